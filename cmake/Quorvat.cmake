@@ -1,0 +1,78 @@
+# Helpers shared by the subsystem folders, so that each folder's CMakeLists stays a few lines.
+
+# quorvat_library(<name> [QT] DEPS <targets...>)
+# A static library from every .cpp/.h/.ui beside the calling CMakeLists (not below it).
+function(quorvat_library name)
+  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(ARG_QT)
+    target_link_libraries(${name} PUBLIC Qt6::Widgets)
+    target_precompile_headers(${name} PRIVATE <QtWidgets>)
+  else()
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  endif()
+endfunction()
+
+# quorvat_tests(DEPS <targets...>)
+# One test executable per *_test.cpp beside the calling CMakeLists (plain logic tests),
+# and per *_uitest.cpp (widget tests, run with a QApplication on the offscreen platform).
+# Every test runs with a fresh, empty QUORVAT_HOME of its own (see tests/common).
+function(quorvat_tests)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  get_filename_component(dir ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  file(GLOB logic_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(GLOB ui_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_uitest.cpp)
+  foreach(src IN LISTS logic_tests ui_tests)
+    get_filename_component(stem ${src} NAME_WE)
+    set(target test_${dir}_${stem})
+    add_executable(${target} ${src})
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    target_compile_definitions(${target} PRIVATE
+      QUORVAT_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+    if(src MATCHES "_uitest\\.cpp$")
+      target_link_libraries(${target} PRIVATE quorvat_qt_testmain ${ARG_DEPS})
+      target_precompile_headers(${target} REUSE_FROM quorvat_qt_testmain)
+    else()
+      target_link_libraries(${target} PRIVATE quorvat_testmain ${ARG_DEPS})
+      set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    endif()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${QUORVAT_BIN_DIR}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUORVAT_BATCH=1")
+  endforeach()
+endfunction()
+
+# quorvat_test_program(<name> <source>): a small child program that tests start.
+function(quorvat_test_program name source)
+  add_executable(${name} ${source})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endfunction()
+
+# quorvat_benchmarks(DEPS <targets...>): one benchmark executable per *_bench.cpp.
+function(quorvat_benchmarks)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  get_filename_component(dir ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_bench.cpp)
+  foreach(src IN LISTS benches)
+    get_filename_component(stem ${src} NAME_WE)
+    add_executable(bench_${dir}_${stem} ${src})
+    target_link_libraries(bench_${dir}_${stem} PRIVATE benchmark::benchmark ${ARG_DEPS})
+    set_target_properties(bench_${dir}_${stem} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  endforeach()
+endfunction()
+
+# Adds every listed sub-folder that has a CMakeLists.txt, in the given order
+# (lower subsystems first, so that higher ones can link them).
+function(quorvat_add_present_subdirs)
+  foreach(sub IN LISTS ARGN)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/CMakeLists.txt)
+      add_subdirectory(${sub})
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,191 @@
+// Locale-free number reading and writing (std::from_chars / std::to_chars only).
+#include "core/Numbers.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+namespace quorvat {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view TrimView(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits and decimal exponent of a finite, non-zero magnitude: value = 0.d1d2d3... * 10^exp10
+// with d1 != 0, from the shortest text that reads back to the same double (or at `precision`
+// significant digits when precision > 0).
+struct Decimal {
+  std::string digits;  // no leading zeros, at least one digit
+  int pointPos = 0;    // value = digits[0..] with the point after `pointPos` digits
+};
+
+Decimal ToDecimal(double magnitude, int precision) {
+  char buffer[64];
+  std::to_chars_result result = precision > 0
+      ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision - 1)
+      : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
+  const size_t e = text.find('e');
+  Decimal decimal;
+  for (char c : text.substr(0, e)) {
+    if (IsDigit(c)) decimal.digits.push_back(c);
+  }
+  const int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+  decimal.pointPos = exponent + 1;
+  while (decimal.digits.size() > 1 && decimal.digits.back() == '0') decimal.digits.pop_back();
+  return decimal;
+}
+
+}  // namespace
+
+bool ParseReal(std::string_view text, double& value) {
+  text = TrimView(text);
+  if (text.empty()) return false;
+  size_t i = 0;
+  bool negative = false;
+  if (text[i] == '+' || text[i] == '-') {
+    negative = text[i] == '-';
+    ++i;
+  }
+  const size_t numberStart = i;
+  size_t digits = 0;
+  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    size_t exponentDigits = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++exponentDigits;
+    if (exponentDigits == 0) return false;
+  }
+  if (i != text.size()) return false;
+  // from_chars takes no leading "+", and needs a digit before a leading ".".
+  std::string body(text.substr(numberStart));
+  if (body.front() == '.') body.insert(body.begin(), '0');
+  double parsed = 0;
+  const auto result = std::from_chars(body.data(), body.data() + body.size(), parsed, std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Underflow to zero is harmless; overflow is not.
+    double probe = std::strtod(body.c_str(), nullptr);
+    if (std::isinf(probe)) return false;
+    parsed = probe;
+  } else if (result.ec != std::errc() || result.ptr != body.data() + body.size()) {
+    return false;
+  }
+  if (!std::isfinite(parsed)) return false;
+  value = negative ? -parsed : parsed;
+  return true;
+}
+
+bool ParseInteger(std::string_view text, int& value) {
+  text = TrimView(text);
+  if (text.empty()) return false;
+  size_t i = 0;
+  bool negative = false;
+  if (text[i] == '+' || text[i] == '-') {
+    negative = text[i] == '-';
+    ++i;
+  }
+  if (i == text.size()) return false;
+  long long parsed = 0;
+  for (; i < text.size(); ++i) {
+    if (!IsDigit(text[i])) return false;
+    parsed = parsed * 10 + (text[i] - '0');
+    if (parsed > static_cast<long long>(INT_MAX) + 1) return false;
+  }
+  if (negative) parsed = -parsed;
+  if (parsed < INT_MIN || parsed > INT_MAX) return false;
+  value = static_cast<int>(parsed);
+  return true;
+}
+
+std::string RealText(double value) {
+  if (!std::isfinite(value) || value == 0) return "0";
+  const bool negative = value < 0;
+  const Decimal decimal = ToDecimal(std::fabs(value), 15);
+  const int exponent = decimal.pointPos - 1;
+  std::string out = negative ? "-" : "";
+  if (exponent >= -4 && exponent < 15) {
+    if (decimal.pointPos <= 0) {
+      out += "0.";
+      out.append(static_cast<size_t>(-decimal.pointPos), '0');
+      out += decimal.digits;
+    } else if (static_cast<size_t>(decimal.pointPos) >= decimal.digits.size()) {
+      out += decimal.digits;
+      out.append(static_cast<size_t>(decimal.pointPos) - decimal.digits.size(), '0');
+    } else {
+      out += decimal.digits.substr(0, static_cast<size_t>(decimal.pointPos));
+      out += '.';
+      out += decimal.digits.substr(static_cast<size_t>(decimal.pointPos));
+    }
+  } else {
+    out += decimal.digits[0];
+    if (decimal.digits.size() > 1) {
+      out += '.';
+      out += decimal.digits.substr(1);
+    }
+    out += 'E';
+    out += std::to_string(exponent);
+  }
+  return out;
+}
+
+std::string FixedText(double value, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (decimals > 15) decimals = 15;
+  if (!std::isfinite(value)) value = 0;
+  const bool negative = value < 0;
+  std::string digits;  // integer digits followed by `decimals` fraction digits, rounded
+  if (value != 0) {
+    const Decimal decimal = ToDecimal(std::fabs(value), 0);
+    // Lay the shortest digits out on a fixed grid with `decimals` places, then round the rest.
+    const long keep = static_cast<long>(decimal.pointPos) + decimals;  // digits kept from the first
+    if (keep >= 0) {
+      std::string grid = decimal.digits;
+      if (static_cast<long>(grid.size()) < keep) grid.append(static_cast<size_t>(keep) - grid.size(), '0');
+      const bool roundUp = static_cast<long>(grid.size()) > keep && grid[static_cast<size_t>(keep)] >= '5';
+      grid.resize(static_cast<size_t>(keep));
+      if (roundUp) {
+        long i = keep - 1;
+        while (i >= 0 && grid[static_cast<size_t>(i)] == '9') grid[static_cast<size_t>(i--)] = '0';
+        if (i >= 0) {
+          ++grid[static_cast<size_t>(i)];
+        } else {
+          grid.insert(grid.begin(), '1');
+        }
+      }
+      digits = grid;
+    }
+  }
+  // Pad so that there is at least one integer digit.
+  if (static_cast<int>(digits.size()) < decimals + 1) {
+    digits.insert(digits.begin(), static_cast<size_t>(decimals + 1) - digits.size(), '0');
+  }
+  const size_t integerDigits = digits.size() - static_cast<size_t>(decimals);
+  size_t firstNonZero = 0;
+  while (firstNonZero + 1 < integerDigits && digits[firstNonZero] == '0') ++firstNonZero;
+  std::string out;
+  const bool allZero = digits.find_first_not_of('0') == std::string::npos;
+  if (negative && !allZero) out += '-';
+  out += digits.substr(firstNonZero, integerDigits - firstNonZero);
+  if (decimals > 0) {
+    out += '.';
+    out += digits.substr(integerDigits);
+  }
+  return out;
+}
+
+}  // namespace quorvat

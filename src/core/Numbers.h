@@ -1,0 +1,28 @@
+// Numbers in the C locale whatever the user's locale: a strict reader and the system's number forms.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvat {
+
+// Reads a real: surrounding blanks allowed, then an optional sign, digits with at most one ".",
+// and an optional exponent ("e"/"E", optional sign, digits). Refuses "", "1,5", "nan", "inf",
+// hex, trailing junk and values that overflow a double. `value` is untouched on refusal.
+bool ParseReal(std::string_view text, double& value);
+
+// Reads an integer: surrounding blanks allowed, optional sign, decimal digits, no overflow of int.
+bool ParseInteger(std::string_view text, int& value);
+
+// The general number form of the model file: at most 15 significant digits, no trailing zeros,
+// "." as separator; fixed notation for zero and for 1e-4 <= |x| < 1e15, otherwise the digits with a
+// point after the first, "E" and the exponent with a minus sign only when negative and no leading
+// zeros ("1E-5", "2.5E20"). Negative zero is "0". A non-finite value is written "0".
+std::string RealText(double value);
+
+// Fixed notation with exactly `decimals` decimals (0..15). Ties round half away from zero on the
+// shortest decimal form of the value (2.675 -> "2.68"); a value that rounds to zero never shows a
+// minus sign. A non-finite value is written as zero.
+std::string FixedText(double value, int decimals);
+
+}  // namespace quorvat

@@ -1,0 +1,47 @@
+// Line-oriented text files: read with CR LF or LF, write with CR LF, always through a safe write.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvat {
+
+// Splits bytes into lines at LF, dropping one CR before each LF. A last line without an end is
+// kept; a final line end does not make an extra empty line.
+std::vector<std::string> SplitLines(std::string_view bytes);
+
+// Joins lines, each followed by CR LF.
+std::string JoinLinesCrLf(const std::vector<std::string>& lines);
+
+// Reads a whole file. On failure returns false and, if given, sets `error` to a readable reason.
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr);
+
+// Reads a text file's lines (CR LF or LF).
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
+
+// Writes bytes to a temporary file in the target's folder, flushes it to disk and renames it over
+// the target. On any failure the old target is left untouched, the temporary file is removed, and
+// false is returned with the reason in `error`.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+
+// Writes lines with CR LF through WriteFileAtomically.
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr);
+
+// Collects output in memory and writes it safely at Commit: for writers that produce a file line by line.
+class SafeTextWriter {
+ public:
+  explicit SafeTextWriter(std::string path) : path_(std::move(path)) {}
+  // Appends a line and its CR LF.
+  void WriteLine(std::string_view line);
+  // Appends bytes as they are.
+  void Write(std::string_view bytes) { buffer_.append(bytes); }
+  const std::string& Buffer() const { return buffer_; }
+  bool Commit(std::string* error = nullptr) const { return WriteFileAtomically(path_, buffer_, error); }
+
+ private:
+  std::string path_;
+  std::string buffer_;
+};
+
+}  // namespace quorvat

@@ -1,0 +1,80 @@
+// The strict number reader and the number forms, also under a locale that writes "," for ".".
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <locale>
+
+#include "core/Numbers.h"
+
+using namespace quorvat;
+
+namespace {
+
+void CheckReader() {
+  struct Case { const char* text; bool ok; double value; };
+  const Case cases[] = {
+      {"1.5", true, 1.5},    {"  -2.25 ", true, -2.25}, {"+3", true, 3},    {"1e3", true, 1000},
+      {"1E-5", true, 1e-5},  {".5", true, 0.5},         {"5.", true, 5},    {"0", true, 0},
+      {"1e-400", true, 0},   {"", false, 0},            {"  ", false, 0},   {"1,5", false, 0},
+      {"nan", false, 0},     {"inf", false, 0},         {"-inf", false, 0}, {"0x10", false, 0},
+      {"1.5x", false, 0},    {"1e400", false, 0},       {"1e", false, 0},   {".", false, 0},
+      {"1.2.3", false, 0},   {"- 1", false, 0},
+  };
+  for (const auto& c : cases) {
+    double value = -99;
+    EXPECT_EQ(ParseReal(c.text, value), c.ok) << c.text;
+    if (c.ok) EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+    else EXPECT_EQ(value, -99) << "untouched on refusal: " << c.text;
+  }
+  int integer = 0;
+  EXPECT_TRUE(ParseInteger(" 42 ", integer));
+  EXPECT_EQ(integer, 42);
+  EXPECT_TRUE(ParseInteger("-2147483648", integer));
+  EXPECT_FALSE(ParseInteger("2147483648", integer));
+  EXPECT_FALSE(ParseInteger("1.0", integer));
+  EXPECT_FALSE(ParseInteger("", integer));
+}
+
+void CheckForms() {
+  struct Case { double value; const char* text; };
+  const Case general[] = {
+      {0, "0"},           {-0.0, "0"},             {0.0001, "0.0001"},   {0.00009999, "9.999E-5"},
+      {1e15, "1E15"},     {-2.5e-6, "-2.5E-6"},    {1.0 / 3, "0.333333333333333"},
+      {100, "100"},       {1.5e20, "1.5E20"},      {1e-5, "1E-5"},       {2100000, "2100000"},
+      {8.8, "8.8"},       {999999999999999.0, "999999999999999"},         {-12.5, "-12.5"},
+  };
+  for (const auto& c : general) EXPECT_EQ(RealText(c.value), c.text) << c.value;
+
+  const Case fixed2[] = {
+      {0.125, "0.13"}, {-0.125, "-0.13"}, {2.675, "2.68"}, {-0.001, "0.00"}, {-0.0, "0.00"},
+      {0.005, "0.01"}, {9.995, "10.00"},  {12, "12.00"},   {-3.14159, "-3.14"}, {1234567.891, "1234567.89"},
+  };
+  for (const auto& c : fixed2) EXPECT_EQ(FixedText(c.value, 2), c.text) << c.value;
+  EXPECT_EQ(FixedText(1.23456, 3), "1.235");
+  EXPECT_EQ(FixedText(2.5, 0), "3");
+  EXPECT_EQ(FixedText(-2.5, 0), "-3");
+  EXPECT_EQ(FixedText(0.4, 0), "0");
+}
+
+}  // namespace
+
+TEST(Numbers, ReaderAndFormsInTheCLocale) {
+  CheckReader();
+  CheckForms();
+}
+
+TEST(Numbers, ReaderAndFormsUnderACommaLocale) {
+  struct Comma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+  };
+  const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new Comma));
+  const bool haveC = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+  if (haveC) {
+    ASSERT_EQ(*std::localeconv()->decimal_point, ',');
+  }
+  CheckReader();
+  CheckForms();
+  std::setlocale(LC_ALL, "C");
+  std::locale::global(previous);
+  if (!haveC) GTEST_SKIP() << "de_DE.UTF-8 is not installed; only the C++ locale was switched";
+}

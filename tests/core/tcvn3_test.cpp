@@ -1,0 +1,49 @@
+// The TCVN3 codec: exact bytes both ways, and refusal of what the code page cannot hold.
+#include <gtest/gtest.h>
+
+#include "core/Tcvn3.h"
+
+using namespace quorvat;
+
+TEST(Tcvn3, LettersMapToExactBytes) {
+  struct Case { const char* utf8; const char* bytes; };
+  const Case cases[] = {
+      {"A", "A"},           {"Ă", "\xA1"}, {"Â", "\xA2"}, {"Ê", "\xA3"}, {"Ô", "\xA4"},
+      {"Ơ", "\xA5"},        {"Ư", "\xA6"}, {"Đ", "\xA7"}, {"ă", "\xA8"}, {"â", "\xA9"},
+      {"ê", "\xAA"},        {"ô", "\xAB"}, {"ơ", "\xAC"}, {"ư", "\xAD"}, {"đ", "\xAE"},
+      {"à", "\xB5"},        {"á", "\xB8"}, {"ạ", "\xB9"}, {"ằ", "\xBB"}, {"ặ", "\xC6"},
+      {"ậ", "\xCB"},        {"è", "\xCC"}, {"ệ", "\xD6"}, {"ị", "\xDE"}, {"ò", "\xDF"},
+      {"ộ", "\xE9"},        {"ợ", "\xEE"}, {"ù", "\xEF"}, {"ự", "\xF9"}, {"ỵ", "\xFE"},
+      {"Tên tệp:", "T\xAAn t\xD6p:"},
+      {"Thông báo", "Th\xABng b\xB8o"},
+  };
+  for (const auto& c : cases) {
+    std::string encoded;
+    ASSERT_TRUE(Utf8ToTcvn3(c.utf8, encoded)) << c.utf8;
+    EXPECT_EQ(encoded, c.bytes) << c.utf8;
+    EXPECT_EQ(Tcvn3ToUtf8(c.bytes), c.utf8) << c.utf8;
+  }
+}
+
+TEST(Tcvn3, EveryByteSurvivesDecodeAndEncode) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+  std::string back;
+  ASSERT_TRUE(Utf8ToTcvn3(Tcvn3ToUtf8(all), back));
+  EXPECT_EQ(back, all);
+}
+
+TEST(Tcvn3, RefusesWhatItCannotHold) {
+  const char* refused[] = {"Ấ", "Ạ", "€", "ß", "\xC3"};  // capitals with tones, other letters, bad UTF-8
+  for (const char* text : refused) {
+    std::string out;
+    std::string bad;
+    EXPECT_FALSE(Utf8ToTcvn3(std::string("x") + text, out, &bad)) << text;
+    EXPECT_FALSE(bad.empty());
+  }
+  std::string out;
+  std::string bad;
+  EXPECT_FALSE(Utf8ToTcvn3("Cột Ấ", out, &bad));
+  EXPECT_EQ(bad, "Ấ");
+  EXPECT_EQ(Utf8ToTcvn3Lossy("aẤb"), "a?b");
+}
