@@ -1,0 +1,186 @@
+// The translation layer: one loaded table for the whole program, looked up by binary search.
+#include "core/Language.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "core/Tcvn3.h"
+
+namespace quorvat {
+
+namespace {
+
+struct TableEntry {
+  int id;
+  std::string text;
+};
+
+struct LayerState {
+  std::vector<TableEntry> textTable;
+  int loadedTable = 0;
+  bool everLoaded = false;
+  int language = LanguageVietnamese;
+  std::function<int()> concreteCodeSource;
+  std::function<void()> formsTranslator;
+};
+
+LayerState& State() {
+  static LayerState state;
+  return state;
+}
+
+constexpr int ConditionalTextId = 13612;
+
+// Looks an id up in one compiled table (sorted by id); nullptr when absent.
+const LanguageEntry* FindCompiled(const LanguageEntry* entries, int count, int id) {
+  const LanguageEntry* end = entries + count;
+  const LanguageEntry* it = std::lower_bound(
+      entries, end, id, [](const LanguageEntry& e, int wanted) { return e.id < wanted; });
+  return (it != end && it->id == id) ? it : nullptr;
+}
+
+std::string_view ConditionalVietnameseText() {
+  int code = State().concreteCodeSource ? State().concreteCodeSource() : 1;
+  return (code == 3 || code == 4) ? std::string_view("Cấp độ bền") : std::string_view("Bê tông mác");
+}
+
+// The other language's text of `id` (the table not loaded), "" when it has none.
+std::string OtherTableText(int id) {
+  int count = 0;
+  if (State().loadedTable == EnglishTable) {
+    if (id == ConditionalTextId) return std::string(ConditionalVietnameseText());
+    const LanguageEntry* entries = VietnameseTableEntries(count);
+    const LanguageEntry* e = FindCompiled(entries, count, id);
+    return e ? std::string(e->text) : std::string();
+  }
+  if (State().loadedTable == VietnameseTable) {
+    const LanguageEntry* entries = EnglishTableEntries(count);
+    const LanguageEntry* e = FindCompiled(entries, count, id);
+    return e ? std::string(e->text) : std::string();
+  }
+  return std::string();
+}
+
+}  // namespace
+
+int CurrentLanguage() { return State().language; }
+
+void SetCurrentLanguage(int language) { State().language = language; }
+
+int TableForLanguage(int language) {
+  if (language == LanguageVietnamese) return VietnameseTable;
+  if (language == LanguageEnglish) return EnglishTable;
+  return 0;
+}
+
+void AddText(int id, std::string text) {
+  auto& table = State().textTable;
+  if (table.empty() || id >= table.back().id) {
+    table.push_back({id, std::move(text)});
+    return;
+  }
+  auto at = std::upper_bound(table.begin(), table.end(), id,
+                             [](int wanted, const TableEntry& e) { return wanted < e.id; });
+  table.insert(at, {id, std::move(text)});
+}
+
+int FindTextIndex(int low, int high, int id) {
+  const auto& table = State().textTable;
+  const int count = static_cast<int>(table.size());
+  for (;;) {
+    if (high == low) return (low >= 0 && low < count && table[low].id == id) ? low : -1;
+    if (high < low) return -1;
+    int middle = (low + high) / 2;
+    if (middle < 0 || middle >= count) return -1;
+    if (id < table[middle].id) {
+      high = middle - 1;
+    } else if (id == table[middle].id) {
+      return middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+}
+
+int LoadedTextCount() { return static_cast<int>(State().textTable.size()); }
+
+int LoadedTable() { return State().loadedTable; }
+
+std::string GetTableText(int id) {
+  const auto& table = State().textTable;
+  if (table.empty()) return std::string();
+  int index = FindTextIndex(0, static_cast<int>(table.size()) - 1, id);
+  return index >= 0 ? table[index].text : std::string();
+}
+
+std::string GetText(int id) {
+  if (!State().everLoaded) {
+    int table = TableForLanguage(State().language);
+    if (table != 0) LoadLanguageTable(table);
+  }
+  std::string text = GetTableText(id);
+  if (text.empty()) text = OtherTableText(id);
+  return text;
+}
+
+std::string GetTextTcvn3(int id) { return Utf8ToTcvn3Lossy(GetText(id)); }
+
+void LoadEnglishTable() {
+  int count = 0;
+  const LanguageEntry* entries = EnglishTableEntries(count);
+  for (int i = 0; i < count; ++i) AddText(entries[i].id, std::string(entries[i].text));
+}
+
+void LoadVietnameseTable() {
+  int count = 0;
+  const LanguageEntry* entries = VietnameseTableEntries(count);
+  int i = 0;
+  for (; i < count && entries[i].id < ConditionalTextId; ++i) {
+    AddText(entries[i].id, std::string(entries[i].text));
+  }
+  AddText(ConditionalTextId, std::string(ConditionalVietnameseText()));
+  for (; i < count; ++i) AddText(entries[i].id, std::string(entries[i].text));
+}
+
+void LoadLanguageTable(int table) {
+  State().textTable.clear();
+  State().everLoaded = true;
+  State().loadedTable = 0;
+  if (table == EnglishTable) {
+    State().textTable.reserve(1300);
+    LoadEnglishTable();
+    State().loadedTable = EnglishTable;
+  } else if (table == VietnameseTable) {
+    State().textTable.reserve(1319);
+    LoadVietnameseTable();
+    State().loadedTable = VietnameseTable;
+  }
+}
+
+void SetLanguage(int table) {
+  LoadLanguageTable(table == 0 ? VietnameseTable : table);
+  if (State().formsTranslator) State().formsTranslator();
+}
+
+void SwitchLanguage(int language) {
+  int table = TableForLanguage(language);
+  if (table == 0) return;
+  SetLanguage(table);
+  SetCurrentLanguage(language);
+}
+
+void ReloadCurrentLanguageTable() {
+  int table = TableForLanguage(State().language);
+  if (table != 0) LoadLanguageTable(table);
+}
+
+void SetConcreteCodeSource(std::function<int()> source) {
+  State().concreteCodeSource = std::move(source);
+}
+
+void SetFormsTranslator(std::function<void()> translator) {
+  State().formsTranslator = std::move(translator);
+}
+
+}  // namespace quorvat

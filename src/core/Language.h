@@ -1,0 +1,81 @@
+// The translation layer: the loaded language table, text lookup by id and the interface language.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace quorvat {
+
+// The interface language setting `Language`: 1 Vietnamese, 2 English.
+inline constexpr int LanguageVietnamese = 1;
+inline constexpr int LanguageEnglish = 2;
+
+// The language tables are numbered the other way round: table 1 is English, table 2 Vietnamese.
+inline constexpr int EnglishTable = 1;
+inline constexpr int VietnameseTable = 2;
+
+// The main window's title id: the shell composes that title itself, so translation never touches it.
+inline constexpr int MainWindowTitleTextId = 1200;
+
+// The current `Language` (1 at program start, as when no settings file exists).
+int CurrentLanguage();
+// Sets `Language` only; nothing is reloaded or re-applied (the settings reader does this).
+void SetCurrentLanguage(int language);
+// The table that `Language` applies: 1 -> 2, 2 -> 1, anything else -> 0 (none).
+int TableForLanguage(int language);
+
+// Text of `id` in the loaded table, as UTF-8. When the loaded table lacks the id or holds an empty
+// text for it, the other language's text is answered, so that no message is ever empty; the empty
+// text only for ids neither table holds (0, ids between blocks) or when no table is loaded.
+// When nothing was ever loaded, the table of `Language` is loaded first.
+std::string GetText(int id);
+// GetText encoded to TCVN3, for texts that go into a file or a model table.
+std::string GetTextTcvn3(int id);
+// The loaded table's own entry for `id` without any fallback ("" when absent).
+std::string GetTableText(int id);
+
+// Puts one entry into the loaded table at its place by id (after entries of an equal id).
+void AddText(int id, std::string text);
+// Binary search among the loaded entries low..high for `id`: its index or -1.
+int FindTextIndex(int low, int high, int id);
+// Number of entries in the loaded table.
+int LoadedTextCount();
+// Number of the loaded table (1, 2) or 0 when none is loaded.
+int LoadedTable();
+
+// Empties the loaded table, then fills it with table 1 (English) or 2 (Vietnamese); any other
+// number leaves it empty.
+void LoadLanguageTable(int table);
+// `LoadLanguageTable` (0 counts as 2), then re-applies the texts to every open form.
+void SetLanguage(int table);
+// The language commands: `SetLanguage` with the table of `language`, then `Language` := language.
+void SwitchLanguage(int language);
+// Reloads the table that `Language` applies, without touching open forms (a form's creation).
+// Nothing when `Language` is neither 1 nor 2.
+void ReloadCurrentLanguageTable();
+
+// The design code that picks the Vietnamese text of id 13612 when the table is loaded
+// ("Cấp độ bền" for codes 3 and 4, else "Bê tông mác"). The shell points it at the model's
+// `ConcreteCode`; without a source, code 1 is assumed.
+void SetConcreteCodeSource(std::function<int()> source);
+
+// Called by `SetLanguage` after loading: the screen side installs the routine that re-applies
+// the texts to all open forms (TranslateAllForms). Without one, nothing is re-applied.
+void SetFormsTranslator(std::function<void()> translator);
+
+// The entries of the two compiled tables (UTF-8 texts), in ascending id order.
+struct LanguageEntry {
+  int id;
+  std::string_view text;
+};
+// English table; `count` receives the number of entries.
+const LanguageEntry* EnglishTableEntries(int& count);
+// Vietnamese table without the conditional entry 13612 (added by LoadVietnameseTable).
+const LanguageEntry* VietnameseTableEntries(int& count);
+
+// The two table routines: add their entries in ascending id order through AddText.
+void LoadEnglishTable();
+void LoadVietnameseTable();
+
+}  // namespace quorvat
