@@ -37,6 +37,7 @@ class TXXForm {
   QString Name;
   std::unique_ptr<TXXComponent> FormComponent;
   QPointer<QWidget> Form;
+  const QObject* FormKey = nullptr;  // identity of the form, also while it is being destroyed
 
   int Count() const { return static_cast<int>(Components.size()); }
   TXXComponent* Items(int index) const { return Components.at(index).get(); }
