@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/DetailingMemberRecord.h"
+#include "core/MaterialLibrary.h"
 #include "core/ShortText.h"
 
 namespace quorvat {
@@ -545,8 +546,10 @@ struct Model {
   bool BarsArranged = false;
   TDrawScales DrawScales;
   std::array<KieulopVe, 8> DrawLayers{};  // DrawLayers[0] is layer 1
-  // The material libraries (ConcreteLibrary, ConcreteLibrary356, SteelLibrary) are held by the
-  // material-library unit; they are not part of a model and no reset touches them.
+  // The material libraries, read at start-up; no reset touches them.
+  std::vector<KVatLieuBT> ConcreteLibrary;
+  std::vector<KVatLieuBT> ConcreteLibrary356;
+  std::vector<KVatLieuThep> SteelLibrary;
 
   // --- units, codes, project ----------------------------------------------------------------
   int LengthFactor = 1;   // units per metre: 1 M, 100 CM, 1000 MM
