@@ -1,0 +1,46 @@
+// Local axes of a member and the points along them that the view draws with and the solver uses.
+#pragma once
+
+namespace quorvat {
+
+struct Point3 {
+  double x = 0.0;
+  double y = 0.0;
+  double z = 0.0;
+};
+
+// Unit vectors of a member's local axes: 1 from end I to end J, 2 and 3 across it.
+struct MemberLocalAxes {
+  Point3 axis1;
+  Point3 axis2;
+  Point3 axis3;
+};
+
+// Local-axis modes of a member (the member record's mode byte).
+constexpr int AxisModeAngle = 0;           // axes turned by the angle BETA (degrees) about axis 1
+constexpr int AxisModeReferencePoint = 1;  // axis 2 points towards the reference point DP
+
+// Computes the local axes of a member from its end points and local-axis data (`axisValues`
+// holds the angle first in mode 0, the reference point x, y, z in mode 1). Axis 2 is the part of
+// global Z across the member, or global X for a member along Z; the angle turns axes 2 and 3
+// about axis 1. With a reference point, axis 2 is the part of the line from end I to the point
+// that lies across the member (the default axes when the point lies on the member's line).
+// Returns false, leaving `axes` as it was, for a member of zero length.
+bool ComputeMemberLocalAxes(const Point3& endI, const Point3& endJ, int axisMode,
+                            const double axisValues[3], MemberLocalAxes& axes);
+
+// The four points of a station along a member (the pure part of MemberStationPoints): the station
+// point S at `position` (a fraction of the length, or a distance from end I when `absolute`; then
+// limited to 0..1), and the points at the given lengths from S along the local axes; point 1
+// runs along the member from S. Returns false for a member of zero length.
+struct StationPoints {
+  Point3 alongAxis1;
+  Point3 alongAxis2;
+  Point3 alongAxis3;
+  Point3 station;
+};
+bool ComputeStationPoints(const Point3& endI, const Point3& endJ, int axisMode,
+                          const double axisValues[3], bool absolute, double position,
+                          double length1, double length2, double length3, StationPoints& points);
+
+}  // namespace quorvat

@@ -1,0 +1,93 @@
+// Wind pressure on members after TCVN 2737-95.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/WindLoad.h"
+
+namespace quorvat {
+namespace {
+
+TEST(WindLoad, HeightFactorByTerrain) {
+  struct Case { char terrain; double z; double expected; };
+  const Case cases[] = {
+      {'A', 10.0, 1.844 * std::pow(10.0 / 250.0, 0.14)},
+      {'B', 10.0, 1.844 * std::pow(10.0 / 300.0, 0.18)},
+      {'C', 10.0, 1.844 * std::pow(10.0 / 400.0, 0.28)},
+      // At the gradient height the factor is 1.844.
+      {'B', 300.0, 1.844},
+      // Heights of 0.2 or less count as 0.2.
+      {'C', 0.1, 1.844 * std::pow(0.2 / 400.0, 0.28)},
+      {'C', -3.0, 1.844 * std::pow(0.2 / 400.0, 0.28)},
+      {'D', 10.0, 0.0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(WindHeightFactor(c.terrain, c.z), c.expected, 1e-12) << c.terrain << " " << c.z;
+  }
+}
+
+TEST(WindLoad, ReferencePressureTable) {
+  EXPECT_EQ(WindReferencePressure(1, 'A'), 55.0);
+  EXPECT_EQ(WindReferencePressure(1, 'B'), 65.0);
+  EXPECT_EQ(WindReferencePressure(2, 'A'), 83.0);
+  EXPECT_EQ(WindReferencePressure(2, 'B'), 95.0);
+  EXPECT_EQ(WindReferencePressure(3, 'A'), 110.0);
+  EXPECT_EQ(WindReferencePressure(3, 'B'), 125.0);
+  EXPECT_EQ(WindReferencePressure(4, 'A'), 155.0);
+  EXPECT_EQ(WindReferencePressure(5, 'B'), 185.0);
+  EXPECT_EQ(WindReferencePressure(6, 'A'), 0.0);
+}
+
+TEST(WindLoad, ColumnStartingBelowGround) {
+  // A column from 1 below the embedment level to 3 above it: the load starts at the ground, a
+  // quarter of the way up, with the height factor of 0.2.
+  const WindTrapezoid w = MemberWindLoad(2, 'B', 'C', 0.8, 4.0, -1.0, 3.0, 1.2);
+  const double q = 95.0 / 1000.0 * 1.2 * 0.8 * 4.0;
+  EXPECT_DOUBLE_EQ(w.startPosition, 0.25);
+  EXPECT_DOUBLE_EQ(w.endPosition, 1.0);
+  EXPECT_NEAR(w.startValue, WindHeightFactor('C', 0.2) * q, 1e-12);
+  EXPECT_NEAR(w.endValue, WindHeightFactor('C', 3.0) * q, 1e-12);
+}
+
+TEST(WindLoad, EndsBelowGround) {
+  // A column drawn downwards from 3 to -1 ends a quarter before end J.
+  const WindTrapezoid down = MemberWindLoad(1, 'A', 'A', 1.0, 1.0, 3.0, -1.0, 1.0);
+  EXPECT_DOUBLE_EQ(down.startPosition, 0.0);
+  EXPECT_DOUBLE_EQ(down.endPosition, 0.75);
+  EXPECT_NEAR(down.endValue, WindHeightFactor('A', 0.0) * 0.055, 1e-12);
+  // Wholly below ground: nothing.
+  const WindTrapezoid buried = MemberWindLoad(1, 'A', 'A', 1.0, 1.0, -3.0, -1.0, 1.0);
+  EXPECT_EQ(buried.startPosition, 0.0);
+  EXPECT_EQ(buried.endPosition, 0.0);
+  EXPECT_EQ(buried.startValue, 0.0);
+  EXPECT_EQ(buried.endValue, 0.0);
+  // A beam at one height: a uniform load over its whole length.
+  const WindTrapezoid beam = MemberWindLoad(3, 'B', 'B', -0.6, 2.0, 7.0, 7.0, 1.2);
+  EXPECT_DOUBLE_EQ(beam.startPosition, 0.0);
+  EXPECT_DOUBLE_EQ(beam.endPosition, 1.0);
+  EXPECT_DOUBLE_EQ(beam.startValue, beam.endValue);
+  EXPECT_LT(beam.startValue, 0.0);
+  // A zone outside the table gives no pressure.
+  EXPECT_EQ(MemberWindLoad(7, 'A', 'A', 1.0, 1.0, 0.0, 3.0, 1.0).endValue, 0.0);
+}
+
+TEST(WindLoad, ZoneText) {
+  int zone = 0;
+  char sub = 0;
+  EXPECT_TRUE(ParseWindZone("II,B", zone, sub));
+  EXPECT_EQ(zone, 2);
+  EXPECT_EQ(sub, 'B');
+  EXPECT_TRUE(ParseWindZone(" IV , A", zone, sub));
+  EXPECT_EQ(zone, 4);
+  EXPECT_EQ(sub, 'A');
+  EXPECT_FALSE(ParseWindZone("VI,A", zone, sub));
+  EXPECT_FALSE(ParseWindZone("III", zone, sub));
+  EXPECT_FALSE(ParseWindZone("III,", zone, sub));
+  EXPECT_EQ(zone, 4);
+  EXPECT_EQ(WindTerrainLetter(1), 'A');
+  EXPECT_EQ(WindTerrainLetter(3), 'C');
+  EXPECT_EQ(WindTerrainLetter(0), '\0');
+}
+
+}  // namespace
+}  // namespace quorvat
