@@ -42,7 +42,7 @@ struct TStirrups {
 };
 
 struct TDetailingSupport {
-  std::int16_t Node = 0;
+  std::uint16_t Node = 0;  // joint numbers run to 65535: read as a word, never negative
   double Position = 0.0;
   double AxisPosition = 0.0;
   double Width = 0.0;

@@ -1,0 +1,145 @@
+// Model-file text routines: key values, splitting, section keywords and the in-memory section scan.
+#include "core/ModelText.h"
+
+#include <array>
+
+#include "core/Reporter.h"
+#include "core/Text.h"
+
+namespace quorvat {
+
+namespace {
+bool IsFieldStart(std::string_view line, std::size_t pos) {
+  return pos == 0 || line[pos - 1] == ' ' || line[pos - 1] == ',';
+}
+
+// The text from its first non-blank byte: enough for the "begins with" tests, without a copy.
+std::string_view SkipLeadingBlanks(std::string_view text) {
+  std::size_t begin = 0;
+  while (begin < text.size() && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
+  return text.substr(begin);
+}
+
+bool StartsWithUpper(std::string_view trimmed, std::string_view keyword) {
+  if (trimmed.size() < keyword.size()) return false;
+  for (std::size_t i = 0; i < keyword.size(); ++i) {
+    char c = trimmed[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != keyword[i]) return false;
+  }
+  return true;
+}
+
+constexpr std::array<std::string_view, 25> kExactKeywords = {
+    "HETHONG",  "HELUOI",  "NUT",     "PTTHANH",   "PTTAM",     "DNVATLIEU", "DNTIETDIEN",
+    "DNTDTAM",  "DNCAUKIEN", "TDTHANH", "TDTAM",   "VLTHANH",   "VLTAM",     "MCTHANH",
+    "GPLKTHANH", "DPTHANH", "DBTHANH", "LKTHANH",  "LTTHANH",   "DKBIEN",    "KHOILUONG",
+    "TOHOPTAI", "DNTHIETKE", "TKTHANH", "KETTHUC"};
+constexpr std::array<std::string_view, 4> kFirstWordKeywords = {"LUOIX", "LUOIY", "LUOIZ", "TRUCKT"};
+constexpr std::array<std::string_view, 5> kPrefixKeywords = {"TAITRONG", "THTAI", "TKBETONG", "TKTHEP",
+                                                             "TCTHIETKE"};
+}  // namespace
+
+std::string GetKeyValue(std::string_view key, std::string_view line) {
+  if (key.empty()) return {};
+  std::size_t pos = line.find(key);
+  while (pos != std::string_view::npos && !IsFieldStart(line, pos)) pos = line.find(key, pos + 1);
+  if (pos == std::string_view::npos) return {};
+  std::string_view rest = line.substr(pos + key.size());
+  std::size_t begin = rest.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return {};
+  rest = rest.substr(begin);
+  return std::string(rest.substr(0, rest.find(' ')));
+}
+
+Tokens SplitFirstFields(std::string_view line, char delimiter, int n) {
+  if (n < 1) n = 1;
+  Tokens tokens(static_cast<std::size_t>(n));
+  std::string rest(line);
+  for (int i = 0; i < n - 1; ++i) {
+    rest = TrimBlanks(rest);
+    std::size_t pos = rest.find(delimiter);
+    if (pos == std::string::npos) return tokens;  // the remaining text is dropped
+    tokens[static_cast<std::size_t>(i)] = TrimBlanks(std::string_view(rest).substr(0, pos));
+    rest.erase(0, pos + 1);
+  }
+  tokens[static_cast<std::size_t>(n - 1)] = TrimBlanks(rest);
+  return tokens;
+}
+
+Tokens SplitFields(std::string_view line, char delimiter) {
+  Tokens tokens;
+  std::string trimmed = TrimBlanks(line);
+  std::string_view rest = trimmed;
+  while (!rest.empty()) {
+    std::size_t pos = rest.find(delimiter);
+    tokens.push_back(TrimBlanks(rest.substr(0, pos)));
+    if (pos == std::string_view::npos) break;
+    rest = SkipLeadingBlanks(rest.substr(pos + 1));  // the end is already trimmed
+  }
+  return tokens;
+}
+
+bool LineStartsWith(std::string_view keyword, std::string_view line) {
+  return StartsWithUpper(SkipLeadingBlanks(line), UpperCaseAscii(keyword));
+}
+
+bool IsSectionKeyword(std::string_view line) {
+  std::string upper = UpperCaseAscii(TrimBlanks(line));
+  for (std::string_view keyword : kExactKeywords)
+    if (upper == keyword) return true;
+  std::string_view firstWord = std::string_view(upper).substr(0, upper.find(' '));
+  for (std::string_view keyword : kFirstWordKeywords)
+    if (firstWord == keyword) return true;
+  for (std::string_view keyword : kPrefixKeywords)
+    if (upper.starts_with(keyword)) return true;
+  return false;
+}
+
+bool LineCursor::ReadLine(std::string& line) {
+  if (AtEnd()) return false;
+  line = lines_[static_cast<std::size_t>(lineNo_++)];
+  return true;
+}
+
+bool LineCursor::FindSection(std::string_view keyword) {
+  std::string raw;
+  return FindSectionLine(keyword, raw);
+}
+
+bool LineCursor::FindSectionLine(std::string_view keyword, std::string& rawLine) {
+  std::string upperKeyword = UpperCaseAscii(keyword);
+  Rewind();
+  while (!AtEnd()) {
+    const std::string& line = lines_[static_cast<std::size_t>(lineNo_++)];
+    if (StartsWithUpper(SkipLeadingBlanks(line), upperKeyword)) {
+      rawLine = line;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool LineCursor::NextSectionLine(std::string& line) {
+  while (!AtEnd()) {
+    std::string trimmed = TrimBlanks(lines_[static_cast<std::size_t>(lineNo_++)]);
+    if (trimmed.empty() || trimmed.starts_with("//")) continue;
+    if (IsSectionKeyword(trimmed)) return false;
+    line = std::move(trimmed);
+    return true;
+  }
+  return false;
+}
+
+std::string StripExtension(std::string_view fileName, std::string_view extension, Reporter& reporter) {
+  if (fileName.empty()) {
+    reporter.ShowMessageBox("Tên tệp tin không hợp lệ!");
+    return {};
+  }
+  if (fileName.size() < extension.size() || extension.empty()) return std::string(fileName);
+  std::string_view tail = fileName.substr(fileName.size() - extension.size());
+  if (EqualsIgnoringAsciiCase(tail, extension)) return std::string(fileName.substr(0, fileName.size() - extension.size()));
+  return std::string(fileName);
+}
+
+}  // namespace quorvat

@@ -1,0 +1,75 @@
+// The text routines every reader of the model file and its side files goes through: key values,
+// field splitting, section keywords, finding a section in lines held in memory, file names.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvat {
+
+class Reporter;
+
+// The fields of a split line. Entry 0 is the first field (the original's `Tokens` entry 1); each
+// caller keeps its own, so nothing is overwritten by the next split.
+using Tokens = std::vector<std::string>;
+
+// The value after `key` (for example "KTH="): the rest of the line after the first occurrence of
+// the key that begins a field (at the start of the line or after a blank or a comma), leading
+// blanks removed, up to the next blank. Empty when the key does not occur. Case-sensitive.
+std::string GetKeyValue(std::string_view key, std::string_view line);
+
+// Splits into exactly `n` fields (n >= 1): fields 1..n-1 end at the delimiter, the last takes the
+// rest of the line, all trimmed. When a delimiter is missing, the fields from there on stay empty
+// and the remaining text is dropped (two words split into three give the first word only).
+Tokens SplitFirstFields(std::string_view line, char delimiter, int n);
+
+// Splits the whole trimmed line at the delimiter; fields trimmed. With a blank delimiter a run of
+// blanks counts once; two commas in a row give an empty field; a trailing delimiter adds none.
+Tokens SplitFields(std::string_view line, char delimiter);
+
+// True when the line, trimmed and in capitals, begins with the keyword.
+bool LineStartsWith(std::string_view keyword, std::string_view line);
+
+// True when the line, trimmed and in capitals, is a section keyword of the model file (or of its
+// detailing side file): one of the exact keywords, "LUOIX", "LUOIY", "LUOIZ" or "TRUCKT" as the
+// first word, or a line beginning with "TAITRONG", "THTAI", "TKBETONG", "TKTHEP", "TCTHIETKE".
+bool IsSectionKeyword(std::string_view line);
+
+// The lines of a text file held in memory, with a read position and the number of the line last
+// read (1-based), which readers show in their messages.
+class LineCursor {
+ public:
+  LineCursor() = default;
+  explicit LineCursor(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+  const std::vector<std::string>& Lines() const { return lines_; }
+  int LineNo() const { return lineNo_; }
+  bool AtEnd() const { return lineNo_ >= static_cast<int>(lines_.size()); }
+  void Rewind() { lineNo_ = 0; }
+  // The next line as held; false at the end.
+  bool ReadLine(std::string& line);
+
+  // From the first line, reads until a line that, trimmed and in capitals, begins with the
+  // keyword. True when found: the cursor then stands after that line and LineNo() is its number.
+  // When not found the cursor is at the end and LineNo() is the number of lines.
+  bool FindSection(std::string_view keyword);
+  // As FindSection, also giving the keyword line as held (untrimmed), with any data it carries.
+  bool FindSectionLine(std::string_view keyword, std::string& rawLine);
+
+  // The next data line of the current section, trimmed: empty lines and "//" comments are
+  // skipped; false at the end of the text or at a section keyword line (which is not consumed
+  // as data; LineNo() then counts it).
+  bool NextSectionLine(std::string& line);
+
+ private:
+  std::vector<std::string> lines_;
+  int lineNo_ = 0;
+};
+
+// The name without the extension (with its dot, such as ".DWG") when it ends with it in any case
+// of letters; otherwise the name unchanged. An empty name is reported ("Tên tệp tin không hợp lệ!")
+// and gives an empty result.
+std::string StripExtension(std::string_view fileName, std::string_view extension, Reporter& reporter);
+
+}  // namespace quorvat

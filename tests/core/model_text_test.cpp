@@ -1,0 +1,138 @@
+// The model-file text routines: key values, splitting, section keywords, section scan, file names.
+#include <gtest/gtest.h>
+
+#include "common/RecordingReporter.h"
+#include "core/ModelText.h"
+
+using namespace quorvat;
+
+TEST(ModelText, GetKeyValueTakesTheFirstWordAfterAKeyThatBeginsAField) {
+  struct Case {
+    const char* key;
+    const char* line;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"DAU=", "1,2 DAU=1,1,0,0,0,1 CUOI=111111", "1,1,0,0,0,1"},
+      {"CUOI=", "1,2 DAU=1,1,0,0,0,1 CUOI=111111", "111111"},
+      {"VL=", "1,2,3 VL=   BT", "BT"},
+      {"VL=", "1,2,3 VL=   TD=5", "TD=5"},  // the next word, however far it stands
+      {"VL=", "1,2,3 VL=", ""},
+      {"VL=", "1,2,3 TD=A", ""},
+      {"P=", "BT E=265 ALP=1.2E-5", ""},   // not inside ALP=
+      {"P=", "BT E=265 ALP=1.2E-5 P=0.2", "0.2"},
+      {"E=", "E=2E7 P=0.3", "2E7"},        // at the start of the line
+      {"K=", "1,K=5", "5"},                // after a comma
+      {"kth=", "KTH=1", ""},               // case-sensitive
+  };
+  for (const Case& c : cases) EXPECT_EQ(GetKeyValue(c.key, c.line), c.value) << c.key << " in " << c.line;
+}
+
+TEST(ModelText, SplitFieldsTrimsAndKeepsEmptyFieldsBetweenDelimiters) {
+  struct Case {
+    const char* line;
+    char delimiter;
+    Tokens fields;
+  };
+  const Case cases[] = {
+      {"1,,2,", ',', {"1", "", "2"}},
+      {" 1 ,  2 ", ',', {"1", "2"}},
+      {"  a   b  c ", ' ', {"a", "b", "c"}},
+      {"", ' ', {}},
+      {"   ", ',', {}},
+      {",", ',', {""}},
+      {"TC", ',', {"TC"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SplitFields(c.line, c.delimiter), c.fields) << c.line;
+}
+
+TEST(ModelText, SplitFirstFieldsGivesExactlyNFieldsTheLastTakingTheRest) {
+  struct Case {
+    const char* line;
+    char delimiter;
+    int n;
+    Tokens fields;
+  };
+  const Case cases[] = {
+      {"1   2.5  3 4.75", ' ', 4, {"1", "2.5", "3", "4.75"}},
+      {"1 2 3 4 5", ' ', 4, {"1", "2", "3", "4 5"}},
+      {"ONE TWO", ' ', 3, {"ONE", "", ""}},  // the second word is dropped
+      {"T,M", ',', 2, {"T", "M"}},
+      {"T,", ',', 2, {"T", ""}},
+      {"T", ',', 2, {"", ""}},
+      {"  word  ", ' ', 1, {"word"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SplitFirstFields(c.line, c.delimiter, c.n), c.fields) << c.line;
+}
+
+TEST(ModelText, SectionKeywordsByTheirThreeRules) {
+  struct Case {
+    const char* line;
+    bool keyword;
+  };
+  const Case cases[] = {
+      {"NUT", true},
+      {"  nut  ", true},
+      {"NUT 5", false},
+      {"NUTX", false},
+      {"KETTHUC", true},
+      {"KHOILUONG", true},
+      {"   tkbetong DAM1", true},
+      {"TAITRONG 3", true},
+      {"TCTHIETKE=1", true},
+      {"LUOIX A", true},
+      {"luoiz", true},
+      {"6 LUOIX", false},       // a name that contains the word no longer ends a section
+      {"BTLUOIY E=1", false},
+      {"TRUCKT", true},
+      {"DAM_TRUCKT KIEU=1", false},
+      {"1,2 VL=BT", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsSectionKeyword(c.line), c.keyword) << c.line;
+  EXPECT_TRUE(LineStartsWith("NUT", "   nut 1"));
+  EXPECT_FALSE(LineStartsWith("NUT", "1 NUT"));
+}
+
+TEST(ModelText, FindSectionScansFromTheTopAndCountsLines) {
+  LineCursor text({"HETHONG", "DONVI=T,M", "", "NUT", "   1 0 0 0", "// c", "", "  2 1 0 0", "PTTHANH", "1 1 2",
+                   "LUOIX A", "6 B"});
+  ASSERT_TRUE(text.FindSection("NUT"));
+  EXPECT_EQ(text.LineNo(), 4);
+  std::string line;
+  ASSERT_TRUE(text.NextSectionLine(line));
+  EXPECT_EQ(line, "1 0 0 0");
+  EXPECT_EQ(text.LineNo(), 5);
+  ASSERT_TRUE(text.NextSectionLine(line));
+  EXPECT_EQ(line, "2 1 0 0");
+  EXPECT_EQ(text.LineNo(), 8);
+  EXPECT_FALSE(text.NextSectionLine(line));  // PTTHANH ends it
+  EXPECT_EQ(text.LineNo(), 9);
+
+  std::string raw;
+  ASSERT_TRUE(text.FindSectionLine("LUOIX", raw));
+  EXPECT_EQ(raw, "LUOIX A");
+  ASSERT_TRUE(text.NextSectionLine(line));
+  EXPECT_EQ(line, "6 B");
+  EXPECT_FALSE(text.NextSectionLine(line));  // the end of the text
+
+  EXPECT_FALSE(text.FindSection("DKBIEN"));
+  EXPECT_TRUE(text.AtEnd());
+  EXPECT_EQ(text.LineNo(), 12);
+  EXPECT_FALSE(text.ReadLine(line));
+
+  ASSERT_TRUE(text.FindSection("HETHONG"));  // an earlier section is found again from the top
+  EXPECT_EQ(text.LineNo(), 1);
+}
+
+TEST(ModelText, StripExtensionRemovesTheExtensionInAnyCase) {
+  qvtest::RecordingReporter reporter;
+  EXPECT_EQ(StripExtension("/d/plan.dwg", ".DWG", reporter), "/d/plan");
+  EXPECT_EQ(StripExtension("/d/PLAN.DwG", ".DWG", reporter), "/d/PLAN");
+  EXPECT_EQ(StripExtension("/d/plan.dxf", ".DWG", reporter), "/d/plan.dxf");
+  EXPECT_EQ(StripExtension("ab", ".DWG", reporter), "ab");
+  EXPECT_TRUE(reporter.messages.empty());
+  EXPECT_EQ(StripExtension("", ".DWG", reporter), "");
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_EQ(reporter.messages[0], "Tên tệp tin không hợp lệ!");
+}
