@@ -60,9 +60,9 @@ bool WriteConcreteLibrary(const std::string& path, const std::vector<KVatLieuBT>
 bool WriteConcreteClassLibrary(const std::string& path, const std::vector<KVatLieuBT>& library,
                                std::string* error = nullptr);
 
-// The path of a library file in the work folder. On first use the file is put there: copied from
-// the program folder when a default file lies there, else written from the built-in table. When
-// that fails the path is returned all the same (its reader then falls back to the built-in table).
+// The path of a library file in the work folder. On first use the built-in table is written there
+// (the defaults); an existing file is never touched. When that write fails the path is returned all
+// the same, and its reader falls back to the built-in table.
 std::string MaterialLibraryPath(const std::string& fileName);
 
 // Reads the three libraries from the work folder (start-up of the main program and the solver).

@@ -114,13 +114,13 @@ struct PairProperties {
 };
 
 // Two channels of `row` (1..22). Arrangement 1: the backs of the webs face each other across the
-// gap; 2: the flange tips do. Any other arrangement gives the area and both inertias 0.
+// gap; 2: the flange tips do. Any other arrangement gives the area but both inertias 0.
 // `gap` is in cm (a member section holds it in mm). A row outside the table gives all zeros.
 PairProperties DoubleChannelProperties(int row, int arrangement, double gap);
 // Two equal angles of `row` (1..84) back to back, gap in cm.
 PairProperties DoubleEqualAngleProperties(int row, double gap);
 // Two unequal angles of `row` (1..53). Arrangement 1: the long legs face each other back to back;
-// 2: the short legs do; any other arrangement gives the area and both inertias 0.
+// 2: the short legs do; any other arrangement gives the area but both inertias 0.
 PairProperties DoubleUnequalAngleProperties(int row, int arrangement, double gap);
 
 }  // namespace quorvat
