@@ -1,0 +1,20 @@
+// The solver run: exchange files cleared before, the solver started and waited for, its marks read.
+#include "shell/SolverContract.h"
+
+#include "core/SolverExchange.h"
+
+namespace quorvat {
+
+SolverRunOutcome RunSolver(const std::string& programFolder, const std::string& workFolder, Reporter& reporter,
+                           const RunWaitHook& hook) {
+  // A Quorvat.err left by an earlier run must not count against this one.
+  DeleteSolverResultMarkers(workFolder);
+  SolverRunOutcome outcome;
+  outcome.Run = RunProgram({SolverCommandWord, {}, programFolder, workFolder}, reporter, hook);
+  outcome.ErrorFileLeft = SolverErrorFileExists(workFolder);
+  if (outcome.ErrorFileLeft) outcome.ErrorText = ReadSolverErrorText(workFolder);
+  if (outcome.Succeeded()) DeleteSolverResultMarkers(workFolder);
+  return outcome;
+}
+
+}  // namespace quorvat
