@@ -108,6 +108,8 @@ void SetPipeReadFunctionForTesting(PipeReadFunction function) { pipeRead = funct
 
 RunResult RunProgram(const RunRequest& request, Reporter& reporter, const RunWaitHook& hook) {
   RunResult result;
+  // Without a program folder the name would be taken from the current folder: never.
+  if (request.ProgramFolder.empty()) return result;
   std::string program = ExecutableForCommandWord(request.CommandWord, request.ProgramFolder);
   if (program.empty()) return result;
   // Absolute, because the child changes its folder before exec and must not look anywhere else.

@@ -74,6 +74,8 @@ TEST(RunProgram, ProgramThatCannotStartGivesFalseWithoutMessage) {
       {"NOTEXECUTABLE", {}, empty.string(), qvtest::TestHome().string()},
       // A command word that names a folder is refused before anything is started.
       {"../runner_child", {"silent"}, ResolveProgramFolder(), qvtest::TestHome().string()},
+      // No program folder: the current folder is not searched either.
+      {"RUNNER_CHILD.EXE", {"silent"}, "", ResolveProgramFolder()},
       // A current folder that does not exist.
       {"RUNNER_CHILD.EXE", {"silent"}, ResolveProgramFolder(), (qvtest::TestHome() / "missing").string()},
   };

@@ -14,16 +14,9 @@
 #include <cstring>
 #include <string>
 
-namespace {
+#include "ChildFiles.h"
 
-void WriteFile(const char* name, const std::string& text) {
-  FILE* file = std::fopen(name, "wb");
-  if (file == nullptr) std::exit(3);
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::fclose(file);
-}
-
-}  // namespace
+using child::WriteFile;
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;

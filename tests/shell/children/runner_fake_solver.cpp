@@ -6,27 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+#include "ChildFiles.h"
 
-std::string ReadFile(const char* name) {
-  std::string text;
-  FILE* file = std::fopen(name, "rb");
-  if (file == nullptr) return text;
-  char buffer[256];
-  size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-  std::fclose(file);
-  return text;
-}
-
-void WriteFile(const char* name, const std::string& text) {
-  FILE* file = std::fopen(name, "wb");
-  if (file == nullptr) std::exit(3);
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::fclose(file);
-}
-
-}  // namespace
+using child::ReadFile;
+using child::WriteFile;
 
 int main(int argc, char**) {
   if (argc != 1) return 2;
