@@ -1,23 +1,230 @@
 // The program's message box and question box, and the Reporter that shows them.
 #include "core/ui/MessageBox.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+#include "core/ui/DxLabel.h"
+#include "core/ui/Fonts.h"
+#include "core/ui/FormTranslation.h"
+#include "core/ui/ModiSysMenuItems.h"
+
 namespace quorvat {
 
-void ShowMessageBox(const QString& text) { (void)text; }
-bool AskYesNo(const QString& text) { (void)text; return false; }
-void ShowFatalMessage(const QString& text) { (void)text; }
+namespace {
+
+// The box as designed: a 292 x 73 client area, the label 285 x 38 at (3, 5), buttons of
+// 80 x 25 on the row at y 48.
+constexpr int kLabelLeft = 3;
+constexpr int kLabelTop = 5;
+constexpr int kLabelWidth = 285;
+constexpr int kLabelHeight = 38;
+constexpr int kButtonWidth = 80;
+constexpr int kButtonHeight = 25;
+constexpr int kButtonGap = 5;       // label bottom to button row
+constexpr int kBottomMargin = 0;    // the buttons sit on the bottom edge of the client area
+constexpr int kQueryButtonOffset = 95;   // first button's left, from the centre
+constexpr int kQuerySecondOffset = 15;   // second button's left, from the centre
+constexpr int kScreenMargin = 80;   // room kept free around a grown box
+constexpr int kFontPixels = 11;
+
+Reporter*& Redirect() {
+  static Reporter* reporter = nullptr;
+  return reporter;
+}
+
+bool CanShowWindows() {
+  return !IsBatchMode() && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+QRect AvailableScreenArea(const QWidget* widget) {
+  QScreen* screen = widget->screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// The widest piece of the text that word wrap cannot break.
+int WidestUnbreakable(const QString& text, const QFontMetrics& metrics) {
+  int widest = 0;
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+  qsizetype start = 0;
+  while (finder.toNextBoundary() >= 0) {
+    const qsizetype end = finder.position();
+    widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, end - start).trimmed()));
+    start = end;
+  }
+  return widest;
+}
+
+}  // namespace
+
+TfmCDBox::TfmCDBox(Kind kind, bool translated, QWidget* parent) : QDialog(parent), kind_(kind) {
+  const bool query = kind == Kind::Query;
+  setObjectName(query ? QStringLiteral("fmCDQuery") : QStringLiteral("fmCDMessage"));
+  if (!translated) {
+    setWindowTitle(QStringLiteral("Thông báo"));
+  } else {
+    setWindowTitle(query ? QStringLiteral("#1700:Thông báo") : QStringLiteral("#1600:Thông báo"));
+  }
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFont(ProgramSansFont(kFontPixels));
+
+  _Message = new TDxLabel(this);
+  _Message->setObjectName(QStringLiteral("_Message"));
+  _Message->SetAutoSize(false);
+  _Message->setGeometry(kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight);
+  _Message->SetAlignment(TDxLabel::taCenter);
+  _Message->SetLayout(TDxLabel::tlCenter);
+  _Message->SetWordWrap(true);
+  _Message->SetTransparent(true);
+  // A message is never a control's caption: an "&" in it (a file name) is shown as it stands.
+  _Message->SetShowAccelChar(false);
+  _Message->setFont(ProgramSansFont(kFontPixels, true));
+  _Message->SetFontColor(QColor(0, 0, 128));
+  _Message->SetTextStyle(TDxLabel::tsNone);
+  _Message->SetShadowColor(QColor(128, 128, 128));
+  _Message->SetShadowPos(TDxLabel::spRightBottom);
+
+  auto makeButton = [this](const QString& name, const QString& caption, QStyle::StandardPixmap glyph) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setIcon(style()->standardIcon(glyph));
+    // Like the speed buttons they stand for, they take no focus: the box sees every key first.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    return button;
+  };
+  BtnOK = makeButton(QStringLiteral("BtnOK"), QStringLiteral("#21:&Đồng ý"),
+                     QStyle::SP_DialogOkButton);
+  connect(BtnOK, &QPushButton::clicked, this, [this] { done(1); });
+  if (query) {
+    BtnCancel = makeButton(QStringLiteral("BtnCancel"), QStringLiteral("#7:&Không"),
+                           QStyle::SP_DialogNoButton);
+    connect(BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
+  }
+  ModiSysMenuItems1 = new TModiSysMenuItems(this);
+  ModiSysMenuItems1->Loaded();
+
+  FitToMessage();
+  if (translated) PrepareForm(this);
+}
+
+void TfmCDBox::SetMessage(const QString& text) {
+  _Message->SetCaption(text);
+  FitToMessage();
+}
+
+void TfmCDBox::FitToMessage() {
+  const QRect screen = AvailableScreenArea(this);
+  const QString text = _Message->Caption();
+  const QFontMetrics metrics(_Message->font());
+  // The label keeps its designed size and grows (wider for a long word, taller for many lines)
+  // until the whole message shows, within the screen.
+  const int widestLabel = std::max(kLabelWidth, screen.width() - 2 * kScreenMargin);
+  const int widest = WidestUnbreakable(text, metrics) + 4;  // one pixel inset each side, and slack
+  const int labelWidth = std::clamp(widest, kLabelWidth, widestLabel);
+  _Message->SetWrapAnywhere(widest > widestLabel);
+  _Message->resize(labelWidth, kLabelHeight);
+  const QRect measured = _Message->MeasureText(QRect(1, 0, labelWidth - 2, kLabelHeight));
+  const int labelHeight = std::max(kLabelHeight, measured.height() + 2);
+  _Message->setGeometry(kLabelLeft, kLabelTop, labelWidth, labelHeight);
+
+  const int clientWidth = labelWidth + 2 * kLabelLeft + 1;
+  const int buttonTop = kLabelTop + labelHeight + kButtonGap;
+  const int clientHeight = buttonTop + kButtonHeight + kBottomMargin;
+  const int centre = clientWidth / 2;
+  if (BtnCancel == nullptr) {
+    BtnOK->setGeometry((clientWidth - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight);
+  } else {
+    BtnOK->setGeometry(centre - kQueryButtonOffset, buttonTop, kButtonWidth, kButtonHeight);
+    BtnCancel->setGeometry(centre + kQuerySecondOffset, buttonTop, kButtonWidth, kButtonHeight);
+  }
+  setFixedSize(clientWidth, clientHeight);
+  // Placed at the screen centre.
+  move(screen.center() - QPoint(clientWidth / 2, clientHeight / 2));
+}
+
+void TfmCDBox::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      BtnOK->click();
+      return;
+    case Qt::Key_Escape:
+      // The question box answers "no"; the message box stays open.
+      if (BtnCancel != nullptr) BtnCancel->click();
+      event->accept();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+bool TfmCDBox::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) {
+    ++beeps_;
+    QApplication::beep();
+  }
+  return QDialog::event(event);
+}
+
+void TfmCDBox::reject() { done(2); }
+
+TfmCDMessage::TfmCDMessage(QWidget* parent, bool translated)
+    : TfmCDBox(Kind::Message, translated, parent) {}
+
+TfmCDQuery::TfmCDQuery(QWidget* parent) : TfmCDBox(Kind::Query, true, parent) {}
+
+void SetBoxRedirect(Reporter* reporter) { Redirect() = reporter; }
+
+Reporter* BoxRedirect() { return Redirect(); }
+
+void ShowMessageBox(const QString& text) {
+  if (Reporter* reporter = Redirect()) return reporter->ShowMessageBox(text.toStdString());
+  if (!CanShowWindows()) return StderrReporter().ShowMessageBox(text.toStdString());
+  TfmCDMessage box(QApplication::activeWindow());
+  box.SetMessage(text);
+  box.exec();
+}
+
+bool AskYesNo(const QString& text) {
+  if (Reporter* reporter = Redirect()) return reporter->AskYesNo(text.toStdString());
+  if (!CanShowWindows()) return StderrReporter().AskYesNo(text.toStdString());
+  TfmCDQuery box(QApplication::activeWindow());
+  box.SetMessage(text);
+  return box.exec() == 1;
+}
+
+void ShowFatalMessage(const QString& text) {
+  if (Reporter* reporter = Redirect()) return reporter->ShowMessageBox(text.toStdString());
+  if (!CanShowWindows()) return StderrReporter().ShowMessageBox(text.toStdString());
+  TfmCDMessage box(QApplication::activeWindow(), false);
+  box.SetMessage(text);
+  box.BtnOK->setText(QStringLiteral("&Thoát"));
+  box.exec();
+}
 
 void QtReporter::ShowMessageBox(const std::string& text) {
-  if (IsBatchMode()) return batch_.ShowMessageBox(text);
   quorvat::ShowMessageBox(QString::fromStdString(text));
 }
+
 bool QtReporter::AskYesNo(const std::string& text) {
-  if (IsBatchMode()) return batch_.AskYesNo(text);
   return quorvat::AskYesNo(QString::fromStdString(text));
 }
+
 void QtReporter::SetStatusText(const std::string& text) {
   if (statusSink_) statusSink_(text);
 }
+
 void QtReporter::SetProgress(int percent) {
   if (progressSink_) progressSink_(percent);
 }

@@ -1,6 +1,7 @@
 // The program's message box and question box, and the Reporter that shows them.
 #pragma once
 
+#include <QDialog>
 #include <QString>
 
 #include <functional>
@@ -9,9 +10,12 @@
 
 #include "core/Reporter.h"
 
-class QWidget;
+class QPushButton;
 
 namespace quorvat {
+
+class TDxLabel;
+class TModiSysMenuItems;
 
 // Shows the text in a new message box (caption text 1600, button text 21) and returns when the
 // user closed it.
@@ -22,8 +26,13 @@ bool AskYesNo(const QString& text);
 // The drawing generator's own message: caption "Thông báo", button "&Thoát", no language handling.
 void ShowFatalMessage(const QString& text);
 
-// The Reporter of the programs with windows: messages and questions through the boxes above;
-// in batch mode (QUORVAT_BATCH=1) it behaves as the StderrReporter and shows no window.
+// In batch mode (QUORVAT_BATCH=1), or without a QApplication, the three routines above show no
+// window: messages go to standard error and questions are answered "no". While a reporter is
+// set here, they go to it instead (widget tests record them with a RecordingReporter).
+void SetBoxRedirect(Reporter* reporter);
+Reporter* BoxRedirect();
+
+// The Reporter of the programs with windows: messages and questions through the boxes above.
 class QtReporter : public Reporter {
  public:
   QtReporter() = default;
@@ -37,9 +46,55 @@ class QtReporter : public Reporter {
   void SetProgressSink(std::function<void(int)> sink) { progressSink_ = std::move(sink); }
 
  private:
-  StderrReporter batch_;
   std::function<void(const std::string&)> statusSink_;
   std::function<void(int)> progressSink_;
+};
+
+// The box form both boxes share: the message in a shadowed label, one or two buttons below.
+// It grows to show the whole message (a long path, many lines) instead of cutting it.
+class TfmCDBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  TDxLabel* _Message = nullptr;
+  QPushButton* BtnOK = nullptr;
+  QPushButton* BtnCancel = nullptr;  // the question box only
+  TModiSysMenuItems* ModiSysMenuItems1 = nullptr;
+
+  // Puts the text into the label and fits the box to it.
+  void SetMessage(const QString& text);
+  // How many times the box beeped (each time it became the active window).
+  int BeepCount() const { return beeps_; }
+
+ protected:
+  enum class Kind { Message, Query };
+  // `translated`: the creation contract runs (capture, then the current language).
+  TfmCDBox(Kind kind, bool translated, QWidget* parent);
+
+  void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
+  void FitToMessage();
+
+ public:
+  void reject() override;  // the close box (and Esc in the question box): result 2
+
+ private:
+  Kind kind_;
+  int beeps_ = 0;
+};
+
+// TfmCDMessage: one text, one button (result 1); Esc does nothing.
+class TfmCDMessage : public TfmCDBox {
+  Q_OBJECT
+ public:
+  explicit TfmCDMessage(QWidget* parent = nullptr, bool translated = true);
+};
+
+// TfmCDQuery: one text, two buttons: the first gives result 1, the second result 2.
+class TfmCDQuery : public TfmCDBox {
+  Q_OBJECT
+ public:
+  explicit TfmCDQuery(QWidget* parent = nullptr);
 };
 
 }  // namespace quorvat
