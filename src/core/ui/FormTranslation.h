@@ -66,6 +66,8 @@ TXXForms* CapturedForms();
 // The creation contract every form runs at the end of its constructor (after setupUi): captures
 // the form's id-prefixed texts, reloads the table of the current language and translates this
 // form only. Other open forms are left as they are, so captions code set on them stay.
+// A form's caption is its windowTitle, which the window manager's title bar shows; a dialog
+// parented to another form is a form of its own and runs the contract itself.
 void PrepareForm(QWidget* form);
 
 // Captures the id-prefixed texts of the form and of every object it holds: a text "#<id>:<text>"
