@@ -57,7 +57,7 @@ function(quorvat_tests)
     endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${QUORVAT_BIN_DIR}
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUORVAT_BATCH=1")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endforeach()
 endfunction()
 

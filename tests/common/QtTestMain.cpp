@@ -9,6 +9,8 @@
 
 int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Tests never open a modal box: batch mode sends messages to standard error.
+  ::setenv("QUORVAT_BATCH", "1", 0);
   QApplication app(argc, argv);
   ::testing::InitGoogleMock(&argc, argv);
   qvtest::InstallFreshHomeListener();

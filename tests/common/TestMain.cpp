@@ -4,7 +4,11 @@
 
 #include "common/TestHome.h"
 
+#include <cstdlib>
+
 int main(int argc, char** argv) {
+  // Tests never open a modal box: batch mode sends messages to standard error.
+  ::setenv("QUORVAT_BATCH", "1", 0);
   ::testing::InitGoogleMock(&argc, argv);
   qvtest::InstallFreshHomeListener();
   return RUN_ALL_TESTS();
