@@ -1,0 +1,514 @@
+// Linear static analysis by the direct stiffness method: sparse assembly, a sparse LDLT
+// factorisation, one solve per load case, and the member forces by statics.
+#include "solver/FrameSolver.h"
+
+#include <Eigen/Sparse>
+#include <Eigen/SparseCholesky>
+#include <algorithm>
+#include <cmath>
+
+#include "solver/MemberElement.h"
+#include "solver/SolverMessages.h"
+
+namespace quorvat::solver {
+namespace {
+
+using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
+using Triplet = Eigen::Triplet<double, int>;
+
+// A pivot of the factorisation below this fraction of its diagonal term means that the direction
+// is (numerically) free: the structure is a mechanism there.
+constexpr double MechanismPivotTolerance = 1e-12;
+// A direction whose stiffness is below this fraction of the largest is held by nothing.
+constexpr double ZeroStiffnessTolerance = 1e-14;
+// A tension- or compression-only member changes state only when its end-to-end stretch exceeds
+// this fraction of its length, so that a member exactly at rest does not flip back and forth.
+constexpr double SwitchingStretchTolerance = 1e-12;
+// Planarity of a plane structure, relative to its size.
+constexpr double PlaneTolerance = 1e-6;
+
+enum DofKind : signed char { Free = 0, Restrained = 1, Inactive = 2 };
+
+struct Element {
+  MemberGeometry geometry;
+  Matrix12 transform;
+  CondensedMember condensed;       // in the usual state
+  CondensedMember droppedOut;      // tension-/compression-only members: switched off
+  bool truss = false;
+  bool switchable = false;
+};
+
+class FrameAnalysis {
+ public:
+  explicit FrameAnalysis(const FrameModel& model) : model_(model) {}
+
+  bool Run(FrameResults& results, SolverError& error) {
+    if (!PrepareGeometry(error)) return false;
+    PrepareDirections();
+    if (!CheckPlane(error)) return false;
+    PrepareLoads();
+    if (!CheckMemberLoads(error)) return false;
+    const std::vector<char> usual(elements_.size(), 0);
+    baseLoads_.clear();
+    for (std::size_t c = 0; c < model_.cases.size(); ++c) baseLoads_.push_back(EquivalentLoads(static_cast<int>(c), usual));
+
+    const std::size_t caseCount = model_.cases.size();
+    results.cases.assign(caseCount, CaseResults{});
+    std::vector<char> allOn(elements_.size(), 0);
+    if (!ClassifyDofs(error)) return false;
+
+    Factorisation base;
+    if (!Factorise(allOn, base, error)) return false;
+    std::vector<int> allCases(caseCount);
+    for (std::size_t c = 0; c < caseCount; ++c) allCases[c] = static_cast<int>(c);
+    std::vector<Eigen::VectorXd> displacements = Solve(base, allOn, allCases);
+
+    for (std::size_t c = 0; c < caseCount; ++c) {
+      std::vector<char> state = allOn;
+      Eigen::VectorXd u = displacements[c];
+      int solves = 1;
+      while (hasSwitchable_) {
+        if (!UpdateSwitching(u, state)) break;
+        if (solves >= MaxSwitchingSolves) {
+          error = NotSettledError(static_cast<int>(c) + 1, solves);
+          return false;
+        }
+        Factorisation f;
+        if (!Factorise(state, f, error)) return false;
+        u = Solve(f, state, {static_cast<int>(c)}).front();
+        ++solves;
+      }
+      Collect(static_cast<int>(c), u, state, results.cases[c]);
+      results.cases[c].iterations = solves;
+    }
+    return true;
+  }
+
+ private:
+  struct Factorisation {
+    Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower, Eigen::AMDOrdering<int>> ldlt;
+    SparseMatrix coupling;  // free rows x all dofs: the columns of restrained directions
+  };
+
+  std::size_t JointCount() const { return model_.joints.size(); }
+  std::size_t DofCount() const { return JointCount() * DofsPerJoint; }
+
+  bool PrepareGeometry(SolverError& error) {
+    elements_.resize(model_.members.size());
+    for (std::size_t m = 0; m < model_.members.size(); ++m) {
+      const FrameMember& member = model_.members[m];
+      Element& e = elements_[m];
+      if (!ComputeMemberGeometry(model_, member, e.geometry, error)) return false;
+      e.transform = JointToMemberTransform(e.geometry);
+      e.switchable = member.behaviour == MemberBehaviour::TensionOnly ||
+                     member.behaviour == MemberBehaviour::CompressionOnly;
+      e.truss = model_.kind == FrameKind::Truss || member.behaviour != MemberBehaviour::Frame;
+      e.condensed = CondenseMember(member, e.geometry.flexibleLength, ReleasedDofs(member, e.truss, false));
+      if (e.switchable) {
+        e.droppedOut = CondenseMember(member, e.geometry.flexibleLength, ReleasedDofs(member, e.truss, true));
+        hasSwitchable_ = true;
+      }
+    }
+    return true;
+  }
+
+  // Which motions of a joint the structure type lets count, and the projections that keep the
+  // loads to them.
+  void PrepareDirections() {
+    active_.fill(true);
+    forceProjection_ = Matrix3::Identity();
+    momentProjection_ = Matrix3::Identity();
+    int normal = -1;
+    switch (model_.plane) {
+      case FramePlane::XY: normal = 2; break;
+      case FramePlane::XZ: normal = 1; break;
+      case FramePlane::YZ: normal = 0; break;
+      case FramePlane::None: break;
+    }
+    const bool plane = normal >= 0 && model_.kind != FrameKind::SpaceFrame;
+    if (plane) {
+      for (int d = 0; d < 3; ++d) {
+        active_[static_cast<std::size_t>(d)] = d != normal;
+        active_[static_cast<std::size_t>(d + 3)] = d == normal;
+      }
+      forceProjection_ = Matrix3::Identity();
+      forceProjection_(normal, normal) = 0.0;
+      momentProjection_ = Matrix3::Zero();
+      momentProjection_(normal, normal) = 1.0;
+    }
+    if (model_.kind == FrameKind::Truss) {
+      for (int d = 3; d < 6; ++d) active_[static_cast<std::size_t>(d)] = false;
+    }
+    planeNormal_ = plane ? normal : -1;
+  }
+
+  bool CheckPlane(SolverError& error) const {
+    if (model_.kind != FrameKind::PlaneFrame) return true;
+    if (planeNormal_ < 0 || JointCount() == 0) {
+      error = NotPlaneError(JointCount() == 0 ? 0 : model_.joints.front().number);
+      return planeNormal_ >= 0;
+    }
+    double size = 0.0;
+    for (const FrameJoint& j : model_.joints) size = std::max(size, j.position.cwiseAbs().maxCoeff());
+    const double level = model_.joints.front().position(planeNormal_);
+    for (const FrameJoint& j : model_.joints) {
+      if (std::fabs(j.position(planeNormal_) - level) > PlaneTolerance * std::max(1.0, size)) {
+        error = NotPlaneError(j.number);
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Member loads in each member's local axes, limited to the motions that count.
+  void PrepareLoads() {
+    loads_.assign(model_.cases.size(), std::vector<MemberLocalLoads>(model_.members.size()));
+    for (std::size_t c = 0; c < model_.cases.size(); ++c) {
+      const FrameLoadCase& lc = model_.cases[c];
+      for (const MemberPointLoad& p : lc.pointLoads) {
+        const Element& e = elements_[static_cast<std::size_t>(p.member)];
+        const Vector3 dir = LocalDirection(e, p.axes, p.direction, p.moment);
+        LocalPointLoad load;
+        load.at = std::clamp(p.position, 0.0, 1.0) * e.geometry.length;
+        (p.moment ? load.moment : load.force) = dir * p.value;
+        loads_[c][static_cast<std::size_t>(p.member)].points.push_back(load);
+      }
+      for (const MemberLinearLoad& q : lc.linearLoads) {
+        const Element& e = elements_[static_cast<std::size_t>(q.member)];
+        LocalLinearLoad load;
+        load.direction = LocalDirection(e, q.axes, q.direction, false);
+        const double from = std::clamp(q.start, 0.0, 1.0);
+        const double to = std::clamp(q.end, 0.0, 1.0);
+        if (!(to > from)) continue;
+        // Values at the clamped ends of the stretch, on the load's own line.
+        const auto valueAt = [&](double t) {
+          return q.end > q.start ? q.startValue + (q.endValue - q.startValue) * (t - q.start) / (q.end - q.start)
+                                 : q.startValue;
+        };
+        load.from = from * e.geometry.length;
+        load.to = to * e.geometry.length;
+        load.valueFrom = valueAt(from);
+        load.valueTo = valueAt(to);
+        loads_[c][static_cast<std::size_t>(q.member)].lines.push_back(load);
+      }
+    }
+  }
+
+  Vector3 LocalDirection(const Element& e, LoadAxes axes, int direction, bool moment) const {
+    Vector3 global = axes == LoadAxes::Global ? Vector3::Unit(direction)
+                                              : Vector3(e.geometry.rotation.row(direction).transpose());
+    global = (moment ? momentProjection_ : forceProjection_) * global;
+    return e.geometry.rotation * global;
+  }
+
+  bool CheckMemberLoads(SolverError& error) const {
+    for (std::size_t c = 0; c < loads_.size(); ++c) {
+      for (std::size_t m = 0; m < elements_.size(); ++m) {
+        const MemberLocalLoads& l = loads_[c][m];
+        if (l.Empty() || !elements_[m].condensed.hasReleases) continue;
+        if (LoadsOnFreeModes(elements_[m].condensed, FlexibleEndLoads(elements_[m].geometry, l))) {
+          error = MemberMechanismError(model_.members[m].number);
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  // Supports, inactive directions, and directions that nothing holds: those are held at rest when
+  // no load acts along them, and make the structure a mechanism when one does.
+  bool ClassifyDofs(SolverError& error) {
+    kind_.assign(DofCount(), Free);
+    for (std::size_t j = 0; j < JointCount(); ++j) {
+      for (int d = 0; d < DofsPerJoint; ++d) {
+        const std::size_t g = j * DofsPerJoint + static_cast<std::size_t>(d);
+        if (!active_[static_cast<std::size_t>(d)]) kind_[g] = Inactive;
+        else if (model_.joints[j].restrained[static_cast<std::size_t>(d)]) kind_[g] = Restrained;
+      }
+    }
+    Eigen::VectorXd diagonal = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(DofCount()));
+    for (std::size_t m = 0; m < elements_.size(); ++m) {
+      const Element& e = elements_[m];
+      const Matrix12 k = e.transform.transpose() * e.condensed.stiffness * e.transform;
+      const std::size_t base[2] = {static_cast<std::size_t>(model_.members[m].jointI) * DofsPerJoint,
+                                   static_cast<std::size_t>(model_.members[m].jointJ) * DofsPerJoint};
+      for (int i = 0; i < 12; ++i) diagonal(static_cast<Eigen::Index>(base[i / 6] + static_cast<std::size_t>(i % 6))) += k(i, i);
+    }
+    for (std::size_t j = 0; j < JointCount(); ++j)
+      for (int d = 0; d < DofsPerJoint; ++d)
+        diagonal(static_cast<Eigen::Index>(j * DofsPerJoint + static_cast<std::size_t>(d))) +=
+            std::max(0.0, model_.joints[j].springs[static_cast<std::size_t>(d)]);
+    const double largest = diagonal.size() > 0 ? diagonal.cwiseAbs().maxCoeff() : 0.0;
+    for (std::size_t g = 0; g < DofCount(); ++g) {
+      if (kind_[g] != Free || diagonal(static_cast<Eigen::Index>(g)) > ZeroStiffnessTolerance * largest) continue;
+      if (FreeDirectionLoaded(g)) {
+        error = MechanismError(model_.joints[g / DofsPerJoint].number, static_cast<int>(g % DofsPerJoint));
+        return false;
+      }
+      kind_[g] = Inactive;
+    }
+    freeIndex_.assign(DofCount(), -1);
+    freeDofs_.clear();
+    for (std::size_t g = 0; g < DofCount(); ++g) {
+      if (kind_[g] != Free) continue;
+      freeIndex_[g] = static_cast<int>(freeDofs_.size());
+      freeDofs_.push_back(static_cast<int>(g));
+    }
+    return true;
+  }
+
+  // True when some load case puts a joint load, or a member's load, on direction g.
+  bool FreeDirectionLoaded(std::size_t g) const {
+    const std::size_t joint = g / DofsPerJoint;
+    const int d = static_cast<int>(g % DofsPerJoint);
+    for (std::size_t c = 0; c < model_.cases.size(); ++c) {
+      for (const JointValues& jl : model_.cases[c].jointLoads)
+        if (static_cast<std::size_t>(jl.joint) == joint && jl.values[static_cast<std::size_t>(d)] != 0.0) return true;
+      if (baseLoads_[c](static_cast<Eigen::Index>(g)) != 0.0) return true;
+    }
+    return false;
+  }
+
+  // Joint loads and the members' loads moved onto the joints (global axes, all dofs).
+  Eigen::VectorXd EquivalentLoads(int c, const std::vector<char>& state) const {
+    Eigen::VectorXd f = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(DofCount()));
+    for (const JointValues& jl : model_.cases[static_cast<std::size_t>(c)].jointLoads) {
+      for (int d = 0; d < DofsPerJoint; ++d)
+        f(static_cast<Eigen::Index>(static_cast<std::size_t>(jl.joint) * DofsPerJoint + static_cast<std::size_t>(d))) +=
+            jl.values[static_cast<std::size_t>(d)];
+    }
+    for (std::size_t m = 0; m < elements_.size(); ++m) {
+      const MemberLocalLoads& l = loads_[static_cast<std::size_t>(c)][m];
+      if (l.Empty()) continue;
+      const Element& e = elements_[m];
+      const CondensedMember& cm = state[m] ? e.droppedOut : e.condensed;
+      const Vector12 local = cm.loadTransfer * FlexibleEndLoads(e.geometry, l);
+      Vector12 global = e.transform.transpose() * local;
+      Vector6 rigidI, rigidJ;
+      RigidPartLoads(e.geometry, l, rigidI, rigidJ);
+      global.head<6>() += rigidI;
+      global.tail<6>() += rigidJ;
+      const std::size_t bi = static_cast<std::size_t>(model_.members[m].jointI) * DofsPerJoint;
+      const std::size_t bj = static_cast<std::size_t>(model_.members[m].jointJ) * DofsPerJoint;
+      f.segment<6>(static_cast<Eigen::Index>(bi)) += global.head<6>();
+      f.segment<6>(static_cast<Eigen::Index>(bj)) += global.tail<6>();
+    }
+    return f;
+  }
+
+  bool Factorise(const std::vector<char>& state, Factorisation& f, SolverError& error) const {
+    const int nf = static_cast<int>(freeDofs_.size());
+    std::vector<Triplet> free;
+    std::vector<Triplet> coupling;
+    free.reserve(elements_.size() * 78 + freeDofs_.size());
+    for (std::size_t m = 0; m < elements_.size(); ++m) {
+      const Element& e = elements_[m];
+      const CondensedMember& cm = state[m] ? e.droppedOut : e.condensed;
+      const Matrix12 k = e.transform.transpose() * cm.stiffness * e.transform;
+      int dofs[12];
+      const int bi = model_.members[m].jointI * DofsPerJoint;
+      const int bj = model_.members[m].jointJ * DofsPerJoint;
+      for (int i = 0; i < 6; ++i) {
+        dofs[i] = bi + i;
+        dofs[i + 6] = bj + i;
+      }
+      for (int i = 0; i < 12; ++i) {
+        const int row = freeIndex_[static_cast<std::size_t>(dofs[i])];
+        if (row < 0) continue;
+        for (int j = 0; j < 12; ++j) {
+          const double v = k(i, j);
+          if (v == 0.0) continue;
+          const int col = freeIndex_[static_cast<std::size_t>(dofs[j])];
+          if (col >= 0) {
+            if (row >= col) free.emplace_back(row, col, v);
+          } else if (kind_[static_cast<std::size_t>(dofs[j])] == Restrained) {
+            coupling.emplace_back(row, dofs[j], v);
+          }
+        }
+      }
+    }
+    for (int i = 0; i < nf; ++i) {
+      const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(i)]);
+      const double spring = model_.joints[g / DofsPerJoint].springs[g % DofsPerJoint];
+      if (spring > 0.0) free.emplace_back(i, i, spring);
+    }
+    SparseMatrix k(nf, nf);
+    k.setFromTriplets(free.begin(), free.end());
+    f.coupling.resize(nf, static_cast<int>(DofCount()));
+    f.coupling.setFromTriplets(coupling.begin(), coupling.end());
+    if (nf == 0) return true;
+    f.ldlt.compute(k);
+    // Find the first direction whose pivot vanished (or went negative): the mechanism.
+    const Eigen::VectorXd diagonal = k.diagonal();
+    const Eigen::VectorXd& pivots = f.ldlt.vectorD();
+    const auto& inverse = f.ldlt.permutationPinv().indices();
+    for (int p = 0; p < nf && p < pivots.size(); ++p) {
+      const int original = inverse(p);
+      if (!(pivots(p) > MechanismPivotTolerance * diagonal(original))) {
+        const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(original)]);
+        error = MechanismError(model_.joints[g / DofsPerJoint].number, static_cast<int>(g % DofsPerJoint));
+        return false;
+      }
+    }
+    if (f.ldlt.info() != Eigen::Success) {
+      const std::size_t g = static_cast<std::size_t>(freeDofs_.front());
+      error = MechanismError(model_.joints[g / DofsPerJoint].number, static_cast<int>(g % DofsPerJoint));
+      return false;
+    }
+    return true;
+  }
+
+  // Imposed displacements of case c at the restrained directions (all dofs, zero elsewhere).
+  Eigen::VectorXd ImposedDisplacements(int c) const {
+    Eigen::VectorXd u = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(DofCount()));
+    for (const JointValues& jv : model_.cases[static_cast<std::size_t>(c)].imposedDisplacements) {
+      for (int d = 0; d < DofsPerJoint; ++d) {
+        const std::size_t g = static_cast<std::size_t>(jv.joint) * DofsPerJoint + static_cast<std::size_t>(d);
+        if (kind_[g] == Restrained) u(static_cast<Eigen::Index>(g)) = jv.values[static_cast<std::size_t>(d)];
+      }
+    }
+    return u;
+  }
+
+  // The load that a spring's moving ground end puts on a free direction: stiffness x imposed value.
+  void AddSpringSettlements(int c, Eigen::VectorXd& f) const {
+    for (const JointValues& jv : model_.cases[static_cast<std::size_t>(c)].imposedDisplacements) {
+      for (int d = 0; d < DofsPerJoint; ++d) {
+        const std::size_t g = static_cast<std::size_t>(jv.joint) * DofsPerJoint + static_cast<std::size_t>(d);
+        const double spring = model_.joints[static_cast<std::size_t>(jv.joint)].springs[static_cast<std::size_t>(d)];
+        if (kind_[g] == Free && spring > 0.0) f(static_cast<Eigen::Index>(g)) += spring * jv.values[static_cast<std::size_t>(d)];
+      }
+    }
+  }
+
+  // Displacements of all dofs for the given cases.
+  std::vector<Eigen::VectorXd> Solve(const Factorisation& f, const std::vector<char>& state,
+                                     const std::vector<int>& cases) const {
+    const int nf = static_cast<int>(freeDofs_.size());
+    Eigen::MatrixXd rhs(nf, static_cast<Eigen::Index>(cases.size()));
+    std::vector<Eigen::VectorXd> imposed;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      const bool usual = std::none_of(state.begin(), state.end(), [](char s) { return s != 0; });
+      Eigen::VectorXd load = usual ? baseLoads_[static_cast<std::size_t>(cases[i])] : EquivalentLoads(cases[i], state);
+      AddSpringSettlements(cases[i], load);
+      imposed.push_back(ImposedDisplacements(cases[i]));
+      Eigen::VectorXd fromSupports = f.coupling * imposed.back();
+      for (int r = 0; r < nf; ++r)
+        rhs(r, static_cast<Eigen::Index>(i)) = load(freeDofs_[static_cast<std::size_t>(r)]) - fromSupports(r);
+    }
+    Eigen::MatrixXd solution = nf > 0 ? Eigen::MatrixXd(f.ldlt.solve(rhs)) : Eigen::MatrixXd(0, rhs.cols());
+    std::vector<Eigen::VectorXd> out;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      Eigen::VectorXd u = imposed[i];
+      for (int r = 0; r < nf; ++r) u(freeDofs_[static_cast<std::size_t>(r)]) = solution(r, static_cast<Eigen::Index>(i));
+      out.push_back(std::move(u));
+    }
+    return out;
+  }
+
+  Vector12 MemberMotion(std::size_t m, const Eigen::VectorXd& u) const {
+    Vector12 joints;
+    joints.head<6>() = u.segment<6>(model_.members[m].jointI * DofsPerJoint);
+    joints.tail<6>() = u.segment<6>(model_.members[m].jointJ * DofsPerJoint);
+    return elements_[m].transform * joints;
+  }
+
+  // Switches tension- and compression-only members by the stretch of the last solve; true when
+  // some member changed.
+  bool UpdateSwitching(const Eigen::VectorXd& u, std::vector<char>& state) const {
+    bool changed = false;
+    for (std::size_t m = 0; m < elements_.size(); ++m) {
+      if (!elements_[m].switchable) continue;
+      const Vector12 local = MemberMotion(m, u);
+      const double stretch = local(6) - local(0);
+      const double tolerance = SwitchingStretchTolerance * elements_[m].geometry.length;
+      const bool tensionOnly = model_.members[m].behaviour == MemberBehaviour::TensionOnly;
+      const double wanted = tensionOnly ? stretch : -stretch;  // positive: the member would work
+      if (!state[m] && wanted < -tolerance) {
+        state[m] = 1;
+        changed = true;
+      } else if (state[m] && wanted > tolerance) {
+        state[m] = 0;
+        changed = true;
+      }
+    }
+    return changed;
+  }
+
+  void Collect(int c, const Eigen::VectorXd& u, const std::vector<char>& state, CaseResults& out) const {
+    const std::size_t nj = JointCount();
+    out.displacements.assign(nj, SixDofs{});
+    out.reactions.assign(nj, SixDofs{});
+    out.members.assign(elements_.size(), MemberForces{});
+    Eigen::VectorXd jointForces = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(DofCount()));
+    for (std::size_t m = 0; m < elements_.size(); ++m) {
+      const Element& e = elements_[m];
+      const CondensedMember& cm = state[m] ? e.droppedOut : e.condensed;
+      const MemberLocalLoads& l = loads_[static_cast<std::size_t>(c)][m];
+      Vector12 endLoads = Vector12::Zero();
+      if (!l.Empty()) endLoads = cm.loadTransfer * FlexibleEndLoads(e.geometry, l);
+      const Vector12 forces = cm.stiffness * MemberMotion(m, u) - endLoads;
+      out.members[m] = StationForces(e.geometry, l, forces.head<6>(), model_.members[m].stations);
+      out.members[m].active = !state[m];
+      // What the joints give the member: the flexible part's end forces through the links, less
+      // the loads that the rigid parts carry straight to the joints.
+      Vector12 atJoints = e.transform.transpose() * forces;
+      if (!l.Empty()) {
+        Vector6 rigidI, rigidJ;
+        RigidPartLoads(e.geometry, l, rigidI, rigidJ);
+        atJoints.head<6>() -= rigidI;
+        atJoints.tail<6>() -= rigidJ;
+      }
+      jointForces.segment<6>(model_.members[m].jointI * DofsPerJoint) += atJoints.head<6>();
+      jointForces.segment<6>(model_.members[m].jointJ * DofsPerJoint) += atJoints.tail<6>();
+    }
+    for (const JointValues& jl : model_.cases[static_cast<std::size_t>(c)].jointLoads)
+      for (int d = 0; d < DofsPerJoint; ++d)
+        jointForces(jl.joint * DofsPerJoint + d) -= jl.values[static_cast<std::size_t>(d)];
+    Eigen::VectorXd imposed = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(DofCount()));
+    for (const JointValues& jv : model_.cases[static_cast<std::size_t>(c)].imposedDisplacements)
+      for (int d = 0; d < DofsPerJoint; ++d) imposed(jv.joint * DofsPerJoint + d) = jv.values[static_cast<std::size_t>(d)];
+    for (std::size_t j = 0; j < nj; ++j) {
+      for (int d = 0; d < DofsPerJoint; ++d) {
+        const std::size_t g = j * DofsPerJoint + static_cast<std::size_t>(d);
+        const Eigen::Index gi = static_cast<Eigen::Index>(g);
+        out.displacements[j][static_cast<std::size_t>(d)] = u(gi);
+        const double spring = model_.joints[j].springs[static_cast<std::size_t>(d)];
+        if (kind_[g] == Restrained) {
+          out.reactions[j][static_cast<std::size_t>(d)] = jointForces(gi);
+        } else if (kind_[g] == Free && spring > 0.0) {
+          out.reactions[j][static_cast<std::size_t>(d)] = spring * (imposed(gi) - u(gi));
+        }
+      }
+    }
+  }
+
+  const FrameModel& model_;
+  std::vector<Element> elements_;
+  std::vector<std::vector<MemberLocalLoads>> loads_;  // [case][member]
+  std::vector<Eigen::VectorXd> baseLoads_;             // [case]: with every member working
+  std::array<bool, 6> active_{};
+  Matrix3 forceProjection_ = Matrix3::Identity();
+  Matrix3 momentProjection_ = Matrix3::Identity();
+  int planeNormal_ = -1;
+  bool hasSwitchable_ = false;
+  std::vector<signed char> kind_;
+  std::vector<int> freeIndex_;
+  std::vector<int> freeDofs_;
+};
+
+}  // namespace
+
+bool AnalyseFrame(const FrameModel& model, FrameResults& results, SolverError& error) {
+  for (const FrameMember& member : model.members) {
+    const int count = static_cast<int>(model.joints.size());
+    if (member.jointI < 0 || member.jointI >= count || member.jointJ < 0 || member.jointJ >= count) {
+      error = MissingJointError(member.number, member.jointI < 0 || member.jointI >= count ? member.jointI : member.jointJ);
+      return false;
+    }
+  }
+  FrameAnalysis analysis(model);
+  return analysis.Run(results, error);
+}
+
+}  // namespace quorvat::solver

@@ -1,0 +1,108 @@
+// The messages of a failed analysis, in Vietnamese and English.
+#include "solver/SolverMessages.h"
+
+namespace quorvat::solver {
+namespace {
+
+SolverError Make(std::string vietnamese, std::string english) { return {std::move(vietnamese), std::move(english)}; }
+std::string N(int value) { return std::to_string(value); }
+
+}  // namespace
+
+const char* DirectionName(int direction) {
+  static const char* const names[6] = {"UX", "UY", "UZ", "RX", "RY", "RZ"};
+  return direction >= 0 && direction < 6 ? names[direction] : "?";
+}
+
+SolverError ZeroLengthMemberError(int member) {
+  return Make("Thanh " + N(member) + " có chiều dài bằng 0.", "Member " + N(member) + " has zero length.");
+}
+
+SolverError RigidZonesTooLongError(int member) {
+  return Make("Vùng cứng của thanh " + N(member) + " dài bằng hoặc hơn cả thanh.",
+              "The rigid end zones of member " + N(member) + " take its whole length.");
+}
+
+SolverError MechanismError(int joint, int direction) {
+  return Make("Kết cấu biến hình: nút " + N(joint) + " tự do theo phương " + DirectionName(direction) +
+                  ". Hãy kiểm tra liên kết gối và liên kết thanh.",
+              "The structure is a mechanism: joint " + N(joint) + " is free in direction " +
+                  DirectionName(direction) + ". Check the supports and the member end releases.");
+}
+
+SolverError MemberMechanismError(int member) {
+  return Make("Thanh " + N(member) + " biến hình dưới tải trọng tác dụng: kiểm tra giải phóng liên kết hai đầu thanh.",
+              "Member " + N(member) + " cannot carry its loads: check the releases at its two ends.");
+}
+
+SolverError NotSettledError(int loadCase, int iterations) {
+  return Make("Các thanh chỉ chịu kéo hoặc chỉ chịu nén không ổn định sau " + N(iterations) +
+                  " lần lặp (phương án tải " + N(loadCase) + ").",
+              "The tension-only and compression-only members did not settle after " + N(iterations) +
+                  " iterations (load case " + N(loadCase) + ").");
+}
+
+SolverError NoMaterialError(int member) {
+  return Make("Thanh " + N(member) + " chưa được gán vật liệu.", "Member " + N(member) + " has no material.");
+}
+
+SolverError NoSectionError(int member) {
+  return Make("Thanh " + N(member) + " chưa được gán tiết diện.", "Member " + N(member) + " has no section.");
+}
+
+SolverError UnknownMaterialError(int member, const std::string& name) {
+  return Make("Vật liệu " + name + " của thanh " + N(member) + " không có trong bảng vật liệu.",
+              "The material " + name + " of member " + N(member) + " is not defined.");
+}
+
+SolverError UnknownSectionError(int member, const std::string& name) {
+  return Make("Tiết diện " + name + " của thanh " + N(member) + " không có trong bảng tiết diện.",
+              "The section " + name + " of member " + N(member) + " is not defined.");
+}
+
+SolverError BadSectionError(int member, const std::string& name) {
+  return Make("Tiết diện " + name + " của thanh " + N(member) + " có diện tích hoặc mô men quán tính không dương.",
+              "The section " + name + " of member " + N(member) + " has an area or moment of inertia that is not positive.");
+}
+
+SolverError BadMaterialError(int member, const std::string& name) {
+  return Make("Vật liệu " + name + " của thanh " + N(member) + " có mô đun đàn hồi không dương.",
+              "The material " + name + " of member " + N(member) + " has a modulus of elasticity that is not positive.");
+}
+
+SolverError MissingJointError(int member, int joint) {
+  return Make("Nút " + N(joint) + " của thanh " + N(member) + " không tồn tại.",
+              "Joint " + N(joint) + " of member " + N(member) + " does not exist.");
+}
+
+SolverError PlatesNotSupportedError(int plates) {
+  return Make("Chương trình chưa tính được phần tử tấm: mô hình có " + N(plates) + " phần tử tấm.",
+              "Plate elements cannot be analysed yet: the model has " + N(plates) + " plates.");
+}
+
+SolverError NotPlaneError(int joint) {
+  return Make("Khung phẳng: nút " + N(joint) + " không nằm trong mặt phẳng của kết cấu.",
+              "Plane frame: joint " + N(joint) + " does not lie in the plane of the structure.");
+}
+
+SolverError ModelUnreadableError(const std::string& path, const std::string& reason) {
+  return Make("Không đọc được tệp mô hình " + path + (reason.empty() ? "" : " (" + reason + ")") + ".",
+              "The model file " + path + " cannot be read" + (reason.empty() ? "" : " (" + reason + ")") + ".");
+}
+
+SolverError NoModelPathError(const std::string& reason) {
+  return Make("Không tìm thấy tên tệp mô hình trong Quorvat.sys (" + reason + ").",
+              "No model path in Quorvat.sys (" + reason + ").");
+}
+
+SolverError ResultWriteError(const std::string& reason) {
+  return Make("Có lỗi khi ghi tệp kết quả: " + reason, "The result files cannot be written: " + reason);
+}
+
+SolverError NoLoadCaseError() {
+  return Make("Mô hình chưa có phương án tải trọng nào.", "The model has no load case.");
+}
+
+std::string MessageText(const SolverError& error) { return error.vietnamese + "\n" + error.english; }
+
+}  // namespace quorvat::solver

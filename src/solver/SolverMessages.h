@@ -1,0 +1,35 @@
+// The messages of a failed analysis, in Vietnamese and English.
+#pragma once
+
+#include <string>
+
+#include "solver/FrameModel.h"
+
+namespace quorvat::solver {
+
+// "UX", "UY", "UZ", "RX", "RY", "RZ" for direction 0..5.
+const char* DirectionName(int direction);
+
+SolverError ZeroLengthMemberError(int member);
+SolverError RigidZonesTooLongError(int member);
+SolverError MechanismError(int joint, int direction);
+SolverError MemberMechanismError(int member);
+SolverError NotSettledError(int loadCase, int iterations);
+SolverError NoMaterialError(int member);
+SolverError NoSectionError(int member);
+SolverError UnknownMaterialError(int member, const std::string& name);
+SolverError UnknownSectionError(int member, const std::string& name);
+SolverError BadSectionError(int member, const std::string& name);
+SolverError BadMaterialError(int member, const std::string& name);
+SolverError MissingJointError(int member, int joint);
+SolverError PlatesNotSupportedError(int plates);
+SolverError NotPlaneError(int joint);
+SolverError ModelUnreadableError(const std::string& path, const std::string& reason);
+SolverError NoModelPathError(const std::string& reason);
+SolverError ResultWriteError(const std::string& reason);
+SolverError NoLoadCaseError();
+
+// The two texts as one message: Vietnamese first, English on the next line.
+std::string MessageText(const SolverError& error);
+
+}  // namespace quorvat::solver
