@@ -2,6 +2,7 @@
 #include "core/ModelText.h"
 
 #include <array>
+#include <cctype>
 
 #include "core/Reporter.h"
 #include "core/Text.h"
@@ -85,6 +86,9 @@ bool LineStartsWith(std::string_view keyword, std::string_view line) {
 }
 
 bool IsSectionKeyword(std::string_view line) {
+  // Every keyword begins with a letter: data lines that begin with a number are let through at once.
+  std::string_view start = SkipLeadingBlanks(line);
+  if (start.empty() || !std::isalpha(static_cast<unsigned char>(start[0]))) return false;
   std::string upper = UpperCaseAscii(TrimBlanks(line));
   for (std::string_view keyword : kExactKeywords)
     if (upper == keyword) return true;
@@ -129,6 +133,17 @@ bool LineCursor::NextSectionLine(std::string& line) {
     return true;
   }
   return false;
+}
+
+int LineCursor::CountSectionLines() const {
+  int count = 0;
+  for (std::size_t i = static_cast<std::size_t>(lineNo_); i < lines_.size(); ++i) {
+    std::string_view text = SkipLeadingBlanks(lines_[i]);
+    if (text.empty() || text.starts_with("//")) continue;
+    if (IsSectionKeyword(text)) break;
+    ++count;
+  }
+  return count;
 }
 
 std::string StripExtension(std::string_view fileName, std::string_view extension, Reporter& reporter) {

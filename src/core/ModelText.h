@@ -61,6 +61,9 @@ class LineCursor {
   // skipped; false at the end of the text or at a section keyword line (which is not consumed
   // as data; LineNo() then counts it).
   bool NextSectionLine(std::string& line);
+  // The number of data lines NextSectionLine would still give, without moving the cursor (so a
+  // reader can make room for them once).
+  int CountSectionLines() const;
 
  private:
   std::vector<std::string> lines_;

@@ -149,7 +149,7 @@ TEST(ModelTables, ShortTextsAreCutToTheirCapacityWhereverTheyAreSet) {
   design.Kind = "COTX";
   design.EndFixity = "1.2345";
   EXPECT_EQ(design.EndFixity, "1.23");
-  EXPECT_EQ(CutShortText("ab", 5), "ab");
+  EXPECT_EQ(CutShortText("abcdef", 5), "abcde");
 }
 
 TEST(ModelTables, CapacitiesAreRulesWhereDataEnters) {

@@ -100,6 +100,7 @@ TEST(ModelText, FindSectionScansFromTheTopAndCountsLines) {
   ASSERT_TRUE(text.FindSection("NUT"));
   EXPECT_EQ(text.LineNo(), 4);
   std::string line;
+  EXPECT_EQ(text.CountSectionLines(), 2);  // comments and empty lines are not data
   ASSERT_TRUE(text.NextSectionLine(line));
   EXPECT_EQ(line, "1 0 0 0");
   EXPECT_EQ(text.LineNo(), 5);

@@ -1,0 +1,33 @@
+// The model file <base>.QVM: reading it into a Model and writing a Model to it.
+#pragma once
+
+#include <string>
+
+#include "core/Bien.h"
+
+namespace quorvat {
+
+class Reporter;
+
+// Reads the model file into `model`, which the caller has emptied (ResetModel). The file is read
+// once into memory and its sections are taken from an upper-cased copy there; `sourcePath` reads
+// another file as if it were the model file (the text editor's edited copy), else
+// `model.ModelFileName` is read. Reports the status text 1921 and the progress, and every failure
+// with a message (numbered texts with the line number where a line is at fault). Returns true when
+// every section was read; after a failure the tables keep what was read before the failing line.
+bool ReadModelFile(Model& model, Reporter& reporter, const std::string& sourcePath = {});
+
+// Writes the whole model to `path`: the previous file, when there is one, is first copied to
+// <base>.luu; the new file is written completely beside it and only then put in its place, so a
+// failure leaves the old file whole. A failure is reported (text 2900 with the path) and gives
+// false. The MCTHANH writer gives every member without output stations the value 3.
+bool WriteModelFile(Model& model, const std::string& path, Reporter& reporter);
+
+// The lines WriteModelFile writes to `path` (without the line ends).
+std::vector<std::string> ModelFileLines(Model& model, const std::string& path);
+
+// Copies the file at `path`, when there is one, to <base of path>.luu. False when there was
+// nothing to copy or the copy could not be made (nothing is reported: the backup is a courtesy).
+bool BackupModelFile(const std::string& path);
+
+}  // namespace quorvat
