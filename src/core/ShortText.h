@@ -12,8 +12,8 @@
 namespace quorvat {
 
 // The first `capacity` bytes of `text`: the one place where a short text is cut.
-inline std::string_view CutShortText(std::string_view text, std::size_t capacity) {
-  return text.substr(0, capacity);
+inline std::string CutShortText(std::string_view text, std::size_t capacity) {
+  return std::string(text.substr(0, capacity));
 }
 
 // A text of at most N bytes, held inside the record (no heap), as the records of the files hold
@@ -54,7 +54,7 @@ class ShortText {
 
  private:
   void Assign(std::string_view text) {
-    const std::string_view cut = CutShortText(text, N);
+    const std::string_view cut = text.substr(0, N);  // as CutShortText, without a copy
     if (!cut.empty()) std::memcpy(bytes_.data(), cut.data(), cut.size());
     size_ = static_cast<std::uint8_t>(cut.size());
   }
