@@ -1,0 +1,287 @@
+// Writers and readers of the detailing side files <base>.dnv and <base>.dam.
+#include "modelfile/DetailingSideFiles.h"
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+
+#include "core/Language.h"
+#include "core/ModelText.h"
+#include "core/Numbers.h"
+#include "core/Reporter.h"
+#include "core/Text.h"
+#include "core/TextFile.h"
+
+namespace quorvat {
+
+namespace {
+
+constexpr int kSaveErrorText = 3100;
+constexpr int kBadMemberTypeText = 1922;
+constexpr int kBadArchAxisText = 1923;
+
+// Where the counts of a detailing member record stand (the record's byte layout).
+constexpr std::size_t kSupportCountAt = 2064;
+constexpr std::size_t kSpanCountAt = 2065;
+constexpr std::size_t kSpansAt = 2072;
+constexpr std::size_t kSpanSize = 2736;
+constexpr std::size_t kFace1At = 176;  // within a span
+constexpr std::size_t kFace2At = 1424;
+constexpr std::size_t kThirdSize = 416;
+constexpr std::size_t kRunCountAt = 1;  // within a third
+constexpr std::size_t kMarkCountAt = 138872;
+
+std::string Choose(std::string english, std::string vietnamese) {
+  return CurrentLanguage() == LanguageEnglish ? std::move(english) : std::move(vietnamese);
+}
+
+std::string TooManyEntriesMessage(const std::string& path, bool types, int lineNo) {
+  const std::string line = std::to_string(lineNo);
+  return types ? Choose(path + " holds more than 50 member types; those from line " + line + " on were not read.",
+                        "Tệp " + path + " có hơn 50 kiểu cấu kiện; các kiểu từ dòng " + line +
+                            " trở đi không được đọc.")
+               : Choose(path + " holds more than 50 architectural axes; those from line " + line +
+                            " on were not read.",
+                        "Tệp " + path + " có hơn 50 trục kiến trúc; các trục từ dòng " + line +
+                            " trở đi không được đọc.");
+}
+
+std::string DamagedRecordFileMessage(const std::string& path, const std::string& englishReason,
+                                     const std::string& vietnameseReason) {
+  return Choose("The detailing member file " + path + " cannot be used: " + englishReason +
+                    ". The detailing members were left as they were.",
+                "Không dùng được tệp cấu kiện chi tiết " + path + ": " + vietnameseReason +
+                    ". Các cấu kiện chi tiết được giữ nguyên.");
+}
+
+std::string UnreadableFileMessage(const std::string& path) {
+  return Choose("The file " + path + " could not be read.", "Không đọc được tệp " + path + ".");
+}
+
+// A file that exists but cannot be read is a fault; one that does not exist is only missing.
+SideFileStatus StatusOfUnreadable(const std::string& path, Reporter& reporter) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return SideFileStatus::Missing;
+  reporter.ShowMessageBox(UnreadableFileMessage(path));
+  return SideFileStatus::Faulty;
+}
+
+// --- <base>.dnv ---------------------------------------------------------------------------------
+
+std::string MemberTypeLine(const TCKien& type) {
+  return "  " + type.Name + " KIEU=" + std::to_string(type.Kind) + " HS=" + RealText(type.HS) +
+         " H1=" + RealText(type.H1) + " H=" + RealText(type.H) + " AP=" + RealText(type.AP) +
+         " AT=" + RealText(type.AT);
+}
+
+std::string ArchAxisLine(const TTrucKT& axis) {
+  return "     " + axis.MemberText + " " + RealText(axis.LeftOffset) + " " + axis.Label;
+}
+
+// The first blank-separated field of a trimmed line and the rest after it, trimmed.
+std::pair<std::string, std::string> FirstFieldAndRest(std::string_view line) {
+  const std::size_t blank = line.find(' ');
+  if (blank == std::string_view::npos) return {std::string(line), {}};
+  return {std::string(line.substr(0, blank)), TrimBlanks(line.substr(blank + 1))};
+}
+
+// A real after `key` in `values`: 0 when the key is absent, false when present but not a number.
+bool ReadKeyReal(std::string_view key, const std::string& values, double& value) {
+  const std::string text = GetKeyValue(key, values);
+  value = 0.0;
+  return text.empty() || ParseReal(text, value);
+}
+
+// The DNCAUKIEN block: false after a reported fault.
+bool ReadMemberTypes(Model& model, LineCursor& text, const std::string& path, Reporter& reporter) {
+  model.MemberTypes.Clear();
+  if (!text.FindSection("DNCAUKIEN")) return true;
+  std::string line;
+  while (text.NextSectionLine(line)) {
+    if (model.MemberTypes.Full()) {
+      reporter.ShowMessageBox(TooManyEntriesMessage(path, true, text.LineNo()));
+      return false;
+    }
+    // The values are looked up after the name, so that a name never reads as a key.
+    const auto [name, values] = FirstFieldAndRest(UpperCaseAscii(line));
+    TCKien type;
+    type.Name = name;
+    type.OldName = name;
+    const std::string kindText = GetKeyValue("KIEU=", values);
+    int kind = 0;
+    bool ok = kindText.empty() || (ParseInteger(kindText, kind) && kind >= 0 && kind <= 255);
+    type.Kind = static_cast<std::uint8_t>(kind);
+    ok = ok && ReadKeyReal("HS=", values, type.HS) && ReadKeyReal("H1=", values, type.H1) &&
+         ReadKeyReal("H=", values, type.H) && ReadKeyReal("AP=", values, type.AP) &&
+         ReadKeyReal("AT=", values, type.AT);
+    if (!ok) {
+      reporter.ShowMessageBox(GetText(kBadMemberTypeText) + std::to_string(text.LineNo()));
+      return false;
+    }
+    model.MemberTypes.Add(type);
+  }
+  return true;
+}
+
+// The TRUCKT block: false after a reported fault.
+bool ReadArchAxes(Model& model, LineCursor& text, const std::string& path, Reporter& reporter) {
+  if (!text.FindSection("TRUCKT")) return true;
+  model.ArchAxes.Clear();
+  std::string line;
+  while (text.NextSectionLine(line)) {
+    if (model.ArchAxes.Full()) {
+      reporter.ShowMessageBox(TooManyEntriesMessage(path, false, text.LineNo()));
+      return false;
+    }
+    const auto [memberText, rest] = FirstFieldAndRest(line);
+    const auto [offsetText, label] = FirstFieldAndRest(rest);
+    TTrucKT axis;
+    int memberNo = 0;
+    if (!ParseInteger(memberText, memberNo) || !ParseReal(offsetText, axis.LeftOffset)) {
+      reporter.ShowMessageBox(GetText(kBadArchAxisText) + std::to_string(text.LineNo()));
+      return false;
+    }
+    axis.MemberText = memberText;
+    axis.Label = label;  // a label the writer left empty reads back empty
+    model.ArchAxes.Add(axis);
+  }
+  return true;
+}
+
+// --- <base>.dam ---------------------------------------------------------------------------------
+
+// True when every count the record's readers index by is within its bounds.
+bool RecordCountsInBounds(std::string_view record) {
+  auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(record[at]); };
+  const int spanCount = byte(kSpanCountAt);
+  if (byte(kSupportCountAt) > MaxDetailingSupports || spanCount > MaxDetailingSpans ||
+      byte(kMarkCountAt) > MaxBarMarks)
+    return false;
+  for (int j = 0; j < spanCount; ++j) {
+    const std::size_t span = kSpansAt + static_cast<std::size_t>(j) * kSpanSize;
+    if (byte(span) > MaxSpanMembers) return false;
+    for (std::size_t face : {kFace1At, kFace2At})
+      for (std::size_t third = 0; third < 3; ++third)
+        if (byte(span + face + third * kThirdSize + kRunCountAt) > MaxBarRunsPerThird) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// --- <base>.dnv ---------------------------------------------------------------------------------
+
+std::vector<std::string> DrawingElementLines(const Model& model) {
+  std::vector<std::string> lines;
+  if (!model.MemberTypes.Empty()) {
+    lines.emplace_back();
+    lines.emplace_back("DNCAUKIEN");
+    for (const TCKien& type : model.MemberTypes) lines.push_back(MemberTypeLine(type));
+  }
+  if (!model.ArchAxes.Empty()) {
+    lines.emplace_back("TRUCKT");
+    for (const TTrucKT& axis : model.ArchAxes) lines.push_back(ArchAxisLine(axis));
+  }
+  lines.emplace_back();
+  lines.emplace_back("KETTHUC");
+  return lines;
+}
+
+bool WriteDrawingElementFile(const Model& model, const std::string& path, Reporter& reporter) {
+  if (WriteTextLines(path, DrawingElementLines(model))) return true;
+  reporter.ShowMessageBox(GetText(kSaveErrorText) + path);
+  return false;
+}
+
+SideFileStatus ReadDrawingElementFile(Model& model, const std::string& path, Reporter& reporter) {
+  std::vector<std::string> lines;
+  if (!ReadTextLines(path, lines)) return StatusOfUnreadable(path, reporter);
+  LineCursor text(std::move(lines));
+  if (!ReadMemberTypes(model, text, path, reporter)) return SideFileStatus::Faulty;
+  if (!ReadArchAxes(model, text, path, reporter)) return SideFileStatus::Faulty;
+  return SideFileStatus::Read;
+}
+
+bool MemberTypeNameReadsBack(std::string_view name) {
+  if (name.empty() || name.starts_with("//") || name.starts_with("TRUCKT")) return false;
+  for (char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= 32 || (c >= 'a' && c <= 'z')) return false;
+  }
+  return !IsSectionKeyword(std::string(name) + " KIEU=0");
+}
+
+bool ArchAxisReadsBack(const TTrucKT& axis) {
+  int memberNo = 0;
+  if (axis.MemberText.find_first_of(" \t") != std::string::npos || !ParseInteger(axis.MemberText, memberNo))
+    return false;
+  for (char c : axis.Label)
+    if (static_cast<unsigned char>(c) < 32) return false;
+  return TrimBlanks(axis.Label) == axis.Label && std::isfinite(axis.LeftOffset);
+}
+
+// --- <base>.dam ---------------------------------------------------------------------------------
+
+bool WriteDetailingMemberFile(const Model& model, const std::string& path, Reporter& reporter) {
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(model.DetailingMembers.Count()) * DetailingMemberRecordSize);
+  for (const TDetailingMember& member : model.DetailingMembers) bytes += EncodeDetailingMember(member);
+  if (WriteFileAtomically(path, bytes)) return true;
+  reporter.ShowMessageBox(GetText(kSaveErrorText) + path);
+  return false;
+}
+
+SideFileStatus ReadBeamDrawingRecords(Model& model, const std::string& path, Reporter& reporter) {
+  // The size is checked before anything is read, so a foreign file of any size is refused quickly.
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return StatusOfUnreadable(path, reporter);
+  if (size % DetailingMemberRecordSize != 0) {
+    reporter.ShowMessageBox(DamagedRecordFileMessage(path, "its size is not a whole number of records",
+                                                     "kích thước tệp không phải là một số nguyên bản ghi"));
+    return SideFileStatus::Faulty;
+  }
+  const std::uintmax_t count = size / DetailingMemberRecordSize;
+  if (count > static_cast<std::uintmax_t>(MaxDetailingMembers)) {
+    const std::string countText = std::to_string(count);
+    reporter.ShowMessageBox(DamagedRecordFileMessage(
+        path, "it holds " + countText + " detailing members, more than 200",
+        "tệp có " + countText + " cấu kiện chi tiết, nhiều hơn 200"));
+    return SideFileStatus::Faulty;
+  }
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes) || bytes.size() != size) return StatusOfUnreadable(path, reporter);
+  std::vector<TDetailingMember> members(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string_view record = std::string_view(bytes).substr(i * DetailingMemberRecordSize,
+                                                                   DetailingMemberRecordSize);
+    if (!RecordCountsInBounds(record) || !DecodeDetailingMember(record, members[i])) {
+      const std::string number = std::to_string(i + 1);
+      reporter.ShowMessageBox(DamagedRecordFileMessage(
+          path, "detailing member " + number + " has counts out of range",
+          "cấu kiện chi tiết thứ " + number + " có số lượng vượt giới hạn"));
+      return SideFileStatus::Faulty;
+    }
+  }
+  model.DetailingMembers.Clear();
+  for (const TDetailingMember& member : members) model.DetailingMembers.Add(member);
+  return SideFileStatus::Read;
+}
+
+// --- the calls of the file and mode commands -----------------------------------------------------
+
+bool WriteDetailingSideFiles(const Model& model, const std::string& base, Reporter& reporter) {
+  const bool elementsWritten = WriteDrawingElementFile(model, base + ".dnv", reporter);
+  const bool membersWritten = WriteDetailingMemberFile(model, base + ".dam", reporter);
+  return elementsWritten && membersWritten;
+}
+
+bool ReadDetailingSideFiles(Model& model, const std::string& base, Reporter& reporter) {
+  const SideFileStatus elements = ReadDrawingElementFile(model, base + ".dnv", reporter);
+  const SideFileStatus members = ReadBeamDrawingRecords(model, base + ".dam", reporter);
+  return elements != SideFileStatus::Faulty && members != SideFileStatus::Faulty;
+}
+
+bool HasDetailingOnEnteringDrawingMode(const Model& model) { return !model.DetailingMembers.Empty(); }
+
+}  // namespace quorvat

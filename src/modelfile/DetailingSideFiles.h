@@ -1,0 +1,80 @@
+// The detailing side files beside a model: <base>.dnv (member types and architectural axes, text)
+// and <base>.dam (the detailing members, fixed records), written on save and read back on opening.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Bien.h"
+
+namespace quorvat {
+
+class Reporter;
+
+// What a side-file reader came to.
+enum class SideFileStatus {
+  Read,     // the file was read whole
+  Missing,  // there is no such file: nothing was changed and nothing shown
+  Faulty,   // the file could not be read or holds a bad line or record: reported
+};
+
+// --- <base>.dnv ---------------------------------------------------------------------------------
+
+// The lines of <base>.dnv without line ends: with member types, an empty line, "DNCAUKIEN" and per
+// type "  NAME KIEU=k HS=.. H1=.. H=.. AP=.. AT=.."; with axes, "TRUCKT" and per axis five blanks,
+// the member text, the offset and the label; then an empty line and "KETTHUC". Reals are in the
+// general number form; names and labels are the TCVN3 bytes as they stand.
+std::vector<std::string> DrawingElementLines(const Model& model);
+
+// Writes <base>.dnv whole; on failure the old file stays, text 3100 followed by the path is shown
+// and the result is false.
+bool WriteDrawingElementFile(const Model& model, const std::string& path, Reporter& reporter);
+
+// Reads <base>.dnv. `MemberTypes` is emptied and refilled from the DNCAUKIEN block (names in
+// capitals, absent keys 0); `ArchAxes` is replaced only when the file has a TRUCKT block (labels
+// keep their case; an axis without a label reads back with an empty one). A bad value shows text
+// 1922 (types) or 1923 (axes) followed by the line number and ends the reading, the entries before
+// it kept; more than 50 types or axes are reported and those beyond are not read.
+SideFileStatus ReadDrawingElementFile(Model& model, const std::string& path, Reporter& reporter);
+
+// True when a member type name reads back from <base>.dnv as it stands: not empty, no blank or
+// control byte, no lower-case ASCII letter, not beginning with "//" or "TRUCKT", and not making
+// its line a section keyword. The type dialog refuses any other name.
+bool MemberTypeNameReadsBack(std::string_view name);
+
+// True when an axis reads back from <base>.dnv unchanged: its member text is a whole number
+// without blanks, its label has no control byte and no blank at either end (it may be empty),
+// and its offset is finite. The axis dialog refuses any other entry.
+bool ArchAxisReadsBack(const TTrucKT& axis);
+
+// --- <base>.dam ---------------------------------------------------------------------------------
+
+// Writes the records of `DetailingMembers` one after another, 140,936 bytes each, no header; an
+// empty table gives an empty file. On failure the old file stays, text 3100 followed by the path
+// is shown and the result is false.
+bool WriteDetailingMemberFile(const Model& model, const std::string& path, Reporter& reporter);
+
+// Reads <base>.dam into `DetailingMembers`, replacing them. The whole file is checked before
+// anything is taken: its size must be a whole number of records, at most 200 of them, and in every
+// record the supports (at most 51), spans (50), members of each span (50), bar runs of each third
+// (10) and bar marks (50) within bounds. A bad file is reported and the table keeps what it held.
+SideFileStatus ReadBeamDrawingRecords(Model& model, const std::string& path, Reporter& reporter);
+
+// --- the calls of the file and mode commands -----------------------------------------------------
+
+// Save, Save As and the drawing-results command: <base>.dnv, then <base>.dam (even when the first
+// failed). True only when both were written; a save that gets false leaves `ModelModified` set.
+bool WriteDetailingSideFiles(const Model& model, const std::string& base, Reporter& reporter);
+
+// Opening a model (after its model file was read into an emptied model): <base>.dnv, then
+// <base>.dam, so that a later save never writes empty side files over the engineer's detailing.
+// Missing files are no error. False when either file was faulty (already reported).
+bool ReadDetailingSideFiles(Model& model, const std::string& base, Reporter& reporter);
+
+// Entering drawing mode reads nothing: the tables hold what the side files held when the model was
+// opened, with every change since, and reading the files again would throw unsaved changes away.
+// Answers whether there are detailing members, for which the arrangement counts as done.
+bool HasDetailingOnEnteringDrawingMode(const Model& model);
+
+}  // namespace quorvat
