@@ -1,0 +1,56 @@
+// The ASCII DXF writer shared by both drawing programs: group lines, number fields and the LINE entity.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvat {
+
+// Collects one ASCII DXF drawing in memory, a group code or value per line, every line ended by
+// CR LF, and saves it in one safe write once the drawing is complete, so that a failed run never
+// leaves a truncated drawing behind.
+class DxfWriter {
+ public:
+  explicit DxfWriter(std::string path) : path_(std::move(path)) {}
+
+  const std::string& Path() const { return path_; }
+
+  // Appends one line (a group code or a value, written as given) and its CR LF.
+  void Line(std::string_view text);
+  // Appends a group: the code line, then the value line.
+  void Group(std::string_view code, std::string_view value) {
+    Line(code);
+    Line(value);
+  }
+
+  // A real in fixed form with `decimals` decimals, right-aligned with blanks in `width`
+  // characters and wider when it needs more (2.5 in 8:3 is "   2.500"). A value that is not
+  // finite cannot be drawn: it is written as zero and the drawing is marked so that it is never saved.
+  std::string Fixed(double value, int width, int decimals);
+  // Marks the drawing as holding a value that could not be written (see Fixed).
+  void MarkNonFinite() { nonFinite_ = true; }
+  bool HoldsNonFinite() const { return nonFinite_; }
+
+  // Everything written so far.
+  const std::string& Bytes() const { return bytes_; }
+
+  // Writes the drawing to its path through a safe write. Refuses a drawing that was offered a
+  // non-finite number. On failure the old file stays and `error` says why.
+  bool Commit(std::string* error = nullptr) const;
+
+ private:
+  std::string path_;
+  std::string bytes_;
+  bool nonFinite_ = false;
+};
+
+// Text right-aligned with blanks in `width` characters; longer texts stay whole.
+std::string RightAligned(std::string_view text, int width);
+// An integer right-aligned in `width` characters ("     1" for 1 in 6).
+std::string IntegerField(long long value, int width);
+
+// One LINE entity from (x1, y1) to (x2, y2) on the layer: x with 3 decimals, y with 5, z 0, each
+// in 8 characters. Both programs write every line of their drawings through it.
+void ViewDxfLine(DxfWriter& file, std::string_view layer, double x1, double y1, double x2, double y2);
+
+}  // namespace quorvat

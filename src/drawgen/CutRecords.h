@@ -1,0 +1,162 @@
+// The records that the section placing and the bar lists compute: cuts, sections and bar-list rows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "drawgen/Table.h"
+
+namespace quorvat::drawgen {
+
+// Limits of the working records inside one cut.
+inline constexpr int MaxCutBarEntries = 100;
+inline constexpr int MaxCutZones = 100;
+
+// One section cut of a member.
+struct CutPoint {
+  double X = 0;     // beam: model x of the cut; column: StartX of the cut's segment
+  double Y = 0;     // beam: StartY of the cut's span; column: the cut's level
+  int32_t Number = 0;  // the distinct section that the cut shows
+};
+
+// One bar group of a section: the bar line that filled it, or all 0 (the group is then absent).
+struct BarSlot {
+  int32_t Count = 0;
+  int32_t Mark = 0;
+  int32_t Diameter = 0;  // mm
+};
+
+// A bar line as one cut sees it. `LineForm` is used by the column form only.
+struct CutBar {
+  int32_t Number = 0;
+  int32_t Diameter = 0;
+  int32_t Count = 0;
+  int32_t Kind = 0;
+  int32_t LineForm = 0;
+  double Start = 0;  // beam: model x of the bar's start; column: its level
+  double End = 0;
+};
+
+// A stirrup line resolved to positions along the member.
+struct StirrupZone {
+  int32_t Number = 0;
+  int32_t Diameter = 0;
+  double Start = 0;  // beam: model x; column: level
+  double End = 0;
+  int32_t Spacing = 0;  // mm
+};
+
+// The beam form of the cut record: the working record of one beam cut from which equal
+// sections are found.
+struct BeamCutRecord {
+  double Depth = 0;
+  double Width = 0;
+  double SlabH = 0;
+  double SlabH1 = 0;
+  double SlabA = 0;
+  double SlabA1 = 0;
+  // The slots of the position codes -1, -2, -3, -4, 1, 2, 3, 4 in this order (see SlotForCode).
+  std::array<BarSlot, 8> CodeSlots{};
+  int32_t Number = 0;
+  FixedTable<CutBar, MaxCutBarEntries> BarEntries;
+  FixedTable<StirrupZone, MaxCutZones> Zones;
+  StirrupZone Stirrup;  // the zone the cut lies in
+  BarSlot SideSlot;     // position code 0
+  bool Duplicate = false;
+
+  // The slot of a position code (-4..4); code 0 is the side bars' slot.
+  BarSlot& SlotForCode(int code);
+  const BarSlot& SlotForCode(int code) const { return const_cast<BeamCutRecord*>(this)->SlotForCode(code); }
+};
+
+inline BarSlot& BeamCutRecord::SlotForCode(int code) {
+  assert(code >= -4 && code <= 4);
+  if (code == 0) return SideSlot;
+  return CodeSlots[static_cast<size_t>(code < 0 ? -code - 1 : code + 3)];
+}
+
+// The column form of the cut record.
+struct ColumnCutRecord {
+  bool Duplicate = false;
+  double Depth = 0;
+  double Width = 0;
+  BarSlot PerimeterSlot;
+  BarSlot SideSlot;
+  BarSlot InnerSlot;
+  BarSlot MiddleSlot;
+  int32_t Number = 0;
+  FixedTable<CutBar, MaxCutBarEntries> BarEntries;
+  FixedTable<StirrupZone, MaxCutZones> Zones;
+  StirrupZone Stirrup;
+};
+
+// One distinct beam cross-section as drawn. Sizes in metres; a slab thickness of exactly 0 means
+// there is no slab on that side.
+struct BeamCutSection {
+  double Width = 0;
+  double Depth = 0;
+  double LeftSlabTop = 0;
+  double RightSlabTop = 0;
+  double LeftSlabThickness = 0;
+  double RightSlabThickness = 0;
+  BarSlot TopCornerBars;
+  BarSlot TopMiddleBar;
+  BarSlot TopSecondLayerBars;
+  BarSlot TopIntermediateBars;
+  BarSlot BottomCornerBars;
+  BarSlot BottomMiddleBar;
+  BarSlot BottomSecondLayerBars;
+  BarSlot BottomIntermediateBars;
+  BarSlot SideBars;
+  int32_t StirrupMark = 0;
+  int32_t StirrupDiameter = 0;
+  double StirrupZoneStart = 0;  // always 0 in a section
+  double StirrupZoneEnd = 0;    // always 0 in a section
+  int32_t StirrupSpacing = 0;
+};
+
+// One distinct column cross-section. `Width` 0 marks a circular section whose diameter is `Depth`.
+// Counts, marks and diameters are used as bytes (0..255).
+struct ColumnCutSection {
+  double Width = 0;
+  double Depth = 0;
+  int32_t PerimeterBarCount = 0;
+  int32_t PerimeterBarMark = 0;
+  int32_t PerimeterBarDiameter = 0;
+  int32_t SideBarCount = 0;
+  int32_t SideBarMark = 0;
+  int32_t SideBarDiameter = 0;
+  int32_t InnerBarCount = 0;
+  int32_t InnerBarMark = 0;
+  int32_t InnerBarDiameter = 0;
+  int32_t MiddleBarCount = 0;
+  int32_t MiddleBarMark = 0;
+  int32_t MiddleBarDiameter = 0;
+  int32_t StirrupMark = 0;
+  int32_t StirrupDiameter = 0;
+  double StirrupZoneStart = 0;  // always 0 in a section
+  double StirrupZoneEnd = 0;    // always 0 in a section
+  int32_t StirrupSpacing = 0;
+  int32_t Number = 0;
+};
+
+// Sketch codes of a bar-list row.
+inline constexpr int ShapeClosedStirrup = 6;
+inline constexpr int ShapeCircularTie = 7;
+
+// One row of a bar list.
+struct BarListRow {
+  int32_t Mark = 0;      // row number and the bars' mark number; 0 while merged into an earlier row
+  int32_t Shape = 0;     // 1, 2 bent legs possible; 3, 4, 5 straight; 6 closed stirrup; 7 circular tie
+  int32_t Diameter = 0;  // mm
+  int32_t Count = 0;
+  int32_t LineForm = 0;  // column rows only
+  double RunLength = 0;     // bar: length without legs, m; stirrup: inner height, m
+  double StirrupWidth = 0;  // stirrup: inner width, m
+  double StartLeg = 0;      // bar: start leg, m; stirrup: hook allowance, mm
+  double EndLeg = 0;        // bar: end leg, m
+  double TotalLength = 0;   // cut length of one piece, m
+  double Weight = 0;        // kg, set when the schedule draws the row
+};
+
+}  // namespace quorvat::drawgen

@@ -1,0 +1,37 @@
+// Capacities of the drawing generator's tables and the limits that its drawing passes rely on.
+#pragma once
+
+namespace quorvat::drawgen {
+
+// What the member records can hold.
+inline constexpr int MaxBeams = 100;
+inline constexpr int MaxColumns = 100;
+inline constexpr int MaxSpans = 200;
+inline constexpr int MaxSegments = 300;
+inline constexpr int MaxBarLines = 150;
+inline constexpr int MaxStirrupLines = 150;
+inline constexpr int MaxAxes = 200;
+inline constexpr int MaxCutsPerMember = 150;
+inline constexpr int MaxBarListRows = 150;
+inline constexpr int MaxScheduleRows = 500;
+inline constexpr int MaxCombinedCuts = 300;
+inline constexpr int NumberListSize = 40;
+
+// Tighter limits that the section placing and the bar lists rely on.
+inline constexpr int BeamCutsPerSpan = 3;
+inline constexpr int MaxBeamSpansDrawn = MaxCutsPerMember / BeamCutsPerSpan;  // 50
+inline constexpr int MaxColumnSegmentsDrawn = MaxCutsPerMember;              // one cut per segment
+inline constexpr int MaxBarLinesDrawn = 100;      // bar entries of a cut record
+inline constexpr int MaxStirrupLinesDrawn = 100;  // stirrup zones of a cut record
+inline constexpr int MaxCombinedColumnCuts = 255;  // column section numbers are bytes
+inline constexpr int MaxByteValue = 255;           // counts and diameters of a column section
+
+// The name tables of the DXF output.
+inline constexpr int MaxLayerNames = 150;
+inline constexpr int MaxStyleNames = 150;
+inline constexpr int MaxNameTableEntries = 20;
+
+// Fixed point lists shared by the section drawings and the schedules.
+inline constexpr int SectionPointListSize = 50;
+
+}  // namespace quorvat::drawgen

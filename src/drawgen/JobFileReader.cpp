@@ -1,0 +1,377 @@
+// Reads the drawing job file that the main program writes: its header, beams and columns.
+#include "drawgen/JobFileReader.h"
+
+#include <cmath>
+
+#include "core/Numbers.h"
+#include "core/Tcvn3.h"
+#include "core/Text.h"
+#include "core/TextFile.h"
+#include "drawgen/NumberList.h"
+#include "drawgen/Vectors.h"
+
+namespace quorvat::drawgen {
+
+namespace {
+
+// Beams of a beams-only job lie this far apart, columns of a columns-only job stand this far apart.
+constexpr double BeamRowSpacing = 5.0;
+constexpr double ColumnRowSpacing = 8.0;
+
+// Where a blank or a tab first separates two parts of a line.
+size_t FirstSeparator(std::string_view text) { return text.find_first_of(" \t"); }
+
+// "word rest" -> the text before the first separator and the rest trimmed; false without a separator.
+bool SplitFirstWord(std::string_view text, std::string& first, std::string& rest) {
+  const size_t separator = FirstSeparator(text);
+  if (separator == std::string_view::npos) return false;
+  first = std::string(text.substr(0, separator));
+  rest = TrimBlanks(text.substr(separator + 1));
+  return true;
+}
+
+double SegmentLength(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+
+std::string Decimal(long long value) { return std::to_string(value); }
+
+class JobReader {
+ public:
+  JobReader(const JobFile& job, DrawingData& data, Reporter& reporter)
+      : job_(job), data_(data), reporter_(reporter) {}
+
+  // Line 1 is skipped, line 2 read into the counts (and the mode).
+  bool ReadHeader(bool setMode, int& mode) {
+    next_ = 1;
+    std::string header;
+    if (next_ < job_.lines.size()) header = TrimBlanks(job_.lines[next_]);
+    next_ = 2;
+    const NumberList numbers = ParseNumberList(header, reporter_);
+    const int32_t beams = RoundHalfEven(numbers[1]);
+    const int32_t columns = RoundHalfEven(numbers[2]);
+    mode = RoundHalfEven(numbers[3]);
+    if (beams < 0 || beams > MaxBeams || columns < 0 || columns > MaxColumns) {
+      Refuse("Tệp tin " + job_.path + " có " + Decimal(beams) + " dầm và " + Decimal(columns) +
+             " cột; mỗi loại chỉ được từ 0 đến " + Decimal(MaxBeams) + ".");
+      return false;
+    }
+    data_.BeamCount = beams;
+    data_.ColumnCount = columns;
+    if (setMode) data_.OutputMode = mode;
+    data_.Beams.EnsureSize(beams);
+    data_.Columns.EnsureSize(columns);
+    return true;
+  }
+
+  // The combined drawing's line: its name and the number of like drawings.
+  bool ReadCombinedLine() {
+    member_ = "dòng bản vẽ gộp";
+    std::string line;
+    if (!Next(line)) return false;
+    std::string name, number;
+    int value = 0;
+    if (!SplitFirstWord(line, name, number) || !ParseInteger(number, value)) return OutsideFormat(line);
+    data_.CombinedName = name;
+    data_.CombinedNumber = value;
+    return true;
+  }
+
+  // A job without the combined drawing never needs the line, but a job file may still hold it.
+  bool SkipCombinedLine() {
+    member_ = "dòng bản vẽ gộp";
+    std::string line;
+    return Next(line);
+  }
+
+  bool ReadBeam(int i, bool yFromFile) {
+    dam_l_t& beam = data_.Beams[i];
+    member_ = "dầm thứ " + Decimal(i);
+    std::string line;
+    if (!Next(line)) return false;
+    beam.Name = line;
+    member_ = "dầm " + Tcvn3ToUtf8(beam.Name);
+
+    if (!Next(line)) return false;
+    NumberList numbers = ParseNumberList(line, reporter_);
+    const int32_t spans = RoundHalfEven(numbers[1]);
+    if (!CountWithin(spans, MaxSpans, "số nhịp")) return false;
+    beam.SpanCount = spans;
+    beam.LineValue = numbers[2];
+    beam.Quantity = RoundHalfEven(numbers[3]);
+
+    for (int j = 1; j <= beam.SpanCount; ++j) {
+      if (!Next(line)) return false;
+      numbers = ParseNumberList(line, reporter_);
+      beam.StartX[j] = numbers[1];
+      beam.EndX[j] = numbers[3];
+      if (yFromFile) {
+        beam.StartY[j] = numbers[2];
+        beam.EndY[j] = numbers[4];
+      } else {
+        beam.StartY[j] = BeamRowSpacing * (i - 1);
+        beam.EndY[j] = BeamRowSpacing * (i - 1);
+      }
+      beam.SupportWidthStart[j] = numbers[5];
+      beam.SupportWidthEnd[j] = numbers[6];
+      beam.LevelOffset[j] = numbers[7];
+      beam.Width[j] = numbers[8];
+      beam.Depth[j] = numbers[9];
+      beam.SlabH[j] = numbers[10];
+      beam.SlabH1[j] = numbers[11];
+      beam.SlabA[j] = numbers[12];
+      beam.SlabA1[j] = numbers[13];
+      const double dx = beam.EndX[j] - beam.StartX[j];
+      const double dy = beam.EndY[j] - beam.StartY[j];
+      beam.Length[j] = SegmentLength(dx, dy);
+      beam.Angle[j] = VectorAngle(dx, dy);
+    }
+
+    if (!ReadCountLine(beam.BarCount, MaxBarLines, "số dòng thép")) return false;
+    for (int k = 1; k <= beam.BarCount; ++k) {
+      if (!Next(line)) return false;
+      numbers = ParseNumberList(line, reporter_);
+      BarLine& bar = beam.Bars[k];
+      bar.Number = k;
+      bar.Diameter = RoundHalfEven(numbers[1]);
+      bar.Kind = RoundHalfEven(numbers[2]);
+      bar.Count = RoundHalfEven(numbers[3]);
+      bar.StartPos = numbers[4];
+      bar.StartSpan = RoundHalfEven(numbers[5]);
+      bar.EndPos = numbers[6];
+      bar.EndSpan = RoundHalfEven(numbers[7]);
+    }
+    // Top bars (kind 1): a single bar, the first pair, and the bars added to it.
+    bool firstTopBarSeen = false;
+    for (int k = 1; k <= beam.BarCount; ++k) {
+      BarLine& bar = beam.Bars[k];
+      bar.EndCode = 0;
+      if (bar.Kind != 1) continue;
+      if (bar.Count == 1) {
+        bar.EndCode = -2;
+      } else {
+        bar.EndCode = firstTopBarSeen ? -4 : -1;
+        firstTopBarSeen = true;
+      }
+    }
+
+    if (!ReadStirrups(beam.Stirrups, beam.StirrupCount, beam.BarCount)) return false;
+
+    int32_t axisCount = 0;
+    if (!ReadCountLine(axisCount, MaxAxes, "số trục", true)) return false;
+    if (axisCount < 1) {
+      // Without axis lines every support gets a numbered axis; the last one stands at the end of the last span.
+      axisCount = beam.SpanCount + 1;
+      if (!CountWithin(axisCount, MaxAxes, "số trục")) return false;
+      for (int a = 1; a <= axisCount; ++a) {
+        beam.Axes[a].Label = Decimal(a);
+        beam.Axes[a].Position = 0;
+        beam.Axes[a].SpanIndex = static_cast<uint8_t>(a == axisCount ? a - 1 : a);
+      }
+    } else {
+      for (int a = 1; a <= axisCount; ++a) {
+        if (!Next(line)) return false;
+        std::string label, rest, position, index;
+        double value = 0;
+        int span = 0;
+        if (!SplitFirstWord(line, label, rest) || !SplitFirstWord(rest, position, index) ||
+            !ParseReal(position, value) || !ParseInteger(index, span) || span < 0 || span > 255) {
+          return OutsideFormat(line);
+        }
+        beam.Axes[a].Label = label;
+        beam.Axes[a].Position = value;
+        beam.Axes[a].SpanIndex = static_cast<uint8_t>(span);
+      }
+    }
+    beam.AxisCount = axisCount;
+    return true;
+  }
+
+  bool ReadColumn(int i, bool xFromFile, bool copyDrawnLength) {
+    cot_l_t& column = data_.Columns[i];
+    member_ = "cột thứ " + Decimal(i);
+    std::string line;
+    if (!Next(line)) return false;
+    column.Name = line;
+    member_ = "cột " + Tcvn3ToUtf8(column.Name);
+
+    if (!Next(line)) return false;
+    NumberList numbers = ParseNumberList(line, reporter_);
+    const int32_t segments = RoundHalfEven(numbers[1]);
+    if (!CountWithin(segments, MaxSegments, "số đoạn cột")) return false;
+    column.SegmentCount = segments;
+    column.Quantity = RoundHalfEven(numbers[2]);
+
+    for (int j = 1; j <= column.SegmentCount; ++j) {
+      if (!Next(line)) return false;
+      numbers = ParseNumberList(line, reporter_);
+      if (xFromFile) {
+        column.StartX[j] = numbers[1];
+        column.EndX[j] = numbers[3];
+      } else {
+        column.StartX[j] = ColumnRowSpacing * (i - 1);
+        column.EndX[j] = ColumnRowSpacing * (i - 1);
+      }
+      column.StartY[j] = numbers[2];
+      column.EndY[j] = numbers[4];
+      column.SupportValueStart[j] = numbers[5];
+      column.SupportValueEnd[j] = numbers[6];
+      column.Eccentricity[j] = numbers[7];
+      column.Width[j] = numbers[8];
+      column.Depth[j] = numbers[9];
+      const double dx = column.EndX[j] - column.StartX[j];
+      const double dy = column.EndY[j] - column.StartY[j];
+      column.Length[j] = SegmentLength(dx, dy);
+      column.Angle[j] = VectorAngle(dx, dy);
+      if (copyDrawnLength) column.DrawnLength[j] = column.Length[j];
+    }
+
+    if (!ReadCountLine(column.BarCount, MaxBarLines, "số dòng thép")) return false;
+    for (int k = 1; k <= column.BarCount; ++k) {
+      if (!Next(line)) return false;
+      numbers = ParseNumberList(line, reporter_);
+      BarLine& bar = column.Bars[k];
+      bar.LineForm = RoundHalfEven(numbers[1]);
+      if (bar.LineForm != 0 && bar.LineForm != 1) continue;  // an unknown form carries nothing else
+      // Form 1 names the bars' position code before their count; form 0 has none.
+      const int shift = bar.LineForm == 1 ? 1 : 0;
+      bar.Number = k;
+      bar.Diameter = RoundHalfEven(numbers[2]);
+      bar.Kind = bar.LineForm == 1 ? RoundHalfEven(numbers[3]) : 0;
+      bar.Count = RoundHalfEven(numbers[3 + shift]);
+      bar.StartPos = numbers[4 + shift];
+      bar.StartSpan = RoundHalfEven(numbers[5 + shift]);
+      bar.EndPos = numbers[6 + shift];
+      bar.EndSpan = RoundHalfEven(numbers[7 + shift]);
+    }
+
+    if (!ReadStirrups(column.Stirrups, column.StirrupCount, column.BarCount)) return false;
+
+    if (!Next(line)) return false;  // the axis keyword line
+    if (!Next(line)) return false;
+    std::string label, position;
+    double value = 0;
+    if (!SplitFirstWord(line, label, position) || !ParseReal(position, value)) return OutsideFormat(line);
+    column.AxisLabel = label;
+    column.AxisPosition = value;
+    return true;
+  }
+
+ private:
+  bool ReadStirrups(FixedTable<BarLine, MaxStirrupLines>& stirrups, int32_t& count, int32_t barCount) {
+    if (!ReadCountLine(count, MaxStirrupLines, "số dòng cốt đai")) return false;
+    std::string line;
+    for (int t = 1; t <= count; ++t) {
+      if (!Next(line)) return false;
+      const NumberList numbers = ParseNumberList(line, reporter_);
+      BarLine& stirrup = stirrups[t];
+      stirrup.Number = barCount + t;
+      stirrup.Diameter = RoundHalfEven(numbers[1]);
+      stirrup.Spacing = RoundHalfEven(numbers[2]);
+      stirrup.StartPos = numbers[3];
+      stirrup.StartSpan = RoundHalfEven(numbers[4]);
+      stirrup.EndPos = numbers[5];
+      stirrup.EndSpan = RoundHalfEven(numbers[6]);
+    }
+    return true;
+  }
+
+  // A count line: a word, a blank and the count. Only the axis count may be below 0 (no axis lines).
+  bool ReadCountLine(int32_t& count, int capacity, const std::string& what, bool mayBeNegative = false) {
+    std::string line;
+    if (!Next(line)) return false;
+    std::string word, rest;
+    int value = 0;
+    if (!SplitFirstWord(line, word, rest) || !ParseInteger(rest, value)) return OutsideFormat(line);
+    if (!(mayBeNegative && value < 0) && !CountWithin(value, capacity, what)) return false;
+    count = value;
+    return true;
+  }
+
+  bool CountWithin(long long count, int capacity, const std::string& what) {
+    if (count >= 0 && count <= capacity) return true;
+    Refuse("Tệp tin " + job_.path + ", dòng " + Decimal(static_cast<long long>(next_)) + ", " + member_ + ": " +
+           what + " " + Decimal(count) + " không nằm trong khoảng 0 đến " + Decimal(capacity) + ".");
+    return false;
+  }
+
+  // The next line, trimmed; the end of the file inside a member is reported.
+  bool Next(std::string& line) {
+    if (next_ >= job_.lines.size()) {
+      Refuse("Tệp tin " + job_.path + " kết thúc trước khi đọc hết số liệu của " + member_ + ".");
+      return false;
+    }
+    line = TrimBlanks(job_.lines[next_++]);
+    return true;
+  }
+
+  bool OutsideFormat(const std::string& line) {
+    Refuse("Tệp tin " + job_.path + ", dòng " + Decimal(static_cast<long long>(next_)) + ", " + member_ +
+           ": dòng không đúng dạng: " + Tcvn3ToUtf8(line));
+    return false;
+  }
+
+  void Refuse(const std::string& message) { reporter_.ShowMessageBox(message); }
+
+  const JobFile& job_;
+  DrawingData& data_;
+  Reporter& reporter_;
+  size_t next_ = 0;  // index of the next line to read
+  std::string member_;
+};
+
+}  // namespace
+
+bool OpenJobFile(const std::string& path, JobFile& job, Reporter& reporter) {
+  job.path = path;
+  job.lines.clear();
+  std::string error;
+  if (!ReadTextLines(path, job.lines, &error)) {
+    reporter.ShowMessageBox("Không đọc được tệp tin số liệu vẽ " + path + " (" + error + ").");
+    return false;
+  }
+  return true;
+}
+
+bool ReadJobHeader(const JobFile& job, DrawingData& data, Reporter& reporter) {
+  JobReader reader(job, data, reporter);
+  int mode = 0;
+  return reader.ReadHeader(true, mode);
+}
+
+bool ReadBeams(const JobFile& job, DrawingData& data, Reporter& reporter) {
+  JobReader reader(job, data, reporter);
+  int mode = 0;
+  if (!reader.ReadHeader(false, mode)) return false;
+  if (mode == CombinedDrawing && !reader.SkipCombinedLine()) return false;
+  for (int i = 1; i <= data.BeamCount; ++i) {
+    if (!reader.ReadBeam(i, false)) return false;
+  }
+  return true;
+}
+
+bool ReadColumns(const JobFile& job, DrawingData& data, Reporter& reporter) {
+  JobReader reader(job, data, reporter);
+  int mode = 0;
+  if (!reader.ReadHeader(false, mode)) return false;
+  if (mode == CombinedDrawing && !reader.SkipCombinedLine()) return false;
+  for (int i = 1; i <= data.ColumnCount; ++i) {
+    if (!reader.ReadColumn(i, false, true)) return false;
+  }
+  return true;
+}
+
+bool ReadBeamsAndColumns(const JobFile& job, DrawingData& data, Reporter& reporter) {
+  JobReader reader(job, data, reporter);
+  int mode = 0;
+  if (!reader.ReadHeader(true, mode)) return false;
+  const bool combined = data.OutputMode == CombinedDrawing;
+  if (combined && !reader.ReadCombinedLine()) return false;
+  for (int i = 1; i <= data.BeamCount; ++i) {
+    if (!reader.ReadBeam(i, true)) return false;
+  }
+  for (int i = 1; i <= data.ColumnCount; ++i) {
+    if (!reader.ReadColumn(i, combined, !combined)) return false;
+  }
+  return true;
+}
+
+}  // namespace quorvat::drawgen

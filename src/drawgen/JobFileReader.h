@@ -1,0 +1,37 @@
+// Reads the drawing job file that the main program writes: its header, beams and columns.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Reporter.h"
+#include "drawgen/DrawingData.h"
+
+namespace quorvat::drawgen {
+
+// The lines of a job file, read once (CR LF or LF line ends).
+struct JobFile {
+  std::string path;
+  std::vector<std::string> lines;
+};
+
+// Reads the job file; a file that cannot be read is reported and gives false.
+bool OpenJobFile(const std::string& path, JobFile& job, Reporter& reporter);
+
+// Sets BeamCount, ColumnCount and OutputMode from the header (line 2); a job file without a header
+// line holds nothing to draw. Counts beyond the tables' capacity are reported and give false.
+bool ReadJobHeader(const JobFile& job, DrawingData& data, Reporter& reporter);
+
+// Reads a job of beams only into Beams[1..BeamCount]; the beams are laid out 5 m apart.
+bool ReadBeams(const JobFile& job, DrawingData& data, Reporter& reporter);
+// Reads a job of columns only into Columns[1..ColumnCount]; the columns stand 8 m apart.
+bool ReadColumns(const JobFile& job, DrawingData& data, Reporter& reporter);
+// Reads a job of beams and columns, with the combined drawing's line when OutputMode is 1; beams keep
+// the y of their span lines, and in the combined drawing columns keep the x of their segment lines.
+bool ReadBeamsAndColumns(const JobFile& job, DrawingData& data, Reporter& reporter);
+
+// Every reader reports a line that breaks the format, a count beyond a table's capacity and a file
+// that ends inside a member with a message naming the member and the line, and then gives false; a
+// malformed numeric line is reported by the number-list parser and reads as zeros.
+
+}  // namespace quorvat::drawgen

@@ -1,0 +1,158 @@
+// The check after reading: a job the drawing passes cannot hold or draw is refused before any drawing.
+#include "drawgen/JobValidation.h"
+
+#include <string>
+
+#include "core/Tcvn3.h"
+
+namespace quorvat::drawgen {
+
+namespace {
+
+std::string Decimal(long long value) { return std::to_string(value); }
+
+class Checker {
+ public:
+  explicit Checker(Reporter& reporter) : reporter_(reporter) {}
+
+  // Reports the fault of the current member; always false.
+  bool Fault(const std::string& text) {
+    reporter_.ShowMessageBox(member_ + ": " + text);
+    return false;
+  }
+  bool AtMost(long long count, int limit, const std::string& what) {
+    if (count <= limit) return true;
+    return Fault(what + " " + Decimal(count) + " vượt quá giới hạn " + Decimal(limit) + " của bản vẽ.");
+  }
+  void SetMember(const std::string& kind, const std::string& name) { member_ = kind + " " + Tcvn3ToUtf8(name); }
+
+  // The bar and stirrup lines of a member must stay on its spans (segments) and stirrups need a spacing.
+  bool CheckLines(const FixedTable<BarLine, MaxBarLines>& bars, int barCount,
+                  const FixedTable<BarLine, MaxStirrupLines>& stirrups, int stirrupCount, int spanCount,
+                  bool column) {
+    const std::string spanWord = column ? "đoạn" : "nhịp";
+    for (int k = 1; k <= barCount; ++k) {
+      const BarLine& bar = bars[k];
+      if (column && bar.LineForm != 0 && bar.LineForm != 1) continue;  // such a line draws nothing
+      if (!WithinSpans(bar, spanCount)) {
+        return Fault("dòng thép " + Decimal(k) + " nằm ngoài các " + spanWord + " (từ " + spanWord + " " +
+                     Decimal(bar.StartSpan) + " đến " + spanWord + " " + Decimal(bar.EndSpan) + ").");
+      }
+      if (column && !ByteSized(bar)) {
+        return Fault("dòng thép " + Decimal(k) + " có đường kính hoặc số thanh ngoài khoảng 0 đến " +
+                     Decimal(MaxByteValue) + ".");
+      }
+    }
+    for (int t = 1; t <= stirrupCount; ++t) {
+      const BarLine& stirrup = stirrups[t];
+      if (!WithinSpans(stirrup, spanCount)) {
+        return Fault("dòng cốt đai " + Decimal(t) + " nằm ngoài các " + spanWord + ".");
+      }
+      if (stirrup.Spacing <= 0) {
+        return Fault("dòng cốt đai " + Decimal(t) + " có khoảng cách " + Decimal(stirrup.Spacing) +
+                     " mm; khoảng cách cốt đai phải lớn hơn 0.");
+      }
+      if (column && (stirrup.Diameter < 0 || stirrup.Diameter > MaxByteValue)) {
+        return Fault("dòng cốt đai " + Decimal(t) + " có đường kính ngoài khoảng 0 đến " + Decimal(MaxByteValue) + ".");
+      }
+    }
+    return true;
+  }
+
+ private:
+  static bool WithinSpans(const BarLine& line, int spanCount) {
+    return line.StartSpan >= 1 && line.StartSpan <= spanCount && line.EndSpan >= 1 && line.EndSpan <= spanCount;
+  }
+  static bool ByteSized(const BarLine& bar) {
+    return bar.Diameter >= 0 && bar.Diameter <= MaxByteValue && bar.Count >= 0 && bar.Count <= MaxByteValue;
+  }
+
+  Reporter& reporter_;
+  std::string member_;
+};
+
+bool CheckBeam(const dam_l_t& beam, Checker& check) {
+  check.SetMember("Dầm", beam.Name);
+  if (beam.SpanCount < 1) return check.Fault("dầm không có nhịp nào để vẽ.");
+  if (!check.AtMost(beam.SpanCount, MaxBeamSpansDrawn, "số nhịp")) return false;
+  for (int j = 1; j <= beam.SpanCount; ++j) {
+    if (!(beam.Length[j] >= ZeroLengthTolerance)) return check.Fault("nhịp " + Decimal(j) + " có chiều dài bằng 0.");
+  }
+  if (!check.AtMost(beam.BarCount, MaxBarLinesDrawn, "số dòng thép") ||
+      !check.AtMost(beam.StirrupCount, MaxStirrupLinesDrawn, "số dòng cốt đai") ||
+      !check.AtMost(static_cast<long long>(beam.BarCount) + beam.StirrupCount, MaxBarListRows,
+                    "tổng số dòng thép và cốt đai")) {
+    return false;
+  }
+  if (!check.CheckLines(beam.Bars, beam.BarCount, beam.Stirrups, beam.StirrupCount, beam.SpanCount, false)) {
+    return false;
+  }
+  for (int a = 1; a <= beam.AxisCount; ++a) {
+    // The last support's axis names the span after the last one.
+    const int span = beam.Axes[a].SpanIndex;
+    if (span < 1 || span > beam.SpanCount + 1) {
+      return check.Fault("trục " + Tcvn3ToUtf8(beam.Axes[a].Label) + " chỉ đến gối " + Decimal(span) +
+                         " mà dầm không có.");
+    }
+  }
+  return true;
+}
+
+bool CheckColumn(const cot_l_t& column, bool combined, Checker& check) {
+  check.SetMember("Cột", column.Name);
+  if (column.SegmentCount < 1) return check.Fault("cột không có đoạn nào để vẽ.");
+  if (!check.AtMost(column.SegmentCount, MaxColumnSegmentsDrawn, "số đoạn cột")) return false;
+  for (int j = 1; j <= column.SegmentCount; ++j) {
+    if (!(column.Length[j] >= ZeroLengthTolerance)) {
+      return check.Fault("đoạn " + Decimal(j) + " có chiều dài bằng 0.");
+    }
+  }
+  if (!check.AtMost(column.BarCount, MaxBarLinesDrawn, "số dòng thép") ||
+      !check.AtMost(column.StirrupCount, MaxStirrupLinesDrawn, "số dòng cốt đai")) {
+    return false;
+  }
+  // The combined list copies every piece of a column into the column's own list.
+  if (combined && !check.AtMost(static_cast<long long>(column.BarCount) + column.StirrupCount, MaxBarListRows,
+                                "tổng số dòng thép và cốt đai")) {
+    return false;
+  }
+  return check.CheckLines(column.Bars, column.BarCount, column.Stirrups, column.StirrupCount, column.SegmentCount,
+                          true);
+}
+
+}  // namespace
+
+bool ValidateJob(const DrawingData& data, bool combined, Reporter& reporter) {
+  Checker check(reporter);
+  for (int i = 1; i <= data.BeamCount; ++i) {
+    if (!CheckBeam(data.Beams[i], check)) return false;
+  }
+  for (int i = 1; i <= data.ColumnCount; ++i) {
+    if (!CheckColumn(data.Columns[i], combined, check)) return false;
+  }
+  if (!combined) return true;
+
+  // The combined drawing keeps the cuts and the bar pieces of all members in shared tables.
+  long long beamCuts = 0, columnCuts = 0, beamPieces = 0, columnPieces = 0;
+  for (int i = 1; i <= data.BeamCount; ++i) {
+    beamCuts += static_cast<long long>(BeamCutsPerSpan) * data.Beams[i].SpanCount;
+    beamPieces += data.Beams[i].BarCount + data.Beams[i].StirrupCount;
+  }
+  for (int i = 1; i <= data.ColumnCount; ++i) {
+    columnCuts += data.Columns[i].SegmentCount;
+    columnPieces += data.Columns[i].BarCount + data.Columns[i].StirrupCount;
+  }
+  auto refuse = [&](const std::string& what, long long count, int limit) {
+    reporter.ShowMessageBox("Bản vẽ gộp: " + what + " " + Decimal(count) + " vượt quá giới hạn " + Decimal(limit) +
+                            ".");
+    return false;
+  };
+  if (beamCuts > MaxCombinedCuts) return refuse("số mặt cắt dầm", beamCuts, MaxCombinedCuts);
+  if (columnCuts > MaxCombinedColumnCuts) return refuse("số mặt cắt cột", columnCuts, MaxCombinedColumnCuts);
+  if (beamPieces + columnPieces > MaxScheduleRows) {
+    return refuse("tổng số dòng thép và cốt đai của các cấu kiện", beamPieces + columnPieces, MaxScheduleRows);
+  }
+  return true;
+}
+
+}  // namespace quorvat::drawgen

@@ -1,0 +1,128 @@
+// The beam and column records of a drawing job, with their bar, stirrup and axis lines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "drawgen/CutRecords.h"
+#include "drawgen/DrawingLimits.h"
+#include "drawgen/Table.h"
+
+namespace quorvat::drawgen {
+
+// One bar line, stirrup line or column bar line of the job file. In a stirrup line `Diameter`
+// holds the stirrup diameter (its first number).
+struct BarLine {
+  int32_t Number = 0;    // bars 1..BarCount, stirrups BarCount+1..; later the mark number
+  int32_t Diameter = 0;  // mm
+  int32_t Kind = 0;      // position code of the bar
+  int32_t Count = 0;
+  int32_t StartSpan = 0;
+  int32_t EndSpan = 0;
+  int32_t LineForm = 0;  // column bar lines: 0 or 1
+  int32_t SkipLapBelow = 0;
+  int32_t SkipLapMarks = 0;
+  int32_t EndCode = 0;  // top bars: -1 first, -2 single bar, -4 later ones
+  int32_t Spacing = 0;  // stirrup lines: mm
+  double StartPos = 0;  // metres within StartSpan
+  double EndPos = 0;    // metres within EndSpan
+  double CalloutOffset = 0;
+
+  int32_t StirrupDiameter() const { return Diameter; }
+};
+
+// One architectural axis of a beam.
+struct AxisLine {
+  std::string Label;     // TCVN3 bytes
+  double Position = 0;   // metres from the start of span SpanIndex
+  uint8_t SpanIndex = 0;
+};
+
+template <typename T>
+using SpanTable = FixedTable<T, MaxSpans>;
+template <typename T>
+using SegmentTable = FixedTable<T, MaxSegments>;
+
+// A beam of the job (a continuous beam of one or more spans).
+struct dam_l_t {
+  std::string Name;  // TCVN3 bytes
+  double LineValue = 0;  // the beam's level
+  int32_t Quantity = 0;
+  int32_t SpanCount = 0;
+  int32_t BarCount = 0;
+  int32_t StirrupCount = 0;
+  int32_t AxisCount = 0;
+  int32_t BarListCount = 0;
+  int32_t CutCount = 0;
+
+  SpanTable<double> SupportWidthStart;  // 0: no support at the span's start
+  SpanTable<double> SupportWidthEnd;
+  SpanTable<double> SlabH;
+  SpanTable<double> SlabA;
+  SpanTable<double> SlabH1;
+  SpanTable<double> SlabA1;
+  SpanTable<double> LevelOffset;
+  SpanTable<double> StartX;
+  SpanTable<double> StartY;
+  SpanTable<double> EndX;
+  SpanTable<double> EndY;
+  SpanTable<double> Width;
+  SpanTable<double> Depth;
+  SpanTable<double> Angle;  // degrees
+  SpanTable<double> Length;
+
+  FixedTable<BarLine, MaxBarLines> Bars;
+  FixedTable<BarLine, MaxStirrupLines> Stirrups;
+  FixedTable<AxisLine, MaxAxes> Axes;
+
+  FixedTable<BeamCutSection, MaxCutsPerMember> CutSections;
+  GrowingTable<BeamCutRecord, MaxCutsPerMember> CutBars;
+  FixedTable<CutPoint, MaxCutsPerMember> Cuts;
+  FixedTable<BarListRow, MaxBarListRows> BarList;
+
+  double WeightClass1 = 0;
+  double WeightClass2 = 0;
+  double WeightClass3 = 0;
+};
+
+// A column of the job (a column line of one or more storey segments).
+struct cot_l_t {
+  std::string Name;  // TCVN3 bytes
+
+  SegmentTable<double> StartX;
+  SegmentTable<double> StartY;
+  SegmentTable<double> EndX;
+  SegmentTable<double> EndY;
+  SegmentTable<double> Width;  // 0 marks a circular section
+  SegmentTable<double> Depth;
+  SegmentTable<double> Angle;  // degrees
+  SegmentTable<double> Length;
+  SegmentTable<double> SupportValueStart;
+  SegmentTable<double> SupportValueEnd;
+  SegmentTable<double> Eccentricity;
+  SegmentTable<double> DrawnLength;
+
+  int32_t SegmentCount = 0;
+  int32_t Quantity = 0;
+  int32_t BarCount = 0;
+  int32_t StirrupCount = 0;
+  int32_t CutCount = 0;
+  int32_t BarListCount = 0;
+
+  std::string AxisLabel;  // TCVN3 bytes
+  double AxisPosition = 0;
+
+  FixedTable<BarLine, MaxBarLines> Bars;
+  FixedTable<BarLine, MaxStirrupLines> Stirrups;
+
+  FixedTable<BarListRow, MaxBarListRows> BarList;
+  FixedTable<ColumnCutSection, MaxCutsPerMember> CutSections;
+  GrowingTable<ColumnCutRecord, MaxCutsPerMember> CutBars;
+  FixedTable<CutPoint, MaxCutsPerMember> Cuts;
+
+  double WeightClass1 = 0;
+  double WeightClass2 = 0;
+  double WeightClass3 = 0;
+};
+
+}  // namespace quorvat::drawgen

@@ -1,0 +1,58 @@
+// The DXF writer both drawing programs share: fields, the LINE entity and the safe save.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "common/TestHome.h"
+#include "core/DxfWriter.h"
+
+using namespace quorvat;
+
+TEST(DxfWriter, FieldsAreRightAlignedAndWidenWhenNeeded) {
+  DxfWriter file("unused.dxf");
+  EXPECT_EQ(file.Fixed(2.5, 5, 3), "2.500");
+  EXPECT_EQ(file.Fixed(2.5, 8, 3), "   2.500");
+  EXPECT_EQ(file.Fixed(2.5, 3, 1), "2.5");
+  EXPECT_EQ(file.Fixed(-12.25, 5, 3), "-12.250");
+  EXPECT_EQ(file.Fixed(-0.0001, 8, 3), "   0.000");  // no "-0.000"
+  EXPECT_EQ(file.Fixed(0.04, 0, 1), "0.0");
+  EXPECT_EQ(IntegerField(1, 6), "     1");
+  EXPECT_EQ(IntegerField(1234567, 6), "1234567");
+  EXPECT_EQ(RightAligned("Solid line", 6), "Solid line");
+  EXPECT_EQ(RightAligned("ab", 6), "    ab");
+  EXPECT_FALSE(file.HoldsNonFinite());
+}
+
+TEST(DxfWriter, LineEntityBytes) {
+  DxfWriter file("unused.dxf");
+  ViewDxfLine(file, "thep", -15, 2.5, 123456.789, -1000.25);
+  EXPECT_EQ(file.Bytes(),
+            "  0\r\nLINE\r\n  8\r\nthep\r\n"
+            "10\r\n -15.000\r\n"
+            "20\r\n 2.50000\r\n"
+            "30\r\n   0.000\r\n"
+            "11\r\n123456.789\r\n"      // wider than its field: written whole
+            "21\r\n-1000.25000\r\n"
+            "31\r\n   0.000\r\n");
+}
+
+TEST(DxfWriter, CommitWritesTheWholeDrawingOrNothing) {
+  const auto path = qvtest::TestHome() / "a.dxf";
+  DxfWriter file(path.string());
+  file.Group("  0", "EOF");
+  std::string error;
+  ASSERT_TRUE(file.Commit(&error)) << error;
+  EXPECT_EQ(qvtest::ReadBytes(path), "  0\r\nEOF\r\n");
+
+  // A value that is not finite is never written into a drawing: the old file stays.
+  DxfWriter bad(path.string());
+  ViewDxfLine(bad, "0", std::numeric_limits<double>::quiet_NaN(), 0, std::numeric_limits<double>::infinity(), 0);
+  EXPECT_TRUE(bad.HoldsNonFinite());
+  EXPECT_EQ(bad.Bytes().find("nan"), std::string::npos);
+  EXPECT_EQ(bad.Bytes().find("inf"), std::string::npos);
+  EXPECT_FALSE(bad.Commit(&error));
+  EXPECT_NE(error.find("not finite"), std::string::npos);
+  EXPECT_EQ(qvtest::ReadBytes(path), "  0\r\nEOF\r\n");
+}

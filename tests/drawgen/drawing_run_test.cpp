@@ -1,0 +1,277 @@
+// The run: file names from Quorvat.sys, the choice of drawings, the order of work, progress, and
+// what happens when something cannot be read, drawn or written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "DrawgenTestSupport.h"
+#include "RecordingPasses.h"
+#include "common/RecordingReporter.h"
+#include "common/TestHome.h"
+#include "drawgen/DrawingRun.h"
+
+using namespace quorvat::drawgen;
+using drawgentest::Fixture;
+using drawgentest::RecordingPasses;
+using drawgentest::Replaced;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Progress and messages go into the passes' call list too, so that their order can be checked.
+class EventReporter : public qvtest::RecordingReporter {
+ public:
+  explicit EventReporter(std::vector<std::string>& events) : events_(events) {}
+  void SetProgress(int percent) override {
+    RecordingReporter::SetProgress(percent);
+    events_.push_back("progress " + std::to_string(percent));
+  }
+  void ShowMessageBox(const std::string& text) override {
+    RecordingReporter::ShowMessageBox(text);
+    events_.push_back("message " + text);
+  }
+
+ private:
+  std::vector<std::string>& events_;
+};
+
+struct GeneratorRun {
+  RecordingPasses passes;
+  EventReporter reporter{passes.calls};
+  bool ok = false;
+};
+
+// The model lives in a folder whose name holds a ".", as engineers name project versions.
+fs::path ModelFolder() { return qvtest::TestHome() / "projects" / "Proj.A"; }
+
+void PlaceJob(const std::string& job, const std::string& pathFileName = "Quorvat.sys") {
+  fs::create_directories(ModelFolder());
+  qvtest::WriteBytes(ModelFolder() / "frame.dlt", job);
+  qvtest::WriteBytes(qvtest::TestHome() / pathFileName, (ModelFolder() / "frame.qvm").string() + "\r\n");
+}
+
+void RunIn(GeneratorRun& run) { run.ok = RunDrawingGenerator(qvtest::TestHome().string(), run.passes, run.reporter); }
+
+std::string Drawing(const std::string& name) { return qvtest::ReadBytes(ModelFolder() / name); }
+bool Exists(const std::string& name) { return fs::exists(ModelFolder() / name); }
+
+// The header and tables of a drawing: everything before its BLOCKS section.
+std::string HeadOf(const std::string& drawing) { return drawing.substr(0, drawing.find("BLOCKS")); }
+
+std::string BeamsAndColumns(int beams, int columns) {
+  // Copies of the fixture's members make a job of any size.
+  const std::string fixture = Fixture("beams_and_columns.dlt");
+  const size_t beamStart = fixture.find("D1\r\n");
+  const size_t columnStart = fixture.find("C1\r\n");
+  const size_t secondColumn = fixture.find("C2\r\n");
+  std::string job = "Tep tin so lieu ve\r\n" + std::to_string(beams) + "  " + std::to_string(columns) + "  0\r\n";
+  for (int i = 0; i < beams; ++i) job += fixture.substr(beamStart, columnStart - beamStart);
+  for (int i = 0; i < columns; ++i) job += fixture.substr(secondColumn);
+  return job;
+}
+
+}  // namespace
+
+TEST(DrawingRun, FilesAreNamedByTheModelsBaseName) {
+  const DrawingFileNames names = FileNamesForModel("/data/Proj.A/frame.qvm");
+  EXPECT_EQ(names.job, "/data/Proj.A/frame.dlt");
+  EXPECT_EQ(names.settings, "/data/Proj.A/frame.tso");
+  EXPECT_EQ(names.drawing, "/data/Proj.A/frame.dxf");
+  EXPECT_EQ(names.beamDrawing, "/data/Proj.A/frame_dam.dxf");
+  EXPECT_EQ(names.columnDrawing, "/data/Proj.A/frame_cot.dxf");
+  EXPECT_EQ(FileNamesForModel("/data/jobs/frame").drawing, "/data/jobs/frame.dxf");
+  EXPECT_EQ(FileNamesForModel("/data/jobs/frame.v2.QVM").job, "/data/jobs/frame.v2.dlt");
+}
+
+TEST(DrawingRun, BeamsOnlyJobGivesOneBeamDrawing) {
+  PlaceJob(Fixture("beams_only.dlt"));
+  GeneratorRun run;
+  RunIn(run);
+  ASSERT_TRUE(run.ok);
+  EXPECT_TRUE(run.reporter.messages.empty());
+  const std::string drawing = Drawing("frame.dxf");
+  EXPECT_EQ(drawing.rfind("0\r\nSECTION\r\n2\r\nHEADER\r\n", 0), 0u);
+  EXPECT_NE(drawing.find("  0\r\nSECTION\r\n  2\r\nTABLES\r\n"), std::string::npos);
+  EXPECT_TRUE(drawing.ends_with("  0\r\nENDSEC\r\n  0\r\nEOF\r\n"));
+  EXPECT_FALSE(Exists("frame_dam.dxf"));
+  EXPECT_FALSE(Exists("frame_cot.dxf"));
+  // Beam bar lists for both beams, before any drawing pass.
+  const auto lists = run.passes.CallsStartingWith("BuildBeamBarList");
+  ASSERT_EQ(lists.size(), 2u);
+  EXPECT_EQ(lists[1], "BuildBeamBarList 2 E beams=2 columns=0");
+  EXPECT_TRUE(run.passes.CallsStartingWith("MarkColumnBars").empty());
+  // With 2 beams each ramp has 25 steps; positions above 100 show as a full bar.
+  EXPECT_EQ(run.reporter.progress.front(), 0);
+  EXPECT_EQ(run.reporter.progress[1], 10);
+  EXPECT_EQ(run.reporter.progress.back(), 100);
+  for (int p : run.reporter.progress) EXPECT_LE(p, 100);
+}
+
+TEST(DrawingRun, PathFileIsFoundWithoutRegardToCase) {
+  PlaceJob(Fixture("beams_only.dlt"), "quorvat.sys");
+  GeneratorRun run;
+  RunIn(run);
+  EXPECT_TRUE(run.ok);
+  EXPECT_TRUE(Exists("frame.dxf"));
+}
+
+TEST(DrawingRun, SeparateDrawingsOfBeamsAndColumns) {
+  PlaceJob(BeamsAndColumns(3, 2));
+  GeneratorRun run;
+  RunIn(run);
+  ASSERT_TRUE(run.ok) << (run.reporter.messages.empty() ? "" : run.reporter.messages[0]);
+  ASSERT_TRUE(Exists("frame_dam.dxf"));
+  ASSERT_TRUE(Exists("frame_cot.dxf"));
+  EXPECT_FALSE(Exists("frame.dxf"));
+  EXPECT_EQ(HeadOf(Drawing("frame_dam.dxf")), HeadOf(Drawing("frame_cot.dxf")));
+
+  // The beam drawing sees no columns, the column drawing no beams.
+  for (const auto& call : run.passes.CallsStartingWith("DrawBeam")) EXPECT_NE(call.find("columns=0"), std::string::npos);
+  for (const auto& call : run.passes.CallsStartingWith("DrawColumn")) EXPECT_NE(call.find("beams=0"), std::string::npos);
+  EXPECT_EQ(run.passes.CallsStartingWith("BuildColumnBarList").size(), 2u);
+  EXPECT_EQ(run.passes.CallsStartingWith("MarkColumnBars 2 E beams=0 columns=2").size(), 1u);
+
+  // 25/3 gives 8 steps before the beams' BLOCKS; 25/2 = 12.5 gives 12 for the columns.
+  const auto& events = run.passes.calls;
+  std::vector<std::string> beforeBlocks;
+  for (const auto& e : events) {
+    if (e.rfind("DrawBeamStirrupDims", 0) == 0) break;
+    if (e.rfind("progress", 0) == 0) beforeBlocks.push_back(e);
+  }
+  EXPECT_EQ(beforeBlocks, (std::vector<std::string>{"progress 0", "progress 10", "progress 20", "progress 30",
+                                                    "progress 40", "progress 50", "progress 60", "progress 70",
+                                                    "progress 80"}));
+  EXPECT_EQ(run.reporter.progress.size(), 1u + 8 + 8 + 12 + 12 + 1);
+  EXPECT_EQ(run.reporter.progress.back(), 100);
+}
+
+TEST(DrawingRun, DimensionsAreNumberedFromZeroInEachPassOfEachDrawing) {
+  PlaceJob(BeamsAndColumns(2, 1));
+  GeneratorRun run;
+  RunIn(run);
+  ASSERT_TRUE(run.ok);
+  std::vector<std::string> blocks, entities;
+  for (const auto& call : run.passes.calls) {
+    const size_t counter = call.find("counter=");
+    if (counter == std::string::npos) continue;
+    const std::string name = call.substr(0, call.find(' ')) + " " + call.substr(counter);
+    (call.find(" B ") != std::string::npos ? blocks : entities).push_back(name);
+  }
+  // The same sets with the same counts in both passes: beams 0..7, then the column drawing from 0 again.
+  EXPECT_EQ(blocks, entities);
+  const std::vector<std::string> expected = {
+      "DrawBeamStirrupDims counter=0",  "DrawBeamAxisDims counter=1",     "DrawBeamSectionDims counter=2",
+      "DrawBeamCutOffDims counter=3",   "DrawBeamStirrupDims counter=4",  "DrawBeamAxisDims counter=5",
+      "DrawBeamSectionDims counter=6",  "DrawBeamCutOffDims counter=7",   "DrawColumnStirrupDims counter=0",
+      "DrawColumnStoreyDims counter=1", "DrawColumnSectionDims counter=2"};
+  EXPECT_EQ(blocks, expected);
+}
+
+TEST(DrawingRun, CombinedDrawing) {
+  std::string job = Replaced(BeamsAndColumns(2, 1), "2  1  0\r\n", "2  1  1\r\nKHUNG 2\r\n");
+  PlaceJob(job);
+  GeneratorRun run;
+  RunIn(run);
+  ASSERT_TRUE(run.ok) << (run.reporter.messages.empty() ? "" : run.reporter.messages[0]);
+  EXPECT_TRUE(Exists("frame.dxf"));
+  EXPECT_FALSE(Exists("frame_dam.dxf"));
+  EXPECT_TRUE(run.passes.CallsStartingWith("BuildBeamBarList").empty());
+  EXPECT_TRUE(run.passes.CallsStartingWith("BuildColumnBarList").empty());
+  EXPECT_EQ(run.passes.CallsStartingWith("MarkColumnBars").size(), 1u);
+  EXPECT_EQ(run.passes.CallsStartingWith("BuildCombinedBarList").size(), 1u);
+  EXPECT_EQ(run.passes.CallsStartingWith("PrepareColumns").size(), 1u);
+  EXPECT_TRUE(run.passes.CallsStartingWith("DrawBeamTitle").empty());
+  EXPECT_TRUE(run.passes.CallsStartingWith("DrawColumnTitle").empty());
+  // Each beam's cut numbers go on from where the previous beam's stopped.
+  const auto cutNumbers = run.passes.CallsStartingWith("DrawCombinedBeamCutNumbers");
+  ASSERT_EQ(cutNumbers.size(), 2u);
+  EXPECT_NE(cutNumbers[0].find("from=0"), std::string::npos);
+  EXPECT_NE(cutNumbers[1].find("from=3"), std::string::npos);
+  // Two section dimensions of beams (2 cuts) and one of the column cut, in both passes alike.
+  EXPECT_EQ(run.passes.CallsStartingWith("DrawCombinedBeamSectionDims").size(), 4u);
+  EXPECT_EQ(run.passes.CallsStartingWith("DrawCombinedColumnSectionDims").size(), 2u);
+  EXPECT_EQ(run.passes.CallsStartingWith("DrawCombinedSchedule").size(), 1u);
+}
+
+TEST(DrawingRun, NothingToDrawWritesNothingAndSaysNothing) {
+  for (const std::string job : {std::string(), std::string("Tep tin so lieu ve\r\n0  0  0\r\n")}) {
+    PlaceJob(job);
+    GeneratorRun run;
+    RunIn(run);
+    EXPECT_TRUE(run.ok);
+    EXPECT_TRUE(run.reporter.messages.empty());
+    EXPECT_FALSE(Exists("frame.dxf"));
+    EXPECT_EQ(run.reporter.progress.back(), 100);
+  }
+}
+
+TEST(DrawingRun, RefusalsLeaveNoDrawing) {
+  struct Case {
+    const char* what;
+    std::string job;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"unknown output mode", Replaced(BeamsAndColumns(1, 1), "1  1  0", "1  1  2"), "kiểu xuất bản vẽ 2"},
+      {"zero stirrup spacing", Replaced(Fixture("beams_only.dlt"), "200.000     1.650", "  0.000     1.650"),
+       "Dầm D2: dòng cốt đai 2"},
+      {"file ends inside a beam", Fixture("beams_only.dlt").substr(0, 400), "kết thúc"},
+  };
+  for (const auto& c : cases) {
+    PlaceJob(c.job);
+    GeneratorRun run;
+    RunIn(run);
+    EXPECT_FALSE(run.ok) << c.what;
+    ASSERT_FALSE(run.reporter.messages.empty()) << c.what;
+    EXPECT_NE(run.reporter.messages.back().find(c.expected), std::string::npos) << run.reporter.messages.back();
+    for (const char* name : {"frame.dxf", "frame_dam.dxf", "frame_cot.dxf"}) EXPECT_FALSE(Exists(name)) << c.what;
+  }
+}
+
+TEST(DrawingRun, MissingPathFileOrJobIsReported) {
+  {
+    GeneratorRun run;
+    RunIn(run);
+    EXPECT_FALSE(run.ok);
+    ASSERT_EQ(run.reporter.messages.size(), 1u);
+    EXPECT_NE(run.reporter.messages[0].find("Quorvat.sys"), std::string::npos);
+  }
+  {
+    qvtest::WriteBytes(qvtest::TestHome() / "Quorvat.sys", (ModelFolder() / "none.qvm").string() + "\r\n");
+    GeneratorRun run;
+    RunIn(run);
+    EXPECT_FALSE(run.ok);
+    ASSERT_EQ(run.reporter.messages.size(), 1u);
+    EXPECT_NE(run.reporter.messages[0].find("none.dlt"), std::string::npos);
+  }
+}
+
+TEST(DrawingRun, AStopInAColumnDrawingKeepsTheBeamDrawingOnly) {
+  PlaceJob(BeamsAndColumns(1, 2));
+  GeneratorRun run;
+  run.passes.onCall = [](const std::string& name, DrawContext& context, int column) {
+    if (name == "DrawColumnBars" && column == 2) context.Stop("Cột không bố trí được thép");
+  };
+  RunIn(run);
+  EXPECT_FALSE(run.ok);
+  EXPECT_EQ(run.reporter.messages, (std::vector<std::string>{"Cột không bố trí được thép"}));
+  EXPECT_TRUE(Exists("frame_dam.dxf"));
+  EXPECT_FALSE(Exists("frame_cot.dxf"));
+  // Nothing of the column drawing runs after the stop.
+  EXPECT_TRUE(run.passes.CallsStartingWith("DrawColumnBarCallouts 2").empty());
+  EXPECT_TRUE(run.passes.CallsStartingWith("DrawColumnSchedule").empty());
+}
+
+TEST(DrawingRun, AFailedWriteIsReportedAndLeavesNoFile) {
+  PlaceJob(Fixture("beams_only.dlt"));
+  fs::create_directories(ModelFolder() / "frame.dxf");  // the drawing cannot replace a folder
+  GeneratorRun run;
+  RunIn(run);
+  EXPECT_FALSE(run.ok);
+  ASSERT_EQ(run.reporter.messages.size(), 1u);
+  EXPECT_EQ(run.reporter.messages[0].rfind("Có lỗi khi ghi tệp tin ", 0), 0u);
+  EXPECT_TRUE(fs::is_directory(ModelFolder() / "frame.dxf"));
+  size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(ModelFolder())) files += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 1u);  // the job file only: no temporary file left behind
+}

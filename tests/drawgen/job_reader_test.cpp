@@ -1,0 +1,292 @@
+// The job-file readers: header, beams, columns, jobs of both kinds, and the lines they refuse.
+#include <gtest/gtest.h>
+
+#include "DrawgenTestSupport.h"
+#include "common/RecordingReporter.h"
+#include "drawgen/JobFileReader.h"
+
+using namespace quorvat::drawgen;
+using drawgentest::Fixture;
+using drawgentest::JobFrom;
+using drawgentest::Replaced;
+
+namespace {
+
+// Reads a job with the reader, expecting no message.
+DrawingData ReadOk(bool (*reader)(const JobFile&, DrawingData&, quorvat::Reporter&), const std::string& bytes) {
+  qvtest::RecordingReporter reporter;
+  DrawingData data;
+  const JobFile job = JobFrom(bytes);
+  EXPECT_TRUE(reader(job, data, reporter));
+  EXPECT_TRUE(reporter.messages.empty()) << (reporter.messages.empty() ? "" : reporter.messages[0]);
+  return data;
+}
+
+// Reads a job that the reader must refuse; returns the one message.
+std::string Refused(bool (*reader)(const JobFile&, DrawingData&, quorvat::Reporter&), const std::string& bytes) {
+  qvtest::RecordingReporter reporter;
+  DrawingData data;
+  EXPECT_FALSE(reader(JobFrom(bytes), data, reporter));
+  EXPECT_EQ(reporter.messages.size(), 1u);
+  return reporter.messages.empty() ? std::string() : reporter.messages.back();
+}
+
+}  // namespace
+
+TEST(JobReader, HeaderSetsCountsAndMode) {
+  const DrawingData data = ReadOk(ReadJobHeader, "Tep tin so lieu ve\r\n3  2  1\r\n");
+  EXPECT_EQ(data.BeamCount, 3);
+  EXPECT_EQ(data.ColumnCount, 2);
+  EXPECT_EQ(data.OutputMode, 1);
+  // The main program writes an empty job file when nothing is detailed: nothing to draw.
+  const DrawingData empty = ReadOk(ReadJobHeader, "");
+  EXPECT_EQ(empty.BeamCount, 0);
+  EXPECT_EQ(empty.ColumnCount, 0);
+  EXPECT_NE(Refused(ReadJobHeader, "x\r\n101  0  0\r\n").find("101"), std::string::npos);
+  EXPECT_NE(Refused(ReadJobHeader, "x\r\n-1  0  0\r\n").find("-1"), std::string::npos);
+}
+
+TEST(JobReader, BeamsOnlyJobAsTheMainProgramWritesIt) {
+  const DrawingData data = ReadOk(ReadBeams, Fixture("beams_only.dlt"));
+  ASSERT_EQ(data.BeamCount, 2);
+  EXPECT_EQ(data.ColumnCount, 0);
+
+  const dam_l_t& d1 = data.Beams[1];
+  EXPECT_EQ(d1.Name, "D1");
+  EXPECT_EQ(d1.SpanCount, 2);
+  EXPECT_DOUBLE_EQ(d1.LineValue, 3.6);
+  EXPECT_EQ(d1.Quantity, 1);
+  EXPECT_DOUBLE_EQ(d1.StartX[2], 6.0);
+  EXPECT_DOUBLE_EQ(d1.EndX[2], 10.0);
+  EXPECT_DOUBLE_EQ(d1.SupportWidthStart[1], 0.3);
+  EXPECT_DOUBLE_EQ(d1.LevelOffset[1], 0.0);
+  EXPECT_DOUBLE_EQ(d1.LevelOffset[2], 0.05);
+  EXPECT_DOUBLE_EQ(d1.Width[2], 0.22);
+  EXPECT_DOUBLE_EQ(d1.Depth[2], 0.4);
+  EXPECT_DOUBLE_EQ(d1.SlabH[1], 0.1);
+  EXPECT_DOUBLE_EQ(d1.SlabA1[1], 0.08);
+  EXPECT_DOUBLE_EQ(d1.Length[2], 4.0);
+  EXPECT_DOUBLE_EQ(d1.Angle[1], 0.0);
+
+  // Beams of a beams-only job lie 5 m apart, whatever the span lines say.
+  EXPECT_DOUBLE_EQ(d1.StartY[1], 0.0);
+  EXPECT_DOUBLE_EQ(d1.EndY[2], 0.0);
+  EXPECT_DOUBLE_EQ(data.Beams[2].StartY[1], 5.0);
+  EXPECT_DOUBLE_EQ(data.Beams[2].EndY[1], 5.0);
+
+  ASSERT_EQ(d1.BarCount, 4);
+  const BarLine& bar = d1.Bars[2];
+  EXPECT_EQ(bar.Number, 2);
+  EXPECT_EQ(bar.Diameter, 16);
+  EXPECT_EQ(bar.Kind, 1);
+  EXPECT_EQ(bar.Count, 2);
+  EXPECT_DOUBLE_EQ(bar.StartPos, 4.7);
+  EXPECT_EQ(bar.StartSpan, 1);
+  EXPECT_DOUBLE_EQ(bar.EndPos, 1.3);
+  EXPECT_EQ(bar.EndSpan, 2);
+  // Top bars (kind 1) with counts 2, 1, 2 after a bottom bar: -1, -2, -4; the bottom bar keeps 0.
+  EXPECT_EQ(d1.Bars[1].EndCode, 0);
+  EXPECT_EQ(d1.Bars[2].EndCode, -1);
+  EXPECT_EQ(d1.Bars[3].EndCode, -2);
+  EXPECT_EQ(d1.Bars[4].EndCode, -4);
+
+  ASSERT_EQ(d1.StirrupCount, 6);
+  const BarLine& stirrup = d1.Stirrups[5];
+  EXPECT_EQ(stirrup.Number, 4 + 5);  // numbered on after the bars
+  EXPECT_EQ(stirrup.StirrupDiameter(), 8);
+  EXPECT_EQ(stirrup.Spacing, 200);
+  EXPECT_DOUBLE_EQ(stirrup.StartPos, 1.32);
+  EXPECT_EQ(stirrup.StartSpan, 2);
+  EXPECT_DOUBLE_EQ(stirrup.EndPos, 2.64);
+  EXPECT_EQ(stirrup.EndSpan, 2);
+
+  ASSERT_EQ(d1.AxisCount, 3);
+  EXPECT_EQ(d1.Axes[3].Label, "C");
+  EXPECT_EQ(d1.Axes[3].SpanIndex, 3);
+
+  // A beam without axis lines gets numbered axes, the last one on the last span.
+  const dam_l_t& d2 = data.Beams[2];
+  EXPECT_EQ(d2.BarCount, 0);
+  ASSERT_EQ(d2.AxisCount, 2);
+  EXPECT_EQ(d2.Axes[1].Label, "1");
+  EXPECT_EQ(d2.Axes[1].SpanIndex, 1);
+  EXPECT_EQ(d2.Axes[2].Label, "2");
+  EXPECT_EQ(d2.Axes[2].SpanIndex, 1);
+  EXPECT_DOUBLE_EQ(d2.Axes[2].Position, 0.0);
+}
+
+TEST(JobReader, LfLinesReadAsCrLfLines) {
+  const DrawingData crlf = ReadOk(ReadBeams, Fixture("beams_only.dlt"));
+  const DrawingData lf = ReadOk(ReadBeams, drawgentest::WithLf(Fixture("beams_only.dlt")));
+  ASSERT_EQ(lf.BeamCount, crlf.BeamCount);
+  for (int i = 1; i <= crlf.BeamCount; ++i) {
+    EXPECT_EQ(lf.Beams[i].Name, crlf.Beams[i].Name);
+    EXPECT_EQ(lf.Beams[i].BarCount, crlf.Beams[i].BarCount);
+    EXPECT_EQ(lf.Beams[i].StirrupCount, crlf.Beams[i].StirrupCount);
+    // The last number of every span line is there in both.
+    EXPECT_DOUBLE_EQ(lf.Beams[i].SlabA1[1], crlf.Beams[i].SlabA1[1]);
+    EXPECT_EQ(lf.Beams[i].Stirrups[1].EndSpan, 1);
+  }
+}
+
+TEST(JobReader, DefaultAxesOfTwoSpans) {
+  std::string job = Fixture("beams_only.dlt");
+  job = Replaced(job, "TRUCKT    3\r\nA      0.000 1\r\nB      0.000 2\r\nC      0.000 3\r\n", "TRUCKT    0\r\n");
+  const DrawingData data = ReadOk(ReadBeams, job);
+  const dam_l_t& d1 = data.Beams[1];
+  ASSERT_EQ(d1.AxisCount, 3);
+  const int spans[] = {1, 2, 2};
+  for (int a = 1; a <= 3; ++a) {
+    EXPECT_EQ(d1.Axes[a].Label, std::to_string(a));
+    EXPECT_EQ(d1.Axes[a].SpanIndex, spans[a - 1]);
+    EXPECT_DOUBLE_EQ(d1.Axes[a].Position, 0.0);
+  }
+  EXPECT_EQ(data.Beams[2].Name, "D2");  // reading went on at the right line
+}
+
+TEST(JobReader, ShortSpanLineLeavesSlabValuesZero) {
+  const std::string job = Replaced(Fixture("beams_only.dlt"),
+                                   "0.400     0.100     0.100     0.080     0.080", "0.400");
+  const DrawingData data = ReadOk(ReadBeams, job);
+  EXPECT_DOUBLE_EQ(data.Beams[1].Depth[2], 0.4);
+  EXPECT_DOUBLE_EQ(data.Beams[1].SlabH[2], 0.0);
+  EXPECT_DOUBLE_EQ(data.Beams[1].SlabH1[2], 0.0);
+  EXPECT_DOUBLE_EQ(data.Beams[1].SlabA[2], 0.0);
+  EXPECT_DOUBLE_EQ(data.Beams[1].SlabA1[2], 0.0);
+  EXPECT_DOUBLE_EQ(data.Beams[1].SlabH[1], 0.1);
+}
+
+TEST(JobReader, MalformedNumericLineReadsAsZerosAndReadingGoesOn) {
+  const std::string job = Replaced(Fixture("beams_only.dlt"), "        16    1    2     4.700",
+                                   "        16    1    2     4,700");
+  qvtest::RecordingReporter reporter;
+  DrawingData data;
+  ASSERT_TRUE(ReadBeams(JobFrom(job), data, reporter));
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_EQ(reporter.messages[0].rfind("Có ký tự lạ ở dòng : ", 0), 0u);
+  EXPECT_EQ(data.Beams[1].Bars[2].Diameter, 0);
+  EXPECT_EQ(data.Beams[1].Bars[3].Diameter, 18);
+  EXPECT_EQ(data.Beams[2].Name, "D2");
+}
+
+TEST(JobReader, ColumnsOnlyJobStandsColumnsEightMetresApart) {
+  std::string job = Fixture("beams_and_columns.dlt");
+  // Drop the beam block: a job of the two columns only.
+  const size_t first = job.find("D1\r\n");
+  const size_t columns = job.find("C1\r\n");
+  job = Replaced(job.erase(first, columns - first), "1  2  0", "0  2  0");
+  const DrawingData data = ReadOk(ReadColumns, job);
+  ASSERT_EQ(data.ColumnCount, 2);
+  const cot_l_t& c1 = data.Columns[1];
+  EXPECT_EQ(c1.Name, "C1");
+  ASSERT_EQ(c1.SegmentCount, 2);
+  EXPECT_EQ(c1.Quantity, 1);
+  EXPECT_DOUBLE_EQ(c1.StartX[2], 0.0);
+  EXPECT_DOUBLE_EQ(c1.StartY[2], 3.6);
+  EXPECT_DOUBLE_EQ(c1.EndY[2], 7.2);
+  EXPECT_DOUBLE_EQ(c1.SupportValueStart[2], 0.45);
+  EXPECT_DOUBLE_EQ(c1.Width[1], 0.3);
+  EXPECT_DOUBLE_EQ(c1.Depth[1], 0.4);
+  EXPECT_DOUBLE_EQ(c1.Length[2], 3.6);
+  EXPECT_DOUBLE_EQ(c1.DrawnLength[2], 3.6);
+  EXPECT_DOUBLE_EQ(c1.Angle[1], 90.0);
+  EXPECT_EQ(c1.AxisLabel, "0");
+  EXPECT_DOUBLE_EQ(c1.AxisPosition, 0.0);
+  EXPECT_EQ(c1.StirrupCount, 6);
+  EXPECT_EQ(c1.Stirrups[1].Number, 3);
+  EXPECT_DOUBLE_EQ(data.Columns[2].StartX[1], 8.0);
+  EXPECT_DOUBLE_EQ(data.Columns[2].EndX[1], 8.0);
+}
+
+TEST(JobReader, ColumnBarLinesOfBothForms) {
+  const std::string job = Replaced(Replaced(Fixture("beams_and_columns.dlt"),
+                                            "1        20    1    4     0.000         1     3.600         1",
+                                            "1 20 3 2 0.5 1 2.5 2"),
+                                   "0        16    6     0.000         2     3.600         2", "0 20 2 0.5 1 2.5 2");
+  const DrawingData data = ReadOk(ReadBeamsAndColumns, job);
+  const BarLine& form1 = data.Columns[1].Bars[1];
+  const BarLine& form0 = data.Columns[1].Bars[2];
+  for (const BarLine* bar : {&form1, &form0}) {
+    EXPECT_EQ(bar->Diameter, 20);
+    EXPECT_EQ(bar->Count, 2);
+    EXPECT_DOUBLE_EQ(bar->StartPos, 0.5);
+    EXPECT_EQ(bar->StartSpan, 1);
+    EXPECT_DOUBLE_EQ(bar->EndPos, 2.5);
+    EXPECT_EQ(bar->EndSpan, 2);
+  }
+  EXPECT_EQ(form1.LineForm, 1);
+  EXPECT_EQ(form1.Kind, 3);
+  EXPECT_EQ(form1.Number, 1);
+  EXPECT_EQ(form0.LineForm, 0);
+  EXPECT_EQ(form0.Kind, 0);
+  EXPECT_EQ(form0.Number, 2);
+}
+
+TEST(JobReader, BeamsAndColumnsInSeparateDrawingsKeepBeamY) {
+  const DrawingData data = ReadOk(ReadBeamsAndColumns, Fixture("beams_and_columns.dlt"));
+  EXPECT_EQ(data.BeamCount, 1);
+  EXPECT_EQ(data.ColumnCount, 2);
+  EXPECT_EQ(data.OutputMode, 0);
+  EXPECT_DOUBLE_EQ(data.Beams[1].StartY[1], 4.0);
+  EXPECT_DOUBLE_EQ(data.Beams[1].EndY[1], 4.0);
+  EXPECT_DOUBLE_EQ(data.Columns[2].StartX[1], 8.0);
+  EXPECT_DOUBLE_EQ(data.Columns[2].DrawnLength[1], 3.6);
+  EXPECT_EQ(data.Columns[2].Name, "C2");
+}
+
+TEST(JobReader, CombinedJobReadsItsLineAndKeepsColumnX) {
+  std::string job = Replaced(Fixture("beams_and_columns.dlt"), "1  2  0\r\n", "1  2  1\r\nKHUNG 2\r\n");
+  job = Replaced(job, "0     0.000         0     3.600     0.500", "2     0.000         2     3.600     0.500");
+  const DrawingData data = ReadOk(ReadBeamsAndColumns, job);
+  EXPECT_EQ(data.OutputMode, 1);
+  EXPECT_EQ(data.CombinedName, "KHUNG");
+  EXPECT_EQ(data.CombinedNumber, 2);
+  EXPECT_EQ(data.Beams[1].Name, "D1");
+  EXPECT_DOUBLE_EQ(data.Columns[1].StartX[1], 2.0);
+  EXPECT_DOUBLE_EQ(data.Columns[1].EndX[1], 2.0);
+  EXPECT_DOUBLE_EQ(data.Columns[1].DrawnLength[1], 0.0);  // the column preparation sets it
+  EXPECT_DOUBLE_EQ(data.Columns[1].Length[1], 3.6);
+}
+
+TEST(JobReader, CombinedModeWithOneKindSkipsTheCombinedLine) {
+  const std::string beams = Replaced(Fixture("beams_only.dlt"), "2  0  0\r\n", "2  0  1\r\nKHUNG 1\r\n");
+  const DrawingData data = ReadOk(ReadBeams, beams);
+  EXPECT_EQ(data.Beams[1].Name, "D1");
+  EXPECT_EQ(data.Beams[2].Name, "D2");
+}
+
+TEST(JobReader, RefusesLinesOutsideTheFormat) {
+  const std::string job = Fixture("beams_only.dlt");
+  struct Case {
+    std::string from, to, expected;
+  };
+  const Case cases[] = {
+      {"TCL 4\r\n", "TCL4\r\n", "dòng 7"},                    // count line without a blank
+      {"TCL 4\r\n", "TCL four\r\n", "dầm D1"},
+      {"B      0.000 2\r\n", "B      0.000\r\n", "dòng 21"},   // axis line without its span
+      {"B      0.000 2\r\n", "B      0.000 300\r\n", "dòng 21"},
+      {"TD 6\r\n", "TD 151\r\n", "151"},                      // beyond the table
+      {"2      3.600  1\r\n", "201      3.600  1\r\n", "201"},
+      {"TCL 4\r\n", "TCL -1\r\n", "-1"},
+  };
+  for (const auto& c : cases) {
+    const std::string message = Refused(ReadBeams, Replaced(job, c.from, c.to));
+    EXPECT_NE(message.find(c.expected), std::string::npos) << c.to << " -> " << message;
+  }
+}
+
+TEST(JobReader, RefusesAFileThatEndsInsideAMember) {
+  std::string job = Fixture("beams_only.dlt");
+  job.resize(job.find("TD 3\r\n"));
+  const std::string message = Refused(ReadBeams, job);
+  EXPECT_NE(message.find("kết thúc"), std::string::npos) << message;
+  EXPECT_NE(message.find("dầm D2"), std::string::npos) << message;
+}
+
+TEST(JobReader, RefusesAxisDefaultsBeyondTheTable) {
+  // 200 spans fit, but their 201 default axes do not.
+  std::string job = "x\r\n1  0  0\r\nD\r\n200 0 1\r\n";
+  for (int j = 0; j < 200; ++j) job += std::to_string(j) + " 0 " + std::to_string(j + 1) + " 0\r\n";
+  job += "TCL 0\r\nTD 0\r\nTRUCKT 0\r\n";
+  EXPECT_NE(Refused(ReadBeams, job).find("201"), std::string::npos);
+}
