@@ -3,11 +3,11 @@
 #include "solver/FrameSolver.h"
 
 #include <Eigen/Sparse>
-#include <Eigen/SparseCholesky>
 #include <algorithm>
 #include <cmath>
 
 #include "solver/MemberElement.h"
+#include "solver/MultifrontalCholesky.h"
 #include "solver/SolverMessages.h"
 
 namespace quorvat::solver {
@@ -16,9 +16,6 @@ namespace {
 using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 using Triplet = Eigen::Triplet<double, int>;
 
-// A pivot of the factorisation below this fraction of its diagonal term means that the direction
-// is (numerically) free: the structure is a mechanism there.
-constexpr double MechanismPivotTolerance = 1e-12;
 // A direction whose stiffness is below this fraction of the largest is held by nothing.
 constexpr double ZeroStiffnessTolerance = 1e-14;
 // A tension- or compression-only member changes state only when its end-to-end stretch exceeds
@@ -45,6 +42,7 @@ class FrameAnalysis {
   bool Run(FrameResults& results, SolverError& error) {
     if (!PrepareGeometry(error)) return false;
     PrepareDirections();
+    for (const FrameJoint& joint : model_.joints) jointPositions_.push_back(joint.position);
     if (!CheckPlane(error)) return false;
     PrepareLoads();
     if (!CheckMemberLoads(error)) return false;
@@ -86,7 +84,7 @@ class FrameAnalysis {
 
  private:
   struct Factorisation {
-    Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower, Eigen::AMDOrdering<int>> ldlt;
+    MultifrontalCholesky cholesky;
     SparseMatrix coupling;  // free rows x all dofs: the columns of restrained directions
   };
 
@@ -320,7 +318,7 @@ class FrameAnalysis {
           if (v == 0.0) continue;
           const int col = freeIndex_[static_cast<std::size_t>(dofs[j])];
           if (col >= 0) {
-            if (row >= col) free.emplace_back(row, col, v);
+            free.emplace_back(row, col, v);
           } else if (kind_[static_cast<std::size_t>(dofs[j])] == Restrained) {
             coupling.emplace_back(row, dofs[j], v);
           }
@@ -337,21 +335,11 @@ class FrameAnalysis {
     f.coupling.resize(nf, static_cast<int>(DofCount()));
     f.coupling.setFromTriplets(coupling.begin(), coupling.end());
     if (nf == 0) return true;
-    f.ldlt.compute(k);
-    // Find the first direction whose pivot vanished (or went negative): the mechanism.
-    const Eigen::VectorXd diagonal = k.diagonal();
-    const Eigen::VectorXd& pivots = f.ldlt.vectorD();
-    const auto& inverse = f.ldlt.permutationPinv().indices();
-    for (int p = 0; p < nf && p < pivots.size(); ++p) {
-      const int original = inverse(p);
-      if (!(pivots(p) > MechanismPivotTolerance * diagonal(original))) {
-        const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(original)]);
-        error = MechanismError(model_.joints[g / DofsPerJoint].number, static_cast<int>(g % DofsPerJoint));
-        return false;
-      }
-    }
-    if (f.ldlt.info() != Eigen::Success) {
-      const std::size_t g = static_cast<std::size_t>(freeDofs_.front());
+    std::vector<int> group(static_cast<std::size_t>(nf));
+    for (int i = 0; i < nf; ++i) group[static_cast<std::size_t>(i)] = freeDofs_[static_cast<std::size_t>(i)] / DofsPerJoint;
+    int failed = -1;
+    if (!f.cholesky.Factorise(k, group, jointPositions_, failed)) {
+      const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(std::max(failed, 0))]);
       error = MechanismError(model_.joints[g / DofsPerJoint].number, static_cast<int>(g % DofsPerJoint));
       return false;
     }
@@ -396,7 +384,7 @@ class FrameAnalysis {
       for (int r = 0; r < nf; ++r)
         rhs(r, static_cast<Eigen::Index>(i)) = load(freeDofs_[static_cast<std::size_t>(r)]) - fromSupports(r);
     }
-    Eigen::MatrixXd solution = nf > 0 ? Eigen::MatrixXd(f.ldlt.solve(rhs)) : Eigen::MatrixXd(0, rhs.cols());
+    Eigen::MatrixXd solution = nf > 0 ? f.cholesky.Solve(rhs) : Eigen::MatrixXd(0, rhs.cols());
     std::vector<Eigen::VectorXd> out;
     for (std::size_t i = 0; i < cases.size(); ++i) {
       Eigen::VectorXd u = imposed[i];
@@ -495,6 +483,7 @@ class FrameAnalysis {
   std::vector<signed char> kind_;
   std::vector<int> freeIndex_;
   std::vector<int> freeDofs_;
+  std::vector<Eigen::Vector3d> jointPositions_;
 };
 
 }  // namespace

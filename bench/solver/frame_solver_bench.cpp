@@ -1,0 +1,69 @@
+// Speed of the frame solver on regular space frames: n x n bays, n storeys, three load cases.
+#include <benchmark/benchmark.h>
+
+#include "solver/FrameSolver.h"
+
+namespace quorvat::solver {
+namespace {
+
+FrameModel RegularFrame(int n) {
+  FrameModel m;
+  m.kind = FrameKind::SpaceFrame;
+  const auto index = [n](int i, int j, int k) { return (k * (n + 1) + j) * (n + 1) + i; };
+  for (int k = 0; k <= n; ++k)
+    for (int j = 0; j <= n; ++j)
+      for (int i = 0; i <= n; ++i) {
+        FrameJoint joint;
+        joint.number = index(i, j, k) + 1;
+        joint.position = Vector3(6.0 * i, 5.0 * j, 3.5 * k);
+        if (k == 0) joint.restrained.fill(true);
+        m.joints.push_back(joint);
+      }
+  const auto add = [&m](int a, int b) {
+    FrameMember member;
+    member.number = static_cast<int>(m.members.size()) + 1;
+    member.tablePosition = member.number;
+    member.jointI = a;
+    member.jointJ = b;
+    member.E = 2.4e6;
+    member.G = 1.0e6;
+    member.A = 0.09;
+    member.I2 = 6.75e-4;
+    member.I3 = 6.75e-4;
+    member.J = 1.1e-3;
+    m.members.push_back(member);
+  };
+  for (int k = 0; k <= n; ++k)
+    for (int j = 0; j <= n; ++j)
+      for (int i = 0; i <= n; ++i) {
+        if (k > 0) add(index(i, j, k - 1), index(i, j, k));
+        if (k > 0 && i < n) add(index(i, j, k), index(i + 1, j, k));
+        if (k > 0 && j < n) add(index(i, j, k), index(i, j + 1, k));
+      }
+  m.cases.resize(3);
+  for (std::size_t c = 0; c < m.members.size(); ++c) {
+    m.cases[0].linearLoads.push_back({static_cast<int>(c), LoadAxes::Global, 2, 0.0, 1.0, -2.0, -2.0});
+    m.cases[1].pointLoads.push_back({static_cast<int>(c), false, LoadAxes::Local, 1, 0.5, -1.0});
+  }
+  for (int k = 1; k <= n; ++k)
+    for (int j = 0; j <= n; ++j) m.cases[2].jointLoads.push_back({index(0, j, k), {1.0, 0, 0, 0, 0, 0}});
+  return m;
+}
+
+void BM_AnalyseRegularFrame(benchmark::State& state) {
+  const FrameModel model = RegularFrame(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    FrameResults results;
+    SolverError error;
+    if (!AnalyseFrame(model, results, error)) state.SkipWithError(error.english.c_str());
+    benchmark::DoNotOptimize(results);
+  }
+  state.counters["joints"] = static_cast<double>(model.joints.size());
+  state.counters["members"] = static_cast<double>(model.members.size());
+}
+BENCHMARK(BM_AnalyseRegularFrame)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace quorvat::solver
+
+BENCHMARK_MAIN();
