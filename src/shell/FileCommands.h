@@ -1,0 +1,161 @@
+// The file commands: New, Open, recent files, Save, Save As, the model as text, re-read and the
+// import commands, over the model, the settings files and the main window's part in them.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Bien.h"
+#include "core/Reporter.h"
+#include "shell/Settings.h"
+#include "shell/UnitsDialogLogic.h"
+
+namespace quorvat {
+
+// Text ids of the file commands.
+namespace FileText {
+inline constexpr int Help = 3;
+inline constexpr int SaveButton = 12;
+inline constexpr int CancelButton = 22;
+inline constexpr int OpenButton = 23;
+inline constexpr int NewModelCaption = 1200;
+inline constexpr int NamedCaption = 1201;  // followed by the path and "]"
+inline constexpr int NonameCaption = 1202;
+inline constexpr int ModelFilter = 1203;
+inline constexpr int GrxFilter = 1205;
+inline constexpr int FrameSpecialTitle = 1206;
+inline constexpr int FrameSequentialTitle = 1207;
+inline constexpr int GrxTitle = 1208;
+inline constexpr int OpenStatus = 1209;
+inline constexpr int OpenTitle = 1210;
+inline constexpr int SaveStatus = 1211;
+inline constexpr int SaveAsStatus = 1212;
+inline constexpr int SaveTitle = 1213;
+inline constexpr int NewStatus = 1214;
+inline constexpr int ModifyStatus = 1215;
+inline constexpr int SaveBeforeReplacing = 1216;
+}  // namespace FileText
+
+// What a command asks of the program's file dialog: title, button captions and filter (text ids
+// of the current language), and the name the name box starts with.
+struct FileChoice {
+  int TitleId = 0;
+  int OkTextId = FileText::OpenButton;
+  int CancelTextId = FileText::CancelButton;
+  int FilterId = FileText::ModelFilter;
+  std::string InitialName;
+};
+
+// The main window's part in the file commands, and the dialogs they show.
+class FileCommandsHost {
+ public:
+  virtual ~FileCommandsHost() = default;
+  // The program's file dialog: the chosen path, or nothing when it was cancelled.
+  virtual std::optional<std::string> ChooseFile(const FileChoice& choice) = 0;
+  // The units and project dialog of a new model: the choices, or nothing when it was cancelled.
+  virtual std::optional<UnitsChoice> ChooseUnits() = 0;
+  // The main window's caption (UTF-8).
+  virtual void SetCaption(const std::string& caption) = 0;
+  // The window's part of making a model current: the model commands enabled, the results menu
+  // disabled, the lock button unlocked, the load-case label emptied.
+  virtual void EnableModelCommands() = 0;
+  // Shows a model just read or imported: edit toolbar by the display flags, views opened or fitted,
+  // the saved plane, the edit toolbar's buttons.
+  virtual void ShowModel() = 0;
+  // Shows the new, empty model of the New command, with its units in the unit panel.
+  virtual void ShowNewModel() = 0;
+  // The recent-file list changed (newest first).
+  virtual void RecentFilesChanged(const std::vector<std::string>& files) = 0;
+};
+
+// An import of another program's data file into the emptied model; false when it failed (it has
+// reported why).
+using ImportRoutine = std::function<bool(Model& model, const std::string& path, Reporter& reporter)>;
+
+// The DWG import dialog: builds members and joints from the drawing's lines into the model and
+// answers the drawing's path, or nothing when it was cancelled.
+using DwgImportDialog = std::function<std::optional<std::string>(Model& model)>;
+
+// The name of the model file an import or a Save As gives: the path with ".qvm" appended when its
+// file name has no extension.
+std::string ModelFileNameFor(const std::string& chosenPath);
+
+// The editable copy of the model that the Modify command writes: "<base>_sua.qvm" beside the model,
+// or "Noname_sua.qvm" in the work folder for an unnamed model. It is never the model file itself.
+std::string EditableCopyPath(const Model& model);
+
+class FileCommands {
+ public:
+  FileCommands(Model& model, Reporter& reporter, FileCommandsHost& host);
+
+  // The recent files of the work folder's Qvt.ini, loaded at construction.
+  RecentFileList& RecentFiles() { return recent_; }
+
+  // Asked by every command that replaces the model: with unsaved changes, "save?" (text 1216); yes
+  // runs Save. False when the command must stop because the chosen save did not succeed.
+  bool AskBeforeReplacing();
+
+  // New: the units dialog; on OK an empty, unnamed model with the chosen units. Unsaved changes
+  // are offered for saving first.
+  void New();
+  // Open: the file dialog, then the chosen model with its detailing side files.
+  void Open();
+  // A recent file; the list is not changed.
+  void OpenRecent(const std::string& path);
+  // Reads `path` as the model after the caller emptied nothing: records it, reads the model file
+  // and its side files. A failed read is reported and leaves the model unnamed, so that no save
+  // writes the part read over the file. True when everything was read.
+  bool OpenPath(const std::string& path);
+
+  // Save: the model file, Quorvat.sys and the side files; Save As for an unnamed model. True
+  // only when everything was written; `ModelModified` is cleared only then.
+  bool Save();
+  // Save As: the file dialog, ".qvm" appended to a name without extension, an existing other file
+  // replaced only after asking, the slab-load result carried over. True when saved.
+  bool SaveAs();
+
+  // Modify: writes the model to its editable copy and answers that path ("" on failure); the
+  // caller opens it in the text editor and calls Reread when the editor closes with a reload.
+  std::string PrepareModify();
+  // Re-read after the text editor: the edited copy is read as the model; the detailing in memory
+  // is kept. On success the copy is deleted and the model counts as modified (the edits are not
+  // in the model file yet); on failure the model is unnamed and the copy stays.
+  bool Reread(const std::string& editedCopy);
+
+  // The import commands. The imported model is named `<base>.qvm`; when that file already exists
+  // the first save asks before replacing it.
+  void ImportFrameSpecial(const ImportRoutine& import);     // GR/Dam special layout: unsaved
+  void ImportFrameSequential(const ImportRoutine& import);  // GR/Dam sequential layout: unsaved
+  void ImportGrx(const ImportRoutine& import);              // GRX98: saved at once
+  void ImportDwg(const DwgImportDialog& dialog);            // lines of a drawing: saved, re-read
+
+  // The caption of the model's state: text 1200 for a new model, 1201 + path + "]" when named.
+  std::string NamedCaption() const;
+
+ private:
+  // Records a path: the model's names and Quorvat.sys.
+  void RecordPath(const std::string& path);
+  void Unname();
+  // CapNhat: the model emptied, the window's model commands, the caption of the named model.
+  void MakeCurrent();
+  // Reads the recorded model file and its side files into the emptied model.
+  bool ReadRecordedModel();
+  bool WriteModelAndSideFiles(const std::string& path);
+  // The overwrite question; true when `path` does not exist or the user agreed.
+  bool MayReplace(const std::string& path);
+  void ImportFrame(int titleId, const ImportRoutine& import);
+  void AddRecent(const std::string& path);
+  void Status(int textId);
+  void ClearStatus();
+
+  Model& model_;
+  Reporter& reporter_;
+  FileCommandsHost& host_;
+  RecentFileList recent_;
+  // The model was named by an import after a file that may exist: the first save asks first.
+  bool confirmReplaceOnSave_ = false;
+};
+
+}  // namespace quorvat

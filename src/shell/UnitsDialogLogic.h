@@ -1,0 +1,43 @@
+// The units and project choices of a new model (`TfrmDonvi`) and what OK does with them.
+#pragma once
+
+#include <string>
+
+#include "core/Bien.h"
+
+namespace quorvat {
+
+// The dialog's choices by item index. A new dialog starts at tonne, metre, space frame and the
+// first concrete and steel codes, whatever the open model uses.
+struct UnitsChoice {
+  int ForceIndex = 0;      // Tấn, Kg, Gam, KN, N
+  int LengthIndex = 0;     // Mét, Cm, Mm
+  int StructureIndex = 1;  // plane frame, space frame, truss
+  int ConcreteIndex = 0;   // TCVN 5574-91, + BS 8110, TCVN 356-2005, + BS 8110
+  int SteelIndex = 0;      // TCVN 5575-91, TCVN 338-2005
+  std::string Title;       // TCVN3 bytes
+};
+
+inline constexpr int ForceUnitCount = 5;
+inline constexpr int LengthUnitCount = 3;
+inline constexpr int StructureTypeCount = 3;
+
+// Force units per tonne-force by index: 1, 1000, 1000000, 10, 10000.
+int ForceFactorForIndex(int index);
+// Length units per metre by index: 1, 100, 1000.
+int LengthFactorForIndex(int index);
+// The unit panel's fixed texts (Vietnamese in both languages): "Tấn / " .. "N / ", "Mét" .. "Mm".
+std::string ForceUnitPanelText(int index);
+std::string LengthUnitPanelText(int index);
+// "PHANG", "KHONGGIAN", "DAN" by index; the analysis options dialog uses the same table.
+std::string StructureTypeTextForIndex(int index);
+// The index of an exact structure-type text, or -1.
+int StructureTypeIndexOf(const std::string& text);
+// `SteelCode` of the dialog's two steel codes: 1 "TCVN 5575-91", 4 "TCVN 338-2005".
+int SteelCodeForIndex(int index);
+
+// OK: the units with the unit panel text, the structure type and its text, the two design codes
+// and the project title.
+void ApplyUnitsChoice(const UnitsChoice& choice, Model& model);
+
+}  // namespace quorvat

@@ -1,0 +1,463 @@
+// The file commands: names and base names, open with side files, save, Save As, recent files,
+// New, the imports and the model as text, with a scripted main window.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/RecordingReporter.h"
+#include "common/TestHome.h"
+#include "core/Language.h"
+#include "core/Paths.h"
+#include "core/SolverExchange.h"
+#include "modelfile/DetailingSideFiles.h"
+#include "modelfile/ModelFile.h"
+#include "shell/FileCommands.h"
+
+using namespace quorvat;
+using qvtest::ReadBytes;
+using qvtest::TestHome;
+using qvtest::WriteBytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The main window and its dialogs as a script: the file dialog answers from `files`, the units
+// dialog from `units`; everything the commands ask of the window is recorded.
+class ScriptedHost : public FileCommandsHost {
+ public:
+  std::deque<std::optional<std::string>> files;
+  std::vector<FileChoice> fileRequests;
+  std::deque<std::optional<UnitsChoice>> units;
+  std::vector<std::string> captions;
+  std::vector<std::string> events;
+  std::vector<std::string> recent;
+
+  std::optional<std::string> ChooseFile(const FileChoice& choice) override {
+    fileRequests.push_back(choice);
+    if (files.empty()) {
+      ADD_FAILURE() << "unscripted file dialog";
+      return std::nullopt;
+    }
+    auto answer = files.front();
+    files.pop_front();
+    return answer;
+  }
+  std::optional<UnitsChoice> ChooseUnits() override {
+    events.emplace_back("units");
+    if (units.empty()) {
+      ADD_FAILURE() << "unscripted units dialog";
+      return std::nullopt;
+    }
+    auto answer = units.front();
+    units.pop_front();
+    return answer;
+  }
+  void SetCaption(const std::string& caption) override { captions.push_back(caption); }
+  void EnableModelCommands() override { events.emplace_back("enable"); }
+  void ShowModel() override { events.emplace_back("show"); }
+  void ShowNewModel() override { events.emplace_back("new"); }
+  void RecentFilesChanged(const std::vector<std::string>& files) override { recent = files; }
+};
+
+std::string PathIn(const std::string& relative) { return (TestHome() / relative).string(); }
+
+class FileCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetModel(model);
+    model.WorkFolder = ResolveWorkFolder();
+    commands.emplace(model, reporter, host);
+  }
+
+  // A model file with two joints, one member, a title and a detailing member type, written beside
+  // its side files as a save leaves them.
+  std::string WriteSample(const std::string& relative, const std::string& title = "NHA A") {
+    Model sample;
+    ResetModel(sample);
+    sample.WorkFolder = model.WorkFolder;
+    sample.ProjectTitle = title;
+    sample.StructureTypeText = "KHONGGIAN";
+    sample.StructureType = 2;
+    AddNode(sample, 0, 0, 0);
+    AddNode(sample, 0, 0, 3);
+    AddMember(sample, 1, 2);
+    TCKien type;
+    type.Name = type.OldName = "DAM1";
+    type.Kind = 1;
+    type.H = 0.5;
+    sample.MemberTypes.Add(type);
+    const std::string path = PathIn(relative);
+    fs::create_directories(fs::path(path).parent_path());
+    qvtest::RecordingReporter quiet;
+    EXPECT_TRUE(WriteModelFile(sample, path, quiet));
+    EXPECT_TRUE(WriteDetailingSideFiles(sample, BaseName(path), quiet));
+    return path;
+  }
+
+  std::string SysFileLine() {
+    std::string path;
+    ReadSysFile(model.WorkFolder, path);
+    return path;
+  }
+
+  Model model;
+  qvtest::RecordingReporter reporter;
+  ScriptedHost host;
+  std::optional<FileCommands> commands;
+};
+
+}  // namespace
+
+TEST(FileCommandNames, ModelFileNameAndEditableCopy) {
+  EXPECT_EQ(ModelFileNameFor("/w/house"), "/w/house.qvm");
+  EXPECT_EQ(ModelFileNameFor("/w/house.QVM"), "/w/house.QVM");
+  EXPECT_EQ(ModelFileNameFor("/w/proj.v2/house"), "/w/proj.v2/house.qvm");
+  Model model;
+  model.WorkFolder = "/home/u/.local/share/quorvat";
+  EXPECT_EQ(EditableCopyPath(model), "/home/u/.local/share/quorvat/Noname_sua.qvm");
+  model.ModelBaseName = "/w/proj.v2/house";
+  EXPECT_EQ(EditableCopyPath(model), "/w/proj.v2/house_sua.qvm");
+}
+
+TEST_F(FileCommandsTest, OpenNamesTheModelByItsLastComponentAndReadsItsSideFiles) {
+  const std::string path = WriteSample("Jobs.2005/frame.QVM");
+  host.files.push_back(path);
+  commands->Open();
+
+  EXPECT_EQ(model.ModelFileName, path);
+  EXPECT_EQ(model.ModelBaseName, PathIn("Jobs.2005/frame"));
+  EXPECT_EQ(model.Nodes.size(), 2u);
+  EXPECT_EQ(model.Members.size(), 1u);
+  EXPECT_EQ(model.ProjectTitle, "NHA A");
+  ASSERT_EQ(model.MemberTypes.Count(), 1);  // the side file came with the model
+  EXPECT_EQ(model.MemberTypes[1].Name, "DAM1");
+  EXPECT_FALSE(model.ModelModified);
+  EXPECT_EQ(SysFileLine(), path);
+  EXPECT_EQ(host.captions.back(), GetText(1201) + path + "]");
+  EXPECT_EQ(host.recent, std::vector<std::string>{path});
+  EXPECT_EQ(host.fileRequests.at(0).TitleId, 1210);
+  EXPECT_EQ(host.fileRequests.at(0).FilterId, 1203);
+  EXPECT_EQ(host.events.back(), "show");
+  EXPECT_TRUE(reporter.messages.empty());
+
+  RecentFileList stored = RecentFileList::InWorkFolder(model.WorkFolder);
+  stored.Load();
+  EXPECT_EQ(stored.Files(), std::vector<std::string>{path});
+}
+
+TEST_F(FileCommandsTest, SavingAReopenedModelKeepsItsTitleAndDetailing) {
+  const std::string path = WriteSample("a/m.QVM", "CONG TRINH");
+  ASSERT_TRUE(commands->OpenPath(path));
+  model.ModelModified = true;
+  ASSERT_TRUE(commands->Save());
+  EXPECT_FALSE(model.ModelModified);
+
+  Model again;
+  ResetModel(again);
+  again.ModelFileName = path;
+  ASSERT_TRUE(ReadModelFile(again, reporter));
+  EXPECT_EQ(again.ProjectTitle, "CONG TRINH");
+  ASSERT_EQ(ReadDrawingElementFile(again, PathIn("a/m.dnv"), reporter), SideFileStatus::Read);
+  ASSERT_EQ(again.MemberTypes.Count(), 1);
+  EXPECT_EQ(again.MemberTypes[1].Name, "DAM1");
+}
+
+TEST_F(FileCommandsTest, ARecentFileThatIsGoneEmptiesTheModelAndLeavesItUnnamed) {
+  AddNode(model, 1, 1, 1);
+  model.ModelFileName = PathIn("old.QVM");
+  const std::string gone = PathIn("gone/frame.QVM");
+  commands->OpenRecent(gone);
+
+  EXPECT_TRUE(model.Nodes.empty());
+  EXPECT_TRUE(model.ModelFileName.empty());
+  EXPECT_TRUE(model.ModelBaseName.empty());
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_EQ(reporter.messages[0], GetText(1900));
+  EXPECT_EQ(host.captions.back(), GetText(1202));
+  EXPECT_TRUE(host.recent.empty());  // the list is not changed by a recent file
+  EXPECT_FALSE(fs::exists(PathIn("gone")));
+}
+
+TEST_F(FileCommandsTest, SaveAsWithoutExtensionAppendsQvmAndClearsModified) {
+  AddNode(model, 0, 0, 0);
+  model.ModelModified = true;
+  host.files.push_back(PathIn("work/house"));
+  fs::create_directories(PathIn("work"));
+  ASSERT_TRUE(commands->SaveAs());
+
+  EXPECT_EQ(model.ModelFileName, PathIn("work/house.qvm"));
+  EXPECT_EQ(model.ModelBaseName, PathIn("work/house"));
+  EXPECT_TRUE(fs::exists(PathIn("work/house.qvm")));
+  EXPECT_TRUE(fs::exists(PathIn("work/house.dnv")));
+  EXPECT_TRUE(fs::exists(PathIn("work/house.dam")));
+  EXPECT_FALSE(fs::exists(PathIn("work/house.ts")));  // an unnamed model has no slab result to copy
+  EXPECT_FALSE(model.ModelModified);
+  EXPECT_EQ(SysFileLine(), PathIn("work/house.qvm"));
+  EXPECT_EQ(host.captions.back(), GetText(1201) + PathIn("work/house.qvm") + "]");
+  EXPECT_EQ(host.fileRequests.at(0).TitleId, 1213);
+  EXPECT_EQ(host.fileRequests.at(0).OkTextId, 12);
+  EXPECT_EQ(host.fileRequests.at(0).InitialName, "");
+}
+
+TEST_F(FileCommandsTest, SaveAsCarriesTheSlabResultOverAndSurvivesItsOwnName) {
+  const std::string path = WriteSample("p/a.QVM");
+  ASSERT_TRUE(commands->OpenPath(path));
+  WriteBytes(PathIn("p/a.ts"), "THTAI 1\r\n");
+
+  host.files.push_back(PathIn("p/b.QVM"));
+  ASSERT_TRUE(commands->SaveAs());
+  EXPECT_EQ(host.fileRequests.back().InitialName, "a.QVM");
+  EXPECT_EQ(ReadBytes(PathIn("p/b.ts")), "THTAI 1\r\n");
+  EXPECT_EQ(ReadBytes(PathIn("p/a.ts")), "THTAI 1\r\n");
+
+  host.files.push_back(PathIn("p/b.QVM"));  // onto its own name: no question, the file stays
+  ASSERT_TRUE(commands->SaveAs());
+  EXPECT_EQ(ReadBytes(PathIn("p/b.ts")), "THTAI 1\r\n");
+  EXPECT_TRUE(reporter.questions.empty());
+}
+
+TEST_F(FileCommandsTest, SaveAsOntoAnotherExistingFileAsksFirst) {
+  WriteBytes(PathIn("other.QVM"), "KEEP");
+  AddNode(model, 0, 0, 0);
+  model.ModelModified = true;
+
+  host.files.push_back(PathIn("other.QVM"));
+  reporter.answers.push_back(false);
+  EXPECT_FALSE(commands->SaveAs());
+  EXPECT_EQ(ReadBytes(PathIn("other.QVM")), "KEEP");
+  EXPECT_TRUE(model.ModelFileName.empty());
+  EXPECT_TRUE(model.ModelModified);
+  EXPECT_EQ(host.captions.back(), GetText(1202));
+  ASSERT_EQ(reporter.questions.size(), 1u);
+  EXPECT_NE(reporter.questions[0].find(PathIn("other.QVM")), std::string::npos);
+
+  host.files.push_back(PathIn("other.QVM"));
+  reporter.answers.push_back(true);
+  EXPECT_TRUE(commands->SaveAs());
+  EXPECT_NE(ReadBytes(PathIn("other.QVM")), "KEEP");
+}
+
+TEST_F(FileCommandsTest, CancelledSaveAsRestoresTheCaptionAndChangesNothing) {
+  const std::string path = WriteSample("c/m.QVM");
+  ASSERT_TRUE(commands->OpenPath(path));
+  model.ModelModified = true;
+  host.files.push_back(std::nullopt);
+  EXPECT_FALSE(commands->SaveAs());
+  EXPECT_EQ(model.ModelFileName, path);
+  EXPECT_TRUE(model.ModelModified);
+  EXPECT_EQ(host.captions.back(), GetText(1201) + path + "]");
+}
+
+TEST_F(FileCommandsTest, AFailedSaveSaysSoKeepsModifiedAndStopsTheOpenThatAsked) {
+  WriteBytes(PathIn("plain"), "a file, not a folder");
+  const std::string path = PathIn("plain/m.QVM");
+  model.ModelFileName = path;
+  model.ModelBaseName = BaseName(path);
+  model.ModelModified = true;
+  EXPECT_FALSE(commands->Save());
+  EXPECT_TRUE(model.ModelModified);
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_EQ(reporter.messages[0], GetText(2900) + "\n" + path);
+
+  reporter.answers.push_back(true);  // "save first?" yes; the save fails, so Open must not go on
+  commands->Open();
+  EXPECT_EQ(reporter.questions.back(), GetText(1216));
+  EXPECT_TRUE(host.fileRequests.empty());
+  EXPECT_EQ(model.ModelFileName, path);
+
+  // A failed Save As keeps the old name too.
+  host.files.push_back(PathIn("plain/other.QVM"));
+  EXPECT_FALSE(commands->SaveAs());
+  EXPECT_EQ(model.ModelFileName, path);
+  EXPECT_TRUE(model.ModelModified);
+}
+
+TEST_F(FileCommandsTest, SaveBeforeReplacingNoDropsTheChangesYesSavesFirst) {
+  const std::string first = WriteSample("r/one.QVM");
+  const std::string second = WriteSample("r/two.QVM");
+  ASSERT_TRUE(commands->OpenPath(first));
+  AddNode(model, 9, 9, 9);
+  model.ModelModified = true;
+
+  reporter.answers.push_back(true);
+  host.files.push_back(second);
+  commands->Open();
+  EXPECT_EQ(model.ModelFileName, second);
+  Model saved;
+  ResetModel(saved);
+  saved.ModelFileName = first;
+  ASSERT_TRUE(ReadModelFile(saved, reporter));
+  EXPECT_EQ(saved.Nodes.size(), 3u);
+
+  AddNode(model, 8, 8, 8);
+  model.ModelModified = true;
+  reporter.answers.push_back(false);
+  commands->OpenRecent(first);
+  EXPECT_EQ(model.ModelFileName, first);
+  ResetModel(saved);
+  saved.ModelFileName = second;
+  ASSERT_TRUE(ReadModelFile(saved, reporter));
+  EXPECT_EQ(saved.Nodes.size(), 2u);
+}
+
+TEST_F(FileCommandsTest, NewAppliesTheUnitsAfterEmptyingAndLeavesTheModelUnnamed) {
+  const std::string path = WriteSample("n/m.QVM");
+  ASSERT_TRUE(commands->OpenPath(path));
+  const std::string sysBefore = SysFileLine();
+
+  host.units.push_back(std::nullopt);  // Cancel: nothing changes
+  commands->New();
+  EXPECT_EQ(model.ModelFileName, path);
+  EXPECT_EQ(model.Nodes.size(), 2u);
+
+  UnitsChoice choice;
+  choice.ForceIndex = 2;
+  choice.LengthIndex = 1;
+  choice.StructureIndex = 0;
+  choice.Title = "MOI";
+  host.units.push_back(choice);
+  commands->New();
+  EXPECT_TRUE(model.Nodes.empty());
+  EXPECT_TRUE(model.ModelFileName.empty());
+  EXPECT_TRUE(model.ModelBaseName.empty());
+  EXPECT_EQ(model.ForceFactor, 1000000);
+  EXPECT_EQ(model.LengthFactor, 100);
+  EXPECT_EQ(model.StructureTypeText, "PHANG");
+  EXPECT_EQ(model.ProjectTitle, "MOI");
+  EXPECT_EQ(host.captions.back(), GetText(1200));
+  EXPECT_EQ(host.events.back(), "new");
+  EXPECT_EQ(SysFileLine(), sysBefore);  // New does not touch Quorvat.sys
+
+  AddNode(model, 1, 2, 3);
+  model.ModelModified = true;
+  host.units.push_back(choice);
+  reporter.answers.push_back(false);  // unsaved changes are offered first
+  commands->New();
+  EXPECT_EQ(reporter.questions.back(), GetText(1216));
+  EXPECT_TRUE(model.Nodes.empty());
+}
+
+TEST_F(FileCommandsTest, FrameImportNamesTheModelAndCancelKeepsTheOldOne) {
+  const std::string path = WriteSample("i/m.QVM");
+  ASSERT_TRUE(commands->OpenPath(path));
+  int imports = 0;
+  const ImportRoutine import = [&](Model& m, const std::string& file, Reporter&) {
+    ++imports;
+    AddNode(m, 5, 5, 5);
+    EXPECT_EQ(file, PathIn("i/data.dat"));
+    return true;
+  };
+
+  host.files.push_back(std::nullopt);
+  commands->ImportFrameSpecial(import);
+  EXPECT_EQ(imports, 0);
+  EXPECT_EQ(model.ModelFileName, path);
+  EXPECT_EQ(model.Nodes.size(), 2u);
+
+  WriteBytes(PathIn("i/data.dat"), "data");
+  host.files.push_back(PathIn("i/data.dat"));
+  commands->ImportFrameSequential(import);
+  EXPECT_EQ(host.fileRequests.back().TitleId, 1207);
+  EXPECT_EQ(imports, 1);
+  EXPECT_EQ(model.Nodes.size(), 1u);
+  EXPECT_EQ(model.ModelFileName, PathIn("i/data.qvm"));
+  EXPECT_EQ(model.ModelBaseName, PathIn("i/data"));
+  EXPECT_TRUE(model.ModelModified);               // not saved
+  EXPECT_FALSE(fs::exists(PathIn("i/data.qvm")));
+  EXPECT_EQ(SysFileLine(), PathIn("i/data.dat"));  // names the imported file until a save
+}
+
+TEST_F(FileCommandsTest, ImportsNeverReplaceAnExistingModelFileWithoutAsking) {
+  WriteBytes(PathIn("g/frame.GRX"), "grx");
+  WriteBytes(PathIn("g/frame.qvm"), "EARLIER WORK");
+  const ImportRoutine import = [](Model& m, const std::string&, Reporter&) {
+    AddNode(m, 1, 0, 0);
+    return true;
+  };
+
+  host.files.push_back(PathIn("g/frame.GRX"));
+  reporter.answers.push_back(false);  // do not replace frame.qvm ...
+  host.files.push_back(std::nullopt);  // ... and the Save As that follows is cancelled
+  commands->ImportGrx(import);
+  EXPECT_EQ(host.fileRequests.at(0).TitleId, 1208);
+  EXPECT_EQ(host.fileRequests.at(0).FilterId, 1205);
+  EXPECT_EQ(ReadBytes(PathIn("g/frame.qvm")), "EARLIER WORK");
+  EXPECT_TRUE(model.ModelModified);
+  EXPECT_EQ(model.Nodes.size(), 1u);
+
+  reporter.answers.push_back(true);  // a later Save asks again; yes replaces it
+  ASSERT_TRUE(commands->Save());
+  EXPECT_NE(ReadBytes(PathIn("g/frame.qvm")), "EARLIER WORK");
+  EXPECT_FALSE(model.ModelModified);
+  EXPECT_EQ(reporter.questions.size(), 2u);
+  EXPECT_TRUE(commands->Save());  // once saved, the file is the model's own
+  EXPECT_EQ(reporter.questions.size(), 2u);
+}
+
+TEST_F(FileCommandsTest, GrxImportWithoutAnExistingFileIsSavedAtOnce) {
+  WriteBytes(PathIn("h/plane.GRX"), "grx");
+  host.files.push_back(PathIn("h/plane.GRX"));
+  commands->ImportGrx([](Model& m, const std::string&, Reporter&) {
+    AddNode(m, 1, 0, 0);
+    return false;  // saved whatever the import reported
+  });
+  EXPECT_TRUE(fs::exists(PathIn("h/plane.qvm")));
+  EXPECT_EQ(model.ModelFileName, PathIn("h/plane.qvm"));
+  EXPECT_FALSE(model.ModelModified);
+  EXPECT_EQ(SysFileLine(), PathIn("h/plane.qvm"));
+  EXPECT_TRUE(reporter.questions.empty());
+}
+
+TEST_F(FileCommandsTest, DwgImportSavesAndReadsTheModelBack) {
+  host.units.push_back(UnitsChoice{});
+  commands->ImportDwg([this](Model& m) -> std::optional<std::string> {
+    AddNode(m, 0, 0, 0);
+    AddNode(m, 6, 0, 0);
+    AddMember(m, 1, 2);
+    return PathIn("plan.v1.DWG");
+  });
+  EXPECT_EQ(model.ModelFileName, PathIn("plan.v1.QVM"));
+  EXPECT_EQ(model.ModelBaseName, PathIn("plan.v1"));
+  EXPECT_TRUE(fs::exists(PathIn("plan.v1.QVM")));
+  EXPECT_EQ(model.Members.size(), 1u);  // read back from the saved file
+  EXPECT_FALSE(model.ModelModified);
+}
+
+TEST_F(FileCommandsTest, ModifyWritesAnEditableCopyAndRereadKeepsTheDetailing) {
+  const std::string path = WriteSample("e/m.QVM");
+  ASSERT_TRUE(commands->OpenPath(path));
+  const std::string before = ReadBytes(path);
+  const std::string copy = commands->PrepareModify();
+  ASSERT_EQ(copy, PathIn("e/m_sua.qvm"));
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_FALSE(fs::exists(PathIn("e/m.luu")));
+
+  std::string text = ReadBytes(copy);
+  const auto nodes = text.find("NUT\r\n");
+  ASSERT_NE(nodes, std::string::npos);
+  text.insert(nodes + 5, "       3       1.000       2.000       3.000\r\n");  // the engineer's edit
+  WriteBytes(copy, text);
+  ASSERT_TRUE(commands->Reread(copy));
+  EXPECT_EQ(model.Nodes.size(), 3u);
+  ASSERT_EQ(model.MemberTypes.Count(), 1);
+  EXPECT_EQ(model.MemberTypes[1].Name, "DAM1");
+  EXPECT_EQ(model.ModelFileName, path);
+  EXPECT_TRUE(model.ModelModified);
+  EXPECT_FALSE(fs::exists(copy));
+
+  // A copy that cannot be read leaves the model unnamed, so the part read never goes over the file.
+  WriteBytes(copy, "NUT\r\n  1 X Y Z\r\nKETTHUC\r\n");
+  EXPECT_FALSE(commands->Reread(copy));
+  EXPECT_TRUE(model.ModelFileName.empty());
+  EXPECT_TRUE(fs::exists(copy));
+  EXPECT_EQ(ReadBytes(path), before);
+
+  const std::size_t messages = reporter.messages.size();
+  model.ResultsLocked = true;  // a model whose results exist is not edited
+  EXPECT_EQ(commands->PrepareModify(), "");
+  EXPECT_EQ(reporter.messages.size(), messages + 1);
+}
