@@ -2,6 +2,7 @@
 #include "core/ModelText.h"
 
 #include <array>
+#include <cassert>
 #include <cctype>
 
 #include "core/Reporter.h"
@@ -100,9 +101,42 @@ bool IsSectionKeyword(std::string_view line) {
   return false;
 }
 
+LineCursor::LineCursor(const std::vector<std::string>& lines) {
+  std::size_t total = 0;
+  for (const std::string& line : lines) total += line.size();
+  text_.reserve(total);
+  spans_.reserve(lines.size());
+  for (const std::string& line : lines) {
+    spans_.push_back(Span{text_.size(), line.size()});
+    text_ += line;
+  }
+}
+
+LineCursor LineCursor::FromBytes(std::string bytes) {
+  LineCursor cursor;
+  cursor.text_ = std::move(bytes);
+  const std::string_view text = cursor.text_;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    if (end == std::string_view::npos) end = text.size();
+    else if (end > start && text[end - 1] == '\r') --end;
+    cursor.spans_.push_back(Span{start, end - start});
+    start = next;
+  }
+  return cursor;
+}
+
+std::string_view LineCursor::Line(int index) const {
+  assert(index >= 0 && index < LineCount());
+  const Span& span = spans_[static_cast<std::size_t>(index)];
+  return std::string_view(text_).substr(span.offset, span.length);
+}
+
 bool LineCursor::ReadLine(std::string& line) {
   if (AtEnd()) return false;
-  line = lines_[static_cast<std::size_t>(lineNo_++)];
+  line = Line(lineNo_++);
   return true;
 }
 
@@ -115,7 +149,7 @@ bool LineCursor::FindSectionLine(std::string_view keyword, std::string& rawLine)
   std::string upperKeyword = UpperCaseAscii(keyword);
   Rewind();
   while (!AtEnd()) {
-    const std::string& line = lines_[static_cast<std::size_t>(lineNo_++)];
+    const std::string_view line = Line(lineNo_++);
     if (StartsWithUpper(SkipLeadingBlanks(line), upperKeyword)) {
       rawLine = line;
       return true;
@@ -126,10 +160,11 @@ bool LineCursor::FindSectionLine(std::string_view keyword, std::string& rawLine)
 
 bool LineCursor::NextSectionLine(std::string& line) {
   while (!AtEnd()) {
-    std::string trimmed = TrimBlanks(lines_[static_cast<std::size_t>(lineNo_++)]);
-    if (trimmed.empty() || trimmed.starts_with("//")) continue;
-    if (IsSectionKeyword(trimmed)) return false;
-    line = std::move(trimmed);
+    const std::string_view held = Line(lineNo_++);
+    const std::string_view start = SkipLeadingBlanks(held);
+    if (start.empty() || start.starts_with("//")) continue;
+    if (IsSectionKeyword(start)) return false;
+    line = TrimBlanks(start);
     return true;
   }
   return false;
@@ -137,10 +172,10 @@ bool LineCursor::NextSectionLine(std::string& line) {
 
 int LineCursor::CountSectionLines() const {
   int count = 0;
-  for (std::size_t i = static_cast<std::size_t>(lineNo_); i < lines_.size(); ++i) {
-    std::string_view text = SkipLeadingBlanks(lines_[i]);
-    if (text.empty() || text.starts_with("//")) continue;
-    if (IsSectionKeyword(text)) break;
+  for (int i = lineNo_; i < LineCount(); ++i) {
+    const std::string_view start = SkipLeadingBlanks(Line(i));
+    if (start.empty() || start.starts_with("//")) continue;
+    if (IsSectionKeyword(start)) break;
     ++count;
   }
   return count;

@@ -37,15 +37,21 @@ bool LineStartsWith(std::string_view keyword, std::string_view line);
 bool IsSectionKeyword(std::string_view line);
 
 // The lines of a text file held in memory, with a read position and the number of the line last
-// read (1-based), which readers show in their messages.
+// read (1-based), which readers show in their messages. The text is kept in one buffer, so that
+// the many passes of a section lookup over a large file run through memory in order.
 class LineCursor {
  public:
   LineCursor() = default;
-  explicit LineCursor(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  explicit LineCursor(const std::vector<std::string>& lines);
+  // The lines of a file's bytes: split at LF, one CR before each LF dropped, a last line without
+  // an end kept.
+  static LineCursor FromBytes(std::string bytes);
 
-  const std::vector<std::string>& Lines() const { return lines_; }
+  int LineCount() const { return static_cast<int>(spans_.size()); }
+  // Line `index` (0-based) as held.
+  std::string_view Line(int index) const;
   int LineNo() const { return lineNo_; }
-  bool AtEnd() const { return lineNo_ >= static_cast<int>(lines_.size()); }
+  bool AtEnd() const { return lineNo_ >= LineCount(); }
   void Rewind() { lineNo_ = 0; }
   // The next line as held; false at the end.
   bool ReadLine(std::string& line);
@@ -66,7 +72,12 @@ class LineCursor {
   int CountSectionLines() const;
 
  private:
-  std::vector<std::string> lines_;
+  struct Span {
+    std::size_t offset;
+    std::size_t length;
+  };
+  std::string text_;
+  std::vector<Span> spans_;
   int lineNo_ = 0;
 };
 

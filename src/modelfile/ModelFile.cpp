@@ -26,11 +26,12 @@ constexpr int kLastReadStep = 20;
 
 // The project title is the first line of a file when it is a comment other than the file-name
 // line; the reader keeps it so that a save does not drop it.
-std::string ProjectTitleOf(const std::vector<std::string>& lines) {
-  if (lines.empty() || !lines[0].starts_with("// ")) return {};
+std::string ProjectTitleOf(std::string_view bytes) {
+  std::string_view first = bytes.substr(0, bytes.find('\n'));
+  if (first.ends_with('\r')) first.remove_suffix(1);
   static const std::string fileNameLine = Utf8ToTcvn3Lossy("// Tên tệp:");
-  if (lines[0].starts_with(fileNameLine)) return {};
-  return lines[0].substr(3);
+  if (!first.starts_with("// ") || first.starts_with(fileNameLine)) return {};
+  return std::string(first.substr(3));
 }
 
 }  // namespace
@@ -104,18 +105,18 @@ bool ReadModelFile(Model& model, Reporter& reporter, const std::string& sourcePa
   reporter.SetStatusText(GetText(kReadingText));
   reporter.SetProgress(0);
 
-  // Step 1: the working copy, in memory: every line in capitals (ASCII letters only).
-  std::vector<std::string> lines;
-  bool ok = ReadTextLines(sourcePath.empty() ? model.ModelFileName : sourcePath, lines);
+  // Step 1: the working copy, in memory: the whole text in capitals (ASCII letters only).
+  std::string bytes;
+  bool ok = ReadFileBytes(sourcePath.empty() ? model.ModelFileName : sourcePath, bytes);
   if (!ok) {
     reporter.ShowMessageBox(GetText(kCannotOpenText));
   } else {
-    model.ProjectTitle = ProjectTitleOf(lines);
-    for (std::string& line : lines) line = UpperCaseAscii(line);
+    model.ProjectTitle = ProjectTitleOf(bytes);
+    bytes = UpperCaseAscii(bytes);
   }
   reporter.SetProgress(ProgressAfterReadStep(1));
 
-  LineCursor text(std::move(lines));
+  LineCursor text = LineCursor::FromBytes(std::move(bytes));
   SectionReadContext ctx(model, text, reporter);
   ctx.ok = ok;
   const auto& sections = ModelFileSections();

@@ -137,3 +137,22 @@ TEST(ModelText, StripExtensionRemovesTheExtensionInAnyCase) {
   ASSERT_EQ(reporter.messages.size(), 1u);
   EXPECT_EQ(reporter.messages[0], "Tên tệp tin không hợp lệ!");
 }
+
+TEST(ModelText, LineCursorSplitsBytesAsTextFilesAreRead) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"A\r\nB\r\n", {"A", "B"}}, {"A\nB", {"A", "B"}}, {"A\n\n\nB\n", {"A", "", "", "B"}},
+      {"", {}},                   {"\r\n", {""}},       {"A\rB\n", {"A\rB"}},
+  };
+  for (const Case& c : cases) {
+    LineCursor text = LineCursor::FromBytes(c.bytes);
+    std::vector<std::string> lines;
+    std::string line;
+    while (text.ReadLine(line)) lines.push_back(line);
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(text.LineCount(), static_cast<int>(c.lines.size()));
+  }
+}

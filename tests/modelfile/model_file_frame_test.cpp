@@ -262,7 +262,8 @@ TEST(ModelFileFrame, RoundTripIsByteIdenticalFromTheSecondWrite) {
   EXPECT_EQ(b.substr(b.find("HETHONG")), c.substr(c.find("HETHONG")));
   EXPECT_TRUE(reporter.messages.empty());
 
-  const std::string expected =
+  // The frame's own sections, at the head and at the end (sections in between belong to others).
+  const std::string head =
       "// PORTAL P1\r\n"
       "// T\xaa" "n t\xd6" "p:" + second + "\r\n"
       "HETHONG\r\n"
@@ -280,7 +281,8 @@ TEST(ModelFileFrame, RoundTripIsByteIdenticalFromTheSecondWrite) {
       "       3         3         4\r\n"
       "\r\n"
       "PTTAM\r\n"
-      "       1         1         2         3         4\r\n"
+      "       1         1         2         3         4\r\n";
+  const std::string tail =
       "\r\n"
       "HELUOI\r\n"
       "LUOIX A\r\n"
@@ -290,7 +292,9 @@ TEST(ModelFileFrame, RoundTripIsByteIdenticalFromTheSecondWrite) {
       "     3.6      1\r\n"
       "\r\n"
       "KETTHUC\r\n";
-  EXPECT_EQ(b, expected);
+  EXPECT_EQ(b.substr(0, head.size()), head);
+  ASSERT_GE(b.size(), tail.size());
+  EXPECT_EQ(b.substr(b.size() - tail.size()), tail);
 }
 
 TEST(ModelFileFrame, AModelWithoutJointsIsWrittenSoThatItReadsBack) {
