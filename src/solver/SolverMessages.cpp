@@ -106,3 +106,12 @@ SolverError NoLoadCaseError() {
 std::string MessageText(const SolverError& error) { return error.vietnamese + "\n" + error.english; }
 
 }  // namespace quorvat::solver
+
+namespace quorvat::solver {
+SolverError NoWindDataError(int member, int loadCase) {
+  return {"Thanh " + std::to_string(member) + " có tải trọng gió ở phương án tải " + std::to_string(loadCase) +
+              " nhưng chưa khai báo các thông số tải trọng gió (vùng áp lực, dạng địa hình).",
+          "Member " + std::to_string(member) + " carries a wind load in load case " + std::to_string(loadCase) +
+              " but the model has no wind parameters (pressure zone, terrain)."};
+}
+}  // namespace quorvat::solver

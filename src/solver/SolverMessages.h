@@ -33,3 +33,7 @@ SolverError NoLoadCaseError();
 std::string MessageText(const SolverError& error);
 
 }  // namespace quorvat::solver
+
+namespace quorvat::solver {
+SolverError NoWindDataError(int member, int loadCase);
+}  // namespace quorvat::solver

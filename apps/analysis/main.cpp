@@ -1,0 +1,19 @@
+// The analysis program: started with the work folder as its current folder and no arguments, it
+// analyses the model named in line 1 of Quorvat.sys and writes the result files beside it.
+#include <filesystem>
+#include <system_error>
+
+#include "core/Reporter.h"
+#include "solver/AnalysisRun.h"
+
+int main() {
+  quorvat::StderrReporter reporter;
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::current_path(error);
+  if (error) {
+    reporter.ShowMessageBox("Không xác định được thư mục làm việc / The work folder cannot be determined: " +
+                            error.message());
+    return 2;
+  }
+  return quorvat::solver::RunAnalysis(folder.string(), reporter);
+}

@@ -1,0 +1,94 @@
+// The work of the analysis program.
+#include "solver/AnalysisRun.h"
+
+#include <vector>
+
+#include "core/Bien.h"
+#include "core/Paths.h"
+#include "core/Reporter.h"
+#include "core/SolverExchange.h"
+#include "modelfile/ModelFile.h"
+#include "modelfile/SlabExchange.h"
+#include "solver/FrameSolver.h"
+#include "solver/ModelConversion.h"
+#include "solver/ResultWriting.h"
+#include "solver/SolverMessages.h"
+
+namespace quorvat::solver {
+namespace {
+
+// Keeps what the model readers report, so that a failed read can say why in Quorvat.err.
+class CollectingReporter : public Reporter {
+ public:
+  explicit CollectingReporter(Reporter& next) : next_(next) {}
+  void ShowMessageBox(const std::string& text) override {
+    messages_.push_back(text);
+    next_.ShowMessageBox(text);
+  }
+  bool AskYesNo(const std::string& text) override {
+    messages_.push_back(text);
+    return false;
+  }
+  std::string Joined() const {
+    std::string all;
+    for (const std::string& m : messages_) all += (all.empty() ? "" : "; ") + m;
+    return all;
+  }
+
+ private:
+  Reporter& next_;
+  std::vector<std::string> messages_;
+};
+
+int Fail(const std::string& workFolder, const SolverError& error, Reporter& reporter) {
+  const std::string text = MessageText(error);
+  std::string writeError;
+  if (!WriteSolverErrorFile(workFolder, text, &writeError)) reporter.ShowMessageBox(writeError);
+  reporter.ShowMessageBox(text);
+  return 1;
+}
+
+}  // namespace
+
+int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
+  DeleteSolverResultMarkers(workFolder);
+  std::string modelPath;
+  std::string reason;
+  if (!ReadSysFile(workFolder, modelPath, &reason)) return Fail(workFolder, NoModelPathError(reason), reporter);
+
+  Model model;
+  ResetModel(model);
+  model.ModelFileName = modelPath;
+  model.ModelBaseName = BaseName(modelPath);
+  model.ProgramFolder = ResolveProgramFolder();
+  model.WorkFolder = workFolder;
+  CollectingReporter collecting(reporter);
+  reporter.SetStatusText("Reading " + modelPath);
+  if (!ReadModelFile(model, collecting)) return Fail(workFolder, ModelUnreadableError(modelPath, collecting.Joined()), reporter);
+  DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
+  const SlabTransferReadResult slab = ReadSlabTransferResult(model, collecting);
+  if (slab.Found && (!slab.Complete || slab.LoadsBeyondCapacity > 0))
+    return Fail(workFolder, ModelUnreadableError(model.ModelBaseName + ".ts", collecting.Joined()), reporter);
+
+  FrameModel frame;
+  SolverError error;
+  if (!BuildFrameModel(model, frame, error)) return Fail(workFolder, error, reporter);
+  reporter.SetStatusText("Analysing");
+  reporter.SetProgress(10);
+  FrameResults results;
+  if (!AnalyseFrame(frame, results, error)) return Fail(workFolder, error, reporter);
+  reporter.SetProgress(80);
+  for (int k = 1; k <= model.LoadCaseCount; ++k) {
+    std::string writeError;
+    if (!WriteCaseResults(model.ModelBaseName, k, frame, results.cases[static_cast<std::size_t>(k - 1)], &writeError)) {
+      DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
+      return Fail(workFolder, ResultWriteError(writeError), reporter);
+    }
+  }
+  reporter.SetProgress(100);
+  std::string endError;
+  if (!WriteSolverEndFile(workFolder, &endError)) return Fail(workFolder, ResultWriteError(endError), reporter);
+  return 0;
+}
+
+}  // namespace quorvat::solver

@@ -1,0 +1,282 @@
+// From the model to the solver's description of the structure.
+#include "solver/ModelConversion.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Tcvn3.h"
+#include "core/WindLoad.h"
+#include "definition/SectionProperties.h"
+#include "solver/SolverMessages.h"
+
+namespace quorvat::solver {
+namespace {
+
+constexpr int DefaultStations = 3;
+constexpr int MostStations = 23;
+// Two coordinates closer than this lie in one plane.
+constexpr double PlaneCoordinateTolerance = CoincidenceTolerance;
+
+// The coordinate plane that holds every joint, preferring the vertical planes of plane frames.
+FramePlane CommonPlane(const Model& model) {
+  if (model.Nodes.empty()) return FramePlane::None;
+  const TGraphNode& first = model.Nodes.front();
+  bool sameX = true, sameY = true, sameZ = true;
+  for (const TGraphNode& n : model.Nodes) {
+    sameX = sameX && std::fabs(n.X - first.X) <= PlaneCoordinateTolerance;
+    sameY = sameY && std::fabs(n.Y - first.Y) <= PlaneCoordinateTolerance;
+    sameZ = sameZ && std::fabs(n.Z - first.Z) <= PlaneCoordinateTolerance;
+  }
+  if (sameY) return FramePlane::XZ;
+  if (sameX) return FramePlane::YZ;
+  if (sameZ) return FramePlane::XY;
+  return FramePlane::None;
+}
+
+// The plane a plane frame is meant to lie in when its joints do not all agree: the one whose
+// coordinate most joints share with the first, so that the message names a stray joint.
+FramePlane LikelyPlane(const Model& model) {
+  const TGraphNode& first = model.Nodes.front();
+  int x = 0, y = 0, z = 0;
+  for (const TGraphNode& n : model.Nodes) {
+    x += std::fabs(n.X - first.X) <= PlaneCoordinateTolerance;
+    y += std::fabs(n.Y - first.Y) <= PlaneCoordinateTolerance;
+    z += std::fabs(n.Z - first.Z) <= PlaneCoordinateTolerance;
+  }
+  if (y >= x && y >= z) return FramePlane::XZ;
+  return x >= z ? FramePlane::YZ : FramePlane::XY;
+}
+
+template <typename Table>
+int FindByName(const Table& table, const std::string& name) {
+  for (int i = 1; i <= table.Count(); ++i)
+    if (table[i].Name == name) return i;
+  return 0;
+}
+
+void AddPoints(const TMemberLoad& load, int member, bool moment, LoadAxes axes, int direction, FrameLoadCase& out) {
+  for (int k = 0; k < 4; ++k) {
+    const double value = load.Values[static_cast<std::size_t>(2 * k + 1)];
+    if (value == 0.0) continue;
+    out.pointLoads.push_back({member, moment, axes, direction, load.Values[static_cast<std::size_t>(2 * k)], value});
+  }
+}
+
+void AddUniformComponents(const TMemberLoad& load, int member, LoadAxes axes, FrameLoadCase& out) {
+  const double from = std::min(load.Values[0], load.Values[2]);
+  const double to = std::max(load.Values[0], load.Values[2]);
+  if (!(to > from)) return;
+  const double values[3] = {load.Values[1], load.Values[3], load.Values[5]};
+  for (int d = 0; d < 3; ++d) {
+    if (values[d] != 0.0) out.linearLoads.push_back({member, axes, d, from, to, values[d], values[d]});
+  }
+}
+
+void AddTrapezoid(const TMemberLoad& load, int member, LoadAxes axes, int direction, FrameLoadCase& out) {
+  for (int i = 0; i < 3; ++i) {
+    const double p0 = load.Values[static_cast<std::size_t>(2 * i)];
+    const double q0 = load.Values[static_cast<std::size_t>(2 * i + 1)];
+    const double p1 = load.Values[static_cast<std::size_t>(2 * i + 2)];
+    const double q1 = load.Values[static_cast<std::size_t>(2 * i + 3)];
+    // A stretch that does not run forward is empty, as the view draws it.
+    if (!(p1 > p0) || (q0 == 0.0 && q1 == 0.0)) continue;
+    out.linearLoads.push_back({member, axes, direction, p0, p1, q0, q1});
+  }
+}
+
+struct WindData {
+  bool defined = false;
+  int zone = 0;
+  char subZone = 0;
+  char terrain = 0;
+};
+
+bool AddMemberLoad(const Model& model, const TGraphLine& line, int member, int loadCase, const TMemberLoad& load,
+                   double weightPerLength, const WindData& wind, FrameLoadCase& out, SolverError& error) {
+  const int type = load.Type;
+  if (type >= 1 && type <= 3) AddPoints(load, member, false, LoadAxes::Local, type - 1, out);
+  else if (type >= 4 && type <= 6) AddPoints(load, member, true, LoadAxes::Local, type - 4, out);
+  else if (type >= 7 && type <= 9) AddPoints(load, member, false, LoadAxes::Global, type - 7, out);
+  else if (type >= 10 && type <= 12) AddPoints(load, member, true, LoadAxes::Global, type - 10, out);
+  else if (type == MemberLoadType::UniformLocal) AddUniformComponents(load, member, LoadAxes::Local, out);
+  else if (type == MemberLoadType::UniformGlobal) AddUniformComponents(load, member, LoadAxes::Global, out);
+  else if (type >= 15 && type <= 17) AddTrapezoid(load, member, LoadAxes::Local, type - 15, out);
+  else if (type >= 18 && type <= 20) AddTrapezoid(load, member, LoadAxes::Global, type - 18, out);
+  else if (type == MemberLoadType::SelfWeight) {
+    const double multipliers[3] = {load.Values[1], load.Values[3], load.Values[5]};
+    for (int d = 0; d < 3; ++d) {
+      const double q = multipliers[d] * weightPerLength;
+      if (q != 0.0) out.linearLoads.push_back({member, LoadAxes::Global, d, 0.0, 1.0, q, q});
+    }
+  } else if (type >= 26 && type <= 31) {
+    if (!wind.defined) {
+      error = NoWindDataError(line.Number, loadCase);
+      return false;
+    }
+    const TGraphNode& nodeI = model.Nodes[static_cast<std::size_t>(FindNodeIndex(model, line.NodeI))];
+    const TGraphNode& nodeJ = model.Nodes[static_cast<std::size_t>(FindNodeIndex(model, line.NodeJ))];
+    const double metres = static_cast<double>(model.LengthFactor);
+    const WindTrapezoid w = MemberWindLoad(wind.zone, wind.subZone, wind.terrain, load.Values[1],
+                                           load.Values[3] / metres, (nodeI.Z - model.EmbedDepth) / metres,
+                                           (nodeJ.Z - model.EmbedDepth) / metres, model.WindFactor);
+    // Tonne-force per metre to the model's force per length unit.
+    const double scale = static_cast<double>(model.ForceFactor) / metres;
+    const bool local = type <= 28;
+    if (w.endPosition > w.startPosition && (w.startValue != 0.0 || w.endValue != 0.0)) {
+      out.linearLoads.push_back({member, local ? LoadAxes::Local : LoadAxes::Global, local ? type - 26 : type - 29,
+                                 w.startPosition, w.endPosition, w.startValue * scale, w.endValue * scale});
+    }
+  }
+  // Codes 21 and 22 (joint loads, imposed displacements) never stand in a member's block; any
+  // other code carries nothing.
+  return true;
+}
+
+}  // namespace
+
+int OutputStationCount(int matcat) {
+  if (matcat <= 0) return DefaultStations;
+  return std::min(matcat, MostStations);
+}
+
+bool BuildFrameModel(const Model& model, FrameModel& frame, SolverError& error) {
+  frame = FrameModel{};
+  if (!model.Shells.empty()) {
+    error = PlatesNotSupportedError(static_cast<int>(model.Shells.size()));
+    return false;
+  }
+  if (model.LoadCaseCount < 1) {
+    error = NoLoadCaseError();
+    return false;
+  }
+  switch (model.StructureType) {
+    case 1:
+      frame.kind = FrameKind::PlaneFrame;
+      frame.plane = CommonPlane(model);
+      if (frame.plane == FramePlane::None && !model.Nodes.empty()) frame.plane = LikelyPlane(model);
+      break;
+    case 3:
+      frame.kind = FrameKind::Truss;
+      frame.plane = CommonPlane(model);
+      break;
+    default:
+      frame.kind = FrameKind::SpaceFrame;
+      break;
+  }
+
+  const ElementIndex nodeIndex = ElementIndex::Build(model.Nodes);
+  frame.joints.reserve(model.Nodes.size());
+  for (const TGraphNode& node : model.Nodes) {
+    FrameJoint joint;
+    joint.number = node.Number;
+    joint.position = Vector3(node.X, node.Y, node.Z);
+    if (node.Restraint >= 1 && node.Restraint <= model.RestraintPatterns.Count()) {
+      const std::string_view pattern = model.RestraintPatterns[node.Restraint].view();
+      for (std::size_t d = 0; d < 6 && d < pattern.size(); ++d) joint.restrained[d] = pattern[d] == '1';
+    }
+    for (std::size_t d = 0; d < 6; ++d) joint.springs[d] = std::max(0.0, node.Springs[d]);
+    frame.joints.push_back(joint);
+  }
+
+  const bool trussStructure = frame.kind == FrameKind::Truss;
+  std::vector<double> weightPerLength(model.Members.size(), 0.0);
+  frame.members.reserve(model.Members.size());
+  for (std::size_t m = 0; m < model.Members.size(); ++m) {
+    const TGraphLine& line = model.Members[m];
+    FrameMember member;
+    member.number = line.Number;
+    member.tablePosition = static_cast<int>(m) + 1;
+    member.jointI = nodeIndex.Find(line.NodeI);
+    member.jointJ = nodeIndex.Find(line.NodeJ);
+    if (member.jointI < 0 || member.jointJ < 0) {
+      error = MissingJointError(line.Number, member.jointI < 0 ? line.NodeI : line.NodeJ);
+      return false;
+    }
+    if (line.MaterialName.empty()) {
+      error = NoMaterialError(line.Number);
+      return false;
+    }
+    if (line.SectionName.empty()) {
+      error = NoSectionError(line.Number);
+      return false;
+    }
+    const int materialIndex = FindByName(model.Materials, line.MaterialName);
+    if (materialIndex == 0) {
+      error = UnknownMaterialError(line.Number, Tcvn3ToUtf8(line.MaterialName));
+      return false;
+    }
+    const int sectionIndex = FindByName(model.Sections, line.SectionName);
+    if (sectionIndex == 0) {
+      error = UnknownSectionError(line.Number, Tcvn3ToUtf8(line.SectionName));
+      return false;
+    }
+    const TVlThanh& material = model.Materials[materialIndex];
+    SectionProperties properties;
+    if (!SectionPropertiesInModelUnits(model.Sections[sectionIndex], model.LengthFactor, properties) ||
+        !(properties.AX > 0.0) || properties.AAY < 0.0 || properties.AAZ < 0.0 || properties.AAX < 0.0) {
+      error = BadSectionError(line.Number, Tcvn3ToUtf8(line.SectionName));
+      return false;
+    }
+    if (!(material.E > 0.0)) {
+      error = BadMaterialError(line.Number, Tcvn3ToUtf8(line.MaterialName));
+      return false;
+    }
+    member.E = material.E;
+    member.G = material.E / (2.0 * (1.0 + material.Poisson));
+    member.A = properties.AX;
+    member.I2 = properties.AAY;
+    member.I3 = properties.AAZ;
+    member.J = properties.AAX;
+    weightPerLength[m] = material.UnitWeight * properties.AX;
+
+    const std::string_view codeI = line.EndCodeI.view();
+    const std::string_view codeJ = line.EndCodeJ.view();
+    if (codeI == "2") member.behaviour = MemberBehaviour::Truss;
+    else if (codeI == "3") member.behaviour = MemberBehaviour::TensionOnly;
+    else if (codeI == "4") member.behaviour = MemberBehaviour::CompressionOnly;
+    else
+      for (std::size_t d = 0; d < 6 && d < codeI.size(); ++d) member.releasedI[d] = codeI[d] == '0';
+    for (std::size_t d = 0; d < 6 && d < codeJ.size(); ++d) member.releasedJ[d] = codeJ[d] == '0';
+    if (trussStructure && member.behaviour == MemberBehaviour::Frame) member.behaviour = MemberBehaviour::Truss;
+
+    member.axisMode = line.AxisMode;
+    member.axisData = line.AxisData;
+    member.offsetI = Vector3(line.EndOffsets[0], line.EndOffsets[1], line.EndOffsets[2]);
+    member.offsetJ = Vector3(line.EndOffsets[3], line.EndOffsets[4], line.EndOffsets[5]);
+    member.rigidZoneI = line.RigidZoneI;
+    member.rigidZoneJ = line.RigidZoneJ;
+    member.rigidZoneFactor = line.RigidZoneFactor;
+    member.stations = OutputStationCount(line.OutputStations);
+    frame.members.push_back(member);
+  }
+
+  WindData wind;
+  wind.terrain = WindTerrainLetter(model.WindTerrain);
+  wind.defined = wind.terrain != '\0' && ParseWindZone(model.WindZone, wind.zone, wind.subZone);
+
+  frame.cases.resize(static_cast<std::size_t>(model.LoadCaseCount));
+  for (int k = 1; k <= model.LoadCaseCount; ++k) {
+    FrameLoadCase& out = frame.cases[static_cast<std::size_t>(k - 1)];
+    for (std::size_t j = 0; j < model.Nodes.size(); ++j) {
+      const TGraphNode& node = model.Nodes[j];
+      const SixValues& loads = node.JointLoads.Get(k);
+      if (std::any_of(loads.begin(), loads.end(), [](double v) { return v != 0.0; }))
+        out.jointLoads.push_back({static_cast<int>(j), loads});
+      const SixValues& imposed = node.ImposedDisplacements.Get(k);
+      if (std::any_of(imposed.begin(), imposed.end(), [](double v) { return v != 0.0; }))
+        out.imposedDisplacements.push_back({static_cast<int>(j), imposed});
+    }
+    for (std::size_t m = 0; m < model.Members.size(); ++m) {
+      const TGraphLine& line = model.Members[m];
+      for (const TMemberLoadBlock* block : {&line.UserLoads.Get(k), &line.SlabLoads.Get(k)}) {
+        for (const TMemberLoad& load : block->Loads) {
+          if (!AddMemberLoad(model, line, static_cast<int>(m), k, load, weightPerLength[m], wind, out, error))
+            return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace quorvat::solver

@@ -1,0 +1,19 @@
+// The solver's result files of one load case, through the shared little-endian codecs.
+#pragma once
+
+#include <string>
+
+#include "solver/FrameModel.h"
+
+namespace quorvat::solver {
+
+// Writes <base>.c<k> (displacements), <base>.pl<k> (reactions) of every joint in table order
+// and <base>.n<k> (internal forces at the stations) of every member in table order.
+bool WriteCaseResults(const std::string& baseName, int loadCase, const FrameModel& frame,
+                      const CaseResults& results, std::string* error);
+
+// Deletes every result file that a run of the model writes: per load case .n, .c and .pl, the
+// envelope .n<N+1>, the design results .tkt and the text reports.
+void DeleteResultFiles(const std::string& baseName, int loadCaseCount);
+
+}  // namespace quorvat::solver
