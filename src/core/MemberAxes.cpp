@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/Bien.h"
+
 namespace quorvat {
 namespace {
 
@@ -85,6 +87,25 @@ bool ComputeStationPoints(const Point3& endI, const Point3& endJ, int axisMode,
   points.alongAxis1 = Add(points.station, Scale(span, length1 / length));
   points.alongAxis2 = Add(points.station, Scale(axes.axis2, length2));
   points.alongAxis3 = Add(points.station, Scale(axes.axis3, length3));
+  return true;
+}
+
+bool MemberStationPoints(const Model& model, int memberIndex, bool absolute, double position, double length1,
+                         double length2, double length3, std::array<TPoint3, 4>& points) {
+  if (memberIndex < 0 || memberIndex >= static_cast<int>(model.Members.size())) return false;
+  const TGraphLine& member = model.Members[static_cast<std::size_t>(memberIndex)];
+  const int i = FindNodeIndex(model, member.NodeI);
+  const int j = FindNodeIndex(model, member.NodeJ);
+  if (i < 0 || j < 0) return false;
+  const TGraphNode& nodeI = model.Nodes[static_cast<std::size_t>(i)];
+  const TGraphNode& nodeJ = model.Nodes[static_cast<std::size_t>(j)];
+  StationPoints station;
+  if (!ComputeStationPoints({nodeI.X, nodeI.Y, nodeI.Z}, {nodeJ.X, nodeJ.Y, nodeJ.Z}, member.AxisMode,
+                            member.AxisData.data(), absolute, position, length1, length2, length3, station))
+    return false;
+  const auto toPoint = [](const Point3& p) { return TPoint3{p.x, p.y, p.z}; };
+  points = {toPoint(station.alongAxis1), toPoint(station.alongAxis2), toPoint(station.alongAxis3),
+            toPoint(station.station)};
   return true;
 }
 

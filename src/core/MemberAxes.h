@@ -1,7 +1,12 @@
 // Local axes of a member and the points along them that the view draws with and the solver uses.
 #pragma once
 
+#include <array>
+
 namespace quorvat {
+
+struct Model;
+struct TPoint3;
 
 struct Point3 {
   double x = 0.0;
@@ -42,5 +47,12 @@ struct StationPoints {
 bool ComputeStationPoints(const Point3& endI, const Point3& endJ, int axisMode,
                           const double axisValues[3], bool absolute, double position,
                           double length1, double length2, double length3, StationPoints& points);
+
+// `MemberStationPoints` of the member at `memberIndex` in model.Members, between its end joints
+// (found by number): points[0..2] at the given lengths along local axes 1, 2, 3 from the station
+// point, points[3] the station point itself. Returns false, with nothing set, for an index outside
+// the table, a missing end joint or a member of zero length.
+bool MemberStationPoints(const Model& model, int memberIndex, bool absolute, double position, double length1,
+                         double length2, double length3, std::array<TPoint3, 4>& points);
 
 }  // namespace quorvat

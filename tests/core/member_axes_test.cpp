@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/Bien.h"
 #include "core/MemberAxes.h"
 
 namespace quorvat {
@@ -91,6 +92,25 @@ TEST(MemberAxes, StationPointsRelativeAndAbsolute) {
   ExpectVector(points.station, 8, 0, 0);
   ASSERT_TRUE(ComputeStationPoints({0, 0, 0}, {8, 0, 0}, 0, values, false, -1, 0, 0, 0, points));
   ExpectVector(points.station, 0, 0, 0);
+}
+
+TEST(MemberAxes, MemberStationPointsOfTheModel) {
+  Model model;
+  ResetModel(model);
+  AddNode(model, 0, 0, 0);
+  AddNode(model, 0, 0, 4);
+  const int column = AddMember(model, 1, 2);
+  model.Members[static_cast<std::size_t>(column)].AxisData = {90, 0, 0};
+  std::array<TPoint3, 4> points;
+  ASSERT_TRUE(MemberStationPoints(model, column, false, 0.5, 1, 2, 3, points));
+  EXPECT_DOUBLE_EQ(points[3].Z, 2.0);
+  EXPECT_DOUBLE_EQ(points[0].Z, 3.0);
+  // A column turned by 90: axis 2 becomes global Y, axis 3 = Z x Y = -X.
+  EXPECT_NEAR(points[1].Y, 2.0, 1e-12);
+  EXPECT_NEAR(points[2].X, -3.0, 1e-12);
+  EXPECT_FALSE(MemberStationPoints(model, 5, false, 0.5, 1, 2, 3, points));
+  model.Members[0].NodeJ = 9;
+  EXPECT_FALSE(MemberStationPoints(model, 0, false, 0.5, 1, 2, 3, points));
 }
 
 }  // namespace
