@@ -190,40 +190,81 @@ void WriteDimStyleTable(DxfWriter& file, const DrawingData& data) {
   file.Group("0", "ENDTAB");
 }
 
+namespace {
+
+// The dimension sets under a beam's elevation (stirrup zones, axes), alike in the beam drawing
+// and the combined drawing and in both passes.
+void BeamElevationDims(DrawContext& context, DrawingPasses& passes, const Layers& layer, int i) {
+  DrawingData& data = context.data;
+  data.DimBlockCounter = passes.DrawBeamStirrupDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
+  data.DimBlockCounter = passes.DrawBeamAxisDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
+}
+
+// The dimension sets beside a column's elevation (stirrup zones, storeys).
+void ColumnElevationDims(DrawContext& context, DrawingPasses& passes, const Layers& layer, int i) {
+  DrawingData& data = context.data;
+  data.DimBlockCounter = passes.DrawColumnStirrupDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
+  data.DimBlockCounter = passes.DrawColumnStoreyDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
+}
+
+void BeamCutOffDims(DrawContext& context, DrawingPasses& passes, const Layers& layer, int i) {
+  context.data.DimBlockCounter = passes.DrawBeamCutOffDims(context, i, context.data.DimBlockCounter, layer.L3, layer.L3);
+}
+
+// A beam's elevation up to its level marks, alike in the beam drawing and the combined drawing.
+void BeamElevation(DrawContext& context, DrawingPasses& passes, const Layers& layer, int i) {
+  passes.DrawBeamOutline(context, i, layer.L1);
+  passes.DrawBeamBars(context, i, layer.L1, layer.L2);
+  passes.DrawBeamBarCallouts(context, i, layer.L3, layer.L3);
+  passes.DrawBeamStirrups(context, i, layer.L1, layer.L2);
+  BeamElevationDims(context, passes, layer, i);
+  passes.DrawBeamAxisMarks(context, i, layer.L1, layer.L2);
+  passes.DrawBeamLevelMarks(context, i, layer.L1, layer.L2);
+}
+
+// A column's outline, bars, callouts and stirrups, alike in the column and the combined drawing.
+void ColumnElevation(DrawContext& context, DrawingPasses& passes, const Layers& layer, int i) {
+  passes.DrawColumnOutline(context, i, layer.L1);
+  passes.DrawColumnBars(context, i, layer.L1, layer.L2);
+  passes.DrawColumnBarCallouts(context, i, layer.L3, layer.L3);
+  passes.DrawColumnStirrups(context, i, layer.L1, layer.L2);
+}
+
+// Opens a pass: BLOCKS continues the counter from the start of the file, ENTITIES starts it at 0.
+Layers BeginPass(DrawContext& context, DrawingPass pass) {
+  context.pass = pass;
+  if (pass == DrawingPass::Blocks) {
+    BeginSection(context.file, "BLOCKS");
+  } else {
+    BeginSection(context.file, "ENTITIES");
+    context.data.DimBlockCounter = 0;
+  }
+  return Layers(context.data);
+}
+
+}  // namespace
+
 void WriteBeamBlocks(DrawContext& context, DrawingPasses& passes) {
   DrawingData& data = context.data;
-  const Layers layer(data);
-  context.pass = DrawingPass::Blocks;
-  BeginSection(context.file, "BLOCKS");
+  const Layers layer = BeginPass(context, DrawingPass::Blocks);
   for (int i = 1; i <= data.BeamCount; ++i) {
-    data.DimBlockCounter = passes.DrawBeamStirrupDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
-    data.DimBlockCounter = passes.DrawBeamAxisDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
+    BeamElevationDims(context, passes, layer, i);
     passes.PlaceBeamSections(context, i);
     data.DimBlockCounter = passes.DrawBeamSectionDims(context, i, data.DimBlockCounter, layer.L3, layer.L3);
-    data.DimBlockCounter = passes.DrawBeamCutOffDims(context, i, data.DimBlockCounter, layer.L3, layer.L3);
+    BeamCutOffDims(context, passes, layer, i);
   }
   context.file.Group("  0", "ENDSEC");
 }
 
 void WriteBeamEntities(DrawContext& context, DrawingPasses& passes) {
   DrawingData& data = context.data;
-  const Layers layer(data);
-  context.pass = DrawingPass::Entities;
-  BeginSection(context.file, "ENTITIES");
-  data.DimBlockCounter = 0;
+  const Layers layer = BeginPass(context, DrawingPass::Entities);
   for (int i = 1; i <= data.BeamCount; ++i) {
-    passes.DrawBeamOutline(context, i, layer.L1);
-    passes.DrawBeamBars(context, i, layer.L1, layer.L2);
-    passes.DrawBeamBarCallouts(context, i, layer.L3, layer.L3);
-    passes.DrawBeamStirrups(context, i, layer.L1, layer.L2);
-    data.DimBlockCounter = passes.DrawBeamStirrupDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
-    data.DimBlockCounter = passes.DrawBeamAxisDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
-    passes.DrawBeamAxisMarks(context, i, layer.L1, layer.L2);
-    passes.DrawBeamLevelMarks(context, i, layer.L1, layer.L2);
+    BeamElevation(context, passes, layer, i);
     passes.PlaceBeamSections(context, i);
     passes.DrawBeamSections(context, i);
     data.DimBlockCounter = passes.DrawBeamSectionDims(context, i, data.DimBlockCounter, layer.L3, layer.L3);
-    data.DimBlockCounter = passes.DrawBeamCutOffDims(context, i, data.DimBlockCounter, layer.L3, layer.L3);
+    BeamCutOffDims(context, passes, layer, i);
     passes.DrawBeamCutNumbers(context, i);
     passes.DrawBeamTitle(context, i);
   }
@@ -233,12 +274,9 @@ void WriteBeamEntities(DrawContext& context, DrawingPasses& passes) {
 
 void WriteColumnBlocks(DrawContext& context, DrawingPasses& passes) {
   DrawingData& data = context.data;
-  const Layers layer(data);
-  context.pass = DrawingPass::Blocks;
-  BeginSection(context.file, "BLOCKS");
+  const Layers layer = BeginPass(context, DrawingPass::Blocks);
   for (int i = 1; i <= data.ColumnCount; ++i) {
-    data.DimBlockCounter = passes.DrawColumnStirrupDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
-    data.DimBlockCounter = passes.DrawColumnStoreyDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
+    ColumnElevationDims(context, passes, layer, i);
     passes.PlaceColumnSections(context, i);
     data.DimBlockCounter = passes.DrawColumnSectionDims(context, i, data.DimBlockCounter, layer.L3, layer.L3);
   }
@@ -247,17 +285,10 @@ void WriteColumnBlocks(DrawContext& context, DrawingPasses& passes) {
 
 void WriteColumnEntities(DrawContext& context, DrawingPasses& passes) {
   DrawingData& data = context.data;
-  const Layers layer(data);
-  context.pass = DrawingPass::Entities;
-  BeginSection(context.file, "ENTITIES");
-  data.DimBlockCounter = 0;
+  const Layers layer = BeginPass(context, DrawingPass::Entities);
   for (int i = 1; i <= data.ColumnCount; ++i) {
-    passes.DrawColumnOutline(context, i, layer.L1);
-    passes.DrawColumnBars(context, i, layer.L1, layer.L2);
-    passes.DrawColumnBarCallouts(context, i, layer.L3, layer.L3);
-    passes.DrawColumnStirrups(context, i, layer.L1, layer.L2);
-    data.DimBlockCounter = passes.DrawColumnStirrupDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
-    data.DimBlockCounter = passes.DrawColumnStoreyDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
+    ColumnElevation(context, passes, layer, i);
+    ColumnElevationDims(context, passes, layer, i);
     passes.DrawColumnAxisMark(context, i, layer.L1, layer.L2);
     passes.DrawColumnLevelMarks(context, i, layer.L1, layer.L2);
     passes.PlaceColumnSections(context, i);
@@ -272,22 +303,16 @@ void WriteColumnEntities(DrawContext& context, DrawingPasses& passes) {
 
 void WriteCombinedBlocks(DrawContext& context, DrawingPasses& passes) {
   DrawingData& data = context.data;
-  const Layers layer(data);
-  context.pass = DrawingPass::Blocks;
-  BeginSection(context.file, "BLOCKS");
+  const Layers layer = BeginPass(context, DrawingPass::Blocks);
   for (int i = 1; i <= data.BeamCount; ++i) {
-    data.DimBlockCounter = passes.DrawBeamStirrupDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
-    data.DimBlockCounter = passes.DrawBeamAxisDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
-    data.DimBlockCounter = passes.DrawBeamCutOffDims(context, i, data.DimBlockCounter, layer.L3, layer.L3);
+    BeamElevationDims(context, passes, layer, i);
+    BeamCutOffDims(context, passes, layer, i);
   }
   passes.PlaceCombinedSections(context);
   for (int j = 1; j <= data.BeamCutCount; ++j) {
     data.DimBlockCounter = passes.DrawCombinedBeamSectionDims(context, j, data.DimBlockCounter, layer.L3, layer.L3);
   }
-  for (int i = 1; i <= data.ColumnCount; ++i) {
-    data.DimBlockCounter = passes.DrawColumnStirrupDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
-    data.DimBlockCounter = passes.DrawColumnStoreyDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
-  }
+  for (int i = 1; i <= data.ColumnCount; ++i) ColumnElevationDims(context, passes, layer, i);
   passes.PlaceCombinedColumnSections(context);
   for (int j = 1; j <= data.ColumnCutCount; ++j) {
     data.DimBlockCounter =
@@ -298,22 +323,12 @@ void WriteCombinedBlocks(DrawContext& context, DrawingPasses& passes) {
 
 void WriteCombinedEntities(DrawContext& context, DrawingPasses& passes) {
   DrawingData& data = context.data;
-  const Layers layer(data);
-  context.pass = DrawingPass::Entities;
-  BeginSection(context.file, "ENTITIES");
-  data.DimBlockCounter = 0;
+  const Layers layer = BeginPass(context, DrawingPass::Entities);
   data.CombinedState4 = 0;
   data.CombinedState2 = 0;
   for (int i = 1; i <= data.BeamCount; ++i) {
-    passes.DrawBeamOutline(context, i, layer.L1);
-    passes.DrawBeamBars(context, i, layer.L1, layer.L2);
-    passes.DrawBeamBarCallouts(context, i, layer.L3, layer.L3);
-    passes.DrawBeamStirrups(context, i, layer.L1, layer.L2);
-    data.DimBlockCounter = passes.DrawBeamStirrupDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
-    data.DimBlockCounter = passes.DrawBeamAxisDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
-    passes.DrawBeamAxisMarks(context, i, layer.L1, layer.L2);
-    passes.DrawBeamLevelMarks(context, i, layer.L1, layer.L2);
-    data.DimBlockCounter = passes.DrawBeamCutOffDims(context, i, data.DimBlockCounter, layer.L3, layer.L3);
+    BeamElevation(context, passes, layer, i);
+    BeamCutOffDims(context, passes, layer, i);
     passes.DrawCombinedBeamCutNumbers(context, i);
     data.CombinedState2 = data.CombinedState3;
   }
@@ -324,16 +339,10 @@ void WriteCombinedEntities(DrawContext& context, DrawingPasses& passes) {
   }
   data.CombinedState1 = data.BeamCutCount;
   for (int i = 1; i <= data.ColumnCount; ++i) {
-    passes.DrawColumnOutline(context, i, layer.L1);
-    passes.DrawColumnBars(context, i, layer.L1, layer.L2);
-    passes.DrawColumnBarCallouts(context, i, layer.L3, layer.L3);
-    passes.DrawColumnStirrups(context, i, layer.L1, layer.L2);
+    ColumnElevation(context, passes, layer, i);
     passes.DrawColumnCutNumbers(context, i);
   }
-  for (int i = 1; i <= data.ColumnCount; ++i) {
-    data.DimBlockCounter = passes.DrawColumnStirrupDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
-    data.DimBlockCounter = passes.DrawColumnStoreyDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
-  }
+  for (int i = 1; i <= data.ColumnCount; ++i) ColumnElevationDims(context, passes, layer, i);
   passes.PlaceCombinedColumnSections(context);
   for (int j = 1; j <= data.ColumnCutCount; ++j) {
     passes.DrawCombinedColumnSection(context, j);

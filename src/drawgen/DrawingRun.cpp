@@ -44,6 +44,11 @@ bool WriteDrawing(DrawingData& data, const DrawingPlan& plan, DrawingPasses& pas
   ProgressRamp(reporter, plan.rampBase, steps);
   plan.blocks(context, passes);
   plan.entities(context, passes);
+  if (file.HoldsNonFinite()) {
+    reporter.ShowMessageBox("Bản vẽ " + plan.path + " có một số không xác định (vô cùng hoặc không phải số); "
+                            "tệp tin không được ghi.");
+    return false;
+  }
   std::string error;
   if (!file.Commit(&error)) {
     reporter.ShowMessageBox("Có lỗi khi ghi tệp tin " + plan.path + " (" + error + ").");

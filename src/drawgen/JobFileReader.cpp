@@ -30,7 +30,14 @@ bool SplitFirstWord(std::string_view text, std::string& first, std::string& rest
   return true;
 }
 
-double SegmentLength(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+// Length and direction of span (segment) j of a member from its end points.
+template <typename Member>
+void MeasurePiece(Member& member, int j) {
+  const double dx = member.EndX[j] - member.StartX[j];
+  const double dy = member.EndY[j] - member.StartY[j];
+  member.Length[j] = std::sqrt(dx * dx + dy * dy);
+  member.Angle[j] = VectorAngle(dx, dy);
+}
 
 std::string Decimal(long long value) { return std::to_string(value); }
 
@@ -119,10 +126,7 @@ class JobReader {
       beam.SlabH1[j] = numbers[11];
       beam.SlabA[j] = numbers[12];
       beam.SlabA1[j] = numbers[13];
-      const double dx = beam.EndX[j] - beam.StartX[j];
-      const double dy = beam.EndY[j] - beam.StartY[j];
-      beam.Length[j] = SegmentLength(dx, dy);
-      beam.Angle[j] = VectorAngle(dx, dy);
+      MeasurePiece(beam, j);
     }
 
     if (!ReadCountLine(beam.BarCount, MaxBarLines, "số dòng thép")) return false;
@@ -217,10 +221,7 @@ class JobReader {
       column.Eccentricity[j] = numbers[7];
       column.Width[j] = numbers[8];
       column.Depth[j] = numbers[9];
-      const double dx = column.EndX[j] - column.StartX[j];
-      const double dy = column.EndY[j] - column.StartY[j];
-      column.Length[j] = SegmentLength(dx, dy);
-      column.Angle[j] = VectorAngle(dx, dy);
+      MeasurePiece(column, j);
       if (copyDrawnLength) column.DrawnLength[j] = column.Length[j];
     }
 

@@ -2,6 +2,7 @@
 // what happens when something cannot be read, drawn or written.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "DrawgenTestSupport.h"
@@ -260,6 +261,19 @@ TEST(DrawingRun, AStopInAColumnDrawingKeepsTheBeamDrawingOnly) {
   // Nothing of the column drawing runs after the stop.
   EXPECT_TRUE(run.passes.CallsStartingWith("DrawColumnBarCallouts 2").empty());
   EXPECT_TRUE(run.passes.CallsStartingWith("DrawColumnSchedule").empty());
+}
+
+TEST(DrawingRun, ADrawingWithANumberThatIsNotFiniteIsNeverWritten) {
+  PlaceJob(Fixture("beams_only.dlt"));
+  GeneratorRun run;
+  run.passes.onCall = [](const std::string& name, DrawContext& context, int) {
+    if (name == "DrawBeamOutline") quorvat::ViewDxfLine(context.file, "0", 0, 0, std::nan(""), 1);
+  };
+  RunIn(run);
+  EXPECT_FALSE(run.ok);
+  ASSERT_EQ(run.reporter.messages.size(), 1u);
+  EXPECT_NE(run.reporter.messages[0].find("không được ghi"), std::string::npos);
+  EXPECT_FALSE(Exists("frame.dxf"));
 }
 
 TEST(DrawingRun, AFailedWriteIsReportedAndLeavesNoFile) {

@@ -1,0 +1,41 @@
+// The dimension writer: an aligned dimension as an anonymous block "*D<n>" in the BLOCKS section
+// and a DIMENSION entity naming it in the ENTITIES section.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/DxfWriter.h"
+#include "drawgen/DrawContext.h"
+#include "drawgen/DrawingData.h"
+
+namespace quorvat::drawgen {
+
+// Fixed sizes of a dimension, in drawing units.
+inline constexpr double ExtensionBeyondLine = 3.0;  // to the left of the dimension line
+inline constexpr double ExtensionBelowLine = 1.0;   // to the right of it
+inline constexpr double TickHalfLength = 2.0;
+
+// The name of the `number`-th dimension of a pass: "*D" and number - 1 ("*D0" for the first).
+std::string DimensionBlockName(int number);
+
+// The length in drawing units times the scale, to the nearest whole number (a half going up).
+std::string MeasuredText(double length, int scale);
+
+// Both writers take the same arguments: `number` is the running count after this dimension
+// (>= 1), the points are in drawing units, and the text replaces the measured text when not empty.
+// The block holds the extension lines, the ticks, the dimension line, the text (one MarkTextHeight
+// to the left of the line, looking from p1 to p2) and the two definition points.
+void DimensionBlock(DxfWriter& file, const DrawingData& data, int number, int scale, double x1, double y1,
+                    double x2, double y2, std::string_view lineLayer, std::string_view textLayer,
+                    std::string_view overrideText);
+// The DIMENSION entity naming the block, on the line layer, with the drawing's dimension style.
+void DimensionEntity(DxfWriter& file, const DrawingData& data, int number, int scale, double x1, double y1,
+                     double x2, double y2, std::string_view lineLayer, std::string_view textLayer,
+                     std::string_view overrideText);
+
+// The writer of the pass being written: the block in BLOCKS, the entity in ENTITIES.
+void WriteDimension(DrawContext& context, int number, int scale, double x1, double y1, double x2, double y2,
+                    std::string_view lineLayer, std::string_view textLayer, std::string_view overrideText);
+
+}  // namespace quorvat::drawgen

@@ -1,0 +1,108 @@
+// The entity writers of the drawing generator.
+#include "drawgen/DxfEntities.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace quorvat::drawgen {
+
+namespace {
+
+// Most entity coordinates: three decimals in a field of 5.
+std::string F53(DxfWriter& file, double value) { return file.Fixed(value, 5, 3); }
+// Dot coordinates: one decimal in a field of 3.
+std::string F31(DxfWriter& file, double value) { return file.Fixed(value, 3, 1); }
+
+}  // namespace
+
+void DxfPoint(DxfWriter& file, std::string_view layer, double x, double y) {
+  file.Group("  0", "POINT");
+  file.Group("  8", layer);
+  file.Group("10", F53(file, x));
+  file.Group("20", F53(file, y));
+  file.Group("30", F53(file, 0));
+}
+
+void DxfPolyline(DxfWriter& file, std::string_view layer, double x, double y, double a, double b) {
+  const double width = a - b;
+  file.Group("  0", "POLYLINE");
+  file.Group("  8", layer);
+  file.Group(" 66", IntegerField(1, 6));
+  file.Group(" 10", F31(file, 0));
+  file.Group(" 20", F31(file, 0));
+  file.Group(" 30", F31(file, 0));
+  file.Group(" 70", IntegerField(1, 6));
+  file.Group(" 40", F31(file, width));
+  file.Group(" 41", F31(file, width));
+  // Two half circles (bulge 1) through the points half a width left and right of the centre.
+  for (const double vx : {x - width / 2, x + width / 2}) {
+    file.Group("  0", "VERTEX");
+    file.Group("  8", layer);
+    file.Group(" 10", F31(file, vx));
+    file.Group(" 20", F31(file, y));
+    file.Group(" 30", F31(file, 0));
+    file.Group(" 42", F31(file, 1));
+  }
+  file.Group("  0", "SEQEND");
+  file.Group("  8", "0");
+}
+
+void DxfCircle(DxfWriter& file, std::string_view layer, double x, double y, double r) {
+  file.Group("  0", "CIRCLE");
+  file.Group("  8", layer);
+  file.Group("10", file.Fixed(x, 8, 3));
+  file.Group("20", file.Fixed(y, 8, 3));
+  file.Group("30", file.Fixed(0, 8, 3));
+  file.Group("40", ExponentText(file, r));
+}
+
+void DxfText(DxfWriter& file, std::string_view layer, std::string_view text, double x, double y, double h,
+             double angle, double widthFactor, std::string_view style) {
+  file.Group("  0", "TEXT");
+  file.Group("  8", layer);
+  file.Group("10", F53(file, x));
+  file.Group("20", F53(file, y));
+  file.Group("30", F53(file, 0));
+  file.Group("40", F53(file, h));
+  file.Group("  1", text);
+  file.Group("50", F53(file, angle));
+  file.Group("41", F53(file, widthFactor));
+  file.Group("7", style);
+  file.Group("72", IntegerField(4, 2));
+  file.Group("73", IntegerField(0, 2));
+  file.Group("11", F53(file, x));
+  file.Group("21", F53(file, y));
+  file.Group("31", F53(file, 0));
+}
+
+void DxfSolid(DxfWriter& file, std::string_view layer, double x1, double y1, double x2, double y2, double x3,
+              double y3, double x4, double y4) {
+  file.Group("  0", "SOLID");
+  file.Group("  8", layer);
+  const double corners[4][2] = {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}};
+  for (int k = 0; k < 4; ++k) {
+    const std::string digit = std::to_string(k);
+    file.Group("1" + digit, F53(file, corners[k][0]));
+    file.Group("2" + digit, F53(file, corners[k][1]));
+    file.Group("3" + digit, F53(file, 0));
+  }
+}
+
+std::string ExponentText(DxfWriter& file, double value) {
+  if (!std::isfinite(value)) {
+    file.MarkNonFinite();
+    value = 0;
+  }
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.1E", std::fabs(value));  // "2.4E+00"
+  const std::string text = buffer;
+  const size_t e = text.find('E');
+  const int exponent = std::atoi(text.c_str() + e + 1);
+  char out[32];
+  std::snprintf(out, sizeof out, "%c%sE%c%04d", value < 0 ? '-' : ' ', text.substr(0, e).c_str(),
+                exponent < 0 ? '-' : '+', std::abs(exponent));
+  return out;
+}
+
+}  // namespace quorvat::drawgen

@@ -1,0 +1,30 @@
+// The entity writers of the drawing generator: each appends one DXF entity to the open drawing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/DxfWriter.h"
+
+namespace quorvat::drawgen {
+
+// A point (a dimension's definition point).
+void DxfPoint(DxfWriter& file, std::string_view layer, double x, double y);
+// A filled dot centred on (x, y): a closed polyline of two half circles drawn with the width a - b,
+// so the dot's diameter is twice that width. Its numbers have one decimal.
+void DxfPolyline(DxfWriter& file, std::string_view layer, double x, double y, double a, double b);
+// A circle; the radius is written in the two-digit exponent form.
+void DxfCircle(DxfWriter& file, std::string_view layer, double x, double y, double r);
+// A text centred on (x, y) (middle alignment on the same point). Texts pass through as their bytes.
+void DxfText(DxfWriter& file, std::string_view layer, std::string_view text, double x, double y, double h,
+             double angle, double widthFactor, std::string_view style);
+// A filled quadrilateral (corners 3 and 4 crosswise, as DXF fills a SOLID).
+void DxfSolid(DxfWriter& file, std::string_view layer, double x1, double y1, double x2, double y2, double x3,
+              double y3, double x4, double y4);
+
+// The exponent form of width 5: a sign place, two significant digits, "E", the exponent's sign and
+// four exponent digits (2.0 gives " 2.0E+0000", 0.75 gives " 7.5E-0001"). A value that is not finite
+// is written as zero and marks the drawing so that it is never saved.
+std::string ExponentText(DxfWriter& file, double value);
+
+}  // namespace quorvat::drawgen
