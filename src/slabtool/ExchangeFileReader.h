@@ -1,0 +1,51 @@
+// Reader of the slab exchange file: joints, members, load cases with their slab-load regions,
+// and the beams of every floor level that a region reaches.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "slabtool/SlabProgress.h"
+#include "slabtool/SlabRecords.h"
+
+namespace quorvat {
+
+// Where and why the exchange file could not be read; the run shows it under its data message.
+struct SlabReadError {
+  int LineNo = 0;    // 1-based
+  std::string Line;  // the line as read (TCVN3 bytes)
+};
+
+// The load cases (index = case number - 1) with their regions. False with the failing line when
+// the "TAITRONG" line or a case header is malformed or names a case outside 1..declared count.
+// No "TAITRONG" line gives no cases.
+bool ReadLoadCases(const std::vector<std::string>& lines, std::vector<SlabCase>& cases, SlabReadError& error);
+
+// The floor levels in the order their first selected member appears. A horizontal member
+// (Zi = Zj exactly) is selected when either of its ends lies in the box of some region (bounds
+// included); each elevation of a selected member opens a level, and a level holds every
+// horizontal member at that elevation, so that the panels around the region's edge are found and
+// can be reported. `allMembers` receives every member read; `notes` the members that name a
+// missing joint. False with the failing line when a data line cannot be read.
+bool ReadBeamsByLevel(const std::vector<std::string>& lines, std::vector<LevelMembers>& levels,
+                      std::vector<SlabMember>& allMembers, SlabNotes& notes, SlabProgress& progress,
+                      SlabReadError& error);
+
+// Inner readers.
+using SlabNodeTable = std::unordered_map<int, SlabNode>;
+bool ReadNodes(const std::vector<std::string>& lines, SlabNodeTable& nodes, SlabReadError& error);
+bool ReadMembers(const std::vector<std::string>& lines, const SlabNodeTable& nodes,
+                 std::vector<SlabMember>& members, SlabNotes& notes, SlabReadError& error);
+bool ReadAllRegions(const std::vector<std::string>& lines, std::vector<RegionBox>& regions, SlabReadError& error);
+
+// A joint line: number, x, y, z separated by blanks, or in the writer's columns (8, 12, 12, 12)
+// when a number fills its column and touches its neighbour.
+bool ParseNodeLine(const std::string& line, SlabNode& node);
+// A member line: number, joint i, joint j separated by blanks, or in the columns 8, 10, 10.
+bool ParseMemberLine(const std::string& line, int& number, int& nodeI, int& nodeJ);
+// A region line "CD=z1,z2 VUNG=x1,y1,x2,y2 QS=q" (keywords in any case); each pair comes out
+// ordered.
+bool ParseRegionLine(const std::string& line, RegionBox& region);
+
+}  // namespace quorvat

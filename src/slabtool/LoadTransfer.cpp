@@ -1,0 +1,334 @@
+// Slab-load transfer by the 45-degree rule of two-way slabs.
+#include "slabtool/LoadTransfer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "slabtool/PanelFinder.h"
+#include "slabtool/SlabNumberText.h"
+
+namespace quorvat {
+namespace {
+
+double PlanLength(const SlabMember& m) {
+  const double dx = m.Xi - m.Xj, dy = m.Yi - m.Yj;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+double SideLength(const MemberRun& side) {
+  double length = 0;
+  for (const SlabMember& m : side.Members) length += PlanLength(m);
+  return length;
+}
+
+double RoundTo2Decimals(double value) { return std::nearbyint(value * 100) / 100; }
+
+BeamLoad MakeLoad(int member, std::array<double, 4> pos, std::array<double, 4> value) {
+  BeamLoad load;
+  load.Member = member;
+  for (size_t n = 0; n < 4; ++n) load.Pos[n] = static_cast<float>(pos[n]);
+  load.Value = value;
+  return load;
+}
+
+// Where a side stands in the panel: its number (1..4) and whether side 2 is not the longer pair.
+struct SideRole {
+  int number = 0;
+  bool secondPairShorter = false;  // L2 <= L1
+};
+
+// The piece of a short side's triangle (peak q*L/2 at mid-side) that a member from s to s + lm
+// along the side carries.
+std::optional<BeamLoad> TrianglePiece(int member, double s, double lm, double length, double q, SideRole role) {
+  const double h = length / 2;
+  const double e = s + lm;
+  // The end point repeats on side 2 of a panel whose second pair is the shorter; elsewhere the
+  // start point does. The order-and-collapse step makes both forms the same load.
+  const bool endRepeated = role.number == 2 && role.secondPairShorter;
+  auto withFourth = [&](std::array<double, 4> pos, std::array<double, 4> value) {
+    pos[3] = endRepeated ? 1 : 0;
+    value[3] = endRepeated ? value[2] : value[0];
+    return MakeLoad(member, pos, value);
+  };
+  if (lm == length) {
+    if (role.number == 1 && !role.secondPairShorter) return MakeLoad(member, {0, .5, .5, 1}, {0, q * h, q * h, 0});
+    return MakeLoad(member, {0, .5, 1, 1}, {0, q * h, 0, 0});
+  }
+  if (e <= h) return withFourth({0, 1, 1, 0}, {q * s, q * e, q * e, 0});
+  if (s < h && h <= e && e <= length) {
+    return MakeLoad(member, {0, (h - s) / lm, 1, 1}, {q * s, q * h, q * (length - e), q * (length - e)});
+  }
+  if (s >= h) return withFourth({0, 1, 1, 0}, {q * (length - s), q * (length - e), q * (length - e), 0});
+  return std::nullopt;
+}
+
+// The piece of a long side's trapezoid (rising over a from each corner to the plateau q*a) that
+// a member from s to s + lm along the side carries.
+std::optional<BeamLoad> TrapezoidPiece(int member, double s, double lm, double length, double a, double q,
+                                       SideRole role) {
+  const double b = length - a;
+  const double e = s + lm;
+  if (lm == length) return MakeLoad(member, {0, a / length, b / length, 1}, {0, q * a, q * a, 0});
+  if (e <= a) return MakeLoad(member, {0, 1, 1, 0}, {q * s, q * e, q * e, q * s});
+  if (s >= a && e <= b) {
+    std::array<double, 4> pos{0, .25, .5, 1};
+    if (!role.secondPairShorter) pos = role.number == 2 ? std::array<double, 4>{0, 1, 1, 1} : std::array<double, 4>{0, 1, 1, 0};
+    return MakeLoad(member, pos, {q * a, q * a, q * a, q * a});
+  }
+  if (s >= b) {
+    return MakeLoad(member, {0, 1, 1, 0}, {q * (length - s), q * (length - e), q * (length - e), q * (length - s)});
+  }
+  if (s <= a && a <= e && e <= b) return MakeLoad(member, {0, (a - s) / lm, 1, 1}, {q * s, q * a, q * a, q * a});
+  if (a <= s && s <= b && b <= e && e <= length) {
+    return MakeLoad(member, {0, (b - s) / lm, 1, 1}, {q * a, q * a, q * (length - e), q * (length - e)});
+  }
+  if (s <= a && b <= e && e <= length) {
+    return MakeLoad(member, {0, (a - s) / lm, (b - s) / lm, 1}, {q * s, q * a, q * a, q * (length - e)});
+  }
+  return std::nullopt;
+}
+
+struct Point3 {
+  double x, y, z;
+  bool operator==(const Point3& o) const { return x == o.x && y == o.y && z == o.z; }
+};
+
+Point3 EndI(const SlabMember& m) { return {m.Xi, m.Yi, m.Zi}; }
+Point3 EndJ(const SlabMember& m) { return {m.Xj, m.Yj, m.Zj}; }
+
+bool InPlanBox(const RegionBox& box, double x, double y) {
+  return box.X1 <= x && x <= box.X2 && box.Y1 <= y && y <= box.Y2;
+}
+
+bool PanelInside(const SlabPanel& panel, const RegionBox& box) {
+  for (const MemberRun& side : panel.Sides) {
+    for (const SlabMember& m : side.Members) {
+      if (!InPlanBox(box, m.Xi, m.Yi) || !InPlanBox(box, m.Xj, m.Yj)) return false;
+    }
+  }
+  return true;
+}
+
+// Whether the panel's extent and the region's box share some area (not just an edge).
+bool PanelOverlaps(const SlabPanel& panel, const RegionBox& box) {
+  double xmin = HUGE_VAL, xmax = -HUGE_VAL, ymin = HUGE_VAL, ymax = -HUGE_VAL;
+  for (const MemberRun& side : panel.Sides) {
+    for (const SlabMember& m : side.Members) {
+      xmin = std::min({xmin, m.Xi, m.Xj}), xmax = std::max({xmax, m.Xi, m.Xj});
+      ymin = std::min({ymin, m.Yi, m.Yj}), ymax = std::max({ymax, m.Yi, m.Yj});
+    }
+  }
+  return std::min(xmax, box.X2) > std::max(xmin, box.X1) && std::min(ymax, box.Y2) > std::max(ymin, box.Y1);
+}
+
+bool IsRectangle(const SlabPanel& panel, const std::array<double, 4>& lengths) {
+  if (RoundTo2Decimals(lengths[0]) != RoundTo2Decimals(lengths[2]) ||
+      RoundTo2Decimals(lengths[1]) != RoundTo2Decimals(lengths[3])) {
+    return false;
+  }
+  for (size_t n = 0; n < 4; ++n) {
+    const SlabMember& u = panel.Sides[n].Members.front();
+    const SlabMember& v = panel.Sides[(n + 1) % 4].Members.front();
+    if (!PerpendicularInPlan(u.Xj - u.Xi, u.Yj - u.Yi, v.Xj - v.Xi, v.Yj - v.Yi)) return false;
+  }
+  return true;
+}
+
+struct LoadKey {
+  int member;
+  std::array<float, 4> pos;
+  bool operator==(const LoadKey& o) const { return member == o.member && pos == o.pos; }
+};
+
+struct LoadKeyHash {
+  size_t operator()(const LoadKey& key) const {
+    size_t h = std::hash<int>()(key.member);
+    for (float p : key.pos) {
+      const float normal = p == 0 ? 0.0f : p;  // -0 and 0 are one position
+      uint32_t bits = 0;
+      std::memcpy(&bits, &normal, sizeof bits);
+      h = h * 1000003u ^ bits;
+    }
+    return h;
+  }
+};
+
+// Merges the loads of one case: a load with the same member and positions as an earlier one
+// adds its values to it. Returns the merged loads in order of first appearance.
+std::vector<BeamLoad> MergeLoads(const std::vector<BeamLoad>& loads, int64_t caseIndex, int64_t caseCount,
+                                 SlabProgress& progress) {
+  static const std::string task = "Dồn tải sàn lên các phần tử dầm";
+  std::vector<BeamLoad> merged;
+  std::unordered_map<LoadKey, size_t, LoadKeyHash> index;
+  const int64_t n = static_cast<int64_t>(loads.size());
+  for (size_t j = 0; j < loads.size(); ++j) {
+    const BeamLoad& load = loads[j];
+    const auto [it, added] = index.emplace(LoadKey{load.Member, load.Pos}, merged.size());
+    if (added) {
+      merged.push_back(load);
+      continue;
+    }
+    BeamLoad& target = merged[it->second];
+    for (size_t p = 0; p < 4; ++p) target.Value[p] += load.Value[p];
+    const int64_t m = static_cast<int64_t>(merged.size());
+    progress.SetProgressbar(m * (static_cast<int64_t>(j) + 1 + caseIndex * n - 1) + static_cast<int64_t>(it->second) + 1,
+                            caseCount * n * m, task);
+  }
+  return merged;
+}
+
+}  // namespace
+
+void OrderAndCollapse(BeamLoad& load) {
+  for (size_t k = 0; k < 3; ++k) {
+    for (size_t l = k + 1; l < 4; ++l) {
+      if (load.Pos[k] > load.Pos[l]) {
+        std::swap(load.Pos[k], load.Pos[l]);
+        std::swap(load.Value[k], load.Value[l]);
+      }
+    }
+  }
+  for (size_t k = 0; k < 3; ++k) {
+    if (load.Pos[k] != load.Pos[k + 1]) continue;
+    for (size_t l = k + 1; l < 3; ++l) {
+      load.Pos[l] = load.Pos[l + 1];
+      load.Value[l] = load.Value[l + 1];
+    }
+  }
+}
+
+std::vector<BeamLoad> OrientSideLoads(const std::vector<BeamLoad>& loads, const std::vector<SlabMember>& members) {
+  std::vector<BeamLoad> out = loads;
+  if (loads.size() <= 1 || members.size() != loads.size()) return out;
+  // The side's end points; a point met twice is where two members join.
+  std::vector<Point3> points;
+  std::vector<char> shared;
+  auto list = [&](const Point3& p) {
+    const auto it = std::find(points.begin(), points.end(), p);
+    if (it != points.end()) {
+      shared[static_cast<size_t>(it - points.begin())] = 1;
+    } else {
+      points.push_back(p);
+      shared.push_back(0);
+    }
+  };
+  for (const SlabMember& m : members) list(EndI(m)), list(EndJ(m));
+  const auto start = std::find(shared.begin(), shared.end(), 0);
+  if (start == shared.end()) return out;
+  // The chain of points from the side's free end at its first member to its other end.
+  std::vector<Point3> chain{points[static_cast<size_t>(start - shared.begin())]};
+  auto inChain = [&](const Point3& p) { return std::find(chain.begin(), chain.end(), p) != chain.end(); };
+  for (size_t pass = 0; pass < members.size(); ++pass) {
+    for (const SlabMember& m : members) {
+      if (EndI(m) == chain.back() && !inChain(EndJ(m))) {
+        chain.push_back(EndJ(m));
+      } else if (EndJ(m) == chain.back() && !inChain(EndI(m))) {
+        chain.push_back(EndI(m));
+      }
+    }
+  }
+  for (size_t n = 0; n < out.size(); ++n) {
+    for (size_t m = 0; m + 1 < chain.size(); ++m) {
+      if (EndI(members[n]) == chain[m + 1] && EndJ(members[n]) == chain[m]) {
+        const BeamLoad original = out[n];
+        for (size_t p = 0; p < 4; ++p) {
+          out[n].Pos[p] = 1.0f - original.Pos[3 - p];
+          out[n].Value[p] = original.Value[3 - p];
+        }
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+std::vector<CaseLoads> TransferSlabLoads(const std::vector<SlabCase>& cases, const std::vector<LevelPanels>& panelLevels,
+                                         SlabNotes& notes, SlabProgress& progress) {
+  static const std::string task = "Phân tích từng ô sàn";
+  std::vector<CaseLoads> result(cases.size());
+  const int64_t caseCount = static_cast<int64_t>(cases.size());
+  const int64_t levelCount = static_cast<int64_t>(panelLevels.size());
+  for (size_t i = 0; i < cases.size(); ++i) {
+    result[i].Number = cases[i].Number;
+    std::vector<BeamLoad>& loads = result[i].Loads;
+    const int64_t regionCount = static_cast<int64_t>(cases[i].Regions.size());
+    for (size_t j = 0; j < cases[i].Regions.size(); ++j) {
+      const RegionBox& region = cases[i].Regions[j];
+      for (size_t k = 0; k < panelLevels.size(); ++k) {
+        const LevelPanels& level = panelLevels[k];
+        if (!(region.Z1 <= level.Z && level.Z <= region.Z2)) continue;
+        const int64_t panelCount = static_cast<int64_t>(level.Panels.size());
+        for (size_t l = 0; l < level.Panels.size(); ++l) {
+          const SlabPanel& panel = level.Panels[l];
+          if (panel.Sides.size() == 4) {
+            progress.SetProgressbar(
+                panelCount * (static_cast<int64_t>(k) +
+                              levelCount * (static_cast<int64_t>(j) + static_cast<int64_t>(i) * regionCount)) +
+                    static_cast<int64_t>(l) + 1,
+                caseCount * regionCount * levelCount * panelCount, task);
+          }
+          const bool inside = PanelInside(panel, region);
+          const std::string where = "   THTAI " + std::to_string(i + 1) + " VUNG " + std::to_string(j + 1) +
+                                    " CAO DO " + TrimmedNumberText(level.Z) + " OS " + std::to_string(l + 1) + ": ";
+          if (!inside) {
+            if (PanelOverlaps(panel, region)) notes.push_back(where + "NAM MOT PHAN NGOAI VUNG, KHONG DON TAI");
+            continue;
+          }
+          if (panel.Sides.size() != 4) {
+            notes.push_back(where + std::to_string(panel.Sides.size()) + " CANH, KHONG DON TAI");
+            continue;
+          }
+          const std::array<double, 4> lengths{SideLength(panel.Sides[0]), SideLength(panel.Sides[1]),
+                                              SideLength(panel.Sides[2]), SideLength(panel.Sides[3])};
+          if (!IsRectangle(panel, lengths)) {
+            notes.push_back(where + "KHONG PHAI HINH CHU NHAT, KHONG DON TAI");
+            continue;
+          }
+          const bool secondPairShorter = lengths[1] <= lengths[0];
+          const double a = (secondPairShorter ? lengths[1] : lengths[0]) / 2;
+          const std::array<int, 4> order = secondPairShorter ? std::array<int, 4>{2, 4, 1, 3} : std::array<int, 4>{1, 3, 2, 4};
+          for (size_t n = 0; n < 4; ++n) {
+            const int number = order[n];
+            const bool isShort = n < 2;
+            const MemberRun& side = panel.Sides[static_cast<size_t>(number - 1)];
+            const double length = lengths[static_cast<size_t>(number - 1)];
+            const SideRole role{number, secondPairShorter};
+            std::vector<BeamLoad> sideLoads;
+            std::vector<SlabMember> sideMembers;
+            std::vector<size_t> at;
+            double s = 0;
+            for (const SlabMember& m : side.Members) {
+              const double lm = PlanLength(m);
+              if (lm > 0) {
+                const std::optional<BeamLoad> piece = isShort ? TrianglePiece(m.Number, s, lm, length, region.Q, role)
+                                                              : TrapezoidPiece(m.Number, s, lm, length, a, region.Q, role);
+                if (piece) {
+                  at.push_back(loads.size());
+                  loads.push_back(*piece);
+                  sideLoads.push_back(*piece);
+                  sideMembers.push_back(m);
+                }
+              }
+              s += lm;
+            }
+            const std::vector<BeamLoad> oriented = OrientSideLoads(sideLoads, sideMembers);
+            for (size_t p = 0; p < at.size(); ++p) loads[at[p]] = oriented[p];
+          }
+        }
+      }
+    }
+  }
+  for (CaseLoads& caseLoads : result) {
+    for (BeamLoad& load : caseLoads.Loads) OrderAndCollapse(load);
+  }
+  for (size_t i = 0; i < result.size(); ++i) {
+    result[i].Loads = MergeLoads(result[i].Loads, static_cast<int64_t>(i), caseCount, progress);
+  }
+  return result;
+}
+
+}  // namespace quorvat

@@ -1,0 +1,141 @@
+// The built program on exchange files, as the main program starts it: one argument, "/" and the
+// path; batch mode, so that it shows no window and writes its messages to standard error.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "common/RecordingReporter.h"
+#include "common/TestHome.h"
+#include "core/Bien.h"
+#include "core/Paths.h"
+#include "modelfile/SlabExchange.h"
+#include "ExchangeFixture.h"
+#include "TransferResultReader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+  int status = -1;
+  std::string errors;
+};
+
+ProgramRun RunQvtsan(const std::string& argument) {
+  const std::string program = quorvat::JoinPath(quorvat::ResolveProgramFolder(), "qvtsan");
+  const fs::path errors = qvtest::TestHome() / "stderr.txt";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setenv("QUORVAT_BATCH", "1", 1);
+    if (std::freopen(errors.c_str(), "w", stderr) == nullptr) ::_exit(126);
+    ::chdir(qvtest::TestHome().c_str());
+    ::execl(program.c_str(), program.c_str(), argument.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ProgramRun run;
+  int status = 0;
+  if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  run.errors = qvtest::ReadBytes(errors);
+  return run;
+}
+
+TEST(QvtsanProgram, TurnsTheRegionsOfAnExchangeFileIntoBeamLoads) {
+  slabtest::ExchangeFile file;
+  slabtest::AddFloorGrid(file, 3, 2, 5, 4, 3.3);
+  slabtest::AddFloorGrid(file, 3, 2, 5, 4, 6.6);
+  // A column between the levels is no beam.
+  file.Member(file.Node(0, 0, 3.3), file.Node(0, 0, 6.6));
+  file.AddCase({"TINH TAI", {{3.3, 6.6, 0, 0, 15, 8, -0.4}}});
+  file.AddCase({"HOAT TAI", {{6.6, 6.6, 0, 0, 10, 8, -0.2}}});
+  const fs::path tmp = qvtest::TestHome() / "Nha 2.tmp";
+  qvtest::WriteBytes(tmp, file.Text());
+
+  const ProgramRun run = RunQvtsan("/" + tmp.string());
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  const auto loads = slabtest::ReadTransferResult(qvtest::ReadBytes(qvtest::TestHome() / "Nha 2.ts"), 2);
+  ASSERT_EQ(loads.size(), 2u);
+  double totals[2] = {0, 0};
+  for (int k = 1; k <= 2; ++k) {
+    for (const auto& load : loads.at(k)) {
+      const auto a = file.EndI(load.member), b = file.EndJ(load.member);
+      totals[k - 1] += slabtest::LoadTotal(load, std::hypot(a.x - b.x, a.y - b.y));
+    }
+  }
+  EXPECT_NEAR(totals[0], -0.4 * 15 * 8 * 2, 1e-3);
+  EXPECT_NEAR(totals[1], -0.2 * 10 * 8, 1e-3);
+  EXPECT_EQ(qvtest::ReadBytes(qvtest::TestHome() / "Nha 2.osa").rfind("OSAN\r\n   CAO DO 3.3\r\n        OS 1\r\n", 0), 0u);
+}
+
+// The main program's own writer of the exchange file and reader of the result, around the program.
+TEST(QvtsanProgram, RoundTripThroughTheMainProgramsExchangeFiles) {
+  quorvat::Model model;
+  // A floor of 2 x 2 panels of 5 x 4 with a plate, which the tool passes over.
+  std::map<std::pair<int, int>, int> joint;
+  for (int i = 0; i <= 2; ++i) {
+    for (int j = 0; j <= 2; ++j) {
+      joint[{i, j}] = model.Nodes[static_cast<size_t>(quorvat::AddNode(model, 5.0 * i, 4.0 * j, 3.3))].Number;
+    }
+  }
+  for (int i = 0; i <= 2; ++i) {
+    for (int j = 0; j < 2; ++j) {
+      quorvat::AddMember(model, joint[{i, j}], joint[{i, j + 1}]);
+      quorvat::AddMember(model, joint[{j, i}], joint[{j + 1, i}]);
+    }
+  }
+  quorvat::AddShell(model, {joint[{0, 0}], joint[{1, 0}], joint[{1, 1}], joint[{0, 1}]});
+  model.LoadCaseCount = 2;
+  model.SlabRegions[1].Add({3.3, 3.3, 0, 0, 10, 8, -0.4});
+  model.SlabRegions[2].Add({0, 5, 0, 0, 5, 4, -0.25});
+  model.ModelBaseName = (qvtest::TestHome() / "Nha.v1" / "Nha").string();
+  std::filesystem::create_directories(qvtest::TestHome() / "Nha.v1");
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(quorvat::WriteSlabExchangeFile(model, model.ModelBaseName + ".tmp", reporter));
+
+  const ProgramRun run = RunQvtsan("/" + model.ModelBaseName + ".tmp");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const quorvat::SlabTransferReadResult read = quorvat::ReadSlabTransferResult(model, reporter);
+  EXPECT_TRUE(read.Found);
+  EXPECT_TRUE(read.Complete);
+  EXPECT_TRUE(reporter.messages.empty());
+
+  double totals[2] = {0, 0};
+  for (const quorvat::TGraphLine& member : model.Members) {
+    const auto& a = model.Nodes[static_cast<size_t>(quorvat::FindNodeIndex(model, member.NodeI))];
+    const auto& b = model.Nodes[static_cast<size_t>(quorvat::FindNodeIndex(model, member.NodeJ))];
+    const double length = std::hypot(a.X - b.X, a.Y - b.Y);
+    for (int k = 1; k <= 2; ++k) {
+      for (const quorvat::TMemberLoad& load : member.SlabLoads.Get(k).Loads) {
+        if (load.Type == quorvat::MemberLoadType::UniformGlobal) {
+          totals[k - 1] += load.Values[5] * (load.Values[2] - load.Values[0]) * length;
+          continue;
+        }
+        ASSERT_EQ(load.Type, 20);  // trapezoidal along Z: four (position, value) pairs
+        for (size_t p = 0; p + 1 < 4; ++p) {
+          totals[k - 1] += (load.Values[2 * p + 2] - load.Values[2 * p]) *
+                           (load.Values[2 * p + 1] + load.Values[2 * p + 3]) / 2 * length;
+        }
+      }
+    }
+  }
+  EXPECT_NEAR(totals[0], -0.4 * 10 * 8, 1e-3);
+  EXPECT_NEAR(totals[1], -0.25 * 5 * 4, 1e-3);
+}
+
+TEST(QvtsanProgram, FailuresEndWithAMessageAndANonZeroStatus) {
+  const ProgramRun missing = RunQvtsan("/" + (qvtest::TestHome() / "none.tmp").string());
+  EXPECT_NE(missing.status, 0);
+  EXPECT_NE(missing.errors.find("không tồn tại, hãy kiểm tra lại!"), std::string::npos) << missing.errors;
+
+  const ProgramRun noSlash = RunQvtsan("M.tmp");
+  EXPECT_NE(noSlash.status, 0);
+  EXPECT_EQ(noSlash.errors, "Tên tệp không xác định, hãy kiểm tra lại!\n");
+}
+
+}  // namespace
