@@ -272,20 +272,22 @@ std::vector<CaseLoads> TransferSlabLoads(const std::vector<SlabCase>& cases, con
                 caseCount * regionCount * levelCount * panelCount, task);
           }
           const bool inside = PanelInside(panel, region);
-          const std::string where = "   THTAI " + std::to_string(i + 1) + " VUNG " + std::to_string(j + 1) +
-                                    " CAO DO " + TrimmedNumberText(level.Z) + " OS " + std::to_string(l + 1) + ": ";
+          auto where = [&] {
+            return "   THTAI " + std::to_string(i + 1) + " VUNG " + std::to_string(j + 1) + " CAO DO " +
+                   TrimmedNumberText(level.Z) + " OS " + std::to_string(l + 1) + ": ";
+          };
           if (!inside) {
-            if (PanelOverlaps(panel, region)) notes.push_back(where + "NAM MOT PHAN NGOAI VUNG, KHONG DON TAI");
+            if (PanelOverlaps(panel, region)) notes.push_back(where() + "NAM MOT PHAN NGOAI VUNG, KHONG DON TAI");
             continue;
           }
           if (panel.Sides.size() != 4) {
-            notes.push_back(where + std::to_string(panel.Sides.size()) + " CANH, KHONG DON TAI");
+            notes.push_back(where() + std::to_string(panel.Sides.size()) + " CANH, KHONG DON TAI");
             continue;
           }
           const std::array<double, 4> lengths{SideLength(panel.Sides[0]), SideLength(panel.Sides[1]),
                                               SideLength(panel.Sides[2]), SideLength(panel.Sides[3])};
           if (!IsRectangle(panel, lengths)) {
-            notes.push_back(where + "KHONG PHAI HINH CHU NHAT, KHONG DON TAI");
+            notes.push_back(where() + "KHONG PHAI HINH CHU NHAT, KHONG DON TAI");
             continue;
           }
           const bool secondPairShorter = lengths[1] <= lengths[0];

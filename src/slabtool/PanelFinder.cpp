@@ -416,14 +416,14 @@ std::vector<LevelPanels> DividePanels(const std::vector<LevelMembers>& levels, S
         std::vector<SlabMember> gathered;
         for (int k : flood.Run(ix, iy)) gathered.push_back(members[static_cast<size_t>(k)]);
         if (gathered.empty()) continue;
-        const std::string where = "   CAO DO " + TrimmedNumberText(level.Z) + ": CAC DAM" + MemberNumbers(gathered);
+        auto where = [&] { return "   CAO DO " + TrimmedNumberText(level.Z) + ": CAC DAM" + MemberNumbers(gathered); };
         if (!EndsPairUp(gathered)) {
-          notes.push_back(where + " KHONG KHEP KIN, KHONG DON TAI");
+          notes.push_back(where() + " KHONG KHEP KIN, KHONG DON TAI");
           continue;
         }
         MemberRun chain;
         if (!ChainMembers(gathered, chain)) {
-          notes.push_back(where + " KHONG TAO THANH MOT O SAN, KHONG DON TAI");
+          notes.push_back(where() + " KHONG TAO THANH MOT O SAN, KHONG DON TAI");
           continue;
         }
         out.Panels.push_back(SlabPanel{SplitSides(chain)});
