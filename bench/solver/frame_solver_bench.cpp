@@ -1,7 +1,10 @@
 // Speed of the frame solver on regular space frames: n x n bays, n storeys, three load cases.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "solver/FrameSolver.h"
+#include "solver/ResultWriting.h"
 
 namespace quorvat::solver {
 namespace {
@@ -61,7 +64,27 @@ void BM_AnalyseRegularFrame(benchmark::State& state) {
   state.counters["joints"] = static_cast<double>(model.joints.size());
   state.counters["members"] = static_cast<double>(model.members.size());
 }
-BENCHMARK(BM_AnalyseRegularFrame)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AnalyseRegularFrame)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The analysis and every result file of the three load cases.
+void BM_AnalyseAndWriteResults(benchmark::State& state) {
+  const FrameModel model = RegularFrame(static_cast<int>(state.range(0)));
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quorvat_solver_bench";
+  std::filesystem::create_directories(folder);
+  const std::string base = (folder / "frame").string();
+  for (auto _ : state) {
+    FrameResults results;
+    SolverError error;
+    if (!AnalyseFrame(model, results, error)) state.SkipWithError(error.english.c_str());
+    for (std::size_t c = 0; c < results.cases.size(); ++c) {
+      std::string writeError;
+      if (!WriteCaseResults(base, static_cast<int>(c) + 1, model, results.cases[c], &writeError))
+        state.SkipWithError(writeError.c_str());
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_AnalyseAndWriteResults)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace quorvat::solver

@@ -9,10 +9,13 @@
 #include "core/SolverExchange.h"
 #include "modelfile/ModelFile.h"
 #include "modelfile/SlabExchange.h"
+#include "core/ResultFiles.h"
+#include "solver/Combinations.h"
 #include "solver/FrameSolver.h"
 #include "solver/ModelConversion.h"
 #include "solver/ResultWriting.h"
 #include "solver/SolverMessages.h"
+#include "solver/TextReports.h"
 
 namespace quorvat::solver {
 namespace {
@@ -84,6 +87,18 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
       DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
       return Fail(workFolder, ResultWriteError(writeError), reporter);
     }
+  }
+  reporter.SetProgress(90);
+  // The envelope: over the combinations when they are asked for, else over the load cases.
+  const std::vector<LoadCombination> combinations =
+      BuildCombinations(model, model.OutputSwitches[0] ? model.CombinationKind : 0);
+  EnvelopeSources sources;
+  const std::vector<TMemberEnvelopeRecord> envelope = BuildEnvelope(frame, results, combinations, &sources);
+  std::string writeError;
+  if (!WriteMemberEnvelopeFile(EnvelopeFileName(model.ModelBaseName, model.LoadCaseCount), envelope, &writeError) ||
+      !WriteTextReports(model, frame, results, combinations, envelope, sources, &writeError)) {
+    DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
+    return Fail(workFolder, ResultWriteError(writeError), reporter);
   }
   reporter.SetProgress(100);
   std::string endError;

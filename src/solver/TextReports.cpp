@@ -1,0 +1,188 @@
+// The solver's text reports.
+#include "solver/TextReports.h"
+
+#include <algorithm>
+
+#include "core/Numbers.h"
+#include "core/Tcvn3.h"
+#include "core/TextFile.h"
+
+namespace quorvat::solver {
+namespace {
+
+// Columns: numbers right-aligned in a fixed width.
+std::string Right(const std::string& text, std::size_t width) {
+  return text.size() >= width ? " " + text : std::string(width - text.size(), ' ') + text;
+}
+std::string Number(double value, int decimals, std::size_t width = 13) { return Right(FixedText(value, decimals), width); }
+std::string Whole(int value, std::size_t width = 8) { return Right(std::to_string(value), width); }
+// A Vietnamese heading, encoded for the file.
+std::string Text(const std::string& utf8) { return Utf8ToTcvn3Lossy(utf8); }
+
+std::string CaseTitle(const Model& model, int k) {
+  return Text("PHƯƠNG ÁN TẢI " + std::to_string(k) + " (LOAD CASE " + std::to_string(k) + "): ") +
+         model.LoadCaseNames[k].str();
+}
+
+std::vector<std::string> Head(const Model& model, const std::string& title) {
+  std::vector<std::string> lines;
+  lines.push_back(Text(title));
+  if (!model.ProjectTitle.empty()) lines.push_back(model.ProjectTitle);
+  lines.push_back(Text("Tệp mô hình (model file): ") + model.ModelFileName);
+  lines.push_back(Text("Đơn vị (units): ") + ForceUnitName(model.ForceFactor) + ", " + LengthUnitName(model.LengthFactor));
+  lines.push_back("");
+  return lines;
+}
+
+const char* const kForceNames[6] = {"N", "Q2", "Q3", "M1", "M2", "M3"};
+
+}  // namespace
+
+std::string ForceUnitName(int forceFactor) {
+  switch (forceFactor) {
+    case 10: return "KN";
+    case 1000: return "KG";
+    case 10000: return "N";
+    case 1000000: return "G";
+    default: return "T";
+  }
+}
+
+std::string LengthUnitName(int lengthFactor) {
+  switch (lengthFactor) {
+    case 100: return "CM";
+    case 1000: return "MM";
+    default: return "M";
+  }
+}
+
+std::vector<std::string> DisplacementReportLines(const Model& model, const FrameModel& frame, const FrameResults& results) {
+  std::vector<std::string> lines = Head(model, "CHUYỂN VỊ NÚT (JOINT DISPLACEMENTS)");
+  const std::string length = LengthUnitName(model.LengthFactor);
+  for (std::size_t c = 0; c < results.cases.size(); ++c) {
+    lines.push_back(CaseTitle(model, static_cast<int>(c) + 1));
+    lines.push_back(Right(Text("Nút"), 8) + Right("UX (" + length + ")", 13) + Right("UY (" + length + ")", 13) +
+                    Right("UZ (" + length + ")", 13) + Right("RX (rad)", 13) + Right("RY (rad)", 13) +
+                    Right("RZ (rad)", 13));
+    for (std::size_t j = 0; j < frame.joints.size(); ++j) {
+      std::string line = Whole(frame.joints[j].number);
+      for (double v : results.cases[c].displacements[j]) line += Number(v, 6);
+      lines.push_back(line);
+    }
+    lines.push_back("");
+  }
+  return lines;
+}
+
+std::vector<std::string> ReactionReportLines(const Model& model, const FrameModel& frame, const FrameResults& results) {
+  std::vector<std::string> lines = Head(model, "PHẢN LỰC GỐI TỰA (SUPPORT REACTIONS)");
+  const std::string force = ForceUnitName(model.ForceFactor);
+  const std::string moment = force + "." + LengthUnitName(model.LengthFactor);
+  for (std::size_t c = 0; c < results.cases.size(); ++c) {
+    lines.push_back(CaseTitle(model, static_cast<int>(c) + 1));
+    lines.push_back(Right(Text("Nút"), 8) + Right("FX (" + force + ")", 13) + Right("FY (" + force + ")", 13) +
+                    Right("FZ (" + force + ")", 13) + Right("MX (" + moment + ")", 13) + Right("MY (" + moment + ")", 13) +
+                    Right("MZ (" + moment + ")", 13));
+    SixDofs sum{};
+    for (std::size_t j = 0; j < frame.joints.size(); ++j) {
+      const FrameJoint& joint = frame.joints[j];
+      const bool supported = std::any_of(joint.restrained.begin(), joint.restrained.end(), [](bool r) { return r; }) ||
+                             std::any_of(joint.springs.begin(), joint.springs.end(), [](double s) { return s > 0.0; });
+      if (!supported) continue;
+      std::string line = Whole(joint.number);
+      for (std::size_t d = 0; d < 6; ++d) {
+        line += Number(results.cases[c].reactions[j][d], 4);
+        sum[d] += results.cases[c].reactions[j][d];
+      }
+      lines.push_back(line);
+    }
+    std::string total = Right(Text("Tổng"), 8);
+    for (std::size_t d = 0; d < 3; ++d) total += Number(sum[d], 4);
+    lines.push_back(total);
+    lines.push_back("");
+  }
+  return lines;
+}
+
+std::vector<std::string> MemberForceReportLines(const Model& model, const FrameModel& frame, const FrameResults& results) {
+  std::vector<std::string> lines = Head(model, "NỘI LỰC THANH (MEMBER FORCES)");
+  const std::string force = ForceUnitName(model.ForceFactor);
+  const std::string length = LengthUnitName(model.LengthFactor);
+  const std::string moment = force + "." + length;
+  for (std::size_t c = 0; c < results.cases.size(); ++c) {
+    lines.push_back(CaseTitle(model, static_cast<int>(c) + 1));
+    lines.push_back(Right(Text("Thanh"), 8) + Right("X (" + length + ")", 11) + Right("N (" + force + ")", 13) +
+                    Right("Q2 (" + force + ")", 13) + Right("Q3 (" + force + ")", 13) + Right("M1 (" + moment + ")", 13) +
+                    Right("M2 (" + moment + ")", 13) + Right("M3 (" + moment + ")", 13));
+    for (std::size_t m = 0; m < frame.members.size(); ++m) {
+      const MemberForces& f = results.cases[c].members[m];
+      for (std::size_t i = 0; i < f.positions.size(); ++i) {
+        std::string line = i == 0 ? Whole(frame.members[m].number) : std::string(8, ' ');
+        line += Number(f.positions[i], 3, 11);
+        for (double v : f.forces[i]) line += Number(v, 4);
+        if (i == 0 && !f.active) line += Text("  (không làm việc / inactive)");
+        lines.push_back(line);
+      }
+    }
+    lines.push_back("");
+  }
+  return lines;
+}
+
+std::vector<std::string> EnvelopeReportLines(const Model& model, const FrameModel& frame,
+                                             const std::vector<LoadCombination>& combinations,
+                                             const std::vector<TMemberEnvelopeRecord>& envelope,
+                                             const EnvelopeSources& sources) {
+  std::vector<std::string> lines = Head(model, "TỔ HỢP NỘI LỰC THANH (MEMBER FORCE COMBINATIONS)");
+  lines.push_back(Text("Các tổ hợp (combinations):"));
+  for (const LoadCombination& c : combinations) {
+    std::string line = "  " + c.name + " [" + c.kind + "]:";
+    for (const CombinationTerm& t : c.terms) line += " " + FixedText(t.factor, 2) + "*PA" + std::to_string(t.loadCase);
+    if (!c.srssTerms.empty()) {
+      line += std::string(c.srssSign > 0 ? " +" : " -") + " SRSS(";
+      for (std::size_t i = 0; i < c.srssTerms.size(); ++i)
+        line += (i ? ", " : "") + FixedText(c.srssTerms[i].factor, 2) + "*PA" + std::to_string(c.srssTerms[i].loadCase);
+      line += ")";
+    }
+    lines.push_back(line);
+  }
+  lines.push_back("");
+  const std::string length = LengthUnitName(model.LengthFactor);
+  lines.push_back(Right(Text("Thanh"), 8) + Right("X (" + length + ")", 11) + Right(Text("Lực"), 6) +
+                  Right("MAX", 13) + Right("TH", 8) + Right("MIN", 13) + Right("TH", 8));
+  for (std::size_t m = 0; m < envelope.size(); ++m) {
+    const TMemberEnvelopeRecord& r = envelope[m];
+    for (int i = 0; i < r.StationCount; ++i) {
+      const std::size_t s = static_cast<std::size_t>(i);
+      for (int comp = 0; comp < 6; ++comp) {
+        const std::size_t q = static_cast<std::size_t>(EnvelopeColumn(comp));
+        std::string line = (i == 0 && comp == 0) ? Whole(frame.members[m].number) : std::string(8, ' ');
+        line += comp == 0 ? Number(r.StationPositions[s], 3, 11) : std::string(11, ' ');
+        line += Right(kForceNames[comp], 6);
+        const int high = sources[m][s][2 * q];
+        const int low = sources[m][s][2 * q + 1];
+        line += Number(r.Bounds[s][2 * q][q], 4) + Right(combinations[static_cast<std::size_t>(high)].name, 8);
+        line += Number(r.Bounds[s][2 * q + 1][q], 4) + Right(combinations[static_cast<std::size_t>(low)].name, 8);
+        lines.push_back(line);
+      }
+    }
+  }
+  return lines;
+}
+
+bool WriteTextReports(const Model& model, const FrameModel& frame, const FrameResults& results,
+                      const std::vector<LoadCombination>& combinations,
+                      const std::vector<TMemberEnvelopeRecord>& envelope, const EnvelopeSources& sources,
+                      std::string* error) {
+  const std::string& base = model.ModelBaseName;
+  const auto& on = model.OutputSwitches;  // TH, TK, then CV, PL, NL, TK
+  if (on[2] && !WriteTextLines(base + ".cvi", DisplacementReportLines(model, frame, results), error)) return false;
+  if (on[3] && !WriteTextLines(base + ".pl", ReactionReportLines(model, frame, results), error)) return false;
+  if (on[4] && !WriteTextLines(base + ".nlt", MemberForceReportLines(model, frame, results), error)) return false;
+  if (on[4] && !combinations.empty() &&
+      !WriteTextLines(base + ".tht", EnvelopeReportLines(model, frame, combinations, envelope, sources), error))
+    return false;
+  return true;
+}
+
+}  // namespace quorvat::solver
