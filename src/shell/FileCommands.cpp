@@ -27,16 +27,6 @@ std::string InterfaceText(const char* vietnamese, const char* english) {
   return CurrentLanguage() == LanguageEnglish ? english : vietnamese;
 }
 
-std::string ReplaceQuestion(const std::string& path) {
-  return InterfaceText("Tệp tin đã có:\n", "The file already exists:\n") + path +
-         InterfaceText("\nBạn có muốn ghi đè lên không?", "\nDo you want to replace it?");
-}
-
-std::string LockedModelText() {
-  return InterfaceText("Sơ đồ đang bị khoá vì đã có kết quả tính toán; hãy mở khoá trước khi sửa.",
-                       "The model is locked while its results exist; unlock it before editing.");
-}
-
 bool IsFile(const std::string& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(path, error);
@@ -49,6 +39,21 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+
+std::string ReplaceFileQuestion(const std::string& path) {
+  return InterfaceText("Tệp tin đã có:\n", "The file already exists:\n") + path +
+         InterfaceText("\nBạn có muốn ghi đè lên không?", "\nDo you want to replace it?");
+}
+
+std::string LockedModelMessage() {
+  return InterfaceText("Sơ đồ đang bị khoá vì đã có kết quả tính toán; hãy mở khoá trước khi sửa.",
+                       "The model is locked while its results exist; unlock it before editing.");
+}
+
+std::string TextNotInModelFileMessage(const std::string& character) {
+  return InterfaceText("Tệp số liệu không ghi được ký tự \"", "The model file cannot hold the character \"") +
+         character + "\"";
+}
 
 std::string ModelFileNameFor(const std::string& chosenPath) {
   return BaseName(chosenPath) == chosenPath ? chosenPath + kModelExtension : chosenPath;
@@ -64,9 +69,21 @@ FileCommands::FileCommands(Model& model, Reporter& reporter, FileCommandsHost& h
   recent_.Load();
 }
 
-std::string FileCommands::NamedCaption() const {
-  if (model_.ModelFileName.empty()) return GetText(FileText::NewModelCaption);
-  return GetText(FileText::NamedCaption) + model_.ModelFileName + "]";
+std::string FileCommands::Caption() const {
+  switch (caption_) {
+    case CaptionKind::Named:
+      return GetText(FileText::NamedCaption) + model_.ModelFileName + "]";
+    case CaptionKind::Noname:
+      return GetText(FileText::NonameCaption);
+    case CaptionKind::NewModel:
+      break;
+  }
+  return GetText(FileText::NewModelCaption);
+}
+
+void FileCommands::ShowCaption(CaptionKind kind) {
+  caption_ = kind;
+  host_.SetCaption(Caption());
 }
 
 void FileCommands::Status(int textId) { reporter_.SetStatusText(GetText(textId)); }
@@ -94,9 +111,9 @@ void FileCommands::Unname() {
 }
 
 void FileCommands::MakeCurrent() {
-  host_.EnableModelCommands();
   ResetModel(model_);
-  host_.SetCaption(NamedCaption());
+  host_.EnableModelCommands();
+  ShowCaption(model_.ModelFileName.empty() ? caption_ : CaptionKind::Named);
 }
 
 void FileCommands::AddRecent(const std::string& path) {
@@ -110,7 +127,7 @@ bool FileCommands::ReadRecordedModel() {
   if (!ReadModelFile(model_, reporter_)) {
     // The reader has said what went wrong. Unnamed, the part read can never be saved over the file.
     Unname();
-    host_.SetCaption(GetText(FileText::NonameCaption));
+    ShowCaption(CaptionKind::Noname);
     model_.ModelModified = false;
     return false;
   }
@@ -140,7 +157,7 @@ void FileCommands::New() {
   ResetModel(model_);
   ApplyUnitsChoice(*choice, model_);
   Unname();
-  host_.SetCaption(GetText(FileText::NewModelCaption));
+  ShowCaption(CaptionKind::NewModel);
   host_.EnableModelCommands();
   host_.ShowNewModel();
   ClearStatus();
@@ -166,7 +183,7 @@ void FileCommands::OpenRecent(const std::string& path) {
 }
 
 bool FileCommands::MayReplace(const std::string& path) {
-  return !IsFile(path) || reporter_.AskYesNo(ReplaceQuestion(path));
+  return !IsFile(path) || reporter_.AskYesNo(ReplaceFileQuestion(path));
 }
 
 bool FileCommands::WriteModelAndSideFiles(const std::string& path) {
@@ -196,7 +213,7 @@ bool FileCommands::SaveAs() {
   Status(FileText::SaveAsStatus);
   const bool named = !model_.ModelFileName.empty();
   const auto restoreCaption = [&] {
-    host_.SetCaption(named ? NamedCaption() : GetText(FileText::NonameCaption));
+    ShowCaption(named ? CaptionKind::Named : CaptionKind::Noname);
     ClearStatus();
   };
   const std::optional<std::string> chosen = host_.ChooseFile({FileText::SaveTitle, FileText::SaveButton,
@@ -231,14 +248,14 @@ bool FileCommands::SaveAs() {
       reporter_.ShowMessageBox(GetText(kCannotSaveText) + "\n" + newSlabResult);
   }
   AddRecent(path);
-  host_.SetCaption(NamedCaption());
+  ShowCaption(CaptionKind::Named);
   ClearStatus();
   return true;
 }
 
 std::string FileCommands::PrepareModify() {
   if (model_.ResultsLocked) {
-    reporter_.ShowMessageBox(LockedModelText());
+    reporter_.ShowMessageBox(LockedModelMessage());
     return {};
   }
   Status(FileText::ModifyStatus);
@@ -272,7 +289,7 @@ bool FileCommands::Reread(const std::string& editedCopy) {
     model_.ModelModified = true;  // the edits are in memory only until the next save
   } else {
     Unname();
-    host_.SetCaption(GetText(FileText::NonameCaption));
+    ShowCaption(CaptionKind::Noname);
   }
   host_.ShowModel();
   return read;
@@ -294,7 +311,7 @@ void FileCommands::ImportFrame(int titleId, const ImportRoutine& import) {
   model_.ModelFileName = model_.ModelBaseName + kModelExtension;
   confirmReplaceOnSave_ = true;
   model_.ModelModified = true;  // the import is in memory only
-  host_.SetCaption(NamedCaption());
+  ShowCaption(CaptionKind::Named);
   host_.ShowModel();
   ClearStatus();
 }
@@ -321,7 +338,7 @@ void FileCommands::ImportGrx(const ImportRoutine& import) {
   model_.ModelFileName = model_.ModelBaseName + kModelExtension;
   confirmReplaceOnSave_ = true;
   model_.ModelModified = true;
-  host_.SetCaption(NamedCaption());
+  ShowCaption(CaptionKind::Named);
   Save();  // written at once, whatever the import reported; an existing file only after asking
   host_.ShowModel();
   ClearStatus();
@@ -338,7 +355,7 @@ void FileCommands::ImportDwg(const DwgImportDialog& dialog) {
   confirmReplaceOnSave_ = true;
   model_.ModelModified = true;
   if (!Save()) {  // not saved: the imported model stays in memory as it is
-    host_.SetCaption(NamedCaption());
+    ShowCaption(CaptionKind::Named);
     host_.ShowModel();
     return;
   }

@@ -78,6 +78,12 @@ using ImportRoutine = std::function<bool(Model& model, const std::string& path, 
 // answers the drawing's path, or nothing when it was cancelled.
 using DwgImportDialog = std::function<std::optional<std::string>(Model& model)>;
 
+// Messages of our own that the language tables do not hold, in the interface's language.
+std::string ReplaceFileQuestion(const std::string& path);
+std::string LockedModelMessage();
+// A typed text holds `character`, which the model file (TCVN3) cannot hold.
+std::string TextNotInModelFileMessage(const std::string& character);
+
 // The name of the model file an import or a Save As gives: the path with ".qvm" appended when its
 // file name has no extension.
 std::string ModelFileNameFor(const std::string& chosenPath);
@@ -131,10 +137,14 @@ class FileCommands {
   void ImportGrx(const ImportRoutine& import);              // GRX98: saved at once
   void ImportDwg(const DwgImportDialog& dialog);            // lines of a drawing: saved, re-read
 
-  // The caption of the model's state: text 1200 for a new model, 1201 + path + "]" when named.
-  std::string NamedCaption() const;
+  // The main window's caption for the model's state in the current language: text 1200 for a new
+  // model, 1201 + path + "]" for a named one, 1202 when a model lost its name or has none after a
+  // cancelled Save As. The language commands show it again in the new language.
+  std::string Caption() const;
 
  private:
+  enum class CaptionKind { NewModel, Named, Noname };
+  void ShowCaption(CaptionKind kind);
   // Records a path: the model's names and Quorvat.sys.
   void RecordPath(const std::string& path);
   void Unname();
@@ -156,6 +166,7 @@ class FileCommands {
   RecentFileList recent_;
   // The model was named by an import after a file that may exist: the first save asks first.
   bool confirmReplaceOnSave_ = false;
+  CaptionKind caption_ = CaptionKind::NewModel;
 };
 
 }  // namespace quorvat

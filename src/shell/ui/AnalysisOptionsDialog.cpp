@@ -1,0 +1,82 @@
+// The analysis options dialog.
+#include "shell/ui/AnalysisOptionsDialog.h"
+
+#include <array>
+
+#include "core/Language.h"
+#include "core/Reporter.h"
+#include "core/ui/Fonts.h"
+#include "core/ui/FormTranslation.h"
+#include "shell/ui/FileCommandsUi.h"
+#include "ui_AnalysisOptionsDialog.h"
+
+namespace quorvat {
+
+namespace {
+constexpr int kFontPixels = 11;
+constexpr int kStatusTextId = 1275;
+}  // namespace
+
+TfrmLuachon::TfrmLuachon(Model& model, QWidget* parent)
+    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::TfrmLuachon>()) {
+  ui_->setupUi(this);
+  setFont(ProgramSansFont(kFontPixels));
+  connect(ui_->CheckBox1, &QCheckBox::clicked, this, &TfrmLuachon::CheckBox1Click);
+  connect(ui_->BtnOK, &QPushButton::clicked, this, &TfrmLuachon::BtnOKClick);
+  connect(ui_->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
+  connect(ui_->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(HelpContext); });
+  PrepareForm(this);
+  ui_->ComboBox1->clear();
+  for (int id : {9808, 9809, 9810}) ui_->ComboBox1->addItem(UiText(id));
+  ShowState(AnalysisOptionsOnActivation(model_));
+}
+
+TfrmLuachon::~TfrmLuachon() = default;
+
+void TfrmLuachon::showEvent(QShowEvent* event) {
+  ShowState(AnalysisOptionsOnActivation(model_));
+  QDialog::showEvent(event);
+}
+
+void TfrmLuachon::ShowState(const AnalysisOptionsState& state) {
+  ui_->ComboBox1->setCurrentIndex(state.StructureIndex);
+  const std::array<QCheckBox*, 6> boxes{ui_->CheckBox1, ui_->CheckBox2, ui_->CheckBox3,
+                                        ui_->CheckBox4, ui_->CheckBox5, ui_->CheckBox6};
+  for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setChecked(state.Checked[i]);
+  ui_->CheckBox1->setEnabled(state.CombinationEnabled);
+  ui_->CheckBox2->setEnabled(state.DesignEnabled);
+}
+
+AnalysisOptionsState TfrmLuachon::State() const {
+  AnalysisOptionsState state;
+  state.StructureIndex = ui_->ComboBox1->currentIndex();
+  const std::array<const QCheckBox*, 6> boxes{ui_->CheckBox1, ui_->CheckBox2, ui_->CheckBox3,
+                                              ui_->CheckBox4, ui_->CheckBox5, ui_->CheckBox6};
+  for (std::size_t i = 0; i < boxes.size(); ++i) state.Checked[i] = boxes[i]->isChecked();
+  state.CombinationEnabled = ui_->CheckBox1->isEnabled();
+  state.DesignEnabled = ui_->CheckBox2->isEnabled();
+  return state;
+}
+
+void TfrmLuachon::CheckBox1Click(bool checked) {
+  AnalysisOptionsState state = State();
+  SetCombinationChecked(state, checked);
+  ui_->CheckBox2->setChecked(state.Checked[1]);
+  ui_->CheckBox2->setEnabled(state.DesignEnabled);
+}
+
+void TfrmLuachon::BtnOKClick() {
+  ApplyAnalysisOptions(State(), model_);
+  done(1);
+}
+
+void RunAnalysisOptionsCommand(QWidget* parent, Model& model, Reporter& reporter) {
+  reporter.SetStatusText(GetText(kStatusTextId));
+  if (!IsBatchMode()) {  // no window in batch mode
+    TfrmLuachon dialog(model, parent);
+    dialog.exec();
+  }
+  reporter.SetStatusText("");
+}
+
+}  // namespace quorvat

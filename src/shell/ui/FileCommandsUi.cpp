@@ -1,0 +1,135 @@
+// The screen side of the file commands.
+#include "shell/ui/FileCommandsUi.h"
+
+#include <QFile>
+#include <QWidget>
+
+#include "core/Language.h"
+#include "core/ui/FileDialog.h"
+#include "core/ui/FormTranslation.h"
+#include "shell/Settings.h"
+#include "shell/ui/AnalysisOptionsDialog.h"
+#include "shell/ui/UnitsDialog.h"
+
+namespace quorvat {
+
+namespace {
+
+std::function<void(int)>& DialogHelp() {
+  static std::function<void(int)> handler;
+  return handler;
+}
+
+}  // namespace
+
+std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString PathText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+void SetDialogHelpHandler(std::function<void(int)> handler) {
+  DialogHelp() = handler;
+  TfmOpen::SetHelpHandler(std::move(handler));
+}
+
+void OpenDialogHelp(int context) {
+  if (DialogHelp()) DialogHelp()(context);
+}
+
+// The commands' requests, answered with the program's dialogs and the main window's hooks.
+class FileCommandsUi::Host : public FileCommandsHost {
+ public:
+  explicit Host(FileCommandsUi& owner) : owner_(owner) {}
+
+  std::optional<std::string> ChooseFile(const FileChoice& choice) override {
+    const std::optional<QString> path =
+        ChooseFileName(owner_.window_, {UiText(choice.TitleId), UiText(choice.OkTextId), UiText(choice.CancelTextId),
+                                        UiText(choice.FilterId), PathText(choice.InitialName)});
+    if (!path) return std::nullopt;
+    return PathBytes(*path);
+  }
+  std::optional<UnitsChoice> ChooseUnits() override { return owner_.unitsChooser_(); }
+  void SetCaption(const std::string& caption) override {
+    if (owner_.hooks_.setCaption) owner_.hooks_.setCaption(QString::fromStdString(caption));
+  }
+  void EnableModelCommands() override {
+    if (owner_.hooks_.enableModelCommands) owner_.hooks_.enableModelCommands();
+  }
+  void ShowModel() override {
+    if (owner_.hooks_.showModel) owner_.hooks_.showModel();
+  }
+  void ShowNewModel() override {
+    if (owner_.hooks_.showNewModel) owner_.hooks_.showNewModel();
+  }
+  void RecentFilesChanged(const std::vector<std::string>& files) override {
+    if (owner_.hooks_.setRecentFiles) owner_.hooks_.setRecentFiles(files);
+  }
+
+ private:
+  FileCommandsUi& owner_;
+};
+
+FileCommandsUi::FileCommandsUi(QWidget* window, Model& model, Reporter& reporter, FileCommandsWindow hooks)
+    : QObject(window), window_(window), model_(model), reporter_(reporter), hooks_(std::move(hooks)) {
+  host_ = std::make_unique<Host>(*this);
+  commands_ = std::make_unique<FileCommands>(model_, reporter_, *host_);
+  unitsChooser_ = [this]() -> std::optional<UnitsChoice> {
+    if (IsBatchMode()) return std::nullopt;  // no window in batch mode
+    TfrmDonvi dialog(window_);
+    if (dialog.exec() != 1) return std::nullopt;
+    return dialog.Choice();
+  };
+}
+
+FileCommandsUi::~FileCommandsUi() = default;
+
+void FileCommandsUi::SetImporter(ImportKind kind, ImportRoutine import) {
+  importers_[static_cast<int>(kind)] = std::move(import);
+}
+
+bool FileCommandsUi::HasImporter(ImportKind kind) const { return static_cast<bool>(importers_[static_cast<int>(kind)]); }
+
+void FileCommandsUi::SetDwgImportDialog(DwgImportDialog dialog) { dwgDialog_ = std::move(dialog); }
+
+void FileCommandsUi::FileNewItemClick() { commands_->New(); }
+
+void FileCommandsUi::FileOpenItemClick() { commands_->Open(); }
+
+void FileCommandsUi::MRUFileListMRUItemClick(const QString& path) { commands_->OpenRecent(PathBytes(path)); }
+
+bool FileCommandsUi::FileSaveItemClick() { return commands_->Save(); }
+
+bool FileCommandsUi::FileSaveAsItemClick() { return commands_->SaveAs(); }
+
+void FileCommandsUi::MnSuatepClick() {
+  if (!editorOpener_) return;
+  const std::string copy = commands_->PrepareModify();
+  if (copy.empty()) return;
+  editorOpener_(copy, [this, copy] { commands_->Reread(copy); });
+}
+
+void FileCommandsUi::mnNSLGRDBClick() {
+  commands_->ImportFrameSpecial(importers_[static_cast<int>(ImportKind::FrameSpecial)]);
+}
+
+void FileCommandsUi::mnNSLGRTTClick() {
+  commands_->ImportFrameSequential(importers_[static_cast<int>(ImportKind::FrameSequential)]);
+}
+
+void FileCommandsUi::GRX981Click() { commands_->ImportGrx(importers_[static_cast<int>(ImportKind::Grx)]); }
+
+void FileCommandsUi::mnNSLDXFClick() { commands_->ImportDwg(dwgDialog_); }
+
+void FileCommandsUi::SwitchInterfaceLanguage(int language) {
+  SwitchLanguage(language);
+  WriteSettingsLanguage(model_.WorkFolder, language, reporter_);
+  // The main window's caption is composed here, so translation leaves it: show it again.
+  host_->SetCaption(commands_->Caption());
+}
+
+void FileCommandsUi::MnVietNamClick() { SwitchInterfaceLanguage(LanguageVietnamese); }
+
+void FileCommandsUi::MnAnhClick() { SwitchInterfaceLanguage(LanguageEnglish); }
+
+void FileCommandsUi::MnLuachonRunClick() { RunAnalysisOptionsCommand(window_, model_, reporter_); }
+
+}  // namespace quorvat
