@@ -11,7 +11,10 @@
 #include "modelfile/SlabExchange.h"
 #include "core/ResultFiles.h"
 #include "solver/Combinations.h"
+#include "core/MaterialLibrary.h"
+#include "core/TextFile.h"
 #include "solver/FrameSolver.h"
+#include "solver/MemberDesign.h"
 #include "solver/ModelConversion.h"
 #include "solver/ResultWriting.h"
 #include "solver/SolverMessages.h"
@@ -73,6 +76,8 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
   if (slab.Found && (!slab.Complete || slab.LoadsBeyondCapacity > 0))
     return Fail(workFolder, ModelUnreadableError(model.ModelBaseName + ".ts", collecting.Joined()), reporter);
 
+  ReadMaterialLibraries(model.ConcreteLibrary, model.ConcreteLibrary356, model.SteelLibrary, collecting);
+
   FrameModel frame;
   SolverError error;
   if (!BuildFrameModel(model, frame, error)) return Fail(workFolder, error, reporter);
@@ -99,6 +104,26 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
       !WriteTextReports(model, frame, results, combinations, envelope, sources, &writeError)) {
     DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
     return Fail(workFolder, ResultWriteError(writeError), reporter);
+  }
+  // Member design, when the analysis switches ask for it.
+  if (model.OutputSwitches[1]) {
+    DesignOutput design;
+    if (!DesignMembers(model, frame, results, combinations, design, error)) {
+      DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
+      return Fail(workFolder, error, reporter);
+    }
+    const std::string& base = model.ModelBaseName;
+    bool written = WriteFrameDesignFile(DesignResultFileName(base), design.records, &writeError);
+    if (written && model.OutputSwitches[5]) {
+      written = WriteTextLines(base + ".tkd", design.beamReport, &writeError) &&
+                WriteTextLines(base + ".tkc", design.columnReport33, &writeError) &&
+                WriteTextLines(base + ".tc2", design.columnReport22, &writeError) &&
+                WriteTextLines(base + ".ktd", design.steelReport, &writeError);
+    }
+    if (!written) {
+      DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
+      return Fail(workFolder, ResultWriteError(writeError), reporter);
+    }
   }
   reporter.SetProgress(100);
   std::string endError;

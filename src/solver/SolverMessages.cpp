@@ -115,3 +115,22 @@ SolverError NoWindDataError(int member, int loadCase) {
               " but the model has no wind parameters (pressure zone, terrain)."};
 }
 }  // namespace quorvat::solver
+
+namespace quorvat::solver {
+SolverError UnknownDesignError(int member, const std::string& name) {
+  return {"Kiểu thiết kế " + name + " của thanh " + std::to_string(member) + " không có trong bảng thiết kế.",
+          "The design definition " + name + " of member " + std::to_string(member) + " is not defined."};
+}
+SolverError ConcreteGradeError(int member, const std::string& grade) {
+  return {"Thanh " + std::to_string(member) + ": không có mác (cấp độ bền) bê tông " + grade + " trong thư viện vật liệu.",
+          "Member " + std::to_string(member) + ": the concrete grade " + grade + " is not in the material library."};
+}
+SolverError SteelGroupError(int member, const std::string& group) {
+  return {"Thanh " + std::to_string(member) + ": không có nhóm cốt thép " + group + " trong thư viện vật liệu.",
+          "Member " + std::to_string(member) + ": the steel group " + group + " is not in the material library."};
+}
+SolverError DesignSectionError(int member, const std::string& section) {
+  return {"Thanh " + std::to_string(member) + ": chỉ thiết kế được tiết diện bê tông chữ nhật hoặc tròn (tiết diện " + section + ").",
+          "Member " + std::to_string(member) + ": only rectangular and circular concrete sections can be designed (section " + section + ")."};
+}
+}  // namespace quorvat::solver

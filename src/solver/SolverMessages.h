@@ -37,3 +37,10 @@ std::string MessageText(const SolverError& error);
 namespace quorvat::solver {
 SolverError NoWindDataError(int member, int loadCase);
 }  // namespace quorvat::solver
+
+namespace quorvat::solver {
+SolverError UnknownDesignError(int member, const std::string& name);
+SolverError ConcreteGradeError(int member, const std::string& grade);
+SolverError SteelGroupError(int member, const std::string& group);
+SolverError DesignSectionError(int member, const std::string& section);
+}  // namespace quorvat::solver
