@@ -295,51 +295,41 @@ bool FileCommands::Reread(const std::string& editedCopy) {
   return read;
 }
 
-void FileCommands::ImportFrame(int titleId, const ImportRoutine& import) {
-  if (!import || !AskBeforeReplacing()) return;
+bool FileCommands::ImportFile(int titleId, int filterId, const ImportRoutine& import) {
+  if (!import || !AskBeforeReplacing()) return false;
   Status(FileText::OpenStatus);
   const std::optional<std::string> path =
-      host_.ChooseFile({titleId, FileText::OpenButton, FileText::CancelButton, FileText::ModelFilter, {}});
+      host_.ChooseFile({titleId, FileText::OpenButton, FileText::CancelButton, filterId, {}});
   if (!path) {  // a cancelled choice leaves the model as it was
     ClearStatus();
-    return;
+    return false;
   }
   ResetModel(model_);
-  RecordPath(*path);
+  RecordPath(*path);  // Quorvat.sys names the imported file until the model is saved
   MakeCurrent();
   import(model_, *path, reporter_);
   model_.ModelFileName = model_.ModelBaseName + kModelExtension;
   confirmReplaceOnSave_ = true;
   model_.ModelModified = true;  // the import is in memory only
   ShowCaption(CaptionKind::Named);
-  host_.ShowModel();
-  ClearStatus();
+  return true;
 }
 
-void FileCommands::ImportFrameSpecial(const ImportRoutine& import) { ImportFrame(FileText::FrameSpecialTitle, import); }
+void FileCommands::ImportFrameSpecial(const ImportRoutine& import) {
+  if (ImportFile(FileText::FrameSpecialTitle, FileText::ModelFilter, import)) ShowImportedModel();
+}
 
 void FileCommands::ImportFrameSequential(const ImportRoutine& import) {
-  ImportFrame(FileText::FrameSequentialTitle, import);
+  if (ImportFile(FileText::FrameSequentialTitle, FileText::ModelFilter, import)) ShowImportedModel();
 }
 
 void FileCommands::ImportGrx(const ImportRoutine& import) {
-  if (!import || !AskBeforeReplacing()) return;
-  Status(FileText::OpenStatus);
-  const std::optional<std::string> path =
-      host_.ChooseFile({FileText::GrxTitle, FileText::OpenButton, FileText::CancelButton, FileText::GrxFilter, {}});
-  if (!path) {
-    ClearStatus();
-    return;
-  }
-  ResetModel(model_);
-  RecordPath(*path);
-  MakeCurrent();
-  import(model_, *path, reporter_);
-  model_.ModelFileName = model_.ModelBaseName + kModelExtension;
-  confirmReplaceOnSave_ = true;
-  model_.ModelModified = true;
-  ShowCaption(CaptionKind::Named);
+  if (!ImportFile(FileText::GrxTitle, FileText::GrxFilter, import)) return;
   Save();  // written at once, whatever the import reported; an existing file only after asking
+  ShowImportedModel();
+}
+
+void FileCommands::ShowImportedModel() {
   host_.ShowModel();
   ClearStatus();
 }

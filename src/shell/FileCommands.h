@@ -155,7 +155,10 @@ class FileCommands {
   bool WriteModelAndSideFiles(const std::string& path);
   // The overwrite question; true when `path` does not exist or the user agreed.
   bool MayReplace(const std::string& path);
-  void ImportFrame(int titleId, const ImportRoutine& import);
+  // Asks before replacing, chooses the file, empties the model, records the file's path and
+  // imports it; the model is then named `<base>.qvm`, unsaved. False when nothing was imported.
+  bool ImportFile(int titleId, int filterId, const ImportRoutine& import);
+  void ShowImportedModel();
   void AddRecent(const std::string& path);
   void Status(int textId);
   void ClearStatus();

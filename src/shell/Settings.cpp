@@ -2,6 +2,8 @@
 #include "shell/Settings.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "core/Language.h"
 #include "core/ModelText.h"
@@ -155,7 +157,9 @@ bool ReadViewWindowSettings(Model& model, Reporter& reporter) {
   if (!ReadTextLines(path, lines)) {
     model.ViewBackground = 0;
     SetDefaultScales(model, kDefaultPrintScale);
-    if (WriteTextLines(path, DefaultSettingsLines())) return true;
+    // Only a missing file is made; one that is there but cannot be read is left alone.
+    std::error_code error;
+    if (std::filesystem::exists(path, error) || WriteTextLines(path, DefaultSettingsLines())) return true;
     ReportCannotWrite(reporter, path);
     return false;
   }

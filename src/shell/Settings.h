@@ -60,7 +60,8 @@ std::vector<std::string> DefaultSettingsLines();
 
 // What a view window reads at its creation: `ViewBackground` and `Language` (without applying the
 // language) from [MAUSAC], the four scales, `TextSize`, `AnimationPeriod` and the print scale from
-// [TYLE]. A missing file gives the defaults and the default file is written. Every value that is
+// [TYLE]. A missing file gives the defaults and the default file is written (a file that exists
+// but cannot be read gives the defaults and is left as it is). Every value that is
 // missing or not a number of the kind its line holds falls back to that item's default, so a
 // damaged file never stops a view window from opening. False only when the default file could
 // not be written (reported through `reporter`).
