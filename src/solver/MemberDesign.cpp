@@ -53,7 +53,7 @@ int FindByName(const Table& table, const std::string& name) {
 void Heads(const Model& model, DesignOutput& out) {
   const std::string units = Text("Đơn vị (units): ") + ForceUnitName(model.ForceFactor) + ", " +
                             LengthUnitName(model.LengthFactor) + Text("; diện tích thép (steel areas) cm2, bước đai (stirrups) cm");
-  out.beamReport = {Text("THIẾT KẾ DẦM BÊ TÔNG CỐT THÉP (CONCRETE BEAM DESIGN)"), units, "",
+  out.beamReport = {Text("Thiết kế dầm bê tông cốt thép (concrete beam design)"), units, "",
                     Right(Text("Thanh"), 7) + Right("X", 9) + Right("M3 max", 11) + Right("M3 min", 11) +
                         Right("|Q2| max", 11) + Right(Text("As dưới"), 11) + Right(Text("As trên"), 11) +
                         Right("mu %", 9) + Right(Text("s đai"), 9)};
@@ -62,9 +62,9 @@ void Heads(const Model& model, DesignOutput& out) {
                                     Right(Text("Thanh"), 7) + Right("X", 9) + Right("N", 11) + Right(moment, 11) +
                                         Right("As=As'", 11) + Right("mu %", 9) + Right(Text("s đai"), 9)};
   };
-  out.columnReport33 = columnHead("THIẾT KẾ CỘT N-M33 (COLUMN DESIGN N-M33)", "M3");
-  out.columnReport22 = columnHead("THIẾT KẾ CỘT N-M22 (COLUMN DESIGN N-M22)", "M2");
-  out.steelReport = {Text("KIỂM TRA THANH THÉP (STEEL MEMBER CHECK)"),
+  out.columnReport33 = columnHead("Thiết kế cột N-M33 (column design N-M33)", "M3");
+  out.columnReport22 = columnHead("Thiết kế cột N-M22 (column design N-M22)", "M2");
+  out.steelReport = {Text("Kiểm tra thanh thép (steel member check)"),
                      Text("Đơn vị (units): ứng suất (stress) kG/cm2"), "",
                      Right(Text("Thanh"), 7) + Right("X", 9) + Right("N max", 11) + Right("N min", 11) +
                          Right("sigma max", 11) + Right("sigma min", 11) + Right("[sigma]", 11) + Right("lambda", 9) +

@@ -20,7 +20,7 @@ std::string Whole(int value, std::size_t width = 8) { return Right(std::to_strin
 std::string Text(const std::string& utf8) { return Utf8ToTcvn3Lossy(utf8); }
 
 std::string CaseTitle(const Model& model, int k) {
-  return Text("PHƯƠNG ÁN TẢI " + std::to_string(k) + " (LOAD CASE " + std::to_string(k) + "): ") +
+  return Text("Phương án tải " + std::to_string(k) + " (load case " + std::to_string(k) + "): ") +
          model.LoadCaseNames[k].str();
 }
 
@@ -57,7 +57,7 @@ std::string LengthUnitName(int lengthFactor) {
 }
 
 std::vector<std::string> DisplacementReportLines(const Model& model, const FrameModel& frame, const FrameResults& results) {
-  std::vector<std::string> lines = Head(model, "CHUYỂN VỊ NÚT (JOINT DISPLACEMENTS)");
+  std::vector<std::string> lines = Head(model, "Chuyển vị nút (joint displacements)");
   const std::string length = LengthUnitName(model.LengthFactor);
   for (std::size_t c = 0; c < results.cases.size(); ++c) {
     lines.push_back(CaseTitle(model, static_cast<int>(c) + 1));
@@ -75,7 +75,7 @@ std::vector<std::string> DisplacementReportLines(const Model& model, const Frame
 }
 
 std::vector<std::string> ReactionReportLines(const Model& model, const FrameModel& frame, const FrameResults& results) {
-  std::vector<std::string> lines = Head(model, "PHẢN LỰC GỐI TỰA (SUPPORT REACTIONS)");
+  std::vector<std::string> lines = Head(model, "Phản lực gối tựa (support reactions)");
   const std::string force = ForceUnitName(model.ForceFactor);
   const std::string moment = force + "." + LengthUnitName(model.LengthFactor);
   for (std::size_t c = 0; c < results.cases.size(); ++c) {
@@ -105,7 +105,7 @@ std::vector<std::string> ReactionReportLines(const Model& model, const FrameMode
 }
 
 std::vector<std::string> MemberForceReportLines(const Model& model, const FrameModel& frame, const FrameResults& results) {
-  std::vector<std::string> lines = Head(model, "NỘI LỰC THANH (MEMBER FORCES)");
+  std::vector<std::string> lines = Head(model, "Nội lực thanh (member forces)");
   const std::string force = ForceUnitName(model.ForceFactor);
   const std::string length = LengthUnitName(model.LengthFactor);
   const std::string moment = force + "." + length;
@@ -133,7 +133,7 @@ std::vector<std::string> EnvelopeReportLines(const Model& model, const FrameMode
                                              const std::vector<LoadCombination>& combinations,
                                              const std::vector<TMemberEnvelopeRecord>& envelope,
                                              const EnvelopeSources& sources) {
-  std::vector<std::string> lines = Head(model, "TỔ HỢP NỘI LỰC THANH (MEMBER FORCE COMBINATIONS)");
+  std::vector<std::string> lines = Head(model, "Tổ hợp nội lực thanh (member force combinations)");
   lines.push_back(Text("Các tổ hợp (combinations):"));
   for (const LoadCombination& c : combinations) {
     std::string line = "  " + c.name + " [" + c.kind + "]:";
