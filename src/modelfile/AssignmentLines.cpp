@@ -1,0 +1,36 @@
+// The element list of an assignment line, the message of a full table, reals joined by commas.
+#include "modelfile/AssignmentLines.h"
+
+#include "core/Language.h"
+#include "core/Numbers.h"
+
+namespace quorvat {
+
+std::string_view LeadingList(std::string_view line) { return line.substr(0, line.find(' ')); }
+
+bool ElementsOfLine(SectionReadContext& ctx, std::string_view line, ElementKind kind, int badListText,
+                    std::vector<int>& indices) {
+  if (ctx.ListedElements(LeadingList(line), kind, indices)) return true;
+  ctx.FailAtLine(badListText);
+  return false;
+}
+
+void FailTableFull(SectionReadContext& ctx, int capacity, std::string_view english, std::string_view vietnamese) {
+  const std::string count = std::to_string(capacity);
+  const std::string line = std::to_string(ctx.text.LineNo());
+  if (CurrentLanguage() == LanguageEnglish)
+    ctx.Fail("More than " + count + " " + std::string(english) + " at line " + line);
+  else
+    ctx.Fail("Quá " + count + " " + std::string(vietnamese) + " tại dòng " + line);
+}
+
+std::string JoinReals(std::span<const double> values) {
+  std::string text;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (k > 0) text += ',';
+    text += RealText(values[k]);
+  }
+  return text;
+}
+
+}  // namespace quorvat

@@ -1,0 +1,46 @@
+// What the property, support and member-end sections share: the walk over assignment lines with
+// the elements each names, the message of a full table, and reals joined by commas.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "modelfile/ModelFileSection.h"
+
+namespace quorvat {
+
+// The element list that begins an assignment line: the text before its first blank.
+std::string_view LeadingList(std::string_view line);
+
+// The indices of the elements named by the list that begins `line` ("TC" or numbers separated by
+// commas; numbers that no element has are passed over). An item that is not an integer fails the
+// read with text `badListText` and the line number, and gives false.
+bool ElementsOfLine(SectionReadContext& ctx, std::string_view line, ElementKind kind, int badListText,
+                    std::vector<int>& indices);
+
+// Finds section `keyword` and calls apply(line, indices) for each of its data lines with the
+// elements the line names. Stops at an unreadable list (reported with `badListText`) or when
+// `apply` gives false (it has reported the line). An absent section calls nothing.
+template <typename Apply>
+void ReadAssignmentLines(SectionReadContext& ctx, std::string_view keyword, ElementKind kind, int badListText,
+                         Apply apply) {
+  if (!ctx.text.FindSection(keyword)) return;
+  std::vector<int> indices;
+  std::string line;
+  while (ctx.text.NextSectionLine(line)) {
+    if (!ElementsOfLine(ctx, line, kind, badListText, indices)) return;
+    if (!apply(std::as_const(line), std::as_const(indices))) return;
+  }
+}
+
+// Fails the read with "More than <capacity> <what> at line <n>" in the current language, for a
+// definition that would not fit its table. `english` and `vietnamese` name the entries (UTF-8).
+void FailTableFull(SectionReadContext& ctx, int capacity, std::string_view english, std::string_view vietnamese);
+
+// The reals in the general number form, separated by commas.
+std::string JoinReals(std::span<const double> values);
+
+}  // namespace quorvat
