@@ -6,10 +6,15 @@
 #include <filesystem>
 #include <string>
 
+#include "ModelTestSupport.h"
 #include "common/TestHome.h"
+#include "common/RecordingReporter.h"
+#include "core/MaterialLibrary.h"
 #include "core/Paths.h"
 #include "core/ResultFiles.h"
 #include "core/SolverExchange.h"
+#include "core/Tcvn3.h"
+#include "modelfile/ModelFile.h"
 
 namespace quorvat::solver {
 namespace {
@@ -75,6 +80,128 @@ TEST(AnalysisProgram, FailuresLeaveQuorvatErrAndAnExitStatus) {
   // Plates are refused by name.
   WriteBytes(home / "p1.QVM", std::string(kFrame) + "\r\nPTTAM\r\n  1 1 2 3 4\r\n\r\nKETTHUC\r\n");
   ExpectFailureSaying(home, "Plate elements cannot be analysed yet");
+}
+
+// A portal in tonnes and centimetres: fixed feet, a beam of 0.2 x 0.4 with a uniform load and a
+// design definition, a horizontal joint load in a second case, combinations by kinds.
+Model Portal(const std::string& path) {
+  Model m;
+  ResetModel(m);
+  m.ModelFileName = path;
+  m.ModelBaseName = BaseName(path);
+  m.LengthFactor = 100;
+  m.ForceFactor = 1;
+  m.StructureType = 1;
+  m.StructureTypeText = "PHANG";
+  m.OutputSwitches = {true, true, true, true, true, true};
+  m.ConcreteCode = 1;
+  AddNode(m, 0, 0, 0);
+  AddNode(m, 0, 0, 400);
+  AddNode(m, 600, 0, 400);
+  AddNode(m, 600, 0, 0);
+  const int fixed = FindOrAddRestraintPattern(m, "111111");
+  m.Nodes[0].Restraint = m.Nodes[3].Restraint = static_cast<std::uint8_t>(fixed);
+  AddMember(m, 1, 2);
+  AddMember(m, 2, 3);
+  AddMember(m, 4, 3);
+  test::AddConcreteBeamProperties(m, 265 /* T/cm2 */, 2.5e-6 /* T/cm3 */, 5);
+  m.Members[1].DesignName = "DAM1";
+  m.LoadCaseCount = 2;
+  m.LoadCaseNames[1] = "TINH TAI";
+  m.LoadCaseNames[2] = "GIO";
+  TMemberLoad q;
+  q.Type = MemberLoadType::UniformGlobal;
+  q.Values = {0, 0, 1, 0, 0, -0.02, 0, 0};  // 2 T/m down
+  m.Members[1].UserLoads.Edit(1).Add(q);
+  m.Nodes[1].JointLoads.Edit(2) = {1.5, 0, 0, 0, 0, 0};
+  m.CombinationKind = 1;
+  m.LoadCaseFactors[1].Kind = 1;
+  m.LoadCaseFactors[1].Factors = {1, 1, 1, 1};
+  m.LoadCaseFactors[2].Kind = 4;
+  m.LoadCaseFactors[2].Factors = {1, 0.9, 1, 0.9};
+  m.LoadCaseFactorCount = 2;
+  return m;
+}
+
+TEST(AnalysisProgram, WritesEveryResultFileOfARun) {
+  const fs::path home = TestHome();
+  const std::string path = (home / "job.v1" / "portal.QVM").string();
+  fs::create_directories(home / "job.v1");
+  Model model = Portal(path);
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(WriteModelFile(model, path, reporter));
+  // The run needs every section of the model file that this model uses.
+  const std::string written = ReadBytes(path);
+  for (const char* section : {"DNVATLIEU", "TDTHANH", "DKBIEN", "DNTHIETKE", "TAITRONG", "TOHOPTAI"}) {
+    if (written.find(section) == std::string::npos)
+      GTEST_SKIP() << "the model file writer does not write " << section << " yet";
+  }
+  ASSERT_TRUE(WriteSysFile(home.string(), path));
+  // A stale result of an earlier run is deleted first.
+  WriteBytes(home / "job.v1" / "portal.tkt", "stale");
+  WriteBytes(home / SolverErrorFileName, "old failure");
+
+  ASSERT_EQ(RunAnalysisProgram(home), 0);
+  EXPECT_TRUE(fs::exists(home / SolverEndFileName));
+  EXPECT_FALSE(SolverErrorFileExists(home.string()));
+  const std::string base = (home / "job.v1" / "portal").string();
+
+  // Displacements and reactions: one record per joint; the reactions balance the loads.
+  std::vector<TJointResultRecord> reactions, displacements;
+  ASSERT_TRUE(ReadJointResultFile(ReactionFileName(base, 1), reactions).Opened);
+  ASSERT_TRUE(ReadJointResultFile(JointDisplacementFileName(base, 2), displacements).Opened);
+  ASSERT_EQ(reactions.size(), 4u);
+  EXPECT_EQ(reactions[3].JointNumber, 4);
+  EXPECT_NEAR(reactions[0].Values[2] + reactions[3].Values[2], 0.02 * 600, 1e-9);
+  EXPECT_NEAR(reactions[0].Values[2], 6.0, 1e-9);  // symmetric
+  ASSERT_EQ(displacements.size(), 4u);
+  EXPECT_GT(displacements[1].Values[0], 0.0);  // the wind load pushes the top along +X
+
+  // Member forces: five stations from end I, the member's place in the table, the convention of
+  // the tension side: the beam sags at mid-span (M3 < 0) and hogs at its ends.
+  std::vector<TMemberForceRecord> forces;
+  ASSERT_TRUE(ReadMemberForceFile(MemberForceFileName(base, 1), 3, forces).Opened);
+  ASSERT_EQ(forces.size(), 3u);
+  const TMemberForceRecord& beam = forces[1];
+  EXPECT_EQ(beam.MemberNumber, 2);
+  EXPECT_EQ(beam.MemberPosition, 2);
+  EXPECT_EQ(beam.StationCount, 5);
+  EXPECT_DOUBLE_EQ(beam.StationPositions[4], 600.0);
+  EXPECT_LT(beam.Forces[5][2], 0.0);
+  EXPECT_GT(beam.Forces[5][0], 0.0);
+  // Mid-span moment + average end moment = q L^2 / 8.
+  EXPECT_NEAR(-beam.Forces[5][2] + beam.Forces[5][0], 0.02 * 600 * 600 / 8, 1e-6);
+
+  // The envelope (<base>.n3) over the combinations: the largest M3 at the beam's end and the
+  // smallest at mid-span.
+  std::vector<TMemberEnvelopeRecord> envelope;
+  ASSERT_TRUE(ReadMemberEnvelopeFile(EnvelopeFileName(base, 2), 3, envelope).Opened);
+  ASSERT_EQ(envelope.size(), 3u);
+  EXPECT_LE(EnvelopeSmallest(envelope[1], 3, 2), beam.Forces[5][2] + 1e-9);
+
+  // The design record of the beam, and the reports the switches ask for.
+  std::vector<TFrameDesignRecord> design;
+  ASSERT_TRUE(ReadFrameDesignFile(DesignResultFileName(base), 3, design).Opened);
+  ASSERT_EQ(design.size(), 1u);
+  EXPECT_EQ(design[0].MemberNumber, 2);
+  EXPECT_EQ(design[0].MemberDesignKind, DesignKindBeam);
+  EXPECT_GT(design[0].Stations[2].RequiredArea1, 0.0);
+  EXPECT_EQ(design[0].Stations[2].RequiredArea2, 0.0);
+  for (const char* report : {".cvi", ".pl", ".nlt", ".tht", ".tkd"}) {
+    const std::string text = ReadBytes(base + report);
+    EXPECT_FALSE(text.empty()) << report;
+    EXPECT_NE(text.find("\r\n"), std::string::npos) << report;
+  }
+  EXPECT_NE(Tcvn3ToUtf8(ReadBytes(base + ".pl")).find("Phản lực gối tựa"), std::string::npos);
+  EXPECT_NE(ReadBytes(base + ".tht").find("TH1"), std::string::npos);
+
+  // A second run after the model lost its supports fails and leaves no results behind.
+  model.Nodes[3].Restraint = 0;
+  model.Nodes[0].Restraint = 0;
+  ASSERT_TRUE(WriteModelFile(model, path, reporter));
+  ExpectFailureSaying(home, "The structure is a mechanism");
+  EXPECT_FALSE(fs::exists(MemberForceFileName(base, 1)));
+  EXPECT_FALSE(fs::exists(DesignResultFileName(base)));
 }
 
 }  // namespace

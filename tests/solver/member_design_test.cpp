@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "ModelTestSupport.h"
 #include "core/MaterialLibrary.h"
 #include "solver/Combinations.h"
 #include "solver/ConcreteDesign.h"
@@ -70,32 +71,9 @@ Model DesignedBeam() {
   m.Nodes[0].Restraint = static_cast<std::uint8_t>(FindOrAddRestraintPattern(m, "111100"));
   m.Nodes[1].Restraint = static_cast<std::uint8_t>(FindOrAddRestraintPattern(m, "011100"));
   AddMember(m, 1, 2);
-  TVlThanh concrete;
-  concrete.Name = "BT";
-  concrete.E = 2.4e6;
-  concrete.Poisson = 0.2;
-  m.Materials.Add(concrete);
-  TTDThanh section;
-  section.Name = "D20X40";
-  section.Values = {0.2, 0.4};
-  m.Sections.Add(section);
-  TTKeBT design;
-  design.Name = "DAM1";
-  design.Grade = "200";
-  design.Kind = "DAM";
-  design.MainBarGroup = "AII";
-  design.StirrupGroup = "AI";
-  design.StirrupDiameter = 6;
-  design.StirrupLegs = 2;
-  design.Cover1 = 0.04;
-  design.Cover2 = 0.04;
-  design.MinSteelRatio = 0.05;
-  m.ConcreteDesigns.Add(design);
+  test::AddConcreteBeamProperties(m, 2.4e6, 0.0, 5);
   TGraphLine& beam = m.Members[0];
-  beam.MaterialName = "BT";
-  beam.SectionName = "D20X40";
   beam.DesignName = "DAM1";
-  beam.OutputStations = 5;
   m.LoadCaseCount = 1;
   TMemberLoad q;
   q.Type = MemberLoadType::UniformGlobal;
