@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <map>
 
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
@@ -150,13 +151,31 @@ TEST_F(FileCommandsUiTest, ModifyWaitsForTheTextEditorAndRereadsOnItsClose) {
   EXPECT_EQ(captions.back(), UiText(1200));  // still the unnamed new model
 }
 
-TEST_F(FileCommandsUiTest, ImportsWaitForTheirReadersAndHelpGoesToTheInstalledHandler) {
-  EXPECT_FALSE(ui->HasImporter(ImportKind::Grx));
+TEST_F(FileCommandsUiTest, CommandsAreInstalledOnceTheirWorkIsThere) {
+  std::map<QString, std::function<void()>> table;
+  ui->InstallCommands([&](const QString& handler, std::function<void()> command) { table[handler] = command; });
+  for (const char* handler : {"FileNewItemClick", "BtNewClick", "FileOpenItemClick", "FileSaveItemClick",
+                              "FileSaveAsItemClick", "MnVietNamClick", "MnAnhClick", "MnLuachonRunClick"})
+    EXPECT_EQ(table.count(QString::fromLatin1(handler)), 1u) << handler;
+  for (const char* handler : {"MnSuatepClick", "mnNSLGRDBClick", "mnNSLGRTTClick", "GRX981Click", "mnNSLDXFClick"})
+    EXPECT_EQ(table.count(QString::fromLatin1(handler)), 0u) << handler;
+
   ui->GRX981Click();  // no reader installed: no dialog, nothing changes
   EXPECT_TRUE(model.ModelFileName.empty());
   ui->SetImporter(ImportKind::Grx, [](Model&, const std::string&, Reporter&) { return true; });
+  ui->SetTextEditorOpener([](const std::string&, std::function<void()>) {});
   EXPECT_TRUE(ui->HasImporter(ImportKind::Grx));
+  EXPECT_EQ(table.count(QStringLiteral("GRX981Click")), 1u);
+  EXPECT_EQ(table.count(QStringLiteral("MnSuatepClick")), 1u);
+  EXPECT_EQ(table.count(QStringLiteral("mnNSLGRDBClick")), 0u);
 
+  model.ModelModified = true;  // the installed Save runs the real command
+  SetFileDialogRedirect([](const FileDialogOptions&) { return std::optional<QString>(); });
+  table[QStringLiteral("FileSaveItemClick")]();
+  EXPECT_TRUE(model.ModelModified);
+}
+
+TEST_F(FileCommandsUiTest, HelpGoesToTheInstalledHandler) {
   std::vector<int> contexts;
   SetDialogHelpHandler([&](int context) { contexts.push_back(context); });
   OpenDialogHelp(78);

@@ -82,13 +82,47 @@ FileCommandsUi::FileCommandsUi(QWidget* window, Model& model, Reporter& reporter
 
 FileCommandsUi::~FileCommandsUi() = default;
 
+void FileCommandsUi::InstallCommands(CommandInstaller install) {
+  install_ = std::move(install);
+  InstallAvailableCommands();
+}
+
+void FileCommandsUi::InstallAvailableCommands() {
+  if (!install_) return;
+  const auto add = [this](const char* handler, std::function<void()> command) {
+    install_(QString::fromLatin1(handler), std::move(command));
+  };
+  add("FileNewItemClick", [this] { FileNewItemClick(); });
+  add("BtNewClick", [this] { FileNewItemClick(); });
+  add("FileOpenItemClick", [this] { FileOpenItemClick(); });
+  add("FileSaveItemClick", [this] { FileSaveItemClick(); });
+  add("FileSaveAsItemClick", [this] { FileSaveAsItemClick(); });
+  add("MnVietNamClick", [this] { MnVietNamClick(); });
+  add("MnAnhClick", [this] { MnAnhClick(); });
+  add("MnLuachonRunClick", [this] { MnLuachonRunClick(); });
+  if (CanModify()) add("MnSuatepClick", [this] { MnSuatepClick(); });
+  if (HasImporter(ImportKind::FrameSpecial)) add("mnNSLGRDBClick", [this] { mnNSLGRDBClick(); });
+  if (HasImporter(ImportKind::FrameSequential)) add("mnNSLGRTTClick", [this] { mnNSLGRTTClick(); });
+  if (HasImporter(ImportKind::Grx)) add("GRX981Click", [this] { GRX981Click(); });
+  if (HasDwgImportDialog()) add("mnNSLDXFClick", [this] { mnNSLDXFClick(); });
+}
+
+void FileCommandsUi::SetTextEditorOpener(TextEditorOpener opener) {
+  editorOpener_ = std::move(opener);
+  InstallAvailableCommands();
+}
+
 void FileCommandsUi::SetImporter(ImportKind kind, ImportRoutine import) {
   importers_[static_cast<int>(kind)] = std::move(import);
+  InstallAvailableCommands();
 }
 
 bool FileCommandsUi::HasImporter(ImportKind kind) const { return static_cast<bool>(importers_[static_cast<int>(kind)]); }
 
-void FileCommandsUi::SetDwgImportDialog(DwgImportDialog dialog) { dwgDialog_ = std::move(dialog); }
+void FileCommandsUi::SetDwgImportDialog(DwgImportDialog dialog) {
+  dwgDialog_ = std::move(dialog);
+  InstallAvailableCommands();
+}
 
 void FileCommandsUi::FileNewItemClick() { commands_->New(); }
 

@@ -47,6 +47,13 @@ class FileCommandsUi : public QObject {
 
   FileCommands& Commands() { return *commands_; }
 
+  // Installs the commands of this unit by their handler names through the main window's command
+  // table: New (also "BtNewClick"), Open, Save, Save As, the language commands and the analysis
+  // options; Modify and each import only once what they need is installed (now or later), so that
+  // until then the window tells the user the command is not there yet.
+  using CommandInstaller = std::function<void(const QString& handler, std::function<void()> command)>;
+  void InstallCommands(CommandInstaller install);
+
   // The import routines, installed by the subsystems that read those files.
   void SetImporter(ImportKind kind, ImportRoutine import);
   bool HasImporter(ImportKind kind) const;
@@ -55,7 +62,7 @@ class FileCommandsUi : public QObject {
   // The text editor window: opens a file and calls `reloadOnClose` when it closes wanting the
   // model re-read. Until one is installed the Modify command has nothing to open.
   using TextEditorOpener = std::function<void(const std::string& path, std::function<void()> reloadOnClose)>;
-  void SetTextEditorOpener(TextEditorOpener opener) { editorOpener_ = std::move(opener); }
+  void SetTextEditorOpener(TextEditorOpener opener);
   bool CanModify() const { return static_cast<bool>(editorOpener_); }
   // The units dialog behind New; replaceable so that widget tests script it.
   using UnitsChooser = std::function<std::optional<UnitsChoice>()>;
@@ -82,6 +89,8 @@ class FileCommandsUi : public QObject {
  private:
   class Host;
   void SwitchInterfaceLanguage(int language);
+  // Installs the commands whose work is there.
+  void InstallAvailableCommands();
 
   QWidget* window_;
   Model& model_;
@@ -93,6 +102,7 @@ class FileCommandsUi : public QObject {
   DwgImportDialog dwgDialog_;
   TextEditorOpener editorOpener_;
   UnitsChooser unitsChooser_;
+  CommandInstaller install_;
 };
 
 // What the Help buttons of the file dialog and of the units, analysis-options and options dialogs
