@@ -1,0 +1,36 @@
+// The main program: start-up in the order the program has always kept, then the message loop.
+#include <QApplication>
+#include <QScreen>
+
+#include "core/ui/Fonts.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/SplashWindow.h"
+
+namespace {
+
+constexpr int MenuFontPixels = 12;
+
+}  // namespace
+
+// The program takes no command-line arguments of its own.
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setFont(quorvat::ProgramSansFont(MenuFontPixels));
+
+  quorvat::TfrmRun splash;
+  splash.show();
+  app.processEvents();
+
+  QApplication::setApplicationName(QStringLiteral("Quorvat"));
+
+  // The one model of the program; the main window's creation sets the number formats, reads the
+  // settings, applies the language, empties the model and reads the material libraries.
+  quorvat::Model model;
+  quorvat::MainWindow window(model);
+
+  // Maximized; the screen's size as well, for window managers that ignore the request.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) window.resize(screen->availableSize());
+  window.showMaximized();
+  splash.finish(&window);
+  return app.exec();
+}

@@ -1,0 +1,79 @@
+// Deleting the selected members or plates, with the joints that no element uses any more.
+#include "shell/ElementDeletion.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace quorvat {
+
+namespace {
+
+// Removes the records the predicate picks by moving the last record into the freed place, the way
+// the tables have always been compacted (the moved record is tested at the same position).
+template <typename Record, typename Predicate>
+int RemoveBySwapWithLast(std::vector<Record>& records, Predicate remove) {
+  int removed = 0;
+  std::size_t i = 0;
+  while (i < records.size()) {
+    if (remove(records[i])) {
+      if (i + 1 != records.size()) records[i] = std::move(records.back());
+      records.pop_back();
+      ++removed;
+    } else {
+      ++i;
+    }
+  }
+  return removed;
+}
+
+template <typename Record>
+int HighestNumber(const std::vector<Record>& records) {
+  int highest = 0;
+  for (const auto& r : records) highest = std::max(highest, static_cast<int>(r.Number));
+  return highest;
+}
+
+// Removes the joints that no member and no plate uses, and the dimensions that measured from them.
+int RemoveUnusedJoints(Model& model) {
+  std::unordered_set<int> used;
+  for (const auto& member : model.Members) {
+    used.insert(member.NodeI);
+    used.insert(member.NodeJ);
+  }
+  for (const auto& shell : model.Shells) {
+    for (auto corner : shell.Corners) used.insert(corner);
+  }
+  std::unordered_set<int> removedNumbers;
+  const int removed = RemoveBySwapWithLast(model.Nodes, [&](const TGraphNode& node) {
+    if (used.count(node.Number) != 0) return false;
+    removedNumbers.insert(node.Number);
+    return true;
+  });
+  if (removed == 0) return 0;
+  // A joint number freed here may be given to a new joint; a dimension must not follow it there.
+  for (int i = model.Dimensions.Count(); i >= 1; --i) {
+    const TDimension& d = model.Dimensions[i];
+    if (removedNumbers.count(d.NodeA) != 0 || removedNumbers.count(d.NodeB) != 0) model.Dimensions.Erase(i);
+  }
+  return removed;
+}
+
+// Deletes the selected records of one element table, then the joints left unused.
+template <typename Record>
+bool DeleteSelected(Model& model, std::vector<Record>& records, int& lastNumber) {
+  if (!ModelIsEditable(model) || records.empty()) return false;
+  int removed = RemoveBySwapWithLast(records, [](const Record& r) { return r.Selected != 0; });
+  removed += RemoveUnusedJoints(model);
+  lastNumber = HighestNumber(records);
+  model.LastNodeNo = HighestNumber(model.Nodes);
+  if (removed > 0) model.ModelModified = true;
+  return removed > 0;
+}
+
+}  // namespace
+
+bool XoaPTThanh(Model& model) { return DeleteSelected(model, model.Members, model.LastMemberNo); }
+
+bool XoaPTTam(Model& model) { return DeleteSelected(model, model.Shells, model.LastShellNo); }
+
+}  // namespace quorvat

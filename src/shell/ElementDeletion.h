@@ -1,0 +1,23 @@
+// Deleting the selected members or plates, with the joints that no element uses any more.
+#pragma once
+
+#include "core/Bien.h"
+
+namespace quorvat {
+
+// True when the model may be edited: every edit path asks this first, so that nothing changes a
+// model whose results exist.
+inline bool ModelIsEditable(const Model& model) { return !model.ResultsLocked; }
+
+// Deletes the selected members (`XoaPTThanh`), then every joint that is an end of no member and a
+// corner of no plate, and the dimensions that measured from a deleted joint. A removed element's
+// place is taken by the last one, so the order of the rest changes; nothing is renumbered.
+// `LastMemberNo` and `LastNodeNo` become the highest numbers left (0 when none). Sets
+// `ModelModified` when anything was removed. Does nothing when the model has no member, and
+// nothing while it is locked. Returns true when the model changed.
+bool XoaPTThanh(Model& model);
+
+// The same for the selected plates (`XoaPTTam`); `LastShellNo` and `LastNodeNo` are recomputed.
+bool XoaPTTam(Model& model);
+
+}  // namespace quorvat

@@ -1,0 +1,103 @@
+// Deleting the solver's results, the results view's work files and the files a run leaves behind.
+#include "shell/ResultFileCleanup.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/DetailingMemberRecord.h"
+#include "core/Paths.h"
+#include "core/ResultFiles.h"
+#include "core/SolverExchange.h"
+#include "core/TextFile.h"
+
+namespace quorvat {
+
+namespace fs = std::filesystem;
+
+const char* const DeleteResultsQuestion = "Tất cả các kết quả tính toán sẽ bị xoá\nBạn có đồng ý không ?";
+
+namespace {
+
+// Where the "arranged" flag lies in a detailing member record.
+constexpr std::size_t DetailingArrangedOffset = 140928;
+
+void RemoveQuietly(const std::string& path) {
+  if (path.empty()) return;
+  std::error_code ignored;
+  fs::remove(path, ignored);
+}
+
+// Removes a file of the work folder whatever the case of its name.
+void RemoveIgnoringCase(const std::string& folder, const std::string& name) {
+  RemoveQuietly(JoinPath(folder, name));
+  for (int attempt = 0; attempt < 4; ++attempt) {  // a folder may hold several spellings
+    const std::string found = FindFileIgnoringCase(folder, name);
+    if (found.empty()) return;
+    RemoveQuietly(found);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ResultFilePaths(const Model& model) {
+  std::vector<std::string> paths;
+  if (model.ModelBaseName.empty()) return paths;
+  const std::string& base = model.ModelBaseName;
+  for (int k = 1; k <= model.LoadCaseCount; ++k) {
+    paths.push_back(MemberForceFileName(base, k));
+    paths.push_back(JointDisplacementFileName(base, k));
+    paths.push_back(ReactionFileName(base, k));
+  }
+  paths.push_back(EnvelopeFileName(base, model.LoadCaseCount));
+  paths.push_back(DesignResultFileName(base));
+  return paths;
+}
+
+void DeleteResultsViewWorkFiles(const std::string& workFolder, int caseCount) {
+  if (workFolder.empty()) return;
+  for (int k = 1; k <= caseCount; ++k) RemoveIgnoringCase(workFolder, DisplacementWorkFileName(k));
+  RemoveIgnoringCase(workFolder, ForceDiagramWorkFileName);
+}
+
+bool ClearDetailingArrangementFile(const std::string& damPath, std::string* error) {
+  std::error_code ec;
+  if (damPath.empty() || !fs::exists(damPath, ec)) return true;
+  std::string bytes;
+  if (!ReadFileBytes(damPath, bytes, error)) return false;
+  bool changed = false;
+  // Only whole records carry the flag; a cut-off tail is kept as it is.
+  for (std::size_t start = 0; start + DetailingMemberRecordSize <= bytes.size(); start += DetailingMemberRecordSize) {
+    char& flag = bytes[start + DetailingArrangedOffset];
+    if (flag != 0) {
+      flag = 0;
+      changed = true;
+    }
+  }
+  if (!changed) return true;
+  return WriteFileAtomically(damPath, bytes, error);
+}
+
+bool DeleteResultFiles(Model& model, Reporter& reporter) {
+  if (!reporter.AskYesNo(DeleteResultsQuestion)) return false;
+  for (const std::string& path : ResultFilePaths(model)) RemoveQuietly(path);
+  DeleteResultsViewWorkFiles(model.WorkFolder, model.LoadCaseCount);
+  if (!model.ModelBaseName.empty()) {
+    RemoveQuietly(model.ModelBaseName + ".dlt");
+    std::string error;
+    if (!ClearDetailingArrangementFile(model.ModelBaseName + ".dam", &error)) {
+      reporter.ShowMessageBox(error);
+    }
+  }
+  for (auto& member : model.DetailingMembers) member.Arranged = 0;
+  for (auto& member : model.EditedDetailingMembers) member.Arranged = 0;
+  model.BarsArranged = false;
+  return true;
+}
+
+void DeleteSessionFiles(const std::string& workFolder) {
+  if (workFolder.empty()) return;
+  DeleteSolverExchangeFiles(workFolder);
+  DeleteResultsViewWorkFiles(workFolder, MaxLoadCases);
+}
+
+}  // namespace quorvat

@@ -1,0 +1,40 @@
+// Deleting the solver's results, the results view's work files and the files a run leaves behind.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Bien.h"
+#include "core/Reporter.h"
+
+namespace quorvat {
+
+// The question asked before the results are deleted (the same text in both languages).
+extern const char* const DeleteResultsQuestion;
+
+// The solver's result files of the model: for each load case k the member forces `<base>.n<k>`,
+// the joint displacements `<base>.c<k>` and the reactions `<base>.pl<k>`, then the envelope
+// `<base>.n<N+1>` and the design results `<base>.tkt`. Empty for a model without a base name.
+std::vector<std::string> ResultFilePaths(const Model& model);
+
+// Deletes the results view's work files in the work folder: "chuyenvi.c<k>" for k = 1..caseCount
+// (found without regard to case) and "Noiluc.tem". Missing files are no error.
+void DeleteResultsViewWorkFiles(const std::string& workFolder, int caseCount);
+
+// Clears the "arranged" flag of every record of a detailing member file `<base>.dam` and writes
+// it back safely; the grouping, spans and edits of the members stay. A missing file is no error.
+// False (with the reason) when the file could not be read or written.
+bool ClearDetailingArrangementFile(const std::string& damPath, std::string* error = nullptr);
+
+// Unlocking (`DeleteResultFiles`): asks DeleteResultsQuestion; on "no" nothing is deleted and false
+// is returned. On "yes": the result files, the work files of every load case and "Noiluc.tem", and
+// the drawing job `<base>.dlt` are deleted. The detailing members in `<base>.dam` are the user's
+// work and stay, but their arrangement is marked as not done (in the file and in the model), since
+// the results it came from are gone; `BarsArranged` is cleared. The text reports stay.
+bool DeleteResultFiles(Model& model, Reporter& reporter);
+
+// The files a finished session must not leave behind: the solver's exchange files "Quorvat.err",
+// "Quorvat.end" and "Quorvat.sys", "Noiluc.tem" and all twenty "chuyenvi.c<k>" of the work folder.
+void DeleteSessionFiles(const std::string& workFolder);
+
+}  // namespace quorvat

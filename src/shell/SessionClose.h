@@ -1,0 +1,20 @@
+// Closing the main program (`FormClose`): the question about unsaved changes and the clean-up.
+#pragma once
+
+#include <functional>
+
+#include "core/Bien.h"
+#include "core/Reporter.h"
+
+namespace quorvat {
+
+// Text of the question asked when the model has unsaved changes.
+inline constexpr int SaveBeforeCloseTextId = 1217;
+
+// When the model is modified, asks text 1217; "yes" runs `save`. "No" drops the changes. When
+// the save was chosen but the model is still modified afterwards (the save failed or its file
+// dialog was cancelled) the close is refused and nothing is deleted, so no work is lost.
+// Otherwise the files of the session are deleted (DeleteSessionFiles) and true is returned.
+bool CloseSession(Model& model, Reporter& reporter, const std::function<void()>& save);
+
+}  // namespace quorvat

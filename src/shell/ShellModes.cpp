@@ -1,0 +1,76 @@
+// The three modes of the main window and what entering or leaving each does to the program state.
+#include "shell/ShellModes.h"
+
+#include <algorithm>
+
+namespace quorvat {
+
+namespace {
+
+void ClearResultLayers(Model& model) {
+  model.ShowForceDiagram = false;
+  model.ShowLoadDiagram = false;
+  model.ShowDisplacement = false;
+  model.ShowDesignResults = false;
+  model.ShowReactions = false;
+}
+
+}  // namespace
+
+MainToolbarLayout ToolbarLayoutFor(ShellMode mode) {
+  MainToolbarLayout layout;
+  switch (mode) {
+    case ShellMode::Model:
+      break;
+    case ShellMode::Results:
+      layout.FileButtons = false;
+      layout.WindowButtons = false;
+      layout.LockAndRun = false;
+      layout.ResultButtons = true;
+      break;
+    case ShellMode::Drawing:
+      layout.FileButtons = false;
+      layout.WindowButtons = false;
+      layout.LockAndRun = false;
+      break;
+  }
+  return layout;
+}
+
+void ClearSelectionFlags(Model& model) {
+  for (auto& node : model.Nodes) node.Selected = 0;
+  for (auto& member : model.Members) member.Selected = 0;
+  for (auto& shell : model.Shells) shell.Selected = 0;
+}
+
+void EnterResultsModeState(Model& model) {
+  model.CurrentLoadCase = 1;
+  model.DisplayFlags.ShowMemberLoads = true;
+  model.DisplayFlags.ShowJointLoads = true;
+  ClearResultLayers(model);
+  model.Animate = false;
+}
+
+void EnterDrawingModeState(Model& model) {
+  model.BarsArranged = std::any_of(model.DetailingMembers.begin(), model.DetailingMembers.end(),
+                                   [](const TDetailingMember& m) { return m.Arranged != 0; });
+  ClearResultLayers(model);
+  model.Animate = false;
+}
+
+void ReturnToModelModeState(Model& model) {
+  ClearResultLayers(model);
+  model.ShowLoadValues = false;
+  ClearSelectionFlags(model);
+  model.ShowLoadDiagram = true;
+  model.CurrentLoadCase = 0;
+}
+
+void LeaveResultsModeByExitState(Model& model) {
+  model.Animate = false;
+  ClearResultLayers(model);
+  model.ShowLoadDiagram = true;
+  model.CurrentLoadCase = 1;
+}
+
+}  // namespace quorvat

@@ -1,0 +1,853 @@
+// The main window: menu bars by mode, toolbars, status strip and the view windows.
+#include "shell/ui/MainWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolTip>
+#include <QUrl>
+
+#include <algorithm>
+#include <clocale>
+
+#include "core/Language.h"
+#include "core/MaterialLibrary.h"
+#include "core/Paths.h"
+#include "core/ui/Fonts.h"
+#include "core/ui/FormTranslation.h"
+#include "shell/EditToolbar.h"
+#include "shell/ElementDeletion.h"
+#include "shell/HelpPages.h"
+#include "shell/ResultFileCleanup.h"
+#include "shell/SessionClose.h"
+#include "shell/Settings.h"
+#include "shell/StartupSettings.h"
+#include "shell/ui/AboutBox.h"
+#include "shell/ui/MainMenus.h"
+#include "shell/ui/ModelViewControl.h"
+#include "shell/ui/ToolbarIcons.h"
+#include "shell/ui/ViewWindow.h"
+#include "shell/ui/WireFrameView.h"
+
+namespace quorvat {
+
+namespace {
+
+constexpr int FormFontPixels = 12;
+constexpr int HintFontPixels = 11;
+constexpr int ZoomMargin = 20;
+constexpr int AnimationDesignInterval = 200;  // ms, until the settings give the period
+constexpr int UnderConstructionTextId = 1218;
+constexpr int MainCaptionTextId = 1200;
+constexpr int ThreeDCaptionTextId = 41;
+
+// The fixed title lines of the results mode (the same in both languages).
+const char* const LoadDiagramTitle = "        QUORVAT - Sơ đồ tải trọng";
+
+enum class ButtonGroup { Always, File, Print, Window, LockRun, Results };
+
+struct ButtonSpec {
+  const char* name;
+  const char* caption;  // the hint, with its text id
+  const char* handler;
+  ButtonGroup group;
+  bool separator;
+};
+
+constexpr ButtonSpec kMainToolbar[] = {
+    {"BtNew", "#1100:New", "BtNewClick", ButtonGroup::File, false},
+    {"BTOpen", "#1101:Open", "FileOpenItemClick", ButtonGroup::File, false},
+    {"BtSave", "#1102:Save", "FileSaveItemClick", ButtonGroup::File, false},
+    {"BtSuaTep", "#1117:Modify", "MnSuatepClick", ButtonGroup::File, false},
+    {"ToolbarSep971", nullptr, nullptr, ButtonGroup::Print, true},
+    {"BtInAn", "#1129:Print", "RamayInClick", ButtonGroup::Print, false},
+    {"ToolbarSep972", nullptr, nullptr, ButtonGroup::Window, true},
+    {"Bt1Cuaso", "#1103:One window", "Bt1CuasoClick", ButtonGroup::Window, false},
+    {"Bt2Cuaso", "#1107:Two window", "Bt2CuasoClick", ButtonGroup::Window, false},
+    {"ToolbarSep973", nullptr, nullptr, ButtonGroup::Always, true},
+    {"BtZoomAll", "#1108:View all", "BtZoomAllClick", ButtonGroup::Always, false},
+    {"BtZoomPre", "#1109:Zoom +/-", "BtZoomPreClick", ButtonGroup::Always, false},
+    {"BtZoomPan", "#1110:Pan", "BtZoomPanClick", ButtonGroup::Always, false},
+    {"BtZoomRotate", "#1111:Rotate", "BtZoomRotateClick", ButtonGroup::Always, false},
+    {"BtZoomWin", "#1112:Zoom window", "BtZoomWinClick", ButtonGroup::Always, false},
+    {"BtZoom3D", "#1113:3D", "BtZoom3DClick", ButtonGroup::Always, false},
+    {"BtZoomXY", "#1114:View XY plane", "BtZoomXYClick", ButtonGroup::Always, false},
+    {"BtZoomXZ", "#1115:View XZ plane", "BtZoomXZClick", ButtonGroup::Always, false},
+    {"BtZoomYZ", "#1116:View YZ plane", "BtZoomYZClick", ButtonGroup::Always, false},
+    {"BtZoomUp", "#1131:View up plane", "BtZoomUpClick", ButtonGroup::Always, false},
+    {"BtZoomDown", "#1132:View down plane", "BtZoomDownClick", ButtonGroup::Always, false},
+    {"ToolbarSep974", nullptr, nullptr, ButtonGroup::LockRun, true},
+    {"BtKhoa", "#1120:Change state", "BtKhoaClick", ButtonGroup::LockRun, false},
+    {"BtTinhToan", "#1119:Run", "MnTinhtoanClick", ButtonGroup::LockRun, false},
+    {"BtSodo", "#1121:Undeformed Shape", "BtsodoClick", ButtonGroup::Results, false},
+    {"btBdTai", "#1122:Load Diagram", "btBdTaiClick", ButtonGroup::Results, false},
+    {"btBdChuyenVi", "#1123:Displacement Diagram", "btBdChuyenViClick", ButtonGroup::Results, false},
+    {"BtAnimate", "#1124:Animinate", "BtAnimateClick", ButtonGroup::Results, false},
+    {"btbdPhanLuc", "#1126:Joitn Reaction", "btbdPhanLucClick", ButtonGroup::Results, false},
+    {"btBdNLThanh", "#1125:Force Diagram", "btBdNLThanhClick", ButtonGroup::Results, false},
+    {"btBdtkDam", "#1127:Beam design", "btBdtkDamClick", ButtonGroup::Results, false},
+    {"btBdtkCot", "#1128:Column design", "btBdtkCotClick", ButtonGroup::Results, false},
+    {"btBdtkDan", "#1130:Truss design", "btBdtkDanClick", ButtonGroup::Results, false},
+    {"btBdChitiet", "Chi tiết", "btBdChitietClick", ButtonGroup::Results, false},
+    {"ToolbarSep975", nullptr, nullptr, ButtonGroup::Always, true},
+    {"BtThamso", "#1105:Display", "BtThamsoClick", ButtonGroup::Always, false},
+    {"BtCauhinh", "#1106:Option", "BtCauhinhClick", ButtonGroup::Always, false},
+    {"BtHelp", "#1118:Help", "helpClick", ButtonGroup::Always, false},
+    {"BtExit", "#1104:Exit", "FileExit1Execute", ButtonGroup::Always, false},
+};
+
+struct EditButtonSpec {
+  const char* name;
+  const char* caption;
+  const char* handler;
+};
+
+constexpr EditButtonSpec kEditToolbar[] = {
+    {"SBt1", "#1155:Unselect", "UnSelectClick"},
+    {"SBt2", "#1152:Select frames", "MnChonPTThanhDiemClick"},
+    {"SBt3", "#1153:Select joints", "MnChonnutDiemClick"},
+    {"SBt4", "#1154:Previous selection", "MnSelectPreClick"},
+    {"SBt5", "#1156:Assign material", "MnVLthanhClick"},
+    {"SBt6", "#1151:Assign section", "MnTDThanhClick"},
+    {"SBt7", "#1157:Support", "MnBienNutCClick"},
+    {"SBt8", "#1158:Local axis", "MnTrucDPClick"},
+    {"SBt9", "#1159:Load", "MnTruonghoptaiClick"},
+    {"SBt10", "#1160:Frame Concentrated Load", "MnTTTTClick"},
+    {"SBt11", "#1161:Frame Uniform Load", "MnTTPBDClick"},
+    {"SBt12", "#1162:Frame Trapezoidal Load", "MnTTHTClick"},
+    {"SBt13", "#1163:Joint Load", "MnTTNut_LucClick"},
+    {"SBt14", "#1164:Load combination", "MnTenTHTClick"},
+    {"SBt15", "#1165:Assign design", "MnTKThanhClick"},
+    {"SBt17", "#1169:Dimension", "MnDimClick"},
+    {"SBt18", "#1166:Grid", "MnHeluoiClick"},
+    {"SBt19", "#1167:Set limits", "VungNhinClick"},
+    {"SBt20", "#1168:Add frame", "MnAddPTThanhClick"},
+};
+
+// The menus and buttons that need a model, disabled until one exists.
+const QStringList& ModelCommandNames() {
+  static const QStringList names = {
+      QStringLiteral("FileSaveItem"), QStringLiteral("FileSaveAsItem"), QStringLiteral("MnSuatep"),
+      QStringLiteral("MnXem"),        QStringLiteral("MnChon"),         QStringLiteral("MnPhanTich"),
+      QStringLiteral("BtSave"),       QStringLiteral("Bt1Cuaso"),       QStringLiteral("Bt2Cuaso"),
+      QStringLiteral("BtZoomAll"),    QStringLiteral("BtZoomPre"),      QStringLiteral("BtZoomPan"),
+      QStringLiteral("BtZoomRotate"), QStringLiteral("BtZoomWin"),      QStringLiteral("BtZoom3D"),
+      QStringLiteral("BtZoomXY"),     QStringLiteral("BtZoomXZ"),       QStringLiteral("BtZoomYZ"),
+      QStringLiteral("BtTinhToan"),   QStringLiteral("BtCauhinh"),      QStringLiteral("BtThamso"),
+      QStringLiteral("BtSuaTep"),     QStringLiteral("BtInAn")};
+  return names;
+}
+
+// The model menus that the lock governs.
+const QStringList& LockedModelMenuNames() {
+  static const QStringList names = {QStringLiteral("MnSodo"),      QStringLiteral("MnVatlieu"),
+                                    QStringLiteral("MnTietdien"),  QStringLiteral("MnDKBien"),
+                                    QStringLiteral("MnPTdacbiet"), QStringLiteral("MnTaitrong"),
+                                    QStringLiteral("MnThietke")};
+  return names;
+}
+
+// The message shown instead of results that are older than the model file.
+QString StaleResultsMessage(const std::vector<std::string>& files) {
+  QString text = CurrentLanguage() == LanguageEnglish
+                     ? QStringLiteral("The results are older than the model file and are not shown; "
+                                      "run the analysis again:")
+                     : QStringLiteral("Kết quả tính toán cũ hơn tệp số liệu nên không được hiển thị; "
+                                      "hãy chạy lại chương trình tính:");
+  for (const std::string& file : files) text += QLatin1Char('\n') + QString::fromStdString(FileNameOf(file));
+  return text;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Creation (`FormCreate`).
+
+MainWindow::MainWindow(Model& model, QWidget* parent) : QMainWindow(parent), model_(model) {
+  setObjectName(QStringLiteral("MainForm"));
+  setFont(ProgramSansFont(FormFontPixels));
+  QToolTip::setFont(ProgramSansFont(HintFontPixels));
+  // The toolbars are shown and hidden by the program's own commands, not by a pop-up of Qt's.
+  setContextMenuPolicy(Qt::NoContextMenu);
+
+  // The folders first: the settings files read below live in the work folder.
+  model_.ProgramFolder = ResolveProgramFolder();
+  model_.WorkFolder = ResolveWorkFolder();
+
+  mdi_ = new QMdiArea(this);
+  mdi_->setObjectName(QStringLiteral("ClientArea"));
+  setCentralWidget(mdi_);
+  connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+    if (auto* window = qobject_cast<ViewWindow*>(sub)) model_.ActiveView = window->ViewNumber();
+  });
+
+  BuildMenuBars();
+  BuildToolbars();
+  BuildStatusStrip();
+  InstallOwnCommands();
+
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName(QStringLiteral("Timer1"));
+  timer1_->setInterval(AnimationDesignInterval);
+  connect(timer1_, &QTimer::timeout, this, [this] {
+    if (HasCommand(QStringLiteral("Timer1Timer"))) RunCommand(QStringLiteral("Timer1Timer"));
+  });
+
+  reporter_.SetStatusSink([this](const std::string& text) { SetStatusText(QString::fromStdString(text)); });
+  reporter_.SetProgressSink([this](int percent) { SetProgress(percent); });
+
+  // Recent files and the interface language from the settings files.
+  RecentFileList recent = RecentFileList::InWorkFolder(model_.WorkFolder);
+  recent.Load();
+  SetRecentFiles(recent.Files());
+  SetCurrentLanguage(StartupLanguage(JoinPath(model_.WorkFolder, QuorvatIniName), CurrentLanguage()));
+  CaptureForm(this);
+  if (const int table = TableForLanguage(CurrentLanguage()); table != 0) SetLanguage(table);
+
+  // Numbers are read and written with "." whatever the user's locale.
+  savedLocale_ = QLocale();
+  if (const char* numeric = std::setlocale(LC_NUMERIC, nullptr)) savedNumericLocale_ = numeric;
+  QLocale c = QLocale::c();
+  c.setNumberOptions(QLocale::OmitGroupSeparator);
+  QLocale::setDefault(c);
+  std::setlocale(LC_NUMERIC, "C");
+
+  SetModelCommandsEnabled(false);
+  ResetModel(model_);
+
+  ShowEditToolbar(false);
+  model_.ShowForceDiagram = false;
+  model_.ShowDisplacement = false;
+  model_.ShowDesignResults = false;
+  model_.ShowReactions = false;
+
+  ReadMaterialLibraries(model_.ConcreteLibrary, model_.ConcreteLibrary356, model_.SteelLibrary, reporter_);
+
+  ShowMode(ShellMode::Model);
+  SetKeptCaption(UiText(MainCaptionTextId));
+}
+
+MainWindow::~MainWindow() { RestoreNumberFormats(); }
+
+void MainWindow::BuildMenuBars() {
+  menuBar()->setObjectName(QStringLiteral("MenuBar"));
+  auto onItem = [this](QAction* action, const QString& handler) {
+    connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
+  };
+  auto onMenu = [this](QMenu* menu, const QString& handler) {
+    connect(menu, &QMenu::aboutToShow, this, [this, handler] {
+      if (auto it = menuOpenings_.constFind(handler); it != menuOpenings_.constEnd()) (*it)();
+    });
+  };
+  menuBars_[0] = BuildMenus(ModelMenuBarSpec(), this, onItem, onMenu);
+  menuBars_[1] = BuildMenus(ResultsMenuBarSpec(), this, onItem, onMenu);
+  menuBars_[2] = BuildMenus(DrawingMenuBarSpec(), this, onItem, onMenu);
+}
+
+void MainWindow::BuildToolbars() {
+  toolbar971_ = new QToolBar(this);
+  toolbar971_->setObjectName(QStringLiteral("Toolbar971"));
+  toolbar971_->setMovable(false);
+  toolbar971_->setIconSize(QSize(24, 24));
+  addToolBar(Qt::TopToolBarArea, toolbar971_);
+  for (const ButtonSpec& spec : kMainToolbar) {
+    const QString name = QString::fromLatin1(spec.name);
+    QAction* action = nullptr;
+    if (spec.separator) {
+      action = toolbar971_->addSeparator();
+    } else {
+      const QString caption = QString::fromUtf8(spec.caption);
+      action = new QAction(ToolbarIcon(name), caption, this);
+      action->setToolTip(caption);
+      action->setStatusTip(caption);
+      const QString handler = QString::fromLatin1(spec.handler);
+      connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
+      toolbar971_->addAction(action);
+    }
+    action->setObjectName(name);
+    action->setProperty("buttonGroup", static_cast<int>(spec.group));
+  }
+  Action(QStringLiteral("BtKhoa"))->setIcon(LockIcon(UnlockedLockImage));
+  labelTHT_ = new QLabel(this);
+  labelTHT_->setObjectName(QStringLiteral("LabelTHT"));
+  labelTHT_->setMinimumWidth(120);
+  labelTHT_->setContentsMargins(8, 0, 8, 0);
+  toolbar971_->addWidget(labelTHT_);
+
+  tw97_ = new QToolBar(this);
+  tw97_->setObjectName(QStringLiteral("Tw97"));
+  tw97_->setOrientation(Qt::Vertical);
+  tw97_->setIconSize(QSize(24, 24));
+  addToolBar(Qt::RightToolBarArea, tw97_);
+  for (const EditButtonSpec& spec : kEditToolbar) {
+    const QString name = QString::fromLatin1(spec.name);
+    const QString caption = QString::fromUtf8(spec.caption);
+    auto* action = new QAction(ToolbarIcon(name), caption, this);
+    action->setObjectName(name);
+    action->setToolTip(caption);
+    action->setStatusTip(caption);
+    const QString handler = QString::fromLatin1(spec.handler);
+    connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
+    tw97_->addAction(action);
+  }
+}
+
+void MainWindow::BuildStatusStrip() {
+  statusBar()->setObjectName(QStringLiteral("StatusStrip"));
+  statusBar_ = new QLabel(this);
+  statusBar_->setObjectName(QStringLiteral("StatusBar"));
+  statusBar()->addWidget(statusBar_, 1);
+
+  statusBar1_ = new QLabel(this);
+  statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
+  statusBar1_->setMinimumWidth(260);
+  statusBar1_->setStyleSheet(QStringLiteral("color: #008080; font-weight: bold; padding: 0 4px;"));
+  statusBar()->addPermanentWidget(statusBar1_);
+
+  panel2_ = new QLabel(this);
+  panel2_->setObjectName(QStringLiteral("Panel2"));
+  panel2_->setMinimumWidth(90);
+  panel2_->setAlignment(Qt::AlignCenter);
+  panel2_->setFrameShape(QFrame::StyledPanel);
+  statusBar()->addPermanentWidget(panel2_);
+
+  progressBar_ = new QProgressBar(this);
+  progressBar_->setObjectName(QStringLiteral("ProgressBar"));
+  progressBar_->setRange(0, 100);
+  progressBar_->setValue(0);
+  progressBar_->setMaximumWidth(160);
+  progressBar_->setTextVisible(false);
+  statusBar()->addPermanentWidget(progressBar_);
+}
+
+void MainWindow::InstallOwnCommands() {
+  SetCommand(QStringLiteral("Bt1CuasoClick"), [this] { Bt1CuasoClick(); });
+  SetCommand(QStringLiteral("Bt2CuasoClick"), [this] { Bt2CuasoClick(); });
+  SetCommand(QStringLiteral("CascadeClick"), [this] { mdi_->cascadeSubWindows(); });
+  SetCommand(QStringLiteral("TileHorizontallyClick"), [this] { TileViewWindows(false); });
+  SetCommand(QStringLiteral("TileVerticallyClick"), [this] { TileViewWindows(true); });
+  SetCommand(QStringLiteral("BtZoomAllClick"), [this] { BtZoomAllClick(); });
+  SetCommand(QStringLiteral("BtZoom3DClick"), [this] { BtZoom3DClick(); });
+  SetCommand(QStringLiteral("BtZoomXYClick"), [this] { SetViewXY(); });
+  SetCommand(QStringLiteral("BtZoomXZClick"), [this] { SetViewXZ(); });
+  SetCommand(QStringLiteral("BtZoomYZClick"), [this] { SetViewYZ(); });
+  SetCommand(QStringLiteral("BtZoomRotateClick"), [this] { MouseModeButton(1222, mcRotate); });
+  SetCommand(QStringLiteral("BtZoomPreClick"), [this] { MouseModeButton(1223, mcZoom); });
+  SetCommand(QStringLiteral("BtZoomPanClick"), [this] { MouseModeButton(1224, mcMove); });
+  SetCommand(QStringLiteral("BtZoomWinClick"), [this] { MouseModeButton(1225, mcZoomWin); });
+  SetCommand(QStringLiteral("ClearMousecontrol"), [this] { ClearMousecontrol(); });
+  SetCommand(QStringLiteral("RamayInClick"), [this] { OutputActiveView(0); });
+  SetCommand(QStringLiteral("RabmpClick"), [this] { OutputActiveView(1); });
+  SetCommand(QStringLiteral("RadxfClick"), [this] { OutputActiveView(2); });
+  SetCommand(QStringLiteral("UnSelectClick"), [this] { UnSelectClick(); });
+  SetCommand(QStringLiteral("MnXoaPTThanhClick"), [this] {
+    XoaPTThanh();
+    KiemtraTool97();
+  });
+  SetCommand(QStringLiteral("ViewDeleteKey"), [this] {
+    XoaPTThanh();
+    XoaPTTam();
+    KiemtraTool97();
+  });
+  SetCommand(QStringLiteral("BtKhoaClick"), [this] { BtKhoaClick(); });
+  SetCommand(QStringLiteral("MnKQNoilucClick"), [this] { MnKQNoilucClick(); });
+  SetCommand(QStringLiteral("MnKQBanveClick"), [this] { MnKQBanveClick(); });
+  SetCommand(QStringLiteral("MnReturnClick"), [this] { MnReturnClick(); });
+  SetCommand(QStringLiteral("FileExit1Execute"), [this] { FileExit1Execute(); });
+  SetCommand(QStringLiteral("helpClick"), [this] { helpClick(); });
+  SetCommand(QStringLiteral("aboutClick"), [this] { aboutClick(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands.
+
+void MainWindow::SetCommand(const QString& handler, std::function<void()> command) {
+  commands_.insert(handler, std::move(command));
+}
+
+void MainWindow::RunCommand(const QString& handler) {
+  if (auto it = commands_.constFind(handler); it != commands_.constEnd()) {
+    // A copy: the command may replace itself while it runs.
+    const std::function<void()> command = *it;
+    command();
+    return;
+  }
+  reporter_.ShowMessageBox(GetText(UnderConstructionTextId));
+}
+
+void MainWindow::SetMenuOpening(const QString& handler, std::function<void()> opening) {
+  menuOpenings_.insert(handler, std::move(opening));
+}
+
+QAction* MainWindow::Action(const QString& name) const { return findChild<QAction*>(name); }
+
+QMenu* MainWindow::Menu(const QString& name) const { return findChild<QMenu*>(name); }
+
+void MainWindow::SetNamedEnabled(const QStringList& names, bool enabled) {
+  for (const QString& name : names) {
+    if (QMenu* menu = Menu(name)) menu->menuAction()->setEnabled(enabled);
+    else if (QAction* action = Action(name)) action->setEnabled(enabled);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Modes and lock.
+
+void MainWindow::ShowMode(ShellMode mode) {
+  mode_ = mode;
+  menuBar()->clear();
+  const auto& menus = menuBars_[static_cast<std::size_t>(static_cast<int>(mode) - 1)];
+  for (QMenu* menu : menus) menuBar()->addMenu(menu);
+
+  const MainToolbarLayout layout = ToolbarLayoutFor(mode);
+  for (QAction* action : toolbar971_->actions()) {
+    const QVariant group = action->property("buttonGroup");
+    if (!group.isValid()) continue;
+    switch (static_cast<ButtonGroup>(group.toInt())) {
+      case ButtonGroup::Always: break;
+      case ButtonGroup::File: action->setVisible(layout.FileButtons); break;
+      case ButtonGroup::Print: action->setVisible(layout.PrintButton); break;
+      case ButtonGroup::Window: action->setVisible(layout.WindowButtons); break;
+      case ButtonGroup::LockRun: action->setVisible(layout.LockAndRun); break;
+      case ButtonGroup::Results: action->setVisible(layout.ResultButtons); break;
+    }
+  }
+  KiemtraTool97();
+}
+
+void MainWindow::SetModelCommandsEnabled(bool enabled) {
+  modelCommandsEnabled_ = enabled;
+  SetNamedEnabled(ModelCommandNames(), enabled);
+  // The level buttons wait for the view-region dialog.
+  if (!enabled) SetNamedEnabled({QStringLiteral("BtZoomUp"), QStringLiteral("BtZoomDown")}, false);
+  ApplyLockState();
+}
+
+void MainWindow::EnableModelCommands() {
+  SetModelCommandsEnabled(true);
+  SetCurrentLoadCaseText(QString());
+}
+
+void MainWindow::ApplyLockState() {
+  const LockPresentation p = LockPresentationFor(model_.ResultsLocked);
+  SetNamedEnabled(LockedModelMenuNames(), modelCommandsEnabled_ && p.ModelMenusEnabled);
+  SetNamedEnabled({QStringLiteral("MnKetqua")}, modelCommandsEnabled_ && p.ResultsMenuEnabled);
+  QAction* lockButton = Action(QStringLiteral("BtKhoa"));
+  lockButton->setEnabled(modelCommandsEnabled_ && p.LockButtonEnabled);
+  lockButton->setIcon(LockIcon(p.LockImage));
+  lockButton->setProperty("lockImage", p.LockImage);
+}
+
+void MainWindow::LockAfterRun() {
+  lock_.LockAfterRun(model_);
+  // A pick that would add to the model must not outlive the lock.
+  for (int slot = 1; slot <= 2; ++slot) {
+    if (ModelViewControl* view = View(slot); view != nullptr && IsModelEditingMouseMode(view->MouseControl())) {
+      ClearMousecontrol();
+      break;
+    }
+  }
+  ApplyLockState();
+  KiemtraTool97();
+}
+
+void MainWindow::BtKhoaClick() {
+  if (lock_.Unlock(model_, reporter_)) ApplyLockState();
+  KiemtraTool97();
+}
+
+void MainWindow::MnKQNoilucClick() {
+  if (!model_.ResultsLocked) return;
+  const std::vector<std::string> stale = lock_.StaleResultFiles(model_);
+  if (!stale.empty()) {
+    reporter_.ShowMessageBox(StaleResultsMessage(stale).toStdString());
+    return;
+  }
+  const int caseCount = model_.LoadCaseCount;
+  if (services_.buildDisplacementFile) {
+    for (int k = 1; k <= caseCount; ++k) services_.buildDisplacementFile(model_, k, caseCount);
+  }
+  SetResultsTitle(QString::fromUtf8(LoadDiagramTitle));
+  ShowMode(ShellMode::Results);
+  Bt1CuasoClick();
+  UnSelectClick();
+  SetCurrentLoadCaseText(QString());
+  EnterResultsModeState(model_);
+  Redraw();
+}
+
+void MainWindow::MnKQBanveClick() {
+  if (services_.readDetailingSideFiles) services_.readDetailingSideFiles(model_);
+  EnterDrawingModeState(model_);
+  ShowMode(ShellMode::Drawing);
+  Bt1CuasoClick();
+  UnSelectClick();
+  Redraw();
+}
+
+void MainWindow::MnReturnClick() {
+  ShowMode(ShellMode::Model);
+  ReturnToModelModeState(model_);
+  SetCurrentLoadCaseText(QString());
+  KiemtraTool97();
+  Redraw();
+}
+
+void MainWindow::FileExit1Execute() {
+  switch (mode_) {
+    case ShellMode::Model:
+      close();
+      return;
+    case ShellMode::Results:
+      model_.Animate = false;
+      MnReturnClick();
+      DeleteResultsViewWorkFiles(model_.WorkFolder, model_.LoadCaseCount);
+      LeaveResultsModeByExitState(model_);
+      KiemtraTool97();
+      Redraw();
+      return;
+    case ShellMode::Drawing:
+      model_.Animate = false;
+      MnReturnClick();
+      return;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Help and About.
+
+void MainWindow::helpClick() { OpenHelpPage(HelpContents); }
+
+void MainWindow::OpenHelpPage(int context) {
+  lastHelpPage_ = HelpPagePath(model_.ProgramFolder, context);
+  if (IsBatchMode()) return;  // no browser for scripts and tests
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(lastHelpPage_)));
+}
+
+void MainWindow::aboutClick() {
+  TfrmAbout about(this);
+  about.exec();
+}
+
+// ---------------------------------------------------------------------------------------------
+// View windows.
+
+int MainWindow::ViewWindowCount() const {
+  int count = 0;
+  for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+    if (auto* window = qobject_cast<ViewWindow*>(sub); window != nullptr && !window->property("closing").toBool()) ++count;
+  }
+  return count;
+}
+
+ModelViewControl* MainWindow::View(int slot) const {
+  if (slot < 1 || slot > 2) return nullptr;
+  return views_[static_cast<std::size_t>(slot - 1)].data();
+}
+
+ModelViewControl* MainWindow::ActiveViewControl() const {
+  if (ModelViewControl* view = View(model_.ActiveView)) return view;
+  for (int slot = 1; slot <= 2; ++slot) {
+    if (ModelViewControl* view = View(slot)) return view;
+  }
+  return nullptr;
+}
+
+ViewWindow* MainWindow::FrontViewWindow() const {
+  if (auto* active = qobject_cast<ViewWindow*>(mdi_->activeSubWindow())) return active;
+  const auto stack = mdi_->subWindowList(QMdiArea::StackingOrder);
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+    if (auto* window = qobject_cast<ViewWindow*>(*it); window != nullptr && !window->property("closing").toBool()) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
+ViewWindow* MainWindow::WindowOfSlot(int slot) const {
+  ModelViewControl* view = View(slot);
+  if (view == nullptr) return nullptr;
+  for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+    if (auto* window = qobject_cast<ViewWindow*>(sub); window != nullptr && window->View() == view) return window;
+  }
+  return nullptr;
+}
+
+ViewWindow* MainWindow::CreateMDIChild(const QString&) {
+  auto* window = new ViewWindow(ViewWindowCount() + 1);
+  window->setWindowTitle(UiText(ThreeDCaptionTextId));
+  connect(window, &ViewWindow::commandRequested, this, [this](const QString& handler) { RunCommand(handler); });
+  connect(window, &ViewWindow::buttonClickRequested, this, [this](const QString& button) {
+    if (QAction* action = Action(button)) action->trigger();
+  });
+  connect(window, &ViewWindow::closing, this, [this](ViewWindow* closing) { ViewWindowClosing(closing); });
+  mdi_->addSubWindow(window);
+  ReadViewWindowSettings(model_, reporter_);
+  window->SetBackground(ColorFromWindowsValue(model_.ViewBackground));
+  return window;
+}
+
+void MainWindow::FreeViewWindows() {
+  for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+    if (qobject_cast<ViewWindow*>(sub) != nullptr) {
+      mdi_->removeSubWindow(sub);
+      delete sub;
+    }
+  }
+  views_ = {};
+}
+
+void MainWindow::ViewWindowClosing(ViewWindow* window) {
+  window->setProperty("closing", true);
+  for (auto& view : views_) {
+    if (view == window->View()) view.clear();
+  }
+}
+
+void MainWindow::OpenViewWindows(int count) {
+  if (ViewWindowCount() == count) return;
+  FreeViewWindows();
+  for (int slot = 1; slot <= count; ++slot) {
+    ViewWindow* window = CreateMDIChild(QString::number(slot));
+    ModelViewControl* view = CreateModelView(model_, slot, window);
+    connect(view, &ModelViewControl::mouseEntered, this, [this](int n) { Active(n); });
+    connect(view, &ModelViewControl::mouseLeft, this, [this](int n) { model_.LastMouseView = n; });
+    views_[static_cast<std::size_t>(slot - 1)] = view;
+    window->SetView(view);
+    window->show();
+  }
+  model_.ActiveView = model_.LastMouseView = count;
+  TileViewWindows(true);
+  if (count == 1) {
+    if (ModelViewControl* view = ActiveViewControl()) view->ZoomExtents(ZoomMargin);
+  } else {
+    for (int slot = 1; slot <= count; ++slot) View(slot)->ZoomExtents(ZoomMargin);
+  }
+  ShowModelPlane();
+  if (!model_.ModelPlane.empty()) BtZoomAllClick();
+}
+
+void MainWindow::Bt1CuasoClick() { OpenViewWindows(1); }
+
+void MainWindow::Bt2CuasoClick() { OpenViewWindows(2); }
+
+void MainWindow::TileViewWindows(bool sideBySide) {
+  QList<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+    if (!sub->property("closing").toBool() && !sub->isHidden()) windows.push_back(sub);
+  }
+  if (windows.isEmpty()) return;
+  const QRect area = mdi_->viewport()->rect();
+  const int n = static_cast<int>(windows.size());
+  for (int i = 0; i < n; ++i) {
+    windows[i]->showNormal();
+    if (sideBySide) {
+      const int left = area.width() * i / n;
+      const int right = area.width() * (i + 1) / n;
+      windows[i]->setGeometry(left, 0, right - left, area.height());
+    } else {
+      const int top = area.height() * i / n;
+      const int bottom = area.height() * (i + 1) / n;
+      windows[i]->setGeometry(0, top, area.width(), bottom - top);
+    }
+  }
+}
+
+void MainWindow::Redraw() {
+  for (int slot = 1; slot <= 2; ++slot) {
+    if (ModelViewControl* view = View(slot)) view->Redraw();
+  }
+}
+
+void MainWindow::SetMouseMode(TMouseControl mode) {
+  for (int slot = 1; slot <= 2; ++slot) {
+    if (ModelViewControl* view = View(slot)) view->SetMouseControl(mode);
+  }
+}
+
+void MainWindow::ClearMousecontrol() {
+  model_.TrackState = 0;
+  SetMouseMode(mcNone);
+  SetStatusText(QString());
+}
+
+void MainWindow::Active(int n) {
+  if (ViewWindowCount() != 2 || model_.PickCount != 1 || n == model_.LastMouseView) return;
+  if (ViewWindow* window = WindowOfSlot(n)) {
+    mdi_->setActiveSubWindow(window);
+    window->widget()->setFocus();
+  }
+  model_.ActiveView = n;
+}
+
+void MainWindow::MouseModeButton(int statusTextId, TMouseControl mode) {
+  SetStatusText(UiText(statusTextId));
+  model_.TrackState = 0;
+  SetMouseMode(mode);
+}
+
+void MainWindow::ApplyPlaneView(ViewDirection direction) {
+  const PlaneViewSetting setting = PlaneViewFor(model_, direction);
+  if (ViewWindow* front = FrontViewWindow()) {
+    front->setWindowTitle(UiText(setting.CaptionTextId) + QString::fromStdString(setting.LevelText));
+  }
+  if (ModelViewControl* view = ActiveViewControl()) {
+    view->SetTheta(setting.Theta);
+    view->SetPhi(setting.Phi);
+    view->Redraw();
+  }
+}
+
+void MainWindow::SetViewXY() { ApplyPlaneView(ViewDirection::XY); }
+void MainWindow::SetViewXZ() { ApplyPlaneView(ViewDirection::XZ); }
+void MainWindow::SetViewYZ() { ApplyPlaneView(ViewDirection::YZ); }
+
+void MainWindow::BtZoom3DClick() {
+  ApplyPlaneView(ViewDirection::ThreeD);
+  BtZoomAllClick();
+}
+
+void MainWindow::BtZoomAllClick() {
+  model_.TrackState = 0;
+  if (ModelViewControl* view = ActiveViewControl()) {
+    view->ZoomExtents(ZoomMargin);
+    view->Redraw();
+  }
+}
+
+void MainWindow::ShowModel() {
+  ShowEditToolbar(model_.DisplayFlags.ShowToolbar);
+  const int open = ViewWindowCount();
+  if (open == 0) {
+    Bt1CuasoClick();
+  } else {
+    for (int slot = 1; slot <= 2; ++slot) {
+      if (ModelViewControl* view = View(slot)) {
+        view->ZoomExtents(ZoomMargin);
+        view->Redraw();
+      }
+    }
+    model_.ActiveView = model_.LastMouseView = open;
+  }
+  if (DirectionOfModelPlane(model_.ModelPlane) == ViewDirection::ThreeD) {
+    BtZoom3DClick();
+  } else {
+    ShowModelPlane();
+    BtZoomAllClick();
+  }
+  KiemtraTool97();
+}
+
+void MainWindow::ShowModelPlane() {
+  const ViewDirection direction = DirectionOfModelPlane(model_.ModelPlane);
+  if (direction != ViewDirection::ThreeD) ApplyPlaneView(direction);
+}
+
+void MainWindow::OutputActiveView(int target) {
+  if (ModelViewControl* view = ActiveViewControl()) view->OutputView(target);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Edit toolbar, deletion, selection.
+
+void MainWindow::KiemtraTool97() {
+  if (!EditToolbarShown()) return;
+  const EditToolbarEnabling enabling = ComputeEditToolbarEnabling(model_, mode_ == ShellMode::Drawing);
+  for (int button = 1; button <= EditToolbarButtonCount; ++button) {
+    const std::optional<bool> enabled = enabling[button];
+    if (!enabled) continue;
+    if (QAction* action = Action(QStringLiteral("SBt%1").arg(button))) action->setEnabled(*enabled);
+  }
+}
+
+void MainWindow::ShowEditToolbar(bool shown) { tw97_->setVisible(shown); }
+
+bool MainWindow::EditToolbarShown() const { return !tw97_->isHidden(); }
+
+bool MainWindow::XoaPTThanh() {
+  const bool changed = quorvat::XoaPTThanh(model_);
+  Redraw();
+  return changed;
+}
+
+bool MainWindow::XoaPTTam() {
+  const bool changed = quorvat::XoaPTTam(model_);
+  Redraw();
+  return changed;
+}
+
+void MainWindow::UnSelectClick() {
+  ClearSelectionFlags(model_);
+  KiemtraTool97();
+  Redraw();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Status strip, caption, recent files.
+
+void MainWindow::SetStatusText(const QString& text) { statusBar_->setText(text); }
+QString MainWindow::StatusText() const { return statusBar_->text(); }
+void MainWindow::SetResultsTitle(const QString& text) { statusBar1_->setText(text); }
+QString MainWindow::ResultsTitle() const { return statusBar1_->text(); }
+void MainWindow::SetUnitsText(const QString& text) { panel2_->setText(text); }
+void MainWindow::SetProgress(int percent) { progressBar_->setValue(std::clamp(percent, 0, 100)); }
+void MainWindow::SetCurrentLoadCaseText(const QString& text) { labelTHT_->setText(text); }
+QString MainWindow::CurrentLoadCaseText() const { return labelTHT_->text(); }
+void MainWindow::SetKeptCaption(const QString& caption) { setWindowTitle(caption); }
+
+void MainWindow::SetRecentFiles(const std::vector<std::string>& paths) {
+  QMenu* fileMenu = Menu(QStringLiteral("MnTep"));
+  for (QAction* action : recentFileActions_) {
+    fileMenu->removeAction(action);
+    action->deleteLater();
+  }
+  recentFileActions_.clear();
+  QAction* before = Action(QStringLiteral("FileExitItem"));
+  int number = 0;
+  for (const std::string& path : paths) {
+    auto* action = new QAction(QStringLiteral("&%1 %2").arg(++number).arg(QString::fromStdString(path)), this);
+    action->setObjectName(QStringLiteral("MRUItem%1").arg(number));
+    connect(action, &QAction::triggered, this, [this, path] {
+      if (services_.openRecentFile) services_.openRecentFile(path);
+      else reporter_.ShowMessageBox(GetText(UnderConstructionTextId));
+    });
+    fileMenu->insertAction(before, action);
+    recentFileActions_.push_back(action);
+  }
+  if (!recentFileActions_.empty()) {
+    QAction* separator = fileMenu->insertSeparator(before);
+    separator->setObjectName(QStringLiteral("MRUEndSeparator"));
+    recentFileActions_.push_back(separator);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Closing (`FormClose`).
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  const bool mayClose = CloseSession(model_, reporter_, [this] { RunCommand(QStringLiteral("FileSaveItemClick")); });
+  if (!mayClose) {
+    event->ignore();
+    return;
+  }
+  RestoreNumberFormats();
+  event->accept();
+}
+
+void MainWindow::RestoreNumberFormats() {
+  if (formatsRestored_) return;
+  formatsRestored_ = true;
+  QLocale::setDefault(savedLocale_);
+  if (!savedNumericLocale_.empty()) std::setlocale(LC_NUMERIC, savedNumericLocale_.c_str());
+}
+
+}  // namespace quorvat

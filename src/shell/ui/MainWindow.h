@@ -1,0 +1,209 @@
+// The main window (`TMainForm`): menu bars by mode, toolbars, status strip and the view windows.
+#pragma once
+
+#include <QHash>
+#include <QLocale>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Bien.h"
+#include "core/ui/MessageBox.h"
+#include "shell/MouseControl.h"
+#include "shell/PlaneViews.h"
+#include "shell/ResultLock.h"
+#include "shell/ShellModes.h"
+
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QProgressBar;
+class QTimer;
+class QToolBar;
+
+namespace quorvat {
+
+class ModelViewControl;
+class ViewWindow;
+
+// The main window of the program. Its menu items and toolbar buttons run commands by handler
+// name ("FileOpenItemClick", "MnTTTTClick", ...); the commands of the window itself are built in,
+// and every other subsystem installs its commands with SetCommand. A command that nothing has
+// installed yet tells the user so ("Underconstruction!").
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Runs the window's creation (`FormCreate`) on the program's one model.
+  explicit MainWindow(Model& model, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  Model& model() { return model_; }
+  Reporter& reporter() { return reporter_; }
+  ResultLock& resultLock() { return lock_; }
+  ShellMode Mode() const { return mode_; }
+
+  // ---- commands ------------------------------------------------------------------------------
+  // Installs (or replaces) the command of a handler name.
+  void SetCommand(const QString& handler, std::function<void()> command);
+  bool HasCommand(const QString& handler) const { return commands_.contains(handler); }
+  // Runs the command of a handler name; without one, says that it is not available yet.
+  void RunCommand(const QString& handler);
+  // Installs what a menu does when it opens (enabling its items, setting check marks).
+  void SetMenuOpening(const QString& handler, std::function<void()> opening);
+  // A menu item, toolbar button or separator by its name; a menu by its name.
+  QAction* Action(const QString& name) const;
+  QMenu* Menu(const QString& name) const;
+
+  // Services of later subsystems that the window's own commands call when they are installed.
+  struct Services {
+    // Builds the displacement work file of load case k of n when results mode is entered.
+    std::function<void(Model&, int k, int n)> buildDisplacementFile;
+    // Reads the detailing side files `<base>.dnv` and `<base>.dam` when drawing mode is entered.
+    std::function<void(Model&)> readDetailingSideFiles;
+    // Opens a model from the recent-file list.
+    std::function<void(const std::string& path)> openRecentFile;
+  };
+  Services& services() { return services_; }
+
+  // ---- view windows --------------------------------------------------------------------------
+  QMdiArea* mdiArea() const { return mdi_; }
+  int ViewWindowCount() const;
+  // The model view of slot 1 or 2, nullptr when that slot holds none.
+  ModelViewControl* View(int slot) const;
+  // The view that commands act on: that of `ActiveView`, or the one left open when the user
+  // closed the other.
+  ModelViewControl* ActiveViewControl() const;
+  // The view window in front.
+  ViewWindow* FrontViewWindow() const;
+
+  // One view window or two (`Bt1CuasoClick`, `Bt2CuasoClick`); nothing when that many are open.
+  void Bt1CuasoClick();
+  void Bt2CuasoClick();
+  // Repaints every open view.
+  void Redraw();
+  // Sets the mouse mode of every open view.
+  void SetMouseMode(TMouseControl mode);
+  // `TrackState` 0, no mouse mode, status text cleared.
+  void ClearMousecontrol();
+  // The mouse entered view n: during a two-point pick with two views open it moves the focus to
+  // that view's window and makes it the active view.
+  void Active(int n);
+  // The plane and 3D views of the active view, and the fit of the whole model.
+  void SetViewXY();
+  void SetViewXZ();
+  void SetViewYZ();
+  void BtZoom3DClick();
+  void BtZoomAllClick();
+
+  // Shows a model just read or imported: the edit toolbar by its display flag, the views opened
+  // or fitted, the model's plane (or 3D) with the whole model in view, the edit toolbar enabled.
+  void ShowModel();
+
+  // ---- edit toolbar, deletion, selection -------------------------------------------------------
+  // Enables the edit toolbar's buttons by the model's state (nothing while the toolbar is hidden).
+  void KiemtraTool97();
+  void ShowEditToolbar(bool shown);
+  bool EditToolbarShown() const;
+  // Deletes the selected members or plates and repaints; nothing while the model is locked.
+  bool XoaPTThanh();
+  bool XoaPTTam();
+  // The Unselect command.
+  void UnSelectClick();
+
+  // ---- status strip, caption, recent files ---------------------------------------------------
+  void SetStatusText(const QString& text);
+  QString StatusText() const;
+  void SetResultsTitle(const QString& text);  // `StatusBar1`
+  QString ResultsTitle() const;
+  void SetUnitsText(const QString& text);     // `Panel2`
+  void SetProgress(int percent);
+  void SetCurrentLoadCaseText(const QString& text);  // `LabelTHT`
+  QString CurrentLoadCaseText() const;
+  QTimer* AnimationTimer() const { return timer1_; }
+  // The kept caption, shown by the window manager's title bar.
+  void SetKeptCaption(const QString& caption);
+  QString KeptCaption() const { return windowTitle(); }
+  void SetRecentFiles(const std::vector<std::string>& paths);
+  // Enables the commands that need a model (after New, Open and the imports), or disables them
+  // (at creation); the lock state then decides about the model and results menus.
+  void SetModelCommandsEnabled(bool enabled);
+  // The window's part of making a model current (`CapNhat`): the model commands enabled, the
+  // menus and lock button by the lock state, the load-case label emptied.
+  void EnableModelCommands();
+
+  // ---- modes and lock ------------------------------------------------------------------------
+  // Locks the model after a successful analysis run.
+  void LockAfterRun();
+  // The lock button: unlocks after the question, deleting the results; never locks.
+  void BtKhoaClick();
+  // Shows the lock state in the menus and on the lock button.
+  void ApplyLockState();
+  void MnKQNoilucClick();  // results mode
+  void MnKQBanveClick();   // drawing mode
+  void MnReturnClick();    // back to model mode
+  void FileExit1Execute(); // exit by mode
+  void helpClick();
+  void aboutClick();
+  // Opens the help page of a help context in the system browser (the index when it has none).
+  void OpenHelpPage(int context);
+  std::string LastHelpPage() const { return lastHelpPage_; }
+
+ protected:
+  // `FormClose`: offers to save, then deletes the files of the session.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenuBars();
+  void BuildToolbars();
+  void BuildStatusStrip();
+  void InstallOwnCommands();
+  void ShowMode(ShellMode mode);
+  void SetNamedEnabled(const QStringList& names, bool enabled);
+  ViewWindow* CreateMDIChild(const QString& text);
+  void OpenViewWindows(int count);
+  void FreeViewWindows();
+  void ViewWindowClosing(ViewWindow* window);
+  ViewWindow* WindowOfSlot(int slot) const;
+  void ApplyPlaneView(ViewDirection direction);
+  void ShowModelPlane();
+  void MouseModeButton(int statusTextId, TMouseControl mode);
+  void TileViewWindows(bool sideBySide);
+  void OutputActiveView(int target);
+  void RestoreNumberFormats();
+
+  Model& model_;
+  QtReporter reporter_;
+  ResultLock lock_;
+  Services services_;
+  ShellMode mode_ = ShellMode::Model;
+  bool modelCommandsEnabled_ = false;
+  std::string lastHelpPage_;
+
+  QHash<QString, std::function<void()>> commands_;
+  QHash<QString, std::function<void()>> menuOpenings_;
+  std::array<std::vector<QMenu*>, 3> menuBars_;  // by mode: model, results, drawing
+  std::vector<QAction*> recentFileActions_;
+
+  QMdiArea* mdi_ = nullptr;
+  std::array<QPointer<ModelViewControl>, 2> views_;
+  QToolBar* toolbar971_ = nullptr;  // main toolbar
+  QToolBar* tw97_ = nullptr;        // edit toolbar
+  QLabel* statusBar_ = nullptr;     // the running command's status text
+  QLabel* statusBar1_ = nullptr;    // title of the shown result layer
+  QLabel* panel2_ = nullptr;        // units
+  QProgressBar* progressBar_ = nullptr;
+  QLabel* labelTHT_ = nullptr;      // current load case
+  QTimer* timer1_ = nullptr;        // the animation
+
+  // Number formats in force before the window set the C forms; restored when it closes.
+  QLocale savedLocale_;
+  std::string savedNumericLocale_;
+  bool formatsRestored_ = false;
+};
+
+}  // namespace quorvat

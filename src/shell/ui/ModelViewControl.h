@@ -1,0 +1,74 @@
+// The model view control of a view window, as the main window drives it (`TGraph3D`'s interface).
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+#include "core/Bien.h"
+#include "shell/MouseControl.h"
+
+namespace quorvat {
+
+// One model view: the model drawn in a parallel projection turned by two angles. The main window
+// keeps one per view window and talks to it only through this interface; the full view replaces
+// the stand-in through SetModelViewFactory.
+class ModelViewControl : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `slot` is the view's place in the main window's view table (1 or 2): the view draws with it,
+  // and it selects the visibility bytes of the joints, members and plates.
+  ModelViewControl(Model& model, int slot, QWidget* parent = nullptr);
+
+  int Slot() const { return slot_; }
+  Model& model() const { return model_; }
+
+  // The view angles in whole degrees; setting one folds it into 0 .. 359 and turns the view.
+  int Theta() const { return theta_; }
+  int Phi() const { return phi_; }
+  void SetTheta(int degrees);
+  void SetPhi(int degrees);
+
+  // Fits every joint shown in this view (the grid points when the model has no joint) into the
+  // control with a margin in pixels. The caller repaints afterwards.
+  virtual void ZoomExtents(int margin) = 0;
+
+  // The mouse mode, kept until another is set.
+  TMouseControl MouseControl() const { return mouseControl_; }
+  virtual void SetMouseControl(TMouseControl mode) { mouseControl_ = mode; }
+
+  // Repaints the control with the layers the display state chooses.
+  virtual void Redraw() { update(); }
+
+  // Sends the view to the printer (0), a BMP file (1) or a DXF file (2), asking for the file itself.
+  virtual void OutputView(int target) = 0;
+
+ signals:
+  // The mouse entered or left the control (the main window's `Active` and `LastMouseView`).
+  void mouseEntered(int slot);
+  void mouseLeft(int slot);
+
+ protected:
+  // Called after an angle changed.
+  virtual void ProjectionChanged() {}
+
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  Model& model_;
+  int slot_;
+  int theta_ = 60;
+  int phi_ = 330;
+  TMouseControl mouseControl_ = mcNone;
+};
+
+// Makes the model view of a view window.
+using ModelViewFactory = std::function<ModelViewControl*(Model& model, int slot, QWidget* parent)>;
+
+// Installs the factory of the full model view; without one, views are the plain wire-frame view.
+void SetModelViewFactory(ModelViewFactory factory);
+ModelViewControl* CreateModelView(Model& model, int slot, QWidget* parent);
+
+}  // namespace quorvat

@@ -1,0 +1,113 @@
+// A view window: a child window of the main window holding one model view.
+#include "shell/ui/ViewWindow.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "core/ui/Fonts.h"
+#include "core/ui/FormTranslation.h"
+#include "shell/ui/ToolbarIcons.h"
+
+namespace quorvat {
+
+namespace {
+
+constexpr int FormFontPixels = 11;
+
+}  // namespace
+
+ViewWindow::ViewWindow(int viewNumber, QWidget* parent) : QMdiSubWindow(parent), viewNumber_(viewNumber) {
+  setObjectName(QStringLiteral("MDIChild%1").arg(viewNumber));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFont(ProgramSansFont(FormFontPixels));
+  setWindowIcon(ToolbarIcon(QStringLiteral("BtZoom3D")));
+
+  // The pop-up menu has fixed captions in both languages.
+  popup_ = new QMenu(this);
+  popup_->setObjectName(QStringLiteral("Pm"));
+  auto addCommand = [this](const char* caption, const char* handler) {
+    const QString name = QString::fromLatin1(handler);
+    popup_->addAction(QString::fromUtf8(caption), this, [this, name] { emit commandRequested(name); });
+  };
+  auto addButton = [this](const char* caption, const char* button) {
+    const QString name = QString::fromLatin1(button);
+    popup_->addAction(QString::fromUtf8(caption), this, [this, name] { emit buttonClickRequested(name); });
+  };
+  addCommand("Thoát", "ClearMousecontrol");
+  popup_->addSeparator();
+  addButton("Tất cả", "BtZoomAll");
+  addButton("Thu phóng", "BtZoomPre");
+  addButton("Di chuyển", "BtZoomPan");
+  addButton("Xoay", "BtZoomRotate");
+  addButton("Cửa sổ", "BtZoomWin");
+
+  PrepareForm(this);
+}
+
+void ViewWindow::SetView(ModelViewControl* view) {
+  view_ = view;
+  setWidget(view);
+  view->installEventFilter(this);
+  SetBackground(background_);
+}
+
+void ViewWindow::SetBackground(const QColor& colour) {
+  // The colour behind the view, not the frame: the title bar keeps the style's colours.
+  background_ = colour;
+  if (view_ == nullptr) return;
+  QPalette p = view_->palette();
+  p.setColor(QPalette::Window, colour);
+  view_->setPalette(p);
+  view_->setAutoFillBackground(true);
+}
+
+bool ViewWindow::HandleKey(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Delete) {
+    emit commandRequested(QStringLiteral("ViewDeleteKey"));
+    return true;
+  }
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  if (event->key() == Qt::Key_N) {
+    emit commandRequested(QStringLiteral("MnChonnutDiemClick"));
+    return true;
+  }
+  if (event->key() == Qt::Key_T) {
+    emit commandRequested(QStringLiteral("MnChonPTThanhDiemClick"));
+    return true;
+  }
+  return false;
+}
+
+bool ViewWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_ && event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event))) return true;
+  return QMdiSubWindow::eventFilter(watched, event);
+}
+
+void ViewWindow::keyPressEvent(QKeyEvent* event) {
+  if (HandleKey(event)) return;
+  QMdiSubWindow::keyPressEvent(event);
+}
+
+void ViewWindow::resizeEvent(QResizeEvent* event) {
+  QMdiSubWindow::resizeEvent(event);
+  if (isMaximized()) setWindowTitle(QString());
+}
+
+void ViewWindow::contextMenuEvent(QContextMenuEvent* event) {
+  // The title bar keeps its own window menu; the client area shows the window's pop-up menu.
+  if (widget() == nullptr || !widget()->geometry().contains(event->pos())) {
+    QMdiSubWindow::contextMenuEvent(event);
+    return;
+  }
+  popup_->exec(event->globalPos());
+  event->accept();
+}
+
+void ViewWindow::closeEvent(QCloseEvent* event) {
+  QMdiSubWindow::closeEvent(event);
+  if (event->isAccepted()) emit closing(this);
+}
+
+}  // namespace quorvat

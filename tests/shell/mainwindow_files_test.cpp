@@ -1,0 +1,269 @@
+// The lock, the deletion of results at unlock, the clean-up at close, the start-up language, the
+// help pages and the version text.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "common/RecordingReporter.h"
+#include "common/TestHome.h"
+#include "core/Bien.h"
+#include "core/DetailingMemberRecord.h"
+#include "core/Language.h"
+#include "shell/HelpPages.h"
+#include "shell/ResultFileCleanup.h"
+#include "shell/ResultLock.h"
+#include "shell/SessionClose.h"
+#include "shell/StartupSettings.h"
+#include "shell/VersionText.h"
+
+namespace {
+
+using namespace quorvat;
+namespace fs = std::filesystem;
+using qvtest::ReadBytes;
+using qvtest::TestHome;
+using qvtest::WriteBytes;
+
+// A named model with two load cases, its work folder in the test's home.
+Model NamedModel() {
+  Model m;
+  m.WorkFolder = TestHome().string();
+  m.ModelFileName = (TestHome() / "job" / "frame.QVM").string();
+  m.ModelBaseName = (TestHome() / "job" / "frame").string();
+  m.LoadCaseCount = 2;
+  WriteBytes(m.ModelFileName, "HETHONG\r\n");
+  return m;
+}
+
+std::vector<std::string> ResultNames() {
+  return {"frame.n1", "frame.c1", "frame.pl1", "frame.n2", "frame.c2", "frame.pl2", "frame.n3", "frame.tkt"};
+}
+
+void WriteResults(const Model& m) {
+  for (const auto& name : ResultNames()) WriteBytes(TestHome() / "job" / name, "r");
+}
+
+void SetAge(const fs::path& path, std::chrono::seconds age) {
+  fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+}
+
+bool Exists(const fs::path& path) { return fs::exists(path); }
+
+std::string DetailingFile(int records, bool arranged) {
+  std::string bytes;
+  for (int i = 0; i < records; ++i) {
+    TDetailingMember member;
+    member.Name = "D1";
+    member.SpanCount = 2;
+    member.Arranged = arranged ? 1 : 0;
+    bytes += EncodeDetailingMember(member);
+  }
+  return bytes;
+}
+
+// ---- the lock -------------------------------------------------------------------------------
+
+TEST(ResultLock, PresentationByState) {
+  const LockPresentation unlocked = LockPresentationFor(false);
+  EXPECT_TRUE(unlocked.ModelMenusEnabled);
+  EXPECT_FALSE(unlocked.ResultsMenuEnabled);
+  EXPECT_EQ(unlocked.LockImage, 31);
+  EXPECT_FALSE(unlocked.LockButtonEnabled);  // the button never locks
+  const LockPresentation locked = LockPresentationFor(true);
+  EXPECT_FALSE(locked.ModelMenusEnabled);
+  EXPECT_TRUE(locked.ResultsMenuEnabled);
+  EXPECT_EQ(locked.LockImage, 32);
+  EXPECT_TRUE(locked.LockButtonEnabled);
+}
+
+TEST(ResultLock, ARunLocksAndRemovesResultsOlderThanTheModel) {
+  Model m = NamedModel();
+  WriteResults(m);
+  // The design results are left from an earlier run: older than the model file the run wrote.
+  SetAge(TestHome() / "job" / "frame.tkt", std::chrono::hours(2));
+  ResultLock lock;
+  lock.LockAfterRun(m);
+  EXPECT_TRUE(m.ResultsLocked);
+  EXPECT_FALSE(Exists(TestHome() / "job" / "frame.tkt"));
+  EXPECT_TRUE(Exists(TestHome() / "job" / "frame.n1"));
+  EXPECT_TRUE(lock.StaleResultFiles(m).empty());
+
+  // Saving the locked model again does not make its results stale.
+  WriteBytes(m.ModelFileName, "HETHONG\r\n");
+  fs::last_write_time(m.ModelFileName, fs::file_time_type::clock::now() + std::chrono::hours(1));
+  EXPECT_TRUE(lock.StaleResultFiles(m).empty());
+
+  // Results found beside a model saved under another name are older than the analysed model.
+  m.ModelBaseName = (TestHome() / "job" / "other").string();
+  WriteBytes(TestHome() / "job" / "other.c1", "old");
+  SetAge(TestHome() / "job" / "other.c1", std::chrono::hours(3));
+  const auto stale = lock.StaleResultFiles(m);
+  ASSERT_EQ(stale.size(), 1u);
+  EXPECT_EQ(fs::path(stale[0]).filename(), "other.c1");
+}
+
+TEST(ResultLock, UnlockWithNoKeepsEverything) {
+  Model m = NamedModel();
+  WriteResults(m);
+  WriteBytes(TestHome() / "chuyenvi.c1", "w");
+  ResultLock lock;
+  lock.LockAfterRun(m);
+  qvtest::RecordingReporter reporter;
+  reporter.answers = {false};
+  EXPECT_FALSE(lock.Unlock(m, reporter));
+  EXPECT_TRUE(m.ResultsLocked);
+  ASSERT_EQ(reporter.questions.size(), 1u);
+  EXPECT_EQ(reporter.questions[0], DeleteResultsQuestion);
+  for (const auto& name : ResultNames()) EXPECT_TRUE(Exists(TestHome() / "job" / name)) << name;
+  EXPECT_TRUE(Exists(TestHome() / "chuyenvi.c1"));
+}
+
+TEST(ResultLock, UnlockDeletesResultsButKeepsTheDetailingMembers) {
+  Model m = NamedModel();
+  WriteResults(m);
+  WriteBytes(TestHome() / "job" / "frame.dlt", "job");
+  WriteBytes(TestHome() / "job" / "frame.dam", DetailingFile(2, true) + "tail");
+  WriteBytes(TestHome() / "job" / "frame.nlt", "report");
+  WriteBytes(TestHome() / "CHUYENVI.C2", "w");
+  WriteBytes(TestHome() / "Noiluc.tem", "w");
+  TDetailingMember member;
+  member.Arranged = 1;
+  m.DetailingMembers.Add(member);
+  m.BarsArranged = true;
+
+  ResultLock lock;
+  lock.LockAfterRun(m);
+  qvtest::RecordingReporter reporter;
+  reporter.answers = {true};
+  ASSERT_TRUE(lock.Unlock(m, reporter));
+  EXPECT_FALSE(m.ResultsLocked);
+  for (const auto& name : ResultNames()) EXPECT_FALSE(Exists(TestHome() / "job" / name)) << name;
+  EXPECT_FALSE(Exists(TestHome() / "job" / "frame.dlt"));
+  EXPECT_FALSE(Exists(TestHome() / "CHUYENVI.C2"));
+  EXPECT_FALSE(Exists(TestHome() / "Noiluc.tem"));
+  EXPECT_TRUE(Exists(TestHome() / "job" / "frame.nlt"));  // the text reports stay
+
+  // The detailing members stay, with their arrangement marked as not done.
+  const std::string dam = ReadBytes(TestHome() / "job" / "frame.dam");
+  EXPECT_EQ(dam, DetailingFile(2, false) + "tail");
+  EXPECT_EQ(m.DetailingMembers[1].Arranged, 0);
+  EXPECT_FALSE(m.BarsArranged);
+  EXPECT_TRUE(reporter.messages.empty());
+
+  // An unlocked model cannot be "unlocked" again: nothing is asked.
+  EXPECT_FALSE(lock.Unlock(m, reporter));
+  EXPECT_EQ(reporter.questions.size(), 1u);
+}
+
+// ---- closing --------------------------------------------------------------------------------
+
+void WriteSessionFiles() {
+  for (const char* name : {"Quorvat.sys", "Quorvat.err", "Quorvat.end", "Noiluc.tem"}) WriteBytes(TestHome() / name, "x");
+  for (int k = 1; k <= 20; ++k) WriteBytes(TestHome() / ("chuyenvi.c" + std::to_string(k)), "x");
+}
+
+bool AnySessionFileLeft() {
+  for (const auto& entry : fs::directory_iterator(TestHome())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("Quorvat.", 0) == 0 || name.rfind("chuyenvi.c", 0) == 0 || name == "Noiluc.tem") return true;
+  }
+  return false;
+}
+
+TEST(CloseSession, UnmodifiedModelAsksNothingAndCleansUp) {
+  Model m = NamedModel();
+  WriteSessionFiles();
+  qvtest::RecordingReporter reporter;
+  bool saved = false;
+  EXPECT_TRUE(CloseSession(m, reporter, [&] { saved = true; }));
+  EXPECT_TRUE(reporter.questions.empty());
+  EXPECT_FALSE(saved);
+  EXPECT_FALSE(AnySessionFileLeft());
+  EXPECT_TRUE(Exists(m.ModelFileName));
+}
+
+TEST(CloseSession, ModifiedModelByAnswer) {
+  SetCurrentLanguage(LanguageEnglish);
+  struct Case {
+    const char* name;
+    bool answer;
+    bool saveSucceeds;
+    bool closes;
+  } cases[] = {
+      {"no drops the changes", false, false, true},
+      {"yes with a good save", true, true, true},
+      {"yes but the save failed", true, false, false},
+  };
+  for (const Case& c : cases) {
+    Model m = NamedModel();
+    m.ModelModified = true;
+    WriteSessionFiles();
+    qvtest::RecordingReporter reporter;
+    reporter.answers = {c.answer};
+    int saves = 0;
+    const bool closed = CloseSession(m, reporter, [&] {
+      ++saves;
+      if (c.saveSucceeds) m.ModelModified = false;
+    });
+    EXPECT_EQ(closed, c.closes) << c.name;
+    ASSERT_EQ(reporter.questions.size(), 1u) << c.name;
+    EXPECT_EQ(reporter.questions[0], "File has changed, save?") << c.name;
+    EXPECT_EQ(saves, c.answer ? 1 : 0) << c.name;
+    EXPECT_EQ(AnySessionFileLeft(), !c.closes) << c.name;
+  }
+  SetCurrentLanguage(LanguageVietnamese);
+}
+
+// ---- start-up settings, help, version -------------------------------------------------------
+
+TEST(StartupLanguage, FromTheSettingsFile) {
+  const std::string path = (TestHome() / "Quorvat.ini").string();
+  EXPECT_EQ(StartupLanguage(path, LanguageEnglish), LanguageVietnamese);  // no file: Vietnamese
+  struct Case {
+    const char* value;
+    int expected;
+  } cases[] = {{"VIET", LanguageVietnamese}, {"ANH", LanguageEnglish}, {"FR", LanguageEnglish}, {"anh", LanguageEnglish}};
+  for (const Case& c : cases) {
+    WriteBytes(path, std::string("[MAUSAC]\r\nLUOI=1\r\nNGONNGU=") + c.value + "\r\n[TYLE]\r\n");
+    EXPECT_EQ(StartupLanguage(path, LanguageEnglish), c.expected) << c.value;
+  }
+  WriteBytes(path, "[MAUSAC]\r\nNGONNGU=anh\r\n");
+  EXPECT_EQ(StartupLanguage(path, LanguageVietnamese), LanguageVietnamese);  // exact comparison
+}
+
+TEST(HelpPages, ContextPageOrTheIndex) {
+  const std::string folder = TestHome().string();
+  WriteBytes(TestHome() / "help" / "index.html", "<html/>");
+  WriteBytes(TestHome() / "help" / "78.html", "<html/>");
+  EXPECT_EQ(fs::path(HelpPagePath(folder, 78)).filename(), "78.html");
+  EXPECT_EQ(fs::path(HelpPagePath(folder, 107)).filename(), "index.html");
+  EXPECT_EQ(fs::path(HelpPagePath(folder, HelpContents)).filename(), "index.html");
+}
+
+TEST(HelpPages, TheShippedIndexExists) {
+  EXPECT_TRUE(fs::is_regular_file(fs::path(QUORVAT_TEST_DATA_DIR) / ".." / ".." / "data" / "help" / "index.html"));
+}
+
+TEST(VersionText, FormatsFourParts) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {{"1.0.0", "1.0.0.0"}, {"4.0.1.23", "4.0.1.23"}, {"2", "2.0.0.0"}, {"", ""},
+               {"1.x.0", ""},        {"1.2.3.4.5", ""},         {"1..2", ""},    {"70000.1", ""}, {"-1.0", ""}};
+  for (const Case& c : cases) EXPECT_EQ(FormatVersionText(c.in), c.out) << c.in;
+  EXPECT_EQ(GetVersionString(), FormatVersionText(QUORVAT_VERSION));
+  EXPECT_FALSE(GetVersionString().empty());
+}
+
+TEST(VersionText, CreditsCarryTheVersionLineInBothBlocks) {
+  const auto lines = AboutCreditsLines("1.0.0.0");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Phiên bản 1.0.0.0"), 2);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(51, '=')), 2);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(28, '*')), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(12, '*')), 1);
+  const auto empty = AboutCreditsLines("");
+  EXPECT_EQ(std::count(empty.begin(), empty.end(), "Phiên bản "), 2);
+}
+
+}  // namespace

@@ -1,0 +1,311 @@
+// The main window's logic on the model: edit-toolbar enabling, deletion of members and plates,
+// and what the mode switches do to the program state.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/Bien.h"
+#include "shell/EditToolbar.h"
+#include "shell/ElementDeletion.h"
+#include "shell/PlaneViews.h"
+#include "shell/ShellModes.h"
+
+namespace {
+
+using namespace quorvat;
+
+int Node(Model& m, int number, double x, double y, double z) {
+  TGraphNode n;
+  n.Number = static_cast<std::uint16_t>(number);
+  n.X = x;
+  n.Y = y;
+  n.Z = z;
+  m.Nodes.push_back(n);
+  m.LastNodeNo = std::max(m.LastNodeNo, number);
+  return static_cast<int>(m.Nodes.size()) - 1;
+}
+
+int Member(Model& m, int number, int i, int j) {
+  TGraphLine line;
+  line.Number = static_cast<std::uint16_t>(number);
+  line.NodeI = static_cast<std::uint16_t>(i);
+  line.NodeJ = static_cast<std::uint16_t>(j);
+  m.Members.push_back(line);
+  m.LastMemberNo = std::max(m.LastMemberNo, number);
+  return static_cast<int>(m.Members.size()) - 1;
+}
+
+int Plate(Model& m, int number, std::array<int, 4> corners) {
+  TGraphShell shell;
+  shell.Number = static_cast<std::uint16_t>(number);
+  for (std::size_t k = 0; k < 4; ++k) shell.Corners[k] = static_cast<std::uint16_t>(corners[k]);
+  m.Shells.push_back(shell);
+  m.LastShellNo = std::max(m.LastShellNo, number);
+  return static_cast<int>(m.Shells.size()) - 1;
+}
+
+// A portal frame (joints 1-4, members 1-3) beside a plate on joints 5-8; joint 9 is free.
+Model PortalAndPlate() {
+  Model m;
+  Node(m, 1, 0, 0, 0);
+  Node(m, 2, 0, 0, 3);
+  Node(m, 3, 6, 0, 3);
+  Node(m, 4, 6, 0, 0);
+  for (int k = 5; k <= 8; ++k) Node(m, k, 10 + k, 0, 0);
+  Node(m, 9, 20, 0, 0);
+  Member(m, 1, 1, 2);
+  Member(m, 2, 2, 3);
+  Member(m, 3, 3, 4);
+  Plate(m, 1, {5, 6, 7, 8});
+  return m;
+}
+
+std::vector<int> Numbers(const auto& records) {
+  std::vector<int> numbers;
+  for (const auto& r : records) numbers.push_back(r.Number);
+  return numbers;
+}
+
+// ---- edit toolbar ---------------------------------------------------------------------------
+
+struct ToolbarCase {
+  const char* name;
+  bool jointSelected;
+  bool memberSelected;
+  int currentLoadCase;
+  int loadCaseCount;
+  bool drawing;
+  // expected for SBt3, 5, 7, 9, 10, 13, 14, 18, 20
+  bool sbt3, sbt5, sbt7, sbt9, sbt10, sbt13, sbt14, sbt18, sbt20;
+};
+
+TEST(EditToolbarEnabling, UnlockedFollowsSelectionAndLoadCases) {
+  const ToolbarCase cases[] = {
+      {"nothing selected", false, false, 0, 0, false, true, false, false, true, false, false, false, true, true},
+      {"joint, no load case chosen", true, false, 0, 2, false, true, false, true, true, false, false, true, true, true},
+      {"joint and load case", true, false, 1, 2, false, true, false, true, true, false, true, true, true, true},
+      {"member and load case", false, true, 2, 2, false, true, true, false, true, true, false, true, true, true},
+      {"member, no load case", false, true, 0, 1, false, true, true, false, true, false, false, true, true, true},
+      {"drawing bar shown", false, false, 0, 0, true, true, false, false, true, false, false, false, true, true},
+  };
+  for (const auto& c : cases) {
+    Model m = PortalAndPlate();
+    m.Nodes[0].Selected = c.jointSelected;
+    m.Members[0].Selected = c.memberSelected;
+    m.CurrentLoadCase = c.currentLoadCase;
+    m.LoadCaseCount = c.loadCaseCount;
+    const EditToolbarEnabling e = ComputeEditToolbarEnabling(m, c.drawing);
+    EXPECT_EQ(e[3], c.sbt3) << c.name;
+    for (int b : {5, 6, 8, 15}) EXPECT_EQ(e[b], c.sbt5) << c.name << " SBt" << b;
+    EXPECT_EQ(e[7], c.sbt7) << c.name;
+    EXPECT_EQ(e[9], c.sbt9) << c.name;
+    for (int b : {10, 11, 12}) EXPECT_EQ(e[b], c.sbt10) << c.name << " SBt" << b;
+    EXPECT_EQ(e[13], c.sbt13) << c.name;
+    EXPECT_EQ(e[14], c.sbt14) << c.name;
+    EXPECT_EQ(e[18], c.sbt18) << c.name;
+    EXPECT_EQ(e[20], c.sbt20) << c.name;
+    for (int b : {1, 2, 4, 16, 17, 19}) EXPECT_FALSE(e[b].has_value()) << c.name << " SBt" << b;
+  }
+}
+
+TEST(EditToolbarEnabling, AddFrameNeedsThreeJointsOrAGrid) {
+  Model m;
+  Node(m, 1, 0, 0, 0);
+  Node(m, 2, 1, 0, 0);
+  EXPECT_EQ(ComputeEditToolbarEnabling(m, false)[EditButton::AddFrame], false);
+  m.GridPoints.push_back({});
+  EXPECT_EQ(ComputeEditToolbarEnabling(m, false)[EditButton::AddFrame], true);
+  m.GridPoints.clear();
+  Node(m, 3, 2, 0, 0);
+  EXPECT_EQ(ComputeEditToolbarEnabling(m, false)[EditButton::AddFrame], true);
+}
+
+TEST(EditToolbarEnabling, LockedDisablesEveryEditButton) {
+  Model m = PortalAndPlate();
+  m.Members[0].Selected = 1;
+  m.Nodes[0].Selected = 1;
+  m.CurrentLoadCase = 1;
+  m.LoadCaseCount = 1;
+  m.ResultsLocked = true;
+  for (bool drawing : {false, true}) {
+    const EditToolbarEnabling e = ComputeEditToolbarEnabling(m, drawing);
+    EXPECT_EQ(e[EditButton::SelectJoints], !drawing);
+    for (int b = 5; b <= 15; ++b) EXPECT_EQ(e[b], false) << "SBt" << b;
+    EXPECT_EQ(e[EditButton::Grid], false);
+    EXPECT_EQ(e[EditButton::AddFrame], false);
+    for (int b : {1, 2, 4, 16, 17, 19}) EXPECT_FALSE(e[b].has_value()) << "SBt" << b;
+  }
+}
+
+// ---- deletion -------------------------------------------------------------------------------
+
+TEST(XoaPTThanh, AllMembersSelectedLeavesOnlyThePlateJoints) {
+  Model m = PortalAndPlate();
+  for (auto& member : m.Members) member.Selected = 1;
+  ASSERT_TRUE(XoaPTThanh(m));
+  EXPECT_TRUE(m.Members.empty());
+  std::vector<int> joints = Numbers(m.Nodes);
+  std::sort(joints.begin(), joints.end());
+  EXPECT_EQ(joints, (std::vector<int>{5, 6, 7, 8}));  // plate joints survive, the free joint 9 goes
+  EXPECT_EQ(m.LastMemberNo, 0);
+  EXPECT_EQ(m.LastNodeNo, 8);
+  EXPECT_EQ(m.LastShellNo, 1);
+  EXPECT_TRUE(m.ModelModified);
+}
+
+TEST(XoaPTThanh, MovesTheLastRecordIntoTheGapAndKeepsSharedJoints) {
+  Model m = PortalAndPlate();
+  m.Shells.clear();
+  m.Nodes.resize(4);
+  m.Members[0].Selected = 1;  // member 1 (joints 1-2): joint 1 becomes unused, joint 2 stays
+  m.Dimensions.Add({1, 3});   // measured from the joint that goes
+  m.Dimensions.Add({2, 3});
+  ASSERT_TRUE(XoaPTThanh(m));
+  EXPECT_EQ(Numbers(m.Members), (std::vector<int>{3, 2}));
+  EXPECT_EQ(Numbers(m.Nodes), (std::vector<int>{4, 2, 3}));
+  EXPECT_EQ(m.LastMemberNo, 3);
+  EXPECT_EQ(m.LastNodeNo, 4);
+  ASSERT_EQ(m.Dimensions.Count(), 1);
+  EXPECT_EQ(m.Dimensions[1].NodeA, 2);
+}
+
+TEST(XoaPTThanh, HighestNumbersFollowWhatIsLeft) {
+  Model m = PortalAndPlate();
+  m.Shells.clear();
+  m.Nodes.resize(4);
+  m.Members[2].Selected = 1;  // member 3 (joints 3-4): joint 4 goes
+  ASSERT_TRUE(XoaPTThanh(m));
+  EXPECT_EQ(m.LastMemberNo, 2);
+  EXPECT_EQ(m.LastNodeNo, 3);
+}
+
+TEST(XoaPTThanh, NothingWhileLockedOrWithoutMembers) {
+  Model locked = PortalAndPlate();
+  for (auto& member : locked.Members) member.Selected = 1;
+  locked.ResultsLocked = true;
+  EXPECT_FALSE(XoaPTThanh(locked));
+  EXPECT_EQ(locked.Members.size(), 3u);
+  EXPECT_EQ(locked.Nodes.size(), 9u);
+  EXPECT_FALSE(locked.ModelModified);
+
+  Model plateOnly;
+  for (int k = 1; k <= 5; ++k) Node(plateOnly, k, k, 0, 0);
+  Plate(plateOnly, 1, {1, 2, 3, 4});
+  EXPECT_FALSE(XoaPTThanh(plateOnly));
+  EXPECT_EQ(plateOnly.Nodes.size(), 5u);  // even the free joint stays: the command did nothing
+  EXPECT_FALSE(plateOnly.ModelModified);
+}
+
+TEST(XoaPTTam, DeletesSelectedPlatesAndTheirUnusedJoints) {
+  Model m = PortalAndPlate();
+  Plate(m, 2, {1, 2, 3, 4});  // a plate on the frame's joints
+  m.Shells[0].Selected = 1;
+  ASSERT_TRUE(XoaPTTam(m));
+  EXPECT_EQ(Numbers(m.Shells), (std::vector<int>{2}));
+  std::vector<int> joints = Numbers(m.Nodes);
+  std::sort(joints.begin(), joints.end());
+  EXPECT_EQ(joints, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(m.LastShellNo, 2);
+  EXPECT_EQ(m.LastNodeNo, 4);
+  EXPECT_EQ(m.Members.size(), 3u);
+  EXPECT_TRUE(m.ModelModified);
+}
+
+// ---- modes ----------------------------------------------------------------------------------
+
+TEST(ShellModes, ReturnFromResultsClearsTheLoadCaseAndSelectionButKeepsTheList) {
+  Model m = PortalAndPlate();
+  m.LoadCaseCount = 2;
+  EnterResultsModeState(m);
+  EXPECT_EQ(m.CurrentLoadCase, 1);
+  EXPECT_TRUE(m.DisplayFlags.ShowMemberLoads);
+  EXPECT_FALSE(m.ShowLoadDiagram);
+
+  m.ShowForceDiagram = true;
+  m.ShowLoadValues = true;
+  m.Members[1].Selected = 1;
+  m.Nodes[2].Selected = 1;
+  m.Shells[0].Selected = 1;
+  m.SelectionList = {2};
+  m.SelectionKind = 2;
+  ReturnToModelModeState(m);
+  EXPECT_EQ(m.CurrentLoadCase, 0);
+  EXPECT_TRUE(m.ShowLoadDiagram);
+  EXPECT_FALSE(m.ShowForceDiagram);
+  EXPECT_FALSE(m.ShowLoadValues);
+  EXPECT_EQ(m.Members[1].Selected, 0);
+  EXPECT_EQ(m.Nodes[2].Selected, 0);
+  EXPECT_EQ(m.Shells[0].Selected, 0);
+  EXPECT_EQ(m.SelectionList, (std::vector<std::uint16_t>{2}));
+  // With no load case chosen the load buttons wait.
+  m.Members[0].Selected = 1;
+  EXPECT_EQ(ComputeEditToolbarEnabling(m, false)[EditButton::PointLoad], false);
+
+  LeaveResultsModeByExitState(m);
+  EXPECT_EQ(m.CurrentLoadCase, 1);
+}
+
+TEST(ShellModes, DrawingModeCountsBarsArrangedOnlyWhenAMemberIsArranged) {
+  Model m;
+  m.ShowDisplacement = true;
+  m.Animate = true;
+  EnterDrawingModeState(m);
+  EXPECT_FALSE(m.BarsArranged);
+  EXPECT_FALSE(m.ShowDisplacement);
+  EXPECT_FALSE(m.Animate);
+
+  TDetailingMember member;
+  m.DetailingMembers.Add(member);
+  EnterDrawingModeState(m);
+  EXPECT_FALSE(m.BarsArranged);  // grouped, but its arrangement is not done
+  m.DetailingMembers[1].Arranged = 1;
+  EnterDrawingModeState(m);
+  EXPECT_TRUE(m.BarsArranged);
+}
+
+TEST(ShellModes, ToolbarGroupsByMode) {
+  const MainToolbarLayout model = ToolbarLayoutFor(ShellMode::Model);
+  EXPECT_TRUE(model.FileButtons && model.WindowButtons && model.LockAndRun && model.PrintButton);
+  EXPECT_FALSE(model.ResultButtons);
+  const MainToolbarLayout results = ToolbarLayoutFor(ShellMode::Results);
+  EXPECT_FALSE(results.FileButtons || results.WindowButtons || results.LockAndRun);
+  EXPECT_TRUE(results.PrintButton && results.ResultButtons);
+  const MainToolbarLayout drawing = ToolbarLayoutFor(ShellMode::Drawing);
+  EXPECT_FALSE(drawing.FileButtons || drawing.WindowButtons || drawing.LockAndRun || drawing.ResultButtons);
+  EXPECT_TRUE(drawing.PrintButton);
+}
+
+// ---- plane views ----------------------------------------------------------------------------
+
+TEST(PlaneViews, CaptionsAndAnglesByPlaneAndLevel) {
+  Model m;
+  struct Case {
+    ViewDirection direction;
+    int plainId, levelId, theta, phi;
+    std::size_t rangeIndex;
+  } cases[] = {
+      {ViewDirection::XY, 42, 43, 90, 270, 2},
+      {ViewDirection::XZ, 44, 45, 90, 0, 1},
+      {ViewDirection::YZ, 46, 47, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    m.ViewRange = {};
+    PlaneViewSetting s = PlaneViewFor(m, c.direction);
+    EXPECT_EQ(s.CaptionTextId, c.plainId);
+    EXPECT_EQ(s.LevelText, "");
+    EXPECT_EQ(s.Theta, c.theta);
+    EXPECT_EQ(s.Phi, c.phi);
+    m.ViewRange[c.rangeIndex] = "3.000";
+    s = PlaneViewFor(m, c.direction);
+    EXPECT_EQ(s.CaptionTextId, c.levelId);
+    EXPECT_EQ(s.LevelText, "3.000");
+  }
+  const PlaneViewSetting threeD = PlaneViewFor(m, ViewDirection::ThreeD);
+  EXPECT_EQ(threeD.CaptionTextId, 41);
+  EXPECT_EQ(threeD.Theta, 60);
+  EXPECT_EQ(threeD.Phi, 330);
+  EXPECT_EQ(DirectionOfModelPlane("XZ"), ViewDirection::XZ);
+  EXPECT_EQ(DirectionOfModelPlane(""), ViewDirection::ThreeD);
+}
+
+}  // namespace

@@ -1,0 +1,434 @@
+// The main window: creation, view windows, modes and lock, keys and pop-up of a view window,
+// the About box and closing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+
+#include <filesystem>
+
+#include "common/RecordingReporter.h"
+#include "common/TestHome.h"
+#include "core/Language.h"
+#include "core/ui/FormTranslation.h"
+#include "core/ui/MessageBox.h"
+#include "shell/ui/AboutBox.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/ModelViewControl.h"
+#include "shell/ui/ViewWindow.h"
+
+namespace {
+
+using namespace quorvat;
+namespace fs = std::filesystem;
+
+// A model view that records what the main window asks of it.
+class RecordingView : public ModelViewControl {
+ public:
+  using ModelViewControl::ModelViewControl;
+  void ZoomExtents(int margin) override {
+    ++zooms;
+    lastMargin = margin;
+  }
+  void OutputView(int target) override { outputs.push_back(target); }
+  int zooms = 0;
+  int lastMargin = 0;
+  std::vector<int> outputs;
+};
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetCurrentLanguage(LanguageVietnamese);
+    SetModelViewFactory([](Model& model, int slot, QWidget* parent) -> ModelViewControl* {
+      return new RecordingView(model, slot, parent);
+    });
+    SetBoxRedirect(&reporter);
+  }
+  void TearDown() override {
+    SetBoxRedirect(nullptr);
+    SetModelViewFactory(nullptr);
+    SetCurrentLanguage(LanguageVietnamese);
+  }
+
+  // A portal frame of four joints and three members, all selected.
+  static void AddPortal(Model& m) {
+    const double xyz[4][3] = {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 0}};
+    for (int k = 0; k < 4; ++k) AddNode(m, xyz[k][0], xyz[k][1], xyz[k][2]);
+    for (int k = 1; k <= 3; ++k) AddMember(m, k, k + 1);
+    for (auto& member : m.Members) member.Selected = 1;
+  }
+
+  RecordingView* ViewOf(MainWindow& w, int slot) { return static_cast<RecordingView*>(w.View(slot)); }
+
+  static QStringList BarTitles(MainWindow& w) {
+    QStringList titles;
+    for (QAction* a : w.menuBar()->actions()) titles << a->text();
+    return titles;
+  }
+
+  static bool Enabled(MainWindow& w, const char* name) {
+    if (QMenu* menu = w.Menu(QString::fromLatin1(name))) return menu->menuAction()->isEnabled();
+    return w.Action(QString::fromLatin1(name))->isEnabled();
+  }
+
+  static bool Visible(MainWindow& w, const char* name) { return w.Action(QString::fromLatin1(name))->isVisible(); }
+
+  qvtest::RecordingReporter reporter;
+  Model model;
+};
+
+TEST_F(MainWindowTest, CreationShowsTheModelBarWithModelCommandsDisabled) {
+  MainWindow w(model);
+  EXPECT_EQ(w.Mode(), ShellMode::Model);
+  EXPECT_EQ(BarTitles(w).first(), QStringLiteral("Tệp"));
+  EXPECT_EQ(BarTitles(w).size(), 14);
+  for (const char* name : {"FileSaveItem", "MnXem", "MnChon", "MnSodo", "MnTaitrong", "MnKetqua", "MnPhanTich",
+                           "BtSave", "Bt1Cuaso", "BtZoomAll", "BtZoomUp", "BtKhoa", "BtTinhToan", "BtInAn"}) {
+    EXPECT_FALSE(Enabled(w, name)) << name;
+  }
+  EXPECT_TRUE(Enabled(w, "FileNewItem"));
+  EXPECT_TRUE(Enabled(w, "FileOpenItem"));
+  EXPECT_FALSE(w.EditToolbarShown());
+  EXPECT_FALSE(Visible(w, "BtSodo"));
+  EXPECT_FALSE(Visible(w, "btBdChitiet"));
+  EXPECT_TRUE(Visible(w, "BtNew"));
+  EXPECT_TRUE(w.Action(QStringLiteral("MnKQBanve"))->isVisible());  // drawing mode is reachable
+  EXPECT_EQ(w.KeptCaption(), QStringLiteral("Quorvat - Chương trình phân tích, thiết kế kết cấu hỗn hợp"));
+  EXPECT_EQ(w.model().WorkFolder, qvtest::TestHome().string());
+  EXPECT_FALSE(w.model().SteelLibrary.empty());
+}
+
+TEST_F(MainWindowTest, OneWindowWithOneOpenDoesNothing) {
+  MainWindow w(model);
+  w.Bt1CuasoClick();
+  ASSERT_EQ(w.ViewWindowCount(), 1);
+  ModelViewControl* first = w.View(1);
+  const int zooms = ViewOf(w, 1)->zooms;
+  w.Bt1CuasoClick();
+  EXPECT_EQ(w.View(1), first);
+  EXPECT_EQ(ViewOf(w, 1)->zooms, zooms);  // no re-fit
+
+  w.Bt2CuasoClick();
+  ASSERT_EQ(w.ViewWindowCount(), 2);
+  EXPECT_NE(w.View(1), nullptr);
+  EXPECT_NE(w.View(2), nullptr);
+  EXPECT_EQ(w.model().ActiveView, 2);
+  EXPECT_EQ(ViewOf(w, 1)->lastMargin, 20);
+  EXPECT_EQ(w.View(2)->Theta(), 60);
+  EXPECT_EQ(w.View(2)->Phi(), 330);
+
+  w.Bt1CuasoClick();  // from two: both freed, one new
+  ASSERT_EQ(w.ViewWindowCount(), 1);
+  EXPECT_EQ(w.View(2), nullptr);
+  EXPECT_EQ(w.model().ActiveView, 1);
+}
+
+TEST_F(MainWindowTest, ModelPlaneTurnsTheNewViewAndNamesTheWindow) {
+  MainWindow w(model);
+  w.model().ModelPlane = "XZ";
+  w.Bt1CuasoClick();
+  EXPECT_EQ(w.View(1)->Theta(), 90);
+  EXPECT_EQ(w.View(1)->Phi(), 0);
+  EXPECT_EQ(w.FrontViewWindow()->windowTitle(), QStringLiteral("Xem XZ"));
+  w.model().ViewRange[2] = "3.000";
+  w.SetViewXY();
+  EXPECT_EQ(w.FrontViewWindow()->windowTitle(), QStringLiteral("Xem XY, Z=3.000"));
+  EXPECT_EQ(w.View(1)->Phi(), 270);
+  w.BtZoom3DClick();
+  EXPECT_EQ(w.FrontViewWindow()->windowTitle(), QStringLiteral("Xem 3D"));
+  EXPECT_EQ(w.View(1)->Theta(), 60);
+}
+
+TEST_F(MainWindowTest, ActiveMovesTheFocusOnlyInTheMiddleOfATwoPointPick) {
+  MainWindow w(model);
+  w.Bt2CuasoClick();
+  Model& m = w.model();
+  m.ActiveView = 2;
+  m.LastMouseView = 2;
+  for (int picks : {0, 2}) {
+    m.PickCount = picks;
+    w.Active(1);
+    EXPECT_EQ(m.ActiveView, 2) << picks;
+  }
+  m.PickCount = 1;
+  w.Active(2);  // the view the mouse left last: nothing
+  EXPECT_EQ(m.ActiveView, 2);
+  w.Active(1);
+  EXPECT_EQ(m.ActiveView, 1);
+  EXPECT_EQ(static_cast<ViewWindow*>(w.mdiArea()->activeSubWindow())->View(), w.View(1));
+}
+
+TEST_F(MainWindowTest, TheLockComesFromARunAndUnlockingAsks) {
+  MainWindow w(model);
+  AddPortal(w.model());
+  w.model().ModelFileName = (qvtest::TestHome() / "portal.QVM").string();
+  w.model().ModelBaseName = (qvtest::TestHome() / "portal").string();
+  w.EnableModelCommands();
+  w.ShowEditToolbar(true);
+  w.KiemtraTool97();
+  EXPECT_TRUE(Enabled(w, "MnSodo"));
+  EXPECT_FALSE(Enabled(w, "MnKetqua"));
+  EXPECT_FALSE(Enabled(w, "BtKhoa"));  // the lock button alone never locks
+  EXPECT_TRUE(Enabled(w, "SBt5"));
+  w.BtKhoaClick();
+  EXPECT_FALSE(w.model().ResultsLocked);
+  EXPECT_TRUE(reporter.questions.empty());
+
+  w.LockAfterRun();
+  EXPECT_TRUE(w.model().ResultsLocked);
+  for (const char* menu : {"MnSodo", "MnVatlieu", "MnTietdien", "MnDKBien", "MnPTdacbiet", "MnTaitrong", "MnThietke"}) {
+    EXPECT_FALSE(Enabled(w, menu)) << menu;
+  }
+  for (const char* open : {"MnTep", "MnXem", "MnChon", "MnPhanTich", "MnLuachon", "MnKetqua"}) {
+    EXPECT_TRUE(Enabled(w, open)) << open;
+  }
+  EXPECT_EQ(w.Action(QStringLiteral("BtKhoa"))->property("lockImage").toInt(), 32);
+  EXPECT_FALSE(Enabled(w, "SBt5"));
+  EXPECT_FALSE(Enabled(w, "SBt20"));
+
+  reporter.answers = {false};
+  w.BtKhoaClick();
+  EXPECT_TRUE(w.model().ResultsLocked);
+  EXPECT_FALSE(Enabled(w, "MnSodo"));
+  EXPECT_TRUE(Enabled(w, "MnKetqua"));
+  EXPECT_EQ(w.Action(QStringLiteral("BtKhoa"))->property("lockImage").toInt(), 32);
+
+  reporter.answers = {true};
+  w.BtKhoaClick();
+  EXPECT_FALSE(w.model().ResultsLocked);
+  EXPECT_TRUE(Enabled(w, "MnSodo"));
+  EXPECT_FALSE(Enabled(w, "MnKetqua"));
+  EXPECT_EQ(w.Action(QStringLiteral("BtKhoa"))->property("lockImage").toInt(), 31);
+  EXPECT_TRUE(Enabled(w, "SBt5"));
+  EXPECT_EQ(reporter.questions.size(), 2u);
+}
+
+TEST_F(MainWindowTest, ResultsModeAndBack) {
+  MainWindow w(model);
+  AddPortal(w.model());
+  w.model().LoadCaseCount = 2;
+  w.model().ModelFileName = (qvtest::TestHome() / "portal.QVM").string();
+  w.model().ModelBaseName = (qvtest::TestHome() / "portal").string();
+  w.EnableModelCommands();
+  w.ShowEditToolbar(true);
+  std::vector<int> built;
+  w.services().buildDisplacementFile = [&](Model&, int k, int n) { built.push_back(k * 10 + n); };
+  w.LockAfterRun();
+
+  w.MnKQNoilucClick();
+  EXPECT_EQ(w.Mode(), ShellMode::Results);
+  EXPECT_EQ(built, (std::vector<int>{12, 22}));
+  EXPECT_EQ(BarTitles(w).first(), QStringLiteral("Tệp"));
+  EXPECT_EQ(BarTitles(w).size(), 8);
+  EXPECT_TRUE(BarTitles(w).contains(QStringLiteral("Biểu đồ")));
+  EXPECT_FALSE(Visible(w, "BtNew"));
+  EXPECT_FALSE(Visible(w, "BtKhoa"));
+  EXPECT_FALSE(Visible(w, "Bt1Cuaso"));
+  EXPECT_TRUE(Visible(w, "BtInAn"));
+  EXPECT_TRUE(Visible(w, "BtSodo"));
+  EXPECT_EQ(w.ResultsTitle(), QStringLiteral("        QUORVAT - Sơ đồ tải trọng"));
+  EXPECT_EQ(w.ViewWindowCount(), 1);
+  EXPECT_EQ(w.model().CurrentLoadCase, 1);
+  for (const auto& member : w.model().Members) EXPECT_EQ(member.Selected, 0);
+
+  w.model().Members[0].Selected = 1;
+  w.MnReturnClick();
+  EXPECT_EQ(w.Mode(), ShellMode::Model);
+  EXPECT_EQ(BarTitles(w).size(), 14);
+  EXPECT_EQ(w.model().CurrentLoadCase, 0);
+  EXPECT_TRUE(w.model().ShowLoadDiagram);
+  EXPECT_TRUE(w.model().ResultsLocked);  // the model stays locked
+  EXPECT_TRUE(Visible(w, "BtNew"));
+  EXPECT_FALSE(Visible(w, "BtSodo"));
+
+  // Drawing mode from the visible item, and the exit command back from it.
+  w.Action(QStringLiteral("MnKQBanve"))->trigger();
+  EXPECT_EQ(w.Mode(), ShellMode::Drawing);
+  EXPECT_TRUE(BarTitles(w).contains(QStringLiteral("Cấu kiện")));
+  EXPECT_FALSE(Visible(w, "BtSodo"));
+  EXPECT_FALSE(Enabled(w, "SBt3"));  // joints are not picked in drawing mode while locked
+  w.FileExit1Execute();
+  EXPECT_EQ(w.Mode(), ShellMode::Model);
+}
+
+TEST_F(MainWindowTest, StaleResultsAreNotShown) {
+  MainWindow w(model);
+  AddPortal(w.model());
+  w.model().LoadCaseCount = 1;
+  w.model().ModelFileName = (qvtest::TestHome() / "portal.QVM").string();
+  w.model().ModelBaseName = (qvtest::TestHome() / "portal").string();
+  qvtest::WriteBytes(w.model().ModelFileName, "x");
+  w.EnableModelCommands();
+  w.LockAfterRun();
+  // A results file that appears older than the model that was analysed.
+  const fs::path old = qvtest::TestHome() / "portal.c1";
+  qvtest::WriteBytes(old, "old");
+  fs::last_write_time(old, fs::last_write_time(w.model().ModelFileName) - std::chrono::hours(1));
+  w.MnKQNoilucClick();
+  EXPECT_EQ(w.Mode(), ShellMode::Model);
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_NE(reporter.messages[0].find("portal.c1"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, DeleteKeyDeletesOnlyWhileUnlocked) {
+  MainWindow w(model);
+  AddPortal(w.model());
+  w.Bt1CuasoClick();
+  QWidget* view = w.View(1);
+  w.model().ResultsLocked = true;
+  QTest::keyClick(view, Qt::Key_Delete);
+  EXPECT_EQ(w.model().Members.size(), 3u);
+  EXPECT_FALSE(w.model().ModelModified);
+
+  w.model().ResultsLocked = false;
+  QTest::keyClick(view, Qt::Key_Delete);
+  EXPECT_TRUE(w.model().Members.empty());
+  EXPECT_TRUE(w.model().Nodes.empty());
+  EXPECT_TRUE(w.model().ModelModified);
+}
+
+TEST_F(MainWindowTest, ViewWindowKeysAndPopupReachTheMainWindow) {
+  MainWindow w(model);
+  w.EnableModelCommands();
+  w.Bt2CuasoClick();
+  std::vector<QString> ran;
+  w.SetCommand(QStringLiteral("MnChonnutDiemClick"), [&] { ran.push_back(QStringLiteral("joints")); });
+  w.SetCommand(QStringLiteral("MnChonPTThanhDiemClick"), [&] { ran.push_back(QStringLiteral("members")); });
+  QTest::keyClick(w.View(1), Qt::Key_N);
+  QTest::keyClick(w.View(2), Qt::Key_T, Qt::ShiftModifier);
+  EXPECT_EQ(ran, (std::vector<QString>{QStringLiteral("joints"), QStringLiteral("members")}));
+
+  // Activating view 2 and choosing "Tất cả" of its pop-up zooms view 2.
+  auto* window1 = qobject_cast<ViewWindow*>(w.View(1)->parentWidget());
+  auto* window2 = qobject_cast<ViewWindow*>(w.View(2)->parentWidget());
+  ASSERT_NE(window1, nullptr);
+  ASSERT_NE(window2, nullptr);
+  w.mdiArea()->setActiveSubWindow(window1);
+  w.mdiArea()->setActiveSubWindow(window2);
+  EXPECT_EQ(w.model().ActiveView, 2);
+  const int zooms1 = ViewOf(w, 1)->zooms;
+  const int zooms2 = ViewOf(w, 2)->zooms;
+  const auto items = window2->PopupMenu()->actions();
+  ASSERT_EQ(items.size(), 7);
+  EXPECT_EQ(items[2]->text(), QStringLiteral("Tất cả"));
+  items[2]->trigger();
+  EXPECT_EQ(ViewOf(w, 2)->zooms, zooms2 + 1);
+  EXPECT_EQ(ViewOf(w, 1)->zooms, zooms1);
+
+  items[5]->trigger();  // "Xoay"
+  EXPECT_EQ(w.View(1)->MouseControl(), mcRotate);
+  EXPECT_EQ(w.View(2)->MouseControl(), mcRotate);
+  EXPECT_FALSE(w.StatusText().isEmpty());
+  items[0]->trigger();  // "Thoát"
+  EXPECT_EQ(w.View(2)->MouseControl(), mcNone);
+  EXPECT_TRUE(w.StatusText().isEmpty());
+
+  // A maximized view window shows no caption.
+  w.show();
+  window2->showMaximized();
+  EXPECT_TRUE(window2->windowTitle().isEmpty());
+}
+
+TEST_F(MainWindowTest, AClosedViewWindowLeavesTheOtherToTheCommands) {
+  MainWindow w(model);
+  w.EnableModelCommands();
+  w.Bt2CuasoClick();
+  auto* window2 = qobject_cast<ViewWindow*>(w.View(2)->parentWidget());
+  window2->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(w.ViewWindowCount(), 1);
+  EXPECT_EQ(w.View(2), nullptr);
+  EXPECT_EQ(w.ActiveViewControl(), w.View(1));
+  w.BtZoomAllClick();  // acts on the view that is left
+  w.Redraw();
+  w.Bt1CuasoClick();  // one window is open already
+  EXPECT_EQ(w.ViewWindowCount(), 1);
+}
+
+TEST_F(MainWindowTest, CommandsNotYetInstalledSaySo) {
+  MainWindow w(model);
+  SwitchLanguage(LanguageEnglish);
+  w.Action(QStringLiteral("MnTruonghoptai"))->trigger();
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_EQ(reporter.messages[0], "Underconstruction!");
+  int runs = 0;
+  w.SetCommand(QStringLiteral("MnTruonghoptaiClick"), [&] { ++runs; });
+  w.Action(QStringLiteral("SBt9"))->trigger();  // the edit toolbar's button runs the same command
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(MainWindowTest, LanguageSwitchRetranslatesMenusAndButtons) {
+  MainWindow w(model);
+  EXPECT_EQ(w.Menu(QStringLiteral("MnTaitrong"))->title(), QStringLiteral("Tải trọng"));
+  SwitchLanguage(LanguageEnglish);
+  EXPECT_EQ(w.Menu(QStringLiteral("MnTaitrong"))->title(), QStringLiteral("Load"));
+  EXPECT_EQ(w.Menu(QStringLiteral("Bieudo1"))->title(), QStringLiteral("Diagram"));  // a hidden mode's menu too
+  EXPECT_EQ(w.Action(QStringLiteral("BtTinhToan"))->toolTip(), QStringLiteral("Run"));
+  EXPECT_EQ(w.Action(QStringLiteral("MnKQBanve"))->text(), QStringLiteral("&Bản vẽ"));
+  SwitchLanguage(LanguageVietnamese);
+  EXPECT_EQ(w.Action(QStringLiteral("BtTinhToan"))->toolTip(), QStringLiteral("Chạy chương trình"));
+}
+
+TEST_F(MainWindowTest, OutputCommandsGoToTheActiveView) {
+  MainWindow w(model);
+  w.EnableModelCommands();
+  w.Bt2CuasoClick();
+  w.model().ActiveView = 1;
+  w.Action(QStringLiteral("Ratptinbmp1"))->trigger();
+  w.Action(QStringLiteral("Ratptindxf1"))->trigger();
+  EXPECT_EQ(ViewOf(w, 1)->outputs, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(ViewOf(w, 2)->outputs.empty());
+}
+
+TEST_F(MainWindowTest, HelpOpensTheIndexPage) {
+  MainWindow w(model);
+  w.Action(QStringLiteral("MnHelpContents"))->trigger();
+  EXPECT_EQ(fs::path(w.LastHelpPage()).filename(), "index.html");
+  EXPECT_EQ(fs::path(w.LastHelpPage()).parent_path().filename(), "help");
+}
+
+TEST_F(MainWindowTest, ClosingAnUnmodifiedModelAsksNothingAndCleansUp) {
+  MainWindow w(model);
+  for (const char* name : {"Quorvat.sys", "Noiluc.tem", "chuyenvi.c20"}) qvtest::WriteBytes(qvtest::TestHome() / name, "x");
+  w.show();
+  EXPECT_TRUE(w.close());
+  EXPECT_TRUE(reporter.questions.empty());
+  EXPECT_FALSE(fs::exists(qvtest::TestHome() / "Quorvat.sys"));
+  EXPECT_FALSE(fs::exists(qvtest::TestHome() / "chuyenvi.c20"));
+}
+
+TEST_F(MainWindowTest, ClosingKeepsTheWindowWhenTheChosenSaveFails) {
+  MainWindow w(model);
+  w.model().ModelModified = true;
+  w.SetCommand(QStringLiteral("FileSaveItemClick"), [] {});  // a save that does not succeed
+  reporter.answers = {true};
+  w.show();
+  EXPECT_FALSE(w.close());
+  EXPECT_TRUE(w.isVisible());
+  reporter.answers = {false};
+  EXPECT_TRUE(w.close());
+}
+
+TEST(AboutBox, ShowsTheVersionAndClosesWithOne) {
+  SetCurrentLanguage(LanguageEnglish);
+  TfrmAbout about(QStringLiteral("1.0.0.0"), nullptr);
+  EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
+  EXPECT_EQ(about.ThanksButton()->text(), QStringLiteral("&Thanks"));
+  EXPECT_TRUE(about.Credits()->Lines().contains(QStringLiteral("Phiên bản 1.0.0.0")));
+  EXPECT_TRUE(about.Credits()->Animate());
+  about.show();
+  about.ThanksButton()->click();
+  EXPECT_EQ(about.result(), 1);
+
+  TfrmAbout unversioned(QString(), nullptr);
+  EXPECT_TRUE(unversioned.Credits()->Lines().contains(QStringLiteral("Phiên bản ")));
+  SetCurrentLanguage(LanguageVietnamese);
+}
+
+}  // namespace
