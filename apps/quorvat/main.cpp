@@ -3,6 +3,7 @@
 #include <QScreen>
 
 #include "core/ui/Fonts.h"
+#include "shell/ui/FileCommandsUi.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/SplashWindow.h"
 
@@ -27,6 +28,19 @@ int main(int argc, char** argv) {
   // settings, applies the language, empties the model and reads the material libraries.
   quorvat::Model model;
   quorvat::MainWindow window(model);
+
+  // The file, language and analysis-option commands, and the help of their dialogs.
+  quorvat::FileCommandsUi fileCommands(
+      &window, model, window.reporter(),
+      {[&](const QString& caption) { window.SetKeptCaption(caption); }, [&] { window.EnableModelCommands(); },
+       [&] { window.ShowModel(); }, [&] { window.ShowNewModel(); },
+       [&](const std::vector<std::string>& files) { window.SetRecentFiles(files); }});
+  fileCommands.InstallCommands(
+      [&](const QString& handler, std::function<void()> command) { window.SetCommand(handler, std::move(command)); });
+  window.services().openRecentFile = [&](const std::string& path) {
+    fileCommands.MRUFileListMRUItemClick(quorvat::PathText(path));
+  };
+  quorvat::SetDialogHelpHandler([&](int context) { window.OpenHelpPage(context); });
 
   // Maximized; the screen's size as well, for window managers that ignore the request.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) window.resize(screen->availableSize());

@@ -33,6 +33,7 @@
 #include "shell/StartupSettings.h"
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/MainMenus.h"
+#include "shell/ui/OptionsDialog.h"
 #include "shell/ui/ModelViewControl.h"
 #include "shell/ui/ToolbarIcons.h"
 #include "shell/ui/ViewWindow.h"
@@ -359,6 +360,7 @@ void MainWindow::InstallOwnCommands() {
     KiemtraTool97();
   });
   SetCommand(QStringLiteral("BtKhoaClick"), [this] { BtKhoaClick(); });
+  SetCommand(QStringLiteral("BtCauhinhClick"), [this] { BtCauhinhClick(); });
   SetCommand(QStringLiteral("MnKQNoilucClick"), [this] { MnKQNoilucClick(); });
   SetCommand(QStringLiteral("MnKQBanveClick"), [this] { MnKQBanveClick(); });
   SetCommand(QStringLiteral("MnReturnClick"), [this] { MnReturnClick(); });
@@ -724,8 +726,35 @@ void MainWindow::BtZoomAllClick() {
   }
 }
 
+void MainWindow::ShowNewModel() {
+  ShowEditToolbar(model_.DisplayFlags.ShowToolbar);
+  SetUnitsText(QString::fromStdString(model_.UnitsPanelText));
+  if (ViewWindowCount() == 0) Bt1CuasoClick();
+  else Redraw();
+  SetStatusText(QString());
+  KiemtraTool97();
+}
+
+void MainWindow::BtCauhinhClick() {
+  if (ModelViewControl* view = ActiveViewControl()) {
+    const ModelViewControl::ColourSet& colours = view->Colours();
+    std::copy(colours.begin(), colours.end(), model_.ViewColours.begin());
+  }
+  model_.ViewColours[ViewBackgroundColourIndex] = model_.ViewBackground;
+  RunOptionsCommand(this, model_, reporter_);
+  ModelViewControl::ColourSet colours{};
+  std::copy_n(model_.ViewColours.begin(), colours.size(), colours.begin());
+  model_.ViewBackground = model_.ViewColours[ViewBackgroundColourIndex];
+  for (int slot = 1; slot <= 2; ++slot) {
+    if (ModelViewControl* view = View(slot)) view->SetColours(colours);
+    if (ViewWindow* window = WindowOfSlot(slot)) window->SetBackground(ColorFromWindowsValue(model_.ViewBackground));
+  }
+  Redraw();
+}
+
 void MainWindow::ShowModel() {
   ShowEditToolbar(model_.DisplayFlags.ShowToolbar);
+  SetUnitsText(QString::fromStdString(model_.UnitsPanelText));
   const int open = ViewWindowCount();
   if (open == 0) {
     Bt1CuasoClick();

@@ -103,6 +103,12 @@ class MainWindow : public QMainWindow {
   // Shows a model just read or imported: the edit toolbar by its display flag, the views opened
   // or fitted, the model's plane (or 3D) with the whole model in view, the edit toolbar enabled.
   void ShowModel();
+  // Shows the new, empty model of the New command: the edit toolbar by its flag, the units in the
+  // unit panel, a view window opened or repainted, the status cleared, the edit toolbar enabled.
+  void ShowNewModel();
+  // The options command (`BtCauhinhClick`): the active view's colours and the window background
+  // into `ViewColours`, the options dialog, then those colours to every view, whatever its result.
+  void BtCauhinhClick();
 
   // ---- edit toolbar, deletion, selection -------------------------------------------------------
   // Enables the edit toolbar's buttons by the model's state (nothing while the toolbar is hidden).

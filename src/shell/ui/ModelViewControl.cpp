@@ -3,6 +3,9 @@
 
 #include <QEnterEvent>
 
+#include <algorithm>
+
+#include "shell/Settings.h"
 #include "shell/ui/WireFrameView.h"
 
 namespace quorvat {
@@ -21,6 +24,13 @@ ModelViewFactory& Factory() {
 ModelViewControl::ModelViewControl(Model& model, int slot, QWidget* parent)
     : QWidget(parent), model_(model), slot_(slot) {
   setObjectName(QStringLiteral("Graph3D%1").arg(slot));
+  const ViewColourSet colours = ReadViewColours(model.WorkFolder);
+  std::copy_n(colours.begin(), colours_.size(), colours_.begin());
+}
+
+void ModelViewControl::SetColours(const ColourSet& colours) {
+  colours_ = colours;
+  update();
 }
 
 void ModelViewControl::SetTheta(int degrees) {

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 
 #include "core/Bien.h"
@@ -29,6 +31,13 @@ class ModelViewControl : public QWidget {
   int Phi() const { return phi_; }
   void SetTheta(int degrees);
   void SetPhi(int degrees);
+
+  // The colours of grid, joints, members, supports, joint labels and member labels (`GriColor`,
+  // `PoiColor`, `DataColor`, `DKBColor`, `PoiNameColor`, `DataNameColor`), as Windows colour
+  // values; read from the settings file when the view is created.
+  using ColourSet = std::array<std::uint32_t, 6>;
+  const ColourSet& Colours() const { return colours_; }
+  void SetColours(const ColourSet& colours);
 
   // Fits every joint shown in this view (the grid points when the model has no joint) into the
   // control with a margin in pixels. The caller repaints afterwards.
@@ -62,6 +71,7 @@ class ModelViewControl : public QWidget {
   int theta_ = 60;
   int phi_ = 330;
   TMouseControl mouseControl_ = mcNone;
+  ColourSet colours_{};
 };
 
 // Makes the model view of a view window.

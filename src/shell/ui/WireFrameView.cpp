@@ -14,10 +14,10 @@ namespace quorvat {
 
 namespace {
 
-// The view's default colours (grid, joints, members), as Windows colour values.
-constexpr std::uint32_t GridColour = 12961221;
-constexpr std::uint32_t JointColour = 13816320;
-constexpr std::uint32_t MemberColour = 255;
+// Places of the colours in the view's colour set.
+constexpr std::size_t GridColour = 0;
+constexpr std::size_t JointColour = 1;
+constexpr std::size_t MemberColour = 2;
 constexpr int UnderConstructionTextId = 1218;
 
 double Radians(int degrees) { return degrees * std::numbers::pi / 180.0; }
@@ -87,12 +87,11 @@ void WireFrameView::paintEvent(QPaintEvent*) {
   const std::size_t view = static_cast<std::size_t>(Slot() - 1);
 
   if (model().DisplayFlags.ShowGrid) {
-    painter.setPen(QPen(ColorFromWindowsValue(GridColour), 1));
+    painter.setPen(QPen(ColorFromWindowsValue(Colours()[GridColour]), 1));
     for (const auto& point : model().GridPoints) painter.drawPoint(WorldToScreen(point.X, point.Y, point.Z));
   }
 
   const ElementIndex nodes = ElementIndex::Build(model().Nodes);
-  painter.setPen(QPen(ColorFromWindowsValue(MemberColour), 1));
   for (const auto& member : model().Members) {
     if (member.Visible[view] == 0) continue;
     const int i = nodes.Find(member.NodeI);
@@ -100,7 +99,7 @@ void WireFrameView::paintEvent(QPaintEvent*) {
     if (i < 0 || j < 0) continue;
     const auto& a = model().Nodes[static_cast<std::size_t>(i)];
     const auto& b = model().Nodes[static_cast<std::size_t>(j)];
-    QPen pen(ColorFromWindowsValue(MemberColour), member.Selected != 0 ? 2 : 1);
+    QPen pen(ColorFromWindowsValue(Colours()[MemberColour]), member.Selected != 0 ? 2 : 1);
     if (member.Selected != 0) pen.setStyle(Qt::DashLine);
     painter.setPen(pen);
     painter.drawLine(WorldToScreen(a.X, a.Y, a.Z), WorldToScreen(b.X, b.Y, b.Z));
@@ -108,7 +107,7 @@ void WireFrameView::paintEvent(QPaintEvent*) {
 
   if (model().DisplayFlags.ShowJoints) {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(ColorFromWindowsValue(JointColour));
+    painter.setBrush(ColorFromWindowsValue(Colours()[JointColour]));
     for (const auto& node : model().Nodes) {
       if (node.Visible[view] == 0) continue;
       const QPointF p = WorldToScreen(node.X, node.Y, node.Z);
