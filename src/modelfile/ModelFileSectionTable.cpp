@@ -10,8 +10,14 @@
 // file does not matter), takes data lines with ctx.text.NextSectionLine, and on a bad line calls
 // ctx.FailAtLine(textId). An absent section leaves ctx.ok as it is. A writer appends its lines
 // (the empty line before the keyword included) with out.Line, or nothing.
+#include "modelfile/CombinationSection.h"
+#include "modelfile/DesignSections.h"
 #include "modelfile/ElementSections.h"
+#include "modelfile/LoadSection.h"
+#include "modelfile/MemberEndSections.h"
 #include "modelfile/ModelFileSection.h"
+#include "modelfile/PropertySections.h"
+#include "modelfile/SupportSection.h"
 #include "modelfile/SystemGridSections.h"
 
 namespace quorvat {
@@ -23,24 +29,24 @@ const std::vector<ModelFileSection>& ModelFileSections() {
       {"NUT",        4,  ReadJointSection,      WriteJointSectionOfModelFile},
       {"PTTHANH",    5,  ReadMemberSection,     WriteMemberSection},
       {"PTTAM",      5,  ReadPlateSection,      WritePlateSection},
-      {"DNVATLIEU",  6,  nullptr,               nullptr},
-      {"DNTIETDIEN", 7,  nullptr,               nullptr},
-      {"DNTDTAM",    7,  nullptr,               nullptr},
-      {"DNTHIETKE",  18, nullptr,               nullptr},
-      {"VLTHANH",    8,  nullptr,               nullptr},
-      {"VLTAM",      8,  nullptr,               nullptr},
-      {"TDTHANH",    9,  nullptr,               nullptr},
-      {"TDTAM",      9,  nullptr,               nullptr},
-      {"DKBIEN",     16, nullptr,               nullptr},
-      {"MCTHANH",    10, nullptr,               nullptr},
-      {"GPLKTHANH",  12, nullptr,               nullptr},
-      {"DPTHANH",    14, nullptr,               nullptr},
-      {"DBTHANH",    13, nullptr,               nullptr},
-      {"LKTHANH",    11, nullptr,               nullptr},
-      {"LTTHANH",    15, nullptr,               nullptr},
-      {"TAITRONG",   17, nullptr,               nullptr},
-      {"TKTHANH",    19, nullptr,               nullptr},
-      {"TOHOPTAI",   20, nullptr,               nullptr},
+      {"DNVATLIEU",  6,  ReadMaterialDefinitions, WriteMaterialDefinitions},
+      {"DNTIETDIEN", 7,  ReadSectionDefinitions, WriteSectionDefinitions},
+      {"DNTDTAM",    7,  ReadPlateSectionDefinitions, WritePlateSectionDefinitions},
+      {"DNTHIETKE",  18, ReadDesignDefinitions, WriteDesignDefinitions},
+      {"VLTHANH",    8,  ReadMemberMaterials,   WriteMemberMaterials},
+      {"VLTAM",      8,  ReadPlateMaterials,    WritePlateMaterials},
+      {"TDTHANH",    9,  ReadMemberSectionNames, WriteMemberSectionNames},
+      {"TDTAM",      9,  ReadPlateSectionNames, WritePlateSectionNames},
+      {"DKBIEN",     16, ReadSupportSection,    WriteSupportSection},
+      {"MCTHANH",    10, ReadOutputStations,    WriteOutputStations},
+      {"GPLKTHANH",  12, ReadReleaseSection,    WriteReleaseSection},
+      {"DPTHANH",    14, ReadLocalAxisSection,  WriteLocalAxisSection},
+      {"DBTHANH",    13, ReadSpecialMemberSection, WriteSpecialMemberSection},
+      {"LKTHANH",    11, ReadRigidZoneSection,  WriteRigidZoneSection},
+      {"LTTHANH",    15, ReadEndOffsetSection,  WriteEndOffsetSection},
+      {"TAITRONG",   17, ReadLoadSection,       WriteLoadSection},
+      {"TKTHANH",    19, ReadMemberDesignAssignments, WriteMemberDesignAssignments},
+      {"TOHOPTAI",   20, ReadCombinationSection, WriteCombinationSection},
       {"HELUOI",     3,  ReadGridSection,       WriteGridSection},
   };
   return sections;

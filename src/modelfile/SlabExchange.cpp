@@ -11,6 +11,8 @@
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "modelfile/ElementSections.h"
+#include "modelfile/LoadSection.h"
+#include "modelfile/MemberLoadLines.h"
 #include "modelfile/ModelFileSection.h"
 
 namespace quorvat {
@@ -44,69 +46,17 @@ std::string LoadsBeyondCapacityMessage(int memberNo, int loadCase, int count) {
 
 // --- the member-load line of the result file ---------------------------------------------------
 
-// The load keys in the order they are tried: the first that occurs anywhere in the line gives the
-// type, so "F1" is a point force and not the joint force "F".
-struct LoadKey {
-  std::string_view key;
-  int type;
-};
-constexpr std::array<LoadKey, 29> kLoadKeys = {{
-    {"TL", 25}, {"F1", 1},  {"F2", 2},  {"F3", 3},  {"M1", 4},  {"M2", 5},  {"M3", 6},  {"FX", 7},
-    {"FY", 8},  {"FZ", 9},  {"MX", 10}, {"MY", 11}, {"MZ", 12}, {"QD", 13}, {"QT", 14}, {"Q1", 15},
-    {"Q2", 16}, {"Q3", 17}, {"QX", 18}, {"QY", 19}, {"QZ", 20}, {"F", 21},  {"CV", 22}, {"G1", 26},
-    {"G2", 27}, {"G3", 28}, {"GX", 29}, {"GY", 30}, {"GZ", 31},
-}};
-
-int LoadTypeOfLine(std::string_view line) {
-  for (const LoadKey& key : kLoadKeys)
-    if (line.find(key.key) != std::string_view::npos) return key.type;
-  return 0;
-}
-
-// Places the values of a line, in the order the line gives them, into the load's eight reals.
-void PlaceLoadValues(const std::array<double, 8>& v, TMemberLoad& load) {
-  auto& r = load.Values;
-  r = {};
-  const int type = load.Type;
-  if (type == MemberLoadType::UniformLocal || type == MemberLoadType::UniformGlobal) {
-    // start, end, value along 1 (X), 2 (Y), 3 (Z)
-    r[0] = v[0];
-    r[2] = v[1];
-    r[1] = v[2];
-    r[3] = v[3];
-    r[5] = v[4];
-  } else if (type == MemberLoadType::SelfWeight) {
-    r[1] = v[0];
-    r[3] = v[1];
-    r[5] = v[2];
-  } else if (type >= MemberLoadType::WindLocal1) {
-    r[3] = v[0];  // exposure width
-    r[1] = v[1];  // aerodynamic factor
-  } else {
-    r = v;  // point and trapezoidal loads: (distance, value) pairs
-  }
-}
-
 enum class LineRead { Load, Skip, Bad };
 
 // One member-load line (upper case, trimmed): the member list and the load. Lines with no load key,
 // or with the joint keys "F" and "CV", carry no member load and are skipped.
 LineRead ParseResultLoadLine(const std::string& line, std::string& list, TMemberLoad& load) {
-  const int type = LoadTypeOfLine(line);
-  if (type == 0 || type == MemberLoadType::JointForces || type == MemberLoadType::ImposedDisplacements)
-    return LineRead::Skip;
+  MemberLoadLine parsed;
+  const bool valuesRead = ParseMemberLoad(line, parsed);
+  if (!IsMemberLoadType(parsed.type)) return LineRead::Skip;
+  if (!valuesRead) return LineRead::Bad;
   list = line.substr(0, line.find(' '));
-  std::array<double, 8> values{};
-  const std::size_t equals = line.find('=');
-  if (equals != std::string::npos) {
-    std::string_view valueText = std::string_view(line).substr(equals + 1);
-    valueText = valueText.substr(0, valueText.find(' '));
-    const Tokens fields = SplitFields(valueText, ',');
-    for (std::size_t i = 0; i < fields.size() && i < values.size(); ++i)
-      if (!fields[i].empty() && !ParseReal(fields[i], values[i])) return LineRead::Bad;
-  }
-  load.Type = static_cast<std::uint8_t>(type);
-  PlaceLoadValues(values, load);
+  load = StoredMemberLoad(parsed);
   return LineRead::Load;
 }
 
@@ -125,26 +75,6 @@ bool ListedMembers(std::string_view list, const Model& model, const ElementIndex
     if (found >= 0) members.push_back(found);
   }
   return true;
-}
-
-// 1 for "TAINUT", 2 for "TAITHANH", -1 for any other line: the result file has no other blocks.
-int ResultBlockKind(std::string_view trimmed) {
-  if (trimmed.starts_with("TAINUT")) return 1;
-  if (trimmed.starts_with("TAITHANH")) return 2;
-  return -1;
-}
-
-// The index of the first line "THTAI k" (the case number whole, so case 1 never takes the line of
-// case 12), or -1.
-int FindCaseLine(const std::vector<std::string>& lines, int loadCase) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string trimmed = TrimBlanks(lines[i]);
-    if (!trimmed.starts_with("THTAI ")) continue;
-    const std::string rest = TrimBlanks(std::string_view(trimmed).substr(6));
-    int number = 0;
-    if (ParseInteger(rest.substr(0, rest.find(' ')), number) && number == loadCase) return static_cast<int>(i);
-  }
-  return -1;
 }
 
 }  // namespace
@@ -167,13 +97,7 @@ std::vector<std::string> SlabExchangeLines(Model& model) {
   if (model.LoadCaseCount > 0) {
     out.Line("");
     out.Line("TAITRONG " + std::to_string(model.LoadCaseCount));
-    for (int k = 1; k <= model.LoadCaseCount && k <= MaxLoadCases; ++k) {
-      out.Line("THTAI " + std::to_string(k) + " " + model.LoadCaseNames[k].str());
-      const TSlabRegionBlock& regions = model.SlabRegions[k];
-      if (regions.Empty()) continue;
-      out.Line("  TRUYENTAISAN");
-      for (const SlabLoadRegion& region : regions) out.Line(SlabRegionLine(region));
-    }
+    for (int k = 1; k <= model.LoadCaseCount && k <= MaxLoadCases; ++k) WriteLoadCaseLineAndRegions(out, k);
   }
   return lines;
 }
@@ -193,6 +117,7 @@ SlabTransferReadResult ReadSlabTransferResult(Model& model, Reporter& reporter) 
   if (model.ModelBaseName.empty() || !ReadTextLines(path, lines)) return result;
   result.Found = true;
   for (std::string& line : lines) line = UpperCaseAscii(line);
+  const LineCursor text(lines);
 
   // The new loads are gathered apart and put in place only when the whole file was read, so a bad
   // line leaves the loads of the last good reading.
@@ -204,7 +129,7 @@ SlabTransferReadResult ReadSlabTransferResult(Model& model, Reporter& reporter) 
   std::vector<int> members;
   std::string list;
   for (int k = 1; k <= caseCount; ++k) {
-    const int caseLine = FindCaseLine(lines, k);
+    const int caseLine = FindLoadCaseLine(text, k);
     if (caseLine < 0) break;
     int block = -1;
     bool reachedEnd = true;
@@ -215,7 +140,7 @@ SlabTransferReadResult ReadSlabTransferResult(Model& model, Reporter& reporter) 
         reachedEnd = false;
         break;
       }
-      const int kind = ResultBlockKind(trimmed);
+      const int kind = LoadBlockKind(trimmed);
       if (kind > 0) {
         block = kind;
         continue;

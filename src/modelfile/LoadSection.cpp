@@ -1,0 +1,347 @@
+// Reading and writing of the TAITRONG section.
+#include "modelfile/LoadSection.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/Numbers.h"
+#include "core/Text.h"
+#include "modelfile/AssignmentLines.h"
+#include "modelfile/MemberLoadLines.h"
+#include "modelfile/SlabExchange.h"
+
+namespace quorvat {
+
+namespace {
+
+constexpr int kBadLoadLine = 1917;
+constexpr double kNoValue = 0.00001;        // components of at most this magnitude carry no load
+constexpr double kEqualTolerance = 0.0001;  // values this close share one line
+
+constexpr std::array<std::string_view, 3> kTerrainLetters = {"A", "B", "C"};
+
+struct PlateKey {
+  std::string_view key;
+  int values;  // how many values a line carries
+};
+constexpr std::array<PlateKey, 5> kPlateKeys = {{{"TL", 3}, {"QD", 3}, {"QT", 3}, {"QX", 2}, {"QY", 2}}};
+
+bool IsPlateLoadType(int type) { return type >= 1 && type <= static_cast<int>(kPlateKeys.size()); }
+
+// The value of a region key; an absent key or a text that is no number gives 0.
+double LenientReal(std::string_view text) {
+  double value = 0.0;
+  return ParseReal(text, value) ? value : 0.0;
+}
+
+std::string JoinReals(const double* values, std::size_t count) {
+  std::string text;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (k > 0) text += ',';
+    text += RealText(values[k]);
+  }
+  return text;
+}
+
+bool CarriesLoad(const SixValues& values) {
+  return std::any_of(values.begin(), values.end(), [](double v) { return std::fabs(v) > kNoValue; });
+}
+
+template <std::size_t N>
+bool AllWithinTolerance(const std::array<double, N>& a, const std::array<double, N>& b) {
+  for (std::size_t k = 0; k < N; ++k)
+    if (!(std::fabs(a[k] - b[k]) <= kEqualTolerance)) return false;
+  return true;
+}
+
+// Positions the cursor after the line at `index`, as if that line had just been found.
+void MoveAfterLine(LineCursor& text, int index) {
+  text.Rewind();
+  std::string skipped;
+  for (int i = 0; i <= index; ++i) text.ReadLine(skipped);
+}
+
+// The title on a load-case line "THTAI k title": the rest after the number, blanks trimmed.
+std::string TitleOfCaseLine(std::string_view line) {
+  const std::string rest = TrimBlanks(TrimBlanks(line).substr(5));
+  const std::size_t blank = rest.find(' ');
+  return blank == std::string::npos ? std::string() : TrimBlanks(std::string_view(rest).substr(blank + 1));
+}
+
+std::string CaseText(int loadCase) { return std::to_string(loadCase); }
+
+// --- reading ------------------------------------------------------------------------------------
+
+// The wind data line after "DNTAIGIO": VAL=, DDH=, CSN= and N=, each in its own field and order.
+void ReadWindData(SectionReadContext& ctx) {
+  Model& model = ctx.model;
+  std::string line;
+  if (!ctx.text.FindSection("DNTAIGIO") || !ctx.text.ReadLine(line)) return;
+  line = TrimBlanks(line);
+  if (line.empty() || line.starts_with("//") || IsSectionKeyword(line)) return;
+  Tokens fields = SplitFields(line, ' ');
+  fields.resize(std::max<std::size_t>(fields.size(), 4));
+  if (std::string zone = GetKeyValue("VAL=", fields[0]); !zone.empty()) model.WindZone = zone;
+  const std::string terrain = GetKeyValue("DDH=", fields[1]);
+  for (std::size_t k = 0; k < kTerrainLetters.size(); ++k)
+    if (terrain == kTerrainLetters[k]) model.WindTerrain = static_cast<int>(k) + 1;
+  const std::string depth = GetKeyValue("CSN=", fields[2]);
+  const std::string factor = GetKeyValue("N=", fields[3]);
+  if ((!depth.empty() && !ParseReal(depth, model.EmbedDepth)) ||
+      (!factor.empty() && !ParseReal(factor, model.WindFactor)))
+    ctx.FailAtLine(kBadLoadLine);
+}
+
+// Appends `load` to the block of `loadCase` of every listed element; a 21st load of one element in
+// one case fails the read with a message naming the element (`english`, `vietnamese`: its kind).
+template <typename Element, typename Load>
+bool AppendLoads(SectionReadContext& ctx, std::vector<Element>& elements, PerLoadCase<LoadBlock<Load>> Element::*blocks,
+                 const std::vector<int>& indices, int loadCase, const Load& load, std::string_view english,
+                 std::string_view vietnamese) {
+  for (int index : indices) {
+    Element& element = elements[static_cast<std::size_t>(index)];
+    if ((element.*blocks).Edit(loadCase).Add(load)) continue;
+    const std::string number = std::to_string(element.Number);
+    FailTableFull(ctx, MaxLoadsPerBlock,
+                  "loads of " + std::string(english) + " " + number + " in load case " + CaseText(loadCase),
+                  "tải trọng của " + std::string(vietnamese) + " " + number + " trong trường hợp tải " +
+                      CaseText(loadCase));
+    return false;
+  }
+  return true;
+}
+
+bool ReadJointLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices) {
+  MemberLoadLine parsed;
+  if (!ParseMemberLoad(line, parsed)) {
+    ctx.FailAtLine(kBadLoadLine);
+    return false;
+  }
+  if (parsed.type == 0) return true;  // no key: nothing to add
+  if (!ElementsOfLine(ctx, line, ElementKind::Joint, kBadLoadLine, indices)) return false;
+  for (int index : indices) {
+    TGraphNode& node = ctx.model.Nodes[static_cast<std::size_t>(index)];
+    SixValues& target = parsed.type == MemberLoadType::JointForces ? node.JointLoads.Edit(loadCase)
+                                                                    : node.ImposedDisplacements.Edit(loadCase);
+    for (std::size_t c = 0; c < target.size(); ++c) target[c] += parsed.values[c];
+  }
+  return true;
+}
+
+bool ReadMemberLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices) {
+  MemberLoadLine parsed;
+  if (!ParseMemberLoad(line, parsed)) {
+    ctx.FailAtLine(kBadLoadLine);
+    return false;
+  }
+  if (!IsMemberLoadType(parsed.type)) return true;  // a joint key or none: no member load
+  if (!ElementsOfLine(ctx, line, ElementKind::Member, kBadLoadLine, indices)) return false;
+  return AppendLoads(ctx, ctx.model.Members, &TGraphLine::UserLoads, indices, loadCase, StoredMemberLoad(parsed),
+                     "member", "phần tử");
+}
+
+bool ReadRegionLine(SectionReadContext& ctx, int loadCase, const std::string& line) {
+  const Tokens levels = SplitFirstFields(GetKeyValue("CD=", line), ',', 2);
+  const Tokens corners = SplitFirstFields(GetKeyValue("VUNG=", line), ',', 4);
+  const SlabLoadRegion region{LenientReal(levels[0]),  LenientReal(levels[1]),  LenientReal(corners[0]),
+                              LenientReal(corners[1]), LenientReal(corners[2]), LenientReal(corners[3]),
+                              LenientReal(GetKeyValue("QS=", line))};
+  if (ctx.model.SlabRegions[loadCase].Add(region)) return true;
+  FailTableFull(ctx, MaxSlabRegions, "slab-load regions in load case " + CaseText(loadCase),
+                "vùng tải sàn trong trường hợp tải " + CaseText(loadCase));
+  return false;
+}
+
+bool ReadPlateLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices) {
+  TShellLoad load;
+  if (!ParsePlateLoad(line, load)) {
+    ctx.FailAtLine(kBadLoadLine);
+    return false;
+  }
+  if (!IsPlateLoadType(load.Type)) return true;
+  if (!ElementsOfLine(ctx, line, ElementKind::Plate, kBadLoadLine, indices)) return false;
+  return AppendLoads(ctx, ctx.model.Shells, &TGraphShell::Loads, indices, loadCase, load, "plate", "tấm");
+}
+
+// The lines of one load case, from its load-case line up to the next section keyword.
+void ReadLoadCase(SectionReadContext& ctx, int loadCase) {
+  const int index = FindLoadCaseLine(ctx.text, loadCase);
+  if (index < 0) return;  // the case keeps its title and gets no loads
+  MoveAfterLine(ctx.text, index);
+  ctx.model.LoadCaseNames[loadCase] = TitleOfCaseLine(ctx.text.Line(index));
+  int block = -1;
+  std::vector<int> indices;
+  std::string line;
+  while (ctx.text.NextSectionLine(line)) {
+    if (const int kind = LoadBlockKind(line); kind > 0) {
+      block = kind;
+      continue;
+    }
+    bool read = true;
+    switch (block) {
+      case 1: read = ReadJointLine(ctx, loadCase, line, indices); break;
+      case 2: read = ReadMemberLine(ctx, loadCase, line, indices); break;
+      case 3: read = ReadRegionLine(ctx, loadCase, line); break;
+      case 4: read = ReadPlateLine(ctx, loadCase, line, indices); break;
+      default: break;  // before any block keyword: not a load of this case
+    }
+    if (!read) return;
+  }
+}
+
+// --- writing ------------------------------------------------------------------------------------
+
+bool HasMemberLoads(const Model& model, int loadCase) {
+  for (const TGraphLine& member : model.Members)
+    for (const TMemberLoad& load : member.UserLoads.Get(loadCase).Loads)
+      if (IsMemberLoadType(load.Type)) return true;
+  return false;
+}
+
+bool HasJointLoads(const Model& model, int loadCase) {
+  for (const TGraphNode& node : model.Nodes)
+    if (CarriesLoad(node.JointLoads.Get(loadCase)) || CarriesLoad(node.ImposedDisplacements.Get(loadCase)))
+      return true;
+  return false;
+}
+
+bool HasPlateLoads(const Model& model, int loadCase) {
+  for (const TGraphShell& plate : model.Shells)
+    for (const TShellLoad& load : plate.Loads.Get(loadCase).Loads)
+      if (IsPlateLoadType(load.Type)) return true;
+  return false;
+}
+
+// Joints with equal components (each within 0.0001) share a line "F=" or "CV=". A joint without
+// load takes no group: it is not written, and it neither takes nor swallows the values of a tiny
+// load within the tolerance.
+void WriteJointGroups(SectionWriteContext& out, int loadCase, bool displacements) {
+  const std::string key = displacements ? "CV=" : "F=";
+  GroupedListLines<SixValues> groups(
+      out, AllWithinTolerance<6>, [&key](const SixValues& v) { return key + JoinReals(v.data(), v.size()); });
+  for (const TGraphNode& node : out.model.Nodes) {
+    const SixValues& values =
+        displacements ? node.ImposedDisplacements.Get(loadCase) : node.JointLoads.Get(loadCase);
+    if (CarriesLoad(values)) groups.Add(node.Number, values);
+  }
+  groups.Flush();
+}
+
+void WritePlateGroups(SectionWriteContext& out, int loadCase) {
+  GroupedListLines<TShellLoad> groups(
+      out,
+      [](const TShellLoad& a, const TShellLoad& b) {
+        return a.Type == b.Type && AllWithinTolerance<3>(a.Values, b.Values);
+      },
+      PlateLoadText);
+  for (const TGraphShell& plate : out.model.Shells)
+    for (const TShellLoad& load : plate.Loads.Get(loadCase).Loads)
+      if (IsPlateLoadType(load.Type)) groups.Add(plate.Number, load);
+  groups.Flush();
+}
+
+void WriteLoadCase(SectionWriteContext& out, int loadCase) {
+  const Model& model = out.model;
+  WriteLoadCaseLineAndRegions(out, loadCase);
+  if (HasMemberLoads(model, loadCase)) {
+    out.Line("TAITHANH");
+    MemberLoadGroups groups(out);
+    for (const TGraphLine& member : model.Members)
+      for (const TMemberLoad& load : member.UserLoads.Get(loadCase).Loads) groups.Add(member.Number, load);
+    groups.Flush();
+  }
+  if (HasJointLoads(model, loadCase)) {
+    out.Line("TAINUT");
+    WriteJointGroups(out, loadCase, false);
+    WriteJointGroups(out, loadCase, true);
+  }
+  if (HasPlateLoads(model, loadCase)) {
+    out.Line("TAITAM");
+    WritePlateGroups(out, loadCase);
+  }
+}
+
+}  // namespace
+
+void WriteLoadCaseLineAndRegions(SectionWriteContext& out, int loadCase) {
+  const Model& model = out.model;
+  out.Line("THTAI " + CaseText(loadCase) + " " + model.LoadCaseNames[loadCase].str());
+  if (model.SlabRegions[loadCase].Empty()) return;
+  out.Line("  TRUYENTAISAN");
+  for (const SlabLoadRegion& region : model.SlabRegions[loadCase]) out.Line(SlabRegionLine(region));
+}
+
+int LoadBlockKind(std::string_view line) {
+  if (line.starts_with("TAINUT")) return 1;
+  if (line.starts_with("TAITHANH")) return 2;
+  if (line.starts_with("TRUYENTAISAN")) return 3;
+  if (line.starts_with("TAITAM")) return 4;
+  return -1;
+}
+
+int FindLoadCaseLine(const LineCursor& text, int loadCase) {
+  for (int i = 0; i < text.LineCount(); ++i) {
+    const std::string trimmed = TrimBlanks(text.Line(i));
+    if (!trimmed.starts_with("THTAI ")) continue;
+    const std::string rest = TrimBlanks(std::string_view(trimmed).substr(6));
+    int number = 0;
+    if (ParseInteger(rest.substr(0, rest.find(' ')), number) && number == loadCase) return i;
+  }
+  return -1;
+}
+
+bool ParsePlateLoad(std::string_view line, TShellLoad& load) {
+  load = TShellLoad{};
+  for (std::size_t k = 0; k < kPlateKeys.size(); ++k)
+    if (line.find(kPlateKeys[k].key) != std::string_view::npos) {
+      load.Type = static_cast<std::uint8_t>(k + 1);
+      break;
+    }
+  return ParseLoadValues(line, load.Values.data(), load.Values.size());
+}
+
+std::string PlateLoadText(const TShellLoad& load) {
+  if (!IsPlateLoadType(load.Type)) return {};
+  const PlateKey& key = kPlateKeys[static_cast<std::size_t>(load.Type - 1)];
+  return std::string(key.key) + "=" + JoinReals(load.Values.data(), static_cast<std::size_t>(key.values));
+}
+
+void ReadLoadSection(SectionReadContext& ctx) {
+  Model& model = ctx.model;
+  std::string raw;
+  if (!ctx.text.FindSectionLine("TAITRONG", raw)) return;
+  int count = 0;
+  const std::string_view afterKeyword = std::string_view(raw).substr(raw.find_first_not_of(" \t") + 8);
+  if (!ParseInteger(TrimBlanks(afterKeyword), count) || count < 1) {
+    ctx.FailAtLine(kBadLoadLine);
+    return;
+  }
+  if (count > MaxLoadCases) {
+    FailTableFull(ctx, MaxLoadCases, "load cases", "trường hợp tải");
+    return;
+  }
+  model.LoadCaseCount = count;
+  ReadWindData(ctx);
+  for (int k = 1; k <= count && ctx.ok; ++k) ReadLoadCase(ctx, k);
+  if (ctx.ok) model.CurrentLoadCase = 1;
+}
+
+void WriteLoadSection(SectionWriteContext& out) {
+  const Model& model = out.model;
+  const int count = std::min(model.LoadCaseCount, MaxLoadCases);
+  if (count <= 0) return;
+  out.Line("");
+  out.Line("TAITRONG " + CaseText(count));
+  if (model.WindTerrain != 0) {
+    const std::string_view letter = model.WindTerrain >= 1 && model.WindTerrain <= 3
+                                        ? kTerrainLetters[static_cast<std::size_t>(model.WindTerrain - 1)]
+                                        : std::string_view();
+    out.Line("  DNTAIGIO");
+    out.Line("    VAL=" + model.WindZone + " DDH=" + std::string(letter) + " CSN=" + RealText(model.EmbedDepth) +
+             " N=" + RealText(model.WindFactor));
+  }
+  for (int k = 1; k <= count; ++k) WriteLoadCase(out, k);
+}
+
+}  // namespace quorvat
