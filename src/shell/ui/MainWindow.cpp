@@ -488,7 +488,8 @@ void MainWindow::MnKQNoilucClick() {
 }
 
 void MainWindow::MnKQBanveClick() {
-  if (services_.readDetailingSideFiles) services_.readDetailingSideFiles(model_);
+  // The detailing side files were read with the model; reading them again here would throw away
+  // the detailing changed since.
   EnterDrawingModeState(model_);
   ShowMode(ShellMode::Drawing);
   Bt1CuasoClick();

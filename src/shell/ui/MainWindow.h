@@ -63,8 +63,6 @@ class MainWindow : public QMainWindow {
   struct Services {
     // Builds the displacement work file of load case k of n when results mode is entered.
     std::function<void(Model&, int k, int n)> buildDisplacementFile;
-    // Reads the detailing side files `<base>.dnv` and `<base>.dam` when drawing mode is entered.
-    std::function<void(Model&)> readDetailingSideFiles;
     // Opens a model from the recent-file list.
     std::function<void(const std::string& path)> openRecentFile;
   };
