@@ -85,7 +85,9 @@ TEST_F(LanguageForms, CapturePropertyRules) {
       // Id 0 has no text and id 1200 is never applied: the label keeps its text.
       LoadLanguageTable(EnglishTable);
       ApplyComponentTexts(&label, &capture);
-      if (c.id == 0 || c.id == 1200) EXPECT_EQ(label.text(), QString::fromUtf8(c.after));
+      if (c.id == 0 || c.id == 1200) {
+        EXPECT_EQ(label.text(), QString::fromUtf8(c.after));
+      }
     } else {
       EXPECT_EQ(capture.Count(), 0);
     }
