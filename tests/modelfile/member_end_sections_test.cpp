@@ -45,6 +45,27 @@ TEST(ReleaseSection, CodesAreBuiltFromTheWordsAndWrittenBack) {
   EXPECT_TRUE(bad.FailedAt(1907, 2));
 }
 
+TEST(ReleaseSection, AReleasedEndJOfASpecialMemberIsWrittenAndReadBack) {
+  Model model;
+  qvtest::RecordingReporter reporter;
+  const std::string head = "HETHONG\nDONVI=T,M\nNUT\n 1 0 0 0\n 2 1 0 0\n 3 2 0 0\nPTTHANH\n 1 1 2\n 2 2 3\n";
+  // DBTHANH stands first in the file but is read after GPLKTHANH, so member 1 is a truss member.
+  ASSERT_TRUE(qvtest::ReadModelText(head + "DBTHANH\n 1 DB=DAN\n 2 DB=NEN\nGPLKTHANH\n 1 DAU=M3\n 1 CUOI=M3\n", model,
+                                    reporter));
+  EXPECT_EQ(model.Members[0].EndCodeI, "2");
+  EXPECT_EQ(model.Members[0].EndCodeJ, "111110");
+  EXPECT_EQ(model.Members[1].EndCodeI, "4");
+  const Lines lines = qvtest::WrittenModelLines(model, reporter);
+  EXPECT_EQ(qvtest::SectionOf(lines, "GPLKTHANH"), (Lines{"GPLKTHANH", "  1 CUOI=M3"}));
+  EXPECT_EQ(qvtest::SectionOf(lines, "DBTHANH"), (Lines{"DBTHANH", "  1 DB=DAN", "  2 DB=NEN"}));
+
+  Model back;
+  ASSERT_TRUE(qvtest::ReadModelText(JoinLinesCrLf(lines), back, reporter));
+  EXPECT_EQ(back.Members[0].EndCodeI, "2");
+  EXPECT_EQ(back.Members[0].EndCodeJ, "111110");
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
 TEST(SpecialMemberSection, KindsAreReadAndWrittenInTheirOrder) {
   SectionRun run = WithMembers(5);
   ASSERT_TRUE(run.Read(ReadSpecialMemberSection, "DBTHANH\n  4 DB=NEN\n  1,3 DB=KEO\n  2 DB=DAN\n  5 DB=XYZ\n  5\n"));

@@ -13,6 +13,10 @@ namespace {
 
 using Values = std::array<double, 8>;
 
+std::string FixturePath(const std::string& name) {
+  return std::string(QUORVAT_TEST_DATA_DIR) + "/fixtures/props/" + name;
+}
+
 }  // namespace
 
 TEST(SectionDefinitions, EveryKindWordIsReadAndWrittenBack) {
@@ -254,4 +258,31 @@ TEST(OutputStations, WriterGivesThreeToMembersWithoutAndLeavesNoMemberOut) {
 
   SectionRun empty;
   EXPECT_EQ(empty.Write(WriteOutputStations), (std::vector<std::string>{"", "MCTHANH"}));
+}
+
+TEST(PropertyFile, AModelFileWithEverySectionReadsAndWritesBackUnchanged) {
+  std::vector<std::string> fixture = SplitLines(qvtest::ReadBytes(FixturePath("frame.QVM")));
+  ASSERT_FALSE(fixture.empty());
+  Model model;
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(qvtest::ReadModelText(JoinLinesCrLf(fixture), model, reporter))
+      << (reporter.messages.empty() ? "" : reporter.messages[0]);
+  EXPECT_TRUE(reporter.messages.empty());
+  EXPECT_EQ(model.Materials.Count(), 2);
+  EXPECT_EQ(model.Sections.Count(), 7);
+  EXPECT_EQ(model.Members[7].EndCodeI, "2");  // DBTHANH is read after GPLKTHANH
+  EXPECT_EQ(model.Members[7].EndCodeJ, "111110");
+  EXPECT_EQ(model.Members[0].EndOffsets, (std::array<double, 6>{0, 0.1, 0, 0, -0.1, 0}));
+
+  // Compare from the first section of these readers to the end of the last one; the sections of
+  // other writers around them (and the empty lines before KETTHUC) are not this test's concern.
+  auto span = [](const std::vector<std::string>& lines) {
+    auto first = std::find(lines.begin(), lines.end(), "DNVATLIEU");
+    auto last = std::find(lines.begin(), lines.end(), "LTTHANH");
+    while (last != lines.end() && !last->empty()) ++last;
+    return std::vector<std::string>(first, last);
+  };
+  const std::vector<std::string> written = qvtest::WrittenModelLines(model, reporter);
+  EXPECT_EQ(span(written), span(fixture));
+  EXPECT_EQ(written.back(), "KETTHUC");
 }

@@ -127,3 +127,16 @@ TEST(SupportSection, MoreThanTwentySpringSetsAreWrittenInSeveralRuns) {
   ASSERT_TRUE(back.Read(ReadSupportSection, text));
   for (std::size_t i = 0; i < 23; ++i) EXPECT_EQ(back.model.Nodes[i].Springs, run.model.Nodes[i].Springs) << i;
 }
+
+TEST(SupportSection, PatternsSurviveAWholeFileRoundTrip) {
+  Model model;
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(
+      qvtest::ReadModelText("HETHONG\nDONVI=T,M\nNUT\n 1 0 0 0\n 2 1 0 0\n 3 2 0 0\n"
+                            "DKBIEN\n 3 BIENC=111000\n 1,2 BIENC=111111\n 2 K=0,0,10,0,0,0\n",
+                            model, reporter));
+  const std::vector<std::string> lines = qvtest::WrittenModelLines(model, reporter);
+  EXPECT_EQ(qvtest::SectionOf(lines, "DKBIEN"),
+            (std::vector<std::string>{"DKBIEN", "  3 BIENC=111000", "  1,2 BIENC=111111", "  2 K=0,0,10,0,0,0"}));
+  EXPECT_TRUE(reporter.messages.empty());
+}
