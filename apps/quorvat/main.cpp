@@ -3,6 +3,8 @@
 #include <QScreen>
 
 #include "core/ui/Fonts.h"
+#include "shell/DisplacementWorkFile.h"
+#include "shell/ui/AnalysisCommandUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/SplashWindow.h"
@@ -35,8 +37,19 @@ int main(int argc, char** argv) {
       {[&](const QString& caption) { window.SetKeptCaption(caption); }, [&] { window.EnableModelCommands(); },
        [&] { window.ShowModel(); }, [&] { window.ShowNewModel(); },
        [&](const std::vector<std::string>& files) { window.SetRecentFiles(files); }});
-  fileCommands.InstallCommands(
+  // The analysis menu: the run, and the options command that marks a change for saving; the file
+  // commands' own options command is left out.
+  quorvat::AnalysisCommandUi analysisCommands(
+      &window, model, window.reporter(),
+      {[&] { return fileCommands.FileSaveItemClick(); }, [&] { window.UnSelectClick(); }, [&] { window.LockAfterRun(); }});
+  fileCommands.InstallCommands([&](const QString& handler, std::function<void()> command) {
+    if (!quorvat::AnalysisCommandUi::OwnsCommand(handler)) window.SetCommand(handler, std::move(command));
+  });
+  analysisCommands.InstallCommands(
       [&](const QString& handler, std::function<void()> command) { window.SetCommand(handler, std::move(command)); });
+  window.services().buildDisplacementFile = [&](quorvat::Model& m, int k, int n) {
+    quorvat::BuildDisplacementFile(m, k, n, window.reporter());
+  };
   window.services().openRecentFile = [&](const std::string& path) {
     fileCommands.MRUFileListMRUItemClick(quorvat::PathText(path));
   };

@@ -1,0 +1,50 @@
+// The screen side of the analysis menu: the run behind the modal wait, and the options dialog.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+#include "core/Bien.h"
+#include "core/Reporter.h"
+#include "shell/AnalysisCommand.h"
+
+class QWidget;
+
+namespace quorvat {
+
+// What the main window and the file commands do for the analysis commands.
+struct AnalysisCommandWindow {
+  std::function<bool()> save;      // the Save command; true when the model was saved
+  std::function<void()> unselect;  // the Unselect command
+  std::function<void()> lock;      // locks the model after a successful run
+};
+
+class AnalysisCommandUi : public QObject {
+  Q_OBJECT
+
+ public:
+  // `window` parents the wait and the options dialog; `reporter` shows the messages.
+  AnalysisCommandUi(QWidget* window, Model& model, Reporter& reporter, AnalysisCommandWindow hooks);
+
+  // The handlers this unit installs ("MnTinhtoanClick", which the Run button shares, and
+  // "MnLuachonRunClick"); another unit's command under one of these names must not replace them.
+  static bool OwnsCommand(const QString& handler);
+  using CommandInstaller = std::function<void(const QString& handler, std::function<void()> command)>;
+  void InstallCommands(const CommandInstaller& install);
+
+ public slots:
+  // The run; answers how it ended.
+  AnalysisRunEnd MnTinhtoanClick();
+  // The options dialog; a change marks the model modified.
+  void MnLuachonRunClick();
+
+ private:
+  QWidget* window_;
+  Model& model_;
+  Reporter& reporter_;
+  AnalysisCommandWindow hooks_;
+};
+
+}  // namespace quorvat

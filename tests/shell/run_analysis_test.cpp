@@ -1,0 +1,302 @@
+// The analysis run: saved before every start, judged by start, exit status and Quorvat.err, locked
+// only on success; a real run of the analysis program on a portal frame, through to the results
+// view's work files and the unlock.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/RecordingReporter.h"
+#include "common/TestHome.h"
+#include "core/Language.h"
+#include "core/Paths.h"
+#include "core/ResultFiles.h"
+#include "core/SolverExchange.h"
+#include "shell/AnalysisCommand.h"
+#include "shell/DisplacementWorkFile.h"
+#include "shell/FileCommands.h"
+#include "shell/ResultFileCleanup.h"
+#include "shell/ResultLock.h"
+#include "solver/ModelTestSupport.h"
+
+using namespace quorvat;
+using qvtest::ReadBytes;
+using qvtest::TestHome;
+using qvtest::WriteBytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file dialog answers from a script; the rest of the window is not needed by Save.
+class DialogScript : public FileCommandsHost {
+ public:
+  std::deque<std::optional<std::string>> files;
+  std::optional<std::string> ChooseFile(const FileChoice&) override {
+    if (files.empty()) {
+      ADD_FAILURE() << "unscripted file dialog";
+      return std::nullopt;
+    }
+    auto answer = files.front();
+    files.pop_front();
+    return answer;
+  }
+  std::optional<UnitsChoice> ChooseUnits() override { return std::nullopt; }
+  void SetCaption(const std::string&) override {}
+  void EnableModelCommands() override {}
+  void ShowModel() override {}
+  void ShowNewModel() override {}
+  void RecentFilesChanged(const std::vector<std::string>&) override {}
+};
+
+// A portal frame in tonnes and metres in the XZ plane: fixed feet, the solver tests' concrete
+// section; load case 1 presses the left column's top down, load case 2 pushes it sideways.
+void BuildPortal(Model& m) {
+  m.LengthFactor = 1;
+  m.ForceFactor = 1;
+  m.StructureType = 1;
+  m.StructureTypeText = "PHANG";
+  m.OutputSwitches = {false, false, true, true, true, false};
+  AddNode(m, 0, 0, 0);
+  AddNode(m, 0, 0, 4);
+  AddNode(m, 6, 0, 4);
+  AddNode(m, 6, 0, 0);
+  const int fixed = FindOrAddRestraintPattern(m, "111111");
+  m.Nodes[0].Restraint = m.Nodes[3].Restraint = static_cast<std::uint8_t>(fixed);
+  AddMember(m, 1, 2);
+  AddMember(m, 2, 3);
+  AddMember(m, 4, 3);
+  solver::test::AddConcreteBeamProperties(m, 2.65e6 /* T/m2 */, 2.5 /* T/m3 */, 5);
+  m.LoadCaseCount = 2;
+  m.LoadCaseNames[1] = "DUNG";
+  m.LoadCaseNames[2] = "NGANG";
+  m.Nodes[1].JointLoads.Edit(1) = {0, 0, -10, 0, 0, 0};
+  m.Nodes[1].JointLoads.Edit(2) = {1.5, 0, 0, 0, 0, 0};
+}
+
+class AnalysisRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetCurrentLanguage(LanguageVietnamese);
+    ResetModel(model);
+    model.WorkFolder = (TestHome() / "work").string();
+    model.ProgramFolder = (TestHome() / "programs").string();
+    fs::create_directories(model.WorkFolder);
+    fs::create_directories(model.ProgramFolder);
+    commands.emplace(model, reporter, host);
+    steps.save = [this] { return commands->Save(); };
+    steps.unselect = [this] { ++unselects; };
+    steps.lock = [this] { lock.LockAfterRun(model); };
+  }
+  void TearDown() override { SetCurrentLanguage(LanguageVietnamese); }
+
+  // The stand-in solver as "analysis", doing what `mode` says (see runner_fake_solver).
+  void UseFakeSolver(const std::string& mode) {
+    fs::create_symlink(fs::path(ResolveProgramFolder()) / "runner_fake_solver", fs::path(model.ProgramFolder) / "analysis");
+    WriteBytes(fs::path(model.WorkFolder) / "mode.txt", mode);
+  }
+  void UseRealSolver() {
+    fs::create_symlink(fs::path(ResolveProgramFolder()) / "analysis", fs::path(model.ProgramFolder) / "analysis");
+  }
+  void NameModel(const std::string& relative) {
+    model.ModelFileName = (TestHome() / relative).string();
+    model.ModelBaseName = BaseName(model.ModelFileName);
+    fs::create_directories(fs::path(model.ModelFileName).parent_path());
+  }
+  bool SolverStarted() const { return fs::exists(fs::path(model.WorkFolder) / "seen.txt"); }
+  std::string SysFileLine() const {
+    std::string path;
+    ReadSysFile(model.WorkFolder, path);
+    return path;
+  }
+
+  Model model;
+  qvtest::RecordingReporter reporter;
+  DialogScript host;
+  std::optional<FileCommands> commands;
+  ResultLock lock;
+  AnalysisRunSteps steps;
+  int unselects = 0;
+};
+
+}  // namespace
+
+TEST_F(AnalysisRunTest, UnnamedModelWhoseSaveAsIsCancelledIsNotRun) {
+  UseFakeSolver("ok");
+  BuildPortal(model);
+  host.files.push_back(std::nullopt);
+  EXPECT_EQ(RunAnalysisCommand(model, reporter, steps), AnalysisRunEnd::NotSaved);
+  EXPECT_FALSE(SolverStarted());
+  EXPECT_FALSE(model.ResultsLocked);
+  EXPECT_EQ(unselects, 0);
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
+TEST_F(AnalysisRunTest, UnnamedModelIsNamedThroughSaveAsAndRun) {
+  UseFakeSolver("ok");
+  BuildPortal(model);
+  model.ModelModified = true;
+  host.files.push_back((TestHome() / "jobs" / "portal").string());
+  fs::create_directories(TestHome() / "jobs");
+  EXPECT_EQ(RunAnalysisCommand(model, reporter, steps), AnalysisRunEnd::Locked);
+  EXPECT_EQ(model.ModelFileName, (TestHome() / "jobs" / "portal.qvm").string());
+  EXPECT_TRUE(fs::exists(model.ModelFileName));
+  EXPECT_EQ(SysFileLine(), model.ModelFileName);
+  EXPECT_TRUE(model.ResultsLocked);
+  EXPECT_FALSE(model.ModelModified);
+  EXPECT_EQ(unselects, 1);
+}
+
+TEST_F(AnalysisRunTest, StaleMarkersAndFilesNeverReachTheSolver) {
+  UseFakeSolver("ok");
+  BuildPortal(model);
+  NameModel("job/frame.QVM");
+  // Not marked modified, yet the file on disk is another model's and Quorvat.sys names an imported
+  // data file; a failure marker of an earlier run is left.
+  model.ModelModified = false;
+  WriteBytes(model.ModelFileName, "HETHONG\r\nKETTHUC\r\n");
+  ASSERT_TRUE(WriteSysFile(model.WorkFolder, (TestHome() / "job" / "frame.GRX").string()));
+  WriteBytes(fs::path(model.WorkFolder) / "Quorvat.err", "old failure");
+  WriteBytes(fs::path(model.WorkFolder) / "Quorvat.end", "");
+
+  EXPECT_EQ(RunAnalysisCommand(model, reporter, steps), AnalysisRunEnd::Locked);
+  EXPECT_EQ(ReadBytes(fs::path(model.WorkFolder) / "seen.txt"), "clean");
+  EXPECT_EQ(SysFileLine(), model.ModelFileName);
+  EXPECT_NE(ReadBytes(model.ModelFileName).find("PTTHANH"), std::string::npos);
+  EXPECT_FALSE(fs::exists(fs::path(model.WorkFolder) / "Quorvat.err"));
+  EXPECT_FALSE(fs::exists(fs::path(model.WorkFolder) / "Quorvat.end"));
+  EXPECT_TRUE(model.ResultsLocked);
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
+TEST_F(AnalysisRunTest, FailedSolverLeavesTheModelUnlockedAndSaysWhy) {
+  struct Case {
+    const char* mode;  // nullptr: no solver in the program folder
+    const char* saying;
+  };
+  const Case cases[] = {
+      {"err", "Chương trình tính báo lỗi:\nStructure is unstable\nat joint 3"},
+      {"status", "Chương trình tính kết thúc với mã lỗi 4."},
+      {"crash", "Chương trình tính bị dừng đột ngột (tín hiệu 6)."},
+      {nullptr, "Không chạy được chương trình tính:\n"},
+  };
+  BuildPortal(model);
+  NameModel("job/frame.QVM");
+  for (const Case& c : cases) {
+    const std::string name = c.mode ? c.mode : "missing";
+    fs::remove_all(model.ProgramFolder);
+    fs::create_directories(model.ProgramFolder);
+    fs::remove(fs::path(model.WorkFolder) / "seen.txt");
+    if (c.mode) UseFakeSolver(c.mode);
+    reporter.messages.clear();
+    bool locked = false;
+    steps.lock = [&] { locked = true; };
+
+    EXPECT_EQ(RunAnalysisCommand(model, reporter, steps), AnalysisRunEnd::Failed) << name;
+    EXPECT_FALSE(locked) << name;
+    EXPECT_FALSE(model.ResultsLocked) << name;
+    EXPECT_EQ(SolverStarted(), c.mode != nullptr) << name;
+    ASSERT_EQ(reporter.messages.size(), 1u) << name;
+    EXPECT_EQ(reporter.messages[0].rfind(c.saying, 0), 0u) << name << ": " << reporter.messages[0];
+  }
+  EXPECT_NE(reporter.messages[0].find(JoinPath(model.ProgramFolder, "analysis")), std::string::npos);
+}
+
+TEST(SolverFailureMessage, SaysWhatHappenedInTheInterfaceLanguage) {
+  SetCurrentLanguage(LanguageEnglish);
+  SolverRunOutcome cancelled;
+  cancelled.Run.Started = true;
+  cancelled.Run.Cancelled = true;
+  EXPECT_EQ(SolverFailureMessage(cancelled, "/p"), "The analysis was cancelled; there are no new results.");
+  SolverRunOutcome silent;
+  silent.Run.Started = silent.Run.Exited = true;
+  silent.Run.ExitStatus = 1;
+  silent.ErrorFileLeft = true;
+  EXPECT_EQ(SolverFailureMessage(silent, "/p"), "The analysis program reported a failure without a reason.");
+  SolverRunOutcome missing;
+  EXPECT_EQ(SolverFailureMessage(missing, "/p"), "The analysis program could not be started:\n/p/analysis");
+  SetCurrentLanguage(LanguageVietnamese);
+}
+
+TEST(AnalysisOptionsCommand, AChangeMarksTheModelModified) {
+  Model model;
+  model.StructureTypeText = "PHANG";
+  RunAnalysisOptionsChange(model, [] {});  // Cancel, or OK without a change
+  EXPECT_FALSE(model.ModelModified);
+  RunAnalysisOptionsChange(model, [&] { model.OutputSwitches[2] = true; });
+  EXPECT_TRUE(model.ModelModified);
+  model.ModelModified = false;
+  RunAnalysisOptionsChange(model, [&] { model.StructureTypeText = "KHONGGIAN"; });
+  EXPECT_TRUE(model.ModelModified);
+}
+
+TEST_F(AnalysisRunTest, RealRunOfAPortalLocksAndFeedsTheResultsView) {
+  UseRealSolver();
+  BuildPortal(model);
+  NameModel("job.v1/portal.QVM");
+  // The file on disk is unreadable garbage and the model is not marked modified: only a run that
+  // saves first can succeed.
+  WriteBytes(model.ModelFileName, "garbage");
+  model.ModelModified = false;
+  WriteBytes(fs::path(model.WorkFolder) / "Quorvat.err", "old failure");
+
+  ASSERT_EQ(RunAnalysisCommand(model, reporter, steps), AnalysisRunEnd::Locked)
+      << (reporter.messages.empty() ? "" : reporter.messages.back());
+  EXPECT_TRUE(model.ResultsLocked);
+  EXPECT_TRUE(lock.StaleResultFiles(model).empty());
+  EXPECT_FALSE(SolverErrorFileExists(model.WorkFolder));
+  EXPECT_FALSE(fs::exists(fs::path(model.WorkFolder) / SolverEndFileName));
+
+  // Entering results: one work file per case, a record per member in member order, holding the
+  // end joints' coordinates and the translations the solver wrote for them.
+  for (int k = 1; k <= model.LoadCaseCount; ++k) {
+    EXPECT_EQ(BuildDisplacementFile(model, k, model.LoadCaseCount, reporter), DisplacementBuild::Written);
+  }
+  ASSERT_TRUE(reporter.messages.empty()) << reporter.messages[0];
+  for (int k = 1; k <= model.LoadCaseCount; ++k) {
+    std::vector<TJointResultRecord> joints;
+    ASSERT_TRUE(ReadJointResultFile(JointDisplacementFileName(model.ModelBaseName, k), joints).Opened);
+    const auto translation = [&](int number) {
+      for (const auto& j : joints)
+        if (j.JointNumber == number) return std::array<double, 3>{j.Values[0], j.Values[1], j.Values[2]};
+      ADD_FAILURE() << "joint " << number << " has no record";
+      return std::array<double, 3>{};
+    };
+    std::vector<TDisplacementWorkRecord> work;
+    ASSERT_TRUE(ReadDisplacementWorkFile(JoinPath(model.WorkFolder, "chuyenvi.c" + std::to_string(k)), work).Opened);
+    ASSERT_EQ(work.size(), model.Members.size());
+    for (std::size_t i = 0; i < work.size(); ++i) {
+      const TGraphLine& member = model.Members[i];
+      const TGraphNode& a = model.Nodes[static_cast<std::size_t>(FindNodeIndex(model, member.NodeI))];
+      const TGraphNode& b = model.Nodes[static_cast<std::size_t>(FindNodeIndex(model, member.NodeJ))];
+      EXPECT_EQ(work[i].EndI, (std::array<double, 3>{a.X, a.Y, a.Z}));
+      EXPECT_EQ(work[i].EndJ, (std::array<double, 3>{b.X, b.Y, b.Z}));
+      EXPECT_EQ(work[i].TranslationI, translation(member.NodeI));
+      EXPECT_EQ(work[i].TranslationJ, translation(member.NodeJ));
+    }
+    if (k == 1) {
+      EXPECT_LT(translation(2)[2], 0.0);  // pressed down
+    } else {
+      EXPECT_GT(translation(2)[0], 0.0);  // pushed along +X, the beam carrying the other column along
+      EXPECT_GT(translation(3)[0], 0.0);
+    }
+    EXPECT_EQ(translation(1), (std::array<double, 3>{0, 0, 0}));  // a fixed foot
+  }
+
+  // Unlocking: "no" keeps every result and work file, "yes" deletes them.
+  std::vector<std::string> files = ResultFilePaths(model);
+  files.push_back(JoinPath(model.WorkFolder, "chuyenvi.c1"));
+  files.push_back(JoinPath(model.WorkFolder, "chuyenvi.c2"));
+  reporter.answers = {false, true};
+  EXPECT_FALSE(lock.Unlock(model, reporter));
+  EXPECT_TRUE(model.ResultsLocked);
+  for (const auto& file : files) {
+    const std::string name = fs::path(file).filename().string();
+    if (name == "portal.n3" || name == "portal.tkt") continue;  // no combinations, no design
+    EXPECT_TRUE(fs::exists(file)) << file;
+  }
+  EXPECT_TRUE(lock.Unlock(model, reporter));
+  for (const auto& file : files) EXPECT_FALSE(fs::exists(file)) << file;
+}
