@@ -94,9 +94,12 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
     }
   }
   reporter.SetProgress(90);
-  // The envelope: over the combinations when they are asked for, else over the load cases.
-  const std::vector<LoadCombination> combinations =
+  // The envelope: over the combinations when they are asked for, else over the load cases; also
+  // over the load cases when the combination data makes no combination at all (no load case has
+  // a kind, say), so that neither the envelope nor the design rests on nothing.
+  std::vector<LoadCombination> combinations =
       BuildCombinations(model, model.OutputSwitches[0] ? model.CombinationKind : 0);
+  if (combinations.empty()) combinations = BuildCombinations(model, 0);
   EnvelopeSources sources;
   const std::vector<TMemberEnvelopeRecord> envelope = BuildEnvelope(frame, results, combinations, &sources);
   std::string writeError;

@@ -2,8 +2,10 @@
 #include "solver/Combinations.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace quorvat::solver {
 namespace {
@@ -14,14 +16,48 @@ bool IsLive(int kind) { return kind == 2 || kind == 3; }
 bool IsWind(int kind) { return kind >= 4 && kind <= 7; }
 bool IsQuake(int kind) { return kind >= 8 && kind <= 11; }
 
+using Terms = std::vector<CombinationTerm>;
+
+Terms Join(std::initializer_list<const Terms*> parts) {
+  Terms all;
+  for (const Terms* p : parts) all.insert(all.end(), p->begin(), p->end());
+  return all;
+}
+
+// A rule's combination before its optional terms are written out.
+struct Pattern {
+  std::string kind;
+  Terms fixed;
+  Terms optional;
+  int leastOptional = 0;
+  Terms longTerm;
+};
+
 struct Builder {
   std::vector<LoadCombination> list;
-  void Add(std::string kind, std::vector<CombinationTerm> terms) {
-    if (terms.empty()) return;
+
+  // One combination per allowed subset of the optional terms while they are few, else one
+  // combination that keeps them optional.
+  void Add(const Pattern& p) {
+    const std::size_t n = p.optional.size();
+    if (p.leastOptional > static_cast<int>(n)) return;
     LoadCombination c;
-    c.kind = std::move(kind);
-    c.terms = std::move(terms);
-    list.push_back(std::move(c));
+    c.kind = p.kind;
+    c.longTermTerms = p.longTerm;
+    if (n > MostEnumeratedOptionalTerms) {
+      c.terms = p.fixed;
+      c.optionalTerms = p.optional;
+      c.leastOptional = p.leastOptional;
+      list.push_back(std::move(c));
+      return;
+    }
+    for (unsigned mask = 0; mask < (1u << n); ++mask) {
+      if (std::popcount(mask) < p.leastOptional) continue;
+      c.terms = p.fixed;
+      for (std::size_t i = 0; i < n; ++i)
+        if ((mask >> i) & 1u) c.terms.push_back(p.optional[i]);
+      if (!c.terms.empty()) list.push_back(c);
+    }
   }
 };
 
@@ -35,40 +71,36 @@ void ByKinds(const Model& model, Builder& out) {
     else if (IsWind(kind)) wind.push_back(k);
     else if (IsQuake(kind)) quake.push_back(k);
   }
-  const auto term = [&](int k, Factor f) {
-    return CombinationTerm{k, model.LoadCaseFactors[k].Factors[static_cast<std::size_t>(f)]};
-  };
-  const auto permanent = [&](Factor f) {
-    std::vector<CombinationTerm> t;
-    for (int k : dead) t.push_back(term(k, f));
+  const auto at = [&](const std::vector<int>& cases, Factor f) {
+    Terms t;
+    for (int k : cases) t.push_back({k, model.LoadCaseFactors[k].Factors[static_cast<std::size_t>(f)]});
     return t;
   };
-  // Basic main: the permanent load with one short-term load at a time.
+  // Basic main: the permanent load alone (short-term loads may be absent, which governs where they
+  // relieve), and with one short-term load at a time.
+  const Terms deadMain = at(dead, BasicMain);
+  out.Add({"CB1", deadMain, {}, 0, deadMain});
   std::vector<int> shortTerm = live;
   shortTerm.insert(shortTerm.end(), wind.begin(), wind.end());
-  if (shortTerm.empty()) out.Add("CB1", permanent(BasicMain));
   for (int s : shortTerm) {
-    auto t = permanent(BasicMain);
-    t.push_back(term(s, BasicMain));
-    out.Add("CB1", t);
+    const Terms one = at({s}, BasicMain);
+    out.Add({"CB1", Join({&deadMain, &one}), {}, 0, deadMain});
   }
-  // Basic supplementary: all live loads and at most one wind direction, two or more in all.
-  std::vector<int> windChoices{0};
-  windChoices.insert(windChoices.end(), wind.begin(), wind.end());
-  for (int w : windChoices) {
-    const std::size_t count = live.size() + (w != 0 ? 1 : 0);
-    if (count < 2) continue;
-    auto t = permanent(BasicSupplementary);
-    for (int l : live) t.push_back(term(l, BasicSupplementary));
-    if (w != 0) t.push_back(term(w, BasicSupplementary));
-    out.Add("CB2", t);
+  // Basic supplementary: two or more short-term loads, any subset of the live loads with at most
+  // one wind direction.
+  const Terms deadSupplementary = at(dead, BasicSupplementary);
+  const Terms liveSupplementary = at(live, BasicSupplementary);
+  out.Add({"CB2", deadSupplementary, liveSupplementary, 2, deadSupplementary});
+  for (int w : wind) {
+    const Terms direction = at({w}, BasicSupplementary);
+    out.Add({"CB2", Join({&deadSupplementary, &direction}), liveSupplementary, 1, deadSupplementary});
   }
-  // Special: one earthquake direction with the permanent load and the live loads.
+  // Special: one earthquake direction with the permanent load, and any subset of the live loads.
+  const Terms deadSpecial = at(dead, SpecialMain);
+  const Terms liveSpecial = at(live, SpecialSupplementary);
   for (int e : quake) {
-    auto t = permanent(SpecialMain);
-    t.push_back(term(e, SpecialMain));
-    for (int l : live) t.push_back(term(l, SpecialSupplementary));
-    out.Add("DB", t);
+    const Terms direction = at({e}, SpecialMain);
+    out.Add({"DB", Join({&deadSpecial, &direction}), liveSpecial, 0, deadSpecial});
   }
 }
 
@@ -93,61 +125,63 @@ void ByGroups(const Model& model, Builder& out) {
     }
     return false;
   };
-  const auto add = [](std::vector<CombinationTerm>& t, const std::vector<const TLoadGroupEntry*>& list, Factor f) {
+  const auto at = [](const std::vector<const TLoadGroupEntry*>& list, Factor f) {
+    Terms t;
     for (const TLoadGroupEntry* e : list) t.push_back({e->LoadCase, e->Factors[static_cast<std::size_t>(f)]});
+    return t;
   };
-  // Basic main: one unit at a time.
+  const Terms none;
+  // Basic main: the long-term group alone, and with one unit at a time.
+  const Terms longMain = at(longTerm, BasicMain);
+  out.Add({"CB1", longMain, {}, 0, longMain});
   std::vector<std::vector<const TLoadGroupEntry*>> units;
   for (const TLoadGroupEntry* e : independent) units.push_back({e});
   for (const TLoadGroupEntry* e : exclusive) units.push_back({e});
   if (!simultaneous.empty()) units.push_back(simultaneous);
-  if (units.empty()) {
-    std::vector<CombinationTerm> t;
-    add(t, longTerm, BasicMain);
-    out.Add("CB1", t);
-  }
   for (const auto& unit : units) {
-    std::vector<CombinationTerm> t;
-    add(t, longTerm, BasicMain);
-    add(t, unit, BasicMain);
-    out.Add("CB1", t);
+    const Terms u = at(unit, BasicMain);
+    out.Add({"CB1", Join({&longMain, &u}), {}, 0, longMain});
   }
-  // Basic supplementary: every allowed set of groups 2, 3 (one case), 4 with two or more cases.
-  std::vector<const TLoadGroupEntry*> exclusiveChoices{nullptr};
-  exclusiveChoices.insert(exclusiveChoices.end(), exclusive.begin(), exclusive.end());
-  for (int mask = 1; mask < 8; ++mask) {
-    const bool useIndependent = (mask & 1) != 0, useExclusive = (mask & 2) != 0, useSimultaneous = (mask & 4) != 0;
-    if ((useIndependent && independent.empty()) || (useExclusive && exclusive.empty()) ||
-        (useSimultaneous && simultaneous.empty()))
-      continue;
-    if ((useIndependent && useExclusive && apart(2, 3)) || (useIndependent && useSimultaneous && apart(2, 4)) ||
-        (useExclusive && useSimultaneous && apart(3, 4)))
-      continue;
-    for (const TLoadGroupEntry* choice : exclusiveChoices) {
-      if (useExclusive != (choice != nullptr)) continue;
-      const std::size_t count = (useIndependent ? independent.size() : 0) + (useExclusive ? 1 : 0) +
-                                (useSimultaneous ? simultaneous.size() : 0);
-      if (count < 2) continue;
-      std::vector<CombinationTerm> t;
-      add(t, longTerm, BasicSupplementary);
-      if (useIndependent) add(t, independent, BasicSupplementary);
-      if (useExclusive) add(t, {choice}, BasicSupplementary);
-      if (useSimultaneous) add(t, simultaneous, BasicSupplementary);
-      out.Add("CB2", t);
+  // The choices of the exclusive group (none or one case) and the simultaneous group (out or in)
+  // that may act together, each with the independent cases as optional terms when they may join.
+  const auto choices = [&](Factor f, bool specialCase, auto&& add) {
+    for (int withSimultaneous = 0; withSimultaneous <= 1; ++withSimultaneous) {
+      if (withSimultaneous && (simultaneous.empty() || (specialCase && apart(5, 4)))) continue;
+      for (int ex = -1; ex < static_cast<int>(exclusive.size()); ++ex) {
+        const bool withExclusive = ex >= 0;
+        if (withExclusive && specialCase && apart(5, 3)) continue;
+        if (withExclusive && withSimultaneous && apart(3, 4)) continue;
+        const bool independentMayJoin = !independent.empty() && !(specialCase && apart(5, 2)) &&
+                                        !(withExclusive && apart(2, 3)) && !(withSimultaneous && apart(2, 4));
+        Terms fixed;
+        if (withExclusive) fixed = at({exclusive[static_cast<std::size_t>(ex)]}, f);
+        if (withSimultaneous) {
+          const Terms s = at(simultaneous, f);
+          fixed.insert(fixed.end(), s.begin(), s.end());
+        }
+        add(fixed, independentMayJoin ? at(independent, f) : none);
+      }
     }
-  }
-  // Special: one special live case with the live groups that may act with it.
+  };
+  // Basic supplementary: two or more short-term cases.
+  const Terms longSupplementary = at(longTerm, BasicSupplementary);
+  choices(BasicSupplementary, false, [&](const Terms& fixed, const Terms& optional) {
+    const int least = std::max(0, 2 - static_cast<int>(fixed.size()));
+    out.Add({"CB2", Join({&longSupplementary, &fixed}), optional, least, longSupplementary});
+  });
+  // Special: one special live case with any allowed choice of the other live groups.
+  const Terms longSpecial = at(longTerm, SpecialMain);
   for (const TLoadGroupEntry* e : special) {
-    std::vector<CombinationTerm> t;
-    add(t, longTerm, SpecialMain);
-    add(t, {e}, SpecialMain);
-    if (!apart(5, 2)) add(t, independent, SpecialSupplementary);
-    if (!apart(5, 4)) add(t, simultaneous, SpecialSupplementary);
-    out.Add("DB", t);
+    const Terms specialCase = at({e}, SpecialMain);
+    choices(SpecialSupplementary, true, [&](const Terms& fixed, const Terms& optional) {
+      out.Add({"DB", Join({&longSpecial, &specialCase, &fixed}), optional, 0, longSpecial});
+    });
   }
 }
 
 void Direct(const Model& model, Builder& out) {
+  const int longTermCase = model.LongTermLoadCase;
+  const bool longTermKnown = longTermCase >= 1 && longTermCase <= model.LoadCaseCount;
   for (const Knhomtai& k : model.Combinations) {
     LoadCombination c;
     c.kind = "TT";
@@ -157,15 +191,32 @@ void Direct(const Model& model, Builder& out) {
       else if (term.Algebraic) c.terms.push_back({term.LoadCase, term.Factor});
     }
     if (c.terms.empty() && c.srssTerms.empty()) continue;
+    if (longTermKnown) {
+      const auto it = std::find_if(c.terms.begin(), c.terms.end(),
+                                   [&](const CombinationTerm& t) { return t.loadCase == longTermCase; });
+      c.longTermTerms = {{longTermCase, it != c.terms.end() ? it->factor : 1.0}};
+    } else {
+      c.longTermTerms = c.terms;  // nothing says what lasts: all of it, the safe side
+    }
     out.list.push_back(c);
   }
 }
 
-constexpr int ColumnOfComponent[6] = {2, 0, 3, 5, 4, 1};  // N, Q2, Q3, M1, M2, M3 -> Q2, M3, N, Q3, M2, M1
+void AddTerms(const Terms& terms, const std::vector<const SixDofs*>& caseForces, SixDofs& out) {
+  for (const CombinationTerm& t : terms) {
+    const SixDofs& f = *caseForces[static_cast<std::size_t>(t.loadCase - 1)];
+    for (std::size_t c = 0; c < 6; ++c) out[c] += t.factor * f[c];
+  }
+}
 
 }  // namespace
 
-int EnvelopeColumn(int component) { return ColumnOfComponent[component]; }
+std::array<double, 6> InEnvelopeColumnOrder(const SixDofs& forces) {
+  std::array<double, 6> ordered{};
+  for (int component = 1; component <= 6; ++component)
+    ordered[static_cast<std::size_t>(EnvelopeColumnOfForce(component) - 1)] = forces[static_cast<std::size_t>(component - 1)];
+  return ordered;
+}
 
 std::vector<LoadCombination> BuildCombinations(const Model& model) {
   return BuildCombinations(model, model.CombinationKind);
@@ -178,7 +229,7 @@ std::vector<LoadCombination> BuildCombinations(const Model& model, int combinati
     case 2: ByGroups(model, out); break;
     case 3: Direct(model, out); break;
     default:
-      for (int k = 1; k <= model.LoadCaseCount; ++k) out.Add("PA", {{k, 1.0}});
+      for (int k = 1; k <= model.LoadCaseCount; ++k) out.Add({"PA", {{k, 1.0}}, {}, 0, {{k, 1.0}}});
       break;
   }
   // A combination with SRSS terms stands for two: the root added and the root taken away.
@@ -206,10 +257,7 @@ std::vector<LoadCombination> BuildCombinations(const Model& model, int combinati
 SixDofs CombineForces(const LoadCombination& combination, const std::vector<const SixDofs*>& caseForces) {
   SixDofs out{};
   SixDofs squares{};
-  for (const CombinationTerm& t : combination.terms) {
-    const SixDofs& f = *caseForces[static_cast<std::size_t>(t.loadCase - 1)];
-    for (std::size_t c = 0; c < 6; ++c) out[c] += t.factor * f[c];
-  }
+  AddTerms(combination.terms, caseForces, out);
   for (const CombinationTerm& t : combination.srssTerms) {
     const SixDofs& f = *caseForces[static_cast<std::size_t>(t.loadCase - 1)];
     for (std::size_t c = 0; c < 6; ++c) squares[c] += (t.factor * f[c]) * (t.factor * f[c]);
@@ -217,6 +265,50 @@ SixDofs CombineForces(const LoadCombination& combination, const std::vector<cons
   if (!combination.srssTerms.empty())
     for (std::size_t c = 0; c < 6; ++c) out[c] += combination.srssSign * std::sqrt(squares[c]);
   return out;
+}
+
+SixDofs CombineForcesFor(const LoadCombination& combination, const std::vector<const SixDofs*>& caseForces,
+                         int component, bool largest) {
+  SixDofs out = CombineForces(combination, caseForces);
+  const std::size_t n = combination.optionalTerms.size();
+  if (n == 0) return out;
+  // What each optional term adds to the force, turned so that "more" is what is sought.
+  const double sense = largest ? 1.0 : -1.0;
+  std::vector<double> gain(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const CombinationTerm& t = combination.optionalTerms[i];
+    gain[i] = sense * t.factor * (*caseForces[static_cast<std::size_t>(t.loadCase - 1)])[static_cast<std::size_t>(component)];
+  }
+  // Every term that helps; then, if too few help, the ones that harm least.
+  std::vector<std::size_t> order(n);
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return gain[a] > gain[b]; });
+  Terms chosen;
+  for (std::size_t r = 0; r < n; ++r) {
+    const std::size_t i = order[r];
+    if (gain[i] > 0.0 || static_cast<int>(r) < combination.leastOptional) chosen.push_back(combination.optionalTerms[i]);
+  }
+  AddTerms(chosen, caseForces, out);
+  return out;
+}
+
+std::vector<CombinedForces> StationForceSets(const std::vector<LoadCombination>& combinations,
+                                             const std::vector<const SixDofs*>& caseForces) {
+  std::vector<CombinedForces> sets;
+  sets.reserve(combinations.size());
+  for (std::size_t k = 0; k < combinations.size(); ++k) {
+    const LoadCombination& c = combinations[k];
+    SixDofs longTerm{};
+    AddTerms(c.longTermTerms, caseForces, longTerm);
+    if (c.optionalTerms.empty()) {
+      sets.push_back({CombineForces(c, caseForces), longTerm, static_cast<int>(k)});
+      continue;
+    }
+    for (int component = 0; component < 6; ++component)
+      for (bool largest : {true, false})
+        sets.push_back({CombineForcesFor(c, caseForces, component, largest), longTerm, static_cast<int>(k)});
+  }
+  return sets;
 }
 
 std::vector<TMemberEnvelopeRecord> BuildEnvelope(const FrameModel& frame, const FrameResults& results,
@@ -246,20 +338,18 @@ std::vector<TMemberEnvelopeRecord> BuildEnvelope(const FrameModel& frame, const 
       std::array<double, 6> largest, smallest;
       largest.fill(-std::numeric_limits<double>::infinity());
       smallest.fill(std::numeric_limits<double>::infinity());
-      for (std::size_t k = 0; k < combinations.size(); ++k) {
-        const SixDofs f = CombineForces(combinations[k], caseForces);
-        std::array<double, 6> ordered;
-        for (int comp = 0; comp < 6; ++comp) ordered[static_cast<std::size_t>(ColumnOfComponent[comp])] = f[static_cast<std::size_t>(comp)];
+      for (const CombinedForces& set : StationForceSets(combinations, caseForces)) {
+        const std::array<double, 6> ordered = InEnvelopeColumnOrder(set.forces);
         for (std::size_t q = 0; q < 6; ++q) {
           if (ordered[q] > largest[q]) {
             largest[q] = ordered[q];
             record.Bounds[station][2 * q] = ordered;
-            if (sources != nullptr) (*sources)[m][station][2 * q] = static_cast<int>(k);
+            if (sources != nullptr) (*sources)[m][station][2 * q] = set.combination;
           }
           if (ordered[q] < smallest[q]) {
             smallest[q] = ordered[q];
             record.Bounds[station][2 * q + 1] = ordered;
-            if (sources != nullptr) (*sources)[m][station][2 * q + 1] = static_cast<int>(k);
+            if (sources != nullptr) (*sources)[m][station][2 * q + 1] = set.combination;
           }
         }
       }

@@ -1,37 +1,103 @@
-// Reinforced-concrete design of beams and columns of rectangular section after the Vietnamese
-// concrete codes (TCVN 5574-91, TCVN 356-2005): required steel areas and stirrup spacing, in
-// kilogram-force and centimetres as the codes' tables give the strengths.
+// Reinforced-concrete design of beams and columns after the Vietnamese concrete codes (TCVN
+// 5574-91, TCVN 356-2005): required steel areas and stirrup spacing, in kilogram-force and
+// centimetres as the material libraries give the strengths (their tables hold 10 kG/cm2 per MPa:
+// B20 is 115 kG/cm2, Rb = 11.5 MPa).
 #pragma once
 
 namespace quorvat::solver {
+
+enum class ConcreteRules { Tcvn5574_91, Tcvn356_2005 };
+
+// Concrete codes 1 and 2 design by TCVN 5574-91, codes 3 and 4 (and any other value, whose grades
+// come from the class library) by TCVN 356-2005.
+ConcreteRules ConcreteRulesOfCode(int concreteCode);
 
 struct ConcreteStrengths {
   double rb = 0.0;   // concrete compressive strength (Rn, Rb), kG/cm2
   double rbt = 0.0;  // concrete tensile strength (Rk, Rbt), kG/cm2
   double rs = 0.0;   // main bars, tension and compression (Ra = Ra'), kG/cm2
   double rsw = 0.0;  // stirrups (Rad, Rsw), kG/cm2
+  double eb = 0.0;   // modulus of the concrete, kG/cm2
+  double es = 0.0;   // modulus of the bars, kG/cm2
+  ConcreteRules rules = ConcreteRules::Tcvn356_2005;
 };
 
-// Limit relative height of the compressed zone: xi_R = w / (1 + Rs/sigma (1 - w/1.1)), w = 0.85 -
-// 0.008 Rb (Rb, Rs in MPa, sigma = 500 MPa), and alpha_R = xi_R (1 - xi_R / 2).
+// Limit relative height of the compressed zone, for a working-condition factor of 1:
+// - TCVN 5574-91: alpha_0 of the code's table, 0.62 up to grade 300 (Rn <= 130 kG/cm2), 0.58 up
+//   to grade 400 (Rn <= 170), 0.55 above; the table is for bars up to Ra = 3000 kG/cm2, stronger
+//   bars take the smaller of it and xi_0 / (1 + Ra/4000 (1 - xi_0/1.1)), xi_0 = 0.85 - 0.0008 Rn;
+// - TCVN 356-2005: xi_R = w / (1 + Rs/400 (1 - w/1.1)), w = 0.85 - 0.008 Rb (Rb, Rs in MPa).
 double LimitRelativeHeight(const ConcreteStrengths& s);
 
 // Steel for a bending moment M (kG cm, >= 0) on a b x h section with the tension steel `a` and the
 // compression steel `aPrime` from the faces: single reinforcement while alpha_m <= alpha_R, else
-// double. Returns the tension area (cm2); `compression` gets the compression area.
-double BendingSteel(double moment, double b, double h, double a, double aPrime, const ConcreteStrengths& s,
-                    double& compression);
+// double. `tension` and `compression` get the two areas (cm2). False (both 0) when the covers
+// leave no lever arm, h - a - a' <= 0: the section cannot be designed.
+bool BendingSteel(double moment, double b, double h, double a, double aPrime, const ConcreteStrengths& s,
+                  double& tension, double& compression);
 
-// Stirrup spacing (cm) for a shear force Q (kG) on a b x h0 section with `legs` stirrups of
-// diameter `diameter` (mm): the smallest of the spacing the shear needs, the largest the code
-// allows between stirrups, and the detailing limit of the section height; the detailing limit
-// alone where the concrete carries the shear (Q <= 0.6 Rbt b h0).
-double StirrupSpacing(double shear, double b, double h, double h0, int legs, int diameter, const ConcreteStrengths& s);
+// Stirrups for a shear force Q (kG, either sign) on a b x h section of effective depth h0 with
+// `legs` stirrups of diameter `diameter` (mm).
+struct StirrupDesign {
+  enum class Outcome {
+    ConcreteCarries,  // Q <= 0.6 Rbt b h0: the detailing spacing
+    Stirrups,         // the smallest of the spacing the shear needs, the largest the code allows
+                      // between stirrups and the detailing spacing
+    NoStirrups,       // stirrups are needed but the definition gives no legs or no diameter
+    StrutCrushes,     // Q above the limit of the concrete strut: the section is too small
+  };
+  Outcome outcome = Outcome::ConcreteCarries;
+  double spacing = 0.0;         // cm (the detailing spacing unless Outcome::Stirrups)
+  double concreteShear = 0.0;   // kG: 0.6 Rbt b h0
+  double strutShear = 0.0;      // kG: k0 Rn b h0 (5574-91), 0.3 phi_w1 phi_b1 Rb b h0 (356-2005)
+};
+StirrupDesign DesignStirrups(double shear, double b, double h, double h0, int legs, int diameter,
+                             const ConcreteStrengths& s);
 
-// Symmetric steel (each face, cm2) of a column section b x h (h along the bending) under an axial
-// force N (kG, compression positive) and a moment M (kG cm): large and small eccentricity of the
-// compressed zone, with the accidental eccentricity max(h/30, 1 cm); a tension force is taken by
-// the steel alone. Zero when the concrete alone suffices.
+// One set of column forces about one axis (or, for a circle, the resultant).
+struct ColumnLoad {
+  double axial = 0.0;           // kG, compression positive
+  double moment = 0.0;          // kG cm
+  double longTermAxial = 0.0;   // the long-term part of them (the same signs)
+  double longTermMoment = 0.0;
+};
+
+struct ColumnSection {
+  bool circular = false;
+  double b = 0.0;                // cm: width across the bending (ignored for a circle)
+  double h = 0.0;                // cm: depth along the bending; a circle's diameter
+  double a = 0.0;                // cm: from the face to the centre of the bars
+  double length = 0.0;           // cm: the member (accidental eccentricity at least length / 600)
+  double effectiveLength = 0.0;  // cm: l0; 0 designs a short column
+};
+
+struct ColumnSteel {
+  double area = 0.0;          // cm2: each of the two faces of a rectangle, all the bars of a circle
+  double eta = 1.0;           // the amplification 1 / (1 - N / Ncr) of the eccentricity
+  double eccentricity = 0.0;  // cm: eta e0
+  bool tooSmall = false;      // the section would need bars of more than half its concrete area
+                              // (or buckles with any amount): it is too small
+};
+
+// Steel of a column section for one set of forces: symmetric steel on the two faces of a
+// rectangle (large and small eccentricity of the compressed zone), steel spread evenly round a
+// circle (the general case of the code: the concrete block at Rb and each bar at the stress its
+// depth gives it). The eccentricity is e0 = M/N + max(h/30, 1 cm, l/600), amplified for a
+// slender column (l0/i > 14) by eta = 1/(1 - N/Ncr) with Ncr = 6.4 Eb/l0^2 (S I/phi_l + Es/Eb Is),
+// S = 0.11/(0.1 + delta_e) + 0.1, delta_e = max(e0/h, 0.5 - 0.01 l0/h - 0.01 Rb[MPa]) and phi_l =
+// 1 + M1l/M1 (1..2) from the long-term part, the moments M1 taken about the tension steel
+// (356-2005) or the far face (5574-91); Is depends on the steel, so the area is the smallest that
+// suffices with its own Is. A tension force is carried by the steel alone. Never less than
+// `leastArea`.
+ColumnSteel RequiredColumnSteel(const ColumnLoad& load, const ColumnSection& section, double leastArea,
+                                const ConcreteStrengths& s);
+// Whether `area` suffices for the forces (the test behind RequiredColumnSteel, much cheaper).
+bool ColumnSteelSuffices(double area, const ColumnLoad& load, const ColumnSection& section,
+                         const ConcreteStrengths& s);
+
+// Short columns (no slenderness, no long-term part): the steel of each face of a b x h rectangle,
+// and the whole steel of a circle of diameter d.
 double SymmetricColumnSteel(double axial, double moment, double b, double h, double a, const ConcreteStrengths& s);
+double CircularColumnSteel(double axial, double moment, double d, double a, const ConcreteStrengths& s);
 
 }  // namespace quorvat::solver

@@ -11,6 +11,7 @@
 #include "core/Tcvn3.h"
 #include "definition/SectionProperties.h"
 #include "solver/ConcreteDesign.h"
+#include "solver/DesignMessages.h"
 #include "solver/SolverMessages.h"
 #include "solver/TextReports.h"
 
@@ -26,21 +27,12 @@ std::string Right(const std::string& text, std::size_t width) {
 std::string Num(double v, int decimals, std::size_t width = 11) { return Right(FixedText(v, decimals), width); }
 std::string Text(const std::string& utf8) { return Utf8ToTcvn3Lossy(utf8); }
 
-// Forces of every combination at one station, in component order N, Q2, Q3, M1, M2, M3.
-std::vector<SixDofs> StationCombinations(const FrameResults& results, std::size_t member, std::size_t station,
-                                         const std::vector<LoadCombination>& combinations) {
+// Every set of forces the combinations give at one station.
+std::vector<CombinedForces> StationSets(const FrameResults& results, std::size_t member, std::size_t station,
+                                        const std::vector<LoadCombination>& combinations) {
   std::vector<const SixDofs*> caseForces(results.cases.size());
   for (std::size_t c = 0; c < results.cases.size(); ++c) caseForces[c] = &results.cases[c].members[member].forces[station];
-  std::vector<SixDofs> out;
-  out.reserve(combinations.size());
-  for (const LoadCombination& k : combinations) out.push_back(CombineForces(k, caseForces));
-  return out;
-}
-
-std::array<double, 6> InColumnOrder(const SixDofs& f) {
-  std::array<double, 6> o{};
-  for (int c = 0; c < 6; ++c) o[static_cast<std::size_t>(EnvelopeColumn(c))] = f[static_cast<std::size_t>(c)];
-  return o;
+  return StationForceSets(combinations, caseForces);
 }
 
 template <typename Table>
@@ -53,14 +45,21 @@ int FindByName(const Table& table, const std::string& name) {
 void Heads(const Model& model, DesignOutput& out) {
   const std::string units = Text("Đơn vị (units): ") + ForceUnitName(model.ForceFactor) + ", " +
                             LengthUnitName(model.LengthFactor) + Text("; diện tích thép (steel areas) cm2, bước đai (stirrups) cm");
-  out.beamReport = {Text("Thiết kế dầm bê tông cốt thép (concrete beam design)"), units, "",
-                    Right(Text("Thanh"), 7) + Right("X", 9) + Right("M3 max", 11) + Right("M3 min", 11) +
+  out.beamReport = {Text("Thiết kế dầm bê tông cốt thép (concrete beam design)"), units,
+                    Text("M dưới: mômen căng thớ dưới (phía -2); M trên: căng thớ trên (phía +2) / "
+                         "M bottom: sagging, stretching the -2 side; M top: hogging, stretching the +2 side"),
+                    "",
+                    Right(Text("Thanh"), 7) + Right("X", 9) + Right(Text("M dưới"), 11) + Right(Text("M trên"), 11) +
                         Right("|Q2| max", 11) + Right(Text("As dưới"), 11) + Right(Text("As trên"), 11) +
                         Right("mu %", 9) + Right(Text("s đai"), 9)};
   const auto columnHead = [&](const std::string& title, const char* moment) {
-    return std::vector<std::string>{Text(title), units, "",
+    return std::vector<std::string>{Text(title), units,
+                                    Text("As=As': mỗi cạnh; tiết diện tròn: tổng diện tích thép / "
+                                         "As=As': each face; circular sections: all the bars"),
+                                    "",
                                     Right(Text("Thanh"), 7) + Right("X", 9) + Right("N", 11) + Right(moment, 11) +
-                                        Right("As=As'", 11) + Right("mu %", 9) + Right(Text("s đai"), 9)};
+                                        Right("As=As'", 11) + Right("mu %", 9) + Right(Text("s đai"), 9) +
+                                        Right("eta", 8)};
   };
   out.columnReport33 = columnHead("Thiết kế cột N-M33 (column design N-M33)", "M3");
   out.columnReport22 = columnHead("Thiết kế cột N-M22 (column design N-M22)", "M2");
@@ -72,7 +71,8 @@ void Heads(const Model& model, DesignOutput& out) {
 }
 
 struct ConcreteMember {
-  double b = 0.0, h = 0.0;  // cm: along local axis 3, along local axis 2
+  bool circular = false;
+  double b = 0.0, h = 0.0;  // cm: along local axis 3, along local axis 2; a circle's diameter in both
   ConcreteStrengths strengths;
 };
 
@@ -94,127 +94,308 @@ bool ConcreteData(const Model& model, const TGraphLine& line, const TTKeBT& def,
     error = SteelGroupError(line.Number, Tcvn3ToUtf8(def.StirrupGroup.str()));
     return false;
   }
+  if (grade->ElasticModulus <= 0.0 || main->ElasticModulus <= 0.0) {
+    error = NoModulusProblem(line.Number, Tcvn3ToUtf8(grade->ElasticModulus <= 0.0 ? def.Grade : def.MainBarGroup.str()));
+    return false;
+  }
   const int s = FindByName(model.Sections, line.SectionName);
   const double toCm = CmPerMetre / model.LengthFactor;
-  if (s == 0 || model.Sections[s].Shape > 1) {
+  // Solid rectangles and circles only: a hollow circle (a second diameter) is a ring.
+  if (s == 0 || model.Sections[s].Shape > 1 || (model.Sections[s].Shape == 1 && model.Sections[s].Values[1] > 0.0)) {
     error = DesignSectionError(line.Number, Tcvn3ToUtf8(line.SectionName));
     return false;
   }
   const TTDThanh& section = model.Sections[s];
-  if (section.Shape == 0) {
+  data.circular = section.Shape == 1;
+  if (data.circular) {
+    data.b = data.h = section.Values[0] * toCm;
+  } else {
     data.b = section.Values[0] * toCm;
     data.h = section.Values[1] * toCm;
-  } else {
-    // A circle as the square of the same area.
-    data.b = data.h = std::sqrt(std::numbers::pi / 4.0) * section.Values[0] * toCm;
   }
-  data.strengths = {grade->CompressiveStrength, grade->TensileStrength, main->CompressiveStrength, stirrup->ShearStrength};
+  data.strengths = {grade->CompressiveStrength, grade->TensileStrength, main->CompressiveStrength,
+                    stirrup->ShearStrength,    grade->ElasticModulus,  main->ElasticModulus,
+                    ConcreteRulesOfCode(model.ConcreteCode)};
   return true;
 }
 
 int ReportedStations(int stations) { return std::max(2, stations); }
 
-void DesignBeam(const Model& model, std::size_t m, const FrameResults& results, const std::vector<LoadCombination>& combos,
-                const TTKeBT& def, const ConcreteMember& c, TFrameDesignRecord& record, DesignOutput& out) {
-  const double fk = KgPerTonne / model.ForceFactor;            // model force -> kG
-  const double lc = CmPerMetre / model.LengthFactor;           // model length -> cm
-  const double aTop = def.Cover1 * lc, aBottom = def.Cover2 * lc;
+// What a member design needs besides its own data: units, and where its problems go (each kind
+// of problem once per member: the first station that shows it).
+struct DesignContext {
+  const Model& model;
+  const FrameResults& results;
+  const std::vector<LoadCombination>& combos;
+  std::vector<SolverError>& problems;
+  double fk = 1.0;  // model force -> kG
+  double lc = 1.0;  // model length -> cm
+
+  DesignContext(const Model& m, const FrameResults& r, const std::vector<LoadCombination>& c, std::vector<SolverError>& p)
+      : model(m), results(r), combos(c), problems(p), fk(KgPerTonne / m.ForceFactor), lc(CmPerMetre / m.LengthFactor) {}
+  std::string At(double position) const { return "x = " + FixedText(position, 3) + " " + LengthUnitName(model.LengthFactor); }
+  std::string Force(double kg) const { return FixedText(kg / fk, 3) + " " + ForceUnitName(model.ForceFactor); }
+  std::string Length(double cm) const { return FixedText(cm / lc, 3) + " " + LengthUnitName(model.LengthFactor); }
+};
+
+// Reports a shear that the section cannot take (once per member).
+void CheckShear(const DesignContext& ctx, const StirrupDesign& d, double shearKg, int member, double position,
+                bool& reported) {
+  if (reported) return;
+  if (d.outcome == StirrupDesign::Outcome::StrutCrushes) {
+    ctx.problems.push_back(StrutProblem(member, ctx.At(position), ctx.Force(shearKg), ctx.Force(d.strutShear)));
+    reported = true;
+  } else if (d.outcome == StirrupDesign::Outcome::NoStirrups) {
+    ctx.problems.push_back(NoStirrupsProblem(member, ctx.At(position), ctx.Force(shearKg), ctx.Force(d.concreteShear)));
+    reported = true;
+  }
+}
+
+// A beam's design forces in the reports' convention: positive M3 stretches the bottom (-2) face,
+// the opposite of the analysis (positive M3 stretches the +2 face); Q2 turns with it.
+std::array<double, 6> BeamDesignRow(const SixDofs& f) {
+  SixDofs turned = f;
+  turned[1] = -f[1];
+  turned[5] = -f[5];
+  return InEnvelopeColumnOrder(turned);
+}
+
+void DesignBeam(const DesignContext& ctx, std::size_t m, const TTKeBT& def, const ConcreteMember& c,
+                TFrameDesignRecord& record, DesignOutput& out) {
+  const Model& model = ctx.model;
+  const TGraphLine& line = model.Members[m];
+  // A circle is designed as the square inscribed in it: a part of its concrete, with its bars
+  // nearer the middle, so never more than the circle carries.
+  const double b = c.circular ? c.b / std::numbers::sqrt2 : c.b;
+  const double h = c.circular ? c.h / std::numbers::sqrt2 : c.h;
+  const double aTop = def.Cover1 * ctx.lc, aBottom = def.Cover2 * ctx.lc;
+  if (h - aTop - aBottom <= 0.0) {
+    ctx.problems.push_back(NoLeverArmProblem(line.Number, Tcvn3ToUtf8(line.SectionName), ctx.Length(h),
+                                             ctx.Length(aTop) + ", " + ctx.Length(aBottom)));
+    return;
+  }
   const double minimum = def.MinSteelRatio / 100.0;
+  const double h0Bottom = h - aBottom, h0Top = h - aTop;
   record.MemberDesignKind = DesignKindBeam;
   record.ReportedStationCount = record.StationCount;
+  bool shearReported = false;
   for (int i = 0; i < record.StationCount; ++i) {
     const std::size_t st = static_cast<std::size_t>(i);
-    const std::vector<SixDofs> forces = StationCombinations(results, m, st, combos);
-    std::size_t high = 0, low = 0;
-    double shear = 0.0;
-    for (std::size_t k = 0; k < forces.size(); ++k) {
-      if (forces[k][5] > forces[high][5]) high = k;
-      if (forces[k][5] < forces[low][5]) low = k;
-      shear = std::max(shear, std::fabs(forces[k][1]));
+    const std::vector<CombinedForces> sets = StationSets(ctx.results, m, st, ctx.combos);
+    if (sets.empty()) continue;
+    std::size_t hog = 0, sag = 0, shear = 0;
+    for (std::size_t k = 0; k < sets.size(); ++k) {
+      if (sets[k].forces[5] > sets[hog].forces[5]) hog = k;
+      if (sets[k].forces[5] < sets[sag].forces[5]) sag = k;
+      if (std::fabs(sets[k].forces[1]) > std::fabs(sets[shear].forces[1])) shear = k;
     }
-    const double mTop = std::max(0.0, forces.empty() ? 0.0 : forces[high][5]) * fk * lc;   // tension on top (+2)
-    const double mBottom = std::max(0.0, forces.empty() ? 0.0 : -forces[low][5]) * fk * lc;
-    double compressionTop = 0.0, compressionBottom = 0.0;
-    double bottom = BendingSteel(mBottom, c.b, c.h, aBottom, aTop, c.strengths, compressionTop);
-    double top = BendingSteel(mTop, c.b, c.h, aTop, aBottom, c.strengths, compressionBottom);
+    // Positive M3 stretches the +2 (top) face: the top steel comes from the largest M3, the bottom
+    // steel from the most negative (sagging) one.
+    const double sagging = std::max(0.0, -sets[sag].forces[5]);
+    const double hogging = std::max(0.0, sets[hog].forces[5]);
+    double bottom = 0.0, top = 0.0, compressionTop = 0.0, compressionBottom = 0.0;
+    BendingSteel(sagging * ctx.fk * ctx.lc, b, h, aBottom, aTop, c.strengths, bottom, compressionTop);
+    BendingSteel(hogging * ctx.fk * ctx.lc, b, h, aTop, aBottom, c.strengths, top, compressionBottom);
     bottom = std::max(bottom, compressionBottom);
     top = std::max(top, compressionTop);
-    const double h0Bottom = c.h - aBottom, h0Top = c.h - aTop;
-    if (bottom > 0.0) bottom = std::max(bottom, minimum * c.b * h0Bottom);
-    if (top > 0.0) top = std::max(top, minimum * c.b * h0Top);
-    const double spacing = StirrupSpacing(shear * fk, c.b, c.h, std::min(h0Bottom, h0Top), def.StirrupLegs,
-                                          def.StirrupDiameter, c.strengths);
-    if (!forces.empty()) {
-      record.DesignForces[st][0] = InColumnOrder(forces[high]);
-      record.DesignForces[st][1] = InColumnOrder(forces[low]);
-    }
+    if (bottom > 0.0) bottom = std::max(bottom, minimum * b * h0Bottom);
+    if (top > 0.0) top = std::max(top, minimum * b * h0Top);
+    const double shearKg = std::fabs(sets[shear].forces[1]) * ctx.fk;
+    const StirrupDesign stirrups = DesignStirrups(shearKg, b, h, std::min(h0Bottom, h0Top), def.StirrupLegs,
+                                                  def.StirrupDiameter, c.strengths);
+    CheckShear(ctx, stirrups, shearKg, line.Number, record.StationPositions[st], shearReported);
+    // Rows as the design report reads them: the sagging combination with the design shear, the
+    // hogging combination, and (for the record) the combination of that shear.
+    record.DesignForces[st][0] = BeamDesignRow(sets[sag].forces);
+    record.DesignForces[st][0][0] = -sets[shear].forces[1];
+    record.DesignForces[st][1] = BeamDesignRow(sets[hog].forces);
+    record.DesignForces[st][3] = BeamDesignRow(sets[shear].forces);
     TDesignStation& d = record.Stations[st];
     d.Status = 1;
     d.RequiredArea1 = bottom;
     d.RequiredArea2 = top;
-    d.SteelRatio1 = h0Bottom > 0 ? bottom / (c.b * h0Bottom) : 0.0;
-    d.SteelRatio2 = h0Top > 0 ? top / (c.b * h0Top) : 0.0;
-    d.RequiredStirrupSpacing = spacing;
+    d.SteelRatio1 = bottom / (b * h0Bottom);
+    d.SteelRatio2 = top / (b * h0Top);
+    d.RequiredStirrupSpacing = stirrups.spacing;
     out.beamReport.push_back((i == 0 ? Right(std::to_string(record.MemberNumber), 7) : std::string(7, ' ')) +
-                             Num(record.StationPositions[st], 3, 9) + Num(forces.empty() ? 0 : forces[high][5], 3) +
-                             Num(forces.empty() ? 0 : forces[low][5], 3) + Num(shear, 3) + Num(bottom, 2) + Num(top, 2) +
-                             Num(100.0 * std::max(d.SteelRatio1, d.SteelRatio2), 2, 9) + Num(spacing, 1, 9));
+                             Num(record.StationPositions[st], 3, 9) + Num(sagging, 3) + Num(hogging, 3) +
+                             Num(shearKg / ctx.fk, 3) + Num(bottom, 2) + Num(top, 2) +
+                             Num(100.0 * std::max(d.SteelRatio1, d.SteelRatio2), 2, 9) + Num(stirrups.spacing, 1, 9));
   }
 }
 
-void DesignColumn(const Model& model, std::size_t m, const FrameResults& results, const std::vector<LoadCombination>& combos,
-                  const TTKeBT& def, const ConcreteMember& c, TFrameDesignRecord& record, DesignOutput& out) {
-  const double fk = KgPerTonne / model.ForceFactor;
-  const double lc = CmPerMetre / model.LengthFactor;
-  const double a = std::max(def.Cover1, def.Cover2) * lc;
+// The effective-length factor of a column's end fixity: both ends fixed 0.5, fixed and pinned 0.7,
+// both pinned 1, fixed and free 2, or the factor itself.
+bool EffectiveLengthFactor(std::string_view text, double& factor) {
+  std::string code;
+  for (char ch : text)
+    if (ch != ' ') code += ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+  const std::pair<const char*, double> named[] = {{"N-N", 0.5}, {"N-K", 0.7}, {"K-K", 1.0}, {"N-TD", 2.0}};
+  for (const auto& [name, value] : named)
+    if (code == name) {
+      factor = value;
+      return true;
+    }
+  return ParseReal(code, factor) && factor > 0.0;
+}
+
+// The forces of one set for the column design about one axis: component 5 (M3) or 4 (M2).
+ColumnLoad AxisLoad(const DesignContext& ctx, const CombinedForces& set, std::size_t moment) {
+  return {-set.forces[0] * ctx.fk, set.forces[moment] * ctx.fk * ctx.lc, -set.longTerm[0] * ctx.fk,
+          set.longTerm[moment] * ctx.fk * ctx.lc};
+}
+
+// A circle bends about the resultant of M2 and M3; the long-term moment counts in its direction.
+ColumnLoad ResultantLoad(const DesignContext& ctx, const CombinedForces& set) {
+  const double m2 = set.forces[4], m3 = set.forces[5];
+  const double moment = std::hypot(m2, m3);
+  const double along = moment > 0.0 ? (set.longTerm[4] * m2 + set.longTerm[5] * m3) / moment
+                                    : std::hypot(set.longTerm[4], set.longTerm[5]);
+  return {-set.forces[0] * ctx.fk, moment * ctx.fk * ctx.lc, -set.longTerm[0] * ctx.fk, along * ctx.fk * ctx.lc};
+}
+
+// The governing set of a station for one way of loading a column section, and the steel it needs.
+struct Governing {
+  std::size_t set = 0;
+  ColumnSteel steel;
+};
+
+template <typename LoadOf>
+Governing GoverningColumnSteel(const std::vector<CombinedForces>& sets, const LoadOf& loadOf, const ColumnSection& section,
+                               double least, const ConcreteStrengths& s, bool& tooSmall) {
+  Governing g;
+  double area = least;
+  bool raised = false;
+  for (std::size_t k = 0; k < sets.size(); ++k) {
+    const ColumnLoad load = loadOf(sets[k]);
+    if (ColumnSteelSuffices(area, load, section, s)) continue;
+    const ColumnSteel steel = RequiredColumnSteel(load, section, least, s);
+    if (steel.tooSmall) tooSmall = true;
+    if (!raised || steel.area > area) {
+      area = std::max(area, steel.area);
+      g.set = k;
+      raised = true;
+    }
+  }
+  g.steel = RequiredColumnSteel(loadOf(sets[g.set]), section, least, s);
+  g.steel.area = area;
+  return g;
+}
+
+void DesignColumn(const DesignContext& ctx, std::size_t m, const TTKeBT& def, const ConcreteMember& c,
+                  TFrameDesignRecord& record, DesignOutput& out) {
+  const Model& model = ctx.model;
+  const TGraphLine& line = model.Members[m];
+  const double a = std::max(def.Cover1, def.Cover2) * ctx.lc;
+  if (c.h - 2.0 * a <= 0.0 || c.b - 2.0 * a <= 0.0) {
+    ctx.problems.push_back(NoLeverArmProblem(line.Number, Tcvn3ToUtf8(line.SectionName),
+                                             ctx.Length(std::min(c.b, c.h)), ctx.Length(a) + ", " + ctx.Length(a)));
+    return;
+  }
+  double psi = 0.0;
+  if (!EffectiveLengthFactor(def.EndFixity.view(), psi)) {
+    ctx.problems.push_back(EffectiveLengthProblem(line.Number, Tcvn3ToUtf8(def.Name), Tcvn3ToUtf8(def.EndFixity.str())));
+    return;
+  }
+  const double length = ctx.results.cases.front().members[m].positions.back() * ctx.lc;
+  ColumnSection about3;  // M3 bends the depth along axis 2
+  about3.circular = c.circular;
+  about3.b = c.b;
+  about3.h = c.h;
+  about3.a = a;
+  about3.length = length;
+  about3.effectiveLength = psi * length;
+  ColumnSection about2 = about3;  // M2 bends the depth along axis 3
+  std::swap(about2.b, about2.h);
   const double minimum = def.MinSteelRatio / 100.0;
+  const double concrete = c.circular ? std::numbers::pi * c.h * c.h / 4.0 : c.b * c.h;
+  // The least steel: the minimum ratio on each face of a rectangle, twice it round a circle.
+  const double least3 = c.circular ? 2.0 * minimum * concrete : minimum * c.b * (c.h - a);
+  const double least2 = c.circular ? least3 : minimum * c.h * (c.b - a);
+  // Stirrups: a circle as its inscribed square.
+  const double side = c.h / std::numbers::sqrt2;
   record.MemberDesignKind = DesignKindColumn;
   record.ReportedStationCount = 2;
+  bool compressed = false, tooSmallReported = false, shearReported = false;
   for (int i = 0; i < record.StationCount; ++i) {
     const std::size_t st = static_cast<std::size_t>(i);
-    const std::vector<SixDofs> forces = StationCombinations(results, m, st, combos);
-    double area3 = 0.0, area2 = 0.0, shear3 = 0.0, shear2 = 0.0;
-    std::size_t gov3 = 0, gov2 = 0;
-    for (std::size_t k = 0; k < forces.size(); ++k) {
-      const double compression = -forces[k][0] * fk;  // N is positive in tension
-      // About axis 3 (M3): depth h along axis 2; about axis 2 (M2): depth b along axis 3.
-      const double a3 = SymmetricColumnSteel(compression, forces[k][5] * fk * lc, c.b, c.h, a, c.strengths);
-      const double a2 = SymmetricColumnSteel(compression, forces[k][4] * fk * lc, c.h, c.b, a, c.strengths);
-      if (k == 0 || a3 > area3) {
-        area3 = a3;
-        gov3 = k;
-      }
-      if (k == 0 || a2 > area2) {
-        area2 = a2;
-        gov2 = k;
-      }
-      shear3 = std::max(shear3, std::fabs(forces[k][1]));
-      shear2 = std::max(shear2, std::fabs(forces[k][2]));
+    const std::vector<CombinedForces> sets = StationSets(ctx.results, m, st, ctx.combos);
+    if (sets.empty()) continue;
+    std::size_t shear3 = 0, shear2 = 0;
+    for (std::size_t k = 0; k < sets.size(); ++k) {
+      compressed = compressed || sets[k].forces[0] < 0.0;
+      if (std::fabs(sets[k].forces[1]) > std::fabs(sets[shear3].forces[1])) shear3 = k;
+      if (std::fabs(sets[k].forces[2]) > std::fabs(sets[shear2].forces[2])) shear2 = k;
     }
-    area3 = std::max(area3, minimum * c.b * (c.h - a));
-    area2 = std::max(area2, minimum * c.h * (c.b - a));
-    if (!forces.empty()) {
-      record.DesignForces[st][0] = InColumnOrder(forces[gov3]);
-      record.DesignForces[st][2] = InColumnOrder(forces[gov2]);
+    bool tooSmall = false;
+    Governing g3, g2;
+    if (c.circular) {
+      g3 = GoverningColumnSteel(sets, [&](const CombinedForces& f) { return ResultantLoad(ctx, f); }, about3, least3,
+                                c.strengths, tooSmall);
+      g2 = g3;
+    } else {
+      g3 = GoverningColumnSteel(sets, [&](const CombinedForces& f) { return AxisLoad(ctx, f, 5); }, about3, least3,
+                                c.strengths, tooSmall);
+      g2 = GoverningColumnSteel(sets, [&](const CombinedForces& f) { return AxisLoad(ctx, f, 4); }, about2, least2,
+                                c.strengths, tooSmall);
     }
+    if (tooSmall && !tooSmallReported) {
+      ctx.problems.push_back(ColumnTooSmallProblem(line.Number, ctx.At(record.StationPositions[st]),
+                                                   ctx.Force(-sets[g3.set].forces[0] * ctx.fk)));
+      tooSmallReported = true;
+    }
+    StirrupDesign stirrups3, stirrups2;
+    double q3 = std::fabs(sets[shear3].forces[1]) * ctx.fk, q2 = std::fabs(sets[shear2].forces[2]) * ctx.fk;
+    if (c.circular) {
+      double q = 0.0;
+      for (const CombinedForces& f : sets) q = std::max(q, std::hypot(f.forces[1], f.forces[2]));
+      q3 = q2 = q * ctx.fk;
+      stirrups3 = stirrups2 = DesignStirrups(q3, side, side, side - a, def.StirrupLegs, def.StirrupDiameter, c.strengths);
+    } else {
+      stirrups3 = DesignStirrups(q3, c.b, c.h, c.h - a, def.StirrupLegs, def.StirrupDiameter, c.strengths);
+      stirrups2 = DesignStirrups(q2, c.h, c.b, c.b - a, def.StirrupLegs, def.StirrupDiameter, c.strengths);
+    }
+    CheckShear(ctx, stirrups3, q3, line.Number, record.StationPositions[st], shearReported);
+    CheckShear(ctx, stirrups2, q2, line.Number, record.StationPositions[st], shearReported);
+    // Rows as the design report reads them: the governing forces about axis 3 with the design
+    // shear Q2, and those about axis 2 with the design shear Q3.
+    record.DesignForces[st][0] = InEnvelopeColumnOrder(sets[g3.set].forces);
+    record.DesignForces[st][0][0] = sets[shear3].forces[1];
+    record.DesignForces[st][2] = InEnvelopeColumnOrder(sets[g2.set].forces);
+    record.DesignForces[st][2][3] = sets[shear2].forces[2];
     TDesignStation& d = record.Stations[st];
     d.Status = 1;
-    d.RequiredArea1 = d.RequiredArea2 = area3;
-    d.RequiredArea1Axis2 = d.RequiredArea2Axis2 = area2;
-    d.SteelRatio1 = d.SteelRatio2 = area3 / (c.b * (c.h - a));
-    d.SteelRatio1Axis2 = d.SteelRatio2Axis2 = area2 / (c.h * (c.b - a));
-    d.RequiredStirrupSpacing = StirrupSpacing(shear3 * fk, c.b, c.h, c.h - a, def.StirrupLegs, def.StirrupDiameter, c.strengths);
-    d.RequiredStirrupSpacingAxis2 = StirrupSpacing(shear2 * fk, c.h, c.b, c.b - a, def.StirrupLegs, def.StirrupDiameter, c.strengths);
+    if (c.circular) {
+      // All the bars round the circle in the first area, as the arrangement and the export take it.
+      d.RequiredArea1 = d.RequiredArea1Axis2 = g3.steel.area;
+      d.SteelRatio1 = d.SteelRatio1Axis2 = g3.steel.area / concrete;
+    } else {
+      d.RequiredArea1 = d.RequiredArea2 = g3.steel.area;
+      d.RequiredArea1Axis2 = d.RequiredArea2Axis2 = g2.steel.area;
+      d.SteelRatio1 = d.SteelRatio2 = g3.steel.area / (c.b * (c.h - a));
+      d.SteelRatio1Axis2 = d.SteelRatio2Axis2 = g2.steel.area / (c.h * (c.b - a));
+    }
+    d.RequiredStirrupSpacing = stirrups3.spacing;
+    d.RequiredStirrupSpacingAxis2 = stirrups2.spacing;
     const std::string head = (i == 0 ? Right(std::to_string(record.MemberNumber), 7) : std::string(7, ' ')) +
                              Num(record.StationPositions[st], 3, 9);
-    const SixDofs none{};
-    const SixDofs& f3 = forces.empty() ? none : forces[gov3];
-    const SixDofs& f2 = forces.empty() ? none : forces[gov2];
-    out.columnReport33.push_back(head + Num(f3[0], 3) + Num(f3[5], 3) + Num(area3, 2) + Num(100 * d.SteelRatio1, 2, 9) +
-                                 Num(d.RequiredStirrupSpacing, 1, 9));
-    out.columnReport22.push_back(head + Num(f2[0], 3) + Num(f2[4], 3) + Num(area2, 2) + Num(100 * d.SteelRatio1Axis2, 2, 9) +
-                                 Num(d.RequiredStirrupSpacingAxis2, 1, 9));
+    const SixDofs& f3 = sets[g3.set].forces;
+    const SixDofs& f2 = sets[g2.set].forces;
+    const double moment3 = c.circular ? std::hypot(f3[4], f3[5]) : f3[5];
+    const double moment2 = c.circular ? moment3 : f2[4];
+    out.columnReport33.push_back(head + Num(f3[0], 3) + Num(moment3, 3) + Num(g3.steel.area, 2) +
+                                 Num(100 * d.SteelRatio1, 2, 9) + Num(d.RequiredStirrupSpacing, 1, 9) +
+                                 Num(g3.steel.eta, 3, 8));
+    out.columnReport22.push_back(head + Num(f2[0], 3) + Num(moment2, 3) + Num(g2.steel.area, 2) +
+                                 Num(100 * d.SteelRatio1Axis2, 2, 9) + Num(d.RequiredStirrupSpacingAxis2, 1, 9) +
+                                 Num(g2.steel.eta, 3, 8));
   }
+  // The slenderness limit of the definition, for a column that some combination compresses.
+  const double radius = c.circular ? c.h / 4.0 : std::min(c.b, c.h) / std::sqrt(12.0);
+  const double slenderness = about3.effectiveLength / radius;
+  if (compressed && def.CompressionSlenderness > 0.0 && slenderness > def.CompressionSlenderness)
+    ctx.problems.push_back(
+        TooSlenderProblem(line.Number, FixedText(slenderness, 1), FixedText(def.CompressionSlenderness, 1)));
 }
 
 // Stability factor phi of a compressed member from its reduced slenderness (TCVN 338-2005).
@@ -280,7 +461,8 @@ void CheckSteel(const Model& model, std::size_t m, const FrameModel& frame, cons
   record.ReportedStationCount = record.StationCount;
   for (int i = 0; i < record.StationCount; ++i) {
     const std::size_t st = static_cast<std::size_t>(i);
-    const std::vector<SixDofs> forces = StationCombinations(results, m, st, combos);
+    std::vector<SixDofs> forces;
+    for (const CombinedForces& set : StationSets(results, m, st, combos)) forces.push_back(set.forces);
     std::size_t high = 0, low = 0;
     double largest = -1e300, smallest = 1e300;
     bool stressOk = true;
@@ -301,8 +483,8 @@ void CheckSteel(const Model& model, std::size_t m, const FrameModel& frame, cons
     const double limit = compressed ? def.CompressionSlenderness : def.TensionSlenderness;
     const bool slenderOk = limit <= 0.0 || lambda <= limit;
     if (!forces.empty()) {
-      record.DesignForces[st][0] = InColumnOrder(forces[high]);
-      record.DesignForces[st][1] = InColumnOrder(forces[low]);
+      record.DesignForces[st][0] = InEnvelopeColumnOrder(forces[high]);
+      record.DesignForces[st][1] = InEnvelopeColumnOrder(forces[low]);
     }
     TDesignStation& d = record.Stations[st];
     d.Status = 1;
@@ -325,6 +507,8 @@ bool DesignMembers(const Model& model, const FrameModel& frame, const FrameResul
   out = DesignOutput{};
   Heads(model, out);
   if (results.cases.empty()) return true;
+  std::vector<SolverError> problems;
+  const DesignContext ctx(model, results, combinations, problems);
   for (std::size_t m = 0; m < model.Members.size(); ++m) {
     const TGraphLine& line = model.Members[m];
     if (line.DesignName.empty()) continue;
@@ -339,8 +523,12 @@ bool DesignMembers(const Model& model, const FrameModel& frame, const FrameResul
     record.MemberNumber = line.Number;
     record.MemberPosition = static_cast<int>(m) + 1;
     record.StationCount = static_cast<int>(std::min<std::size_t>(forces.positions.size(), ResultStationCapacity));
-    // The report steps through the stations: a record needs two of them.
-    if (record.StationCount < 2) continue;
+    // The reports step through the stations, and a design at one point would miss the rest of
+    // the member: a designed member needs two of them.
+    if (record.StationCount < 2) {
+      problems.push_back(TooFewStationsProblem(line.Number, record.StationCount));
+      continue;
+    }
     for (int i = 0; i < record.StationCount; ++i) record.StationPositions[static_cast<std::size_t>(i)] = forces.positions[static_cast<std::size_t>(i)];
     const int s = FindByName(model.Sections, line.SectionName);
     record.SectionShape = s > 0 ? model.Sections[s].Shape : 0;
@@ -349,13 +537,17 @@ bool DesignMembers(const Model& model, const FrameModel& frame, const FrameResul
       ConcreteMember data;
       if (!ConcreteData(model, line, def, data, error)) return false;
       record.DesignSettingIndex = concrete;
-      if (def.Kind == "DAM") DesignBeam(model, m, results, combinations, def, data, record, out);
-      else DesignColumn(model, m, results, combinations, def, data, record, out);
+      if (def.Kind == "DAM") DesignBeam(ctx, m, def, data, record, out);
+      else DesignColumn(ctx, m, def, data, record, out);
     } else {
       CheckSteel(model, m, frame, results, combinations, model.SteelDesigns[steel], record, out);
     }
     record.ReportedStationCount = std::min(record.ReportedStationCount, ReportedStations(record.StationCount));
     out.records.push_back(record);
+  }
+  if (!problems.empty()) {
+    error = DesignProblemsError(problems);
+    return false;
   }
   return true;
 }

@@ -24,7 +24,16 @@ struct DesignOutput {
 // Designs every member whose design name is a concrete or steel design definition, with the
 // material libraries of the model (`ConcreteLibrary`, `ConcreteLibrary356`, `SteelLibrary`). Fails
 // with a message naming the member for an unknown definition, a concrete grade or steel group not
-// in the libraries, or a concrete section that is neither rectangular nor circular.
+// in the libraries, or a concrete section that is neither a solid rectangle nor a solid circle.
+// Fails too, naming every such member in one message, when a member cannot be designed: fewer
+// than two stations, covers that leave no lever arm, a shear above the concrete strut, stirrups
+// needed but none defined, a column section too small or too slender, an unreadable end fixity.
+//
+// Beam records: area 1 the bottom steel (the -2 face, below for default axes) from the sagging
+// moments, area 2 the top steel from the hogging ones; design row 1 holds the sagging combination
+// and row 2 the hogging one in the reports' convention (positive M3 stretches the bottom face),
+// row 1's Q2 the design shear. Column records: the same steel on both faces about each axis (a
+// circle: all its bars in area 1), rows 1 and 3 the governing forces about axes 3 and 2.
 bool DesignMembers(const Model& model, const FrameModel& frame, const FrameResults& results,
                    const std::vector<LoadCombination>& combinations, DesignOutput& out, SolverError& error);
 

@@ -138,6 +138,14 @@ std::vector<std::string> EnvelopeReportLines(const Model& model, const FrameMode
   for (const LoadCombination& c : combinations) {
     std::string line = "  " + c.name + " [" + c.kind + "]:";
     for (const CombinationTerm& t : c.terms) line += " " + FixedText(t.factor, 2) + "*PA" + std::to_string(t.loadCase);
+    if (!c.optionalTerms.empty()) {
+      // Resolved at each station and for each force: the terms that make it larger (or smaller).
+      line += " + {";
+      for (std::size_t i = 0; i < c.optionalTerms.size(); ++i)
+        line += (i ? ", " : "") + FixedText(c.optionalTerms[i].factor, 2) + "*PA" + std::to_string(c.optionalTerms[i].loadCase);
+      line += "}" + Text(" (các tải bất lợi nhất, ít nhất " + std::to_string(c.leastOptional) +
+                         " / the most adverse of them, at least " + std::to_string(c.leastOptional) + ")");
+    }
     if (!c.srssTerms.empty()) {
       line += std::string(c.srssSign > 0 ? " +" : " -") + " SRSS(";
       for (std::size_t i = 0; i < c.srssTerms.size(); ++i)
@@ -155,7 +163,7 @@ std::vector<std::string> EnvelopeReportLines(const Model& model, const FrameMode
     for (int i = 0; i < r.StationCount; ++i) {
       const std::size_t s = static_cast<std::size_t>(i);
       for (int comp = 0; comp < 6; ++comp) {
-        const std::size_t q = static_cast<std::size_t>(EnvelopeColumn(comp));
+        const std::size_t q = static_cast<std::size_t>(EnvelopeColumnOfForce(comp + 1) - 1);
         std::string line = (i == 0 && comp == 0) ? Whole(frame.members[m].number) : std::string(8, ' ');
         line += comp == 0 ? Number(r.StationPositions[s], 3, 11) : std::string(11, ' ');
         line += Right(kForceNames[comp], 6);

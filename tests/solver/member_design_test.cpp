@@ -15,42 +15,48 @@
 namespace quorvat::solver {
 namespace {
 
-// Concrete M200 (Rn 90, Rk 7.5 kG/cm2), main bars AII (Ra 2800), stirrups AI (Rad 1700).
-const ConcreteStrengths kM200{90.0, 7.5, 2800.0, 1700.0};
+// Concrete M200 (Rn 90, Rk 7.5 kG/cm2), main bars AII (Ra 2800), stirrups AI (Rad 1700), under
+// TCVN 5574-91.
+const ConcreteStrengths kM200{90.0, 7.5, 2800.0, 1700.0, 240000.0, 2100000.0, ConcreteRules::Tcvn5574_91};
 
 TEST(ConcreteDesign, BeamSteelByHand) {
-  // w = 0.85 - 0.008 (90 / 10.197) = 0.77939; xi_R = w / (1 + 274.59/500 (1 - w/1.1)) = 0.67185;
-  // alpha_R = xi_R (1 - xi_R/2) = 0.44616.
-  EXPECT_NEAR(LimitRelativeHeight(kM200), 0.67185, 1e-5);
-  double compression = -1;
-  // b = 20, h = 40, a = 4 (h0 = 36), M = 8 Tm = 800000 kG cm: alpha_m = 800000 / (90 20 36^2) = 0.34294
-  // <= alpha_R; xi = 1 - sqrt(1 - 2 alpha_m) = 0.43953; As = xi 90 20 36 / 2800 = 10.172 cm2.
-  EXPECT_NEAR(BendingSteel(800000, 20, 40, 4, 4, kM200, compression), 10.172, 1e-3);
+  // TCVN 5574-91 takes alpha_0 from its table: 0.62 up to grade 300; A_0 = 0.62 (1 - 0.31) = 0.4278.
+  EXPECT_EQ(LimitRelativeHeight(kM200), 0.62);
+  double tension = -1, compression = -1;
+  // b = 20, h = 40, a = 4 (h0 = 36), M = 8 Tm = 800000 kG cm: A = 800000 / (90 20 36^2) = 0.34294
+  // <= A_0; alpha = 1 - sqrt(1 - 2 A) = 0.43953; Fa = alpha 90 20 36 / 2800 = 10.172 cm2.
+  EXPECT_TRUE(BendingSteel(800000, 20, 40, 4, 4, kM200, tension, compression));
+  EXPECT_NEAR(tension, 10.172, 1e-3);
   EXPECT_EQ(compression, 0.0);
-  // M = 12 Tm: alpha_m = 0.51440 > alpha_R: As' = (M - alpha_R 90 20 36^2) / (2800 (36 - 4)) = 1.777;
-  // As = (xi_R 90 20 36 + 2800 As') / 2800 = 17.325 cm2.
-  EXPECT_NEAR(BendingSteel(1.2e6, 20, 40, 4, 4, kM200, compression), 17.325, 1e-3);
-  EXPECT_NEAR(compression, 1.777, 1e-3);
-  EXPECT_EQ(BendingSteel(0, 20, 40, 4, 4, kM200, compression), 0.0);
+  // M = 12 Tm: A = 0.51440 > A_0: Fa' = (M - 0.4278 90 20 36^2) / (2800 (36 - 4)) = 2.2548;
+  // Fa = (0.62 90 20 36 + 2800 Fa') / 2800 = 16.603 cm2.
+  EXPECT_TRUE(BendingSteel(1.2e6, 20, 40, 4, 4, kM200, tension, compression));
+  EXPECT_NEAR(tension, 16.603, 1e-3);
+  EXPECT_NEAR(compression, 2.2548, 1e-4);
+  EXPECT_TRUE(BendingSteel(0, 20, 40, 4, 4, kM200, tension, compression));
+  EXPECT_EQ(tension, 0.0);
 }
 
 TEST(ConcreteDesign, StirrupsByHand) {
   // Q = 10 T: above 0.6 Rk b h0 = 3240 kG. Two legs of 6 mm (0.2827 cm2 each):
   // q = Q^2 / (8 Rk b h0^2) = 64.30 kG/cm; s = 1700 2 0.2827 / 64.30 = 14.95 cm;
   // s_max = 1.5 Rk b h0^2 / Q = 29.16; detailing min(h/2, 15) = 15.
-  EXPECT_NEAR(StirrupSpacing(10000, 20, 40, 36, 2, 6, kM200), 14.951, 1e-3);
+  const StirrupDesign d = DesignStirrups(10000, 20, 40, 36, 2, 6, kM200);
+  EXPECT_EQ(d.outcome, StirrupDesign::Outcome::Stirrups);
+  EXPECT_NEAR(d.spacing, 14.951, 1e-3);
   // The concrete carries 3 T alone: the detailing spacing.
-  EXPECT_EQ(StirrupSpacing(3000, 20, 40, 36, 2, 6, kM200), 15.0);
-  EXPECT_EQ(StirrupSpacing(3000, 30, 60, 56, 2, 6, kM200), 20.0);
+  EXPECT_EQ(DesignStirrups(3000, 20, 40, 36, 2, 6, kM200).spacing, 15.0);
+  EXPECT_EQ(DesignStirrups(3000, 20, 40, 36, 2, 6, kM200).outcome, StirrupDesign::Outcome::ConcreteCarries);
+  EXPECT_EQ(DesignStirrups(3000, 30, 60, 56, 2, 6, kM200).spacing, 20.0);
 }
 
 TEST(ConcreteDesign, SymmetricColumnByHand) {
-  // b = 30, h = 40, a = 4, M = 20 Tm. e0 = M/N + max(h/30, 1).
-  // N = 100 T: x = N/(Rn b) = 37.04 > xi_R h0 = 24.19: small eccentricity; e0 = 21.33, e = 37.33;
-  // x = (xi_R + (1 - xi_R)/(1 + 50 (e0/h)^2)) h0 = 24.96; As = (N e - Rn b x (h0 - x/2)) / (Ra 32) = 23.975.
-  EXPECT_NEAR(SymmetricColumnSteel(1e5, 2e6, 30, 40, 4, kM200), 23.975, 1e-3);
-  // N = 30 T: x = 11.11 <= 24.19: large eccentricity; e = 68 + 16 = 84;
-  // As = N (e - h0 + x/2) / (Ra 32) = 17.932.
+  // b = 30, h = 40, a = 4, M = 20 Tm. e0 = M/N + max(h/30, 1); alpha_0 = 0.62, alpha_0 h0 = 22.32.
+  // N = 100 T: x = N/(Rn b) = 37.04 > 22.32: small eccentricity; e0 = 21.33, e = 37.33;
+  // x = (0.62 + 0.38/(1 + 50 (e0/h)^2)) h0 = 23.219; Fa = (N e - Rn b x (h0 - x/2)) / (Ra 32) = 24.601.
+  EXPECT_NEAR(SymmetricColumnSteel(1e5, 2e6, 30, 40, 4, kM200), 24.601, 1e-3);
+  // N = 30 T: x = 11.11 <= 22.32: large eccentricity; e = 68 + 16 = 84;
+  // Fa = N (e - h0 + x/2) / (Ra 32) = 17.932.
   EXPECT_NEAR(SymmetricColumnSteel(3e4, 2e6, 30, 40, 4, kM200), 17.932, 1e-3);
   // A short column that the concrete carries needs nothing; tension is carried by steel alone.
   EXPECT_EQ(SymmetricColumnSteel(1e4, 0, 30, 40, 4, kM200), 0.0);
@@ -99,14 +105,14 @@ TEST(MemberDesign, BeamRecordAndFailures) {
   EXPECT_EQ(r.StationCount, 5);
   EXPECT_EQ(r.ReportedStationCount, 5);
   // Mid-span: 9 Tm sagging needs bottom steel as the hand formula gives; nothing on top.
-  double compression = 0;
-  const double bottom = BendingSteel(900000, 20, 40, 4, 4, kM200, compression);
+  double bottom = 0, compression = 0;
+  ASSERT_TRUE(BendingSteel(900000, 20, 40, 4, 4, kM200, bottom, compression));
   EXPECT_NEAR(r.Stations[2].RequiredArea1, bottom, 1e-9);
   EXPECT_EQ(r.Stations[2].RequiredArea2, 0.0);
   EXPECT_EQ(r.Stations[2].Status, 1);
   EXPECT_NEAR(r.Stations[2].SteelRatio1, bottom / (20 * 36), 1e-12);
   // At the supports the shear of 6 T needs stirrups closer than the detailing limit.
-  EXPECT_NEAR(r.Stations[0].RequiredStirrupSpacing, StirrupSpacing(6000, 20, 40, 36, 2, 6, kM200), 1e-9);
+  EXPECT_NEAR(r.Stations[0].RequiredStirrupSpacing, DesignStirrups(6000, 20, 40, 36, 2, 6, kM200).spacing, 1e-9);
   // The record is one the codec accepts (finite report stepping).
   std::string bytes;
   EXPECT_TRUE(EncodeFrameDesignRecord(r, bytes));
@@ -129,6 +135,7 @@ TEST(MemberDesign, ColumnAndSteelMember) {
   Model m = DesignedBeam();
   // The same member designed as a column, then checked as steel.
   m.ConcreteDesigns[1].Kind = "COT";
+  m.ConcreteDesigns[1].EndFixity = "K-K";
   FrameModel frame;
   SolverError error;
   ASSERT_TRUE(BuildFrameModel(m, frame, error));

@@ -1,0 +1,83 @@
+// The messages of a member design that cannot be done.
+#include "solver/DesignMessages.h"
+
+namespace quorvat::solver {
+namespace {
+
+constexpr std::size_t MostListedProblems = 20;
+
+std::string Member(int member) { return std::to_string(member); }
+
+}  // namespace
+
+SolverError TooFewStationsProblem(int member, int stations) {
+  return {"Thanh " + Member(member) + " có kiểu thiết kế nhưng chỉ có " + std::to_string(stations) +
+              " mặt cắt xuất nội lực; thiết kế cần ít nhất 2 (MATCAT=3 hoặc hơn).",
+          "Member " + Member(member) + " has a design definition but only " + std::to_string(stations) +
+              " output station; the design needs at least 2 (MATCAT=3 or more)."};
+}
+
+SolverError NoLeverArmProblem(int member, const std::string& section, const std::string& depth,
+                              const std::string& covers) {
+  return {"Thanh " + Member(member) + ": khoảng cách đến tâm cốt thép " + covers +
+              " không để lại cánh tay đòn trong tiết diện " + section + " cao " + depth + ".",
+          "Member " + Member(member) + ": the covers " + covers + " leave no lever arm in the section " + section +
+              " of depth " + depth + "."};
+}
+
+SolverError StrutProblem(int member, const std::string& at, const std::string& shear, const std::string& limit) {
+  return {"Thanh " + Member(member) + ", " + at + ": tiết diện quá nhỏ, lực cắt Q = " + shear +
+              " vượt khả năng của dải bê tông chịu nén giữa các vết nứt nghiêng " + limit + ".",
+          "Member " + Member(member) + ", " + at + ": the section is too small, the shear Q = " + shear +
+              " exceeds the concrete strut between inclined cracks, " + limit + "."};
+}
+
+SolverError NoStirrupsProblem(int member, const std::string& at, const std::string& shear,
+                              const std::string& concreteShear) {
+  return {"Thanh " + Member(member) + ", " + at + ": lực cắt Q = " + shear + " vượt " + concreteShear +
+              " mà bê tông chịu được, cần cốt đai nhưng kiểu thiết kế có số nhánh hoặc đường kính đai bằng 0.",
+          "Member " + Member(member) + ", " + at + ": the shear Q = " + shear + " exceeds the " + concreteShear +
+              " the concrete carries; stirrups are needed but the design definition gives 0 legs or diameter."};
+}
+
+SolverError ColumnTooSmallProblem(int member, const std::string& at, const std::string& axial) {
+  return {"Thanh " + Member(member) + ", " + at + ": tiết diện cột quá nhỏ, không lượng cốt thép nào chịu được N = " +
+              axial + " (cột mất ổn định hoặc bị phá hoại nén).",
+          "Member " + Member(member) + ", " + at + ": the column section is too small, no amount of steel carries N = " +
+              axial + " (the column buckles or crushes)."};
+}
+
+SolverError TooSlenderProblem(int member, const std::string& slenderness, const std::string& limit) {
+  return {"Thanh " + Member(member) + ": độ mảnh l0/i = " + slenderness + " vượt giới hạn " + limit +
+              " của kiểu thiết kế.",
+          "Member " + Member(member) + ": the slenderness l0/i = " + slenderness + " exceeds the limit " + limit +
+              " of its design definition."};
+}
+
+SolverError EffectiveLengthProblem(int member, const std::string& definition, const std::string& text) {
+  return {"Thanh " + Member(member) + ": kiểu thiết kế cột " + definition + " có liên kết hai đầu LK=\"" + text +
+              "\" không đọc được (N-N, N-K, K-K, N-TD hoặc một hệ số).",
+          "Member " + Member(member) + ": the column design definition " + definition + " has the end fixity LK=\"" +
+              text + "\", which is none of N-N, N-K, K-K, N-TD or a factor."};
+}
+
+SolverError NoModulusProblem(int member, const std::string& material) {
+  return {"Thanh " + Member(member) + ": thư viện vật liệu không cho mô đun đàn hồi của " + material + ".",
+          "Member " + Member(member) + ": the material library gives no elastic modulus for " + material + "."};
+}
+
+SolverError DesignProblemsError(const std::vector<SolverError>& problems) {
+  SolverError out{"Không thiết kế được các thanh sau:", "The following members cannot be designed:"};
+  for (std::size_t i = 0; i < problems.size() && i < MostListedProblems; ++i) {
+    out.vietnamese += "\n" + problems[i].vietnamese;
+    out.english += "\n" + problems[i].english;
+  }
+  if (problems.size() > MostListedProblems) {
+    const std::string more = std::to_string(problems.size() - MostListedProblems);
+    out.vietnamese += "\n... và " + more + " vấn đề khác.";
+    out.english += "\n... and " + more + " more.";
+  }
+  return out;
+}
+
+}  // namespace quorvat::solver

@@ -1,0 +1,27 @@
+// The messages of a member design that cannot be done: each problem names the member, and the run
+// fails with all of them together, so that one run shows every member to mend.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "solver/FrameModel.h"
+
+namespace quorvat::solver {
+
+// `at` is the station as the reports write it ("x = 3.000 M"); forces are texts with their units.
+SolverError TooFewStationsProblem(int member, int stations);
+SolverError NoLeverArmProblem(int member, const std::string& section, const std::string& depth,
+                              const std::string& covers);
+SolverError StrutProblem(int member, const std::string& at, const std::string& shear, const std::string& limit);
+SolverError NoStirrupsProblem(int member, const std::string& at, const std::string& shear,
+                              const std::string& concreteShear);
+SolverError ColumnTooSmallProblem(int member, const std::string& at, const std::string& axial);
+SolverError TooSlenderProblem(int member, const std::string& slenderness, const std::string& limit);
+SolverError EffectiveLengthProblem(int member, const std::string& definition, const std::string& text);
+SolverError NoModulusProblem(int member, const std::string& material);
+
+// All the problems as one failure (the first twenty listed, then how many more).
+SolverError DesignProblemsError(const std::vector<SolverError>& problems);
+
+}  // namespace quorvat::solver
