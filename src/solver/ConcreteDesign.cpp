@@ -258,19 +258,11 @@ ColumnSteel RequiredColumnSteel(const ColumnLoad& load, const ColumnSection& c, 
 }
 
 double SymmetricColumnSteel(double axial, double moment, double b, double h, double a, const ConcreteStrengths& s) {
-  ColumnSection c;
-  c.b = b;
-  c.h = h;
-  c.a = a;
-  return RequiredColumnSteel({axial, moment, 0.0, 0.0}, c, 0.0, s).area;
+  return RequiredColumnSteel({axial, moment, 0.0, 0.0}, {.b = b, .h = h, .a = a}, 0.0, s).area;
 }
 
 double CircularColumnSteel(double axial, double moment, double d, double a, const ConcreteStrengths& s) {
-  ColumnSection c;
-  c.circular = true;
-  c.b = c.h = d;
-  c.a = a;
-  return RequiredColumnSteel({axial, moment, 0.0, 0.0}, c, 0.0, s).area;
+  return RequiredColumnSteel({axial, moment, 0.0, 0.0}, {.circular = true, .b = d, .h = d, .a = a}, 0.0, s).area;
 }
 
 }  // namespace quorvat::solver

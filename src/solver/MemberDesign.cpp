@@ -298,14 +298,10 @@ void DesignColumn(const DesignContext& ctx, std::size_t m, const TTKeBT& def, co
     return;
   }
   const double length = ctx.results.cases.front().members[m].positions.back() * ctx.lc;
-  ColumnSection about3;  // M3 bends the depth along axis 2
-  about3.circular = c.circular;
-  about3.b = c.b;
-  about3.h = c.h;
-  about3.a = a;
-  about3.length = length;
-  about3.effectiveLength = psi * length;
-  ColumnSection about2 = about3;  // M2 bends the depth along axis 3
+  // M3 bends the depth along axis 2, M2 the depth along axis 3.
+  const ColumnSection about3{.circular = c.circular, .b = c.b, .h = c.h, .a = a, .length = length,
+                             .effectiveLength = psi * length};
+  ColumnSection about2 = about3;
   std::swap(about2.b, about2.h);
   const double minimum = def.MinSteelRatio / 100.0;
   const double concrete = c.circular ? std::numbers::pi * c.h * c.h / 4.0 : c.b * c.h;

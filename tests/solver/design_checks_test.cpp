@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "DesignTestSupport.h"
 #include "ModelTestSupport.h"
 #include "core/MaterialLibrary.h"
 #include "solver/Combinations.h"
@@ -98,12 +99,7 @@ TEST(DesignRules, SlenderColumnAmplifiesTheEccentricity) {
   // x = N / (Rb b) = 28.99 > xi_R h0 = 22.41: small eccentricity, x = (0.62252 + 0.37748 /
   // (1 + 50 (12.519/40)^2)) 36 = 24.715; As = (N (e + 16) - Rb b x (36 - x/2)) / (2800 32) = 9.3307:
   // the area is the one its own Is needs.
-  ColumnSection section;
-  section.b = 30;
-  section.h = 40;
-  section.a = 4;
-  section.length = 500;
-  section.effectiveLength = 350;
+  ColumnSection section{.b = 30, .h = 40, .a = 4, .length = 500, .effectiveLength = 350};
   const ColumnLoad load{1e5, 1e6, 6e4, 6e5};
   const ColumnSteel steel = RequiredColumnSteel(load, section, 0.0, kB20);
   EXPECT_FALSE(steel.tooSmall);
@@ -124,11 +120,7 @@ TEST(DesignRules, SlenderColumnAmplifiesTheEccentricity) {
   EXPECT_EQ(RequiredColumnSteel(load, section, 12.0, kB20).area, 12.0);
   // A 20 x 20 column 12 m long in buckling (l0/i = 208) under 80 T: Ncr stays below N whatever
   // the steel, so the section is too small.
-  ColumnSection thin;
-  thin.b = thin.h = 20;
-  thin.a = 4;
-  thin.length = 600;
-  thin.effectiveLength = 1200;
+  const ColumnSection thin{.b = 20, .h = 20, .a = 4, .length = 600, .effectiveLength = 1200};
   EXPECT_TRUE(RequiredColumnSteel({8e4, 0, 8e4, 0}, thin, 0.0, kB20).tooSmall);
   EXPECT_FALSE(RequiredColumnSteel({1e4, 0, 1e4, 0}, thin, 0.0, kB20).tooSmall);
 }
@@ -145,10 +137,7 @@ TEST(DesignRules, CircularColumnByTheGeneralCase) {
   EXPECT_NEAR(CircularColumnSteel(-2.8e4, 0, 40, 4, kB20), 10.0, 1e-3);
   // Compression alone up to Rb A + Rs As: the steel grows with N, and a section that would need
   // half its area in bars is too small.
-  ColumnSection circle;
-  circle.circular = true;
-  circle.b = circle.h = 40;
-  circle.a = 4;
+  const ColumnSection circle{.circular = true, .b = 40, .h = 40, .a = 4};
   EXPECT_LT(CircularColumnSteel(1e5, 0, 40, 4, kB20), CircularColumnSteel(1.5e5, 0, 40, 4, kB20));
   EXPECT_TRUE(RequiredColumnSteel({2e6, 0, 0, 0}, circle, 0.0, kB20).tooSmall);
 }
@@ -157,13 +146,7 @@ TEST(DesignRules, CircularColumnByTheGeneralCase) {
 // Small models in tonnes and metres, analysed and designed.
 
 Model BaseModel() {
-  Model m;
-  ResetModel(m);
-  m.StructureType = 1;
-  m.ConcreteCode = 3;
-  m.ConcreteLibrary = BuiltInConcreteLibrary();
-  m.ConcreteLibrary356 = BuiltInConcreteClassLibrary();
-  m.SteelLibrary = BuiltInSteelLibrary();
+  Model m = test::DesignModel(3);
   m.LoadCaseCount = 1;
   return m;
 }
@@ -261,12 +244,7 @@ TEST(MemberDesignModels, ColumnsSlenderAndCircular) {
   // At the foot: N = 100 T, M3 = 8 Tm; fixed and free, l0 = 8 m.
   ASSERT_TRUE(Design(Column("N-TD", false), out, error));
   const TDesignStation& foot = out.records.at(0).Stations[0];
-  ColumnSection section;
-  section.b = 30;
-  section.h = 40;
-  section.a = 4;
-  section.length = 400;
-  section.effectiveLength = 800;
+  const ColumnSection section{.b = 30, .h = 40, .a = 4, .length = 400, .effectiveLength = 800};
   // The dead load is the only case and lasts; the minimum ratio 0.05 % of 30 x 36.
   EXPECT_NEAR(foot.RequiredArea1, RequiredColumnSteel({1e5, 8e5, 1e5, 8e5}, section, 0.54, kB20).area, 1e-6);
 

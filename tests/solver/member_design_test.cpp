@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "DesignTestSupport.h"
 #include "ModelTestSupport.h"
 #include "core/MaterialLibrary.h"
 #include "solver/Combinations.h"
@@ -65,13 +66,7 @@ TEST(ConcreteDesign, SymmetricColumnByHand) {
 
 // A simply supported beam 6 m in T and m, 0.2 x 0.4, uniform load 2 T/m: M = 9 Tm at mid-span.
 Model DesignedBeam() {
-  Model m;
-  ResetModel(m);
-  m.StructureType = 1;
-  m.ConcreteCode = 1;
-  m.ConcreteLibrary = BuiltInConcreteLibrary();
-  m.ConcreteLibrary356 = BuiltInConcreteClassLibrary();
-  m.SteelLibrary = BuiltInSteelLibrary();
+  Model m = test::DesignModel(1);
   AddNode(m, 0, 0, 0);
   AddNode(m, 6, 0, 0);
   m.Nodes[0].Restraint = static_cast<std::uint8_t>(FindOrAddRestraintPattern(m, "111100"));
