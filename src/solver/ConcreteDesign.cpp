@@ -80,9 +80,8 @@ double CircleMomentCapacity(double axial, double steel, double d, double a, cons
   };
   // The axial force of the section grows with the height x of the compressed zone.
   double lo = 0.0, hi = std::max(d, omega * (r + rs) / std::max(1e-9, 1.0 - s.rs / k)) * 1.01;
-  for (int i = 0; i < SearchSteps; ++i) {
+  for (int i = 0; i < SearchSteps && hi - lo > 1e-10 * d; ++i) {
     const double mid = 0.5 * (lo + hi);
-    if (mid <= 0.0) break;
     (inner(mid, false) < axial ? lo : hi) = mid;
   }
   return std::max(0.0, inner(std::max(hi, 1e-9), true));
