@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "core/Numbers.h"
 #include "core/Text.h"
@@ -33,15 +34,6 @@ bool IsPlateLoadType(int type) { return type >= 1 && type <= static_cast<int>(kP
 double LenientReal(std::string_view text) {
   double value = 0.0;
   return ParseReal(text, value) ? value : 0.0;
-}
-
-std::string JoinReals(const double* values, std::size_t count) {
-  std::string text;
-  for (std::size_t k = 0; k < count; ++k) {
-    if (k > 0) text += ',';
-    text += RealText(values[k]);
-  }
-  return text;
 }
 
 bool CarriesLoad(const SixValues& values) {
@@ -219,7 +211,7 @@ bool HasPlateLoads(const Model& model, int loadCase) {
 void WriteJointGroups(SectionWriteContext& out, int loadCase, bool displacements) {
   const std::string key = displacements ? "CV=" : "F=";
   GroupedListLines<SixValues> groups(
-      out, AllWithinTolerance<6>, [&key](const SixValues& v) { return key + JoinReals(v.data(), v.size()); });
+      out, AllWithinTolerance<6>, [&key](const SixValues& v) { return key + JoinReals(v); });
   for (const TGraphNode& node : out.model.Nodes) {
     const SixValues& values =
         displacements ? node.ImposedDisplacements.Get(loadCase) : node.JointLoads.Get(loadCase);
@@ -304,7 +296,8 @@ bool ParsePlateLoad(std::string_view line, TShellLoad& load) {
 std::string PlateLoadText(const TShellLoad& load) {
   if (!IsPlateLoadType(load.Type)) return {};
   const PlateKey& key = kPlateKeys[static_cast<std::size_t>(load.Type - 1)];
-  return std::string(key.key) + "=" + JoinReals(load.Values.data(), static_cast<std::size_t>(key.values));
+  const std::span<const double> values(load.Values.data(), static_cast<std::size_t>(key.values));
+  return std::string(key.key) + "=" + JoinReals(values);
 }
 
 void ReadLoadSection(SectionReadContext& ctx) {
