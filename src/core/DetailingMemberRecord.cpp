@@ -2,8 +2,9 @@
 #include "core/DetailingMemberRecord.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
+
+#include "core/LittleEndian.h"
 
 namespace quorvat {
 
@@ -16,87 +17,68 @@ constexpr std::size_t Name = 0, Kind = 16, Supports = 24, SupportCount = 2064, S
 constexpr std::size_t SupportSize = 40, SpanSize = 2736, ThirdSize = 416, RunSize = 40;
 }  // namespace Off
 
-class ByteWriter {
- public:
-  explicit ByteWriter(std::string& bytes) : bytes_(bytes) {}
-  void U8(std::size_t at, std::uint8_t v) { bytes_[at] = static_cast<char>(v); }
-  void U16(std::size_t at, std::uint16_t v) {
-    bytes_[at] = static_cast<char>(v & 0xFF);
-    bytes_[at + 1] = static_cast<char>(v >> 8);
-  }
-  void F64(std::size_t at, double v) {
-    std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
-    for (int i = 0; i < 8; ++i) bytes_[at + static_cast<std::size_t>(i)] = static_cast<char>((bits >> (8 * i)) & 0xFF);
-  }
-  void Short(std::size_t at, const std::string& text, std::size_t capacity) {
-    std::size_t n = std::min(text.size(), capacity);
-    U8(at, static_cast<std::uint8_t>(n));
-    std::memcpy(bytes_.data() + at + 1, text.data(), n);
-  }
-
- private:
-  std::string& bytes_;
-};
-
-class ByteReader {
- public:
-  explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
-  std::uint8_t U8(std::size_t at) const { return static_cast<std::uint8_t>(bytes_[at]); }
-  std::uint8_t Count(std::size_t at, int capacity) const {
-    return static_cast<std::uint8_t>(std::min<int>(U8(at), capacity));
-  }
-  std::uint16_t U16(std::size_t at) const { return static_cast<std::uint16_t>(U8(at) | (U8(at + 1) << 8)); }
-  double F64(std::size_t at) const {
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) bits = (bits << 8) | U8(at + static_cast<std::size_t>(i));
-    return std::bit_cast<double>(bits);
-  }
-  std::string Short(std::size_t at, std::size_t capacity) const {
-    std::size_t n = std::min<std::size_t>(U8(at), capacity);
-    return std::string(bytes_.substr(at + 1, n));
-  }
-
- private:
-  std::string_view bytes_;
-};
-
-void WriteRun(ByteWriter& w, std::size_t at, const TBarRun& run) {
-  w.U8(at + 0, run.Layer);
-  w.U8(at + 1, run.Placement);
-  w.U8(at + 2, run.BarCount);
-  w.U8(at + 3, run.DiameterIndex);
-  w.U8(at + 8, run.StartSpan);
-  w.F64(at + 16, run.StartFraction);
-  w.U8(at + 24, run.EndSpan);
-  w.F64(at + 32, run.EndFraction);
+// The record's own field kinds over the shared little-endian codec: bytes and words of its own
+// widths, counts clamped to their capacity, and short strings (a length byte, then the text).
+std::uint8_t GetByte(std::string_view bytes, std::size_t at) {
+  return static_cast<std::uint8_t>(le::GetUInt8(bytes, at));
 }
 
-TBarRun ReadRun(const ByteReader& r, std::size_t at) {
+std::uint16_t GetWord(std::string_view bytes, std::size_t at) {
+  return static_cast<std::uint16_t>(le::GetUInt16(bytes, at));
+}
+
+std::uint8_t GetCount(std::string_view bytes, std::size_t at, int capacity) {
+  return static_cast<std::uint8_t>(std::min<int>(GetByte(bytes, at), capacity));
+}
+
+void PutShortText(std::string& bytes, std::size_t at, const std::string& text, std::size_t capacity) {
+  const std::size_t n = std::min(text.size(), capacity);
+  le::PutUInt8(bytes, at, static_cast<unsigned>(n));
+  std::memcpy(bytes.data() + at + 1, text.data(), n);
+}
+
+std::string GetShortText(std::string_view bytes, std::size_t at, std::size_t capacity) {
+  const std::size_t n = std::min<std::size_t>(GetByte(bytes, at), capacity);
+  return std::string(bytes.substr(at + 1, n));
+}
+
+void WriteRun(std::string& bytes, std::size_t at, const TBarRun& run) {
+  le::PutUInt8(bytes, at + 0, run.Layer);
+  le::PutUInt8(bytes, at + 1, run.Placement);
+  le::PutUInt8(bytes, at + 2, run.BarCount);
+  le::PutUInt8(bytes, at + 3, run.DiameterIndex);
+  le::PutUInt8(bytes, at + 8, run.StartSpan);
+  le::PutDouble(bytes, at + 16, run.StartFraction);
+  le::PutUInt8(bytes, at + 24, run.EndSpan);
+  le::PutDouble(bytes, at + 32, run.EndFraction);
+}
+
+TBarRun ReadRun(std::string_view bytes, std::size_t at) {
   TBarRun run;
-  run.Layer = r.U8(at + 0);
-  run.Placement = r.U8(at + 1);
-  run.BarCount = r.U8(at + 2);
-  run.DiameterIndex = r.U8(at + 3);
-  run.StartSpan = r.U8(at + 8);
-  run.StartFraction = r.F64(at + 16);
-  run.EndSpan = r.U8(at + 24);
-  run.EndFraction = r.F64(at + 32);
+  run.Layer = GetByte(bytes, at + 0);
+  run.Placement = GetByte(bytes, at + 1);
+  run.BarCount = GetByte(bytes, at + 2);
+  run.DiameterIndex = GetByte(bytes, at + 3);
+  run.StartSpan = GetByte(bytes, at + 8);
+  run.StartFraction = le::GetDouble(bytes, at + 16);
+  run.EndSpan = GetByte(bytes, at + 24);
+  run.EndFraction = le::GetDouble(bytes, at + 32);
   return run;
 }
 
-void WriteThird(ByteWriter& w, std::size_t at, const TSpanThird& third) {
-  w.U8(at + 0, third.Pattern);
-  w.U8(at + 1, third.RunCount);
-  for (std::size_t k = 0; k < third.Runs.size(); ++k) WriteRun(w, at + 8 + k * Off::RunSize, third.Runs[k]);
-  w.F64(at + 408, third.RequiredArea);
+void WriteThird(std::string& bytes, std::size_t at, const TSpanThird& third) {
+  le::PutUInt8(bytes, at + 0, third.Pattern);
+  le::PutUInt8(bytes, at + 1, third.RunCount);
+  for (std::size_t k = 0; k < third.Runs.size(); ++k) WriteRun(bytes, at + 8 + k * Off::RunSize, third.Runs[k]);
+  le::PutDouble(bytes, at + 408, third.RequiredArea);
 }
 
-TSpanThird ReadThird(const ByteReader& r, std::size_t at) {
+TSpanThird ReadThird(std::string_view bytes, std::size_t at) {
   TSpanThird third;
-  third.Pattern = r.U8(at + 0);
-  third.RunCount = r.Count(at + 1, MaxBarRunsPerThird);
-  for (std::size_t k = 0; k < third.Runs.size(); ++k) third.Runs[k] = ReadRun(r, at + 8 + k * Off::RunSize);
-  third.RequiredArea = r.F64(at + 408);
+  third.Pattern = GetByte(bytes, at + 0);
+  third.RunCount = GetCount(bytes, at + 1, MaxBarRunsPerThird);
+  for (std::size_t k = 0; k < third.Runs.size(); ++k) third.Runs[k] = ReadRun(bytes, at + 8 + k * Off::RunSize);
+  third.RequiredArea = le::GetDouble(bytes, at + 408);
   return third;
 }
 
@@ -107,37 +89,37 @@ auto SpanDoubles(Span& span) {
                     &span.TypeH1,    &span.TypeH,  &span.TypeAP,   &span.TypeAT};
 }
 
-void WriteSpan(ByteWriter& w, std::size_t at, const TDetailingSpan& span) {
-  w.U8(at + 0, span.MemberCount);
-  for (std::size_t k = 0; k < span.SpanMembers.size(); ++k) w.U16(at + 2 + 2 * k, span.SpanMembers[k]);
+void WriteSpan(std::string& bytes, std::size_t at, const TDetailingSpan& span) {
+  le::PutUInt8(bytes, at + 0, span.MemberCount);
+  for (std::size_t k = 0; k < span.SpanMembers.size(); ++k) le::PutUInt16(bytes, at + 2 + 2 * k, span.SpanMembers[k]);
   auto doubles = SpanDoubles(span);
-  for (std::size_t k = 0; k < doubles.size(); ++k) w.F64(at + 104 + 8 * k, *doubles[k]);
+  for (std::size_t k = 0; k < doubles.size(); ++k) le::PutDouble(bytes, at + 104 + 8 * k, *doubles[k]);
   for (std::size_t t = 0; t < 3; ++t) {
-    WriteThird(w, at + 176 + t * Off::ThirdSize, span.Face1[t]);
-    WriteThird(w, at + 1424 + t * Off::ThirdSize, span.Face2[t]);
-    w.U8(at + 2672 + 16 * t, span.Stirrups[t].StirrupDiameter);
-    w.F64(at + 2672 + 16 * t + 8, span.Stirrups[t].StirrupSpacing);
+    WriteThird(bytes, at + 176 + t * Off::ThirdSize, span.Face1[t]);
+    WriteThird(bytes, at + 1424 + t * Off::ThirdSize, span.Face2[t]);
+    le::PutUInt8(bytes, at + 2672 + 16 * t, span.Stirrups[t].StirrupDiameter);
+    le::PutDouble(bytes, at + 2672 + 16 * t + 8, span.Stirrups[t].StirrupSpacing);
   }
-  w.F64(at + 2720, span.Length);
-  w.U8(at + 2728, span.Face2MiddleFlag);
-  w.U8(at + 2729, span.ReinforcementKind);
+  le::PutDouble(bytes, at + 2720, span.Length);
+  le::PutUInt8(bytes, at + 2728, span.Face2MiddleFlag);
+  le::PutUInt8(bytes, at + 2729, span.ReinforcementKind);
 }
 
-TDetailingSpan ReadSpan(const ByteReader& r, std::size_t at) {
+TDetailingSpan ReadSpan(std::string_view bytes, std::size_t at) {
   TDetailingSpan span;
-  span.MemberCount = r.Count(at + 0, MaxSpanMembers);
-  for (std::size_t k = 0; k < span.SpanMembers.size(); ++k) span.SpanMembers[k] = r.U16(at + 2 + 2 * k);
+  span.MemberCount = GetCount(bytes, at + 0, MaxSpanMembers);
+  for (std::size_t k = 0; k < span.SpanMembers.size(); ++k) span.SpanMembers[k] = GetWord(bytes, at + 2 + 2 * k);
   auto doubles = SpanDoubles(span);
-  for (std::size_t k = 0; k < doubles.size(); ++k) *doubles[k] = r.F64(at + 104 + 8 * k);
+  for (std::size_t k = 0; k < doubles.size(); ++k) *doubles[k] = le::GetDouble(bytes, at + 104 + 8 * k);
   for (std::size_t t = 0; t < 3; ++t) {
-    span.Face1[t] = ReadThird(r, at + 176 + t * Off::ThirdSize);
-    span.Face2[t] = ReadThird(r, at + 1424 + t * Off::ThirdSize);
-    span.Stirrups[t].StirrupDiameter = r.U8(at + 2672 + 16 * t);
-    span.Stirrups[t].StirrupSpacing = r.F64(at + 2672 + 16 * t + 8);
+    span.Face1[t] = ReadThird(bytes, at + 176 + t * Off::ThirdSize);
+    span.Face2[t] = ReadThird(bytes, at + 1424 + t * Off::ThirdSize);
+    span.Stirrups[t].StirrupDiameter = GetByte(bytes, at + 2672 + 16 * t);
+    span.Stirrups[t].StirrupSpacing = le::GetDouble(bytes, at + 2672 + 16 * t + 8);
   }
-  span.Length = r.F64(at + 2720);
-  span.Face2MiddleFlag = r.U8(at + 2728);
-  span.ReinforcementKind = r.U8(at + 2729);
+  span.Length = le::GetDouble(bytes, at + 2720);
+  span.Face2MiddleFlag = GetByte(bytes, at + 2728);
+  span.ReinforcementKind = GetByte(bytes, at + 2729);
   return span;
 }
 
@@ -145,57 +127,59 @@ TDetailingSpan ReadSpan(const ByteReader& r, std::size_t at) {
 
 std::string EncodeDetailingMember(const TDetailingMember& member) {
   std::string bytes(DetailingMemberRecordSize, '\0');
-  ByteWriter w(bytes);
-  w.Short(Off::Name, member.Name, decltype(member.Name)::Capacity);
-  w.U8(Off::Kind, member.Kind);
+  PutShortText(bytes, Off::Name, member.Name, decltype(member.Name)::Capacity);
+  le::PutUInt8(bytes, Off::Kind, member.Kind);
   for (std::size_t i = 0; i < member.Supports.size(); ++i) {
     const TDetailingSupport& support = member.Supports[i];
     std::size_t at = Off::Supports + i * Off::SupportSize;
-    w.U16(at + 0, support.Node);
-    w.F64(at + 8, support.Position);
-    w.F64(at + 16, support.AxisPosition);
-    w.F64(at + 24, support.Width);
-    w.U8(at + 32, support.SupportKind);
-    w.Short(at + 33, support.AxisLabel, decltype(support.AxisLabel)::Capacity);
+    le::PutUInt16(bytes, at + 0, support.Node);
+    le::PutDouble(bytes, at + 8, support.Position);
+    le::PutDouble(bytes, at + 16, support.AxisPosition);
+    le::PutDouble(bytes, at + 24, support.Width);
+    le::PutUInt8(bytes, at + 32, support.SupportKind);
+    PutShortText(bytes, at + 33, support.AxisLabel, decltype(support.AxisLabel)::Capacity);
   }
-  w.U8(Off::SupportCount, member.SupportCount);
-  w.U8(Off::SpanCount, member.SpanCount);
-  for (std::size_t j = 0; j < member.Spans.size(); ++j) WriteSpan(w, Off::Spans + j * Off::SpanSize, member.Spans[j]);
-  w.U8(Off::MarkCount, member.MarkCount);
-  for (std::size_t k = 0; k < member.Marks.size(); ++k) WriteRun(w, Off::Marks + k * Off::RunSize, member.Marks[k]);
+  le::PutUInt8(bytes, Off::SupportCount, member.SupportCount);
+  le::PutUInt8(bytes, Off::SpanCount, member.SpanCount);
+  for (std::size_t j = 0; j < member.Spans.size(); ++j)
+    WriteSpan(bytes, Off::Spans + j * Off::SpanSize, member.Spans[j]);
+  le::PutUInt8(bytes, Off::MarkCount, member.MarkCount);
+  for (std::size_t k = 0; k < member.Marks.size(); ++k)
+    WriteRun(bytes, Off::Marks + k * Off::RunSize, member.Marks[k]);
   for (std::size_t c = 0; c < 3; ++c) {
-    w.F64(Off::StartPoint + 8 * c, member.StartPoint[c]);
-    w.F64(Off::EndPoint + 8 * c, member.EndPoint[c]);
+    le::PutDouble(bytes, Off::StartPoint + 8 * c, member.StartPoint[c]);
+    le::PutDouble(bytes, Off::EndPoint + 8 * c, member.EndPoint[c]);
   }
-  w.U8(Off::Arranged, member.Arranged);
+  le::PutUInt8(bytes, Off::Arranged, member.Arranged);
   return bytes;
 }
 
 bool DecodeDetailingMember(std::string_view bytes, TDetailingMember& member) {
   if (bytes.size() != DetailingMemberRecordSize) return false;
-  ByteReader r(bytes);
-  member.Name = r.Short(Off::Name, decltype(member.Name)::Capacity);
-  member.Kind = r.U8(Off::Kind);
+  member.Name = GetShortText(bytes, Off::Name, decltype(member.Name)::Capacity);
+  member.Kind = GetByte(bytes, Off::Kind);
   for (std::size_t i = 0; i < member.Supports.size(); ++i) {
     TDetailingSupport& support = member.Supports[i];
     std::size_t at = Off::Supports + i * Off::SupportSize;
-    support.Node = r.U16(at + 0);
-    support.Position = r.F64(at + 8);
-    support.AxisPosition = r.F64(at + 16);
-    support.Width = r.F64(at + 24);
-    support.SupportKind = r.U8(at + 32);
-    support.AxisLabel = r.Short(at + 33, decltype(support.AxisLabel)::Capacity);
+    support.Node = GetWord(bytes, at + 0);
+    support.Position = le::GetDouble(bytes, at + 8);
+    support.AxisPosition = le::GetDouble(bytes, at + 16);
+    support.Width = le::GetDouble(bytes, at + 24);
+    support.SupportKind = GetByte(bytes, at + 32);
+    support.AxisLabel = GetShortText(bytes, at + 33, decltype(support.AxisLabel)::Capacity);
   }
-  member.SupportCount = r.Count(Off::SupportCount, MaxDetailingSupports);
-  member.SpanCount = r.Count(Off::SpanCount, MaxDetailingSpans);
-  for (std::size_t j = 0; j < member.Spans.size(); ++j) member.Spans[j] = ReadSpan(r, Off::Spans + j * Off::SpanSize);
-  member.MarkCount = r.Count(Off::MarkCount, MaxBarMarks);
-  for (std::size_t k = 0; k < member.Marks.size(); ++k) member.Marks[k] = ReadRun(r, Off::Marks + k * Off::RunSize);
+  member.SupportCount = GetCount(bytes, Off::SupportCount, MaxDetailingSupports);
+  member.SpanCount = GetCount(bytes, Off::SpanCount, MaxDetailingSpans);
+  for (std::size_t j = 0; j < member.Spans.size(); ++j)
+    member.Spans[j] = ReadSpan(bytes, Off::Spans + j * Off::SpanSize);
+  member.MarkCount = GetCount(bytes, Off::MarkCount, MaxBarMarks);
+  for (std::size_t k = 0; k < member.Marks.size(); ++k)
+    member.Marks[k] = ReadRun(bytes, Off::Marks + k * Off::RunSize);
   for (std::size_t c = 0; c < 3; ++c) {
-    member.StartPoint[c] = r.F64(Off::StartPoint + 8 * c);
-    member.EndPoint[c] = r.F64(Off::EndPoint + 8 * c);
+    member.StartPoint[c] = le::GetDouble(bytes, Off::StartPoint + 8 * c);
+    member.EndPoint[c] = le::GetDouble(bytes, Off::EndPoint + 8 * c);
   }
-  member.Arranged = r.U8(Off::Arranged);
+  member.Arranged = GetByte(bytes, Off::Arranged);
   return true;
 }
 

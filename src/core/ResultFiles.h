@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/LittleEndian.h"  // the field codec the records are built on
+
 namespace quorvat {
 
 // ---------------------------------------------------------------------------------------------
@@ -251,21 +253,5 @@ bool WriteFrameDesignFile(const std::string& path, const std::vector<TFrameDesig
                           std::string* error = nullptr);
 bool WriteDisplacementWorkFile(const std::string& path, const std::vector<TDisplacementWorkRecord>& records,
                                std::string* error = nullptr);
-
-// ---------------------------------------------------------------------------------------------
-// Little-endian field access at byte offsets of a record, for the codecs above and for the work
-// records of the view that build on them. The caller makes sure the offset lies in the record.
-namespace le {
-void PutUInt8(std::string& record, std::size_t offset, unsigned value);
-void PutUInt16(std::string& record, std::size_t offset, unsigned value);
-void PutInt16(std::string& record, std::size_t offset, int value);
-void PutInt32(std::string& record, std::size_t offset, std::int32_t value);
-void PutDouble(std::string& record, std::size_t offset, double value);
-unsigned GetUInt8(std::string_view record, std::size_t offset);
-unsigned GetUInt16(std::string_view record, std::size_t offset);
-int GetInt16(std::string_view record, std::size_t offset);
-std::int32_t GetInt32(std::string_view record, std::size_t offset);
-double GetDouble(std::string_view record, std::size_t offset);
-}  // namespace le
 
 }  // namespace quorvat
