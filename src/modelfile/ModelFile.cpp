@@ -46,15 +46,25 @@ void SectionReadContext::Fail(const std::string& message) {
   ok = false;
 }
 
-bool SectionReadContext::ListedElements(std::string_view list, ElementKind kind, std::vector<int>& indices) {
+bool ElementsOfList(std::string_view list, std::size_t count, const ElementIndex& index, std::vector<int>& indices) {
   indices.clear();
-  std::size_t count = kind == ElementKind::Joint    ? model.Nodes.size()
-                      : kind == ElementKind::Member ? model.Members.size()
-                                                    : model.Shells.size();
   if (list == "TC") {
     for (std::size_t i = 0; i < count; ++i) indices.push_back(static_cast<int>(i));
     return true;
   }
+  for (const std::string& item : SplitFields(list, ',')) {
+    int number = 0;
+    if (!ParseInteger(item, number)) return false;
+    const int position = index.Find(number);
+    if (position >= 0) indices.push_back(position);
+  }
+  return true;
+}
+
+bool SectionReadContext::ListedElements(std::string_view list, ElementKind kind, std::vector<int>& indices) {
+  const std::size_t count = kind == ElementKind::Joint    ? model.Nodes.size()
+                            : kind == ElementKind::Member ? model.Members.size()
+                                                          : model.Shells.size();
   std::optional<ElementIndex>& index =
       kind == ElementKind::Joint ? nodeIndex_ : kind == ElementKind::Member ? memberIndex_ : shellIndex_;
   if (!index) {
@@ -62,13 +72,7 @@ bool SectionReadContext::ListedElements(std::string_view list, ElementKind kind,
             : kind == ElementKind::Member ? ElementIndex::Build(model.Members)
                                           : ElementIndex::Build(model.Shells);
   }
-  for (const std::string& item : SplitFields(list, ',')) {
-    int number = 0;
-    if (!ParseInteger(item, number)) return false;
-    int position = index->Find(number);
-    if (position >= 0) indices.push_back(position);
-  }
-  return true;
+  return ElementsOfList(list, count, *index, indices);
 }
 
 std::string PadLeft(std::string_view text, std::size_t width) {

@@ -17,6 +17,11 @@ class Reporter;
 
 enum class ElementKind { Joint, Member, Plate };
 
+// The indices of the elements an element list names: "TC" for all `count` elements, else element
+// numbers separated by commas, looked up in `index`; a number that no element has is passed over.
+// Returns false when an item is not an integer (the caller reports its own message).
+bool ElementsOfList(std::string_view list, std::size_t count, const ElementIndex& index, std::vector<int>& indices);
+
 // One read of a model file: the model being filled, the upper-cased text held in memory, and the
 // status of the read (true until the first failure).
 class SectionReadContext {
@@ -35,10 +40,8 @@ class SectionReadContext {
   // Shows `message` (UTF-8) as it stands, and fails the read.
   void Fail(const std::string& message);
 
-  // The indices of the elements an assignment line names: "TC" for all of the kind, else element
-  // numbers separated by commas; a number that no element has is passed over. Returns false when
-  // an item is not an integer (the caller reports its own message). Lookups go through an index
-  // built once per read, so long lists on large models stay fast.
+  // ElementsOfList for the elements of `kind` in the model. Lookups go through an index built once
+  // per read, so long lists on large models stay fast.
   bool ListedElements(std::string_view list, ElementKind kind, std::vector<int>& indices);
 
  private:

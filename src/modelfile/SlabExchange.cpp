@@ -60,23 +60,6 @@ LineRead ParseResultLoadLine(const std::string& line, std::string& list, TMember
   return LineRead::Load;
 }
 
-// The member indices of a list: "TC" for every member, else member numbers joined by commas; a
-// number no member has is passed over. False when an item is not a number.
-bool ListedMembers(std::string_view list, const Model& model, const ElementIndex& index, std::vector<int>& members) {
-  members.clear();
-  if (list == "TC") {
-    for (std::size_t i = 0; i < model.Members.size(); ++i) members.push_back(static_cast<int>(i));
-    return true;
-  }
-  for (const std::string& item : SplitFields(list, ',')) {
-    int number = 0;
-    if (!ParseInteger(item, number)) return false;
-    const int found = index.Find(number);
-    if (found >= 0) members.push_back(found);
-  }
-  return true;
-}
-
 }  // namespace
 
 // --- writing ----------------------------------------------------------------------------------
@@ -149,7 +132,7 @@ SlabTransferReadResult ReadSlabTransferResult(Model& model, Reporter& reporter) 
       TMemberLoad load;
       const LineRead read = ParseResultLoadLine(trimmed, list, load);
       if (read == LineRead::Skip) continue;
-      if (read == LineRead::Bad || !ListedMembers(list, model, index, members)) {
+      if (read == LineRead::Bad || !ElementsOfList(list, model.Members.size(), index, members)) {
         reporter.ShowMessageBox(BadResultLineMessage(path, static_cast<int>(i) + 1));
         return result;
       }
