@@ -20,6 +20,15 @@ std::string_view TrimView(std::string_view text) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Leaves in `text` the number without its surrounding blanks and its sign ("+" or "-"), and says
+// whether the sign was a minus. False when no number text is left.
+bool TakeBlanksAndSign(std::string_view& text, bool& negative) {
+  text = TrimView(text);
+  negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  return !text.empty();
+}
+
 // Digits and decimal exponent of a finite, non-zero magnitude: value = 0.d1d2d3... * 10^exp10
 // with d1 != 0, from the shortest text that reads back to the same double (or at `precision`
 // significant digits when precision > 0).
@@ -48,15 +57,9 @@ Decimal ToDecimal(double magnitude, int precision) {
 }  // namespace
 
 bool ParseReal(std::string_view text, double& value) {
-  text = TrimView(text);
-  if (text.empty()) return false;
-  size_t i = 0;
   bool negative = false;
-  if (text[i] == '+' || text[i] == '-') {
-    negative = text[i] == '-';
-    ++i;
-  }
-  const size_t numberStart = i;
+  if (!TakeBlanksAndSign(text, negative)) return false;
+  size_t i = 0;
   size_t digits = 0;
   while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
   if (i < text.size() && text[i] == '.') {
@@ -72,8 +75,9 @@ bool ParseReal(std::string_view text, double& value) {
     if (exponentDigits == 0) return false;
   }
   if (i != text.size()) return false;
-  // from_chars takes no leading "+", and needs a digit before a leading ".".
-  std::string body(text.substr(numberStart));
+  // The sign is off already (from_chars takes no leading "+"); from_chars needs a digit before a
+  // leading ".".
+  std::string body(text);
   if (body.front() == '.') body.insert(body.begin(), '0');
   double parsed = 0;
   const auto result = std::from_chars(body.data(), body.data() + body.size(), parsed, std::chars_format::general);
@@ -91,19 +95,12 @@ bool ParseReal(std::string_view text, double& value) {
 }
 
 bool ParseInteger(std::string_view text, int& value) {
-  text = TrimView(text);
-  if (text.empty()) return false;
-  size_t i = 0;
   bool negative = false;
-  if (text[i] == '+' || text[i] == '-') {
-    negative = text[i] == '-';
-    ++i;
-  }
-  if (i == text.size()) return false;
+  if (!TakeBlanksAndSign(text, negative)) return false;
   long long parsed = 0;
-  for (; i < text.size(); ++i) {
-    if (!IsDigit(text[i])) return false;
-    parsed = parsed * 10 + (text[i] - '0');
+  for (char c : text) {
+    if (!IsDigit(c)) return false;
+    parsed = parsed * 10 + (c - '0');
     if (parsed > static_cast<long long>(INT_MAX) + 1) return false;
   }
   if (negative) parsed = -parsed;
