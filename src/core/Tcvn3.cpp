@@ -2,6 +2,7 @@
 #include "core/Tcvn3.h"
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 namespace quorvat {
@@ -97,6 +98,16 @@ bool NextCodePoint(std::string_view text, size_t& pos, char32_t& cp, size_t& len
   return true;
 }
 
+// The TCVN3 byte of the UTF-8 character at `pos`, with in `length` how many bytes of `text` it
+// takes; nothing when the character is malformed or the code page cannot hold it.
+std::optional<unsigned char> Tcvn3ByteAt(const Tables& tables, std::string_view text, size_t pos, size_t& length) {
+  char32_t cp = 0;
+  if (!NextCodePoint(text, pos, cp, length)) return std::nullopt;
+  const auto found = tables.fromUnicode.find(cp);
+  if (found == tables.fromUnicode.end()) return std::nullopt;
+  return found->second;
+}
+
 }  // namespace
 
 char32_t Tcvn3ByteToCodePoint(unsigned char byte) { return GetTables().toUnicode[byte]; }
@@ -115,15 +126,13 @@ bool Utf8ToTcvn3(std::string_view text, std::string& out, std::string* badCharac
   out.reserve(text.size());
   size_t pos = 0;
   while (pos < text.size()) {
-    char32_t cp = 0;
     size_t length = 0;
-    const bool wellFormed = NextCodePoint(text, pos, cp, length);
-    auto found = wellFormed ? tables.fromUnicode.find(cp) : tables.fromUnicode.end();
-    if (found == tables.fromUnicode.end()) {
+    const auto byte = Tcvn3ByteAt(tables, text, pos, length);
+    if (!byte) {
       if (badCharacter != nullptr) *badCharacter = std::string(text.substr(pos, length));
       return false;
     }
-    out.push_back(static_cast<char>(found->second));
+    out.push_back(static_cast<char>(*byte));
     pos += length;
   }
   return true;
@@ -134,11 +143,9 @@ std::string Utf8ToTcvn3Lossy(std::string_view text) {
   std::string out;
   size_t pos = 0;
   while (pos < text.size()) {
-    char32_t cp = 0;
     size_t length = 0;
-    const bool wellFormed = NextCodePoint(text, pos, cp, length);
-    auto found = wellFormed ? tables.fromUnicode.find(cp) : tables.fromUnicode.end();
-    out.push_back(found == tables.fromUnicode.end() ? '?' : static_cast<char>(found->second));
+    const auto byte = Tcvn3ByteAt(tables, text, pos, length);
+    out.push_back(byte ? static_cast<char>(*byte) : '?');
     pos += length == 0 ? 1 : length;
   }
   return out;
