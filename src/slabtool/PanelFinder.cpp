@@ -43,22 +43,8 @@ class RaySearch {
     for (size_t k = 0; k < members.size(); ++k) {
       const SlabMember& m = members[k];
       const int index = static_cast<int>(k);
-      if (m.Yi != m.Yj) {
-        const auto first = std::upper_bound(midY.begin(), midY.end(), std::min(m.Yi, m.Yj));
-        const auto last = std::lower_bound(midY.begin(), midY.end(), std::max(m.Yi, m.Yj));
-        for (auto it = first; it < last; ++it) {
-          const double x = m.Xi == m.Xj ? m.Xi : m.Xi + (*it - m.Yi) * (m.Xj - m.Xi) / (m.Yj - m.Yi);
-          rows_[static_cast<size_t>(it - midY.begin())].push_back({x, index});
-        }
-      }
-      if (m.Xi != m.Xj) {
-        const auto first = std::upper_bound(midX.begin(), midX.end(), std::min(m.Xi, m.Xj));
-        const auto last = std::lower_bound(midX.begin(), midX.end(), std::max(m.Xi, m.Xj));
-        for (auto it = first; it < last; ++it) {
-          const double y = m.Yi == m.Yj ? m.Yi : m.Yi + (*it - m.Xi) * (m.Yj - m.Yi) / (m.Xj - m.Xi);
-          columns_[static_cast<size_t>(it - midX.begin())].push_back({y, index});
-        }
-      }
+      AddCrossings(midY, m.Yi, m.Xi, m.Yj, m.Xj, index, rows_);     // rows: y is across, x along
+      AddCrossings(midX, m.Xi, m.Yi, m.Xj, m.Yj, index, columns_);  // columns: the other way round
     }
     for (auto& row : rows_) std::sort(row.begin(), row.end());
     for (auto& column : columns_) std::sort(column.begin(), column.end());
@@ -70,6 +56,21 @@ class RaySearch {
   int Below(int ix, int iy, double sy) const { return Before(columns_[static_cast<size_t>(ix)], sy); }
 
  private:
+  // Adds a crossing for each of the sorted `lines` (across = line) that the member from (across1,
+  // along1) to (across2, along2) passes strictly between its ends, at the member's `along` there.
+  // A member that runs along the lines crosses none.
+  static void AddCrossings(const std::vector<double>& lines, double across1, double along1, double across2,
+                           double along2, int member, std::vector<std::vector<Crossing>>& crossings) {
+    if (across1 == across2) return;
+    const auto first = std::upper_bound(lines.begin(), lines.end(), std::min(across1, across2));
+    const auto last = std::lower_bound(lines.begin(), lines.end(), std::max(across1, across2));
+    for (auto it = first; it < last; ++it) {
+      const double along =
+          along1 == along2 ? along1 : along1 + (*it - across1) * (along2 - along1) / (across2 - across1);
+      crossings[static_cast<size_t>(it - lines.begin())].push_back({along, member});
+    }
+  }
+
   static int After(const std::vector<Crossing>& line, double at) {
     const auto it = std::partition_point(line.begin(), line.end(), [at](const Crossing& c) { return c.at <= at; });
     return it == line.end() ? -1 : it->member;
