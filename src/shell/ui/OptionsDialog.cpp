@@ -15,6 +15,7 @@
 #include "core/ui/NumberEdit.h"
 #include "shell/OptionsLogic.h"
 #include "shell/ui/FileCommandsUi.h"
+#include "shell/ui/WindowsColour.h"
 #include "ui_OptionsDialog.h"
 
 namespace quorvat {
@@ -24,17 +25,6 @@ namespace {
 constexpr int kFontPixels = 11;
 constexpr int kStatusTextId = 1277;
 constexpr int kSwatchSize = 14;
-
-// Windows colour values hold red in the low byte and blue in the high byte.
-QColor ToQColor(std::uint32_t value) {
-  return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                static_cast<int>((value >> 16) & 0xFF));
-}
-
-std::uint32_t FromQColor(const QColor& colour) {
-  return static_cast<std::uint32_t>(colour.red()) | (static_cast<std::uint32_t>(colour.green()) << 8) |
-         (static_cast<std::uint32_t>(colour.blue()) << 16);
-}
 
 }  // namespace
 
@@ -72,14 +62,14 @@ QPushButton* TfrmCauhinh::ColourButton(int index) const {
 void TfrmCauhinh::SetColour(int index, std::uint32_t colour) {
   colours_[static_cast<std::size_t>(index)] = colour;
   QPixmap swatch(kSwatchSize, kSwatchSize);
-  swatch.fill(ToQColor(colour));
+  swatch.fill(ColorFromWindowsValue(colour));
   ColourButton(index)->setIcon(QIcon(swatch));
 }
 
 void TfrmCauhinh::ColourButtonClick(int index) {
   if (IsBatchMode()) return;  // no window in batch mode
-  const QColor chosen = QColorDialog::getColor(ToQColor(colours_[static_cast<std::size_t>(index)]), this);
-  if (chosen.isValid()) SetColour(index, FromQColor(chosen));
+  const QColor chosen = QColorDialog::getColor(ColorFromWindowsValue(colours_[static_cast<std::size_t>(index)]), this);
+  if (chosen.isValid()) SetColour(index, WindowsValueFromColor(chosen));
 }
 
 void TfrmCauhinh::BtnMauMDClick() {

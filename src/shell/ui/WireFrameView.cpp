@@ -24,11 +24,6 @@ double Radians(int degrees) { return degrees * std::numbers::pi / 180.0; }
 
 }  // namespace
 
-QColor ColorFromWindowsValue(std::uint32_t value) {
-  return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                static_cast<int>((value >> 16) & 0xFF));
-}
-
 WireFrameView::WireFrameView(Model& model, int slot, QWidget* parent) : ModelViewControl(model, slot, parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);

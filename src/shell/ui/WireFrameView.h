@@ -1,14 +1,10 @@
 // A plain wire-frame model view: joints, members and grid points in the view's projection.
 #pragma once
 
-#include <QColor>
-
 #include "shell/ui/ModelViewControl.h"
+#include "shell/ui/WindowsColour.h"  // the view's colours are Windows values
 
 namespace quorvat {
-
-// A Windows colour value (red in the low byte, blue in the high byte) as a QColor.
-QColor ColorFromWindowsValue(std::uint32_t value);
 
 // The view the main window uses until the full model view is installed: it draws the model as
 // a wire frame and supports the angles and the fit, but no picking or result layers.
