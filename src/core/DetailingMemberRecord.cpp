@@ -15,6 +15,8 @@ namespace Off {
 constexpr std::size_t Name = 0, Kind = 16, Supports = 24, SupportCount = 2064, SpanCount = 2065, Spans = 2072,
                       MarkCount = 138872, Marks = 138880, StartPoint = 140880, EndPoint = 140904, Arranged = 140928;
 constexpr std::size_t SupportSize = 40, SpanSize = 2736, ThirdSize = 416, RunSize = 40;
+constexpr std::size_t Face1 = 176, Face2 = 1424;  // within a span
+constexpr std::size_t RunCount = 1;               // within a third
 }  // namespace Off
 
 // The record's own field kinds over the shared little-endian codec: bytes and words of its own
@@ -68,7 +70,7 @@ TBarRun ReadRun(std::string_view bytes, std::size_t at) {
 
 void WriteThird(std::string& bytes, std::size_t at, const TSpanThird& third) {
   le::PutUInt8(bytes, at + 0, third.Pattern);
-  le::PutUInt8(bytes, at + 1, third.RunCount);
+  le::PutUInt8(bytes, at + Off::RunCount, third.RunCount);
   for (std::size_t k = 0; k < third.Runs.size(); ++k) WriteRun(bytes, at + 8 + k * Off::RunSize, third.Runs[k]);
   le::PutDouble(bytes, at + 408, third.RequiredArea);
 }
@@ -76,7 +78,7 @@ void WriteThird(std::string& bytes, std::size_t at, const TSpanThird& third) {
 TSpanThird ReadThird(std::string_view bytes, std::size_t at) {
   TSpanThird third;
   third.Pattern = GetByte(bytes, at + 0);
-  third.RunCount = GetCount(bytes, at + 1, MaxBarRunsPerThird);
+  third.RunCount = GetCount(bytes, at + Off::RunCount, MaxBarRunsPerThird);
   for (std::size_t k = 0; k < third.Runs.size(); ++k) third.Runs[k] = ReadRun(bytes, at + 8 + k * Off::RunSize);
   third.RequiredArea = le::GetDouble(bytes, at + 408);
   return third;
@@ -95,8 +97,8 @@ void WriteSpan(std::string& bytes, std::size_t at, const TDetailingSpan& span) {
   auto doubles = SpanDoubles(span);
   for (std::size_t k = 0; k < doubles.size(); ++k) le::PutDouble(bytes, at + 104 + 8 * k, *doubles[k]);
   for (std::size_t t = 0; t < 3; ++t) {
-    WriteThird(bytes, at + 176 + t * Off::ThirdSize, span.Face1[t]);
-    WriteThird(bytes, at + 1424 + t * Off::ThirdSize, span.Face2[t]);
+    WriteThird(bytes, at + Off::Face1 + t * Off::ThirdSize, span.Face1[t]);
+    WriteThird(bytes, at + Off::Face2 + t * Off::ThirdSize, span.Face2[t]);
     le::PutUInt8(bytes, at + 2672 + 16 * t, span.Stirrups[t].StirrupDiameter);
     le::PutDouble(bytes, at + 2672 + 16 * t + 8, span.Stirrups[t].StirrupSpacing);
   }
@@ -112,8 +114,8 @@ TDetailingSpan ReadSpan(std::string_view bytes, std::size_t at) {
   auto doubles = SpanDoubles(span);
   for (std::size_t k = 0; k < doubles.size(); ++k) *doubles[k] = le::GetDouble(bytes, at + 104 + 8 * k);
   for (std::size_t t = 0; t < 3; ++t) {
-    span.Face1[t] = ReadThird(bytes, at + 176 + t * Off::ThirdSize);
-    span.Face2[t] = ReadThird(bytes, at + 1424 + t * Off::ThirdSize);
+    span.Face1[t] = ReadThird(bytes, at + Off::Face1 + t * Off::ThirdSize);
+    span.Face2[t] = ReadThird(bytes, at + Off::Face2 + t * Off::ThirdSize);
     span.Stirrups[t].StirrupDiameter = GetByte(bytes, at + 2672 + 16 * t);
     span.Stirrups[t].StirrupSpacing = le::GetDouble(bytes, at + 2672 + 16 * t + 8);
   }
@@ -180,6 +182,22 @@ bool DecodeDetailingMember(std::string_view bytes, TDetailingMember& member) {
     member.EndPoint[c] = le::GetDouble(bytes, Off::EndPoint + 8 * c);
   }
   member.Arranged = GetByte(bytes, Off::Arranged);
+  return true;
+}
+
+bool DetailingMemberCountsInBounds(std::string_view bytes) {
+  if (bytes.size() != DetailingMemberRecordSize) return false;
+  const int spanCount = GetByte(bytes, Off::SpanCount);
+  if (GetByte(bytes, Off::SupportCount) > MaxDetailingSupports || spanCount > MaxDetailingSpans ||
+      GetByte(bytes, Off::MarkCount) > MaxBarMarks)
+    return false;
+  for (int j = 0; j < spanCount; ++j) {
+    const std::size_t span = Off::Spans + static_cast<std::size_t>(j) * Off::SpanSize;
+    if (GetByte(bytes, span) > MaxSpanMembers) return false;
+    for (std::size_t face : {Off::Face1, Off::Face2})
+      for (std::size_t third = 0; third < 3; ++third)
+        if (GetByte(bytes, span + face + third * Off::ThirdSize + Off::RunCount) > MaxBarRunsPerThird) return false;
+  }
   return true;
 }
 

@@ -96,4 +96,9 @@ std::string EncodeDetailingMember(const TDetailingMember& member);
 // byte exceeds its capacity is cut to the capacity. Returns false when `bytes` has another size.
 bool DecodeDetailingMember(std::string_view bytes, TDetailingMember& member);
 
+// True when the 140,936 bytes hold no count above its capacity: the supports, spans and marks of
+// the record, and for each span in use its members and the runs of each third of both faces (the
+// counts DecodeDetailingMember would otherwise clamp). False for bytes of another size.
+bool DetailingMemberCountsInBounds(std::string_view bytes);
+
 }  // namespace quorvat

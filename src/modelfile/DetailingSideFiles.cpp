@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "core/DetailingMemberRecord.h"
 #include "core/Language.h"
 #include "core/ModelText.h"
 #include "core/Numbers.h"
@@ -19,17 +20,6 @@ namespace {
 constexpr int kSaveErrorText = 3100;
 constexpr int kBadMemberTypeText = 1922;
 constexpr int kBadArchAxisText = 1923;
-
-// Where the counts of a detailing member record stand (the record's byte layout).
-constexpr std::size_t kSupportCountAt = 2064;
-constexpr std::size_t kSpanCountAt = 2065;
-constexpr std::size_t kSpansAt = 2072;
-constexpr std::size_t kSpanSize = 2736;
-constexpr std::size_t kFace1At = 176;  // within a span
-constexpr std::size_t kFace2At = 1424;
-constexpr std::size_t kThirdSize = 416;
-constexpr std::size_t kRunCountAt = 1;  // within a third
-constexpr std::size_t kMarkCountAt = 138872;
 
 std::string Choose(std::string english, std::string vietnamese) {
   return CurrentLanguage() == LanguageEnglish ? std::move(english) : std::move(vietnamese);
@@ -148,25 +138,6 @@ bool ReadArchAxes(Model& model, LineCursor& text, const std::string& path, Repor
   return true;
 }
 
-// --- <base>.dam ---------------------------------------------------------------------------------
-
-// True when every count the record's readers index by is within its bounds.
-bool RecordCountsInBounds(std::string_view record) {
-  auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(record[at]); };
-  const int spanCount = byte(kSpanCountAt);
-  if (byte(kSupportCountAt) > MaxDetailingSupports || spanCount > MaxDetailingSpans ||
-      byte(kMarkCountAt) > MaxBarMarks)
-    return false;
-  for (int j = 0; j < spanCount; ++j) {
-    const std::size_t span = kSpansAt + static_cast<std::size_t>(j) * kSpanSize;
-    if (byte(span) > MaxSpanMembers) return false;
-    for (std::size_t face : {kFace1At, kFace2At})
-      for (std::size_t third = 0; third < 3; ++third)
-        if (byte(span + face + third * kThirdSize + kRunCountAt) > MaxBarRunsPerThird) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 // --- <base>.dnv ---------------------------------------------------------------------------------
@@ -255,7 +226,7 @@ SideFileStatus ReadBeamDrawingRecords(Model& model, const std::string& path, Rep
   for (std::size_t i = 0; i < count; ++i) {
     const std::string_view record = std::string_view(bytes).substr(i * DetailingMemberRecordSize,
                                                                    DetailingMemberRecordSize);
-    if (!RecordCountsInBounds(record) || !DecodeDetailingMember(record, members[i])) {
+    if (!DetailingMemberCountsInBounds(record) || !DecodeDetailingMember(record, members[i])) {
       const std::string number = std::to_string(i + 1);
       reporter.ShowMessageBox(DamagedRecordFileMessage(
           path, "detailing member " + number + " has counts out of range",
