@@ -12,6 +12,8 @@ std::string UpperCaseAscii(std::string_view text);
 std::string LowerCaseAscii(std::string_view text);
 // Removes leading and trailing blanks and control characters (bytes <= 32).
 std::string TrimBlanks(std::string_view text);
+// The same without a copy: the part of `text` that TrimBlanks keeps.
+std::string_view TrimBlanksView(std::string_view text);
 // True when the texts are equal without regard to ASCII case.
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 

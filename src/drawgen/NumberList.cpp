@@ -95,13 +95,7 @@ NumberList ParseNumberList(std::string_view line, Reporter& reporter) {
   // Tabs separate numbers as blanks do.
   std::replace(text.begin(), text.end(), '\t', ' ');
   NumberList list;
-  std::string_view rest = text;
-  auto trim = [](std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
-    return s;
-  };
-  rest = trim(rest);
+  std::string_view rest = TrimBlanksView(text);
   while (!rest.empty()) {
     const size_t blank = rest.find(' ');
     const std::string_view token = rest.substr(0, blank);
@@ -115,7 +109,7 @@ NumberList ParseNumberList(std::string_view line, Reporter& reporter) {
         Report(reporter, TooManyNumbersMessage, line);
         return {};
     }
-    rest = blank == std::string_view::npos ? std::string_view() : trim(rest.substr(blank + 1));
+    rest = blank == std::string_view::npos ? std::string_view() : TrimBlanksView(rest.substr(blank + 1));
   }
   return list;
 }
