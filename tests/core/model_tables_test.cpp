@@ -206,9 +206,15 @@ Model FilledModel() {
   m.ViewPlane = 2;
   m.SelectionList = {1, 2};
   m.SelectionKind = 2;
-  m.Materials.Add(TVlThanh{"BT"});
-  m.Sections.Add(TTDThanh{"D"});
-  m.ShellSections.Add(TTDTam{"S"});
+  TVlThanh material;
+  material.Name = "BT";
+  m.Materials.Add(material);
+  TTDThanh section;
+  section.Name = "D";
+  m.Sections.Add(section);
+  TTDTam plateSection;
+  plateSection.Name = "S";
+  m.ShellSections.Add(plateSection);
   m.RestraintPatterns.Add(ShortText<6>("111111"));
   m.LoadCaseCount = 2;
   m.CurrentLoadCase = 1;

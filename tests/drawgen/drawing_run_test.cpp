@@ -195,7 +195,7 @@ TEST(DrawingRun, CombinedDrawing) {
 }
 
 TEST(DrawingRun, NothingToDrawWritesNothingAndSaysNothing) {
-  for (const std::string job : {std::string(), std::string("Tep tin so lieu ve\r\n0  0  0\r\n")}) {
+  for (const std::string& job : {std::string(), std::string("Tep tin so lieu ve\r\n0  0  0\r\n")}) {
     PlaceJob(job);
     GeneratorRun run;
     RunIn(run);
