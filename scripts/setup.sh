@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing (one list: scripts/packages.txt), then configures
-# and builds into build/. Used by run.sh and test.sh.
+# and builds. Used by run.sh and test.sh.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -26,6 +26,11 @@ if [[ "${QUORVAT_NEED_TEST_LOCALE:-0}" == 1 ]] && ! locale -a 2>/dev/null | grep
   "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "note: could not generate de_DE.UTF-8"
 fi
 
-jobs="$(nproc)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${QUORVAT_CMAKE_ARGS:-}
-cmake --build build -j "$jobs"
+# run.sh builds the optimised program into build/; test.sh builds into build-test/ with
+# assertions on (QUORVAT_ASSERTIONS=ON), so that every assert in the code runs under the tests.
+build_dir="${QUORVAT_BUILD_DIR:-build}"
+assertions="${QUORVAT_ASSERTIONS:-OFF}"
+jobs="${QUORVAT_BUILD_JOBS:-$(nproc)}"
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUORVAT_ASSERTIONS="$assertions" ${QUORVAT_CMAKE_ARGS:-}
+cmake --build "$build_dir" -j "$jobs"
