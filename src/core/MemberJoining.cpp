@@ -1,14 +1,16 @@
 // Joining collinear members into one member spanning their outermost ends.
 #include "core/MemberJoining.h"
 
+#include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "core/Language.h"
+#include "core/MemberAxes.h"
 #include "core/ModelText.h"
 #include "core/Numbers.h"
 #include "core/ViewGeometry.h"
@@ -102,6 +104,39 @@ bool IsSpecialKind(const ShortText<6>& code) {
 std::string ReleaseAt(const TGraphLine& member, bool atJ) {
   const ShortText<6>& code = atJ ? member.EndCodeJ : member.EndCodeI;
   return code.size() == 6 ? code.str() : std::string("111111");
+}
+
+// A member's local axis as the new member would have to hold it, and the key under which two
+// such axes are the same. An angle turns the cross axes about axis 1, so on a member drawn against
+// the new member's direction the same section orientation is the opposite angle; angles are
+// compared modulo 360. A reference point does not depend on the direction.
+struct LocalAxis {
+  std::array<double, 3> data{};
+  std::array<double, 4> key{};
+};
+
+std::vector<LocalAxis> AxesAlong(const Model& model, const std::vector<std::size_t>& listed,
+                                 const std::vector<MemberEnd>& ends, const TPoint3& from, const TPoint3& to) {
+  std::vector<LocalAxis> axes;
+  for (std::size_t k = 0; k < listed.size(); ++k) {
+    const TGraphLine& member = model.Members[listed[k]];
+    const TPoint3& i = ends[2 * k].point;
+    const TPoint3& j = ends[2 * k + 1].point;
+    LocalAxis axis;
+    if (member.AxisMode == AxisModeAngle) {
+      const double dot = (j.X - i.X) * (to.X - from.X) + (j.Y - i.Y) * (to.Y - from.Y) + (j.Z - i.Z) * (to.Z - from.Z);
+      const double angle = dot < 0.0 ? -member.AxisData[0] : member.AxisData[0];
+      double turn = std::fmod(angle, 360.0);
+      if (turn < 0.0) turn += 360.0;
+      axis.data = {angle, 0.0, 0.0};
+      axis.key = {0.0, turn == 360.0 ? 0.0 : turn, 0.0, 0.0};
+    } else {
+      axis.data = member.AxisData;
+      axis.key = {static_cast<double>(member.AxisMode), member.AxisData[0], member.AxisData[1], member.AxisData[2]};
+    }
+    axes.push_back(axis);
+  }
+  return axes;
 }
 
 int UserLoadCount(const TGraphLine& member) {
@@ -209,9 +244,10 @@ bool JoinMembers(Model& model, const std::string& memberList, Reporter& reporter
     inherited.SectionName = first.SectionName;
   if (AllShare(model, listed, [](const TGraphLine& m) { return m.DesignName; }))
     inherited.DesignName = first.DesignName;
-  if (AllShare(model, listed, [](const TGraphLine& m) { return std::make_pair(m.AxisMode, m.AxisData); })) {
+  const std::vector<LocalAxis> axes = AxesAlong(model, listed, ends, endI.point, endJ.point);
+  if (std::all_of(axes.begin(), axes.end(), [&](const LocalAxis& axis) { return axis.key == axes.front().key; })) {
     inherited.AxisMode = first.AxisMode;
-    inherited.AxisData = first.AxisData;
+    inherited.AxisData = axes.front().data;
   }
   if (AllShare(model, listed, [](const TGraphLine& m) { return m.OutputStations; }))
     inherited.OutputStations = first.OutputStations;

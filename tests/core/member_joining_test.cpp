@@ -22,11 +22,6 @@ TGraphLine& Member(Model& model, int number) {
   return model.Members[static_cast<std::size_t>(index)];
 }
 
-TPoint3 PointOf(const Model& model, int joint) {
-  const TGraphNode& node = model.Nodes[static_cast<std::size_t>(FindNodeIndex(model, joint))];
-  return {node.X, node.Y, node.Z};
-}
-
 // Joints 1..4 on a sloped line in order of position, and three members between them, two of them
 // drawn against the line's direction. LastMemberNo stands above the members in use.
 Model SlopedLine() {
@@ -108,7 +103,6 @@ TEST(JoinMembers, TakesWhatTheMembersShareAndTheOuterReleases) {
   for (TGraphLine& m : model.Members) {
     m.MaterialName = "THEP";
     m.DesignName = "TK1";
-    m.AxisData = {30, 0, 0};
     m.OutputStations = 5;
   }
   Member(model, 1).SectionName = "I200";
@@ -127,12 +121,43 @@ TEST(JoinMembers, TakesWhatTheMembersShareAndTheOuterReleases) {
   EXPECT_EQ(joined.MaterialName, "THEP");
   EXPECT_EQ(joined.DesignName, "TK1");
   EXPECT_EQ(joined.SectionName, "");
-  EXPECT_EQ(joined.AxisMode, 0);
-  EXPECT_EQ(joined.AxisData[0], 30.0);
   EXPECT_EQ(joined.OutputStations, 0);  // not shared
   EXPECT_EQ(joined.EndCodeI, "111110");
   EXPECT_EQ(joined.EndCodeJ, "111100");
   EXPECT_EQ(joined.RigidZoneFactor, 0.0);
+}
+
+// Members 1 and 3 of the sloped line run against the new member's direction, member 2 along it:
+// the same section orientation is the opposite angle on them.
+TEST(JoinMembers, LocalAxisWhenAllMembersShareIt) {
+  struct Case {
+    const char* what;
+    int modes[3];
+    double first[3];  // the first local-axis value of members 1, 2, 3
+    int mode;
+    double angle;
+  };
+  const Case cases[] = {
+      {"opposite angles on the reversed members", {0, 0, 0}, {-30, 30, 330}, 0, 30},
+      {"one angle on members of both directions", {0, 0, 0}, {30, 30, 30}, 0, 0},
+      {"no angle at all", {0, 0, 0}, {0, 0, -0.0}, 0, 0},
+      {"one reference point", {1, 1, 1}, {5, 5, 5}, 1, 5},
+      {"a reference point and angles", {1, 0, 0}, {5, 5, 5}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Model model = SlopedLine();
+    for (int k = 0; k < 3; ++k) {
+      TGraphLine& member = Member(model, k + 1);
+      member.AxisMode = static_cast<std::uint8_t>(c.modes[k]);
+      member.AxisData = {c.first[k], 0, c.modes[k] == 1 ? 7.0 : 0.0};
+    }
+    qvtest::RecordingReporter reporter;
+    ASSERT_TRUE(JoinMembers(model, "1,2,3", reporter)) << c.what;
+    const TGraphLine& joined = model.Members.back();
+    EXPECT_EQ(joined.AxisMode, c.mode) << c.what;
+    EXPECT_EQ(joined.AxisData[0], c.angle) << c.what;
+    EXPECT_EQ(joined.AxisData[2], c.mode == 1 ? 7.0 : 0.0) << c.what;
+  }
 }
 
 TEST(JoinMembers, MemberKindOnlyWhenAllShareIt) {
