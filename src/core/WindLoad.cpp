@@ -24,7 +24,10 @@ double WindHeightFactor(char terrain, double heightMetres) {
     case 'C': m = 0.14; gradientHeight = 400.0; break;
     default: return 0.0;
   }
-  const double z = heightMetres <= LowestWindHeight ? LowestWindHeight : heightMetres;
+  // The wind code holds the factor at 1.844 from the gradient height up: above it the profile no
+  // longer grows, so the height is capped there rather than extrapolated.
+  double z = heightMetres <= LowestWindHeight ? LowestWindHeight : heightMetres;
+  if (z > gradientHeight) z = gradientHeight;
   return 1.844 * std::pow(z / gradientHeight, 2.0 * m);
 }
 

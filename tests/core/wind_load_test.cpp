@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "core/WindLoad.h"
 
@@ -20,9 +21,36 @@ TEST(WindLoad, HeightFactorByTerrain) {
       {'C', 0.1, 1.844 * std::pow(0.2 / 400.0, 0.28)},
       {'C', -3.0, 1.844 * std::pow(0.2 / 400.0, 0.28)},
       {'D', 10.0, 0.0},
+      {'b', 10.0, 0.0},
+      // From the gradient height up the factor stays at 1.844.
+      {'A', 250.0, 1.844},
+      {'A', 1000.0, 1.844},
+      {'B', 400.0, 1.844},
+      {'C', 400.0, 1.844},
+      {'C', 650.0, 1.844},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(WindHeightFactor(c.terrain, c.z), c.expected, 1e-12) << c.terrain << " " << c.z;
+  }
+}
+
+TEST(WindLoad, HeightFactorIsContinuousAtTheGradientHeight) {
+  for (const auto& [terrain, gradient] : {std::pair{'A', 250.0}, std::pair{'B', 300.0}, std::pair{'C', 400.0}}) {
+    EXPECT_NEAR(WindHeightFactor(terrain, gradient - 1e-9), 1.844, 1e-9) << terrain;
+    EXPECT_EQ(WindHeightFactor(terrain, gradient + 1e-9), 1.844) << terrain;
+    EXPECT_EQ(WindHeightFactor(terrain, 0.1), WindHeightFactor(terrain, 0.2)) << terrain;
+  }
+}
+
+TEST(WindLoad, MemberLoadByZoneAboveTheGradientHeight) {
+  // A mast member from 300 to 420 m in terrain B: the pressure no longer grows with height.
+  struct Case { int zone; char subZone; double w0; };
+  const Case cases[] = {{1, 'A', 55}, {1, 'B', 65}, {2, 'A', 83}, {2, 'C', 95}, {3, 'A', 110}, {3, 'B', 125},
+                        {4, 'A', 155}, {4, 'B', 155}, {5, 'A', 185}, {5, 'B', 185}, {6, 'A', 0}, {0, 'B', 0}};
+  for (const Case& c : cases) {
+    const WindTrapezoid w = MemberWindLoad(c.zone, c.subZone, 'B', 1.0, 1.0, 300.0, 420.0, 1.0);
+    EXPECT_NEAR(w.startValue, 1.844 * c.w0 / 1000.0, 1e-12) << c.zone << c.subZone;
+    EXPECT_NEAR(w.endValue, 1.844 * c.w0 / 1000.0, 1e-12) << c.zone << c.subZone;
   }
 }
 

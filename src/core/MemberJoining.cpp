@@ -1,0 +1,274 @@
+// Joining collinear members into one member spanning their outermost ends.
+#include "core/MemberJoining.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/Language.h"
+#include "core/MemberAxes.h"
+#include "core/ModelText.h"
+#include "core/Numbers.h"
+#include "core/ViewGeometry.h"
+
+namespace quorvat {
+namespace {
+
+// The join command's own message; it has no entry in the language tables and is shown as it is
+// in either interface language.
+const char* const NotOnOneLineText =
+    "Bạn không thể gộp các thanh không nằm trên một đường thẳng thành một phần tử thanh được!";
+
+// Texts of our own that the language tables do not hold, in the interface's language.
+std::string InterfaceText(const std::string& vietnamese, const std::string& english) {
+  return CurrentLanguage() == LanguageEnglish ? english : vietnamese;
+}
+
+std::string TooFewMembersMessage() {
+  return InterfaceText("Hãy chọn ít nhất hai thanh để gộp.", "Select at least two members to join.");
+}
+
+std::string UnknownMemberMessage(const std::string& field) {
+  return InterfaceText("Không có thanh số \"" + field + "\": các thanh không được gộp.",
+                       "There is no member \"" + field + "\"; the members were not joined.");
+}
+
+std::string ListedTwiceMessage(const std::string& field) {
+  return InterfaceText("Thanh số " + field + " có hai lần trong danh sách: các thanh không được gộp.",
+                       "Member " + field + " is listed twice; the members were not joined.");
+}
+
+std::string MissingJointMessage(int member) {
+  const std::string number = std::to_string(member);
+  return InterfaceText("Thanh số " + number + " nối với một nút không có: các thanh không được gộp.",
+                       "Member " + number + " names a joint that does not exist; the members were not joined.");
+}
+
+std::string ZeroLengthMessage(int member) {
+  const std::string number = std::to_string(member);
+  return InterfaceText("Thanh số " + number + " có chiều dài bằng 0: các thanh không được gộp.",
+                       "Member " + number + " has zero length; the members were not joined.");
+}
+
+std::string NoNumberLeftMessage() {
+  return InterfaceText("Đã dùng hết số thanh (đến 65535): các thanh không được gộp.",
+                       "No member number is left (up to 65535); the members were not joined.");
+}
+
+std::string DropLoadsQuestion(int loadCount) {
+  const std::string count = std::to_string(loadCount);
+  return InterfaceText("Các thanh được gộp có " + count +
+                           " tải trọng; thanh mới sẽ không có tải trọng nào.\nBạn có đồng ý không ?",
+                       "The members to be joined carry " + count +
+                           " loads; the new member will have none.\nDo you want to join them?");
+}
+
+// One end of a listed member: where it is, which joint it is, and whose end it is.
+struct MemberEnd {
+  TPoint3 point;
+  std::uint16_t node = 0;
+  std::size_t member = 0;  // array position in Members
+  bool atJ = false;
+};
+
+double CoordinateSum(const TPoint3& p) { return p.X + p.Y + p.Z; }
+
+bool Coincide(const TPoint3& a, const TPoint3& b) {
+  return std::fabs(a.X - b.X) < CoincidenceTolerance && std::fabs(a.Y - b.Y) < CoincidenceTolerance &&
+         std::fabs(a.Z - b.Z) < CoincidenceTolerance;
+}
+
+// Whether end `a` becomes node I rather than end `b`: the smaller x + y + z; where the sum does
+// not change along the line (a direction such as (1, -1, 0)), the smaller z, then y, then x, so
+// that the two outer ends never fall on the same end of the new member.
+bool ComesFirst(const TPoint3& a, const TPoint3& b) {
+  const double sa = CoordinateSum(a);
+  const double sb = CoordinateSum(b);
+  if (std::fabs(sa - sb) > CoincidenceTolerance) return sa < sb;
+  if (std::fabs(a.Z - b.Z) > CoincidenceTolerance) return a.Z < b.Z;
+  if (std::fabs(a.Y - b.Y) > CoincidenceTolerance) return a.Y < b.Y;
+  return a.X <= b.X;
+}
+
+// The truss, tension-only or compression-only kind a member's end-I code gives the whole member.
+bool IsSpecialKind(const ShortText<6>& code) {
+  return code.size() == 1 && (code[0] == '2' || code[0] == '3' || code[0] == '4');
+}
+
+// The release pattern of one end of a member; an end-I code that gives the member's kind is no
+// release of that end.
+std::string ReleaseAt(const TGraphLine& member, bool atJ) {
+  const ShortText<6>& code = atJ ? member.EndCodeJ : member.EndCodeI;
+  return code.size() == 6 ? code.str() : std::string("111111");
+}
+
+// A member's local axis as the new member would have to hold it, and the key under which two
+// such axes are the same. An angle turns the cross axes about axis 1, so on a member drawn against
+// the new member's direction the same section orientation is the opposite angle; angles are
+// compared modulo 360. A reference point does not depend on the direction.
+struct LocalAxis {
+  std::array<double, 3> data{};
+  std::array<double, 4> key{};
+};
+
+std::vector<LocalAxis> AxesAlong(const Model& model, const std::vector<std::size_t>& listed,
+                                 const std::vector<MemberEnd>& ends, const TPoint3& from, const TPoint3& to) {
+  std::vector<LocalAxis> axes;
+  for (std::size_t k = 0; k < listed.size(); ++k) {
+    const TGraphLine& member = model.Members[listed[k]];
+    const TPoint3& i = ends[2 * k].point;
+    const TPoint3& j = ends[2 * k + 1].point;
+    LocalAxis axis;
+    if (member.AxisMode == AxisModeAngle) {
+      const double dot = (j.X - i.X) * (to.X - from.X) + (j.Y - i.Y) * (to.Y - from.Y) + (j.Z - i.Z) * (to.Z - from.Z);
+      const double angle = dot < 0.0 ? -member.AxisData[0] : member.AxisData[0];
+      double turn = std::fmod(angle, 360.0);
+      if (turn < 0.0) turn += 360.0;
+      axis.data = {angle, 0.0, 0.0};
+      axis.key = {0.0, turn == 360.0 ? 0.0 : turn, 0.0, 0.0};
+    } else {
+      axis.data = member.AxisData;
+      axis.key = {static_cast<double>(member.AxisMode), member.AxisData[0], member.AxisData[1], member.AxisData[2]};
+    }
+    axes.push_back(axis);
+  }
+  return axes;
+}
+
+int UserLoadCount(const TGraphLine& member) {
+  int count = 0;
+  for (const auto& entry : member.UserLoads.Entries()) count += entry.second.Count();
+  return count;
+}
+
+// True when every listed member holds the same value as the first.
+template <typename Field>
+bool AllShare(const Model& model, const std::vector<std::size_t>& listed, Field field) {
+  const TGraphLine& first = model.Members[listed.front()];
+  for (std::size_t position : listed)
+    if (!(field(model.Members[position]) == field(first))) return false;
+  return true;
+}
+
+}  // namespace
+
+bool JoinMembers(Model& model, const std::string& memberList, Reporter& reporter) {
+  const Tokens fields = SplitFields(memberList, ',');
+  if (fields.size() < 2) {
+    reporter.ShowMessageBox(TooFewMembersMessage());
+    return false;
+  }
+
+  // Every number must name a member of its own before anything is measured.
+  const ElementIndex members = ElementIndex::Build(model.Members);
+  const ElementIndex nodes = ElementIndex::Build(model.Nodes);
+  std::vector<std::size_t> listed;
+  std::vector<bool> taken(model.Members.size(), false);
+  std::vector<MemberEnd> ends;
+  for (const std::string& field : fields) {
+    int number = 0;
+    const int position = ParseInteger(field, number) ? members.Find(number) : -1;
+    if (position < 0) {
+      reporter.ShowMessageBox(UnknownMemberMessage(field));
+      return false;
+    }
+    const auto p = static_cast<std::size_t>(position);
+    if (taken[p]) {
+      reporter.ShowMessageBox(ListedTwiceMessage(field));
+      return false;
+    }
+    taken[p] = true;
+    listed.push_back(p);
+    const TGraphLine& member = model.Members[p];
+    for (const bool atJ : {false, true}) {
+      const std::uint16_t node = atJ ? member.NodeJ : member.NodeI;
+      const int at = nodes.Find(node);
+      if (at < 0) {
+        reporter.ShowMessageBox(MissingJointMessage(member.Number));
+        return false;
+      }
+      const TGraphNode& joint = model.Nodes[static_cast<std::size_t>(at)];
+      ends.push_back({{joint.X, joint.Y, joint.Z}, node, p, atJ});
+    }
+  }
+
+  // The first member gives the line; a member of zero length gives none.
+  const TPoint3 a = ends[0].point;
+  const TPoint3 b = ends[1].point;
+  if (Coincide(a, b)) {
+    reporter.ShowMessageBox(ZeroLengthMessage(model.Members[listed.front()].Number));
+    return false;
+  }
+  for (std::size_t k = 2; k < ends.size(); ++k) {
+    const TPoint3& p = ends[k].point;
+    if (!PointOnLine3D(p.X, p.Y, p.Z, a.X, a.Y, a.Z, b.X, b.Y, b.Z)) {
+      reporter.ShowMessageBox(NotOnOneLineText);
+      return false;
+    }
+  }
+
+  if (model.LastMemberNo >= MaxElementNumber) {
+    reporter.ShowMessageBox(NoNumberLeftMessage());
+    return false;
+  }
+  int loads = 0;
+  for (std::size_t position : listed) loads += UserLoadCount(model.Members[position]);
+  if (loads > 0 && !reporter.AskYesNo(DropLoadsQuestion(loads))) return false;
+
+  // The outermost ends by their position along the line; the first end met at an extreme keeps it.
+  const TPoint3 direction{b.X - a.X, b.Y - a.Y, b.Z - a.Z};
+  auto along = [&](const TPoint3& p) {
+    return (p.X - a.X) * direction.X + (p.Y - a.Y) * direction.Y + (p.Z - a.Z) * direction.Z;
+  };
+  std::size_t low = 0;
+  std::size_t high = 0;
+  for (std::size_t k = 1; k < ends.size(); ++k) {
+    const double t = along(ends[k].point);
+    if (t > along(ends[high].point)) high = k;
+    if (t < along(ends[low].point)) low = k;
+  }
+  const bool lowFirst = ComesFirst(ends[low].point, ends[high].point);
+  const MemberEnd& endI = ends[lowFirst ? low : high];
+  const MemberEnd& endJ = ends[lowFirst ? high : low];
+
+  // What the new member inherits, read before appending moves the member table.
+  const TGraphLine& first = model.Members[listed.front()];
+  TGraphLine inherited;
+  if (AllShare(model, listed, [](const TGraphLine& m) { return m.MaterialName; }))
+    inherited.MaterialName = first.MaterialName;
+  if (AllShare(model, listed, [](const TGraphLine& m) { return m.SectionName; }))
+    inherited.SectionName = first.SectionName;
+  if (AllShare(model, listed, [](const TGraphLine& m) { return m.DesignName; }))
+    inherited.DesignName = first.DesignName;
+  const std::vector<LocalAxis> axes = AxesAlong(model, listed, ends, endI.point, endJ.point);
+  if (std::all_of(axes.begin(), axes.end(), [&](const LocalAxis& axis) { return axis.key == axes.front().key; })) {
+    inherited.AxisMode = first.AxisMode;
+    inherited.AxisData = axes.front().data;
+  }
+  if (AllShare(model, listed, [](const TGraphLine& m) { return m.OutputStations; }))
+    inherited.OutputStations = first.OutputStations;
+  const bool sharedKind = IsSpecialKind(first.EndCodeI) &&
+                          AllShare(model, listed, [](const TGraphLine& m) { return m.EndCodeI.str(); });
+  inherited.EndCodeI = sharedKind ? first.EndCodeI.str() : ReleaseAt(model.Members[endI.member], endI.atJ);
+  inherited.EndCodeJ = ReleaseAt(model.Members[endJ.member], endJ.atJ);
+
+  const int index = AddMember(model, endI.node, endJ.node);
+  assert(index >= 0);  // the number was checked above
+  TGraphLine& joined = model.Members[static_cast<std::size_t>(index)];
+  joined.MaterialName = inherited.MaterialName;
+  joined.SectionName = inherited.SectionName;
+  joined.DesignName = inherited.DesignName;
+  joined.AxisMode = inherited.AxisMode;
+  joined.AxisData = inherited.AxisData;
+  joined.OutputStations = inherited.OutputStations;
+  joined.EndCodeI = inherited.EndCodeI;
+  joined.EndCodeJ = inherited.EndCodeJ;
+  model.ModelModified = true;
+  return true;
+}
+
+}  // namespace quorvat
