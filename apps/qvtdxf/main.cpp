@@ -3,13 +3,35 @@
 #include <QApplication>
 
 #include <filesystem>
+#include <iostream>
 #include <system_error>
 
 #include "core/Reporter.h"
-#include "drawgen/DrawingPasses.h"
 #include "drawgen/DrawingRun.h"
+#include "drawgen/passes/ProgramPasses.h"
 #include "drawgen/ui/RunReporter.h"
 #include "drawgen/ui/StatusWindow.h"
+
+namespace {
+
+// The run's status texts (a drawing it cannot draw yet) go to standard error as well as to the
+// status line, so that a script and the user both learn why the run failed.
+class StatusEcho : public quorvat::Reporter {
+ public:
+  explicit StatusEcho(quorvat::Reporter& inner) : inner_(inner) {}
+  void ShowMessageBox(const std::string& text) override { inner_.ShowMessageBox(text); }
+  bool AskYesNo(const std::string& text) override { return inner_.AskYesNo(text); }
+  void SetProgress(int percent) override { inner_.SetProgress(percent); }
+  void SetStatusText(const std::string& text) override {
+    inner_.SetStatusText(text);
+    std::cerr << text << '\n';
+  }
+
+ private:
+  quorvat::Reporter& inner_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace quorvat;
@@ -17,11 +39,12 @@ int main(int argc, char** argv) {
 
   std::error_code ec;
   const std::string folder = std::filesystem::current_path(ec).string();
-  EmptyDrawingPasses passes;
+  ProgramPasses passes;
 
   if (IsBatchMode()) {
-    StderrReporter reporter;
-    return RunDrawingGenerator(folder, passes, reporter) ? 0 : 1;
+    StderrReporter batch;
+    StatusEcho reporter(batch);
+    return RunDrawingGenerator(folder, passes.Passes(), reporter) ? 0 : 1;
   }
 
   QApplication app(argc, argv);
@@ -29,8 +52,9 @@ int main(int argc, char** argv) {
   status.show();
   status.raise();
   QCoreApplication::processEvents();
-  RunReporter reporter(&status);
-  const bool written = RunDrawingGenerator(folder, passes, reporter);
+  RunReporter window(&status);
+  StatusEcho reporter(window);
+  const bool written = RunDrawingGenerator(folder, passes.Passes(), reporter);
   status.hide();
   return written ? 0 : 1;
 }

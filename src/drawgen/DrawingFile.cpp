@@ -194,40 +194,44 @@ namespace {
 
 // The dimension sets under a beam's elevation (stirrup zones, axes), alike in the beam drawing
 // and the combined drawing and in both passes.
-void BeamElevationDims(DrawContext& context, DrawingPasses& passes, const Layers& layer, int i) {
+void BeamElevationDims(DrawContext& context, const DrawingPasses& passes, const Layers& layer, int i) {
   DrawingData& data = context.data;
-  data.DimBlockCounter = passes.DrawBeamStirrupDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
-  data.DimBlockCounter = passes.DrawBeamAxisDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
+  data.DimBlockCounter =
+      passes.beamDimensions.DrawBeamStirrupDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
+  data.DimBlockCounter = passes.beamDimensions.DrawBeamAxisDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
 }
 
 // The dimension sets beside a column's elevation (stirrup zones, storeys).
-void ColumnElevationDims(DrawContext& context, DrawingPasses& passes, const Layers& layer, int i) {
+void ColumnElevationDims(DrawContext& context, const DrawingPasses& passes, const Layers& layer, int i) {
   DrawingData& data = context.data;
-  data.DimBlockCounter = passes.DrawColumnStirrupDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
-  data.DimBlockCounter = passes.DrawColumnStoreyDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
+  data.DimBlockCounter =
+      passes.columnDimensions.DrawColumnStirrupDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
+  data.DimBlockCounter =
+      passes.columnDimensions.DrawColumnStoreyDims(context, i, data.DimBlockCounter, layer.L1, layer.L3);
 }
 
-void BeamCutOffDims(DrawContext& context, DrawingPasses& passes, const Layers& layer, int i) {
-  context.data.DimBlockCounter = passes.DrawBeamCutOffDims(context, i, context.data.DimBlockCounter, layer.L3, layer.L3);
+void BeamCutOffDims(DrawContext& context, const DrawingPasses& passes, const Layers& layer, int i) {
+  context.data.DimBlockCounter =
+      passes.beamDimensions.DrawBeamCutOffDims(context, i, context.data.DimBlockCounter, layer.L3, layer.L3);
 }
 
 // A beam's elevation up to its level marks, alike in the beam drawing and the combined drawing.
-void BeamElevation(DrawContext& context, DrawingPasses& passes, const Layers& layer, int i) {
-  passes.DrawBeamOutline(context, i, layer.L1);
-  passes.DrawBeamBars(context, i, layer.L1, layer.L2);
-  passes.DrawBeamBarCallouts(context, i, layer.L3, layer.L3);
-  passes.DrawBeamStirrups(context, i, layer.L1, layer.L2);
+void BeamElevation(DrawContext& context, const DrawingPasses& passes, const Layers& layer, int i) {
+  passes.beamElevation.DrawBeamOutline(context, i, layer.L1);
+  passes.beamElevation.DrawBeamBars(context, i, layer.L1, layer.L2);
+  passes.beamElevation.DrawBeamBarCallouts(context, i, layer.L3, layer.L3);
+  passes.beamElevation.DrawBeamStirrups(context, i, layer.L1, layer.L2);
   BeamElevationDims(context, passes, layer, i);
-  passes.DrawBeamAxisMarks(context, i, layer.L1, layer.L2);
-  passes.DrawBeamLevelMarks(context, i, layer.L1, layer.L2);
+  passes.beamElevation.DrawBeamAxisMarks(context, i, layer.L1, layer.L2);
+  passes.beamElevation.DrawBeamLevelMarks(context, i, layer.L1, layer.L2);
 }
 
 // A column's outline, bars, callouts and stirrups, alike in the column and the combined drawing.
-void ColumnElevation(DrawContext& context, DrawingPasses& passes, const Layers& layer, int i) {
-  passes.DrawColumnOutline(context, i, layer.L1);
-  passes.DrawColumnBars(context, i, layer.L1, layer.L2);
-  passes.DrawColumnBarCallouts(context, i, layer.L3, layer.L3);
-  passes.DrawColumnStirrups(context, i, layer.L1, layer.L2);
+void ColumnElevation(DrawContext& context, const DrawingPasses& passes, const Layers& layer, int i) {
+  passes.columnElevation.DrawColumnOutline(context, i, layer.L1);
+  passes.columnElevation.DrawColumnBars(context, i, layer.L1, layer.L2);
+  passes.columnElevation.DrawColumnBarCallouts(context, i, layer.L3, layer.L3);
+  passes.columnElevation.DrawColumnStirrups(context, i, layer.L1, layer.L2);
 }
 
 // Opens a pass: BLOCKS continues the counter from the start of the file, ENTITIES starts it at 0.
@@ -244,84 +248,89 @@ Layers BeginPass(DrawContext& context, DrawingPass pass) {
 
 }  // namespace
 
-void WriteBeamBlocks(DrawContext& context, DrawingPasses& passes) {
+void WriteBeamBlocks(DrawContext& context, const DrawingPasses& passes) {
   DrawingData& data = context.data;
   const Layers layer = BeginPass(context, DrawingPass::Blocks);
   for (int i = 1; i <= data.BeamCount; ++i) {
     BeamElevationDims(context, passes, layer, i);
-    passes.PlaceBeamSections(context, i);
-    data.DimBlockCounter = passes.DrawBeamSectionDims(context, i, data.DimBlockCounter, layer.L3, layer.L3);
+    passes.beamSections.PlaceBeamSections(context, i);
+    data.DimBlockCounter =
+        passes.beamDimensions.DrawBeamSectionDims(context, i, data.DimBlockCounter, layer.L3, layer.L3);
     BeamCutOffDims(context, passes, layer, i);
   }
   context.file.Group("  0", "ENDSEC");
 }
 
-void WriteBeamEntities(DrawContext& context, DrawingPasses& passes) {
+void WriteBeamEntities(DrawContext& context, const DrawingPasses& passes) {
   DrawingData& data = context.data;
   const Layers layer = BeginPass(context, DrawingPass::Entities);
   for (int i = 1; i <= data.BeamCount; ++i) {
     BeamElevation(context, passes, layer, i);
-    passes.PlaceBeamSections(context, i);
-    passes.DrawBeamSections(context, i);
-    data.DimBlockCounter = passes.DrawBeamSectionDims(context, i, data.DimBlockCounter, layer.L3, layer.L3);
+    passes.beamSections.PlaceBeamSections(context, i);
+    passes.beamSections.DrawBeamSections(context, i);
+    data.DimBlockCounter =
+        passes.beamDimensions.DrawBeamSectionDims(context, i, data.DimBlockCounter, layer.L3, layer.L3);
     BeamCutOffDims(context, passes, layer, i);
-    passes.DrawBeamCutNumbers(context, i);
-    passes.DrawBeamTitle(context, i);
+    passes.beamSections.DrawBeamCutNumbers(context, i);
+    passes.beamElevation.DrawBeamTitle(context, i);
   }
-  passes.DrawBeamSchedule(context);
+  passes.schedules.DrawBeamSchedule(context);
   EndEntities(context.file);
 }
 
-void WriteColumnBlocks(DrawContext& context, DrawingPasses& passes) {
+void WriteColumnBlocks(DrawContext& context, const DrawingPasses& passes) {
   DrawingData& data = context.data;
   const Layers layer = BeginPass(context, DrawingPass::Blocks);
   for (int i = 1; i <= data.ColumnCount; ++i) {
     ColumnElevationDims(context, passes, layer, i);
-    passes.PlaceColumnSections(context, i);
-    data.DimBlockCounter = passes.DrawColumnSectionDims(context, i, data.DimBlockCounter, layer.L3, layer.L3);
+    passes.columnSections.PlaceColumnSections(context, i);
+    data.DimBlockCounter =
+        passes.columnDimensions.DrawColumnSectionDims(context, i, data.DimBlockCounter, layer.L3, layer.L3);
   }
   context.file.Group("  0", "ENDSEC");
 }
 
-void WriteColumnEntities(DrawContext& context, DrawingPasses& passes) {
+void WriteColumnEntities(DrawContext& context, const DrawingPasses& passes) {
   DrawingData& data = context.data;
   const Layers layer = BeginPass(context, DrawingPass::Entities);
   for (int i = 1; i <= data.ColumnCount; ++i) {
     ColumnElevation(context, passes, layer, i);
     ColumnElevationDims(context, passes, layer, i);
-    passes.DrawColumnAxisMark(context, i, layer.L1, layer.L2);
-    passes.DrawColumnLevelMarks(context, i, layer.L1, layer.L2);
-    passes.PlaceColumnSections(context, i);
-    passes.DrawColumnSections(context, i);
-    data.DimBlockCounter = passes.DrawColumnSectionDims(context, i, data.DimBlockCounter, layer.L3, layer.L3);
-    passes.DrawColumnCutNumbers(context, i);
-    passes.DrawColumnTitle(context, i);
+    passes.columnElevation.DrawColumnAxisMark(context, i, layer.L1, layer.L2);
+    passes.columnElevation.DrawColumnLevelMarks(context, i, layer.L1, layer.L2);
+    passes.columnSections.PlaceColumnSections(context, i);
+    passes.columnSections.DrawColumnSections(context, i);
+    data.DimBlockCounter =
+        passes.columnDimensions.DrawColumnSectionDims(context, i, data.DimBlockCounter, layer.L3, layer.L3);
+    passes.columnSections.DrawColumnCutNumbers(context, i);
+    passes.columnElevation.DrawColumnTitle(context, i);
   }
-  passes.DrawColumnSchedule(context);
+  passes.schedules.DrawColumnSchedule(context);
   EndEntities(context.file);
 }
 
-void WriteCombinedBlocks(DrawContext& context, DrawingPasses& passes) {
+void WriteCombinedBlocks(DrawContext& context, const DrawingPasses& passes) {
   DrawingData& data = context.data;
   const Layers layer = BeginPass(context, DrawingPass::Blocks);
   for (int i = 1; i <= data.BeamCount; ++i) {
     BeamElevationDims(context, passes, layer, i);
     BeamCutOffDims(context, passes, layer, i);
   }
-  passes.PlaceCombinedSections(context);
+  passes.combined.PlaceCombinedSections(context);
   for (int j = 1; j <= data.BeamCutCount; ++j) {
-    data.DimBlockCounter = passes.DrawCombinedBeamSectionDims(context, j, data.DimBlockCounter, layer.L3, layer.L3);
+    data.DimBlockCounter =
+        passes.combined.DrawCombinedBeamSectionDims(context, j, data.DimBlockCounter, layer.L3, layer.L3);
   }
   for (int i = 1; i <= data.ColumnCount; ++i) ColumnElevationDims(context, passes, layer, i);
-  passes.PlaceCombinedColumnSections(context);
+  passes.combined.PlaceCombinedColumnSections(context);
   for (int j = 1; j <= data.ColumnCutCount; ++j) {
     data.DimBlockCounter =
-        passes.DrawCombinedColumnSectionDims(context, j, data.DimBlockCounter, layer.L3, layer.L3);
+        passes.combined.DrawCombinedColumnSectionDims(context, j, data.DimBlockCounter, layer.L3, layer.L3);
   }
   context.file.Group("  0", "ENDSEC");
 }
 
-void WriteCombinedEntities(DrawContext& context, DrawingPasses& passes) {
+void WriteCombinedEntities(DrawContext& context, const DrawingPasses& passes) {
   DrawingData& data = context.data;
   const Layers layer = BeginPass(context, DrawingPass::Entities);
   data.CombinedState4 = 0;
@@ -329,27 +338,28 @@ void WriteCombinedEntities(DrawContext& context, DrawingPasses& passes) {
   for (int i = 1; i <= data.BeamCount; ++i) {
     BeamElevation(context, passes, layer, i);
     BeamCutOffDims(context, passes, layer, i);
-    passes.DrawCombinedBeamCutNumbers(context, i);
+    passes.combined.DrawCombinedBeamCutNumbers(context, i);
     data.CombinedState2 = data.CombinedState3;
   }
-  passes.PlaceCombinedSections(context);
+  passes.combined.PlaceCombinedSections(context);
   for (int j = 1; j <= data.BeamCutCount; ++j) {
-    passes.DrawCombinedBeamSection(context, j);
-    data.DimBlockCounter = passes.DrawCombinedBeamSectionDims(context, j, data.DimBlockCounter, layer.L3, layer.L3);
+    passes.combined.DrawCombinedBeamSection(context, j);
+    data.DimBlockCounter =
+        passes.combined.DrawCombinedBeamSectionDims(context, j, data.DimBlockCounter, layer.L3, layer.L3);
   }
   data.CombinedState1 = data.BeamCutCount;
   for (int i = 1; i <= data.ColumnCount; ++i) {
     ColumnElevation(context, passes, layer, i);
-    passes.DrawColumnCutNumbers(context, i);
+    passes.columnSections.DrawColumnCutNumbers(context, i);
   }
   for (int i = 1; i <= data.ColumnCount; ++i) ColumnElevationDims(context, passes, layer, i);
-  passes.PlaceCombinedColumnSections(context);
+  passes.combined.PlaceCombinedColumnSections(context);
   for (int j = 1; j <= data.ColumnCutCount; ++j) {
-    passes.DrawCombinedColumnSection(context, j);
+    passes.combined.DrawCombinedColumnSection(context, j);
     data.DimBlockCounter =
-        passes.DrawCombinedColumnSectionDims(context, j, data.DimBlockCounter, layer.L3, layer.L3);
+        passes.combined.DrawCombinedColumnSectionDims(context, j, data.DimBlockCounter, layer.L3, layer.L3);
   }
-  passes.DrawCombinedSchedule(context);
+  passes.combined.DrawCombinedSchedule(context);
   EndEntities(context.file);
 }
 

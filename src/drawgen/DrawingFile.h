@@ -32,11 +32,11 @@ void WriteDimStyleTable(DxfWriter& file, const DrawingData& data);
 // The BLOCKS and ENTITIES sections of the three drawings. Both passes run the same dimension sets
 // in the same order with the dimension counter starting at 0, so the n-th DIMENSION names the n-th
 // block. The ENTITIES writers end the drawing with "EOF".
-void WriteBeamBlocks(DrawContext& context, DrawingPasses& passes);
-void WriteBeamEntities(DrawContext& context, DrawingPasses& passes);
-void WriteColumnBlocks(DrawContext& context, DrawingPasses& passes);
-void WriteColumnEntities(DrawContext& context, DrawingPasses& passes);
-void WriteCombinedBlocks(DrawContext& context, DrawingPasses& passes);
-void WriteCombinedEntities(DrawContext& context, DrawingPasses& passes);
+void WriteBeamBlocks(DrawContext& context, const DrawingPasses& passes);
+void WriteBeamEntities(DrawContext& context, const DrawingPasses& passes);
+void WriteColumnBlocks(DrawContext& context, const DrawingPasses& passes);
+void WriteColumnEntities(DrawContext& context, const DrawingPasses& passes);
+void WriteCombinedBlocks(DrawContext& context, const DrawingPasses& passes);
+void WriteCombinedEntities(DrawContext& context, const DrawingPasses& passes);
 
 }  // namespace quorvat::drawgen

@@ -16,7 +16,12 @@ namespace quorvat::drawgen {
 
 namespace {
 
-using SectionWriter = void (*)(DrawContext&, DrawingPasses&);
+// The drawings by the names the run's messages give them.
+const std::string BeamDrawingName = "bản vẽ dầm";
+const std::string ColumnDrawingName = "bản vẽ cột";
+const std::string CombinedDrawingName = "bản vẽ gộp dầm và cột";
+
+using SectionWriter = void (*)(DrawContext&, const DrawingPasses&);
 
 // One drawing from its first line to its safe write: the counter starts at 0, the header and the
 // tables are written, the job is read and checked, the members prepared, the progress bar stepped
@@ -33,7 +38,7 @@ struct DrawingPlan {
   int members = 1;
 };
 
-bool WriteDrawing(DrawingData& data, const DrawingPlan& plan, DrawingPasses& passes, Reporter& reporter) {
+bool WriteDrawing(DrawingData& data, const DrawingPlan& plan, const DrawingPasses& passes, Reporter& reporter) {
   DxfWriter file(plan.path);
   DrawContext context(data, file, reporter);
   data.DimBlockCounter = 0;
@@ -58,6 +63,12 @@ bool WriteDrawing(DrawingData& data, const DrawingPlan& plan, DrawingPasses& pas
   return true;
 }
 
+bool ReportNotBuilt(Reporter& reporter, const std::string& drawing, const std::string& path) {
+  reporter.SetStatusText("Chưa vẽ được " + drawing + ": phần vẽ này của chương trình chưa được xây dựng; tệp tin " +
+                         path + " không được ghi.");
+  return false;
+}
+
 }  // namespace
 
 DrawingFileNames FileNamesForModel(const std::string& modelPath) {
@@ -70,7 +81,7 @@ void ProgressRamp(Reporter& reporter, int base, double steps) {
   for (int m = 1; m <= count; ++m) reporter.SetProgress(std::min(100, base + 10 * m));
 }
 
-bool RunDrawingGenerator(const std::string& folder, DrawingPasses& passes, Reporter& reporter) {
+bool RunDrawingGenerator(const std::string& folder, const DrawingPasses& passes, Reporter& reporter) {
   const std::string pathFile = FindFileIgnoringCase(folder, PathFileName);
   if (pathFile.empty()) {
     reporter.ShowMessageBox("Không tìm thấy tệp tin " + std::string(PathFileName) + " trong thư mục " + folder +
@@ -99,69 +110,67 @@ bool RunDrawingGenerator(const std::string& folder, DrawingPasses& passes, Repor
   return GenerateDrawings(data, job, passes, reporter);
 }
 
-bool GenerateDrawings(DrawingData& data, const JobFile& job, DrawingPasses& passes, Reporter& reporter) {
+bool GenerateDrawings(DrawingData& data, const JobFile& job, const DrawingPasses& passes, Reporter& reporter) {
   reporter.SetProgress(0);
   const DrawingFileNames names = FileNamesForModel(data.JobFileName);
   const int beams = data.BeamCount;
   const int columns = data.ColumnCount;
   auto buildBeamLists = [&](DrawContext& context) {
-    for (int i = 1; i <= data.BeamCount; ++i) passes.BuildBeamBarList(context, i);
+    for (int i = 1; i <= data.BeamCount; ++i) passes.schedules.BuildBeamBarList(context, i);
   };
   auto buildColumnLists = [&](DrawContext& context) {
     for (int i = 1; i <= data.ColumnCount; ++i) {
-      passes.MarkColumnBars(context, i);
-      passes.BuildColumnBarList(context, i);
+      passes.columnElevation.MarkColumnBars(context, i);
+      passes.schedules.BuildColumnBarList(context, i);
     }
+  };
+  // A drawing whose passes are not written yet would hold no member: it is not written at all.
+  auto drawIf = [&](bool draws, const std::string& drawing, const DrawingPlan& plan) {
+    return draws ? WriteDrawing(data, plan, passes, reporter) : ReportNotBuilt(reporter, drawing, plan.path);
   };
   bool written = true;
   try {
     if (beams != 0 && columns == 0) {
-      written = WriteDrawing(data,
-                             {names.drawing,
-                              [&] { return ReadBeams(job, data, reporter) && ValidateJob(data, false, reporter); },
-                              buildBeamLists, WriteBeamBlocks, WriteBeamEntities, 0, 50, beams},
-                             passes, reporter);
+      written =
+          drawIf(passes.beamElevation.Draws(), BeamDrawingName,
+                 {names.drawing, [&] { return ReadBeams(job, data, reporter) && ValidateJob(data, false, reporter); },
+                  buildBeamLists, WriteBeamBlocks, WriteBeamEntities, 0, 50, beams});
     } else if (beams == 0 && columns != 0) {
-      written = WriteDrawing(data,
-                             {names.drawing,
-                              [&] { return ReadColumns(job, data, reporter) && ValidateJob(data, false, reporter); },
-                              buildColumnLists, WriteColumnBlocks, WriteColumnEntities, 0, 50, columns},
-                             passes, reporter);
+      written =
+          drawIf(passes.columnElevation.Draws(), ColumnDrawingName,
+                 {names.drawing, [&] { return ReadColumns(job, data, reporter) && ValidateJob(data, false, reporter); },
+                  buildColumnLists, WriteColumnBlocks, WriteColumnEntities, 0, 50, columns});
     } else if (beams != 0 && data.OutputMode == SeparateDrawings) {
       // The beam drawing sets the columns aside; the column drawing restores the counts from the
       // header and sets the beams aside. The members read for the first drawing serve both.
-      written = WriteDrawing(data,
-                             {names.beamDrawing,
-                              [&] {
-                                if (!ReadBeamsAndColumns(job, data, reporter) || !ValidateJob(data, false, reporter)) {
-                                  return false;
-                                }
-                                data.ColumnCount = 0;
-                                return true;
-                              },
-                              buildBeamLists, WriteBeamBlocks, WriteBeamEntities, 0, 25, beams},
-                             passes, reporter) &&
-                WriteDrawing(data,
-                             {names.columnDrawing,
-                              [&] {
-                                if (!ReadJobHeader(job, data, reporter)) return false;
-                                data.BeamCount = 0;
-                                return true;
-                              },
-                              buildColumnLists, WriteColumnBlocks, WriteColumnEntities, 50, 25, columns},
-                             passes, reporter);
+      written = drawIf(passes.beamElevation.Draws(), BeamDrawingName,
+                       {names.beamDrawing,
+                        [&] {
+                          if (!ReadBeamsAndColumns(job, data, reporter) || !ValidateJob(data, false, reporter)) {
+                            return false;
+                          }
+                          data.ColumnCount = 0;
+                          return true;
+                        },
+                        buildBeamLists, WriteBeamBlocks, WriteBeamEntities, 0, 25, beams}) &&
+                drawIf(passes.columnElevation.Draws(), ColumnDrawingName,
+                       {names.columnDrawing,
+                        [&] {
+                          if (!ReadJobHeader(job, data, reporter)) return false;
+                          data.BeamCount = 0;
+                          return true;
+                        },
+                        buildColumnLists, WriteColumnBlocks, WriteColumnEntities, 50, 25, columns});
     } else if (beams != 0 && data.OutputMode == CombinedDrawing) {
-      written = WriteDrawing(
-          data,
-          {names.drawing,
-           [&] { return ReadBeamsAndColumns(job, data, reporter) && ValidateJob(data, true, reporter); },
+      written = drawIf(
+          passes.combined.Draws(), CombinedDrawingName,
+          {names.drawing, [&] { return ReadBeamsAndColumns(job, data, reporter) && ValidateJob(data, true, reporter); },
            [&](DrawContext& context) {
-             for (int i = 1; i <= data.ColumnCount; ++i) passes.MarkColumnBars(context, i);
-             passes.BuildCombinedBarList(context);
-             passes.PrepareColumns(context);
+             for (int i = 1; i <= data.ColumnCount; ++i) passes.columnElevation.MarkColumnBars(context, i);
+             passes.combined.BuildCombinedBarList(context);
+             passes.columnElevation.PrepareColumns(context);
            },
-           WriteCombinedBlocks, WriteCombinedEntities, 0, 50, beams + columns},
-          passes, reporter);
+           WriteCombinedBlocks, WriteCombinedEntities, 0, 50, beams + columns});
     } else if (beams != 0) {
       // A job of both kinds asks for separate drawings (0) or one combined drawing (1).
       reporter.ShowMessageBox("Tệp tin " + job.path + " yêu cầu kiểu xuất bản vẽ " +

@@ -27,11 +27,11 @@ DrawingFileNames FileNamesForModel(const std::string& modelPath);
 // file, the job header, and writes the drawings. Progress goes to reporter.SetProgress (0..100),
 // messages to reporter.ShowMessageBox. True when every drawing the job asks for was written, or
 // when the job holds nothing to draw.
-bool RunDrawingGenerator(const std::string& folder, DrawingPasses& passes, Reporter& reporter);
+bool RunDrawingGenerator(const std::string& folder, const DrawingPasses& passes, Reporter& reporter);
 
 // Chooses the drawings from the job header (already read into `data`) and writes them: beams only,
 // columns only, beams and columns in two drawings, or one combined drawing.
-bool GenerateDrawings(DrawingData& data, const JobFile& job, DrawingPasses& passes, Reporter& reporter);
+bool GenerateDrawings(DrawingData& data, const JobFile& job, const DrawingPasses& passes, Reporter& reporter);
 
 // Steps the progress bar from `base` by 10 per step, `steps` taken to the nearest whole number
 // (a half to the even neighbour); positions above 100 show as a full bar.

@@ -1,6 +1,7 @@
 // The check after reading: a job the drawing passes cannot hold or draw is refused before any drawing.
 #include "drawgen/JobValidation.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/Tcvn3.h"
@@ -105,6 +106,12 @@ bool CheckColumn(const cot_l_t& column, bool combined, Checker& check) {
   for (int j = 1; j <= column.SegmentCount; ++j) {
     if (!(column.Length[j] >= ZeroLengthTolerance)) {
       return check.Fault("đoạn " + Decimal(j) + " có chiều dài bằng 0.");
+    }
+    // The elevation finds a column's face from the segment's slope: a segment that does not rise
+    // (both ends at one level, as the combined drawing's own x values allow) has none.
+    if (!(std::abs(column.EndY[j] - column.StartY[j]) >= ZeroLengthTolerance)) {
+      return check.Fault("đoạn " + Decimal(j) +
+                         " không đi lên (hai đầu cùng cao độ); không vẽ được đoạn cột nằm ngang.");
     }
   }
   if (!check.AtMost(column.BarCount, MaxBarLinesDrawn, "số dòng thép") ||

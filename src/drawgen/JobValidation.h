@@ -11,9 +11,10 @@ inline constexpr double ZeroLengthTolerance = 1e-4;
 
 // Checks the members as read (Beams[1..BeamCount], Columns[1..ColumnCount]) against the limits the
 // section placing, the bar lists and the schedules rely on, and against data that cannot be drawn:
-// members without spans, spans and segments of zero length, stirrup spacings of 0, bar, stirrup
-// and axis lines that name a span the member does not have. `combined` asks also for the limits
-// of the combined drawing. The first fault found is reported with the member's name; gives false then.
+// members without spans, spans and segments of zero length, column segments that do not rise,
+// stirrup spacings of 0, bar, stirrup and axis lines that name a span the member does not have.
+// `combined` asks also for the limits of the combined drawing. The first fault found is reported
+// with the member's name; gives false then.
 bool ValidateJob(const DrawingData& data, bool combined, Reporter& reporter);
 
 }  // namespace quorvat::drawgen

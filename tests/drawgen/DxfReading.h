@@ -1,4 +1,5 @@
-// Reading back what the drawing writers wrote: group pairs of a DXF text, and the outside check.
+// Reading back what the drawing writers wrote: group pairs of a DXF text, the entities of its
+// ENTITIES section as records, their counts per layer and type, and the outside check.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +40,78 @@ inline std::vector<double> ValuesOf(const std::string& bytes, const std::string&
     if (inside && g.code == code) values.push_back(std::stod(g.value));
   }
   return values;
+}
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+// One entity as written: its type ("LINE"), layer, points in the order of their group codes
+// (10/20 first, then 11/21, ...) and text (group 1).
+struct Entity {
+  std::string type;
+  std::string layer;
+  std::vector<Point> points;
+  std::string text;
+};
+
+// The entities of the ENTITIES section, in the order written.
+inline std::vector<Entity> EntitiesOf(const std::string& bytes) {
+  std::vector<Entity> entities;
+  std::string section;
+  bool sectionName = false;
+  for (const Group& g : Groups(bytes)) {
+    if (g.code == "0") {
+      sectionName = g.value == "SECTION";
+      if (g.value == "ENDSEC") section.clear();
+      if (section == "ENTITIES") entities.push_back({g.value, "", {}, ""});
+      continue;
+    }
+    if (sectionName && g.code == "2") {
+      section = g.value;
+      sectionName = false;
+      continue;
+    }
+    if (section != "ENTITIES" || entities.empty()) continue;
+    Entity& e = entities.back();
+    const int code = std::stoi(g.code);
+    if (code == 8) e.layer = g.value;
+    if (code == 1) e.text = g.value;
+    if ((code >= 10 && code <= 18) || (code >= 20 && code <= 28)) {
+      const size_t index = static_cast<size_t>(code % 10);
+      if (e.points.size() <= index) e.points.resize(index + 1);
+      (code < 20 ? e.points[index].x : e.points[index].y) = std::stod(g.value);
+    }
+  }
+  return entities;
+}
+
+// How many entities of each type each layer holds: {{layer, type}, count}.
+using EntityCounts = std::map<std::pair<std::string, std::string>, int>;
+inline EntityCounts CountsByLayerAndType(const std::vector<Entity>& entities) {
+  EntityCounts counts;
+  for (const Entity& e : entities) ++counts[{e.layer, e.type}];
+  return counts;
+}
+
+// The entities of one type on one layer, in order.
+inline std::vector<Entity> OnLayer(const std::vector<Entity>& entities, const std::string& layer,
+                                   const std::string& type = "LINE") {
+  std::vector<Entity> out;
+  for (const Entity& e : entities) {
+    if (e.layer == layer && e.type == type) out.push_back(e);
+  }
+  return out;
+}
+
+// A LINE as written (x with 3 decimals, y with 5) against its expected ends, within the written precision.
+inline void ExpectLine(const Entity& e, double x1, double y1, double x2, double y2, const std::string& what) {
+  ASSERT_EQ(e.points.size(), 2u) << what;
+  EXPECT_NEAR(e.points[0].x, x1, 6e-4) << what;
+  EXPECT_NEAR(e.points[0].y, y1, 6e-4) << what;
+  EXPECT_NEAR(e.points[1].x, x2, 6e-4) << what;
+  EXPECT_NEAR(e.points[1].y, y2, 6e-4) << what;
 }
 
 // Runs the outside DXF check (ezdxf) on a file; returns its report, empty when the file passed.

@@ -13,7 +13,15 @@ namespace drawgentest {
 using quorvat::drawgen::DrawContext;
 using quorvat::drawgen::DrawingPass;
 
-class RecordingPasses : public quorvat::drawgen::DrawingPasses {
+// Implements every group of passes in one object, which stands for all of them where the run asks for its passes.
+class RecordingPasses : public quorvat::drawgen::BeamElevationPasses,
+                        public quorvat::drawgen::BeamSectionPasses,
+                        public quorvat::drawgen::BeamDimensionPasses,
+                        public quorvat::drawgen::ColumnElevationPasses,
+                        public quorvat::drawgen::ColumnSectionPasses,
+                        public quorvat::drawgen::ColumnDimensionPasses,
+                        public quorvat::drawgen::SchedulePasses,
+                        public quorvat::drawgen::CombinedPasses {
  public:
   // One line per call: "<routine> <index> <B|E> beams=<BeamCount> columns=<ColumnCount>", and for
   // dimension sets also " counter=<count handed in>".

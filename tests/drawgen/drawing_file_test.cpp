@@ -7,6 +7,7 @@
 
 #include "DrawgenTestSupport.h"
 #include "DxfReading.h"
+#include "EmptyDrawingPasses.h"
 #include "RecordingPasses.h"
 #include "common/RecordingReporter.h"
 #include "drawgen/DimensionWriter.h"
@@ -17,6 +18,7 @@
 
 using namespace quorvat;
 using namespace quorvat::drawgen;
+using drawgentest::EmptyDrawingPasses;
 using drawgentest::Fixture;
 using drawgentest::Replaced;
 namespace fs = std::filesystem;
@@ -144,7 +146,7 @@ class SamplePasses : public drawgentest::RecordingPasses {
 fs::path ModelFolder() { return qvtest::TestHome() / "model.v3"; }
 
 // Runs the generator on a job in the test home; the drawings land beside the job.
-bool Generate(const std::string& job, DrawingPasses& passes, qvtest::RecordingReporter& reporter) {
+bool Generate(const std::string& job, const DrawingPasses& passes, qvtest::RecordingReporter& reporter) {
   fs::create_directories(ModelFolder());
   qvtest::WriteBytes(ModelFolder() / "frame.dlt", job);
   qvtest::WriteBytes(qvtest::TestHome() / "Quorvat.sys", (ModelFolder() / "frame.qvm").string() + "\r\n");
@@ -165,7 +167,7 @@ std::vector<std::string> Matches(const std::string& bytes, const std::string& pa
 TEST(DrawingFile, EmptyDrawingBytes) {
   EmptyDrawingPasses passes;
   qvtest::RecordingReporter reporter;
-  ASSERT_TRUE(Generate(Fixture("beams_only.dlt"), passes, reporter));
+  ASSERT_TRUE(Generate(Fixture("beams_only.dlt"), passes.Passes(), reporter));
   const std::string drawing = qvtest::ReadBytes(ModelFolder() / "frame.dxf");
   EXPECT_EQ(drawing, Fixture("empty_drawing.dxf"));
   EXPECT_EQ(drawing.find("*D"), std::string::npos);
@@ -177,7 +179,7 @@ TEST(DrawingFile, SettingsFileChangesNothing) {
   qvtest::WriteBytes(ModelFolder() / "frame.tso", "SCALE 100\r\n");
   EmptyDrawingPasses passes;
   qvtest::RecordingReporter reporter;
-  ASSERT_TRUE(Generate(Fixture("beams_only.dlt"), passes, reporter));
+  ASSERT_TRUE(Generate(Fixture("beams_only.dlt"), passes.Passes(), reporter));
   EXPECT_EQ(qvtest::ReadBytes(ModelFolder() / "frame.dxf"), Fixture("empty_drawing.dxf"));
 }
 

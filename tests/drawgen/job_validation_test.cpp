@@ -65,6 +65,9 @@ TEST(JobValidation, RefusesWhatThePassesCannotHoldOrDraw) {
       {"more segments than cuts", [](DrawingData& d) { d.Columns[1].SegmentCount = 151; }, "Cột C1: số đoạn cột 151"},
       {"zero-length segment", [](DrawingData& d) { d.Columns[1].Length[2] = 0.00005; },
        "Cột C1: đoạn 2 có chiều dài bằng 0"},
+      {"segment that does not rise (its face has no slope)",
+       [](DrawingData& d) { d.Columns[2].EndY[1] = d.Columns[2].StartY[1] + 0.00005; },
+       "Cột C2: đoạn 1 không đi lên"},
       {"column bars beyond a cut", [](DrawingData& d) { d.Columns[2].BarCount = 101; }, "Cột C2: số dòng thép 101"},
       {"column bar beyond the segments", [](DrawingData& d) { d.Columns[1].Bars[2].EndSpan = 3; }, "Cột C1: dòng thép 2"},
       {"column bar count beyond a byte", [](DrawingData& d) { d.Columns[1].Bars[1].Count = 256; }, "255"},
@@ -110,7 +113,11 @@ TEST(JobValidation, CombinedDrawingLimitsCountTheWholeJob) {
          d.ColumnCount = 2;
          for (int i = 1; i <= 2; ++i) {
            d.Columns[i].SegmentCount = 128;
-           for (int j = 1; j <= 128; ++j) d.Columns[i].Length[j] = 1;
+           for (int j = 1; j <= 128; ++j) {
+             d.Columns[i].Length[j] = 1;
+             d.Columns[i].StartY[j] = j - 1;
+             d.Columns[i].EndY[j] = j;
+           }
          }
        },
        "số mặt cắt cột 256"},

@@ -38,3 +38,11 @@ TEST(StatusWindow, ReporterMovesTheBarAndShowsMessagesInTheMessageForm) {
   quorvat::SetBoxRedirect(nullptr);
   EXPECT_EQ(recorder.messages, (std::vector<std::string>{"Có ký tự lạ ở dòng : 1 x 2"}));
 }
+
+TEST(StatusWindow, StatusTextsShowOnTheWindowsLabel) {
+  TfmStatus window;
+  RunReporter reporter(&window);
+  reporter.SetStatusText("Chưa vẽ được bản vẽ cột");
+  EXPECT_EQ(window.Label1->text(), QStringLiteral("Chưa vẽ được bản vẽ cột"));
+  RunReporter(nullptr).SetStatusText("no window in batch mode");  // nothing to show it on
+}

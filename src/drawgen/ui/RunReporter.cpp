@@ -1,6 +1,8 @@
 // How the drawing generator's run speaks to the user: its message form and its progress window.
 #include "drawgen/ui/RunReporter.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QString>
 
 #include "core/ui/MessageBox.h"
@@ -18,6 +20,13 @@ bool RunReporter::AskYesNo(const std::string& text) {
 
 void RunReporter::SetProgress(int percent) {
   if (status_ != nullptr) status_->SetProgress(percent);
+}
+
+void RunReporter::SetStatusText(const std::string& text) {
+  if (status_ == nullptr) return;
+  status_->Label1->setText(QString::fromStdString(text));
+  status_->Label1->adjustSize();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace quorvat::drawgen

@@ -15,6 +15,8 @@ class RunReporter : public Reporter {
   void ShowMessageBox(const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
   void SetProgress(int percent) override;
+  // The status line is the window's label (a drawing the run cannot draw yet).
+  void SetStatusText(const std::string& text) override;
 
  private:
   TfmStatus* status_;

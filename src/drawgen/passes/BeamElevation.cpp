@@ -1,0 +1,257 @@
+// Beam elevations: the concrete outline with its support stubs and break marks, and the
+// longitudinal bars with their bends and hooks at the supports.
+#include "drawgen/passes/BeamElevation.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/DxfWriter.h"
+#include "drawgen/passes/ElevationGeometry.h"
+
+namespace quorvat::drawgen {
+
+namespace {
+
+double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
+double TanDegrees(double degrees) { return std::tan(Radians(degrees)); }
+
+// The bar kinds by their place in the section.
+constexpr int TopRow = 1;
+constexpr int SecondTopRow = 2;
+constexpr int SecondBottomRow = 3;
+constexpr int BottomRow = 4;
+constexpr int SideBars = 5;
+
+// The five lines of a break line at height y across a stub from xl to xr of height h: flat to two
+// fifths, a zig-zag of a quarter of the stub's height, flat again past the far face.
+void BreakLine(DxfWriter& file, const std::string& layer, double xl, double xr, double y, double h) {
+  const double d = xr - xl;
+  const double x1 = xl + 2 * d / 5;
+  const double x2 = xl + 3 * d / 5;
+  ViewDxfLine(file, layer, xl - BreakLineOverhang, y, x1, y);
+  ViewDxfLine(file, layer, x1, y, x1, y + h / 4);
+  ViewDxfLine(file, layer, x1, y + h / 4, x2, y - h / 4);
+  ViewDxfLine(file, layer, x2, y - h / 4, x2, y);
+  ViewDxfLine(file, layer, x2, y, xr + BreakLineOverhang, y);
+}
+
+// A vertical closing line at x (metres) between the top and bottom edge of span j at its start
+// or end point, without the slope term.
+void ClosingLine(DrawContext& context, const dam_l_t& b, int j, const std::string& layer, double x, double y) {
+  const double k = ElevationUnits(context.data);
+  const double axis = y + b.LevelOffset[j];
+  ViewDxfLine(context.file, layer, x * k, (axis + b.Depth[j] / 2) * k, x * k, (axis - b.Depth[j] / 2) * k);
+}
+
+// Side bars of a 4-bar mark lie a third and two thirds of the depth below the top edge.
+double SideLevel(int count, double depth, int line) { return count == 4 ? depth * line / 3 : 0; }
+
+// The depth below the top edge at which a bar end of `kind` is shaped; any kind without a row of
+// its own is shaped on the top edge.
+double ShapeLevel(int kind, int count, double depth, double cover, double sideLevel) {
+  switch (kind) {
+    case TopRow:
+      return cover;
+    case SecondTopRow:
+      return 2 * cover;
+    case SecondBottomRow:
+      return depth - 2 * cover;
+    case BottomRow:
+      return depth - cover;
+    case SideBars:
+      if (count == 2) return depth / 2;
+      if (count == 4) return sideLevel;
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+// One bar end at a support. `into` is +1 at a start (the span lies towards +x) and -1 at an end,
+// which mirrors the shape: P stands `cover` inside the support's far face on either side.
+void DrawBarShape(DrawContext& context, int into, int kind, int count, double position, double startX, double startY,
+                  double angle, double depth, double levelOffset, double supportWidth, double cover, double sideLevel,
+                  const std::string& layer) {
+  const DrawingData& data = context.data;
+  const double k = ElevationUnits(data);
+  const double level = ShapeLevel(kind, count, depth, cover, sideLevel);
+  const Point2 q = BeamTopPoint(data, position, startX, startY, angle, depth - 2 * level, levelOffset);
+  const double shift = -into * (supportWidth / 2 - cover * std::cos(Radians(angle))) * k;
+  const Point2 p{q.x + shift, q.y + shift * TanDegrees(angle)};
+  if (supportWidth != 0) ViewDxfLine(context.file, layer, p.x, p.y, q.x, q.y);
+
+  const double tick = cover * k;
+  const double sin30 = 0.5;
+  const double cos30 = std::sqrt(3.0) / 2;
+  const bool leg = kind == TopRow || (kind == SecondTopRow && into > 0);
+  if (leg) {
+    // The leg reaches the level of the bottom edge, whichever top row the bar lies in, and ends
+    // in a tick at 60 degrees.
+    const double foot = p.y - (depth - level) * k;
+    ViewDxfLine(context.file, layer, p.x, p.y, p.x, foot);
+    ViewDxfLine(context.file, layer, p.x, foot, p.x + into * tick * sin30, foot + tick * cos30);
+  } else if (kind == SecondBottomRow || kind == BottomRow) {
+    ViewDxfLine(context.file, layer, p.x, p.y, p.x + into * tick * cos30, p.y + tick * sin30);
+  }
+}
+
+}  // namespace
+
+std::vector<double> BarLevels(int kind, int count, double depth) {
+  switch (kind) {
+    case TopRow:
+      return {ElevationCover};
+    case SecondTopRow:
+      return {2 * ElevationCover};
+    case SecondBottomRow:
+      return {depth - 2 * ElevationCover};
+    case BottomRow:
+      return {depth - ElevationCover};
+    case SideBars:
+      if (count == 2) return {depth / 2};
+      if (count == 4) return {SideLevel(count, depth, 1), SideLevel(count, depth, 2)};
+      return {};
+    default:
+      return {};
+  }
+}
+
+void DrawBreakMark(DrawContext& context, const std::string& layer, double x, double y, double leftDepth,
+                   double leftOffset, double rightDepth, double rightOffset, double supportWidth, double leftAngle,
+                   double rightAngle) {
+  DxfWriter& file = context.file;
+  const double k = ElevationUnits(context.data);
+  const double w = supportWidth;
+  const double h = w * k;
+  const double xl = (x - w / 2) * k;
+  const double xr = (x + w / 2) * k;
+  const double leftSlope = TanDegrees(leftAngle) * w / 2;
+  const double rightSlope = TanDegrees(rightAngle) * w / 2;
+
+  const double tl = (y + leftOffset + leftDepth / 2 - leftSlope) * k;
+  const double tr = (y + rightOffset + rightDepth / 2 + rightSlope) * k;
+  const double yt = tl + h;
+  ViewDxfLine(file, layer, xl, tl, xl, yt);
+  ViewDxfLine(file, layer, xr, tr, xr, yt);
+  BreakLine(file, layer, xl, xr, yt, h);
+
+  const double bl = (y + leftOffset - leftDepth / 2 - leftSlope) * k;
+  const double br = (y + rightOffset - rightDepth / 2 + rightSlope) * k;
+  const double yb = bl - h;
+  ViewDxfLine(file, layer, xl, bl, xl, yb);
+  ViewDxfLine(file, layer, xr, br, xr, yb);
+  BreakLine(file, layer, xl, xr, yb, h);
+}
+
+void DrawBeamOutline(DrawContext& context, int beam, const std::string& layer) {
+  const DrawingData& data = context.data;
+  const dam_l_t& b = data.Beams[beam];
+  const double k = ElevationUnits(data);
+  const bool holdsColumns = data.ColumnCount > 0;
+  const int last = b.SpanCount;
+  // A break mark with the same span on both sides, at the member's first or last support.
+  auto endBreakMark = [&](int j, double x, double y, double width) {
+    DrawBreakMark(context, layer, x, y, b.Depth[j], b.LevelOffset[j], b.Depth[j], b.LevelOffset[j], width, b.Angle[j],
+                  b.Angle[j]);
+  };
+
+  for (int j = 1; j <= b.SpanCount; ++j) {
+    const double slope = TanDegrees(b.Angle[j]);
+    const double x1 = (b.StartX[j] + b.SupportWidthStart[j] / 2) * k;
+    const double x2 = (b.EndX[j] - b.SupportWidthEnd[j] / 2) * k;
+    const double rise1 = slope * b.SupportWidthStart[j] / 2;
+    const double rise2 = -slope * b.SupportWidthEnd[j] / 2;
+    for (double half : {b.Depth[j] / 2, -b.Depth[j] / 2}) {
+      ViewDxfLine(context.file, layer, x1, (b.StartY[j] + b.LevelOffset[j] + half + rise1) * k, x2,
+                  (b.EndY[j] + b.LevelOffset[j] + half + rise2) * k);
+    }
+
+    if (j == 1) {
+      if (b.SupportWidthStart[1] == 0) {
+        ClosingLine(context, b, 1, layer, b.StartX[1], b.StartY[1]);
+      } else if (!holdsColumns) {
+        endBreakMark(1, b.StartX[1], b.StartY[1], b.SupportWidthStart[1]);
+        ClosingLine(context, b, 1, layer, b.StartX[1] - b.SupportWidthStart[1] / 2, b.StartY[1]);
+      }
+    } else if (!holdsColumns) {
+      DrawBreakMark(context, layer, b.StartX[j], b.StartY[j], b.Depth[j - 1], b.LevelOffset[j - 1], b.Depth[j],
+                    b.LevelOffset[j], b.SupportWidthStart[j], b.Angle[j - 1], b.Angle[j]);
+    }
+
+    if (j == last) {
+      if (b.SupportWidthEnd[j] != 0 && !holdsColumns) endBreakMark(j, b.EndX[j], b.EndY[j], b.SupportWidthEnd[j]);
+      ClosingLine(context, b, j, layer, b.EndX[j] + b.SupportWidthEnd[j] / 2, b.EndY[j]);
+    }
+  }
+}
+
+void DrawStraightBar(DrawContext& context, const std::string& layer, double distance1, double distance2, double startX,
+                     double startY, double angle, double depth, double levelOffset, double offset) {
+  const Point2 from = BeamTopPoint(context.data, distance1, startX, startY, angle, depth - 2 * offset, levelOffset);
+  const Point2 to = BeamTopPoint(context.data, distance2, startX, startY, angle, depth - 2 * offset, levelOffset);
+  ViewDxfLine(context.file, layer, from.x, from.y, to.x, to.y);
+}
+
+void DrawBarStartShape(DrawContext& context, int kind, int count, double position, double startX, double startY,
+                       double angle, double depth, double levelOffset, double supportWidth, double cover,
+                       double sideLevel, const std::string& layer) {
+  DrawBarShape(context, +1, kind, count, position, startX, startY, angle, depth, levelOffset, supportWidth, cover,
+               sideLevel, layer);
+}
+
+void DrawBarEndShape(DrawContext& context, int kind, int count, double position, double startX, double startY,
+                     double angle, double depth, double levelOffset, double supportWidth, double cover,
+                     double sideLevel, const std::string& layer) {
+  DrawBarShape(context, -1, kind, count, position, startX, startY, angle, depth, levelOffset, supportWidth, cover,
+               sideLevel, layer);
+}
+
+void DrawBeamBars(DrawContext& context, int beam, const std::string& layer) {
+  const dam_l_t& b = context.data.Beams[beam];
+  const double a = ElevationCover;
+  for (int n = 1; n <= b.BarCount; ++n) {
+    const BarLine& bar = b.Bars[n];
+    const int s = bar.StartSpan;
+    const int e = bar.EndSpan;
+    if (s > e) continue;
+
+    // The straight part, span by span, each at the levels of its own depth. A free end (no
+    // support) keeps the cover.
+    for (int j = s; j <= e; ++j) {
+      double from = j == s ? bar.StartPos : 0;
+      double to = j == e ? bar.EndPos : b.EndX[j] - b.StartX[j];
+      if (j == s && b.SupportWidthStart[j] == 0) from += a;
+      if (j == e && b.SupportWidthEnd[j] == 0) to -= a;
+      for (double level : BarLevels(bar.Kind, bar.Count, b.Depth[j])) {
+        DrawStraightBar(context, layer, from, to, b.StartX[j], b.StartY[j], b.Angle[j], b.Depth[j], b.LevelOffset[j],
+                        level);
+      }
+    }
+
+    // The shapes at the supports; a 4-bar side mark is shaped at both of its levels.
+    const int shapeLines = bar.Kind == SideBars && bar.Count == 4 ? 2 : 1;
+    if (bar.StartPos == 0) {
+      for (int line = 1; line <= shapeLines; ++line) {
+        DrawBarStartShape(context, bar.Kind, bar.Count, bar.StartPos, b.StartX[s], b.StartY[s], b.Angle[s], b.Depth[s],
+                          b.LevelOffset[s], b.SupportWidthStart[s], a, SideLevel(bar.Count, b.Depth[s], line), layer);
+      }
+    }
+    if (EndsAtEndSupport(b, bar)) {
+      for (int line = 1; line <= shapeLines; ++line) {
+        DrawBarEndShape(context, bar.Kind, bar.Count, bar.EndPos, b.StartX[e], b.StartY[e], b.Angle[e], b.Depth[e],
+                        b.LevelOffset[e], b.SupportWidthEnd[e], a, SideLevel(bar.Count, b.Depth[e], line), layer);
+      }
+    }
+  }
+}
+
+void BeamElevationDrawing::DrawBeamOutline(DrawContext& context, int beam, const std::string& layer) {
+  drawgen::DrawBeamOutline(context, beam, layer);
+}
+
+void BeamElevationDrawing::DrawBeamBars(DrawContext& context, int beam, const std::string&,
+                                        const std::string& barLayer) {
+  drawgen::DrawBeamBars(context, beam, barLayer);
+}
+
+}  // namespace quorvat::drawgen

@@ -1,0 +1,31 @@
+// What only the combined drawing draws (its bar list, its grid of sections, its schedule): not
+// drawn yet, so the run writes no combined drawing.
+#pragma once
+
+#include <string>
+
+#include "drawgen/DrawingPasses.h"
+
+namespace quorvat::drawgen {
+
+class CombinedGroupDrawing final : public CombinedPasses {
+ public:
+  bool Draws() const override { return false; }
+  void BuildCombinedBarList(DrawContext&) override {}
+  void DrawCombinedBeamCutNumbers(DrawContext& context, int) override {
+    context.data.CombinedState3 = context.data.CombinedState2;
+  }
+  void PlaceCombinedSections(DrawContext&) override {}
+  void DrawCombinedBeamSection(DrawContext&, int) override {}
+  int DrawCombinedBeamSectionDims(DrawContext&, int, int counter, const std::string&, const std::string&) override {
+    return counter;
+  }
+  void PlaceCombinedColumnSections(DrawContext&) override {}
+  void DrawCombinedColumnSection(DrawContext&, int) override {}
+  int DrawCombinedColumnSectionDims(DrawContext&, int, int counter, const std::string&, const std::string&) override {
+    return counter;
+  }
+  void DrawCombinedSchedule(DrawContext&) override {}
+};
+
+}  // namespace quorvat::drawgen

@@ -1,0 +1,39 @@
+// Drawing passes for tests that look at a drawing's frame only: the program's groups that draw
+// nothing yet, with a beam elevation that draws nothing either, so that a beam drawing holds its
+// header, tables and empty sections.
+#pragma once
+
+#include <string>
+
+#include "drawgen/DrawingPasses.h"
+#include "drawgen/passes/ProgramPasses.h"
+
+namespace drawgentest {
+
+using quorvat::drawgen::DrawContext;
+
+class EmptyBeamElevation final : public quorvat::drawgen::BeamElevationPasses {
+ public:
+  void DrawBeamOutline(DrawContext&, int, const std::string&) override {}
+  void DrawBeamBars(DrawContext&, int, const std::string&, const std::string&) override {}
+  void DrawBeamBarCallouts(DrawContext&, int, const std::string&, const std::string&) override {}
+  void DrawBeamStirrups(DrawContext&, int, const std::string&, const std::string&) override {}
+  void DrawBeamAxisMarks(DrawContext&, int, const std::string&, const std::string&) override {}
+  void DrawBeamLevelMarks(DrawContext&, int, const std::string&, const std::string&) override {}
+  void DrawBeamTitle(DrawContext&, int) override {}
+};
+
+class EmptyDrawingPasses {
+ public:
+  quorvat::drawgen::DrawingPasses Passes() {
+    quorvat::drawgen::DrawingPasses passes = program_.Passes();
+    return {beamElevation_,        passes.beamSections,     passes.beamDimensions, passes.columnElevation,
+            passes.columnSections, passes.columnDimensions, passes.schedules,      passes.combined};
+  }
+
+ private:
+  quorvat::drawgen::ProgramPasses program_;
+  EmptyBeamElevation beamElevation_;
+};
+
+}  // namespace drawgentest

@@ -1,0 +1,302 @@
+// The beam elevation: outline with stubs and break marks, and the bars with their end shapes,
+// read back from the written lines and checked by value (1:40, 25 drawing units per metre).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "DxfReading.h"
+#include "common/RecordingReporter.h"
+#include "drawgen/DrawingFile.h"
+#include "drawgen/passes/BeamElevation.h"
+#include "drawgen/passes/ElevationGeometry.h"
+
+using namespace quorvat;
+using namespace quorvat::drawgen;
+using drawgentest::Entity;
+using drawgentest::ExpectLine;
+using drawgentest::OnLayer;
+
+namespace {
+
+constexpr double k = 25;  // drawing units per metre at 1:40
+const double cos30 = std::sqrt(3.0) / 2;
+
+struct SpanSpec {
+  double startX, endX, supportStart, supportEnd, depth = 0.5, levelOffset = 0;
+};
+
+struct BarSpec {
+  int kind, count, startSpan;
+  double startPos;
+  int endSpan;
+  double endPos;
+};
+
+// One beam drawn into an ENTITIES section of its own, read back as entity records.
+class Elevation {
+ public:
+  explicit Elevation(const std::vector<SpanSpec>& spans, int columnCount = 0) {
+    SetDefaultTables(data_);
+    data_.BeamCount = 1;
+    data_.ColumnCount = columnCount;
+    data_.Beams.EnsureSize(1);
+    dam_l_t& b = data_.Beams[1];
+    b.SpanCount = static_cast<int>(spans.size());
+    for (int j = 1; j <= b.SpanCount; ++j) {
+      const SpanSpec& s = spans[static_cast<size_t>(j - 1)];
+      b.StartX[j] = s.startX;
+      b.EndX[j] = s.endX;
+      b.SupportWidthStart[j] = s.supportStart;
+      b.SupportWidthEnd[j] = s.supportEnd;
+      b.Depth[j] = s.depth;
+      b.LevelOffset[j] = s.levelOffset;
+    }
+  }
+  void AddBar(const BarSpec& spec) {
+    dam_l_t& b = data_.Beams[1];
+    BarLine& bar = b.Bars[++b.BarCount];
+    bar.Kind = spec.kind;
+    bar.Count = spec.count;
+    bar.StartSpan = spec.startSpan;
+    bar.StartPos = spec.startPos;
+    bar.EndSpan = spec.endSpan;
+    bar.EndPos = spec.endPos;
+  }
+  std::vector<Entity> Outline() {
+    return Draw([](DrawContext& c) { DrawBeamOutline(c, 1, "0"); });
+  }
+  std::vector<Entity> Bars() {
+    return Draw([](DrawContext& c) { DrawBeamBars(c, 1, "thep"); });
+  }
+  template <typename F>
+  std::vector<Entity> Draw(F draw) {
+    DxfWriter file("unused.dxf");
+    qvtest::RecordingReporter reporter;
+    DrawContext context(data_, file, reporter);
+    file.Group("  0", "SECTION");
+    file.Group("  2", "ENTITIES");
+    draw(context);
+    file.Group("  0", "ENDSEC");
+    return drawgentest::EntitiesOf(file.Bytes());
+  }
+
+ private:
+  DrawingData data_;
+};
+
+bool IsVerticalAt(const Entity& e, double x) {
+  return std::abs(e.points[0].x - x) < 1e-3 && std::abs(e.points[1].x - x) < 1e-3;
+}
+
+}  // namespace
+
+TEST(BeamOutline, BreakMarkAtScale40) {
+  Elevation elevation({{0, 6, 0.3, 0.3}});
+  const auto lines = elevation.Draw([](DrawContext& c) { DrawBreakMark(c, "0", 2.0, 1.0, 0.5, 0, 0.5, 0, 0.4, 0, 0); });
+  ASSERT_EQ(lines.size(), 14u);
+  // A 0.40 m support: faces at 1.8 and 2.2 m (45 and 55), stubs 10 units high above the top edge
+  // (1.25 m = 31.25) and below the bottom edge (0.75 m = 18.75).
+  ExpectLine(lines[0], 45, 31.25, 45, 41.25, "left upper stub");
+  ExpectLine(lines[1], 55, 31.25, 55, 41.25, "right upper stub");
+  ExpectLine(lines[2], 44, 41.25, 49, 41.25, "break line overhangs the face by 1");
+  ExpectLine(lines[3], 49, 41.25, 49, 43.75, "zig-zag up a quarter of the stub");
+  ExpectLine(lines[4], 49, 43.75, 51, 38.75, "zig-zag across");
+  ExpectLine(lines[5], 51, 38.75, 51, 41.25, "zig-zag back");
+  ExpectLine(lines[6], 51, 41.25, 56, 41.25, "break line past the far face");
+  ExpectLine(lines[7], 45, 18.75, 45, 8.75, "left lower stub");
+  ExpectLine(lines[8], 55, 18.75, 55, 8.75, "right lower stub");
+  ExpectLine(lines[9], 44, 8.75, 49, 8.75, "lower break line");
+  ExpectLine(lines[13], 51, 8.75, 56, 8.75, "lower break line, far end");
+}
+
+TEST(BeamOutline, StubsClosingLinesAndColumns) {
+  struct Case {
+    const char* what;
+    std::vector<SpanSpec> spans;
+    int columns;
+    size_t lines;
+    std::vector<double> closingX;  // the vertical closing lines that run from top to bottom edge
+  };
+  const Case cases[] = {
+      {"one span over supports: two edges, two break marks, closing lines at the far faces",
+       {{0, 6, 0.3, 0.3}},
+       0,
+       32,
+       {-3.75, 153.75}},
+      {"free ends (support width 0): closing lines at the end points, no break mark", {{0, 6, 0, 0}}, 0, 4, {0, 150}},
+      {"free start, support at the end", {{0, 6, 0, 0.3}}, 0, 4 + 14, {0, 153.75}},
+      {"two spans: a break mark at the inner support", {{0, 6, 0.3, 0.3}, {6, 10, 0.3, 0.3}}, 0, 48, {-3.75, 253.75}},
+      {"a job with columns: no stubs, the start over a support left open, the end closed at its far face",
+       {{0, 6, 0.3, 0.3}},
+       1,
+       3,
+       {153.75}},
+      {"a job with columns and a free start", {{0, 6, 0, 0.4}}, 2, 4, {0, 155}},
+  };
+  for (const Case& c : cases) {
+    Elevation elevation(c.spans, c.columns);
+    const auto lines = elevation.Outline();
+    EXPECT_EQ(lines.size(), c.lines) << c.what;
+    ExpectLine(lines[0], c.spans[0].supportStart / 2 * k, 6.25, (6 - c.spans[0].supportEnd / 2) * k, 6.25,
+               std::string(c.what) + ": top edge between the support faces");
+    ExpectLine(lines[1], c.spans[0].supportStart / 2 * k, -6.25, (6 - c.spans[0].supportEnd / 2) * k, -6.25,
+               std::string(c.what) + ": bottom edge");
+    for (double x : c.closingX) {
+      int found = 0;
+      for (const Entity& e : lines) {
+        if (IsVerticalAt(e, x) && std::abs(e.points[0].y - 6.25) < 1e-3 && std::abs(e.points[1].y + 6.25) < 1e-3) {
+          ++found;
+        }
+      }
+      EXPECT_EQ(found, 1) << c.what << ": closing line at x = " << x;
+    }
+  }
+}
+
+TEST(BeamOutline, InnerBreakMarkTakesEachSidesOwnSpan) {
+  // The second span is shallower and shifted up so that the tops line up.
+  Elevation elevation({{0, 6, 0.3, 0.3, 0.5, 0}, {6, 10, 0.4, 0.3, 0.4, 0.05}});
+  const auto lines = elevation.Outline();
+  ASSERT_EQ(lines.size(), 48u);
+  // Spans 1: edges 2, start mark 14, closing 1; span 2: edges 2, inner mark 14 (lines 19..32).
+  ExpectLine(lines[19], 145, 6.25, 145, 16.25, "upper stub at the left face from span 1's top");
+  ExpectLine(lines[20], 155, 6.25, 155, 16.25, "upper stub at the right face from span 2's top");
+  ExpectLine(lines[26], 145, -6.25, 145, -16.25, "lower stub from span 1's bottom");
+  ExpectLine(lines[27], 155, -3.75, 155, -16.25, "lower stub from span 2's bottom to the left stub's foot");
+}
+
+TEST(BeamBars, LevelsByKindAndSideBarCount) {
+  struct Case {
+    int kind, count;
+    std::vector<double> levels;
+  };
+  const Case cases[] = {
+      {1, 2, {0.05}}, {2, 2, {0.10}}, {3, 2, {0.40}}, {4, 3, {0.45}}, {5, 2, {0.25}}, {5, 4, {0.5 / 3, 1.0 / 3}},
+      {5, 3, {}},     {0, 2, {}},     {6, 2, {}},
+  };
+  for (const Case& c : cases) {
+    const auto levels = BarLevels(c.kind, c.count, 0.5);
+    ASSERT_EQ(levels.size(), c.levels.size()) << "kind " << c.kind << " count " << c.count;
+    for (size_t i = 0; i < levels.size(); ++i) EXPECT_NEAR(levels[i], c.levels[i], 1e-12);
+  }
+
+  // Drawn in the span: a 4-bar side mark between supports gives two lines, a kind without a row none.
+  Elevation elevation({{0, 6, 0.3, 0.3}});
+  elevation.AddBar({5, 4, 1, 1.0, 1, 5.0});
+  elevation.AddBar({7, 2, 1, 1.0, 1, 5.0});
+  const auto lines = elevation.Bars();
+  ASSERT_EQ(lines.size(), 2u);
+  ExpectLine(lines[0], 25, 6.25 - 0.5 / 3 * k, 125, 6.25 - 0.5 / 3 * k, "upper side line");
+  ExpectLine(lines[1], 25, 6.25 - 1.0 / 3 * k, 125, 6.25 - 1.0 / 3 * k, "lower side line");
+}
+
+TEST(BeamBars, EndShapesStandCoverInsideTheFarFaces) {
+  // A top bar over 0.30 m supports from the start to the end of a 6 m span.
+  Elevation elevation({{0, 6, 0.3, 0.3}});
+  elevation.AddBar({1, 2, 1, 0.0, 1, 6.0});
+  const auto lines = elevation.Bars();
+  ASSERT_EQ(lines.size(), 7u);
+  const double tickDx = 0.05 * k * 0.5, tickDy = 0.05 * k * cos30;
+  ExpectLine(lines[0], 0, 5, 150, 5, "the bar 0.05 below the top edge");
+  ExpectLine(lines[1], -2.5, 5, 0, 5, "start: continuation from StartX - 0.10");
+  ExpectLine(lines[2], -2.5, 5, -2.5, -6.25, "start: leg down by depth - 0.05 to the bottom edge");
+  ExpectLine(lines[3], -2.5, -6.25, -2.5 + tickDx, -6.25 + tickDy, "start: 1.25-unit tick into the span");
+  ExpectLine(lines[4], 152.5, 5, 150, 5, "end: continuation to EndX + 0.10, inside the far face");
+  ExpectLine(lines[5], 152.5, 5, 152.5, -6.25, "end: leg");
+  ExpectLine(lines[6], 152.5, -6.25, 152.5 - tickDx, -6.25 + tickDy, "end: tick pointing back into the span");
+}
+
+TEST(BeamBars, ShapesByKindAndAtFreeEnds) {
+  const double tick = 0.05 * k;
+  struct Case {
+    const char* what;
+    SpanSpec span;
+    BarSpec bar;
+    std::vector<std::vector<double>> lines;  // x1 y1 x2 y2 of every line, in order
+  };
+  const Case cases[] = {
+      {"bottom bar: continuation and a 30-degree tick at each end",
+       {0, 6, 0.3, 0.3},
+       {4, 2, 1, 0.0, 1, 6.0},
+       {{0, -5, 150, -5},
+        {-2.5, -5, 0, -5},
+        {-2.5, -5, -2.5 + tick * cos30, -5 + tick / 2},
+        {152.5, -5, 150, -5},
+        {152.5, -5, 152.5 - tick * cos30, -5 + tick / 2}}},
+      {"second top row: a leg to the bottom edge at the start, the continuation only at the end",
+       {0, 6, 0.3, 0.3},
+       {2, 2, 1, 0.0, 1, 6.0},
+       {{0, 3.75, 150, 3.75},
+        {-2.5, 3.75, 0, 3.75},
+        {-2.5, 3.75, -2.5, -6.25},
+        {-2.5, -6.25, -2.5 + tick / 2, -6.25 + tick * cos30},
+        {152.5, 3.75, 150, 3.75}}},
+      {"free ends: the bar and its hook legs stand 0.05 in from the end points, no continuation",
+       {0, 6, 0, 0},
+       {1, 2, 1, 0.0, 1, 6.0},
+       {{1.25, 5, 148.75, 5},
+        {1.25, 5, 1.25, -6.25},
+        {1.25, -6.25, 1.25 + tick / 2, -6.25 + tick * cos30},
+        {148.75, 5, 148.75, -6.25},
+        {148.75, -6.25, 148.75 - tick / 2, -6.25 + tick * cos30}}},
+      {"side bars of a 2-bar mark: continuations at half the depth",
+       {0, 6, 0.3, 0.3},
+       {5, 2, 1, 0.0, 1, 6.0},
+       {{0, 0, 150, 0}, {-2.5, 0, 0, 0}, {152.5, 0, 150, 0}}},
+      {"a bar that starts and stops inside the span has no shape",
+       {0, 6, 0.3, 0.3},
+       {3, 2, 1, 1.0, 1, 5.0},
+       {{25, -3.75, 125, -3.75}}},
+  };
+  for (const Case& c : cases) {
+    Elevation elevation({c.span});
+    elevation.AddBar(c.bar);
+    const auto lines = elevation.Bars();
+    ASSERT_EQ(lines.size(), c.lines.size()) << c.what;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const auto& l = c.lines[i];
+      ExpectLine(lines[i], l[0], l[1], l[2], l[3], std::string(c.what) + ", line " + std::to_string(i + 1));
+    }
+  }
+}
+
+TEST(BeamBars, ABarEndsAtItsSupportOnlyWithinATenthOfAMillimetre) {
+  struct Case {
+    const char* what;
+    std::vector<SpanSpec> spans;
+    BarSpec bar;
+    size_t lines;
+    double endX;  // where the end shape's continuation starts (P), when there is one
+  };
+  const std::vector<SpanSpec> fourSpans = {
+      {0, 5, 0.3, 0.3}, {5, 10, 0.3, 0.3}, {10, 15, 0.3, 0.3}, {15, 21.3, 0.3, 0.3}};
+  const Case cases[] = {
+      {"spans 2..4 ending 5.6 m into a 6.3 m span", fourSpans, {4, 2, 2, 1.0, 4, 5.6}, 3, 0},
+      {"spans 2..4 ending 0.00005 m short of the end",
+       fourSpans,
+       {4, 2, 2, 1.0, 4, 6.29995},
+       5,
+       (15 + 6.29995 + 0.1) * k},
+      {"one span from 5.4 to 11.7 ending at 6.300", {{5.4, 11.7, 0.3, 0.3}}, {4, 2, 1, 1.0, 1, 6.3}, 3, 11.8 * k},
+      {"one span from 5.4 to 11.7 ending at 6.299", {{5.4, 11.7, 0.3, 0.3}}, {4, 2, 1, 1.0, 1, 6.299}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    Elevation elevation(c.spans);
+    elevation.AddBar(c.bar);
+    const auto lines = elevation.Bars();
+    ASSERT_EQ(lines.size(), c.lines) << c.what;
+    if (c.endX != 0) {
+      EXPECT_NEAR(lines[lines.size() - 2].points[0].x, c.endX, 6e-4) << c.what;
+      EXPECT_NEAR(lines.back().points[0].x, c.endX, 6e-4) << c.what << ": the tick starts at P";
+    }
+  }
+  // Over several spans each span's piece runs at that span's level, the inner ones from 0 to its x-length.
+  Elevation elevation(fourSpans);
+  elevation.AddBar({4, 2, 2, 1.0, 4, 5.6});
+  const auto lines = elevation.Bars();
+  ExpectLine(lines[0], 150, -5, 250, -5, "start span from StartPos to its x-length");
+  ExpectLine(lines[1], 250, -5, 375, -5, "inner span");
+  ExpectLine(lines[2], 375, -5, 515, -5, "end span from 0 to EndPos");
+}
