@@ -10,9 +10,11 @@
 namespace quorvat {
 namespace {
 
-// A member whose axis has less than this much across global Z counts as parallel to Z. The test
-// is on the unscaled axis (end J less end I), as the view has always drawn it.
-constexpr double ParallelToZLimit = 0.01;
+// A member whose horizontal run is less than this fraction of its length counts as vertical and
+// takes the column axes. Relative to the length so that a model gets the same axes in metres,
+// centimetres and millimetres; 1/400 keeps what models in metres always had for columns of
+// about 4 m (0.01 m), and stays far below the slope of any brace or rafter.
+constexpr double VerticalLeanLimit = 1.0 / 400.0;
 // A reference point nearer than this (relative to the member length) to the member's line gives
 // no direction of its own.
 constexpr double ReferencePointOnLineLimit = 1e-9;
@@ -42,7 +44,7 @@ bool ComputeMemberLocalAxes(const Point3& endI, const Point3& endJ, int axisMode
 
   Point3 axis2;
   Point3 axis3;
-  if (Norm(Cross(a1, globalZ)) > ParallelToZLimit) {
+  if (Norm(Cross(a1, globalZ)) > VerticalLeanLimit * length) {
     axis2 = Normalised(Sub(Scale(globalZ, Dot(a1, a1)), Scale(a1, Dot(a1, globalZ))));
     axis3 = Normalised(Cross(a1, axis2));
   } else {

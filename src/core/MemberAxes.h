@@ -27,7 +27,8 @@ constexpr int AxisModeReferencePoint = 1;  // axis 2 points towards the referenc
 
 // Computes the local axes of a member from its end points and local-axis data (`axisValues`
 // holds the angle first in mode 0, the reference point x, y, z in mode 1). Axis 2 is the part of
-// global Z across the member, or global X for a member along Z; the angle turns axes 2 and 3
+// global Z across the member, or global X for a vertical member (one whose horizontal run is
+// under 1/400 of its length, whatever the length unit); the angle turns axes 2 and 3
 // about axis 1. With a reference point, axis 2 is the part of the line from end I to the point
 // that lies across the member (the default axes when the point lies on the member's line).
 // Returns false, leaving `axes` as it was, for a member of zero length.

@@ -56,7 +56,8 @@ struct FrameMember {
   int jointI = -1;        // indices into FrameModel::joints
   int jointJ = -1;
   MemberBehaviour behaviour = MemberBehaviour::Frame;
-  // Released end forces N, Q2, Q3, M1, M2, M3 at each end (true = not transmitted).
+  // Released end forces N, Q2, Q3, M1, M2, M3 at each end (true = not transmitted). A truss,
+  // tension-only or compression-only member, pinned already, heeds only N of them.
   std::array<bool, 6> releasedI{};
   std::array<bool, 6> releasedJ{};
   int axisMode = 0;                       // 0 angle in degrees, 1 reference point

@@ -120,6 +120,9 @@ std::array<bool, 12> ReleasedDofs(const FrameMember& member, bool trussMember, b
     released[4] = released[5] = true;    // bending at I
     released[10] = released[11] = true;  // bending at J
     released[9] = true;                  // torsion at J (one end keeps the member from spinning)
+    // An axial release still holds: such a bar carries no axial force, so nothing at all.
+    released[0] = member.releasedI[0];
+    released[6] = member.releasedJ[0];
   } else {
     for (int i = 0; i < 6; ++i) {
       released[static_cast<std::size_t>(i)] = member.releasedI[static_cast<std::size_t>(i)];

@@ -66,8 +66,8 @@ struct CondensedMember {
 };
 
 // The released local dofs of a member: its end codes, or a pinned truss member (bending released
-// at both ends, torsion at end J). A dropped-out tension- or compression-only member is also
-// released axially at end J.
+// at both ends, torsion at end J, and the axial force where an end code releases it). A
+// dropped-out tension- or compression-only member is also released axially at end J.
 std::array<bool, 12> ReleasedDofs(const FrameMember& member, bool trussMember, bool droppedOut);
 
 CondensedMember CondenseMember(const FrameMember& member, double flexibleLength,

@@ -91,44 +91,228 @@ struct WindData {
   char terrain = 0;
 };
 
+// True when `type` is one of the three codes of a family that starts at `first` (local axes 1, 2,
+// 3 or global X, Y, Z); `direction` is then 0..2 within it.
+bool InFamily(int type, int first, int& direction) {
+  direction = type - first;
+  return direction >= 0 && direction < 3;
+}
+
+void AddSelfWeight(const TMemberLoad& load, int member, double weightPerLength, FrameLoadCase& out) {
+  const double multipliers[3] = {load.Values[1], load.Values[3], load.Values[5]};
+  for (int d = 0; d < 3; ++d) {
+    const double q = multipliers[d] * weightPerLength;
+    if (q != 0.0) out.linearLoads.push_back({member, LoadAxes::Global, d, 0.0, 1.0, q, q});
+  }
+}
+
+// The wind pressure of the member's height range, as a trapezoid over the part above the
+// embedment depth.
+void AddWindLoad(const Model& model, const TGraphLine& line, int member, const TMemberLoad& load, LoadAxes axes,
+                 int direction, const WindData& wind, FrameLoadCase& out) {
+  const TGraphNode& nodeI = model.Nodes[static_cast<std::size_t>(FindNodeIndex(model, line.NodeI))];
+  const TGraphNode& nodeJ = model.Nodes[static_cast<std::size_t>(FindNodeIndex(model, line.NodeJ))];
+  const double metres = static_cast<double>(model.LengthFactor);
+  const WindTrapezoid w = MemberWindLoad(wind.zone, wind.subZone, wind.terrain, load.Values[1],
+                                         load.Values[3] / metres, (nodeI.Z - model.EmbedDepth) / metres,
+                                         (nodeJ.Z - model.EmbedDepth) / metres, model.WindFactor);
+  // Tonne-force per metre to the model's force per length unit.
+  const double scale = static_cast<double>(model.ForceFactor) / metres;
+  if (w.endPosition > w.startPosition && (w.startValue != 0.0 || w.endValue != 0.0)) {
+    out.linearLoads.push_back(
+        {member, axes, direction, w.startPosition, w.endPosition, w.startValue * scale, w.endValue * scale});
+  }
+}
+
 bool AddMemberLoad(const Model& model, const TGraphLine& line, int member, int loadCase, const TMemberLoad& load,
                    double weightPerLength, const WindData& wind, FrameLoadCase& out, SolverError& error) {
+  namespace T = MemberLoadType;
   const int type = load.Type;
-  if (type >= 1 && type <= 3) AddPoints(load, member, false, LoadAxes::Local, type - 1, out);
-  else if (type >= 4 && type <= 6) AddPoints(load, member, true, LoadAxes::Local, type - 4, out);
-  else if (type >= 7 && type <= 9) AddPoints(load, member, false, LoadAxes::Global, type - 7, out);
-  else if (type >= 10 && type <= 12) AddPoints(load, member, true, LoadAxes::Global, type - 10, out);
-  else if (type == MemberLoadType::UniformLocal) AddUniformComponents(load, member, LoadAxes::Local, out);
-  else if (type == MemberLoadType::UniformGlobal) AddUniformComponents(load, member, LoadAxes::Global, out);
-  else if (type >= 15 && type <= 17) AddTrapezoid(load, member, LoadAxes::Local, type - 15, out);
-  else if (type >= 18 && type <= 20) AddTrapezoid(load, member, LoadAxes::Global, type - 18, out);
-  else if (type == MemberLoadType::SelfWeight) {
-    const double multipliers[3] = {load.Values[1], load.Values[3], load.Values[5]};
-    for (int d = 0; d < 3; ++d) {
-      const double q = multipliers[d] * weightPerLength;
-      if (q != 0.0) out.linearLoads.push_back({member, LoadAxes::Global, d, 0.0, 1.0, q, q});
-    }
-  } else if (type >= 26 && type <= 31) {
+  int d = 0;
+  if (InFamily(type, T::PointForceLocal1, d)) AddPoints(load, member, false, LoadAxes::Local, d, out);
+  else if (InFamily(type, T::PointMomentLocal1, d)) AddPoints(load, member, true, LoadAxes::Local, d, out);
+  else if (InFamily(type, T::PointForceX, d)) AddPoints(load, member, false, LoadAxes::Global, d, out);
+  else if (InFamily(type, T::PointMomentX, d)) AddPoints(load, member, true, LoadAxes::Global, d, out);
+  else if (type == T::UniformLocal) AddUniformComponents(load, member, LoadAxes::Local, out);
+  else if (type == T::UniformGlobal) AddUniformComponents(load, member, LoadAxes::Global, out);
+  else if (InFamily(type, T::TrapezoidalLocal1, d)) AddTrapezoid(load, member, LoadAxes::Local, d, out);
+  else if (InFamily(type, T::TrapezoidalX, d)) AddTrapezoid(load, member, LoadAxes::Global, d, out);
+  else if (type == T::SelfWeight) AddSelfWeight(load, member, weightPerLength, out);
+  else if (InFamily(type, T::WindLocal1, d) || InFamily(type, T::WindX, d)) {
     if (!wind.defined) {
       error = NoWindDataError(line.Number, loadCase);
       return false;
     }
-    const TGraphNode& nodeI = model.Nodes[static_cast<std::size_t>(FindNodeIndex(model, line.NodeI))];
-    const TGraphNode& nodeJ = model.Nodes[static_cast<std::size_t>(FindNodeIndex(model, line.NodeJ))];
-    const double metres = static_cast<double>(model.LengthFactor);
-    const WindTrapezoid w = MemberWindLoad(wind.zone, wind.subZone, wind.terrain, load.Values[1],
-                                           load.Values[3] / metres, (nodeI.Z - model.EmbedDepth) / metres,
-                                           (nodeJ.Z - model.EmbedDepth) / metres, model.WindFactor);
-    // Tonne-force per metre to the model's force per length unit.
-    const double scale = static_cast<double>(model.ForceFactor) / metres;
-    const bool local = type <= 28;
-    if (w.endPosition > w.startPosition && (w.startValue != 0.0 || w.endValue != 0.0)) {
-      out.linearLoads.push_back({member, local ? LoadAxes::Local : LoadAxes::Global, local ? type - 26 : type - 29,
-                                 w.startPosition, w.endPosition, w.startValue * scale, w.endValue * scale});
+    const LoadAxes axes = type < T::WindX ? LoadAxes::Local : LoadAxes::Global;
+    AddWindLoad(model, line, member, load, axes, d, wind, out);
+  }
+  // Joint forces and imposed displacements never stand in a member's block; any other code
+  // carries nothing.
+  return true;
+}
+
+// Plane frame, space frame or truss, and the coordinate plane of a plane structure.
+void SetStructureKind(const Model& model, FrameModel& frame) {
+  switch (model.StructureType) {
+    case 1:
+      frame.kind = FrameKind::PlaneFrame;
+      frame.plane = CommonPlane(model);
+      if (frame.plane == FramePlane::None && !model.Nodes.empty()) frame.plane = LikelyPlane(model);
+      break;
+    case 3:
+      frame.kind = FrameKind::Truss;
+      frame.plane = CommonPlane(model);
+      break;
+    default:
+      frame.kind = FrameKind::SpaceFrame;
+      break;
+  }
+}
+
+void AddJoints(const Model& model, FrameModel& frame) {
+  frame.joints.reserve(model.Nodes.size());
+  for (const TGraphNode& node : model.Nodes) {
+    FrameJoint joint;
+    joint.number = node.Number;
+    joint.position = Vector3(node.X, node.Y, node.Z);
+    if (node.Restraint >= 1 && node.Restraint <= model.RestraintPatterns.Count()) {
+      const std::string_view pattern = model.RestraintPatterns[node.Restraint].view();
+      for (std::size_t d = 0; d < 6 && d < pattern.size(); ++d) joint.restrained[d] = pattern[d] == '1';
+    }
+    for (std::size_t d = 0; d < 6; ++d) joint.springs[d] = std::max(0.0, node.Springs[d]);
+    frame.joints.push_back(joint);
+  }
+}
+
+// The stiffness data of a member from its material and section, and its weight per unit length.
+bool SetMemberProperties(const Model& model, const TGraphLine& line, FrameMember& member, double& weightPerLength,
+                         SolverError& error) {
+  if (line.MaterialName.empty()) {
+    error = NoMaterialError(line.Number);
+    return false;
+  }
+  if (line.SectionName.empty()) {
+    error = NoSectionError(line.Number);
+    return false;
+  }
+  const int materialIndex = FindByName(model.Materials, line.MaterialName);
+  if (materialIndex == 0) {
+    error = UnknownMaterialError(line.Number, Tcvn3ToUtf8(line.MaterialName));
+    return false;
+  }
+  const int sectionIndex = FindByName(model.Sections, line.SectionName);
+  if (sectionIndex == 0) {
+    error = UnknownSectionError(line.Number, Tcvn3ToUtf8(line.SectionName));
+    return false;
+  }
+  const TVlThanh& material = model.Materials[materialIndex];
+  SectionProperties properties;
+  if (!SectionPropertiesInModelUnits(model.Sections[sectionIndex], model.LengthFactor, properties) ||
+      !(properties.AX > 0.0) || properties.AAY < 0.0 || properties.AAZ < 0.0 || properties.AAX < 0.0) {
+    error = BadSectionError(line.Number, Tcvn3ToUtf8(line.SectionName));
+    return false;
+  }
+  if (!(material.E > 0.0)) {
+    error = BadMaterialError(line.Number, Tcvn3ToUtf8(line.MaterialName));
+    return false;
+  }
+  member.E = material.E;
+  member.G = material.E / (2.0 * (1.0 + material.Poisson));
+  member.A = properties.AX;
+  member.I2 = properties.AAY;
+  member.I3 = properties.AAZ;
+  member.J = properties.AAX;
+  weightPerLength = material.UnitWeight * properties.AX;
+  return true;
+}
+
+// End codes: "2", "3" or "4" at end I make a truss, tension-only or compression-only member, and
+// then end I has no release code of its own; otherwise "0" releases that force at that end. Every
+// member of a truss structure is a truss member, keeping its end codes.
+void SetEndCodes(const TGraphLine& line, bool trussStructure, FrameMember& member) {
+  const std::string_view codeI = line.EndCodeI.view();
+  const std::string_view codeJ = line.EndCodeJ.view();
+  if (codeI == "2") member.behaviour = MemberBehaviour::Truss;
+  else if (codeI == "3") member.behaviour = MemberBehaviour::TensionOnly;
+  else if (codeI == "4") member.behaviour = MemberBehaviour::CompressionOnly;
+  else
+    for (std::size_t d = 0; d < 6 && d < codeI.size(); ++d) member.releasedI[d] = codeI[d] == '0';
+  for (std::size_t d = 0; d < 6 && d < codeJ.size(); ++d) member.releasedJ[d] = codeJ[d] == '0';
+  if (trussStructure && member.behaviour == MemberBehaviour::Frame) member.behaviour = MemberBehaviour::Truss;
+}
+
+void SetMemberLayout(const TGraphLine& line, FrameMember& member) {
+  member.axisMode = line.AxisMode;
+  member.axisData = line.AxisData;
+  member.offsetI = Vector3(line.EndOffsets[0], line.EndOffsets[1], line.EndOffsets[2]);
+  member.offsetJ = Vector3(line.EndOffsets[3], line.EndOffsets[4], line.EndOffsets[5]);
+  member.rigidZoneI = line.RigidZoneI;
+  member.rigidZoneJ = line.RigidZoneJ;
+  member.rigidZoneFactor = line.RigidZoneFactor;
+  member.stations = OutputStationCount(line.OutputStations);
+}
+
+// The members in table order; `weightPerLength` gets each one's weight per unit length for its
+// self-weight loads.
+bool AddMembers(const Model& model, FrameModel& frame, std::vector<double>& weightPerLength, SolverError& error) {
+  const ElementIndex nodeIndex = ElementIndex::Build(model.Nodes);
+  const bool trussStructure = frame.kind == FrameKind::Truss;
+  weightPerLength.assign(model.Members.size(), 0.0);
+  frame.members.reserve(model.Members.size());
+  for (std::size_t m = 0; m < model.Members.size(); ++m) {
+    const TGraphLine& line = model.Members[m];
+    FrameMember member;
+    member.number = line.Number;
+    member.tablePosition = static_cast<int>(m) + 1;
+    member.jointI = nodeIndex.Find(line.NodeI);
+    member.jointJ = nodeIndex.Find(line.NodeJ);
+    if (member.jointI < 0 || member.jointJ < 0) {
+      error = MissingJointError(line.Number, member.jointI < 0 ? line.NodeI : line.NodeJ);
+      return false;
+    }
+    if (!SetMemberProperties(model, line, member, weightPerLength[m], error)) return false;
+    SetEndCodes(line, trussStructure, member);
+    SetMemberLayout(line, member);
+    frame.members.push_back(member);
+  }
+  return true;
+}
+
+bool AnyNonZero(const SixValues& values) {
+  return std::any_of(values.begin(), values.end(), [](double v) { return v != 0.0; });
+}
+
+void AddJointLoads(const Model& model, int loadCase, FrameLoadCase& out) {
+  for (std::size_t j = 0; j < model.Nodes.size(); ++j) {
+    const TGraphNode& node = model.Nodes[j];
+    const SixValues& loads = node.JointLoads.Get(loadCase);
+    if (AnyNonZero(loads)) out.jointLoads.push_back({static_cast<int>(j), loads});
+    const SixValues& imposed = node.ImposedDisplacements.Get(loadCase);
+    if (AnyNonZero(imposed)) out.imposedDisplacements.push_back({static_cast<int>(j), imposed});
+  }
+}
+
+// Load cases 1..LoadCaseCount: joint loads, then each member's own loads and its slab-derived ones.
+bool AddLoadCases(const Model& model, const std::vector<double>& weightPerLength, FrameModel& frame,
+                  SolverError& error) {
+  WindData wind;
+  wind.terrain = WindTerrainLetter(model.WindTerrain);
+  wind.defined = wind.terrain != '\0' && ParseWindZone(model.WindZone, wind.zone, wind.subZone);
+
+  frame.cases.resize(static_cast<std::size_t>(model.LoadCaseCount));
+  for (int k = 1; k <= model.LoadCaseCount; ++k) {
+    FrameLoadCase& out = frame.cases[static_cast<std::size_t>(k - 1)];
+    AddJointLoads(model, k, out);
+    for (std::size_t m = 0; m < model.Members.size(); ++m) {
+      const TGraphLine& line = model.Members[m];
+      for (const TMemberLoadBlock* block : {&line.UserLoads.Get(k), &line.SlabLoads.Get(k)}) {
+        for (const TMemberLoad& load : block->Loads) {
+          if (!AddMemberLoad(model, line, static_cast<int>(m), k, load, weightPerLength[m], wind, out, error))
+            return false;
+        }
+      }
     }
   }
-  // Codes 21 and 22 (joint loads, imposed displacements) never stand in a member's block; any
-  // other code carries nothing.
   return true;
 }
 
@@ -149,134 +333,10 @@ bool BuildFrameModel(const Model& model, FrameModel& frame, SolverError& error) 
     error = NoLoadCaseError();
     return false;
   }
-  switch (model.StructureType) {
-    case 1:
-      frame.kind = FrameKind::PlaneFrame;
-      frame.plane = CommonPlane(model);
-      if (frame.plane == FramePlane::None && !model.Nodes.empty()) frame.plane = LikelyPlane(model);
-      break;
-    case 3:
-      frame.kind = FrameKind::Truss;
-      frame.plane = CommonPlane(model);
-      break;
-    default:
-      frame.kind = FrameKind::SpaceFrame;
-      break;
-  }
-
-  const ElementIndex nodeIndex = ElementIndex::Build(model.Nodes);
-  frame.joints.reserve(model.Nodes.size());
-  for (const TGraphNode& node : model.Nodes) {
-    FrameJoint joint;
-    joint.number = node.Number;
-    joint.position = Vector3(node.X, node.Y, node.Z);
-    if (node.Restraint >= 1 && node.Restraint <= model.RestraintPatterns.Count()) {
-      const std::string_view pattern = model.RestraintPatterns[node.Restraint].view();
-      for (std::size_t d = 0; d < 6 && d < pattern.size(); ++d) joint.restrained[d] = pattern[d] == '1';
-    }
-    for (std::size_t d = 0; d < 6; ++d) joint.springs[d] = std::max(0.0, node.Springs[d]);
-    frame.joints.push_back(joint);
-  }
-
-  const bool trussStructure = frame.kind == FrameKind::Truss;
-  std::vector<double> weightPerLength(model.Members.size(), 0.0);
-  frame.members.reserve(model.Members.size());
-  for (std::size_t m = 0; m < model.Members.size(); ++m) {
-    const TGraphLine& line = model.Members[m];
-    FrameMember member;
-    member.number = line.Number;
-    member.tablePosition = static_cast<int>(m) + 1;
-    member.jointI = nodeIndex.Find(line.NodeI);
-    member.jointJ = nodeIndex.Find(line.NodeJ);
-    if (member.jointI < 0 || member.jointJ < 0) {
-      error = MissingJointError(line.Number, member.jointI < 0 ? line.NodeI : line.NodeJ);
-      return false;
-    }
-    if (line.MaterialName.empty()) {
-      error = NoMaterialError(line.Number);
-      return false;
-    }
-    if (line.SectionName.empty()) {
-      error = NoSectionError(line.Number);
-      return false;
-    }
-    const int materialIndex = FindByName(model.Materials, line.MaterialName);
-    if (materialIndex == 0) {
-      error = UnknownMaterialError(line.Number, Tcvn3ToUtf8(line.MaterialName));
-      return false;
-    }
-    const int sectionIndex = FindByName(model.Sections, line.SectionName);
-    if (sectionIndex == 0) {
-      error = UnknownSectionError(line.Number, Tcvn3ToUtf8(line.SectionName));
-      return false;
-    }
-    const TVlThanh& material = model.Materials[materialIndex];
-    SectionProperties properties;
-    if (!SectionPropertiesInModelUnits(model.Sections[sectionIndex], model.LengthFactor, properties) ||
-        !(properties.AX > 0.0) || properties.AAY < 0.0 || properties.AAZ < 0.0 || properties.AAX < 0.0) {
-      error = BadSectionError(line.Number, Tcvn3ToUtf8(line.SectionName));
-      return false;
-    }
-    if (!(material.E > 0.0)) {
-      error = BadMaterialError(line.Number, Tcvn3ToUtf8(line.MaterialName));
-      return false;
-    }
-    member.E = material.E;
-    member.G = material.E / (2.0 * (1.0 + material.Poisson));
-    member.A = properties.AX;
-    member.I2 = properties.AAY;
-    member.I3 = properties.AAZ;
-    member.J = properties.AAX;
-    weightPerLength[m] = material.UnitWeight * properties.AX;
-
-    const std::string_view codeI = line.EndCodeI.view();
-    const std::string_view codeJ = line.EndCodeJ.view();
-    if (codeI == "2") member.behaviour = MemberBehaviour::Truss;
-    else if (codeI == "3") member.behaviour = MemberBehaviour::TensionOnly;
-    else if (codeI == "4") member.behaviour = MemberBehaviour::CompressionOnly;
-    else
-      for (std::size_t d = 0; d < 6 && d < codeI.size(); ++d) member.releasedI[d] = codeI[d] == '0';
-    for (std::size_t d = 0; d < 6 && d < codeJ.size(); ++d) member.releasedJ[d] = codeJ[d] == '0';
-    if (trussStructure && member.behaviour == MemberBehaviour::Frame) member.behaviour = MemberBehaviour::Truss;
-
-    member.axisMode = line.AxisMode;
-    member.axisData = line.AxisData;
-    member.offsetI = Vector3(line.EndOffsets[0], line.EndOffsets[1], line.EndOffsets[2]);
-    member.offsetJ = Vector3(line.EndOffsets[3], line.EndOffsets[4], line.EndOffsets[5]);
-    member.rigidZoneI = line.RigidZoneI;
-    member.rigidZoneJ = line.RigidZoneJ;
-    member.rigidZoneFactor = line.RigidZoneFactor;
-    member.stations = OutputStationCount(line.OutputStations);
-    frame.members.push_back(member);
-  }
-
-  WindData wind;
-  wind.terrain = WindTerrainLetter(model.WindTerrain);
-  wind.defined = wind.terrain != '\0' && ParseWindZone(model.WindZone, wind.zone, wind.subZone);
-
-  frame.cases.resize(static_cast<std::size_t>(model.LoadCaseCount));
-  for (int k = 1; k <= model.LoadCaseCount; ++k) {
-    FrameLoadCase& out = frame.cases[static_cast<std::size_t>(k - 1)];
-    for (std::size_t j = 0; j < model.Nodes.size(); ++j) {
-      const TGraphNode& node = model.Nodes[j];
-      const SixValues& loads = node.JointLoads.Get(k);
-      if (std::any_of(loads.begin(), loads.end(), [](double v) { return v != 0.0; }))
-        out.jointLoads.push_back({static_cast<int>(j), loads});
-      const SixValues& imposed = node.ImposedDisplacements.Get(k);
-      if (std::any_of(imposed.begin(), imposed.end(), [](double v) { return v != 0.0; }))
-        out.imposedDisplacements.push_back({static_cast<int>(j), imposed});
-    }
-    for (std::size_t m = 0; m < model.Members.size(); ++m) {
-      const TGraphLine& line = model.Members[m];
-      for (const TMemberLoadBlock* block : {&line.UserLoads.Get(k), &line.SlabLoads.Get(k)}) {
-        for (const TMemberLoad& load : block->Loads) {
-          if (!AddMemberLoad(model, line, static_cast<int>(m), k, load, weightPerLength[m], wind, out, error))
-            return false;
-        }
-      }
-    }
-  }
-  return true;
+  SetStructureKind(model, frame);
+  AddJoints(model, frame);
+  std::vector<double> weightPerLength;
+  return AddMembers(model, frame, weightPerLength, error) && AddLoadCases(model, weightPerLength, frame, error);
 }
 
 }  // namespace quorvat::solver

@@ -44,7 +44,7 @@ TEST(MemberAxes, AxesByCase) {
       {"reference point", {0, 0, 0}, {5, 0, 0}, 1, {2, 3, 0}, {0, 1, 0}, {0, 0, 1}},
       // A reference point on the member's line gives the default axes.
       {"point on line", {0, 0, 0}, {5, 0, 0}, 1, {7, 0, 0}, {0, 0, 1}, {0, -1, 0}},
-      // A nearly vertical member (less than 0.01 across Z) counts as a column.
+      // A nearly vertical member (leaning less than 1/400 of its length) counts as a column.
       {"almost vertical", {0, 0, 0}, {0.005, 0, 3}, 0, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
   };
   for (const auto& c : cases) {
@@ -66,6 +66,27 @@ TEST(MemberAxes, AxesByCase) {
                        axes.axis1.z * axes.axis2.x - axes.axis1.x * axes.axis2.z,
                        axes.axis1.x * axes.axis2.y - axes.axis1.y * axes.axis2.x};
     EXPECT_NEAR(Dot(cross, axes.axis3), 1.0, 1e-12);
+  }
+}
+
+// Whether a member counts as vertical depends on its lean relative to its length, never on the
+// length unit: a 4 m column leaning 5 mm along Y (1/800) has the column axes in metres,
+// centimetres and millimetres; leaning 20 mm (1/200) it takes the part of Z across it, which lies
+// along -Y.
+TEST(MemberAxes, VerticalTestIsRelativeToTheLength) {
+  const double values[3] = {0, 0, 0};
+  for (const double unit : {1.0, 100.0, 1000.0}) {
+    SCOPED_TRACE(unit);
+    MemberLocalAxes axes;
+    ASSERT_TRUE(ComputeMemberLocalAxes({0, 0, 0}, {0, 0.005 * unit, 4 * unit}, 0, values, axes));
+    ExpectVector(axes.axis2, 1, 0, 0);
+    ASSERT_TRUE(ComputeMemberLocalAxes({0, 0, 0}, {0, 0.02 * unit, 4 * unit}, 0, values, axes));
+    EXPECT_NEAR(axes.axis2.y, -1.0, 1e-4);
+    EXPECT_GT(axes.axis2.z, 0.0);
+    // The station points of the view follow the same axes.
+    StationPoints points;
+    ASSERT_TRUE(ComputeStationPoints({0, 0, 0}, {0, 0.005 * unit, 4 * unit}, 0, values, false, 0, 0, unit, 0, points));
+    ExpectVector(points.alongAxis2, unit, 0, 0);
   }
 }
 
