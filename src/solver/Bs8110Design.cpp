@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "solver/LeastSufficientArea.h"
 
@@ -29,6 +30,7 @@ constexpr int SearchSteps = 80;              // bisection steps of the searches
 constexpr double SearchPrecision = 1e-10;    // of the searched range
 constexpr double MostSteelShare = 0.5;       // of the concrete in bars: a column needing more is too small
 constexpr double NegligibleMomentShare = 1e-9;  // of fcu b d^2: no moment at all
+constexpr std::size_t CircleBarPoints = 24;  // bars of a circle, spread evenly
 
 double Nmm2(double kgPerCm2) { return kgPerCm2 / KgPerCm2PerNmm2; }
 
@@ -130,6 +132,39 @@ double Bs8110ColumnSteel(double axial, double moment, double b, double h, double
     return capacity >= m;
   };
   return LeastSufficientArea(carries, MostSteelShare * b * h / 2.0, SearchSteps, SearchPrecision);
+}
+
+double Bs8110CircularColumnSteel(double axial, double moment, double d, double a, const Bs8110Strengths& s) {
+  const double r = d / 2.0, ring = r - a;
+  std::array<double, CircleBarPoints> y{};  // of the bars, from the centre towards the compressed face
+  for (std::size_t j = 0; j < y.size(); ++j)
+    y[j] = ring * std::cos(2.0 * std::numbers::pi * (static_cast<double>(j) + 0.5) / CircleBarPoints);
+  // The block's segment, `depth` deep, and the moment of its area about the centre.
+  const auto segment = [&](double depth, double& area, double& firstMoment) {
+    const double half = std::acos(std::clamp((r - depth) / r, -1.0, 1.0));
+    area = r * r * (half - std::sin(half) * std::cos(half));
+    firstMoment = 2.0 / 3.0 * std::pow(r * std::sin(half), 3);
+  };
+  const auto resultant = [&](double x, double steel, bool moment) {
+    double area = 0.0, firstMoment = 0.0;
+    segment(std::min(BlockDepth * x, d), area, firstMoment);
+    double value = BlockStress * s.fcu * (moment ? firstMoment : area);
+    for (double yj : y) value += steel / CircleBarPoints * BarStress(x, r - yj, s) * (moment ? yj : 1.0);
+    return value;
+  };
+  const double m = std::fabs(moment);
+  const double deepest = 100.0 * d;  // every bar yielded in compression long before
+  const auto carries = [&](double steel) {
+    // The force grows with x from every bar yielded in tension to every bar yielded in compression.
+    if (resultant(deepest, steel, false) < axial || resultant(SearchPrecision * d, steel, false) > axial) return false;
+    double lo = SearchPrecision * d, hi = deepest;
+    for (int i = 0; i < SearchSteps && hi - lo > SearchPrecision * d; ++i) {
+      const double mid = 0.5 * (lo + hi);
+      (resultant(mid, steel, false) < axial ? lo : hi) = mid;
+    }
+    return resultant(hi, steel, true) >= m;
+  };
+  return LeastSufficientArea(carries, MostSteelShare * std::numbers::pi * r * r, SearchSteps, SearchPrecision);
 }
 
 }  // namespace quorvat::solver

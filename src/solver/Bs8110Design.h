@@ -60,4 +60,10 @@ double Bs8110BiaxialFactor(double axial, double b, double h, const Bs8110Strengt
 // it in bars) when even that does not suffice.
 double Bs8110ColumnSteel(double axial, double moment, double b, double h, double a, const Bs8110Strengths& s);
 
+// All the steel of a circle of diameter d, spread evenly round it `a` from the face, for N (kG,
+// compression positive) with the design moment M (kG cm, from Bs8110ColumnMoment): the stress
+// block 0.45 fcu over the segment 0.9 x deep, each bar at the stress of its strain as for a
+// rectangle. An area above half the circle when even that does not suffice.
+double Bs8110CircularColumnSteel(double axial, double moment, double d, double a, const Bs8110Strengths& s);
+
 }  // namespace quorvat::solver

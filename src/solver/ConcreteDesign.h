@@ -8,8 +8,9 @@ namespace quorvat::solver {
 
 enum class ConcreteRules { Tcvn5574_91, Tcvn356_2005 };
 
-// Concrete codes 1 and 2 design by TCVN 5574-91, codes 3 and 4 (and any other value, whose grades
-// come from the class library) by TCVN 356-2005.
+// Concrete codes 1 and 2 take the rules of TCVN 5574-91, codes 3 and 4 (and any other value, whose
+// grades come from the class library) those of TCVN 356-2005; the members of codes 2 and 4 are
+// designed by BS 8110 instead (DesignsByBs8110).
 ConcreteRules ConcreteRulesOfCode(int concreteCode);
 
 struct ConcreteStrengths {

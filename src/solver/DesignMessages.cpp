@@ -94,13 +94,6 @@ SolverError Bs8110CompressionSteelProblem(int member, const std::string& at) {
               ": under BS 8110 the beam needs compression steel, but that steel lies at or below the neutral axis."};
 }
 
-SolverError Bs8110CircularColumnProblem(int member, const std::string& section) {
-  return {"Thanh " + Member(member) + ": chương trình không thiết kế cột tròn theo BS 8110 (tiết diện " + section +
-              "); hãy chọn tiêu chuẩn TCVN không kèm BS 8110 hoặc tiết diện chữ nhật.",
-          "Member " + Member(member) + ": circular columns are not designed under BS 8110 (section " + section +
-              "); choose a TCVN code without BS 8110 or a rectangular section."};
-}
-
 SolverError DesignProblemsError(const std::vector<SolverError>& problems) {
   SolverError out{"Không thiết kế được các thanh sau:", "The following members cannot be designed:"};
   for (std::size_t i = 0; i < problems.size() && i < MostListedProblems; ++i) {

@@ -25,7 +25,6 @@ SolverError NoBs8110ConcreteStrengthProblem(int member, const std::string& grade
 SolverError NoBs8110SteelStrengthProblem(int member, const std::string& group);
 SolverError Bs8110ShearLimitProblem(int member, const std::string& at, const std::string& shear, const std::string& limit);
 SolverError Bs8110CompressionSteelProblem(int member, const std::string& at);
-SolverError Bs8110CircularColumnProblem(int member, const std::string& section);
 
 // All the problems as one failure (the first twenty listed, then how many more).
 SolverError DesignProblemsError(const std::vector<SolverError>& problems);

@@ -353,22 +353,30 @@ void Bs8110ColumnStation(const DesignContext& ctx, const std::vector<CombinedFor
                          Governing& g3, Governing& g2, bool& tooSmall) {
   const double a = about3.a;
   const double leastSide = std::min(about3.b, about3.h);
-  const double most = 0.25 * about3.b * about3.h;  // per face: half the concrete in bars
+  // Half the concrete in bars: per face of a rectangle, all of them round a circle.
+  const double most = about3.circular ? 0.5 * std::numbers::pi * about3.h * about3.h / 4.0 : 0.25 * about3.b * about3.h;
   g3.steel.area = least3;
   g2.steel.area = least2;
   for (std::size_t k = 0; k < sets.size(); ++k) {
     const double n = -sets[k].forces[0] * ctx.fk;
     const double raw3 = sets[k].forces[5] * ctx.fk * ctx.lc, raw2 = sets[k].forces[4] * ctx.fk * ctx.lc;
-    double m3 = Bs8110ColumnMoment(n, raw3, about3, leastSide);
-    double m2 = Bs8110ColumnMoment(n, raw2, about2, leastSide);
-    if (n > 0.0 && BentAboutBothAxes(n, raw3, raw2, about3.h, about2.h)) {
-      const double d3 = about3.h - a, d2 = about2.h - a;
-      const double beta = Bs8110BiaxialFactor(n, about3.b, about3.h, bs);
-      if (m3 / d3 >= m2 / d2) m3 += beta * d3 / d2 * m2;
-      else m2 += beta * d2 / d3 * m3;
+    double m3 = 0.0, m2 = 0.0, area3 = 0.0, area2 = 0.0;
+    if (about3.circular) {
+      // A circle bends about the resultant moment.
+      m3 = m2 = Bs8110ColumnMoment(n, std::hypot(raw3, raw2), about3, leastSide);
+      area3 = area2 = Bs8110CircularColumnSteel(n, m3, about3.h, a, bs);
+    } else {
+      m3 = Bs8110ColumnMoment(n, raw3, about3, leastSide);
+      m2 = Bs8110ColumnMoment(n, raw2, about2, leastSide);
+      if (n > 0.0 && BentAboutBothAxes(n, raw3, raw2, about3.h, about2.h)) {
+        const double d3 = about3.h - a, d2 = about2.h - a;
+        const double beta = Bs8110BiaxialFactor(n, about3.b, about3.h, bs);
+        if (m3 / d3 >= m2 / d2) m3 += beta * d3 / d2 * m2;
+        else m2 += beta * d2 / d3 * m3;
+      }
+      area3 = Bs8110ColumnSteel(n, m3, about3.b, about3.h, a, bs);
+      area2 = Bs8110ColumnSteel(n, m2, about2.b, about2.h, a, bs);
     }
-    const double area3 = Bs8110ColumnSteel(n, m3, about3.b, about3.h, a, bs);
-    const double area2 = Bs8110ColumnSteel(n, m2, about2.b, about2.h, a, bs);
     if (area3 > most || area2 > most) tooSmall = true;
     const auto raise = [&](Governing& g, double area, double moment) {
       if (k > 0 && area <= g.steel.area) return;
@@ -390,10 +398,6 @@ void DesignColumn(const DesignContext& ctx, std::size_t m, const TTKeBT& def, co
   if (c.h - 2.0 * a <= 0.0 || c.b - 2.0 * a <= 0.0) {
     ctx.problems.push_back(NoLeverArmProblem(line.Number, Tcvn3ToUtf8(line.SectionName),
                                              ctx.Length(std::min(c.b, c.h)), ctx.Length(a) + ", " + ctx.Length(a)));
-    return;
-  }
-  if (c.bs8110 && c.circular) {
-    ctx.problems.push_back(Bs8110CircularColumnProblem(line.Number, Tcvn3ToUtf8(line.SectionName)));
     return;
   }
   double psi = 0.0;
@@ -453,7 +457,10 @@ void DesignColumn(const DesignContext& ctx, std::size_t m, const TTKeBT& def, co
       double q = 0.0;
       for (const CombinedForces& f : sets) q = std::max(q, std::hypot(f.forces[1], f.forces[2]));
       q3 = q2 = q * ctx.fk;
-      stirrups3 = stirrups2 = DesignStirrups(q3, side, side, side - a, def.StirrupLegs, def.StirrupDiameter, c.strengths);
+      // Under BS 8110 vc from the bars of a quarter of the circle, those of one face of the square.
+      stirrups3 = stirrups2 =
+          c.bs8110 ? Bs8110DesignLinks(q3, side, side - a, g3.steel.area / 4.0, def.StirrupLegs, def.StirrupDiameter, c.bs)
+                   : DesignStirrups(q3, side, side, side - a, def.StirrupLegs, def.StirrupDiameter, c.strengths);
     } else if (c.bs8110) {
       // vc from the steel of one face, the axial force's enhancement left out (the safe side).
       stirrups3 = Bs8110DesignLinks(q3, c.b, c.h - a, g3.steel.area, def.StirrupLegs, def.StirrupDiameter, c.bs);

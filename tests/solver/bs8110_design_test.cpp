@@ -94,6 +94,22 @@ TEST(Bs8110Columns, SectionByTheStressBlock) {
   }
 }
 
+TEST(Bs8110Columns, CircleByTheStressBlock) {
+  // A circle of 400 mm, bars 50 mm from the face spread evenly, fcu 30, fy 460. Worked out with the
+  // segment 0.9 x deep integrated in 4000 strips and 3600 bars along the ring:
+  // - bending alone, M = 50 kNm: As = 7.74 cm2 in all;
+  // - N = 1000 kN with M = 100 kNm: As = 9.24 cm2.
+  EXPECT_NEAR(Bs8110CircularColumnSteel(0, 5e5, 40, 5, kC30), 7.74, 0.1);
+  EXPECT_NEAR(Bs8110CircularColumnSteel(1e5, 1e6, 40, 5, kC30), 9.24, 0.1);
+  // Tension alone: every bar at 0.95 fy; compression alone up to the squash load
+  // 0.45 fcu A + 0.95 fy As: N = 2000 kN needs (2e5 - 0.45 300 1256.64) / (0.95 4600) = 6.95 cm2.
+  EXPECT_NEAR(Bs8110CircularColumnSteel(-10000, 0, 40, 5, kC30), 10000 / (0.95 * 4600), 1e-6);
+  EXPECT_NEAR(Bs8110CircularColumnSteel(2e5, 0, 40, 5, kC30),
+              (2e5 - 0.45 * 300 * std::numbers::pi * 400) / (0.95 * 4600), 1e-6);
+  // More than half the circle in bars: too small.
+  EXPECT_GT(Bs8110CircularColumnSteel(5e6, 0, 40, 5, kC30), 0.5 * std::numbers::pi * 400);
+}
+
 TEST(Bs8110Columns, AdditionalAndNominalMomentsAndBiaxialFactor) {
   // 300 x 300, le = 6 m: le/h = 20 > 10; au = (6000/300)^2 / 2000 300 = 60 mm; N = 500 kN:
   // Madd = 30 kNm on top of 100 kNm.
@@ -158,19 +174,6 @@ TEST(Bs8110Models, WhatCannotBeDesignedIsNamed) {
        }(),
        "Member 1: the material library gives no yield limit for the steel group AII, the characteristic strength "
        "that the BS 8110 design needs."},
-      {"circular column", [] {
-         Model m = Beam(4, "B20");
-         TTDThanh circle;
-         circle.Name = "TRON";
-         circle.Shape = 1;
-         circle.Values = {0.4, 0.0};
-         m.Sections.Add(circle);
-         m.Members[0].SectionName = "TRON";
-         m.ConcreteDesigns[1].Kind = "COT";
-         m.ConcreteDesigns[1].EndFixity = "K-K";
-         return m;
-       }(),
-       "Member 1: circular columns are not designed under BS 8110 (section TRON)"},
       {"shear limit", [] {
          Model m = Beam(4, "B20");
          m.Members[0].UserLoads.Edit(1).Loads[0].Values[5] = -12;  // V = 36 T at the supports
@@ -203,6 +206,23 @@ TEST(Bs8110Models, ColumnUnderBothMoments) {
   // One axis governs (equal moments: axis 3), the other keeps its own moment.
   EXPECT_NEAR(std::max(foot.RequiredArea1, foot.RequiredArea1Axis2), governing, 1e-3);
   EXPECT_NEAR(std::min(foot.RequiredArea1, foot.RequiredArea1Axis2), single, 1e-3);
+}
+
+TEST(Bs8110Models, CircularColumn) {
+  // A circle of 0.4 under "TCVN 5574-91 + BS 8110", 200# (fcu 190 kG/cm2) with AII (fy 3000),
+  // a cantilever 3 m high given LK=N-N (le = 1.5 m, short), 100 T down and 1 T along X at its head:
+  // at the foot N = 100 T (near the concrete's own 0.45 fcu A = 107.4 T) with 3 Tm, all the bars
+  // round the circle in area 1.
+  Model m = test::FixedColumn(2, "200", 3, 0.4, 0.0, true, "N-N");
+  m.ConcreteDesigns[1].MinSteelRatio = 0.0;
+  m.Nodes[1].JointLoads.Edit(1) = {1, 0, -100, 0, 0, 0};
+  DesignOutput out;
+  SolverError error;
+  ASSERT_TRUE(Design(m, out, error)) << error.english;
+  const TDesignStation& foot = out.records.at(0).Stations[0];
+  EXPECT_NEAR(foot.RequiredArea1, Bs8110CircularColumnSteel(100000, 3e5, 40, 4, {190.0, 3000.0, 2200.0}), 1e-6);
+  EXPECT_GT(foot.RequiredArea1, 0.0);
+  EXPECT_EQ(foot.RequiredArea2, 0.0);
 }
 
 }  // namespace

@@ -212,5 +212,30 @@ TEST(ColumnModels, CantileverAndProppedColumns) {
   }
 }
 
+TEST(ColumnModels, CornerColumnBentAboutBothAxes) {
+  // The corner column of ColumnBiaxial.EquivalentUniaxialMoment in a space frame: 0.30 x 0.30, 1 m
+  // high, fixed and free with l0 = 0.5 m (short), 60 T down and 5 T along X and along Y at the head:
+  // N = 60 T, M2 = M3 = 5 Tm at the foot. One pair of faces takes the biaxial 8.1569 cm2, the other
+  // keeps its own 3.1544; with the load along X alone (M2 = 0) both keep the design about one axis.
+  Model m = test::FixedColumn(3, "B20", 1, 0.3, 0.3, false, "0.5");
+  m.StructureType = 2;
+  m.ConcreteDesigns[1].MinSteelRatio = 0.0;
+  m.Nodes[1].JointLoads.Edit(1) = {5, 5, -60, 0, 0, 0};
+  DesignOutput out;
+  SolverError error;
+  ASSERT_TRUE(Design(m, out, error)) << error.english;
+  const TDesignStation& foot = out.records.at(0).Stations[0];
+  EXPECT_NEAR(std::max(foot.RequiredArea1, foot.RequiredArea1Axis2), 8.1569, 1e-3);
+  EXPECT_NEAR(std::min(foot.RequiredArea1, foot.RequiredArea1Axis2), 3.1544, 1e-3);
+  m.Nodes[1].JointLoads.Edit(1) = {5, 0, -60, 0, 0, 0};
+  ASSERT_TRUE(Design(m, out, error)) << error.english;
+  const TDesignStation& uniaxial = out.records.at(0).Stations[0];
+  EXPECT_NEAR(std::max(uniaxial.RequiredArea1, uniaxial.RequiredArea1Axis2), 3.1544, 1e-3);
+  // The other axis: N = 60 T at e0 = 1 cm, x = 17.39 > 16.19: the equilibrium's least steel.
+  const ColumnSection section{.b = 30, .h = 30, .a = 4, .length = 100, .effectiveLength = 50};
+  EXPECT_NEAR(std::min(uniaxial.RequiredArea1, uniaxial.RequiredArea1Axis2),
+              RequiredColumnSteel({60000, 0}, section, 0.0, kB20).area, 1e-9);
+}
+
 }  // namespace
 }  // namespace quorvat::solver
