@@ -51,19 +51,21 @@ TEST(ColumnEquilibrium, SmallEccentricityByHand) {
 }
 
 TEST(ColumnEquilibrium, SteelRisesWithTheAxialForceAcrossTheBoundary) {
-  // The same 30 x 30 section at e0 = 10 cm (M = 9 cm x N), N from 30 T (large eccentricity, the
-  // boundary at N = Rb b xi_R h0 = 55.8 T) to 130 T; then at a fixed M = 5.04 Tm, where the
-  // shortcut gave less steel at 56 T than at 54 T.
+  // The same 30 x 30 section at a fixed e0 (M = 9 cm x N), N from 50 T (large eccentricity, the
+  // boundary at N = Rb b xi_R h0 = 55.8 T under 356-2005) to 130 T; then at a fixed M = 5.04 Tm, where the
+  // shortcut gave less steel at 56 T than at 54 T. Under both codes.
   const ColumnSection short30{.b = 30, .h = 30, .a = 4, .length = 60};
-  for (const bool fixedMoment : {false, true}) {
-    double previous = 0.0;
-    for (double n = 50000; n <= 130000; n += 500) {
-      const double m = fixedMoment ? 504000 : 9.0 * n;
-      const double area = RequiredColumnSteel({n, m}, short30, 0.0, kB20).area;
-      if (!fixedMoment || n >= 54000) {
-        EXPECT_GE(area, previous - 1e-9) << n;
+  for (const ConcreteStrengths& s : {kB20, kM250}) {
+    for (const bool fixedMoment : {false, true}) {
+      double previous = 0.0;
+      for (double n = 50000; n <= 130000; n += 500) {
+        const double m = fixedMoment ? 504000 : 9.0 * n;
+        const double area = RequiredColumnSteel({n, m}, short30, 0.0, s).area;
+        if (!fixedMoment || n >= 54000) {
+          EXPECT_GE(area, previous - 1e-9) << n << " " << s.rb;
+        }
+        previous = area;
       }
-      previous = area;
     }
   }
 }
