@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+#include "solver/LeastSufficientArea.h"
 
 namespace quorvat::solver {
 namespace {
@@ -16,37 +19,66 @@ constexpr double ShearConcreteFactor = 0.6;  // Q carried by concrete alone: 0.6
 constexpr double ShortColumnSlenderness = 14.0;  // l0 / i up to which the eccentricity is not amplified
 constexpr int CircleBarPoints = 24;          // bars of a circle, spread evenly
 constexpr int SearchSteps = 60;              // bisection steps of the searches
+constexpr double SearchPrecision = 1e-10;    // of the searched range: far below any bar area
 constexpr double NegligibleMomentShare = 1e-9;  // of Rb b h0^2: no moment at all
 // A column section whose bars would take more than this share of its concrete area cannot be
 // built: the searches for its steel stop there and the section counts as too small.
 constexpr double MostSteelShare = 0.5;
+// TCVN 5574-91 asks for 2 cm of accidental eccentricity in sections 25 cm deep or more, 1 cm below;
+// a depth converted from metres may miss 25 by a rounding.
+constexpr double ThickSectionDepth = 25.0;
+constexpr double DepthTolerance = 1e-9;
+// The conversion of biaxial bending to an equivalent uniaxial case holds for sides in a ratio up
+// to this.
+constexpr double BiaxialSideRatio = 2.0;
 
 double InMPa(double kgPerCm2) { return kgPerCm2 / KgPerCm2PerMPa; }
 
 double Omega(const ConcreteStrengths& s) { return 0.85 - 0.008 * InMPa(s.rb); }
 
-double AccidentalEccentricity(double depth, double length) { return std::max({depth / 30.0, 1.0, length / 600.0}); }
+// Whether `area` per face of a b x h rectangle carries N at `e` from the far bars at small
+// eccentricity (the compressed zone deeper than xi_R h0), by the equilibrium of the section: the
+// concrete block Rb b x, the near bars at Rs and the far bars at sigma_s = (2 (1 - xi) / (1 - xi_R)
+// - 1) Rs, between -Rs and Rs (both codes give the stress in this form).
+bool SmallEccentricityCarries(double area, double axial, double e, double b, double h, double a,
+                              const ConcreteStrengths& s) {
+  const double h0 = h - a;
+  const double xiR = LimitRelativeHeight(s);
+  if (s.rb * b * h + 2.0 * s.rs * area < axial) return false;
+  const auto farStress = [&](double x) {
+    return std::clamp((2.0 * (1.0 - x / h0) / (1.0 - xiR) - 1.0) * s.rs, -s.rs, s.rs);
+  };
+  // The axial force grows with x (the block grows, the far bars' tension falls), so x follows
+  // from N by bisection; the block stops at the far face.
+  double lo = xiR * h0, hi = h;
+  for (int i = 0; i < SearchSteps && hi - lo > SearchPrecision * h; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (s.rb * b * mid + (s.rs - farStress(mid)) * area < axial ? lo : hi) = mid;
+  }
+  return s.rb * b * hi * (h0 - hi / 2.0) + s.rs * area * (h0 - a) >= axial * e;
+}
+
+// The least steel per face that SmallEccentricityCarries; more than `most` when even that does not.
+double SmallEccentricitySteel(double axial, double e, double b, double h, double a, double most,
+                              const ConcreteStrengths& s) {
+  const auto carries = [&](double area) { return SmallEccentricityCarries(area, axial, e, b, h, a, s); };
+  return LeastSufficientArea(carries, most, SearchSteps, SearchPrecision);
+}
+
+bool IsSmallEccentricity(double axial, double b, double h, double a, const ConcreteStrengths& s) {
+  return axial / (s.rb * b) > LimitRelativeHeight(s) * (h - a);
+}
 
 // Per-face steel of a b x h rectangle for a compression N acting `e0` from the centroid.
 double RectangularSteelAt(double axial, double e0, double b, double h, double a, const ConcreteStrengths& s) {
   const double h0 = h - a;
   const double arm = h0 - a;  // between the two faces' steel
   const double e = e0 + h / 2.0 - a;
-  const double xiR = LimitRelativeHeight(s);
+  if (IsSmallEccentricity(axial, b, h, a, s)) return SmallEccentricitySteel(axial, e, b, h, a, b * h, s);
   double x = axial / (s.rb * b);
-  double area = 0.0;
-  if (x <= xiR * h0) {
-    // Large eccentricity: the tension steel yields.
-    if (x < 2.0 * a) x = 2.0 * a;
-    area = axial * (e - h0 + x / 2.0) / (s.rs * arm);
-  } else {
-    // Small eccentricity: the compressed zone from the empirical rule (a little more steel than
-    // the exact stress of the far bars gives).
-    const double eps = e0 / h;
-    x = (xiR + (1.0 - xiR) / (1.0 + 50.0 * eps * eps)) * h0;
-    area = (axial * e - s.rb * b * x * (h0 - x / 2.0)) / (s.rs * arm);
-  }
-  return std::max(0.0, area);
+  // Large eccentricity: the tension steel yields.
+  if (x < 2.0 * a) x = 2.0 * a;
+  return std::max(0.0, axial * (e - h0 + x / 2.0) / (s.rs * arm));
 }
 
 // Tension: both faces share the force, the moment adds to one face.
@@ -97,7 +129,7 @@ struct Eccentricity {
 Eccentricity Amplified(const ColumnLoad& load, const ColumnSection& c, double steel, const ConcreteStrengths& s) {
   Eccentricity out;
   const double n = load.axial;
-  out.e0 = std::fabs(load.moment) / n + AccidentalEccentricity(c.h, c.length);
+  out.e0 = FirstOrderEccentricity(std::fabs(load.moment) / n, c, s);
   const double l0 = c.effectiveLength;
   const double radius = c.circular ? c.h / 4.0 : c.h / std::sqrt(12.0);
   if (l0 <= 0.0 || l0 / radius <= ShortColumnSlenderness) return out;
@@ -120,6 +152,18 @@ Eccentricity Amplified(const ColumnLoad& load, const ColumnSection& c, double st
 }
 
 }  // namespace
+
+double AccidentalEccentricity(const ColumnSection& c, const ConcreteStrengths& s) {
+  if (s.rules == ConcreteRules::Tcvn5574_91)
+    return std::max(c.h / 25.0, c.h >= ThickSectionDepth - DepthTolerance ? 2.0 : 1.0);
+  return std::max({c.h / 30.0, 1.0, c.length / 600.0});
+}
+
+double FirstOrderEccentricity(double momentOverAxial, const ColumnSection& c, const ConcreteStrengths& s) {
+  const double accidental = AccidentalEccentricity(c, s);
+  if (s.rules == ConcreteRules::Tcvn356_2005 && c.indeterminate) return std::max(momentOverAxial, accidental);
+  return momentOverAxial + accidental;
+}
 
 ConcreteRules ConcreteRulesOfCode(int concreteCode) {
   return concreteCode == 1 || concreteCode == 2 ? ConcreteRules::Tcvn5574_91 : ConcreteRules::Tcvn356_2005;
@@ -158,6 +202,14 @@ bool BendingSteel(double moment, double b, double h, double a, double aPrime, co
   return true;
 }
 
+StirrupDesign::Outcome StirrupsNeeded(double shear, double concreteShear, int legs, int diameter) {
+  using Outcome = StirrupDesign::Outcome;
+  if (std::fabs(shear) <= concreteShear) return Outcome::ConcreteCarries;
+  return legs <= 0 || diameter <= 0 ? Outcome::NoStirrups : Outcome::Stirrups;
+}
+
+double StirrupArea(int legs, int diameter) { return legs * std::numbers::pi * diameter * diameter / 400.0; }
+
 StirrupDesign DesignStirrups(double shear, double b, double h, double h0, int legs, int diameter,
                              const ConcreteStrengths& s) {
   using Outcome = StirrupDesign::Outcome;
@@ -166,13 +218,9 @@ StirrupDesign DesignStirrups(double shear, double b, double h, double h0, int le
   out.spacing = h <= 45.0 ? std::min(h / 2.0, 15.0) : std::min(h / 3.0, 30.0);
   out.concreteShear = ShearConcreteFactor * s.rbt * b * h0;
   const double q = std::fabs(shear);
-  const double barArea = std::numbers::pi * diameter * diameter / 400.0;  // mm diameter -> cm2
-  if (q <= out.concreteShear) {
-    out.outcome = Outcome::ConcreteCarries;
-  } else if (legs <= 0 || diameter <= 0) {
-    out.outcome = Outcome::NoStirrups;
-  } else {
-    out.outcome = Outcome::Stirrups;
+  const double barArea = StirrupArea(1, diameter);
+  out.outcome = StirrupsNeeded(q, out.concreteShear, legs, diameter);
+  if (out.outcome == Outcome::Stirrups) {
     const double demand = q * q / (8.0 * s.rbt * b * h0 * h0);  // kG/cm along the member
     const double needed = s.rsw * legs * barArea / demand;
     const double largest = 1.5 * s.rbt * b * h0 * h0 / q;
@@ -203,7 +251,10 @@ bool ColumnSteelSuffices(double area, const ColumnLoad& load, const ColumnSectio
   if (!std::isfinite(e.eta)) return false;
   if (c.circular)
     return CircleMomentCapacity(load.axial, area, c.h, c.a, s) >= load.axial * e.eta * e.e0 * (1.0 - Tolerance);
-  return area >= RectangularSteelAt(load.axial, e.eta * e.e0, c.b, c.h, c.a, s) - Tolerance;
+  const double total = e.eta * e.e0 + load.addedEccentricity;
+  if (IsSmallEccentricity(load.axial, c.b, c.h, c.a, s))
+    return SmallEccentricityCarries(area + Tolerance, load.axial, total + c.h / 2.0 - c.a, c.b, c.h, c.a, s);
+  return area >= RectangularSteelAt(load.axial, total, c.b, c.h, c.a, s) - Tolerance;
 }
 
 ColumnSteel RequiredColumnSteel(const ColumnLoad& load, const ColumnSection& c, double leastArea,
@@ -214,7 +265,7 @@ ColumnSteel RequiredColumnSteel(const ColumnLoad& load, const ColumnSection& c, 
     if (load.axial > 0.0) {
       const Eccentricity e = Amplified(load, c, area, s);
       out.eta = e.eta;
-      out.eccentricity = e.eta * e.e0;
+      out.eccentricity = e.eta * e.e0 + load.addedEccentricity;
     } else {
       out.eccentricity = load.axial < 0.0 ? std::fabs(load.moment / load.axial) : 0.0;
     }
@@ -230,7 +281,7 @@ ColumnSteel RequiredColumnSteel(const ColumnLoad& load, const ColumnSection& c, 
       area = RectangularTensionSteel(load.axial, load.moment, c.h, c.a, s);
     } else {
       const Eccentricity e = Amplified(load, c, 0.0, s);
-      if (e.eta == 1.0) area = RectangularSteelAt(load.axial, e.e0, c.b, c.h, c.a, s);
+      if (e.eta == 1.0) area = RectangularSteelAt(load.axial, e.e0 + load.addedEccentricity, c.b, c.h, c.a, s);
     }
     if (area >= 0.0) {
       out.tooSmall = area > most;
@@ -254,6 +305,35 @@ ColumnSteel RequiredColumnSteel(const ColumnLoad& load, const ColumnSection& c, 
     (ColumnSteelSuffices(mid, load, c, s) ? hi : lo) = mid;
   }
   return finish(hi);
+}
+
+BiaxialColumnSteel RequiredBiaxialColumnSteel(const ColumnLoad& first, const ColumnSection& aboutFirst, double leastFirst,
+                                              const ColumnLoad& second, const ColumnSection& aboutSecond,
+                                              double leastSecond, const ConcreteStrengths& s) {
+  assert(first.axial > 0.0 && second.axial == first.axial && !aboutFirst.circular);
+  const ColumnSteel uniaxialFirst = RequiredColumnSteel(first, aboutFirst, leastFirst, s);
+  const ColumnSteel uniaxialSecond = RequiredColumnSteel(second, aboutSecond, leastSecond, s);
+  const double amplifiedFirst = uniaxialFirst.eta * std::fabs(first.moment);
+  const double amplifiedSecond = uniaxialSecond.eta * std::fabs(second.moment);
+  BiaxialColumnSteel out;
+  out.aboutFirst = amplifiedFirst / aboutFirst.h >= amplifiedSecond / aboutSecond.h;
+  const ColumnSection& c = out.aboutFirst ? aboutFirst : aboutSecond;
+  const ColumnSteel& other = out.aboutFirst ? uniaxialSecond : uniaxialFirst;
+  if (other.tooSmall || !std::isfinite(other.eta)) {
+    out.steel = other;
+    out.steel.tooSmall = true;
+    return out;
+  }
+  const double otherMoment = out.aboutFirst ? amplifiedSecond : amplifiedFirst;
+  const double h0 = c.h - c.a;
+  const double x1 = first.axial / (s.rb * c.b);
+  const double ratio = c.h / c.b;
+  const bool calibrated = ratio >= 1.0 / BiaxialSideRatio - DepthTolerance && ratio <= BiaxialSideRatio + DepthTolerance;
+  const double m0 = !calibrated ? 1.0 : x1 <= h0 ? 1.0 - 0.6 * x1 / h0 : 0.4;
+  ColumnLoad equivalent = out.aboutFirst ? first : second;
+  equivalent.addedEccentricity = m0 * ratio * otherMoment / first.axial;
+  out.steel = RequiredColumnSteel(equivalent, c, out.aboutFirst ? leastFirst : leastSecond, s);
+  return out;
 }
 
 double SymmetricColumnSteel(double axial, double moment, double b, double h, double a, const ConcreteStrengths& s) {

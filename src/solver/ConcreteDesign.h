@@ -8,8 +8,9 @@ namespace quorvat::solver {
 
 enum class ConcreteRules { Tcvn5574_91, Tcvn356_2005 };
 
-// Concrete codes 1 and 2 design by TCVN 5574-91, codes 3 and 4 (and any other value, whose grades
-// come from the class library) by TCVN 356-2005.
+// Concrete codes 1 and 2 take the rules of TCVN 5574-91, codes 3 and 4 (and any other value, whose
+// grades come from the class library) those of TCVN 356-2005; the members of codes 2 and 4 are
+// designed by BS 8110 instead (DesignsByBs8110).
 ConcreteRules ConcreteRulesOfCode(int concreteCode);
 
 struct ConcreteStrengths {
@@ -51,6 +52,11 @@ struct StirrupDesign {
   double concreteShear = 0.0;   // kG: 0.6 Rbt b h0
   double strutShear = 0.0;      // kG: k0 Rn b h0 (5574-91), 0.3 phi_w1 phi_b1 Rb b h0 (356-2005)
 };
+// Whether a shear |Q| needs stirrups beyond what the concrete carries (`concreteShear`) and the
+// definition gives them: ConcreteCarries, NoStirrups or Stirrups.
+StirrupDesign::Outcome StirrupsNeeded(double shear, double concreteShear, int legs, int diameter);
+// The area (cm2) of `legs` stirrup legs of `diameter` mm.
+double StirrupArea(int legs, int diameter);
 StirrupDesign DesignStirrups(double shear, double b, double h, double h0, int legs, int diameter,
                              const ConcreteStrengths& s);
 
@@ -60,6 +66,9 @@ struct ColumnLoad {
   double moment = 0.0;          // kG cm
   double longTermAxial = 0.0;   // the long-term part of them (the same signs)
   double longTermMoment = 0.0;
+  // cm added to the amplified eccentricity: the share of the moment about the other axis in
+  // biaxial bending (RequiredBiaxialColumnSteel)
+  double addedEccentricity = 0.0;
 };
 
 struct ColumnSection {
@@ -69,7 +78,16 @@ struct ColumnSection {
   double a = 0.0;                // cm: from the face to the centre of the bars
   double length = 0.0;           // cm: the member (accidental eccentricity at least length / 600)
   double effectiveLength = 0.0;  // cm: l0; 0 designs a short column
+  bool indeterminate = false;    // a member of a statically indeterminate structure
 };
+
+// The accidental eccentricity (cm) of each code: TCVN 356-2005 max(l/600, h/30, 1 cm); TCVN
+// 5574-91 at least h/25, and 2 cm for a section 25 cm deep or more along the bending, 1 cm below.
+double AccidentalEccentricity(const ColumnSection& c, const ConcreteStrengths& s);
+// The first-order eccentricity e0 (cm) from the analysis's M/N: TCVN 356-2005 adds the accidental
+// one in a statically determinate structure and takes the larger of the two in an indeterminate
+// one; TCVN 5574-91 always adds it.
+double FirstOrderEccentricity(double momentOverAxial, const ColumnSection& c, const ConcreteStrengths& s);
 
 struct ColumnSteel {
   double area = 0.0;          // cm2: each of the two faces of a rectangle, all the bars of a circle
@@ -80,9 +98,10 @@ struct ColumnSteel {
 };
 
 // Steel of a column section for one set of forces: symmetric steel on the two faces of a
-// rectangle (large and small eccentricity of the compressed zone), steel spread evenly round a
-// circle (the general case of the code: the concrete block at Rb and each bar at the stress its
-// depth gives it). The eccentricity is e0 = M/N + max(h/30, 1 cm, l/600), amplified for a
+// rectangle (large eccentricity in closed form, small eccentricity by the equilibrium of the
+// section with the far bars at the stress the depth of the compressed zone gives them), steel
+// spread evenly round a circle (the general case of the code: the concrete block at Rb and each
+// bar at the stress its depth gives it). The eccentricity is FirstOrderEccentricity, amplified for a
 // slender column (l0/i > 14) by eta = 1/(1 - N/Ncr) with Ncr = 6.4 Eb/l0^2 (S I/phi_l + Es/Eb Is),
 // S = 0.11/(0.1 + delta_e) + 0.1, delta_e = max(e0/h, 0.5 - 0.01 l0/h - 0.01 Rb[MPa]) and phi_l =
 // 1 + M1l/M1 (1..2) from the long-term part, the moments M1 taken about the tension steel
@@ -94,6 +113,21 @@ ColumnSteel RequiredColumnSteel(const ColumnLoad& load, const ColumnSection& sec
 // Whether `area` suffices for the forces (the test behind RequiredColumnSteel, much cheaper).
 bool ColumnSteelSuffices(double area, const ColumnLoad& load, const ColumnSection& section,
                          const ConcreteStrengths& s);
+
+// Biaxial bending of a rectangle with the bars laid round its perimeter, by the conversion to an
+// equivalent uniaxial case: each moment amplified by its own axis's eta (from the uniaxial design
+// about that axis), the axis with the larger moment per depth M/h governs, and the other moment
+// raises it: M = M1 + m0 M2 h/b, m0 = 1 - 0.6 x1/h0 for x1 = N/(Rb b) up to h0, 0.4 beyond; for
+// sides in a ratio beyond 2, where the conversion was not calibrated, m0 = 1 (the eccentricities
+// added, the safe side). The result is the steel of each face parallel to b, for the governing
+// axis (`aboutFirst` when that is the first load's). Compression only; the least steel per face.
+struct BiaxialColumnSteel {
+  ColumnSteel steel;
+  bool aboutFirst = true;
+};
+BiaxialColumnSteel RequiredBiaxialColumnSteel(const ColumnLoad& first, const ColumnSection& aboutFirst, double leastFirst,
+                                              const ColumnLoad& second, const ColumnSection& aboutSecond,
+                                              double leastSecond, const ConcreteStrengths& s);
 
 // Short columns (no slenderness, no long-term part): the steel of each face of a b x h rectangle,
 // and the whole steel of a circle of diameter d.

@@ -66,6 +66,34 @@ SolverError NoModulusProblem(int member, const std::string& material) {
           "Member " + Member(member) + ": the material library gives no elastic modulus for " + material + "."};
 }
 
+SolverError NoBs8110ConcreteStrengthProblem(int member, const std::string& grade) {
+  return {"Thanh " + Member(member) + ": thư viện vật liệu không cho cường độ nén theo BS 8110 (Cđộ Nén(BS)) của " +
+              grade + ".",
+          "Member " + Member(member) + ": the material library gives no BS 8110 compressive strength (Cđộ Nén(BS)) for " +
+              grade + "."};
+}
+
+SolverError NoBs8110SteelStrengthProblem(int member, const std::string& group) {
+  return {"Thanh " + Member(member) + ": thư viện vật liệu không cho giới hạn chảy của nhóm thép " + group +
+              ", cường độ tiêu chuẩn mà thiết kế theo BS 8110 cần.",
+          "Member " + Member(member) + ": the material library gives no yield limit for the steel group " + group +
+              ", the characteristic strength that the BS 8110 design needs."};
+}
+
+SolverError Bs8110ShearLimitProblem(int member, const std::string& at, const std::string& shear, const std::string& limit) {
+  return {"Thanh " + Member(member) + ", " + at + ": tiết diện quá nhỏ theo BS 8110, lực cắt V = " + shear +
+              " vượt giới hạn min(0.8 sqrt(fcu), 5 N/mm2) b d = " + limit + ".",
+          "Member " + Member(member) + ", " + at + ": the section is too small under BS 8110, the shear V = " + shear +
+              " exceeds min(0.8 sqrt(fcu), 5 N/mm2) b d = " + limit + "."};
+}
+
+SolverError Bs8110CompressionSteelProblem(int member, const std::string& at) {
+  return {"Thanh " + Member(member) + ", " + at +
+              ": theo BS 8110 dầm cần cốt thép chịu nén nhưng cốt thép đó nằm ở hoặc dưới trục trung hòa.",
+          "Member " + Member(member) + ", " + at +
+              ": under BS 8110 the beam needs compression steel, but that steel lies at or below the neutral axis."};
+}
+
 SolverError DesignProblemsError(const std::vector<SolverError>& problems) {
   SolverError out{"Không thiết kế được các thanh sau:", "The following members cannot be designed:"};
   for (std::size_t i = 0; i < problems.size() && i < MostListedProblems; ++i) {

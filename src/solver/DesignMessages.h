@@ -20,6 +20,11 @@ SolverError ColumnTooSmallProblem(int member, const std::string& at, const std::
 SolverError TooSlenderProblem(int member, const std::string& slenderness, const std::string& limit);
 SolverError EffectiveLengthProblem(int member, const std::string& definition, const std::string& text);
 SolverError NoModulusProblem(int member, const std::string& material);
+// The design under the concrete codes paired with BS 8110.
+SolverError NoBs8110ConcreteStrengthProblem(int member, const std::string& grade);
+SolverError NoBs8110SteelStrengthProblem(int member, const std::string& group);
+SolverError Bs8110ShearLimitProblem(int member, const std::string& at, const std::string& shear, const std::string& limit);
+SolverError Bs8110CompressionSteelProblem(int member, const std::string& at);
 
 // All the problems as one failure (the first twenty listed, then how many more).
 SolverError DesignProblemsError(const std::vector<SolverError>& problems);

@@ -10,9 +10,11 @@
 #include "core/SteelSections.h"
 #include "core/Tcvn3.h"
 #include "definition/SectionProperties.h"
+#include "solver/Bs8110Design.h"
 #include "solver/ConcreteDesign.h"
 #include "solver/DesignMessages.h"
 #include "solver/SolverMessages.h"
+#include "solver/StaticIndeterminacy.h"
 #include "solver/TextReports.h"
 
 namespace quorvat::solver {
@@ -74,6 +76,8 @@ struct ConcreteMember {
   bool circular = false;
   double b = 0.0, h = 0.0;  // cm: along local axis 3, along local axis 2; a circle's diameter in both
   ConcreteStrengths strengths;
+  bool bs8110 = false;  // designed by BS 8110 with `bs`
+  Bs8110Strengths bs;
 };
 
 bool ConcreteData(const Model& model, const TGraphLine& line, const TTKeBT& def, ConcreteMember& data, SolverError& error) {
@@ -116,6 +120,19 @@ bool ConcreteData(const Model& model, const TGraphLine& line, const TTKeBT& def,
   data.strengths = {grade->CompressiveStrength, grade->TensileStrength, main->CompressiveStrength,
                     stirrup->ShearStrength,    grade->ElasticModulus,  main->ElasticModulus,
                     ConcreteRulesOfCode(model.ConcreteCode)};
+  data.bs8110 = DesignsByBs8110(model.ConcreteCode);
+  if (data.bs8110) {
+    data.bs = {grade->CompressiveStrengthBS, main->YieldLimit, stirrup->YieldLimit};
+    if (data.bs.fcu <= 0.0) {
+      error = NoBs8110ConcreteStrengthProblem(line.Number, Tcvn3ToUtf8(def.Grade));
+      return false;
+    }
+    if (data.bs.fy <= 0.0 || data.bs.fyv <= 0.0) {
+      error = NoBs8110SteelStrengthProblem(line.Number, Tcvn3ToUtf8(data.bs.fy <= 0.0 ? def.MainBarGroup.str()
+                                                                                       : def.StirrupGroup.str()));
+      return false;
+    }
+  }
   return true;
 }
 
@@ -130,9 +147,12 @@ struct DesignContext {
   std::vector<SolverError>& problems;
   double fk = 1.0;  // model force -> kG
   double lc = 1.0;  // model length -> cm
+  bool indeterminate = false;  // the frame is statically indeterminate (its columns' eccentricity)
 
-  DesignContext(const Model& m, const FrameResults& r, const std::vector<LoadCombination>& c, std::vector<SolverError>& p)
-      : model(m), results(r), combos(c), problems(p), fk(KgPerTonne / m.ForceFactor), lc(CmPerMetre / m.LengthFactor) {}
+  DesignContext(const Model& m, const FrameResults& r, const std::vector<LoadCombination>& c, std::vector<SolverError>& p,
+                bool indeterminateFrame)
+      : model(m), results(r), combos(c), problems(p), fk(KgPerTonne / m.ForceFactor), lc(CmPerMetre / m.LengthFactor),
+        indeterminate(indeterminateFrame) {}
   std::string At(double position) const { return "x = " + FixedText(position, 3) + " " + LengthUnitName(model.LengthFactor); }
   std::string Force(double kg) const { return FixedText(kg / fk, 3) + " " + ForceUnitName(model.ForceFactor); }
   std::string Length(double cm) const { return FixedText(cm / lc, 3) + " " + LengthUnitName(model.LengthFactor); }
@@ -140,10 +160,11 @@ struct DesignContext {
 
 // Reports a shear that the section cannot take (once per member).
 void CheckShear(const DesignContext& ctx, const StirrupDesign& d, double shearKg, int member, double position,
-                bool& reported) {
+                bool bs8110, bool& reported) {
   if (reported) return;
   if (d.outcome == StirrupDesign::Outcome::StrutCrushes) {
-    ctx.problems.push_back(StrutProblem(member, ctx.At(position), ctx.Force(shearKg), ctx.Force(d.strutShear)));
+    ctx.problems.push_back(bs8110 ? Bs8110ShearLimitProblem(member, ctx.At(position), ctx.Force(shearKg), ctx.Force(d.strutShear))
+                                  : StrutProblem(member, ctx.At(position), ctx.Force(shearKg), ctx.Force(d.strutShear)));
     reported = true;
   } else if (d.outcome == StirrupDesign::Outcome::NoStirrups) {
     ctx.problems.push_back(NoStirrupsProblem(member, ctx.At(position), ctx.Force(shearKg), ctx.Force(d.concreteShear)));
@@ -178,7 +199,7 @@ void DesignBeam(const DesignContext& ctx, std::size_t m, const TTKeBT& def, cons
   const double h0Bottom = h - aBottom, h0Top = h - aTop;
   record.MemberDesignKind = DesignKindBeam;
   record.ReportedStationCount = record.StationCount;
-  bool shearReported = false;
+  bool shearReported = false, compressionReported = false;
   for (int i = 0; i < record.StationCount; ++i) {
     const std::size_t st = static_cast<std::size_t>(i);
     const std::vector<CombinedForces> sets = StationSets(ctx.results, m, st, ctx.combos);
@@ -194,16 +215,33 @@ void DesignBeam(const DesignContext& ctx, std::size_t m, const TTKeBT& def, cons
     const double sagging = std::max(0.0, -sets[sag].forces[5]);
     const double hogging = std::max(0.0, sets[hog].forces[5]);
     double bottom = 0.0, top = 0.0, compressionTop = 0.0, compressionBottom = 0.0;
-    BendingSteel(sagging * ctx.fk * ctx.lc, b, h, aBottom, aTop, c.strengths, bottom, compressionTop);
-    BendingSteel(hogging * ctx.fk * ctx.lc, b, h, aTop, aBottom, c.strengths, top, compressionBottom);
+    if (c.bs8110) {
+      const Bs8110Bending sag = Bs8110BendingSteel(sagging * ctx.fk * ctx.lc, b, h, aBottom, aTop, c.bs, bottom, compressionTop);
+      const Bs8110Bending hog = Bs8110BendingSteel(hogging * ctx.fk * ctx.lc, b, h, aTop, aBottom, c.bs, top, compressionBottom);
+      if ((sag == Bs8110Bending::CompressionSteelLow || hog == Bs8110Bending::CompressionSteelLow) && !compressionReported) {
+        ctx.problems.push_back(Bs8110CompressionSteelProblem(line.Number, ctx.At(record.StationPositions[st])));
+        compressionReported = true;
+      }
+    } else {
+      BendingSteel(sagging * ctx.fk * ctx.lc, b, h, aBottom, aTop, c.strengths, bottom, compressionTop);
+      BendingSteel(hogging * ctx.fk * ctx.lc, b, h, aTop, aBottom, c.strengths, top, compressionBottom);
+    }
     bottom = std::max(bottom, compressionBottom);
     top = std::max(top, compressionTop);
     if (bottom > 0.0) bottom = std::max(bottom, minimum * b * h0Bottom);
     if (top > 0.0) top = std::max(top, minimum * b * h0Top);
     const double shearKg = std::fabs(sets[shear].forces[1]) * ctx.fk;
-    const StirrupDesign stirrups = DesignStirrups(shearKg, b, h, std::min(h0Bottom, h0Top), def.StirrupLegs,
-                                                  def.StirrupDiameter, c.strengths);
-    CheckShear(ctx, stirrups, shearKg, line.Number, record.StationPositions[st], shearReported);
+    StirrupDesign stirrups;
+    if (c.bs8110) {
+      // vc from the steel of the face that the moment of the design shear's combination stretches.
+      const bool hogs = sets[shear].forces[5] > 0.0;
+      stirrups = Bs8110DesignLinks(shearKg, b, hogs ? h0Top : h0Bottom, hogs ? top : bottom, def.StirrupLegs,
+                                   def.StirrupDiameter, c.bs);
+    } else {
+      stirrups = DesignStirrups(shearKg, b, h, std::min(h0Bottom, h0Top), def.StirrupLegs, def.StirrupDiameter,
+                                c.strengths);
+    }
+    CheckShear(ctx, stirrups, shearKg, line.Number, record.StationPositions[st], c.bs8110, shearReported);
     // Rows as the design report reads them: the sagging combination with the design shear, the
     // hogging combination, and (for the record) the combination of that shear.
     record.DesignForces[st][0] = BeamDesignRow(sets[sag].forces);
@@ -282,6 +320,76 @@ Governing GoverningColumnSteel(const std::vector<CombinedForces>& sets, const Lo
   return g;
 }
 
+// Whether a column is bent about both axes: neither moment a mere rounding (an arm of 1e-9 of the
+// depth). A column bent about one axis keeps the design about each axis alone.
+constexpr double NegligibleEccentricityShare = 1e-9;
+bool BentAboutBothAxes(double axial, double moment3, double moment2, double depth3, double depth2) {
+  const double n = std::fabs(axial);
+  return std::fabs(moment3) > NegligibleEccentricityShare * n * depth3 &&
+         std::fabs(moment2) > NegligibleEccentricityShare * n * depth2;
+}
+
+// Raises the steel of the rectangle's faces about the axis that governs a biaxially bent set.
+void RaiseForBiaxialBending(const DesignContext& ctx, const std::vector<CombinedForces>& sets,
+                            const ColumnSection& about3, double least3, const ColumnSection& about2, double least2,
+                            const ConcreteStrengths& s, Governing& g3, Governing& g2, bool& tooSmall) {
+  for (std::size_t k = 0; k < sets.size(); ++k) {
+    const ColumnLoad load3 = AxisLoad(ctx, sets[k], 5), load2 = AxisLoad(ctx, sets[k], 4);
+    if (load3.axial <= 0.0 || !BentAboutBothAxes(load3.axial, load3.moment, load2.moment, about3.h, about2.h)) continue;
+    const BiaxialColumnSteel r = RequiredBiaxialColumnSteel(load3, about3, least3, load2, about2, least2, s);
+    if (r.steel.tooSmall) tooSmall = true;
+    Governing& g = r.aboutFirst ? g3 : g2;
+    if (r.steel.area > g.steel.area) {
+      g.set = k;
+      g.steel = r.steel;
+    }
+  }
+}
+
+// The column steel of a station under BS 8110, about each axis: the design moment with the
+// additional moment of a slender column, raised for biaxial bending by the code's factor beta.
+void Bs8110ColumnStation(const DesignContext& ctx, const std::vector<CombinedForces>& sets, const ColumnSection& about3,
+                         double least3, const ColumnSection& about2, double least2, const Bs8110Strengths& bs,
+                         Governing& g3, Governing& g2, bool& tooSmall) {
+  const double a = about3.a;
+  const double leastSide = std::min(about3.b, about3.h);
+  // Half the concrete in bars: per face of a rectangle, all of them round a circle.
+  const double most = about3.circular ? 0.5 * std::numbers::pi * about3.h * about3.h / 4.0 : 0.25 * about3.b * about3.h;
+  g3.steel.area = least3;
+  g2.steel.area = least2;
+  for (std::size_t k = 0; k < sets.size(); ++k) {
+    const double n = -sets[k].forces[0] * ctx.fk;
+    const double raw3 = sets[k].forces[5] * ctx.fk * ctx.lc, raw2 = sets[k].forces[4] * ctx.fk * ctx.lc;
+    double m3 = 0.0, m2 = 0.0, area3 = 0.0, area2 = 0.0;
+    if (about3.circular) {
+      // A circle bends about the resultant moment.
+      m3 = m2 = Bs8110ColumnMoment(n, std::hypot(raw3, raw2), about3, leastSide);
+      area3 = area2 = Bs8110CircularColumnSteel(n, m3, about3.h, a, bs);
+    } else {
+      m3 = Bs8110ColumnMoment(n, raw3, about3, leastSide);
+      m2 = Bs8110ColumnMoment(n, raw2, about2, leastSide);
+      if (n > 0.0 && BentAboutBothAxes(n, raw3, raw2, about3.h, about2.h)) {
+        const double d3 = about3.h - a, d2 = about2.h - a;
+        const double beta = Bs8110BiaxialFactor(n, about3.b, about3.h, bs);
+        if (m3 / d3 >= m2 / d2) m3 += beta * d3 / d2 * m2;
+        else m2 += beta * d2 / d3 * m3;
+      }
+      area3 = Bs8110ColumnSteel(n, m3, about3.b, about3.h, a, bs);
+      area2 = Bs8110ColumnSteel(n, m2, about2.b, about2.h, a, bs);
+    }
+    if (area3 > most || area2 > most) tooSmall = true;
+    const auto raise = [&](Governing& g, double area, double moment) {
+      if (k > 0 && area <= g.steel.area) return;
+      g.set = k;
+      g.steel.area = std::max(g.steel.area, std::min(most, area));
+      g.steel.eta = 1.0;
+      g.steel.eccentricity = n != 0.0 ? moment / std::fabs(n) : 0.0;
+    };
+    raise(g3, area3, m3);
+    raise(g2, area2, m2);
+  }
+}
+
 void DesignColumn(const DesignContext& ctx, std::size_t m, const TTKeBT& def, const ConcreteMember& c,
                   TFrameDesignRecord& record, DesignOutput& out) {
   const Model& model = ctx.model;
@@ -300,7 +408,7 @@ void DesignColumn(const DesignContext& ctx, std::size_t m, const TTKeBT& def, co
   const double length = ctx.results.cases.front().members[m].positions.back() * ctx.lc;
   // M3 bends the depth along axis 2, M2 the depth along axis 3.
   const ColumnSection about3{.circular = c.circular, .b = c.b, .h = c.h, .a = a, .length = length,
-                             .effectiveLength = psi * length};
+                             .effectiveLength = psi * length, .indeterminate = ctx.indeterminate};
   ColumnSection about2 = about3;
   std::swap(about2.b, about2.h);
   const double minimum = def.MinSteelRatio / 100.0;
@@ -325,7 +433,9 @@ void DesignColumn(const DesignContext& ctx, std::size_t m, const TTKeBT& def, co
     }
     bool tooSmall = false;
     Governing g3, g2;
-    if (c.circular) {
+    if (c.bs8110) {
+      Bs8110ColumnStation(ctx, sets, about3, least3, about2, least2, c.bs, g3, g2, tooSmall);
+    } else if (c.circular) {
       g3 = GoverningColumnSteel(sets, [&](const CombinedForces& f) { return ResultantLoad(ctx, f); }, about3, least3,
                                 c.strengths, tooSmall);
       g2 = g3;
@@ -334,6 +444,7 @@ void DesignColumn(const DesignContext& ctx, std::size_t m, const TTKeBT& def, co
                                 c.strengths, tooSmall);
       g2 = GoverningColumnSteel(sets, [&](const CombinedForces& f) { return AxisLoad(ctx, f, 4); }, about2, least2,
                                 c.strengths, tooSmall);
+      RaiseForBiaxialBending(ctx, sets, about3, least3, about2, least2, c.strengths, g3, g2, tooSmall);
     }
     if (tooSmall && !tooSmallReported) {
       ctx.problems.push_back(ColumnTooSmallProblem(line.Number, ctx.At(record.StationPositions[st]),
@@ -346,13 +457,20 @@ void DesignColumn(const DesignContext& ctx, std::size_t m, const TTKeBT& def, co
       double q = 0.0;
       for (const CombinedForces& f : sets) q = std::max(q, std::hypot(f.forces[1], f.forces[2]));
       q3 = q2 = q * ctx.fk;
-      stirrups3 = stirrups2 = DesignStirrups(q3, side, side, side - a, def.StirrupLegs, def.StirrupDiameter, c.strengths);
+      // Under BS 8110 vc from the bars of a quarter of the circle, those of one face of the square.
+      stirrups3 = stirrups2 =
+          c.bs8110 ? Bs8110DesignLinks(q3, side, side - a, g3.steel.area / 4.0, def.StirrupLegs, def.StirrupDiameter, c.bs)
+                   : DesignStirrups(q3, side, side, side - a, def.StirrupLegs, def.StirrupDiameter, c.strengths);
+    } else if (c.bs8110) {
+      // vc from the steel of one face, the axial force's enhancement left out (the safe side).
+      stirrups3 = Bs8110DesignLinks(q3, c.b, c.h - a, g3.steel.area, def.StirrupLegs, def.StirrupDiameter, c.bs);
+      stirrups2 = Bs8110DesignLinks(q2, c.h, c.b - a, g2.steel.area, def.StirrupLegs, def.StirrupDiameter, c.bs);
     } else {
       stirrups3 = DesignStirrups(q3, c.b, c.h, c.h - a, def.StirrupLegs, def.StirrupDiameter, c.strengths);
       stirrups2 = DesignStirrups(q2, c.h, c.b, c.b - a, def.StirrupLegs, def.StirrupDiameter, c.strengths);
     }
-    CheckShear(ctx, stirrups3, q3, line.Number, record.StationPositions[st], shearReported);
-    CheckShear(ctx, stirrups2, q2, line.Number, record.StationPositions[st], shearReported);
+    CheckShear(ctx, stirrups3, q3, line.Number, record.StationPositions[st], c.bs8110, shearReported);
+    CheckShear(ctx, stirrups2, q2, line.Number, record.StationPositions[st], c.bs8110, shearReported);
     // Rows as the design report reads them: the governing forces about axis 3 with the design
     // shear Q2, and those about axis 2 with the design shear Q3.
     record.DesignForces[st][0] = InEnvelopeColumnOrder(sets[g3.set].forces);
@@ -504,7 +622,7 @@ bool DesignMembers(const Model& model, const FrameModel& frame, const FrameResul
   Heads(model, out);
   if (results.cases.empty()) return true;
   std::vector<SolverError> problems;
-  const DesignContext ctx(model, results, combinations, problems);
+  const DesignContext ctx(model, results, combinations, problems, StaticIndeterminacy(frame) > 0);
   for (std::size_t m = 0; m < model.Members.size(); ++m) {
     const TGraphLine& line = model.Members[m];
     if (line.DesignName.empty()) continue;

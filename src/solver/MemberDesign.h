@@ -27,7 +27,11 @@ struct DesignOutput {
 // in the libraries, or a concrete section that is neither a solid rectangle nor a solid circle.
 // Fails too, naming every such member in one message, when a member cannot be designed: fewer
 // than two stations, covers that leave no lever arm, a shear above the concrete strut, stirrups
-// needed but none defined, a column section too small or too slender, an unreadable end fixity.
+// needed but none defined, a column section too small or too slender, an unreadable end fixity;
+// under the codes paired with BS 8110 also a grade without its BS strength or a steel group without
+// a yield limit (failing at once), compression steel at or below the neutral axis. The frame's
+// degree of static indeterminacy, counted once, decides the columns' accidental eccentricity under
+// TCVN 356-2005.
 //
 // Beam records: area 1 the bottom steel (the -2 face, below for default axes) from the sagging
 // moments, area 2 the top steel from the hogging ones; design row 1 holds the sagging combination

@@ -95,22 +95,23 @@ TEST(DesignRules, SlenderColumnAmplifiesTheEccentricity) {
   // 0.01 11.5 = 0.2975) = 0.2975; S = 0.11 / 0.3975 + 0.1 = 0.37673;
   // phi_l = 1 + (6e5 + 6e4 16) / (1e6 + 1e5 16) = 1.6 (moments about the tension steel, y = 16);
   // Ncr = 6.4 270000 / 350^2 (S 160000 / 1.6 + 7.7778 2 As 16^2) = 14.106 (37673 + 3982.2 As).
-  // With As = 9.3307 cm2 each face: Ncr = 1055559 kG, eta = 1 / (1 - 1e5 / Ncr) = 1.10465, e = 12.519;
-  // x = N / (Rb b) = 28.99 > xi_R h0 = 22.41: small eccentricity, x = (0.62252 + 0.37748 /
-  // (1 + 50 (12.519/40)^2)) 36 = 24.715; As = (N (e + 16) - Rb b x (36 - x/2)) / (2800 32) = 9.3307:
-  // the area is the one its own Is needs.
+  // With As = 8.9957 cm2 each face: Ncr = 14.106 (37673 + 3982.2 8.9957) = 1036737 kG, eta =
+  // 1 / (1 - 1e5 / Ncr) = 1.10675, eta e0 = 12.543; x = N / (Rb b) = 28.99 > xi_R h0 = 22.41: small
+  // eccentricity. The equilibrium N = Rb b x + Rs As - sigma_s As, N e = Rb b x (h0 - x/2) + Rs As 32
+  // with sigma_s = (2 (1 - x/36) / (1 - 0.62252) - 1) 2800 and e = 12.543 + 16 gives x = 24.2 and
+  // As = 8.9957: the area is the one its own Is needs.
   ColumnSection section{.b = 30, .h = 40, .a = 4, .length = 500, .effectiveLength = 350};
   const ColumnLoad load{1e5, 1e6, 6e4, 6e5};
   const ColumnSteel steel = RequiredColumnSteel(load, section, 0.0, kB20);
   EXPECT_FALSE(steel.tooSmall);
-  EXPECT_NEAR(steel.area, 9.3307, 1e-3);
-  EXPECT_NEAR(steel.eta, 1.10465, 1e-4);
-  EXPECT_NEAR(steel.eccentricity, 1.10465 * 11.3333, 1e-3);
-  EXPECT_TRUE(ColumnSteelSuffices(9.34, load, section, kB20));
-  EXPECT_FALSE(ColumnSteelSuffices(9.32, load, section, kB20));
-  // The short column (the same section, l0/i <= 14) needs 7.834 cm2.
+  EXPECT_NEAR(steel.area, 8.9957, 1e-3);
+  EXPECT_NEAR(steel.eta, 1.10675, 1e-4);
+  EXPECT_NEAR(steel.eccentricity, 1.10675 * 11.3333, 1e-3);
+  EXPECT_TRUE(ColumnSteelSuffices(9.01, load, section, kB20));
+  EXPECT_FALSE(ColumnSteelSuffices(8.98, load, section, kB20));
+  // The short column (the same section, l0/i <= 14, e = 11.333 + 16) needs 7.5298 cm2.
   section.effectiveLength = 150;
-  EXPECT_NEAR(RequiredColumnSteel(load, section, 0.0, kB20).area, 7.8336, 1e-3);
+  EXPECT_NEAR(RequiredColumnSteel(load, section, 0.0, kB20).area, 7.5298, 1e-3);
   // More of the load lasting (phi_l = 2) needs more steel; less needs less; never below the least.
   section.effectiveLength = 350;
   const double allLasting = RequiredColumnSteel({1e5, 1e6, 1e5, 1e6}, section, 0.0, kB20).area;
@@ -145,64 +146,19 @@ TEST(DesignRules, CircularColumnByTheGeneralCase) {
 // ------------------------------------------------------------------------------------------------
 // Small models in tonnes and metres, analysed and designed.
 
-Model BaseModel() {
-  Model m = test::DesignModel(3);
-  m.LoadCaseCount = 1;
-  return m;
-}
-
 // A beam 0.2 x 0.4 of B20 along X with a uniform load of 2 T/m downwards.
-Model Beam(double length, bool cantilever) {
-  Model m = BaseModel();
-  AddNode(m, 0, 0, 0);
-  AddNode(m, length, 0, 0);
-  m.Nodes[0].Restraint = static_cast<std::uint8_t>(FindOrAddRestraintPattern(m, cantilever ? "111111" : "111100"));
-  if (!cantilever) m.Nodes[1].Restraint = static_cast<std::uint8_t>(FindOrAddRestraintPattern(m, "011100"));
-  AddMember(m, 1, 2);
-  test::AddConcreteBeamProperties(m, 2.7e6, 0.0, 5);
-  m.ConcreteDesigns[1].Grade = "B20";
-  m.Members[0].DesignName = "DAM1";
-  TMemberLoad q;
-  q.Type = MemberLoadType::UniformGlobal;
-  q.Values = {0, 0, 1, 0, 0, -2, 0, 0};
-  m.Members[0].UserLoads.Edit(1).Add(q);
-  return m;
-}
+Model Beam(double length, bool cantilever) { return test::UniformBeam(3, "B20", length, cantilever); }
 
 // A column 4 m high, fixed at its foot, 0.3 x 0.4 (0.4 along X), pushed down by 100 T and along X
 // by 2 T at its head; or a circle of 0.4.
 Model Column(const char* endFixity, bool circular) {
-  Model m = BaseModel();
-  AddNode(m, 0, 0, 0);
-  AddNode(m, 0, 0, 4);
-  m.Nodes[0].Restraint = static_cast<std::uint8_t>(FindOrAddRestraintPattern(m, "111111"));
-  AddMember(m, 1, 2);
-  test::AddConcreteBeamProperties(m, 2.7e6, 0.0, 3);
-  TTDThanh section;
-  section.Name = "C";
-  section.Shape = circular ? 1 : 0;
-  section.Values = {circular ? 0.4 : 0.3, circular ? 0.0 : 0.4};
-  m.Sections.Add(section);
-  m.Members[0].SectionName = "C";
-  TTKeBT& def = m.ConcreteDesigns[1];
-  def.Grade = "B20";
-  def.Kind = "COT";
-  def.EndFixity = endFixity;
-  def.CompressionSlenderness = 120;
-  m.Members[0].DesignName = "DAM1";
+  Model m = test::FixedColumn(3, "B20", 4, circular ? 0.4 : 0.3, 0.4, circular, endFixity);
+  m.ConcreteDesigns[1].CompressionSlenderness = 120;
   m.Nodes[1].JointLoads.Edit(1) = {2, 0, -100, 0, 0, 0};
   return m;
 }
 
-bool Design(const Model& m, DesignOutput& out, SolverError& error) {
-  FrameModel frame;
-  FrameResults results;
-  if (!BuildFrameModel(m, frame, error) || !AnalyseFrame(frame, results, error)) {
-    ADD_FAILURE() << error.english;
-    return false;
-  }
-  return DesignMembers(m, frame, results, BuildCombinations(m), out, error);
-}
+bool Design(const Model& m, DesignOutput& out, SolverError& error) { return test::AnalyseAndDesign(m, out, error); }
 
 TEST(MemberDesignModels, BottomSteelFromSaggingTopSteelFromHogging) {
   // A simply supported beam of 6 m: 9 Tm sagging at mid-span, stretching the bottom (-2) face.
@@ -288,13 +244,7 @@ TEST(MemberDesignModels, MembersThatCannotBeDesignedAreNamed) {
       {"hollow circle", [] { Model m = Column("N-N", true); m.Sections[2].Values[1] = 0.2; return m; }(),
        "Member 1: only rectangular and circular concrete sections can be designed (section C)."},
   };
-  for (const auto& c : cases) {
-    DesignOutput out;
-    SolverError error;
-    EXPECT_FALSE(Design(c.model, out, error)) << c.what;
-    EXPECT_NE(error.english.find(c.message), std::string::npos) << c.what << ": " << error.english;
-    EXPECT_FALSE(error.vietnamese.empty());
-  }
+  for (const auto& c : cases) test::ExpectDesignFails(c.model, c.message, c.what);
   // Every member that cannot be designed is named in one message.
   Model two = Beam(6, false);
   AddNode(two, 12, 0, 0);

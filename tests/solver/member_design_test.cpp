@@ -52,13 +52,15 @@ TEST(ConcreteDesign, StirrupsByHand) {
 }
 
 TEST(ConcreteDesign, SymmetricColumnByHand) {
-  // b = 30, h = 40, a = 4, M = 20 Tm. e0 = M/N + max(h/30, 1); alpha_0 = 0.62, alpha_0 h0 = 22.32.
-  // N = 100 T: x = N/(Rn b) = 37.04 > 22.32: small eccentricity; e0 = 21.33, e = 37.33;
-  // x = (0.62 + 0.38/(1 + 50 (e0/h)^2)) h0 = 23.219; Fa = (N e - Rn b x (h0 - x/2)) / (Ra 32) = 24.601.
-  EXPECT_NEAR(SymmetricColumnSteel(1e5, 2e6, 30, 40, 4, kM200), 24.601, 1e-3);
-  // N = 30 T: x = 11.11 <= 22.32: large eccentricity; e = 68 + 16 = 84;
-  // Fa = N (e - h0 + x/2) / (Ra 32) = 17.932.
-  EXPECT_NEAR(SymmetricColumnSteel(3e4, 2e6, 30, 40, 4, kM200), 17.932, 1e-3);
+  // b = 30, h = 40, a = 4, M = 20 Tm. e0 = M/N + max(h/25, 2 cm for h >= 25); alpha_0 = 0.62,
+  // alpha_0 h0 = 22.32.
+  // N = 100 T: x = N/(Rn b) = 37.04 > 22.32: small eccentricity; e0 = 22, e = 38. The equilibrium
+  // N = Rn b x + Ra Fa - sigma_a Fa, N e = Rn b x (h0 - x/2) + Ra Fa 32, with sigma_a = (2 (1 -
+  // x/36) / (1 - 0.62) - 1) Ra, gives Fa = 24.566.
+  EXPECT_NEAR(SymmetricColumnSteel(1e5, 2e6, 30, 40, 4, kM200), 24.566, 1e-3);
+  // N = 30 T: x = 11.11 <= 22.32: large eccentricity; e = 68.667 + 16 = 84.667;
+  // Fa = N (e - h0 + x/2) / (Ra 32) = 18.155.
+  EXPECT_NEAR(SymmetricColumnSteel(3e4, 2e6, 30, 40, 4, kM200), 18.155, 1e-3);
   // A short column that the concrete carries needs nothing; tension is carried by steel alone.
   EXPECT_EQ(SymmetricColumnSteel(1e4, 0, 30, 40, 4, kM200), 0.0);
   EXPECT_NEAR(SymmetricColumnSteel(-2.8e4, 0, 30, 40, 4, kM200), 5.0, 1e-12);
