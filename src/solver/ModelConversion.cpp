@@ -7,6 +7,7 @@
 #include "core/Tcvn3.h"
 #include "core/WindLoad.h"
 #include "definition/SectionProperties.h"
+#include "solver/PlateConversion.h"
 #include "solver/SolverMessages.h"
 
 namespace quorvat::solver {
@@ -141,10 +142,6 @@ int OutputStationCount(int matcat) {
 
 bool BuildFrameModel(const Model& model, FrameModel& frame, SolverError& error) {
   frame = FrameModel{};
-  if (!model.Shells.empty()) {
-    error = PlatesNotSupportedError(static_cast<int>(model.Shells.size()));
-    return false;
-  }
   if (model.LoadCaseCount < 1) {
     error = NoLoadCaseError();
     return false;
@@ -276,7 +273,7 @@ bool BuildFrameModel(const Model& model, FrameModel& frame, SolverError& error) 
       }
     }
   }
-  return true;
+  return ConvertPlates(model, frame, error);
 }
 
 }  // namespace quorvat::solver

@@ -77,9 +77,10 @@ TEST(AnalysisProgram, FailuresLeaveQuorvatErrAndAnExitStatus) {
   WriteBytes(home / "p1.QVM", std::string(kFrame) + "\r\nKETTHUC\r\n");
   ExpectFailureSaying(home, "The model has no load case.");
 
-  // Plates are refused by name.
-  WriteBytes(home / "p1.QVM", std::string(kFrame) + "\r\nPTTAM\r\n  1 1 2 3 4\r\n\r\nKETTHUC\r\n");
-  ExpectFailureSaying(home, "Plate elements cannot be analysed yet");
+  // A plate without its material is refused by number (the portal's joints, no members).
+  const std::string joints(kFrame, std::string_view(kFrame).find("PTTHANH"));
+  WriteBytes(home / "p1.QVM", joints + "PTTAM\r\n  1 1 2 3 4\r\n\r\nTAITRONG 1\r\nTHTAI 1 A\r\n\r\nKETTHUC\r\n");
+  ExpectFailureSaying(home, "Plate 1 has no material.");
 }
 
 // A portal in tonnes and centimetres: fixed feet, a beam of 0.2 x 0.4 with a uniform load and a
