@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ModelTestSupport.h"
+#include "PlateModelSupport.h"
 #include "common/TestHome.h"
 #include "common/RecordingReporter.h"
 #include "core/MaterialLibrary.h"
@@ -203,6 +204,39 @@ TEST(AnalysisProgram, WritesEveryResultFileOfARun) {
   ExpectFailureSaying(home, "The structure is a mechanism");
   EXPECT_FALSE(fs::exists(MemberForceFileName(base, 1)));
   EXPECT_FALSE(fs::exists(DesignResultFileName(base)));
+}
+
+// Plates from the model file: a frame with a floor slab; the slab's joints are reported too.
+TEST(AnalysisProgram, AnalysesAModelFileWithAFloorSlab) {
+  const fs::path home = TestHome();
+  const std::string path = (home / "slab.QVM").string();
+  Model m = test::FrameWithSlab();
+  m.ModelFileName = path;
+  m.ModelBaseName = BaseName(path);
+  m.StructureTypeText = "KHONGGIAN";
+  m.OutputSwitches = {true, true, true, true, true, true};
+  m.LoadCaseCount = 1;
+  m.LoadCaseNames[1] = "HOAT TAI";
+  for (TGraphShell& shell : m.Shells) shell.Loads.Edit(1).Add(test::PlateLoadOf(3, {0, 0, -0.4}));
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(WriteModelFile(m, path, reporter));
+  ASSERT_TRUE(WriteSysFile(home.string(), path));
+
+  ASSERT_EQ(RunAnalysisProgram(home), 0) << ReadSolverErrorText(home.string());
+  const std::string base = (home / "slab").string();
+  std::vector<TJointResultRecord> reactions, displacements;
+  ASSERT_TRUE(ReadJointResultFile(ReactionFileName(base, 1), reactions).Opened);
+  ASSERT_TRUE(ReadJointResultFile(JointDisplacementFileName(base, 1), displacements).Opened);
+  double vertical = 0.0;
+  for (const TJointResultRecord& r : reactions) vertical += r.Values[2];
+  EXPECT_NEAR(vertical, 0.4 * test::Width * test::Depth, 1e-9);
+  // Every joint has its displacements, and the slab's middle joint sags most.
+  ASSERT_EQ(displacements.size(), m.Nodes.size());
+  const int middle = (test::Cells / 2) * (test::Cells + 1) + test::Cells / 2;
+  EXPECT_EQ(displacements[static_cast<std::size_t>(middle)].JointNumber, m.Nodes[static_cast<std::size_t>(middle)].Number);
+  for (const TJointResultRecord& d : displacements)
+    EXPECT_GE(d.Values[2], displacements[static_cast<std::size_t>(middle)].Values[2]);
+  EXPECT_LT(displacements[static_cast<std::size_t>(middle)].Values[2], 0.0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PlateModelSupport.h"
 #include "solver/FrameSolver.h"
 #include "solver/ModelConversion.h"
 #include "solver/TextReports.h"
@@ -12,72 +13,13 @@
 namespace quorvat::solver {
 namespace {
 
-constexpr double Width = 6.0, Depth = 5.0, Height = 3.5, Slab = 0.15;
-constexpr int Cells = 4;
-
-TShellLoad PlateLoadOf(int type, std::array<double, 3> values) {
-  TShellLoad l;
-  l.Type = static_cast<std::uint8_t>(type);
-  l.Values = values;
-  return l;
-}
-
-// One bay (T, m): four fixed columns, edge beams, and a floor slab of 4 x 4 shell plates whose
-// edge joints are the beams' joints (each beam is four members). Plate corners run
-// counter-clockwise seen from above, so that their axis 3 points up.
-Model FrameWithSlab() {
-  Model m;
-  ResetModel(m);
-  m.LengthFactor = 1;
-  m.ForceFactor = 1;
-  m.StructureType = 2;
-  m.LoadCaseCount = 3;
-  const int fixed = FindOrAddRestraintPattern(m, "111111");
-  const auto slabJoint = [](int i, int j) { return 1 + j * (Cells + 1) + i; };  // joint numbers
-  for (int j = 0; j <= Cells; ++j)
-    for (int i = 0; i <= Cells; ++i) AddNode(m, Width * i / Cells, Depth * j / Cells, Height);
-  for (int j : {0, Cells})
-    for (int i : {0, Cells}) {
-      const int foot = AddNode(m, Width * i / Cells, Depth * j / Cells, 0.0);
-      m.Nodes[static_cast<std::size_t>(foot)].Restraint = static_cast<std::uint8_t>(fixed);
-      AddMember(m, m.Nodes[static_cast<std::size_t>(foot)].Number, slabJoint(i, j));
-    }
-  for (int k = 0; k < Cells; ++k) {
-    AddMember(m, slabJoint(k, 0), slabJoint(k + 1, 0));
-    AddMember(m, slabJoint(k, Cells), slabJoint(k + 1, Cells));
-    AddMember(m, slabJoint(0, k), slabJoint(0, k + 1));
-    AddMember(m, slabJoint(Cells, k), slabJoint(Cells, k + 1));
-  }
-  for (int j = 0; j < Cells; ++j)
-    for (int i = 0; i < Cells; ++i)
-      AddShell(m, {slabJoint(i, j), slabJoint(i + 1, j), slabJoint(i + 1, j + 1), slabJoint(i, j + 1)});
-
-  TVlThanh concrete;
-  concrete.Name = "BT";
-  concrete.E = 2.65e6;
-  concrete.Poisson = 0.2;
-  concrete.UnitWeight = 2.5;
-  m.Materials.Add(concrete);
-  TTDThanh section;
-  section.Name = "D30X50";
-  section.Values = {0.3, 0.5};
-  m.Sections.Add(section);
-  TTDTam plate;
-  plate.Name = "SAN15";
-  plate.Behaviour = 0;
-  plate.BendingThickness = Slab;
-  plate.MembraneThickness = Slab;
-  m.ShellSections.Add(plate);
-  for (TGraphLine& line : m.Members) {
-    line.MaterialName = "BT";
-    line.SectionName = "D30X50";
-  }
-  for (TGraphShell& shell : m.Shells) {
-    shell.MaterialName = "BT";
-    shell.SectionName = "SAN15";
-  }
-  return m;
-}
+using test::Cells;
+using test::Depth;
+using test::FrameWithSlab;
+using test::Height;
+using test::PlateLoadOf;
+using test::Slab;
+using test::Width;
 
 TEST(PlateConversion, RefusesPlatesThatCannotBeAnalysed) {
   struct Case {
@@ -89,8 +31,8 @@ TEST(PlateConversion, RefusesPlatesThatCannotBeAnalysed) {
       {"no material", [](Model& m) { m.Shells[3].MaterialName.clear(); }, "Plate 4 has no material."},
       {"no section", [](Model& m) { m.Shells[0].SectionName.clear(); }, "Plate 1 has no plate section."},
       {"unknown material", [](Model& m) { m.Shells[0].MaterialName = "X"; }, "The material X of plate 1 is not defined."},
-      {"unknown section", [](Model& m) { m.Shells[0].SectionName = "D30X50"; },
-       "The plate section D30X50 of plate 1 is not defined."},
+      {"unknown section", [](Model& m) { m.Shells[0].SectionName = "D20X40"; },
+       "The plate section D20X40 of plate 1 is not defined."},
       {"missing joint", [](Model& m) { m.Shells[1].Corners[2] = 99; }, "Joint 99 of plate 2 does not exist."},
       {"no modulus", [](Model& m) { m.Materials.Add({"TAM", "TAM", 0.0, 0.2, 0.0, 2.5, 0.0}); m.Shells[2].MaterialName = "TAM"; },
        "The material TAM of plate 3 has a modulus of elasticity that is not positive or a Poisson's ratio outside 0 to 0.5."},
@@ -188,7 +130,7 @@ TEST(PlateConversion, FrameWithFloorSlabCarriesItsLoadsToTheSupports) {
     Vector3 centre;  // where it acts
   };
   const Vector3 slabCentre(Width / 2, Depth / 2, Height);
-  const double slabWeight = 2.5 * Slab * area, finishes = 0.4 * area, beamWeight = 2.5 * 0.15 * memberLength;
+  const double slabWeight = 2.5 * Slab * area, finishes = 0.4 * area, beamWeight = 2.5 * 0.08 * memberLength;
   // The members' weight acts at the centre of the frame's lines: the columns at mid-height.
   const Vector3 memberCentre =
       (slabCentre * (2 * (Width + Depth)) + Vector3(Width / 2, Depth / 2, Height / 2) * (4 * Height)) / memberLength;
