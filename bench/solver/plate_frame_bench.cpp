@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "solver/FrameSolver.h"
+#include "solver/PlateAssembly.h"
 
 namespace quorvat::solver {
 namespace {
@@ -95,6 +96,19 @@ void BM_AnalyseFrameWithSlabs(benchmark::State& state) {
   state.counters["plates"] = static_cast<double>(model.plates.size());
 }
 BENCHMARK(BM_AnalyseFrameWithSlabs)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The plates' own share: every plate's stiffness and the corner forces of its loads.
+void BM_PreparePlates(benchmark::State& state) {
+  const FrameModel model = FrameWithSlabs(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    PlateAssembly plates;
+    SolverError error;
+    if (!plates.Prepare(model, error)) state.SkipWithError(error.english.c_str());
+    benchmark::DoNotOptimize(plates);
+  }
+  state.counters["plates"] = static_cast<double>(model.plates.size());
+}
+BENCHMARK(BM_PreparePlates)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvat::solver
