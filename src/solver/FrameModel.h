@@ -106,11 +106,47 @@ struct JointValues {
   SixDofs values{};
 };
 
+// --- plates -------------------------------------------------------------------------------
+// A plate is a flat four-node shell on its corner joints; its local axes are those of
+// ComputePlateGeometry (solver/PlateElement.h): 3 normal to the plate by the right hand over
+// corners 1-2-3-4, 1 in the plate from the middle of edge 4-1 to the middle of edge 2-3.
+
+// What a plate carries: both actions, bending alone ("TAMUON") or membrane action alone ("MANG").
+enum class PlateBehaviour { Shell, Bending, Membrane };
+
+struct FramePlate {
+  int number = 0;
+  int tablePosition = 0;        // 1-based position in the model's plate table
+  std::array<int, 4> joints{};  // corners 1..4: indices into FrameModel::joints
+  PlateBehaviour behaviour = PlateBehaviour::Shell;
+  double bendingThickness = 0.0;
+  double membraneThickness = 0.0;
+  double E = 0.0;
+  double poisson = 0.0;
+  double unitWeight = 0.0;  // weight per unit volume
+};
+
+// The plate loads of the model file, all per unit area of the plate.
+enum class PlateLoadKind {
+  SelfWeight,     // "TL": unit weight x thickness times the three factors along X, Y, Z
+  UniformLocal,   // "QD": along plate axes 1, 2, 3
+  UniformGlobal,  // "QT": along X, Y, Z
+  AlongX,         // "QX": along X, from the first value at the plate's lowest corner to the
+  AlongY,         // "QY": second at its highest (linear in Z); the same along Y
+};
+
+struct PlateLoad {
+  int plate = 0;  // index into FrameModel::plates
+  PlateLoadKind kind = PlateLoadKind::UniformGlobal;
+  std::array<double, 3> values{};
+};
+
 struct FrameLoadCase {
   std::vector<JointValues> jointLoads;            // forces and moments on joints
   std::vector<JointValues> imposedDisplacements;  // support displacements
   std::vector<MemberPointLoad> pointLoads;
   std::vector<MemberLinearLoad> linearLoads;
+  std::vector<PlateLoad> plateLoads;
 };
 
 struct FrameModel {
@@ -118,6 +154,7 @@ struct FrameModel {
   FramePlane plane = FramePlane::None;  // for PlaneFrame (required) and Truss (optional)
   std::vector<FrameJoint> joints;
   std::vector<FrameMember> members;
+  std::vector<FramePlate> plates;
   std::vector<FrameLoadCase> cases;
 };
 

@@ -8,6 +8,7 @@
 
 #include "solver/MemberElement.h"
 #include "solver/MultifrontalCholesky.h"
+#include "solver/PlateAssembly.h"
 #include "solver/SolverMessages.h"
 
 namespace quorvat::solver {
@@ -41,6 +42,7 @@ class FrameAnalysis {
 
   bool Run(FrameResults& results, SolverError& error) {
     if (!PrepareGeometry(error)) return false;
+    if (!plates_.Prepare(model_, error)) return false;
     PrepareDirections();
     for (const FrameJoint& joint : model_.joints) jointPositions_.push_back(joint.position);
     if (!CheckPlane(error)) return false;
@@ -232,6 +234,7 @@ class FrameAnalysis {
                                    static_cast<std::size_t>(model_.members[m].jointJ) * DofsPerJoint};
       for (int i = 0; i < 12; ++i) diagonal(static_cast<Eigen::Index>(base[i / 6] + static_cast<std::size_t>(i % 6))) += k(i, i);
     }
+    plates_.AddDiagonal(diagonal);
     for (std::size_t j = 0; j < JointCount(); ++j)
       for (int d = 0; d < DofsPerJoint; ++d)
         diagonal(static_cast<Eigen::Index>(j * DofsPerJoint + static_cast<std::size_t>(d))) +=
@@ -291,6 +294,7 @@ class FrameAnalysis {
       f.segment<6>(static_cast<Eigen::Index>(bi)) += global.head<6>();
       f.segment<6>(static_cast<Eigen::Index>(bj)) += global.tail<6>();
     }
+    plates_.AddLoads(c, f);
     return f;
   }
 
@@ -299,6 +303,18 @@ class FrameAnalysis {
     std::vector<Triplet> free;
     std::vector<Triplet> coupling;
     free.reserve(elements_.size() * 78 + freeDofs_.size());
+    // Rows of free directions: columns of free directions go into the matrix, columns of
+    // restrained ones into the coupling that moves imposed displacements to the loads.
+    const auto place = [&](int gi, int gj, double v) {
+      const int row = freeIndex_[static_cast<std::size_t>(gi)];
+      if (row < 0) return;
+      const int col = freeIndex_[static_cast<std::size_t>(gj)];
+      if (col >= 0) {
+        free.emplace_back(row, col, v);
+      } else if (kind_[static_cast<std::size_t>(gj)] == Restrained) {
+        coupling.emplace_back(row, gj, v);
+      }
+    };
     for (std::size_t m = 0; m < elements_.size(); ++m) {
       const Element& e = elements_[m];
       const CondensedMember& cm = state[m] ? e.droppedOut : e.condensed;
@@ -310,21 +326,11 @@ class FrameAnalysis {
         dofs[i] = bi + i;
         dofs[i + 6] = bj + i;
       }
-      for (int i = 0; i < 12; ++i) {
-        const int row = freeIndex_[static_cast<std::size_t>(dofs[i])];
-        if (row < 0) continue;
-        for (int j = 0; j < 12; ++j) {
-          const double v = k(i, j);
-          if (v == 0.0) continue;
-          const int col = freeIndex_[static_cast<std::size_t>(dofs[j])];
-          if (col >= 0) {
-            free.emplace_back(row, col, v);
-          } else if (kind_[static_cast<std::size_t>(dofs[j])] == Restrained) {
-            coupling.emplace_back(row, dofs[j], v);
-          }
-        }
-      }
+      for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < 12; ++j)
+          if (k(i, j) != 0.0) place(dofs[i], dofs[j], k(i, j));
     }
+    plates_.AddStiffness(place);
     for (int i = 0; i < nf; ++i) {
       const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(i)]);
       const double spring = model_.joints[g / DofsPerJoint].springs[g % DofsPerJoint];
@@ -450,6 +456,7 @@ class FrameAnalysis {
       jointForces.segment<6>(model_.members[m].jointI * DofsPerJoint) += atJoints.head<6>();
       jointForces.segment<6>(model_.members[m].jointJ * DofsPerJoint) += atJoints.tail<6>();
     }
+    plates_.AddJointForces(c, u, jointForces);
     for (const JointValues& jl : model_.cases[static_cast<std::size_t>(c)].jointLoads)
       for (int d = 0; d < DofsPerJoint; ++d)
         jointForces(jl.joint * DofsPerJoint + d) -= jl.values[static_cast<std::size_t>(d)];
@@ -473,6 +480,7 @@ class FrameAnalysis {
 
   const FrameModel& model_;
   std::vector<Element> elements_;
+  PlateAssembly plates_;
   std::vector<std::vector<MemberLocalLoads>> loads_;  // [case][member]
   std::vector<Eigen::VectorXd> baseLoads_;             // [case]: with every member working
   std::array<bool, 6> active_{};

@@ -7,6 +7,7 @@
 #include "core/Tcvn3.h"
 #include "core/WindLoad.h"
 #include "definition/SectionProperties.h"
+#include "solver/PlateConversion.h"
 #include "solver/SolverMessages.h"
 
 namespace quorvat::solver {
@@ -325,10 +326,6 @@ int OutputStationCount(int matcat) {
 
 bool BuildFrameModel(const Model& model, FrameModel& frame, SolverError& error) {
   frame = FrameModel{};
-  if (!model.Shells.empty()) {
-    error = PlatesNotSupportedError(static_cast<int>(model.Shells.size()));
-    return false;
-  }
   if (model.LoadCaseCount < 1) {
     error = NoLoadCaseError();
     return false;
@@ -336,7 +333,8 @@ bool BuildFrameModel(const Model& model, FrameModel& frame, SolverError& error) 
   SetStructureKind(model, frame);
   AddJoints(model, frame);
   std::vector<double> weightPerLength;
-  return AddMembers(model, frame, weightPerLength, error) && AddLoadCases(model, weightPerLength, frame, error);
+  return AddMembers(model, frame, weightPerLength, error) && AddLoadCases(model, weightPerLength, frame, error) &&
+         ConvertPlates(model, frame, error);
 }
 
 }  // namespace quorvat::solver

@@ -9,9 +9,10 @@
 namespace quorvat::solver {
 
 // Builds `frame` from the model's joints, members, supports and the loads of load cases
-// 1..LoadCaseCount (the users' member loads and the slab-derived ones). False with a message for
-// plates (not analysed yet), no load case, a member whose joint, material or section is missing
-// or unusable, and a wind load without wind parameters.
+// 1..LoadCaseCount (the users' member loads and the slab-derived ones), and the plates with their
+// loads (solver/PlateConversion.h). False with a message for no load case, a member or plate
+// whose joint, material or section is missing or unusable, and a wind load without wind
+// parameters.
 bool BuildFrameModel(const Model& model, FrameModel& frame, SolverError& error);
 
 // Output stations of a member: MATCAT, 0 meaning 3, at most 23.

@@ -75,11 +75,6 @@ SolverError MissingJointError(int member, int joint) {
               "Joint " + N(joint) + " of member " + N(member) + " does not exist.");
 }
 
-SolverError PlatesNotSupportedError(int plates) {
-  return Make("Chương trình chưa tính được phần tử tấm: mô hình có " + N(plates) + " phần tử tấm.",
-              "Plate elements cannot be analysed yet: the model has " + N(plates) + " plates.");
-}
-
 SolverError NotPlaneError(int joint) {
   return Make("Khung phẳng: nút " + N(joint) + " không nằm trong mặt phẳng của kết cấu.",
               "Plane frame: joint " + N(joint) + " does not lie in the plane of the structure.");

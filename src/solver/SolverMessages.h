@@ -22,7 +22,6 @@ SolverError UnknownSectionError(int member, const std::string& name);
 SolverError BadSectionError(int member, const std::string& name);
 SolverError BadMaterialError(int member, const std::string& name);
 SolverError MissingJointError(int member, int joint);
-SolverError PlatesNotSupportedError(int plates);
 SolverError NotPlaneError(int joint);
 SolverError ModelUnreadableError(const std::string& path, const std::string& reason);
 SolverError NoModelPathError(const std::string& reason);

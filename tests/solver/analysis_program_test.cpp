@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ModelTestSupport.h"
+#include "PlateModelSupport.h"
 #include "common/TestHome.h"
 #include "common/RecordingReporter.h"
 #include "core/MaterialLibrary.h"
@@ -77,9 +78,10 @@ TEST(AnalysisProgram, FailuresLeaveQuorvatErrAndAnExitStatus) {
   WriteBytes(home / "p1.QVM", std::string(kFrame) + "\r\nKETTHUC\r\n");
   ExpectFailureSaying(home, "The model has no load case.");
 
-  // Plates are refused by name.
-  WriteBytes(home / "p1.QVM", std::string(kFrame) + "\r\nPTTAM\r\n  1 1 2 3 4\r\n\r\nKETTHUC\r\n");
-  ExpectFailureSaying(home, "Plate elements cannot be analysed yet");
+  // A plate without its material is refused by number (the portal's joints, no members).
+  const std::string joints(kFrame, std::string_view(kFrame).find("PTTHANH"));
+  WriteBytes(home / "p1.QVM", joints + "PTTAM\r\n  1 1 2 3 4\r\n\r\nTAITRONG 1\r\nTHTAI 1 A\r\n\r\nKETTHUC\r\n");
+  ExpectFailureSaying(home, "Plate 1 has no material.");
 }
 
 // A portal in tonnes and centimetres: fixed feet, a beam of 0.2 x 0.4 with a uniform load and a
@@ -202,6 +204,39 @@ TEST(AnalysisProgram, WritesEveryResultFileOfARun) {
   ExpectFailureSaying(home, "The structure is a mechanism");
   EXPECT_FALSE(fs::exists(MemberForceFileName(base, 1)));
   EXPECT_FALSE(fs::exists(DesignResultFileName(base)));
+}
+
+// Plates from the model file: a frame with a floor slab; the slab's joints are reported too.
+TEST(AnalysisProgram, AnalysesAModelFileWithAFloorSlab) {
+  const fs::path home = TestHome();
+  const std::string path = (home / "slab.QVM").string();
+  Model m = test::FrameWithSlab();
+  m.ModelFileName = path;
+  m.ModelBaseName = BaseName(path);
+  m.StructureTypeText = "KHONGGIAN";
+  m.OutputSwitches = {true, true, true, true, true, true};
+  m.LoadCaseCount = 1;
+  m.LoadCaseNames[1] = "HOAT TAI";
+  for (TGraphShell& shell : m.Shells) shell.Loads.Edit(1).Add(test::PlateLoadOf(3, {0, 0, -0.4}));
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(WriteModelFile(m, path, reporter));
+  ASSERT_TRUE(WriteSysFile(home.string(), path));
+
+  ASSERT_EQ(RunAnalysisProgram(home), 0) << ReadSolverErrorText(home.string());
+  const std::string base = (home / "slab").string();
+  std::vector<TJointResultRecord> reactions, displacements;
+  ASSERT_TRUE(ReadJointResultFile(ReactionFileName(base, 1), reactions).Opened);
+  ASSERT_TRUE(ReadJointResultFile(JointDisplacementFileName(base, 1), displacements).Opened);
+  double vertical = 0.0;
+  for (const TJointResultRecord& r : reactions) vertical += r.Values[2];
+  EXPECT_NEAR(vertical, 0.4 * test::Width * test::Depth, 1e-9);
+  // Every joint has its displacements, and the slab's middle joint sags most.
+  ASSERT_EQ(displacements.size(), m.Nodes.size());
+  const int middle = (test::Cells / 2) * (test::Cells + 1) + test::Cells / 2;
+  EXPECT_EQ(displacements[static_cast<std::size_t>(middle)].JointNumber, m.Nodes[static_cast<std::size_t>(middle)].Number);
+  for (const TJointResultRecord& d : displacements)
+    EXPECT_GE(d.Values[2], displacements[static_cast<std::size_t>(middle)].Values[2]);
+  EXPECT_LT(displacements[static_cast<std::size_t>(middle)].Values[2], 0.0);
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST(ModelConversion, RefusesWhatCannotBeAnalysed) {
       {"no modulus", [](Model& m) { m.Materials[1].E = 0; },
        "The material BT of member 1 has a modulus of elasticity that is not positive."},
       {"missing joint", [](Model& m) { m.Members[0].NodeJ = 77; }, "Joint 77 of member 1 does not exist."},
-      {"plates", [](Model& m) { AddShell(m, {1, 2, 3, 4}); }, "Plate elements cannot be analysed yet: the model has 1 plates."},
+      {"plate without material", [](Model& m) { AddShell(m, {1, 2, 3, 4}); }, "Plate 1 has no material."},
       {"no load case", [](Model& m) { m.LoadCaseCount = 0; }, "The model has no load case."},
       {"wind without wind data", [](Model& m) { m.Members[0].UserLoads.Edit(1).Add(Load(26, {0, 1, 0, 1})); },
        "Member 1 carries a wind load in load case 1 but the model has no wind parameters (pressure zone, terrain)."},
