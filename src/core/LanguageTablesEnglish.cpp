@@ -1309,6 +1309,20 @@ constexpr LanguageEntry EnglishEntries[] = {
     {17602, "Or  Z ="},
     {17603, "Joint #"},
     {17604, "Or"},
+    // Texts of our own (TextIds.h), above the original's ids.
+    {18001, "The file already exists:\n%s\nDo you want to replace it?"},
+    {18002, "The model is locked while its results exist; unlock it before editing."},
+    {18003, "The model file cannot hold the character \"%s\""},
+    {18004, "The analysis program could not be started:\n%s"},
+    {18005, "The analysis was cancelled; there are no new results."},
+    {18006, "The analysis program reported a failure without a reason."},
+    {18007, "The analysis program reported:\n%s"},
+    {18008, "The analysis program crashed (signal %s)."},
+    {18009, "The analysis program ended with exit status %s."},
+    {18010, "The displacement file of load case %s has no record of joint %s of member %s;\nthe displaced shape shows only the members before this one."},
+    {18011, "Member %s ends at joint %s, which is not in the model;\nthe displaced shape of load case %s shows only the members before this one."},
+    {18012, "The results are older than the model file and are not shown; run the analysis again:"},
+    {18013, "Cannot make a new folder in "},
 };
 // clang-format on
 

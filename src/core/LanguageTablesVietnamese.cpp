@@ -1328,6 +1328,20 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {17602, "Hoặc  Z ="},
     {17603, "Chứa nút"},
     {17604, "Hoặc"},
+    // Texts of our own (TextIds.h), above the original's ids.
+    {18001, "Tệp tin đã có:\n%s\nBạn có muốn ghi đè lên không?"},
+    {18002, "Sơ đồ đang bị khoá vì đã có kết quả tính toán; hãy mở khoá trước khi sửa."},
+    {18003, "Tệp số liệu không ghi được ký tự \"%s\""},
+    {18004, "Không chạy được chương trình tính:\n%s"},
+    {18005, "Đã dừng chương trình tính; không có kết quả mới."},
+    {18006, "Chương trình tính báo lỗi nhưng không ghi lý do."},
+    {18007, "Chương trình tính báo lỗi:\n%s"},
+    {18008, "Chương trình tính bị dừng đột ngột (tín hiệu %s)."},
+    {18009, "Chương trình tính kết thúc với mã lỗi %s."},
+    {18010, "Tệp tin chuyển vị phương án tải %s không có nút %s của thanh %s;\nhình biến dạng chỉ có các thanh đứng trước thanh này."},
+    {18011, "Thanh %s nối với nút %s không có trong sơ đồ;\nhình biến dạng của phương án tải %s chỉ có các thanh đứng trước thanh này."},
+    {18012, "Kết quả tính toán cũ hơn tệp số liệu nên không được hiển thị; hãy chạy lại chương trình tính:"},
+    {18013, "Không tạo được thư mục mới trong "},
 };
 // clang-format on
 
