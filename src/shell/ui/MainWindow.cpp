@@ -146,7 +146,7 @@ void MainWindow::BuildMenuBars() {
   auto onMenu = [this](QMenu* menu, const QString& handler) {
     connect(menu, &QMenu::aboutToShow, this, [this, menu, handler] {
       program_->commands().RunMenuOpening(handler.toStdString());
-      EnableItemsOf(menu);
+      EnableByCommandRules(menu->actions());
     });
   };
   menuBars_[0] = BuildMenus(ModelMenuBarSpec(), this, onItem, onMenu);
@@ -171,6 +171,7 @@ void MainWindow::BuildToolbars() {
       action->setToolTip(caption);
       action->setStatusTip(caption);
       const QString handler = QString::fromLatin1(spec.handler);
+      action->setProperty("handler", handler);
       connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
       toolbar971_->addAction(action);
     }
@@ -197,6 +198,7 @@ void MainWindow::BuildToolbars() {
     action->setToolTip(caption);
     action->setStatusTip(caption);
     const QString handler = QString::fromLatin1(spec.handler);
+    action->setProperty("handler", handler);
     connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
     tw97_->addAction(action);
   }
@@ -290,9 +292,9 @@ void MainWindow::SetMenuOpening(const QString& handler, std::function<void()> op
   program_->commands().RegisterMenuOpening(handler.toStdString(), std::move(opening));
 }
 
-void MainWindow::EnableItemsOf(QMenu* menu) {
+void MainWindow::EnableByCommandRules(const QList<QAction*>& actions) {
   const CommandState state = program_->State();
-  for (QAction* action : menu->actions()) {
+  for (QAction* action : actions) {
     const QString handler = action->property("handler").toString();
     if (handler.isEmpty()) continue;
     const Command* command = program_->commands().Find(handler.toStdString());
@@ -352,6 +354,9 @@ void MainWindow::ApplyEnabling() {
   for (const NamedEnabling& entry : WindowEnablingTable()) {
     SetNamedEnabled({QString::fromLatin1(entry.name)}, EnabledBy(entry.rule, state));
   }
+  // The buttons whose commands carry a rule of their own (menu items are asked when they open).
+  EnableByCommandRules(toolbar971_->actions());
+  EnableByCommandRules(tw97_->actions());
   const LockPresentation p = LockPresentationFor(model_.ResultsLocked);
   QAction* lockButton = Action(QStringLiteral("BtKhoa"));
   lockButton->setIcon(LockIcon(p.LockImage));

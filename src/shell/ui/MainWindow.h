@@ -168,8 +168,8 @@ class MainWindow : public QMainWindow {
   void InstallOwnCommands();
   void ShowMode(ShellMode mode);
   void SetNamedEnabled(const QStringList& names, bool enabled);
-  // Enables the items of a menu that opens by their commands' rules.
-  void EnableItemsOf(QMenu* menu);
+  // Enables the menu items and buttons among `actions` whose commands carry an enabling rule.
+  void EnableByCommandRules(const QList<QAction*>& actions);
   ModelViewControl* CreateView(int slot, QWidget* parent);
   ViewWindow* CreateMDIChild(const QString& text);
   void OpenViewWindows(int count);
