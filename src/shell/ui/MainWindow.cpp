@@ -363,8 +363,6 @@ void MainWindow::ApplyEnabling() {
   lockButton->setProperty("lockImage", p.LockImage);
 }
 
-void MainWindow::ApplyLockState() { ApplyEnabling(); }
-
 void MainWindow::LockAfterRun() {
   program_->lock().LockAfterRun(model_);
   // A pick that would add to the model must not outlive the lock.

@@ -145,8 +145,6 @@ class MainWindow : public QMainWindow {
   void LockAfterRun();
   // The lock button: unlocks after the question, deleting the results; never locks.
   void BtKhoaClick();
-  // Shows the lock state in the menus and on the lock button.
-  void ApplyLockState();
   void MnKQNoilucClick();  // results mode
   void MnKQBanveClick();   // drawing mode
   void MnReturnClick();    // back to model mode
