@@ -149,10 +149,10 @@ TEST_F(ProgramInstallTest, TheWindowFollowsChangesOnce) {
   MainWindow window(model);
   InstallProgram(window);
   qvtest::ModelBuilder(model).Portal(6, 3);
-  // A command's own rule governs its button whenever the model changes.
-  window.program().commands().Register("BtsodoClick", [] {}, NeedsResults);
+  // A command's own rule governs its (shown) button whenever the model changes.
+  window.program().commands().Register("helpClick", [] {}, NeedsResults);
   window.EnableModelCommands();
-  EXPECT_FALSE(window.Action(QStringLiteral("BtSodo"))->isEnabled());
+  EXPECT_FALSE(window.Action(QStringLiteral("BtHelp"))->isEnabled());
   EXPECT_TRUE(window.Action(QStringLiteral("MnSodoAction"))->isEnabled());
   EXPECT_FALSE(window.Action(QStringLiteral("MnKetquaAction"))->isEnabled());
   // The lock set outside the window shows as soon as it is announced.
@@ -161,7 +161,7 @@ TEST_F(ProgramInstallTest, TheWindowFollowsChangesOnce) {
   EXPECT_FALSE(window.Action(QStringLiteral("MnSodoAction"))->isEnabled());
   EXPECT_TRUE(window.Action(QStringLiteral("MnKetquaAction"))->isEnabled());
   EXPECT_EQ(window.Action(QStringLiteral("BtKhoa"))->property("lockImage").toInt(), LockedLockImage);
-  EXPECT_TRUE(window.Action(QStringLiteral("BtSodo"))->isEnabled());
+  EXPECT_TRUE(window.Action(QStringLiteral("BtHelp"))->isEnabled());
 }
 
 }  // namespace
