@@ -51,11 +51,38 @@ inline constexpr int ZoomWindowStatus = 1225;
 inline constexpr int AnalysisOptionsStatus = 1275;
 inline constexpr int OptionsStatus = 1277;
 
-// A data file could not be opened.
+// The model-file reader: a file that cannot be opened, the units panel, and the bad lines of each
+// section (the line number follows the text).
 inline constexpr int CannotOpenDataFile = 1900;
+inline constexpr int UnitsPanelTonne = 1901;  // "Tấn / "
+inline constexpr int UnitsPanelMetre = 1902;  // "Mét"
+inline constexpr int BadGridXLine = 1903;
+inline constexpr int BadGridYLine = 1904;
+inline constexpr int BadGridZLine = 1905;
+inline constexpr int BadJointLine = 1906;
+inline constexpr int BadMemberLine = 1907;
+inline constexpr int BadPlateLine = 1908;
+inline constexpr int BadSectionLine = 1909;
+inline constexpr int BadPlateSectionLine = 1910;
+inline constexpr int BadMaterialLine = 1911;
+inline constexpr int BadStationsLine = 1912;
+inline constexpr int BadRigidZoneLine = 1913;
+inline constexpr int BadLocalAxisLine = 1914;
+inline constexpr int BadEndOffsetLine = 1915;
+inline constexpr int BadSupportLine = 1916;
+inline constexpr int BadLoadLine = 1917;
+inline constexpr int BadOlderDesignDefinition = 1918;
+inline constexpr int BadConcreteDesignDefinition = 1919;
+inline constexpr int BadSteelDesignDefinition = 1920;
+inline constexpr int ReadingModel = 1921;
+inline constexpr int BadMemberTypeLine = 1922;
+inline constexpr int BadArchAxisLine = 1923;
 
 // A file could not be written; the path (and the reason) follow.
 inline constexpr int CannotSave = 2900;
+
+// A detailing side file could not be written; the path follows.
+inline constexpr int SaveError = 3100;
 
 // The units dialog's first force and length choices.
 inline constexpr int ForceUnitTonne = 8406;
@@ -81,6 +108,31 @@ inline constexpr int MissingJointRecord = 18010;    // load case, joint, member
 inline constexpr int MissingJoint = 18011;          // member, joint, load case
 inline constexpr int StaleResults = 18012;          // followed by the file names, one a line
 inline constexpr int CannotMakeFolder = 18013;      // followed by the folder
-inline constexpr int LastOwnText = 18013;  // the highest own id in use
+// The model-file reader's own texts.
+inline constexpr int MissingSection = 18014;
+inline constexpr int BadUnits = 18015;
+inline constexpr int BadEmbedDepth = 18016;
+inline constexpr int BadSlabResultLine = 18017;
+inline constexpr int SlabLoadsBeyondCapacity = 18018;
+inline constexpr int TooManyMemberTypes = 18019;
+inline constexpr int TooManyArchAxes = 18020;
+inline constexpr int DamagedDetailingFile = 18021;
+inline constexpr int DetailingFileSizeNotWhole = 18022;
+inline constexpr int DetailingFileTooManyMembers = 18023;
+inline constexpr int DetailingMemberCountsOutOfRange = 18024;
+inline constexpr int UnreadableFile = 18025;
+// A table of the model file that is full: the frame, then what it holds.
+inline constexpr int TableFull = 18026;
+inline constexpr int LoadsOfMemberInCase = 18027;
+inline constexpr int LoadsOfPlateInCase = 18028;
+inline constexpr int SlabRegionsInCase = 18029;
+inline constexpr int LoadCasesEntries = 18030;
+inline constexpr int RestraintPatternEntries = 18031;
+inline constexpr int ConcreteDesignEntries = 18032;
+inline constexpr int SteelDesignEntries = 18033;
+inline constexpr int MaterialEntries = 18034;
+inline constexpr int MemberSectionEntries = 18035;
+inline constexpr int PlateSectionEntries = 18036;
+inline constexpr int LastOwnText = 18036;  // the highest own id in use
 
 }  // namespace quorvat::TextId
