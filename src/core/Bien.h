@@ -475,9 +475,9 @@ struct TDimension {
 
 enum class Axis { X = 0, Y = 1, Z = 2 };
 
-// The whole model and the program state that goes with it. The main program owns exactly one;
-// routines take the parts they touch by reference, so that tests build small models of their own.
-struct Model {
+// The document: the tables that the model file and its detailing side files hold. A dialog's
+// working copy, a snapshot or a comparison copies this part only.
+struct ModelDocument {
   // --- elements -----------------------------------------------------------------------------
   std::vector<TGraphNode> Nodes;    // in the order read or created; not number order
   std::vector<TGraphLine> Members;
@@ -487,24 +487,20 @@ struct Model {
   int LastShellNo = 0;
 
   // --- properties (count = table.Count()) ----------------------------------------------------
-  CountedTable<TVlThanh, MaxMaterials> Materials, WorkMaterials;
-  CountedTable<TTDThanh, MaxSections> Sections, WorkSections;
-  CountedTable<TTDTam, MaxShellSections> ShellSections, WorkShellSections;
-  CountedTable<TTKeBT, MaxConcreteDesigns> ConcreteDesigns, WorkConcreteDesigns;
-  CountedTable<TTKeThep, MaxSteelDesigns> SteelDesigns, WorkSteelDesigns;
-  CountedTable<TTrucKT, MaxArchAxes> ArchAxes, WorkArchAxes;
-  CountedTable<TCKien, MaxMemberTypes> MemberTypes, WorkMemberTypes;
+  CountedTable<TVlThanh, MaxMaterials> Materials;
+  CountedTable<TTDThanh, MaxSections> Sections;
+  CountedTable<TTDTam, MaxShellSections> ShellSections;
+  CountedTable<TTKeBT, MaxConcreteDesigns> ConcreteDesigns;
+  CountedTable<TTKeThep, MaxSteelDesigns> SteelDesigns;
+  CountedTable<TTrucKT, MaxArchAxes> ArchAxes;
+  CountedTable<TCKien, MaxMemberTypes> MemberTypes;
   // Six-character "1"/"0" patterns for UX..RZ; "000000" is never stored (index 0 is free).
   CountedTable<ShortText<6>, MaxRestraintPatterns> RestraintPatterns;
 
   // --- load cases ---------------------------------------------------------------------------
   int LoadCaseCount = 0;
-  int CurrentLoadCase = 0;  // LoadCaseCount + 1 selects the combination envelope
   TLoadCaseNames LoadCaseNames;
-  int WorkLoadCaseCount = 0;
-  TLoadCaseNames WorkLoadCaseNames;
   TSlabRegions SlabRegions;
-  TSlabRegions WorkSlabRegions;
 
   // --- wind ---------------------------------------------------------------------------------
   std::string WindZone;  // "II,B"
@@ -515,9 +511,7 @@ struct Model {
   int CombinationKind = 0;  // 0 none, 1 kinds and factors, 2 load groups, 3 direct
   TLoadCaseFactorRows LoadCaseFactors;
   int LoadCaseFactorCount = 0;  // rows in use (also called the combination case count)
-  TLoadCaseFactorRows WorkLoadCaseFactors;
   TLoadGroups LoadGroups;
-  TLoadGroups WorkLoadGroups;
   CountedTable<Knhomtai, MaxCombinations> Combinations;  // CombinationCount = Combinations.Count()
   int LongTermLoadCase = 0;
   TSrssGroups SrssWindGroups;
@@ -529,27 +523,12 @@ struct Model {
   std::array<std::array<std::string, MaxGridSpacings + 1>, 3> GridNames;  // lines 0..count
   std::vector<TPoint3> GridPoints;  // Z outermost, then Y, then X; rebuilt by RebuildGridPoints
 
-  // --- interaction lists --------------------------------------------------------------------
-  std::vector<std::uint16_t> SelectionList;
-  int SelectionKind = 0;  // 1 joints, 2 members, 3 plates
-  CountedTable<TDimension, MaxDimensions> Dimensions;  // DimensionCount = Dimensions.Count()
-  int PickCount = 0;
-  std::array<TPoint3, MaxPickedPoints> PickedPoints{};  // PickedPoints[0] is point 1
-  std::array<int, MaxPickedPoints> PickedNodeNumbers{};
-  std::array<double, 4> SlabRegionPicks{};  // X1, Y1, X2, Y2
-
   // --- design and detailing -----------------------------------------------------------------
   int ConcreteCode = 0;  // 1..4; 0 before any code was set
   int SteelCode = 0;     // 1..4
   CountedTable<TDetailingMember, MaxDetailingMembers> DetailingMembers;
   CountedTable<TDetailingMember, MaxDetailingMembers> EditedDetailingMembers;
   bool BarsArranged = false;
-  TDrawScales DrawScales;
-  std::array<KieulopVe, 8> DrawLayers{};  // DrawLayers[0] is layer 1
-  // The material libraries, read at start-up; no reset touches them.
-  std::vector<KVatLieuBT> ConcreteLibrary;
-  std::vector<KVatLieuBT> ConcreteLibrary356;
-  std::vector<KVatLieuThep> SteelLibrary;
 
   // --- units, codes, project ----------------------------------------------------------------
   int LengthFactor = 1;   // units per metre: 1 M, 100 CM, 1000 MM
@@ -563,6 +542,44 @@ struct Model {
   std::array<bool, 6> OutputSwitches{};
   // The units panel of the main window ("Ton / Met"), UTF-8, set when a model file is read.
   std::string UnitsPanelText;
+  std::string ModelPlane;      // "XY", "XZ", "YZ" or "" (3D)
+};
+
+// The interaction and view state that goes with the document: the dialogs' working copies,
+// selection and picks, files and run state, display, the views, the material libraries.
+struct ModelSession {
+  // --- working copies of the property and load dialogs ---------------------------------------
+  CountedTable<TVlThanh, MaxMaterials> WorkMaterials;
+  CountedTable<TTDThanh, MaxSections> WorkSections;
+  CountedTable<TTDTam, MaxShellSections> WorkShellSections;
+  CountedTable<TTKeBT, MaxConcreteDesigns> WorkConcreteDesigns;
+  CountedTable<TTKeThep, MaxSteelDesigns> WorkSteelDesigns;
+  CountedTable<TTrucKT, MaxArchAxes> WorkArchAxes;
+  CountedTable<TCKien, MaxMemberTypes> WorkMemberTypes;
+  int WorkLoadCaseCount = 0;
+  TLoadCaseNames WorkLoadCaseNames;
+  TSlabRegions WorkSlabRegions;
+  TLoadCaseFactorRows WorkLoadCaseFactors;
+  TLoadGroups WorkLoadGroups;
+
+  int CurrentLoadCase = 0;  // LoadCaseCount + 1 selects the combination envelope
+
+  // --- interaction lists --------------------------------------------------------------------
+  std::vector<std::uint16_t> SelectionList;
+  int SelectionKind = 0;  // 1 joints, 2 members, 3 plates
+  CountedTable<TDimension, MaxDimensions> Dimensions;  // DimensionCount = Dimensions.Count()
+  int PickCount = 0;
+  std::array<TPoint3, MaxPickedPoints> PickedPoints{};  // PickedPoints[0] is point 1
+  std::array<int, MaxPickedPoints> PickedNodeNumbers{};
+  std::array<double, 4> SlabRegionPicks{};  // X1, Y1, X2, Y2
+
+  // --- drawing options and the material libraries ---------------------------------------------
+  TDrawScales DrawScales;
+  std::array<KieulopVe, 8> DrawLayers{};  // DrawLayers[0] is layer 1
+  // The material libraries, read at start-up; no reset touches them.
+  std::vector<KVatLieuBT> ConcreteLibrary;
+  std::vector<KVatLieuBT> ConcreteLibrary356;
+  std::vector<KVatLieuThep> SteelLibrary;
 
   // --- files and run state ------------------------------------------------------------------
   std::string ModelFileName;   // path with extension; empty for an unnamed model
@@ -571,7 +588,6 @@ struct Model {
   std::string ProgramFolder;
   std::string WorkFolder;
   int LineNo = 0;              // line last read, for read-error messages
-  std::string ModelPlane;      // "XY", "XZ", "YZ" or "" (3D)
   bool ResultsLocked = false;
   bool ModelModified = false;
 
@@ -605,6 +621,11 @@ struct Model {
   int OutputTarget = 0;  // 0 screen, 1 DXF, 2 printer
   int DrawKind = 0;
 };
+
+// The whole model and the program state that goes with it, one object with every field where code
+// reaches it (`model.TrackState`). The main program owns exactly one; routines take the parts they
+// touch by reference, so that tests build small models of their own.
+struct Model : ModelDocument, ModelSession {};
 
 // ---------------------------------------------------------------------------------------------
 // Routines.

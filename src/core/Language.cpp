@@ -30,7 +30,7 @@ LayerState& State() {
   return state;
 }
 
-constexpr int ConditionalTextId = 13612;
+constexpr int ConditionalTextId = TextId::ConcreteStrengthLabel;
 
 // Looks an id up in one compiled table (sorted by id); nullptr when absent.
 const LanguageEntry* FindCompiled(const LanguageEntry* entries, int count, int id) {
@@ -121,6 +121,22 @@ std::string GetText(int id) {
   }
   std::string text = GetTableText(id);
   if (text.empty()) text = OtherTableText(id);
+  return text;
+}
+
+std::string FormatText(int id, std::initializer_list<std::string_view> values) {
+  const std::string pattern = GetText(id);
+  std::string text;
+  const auto* next = values.begin();
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const bool marker = pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == 's' || pattern[i + 1] == 'd');
+    if (marker && next != values.end()) {
+      text += *next++;
+      ++i;
+    } else {
+      text += pattern[i];
+    }
+  }
   return text;
 }
 

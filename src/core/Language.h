@@ -2,8 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "core/TextIds.h"
 
 namespace quorvat {
 
@@ -16,7 +19,7 @@ inline constexpr int EnglishTable = 1;
 inline constexpr int VietnameseTable = 2;
 
 // The main window's title id: the shell composes that title itself, so translation never touches it.
-inline constexpr int MainWindowTitleTextId = 1200;
+inline constexpr int MainWindowTitleTextId = TextId::NewModelCaption;
 
 // The current `Language` (1 at program start, as when no settings file exists).
 int CurrentLanguage();
@@ -30,6 +33,9 @@ int TableForLanguage(int language);
 // text only for ids neither table holds (0, ids between blocks) or when no table is loaded.
 // When nothing was ever loaded, the table of `Language` is loaded first.
 std::string GetText(int id);
+// GetText with each "%s" or "%d" replaced by the next of `values`, in order (a marker without a
+// value is left as it is).
+std::string FormatText(int id, std::initializer_list<std::string_view> values);
 // GetText encoded to TCVN3, for texts that go into a file or a model table.
 std::string GetTextTcvn3(int id);
 // The loaded table's own entry for `id` without any fallback ("" when absent).
@@ -55,7 +61,7 @@ void SwitchLanguage(int language);
 // Nothing when `Language` is neither 1 nor 2.
 void ReloadCurrentLanguageTable();
 
-// The design code that picks the Vietnamese text of id 13612 when the table is loaded
+// The design code that picks the Vietnamese text of `TextId::ConcreteStrengthLabel` when the table is loaded
 // ("Cấp độ bền" for codes 3 and 4, else "Bê tông mác"). The shell points it at the model's
 // `ConcreteCode`; without a source, code 1 is assumed.
 void SetConcreteCodeSource(std::function<int()> source);

@@ -15,13 +15,8 @@ bool ElementsOfLine(SectionReadContext& ctx, std::string_view line, ElementKind 
   return false;
 }
 
-void FailTableFull(SectionReadContext& ctx, int capacity, std::string_view english, std::string_view vietnamese) {
-  const std::string count = std::to_string(capacity);
-  const std::string line = std::to_string(ctx.text.LineNo());
-  if (CurrentLanguage() == LanguageEnglish)
-    ctx.Fail("More than " + count + " " + std::string(english) + " at line " + line);
-  else
-    ctx.Fail("Quá " + count + " " + std::string(vietnamese) + " tại dòng " + line);
+void FailTableFull(SectionReadContext& ctx, int capacity, std::string_view what) {
+  ctx.Fail(FormatText(TextId::TableFull, {std::to_string(capacity), what, std::to_string(ctx.text.LineNo())}));
 }
 
 std::string JoinReals(std::span<const double> values) {

@@ -37,8 +37,8 @@ void ReadAssignmentLines(SectionReadContext& ctx, std::string_view keyword, Elem
 }
 
 // Fails the read with "More than <capacity> <what> at line <n>" in the current language, for a
-// definition that would not fit its table. `english` and `vietnamese` name the entries (UTF-8).
-void FailTableFull(SectionReadContext& ctx, int capacity, std::string_view english, std::string_view vietnamese);
+// definition that would not fit its table. `what` names the entries in the current language (UTF-8).
+void FailTableFull(SectionReadContext& ctx, int capacity, std::string_view what);
 
 // The reals in the general number form, separated by commas.
 std::string JoinReals(std::span<const double> values);

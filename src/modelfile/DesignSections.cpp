@@ -12,9 +12,6 @@ namespace quorvat {
 
 namespace {
 
-constexpr int kBadOlderDefinition = 1918;
-constexpr int kBadConcreteDefinition = 1919;
-constexpr int kBadSteelDefinition = 1920;
 constexpr int kMaxByteValue = 255;  // diameters and legs are bytes
 
 constexpr std::array<std::string_view, 4> kConcreteCodes = {"TCVN5574-91", "TCVN5574-91+BS8110", "TCVN356-2005",
@@ -115,8 +112,7 @@ bool ParseSteelDefinition(std::string_view line, TTKeThep& definition) {
 // Reads the definition lines that follow the cursor into `table` (which the caller emptied).
 template <typename Entry, int Capacity>
 void ReadDefinitionLines(SectionReadContext& ctx, CountedTable<Entry, Capacity>& table, int badTextId,
-                         bool (*parse)(std::string_view, Entry&), std::string_view englishWhat,
-                         std::string_view vietnameseWhat) {
+                         bool (*parse)(std::string_view, Entry&), int whatTextId) {
   std::string line;
   while (ctx.text.NextSectionLine(line)) {
     Entry entry;
@@ -125,7 +121,7 @@ void ReadDefinitionLines(SectionReadContext& ctx, CountedTable<Entry, Capacity>&
       return;
     }
     if (!table.Add(entry)) {
-      FailTableFull(ctx, Capacity, englishWhat, vietnameseWhat);
+      FailTableFull(ctx, Capacity, GetText(whatTextId));
       return;
     }
   }
@@ -133,7 +129,7 @@ void ReadDefinitionLines(SectionReadContext& ctx, CountedTable<Entry, Capacity>&
 
 void ReadConcreteLines(SectionReadContext& ctx, int badTextId) {
   ReadDefinitionLines(ctx, ctx.model.ConcreteDesigns, badTextId, ParseConcreteDefinition,
-                      "concrete design definitions", "định nghĩa thiết kế bê tông");
+                      TextId::ConcreteDesignEntries);
 }
 
 std::string ConcreteDefinitionLine(const TTKeBT& d) {
@@ -177,7 +173,7 @@ void ReadDesignDefinitions(SectionReadContext& ctx) {
     model.ConcreteDesigns.Clear();
     if (!ctx.text.FindSection("DNTHIETKE")) return;
     model.ConcreteCode = CodeOf(kConcreteCodes, RestAfterKeyword(raw, "TCTHIETKE"));
-    ReadConcreteLines(ctx, kBadOlderDefinition);
+    ReadConcreteLines(ctx, TextId::BadOlderDesignDefinition);
     return;
   }
   model.ConcreteDesigns.Clear();
@@ -186,13 +182,13 @@ void ReadDesignDefinitions(SectionReadContext& ctx) {
   model.ConcreteCode = 1;
   if (ctx.text.FindSectionLine("TKBETONG", raw)) {
     model.ConcreteCode = CodeOf(kConcreteCodes, RestAfterKeyword(raw, "TKBETONG"));
-    ReadConcreteLines(ctx, kBadConcreteDefinition);
+    ReadConcreteLines(ctx, TextId::BadConcreteDesignDefinition);
     if (!ctx.ok) return;
   }
   if (!ctx.text.FindSectionLine("TKTHEP", raw)) return;
   model.SteelCode = CodeOf(kSteelCodes, RestAfterKeyword(raw, "TKTHEP"));
-  ReadDefinitionLines(ctx, model.SteelDesigns, kBadSteelDefinition, ParseSteelDefinition,
-                      "steel design definitions", "định nghĩa thiết kế thép");
+  ReadDefinitionLines(ctx, model.SteelDesigns, TextId::BadSteelDesignDefinition, ParseSteelDefinition,
+                      TextId::SteelDesignEntries);
 }
 
 void WriteDesignDefinitions(SectionWriteContext& out) {
@@ -215,7 +211,7 @@ void ReadMemberDesignAssignments(SectionReadContext& ctx) {
   std::vector<int> indices;
   std::string line;
   while (ctx.text.NextSectionLine(line)) {
-    if (!ElementsOfLine(ctx, line, ElementKind::Member, kBadOlderDefinition, indices)) return;
+    if (!ElementsOfLine(ctx, line, ElementKind::Member, TextId::BadOlderDesignDefinition, indices)) return;
     const std::string name = KeyText("TK=", line);
     for (int index : indices) ctx.model.Members[static_cast<std::size_t>(index)].DesignName = name;
   }

@@ -17,36 +17,17 @@ namespace quorvat {
 
 namespace {
 
-constexpr int kSaveErrorText = 3100;
-constexpr int kBadMemberTypeText = 1922;
-constexpr int kBadArchAxisText = 1923;
-
-std::string Choose(std::string english, std::string vietnamese) {
-  return CurrentLanguage() == LanguageEnglish ? std::move(english) : std::move(vietnamese);
-}
 
 std::string TooManyEntriesMessage(const std::string& path, bool types, int lineNo) {
-  const std::string line = std::to_string(lineNo);
-  return types ? Choose(path + " holds more than 50 member types; those from line " + line + " on were not read.",
-                        "Tệp " + path + " có hơn 50 kiểu cấu kiện; các kiểu từ dòng " + line +
-                            " trở đi không được đọc.")
-               : Choose(path + " holds more than 50 architectural axes; those from line " + line +
-                            " on were not read.",
-                        "Tệp " + path + " có hơn 50 trục kiến trúc; các trục từ dòng " + line +
-                            " trở đi không được đọc.");
+  return FormatText(types ? TextId::TooManyMemberTypes : TextId::TooManyArchAxes, {path, std::to_string(lineNo)});
 }
 
-std::string DamagedRecordFileMessage(const std::string& path, const std::string& englishReason,
-                                     const std::string& vietnameseReason) {
-  return Choose("The detailing member file " + path + " cannot be used: " + englishReason +
-                    ". The detailing members were left as they were.",
-                "Không dùng được tệp cấu kiện chi tiết " + path + ": " + vietnameseReason +
-                    ". Các cấu kiện chi tiết được giữ nguyên.");
+// `reason` is the text of why the file cannot be used, already filled.
+std::string DamagedRecordFileMessage(const std::string& path, const std::string& reason) {
+  return FormatText(TextId::DamagedDetailingFile, {path, reason});
 }
 
-std::string UnreadableFileMessage(const std::string& path) {
-  return Choose("The file " + path + " could not be read.", "Không đọc được tệp " + path + ".");
-}
+std::string UnreadableFileMessage(const std::string& path) { return FormatText(TextId::UnreadableFile, {path}); }
 
 // A file that exists but cannot be read is a fault; one that does not exist is only missing.
 SideFileStatus StatusOfUnreadable(const std::string& path, Reporter& reporter) {
@@ -105,7 +86,7 @@ bool ReadMemberTypes(Model& model, LineCursor& text, const std::string& path, Re
          ReadKeyReal("H=", values, type.H) && ReadKeyReal("AP=", values, type.AP) &&
          ReadKeyReal("AT=", values, type.AT);
     if (!ok) {
-      reporter.ShowMessageBox(GetText(kBadMemberTypeText) + std::to_string(text.LineNo()));
+      reporter.ShowMessageBox(GetText(TextId::BadMemberTypeLine) + std::to_string(text.LineNo()));
       return false;
     }
     model.MemberTypes.Add(type);
@@ -128,7 +109,7 @@ bool ReadArchAxes(Model& model, LineCursor& text, const std::string& path, Repor
     TTrucKT axis;
     int memberNo = 0;
     if (!ParseInteger(memberText, memberNo) || !ParseReal(offsetText, axis.LeftOffset)) {
-      reporter.ShowMessageBox(GetText(kBadArchAxisText) + std::to_string(text.LineNo()));
+      reporter.ShowMessageBox(GetText(TextId::BadArchAxisLine) + std::to_string(text.LineNo()));
       return false;
     }
     axis.MemberText = memberText;
@@ -160,7 +141,7 @@ std::vector<std::string> DrawingElementLines(const Model& model) {
 
 bool WriteDrawingElementFile(const Model& model, const std::string& path, Reporter& reporter) {
   if (WriteTextLines(path, DrawingElementLines(model))) return true;
-  reporter.ShowMessageBox(GetText(kSaveErrorText) + path);
+  reporter.ShowMessageBox(GetText(TextId::SaveError) + path);
   return false;
 }
 
@@ -198,7 +179,7 @@ bool WriteDetailingMemberFile(const Model& model, const std::string& path, Repor
   bytes.reserve(static_cast<std::size_t>(model.DetailingMembers.Count()) * DetailingMemberRecordSize);
   for (const TDetailingMember& member : model.DetailingMembers) bytes += EncodeDetailingMember(member);
   if (WriteFileAtomically(path, bytes)) return true;
-  reporter.ShowMessageBox(GetText(kSaveErrorText) + path);
+  reporter.ShowMessageBox(GetText(TextId::SaveError) + path);
   return false;
 }
 
@@ -208,16 +189,13 @@ SideFileStatus ReadBeamDrawingRecords(Model& model, const std::string& path, Rep
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error) return StatusOfUnreadable(path, reporter);
   if (size % DetailingMemberRecordSize != 0) {
-    reporter.ShowMessageBox(DamagedRecordFileMessage(path, "its size is not a whole number of records",
-                                                     "kích thước tệp không phải là một số nguyên bản ghi"));
+    reporter.ShowMessageBox(DamagedRecordFileMessage(path, GetText(TextId::DetailingFileSizeNotWhole)));
     return SideFileStatus::Faulty;
   }
   const std::uintmax_t count = size / DetailingMemberRecordSize;
   if (count > static_cast<std::uintmax_t>(MaxDetailingMembers)) {
-    const std::string countText = std::to_string(count);
     reporter.ShowMessageBox(DamagedRecordFileMessage(
-        path, "it holds " + countText + " detailing members, more than 200",
-        "tệp có " + countText + " cấu kiện chi tiết, nhiều hơn 200"));
+        path, FormatText(TextId::DetailingFileTooManyMembers, {std::to_string(count)})));
     return SideFileStatus::Faulty;
   }
   std::string bytes;
@@ -227,10 +205,8 @@ SideFileStatus ReadBeamDrawingRecords(Model& model, const std::string& path, Rep
     const std::string_view record = std::string_view(bytes).substr(i * DetailingMemberRecordSize,
                                                                    DetailingMemberRecordSize);
     if (!DetailingMemberCountsInBounds(record) || !DecodeDetailingMember(record, members[i])) {
-      const std::string number = std::to_string(i + 1);
       reporter.ShowMessageBox(DamagedRecordFileMessage(
-          path, "detailing member " + number + " has counts out of range",
-          "cấu kiện chi tiết thứ " + number + " có số lượng vượt giới hạn"));
+          path, FormatText(TextId::DetailingMemberCountsOutOfRange, {std::to_string(i + 1)})));
       return SideFileStatus::Faulty;
     }
   }

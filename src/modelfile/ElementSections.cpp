@@ -4,15 +4,13 @@
 #include <cmath>
 
 #include "core/Numbers.h"
+#include "core/TextIds.h"
 #include "modelfile/ModelFileMessages.h"
 
 namespace quorvat {
 
 namespace {
 
-constexpr int kBadJointLine = 1906;
-constexpr int kBadMemberLine = 1907;
-constexpr int kBadPlateLine = 1908;
 constexpr double kPlaneTolerance = 0.001;
 
 // An element or joint number as the file holds it: a word.
@@ -62,7 +60,7 @@ void ReadJointSection(SectionReadContext& ctx) {
     if (!ParseElementNumber(fields[0], number) || !ParseReal(fields[1], x) || !ParseReal(fields[2], y) ||
         !ParseReal(fields[3], z)) {
       model.Nodes.shrink_to_fit();
-      ctx.FailAtLine(kBadJointLine);
+      ctx.FailAtLine(TextId::BadJointLine);
       return;
     }
     if (number > model.LastNodeNo) model.LastNodeNo = number;
@@ -120,12 +118,12 @@ void StorePlate(TGraphShell& plate, const std::vector<int>& n) {
 }  // namespace
 
 void ReadMemberSection(SectionReadContext& ctx) {
-  ReadElementSection(ctx, "PTTHANH", 3, kBadMemberLine, ctx.model.Members, ctx.model.LastMemberNo, StoreMember,
+  ReadElementSection(ctx, "PTTHANH", 3, TextId::BadMemberLine, ctx.model.Members, ctx.model.LastMemberNo, StoreMember,
                      InitMemberRecord);
 }
 
 void ReadPlateSection(SectionReadContext& ctx) {
-  ReadElementSection(ctx, "PTTAM", 5, kBadPlateLine, ctx.model.Shells, ctx.model.LastShellNo, StorePlate,
+  ReadElementSection(ctx, "PTTAM", 5, TextId::BadPlateLine, ctx.model.Shells, ctx.model.LastShellNo, StorePlate,
                      InitShellRecord);
 }
 

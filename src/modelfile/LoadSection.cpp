@@ -6,6 +6,7 @@
 #include <cmath>
 #include <span>
 
+#include "core/Language.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "modelfile/AssignmentLines.h"
@@ -16,7 +17,6 @@ namespace quorvat {
 
 namespace {
 
-constexpr int kBadLoadLine = 1917;
 constexpr double kNoValue = 0.00001;        // components of at most this magnitude carry no load
 constexpr double kEqualTolerance = 0.0001;  // values this close share one line
 
@@ -82,23 +82,19 @@ void ReadWindData(SectionReadContext& ctx) {
   const std::string factor = GetKeyValue("N=", fields[3]);
   if ((!depth.empty() && !ParseReal(depth, model.EmbedDepth)) ||
       (!factor.empty() && !ParseReal(factor, model.WindFactor)))
-    ctx.FailAtLine(kBadLoadLine);
+    ctx.FailAtLine(TextId::BadLoadLine);
 }
 
 // Appends `load` to the block of `loadCase` of every listed element; a 21st load of one element in
-// one case fails the read with a message naming the element (`english`, `vietnamese`: its kind).
+// one case fails the read with a message naming the element (`whatTextId`: its loads in a case).
 template <typename Element, typename Load>
 bool AppendLoads(SectionReadContext& ctx, std::vector<Element>& elements, PerLoadCase<LoadBlock<Load>> Element::*blocks,
-                 const std::vector<int>& indices, int loadCase, const Load& load, std::string_view english,
-                 std::string_view vietnamese) {
+                 const std::vector<int>& indices, int loadCase, const Load& load, int whatTextId) {
   for (int index : indices) {
     Element& element = elements[static_cast<std::size_t>(index)];
     if ((element.*blocks).Edit(loadCase).Add(load)) continue;
-    const std::string number = std::to_string(element.Number);
     FailTableFull(ctx, MaxLoadsPerBlock,
-                  "loads of " + std::string(english) + " " + number + " in load case " + CaseText(loadCase),
-                  "tải trọng của " + std::string(vietnamese) + " " + number + " trong trường hợp tải " +
-                      CaseText(loadCase));
+                  FormatText(whatTextId, {std::to_string(element.Number), CaseText(loadCase)}));
     return false;
   }
   return true;
@@ -107,11 +103,11 @@ bool AppendLoads(SectionReadContext& ctx, std::vector<Element>& elements, PerLoa
 bool ReadJointLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices) {
   MemberLoadLine parsed;
   if (!ParseMemberLoad(line, parsed)) {
-    ctx.FailAtLine(kBadLoadLine);
+    ctx.FailAtLine(TextId::BadLoadLine);
     return false;
   }
   if (parsed.type == 0) return true;  // no key: nothing to add
-  if (!ElementsOfLine(ctx, line, ElementKind::Joint, kBadLoadLine, indices)) return false;
+  if (!ElementsOfLine(ctx, line, ElementKind::Joint, TextId::BadLoadLine, indices)) return false;
   for (int index : indices) {
     TGraphNode& node = ctx.model.Nodes[static_cast<std::size_t>(index)];
     SixValues& target = parsed.type == MemberLoadType::JointForces ? node.JointLoads.Edit(loadCase)
@@ -124,13 +120,13 @@ bool ReadJointLine(SectionReadContext& ctx, int loadCase, const std::string& lin
 bool ReadMemberLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices) {
   MemberLoadLine parsed;
   if (!ParseMemberLoad(line, parsed)) {
-    ctx.FailAtLine(kBadLoadLine);
+    ctx.FailAtLine(TextId::BadLoadLine);
     return false;
   }
   if (!IsMemberLoadType(parsed.type)) return true;  // a joint key or none: no member load
-  if (!ElementsOfLine(ctx, line, ElementKind::Member, kBadLoadLine, indices)) return false;
+  if (!ElementsOfLine(ctx, line, ElementKind::Member, TextId::BadLoadLine, indices)) return false;
   return AppendLoads(ctx, ctx.model.Members, &TGraphLine::UserLoads, indices, loadCase, StoredMemberLoad(parsed),
-                     "member", "phần tử");
+                     TextId::LoadsOfMemberInCase);
 }
 
 bool ReadRegionLine(SectionReadContext& ctx, int loadCase, const std::string& line) {
@@ -140,20 +136,19 @@ bool ReadRegionLine(SectionReadContext& ctx, int loadCase, const std::string& li
                               LenientReal(corners[1]), LenientReal(corners[2]), LenientReal(corners[3]),
                               LenientReal(GetKeyValue("QS=", line))};
   if (ctx.model.SlabRegions[loadCase].Add(region)) return true;
-  FailTableFull(ctx, MaxSlabRegions, "slab-load regions in load case " + CaseText(loadCase),
-                "vùng tải sàn trong trường hợp tải " + CaseText(loadCase));
+  FailTableFull(ctx, MaxSlabRegions, FormatText(TextId::SlabRegionsInCase, {CaseText(loadCase)}));
   return false;
 }
 
 bool ReadPlateLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices) {
   TShellLoad load;
   if (!ParsePlateLoad(line, load)) {
-    ctx.FailAtLine(kBadLoadLine);
+    ctx.FailAtLine(TextId::BadLoadLine);
     return false;
   }
   if (!IsPlateLoadType(load.Type)) return true;
-  if (!ElementsOfLine(ctx, line, ElementKind::Plate, kBadLoadLine, indices)) return false;
-  return AppendLoads(ctx, ctx.model.Shells, &TGraphShell::Loads, indices, loadCase, load, "plate", "tấm");
+  if (!ElementsOfLine(ctx, line, ElementKind::Plate, TextId::BadLoadLine, indices)) return false;
+  return AppendLoads(ctx, ctx.model.Shells, &TGraphShell::Loads, indices, loadCase, load, TextId::LoadsOfPlateInCase);
 }
 
 // The lines of one load case, from its load-case line up to the next section keyword.
@@ -307,11 +302,11 @@ void ReadLoadSection(SectionReadContext& ctx) {
   int count = 0;
   const std::string_view afterKeyword = std::string_view(raw).substr(raw.find_first_not_of(" \t") + 8);
   if (!ParseInteger(TrimBlanks(afterKeyword), count) || count < 1) {
-    ctx.FailAtLine(kBadLoadLine);
+    ctx.FailAtLine(TextId::BadLoadLine);
     return;
   }
   if (count > MaxLoadCases) {
-    FailTableFull(ctx, MaxLoadCases, "load cases", "trường hợp tải");
+    FailTableFull(ctx, MaxLoadCases, GetText(TextId::LoadCasesEntries));
     return;
   }
   model.LoadCaseCount = count;

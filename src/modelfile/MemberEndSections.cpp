@@ -6,16 +6,13 @@
 #include <span>
 
 #include "core/Numbers.h"
+#include "core/TextIds.h"
 #include "modelfile/AssignmentLines.h"
 
 namespace quorvat {
 
 namespace {
 
-constexpr int kBadMemberLine = 1907;  // GPLKTHANH and DBTHANH have no message of their own
-constexpr int kBadRigidZoneLine = 1913;
-constexpr int kBadLocalAxisLine = 1914;
-constexpr int kBadEndOffsetLine = 1915;
 constexpr double kNoValue = 0.00001;  // values of at most this magnitude count as none
 
 constexpr std::array<std::string_view, 6> kForceWords = {"N", "Q2", "Q3", "M1", "M2", "M3"};
@@ -60,8 +57,9 @@ std::string ReleaseWords(std::string_view code) {
 
 // --- GPLKTHANH ---------------------------------------------------------------------------------
 
+// GPLKTHANH and DBTHANH have no bad-line message of their own: they use the members' one.
 void ReadReleaseSection(SectionReadContext& ctx) {
-  ReadAssignmentLines(ctx, "GPLKTHANH", ElementKind::Member, kBadMemberLine,
+  ReadAssignmentLines(ctx, "GPLKTHANH", ElementKind::Member, TextId::BadMemberLine,
                       [&ctx](const std::string& line, const std::vector<int>& indices) {
                         const std::string startValue = GetKeyValue("DAU=", line);
                         const bool atStart = !startValue.empty();
@@ -99,7 +97,7 @@ void WriteReleaseSection(SectionWriteContext& out) {
 // --- DBTHANH -----------------------------------------------------------------------------------
 
 void ReadSpecialMemberSection(SectionReadContext& ctx) {
-  ReadAssignmentLines(ctx, "DBTHANH", ElementKind::Member, kBadMemberLine,
+  ReadAssignmentLines(ctx, "DBTHANH", ElementKind::Member, TextId::BadMemberLine,
                       [&ctx](const std::string& line, const std::vector<int>& indices) {
                         const std::string word = GetKeyValue("DB=", line);
                         for (const SpecialKind& kind : kSpecialKinds)
@@ -129,7 +127,7 @@ void WriteSpecialMemberSection(SectionWriteContext& out) {
 // --- DPTHANH -----------------------------------------------------------------------------------
 
 void ReadLocalAxisSection(SectionReadContext& ctx) {
-  ReadAssignmentLines(ctx, "DPTHANH", ElementKind::Member, kBadLocalAxisLine,
+  ReadAssignmentLines(ctx, "DPTHANH", ElementKind::Member, TextId::BadLocalAxisLine,
                       [&ctx](const std::string& line, const std::vector<int>& indices) {
                         const std::string angleText = GetKeyValue("BETA=", line);
                         const std::string pointText = GetKeyValue("DP=", line);
@@ -137,7 +135,7 @@ void ReadLocalAxisSection(SectionReadContext& ctx) {
                         std::array<double, 3> point{};
                         if ((!angleText.empty() && !ParseReal(angleText, angle)) ||
                             (!pointText.empty() && !ParseRealList(pointText, point))) {
-                          ctx.FailAtLine(kBadLocalAxisLine);
+                          ctx.FailAtLine(TextId::BadLocalAxisLine);
                           return false;
                         }
                         for (int index : indices) {
@@ -204,7 +202,7 @@ void ReadRigidZoneSection(SectionReadContext& ctx) {
     const TGraphNode& b = model.Nodes[static_cast<std::size_t>(j)];
     return std::sqrt((b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y) + (b.Z - a.Z) * (b.Z - a.Z));
   };
-  ReadAssignmentLines(ctx, "LKTHANH", ElementKind::Member, kBadRigidZoneLine,
+  ReadAssignmentLines(ctx, "LKTHANH", ElementKind::Member, TextId::BadRigidZoneLine,
                       [&](const std::string& line, const std::vector<int>& indices) {
                         const std::string value = GetKeyValue("LKC=", line);
                         if (value.empty()) return true;  // LKM= alone, or no key: nothing changes
@@ -216,7 +214,7 @@ void ReadRigidZoneSection(SectionReadContext& ctx) {
                         for (std::size_t k = 0; good && k < indices.size(); ++k)
                           good = zoneI + zoneJ <= lengthOf(MemberAt(ctx.model, indices[k])) + CoincidenceTolerance;
                         if (!good) {
-                          ctx.FailAtLine(kBadRigidZoneLine);
+                          ctx.FailAtLine(TextId::BadRigidZoneLine);
                           return false;
                         }
                         for (int index : indices) {
@@ -248,7 +246,7 @@ void WriteRigidZoneSection(SectionWriteContext& out) {
 // --- LTTHANH -----------------------------------------------------------------------------------
 
 void ReadEndOffsetSection(SectionReadContext& ctx) {
-  ReadAssignmentLines(ctx, "LTTHANH", ElementKind::Member, kBadEndOffsetLine,
+  ReadAssignmentLines(ctx, "LTTHANH", ElementKind::Member, TextId::BadEndOffsetLine,
                       [&ctx](const std::string& line, const std::vector<int>& indices) {
                         std::string value = GetKeyValue("DAU=", line);
                         std::size_t first = 0;
@@ -259,7 +257,7 @@ void ReadEndOffsetSection(SectionReadContext& ctx) {
                         }
                         std::array<double, 3> offset{};
                         if (!ParseRealList(value, offset)) {
-                          ctx.FailAtLine(kBadEndOffsetLine);
+                          ctx.FailAtLine(TextId::BadEndOffsetLine);
                           return false;
                         }
                         for (int index : indices)

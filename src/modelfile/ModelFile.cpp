@@ -19,9 +19,6 @@ namespace quorvat {
 
 namespace {
 
-constexpr int kCannotOpenText = 1900;
-constexpr int kReadingText = 1921;
-constexpr int kCannotSaveText = 2900;
 constexpr int kLastReadStep = 20;
 
 // The project title is the first line of a file when it is a comment other than the file-name
@@ -106,14 +103,14 @@ void WriteListLines(SectionWriteContext& out, std::string_view list, std::string
 }
 
 bool ReadModelFile(Model& model, Reporter& reporter, const std::string& sourcePath) {
-  reporter.SetStatusText(GetText(kReadingText));
+  reporter.SetStatusText(GetText(TextId::ReadingModel));
   reporter.SetProgress(0);
 
   // Step 1: the working copy, in memory: the whole text in capitals (ASCII letters only).
   std::string bytes;
   bool ok = ReadFileBytes(sourcePath.empty() ? model.ModelFileName : sourcePath, bytes);
   if (!ok) {
-    reporter.ShowMessageBox(GetText(kCannotOpenText));
+    reporter.ShowMessageBox(GetText(TextId::CannotOpenDataFile));
   } else {
     model.ProjectTitle = ProjectTitleOf(bytes);
     bytes = UpperCaseAscii(bytes);
@@ -157,7 +154,7 @@ bool WriteModelFile(Model& model, const std::string& path, Reporter& reporter) {
   BackupModelFile(path);
   const std::vector<std::string> lines = ModelFileLines(model, path);
   if (!WriteTextLines(path, lines)) {
-    reporter.ShowMessageBox(GetText(kCannotSaveText) + "\n" + path);
+    reporter.ShowMessageBox(GetText(TextId::CannotSave) + "\n" + path);
     return false;
   }
   return true;

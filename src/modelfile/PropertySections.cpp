@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 
+#include "core/Language.h"
 #include "core/Numbers.h"
 #include "core/SteelSections.h"
 #include "core/Text.h"
@@ -14,10 +15,6 @@ namespace quorvat {
 
 namespace {
 
-constexpr int kBadSectionLine = 1909;
-constexpr int kBadPlateSectionLine = 1910;
-constexpr int kBadMaterialLine = 1911;
-constexpr int kBadStationsLine = 1912;
 constexpr int kMaxStations = 255;  // the stations field of a member is a byte
 constexpr int kDefaultStations = 3;
 
@@ -37,13 +34,13 @@ NamedLine SplitName(std::string_view line) {
 // entry from the rest of its line and reports a bad line itself (returning false).
 template <typename Entry, int Capacity, typename Parse>
 void ReadDefinitions(SectionReadContext& ctx, std::string_view keyword, CountedTable<Entry, Capacity>& table,
-                     std::string_view englishWhat, std::string_view vietnameseWhat, Parse parse) {
+                     int whatTextId, Parse parse) {
   table.Clear();
   if (!ctx.text.FindSection(keyword)) return;
   std::string line;
   while (ctx.text.NextSectionLine(line)) {
     if (table.Full()) {
-      FailTableFull(ctx, Capacity, englishWhat, vietnameseWhat);
+      FailTableFull(ctx, Capacity, GetText(whatTextId));
       return;
     }
     NamedLine named = SplitName(line);
@@ -151,12 +148,12 @@ bool SectionKindText(const TTDThanh& section, std::string& text) {
 // --- definitions ------------------------------------------------------------------------------
 
 void ReadMaterialDefinitions(SectionReadContext& ctx) {
-  ReadDefinitions(ctx, "DNVATLIEU", ctx.model.Materials, "materials", "vật liệu",
+  ReadDefinitions(ctx, "DNVATLIEU", ctx.model.Materials, TextId::MaterialEntries,
                   [&ctx](const std::string& rest, TVlThanh& material) {
                     if (KeyReal("E=", rest, material.E) && KeyReal("P=", rest, material.Poisson) &&
                         KeyReal("TLR=", rest, material.UnitWeight) && KeyReal("ALP=", rest, material.Expansion))
                       return true;
-                    ctx.FailAtLine(kBadMaterialLine);
+                    ctx.FailAtLine(TextId::BadMaterialLine);
                     return false;
                   });
 }
@@ -171,10 +168,10 @@ void WriteMaterialDefinitions(SectionWriteContext& out) {
 }
 
 void ReadSectionDefinitions(SectionReadContext& ctx) {
-  ReadDefinitions(ctx, "DNTIETDIEN", ctx.model.Sections, "member sections", "tiết diện thanh",
+  ReadDefinitions(ctx, "DNTIETDIEN", ctx.model.Sections, TextId::MemberSectionEntries,
                   [&ctx](const std::string& rest, TTDThanh& section) {
                     if (ParseSectionKind(rest, section) != SectionKindResult::Bad) return true;
-                    ctx.FailAtLine(kBadSectionLine);
+                    ctx.FailAtLine(TextId::BadSectionLine);
                     return false;
                   });
 }
@@ -193,7 +190,7 @@ constexpr std::array<std::string_view, 3> kPlateBehaviours = {"VO", "TAMUON", "M
 }  // namespace
 
 void ReadPlateSectionDefinitions(SectionReadContext& ctx) {
-  ReadDefinitions(ctx, "DNTDTAM", ctx.model.ShellSections, "plate sections", "tiết diện tấm",
+  ReadDefinitions(ctx, "DNTDTAM", ctx.model.ShellSections, TextId::PlateSectionEntries,
                   [&ctx](const std::string& rest, TTDTam& plate) {
                     const Tokens fields = SplitFields(rest, ',');
                     for (std::size_t b = 0; b < kPlateBehaviours.size(); ++b) {
@@ -202,7 +199,7 @@ void ReadPlateSectionDefinitions(SectionReadContext& ctx) {
                       if (fields.size() >= 3 && ParseReal(fields[1], plate.BendingThickness) &&
                           ParseReal(fields[2], plate.MembraneThickness))
                         return true;
-                      ctx.FailAtLine(kBadPlateSectionLine);
+                      ctx.FailAtLine(TextId::BadPlateSectionLine);
                       return false;
                     }
                     return true;  // another word: the entry keeps zero thicknesses
@@ -262,28 +259,28 @@ void WriteNameAssignments(SectionWriteContext& out, std::string_view keyword, st
 
 void ReadMemberMaterials(SectionReadContext& ctx) {
   ReadNameAssignments(ctx, "VLTHANH", "VL=", ElementKind::Member, ctx.model.Members, &TGraphLine::MaterialName,
-                      kBadMaterialLine);
+                      TextId::BadMaterialLine);
 }
 void WriteMemberMaterials(SectionWriteContext& out) {
   WriteNameAssignments(out, "VLTHANH", "VL=", out.model.Members, &TGraphLine::MaterialName, out.model.Materials);
 }
 void ReadPlateMaterials(SectionReadContext& ctx) {
   ReadNameAssignments(ctx, "VLTAM", "VL=", ElementKind::Plate, ctx.model.Shells, &TGraphShell::MaterialName,
-                      kBadMaterialLine);
+                      TextId::BadMaterialLine);
 }
 void WritePlateMaterials(SectionWriteContext& out) {
   WriteNameAssignments(out, "VLTAM", "VL=", out.model.Shells, &TGraphShell::MaterialName, out.model.Materials);
 }
 void ReadMemberSectionNames(SectionReadContext& ctx) {
   ReadNameAssignments(ctx, "TDTHANH", "TD=", ElementKind::Member, ctx.model.Members, &TGraphLine::SectionName,
-                      kBadSectionLine);
+                      TextId::BadSectionLine);
 }
 void WriteMemberSectionNames(SectionWriteContext& out) {
   WriteNameAssignments(out, "TDTHANH", "TD=", out.model.Members, &TGraphLine::SectionName, out.model.Sections);
 }
 void ReadPlateSectionNames(SectionReadContext& ctx) {
   ReadNameAssignments(ctx, "TDTAM", "TD=", ElementKind::Plate, ctx.model.Shells, &TGraphShell::SectionName,
-                      kBadPlateSectionLine);
+                      TextId::BadPlateSectionLine);
 }
 void WritePlateSectionNames(SectionWriteContext& out) {
   WriteNameAssignments(out, "TDTAM", "TD=", out.model.Shells, &TGraphShell::SectionName, out.model.ShellSections);
@@ -291,11 +288,11 @@ void WritePlateSectionNames(SectionWriteContext& out) {
 
 void ReadOutputStations(SectionReadContext& ctx) {
   ReadAssignmentLines(
-      ctx, "MCTHANH", ElementKind::Member, kBadStationsLine,
+      ctx, "MCTHANH", ElementKind::Member, TextId::BadStationsLine,
       [&ctx](const std::string& line, const std::vector<int>& indices) {
         int stations = 0;
         if (!ParseInteger(GetKeyValue("MATCAT=", line), stations) || stations < 0 || stations > kMaxStations) {
-          ctx.FailAtLine(kBadStationsLine);
+          ctx.FailAtLine(TextId::BadStationsLine);
           return false;
         }
         for (int index : indices)

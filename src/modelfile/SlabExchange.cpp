@@ -19,29 +19,15 @@ namespace quorvat {
 
 namespace {
 
-constexpr int kSaveErrorText = 2900;
-
-bool English() { return CurrentLanguage() == LanguageEnglish; }
 
 std::string BadResultLineMessage(const std::string& path, int lineNo) {
-  const std::string line = std::to_string(lineNo);
-  return English() ? "The slab-load result file " + path + " has an invalid load at line " + line +
-                         "; the slab loads were left as they were."
-                   : "Tệp kết quả tải sàn " + path + " có tải trọng sai tại dòng " + line +
-                         "; tải sàn được giữ nguyên như trước.";
+  return FormatText(TextId::BadSlabResultLine, {path, std::to_string(lineNo)});
 }
 
 std::string LoadsBeyondCapacityMessage(int memberNo, int loadCase, int count) {
-  const std::string member = std::to_string(memberNo);
-  const std::string loadCaseText = std::to_string(loadCase);
-  const std::string countText = std::to_string(count);
   const std::string most = std::to_string(MaxLoadsPerBlock);
-  return English() ? "Member " + member + " receives more than " + most + " slab loads in load case " +
-                         loadCaseText + "; a member holds at most " + most + " per load case, and " +
-                         countText + " slab load(s) in all were not taken."
-                   : "Phần tử " + member + " nhận hơn " + most + " tải sàn trong trường hợp tải " +
-                         loadCaseText + "; mỗi phần tử chỉ giữ tối đa " + most +
-                         " tải cho một trường hợp tải, tổng cộng " + countText + " tải sàn không được nhận.";
+  return FormatText(TextId::SlabLoadsBeyondCapacity,
+                    {std::to_string(memberNo), most, std::to_string(loadCase), most, std::to_string(count)});
 }
 
 // --- the member-load line of the result file ---------------------------------------------------
@@ -87,7 +73,7 @@ std::vector<std::string> SlabExchangeLines(Model& model) {
 
 bool WriteSlabExchangeFile(Model& model, const std::string& path, Reporter& reporter) {
   if (WriteTextLines(path, SlabExchangeLines(model))) return true;
-  reporter.ShowMessageBox(GetText(kSaveErrorText));
+  reporter.ShowMessageBox(GetText(TextId::CannotSave));
   return false;
 }
 

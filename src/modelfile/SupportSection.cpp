@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/Language.h"
 #include "core/Numbers.h"
 #include "core/ShortText.h"
 #include "modelfile/AssignmentLines.h"
@@ -11,7 +12,6 @@ namespace quorvat {
 
 namespace {
 
-constexpr int kBadSupportLine = 1916;
 constexpr double kNoSpring = 0.00001;   // springs of at most this magnitude count as none
 constexpr double kSameSpring = 0.0001;  // springs closer than this share a K= group
 constexpr std::size_t kPatternLength = 6;
@@ -38,13 +38,12 @@ bool ParseSprings(std::string_view value, SixValues& springs) {
 void ReadSupportSection(SectionReadContext& ctx) {
   Model& model = ctx.model;
   model.RestraintPatterns.Clear();
-  ReadAssignmentLines(ctx, "DKBIEN", ElementKind::Joint, kBadSupportLine,
+  ReadAssignmentLines(ctx, "DKBIEN", ElementKind::Joint, TextId::BadSupportLine,
                       [&](const std::string& line, const std::vector<int>& indices) {
                         if (const std::string pattern = GetKeyValue("BIENC=", line); !pattern.empty()) {
                           const int index = FindOrAddRestraintPattern(model, CutShortText(pattern, kPatternLength));
                           if (index < 0) {
-                            FailTableFull(ctx, MaxRestraintPatterns, "different restraint patterns",
-                                          "loại điều kiện biên khác nhau");
+                            FailTableFull(ctx, MaxRestraintPatterns, GetText(TextId::RestraintPatternEntries));
                             return false;
                           }
                           for (int i : indices)
@@ -54,7 +53,7 @@ void ReadSupportSection(SectionReadContext& ctx) {
                         SixValues springs{};
                         const std::string value = GetKeyValue("K=", line);
                         if (value.empty() || !ParseSprings(value, springs)) {
-                          ctx.FailAtLine(kBadSupportLine);
+                          ctx.FailAtLine(TextId::BadSupportLine);
                           return false;
                         }
                         for (int i : indices) model.Nodes[static_cast<std::size_t>(i)].Springs = springs;

@@ -22,14 +22,14 @@ struct UnitToken {
 };
 
 constexpr std::array<UnitToken, 5> kForceUnits = {{
-    {"T", 1, 1901, ""},
+    {"T", 1, TextId::UnitsPanelTonne, ""},
     {"KG", 1000, 0, "Kg / "},
     {"G", 1000000, 0, "Gam / "},
     {"KN", 10, 0, "KN / "},
     {"N", 10000, 0, "N / "},
 }};
 constexpr std::array<UnitToken, 3> kLengthUnits = {{
-    {"M", 1, 1902, ""},
+    {"M", 1, TextId::UnitsPanelMetre, ""},
     {"CM", 100, 0, "Cm"},
     {"MM", 1000, 0, "Mm"},
 }};
@@ -120,7 +120,7 @@ std::string SwitchList(const std::array<std::string_view, N>& names, std::size_t
 
 constexpr std::array<char, 3> kAxisLetters = {'X', 'Y', 'Z'};
 constexpr std::array<std::string_view, 3> kGridBlocks = {"LUOIX", "LUOIY", "LUOIZ"};
-constexpr std::array<int, 3> kGridMessages = {1903, 1904, 1905};
+constexpr std::array<int, 3> kGridMessages = {TextId::BadGridXLine, TextId::BadGridYLine, TextId::BadGridZLine};
 
 }  // namespace
 

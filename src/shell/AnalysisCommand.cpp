@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/Language.h"
+#include "core/LanguageMessages.h"
 #include "core/Paths.h"
 #include "core/SolverExchange.h"
 
@@ -11,11 +12,6 @@ namespace quorvat {
 
 namespace {
 
-constexpr int CannotSaveTextId = 2900;
-
-std::string InterfaceText(const std::string& vietnamese, const std::string& english) {
-  return CurrentLanguage() == LanguageEnglish ? english : vietnamese;
-}
 
 }  // namespace
 
@@ -23,28 +19,21 @@ std::string SolverFailureMessage(const SolverRunOutcome& outcome, const std::str
   const RunResult& run = outcome.Run;
   if (!run.Started) {
     const std::string program = ExecutableForCommandWord(SolverCommandWord, programFolder);
-    return InterfaceText("Không chạy được chương trình tính:\n", "The analysis program could not be started:\n") +
-           program;
+    return FormatText(TextId::SolverNotStarted, {program});
   }
   if (run.Cancelled) {
-    return InterfaceText("Đã dừng chương trình tính; không có kết quả mới.",
-                         "The analysis was cancelled; there are no new results.");
+    return GetText(TextId::SolverCancelled);
   }
   if (outcome.ErrorFileLeft) {
     if (outcome.ErrorText.empty()) {
-      return InterfaceText("Chương trình tính báo lỗi nhưng không ghi lý do.",
-                           "The analysis program reported a failure without a reason.");
+      return GetText(TextId::SolverFailedWithoutReason);
     }
-    return InterfaceText("Chương trình tính báo lỗi:\n", "The analysis program reported:\n") + outcome.ErrorText;
+    return FormatText(TextId::SolverReported, {outcome.ErrorText});
   }
   if (!run.Exited) {
-    const std::string signal = std::to_string(run.Signal);
-    return InterfaceText("Chương trình tính bị dừng đột ngột (tín hiệu " + signal + ").",
-                         "The analysis program crashed (signal " + signal + ").");
+    return FormatText(TextId::SolverCrashed, {std::to_string(run.Signal)});
   }
-  const std::string status = std::to_string(run.ExitStatus);
-  return InterfaceText("Chương trình tính kết thúc với mã lỗi " + status + ".",
-                       "The analysis program ended with exit status " + status + ".");
+  return FormatText(TextId::SolverExitStatus, {std::to_string(run.ExitStatus)});
 }
 
 AnalysisRunEnd RunAnalysisCommand(Model& model, Reporter& reporter, const AnalysisRunSteps& steps) {
@@ -54,8 +43,8 @@ AnalysisRunEnd RunAnalysisCommand(Model& model, Reporter& reporter, const Analys
   if (!steps.save() || model.ModelFileName.empty()) return AnalysisRunEnd::NotSaved;
   // The save reports a Quorvat.sys it could not write but goes on; the run must not, or the
   // solver would analyse whatever file an earlier command named.
-  if (!WriteSysFile(model.WorkFolder, model.ModelFileName)) {
-    reporter.ShowMessageBox(GetText(CannotSaveTextId) + "\n" + JoinPath(model.WorkFolder, SolverSysFileName));
+  if (std::string error; !WriteSysFile(model.WorkFolder, model.ModelFileName, &error)) {
+    reporter.ShowMessageBox(CannotSaveMessage(JoinPath(model.WorkFolder, SolverSysFileName), error));
     return AnalysisRunEnd::NotSaved;
   }
   if (steps.unselect) steps.unselect();
@@ -72,11 +61,13 @@ AnalysisRunEnd RunAnalysisCommand(Model& model, Reporter& reporter, const Analys
   return AnalysisRunEnd::Locked;
 }
 
-void RunAnalysisOptionsChange(Model& model, const std::function<void()>& showDialog) {
-  const std::string structure = model.StructureTypeText;
-  const std::array<bool, 6> switches = model.OutputSwitches;
-  showDialog();
-  if (model.StructureTypeText != structure || model.OutputSwitches != switches) model.ModelModified = true;
+void RunAnalysisOptionsChange(ModelEdit& edit, const std::function<void()>& showDialog) {
+  edit.Apply(ChangeAnalysisOptions, [&showDialog](Model& model) {
+    const std::string structure = model.StructureTypeText;
+    const std::array<bool, 6> switches = model.OutputSwitches;
+    showDialog();
+    return model.StructureTypeText != structure || model.OutputSwitches != switches;
+  });
 }
 
 }  // namespace quorvat

@@ -7,6 +7,7 @@
 
 #include "core/Bien.h"
 #include "core/Reporter.h"
+#include "shell/ModelEdit.h"
 #include "shell/SolverContract.h"
 
 namespace quorvat {
@@ -47,8 +48,8 @@ AnalysisRunEnd RunAnalysisCommand(Model& model, Reporter& reporter, const Analys
 std::string SolverFailureMessage(const SolverRunOutcome& outcome, const std::string& programFolder);
 
 // The Options command of the analysis menu around the options dialog (`showDialog`, which applies
-// OK to the model): a change of the structure type or of a switch marks the model modified, so that
-// it is offered for saving like every other change.
-void RunAnalysisOptionsChange(Model& model, const std::function<void()>& showDialog);
+// OK to the model), through the edit door: a change of the structure type or of a switch marks the
+// model modified, so that it is offered for saving like every other change.
+void RunAnalysisOptionsChange(ModelEdit& edit, const std::function<void()>& showDialog);
 
 }  // namespace quorvat

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/Language.h"
+#include "core/LanguageMessages.h"
 #include "core/Paths.h"
 
 namespace quorvat {
@@ -16,28 +17,15 @@ const char* const PreparingDisplacementsText = "Đang chuẩn bị số liệu .
 
 namespace {
 
-constexpr int CannotSaveTextId = 2900;
 constexpr std::size_t JointNumberSlots = ResultNumberLimit + 1;
-
-std::string InterfaceText(const std::string& vietnamese, const std::string& english) {
-  return CurrentLanguage() == LanguageEnglish ? english : vietnamese;
-}
 
 // A member's end joint has no displacement record: the shape can be drawn only up to that member.
 std::string MissingJointRecordMessage(int k, int joint, int member) {
-  const std::string c = std::to_string(k), j = std::to_string(joint), m = std::to_string(member);
-  return InterfaceText("Tệp tin chuyển vị phương án tải " + c + " không có nút " + j + " của thanh " + m +
-                           ";\nhình biến dạng chỉ có các thanh đứng trước thanh này.",
-                       "The displacement file of load case " + c + " has no record of joint " + j + " of member " +
-                           m + ";\nthe displaced shape shows only the members before this one.");
+  return FormatText(TextId::MissingJointRecord, {std::to_string(k), std::to_string(joint), std::to_string(member)});
 }
 
 std::string MissingJointMessage(int k, int joint, int member) {
-  const std::string c = std::to_string(k), j = std::to_string(joint), m = std::to_string(member);
-  return InterfaceText("Thanh " + m + " nối với nút " + j + " không có trong sơ đồ;\nhình biến dạng của phương án tải " +
-                           c + " chỉ có các thanh đứng trước thanh này.",
-                       "Member " + m + " ends at joint " + j + ", which is not in the model;\nthe displaced shape of load case " +
-                           c + " shows only the members before this one.");
+  return FormatText(TextId::MissingJoint, {std::to_string(member), std::to_string(joint), std::to_string(k)});
 }
 
 int Rounded(double value) { return static_cast<int>(std::lround(value)); }
@@ -164,7 +152,7 @@ DisplacementBuild BuildDisplacementFile(Model& model, int k, int n, Reporter& re
   const std::string target = JoinPath(model.WorkFolder, DisplacementWorkFileName(k));
   std::string error;
   if (!WriteDisplacementWorkFile(target, records, &error)) {
-    reporter.ShowMessageBox(GetText(CannotSaveTextId) + "\n" + error);
+    reporter.ShowMessageBox(CannotSaveMessage(target, error));
     result = DisplacementBuild::NotWritten;
   }
   finish();

@@ -66,7 +66,6 @@ bool DeleteSelected(Model& model, std::vector<Record>& records, int& lastNumber)
   removed += RemoveUnusedJoints(model);
   lastNumber = HighestNumber(records);
   model.LastNodeNo = HighestNumber(model.Nodes);
-  if (removed > 0) model.ModelModified = true;
   return removed > 0;
 }
 

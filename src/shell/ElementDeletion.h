@@ -12,9 +12,9 @@ inline bool ModelIsEditable(const Model& model) { return !model.ResultsLocked; }
 // Deletes the selected members (`XoaPTThanh`), then every joint that is an end of no member and a
 // corner of no plate, and the dimensions that measured from a deleted joint. A removed element's
 // place is taken by the last one, so the order of the rest changes; nothing is renumbered.
-// `LastMemberNo` and `LastNodeNo` become the highest numbers left (0 when none). Sets
-// `ModelModified` when anything was removed. Does nothing when the model has no member, and
-// nothing while it is locked. Returns true when the model changed.
+// `LastMemberNo` and `LastNodeNo` become the highest numbers left (0 when none). Does nothing when
+// the model has no member, and nothing while it is locked. Returns true when the model changed;
+// commands call it through the edit door, which marks the change for saving.
 bool XoaPTThanh(Model& model);
 
 // The same for the selected plates (`XoaPTTam`); `LastShellNo` and `LastNodeNo` are recomputed.

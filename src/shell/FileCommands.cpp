@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/Language.h"
+#include "core/LanguageMessages.h"
 #include "core/Paths.h"
 #include "core/SolverExchange.h"
 #include "core/TextFile.h"
@@ -15,17 +16,11 @@ namespace quorvat {
 
 namespace {
 
-constexpr int kCannotSaveText = 2900;
 constexpr char kModelExtension[] = ".qvm";
 constexpr char kDwgModelExtension[] = ".QVM";
 constexpr char kSlabResultExtension[] = ".ts";
 constexpr char kEditableCopySuffix[] = "_sua.qvm";
 constexpr char kUnnamedEditableCopy[] = "Noname_sua.qvm";
-
-// Texts of our own that the language tables do not hold, in the interface's language.
-std::string InterfaceText(const char* vietnamese, const char* english) {
-  return CurrentLanguage() == LanguageEnglish ? english : vietnamese;
-}
 
 bool IsFile(const std::string& path) {
   std::error_code error;
@@ -40,19 +35,10 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::string ReplaceFileQuestion(const std::string& path) {
-  return InterfaceText("Tệp tin đã có:\n", "The file already exists:\n") + path +
-         InterfaceText("\nBạn có muốn ghi đè lên không?", "\nDo you want to replace it?");
-}
-
-std::string LockedModelMessage() {
-  return InterfaceText("Sơ đồ đang bị khoá vì đã có kết quả tính toán; hãy mở khoá trước khi sửa.",
-                       "The model is locked while its results exist; unlock it before editing.");
-}
+std::string ReplaceFileQuestion(const std::string& path) { return FormatText(TextId::ReplaceFileQuestion, {path}); }
 
 std::string TextNotInModelFileMessage(const std::string& character) {
-  return InterfaceText("Tệp số liệu không ghi được ký tự \"", "The model file cannot hold the character \"") +
-         character + "\"";
+  return FormatText(TextId::TextNotInModelFile, {character});
 }
 
 std::string ModelFileNameFor(const std::string& chosenPath) {
@@ -64,21 +50,25 @@ std::string EditableCopyPath(const Model& model) {
   return model.ModelBaseName + kEditableCopySuffix;
 }
 
-FileCommands::FileCommands(Model& model, Reporter& reporter, FileCommandsHost& host)
-    : model_(model), reporter_(reporter), host_(host), recent_(RecentFileList::InWorkFolder(model.WorkFolder)) {
+FileCommands::FileCommands(ProgramContext& program, FileCommandsHost& host)
+    : model_(program.model()),
+      reporter_(program.reporter()),
+      edit_(program.edit()),
+      host_(host),
+      recent_(RecentFileList::InWorkFolder(program.model().WorkFolder)) {
   recent_.Load();
 }
 
 std::string FileCommands::Caption() const {
   switch (caption_) {
     case CaptionKind::Named:
-      return GetText(FileText::NamedCaption) + model_.ModelFileName + "]";
+      return GetText(TextId::NamedCaption) + model_.ModelFileName + "]";
     case CaptionKind::Noname:
-      return GetText(FileText::NonameCaption);
+      return GetText(TextId::NonameCaption);
     case CaptionKind::NewModel:
       break;
   }
-  return GetText(FileText::NewModelCaption);
+  return GetText(TextId::NewModelCaption);
 }
 
 void FileCommands::ShowCaption(CaptionKind kind) {
@@ -91,7 +81,7 @@ void FileCommands::ClearStatus() { reporter_.SetStatusText(""); }
 
 bool FileCommands::AskBeforeReplacing() {
   if (!model_.ModelModified) return true;
-  if (!reporter_.AskYesNo(GetText(FileText::SaveBeforeReplacing))) return true;
+  if (!reporter_.AskYesNo(GetText(TextId::SaveBeforeReplacing))) return true;
   return Save();
 }
 
@@ -101,7 +91,7 @@ void FileCommands::RecordPath(const std::string& path) {
   confirmReplaceOnSave_ = false;
   std::string error;
   if (!WriteSysFile(model_.WorkFolder, path, &error))
-    reporter_.ShowMessageBox(GetText(kCannotSaveText) + "\n" + JoinPath(model_.WorkFolder, SolverSysFileName));
+    reporter_.ShowMessageBox(CannotSaveMessage(JoinPath(model_.WorkFolder, SolverSysFileName), error));
 }
 
 void FileCommands::Unname() {
@@ -119,7 +109,7 @@ void FileCommands::MakeCurrent() {
 void FileCommands::AddRecent(const std::string& path) {
   recent_.Add(path);
   std::string error;
-  if (!recent_.Save(&error)) reporter_.ShowMessageBox(GetText(kCannotSaveText) + "\n" + recent_.IniPath());
+  if (!recent_.Save(&error)) reporter_.ShowMessageBox(CannotSaveMessage(recent_.IniPath(), error));
   host_.RecentFilesChanged(recent_.Files());
 }
 
@@ -143,12 +133,13 @@ bool FileCommands::OpenPath(const std::string& path) {
   RecordPath(path);
   MakeCurrent();
   const bool read = ReadRecordedModel();
+  edit_.Announce(WholeModelChanged);
   host_.ShowModel();
   return read;
 }
 
 void FileCommands::New() {
-  Status(FileText::NewStatus);
+  Status(TextId::NewStatus);
   const std::optional<UnitsChoice> choice = host_.ChooseUnits();
   if (!choice || !AskBeforeReplacing()) {
     ClearStatus();
@@ -159,15 +150,16 @@ void FileCommands::New() {
   Unname();
   ShowCaption(CaptionKind::NewModel);
   host_.EnableModelCommands();
+  edit_.Announce(WholeModelChanged);
   host_.ShowNewModel();
   ClearStatus();
 }
 
 void FileCommands::Open() {
   if (!AskBeforeReplacing()) return;
-  Status(FileText::OpenStatus);
+  Status(TextId::OpenStatus);
   const std::optional<std::string> path =
-      host_.ChooseFile({FileText::OpenTitle, FileText::OpenButton, FileText::CancelButton, FileText::ModelFilter, {}});
+      host_.ChooseFile({TextId::OpenTitle, TextId::OpenButton, TextId::CancelButton, TextId::ModelFilter, {}});
   if (path) {
     AddRecent(*path);
     OpenPath(*path);
@@ -177,7 +169,7 @@ void FileCommands::Open() {
 
 void FileCommands::OpenRecent(const std::string& path) {
   if (!AskBeforeReplacing()) return;
-  Status(FileText::OpenStatus);
+  Status(TextId::OpenStatus);
   OpenPath(path);
   ClearStatus();
 }
@@ -192,14 +184,14 @@ bool FileCommands::WriteModelAndSideFiles(const std::string& path) {
   const bool sideFiles = WriteDetailingSideFiles(model_, BaseName(path), reporter_);
   std::string error;
   if (!WriteSysFile(model_.WorkFolder, path, &error))
-    reporter_.ShowMessageBox(GetText(kCannotSaveText) + "\n" + JoinPath(model_.WorkFolder, SolverSysFileName));
+    reporter_.ShowMessageBox(CannotSaveMessage(JoinPath(model_.WorkFolder, SolverSysFileName), error));
   return sideFiles;
 }
 
 bool FileCommands::Save() {
   if (model_.ModelFileName.empty()) return SaveAs();
   if (confirmReplaceOnSave_ && !MayReplace(model_.ModelFileName)) return SaveAs();
-  Status(FileText::SaveStatus);
+  Status(TextId::SaveStatus);
   const bool saved = WriteModelAndSideFiles(model_.ModelFileName);
   if (saved) {
     model_.ModelModified = false;
@@ -210,14 +202,14 @@ bool FileCommands::Save() {
 }
 
 bool FileCommands::SaveAs() {
-  Status(FileText::SaveAsStatus);
+  Status(TextId::SaveAsStatus);
   const bool named = !model_.ModelFileName.empty();
   const auto restoreCaption = [&] {
     ShowCaption(named ? CaptionKind::Named : CaptionKind::Noname);
     ClearStatus();
   };
-  const std::optional<std::string> chosen = host_.ChooseFile({FileText::SaveTitle, FileText::SaveButton,
-                                                              FileText::CancelButton, FileText::ModelFilter,
+  const std::optional<std::string> chosen = host_.ChooseFile({TextId::SaveTitle, TextId::SaveButton,
+                                                              TextId::CancelButton, TextId::ModelFilter,
                                                               FileNameOf(model_.ModelFileName)});
   if (!chosen) {
     restoreCaption();
@@ -244,8 +236,9 @@ bool FileCommands::SaveAs() {
 
   if (!oldSlabResult.empty() && IsFile(oldSlabResult) && !SameFile(oldSlabResult, newSlabResult)) {
     std::string bytes;
-    if (!ReadFileBytes(oldSlabResult, bytes) || !WriteFileAtomically(newSlabResult, bytes))
-      reporter_.ShowMessageBox(GetText(kCannotSaveText) + "\n" + newSlabResult);
+    std::string error;
+    if (!ReadFileBytes(oldSlabResult, bytes, &error) || !WriteFileAtomically(newSlabResult, bytes, &error))
+      reporter_.ShowMessageBox(CannotSaveMessage(newSlabResult, error));
   }
   AddRecent(path);
   ShowCaption(CaptionKind::Named);
@@ -258,12 +251,12 @@ std::string FileCommands::PrepareModify() {
     reporter_.ShowMessageBox(LockedModelMessage());
     return {};
   }
-  Status(FileText::ModifyStatus);
+  Status(TextId::ModifyStatus);
   const std::string path = EditableCopyPath(model_);
   // Written without the backup of a save: the copy is not the model file.
   std::string error;
   const bool written = WriteTextLines(path, ModelFileLines(model_, path), &error);
-  if (!written) reporter_.ShowMessageBox(GetText(kCannotSaveText) + "\n" + path);
+  if (!written) reporter_.ShowMessageBox(CannotSaveMessage(path, error));
   ClearStatus();
   return written ? path : std::string();
 }
@@ -286,10 +279,12 @@ bool FileCommands::Reread(const std::string& editedCopy) {
   if (read) {
     std::error_code ignored;
     std::filesystem::remove(editedCopy, ignored);
-    model_.ModelModified = true;  // the edits are in memory only until the next save
+    // The edits are in memory only until the next save.
+    edit_.ApplyAlways(WholeModelChanged, [](Model&) {});
   } else {
     Unname();
     ShowCaption(CaptionKind::Noname);
+    edit_.Announce(WholeModelChanged);
   }
   host_.ShowModel();
   return read;
@@ -297,9 +292,9 @@ bool FileCommands::Reread(const std::string& editedCopy) {
 
 bool FileCommands::ImportFile(int titleId, int filterId, const ImportRoutine& import) {
   if (!import || !AskBeforeReplacing()) return false;
-  Status(FileText::OpenStatus);
+  Status(TextId::OpenStatus);
   const std::optional<std::string> path =
-      host_.ChooseFile({titleId, FileText::OpenButton, FileText::CancelButton, filterId, {}});
+      host_.ChooseFile({titleId, TextId::OpenButton, TextId::CancelButton, filterId, {}});
   if (!path) {  // a cancelled choice leaves the model as it was
     ClearStatus();
     return false;
@@ -307,24 +302,24 @@ bool FileCommands::ImportFile(int titleId, int filterId, const ImportRoutine& im
   ResetModel(model_);
   RecordPath(*path);  // Quorvat.sys names the imported file until the model is saved
   MakeCurrent();
-  import(model_, *path, reporter_);
+  // The import is in memory only: a saved change of the whole model.
+  edit_.ApplyAlways(WholeModelChanged, [&](Model& model) { import(model, *path, reporter_); });
   model_.ModelFileName = model_.ModelBaseName + kModelExtension;
   confirmReplaceOnSave_ = true;
-  model_.ModelModified = true;  // the import is in memory only
   ShowCaption(CaptionKind::Named);
   return true;
 }
 
 void FileCommands::ImportFrameSpecial(const ImportRoutine& import) {
-  if (ImportFile(FileText::FrameSpecialTitle, FileText::ModelFilter, import)) ShowImportedModel();
+  if (ImportFile(TextId::FrameSpecialTitle, TextId::ModelFilter, import)) ShowImportedModel();
 }
 
 void FileCommands::ImportFrameSequential(const ImportRoutine& import) {
-  if (ImportFile(FileText::FrameSequentialTitle, FileText::ModelFilter, import)) ShowImportedModel();
+  if (ImportFile(TextId::FrameSequentialTitle, TextId::ModelFilter, import)) ShowImportedModel();
 }
 
 void FileCommands::ImportGrx(const ImportRoutine& import) {
-  if (!ImportFile(FileText::GrxTitle, FileText::GrxFilter, import)) return;
+  if (!ImportFile(TextId::GrxTitle, TextId::GrxFilter, import)) return;
   Save();  // written at once, whatever the import reported; an existing file only after asking
   ShowImportedModel();
 }
@@ -337,13 +332,12 @@ void FileCommands::ShowImportedModel() {
 void FileCommands::ImportDwg(const DwgImportDialog& dialog) {
   if (!dialog) return;
   New();  // the import goes on into the current model whatever the units dialog returned
-  if (model_.ResultsLocked) return;  // a locked model is never edited
-  const std::optional<std::string> drawing = dialog(model_);
-  if (!drawing) return;
+  std::optional<std::string> drawing;
+  // A locked model is never edited; the dialog builds the members and joints into the model.
+  if (!edit_.Apply(WholeModelChanged, [&](Model& model) { return (drawing = dialog(model)).has_value(); })) return;
   model_.ModelBaseName = BaseName(*drawing);
   model_.ModelFileName = model_.ModelBaseName + kDwgModelExtension;
   confirmReplaceOnSave_ = true;
-  model_.ModelModified = true;
   if (!Save()) {  // not saved: the imported model stays in memory as it is
     ShowCaption(CaptionKind::Named);
     host_.ShowModel();
@@ -352,6 +346,7 @@ void FileCommands::ImportDwg(const DwgImportDialog& dialog) {
   RecordPath(model_.ModelFileName);
   MakeCurrent();
   ReadRecordedModel();
+  edit_.Announce(WholeModelChanged);
   host_.ShowModel();
 }
 

@@ -9,42 +9,21 @@
 
 #include "core/Bien.h"
 #include "core/Reporter.h"
+#include "core/TextIds.h"
+#include "shell/ModelEdit.h"
+#include "shell/ProgramContext.h"
 #include "shell/Settings.h"
 #include "shell/UnitsDialogLogic.h"
 
 namespace quorvat {
 
-// Text ids of the file commands.
-namespace FileText {
-inline constexpr int Help = 3;
-inline constexpr int SaveButton = 12;
-inline constexpr int CancelButton = 22;
-inline constexpr int OpenButton = 23;
-inline constexpr int NewModelCaption = 1200;
-inline constexpr int NamedCaption = 1201;  // followed by the path and "]"
-inline constexpr int NonameCaption = 1202;
-inline constexpr int ModelFilter = 1203;
-inline constexpr int GrxFilter = 1205;
-inline constexpr int FrameSpecialTitle = 1206;
-inline constexpr int FrameSequentialTitle = 1207;
-inline constexpr int GrxTitle = 1208;
-inline constexpr int OpenStatus = 1209;
-inline constexpr int OpenTitle = 1210;
-inline constexpr int SaveStatus = 1211;
-inline constexpr int SaveAsStatus = 1212;
-inline constexpr int SaveTitle = 1213;
-inline constexpr int NewStatus = 1214;
-inline constexpr int ModifyStatus = 1215;
-inline constexpr int SaveBeforeReplacing = 1216;
-}  // namespace FileText
-
 // What a command asks of the program's file dialog: title, button captions and filter (text ids
 // of the current language), and the name the name box starts with.
 struct FileChoice {
   int TitleId = 0;
-  int OkTextId = FileText::OpenButton;
-  int CancelTextId = FileText::CancelButton;
-  int FilterId = FileText::ModelFilter;
+  int OkTextId = TextId::OpenButton;
+  int CancelTextId = TextId::CancelButton;
+  int FilterId = TextId::ModelFilter;
   std::string InitialName;
 };
 
@@ -78,9 +57,8 @@ using ImportRoutine = std::function<bool(Model& model, const std::string& path, 
 // answers the drawing's path, or nothing when it was cancelled.
 using DwgImportDialog = std::function<std::optional<std::string>(Model& model)>;
 
-// Messages of our own that the language tables do not hold, in the interface's language.
+// Messages of our own, in the interface's language.
 std::string ReplaceFileQuestion(const std::string& path);
-std::string LockedModelMessage();
 // A typed text holds `character`, which the model file (TCVN3) cannot hold.
 std::string TextNotInModelFileMessage(const std::string& character);
 
@@ -94,7 +72,8 @@ std::string EditableCopyPath(const Model& model);
 
 class FileCommands {
  public:
-  FileCommands(Model& model, Reporter& reporter, FileCommandsHost& host);
+  // The commands change the program's model through its edit door and announce what they replaced.
+  FileCommands(ProgramContext& program, FileCommandsHost& host);
 
   // The recent files of the work folder's Qvt.ini, loaded at construction.
   RecentFileList& RecentFiles() { return recent_; }
@@ -165,6 +144,7 @@ class FileCommands {
 
   Model& model_;
   Reporter& reporter_;
+  ModelEdit& edit_;
   FileCommandsHost& host_;
   RecentFileList recent_;
   // The model was named by an import after a file that may exist: the first save asks first.

@@ -19,11 +19,11 @@ PlaneViewSetting Plane(const std::string& level, int levelCaption, int plainCapt
 PlaneViewSetting PlaneViewFor(const Model& model, ViewDirection direction) {
   switch (direction) {
     case ViewDirection::XY:
-      return Plane(model.ViewRange[2], 43, 42, 90, 270);
+      return Plane(model.ViewRange[2], TextId::PlaneXYLevelCaption, TextId::PlaneXYCaption, 90, 270);
     case ViewDirection::XZ:
-      return Plane(model.ViewRange[1], 45, 44, 90, 0);
+      return Plane(model.ViewRange[1], TextId::PlaneXZLevelCaption, TextId::PlaneXZCaption, 90, 0);
     case ViewDirection::YZ:
-      return Plane(model.ViewRange[0], 47, 46, 0, 0);
+      return Plane(model.ViewRange[0], TextId::PlaneYZLevelCaption, TextId::PlaneYZCaption, 0, 0);
     case ViewDirection::ThreeD:
       break;
   }

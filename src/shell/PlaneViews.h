@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Bien.h"
+#include "core/TextIds.h"
 
 namespace quorvat {
 
@@ -12,7 +13,7 @@ enum class ViewDirection { ThreeD, XY, XZ, YZ };
 // What turning the active view to a direction sets: the caption of the front view window (the
 // text of `CaptionTextId` followed by `LevelText`) and the view angles in degrees.
 struct PlaneViewSetting {
-  int CaptionTextId = 41;
+  int CaptionTextId = TextId::ThreeDCaption;
   std::string LevelText;  // the shown level of the plane's normal axis, when a level is shown
   int Theta = 60;
   int Phi = 330;

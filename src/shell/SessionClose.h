@@ -4,12 +4,13 @@
 #include <functional>
 
 #include "core/Bien.h"
+#include "core/TextIds.h"
 #include "core/Reporter.h"
 
 namespace quorvat {
 
 // Text of the question asked when the model has unsaved changes.
-inline constexpr int SaveBeforeCloseTextId = 1217;
+inline constexpr int SaveBeforeCloseTextId = TextId::SaveBeforeClose;
 
 // When the model is modified, asks text 1217; "yes" runs `save`. "No" drops the changes. When
 // the save was chosen but the model is still modified afterwards (the save failed or its file

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/Language.h"
+#include "core/LanguageMessages.h"
 #include "core/ModelText.h"
 #include "core/Numbers.h"
 #include "core/Paths.h"
@@ -16,7 +17,6 @@ namespace quorvat {
 
 namespace {
 
-constexpr int kCannotSaveText = 2900;
 
 // The display defaults of a missing file or of a line that cannot be used.
 constexpr double kDefaultScale = 1.0;
@@ -59,9 +59,7 @@ std::optional<std::uint32_t> ColourValue(const std::string& text) {
   return static_cast<std::uint32_t>(value);
 }
 
-void ReportCannotWrite(Reporter& reporter, const std::string& path) {
-  reporter.ShowMessageBox(GetText(kCannotSaveText) + "\n" + path);
-}
+void ReportCannotWrite(Reporter& reporter, const std::string& path) { reporter.ShowMessageBox(CannotSaveMessage(path)); }
 
 std::string SettingsPath(const std::string& workFolder) { return JoinPath(workFolder, QuorvatIniName); }
 

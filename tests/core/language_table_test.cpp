@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "core/Language.h"
 #include "core/Tcvn3.h"
@@ -23,21 +24,58 @@ std::set<int> Range(int first, int last) {
   return ids;
 }
 
+// The original's texts, then ours from TextId::FirstOwnText on.
+constexpr int OwnTextCount = TextId::LastOwnText - TextId::FirstOwnText + 1;
+
 TEST(LanguageTables, CountsAndAscendingIds) {
   LoadLanguageTable(EnglishTable);
-  EXPECT_EQ(LoadedTextCount(), 1300);
+  EXPECT_EQ(LoadedTextCount(), 1300 + OwnTextCount);
   LoadLanguageTable(VietnameseTable);
-  EXPECT_EQ(LoadedTextCount(), 1319);
+  EXPECT_EQ(LoadedTextCount(), 1319 + OwnTextCount);
 
   for (int table : {EnglishTable, VietnameseTable}) {
     int count = 0;
     const LanguageEntry* entries =
         table == EnglishTable ? EnglishTableEntries(count) : VietnameseTableEntries(count);
-    ASSERT_GT(count, 0);
+    ASSERT_GT(count, OwnTextCount);
     EXPECT_EQ(entries[0].id, 1);
-    EXPECT_EQ(entries[count - 1].id, 17604);
+    EXPECT_EQ(entries[count - OwnTextCount - 1].id, 17604);  // the original's highest id
+    EXPECT_EQ(entries[count - OwnTextCount].id, TextId::FirstOwnText);
     for (int i = 1; i < count; ++i) EXPECT_LT(entries[i - 1].id, entries[i].id) << "table " << table;
   }
+}
+
+int Markers(std::string_view text) {
+  int markers = 0;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) markers += text[i] == '%' && (text[i + 1] == 's' || text[i + 1] == 'd');
+  return markers;
+}
+
+TEST(LanguageTables, OwnTextsInBothLanguagesWithTheSameMarkers) {
+  int enCount = 0, viCount = 0;
+  const LanguageEntry* en = EnglishTableEntries(enCount);
+  const LanguageEntry* vi = VietnameseTableEntries(viCount);
+  for (int k = 0; k < OwnTextCount; ++k) {
+    const LanguageEntry& e = en[enCount - OwnTextCount + k];
+    const LanguageEntry& v = vi[viCount - OwnTextCount + k];
+    EXPECT_EQ(e.id, TextId::FirstOwnText + k);
+    EXPECT_EQ(v.id, e.id);
+    EXPECT_FALSE(e.text.empty()) << e.id;
+    EXPECT_FALSE(v.text.empty()) << v.id;
+    EXPECT_NE(e.text, v.text) << e.id;
+    EXPECT_EQ(Markers(e.text), Markers(v.text)) << e.id;
+  }
+}
+
+TEST(LanguageLayer, FormatTextFillsTheMarkersInOrder) {
+  LoadLanguageTable(EnglishTable);
+  EXPECT_EQ(FormatText(TextId::MissingJointRecord, {"2", "7", "12"}),
+            "The displacement file of load case 2 has no record of joint 7 of member 12;\n"
+            "the displaced shape shows only the members before this one.");
+  EXPECT_EQ(FormatText(TextId::SolverCrashed, {}), "The analysis program crashed (signal %s).");  // nothing to fill
+  EXPECT_EQ(FormatText(TextId::SolverCrashed, {"9", "extra"}), "The analysis program crashed (signal 9).");
+  LoadLanguageTable(VietnameseTable);
+  EXPECT_EQ(FormatText(TextId::ReplaceFileQuestion, {"/a/b.qvm"}), "Tệp tin đã có:\n/a/b.qvm\nBạn có muốn ghi đè lên không?");
 }
 
 TEST(LanguageTables, IdsPresentInOneTableOnlyAndEmptyTexts) {
@@ -122,15 +160,15 @@ TEST(LanguageTables, ConditionalTextFollowsConcreteCodeAtLoad) {
   const char* expected[] = {"", "Bê tông mác", "Bê tông mác", "Cấp độ bền", "Cấp độ bền"};
   for (code = 1; code <= 4; ++code) {
     LoadLanguageTable(VietnameseTable);
-    EXPECT_EQ(GetText(13612), expected[code]) << code;
+    EXPECT_EQ(GetText(TextId::ConcreteStrengthLabel), expected[code]) << code;
     LoadLanguageTable(EnglishTable);
-    EXPECT_EQ(GetText(13612), "Concrete Grade");
+    EXPECT_EQ(GetText(TextId::ConcreteStrengthLabel), "Concrete Grade");
   }
   // Chosen when loaded: a later change of the code shows only after the next load.
   code = 3;
   LoadLanguageTable(VietnameseTable);
   code = 1;
-  EXPECT_EQ(GetText(13612), "Cấp độ bền");
+  EXPECT_EQ(GetText(TextId::ConcreteStrengthLabel), "Cấp độ bền");
   SetConcreteCodeSource(nullptr);
 }
 

@@ -155,21 +155,22 @@ TEST(DesignDefinitions, TheOlderFormHasItsCodeOnATcthietkeLine) {
   EXPECT_EQ(model.ConcreteDesigns.Count(), 1);
   EXPECT_EQ(model.SteelDesigns.Count(), 1);  // the older form knows no steel definitions
   ExpectFailure("TCTHIETKE TCVN5574-91\nDNTHIETKE\n  D1 KIEU=DAM BT=B20 CT=AII,12 CD=AI,2,6 ABV=0.04,0.04 MUY=0.05\n",
-                1918);
+                TextId::BadOlderDesignDefinition);
 }
 
 TEST(DesignDefinitions, EveryNumberIsRequiredAndABadDefinitionFailsWithItsSectionsText) {
   const std::string beam = "  D1 KIEU=DAM BT=B20 CT=AII,12,25 CD=AI,2,6 ABV=0.04,0.04 MUY=0.05";
   const std::string head = "DNTHIETKE\nTKBETONG TCVN356-2005\n";
-  ExpectFailure(head + "  C1 KIEU=COT BT=B25 CT=AII,16,28 CD=AI,2,8 ABV=0.04,0.04 MUY=0.1 KDT=DX LK=N-N\n", 1919);
-  ExpectFailure(head + "  D1 BT=B20 CT=AII,12,25 CD=AI,2,6 ABV=0.04,0.04 MUY=0.05\n", 1919);  // no kind
-  ExpectFailure(head + "  D1 KIEU=DAM BT=B20 CT=AII,12,300 CD=AI,2,6 ABV=0.04,0.04 MUY=0.05\n", 1919);
-  ExpectFailure(head + "  D1 KIEU=DAM BT=B20 CT=AII,12,25 CD=AI,2,6 ABV=0.04 MUY=0.05\n", 1919);
-  ExpectFailure(head + "  D1 KIEU=DAM BT=B20 CT=AII,12,25 CD=AI,2,6 ABV=0.04,0.04 MUY=X\n", 1919);
-  ExpectFailure(head + beam + "\nTKTHEP TCVN5575-91\n  S1 KIEU=COT GM=1 MUY=1,1 R=1 RC=2 FY=3 PX=0.3\n", 1920);
-  ExpectFailure(head + beam + "\nTKTHEP TCVN5575-91\n  T1 KIEU=DAN GM=1 MUY=1,1 R=1 RC=2 FY=3 PX=0.3 E=4\n", 1920);
+  ExpectFailure(head + "  C1 KIEU=COT BT=B25 CT=AII,16,28 CD=AI,2,8 ABV=0.04,0.04 MUY=0.1 KDT=DX LK=N-N\n", TextId::BadConcreteDesignDefinition);
+  ExpectFailure(head + "  D1 BT=B20 CT=AII,12,25 CD=AI,2,6 ABV=0.04,0.04 MUY=0.05\n", TextId::BadConcreteDesignDefinition);  // no kind
+  ExpectFailure(head + "  D1 KIEU=DAM BT=B20 CT=AII,12,300 CD=AI,2,6 ABV=0.04,0.04 MUY=0.05\n", TextId::BadConcreteDesignDefinition);
+  ExpectFailure(head + "  D1 KIEU=DAM BT=B20 CT=AII,12,25 CD=AI,2,6 ABV=0.04 MUY=0.05\n", TextId::BadConcreteDesignDefinition);
+  ExpectFailure(head + "  D1 KIEU=DAM BT=B20 CT=AII,12,25 CD=AI,2,6 ABV=0.04,0.04 MUY=X\n", TextId::BadConcreteDesignDefinition);
+  ExpectFailure(head + beam + "\nTKTHEP TCVN5575-91\n  S1 KIEU=COT GM=1 MUY=1,1 R=1 RC=2 FY=3 PX=0.3\n", TextId::BadSteelDesignDefinition);
+  ExpectFailure(head + beam + "\nTKTHEP TCVN5575-91\n  T1 KIEU=DAN GM=1 MUY=1,1 R=1 RC=2 FY=3 PX=0.3 E=4\n", TextId::BadSteelDesignDefinition);
 
   SetCurrentLanguage(LanguageEnglish);
+  ReloadCurrentLanguageTable();  // the messages come from the loaded table
   std::string full = head;
   for (int i = 0; i < 21; ++i) full += beam + "\n";
   Model model;
@@ -179,6 +180,7 @@ TEST(DesignDefinitions, EveryNumberIsRequiredAndABadDefinitionFailsWithItsSectio
   ASSERT_EQ(reporter.messages.size(), 1u);
   EXPECT_EQ(reporter.messages[0], "More than 20 concrete design definitions at line 23");
   SetCurrentLanguage(LanguageVietnamese);
+  ReloadCurrentLanguageTable();
 }
 
 TEST(MemberDesignAssignments, MembersAreListedUnderTheirDefinitionAndAnUnknownNameIsLeftOut) {
@@ -196,7 +198,7 @@ TEST(MemberDesignAssignments, MembersAreListedUnderTheirDefinitionAndAnUnknownNa
 
   Model bad = model;
   EXPECT_FALSE(Read(ReadMemberDesignAssignments, bad, "\nTKTHANH\n  1,A TK=C1\n", reporter));
-  EXPECT_EQ(reporter.messages.back(), GetText(1918) + "3");
+  EXPECT_EQ(reporter.messages.back(), GetText(TextId::BadOlderDesignDefinition) + "3");
 
   for (TGraphLine& member : model.Members) member.DesignName.clear();
   EXPECT_EQ(Written(WriteMemberDesignAssignments, model), "");

@@ -117,7 +117,7 @@ TEST(DrawingElementFile, AFileThatCannotBeWrittenShowsText3100WithThePath) {
   EXPECT_FALSE(WriteDrawingElementFile(model, path, reporter));
 
   ASSERT_EQ(reporter.messages.size(), 1u);
-  EXPECT_EQ(reporter.messages[0], GetText(3100) + path);
+  EXPECT_EQ(reporter.messages[0], GetText(TextId::SaveError) + path);
 }
 
 // --- <base>.dnv read ---------------------------------------------------------------------------
@@ -219,10 +219,10 @@ TEST(DrawingElementFile, ABadLineIsReportedWithItsNumberAndEndsTheReading) {
     int axes;
   };
   const Case cases[] = {
-      {"DNCAUKIEN\r\n  D1 HS=1\r\n  D2 HS=x\r\n  D3\r\nTRUCKT\r\n  1 0 A\r\n", 1922, 3, 1, 1},
-      {"DNCAUKIEN\r\n  D1 KIEU=300\r\n", 1922, 2, 0, 1},
-      {"TRUCKT\r\n  1 0 A\r\n  A 0 B\r\n  2 0 C\r\n", 1923, 3, 0, 1},
-      {"TRUCKT\r\n  1 x A\r\n", 1923, 2, 0, 0},
+      {"DNCAUKIEN\r\n  D1 HS=1\r\n  D2 HS=x\r\n  D3\r\nTRUCKT\r\n  1 0 A\r\n", TextId::BadMemberTypeLine, 3, 1, 1},
+      {"DNCAUKIEN\r\n  D1 KIEU=300\r\n", TextId::BadMemberTypeLine, 2, 0, 1},
+      {"TRUCKT\r\n  1 0 A\r\n  A 0 B\r\n  2 0 C\r\n", TextId::BadArchAxisLine, 3, 0, 1},
+      {"TRUCKT\r\n  1 x A\r\n", TextId::BadArchAxisLine, 2, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

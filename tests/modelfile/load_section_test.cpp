@@ -187,12 +187,13 @@ TEST(LoadSection, BadLinesFailTheReadWithText1917AndTheirLineNumber) {
     qvtest::RecordingReporter reporter;
     EXPECT_FALSE(ReadLoads(model, c.text, reporter));
     ASSERT_EQ(reporter.messages.size(), 1u);
-    EXPECT_EQ(reporter.messages[0], GetText(1917) + std::to_string(c.line));
+    EXPECT_EQ(reporter.messages[0], GetText(TextId::BadLoadLine) + std::to_string(c.line));
   }
 }
 
 TEST(LoadSection, CapacitiesAreReportedWithTheirLimitAndLine) {
   SetCurrentLanguage(LanguageEnglish);
+  ReloadCurrentLanguageTable();  // the messages come from the loaded table
   std::string tooMany = "TAITRONG 1\nTHTAI 1 A\nTAITHANH\n";
   for (int i = 1; i <= 21; ++i) tooMany += "  2 F2=0.5," + std::to_string(i) + "\n";
   const std::string cases[] = {"TAITRONG 21\n", tooMany};
@@ -206,6 +207,7 @@ TEST(LoadSection, CapacitiesAreReportedWithTheirLimitAndLine) {
     EXPECT_EQ(reporter.messages[0], expected[i]);
   }
   SetCurrentLanguage(LanguageVietnamese);
+  ReloadCurrentLanguageTable();
 }
 
 TEST(LoadSection, PlateLoadsReadTheirTypeAndValuesAndAreGroupedWhenWritten) {

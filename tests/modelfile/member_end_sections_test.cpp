@@ -42,7 +42,7 @@ TEST(ReleaseSection, CodesAreBuiltFromTheWordsAndWrittenBack) {
 
   SectionRun bad = WithMembers(2);
   EXPECT_FALSE(bad.Read(ReadReleaseSection, "GPLKTHANH\n  1;2 DAU=M3\n"));
-  EXPECT_TRUE(bad.FailedAt(1907, 2));
+  EXPECT_TRUE(bad.FailedAt(TextId::BadMemberLine, 2));
 }
 
 TEST(ReleaseSection, AReleasedEndJOfASpecialMemberIsWrittenAndReadBack) {
@@ -93,7 +93,7 @@ TEST(LocalAxisSection, AnglesAndPointsAreReadDpWinning) {
   for (const char* bad : {"1 BETA=9O", "1 DP=0,10", "1 DP=0,,1", "1 DP=1,2,3,4", "1 BETA=5 DP=A,1,2", "X BETA=1"}) {
     SectionRun failing = WithMembers(1);
     EXPECT_FALSE(failing.Read(ReadLocalAxisSection, std::string("DPTHANH\n  ") + bad + "\n")) << bad;
-    EXPECT_TRUE(failing.FailedAt(1914, 2)) << bad;
+    EXPECT_TRUE(failing.FailedAt(TextId::BadLocalAxisLine, 2)) << bad;
     EXPECT_EQ(Member(failing, 1).AxisData[0], 0) << bad;  // a bad line sets nothing
   }
 }
@@ -140,7 +140,7 @@ TEST(RigidZoneSection, BadValuesAndZonesLongerThanTheMemberFailWithText1913) {
        {"1 LKC=0.2", "1 LKC=0.2,X", "1 LKC=0.2,0.3,F", "1 LKC=2.5,0", "1,2 LKC=1.2,0.81", "1,Z LKC=0.1,0.1"}) {
     SectionRun run = WithMembers(2);
     EXPECT_FALSE(run.Read(ReadRigidZoneSection, std::string("LKTHANH\n  2 LKC=1.2,0.8\n\n  ") + bad + "\n")) << bad;
-    EXPECT_TRUE(run.FailedAt(1913, 4)) << bad;
+    EXPECT_TRUE(run.FailedAt(TextId::BadRigidZoneLine, 4)) << bad;
     EXPECT_EQ(Member(run, 1).RigidZoneI, 0) << bad;
     EXPECT_EQ(Member(run, 2).RigidZoneI, 1.2) << bad;
   }
@@ -175,6 +175,6 @@ TEST(EndOffsetSection, OffsetsOfEitherSignAreReadAndWritten) {
   for (const char* bad : {"1 DAU=0,0.1", "1 CUOI=0,0.1,X", "1 DAU=1,2,3,4", "A DAU=1,2,3"}) {
     SectionRun failing = WithMembers(1);
     EXPECT_FALSE(failing.Read(ReadEndOffsetSection, std::string("LTTHANH\n  ") + bad + "\n")) << bad;
-    EXPECT_TRUE(failing.FailedAt(1915, 2)) << bad;
+    EXPECT_TRUE(failing.FailedAt(TextId::BadEndOffsetLine, 2)) << bad;
   }
 }

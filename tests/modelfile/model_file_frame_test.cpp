@@ -130,7 +130,7 @@ TEST(ModelFileFrame, ReadsTheWritersLayoutAndReportsProgress) {
   ASSERT_EQ(model.Members.size(), 3u);
   EXPECT_EQ(model.Members[1].NodeJ, 3);
   EXPECT_EQ(model.ModelPlane, "XZ");
-  EXPECT_EQ(reporter.statusTexts.front(), GetText(1921));
+  EXPECT_EQ(reporter.statusTexts.front(), GetText(TextId::ReadingModel));
   EXPECT_EQ(reporter.statusTexts.back(), "");
   const std::vector<int> progress = {0, 10, 12, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 95, 100, 0};
   EXPECT_EQ(reporter.progress, progress);
@@ -185,7 +185,7 @@ TEST(ModelFileFrame, AFailedWriteIsReportedWithThePath) {
   qvtest::RecordingReporter reporter;
   EXPECT_FALSE(WriteModelFile(model, path, reporter));
   ASSERT_EQ(reporter.messages.size(), 1u);
-  EXPECT_EQ(reporter.messages[0], GetText(2900) + "\n" + path);
+  EXPECT_EQ(reporter.messages[0], GetText(TextId::CannotSave) + "\n" + path);
 }
 
 TEST(ModelFileFrame, AFailedWriteLeavesTheOldFileAndSaysSo) {
@@ -203,7 +203,7 @@ TEST(ModelFileFrame, AFailedWriteLeavesTheOldFileAndSaysSo) {
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadBytes(path), "old contents");
   ASSERT_EQ(reporter.messages.size(), 1u);
-  EXPECT_EQ(reporter.messages[0], GetText(2900) + "\n" + path);
+  EXPECT_EQ(reporter.messages[0], GetText(TextId::CannotSave) + "\n" + path);
 }
 
 TEST(ModelFileFrame, UnreadableFileIsReportedWithText1900) {
@@ -213,7 +213,7 @@ TEST(ModelFileFrame, UnreadableFileIsReportedWithText1900) {
   qvtest::RecordingReporter reporter;
   EXPECT_FALSE(ReadModelFile(model, reporter));
   ASSERT_EQ(reporter.messages.size(), 1u);
-  EXPECT_EQ(reporter.messages[0], GetText(1900));
+  EXPECT_EQ(reporter.messages[0], GetText(TextId::CannotOpenDataFile));
 }
 
 TEST(ModelFileFrame, ElementListsNameElementsByNumberOrAll) {

@@ -46,8 +46,8 @@ TEST(SystemSection, UnitTokensReadAndWriteBothWays) {
       {"G,CM", 1000000, 100, "Gam / Cm"},
       {"KG,MM", 1000, 1000, "Kg / Mm"},
       {"KN,CM", 10, 100, "KN / Cm"},
-      {"N,M", 10000, 1, "N / " + GetText(1902)},
-      {"T,M", 1, 1, GetText(1901) + GetText(1902)},
+      {"N,M", 10000, 1, "N / " + GetText(TextId::UnitsPanelMetre)},
+      {"T,M", 1, 1, GetText(TextId::UnitsPanelTonne) + GetText(TextId::UnitsPanelMetre)},
   };
   for (const Case& c : cases) {
     Model model;
@@ -143,8 +143,8 @@ TEST(GridSection, ABadSpacingIsReportedWithItsLine) {
     int textId;
     int line;
   };
-  const Case cases[] = {{"HELUOI\nLUOIX\n 6\n SAU\n", 1903, 7}, {"HELUOI\nLUOIY A\n 1,5 B\n", 1904, 6},
-                        {"HELUOI\nLUOIZ\n\n 3\n 3m\n", 1905, 8}};
+  const Case cases[] = {{"HELUOI\nLUOIX\n 6\n SAU\n", TextId::BadGridXLine, 7}, {"HELUOI\nLUOIY A\n 1,5 B\n", TextId::BadGridYLine, 6},
+                        {"HELUOI\nLUOIZ\n\n 3\n 3m\n", TextId::BadGridZLine, 8}};
   for (const Case& c : cases) {
     Model model;
     qvtest::RecordingReporter reporter;
@@ -203,12 +203,12 @@ TEST(ElementSections, ABadLineIsReportedWithItsLineAndKeepsWhatWasRead) {
     std::size_t joints, members, plates;
   };
   const Case cases[] = {
-      {"NUT\n 1 0 0 0\n 2 0 0\n", 1906, 5, 1, 0, 0},          // a field missing
-      {"NUT\n 1 0 0 0\n 2 0 0 0 0\n", 1906, 5, 1, 0, 0},      // a field too many
-      {"NUT\n 1 0 0 0\n 70000 0 0 0\n", 1906, 5, 1, 0, 0},    // not a word
-      {"NUT\n 1 0 0 0\n 2 1 0 0\nPTTHANH\n 1 1 2\n 2 1 X\n", 1907, 8, 2, 1, 0},
-      {"NUT\n 1 0 0 0\n 2 1 0 0\nPTTHANH\n 1 1 2\n 2 1 5\n", 1907, 8, 2, 1, 0},  // joint 5 does not exist
-      {"NUT\n 1 0 0 0\n 2 1 0 0\nPTTAM\n 1 1 2 2 1\n 2 1 2 2\n", 1908, 8, 2, 0, 1},
+      {"NUT\n 1 0 0 0\n 2 0 0\n", TextId::BadJointLine, 5, 1, 0, 0},          // a field missing
+      {"NUT\n 1 0 0 0\n 2 0 0 0 0\n", TextId::BadJointLine, 5, 1, 0, 0},      // a field too many
+      {"NUT\n 1 0 0 0\n 70000 0 0 0\n", TextId::BadJointLine, 5, 1, 0, 0},    // not a word
+      {"NUT\n 1 0 0 0\n 2 1 0 0\nPTTHANH\n 1 1 2\n 2 1 X\n", TextId::BadMemberLine, 8, 2, 1, 0},
+      {"NUT\n 1 0 0 0\n 2 1 0 0\nPTTHANH\n 1 1 2\n 2 1 5\n", TextId::BadMemberLine, 8, 2, 1, 0},  // joint 5 does not exist
+      {"NUT\n 1 0 0 0\n 2 1 0 0\nPTTAM\n 1 1 2 2 1\n 2 1 2 2\n", TextId::BadPlateLine, 8, 2, 0, 1},
   };
   for (const Case& c : cases) {
     Model model;

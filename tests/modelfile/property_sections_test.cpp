@@ -66,7 +66,7 @@ TEST(SectionDefinitions, BadLinesFailWithText1909AndTheLineNumber) {
                           "A BK,1,2,3,4,5,6,7", "A 2LKD,25x16x3,1,2.5.1"}) {
     SectionRun run;
     EXPECT_FALSE(run.Read(ReadSectionDefinitions, std::string("DNTIETDIEN\n  B CN,1,2\n\n  ") + bad + "\n")) << bad;
-    EXPECT_TRUE(run.FailedAt(1909, 4)) << bad;
+    EXPECT_TRUE(run.FailedAt(TextId::BadSectionLine, 4)) << bad;
     EXPECT_EQ(run.model.Sections.Count(), 1);  // the lines before the bad one are kept
   }
 }
@@ -116,7 +116,7 @@ TEST(MaterialDefinitions, ANonNumberFailsWithText1911AndAbsentSectionLeavesNone)
   for (const char* bad : {"B E=2X", "B P=0.2X", "B TLR=NAN", "B ALP=1,5"}) {
     SectionRun run;
     EXPECT_FALSE(run.Read(ReadMaterialDefinitions, std::string("DNVATLIEU\n  A E=1\n  ") + bad + "\n")) << bad;
-    EXPECT_TRUE(run.FailedAt(1911, 3)) << bad;
+    EXPECT_TRUE(run.FailedAt(TextId::BadMaterialLine, 3)) << bad;
     EXPECT_EQ(run.model.Materials.Count(), 1);
   }
   SectionRun run;
@@ -140,6 +140,7 @@ TEST(PropertyDefinitions, TheTwentyFirstEntryIsRefusedWithItsLine) {
                         Case{ReadPlateSectionDefinitions, plates}}) {
     SectionRun run;
     SetCurrentLanguage(LanguageEnglish);
+    ReloadCurrentLanguageTable();  // the messages come from the loaded table
     EXPECT_FALSE(run.Read(c.reader, c.text));
     ASSERT_EQ(run.reporter.messages.size(), 1u);
     EXPECT_TRUE(run.reporter.messages[0].starts_with("More than 20 ")) << run.reporter.messages[0];
@@ -147,6 +148,7 @@ TEST(PropertyDefinitions, TheTwentyFirstEntryIsRefusedWithItsLine) {
     EXPECT_EQ(run.model.Materials.Count() + run.model.Sections.Count() + run.model.ShellSections.Count(), 20);
   }
   SetCurrentLanguage(LanguageVietnamese);
+  ReloadCurrentLanguageTable();
 }
 
 TEST(PlateSectionDefinitions, BehavioursReadAndWrittenBackAndBadThicknessFails) {
@@ -164,7 +166,7 @@ TEST(PlateSectionDefinitions, BehavioursReadAndWrittenBackAndBadThicknessFails) 
   for (const char* bad : {"A VO,0.1", "A MANG,X,0.1", "A TAMUON"}) {
     SectionRun failing;
     EXPECT_FALSE(failing.Read(ReadPlateSectionDefinitions, std::string("DNTDTAM\n  ") + bad + "\n")) << bad;
-    EXPECT_TRUE(failing.FailedAt(1910, 2)) << bad;
+    EXPECT_TRUE(failing.FailedAt(TextId::BadPlateSectionLine, 2)) << bad;
   }
 }
 
@@ -191,10 +193,10 @@ TEST(NameAssignments, ListsTcAndAbsentKeysSetTheNamesAsRead) {
     const char* text;
     int textId;
   };
-  for (const Case& c : {Case{ReadMemberMaterials, "VLTHANH\n  1,X VL=BT\n", 1911},
-                        Case{ReadPlateMaterials, "VLTAM\n  1,,2 VL=BT\n", 1911},
-                        Case{ReadMemberSectionNames, "TDTHANH\n  A TD=C\n", 1909},
-                        Case{ReadPlateSectionNames, "TDTAM\n  1.5 TD=S\n", 1910}}) {
+  for (const Case& c : {Case{ReadMemberMaterials, "VLTHANH\n  1,X VL=BT\n", TextId::BadMaterialLine},
+                        Case{ReadPlateMaterials, "VLTAM\n  1,,2 VL=BT\n", TextId::BadMaterialLine},
+                        Case{ReadMemberSectionNames, "TDTHANH\n  A TD=C\n", TextId::BadSectionLine},
+                        Case{ReadPlateSectionNames, "TDTAM\n  1.5 TD=S\n", TextId::BadPlateSectionLine}}) {
     SectionRun failing;
     qvtest::AddBeamLine(failing.model, 3, 1.0);
     EXPECT_FALSE(failing.Read(c.reader, c.text)) << c.text;
@@ -240,7 +242,7 @@ TEST(OutputStations, ReadFromZeroTo255AndRefusedOtherwise) {
     SectionRun failing;
     qvtest::AddBeamLine(failing.model, 3, 1.0);
     EXPECT_FALSE(failing.Read(ReadOutputStations, std::string("MCTHANH\n  1 MATCAT=2\n  ") + bad + "\n")) << bad;
-    EXPECT_TRUE(failing.FailedAt(1912, 3)) << bad;
+    EXPECT_TRUE(failing.FailedAt(TextId::BadStationsLine, 3)) << bad;
     EXPECT_EQ(failing.model.Members[0].OutputStations, 2);
   }
 }

@@ -111,7 +111,7 @@ TEST(SlabExchangeFile, AFileThatCannotBeWrittenShowsText2900AndLeavesNothing) {
   EXPECT_FALSE(WriteSlabExchangeFile(model, path, reporter));
 
   ASSERT_EQ(reporter.messages.size(), 1u);
-  EXPECT_EQ(reporter.messages[0], GetText(2900));
+  EXPECT_EQ(reporter.messages[0], GetText(TextId::CannotSave));
   EXPECT_FALSE(fs::exists(path));
 }
 

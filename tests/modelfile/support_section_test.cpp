@@ -51,8 +51,10 @@ TEST(SupportSection, The201stPatternIsRefusedWithItsLine) {
   SectionRun run;
   AddJoints(run.model, 1);
   SetCurrentLanguage(LanguageEnglish);
+  ReloadCurrentLanguageTable();  // the messages come from the loaded table
   EXPECT_FALSE(run.Read(ReadSupportSection, text));
   SetCurrentLanguage(LanguageVietnamese);
+  ReloadCurrentLanguageTable();
   ASSERT_EQ(run.reporter.messages.size(), 1u);
   EXPECT_EQ(run.reporter.messages[0], "More than 200 different restraint patterns at line 402");
   EXPECT_EQ(run.model.RestraintPatterns.Count(), 200);
@@ -73,7 +75,7 @@ TEST(SupportSection, BadLinesFailWithText1916AndTheLineNumber) {
     SectionRun run;
     AddJoints(run.model, 2);
     EXPECT_FALSE(run.Read(ReadSupportSection, std::string("DKBIEN\n  1 BIENC=111111\n  ") + bad + "\n")) << bad;
-    EXPECT_TRUE(run.FailedAt(1916, 3)) << bad;
+    EXPECT_TRUE(run.FailedAt(TextId::BadSupportLine, 3)) << bad;
     EXPECT_EQ(run.model.Nodes[0].Restraint, 1);
     EXPECT_EQ(run.model.Nodes[1].Springs, SixValues{});
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/RecordingReporter.h"
+#include "common/ScriptedFileHost.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
 #include "core/Paths.h"
@@ -25,43 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The main window and its dialogs as a script: the file dialog answers from `files`, the units
-// dialog from `units`; everything the commands ask of the window is recorded.
-class ScriptedHost : public FileCommandsHost {
- public:
-  std::deque<std::optional<std::string>> files;
-  std::vector<FileChoice> fileRequests;
-  std::deque<std::optional<UnitsChoice>> units;
-  std::vector<std::string> captions;
-  std::vector<std::string> events;
-  std::vector<std::string> recent;
-
-  std::optional<std::string> ChooseFile(const FileChoice& choice) override {
-    fileRequests.push_back(choice);
-    if (files.empty()) {
-      ADD_FAILURE() << "unscripted file dialog";
-      return std::nullopt;
-    }
-    auto answer = files.front();
-    files.pop_front();
-    return answer;
-  }
-  std::optional<UnitsChoice> ChooseUnits() override {
-    events.emplace_back("units");
-    if (units.empty()) {
-      ADD_FAILURE() << "unscripted units dialog";
-      return std::nullopt;
-    }
-    auto answer = units.front();
-    units.pop_front();
-    return answer;
-  }
-  void SetCaption(const std::string& caption) override { captions.push_back(caption); }
-  void EnableModelCommands() override { events.emplace_back("enable"); }
-  void ShowModel() override { events.emplace_back("show"); }
-  void ShowNewModel() override { events.emplace_back("new"); }
-  void RecentFilesChanged(const std::vector<std::string>& files) override { recent = files; }
-};
+using ScriptedHost = qvtest::ScriptedFileHost;
 
 std::string PathIn(const std::string& relative) { return (TestHome() / relative).string(); }
 
@@ -70,7 +35,7 @@ class FileCommandsTest : public ::testing::Test {
   void SetUp() override {
     ResetModel(model);
     model.WorkFolder = ResolveWorkFolder();
-    commands.emplace(model, reporter, host);
+    commands.emplace(program, host);
   }
 
   // A model file with two joints, one member, a title and a detailing member type, written beside
@@ -106,6 +71,7 @@ class FileCommandsTest : public ::testing::Test {
 
   Model model;
   qvtest::RecordingReporter reporter;
+  ProgramContext program{model, reporter};
   ScriptedHost host;
   std::optional<FileCommands> commands;
 };
@@ -137,7 +103,7 @@ TEST_F(FileCommandsTest, OpenNamesTheModelByItsLastComponentAndReadsItsSideFiles
   EXPECT_EQ(model.MemberTypes[1].Name, "DAM1");
   EXPECT_FALSE(model.ModelModified);
   EXPECT_EQ(SysFileLine(), path);
-  EXPECT_EQ(host.captions.back(), GetText(1201) + path + "]");
+  EXPECT_EQ(host.captions.back(), GetText(TextId::NamedCaption) + path + "]");
   EXPECT_EQ(host.recent, std::vector<std::string>{path});
   EXPECT_EQ(host.fileRequests.at(0).TitleId, 1210);
   EXPECT_EQ(host.fileRequests.at(0).FilterId, 1203);
@@ -176,8 +142,8 @@ TEST_F(FileCommandsTest, ARecentFileThatIsGoneEmptiesTheModelAndLeavesItUnnamed)
   EXPECT_TRUE(model.ModelFileName.empty());
   EXPECT_TRUE(model.ModelBaseName.empty());
   ASSERT_EQ(reporter.messages.size(), 1u);
-  EXPECT_EQ(reporter.messages[0], GetText(1900));
-  EXPECT_EQ(host.captions.back(), GetText(1202));
+  EXPECT_EQ(reporter.messages[0], GetText(TextId::CannotOpenDataFile));
+  EXPECT_EQ(host.captions.back(), GetText(TextId::NonameCaption));
   EXPECT_TRUE(host.recent.empty());  // the list is not changed by a recent file
   EXPECT_FALSE(fs::exists(PathIn("gone")));
 }
@@ -197,7 +163,7 @@ TEST_F(FileCommandsTest, SaveAsWithoutExtensionAppendsQvmAndClearsModified) {
   EXPECT_FALSE(fs::exists(PathIn("work/house.ts")));  // an unnamed model has no slab result to copy
   EXPECT_FALSE(model.ModelModified);
   EXPECT_EQ(SysFileLine(), PathIn("work/house.qvm"));
-  EXPECT_EQ(host.captions.back(), GetText(1201) + PathIn("work/house.qvm") + "]");
+  EXPECT_EQ(host.captions.back(), GetText(TextId::NamedCaption) + PathIn("work/house.qvm") + "]");
   EXPECT_EQ(host.fileRequests.at(0).TitleId, 1213);
   EXPECT_EQ(host.fileRequests.at(0).OkTextId, 12);
   EXPECT_EQ(host.fileRequests.at(0).InitialName, "");
@@ -231,7 +197,7 @@ TEST_F(FileCommandsTest, SaveAsOntoAnotherExistingFileAsksFirst) {
   EXPECT_EQ(ReadBytes(PathIn("other.QVM")), "KEEP");
   EXPECT_TRUE(model.ModelFileName.empty());
   EXPECT_TRUE(model.ModelModified);
-  EXPECT_EQ(host.captions.back(), GetText(1202));
+  EXPECT_EQ(host.captions.back(), GetText(TextId::NonameCaption));
   ASSERT_EQ(reporter.questions.size(), 1u);
   EXPECT_NE(reporter.questions[0].find(PathIn("other.QVM")), std::string::npos);
 
@@ -249,7 +215,7 @@ TEST_F(FileCommandsTest, CancelledSaveAsRestoresTheCaptionAndChangesNothing) {
   EXPECT_FALSE(commands->SaveAs());
   EXPECT_EQ(model.ModelFileName, path);
   EXPECT_TRUE(model.ModelModified);
-  EXPECT_EQ(host.captions.back(), GetText(1201) + path + "]");
+  EXPECT_EQ(host.captions.back(), GetText(TextId::NamedCaption) + path + "]");
 }
 
 TEST_F(FileCommandsTest, AFailedSaveSaysSoKeepsModifiedAndStopsTheOpenThatAsked) {
@@ -261,11 +227,11 @@ TEST_F(FileCommandsTest, AFailedSaveSaysSoKeepsModifiedAndStopsTheOpenThatAsked)
   EXPECT_FALSE(commands->Save());
   EXPECT_TRUE(model.ModelModified);
   ASSERT_EQ(reporter.messages.size(), 1u);
-  EXPECT_EQ(reporter.messages[0], GetText(2900) + "\n" + path);
+  EXPECT_EQ(reporter.messages[0], GetText(TextId::CannotSave) + "\n" + path);
 
   reporter.answers.push_back(true);  // "save first?" yes; the save fails, so Open must not go on
   commands->Open();
-  EXPECT_EQ(reporter.questions.back(), GetText(1216));
+  EXPECT_EQ(reporter.questions.back(), GetText(TextId::SaveBeforeReplacing));
   EXPECT_TRUE(host.fileRequests.empty());
   EXPECT_EQ(model.ModelFileName, path);
 
@@ -328,7 +294,7 @@ TEST_F(FileCommandsTest, NewAppliesTheUnitsAfterEmptyingAndLeavesTheModelUnnamed
   EXPECT_EQ(model.LengthFactor, 100);
   EXPECT_EQ(model.StructureTypeText, "PHANG");
   EXPECT_EQ(model.ProjectTitle, "MOI");
-  EXPECT_EQ(host.captions.back(), GetText(1200));
+  EXPECT_EQ(host.captions.back(), GetText(TextId::NewModelCaption));
   EXPECT_EQ(host.events.back(), "new");
   EXPECT_EQ(SysFileLine(), sysBefore);  // New does not touch Quorvat.sys
 
@@ -337,7 +303,7 @@ TEST_F(FileCommandsTest, NewAppliesTheUnitsAfterEmptyingAndLeavesTheModelUnnamed
   host.units.push_back(choice);
   reporter.answers.push_back(false);  // unsaved changes are offered first
   commands->New();
-  EXPECT_EQ(reporter.questions.back(), GetText(1216));
+  EXPECT_EQ(reporter.questions.back(), GetText(TextId::SaveBeforeReplacing));
   EXPECT_TRUE(model.Nodes.empty());
 }
 

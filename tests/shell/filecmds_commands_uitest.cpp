@@ -35,7 +35,7 @@ class FileCommandsUiTest : public ::testing::Test {
     hooks.showModel = [this] { ++shown; };
     hooks.showNewModel = [this] { ++shownNew; };
     hooks.setRecentFiles = [this](const std::vector<std::string>& files) { recent = files; };
-    ui = std::make_unique<FileCommandsUi>(&window, model, reporter, hooks);
+    ui = std::make_unique<FileCommandsUi>(&window, program, hooks);
   }
   void TearDown() override {
     SetFileDialogRedirect({});
@@ -46,6 +46,7 @@ class FileCommandsUiTest : public ::testing::Test {
   QWidget window;
   Model model;
   qvtest::RecordingReporter reporter;
+  ProgramContext program{model, reporter};
   FileCommandsWindow hooks;
   std::unique_ptr<FileCommandsUi> ui;
   QStringList captions;
@@ -102,10 +103,10 @@ TEST_F(FileCommandsUiTest, NewTakesTheUnitsDialogsChoice) {
   EXPECT_EQ(model.ForceFactor, 10);
   EXPECT_EQ(model.UnitsPanelText, "KN / Mét");
   EXPECT_EQ(shownNew, 1);
-  EXPECT_EQ(captions.back(), UiText(1200));
+  EXPECT_EQ(captions.back(), UiText(TextId::NewModelCaption));
 
   ui->SetUnitsChooser({});
-  FileCommandsUi batch(&window, model, reporter, hooks);  // the real dialog shows nothing in batch mode
+  FileCommandsUi batch(&window, program, hooks);  // the real dialog shows nothing in batch mode
   model.ForceFactor = 1;
   batch.FileNewItemClick();
   EXPECT_EQ(model.ForceFactor, 1);
@@ -115,7 +116,7 @@ TEST_F(FileCommandsUiTest, NewTakesTheUnitsDialogsChoice) {
 TEST_F(FileCommandsUiTest, LanguageCommandsSwitchTextsKeepTheChoiceAndRecaption) {
   ui->MnAnhClick();
   EXPECT_EQ(CurrentLanguage(), LanguageEnglish);
-  EXPECT_EQ(GetText(1210), "Open");
+  EXPECT_EQ(GetText(TextId::OpenTitle), "Open");
   EXPECT_EQ(captions.back(), QStringLiteral("Quorvat - Analysis and Design Structure Program"));
   IniFile ini;
   ASSERT_TRUE(ini.Load(JoinPath(model.WorkFolder, QuorvatIniName)));
@@ -124,7 +125,7 @@ TEST_F(FileCommandsUiTest, LanguageCommandsSwitchTextsKeepTheChoiceAndRecaption)
 
   ui->MnVietNamClick();
   EXPECT_EQ(CurrentLanguage(), LanguageVietnamese);
-  EXPECT_EQ(GetText(1210), "Mở tệp tin");
+  EXPECT_EQ(GetText(TextId::OpenTitle), "Mở tệp tin");
   ASSERT_TRUE(ini.Load(JoinPath(model.WorkFolder, QuorvatIniName)));
   EXPECT_EQ(ini.Lines()[8], "NGONNGU=VIET");
 }
@@ -148,16 +149,18 @@ TEST_F(FileCommandsUiTest, ModifyWaitsForTheTextEditorAndRereadsOnItsClose) {
   EXPECT_EQ(model.Nodes.size(), 1u);
   EXPECT_TRUE(model.ModelModified);
   EXPECT_FALSE(std::filesystem::exists(opened));
-  EXPECT_EQ(captions.back(), UiText(1200));  // still the unnamed new model
+  EXPECT_EQ(captions.back(), UiText(TextId::NewModelCaption));  // still the unnamed new model
 }
 
 TEST_F(FileCommandsUiTest, CommandsAreInstalledOnceTheirWorkIsThere) {
   std::map<QString, std::function<void()>> table;
   ui->InstallCommands([&](const QString& handler, std::function<void()> command) { table[handler] = command; });
   for (const char* handler : {"FileNewItemClick", "BtNewClick", "FileOpenItemClick", "FileSaveItemClick",
-                              "FileSaveAsItemClick", "MnVietNamClick", "MnAnhClick", "MnLuachonRunClick"})
+                              "FileSaveAsItemClick", "MnVietNamClick", "MnAnhClick"})
     EXPECT_EQ(table.count(QString::fromLatin1(handler)), 1u) << handler;
-  for (const char* handler : {"MnSuatepClick", "mnNSLGRDBClick", "mnNSLGRTTClick", "GRX981Click", "mnNSLDXFClick"})
+  // The analysis options belong to the analysis commands.
+  for (const char* handler :
+       {"MnSuatepClick", "mnNSLGRDBClick", "mnNSLGRTTClick", "GRX981Click", "mnNSLDXFClick", "MnLuachonRunClick"})
     EXPECT_EQ(table.count(QString::fromLatin1(handler)), 0u) << handler;
 
   ui->GRX981Click();  // no reader installed: no dialog, nothing changes

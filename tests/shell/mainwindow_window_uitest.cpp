@@ -18,6 +18,7 @@
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
 #include "shell/ui/AboutBox.h"
+#include "common/ModelBuilder.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ModelViewControl.h"
 #include "shell/ui/ViewWindow.h"
@@ -45,22 +46,21 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetCurrentLanguage(LanguageVietnamese);
-    SetModelViewFactory([](Model& model, int slot, QWidget* parent) -> ModelViewControl* {
-      return new RecordingView(model, slot, parent);
-    });
     SetBoxRedirect(&reporter);
   }
   void TearDown() override {
     SetBoxRedirect(nullptr);
-    SetModelViewFactory(nullptr);
     SetCurrentLanguage(LanguageVietnamese);
+  }
+  static void UseRecordingViews(MainWindow& w) {
+    w.SetModelViewFactory([](Model& model, int slot, QWidget* parent) -> ModelViewControl* {
+      return new RecordingView(model, slot, parent);
+    });
   }
 
   // A portal frame of four joints and three members, all selected.
   static void AddPortal(Model& m) {
-    const double xyz[4][3] = {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 0}};
-    for (int k = 0; k < 4; ++k) AddNode(m, xyz[k][0], xyz[k][1], xyz[k][2]);
-    for (int k = 1; k <= 3; ++k) AddMember(m, k, k + 1);
+    qvtest::ModelBuilder(m).Portal(6, 3);
     for (auto& member : m.Members) member.Selected = 1;
   }
 
@@ -85,6 +85,7 @@ class MainWindowTest : public ::testing::Test {
 
 TEST_F(MainWindowTest, CreationShowsTheModelBarWithModelCommandsDisabled) {
   MainWindow w(model);
+  UseRecordingViews(w);
   EXPECT_EQ(w.Mode(), ShellMode::Model);
   EXPECT_EQ(BarTitles(w).first(), QStringLiteral("Tệp"));
   EXPECT_EQ(BarTitles(w).size(), 14);
@@ -106,6 +107,7 @@ TEST_F(MainWindowTest, CreationShowsTheModelBarWithModelCommandsDisabled) {
 
 TEST_F(MainWindowTest, OneWindowWithOneOpenDoesNothing) {
   MainWindow w(model);
+  UseRecordingViews(w);
   w.Bt1CuasoClick();
   ASSERT_EQ(w.ViewWindowCount(), 1);
   ModelViewControl* first = w.View(1);
@@ -131,6 +133,7 @@ TEST_F(MainWindowTest, OneWindowWithOneOpenDoesNothing) {
 
 TEST_F(MainWindowTest, ModelPlaneTurnsTheNewViewAndNamesTheWindow) {
   MainWindow w(model);
+  UseRecordingViews(w);
   w.model().ModelPlane = "XZ";
   w.Bt1CuasoClick();
   EXPECT_EQ(w.View(1)->Theta(), 90);
@@ -147,6 +150,7 @@ TEST_F(MainWindowTest, ModelPlaneTurnsTheNewViewAndNamesTheWindow) {
 
 TEST_F(MainWindowTest, ActiveMovesTheFocusOnlyInTheMiddleOfATwoPointPick) {
   MainWindow w(model);
+  UseRecordingViews(w);
   w.Bt2CuasoClick();
   Model& m = w.model();
   m.ActiveView = 2;
@@ -166,6 +170,7 @@ TEST_F(MainWindowTest, ActiveMovesTheFocusOnlyInTheMiddleOfATwoPointPick) {
 
 TEST_F(MainWindowTest, TheLockComesFromARunAndUnlockingAsks) {
   MainWindow w(model);
+  UseRecordingViews(w);
   AddPortal(w.model());
   w.model().ModelFileName = (qvtest::TestHome() / "portal.QVM").string();
   w.model().ModelBaseName = (qvtest::TestHome() / "portal").string();
@@ -211,6 +216,7 @@ TEST_F(MainWindowTest, TheLockComesFromARunAndUnlockingAsks) {
 
 TEST_F(MainWindowTest, ResultsModeAndBack) {
   MainWindow w(model);
+  UseRecordingViews(w);
   AddPortal(w.model());
   w.model().LoadCaseCount = 2;
   w.model().ModelFileName = (qvtest::TestHome() / "portal.QVM").string();
@@ -218,7 +224,7 @@ TEST_F(MainWindowTest, ResultsModeAndBack) {
   w.EnableModelCommands();
   w.ShowEditToolbar(true);
   std::vector<int> built;
-  w.services().buildDisplacementFile = [&](Model&, int k, int n) { built.push_back(k * 10 + n); };
+  w.program().services().buildDisplacementFile = [&](Model&, int k, int n) { built.push_back(k * 10 + n); };
   w.LockAfterRun();
 
   w.MnKQNoilucClick();
@@ -259,6 +265,7 @@ TEST_F(MainWindowTest, ResultsModeAndBack) {
 
 TEST_F(MainWindowTest, StaleResultsAreNotShown) {
   MainWindow w(model);
+  UseRecordingViews(w);
   AddPortal(w.model());
   w.model().LoadCaseCount = 1;
   w.model().ModelFileName = (qvtest::TestHome() / "portal.QVM").string();
@@ -278,6 +285,7 @@ TEST_F(MainWindowTest, StaleResultsAreNotShown) {
 
 TEST_F(MainWindowTest, DeleteKeyDeletesOnlyWhileUnlocked) {
   MainWindow w(model);
+  UseRecordingViews(w);
   AddPortal(w.model());
   w.Bt1CuasoClick();
   QWidget* view = w.View(1);
@@ -295,6 +303,7 @@ TEST_F(MainWindowTest, DeleteKeyDeletesOnlyWhileUnlocked) {
 
 TEST_F(MainWindowTest, ViewWindowKeysAndPopupReachTheMainWindow) {
   MainWindow w(model);
+  UseRecordingViews(w);
   w.EnableModelCommands();
   w.Bt2CuasoClick();
   std::vector<QString> ran;
@@ -337,6 +346,7 @@ TEST_F(MainWindowTest, ViewWindowKeysAndPopupReachTheMainWindow) {
 
 TEST_F(MainWindowTest, AClosedViewWindowLeavesTheOtherToTheCommands) {
   MainWindow w(model);
+  UseRecordingViews(w);
   w.EnableModelCommands();
   w.Bt2CuasoClick();
   auto* window2 = qobject_cast<ViewWindow*>(w.View(2)->parentWidget());
@@ -353,6 +363,7 @@ TEST_F(MainWindowTest, AClosedViewWindowLeavesTheOtherToTheCommands) {
 
 TEST_F(MainWindowTest, CommandsNotYetInstalledSaySo) {
   MainWindow w(model);
+  UseRecordingViews(w);
   SwitchLanguage(LanguageEnglish);
   w.Action(QStringLiteral("MnTruonghoptai"))->trigger();
   ASSERT_EQ(reporter.messages.size(), 1u);
@@ -365,6 +376,7 @@ TEST_F(MainWindowTest, CommandsNotYetInstalledSaySo) {
 
 TEST_F(MainWindowTest, LanguageSwitchRetranslatesMenusAndButtons) {
   MainWindow w(model);
+  UseRecordingViews(w);
   EXPECT_EQ(w.Menu(QStringLiteral("MnTaitrong"))->title(), QStringLiteral("Tải trọng"));
   SwitchLanguage(LanguageEnglish);
   EXPECT_EQ(w.Menu(QStringLiteral("MnTaitrong"))->title(), QStringLiteral("Load"));
@@ -377,6 +389,7 @@ TEST_F(MainWindowTest, LanguageSwitchRetranslatesMenusAndButtons) {
 
 TEST_F(MainWindowTest, OutputCommandsGoToTheActiveView) {
   MainWindow w(model);
+  UseRecordingViews(w);
   w.EnableModelCommands();
   w.Bt2CuasoClick();
   w.model().ActiveView = 1;
@@ -388,6 +401,7 @@ TEST_F(MainWindowTest, OutputCommandsGoToTheActiveView) {
 
 TEST_F(MainWindowTest, HelpOpensTheIndexPage) {
   MainWindow w(model);
+  UseRecordingViews(w);
   w.Action(QStringLiteral("MnHelpContents"))->trigger();
   EXPECT_EQ(fs::path(w.LastHelpPage()).filename(), "index.html");
   EXPECT_EQ(fs::path(w.LastHelpPage()).parent_path().filename(), "help");
@@ -395,6 +409,7 @@ TEST_F(MainWindowTest, HelpOpensTheIndexPage) {
 
 TEST_F(MainWindowTest, ClosingAnUnmodifiedModelAsksNothingAndCleansUp) {
   MainWindow w(model);
+  UseRecordingViews(w);
   for (const char* name : {"Quorvat.sys", "Noiluc.tem", "chuyenvi.c20"}) qvtest::WriteBytes(qvtest::TestHome() / name, "x");
   w.show();
   EXPECT_TRUE(w.close());
@@ -405,6 +420,7 @@ TEST_F(MainWindowTest, ClosingAnUnmodifiedModelAsksNothingAndCleansUp) {
 
 TEST_F(MainWindowTest, ClosingKeepsTheWindowWhenTheChosenSaveFails) {
   MainWindow w(model);
+  UseRecordingViews(w);
   w.model().ModelModified = true;
   w.SetCommand(QStringLiteral("FileSaveItemClick"), [] {});  // a save that does not succeed
   reporter.answers = {true};

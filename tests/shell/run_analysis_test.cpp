@@ -18,6 +18,8 @@
 #include "shell/AnalysisCommand.h"
 #include "shell/DisplacementWorkFile.h"
 #include "shell/FileCommands.h"
+#include "common/ScriptedFileHost.h"
+#include "common/ModelBuilder.h"
 #include "shell/ResultFileCleanup.h"
 #include "shell/ResultLock.h"
 #include "solver/ModelTestSupport.h"
@@ -30,27 +32,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file dialog answers from a script; the rest of the window is not needed by Save.
-class DialogScript : public FileCommandsHost {
- public:
-  std::deque<std::optional<std::string>> files;
-  std::optional<std::string> ChooseFile(const FileChoice&) override {
-    if (files.empty()) {
-      ADD_FAILURE() << "unscripted file dialog";
-      return std::nullopt;
-    }
-    auto answer = files.front();
-    files.pop_front();
-    return answer;
-  }
-  std::optional<UnitsChoice> ChooseUnits() override { return std::nullopt; }
-  void SetCaption(const std::string&) override {}
-  void EnableModelCommands() override {}
-  void ShowModel() override {}
-  void ShowNewModel() override {}
-  void RecentFilesChanged(const std::vector<std::string>&) override {}
-};
-
 // A portal frame in tonnes and metres in the XZ plane: fixed feet, the solver tests' concrete
 // section; load case 1 presses the left column's top down, load case 2 pushes it sideways.
 void BuildPortal(Model& m) {
@@ -59,15 +40,9 @@ void BuildPortal(Model& m) {
   m.StructureType = 1;
   m.StructureTypeText = "PHANG";
   m.OutputSwitches = {false, false, true, true, true, false};
-  AddNode(m, 0, 0, 0);
-  AddNode(m, 0, 0, 4);
-  AddNode(m, 6, 0, 4);
-  AddNode(m, 6, 0, 0);
+  qvtest::ModelBuilder(m).Portal(6, 4);
   const int fixed = FindOrAddRestraintPattern(m, "111111");
   m.Nodes[0].Restraint = m.Nodes[3].Restraint = static_cast<std::uint8_t>(fixed);
-  AddMember(m, 1, 2);
-  AddMember(m, 2, 3);
-  AddMember(m, 4, 3);
   solver::test::AddConcreteBeamProperties(m, 2.65e6 /* T/m2 */, 2.5 /* T/m3 */, 5);
   m.LoadCaseCount = 2;
   m.LoadCaseNames[1] = "DUNG";
@@ -85,7 +60,7 @@ class AnalysisRunTest : public ::testing::Test {
     model.ProgramFolder = (TestHome() / "programs").string();
     fs::create_directories(model.WorkFolder);
     fs::create_directories(model.ProgramFolder);
-    commands.emplace(model, reporter, host);
+    commands.emplace(program, host);
     steps.save = [this] { return commands->Save(); };
     steps.unselect = [this] { ++unselects; };
     steps.lock = [this] { lock.LockAfterRun(model); };
@@ -114,7 +89,8 @@ class AnalysisRunTest : public ::testing::Test {
 
   Model model;
   qvtest::RecordingReporter reporter;
-  DialogScript host;
+  ProgramContext program{model, reporter};
+  qvtest::ScriptedFileHost host;
   std::optional<FileCommands> commands;
   ResultLock lock;
   AnalysisRunSteps steps;
@@ -222,13 +198,15 @@ TEST(SolverFailureMessage, SaysWhatHappenedInTheInterfaceLanguage) {
 
 TEST(AnalysisOptionsCommand, AChangeMarksTheModelModified) {
   Model model;
+  qvtest::RecordingReporter reporter;
+  ProgramContext program(model, reporter);
   model.StructureTypeText = "PHANG";
-  RunAnalysisOptionsChange(model, [] {});  // Cancel, or OK without a change
+  RunAnalysisOptionsChange(program.edit(), [] {});  // Cancel, or OK without a change
   EXPECT_FALSE(model.ModelModified);
-  RunAnalysisOptionsChange(model, [&] { model.OutputSwitches[2] = true; });
+  RunAnalysisOptionsChange(program.edit(), [&] { model.OutputSwitches[2] = true; });
   EXPECT_TRUE(model.ModelModified);
   model.ModelModified = false;
-  RunAnalysisOptionsChange(model, [&] { model.StructureTypeText = "KHONGGIAN"; });
+  RunAnalysisOptionsChange(program.edit(), [&] { model.StructureTypeText = "KHONGGIAN"; });
   EXPECT_TRUE(model.ModelModified);
 }
 

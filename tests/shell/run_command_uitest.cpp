@@ -18,6 +18,7 @@
 #include "shell/ui/AnalysisCommandUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/ShellInstall.h"
 #include "shell/ui/RunWaitDialog.h"
 
 using namespace quorvat;
@@ -32,21 +33,9 @@ class RunCommandUiTest : public ::testing::Test {
     SetCurrentLanguage(LanguageVietnamese);
     SetBoxRedirect(&reporter);
     window = std::make_unique<MainWindow>(model);
-    files = std::make_unique<FileCommandsUi>(window.get(), model, window->reporter(), FileCommandsWindow{});
-    analysis = std::make_unique<AnalysisCommandUi>(
-        window.get(), model, window->reporter(),
-        AnalysisCommandWindow{[this] { return files->FileSaveItemClick(); }, [this] { window->UnSelectClick(); },
-                              [this] { window->LockAfterRun(); }});
-    const auto install = [this](const QString& handler, std::function<void()> command) {
-      window->SetCommand(handler, std::move(command));
-    };
-    files->InstallCommands([install](const QString& handler, std::function<void()> command) {
-      if (!AnalysisCommandUi::OwnsCommand(handler)) install(handler, std::move(command));
-    });
-    analysis->InstallCommands(install);
-    window->services().buildDisplacementFile = [this](Model& m, int k, int n) {
-      BuildDisplacementFile(m, k, n, window->reporter());
-    };
+    // The shell's own install, as the program makes it.
+    files = &InstallFileCommands(window->program(), *window);
+    analysis = &InstallAnalysisCommands(window->program(), *window);
 
     // A named two-member frame with one load case, and the stand-in solver as the analysis program.
     model.ProgramFolder = (TestHome() / "programs").string();
@@ -64,9 +53,7 @@ class RunCommandUiTest : public ::testing::Test {
     window->EnableModelCommands();
   }
   void TearDown() override {
-    analysis.reset();
-    files.reset();
-    window.reset();
+    window.reset();  // with the command units it owns
     SetBoxRedirect(nullptr);
   }
   void SolverMode(const char* mode) { qvtest::WriteBytes(TestHome() / "mode.txt", mode); }
@@ -75,8 +62,8 @@ class RunCommandUiTest : public ::testing::Test {
   qvtest::RecordingReporter reporter;
   Model model;
   std::unique_ptr<MainWindow> window;
-  std::unique_ptr<FileCommandsUi> files;
-  std::unique_ptr<AnalysisCommandUi> analysis;
+  FileCommandsUi* files = nullptr;
+  AnalysisCommandUi* analysis = nullptr;
 };
 
 }  // namespace

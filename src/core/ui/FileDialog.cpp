@@ -95,10 +95,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
   return button;
 }
 
-std::string InterfaceText(const char* vietnamese, const char* english) {
-  return CurrentLanguage() == LanguageEnglish ? english : vietnamese;
-}
-
 }  // namespace
 
 const char* const TfmOpen::DesignFilter =
@@ -326,8 +322,7 @@ void TfmOpen::BtnNewFoldClick() {
     name = QString::fromUtf8(NewFolderName) + QLatin1Char(' ') + QString::number(n);
   const QModelIndex made = files_->mkdir(files_->index(folder_), name);
   if (!made.isValid()) {
-    ShowMessageBox(QString::fromStdString(InterfaceText("Không tạo được thư mục mới trong ",
-                                                        "Cannot make a new folder in ")) +
+    ShowMessageBox(QString::fromStdString(GetText(TextId::CannotMakeFolder)) +
                    folder_);
     return;
   }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include "core/TextIds.h"
 #include "core/ui/FormTranslation.h"
 #include "shell/ui/AnalysisOptionsDialog.h"
 #include "shell/ui/RunWaitDialog.h"
@@ -14,21 +15,21 @@ namespace {
 
 constexpr char RunHandler[] = "MnTinhtoanClick";
 constexpr char OptionsHandler[] = "MnLuachonRunClick";
-// "Analysis and calculate" / "Tính toán hệ kết cấu": what the wait says while the solver runs.
-constexpr int RunningTextId = 649;
 
 }  // namespace
 
-AnalysisCommandUi::AnalysisCommandUi(QWidget* window, Model& model, Reporter& reporter, AnalysisCommandWindow hooks)
-    : QObject(window), window_(window), model_(model), reporter_(reporter), hooks_(std::move(hooks)) {}
+AnalysisCommandUi::AnalysisCommandUi(QWidget* window, ProgramContext& program, AnalysisCommandWindow hooks)
+    : QObject(window),
+      window_(window),
+      program_(program),
+      model_(program.model()),
+      reporter_(program.reporter()),
+      hooks_(std::move(hooks)) {}
 
-bool AnalysisCommandUi::OwnsCommand(const QString& handler) {
-  return handler == QLatin1String(RunHandler) || handler == QLatin1String(OptionsHandler);
-}
-
-void AnalysisCommandUi::InstallCommands(const CommandInstaller& install) {
-  install(QString::fromLatin1(RunHandler), [this] { MnTinhtoanClick(); });
-  install(QString::fromLatin1(OptionsHandler), [this] { MnLuachonRunClick(); });
+void AnalysisCommandUi::InstallCommands(CommandRegistry& commands) {
+  // The run saves the model and locks it; it changes nothing of the structure.
+  commands.Register(RunHandler, [this] { MnTinhtoanClick(); }, {}, ChangeLock | ChangeResults);
+  commands.Register(OptionsHandler, [this] { MnLuachonRunClick(); }, {}, ChangeAnalysisOptions);
 }
 
 AnalysisRunEnd AnalysisCommandUi::MnTinhtoanClick() {
@@ -38,7 +39,7 @@ AnalysisRunEnd AnalysisCommandUi::MnTinhtoanClick() {
   steps.unselect = hooks_.unselect;
   steps.lock = hooks_.lock;
   steps.waitFor = [this](const SolverStart& start) {
-    RunWaitDialog wait(window_, UiText(RunningTextId));
+    RunWaitDialog wait(window_, UiText(TextId::RunningAnalysis));
     SolverRunOutcome outcome = start(wait.Hook());
     wait.hide();
     return outcome;
@@ -47,7 +48,7 @@ AnalysisRunEnd AnalysisCommandUi::MnTinhtoanClick() {
 }
 
 void AnalysisCommandUi::MnLuachonRunClick() {
-  RunAnalysisOptionsChange(model_, [this] { RunAnalysisOptionsCommand(window_, model_, reporter_); });
+  RunAnalysisOptionsChange(program_.edit(), [this] { RunAnalysisOptionsCommand(window_, model_, reporter_); });
 }
 
 }  // namespace quorvat

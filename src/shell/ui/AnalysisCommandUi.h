@@ -9,6 +9,7 @@
 #include "core/Bien.h"
 #include "core/Reporter.h"
 #include "shell/AnalysisCommand.h"
+#include "shell/ProgramContext.h"
 
 class QWidget;
 
@@ -25,14 +26,11 @@ class AnalysisCommandUi : public QObject {
   Q_OBJECT
 
  public:
-  // `window` parents the wait and the options dialog; `reporter` shows the messages.
-  AnalysisCommandUi(QWidget* window, Model& model, Reporter& reporter, AnalysisCommandWindow hooks);
+  // `window` parents the wait and the options dialog; the program's reporter shows the messages.
+  AnalysisCommandUi(QWidget* window, ProgramContext& program, AnalysisCommandWindow hooks);
 
-  // The handlers this unit installs ("MnTinhtoanClick", which the Run button shares, and
-  // "MnLuachonRunClick"); another unit's command under one of these names must not replace them.
-  static bool OwnsCommand(const QString& handler);
-  using CommandInstaller = std::function<void(const QString& handler, std::function<void()> command)>;
-  void InstallCommands(const CommandInstaller& install);
+  // Registers "MnTinhtoanClick" (which the Run button shares) and "MnLuachonRunClick".
+  void InstallCommands(CommandRegistry& commands);
 
  public slots:
   // The run; answers how it ended.
@@ -42,6 +40,7 @@ class AnalysisCommandUi : public QObject {
 
  private:
   QWidget* window_;
+  ProgramContext& program_;
   Model& model_;
   Reporter& reporter_;
   AnalysisCommandWindow hooks_;

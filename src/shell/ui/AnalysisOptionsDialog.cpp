@@ -14,7 +14,7 @@ namespace quorvat {
 
 namespace {
 constexpr int kFontPixels = 11;
-constexpr int kStatusTextId = 1275;
+constexpr int kStatusTextId = TextId::AnalysisOptionsStatus;
 }  // namespace
 
 TfrmLuachon::TfrmLuachon(Model& model, QWidget* parent)

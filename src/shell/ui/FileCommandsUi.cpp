@@ -8,7 +8,6 @@
 #include "core/ui/FileDialog.h"
 #include "core/ui/FormTranslation.h"
 #include "shell/Settings.h"
-#include "shell/ui/AnalysisOptionsDialog.h"
 #include "shell/ui/UnitsDialog.h"
 
 namespace quorvat {
@@ -68,10 +67,14 @@ class FileCommandsUi::Host : public FileCommandsHost {
   FileCommandsUi& owner_;
 };
 
-FileCommandsUi::FileCommandsUi(QWidget* window, Model& model, Reporter& reporter, FileCommandsWindow hooks)
-    : QObject(window), window_(window), model_(model), reporter_(reporter), hooks_(std::move(hooks)) {
+FileCommandsUi::FileCommandsUi(QWidget* window, ProgramContext& program, FileCommandsWindow hooks)
+    : QObject(window),
+      window_(window),
+      model_(program.model()),
+      reporter_(program.reporter()),
+      hooks_(std::move(hooks)) {
   host_ = std::make_unique<Host>(*this);
-  commands_ = std::make_unique<FileCommands>(model_, reporter_, *host_);
+  commands_ = std::make_unique<FileCommands>(program, *host_);
   unitsChooser_ = [this]() -> std::optional<UnitsChoice> {
     if (IsBatchMode()) return std::nullopt;  // no window in batch mode
     TfrmDonvi dialog(window_);
@@ -99,7 +102,6 @@ void FileCommandsUi::InstallAvailableCommands() {
   add("FileSaveAsItemClick", [this] { FileSaveAsItemClick(); });
   add("MnVietNamClick", [this] { MnVietNamClick(); });
   add("MnAnhClick", [this] { MnAnhClick(); });
-  add("MnLuachonRunClick", [this] { MnLuachonRunClick(); });
   if (CanModify()) add("MnSuatepClick", [this] { MnSuatepClick(); });
   if (HasImporter(ImportKind::FrameSpecial)) add("mnNSLGRDBClick", [this] { mnNSLGRDBClick(); });
   if (HasImporter(ImportKind::FrameSequential)) add("mnNSLGRTTClick", [this] { mnNSLGRTTClick(); });
@@ -163,7 +165,5 @@ void FileCommandsUi::SwitchInterfaceLanguage(int language) {
 void FileCommandsUi::MnVietNamClick() { SwitchInterfaceLanguage(LanguageVietnamese); }
 
 void FileCommandsUi::MnAnhClick() { SwitchInterfaceLanguage(LanguageEnglish); }
-
-void FileCommandsUi::MnLuachonRunClick() { RunAnalysisOptionsCommand(window_, model_, reporter_); }
 
 }  // namespace quorvat

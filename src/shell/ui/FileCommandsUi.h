@@ -14,6 +14,7 @@
 #include "core/Bien.h"
 #include "core/Reporter.h"
 #include "shell/FileCommands.h"
+#include "shell/ProgramContext.h"
 
 class QWidget;
 
@@ -41,16 +42,16 @@ class FileCommandsUi : public QObject {
   Q_OBJECT
 
  public:
-  // `window` parents the dialogs; `reporter` shows the messages and the status texts.
-  FileCommandsUi(QWidget* window, Model& model, Reporter& reporter, FileCommandsWindow hooks);
+  // `window` parents the dialogs; the program's reporter shows the messages and the status texts.
+  FileCommandsUi(QWidget* window, ProgramContext& program, FileCommandsWindow hooks);
   ~FileCommandsUi() override;
 
   FileCommands& Commands() { return *commands_; }
 
   // Installs the commands of this unit by their handler names through the main window's command
-  // table: New (also "BtNewClick"), Open, Save, Save As, the language commands and the analysis
-  // options; Modify and each import only once what they need is installed (now or later), so that
-  // until then the window tells the user the command is not there yet.
+  // table: New (also "BtNewClick"), Open, Save, Save As and the language commands; Modify and each
+  // import only once what they need is installed (now or later), so that until then the window
+  // tells the user the command is not there yet.
   using CommandInstaller = std::function<void(const QString& handler, std::function<void()> command)>;
   void InstallCommands(CommandInstaller install);
 
@@ -83,8 +84,6 @@ class FileCommandsUi : public QObject {
   // The language commands: the texts switch at once and Quorvat.ini keeps the choice.
   void MnVietNamClick();
   void MnAnhClick();
-  // The analysis menu's Options command.
-  void MnLuachonRunClick();
 
  private:
   class Host;

@@ -27,6 +27,7 @@
 #include "shell/EditToolbar.h"
 #include "shell/ElementDeletion.h"
 #include "shell/HelpPages.h"
+#include "shell/MenuTables.h"
 #include "shell/ResultFileCleanup.h"
 #include "shell/SessionClose.h"
 #include "shell/Settings.h"
@@ -37,7 +38,7 @@
 #include "shell/ui/ModelViewControl.h"
 #include "shell/ui/ToolbarIcons.h"
 #include "shell/ui/ViewWindow.h"
-#include "shell/ui/WireFrameView.h"
+#include "shell/ui/WindowsColour.h"
 
 namespace quorvat {
 
@@ -47,123 +48,13 @@ constexpr int FormFontPixels = 12;
 constexpr int HintFontPixels = 11;
 constexpr int ZoomMargin = 20;
 constexpr int AnimationDesignInterval = 200;  // ms, until the settings give the period
-constexpr int UnderConstructionTextId = 1218;
-constexpr int MainCaptionTextId = 1200;
-constexpr int ThreeDCaptionTextId = 41;
 
 // The fixed title lines of the results mode (the same in both languages).
 const char* const LoadDiagramTitle = "        QUORVAT - Sơ đồ tải trọng";
 
-enum class ButtonGroup { Always, File, Print, Window, LockRun, Results };
-
-struct ButtonSpec {
-  const char* name;
-  const char* caption;  // the hint, with its text id
-  const char* handler;
-  ButtonGroup group;
-  bool separator;
-};
-
-constexpr ButtonSpec kMainToolbar[] = {
-    {"BtNew", "#1100:New", "BtNewClick", ButtonGroup::File, false},
-    {"BTOpen", "#1101:Open", "FileOpenItemClick", ButtonGroup::File, false},
-    {"BtSave", "#1102:Save", "FileSaveItemClick", ButtonGroup::File, false},
-    {"BtSuaTep", "#1117:Modify", "MnSuatepClick", ButtonGroup::File, false},
-    {"ToolbarSep971", nullptr, nullptr, ButtonGroup::Print, true},
-    {"BtInAn", "#1129:Print", "RamayInClick", ButtonGroup::Print, false},
-    {"ToolbarSep972", nullptr, nullptr, ButtonGroup::Window, true},
-    {"Bt1Cuaso", "#1103:One window", "Bt1CuasoClick", ButtonGroup::Window, false},
-    {"Bt2Cuaso", "#1107:Two window", "Bt2CuasoClick", ButtonGroup::Window, false},
-    {"ToolbarSep973", nullptr, nullptr, ButtonGroup::Always, true},
-    {"BtZoomAll", "#1108:View all", "BtZoomAllClick", ButtonGroup::Always, false},
-    {"BtZoomPre", "#1109:Zoom +/-", "BtZoomPreClick", ButtonGroup::Always, false},
-    {"BtZoomPan", "#1110:Pan", "BtZoomPanClick", ButtonGroup::Always, false},
-    {"BtZoomRotate", "#1111:Rotate", "BtZoomRotateClick", ButtonGroup::Always, false},
-    {"BtZoomWin", "#1112:Zoom window", "BtZoomWinClick", ButtonGroup::Always, false},
-    {"BtZoom3D", "#1113:3D", "BtZoom3DClick", ButtonGroup::Always, false},
-    {"BtZoomXY", "#1114:View XY plane", "BtZoomXYClick", ButtonGroup::Always, false},
-    {"BtZoomXZ", "#1115:View XZ plane", "BtZoomXZClick", ButtonGroup::Always, false},
-    {"BtZoomYZ", "#1116:View YZ plane", "BtZoomYZClick", ButtonGroup::Always, false},
-    {"BtZoomUp", "#1131:View up plane", "BtZoomUpClick", ButtonGroup::Always, false},
-    {"BtZoomDown", "#1132:View down plane", "BtZoomDownClick", ButtonGroup::Always, false},
-    {"ToolbarSep974", nullptr, nullptr, ButtonGroup::LockRun, true},
-    {"BtKhoa", "#1120:Change state", "BtKhoaClick", ButtonGroup::LockRun, false},
-    {"BtTinhToan", "#1119:Run", "MnTinhtoanClick", ButtonGroup::LockRun, false},
-    {"BtSodo", "#1121:Undeformed Shape", "BtsodoClick", ButtonGroup::Results, false},
-    {"btBdTai", "#1122:Load Diagram", "btBdTaiClick", ButtonGroup::Results, false},
-    {"btBdChuyenVi", "#1123:Displacement Diagram", "btBdChuyenViClick", ButtonGroup::Results, false},
-    {"BtAnimate", "#1124:Animinate", "BtAnimateClick", ButtonGroup::Results, false},
-    {"btbdPhanLuc", "#1126:Joitn Reaction", "btbdPhanLucClick", ButtonGroup::Results, false},
-    {"btBdNLThanh", "#1125:Force Diagram", "btBdNLThanhClick", ButtonGroup::Results, false},
-    {"btBdtkDam", "#1127:Beam design", "btBdtkDamClick", ButtonGroup::Results, false},
-    {"btBdtkCot", "#1128:Column design", "btBdtkCotClick", ButtonGroup::Results, false},
-    {"btBdtkDan", "#1130:Truss design", "btBdtkDanClick", ButtonGroup::Results, false},
-    {"btBdChitiet", "Chi tiết", "btBdChitietClick", ButtonGroup::Results, false},
-    {"ToolbarSep975", nullptr, nullptr, ButtonGroup::Always, true},
-    {"BtThamso", "#1105:Display", "BtThamsoClick", ButtonGroup::Always, false},
-    {"BtCauhinh", "#1106:Option", "BtCauhinhClick", ButtonGroup::Always, false},
-    {"BtHelp", "#1118:Help", "helpClick", ButtonGroup::Always, false},
-    {"BtExit", "#1104:Exit", "FileExit1Execute", ButtonGroup::Always, false},
-};
-
-struct EditButtonSpec {
-  const char* name;
-  const char* caption;
-  const char* handler;
-};
-
-constexpr EditButtonSpec kEditToolbar[] = {
-    {"SBt1", "#1155:Unselect", "UnSelectClick"},
-    {"SBt2", "#1152:Select frames", "MnChonPTThanhDiemClick"},
-    {"SBt3", "#1153:Select joints", "MnChonnutDiemClick"},
-    {"SBt4", "#1154:Previous selection", "MnSelectPreClick"},
-    {"SBt5", "#1156:Assign material", "MnVLthanhClick"},
-    {"SBt6", "#1151:Assign section", "MnTDThanhClick"},
-    {"SBt7", "#1157:Support", "MnBienNutCClick"},
-    {"SBt8", "#1158:Local axis", "MnTrucDPClick"},
-    {"SBt9", "#1159:Load", "MnTruonghoptaiClick"},
-    {"SBt10", "#1160:Frame Concentrated Load", "MnTTTTClick"},
-    {"SBt11", "#1161:Frame Uniform Load", "MnTTPBDClick"},
-    {"SBt12", "#1162:Frame Trapezoidal Load", "MnTTHTClick"},
-    {"SBt13", "#1163:Joint Load", "MnTTNut_LucClick"},
-    {"SBt14", "#1164:Load combination", "MnTenTHTClick"},
-    {"SBt15", "#1165:Assign design", "MnTKThanhClick"},
-    {"SBt17", "#1169:Dimension", "MnDimClick"},
-    {"SBt18", "#1166:Grid", "MnHeluoiClick"},
-    {"SBt19", "#1167:Set limits", "VungNhinClick"},
-    {"SBt20", "#1168:Add frame", "MnAddPTThanhClick"},
-};
-
-// The menus and buttons that need a model, disabled until one exists.
-const QStringList& ModelCommandNames() {
-  static const QStringList names = {
-      QStringLiteral("FileSaveItem"), QStringLiteral("FileSaveAsItem"), QStringLiteral("MnSuatep"),
-      QStringLiteral("MnXem"),        QStringLiteral("MnChon"),         QStringLiteral("MnPhanTich"),
-      QStringLiteral("BtSave"),       QStringLiteral("Bt1Cuaso"),       QStringLiteral("Bt2Cuaso"),
-      QStringLiteral("BtZoomAll"),    QStringLiteral("BtZoomPre"),      QStringLiteral("BtZoomPan"),
-      QStringLiteral("BtZoomRotate"), QStringLiteral("BtZoomWin"),      QStringLiteral("BtZoom3D"),
-      QStringLiteral("BtZoomXY"),     QStringLiteral("BtZoomXZ"),       QStringLiteral("BtZoomYZ"),
-      QStringLiteral("BtTinhToan"),   QStringLiteral("BtCauhinh"),      QStringLiteral("BtThamso"),
-      QStringLiteral("BtSuaTep"),     QStringLiteral("BtInAn")};
-  return names;
-}
-
-// The model menus that the lock governs.
-const QStringList& LockedModelMenuNames() {
-  static const QStringList names = {QStringLiteral("MnSodo"),      QStringLiteral("MnVatlieu"),
-                                    QStringLiteral("MnTietdien"),  QStringLiteral("MnDKBien"),
-                                    QStringLiteral("MnPTdacbiet"), QStringLiteral("MnTaitrong"),
-                                    QStringLiteral("MnThietke")};
-  return names;
-}
-
 // The message shown instead of results that are older than the model file.
 QString StaleResultsMessage(const std::vector<std::string>& files) {
-  QString text = CurrentLanguage() == LanguageEnglish
-                     ? QStringLiteral("The results are older than the model file and are not shown; "
-                                      "run the analysis again:")
-                     : QStringLiteral("Kết quả tính toán cũ hơn tệp số liệu nên không được hiển thị; "
-                                      "hãy chạy lại chương trình tính:");
+  QString text = UiText(TextId::StaleResults);
   for (const std::string& file : files) text += QLatin1Char('\n') + QString::fromStdString(FileNameOf(file));
   return text;
 }
@@ -173,7 +64,8 @@ QString StaleResultsMessage(const std::vector<std::string>& files) {
 // ---------------------------------------------------------------------------------------------
 // Creation (`FormCreate`).
 
-MainWindow::MainWindow(Model& model, QWidget* parent) : QMainWindow(parent), model_(model) {
+MainWindow::MainWindow(Model& model, QWidget* parent)
+    : QMainWindow(parent), model_(model), program_(std::make_unique<ProgramContext>(model, reporter_)) {
   setObjectName(QStringLiteral("MainForm"));
   setFont(ProgramSansFont(FormFontPixels));
   QToolTip::setFont(ProgramSansFont(HintFontPixels));
@@ -195,6 +87,12 @@ MainWindow::MainWindow(Model& model, QWidget* parent) : QMainWindow(parent), mod
   BuildToolbars();
   BuildStatusStrip();
   InstallOwnCommands();
+  // The one place that follows changes of the model: enabling, the edit toolbar, the views.
+  program_->changes().Listen([this](ModelChanges) {
+    ApplyEnabling();
+    KiemtraTool97();
+    Redraw();
+  });
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -234,7 +132,7 @@ MainWindow::MainWindow(Model& model, QWidget* parent) : QMainWindow(parent), mod
   ReadMaterialLibraries(model_.ConcreteLibrary, model_.ConcreteLibrary356, model_.SteelLibrary, reporter_);
 
   ShowMode(ShellMode::Model);
-  SetKeptCaption(UiText(MainCaptionTextId));
+  SetKeptCaption(UiText(TextId::NewModelCaption));
 }
 
 MainWindow::~MainWindow() { RestoreNumberFormats(); }
@@ -242,11 +140,13 @@ MainWindow::~MainWindow() { RestoreNumberFormats(); }
 void MainWindow::BuildMenuBars() {
   menuBar()->setObjectName(QStringLiteral("MenuBar"));
   auto onItem = [this](QAction* action, const QString& handler) {
+    action->setProperty("handler", handler);
     connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
   };
   auto onMenu = [this](QMenu* menu, const QString& handler) {
-    connect(menu, &QMenu::aboutToShow, this, [this, handler] {
-      if (auto it = menuOpenings_.constFind(handler); it != menuOpenings_.constEnd()) (*it)();
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, handler] {
+      program_->commands().RunMenuOpening(handler.toStdString());
+      EnableByCommandRules(menu->actions());
     });
   };
   menuBars_[0] = BuildMenus(ModelMenuBarSpec(), this, onItem, onMenu);
@@ -260,7 +160,7 @@ void MainWindow::BuildToolbars() {
   toolbar971_->setMovable(false);
   toolbar971_->setIconSize(QSize(24, 24));
   addToolBar(Qt::TopToolBarArea, toolbar971_);
-  for (const ButtonSpec& spec : kMainToolbar) {
+  for (const ButtonSpec& spec : MainToolbarSpec()) {
     const QString name = QString::fromLatin1(spec.name);
     QAction* action = nullptr;
     if (spec.separator) {
@@ -271,6 +171,7 @@ void MainWindow::BuildToolbars() {
       action->setToolTip(caption);
       action->setStatusTip(caption);
       const QString handler = QString::fromLatin1(spec.handler);
+      action->setProperty("handler", handler);
       connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
       toolbar971_->addAction(action);
     }
@@ -289,7 +190,7 @@ void MainWindow::BuildToolbars() {
   tw97_->setOrientation(Qt::Vertical);
   tw97_->setIconSize(QSize(24, 24));
   addToolBar(Qt::RightToolBarArea, tw97_);
-  for (const EditButtonSpec& spec : kEditToolbar) {
+  for (const EditButtonSpec& spec : EditToolbarSpec()) {
     const QString name = QString::fromLatin1(spec.name);
     const QString caption = QString::fromUtf8(spec.caption);
     auto* action = new QAction(ToolbarIcon(name), caption, this);
@@ -297,6 +198,7 @@ void MainWindow::BuildToolbars() {
     action->setToolTip(caption);
     action->setStatusTip(caption);
     const QString handler = QString::fromLatin1(spec.handler);
+    action->setProperty("handler", handler);
     connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
     tw97_->addAction(action);
   }
@@ -331,63 +233,73 @@ void MainWindow::BuildStatusStrip() {
 }
 
 void MainWindow::InstallOwnCommands() {
-  SetCommand(QStringLiteral("Bt1CuasoClick"), [this] { Bt1CuasoClick(); });
-  SetCommand(QStringLiteral("Bt2CuasoClick"), [this] { Bt2CuasoClick(); });
-  SetCommand(QStringLiteral("CascadeClick"), [this] { mdi_->cascadeSubWindows(); });
-  SetCommand(QStringLiteral("TileHorizontallyClick"), [this] { TileViewWindows(false); });
-  SetCommand(QStringLiteral("TileVerticallyClick"), [this] { TileViewWindows(true); });
-  SetCommand(QStringLiteral("BtZoomAllClick"), [this] { BtZoomAllClick(); });
-  SetCommand(QStringLiteral("BtZoom3DClick"), [this] { BtZoom3DClick(); });
-  SetCommand(QStringLiteral("BtZoomXYClick"), [this] { SetViewXY(); });
-  SetCommand(QStringLiteral("BtZoomXZClick"), [this] { SetViewXZ(); });
-  SetCommand(QStringLiteral("BtZoomYZClick"), [this] { SetViewYZ(); });
-  SetCommand(QStringLiteral("BtZoomRotateClick"), [this] { MouseModeButton(1222, mcRotate); });
-  SetCommand(QStringLiteral("BtZoomPreClick"), [this] { MouseModeButton(1223, mcZoom); });
-  SetCommand(QStringLiteral("BtZoomPanClick"), [this] { MouseModeButton(1224, mcMove); });
-  SetCommand(QStringLiteral("BtZoomWinClick"), [this] { MouseModeButton(1225, mcZoomWin); });
-  SetCommand(QStringLiteral("ClearMousecontrol"), [this] { ClearMousecontrol(); });
-  SetCommand(QStringLiteral("RamayInClick"), [this] { OutputActiveView(0); });
-  SetCommand(QStringLiteral("RabmpClick"), [this] { OutputActiveView(1); });
-  SetCommand(QStringLiteral("RadxfClick"), [this] { OutputActiveView(2); });
-  SetCommand(QStringLiteral("UnSelectClick"), [this] { UnSelectClick(); });
-  SetCommand(QStringLiteral("MnXoaPTThanhClick"), [this] {
-    XoaPTThanh();
-    KiemtraTool97();
-  });
-  SetCommand(QStringLiteral("ViewDeleteKey"), [this] {
-    XoaPTThanh();
-    XoaPTTam();
-    KiemtraTool97();
-  });
-  SetCommand(QStringLiteral("BtKhoaClick"), [this] { BtKhoaClick(); });
-  SetCommand(QStringLiteral("BtCauhinhClick"), [this] { BtCauhinhClick(); });
-  SetCommand(QStringLiteral("MnKQNoilucClick"), [this] { MnKQNoilucClick(); });
-  SetCommand(QStringLiteral("MnKQBanveClick"), [this] { MnKQBanveClick(); });
-  SetCommand(QStringLiteral("MnReturnClick"), [this] { MnReturnClick(); });
-  SetCommand(QStringLiteral("FileExit1Execute"), [this] { FileExit1Execute(); });
-  SetCommand(QStringLiteral("helpClick"), [this] { helpClick(); });
-  SetCommand(QStringLiteral("aboutClick"), [this] { aboutClick(); });
+  CommandRegistry& commands = program_->commands();
+  const auto add = [&commands](const char* handler, std::function<void()> run, ModelChanges edits = 0) {
+    commands.Register(handler, std::move(run), {}, edits);
+  };
+  add("Bt1CuasoClick", [this] { Bt1CuasoClick(); });
+  add("Bt2CuasoClick", [this] { Bt2CuasoClick(); });
+  add("CascadeClick", [this] { mdi_->cascadeSubWindows(); });
+  add("TileHorizontallyClick", [this] { TileViewWindows(false); });
+  add("TileVerticallyClick", [this] { TileViewWindows(true); });
+  add("BtZoomAllClick", [this] { BtZoomAllClick(); });
+  add("BtZoom3DClick", [this] { BtZoom3DClick(); });
+  add("BtZoomXYClick", [this] { SetViewXY(); });
+  add("BtZoomXZClick", [this] { SetViewXZ(); });
+  add("BtZoomYZClick", [this] { SetViewYZ(); });
+  add("BtZoomRotateClick", [this] { MouseModeButton(TextId::RotateStatus, mcRotate); });
+  add("BtZoomPreClick", [this] { MouseModeButton(TextId::ZoomStatus, mcZoom); });
+  add("BtZoomPanClick", [this] { MouseModeButton(TextId::PanStatus, mcMove); });
+  add("BtZoomWinClick", [this] { MouseModeButton(TextId::ZoomWindowStatus, mcZoomWin); });
+  add("ClearMousecontrol", [this] { ClearMousecontrol(); });
+  add("RamayInClick", [this] { OutputActiveView(0); });
+  add("RabmpClick", [this] { OutputActiveView(1); });
+  add("RadxfClick", [this] { OutputActiveView(2); });
+  add("UnSelectClick", [this] { UnSelectClick(); }, ChangeSelection);
+  add("MnXoaPTThanhClick", [this] { XoaPTThanh(); }, ChangeGeometry);
+  add("ViewDeleteKey", [this] {
+    // One edit, so that a locked model says so once.
+    program_->edit().Apply(ChangeGeometry, [](Model& model) {
+      const bool members = quorvat::XoaPTThanh(model);
+      const bool plates = quorvat::XoaPTTam(model);
+      return members || plates;
+    });
+  }, ChangeGeometry);
+  add("BtKhoaClick", [this] { BtKhoaClick(); }, ChangeLock | ChangeResults);
+  add("BtCauhinhClick", [this] { BtCauhinhClick(); }, ChangeDisplay);
+  add("MnKQNoilucClick", [this] { MnKQNoilucClick(); });
+  add("MnKQBanveClick", [this] { MnKQBanveClick(); });
+  add("MnReturnClick", [this] { MnReturnClick(); });
+  add("FileExit1Execute", [this] { FileExit1Execute(); });
+  add("helpClick", [this] { helpClick(); });
+  add("aboutClick", [this] { aboutClick(); });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Commands.
 
 void MainWindow::SetCommand(const QString& handler, std::function<void()> command) {
-  commands_.insert(handler, std::move(command));
+  program_->commands().Register(handler.toStdString(), std::move(command));
 }
 
+bool MainWindow::HasCommand(const QString& handler) const { return program_->commands().Has(handler.toStdString()); }
+
 void MainWindow::RunCommand(const QString& handler) {
-  if (auto it = commands_.constFind(handler); it != commands_.constEnd()) {
-    // A copy: the command may replace itself while it runs.
-    const std::function<void()> command = *it;
-    command();
-    return;
-  }
-  reporter_.ShowMessageBox(GetText(UnderConstructionTextId));
+  if (!program_->commands().Run(handler.toStdString())) reporter_.ShowMessageBox(GetText(TextId::UnderConstruction));
 }
 
 void MainWindow::SetMenuOpening(const QString& handler, std::function<void()> opening) {
-  menuOpenings_.insert(handler, std::move(opening));
+  program_->commands().RegisterMenuOpening(handler.toStdString(), std::move(opening));
+}
+
+void MainWindow::EnableByCommandRules(const QList<QAction*>& actions) {
+  const CommandState state = program_->State();
+  for (QAction* action : actions) {
+    const QString handler = action->property("handler").toString();
+    if (handler.isEmpty()) continue;
+    const Command* command = program_->commands().Find(handler.toStdString());
+    if (command != nullptr && command->enabled) action->setEnabled(command->enabled(state));
+  }
 }
 
 QAction* MainWindow::Action(const QString& name) const { return findChild<QAction*>(name); }
@@ -406,6 +318,7 @@ void MainWindow::SetNamedEnabled(const QStringList& names, bool enabled) {
 
 void MainWindow::ShowMode(ShellMode mode) {
   mode_ = mode;
+  program_->SetMode(mode);
   menuBar()->clear();
   const auto& menus = menuBars_[static_cast<std::size_t>(static_cast<int>(mode) - 1)];
   for (QMenu* menu : menus) menuBar()->addMenu(menu);
@@ -427,11 +340,8 @@ void MainWindow::ShowMode(ShellMode mode) {
 }
 
 void MainWindow::SetModelCommandsEnabled(bool enabled) {
-  modelCommandsEnabled_ = enabled;
-  SetNamedEnabled(ModelCommandNames(), enabled);
-  // The level buttons wait for the view-region dialog.
-  if (!enabled) SetNamedEnabled({QStringLiteral("BtZoomUp"), QStringLiteral("BtZoomDown")}, false);
-  ApplyLockState();
+  program_->SetModelOpen(enabled);
+  ApplyEnabling();
 }
 
 void MainWindow::EnableModelCommands() {
@@ -439,18 +349,22 @@ void MainWindow::EnableModelCommands() {
   SetCurrentLoadCaseText(QString());
 }
 
-void MainWindow::ApplyLockState() {
+void MainWindow::ApplyEnabling() {
+  const CommandState state = program_->State();
+  for (const NamedEnabling& entry : WindowEnablingTable()) {
+    SetNamedEnabled({QString::fromLatin1(entry.name)}, EnabledBy(entry.rule, state));
+  }
+  // The buttons whose commands carry a rule of their own (menu items are asked when they open).
+  EnableByCommandRules(toolbar971_->actions());
+  EnableByCommandRules(tw97_->actions());
   const LockPresentation p = LockPresentationFor(model_.ResultsLocked);
-  SetNamedEnabled(LockedModelMenuNames(), modelCommandsEnabled_ && p.ModelMenusEnabled);
-  SetNamedEnabled({QStringLiteral("MnKetqua")}, modelCommandsEnabled_ && p.ResultsMenuEnabled);
   QAction* lockButton = Action(QStringLiteral("BtKhoa"));
-  lockButton->setEnabled(modelCommandsEnabled_ && p.LockButtonEnabled);
   lockButton->setIcon(LockIcon(p.LockImage));
   lockButton->setProperty("lockImage", p.LockImage);
 }
 
 void MainWindow::LockAfterRun() {
-  lock_.LockAfterRun(model_);
+  program_->lock().LockAfterRun(model_);
   // A pick that would add to the model must not outlive the lock.
   for (int slot = 1; slot <= 2; ++slot) {
     if (ModelViewControl* view = View(slot); view != nullptr && IsModelEditingMouseMode(view->MouseControl())) {
@@ -458,25 +372,23 @@ void MainWindow::LockAfterRun() {
       break;
     }
   }
-  ApplyLockState();
-  KiemtraTool97();
+  program_->edit().Announce(ChangeLock | ChangeResults);
 }
 
 void MainWindow::BtKhoaClick() {
-  if (lock_.Unlock(model_, reporter_)) ApplyLockState();
-  KiemtraTool97();
+  if (program_->lock().Unlock(model_, reporter_)) program_->edit().Announce(ChangeLock | ChangeResults);
 }
 
 void MainWindow::MnKQNoilucClick() {
   if (!model_.ResultsLocked) return;
-  const std::vector<std::string> stale = lock_.StaleResultFiles(model_);
+  const std::vector<std::string> stale = program_->lock().StaleResultFiles(model_);
   if (!stale.empty()) {
     reporter_.ShowMessageBox(StaleResultsMessage(stale).toStdString());
     return;
   }
   const int caseCount = model_.LoadCaseCount;
-  if (services_.buildDisplacementFile) {
-    for (int k = 1; k <= caseCount; ++k) services_.buildDisplacementFile(model_, k, caseCount);
+  if (const auto& build = program_->services().buildDisplacementFile) {
+    for (int k = 1; k <= caseCount; ++k) build(model_, k, caseCount);
   }
   SetResultsTitle(QString::fromUtf8(LoadDiagramTitle));
   ShowMode(ShellMode::Results);
@@ -587,7 +499,7 @@ ViewWindow* MainWindow::WindowOfSlot(int slot) const {
 
 ViewWindow* MainWindow::CreateMDIChild(const QString&) {
   auto* window = new ViewWindow(ViewWindowCount() + 1);
-  window->setWindowTitle(UiText(ThreeDCaptionTextId));
+  window->setWindowTitle(UiText(TextId::ThreeDCaption));
   connect(window, &ViewWindow::commandRequested, this, [this](const QString& handler) { RunCommand(handler); });
   connect(window, &ViewWindow::buttonClickRequested, this, [this](const QString& button) {
     if (QAction* action = Action(button)) action->trigger();
@@ -621,7 +533,7 @@ void MainWindow::OpenViewWindows(int count) {
   FreeViewWindows();
   for (int slot = 1; slot <= count; ++slot) {
     ViewWindow* window = CreateMDIChild(QString::number(slot));
-    ModelViewControl* view = CreateModelView(model_, slot, window);
+    ModelViewControl* view = CreateView(slot, window);
     connect(view, &ModelViewControl::mouseEntered, this, [this](int n) { Active(n); });
     connect(view, &ModelViewControl::mouseLeft, this, [this](int n) { model_.LastMouseView = n; });
     views_[static_cast<std::size_t>(slot - 1)] = view;
@@ -637,6 +549,14 @@ void MainWindow::OpenViewWindows(int count) {
   }
   ShowModelPlane();
   if (!model_.ModelPlane.empty()) BtZoomAllClick();
+}
+
+void MainWindow::SetModelViewFactory(ModelViewFactory factory) { viewFactory_ = std::move(factory); }
+
+ModelViewControl* MainWindow::CreateView(int slot, QWidget* parent) {
+  // Without an installed view (a window under test), an empty one keeps the windows working.
+  if (viewFactory_) return viewFactory_(model_, slot, parent);
+  return new BlankModelView(model_, slot, parent);
 }
 
 void MainWindow::Bt1CuasoClick() { OpenViewWindows(1); }
@@ -804,22 +724,14 @@ void MainWindow::ShowEditToolbar(bool shown) { tw97_->setVisible(shown); }
 bool MainWindow::EditToolbarShown() const { return !tw97_->isHidden(); }
 
 bool MainWindow::XoaPTThanh() {
-  const bool changed = quorvat::XoaPTThanh(model_);
-  Redraw();
-  return changed;
+  return program_->edit().Apply(ChangeGeometry, [](Model& model) { return quorvat::XoaPTThanh(model); });
 }
 
 bool MainWindow::XoaPTTam() {
-  const bool changed = quorvat::XoaPTTam(model_);
-  Redraw();
-  return changed;
+  return program_->edit().Apply(ChangeGeometry, [](Model& model) { return quorvat::XoaPTTam(model); });
 }
 
-void MainWindow::UnSelectClick() {
-  ClearSelectionFlags(model_);
-  KiemtraTool97();
-  Redraw();
-}
+void MainWindow::UnSelectClick() { program_->edit().ApplyAlways(ChangeSelection, ClearSelectionFlags); }
 
 // ---------------------------------------------------------------------------------------------
 // Status strip, caption, recent files.
@@ -847,8 +759,8 @@ void MainWindow::SetRecentFiles(const std::vector<std::string>& paths) {
     auto* action = new QAction(QStringLiteral("&%1 %2").arg(++number).arg(QString::fromStdString(path)), this);
     action->setObjectName(QStringLiteral("MRUItem%1").arg(number));
     connect(action, &QAction::triggered, this, [this, path] {
-      if (services_.openRecentFile) services_.openRecentFile(path);
-      else reporter_.ShowMessageBox(GetText(UnderConstructionTextId));
+      if (const auto& open = program_->services().openRecentFile) open(path);
+      else reporter_.ShowMessageBox(GetText(TextId::UnderConstruction));
     });
     fileMenu->insertAction(before, action);
     recentFileActions_.push_back(action);

@@ -1,13 +1,13 @@
 // The main window (`TMainForm`): menu bars by mode, toolbars, status strip and the view windows.
 #pragma once
 
-#include <QHash>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,8 +15,10 @@
 #include "core/ui/MessageBox.h"
 #include "shell/MouseControl.h"
 #include "shell/PlaneViews.h"
+#include "shell/ProgramContext.h"
 #include "shell/ResultLock.h"
 #include "shell/ShellModes.h"
+#include "shell/ui/ModelViewControl.h"
 
 class QLabel;
 class QMdiArea;
@@ -27,13 +29,13 @@ class QToolBar;
 
 namespace quorvat {
 
-class ModelViewControl;
 class ViewWindow;
 
 // The main window of the program. Its menu items and toolbar buttons run commands by handler
-// name ("FileOpenItemClick", "MnTTTTClick", ...); the commands of the window itself are built in,
-// and every other subsystem installs its commands with SetCommand. A command that nothing has
-// installed yet tells the user so ("Underconstruction!").
+// name ("FileOpenItemClick", "MnTTTTClick", ...) from the program context's registry; the commands
+// of the window itself are registered at creation, every other subsystem installs its own. A
+// command that nothing has installed yet tells the user so ("Underconstruction!"). The window
+// follows the model's change events: it re-enables its commands and repaints the views.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -44,13 +46,15 @@ class MainWindow : public QMainWindow {
 
   Model& model() { return model_; }
   Reporter& reporter() { return reporter_; }
-  ResultLock& resultLock() { return lock_; }
+  // The program context that every subsystem installs its commands into.
+  ProgramContext& program() { return *program_; }
+  ResultLock& resultLock() { return program_->lock(); }
   ShellMode Mode() const { return mode_; }
 
   // ---- commands ------------------------------------------------------------------------------
-  // Installs (or replaces) the command of a handler name.
+  // Registers (or replaces) the command of a handler name, always enabled.
   void SetCommand(const QString& handler, std::function<void()> command);
-  bool HasCommand(const QString& handler) const { return commands_.contains(handler); }
+  bool HasCommand(const QString& handler) const;
   // Runs the command of a handler name; without one, says that it is not available yet.
   void RunCommand(const QString& handler);
   // Installs what a menu does when it opens (enabling its items, setting check marks).
@@ -59,16 +63,9 @@ class MainWindow : public QMainWindow {
   QAction* Action(const QString& name) const;
   QMenu* Menu(const QString& name) const;
 
-  // Services of later subsystems that the window's own commands call when they are installed.
-  struct Services {
-    // Builds the displacement work file of load case k of n when results mode is entered.
-    std::function<void(Model&, int k, int n)> buildDisplacementFile;
-    // Opens a model from the recent-file list.
-    std::function<void(const std::string& path)> openRecentFile;
-  };
-  Services& services() { return services_; }
-
   // ---- view windows --------------------------------------------------------------------------
+  // The model view of new view windows, installed by the view subsystem.
+  void SetModelViewFactory(ModelViewFactory factory);
   QMdiArea* mdiArea() const { return mdi_; }
   int ViewWindowCount() const;
   // The model view of slot 1 or 2, nullptr when that slot holds none.
@@ -136,6 +133,9 @@ class MainWindow : public QMainWindow {
   // Enables the commands that need a model (after New, Open and the imports), or disables them
   // (at creation); the lock state then decides about the model and results menus.
   void SetModelCommandsEnabled(bool enabled);
+  // Enables the named menus and buttons by the program's state (the window's enabling table) and
+  // shows the lock on its button.
+  void ApplyEnabling();
   // The window's part of making a model current (`CapNhat`): the model commands enabled, the
   // menus and lock button by the lock state, the load-case label emptied.
   void EnableModelCommands();
@@ -145,8 +145,6 @@ class MainWindow : public QMainWindow {
   void LockAfterRun();
   // The lock button: unlocks after the question, deleting the results; never locks.
   void BtKhoaClick();
-  // Shows the lock state in the menus and on the lock button.
-  void ApplyLockState();
   void MnKQNoilucClick();  // results mode
   void MnKQBanveClick();   // drawing mode
   void MnReturnClick();    // back to model mode
@@ -168,6 +166,9 @@ class MainWindow : public QMainWindow {
   void InstallOwnCommands();
   void ShowMode(ShellMode mode);
   void SetNamedEnabled(const QStringList& names, bool enabled);
+  // Enables the menu items and buttons among `actions` whose commands carry an enabling rule.
+  void EnableByCommandRules(const QList<QAction*>& actions);
+  ModelViewControl* CreateView(int slot, QWidget* parent);
   ViewWindow* CreateMDIChild(const QString& text);
   void OpenViewWindows(int count);
   void FreeViewWindows();
@@ -182,14 +183,10 @@ class MainWindow : public QMainWindow {
 
   Model& model_;
   QtReporter reporter_;
-  ResultLock lock_;
-  Services services_;
+  std::unique_ptr<ProgramContext> program_;
+  ModelViewFactory viewFactory_;
   ShellMode mode_ = ShellMode::Model;
-  bool modelCommandsEnabled_ = false;
   std::string lastHelpPage_;
-
-  QHash<QString, std::function<void()>> commands_;
-  QHash<QString, std::function<void()>> menuOpenings_;
   std::array<std::vector<QMenu*>, 3> menuBars_;  // by mode: model, results, drawing
   std::vector<QAction*> recentFileActions_;
 

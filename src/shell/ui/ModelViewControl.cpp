@@ -6,18 +6,12 @@
 #include <algorithm>
 
 #include "shell/Settings.h"
-#include "shell/ui/WireFrameView.h"
 
 namespace quorvat {
 
 namespace {
 
 int FoldDegrees(int degrees) { return ((degrees % 360) + 360) % 360; }
-
-ModelViewFactory& Factory() {
-  static ModelViewFactory factory;
-  return factory;
-}
 
 }  // namespace
 
@@ -51,13 +45,6 @@ void ModelViewControl::enterEvent(QEnterEvent* event) {
 void ModelViewControl::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
   emit mouseLeft(slot_);
-}
-
-void SetModelViewFactory(ModelViewFactory factory) { Factory() = std::move(factory); }
-
-ModelViewControl* CreateModelView(Model& model, int slot, QWidget* parent) {
-  if (Factory()) return Factory()(model, slot, parent);
-  return new WireFrameView(model, slot, parent);
 }
 
 }  // namespace quorvat

@@ -13,8 +13,8 @@
 namespace quorvat {
 
 // One model view: the model drawn in a parallel projection turned by two angles. The main window
-// keeps one per view window and talks to it only through this interface; the full view replaces
-// the stand-in through SetModelViewFactory.
+// keeps one per view window and talks to it only through this interface; the view subsystem
+// installs the factory of its view in the main window.
 class ModelViewControl : public QWidget {
   Q_OBJECT
 
@@ -77,8 +77,14 @@ class ModelViewControl : public QWidget {
 // Makes the model view of a view window.
 using ModelViewFactory = std::function<ModelViewControl*(Model& model, int slot, QWidget* parent)>;
 
-// Installs the factory of the full model view; without one, views are the plain wire-frame view.
-void SetModelViewFactory(ModelViewFactory factory);
-ModelViewControl* CreateModelView(Model& model, int slot, QWidget* parent);
+// The view of a window that no view subsystem has filled: the background only.
+class BlankModelView : public ModelViewControl {
+  Q_OBJECT
+
+ public:
+  using ModelViewControl::ModelViewControl;
+  void ZoomExtents(int) override {}
+  void OutputView(int) override {}
+};
 
 }  // namespace quorvat

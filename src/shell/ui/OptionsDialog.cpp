@@ -23,7 +23,7 @@ namespace quorvat {
 namespace {
 
 constexpr int kFontPixels = 11;
-constexpr int kStatusTextId = 1277;
+constexpr int kStatusTextId = TextId::OptionsStatus;
 constexpr int kSwatchSize = 14;
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "core/Tcvn3.h"
+#include "core/TextIds.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
@@ -34,8 +35,8 @@ TfrmDonvi::TfrmDonvi(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
 
   PrepareForm(this);
   // Texts of the current language that no caption carries: the first units and the structure types.
-  ui_->RadioDVluc0->setText(UiText(8406));
-  ui_->RadioDVdai0->setText(UiText(8407));
+  ui_->RadioDVluc0->setText(UiText(TextId::ForceUnitTonne));
+  ui_->RadioDVdai0->setText(UiText(TextId::LengthUnitMetre));
   ui_->ComboBox1->clear();
   for (int id : {8408, 8409, 8410}) ui_->ComboBox1->addItem(UiText(id));
   ui_->ComboBox1->setCurrentIndex(kSpaceFrameIndex);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "shell/ui/ModelViewControl.h"
-#include "shell/ui/WindowsColour.h"  // the view's colours are Windows values
+#include "view/ViewProjection.h"
 
 namespace quorvat {
 
@@ -22,14 +22,10 @@ class WireFrameView : public ModelViewControl {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void ProjectionChanged() override { update(); }
+  void ProjectionChanged() override;
 
  private:
-  // The projection before scaling: u across the screen, v upwards.
-  QPointF Project(double x, double y, double z) const;
-
-  double scale_ = 0.5;      // pixels per model length unit
-  QPointF centre_{0, 0};    // projected point shown at the middle of the control
+  ViewProjection projection_;
 };
 
 }  // namespace quorvat

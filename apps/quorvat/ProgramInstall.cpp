@@ -1,0 +1,19 @@
+// The whole main program installed into its context and main window, subsystem by subsystem.
+#include "ProgramInstall.h"
+
+#include "shell/ProgramContext.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/ShellInstall.h"
+#include "view/ui/ViewInstall.h"
+
+namespace quorvat {
+
+void InstallProgram(MainWindow& window) {
+  ProgramContext& program = window.program();
+  InstallCoreServices(program);
+  InstallFileCommands(program, window);
+  InstallAnalysisCommands(program, window);
+  InstallViewCommands(program, window);
+}
+
+}  // namespace quorvat

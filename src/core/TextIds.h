@@ -1,0 +1,138 @@
+// The ids of the language-table texts that code looks up by number, by name.
+#pragma once
+
+namespace quorvat::TextId {
+
+// Buttons and captions shared by dialogs.
+inline constexpr int HelpButton = 3;
+inline constexpr int SaveButton = 12;
+inline constexpr int CancelButton = 22;
+inline constexpr int OpenButton = 23;
+
+// The captions of a view window: 3D, then each plane without and with a level range.
+inline constexpr int ThreeDCaption = 41;
+inline constexpr int PlaneXYCaption = 42;
+inline constexpr int PlaneXYLevelCaption = 43;
+inline constexpr int PlaneXZCaption = 44;
+inline constexpr int PlaneXZLevelCaption = 45;
+inline constexpr int PlaneYZCaption = 46;
+inline constexpr int PlaneYZLevelCaption = 47;
+
+// "Tính toán hệ kết cấu": what the wait says while the solver runs.
+inline constexpr int RunningAnalysis = 649;
+
+// The main window's caption and the file commands.
+inline constexpr int NewModelCaption = 1200;  // also the main window's title, composed by the shell
+inline constexpr int NamedCaption = 1201;     // followed by the path and "]"
+inline constexpr int NonameCaption = 1202;
+inline constexpr int ModelFilter = 1203;
+inline constexpr int GrxFilter = 1205;
+inline constexpr int FrameSpecialTitle = 1206;
+inline constexpr int FrameSequentialTitle = 1207;
+inline constexpr int GrxTitle = 1208;
+inline constexpr int OpenStatus = 1209;
+inline constexpr int OpenTitle = 1210;
+inline constexpr int SaveStatus = 1211;
+inline constexpr int SaveAsStatus = 1212;
+inline constexpr int SaveTitle = 1213;
+inline constexpr int NewStatus = 1214;
+inline constexpr int ModifyStatus = 1215;
+inline constexpr int SaveBeforeReplacing = 1216;
+inline constexpr int SaveBeforeClose = 1217;
+inline constexpr int UnderConstruction = 1218;
+
+// Status texts of the mouse modes of the view buttons.
+inline constexpr int RotateStatus = 1222;
+inline constexpr int ZoomStatus = 1223;
+inline constexpr int PanStatus = 1224;
+inline constexpr int ZoomWindowStatus = 1225;
+
+// Status texts of the option dialogs.
+inline constexpr int AnalysisOptionsStatus = 1275;
+inline constexpr int OptionsStatus = 1277;
+
+// The model-file reader: a file that cannot be opened, the units panel, and the bad lines of each
+// section (the line number follows the text).
+inline constexpr int CannotOpenDataFile = 1900;
+inline constexpr int UnitsPanelTonne = 1901;  // "Tấn / "
+inline constexpr int UnitsPanelMetre = 1902;  // "Mét"
+inline constexpr int BadGridXLine = 1903;
+inline constexpr int BadGridYLine = 1904;
+inline constexpr int BadGridZLine = 1905;
+inline constexpr int BadJointLine = 1906;
+inline constexpr int BadMemberLine = 1907;
+inline constexpr int BadPlateLine = 1908;
+inline constexpr int BadSectionLine = 1909;
+inline constexpr int BadPlateSectionLine = 1910;
+inline constexpr int BadMaterialLine = 1911;
+inline constexpr int BadStationsLine = 1912;
+inline constexpr int BadRigidZoneLine = 1913;
+inline constexpr int BadLocalAxisLine = 1914;
+inline constexpr int BadEndOffsetLine = 1915;
+inline constexpr int BadSupportLine = 1916;
+inline constexpr int BadLoadLine = 1917;
+inline constexpr int BadOlderDesignDefinition = 1918;
+inline constexpr int BadConcreteDesignDefinition = 1919;
+inline constexpr int BadSteelDesignDefinition = 1920;
+inline constexpr int ReadingModel = 1921;
+inline constexpr int BadMemberTypeLine = 1922;
+inline constexpr int BadArchAxisLine = 1923;
+
+// A file could not be written; the path (and the reason) follow.
+inline constexpr int CannotSave = 2900;
+
+// A detailing side file could not be written; the path follows.
+inline constexpr int SaveError = 3100;
+
+// The units dialog's first force and length choices.
+inline constexpr int ForceUnitTonne = 8406;
+inline constexpr int LengthUnitMetre = 8407;
+
+// The concrete strength label, whose Vietnamese text follows the concrete code.
+inline constexpr int ConcreteStrengthLabel = 13612;
+
+// ---------------------------------------------------------------------------------------------
+// Texts of our own, in both tables above the highest id of the original's tables. "%s" marks
+// where the code puts a name or a number (FormatText).
+inline constexpr int FirstOwnText = 18001;
+inline constexpr int ReplaceFileQuestion = 18001;   // path
+inline constexpr int LockedModel = 18002;
+inline constexpr int TextNotInModelFile = 18003;    // character
+inline constexpr int SolverNotStarted = 18004;      // program path
+inline constexpr int SolverCancelled = 18005;
+inline constexpr int SolverFailedWithoutReason = 18006;
+inline constexpr int SolverReported = 18007;        // the solver's reason
+inline constexpr int SolverCrashed = 18008;         // signal
+inline constexpr int SolverExitStatus = 18009;      // status
+inline constexpr int MissingJointRecord = 18010;    // load case, joint, member
+inline constexpr int MissingJoint = 18011;          // member, joint, load case
+inline constexpr int StaleResults = 18012;          // followed by the file names, one a line
+inline constexpr int CannotMakeFolder = 18013;      // followed by the folder
+// The model-file reader's own texts.
+inline constexpr int MissingSection = 18014;
+inline constexpr int BadUnits = 18015;
+inline constexpr int BadEmbedDepth = 18016;
+inline constexpr int BadSlabResultLine = 18017;
+inline constexpr int SlabLoadsBeyondCapacity = 18018;
+inline constexpr int TooManyMemberTypes = 18019;
+inline constexpr int TooManyArchAxes = 18020;
+inline constexpr int DamagedDetailingFile = 18021;
+inline constexpr int DetailingFileSizeNotWhole = 18022;
+inline constexpr int DetailingFileTooManyMembers = 18023;
+inline constexpr int DetailingMemberCountsOutOfRange = 18024;
+inline constexpr int UnreadableFile = 18025;
+// A table of the model file that is full: the frame, then what it holds.
+inline constexpr int TableFull = 18026;
+inline constexpr int LoadsOfMemberInCase = 18027;
+inline constexpr int LoadsOfPlateInCase = 18028;
+inline constexpr int SlabRegionsInCase = 18029;
+inline constexpr int LoadCasesEntries = 18030;
+inline constexpr int RestraintPatternEntries = 18031;
+inline constexpr int ConcreteDesignEntries = 18032;
+inline constexpr int SteelDesignEntries = 18033;
+inline constexpr int MaterialEntries = 18034;
+inline constexpr int MemberSectionEntries = 18035;
+inline constexpr int PlateSectionEntries = 18036;
+inline constexpr int LastOwnText = 18036;  // the highest own id in use
+
+}  // namespace quorvat::TextId

@@ -1,0 +1,63 @@
+// The commands of the main program by handler name.
+#include "shell/CommandRegistry.h"
+
+namespace quorvat {
+
+bool NeedsModel(const CommandState& state) { return state.modelOpen; }
+bool NeedsEditableModel(const CommandState& state) { return state.modelOpen && !state.model.ResultsLocked; }
+bool NeedsResults(const CommandState& state) { return state.modelOpen && state.model.ResultsLocked; }
+
+void CommandRegistry::Register(const std::string& handler, Command command) {
+  commands_.insert_or_assign(handler, std::move(command));
+}
+
+void CommandRegistry::Register(const std::string& handler, std::function<void()> run, CommandEnabling enabled,
+                               ModelChanges edits) {
+  Register(handler, Command{std::move(run), std::move(enabled), edits});
+}
+
+const Command* CommandRegistry::Find(const std::string& handler) const {
+  const auto it = commands_.find(handler);
+  return it == commands_.end() ? nullptr : &it->second;
+}
+
+bool CommandRegistry::Run(const std::string& handler) const {
+  const Command* command = Find(handler);
+  if (command == nullptr || !command->run) return false;
+  // A copy: the command may replace itself while it runs.
+  const std::function<void()> run = command->run;
+  run();
+  return true;
+}
+
+bool CommandRegistry::IsEnabled(const std::string& handler, const CommandState& state) const {
+  const Command* command = Find(handler);
+  return command == nullptr || !command->enabled || command->enabled(state);
+}
+
+std::vector<std::string> CommandRegistry::Handlers() const {
+  std::vector<std::string> names;
+  names.reserve(commands_.size());
+  for (const auto& [name, command] : commands_) names.push_back(name);
+  return names;
+}
+
+void CommandRegistry::RegisterMenuOpening(const std::string& handler, std::function<void()> opening) {
+  openings_.insert_or_assign(handler, std::move(opening));
+}
+
+bool CommandRegistry::RunMenuOpening(const std::string& handler) const {
+  const auto it = openings_.find(handler);
+  if (it == openings_.end()) return false;
+  const std::function<void()> opening = it->second;
+  opening();
+  return true;
+}
+
+std::vector<std::string> CommandRegistry::MenuOpeningHandlers() const {
+  std::vector<std::string> names;
+  for (const auto& [name, opening] : openings_) names.push_back(name);
+  return names;
+}
+
+}  // namespace quorvat

@@ -1,0 +1,41 @@
+// The one door through which commands, dialogs, picks, imports and deletions change the model.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/Bien.h"
+#include "core/Reporter.h"
+#include "shell/ModelChanges.h"
+
+namespace quorvat {
+
+// The message of an edit that the lock refuses.
+std::string LockedModelMessage();
+
+// True when the lock allows a change of these kinds: while results are locked, nothing of the
+// structure or its loads may change; detailing, display, selection and the analysis options may.
+bool LockAllows(const Model& model, ModelChanges changes);
+
+class ModelEdit {
+ public:
+  ModelEdit(Model& model, Reporter& reporter, ChangeChannel& changes);
+
+  // Runs `change` when the lock allows changes of kind `what`; otherwise says why and changes
+  // nothing. `change` answers whether it changed anything: only then is `ModelModified` set (for
+  // the kinds a save writes) and the change announced. Answers whether the model changed.
+  bool Apply(ModelChanges what, const std::function<bool(Model&)>& change);
+  // The same for a change that always changes something.
+  bool ApplyAlways(ModelChanges what, const std::function<void(Model&)>& change);
+
+  // Announces a change made by a routine that does its own bookkeeping (the file commands
+  // replacing the model, the lock); `ModelModified` is left as that routine set it.
+  void Announce(ModelChanges what) const { changes_.Announce(what); }
+
+ private:
+  Model& model_;
+  Reporter& reporter_;
+  ChangeChannel& changes_;
+};
+
+}  // namespace quorvat

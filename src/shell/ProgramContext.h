@@ -1,0 +1,75 @@
+// The main program's context: the model, the reporter, the change events, the command registry
+// and the lock, into which every subsystem installs its commands.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Bien.h"
+#include "core/Reporter.h"
+#include "shell/CommandRegistry.h"
+#include "shell/ModelChanges.h"
+#include "shell/ModelEdit.h"
+#include "shell/ResultLock.h"
+#include "shell/ShellModes.h"
+
+namespace quorvat {
+
+class ProgramContext {
+ public:
+  ProgramContext(Model& model, Reporter& reporter);
+  // Undoes what the installs registered outside the context (process-wide sources), last first.
+  ~ProgramContext();
+  ProgramContext(const ProgramContext&) = delete;
+  ProgramContext& operator=(const ProgramContext&) = delete;
+
+  Model& model() { return model_; }
+  const Model& model() const { return model_; }
+  Reporter& reporter() { return reporter_; }
+  ChangeChannel& changes() { return changes_; }
+  CommandRegistry& commands() { return commands_; }
+  const CommandRegistry& commands() const { return commands_; }
+  ResultLock& lock() { return lock_; }
+  // The one door for changes of the model.
+  ModelEdit& edit() { return edit_; }
+
+  // The window's mode and whether a model is current: what command enabling is decided on.
+  ShellMode mode() const { return mode_; }
+  void SetMode(ShellMode mode) { mode_ = mode; }
+  bool modelOpen() const { return modelOpen_; }
+  void SetModelOpen(bool open) { modelOpen_ = open; }
+  CommandState State() const { return {model_, mode_, modelOpen_}; }
+
+  // Services of one subsystem that another one's commands call once they are installed.
+  struct Services {
+    // Builds the displacement work file of load case k of n when results mode is entered.
+    std::function<void(Model&, int k, int n)> buildDisplacementFile;
+    // Opens a model from the recent-file list.
+    std::function<void(const std::string& path)> openRecentFile;
+    // The Save command; true when the model was saved.
+    std::function<bool()> saveModel;
+  };
+  Services& services() { return services_; }
+
+  // Registers what to undo when the context ends (a process-wide source an install set).
+  void AtClose(std::function<void()> undo) { atClose_.push_back(std::move(undo)); }
+
+ private:
+  Model& model_;
+  Reporter& reporter_;
+  ChangeChannel changes_;
+  CommandRegistry commands_;
+  ResultLock lock_;
+  ModelEdit edit_;
+  ShellMode mode_ = ShellMode::Model;
+  bool modelOpen_ = false;
+  Services services_;
+  std::vector<std::function<void()>> atClose_;
+};
+
+// The core services the program's texts depend on: the Vietnamese concrete-strength label
+// follows the model's `ConcreteCode`.
+void InstallCoreServices(ProgramContext& program);
+
+}  // namespace quorvat

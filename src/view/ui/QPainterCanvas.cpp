@@ -1,0 +1,74 @@
+// The canvas of the view's drawing over a QPainter.
+#include "view/ui/QPainterCanvas.h"
+
+#include <QFontMetricsF>
+
+#include "shell/ui/WindowsColour.h"
+
+namespace quorvat {
+
+namespace {
+
+Qt::PenStyle QtStyle(PenStyle style) {
+  switch (style) {
+    case PenStyle::Solid: return Qt::SolidLine;
+    case PenStyle::Dash: return Qt::DashLine;
+    case PenStyle::Dot: return Qt::DotLine;
+    case PenStyle::None: break;
+  }
+  return Qt::NoPen;
+}
+
+}  // namespace
+
+QPainterCanvas::QPainterCanvas(QPainter& painter, int width, int height)
+    : painter_(painter), width_(width), height_(height) {}
+
+void QPainterCanvas::SetPen(std::uint32_t colour, int width, PenStyle style) {
+  QPen pen(ColorFromWindowsValue(colour), width);
+  pen.setStyle(QtStyle(style));
+  painter_.setPen(pen);
+}
+
+void QPainterCanvas::SetBrush(std::uint32_t colour) { painter_.setBrush(ColorFromWindowsValue(colour)); }
+
+void QPainterCanvas::ClearBrush() { painter_.setBrush(Qt::NoBrush); }
+
+void QPainterCanvas::SetFont(const std::string& family, int pixels) {
+  QFont font(QString::fromStdString(family));
+  font.setPixelSize(pixels);
+  painter_.setFont(font);
+}
+
+void QPainterCanvas::Line(double x1, double y1, double x2, double y2) { painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2)); }
+
+void QPainterCanvas::Ellipse(double left, double top, double right, double bottom) {
+  painter_.drawEllipse(QRectF(QPointF(left, top), QPointF(right, bottom)));
+}
+
+void QPainterCanvas::Rectangle(double left, double top, double right, double bottom) {
+  painter_.drawRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
+}
+
+void QPainterCanvas::Pixel(double x, double y, std::uint32_t colour) {
+  const QPen pen = painter_.pen();
+  painter_.setPen(QPen(ColorFromWindowsValue(colour), 1));
+  painter_.drawPoint(QPointF(x, y));
+  painter_.setPen(pen);
+}
+
+void QPainterCanvas::Text(double x, double y, const std::string& text, int escapement) {
+  painter_.save();
+  painter_.translate(x, y);
+  painter_.rotate(-escapement / 10.0);
+  painter_.drawText(QPointF(0, QFontMetricsF(painter_.font()).ascent()), QString::fromStdString(text));
+  painter_.restore();
+}
+
+double QPainterCanvas::TextWidth(const std::string& text) {
+  return QFontMetricsF(painter_.font()).horizontalAdvance(QString::fromStdString(text));
+}
+
+void QPainterCanvas::Fill(std::uint32_t colour) { painter_.fillRect(QRect(0, 0, width_, height_), ColorFromWindowsValue(colour)); }
+
+}  // namespace quorvat
