@@ -1,6 +1,7 @@
 // The whole main program installed into its context and main window, subsystem by subsystem.
 #include "ProgramInstall.h"
 
+#include "shell/DatabaseExportCommand.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ShellInstall.h"
@@ -14,6 +15,7 @@ void InstallProgram(MainWindow& window) {
   InstallFileCommands(program, window);
   InstallAnalysisCommands(program, window);
   InstallViewCommands(program, window);
+  InstallDatabaseExportCommand(program);
 }
 
 }  // namespace quorvat

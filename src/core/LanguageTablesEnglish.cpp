@@ -1346,6 +1346,19 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18034, "materials"},
     {18035, "member sections"},
     {18036, "plate sections"},
+    {18037, "Select at least two members to join."},
+    {18038, "There is no member \"%s\"; the members were not joined."},
+    {18039, "Member %s is listed twice; the members were not joined."},
+    {18040, "Member %s names a joint that does not exist; the members were not joined."},
+    {18041, "Member %s has zero length; the members were not joined."},
+    {18042, "No member number is left (up to 65535); the members were not joined."},
+    {18043, "The members to be joined carry %s loads; the new member will have none.\nDo you want to join them?"},
+    {18044, "Cannot open the table %s: %s"},
+    {18045, "Cannot write the table %s: %s"},
+    {18046, "Table %s: the database refused %s rows."},
+    {18047, "Cannot make the database %s from the template %s: %s"},
+    {18048, "No design results (%s): the beam and column steel tables are left empty."},
+    {18049, "%s damaged records of %s were skipped."},
 };
 // clang-format on
 

@@ -1365,6 +1365,19 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18034, "vật liệu"},
     {18035, "tiết diện thanh"},
     {18036, "tiết diện tấm"},
+    {18037, "Hãy chọn ít nhất hai thanh để gộp."},
+    {18038, "Không có thanh số \"%s\": các thanh không được gộp."},
+    {18039, "Thanh số %s có hai lần trong danh sách: các thanh không được gộp."},
+    {18040, "Thanh số %s nối với một nút không có: các thanh không được gộp."},
+    {18041, "Thanh số %s có chiều dài bằng 0: các thanh không được gộp."},
+    {18042, "Đã dùng hết số thanh (đến 65535): các thanh không được gộp."},
+    {18043, "Các thanh được gộp có %s tải trọng; thanh mới sẽ không có tải trọng nào.\nBạn có đồng ý không ?"},
+    {18044, "Không mở được bảng %s: %s"},
+    {18045, "Không ghi được bảng %s: %s"},
+    {18046, "Bảng %s: cơ sở dữ liệu không nhận %s bản ghi."},
+    {18047, "Không tạo được cơ sở dữ liệu %s từ mẫu %s: %s"},
+    {18048, "Không có kết quả thiết kế (%s): bảng thép dầm và thép cột để trống."},
+    {18049, "Đã bỏ qua %s bản ghi hỏng của %s."},
 };
 // clang-format on
 

@@ -13,6 +13,7 @@
 #include "core/MemberAxes.h"
 #include "core/ModelText.h"
 #include "core/Numbers.h"
+#include "core/TextIds.h"
 #include "core/ViewGeometry.h"
 
 namespace quorvat {
@@ -23,48 +24,24 @@ namespace {
 const char* const NotOnOneLineText =
     "Bạn không thể gộp các thanh không nằm trên một đường thẳng thành một phần tử thanh được!";
 
-// Texts of our own that the language tables do not hold, in the interface's language.
-std::string InterfaceText(const std::string& vietnamese, const std::string& english) {
-  return CurrentLanguage() == LanguageEnglish ? english : vietnamese;
-}
+std::string TooFewMembersMessage() { return GetText(TextId::JoinTooFewMembers); }
 
-std::string TooFewMembersMessage() {
-  return InterfaceText("Hãy chọn ít nhất hai thanh để gộp.", "Select at least two members to join.");
-}
+std::string UnknownMemberMessage(const std::string& field) { return FormatText(TextId::JoinUnknownMember, {field}); }
 
-std::string UnknownMemberMessage(const std::string& field) {
-  return InterfaceText("Không có thanh số \"" + field + "\": các thanh không được gộp.",
-                       "There is no member \"" + field + "\"; the members were not joined.");
-}
-
-std::string ListedTwiceMessage(const std::string& field) {
-  return InterfaceText("Thanh số " + field + " có hai lần trong danh sách: các thanh không được gộp.",
-                       "Member " + field + " is listed twice; the members were not joined.");
-}
+std::string ListedTwiceMessage(const std::string& field) { return FormatText(TextId::JoinMemberListedTwice, {field}); }
 
 std::string MissingJointMessage(int member) {
-  const std::string number = std::to_string(member);
-  return InterfaceText("Thanh số " + number + " nối với một nút không có: các thanh không được gộp.",
-                       "Member " + number + " names a joint that does not exist; the members were not joined.");
+  return FormatText(TextId::JoinMemberMissingJoint, {std::to_string(member)});
 }
 
 std::string ZeroLengthMessage(int member) {
-  const std::string number = std::to_string(member);
-  return InterfaceText("Thanh số " + number + " có chiều dài bằng 0: các thanh không được gộp.",
-                       "Member " + number + " has zero length; the members were not joined.");
+  return FormatText(TextId::JoinMemberZeroLength, {std::to_string(member)});
 }
 
-std::string NoNumberLeftMessage() {
-  return InterfaceText("Đã dùng hết số thanh (đến 65535): các thanh không được gộp.",
-                       "No member number is left (up to 65535); the members were not joined.");
-}
+std::string NoNumberLeftMessage() { return GetText(TextId::JoinNoMemberNumberLeft); }
 
 std::string DropLoadsQuestion(int loadCount) {
-  const std::string count = std::to_string(loadCount);
-  return InterfaceText("Các thanh được gộp có " + count +
-                           " tải trọng; thanh mới sẽ không có tải trọng nào.\nBạn có đồng ý không ?",
-                       "The members to be joined carry " + count +
-                           " loads; the new member will have none.\nDo you want to join them?");
+  return FormatText(TextId::JoinDropLoadsQuestion, {std::to_string(loadCount)});
 }
 
 // One end of a listed member: where it is, which joint it is, and whose end it is.

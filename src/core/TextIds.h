@@ -133,6 +133,21 @@ inline constexpr int SteelDesignEntries = 18033;
 inline constexpr int MaterialEntries = 18034;
 inline constexpr int MemberSectionEntries = 18035;
 inline constexpr int PlateSectionEntries = 18036;
-inline constexpr int LastOwnText = 18036;  // the highest own id in use
+// Joining members.
+inline constexpr int JoinTooFewMembers = 18037;
+inline constexpr int JoinUnknownMember = 18038;  // member field
+inline constexpr int JoinMemberListedTwice = 18039;  // member
+inline constexpr int JoinMemberMissingJoint = 18040;  // member
+inline constexpr int JoinMemberZeroLength = 18041;  // member
+inline constexpr int JoinNoMemberNumberLeft = 18042;
+inline constexpr int JoinDropLoadsQuestion = 18043;  // load count
+// The export to the drawing program's database.
+inline constexpr int ExportCannotOpenTable = 18044;  // table, reason
+inline constexpr int ExportCannotWriteTable = 18045;  // table, reason
+inline constexpr int ExportRowsRefused = 18046;  // table, count
+inline constexpr int ExportCannotMakeDatabase = 18047;  // database, template, reason
+inline constexpr int ExportNoDesignResults = 18048;  // design file
+inline constexpr int ExportDamagedDesignRecords = 18049;  // count, design file
+inline constexpr int LastOwnText = 18049;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -16,6 +16,7 @@
 #include "core/NumberFormat.h"
 #include "core/ResultFiles.h"
 #include "core/Tcvn3.h"
+#include "core/TextIds.h"
 #include "core/TextFile.h"
 #include "modelfile/DatabaseTableSink.h"
 
@@ -34,17 +35,6 @@ constexpr int BeamRecordKind = 2;
 // Section shape codes of the member-section table.
 constexpr int RectangularShape = 0;
 constexpr int CircularShape = 1;
-
-// Texts of our own that the language tables do not hold, in the interface's language.
-std::string InterfaceText(const char* vietnamese, const char* english) {
-  return CurrentLanguage() == LanguageEnglish ? english : vietnamese;
-}
-
-std::string Replace(std::string text, const std::string& marker, const std::string& value) {
-  const std::size_t at = text.find(marker);
-  if (at != std::string::npos) text.replace(at, marker.size(), value);
-  return text;
-}
 
 // Model lengths to millimetres: 1000 in metres, 10 in centimetres, 1 in millimetres.
 double MillimetresPerModelUnit(const Model& model) {
@@ -114,8 +104,7 @@ void RunStep(const std::string& database, const StepSpec& step, Reporter& report
       reporter.SetStatusText("");
       return;
     case DatabaseTableSink::OpenResult::NoDatabase:
-      reporter.ShowMessageBox(Replace(Replace(InterfaceText("Không mở được bảng %1: %2", "Cannot open the table %1: %2"),
-                                              "%1", step.Table), "%2", error));
+      reporter.ShowMessageBox(FormatText(TextId::ExportCannotOpenTable, {step.Table, error}));
       reporter.SetStatusText("");
       return;
     case DatabaseTableSink::OpenResult::Opened:
@@ -126,12 +115,9 @@ void RunStep(const std::string& database, const StepSpec& step, Reporter& report
   produceRows(context);
   const int refused = sink.Refused();
   if (!sink.Close(&error)) {
-    reporter.ShowMessageBox(Replace(Replace(InterfaceText("Không ghi được bảng %1: %2", "Cannot write the table %1: %2"),
-                                            "%1", step.Table), "%2", error));
+    reporter.ShowMessageBox(FormatText(TextId::ExportCannotWriteTable, {step.Table, error}));
   } else if (refused > 0) {
-    reporter.ShowMessageBox(Replace(Replace(InterfaceText("Bảng %1: cơ sở dữ liệu không nhận %2 bản ghi.",
-                                                          "Table %1: the database refused %2 rows."),
-                                            "%1", step.Table), "%2", std::to_string(refused)));
+    reporter.ShowMessageBox(FormatText(TextId::ExportRowsRefused, {step.Table, std::to_string(refused)}));
   }
   if (step.ShowsCount) reporter.SetStatusText("Tổng số bản ghi: " + std::to_string(context.Counter));
   reporter.SetStatusText("Hoàn thành chuyển dữ liệu.");
@@ -313,15 +299,11 @@ DatabaseExportResult ExportToAccess(const Model& model, Reporter& reporter) {
   const std::string templatePath = (std::filesystem::path(model.ProgramFolder) / DatabaseTemplateFile).string();
   std::error_code exists;
   if (std::filesystem::exists(target, exists) &&
-      !reporter.AskYesNo(Replace(InterfaceText("Tệp %1 đã có. Thay bằng dữ liệu mới?",
-                                               "The file %1 already exists. Replace it with new data?"),
-                                 "%1", target)))
+      !reporter.AskYesNo(FormatText(TextId::ReplaceFileQuestion, {target})))
     return DatabaseExportResult::Cancelled;
 
   const auto failed = [&](const std::string& reason) {
-    reporter.ShowMessageBox(Replace(Replace(Replace(InterfaceText("Không tạo được cơ sở dữ liệu %1 từ mẫu %2: %3",
-                                                                  "Cannot make the database %1 from the template %2: %3"),
-                                                    "%1", target), "%2", templatePath), "%3", reason));
+    reporter.ShowMessageBox(FormatText(TextId::ExportCannotMakeDatabase, {target, templatePath, reason}));
     reporter.SetStatusText("");
     reporter.SetProgress(0);
     return DatabaseExportResult::Failed;
@@ -344,9 +326,7 @@ DatabaseExportResult ExportToAccess(const Model& model, Reporter& reporter) {
   const int memberCount = static_cast<int>(model.Members.size());
   ResultFileStatus beams = VisitFrameDesignFile(designPath, memberCount, [](const TFrameDesignRecord&) { return true; });
   if (!beams.Opened) {
-    reporter.ShowMessageBox(Replace(InterfaceText("Không có kết quả thiết kế (%1): bảng thép dầm và thép cột để trống.",
-                                                  "No design results (%1): the beam and column steel tables are left empty."),
-                                    "%1", designPath));
+    reporter.ShowMessageBox(FormatText(TextId::ExportNoDesignResults, {designPath}));
   } else {
     const ModelLookup lookup(model);
     RunStep(temporary, BeamSteelsStep, reporter, [&](StepContext& step) {
@@ -362,10 +342,8 @@ DatabaseExportResult ExportToAccess(const Model& model, Reporter& reporter) {
       });
     });
     if (beams.Rejected > 0 || beams.PartialTail)
-      reporter.ShowMessageBox(Replace(Replace(InterfaceText("Đã bỏ qua %1 bản ghi hỏng của %2.",
-                                                            "%1 damaged records of %2 were skipped."),
-                                              "%1", std::to_string(beams.Rejected + (beams.PartialTail ? 1 : 0))),
-                                      "%2", designPath));
+      reporter.ShowMessageBox(FormatText(TextId::ExportDamagedDesignRecords,
+                                         {std::to_string(beams.Rejected + (beams.PartialTail ? 1 : 0)), designPath}));
   }
 
   std::error_code renamed;
