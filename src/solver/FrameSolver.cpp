@@ -1,23 +1,35 @@
-// Linear static analysis by the direct stiffness method: sparse assembly, a sparse LDLT
+// Linear static analysis by the direct stiffness method: sparse assembly, a sparse Cholesky
 // factorisation, one solve per load case, and the member forces by statics.
 #include "solver/FrameSolver.h"
 
+#include <Eigen/Eigenvalues>
 #include <Eigen/Sparse>
 #include <algorithm>
 #include <cmath>
 
 #include "solver/MemberElement.h"
-#include "solver/MultifrontalCholesky.h"
 #include "solver/SolverMessages.h"
+#include "solver/SolverThreads.h"
+#include "solver/SparseCholesky.h"
 
 namespace quorvat::solver {
 namespace {
 
 using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 using Triplet = Eigen::Triplet<double, int>;
+using UpperTriplet = Eigen::Triplet<double, long>;
 
 // A direction whose stiffness is below this fraction of the largest is held by nothing.
 constexpr double ZeroStiffnessTolerance = 1e-14;
+// A load acts along a free direction combination of a joint when its component along it exceeds
+// this fraction of the joint's load: what is left is the round-off of turning member loads into
+// joint loads.
+constexpr double FreeCombinationLoadTolerance = 1e-9;
+// Parts of a free motion below this fraction of its largest are round-off, not motion.
+constexpr double MechanismMotionTolerance = 1e-8;
+// Free-dof counts from which the factorisation's dense kernels use more than one thread: below
+// it their start costs more than they save.
+constexpr int ThreadedFactorisationDofs = 20000;
 // A tension- or compression-only member changes state only when its end-to-end stretch exceeds
 // this fraction of its length, so that a member exactly at rest does not flip back and forth.
 constexpr double SwitchingStretchTolerance = 1e-12;
@@ -37,12 +49,11 @@ struct Element {
 
 class FrameAnalysis {
  public:
-  explicit FrameAnalysis(const FrameModel& model) : model_(model) {}
+  explicit FrameAnalysis(const FrameModel& model) : model_(model), threads_(AnalysisThreadCount()) {}
 
   bool Run(FrameResults& results, SolverError& error) {
     if (!PrepareGeometry(error)) return false;
     PrepareDirections();
-    for (const FrameJoint& joint : model_.joints) jointPositions_.push_back(joint.position);
     if (!CheckPlane(error)) return false;
     PrepareLoads();
     if (!CheckMemberLoads(error)) return false;
@@ -84,8 +95,15 @@ class FrameAnalysis {
 
  private:
   struct Factorisation {
-    MultifrontalCholesky cholesky;
     SparseMatrix coupling;  // free rows x all dofs: the columns of restrained directions
+  };
+
+  // A combination of a joint's free directions that nothing holds and no load acts on: held at
+  // rest by a stiffness along it (the load has no part along it, so the others do not change).
+  struct HeldCombination {
+    std::vector<int> rows;     // free-dof indices of the joint's directions
+    Eigen::VectorXd along;     // unit vector over those rows
+    double stiffness = 0.0;
   };
 
   std::size_t JointCount() const { return model_.joints.size(); }
@@ -252,7 +270,73 @@ class FrameAnalysis {
       freeIndex_[g] = static_cast<int>(freeDofs_.size());
       freeDofs_.push_back(static_cast<int>(g));
     }
+    return FindFreeCombinations(largest, error);
+  }
+
+  // A joint's own stiffness block: what its members and springs give its directions.
+  std::vector<Eigen::Matrix<double, 6, 6>> JointBlocks() const {
+    std::vector<Eigen::Matrix<double, 6, 6>> blocks(JointCount(), Eigen::Matrix<double, 6, 6>::Zero());
+    for (std::size_t m = 0; m < elements_.size(); ++m) {
+      const Element& e = elements_[m];
+      const Matrix12 k = e.transform.transpose() * e.condensed.stiffness * e.transform;
+      blocks[static_cast<std::size_t>(model_.members[m].jointI)] += k.topLeftCorner<6, 6>();
+      blocks[static_cast<std::size_t>(model_.members[m].jointJ)] += k.bottomRightCorner<6, 6>();
+    }
+    for (std::size_t j = 0; j < JointCount(); ++j)
+      for (int d = 0; d < DofsPerJoint; ++d) blocks[j](d, d) += std::max(0.0, model_.joints[j].springs[static_cast<std::size_t>(d)]);
+    return blocks;
+  }
+
+  // Combinations of a joint's free directions that nothing holds although each direction alone is
+  // held (a member whose end releases leave it free to turn about a skewed axis): held at rest when
+  // no load acts along them, a mechanism when one does. A member's stiffness is positive
+  // semidefinite, so a motion of one joint that its own block does not resist moves no member at
+  // all and is a free motion of the whole structure.
+  bool FindFreeCombinations(double largest, SolverError& error) {
+    held_.clear();
+    const std::vector<Eigen::Matrix<double, 6, 6>> blocks = JointBlocks();
+    for (std::size_t j = 0; j < JointCount(); ++j) {
+      std::vector<int> dirs;
+      for (int d = 0; d < DofsPerJoint; ++d)
+        if (kind_[j * DofsPerJoint + static_cast<std::size_t>(d)] == Free) dirs.push_back(d);
+      if (dirs.size() < 2) continue;
+      const Eigen::Index n = static_cast<Eigen::Index>(dirs.size());
+      Eigen::MatrixXd block(n, n);
+      for (Eigen::Index a = 0; a < n; ++a)
+        for (Eigen::Index b = 0; b < n; ++b) block(a, b) = blocks[j](dirs[static_cast<std::size_t>(a)], dirs[static_cast<std::size_t>(b)]);
+      const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> eigen(block);
+      for (Eigen::Index v = 0; v < n; ++v) {
+        if (eigen.eigenvalues()(v) > ZeroStiffnessTolerance * largest) continue;
+        const Eigen::VectorXd along = eigen.eigenvectors().col(v);
+        Eigen::Index strongest = 0;
+        along.cwiseAbs().maxCoeff(&strongest);
+        if (FreeCombinationLoaded(j, dirs, along)) {
+          error = MechanismError(model_.joints[j].number, dirs[static_cast<std::size_t>(strongest)]);
+          return false;
+        }
+        HeldCombination h;
+        for (int d : dirs) h.rows.push_back(freeIndex_[j * DofsPerJoint + static_cast<std::size_t>(d)]);
+        h.along = along;
+        h.stiffness = std::max(eigen.eigenvalues()(n - 1), block.diagonal().maxCoeff());
+        held_.push_back(std::move(h));
+      }
+    }
     return true;
+  }
+
+  // True when some load case puts a load on joint j along the combination `along` of `dirs`.
+  bool FreeCombinationLoaded(std::size_t j, const std::vector<int>& dirs, const Eigen::VectorXd& along) const {
+    for (std::size_t c = 0; c < model_.cases.size(); ++c) {
+      double component = 0.0;
+      double size = 0.0;
+      for (std::size_t a = 0; a < dirs.size(); ++a) {
+        const double f = baseLoads_[c](static_cast<Eigen::Index>(j * DofsPerJoint + static_cast<std::size_t>(dirs[a])));
+        component += f * along(static_cast<Eigen::Index>(a));
+        size = std::max(size, std::fabs(f));
+      }
+      if (std::fabs(component) > FreeCombinationLoadTolerance * size) return true;
+    }
+    return false;
   }
 
   // True when some load case puts a joint load, or a member's load, on direction g.
@@ -294,9 +378,12 @@ class FrameAnalysis {
     return f;
   }
 
-  bool Factorise(const std::vector<char>& state, Factorisation& f, SolverError& error) const {
-    const int nf = static_cast<int>(freeDofs_.size());
-    std::vector<Triplet> free;
+  // Assembles the free part of the stiffness matrix (upper triangle) in the given state and
+  // factorises it. Every member's whole block enters the pattern, zeros included, so that the
+  // states of tension- and compression-only members share the ordering found for the first.
+  bool Factorise(const std::vector<char>& state, Factorisation& f, SolverError& error) {
+    const long nf = static_cast<long>(freeDofs_.size());
+    std::vector<UpperTriplet> free;
     std::vector<Triplet> coupling;
     free.reserve(elements_.size() * 78 + freeDofs_.size());
     for (std::size_t m = 0; m < elements_.size(); ++m) {
@@ -315,35 +402,59 @@ class FrameAnalysis {
         if (row < 0) continue;
         for (int j = 0; j < 12; ++j) {
           const double v = k(i, j);
-          if (v == 0.0) continue;
           const int col = freeIndex_[static_cast<std::size_t>(dofs[j])];
           if (col >= 0) {
-            free.emplace_back(row, col, v);
-          } else if (kind_[static_cast<std::size_t>(dofs[j])] == Restrained) {
+            if (row <= col) free.emplace_back(row, col, v);
+          } else if (v != 0.0 && kind_[static_cast<std::size_t>(dofs[j])] == Restrained) {
             coupling.emplace_back(row, dofs[j], v);
           }
         }
       }
     }
-    for (int i = 0; i < nf; ++i) {
+    for (long i = 0; i < nf; ++i) {
       const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(i)]);
       const double spring = model_.joints[g / DofsPerJoint].springs[g % DofsPerJoint];
-      if (spring > 0.0) free.emplace_back(i, i, spring);
+      free.emplace_back(i, i, spring > 0.0 ? spring : 0.0);
     }
-    SparseMatrix k(nf, nf);
+    for (const HeldCombination& h : held_)
+      for (std::size_t a = 0; a < h.rows.size(); ++a)
+        for (std::size_t b = 0; b < h.rows.size(); ++b)
+          if (h.rows[a] <= h.rows[b])
+            free.emplace_back(h.rows[a], h.rows[b],
+                              h.stiffness * h.along(static_cast<Eigen::Index>(a)) * h.along(static_cast<Eigen::Index>(b)));
+    SparseCholesky::UpperMatrix k(nf, nf);
     k.setFromTriplets(free.begin(), free.end());
-    f.coupling.resize(nf, static_cast<int>(DofCount()));
+    free = {};
+    f.coupling.resize(static_cast<int>(nf), static_cast<int>(DofCount()));
     f.coupling.setFromTriplets(coupling.begin(), coupling.end());
     if (nf == 0) return true;
-    std::vector<int> group(static_cast<std::size_t>(nf));
-    for (int i = 0; i < nf; ++i) group[static_cast<std::size_t>(i)] = freeDofs_[static_cast<std::size_t>(i)] / DofsPerJoint;
+    SetFactorisationThreads(nf >= ThreadedFactorisationDofs ? threads_ : 1);
     int failed = -1;
-    if (!f.cholesky.Factorise(k, group, jointPositions_, failed)) {
-      const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(std::max(failed, 0))]);
+    if (!cholesky_.Factorise(k, failed)) {
+      const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(MechanismUnknown(k, failed))]);
       error = MechanismError(model_.joints[g / DofsPerJoint].number, static_cast<int>(g % DofsPerJoint));
       return false;
     }
     return true;
+  }
+
+  // The unknown named for the free motion found at `failed`: where the factorisation stops
+  // depends on its ordering, the motion does not. The last unknown in table order that the motion
+  // moves is where a factorisation in table order stops, so that is named. Holding the failed
+  // unknown leaves a matrix whose solution for a unit load there is the motion; when the structure
+  // has more than one free motion, the failed unknown itself is named.
+  int MechanismUnknown(SparseCholesky::UpperMatrix& k, int failed) {
+    double& diagonal = k.coeffRef(failed, failed);
+    diagonal += std::max(diagonal, k.coeffs().cwiseAbs().maxCoeff());
+    int again = -1;
+    if (!cholesky_.Factorise(k, again)) return failed;
+    Eigen::MatrixXd load = Eigen::MatrixXd::Zero(k.rows(), 1);
+    load(failed, 0) = 1.0;
+    const Eigen::VectorXd motion = cholesky_.Solve(load).col(0).cwiseAbs();
+    const double most = motion.maxCoeff();
+    for (Eigen::Index i = motion.size() - 1; i >= 0; --i)
+      if (motion(i) > MechanismMotionTolerance * most) return static_cast<int>(i);
+    return failed;
   }
 
   // Imposed displacements of case c at the restrained directions (all dofs, zero elsewhere).
@@ -384,7 +495,7 @@ class FrameAnalysis {
       for (int r = 0; r < nf; ++r)
         rhs(r, static_cast<Eigen::Index>(i)) = load(freeDofs_[static_cast<std::size_t>(r)]) - fromSupports(r);
     }
-    Eigen::MatrixXd solution = nf > 0 ? f.cholesky.Solve(rhs) : Eigen::MatrixXd(0, rhs.cols());
+    Eigen::MatrixXd solution = nf > 0 ? cholesky_.Solve(rhs) : Eigen::MatrixXd(0, rhs.cols());
     std::vector<Eigen::VectorXd> out;
     for (std::size_t i = 0; i < cases.size(); ++i) {
       Eigen::VectorXd u = imposed[i];
@@ -428,27 +539,34 @@ class FrameAnalysis {
     out.displacements.assign(nj, SixDofs{});
     out.reactions.assign(nj, SixDofs{});
     out.members.assign(elements_.size(), MemberForces{});
+    // Each member on its own (in parallel), then the joint sums in member order, so that the
+    // results are the same on any number of threads.
+    std::vector<Vector12> atJoints(elements_.size());
+    ParallelFor(elements_.size(), threads_, [&](std::size_t begin, std::size_t end) {
+      for (std::size_t m = begin; m < end; ++m) {
+        const Element& e = elements_[m];
+        const CondensedMember& cm = state[m] ? e.droppedOut : e.condensed;
+        const MemberLocalLoads& l = loads_[static_cast<std::size_t>(c)][m];
+        Vector12 endLoads = Vector12::Zero();
+        if (!l.Empty()) endLoads = cm.loadTransfer * FlexibleEndLoads(e.geometry, l);
+        const Vector12 forces = cm.stiffness * MemberMotion(m, u) - endLoads;
+        out.members[m] = StationForces(e.geometry, l, forces.head<6>(), model_.members[m].stations);
+        out.members[m].active = !state[m];
+        // What the joints give the member: the flexible part's end forces through the links, less
+        // the loads that the rigid parts carry straight to the joints.
+        atJoints[m] = e.transform.transpose() * forces;
+        if (!l.Empty()) {
+          Vector6 rigidI, rigidJ;
+          RigidPartLoads(e.geometry, l, rigidI, rigidJ);
+          atJoints[m].head<6>() -= rigidI;
+          atJoints[m].tail<6>() -= rigidJ;
+        }
+      }
+    });
     Eigen::VectorXd jointForces = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(DofCount()));
     for (std::size_t m = 0; m < elements_.size(); ++m) {
-      const Element& e = elements_[m];
-      const CondensedMember& cm = state[m] ? e.droppedOut : e.condensed;
-      const MemberLocalLoads& l = loads_[static_cast<std::size_t>(c)][m];
-      Vector12 endLoads = Vector12::Zero();
-      if (!l.Empty()) endLoads = cm.loadTransfer * FlexibleEndLoads(e.geometry, l);
-      const Vector12 forces = cm.stiffness * MemberMotion(m, u) - endLoads;
-      out.members[m] = StationForces(e.geometry, l, forces.head<6>(), model_.members[m].stations);
-      out.members[m].active = !state[m];
-      // What the joints give the member: the flexible part's end forces through the links, less
-      // the loads that the rigid parts carry straight to the joints.
-      Vector12 atJoints = e.transform.transpose() * forces;
-      if (!l.Empty()) {
-        Vector6 rigidI, rigidJ;
-        RigidPartLoads(e.geometry, l, rigidI, rigidJ);
-        atJoints.head<6>() -= rigidI;
-        atJoints.tail<6>() -= rigidJ;
-      }
-      jointForces.segment<6>(model_.members[m].jointI * DofsPerJoint) += atJoints.head<6>();
-      jointForces.segment<6>(model_.members[m].jointJ * DofsPerJoint) += atJoints.tail<6>();
+      jointForces.segment<6>(model_.members[m].jointI * DofsPerJoint) += atJoints[m].head<6>();
+      jointForces.segment<6>(model_.members[m].jointJ * DofsPerJoint) += atJoints[m].tail<6>();
     }
     for (const JointValues& jl : model_.cases[static_cast<std::size_t>(c)].jointLoads)
       for (int d = 0; d < DofsPerJoint; ++d)
@@ -483,7 +601,9 @@ class FrameAnalysis {
   std::vector<signed char> kind_;
   std::vector<int> freeIndex_;
   std::vector<int> freeDofs_;
-  std::vector<Eigen::Vector3d> jointPositions_;
+  std::vector<HeldCombination> held_;
+  SparseCholesky cholesky_;  // the factor of the last Factorise
+  int threads_ = 1;
 };
 
 }  // namespace
