@@ -100,11 +100,9 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
   std::vector<LoadCombination> combinations =
       BuildCombinations(model, model.OutputSwitches[0] ? model.CombinationKind : 0);
   if (combinations.empty()) combinations = BuildCombinations(model, 0);
-  EnvelopeSources sources;
-  const std::vector<TMemberEnvelopeRecord> envelope = BuildEnvelope(frame, results, combinations, &sources);
   std::string writeError;
-  if (!WriteMemberEnvelopeFile(EnvelopeFileName(model.ModelBaseName, model.LoadCaseCount), envelope, &writeError) ||
-      !WriteTextReports(model, frame, results, combinations, envelope, sources, &writeError)) {
+  if (!WriteEnvelopeFiles(model, frame, results, combinations, &writeError) ||
+      !WriteTextReports(model, frame, results, &writeError)) {
     DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
     return Fail(workFolder, ResultWriteError(writeError), reporter);
   }

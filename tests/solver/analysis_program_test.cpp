@@ -130,12 +130,11 @@ TEST(AnalysisProgram, WritesEveryResultFileOfARun) {
   Model model = Portal(path);
   qvtest::RecordingReporter reporter;
   ASSERT_TRUE(WriteModelFile(model, path, reporter));
-  // The run needs every section of the model file that this model uses.
+  // The run needs every section of the model file that this model uses: a writer that leaves one
+  // out is a fault here, not a reason to pass over the run.
   const std::string written = ReadBytes(path);
-  for (const char* section : {"DNVATLIEU", "TDTHANH", "DKBIEN", "DNTHIETKE", "TAITRONG", "TOHOPTAI"}) {
-    if (written.find(section) == std::string::npos)
-      GTEST_SKIP() << "the model file writer does not write " << section << " yet";
-  }
+  for (const char* section : {"DNVATLIEU", "TDTHANH", "DKBIEN", "DNTHIETKE", "TAITRONG", "TOHOPTAI"})
+    ASSERT_NE(written.find(section), std::string::npos) << "the model file writer does not write " << section;
   ASSERT_TRUE(WriteSysFile(home.string(), path));
   // A stale result of an earlier run is deleted first.
   WriteBytes(home / "job.v1" / "portal.tkt", "stale");
