@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "ModelTestSupport.h"
 #include "common/TestHome.h"
@@ -80,6 +82,33 @@ TEST(AnalysisProgram, FailuresLeaveQuorvatErrAndAnExitStatus) {
   // Plates are refused by name.
   WriteBytes(home / "p1.QVM", std::string(kFrame) + "\r\nPTTAM\r\n  1 1 2 3 4\r\n\r\nKETTHUC\r\n");
   ExpectFailureSaying(home, "Plate elements cannot be analysed yet");
+}
+
+// The two lines of Quorvat.err: Vietnamese, then English.
+std::pair<std::string, std::string> ErrorLines(const fs::path& home) {
+  const std::string text = ReadSolverErrorText(home.string());
+  const std::size_t end = text.find('\n');
+  return {text.substr(0, end), end == std::string::npos ? "" : text.substr(end + 1)};
+}
+
+TEST(AnalysisProgram, AReasonFromTheModelReaderIsGivenInEachLanguage) {
+  const fs::path home = TestHome();
+  ASSERT_TRUE(WriteSysFile(home.string(), (home / "p1.QVM").string()));
+  // A member line naming a joint that does not exist.
+  WriteBytes(home / "p1.QVM", std::string(kFrame) + "  4 1 9\r\n\r\nKETTHUC\r\n");
+  ExpectFailureSaying(home, "Invalid frame data at line");
+  auto [vietnamese, english] = ErrorLines(home);
+  EXPECT_NE(vietnamese.find("Sai kiểu dữ liệu về thanh tại dòng"), std::string::npos) << vietnamese;
+  EXPECT_EQ(english.find("Sai"), std::string::npos) << english;
+
+  // One member more than the 16-bit member numbers hold: the run stops at the member table.
+  std::string members = "PTTHANH\r\n";
+  for (int n = 1; n <= 65536; ++n) members += "  " + std::to_string(n) + " 1 2\r\n";
+  WriteBytes(home / "p1.QVM", std::string(kFrame).substr(0, std::string(kFrame).find("PTTHANH")) + members +
+                                   "\r\nKETTHUC\r\n");
+  ExpectFailureSaying(home, "The model has more than 65,535 members");
+  std::tie(vietnamese, english) = ErrorLines(home);
+  EXPECT_NE(vietnamese.find("Mô hình có nhiều hơn 65.535 thanh"), std::string::npos) << vietnamese;
 }
 
 // A portal in tonnes and centimetres: fixed feet, a beam of 0.2 x 0.4 with a uniform load and a
