@@ -1,6 +1,9 @@
 // Sparse Cholesky factorisation through CHOLMOD's C interface (64-bit indices).
 #include "solver/SparseCholesky.h"
 
+#include <dlfcn.h>
+
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -132,6 +135,16 @@ std::size_t SparseCholesky::FactorBytes() const {
   return state_->factor != nullptr ? state_->factor->xsize * sizeof(double) : 0;
 }
 
-void SetFactorisationThreads(int threads) { openblas_set_num_threads(threads < 1 ? 1 : threads); }
+void SetFactorisationThreads(int threads) {
+  openblas_set_num_threads(std::max(threads, 1));
+  // CHOLMOD also opens OpenMP regions of a fixed thread count around small loops of each
+  // supernode (clearing its maps), on the OpenMP runtime it brings. Their threads' waiting spins
+  // cost far more than the loops, on a busy machine a hundredfold: no region may be active, so
+  // each runs on the calling thread. The runtime is looked up, not linked, so that our own code
+  // is not built for OpenMP.
+  using SetLevels = void (*)(int);
+  static const SetLevels levels = reinterpret_cast<SetLevels>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"));
+  if (levels != nullptr) levels(0);
+}
 
 }  // namespace quorvat::solver
