@@ -63,6 +63,7 @@ Model RegularFrameModel(const std::string& path, int n) {
     line.MaterialName = "BT";
     line.SectionName = "D30X30";
   }
+  m.OutputSwitches = {};  // the binary result files only: no text report, no design
   m.LoadCaseCount = 2;
   m.LoadCaseNames[1] = "TINH TAI";
   m.LoadCaseNames[2] = "GIO";

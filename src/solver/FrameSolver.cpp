@@ -6,6 +6,7 @@
 #include <Eigen/Sparse>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "solver/MemberElement.h"
 #include "solver/SolverMessages.h"
@@ -41,10 +42,12 @@ enum DofKind : signed char { Free = 0, Restrained = 1, Inactive = 2 };
 struct Element {
   MemberGeometry geometry;
   Matrix12 transform;
-  CondensedMember condensed;       // in the usual state
-  CondensedMember droppedOut;      // tension-/compression-only members: switched off
+  CondensedMember condensed;                   // in the usual state
+  std::unique_ptr<CondensedMember> droppedOut;  // tension-/compression-only members: switched off
   bool truss = false;
   bool switchable = false;
+
+  const CondensedMember& InState(char dropped) const { return dropped ? *droppedOut : condensed; }
 };
 
 class FrameAnalysis {
@@ -110,10 +113,12 @@ class FrameAnalysis {
   std::size_t DofCount() const { return JointCount() * DofsPerJoint; }
 
   bool PrepareGeometry(SolverError& error) {
-    elements_.resize(model_.members.size());
+    // Built in place one by one: a large frame's members take much memory, which is written once.
+    elements_.clear();
+    elements_.reserve(model_.members.size());
     for (std::size_t m = 0; m < model_.members.size(); ++m) {
       const FrameMember& member = model_.members[m];
-      Element& e = elements_[m];
+      Element& e = elements_.emplace_back();
       if (!ComputeMemberGeometry(model_, member, e.geometry, error)) return false;
       e.transform = JointToMemberTransform(e.geometry);
       e.switchable = member.behaviour == MemberBehaviour::TensionOnly ||
@@ -121,7 +126,8 @@ class FrameAnalysis {
       e.truss = model_.kind == FrameKind::Truss || member.behaviour != MemberBehaviour::Frame;
       e.condensed = CondenseMember(member, e.geometry.flexibleLength, ReleasedDofs(member, e.truss, false));
       if (e.switchable) {
-        e.droppedOut = CondenseMember(member, e.geometry.flexibleLength, ReleasedDofs(member, e.truss, true));
+        e.droppedOut = std::make_unique<CondensedMember>(
+            CondenseMember(member, e.geometry.flexibleLength, ReleasedDofs(member, e.truss, true)));
         hasSwitchable_ = true;
       }
     }
@@ -242,18 +248,10 @@ class FrameAnalysis {
         else if (model_.joints[j].restrained[static_cast<std::size_t>(d)]) kind_[g] = Restrained;
       }
     }
-    Eigen::VectorXd diagonal = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(DofCount()));
-    for (std::size_t m = 0; m < elements_.size(); ++m) {
-      const Element& e = elements_[m];
-      const Matrix12 k = e.transform.transpose() * e.condensed.stiffness * e.transform;
-      const std::size_t base[2] = {static_cast<std::size_t>(model_.members[m].jointI) * DofsPerJoint,
-                                   static_cast<std::size_t>(model_.members[m].jointJ) * DofsPerJoint};
-      for (int i = 0; i < 12; ++i) diagonal(static_cast<Eigen::Index>(base[i / 6] + static_cast<std::size_t>(i % 6))) += k(i, i);
-    }
+    const std::vector<Eigen::Matrix<double, 6, 6>> blocks = JointBlocks();
+    Eigen::VectorXd diagonal(static_cast<Eigen::Index>(DofCount()));
     for (std::size_t j = 0; j < JointCount(); ++j)
-      for (int d = 0; d < DofsPerJoint; ++d)
-        diagonal(static_cast<Eigen::Index>(j * DofsPerJoint + static_cast<std::size_t>(d))) +=
-            std::max(0.0, model_.joints[j].springs[static_cast<std::size_t>(d)]);
+      diagonal.segment<6>(static_cast<Eigen::Index>(j * DofsPerJoint)) = blocks[j].diagonal();
     const double largest = diagonal.size() > 0 ? diagonal.cwiseAbs().maxCoeff() : 0.0;
     for (std::size_t g = 0; g < DofCount(); ++g) {
       if (kind_[g] != Free || diagonal(static_cast<Eigen::Index>(g)) > ZeroStiffnessTolerance * largest) continue;
@@ -270,7 +268,7 @@ class FrameAnalysis {
       freeIndex_[g] = static_cast<int>(freeDofs_.size());
       freeDofs_.push_back(static_cast<int>(g));
     }
-    return FindFreeCombinations(largest, error);
+    return FindFreeCombinations(blocks, largest, error);
   }
 
   // A joint's own stiffness block: what its members and springs give its directions.
@@ -292,9 +290,9 @@ class FrameAnalysis {
   // no load acts along them, a mechanism when one does. A member's stiffness is positive
   // semidefinite, so a motion of one joint that its own block does not resist moves no member at
   // all and is a free motion of the whole structure.
-  bool FindFreeCombinations(double largest, SolverError& error) {
+  bool FindFreeCombinations(const std::vector<Eigen::Matrix<double, 6, 6>>& blocks, double largest,
+                            SolverError& error) {
     held_.clear();
-    const std::vector<Eigen::Matrix<double, 6, 6>> blocks = JointBlocks();
     for (std::size_t j = 0; j < JointCount(); ++j) {
       std::vector<int> dirs;
       for (int d = 0; d < DofsPerJoint; ++d)
@@ -363,7 +361,7 @@ class FrameAnalysis {
       const MemberLocalLoads& l = loads_[static_cast<std::size_t>(c)][m];
       if (l.Empty()) continue;
       const Element& e = elements_[m];
-      const CondensedMember& cm = state[m] ? e.droppedOut : e.condensed;
+      const CondensedMember& cm = e.InState(state[m]);
       const Vector12 local = cm.loadTransfer * FlexibleEndLoads(e.geometry, l);
       Vector12 global = e.transform.transpose() * local;
       Vector6 rigidI, rigidJ;
@@ -388,7 +386,7 @@ class FrameAnalysis {
     free.reserve(elements_.size() * 78 + freeDofs_.size());
     for (std::size_t m = 0; m < elements_.size(); ++m) {
       const Element& e = elements_[m];
-      const CondensedMember& cm = state[m] ? e.droppedOut : e.condensed;
+      const CondensedMember& cm = e.InState(state[m]);
       const Matrix12 k = e.transform.transpose() * cm.stiffness * e.transform;
       int dofs[12];
       const int bi = model_.members[m].jointI * DofsPerJoint;
@@ -545,7 +543,7 @@ class FrameAnalysis {
     ParallelFor(elements_.size(), threads_, [&](std::size_t begin, std::size_t end) {
       for (std::size_t m = begin; m < end; ++m) {
         const Element& e = elements_[m];
-        const CondensedMember& cm = state[m] ? e.droppedOut : e.condensed;
+        const CondensedMember& cm = e.InState(state[m]);
         const MemberLocalLoads& l = loads_[static_cast<std::size_t>(c)][m];
         Vector12 endLoads = Vector12::Zero();
         if (!l.Empty()) endLoads = cm.loadTransfer * FlexibleEndLoads(e.geometry, l);
