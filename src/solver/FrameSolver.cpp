@@ -5,7 +5,10 @@
 #include <Eigen/Eigenvalues>
 #include <Eigen/Sparse>
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "solver/MemberElement.h"
@@ -376,60 +379,113 @@ class FrameAnalysis {
     return f;
   }
 
-  // Assembles the free part of the stiffness matrix (upper triangle) in the given state and
-  // factorises it. Every member's whole block enters the pattern, zeros included, so that the
-  // states of tension- and compression-only members share the ordering found for the first.
+  // The joint directions of member m's twelve end motions.
+  std::array<int, 12> MemberDofs(std::size_t m) const {
+    std::array<int, 12> dofs{};
+    const int bi = model_.members[m].jointI * DofsPerJoint;
+    const int bj = model_.members[m].jointJ * DofsPerJoint;
+    for (int i = 0; i < 6; ++i) {
+      dofs[static_cast<std::size_t>(i)] = bi + i;
+      dofs[static_cast<std::size_t>(i + 6)] = bj + i;
+    }
+    return dofs;
+  }
+
+  // The pattern of the free part of the stiffness matrix (upper triangle), built once for every
+  // state: every member's whole block, zeros included, every diagonal term and the held
+  // combinations; and where in its values each member's entries go, so that each factorisation
+  // only adds the members' values in (in member order).
+  void BuildPattern() {
+    const long nf = static_cast<long>(freeDofs_.size());
+    std::vector<UpperTriplet> entries;
+    entries.reserve(elements_.size() * 78 + freeDofs_.size());
+    for (std::size_t m = 0; m < elements_.size(); ++m) {
+      const std::array<int, 12> dofs = MemberDofs(m);
+      for (int row : dofs)
+        for (int col : dofs) {
+          const int r = freeIndex_[static_cast<std::size_t>(row)];
+          const int c = freeIndex_[static_cast<std::size_t>(col)];
+          if (r >= 0 && c >= 0 && r <= c) entries.emplace_back(r, c, 0.0);
+        }
+    }
+    for (long i = 0; i < nf; ++i) entries.emplace_back(i, i, 0.0);
+    for (const HeldCombination& h : held_)
+      for (int a : h.rows)
+        for (int b : h.rows)
+          if (a <= b) entries.emplace_back(a, b, 0.0);
+    stiffness_.resize(nf, nf);
+    stiffness_.setFromTriplets(entries.begin(), entries.end());
+    entries = {};
+    assert(stiffness_.nonZeros() < std::numeric_limits<int>::max());
+    const auto position = [this](int row, int col) {
+      const long* first = stiffness_.innerIndexPtr() + stiffness_.outerIndexPtr()[col];
+      const long* last = stiffness_.innerIndexPtr() + stiffness_.outerIndexPtr()[col + 1];
+      return static_cast<int>(std::lower_bound(first, last, static_cast<long>(row)) - stiffness_.innerIndexPtr());
+    };
+    positions_.assign(elements_.size() * 144, -1);
+    for (std::size_t m = 0; m < elements_.size(); ++m) {
+      const std::array<int, 12> dofs = MemberDofs(m);
+      for (std::size_t i = 0; i < 12; ++i)
+        for (std::size_t j = 0; j < 12; ++j) {
+          const int r = freeIndex_[static_cast<std::size_t>(dofs[i])];
+          const int c = freeIndex_[static_cast<std::size_t>(dofs[j])];
+          if (r >= 0 && c >= 0 && r <= c) positions_[m * 144 + i * 12 + j] = position(r, c);
+        }
+    }
+    diagonalPositions_.resize(static_cast<std::size_t>(nf));
+    for (int i = 0; i < static_cast<int>(nf); ++i) diagonalPositions_[static_cast<std::size_t>(i)] = position(i, i);
+    heldPositions_.clear();
+    for (const HeldCombination& h : held_)
+      for (int a : h.rows)
+        for (int b : h.rows) heldPositions_.push_back(a <= b ? position(a, b) : -1);
+  }
+
+  // Assembles the free part of the stiffness matrix in the given state and factorises it.
   bool Factorise(const std::vector<char>& state, Factorisation& f, SolverError& error) {
     const long nf = static_cast<long>(freeDofs_.size());
-    std::vector<UpperTriplet> free;
+    if (stiffness_.rows() != nf || positions_.size() != elements_.size() * 144) BuildPattern();
+    double* values = stiffness_.valuePtr();
+    std::fill(values, values + stiffness_.nonZeros(), 0.0);
     std::vector<Triplet> coupling;
-    free.reserve(elements_.size() * 78 + freeDofs_.size());
     for (std::size_t m = 0; m < elements_.size(); ++m) {
       const Element& e = elements_[m];
       const CondensedMember& cm = e.InState(state[m]);
       const Matrix12 k = e.transform.transpose() * cm.stiffness * e.transform;
-      int dofs[12];
-      const int bi = model_.members[m].jointI * DofsPerJoint;
-      const int bj = model_.members[m].jointJ * DofsPerJoint;
-      for (int i = 0; i < 6; ++i) {
-        dofs[i] = bi + i;
-        dofs[i + 6] = bj + i;
-      }
+      const std::array<int, 12> dofs = MemberDofs(m);
+      const int* at = positions_.data() + m * 144;
       for (int i = 0; i < 12; ++i) {
-        const int row = freeIndex_[static_cast<std::size_t>(dofs[i])];
+        const int row = freeIndex_[static_cast<std::size_t>(dofs[static_cast<std::size_t>(i)])];
         if (row < 0) continue;
         for (int j = 0; j < 12; ++j) {
-          const double v = k(i, j);
-          const int col = freeIndex_[static_cast<std::size_t>(dofs[j])];
-          if (col >= 0) {
-            if (row <= col) free.emplace_back(row, col, v);
-          } else if (v != 0.0 && kind_[static_cast<std::size_t>(dofs[j])] == Restrained) {
-            coupling.emplace_back(row, dofs[j], v);
+          const int p = at[i * 12 + j];
+          if (p >= 0) {
+            values[p] += k(i, j);
+            continue;
           }
+          const std::size_t col = static_cast<std::size_t>(dofs[static_cast<std::size_t>(j)]);
+          if (k(i, j) != 0.0 && kind_[col] == Restrained) coupling.emplace_back(row, static_cast<int>(col), k(i, j));
         }
       }
     }
     for (long i = 0; i < nf; ++i) {
       const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(i)]);
       const double spring = model_.joints[g / DofsPerJoint].springs[g % DofsPerJoint];
-      free.emplace_back(i, i, spring > 0.0 ? spring : 0.0);
+      if (spring > 0.0) values[diagonalPositions_[static_cast<std::size_t>(i)]] += spring;
     }
+    std::size_t next = 0;
     for (const HeldCombination& h : held_)
       for (std::size_t a = 0; a < h.rows.size(); ++a)
-        for (std::size_t b = 0; b < h.rows.size(); ++b)
-          if (h.rows[a] <= h.rows[b])
-            free.emplace_back(h.rows[a], h.rows[b],
-                              h.stiffness * h.along(static_cast<Eigen::Index>(a)) * h.along(static_cast<Eigen::Index>(b)));
-    SparseCholesky::UpperMatrix k(nf, nf);
-    k.setFromTriplets(free.begin(), free.end());
-    free = {};
+        for (std::size_t b = 0; b < h.rows.size(); ++b, ++next)
+          if (heldPositions_[next] >= 0)
+            values[heldPositions_[next]] +=
+                h.stiffness * h.along(static_cast<Eigen::Index>(a)) * h.along(static_cast<Eigen::Index>(b));
     f.coupling.resize(static_cast<int>(nf), static_cast<int>(DofCount()));
     f.coupling.setFromTriplets(coupling.begin(), coupling.end());
     if (nf == 0) return true;
     SetFactorisationThreads(nf >= ThreadedFactorisationDofs ? threads_ : 1);
     int failed = -1;
-    if (!cholesky_.Factorise(k, failed)) {
-      const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(MechanismUnknown(k, failed))]);
+    if (!cholesky_.Factorise(stiffness_, failed)) {
+      const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(MechanismUnknown(stiffness_, failed))]);
       error = MechanismError(model_.joints[g / DofsPerJoint].number, static_cast<int>(g % DofsPerJoint));
       return false;
     }
@@ -600,7 +656,11 @@ class FrameAnalysis {
   std::vector<int> freeIndex_;
   std::vector<int> freeDofs_;
   std::vector<HeldCombination> held_;
-  SparseCholesky cholesky_;  // the factor of the last Factorise
+  SparseCholesky::UpperMatrix stiffness_;  // the free part, upper triangle, of the last Factorise
+  std::vector<int> positions_;             // [member * 144 + row * 12 + column]: a value, or -1
+  std::vector<int> diagonalPositions_;     // [free unknown]
+  std::vector<int> heldPositions_;         // the held combinations' entries, in their order
+  SparseCholesky cholesky_;                // the factor of the last Factorise
   int threads_ = 1;
 };
 
