@@ -1,6 +1,7 @@
 // Whole runs of the analysis program on regular space frames: n x n bays of 6 x 5 m, n storeys of
-// 3.5 m, fixed feet, every beam loaded in case 1 and a sideways push in case 2. Reports the wall
-// time and the peak memory of the program, and the size of the result files it writes.
+// 3.5 m, fixed feet, every beam loaded in case 1 and a sideways push in case 2 (the model file
+// asks for every text report, as one without report switches does). Reports the wall time and
+// the peak memory of the program, and the size of the result files it writes.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -63,7 +64,6 @@ Model RegularFrameModel(const std::string& path, int n) {
     line.MaterialName = "BT";
     line.SectionName = "D30X30";
   }
-  m.OutputSwitches = {};  // the binary result files only: no text report, no design
   m.LoadCaseCount = 2;
   m.LoadCaseNames[1] = "TINH TAI";
   m.LoadCaseNames[2] = "GIO";
