@@ -192,18 +192,6 @@ ResultFileStatus CollectRecords(const std::string& path, std::size_t recordSize,
   });
 }
 
-template <typename Record, typename Encode>
-bool WriteRecords(const std::string& path, const std::vector<Record>& records, std::size_t recordSize,
-                  const Encode& encode, std::string* error) {
-  std::string bytes;
-  bytes.reserve(records.size() * recordSize);
-  for (const Record& record : records) {
-    std::string why;
-    if (!encode(record, bytes, &why)) return Fail(error, path + ": " + why);
-  }
-  return WriteFileAtomically(path, bytes, error);
-}
-
 std::string Numbered(const std::string& baseName, const char* extension, int number) {
   return baseName + extension + std::to_string(number);
 }
@@ -270,16 +258,34 @@ TDiagramRecordHeader DiagramHeaderOf(const TMemberEnvelopeRecord& record) {
 // ---------------------------------------------------------------------------------------------
 // Member forces.
 
-bool EncodeMemberForceRecord(const TMemberForceRecord& record, std::string& out, std::string* error) {
+namespace {
+
+// The Put forms write every field of a record into `bytes` (of the record's size) and leave the
+// bytes that no field covers as they are: zero in a fresh record, and still zero when a writer
+// reuses one buffer for all the records of a file.
+bool PutMemberForceRecord(const TMemberForceRecord& record, std::string& bytes, std::string* error) {
   const MemberHead head = HeadOf(record);
   if (!CheckMemberHead(head, error)) return false;
-  std::string bytes(MemberForceRecordSize, '\0');
   PutMemberHead(head, bytes);
   for (std::size_t c = 0; c < record.Forces.size(); ++c)
     PutArray(bytes, ForcesOffset + ForceComponentStride * c, record.Forces[c]);
   PutArray(bytes, ForceStationPositionsOffset, record.StationPositions);
+  return true;
+}
+
+// Encodes through a Put form into a fresh zero record appended to `out`.
+template <typename Record, typename PutFields>
+bool AppendRecord(const Record& record, std::size_t size, const PutFields& put, std::string& out, std::string* error) {
+  std::string bytes(size, '\0');
+  if (!put(record, bytes, error)) return false;
   out += bytes;
   return true;
+}
+
+}  // namespace
+
+bool EncodeMemberForceRecord(const TMemberForceRecord& record, std::string& out, std::string* error) {
+  return AppendRecord(record, MemberForceRecordSize, PutMemberForceRecord, out, error);
 }
 
 bool DecodeMemberForceRecord(std::string_view bytes, int memberCount, TMemberForceRecord& record) {
@@ -296,17 +302,23 @@ bool DecodeMemberForceRecord(std::string_view bytes, int memberCount, TMemberFor
 // ---------------------------------------------------------------------------------------------
 // Envelope.
 
-bool EncodeMemberEnvelopeRecord(const TMemberEnvelopeRecord& record, std::string& out, std::string* error) {
+namespace {
+
+bool PutMemberEnvelopeRecord(const TMemberEnvelopeRecord& record, std::string& bytes, std::string* error) {
   const MemberHead head = HeadOf(record);
   if (!CheckMemberHead(head, error)) return false;
-  std::string bytes(MemberEnvelopeRecordSize, '\0');
   PutMemberHead(head, bytes);
   PutArray(bytes, EnvelopeStationPositionsOffset, record.StationPositions);
   for (std::size_t i = 0; i < record.Bounds.size(); ++i)
     for (std::size_t r = 0; r < record.Bounds[i].size(); ++r)
       PutArray(bytes, EnvelopeBlocksOffset + EnvelopeBlockSize * i + EnvelopeRowSize * r, record.Bounds[i][r]);
-  out += bytes;
   return true;
+}
+
+}  // namespace
+
+bool EncodeMemberEnvelopeRecord(const TMemberEnvelopeRecord& record, std::string& out, std::string* error) {
+  return AppendRecord(record, MemberEnvelopeRecordSize, PutMemberEnvelopeRecord, out, error);
 }
 
 bool DecodeMemberEnvelopeRecord(std::string_view bytes, int memberCount, TMemberEnvelopeRecord& record) {
@@ -324,14 +336,20 @@ bool DecodeMemberEnvelopeRecord(std::string_view bytes, int memberCount, TMember
 // ---------------------------------------------------------------------------------------------
 // Joint displacements and reactions.
 
-bool EncodeJointResultRecord(const TJointResultRecord& record, std::string& out, std::string* error) {
+namespace {
+
+bool PutJointResultRecord(const TJointResultRecord& record, std::string& bytes, std::string* error) {
   if (!InRange(record.JointNumber, 0, ResultNumberLimit))
     return Fail(error, "joint number " + std::to_string(record.JointNumber) + " does not fit 16 bits");
-  std::string bytes(JointResultRecordSize, '\0');
   le::PutUInt16(bytes, NumberOffset, static_cast<unsigned>(record.JointNumber));
   PutArray(bytes, JointValuesOffset, record.Values);
-  out += bytes;
   return true;
+}
+
+}  // namespace
+
+bool EncodeJointResultRecord(const TJointResultRecord& record, std::string& out, std::string* error) {
+  return AppendRecord(record, JointResultRecordSize, PutJointResultRecord, out, error);
 }
 
 bool DecodeJointResultRecord(std::string_view bytes, TJointResultRecord& record) {
@@ -344,7 +362,9 @@ bool DecodeJointResultRecord(std::string_view bytes, TJointResultRecord& record)
 // ---------------------------------------------------------------------------------------------
 // Design results.
 
-bool EncodeFrameDesignRecord(const TFrameDesignRecord& record, std::string& out, std::string* error) {
+namespace {
+
+bool PutFrameDesignRecord(const TFrameDesignRecord& record, std::string& bytes, std::string* error) {
   const std::string who = "design record of member " + std::to_string(record.MemberNumber);
   if (!InRange(record.MemberNumber, 0, ResultNumberLimit))
     return Fail(error, who + ": the number does not fit 16 bits");
@@ -366,7 +386,6 @@ bool EncodeFrameDesignRecord(const TFrameDesignRecord& record, std::string& out,
       return Fail(error, who + ": a station byte is outside 0..255");
   }
 
-  std::string bytes(FrameDesignRecordSize, '\0');
   le::PutUInt16(bytes, NumberOffset, static_cast<unsigned>(record.MemberNumber));
   le::PutUInt8(bytes, StationCountOffset, static_cast<unsigned>(record.StationCount));
   le::PutUInt8(bytes, DesignReportedCountOffset, static_cast<unsigned>(record.ReportedStationCount));
@@ -399,8 +418,13 @@ bool EncodeFrameDesignRecord(const TFrameDesignRecord& record, std::string& out,
     le::PutDouble(bytes, at + StationLargestStressOffset, s.LargestStress);
     le::PutDouble(bytes, at + StationSmallestStressOffset, s.SmallestStress);
   }
-  out += bytes;
   return true;
+}
+
+}  // namespace
+
+bool EncodeFrameDesignRecord(const TFrameDesignRecord& record, std::string& out, std::string* error) {
+  return AppendRecord(record, FrameDesignRecordSize, PutFrameDesignRecord, out, error);
 }
 
 bool DecodeFrameDesignRecord(std::string_view bytes, int memberCount, TFrameDesignRecord& record) {
@@ -446,13 +470,20 @@ bool DecodeFrameDesignRecord(std::string_view bytes, int memberCount, TFrameDesi
 // ---------------------------------------------------------------------------------------------
 // Displacement work file.
 
-void EncodeDisplacementWorkRecord(const TDisplacementWorkRecord& record, std::string& out) {
-  std::string bytes(DisplacementWorkRecordSize, '\0');
+namespace {
+
+bool PutDisplacementWorkRecord(const TDisplacementWorkRecord& record, std::string& bytes, std::string*) {
   PutArray(bytes, 0, record.EndI);
   PutArray(bytes, 24, record.EndJ);
   PutArray(bytes, 48, record.TranslationI);
   PutArray(bytes, 72, record.TranslationJ);
-  out += bytes;
+  return true;
+}
+
+}  // namespace
+
+void EncodeDisplacementWorkRecord(const TDisplacementWorkRecord& record, std::string& out) {
+  AppendRecord(record, DisplacementWorkRecordSize, PutDisplacementWorkRecord, out, nullptr);
 }
 
 bool DecodeDisplacementWorkRecord(std::string_view bytes, TDisplacementWorkRecord& record) {
@@ -555,35 +586,83 @@ ResultFileStatus ReadDisplacementWorkFile(const std::string& path, std::vector<T
   return CollectRecords(path, DisplacementWorkRecordSize, DecodeDisplacementWorkRecord, records);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Writers.
+
+ResultFileWriter::ResultFileWriter(const std::string& path) : stream_(path), path_(path) {}
+
+template <typename Record, typename PutFields>
+bool ResultFileWriter::Put(const Record& record, std::size_t size, const PutFields& put) {
+  if (failed_) return false;
+  if (record_.size() != size) record_.assign(size, '\0');
+  std::string why;
+  if (!put(record, record_, &why)) {
+    failed_ = true;
+    error_ = path_ + ": " + why;
+    return false;
+  }
+  stream_.Write(record_);
+  return true;
+}
+
+bool ResultFileWriter::Append(const TMemberForceRecord& record) {
+  return Put(record, MemberForceRecordSize, PutMemberForceRecord);
+}
+bool ResultFileWriter::Append(const TMemberEnvelopeRecord& record) {
+  return Put(record, MemberEnvelopeRecordSize, PutMemberEnvelopeRecord);
+}
+bool ResultFileWriter::Append(const TJointResultRecord& record) {
+  return Put(record, JointResultRecordSize, PutJointResultRecord);
+}
+bool ResultFileWriter::Append(const TFrameDesignRecord& record) {
+  return Put(record, FrameDesignRecordSize, PutFrameDesignRecord);
+}
+bool ResultFileWriter::Append(const TDisplacementWorkRecord& record) {
+  return Put(record, DisplacementWorkRecordSize, PutDisplacementWorkRecord);
+}
+
+bool ResultFileWriter::Commit(std::string* error) {
+  if (failed_) {
+    if (error != nullptr) *error = error_;
+    return false;
+  }
+  return stream_.Commit(error);
+}
+
+namespace {
+
+template <typename Record>
+bool WriteRecords(const std::string& path, const std::vector<Record>& records, std::string* error) {
+  ResultFileWriter writer(path);
+  for (const Record& record : records) writer.Append(record);
+  return writer.Commit(error);
+}
+
+}  // namespace
+
 bool WriteMemberForceFile(const std::string& path, const std::vector<TMemberForceRecord>& records,
                           std::string* error) {
-  return WriteRecords(path, records, MemberForceRecordSize, EncodeMemberForceRecord, error);
+  return WriteRecords(path, records, error);
 }
 
 bool WriteMemberEnvelopeFile(const std::string& path, const std::vector<TMemberEnvelopeRecord>& records,
                              std::string* error) {
-  return WriteRecords(path, records, MemberEnvelopeRecordSize, EncodeMemberEnvelopeRecord, error);
+  return WriteRecords(path, records, error);
 }
 
 bool WriteJointResultFile(const std::string& path, const std::vector<TJointResultRecord>& records,
                           std::string* error) {
-  return WriteRecords(path, records, JointResultRecordSize, EncodeJointResultRecord, error);
+  return WriteRecords(path, records, error);
 }
 
 bool WriteFrameDesignFile(const std::string& path, const std::vector<TFrameDesignRecord>& records,
                           std::string* error) {
-  return WriteRecords(path, records, FrameDesignRecordSize, EncodeFrameDesignRecord, error);
+  return WriteRecords(path, records, error);
 }
 
 bool WriteDisplacementWorkFile(const std::string& path, const std::vector<TDisplacementWorkRecord>& records,
                                std::string* error) {
-  return WriteRecords(
-      path, records, DisplacementWorkRecordSize,
-      [](const TDisplacementWorkRecord& r, std::string& out, std::string*) {
-        EncodeDisplacementWorkRecord(r, out);
-        return true;
-      },
-      error);
+  return WriteRecords(path, records, error);
 }
 
 }  // namespace quorvat

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/LittleEndian.h"  // the field codec the records are built on
+#include "core/TextFile.h"
 
 namespace quorvat {
 
@@ -240,6 +241,33 @@ ResultFileStatus ReadFrameDesignFile(const std::string& path, int memberCount,
 ResultFileStatus VisitDisplacementWorkFile(const std::string& path,
                                            const ResultVisitor<TDisplacementWorkRecord>& visit);
 ResultFileStatus ReadDisplacementWorkFile(const std::string& path, std::vector<TDisplacementWorkRecord>& records);
+
+// Writes one result file record by record: each record is encoded into one buffer of its size and
+// goes on through a SafeFileStream (core/TextFile.h), so that no image of the whole file is held
+// and nothing is zero-filled that a field writes over. The file appears, complete, at Commit; a
+// writer destroyed before, or whose record does not fit its fields, leaves the old file as it was.
+class ResultFileWriter {
+ public:
+  explicit ResultFileWriter(const std::string& path);
+  // False when the record does not fit its fields (see the codecs above); the writer then stays
+  // failed and Commit says why. One file holds records of one kind.
+  bool Append(const TMemberForceRecord& record);
+  bool Append(const TMemberEnvelopeRecord& record);
+  bool Append(const TJointResultRecord& record);
+  bool Append(const TFrameDesignRecord& record);
+  bool Append(const TDisplacementWorkRecord& record);
+  bool Commit(std::string* error = nullptr);
+
+ private:
+  template <typename Record, typename PutFields>
+  bool Put(const Record& record, std::size_t size, const PutFields& put);
+
+  SafeFileStream stream_;
+  std::string path_;
+  std::string record_;
+  std::string error_;
+  bool failed_ = false;
+};
 
 // Writers: the whole file from its records, through a temporary file renamed over the target.
 // False (the old file left as it was) when a record does not fit or the file cannot be written.

@@ -68,45 +68,119 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std
   return true;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
-  auto fail = [&](const std::string& what, const std::string& temp) {
-    const int saved = errno;
-    if (!temp.empty()) ::unlink(temp.c_str());
-    if (error != nullptr) *error = path + ": " + what + (saved != 0 ? std::string(": ") + std::strerror(saved) : "");
-    return false;
-  };
-  std::filesystem::path target(path);
-  std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
-  std::string pattern = folder + "/." + target.filename().string() + ".XXXXXX";
+namespace {
+
+// The buffer of a stream: large enough that writes are few, small beside any result file.
+constexpr std::size_t StreamBufferBytes = 1 << 20;
+
+}  // namespace
+
+SafeFileStream::SafeFileStream(std::string path) : path_(std::move(path)) {
+  std::filesystem::path target(path_);
+  const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+  temp_ = folder + "/." + target.filename().string() + ".XXXXXX";
   errno = 0;
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return fail("cannot create a temporary file", {});
-  size_t written = 0;
+  fd_ = ::mkstemp(temp_.data());
+  if (fd_ < 0) {
+    temp_.clear();
+    Fail("cannot create a temporary file");
+  }
+  buffer_.reserve(StreamBufferBytes);
+}
+
+SafeFileStream::~SafeFileStream() { Discard(); }
+
+bool SafeFileStream::Fail(const std::string& what) {
+  if (failed_) return false;
+  const int saved = errno;
+  failed_ = true;
+  error_ = path_ + ": " + what + (saved != 0 ? std::string(": ") + std::strerror(saved) : "");
+  Discard();
+  return false;
+}
+
+void SafeFileStream::Discard() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+  temp_.clear();
+  buffer_.clear();
+}
+
+bool SafeFileStream::WriteThrough(std::string_view bytes) {
+  std::size_t written = 0;
   while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    errno = 0;
+    const ssize_t n = ::write(fd_, bytes.data() + written, bytes.size() - written);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ::close(fd);
-      return fail("write failed", pattern);
+      return Fail("write failed");
     }
-    written += static_cast<size_t>(n);
+    written += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) {
-    ::close(fd);
-    return fail("flush failed", pattern);
+  return true;
+}
+
+bool SafeFileStream::FlushBuffer() {
+  if (!WriteThrough(buffer_)) return false;
+  buffer_.clear();
+  return true;
+}
+
+void SafeFileStream::Write(std::string_view bytes) {
+  if (failed_) return;
+  if (buffer_.size() + bytes.size() > StreamBufferBytes && !FlushBuffer()) return;
+  if (bytes.size() > StreamBufferBytes) {
+    WriteThrough(bytes);  // larger than the buffer: straight through, without a copy
+    return;
+  }
+  buffer_.append(bytes);
+}
+
+void SafeFileStream::WriteLine(std::string_view line) {
+  Write(line);
+  Write("\r\n");
+}
+
+bool SafeFileStream::Commit(std::string* error) {
+  const auto report = [&] {
+    if (error != nullptr) *error = error_;
+    return false;
+  };
+  if (failed_ || fd_ < 0) return report();
+  errno = 0;
+  if (!FlushBuffer()) return report();
+  if (::fsync(fd_) != 0) {
+    Fail("flush failed");
+    return report();
   }
   // Keep the permissions of an existing target; new files get the usual 0644 less the umask.
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0) {
-    ::fchmod(fd, info.st_mode & 07777);
+  if (::stat(path_.c_str(), &info) == 0) {
+    ::fchmod(fd_, info.st_mode & 07777);
   } else {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    ::fchmod(fd_, 0666 & ~mask);
   }
-  if (::close(fd) != 0) return fail("close failed", pattern);
-  if (::rename(pattern.c_str(), path.c_str()) != 0) return fail("cannot replace the file", pattern);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) {
+    Fail("close failed");
+    return report();
+  }
+  if (::rename(temp_.c_str(), path_.c_str()) != 0) {
+    Fail("cannot replace the file");
+    return report();
+  }
+  temp_.clear();
   return true;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+  SafeFileStream stream(path);
+  stream.Write(bytes);
+  return stream.Commit(error);
 }
 
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error) {

@@ -28,6 +28,38 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
 // Writes lines with CR LF through WriteFileAtomically.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr);
 
+// Writes a file piece by piece into a temporary file in the target's folder (through a buffer of
+// fixed size, so a large file never lies whole in memory) and renames it over the target at
+// Commit, as WriteFileAtomically does. A stream that is destroyed or fails before Commit removes
+// its temporary file and leaves the old target untouched.
+class SafeFileStream {
+ public:
+  explicit SafeFileStream(std::string path);
+  ~SafeFileStream();
+  SafeFileStream(const SafeFileStream&) = delete;
+  SafeFileStream& operator=(const SafeFileStream&) = delete;
+
+  // Appends bytes; a failure is remembered and reported by Commit.
+  void Write(std::string_view bytes);
+  // Appends a line and its CR LF.
+  void WriteLine(std::string_view line);
+  // Flushes, syncs and renames over the target; false with the reason (the first failure).
+  bool Commit(std::string* error = nullptr);
+
+ private:
+  bool Fail(const std::string& what);
+  bool WriteThrough(std::string_view bytes);
+  bool FlushBuffer();
+  void Discard();
+
+  std::string path_;
+  std::string temp_;
+  std::string buffer_;
+  std::string error_;
+  int fd_ = -1;
+  bool failed_ = false;
+};
+
 // Collects output in memory and writes it safely at Commit: for writers that produce a file line by line.
 class SafeTextWriter {
  public:

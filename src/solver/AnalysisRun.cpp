@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Bien.h"
+#include "core/Language.h"
 #include "core/Paths.h"
 #include "core/Reporter.h"
 #include "core/SolverExchange.h"
@@ -23,13 +24,14 @@
 namespace quorvat::solver {
 namespace {
 
-// Keeps what the model readers report, so that a failed read can say why in Quorvat.err.
+// Keeps what the model readers report, so that a failed read can say why in Quorvat.err; passes
+// it on to `next` when there is one.
 class CollectingReporter : public Reporter {
  public:
-  explicit CollectingReporter(Reporter& next) : next_(next) {}
+  explicit CollectingReporter(Reporter* next) : next_(next) {}
   void ShowMessageBox(const std::string& text) override {
     messages_.push_back(text);
-    next_.ShowMessageBox(text);
+    if (next_ != nullptr) next_->ShowMessageBox(text);
   }
   bool AskYesNo(const std::string& text) override {
     messages_.push_back(text);
@@ -42,9 +44,49 @@ class CollectingReporter : public Reporter {
   }
 
  private:
-  Reporter& next_;
+  Reporter* next_;
   std::vector<std::string> messages_;
 };
+
+enum class InputRead { Complete, ModelFailed, SlabLoadsFailed };
+
+// Reads the model that Quorvat.sys names and the slab-derived loads <base>.ts when they exist.
+InputRead ReadInputs(const std::string& workFolder, const std::string& modelPath, Model& model, Reporter& reporter) {
+  ResetModel(model);
+  model.ModelFileName = modelPath;
+  model.ModelBaseName = BaseName(modelPath);
+  model.ProgramFolder = ResolveProgramFolder();
+  model.WorkFolder = workFolder;
+  if (!ReadModelFile(model, reporter)) return InputRead::ModelFailed;
+  const SlabTransferReadResult slab = ReadSlabTransferResult(model, reporter);
+  if (slab.Found && (!slab.Complete || slab.LoadsBeyondCapacity > 0)) return InputRead::SlabLoadsFailed;
+  return InputRead::Complete;
+}
+
+// Why the inputs cannot be read, in both languages. The readers speak the interface language, so
+// each line comes from a read of its own in that language; the language in force before is
+// restored. A member table that the reader stopped at the member-number limit is said as such.
+SolverError UnreadableInputsError(const std::string& workFolder, const std::string& modelPath, const Model& failed,
+                                  InputRead what) {
+  if (what == InputRead::ModelFailed && failed.Members.size() >= static_cast<std::size_t>(MaxElementNumber))
+    return TooManyMembersError(failed.Members.size());
+  const int language = CurrentLanguage();
+  const int table = LoadedTable();
+  std::string reasons[2];
+  const int languages[2] = {LanguageVietnamese, LanguageEnglish};
+  for (int k = 0; k < 2; ++k) {
+    SetCurrentLanguage(languages[k]);
+    LoadLanguageTable(TableForLanguage(languages[k]));
+    Model model;
+    CollectingReporter collecting(nullptr);
+    ReadInputs(workFolder, modelPath, model, collecting);
+    reasons[k] = collecting.Joined();
+  }
+  SetCurrentLanguage(language);
+  LoadLanguageTable(table != 0 ? table : TableForLanguage(language));
+  const std::string path = what == InputRead::ModelFailed ? modelPath : BaseName(modelPath) + ".ts";
+  return ModelUnreadableError(path, reasons[0], reasons[1]);
+}
 
 int Fail(const std::string& workFolder, const SolverError& error, Reporter& reporter) {
   const std::string text = MessageText(error);
@@ -63,20 +105,15 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
   if (!ReadSysFile(workFolder, modelPath, &reason)) return Fail(workFolder, NoModelPathError(reason), reporter);
 
   Model model;
-  ResetModel(model);
-  model.ModelFileName = modelPath;
-  model.ModelBaseName = BaseName(modelPath);
-  model.ProgramFolder = ResolveProgramFolder();
-  model.WorkFolder = workFolder;
-  CollectingReporter collecting(reporter);
   reporter.SetStatusText("Reading " + modelPath);
-  if (!ReadModelFile(model, collecting)) return Fail(workFolder, ModelUnreadableError(modelPath, collecting.Joined()), reporter);
-  DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
-  const SlabTransferReadResult slab = ReadSlabTransferResult(model, collecting);
-  if (slab.Found && (!slab.Complete || slab.LoadsBeyondCapacity > 0))
-    return Fail(workFolder, ModelUnreadableError(model.ModelBaseName + ".ts", collecting.Joined()), reporter);
+  CollectingReporter passing(&reporter);  // answers the readers' questions as the reads for the reasons do
+  const InputRead read = ReadInputs(workFolder, modelPath, model, passing);
+  if (read != InputRead::ModelFailed) DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
+  if (read != InputRead::Complete) return Fail(workFolder, UnreadableInputsError(workFolder, modelPath, model, read), reporter);
+  if (model.Members.size() > static_cast<std::size_t>(ResultNumberLimit))
+    return Fail(workFolder, TooManyMembersError(model.Members.size()), reporter);
 
-  ReadMaterialLibraries(model.ConcreteLibrary, model.ConcreteLibrary356, model.SteelLibrary, collecting);
+  ReadMaterialLibraries(model.ConcreteLibrary, model.ConcreteLibrary356, model.SteelLibrary, passing);
 
   FrameModel frame;
   SolverError error;
@@ -100,11 +137,9 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
   std::vector<LoadCombination> combinations =
       BuildCombinations(model, model.OutputSwitches[0] ? model.CombinationKind : 0);
   if (combinations.empty()) combinations = BuildCombinations(model, 0);
-  EnvelopeSources sources;
-  const std::vector<TMemberEnvelopeRecord> envelope = BuildEnvelope(frame, results, combinations, &sources);
   std::string writeError;
-  if (!WriteMemberEnvelopeFile(EnvelopeFileName(model.ModelBaseName, model.LoadCaseCount), envelope, &writeError) ||
-      !WriteTextReports(model, frame, results, combinations, envelope, sources, &writeError)) {
+  if (!WriteEnvelopeFiles(model, frame, results, combinations, &writeError) ||
+      !WriteTextReports(model, frame, results, &writeError)) {
     DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
     return Fail(workFolder, ResultWriteError(writeError), reporter);
   }

@@ -316,45 +316,50 @@ std::vector<TMemberEnvelopeRecord> BuildEnvelope(const FrameModel& frame, const 
   return BuildEnvelope(frame, results, combinations, nullptr);
 }
 
+void BuildMemberEnvelope(const FrameModel& frame, const FrameResults& results,
+                         const std::vector<LoadCombination>& combinations, std::size_t m,
+                         TMemberEnvelopeRecord& record, std::vector<std::array<int, 12>>* sources) {
+  record = TMemberEnvelopeRecord{};
+  std::vector<const SixDofs*> caseForces(results.cases.size());
+  record.MemberNumber = frame.members[m].number;
+  record.MemberPosition = frame.members[m].tablePosition;
+  const std::vector<double>& positions = results.cases.empty() ? std::vector<double>{}
+                                                               : results.cases.front().members[m].positions;
+  record.StationCount = static_cast<int>(std::min<std::size_t>(positions.size(), ResultStationCapacity));
+  if (sources != nullptr) sources->assign(static_cast<std::size_t>(record.StationCount), {});
+  for (int i = 0; i < record.StationCount; ++i) {
+    const std::size_t station = static_cast<std::size_t>(i);
+    record.StationPositions[station] = positions[station];
+    for (std::size_t c = 0; c < results.cases.size(); ++c)
+      caseForces[c] = &results.cases[c].members[m].forces[station];
+    std::array<double, 6> largest, smallest;
+    largest.fill(-std::numeric_limits<double>::infinity());
+    smallest.fill(std::numeric_limits<double>::infinity());
+    for (const CombinedForces& set : StationForceSets(combinations, caseForces)) {
+      const std::array<double, 6> ordered = InEnvelopeColumnOrder(set.forces);
+      for (std::size_t q = 0; q < 6; ++q) {
+        if (ordered[q] > largest[q]) {
+          largest[q] = ordered[q];
+          record.Bounds[station][2 * q] = ordered;
+          if (sources != nullptr) (*sources)[station][2 * q] = set.combination;
+        }
+        if (ordered[q] < smallest[q]) {
+          smallest[q] = ordered[q];
+          record.Bounds[station][2 * q + 1] = ordered;
+          if (sources != nullptr) (*sources)[station][2 * q + 1] = set.combination;
+        }
+      }
+    }
+  }
+}
+
 std::vector<TMemberEnvelopeRecord> BuildEnvelope(const FrameModel& frame, const FrameResults& results,
                                                  const std::vector<LoadCombination>& combinations,
                                                  EnvelopeSources* sources) {
   std::vector<TMemberEnvelopeRecord> records(frame.members.size());
   if (sources != nullptr) sources->assign(frame.members.size(), {});
-  std::vector<const SixDofs*> caseForces(results.cases.size());
-  for (std::size_t m = 0; m < frame.members.size(); ++m) {
-    TMemberEnvelopeRecord& record = records[m];
-    record.MemberNumber = frame.members[m].number;
-    record.MemberPosition = frame.members[m].tablePosition;
-    const std::vector<double>& positions = results.cases.empty() ? std::vector<double>{}
-                                                                 : results.cases.front().members[m].positions;
-    record.StationCount = static_cast<int>(std::min<std::size_t>(positions.size(), ResultStationCapacity));
-    if (sources != nullptr) (*sources)[m].assign(static_cast<std::size_t>(record.StationCount), {});
-    for (int i = 0; i < record.StationCount; ++i) {
-      const std::size_t station = static_cast<std::size_t>(i);
-      record.StationPositions[station] = positions[station];
-      for (std::size_t c = 0; c < results.cases.size(); ++c)
-        caseForces[c] = &results.cases[c].members[m].forces[station];
-      std::array<double, 6> largest, smallest;
-      largest.fill(-std::numeric_limits<double>::infinity());
-      smallest.fill(std::numeric_limits<double>::infinity());
-      for (const CombinedForces& set : StationForceSets(combinations, caseForces)) {
-        const std::array<double, 6> ordered = InEnvelopeColumnOrder(set.forces);
-        for (std::size_t q = 0; q < 6; ++q) {
-          if (ordered[q] > largest[q]) {
-            largest[q] = ordered[q];
-            record.Bounds[station][2 * q] = ordered;
-            if (sources != nullptr) (*sources)[m][station][2 * q] = set.combination;
-          }
-          if (ordered[q] < smallest[q]) {
-            smallest[q] = ordered[q];
-            record.Bounds[station][2 * q + 1] = ordered;
-            if (sources != nullptr) (*sources)[m][station][2 * q + 1] = set.combination;
-          }
-        }
-      }
-    }
-  }
+  for (std::size_t m = 0; m < frame.members.size(); ++m)
+    BuildMemberEnvelope(frame, results, combinations, m, records[m], sources != nullptr ? &(*sources)[m] : nullptr);
   return records;
 }
 

@@ -101,6 +101,12 @@ std::vector<TMemberEnvelopeRecord> BuildEnvelope(const FrameModel& frame, const 
                                                  const std::vector<LoadCombination>& combinations,
                                                  EnvelopeSources* sources);
 
+// The envelope record of member m alone (and, when asked, the combination behind each of its rows
+// at each station): for writers that go member by member.
+void BuildMemberEnvelope(const FrameModel& frame, const FrameResults& results,
+                         const std::vector<LoadCombination>& combinations, std::size_t m,
+                         TMemberEnvelopeRecord& record, std::vector<std::array<int, 12>>* sources);
+
 // Forces N, Q2, Q3, M1, M2, M3 rearranged into the envelope-column order Q2, M3, N, Q3, M2, M1.
 std::array<double, 6> InEnvelopeColumnOrder(const SixDofs& forces);
 

@@ -1,24 +1,40 @@
-// Linear static analysis by the direct stiffness method: sparse assembly, a sparse LDLT
+// Linear static analysis by the direct stiffness method: sparse assembly, a sparse Cholesky
 // factorisation, one solve per load case, and the member forces by statics.
 #include "solver/FrameSolver.h"
 
+#include <Eigen/Eigenvalues>
 #include <Eigen/Sparse>
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <cmath>
+#include <limits>
+#include <memory>
 
 #include "solver/MemberElement.h"
-#include "solver/MultifrontalCholesky.h"
 #include "solver/PlateAssembly.h"
 #include "solver/SolverMessages.h"
+#include "solver/SolverThreads.h"
+#include "solver/SparseCholesky.h"
 
 namespace quorvat::solver {
 namespace {
 
 using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 using Triplet = Eigen::Triplet<double, int>;
+using UpperTriplet = Eigen::Triplet<double, long>;
 
 // A direction whose stiffness is below this fraction of the largest is held by nothing.
 constexpr double ZeroStiffnessTolerance = 1e-14;
+// A load acts along a free direction combination of a joint when its component along it exceeds
+// this fraction of the joint's load: what is left is the round-off of turning member loads into
+// joint loads.
+constexpr double FreeCombinationLoadTolerance = 1e-9;
+// Parts of a free motion below this fraction of its largest are round-off, not motion.
+constexpr double MechanismMotionTolerance = 1e-8;
+// Free-dof counts from which the factorisation's dense kernels use more than one thread: below
+// it their start costs more than they save.
+constexpr int ThreadedFactorisationDofs = 20000;
 // A tension- or compression-only member changes state only when its end-to-end stretch exceeds
 // this fraction of its length, so that a member exactly at rest does not flip back and forth.
 constexpr double SwitchingStretchTolerance = 1e-12;
@@ -30,21 +46,22 @@ enum DofKind : signed char { Free = 0, Restrained = 1, Inactive = 2 };
 struct Element {
   MemberGeometry geometry;
   Matrix12 transform;
-  CondensedMember condensed;       // in the usual state
-  CondensedMember droppedOut;      // tension-/compression-only members: switched off
+  CondensedMember condensed;                   // in the usual state
+  std::unique_ptr<CondensedMember> droppedOut;  // tension-/compression-only members: switched off
   bool truss = false;
   bool switchable = false;
+
+  const CondensedMember& InState(char dropped) const { return dropped ? *droppedOut : condensed; }
 };
 
 class FrameAnalysis {
  public:
-  explicit FrameAnalysis(const FrameModel& model) : model_(model) {}
+  explicit FrameAnalysis(const FrameModel& model) : model_(model), threads_(AnalysisThreadCount()) {}
 
   bool Run(FrameResults& results, SolverError& error) {
     if (!PrepareGeometry(error)) return false;
     if (!plates_.Prepare(model_, error)) return false;
     PrepareDirections();
-    for (const FrameJoint& joint : model_.joints) jointPositions_.push_back(joint.position);
     if (!CheckPlane(error)) return false;
     PrepareLoads();
     if (!CheckMemberLoads(error)) return false;
@@ -86,18 +103,27 @@ class FrameAnalysis {
 
  private:
   struct Factorisation {
-    MultifrontalCholesky cholesky;
     SparseMatrix coupling;  // free rows x all dofs: the columns of restrained directions
+  };
+
+  // A combination of a joint's free directions that nothing holds and no load acts on: held at
+  // rest by a stiffness along it (the load has no part along it, so the others do not change).
+  struct HeldCombination {
+    std::vector<int> rows;     // free-dof indices of the joint's directions
+    Eigen::VectorXd along;     // unit vector over those rows
+    double stiffness = 0.0;
   };
 
   std::size_t JointCount() const { return model_.joints.size(); }
   std::size_t DofCount() const { return JointCount() * DofsPerJoint; }
 
   bool PrepareGeometry(SolverError& error) {
-    elements_.resize(model_.members.size());
+    // Built in place one by one: a large frame's members take much memory, which is written once.
+    elements_.clear();
+    elements_.reserve(model_.members.size());
     for (std::size_t m = 0; m < model_.members.size(); ++m) {
       const FrameMember& member = model_.members[m];
-      Element& e = elements_[m];
+      Element& e = elements_.emplace_back();
       if (!ComputeMemberGeometry(model_, member, e.geometry, error)) return false;
       e.transform = JointToMemberTransform(e.geometry);
       e.switchable = member.behaviour == MemberBehaviour::TensionOnly ||
@@ -105,7 +131,8 @@ class FrameAnalysis {
       e.truss = model_.kind == FrameKind::Truss || member.behaviour != MemberBehaviour::Frame;
       e.condensed = CondenseMember(member, e.geometry.flexibleLength, ReleasedDofs(member, e.truss, false));
       if (e.switchable) {
-        e.droppedOut = CondenseMember(member, e.geometry.flexibleLength, ReleasedDofs(member, e.truss, true));
+        e.droppedOut = std::make_unique<CondensedMember>(
+            CondenseMember(member, e.geometry.flexibleLength, ReleasedDofs(member, e.truss, true)));
         hasSwitchable_ = true;
       }
     }
@@ -226,19 +253,10 @@ class FrameAnalysis {
         else if (model_.joints[j].restrained[static_cast<std::size_t>(d)]) kind_[g] = Restrained;
       }
     }
-    Eigen::VectorXd diagonal = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(DofCount()));
-    for (std::size_t m = 0; m < elements_.size(); ++m) {
-      const Element& e = elements_[m];
-      const Matrix12 k = e.transform.transpose() * e.condensed.stiffness * e.transform;
-      const std::size_t base[2] = {static_cast<std::size_t>(model_.members[m].jointI) * DofsPerJoint,
-                                   static_cast<std::size_t>(model_.members[m].jointJ) * DofsPerJoint};
-      for (int i = 0; i < 12; ++i) diagonal(static_cast<Eigen::Index>(base[i / 6] + static_cast<std::size_t>(i % 6))) += k(i, i);
-    }
-    plates_.AddDiagonal(diagonal);
+    const std::vector<Eigen::Matrix<double, 6, 6>> blocks = JointBlocks();
+    Eigen::VectorXd diagonal(static_cast<Eigen::Index>(DofCount()));
     for (std::size_t j = 0; j < JointCount(); ++j)
-      for (int d = 0; d < DofsPerJoint; ++d)
-        diagonal(static_cast<Eigen::Index>(j * DofsPerJoint + static_cast<std::size_t>(d))) +=
-            std::max(0.0, model_.joints[j].springs[static_cast<std::size_t>(d)]);
+      diagonal.segment<6>(static_cast<Eigen::Index>(j * DofsPerJoint)) = blocks[j].diagonal();
     const double largest = diagonal.size() > 0 ? diagonal.cwiseAbs().maxCoeff() : 0.0;
     for (std::size_t g = 0; g < DofCount(); ++g) {
       if (kind_[g] != Free || diagonal(static_cast<Eigen::Index>(g)) > ZeroStiffnessTolerance * largest) continue;
@@ -255,7 +273,74 @@ class FrameAnalysis {
       freeIndex_[g] = static_cast<int>(freeDofs_.size());
       freeDofs_.push_back(static_cast<int>(g));
     }
+    return FindFreeCombinations(blocks, largest, error);
+  }
+
+  // A joint's own stiffness block: what its members, plates and springs give its directions.
+  std::vector<Eigen::Matrix<double, 6, 6>> JointBlocks() const {
+    std::vector<Eigen::Matrix<double, 6, 6>> blocks(JointCount(), Eigen::Matrix<double, 6, 6>::Zero());
+    for (std::size_t m = 0; m < elements_.size(); ++m) {
+      const Element& e = elements_[m];
+      const Matrix12 k = e.transform.transpose() * e.condensed.stiffness * e.transform;
+      blocks[static_cast<std::size_t>(model_.members[m].jointI)] += k.topLeftCorner<6, 6>();
+      blocks[static_cast<std::size_t>(model_.members[m].jointJ)] += k.bottomRightCorner<6, 6>();
+    }
+    for (std::size_t j = 0; j < JointCount(); ++j)
+      for (int d = 0; d < DofsPerJoint; ++d) blocks[j](d, d) += std::max(0.0, model_.joints[j].springs[static_cast<std::size_t>(d)]);
+    plates_.AddJointBlocks(blocks);
+    return blocks;
+  }
+
+  // Combinations of a joint's free directions that nothing holds although each direction alone is
+  // held (a member whose end releases leave it free to turn about a skewed axis): held at rest when
+  // no load acts along them, a mechanism when one does. A member's stiffness is positive
+  // semidefinite, so a motion of one joint that its own block does not resist moves no member at
+  // all and is a free motion of the whole structure.
+  bool FindFreeCombinations(const std::vector<Eigen::Matrix<double, 6, 6>>& blocks, double largest,
+                            SolverError& error) {
+    held_.clear();
+    for (std::size_t j = 0; j < JointCount(); ++j) {
+      std::vector<int> dirs;
+      for (int d = 0; d < DofsPerJoint; ++d)
+        if (kind_[j * DofsPerJoint + static_cast<std::size_t>(d)] == Free) dirs.push_back(d);
+      if (dirs.size() < 2) continue;
+      const Eigen::Index n = static_cast<Eigen::Index>(dirs.size());
+      Eigen::MatrixXd block(n, n);
+      for (Eigen::Index a = 0; a < n; ++a)
+        for (Eigen::Index b = 0; b < n; ++b) block(a, b) = blocks[j](dirs[static_cast<std::size_t>(a)], dirs[static_cast<std::size_t>(b)]);
+      const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> eigen(block);
+      for (Eigen::Index v = 0; v < n; ++v) {
+        if (eigen.eigenvalues()(v) > ZeroStiffnessTolerance * largest) continue;
+        const Eigen::VectorXd along = eigen.eigenvectors().col(v);
+        Eigen::Index strongest = 0;
+        along.cwiseAbs().maxCoeff(&strongest);
+        if (FreeCombinationLoaded(j, dirs, along)) {
+          error = MechanismError(model_.joints[j].number, dirs[static_cast<std::size_t>(strongest)]);
+          return false;
+        }
+        HeldCombination h;
+        for (int d : dirs) h.rows.push_back(freeIndex_[j * DofsPerJoint + static_cast<std::size_t>(d)]);
+        h.along = along;
+        h.stiffness = std::max(eigen.eigenvalues()(n - 1), block.diagonal().maxCoeff());
+        held_.push_back(std::move(h));
+      }
+    }
     return true;
+  }
+
+  // True when some load case puts a load on joint j along the combination `along` of `dirs`.
+  bool FreeCombinationLoaded(std::size_t j, const std::vector<int>& dirs, const Eigen::VectorXd& along) const {
+    for (std::size_t c = 0; c < model_.cases.size(); ++c) {
+      double component = 0.0;
+      double size = 0.0;
+      for (std::size_t a = 0; a < dirs.size(); ++a) {
+        const double f = baseLoads_[c](static_cast<Eigen::Index>(j * DofsPerJoint + static_cast<std::size_t>(dirs[a])));
+        component += f * along(static_cast<Eigen::Index>(a));
+        size = std::max(size, std::fabs(f));
+      }
+      if (std::fabs(component) > FreeCombinationLoadTolerance * size) return true;
+    }
+    return false;
   }
 
   // True when some load case puts a joint load, or a member's load, on direction g.
@@ -282,7 +367,7 @@ class FrameAnalysis {
       const MemberLocalLoads& l = loads_[static_cast<std::size_t>(c)][m];
       if (l.Empty()) continue;
       const Element& e = elements_[m];
-      const CondensedMember& cm = state[m] ? e.droppedOut : e.condensed;
+      const CondensedMember& cm = e.InState(state[m]);
       const Vector12 local = cm.loadTransfer * FlexibleEndLoads(e.geometry, l);
       Vector12 global = e.transform.transpose() * local;
       Vector6 rigidI, rigidJ;
@@ -298,58 +383,159 @@ class FrameAnalysis {
     return f;
   }
 
-  bool Factorise(const std::vector<char>& state, Factorisation& f, SolverError& error) const {
-    const int nf = static_cast<int>(freeDofs_.size());
-    std::vector<Triplet> free;
-    std::vector<Triplet> coupling;
-    free.reserve(elements_.size() * 78 + freeDofs_.size());
-    // Rows of free directions: columns of free directions go into the matrix, columns of
-    // restrained ones into the coupling that moves imposed displacements to the loads.
-    const auto place = [&](int gi, int gj, double v) {
-      const int row = freeIndex_[static_cast<std::size_t>(gi)];
-      if (row < 0) return;
-      const int col = freeIndex_[static_cast<std::size_t>(gj)];
-      if (col >= 0) {
-        free.emplace_back(row, col, v);
-      } else if (kind_[static_cast<std::size_t>(gj)] == Restrained) {
-        coupling.emplace_back(row, gj, v);
+  // The joint directions of member m's twelve end motions.
+  std::array<int, 12> MemberDofs(std::size_t m) const {
+    std::array<int, 12> dofs{};
+    const int bi = model_.members[m].jointI * DofsPerJoint;
+    const int bj = model_.members[m].jointJ * DofsPerJoint;
+    for (int i = 0; i < 6; ++i) {
+      dofs[static_cast<std::size_t>(i)] = bi + i;
+      dofs[static_cast<std::size_t>(i + 6)] = bj + i;
+    }
+    return dofs;
+  }
+
+  // An element's entries between free directions (upper triangle) for the matrix pattern.
+  template <std::size_t N>
+  void AddPatternEntries(const std::array<int, N>& dofs, std::vector<UpperTriplet>& entries) const {
+    for (int row : dofs)
+      for (int col : dofs) {
+        const int r = freeIndex_[static_cast<std::size_t>(row)];
+        const int c = freeIndex_[static_cast<std::size_t>(col)];
+        if (r >= 0 && c >= 0 && r <= c) entries.emplace_back(r, c, 0.0);
       }
+  }
+
+  // Where each of an element's N x N entries goes in the matrix values (-1: not in the upper
+  // triangle of the free part).
+  template <std::size_t N, typename Position>
+  void PlaceEntries(const std::array<int, N>& dofs, const Position& position, int* at) const {
+    for (std::size_t i = 0; i < N; ++i)
+      for (std::size_t j = 0; j < N; ++j) {
+        const int r = freeIndex_[static_cast<std::size_t>(dofs[i])];
+        const int c = freeIndex_[static_cast<std::size_t>(dofs[j])];
+        if (r >= 0 && c >= 0 && r <= c) at[i * N + j] = position(r, c);
+      }
+  }
+
+  // Adds an element's stiffness (global axes over `dofs`) into the matrix values at its places;
+  // the columns of restrained directions go into the coupling that moves imposed displacements to
+  // the loads.
+  template <std::size_t N, typename Stiffness>
+  void AddElementStiffness(const std::array<int, N>& dofs, const Stiffness& k, const int* at, double* values,
+                           std::vector<Triplet>& coupling) const {
+    for (std::size_t i = 0; i < N; ++i) {
+      const int row = freeIndex_[static_cast<std::size_t>(dofs[i])];
+      if (row < 0) continue;
+      for (std::size_t j = 0; j < N; ++j) {
+        const double v = k(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(j));
+        const int p = at[i * N + j];
+        if (p >= 0) {
+          values[p] += v;
+          continue;
+        }
+        const std::size_t col = static_cast<std::size_t>(dofs[j]);
+        if (v != 0.0 && kind_[col] == Restrained) coupling.emplace_back(row, static_cast<int>(col), v);
+      }
+    }
+  }
+
+  // The pattern of the free part of the stiffness matrix (upper triangle), built once for every
+  // state: every member's whole block, zeros included, every diagonal term and the held
+  // combinations; and where in its values each member's entries go, so that each factorisation
+  // only adds the members' values in (in member order).
+  void BuildPattern() {
+    const long nf = static_cast<long>(freeDofs_.size());
+    std::vector<UpperTriplet> entries;
+    entries.reserve(elements_.size() * 78 + plates_.Count() * 300 + freeDofs_.size());
+    for (std::size_t m = 0; m < elements_.size(); ++m) AddPatternEntries(MemberDofs(m), entries);
+    for (std::size_t p = 0; p < plates_.Count(); ++p) AddPatternEntries(plates_.Dofs(p), entries);
+    for (long i = 0; i < nf; ++i) entries.emplace_back(i, i, 0.0);
+    for (const HeldCombination& h : held_)
+      for (int a : h.rows)
+        for (int b : h.rows)
+          if (a <= b) entries.emplace_back(a, b, 0.0);
+    stiffness_.resize(nf, nf);
+    stiffness_.setFromTriplets(entries.begin(), entries.end());
+    entries = {};
+    assert(stiffness_.nonZeros() < std::numeric_limits<int>::max());
+    const auto position = [this](int row, int col) {
+      const long* first = stiffness_.innerIndexPtr() + stiffness_.outerIndexPtr()[col];
+      const long* last = stiffness_.innerIndexPtr() + stiffness_.outerIndexPtr()[col + 1];
+      return static_cast<int>(std::lower_bound(first, last, static_cast<long>(row)) - stiffness_.innerIndexPtr());
     };
+    positions_.assign(elements_.size() * 144, -1);
+    for (std::size_t m = 0; m < elements_.size(); ++m) PlaceEntries(MemberDofs(m), position, positions_.data() + m * 144);
+    platePositions_.assign(plates_.Count() * 576, -1);
+    for (std::size_t p = 0; p < plates_.Count(); ++p)
+      PlaceEntries(plates_.Dofs(p), position, platePositions_.data() + p * 576);
+    diagonalPositions_.resize(static_cast<std::size_t>(nf));
+    for (int i = 0; i < static_cast<int>(nf); ++i) diagonalPositions_[static_cast<std::size_t>(i)] = position(i, i);
+    heldPositions_.clear();
+    for (const HeldCombination& h : held_)
+      for (int a : h.rows)
+        for (int b : h.rows) heldPositions_.push_back(a <= b ? position(a, b) : -1);
+  }
+
+  // Assembles the free part of the stiffness matrix in the given state and factorises it.
+  bool Factorise(const std::vector<char>& state, Factorisation& f, SolverError& error) {
+    const long nf = static_cast<long>(freeDofs_.size());
+    if (stiffness_.rows() != nf || positions_.size() != elements_.size() * 144 ||
+        platePositions_.size() != plates_.Count() * 576)
+      BuildPattern();
+    double* values = stiffness_.valuePtr();
+    std::fill(values, values + stiffness_.nonZeros(), 0.0);
+    std::vector<Triplet> coupling;
     for (std::size_t m = 0; m < elements_.size(); ++m) {
       const Element& e = elements_[m];
-      const CondensedMember& cm = state[m] ? e.droppedOut : e.condensed;
+      const CondensedMember& cm = e.InState(state[m]);
       const Matrix12 k = e.transform.transpose() * cm.stiffness * e.transform;
-      int dofs[12];
-      const int bi = model_.members[m].jointI * DofsPerJoint;
-      const int bj = model_.members[m].jointJ * DofsPerJoint;
-      for (int i = 0; i < 6; ++i) {
-        dofs[i] = bi + i;
-        dofs[i + 6] = bj + i;
-      }
-      for (int i = 0; i < 12; ++i)
-        for (int j = 0; j < 12; ++j)
-          if (k(i, j) != 0.0) place(dofs[i], dofs[j], k(i, j));
+      AddElementStiffness(MemberDofs(m), k, positions_.data() + m * 144, values, coupling);
     }
-    plates_.AddStiffness(place);
-    for (int i = 0; i < nf; ++i) {
+    for (std::size_t p = 0; p < plates_.Count(); ++p)
+      AddElementStiffness(plates_.Dofs(p), plates_.Stiffness(p), platePositions_.data() + p * 576, values, coupling);
+    for (long i = 0; i < nf; ++i) {
       const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(i)]);
       const double spring = model_.joints[g / DofsPerJoint].springs[g % DofsPerJoint];
-      if (spring > 0.0) free.emplace_back(i, i, spring);
+      if (spring > 0.0) values[diagonalPositions_[static_cast<std::size_t>(i)]] += spring;
     }
-    SparseMatrix k(nf, nf);
-    k.setFromTriplets(free.begin(), free.end());
-    f.coupling.resize(nf, static_cast<int>(DofCount()));
+    std::size_t next = 0;
+    for (const HeldCombination& h : held_)
+      for (std::size_t a = 0; a < h.rows.size(); ++a)
+        for (std::size_t b = 0; b < h.rows.size(); ++b, ++next)
+          if (heldPositions_[next] >= 0)
+            values[heldPositions_[next]] +=
+                h.stiffness * h.along(static_cast<Eigen::Index>(a)) * h.along(static_cast<Eigen::Index>(b));
+    f.coupling.resize(static_cast<int>(nf), static_cast<int>(DofCount()));
     f.coupling.setFromTriplets(coupling.begin(), coupling.end());
     if (nf == 0) return true;
-    std::vector<int> group(static_cast<std::size_t>(nf));
-    for (int i = 0; i < nf; ++i) group[static_cast<std::size_t>(i)] = freeDofs_[static_cast<std::size_t>(i)] / DofsPerJoint;
+    SetFactorisationThreads(nf >= ThreadedFactorisationDofs ? threads_ : 1);
     int failed = -1;
-    if (!f.cholesky.Factorise(k, group, jointPositions_, failed)) {
-      const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(std::max(failed, 0))]);
+    if (!cholesky_.Factorise(stiffness_, failed)) {
+      const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(MechanismUnknown(stiffness_, failed))]);
       error = MechanismError(model_.joints[g / DofsPerJoint].number, static_cast<int>(g % DofsPerJoint));
       return false;
     }
     return true;
+  }
+
+  // The unknown named for the free motion found at `failed`: where the factorisation stops
+  // depends on its ordering, the motion does not. The last unknown in table order that the motion
+  // moves is where a factorisation in table order stops, so that is named. Holding the failed
+  // unknown leaves a matrix whose solution for a unit load there is the motion; when the structure
+  // has more than one free motion, the failed unknown itself is named.
+  int MechanismUnknown(SparseCholesky::UpperMatrix& k, int failed) {
+    double& diagonal = k.coeffRef(failed, failed);
+    diagonal += std::max(diagonal, k.coeffs().cwiseAbs().maxCoeff());
+    int again = -1;
+    if (!cholesky_.Factorise(k, again)) return failed;
+    Eigen::MatrixXd load = Eigen::MatrixXd::Zero(k.rows(), 1);
+    load(failed, 0) = 1.0;
+    const Eigen::VectorXd motion = cholesky_.Solve(load).col(0).cwiseAbs();
+    const double most = motion.maxCoeff();
+    for (Eigen::Index i = motion.size() - 1; i >= 0; --i)
+      if (motion(i) > MechanismMotionTolerance * most) return static_cast<int>(i);
+    return failed;
   }
 
   // Imposed displacements of case c at the restrained directions (all dofs, zero elsewhere).
@@ -390,7 +576,7 @@ class FrameAnalysis {
       for (int r = 0; r < nf; ++r)
         rhs(r, static_cast<Eigen::Index>(i)) = load(freeDofs_[static_cast<std::size_t>(r)]) - fromSupports(r);
     }
-    Eigen::MatrixXd solution = nf > 0 ? f.cholesky.Solve(rhs) : Eigen::MatrixXd(0, rhs.cols());
+    Eigen::MatrixXd solution = nf > 0 ? cholesky_.Solve(rhs) : Eigen::MatrixXd(0, rhs.cols());
     std::vector<Eigen::VectorXd> out;
     for (std::size_t i = 0; i < cases.size(); ++i) {
       Eigen::VectorXd u = imposed[i];
@@ -434,27 +620,34 @@ class FrameAnalysis {
     out.displacements.assign(nj, SixDofs{});
     out.reactions.assign(nj, SixDofs{});
     out.members.assign(elements_.size(), MemberForces{});
+    // Each member on its own (in parallel), then the joint sums in member order, so that the
+    // results are the same on any number of threads.
+    std::vector<Vector12> atJoints(elements_.size());
+    ParallelFor(elements_.size(), threads_, [&](std::size_t begin, std::size_t end) {
+      for (std::size_t m = begin; m < end; ++m) {
+        const Element& e = elements_[m];
+        const CondensedMember& cm = e.InState(state[m]);
+        const MemberLocalLoads& l = loads_[static_cast<std::size_t>(c)][m];
+        Vector12 endLoads = Vector12::Zero();
+        if (!l.Empty()) endLoads = cm.loadTransfer * FlexibleEndLoads(e.geometry, l);
+        const Vector12 forces = cm.stiffness * MemberMotion(m, u) - endLoads;
+        out.members[m] = StationForces(e.geometry, l, forces.head<6>(), model_.members[m].stations);
+        out.members[m].active = !state[m];
+        // What the joints give the member: the flexible part's end forces through the links, less
+        // the loads that the rigid parts carry straight to the joints.
+        atJoints[m] = e.transform.transpose() * forces;
+        if (!l.Empty()) {
+          Vector6 rigidI, rigidJ;
+          RigidPartLoads(e.geometry, l, rigidI, rigidJ);
+          atJoints[m].head<6>() -= rigidI;
+          atJoints[m].tail<6>() -= rigidJ;
+        }
+      }
+    });
     Eigen::VectorXd jointForces = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(DofCount()));
     for (std::size_t m = 0; m < elements_.size(); ++m) {
-      const Element& e = elements_[m];
-      const CondensedMember& cm = state[m] ? e.droppedOut : e.condensed;
-      const MemberLocalLoads& l = loads_[static_cast<std::size_t>(c)][m];
-      Vector12 endLoads = Vector12::Zero();
-      if (!l.Empty()) endLoads = cm.loadTransfer * FlexibleEndLoads(e.geometry, l);
-      const Vector12 forces = cm.stiffness * MemberMotion(m, u) - endLoads;
-      out.members[m] = StationForces(e.geometry, l, forces.head<6>(), model_.members[m].stations);
-      out.members[m].active = !state[m];
-      // What the joints give the member: the flexible part's end forces through the links, less
-      // the loads that the rigid parts carry straight to the joints.
-      Vector12 atJoints = e.transform.transpose() * forces;
-      if (!l.Empty()) {
-        Vector6 rigidI, rigidJ;
-        RigidPartLoads(e.geometry, l, rigidI, rigidJ);
-        atJoints.head<6>() -= rigidI;
-        atJoints.tail<6>() -= rigidJ;
-      }
-      jointForces.segment<6>(model_.members[m].jointI * DofsPerJoint) += atJoints.head<6>();
-      jointForces.segment<6>(model_.members[m].jointJ * DofsPerJoint) += atJoints.tail<6>();
+      jointForces.segment<6>(model_.members[m].jointI * DofsPerJoint) += atJoints[m].head<6>();
+      jointForces.segment<6>(model_.members[m].jointJ * DofsPerJoint) += atJoints[m].tail<6>();
     }
     plates_.AddJointForces(c, u, jointForces);
     for (const JointValues& jl : model_.cases[static_cast<std::size_t>(c)].jointLoads)
@@ -491,7 +684,14 @@ class FrameAnalysis {
   std::vector<signed char> kind_;
   std::vector<int> freeIndex_;
   std::vector<int> freeDofs_;
-  std::vector<Eigen::Vector3d> jointPositions_;
+  std::vector<HeldCombination> held_;
+  SparseCholesky::UpperMatrix stiffness_;  // the free part, upper triangle, of the last Factorise
+  std::vector<int> positions_;             // [member * 144 + row * 12 + column]: a value, or -1
+  std::vector<int> platePositions_;        // [plate * 576 + row * 24 + column]: a value, or -1
+  std::vector<int> diagonalPositions_;     // [free unknown]
+  std::vector<int> heldPositions_;         // the held combinations' entries, in their order
+  SparseCholesky cholesky_;                // the factor of the last Factorise
+  int threads_ = 1;
 };
 
 }  // namespace

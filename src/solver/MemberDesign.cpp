@@ -14,6 +14,7 @@
 #include "solver/ConcreteDesign.h"
 #include "solver/DesignMessages.h"
 #include "solver/SolverMessages.h"
+#include "solver/SolverThreads.h"
 #include "solver/StaticIndeterminacy.h"
 #include "solver/TextReports.h"
 
@@ -621,11 +622,23 @@ bool DesignMembers(const Model& model, const FrameModel& frame, const FrameResul
   out = DesignOutput{};
   Heads(model, out);
   if (results.cases.empty()) return true;
-  std::vector<SolverError> problems;
-  const DesignContext ctx(model, results, combinations, problems, StaticIndeterminacy(frame) > 0);
-  for (std::size_t m = 0; m < model.Members.size(); ++m) {
+  // Members are designed in parallel, each into its own output and problem list; these are joined
+  // in member order, and the first member that stops the design stops it, so that the files and
+  // the message are those of a design member after member.
+  struct MemberOutcome {
+    DesignOutput out;
+    std::vector<SolverError> problems;
+    SolverError error;
+    bool stopped = false;
+  };
+  std::vector<MemberOutcome> outcomes(model.Members.size());
+  const bool indeterminate = StaticIndeterminacy(frame) > 0;
+  // One member's design, as the loop over members did it (its output, problems and error are the
+  // member's own here).
+  const auto designOne = [&](std::size_t m, DesignOutput& out, std::vector<SolverError>& problems, SolverError& error) {
+    const DesignContext ctx(model, results, combinations, problems, indeterminate);
     const TGraphLine& line = model.Members[m];
-    if (line.DesignName.empty()) continue;
+    if (line.DesignName.empty()) return true;
     const int concrete = FindByName(model.ConcreteDesigns, line.DesignName);
     const int steel = concrete == 0 ? FindByName(model.SteelDesigns, line.DesignName) : 0;
     if (concrete == 0 && steel == 0) {
@@ -641,7 +654,7 @@ bool DesignMembers(const Model& model, const FrameModel& frame, const FrameResul
     // the member: a designed member needs two of them.
     if (record.StationCount < 2) {
       problems.push_back(TooFewStationsProblem(line.Number, record.StationCount));
-      continue;
+      return true;
     }
     for (int i = 0; i < record.StationCount; ++i) record.StationPositions[static_cast<std::size_t>(i)] = forces.positions[static_cast<std::size_t>(i)];
     const int s = FindByName(model.Sections, line.SectionName);
@@ -658,6 +671,26 @@ bool DesignMembers(const Model& model, const FrameModel& frame, const FrameResul
     }
     record.ReportedStationCount = std::min(record.ReportedStationCount, ReportedStations(record.StationCount));
     out.records.push_back(record);
+    return true;
+  };
+  ParallelFor(model.Members.size(), AnalysisThreadCount(), [&](std::size_t begin, std::size_t end) {
+    for (std::size_t m = begin; m < end; ++m) {
+      MemberOutcome& o = outcomes[m];
+      o.stopped = !designOne(m, o.out, o.problems, o.error);
+    }
+  });
+  std::vector<SolverError> problems;
+  for (MemberOutcome& o : outcomes) {
+    if (o.stopped) {
+      error = o.error;
+      return false;
+    }
+    problems.insert(problems.end(), o.problems.begin(), o.problems.end());
+    out.records.insert(out.records.end(), o.out.records.begin(), o.out.records.end());
+    for (auto report : {&DesignOutput::beamReport, &DesignOutput::columnReport33, &DesignOutput::columnReport22,
+                        &DesignOutput::steelReport})
+      (out.*report).insert((out.*report).end(), (o.out.*report).begin(), (o.out.*report).end());
+    o = MemberOutcome{};
   }
   if (!problems.empty()) {
     error = DesignProblemsError(problems);

@@ -50,11 +50,12 @@ std::array<int, 24> PlateAssembly::Dofs(std::size_t plate) const {
   return dofs;
 }
 
-void PlateAssembly::AddDiagonal(Eigen::VectorXd& diagonal) const {
-  for (std::size_t p = 0; p < stiffness_.size(); ++p) {
-    const std::array<int, 24> dofs = Dofs(p);
-    for (int i = 0; i < 24; ++i) diagonal(dofs[static_cast<std::size_t>(i)]) += stiffness_[p](i, i);
-  }
+void PlateAssembly::AddJointBlocks(std::vector<Eigen::Matrix<double, 6, 6>>& blocks) const {
+  for (std::size_t p = 0; p < stiffness_.size(); ++p)
+    for (std::size_t c = 0; c < 4; ++c) {
+      const Eigen::Index at = static_cast<Eigen::Index>(c * DofsPerJoint);
+      blocks[static_cast<std::size_t>(joints_[p][c])] += stiffness_[p].block<6, 6>(at, at);
+    }
 }
 
 void PlateAssembly::AddLoads(int c, Eigen::VectorXd& loads, double factor) const {

@@ -19,21 +19,14 @@ class PlateAssembly {
   // make a convex quadrilateral.
   bool Prepare(const FrameModel& model, SolverError& error);
 
-  // Adds each plate's diagonal stiffness to `diagonal` (global directions, joint after joint).
-  void AddDiagonal(Eigen::VectorXd& diagonal) const;
+  std::size_t Count() const { return stiffness_.size(); }
+  // A plate's stiffness in global axes, over the directions Dofs gives (corner after corner).
+  const Matrix24& Stiffness(std::size_t plate) const { return stiffness_[plate]; }
+  // The global directions of a plate's 24 corner motions (joint x DofsPerJoint + direction).
+  std::array<int, 24> Dofs(std::size_t plate) const;
 
-  // Calls place(row, column, value) for every stiffness entry of every plate, rows and columns
-  // being global directions (joint x DofsPerJoint + direction).
-  template <typename Place>
-  void AddStiffness(Place&& place) const {
-    for (std::size_t p = 0; p < stiffness_.size(); ++p) {
-      const std::array<int, 24> dofs = Dofs(p);
-      const Matrix24& k = stiffness_[p];
-      for (int j = 0; j < 24; ++j)
-        for (int i = 0; i < 24; ++i)
-          if (k(i, j) != 0.0) place(dofs[static_cast<std::size_t>(i)], dofs[static_cast<std::size_t>(j)], k(i, j));
-    }
-  }
+  // Adds each plate's stiffness at its corners to those joints' own 6 x 6 blocks.
+  void AddJointBlocks(std::vector<Eigen::Matrix<double, 6, 6>>& blocks) const;
 
   // Adds the joint forces of the plate loads of case c, times `factor`, to `loads` (global
   // directions).
@@ -44,8 +37,6 @@ class PlateAssembly {
   void AddJointForces(int c, const Eigen::VectorXd& u, Eigen::VectorXd& jointForces) const;
 
  private:
-  std::array<int, 24> Dofs(std::size_t plate) const;
-
   std::vector<std::array<int, 4>> joints_;                 // per plate: joint indices
   std::vector<Matrix24> stiffness_;                        // per plate, global axes
   std::vector<std::vector<std::pair<int, Vector24>>> loads_;  // per case: plate and its corner forces

@@ -1,8 +1,10 @@
-// The solver's result files of one load case, through the shared little-endian codecs.
+// The solver's result files, each written record by record through the shared little-endian codecs.
 #pragma once
 
 #include <string>
 
+#include "core/Bien.h"
+#include "solver/Combinations.h"
 #include "solver/FrameModel.h"
 
 namespace quorvat::solver {
@@ -11,6 +13,11 @@ namespace quorvat::solver {
 // and <base>.n<k> (internal forces at the stations) of every member in table order.
 bool WriteCaseResults(const std::string& baseName, int loadCase, const FrameModel& frame,
                       const CaseResults& results, std::string* error);
+
+// Writes the envelope of the member forces over the combinations, <base>.n<N+1>, and its report
+// <base>.tht when the report switches ask for the member forces, member by member.
+bool WriteEnvelopeFiles(const Model& model, const FrameModel& frame, const FrameResults& results,
+                        const std::vector<LoadCombination>& combinations, std::string* error);
 
 // Deletes every result file that a run of the model writes: per load case .n, .c and .pl, the
 // envelope .n<N+1>, the design results .tkt and the text reports.

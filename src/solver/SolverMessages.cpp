@@ -80,9 +80,19 @@ SolverError NotPlaneError(int joint) {
               "Plane frame: joint " + N(joint) + " does not lie in the plane of the structure.");
 }
 
-SolverError ModelUnreadableError(const std::string& path, const std::string& reason) {
-  return Make("Không đọc được tệp mô hình " + path + (reason.empty() ? "" : " (" + reason + ")") + ".",
-              "The model file " + path + " cannot be read" + (reason.empty() ? "" : " (" + reason + ")") + ".");
+SolverError ModelUnreadableError(const std::string& path, const std::string& vietnameseReason,
+                                 const std::string& englishReason) {
+  const auto why = [](const std::string& reason) { return reason.empty() ? std::string() : " (" + reason + ")"; };
+  return Make("Không đọc được tệp mô hình " + path + why(vietnameseReason) + ".",
+              "The model file " + path + " cannot be read" + why(englishReason) + ".");
+}
+
+SolverError TooManyMembersError(std::size_t members) {
+  const std::string count = std::to_string(members);
+  return Make("Mô hình có nhiều hơn 65.535 thanh" + (members > 65535 ? " (" + count + " thanh)" : std::string()) +
+                  ": các tệp kết quả ghi số thứ tự thanh bằng 16 bit.",
+              "The model has more than 65,535 members" + (members > 65535 ? " (" + count + ")" : std::string()) +
+                  ": the result files hold member positions in 16 bits.");
 }
 
 SolverError NoModelPathError(const std::string& reason) {

@@ -23,7 +23,11 @@ SolverError BadSectionError(int member, const std::string& name);
 SolverError BadMaterialError(int member, const std::string& name);
 SolverError MissingJointError(int member, int joint);
 SolverError NotPlaneError(int joint);
-SolverError ModelUnreadableError(const std::string& path, const std::string& reason);
+// The reader's reasons come in each language: the Vietnamese line carries the first, the English
+// line the second.
+SolverError ModelUnreadableError(const std::string& path, const std::string& vietnameseReason,
+                                 const std::string& englishReason);
+SolverError TooManyMembersError(std::size_t members);
 SolverError NoModelPathError(const std::string& reason);
 SolverError ResultWriteError(const std::string& reason);
 SolverError NoLoadCaseError();

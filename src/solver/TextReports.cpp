@@ -24,14 +24,28 @@ std::string CaseTitle(const Model& model, int k) {
          model.LoadCaseNames[k].str();
 }
 
-std::vector<std::string> Head(const Model& model, const std::string& title) {
+void Head(const Model& model, const std::string& title, const ReportLineSink& line) {
+  line(Text(title));
+  if (!model.ProjectTitle.empty()) line(model.ProjectTitle);
+  line(Text("Tệp mô hình (model file): ") + model.ModelFileName);
+  line(Text("Đơn vị (units): ") + ForceUnitName(model.ForceFactor) + ", " + LengthUnitName(model.LengthFactor));
+  line("");
+}
+
+// The lines a report writer gives, collected.
+template <typename Write>
+std::vector<std::string> Collected(const Write& write) {
   std::vector<std::string> lines;
-  lines.push_back(Text(title));
-  if (!model.ProjectTitle.empty()) lines.push_back(model.ProjectTitle);
-  lines.push_back(Text("Tệp mô hình (model file): ") + model.ModelFileName);
-  lines.push_back(Text("Đơn vị (units): ") + ForceUnitName(model.ForceFactor) + ", " + LengthUnitName(model.LengthFactor));
-  lines.push_back("");
+  write([&lines](const std::string& text) { lines.push_back(text); });
   return lines;
+}
+
+// A report written line by line into its file.
+template <typename Write>
+bool WriteReportFile(const std::string& path, const Write& write, std::string* error) {
+  SafeFileStream file(path);
+  write([&file](const std::string& text) { file.WriteLine(text); });
+  return file.Commit(error);
 }
 
 const char* const kForceNames[6] = {"N", "Q2", "Q3", "M1", "M2", "M3"};
@@ -56,33 +70,34 @@ std::string LengthUnitName(int lengthFactor) {
   }
 }
 
-std::vector<std::string> DisplacementReportLines(const Model& model, const FrameModel& frame, const FrameResults& results) {
-  std::vector<std::string> lines = Head(model, "Chuyển vị nút (joint displacements)");
+void WriteDisplacementReport(const Model& model, const FrameModel& frame, const FrameResults& results,
+                             const ReportLineSink& out) {
+  Head(model, "Chuyển vị nút (joint displacements)", out);
   const std::string length = LengthUnitName(model.LengthFactor);
   for (std::size_t c = 0; c < results.cases.size(); ++c) {
-    lines.push_back(CaseTitle(model, static_cast<int>(c) + 1));
-    lines.push_back(Right(Text("Nút"), 8) + Right("UX (" + length + ")", 13) + Right("UY (" + length + ")", 13) +
-                    Right("UZ (" + length + ")", 13) + Right("RX (rad)", 13) + Right("RY (rad)", 13) +
-                    Right("RZ (rad)", 13));
+    out(CaseTitle(model, static_cast<int>(c) + 1));
+    out(Right(Text("Nút"), 8) + Right("UX (" + length + ")", 13) + Right("UY (" + length + ")", 13) +
+        Right("UZ (" + length + ")", 13) + Right("RX (rad)", 13) + Right("RY (rad)", 13) +
+        Right("RZ (rad)", 13));
     for (std::size_t j = 0; j < frame.joints.size(); ++j) {
       std::string line = Whole(frame.joints[j].number);
       for (double v : results.cases[c].displacements[j]) line += Number(v, 6);
-      lines.push_back(line);
+      out(line);
     }
-    lines.push_back("");
+    out("");
   }
-  return lines;
 }
 
-std::vector<std::string> ReactionReportLines(const Model& model, const FrameModel& frame, const FrameResults& results) {
-  std::vector<std::string> lines = Head(model, "Phản lực gối tựa (support reactions)");
+void WriteReactionReport(const Model& model, const FrameModel& frame, const FrameResults& results,
+                         const ReportLineSink& out) {
+  Head(model, "Phản lực gối tựa (support reactions)", out);
   const std::string force = ForceUnitName(model.ForceFactor);
   const std::string moment = force + "." + LengthUnitName(model.LengthFactor);
   for (std::size_t c = 0; c < results.cases.size(); ++c) {
-    lines.push_back(CaseTitle(model, static_cast<int>(c) + 1));
-    lines.push_back(Right(Text("Nút"), 8) + Right("FX (" + force + ")", 13) + Right("FY (" + force + ")", 13) +
-                    Right("FZ (" + force + ")", 13) + Right("MX (" + moment + ")", 13) + Right("MY (" + moment + ")", 13) +
-                    Right("MZ (" + moment + ")", 13));
+    out(CaseTitle(model, static_cast<int>(c) + 1));
+    out(Right(Text("Nút"), 8) + Right("FX (" + force + ")", 13) + Right("FY (" + force + ")", 13) +
+        Right("FZ (" + force + ")", 13) + Right("MX (" + moment + ")", 13) + Right("MY (" + moment + ")", 13) +
+        Right("MZ (" + moment + ")", 13));
     SixDofs sum{};
     for (std::size_t j = 0; j < frame.joints.size(); ++j) {
       const FrameJoint& joint = frame.joints[j];
@@ -94,26 +109,26 @@ std::vector<std::string> ReactionReportLines(const Model& model, const FrameMode
         line += Number(results.cases[c].reactions[j][d], 4);
         sum[d] += results.cases[c].reactions[j][d];
       }
-      lines.push_back(line);
+      out(line);
     }
     std::string total = Right(Text("Tổng"), 8);
     for (std::size_t d = 0; d < 3; ++d) total += Number(sum[d], 4);
-    lines.push_back(total);
-    lines.push_back("");
+    out(total);
+    out("");
   }
-  return lines;
 }
 
-std::vector<std::string> MemberForceReportLines(const Model& model, const FrameModel& frame, const FrameResults& results) {
-  std::vector<std::string> lines = Head(model, "Nội lực thanh (member forces)");
+void WriteMemberForceReport(const Model& model, const FrameModel& frame, const FrameResults& results,
+                            const ReportLineSink& out) {
+  Head(model, "Nội lực thanh (member forces)", out);
   const std::string force = ForceUnitName(model.ForceFactor);
   const std::string length = LengthUnitName(model.LengthFactor);
   const std::string moment = force + "." + length;
   for (std::size_t c = 0; c < results.cases.size(); ++c) {
-    lines.push_back(CaseTitle(model, static_cast<int>(c) + 1));
-    lines.push_back(Right(Text("Thanh"), 8) + Right("X (" + length + ")", 11) + Right("N (" + force + ")", 13) +
-                    Right("Q2 (" + force + ")", 13) + Right("Q3 (" + force + ")", 13) + Right("M1 (" + moment + ")", 13) +
-                    Right("M2 (" + moment + ")", 13) + Right("M3 (" + moment + ")", 13));
+    out(CaseTitle(model, static_cast<int>(c) + 1));
+    out(Right(Text("Thanh"), 8) + Right("X (" + length + ")", 11) + Right("N (" + force + ")", 13) +
+        Right("Q2 (" + force + ")", 13) + Right("Q3 (" + force + ")", 13) + Right("M1 (" + moment + ")", 13) +
+        Right("M2 (" + moment + ")", 13) + Right("M3 (" + moment + ")", 13));
     for (std::size_t m = 0; m < frame.members.size(); ++m) {
       const MemberForces& f = results.cases[c].members[m];
       for (std::size_t i = 0; i < f.positions.size(); ++i) {
@@ -121,20 +136,17 @@ std::vector<std::string> MemberForceReportLines(const Model& model, const FrameM
         line += Number(f.positions[i], 3, 11);
         for (double v : f.forces[i]) line += Number(v, 4);
         if (i == 0 && !f.active) line += Text("  (không làm việc / inactive)");
-        lines.push_back(line);
+        out(line);
       }
     }
-    lines.push_back("");
+    out("");
   }
-  return lines;
 }
 
-std::vector<std::string> EnvelopeReportLines(const Model& model, const FrameModel& frame,
-                                             const std::vector<LoadCombination>& combinations,
-                                             const std::vector<TMemberEnvelopeRecord>& envelope,
-                                             const EnvelopeSources& sources) {
-  std::vector<std::string> lines = Head(model, "Tổ hợp nội lực thanh (member force combinations)");
-  lines.push_back(Text("Các tổ hợp (combinations):"));
+void WriteEnvelopeReportHead(const Model& model, const std::vector<LoadCombination>& combinations,
+                             const ReportLineSink& out) {
+  Head(model, "Tổ hợp nội lực thanh (member force combinations)", out);
+  out(Text("Các tổ hợp (combinations):"));
   for (const LoadCombination& c : combinations) {
     std::string line = "  " + c.name + " [" + c.kind + "]:";
     for (const CombinationTerm& t : c.terms) line += " " + FixedText(t.factor, 2) + "*PA" + std::to_string(t.loadCase);
@@ -152,45 +164,65 @@ std::vector<std::string> EnvelopeReportLines(const Model& model, const FrameMode
         line += (i ? ", " : "") + FixedText(c.srssTerms[i].factor, 2) + "*PA" + std::to_string(c.srssTerms[i].loadCase);
       line += ")";
     }
-    lines.push_back(line);
+    out(line);
   }
-  lines.push_back("");
+  out("");
   const std::string length = LengthUnitName(model.LengthFactor);
-  lines.push_back(Right(Text("Thanh"), 8) + Right("X (" + length + ")", 11) + Right(Text("Lực"), 6) +
-                  Right("MAX", 13) + Right("TH", 8) + Right("MIN", 13) + Right("TH", 8));
-  for (std::size_t m = 0; m < envelope.size(); ++m) {
-    const TMemberEnvelopeRecord& r = envelope[m];
-    for (int i = 0; i < r.StationCount; ++i) {
-      const std::size_t s = static_cast<std::size_t>(i);
-      for (int comp = 0; comp < 6; ++comp) {
-        const std::size_t q = static_cast<std::size_t>(EnvelopeColumnOfForce(comp + 1) - 1);
-        std::string line = (i == 0 && comp == 0) ? Whole(frame.members[m].number) : std::string(8, ' ');
-        line += comp == 0 ? Number(r.StationPositions[s], 3, 11) : std::string(11, ' ');
-        line += Right(kForceNames[comp], 6);
-        const int high = sources[m][s][2 * q];
-        const int low = sources[m][s][2 * q + 1];
-        line += Number(r.Bounds[s][2 * q][q], 4) + Right(combinations[static_cast<std::size_t>(high)].name, 8);
-        line += Number(r.Bounds[s][2 * q + 1][q], 4) + Right(combinations[static_cast<std::size_t>(low)].name, 8);
-        lines.push_back(line);
-      }
+  out(Right(Text("Thanh"), 8) + Right("X (" + length + ")", 11) + Right(Text("Lực"), 6) + Right("MAX", 13) +
+      Right("TH", 8) + Right("MIN", 13) + Right("TH", 8));
+}
+
+void WriteEnvelopeReportMember(int memberNumber, const TMemberEnvelopeRecord& r,
+                               const std::vector<std::array<int, 12>>& sources,
+                               const std::vector<LoadCombination>& combinations, const ReportLineSink& line) {
+  for (int i = 0; i < r.StationCount; ++i) {
+    const std::size_t s = static_cast<std::size_t>(i);
+    for (int comp = 0; comp < 6; ++comp) {
+      const std::size_t q = static_cast<std::size_t>(EnvelopeColumnOfForce(comp + 1) - 1);
+      std::string text = (i == 0 && comp == 0) ? Whole(memberNumber) : std::string(8, ' ');
+      text += comp == 0 ? Number(r.StationPositions[s], 3, 11) : std::string(11, ' ');
+      text += Right(kForceNames[comp], 6);
+      const int high = sources[s][2 * q];
+      const int low = sources[s][2 * q + 1];
+      text += Number(r.Bounds[s][2 * q][q], 4) + Right(combinations[static_cast<std::size_t>(high)].name, 8);
+      text += Number(r.Bounds[s][2 * q + 1][q], 4) + Right(combinations[static_cast<std::size_t>(low)].name, 8);
+      line(text);
     }
   }
-  return lines;
 }
 
-bool WriteTextReports(const Model& model, const FrameModel& frame, const FrameResults& results,
-                      const std::vector<LoadCombination>& combinations,
-                      const std::vector<TMemberEnvelopeRecord>& envelope, const EnvelopeSources& sources,
-                      std::string* error) {
+std::vector<std::string> DisplacementReportLines(const Model& model, const FrameModel& frame, const FrameResults& results) {
+  return Collected([&](const ReportLineSink& line) { WriteDisplacementReport(model, frame, results, line); });
+}
+
+std::vector<std::string> ReactionReportLines(const Model& model, const FrameModel& frame, const FrameResults& results) {
+  return Collected([&](const ReportLineSink& line) { WriteReactionReport(model, frame, results, line); });
+}
+
+std::vector<std::string> MemberForceReportLines(const Model& model, const FrameModel& frame, const FrameResults& results) {
+  return Collected([&](const ReportLineSink& line) { WriteMemberForceReport(model, frame, results, line); });
+}
+
+std::vector<std::string> EnvelopeReportLines(const Model& model, const FrameModel& frame,
+                                             const std::vector<LoadCombination>& combinations,
+                                             const std::vector<TMemberEnvelopeRecord>& envelope,
+                                             const EnvelopeSources& sources) {
+  return Collected([&](const ReportLineSink& line) {
+    WriteEnvelopeReportHead(model, combinations, line);
+    for (std::size_t m = 0; m < envelope.size(); ++m)
+      WriteEnvelopeReportMember(frame.members[m].number, envelope[m], sources[m], combinations, line);
+  });
+}
+
+bool WriteTextReports(const Model& model, const FrameModel& frame, const FrameResults& results, std::string* error) {
   const std::string& base = model.ModelBaseName;
   const auto& on = model.OutputSwitches;  // TH, TK, then CV, PL, NL, TK
-  if (on[2] && !WriteTextLines(base + ".cvi", DisplacementReportLines(model, frame, results), error)) return false;
-  if (on[3] && !WriteTextLines(base + ".pl", ReactionReportLines(model, frame, results), error)) return false;
-  if (on[4] && !WriteTextLines(base + ".nlt", MemberForceReportLines(model, frame, results), error)) return false;
-  if (on[4] && !combinations.empty() &&
-      !WriteTextLines(base + ".tht", EnvelopeReportLines(model, frame, combinations, envelope, sources), error))
-    return false;
+  const auto report = [&](const std::string& path, auto write) {
+    return WriteReportFile(path, [&](const ReportLineSink& line) { write(model, frame, results, line); }, error);
+  };
+  if (on[2] && !report(base + ".cvi", WriteDisplacementReport)) return false;
+  if (on[3] && !report(base + ".pl", WriteReactionReport)) return false;
+  if (on[4] && !report(base + ".nlt", WriteMemberForceReport)) return false;
   return true;
 }
-
 }  // namespace quorvat::solver

@@ -3,6 +3,8 @@
 // the model's units, written in TCVN3 with CR LF like every file of the system.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,24 @@ namespace quorvat::solver {
 std::string ForceUnitName(int forceFactor);
 std::string LengthUnitName(int lengthFactor);
 
+// Receives the lines of a report one by one (without their line ends).
+using ReportLineSink = std::function<void(const std::string&)>;
+
+// Each report line by line, so that a writer holds no more than a line of it.
+void WriteDisplacementReport(const Model& model, const FrameModel& frame, const FrameResults& results,
+                             const ReportLineSink& out);
+void WriteReactionReport(const Model& model, const FrameModel& frame, const FrameResults& results,
+                         const ReportLineSink& out);
+void WriteMemberForceReport(const Model& model, const FrameModel& frame, const FrameResults& results,
+                            const ReportLineSink& out);
+// The envelope report: its head (the combinations and the column titles), then each member's lines.
+void WriteEnvelopeReportHead(const Model& model, const std::vector<LoadCombination>& combinations,
+                             const ReportLineSink& out);
+void WriteEnvelopeReportMember(int memberNumber, const TMemberEnvelopeRecord& record,
+                               const std::vector<std::array<int, 12>>& sources,
+                               const std::vector<LoadCombination>& combinations, const ReportLineSink& out);
+
+// The same reports as lists of lines.
 std::vector<std::string> DisplacementReportLines(const Model& model, const FrameModel& frame, const FrameResults& results);
 std::vector<std::string> ReactionReportLines(const Model& model, const FrameModel& frame, const FrameResults& results);
 std::vector<std::string> MemberForceReportLines(const Model& model, const FrameModel& frame, const FrameResults& results);
@@ -24,10 +44,9 @@ std::vector<std::string> EnvelopeReportLines(const Model& model, const FrameMode
                                              const std::vector<TMemberEnvelopeRecord>& envelope,
                                              const EnvelopeSources& sources);
 
-// Writes the reports that the model's report switches ask for; false with the reason otherwise.
-bool WriteTextReports(const Model& model, const FrameModel& frame, const FrameResults& results,
-                      const std::vector<LoadCombination>& combinations,
-                      const std::vector<TMemberEnvelopeRecord>& envelope, const EnvelopeSources& sources,
-                      std::string* error);
+// Writes the joint and member reports that the model's report switches ask for (.cvi, .pl, .nlt),
+// each line by line into its file; false with the reason otherwise. The envelope report goes with
+// the envelope file (WriteEnvelopeFiles of solver/ResultWriting.h).
+bool WriteTextReports(const Model& model, const FrameModel& frame, const FrameResults& results, std::string* error);
 
 }  // namespace quorvat::solver

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -449,4 +450,41 @@ TEST(ResultWriters, WholeFilesRoundTrip) {
   std::vector<TJointResultRecord> jointsBack;
   ASSERT_EQ(ReadJointResultFile(Path("r.pl1"), jointsBack).Accepted, 2);
   EXPECT_EQ(jointsBack[0].Values, joints[0].Values);
+}
+
+TEST(ResultWriters, AStreamedFileIsItsRecordsEncodedOneByOne) {
+  // A writer reuses one record buffer: the bytes no field covers (the envelope's unused tail, the
+  // gap after the head) stay zero, whatever the record before held.
+  TMemberEnvelopeRecord full = SampleEnvelope(1, 1);
+  TMemberEnvelopeRecord sparse;
+  sparse.MemberNumber = 2;
+  sparse.MemberPosition = 2;
+  sparse.StationCount = 1;
+  std::string expected;
+  ASSERT_TRUE(EncodeMemberEnvelopeRecord(full, expected));
+  ASSERT_TRUE(EncodeMemberEnvelopeRecord(sparse, expected));
+  ResultFileWriter writer(Path("s.n3"));
+  EXPECT_TRUE(writer.Append(full));
+  EXPECT_TRUE(writer.Append(sparse));
+  ASSERT_TRUE(writer.Commit());
+  EXPECT_EQ(qvtest::ReadBytes(Path("s.n3")), expected);
+}
+
+TEST(ResultWriters, NothingAppearsBeforeCommitNorAfterAFailedRecord) {
+  namespace fs = std::filesystem;
+  const fs::path home = qvtest::TestHome();
+  {
+    ResultFileWriter writer(Path("u.n1"));
+    EXPECT_TRUE(writer.Append(SampleForces(1, 1)));
+  }  // dropped without Commit
+  {
+    ResultFileWriter failing(Path("f.n1"));
+    EXPECT_TRUE(failing.Append(SampleForces(1, 1)));
+    EXPECT_FALSE(failing.Append(SampleForces(2, 0)));  // position 0 does not fit
+    EXPECT_FALSE(failing.Append(SampleForces(3, 3)));  // the writer stays failed
+    std::string error;
+    EXPECT_FALSE(failing.Commit(&error));
+    EXPECT_NE(error.find("f.n1"), std::string::npos) << error;
+  }
+  EXPECT_TRUE(fs::is_empty(home)) << "no result file and no temporary file are left";
 }

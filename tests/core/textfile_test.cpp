@@ -75,3 +75,31 @@ TEST(TextFile, SafeTextWriterCommitsOnlyAtTheEnd) {
   ASSERT_TRUE(writer.Commit());
   EXPECT_EQ(ReadBytes(path), "HETHONG\r\n");
 }
+
+TEST(TextFile, AStreamAppearsWholeAtCommitAndNotAtAllWithout) {
+  const auto path = TestHome() / "big.n3";
+  WriteBytes(path, "old content");
+  // Pieces that cross the stream's buffer, one of them larger than it.
+  std::string expected;
+  {
+    SafeFileStream stream(path.string());
+    for (int piece = 0; piece < 40; ++piece) {
+      const std::string bytes(piece == 20 ? 3'000'000 : 70'001, static_cast<char>('a' + piece % 26));
+      stream.Write(bytes);
+      expected += bytes;
+    }
+    stream.WriteLine("end");
+    expected += "end\r\n";
+    EXPECT_EQ(ReadBytes(path), "old content");
+    ASSERT_TRUE(stream.Commit());
+  }
+  EXPECT_EQ(ReadBytes(path), expected);
+  {
+    SafeFileStream dropped(path.string());
+    dropped.Write("never committed");
+  }
+  EXPECT_EQ(ReadBytes(path), expected);
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(TestHome())) ++entries;
+  EXPECT_EQ(entries, 1);  // no temporary left behind
+}

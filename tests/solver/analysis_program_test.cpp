@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "ModelTestSupport.h"
 #include "PlateModelSupport.h"
@@ -84,6 +86,33 @@ TEST(AnalysisProgram, FailuresLeaveQuorvatErrAndAnExitStatus) {
   ExpectFailureSaying(home, "Plate 1 has no material.");
 }
 
+// The two lines of Quorvat.err: Vietnamese, then English.
+std::pair<std::string, std::string> ErrorLines(const fs::path& home) {
+  const std::string text = ReadSolverErrorText(home.string());
+  const std::size_t end = text.find('\n');
+  return {text.substr(0, end), end == std::string::npos ? "" : text.substr(end + 1)};
+}
+
+TEST(AnalysisProgram, AReasonFromTheModelReaderIsGivenInEachLanguage) {
+  const fs::path home = TestHome();
+  ASSERT_TRUE(WriteSysFile(home.string(), (home / "p1.QVM").string()));
+  // A member line naming a joint that does not exist.
+  WriteBytes(home / "p1.QVM", std::string(kFrame) + "  4 1 9\r\n\r\nKETTHUC\r\n");
+  ExpectFailureSaying(home, "Invalid frame data at line");
+  auto [vietnamese, english] = ErrorLines(home);
+  EXPECT_NE(vietnamese.find("Sai kiểu dữ liệu về thanh tại dòng"), std::string::npos) << vietnamese;
+  EXPECT_EQ(english.find("Sai"), std::string::npos) << english;
+
+  // One member more than the 16-bit member numbers hold: the run stops at the member table.
+  std::string members = "PTTHANH\r\n";
+  for (int n = 1; n <= 65536; ++n) members += "  " + std::to_string(n) + " 1 2\r\n";
+  WriteBytes(home / "p1.QVM", std::string(kFrame).substr(0, std::string(kFrame).find("PTTHANH")) + members +
+                                   "\r\nKETTHUC\r\n");
+  ExpectFailureSaying(home, "The model has more than 65,535 members");
+  std::tie(vietnamese, english) = ErrorLines(home);
+  EXPECT_NE(vietnamese.find("Mô hình có nhiều hơn 65.535 thanh"), std::string::npos) << vietnamese;
+}
+
 // A portal in tonnes and centimetres: fixed feet, a beam of 0.2 x 0.4 with a uniform load and a
 // design definition, a horizontal joint load in a second case, combinations by kinds.
 Model Portal(const std::string& path) {
@@ -132,12 +161,11 @@ TEST(AnalysisProgram, WritesEveryResultFileOfARun) {
   Model model = Portal(path);
   qvtest::RecordingReporter reporter;
   ASSERT_TRUE(WriteModelFile(model, path, reporter));
-  // The run needs every section of the model file that this model uses.
+  // The run needs every section of the model file that this model uses: a writer that leaves one
+  // out is a fault here, not a reason to pass over the run.
   const std::string written = ReadBytes(path);
-  for (const char* section : {"DNVATLIEU", "TDTHANH", "DKBIEN", "DNTHIETKE", "TAITRONG", "TOHOPTAI"}) {
-    if (written.find(section) == std::string::npos)
-      GTEST_SKIP() << "the model file writer does not write " << section << " yet";
-  }
+  for (const char* section : {"DNVATLIEU", "TDTHANH", "DKBIEN", "DNTHIETKE", "TAITRONG", "TOHOPTAI"})
+    ASSERT_NE(written.find(section), std::string::npos) << "the model file writer does not write " << section;
   ASSERT_TRUE(WriteSysFile(home.string(), path));
   // A stale result of an earlier run is deleted first.
   WriteBytes(home / "job.v1" / "portal.tkt", "stale");

@@ -1,0 +1,137 @@
+// Whole runs of the analysis program on regular space frames: n x n bays of 6 x 5 m, n storeys of
+// 3.5 m, fixed feet, every beam loaded in case 1 and a sideways push in case 2 (the model file
+// asks for every text report, as one without report switches does). Reports the wall time and
+// the peak memory of the program, and the size of the result files it writes.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/Bien.h"
+#include "core/Paths.h"
+#include "core/Reporter.h"
+#include "core/SolverExchange.h"
+#include "modelfile/ModelFile.h"
+#include "solver/SolverThreads.h"
+
+namespace quorvat {
+namespace {
+
+namespace fs = std::filesystem;
+
+Model RegularFrameModel(const std::string& path, int n) {
+  Model m;
+  ResetModel(m);
+  m.ModelFileName = path;
+  m.ModelBaseName = BaseName(path);
+  m.StructureType = 2;
+  m.StructureTypeText = "KHONGGIAN";
+  const auto number = [n](int i, int j, int k) { return (k * (n + 1) + j) * (n + 1) + i + 1; };
+  const int fixed = FindOrAddRestraintPattern(m, "111111");
+  for (int k = 0; k <= n; ++k)
+    for (int j = 0; j <= n; ++j)
+      for (int i = 0; i <= n; ++i) {
+        const int index = AddNode(m, 6.0 * i, 5.0 * j, 3.5 * k);
+        if (k == 0) m.Nodes[static_cast<std::size_t>(index)].Restraint = static_cast<std::uint8_t>(fixed);
+        if (k > 0 && i == 0) m.Nodes[static_cast<std::size_t>(index)].JointLoads.Edit(2) = {1.0, 0, 0, 0, 0, 0};
+      }
+  TMemberLoad q;
+  q.Type = MemberLoadType::UniformGlobal;
+  q.Values = {0, 0, 1, 0, 0, -2.0, 0, 0};  // 2 T/m down
+  const auto beam = [&](int a, int b) { m.Members[static_cast<std::size_t>(AddMember(m, a, b))].UserLoads.Edit(1).Add(q); };
+  for (int k = 1; k <= n; ++k)
+    for (int j = 0; j <= n; ++j)
+      for (int i = 0; i <= n; ++i) {
+        AddMember(m, number(i, j, k - 1), number(i, j, k));
+        if (i < n) beam(number(i, j, k), number(i + 1, j, k));
+        if (j < n) beam(number(i, j, k), number(i, j + 1, k));
+      }
+  TVlThanh concrete;
+  concrete.Name = "BT";
+  concrete.E = 2.4e6;  // T/m2
+  concrete.Poisson = 0.2;
+  m.Materials.Add(concrete);
+  TTDThanh section;
+  section.Name = "D30X30";
+  section.Values = {0.3, 0.3};
+  m.Sections.Add(section);
+  for (TGraphLine& line : m.Members) {
+    line.MaterialName = "BT";
+    line.SectionName = "D30X30";
+  }
+  m.LoadCaseCount = 2;
+  m.LoadCaseNames[1] = "TINH TAI";
+  m.LoadCaseNames[2] = "GIO";
+  return m;
+}
+
+// Runs the program in `folder` with the given thread limit; false when it fails.
+bool RunProgram(const fs::path& folder, int threads, double& seconds, double& peakMegabytes) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(127);
+    setenv(solver::AnalysisThreadsVariable, std::to_string(threads).c_str(), 1);
+    execl(QUORVAT_ANALYSIS_PROGRAM, QUORVAT_ANALYSIS_PROGRAM, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return false;
+  seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Arguments: bays n, threads (0: every core).
+void BM_AnalysisProgram(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int threads = state.range(1) > 0 ? static_cast<int>(state.range(1)) : solver::AnalysisThreadCount();
+  const fs::path folder = fs::temp_directory_path() / ("quorvat_analysis_bench_" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const std::string path = (folder / "frame.QVM").string();
+  {
+    Model model = RegularFrameModel(path, n);
+    StderrReporter reporter;
+    if (!WriteModelFile(model, path, reporter) || !WriteSysFile(folder.string(), path)) {
+      state.SkipWithError("the model cannot be written");
+      return;
+    }
+    state.counters["joints"] = static_cast<double>(model.Nodes.size());
+    state.counters["members"] = static_cast<double>(model.Members.size());
+  }
+  double peak = 0.0;
+  for (auto _ : state) {
+    double seconds = 0.0;
+    if (!RunProgram(folder, threads, seconds, peak)) {
+      state.SkipWithError("the analysis program failed");
+      break;
+    }
+    state.SetIterationTime(seconds);
+  }
+  double resultBytes = 0.0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    if (entry.path().stem() == "frame" && entry.path().extension() != ".QVM") resultBytes += static_cast<double>(entry.file_size());
+  state.counters["threads"] = threads;
+  state.counters["peak_MB"] = peak;
+  state.counters["results_MB"] = resultBytes / (1024.0 * 1024.0);
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_AnalysisProgram)
+    ->Args({10, 1})
+    ->Args({20, 1})
+    ->Args({10, 0})
+    ->Args({20, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace
+}  // namespace quorvat
+
+BENCHMARK_MAIN();
