@@ -1,6 +1,8 @@
 // The element list of an assignment line, the message of a full table, reals joined by commas.
 #include "modelfile/AssignmentLines.h"
 
+#include <algorithm>
+
 #include "core/Language.h"
 #include "core/Numbers.h"
 
@@ -22,6 +24,10 @@ void FailTableFull(SectionReadContext& ctx, int capacity, std::string_view engli
     ctx.Fail("More than " + count + " " + std::string(english) + " at line " + line);
   else
     ctx.Fail("Quá " + count + " " + std::string(vietnamese) + " tại dòng " + line);
+}
+
+void AddNameOnce(std::vector<std::string>& names, const std::string& name) {
+  if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
 }
 
 std::string JoinReals(std::span<const double> values) {
