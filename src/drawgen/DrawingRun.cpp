@@ -2,6 +2,9 @@
 #include "drawgen/DrawingRun.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 #include <functional>
 
 #include "core/DxfWriter.h"
@@ -58,6 +61,17 @@ bool WriteDrawing(DrawingData& data, const DrawingPlan& plan, DrawingPasses& pas
   return true;
 }
 
+// After a run that wrote its drawings, the drawings of the model that this run did not write (left
+// by an earlier job of another kind) go, so that none of them passes for a result of this job. A
+// failed run leaves every earlier drawing as it was.
+void RemoveDrawingsNotWritten(const DrawingFileNames& names, const std::vector<std::string>& written) {
+  for (const std::string* path : {&names.drawing, &names.beamDrawing, &names.columnDrawing}) {
+    if (std::find(written.begin(), written.end(), *path) != written.end()) continue;
+    std::error_code ignored;
+    std::filesystem::remove(*path, ignored);
+  }
+}
+
 }  // namespace
 
 DrawingFileNames FileNamesForModel(const std::string& modelPath) {
@@ -107,6 +121,12 @@ bool GenerateDrawings(DrawingData& data, const JobFile& job, DrawingPasses& pass
   auto buildBeamLists = [&](DrawContext& context) {
     for (int i = 1; i <= data.BeamCount; ++i) passes.BuildBeamBarList(context, i);
   };
+  std::vector<std::string> writtenPaths;
+  auto write = [&](const DrawingPlan& plan) {
+    if (!WriteDrawing(data, plan, passes, reporter)) return false;
+    writtenPaths.push_back(plan.path);
+    return true;
+  };
   auto buildColumnLists = [&](DrawContext& context) {
     for (int i = 1; i <= data.ColumnCount; ++i) {
       passes.MarkColumnBars(context, i);
@@ -116,43 +136,34 @@ bool GenerateDrawings(DrawingData& data, const JobFile& job, DrawingPasses& pass
   bool written = true;
   try {
     if (beams != 0 && columns == 0) {
-      written = WriteDrawing(data,
-                             {names.drawing,
-                              [&] { return ReadBeams(job, data, reporter) && ValidateJob(data, false, reporter); },
-                              buildBeamLists, WriteBeamBlocks, WriteBeamEntities, 0, 50, beams},
-                             passes, reporter);
+      written = write({names.drawing,
+                       [&] { return ReadBeams(job, data, reporter) && ValidateJob(data, false, reporter); },
+                       buildBeamLists, WriteBeamBlocks, WriteBeamEntities, 0, 50, beams});
     } else if (beams == 0 && columns != 0) {
-      written = WriteDrawing(data,
-                             {names.drawing,
-                              [&] { return ReadColumns(job, data, reporter) && ValidateJob(data, false, reporter); },
-                              buildColumnLists, WriteColumnBlocks, WriteColumnEntities, 0, 50, columns},
-                             passes, reporter);
+      written = write({names.drawing,
+                       [&] { return ReadColumns(job, data, reporter) && ValidateJob(data, false, reporter); },
+                       buildColumnLists, WriteColumnBlocks, WriteColumnEntities, 0, 50, columns});
     } else if (beams != 0 && data.OutputMode == SeparateDrawings) {
       // The beam drawing sets the columns aside; the column drawing restores the counts from the
       // header and sets the beams aside. The members read for the first drawing serve both.
-      written = WriteDrawing(data,
-                             {names.beamDrawing,
-                              [&] {
-                                if (!ReadBeamsAndColumns(job, data, reporter) || !ValidateJob(data, false, reporter)) {
-                                  return false;
-                                }
-                                data.ColumnCount = 0;
-                                return true;
-                              },
-                              buildBeamLists, WriteBeamBlocks, WriteBeamEntities, 0, 25, beams},
-                             passes, reporter) &&
-                WriteDrawing(data,
-                             {names.columnDrawing,
-                              [&] {
-                                if (!ReadJobHeader(job, data, reporter)) return false;
-                                data.BeamCount = 0;
-                                return true;
-                              },
-                              buildColumnLists, WriteColumnBlocks, WriteColumnEntities, 50, 25, columns},
-                             passes, reporter);
+      written = write({names.beamDrawing,
+                       [&] {
+                         if (!ReadBeamsAndColumns(job, data, reporter) || !ValidateJob(data, false, reporter)) {
+                           return false;
+                         }
+                         data.ColumnCount = 0;
+                         return true;
+                       },
+                       buildBeamLists, WriteBeamBlocks, WriteBeamEntities, 0, 25, beams}) &&
+                write({names.columnDrawing,
+                       [&] {
+                         if (!ReadJobHeader(job, data, reporter)) return false;
+                         data.BeamCount = 0;
+                         return true;
+                       },
+                       buildColumnLists, WriteColumnBlocks, WriteColumnEntities, 50, 25, columns});
     } else if (beams != 0 && data.OutputMode == CombinedDrawing) {
-      written = WriteDrawing(
-          data,
+      written = write(
           {names.drawing,
            [&] { return ReadBeamsAndColumns(job, data, reporter) && ValidateJob(data, true, reporter); },
            [&](DrawContext& context) {
@@ -160,8 +171,7 @@ bool GenerateDrawings(DrawingData& data, const JobFile& job, DrawingPasses& pass
              passes.BuildCombinedBarList(context);
              passes.PrepareColumns(context);
            },
-           WriteCombinedBlocks, WriteCombinedEntities, 0, 50, beams + columns},
-          passes, reporter);
+           WriteCombinedBlocks, WriteCombinedEntities, 0, 50, beams + columns});
     } else if (beams != 0) {
       // A job of both kinds asks for separate drawings (0) or one combined drawing (1).
       reporter.ShowMessageBox("Tệp tin " + job.path + " yêu cầu kiểu xuất bản vẽ " +
@@ -173,6 +183,7 @@ bool GenerateDrawings(DrawingData& data, const JobFile& job, DrawingPasses& pass
   } catch (const DrawingStopped&) {
     written = false;
   }
+  if (written && !writtenPaths.empty()) RemoveDrawingsNotWritten(names, writtenPaths);
   if (written) reporter.SetProgress(100);
   return written;
 }
