@@ -81,7 +81,11 @@ std::string GetKeyValue(std::string_view key, std::string_view line) {
   std::size_t begin = rest.find_first_not_of(" \t");
   if (begin == std::string_view::npos) return {};
   rest = rest.substr(begin);
-  return std::string(rest.substr(0, rest.find_first_of(" \t")));
+  // A control byte ends the value like a blank: kept, it would be trimmed off the line it ends on
+  // the next read, and the value would change between a save and the read after it.
+  std::size_t end = 0;
+  while (end < rest.size() && static_cast<unsigned char>(rest[end]) > 32) ++end;
+  return std::string(rest.substr(0, end));
 }
 
 Tokens SplitFirstFields(std::string_view line, char delimiter, int n) {

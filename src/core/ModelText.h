@@ -16,8 +16,8 @@ using Tokens = std::vector<std::string>;
 
 // The value after `key` (for example "KTH="): the rest of the line after the first occurrence of
 // the key that begins a field (at the start of the line or after a blank, a tab or a comma),
-// leading blanks and tabs removed, up to the next blank or tab. Empty when the key does not occur.
-// Case-sensitive.
+// leading blanks and tabs removed, up to the next blank, tab or other control byte. Empty when the
+// key does not occur. Case-sensitive.
 std::string GetKeyValue(std::string_view key, std::string_view line);
 
 // Splits into exactly `n` fields (n >= 1): fields 1..n-1 end at the delimiter, the last takes the

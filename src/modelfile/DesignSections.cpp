@@ -48,14 +48,17 @@ bool ReadCodeLine(SectionReadContext& ctx, const std::array<std::string_view, 4>
   return true;
 }
 
-// The text right after `key` up to the next blank. Unlike GetKeyValue it never skips blanks after
+// The text right after `key` up to the next blank or control byte. Unlike GetKeyValue it never skips blanks after
 // the key, so that an empty text ("KDT= LK=N-N") stays empty instead of taking the next key.
 std::string KeyText(std::string_view key, std::string_view line) {
   std::size_t pos = line.find(key);
   while (pos != std::string_view::npos && pos > 0 && line[pos - 1] != ' ') pos = line.find(key, pos + 1);
   if (pos == std::string_view::npos) return {};
   const std::string_view rest = line.substr(pos + key.size());
-  return std::string(rest.substr(0, rest.find(' ')));
+  // A control byte ends the text like a blank (see GetKeyValue).
+  std::size_t end = 0;
+  while (end < rest.size() && static_cast<unsigned char>(rest[end]) > 32) ++end;
+  return std::string(rest.substr(0, end));
 }
 
 bool ByteValue(std::string_view text, std::uint8_t& value) {

@@ -174,7 +174,9 @@ void ReadLoadCase(SectionReadContext& ctx, int loadCase) {
   const int index = FindLoadCaseLine(ctx.text, loadCase);
   if (index < 0) return;  // the case keeps its title and gets no loads
   MoveAfterLine(ctx.text, index);
-  ctx.model.LoadCaseNames[loadCase] = TitleOfCaseLine(ctx.text.Line(index));
+  // Cut to its capacity the title may end in blanks, which the next read would trim off.
+  ctx.model.LoadCaseNames[loadCase] = TrimBlanks(CutShortText(TitleOfCaseLine(ctx.text.Line(index)),
+                                                              LoadCaseTitle::Capacity));
   int block = -1;
   std::vector<int> indices;
   std::string line;

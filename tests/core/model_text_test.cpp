@@ -26,6 +26,7 @@ TEST(ModelText, GetKeyValueTakesTheFirstWordAfterAKeyThatBeginsAField) {
       {"kth=", "KTH=1", ""},               // case-sensitive
       {"BIENC=", "1,2 BIENC=\t111111", "111111"},  // a tab counts as a blank after the key
       {"VL=", "1,2\tVL=BT\tTD=A", "BT"},           // and before it
+      {"VL=", "1 VL=BT\r TLR=2", "BT"},             // a control byte ends the value
   };
   for (const Case& c : cases) EXPECT_EQ(GetKeyValue(c.key, c.line), c.value) << c.key << " in " << c.line;
 }
