@@ -69,9 +69,11 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
   model.ProgramFolder = ResolveProgramFolder();
   model.WorkFolder = workFolder;
   CollectingReporter collecting(reporter);
+  // Every result of the base name goes first, whatever load cases an earlier run had, so that a
+  // failed run leaves none behind (never a mixed set that the results mode could read).
+  DeleteResultFiles(model.ModelBaseName, MaxLoadCases);
   reporter.SetStatusText("Reading " + modelPath);
-  if (!ReadModelFile(model, collecting)) return Fail(workFolder, ModelUnreadableError(modelPath, collecting.Joined()), reporter);
-  DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
+  if (!ReadModelFile(model, collecting, {}, CutModelFile::Refuse)) return Fail(workFolder, ModelUnreadableError(modelPath, collecting.Joined()), reporter);
   const SlabTransferReadResult slab = ReadSlabTransferResult(model, collecting);
   if (slab.Found && (!slab.Complete || slab.LoadsBeyondCapacity > 0))
     return Fail(workFolder, ModelUnreadableError(model.ModelBaseName + ".ts", collecting.Joined()), reporter);
@@ -130,7 +132,10 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
   }
   reporter.SetProgress(100);
   std::string endError;
-  if (!WriteSolverEndFile(workFolder, &endError)) return Fail(workFolder, ResultWriteError(endError), reporter);
+  if (!WriteSolverEndFile(workFolder, &endError)) {
+    DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
+    return Fail(workFolder, ResultWriteError(endError), reporter);
+  }
   return 0;
 }
 
