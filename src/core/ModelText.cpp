@@ -11,8 +11,11 @@
 namespace quorvat {
 
 namespace {
+// A tab typed into a file by hand separates fields like a blank.
+bool IsKeyBlank(char c) { return c == ' ' || c == '\t'; }
+
 bool IsFieldStart(std::string_view line, std::size_t pos) {
-  return pos == 0 || line[pos - 1] == ' ' || line[pos - 1] == ',';
+  return pos == 0 || IsKeyBlank(line[pos - 1]) || line[pos - 1] == ',';
 }
 
 // The text from its first non-blank byte: enough for the "begins with" tests, without a copy.
@@ -40,6 +43,33 @@ constexpr std::array<std::string_view, 25> kExactKeywords = {
 constexpr std::array<std::string_view, 4> kFirstWordKeywords = {"LUOIX", "LUOIY", "LUOIZ", "TRUCKT"};
 constexpr std::array<std::string_view, 5> kPrefixKeywords = {"TAITRONG", "THTAI", "TKBETONG", "TKTHEP",
                                                              "TCTHIETKE"};
+
+// The first word of a line from its first non-blank byte up to the next blank or control byte,
+// so that a keyword followed by a comment or a stray control byte is still the keyword.
+std::string_view FirstWord(std::string_view start) {
+  std::size_t end = 0;
+  while (end < start.size() && static_cast<unsigned char>(start[end]) > 32) ++end;
+  return start.substr(0, end);
+}
+
+bool EqualsUpper(std::string_view word, std::string_view keyword) {
+  return word.size() == keyword.size() && StartsWithUpper(word, keyword);
+}
+
+// Keywords that stand as the first word of their line (the rest of the line is never data).
+bool IsWordKeyword(std::string_view upperKeyword) {
+  for (std::string_view keyword : kExactKeywords)
+    if (keyword == upperKeyword) return true;
+  for (std::string_view keyword : kFirstWordKeywords)
+    if (keyword == upperKeyword) return true;
+  return false;
+}
+
+// How the finder and the end of a section agree on a keyword line: a word keyword by the line's
+// first word, the others (which carry their data on the keyword line) by the line's beginning.
+bool IsKeywordLine(std::string_view start, std::string_view upperKeyword, bool wordKeyword) {
+  return wordKeyword ? EqualsUpper(FirstWord(start), upperKeyword) : StartsWithUpper(start, upperKeyword);
+}
 }  // namespace
 
 std::string GetKeyValue(std::string_view key, std::string_view line) {
@@ -48,10 +78,14 @@ std::string GetKeyValue(std::string_view key, std::string_view line) {
   while (pos != std::string_view::npos && !IsFieldStart(line, pos)) pos = line.find(key, pos + 1);
   if (pos == std::string_view::npos) return {};
   std::string_view rest = line.substr(pos + key.size());
-  std::size_t begin = rest.find_first_not_of(' ');
+  std::size_t begin = rest.find_first_not_of(" \t");
   if (begin == std::string_view::npos) return {};
   rest = rest.substr(begin);
-  return std::string(rest.substr(0, rest.find(' ')));
+  // A control byte ends the value like a blank: kept, it would be trimmed off the line it ends on
+  // the next read, and the value would change between a save and the read after it.
+  std::size_t end = 0;
+  while (end < rest.size() && static_cast<unsigned char>(rest[end]) > 32) ++end;
+  return std::string(rest.substr(0, end));
 }
 
 Tokens SplitFirstFields(std::string_view line, char delimiter, int n) {
@@ -90,14 +124,13 @@ bool IsSectionKeyword(std::string_view line) {
   // Every keyword begins with a letter: data lines that begin with a number are let through at once.
   std::string_view start = SkipLeadingBlanks(line);
   if (start.empty() || !std::isalpha(static_cast<unsigned char>(start[0]))) return false;
-  std::string upper = UpperCaseAscii(TrimBlanks(line));
+  const std::string_view firstWord = FirstWord(start);
   for (std::string_view keyword : kExactKeywords)
-    if (upper == keyword) return true;
-  std::string_view firstWord = std::string_view(upper).substr(0, upper.find(' '));
+    if (EqualsUpper(firstWord, keyword)) return true;
   for (std::string_view keyword : kFirstWordKeywords)
-    if (firstWord == keyword) return true;
+    if (EqualsUpper(firstWord, keyword)) return true;
   for (std::string_view keyword : kPrefixKeywords)
-    if (upper.starts_with(keyword)) return true;
+    if (StartsWithUpper(start, keyword)) return true;
   return false;
 }
 
@@ -146,11 +179,12 @@ bool LineCursor::FindSection(std::string_view keyword) {
 }
 
 bool LineCursor::FindSectionLine(std::string_view keyword, std::string& rawLine) {
-  std::string upperKeyword = UpperCaseAscii(keyword);
+  const std::string upperKeyword = UpperCaseAscii(keyword);
+  const bool wordKeyword = IsWordKeyword(upperKeyword);
   Rewind();
   while (!AtEnd()) {
     const std::string_view line = Line(lineNo_++);
-    if (StartsWithUpper(SkipLeadingBlanks(line), upperKeyword)) {
+    if (IsKeywordLine(SkipLeadingBlanks(line), upperKeyword, wordKeyword)) {
       rawLine = line;
       return true;
     }

@@ -15,8 +15,9 @@ class Reporter;
 using Tokens = std::vector<std::string>;
 
 // The value after `key` (for example "KTH="): the rest of the line after the first occurrence of
-// the key that begins a field (at the start of the line or after a blank or a comma), leading
-// blanks removed, up to the next blank. Empty when the key does not occur. Case-sensitive.
+// the key that begins a field (at the start of the line or after a blank, a tab or a comma),
+// leading blanks and tabs removed, up to the next blank, tab or other control byte. Empty when the
+// key does not occur. Case-sensitive.
 std::string GetKeyValue(std::string_view key, std::string_view line);
 
 // Splits into exactly `n` fields (n >= 1): fields 1..n-1 end at the delimiter, the last takes the
@@ -32,8 +33,9 @@ Tokens SplitFields(std::string_view line, char delimiter);
 bool LineStartsWith(std::string_view keyword, std::string_view line);
 
 // True when the line, trimmed and in capitals, is a section keyword of the model file (or of its
-// detailing side file): one of the exact keywords, "LUOIX", "LUOIY", "LUOIZ" or "TRUCKT" as the
-// first word, or a line beginning with "TAITRONG", "THTAI", "TKBETONG", "TKTHEP", "TCTHIETKE".
+// detailing side file): one of the exact keywords or "LUOIX", "LUOIY", "LUOIZ", "TRUCKT" as the
+// line's first word (up to a blank or control byte; what follows is never data), or a line
+// beginning with "TAITRONG", "THTAI", "TKBETONG", "TKTHEP", "TCTHIETKE".
 bool IsSectionKeyword(std::string_view line);
 
 // The lines of a text file held in memory, with a read position and the number of the line last
@@ -56,8 +58,9 @@ class LineCursor {
   // The next line as held; false at the end.
   bool ReadLine(std::string& line);
 
-  // From the first line, reads until a line that, trimmed and in capitals, begins with the
-  // keyword. True when found: the cursor then stands after that line and LineNo() is its number.
+  // From the first line, reads until the keyword's line: for a section keyword that
+  // IsSectionKeyword takes by the first word, the line whose first word it is; for any other
+  // keyword, a line that, trimmed and in capitals, begins with it. True when found: the cursor then stands after that line and LineNo() is its number.
   // When not found the cursor is at the end and LineNo() is the number of lines.
   bool FindSection(std::string_view keyword);
   // As FindSection, also giving the keyword line as held (untrimmed), with any data it carries.

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <algorithm>
 #include <system_error>
 
 namespace quorvat {
@@ -54,6 +56,37 @@ Decimal ToDecimal(double magnitude, int precision) {
   return decimal;
 }
 
+// The power of ten of the first non-zero digit of a number text already checked by ParseReal
+// (digits, an optional point and exponent, no sign): 2 for "123.4", -3 for "0.00123", 0 for zero.
+// The exponent is saturated, so that "1E99999999999" cannot overflow.
+long long DecimalExponent(std::string_view body) {
+  const std::size_t e = body.find_first_of("eE");
+  const std::string_view mantissa = body.substr(0, e);
+  long long exponent = 0;
+  if (e != std::string_view::npos) {
+    std::string_view digits = body.substr(e + 1);
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+    constexpr long long kSaturated = 1'000'000'000;
+    for (char c : digits) exponent = std::min(kSaturated, exponent * 10 + (c - '0'));
+    if (negative) exponent = -exponent;
+  }
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos) return 0;
+  const long long position = first < point ? static_cast<long long>(point - first) - 1
+                                           : -static_cast<long long>(first - point);
+  return exponent + position;
+}
+
+// True when the digits, read back, would overflow a double.
+bool RoundsPastLargest(const Decimal& decimal) {
+  std::string text = "0." + decimal.digits + "e" + std::to_string(decimal.pointPos);
+  double value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc::result_out_of_range || !std::isfinite(value);
+}
+
 }  // namespace
 
 bool ParseReal(std::string_view text, double& value) {
@@ -82,10 +115,11 @@ bool ParseReal(std::string_view text, double& value) {
   double parsed = 0;
   const auto result = std::from_chars(body.data(), body.data() + body.size(), parsed, std::chars_format::general);
   if (result.ec == std::errc::result_out_of_range) {
-    // Underflow to zero is harmless; overflow is not.
-    double probe = std::strtod(body.c_str(), nullptr);
-    if (std::isinf(probe)) return false;
-    parsed = probe;
+    // Underflow to zero is harmless; overflow is not. Which of the two it is follows from the
+    // decimal exponent of the first significant digit, without the C library's locale-dependent
+    // conversion.
+    if (DecimalExponent(body) >= 0) return false;
+    parsed = 0.0;
   } else if (result.ec != std::errc() || result.ptr != body.data() + body.size()) {
     return false;
   }
@@ -112,7 +146,11 @@ bool ParseInteger(std::string_view text, int& value) {
 std::string RealText(double value) {
   if (!std::isfinite(value) || value == 0) return "0";
   const bool negative = value < 0;
-  const Decimal decimal = ToDecimal(std::fabs(value), 15);
+  Decimal decimal = ToDecimal(std::fabs(value), 15);
+  // Within 15 digits of the largest double, rounding to 15 digits can round past it, to a text
+  // that no reader takes: such a value keeps the shortest digits that read back to it.
+  if (decimal.pointPos > std::numeric_limits<double>::max_exponent10 && RoundsPastLargest(decimal))
+    decimal = ToDecimal(std::fabs(value), 0);
   const int exponent = decimal.pointPos - 1;
   std::string out = negative ? "-" : "";
   if (exponent >= -4 && exponent < 15) {

@@ -95,6 +95,10 @@ bool NextCodePoint(std::string_view text, size_t& pos, char32_t& cp, size_t& len
     }
     cp = (cp << 6) | (c & 0x3F);
   }
+  // An overlong form ("\xC1\x81" for "A") or a surrogate is malformed: accepting it would let
+  // two byte texts stand for one character.
+  static constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kSmallestOfLength[length] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return false;
   return true;
 }
 

@@ -2,6 +2,9 @@
 #include "drawgen/DrawingRun.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 #include <functional>
 
 #include "core/DxfWriter.h"
@@ -69,6 +72,17 @@ bool ReportNotBuilt(Reporter& reporter, const std::string& drawing, const std::s
   return false;
 }
 
+// After a run that wrote its drawings, the drawings of the model that this run did not write (left
+// by an earlier job of another kind) go, so that none of them passes for a result of this job. A
+// failed run leaves every earlier drawing as it was.
+void RemoveDrawingsNotWritten(const DrawingFileNames& names, const std::vector<std::string>& written) {
+  for (const std::string* path : {&names.drawing, &names.beamDrawing, &names.columnDrawing}) {
+    if (std::find(written.begin(), written.end(), *path) != written.end()) continue;
+    std::error_code ignored;
+    std::filesystem::remove(*path, ignored);
+  }
+}
+
 }  // namespace
 
 DrawingFileNames FileNamesForModel(const std::string& modelPath) {
@@ -118,6 +132,12 @@ bool GenerateDrawings(DrawingData& data, const JobFile& job, const DrawingPasses
   auto buildBeamLists = [&](DrawContext& context) {
     for (int i = 1; i <= data.BeamCount; ++i) passes.schedules.BuildBeamBarList(context, i);
   };
+  std::vector<std::string> writtenPaths;
+  auto write = [&](const DrawingPlan& plan) {
+    if (!WriteDrawing(data, plan, passes, reporter)) return false;
+    writtenPaths.push_back(plan.path);
+    return true;
+  };
   auto buildColumnLists = [&](DrawContext& context) {
     for (int i = 1; i <= data.ColumnCount; ++i) {
       passes.columnElevation.MarkColumnBars(context, i);
@@ -126,7 +146,7 @@ bool GenerateDrawings(DrawingData& data, const JobFile& job, const DrawingPasses
   };
   // A drawing whose passes are not written yet would hold no member: it is not written at all.
   auto drawIf = [&](bool draws, const std::string& drawing, const DrawingPlan& plan) {
-    return draws ? WriteDrawing(data, plan, passes, reporter) : ReportNotBuilt(reporter, drawing, plan.path);
+    return draws ? write(plan) : ReportNotBuilt(reporter, drawing, plan.path);
   };
   bool written = true;
   try {
@@ -182,6 +202,7 @@ bool GenerateDrawings(DrawingData& data, const JobFile& job, const DrawingPasses
   } catch (const DrawingStopped&) {
     written = false;
   }
+  if (written && !writtenPaths.empty()) RemoveDrawingsNotWritten(names, writtenPaths);
   if (written) reporter.SetProgress(100);
   return written;
 }

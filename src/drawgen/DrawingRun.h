@@ -30,7 +30,9 @@ DrawingFileNames FileNamesForModel(const std::string& modelPath);
 bool RunDrawingGenerator(const std::string& folder, const DrawingPasses& passes, Reporter& reporter);
 
 // Chooses the drawings from the job header (already read into `data`) and writes them: beams only,
-// columns only, beams and columns in two drawings, or one combined drawing.
+// columns only, beams and columns in two drawings, or one combined drawing. When every drawing was
+// written, the model's drawings that this job did not write (of an earlier job of another kind) are
+// removed; a failed run leaves the earlier drawings as they were.
 bool GenerateDrawings(DrawingData& data, const JobFile& job, const DrawingPasses& passes, Reporter& reporter);
 
 // Steps the progress bar from `base` by 10 per step, `steps` taken to the nearest whole number

@@ -41,6 +41,18 @@ void MeasurePiece(Member& member, int j) {
 
 std::string Decimal(long long value) { return std::to_string(value); }
 
+// Puts where a message comes from (the file, the line, the member) before it.
+class PlaceReporter : public Reporter {
+ public:
+  PlaceReporter(Reporter& next, std::string place) : next_(next), place_(std::move(place)) {}
+  void ShowMessageBox(const std::string& text) override { next_.ShowMessageBox(place_ + text); }
+  bool AskYesNo(const std::string& text) override { return next_.AskYesNo(place_ + text); }
+
+ private:
+  Reporter& next_;
+  std::string place_;
+};
+
 class JobReader {
  public:
   JobReader(const JobFile& job, DrawingData& data, Reporter& reporter)
@@ -48,11 +60,20 @@ class JobReader {
 
   // Line 1 is skipped, line 2 read into the counts (and the mode).
   bool ReadHeader(bool setMode, int& mode) {
+    // Line 2 holds at least the two counts; a file without it (empty, a title only, blank lines, or
+    // another file) is no job, and drawing nothing would leave an earlier drawing as if new.
+    member_ = "dòng số lượng dầm và cột";
     next_ = 1;
     std::string header;
     if (next_ < job_.lines.size()) header = TrimBlanks(job_.lines[next_]);
     next_ = 2;
-    const NumberList numbers = ParseNumberList(header, reporter_);
+    NumberList numbers;
+    if (!NumbersOf(header, numbers)) return false;
+    if (numbers.Size() < 2) {
+      Refuse("Tệp tin " + job_.path + ", dòng 2: không có số dầm và số cột của bản vẽ; tệp tin không phải là "
+             "tệp số liệu vẽ hoặc đã bị cắt. Không có bản vẽ nào được ghi.");
+      return false;
+    }
     const int32_t beams = RoundHalfEven(numbers[1]);
     const int32_t columns = RoundHalfEven(numbers[2]);
     mode = RoundHalfEven(numbers[3]);
@@ -64,8 +85,8 @@ class JobReader {
     data_.BeamCount = beams;
     data_.ColumnCount = columns;
     if (setMode) data_.OutputMode = mode;
-    data_.Beams.EnsureSize(beams);
-    data_.Columns.EnsureSize(columns);
+    // The records (about 100 kB each) are made as the members are read, not for the counts a
+    // header claims: a short or damaged file costs what it holds.
     return true;
   }
 
@@ -90,6 +111,7 @@ class JobReader {
   }
 
   bool ReadBeam(int i, bool yFromFile) {
+    data_.Beams.EnsureSize(i);
     dam_l_t& beam = data_.Beams[i];
     member_ = "dầm thứ " + Decimal(i);
     std::string line;
@@ -98,7 +120,8 @@ class JobReader {
     member_ = "dầm " + Tcvn3ToUtf8(beam.Name);
 
     if (!Next(line)) return false;
-    NumberList numbers = ParseNumberList(line, reporter_);
+    NumberList numbers;
+    if (!NumbersOf(line, numbers)) return false;
     const int32_t spans = RoundHalfEven(numbers[1]);
     if (!CountWithin(spans, MaxSpans, "số nhịp")) return false;
     beam.SpanCount = spans;
@@ -107,7 +130,7 @@ class JobReader {
 
     for (int j = 1; j <= beam.SpanCount; ++j) {
       if (!Next(line)) return false;
-      numbers = ParseNumberList(line, reporter_);
+      if (!NumbersOf(line, numbers)) return false;
       beam.StartX[j] = numbers[1];
       beam.EndX[j] = numbers[3];
       if (yFromFile) {
@@ -132,7 +155,7 @@ class JobReader {
     if (!ReadCountLine(beam.BarCount, MaxBarLines, "số dòng thép")) return false;
     for (int k = 1; k <= beam.BarCount; ++k) {
       if (!Next(line)) return false;
-      numbers = ParseNumberList(line, reporter_);
+      if (!NumbersOf(line, numbers)) return false;
       BarLine& bar = beam.Bars[k];
       bar.Number = k;
       bar.Diameter = RoundHalfEven(numbers[1]);
@@ -190,6 +213,7 @@ class JobReader {
   }
 
   bool ReadColumn(int i, bool xFromFile, bool copyDrawnLength) {
+    data_.Columns.EnsureSize(i);
     cot_l_t& column = data_.Columns[i];
     member_ = "cột thứ " + Decimal(i);
     std::string line;
@@ -198,7 +222,8 @@ class JobReader {
     member_ = "cột " + Tcvn3ToUtf8(column.Name);
 
     if (!Next(line)) return false;
-    NumberList numbers = ParseNumberList(line, reporter_);
+    NumberList numbers;
+    if (!NumbersOf(line, numbers)) return false;
     const int32_t segments = RoundHalfEven(numbers[1]);
     if (!CountWithin(segments, MaxSegments, "số đoạn cột")) return false;
     column.SegmentCount = segments;
@@ -206,7 +231,7 @@ class JobReader {
 
     for (int j = 1; j <= column.SegmentCount; ++j) {
       if (!Next(line)) return false;
-      numbers = ParseNumberList(line, reporter_);
+      if (!NumbersOf(line, numbers)) return false;
       if (xFromFile) {
         column.StartX[j] = numbers[1];
         column.EndX[j] = numbers[3];
@@ -228,7 +253,7 @@ class JobReader {
     if (!ReadCountLine(column.BarCount, MaxBarLines, "số dòng thép")) return false;
     for (int k = 1; k <= column.BarCount; ++k) {
       if (!Next(line)) return false;
-      numbers = ParseNumberList(line, reporter_);
+      if (!NumbersOf(line, numbers)) return false;
       BarLine& bar = column.Bars[k];
       bar.LineForm = RoundHalfEven(numbers[1]);
       if (bar.LineForm != 0 && bar.LineForm != 1) continue;  // an unknown form carries nothing else
@@ -257,12 +282,21 @@ class JobReader {
   }
 
  private:
+  // The numbers of the line just read; a malformed line is reported with its place and gives false.
+  bool NumbersOf(const std::string& line, NumberList& numbers) {
+    PlaceReporter place(reporter_, "Tệp tin " + job_.path + ", dòng " + Decimal(static_cast<long long>(next_)) +
+                                       ", " + member_ + ": ");
+    numbers = ParseNumberList(line, place);
+    return numbers.Valid();
+  }
+
   bool ReadStirrups(FixedTable<BarLine, MaxStirrupLines>& stirrups, int32_t& count, int32_t barCount) {
     if (!ReadCountLine(count, MaxStirrupLines, "số dòng cốt đai")) return false;
     std::string line;
     for (int t = 1; t <= count; ++t) {
       if (!Next(line)) return false;
-      const NumberList numbers = ParseNumberList(line, reporter_);
+      NumberList numbers;
+      if (!NumbersOf(line, numbers)) return false;
       BarLine& stirrup = stirrups[t];
       stirrup.Number = barCount + t;
       stirrup.Diameter = RoundHalfEven(numbers[1]);

@@ -18,8 +18,9 @@ struct JobFile {
 // Reads the job file; a file that cannot be read is reported and gives false.
 bool OpenJobFile(const std::string& path, JobFile& job, Reporter& reporter);
 
-// Sets BeamCount, ColumnCount and OutputMode from the header (line 2); a job file without a header
-// line holds nothing to draw. Counts beyond the tables' capacity are reported and give false.
+// Sets BeamCount, ColumnCount and OutputMode from the header (line 2). A file without the two counts
+// there (empty, a title only, blank lines, junk) is refused with the line; "0 0" holds nothing to
+// draw. Counts beyond the tables' capacity are reported and give false.
 bool ReadJobHeader(const JobFile& job, DrawingData& data, Reporter& reporter);
 
 // Reads a job of beams only into Beams[1..BeamCount]; the beams are laid out 5 m apart.
@@ -31,7 +32,7 @@ bool ReadColumns(const JobFile& job, DrawingData& data, Reporter& reporter);
 bool ReadBeamsAndColumns(const JobFile& job, DrawingData& data, Reporter& reporter);
 
 // Every reader reports a line that breaks the format, a count beyond a table's capacity and a file
-// that ends inside a member with a message naming the member and the line, and then gives false; a
-// malformed numeric line is reported by the number-list parser and reads as zeros.
+// that ends inside a member with a message naming the member and the line, and then gives false; so
+// does a malformed numeric line (the number-list parser's message, after the file, line and member).
 
 }  // namespace quorvat::drawgen

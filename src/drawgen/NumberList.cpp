@@ -62,23 +62,23 @@ bool IsNumberChar(char c) { return c == '+' || c == '-' || c == '.' || (c >= '0'
 bool IsNumberText(std::string_view text) { return std::all_of(text.begin(), text.end(), IsNumberChar); }
 
 NumberList ParseNumberList(std::string_view line, Reporter& reporter) {
-  std::string text(line);
+  std::string text = TrimBlanks(line);
   if (!text.empty() && text.front() == '(') text.insert(text.begin(), '1');
 
-  // The last character is not tested: it is the closing bracket or the end of the last number.
-  for (size_t i = 0; i + 1 < text.size(); ++i) {
-    if (!IsListChar(text[i])) {
+  // Every character is tested, the last one too: a letter after a number ("0.080Q") would
+  // otherwise make the number a skipped word, read as 0.
+  for (char c : text) {
+    if (!IsListChar(c)) {
       Report(reporter, StrangeCharacterMessage, text);
-      return {};
+      return NumberList::Refused();
     }
   }
 
-  text = TrimBlanks(text);
   const bool open = text.find('(') != std::string::npos;
   const bool close = text.find(')') != std::string::npos;
   if (open != close) {
     Report(reporter, BracketMessage, text);
-    return {};
+    return NumberList::Refused();
   }
   if (open) {
     // The number before the bracket changes nothing, but it must be a whole number.
@@ -86,7 +86,7 @@ NumberList ParseNumberList(std::string_view line, Reporter& reporter) {
     int unused = 0;
     if (!ParseInteger(std::string_view(text).substr(0, bracket), unused)) {
       Report(reporter, BadNumberMessage, line);
-      return {};
+      return NumberList::Refused();
     }
     text.erase(0, bracket + 1);
     if (!text.empty()) text.pop_back();
@@ -104,10 +104,10 @@ NumberList ParseNumberList(std::string_view line, Reporter& reporter) {
         break;
       case TokenResult::Malformed:
         Report(reporter, BadNumberMessage, line);
-        return {};
+        return NumberList::Refused();
       case TokenResult::Overfull:
         Report(reporter, TooManyNumbersMessage, line);
-        return {};
+        return NumberList::Refused();
     }
     rest = blank == std::string_view::npos ? std::string_view() : TrimBlanksView(rest.substr(blank + 1));
   }

@@ -21,10 +21,18 @@ class NumberList {
   // Appends a number; false when the list is full.
   bool Append(double value);
   int Size() const { return size_; }
+  // False for the list of a malformed line (which holds only zeros).
+  bool Valid() const { return valid_; }
+  static NumberList Refused() {
+    NumberList list;
+    list.valid_ = false;
+    return list;
+  }
 
  private:
   std::array<double, NumberListSize + 1> values_{};
   int size_ = 0;
+  bool valid_ = true;
 };
 
 // Tab, blank, "(", ")", "*", "+", "-", "." and the digits.
@@ -35,9 +43,10 @@ bool IsNumberChar(char c);
 bool IsNumberText(std::string_view text);
 
 // Splits a numeric line of the job file into numbers. A malformed line (a character outside the
-// list characters before its last one, an unpaired bracket, a token that looks like a number but
-// is none, more numbers than the list holds) is reported through `reporter` and gives only zeros,
-// so that the reader goes on. Blanks and tabs both separate numbers.
+// list characters anywhere in the trimmed line, such as the letter of "0.080Q", an unpaired
+// bracket, a token that looks like a number but is none, more numbers than the list holds) is
+// reported through `reporter` and gives a list that is not Valid() and holds only zeros. Blanks
+// and tabs both separate numbers.
 NumberList ParseNumberList(std::string_view line, Reporter& reporter);
 
 // A number of the job file taken as a whole number: to the nearest integer, a half going to the

@@ -1,6 +1,8 @@
 // The element list of an assignment line, the message of a full table, reals joined by commas.
 #include "modelfile/AssignmentLines.h"
 
+#include <algorithm>
+
 #include "core/Language.h"
 #include "core/Numbers.h"
 
@@ -17,6 +19,10 @@ bool ElementsOfLine(SectionReadContext& ctx, std::string_view line, ElementKind 
 
 void FailTableFull(SectionReadContext& ctx, int capacity, std::string_view what) {
   ctx.Fail(FormatText(TextId::TableFull, {std::to_string(capacity), what, std::to_string(ctx.text.LineNo())}));
+}
+
+void AddNameOnce(std::vector<std::string>& names, const std::string& name) {
+  if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
 }
 
 std::string JoinReals(std::span<const double> values) {

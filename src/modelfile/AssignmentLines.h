@@ -40,6 +40,9 @@ void ReadAssignmentLines(SectionReadContext& ctx, std::string_view keyword, Elem
 // definition that would not fit its table. `what` names the entries in the current language (UTF-8).
 void FailTableFull(SectionReadContext& ctx, int capacity, std::string_view what);
 
+// Adds a non-empty name to `names` unless it is there already (the order of first mention is kept).
+void AddNameOnce(std::vector<std::string>& names, const std::string& name);
+
 // The reals in the general number form, separated by commas.
 std::string JoinReals(std::span<const double> values);
 

@@ -154,8 +154,7 @@ void ReadKindThree(SectionReadContext& ctx) {
 std::string FactorText(const std::array<double, 4>& factors) {
   std::string text = "HSTH=";
   for (std::size_t k = 0; k < factors.size(); ++k) text += (k ? "," : "") + FixedText(factors[k], 2);
-  text = PadLeft(text, kFactorWidth);
-  return text.starts_with(' ') ? text : " " + text;
+  return PadField(text, kFactorWidth);
 }
 
 void WriteKindOne(SectionWriteContext& out) {
@@ -195,7 +194,7 @@ void WriteKindTwo(SectionWriteContext& out) {
     for (int k = 0; k < set.Count && k < static_cast<int>(kMaxKeysPerSet); ++k) {
       const int code = set.Groups[static_cast<std::size_t>(k)];
       if (code >= 1 && code <= static_cast<int>(kGroupKeys.size()))
-        line += PadLeft(kGroupKeys[static_cast<std::size_t>(code - 1)], 6);
+        line += PadField(kGroupKeys[static_cast<std::size_t>(code - 1)], 6);
     }
     out.Line(line);
   }
@@ -216,8 +215,7 @@ void WriteKindThree(SectionWriteContext& out) {
       // before it, also when it is wider than its column ("12,-0.90").
       const std::string text =
           std::to_string(term.LoadCase) + "," + FixedText(term.Algebraic ? term.Factor : -term.Factor, 2);
-      const std::string padded = PadLeft(text, kTermWidth);
-      line += padded.starts_with(' ') ? padded : " " + padded;
+      line += PadField(text, kTermWidth);
     }
     out.Line(line);
   }

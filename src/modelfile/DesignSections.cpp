@@ -18,11 +18,13 @@ constexpr std::array<std::string_view, 4> kConcreteCodes = {"TCVN5574-91", "TCVN
                                                             "TCVN356-2005+BS8110"};
 constexpr std::array<std::string_view, 4> kSteelCodes = {"TCVN5575-91", "AISC-ASD", "AISC-LRFD", "TCVN338-2005"};
 
-// 1 for any text but codes 2..4, as the readers settle a code line.
+// The code (1..4) a code line names; no text means code 1. Any other text is refused (0): taken
+// as code 1 it would design to another code without a word and be saved as that code.
 int CodeOf(const std::array<std::string_view, 4>& codes, std::string_view text) {
-  for (std::size_t k = 1; k < codes.size(); ++k)
+  if (text.empty()) return 1;
+  for (std::size_t k = 0; k < codes.size(); ++k)
     if (text == codes[k]) return static_cast<int>(k) + 1;
-  return 1;
+  return 0;
 }
 
 // The rest of a keyword line after the keyword, blanks trimmed.
@@ -31,14 +33,29 @@ std::string RestAfterKeyword(const std::string& raw, std::string_view keyword) {
   return TrimBlanks(std::string_view(trimmed).substr(std::min(keyword.size(), trimmed.size())));
 }
 
-// The text right after `key` up to the next blank. Unlike GetKeyValue it never skips blanks after
+// The code of the keyword line just found; false after failing the read at that line.
+bool ReadCodeLine(SectionReadContext& ctx, const std::array<std::string_view, 4>& codes, const std::string& raw,
+                  std::string_view keyword, int badTextId, int& code) {
+  const int read = CodeOf(codes, RestAfterKeyword(raw, keyword));
+  if (read == 0) {
+    ctx.FailAtLine(badTextId);
+    return false;
+  }
+  code = read;
+  return true;
+}
+
+// The text right after `key` up to the next blank or control byte. Unlike GetKeyValue it never skips blanks after
 // the key, so that an empty text ("KDT= LK=N-N") stays empty instead of taking the next key.
 std::string KeyText(std::string_view key, std::string_view line) {
   std::size_t pos = line.find(key);
   while (pos != std::string_view::npos && pos > 0 && line[pos - 1] != ' ') pos = line.find(key, pos + 1);
   if (pos == std::string_view::npos) return {};
   const std::string_view rest = line.substr(pos + key.size());
-  return std::string(rest.substr(0, rest.find(' ')));
+  // A control byte ends the text like a blank (see GetKeyValue).
+  std::size_t end = 0;
+  while (end < rest.size() && static_cast<unsigned char>(rest[end]) > 32) ++end;
+  return std::string(rest.substr(0, end));
 }
 
 bool ByteValue(std::string_view text, std::uint8_t& value) {
@@ -171,8 +188,10 @@ void ReadDesignDefinitions(SectionReadContext& ctx) {
   if (ctx.text.FindSectionLine("TCTHIETKE", raw)) {
     // The older form: the code on its own line, concrete definitions under DNTHIETKE.
     model.ConcreteDesigns.Clear();
+    int code = 1;
+    if (!ReadCodeLine(ctx, kConcreteCodes, raw, "TCTHIETKE", kBadOlderDefinition, code)) return;
     if (!ctx.text.FindSection("DNTHIETKE")) return;
-    model.ConcreteCode = CodeOf(kConcreteCodes, RestAfterKeyword(raw, "TCTHIETKE"));
+    model.ConcreteCode = code;
     ReadConcreteLines(ctx, TextId::BadOlderDesignDefinition);
     return;
   }
@@ -181,12 +200,12 @@ void ReadDesignDefinitions(SectionReadContext& ctx) {
   if (!ctx.text.FindSection("DNTHIETKE")) return;
   model.ConcreteCode = 1;
   if (ctx.text.FindSectionLine("TKBETONG", raw)) {
-    model.ConcreteCode = CodeOf(kConcreteCodes, RestAfterKeyword(raw, "TKBETONG"));
+    if (!ReadCodeLine(ctx, kConcreteCodes, raw, "TKBETONG", TextId::BadConcreteDesignDefinition, model.ConcreteCode)) return;
     ReadConcreteLines(ctx, TextId::BadConcreteDesignDefinition);
     if (!ctx.ok) return;
   }
   if (!ctx.text.FindSectionLine("TKTHEP", raw)) return;
-  model.SteelCode = CodeOf(kSteelCodes, RestAfterKeyword(raw, "TKTHEP"));
+  if (!ReadCodeLine(ctx, kSteelCodes, raw, "TKTHEP", TextId::BadSteelDesignDefinition, model.SteelCode)) return;
   ReadDefinitionLines(ctx, model.SteelDesigns, TextId::BadSteelDesignDefinition, ParseSteelDefinition,
                       TextId::SteelDesignEntries);
 }
@@ -224,14 +243,18 @@ void WriteMemberDesignAssignments(SectionWriteContext& out) {
   if (!any) return;
   out.Line("");
   out.Line("TKTHANH");
-  auto writeMembersNaming = [&](const std::string& name) {
+  // Every name a member carries is written, defined or not (a typo stays for the solver to name);
+  // a name defined twice is written once.
+  std::vector<std::string> names;
+  for (const TTKeBT& definition : model.ConcreteDesigns) AddNameOnce(names, definition.Name);
+  for (const TTKeThep& definition : model.SteelDesigns) AddNameOnce(names, definition.Name);
+  for (const TGraphLine& member : model.Members) AddNameOnce(names, member.DesignName);
+  for (const std::string& name : names) {
     std::string list;
     for (const TGraphLine& member : model.Members)
       if (member.DesignName == name) list += (list.empty() ? "" : ",") + std::to_string(member.Number);
     if (!list.empty()) WriteListLines(out, list, "TK=" + name);
-  };
-  for (const TTKeBT& definition : model.ConcreteDesigns) writeMembersNaming(definition.Name);
-  for (const TTKeThep& definition : model.SteelDesigns) writeMembersNaming(definition.Name);
+  }
 }
 
 }  // namespace quorvat

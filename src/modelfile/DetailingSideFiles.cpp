@@ -82,7 +82,8 @@ bool ReadMemberTypes(Model& model, LineCursor& text, const std::string& path, Re
     int kind = 0;
     bool ok = kindText.empty() || (ParseInteger(kindText, kind) && kind >= 0 && kind <= 255);
     type.Kind = static_cast<std::uint8_t>(kind);
-    ok = ok && ReadKeyReal("HS=", values, type.HS) && ReadKeyReal("H1=", values, type.H1) &&
+    // A name the type dialog would refuse cannot be written back as it was read.
+    ok = ok && MemberTypeNameReadsBack(name) && ReadKeyReal("HS=", values, type.HS) && ReadKeyReal("H1=", values, type.H1) &&
          ReadKeyReal("H=", values, type.H) && ReadKeyReal("AP=", values, type.AP) &&
          ReadKeyReal("AT=", values, type.AT);
     if (!ok) {
@@ -114,6 +115,10 @@ bool ReadArchAxes(Model& model, LineCursor& text, const std::string& path, Repor
     }
     axis.MemberText = memberText;
     axis.Label = label;  // a label the writer left empty reads back empty
+    if (!ArchAxisReadsBack(axis)) {
+      reporter.ShowMessageBox(GetText(kBadArchAxisText) + std::to_string(text.LineNo()));
+      return false;
+    }
     model.ArchAxes.Add(axis);
   }
   return true;

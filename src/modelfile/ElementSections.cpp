@@ -132,8 +132,8 @@ void WriteJointSection(SectionWriteContext& out) {
   out.Line("");
   out.Line("NUT");
   for (const TGraphNode& node : out.model.Nodes)
-    out.Line(PadLeft(std::to_string(node.Number), 8) + PadLeft(FixedText(node.X, 3), 12) +
-             PadLeft(FixedText(node.Y, 3), 12) + PadLeft(FixedText(node.Z, 3), 12));
+    out.Line(PadLeft(std::to_string(node.Number), 8) + PadField(FixedText(node.X, 3), 12) +
+             PadField(FixedText(node.Y, 3), 12) + PadField(FixedText(node.Z, 3), 12));
 }
 
 void WriteJointSectionOfModelFile(SectionWriteContext& out) {
@@ -150,8 +150,8 @@ void WriteMemberSection(SectionWriteContext& out) {
   out.Line("");
   out.Line("PTTHANH");
   for (const TGraphLine& member : out.model.Members)
-    out.Line(PadLeft(std::to_string(member.Number), 8) + PadLeft(std::to_string(member.NodeI), 10) +
-             PadLeft(std::to_string(member.NodeJ), 10));
+    out.Line(PadLeft(std::to_string(member.Number), 8) + PadField(std::to_string(member.NodeI), 10) +
+             PadField(std::to_string(member.NodeJ), 10));
 }
 
 void WritePlateSection(SectionWriteContext& out) {
@@ -160,7 +160,7 @@ void WritePlateSection(SectionWriteContext& out) {
   out.Line("PTTAM");
   for (const TGraphShell& plate : out.model.Shells) {
     std::string line = PadLeft(std::to_string(plate.Number), 8);
-    for (std::uint16_t corner : plate.Corners) line += PadLeft(std::to_string(corner), 10);
+    for (std::uint16_t corner : plate.Corners) line += PadField(std::to_string(corner), 10);
     out.Line(line);
   }
 }

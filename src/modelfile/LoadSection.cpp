@@ -8,9 +8,12 @@
 
 #include "core/Language.h"
 #include "core/Numbers.h"
+#include "core/Reporter.h"
 #include "core/Text.h"
 #include "modelfile/AssignmentLines.h"
 #include "modelfile/MemberLoadLines.h"
+#include "modelfile/ModelFileMessages.h"
+#include "modelfile/SystemGridSections.h"
 #include "modelfile/SlabExchange.h"
 
 namespace quorvat {
@@ -78,11 +81,21 @@ void ReadWindData(SectionReadContext& ctx) {
   const std::string terrain = GetKeyValue("DDH=", fields[1]);
   for (std::size_t k = 0; k < kTerrainLetters.size(); ++k)
     if (terrain == kTerrainLetters[k]) model.WindTerrain = static_cast<int>(k) + 1;
-  const std::string depth = GetKeyValue("CSN=", fields[2]);
+  const std::string depthText = GetKeyValue("CSN=", fields[2]);
   const std::string factor = GetKeyValue("N=", fields[3]);
-  if ((!depth.empty() && !ParseReal(depth, model.EmbedDepth)) ||
-      (!factor.empty() && !ParseReal(factor, model.WindFactor)))
+  double depth = model.EmbedDepth;
+  if ((!depthText.empty() && !ParseReal(depthText, depth)) ||
+      (!factor.empty() && !ParseReal(factor, model.WindFactor))) {
     ctx.FailAtLine(TextId::BadLoadLine);
+    return;
+  }
+  // The embedment depth is written in two places with one value. A hand edit that made them differ
+  // is named with both lines, and NGAM= of HETHONG holds (the depth the wind heights start from).
+  if (!depthText.empty() && depth != model.EmbedDepth && ctx.embedDepthLine > 0)
+    ctx.reporter.ShowMessageBox(
+        EmbedDepthMismatchMessage(ctx.embedDepthLine, model.EmbedDepth, ctx.text.LineNo(), depth));
+  else if (!depthText.empty() && ctx.embedDepthLine == 0)
+    model.EmbedDepth = depth;
 }
 
 // Appends `load` to the block of `loadCase` of every listed element; a 21st load of one element in
@@ -156,7 +169,9 @@ void ReadLoadCase(SectionReadContext& ctx, int loadCase) {
   const int index = FindLoadCaseLine(ctx.text, loadCase);
   if (index < 0) return;  // the case keeps its title and gets no loads
   MoveAfterLine(ctx.text, index);
-  ctx.model.LoadCaseNames[loadCase] = TitleOfCaseLine(ctx.text.Line(index));
+  // Cut to its capacity the title may end in blanks, which the next read would trim off.
+  ctx.model.LoadCaseNames[loadCase] = TrimBlanks(CutShortText(TitleOfCaseLine(ctx.text.Line(index)),
+                                                              LoadCaseTitle::Capacity));
   int block = -1;
   std::vector<int> indices;
   std::string line;
@@ -326,7 +341,7 @@ void WriteLoadSection(SectionWriteContext& out) {
                                         ? kTerrainLetters[static_cast<std::size_t>(model.WindTerrain - 1)]
                                         : std::string_view();
     out.Line("  DNTAIGIO");
-    out.Line("    VAL=" + model.WindZone + " DDH=" + std::string(letter) + " CSN=" + RealText(model.EmbedDepth) +
+    out.Line("    VAL=" + model.WindZone + " DDH=" + std::string(letter) + " CSN=" + EmbedDepthText(model) +
              " N=" + RealText(model.WindFactor));
   }
   for (int k = 1; k <= count; ++k) WriteLoadCase(out, k);

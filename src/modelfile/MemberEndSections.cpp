@@ -1,6 +1,7 @@
 // Reading and writing of the GPLKTHANH, DBTHANH, DPTHANH, LKTHANH and LTTHANH sections.
 #include "modelfile/MemberEndSections.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -37,6 +38,13 @@ bool ParseRealList(std::string_view value, std::array<double, N>& values) {
 
 bool HasRelease(std::string_view code) { return code.find('0') != std::string_view::npos; }
 
+// True when every comma-separated word of a release value is one of the six force words.
+bool IsReleaseList(std::string_view value) {
+  for (const std::string& word : SplitFields(value, ','))
+    if (std::find(kForceWords.begin(), kForceWords.end(), word) == kForceWords.end()) return false;
+  return true;
+}
+
 }  // namespace
 
 std::string ReleaseCode(std::string_view value) {
@@ -63,7 +71,12 @@ void ReadReleaseSection(SectionReadContext& ctx) {
                       [&ctx](const std::string& line, const std::vector<int>& indices) {
                         const std::string startValue = GetKeyValue("DAU=", line);
                         const bool atStart = !startValue.empty();
-                        const std::string code = ReleaseCode(atStart ? startValue : GetKeyValue("CUOI=", line));
+                        const std::string value = atStart ? startValue : GetKeyValue("CUOI=", line);
+                        if (!IsReleaseList(value)) {
+                          ctx.FailAtLine(kBadMemberLine);
+                          return false;
+                        }
+                        const std::string code = ReleaseCode(value);
                         for (int index : indices) {
                           TGraphLine& member = MemberAt(ctx.model, index);
                           (atStart ? member.EndCodeI : member.EndCodeJ) = code;
@@ -100,10 +113,15 @@ void ReadSpecialMemberSection(SectionReadContext& ctx) {
   ReadAssignmentLines(ctx, "DBTHANH", ElementKind::Member, TextId::BadMemberLine,
                       [&ctx](const std::string& line, const std::vector<int>& indices) {
                         const std::string word = GetKeyValue("DB=", line);
+                        if (word.empty()) return true;  // no kind: the members stay as they are
                         for (const SpecialKind& kind : kSpecialKinds)
-                          if (word == kind.word)
+                          if (word == kind.word) {
                             for (int index : indices) MemberAt(ctx.model, index).EndCodeI = kind.code;
-                        return true;
+                            return true;
+                          }
+                        // An unknown kind would leave the member an ordinary one without a word.
+                        ctx.FailAtLine(kBadMemberLine);
+                        return false;
                       });
 }
 

@@ -3,6 +3,7 @@
 #include "modelfile/ModelFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "core/Language.h"
@@ -13,7 +14,9 @@
 #include "core/Tcvn3.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "modelfile/ModelFileMessages.h"
 #include "modelfile/ModelFileSection.h"
+#include "modelfile/PropertySections.h"
 
 namespace quorvat {
 
@@ -29,6 +32,73 @@ std::string ProjectTitleOf(std::string_view bytes) {
   static const std::string fileNameLine = Utf8ToTcvn3Lossy("// Tên tệp:");
   if (!first.starts_with("// ") || first.starts_with(fileNameLine)) return {};
   return std::string(first.substr(3));
+}
+
+// The last line that carries anything (not empty, not a "//" comment), as its index; -1 for none.
+int LastContentLine(const LineCursor& text) {
+  for (int i = text.LineCount() - 1; i >= 0; --i) {
+    const std::string_view line = TrimBlanksView(text.Line(i));
+    if (!line.empty() && !line.starts_with("//")) return i;
+  }
+  return -1;
+}
+
+// True when the file holds its end line. A save writes it last, so a saved file cut anywhere has
+// none; sections a hand edit put after it are still read, as sections are found from the top.
+bool HasEndLine(const LineCursor& text) {
+  for (int i = text.LineCount() - 1; i >= 0; --i)
+    if (IsSectionKeyword(text.Line(i)) && LineStartsWith("KETTHUC", text.Line(i))) return true;
+  return false;
+}
+
+// Far above any physical value in any unit the system offers (a spring taken as rigid is 1E20 or
+// so), and small enough that the products of three such values in the element matrices stay
+// finite: a larger number would overflow the analysis into a rigid zone, a mechanism or a zero force.
+constexpr double kLargestAnalysedMagnitude = 1e100;
+// Exclusive: at a Poisson ratio of -1 an isotropic material has no shear modulus (G = E / 2(1 + P)).
+constexpr double kLowestPoisson = -1.0;
+
+// The analysis refuses what it cannot compute with, by line: a number beyond the largest magnitude
+// on any data line, and a material whose Poisson ratio is -1 or less. The main program reads both
+// (a save writes them back as they are), so that the engineer can open the model and mend it.
+bool CheckValuesForAnalysis(LineCursor& text, Model& model, Reporter& reporter) {
+  for (int i = 0; i < text.LineCount(); ++i) {
+    const std::string_view line = TrimBlanksView(text.Line(i));
+    if (line.starts_with("//")) continue;
+    std::size_t start = 0;
+    while (start < line.size()) {
+      const std::size_t end = std::min(line.find_first_of(" \t,=", start), line.size());
+      double value = 0.0;
+      if (end > start && ParseReal(line.substr(start, end - start), value) &&
+          std::fabs(value) > kLargestAnalysedMagnitude) {
+        model.LineNo = i + 1;
+        reporter.ShowMessageBox(NumberTooLargeMessage(i + 1, line.substr(start, end - start)));
+        return false;
+      }
+      start = end + 1;
+    }
+  }
+  for (const TVlThanh& material : model.Materials) {
+    if (material.Poisson > kLowestPoisson) continue;
+    int lineNo = 0;
+    std::string line;
+    if (text.FindSection("DNVATLIEU"))
+      while (text.NextSectionLine(line))
+        if (line.substr(0, line.find(' ')) == material.Name) {
+          lineNo = text.LineNo();
+          break;
+        }
+    model.LineNo = lineNo;
+    reporter.ShowMessageBox(BadPoissonMessage(lineNo, material.Name, material.Poisson));
+    return false;
+  }
+  return true;
+}
+
+void ReportPossiblyCut(const LineCursor& text, const std::string& path, Reporter& reporter) {
+  const int last = LastContentLine(text);
+  reporter.ShowMessageBox(
+      PossiblyCutMessage(path, last + 1, last >= 0 ? TrimBlanksView(text.Line(last)) : std::string_view()));
 }
 
 }  // namespace
@@ -79,6 +149,11 @@ std::string PadLeft(std::string_view text, std::size_t width) {
   return out;
 }
 
+std::string PadField(std::string_view text, std::size_t width) {
+  std::string padded = PadLeft(text, width);
+  return padded.starts_with(' ') ? padded : " " + padded;
+}
+
 std::vector<std::string> SplitListForLines(std::string_view list, std::size_t width) {
   std::vector<std::string> pieces;
   while (list.size() > width) {
@@ -102,13 +177,14 @@ void WriteListLines(SectionWriteContext& out, std::string_view list, std::string
   }
 }
 
-bool ReadModelFile(Model& model, Reporter& reporter, const std::string& sourcePath) {
+bool ReadModelFile(Model& model, Reporter& reporter, const std::string& sourcePath, CutModelFile cut) {
   reporter.SetStatusText(GetText(TextId::ReadingModel));
   reporter.SetProgress(0);
 
   // Step 1: the working copy, in memory: the whole text in capitals (ASCII letters only).
+  const std::string& path = sourcePath.empty() ? model.ModelFileName : sourcePath;
   std::string bytes;
-  bool ok = ReadFileBytes(sourcePath.empty() ? model.ModelFileName : sourcePath, bytes);
+  bool ok = ReadFileBytes(path, bytes);
   if (!ok) {
     reporter.ShowMessageBox(GetText(TextId::CannotOpenDataFile));
   } else {
@@ -118,6 +194,11 @@ bool ReadModelFile(Model& model, Reporter& reporter, const std::string& sourcePa
   reporter.SetProgress(ProgressAfterReadStep(1));
 
   LineCursor text = LineCursor::FromBytes(std::move(bytes));
+  const bool complete = HasEndLine(text);
+  if (ok && !complete && cut == CutModelFile::Refuse) {
+    ReportPossiblyCut(text, path, reporter);
+    ok = false;
+  }
   SectionReadContext ctx(model, text, reporter);
   ctx.ok = ok;
   const auto& sections = ModelFileSections();
@@ -126,13 +207,15 @@ bool ReadModelFile(Model& model, Reporter& reporter, const std::string& sourcePa
       if (section.readStep == step && section.read && ctx.ok) section.read(ctx);
     if (int progress = ProgressAfterReadStep(step); progress >= 0) reporter.SetProgress(progress);
   }
+  if (ctx.ok && !complete) ReportPossiblyCut(text, path, reporter);
+  if (ctx.ok && cut == CutModelFile::Refuse) ctx.ok = CheckValuesForAnalysis(text, model, reporter);
 
   reporter.SetStatusText("");
   reporter.SetProgress(0);
   return ctx.ok;
 }
 
-std::vector<std::string> ModelFileLines(Model& model, const std::string& path) {
+std::vector<std::string> ModelFileLines(const Model& model, const std::string& path) {
   std::vector<std::string> lines;
   SectionWriteContext out{model, path, lines};
   for (const ModelFileSection& section : ModelFileSections())
@@ -151,6 +234,7 @@ bool BackupModelFile(const std::string& path) {
 }
 
 bool WriteModelFile(Model& model, const std::string& path, Reporter& reporter) {
+  GiveDefaultOutputStations(model);
   BackupModelFile(path);
   const std::vector<std::string> lines = ModelFileLines(model, path);
   if (!WriteTextLines(path, lines)) {

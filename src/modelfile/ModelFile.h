@@ -9,22 +9,33 @@ namespace quorvat {
 
 class Reporter;
 
+// What a read does with a file without its end line KETTHUC (a file cut at a line end reads like a
+// complete model without its loads, design or combinations): the main program reports it, naming
+// the last line, and shows what was read; the analysis refuses the file.
+enum class CutModelFile { Report, Refuse };
+
 // Reads the model file into `model`, which the caller has emptied (ResetModel). The file is read
 // once into memory and its sections are taken from an upper-cased copy there; `sourcePath` reads
 // another file as if it were the model file (the text editor's edited copy), else
 // `model.ModelFileName` is read. Reports the status text 1921 and the progress, and every failure
 // with a message (numbered texts with the line number where a line is at fault). Returns true when
 // every section was read; after a failure the tables keep what was read before the failing line.
-bool ReadModelFile(Model& model, Reporter& reporter, const std::string& sourcePath = {});
+// A file without its end line is reported after the sections were read (`cut` Report, the result
+// stays true) or refused before any is read (`cut` Refuse, false). The analysis's read (Refuse)
+// also refuses, naming the line, a number beyond 1E100 on a data line and a material whose Poisson
+// ratio is -1 or less: the analysis would overflow or divide by zero on them.
+bool ReadModelFile(Model& model, Reporter& reporter, const std::string& sourcePath = {},
+                   CutModelFile cut = CutModelFile::Report);
 
 // Writes the whole model to `path`: the previous file, when there is one, is first copied to
 // <base>.luu; the new file is written completely beside it and only then put in its place, so a
 // failure leaves the old file whole. A failure is reported (text 2900 with the path) and gives
-// false. The MCTHANH writer gives every member without output stations the value 3.
+// false. First gives every member without output stations the default (GiveDefaultOutputStations),
+// so that the model holds what the file says.
 bool WriteModelFile(Model& model, const std::string& path, Reporter& reporter);
 
-// The lines WriteModelFile writes to `path` (without the line ends).
-std::vector<std::string> ModelFileLines(Model& model, const std::string& path);
+// The lines WriteModelFile writes to `path` (without the line ends), always ending with KETTHUC.
+std::vector<std::string> ModelFileLines(const Model& model, const std::string& path);
 
 // Copies the file at `path`, when there is one, to <base of path>.luu. False when there was
 // nothing to copy or the copy could not be made (nothing is reported: the backup is a courtesy).

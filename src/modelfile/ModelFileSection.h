@@ -33,6 +33,7 @@ class SectionReadContext {
   LineCursor& text;
   Reporter& reporter;
   bool ok = true;
+  int embedDepthLine = 0;  // the HETHONG line whose NGAM= gave the embedment depth (0: none)
 
   // Shows the text of `textId` followed directly by the number of the line last read, and fails
   // the read.
@@ -50,7 +51,7 @@ class SectionReadContext {
 
 // One write of a model file: the model and the lines being produced (CR LF is added on saving).
 struct SectionWriteContext {
-  Model& model;               // the MCTHANH writer gives members without stations the value 3
+  const Model& model;
   const std::string& path;    // the file being written (for the head line)
   std::vector<std::string>& lines;
 
@@ -79,6 +80,10 @@ int ProgressAfterReadStep(int step);
 
 // `text` right-justified in `width` characters; a longer text is kept whole.
 std::string PadLeft(std::string_view text, std::size_t width);
+
+// A field after another on a line: PadLeft, but with at least one blank before the text, so that
+// a value that fills its width is never glued to the field before it.
+std::string PadField(std::string_view text, std::size_t width);
 
 // Cuts a comma list into pieces of at most `width` characters, each ending before a comma.
 std::vector<std::string> SplitListForLines(std::string_view list, std::size_t width = 60);

@@ -170,7 +170,11 @@ void WriteMaterialDefinitions(SectionWriteContext& out) {
 void ReadSectionDefinitions(SectionReadContext& ctx) {
   ReadDefinitions(ctx, "DNTIETDIEN", ctx.model.Sections, TextId::MemberSectionEntries,
                   [&ctx](const std::string& rest, TTDThanh& section) {
-                    if (ParseSectionKind(rest, section) != SectionKindResult::Bad) return true;
+                    // A name alone is an entry with zero values; a kind word that is none of the
+                    // thirteen would be saved as "CN,0,0" and is refused.
+                    const SectionKindResult result = ParseSectionKind(rest, section);
+                    if (result == SectionKindResult::Read || (result == SectionKindResult::UnknownKind && rest.empty()))
+                      return true;
                     ctx.FailAtLine(TextId::BadSectionLine);
                     return false;
                   });
@@ -231,6 +235,18 @@ void ReadNameAssignments(SectionReadContext& ctx, std::string_view keyword, std:
   });
 }
 
+// The names the elements carry, each once: the table's names in table order first, then names
+// that no entry defines (a typo, or a definition deleted by hand) in the order of the elements, so
+// that a save keeps every assignment and the solver can still name the undefined one.
+template <typename Element, typename Entry, int Capacity>
+std::vector<std::string> AssignedNames(const std::vector<Element>& elements, std::string Element::*field,
+                                       const CountedTable<Entry, Capacity>& table) {
+  std::vector<std::string> names;
+  for (const Entry& entry : table) AddNameOnce(names, entry.Name);
+  for (const Element& element : elements) AddNameOnce(names, element.*field);
+  return names;
+}
+
 template <typename Element, typename Entry, int Capacity>
 void WriteNameAssignments(SectionWriteContext& out, std::string_view keyword, std::string_view key,
                           const std::vector<Element>& elements, std::string Element::*field,
@@ -240,11 +256,7 @@ void WriteNameAssignments(SectionWriteContext& out, std::string_view keyword, st
   if (!named) return;
   out.Line("");
   out.Line(std::string(keyword));
-  for (int i = 1; i <= table.Count(); ++i) {
-    const std::string& name = table[i].Name;
-    bool seen = name.empty();  // an entry named like an earlier one has its elements listed there
-    for (int j = 1; j < i && !seen; ++j) seen = table[j].Name == name;
-    if (seen) continue;
+  for (const std::string& name : AssignedNames(elements, field, table)) {
     std::string list;
     for (const Element& element : elements) {
       if (element.*field != name) continue;
@@ -301,11 +313,16 @@ void ReadOutputStations(SectionReadContext& ctx) {
       });
 }
 
+void GiveDefaultOutputStations(Model& model) {
+  for (TGraphLine& member : model.Members)
+    if (member.OutputStations == 0) member.OutputStations = kDefaultStations;
+}
+
 void WriteOutputStations(SectionWriteContext& out) {
   std::array<std::string, kMaxStations + 1> lists;
-  for (TGraphLine& member : out.model.Members) {
-    if (member.OutputStations == 0) member.OutputStations = kDefaultStations;
-    std::string& list = lists[member.OutputStations];
+  for (const TGraphLine& member : out.model.Members) {
+    // A member without stations is written with the default, as GiveDefaultOutputStations gives it.
+    std::string& list = lists[member.OutputStations == 0 ? kDefaultStations : member.OutputStations];
     if (!list.empty()) list += ',';
     list += std::to_string(member.Number);
   }

@@ -45,10 +45,13 @@ void WriteMemberSectionNames(SectionWriteContext& out);
 void ReadPlateSectionNames(SectionReadContext& ctx);
 void WritePlateSectionNames(SectionWriteContext& out);
 
-// MATCAT= must be an integer from 0 to 255. The writer first gives every member without stations
-// the value 3 (in the model too), always writes the keyword, and lists every member by its number
+// MATCAT= must be an integer from 0 to 255. The writer writes a member without stations with
+// the value 3 (WriteModelFile first gives it to the model with GiveDefaultOutputStations), always
+// writes the keyword, and lists every member by its number
 // of stations in ascending order, so no member is left out.
 void ReadOutputStations(SectionReadContext& ctx);
 void WriteOutputStations(SectionWriteContext& out);
+// Gives every member without output stations the default of 3, as a saved model file holds it.
+void GiveDefaultOutputStations(Model& model);
 
 }  // namespace quorvat

@@ -24,6 +24,14 @@ std::string BadResultLineMessage(const std::string& path, int lineNo) {
   return FormatText(TextId::BadSlabResultLine, {path, std::to_string(lineNo)});
 }
 
+std::string NotALoadFileMessage(const std::string& path, int lineCount) {
+  const std::string lines = std::to_string(lineCount);
+  return English() ? "The slab-load result file " + path + " has no TAITRONG line (" + lines +
+                         " lines read): it is not a result of the slab-load tool; the slab loads were left as they were."
+                   : "Tệp kết quả tải sàn " + path + " không có dòng TAITRONG (đã đọc " + lines +
+                         " dòng): không phải là kết quả của chương trình tải sàn; tải sàn được giữ nguyên như trước.";
+}
+
 std::string LoadsBeyondCapacityMessage(int memberNo, int loadCase, int count) {
   const std::string most = std::to_string(MaxLoadsPerBlock);
   return FormatText(TextId::SlabLoadsBeyondCapacity,
@@ -86,7 +94,13 @@ SlabTransferReadResult ReadSlabTransferResult(Model& model, Reporter& reporter) 
   if (model.ModelBaseName.empty() || !ReadTextLines(path, lines)) return result;
   result.Found = true;
   for (std::string& line : lines) line = UpperCaseAscii(line);
-  const LineCursor text(lines);
+  LineCursor text(lines);
+  // The tool writes its head line whatever the loads; a file without it (empty, cut before it, or
+  // another file under the name) is refused rather than read as "no slab loads".
+  if (!text.FindSection("TAITRONG")) {
+    reporter.ShowMessageBox(NotALoadFileMessage(path, text.LineCount()));
+    return result;
+  }
 
   // The new loads are gathered apart and put in place only when the whole file was read, so a bad
   // line leaves the loads of the last good reading.

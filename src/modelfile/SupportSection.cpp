@@ -5,7 +5,6 @@
 
 #include "core/Language.h"
 #include "core/Numbers.h"
-#include "core/ShortText.h"
 #include "modelfile/AssignmentLines.h"
 
 namespace quorvat {
@@ -22,15 +21,22 @@ bool HasSpring(const SixValues& springs) {
   return false;
 }
 
-// The six springs of a K= value; missing fields give 0. False for a field that is not a number
-// or for more than six fields.
+// The six springs of a K= value; missing fields give 0. False for a field that is not a number,
+// for a negative spring (a support that pushes the joint away has no meaning) or for more than
+// six fields.
 bool ParseSprings(std::string_view value, SixValues& springs) {
   const Tokens fields = SplitFields(value, ',');
   if (fields.size() > springs.size()) return false;
   springs = {};
   for (std::size_t k = 0; k < fields.size(); ++k)
-    if (!fields[k].empty() && !ParseReal(fields[k], springs[k])) return false;
+    if (!fields[k].empty() && (!ParseReal(fields[k], springs[k]) || springs[k] < 0)) return false;
   return true;
+}
+
+// A restraint pattern is six characters, each "0" (free) or "1" (held); anything else would be
+// taken as a free direction without a word.
+bool IsRestraintPattern(std::string_view pattern) {
+  return pattern.size() == kPatternLength && pattern.find_first_not_of("01") == std::string_view::npos;
 }
 
 }  // namespace
@@ -41,7 +47,11 @@ void ReadSupportSection(SectionReadContext& ctx) {
   ReadAssignmentLines(ctx, "DKBIEN", ElementKind::Joint, TextId::BadSupportLine,
                       [&](const std::string& line, const std::vector<int>& indices) {
                         if (const std::string pattern = GetKeyValue("BIENC=", line); !pattern.empty()) {
-                          const int index = FindOrAddRestraintPattern(model, CutShortText(pattern, kPatternLength));
+                          if (!IsRestraintPattern(pattern)) {
+                            ctx.FailAtLine(kBadSupportLine);
+                            return false;
+                          }
+                          const int index = FindOrAddRestraintPattern(model, pattern);
                           if (index < 0) {
                             FailTableFull(ctx, MaxRestraintPatterns, GetText(TextId::RestraintPatternEntries));
                             return false;

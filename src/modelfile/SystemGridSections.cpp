@@ -100,6 +100,7 @@ bool ReadSystemLine(SectionReadContext& ctx, const std::string& line) {
     ctx.Fail(BadEmbedDepthMessage(ctx.text.LineNo()));
     return false;
   }
+  ctx.embedDepthLine = depth.empty() ? 0 : ctx.text.LineNo();
   return true;
 }
 
@@ -123,6 +124,10 @@ constexpr std::array<std::string_view, 3> kGridBlocks = {"LUOIX", "LUOIY", "LUOI
 constexpr std::array<int, 3> kGridMessages = {TextId::BadGridXLine, TextId::BadGridYLine, TextId::BadGridZLine};
 
 }  // namespace
+
+std::string EmbedDepthText(const Model& model) {
+  return model.EmbedDepth > 0 ? RealText(model.EmbedDepth) : std::string("0");
+}
 
 void ReadSystemSection(SectionReadContext& ctx) {
   if (!ctx.text.FindSection("HETHONG")) {
@@ -152,7 +157,7 @@ void WriteSystemSection(SectionWriteContext& out) {
   line += model.StructureTypeText.empty() ? "KHONGGIAN" : model.StructureTypeText;
   line += " PHANTICH=" + SwitchList(kAnalysisSwitches, 0, model.OutputSwitches);
   line += " BAOCAO=" + SwitchList(kReportSwitches, 2, model.OutputSwitches);
-  line += " NGAM=" + (model.EmbedDepth > 0 ? RealText(model.EmbedDepth) : std::string("0"));
+  line += " NGAM=" + EmbedDepthText(model);
   out.Line(line);
 }
 

@@ -11,6 +11,10 @@ void ReadSystemSection(SectionReadContext& ctx);
 // The head lines ("// " title, "// Tên tệp:" path), then the section.
 void WriteSystemSection(SectionWriteContext& out);
 
+// The embedment depth as both HETHONG (NGAM=) and the wind line (CSN=) write it: one value, "0"
+// for none.
+std::string EmbedDepthText(const Model& model);
+
 // Reads the three blocks LUOIX, LUOIY, LUOIZ and rebuilds GridPoints.
 void ReadGridSection(SectionReadContext& ctx);
 // Only when GridPoints is not empty.

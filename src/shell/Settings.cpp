@@ -111,11 +111,20 @@ std::optional<std::string> IniFile::Value(const std::string& section, const std:
   return TrimBlanks(line.substr(line.find('=') + 1));
 }
 
+void IniFile::RemoveLaterDuplicates(const std::string& section, const std::string& key, int first) {
+  std::size_t end = 0;
+  if (FindSectionHeader(section, end) < 0) return;
+  for (std::size_t i = end; i-- > static_cast<std::size_t>(first) + 1;)
+    if (IsKeyLine(lines_[i], key)) lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
 void IniFile::SetValue(const std::string& section, const std::string& key, const std::string& value) {
   std::string entry = key + "=" + value;
   const int index = FindKeyLine(section, key);
   if (index >= 0) {
     lines_[static_cast<std::size_t>(index)] = std::move(entry);
+    // A key written twice by hand would bring its stale value back once the first is removed.
+    RemoveLaterDuplicates(section, key, index);
     return;
   }
   std::size_t end = 0;
@@ -132,8 +141,8 @@ void IniFile::SetValue(const std::string& section, const std::string& key, const
 }
 
 void IniFile::RemoveKey(const std::string& section, const std::string& key) {
-  const int index = FindKeyLine(section, key);
-  if (index >= 0) lines_.erase(lines_.begin() + index);
+  for (int index = FindKeyLine(section, key); index >= 0; index = FindKeyLine(section, key))
+    lines_.erase(lines_.begin() + index);
 }
 
 bool IniFile::Save(const std::string& path, std::string* error) const { return WriteTextLines(path, lines_, error); }

@@ -28,10 +28,11 @@ class IniFile {
   // The value of `key` in `[section]` (names compared without regard to case, blanks around the
   // value removed); nothing when the section or the key is missing.
   std::optional<std::string> Value(const std::string& section, const std::string& key) const;
-  // Replaces the value in the key's own line; a missing key is added after the last entry of its
-  // section, a missing section at the end of the file.
+  // Replaces the value in the key's first line and removes any later line of the same key in the
+  // section; a missing key is added after the last entry of its section, a missing section at the
+  // end of the file.
   void SetValue(const std::string& section, const std::string& key, const std::string& value);
-  // Removes the key's line, when there is one.
+  // Removes every line of the key in the section, so that no duplicate brings a stale value back.
   void RemoveKey(const std::string& section, const std::string& key);
 
   // Writes the lines with CR LF through a safe write.
@@ -41,6 +42,8 @@ class IniFile {
   // Index of the section's header line, or -1; `end` receives the index after its last line.
   int FindSectionHeader(const std::string& section, std::size_t& end) const;
   int FindKeyLine(const std::string& section, const std::string& key) const;
+  // Removes the lines of `key` in the section after line `first`.
+  void RemoveLaterDuplicates(const std::string& section, const std::string& key, int first);
 
   std::vector<std::string> lines_;
 };

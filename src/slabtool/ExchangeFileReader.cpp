@@ -88,9 +88,19 @@ bool ParseMemberFields(const std::vector<std::string_view>& fields, int& number,
   return true;
 }
 
-SlabReadError ErrorAt(const std::vector<std::string>& lines, size_t index) {
-  return SlabReadError{static_cast<int>(index) + 1, lines[index]};
+SlabReadError ErrorAt(const std::vector<std::string>& lines, size_t index, std::string reason = {}) {
+  return SlabReadError{static_cast<int>(index) + 1, lines[index], std::move(reason)};
 }
+
+// The error of a file that ends too early: it names the last line (or line 0 of an empty file).
+SlabReadError ErrorAtEnd(const std::vector<std::string>& lines, std::string reason) {
+  if (lines.empty()) return SlabReadError{0, {}, std::move(reason)};
+  return ErrorAt(lines, lines.size() - 1, std::move(reason));
+}
+
+bool WithinLargest(double value) { return std::fabs(value) <= LargestSlabValue; }
+
+const char* const TooLargeReason = "số quá lớn / a number too large";
 
 // "*CD*=*": the lines that keep a region block open.
 bool LooksLikeRegionLine(const std::string& upper) {
@@ -133,10 +143,17 @@ bool ReadRegionBlock(const std::vector<std::string>& lines, size_t& index, std::
     const std::string& line = lines[index];
     if (IsComment(line)) continue;
     if (IsCaseHeader(line) || !LooksLikeRegionLine(UpperCaseAscii(line))) return true;
-    if (!IsRegionDataLine(line)) continue;
+    // A line that begins like a region but is not a whole one (a file cut inside it) is refused,
+    // not passed over: the region's load would be lost without a word.
     RegionBox region;
-    if (!ParseRegionLine(line, region)) {
+    if (!IsRegionDataLine(line) || !ParseRegionLine(line, region)) {
       error = ErrorAt(lines, index);
+      return false;
+    }
+    if (!WithinLargest(region.X1) || !WithinLargest(region.X2) || !WithinLargest(region.Y1) ||
+        !WithinLargest(region.Y2) || !WithinLargest(region.Z1) || !WithinLargest(region.Z2) ||
+        !WithinLargest(region.Q)) {
+      error = ErrorAt(lines, index, TooLargeReason);
       return false;
     }
     regions.push_back(region);
@@ -191,6 +208,7 @@ bool ParseRegionLine(const std::string& line, RegionBox& region) {
 }
 
 bool ReadNodes(const std::vector<std::string>& lines, SlabNodeTable& nodes, SlabReadError& error) {
+  std::unordered_map<int, size_t> lineOfNode;
   size_t i = 0;
   while (i < lines.size()) {
     if (lines[i].compare(0, 3, "NUT") != 0) {
@@ -202,6 +220,16 @@ bool ReadNodes(const std::vector<std::string>& lines, SlabNodeTable& nodes, Slab
       SlabNode node;
       if (!ParseNodeLine(lines[i], node)) {
         error = ErrorAt(lines, i);
+        return false;
+      }
+      if (!WithinLargest(node.X) || !WithinLargest(node.Y) || !WithinLargest(node.Z)) {
+        error = ErrorAt(lines, i, TooLargeReason);
+        return false;
+      }
+      if (const auto [first, added] = lineOfNode.emplace(node.Number, i); !added) {
+        const std::string firstLine = std::to_string(first->second + 1);
+        error = ErrorAt(lines, i, "nút " + std::to_string(node.Number) + " đã có ở dòng " + firstLine + " / joint " +
+                                      std::to_string(node.Number) + " given twice, first at line " + firstLine);
         return false;
       }
       nodes[node.Number] = node;
@@ -258,7 +286,10 @@ bool ReadLoadCases(const std::vector<std::string>& lines, std::vector<SlabCase>&
          (IsComment(lines[i]) || UpperCaseAscii(TrimBlanks(lines[i])).find("TAITRONG") == std::string::npos)) {
     ++i;
   }
-  if (i == lines.size()) return true;
+  if (i == lines.size()) {
+    error = ErrorAtEnd(lines, "không có dòng TAITRONG / no TAITRONG line");
+    return false;
+  }
   {
     const std::string upper = UpperCaseAscii(TrimBlanks(lines[i]));
     const std::string count = upper.substr(upper.find("TAITRONG") + 8);
@@ -291,6 +322,13 @@ bool ReadLoadCases(const std::vector<std::string>& lines, std::vector<SlabCase>&
     } else {
       ++i;
     }
+  }
+  // Every declared case has its header in a whole file; a missing one means the file was cut.
+  for (const SlabCase& slabCase : cases) {
+    if (slabCase.Number != 0) continue;
+    const std::string k = std::to_string(&slabCase - cases.data() + 1);
+    error = ErrorAtEnd(lines, "tệp kết thúc trước THTAI " + k + " / the file ends before THTAI " + k);
+    return false;
   }
   return true;
 }

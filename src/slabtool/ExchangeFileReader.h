@@ -13,13 +13,20 @@ namespace quorvat {
 
 // Where and why the exchange file could not be read; the run shows it under its data message.
 struct SlabReadError {
-  int LineNo = 0;    // 1-based
-  std::string Line;  // the line as read (TCVN3 bytes)
+  int LineNo = 0;      // 1-based
+  std::string Line;    // the line as read (TCVN3 bytes)
+  std::string Reason;  // what is wrong when the line alone does not show it (UTF-8); may be empty
 };
 
+// Far above any coordinate or load of a building in any unit, and small enough that the areas and
+// loads worked out from such values stay finite.
+inline constexpr double LargestSlabValue = 1e100;
+
 // The load cases (index = case number - 1) with their regions. False with the failing line when
-// the "TAITRONG" line or a case header is malformed or names a case outside 1..declared count.
-// No "TAITRONG" line gives no cases.
+// the "TAITRONG" line or a case header is malformed or names a case outside 1..declared count,
+// when a region line is incomplete or holds a value beyond LargestSlabValue, and when the file has
+// no "TAITRONG" line or ends before the header of a declared case (an empty, foreign or cut file;
+// the error then names the last line).
 bool ReadLoadCases(const std::vector<std::string>& lines, std::vector<SlabCase>& cases, SlabReadError& error);
 
 // The floor levels in the order their first selected member appears. A horizontal member
@@ -39,6 +46,8 @@ bool ReadMembers(const std::vector<std::string>& lines, const SlabNodeTable& nod
                  std::vector<SlabMember>& members, SlabNotes& notes, SlabReadError& error);
 bool ReadAllRegions(const std::vector<std::string>& lines, std::vector<RegionBox>& regions, SlabReadError& error);
 
+// ReadNodes refuses a joint given twice (the model reader keeps the first, so the two would
+// disagree) and a coordinate beyond LargestSlabValue.
 // A joint line: number, x, y, z separated by blanks, or in the writer's columns (8, 12, 12, 12)
 // when a number fills its column and touches its neighbour.
 bool ParseNodeLine(const std::string& line, SlabNode& node);

@@ -2,6 +2,7 @@
 #include "slabtool/LoadTransfer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -246,81 +247,122 @@ std::vector<BeamLoad> OrientSideLoads(const std::vector<BeamLoad>& loads, const 
   return out;
 }
 
+namespace {
+
+// The pieces of one side of a rectangular panel that its members carry, in `loads`, each turned to
+// run from its member's end i. Short sides take the triangle, long sides the trapezoid whose
+// sloping ends reach `halfShort` in.
+void LoadPanelSide(const MemberRun& side, bool isShort, double length, double halfShort, double q, const SideRole& role,
+                   std::vector<BeamLoad>& loads) {
+  std::vector<BeamLoad> sideLoads;
+  std::vector<SlabMember> sideMembers;
+  std::vector<size_t> at;
+  double s = 0;
+  for (const SlabMember& m : side.Members) {
+    const double lm = PlanLength(m);
+    if (lm > 0) {
+      const std::optional<BeamLoad> piece = isShort ? TrianglePiece(m.Number, s, lm, length, q, role)
+                                                    : TrapezoidPiece(m.Number, s, lm, length, halfShort, q, role);
+      if (piece) {
+        at.push_back(loads.size());
+        loads.push_back(*piece);
+        sideLoads.push_back(*piece);
+        sideMembers.push_back(m);
+      }
+    }
+    s += lm;
+  }
+  const std::vector<BeamLoad> oriented = OrientSideLoads(sideLoads, sideMembers);
+  for (size_t p = 0; p < at.size(); ++p) loads[at[p]] = oriented[p];
+}
+
+// A rectangular panel under the load q: the shorter pair of sides first, then the longer pair.
+void LoadRectangularPanel(const SlabPanel& panel, const std::array<double, 4>& lengths, double q,
+                          std::vector<BeamLoad>& loads) {
+  const bool secondPairShorter = lengths[1] <= lengths[0];
+  const double halfShort = (secondPairShorter ? lengths[1] : lengths[0]) / 2;
+  const std::array<int, 4> order = secondPairShorter ? std::array<int, 4>{2, 4, 1, 3} : std::array<int, 4>{1, 3, 2, 4};
+  for (size_t n = 0; n < 4; ++n) {
+    const int number = order[n];
+    const size_t side = static_cast<size_t>(number - 1);
+    LoadPanelSide(panel.Sides[side], n < 2, lengths[side], halfShort, q, SideRole{number, secondPairShorter}, loads);
+  }
+}
+
+// Whether a panel of the region's level takes the region's load; when not, the note that says why
+// (empty for a panel wholly outside the region, which is not worth a note).
+struct PanelCheck {
+  bool loaded = false;
+  std::string note;
+  std::array<double, 4> lengths{};
+};
+
+PanelCheck CheckPanel(const SlabPanel& panel, const RegionBox& region) {
+  PanelCheck check;
+  if (!PanelInside(panel, region)) {
+    if (PanelOverlaps(panel, region)) check.note = "NAM MOT PHAN NGOAI VUNG, KHONG DON TAI";
+    return check;
+  }
+  if (panel.Sides.size() != 4) {
+    check.note = std::to_string(panel.Sides.size()) + " CANH, KHONG DON TAI";
+    return check;
+  }
+  check.lengths = {SideLength(panel.Sides[0]), SideLength(panel.Sides[1]), SideLength(panel.Sides[2]),
+                   SideLength(panel.Sides[3])};
+  if (!IsRectangle(panel, check.lengths)) {
+    check.note = "KHONG PHAI HINH CHU NHAT, KHONG DON TAI";
+    return check;
+  }
+  check.loaded = true;
+  return check;
+}
+
+// Where the panel loop stands, for the progress bar and the notes.
+struct TransferPlace {
+  size_t loadCase = 0, region = 0, level = 0;
+  int64_t caseCount = 0, regionCount = 0, levelCount = 0;
+};
+
+// One region of one load case on the panels of one level at an elevation the region spans.
+void LoadRegionOnLevel(const RegionBox& region, const LevelPanels& level, const TransferPlace& place,
+                       std::vector<BeamLoad>& loads, SlabNotes& notes, SlabProgress& progress) {
+  static const std::string task = "Phân tích từng ô sàn";
+  const int64_t panelCount = static_cast<int64_t>(level.Panels.size());
+  for (size_t l = 0; l < level.Panels.size(); ++l) {
+    const SlabPanel& panel = level.Panels[l];
+    if (panel.Sides.size() == 4) {
+      const int64_t before = static_cast<int64_t>(place.level) +
+                             place.levelCount * (static_cast<int64_t>(place.region) +
+                                                 static_cast<int64_t>(place.loadCase) * place.regionCount);
+      progress.SetProgressbar(panelCount * before + static_cast<int64_t>(l) + 1,
+                              place.caseCount * place.regionCount * place.levelCount * panelCount, task);
+    }
+    const PanelCheck check = CheckPanel(panel, region);
+    if (!check.note.empty())
+      notes.push_back("   THTAI " + std::to_string(place.loadCase + 1) + " VUNG " + std::to_string(place.region + 1) +
+                      " CAO DO " + TrimmedNumberText(level.Z) + " OS " + std::to_string(l + 1) + ": " + check.note);
+    if (check.loaded) LoadRectangularPanel(panel, check.lengths, region.Q, loads);
+  }
+}
+
+}  // namespace
+
 std::vector<CaseLoads> TransferSlabLoads(const std::vector<SlabCase>& cases, const std::vector<LevelPanels>& panelLevels,
                                          SlabNotes& notes, SlabProgress& progress) {
-  static const std::string task = "Phân tích từng ô sàn";
   std::vector<CaseLoads> result(cases.size());
-  const int64_t caseCount = static_cast<int64_t>(cases.size());
-  const int64_t levelCount = static_cast<int64_t>(panelLevels.size());
-  for (size_t i = 0; i < cases.size(); ++i) {
-    result[i].Number = cases[i].Number;
-    std::vector<BeamLoad>& loads = result[i].Loads;
-    const int64_t regionCount = static_cast<int64_t>(cases[i].Regions.size());
-    for (size_t j = 0; j < cases[i].Regions.size(); ++j) {
-      const RegionBox& region = cases[i].Regions[j];
-      for (size_t k = 0; k < panelLevels.size(); ++k) {
-        const LevelPanels& level = panelLevels[k];
-        if (!(region.Z1 <= level.Z && level.Z <= region.Z2)) continue;
-        const int64_t panelCount = static_cast<int64_t>(level.Panels.size());
-        for (size_t l = 0; l < level.Panels.size(); ++l) {
-          const SlabPanel& panel = level.Panels[l];
-          if (panel.Sides.size() == 4) {
-            progress.SetProgressbar(
-                panelCount * (static_cast<int64_t>(k) +
-                              levelCount * (static_cast<int64_t>(j) + static_cast<int64_t>(i) * regionCount)) +
-                    static_cast<int64_t>(l) + 1,
-                caseCount * regionCount * levelCount * panelCount, task);
-          }
-          const bool inside = PanelInside(panel, region);
-          auto where = [&] {
-            return "   THTAI " + std::to_string(i + 1) + " VUNG " + std::to_string(j + 1) + " CAO DO " +
-                   TrimmedNumberText(level.Z) + " OS " + std::to_string(l + 1) + ": ";
-          };
-          if (!inside) {
-            if (PanelOverlaps(panel, region)) notes.push_back(where() + "NAM MOT PHAN NGOAI VUNG, KHONG DON TAI");
-            continue;
-          }
-          if (panel.Sides.size() != 4) {
-            notes.push_back(where() + std::to_string(panel.Sides.size()) + " CANH, KHONG DON TAI");
-            continue;
-          }
-          const std::array<double, 4> lengths{SideLength(panel.Sides[0]), SideLength(panel.Sides[1]),
-                                              SideLength(panel.Sides[2]), SideLength(panel.Sides[3])};
-          if (!IsRectangle(panel, lengths)) {
-            notes.push_back(where() + "KHONG PHAI HINH CHU NHAT, KHONG DON TAI");
-            continue;
-          }
-          const bool secondPairShorter = lengths[1] <= lengths[0];
-          const double a = (secondPairShorter ? lengths[1] : lengths[0]) / 2;
-          const std::array<int, 4> order = secondPairShorter ? std::array<int, 4>{2, 4, 1, 3} : std::array<int, 4>{1, 3, 2, 4};
-          for (size_t n = 0; n < 4; ++n) {
-            const int number = order[n];
-            const bool isShort = n < 2;
-            const MemberRun& side = panel.Sides[static_cast<size_t>(number - 1)];
-            const double length = lengths[static_cast<size_t>(number - 1)];
-            const SideRole role{number, secondPairShorter};
-            std::vector<BeamLoad> sideLoads;
-            std::vector<SlabMember> sideMembers;
-            std::vector<size_t> at;
-            double s = 0;
-            for (const SlabMember& m : side.Members) {
-              const double lm = PlanLength(m);
-              if (lm > 0) {
-                const std::optional<BeamLoad> piece = isShort ? TrianglePiece(m.Number, s, lm, length, region.Q, role)
-                                                              : TrapezoidPiece(m.Number, s, lm, length, a, region.Q, role);
-                if (piece) {
-                  at.push_back(loads.size());
-                  loads.push_back(*piece);
-                  sideLoads.push_back(*piece);
-                  sideMembers.push_back(m);
-                }
-              }
-              s += lm;
-            }
-            const std::vector<BeamLoad> oriented = OrientSideLoads(sideLoads, sideMembers);
-            for (size_t p = 0; p < at.size(); ++p) loads[at[p]] = oriented[p];
-          }
-        }
+  TransferPlace place;
+  place.caseCount = static_cast<int64_t>(cases.size());
+  place.levelCount = static_cast<int64_t>(panelLevels.size());
+  for (place.loadCase = 0; place.loadCase < cases.size(); ++place.loadCase) {
+    const SlabCase& slabCase = cases[place.loadCase];
+    result[place.loadCase].Number = slabCase.Number;
+    place.regionCount = static_cast<int64_t>(slabCase.Regions.size());
+    for (place.region = 0; place.region < slabCase.Regions.size(); ++place.region) {
+      const RegionBox& region = slabCase.Regions[place.region];
+      for (place.level = 0; place.level < panelLevels.size(); ++place.level) {
+        const LevelPanels& level = panelLevels[place.level];
+        if (region.Z1 <= level.Z && level.Z <= region.Z2)
+          LoadRegionOnLevel(region, level, place, result[place.loadCase].Loads, notes, progress);
       }
     }
   }
@@ -328,7 +370,7 @@ std::vector<CaseLoads> TransferSlabLoads(const std::vector<SlabCase>& cases, con
     for (BeamLoad& load : caseLoads.Loads) OrderAndCollapse(load);
   }
   for (size_t i = 0; i < result.size(); ++i) {
-    result[i].Loads = MergeLoads(result[i].Loads, static_cast<int64_t>(i), caseCount, progress);
+    result[i].Loads = MergeLoads(result[i].Loads, static_cast<int64_t>(i), place.caseCount, progress);
   }
   return result;
 }

@@ -1,6 +1,7 @@
 // The slab-load tool's run: check the command line, read, divide, transfer, write.
 #include "slabtool/SlabToolRun.h"
 
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -22,7 +23,21 @@ int Fail(Reporter& reporter, const std::string& detail) {
 }
 
 std::string ReadErrorDetail(const std::string& path, const SlabReadError& error) {
-  return path + ", dòng " + std::to_string(error.LineNo) + ": " + Tcvn3ToUtf8(TrimBlanks(error.Line));
+  std::string detail = path + ", dòng " + std::to_string(error.LineNo) + ": " + Tcvn3ToUtf8(TrimBlanks(error.Line));
+  if (!error.Reason.empty()) detail += " (" + error.Reason + ")";
+  return detail;
+}
+
+// A load that overflowed on the way would be written as 0: the run stops instead, naming it.
+bool FirstNonFiniteLoad(const std::vector<CaseLoads>& caseLoads, std::string& where) {
+  for (const CaseLoads& loads : caseLoads)
+    for (const BeamLoad& load : loads.Loads)
+      for (double value : load.Value)
+        if (!std::isfinite(value)) {
+          where = "THTAI " + std::to_string(loads.Number) + ", thanh / member " + std::to_string(load.Member);
+          return true;
+        }
+  return false;
 }
 
 }  // namespace
@@ -86,6 +101,8 @@ int RunSlabTool(const std::string& commandLine, Reporter& reporter, SlabProgress
   }
   const std::vector<LevelPanels> panelLevels = DividePanels(levels, notes, progress);
   const std::vector<CaseLoads> caseLoads = TransferSlabLoads(cases, panelLevels, notes, progress);
+  if (std::string where; FirstNonFiniteLoad(caseLoads, where))
+    return Fail(reporter, path + ": tải trọng vượt quá giới hạn số / a load overflows: " + where);
 
   const std::string panelText = PanelsToText(panelLevels, notes, progress) + "\r\n";
   if (!WriteFileAtomically(panelPath, panelText, &why)) return Fail(reporter, why);

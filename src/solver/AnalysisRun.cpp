@@ -57,7 +57,7 @@ InputRead ReadInputs(const std::string& workFolder, const std::string& modelPath
   model.ModelBaseName = BaseName(modelPath);
   model.ProgramFolder = ResolveProgramFolder();
   model.WorkFolder = workFolder;
-  if (!ReadModelFile(model, reporter)) return InputRead::ModelFailed;
+  if (!ReadModelFile(model, reporter, {}, CutModelFile::Refuse)) return InputRead::ModelFailed;
   const SlabTransferReadResult slab = ReadSlabTransferResult(model, reporter);
   if (slab.Found && (!slab.Complete || slab.LoadsBeyondCapacity > 0)) return InputRead::SlabLoadsFailed;
   return InputRead::Complete;
@@ -105,10 +105,12 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
   if (!ReadSysFile(workFolder, modelPath, &reason)) return Fail(workFolder, NoModelPathError(reason), reporter);
 
   Model model;
+  // Every result of the base name goes first, whatever load cases an earlier run had, so that a
+  // failed run leaves none behind (never a mixed set that the results mode could read).
+  DeleteResultFiles(BaseName(modelPath), MaxLoadCases);
   reporter.SetStatusText("Reading " + modelPath);
   CollectingReporter passing(&reporter);  // answers the readers' questions as the reads for the reasons do
   const InputRead read = ReadInputs(workFolder, modelPath, model, passing);
-  if (read != InputRead::ModelFailed) DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
   if (read != InputRead::Complete) return Fail(workFolder, UnreadableInputsError(workFolder, modelPath, model, read), reporter);
   if (model.Members.size() > static_cast<std::size_t>(ResultNumberLimit))
     return Fail(workFolder, TooManyMembersError(model.Members.size()), reporter);
@@ -165,7 +167,10 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
   }
   reporter.SetProgress(100);
   std::string endError;
-  if (!WriteSolverEndFile(workFolder, &endError)) return Fail(workFolder, ResultWriteError(endError), reporter);
+  if (!WriteSolverEndFile(workFolder, &endError)) {
+    DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
+    return Fail(workFolder, ResultWriteError(endError), reporter);
+  }
   return 0;
 }
 

@@ -24,6 +24,9 @@ TEST(ModelText, GetKeyValueTakesTheFirstWordAfterAKeyThatBeginsAField) {
       {"E=", "E=2E7 P=0.3", "2E7"},        // at the start of the line
       {"K=", "1,K=5", "5"},                // after a comma
       {"kth=", "KTH=1", ""},               // case-sensitive
+      {"BIENC=", "1,2 BIENC=\t111111", "111111"},  // a tab counts as a blank after the key
+      {"VL=", "1,2\tVL=BT\tTD=A", "BT"},           // and before it
+      {"VL=", "1 VL=BT\r TLR=2", "BT"},             // a control byte ends the value
   };
   for (const Case& c : cases) EXPECT_EQ(GetKeyValue(c.key, c.line), c.value) << c.key << " in " << c.line;
 }
@@ -73,7 +76,9 @@ TEST(ModelText, SectionKeywordsByTheirThreeRules) {
   const Case cases[] = {
       {"NUT", true},
       {"  nut  ", true},
-      {"NUT 5", false},
+      {"NUT 5", true},           // the first word is the keyword; the rest is never data
+      {"DNTIETDIEN // sections", true},
+      {"DNTIETDIEN\x01", true},  // a stray control byte ends the word
       {"NUTX", false},
       {"KETTHUC", true},
       {"KHOILUONG", true},
@@ -124,6 +129,28 @@ TEST(ModelText, FindSectionScansFromTheTopAndCountsLines) {
 
   ASSERT_TRUE(text.FindSection("HETHONG"));  // an earlier section is found again from the top
   EXPECT_EQ(text.LineNo(), 1);
+}
+
+// The finder and the end of a section take the same lines as keyword lines: a keyword followed by
+// a comment ends the section before it and is found; a longer word is neither.
+TEST(ModelText, FinderAndSectionEndAgreeOnKeywordLines) {
+  LineCursor text({"DNVATLIEU", "BT E=1", "DNTIETDIEN // sections", "D1 CN,1,2", "DNTIETDIENX", "TDTHANH"});
+  ASSERT_TRUE(text.FindSection("DNVATLIEU"));
+  std::string line;
+  ASSERT_TRUE(text.NextSectionLine(line));
+  EXPECT_FALSE(text.NextSectionLine(line));
+  EXPECT_EQ(text.LineNo(), 3);
+  ASSERT_TRUE(text.FindSection("DNTIETDIEN"));
+  EXPECT_EQ(text.LineNo(), 3);
+  ASSERT_TRUE(text.NextSectionLine(line));
+  EXPECT_EQ(line, "D1 CN,1,2");
+  ASSERT_TRUE(text.NextSectionLine(line));  // not a keyword, so data of the section before
+  EXPECT_EQ(line, "DNTIETDIENX");
+
+  LineCursor only({"DNTIETDIENX", "D1 CN,1,2"});
+  EXPECT_FALSE(only.FindSection("DNTIETDIEN"));
+  LineCursor wind({"  DNTAIGIO", "VAL=IIA"});  // a word that is no section keyword: by its beginning
+  EXPECT_TRUE(wind.FindSection("DNTAIGIO"));
 }
 
 TEST(ModelText, StripExtensionRemovesTheExtensionInAnyCase) {

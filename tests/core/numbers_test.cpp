@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <limits>
 #include <locale>
 
 #include "core/Numbers.h"
@@ -19,6 +21,11 @@ void CheckReader() {
       {"nan", false, 0},     {"inf", false, 0},         {"-inf", false, 0}, {"0x10", false, 0},
       {"1.5x", false, 0},    {"1e400", false, 0},       {"1e", false, 0},   {".", false, 0},
       {"1.2.3", false, 0},   {"- 1", false, 0},
+      // Out of range: underflow reads as zero (also under a comma locale), overflow is refused,
+      // told apart by the decimal exponent of the first significant digit.
+      {"-4.5E-400", true, 0},  {"0.0001e-320", true, 0}, {"1e-99999999999", true, 0},
+      {"1000e306", false, 0},  {"0.01e311", false, 0},   {"1e99999999999", false, 0},
+      {"1.7976931348623157e308", true, 1.7976931348623157e308}, {"1.79769313486232E308", false, 0},
   };
   for (const auto& c : cases) {
     double value = -99;
@@ -44,6 +51,16 @@ void CheckForms() {
       {8.8, "8.8"},       {999999999999999.0, "999999999999999"},         {-12.5, "-12.5"},
   };
   for (const auto& c : general) EXPECT_EQ(RealText(c.value), c.text) << c.value;
+  // Every written form reads back, also next to the largest double where 15 digits would round
+  // past it; the value read back is the value written.
+  for (double value : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                       std::nextafter(std::numeric_limits<double>::max(), 0.0), 1.79769313486231e308,
+                       std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min()}) {
+    double back = 0;
+    ASSERT_TRUE(ParseReal(RealText(value), back)) << RealText(value);
+    if (std::fabs(value) > 1e300) EXPECT_EQ(back, value) << RealText(value);
+    ASSERT_TRUE(ParseReal(FixedText(value, 3), back)) << value;
+  }
 
   const Case fixed2[] = {
       {0.125, "0.13"}, {-0.125, "-0.13"}, {2.675, "2.68"}, {-0.001, "0.00"}, {-0.0, "0.00"},

@@ -34,7 +34,10 @@ TEST(Tcvn3, EveryByteSurvivesDecodeAndEncode) {
 }
 
 TEST(Tcvn3, RefusesWhatItCannotHold) {
-  const char* refused[] = {"Ấ", "Ạ", "€", "ß", "\xC3"};  // capitals with tones, other letters, bad UTF-8
+  // Capitals with tones, other letters, bad UTF-8: a cut form, overlong forms of "A", "/" and "ê"
+  // (which would otherwise encode as the letters they hide), a surrogate.
+  const char* refused[] = {"Ấ", "Ạ", "€", "ß", "\xC3", "\xC1\x81", "\xE0\x80\xAF", "\xE0\x83\xAA",
+                           "\xF0\x80\x81\x81", "\xED\xA0\x80"};
   for (const char* text : refused) {
     std::string out;
     std::string bad;

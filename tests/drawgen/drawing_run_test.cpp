@@ -195,7 +195,7 @@ TEST(DrawingRun, CombinedDrawing) {
 }
 
 TEST(DrawingRun, NothingToDrawWritesNothingAndSaysNothing) {
-  for (const std::string& job : {std::string(), std::string("Tep tin so lieu ve\r\n0  0  0\r\n")}) {
+  for (const std::string& job : {std::string("Tep tin so lieu ve\r\n0  0  0\r\n")}) {
     PlaceJob(job);
     GeneratorRun run;
     RunIn(run);
@@ -288,4 +288,42 @@ TEST(DrawingRun, AFailedWriteIsReportedAndLeavesNoFile) {
   size_t files = 0;
   for (const auto& entry : fs::directory_iterator(ModelFolder())) files += entry.is_regular_file() ? 1 : 0;
   EXPECT_EQ(files, 1u);  // the job file only: no temporary file left behind
+}
+
+// Damaged jobs fail and leave the drawings of an earlier run as they were (the main program sees
+// the failure; none of them passes for a new drawing). A job that writes its drawings removes the
+// model's drawings of another kind that it did not write.
+TEST(DrawingRun, DamagedJobsFailAndOnlyANewDrawingReplacesTheOldOnes) {
+  const std::string beams = Fixture("beams_only.dlt");
+  struct Case {
+    const char* what;
+    std::string job;
+    std::string expected;  // a fragment of the last message
+  };
+  const Case cases[] = {
+      {"empty", "", "dòng 2"},
+      {"title only", "Tep tin so lieu ve\r\n", "dòng 2"},
+      {"CR only", "\r\r\r\r", "dòng 2"},
+      {"junk", "\x7f\x45\x4c\x46\x02\x01\x01", "dòng 2"},
+      {"letter after a number", Replaced(beams, "        16    1    2     4.700", "        16    1    2     4.700Q"),
+       "Có ký tự lạ"},
+      {"cut inside a beam", beams.substr(0, 400), "kết thúc"},
+  };
+  for (const auto& c : cases) {
+    PlaceJob(c.job);
+    for (const char* name : {"frame.dxf", "frame_dam.dxf"}) qvtest::WriteBytes(ModelFolder() / name, "old");
+    GeneratorRun run;
+    RunIn(run);
+    EXPECT_FALSE(run.ok) << c.what;
+    ASSERT_FALSE(run.reporter.messages.empty()) << c.what;
+    EXPECT_NE(run.reporter.messages.back().find(c.expected), std::string::npos) << run.reporter.messages.back();
+    EXPECT_EQ(Drawing("frame.dxf"), "old") << c.what;
+    EXPECT_EQ(Drawing("frame_dam.dxf"), "old") << c.what;
+  }
+  PlaceJob(beams);
+  GeneratorRun run;
+  RunIn(run);
+  ASSERT_TRUE(run.ok);
+  EXPECT_NE(Drawing("frame.dxf"), "old");
+  EXPECT_FALSE(Exists("frame_dam.dxf"));  // of an earlier job of beams and columns
 }

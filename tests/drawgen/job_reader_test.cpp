@@ -38,10 +38,13 @@ TEST(JobReader, HeaderSetsCountsAndMode) {
   EXPECT_EQ(data.BeamCount, 3);
   EXPECT_EQ(data.ColumnCount, 2);
   EXPECT_EQ(data.OutputMode, 1);
-  // The main program writes an empty job file when nothing is detailed: nothing to draw.
-  const DrawingData empty = ReadOk(ReadJobHeader, "");
+  // "0 0" holds nothing to draw; a file without the two counts on line 2 is no job at all.
+  const DrawingData empty = ReadOk(ReadJobHeader, "x\r\n0 0 0\r\n");
   EXPECT_EQ(empty.BeamCount, 0);
   EXPECT_EQ(empty.ColumnCount, 0);
+  for (const char* bad : {"", "Tep tin so lieu ve\r\n", "\r\r\r", "\r\n\r\n\r\n", "x\r\n7\r\n"})
+    EXPECT_NE(Refused(ReadJobHeader, bad).find("dòng 2"), std::string::npos) << bad;
+  EXPECT_NE(Refused(ReadJobHeader, "x\r\n\x01\x02junk\r\n").find("dòng 2"), std::string::npos);
   EXPECT_NE(Refused(ReadJobHeader, "x\r\n101  0  0\r\n").find("101"), std::string::npos);
   EXPECT_NE(Refused(ReadJobHeader, "x\r\n-1  0  0\r\n").find("-1"), std::string::npos);
 }
@@ -156,17 +159,15 @@ TEST(JobReader, ShortSpanLineLeavesSlabValuesZero) {
   EXPECT_DOUBLE_EQ(data.Beams[1].SlabH[1], 0.1);
 }
 
-TEST(JobReader, MalformedNumericLineReadsAsZerosAndReadingGoesOn) {
-  const std::string job = Replaced(Fixture("beams_only.dlt"), "        16    1    2     4.700",
-                                   "        16    1    2     4,700");
-  qvtest::RecordingReporter reporter;
-  DrawingData data;
-  ASSERT_TRUE(ReadBeams(JobFrom(job), data, reporter));
-  ASSERT_EQ(reporter.messages.size(), 1u);
-  EXPECT_EQ(reporter.messages[0].rfind("Có ký tự lạ ở dòng : ", 0), 0u);
-  EXPECT_EQ(data.Beams[1].Bars[2].Diameter, 0);
-  EXPECT_EQ(data.Beams[1].Bars[3].Diameter, 18);
-  EXPECT_EQ(data.Beams[2].Name, "D2");
+// A malformed numeric line would read as zeros (a bar of diameter 0, a slab of 0 from "0.080Q"):
+// the job is refused with the file, the line and the member.
+TEST(JobReader, MalformedNumericLineIsRefusedWithItsPlace) {
+  for (const char* bad : {"        16    1    2     4,700", "        16    1    2     4.700Q"}) {
+    const std::string job = Replaced(Fixture("beams_only.dlt"), "        16    1    2     4.700", bad);
+    const std::string message = Refused(ReadBeams, job);
+    EXPECT_NE(message.find("job.dlt, dòng "), std::string::npos) << message;
+    EXPECT_NE(message.find("Có ký tự lạ ở dòng : "), std::string::npos) << message;
+  }
 }
 
 TEST(JobReader, ColumnsOnlyJobStandsColumnsEightMetresApart) {

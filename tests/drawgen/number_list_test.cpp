@@ -31,7 +31,6 @@ TEST(NumberList, ReadsListsRepeatsAndBrackets) {
       {"3*0.25 1", {0.25, 0.25, 0.25, 1}},
       {"(1 2 3)", {1, 2, 3}},        // made 1(1 2 3)
       {"2(4 5)", {4, 5}},            // the number before the bracket neither repeats nor scales
-      {"1 2 x", {1, 2}},             // the last character is not tested, and a word is skipped
       {"1  2", {1, 2}},
       {"1\t2\t\t3", {1, 2, 3}},       // tabs separate numbers as blanks do
       {"  7 8  ", {7, 8}},
@@ -45,6 +44,7 @@ TEST(NumberList, ReadsListsRepeatsAndBrackets) {
     qvtest::RecordingReporter reporter;
     EXPECT_EQ(Parse(c.line, reporter), c.numbers) << c.line;
     EXPECT_TRUE(reporter.messages.empty()) << c.line;
+    EXPECT_TRUE(ParseNumberList(c.line, reporter).Valid()) << c.line;
   }
 }
 
@@ -67,9 +67,14 @@ TEST(NumberList, RefusesMalformedLinesWithZeros) {
       {"x(1 2)", "Có ký tự lạ ở dòng : x(1 2)"},
       {"1.5(1 2)", "Số không hợp lệ ở dòng : 1.5(1 2)"},
       {"41*1", "Quá nhiều số ở dòng : 41*1"},
+      {"1 2 x", "Có ký tự lạ ở dòng : 1 2 x"},          // the last character is tested too
+      {"0.080Q", "Có ký tự lạ ở dòng : 0.080Q"},        // not a skipped word read as 0
+      {"0.25 1E3", "Có ký tự lạ ở dòng : 0.25 1E3"},
   };
   for (const auto& c : cases) {
     qvtest::RecordingReporter reporter;
+    EXPECT_FALSE(ParseNumberList(c.line, reporter).Valid()) << c.line;
+    reporter.messages.clear();
     EXPECT_TRUE(Parse(c.line, reporter).empty()) << c.line;
     ASSERT_EQ(reporter.messages.size(), 1u) << c.line;
     EXPECT_EQ(reporter.messages[0], c.message);

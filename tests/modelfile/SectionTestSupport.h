@@ -51,10 +51,17 @@ inline void AddBeamLine(quorvat::Model& model, int joints, double spacing) {
   for (int i = 1; i < joints; ++i) quorvat::AddMember(model, i, i + 1);
 }
 
-// Reads a whole model file from `text` (LF lines are fine).
+// The text of a whole model file: a text without the end line KETTHUC is given it, as a saved file
+// has it (the tests of a cut file write their files themselves).
+inline std::string WholeModelText(const std::string& text) {
+  const bool ended = text.find("KETTHUC") != std::string::npos || text.find("ketthuc") != std::string::npos;
+  return ended ? text : text + "\nKETTHUC\n";
+}
+
+// Reads a whole model file from `text` (LF lines are fine; see WholeModelText).
 inline bool ReadModelText(const std::string& text, quorvat::Model& model, RecordingReporter& reporter) {
   const std::string path = (TestHome() / "in.QVM").string();
-  WriteBytes(path, text);
+  WriteBytes(path, WholeModelText(text));
   quorvat::ResetModel(model);
   model.ModelFileName = path;
   return quorvat::ReadModelFile(model, reporter);

@@ -183,7 +183,9 @@ TEST(DesignDefinitions, EveryNumberIsRequiredAndABadDefinitionFailsWithItsSectio
   ReloadCurrentLanguageTable();
 }
 
-TEST(MemberDesignAssignments, MembersAreListedUnderTheirDefinitionAndAnUnknownNameIsLeftOut) {
+// A name without a definition (a typo) is written after the defined ones, so that a save keeps it
+// for the analysis to name.
+TEST(MemberDesignAssignments, MembersAreListedUnderTheirDefinitionAndAnUnknownNameIsKept) {
   Model model;
   for (int i = 0; i < 6; ++i) AddNode(model, i, 0, 0);
   for (int i = 1; i <= 5; ++i) AddMember(model, i, i + 1);
@@ -194,7 +196,7 @@ TEST(MemberDesignAssignments, MembersAreListedUnderTheirDefinitionAndAnUnknownNa
   EXPECT_EQ(model.Members[0].DesignName, "C1");
   EXPECT_EQ(model.Members[2].DesignName, "C1");
   EXPECT_EQ(model.Members[4].DesignName, "X9");  // no definition need have the name
-  EXPECT_EQ(Written(WriteMemberDesignAssignments, model), "\nTKTHANH\n  4 TK=D1\n  1,3 TK=C1\n  2 TK=S1\n");
+  EXPECT_EQ(Written(WriteMemberDesignAssignments, model), "\nTKTHANH\n  4 TK=D1\n  1,3 TK=C1\n  2 TK=S1\n  5 TK=X9\n");
 
   Model bad = model;
   EXPECT_FALSE(Read(ReadMemberDesignAssignments, bad, "\nTKTHANH\n  1,A TK=C1\n", reporter));

@@ -126,7 +126,7 @@ TEST(DrawingElementFile, EveryTypeAndAxisTheDialogsAcceptReadsBackUnchanged) {
   Model written;
   const std::string tcvn3Name = "C\xB8T\xAE";  // TCVN3 bytes above 127 stay as they are
   for (const std::string& name : {std::string("D1"), std::string("DAM-200X400"), std::string("KIEU=5"),
-                                  std::string("A,HS=9"), std::string("NUT"), std::string("KETTHUC"), tcvn3Name}) {
+                                  std::string("A,HS=9"), std::string("NUTS"), std::string("KETTHUC2"), tcvn3Name}) {
     ASSERT_TRUE(MemberTypeNameReadsBack(name)) << name;
     written.MemberTypes.Add(Type(name, 1, 1.15, 0.12, 0.1, 0.08, 1e-7));
   }
@@ -163,7 +163,8 @@ TEST(DrawingElementFile, EveryTypeAndAxisTheDialogsAcceptReadsBackUnchanged) {
 }
 
 TEST(DrawingElementFile, NamesAndAxesThatWouldNotReadBackAreRefused) {
-  for (const char* name : {"", "DAM 1", "d1", "//D", "TRUCKT2", "THTAI1", "TAITRONG", "LUOIX", "A\tB"})
+  // A keyword as the name would be taken for the keyword, as its line's first word.
+  for (const char* name : {"", "DAM 1", "d1", "//D", "TRUCKT2", "THTAI1", "TAITRONG", "LUOIX", "A\tB", "NUT", "KETTHUC"})
     EXPECT_FALSE(MemberTypeNameReadsBack(name)) << '"' << name << '"';
   for (const TTrucKT& axis : {AxisOf("", 0, "A"), AxisOf("7A", 0, "A"), AxisOf("7 8", 0, "A"), AxisOf("7", 0, " A"),
                               AxisOf("7", 0, "A\r\nKETTHUC"), AxisOf("7", std::nan(""), "A")})
@@ -223,6 +224,10 @@ TEST(DrawingElementFile, ABadLineIsReportedWithItsNumberAndEndsTheReading) {
       {"DNCAUKIEN\r\n  D1 KIEU=300\r\n", TextId::BadMemberTypeLine, 2, 0, 1},
       {"TRUCKT\r\n  1 0 A\r\n  A 0 B\r\n  2 0 C\r\n", TextId::BadArchAxisLine, 3, 0, 1},
       {"TRUCKT\r\n  1 x A\r\n", TextId::BadArchAxisLine, 2, 0, 0},
+      // What the writer could not write back: a type name that begins like the axes' keyword, an
+      // axis label with a control byte.
+      {"DNCAUKIEN\r\n  D1 HS=1\r\n  TRUCKTX KIEU=1\r\n", TextId::BadMemberTypeLine, 3, 1, 1},
+      {"TRUCKT\r\n  1 0 A\r\n  2 0 B\x01" "C\r\n", TextId::BadArchAxisLine, 3, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -68,16 +68,21 @@ TEST(ReleaseSection, AReleasedEndJOfASpecialMemberIsWrittenAndReadBack) {
 
 TEST(SpecialMemberSection, KindsAreReadAndWrittenInTheirOrder) {
   SectionRun run = WithMembers(5);
-  ASSERT_TRUE(run.Read(ReadSpecialMemberSection, "DBTHANH\n  4 DB=NEN\n  1,3 DB=KEO\n  2 DB=DAN\n  5 DB=XYZ\n  5\n"));
+  ASSERT_TRUE(run.Read(ReadSpecialMemberSection, "DBTHANH\n  4 DB=NEN\n  1,3 DB=KEO\n  2 DB=DAN\n  5\n"));
   EXPECT_EQ(Member(run, 1).EndCodeI, "3");
   EXPECT_EQ(Member(run, 2).EndCodeI, "2");
   EXPECT_EQ(Member(run, 4).EndCodeI, "4");
-  EXPECT_EQ(Member(run, 5).EndCodeI, "111111");  // another word, or none, changes nothing
+  EXPECT_EQ(Member(run, 5).EndCodeI, "111111");  // no kind changes nothing
   EXPECT_EQ(run.Write(WriteSpecialMemberSection), (Lines{"", "DBTHANH", "  2 DB=DAN", "  1,3 DB=KEO", "  4 DB=NEN"}));
   EXPECT_TRUE(run.Write(WriteReleaseSection).empty());  // special members carry no release at end I
 
   SectionRun none = WithMembers(1);
   EXPECT_TRUE(none.Write(WriteSpecialMemberSection).empty());
+
+  // Another word would leave an ordinary member without a word: the line is refused.
+  SectionRun unknown = WithMembers(5);
+  EXPECT_FALSE(unknown.Read(ReadSpecialMemberSection, "DBTHANH\n  4 DB=NEN\n  5 DB=XYZ\n"));
+  EXPECT_TRUE(unknown.FailedAt(1907, 3));
 }
 
 TEST(LocalAxisSection, AnglesAndPointsAreReadDpWinning) {

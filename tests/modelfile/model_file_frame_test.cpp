@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "SectionTestSupport.h"
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
@@ -31,7 +32,7 @@ std::string Crlf(const std::string& text) {
 bool ReadText(const std::string& text, Model& model, qvtest::RecordingReporter& reporter,
               const std::string& name = "m.QVM") {
   const std::string path = (TestHome() / name).string();
-  WriteBytes(path, Crlf(text));
+  WriteBytes(path, Crlf(qvtest::WholeModelText(text)));
   ResetModel(model);
   model.ModelFileName = path;
   return ReadModelFile(model, reporter);
@@ -140,7 +141,7 @@ TEST(ModelFileFrame, SectionsAreFoundFromTheTopWhateverTheirOrder) {
   Model model;
   qvtest::RecordingReporter reporter;
   // Members first, a duplicated NUT section (the first wins), comments inside a section, and a
-  // line above HETHONG's real section that begins with its keyword.
+  // line above HETHONG's real section whose first word only begins with the keyword.
   ASSERT_TRUE(ReadText(
       "HETHONG_OLD\nDONVI=KN,M\n"
       "PTTHANH\n 5 1 2\n"
@@ -153,9 +154,9 @@ TEST(ModelFileFrame, SectionsAreFoundFromTheTopWhateverTheirOrder) {
   EXPECT_EQ(model.Nodes[1].X, 3.0);
   ASSERT_EQ(model.Members.size(), 1u);
   EXPECT_EQ(model.Members[0].Number, 5);
-  // "HETHONG_OLD" begins with the keyword, so it is taken as the section's line.
-  EXPECT_EQ(model.ForceFactor, 10);
-  EXPECT_EQ(model.LengthFactor, 1);
+  // "HETHONG_OLD" is another word: the finder passes over it as the end of a section would.
+  EXPECT_EQ(model.ForceFactor, 1);
+  EXPECT_EQ(model.LengthFactor, 1000);
 }
 
 TEST(ModelFileFrame, BackupHoldsThePreviousFileAndIsMadeOnlyWhenOneExisted) {

@@ -1,6 +1,7 @@
 // The HETHONG, HELUOI, NUT, PTTHANH and PTTAM sections.
 #include <gtest/gtest.h>
 
+#include "SectionTestSupport.h"
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
@@ -16,7 +17,7 @@ namespace {
 
 bool ReadText(const std::string& text, Model& model, qvtest::RecordingReporter& reporter) {
   const std::string path = (TestHome() / "m.QVM").string();
-  WriteBytes(path, text);
+  WriteBytes(path, qvtest::WholeModelText(text));
   ResetModel(model);
   model.ModelFileName = path;
   return ReadModelFile(model, reporter);

@@ -71,14 +71,20 @@ TEST(SectionDefinitions, BadLinesFailWithText1909AndTheLineNumber) {
   }
 }
 
-TEST(SectionDefinitions, UnknownKindOrNameAloneAddsAnEntryWithZeroValues) {
+// A name alone is an entry with zero values; a kind word that is none of the thirteen would be
+// saved as "CN,0,0" and is refused with its line.
+TEST(SectionDefinitions, ANameAloneAddsAnEntryWithZeroValuesAndAnUnknownKindIsRefused) {
   SectionRun run;
-  ASSERT_TRUE(run.Read(ReadSectionDefinitions, "DNTIETDIEN\n  A XX,1,2\n  B\n"));
-  ASSERT_EQ(run.model.Sections.Count(), 2);
-  EXPECT_EQ(run.model.Sections[1].Name, "A");
+  ASSERT_TRUE(run.Read(ReadSectionDefinitions, "DNTIETDIEN\n  B\n"));
+  ASSERT_EQ(run.model.Sections.Count(), 1);
+  EXPECT_EQ(run.model.Sections[1].Name, "B");  // the name is kept even without a blank after it
   EXPECT_EQ(run.model.Sections[1].Values, Values{});
-  EXPECT_EQ(run.model.Sections[2].Name, "B");  // the name is kept even without a blank after it
   EXPECT_TRUE(run.reporter.messages.empty());
+
+  SectionRun unknown;
+  EXPECT_FALSE(unknown.Read(ReadSectionDefinitions, "DNTIETDIEN\n  B\n  A XX,1,2\n"));
+  EXPECT_TRUE(unknown.FailedAt(1909, 3));
+  EXPECT_EQ(unknown.model.Sections.Count(), 1);
 }
 
 TEST(SectionDefinitions, SectionsThatCannotBeWrittenLeaveNoLine) {
@@ -204,7 +210,9 @@ TEST(NameAssignments, ListsTcAndAbsentKeysSetTheNamesAsRead) {
   }
 }
 
-TEST(NameAssignments, WrittenByTableEntryOmittingNamesWithoutEntry) {
+// Elements are listed under the table's entries in table order, then under the names no entry has
+// (a typo), which a save keeps so that the analysis can name them.
+TEST(NameAssignments, WrittenByTableEntryThenNamesWithoutEntry) {
   SectionRun run;
   qvtest::AddBeamLine(run.model, 5, 1.0);
   run.model.Materials.Add(TVlThanh{"BT", "BT"});
@@ -212,12 +220,13 @@ TEST(NameAssignments, WrittenByTableEntryOmittingNamesWithoutEntry) {
   run.model.Materials.Add(TVlThanh{"BT", "BT"});  // named twice: its members are listed once
   run.model.Members[0].MaterialName = "THEP";
   run.model.Members[1].MaterialName = "BT";
-  run.model.Members[2].MaterialName = "GONE";  // in no entry: not written
+  run.model.Members[2].MaterialName = "GONE";  // in no entry: written after the entries
   run.model.Members[3].MaterialName = "BT";
-  EXPECT_EQ(run.Write(WriteMemberMaterials), (std::vector<std::string>{"", "VLTHANH", "  2,4 VL=BT", "  1 VL=THEP"}));
+  EXPECT_EQ(run.Write(WriteMemberMaterials),
+            (std::vector<std::string>{"", "VLTHANH", "  2,4 VL=BT", "  1 VL=THEP", "  3 VL=GONE"}));
 
   run.model.Members[2].SectionName = "NONE";
-  EXPECT_EQ(run.Write(WriteMemberSectionNames), (std::vector<std::string>{"", "TDTHANH"}));  // keyword alone
+  EXPECT_EQ(run.Write(WriteMemberSectionNames), (std::vector<std::string>{"", "TDTHANH", "  3 TD=NONE"}));
   run.model.Members[2].SectionName = "";
   EXPECT_TRUE(run.Write(WriteMemberSectionNames).empty());
 
@@ -247,6 +256,8 @@ TEST(OutputStations, ReadFromZeroTo255AndRefusedOtherwise) {
   }
 }
 
+// Members without stations are written with 3; the lines leave the model as it is, and the save's
+// own step gives the model the same.
 TEST(OutputStations, WriterGivesThreeToMembersWithoutAndLeavesNoMemberOut) {
   SectionRun run;
   qvtest::AddBeamLine(run.model, 6, 1.0);  // members 1..5
@@ -255,7 +266,10 @@ TEST(OutputStations, WriterGivesThreeToMembersWithoutAndLeavesNoMemberOut) {
   run.model.Members[4].OutputStations = 255;
   EXPECT_EQ(run.Write(WriteOutputStations), (std::vector<std::string>{"", "MCTHANH", "  1,4 MATCAT=3", "  3 MATCAT=7",
                                                                       "  2 MATCAT=30", "  5 MATCAT=255"}));
-  EXPECT_EQ(run.model.Members[0].OutputStations, 3);  // the model changes too
+  EXPECT_EQ(run.model.Members[0].OutputStations, 0);
+  GiveDefaultOutputStations(run.model);
+  EXPECT_EQ(run.model.Members[0].OutputStations, 3);
+  EXPECT_EQ(run.model.Members[1].OutputStations, 30);
   EXPECT_EQ(run.model.Members[3].OutputStations, 3);
 
   SectionRun empty;

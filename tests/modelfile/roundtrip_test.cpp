@@ -230,7 +230,8 @@ TEST(ModelFileRoundTrip, AFileInAnotherFormSettlesAfterItsFirstWrite) {
                      "tohoptai\r\n"
                      "kth=1\r\n"
                      "  1=tt hsth=1.234,1,1,1\r\n"
-                     "  2=ht1 hsth=1.2,0.9,1.2,0.9\r\n");
+                     "  2=ht1 hsth=1.2,0.9,1.2,0.9\r\n"
+                     "ketthuc\r\n");
   Model first = ReadFile(source);
   const std::string written = (home / "W.QVM").string();
   const std::vector<std::string> firstWrite = WriteFile(first, written);

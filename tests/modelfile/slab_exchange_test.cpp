@@ -154,7 +154,7 @@ TEST(SlabTransferResult, EmptiesCasesUpToTheCaseCountOnlyAndStopsAtTheFirstMissi
   for (int k : {1, 2, 3, 5}) Member(model, 12).SlabLoads.Edit(k).Add(old);
   // Case 2 is missing: case 3 is not read although the file has it.
   WriteResult(model,
-              "THTAI 1\r\nTAITHANH\r\n  12 QT=0,1,0,0,-1\r\n"
+              "TAITRONG 3\r\nTHTAI 1\r\nTAITHANH\r\n  12 QT=0,1,0,0,-1\r\n"
               "THTAI 3\r\nTAITHANH\r\n  12 QT=0,1,0,0,-3\r\n");
   qvtest::RecordingReporter reporter;
 
@@ -170,7 +170,7 @@ TEST(SlabTransferResult, EmptiesCasesUpToTheCaseCountOnlyAndStopsAtTheFirstMissi
 TEST(SlabTransferResult, CaseOneIsNeverReadFromTheLineOfCaseTwelve) {
   Model model = BayModel(12);
   WriteResult(model,
-              "THTAI 12\r\nTAITHANH\r\n  12 QT=0,1,0,0,-12\r\n"
+              "TAITRONG 12\r\nTHTAI 12\r\nTAITHANH\r\n  12 QT=0,1,0,0,-12\r\n"
               "THTAI 1\r\nTAITHANH\r\n  15 QT=0,1,0,0,-1\r\n");
   qvtest::RecordingReporter reporter;
 
@@ -187,6 +187,7 @@ TEST(SlabTransferResult, TakesOnlyMemberLinesOfTheMemberBlockAndPlacesEveryKindO
   for (int i = 0; i < 4; ++i) AddMember(model, 1, 2);  // members 1..4 beside 12 and 15
   WriteResult(model,
               "// comment\r\n"
+              "TAITRONG 1\r\n"
               "THTAI 1\r\n"
               "  12 QT=0,1,0,0,-5\r\n"  // before any block: ignored
               "TAINUT\r\n"
@@ -226,6 +227,23 @@ TEST(SlabTransferResult, TakesOnlyMemberLinesOfTheMemberBlockAndPlacesEveryKindO
   EXPECT_EQ(SlabLoadCount(model, 12, 1), 1);  // the TC line only
 }
 
+// A file without the tool's head line (empty, cut before it, junk) is not a result: read as "no slab
+// loads" it would let the analysis run without them.
+TEST(SlabTransferResult, AFileWithoutItsHeadLineIsRefusedAndLeavesTheLoads) {
+  for (const std::string text : {std::string(), std::string("\r\n\r\n"), std::string("\x7f" "ELF\x01 junk")}) {
+    Model model = BayModel(1);
+    Member(model, 12).SlabLoads.Edit(1).Add(Load(14, {}));
+    WriteResult(model, text);
+    qvtest::RecordingReporter reporter;
+    const SlabTransferReadResult result = ReadSlabTransferResult(model, reporter);
+    EXPECT_TRUE(result.Found);
+    EXPECT_FALSE(result.Complete);
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_NE(reporter.messages[0].find("TAITRONG"), std::string::npos) << reporter.messages[0];
+    EXPECT_EQ(SlabLoadCount(model, 12, 1), 1);
+  }
+}
+
 TEST(SlabTransferResult, AMissingFileLeavesTheLoadsAndShowsNothing) {
   Model model = BayModel(1);
   Member(model, 12).SlabLoads.Edit(1).Add(Load(14, {}));
@@ -241,7 +259,8 @@ TEST(SlabTransferResult, AMissingFileLeavesTheLoadsAndShowsNothing) {
 TEST(SlabTransferResult, ABadValueIsReportedWithItsLineAndLeavesTheLoadsAsTheyWere) {
   Model model = BayModel(2);
   Member(model, 12).SlabLoads.Edit(1).Add(Load(14, {0, 0, 1, 0, 0, -9, 0, 0}));
-  WriteResult(model, "THTAI 1\r\nTAITHANH\r\n  15 QT=0,1,0,0,-1\r\nTHTAI 2\r\nTAITHANH\r\n  12 QZ=0,abc,1,0\r\n");
+  WriteResult(model,
+              "TAITRONG 2\r\nTHTAI 1\r\nTAITHANH\r\n  15 QT=0,1,0,0,-1\r\nTHTAI 2\r\nTAITHANH\r\n  12 QZ=0,abc,1,0\r\n");
   qvtest::RecordingReporter reporter;
 
   const SlabTransferReadResult result = ReadSlabTransferResult(model, reporter);
@@ -249,14 +268,14 @@ TEST(SlabTransferResult, ABadValueIsReportedWithItsLineAndLeavesTheLoadsAsTheyWe
   EXPECT_TRUE(result.Found);
   EXPECT_FALSE(result.Complete);
   ASSERT_EQ(reporter.messages.size(), 1u);
-  EXPECT_NE(reporter.messages[0].find(" 6"), std::string::npos) << reporter.messages[0];
+  EXPECT_NE(reporter.messages[0].find(" 7"), std::string::npos) << reporter.messages[0];
   EXPECT_EQ(SlabLoadCount(model, 12, 1), 1);
   EXPECT_EQ(SlabLoadCount(model, 15, 1), 0);
 }
 
 TEST(SlabTransferResult, LoadsBeyondTwentyPerMemberAndCaseAreReportedNotStored) {
   Model model = BayModel(1);
-  std::string text = "THTAI 1\r\nTAITHANH\r\n";
+  std::string text = "TAITRONG 1\r\nTHTAI 1\r\nTAITHANH\r\n";
   for (int i = 0; i < 22; ++i) text += "  12,15 QT=0,1,0,0,-" + std::to_string(i + 1) + "\r\n";
   WriteResult(model, text);
   qvtest::RecordingReporter reporter;

@@ -17,21 +17,20 @@ void AddJoints(Model& model, int count) {
 
 }  // namespace
 
-TEST(SupportSection, PatternsAreSharedNumberedInFileOrderAndCutToSix) {
+TEST(SupportSection, PatternsAreSharedAndNumberedInFileOrder) {
   SectionRun run;
   AddJoints(run.model, 6);
   run.model.RestraintPatterns.Add(ShortText<6>("101010"));  // from before: the reader starts afresh
   ASSERT_TRUE(run.Read(ReadSupportSection,
-                       "DKBIEN\n  TC BIENC=111111\n  2,3 BIENC=111000\n  4 BIENC=1110001\n  5 BIENC=111000\n"
-                       "  6 BIENC=000000\n  1 BIENC=11100011 K=5,5,5,5,5,5\n"));
+                       "DKBIEN\n  TC BIENC=111111\n  2,3 BIENC=111000\n  4 BIENC=111000\n  5 BIENC=111000\n"
+                       "  6 BIENC=000000\n  1 BIENC=111000 K=5,5,5,5,5,5\n"));
   EXPECT_TRUE(run.reporter.messages.empty());
   ASSERT_EQ(run.model.RestraintPatterns.Count(), 2);
   EXPECT_EQ(run.model.RestraintPatterns[1], "111111");
   EXPECT_EQ(run.model.RestraintPatterns[2], "111000");
   std::vector<int> indices;
   for (const TGraphNode& node : run.model.Nodes) indices.push_back(node.Restraint);
-  // Long values are compared after the cut, so they find "111000"; "000000" is free; a line
-  // with both keys is a BIENC= line and its K= is ignored.
+  // "000000" is free; a line with both keys is a BIENC= line and its K= is ignored.
   EXPECT_EQ(indices, (std::vector<int>{2, 2, 2, 2, 2, 0}));
   EXPECT_EQ(run.model.Nodes[0].Springs, SixValues{});
 
@@ -41,24 +40,20 @@ TEST(SupportSection, PatternsAreSharedNumberedInFileOrderAndCutToSix) {
   EXPECT_EQ(absent.model.RestraintPatterns.Count(), 0);
 }
 
-TEST(SupportSection, The201stPatternIsRefusedWithItsLine) {
+// Patterns are six characters "0" or "1": all 64 fit the table of 200 (the free one takes no entry),
+// so the table's limit is never what stops a read.
+TEST(SupportSection, EveryPatternOfSixFitsTheTable) {
   std::string text = "DKBIEN\n";
-  char pattern[16];
-  for (int i = 1; i <= 201; ++i) {
-    std::snprintf(pattern, sizeof pattern, "%06d", i);  // stored unchanged though not "0"/"1" only
-    text += "  1 BIENC=" + std::string(pattern) + "\n  1 BIENC=" + pattern + "\n";
+  for (int bits = 0; bits < 64; ++bits) {
+    std::string pattern;
+    for (int k = 5; k >= 0; --k) pattern += (bits >> k) & 1 ? '1' : '0';
+    text += "  1 BIENC=" + pattern + "\n";
   }
   SectionRun run;
   AddJoints(run.model, 1);
-  SetCurrentLanguage(LanguageEnglish);
-  ReloadCurrentLanguageTable();  // the messages come from the loaded table
-  EXPECT_FALSE(run.Read(ReadSupportSection, text));
-  SetCurrentLanguage(LanguageVietnamese);
-  ReloadCurrentLanguageTable();
-  ASSERT_EQ(run.reporter.messages.size(), 1u);
-  EXPECT_EQ(run.reporter.messages[0], "More than 200 different restraint patterns at line 402");
-  EXPECT_EQ(run.model.RestraintPatterns.Count(), 200);
-  EXPECT_EQ(run.model.Nodes[0].Restraint, 200);
+  ASSERT_TRUE(run.Read(ReadSupportSection, text));
+  EXPECT_EQ(run.model.RestraintPatterns.Count(), 63);
+  EXPECT_EQ(run.model.RestraintPatterns[run.model.Nodes[0].Restraint], "111111");
 }
 
 TEST(SupportSection, SpringsAreReadWithMissingFieldsAsZero) {

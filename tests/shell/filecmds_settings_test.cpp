@@ -249,3 +249,29 @@ TEST(RecentFiles, EmptyKeysAreSkippedAndOtherLinesStay) {
   ASSERT_TRUE(list.Save());
   EXPECT_EQ(ReadBytes(path), "[Window]\r\nMax=1\r\n[Files]\r\nMRU1=/b.QVM\r\nMRU2=/a.QVM\r\nMRU3=/c.QVM\r\n");
 }
+
+// A key written twice by hand: the first is the value, and a save leaves no second line that
+// would bring a stale file back once the first is removed.
+TEST(RecentFiles, DuplicatedKeysLeaveNoStaleEntryAfterASave) {
+  const std::string path = (TestHome() / "Qvt.ini").string();
+  WriteBytes(path, "[Files]\r\nMRU1=/a.QVM\r\nMRU2=/old.QVM\r\nMRU2=/stale.QVM\r\nMRU3=/x.QVM\r\nMRU3=/y.QVM\r\n");
+  RecentFileList list(path);
+  list.Load();
+  EXPECT_EQ(list.Files(), (std::vector<std::string>{"/a.QVM", "/old.QVM", "/x.QVM"}));
+  list.Add("/new.QVM");
+  ASSERT_TRUE(list.Save());
+  EXPECT_EQ(ReadBytes(path), "[Files]\r\nMRU1=/new.QVM\r\nMRU2=/a.QVM\r\nMRU3=/old.QVM\r\nMRU4=/x.QVM\r\n");
+
+  WriteBytes(path, "[Files]\r\nMRU1=/a.QVM\r\nMRU2=/b.QVM\r\nMRU2=/stale.QVM\r\n");
+  RecentFileList shorter(path);
+  shorter.Load();
+  shorter.Add("/a.QVM");
+  ASSERT_TRUE(shorter.Save());
+  RecentFileList again(path);
+  again.Load();
+  EXPECT_EQ(again.Files(), (std::vector<std::string>{"/a.QVM", "/b.QVM"}));
+  IniFile ini;
+  ini.SetLines({"[Files]", "MRU4=/s1", "MRU4=/s2"});
+  ini.RemoveKey("Files", "MRU4");
+  EXPECT_EQ(ini.Lines(), (std::vector<std::string>{"[Files]"}));
+}

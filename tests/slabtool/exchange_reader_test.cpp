@@ -105,17 +105,29 @@ TEST(SlabExchangeReader, EveryCaseKeepsItsOwnRegions) {
   EXPECT_TRUE(cases[2].Regions.empty());
 }
 
-TEST(SlabExchangeReader, DeclaredButMissingCasesAndNoLoadSection) {
-  std::vector<SlabCase> cases;
-  SlabReadError error;
-  ASSERT_TRUE(ReadLoadCases(Lines("TAITRONG 2\r\nTHTAI 2 B\r\n  TRUYENTAISAN\r\n    CD=0,0 VUNG=0,0,1,1 QS=1\r\n"),
-                            cases, error));
-  ASSERT_EQ(cases.size(), 2u);
-  EXPECT_EQ(cases[0].Number, 0);
-  EXPECT_TRUE(cases[0].Regions.empty());
-  EXPECT_EQ(cases[1].Regions.size(), 1u);
-  ASSERT_TRUE(ReadLoadCases(Lines("\r\nNUT\r\n       1       0.000       0.000       0.000\r\n"), cases, error));
-  EXPECT_TRUE(cases.empty());
+// A declared case without its header (a file cut before it), and a file without TAITRONG (empty,
+// cut, or another file), are refused naming the last line: read as "no loads" they would give an
+// empty result that passes for the tool's answer.
+TEST(SlabExchangeReader, DeclaredButMissingCasesAndNoLoadSectionAreRefused) {
+  struct Case {
+    std::string text;
+    int line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"TAITRONG 2\r\nTHTAI 2 B\r\n  TRUYENTAISAN\r\n    CD=0,0 VUNG=0,0,1,1 QS=1\r\n", 4, "THTAI 1"},
+      {"TAITRONG 2\r\nTHTAI 1 A\r\n", 2, "THTAI 2"},
+      {"\r\nNUT\r\n       1       0.000       0.000       0.000\r\n", 3, "TAITRONG"},
+      {"", 0, "TAITRONG"},
+      {"\x7f" "ELF\x02\x01", 1, "TAITRONG"},
+  };
+  for (const Case& c : cases) {
+    std::vector<SlabCase> cases;
+    SlabReadError error;
+    EXPECT_FALSE(ReadLoadCases(Lines(c.text), cases, error)) << c.text;
+    EXPECT_EQ(error.LineNo, c.line) << c.text;
+    EXPECT_NE(error.Reason.find(c.reason), std::string::npos) << error.Reason;
+  }
 }
 
 TEST(SlabExchangeReader, MalformedLoadLinesNameTheirLine) {
@@ -130,6 +142,9 @@ TEST(SlabExchangeReader, MalformedLoadLinesNameTheirLine) {
       {"TAITRONG 2\r\nTHTAI 0 X\r\n", 2},
       {"TAITRONG 2\r\nTHTAI1\r\n", 2},
       {"TAITRONG 1\r\nTHTAI 1\r\n  TRUYENTAISAN\r\n    CD=0,0 VUNG=0,0,1,1 QS=abc\r\n", 4},
+      // A region line cut short, and a load that would overflow on the way.
+      {"TAITRONG 1\r\nTHTAI 1\r\n  TRUYENTAISAN\r\n    CD=0,0 VUNG=0,0,1\r\n", 4},
+      {"TAITRONG 1\r\nTHTAI 1\r\n  TRUYENTAISAN\r\n    CD=0,0 VUNG=0,0,1,1 QS=1E300\r\n", 4},
   };
   for (const Case& c : cases) {
     std::vector<SlabCase> read;
@@ -187,6 +202,18 @@ TEST(SlabExchangeReader, MalformedNodeLineStopsTheRead) {
   const LevelsRead read = ReadLevels(text);
   EXPECT_FALSE(read.ok);
   EXPECT_EQ(read.error.LineNo, 3);
+}
+
+// The model reader keeps the first of two lines of one joint; the tool would keep the last: the
+// two would disagree, so the second is refused with both lines. So is a coordinate that overflows.
+TEST(SlabExchangeReader, AJointGivenTwiceOrTooFarOutStopsTheRead) {
+  LevelsRead read = ReadLevels("\r\nNUT\r\n  1 0 0 3.5\r\n  2 6 0 3.5\r\n  1 9 9 3.5\r\n");
+  EXPECT_FALSE(read.ok);
+  EXPECT_EQ(read.error.LineNo, 5);
+  EXPECT_NE(read.error.Reason.find("line 3"), std::string::npos) << read.error.Reason;
+  read = ReadLevels("\r\nNUT\r\n  1 0 0 3.5\r\n  2 1E200 0 3.5\r\n");
+  EXPECT_FALSE(read.ok);
+  EXPECT_EQ(read.error.LineNo, 4);
 }
 
 }  // namespace

@@ -138,4 +138,41 @@ TEST(QvtsanProgram, FailuresEndWithAMessageAndANonZeroStatus) {
   EXPECT_EQ(noSlash.errors, "Tên tệp không xác định, hãy kiểm tra lại!\n");
 }
 
+// Damaged exchange files end with a message naming the file and the line, a non-zero status and no
+// <base>.ts (an earlier one included), so that the main program never reads an empty or stale one.
+TEST(QvtsanProgram, DamagedExchangeFilesFailWithTheirLineAndLeaveNoResult) {
+  slabtest::ExchangeFile file;
+  slabtest::AddFloorGrid(file, 1, 1, 6, 4, 3.5);
+  file.AddCase({"TINH TAI", {{3.5, 3.5, 0, 0, 6, 4, 5}}});
+  const std::string good = file.Text();
+  std::string overflowing = good;
+  overflowing.replace(overflowing.find("QS=5"), 4, "QS=1E300");
+  std::string twice = good;
+  twice.insert(twice.find("\r\n", twice.find("NUT")) + 2, "       1     100.000     100.000       3.500\r\n");
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {"empty", "", "dòng 0"},
+      {"CR only", "\r\r\r", "TAITRONG"},
+      {"junk", "\x7f" "ELF\x02\x01\x01\x00junk", "TAITRONG"},
+      {"cut before the loads", good.substr(0, good.find("TAITRONG")), "TAITRONG"},
+      {"cut inside a region line", good.substr(0, good.rfind(",")), "dòng "},
+      {"overflowing load", overflowing, "1E300"},
+      {"joint given twice", twice, "given twice"},
+  };
+  const fs::path tmp = qvtest::TestHome() / "M.tmp";
+  for (const Case& c : cases) {
+    qvtest::WriteBytes(qvtest::TestHome() / "M.ts", "TAITRONG 1\r\n   THTAI 1\r\n");
+    qvtest::WriteBytes(tmp, c.text);
+    const ProgramRun run = RunQvtsan("/" + tmp.string());
+    EXPECT_NE(run.status, 0) << c.what;
+    EXPECT_NE(run.errors.find(tmp.string()), std::string::npos) << c.what << ": " << run.errors;
+    EXPECT_NE(run.errors.find(c.fragment), std::string::npos) << c.what << ": " << run.errors;
+    EXPECT_FALSE(fs::exists(qvtest::TestHome() / "M.ts")) << c.what;
+  }
+}
+
 }  // namespace

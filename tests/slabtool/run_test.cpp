@@ -108,7 +108,8 @@ TEST(SlabToolRun, NothingToLoadIsAValidEmptyResult) {
   const Case cases[] = {
       {noRegions.Text(), "TAITRONG 1\r\n   THTAI 1\r\n\r\n"},
       {noBeams.Text(), "TAITRONG 1\r\n   THTAI 1\r\n      TAITHANH\r\n\r\n"},
-      {"\r\nNUT\r\n       1       0.000       0.000       3.500\r\n", "TAITRONG 0\r\n\r\n"},
+      // A file without TAITRONG is no exchange file the main program writes: it is refused (see
+      // the program's table of damaged files).
   };
   for (const Case& c : cases) {
     const fs::path tmp = qvtest::TestHome() / "M.tmp";

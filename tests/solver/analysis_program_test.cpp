@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "AnalysisProgramRun.h"
 #include "ModelTestSupport.h"
 #include "PlateModelSupport.h"
 #include "common/TestHome.h"
@@ -27,19 +28,7 @@ using qvtest::ReadBytes;
 using qvtest::TestHome;
 using qvtest::WriteBytes;
 
-// Starts the program in `folder` with no arguments; its exit status, or -1.
-int RunAnalysisProgram(const fs::path& folder) {
-  const std::string program = JoinPath(ResolveProgramFolder(), "analysis");
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(folder.c_str()) != 0) _exit(127);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
+using qvtest::RunAnalysisProgram;
 
 void ExpectFailureSaying(const fs::path& home, const std::string& english) {
   EXPECT_NE(RunAnalysisProgram(home), 0);

@@ -1,0 +1,215 @@
+// Hand-edited and damaged model files: what a read accepts is written back by a save into a file
+// that reads back the same, and what cannot be written back is refused with its line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SectionTestSupport.h"
+#include "core/Language.h"
+#include "core/TextFile.h"
+#include "modelfile/ModelFile.h"
+
+using namespace quorvat;
+
+namespace {
+
+const std::string kHead =
+    "HETHONG\nDONVI=T,M BAITOAN=KHONGGIAN\n\nNUT\n  1 0 0 0\n  2 0 0 4\n  3 6 0 4\n\nPTTHANH\n  1 1 2\n  2 2 3\n";
+
+// Reads `text`, saves it, reads the saved file and saves again: the two saves give the same
+// bytes, and the second read gives no message. Returns the lines of the first save.
+std::vector<std::string> ReadSaveRead(const std::string& text, Model& reread) {
+  qvtest::RecordingReporter reporter;
+  Model first;
+  EXPECT_TRUE(qvtest::ReadModelText(text, first, reporter)) << (reporter.messages.empty() ? "" : reporter.messages[0]);
+  const std::vector<std::string> saved = qvtest::WrittenModelLines(first, reporter, "first.QVM");
+  qvtest::RecordingReporter again;
+  ResetModel(reread);
+  reread.ModelFileName = (qvtest::TestHome() / "first.QVM").string();
+  EXPECT_TRUE(ReadModelFile(reread, again)) << (again.messages.empty() ? "" : again.messages[0]);
+  EXPECT_TRUE(again.messages.empty()) << again.messages[0];
+  EXPECT_EQ(qvtest::WrittenModelLines(reread, again, "second.QVM"), saved);
+  return saved;
+}
+
+bool Holds(const std::vector<std::string>& lines, const std::string& line) {
+  for (const std::string& l : lines)
+    if (l == line) return true;
+  return false;
+}
+
+}  // namespace
+
+// Each case: a file that reads, its save, and what the read-back model must still hold.
+TEST(DamagedModelFile, WhatIsReadIsSavedIntoAFileThatReadsBackTheSame) {
+  Model model;
+
+  // A keyword followed by a comment (or a stray control byte) is the keyword, never data.
+  for (const char* keywordLine : {"DNTIETDIEN // sections", "DNTIETDIEN\x01"}) {
+    const std::vector<std::string> saved = ReadSaveRead(
+        kHead + "DNVATLIEU\n  BT E=265 P=0.2\n" + keywordLine + "\n  D1 CN,0.3,0.5\nTDTHANH\n  1,2 TD=D1\nKETTHUC\n",
+        model);
+    ASSERT_EQ(model.Sections.Count(), 1) << keywordLine;
+    EXPECT_EQ(model.Sections[1].Values[1], 0.5) << keywordLine;
+    EXPECT_EQ(model.Materials.Count(), 1) << keywordLine;
+    EXPECT_EQ(model.Members[0].SectionName, "D1");
+  }
+
+  // Coordinates that fill their field stay apart from the joint number.
+  ReadSaveRead("HETHONG\nDONVI=T,M\nNUT\n  1 123456789.5 -12345678.25 0\n  65535 -99999999 1E9 0\nKETTHUC\n", model);
+  ASSERT_EQ(model.Nodes.size(), 2u);
+  EXPECT_EQ(model.Nodes[0].X, 123456789.5);
+  EXPECT_EQ(model.Nodes[0].Y, -12345678.25);
+  EXPECT_EQ(model.Nodes[1].Number, 65535);
+  EXPECT_EQ(model.Nodes[1].Y, 1e9);
+
+  // Names that no definition has (a typo) are saved as they are, for the analysis to name them.
+  std::vector<std::string> saved = ReadSaveRead(
+      kHead + "DNVATLIEU\n  BT E=265\nVLTHANH\n  1 VL=BT\n  2 VL=BTX\nTDTHANH\n  1,2 TD=NOSUCH\nTKTHANH\n  2 TK=D9\n"
+              "KETTHUC\n",
+      model);
+  EXPECT_TRUE(Holds(saved, "  2 VL=BTX"));
+  EXPECT_TRUE(Holds(saved, "  1,2 TD=NOSUCH"));
+  EXPECT_TRUE(Holds(saved, "  2 TK=D9"));
+  EXPECT_EQ(model.Members[1].MaterialName, "BTX");
+  EXPECT_EQ(model.Members[1].DesignName, "D9");
+
+  // A tab after a key is a blank.
+  ReadSaveRead(kHead + "DKBIEN\n  1 BIENC=\t111111\n  3 K=\t0,0,5\nKETTHUC\n", model);
+  EXPECT_EQ(model.RestraintPatterns[model.Nodes[0].Restraint].str(), "111111");
+  EXPECT_EQ(model.Nodes[2].Springs[2], 5.0);
+
+  // Values next to the largest double are written so that they read back.
+  ReadSaveRead(kHead + "DNVATLIEU\n  BT E=1.7976931348623157E308 P=-1.7976931348623157E308\nKETTHUC\n", model);
+  EXPECT_EQ(model.Materials[1].E, 1.7976931348623157e308);
+}
+
+// Fixed-form fields that a save could not write back as they were read are refused with the line.
+TEST(DamagedModelFile, FixedFormFieldsAreRefusedWithTheirLine) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int line;
+  };
+  const Case cases[] = {
+      {"tab inside a pattern", kHead + "DKBIEN\n  1 BIENC=11\t1111\n", 13},
+      {"control byte in a pattern", kHead + "DKBIEN\n  1 BIENC=11\x01" "111\n", 13},
+      {"short pattern", kHead + "DKBIEN\n  1 BIENC=1111\n", 13},
+      {"long pattern", kHead + "DKBIEN\n  1 BIENC=1110001\n", 13},
+      {"pattern of other digits", kHead + "DKBIEN\n  1 BIENC=111211\n", 13},
+      {"negative spring", kHead + "DKBIEN\n  1 K=0,0,-5\n", 13},
+      {"unknown special kind", kHead + "DBTHANH\n  1 DB=DANN\n", 13},
+      {"unknown release word", kHead + "GPLKTHANH\n  1 DAU=M2,Q9\n", 13},
+      {"unknown section kind", kHead + "DNTIETDIEN\n  D1 XX,1,2\n", 13},
+      {"unknown concrete code", kHead + "DNTHIETKE\nTKBETONG TCVN9999\n", 13},
+  };
+  for (const Case& c : cases) {
+    qvtest::RecordingReporter reporter;
+    Model model;
+    EXPECT_FALSE(qvtest::ReadModelText(c.text + "KETTHUC\n", model, reporter)) << c.what;
+    ASSERT_FALSE(reporter.messages.empty()) << c.what;
+    EXPECT_NE(reporter.messages[0].find(std::to_string(c.line)), std::string::npos)
+        << c.what << ": " << reporter.messages[0];
+  }
+}
+
+// The embedment depth of NGAM= and of the wind line's CSN= differ: both lines are named and NGAM=
+// holds; a save writes the one value in both places.
+TEST(DamagedModelFile, DifferingEmbedmentDepthsAreNamedAndNgamHolds) {
+  const std::string text =
+      "HETHONG\nDONVI=T,M NGAM=1.5\nNUT\n  1 0 0 0\nTAITRONG 1\n  DNTAIGIO\n    VAL=IIA DDH=B CSN=0 N=1\n"
+      "THTAI 1 GIO\nKETTHUC\n";
+  qvtest::RecordingReporter reporter;
+  Model model;
+  ASSERT_TRUE(qvtest::ReadModelText(text, model, reporter));
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_NE(reporter.messages[0].find("2 (NGAM=1.5)"), std::string::npos) << reporter.messages[0];
+  EXPECT_NE(reporter.messages[0].find("7 (CSN=0)"), std::string::npos) << reporter.messages[0];
+  EXPECT_EQ(model.EmbedDepth, 1.5);
+  const std::vector<std::string> saved = qvtest::WrittenModelLines(model, reporter);
+  bool both = false;
+  for (const std::string& line : saved) both = both || line.find("CSN=1.5") != std::string::npos;
+  EXPECT_TRUE(both);
+}
+
+// A file cut at a line end: the main program's read says so, naming the last line, and keeps what
+// it read; the analysis's read refuses it. A save always ends the file with KETTHUC.
+TEST(DamagedModelFile, ACutFileIsReportedAndRefusedByTheAnalysis) {
+  const std::string whole = kHead + "TAITRONG 1\nTHTAI 1 TINH TAI\nTAINUT\n  3 F=0,0,-1\nKETTHUC\n";
+  const std::string cut = whole.substr(0, whole.find("TAITRONG"));
+  const std::string path = (qvtest::TestHome() / "cut.QVM").string();
+  qvtest::WriteBytes(path, cut);
+  Model model;
+  ResetModel(model);
+  model.ModelFileName = path;
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(ReadModelFile(model, reporter));
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_NE(reporter.messages[0].find("KETTHUC"), std::string::npos);
+  EXPECT_NE(reporter.messages[0].find("11 \"2 2 3\""), std::string::npos) << reporter.messages[0];
+  EXPECT_EQ(model.Members.size(), 2u);
+
+  for (const std::string& text : {cut, std::string(), whole.substr(0, whole.size() - 8)}) {
+    qvtest::WriteBytes(path, text);
+    ResetModel(model);
+    model.ModelFileName = path;
+    qvtest::RecordingReporter refused;
+    EXPECT_FALSE(ReadModelFile(model, refused, {}, CutModelFile::Refuse)) << text;
+    EXPECT_FALSE(refused.messages.empty());
+  }
+  qvtest::WriteBytes(path, whole);
+  ResetModel(model);
+  model.ModelFileName = path;
+  qvtest::RecordingReporter complete;
+  EXPECT_TRUE(ReadModelFile(model, complete, {}, CutModelFile::Refuse));
+  EXPECT_TRUE(complete.messages.empty());
+  const std::vector<std::string> saved = qvtest::WrittenModelLines(model, complete);
+  ASSERT_FALSE(saved.empty());
+  EXPECT_EQ(saved.back(), "KETTHUC");
+}
+
+// What the analysis cannot compute with is refused by its line before it runs; the main program
+// reads it, so that the model can be opened and mended.
+TEST(DamagedModelFile, TheAnalysisRefusesOverflowingNumbersAndABadPoissonRatioByLine) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string fragment;
+  };
+  const Case cases[] = {
+      {"coordinate", "HETHONG\nDONVI=T,M\nNUT\n  1 0 0 0\n  2 1E308 0 0\nPTTHANH\n  1 1 2\nKETTHUC\n", "5"},
+      {"modulus", kHead + "DNVATLIEU\n  BT E=1E308 P=0.2\nKETTHUC\n", "13"},
+      {"load", kHead + "TAITRONG 1\nTHTAI 1 A\nTAINUT\n  3 F=0,0,-1E200\nKETTHUC\n", "15"},
+      {"Poisson", kHead + "DNVATLIEU\n  BT E=265 P=-1\nKETTHUC\n", "13"},
+  };
+  const std::string path = (qvtest::TestHome() / "big.QVM").string();
+  for (const Case& c : cases) {
+    qvtest::WriteBytes(path, c.text);
+    Model model;
+    ResetModel(model);
+    model.ModelFileName = path;
+    qvtest::RecordingReporter reporter;
+    EXPECT_FALSE(ReadModelFile(model, reporter, {}, CutModelFile::Refuse)) << c.what;
+    ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
+    EXPECT_NE(reporter.messages[0].find(c.fragment), std::string::npos) << reporter.messages[0];
+    ResetModel(model);
+    model.ModelFileName = path;
+    qvtest::RecordingReporter main;
+    EXPECT_TRUE(ReadModelFile(model, main)) << c.what;
+  }
+}
+
+// The output stations a save gives members without any are in the model as in the file, by a step
+// of its own; the lines alone never change the model.
+TEST(DamagedModelFile, DefaultOutputStationsAreGivenByTheSaveNotByTheLines) {
+  qvtest::RecordingReporter reporter;
+  Model model;
+  ASSERT_TRUE(qvtest::ReadModelText(kHead + "KETTHUC\n", model, reporter));
+  ASSERT_EQ(model.Members[0].OutputStations, 0);
+  const std::vector<std::string> lines = ModelFileLines(model, "/m/a.QVM");
+  EXPECT_EQ(model.Members[0].OutputStations, 0);
+  EXPECT_TRUE(Holds(lines, "  1,2 MATCAT=3"));
+  ASSERT_FALSE(qvtest::WrittenModelLines(model, reporter).empty());
+  EXPECT_EQ(model.Members[0].OutputStations, 3);
+}
