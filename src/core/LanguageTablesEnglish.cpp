@@ -1359,6 +1359,11 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18047, "Cannot make the database %s from the template %s: %s"},
     {18048, "No design results (%s): the beam and column steel tables are left empty."},
     {18049, "%s damaged records of %s were skipped."},
+    {18050, "The embedment depth at line %s differs from the one at line %s; the depth of line %s is used."},
+    {18051, "The number %s at line %s is too large for the analysis (at most 1E100)."},
+    {18052, "The Poisson ratio P=%s of material %s at line %s must be greater than -1."},
+    {18053, "The model file %s has no end line KETTHUC: it may have been cut after line %s \"%s\"."},
+    {18054, "The slab-load result file %s has no TAITRONG line (%s lines read): it is not a result of the slab-load tool; the slab loads were left as they were."},
 };
 // clang-format on
 

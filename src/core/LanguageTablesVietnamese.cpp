@@ -1378,6 +1378,11 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18047, "Không tạo được cơ sở dữ liệu %s từ mẫu %s: %s"},
     {18048, "Không có kết quả thiết kế (%s): bảng thép dầm và thép cột để trống."},
     {18049, "Đã bỏ qua %s bản ghi hỏng của %s."},
+    {18050, "Chiều sâu ngàm tại dòng %s khác với tại dòng %s; dùng chiều sâu của dòng %s."},
+    {18051, "Số %s tại dòng %s quá lớn để tính toán (tối đa 1E100)."},
+    {18052, "Hệ số Poisson P=%s của vật liệu %s tại dòng %s phải lớn hơn -1."},
+    {18053, "Tệp tin số liệu %s không có dòng kết thúc KETTHUC: tệp có thể bị cắt sau dòng %s \"%s\"."},
+    {18054, "Tệp kết quả tải sàn %s không có dòng TAITRONG (đã đọc %s dòng): không phải là kết quả của chương trình tải sàn; tải sàn được giữ nguyên như trước."},
 };
 // clang-format on
 

@@ -148,6 +148,12 @@ inline constexpr int ExportRowsRefused = 18046;  // table, count
 inline constexpr int ExportCannotMakeDatabase = 18047;  // database, template, reason
 inline constexpr int ExportNoDesignResults = 18048;  // design file
 inline constexpr int ExportDamagedDesignRecords = 18049;  // count, design file
-inline constexpr int LastOwnText = 18049;  // the highest own id in use
+// The model-file reader's checks.
+inline constexpr int EmbedDepthMismatch = 18050;  // line, line, line
+inline constexpr int NumberTooLargeForAnalysis = 18051;  // number, line
+inline constexpr int BadPoissonRatio = 18052;  // ratio, material, line
+inline constexpr int PossiblyCutModelFile = 18053;  // path, line, the line
+inline constexpr int SlabResultWithoutLoads = 18054;  // path, lines read
+inline constexpr int LastOwnText = 18054;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -189,7 +189,7 @@ void ReadDesignDefinitions(SectionReadContext& ctx) {
     // The older form: the code on its own line, concrete definitions under DNTHIETKE.
     model.ConcreteDesigns.Clear();
     int code = 1;
-    if (!ReadCodeLine(ctx, kConcreteCodes, raw, "TCTHIETKE", kBadOlderDefinition, code)) return;
+    if (!ReadCodeLine(ctx, kConcreteCodes, raw, "TCTHIETKE", TextId::BadOlderDesignDefinition, code)) return;
     if (!ctx.text.FindSection("DNTHIETKE")) return;
     model.ConcreteCode = code;
     ReadConcreteLines(ctx, TextId::BadOlderDesignDefinition);

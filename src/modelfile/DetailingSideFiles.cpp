@@ -116,7 +116,7 @@ bool ReadArchAxes(Model& model, LineCursor& text, const std::string& path, Repor
     axis.MemberText = memberText;
     axis.Label = label;  // a label the writer left empty reads back empty
     if (!ArchAxisReadsBack(axis)) {
-      reporter.ShowMessageBox(GetText(kBadArchAxisText) + std::to_string(text.LineNo()));
+      reporter.ShowMessageBox(GetText(TextId::BadArchAxisLine) + std::to_string(text.LineNo()));
       return false;
     }
     model.ArchAxes.Add(axis);

@@ -73,7 +73,7 @@ void ReadReleaseSection(SectionReadContext& ctx) {
                         const bool atStart = !startValue.empty();
                         const std::string value = atStart ? startValue : GetKeyValue("CUOI=", line);
                         if (!IsReleaseList(value)) {
-                          ctx.FailAtLine(kBadMemberLine);
+                          ctx.FailAtLine(TextId::BadMemberLine);
                           return false;
                         }
                         const std::string code = ReleaseCode(value);
@@ -120,7 +120,7 @@ void ReadSpecialMemberSection(SectionReadContext& ctx) {
                             return true;
                           }
                         // An unknown kind would leave the member an ordinary one without a word.
-                        ctx.FailAtLine(kBadMemberLine);
+                        ctx.FailAtLine(TextId::BadMemberLine);
                         return false;
                       });
 }

@@ -19,17 +19,12 @@ namespace quorvat {
 
 namespace {
 
-
 std::string BadResultLineMessage(const std::string& path, int lineNo) {
   return FormatText(TextId::BadSlabResultLine, {path, std::to_string(lineNo)});
 }
 
 std::string NotALoadFileMessage(const std::string& path, int lineCount) {
-  const std::string lines = std::to_string(lineCount);
-  return English() ? "The slab-load result file " + path + " has no TAITRONG line (" + lines +
-                         " lines read): it is not a result of the slab-load tool; the slab loads were left as they were."
-                   : "Tệp kết quả tải sàn " + path + " không có dòng TAITRONG (đã đọc " + lines +
-                         " dòng): không phải là kết quả của chương trình tải sàn; tải sàn được giữ nguyên như trước.";
+  return FormatText(TextId::SlabResultWithoutLoads, {path, std::to_string(lineCount)});
 }
 
 std::string LoadsBeyondCapacityMessage(int memberNo, int loadCase, int count) {

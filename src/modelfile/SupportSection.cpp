@@ -48,7 +48,7 @@ void ReadSupportSection(SectionReadContext& ctx) {
                       [&](const std::string& line, const std::vector<int>& indices) {
                         if (const std::string pattern = GetKeyValue("BIENC=", line); !pattern.empty()) {
                           if (!IsRestraintPattern(pattern)) {
-                            ctx.FailAtLine(kBadSupportLine);
+                            ctx.FailAtLine(TextId::BadSupportLine);
                             return false;
                           }
                           const int index = FindOrAddRestraintPattern(model, pattern);

@@ -69,7 +69,7 @@ SolverError NoModulusProblem(int member, const std::string& material) {
 SolverError NoBs8110ConcreteStrengthProblem(int member, const std::string& grade) {
   return {"Thanh " + Member(member) + ": thư viện vật liệu không cho cường độ nén theo BS 8110 (Cđộ Nén(BS)) của " +
               grade + ".",
-          "Member " + Member(member) + ": the material library gives no BS 8110 compressive strength (Cđộ Nén(BS)) for " +
+          "Member " + Member(member) + ": the material library gives no BS 8110 compressive strength for grade " +
               grade + "."};
 }
 

@@ -166,7 +166,7 @@ TEST(Bs8110Models, WhatCannotBeDesignedIsNamed) {
          for (KVatLieuBT& g : m.ConcreteLibrary) g.CompressiveStrengthBS = 0.0;
          return m;
        }(),
-       "Member 1: the material library gives no BS 8110 compressive strength (Cđộ Nén(BS)) for 200."},
+       "Member 1: the material library gives no BS 8110 compressive strength for grade 200."},
       {"no yield limit", [] {
          Model m = Beam(4, "B20");
          for (KVatLieuThep& g : m.SteelLibrary) g.YieldLimit = 0.0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "solver/DesignMessages.h"
+#include "solver/PlateMessages.h"
 #include "solver/SolverMessages.h"
 
 namespace quorvat::solver {
@@ -36,7 +37,14 @@ TEST(SolverMessages, EachLineIsInItsOwnLanguage) {
       {"bad section", BadSectionError(3, "D20X40")},
       {"bad material", BadMaterialError(3, "BT")},
       {"missing joint", MissingJointError(3, 9)},
-      {"plates", PlatesNotSupportedError(2)},
+      {"plate missing joint", PlateMissingJointError(2, 9)},
+      {"plate no material", PlateNoMaterialError(2)},
+      {"plate no section", PlateNoSectionError(2)},
+      {"plate unknown material", PlateUnknownMaterialError(2, "BT")},
+      {"plate unknown section", PlateUnknownSectionError(2, "S20")},
+      {"plate bad material", PlateBadMaterialError(2, "BT")},
+      {"plate bad section", PlateBadSectionError(2, "S20")},
+      {"plate shape", PlateShapeError(2)},
       {"not plane", NotPlaneError(4)},
       {"unreadable model", ModelUnreadableError("a.QVM", "Sai kiểu dữ liệu về thanh tại dòng 9", "Invalid frame data at line 9")},
       {"unreadable model, no reason", ModelUnreadableError("a.QVM", "", "")},
@@ -57,6 +65,10 @@ TEST(SolverMessages, EachLineIsInItsOwnLanguage) {
       {"too slender", TooSlenderProblem(3, "150", "120")},
       {"effective length", EffectiveLengthProblem(3, "COT1", "L0=X")},
       {"no modulus", NoModulusProblem(3, "THEP")},
+      {"no BS concrete strength", NoBs8110ConcreteStrengthProblem(3, "B20")},
+      {"no BS steel strength", NoBs8110SteelStrengthProblem(3, "AII")},
+      {"BS shear limit", Bs8110ShearLimitProblem(3, "x = 3.000 M", "50 T", "40 T")},
+      {"BS compression steel", Bs8110CompressionSteelProblem(3, "x = 3.000 M")},
       {"design problems", DesignProblemsError({NoModulusProblem(3, "THEP"), TooFewStationsProblem(4, 1)})},
   };
   for (const auto& m : messages) {
