@@ -174,7 +174,9 @@ TEST(BeamBarList, ExtensionsAndLegsAtTheSupports) {
 
 TEST(BeamBarList, WholeSpansBetweenCountTheirTrueLength) {
   // Spans 0..4, 4..7 rising by 4 m (5 m long), 7..12; the bar starts 1 m into span 1 and ends 2 m into span 3.
-  const BeamSpec beam{{{0, 4}, {.startX = 4, .endX = 7, .startY = 0, .endY = 4}, {.startX = 7, .endX = 12, .startY = 4, .endY = 4}},
+  const BeamSpec beam{{{0, 4},
+                       {.startX = 4, .endX = 7, .startY = 0, .endY = 4},
+                       {.startX = 7, .endX = 12, .startY = 4, .endY = 4}},
                       {{20, 4, 2, 1, 1, 3, 2}},
                       {}};
   EXPECT_NEAR(Built(beam).Beams[1].BarList[1].TotalLength, 3 + 5 + 2, 1e-12);

@@ -144,7 +144,8 @@ TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
   ASSERT_EQ(steel.size(), 18u);
   const double zoneEnds[] = {0, 1.98, 1.98, 3.96, 3.96, 6};
   for (size_t i = 0; i < 6; ++i) {
-    drawgentest::ExpectLine(steel[12 + i], zoneEnds[i] * 25, 5, zoneEnds[i] * 25, -5, "stirrup line " + std::to_string(i));
+    const double x = zoneEnds[i] * 25;
+    drawgentest::ExpectLine(steel[12 + i], x, 5, x, -5, "stirrup line " + std::to_string(i + 1));
   }
 
   // Bubble B on support 2, the end of the only span: x = 150, 45 below the beam; then the level mark.

@@ -20,6 +20,10 @@ namespace {
 constexpr double BottomLeaderFactor = 1.25;
 constexpr double StackedLeaderFactor = 2.0;
 
+// The reader's end code of the first top bar line that is not a single bar: the one named in
+// every span it runs through.
+constexpr int FirstTopBar = -1;
+
 // True when a bar line before `k` has the same kind and starts in the same span.
 bool FollowsSameRow(const dam_l_t& b, int k) {
   for (int n = 1; n < k; ++n) {
@@ -85,7 +89,9 @@ void DrawBeamBarCallouts(DrawContext& context, int beam, const std::string& laye
       default:
         named = false;  // second top rows and side bars are named in no start span
     }
-    if ((bar.Kind == TopRow || bar.Kind == BottomRow) && FollowsSameRow(b, k)) bar.CalloutOffset = StackedLeaderFactor * h;
+    if ((bar.Kind == TopRow || bar.Kind == BottomRow) && FollowsSameRow(b, k)) {
+      bar.CalloutOffset = StackedLeaderFactor * h;
+    }
     if (named) Callout(context, b, bar, layer, s, position);
 
     // In each further span.
@@ -96,7 +102,7 @@ void DrawBeamBarCallouts(DrawContext& context, int beam, const std::string& laye
       } else if (bar.Kind == BottomRow) {
         if (FollowsSameRow(b, k)) bar.CalloutOffset = StackedLeaderFactor * h;
         Callout(context, b, bar, layer, j, xLength(j) / 2);
-      } else if (bar.Kind == TopRow && bar.Count >= 2 && bar.EndCode == -1) {
+      } else if (bar.Kind == TopRow && bar.Count >= 2 && bar.EndCode == FirstTopBar) {
         bar.CalloutOffset = h;
         Callout(context, b, bar, layer, j, xLength(j) / 2);
       }
