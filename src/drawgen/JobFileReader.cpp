@@ -185,13 +185,14 @@ class JobReader {
     int32_t axisCount = 0;
     if (!ReadCountLine(axisCount, MaxAxes, "số trục", true)) return false;
     if (axisCount < 1) {
-      // Without axis lines every support gets a numbered axis; the last one stands at the end of the last span.
+      // Without axis lines every support gets a numbered axis, named by its support as the main
+      // program names them: the last one is support SpanCount + 1, the end of the last span.
       axisCount = beam.SpanCount + 1;
       if (!CountWithin(axisCount, MaxAxes, "số trục")) return false;
       for (int a = 1; a <= axisCount; ++a) {
         beam.Axes[a].Label = Decimal(a);
         beam.Axes[a].Position = 0;
-        beam.Axes[a].SpanIndex = static_cast<uint8_t>(a == axisCount ? a - 1 : a);
+        beam.Axes[a].SpanIndex = static_cast<uint8_t>(a);
       }
     } else {
       for (int a = 1; a <= axisCount; ++a) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DxfReading.h"
+#include "TestBeam.h"
 #include "common/RecordingReporter.h"
 #include "drawgen/DrawingFile.h"
 #include "drawgen/passes/BeamElevation.h"
@@ -23,9 +24,7 @@ namespace {
 constexpr double k = 25;  // drawing units per metre at 1:40
 const double cos30 = std::sqrt(3.0) / 2;
 
-struct SpanSpec {
-  double startX, endX, supportStart, supportEnd, depth = 0.5, levelOffset = 0;
-};
+using drawgentest::SpanSpec;
 
 struct BarSpec {
   int kind, count, startSpan;
@@ -35,27 +34,11 @@ struct BarSpec {
 };
 
 // One beam drawn into an ENTITIES section of its own, read back as entity records.
-class Elevation {
+class Elevation : public drawgentest::TestBeam {
  public:
-  explicit Elevation(const std::vector<SpanSpec>& spans, int columnCount = 0) {
-    SetDefaultTables(data_);
-    data_.BeamCount = 1;
-    data_.ColumnCount = columnCount;
-    data_.Beams.EnsureSize(1);
-    dam_l_t& b = data_.Beams[1];
-    b.SpanCount = static_cast<int>(spans.size());
-    for (int j = 1; j <= b.SpanCount; ++j) {
-      const SpanSpec& s = spans[static_cast<size_t>(j - 1)];
-      b.StartX[j] = s.startX;
-      b.EndX[j] = s.endX;
-      b.SupportWidthStart[j] = s.supportStart;
-      b.SupportWidthEnd[j] = s.supportEnd;
-      b.Depth[j] = s.depth;
-      b.LevelOffset[j] = s.levelOffset;
-    }
-  }
+  using TestBeam::TestBeam;
   void AddBar(const BarSpec& spec) {
-    dam_l_t& b = data_.Beams[1];
+    dam_l_t& b = Beam();
     BarLine& bar = b.Bars[++b.BarCount];
     bar.Kind = spec.kind;
     bar.Count = spec.count;
@@ -70,20 +53,6 @@ class Elevation {
   std::vector<Entity> Bars() {
     return Draw([](DrawContext& c) { DrawBeamBars(c, 1, "thep"); });
   }
-  template <typename F>
-  std::vector<Entity> Draw(F draw) {
-    DxfWriter file("unused.dxf");
-    qvtest::RecordingReporter reporter;
-    DrawContext context(data_, file, reporter);
-    file.Group("  0", "SECTION");
-    file.Group("  2", "ENTITIES");
-    draw(context);
-    file.Group("  0", "ENDSEC");
-    return drawgentest::EntitiesOf(file.Bytes());
-  }
-
- private:
-  DrawingData data_;
 };
 
 bool IsVerticalAt(const Entity& e, double x) {

@@ -114,7 +114,7 @@ TEST(JobReader, BeamsOnlyJobAsTheMainProgramWritesIt) {
   EXPECT_EQ(d2.Axes[1].Label, "1");
   EXPECT_EQ(d2.Axes[1].SpanIndex, 1);
   EXPECT_EQ(d2.Axes[2].Label, "2");
-  EXPECT_EQ(d2.Axes[2].SpanIndex, 1);
+  EXPECT_EQ(d2.Axes[2].SpanIndex, 2);  // support SpanCount + 1: the end of the last span
   EXPECT_DOUBLE_EQ(d2.Axes[2].Position, 0.0);
 }
 
@@ -138,7 +138,7 @@ TEST(JobReader, DefaultAxesOfTwoSpans) {
   const DrawingData data = ReadOk(ReadBeams, job);
   const dam_l_t& d1 = data.Beams[1];
   ASSERT_EQ(d1.AxisCount, 3);
-  const int spans[] = {1, 2, 2};
+  const int spans[] = {1, 2, 3};  // the last on support SpanCount + 1
   for (int a = 1; a <= 3; ++a) {
     EXPECT_EQ(d1.Axes[a].Label, std::to_string(a));
     EXPECT_EQ(d1.Axes[a].SpanIndex, spans[a - 1]);

@@ -28,6 +28,16 @@ int RunProgram(const fs::path& errors) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// D1 by hand: on "0" the outline (two edges, two break marks of 14 lines, two closing lines), two
+// bubbles (leader and circle) and one level mark (four lines and the triangle); on "thep" 12 bar
+// lines, both ends of three stirrup zones and the texts of the bubbles and the level mark; on
+// "text" two callouts (tick, leader, label line, label, circle, mark); the title on "Gchan".
+EntityCounts D1Counts() {
+  return {{{"0", "LINE"}, 32 + 2 + 4}, {{"0", "CIRCLE"}, 2},    {{"0", "SOLID"}, 1},
+          {{"thep", "LINE"}, 12 + 6},  {{"thep", "TEXT"}, 3},   {{"text", "LINE"}, 6},
+          {{"text", "TEXT"}, 4},       {{"text", "CIRCLE"}, 2}, {{"Gchan", "TEXT"}, 1}};
+}
+
 fs::path ModelFolder() { return qvtest::TestHome() / "work"; }
 
 struct ProgramRun {
@@ -77,8 +87,7 @@ TEST(QvtdxfProgram, OneSpanBeamHoldsExactlyTheLinesDerivedByHand) {
   EXPECT_EQ(drawgentest::EzdxfFaults(ModelFolder() / "frame.dxf"), "");
 
   const auto entities = DrawingEntities("frame.dxf");
-  // Outline: two edges, two break marks of 14 lines, two closing lines at the far faces.
-  EXPECT_EQ(drawgentest::CountsByLayerAndType(entities), (EntityCounts{{{"0", "LINE"}, 32}, {{"thep", "LINE"}, 12}}));
+  EXPECT_EQ(drawgentest::CountsByLayerAndType(entities), D1Counts());
 
   // 25 units per metre; the beam's axis on y = 0, its edges at +-6.25, the supports' faces at +-3.75
   // about x = 0 and x = 150. Bottom bars 0.45 below the top edge (y = -5), top bars 0.05 (y = 5).
@@ -93,8 +102,8 @@ TEST(QvtdxfProgram, OneSpanBeamHoldsExactlyTheLinesDerivedByHand) {
       {152.5, -6.25, 152.5 - s30, -6.25 + c30},
   };
   const auto bars = drawgentest::OnLayer(entities, "thep");
-  ASSERT_EQ(bars.size(), steel.size());
-  for (size_t i = 0; i < bars.size(); ++i) {
+  ASSERT_EQ(bars.size(), steel.size() + 6);  // the bars, then both ends of the three stirrup zones
+  for (size_t i = 0; i < steel.size(); ++i) {
     const auto& l = steel[i];
     drawgentest::ExpectLine(bars[i], l[0], l[1], l[2], l[3], "steel line " + std::to_string(i + 1));
   }
@@ -116,6 +125,46 @@ TEST(QvtdxfProgram, OneSpanBeamHoldsExactlyTheLinesDerivedByHand) {
   }
 }
 
+// D1's elevation beyond its outline and bars: callouts, stirrup zones, bubbles, level mark and title.
+TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
+  const ProgramRun run = RunOnJob(drawgentest::Fixture("d1_one_span_beam.dlt"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const auto entities = DrawingEntities("frame.dxf");
+
+  // The callouts carry the marks of the bar list: Ø18 is row 1, Ø16 row 2.
+  const auto callouts = drawgentest::OnLayer(entities, "text", "TEXT");
+  ASSERT_EQ(callouts.size(), 4u);
+  EXPECT_EQ(callouts[0].text, "2/g18");
+  EXPECT_EQ(callouts[1].text, "1");
+  EXPECT_EQ(callouts[2].text, "2/g16");
+  EXPECT_EQ(callouts[3].text, "2");
+
+  // The stirrup zones' ends at 0, 1.98, 3.96 and 6 m, 0.05 m inside both edges.
+  const auto steel = drawgentest::OnLayer(entities, "thep");
+  ASSERT_EQ(steel.size(), 18u);
+  const double zoneEnds[] = {0, 1.98, 1.98, 3.96, 3.96, 6};
+  for (size_t i = 0; i < 6; ++i) {
+    const double x = zoneEnds[i] * 25;
+    drawgentest::ExpectLine(steel[12 + i], x, 5, x, -5, "stirrup line " + std::to_string(i + 1));
+  }
+
+  // Bubble B on support 2, the end of the only span: x = 150, 45 below the beam; then the level mark.
+  const auto texts = drawgentest::OnLayer(entities, "thep", "TEXT");
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0].text, "A");
+  EXPECT_EQ(texts[1].text, "B");
+  EXPECT_EQ(texts[2].text, "+3.60");
+  const auto circles = drawgentest::OnLayer(entities, "0", "CIRCLE");
+  ASSERT_EQ(circles.size(), 2u);
+  EXPECT_NEAR(circles[1].points[0].x, 150, 1e-3);
+  EXPECT_NEAR(circles[1].points[0].y, -45 - 6, 1e-3);
+  drawgentest::ExpectLine(drawgentest::OnLayer(entities, "0")[33], 150, -45, 150, -49, "bubble B's leader");
+
+  const auto titles = drawgentest::OnLayer(entities, "Gchan", "TEXT");
+  ASSERT_EQ(titles.size(), 1u);
+  EXPECT_EQ(titles[0].text, "%%uD1%%u");
+}
+
 // What the ENTITIES section of each drawing fixture holds, per layer and type. Each drawing
 // routine that arrives adds its entities here.
 TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
@@ -125,10 +174,34 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
     EntityCounts counts;
   };
   const Case cases[] = {
-      {"d1_one_span_beam.dlt", "frame.dxf", {{{"0", "LINE"}, 32}, {{"thep", "LINE"}, 12}}},
-      // D1 over two spans (48 outline lines) with four bar lines (6 + 2 + 7 + 7), D2 one span without bars.
-      {"beams_only.dlt", "frame.dxf", {{{"0", "LINE"}, 48 + 32}, {{"thep", "LINE"}, 22}}},
-      {"beams_and_columns.dlt", "frame_dam.dxf", {{{"0", "LINE"}, 32}, {{"thep", "LINE"}, 5}}},
+      {"d1_one_span_beam.dlt", "frame.dxf", D1Counts()},
+      // D1 over two spans (48 outline lines) with four bar lines (6 + 2 + 7 + 7) and six callouts (a
+      // bottom bar and the first top bar over both spans named in each, two one-span top bars), six
+      // stirrup zones and three axes; D2 one span without bars, three stirrup zones and two default
+      // axes. One level mark and one title each.
+      {"beams_only.dlt",
+       "frame.dxf",
+       {{{"0", "LINE"}, 48 + 32 + 5 + 2 * 4},
+        {{"0", "CIRCLE"}, 5},
+        {{"0", "SOLID"}, 2},
+        {{"thep", "LINE"}, 22 + 2 * 9},
+        {{"thep", "TEXT"}, 5 + 2},
+        {{"text", "LINE"}, 3 * 6},
+        {{"text", "TEXT"}, 2 * 6},
+        {{"text", "CIRCLE"}, 6},
+        {{"Gchan", "TEXT"}, 2}}},
+      // D1 with one bottom bar over its span (one callout), three stirrup zones and two axes.
+      {"beams_and_columns.dlt",
+       "frame_dam.dxf",
+       {{{"0", "LINE"}, 32 + 2 + 4},
+        {{"0", "CIRCLE"}, 2},
+        {{"0", "SOLID"}, 1},
+        {{"thep", "LINE"}, 5 + 6},
+        {{"thep", "TEXT"}, 3},
+        {{"text", "LINE"}, 3},
+        {{"text", "TEXT"}, 2},
+        {{"text", "CIRCLE"}, 1},
+        {{"Gchan", "TEXT"}, 1}}},
   };
   for (const Case& c : cases) {
     fs::remove_all(ModelFolder());

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/DxfWriter.h"
+#include "drawgen/passes/BeamElevationMarks.h"
 #include "drawgen/passes/ElevationGeometry.h"
 
 namespace quorvat::drawgen {
@@ -14,13 +15,6 @@ namespace {
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
 double TanDegrees(double degrees) { return std::tan(Radians(degrees)); }
-
-// The bar kinds by their place in the section.
-constexpr int TopRow = 1;
-constexpr int SecondTopRow = 2;
-constexpr int SecondBottomRow = 3;
-constexpr int BottomRow = 4;
-constexpr int SideBars = 5;
 
 // The five lines of a break line at height y across a stub from xl to xr of height h: flat to two
 // fifths, a zig-zag of a quarter of the stub's height, flat again past the far face.
@@ -253,5 +247,28 @@ void BeamElevationDrawing::DrawBeamBars(DrawContext& context, int beam, const st
                                         const std::string& barLayer) {
   drawgen::DrawBeamBars(context, beam, barLayer);
 }
+
+// The callouts lie on one layer, their texts with them.
+void BeamElevationDrawing::DrawBeamBarCallouts(DrawContext& context, int beam, const std::string& layer,
+                                               const std::string&) {
+  drawgen::DrawBeamBarCallouts(context, beam, layer);
+}
+
+void BeamElevationDrawing::DrawBeamStirrups(DrawContext& context, int beam, const std::string&,
+                                            const std::string& barLayer) {
+  drawgen::DrawBeamStirrups(context, beam, barLayer);
+}
+
+void BeamElevationDrawing::DrawBeamAxisMarks(DrawContext& context, int beam, const std::string& lineLayer,
+                                             const std::string& textLayer) {
+  drawgen::DrawBeamAxisMarks(context, beam, lineLayer, textLayer);
+}
+
+void BeamElevationDrawing::DrawBeamLevelMarks(DrawContext& context, int beam, const std::string& lineLayer,
+                                              const std::string& textLayer) {
+  drawgen::DrawBeamLevelMarks(context, beam, lineLayer, textLayer);
+}
+
+void BeamElevationDrawing::DrawBeamTitle(DrawContext& context, int beam) { drawgen::DrawBeamTitle(context, beam); }
 
 }  // namespace quorvat::drawgen

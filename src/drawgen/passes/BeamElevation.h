@@ -10,6 +10,13 @@
 
 namespace quorvat::drawgen {
 
+// The kinds of a beam bar line by their place in the section.
+inline constexpr int TopRow = 1;
+inline constexpr int SecondTopRow = 2;
+inline constexpr int SecondBottomRow = 3;
+inline constexpr int BottomRow = 4;
+inline constexpr int SideBars = 5;
+
 // How far a break line reaches past each face of a support stub, in drawing units.
 inline constexpr double BreakLineOverhang = 1.0;
 
@@ -45,17 +52,20 @@ void DrawBarEndShape(DrawContext& context, int kind, int count, double position,
                      double angle, double depth, double levelOffset, double supportWidth, double cover,
                      double sideLevel, const std::string& layer);
 
-// The beam elevation group of the drawing passes. Outline and bars draw; the callouts, stirrups,
-// marks and title are still to come and draw nothing yet.
+// The beam elevation group of the drawing passes.
 class BeamElevationDrawing final : public BeamElevationPasses {
  public:
   void DrawBeamOutline(DrawContext& context, int beam, const std::string& layer) override;
   void DrawBeamBars(DrawContext& context, int beam, const std::string& lineLayer, const std::string& barLayer) override;
-  void DrawBeamBarCallouts(DrawContext&, int, const std::string&, const std::string&) override {}
-  void DrawBeamStirrups(DrawContext&, int, const std::string&, const std::string&) override {}
-  void DrawBeamAxisMarks(DrawContext&, int, const std::string&, const std::string&) override {}
-  void DrawBeamLevelMarks(DrawContext&, int, const std::string&, const std::string&) override {}
-  void DrawBeamTitle(DrawContext&, int) override {}
+  void DrawBeamBarCallouts(DrawContext& context, int beam, const std::string& layer,
+                           const std::string& textLayer) override;
+  void DrawBeamStirrups(DrawContext& context, int beam, const std::string& lineLayer,
+                        const std::string& barLayer) override;
+  void DrawBeamAxisMarks(DrawContext& context, int beam, const std::string& lineLayer,
+                         const std::string& textLayer) override;
+  void DrawBeamLevelMarks(DrawContext& context, int beam, const std::string& lineLayer,
+                          const std::string& textLayer) override;
+  void DrawBeamTitle(DrawContext& context, int beam) override;
 };
 
 }  // namespace quorvat::drawgen

@@ -127,4 +127,14 @@ bool EndsAtEndSupport(const dam_l_t& beam, const BarLine& bar) {
   return std::abs(bar.EndPos - (beam.EndX[e] - beam.StartX[e])) < SupportEndTolerance;
 }
 
+double BeamSupportX(const dam_l_t& beam, int support) {
+  assert(support >= 1 && support <= beam.SpanCount + 1);
+  return support <= beam.SpanCount ? beam.StartX[support] : beam.EndX[beam.SpanCount];
+}
+
+double BeamAxisX(const dam_l_t& beam, int axis) {
+  const AxisLine& line = beam.Axes[axis];
+  return BeamSupportX(beam, line.SpanIndex) + line.Position;
+}
+
 }  // namespace quorvat::drawgen

@@ -55,4 +55,11 @@ double ColumnsMaxY(const DrawingData& data, int count);
 // extension by this one rule.
 bool EndsAtEndSupport(const dam_l_t& beam, const BarLine& bar);
 
+// The model x (metres) of a beam's support as the job numbers them: support s in 1..SpanCount is
+// the start of span s, SpanCount + 1 the end of the last span. The job check refuses any other.
+double BeamSupportX(const dam_l_t& beam, int support);
+
+// The model x (metres) of a beam's axis: its support's x plus its Position.
+double BeamAxisX(const dam_l_t& beam, int axis);
+
 }  // namespace quorvat::drawgen

@@ -1,0 +1,137 @@
+// The bar list of one beam: the cut length of every bar and stirrup piece, equal pieces merged
+// into numbered rows, and each row's number written back into its lines as their mark.
+#include "drawgen/passes/BeamBarList.h"
+
+#include <cassert>
+#include <cmath>
+#include <vector>
+
+#include "drawgen/NumberList.h"
+#include "drawgen/passes/ElevationGeometry.h"
+
+namespace quorvat::drawgen {
+
+namespace {
+
+// Shapes whose ends may be bent down into legs at a support.
+bool BendsAtSupports(int shape) { return shape == 1 || shape == 2; }
+bool Straight(int shape) { return shape >= 3 && shape <= 5; }
+
+// One piece before merging, and the index (into the same group) of the piece whose row it ends in.
+struct Piece {
+  BarListRow row;
+  size_t into = 0;
+};
+
+BarListRow BarPiece(const dam_l_t& b, const BarLine& bar, int number) {
+  BarListRow row;
+  row.Mark = number;
+  row.Shape = bar.Kind;
+  row.Diameter = bar.Diameter;
+  row.Count = bar.Count;
+  if (!BendsAtSupports(row.Shape) && !Straight(row.Shape)) return row;
+
+  const int s = bar.StartSpan;
+  const int e = bar.EndSpan;
+  const auto xLength = [&](int j) { return b.EndX[j] - b.StartX[j]; };
+  double startExtension = 0;
+  double endExtension = 0;
+  if (bar.StartPos == 0) {
+    startExtension = b.SupportWidthStart[s] / 2 - BarListCover;
+    if (BendsAtSupports(row.Shape)) row.StartLeg = b.Depth[s] - 2 * BarListCover;
+  }
+  if (EndsAtEndSupport(b, bar)) {
+    endExtension = b.SupportWidthEnd[e] / 2 - BarListCover;
+    if (BendsAtSupports(row.Shape)) row.EndLeg = b.Depth[e] - 2 * BarListCover;
+  }
+  // A line running backwards is drawn nowhere and has no straight part.
+  double straight = 0;
+  if (e == s) {
+    straight = bar.EndPos - bar.StartPos;
+  } else if (e > s) {
+    // The first and last spans count their horizontal part, the whole spans between their true length.
+    straight = xLength(s) - bar.StartPos + bar.EndPos;
+    for (int j = s + 1; j <= e - 1; ++j) straight += std::hypot(b.EndX[j] - b.StartX[j], b.EndY[j] - b.StartY[j]);
+  }
+  row.RunLength = startExtension + endExtension + straight;
+  row.TotalLength = row.RunLength + (BendsAtSupports(row.Shape) ? row.StartLeg + row.EndLeg : 0);
+  return row;
+}
+
+BarListRow StirrupPiece(const dam_l_t& b, const BarLine& stirrup, int number) {
+  assert(stirrup.Spacing > 0);
+  const int j = stirrup.StartSpan;
+  BarListRow row;
+  row.Mark = number;
+  row.Shape = ShapeClosedStirrup;
+  row.Diameter = stirrup.StirrupDiameter();
+  row.Count = RoundHalfEven((stirrup.EndPos - stirrup.StartPos) * 1000 / stirrup.Spacing);
+  row.StartLeg = StirrupHookAllowance(row.Diameter);
+  row.StirrupWidth = b.Width[j] - BarListCover;
+  row.RunLength = b.Depth[j] - BarListCover;
+  row.TotalLength = (2000 * (row.RunLength + row.StirrupWidth) + row.StartLeg) / 1000;
+  return row;
+}
+
+// Merges equal pieces of one group: a later piece of the same diameter and a length within
+// `tolerance` adds its count to the earlier row and records that it ended there. A merged piece
+// takes no further part, so nothing merges into a row that is gone.
+void Merge(std::vector<Piece>& pieces, double tolerance) {
+  for (size_t i = 0; i < pieces.size(); ++i) pieces[i].into = i;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].into != i) continue;
+    for (size_t j = i + 1; j < pieces.size(); ++j) {
+      if (pieces[j].into != j) continue;
+      const BarListRow& later = pieces[j].row;
+      if (later.Diameter == pieces[i].row.Diameter &&
+          std::abs(later.TotalLength - pieces[i].row.TotalLength) <= tolerance) {
+        pieces[i].row.Count += later.Count;
+        pieces[j].into = i;
+      }
+    }
+  }
+}
+
+// Appends the rows that remain to the list, numbered on from its end, and hands back each piece's mark.
+std::vector<int32_t> AppendRows(dam_l_t& b, const std::vector<Piece>& pieces) {
+  std::vector<int32_t> marks(pieces.size(), 0);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].into != i) continue;
+    const int32_t mark = ++b.BarListCount;
+    b.BarList[mark] = pieces[i].row;
+    b.BarList[mark].Mark = mark;
+    marks[i] = mark;
+  }
+  for (size_t i = 0; i < pieces.size(); ++i) marks[i] = marks[pieces[i].into];
+  return marks;
+}
+
+}  // namespace
+
+double StirrupHookAllowance(int diameter) {
+  if (diameter == 6) return 100;
+  if (diameter == 8 || diameter == 10) return 120;
+  return 0;
+}
+
+void BuildBeamBarList(DrawingData& data, int beam) {
+  dam_l_t& b = data.Beams[beam];
+  assert(b.BarCount + b.StirrupCount <= MaxBarListRows);
+
+  std::vector<Piece> bars;
+  for (int k = 1; k <= b.BarCount; ++k) bars.push_back({BarPiece(b, b.Bars[k], k), 0});
+  std::vector<Piece> stirrups;
+  for (int t = 1; t <= b.StirrupCount; ++t) stirrups.push_back({StirrupPiece(b, b.Stirrups[t], b.BarCount + t), 0});
+
+  // Stirrups of one beam repeat the same sum of the same span values, so equal ones are equal exactly.
+  Merge(bars, BarLengthTolerance);
+  Merge(stirrups, 0);
+
+  b.BarListCount = 0;
+  const std::vector<int32_t> barMarks = AppendRows(b, bars);
+  const std::vector<int32_t> stirrupMarks = AppendRows(b, stirrups);
+  for (int k = 1; k <= b.BarCount; ++k) b.Bars[k].Number = barMarks[static_cast<size_t>(k - 1)];
+  for (int t = 1; t <= b.StirrupCount; ++t) b.Stirrups[t].Number = stirrupMarks[static_cast<size_t>(t - 1)];
+}
+
+}  // namespace quorvat::drawgen

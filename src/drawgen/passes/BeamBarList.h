@@ -1,0 +1,27 @@
+// The bar list of one beam: the cut length of every bar and stirrup piece, equal pieces merged
+// into numbered rows, and each row's number written back into its lines as their mark.
+#pragma once
+
+#include "drawgen/DrawingData.h"
+
+namespace quorvat::drawgen {
+
+// Two bar pieces of one diameter whose cut lengths differ by no more than this (metres) share a
+// row: the same length reached by different sums (a bar over two spans and one within a span)
+// differs in the last bits.
+inline constexpr double BarLengthTolerance = 1e-10;
+
+// A bar is shaped at a support up to this cover inside the support's far face (metres), and its
+// bent leg stops twice the cover short of the span's depth.
+inline constexpr double BarListCover = 0.05;
+
+// Hook allowance of a closed stirrup by its diameter (mm): 100 for 6, 120 for 8 and 10, else 0.
+double StirrupHookAllowance(int diameter);
+
+// Fills the beam's BarList and BarListCount and sets the Number of every bar and stirrup line to
+// the mark of the row its piece ended in: the distinct bar pieces in the order of their first
+// line, then the distinct stirrup pieces. The job check keeps BarCount + StirrupCount within the
+// list's rows.
+void BuildBeamBarList(DrawingData& data, int beam);
+
+}  // namespace quorvat::drawgen
