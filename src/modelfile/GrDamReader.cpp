@@ -213,71 +213,57 @@ bool GrDamReader::ReadLoadCase(int loadCase, const ElementIndex& members, const 
   return true;
 }
 
-// <member> <n> then n triples <kind> <a> <q>.
-bool GrDamReader::ReadMemberLoadLine(int loadCase, const ElementIndex& members, int& loads) {
+bool GrDamReader::ReadLoadLine(int valuesPerLoad, int kindTaken, const ElementIndex& elements,
+                               std::map<int, int>& droppedKinds, int& loads, const TakeLoad& take) {
   Tokens fields;
   if (!NextFields(fields)) return false;
+  const std::size_t width = 1 + static_cast<std::size_t>(valuesPerLoad);
   int number = 0;
-  int triples = 0;
-  if (!Integer(fields, 0, number) || !Integer(fields, 1, triples) || triples < 0 ||
-      fields.size() < 2 + 3 * static_cast<std::size_t>(triples))
+  int count = 0;
+  if (!Integer(fields, 0, number) || !Integer(fields, 1, count) || count < 0 ||
+      fields.size() < 2 + width * static_cast<std::size_t>(count))
     return FailAtLine(GrDamText::BadLoad);
-  const int index = members.Find(number);
-  for (int t = 0; t < triples; ++t) {
-    const std::size_t at = 2 + 3 * static_cast<std::size_t>(t);
+  const int index = elements.Find(number);
+  for (int n = 0; n < count; ++n) {
+    const std::size_t at = 2 + width * static_cast<std::size_t>(n);
     int kind = 0;
-    double position = 0.0;
-    double q = 0.0;
-    if (IsRepeatField(fields[at]) || IsRepeatField(fields[at + 1]) || IsRepeatField(fields[at + 2]) ||
-        !Integer(fields, at, kind) || !Real(fields, at + 1, position) || !Real(fields, at + 2, q))
-      return FailAtLine(GrDamText::BadLoad);
+    std::array<double, 2> values{};
+    bool read = Integer(fields, at, kind) && !IsRepeatField(fields[at]);
+    for (std::size_t v = 0; v + 1 < width; ++v)
+      read = read && !IsRepeatField(fields[at + 1 + v]) && Real(fields, at + 1 + v, values[v]);
+    if (!read) return FailAtLine(GrDamText::BadLoad);
     ++loads;
-    if (kind != kMemberLoadKindTaken) {
-      ++droppedMemberKinds_[kind];
-      continue;
-    }
-    if (index < 0) {
+    if (kind != kindTaken)
+      ++droppedKinds[kind];
+    else if (index < 0)
       CountMissingReference();
-      continue;
-    }
-    TMemberLoad load;
-    load.Type = MemberLoadType::UniformLocal;
-    load.Values = {0.0, 0.0, 1.0, -q, 0.0, 0.0, 0.0, 0.0};
-    if (!model.Members[static_cast<std::size_t>(index)].UserLoads.Edit(loadCase).Add(load))
-      return FailTooMany(MaxLoadsPerBlock, "loads on a member in one load case", "tải trọng trên một thanh trong một trường hợp tải");
+    else if (!take(index, values))
+      return false;
   }
   return true;
 }
 
-// <node> <n> then n pairs <kind> <P>.
+// <member> <n> then n triples <kind> <a> <q>: kind 2 is a uniform load q across the plane.
+bool GrDamReader::ReadMemberLoadLine(int loadCase, const ElementIndex& members, int& loads) {
+  return ReadLoadLine(2, kMemberLoadKindTaken, members, droppedMemberKinds_, loads,
+                      [&](int index, const std::array<double, 2>& values) {
+                        TMemberLoad load;
+                        load.Type = MemberLoadType::UniformLocal;
+                        load.Values = {0.0, 0.0, 1.0, -values[1], 0.0, 0.0, 0.0, 0.0};
+                        if (model.Members[static_cast<std::size_t>(index)].UserLoads.Edit(loadCase).Add(load))
+                          return true;
+                        return FailTooMany(MaxLoadsPerBlock, "loads on a member in one load case",
+                                           "tải trọng trên một thanh trong một trường hợp tải");
+                      });
+}
+
+// <node> <n> then n pairs <kind> <P>: kind 3 is a force P acting downwards.
 bool GrDamReader::ReadJointLoadLine(int loadCase, const ElementIndex& nodes, int& loads) {
-  Tokens fields;
-  if (!NextFields(fields)) return false;
-  int number = 0;
-  int pairs = 0;
-  if (!Integer(fields, 0, number) || !Integer(fields, 1, pairs) || pairs < 0 ||
-      fields.size() < 2 + 2 * static_cast<std::size_t>(pairs))
-    return FailAtLine(GrDamText::BadLoad);
-  const int index = nodes.Find(number);
-  for (int p = 0; p < pairs; ++p) {
-    const std::size_t at = 2 + 2 * static_cast<std::size_t>(p);
-    int kind = 0;
-    double force = 0.0;
-    if (IsRepeatField(fields[at]) || IsRepeatField(fields[at + 1]) || !Integer(fields, at, kind) ||
-        !Real(fields, at + 1, force))
-      return FailAtLine(GrDamText::BadLoad);
-    ++loads;
-    if (kind != kJointLoadKindTaken) {
-      ++droppedJointKinds_[kind];
-      continue;
-    }
-    if (index < 0) {
-      CountMissingReference();
-      continue;
-    }
-    model.Nodes[static_cast<std::size_t>(index)].JointLoads.Edit(loadCase)[2] -= force;  // P acts downwards
-  }
-  return true;
+  return ReadLoadLine(1, kJointLoadKindTaken, nodes, droppedJointKinds_, loads,
+                      [&](int index, const std::array<double, 2>& values) {
+                        model.Nodes[static_cast<std::size_t>(index)].JointLoads.Edit(loadCase)[2] -= values[0];
+                        return true;
+                      });
 }
 
 // <steel strength> <concrete strength>: the one beam design definition of every member.

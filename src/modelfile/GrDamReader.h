@@ -3,6 +3,8 @@
 // material, load cases, design line, combinations, the fixed model settings).
 #pragma once
 
+#include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -88,6 +90,11 @@ class GrDamReader {
 
  private:
   bool ReadLoadCase(int loadCase, const ElementIndex& members, const ElementIndex& nodes);
+  // One load line: <element> <n>, then n loads of a kind and `valuesPerLoad` (1 or 2) reals; a
+  // load of `kindTaken` on an existing element goes to `take`, other kinds are counted.
+  using TakeLoad = std::function<bool(int index, const std::array<double, 2>& values)>;
+  bool ReadLoadLine(int valuesPerLoad, int kindTaken, const ElementIndex& elements, std::map<int, int>& droppedKinds,
+                    int& loads, const TakeLoad& take);
   bool ReadMemberLoadLine(int loadCase, const ElementIndex& members, int& loads);
   bool ReadJointLoadLine(int loadCase, const ElementIndex& nodes, int& loads);
   bool ReadDesignLine();
