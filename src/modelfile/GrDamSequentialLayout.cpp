@@ -12,51 +12,55 @@ namespace {
 
 bool ValidNumber(int number) { return number >= 1 && number <= MaxElementNumber; }
 
-// <number> <node i> <node j> <section>; the ends are checked once the nodes are read.
-bool ReadMembers(GrDamReader& reader, int count, std::vector<int>& lineOfMember) {
-  Model& model = reader.model;
+// `count` lines that each begin with an element number of their own (1..65535, each once); `take`
+// reads the rest of a line and answers false for a bad one. A bad line is reported with `badText`.
+template <typename Take>
+bool ReadNumberedLines(GrDamReader& reader, int count, int badText, Take take) {
   std::vector<bool> taken(MaxElementNumber + 1, false);
   Tokens fields;
   for (int k = 0; k < count; ++k) {
     if (!reader.NextFields(fields)) return false;
     int number = 0;
+    if (!GrDamReader::Integer(fields, 0, number) || !ValidNumber(number) || taken[static_cast<std::size_t>(number)] ||
+        !take(number, fields))
+      return reader.FailAtLine(badText);
+    taken[static_cast<std::size_t>(number)] = true;
+  }
+  return true;
+}
+
+// <number> <node i> <node j> <section>; the ends are checked once the nodes are read.
+bool ReadMembers(GrDamReader& reader, int count, std::vector<int>& lineOfMember) {
+  Model& model = reader.model;
+  return ReadNumberedLines(reader, count, GrDamText::BadMember, [&](int number, const Tokens& fields) {
     int nodeI = 0;
     int nodeJ = 0;
     int section = 0;
-    if (!GrDamReader::Integer(fields, 0, number) || !GrDamReader::Integer(fields, 1, nodeI) ||
-        !GrDamReader::Integer(fields, 2, nodeJ) || !GrDamReader::Integer(fields, 3, section) ||
-        !ValidNumber(number) || !ValidNumber(nodeI) || !ValidNumber(nodeJ) || nodeI == nodeJ ||
-        taken[static_cast<std::size_t>(number)] || section < 1 || section > reader.SectionCount())
-      return reader.FailAtLine(GrDamText::BadMember);
-    taken[static_cast<std::size_t>(number)] = true;
+    if (!GrDamReader::Integer(fields, 1, nodeI) || !GrDamReader::Integer(fields, 2, nodeJ) ||
+        !GrDamReader::Integer(fields, 3, section) || !ValidNumber(nodeI) || !ValidNumber(nodeJ) || nodeI == nodeJ ||
+        section < 1 || section > reader.SectionCount())
+      return false;
     reader.AppendMember(number, nodeI, nodeJ, section);
     lineOfMember.push_back(reader.LineNo());
     model.LastMemberNo = std::max(model.LastMemberNo, number);
-  }
-  return true;
+    return true;
+  });
 }
 
 // <number> <x> <y>, in the XY plane.
 bool ReadNodes(GrDamReader& reader, int count) {
   Model& model = reader.model;
-  std::vector<bool> taken(MaxElementNumber + 1, false);
-  Tokens fields;
-  for (int k = 0; k < count; ++k) {
-    if (!reader.NextFields(fields)) return false;
-    int number = 0;
+  return ReadNumberedLines(reader, count, GrDamText::BadJoint, [&](int number, const Tokens& fields) {
     double x = 0.0;
     double y = 0.0;
-    if (!GrDamReader::Integer(fields, 0, number) || !GrDamReader::Real(fields, 1, x) ||
-        !GrDamReader::Real(fields, 2, y) || !ValidNumber(number) || taken[static_cast<std::size_t>(number)])
-      return reader.FailAtLine(GrDamText::BadJoint);
-    taken[static_cast<std::size_t>(number)] = true;
+    if (!GrDamReader::Real(fields, 1, x) || !GrDamReader::Real(fields, 2, y)) return false;
     model.Nodes.push_back(MakeNode(x, y, 0.0));
     const int index = static_cast<int>(model.Nodes.size()) - 1;
     InitNodeRecord(model, index);
     model.Nodes.back().Number = static_cast<std::uint16_t>(number);
     model.LastNodeNo = std::max(model.LastNodeNo, number);
-  }
-  return true;
+    return true;
+  });
 }
 
 // A member whose end is no listed node is reported at its own line.

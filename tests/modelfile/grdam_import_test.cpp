@@ -388,6 +388,23 @@ TEST_F(GrDamImport, SequentialMemberOnAMissingNodeIsReportedAtItsOwnLine) {
   EXPECT_TRUE(r.model.Nodes.empty());
 }
 
+TEST_F(GrDamImport, SequentialRepeatedNumberOrBadSupportCodeIsReported) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"t\n2 1 0 0 1\n0.3 0.6 0 0 0 0\n100\n1 1 2 1\n1 0 0\n1 5 0\n2500 90\n", "Invalid Joint Data at line  7"},
+      {"t\n2 1 1 0 1\n0.3 0.6 0 0 0 0\n1 11\n100\n1 1 2 1\n1 0 0\n2 5 0\n2500 90\n",
+       "Invalid Joint support at Line  4"},
+      {"t\n2 1 0 0 1\n0.3 0.6 0 0 0 0\n100\n1 1 2 1\n1 0 0\n",
+       "The file ends after line 6, before all the data its counts announce."}};
+  for (const auto& [text, message] : cases) {
+    Imported r;
+    ImportText(r, text, ImportFrameFileSequential);
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(r.reporter.messages.size(), 1u);
+    EXPECT_EQ(r.reporter.messages[0], message);
+    EXPECT_TRUE(r.model.Members.empty());
+  }
+}
+
 TEST_F(GrDamImport, MissingFileShowsText2100) {
   for (auto import : {ImportFrameFileSpecial, ImportFrameFileSequential}) {
     Imported r;
