@@ -1,0 +1,354 @@
+// The reading both GR/Dam layouts share, and the parts of the model both build alike.
+#include "modelfile/GrDamReader.h"
+
+#include "core/Language.h"
+#include "core/Numbers.h"
+#include "core/Reporter.h"
+#include "core/Text.h"
+#include "core/TextFile.h"
+#include "modelfile/GrDamImport.h"
+#include "modelfile/GrDamMessages.h"
+
+namespace quorvat {
+
+namespace {
+
+constexpr int kValuesPerSection = 6;
+constexpr double kPoissonRatio = 0.2;
+constexpr int kMemberLoadKindTaken = 2;  // uniform load across the plane
+constexpr int kJointLoadKindTaken = 3;   // force across the plane
+constexpr const char* kMaterialName = "VL1";
+constexpr const char* kDesignName = "TKD1";
+
+// The strength thresholds of the design line (kG/cm2): grades of concrete and groups of steel.
+constexpr double kGrade150Below = 90.0;
+constexpr double kGrade200UpTo = 110.0;
+constexpr double kGrade250UpTo = 130.0;
+constexpr double kGroupAIBelow = 2500.0;
+constexpr double kGroupAIIUpTo = 3000.0;
+
+// The fields of a line: runs of blanks or tabs separate them.
+Tokens SplitOnBlanks(std::string_view line) {
+  Tokens fields;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    const std::size_t start = at;
+    while (at < line.size() && line[at] != ' ' && line[at] != '\t') ++at;
+    if (at > start) fields.emplace_back(line.substr(start, at - start));
+  }
+  return fields;
+}
+
+// A field that stands for repeated values ("k*x"); the load lines hold none.
+bool IsRepeatField(const std::string& field) { return field.find('*') != std::string::npos; }
+
+}  // namespace
+
+std::string_view GrDamConcreteGrade(double concreteStrength) {
+  if (concreteStrength < kGrade150Below) return "150";
+  if (concreteStrength <= kGrade200UpTo) return "200";
+  if (concreteStrength <= kGrade250UpTo) return "250";
+  return "300";
+}
+
+std::string_view GrDamSteelGroup(double steelStrength) {
+  if (steelStrength < kGroupAIBelow) return "AI";
+  if (steelStrength <= kGroupAIIUpTo) return "AII";
+  return "AIII";
+}
+
+bool ReadGrDamLines(const std::string& path, Reporter& reporter, std::vector<std::string>& lines) {
+  if (ReadTextLines(path, lines)) return true;
+  reporter.ShowMessageBox(GetText(GrDamText::CannotOpen));
+  return false;
+}
+
+GrDamReader::GrDamReader(Model& model, Reporter& reporter, std::vector<std::string> lines)
+    : model(model), reporter_(reporter), lines_(std::move(lines)) {}
+
+bool GrDamReader::NextFields(Tokens& fields) {
+  if (!ok_) return false;
+  if (next_ >= static_cast<int>(lines_.size())) return Fail(GrDamCutShortMessage(static_cast<int>(lines_.size())));
+  fields = SplitOnBlanks(lines_[static_cast<std::size_t>(next_)]);
+  ++next_;
+  return true;
+}
+
+bool GrDamReader::OnlyBlankLinesLeft() const {
+  for (std::size_t i = static_cast<std::size_t>(next_); i < lines_.size(); ++i)
+    if (!TrimBlanksView(lines_[i]).empty()) return false;
+  return true;
+}
+
+bool GrDamReader::Fail(const std::string& message) {
+  if (!ok_) return false;  // the first failure is the one shown
+  model.LineNo = next_;
+  reporter_.ShowMessageBox(message);
+  ok_ = false;
+  return false;
+}
+
+bool GrDamReader::FailAtLine(int textId) { return FailAtLine(textId, next_); }
+
+bool GrDamReader::FailAtLine(int textId, int lineNo) {
+  if (!ok_) return false;
+  next_ = lineNo;  // the line at fault is the one the model names as read last
+  return Fail(GetText(textId) + std::to_string(lineNo));
+}
+
+bool GrDamReader::FailBadLine() { return Fail(GrDamBadLineMessage(next_)); }
+
+bool GrDamReader::FailTooMany(int capacity, std::string_view english, std::string_view vietnamese) {
+  return Fail(GrDamTooManyMessage(capacity, english, vietnamese, next_));
+}
+
+bool GrDamReader::Integer(const Tokens& fields, std::size_t i, int& value) {
+  return i < fields.size() && ParseInteger(fields[i], value);
+}
+
+bool GrDamReader::Real(const Tokens& fields, std::size_t i, double& value) {
+  return i < fields.size() && ParseReal(fields[i], value);
+}
+
+bool GrDamReader::TakeCounts(int sections, int loadCases) {
+  if (sections < 0 || loadCases < 0) return FailBadLine();
+  if (sections > MaxSections) return FailTooMany(MaxSections, "sections", "tiết diện");
+  if (loadCases > MaxLoadCases) return FailTooMany(MaxLoadCases, "load cases", "trường hợp tải");
+  sectionCount_ = sections;
+  model.LoadCaseCount = loadCases;
+  return true;
+}
+
+bool GrDamReader::ReadSections() {
+  Tokens fields;
+  if (!NextFields(fields)) return false;
+  for (int s = 1; s <= sectionCount_; ++s) {
+    std::array<double, kValuesPerSection> v{};
+    for (int k = 0; k < kValuesPerSection; ++k)
+      if (!Real(fields, static_cast<std::size_t>((s - 1) * kValuesPerSection + k), v[static_cast<std::size_t>(k)]))
+        return FailBadLine();
+    TTDThanh section;
+    section.Name = "TD" + std::to_string(s);
+    section.OldName = section.Name;
+    if (v[2] == 0.0 && v[3] == 0.0 && v[4] == 0.0 && v[5] == 0.0) {
+      section.Shape = 0;  // "CN": width, height
+      section.Values[0] = v[0];
+      section.Values[1] = v[1];
+    } else if (v[2] == 0.0 && v[3] == 0.0 && v[4] != 0.0 && v[5] != 0.0) {
+      section.Shape = 2;  // "CT": flange width, web, flange thickness, height
+      section.Values[0] = v[4];
+      section.Values[1] = v[0];
+      section.Values[2] = v[5];
+      section.Values[3] = v[1];
+    } else {
+      return Fail(GrDamSectionKindMessage(s, next_));
+    }
+    model.Sections.Add(section);  // the count was checked against the table
+  }
+  return true;
+}
+
+bool GrDamReader::ReadMaterial() {
+  Tokens fields;
+  if (!NextFields(fields)) return false;
+  TVlThanh material;
+  material.Name = kMaterialName;
+  material.OldName = material.Name;
+  if (!Real(fields, 0, material.E)) return FailBadLine();
+  material.Poisson = kPoissonRatio;
+  model.Materials.Add(material);
+  return true;
+}
+
+int GrDamReader::AppendMember(int number, int nodeI, int nodeJ, int section) {
+  assert(section >= 1 && section <= sectionCount_);
+  model.Members.emplace_back();
+  const int index = static_cast<int>(model.Members.size()) - 1;
+  InitMemberRecord(model, index);
+  TGraphLine& member = model.Members.back();
+  member.Number = static_cast<std::uint16_t>(number);
+  member.NodeI = static_cast<std::uint16_t>(nodeI);
+  member.NodeJ = static_cast<std::uint16_t>(nodeJ);
+  member.MaterialName = kMaterialName;
+  member.SectionName = "TD" + std::to_string(section);
+  member.DesignName = kDesignName;
+  return index;
+}
+
+bool GrDamReader::RestraintPattern(std::string_view code, std::string& pattern) {
+  if (code.size() != 3) return false;
+  for (char c : code)
+    if (c != '0' && c != '1') return false;
+  pattern = "11" + std::string(code) + "0";
+  return true;
+}
+
+bool GrDamReader::Restrain(int nodeIndex, const std::string& pattern) {
+  const int index = FindOrAddRestraintPattern(model, pattern);
+  if (index < 0) return FailTooMany(MaxRestraintPatterns, "restraint patterns", "loại điều kiện biên khác nhau");
+  model.Nodes[static_cast<std::size_t>(nodeIndex)].Restraint = static_cast<std::uint8_t>(index);
+  return true;
+}
+
+bool GrDamReader::ReadLoadsDesignAndCombinations() {
+  const ElementIndex members = ElementIndex::Build(model.Members);
+  const ElementIndex nodes = ElementIndex::Build(model.Nodes);
+  for (int k = 1; k <= model.LoadCaseCount; ++k)
+    if (!ReadLoadCase(k, members, nodes)) return false;
+  return ReadDesignLine() && ReadCombinations();
+}
+
+bool GrDamReader::ReadLoadCase(int loadCase, const ElementIndex& members, const ElementIndex& nodes) {
+  Tokens fields;
+  if (!NextFields(fields)) return false;
+  int memberLoads = 0;
+  int jointLoads = 0;
+  if (!Integer(fields, 0, memberLoads) || !Integer(fields, 1, jointLoads) || memberLoads < 0 || jointLoads < 0)
+    return FailAtLine(GrDamText::BadLoad);
+  for (int read = 0; read < memberLoads;)
+    if (!ReadMemberLoadLine(loadCase, members, read)) return false;
+  for (int read = 0; read < jointLoads;)
+    if (!ReadJointLoadLine(loadCase, nodes, read)) return false;
+  return true;
+}
+
+bool GrDamReader::ReadLoadLine(int valuesPerLoad, int kindTaken, const ElementIndex& elements,
+                               std::map<int, int>& droppedKinds, int& loads, const TakeLoad& take) {
+  Tokens fields;
+  if (!NextFields(fields)) return false;
+  const std::size_t width = 1 + static_cast<std::size_t>(valuesPerLoad);
+  int number = 0;
+  int count = 0;
+  if (!Integer(fields, 0, number) || !Integer(fields, 1, count) || count < 0 ||
+      fields.size() < 2 + width * static_cast<std::size_t>(count))
+    return FailAtLine(GrDamText::BadLoad);
+  const int index = elements.Find(number);
+  for (int n = 0; n < count; ++n) {
+    const std::size_t at = 2 + width * static_cast<std::size_t>(n);
+    int kind = 0;
+    std::array<double, 2> values{};
+    bool read = Integer(fields, at, kind) && !IsRepeatField(fields[at]);
+    for (std::size_t v = 0; v + 1 < width; ++v)
+      read = read && !IsRepeatField(fields[at + 1 + v]) && Real(fields, at + 1 + v, values[v]);
+    if (!read) return FailAtLine(GrDamText::BadLoad);
+    ++loads;
+    if (kind != kindTaken)
+      ++droppedKinds[kind];
+    else if (index < 0)
+      CountMissingReference();
+    else if (!take(index, values))
+      return false;
+  }
+  return true;
+}
+
+// <member> <n> then n triples <kind> <a> <q>: kind 2 is a uniform load q across the plane.
+bool GrDamReader::ReadMemberLoadLine(int loadCase, const ElementIndex& members, int& loads) {
+  return ReadLoadLine(2, kMemberLoadKindTaken, members, droppedMemberKinds_, loads,
+                      [&](int index, const std::array<double, 2>& values) {
+                        TMemberLoad load;
+                        load.Type = MemberLoadType::UniformLocal;
+                        load.Values = {0.0, 0.0, 1.0, -values[1], 0.0, 0.0, 0.0, 0.0};
+                        if (model.Members[static_cast<std::size_t>(index)].UserLoads.Edit(loadCase).Add(load))
+                          return true;
+                        return FailTooMany(MaxLoadsPerBlock, "loads on a member in one load case",
+                                           "tải trọng trên một thanh trong một trường hợp tải");
+                      });
+}
+
+// <node> <n> then n pairs <kind> <P>: kind 3 is a force P acting downwards.
+bool GrDamReader::ReadJointLoadLine(int loadCase, const ElementIndex& nodes, int& loads) {
+  return ReadLoadLine(1, kJointLoadKindTaken, nodes, droppedJointKinds_, loads,
+                      [&](int index, const std::array<double, 2>& values) {
+                        model.Nodes[static_cast<std::size_t>(index)].JointLoads.Edit(loadCase)[2] -= values[0];
+                        return true;
+                      });
+}
+
+// <steel strength> <concrete strength>: the one beam design definition of every member.
+bool GrDamReader::ReadDesignLine() {
+  Tokens fields;
+  if (!NextFields(fields)) return false;
+  double steel = 0.0;
+  double concrete = 0.0;
+  if (!Real(fields, 0, steel) || !Real(fields, 1, concrete)) return FailBadLine();
+  TTKeBT design;
+  design.Name = kDesignName;
+  design.OldName = design.Name;
+  design.Kind = "DAM";
+  design.Grade = std::string(GrDamConcreteGrade(concrete));
+  design.MainBarGroup = GrDamSteelGroup(steel);
+  design.MinBarDiameter = 20;
+  design.MaxBarDiameter = 28;
+  design.StirrupGroup = "AI";
+  design.StirrupLegs = 2;  // CD= gives the legs, then the diameter
+  design.StirrupDiameter = 6;
+  design.Cover1 = 0.04;
+  design.Cover2 = 0.04;
+  design.MinSteelRatio = 0.05;
+  design.BarArrangement = "DX";
+  // In the order LD= holds them; a beam definition does not write them.
+  design.CompressionSlenderness = 400;
+  design.TensionSlenderness = 120;
+  model.ConcreteDesigns.Add(design);
+  return true;
+}
+
+// <count> then pairs <load case> <factor>; then one line per combination: <terms> <load case>...
+bool GrDamReader::ReadCombinations() {
+  model.CombinationKind = 3;
+  model.LongTermLoadCase = 1;
+  model.LoadCaseFactorCount = model.LoadCaseCount;
+  if (OnlyBlankLinesLeft()) return true;  // a file without combinations
+  Tokens fields;
+  if (!NextFields(fields)) return false;
+  int count = 0;
+  if (!Integer(fields, 0, count) || count < 0 || fields.size() % 2 == 0) return FailBadLine();
+  if (count > MaxCombinations) return FailTooMany(MaxCombinations, "combinations", "tổ hợp");
+  std::map<int, double> factors;
+  for (std::size_t at = 1; at + 1 < fields.size(); at += 2) {
+    int loadCase = 0;
+    double factor = 0.0;
+    if (!Integer(fields, at, loadCase) || !Real(fields, at + 1, factor) || loadCase < 1 ||
+        loadCase > model.LoadCaseCount)
+      return FailBadLine();
+    factors.emplace(loadCase, factor);  // the first pairing of a case holds
+  }
+  for (int c = 0; c < count; ++c) {
+    if (!NextFields(fields)) return false;
+    int terms = 0;
+    if (!Integer(fields, 0, terms) || terms < 0 || fields.size() < 1 + static_cast<std::size_t>(terms))
+      return FailBadLine();
+    if (terms > MaxCombinationTerms)
+      return FailTooMany(MaxCombinationTerms, "terms in a combination", "thành phần trong một tổ hợp");
+    Knhomtai combination;
+    for (int t = 1; t <= terms; ++t) {
+      int loadCase = 0;
+      if (!Integer(fields, static_cast<std::size_t>(t), loadCase)) return FailBadLine();
+      const auto factor = factors.find(loadCase);
+      if (factor == factors.end()) return FailBadLine();  // out of range or without a factor
+      TCombinationTerm term;
+      term.LoadCase = static_cast<std::uint8_t>(loadCase);
+      term.Factor = factor->second;
+      term.Algebraic = 1;
+      combination.Terms.Add(term);
+    }
+    model.Combinations.Add(combination);
+  }
+  return true;
+}
+
+void GrDamReader::Finish() {
+  model.LengthFactor = 1;
+  model.ForceFactor = 1;
+  model.UnitsPanelText = GetText(GrDamText::UnitsForce) + GetText(GrDamText::UnitsLength);
+  // Beams loaded across their plane need the space frame; the grades are Mác grades.
+  model.StructureType = 2;
+  model.StructureTypeText = "KHONGGIAN";
+  if (model.ConcreteCode != 1 && model.ConcreteCode != 2) model.ConcreteCode = 1;
+  const std::string leftOut = GrDamLeftOutMessage(droppedMemberKinds_, droppedJointKinds_, missingReferences_);
+  if (!leftOut.empty()) reporter_.ShowMessageBox(leftOut);
+}
+
+}  // namespace quorvat
