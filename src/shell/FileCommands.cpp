@@ -303,7 +303,19 @@ bool FileCommands::ImportFile(int titleId, int filterId, const ImportRoutine& im
   RecordPath(*path);  // Quorvat.sys names the imported file until the model is saved
   MakeCurrent();
   // The import is in memory only: a saved change of the whole model.
-  edit_.ApplyAlways(WholeModelChanged, [&](Model& model) { import(model, *path, reporter_); });
+  bool imported = false;
+  edit_.ApplyAlways(WholeModelChanged, [&](Model& model) { imported = import(model, *path, reporter_); });
+  if (!imported) {
+    // The import has said what went wrong. What it read is no model: nothing of it is kept, named
+    // or saved.
+    ResetModel(model_);
+    Unname();
+    model_.ModelModified = false;
+    ShowCaption(CaptionKind::Noname);
+    edit_.Announce(WholeModelChanged);
+    ClearStatus();
+    return false;
+  }
   model_.ModelFileName = model_.ModelBaseName + kModelExtension;
   confirmReplaceOnSave_ = true;
   ShowCaption(CaptionKind::Named);
@@ -320,7 +332,7 @@ void FileCommands::ImportFrameSequential(const ImportRoutine& import) {
 
 void FileCommands::ImportGrx(const ImportRoutine& import) {
   if (!ImportFile(TextId::GrxTitle, TextId::GrxFilter, import)) return;
-  Save();  // written at once, whatever the import reported; an existing file only after asking
+  Save();  // written at once; an existing file only after asking
   ShowImportedModel();
 }
 

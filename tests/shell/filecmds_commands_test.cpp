@@ -369,13 +369,33 @@ TEST_F(FileCommandsTest, GrxImportWithoutAnExistingFileIsSavedAtOnce) {
   host.files.push_back(PathIn("h/plane.GRX"));
   commands->ImportGrx([](Model& m, const std::string&, Reporter&) {
     AddNode(m, 1, 0, 0);
-    return false;  // saved whatever the import reported
+    return true;
   });
   EXPECT_TRUE(fs::exists(PathIn("h/plane.qvm")));
   EXPECT_EQ(model.ModelFileName, PathIn("h/plane.qvm"));
   EXPECT_FALSE(model.ModelModified);
   EXPECT_EQ(SysFileLine(), PathIn("h/plane.qvm"));
   EXPECT_TRUE(reporter.questions.empty());
+}
+
+// An import that fails (it has said why) leaves an empty, unnamed model that nothing saves.
+TEST_F(FileCommandsTest, AFailedImportLeavesAnEmptyUnnamedModelAndSavesNothing) {
+  WriteBytes(PathIn("f/broken.GRX"), "grx");
+  WriteBytes(PathIn("f/broken.dat"), "dat");
+  const ImportRoutine failing = [](Model& m, const std::string&, Reporter&) {
+    AddNode(m, 1, 0, 0);  // read in part before the fault
+    return false;
+  };
+  host.files.push_back(PathIn("f/broken.GRX"));
+  commands->ImportGrx(failing);
+  EXPECT_FALSE(fs::exists(PathIn("f/broken.qvm")));
+  host.files.push_back(PathIn("f/broken.dat"));
+  commands->ImportFrameSpecial(failing);
+  EXPECT_TRUE(model.Nodes.empty());
+  EXPECT_TRUE(model.ModelFileName.empty());
+  EXPECT_TRUE(model.ModelBaseName.empty());
+  EXPECT_FALSE(model.ModelModified);
+  EXPECT_FALSE(fs::exists(PathIn("f/broken.qvm")));
 }
 
 TEST_F(FileCommandsTest, DwgImportSavesAndReadsTheModelBack) {

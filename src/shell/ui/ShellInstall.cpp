@@ -1,6 +1,7 @@
 // The shell's part of the main program: file and analysis commands.
 #include "shell/ui/ShellInstall.h"
 
+#include "modelfile/GrDamImport.h"
 #include "shell/DisplacementWorkFile.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/AnalysisCommandUi.h"
@@ -18,6 +19,9 @@ FileCommandsUi& InstallFileCommands(ProgramContext& program, MainWindow& window)
   files->InstallCommands([&program](const QString& handler, std::function<void()> command) {
     program.commands().Register(handler.toStdString(), std::move(command));
   });
+  // The imports of older data files.
+  files->SetImporter(ImportKind::FrameSpecial, ImportFrameFileSpecial);
+  files->SetImporter(ImportKind::FrameSequential, ImportFrameFileSequential);
   program.services().openRecentFile = [files](const std::string& path) { files->MRUFileListMRUItemClick(PathText(path)); };
   program.services().saveModel = [files] { return files->FileSaveItemClick(); };
   SetDialogHelpHandler([&window](int context) { window.OpenHelpPage(context); });
