@@ -60,6 +60,8 @@ int LapBelowDiameter(const cot_l_t& column, int line) {
 
 std::vector<ColumnBarPlace> ColumnBarPlaces(DrawContext& context, const cot_l_t& column, int line) {
   const BarLine& bar = column.Bars[line];
+  // A line of another form or kind draws nothing; the job check leaves its segments unchecked.
+  if (!IsAllRound(bar) && !IsFaceRow(bar) && !IsCentreLine(bar)) return {};
   const int s = bar.StartSpan;
   const int above = SegmentAbove(column, s);
   const double depth = column.Depth[s];
@@ -112,6 +114,7 @@ void DrawColumnBars(DrawContext& context, int column, const std::string& layer) 
 
   for (int n = 1; n <= c.BarCount; ++n) {
     const std::vector<ColumnBarPlace> places = ColumnBarPlaces(context, c, n);
+    if (places.empty()) continue;
     const BarLine& bar = c.Bars[n];
     const int s = bar.StartSpan;
     const int above = SegmentAbove(c, s);
@@ -147,21 +150,18 @@ void DrawColumnBarCallouts(DrawContext& context, int column, const std::string& 
   const double k = ElevationUnits(data);
   for (int n = 1; n <= c.BarCount; ++n) {
     BarLine& bar = c.Bars[n];
+    if (!IsAllRound(bar) && !IsFaceRow(bar) && !IsCentreLine(bar)) continue;
     const int s = bar.StartSpan;
     const double between = c.Depth[s] - 2 * ElevationCover;  // from the outer bar line to the far one
-    double rise = 0;    // share of the segment's height at which the callout stands
-    double leader = 0;  // metres
-    if (IsAllRound(bar) || (IsFaceRow(bar) && bar.Kind == OuterRow)) {
+    double rise = 1.0 / 3;  // share of the segment's height at which the callout stands
+    double leader = 0;      // metres
+    if (IsAllRound(bar) || bar.Kind == OuterRow) {
       rise = 1.0 / 2;
       leader = between;
-    } else if (IsFaceRow(bar)) {
-      rise = 1.0 / 3;
+    } else if (bar.Kind == InnerRow) {
       leader = between - bar.Diameter / 1000.0;
-    } else if (IsCentreLine(bar)) {
-      rise = 1.0 / 3;
-      leader = between / 2;
     } else {
-      continue;
+      leader = between / 2;
     }
     const double height = c.StartY[s] + (c.EndY[s] - c.StartY[s]) * rise;
     bar.CalloutOffset = leader * k;
