@@ -18,8 +18,8 @@ namespace drawgentest {
 // Runs qvtdxf with the test home as its current folder; returns its exit status.
 inline int RunProgram(const std::filesystem::path& errors) {
   const std::string program = quorvat::JoinPath(quorvat::ResolveProgramFolder(), "qvtdxf");
-  const std::string command = "cd '" + qvtest::TestHome().string() + "' && QUORVAT_BATCH=1 '" + program + "' 2>'" +
-                              errors.string() + "'";
+  const std::string command =
+      "cd '" + qvtest::TestHome().string() + "' && QUORVAT_BATCH=1 '" + program + "' 2>'" + errors.string() + "'";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -131,7 +131,10 @@ TEST(ColumnBars, CranksLapsAndTicks) {
   ASSERT_EQ(lines.size(), 3u * 5 + 3u * 3);
   // 20 mm bars at 1:40: ticks of 1.0 unit; laps of 30 x 20 mm = 0.6 m (15 units).
   ExpectLines(lines, 0,
-              {{3.75, 0, 3.75, 77.5}, {3.75, 15, 2.75, 14}, {3.75, 77.5, 3.75, 90}, {3.75, 90, 3.75, 105},
+              {{3.75, 0, 3.75, 77.5},
+               {3.75, 15, 2.75, 14},
+               {3.75, 77.5, 3.75, 90},
+               {3.75, 90, 3.75, 105},
                {3.75, 105, 2.75, 104}},
               "segment 1, first line");
   ExpectLines(lines, 10, {{-3.75, 0, -3.75, 77.5}, {-3.75, 15, -3.25, 14}}, "segment 1, last line");

@@ -58,8 +58,11 @@ TEST(ColumnDrawingProgram, TwoStoreyColumnByValue) {
   ASSERT_EQ(steel.size(), 29u);
   // The outer bar line of segment 1, 0.05 m inside the right face: main line, the tick where the
   // bars from below end (0.6 m up), crank, lap of 0.6 m above the joint and its tick.
-  const std::vector<std::vector<double>> first = {
-      {3.75, 0, 3.75, 77.5}, {3.75, 15, 2.75, 14}, {3.75, 77.5, 3.75, 90}, {3.75, 90, 3.75, 105}, {3.75, 105, 2.75, 104}};
+  const std::vector<std::vector<double>> first = {{3.75, 0, 3.75, 77.5},
+                                                  {3.75, 15, 2.75, 14},
+                                                  {3.75, 77.5, 3.75, 90},
+                                                  {3.75, 90, 3.75, 105},
+                                                  {3.75, 105, 2.75, 104}};
   for (size_t i = 0; i < first.size(); ++i) {
     ExpectLine(steel[i], first[i][0], first[i][1], first[i][2], first[i][3], "bar line " + std::to_string(i));
   }

@@ -29,7 +29,8 @@ std::vector<Entity> Outline(ColumnJob& job) {
 // edge from the face of the segment above, the break line a tenth past the beam, jogging right first.
 TEST(ColumnOutline, BreakMarkAtAJoint) {
   ColumnJob job({{0, 3.6}});
-  const auto lines = job.Draw([](DrawContext& c) { DrawColumnBreakMark(c, "0", 0, 3.6, 0.4, 0.3, 0, 0.05, 0.6, 0.5, 90); });
+  const auto lines =
+      job.Draw([](DrawContext& c) { DrawColumnBreakMark(c, "0", 0, 3.6, 0.4, 0.3, 0, 0.05, 0.6, 0.5, 90); });
   ASSERT_EQ(lines.size(), 14u);
   ExpectLines(lines, 0,
               {{5, 77.5, 17.5, 77.5},  // right beam's soffit, 0.5 below the joint
@@ -57,9 +58,7 @@ TEST(ColumnOutline, ThreeSegmentsWithoutBeams) {
   const auto lines = Outline(job);
   ASSERT_EQ(lines.size(), 3u * (2 + 14) + 5 + 1);
   ExpectLines(lines, 0, {{5, 0, 5, 62.5}, {-5, 0, -5, 62.5}}, "faces of segment 1");
-  ExpectLines(lines, 16,
-              {{-6, 0, -1, 0}, {-1, 0, -1, 2}, {1, -2, -1, 2}, {1, -2, 1, 0}, {1, 0, 6, 0}},
-              "foot");
+  ExpectLines(lines, 16, {{-6, 0, -1, 0}, {-1, 0, -1, 2}, {1, -2, -1, 2}, {1, -2, 1, 0}, {1, 0, 6, 0}}, "foot");
   // Joint 2: the top edges start from the faces of the narrower, shifted segment 3.
   ExpectLines(lines, 23, {{5, 137.5, 17.5, 137.5}, {2.5, 150, 17.5, 150}}, "joint 2, right stub");
   ExpectLines(lines, 30, {{-5, 137.5, -17.5, 137.5}, {-5, 150, -17.5, 150}}, "joint 2, left stub");

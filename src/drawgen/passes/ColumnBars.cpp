@@ -78,8 +78,8 @@ std::vector<ColumnBarPlace> ColumnBarPlaces(DrawContext& context, const cot_l_t&
     if (lines == 1) return {{depth / 2, depthAbove / 2, TickHalfRight}};
     for (int n = 1; n <= lines; ++n) {
       const double share = static_cast<double>(n - 1) / (lines - 1);
-      places.push_back({a + share * (depth - 2 * a), a + share * (depthAbove - 2 * a),
-                        n == lines ? TickHalfRight : TickLeft});
+      places.push_back(
+          {a + share * (depth - 2 * a), a + share * (depthAbove - 2 * a), n == lines ? TickHalfRight : TickLeft});
     }
   } else if (IsFaceRow(bar)) {
     // Count / 2 bars on each face, at least a bar's diameter apart across the width.
@@ -92,7 +92,7 @@ std::vector<ColumnBarPlace> ColumnBarPlaces(DrawContext& context, const cot_l_t&
     }
     if (bar.Count % 2 != 0) StopOnBarCount(context, s);
     const double inside = a + (bar.Kind - OuterRow) * InnerRowOffset;
-    places.push_back({inside, inside, TickHalfLeft});                                // at the right face
+    places.push_back({inside, inside, TickHalfLeft});                        // at the right face
     places.push_back({depth - inside, depthAbove - inside, TickHalfRight});  // at the left face
   } else if (IsCentreLine(bar)) {
     if (bar.Count > 2) StopOnBarCount(context, s);

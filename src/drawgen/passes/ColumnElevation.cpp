@@ -104,8 +104,8 @@ void DrawColumnOutline(DrawContext& context, int column, const std::string& laye
   }
 }
 
-void DrawColumnStirrupLine(DrawContext& context, const std::string& layer, double height, double startX,
-                           double startY, double angle, double depth, double eccentricity, double cover) {
+void DrawColumnStirrupLine(DrawContext& context, const std::string& layer, double height, double startX, double startY,
+                           double angle, double depth, double eccentricity, double cover) {
   const double k = ElevationUnits(context.data);
   const Point2 face = ColumnFacePoint(context.data, height, startX, startY, angle, depth, eccentricity);
   ViewDxfLine(context.file, layer, face.x - cover * k, face.y, face.x - (depth - cover) * k, face.y);
@@ -136,8 +136,7 @@ void DrawColumnLevelMarks(DrawContext& context, int column, const std::string& l
   if (c.SegmentCount >= 1) mark(c.SegmentCount, c.EndY[c.SegmentCount]);
 }
 
-void DrawColumnAxisMark(DrawContext& context, int column, const std::string& lineLayer,
-                        const std::string& textLayer) {
+void DrawColumnAxisMark(DrawContext& context, int column, const std::string& lineLayer, const std::string& textLayer) {
   const DrawingData& data = context.data;
   const cot_l_t& c = data.Columns[column];
   const double k = ElevationUnits(data);

@@ -47,16 +47,14 @@ void DrawColumnBreakMark(DrawContext& context, const std::string& layer, double 
 void DrawColumnStirrups(DrawContext& context, int column, const std::string& layer);
 
 // One horizontal stirrup line at `height` (metres) across a segment, `cover` inside both faces.
-void DrawColumnStirrupLine(DrawContext& context, const std::string& layer, double height, double startX,
-                           double startY, double angle, double depth, double eccentricity, double cover);
+void DrawColumnStirrupLine(DrawContext& context, const std::string& layer, double height, double startX, double startY,
+                           double angle, double depth, double eccentricity, double cover);
 
 // A level mark left of the column at the foot of every segment and at the top of the last.
-void DrawColumnLevelMarks(DrawContext& context, int column, const std::string& lineLayer,
-                          const std::string& textLayer);
+void DrawColumnLevelMarks(DrawContext& context, int column, const std::string& lineLayer, const std::string& textLayer);
 
 // The column's axis bubble, below its lowest point.
-void DrawColumnAxisMark(DrawContext& context, int column, const std::string& lineLayer,
-                        const std::string& textLayer);
+void DrawColumnAxisMark(DrawContext& context, int column, const std::string& lineLayer, const std::string& textLayer);
 
 // The underlined name of the column above its top.
 void DrawColumnTitle(DrawContext& context, int column);
