@@ -2,31 +2,21 @@
 // every drawing the job asks for; its drawings read back entity by entity and by an outside reader.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 
-#include "DrawgenTestSupport.h"
-#include "DxfReading.h"
-#include "common/TestHome.h"
-#include "core/Paths.h"
+#include "QvtdxfRun.h"
 
 namespace fs = std::filesystem;
+using drawgentest::DrawingEntities;
 using drawgentest::Entity;
 using drawgentest::EntityCounts;
+using drawgentest::ModelFolder;
+using drawgentest::ProgramRun;
+using drawgentest::RunOnJob;
+using drawgentest::RunProgram;
 
 namespace {
-
-// Runs qvtdxf with the test home as its current folder; returns its exit status.
-int RunProgram(const fs::path& errors) {
-  const std::string program = quorvat::JoinPath(quorvat::ResolveProgramFolder(), "qvtdxf");
-  const std::string command = "cd '" + qvtest::TestHome().string() + "' && QUORVAT_BATCH=1 '" + program + "' 2>'" +
-                              errors.string() + "'";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // D1 by hand: on "0" the outline (two edges, two break marks of 14 lines, two closing lines), two
 // bubbles (leader and circle) and one level mark (four lines and the triangle); on "thep" 12 bar
@@ -36,33 +26,6 @@ EntityCounts D1Counts() {
   return {{{"0", "LINE"}, 32 + 2 + 4}, {{"0", "CIRCLE"}, 2},    {{"0", "SOLID"}, 1},
           {{"thep", "LINE"}, 12 + 6},  {{"thep", "TEXT"}, 3},   {{"text", "LINE"}, 6},
           {{"text", "TEXT"}, 4},       {{"text", "CIRCLE"}, 2}, {{"Gchan", "TEXT"}, 1}};
-}
-
-fs::path ModelFolder() { return qvtest::TestHome() / "work"; }
-
-struct ProgramRun {
-  int status = -1;
-  std::string errors;  // standard error
-};
-
-// Leaves the job as <work>/frame.dlt, names frame.qvm in the work folder's Quorvat.sys and runs the program.
-ProgramRun RunOnJob(const std::string& job) {
-  qvtest::WriteBytes(ModelFolder() / "frame.dlt", job);
-  qvtest::WriteBytes(qvtest::TestHome() / "Quorvat.sys", (ModelFolder() / "frame.qvm").string() + "\r\n");
-  ProgramRun run;
-  run.status = RunProgram(qvtest::TestHome() / "errors.txt");
-  run.errors = qvtest::ReadBytes(qvtest::TestHome() / "errors.txt");
-  return run;
-}
-
-std::vector<Entity> DrawingEntities(const std::string& name) {
-  return drawgentest::EntitiesOf(qvtest::ReadBytes(ModelFolder() / name));
-}
-
-// A job of the columns of the beams-and-columns fixture only.
-std::string ColumnsOnlyJob() {
-  const std::string both = drawgentest::Fixture("beams_and_columns.dlt");
-  return "Tep tin so lieu ve\r\n0  2  0\r\n" + both.substr(both.find("C1\r\n"));
 }
 
 }  // namespace
@@ -202,6 +165,31 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"text", "TEXT"}, 2},
         {{"text", "CIRCLE"}, 1},
         {{"Gchan", "TEXT"}, 1}}},
+      // C1: two storeys of 8 bars all round (the lines of each count in the column drawing test).
+      {"c1_two_storey_column.dlt",
+       "frame.dxf",
+       {{{"0", "LINE"}, 51},
+        {{"0", "SOLID"}, 3},
+        {{"0", "CIRCLE"}, 1},
+        {{"thep", "LINE"}, 29},
+        {{"thep", "TEXT"}, 4},
+        {{"text", "LINE"}, 4},
+        {{"text", "TEXT"}, 4},
+        {{"text", "CIRCLE"}, 2},
+        {{"Gchan", "TEXT"}, 1}}},
+      // C2 of the beams-and-columns fixture alone: one storey, 2 bars on each face (main line,
+      // tick and crank each), two stirrup lines, two level marks, one callout.
+      {"c2_one_storey_column.dlt",
+       "frame.dxf",
+       {{{"0", "LINE"}, 2 + 14 + 1 + 5 + 8 + 1},
+        {{"0", "SOLID"}, 2},
+        {{"0", "CIRCLE"}, 1},
+        {{"thep", "LINE"}, 6 + 2},
+        {{"thep", "TEXT"}, 3},
+        {{"text", "LINE"}, 2},
+        {{"text", "TEXT"}, 2},
+        {{"text", "CIRCLE"}, 1},
+        {{"Gchan", "TEXT"}, 1}}},
   };
   for (const Case& c : cases) {
     fs::remove_all(ModelFolder());
@@ -212,8 +200,8 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
   }
 }
 
-// Until the column and combined drawings draw, a job that asks for one says which drawing is not
-// built, writes no empty drawing for it and ends non-zero.
+// Until the combined drawing draws, a job that asks for it says which drawing is not built, writes
+// no empty drawing for it and ends non-zero.
 TEST(QvtdxfProgram, ADrawingNotBuiltYetIsNamedAndTheRunFails) {
   struct Case {
     const char* what;
@@ -224,8 +212,6 @@ TEST(QvtdxfProgram, ADrawingNotBuiltYetIsNamedAndTheRunFails) {
   };
   const std::string both = drawgentest::Fixture("beams_and_columns.dlt");
   const Case cases[] = {
-      {"columns only", ColumnsOnlyJob(), "bản vẽ cột", {}, {"frame.dxf"}},
-      {"beams and columns in two drawings", both, "bản vẽ cột", {"frame_dam.dxf"}, {"frame_cot.dxf"}},
       {"one combined drawing",
        drawgentest::Replaced(both, "1  2  0\r\n", "1  2  1\r\nKHUNG 1\r\n"),
        "bản vẽ gộp dầm và cột",

@@ -46,15 +46,6 @@ void Callout(DrawContext& context, const dam_l_t& b, BarLine& bar, const std::st
 
 }  // namespace
 
-std::string LevelText(double level) {
-  // Rounded first, so that a level just below zero does not show as "-0.00".
-  double hundredths = std::round(level * 100);
-  if (hundredths == 0) hundredths = 0;  // drops the sign of -0
-  char text[64];
-  std::snprintf(text, sizeof text, "%+.2f", hundredths / 100);
-  return text;
-}
-
 void DrawBeamBarCallouts(DrawContext& context, int beam, const std::string& layer) {
   dam_l_t& b = context.data.Beams[beam];
   const double h = context.data.MarkTextHeight;

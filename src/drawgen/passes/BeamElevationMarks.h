@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drawgen/DrawContext.h"
+#include "drawgen/passes/LevelText.h"  // level marks share their text with the column drawing
 
 namespace quorvat::drawgen {
 
@@ -18,10 +19,6 @@ inline constexpr double AxisMarkLevelWithColumns = -15.0;
 
 // How far left of the beams' leftmost point the level marks stand, drawing units.
 inline constexpr double LevelMarkInset = 20.0;
-
-// The text of a level mark: the level in metres with 2 decimals and its own sign ("+3.60",
-// "-1.50", "+0.00").
-std::string LevelText(double level);
 
 // One callout per bar line and span it is named in: count, "/g", diameter and the mark number in
 // a circle, on the bar's row; the leader length is written into the line's CalloutOffset.

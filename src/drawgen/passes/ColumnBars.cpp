@@ -1,0 +1,176 @@
+// Column elevations: the longitudinal bars of each bar line with their cranks into the segment
+// above and their laps, the lap flags of inner rows and centre lines, and the bar callouts.
+#include "drawgen/passes/ColumnBars.h"
+
+#include "core/DxfWriter.h"
+#include "drawgen/DrawingMarks.h"
+#include "drawgen/passes/ColumnElevation.h"
+#include "drawgen/passes/ElevationGeometry.h"
+
+namespace quorvat::drawgen {
+
+namespace {
+
+// Ticks drop by one tick size and lean to the left by a whole or a half one, or to the right by a half.
+constexpr double TickLeft = -1.0;
+constexpr double TickHalfLeft = -0.5;
+constexpr double TickHalfRight = 0.5;
+
+bool IsAllRound(const BarLine& bar) { return bar.LineForm == AllRoundForm; }
+bool IsFaceRow(const BarLine& bar) {
+  return bar.LineForm == TwoFacesForm && (bar.Kind == OuterRow || bar.Kind == InnerRow);
+}
+bool IsCentreLine(const BarLine& bar) { return bar.LineForm == TwoFacesForm && bar.Kind == CentreLine; }
+
+[[noreturn]] void StopOnBarCount(DrawContext& context, int segment) {
+  context.Stop("Số lượng thanh thép trong đoạn " + std::to_string(segment) + " không hợp lý !");
+}
+
+}  // namespace
+
+void MarkColumnBars(cot_l_t& column) {
+  // The line last seen of each kind, by kind (0: none yet). The line that continues a kind is
+  // found by kind, not by its place in the list, where outer rows stand between the inner ones.
+  int previous[CentreLine + 1] = {};
+  for (int k = 1; k <= column.BarCount; ++k) {
+    BarLine& bar = column.Bars[k];
+    if (bar.Kind != InnerRow && bar.Kind != CentreLine) {
+      bar.SkipLapBelow = 1;
+      continue;
+    }
+    int& last = previous[bar.Kind];
+    const bool first = last == 0;
+    bar.SkipLapBelow = first && bar.StartSpan != 1 ? 0 : 1;
+    if (!first) column.Bars[last].SkipLapMarks = 0;
+    bar.SkipLapMarks = 1;
+    last = k;
+  }
+}
+
+int LapBelowDiameter(const cot_l_t& column, int line) {
+  const BarLine& bar = column.Bars[line];
+  const int below = bar.StartSpan - 1;
+  if (below < 1) return bar.Diameter;
+  for (int j = 1; j <= column.BarCount; ++j) {
+    const BarLine& other = column.Bars[j];
+    if (other.StartSpan == below && other.LineForm == bar.LineForm && other.Kind == bar.Kind) return other.Diameter;
+  }
+  return bar.Diameter;
+}
+
+std::vector<ColumnBarPlace> ColumnBarPlaces(DrawContext& context, const cot_l_t& column, int line) {
+  const BarLine& bar = column.Bars[line];
+  // A line of another form or kind draws nothing; the job check leaves its segments unchecked.
+  if (!IsAllRound(bar) && !IsFaceRow(bar) && !IsCentreLine(bar)) return {};
+  const int s = bar.StartSpan;
+  const int above = SegmentAbove(column, s);
+  const double depth = column.Depth[s];
+  const double depthAbove = column.Depth[above];
+  const double a = ElevationCover;
+  std::vector<ColumnBarPlace> places;
+
+  if (IsAllRound(bar)) {
+    // Count / 4 + 1 lines spread evenly between the covers. A rectangular section takes its bars
+    // by fours; a circular one (Width 0) takes any count, and fewer than 4 bars show as one line
+    // on the centre. A line of no bars is no bar line at all.
+    if (bar.Count <= 0 || (bar.Count % 4 != 0 && column.Width[s] != 0)) StopOnBarCount(context, s);
+    const int lines = bar.Count / 4 + 1;
+    if (lines == 1) return {{depth / 2, depthAbove / 2, TickHalfRight}};
+    for (int n = 1; n <= lines; ++n) {
+      const double share = static_cast<double>(n - 1) / (lines - 1);
+      places.push_back(
+          {a + share * (depth - 2 * a), a + share * (depthAbove - 2 * a), n == lines ? TickHalfRight : TickLeft});
+    }
+  } else if (IsFaceRow(bar)) {
+    // Count / 2 bars on each face, at least a bar's diameter apart across the width.
+    const int perFace = bar.Count / 2;
+    if (perFace != 1) {
+      const double spacing = (column.Width[s] - 2 * a) / (perFace - 1);
+      if (spacing < bar.Diameter / 1000.0 - BarSpacingTolerance) {
+        context.Stop("Không đảm bảo khoảng cách giữa các thanh thép theo bề rộng!");
+      }
+    }
+    if (bar.Count % 2 != 0) StopOnBarCount(context, s);
+    const double inside = a + (bar.Kind - OuterRow) * InnerRowOffset;
+    places.push_back({inside, inside, TickHalfLeft});                        // at the right face
+    places.push_back({depth - inside, depthAbove - inside, TickHalfRight});  // at the left face
+  } else if (IsCentreLine(bar)) {
+    if (bar.Count > 2) StopOnBarCount(context, s);
+    places.push_back({depth / 2, depthAbove / 2, TickHalfLeft});
+  }
+  return places;
+}
+
+void DrawColumnBars(DrawContext& context, int column, const std::string& layer) {
+  const DrawingData& data = context.data;
+  const cot_l_t& c = data.Columns[column];
+  const double k = ElevationUnits(data);
+  auto at = [&](int segment, double height, double offset) {
+    Point2 p = ColumnRightFace(data, c, segment, height);
+    p.x -= offset * k;
+    return p;
+  };
+  auto line = [&](Point2 from, Point2 to) { ViewDxfLine(context.file, layer, from.x, from.y, to.x, to.y); };
+
+  for (int n = 1; n <= c.BarCount; ++n) {
+    const std::vector<ColumnBarPlace> places = ColumnBarPlaces(context, c, n);
+    if (places.empty()) continue;
+    const BarLine& bar = c.Bars[n];
+    const int s = bar.StartSpan;
+    const int above = SegmentAbove(c, s);
+    const double tick = 2.0 * bar.Diameter / data.ElevationScale;
+    const double lapBelow = LapDiameters * LapBelowDiameter(c, n) / 1000.0;
+    const double lapAbove = LapDiameters * bar.Diameter / 1000.0;
+    // Bars all round lap at every joint; face rows and centre lines as their flags say.
+    const bool lapMarks = IsAllRound(bar) || bar.SkipLapMarks == 0;
+    const bool lapLineBelow = (bar.Kind == InnerRow || bar.Kind == CentreLine) && bar.SkipLapBelow == 0;
+    const bool lapAboveDrawn = lapMarks && bar.EndSpan != c.SegmentCount;
+    auto tickAt = [&](Point2 p, double side) { line(p, {p.x + side * tick, p.y - tick}); };
+
+    for (const ColumnBarPlace& place : places) {
+      const Point2 foot = at(s, c.StartY[s], place.offset);
+      if (lapLineBelow) line(foot, at(s, c.StartY[s] - lapBelow, place.offset));
+      const Point2 soffit = at(s, c.EndY[s] - c.SupportValueStart[s], place.offset);
+      line(foot, soffit);
+      if (lapMarks) tickAt(at(s, c.StartY[s] + lapBelow, place.offset), place.tickSide);
+      const Point2 crank = at(above, c.EndY[s], place.offsetAbove);
+      line(soffit, crank);
+      if (lapAboveDrawn) {
+        const Point2 lapTop = at(above, c.EndY[s] + lapAbove, place.offsetAbove);
+        line(crank, lapTop);
+        tickAt(lapTop, place.tickSide);
+      }
+    }
+  }
+}
+
+void DrawColumnBarCallouts(DrawContext& context, int column, const std::string& layer) {
+  DrawingData& data = context.data;
+  cot_l_t& c = data.Columns[column];
+  const double k = ElevationUnits(data);
+  for (int n = 1; n <= c.BarCount; ++n) {
+    BarLine& bar = c.Bars[n];
+    if (!IsAllRound(bar) && !IsFaceRow(bar) && !IsCentreLine(bar)) continue;
+    const int s = bar.StartSpan;
+    const double between = c.Depth[s] - 2 * ElevationCover;  // from the outer bar line to the far one
+    double rise = 1.0 / 3;  // share of the segment's height at which the callout stands
+    double leader = 0;      // metres
+    if (IsAllRound(bar) || bar.Kind == OuterRow) {
+      rise = 1.0 / 2;
+      leader = between;
+    } else if (bar.Kind == InnerRow) {
+      leader = between - bar.Diameter / 1000.0;
+    } else {
+      leader = between / 2;
+    }
+    const double height = c.StartY[s] + (c.EndY[s] - c.StartY[s]) * rise;
+    bar.CalloutOffset = leader * k;
+    const Point2 anchor =
+        ColumnFacePoint(data, height, c.StartX[s], c.StartY[s], c.Angle[s], between, c.Eccentricity[s]);
+    BarMarkCallout(context.file, data, layer, std::to_string(bar.Count) + "/g" + std::to_string(bar.Diameter), 0,
+                   anchor.x, anchor.y, data.MarkTextHeight, bar.CalloutOffset, std::to_string(bar.Number),
+                   CalloutColumn);
+  }
+}
+
+}  // namespace quorvat::drawgen

@@ -1,0 +1,108 @@
+// The column drawing through the qvtdxf program in batch mode: the fixture C1 by value, and the run
+// that a column's bars stop, which ends non-zero and replaces no drawing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "QvtdxfRun.h"
+
+namespace fs = std::filesystem;
+using drawgentest::DrawingEntities;
+using drawgentest::Entity;
+using drawgentest::ExpectLine;
+using drawgentest::Fixture;
+using drawgentest::ModelFolder;
+using drawgentest::OnLayer;
+using drawgentest::ProgramRun;
+using drawgentest::Replaced;
+using drawgentest::RunOnJob;
+
+namespace {
+
+const std::string CountMessage2 = "Số lượng thanh thép trong đoạn 2 không hợp lý !";
+
+std::vector<std::string> TextsOf(const std::vector<Entity>& entities, const std::string& layer) {
+  std::vector<std::string> texts;
+  for (const Entity& e : OnLayer(entities, layer, "TEXT")) texts.push_back(e.text);
+  return texts;
+}
+
+// C1 with 6 bars all round in its rectangular segment 2: a count that cannot be built.
+std::string C1WithSixBars() { return Replaced(Fixture("c1_two_storey_column.dlt"), "18    8", "18    6"); }
+
+}  // namespace
+
+// C1 as the main program writes it: two storeys of 0.30 x 0.40 under 0.50 m beams, 8 bars of 20
+// and 18 mm, stirrup zones ending at 1.188 and 2.376. The column stands at x = 0, its right face
+// at x = 5, 25 units per metre.
+TEST(ColumnDrawingProgram, TwoStoreyColumnByValue) {
+  fs::remove_all(ModelFolder());
+  const ProgramRun run = RunOnJob(Fixture("c1_two_storey_column.dlt"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(drawgentest::EzdxfFaults(ModelFolder() / "frame.dxf"), "");
+  const auto entities = DrawingEntities("frame.dxf");
+
+  const auto outline = OnLayer(entities, "0");
+  ASSERT_EQ(outline.size(), 51u);
+  ExpectLine(outline[0], 5, 0, 5, 77.5, "right face to the beam's soffit");
+  ExpectLine(outline[1], -5, 0, -5, 77.5, "left face");
+  ExpectLine(outline[3], 5, 90, 17.5, 90, "top of the right beam at the joint");
+  ExpectLine(outline[16], -6, 0, -1, 0, "foot break line");
+  ExpectLine(outline[37], 5, 180, -5, 180, "closing line at the top");
+
+  const auto steel = OnLayer(entities, "thep");
+  ASSERT_EQ(steel.size(), 29u);
+  // The outer bar line of segment 1, 0.05 m inside the right face: main line, the tick where the
+  // bars from below end (0.6 m up), crank, lap of 0.6 m above the joint and its tick.
+  const std::vector<std::vector<double>> first = {{3.75, 0, 3.75, 77.5},
+                                                  {3.75, 15, 2.75, 14},
+                                                  {3.75, 77.5, 3.75, 90},
+                                                  {3.75, 90, 3.75, 105},
+                                                  {3.75, 105, 2.75, 104}};
+  for (size_t i = 0; i < first.size(); ++i) {
+    ExpectLine(steel[i], first[i][0], first[i][1], first[i][2], first[i][3], "bar line " + std::to_string(i));
+  }
+  // Segment 2's bars meet that lap's end with their own ticks and stop at the top.
+  ExpectLine(steel[16], 3.75, 105, 2.85, 104.1, "segment 2 tick at the lap's end");
+  // Stirrup lines 2..6, at the zone starts.
+  ExpectLine(steel[24], 3.75, 29.7, -3.75, 29.7, "stirrup line 2");
+  ExpectLine(steel[28], 3.75, 149.4, -3.75, 149.4, "stirrup line 6");
+
+  EXPECT_EQ(TextsOf(entities, "thep"), (std::vector<std::string>{"0", "+0.00", "+3.60", "+7.20"}));
+  EXPECT_EQ(TextsOf(entities, "text"), (std::vector<std::string>{"8/g20", "1", "8/g18", "2"}));
+  EXPECT_EQ(TextsOf(entities, "Gchan"), std::vector<std::string>{"%%uC1%%u"});
+}
+
+// A bar count that cannot be built ends the run non-zero with its message; the unfinished drawing
+// replaces no file, and an older drawing stays as it was.
+TEST(ColumnDrawingProgram, ABarCountThatCannotBeBuiltEndsTheRun) {
+  fs::remove_all(ModelFolder());
+  ProgramRun run = RunOnJob(C1WithSixBars());
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.errors.find(CountMessage2), std::string::npos) << run.errors;
+  EXPECT_FALSE(fs::exists(ModelFolder() / "frame.dxf"));
+
+  qvtest::WriteBytes(ModelFolder() / "frame.dxf", "an older drawing");
+  run = RunOnJob(C1WithSixBars());
+  EXPECT_NE(run.status, 0);
+  EXPECT_EQ(qvtest::ReadBytes(ModelFolder() / "frame.dxf"), "an older drawing");
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(ModelFolder())) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"frame.dlt", "frame.dxf"})) << "no temporary file left behind";
+}
+
+// In a job of both kinds the beam drawing is written first and stays when a column stops the run.
+TEST(ColumnDrawingProgram, TheBeamDrawingStaysWhenAColumnStopsTheRun) {
+  fs::remove_all(ModelFolder());
+  // The fixture's C1 has 6 bars all round in its rectangular segment 2.
+  const ProgramRun run = RunOnJob(Fixture("beams_and_columns.dlt"));
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.errors.find(CountMessage2), std::string::npos) << run.errors;
+  EXPECT_TRUE(fs::exists(ModelFolder() / "frame_dam.dxf"));
+  EXPECT_FALSE(fs::exists(ModelFolder() / "frame_cot.dxf"));
+}
