@@ -5,8 +5,10 @@
 
 #include "core/Reporter.h"
 #include "solver/AnalysisRun.h"
+#include "solver/SolverMemory.h"
 
 int main() {
+  quorvat::solver::KeepFreedMemoryForReuse();
   quorvat::StderrReporter reporter;
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::current_path(error);

@@ -3,6 +3,8 @@
 // at those joints); three load cases.
 #include <benchmark/benchmark.h>
 
+#include "solver/SolverMemory.h"
+
 #include "solver/FrameSolver.h"
 #include "solver/PlateAssembly.h"
 
@@ -113,4 +115,12 @@ BENCHMARK(BM_PreparePlates)->Arg(10)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace quorvat::solver
 
-BENCHMARK_MAIN();
+// As the analysis program does before it analyses.
+int main(int argc, char** argv) {
+  quorvat::solver::KeepFreedMemoryForReuse();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
