@@ -130,7 +130,7 @@ TEST(GrxImport, PortalFixtureFillsEveryTable) {
   const TTKeBT& column = m.ConcreteDesigns[1];
   EXPECT_EQ(column.Name, "COT1");
   EXPECT_EQ(column.Kind, "COT");
-  EXPECT_EQ(column.Grade, "M250");
+  EXPECT_EQ(column.Grade, "250");
   EXPECT_EQ(column.MainBarGroup, "AII");
   EXPECT_EQ(column.MinBarDiameter, 12);
   EXPECT_EQ(column.MaxBarDiameter, 25);
