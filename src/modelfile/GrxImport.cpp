@@ -1,0 +1,74 @@
+// The GRX98 import: the working copy in memory and the sections in their order.
+#include "modelfile/GrxImport.h"
+
+#include <array>
+
+#include "core/Language.h"
+#include "core/ModelText.h"
+#include "core/Reporter.h"
+#include "core/Text.h"
+#include "core/TextFile.h"
+#include "modelfile/GrxLoads.h"
+#include "modelfile/GrxSections.h"
+#include "modelfile/ModelFileSection.h"
+
+namespace quorvat {
+
+namespace {
+
+constexpr int kCannotOpenText = 2100;
+constexpr int kReadingText = 2107;
+constexpr int kProgressAfterWorkingCopy = 10;
+constexpr int kNoProgress = -1;
+
+struct ImportStep {
+  SectionReader read;
+  int progress;  // shown after the step, whether it ran or not
+};
+
+constexpr std::array<ImportStep, 10> kSteps = {{
+    {ReadLegacySystem, 20},
+    {ReadLegacyNodes, 30},
+    {ReadLegacyMembers, 40},
+    {ReadLegacyMaterials, 50},
+    {ReadLegacySections, 60},
+    {ReadLegacyEndReleases, 70},
+    {ReadLegacySupports, 80},
+    {ReadLegacyLoads, 90},
+    {ReadLegacyCombinations, 100},
+    {ReadLegacyDesigns, kNoProgress},
+}};
+
+}  // namespace
+
+bool ImportLegacyDataFile(Model& model, const std::string& path, Reporter& reporter) {
+  reporter.SetStatusText(GetText(kReadingText));
+  reporter.SetProgress(0);
+
+  std::string bytes;
+  const bool opened = ReadFileBytes(path, bytes);
+  if (!opened)
+    reporter.ShowMessageBox(GetText(kCannotOpenText));
+  else
+    bytes = UpperCaseAscii(bytes);
+  reporter.SetProgress(kProgressAfterWorkingCopy);
+
+  // The design definitions the file names are Mác grades of the first concrete codes; a code the
+  // previous model left (3 and 4 name strength classes, 0 drops the definitions on writing)
+  // would not hold them.
+  if (model.ConcreteCode != 1 && model.ConcreteCode != 2) model.ConcreteCode = 1;
+
+  LineCursor text = LineCursor::FromBytes(std::move(bytes));
+  SectionReadContext ctx(model, text, reporter);
+  ctx.ok = opened;
+  for (const ImportStep& step : kSteps) {
+    if (ctx.ok) step.read(ctx);
+    if (step.progress != kNoProgress) reporter.SetProgress(step.progress);
+  }
+
+  reporter.SetStatusText("");
+  reporter.SetProgress(0);
+  return ctx.ok;
+}
+
+}  // namespace quorvat

@@ -1,0 +1,403 @@
+// The GRX98 import of geometry, properties, supports, combinations and design definitions: the
+// sections as the model holds them, the keyword scan, every failure with its line, the model
+// written and read back, and an imported frame analysed by the analysis program.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/RecordingReporter.h"
+#include "common/TestHome.h"
+#include "core/Bien.h"
+#include "core/Language.h"
+#include "core/Paths.h"
+#include "core/ResultFiles.h"
+#include "core/SolverExchange.h"
+#include "modelfile/GrxImport.h"
+#include "modelfile/GrxMessages.h"
+#include "modelfile/GrxSectionScan.h"
+#include "modelfile/ModelFile.h"
+#include "modelfile/ModelFileMessages.h"
+
+namespace quorvat {
+namespace {
+
+namespace fs = std::filesystem;
+using qvtest::TestHome;
+
+// Imports `text` from a file of the test's home.
+struct Import {
+  Model model;
+  qvtest::RecordingReporter reporter;
+  bool ok = false;
+
+  explicit Import(const std::string& text, int concreteCode = 0) {
+    const fs::path path = TestHome() / "frame.grx";
+    qvtest::WriteBytes(path, text);
+    ResetModel(model);
+    model.ConcreteCode = concreteCode;
+    ok = ImportLegacyDataFile(model, path.string(), reporter);
+  }
+
+  const TGraphLine& Member(int number) const {
+    return model.Members[static_cast<std::size_t>(FindMemberIndex(model, number))];
+  }
+  const TGraphNode& Node(int number) const { return model.Nodes[static_cast<std::size_t>(FindNodeIndex(model, number))]; }
+};
+
+// Lines 1 to 9: units, three nodes and two members (lengths 3 and 4).
+const std::string kFrame =
+    "HE THONG\n"
+    "DONVI=T,M\n"
+    "NUT\n"
+    "1 0 0\n"
+    "2 0 3\n"
+    "3 4 3\n"
+    "PHAN TU\n"
+    "1 1 2\n"
+    "2 2 3\n";
+
+std::string Fixture(const std::string& name) {
+  return qvtest::ReadBytes(fs::path(QUORVAT_TEST_DATA_DIR) / "fixtures" / "grx" / name);
+}
+
+TEST(GrxImport, PortalFixtureFillsEveryTable) {
+  Import in(Fixture("portal.grx"));
+  ASSERT_TRUE(in.ok) << (in.reporter.messages.empty() ? "" : in.reporter.messages[0]);
+  EXPECT_TRUE(in.reporter.messages.empty());
+  const Model& m = in.model;
+
+  // The status text and the progress after each step, then both cleared.
+  EXPECT_EQ(in.reporter.statusTexts, (std::vector<std::string>{GetText(2107), ""}));
+  EXPECT_EQ(in.reporter.progress, (std::vector<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 0}));
+
+  // System: units, a plane frame, switches, embedment depth ("he thong" in small letters).
+  EXPECT_EQ(m.ForceFactor, 1);
+  EXPECT_EQ(m.LengthFactor, 1);
+  EXPECT_EQ(m.UnitsPanelText, GetText(2101) + GetText(2102));
+  EXPECT_EQ(m.StructureType, 1);
+  EXPECT_EQ(m.StructureTypeText, "PHANG");
+  EXPECT_EQ(m.OutputSwitches, (std::array<bool, 6>{true, true, true, true, true, true}));
+  EXPECT_DOUBLE_EQ(m.EmbedDepth, 0.5);
+
+  // Nodes in the XZ plane; members with their properties.
+  ASSERT_EQ(m.Nodes.size(), 4u);
+  EXPECT_DOUBLE_EQ(in.Node(3).X, 6.0);
+  EXPECT_DOUBLE_EQ(in.Node(3).Y, 0.0);
+  EXPECT_DOUBLE_EQ(in.Node(3).Z, 4.0);
+  EXPECT_EQ(m.ModelPlane, "XZ");
+  EXPECT_EQ(m.LastNodeNo, 4);
+  ASSERT_EQ(m.Members.size(), 3u);
+  EXPECT_EQ(m.LastMemberNo, 3);
+  EXPECT_EQ(in.Member(3).NodeI, 4);
+  ASSERT_EQ(m.Materials.Count(), 1);
+  EXPECT_EQ(m.Materials[1].Name, "VL1");
+  EXPECT_DOUBLE_EQ(m.Materials[1].E, 2.65e6);
+  EXPECT_DOUBLE_EQ(m.Materials[1].UnitWeight, 2.5);
+  EXPECT_DOUBLE_EQ(m.Materials[1].Expansion, 1e-5);
+  EXPECT_DOUBLE_EQ(m.Materials[1].Poisson, 0.2);
+  ASSERT_EQ(m.Sections.Count(), 2);
+  EXPECT_EQ(in.Member(1).SectionName, "TD1");
+  EXPECT_EQ(in.Member(2).SectionName, "TD2");
+  EXPECT_EQ(in.Member(3).SectionName, "TD1");
+  EXPECT_EQ(in.Member(2).MaterialName, "VL1");
+  EXPECT_EQ(in.Member(2).EndCodeI, "111111");
+
+  // Fixed feet: the pattern of BIEN=111 holds the out-of-plane freedoms too.
+  ASSERT_EQ(m.RestraintPatterns.Count(), 1);
+  EXPECT_EQ(m.RestraintPatterns[1], "111111");
+  EXPECT_EQ(in.Node(1).Restraint, 1);
+  EXPECT_EQ(in.Node(2).Restraint, 0);
+
+  // Loads of both cases (the loads' own checks are in the load tests).
+  EXPECT_EQ(m.LoadCaseCount, 2);
+  EXPECT_EQ(m.CurrentLoadCase, 1);
+  EXPECT_EQ(in.Member(2).UserLoads.Get(1).Count(), 2);
+  EXPECT_DOUBLE_EQ(in.Node(2).JointLoads.Get(2)[0], 1.5);
+
+  // Combinations by kinds, read by the model file's own reader.
+  EXPECT_EQ(m.CombinationKind, 1);
+  EXPECT_EQ(m.LoadCaseFactorCount, 2);
+  EXPECT_EQ(m.LoadCaseFactors[2].Kind, 4);  // GX1
+  EXPECT_DOUBLE_EQ(m.LoadCaseFactors[2].Factors[1], 0.9);
+
+  // Design definitions: the columns' limits in storage order, the beam numbered after them.
+  EXPECT_EQ(m.ConcreteCode, 1);
+  ASSERT_EQ(m.ConcreteDesigns.Count(), 2);
+  const TTKeBT& column = m.ConcreteDesigns[1];
+  EXPECT_EQ(column.Name, "COT1");
+  EXPECT_EQ(column.Kind, "COT");
+  EXPECT_EQ(column.Grade, "250");
+  EXPECT_EQ(column.MainBarGroup, "AII");
+  EXPECT_EQ(column.MinBarDiameter, 12);
+  EXPECT_EQ(column.MaxBarDiameter, 25);
+  EXPECT_EQ(column.StirrupLegs, 2);
+  EXPECT_EQ(column.StirrupDiameter, 6);
+  EXPECT_EQ(column.BarArrangement, "DX");
+  EXPECT_EQ(column.EndFixity, "N-N");
+  EXPECT_DOUBLE_EQ(column.TensionSlenderness, 400.0);
+  EXPECT_DOUBLE_EQ(column.CompressionSlenderness, 120.0);
+  const TTKeBT& beam = m.ConcreteDesigns[2];
+  EXPECT_EQ(beam.Name, "DAM2");
+  EXPECT_EQ(beam.Kind, "DAM");
+  EXPECT_TRUE(beam.EndFixity.empty());
+  EXPECT_DOUBLE_EQ(beam.TensionSlenderness, 0.0);
+  EXPECT_EQ(in.Member(1).DesignName, "COT1");
+  EXPECT_EQ(in.Member(2).DesignName, "DAM2");
+
+  // The file was upper-cased in memory: nothing was written beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(TestHome()), fs::directory_iterator()), 1);
+}
+
+TEST(GrxImport, ImportedModelWrittenAndReadBackEqualsItself) {
+  Import in(Fixture("portal.grx"));
+  ASSERT_TRUE(in.ok);
+  qvtest::RecordingReporter reporter;
+  const std::string first = (TestHome() / "portal.QVM").string();
+  const std::string second = (TestHome() / "again.QVM").string();
+  ASSERT_TRUE(WriteModelFile(in.model, first, reporter));
+  Model read;
+  ResetModel(read);
+  read.ModelFileName = first;
+  ASSERT_TRUE(ReadModelFile(read, reporter)) << reporter.messages[0];
+  ASSERT_TRUE(WriteModelFile(read, second, reporter));
+  // The head line names the file; everything after it is the same.
+  std::vector<std::string> a = ModelFileLines(in.model, first), b = ModelFileLines(read, first);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(read.ConcreteDesigns.Count(), 2);
+  EXPECT_EQ(read.Members[1].UserLoads.Get(1).Count(), 2);
+}
+
+TEST(GrxImport, FileWithOnlySystemNodesAndMembers) {
+  Import in(kFrame);
+  ASSERT_TRUE(in.ok);
+  EXPECT_TRUE(in.reporter.messages.empty());
+  EXPECT_EQ(in.model.Members.size(), 2u);
+  for (const TGraphLine& member : in.model.Members) {
+    EXPECT_TRUE(member.MaterialName.empty());
+    EXPECT_TRUE(member.SectionName.empty());
+    EXPECT_TRUE(member.DesignName.empty());
+    EXPECT_EQ(member.EndCodeI, "111111");
+    EXPECT_EQ(member.EndCodeJ, "111111");
+  }
+  // Without PHANTICH= both analysis switches are on; without NGAM= there is no embedment.
+  EXPECT_TRUE(in.model.OutputSwitches[0] && in.model.OutputSwitches[1]);
+  EXPECT_DOUBLE_EQ(in.model.EmbedDepth, 0.0);
+  EXPECT_EQ(in.model.CombinationKind, 0);
+}
+
+TEST(GrxImport, UnitsSwitchesAndPlane) {
+  Import in("HE THONG\nDONVI=KN,CM PHANTICH=TH\nNUT\n1 0 0\n2 400 0\nPHAN TU\n1 1 2\n");
+  ASSERT_TRUE(in.ok);
+  EXPECT_EQ(in.model.ForceFactor, 10);
+  EXPECT_EQ(in.model.LengthFactor, 100);
+  EXPECT_EQ(in.model.UnitsPanelText, "KN / Cm");
+  EXPECT_TRUE(in.model.OutputSwitches[0]);
+  EXPECT_FALSE(in.model.OutputSwitches[1]);
+  EXPECT_EQ(in.model.ModelPlane, "XY");  // all nodes on one level
+}
+
+TEST(GrxImport, SectionKindsFillTheShapeValuesInTheirOrder) {
+  struct Case {
+    const char* line;
+    int shape;
+    std::array<double, 8> values;
+  };
+  const Case cases[] = {
+      {"TC TD=CN 0.2,0.4", 0, {0.2, 0.4}},
+      {"TC TD=TR 0.5", 1, {0.5}},
+      {"TC TD=TE 1,2,3,4", 2, {1, 4, 2, 3}},
+      {"TC TD=I 1,2,3,4,5,6", 3, {3, 5, 4, 6, 1, 2}},
+      {"TC TD=HOP 1,2,3,4", 4, {1, 2, 3, 4}},
+      {"TC TD=TDBK 7,8", 5, {7, 0, 0, 0, 0, 8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Import in(kFrame + "TIET DIEN\n" + c.line + "\n");
+    ASSERT_TRUE(in.ok);
+    ASSERT_EQ(in.model.Sections.Count(), 1);
+    EXPECT_EQ(in.model.Sections[1].Name, "TD1");
+    EXPECT_EQ(in.model.Sections[1].Shape, c.shape);
+    EXPECT_EQ(in.model.Sections[1].Values, c.values);
+  }
+}
+
+TEST(GrxImport, EqualDefinitionsAreSharedAndNamedByTheirPlace) {
+  Import in(kFrame +
+            "VAT LIEU\n"
+            "1 VL=BTCOT E=2E6 TLR=2.5 ALPHA=0\n"  // a material named with a section keyword in it
+            "2 VL=OTHER E=2E6 TLR=2.5 ALPHA=0\n"
+            "TIET DIEN\n"
+            "1 TD=CN 0.2,0.3\n"
+            "2 TD=CN 0.2,0.4\n"
+            "COT\n"
+            "1 BT=M200 CT=AII,12,20 CD=AI,2,6 ABV=3,3 MUY=0.1 KDT=DX LK=N-N\n"
+            "2 BT=M300 CT=AII,12,20 CD=AI,2,6 ABV=3,3 MUY=0.1 KDT=DX LK=N-N\n"
+            "DAM\n"
+            "1,2 BT=M200 CT=AII,12,20 CD=AI,2,6 ABV=3,3 MUY=0.1\n");
+  ASSERT_TRUE(in.ok);
+  ASSERT_EQ(in.model.Materials.Count(), 1);
+  EXPECT_EQ(in.Member(2).MaterialName, "VL1");
+  ASSERT_EQ(in.model.Sections.Count(), 2);
+  EXPECT_EQ(in.Member(2).SectionName, "TD2");
+  ASSERT_EQ(in.model.ConcreteDesigns.Count(), 3);
+  EXPECT_EQ(in.model.ConcreteDesigns[2].Name, "COT2");
+  EXPECT_EQ(in.model.ConcreteDesigns[3].Name, "DAM3");
+  EXPECT_EQ(in.Member(1).DesignName, "DAM3");  // the later line gives the member its definition
+}
+
+TEST(GrxImport, EndReleasesAndSprings) {
+  Import in(kFrame +
+            "LIEN KET\n"
+            "1 GT=0,1\n"
+            "DK BIEN\n"
+            "1 BIEN=110\n"
+            "3 K=1,2,3,4,5,6\n");
+  ASSERT_TRUE(in.ok);
+  EXPECT_EQ(in.Member(1).EndCodeI, "111110");
+  EXPECT_EQ(in.Member(1).EndCodeJ, "111111");
+  EXPECT_EQ(in.Member(2).EndCodeI, "111111");
+  // A pin: X and Z held, free to turn about Y.
+  EXPECT_EQ(in.model.RestraintPatterns[in.Node(1).Restraint], "111101");
+  EXPECT_EQ(in.Node(3).Springs, (SixValues{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(in.Node(3).Restraint, 0);
+}
+
+TEST(GrxImport, KeywordsEndASectionOnlyAtTheStartOfALine) {
+  Import in(kFrame +
+            "VAT LIEU\n"
+            "C a comment, then an empty line\n"
+            "\n"
+            "1 VL=NUTDAM E=1 TLR=1 ALPHA=0\n"   // NUT and DAM later in a line: a data line
+            "2 VL=X E=2 TLR=1 ALPHA=0\n"
+            "NUTX\n"                            // begins with NUT: ends the section
+            "1 VL=Y E=3 TLR=1 ALPHA=0\n");
+  ASSERT_TRUE(in.ok);
+  ASSERT_EQ(in.model.Materials.Count(), 2);
+  EXPECT_EQ(in.Member(1).MaterialName, "VL1");
+  EXPECT_EQ(in.Member(2).MaterialName, "VL2");
+  EXPECT_TRUE(IsLegacySectionKeyword("  ket thuc"));
+  EXPECT_FALSE(IsLegacySectionKeyword("1 NUT"));
+  EXPECT_FALSE(IsLegacySectionKeyword("TC BT=COT"));
+}
+
+TEST(GrxImport, ConcreteCodeTheFileCanHold) {
+  EXPECT_EQ(Import(kFrame, 0).model.ConcreteCode, 1);
+  EXPECT_EQ(Import(kFrame, 2).model.ConcreteCode, 2);
+  EXPECT_EQ(Import(kFrame, 3).model.ConcreteCode, 1);
+}
+
+// 21 distinct definitions of a section, the 21st of a kind and the 21st on line 31.
+std::string TwentyOneLines(const std::string& keyword, const std::string& lineBefore, const std::string& lineAfter) {
+  std::string text = kFrame + keyword + "\n";
+  for (int k = 1; k <= 21; ++k) text += lineBefore + std::to_string(k) + lineAfter + "\n";
+  return text;
+}
+
+TEST(GrxImport, BadLinesFailWithTheirLine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string message;
+  };
+  const auto at = [](int id, int line) { return GetText(id) + std::to_string(line); };
+  const auto full = [](const std::string& english, const std::string& vietnamese) {
+    return CurrentLanguage() == LanguageEnglish ? "More than 20 " + english + " at line 31"
+                                                : "Quá 20 " + vietnamese + " tại dòng 31";
+  };
+  const Case cases[] = {
+      {"no HE THONG", "NUT\n1 0 0\nPHAN TU\n", MissingLegacySectionMessage("HE THONG")},
+      {"no NUT", "HE THONG\nDONVI=T,M\nPHAN TU\n", MissingLegacySectionMessage("NUT")},
+      {"no PHAN TU", "HE THONG\nDONVI=T,M\nNUT\n1 0 0\n", MissingLegacySectionMessage("PHAN TU")},
+      {"no DONVI=", "HE THONG\nNGAM=1\nNUT\n", BadUnitsMessage(2)},
+      {"unknown unit", "HE THONG\nDONVI=T,KM\nNUT\n", BadUnitsMessage(2)},
+      {"bad NGAM=", "HE THONG\nDONVI=T,M NGAM=X\nNUT\n", BadEmbedDepthMessage(2)},
+      {"node not a number", "HE THONG\nDONVI=T,M\nNUT\n1 0 0\n2 0 X\n", at(2103, 5)},
+      {"member not a number", kFrame + "3 1 X\n", at(2104, 10)},
+      {"member end missing", kFrame + "3 1 9\n", at(2104, 10)},
+      {"member ends coincide", kFrame + "3 2 2\n", at(2104, 10)},
+      {"material not a number", kFrame + "VAT LIEU\n1 VL=A E=X TLR=1 ALPHA=0\n", BadLegacyLineMessage("VAT LIEU", 11)},
+      {"list not integers", kFrame + "VAT LIEU\n1,X VL=A E=1 TLR=1 ALPHA=0\n", BadLegacyLineMessage("VAT LIEU", 11)},
+      {"section kind", kFrame + "TIET DIEN\n1 TD=XX 1,2\n", BadLegacyLineMessage("TIET DIEN", 11)},
+      {"section values", kFrame + "TIET DIEN\n1 TD=CN 0.2\n", BadLegacyLineMessage("TIET DIEN", 11)},
+      {"BIEN= of two", kFrame + "DK BIEN\n1 BIEN=11\n", at(2105, 11)},
+      {"BIEN= not 0/1", kFrame + "DK BIEN\n1 BIEN=112\n", at(2105, 11)},
+      {"neither BIEN= nor K=", kFrame + "DK BIEN\n1 X=1\n", at(2105, 11)},
+      {"springs not six", kFrame + "DK BIEN\n1 K=1,2\n", at(2105, 11)},
+      {"design without CT=", kFrame + "DAM\n1 BT=M200 CD=AI,2,6 ABV=3,3 MUY=0.1\n", BadLegacyLineMessage("DAM", 11)},
+      {"21st material", TwentyOneLines("VAT LIEU", "1 VL=A TLR=1 ALPHA=0 E=", ""), full("materials", "vật liệu")},
+      {"21st section", TwentyOneLines("TIET DIEN", "1 TD=TR ", ""), full("member sections", "tiết diện thanh")},
+      {"21st design", TwentyOneLines("COT", "1 BT=M", " CT=A,1,2 CD=A,2,6 ABV=3,3 MUY=0.1"),
+       full("concrete design definitions", "định nghĩa thiết kế bê tông")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Import in(c.text);
+    EXPECT_FALSE(in.ok);
+    ASSERT_EQ(in.reporter.messages.size(), 1u);
+    EXPECT_EQ(in.reporter.messages[0], c.message);
+    // The status is cleared also after a failure.
+    EXPECT_EQ(in.reporter.statusTexts.back(), "");
+  }
+}
+
+TEST(GrxImport, FileThatCannotBeOpened) {
+  Model model;
+  ResetModel(model);
+  qvtest::RecordingReporter reporter;
+  EXPECT_FALSE(ImportLegacyDataFile(model, (TestHome() / "none.grx").string(), reporter));
+  EXPECT_EQ(reporter.messages, (std::vector<std::string>{GetText(2100)}));
+  EXPECT_TRUE(model.Nodes.empty());
+}
+
+// Starts the analysis program in `folder`; its exit status, or -1.
+int RunAnalysisProgram(const fs::path& folder) {
+  const std::string program = JoinPath(ResolveProgramFolder(), "analysis");
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(127);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// The portal's loads: 2 T/m over the 6 m beam and 3 T down at mid-span (case 1), 1.5 T along X at
+// the top of the left column (case 2). The reactions of each case balance them.
+TEST(GrxImport, ImportedFrameAnalysedHasBalancingReactions) {
+  if (!fs::exists(JoinPath(ResolveProgramFolder(), "analysis"))) GTEST_SKIP() << "the analysis program is not built";
+  Import in(Fixture("portal.grx"));
+  ASSERT_TRUE(in.ok);
+  const fs::path home = TestHome();
+  const std::string path = (home / "portal.QVM").string();
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(WriteModelFile(in.model, path, reporter));
+  ASSERT_TRUE(WriteSysFile(home.string(), path));
+  ASSERT_EQ(RunAnalysisProgram(home), 0) << ReadSolverErrorText(home.string());
+
+  const std::string base = (home / "portal").string();
+  struct Expected {
+    int loadCase;
+    double x, z;
+  };
+  for (const Expected& e : {Expected{1, 0.0, 2.0 * 6.0 + 3.0}, Expected{2, -1.5, 0.0}}) {
+    SCOPED_TRACE(e.loadCase);
+    std::vector<TJointResultRecord> reactions;
+    ASSERT_TRUE(ReadJointResultFile(ReactionFileName(base, e.loadCase), reactions).Opened);
+    double x = 0.0, z = 0.0;
+    for (const TJointResultRecord& r : reactions) {
+      x += r.Values[0];
+      z += r.Values[2];
+    }
+    EXPECT_NEAR(x, e.x, 1e-6);
+    EXPECT_NEAR(z, e.z, 1e-6);
+  }
+}
+
+}  // namespace
+}  // namespace quorvat
