@@ -78,6 +78,16 @@ inline constexpr int ReadingModel = 1921;
 inline constexpr int BadMemberTypeLine = 1922;
 inline constexpr int BadArchAxisLine = 1923;
 
+// The imports of older data files (GRX98, GR/Dam).
+inline constexpr int CannotOpenImportFile = 2100;
+inline constexpr int ImportUnitsForce = 2101;   // "Ton / "
+inline constexpr int ImportUnitsLength = 2102;  // "Met"
+inline constexpr int BadImportJointLine = 2103;
+inline constexpr int BadImportMemberLine = 2104;
+inline constexpr int BadImportSupportLine = 2105;
+inline constexpr int BadImportLoadLine = 2106;
+inline constexpr int ReadingDataFile = 2107;
+
 // A file could not be written; the path (and the reason) follow.
 inline constexpr int CannotSave = 2900;
 
@@ -154,6 +164,9 @@ inline constexpr int NumberTooLargeForAnalysis = 18051;  // number, line
 inline constexpr int BadPoissonRatio = 18052;  // ratio, material, line
 inline constexpr int PossiblyCutModelFile = 18053;  // path, line, the line
 inline constexpr int SlabResultWithoutLoads = 18054;  // path, lines read
-inline constexpr int LastOwnText = 18054;  // the highest own id in use
+// The GRX98 import.
+inline constexpr int MissingDataFileSection = 18055;  // section
+inline constexpr int BadDataFileLine = 18056;  // section, line
+inline constexpr int LastOwnText = 18056;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -60,7 +60,7 @@ std::string_view GrDamSteelGroup(double steelStrength) {
 
 bool ReadGrDamLines(const std::string& path, Reporter& reporter, std::vector<std::string>& lines) {
   if (ReadTextLines(path, lines)) return true;
-  reporter.ShowMessageBox(GetText(GrDamText::CannotOpen));
+  reporter.ShowMessageBox(GetText(TextId::CannotOpenImportFile));
   return false;
 }
 
@@ -205,7 +205,7 @@ bool GrDamReader::ReadLoadCase(int loadCase, const ElementIndex& members, const 
   int memberLoads = 0;
   int jointLoads = 0;
   if (!Integer(fields, 0, memberLoads) || !Integer(fields, 1, jointLoads) || memberLoads < 0 || jointLoads < 0)
-    return FailAtLine(GrDamText::BadLoad);
+    return FailAtLine(TextId::BadImportLoadLine);
   for (int read = 0; read < memberLoads;)
     if (!ReadMemberLoadLine(loadCase, members, read)) return false;
   for (int read = 0; read < jointLoads;)
@@ -222,7 +222,7 @@ bool GrDamReader::ReadLoadLine(int valuesPerLoad, int kindTaken, const ElementIn
   int count = 0;
   if (!Integer(fields, 0, number) || !Integer(fields, 1, count) || count < 0 ||
       fields.size() < 2 + width * static_cast<std::size_t>(count))
-    return FailAtLine(GrDamText::BadLoad);
+    return FailAtLine(TextId::BadImportLoadLine);
   const int index = elements.Find(number);
   for (int n = 0; n < count; ++n) {
     const std::size_t at = 2 + width * static_cast<std::size_t>(n);
@@ -231,7 +231,7 @@ bool GrDamReader::ReadLoadLine(int valuesPerLoad, int kindTaken, const ElementIn
     bool read = Integer(fields, at, kind) && !IsRepeatField(fields[at]);
     for (std::size_t v = 0; v + 1 < width; ++v)
       read = read && !IsRepeatField(fields[at + 1 + v]) && Real(fields, at + 1 + v, values[v]);
-    if (!read) return FailAtLine(GrDamText::BadLoad);
+    if (!read) return FailAtLine(TextId::BadImportLoadLine);
     ++loads;
     if (kind != kindTaken)
       ++droppedKinds[kind];
@@ -342,7 +342,7 @@ bool GrDamReader::ReadCombinations() {
 void GrDamReader::Finish() {
   model.LengthFactor = 1;
   model.ForceFactor = 1;
-  model.UnitsPanelText = GetText(GrDamText::UnitsForce) + GetText(GrDamText::UnitsLength);
+  model.UnitsPanelText = GetText(TextId::ImportUnitsForce) + GetText(TextId::ImportUnitsLength);
   // Beams loaded across their plane need the space frame; the grades are Mác grades.
   model.StructureType = 2;
   model.StructureTypeText = "KHONGGIAN";

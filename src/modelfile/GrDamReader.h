@@ -11,22 +11,12 @@
 #include <vector>
 
 #include "core/Bien.h"
+#include "core/TextIds.h"
 #include "core/ModelText.h"
 
 namespace quorvat {
 
 class Reporter;
-
-// Numbered texts of the import.
-namespace GrDamText {
-inline constexpr int CannotOpen = 2100;
-inline constexpr int UnitsForce = 2101;   // "Ton / "
-inline constexpr int UnitsLength = 2102;  // "Met"
-inline constexpr int BadJoint = 2103;
-inline constexpr int BadMember = 2104;
-inline constexpr int BadSupport = 2105;
-inline constexpr int BadLoad = 2106;
-}  // namespace GrDamText
 
 // The numbering of the special layout (10 f + g) and the repeat digit of a member code hold no more.
 inline constexpr int GrDamMaxSpacings = 9;

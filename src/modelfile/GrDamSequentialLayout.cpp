@@ -32,7 +32,7 @@ bool ReadNumberedLines(GrDamReader& reader, int count, int badText, Take take) {
 // <number> <node i> <node j> <section>; the ends are checked once the nodes are read.
 bool ReadMembers(GrDamReader& reader, int count, std::vector<int>& lineOfMember) {
   Model& model = reader.model;
-  return ReadNumberedLines(reader, count, GrDamText::BadMember, [&](int number, const Tokens& fields) {
+  return ReadNumberedLines(reader, count, TextId::BadImportMemberLine, [&](int number, const Tokens& fields) {
     int nodeI = 0;
     int nodeJ = 0;
     int section = 0;
@@ -50,7 +50,7 @@ bool ReadMembers(GrDamReader& reader, int count, std::vector<int>& lineOfMember)
 // <number> <x> <y>, in the XY plane.
 bool ReadNodes(GrDamReader& reader, int count) {
   Model& model = reader.model;
-  return ReadNumberedLines(reader, count, GrDamText::BadJoint, [&](int number, const Tokens& fields) {
+  return ReadNumberedLines(reader, count, TextId::BadImportJointLine, [&](int number, const Tokens& fields) {
     double x = 0.0;
     double y = 0.0;
     if (!GrDamReader::Real(fields, 1, x) || !GrDamReader::Real(fields, 2, y)) return false;
@@ -69,7 +69,7 @@ bool CheckMemberEnds(GrDamReader& reader, const std::vector<int>& lineOfMember) 
   for (std::size_t i = 0; i < reader.model.Members.size(); ++i) {
     const TGraphLine& member = reader.model.Members[i];
     if (nodes.Find(member.NodeI) < 0 || nodes.Find(member.NodeJ) < 0)
-      return reader.FailAtLine(GrDamText::BadMember, lineOfMember[i]);
+      return reader.FailAtLine(TextId::BadImportMemberLine, lineOfMember[i]);
   }
   return true;
 }
@@ -85,7 +85,7 @@ bool ReadSupports(GrDamReader& reader, int firstLine, int count) {
     std::string pattern;
     if (!GrDamReader::Integer(fields, 0, number) || fields.size() < 2 ||
         !GrDamReader::RestraintPattern(fields[1], pattern))
-      return reader.FailAtLine(GrDamText::BadSupport);
+      return reader.FailAtLine(TextId::BadImportSupportLine);
     const int index = nodes.Find(number);
     if (index < 0)
       reader.CountMissingReference();

@@ -72,13 +72,13 @@ bool ReadSpacings(GrDamReader& reader, int countX, int countY, std::vector<doubl
 bool ReadLeftOutNodes(GrDamReader& reader, int count, Grid& grid) {
   Tokens fields;
   if (!reader.NextFields(fields)) return false;
-  if (fields.size() < static_cast<std::size_t>(count)) return reader.FailAtLine(GrDamText::BadJoint);
+  if (fields.size() < static_cast<std::size_t>(count)) return reader.FailAtLine(TextId::BadImportJointLine);
   for (int k = 0; k < count; ++k) {
     int number = 0;
     int f = 0;
     int g = 0;
     if (!GrDamReader::Integer(fields, static_cast<std::size_t>(k), number) || !grid.Locate(number, f, g))
-      return reader.FailAtLine(GrDamText::BadJoint);
+      return reader.FailAtLine(TextId::BadImportJointLine);
     grid.At(f, g) = -1;
   }
   return true;
@@ -115,22 +115,22 @@ bool ReadMemberLine(GrDamReader& reader, const Grid& grid, int places, Ends ends
     if (star != std::string::npos) {
       if (!GrDamReader::Integer({field.substr(0, star)}, 0, repeat) || repeat < 1 ||
           !GrDamReader::Integer({field.substr(star + 1)}, 0, code))
-        return reader.FailAtLine(GrDamText::BadMember);
+        return reader.FailAtLine(TextId::BadImportMemberLine);
       if (repeat > GrDamMaxRepeat)
         return reader.FailTooMany(GrDamMaxRepeat, "repeats of a member code", "lần lặp mã thanh");
     } else if (!GrDamReader::Integer({field}, 0, code)) {
-      return reader.FailAtLine(GrDamText::BadMember);
+      return reader.FailAtLine(TextId::BadImportMemberLine);
     }
     const int section = code / kSectionDivisor;
     if (code < 0 || (code != 0 && (section < 1 || section > reader.SectionCount())))
-      return reader.FailAtLine(GrDamText::BadMember);
+      return reader.FailAtLine(TextId::BadImportMemberLine);
     for (int k = 0; k < repeat; ++k) {
       ++h;
       if (code == 0) continue;
-      if (h > places) return reader.FailAtLine(GrDamText::BadMember);  // past the last node
+      if (h > places) return reader.FailAtLine(TextId::BadImportMemberLine);  // past the last node
       const auto [numberI, numberJ] = ends(h);
       if (grid.Find(numberI) < 0 || grid.Find(numberJ) < 0)
-        return reader.FailAtLine(GrDamText::BadMember);  // a left-out node
+        return reader.FailAtLine(TextId::BadImportMemberLine);  // a left-out node
       reader.AppendMember(kMemberFactor * numberI + numberJ, numberI, numberJ, section);
     }
   }
@@ -144,10 +144,10 @@ bool ReadSupports(GrDamReader& reader, const Grid& grid, int count) {
     if (!reader.NextFields(fields)) return false;
     std::string pattern;
     if (fields.size() < 2 || !GrDamReader::RestraintPattern(fields[1], pattern))
-      return reader.FailAtLine(GrDamText::BadSupport);
+      return reader.FailAtLine(TextId::BadImportSupportLine);
     for (std::size_t k = 2; k < fields.size(); ++k) {
       int number = 0;
-      if (!GrDamReader::Integer(fields, k, number)) return reader.FailAtLine(GrDamText::BadSupport);
+      if (!GrDamReader::Integer(fields, k, number)) return reader.FailAtLine(TextId::BadImportSupportLine);
       ++given;
       const int index = grid.Find(number);
       if (index < 0)

@@ -16,8 +16,6 @@ namespace quorvat {
 
 namespace {
 
-constexpr int kCannotOpenText = 2100;
-constexpr int kReadingText = 2107;
 constexpr int kProgressAfterWorkingCopy = 10;
 constexpr int kNoProgress = -1;
 
@@ -42,13 +40,13 @@ constexpr std::array<ImportStep, 10> kSteps = {{
 }  // namespace
 
 bool ImportLegacyDataFile(Model& model, const std::string& path, Reporter& reporter) {
-  reporter.SetStatusText(GetText(kReadingText));
+  reporter.SetStatusText(GetText(TextId::ReadingDataFile));
   reporter.SetProgress(0);
 
   std::string bytes;
   const bool opened = ReadFileBytes(path, bytes);
   if (!opened)
-    reporter.ShowMessageBox(GetText(kCannotOpenText));
+    reporter.ShowMessageBox(GetText(TextId::CannotOpenImportFile));
   else
     bytes = UpperCaseAscii(bytes);
   reporter.SetProgress(kProgressAfterWorkingCopy);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 
+#include "core/Language.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "modelfile/AssignmentLines.h"
@@ -14,7 +15,7 @@ namespace quorvat {
 
 namespace {
 
-constexpr LegacySection kLoads{"TAI TRONG", 2106};
+constexpr LegacySection kLoads{"TAI TRONG", TextId::BadImportLoadLine};
 
 // A point-load component at or below this is taken as absent: the older program wrote zeros
 // with a few decimals.
@@ -160,8 +161,8 @@ bool ReadLoadLine(SectionReadContext& ctx, const std::string& line, int block, i
     }
     if (load.Type == MemberLoadType::SelfWeight) entry.Values = {0, 0, 0, 0, 0, load.R[2], 0, 0};
     if (!member.UserLoads.Edit(loadCase).Add(entry)) {
-      FailTableFull(ctx, MaxLoadsPerBlock, "loads on one member in one load case",
-                    "tải trọng trên một thanh trong một trường hợp tải");
+      FailTableFull(ctx, MaxLoadsPerBlock,
+                    FormatText(TextId::LoadsOfMemberInCase, {std::to_string(member.Number), std::to_string(loadCase)}));
       return false;
     }
   }
@@ -213,7 +214,7 @@ void ReadLegacyLoads(SectionReadContext& ctx) {
     return;
   }
   if (count > MaxLoadCases) {
-    FailTableFull(ctx, MaxLoadCases, "load cases", "trường hợp tải");
+    FailTableFull(ctx, MaxLoadCases, GetText(TextId::LoadCasesEntries));
     return;
   }
   model.LoadCaseCount = count;

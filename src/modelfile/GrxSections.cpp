@@ -21,12 +21,12 @@ namespace quorvat {
 namespace {
 
 constexpr LegacySection kSystem{"HE THONG"};
-constexpr LegacySection kNodes{"NUT", 2103};
-constexpr LegacySection kMembers{"PHAN TU", 2104};
+constexpr LegacySection kNodes{"NUT", TextId::BadImportJointLine};
+constexpr LegacySection kMembers{"PHAN TU", TextId::BadImportMemberLine};
 constexpr LegacySection kMaterials{"VAT LIEU"};
 constexpr LegacySection kSections{"TIET DIEN"};
 constexpr LegacySection kEndReleases{"LIEN KET"};
-constexpr LegacySection kSupports{"DK BIEN", 2105};
+constexpr LegacySection kSupports{"DK BIEN", TextId::BadImportSupportLine};
 constexpr LegacySection kColumns{"COT"};
 constexpr LegacySection kBeams{"DAM"};
 
@@ -50,14 +50,14 @@ struct UnitToken {
 };
 
 constexpr std::array<UnitToken, 5> kForceUnits = {{
-    {"T", 1, 2101, ""},
+    {"T", 1, TextId::ImportUnitsForce, ""},
     {"KG", 1000, 0, "Kg / "},
     {"G", 1000000, 0, "Gam / "},
     {"KN", 10, 0, "KN / "},
     {"N", 10000, 0, "N / "},
 }};
 constexpr std::array<UnitToken, 3> kLengthUnits = {{
-    {"M", 1, 2102, ""},
+    {"M", 1, TextId::ImportUnitsLength, ""},
     {"CM", 100, 0, "Cm"},
     {"MM", 1000, 0, "Mm"},
 }};
@@ -150,13 +150,13 @@ void ReadListLines(SectionReadContext& ctx, const LegacySection& section, Elemen
 // `prefix` and its number; 0 when the table is full (reported with the line).
 template <typename Entry, int Capacity, typename Same>
 int FindOrAppend(SectionReadContext& ctx, CountedTable<Entry, Capacity>& table, Entry entry, std::string_view prefix,
-                 Same same, std::string_view english, std::string_view vietnamese) {
+                 Same same, int entriesTextId) {
   for (int k = 1; k <= table.Count(); ++k)
     if (same(table[k], entry)) return k;
   entry.Name = std::string(prefix) + std::to_string(table.Count() + 1);
   entry.OldName = entry.Name;
   if (!table.Add(entry)) {
-    FailTableFull(ctx, Capacity, english, vietnamese);
+    FailTableFull(ctx, Capacity, GetText(entriesTextId));
     return 0;
   }
   return table.Count();
@@ -255,7 +255,7 @@ void ReadDesignSection(SectionReadContext& ctx, const LegacySection& section) {
       return false;
     }
     const int k = FindOrAppend(ctx, model.ConcreteDesigns, definition, section.keyword, SameDesign,
-                               "concrete design definitions", "định nghĩa thiết kế bê tông");
+                               TextId::ConcreteDesignEntries);
     if (k == 0) return false;
     for (int m : members) model.Members[static_cast<std::size_t>(m)].DesignName = model.ConcreteDesigns[k].Name;
     return true;
@@ -338,7 +338,7 @@ void ReadLegacyMaterials(SectionReadContext& ctx) {
     const auto same = [](const TVlThanh& a, const TVlThanh& b) {
       return a.E == b.E && a.UnitWeight == b.UnitWeight && a.Expansion == b.Expansion;
     };
-    const int k = FindOrAppend(ctx, model.Materials, material, "VL", same, "materials", "vật liệu");
+    const int k = FindOrAppend(ctx, model.Materials, material, "VL", same, TextId::MaterialEntries);
     if (k == 0) return false;
     for (int m : members) model.Members[static_cast<std::size_t>(m)].MaterialName = model.Materials[k].Name;
     return true;
@@ -354,7 +354,7 @@ void ReadLegacySections(SectionReadContext& ctx) {
       return false;
     }
     const auto same = [](const TTDThanh& a, const TTDThanh& b) { return a.Shape == b.Shape && a.Values == b.Values; };
-    const int k = FindOrAppend(ctx, model.Sections, section, "TD", same, "member sections", "tiết diện thanh");
+    const int k = FindOrAppend(ctx, model.Sections, section, "TD", same, TextId::MemberSectionEntries);
     if (k == 0) return false;
     for (int m : members) model.Members[static_cast<std::size_t>(m)].SectionName = model.Sections[k].Name;
     return true;
@@ -390,7 +390,7 @@ void ReadLegacySupports(SectionReadContext& ctx) {
       const std::string pattern = {restraint[0], '1', restraint[1], '1', restraint[2], '1'};
       const int index = FindOrAddRestraintPattern(model, pattern);
       if (index < 0) {
-        FailTableFull(ctx, MaxRestraintPatterns, "restraint patterns", "kiểu điều kiện biên");
+        FailTableFull(ctx, MaxRestraintPatterns, GetText(TextId::RestraintPatternEntries));
         return false;
       }
       for (int n : nodes) model.Nodes[static_cast<std::size_t>(n)].Restraint = static_cast<std::uint8_t>(index);

@@ -2,13 +2,12 @@
 // sections as the model holds them, the keyword scan, every failure with its line, the model
 // written and read back, and an imported frame analysed by the analysis program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/AnalysisProgramRun.h"
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Bien.h"
@@ -71,13 +70,13 @@ TEST(GrxImport, PortalFixtureFillsEveryTable) {
   const Model& m = in.model;
 
   // The status text and the progress after each step, then both cleared.
-  EXPECT_EQ(in.reporter.statusTexts, (std::vector<std::string>{GetText(2107), ""}));
+  EXPECT_EQ(in.reporter.statusTexts, (std::vector<std::string>{GetText(TextId::ReadingDataFile), ""}));
   EXPECT_EQ(in.reporter.progress, (std::vector<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 0}));
 
   // System: units, a plane frame, switches, embedment depth ("he thong" in small letters).
   EXPECT_EQ(m.ForceFactor, 1);
   EXPECT_EQ(m.LengthFactor, 1);
-  EXPECT_EQ(m.UnitsPanelText, GetText(2101) + GetText(2102));
+  EXPECT_EQ(m.UnitsPanelText, GetText(TextId::ImportUnitsForce) + GetText(TextId::ImportUnitsLength));
   EXPECT_EQ(m.StructureType, 1);
   EXPECT_EQ(m.StructureTypeText, "PHANG");
   EXPECT_EQ(m.OutputSwitches, (std::array<bool, 6>{true, true, true, true, true, true}));
@@ -315,18 +314,18 @@ TEST(GrxImport, BadLinesFailWithTheirLine) {
       {"no DONVI=", "HE THONG\nNGAM=1\nNUT\n", BadUnitsMessage(2)},
       {"unknown unit", "HE THONG\nDONVI=T,KM\nNUT\n", BadUnitsMessage(2)},
       {"bad NGAM=", "HE THONG\nDONVI=T,M NGAM=X\nNUT\n", BadEmbedDepthMessage(2)},
-      {"node not a number", "HE THONG\nDONVI=T,M\nNUT\n1 0 0\n2 0 X\n", at(2103, 5)},
-      {"member not a number", kFrame + "3 1 X\n", at(2104, 10)},
-      {"member end missing", kFrame + "3 1 9\n", at(2104, 10)},
-      {"member ends coincide", kFrame + "3 2 2\n", at(2104, 10)},
+      {"node not a number", "HE THONG\nDONVI=T,M\nNUT\n1 0 0\n2 0 X\n", at(TextId::BadImportJointLine, 5)},
+      {"member not a number", kFrame + "3 1 X\n", at(TextId::BadImportMemberLine, 10)},
+      {"member end missing", kFrame + "3 1 9\n", at(TextId::BadImportMemberLine, 10)},
+      {"member ends coincide", kFrame + "3 2 2\n", at(TextId::BadImportMemberLine, 10)},
       {"material not a number", kFrame + "VAT LIEU\n1 VL=A E=X TLR=1 ALPHA=0\n", BadLegacyLineMessage("VAT LIEU", 11)},
       {"list not integers", kFrame + "VAT LIEU\n1,X VL=A E=1 TLR=1 ALPHA=0\n", BadLegacyLineMessage("VAT LIEU", 11)},
       {"section kind", kFrame + "TIET DIEN\n1 TD=XX 1,2\n", BadLegacyLineMessage("TIET DIEN", 11)},
       {"section values", kFrame + "TIET DIEN\n1 TD=CN 0.2\n", BadLegacyLineMessage("TIET DIEN", 11)},
-      {"BIEN= of two", kFrame + "DK BIEN\n1 BIEN=11\n", at(2105, 11)},
-      {"BIEN= not 0/1", kFrame + "DK BIEN\n1 BIEN=112\n", at(2105, 11)},
-      {"neither BIEN= nor K=", kFrame + "DK BIEN\n1 X=1\n", at(2105, 11)},
-      {"springs not six", kFrame + "DK BIEN\n1 K=1,2\n", at(2105, 11)},
+      {"BIEN= of two", kFrame + "DK BIEN\n1 BIEN=11\n", at(TextId::BadImportSupportLine, 11)},
+      {"BIEN= not 0/1", kFrame + "DK BIEN\n1 BIEN=112\n", at(TextId::BadImportSupportLine, 11)},
+      {"neither BIEN= nor K=", kFrame + "DK BIEN\n1 X=1\n", at(TextId::BadImportSupportLine, 11)},
+      {"springs not six", kFrame + "DK BIEN\n1 K=1,2\n", at(TextId::BadImportSupportLine, 11)},
       {"design without CT=", kFrame + "DAM\n1 BT=M200 CD=AI,2,6 ABV=3,3 MUY=0.1\n", BadLegacyLineMessage("DAM", 11)},
       {"21st material", TwentyOneLines("VAT LIEU", "1 VL=A TLR=1 ALPHA=0 E=", ""), full("materials", "vật liệu")},
       {"21st section", TwentyOneLines("TIET DIEN", "1 TD=TR ", ""), full("member sections", "tiết diện thanh")},
@@ -349,28 +348,13 @@ TEST(GrxImport, FileThatCannotBeOpened) {
   ResetModel(model);
   qvtest::RecordingReporter reporter;
   EXPECT_FALSE(ImportLegacyDataFile(model, (TestHome() / "none.grx").string(), reporter));
-  EXPECT_EQ(reporter.messages, (std::vector<std::string>{GetText(2100)}));
+  EXPECT_EQ(reporter.messages, (std::vector<std::string>{GetText(TextId::CannotOpenImportFile)}));
   EXPECT_TRUE(model.Nodes.empty());
-}
-
-// Starts the analysis program in `folder`; its exit status, or -1.
-int RunAnalysisProgram(const fs::path& folder) {
-  const std::string program = JoinPath(ResolveProgramFolder(), "analysis");
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(folder.c_str()) != 0) _exit(127);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
 }
 
 // The portal's loads: 2 T/m over the 6 m beam and 3 T down at mid-span (case 1), 1.5 T along X at
 // the top of the left column (case 2). The reactions of each case balance them.
 TEST(GrxImport, ImportedFrameAnalysedHasBalancingReactions) {
-  if (!fs::exists(JoinPath(ResolveProgramFolder(), "analysis"))) GTEST_SKIP() << "the analysis program is not built";
   Import in(Fixture("portal.grx"));
   ASSERT_TRUE(in.ok);
   const fs::path home = TestHome();
@@ -378,7 +362,7 @@ TEST(GrxImport, ImportedFrameAnalysedHasBalancingReactions) {
   qvtest::RecordingReporter reporter;
   ASSERT_TRUE(WriteModelFile(in.model, path, reporter));
   ASSERT_TRUE(WriteSysFile(home.string(), path));
-  ASSERT_EQ(RunAnalysisProgram(home), 0) << ReadSolverErrorText(home.string());
+  ASSERT_EQ(qvtest::RunAnalysisProgram(home), 0) << ReadSolverErrorText(home.string());
 
   const std::string base = (home / "portal").string();
   struct Expected {

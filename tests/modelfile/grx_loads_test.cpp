@@ -170,7 +170,7 @@ TEST(GrxLoads, CasesFoundByTheirWholeNumber) {
 }
 
 TEST(GrxLoads, BadLinesFailWithTheirLine) {
-  const auto at = [](int line) { return GetText(2106) + std::to_string(line); };
+  const auto at = [](int line) { return GetText(TextId::BadImportLoadLine) + std::to_string(line); };
   std::string twentyOne = kFrame + "TAI TRONG 1\nTH TAI 1\nTAITHANH\n";
   for (int k = 0; k < 21; ++k) twentyOne += "1 DOCTRUC 1,1\n";
   struct Case {
@@ -187,8 +187,7 @@ TEST(GrxLoads, BadLinesFailWithTheirLine) {
       {"values", kFrame + "TAI TRONG 1\nTH TAI 1\nTAINUT\n1 GT=1,X,0\n", at(13)},
       {"list", kFrame + "TAI TRONG 1\nTH TAI 1\nTAINUT\nA GT=1,0,0\n", at(13)},
       {"21st load on a member", twentyOne,
-       CurrentLanguage() == LanguageEnglish ? "More than 20 loads on one member in one load case at line 33"
-                                            : "Quá 20 tải trọng trên một thanh trong một trường hợp tải tại dòng 33"},
+       FormatText(TextId::TableFull, {"20", FormatText(TextId::LoadsOfMemberInCase, {"1", "1"}), "33"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "AnalysisProgramRun.h"
+#include "common/AnalysisProgramRun.h"
 #include "common/TestHome.h"
 #include "core/Paths.h"
 #include "core/ResultFiles.h"

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <utility>
 
-#include "AnalysisProgramRun.h"
+#include "common/AnalysisProgramRun.h"
 #include "ModelTestSupport.h"
 #include "PlateModelSupport.h"
 #include "common/TestHome.h"

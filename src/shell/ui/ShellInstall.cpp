@@ -2,6 +2,7 @@
 #include "shell/ui/ShellInstall.h"
 
 #include "modelfile/GrDamImport.h"
+#include "modelfile/GrxImport.h"
 #include "shell/DisplacementWorkFile.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/AnalysisCommandUi.h"
@@ -22,6 +23,7 @@ FileCommandsUi& InstallFileCommands(ProgramContext& program, MainWindow& window)
   // The imports of older data files.
   files->SetImporter(ImportKind::FrameSpecial, ImportFrameFileSpecial);
   files->SetImporter(ImportKind::FrameSequential, ImportFrameFileSequential);
+  files->SetImporter(ImportKind::Grx, ImportLegacyDataFile);
   program.services().openRecentFile = [files](const std::string& path) { files->MRUFileListMRUItemClick(PathText(path)); };
   program.services().saveModel = [files] { return files->FileSaveItemClick(); };
   SetDialogHelpHandler([&window](int context) { window.OpenHelpPage(context); });
