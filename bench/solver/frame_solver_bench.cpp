@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "BenchMembers.h"
 #include "solver/FrameSolver.h"
 #include "solver/ResultWriting.h"
 
@@ -22,20 +23,7 @@ FrameModel RegularFrame(int n) {
         if (k == 0) joint.restrained.fill(true);
         m.joints.push_back(joint);
       }
-  const auto add = [&m](int a, int b) {
-    FrameMember member;
-    member.number = static_cast<int>(m.members.size()) + 1;
-    member.tablePosition = member.number;
-    member.jointI = a;
-    member.jointJ = b;
-    member.E = 2.4e6;
-    member.G = 1.0e6;
-    member.A = 0.09;
-    member.I2 = 6.75e-4;
-    member.I3 = 6.75e-4;
-    member.J = 1.1e-3;
-    m.members.push_back(member);
-  };
+  const auto add = [&m](int a, int b) { AddConcreteMember(m, a, b); };
   for (int k = 0; k <= n; ++k)
     for (int j = 0; j <= n; ++j)
       for (int i = 0; i <= n; ++i) {

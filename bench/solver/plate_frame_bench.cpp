@@ -5,6 +5,7 @@
 
 #include "solver/SolverMemory.h"
 
+#include "BenchMembers.h"
 #include "solver/FrameSolver.h"
 #include "solver/PlateAssembly.h"
 
@@ -34,20 +35,7 @@ FrameModel FrameWithSlabs(int n) {
         joint.position = Vector3(6.0 * i / PanelCells, 5.0 * j / PanelCells, 3.5 * k);
         m.joints.push_back(joint);
       }
-  const auto addMember = [&m](int a, int b) {
-    FrameMember member;
-    member.number = static_cast<int>(m.members.size()) + 1;
-    member.tablePosition = member.number;
-    member.jointI = a;
-    member.jointJ = b;
-    member.E = 2.4e6;
-    member.G = 1.0e6;
-    member.A = 0.09;
-    member.I2 = 6.75e-4;
-    member.I3 = 6.75e-4;
-    member.J = 1.1e-3;
-    m.members.push_back(member);
-  };
+  const auto addMember = [&m](int a, int b) { AddConcreteMember(m, a, b); };
   for (int k = 1; k <= n; ++k)
     for (int j = 0; j <= n; ++j)
       for (int i = 0; i <= n; ++i) {
