@@ -1366,6 +1366,21 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18054, "The slab-load result file %s has no TAITRONG line (%s lines read): it is not a result of the slab-load tool; the slab loads were left as they were."},
     {18055, "The data file has no %s section."},
     {18056, "Invalid %s data at line %s"},
+    {18057, "kind %s: %s"},
+    {18058, "The file ends after line %s, before all the data its counts announce."},
+    {18059, "Invalid data at line %s"},
+    {18060, "sections"},
+    {18061, "loads on a member in one load case"},
+    {18062, "combinations"},
+    {18063, "terms in a combination"},
+    {18064, "spacings in a group"},
+    {18065, "repeats of a member code"},
+    {18066, "spacings along X"},
+    {18067, "spacings along Y"},
+    {18068, "Section %s at line %s is neither a rectangle nor a tee: it was not imported."},
+    {18069, "Member loads not imported (only kind 2 is taken): %s."},
+    {18070, "Joint loads not imported (only kind 3 is taken): %s."},
+    {18071, "Loads or supports on members or joints that do not exist, left out: %s."},
 };
 // clang-format on
 

@@ -1385,6 +1385,21 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18054, "Tệp kết quả tải sàn %s không có dòng TAITRONG (đã đọc %s dòng): không phải là kết quả của chương trình tải sàn; tải sàn được giữ nguyên như trước."},
     {18055, "Tệp tin số liệu không có mục %s."},
     {18056, "Sai kiểu dữ liệu mục %s tại dòng %s"},
+    {18057, "loại %s: %s"},
+    {18058, "Tệp tin kết thúc sau dòng %s trước khi đủ số liệu đã khai báo."},
+    {18059, "Sai kiểu dữ liệu tại dòng %s"},
+    {18060, "tiết diện"},
+    {18061, "tải trọng trên một thanh trong một trường hợp tải"},
+    {18062, "tổ hợp"},
+    {18063, "thành phần trong một tổ hợp"},
+    {18064, "khoảng cách trong một nhóm"},
+    {18065, "lần lặp mã thanh"},
+    {18066, "khoảng cách theo X"},
+    {18067, "khoảng cách theo Y"},
+    {18068, "Tiết diện %s tại dòng %s không phải chữ nhật hay chữ T: không nhập được."},
+    {18069, "Tải trọng thanh không nhập (chỉ nhận loại 2): %s."},
+    {18070, "Tải trọng nút không nhập (chỉ nhận loại 3): %s."},
+    {18071, "Tải trọng hoặc điều kiện biên trên thanh hoặc nút không có, bỏ qua: %s."},
 };
 // clang-format on
 

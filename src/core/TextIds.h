@@ -167,6 +167,22 @@ inline constexpr int SlabResultWithoutLoads = 18054;  // path, lines read
 // The GRX98 import.
 inline constexpr int MissingDataFileSection = 18055;  // section
 inline constexpr int BadDataFileLine = 18056;  // section, line
-inline constexpr int LastOwnText = 18056;  // the highest own id in use
+// The GR/Dam import.
+inline constexpr int ImportLoadKindCount = 18057;  // kind, count
+inline constexpr int DataFileCutShort = 18058;  // line
+inline constexpr int InvalidDataLine = 18059;  // line
+inline constexpr int SectionEntries = 18060;
+inline constexpr int LoadsOnMemberInCaseEntries = 18061;
+inline constexpr int CombinationEntries = 18062;
+inline constexpr int CombinationTermEntries = 18063;
+inline constexpr int GroupSpacingEntries = 18064;
+inline constexpr int MemberCodeRepeatEntries = 18065;
+inline constexpr int SpacingXEntries = 18066;
+inline constexpr int SpacingYEntries = 18067;
+inline constexpr int ImportSectionNotRectangleOrTee = 18068;  // section, line
+inline constexpr int MemberLoadsNotImported = 18069;  // kinds and counts
+inline constexpr int JointLoadsNotImported = 18070;  // kinds and counts
+inline constexpr int MissingReferencesLeftOut = 18071;  // count
+inline constexpr int LastOwnText = 18071;  // the highest own id in use
 
 }  // namespace quorvat::TextId

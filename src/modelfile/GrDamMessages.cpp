@@ -2,18 +2,17 @@
 #include "modelfile/GrDamMessages.h"
 
 #include "core/Language.h"
+#include "core/TextIds.h"
 
 namespace quorvat {
 
 namespace {
 
-bool English() { return CurrentLanguage() == LanguageEnglish; }
-
 std::string KindCounts(const std::map<int, int>& kinds) {
   std::string text;
   for (const auto& [kind, count] : kinds) {
     if (!text.empty()) text += ", ";
-    text += (English() ? "kind " : "loại ") + std::to_string(kind) + ": " + std::to_string(count);
+    text += FormatText(TextId::ImportLoadKindCount, {std::to_string(kind), std::to_string(count)});
   }
   return text;
 }
@@ -21,46 +20,26 @@ std::string KindCounts(const std::map<int, int>& kinds) {
 }  // namespace
 
 std::string GrDamCutShortMessage(int lastLineNo) {
-  const std::string line = std::to_string(lastLineNo);
-  return English() ? "The file ends after line " + line + ", before all the data its counts announce."
-                   : "Tệp tin kết thúc sau dòng " + line + " trước khi đủ số liệu đã khai báo.";
+  return FormatText(TextId::DataFileCutShort, {std::to_string(lastLineNo)});
 }
 
-std::string GrDamBadLineMessage(int lineNo) {
-  const std::string line = std::to_string(lineNo);
-  return English() ? "Invalid data at line " + line : "Sai kiểu dữ liệu tại dòng " + line;
-}
+std::string GrDamBadLineMessage(int lineNo) { return FormatText(TextId::InvalidDataLine, {std::to_string(lineNo)}); }
 
-std::string GrDamTooManyMessage(int capacity, std::string_view english, std::string_view vietnamese, int lineNo) {
-  const std::string count = std::to_string(capacity);
-  const std::string line = std::to_string(lineNo);
-  return English() ? "More than " + count + " " + std::string(english) + " at line " + line
-                   : "Quá " + count + " " + std::string(vietnamese) + " tại dòng " + line;
+std::string GrDamTooManyMessage(int capacity, int entriesTextId, int lineNo) {
+  return FormatText(TextId::TableFull, {std::to_string(capacity), GetText(entriesTextId), std::to_string(lineNo)});
 }
 
 std::string GrDamSectionKindMessage(int section, int lineNo) {
-  const std::string name = "TD" + std::to_string(section);
-  const std::string line = std::to_string(lineNo);
-  return English() ? "Section " + name + " at line " + line + " is neither a rectangle nor a tee: it was not imported."
-                   : "Tiết diện " + name + " tại dòng " + line +
-                         " không phải chữ nhật hay chữ T: không nhập được.";
+  return FormatText(TextId::ImportSectionNotRectangleOrTee, {"TD" + std::to_string(section), std::to_string(lineNo)});
 }
 
 std::string GrDamLeftOutMessage(const std::map<int, int>& memberLoadKinds, const std::map<int, int>& jointLoadKinds,
                                 int missingReferences) {
   std::string text;
-  if (!memberLoadKinds.empty())
-    text += (English() ? "Member loads not imported (only kind 2 is taken): "
-                       : "Tải trọng thanh không nhập (chỉ nhận loại 2): ") +
-            KindCounts(memberLoadKinds) + ".\n";
-  if (!jointLoadKinds.empty())
-    text += (English() ? "Joint loads not imported (only kind 3 is taken): "
-                       : "Tải trọng nút không nhập (chỉ nhận loại 3): ") +
-            KindCounts(jointLoadKinds) + ".\n";
+  if (!memberLoadKinds.empty()) text += FormatText(TextId::MemberLoadsNotImported, {KindCounts(memberLoadKinds)}) + "\n";
+  if (!jointLoadKinds.empty()) text += FormatText(TextId::JointLoadsNotImported, {KindCounts(jointLoadKinds)}) + "\n";
   if (missingReferences > 0)
-    text += (English() ? "Loads or supports on members or joints that do not exist, left out: "
-                       : "Tải trọng hoặc điều kiện biên trên thanh hoặc nút không có, bỏ qua: ") +
-            std::to_string(missingReferences) + ".\n";
+    text += FormatText(TextId::MissingReferencesLeftOut, {std::to_string(missingReferences)}) + "\n";
   if (!text.empty()) text.pop_back();
   return text;
 }

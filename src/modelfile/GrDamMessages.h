@@ -14,8 +14,8 @@ std::string GrDamCutShortMessage(int lastLineNo);
 // material, design and combination lines).
 std::string GrDamBadLineMessage(int lineNo);
 
-// "More than <capacity> <what> at line <n>" (what in English and Vietnamese).
-std::string GrDamTooManyMessage(int capacity, std::string_view english, std::string_view vietnamese, int lineNo);
+// "More than <capacity> <what> at line <n>", what being a language-table text.
+std::string GrDamTooManyMessage(int capacity, int entriesTextId, int lineNo);
 
 // "Section TD<i> at line <n> is neither a rectangle nor a tee: it was not imported."
 std::string GrDamSectionKindMessage(int section, int lineNo);

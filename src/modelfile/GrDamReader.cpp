@@ -99,8 +99,8 @@ bool GrDamReader::FailAtLine(int textId, int lineNo) {
 
 bool GrDamReader::FailBadLine() { return Fail(GrDamBadLineMessage(next_)); }
 
-bool GrDamReader::FailTooMany(int capacity, std::string_view english, std::string_view vietnamese) {
-  return Fail(GrDamTooManyMessage(capacity, english, vietnamese, next_));
+bool GrDamReader::FailTooMany(int capacity, int entriesTextId) {
+  return Fail(GrDamTooManyMessage(capacity, entriesTextId, next_));
 }
 
 bool GrDamReader::Integer(const Tokens& fields, std::size_t i, int& value) {
@@ -113,8 +113,8 @@ bool GrDamReader::Real(const Tokens& fields, std::size_t i, double& value) {
 
 bool GrDamReader::TakeCounts(int sections, int loadCases) {
   if (sections < 0 || loadCases < 0) return FailBadLine();
-  if (sections > MaxSections) return FailTooMany(MaxSections, "sections", "tiết diện");
-  if (loadCases > MaxLoadCases) return FailTooMany(MaxLoadCases, "load cases", "trường hợp tải");
+  if (sections > MaxSections) return FailTooMany(MaxSections, TextId::SectionEntries);
+  if (loadCases > MaxLoadCases) return FailTooMany(MaxLoadCases, TextId::LoadCasesEntries);
   sectionCount_ = sections;
   model.LoadCaseCount = loadCases;
   return true;
@@ -186,7 +186,7 @@ bool GrDamReader::RestraintPattern(std::string_view code, std::string& pattern) 
 
 bool GrDamReader::Restrain(int nodeIndex, const std::string& pattern) {
   const int index = FindOrAddRestraintPattern(model, pattern);
-  if (index < 0) return FailTooMany(MaxRestraintPatterns, "restraint patterns", "loại điều kiện biên khác nhau");
+  if (index < 0) return FailTooMany(MaxRestraintPatterns, TextId::RestraintPatternEntries);
   model.Nodes[static_cast<std::size_t>(nodeIndex)].Restraint = static_cast<std::uint8_t>(index);
   return true;
 }
@@ -252,8 +252,7 @@ bool GrDamReader::ReadMemberLoadLine(int loadCase, const ElementIndex& members, 
                         load.Values = {0.0, 0.0, 1.0, -values[1], 0.0, 0.0, 0.0, 0.0};
                         if (model.Members[static_cast<std::size_t>(index)].UserLoads.Edit(loadCase).Add(load))
                           return true;
-                        return FailTooMany(MaxLoadsPerBlock, "loads on a member in one load case",
-                                           "tải trọng trên một thanh trong một trường hợp tải");
+                        return FailTooMany(MaxLoadsPerBlock, TextId::LoadsOnMemberInCaseEntries);
                       });
 }
 
@@ -305,7 +304,7 @@ bool GrDamReader::ReadCombinations() {
   if (!NextFields(fields)) return false;
   int count = 0;
   if (!Integer(fields, 0, count) || count < 0 || fields.size() % 2 == 0) return FailBadLine();
-  if (count > MaxCombinations) return FailTooMany(MaxCombinations, "combinations", "tổ hợp");
+  if (count > MaxCombinations) return FailTooMany(MaxCombinations, TextId::CombinationEntries);
   std::map<int, double> factors;
   for (std::size_t at = 1; at + 1 < fields.size(); at += 2) {
     int loadCase = 0;
@@ -321,7 +320,7 @@ bool GrDamReader::ReadCombinations() {
     if (!Integer(fields, 0, terms) || terms < 0 || fields.size() < 1 + static_cast<std::size_t>(terms))
       return FailBadLine();
     if (terms > MaxCombinationTerms)
-      return FailTooMany(MaxCombinationTerms, "terms in a combination", "thành phần trong một tổ hợp");
+      return FailTooMany(MaxCombinationTerms, TextId::CombinationTermEntries);
     Knhomtai combination;
     for (int t = 1; t <= terms; ++t) {
       int loadCase = 0;

@@ -44,7 +44,7 @@ class GrDamReader {
   bool FailAtLine(int textId);  // the numbered text followed by the line number
   bool FailAtLine(int textId, int lineNo);  // the same for a line read earlier
   bool FailBadLine();           // a line no numbered text covers
-  bool FailTooMany(int capacity, std::string_view english, std::string_view vietnamese);
+  bool FailTooMany(int capacity, int entriesTextId);
 
   // Field `i` as a strict integer or real; false when absent or not a number.
   static bool Integer(const Tokens& fields, std::size_t i, int& value);

@@ -56,7 +56,7 @@ bool ReadSpacings(GrDamReader& reader, int countX, int countY, std::vector<doubl
           !GrDamReader::Real({inner.substr(star + 1)}, 0, length) || repeat < 1)
         return reader.FailBadLine();
       if (repeat > GrDamMaxSpacings)
-        return reader.FailTooMany(GrDamMaxSpacings, "spacings in a group", "khoảng cách trong một nhóm");
+        return reader.FailTooMany(GrDamMaxSpacings, TextId::GroupSpacingEntries);
     } else if (!GrDamReader::Real({field}, 0, length)) {
       return reader.FailBadLine();
     }
@@ -117,7 +117,7 @@ bool ReadMemberLine(GrDamReader& reader, const Grid& grid, int places, Ends ends
           !GrDamReader::Integer({field.substr(star + 1)}, 0, code))
         return reader.FailAtLine(TextId::BadImportMemberLine);
       if (repeat > GrDamMaxRepeat)
-        return reader.FailTooMany(GrDamMaxRepeat, "repeats of a member code", "lần lặp mã thanh");
+        return reader.FailTooMany(GrDamMaxRepeat, TextId::MemberCodeRepeatEntries);
     } else if (!GrDamReader::Integer({field}, 0, code)) {
       return reader.FailAtLine(TextId::BadImportMemberLine);
     }
@@ -191,8 +191,8 @@ bool ReadSpecial(GrDamReader& reader) {
       !GrDamReader::Integer(fields, 4, supported) || (fields.size() > 6 && !GrDamReader::Integer(fields, 6, leftOut)) ||
       lines < 1 || columns < 1 || supported < 0 || leftOut < 0)
     return reader.FailBadLine();
-  if (columns - 1 > GrDamMaxSpacings) return reader.FailTooMany(GrDamMaxSpacings, "spacings along X", "khoảng cách theo X");
-  if (lines - 1 > GrDamMaxSpacings) return reader.FailTooMany(GrDamMaxSpacings, "spacings along Y", "khoảng cách theo Y");
+  if (columns - 1 > GrDamMaxSpacings) return reader.FailTooMany(GrDamMaxSpacings, TextId::SpacingXEntries);
+  if (lines - 1 > GrDamMaxSpacings) return reader.FailTooMany(GrDamMaxSpacings, TextId::SpacingYEntries);
   if (!reader.TakeCounts(sections, loadCases)) return false;
 
   std::vector<double> alongX;
