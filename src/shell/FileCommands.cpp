@@ -81,7 +81,14 @@ void FileCommands::ClearStatus() { reporter_.SetStatusText(""); }
 
 bool FileCommands::AskBeforeReplacing() {
   if (!model_.ModelModified) return true;
-  if (!reporter_.AskYesNo(GetText(TextId::SaveBeforeReplacing))) return true;
+  switch (reporter_.AskYesNoCancel(GetText(TextId::SaveBeforeReplacing))) {
+    case Reporter::Answer::Cancel:
+      return false;  // backing out keeps the model and its unsaved changes
+    case Reporter::Answer::No:
+      return true;
+    case Reporter::Answer::Yes:
+      break;
+  }
   return Save();
 }
 

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -268,6 +269,45 @@ TEST_F(FileCommandsTest, SaveBeforeReplacingNoDropsTheChangesYesSavesFirst) {
   saved.ModelFileName = second;
   ASSERT_TRUE(ReadModelFile(saved, reporter));
   EXPECT_EQ(saved.Nodes.size(), 2u);
+}
+
+TEST_F(FileCommandsTest, BackingOutOfSaveBeforeReplacingKeepsTheModelAndItsChanges) {
+  const std::string first = WriteSample("c/one.QVM");
+  const std::string second = WriteSample("c/two.QVM");
+  const ImportRoutine import = [](Model& m, const std::string&, Reporter&) {
+    AddNode(m, 5, 5, 5);
+    return true;
+  };
+  UnitsChoice choice;
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+  } cases[] = {
+      {"New", [&] {
+         host.units.push_back(choice);
+         commands->New();
+       }},
+      {"Open", [&] { commands->Open(); }},
+      {"recent file", [&] { commands->OpenRecent(second); }},
+      {"import", [&] { commands->ImportFrameSequential(import); }},
+  };
+  ASSERT_TRUE(commands->OpenPath(first));
+  AddNode(model, 9, 9, 9);
+  model.ModelModified = true;
+  for (const Case& c : cases) {
+    reporter.threeWayAnswers.push_back(Reporter::Answer::Cancel);
+    c.run();
+    EXPECT_EQ(reporter.questions.back(), GetText(TextId::SaveBeforeReplacing)) << c.name;
+    EXPECT_EQ(model.ModelFileName, first) << c.name;
+    EXPECT_EQ(model.Nodes.size(), 3u) << c.name;
+    EXPECT_TRUE(model.ModelModified) << c.name;
+    EXPECT_TRUE(host.fileRequests.empty()) << c.name;  // no file was even asked for
+  }
+  Model onDisk;
+  ResetModel(onDisk);
+  onDisk.ModelFileName = first;
+  ASSERT_TRUE(ReadModelFile(onDisk, reporter));
+  EXPECT_EQ(onDisk.Nodes.size(), 2u);  // nothing was saved either
 }
 
 TEST_F(FileCommandsTest, NewAppliesTheUnitsAfterEmptyingAndLeavesTheModelUnnamed) {

@@ -185,22 +185,24 @@ TEST(CloseSession, UnmodifiedModelAsksNothingAndCleansUp) {
 
 TEST(CloseSession, ModifiedModelByAnswer) {
   SetCurrentLanguage(LanguageEnglish);
+  using Answer = Reporter::Answer;
   struct Case {
     const char* name;
-    bool answer;
+    Answer answer;
     bool saveSucceeds;
     bool closes;
   } cases[] = {
-      {"no drops the changes", false, false, true},
-      {"yes with a good save", true, true, true},
-      {"yes but the save failed", true, false, false},
+      {"no drops the changes", Answer::No, false, true},
+      {"yes with a good save", Answer::Yes, true, true},
+      {"yes but the save failed", Answer::Yes, false, false},
+      {"Esc or the close box keeps the program open", Answer::Cancel, true, false},
   };
   for (const Case& c : cases) {
     Model m = NamedModel();
     m.ModelModified = true;
     WriteSessionFiles();
     qvtest::RecordingReporter reporter;
-    reporter.answers = {c.answer};
+    reporter.threeWayAnswers = {c.answer};
     int saves = 0;
     const bool closed = CloseSession(m, reporter, [&] {
       ++saves;
@@ -209,8 +211,11 @@ TEST(CloseSession, ModifiedModelByAnswer) {
     EXPECT_EQ(closed, c.closes) << c.name;
     ASSERT_EQ(reporter.questions.size(), 1u) << c.name;
     EXPECT_EQ(reporter.questions[0], "File has changed, save?") << c.name;
-    EXPECT_EQ(saves, c.answer ? 1 : 0) << c.name;
+    EXPECT_EQ(saves, c.answer == Answer::Yes ? 1 : 0) << c.name;
     EXPECT_EQ(AnySessionFileLeft(), !c.closes) << c.name;
+    if (!c.closes) {
+      EXPECT_TRUE(m.ModelModified) << c.name;
+    }
   }
   SetCurrentLanguage(LanguageVietnamese);
 }
