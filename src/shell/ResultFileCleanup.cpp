@@ -53,6 +53,14 @@ std::vector<std::string> ResultFilePaths(const Model& model) {
   return paths;
 }
 
+std::vector<std::string> TextReportPaths(const Model& model) {
+  std::vector<std::string> paths;
+  if (model.ModelBaseName.empty()) return paths;
+  for (const char* extension : {".cvi", ".pl", ".nlt", ".tht", ".tkd", ".tkc", ".tc2", ".ktd"})
+    paths.push_back(model.ModelBaseName + extension);
+  return paths;
+}
+
 void DeleteResultsViewWorkFiles(const std::string& workFolder, int caseCount) {
   if (workFolder.empty()) return;
   for (int k = 1; k <= caseCount; ++k) RemoveIgnoringCase(workFolder, DisplacementWorkFileName(k));
@@ -80,6 +88,7 @@ bool ClearDetailingArrangementFile(const std::string& damPath, std::string* erro
 bool DeleteResultFiles(Model& model, Reporter& reporter) {
   if (!reporter.AskYesNo(DeleteResultsQuestion)) return false;
   for (const std::string& path : ResultFilePaths(model)) RemoveQuietly(path);
+  for (const std::string& path : TextReportPaths(model)) RemoveQuietly(path);
   DeleteResultsViewWorkFiles(model.WorkFolder, model.LoadCaseCount);
   if (!model.ModelBaseName.empty()) {
     RemoveQuietly(model.ModelBaseName + ".dlt");

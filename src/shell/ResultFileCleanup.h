@@ -17,6 +17,10 @@ extern const char* const DeleteResultsQuestion;
 // `<base>.n<N+1>` and the design results `<base>.tkt`. Empty for a model without a base name.
 std::vector<std::string> ResultFilePaths(const Model& model);
 
+// The text reports a run writes beside the model (`<base>.cvi .pl .nlt .tht .tkd .tkc .tc2 .ktd`).
+// Empty for a model without a base name.
+std::vector<std::string> TextReportPaths(const Model& model);
+
 // Deletes the results view's work files in the work folder: "chuyenvi.c<k>" for k = 1..caseCount
 // (found without regard to case) and "Noiluc.tem". Missing files are no error.
 void DeleteResultsViewWorkFiles(const std::string& workFolder, int caseCount);
@@ -30,7 +34,8 @@ bool ClearDetailingArrangementFile(const std::string& damPath, std::string* erro
 // is returned. On "yes": the result files, the work files of every load case and "Noiluc.tem", and
 // the drawing job `<base>.dlt` are deleted. The detailing members in `<base>.dam` are the user's
 // work and stay, but their arrangement is marked as not done (in the file and in the model), since
-// the results it came from are gone; `BarsArranged` is cleared. The text reports stay.
+// the results it came from are gone; `BarsArranged` is cleared. The text reports go too: they
+// would describe a run of a model that can now change.
 bool DeleteResultFiles(Model& model, Reporter& reporter);
 
 // The files a finished session must not leave behind: the solver's exchange files "Quorvat.err",

@@ -119,12 +119,14 @@ TEST(ResultLock, UnlockWithNoKeepsEverything) {
   EXPECT_TRUE(Exists(TestHome() / "chuyenvi.c1"));
 }
 
-TEST(ResultLock, UnlockDeletesResultsButKeepsTheDetailingMembers) {
+TEST(ResultLock, UnlockDeletesResultsAndReportsButKeepsTheDetailingMembers) {
   Model m = NamedModel();
   WriteResults(m);
   WriteBytes(TestHome() / "job" / "frame.dlt", "job");
   WriteBytes(TestHome() / "job" / "frame.dam", DetailingFile(2, true) + "tail");
-  WriteBytes(TestHome() / "job" / "frame.nlt", "report");
+  const char* const reports[] = {"frame.cvi", "frame.pl", "frame.nlt", "frame.tht",
+                                 "frame.tkd", "frame.tkc", "frame.tc2", "frame.ktd"};
+  for (const char* report : reports) WriteBytes(TestHome() / "job" / report, "report");
   WriteBytes(TestHome() / "CHUYENVI.C2", "w");
   WriteBytes(TestHome() / "Noiluc.tem", "w");
   TDetailingMember member;
@@ -142,7 +144,9 @@ TEST(ResultLock, UnlockDeletesResultsButKeepsTheDetailingMembers) {
   EXPECT_FALSE(Exists(TestHome() / "job" / "frame.dlt"));
   EXPECT_FALSE(Exists(TestHome() / "CHUYENVI.C2"));
   EXPECT_FALSE(Exists(TestHome() / "Noiluc.tem"));
-  EXPECT_TRUE(Exists(TestHome() / "job" / "frame.nlt"));  // the text reports stay
+  // The text reports of the old run go with the results they were written from.
+  for (const char* report : reports) EXPECT_FALSE(Exists(TestHome() / "job" / report)) << report;
+  EXPECT_TRUE(Exists(m.ModelFileName));
 
   // The detailing members stay, with their arrangement marked as not done.
   const std::string dam = ReadBytes(TestHome() / "job" / "frame.dam");
