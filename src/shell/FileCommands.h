@@ -146,6 +146,7 @@ class FileCommands {
   Model& model_;
   Reporter& reporter_;
   ModelEdit& edit_;
+  ResultLock& lock_;
   FileCommandsHost& host_;
   RecentFileList recent_;
   // The model was named by an import after a file that may exist: the first save asks first.
