@@ -246,6 +246,7 @@ TEST_F(MainWindowTest, ResultsModeAndBack) {
   w.model().Members[0].Selected = 1;
   w.MnReturnClick();
   EXPECT_EQ(w.Mode(), ShellMode::Model);
+  EXPECT_TRUE(w.ResultsTitle().isEmpty());  // the title line follows the mode
   EXPECT_EQ(BarTitles(w).size(), 14);
   EXPECT_EQ(w.model().CurrentLoadCase, 0);
   EXPECT_TRUE(w.model().ShowLoadDiagram);
@@ -261,6 +262,17 @@ TEST_F(MainWindowTest, ResultsModeAndBack) {
   EXPECT_FALSE(Enabled(w, "SBt3"));  // joints are not picked in drawing mode while locked
   w.FileExit1Execute();
   EXPECT_EQ(w.Mode(), ShellMode::Model);
+
+  // Leaving results mode by the exit command, and a new model, clear the title line too.
+  w.MnKQNoilucClick();
+  ASSERT_EQ(w.Mode(), ShellMode::Results);
+  ASSERT_FALSE(w.ResultsTitle().isEmpty());
+  w.FileExit1Execute();
+  EXPECT_EQ(w.Mode(), ShellMode::Model);
+  EXPECT_TRUE(w.ResultsTitle().isEmpty());
+  w.SetResultsTitle(QStringLiteral("        QUORVAT - Sơ đồ tải trọng"));
+  w.ShowNewModel();
+  EXPECT_TRUE(w.ResultsTitle().isEmpty());
 }
 
 TEST_F(MainWindowTest, StaleResultsAreNotShown) {

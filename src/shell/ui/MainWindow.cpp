@@ -319,6 +319,8 @@ void MainWindow::SetNamedEnabled(const QStringList& names, bool enabled) {
 void MainWindow::ShowMode(ShellMode mode) {
   mode_ = mode;
   program_->SetMode(mode);
+  // The title line names the result layer shown; outside results mode there is none.
+  if (mode != ShellMode::Results) SetResultsTitle(QString());
   menuBar()->clear();
   const auto& menus = menuBars_[static_cast<std::size_t>(static_cast<int>(mode) - 1)];
   for (QMenu* menu : menus) menuBar()->addMenu(menu);
@@ -653,6 +655,7 @@ void MainWindow::ShowNewModel() {
   if (ViewWindowCount() == 0) Bt1CuasoClick();
   else Redraw();
   SetStatusText(QString());
+  SetResultsTitle(QString());  // a new model has no results to name
   KiemtraTool97();
 }
 
