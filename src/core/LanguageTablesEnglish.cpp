@@ -1364,6 +1364,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18052, "The Poisson ratio P=%s of material %s at line %s must be greater than -1."},
     {18053, "The model file %s has no end line KETTHUC: it may have been cut after line %s \"%s\"."},
     {18054, "The slab-load result file %s has no TAITRONG line (%s lines read): it is not a result of the slab-load tool; the slab loads were left as they were."},
+    {18055, "No web browser could be started to show the help. The help pages are in the folder %s (this page: %s)."},
 };
 // clang-format on
 

@@ -1383,6 +1383,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18052, "Hệ số Poisson P=%s của vật liệu %s tại dòng %s phải lớn hơn -1."},
     {18053, "Tệp tin số liệu %s không có dòng kết thúc KETTHUC: tệp có thể bị cắt sau dòng %s \"%s\"."},
     {18054, "Tệp kết quả tải sàn %s không có dòng TAITRONG (đã đọc %s dòng): không phải là kết quả của chương trình tải sàn; tải sàn được giữ nguyên như trước."},
+    {18055, "Không khởi động được trình duyệt web để xem trợ giúp. Các trang trợ giúp nằm trong thư mục %s (trang này: %s)."},
 };
 // clang-format on
 

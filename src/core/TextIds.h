@@ -154,6 +154,7 @@ inline constexpr int NumberTooLargeForAnalysis = 18051;  // number, line
 inline constexpr int BadPoissonRatio = 18052;  // ratio, material, line
 inline constexpr int PossiblyCutModelFile = 18053;  // path, line, the line
 inline constexpr int SlabResultWithoutLoads = 18054;  // path, lines read
-inline constexpr int LastOwnText = 18054;  // the highest own id in use
+inline constexpr int HelpBrowserNotStarted = 18055;  // help folder, page
+inline constexpr int LastOwnText = 18055;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -417,6 +417,29 @@ TEST_F(MainWindowTest, HelpOpensTheIndexPage) {
   w.Action(QStringLiteral("MnHelpContents"))->trigger();
   EXPECT_EQ(fs::path(w.LastHelpPage()).filename(), "index.html");
   EXPECT_EQ(fs::path(w.LastHelpPage()).parent_path().filename(), "help");
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
+TEST_F(MainWindowTest, HelpWithoutABrowserSaysWhereThePagesAre) {
+  MainWindow w(model);
+  UseRecordingViews(w);
+  std::vector<std::string> asked;
+  bool browserStarts = true;
+  w.SetHelpBrowser([&](const std::string& page) {
+    asked.push_back(page);
+    return browserStarts;
+  });
+  w.Action(QStringLiteral("MnHelpContents"))->trigger();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], w.LastHelpPage());
+  EXPECT_TRUE(reporter.messages.empty());
+
+  browserStarts = false;
+  w.Action(QStringLiteral("MnHelpContents"))->trigger();
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  const std::string folder = fs::path(w.LastHelpPage()).parent_path().string();
+  EXPECT_EQ(reporter.messages[0], FormatText(TextId::HelpBrowserNotStarted, {folder, w.LastHelpPage()}));
+  EXPECT_NE(reporter.messages[0].find(folder), std::string::npos);
 }
 
 TEST_F(MainWindowTest, ClosingAnUnmodifiedModelAsksNothingAndCleansUp) {

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <filesystem>
 
 #include "core/Language.h"
 #include "core/MaterialLibrary.h"
@@ -446,8 +447,15 @@ void MainWindow::helpClick() { OpenHelpPage(HelpContents); }
 
 void MainWindow::OpenHelpPage(int context) {
   lastHelpPage_ = HelpPagePath(model_.ProgramFolder, context);
-  if (IsBatchMode()) return;  // no browser for scripts and tests
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(lastHelpPage_)));
+  bool started = true;
+  if (helpBrowser_) {
+    started = helpBrowser_(lastHelpPage_);
+  } else if (!IsBatchMode()) {  // no browser for scripts and tests
+    started = QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(lastHelpPage_)));
+  }
+  if (started) return;
+  const std::string folder = std::filesystem::path(lastHelpPage_).parent_path().string();
+  reporter_.ShowMessageBox(FormatText(TextId::HelpBrowserNotStarted, {folder, lastHelpPage_}));
 }
 
 void MainWindow::aboutClick() {
