@@ -399,6 +399,25 @@ TEST_F(MainWindowTest, LanguageSwitchRetranslatesMenusAndButtons) {
   EXPECT_EQ(w.Action(QStringLiteral("BtTinhToan"))->toolTip(), QStringLiteral("Chạy chương trình"));
 }
 
+TEST_F(MainWindowTest, ToolbarHintsSplitIntoTooltipAndStatusTextInEachLanguage) {
+  MainWindow w(model);
+  UseRecordingViews(w);
+  const auto texts = [&w](const char* name) {
+    QAction* action = w.Action(QString::fromLatin1(name));
+    return std::make_pair(action->toolTip(), action->statusTip());
+  };
+  using Texts = std::pair<QString, QString>;
+  EXPECT_EQ(texts("BtExit"), Texts(QStringLiteral("Thoát"), QStringLiteral("Thoát khỏi chương trình")));
+  EXPECT_EQ(texts("btBdtkDan"), Texts(QStringLiteral("Thiết kế dan"), QStringLiteral("Thiết kế dan")));
+  SwitchLanguage(LanguageEnglish);
+  EXPECT_EQ(texts("BtExit"), Texts(QStringLiteral("Exit"), QStringLiteral("Exit")));
+  SwitchLanguage(LanguageVietnamese);
+  EXPECT_EQ(texts("BtExit"), Texts(QStringLiteral("Thoát"), QStringLiteral("Thoát khỏi chương trình")));
+  for (QAction* action : w.findChildren<QAction*>()) {
+    EXPECT_FALSE(action->toolTip().contains(QLatin1Char('|'))) << action->objectName().toStdString();
+  }
+}
+
 TEST_F(MainWindowTest, OutputCommandsGoToTheActiveView) {
   MainWindow w(model);
   UseRecordingViews(w);

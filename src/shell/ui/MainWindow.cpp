@@ -21,6 +21,7 @@
 #include <filesystem>
 
 #include "core/Language.h"
+#include "shell/ToolbarHints.h"
 #include "core/MaterialLibrary.h"
 #include "core/Paths.h"
 #include "core/ui/Fonts.h"
@@ -155,6 +156,28 @@ void MainWindow::BuildMenuBars() {
   menuBars_[2] = BuildMenus(DrawingMenuBarSpec(), this, onItem, onMenu);
 }
 
+void MainWindow::SplitHintsOf(QAction* action) {
+  // The language tables give a button's hint as "short|long"; each translation puts the whole
+  // text back, so the split is made whenever the action's texts change. A text still carrying
+  // its "#id:" is left alone: the translation captures its id from it.
+  const auto split = [action] {
+    const auto whole = [](const QString& text) {
+      return text.contains(QLatin1Char('|')) && !text.startsWith(QLatin1Char('#'));
+    };
+    const QString hint = whole(action->statusTip()) ? action->statusTip()
+                         : whole(action->toolTip()) ? action->toolTip()
+                         : whole(action->text())    ? action->text()
+                                                    : QString();
+    if (hint.isEmpty()) return;
+    const HintTexts texts = SplitHint(hint.toStdString());
+    action->setToolTip(QString::fromStdString(texts.Tooltip));
+    action->setStatusTip(QString::fromStdString(texts.StatusText));
+    if (whole(action->text())) action->setText(QString::fromStdString(texts.Tooltip));
+  };
+  connect(action, &QAction::changed, this, split);
+  split();
+}
+
 void MainWindow::BuildToolbars() {
   toolbar971_ = new QToolBar(this);
   toolbar971_->setObjectName(QStringLiteral("Toolbar971"));
@@ -171,6 +194,7 @@ void MainWindow::BuildToolbars() {
       action = new QAction(ToolbarIcon(name), caption, this);
       action->setToolTip(caption);
       action->setStatusTip(caption);
+      SplitHintsOf(action);
       const QString handler = QString::fromLatin1(spec.handler);
       action->setProperty("handler", handler);
       connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
@@ -198,6 +222,7 @@ void MainWindow::BuildToolbars() {
     action->setObjectName(name);
     action->setToolTip(caption);
     action->setStatusTip(caption);
+    SplitHintsOf(action);
     const QString handler = QString::fromLatin1(spec.handler);
     action->setProperty("handler", handler);
     connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });

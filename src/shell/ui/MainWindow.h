@@ -164,6 +164,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildMenuBars();
+  // Keeps a toolbar hint "short|long" split into the tooltip and the status-bar text.
+  void SplitHintsOf(QAction* action);
   void BuildToolbars();
   void BuildStatusStrip();
   void InstallOwnCommands();
