@@ -418,6 +418,29 @@ TEST_F(MainWindowTest, ToolbarHintsSplitIntoTooltipAndStatusTextInEachLanguage) 
   }
 }
 
+TEST_F(MainWindowTest, OpeningAMenuTicksTheModelsOwnSettings) {
+  MainWindow w(model);
+  UseRecordingViews(w);
+  w.model().CombinationKind = 1;
+  w.model().ConcreteCode = 3;
+  emit w.Menu(QStringLiteral("MnTohop"))->aboutToShow();
+  emit w.Menu(QStringLiteral("MnTieuchuanBT"))->aboutToShow();
+  EXPECT_TRUE(w.Action(QStringLiteral("MnTenTHT"))->isChecked());
+  EXPECT_FALSE(w.Action(QStringLiteral("MnNhapTHT"))->isChecked());
+  EXPECT_TRUE(w.Action(QStringLiteral("mn356_2005"))->isChecked());
+  EXPECT_FALSE(w.Action(QStringLiteral("MnTCVN5574"))->isChecked());
+
+  // Another model's settings move the ticks at the next opening.
+  w.model().CombinationKind = 3;
+  w.model().ConcreteCode = 4;
+  emit w.Menu(QStringLiteral("MnTohop"))->aboutToShow();
+  emit w.Menu(QStringLiteral("MnTieuchuanBT"))->aboutToShow();
+  EXPECT_FALSE(w.Action(QStringLiteral("MnTenTHT"))->isChecked());
+  EXPECT_TRUE(w.Action(QStringLiteral("MnNhapTHT"))->isChecked());
+  EXPECT_FALSE(w.Action(QStringLiteral("mn356_2005"))->isChecked());
+  EXPECT_TRUE(w.Action(QStringLiteral("mn356BS"))->isChecked());
+}
+
 TEST_F(MainWindowTest, OutputCommandsGoToTheActiveView) {
   MainWindow w(model);
   UseRecordingViews(w);

@@ -21,6 +21,7 @@
 #include <filesystem>
 
 #include "core/Language.h"
+#include "shell/MenuCheckMarks.h"
 #include "shell/ToolbarHints.h"
 #include "core/MaterialLibrary.h"
 #include "core/Paths.h"
@@ -148,12 +149,23 @@ void MainWindow::BuildMenuBars() {
   auto onMenu = [this](QMenu* menu, const QString& handler) {
     connect(menu, &QMenu::aboutToShow, this, [this, menu, handler] {
       program_->commands().RunMenuOpening(handler.toStdString());
+      // The items of the model's own settings show them, whatever an opening handler did.
+      ShowModelCheckMarks(menu->actions());
       EnableByCommandRules(menu->actions());
     });
   };
   menuBars_[0] = BuildMenus(ModelMenuBarSpec(), this, onItem, onMenu);
   menuBars_[1] = BuildMenus(ResultsMenuBarSpec(), this, onItem, onMenu);
   menuBars_[2] = BuildMenus(DrawingMenuBarSpec(), this, onItem, onMenu);
+}
+
+void MainWindow::ShowModelCheckMarks(const QList<QAction*>& actions) {
+  for (const MenuCheckMark& mark : MenuCheckMarks(model_)) {
+    const QString name = QString::fromStdString(mark.Item);
+    for (QAction* action : actions) {
+      if (action->objectName() == name && action->isCheckable()) action->setChecked(mark.Checked);
+    }
+  }
 }
 
 void MainWindow::SplitHintsOf(QAction* action) {

@@ -164,6 +164,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildMenuBars();
+  // Sets the check marks of the items among `actions` that show a setting of the model.
+  void ShowModelCheckMarks(const QList<QAction*>& actions);
   // Keeps a toolbar hint "short|long" split into the tooltip and the status-bar text.
   void SplitHintsOf(QAction* action);
   void BuildToolbars();
