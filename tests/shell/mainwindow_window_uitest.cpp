@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <filesystem>
@@ -504,6 +506,36 @@ TEST_F(MainWindowTest, ClosingKeepsTheWindowWhenTheChosenSaveFails) {
   w.show();
   EXPECT_FALSE(w.close());
   EXPECT_TRUE(w.isVisible());
+  reporter.answers = {false};
+  EXPECT_TRUE(w.close());
+}
+
+TEST_F(MainWindowTest, EscOnTheExitQuestionKeepsTheProgramAndTheChange) {
+  MainWindow w(model);
+  UseRecordingViews(w);
+  w.model().ModelModified = true;
+  int saves = 0;
+  w.SetCommand(QStringLiteral("FileSaveItemClick"), [&] { ++saves; });
+  w.show();
+  // The program's own question box, answered by the key (the tests run in batch mode, where
+  // questions show no window).
+  SetBoxRedirect(nullptr);
+  const QByteArray batch = qgetenv("QUORVAT_BATCH");
+  qunsetenv("QUORVAT_BATCH");
+  for (const bool byCloseBox : {false, true}) {
+    QTimer::singleShot(0, [byCloseBox] {
+      auto* box = qobject_cast<TfmCDBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      if (byCloseBox) box->close();
+      else QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.model().ModelModified);
+  }
+  EXPECT_EQ(saves, 0);
+  qputenv("QUORVAT_BATCH", batch);
+  SetBoxRedirect(&reporter);
   reporter.answers = {false};
   EXPECT_TRUE(w.close());
 }
