@@ -1381,6 +1381,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18069, "Member loads not imported (only kind 2 is taken): %s."},
     {18070, "Joint loads not imported (only kind 3 is taken): %s."},
     {18071, "Loads or supports on members or joints that do not exist, left out: %s."},
+    {18072, "No web browser could be started to show the help. The help pages are in the folder %s (this page: %s)."},
 };
 // clang-format on
 

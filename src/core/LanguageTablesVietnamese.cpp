@@ -1400,6 +1400,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18069, "Tải trọng thanh không nhập (chỉ nhận loại 2): %s."},
     {18070, "Tải trọng nút không nhập (chỉ nhận loại 3): %s."},
     {18071, "Tải trọng hoặc điều kiện biên trên thanh hoặc nút không có, bỏ qua: %s."},
+    {18072, "Không khởi động được trình duyệt web để xem trợ giúp. Các trang trợ giúp nằm trong thư mục %s (trang này: %s)."},
 };
 // clang-format on
 

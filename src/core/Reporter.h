@@ -14,6 +14,13 @@ class Reporter {
   virtual void ShowMessageBox(const std::string& text) = 0;
   // True when the user accepted, false for "No", Esc or the close box.
   virtual bool AskYesNo(const std::string& text) = 0;
+  // A question whose refusal is not the same as backing out (save the changes before going
+  // on?): Esc and the close box answer Cancel there, so no work is dropped by a stray key.
+  // Reporters that cannot tell the two apart answer as AskYesNo does.
+  enum class Answer { Yes, No, Cancel };
+  virtual Answer AskYesNoCancel(const std::string& text) {
+    return AskYesNo(text) ? Answer::Yes : Answer::No;
+  }
   // Status-bar text; batch reporters may ignore it.
   virtual void SetStatusText(const std::string& text) { (void)text; }
   // Progress 0..100; batch reporters may ignore it.

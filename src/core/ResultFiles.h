@@ -56,6 +56,9 @@ std::string EnvelopeFileName(const std::string& baseName, int loadCaseCount);   
 std::string JointDisplacementFileName(const std::string& baseName, int loadCase);  // <base>.c<k>
 std::string ReactionFileName(const std::string& baseName, int loadCase);         // <base>.pl<k>
 std::string DesignResultFileName(const std::string& baseName);                    // <base>.tkt
+// The solver's text reports beside the model: displacements, reactions, member forces, envelope,
+// beam design, column design about axes 3 and 2, steel check.
+inline constexpr const char* TextReportExtensions[] = {".cvi", ".pl", ".nlt", ".tht", ".tkd", ".tkc", ".tc2", ".ktd"};
 
 // Work files of the results view, in WorkFolder. The displacement work file is written as
 // "chuyenvi.c<k>" and looked up without regard to case (FindFileIgnoringCase).

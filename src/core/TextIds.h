@@ -183,6 +183,7 @@ inline constexpr int ImportSectionNotRectangleOrTee = 18068;  // section, line
 inline constexpr int MemberLoadsNotImported = 18069;  // kinds and counts
 inline constexpr int JointLoadsNotImported = 18070;  // kinds and counts
 inline constexpr int MissingReferencesLeftOut = 18071;  // count
-inline constexpr int LastOwnText = 18071;  // the highest own id in use
+inline constexpr int HelpBrowserNotStarted = 18072;  // help folder, page
+inline constexpr int LastOwnText = 18072;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -54,6 +54,7 @@ FileCommands::FileCommands(ProgramContext& program, FileCommandsHost& host)
     : model_(program.model()),
       reporter_(program.reporter()),
       edit_(program.edit()),
+      lock_(program.lock()),
       host_(host),
       recent_(RecentFileList::InWorkFolder(program.model().WorkFolder)) {
   recent_.Load();
@@ -81,7 +82,14 @@ void FileCommands::ClearStatus() { reporter_.SetStatusText(""); }
 
 bool FileCommands::AskBeforeReplacing() {
   if (!model_.ModelModified) return true;
-  if (!reporter_.AskYesNo(GetText(TextId::SaveBeforeReplacing))) return true;
+  switch (reporter_.AskYesNoCancel(GetText(TextId::SaveBeforeReplacing))) {
+    case Reporter::Answer::Cancel:
+      return false;  // backing out keeps the model and its unsaved changes
+    case Reporter::Answer::No:
+      return true;
+    case Reporter::Answer::Yes:
+      break;
+  }
   return Save();
 }
 
@@ -229,6 +237,7 @@ bool FileCommands::SaveAs() {
     restoreCaption();
     return false;
   }
+  const std::string oldBaseName = model_.ModelBaseName;
   model_.ModelFileName = path;
   model_.ModelBaseName = BaseName(path);
   confirmReplaceOnSave_ = false;
@@ -239,6 +248,13 @@ bool FileCommands::SaveAs() {
     std::string error;
     if (!ReadFileBytes(oldSlabResult, bytes, &error) || !WriteFileAtomically(newSlabResult, bytes, &error))
       reporter_.ShowMessageBox(CannotSaveMessage(newSlabResult, error));
+  }
+  // A locked model's results follow it to the new name, or the model is unlocked.
+  std::string failedCopy;
+  std::string copyError;
+  if (!lock_.FollowSaveAs(model_, oldBaseName, &failedCopy, &copyError)) {
+    reporter_.ShowMessageBox(CannotSaveMessage(failedCopy, copyError));
+    edit_.Announce(ChangeLock | ChangeResults);
   }
   AddRecent(path);
   ShowCaption(CaptionKind::Named);

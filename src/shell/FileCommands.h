@@ -79,7 +79,8 @@ class FileCommands {
   RecentFileList& RecentFiles() { return recent_; }
 
   // Asked by every command that replaces the model: with unsaved changes, "save?" (text 1216); yes
-  // runs Save. False when the command must stop because the chosen save did not succeed.
+  // runs Save. False when the command must stop: the chosen save did not succeed, or the user
+  // backed out of the question (Esc, the close box), which keeps the model and its modified flag.
   bool AskBeforeReplacing();
 
   // New: the units dialog; on OK an empty, unnamed model with the chosen units. Unsaved changes
@@ -145,6 +146,7 @@ class FileCommands {
   Model& model_;
   Reporter& reporter_;
   ModelEdit& edit_;
+  ResultLock& lock_;
   FileCommandsHost& host_;
   RecentFileList recent_;
   // The model was named by an import after a file that may exist: the first save asks first.

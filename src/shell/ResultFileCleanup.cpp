@@ -40,16 +40,28 @@ void RemoveIgnoringCase(const std::string& folder, const std::string& name) {
 }  // namespace
 
 std::vector<std::string> ResultFilePaths(const Model& model) {
+  return ResultFilePaths(model.ModelBaseName, model.LoadCaseCount);
+}
+
+std::vector<std::string> ResultFilePaths(const std::string& base, int loadCaseCount) {
   std::vector<std::string> paths;
-  if (model.ModelBaseName.empty()) return paths;
-  const std::string& base = model.ModelBaseName;
-  for (int k = 1; k <= model.LoadCaseCount; ++k) {
+  if (base.empty()) return paths;
+  for (int k = 1; k <= loadCaseCount; ++k) {
     paths.push_back(MemberForceFileName(base, k));
     paths.push_back(JointDisplacementFileName(base, k));
     paths.push_back(ReactionFileName(base, k));
   }
-  paths.push_back(EnvelopeFileName(base, model.LoadCaseCount));
+  paths.push_back(EnvelopeFileName(base, loadCaseCount));
   paths.push_back(DesignResultFileName(base));
+  return paths;
+}
+
+std::vector<std::string> TextReportPaths(const Model& model) { return TextReportPaths(model.ModelBaseName); }
+
+std::vector<std::string> TextReportPaths(const std::string& baseName) {
+  std::vector<std::string> paths;
+  if (baseName.empty()) return paths;
+  for (const char* extension : TextReportExtensions) paths.push_back(baseName + extension);
   return paths;
 }
 
@@ -80,18 +92,20 @@ bool ClearDetailingArrangementFile(const std::string& damPath, std::string* erro
 bool DeleteResultFiles(Model& model, Reporter& reporter) {
   if (!reporter.AskYesNo(DeleteResultsQuestion)) return false;
   for (const std::string& path : ResultFilePaths(model)) RemoveQuietly(path);
+  for (const std::string& path : TextReportPaths(model)) RemoveQuietly(path);
   DeleteResultsViewWorkFiles(model.WorkFolder, model.LoadCaseCount);
-  if (!model.ModelBaseName.empty()) {
-    RemoveQuietly(model.ModelBaseName + ".dlt");
-    std::string error;
-    if (!ClearDetailingArrangementFile(model.ModelBaseName + ".dam", &error)) {
-      reporter.ShowMessageBox(error);
-    }
-  }
+  if (!model.ModelBaseName.empty()) RemoveQuietly(model.ModelBaseName + ".dlt");
+  std::string error;
+  if (!MarkArrangementUndone(model, &error)) reporter.ShowMessageBox(error);
+  return true;
+}
+
+bool MarkArrangementUndone(Model& model, std::string* error) {
+  const bool written = model.ModelBaseName.empty() || ClearDetailingArrangementFile(model.ModelBaseName + ".dam", error);
   for (auto& member : model.DetailingMembers) member.Arranged = 0;
   for (auto& member : model.EditedDetailingMembers) member.Arranged = 0;
   model.BarsArranged = false;
-  return true;
+  return written;
 }
 
 void DeleteSessionFiles(const std::string& workFolder) {

@@ -16,6 +16,16 @@ extern const char* const DeleteResultsQuestion;
 // the joint displacements `<base>.c<k>` and the reactions `<base>.pl<k>`, then the envelope
 // `<base>.n<N+1>` and the design results `<base>.tkt`. Empty for a model without a base name.
 std::vector<std::string> ResultFilePaths(const Model& model);
+std::vector<std::string> ResultFilePaths(const std::string& baseName, int loadCaseCount);
+
+// The text reports a run writes beside the model (`<base>.cvi .pl .nlt .tht .tkd .tkc .tc2 .ktd`).
+// Empty for a model without a base name.
+std::vector<std::string> TextReportPaths(const Model& model);
+std::vector<std::string> TextReportPaths(const std::string& baseName);
+
+// Marks the detailing arrangement of the model as not done, in `<base>.dam` and in memory, once
+// the results it came from are gone. False (with the reason) when the file could not be rewritten.
+bool MarkArrangementUndone(Model& model, std::string* error = nullptr);
 
 // Deletes the results view's work files in the work folder: "chuyenvi.c<k>" for k = 1..caseCount
 // (found without regard to case) and "Noiluc.tem". Missing files are no error.
@@ -30,7 +40,8 @@ bool ClearDetailingArrangementFile(const std::string& damPath, std::string* erro
 // is returned. On "yes": the result files, the work files of every load case and "Noiluc.tem", and
 // the drawing job `<base>.dlt` are deleted. The detailing members in `<base>.dam` are the user's
 // work and stay, but their arrangement is marked as not done (in the file and in the model), since
-// the results it came from are gone; `BarsArranged` is cleared. The text reports stay.
+// the results it came from are gone; `BarsArranged` is cleared. The text reports go too: they
+// would describe a run of a model that can now change.
 bool DeleteResultFiles(Model& model, Reporter& reporter);
 
 // The files a finished session must not leave behind: the solver's exchange files "Quorvat.err",

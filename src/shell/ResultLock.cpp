@@ -57,6 +57,35 @@ bool ResultLock::Unlock(Model& model, Reporter& reporter) {
   return true;
 }
 
+bool ResultLock::FollowSaveAs(Model& model, const std::string& oldBaseName, std::string* failedPath,
+                              std::string* error) {
+  if (!model.ResultsLocked || oldBaseName.empty() || oldBaseName == model.ModelBaseName) return true;
+  std::vector<std::string> from = ResultFilePaths(oldBaseName, model.LoadCaseCount);
+  std::vector<std::string> to = ResultFilePaths(model);
+  for (const std::string& path : TextReportPaths(oldBaseName)) from.push_back(path);
+  for (const std::string& path : TextReportPaths(model)) to.push_back(path);
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    std::error_code ec;
+    if (fs::is_regular_file(from[i], ec)) {
+      fs::copy_file(from[i], to[i], fs::copy_options::overwrite_existing, ec);
+    } else if (fs::exists(to[i], ec)) {
+      fs::remove(to[i], ec);  // left from a run of another model under this name
+    }
+    if (!ec) continue;
+    if (failedPath != nullptr) *failedPath = to[i];
+    if (error != nullptr) *error = ec.message();
+    for (const std::string& path : to) {
+      std::error_code ignored;
+      if (fs::is_regular_file(path, ignored)) fs::remove(path, ignored);
+    }
+    model.ResultsLocked = false;
+    analysedModelTime_.reset();
+    MarkArrangementUndone(model);
+    return false;
+  }
+  return true;
+}
+
 std::vector<std::string> ResultLock::StaleResultFiles(const Model& model) const {
   return FilesOlderThan(model, analysedModelTime_ ? analysedModelTime_ : FileTime(model.ModelFileName));
 }

@@ -40,6 +40,15 @@ class ResultLock {
   // Does nothing while the model is not locked: the button never locks.
   bool Unlock(Model& model, Reporter& reporter);
 
+  // Save As of a locked model, after the model file was written under its new base name: the
+  // results go with the model, so that what the results view reads always belongs to the model
+  // file on disk. Every result file and text report of `oldBaseName` that exists is copied over
+  // the same file of the new name, and a file of the new name that the old run did not write is
+  // removed. When a copy fails the results cannot follow: the copies are removed and the model
+  // is unlocked (its arrangement marked as not done, as an unlock does; the old name keeps its
+  // results); false with the path that failed and the reason. Nothing happens while unlocked.
+  bool FollowSaveAs(Model& model, const std::string& oldBaseName, std::string* failedPath, std::string* error);
+
   // The model's result files that exist but are older than the model file as it was analysed
   // (the model file's present time when the lock was not set by a run of this session).
   std::vector<std::string> StaleResultFiles(const Model& model) const;

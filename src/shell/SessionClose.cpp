@@ -7,9 +7,17 @@
 namespace quorvat {
 
 bool CloseSession(Model& model, Reporter& reporter, const std::function<void()>& save) {
-  if (model.ModelModified && reporter.AskYesNo(GetText(SaveBeforeCloseTextId))) {
-    if (save) save();
-    if (model.ModelModified) return false;
+  if (model.ModelModified) {
+    switch (reporter.AskYesNoCancel(GetText(SaveBeforeCloseTextId))) {
+      case Reporter::Answer::Cancel:
+        return false;
+      case Reporter::Answer::No:
+        break;
+      case Reporter::Answer::Yes:
+        if (save) save();
+        if (model.ModelModified) return false;
+        break;
+    }
   }
   DeleteSessionFiles(model.WorkFolder);
   return true;

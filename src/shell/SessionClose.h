@@ -12,7 +12,8 @@ namespace quorvat {
 // Text of the question asked when the model has unsaved changes.
 inline constexpr int SaveBeforeCloseTextId = TextId::SaveBeforeClose;
 
-// When the model is modified, asks text 1217; "yes" runs `save`. "No" drops the changes. When
+// When the model is modified, asks text 1217; "yes" runs `save`. "No" drops the changes.
+// Esc or the close box of the question refuses the close and keeps the model as it is. When
 // the save was chosen but the model is still modified afterwards (the save failed or its file
 // dialog was cancelled) the close is refused and nothing is deleted, so no work is lost.
 // Otherwise the files of the session are deleted (DeleteSessionFiles) and true is returned.

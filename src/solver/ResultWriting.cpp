@@ -67,8 +67,7 @@ void DeleteResultFiles(const std::string& baseName, int loadCaseCount) {
   }
   std::remove(EnvelopeFileName(baseName, loadCaseCount).c_str());
   std::remove(DesignResultFileName(baseName).c_str());
-  for (const char* report : {".cvi", ".pl", ".nlt", ".tht", ".tkd", ".tkc", ".tc2", ".ktd"})
-    std::remove((baseName + report).c_str());
+  for (const char* report : TextReportExtensions) std::remove((baseName + report).c_str());
 }
 
 }  // namespace quorvat::solver

@@ -18,6 +18,8 @@ class RecordingReporter : public quorvat::Reporter {
   std::vector<std::string> statusTexts;
   std::vector<int> progress;
   std::deque<bool> answers;  // scripted answers to AskYesNo, in order
+  // Scripted answers to AskYesNoCancel, in order; while empty it takes its answer from `answers`.
+  std::deque<Answer> threeWayAnswers;
 
   void ShowMessageBox(const std::string& text) override { messages.push_back(text); }
   bool AskYesNo(const std::string& text) override {
@@ -28,6 +30,13 @@ class RecordingReporter : public quorvat::Reporter {
     }
     bool answer = answers.front();
     answers.pop_front();
+    return answer;
+  }
+  Answer AskYesNoCancel(const std::string& text) override {
+    if (threeWayAnswers.empty()) return Reporter::AskYesNoCancel(text);
+    questions.push_back(text);
+    const Answer answer = threeWayAnswers.front();
+    threeWayAnswers.pop_front();
     return answer;
   }
   void SetStatusText(const std::string& text) override { statusTexts.push_back(text); }

@@ -156,6 +156,19 @@ TEST_F(Boxes, AskYesNoAnswers) {
   EXPECT_FALSE(AskYesNo(QStringLiteral("Ghi lại?")));
 }
 
+TEST_F(Boxes, AskYesNoCancelTellsBackingOutFromNo) {
+  using Answer = Reporter::Answer;
+  const QString text = QStringLiteral("Ghi lại?");
+  OnNextModal([](TfmCDBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+  EXPECT_EQ(AskYesNoCancel(text), Answer::Yes);
+  OnNextModal([](TfmCDBox* box) { box->BtnCancel->click(); });
+  EXPECT_EQ(AskYesNoCancel(text), Answer::No);
+  OnNextModal([](TfmCDBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+  EXPECT_EQ(AskYesNoCancel(text), Answer::Cancel);
+  OnNextModal([](TfmCDBox* box) { box->close(); });
+  EXPECT_EQ(AskYesNoCancel(text), Answer::Cancel);
+}
+
 TEST_F(Boxes, ShowMessageBoxShowsTheText) {
   SetCurrentLanguage(LanguageEnglish);
   QString shown, caption;

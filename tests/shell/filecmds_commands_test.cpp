@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "modelfile/DetailingSideFiles.h"
 #include "modelfile/ModelFile.h"
 #include "shell/FileCommands.h"
+#include "shell/ResultFileCleanup.h"
 
 using namespace quorvat;
 using qvtest::ReadBytes;
@@ -186,6 +188,57 @@ TEST_F(FileCommandsTest, SaveAsCarriesTheSlabResultOverAndSurvivesItsOwnName) {
   EXPECT_TRUE(reporter.questions.empty());
 }
 
+// A locked model saved under a new name: the results the window then shows must be files of
+// the new name, written by the run of this model.
+TEST_F(FileCommandsTest, SaveAsOfALockedModelTakesItsResultsAlong) {
+  const std::string path = WriteSample("lk/a.QVM");
+  ASSERT_TRUE(commands->OpenPath(path));
+  model.LoadCaseCount = 2;
+  program.lock().LockAfterRun(model);
+  const std::string oldBase = model.ModelBaseName;
+  std::vector<std::string> oldFiles = ResultFilePaths(model);
+  oldFiles.push_back(oldBase + ".nlt");
+  for (const std::string& file : oldFiles) WriteBytes(file, "result of " + file);
+  WriteBytes(PathIn("lk/b.tkd"), "a report of another model called b");
+
+  host.files.push_back(PathIn("lk/b.QVM"));
+  ASSERT_TRUE(commands->SaveAs());
+  EXPECT_TRUE(model.ResultsLocked);
+  EXPECT_EQ(model.ModelBaseName, PathIn("lk/b"));
+  std::vector<std::string> newFiles = ResultFilePaths(model);
+  newFiles.push_back(model.ModelBaseName + ".nlt");
+  ASSERT_EQ(newFiles.size(), oldFiles.size());
+  for (std::size_t i = 0; i < newFiles.size(); ++i) {
+    EXPECT_EQ(ReadBytes(newFiles[i]), "result of " + oldFiles[i]) << newFiles[i];
+    EXPECT_TRUE(fs::exists(oldFiles[i])) << oldFiles[i];  // the old model keeps its own
+  }
+  EXPECT_FALSE(fs::exists(PathIn("lk/b.tkd")));  // not of this run
+  EXPECT_TRUE(program.lock().StaleResultFiles(model).empty());
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
+TEST_F(FileCommandsTest, SaveAsOfALockedModelUnlocksWhenTheResultsCannotFollow) {
+  const std::string path = WriteSample("lf/a.QVM");
+  ASSERT_TRUE(commands->OpenPath(path));
+  model.LoadCaseCount = 1;
+  program.lock().LockAfterRun(model);
+  for (const std::string& file : ResultFilePaths(model)) WriteBytes(file, "result");
+  WriteBytes(model.ModelBaseName + ".cvi", "report");
+  // A folder where the last result file should go: that copy fails.
+  const std::vector<std::string> oldFiles = ResultFilePaths(model);
+  fs::create_directories(PathIn("lf/b") + fs::path(oldFiles.back()).extension().string());
+
+  host.files.push_back(PathIn("lf/b.QVM"));
+  ASSERT_TRUE(commands->SaveAs());  // the model itself was saved
+  EXPECT_FALSE(model.ResultsLocked);
+  EXPECT_EQ(model.ModelBaseName, PathIn("lf/b"));
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  for (const std::string& file : ResultFilePaths(model)) EXPECT_FALSE(fs::is_regular_file(file)) << file;
+  EXPECT_FALSE(fs::exists(PathIn("lf/b.cvi")));
+  for (const std::string& file : oldFiles) EXPECT_TRUE(fs::exists(file)) << file;
+  EXPECT_TRUE(fs::exists(PathIn("lf/a.cvi")));
+}
+
 TEST_F(FileCommandsTest, SaveAsOntoAnotherExistingFileAsksFirst) {
   WriteBytes(PathIn("other.QVM"), "KEEP");
   AddNode(model, 0, 0, 0);
@@ -268,6 +321,45 @@ TEST_F(FileCommandsTest, SaveBeforeReplacingNoDropsTheChangesYesSavesFirst) {
   saved.ModelFileName = second;
   ASSERT_TRUE(ReadModelFile(saved, reporter));
   EXPECT_EQ(saved.Nodes.size(), 2u);
+}
+
+TEST_F(FileCommandsTest, BackingOutOfSaveBeforeReplacingKeepsTheModelAndItsChanges) {
+  const std::string first = WriteSample("c/one.QVM");
+  const std::string second = WriteSample("c/two.QVM");
+  const ImportRoutine import = [](Model& m, const std::string&, Reporter&) {
+    AddNode(m, 5, 5, 5);
+    return true;
+  };
+  UnitsChoice choice;
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+  } cases[] = {
+      {"New", [&] {
+         host.units.push_back(choice);
+         commands->New();
+       }},
+      {"Open", [&] { commands->Open(); }},
+      {"recent file", [&] { commands->OpenRecent(second); }},
+      {"import", [&] { commands->ImportFrameSequential(import); }},
+  };
+  ASSERT_TRUE(commands->OpenPath(first));
+  AddNode(model, 9, 9, 9);
+  model.ModelModified = true;
+  for (const Case& c : cases) {
+    reporter.threeWayAnswers.push_back(Reporter::Answer::Cancel);
+    c.run();
+    EXPECT_EQ(reporter.questions.back(), GetText(TextId::SaveBeforeReplacing)) << c.name;
+    EXPECT_EQ(model.ModelFileName, first) << c.name;
+    EXPECT_EQ(model.Nodes.size(), 3u) << c.name;
+    EXPECT_TRUE(model.ModelModified) << c.name;
+    EXPECT_TRUE(host.fileRequests.empty()) << c.name;  // no file was even asked for
+  }
+  Model onDisk;
+  ResetModel(onDisk);
+  onDisk.ModelFileName = first;
+  ASSERT_TRUE(ReadModelFile(onDisk, reporter));
+  EXPECT_EQ(onDisk.Nodes.size(), 2u);  // nothing was saved either
 }
 
 TEST_F(FileCommandsTest, NewAppliesTheUnitsAfterEmptyingAndLeavesTheModelUnnamed) {

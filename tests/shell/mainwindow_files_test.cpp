@@ -119,12 +119,14 @@ TEST(ResultLock, UnlockWithNoKeepsEverything) {
   EXPECT_TRUE(Exists(TestHome() / "chuyenvi.c1"));
 }
 
-TEST(ResultLock, UnlockDeletesResultsButKeepsTheDetailingMembers) {
+TEST(ResultLock, UnlockDeletesResultsAndReportsButKeepsTheDetailingMembers) {
   Model m = NamedModel();
   WriteResults(m);
   WriteBytes(TestHome() / "job" / "frame.dlt", "job");
   WriteBytes(TestHome() / "job" / "frame.dam", DetailingFile(2, true) + "tail");
-  WriteBytes(TestHome() / "job" / "frame.nlt", "report");
+  const char* const reports[] = {"frame.cvi", "frame.pl", "frame.nlt", "frame.tht",
+                                 "frame.tkd", "frame.tkc", "frame.tc2", "frame.ktd"};
+  for (const char* report : reports) WriteBytes(TestHome() / "job" / report, "report");
   WriteBytes(TestHome() / "CHUYENVI.C2", "w");
   WriteBytes(TestHome() / "Noiluc.tem", "w");
   TDetailingMember member;
@@ -142,7 +144,9 @@ TEST(ResultLock, UnlockDeletesResultsButKeepsTheDetailingMembers) {
   EXPECT_FALSE(Exists(TestHome() / "job" / "frame.dlt"));
   EXPECT_FALSE(Exists(TestHome() / "CHUYENVI.C2"));
   EXPECT_FALSE(Exists(TestHome() / "Noiluc.tem"));
-  EXPECT_TRUE(Exists(TestHome() / "job" / "frame.nlt"));  // the text reports stay
+  // The text reports of the old run go with the results they were written from.
+  for (const char* report : reports) EXPECT_FALSE(Exists(TestHome() / "job" / report)) << report;
+  EXPECT_TRUE(Exists(m.ModelFileName));
 
   // The detailing members stay, with their arrangement marked as not done.
   const std::string dam = ReadBytes(TestHome() / "job" / "frame.dam");
@@ -185,22 +189,24 @@ TEST(CloseSession, UnmodifiedModelAsksNothingAndCleansUp) {
 
 TEST(CloseSession, ModifiedModelByAnswer) {
   SetCurrentLanguage(LanguageEnglish);
+  using Answer = Reporter::Answer;
   struct Case {
     const char* name;
-    bool answer;
+    Answer answer;
     bool saveSucceeds;
     bool closes;
   } cases[] = {
-      {"no drops the changes", false, false, true},
-      {"yes with a good save", true, true, true},
-      {"yes but the save failed", true, false, false},
+      {"no drops the changes", Answer::No, false, true},
+      {"yes with a good save", Answer::Yes, true, true},
+      {"yes but the save failed", Answer::Yes, false, false},
+      {"Esc or the close box keeps the program open", Answer::Cancel, true, false},
   };
   for (const Case& c : cases) {
     Model m = NamedModel();
     m.ModelModified = true;
     WriteSessionFiles();
     qvtest::RecordingReporter reporter;
-    reporter.answers = {c.answer};
+    reporter.threeWayAnswers = {c.answer};
     int saves = 0;
     const bool closed = CloseSession(m, reporter, [&] {
       ++saves;
@@ -209,8 +215,11 @@ TEST(CloseSession, ModifiedModelByAnswer) {
     EXPECT_EQ(closed, c.closes) << c.name;
     ASSERT_EQ(reporter.questions.size(), 1u) << c.name;
     EXPECT_EQ(reporter.questions[0], "File has changed, save?") << c.name;
-    EXPECT_EQ(saves, c.answer ? 1 : 0) << c.name;
+    EXPECT_EQ(saves, c.answer == Answer::Yes ? 1 : 0) << c.name;
     EXPECT_EQ(AnySessionFileLeft(), !c.closes) << c.name;
+    if (!c.closes) {
+      EXPECT_TRUE(m.ModelModified) << c.name;
+    }
   }
   SetCurrentLanguage(LanguageVietnamese);
 }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <filesystem>
@@ -246,6 +248,7 @@ TEST_F(MainWindowTest, ResultsModeAndBack) {
   w.model().Members[0].Selected = 1;
   w.MnReturnClick();
   EXPECT_EQ(w.Mode(), ShellMode::Model);
+  EXPECT_TRUE(w.ResultsTitle().isEmpty());  // the title line follows the mode
   EXPECT_EQ(BarTitles(w).size(), 14);
   EXPECT_EQ(w.model().CurrentLoadCase, 0);
   EXPECT_TRUE(w.model().ShowLoadDiagram);
@@ -261,6 +264,17 @@ TEST_F(MainWindowTest, ResultsModeAndBack) {
   EXPECT_FALSE(Enabled(w, "SBt3"));  // joints are not picked in drawing mode while locked
   w.FileExit1Execute();
   EXPECT_EQ(w.Mode(), ShellMode::Model);
+
+  // Leaving results mode by the exit command, and a new model, clear the title line too.
+  w.MnKQNoilucClick();
+  ASSERT_EQ(w.Mode(), ShellMode::Results);
+  ASSERT_FALSE(w.ResultsTitle().isEmpty());
+  w.FileExit1Execute();
+  EXPECT_EQ(w.Mode(), ShellMode::Model);
+  EXPECT_TRUE(w.ResultsTitle().isEmpty());
+  w.SetResultsTitle(QStringLiteral("        QUORVAT - Sơ đồ tải trọng"));
+  w.ShowNewModel();
+  EXPECT_TRUE(w.ResultsTitle().isEmpty());
 }
 
 TEST_F(MainWindowTest, StaleResultsAreNotShown) {
@@ -387,6 +401,48 @@ TEST_F(MainWindowTest, LanguageSwitchRetranslatesMenusAndButtons) {
   EXPECT_EQ(w.Action(QStringLiteral("BtTinhToan"))->toolTip(), QStringLiteral("Chạy chương trình"));
 }
 
+TEST_F(MainWindowTest, ToolbarHintsSplitIntoTooltipAndStatusTextInEachLanguage) {
+  MainWindow w(model);
+  UseRecordingViews(w);
+  const auto texts = [&w](const char* name) {
+    QAction* action = w.Action(QString::fromLatin1(name));
+    return std::make_pair(action->toolTip(), action->statusTip());
+  };
+  using Texts = std::pair<QString, QString>;
+  EXPECT_EQ(texts("BtExit"), Texts(QStringLiteral("Thoát"), QStringLiteral("Thoát khỏi chương trình")));
+  EXPECT_EQ(texts("btBdtkDan"), Texts(QStringLiteral("Thiết kế dan"), QStringLiteral("Thiết kế dan")));
+  SwitchLanguage(LanguageEnglish);
+  EXPECT_EQ(texts("BtExit"), Texts(QStringLiteral("Exit"), QStringLiteral("Exit")));
+  SwitchLanguage(LanguageVietnamese);
+  EXPECT_EQ(texts("BtExit"), Texts(QStringLiteral("Thoát"), QStringLiteral("Thoát khỏi chương trình")));
+  for (QAction* action : w.findChildren<QAction*>()) {
+    EXPECT_FALSE(action->toolTip().contains(QLatin1Char('|'))) << action->objectName().toStdString();
+  }
+}
+
+TEST_F(MainWindowTest, OpeningAMenuTicksTheModelsOwnSettings) {
+  MainWindow w(model);
+  UseRecordingViews(w);
+  w.model().CombinationKind = 1;
+  w.model().ConcreteCode = 3;
+  emit w.Menu(QStringLiteral("MnTohop"))->aboutToShow();
+  emit w.Menu(QStringLiteral("MnTieuchuanBT"))->aboutToShow();
+  EXPECT_TRUE(w.Action(QStringLiteral("MnTenTHT"))->isChecked());
+  EXPECT_FALSE(w.Action(QStringLiteral("MnNhapTHT"))->isChecked());
+  EXPECT_TRUE(w.Action(QStringLiteral("mn356_2005"))->isChecked());
+  EXPECT_FALSE(w.Action(QStringLiteral("MnTCVN5574"))->isChecked());
+
+  // Another model's settings move the ticks at the next opening.
+  w.model().CombinationKind = 3;
+  w.model().ConcreteCode = 4;
+  emit w.Menu(QStringLiteral("MnTohop"))->aboutToShow();
+  emit w.Menu(QStringLiteral("MnTieuchuanBT"))->aboutToShow();
+  EXPECT_FALSE(w.Action(QStringLiteral("MnTenTHT"))->isChecked());
+  EXPECT_TRUE(w.Action(QStringLiteral("MnNhapTHT"))->isChecked());
+  EXPECT_FALSE(w.Action(QStringLiteral("mn356_2005"))->isChecked());
+  EXPECT_TRUE(w.Action(QStringLiteral("mn356BS"))->isChecked());
+}
+
 TEST_F(MainWindowTest, OutputCommandsGoToTheActiveView) {
   MainWindow w(model);
   UseRecordingViews(w);
@@ -405,6 +461,29 @@ TEST_F(MainWindowTest, HelpOpensTheIndexPage) {
   w.Action(QStringLiteral("MnHelpContents"))->trigger();
   EXPECT_EQ(fs::path(w.LastHelpPage()).filename(), "index.html");
   EXPECT_EQ(fs::path(w.LastHelpPage()).parent_path().filename(), "help");
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
+TEST_F(MainWindowTest, HelpWithoutABrowserSaysWhereThePagesAre) {
+  MainWindow w(model);
+  UseRecordingViews(w);
+  std::vector<std::string> asked;
+  bool browserStarts = true;
+  w.SetHelpBrowser([&](const std::string& page) {
+    asked.push_back(page);
+    return browserStarts;
+  });
+  w.Action(QStringLiteral("MnHelpContents"))->trigger();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], w.LastHelpPage());
+  EXPECT_TRUE(reporter.messages.empty());
+
+  browserStarts = false;
+  w.Action(QStringLiteral("MnHelpContents"))->trigger();
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  const std::string folder = fs::path(w.LastHelpPage()).parent_path().string();
+  EXPECT_EQ(reporter.messages[0], FormatText(TextId::HelpBrowserNotStarted, {folder, w.LastHelpPage()}));
+  EXPECT_NE(reporter.messages[0].find(folder), std::string::npos);
 }
 
 TEST_F(MainWindowTest, ClosingAnUnmodifiedModelAsksNothingAndCleansUp) {
@@ -427,6 +506,36 @@ TEST_F(MainWindowTest, ClosingKeepsTheWindowWhenTheChosenSaveFails) {
   w.show();
   EXPECT_FALSE(w.close());
   EXPECT_TRUE(w.isVisible());
+  reporter.answers = {false};
+  EXPECT_TRUE(w.close());
+}
+
+TEST_F(MainWindowTest, EscOnTheExitQuestionKeepsTheProgramAndTheChange) {
+  MainWindow w(model);
+  UseRecordingViews(w);
+  w.model().ModelModified = true;
+  int saves = 0;
+  w.SetCommand(QStringLiteral("FileSaveItemClick"), [&] { ++saves; });
+  w.show();
+  // The program's own question box, answered by the key (the tests run in batch mode, where
+  // questions show no window).
+  SetBoxRedirect(nullptr);
+  const QByteArray batch = qgetenv("QUORVAT_BATCH");
+  qunsetenv("QUORVAT_BATCH");
+  for (const bool byCloseBox : {false, true}) {
+    QTimer::singleShot(0, [byCloseBox] {
+      auto* box = qobject_cast<TfmCDBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      if (byCloseBox) box->close();
+      else QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.model().ModelModified);
+  }
+  EXPECT_EQ(saves, 0);
+  qputenv("QUORVAT_BATCH", batch);
+  SetBoxRedirect(&reporter);
   reporter.answers = {false};
   EXPECT_TRUE(w.close());
 }

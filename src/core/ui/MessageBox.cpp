@@ -160,8 +160,12 @@ void TfmCDBox::keyPressEvent(QKeyEvent* event) {
       BtnOK->click();
       return;
     case Qt::Key_Escape:
-      // The question box answers "no"; the message box stays open.
-      if (BtnCancel != nullptr) BtnCancel->click();
+      // The question box answers "no" (or backs out, see SetCancelResult); the message box
+      // stays open.
+      if (BtnCancel != nullptr) {
+        if (cancelResult_ == 2) BtnCancel->click();
+        else reject();
+      }
       event->accept();
       return;
     default:
@@ -177,7 +181,7 @@ bool TfmCDBox::event(QEvent* event) {
   return QDialog::event(event);
 }
 
-void TfmCDBox::reject() { done(2); }
+void TfmCDBox::reject() { done(cancelResult_); }
 
 TfmCDMessage::TfmCDMessage(QWidget* parent, bool translated)
     : TfmCDBox(Kind::Message, translated, parent) {}
@@ -204,6 +208,22 @@ bool AskYesNo(const QString& text) {
   return box.exec() == 1;
 }
 
+Reporter::Answer AskYesNoCancel(const QString& text) {
+  if (Reporter* reporter = Redirect()) return reporter->AskYesNoCancel(text.toStdString());
+  if (!CanShowWindows()) return StderrReporter().AskYesNoCancel(text.toStdString());
+  TfmCDQuery box(QApplication::activeWindow());
+  box.SetMessage(text);
+  box.SetCancelResult();
+  switch (box.exec()) {
+    case 1:
+      return Reporter::Answer::Yes;
+    case 2:
+      return Reporter::Answer::No;
+    default:
+      return Reporter::Answer::Cancel;
+  }
+}
+
 void ShowFatalMessage(const QString& text) {
   if (Reporter* reporter = Redirect()) return reporter->ShowMessageBox(text.toStdString());
   if (!CanShowWindows()) return StderrReporter().ShowMessageBox(text.toStdString());
@@ -219,6 +239,10 @@ void QtReporter::ShowMessageBox(const std::string& text) {
 
 bool QtReporter::AskYesNo(const std::string& text) {
   return quorvat::AskYesNo(QString::fromStdString(text));
+}
+
+Reporter::Answer QtReporter::AskYesNoCancel(const std::string& text) {
+  return quorvat::AskYesNoCancel(QString::fromStdString(text));
 }
 
 void QtReporter::SetStatusText(const std::string& text) {

@@ -23,6 +23,9 @@ void ShowMessageBox(const QString& text);
 // Shows the text in a new question box (caption 1700, buttons 21 and 7); true only when the user
 // chose the first button (Enter or a click); the second button, Esc and the close box give false.
 bool AskYesNo(const QString& text);
+// The same box, but Esc and the close box answer Cancel instead of "no" (the first button Yes,
+// the second No).
+Reporter::Answer AskYesNoCancel(const QString& text);
 // The drawing generator's own message: caption "Thông báo", button "&Thoát", no language handling.
 void ShowFatalMessage(const QString& text);
 
@@ -38,6 +41,7 @@ class QtReporter : public Reporter {
   QtReporter() = default;
   void ShowMessageBox(const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
+  Answer AskYesNoCancel(const std::string& text) override;
   void SetStatusText(const std::string& text) override;
   void SetProgress(int percent) override;
 
@@ -77,9 +81,14 @@ class TfmCDBox : public QDialog {
 
  public:
   void reject() override;  // the close box (and Esc in the question box): result 2
+  // From now on Esc and the close box give result 3 (backing out) instead of the second
+  // button's result 2.
+  void SetCancelResult() { cancelResult_ = kCancelResult; }
+  static constexpr int kCancelResult = 3;
 
  private:
   Kind kind_;
+  int cancelResult_ = 2;
   int beeps_ = 0;
 };
 

@@ -18,8 +18,11 @@
 
 #include <algorithm>
 #include <clocale>
+#include <filesystem>
 
 #include "core/Language.h"
+#include "shell/MenuCheckMarks.h"
+#include "shell/ToolbarHints.h"
 #include "core/MaterialLibrary.h"
 #include "core/Paths.h"
 #include "core/ui/Fonts.h"
@@ -146,12 +149,45 @@ void MainWindow::BuildMenuBars() {
   auto onMenu = [this](QMenu* menu, const QString& handler) {
     connect(menu, &QMenu::aboutToShow, this, [this, menu, handler] {
       program_->commands().RunMenuOpening(handler.toStdString());
+      // The items of the model's own settings show them, whatever an opening handler did.
+      ShowModelCheckMarks(menu->actions());
       EnableByCommandRules(menu->actions());
     });
   };
   menuBars_[0] = BuildMenus(ModelMenuBarSpec(), this, onItem, onMenu);
   menuBars_[1] = BuildMenus(ResultsMenuBarSpec(), this, onItem, onMenu);
   menuBars_[2] = BuildMenus(DrawingMenuBarSpec(), this, onItem, onMenu);
+}
+
+void MainWindow::ShowModelCheckMarks(const QList<QAction*>& actions) {
+  for (const MenuCheckMark& mark : MenuCheckMarks(model_)) {
+    const QString name = QString::fromStdString(mark.Item);
+    for (QAction* action : actions) {
+      if (action->objectName() == name && action->isCheckable()) action->setChecked(mark.Checked);
+    }
+  }
+}
+
+void MainWindow::SplitHintsOf(QAction* action) {
+  // The language tables give a button's hint as "short|long"; each translation puts the whole
+  // text back, so the split is made whenever the action's texts change. A text still carrying
+  // its "#id:" is left alone: the translation captures its id from it.
+  const auto split = [action] {
+    const auto whole = [](const QString& text) {
+      return text.contains(QLatin1Char('|')) && !text.startsWith(QLatin1Char('#'));
+    };
+    const QString hint = whole(action->statusTip()) ? action->statusTip()
+                         : whole(action->toolTip()) ? action->toolTip()
+                         : whole(action->text())    ? action->text()
+                                                    : QString();
+    if (hint.isEmpty()) return;
+    const HintTexts texts = SplitHint(hint.toStdString());
+    action->setToolTip(QString::fromStdString(texts.Tooltip));
+    action->setStatusTip(QString::fromStdString(texts.StatusText));
+    if (whole(action->text())) action->setText(QString::fromStdString(texts.Tooltip));
+  };
+  connect(action, &QAction::changed, this, split);
+  split();
 }
 
 void MainWindow::BuildToolbars() {
@@ -170,6 +206,7 @@ void MainWindow::BuildToolbars() {
       action = new QAction(ToolbarIcon(name), caption, this);
       action->setToolTip(caption);
       action->setStatusTip(caption);
+      SplitHintsOf(action);
       const QString handler = QString::fromLatin1(spec.handler);
       action->setProperty("handler", handler);
       connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
@@ -197,6 +234,7 @@ void MainWindow::BuildToolbars() {
     action->setObjectName(name);
     action->setToolTip(caption);
     action->setStatusTip(caption);
+    SplitHintsOf(action);
     const QString handler = QString::fromLatin1(spec.handler);
     action->setProperty("handler", handler);
     connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
@@ -319,6 +357,8 @@ void MainWindow::SetNamedEnabled(const QStringList& names, bool enabled) {
 void MainWindow::ShowMode(ShellMode mode) {
   mode_ = mode;
   program_->SetMode(mode);
+  // The title line names the result layer shown; outside results mode there is none.
+  if (mode != ShellMode::Results) SetResultsTitle(QString());
   menuBar()->clear();
   const auto& menus = menuBars_[static_cast<std::size_t>(static_cast<int>(mode) - 1)];
   for (QMenu* menu : menus) menuBar()->addMenu(menu);
@@ -444,8 +484,15 @@ void MainWindow::helpClick() { OpenHelpPage(HelpContents); }
 
 void MainWindow::OpenHelpPage(int context) {
   lastHelpPage_ = HelpPagePath(model_.ProgramFolder, context);
-  if (IsBatchMode()) return;  // no browser for scripts and tests
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(lastHelpPage_)));
+  bool started = true;
+  if (helpBrowser_) {
+    started = helpBrowser_(lastHelpPage_);
+  } else if (!IsBatchMode()) {  // no browser for scripts and tests
+    started = QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(lastHelpPage_)));
+  }
+  if (started) return;
+  const std::string folder = std::filesystem::path(lastHelpPage_).parent_path().string();
+  reporter_.ShowMessageBox(FormatText(TextId::HelpBrowserNotStarted, {folder, lastHelpPage_}));
 }
 
 void MainWindow::aboutClick() {
@@ -653,6 +700,7 @@ void MainWindow::ShowNewModel() {
   if (ViewWindowCount() == 0) Bt1CuasoClick();
   else Redraw();
   SetStatusText(QString());
+  SetResultsTitle(QString());  // a new model has no results to name
   KiemtraTool97();
 }
 

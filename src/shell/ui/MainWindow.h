@@ -152,8 +152,11 @@ class MainWindow : public QMainWindow {
   void helpClick();
   void aboutClick();
   // Opens the help page of a help context in the system browser (the index when it has none).
+  // When no browser can be started, says where the help pages are.
   void OpenHelpPage(int context);
   std::string LastHelpPage() const { return lastHelpPage_; }
+  // What starts the browser on a page; true when it started. The system's by default.
+  void SetHelpBrowser(std::function<bool(const std::string& page)> browser) { helpBrowser_ = std::move(browser); }
 
  protected:
   // `FormClose`: offers to save, then deletes the files of the session.
@@ -161,6 +164,10 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildMenuBars();
+  // Sets the check marks of the items among `actions` that show a setting of the model.
+  void ShowModelCheckMarks(const QList<QAction*>& actions);
+  // Keeps a toolbar hint "short|long" split into the tooltip and the status-bar text.
+  void SplitHintsOf(QAction* action);
   void BuildToolbars();
   void BuildStatusStrip();
   void InstallOwnCommands();
@@ -187,6 +194,7 @@ class MainWindow : public QMainWindow {
   ModelViewFactory viewFactory_;
   ShellMode mode_ = ShellMode::Model;
   std::string lastHelpPage_;
+  std::function<bool(const std::string& page)> helpBrowser_;
   std::array<std::vector<QMenu*>, 3> menuBars_;  // by mode: model, results, drawing
   std::vector<QAction*> recentFileActions_;
 

@@ -1,0 +1,59 @@
+// The check marks of the menu items that show the model's load-combination kind and design codes.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "shell/MenuCheckMarks.h"
+
+using namespace quorvat;
+
+namespace {
+
+std::map<std::string, bool> MarksOf(const Model& model) {
+  std::map<std::string, bool> marks;
+  for (const MenuCheckMark& mark : MenuCheckMarks(model)) {
+    EXPECT_TRUE(marks.emplace(mark.Item, mark.Checked).second) << "listed twice: " << mark.Item;
+  }
+  return marks;
+}
+
+std::vector<std::string> CheckedAmong(const std::map<std::string, bool>& marks,
+                                      std::initializer_list<const char*> items) {
+  std::vector<std::string> checked;
+  for (const char* item : items) {
+    if (marks.at(item)) checked.push_back(item);
+  }
+  return checked;
+}
+
+}  // namespace
+
+TEST(MenuCheckMarks, OneItemOfEachGroupShowsTheModelsSetting) {
+  using Items = std::vector<std::string>;
+  const auto combination = {"MnTenTHT", "MnNhomTHT", "MnNhapTHT"};
+  const auto concrete = {"MnTCVN5574", "Mn5574BS", "mn356_2005", "mn356BS"};
+  const auto steel = {"MnTCVN5575", "MnAISCASD", "MnAISCLRFD", "MN338_2005"};
+  struct Case {
+    int kind, concreteCode, steelCode;
+    Items combinationChecked, concreteChecked, steelChecked;
+  } cases[] = {
+      {0, 0, 0, {}, {}, {}},  // nothing set yet: no tick anywhere
+      {1, 1, 1, {"MnTenTHT"}, {"MnTCVN5574"}, {"MnTCVN5575"}},
+      {2, 2, 2, {"MnNhomTHT"}, {"Mn5574BS"}, {"MnAISCASD"}},
+      {3, 3, 3, {"MnNhapTHT"}, {"mn356_2005"}, {"MnAISCLRFD"}},
+      {3, 4, 4, {"MnNhapTHT"}, {"mn356BS"}, {"MN338_2005"}},
+      {7, 9, 5, {}, {}, {}},  // settings outside the known values tick nothing
+  };
+  for (const Case& c : cases) {
+    Model model;
+    model.CombinationKind = c.kind;
+    model.ConcreteCode = c.concreteCode;
+    model.SteelCode = c.steelCode;
+    const auto marks = MarksOf(model);
+    EXPECT_EQ(marks.size(), 11u);
+    EXPECT_EQ(CheckedAmong(marks, combination), c.combinationChecked) << "KTH=" << c.kind;
+    EXPECT_EQ(CheckedAmong(marks, concrete), c.concreteChecked) << "concrete " << c.concreteCode;
+    EXPECT_EQ(CheckedAmong(marks, steel), c.steelChecked) << "steel " << c.steelCode;
+  }
+}
