@@ -375,6 +375,41 @@ TEST_F(MainWindowTest, AClosedViewWindowLeavesTheOtherToTheCommands) {
   EXPECT_EQ(w.ViewWindowCount(), 1);
 }
 
+TEST_F(MainWindowTest, OnlyModeButtonsStayPressedAndOnlyWhileTheirModeIsOn) {
+  MainWindow w(model);
+  UseRecordingViews(w);
+  w.EnableModelCommands();
+  w.Bt1CuasoClick();
+  const QStringList modeButtons = {"BtZoomPre", "BtZoomPan", "BtZoomRotate", "BtZoomWin"};
+  for (auto* bar : w.findChildren<QToolBar*>()) {
+    for (QAction* action : bar->actions()) {
+      EXPECT_EQ(action->isCheckable(), modeButtons.contains(action->objectName())) << action->objectName().toStdString();
+    }
+  }
+  const auto pressed = [&w, &modeButtons] {
+    QStringList names;
+    for (const QString& name : modeButtons) {
+      if (w.Action(name)->isChecked()) names << name;
+    }
+    return names;
+  };
+  w.Action(QStringLiteral("BtZoomRotate"))->trigger();
+  EXPECT_EQ(pressed(), QStringList{"BtZoomRotate"});
+  EXPECT_EQ(w.View(1)->MouseControl(), mcRotate);
+  w.Action(QStringLiteral("BtZoomPan"))->trigger();
+  EXPECT_EQ(pressed(), QStringList{"BtZoomPan"});
+  w.Action(QStringLiteral("BtZoomPan"))->trigger();  // clicked again: the mode stays on, so does the button
+  EXPECT_EQ(pressed(), QStringList{"BtZoomPan"});
+  EXPECT_EQ(w.View(1)->MouseControl(), mcMove);
+  w.Action(QStringLiteral("BtZoomAll"))->trigger();  // a command button
+  EXPECT_FALSE(w.Action(QStringLiteral("BtZoomAll"))->isChecked());
+  w.RunCommand(QStringLiteral("ClearMousecontrol"));  // Esc in a view ends the mode
+  EXPECT_TRUE(pressed().isEmpty());
+  w.SetCommand(QStringLiteral("BtZoomWinClick"), [] {});  // a command that does not start its mode
+  w.Action(QStringLiteral("BtZoomWin"))->trigger();
+  EXPECT_TRUE(pressed().isEmpty());
+}
+
 TEST_F(MainWindowTest, CommandsNotYetInstalledSaySo) {
   MainWindow w(model);
   UseRecordingViews(w);

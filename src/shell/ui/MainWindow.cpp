@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
@@ -50,7 +51,20 @@ namespace {
 constexpr int FormFontPixels = 12;
 constexpr int HintFontPixels = 11;
 constexpr int ZoomMargin = 20;
+// Cascaded windows step by their title bar plus a little, so that each title stays readable.
+constexpr int CascadeStepExtra = 4;
+// A cascaded window keeps at least this share (percent) of the area, however many windows stack.
+constexpr int MinCascadeShare = 50;
 constexpr int AnimationDesignInterval = 200;  // ms, until the settings give the period
+
+// The toolbar buttons that stand for a mouse mode: the only buttons that stay pressed, and only
+// while their mode is on. Every other button is a plain command button.
+struct ModeButton {
+  const char* name;
+  TMouseControl mode;
+};
+constexpr ModeButton ModeButtons[] = {
+    {"BtZoomPre", mcZoom}, {"BtZoomPan", mcMove}, {"BtZoomRotate", mcRotate}, {"BtZoomWin", mcZoomWin}};
 
 // The fixed title lines of the results mode (the same in both languages).
 const char* const LoadDiagramTitle = "        QUORVAT - Sơ đồ tải trọng";
@@ -209,12 +223,20 @@ void MainWindow::BuildToolbars() {
       SplitHintsOf(action);
       const QString handler = QString::fromLatin1(spec.handler);
       action->setProperty("handler", handler);
-      connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
+      connect(action, &QAction::triggered, this, [this, action, handler] {
+        RunCommand(handler);
+        // A mode button that a refused command left toggled shows the mode really on again.
+        if (action->isCheckable()) {
+          const ModelViewControl* view = ActiveViewControl();
+          ShowMouseModeButtons(view != nullptr ? view->MouseControl() : mcNone);
+        }
+      });
       toolbar971_->addAction(action);
     }
     action->setObjectName(name);
     action->setProperty("buttonGroup", static_cast<int>(spec.group));
   }
+  for (const ModeButton& button : ModeButtons) Action(QString::fromLatin1(button.name))->setCheckable(true);
   Action(QStringLiteral("BtKhoa"))->setIcon(LockIcon(UnlockedLockImage));
   labelTHT_ = new QLabel(this);
   labelTHT_->setObjectName(QStringLiteral("LabelTHT"));
@@ -277,7 +299,7 @@ void MainWindow::InstallOwnCommands() {
   };
   add("Bt1CuasoClick", [this] { Bt1CuasoClick(); });
   add("Bt2CuasoClick", [this] { Bt2CuasoClick(); });
-  add("CascadeClick", [this] { mdi_->cascadeSubWindows(); });
+  add("CascadeClick", [this] { CascadeViewWindows(); });
   add("TileHorizontallyClick", [this] { TileViewWindows(false); });
   add("TileVerticallyClick", [this] { TileViewWindows(true); });
   add("BtZoomAllClick", [this] { BtZoomAllClick(); });
@@ -610,11 +632,16 @@ void MainWindow::Bt1CuasoClick() { OpenViewWindows(1); }
 
 void MainWindow::Bt2CuasoClick() { OpenViewWindows(2); }
 
-void MainWindow::TileViewWindows(bool sideBySide) {
+QList<QMdiSubWindow*> MainWindow::ArrangedViewWindows() const {
   QList<QMdiSubWindow*> windows;
   for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder)) {
     if (!sub->property("closing").toBool() && !sub->isHidden()) windows.push_back(sub);
   }
+  return windows;
+}
+
+void MainWindow::TileViewWindows(bool sideBySide) {
+  const QList<QMdiSubWindow*> windows = ArrangedViewWindows();
   if (windows.isEmpty()) return;
   const QRect area = mdi_->viewport()->rect();
   const int n = static_cast<int>(windows.size());
@@ -630,6 +657,38 @@ void MainWindow::TileViewWindows(bool sideBySide) {
       windows[i]->setGeometry(0, top, area.width(), bottom - top);
     }
   }
+  FitOpenViews();
+}
+
+void MainWindow::CascadeViewWindows() {
+  // Qt's own cascade sizes the windows by their size hints, which leaves a view window no more
+  // than its title bar; here every window keeps the area less one title-bar step per window
+  // behind it, so the stack stays inside the area with each title in reach.
+  const QList<QMdiSubWindow*> windows = ArrangedViewWindows();
+  if (windows.isEmpty()) return;
+  const QRect area = mdi_->viewport()->rect();
+  const int n = static_cast<int>(windows.size());
+  const int step = windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front()) +
+                   CascadeStepExtra;
+  const int width = std::max(area.width() - step * (n - 1), area.width() * MinCascadeShare / 100);
+  const int height = std::max(area.height() - step * (n - 1), area.height() * MinCascadeShare / 100);
+  for (int i = 0; i < n; ++i) {
+    windows[i]->showNormal();
+    windows[i]->setGeometry(step * i, step * i, width, height);
+    windows[i]->raise();
+  }
+  mdi_->setActiveSubWindow(windows.back());
+  FitOpenViews();
+}
+
+void MainWindow::FitOpenViews() {
+  // A new window size cuts off or shrinks the frame drawn for the old one.
+  for (int slot = 1; slot <= 2; ++slot) {
+    if (ModelViewControl* view = View(slot)) {
+      view->ZoomExtents(ZoomMargin);
+      view->Redraw();
+    }
+  }
 }
 
 void MainWindow::Redraw() {
@@ -641,6 +700,15 @@ void MainWindow::Redraw() {
 void MainWindow::SetMouseMode(TMouseControl mode) {
   for (int slot = 1; slot <= 2; ++slot) {
     if (ModelViewControl* view = View(slot)) view->SetMouseControl(mode);
+  }
+  ShowMouseModeButtons(mode);
+}
+
+void MainWindow::ShowMouseModeButtons(TMouseControl mode) {
+  // A click toggles a checkable button by itself; setting every one here keeps the pressed button
+  // the one of the mode now on, also when a button is clicked again or a pick ends the mode.
+  for (const ModeButton& button : ModeButtons) {
+    Action(QString::fromLatin1(button.name))->setChecked(button.mode == mode);
   }
 }
 
@@ -673,6 +741,8 @@ void MainWindow::ApplyPlaneView(ViewDirection direction) {
   if (ModelViewControl* view = ActiveViewControl()) {
     view->SetTheta(setting.Theta);
     view->SetPhi(setting.Phi);
+    // The fit of the old direction leaves the frame cut off or off-centre in the new one.
+    view->ZoomExtents(ZoomMargin);
     view->Redraw();
   }
 }

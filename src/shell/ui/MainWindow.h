@@ -1,6 +1,7 @@
 // The main window (`TMainForm`): menu bars by mode, toolbars, status strip and the view windows.
 #pragma once
 
+#include <QList>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
@@ -22,6 +23,7 @@
 
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QProgressBar;
 class QTimer;
@@ -184,7 +186,14 @@ class MainWindow : public QMainWindow {
   void ApplyPlaneView(ViewDirection direction);
   void ShowModelPlane();
   void MouseModeButton(int statusTextId, TMouseControl mode);
+  // The view windows that tiling and cascading arrange: open, shown and not closing.
+  QList<QMdiSubWindow*> ArrangedViewWindows() const;
+  // Tiling and cascading give the windows new sizes and fit every open view to its own.
   void TileViewWindows(bool sideBySide);
+  void CascadeViewWindows();
+  void FitOpenViews();
+  // Mode buttons show pressed exactly while their mouse mode is on.
+  void ShowMouseModeButtons(TMouseControl mode);
   void OutputActiveView(int target);
   void RestoreNumberFormats();
 

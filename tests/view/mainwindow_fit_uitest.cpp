@@ -1,0 +1,123 @@
+// The main window with wire-frame views: turning a view to 3D or a plane, tiling and cascading
+// refit the model into each view with the zoom margin, and cascaded windows keep a usable size.
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <algorithm>
+
+#include "common/RecordingReporter.h"
+#include "core/Language.h"
+#include "core/ui/MessageBox.h"
+#include "shell/ui/MainWindow.h"
+#include "view/ui/WireFrameView.h"
+
+namespace {
+
+using namespace quorvat;
+
+constexpr int Margin = 20;       // the margin every fit of the main window leaves
+constexpr double Pixel = 1.0;    // rounding of the fit to whole pixels
+
+class MainWindowFitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetCurrentLanguage(LanguageVietnamese);
+    SetBoxRedirect(&reporter);
+    window.SetModelViewFactory([](Model& model, int slot, QWidget* parent) -> ModelViewControl* {
+      return new WireFrameView(model, slot, parent);
+    });
+    // A small space frame: extents differ in X, Y and Z so that every plane shows another shape.
+    for (double x : {0.0, 8.0}) {
+      for (double y : {0.0, 3.0}) {
+        for (double z : {0.0, 5.0}) AddNode(model, x, y, z);
+      }
+    }
+    window.resize(900, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  void TearDown() override { SetBoxRedirect(nullptr); }
+
+  // A joint far off the model that the views were fitted to: shown only if a view is refitted.
+  void AddFarJoint() { AddNode(model, 60.0, 40.0, 30.0); }
+
+  // Every joint lies inside view `slot` at least the margin from its edges, and the frame is as
+  // large as the margin allows (it fills the view rather than sitting small inside it).
+  void ExpectFitted(int slot, const char* step) {
+    auto* view = static_cast<WireFrameView*>(window.View(slot));
+    ASSERT_NE(view, nullptr) << step;
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (const TGraphNode& node : model.Nodes) {
+      const QPointF p = view->WorldToScreen(node.X, node.Y, node.Z);
+      left = std::min(left, p.x());
+      right = std::max(right, p.x());
+      top = std::min(top, p.y());
+      bottom = std::max(bottom, p.y());
+    }
+    const double width = view->width();
+    const double height = view->height();
+    EXPECT_GE(left, Margin - Pixel) << step;
+    EXPECT_GE(top, Margin - Pixel) << step;
+    EXPECT_LE(right, width - Margin + Pixel) << step;
+    EXPECT_LE(bottom, height - Margin + Pixel) << step;
+    // The fit gives the larger extent the shorter side of the view less both margins.
+    EXPECT_NEAR(std::max(right - left, bottom - top), std::min(width, height) - 2 * Margin, Pixel) << step;
+  }
+
+  qvtest::RecordingReporter reporter;
+  Model model;
+  MainWindow window{model};
+};
+
+TEST_F(MainWindowFitTest, TurningTheViewFitsTheModelWithTheMargin) {
+  window.Bt1CuasoClick();
+  ExpectFitted(1, "opened");
+  struct Turn {
+    const char* name;
+    void (MainWindow::*command)();
+  };
+  const Turn turns[] = {{"XY", &MainWindow::SetViewXY},
+                        {"XZ", &MainWindow::SetViewXZ},
+                        {"YZ", &MainWindow::SetViewYZ},
+                        {"3D", &MainWindow::BtZoom3DClick},
+                        {"XZ after 3D", &MainWindow::SetViewXZ}};
+  for (const Turn& turn : turns) {
+    AddFarJoint();  // the fit of the direction before no longer holds the model
+    (window.*turn.command)();
+    ExpectFitted(1, turn.name);
+  }
+}
+
+TEST_F(MainWindowFitTest, TilingAndCascadingFitEveryView) {
+  window.Bt2CuasoClick();
+  for (const char* handler : {"TileHorizontallyClick", "TileVerticallyClick", "CascadeClick"}) {
+    AddFarJoint();
+    window.RunCommand(QString::fromLatin1(handler));
+    ExpectFitted(1, handler);
+    ExpectFitted(2, handler);
+  }
+}
+
+TEST_F(MainWindowFitTest, CascadedWindowsKeepAUsableSizeInsideTheArea) {
+  window.Bt2CuasoClick();
+  window.RunCommand(QStringLiteral("CascadeClick"));
+  auto* area = window.findChild<QMdiArea*>();
+  ASSERT_NE(area, nullptr);
+  const QRect inside = area->viewport()->rect();
+  const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
+  ASSERT_EQ(windows.size(), 2);
+  for (QMdiSubWindow* sub : windows) {
+    EXPECT_TRUE(inside.contains(sub->geometry())) << sub->geometry().x() << "," << sub->geometry().y();
+    EXPECT_GE(sub->width(), inside.width() / 2);
+    EXPECT_GE(sub->height(), inside.height() / 2);  // far more than a title bar
+  }
+  // Stacked with an offset, so the back window's title stays in reach.
+  EXPECT_GT(windows[1]->y(), windows[0]->y());
+  EXPECT_GT(windows[1]->x(), windows[0]->x());
+  EXPECT_EQ(area->activeSubWindow(), windows[1]);
+}
+
+}  // namespace
