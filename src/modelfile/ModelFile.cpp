@@ -95,6 +95,31 @@ bool CheckValuesForAnalysis(LineCursor& text, Model& model, Reporter& reporter) 
   return true;
 }
 
+// Every message a read shows names the file it is about, and the line at fault where there is one
+// (the line the failing section set in `Model::LineNo`), as "<path>:<line>: " before the message:
+// the numbered texts name neither, and the engineer may have several copies of one model open in
+// turn. One line, so that the analysis can pass the message on as a line of its error file.
+class FileNamingReporter : public Reporter {
+ public:
+  FileNamingReporter(Reporter& inner, const std::string& path, const Model& model)
+      : inner_(inner), path_(path), model_(model) {}
+
+  void ShowMessageBox(const std::string& text) override {
+    std::string where = path_;
+    if (model_.LineNo > 0) where += ":" + std::to_string(model_.LineNo);
+    inner_.ShowMessageBox(where + ": " + text);
+  }
+  bool AskYesNo(const std::string& text) override { return inner_.AskYesNo(text); }
+  Answer AskYesNoCancel(const std::string& text) override { return inner_.AskYesNoCancel(text); }
+  void SetStatusText(const std::string& text) override { inner_.SetStatusText(text); }
+  void SetProgress(int percent) override { inner_.SetProgress(percent); }
+
+ private:
+  Reporter& inner_;
+  const std::string& path_;
+  const Model& model_;
+};
+
 void ReportPossiblyCut(const LineCursor& text, const std::string& path, Reporter& reporter) {
   const int last = LastContentLine(text);
   reporter.ShowMessageBox(
@@ -177,12 +202,14 @@ void WriteListLines(SectionWriteContext& out, std::string_view list, std::string
   }
 }
 
-bool ReadModelFile(Model& model, Reporter& reporter, const std::string& sourcePath, CutModelFile cut) {
-  reporter.SetStatusText(GetText(TextId::ReadingModel));
-  reporter.SetProgress(0);
+bool ReadModelFile(Model& model, Reporter& screen, const std::string& sourcePath, CutModelFile cut) {
+  screen.SetStatusText(GetText(TextId::ReadingModel));
+  screen.SetProgress(0);
 
   // Step 1: the working copy, in memory: the whole text in capitals (ASCII letters only).
   const std::string& path = sourcePath.empty() ? model.ModelFileName : sourcePath;
+  model.LineNo = 0;  // no line is at fault yet: a message before the first section names the file only
+  FileNamingReporter reporter(screen, path, model);
   std::string bytes;
   bool ok = ReadFileBytes(path, bytes);
   if (!ok) {
@@ -196,7 +223,7 @@ bool ReadModelFile(Model& model, Reporter& reporter, const std::string& sourcePa
   LineCursor text = LineCursor::FromBytes(std::move(bytes));
   const bool complete = HasEndLine(text);
   if (ok && !complete && cut == CutModelFile::Refuse) {
-    ReportPossiblyCut(text, path, reporter);
+    ReportPossiblyCut(text, path, screen);  // names the file and the line itself
     ok = false;
   }
   SectionReadContext ctx(model, text, reporter);
@@ -207,7 +234,7 @@ bool ReadModelFile(Model& model, Reporter& reporter, const std::string& sourcePa
       if (section.readStep == step && section.read && ctx.ok) section.read(ctx);
     if (int progress = ProgressAfterReadStep(step); progress >= 0) reporter.SetProgress(progress);
   }
-  if (ctx.ok && !complete) ReportPossiblyCut(text, path, reporter);
+  if (ctx.ok && !complete) ReportPossiblyCut(text, path, screen);
   if (ctx.ok && cut == CutModelFile::Refuse) ctx.ok = CheckValuesForAnalysis(text, model, reporter);
 
   reporter.SetStatusText("");

@@ -18,7 +18,8 @@ enum class CutModelFile { Report, Refuse };
 // once into memory and its sections are taken from an upper-cased copy there; `sourcePath` reads
 // another file as if it were the model file (the text editor's edited copy), else
 // `model.ModelFileName` is read. Reports the status text 1921 and the progress, and every failure
-// with a message (numbered texts with the line number where a line is at fault). Returns true when
+// with a message (numbered texts with the line number where a line is at fault), each headed by
+// "<path>:<line>: " (the path alone where no line is at fault). Returns true when
 // every section was read; after a failure the tables keep what was read before the failing line.
 // A file without its end line is reported after the sections were read (`cut` Report, the result
 // stays true) or refused before any is read (`cut` Refuse, false). The analysis's read (Refuse)

@@ -121,12 +121,20 @@ void FileCommands::AddRecent(const std::string& path) {
   host_.RecentFilesChanged(recent_.Files());
 }
 
+void FileCommands::DropFailedRead() {
+  // What was read before the failing line is no model: shown or saved, it would pass for the file.
+  // The window is left as a failed start of the read leaves it: empty, unnamed and unmodified.
+  ResetModel(model_);
+  Unname();
+  model_.ModelModified = false;
+  ShowCaption(CaptionKind::Noname);
+  edit_.Announce(WholeModelChanged);
+}
+
 bool FileCommands::ReadRecordedModel() {
   if (!ReadModelFile(model_, reporter_)) {
-    // The reader has said what went wrong. Unnamed, the part read can never be saved over the file.
-    Unname();
-    ShowCaption(CaptionKind::Noname);
-    model_.ModelModified = false;
+    // The reader has said what went wrong.
+    DropFailedRead();
     return false;
   }
   // The detailing lives beside the model file; reading it now keeps a later save from writing
@@ -298,9 +306,7 @@ bool FileCommands::Reread(const std::string& editedCopy) {
     // The edits are in memory only until the next save.
     edit_.ApplyAlways(WholeModelChanged, [](Model&) {});
   } else {
-    Unname();
-    ShowCaption(CaptionKind::Noname);
-    edit_.Announce(WholeModelChanged);
+    DropFailedRead();  // the edited copy stays on disk for another try
   }
   host_.ShowModel();
   return read;
@@ -322,13 +328,8 @@ bool FileCommands::ImportFile(int titleId, int filterId, const ImportRoutine& im
   bool imported = false;
   edit_.ApplyAlways(WholeModelChanged, [&](Model& model) { imported = import(model, *path, reporter_); });
   if (!imported) {
-    // The import has said what went wrong. What it read is no model: nothing of it is kept, named
-    // or saved.
-    ResetModel(model_);
-    Unname();
-    model_.ModelModified = false;
-    ShowCaption(CaptionKind::Noname);
-    edit_.Announce(WholeModelChanged);
+    // The import has said what went wrong; nothing of what it read is kept, named or saved.
+    DropFailedRead();
     ClearStatus();
     return false;
   }

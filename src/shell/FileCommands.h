@@ -132,6 +132,8 @@ class FileCommands {
   void MakeCurrent();
   // Reads the recorded model file and its side files into the emptied model.
   bool ReadRecordedModel();
+  // After a failed read or import: an empty, unnamed, unmodified model, announced to the views.
+  void DropFailedRead();
   bool WriteModelAndSideFiles(const std::string& path);
   // The overwrite question; true when `path` does not exist or the user agreed.
   bool MayReplace(const std::string& path);

@@ -214,7 +214,7 @@ TEST(ModelFileFrame, UnreadableFileIsReportedWithText1900) {
   qvtest::RecordingReporter reporter;
   EXPECT_FALSE(ReadModelFile(model, reporter));
   ASSERT_EQ(reporter.messages.size(), 1u);
-  EXPECT_EQ(reporter.messages[0], GetText(TextId::CannotOpenDataFile));
+  EXPECT_EQ(reporter.messages[0], model.ModelFileName + ": " + GetText(TextId::CannotOpenDataFile));
 }
 
 TEST(ModelFileFrame, ElementListsNameElementsByNumberOrAll) {

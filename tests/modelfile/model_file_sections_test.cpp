@@ -151,7 +151,9 @@ TEST(GridSection, ABadSpacingIsReportedWithItsLine) {
     qvtest::RecordingReporter reporter;
     EXPECT_FALSE(ReadText(kSystem + "NUT\n" + c.grid, model, reporter)) << c.grid;
     ASSERT_EQ(reporter.messages.size(), 1u);
-    EXPECT_EQ(reporter.messages[0], GetText(c.textId) + std::to_string(c.line));
+    // Headed by the file and the line, so that the engineer knows which copy is at fault.
+    EXPECT_EQ(reporter.messages[0], model.ModelFileName + ":" + std::to_string(c.line) + ": " +
+                                        GetText(c.textId) + std::to_string(c.line));
     EXPECT_TRUE(model.GridPoints.empty());
   }
 }
@@ -216,7 +218,9 @@ TEST(ElementSections, ABadLineIsReportedWithItsLineAndKeepsWhatWasRead) {
     qvtest::RecordingReporter reporter;
     EXPECT_FALSE(ReadText(kSystem + c.body, model, reporter)) << c.body;
     ASSERT_EQ(reporter.messages.size(), 1u) << c.body;
-    EXPECT_EQ(reporter.messages[0], GetText(c.textId) + std::to_string(c.line)) << c.body;
+    EXPECT_EQ(reporter.messages[0], model.ModelFileName + ":" + std::to_string(c.line) + ": " +
+                                        GetText(c.textId) + std::to_string(c.line))
+        << c.body;
     EXPECT_EQ(model.Nodes.size(), c.joints) << c.body;
     EXPECT_EQ(model.Members.size(), c.members) << c.body;
     EXPECT_EQ(model.Shells.size(), c.plates) << c.body;

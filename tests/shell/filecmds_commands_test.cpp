@@ -2,6 +2,7 @@
 // New, the imports and the model as text, with a scripted main window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -144,10 +145,34 @@ TEST_F(FileCommandsTest, ARecentFileThatIsGoneEmptiesTheModelAndLeavesItUnnamed)
   EXPECT_TRUE(model.ModelFileName.empty());
   EXPECT_TRUE(model.ModelBaseName.empty());
   ASSERT_EQ(reporter.messages.size(), 1u);
-  EXPECT_EQ(reporter.messages[0], GetText(TextId::CannotOpenDataFile));
+  EXPECT_EQ(reporter.messages[0], gone + ": " + GetText(TextId::CannotOpenDataFile));  // which name is gone
   EXPECT_EQ(host.captions.back(), GetText(TextId::NonameCaption));
   EXPECT_TRUE(host.recent.empty());  // the list is not changed by a recent file
   EXPECT_FALSE(fs::exists(PathIn("gone")));
+}
+
+TEST_F(FileCommandsTest, AFileCutInADesignDefinitionLeavesAnEmptyUnnamedModelAndNamesFileAndLine) {
+  const std::string path = WriteSample("cut/frame.QVM");
+  std::string text = ReadBytes(path);
+  text.erase(text.rfind("KETTHUC"));
+  text += "DNTHIETKE\r\nTKBETONG TCVN356-2005\r\n  D1 KIEU=DAM BT=B20 CT=AII,12";  // cut mid-line
+  WriteBytes(path, text);
+  const int cutLine = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+  host.files.push_back(path);
+
+  commands->Open();
+
+  EXPECT_TRUE(model.Nodes.empty());  // the joints and member read before the cut are not kept
+  EXPECT_TRUE(model.Members.empty());
+  EXPECT_EQ(model.MemberTypes.Count(), 0);
+  EXPECT_TRUE(model.ModelFileName.empty());
+  EXPECT_FALSE(model.ModelModified);
+  EXPECT_EQ(host.captions.back(), GetText(TextId::NonameCaption));
+  EXPECT_EQ(host.events.back(), "show");  // the views show the empty model
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_EQ(reporter.messages[0],
+            path + ":" + std::to_string(cutLine) + ": " + GetText(TextId::BadConcreteDesignDefinition));
+  EXPECT_EQ(ReadBytes(path), text);  // nothing is written over the damaged file
 }
 
 TEST_F(FileCommandsTest, SaveAsWithoutExtensionAppendsQvmAndClearsModified) {
@@ -527,10 +552,15 @@ TEST_F(FileCommandsTest, ModifyWritesAnEditableCopyAndRereadKeepsTheDetailing) {
   EXPECT_TRUE(model.ModelModified);
   EXPECT_FALSE(fs::exists(copy));
 
-  // A copy that cannot be read leaves the model unnamed, so the part read never goes over the file.
+  // A copy that cannot be read leaves an empty unnamed model, so the part read never goes over the
+  // file nor stays on screen.
   WriteBytes(copy, "NUT\r\n  1 X Y Z\r\nKETTHUC\r\n");
   EXPECT_FALSE(commands->Reread(copy));
   EXPECT_TRUE(model.ModelFileName.empty());
+  EXPECT_TRUE(model.Nodes.empty());
+  EXPECT_EQ(model.MemberTypes.Count(), 0);
+  EXPECT_FALSE(model.ModelModified);
+  EXPECT_EQ(reporter.messages.back().substr(0, copy.size() + 1), copy + ":");
   EXPECT_TRUE(fs::exists(copy));
   EXPECT_EQ(ReadBytes(path), before);
 
