@@ -15,6 +15,7 @@
 #include "modelfile/GrxMessages.h"
 #include "modelfile/GrxSectionScan.h"
 #include "modelfile/ModelFileMessages.h"
+#include "modelfile/UnitTokens.h"
 
 namespace quorvat {
 
@@ -42,35 +43,6 @@ constexpr std::string_view kColumnSlenderness = "LD=120,400";
 constexpr std::string_view kReleasedEnd = "111110";  // M3 released
 constexpr std::string_view kFixedEnd = "111111";
 
-struct UnitToken {
-  std::string_view token;
-  int factor;
-  int textId;             // panel text by id (0: the fixed text below)
-  std::string_view text;  // panel text in both languages
-};
-
-constexpr std::array<UnitToken, 5> kForceUnits = {{
-    {"T", 1, TextId::ImportUnitsForce, ""},
-    {"KG", 1000, 0, "Kg / "},
-    {"G", 1000000, 0, "Gam / "},
-    {"KN", 10, 0, "KN / "},
-    {"N", 10000, 0, "N / "},
-}};
-constexpr std::array<UnitToken, 3> kLengthUnits = {{
-    {"M", 1, TextId::ImportUnitsLength, ""},
-    {"CM", 100, 0, "Cm"},
-    {"MM", 1000, 0, "Mm"},
-}};
-
-template <std::size_t N>
-const UnitToken* FindUnit(const std::array<UnitToken, N>& units, std::string_view token) {
-  for (const UnitToken& unit : units)
-    if (unit.token == token) return &unit;
-  return nullptr;
-}
-
-std::string PanelText(const UnitToken& unit) { return unit.textId ? GetText(unit.textId) : std::string(unit.text); }
-
 // A section the import cannot do without: its absence is reported.
 bool FindRequiredSection(SectionReadContext& ctx, const LegacySection& section) {
   if (ctx.text.FindSection(section.keyword)) return true;
@@ -86,15 +58,15 @@ bool ElementNumber(std::string_view text, int& number) {
 bool ReadSystemLine(SectionReadContext& ctx, const std::string& line) {
   Model& model = ctx.model;
   const Tokens units = SplitFirstFields(GetKeyValue("DONVI=", line), ',', 2);
-  const UnitToken* force = FindUnit(kForceUnits, units[0]);
-  const UnitToken* length = FindUnit(kLengthUnits, units[1]);
+  const UnitToken* force = FindUnitByToken(ForceUnits, units[0]);
+  const UnitToken* length = FindUnitByToken(LengthUnits, units[1]);
   if (!force || !length) {
     ctx.Fail(BadUnitsMessage(ctx.text.LineNo()));
     return false;
   }
   model.ForceFactor = force->factor;
   model.LengthFactor = length->factor;
-  model.UnitsPanelText = PanelText(*force) + PanelText(*length);
+  model.UnitsPanelText = UnitsPanelText(*force, *length, TextId::ImportUnitsForce, TextId::ImportUnitsLength);
   model.StructureType = 1;
   model.StructureTypeText = "PHANG";
 

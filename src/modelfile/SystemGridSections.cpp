@@ -9,46 +9,11 @@
 #include "core/Tcvn3.h"
 #include "core/Text.h"
 #include "modelfile/ModelFileMessages.h"
+#include "modelfile/UnitTokens.h"
 
 namespace quorvat {
 
 namespace {
-
-struct UnitToken {
-  std::string_view token;
-  int factor;
-  int textId;              // panel text by id (0: the fixed text below)
-  std::string_view text;   // panel text in both languages
-};
-
-constexpr std::array<UnitToken, 5> kForceUnits = {{
-    {"T", 1, TextId::UnitsPanelTonne, ""},
-    {"KG", 1000, 0, "Kg / "},
-    {"G", 1000000, 0, "Gam / "},
-    {"KN", 10, 0, "KN / "},
-    {"N", 10000, 0, "N / "},
-}};
-constexpr std::array<UnitToken, 3> kLengthUnits = {{
-    {"M", 1, TextId::UnitsPanelMetre, ""},
-    {"CM", 100, 0, "Cm"},
-    {"MM", 1000, 0, "Mm"},
-}};
-
-template <std::size_t N>
-const UnitToken* FindByToken(const std::array<UnitToken, N>& units, std::string_view token) {
-  for (const UnitToken& unit : units)
-    if (unit.token == token) return &unit;
-  return nullptr;
-}
-
-template <std::size_t N>
-const UnitToken& FindByFactor(const std::array<UnitToken, N>& units, int factor) {
-  for (const UnitToken& unit : units)
-    if (unit.factor == factor) return unit;
-  return units[0];  // a factor the units dialog cannot set: written as the base unit
-}
-
-std::string PanelText(const UnitToken& unit) { return unit.textId ? GetText(unit.textId) : std::string(unit.text); }
 
 // Switches the items of a comma list on: `names[k]` sets switches[first + k].
 template <std::size_t N>
@@ -67,20 +32,15 @@ bool ReadSystemLine(SectionReadContext& ctx, const std::string& line) {
   Model& model = ctx.model;
   const std::string units = GetKeyValue("DONVI=", line);
   const Tokens unitTokens = SplitFirstFields(units, ',', 2);
-  const UnitToken* force = FindByToken(kForceUnits, unitTokens[0]);
-  if (units.empty() || !force) {
+  const UnitToken* force = FindUnitByToken(ForceUnits, unitTokens[0]);
+  const UnitToken* length = FindUnitByToken(LengthUnits, unitTokens[1]);
+  if (units.empty() || !force || !length) {
     ctx.Fail(BadUnitsMessage(ctx.text.LineNo()));
     return false;
   }
   model.ForceFactor = force->factor;
-  model.UnitsPanelText = PanelText(*force);
-  const UnitToken* length = FindByToken(kLengthUnits, unitTokens[1]);
-  if (!length) {
-    ctx.Fail(BadUnitsMessage(ctx.text.LineNo()));
-    return false;
-  }
   model.LengthFactor = length->factor;
-  model.UnitsPanelText += PanelText(*length);
+  model.UnitsPanelText = UnitsPanelText(*force, *length, TextId::UnitsPanelTonne, TextId::UnitsPanelMetre);
 
   const std::string type = GetKeyValue("BAITOAN=", line);
   model.StructureTypeText = type;
@@ -150,9 +110,9 @@ void WriteSystemSection(SectionWriteContext& out) {
   out.Line(Utf8ToTcvn3Lossy("// Tên tệp:") + Utf8ToTcvn3Lossy(out.path));
   out.Line("HETHONG");
   std::string line = "DONVI=";
-  line += FindByFactor(kForceUnits, model.ForceFactor).token;
+  line += FindUnitByFactor(ForceUnits, model.ForceFactor).token;
   line += ',';
-  line += FindByFactor(kLengthUnits, model.LengthFactor).token;
+  line += FindUnitByFactor(LengthUnits, model.LengthFactor).token;
   line += " BAITOAN=";
   line += model.StructureTypeText.empty() ? "KHONGGIAN" : model.StructureTypeText;
   line += " PHANTICH=" + SwitchList(kAnalysisSwitches, 0, model.OutputSwitches);
