@@ -43,14 +43,7 @@ FrameModel RegularFrame(int n) {
 
 void BM_AnalyseRegularFrame(benchmark::State& state) {
   const FrameModel model = RegularFrame(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    FrameResults results;
-    SolverError error;
-    if (!AnalyseFrame(model, results, error)) state.SkipWithError(error.english.c_str());
-    benchmark::DoNotOptimize(results);
-  }
-  state.counters["joints"] = static_cast<double>(model.joints.size());
-  state.counters["members"] = static_cast<double>(model.members.size());
+  AnalyseEachIteration(state, model);
 }
 BENCHMARK(BM_AnalyseRegularFrame)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -75,14 +75,7 @@ FrameModel FrameWithSlabs(int n) {
 
 void BM_AnalyseFrameWithSlabs(benchmark::State& state) {
   const FrameModel model = FrameWithSlabs(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    FrameResults results;
-    SolverError error;
-    if (!AnalyseFrame(model, results, error)) state.SkipWithError(error.english.c_str());
-    benchmark::DoNotOptimize(results);
-  }
-  state.counters["joints"] = static_cast<double>(model.joints.size());
-  state.counters["members"] = static_cast<double>(model.members.size());
+  AnalyseEachIteration(state, model);
   state.counters["plates"] = static_cast<double>(model.plates.size());
 }
 BENCHMARK(BM_AnalyseFrameWithSlabs)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,7 +1,7 @@
 // The plates' part of the global system.
 #include "solver/PlateAssembly.h"
 
-#include "solver/PlateMessages.h"
+#include "solver/SolverMessages.h"
 
 namespace quorvat::solver {
 

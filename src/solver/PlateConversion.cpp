@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/Tcvn3.h"
-#include "solver/PlateMessages.h"
+#include "solver/SolverMessages.h"
 
 namespace quorvat::solver {
 namespace {

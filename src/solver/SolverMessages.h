@@ -46,4 +46,14 @@ SolverError UnknownDesignError(int member, const std::string& name);
 SolverError ConcreteGradeError(int member, const std::string& grade);
 SolverError SteelGroupError(int member, const std::string& group);
 SolverError DesignSectionError(int member, const std::string& section);
+
+// A model whose plates cannot be analysed.
+SolverError PlateMissingJointError(int plate, int joint);
+SolverError PlateNoMaterialError(int plate);
+SolverError PlateNoSectionError(int plate);
+SolverError PlateUnknownMaterialError(int plate, const std::string& name);
+SolverError PlateUnknownSectionError(int plate, const std::string& name);
+SolverError PlateBadMaterialError(int plate, const std::string& name);
+SolverError PlateBadSectionError(int plate, const std::string& name);
+SolverError PlateShapeError(int plate);
 }  // namespace quorvat::solver

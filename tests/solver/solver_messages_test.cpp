@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "solver/DesignMessages.h"
-#include "solver/PlateMessages.h"
 #include "solver/SolverMessages.h"
 
 namespace quorvat::solver {
