@@ -14,17 +14,26 @@
 
 namespace quorvat::fuzz {
 
-// A folder of this process, made on first use; QUORVAT_HOME points there, so that readers of the
-// work folder find it.
+// A folder of this process, made on first use and removed when the process ends normally (a
+// harness that aborts leaves it for a look); QUORVAT_HOME points there, so that readers of the work
+// folder find it.
 inline const std::filesystem::path& ScratchFolder() {
-  static const std::filesystem::path folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorvat-fuzz-XXXXXX").string();
-    const char* made = mkdtemp(pattern.data());
-    if (made == nullptr) std::abort();
-    setenv("QUORVAT_HOME", made, 1);
-    return std::filesystem::path(made);
-  }();
-  return folder;
+  struct Scratch {
+    Scratch() {
+      std::string pattern = (std::filesystem::temp_directory_path() / "quorvat-fuzz-XXXXXX").string();
+      const char* made = mkdtemp(pattern.data());
+      if (made == nullptr) std::abort();
+      setenv("QUORVAT_HOME", made, 1);
+      path = made;
+    }
+    ~Scratch() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+  };
+  static const Scratch scratch;
+  return scratch.path;
 }
 
 inline std::string ScratchPath(const std::string& name) { return (ScratchFolder() / name).string(); }
