@@ -75,6 +75,19 @@ constexpr std::size_t StreamBufferBytes = 1 << 20;
 
 }  // namespace
 
+void GiveTargetPermissions(int fd, const std::string& target) {
+  // Keep the permissions of an existing target; new files get the usual 0666 less the umask
+  // (mkstemp makes its file private to the owner).
+  struct stat info {};
+  if (::stat(target.c_str(), &info) == 0) {
+    ::fchmod(fd, info.st_mode & 07777);
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+  }
+}
+
 SafeFileStream::SafeFileStream(std::string path) : path_(std::move(path)) {
   std::filesystem::path target(path_);
   const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
@@ -154,15 +167,7 @@ bool SafeFileStream::Commit(std::string* error) {
     Fail("flush failed");
     return report();
   }
-  // Keep the permissions of an existing target; new files get the usual 0644 less the umask.
-  struct stat info {};
-  if (::stat(path_.c_str(), &info) == 0) {
-    ::fchmod(fd_, info.st_mode & 07777);
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd_, 0666 & ~mask);
-  }
+  GiveTargetPermissions(fd_, path_);
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) {

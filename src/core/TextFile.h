@@ -32,6 +32,10 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
 // fixed size, so a large file never lies whole in memory) and renames it over the target at
 // Commit, as WriteFileAtomically does. A stream that is destroyed or fails before Commit removes
 // its temporary file and leaves the old target untouched.
+// Gives a temporary file (open as `fd`) the permissions it should have once renamed over `target`:
+// those of an existing target, else the usual ones for a new file.
+void GiveTargetPermissions(int fd, const std::string& target);
+
 class SafeFileStream {
  public:
   explicit SafeFileStream(std::string path);

@@ -285,6 +285,7 @@ bool MakeTemporaryBeside(const std::string& target, std::string& temporary, std:
     error = std::strerror(errno);
     return false;
   }
+  GiveTargetPermissions(fd, target);  // a database to hand on, not a private file
   close(fd);
   temporary = pattern;
   return true;

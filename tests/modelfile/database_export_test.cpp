@@ -255,6 +255,8 @@ TEST_F(DatabaseExportTest, RefusedRowsAreCountedAndNamedAndModelTextNeverBecomes
 TEST_F(DatabaseExportTest, AnExistingDatabaseIsReplacedOnlyWhenTheUserAgrees) {
   WriteDesignResults({});
   ASSERT_EQ(ExportToAccess(model, reporter), DatabaseExportResult::Exported);
+  // Readable by others as any new file is (the temporary file it was built in was private).
+  EXPECT_NE(fs::status(Database()).permissions() & fs::perms::others_read, fs::perms::none);
   reporter.answers = {true};
   ASSERT_EQ(ExportToAccess(model, reporter), DatabaseExportResult::Exported);
   EXPECT_EQ(Rows(Database(), "SELECT COUNT(*) FROM Joints"), std::vector<std::string>{"4"});  // fresh, not doubled
