@@ -2,6 +2,7 @@
 // the overwrite question, and the temporary build that never leaves a half-made database.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -255,8 +256,10 @@ TEST_F(DatabaseExportTest, RefusedRowsAreCountedAndNamedAndModelTextNeverBecomes
 TEST_F(DatabaseExportTest, AnExistingDatabaseIsReplacedOnlyWhenTheUserAgrees) {
   WriteDesignResults({});
   ASSERT_EQ(ExportToAccess(model, reporter), DatabaseExportResult::Exported);
-  // Readable by others as any new file is (the temporary file it was built in was private).
-  EXPECT_NE(fs::status(Database()).permissions() & fs::perms::others_read, fs::perms::none);
+  // The permissions of any new file (the temporary file it was built in was private).
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(static_cast<unsigned>(fs::status(Database()).permissions()), 0666u & ~static_cast<unsigned>(mask));
   reporter.answers = {true};
   ASSERT_EQ(ExportToAccess(model, reporter), DatabaseExportResult::Exported);
   EXPECT_EQ(Rows(Database(), "SELECT COUNT(*) FROM Joints"), std::vector<std::string>{"4"});  // fresh, not doubled
