@@ -1382,6 +1382,10 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18070, "Joint loads not imported (only kind 3 is taken): %s."},
     {18071, "Loads or supports on members or joints that do not exist, left out: %s."},
     {18072, "No web browser could be started to show the help. The help pages are in the folder %s (this page: %s)."},
+    {18073, "The inner diameter d1 must be smaller than the outer diameter d."},
+    {18074, "The height h must be greater than the flange thicknesses together."},
+    {18075, "The clear width b between the webs must be smaller than the outer width a."},
+    {18076, "At most %s member sections can be defined."},
 };
 // clang-format on
 

@@ -1401,6 +1401,10 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18070, "Tải trọng nút không nhập (chỉ nhận loại 3): %s."},
     {18071, "Tải trọng hoặc điều kiện biên trên thanh hoặc nút không có, bỏ qua: %s."},
     {18072, "Không khởi động được trình duyệt web để xem trợ giúp. Các trang trợ giúp nằm trong thư mục %s (trang này: %s)."},
+    {18073, "Đường kính trong d1 phải nhỏ hơn đường kính ngoài d."},
+    {18074, "Chiều cao h phải lớn hơn tổng chiều dày các cánh."},
+    {18075, "Khoảng cách thông thủy b giữa hai bụng phải nhỏ hơn bề rộng ngoài a."},
+    {18076, "Chỉ được định nghĩa tối đa %s tiết diện thanh."},
 };
 // clang-format on
 

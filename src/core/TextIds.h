@@ -184,6 +184,11 @@ inline constexpr int MemberLoadsNotImported = 18069;  // kinds and counts
 inline constexpr int JointLoadsNotImported = 18070;  // kinds and counts
 inline constexpr int MissingReferencesLeftOut = 18071;  // count
 inline constexpr int HelpBrowserNotStarted = 18072;  // help folder, page
-inline constexpr int LastOwnText = 18072;  // the highest own id in use
+// The member-section editor's checks of OK.
+inline constexpr int SectionInnerDiameterTooLarge = 18073;
+inline constexpr int SectionNoClearHeight = 18074;
+inline constexpr int SectionClearWidthTooLarge = 18075;
+inline constexpr int SectionTableFull = 18076;  // capacity
+inline constexpr int LastOwnText = 18076;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -37,8 +37,10 @@ SectionProperties IShape(double bb, double h, double b1, double b2, double h1, d
 }  // namespace
 
 double TorsionCoefficient(double r) {
-  if (r < 1.5) return 0.141 + 0.03 * (r - 1.0);
-  if (r < 1.75) return 0.156 + 0.232 * (r - 1.5);
+  // The standard table of St-Venant's coefficient for a solid rectangle (0.141 at 1, 0.196 at 1.5,
+  // 0.214 at 1.75, ...), read linearly between its entries.
+  if (r < 1.5) return 0.141 + 0.11 * (r - 1.0);
+  if (r < 1.75) return 0.196 + 0.072 * (r - 1.5);
   if (r < 2.0) return 0.214 + 0.06 * (r - 1.75);
   if (r < 2.5) return 0.229 + 0.04 * (r - 2.0);
   if (r < 3.0) return 0.249 + 0.028 * (r - 2.5);

@@ -37,10 +37,14 @@ TEST(SectionProperties, RectangleInEveryLengthUnit) {
 }
 
 TEST(SectionProperties, TorsionCoefficientPieces) {
-  const std::pair<double, double> cases[] = {{1.0, 0.141},   {1.5, 0.156},  {1.75, 0.214}, {2.0, 0.229},
+  // The table's own entries, met by every piece from both sides; 1.25 lies halfway up the first.
+  const std::pair<double, double> cases[] = {{1.0, 0.141},   {1.25, 0.1685}, {1.5, 0.196},  {1.75, 0.214}, {2.0, 0.229},
                                              {2.5, 0.249},   {3.0, 0.263},  {6.0, 0.299},  {9.99, 0.312965},
                                              {10.0, 1.0 / 3}, {25.0, 1.0 / 3}};
   for (const auto& [ratio, beta] : cases) EXPECT_NEAR(TorsionCoefficient(ratio), beta, 1e-12) << ratio;
+  // No jump inside the table: just below each inner entry the piece before ends at its value.
+  for (const double entry : {1.5, 1.75, 2.0, 2.5, 3.0, 6.0})
+    EXPECT_NEAR(TorsionCoefficient(entry - 1e-12), TorsionCoefficient(entry), 1e-9) << entry;
 }
 
 TEST(SectionProperties, CircleTubeTAndBox) {
