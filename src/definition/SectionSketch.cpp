@@ -37,7 +37,7 @@ SectionSketch SketchOfShape(int shapePosition) {
       constexpr double outer = Right - Left;
       constexpr double inner = 0.6 * outer;
       s.CircleDiameters = {outer, inner};
-      s.Dimensions = {{{Left, Bottom - 0.05}, {Right, Bottom - 0.05}, "d"},
+      s.Dimensions = {{{Left, Middle + outer / 2 + Offset}, {Right, Middle + outer / 2 + Offset}, "d"},
                       {{Middle - inner / 2, Middle}, {Middle + inner / 2, Middle}, "d1"}};
       break;
     }

@@ -32,7 +32,9 @@ TEST(SectionCalculator, WorkedSectionsInEveryLengthUnit) {
       {Parametric("", RectanglePosition, {"0.02", "0.04"}), 1, rectangle},
       {Parametric("", RectanglePosition, {"20", "40"}), 1000, rectangle},
       // A square: beta 0.141, AAX 0.141 * 10^4.
-      {Parametric("", RectanglePosition, {"10", "10"}), 100, {"100.00", "83.33", "83.33", "1410.00", "833.33", "833.33"}},
+      {Parametric("", RectanglePosition, {"10", "10"}),
+       100,
+       {"100.00", "83.33", "83.33", "1410.00", "833.33", "833.33"}},
       // 1 x 1.5: beta 0.196 from the standard table, AAX 0.196 * 1.5 = 0.294.
       {Parametric("", RectanglePosition, {"1", "1.5"}), 100, {"1.50", "1.25", "1.25", "0.29", "0.13", "0.28"}},
       {Parametric("", CirclePosition, {"10", "0"}), 100, {"78.54", "70.69", "70.69", "981.75", "490.87", "490.87"}},

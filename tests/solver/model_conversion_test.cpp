@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/WindLoad.h"
-#include "definition/SectionProperties.h"
 #include "solver/FrameSolver.h"
 #include "solver/ModelConversion.h"
 
@@ -79,7 +78,8 @@ TEST(ModelConversion, MembersAndSupports) {
   EXPECT_DOUBLE_EQ(column.A, 0.15);
   EXPECT_DOUBLE_EQ(column.I3, 0.3 * 0.125 / 12);
   EXPECT_DOUBLE_EQ(column.I2, 0.027 * 0.5 / 12);
-  EXPECT_DOUBLE_EQ(column.J, TorsionCoefficient(0.5 / 0.3) * 0.5 * 0.027);
+  // 0.3 x 0.5: r = 5/3, between the table's 0.196 at 1.5 and 0.214 at 1.75, so beta = 0.208.
+  EXPECT_NEAR(column.J, 0.208 * 0.5 * 0.027, 1e-15);
   EXPECT_EQ(column.releasedJ, (std::array<bool, 6>{false, false, false, false, true, true}));
   EXPECT_EQ(column.behaviour, MemberBehaviour::Frame);
   EXPECT_EQ(column.stations, 3);

@@ -25,6 +25,7 @@ TFrmTDHH::TFrmTDHH(const QString& name, const SectionEditorState& state, int len
   std::array<std::string, 6> texts;  // AX, AY, AZ, AAX, AAY, AAZ
   SectionCalculatorTexts(state, lengthFactor, texts);
   ui_->Edit4->setText(name);
+  ui_->Edit4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // a name, not a number
   QLineEdit* fields[] = {ui_->Edit1, ui_->Edit3, ui_->Edit2, ui_->Edit5, ui_->Edit6, ui_->Edit7};
   for (std::size_t i = 0; i < texts.size(); ++i) fields[i]->setText(QString::fromStdString(texts[i]));
   for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->installEventFilter(this);

@@ -65,11 +65,21 @@ void SectionSketchView::paintEvent(QPaintEvent*) {
     const QPointF across(-along.y() / length * kTickPixels, along.x() / length * kTickPixels);
     painter.drawLine(from - across, from + across);
     painter.drawLine(to - across, to + across);
+    // Letters stand outside the shape: left of a dimension on the left, right of one on the
+    // right, above a horizontal one, and beside a dimension too short to hold its letter.
     const QString letter = QString::fromStdString(d.Letter);
     const QPointF middle = (from + to) / 2.0;
+    const double letterWidth = metrics.horizontalAdvance(letter);
     const bool vertical = std::abs(along.y()) > std::abs(along.x());
-    QPointF place = vertical ? middle + QPointF(kLetterGap, metrics.ascent() / 2.0)
-                             : middle + QPointF(-metrics.horizontalAdvance(letter) / 2.0, -kLetterGap);
+    QPointF place;
+    if (vertical) {
+      const bool onTheLeft = middle.x() < origin.x() + side / 2.0;
+      place = middle + QPointF(onTheLeft ? -kLetterGap - letterWidth : kLetterGap, metrics.ascent() / 2.0);
+    } else if (length < letterWidth + 2 * kLetterGap) {
+      place = QPointF(std::max(from.x(), to.x()) + kLetterGap + kTickPixels, middle.y() + metrics.ascent() / 2.0);
+    } else {
+      place = middle + QPointF(-letterWidth / 2.0, -kLetterGap);
+    }
     painter.drawText(place, letter);
   }
 }
