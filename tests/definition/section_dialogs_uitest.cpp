@@ -114,6 +114,10 @@ TEST_F(SectionDialogTest, TypedFieldsSurviveTheCalculator) {
   Control<QLineEdit>(editor.get(), "Edit9")->setText("R");
   Control<QLineEdit>(editor.get(), "Edit1")->setText("2");
   Control<QLineEdit>(editor.get(), "Edit2")->setText("4");
+  // A click into a field selects its whole text, so that a typed number replaces it.
+  QTest::mouseClick(Control<QLineEdit>(editor.get(), "Edit2"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(Control<QLineEdit>(editor.get(), "Edit2")->selectedText(), QStringLiteral("4"));
   QString area, torsion, name;
   QTimer::singleShot(0, [&] {
     auto* calculator = qobject_cast<TFrmTDHH*>(QApplication::activeModalWidget());

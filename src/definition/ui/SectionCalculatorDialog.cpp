@@ -2,11 +2,11 @@
 #include "definition/ui/SectionCalculatorDialog.h"
 
 #include <QLineEdit>
-#include <QTimer>
 
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
 #include "definition/SectionCalculatorLogic.h"
+#include "definition/ui/SelectAllOnClick.h"
 #include "ui_SectionCalculatorDialog.h"
 
 namespace quorvat {
@@ -28,16 +28,9 @@ TFrmTDHH::TFrmTDHH(const QString& name, const SectionEditorState& state, int len
   ui_->Edit4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // a name, not a number
   QLineEdit* fields[] = {ui_->Edit1, ui_->Edit3, ui_->Edit2, ui_->Edit5, ui_->Edit6, ui_->Edit7};
   for (std::size_t i = 0; i < texts.size(); ++i) fields[i]->setText(QString::fromStdString(texts[i]));
-  for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->installEventFilter(this);
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) SelectAllOnClick::Install(edit);
 }
 
 TFrmTDHH::~TFrmTDHH() = default;
-
-bool TFrmTDHH::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress)
-    if (auto* edit = qobject_cast<QLineEdit*>(watched))
-      QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });  // after the click placed the cursor
-  return QDialog::eventFilter(watched, event);
-}
 
 }  // namespace quorvat

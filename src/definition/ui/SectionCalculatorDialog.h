@@ -23,9 +23,6 @@ class TFrmTDHH : public QDialog {
 
   Ui::TFrmTDHH* ui() const { return ui_.get(); }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   std::unique_ptr<Ui::TFrmTDHH> ui_;
 };

@@ -13,6 +13,7 @@
 #include "core/ui/NumberEdit.h"
 #include "definition/ui/SectionCalculatorDialog.h"
 #include "definition/ui/SectionSketchView.h"
+#include "definition/ui/SelectAllOnClick.h"
 #include "shell/FileCommands.h"
 #include "ui_SectionEditorDialog.h"
 
@@ -65,8 +66,8 @@ TfrmDnTD1::TfrmDnTD1(Model& model, bool addMode, int editIndex, QWidget* parent)
   ui_->ComboBox1->clear();
   for (int i = 0; i < ShapePositionCount; ++i) ui_->ComboBox1->addItem(UiText(kFirstShapeText + i));
 
-  ui_->Edit9->installEventFilter(this);
-  for (int field = 0; field < SectionValueFields; ++field) ValueEdit(field)->installEventFilter(this);
+  SelectAllOnClick::Install(ui_->Edit9);
+  for (int field = 0; field < SectionValueFields; ++field) SelectAllOnClick::Install(ValueEdit(field));
 }
 
 TfrmDnTD1::~TfrmDnTD1() = default;
@@ -243,13 +244,6 @@ void TfrmDnTD1::BtXemClick() {
   }
   TFrmTDHH calculator(ui_->Edit9->text(), state, model_.LengthFactor, this);
   calculator.exec();
-}
-
-bool TfrmDnTD1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress)
-    if (auto* edit = qobject_cast<QLineEdit*>(watched))
-      QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });  // after the click placed the cursor
-  return QDialog::eventFilter(watched, event);
 }
 
 std::unique_ptr<TfrmDnTD1> CreateSectionEditor(Model& model, bool addMode, int editIndex, QWidget* parent) {

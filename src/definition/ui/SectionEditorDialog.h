@@ -46,7 +46,6 @@ class TfrmDnTD1 : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Fill();
