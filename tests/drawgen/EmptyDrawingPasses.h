@@ -1,6 +1,6 @@
 // Drawing passes for tests that look at a drawing's frame only: the program's groups that draw
-// nothing yet, with a beam elevation that draws nothing either, so that a beam drawing holds its
-// header, tables and empty sections.
+// nothing yet, with beam elevations and sections that draw nothing either, so that a beam drawing
+// holds its header, tables and empty sections.
 #pragma once
 
 #include <string>
@@ -23,17 +23,25 @@ class EmptyBeamElevation final : public quorvat::drawgen::BeamElevationPasses {
   void DrawBeamTitle(DrawContext&, int) override {}
 };
 
+class EmptyBeamSections final : public quorvat::drawgen::BeamSectionPasses {
+ public:
+  void PlaceBeamSections(DrawContext&, int) override {}
+  void DrawBeamSections(DrawContext&, int) override {}
+  void DrawBeamCutNumbers(DrawContext&, int) override {}
+};
+
 class EmptyDrawingPasses {
  public:
   quorvat::drawgen::DrawingPasses Passes() {
     quorvat::drawgen::DrawingPasses passes = program_.Passes();
-    return {beamElevation_,        passes.beamSections,     passes.beamDimensions, passes.columnElevation,
+    return {beamElevation_,        beamSections_,           passes.beamDimensions, passes.columnElevation,
             passes.columnSections, passes.columnDimensions, passes.schedules,      passes.combined};
   }
 
  private:
   quorvat::drawgen::ProgramPasses program_;
   EmptyBeamElevation beamElevation_;
+  EmptyBeamSections beamSections_;
 };
 
 }  // namespace drawgentest

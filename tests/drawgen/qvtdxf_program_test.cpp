@@ -21,11 +21,14 @@ namespace {
 // D1 by hand: on "0" the outline (two edges, two break marks of 14 lines, two closing lines), two
 // bubbles (leader and circle) and one level mark (four lines and the triangle); on "thep" 12 bar
 // lines, both ends of three stirrup zones and the texts of the bubbles and the level mark; on
-// "text" two callouts (tick, leader, label line, label, circle, mark); the title on "Gchan".
+// "text" two callouts (tick, leader, label line, label, circle, mark); on "Gchan" the title and,
+// the span being longer than 2 m, a top and a bottom cut number with its stroke at each of the
+// three cuts.
 EntityCounts D1Counts() {
   return {{{"0", "LINE"}, 32 + 2 + 4}, {{"0", "CIRCLE"}, 2},    {{"0", "SOLID"}, 1},
           {{"thep", "LINE"}, 12 + 6},  {{"thep", "TEXT"}, 3},   {{"text", "LINE"}, 6},
-          {{"text", "TEXT"}, 4},       {{"text", "CIRCLE"}, 2}, {{"Gchan", "TEXT"}, 1}};
+          {{"text", "TEXT"}, 4},       {{"text", "CIRCLE"}, 2}, {{"Gchan", "TEXT"}, 1 + 6},
+          {{"Gchan", "LINE"}, 6}};
 }
 
 }  // namespace
@@ -123,9 +126,13 @@ TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
   EXPECT_NEAR(circles[1].points[0].y, -45 - 6, 1e-3);
   drawgentest::ExpectLine(drawgentest::OnLayer(entities, "0")[33], 150, -45, 150, -49, "bubble B's leader");
 
+  // The cut numbers, top then bottom at each cut: mid-span (a150) shows another section than the
+  // ends (a100). The title comes last.
   const auto titles = drawgentest::OnLayer(entities, "Gchan", "TEXT");
-  ASSERT_EQ(titles.size(), 1u);
-  EXPECT_EQ(titles[0].text, "%%uD1%%u");
+  ASSERT_EQ(titles.size(), 7u);
+  const char* numbers[] = {"1", "1", "2", "2", "1", "1"};
+  for (size_t n = 0; n < 6; ++n) EXPECT_EQ(titles[n].text, numbers[n]) << "cut number " << n + 1;
+  EXPECT_EQ(titles[6].text, "%%uD1%%u");
 }
 
 // What the ENTITIES section of each drawing fixture holds, per layer and type. Each drawing
@@ -141,7 +148,8 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
       // D1 over two spans (48 outline lines) with four bar lines (6 + 2 + 7 + 7) and six callouts (a
       // bottom bar and the first top bar over both spans named in each, two one-span top bars), six
       // stirrup zones and three axes; D2 one span without bars, three stirrup zones and two default
-      // axes. One level mark and one title each.
+      // axes. One level mark and one title each, and two cut numbers with their strokes at each of
+      // the nine cuts (every span is longer than 2 m).
       {"beams_only.dlt",
        "frame.dxf",
        {{{"0", "LINE"}, 48 + 32 + 5 + 2 * 4},
@@ -152,8 +160,10 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"text", "LINE"}, 3 * 6},
         {{"text", "TEXT"}, 2 * 6},
         {{"text", "CIRCLE"}, 6},
-        {{"Gchan", "TEXT"}, 2}}},
-      // D1 with one bottom bar over its span (one callout), three stirrup zones and two axes.
+        {{"Gchan", "TEXT"}, 2 + 18},
+        {{"Gchan", "LINE"}, 18}}},
+      // D1 with one bottom bar over its span (one callout), three stirrup zones, two axes and its
+      // six cut numbers.
       {"beams_and_columns.dlt",
        "frame_dam.dxf",
        {{{"0", "LINE"}, 32 + 2 + 4},
@@ -164,7 +174,8 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"text", "LINE"}, 3},
         {{"text", "TEXT"}, 2},
         {{"text", "CIRCLE"}, 1},
-        {{"Gchan", "TEXT"}, 1}}},
+        {{"Gchan", "TEXT"}, 1 + 6},
+        {{"Gchan", "LINE"}, 6}}},
       // C1: two storeys of 8 bars all round (the lines of each count in the column drawing test).
       {"c1_two_storey_column.dlt",
        "frame.dxf",

@@ -1,10 +1,11 @@
-// What only the combined drawing draws (its bar list, its grid of sections, its schedule): not
-// drawn yet, so the run writes no combined drawing.
+// What only the combined drawing draws (its bar list, its grid of sections, its schedule): only the
+// beam cut numbers are drawn yet, so the run writes no combined drawing.
 #pragma once
 
 #include <string>
 
 #include "drawgen/DrawingPasses.h"
+#include "drawgen/passes/BeamCutNumbers.h"
 
 namespace quorvat::drawgen {
 
@@ -12,8 +13,8 @@ class CombinedGroupDrawing final : public CombinedPasses {
  public:
   bool Draws() const override { return false; }
   void BuildCombinedBarList(DrawContext&) override {}
-  void DrawCombinedBeamCutNumbers(DrawContext& context, int) override {
-    context.data.CombinedState3 = context.data.CombinedState2;
+  void DrawCombinedBeamCutNumbers(DrawContext& context, int beam) override {
+    context.data.CombinedState3 = drawgen::DrawCombinedBeamCutNumbers(context, beam, context.data.CombinedState2);
   }
   void PlaceCombinedSections(DrawContext&) override {}
   void DrawCombinedBeamSection(DrawContext&, int) override {}
