@@ -23,11 +23,21 @@ namespace {
 // lines, both ends of three stirrup zones and the texts of the bubbles and the level mark; on
 // "text" two callouts (tick, leader, label line, label, circle, mark); on "Gchan" the title and,
 // the span being longer than 2 m, a top and a bottom cut number with its stroke at each of the
-// three cuts.
+// three cuts. Then its two sections (a100 at the ends, a150 mid-span), each with slabs on both
+// sides: 24 outline lines on "0"; the stirrup's 4 lines and the corner dots (2 top, 2 bottom) on
+// "thep"; on "text" the two pair callouts (two leaders, a line, circle, mark and label each) and
+// the stirrup callout (line, circle, mark and two texts); the section title on "Gchan".
 EntityCounts D1Counts() {
-  return {{{"0", "LINE"}, 32 + 2 + 4}, {{"0", "CIRCLE"}, 2},    {{"0", "SOLID"}, 1},
-          {{"thep", "LINE"}, 12 + 6},  {{"thep", "TEXT"}, 3},   {{"text", "LINE"}, 6},
-          {{"text", "TEXT"}, 4},       {{"text", "CIRCLE"}, 2}, {{"Gchan", "TEXT"}, 1 + 6},
+  return {{{"0", "LINE"}, 32 + 2 + 4 + 2 * 24},
+          {{"0", "CIRCLE"}, 2},
+          {{"0", "SOLID"}, 1},
+          {{"thep", "LINE"}, 12 + 6 + 2 * 4},
+          {{"thep", "POLYLINE"}, 2 * 4},
+          {{"thep", "TEXT"}, 3},
+          {{"text", "LINE"}, 6 + 2 * 7},
+          {{"text", "TEXT"}, 4 + 2 * 7},
+          {{"text", "CIRCLE"}, 2 + 2 * 3},
+          {{"Gchan", "TEXT"}, 1 + 6 + 2},
           {{"Gchan", "LINE"}, 6}};
 }
 
@@ -68,7 +78,8 @@ TEST(QvtdxfProgram, OneSpanBeamHoldsExactlyTheLinesDerivedByHand) {
       {152.5, -6.25, 152.5 - s30, -6.25 + c30},
   };
   const auto bars = drawgentest::OnLayer(entities, "thep");
-  ASSERT_EQ(bars.size(), steel.size() + 6);  // the bars, then both ends of the three stirrup zones
+  // The bars, then both ends of the three stirrup zones, then the two sections' stirrups.
+  ASSERT_EQ(bars.size(), steel.size() + 6 + 2 * 4);
   for (size_t i = 0; i < steel.size(); ++i) {
     const auto& l = steel[i];
     drawgentest::ExpectLine(bars[i], l[0], l[1], l[2], l[3], "steel line " + std::to_string(i + 1));
@@ -99,7 +110,7 @@ TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
 
   // The callouts carry the marks of the bar list: Ø18 is row 1, Ø16 row 2.
   const auto callouts = drawgentest::OnLayer(entities, "text", "TEXT");
-  ASSERT_EQ(callouts.size(), 4u);
+  ASSERT_EQ(callouts.size(), 4u + 14u);
   EXPECT_EQ(callouts[0].text, "2/g18");
   EXPECT_EQ(callouts[1].text, "1");
   EXPECT_EQ(callouts[2].text, "2/g16");
@@ -107,7 +118,7 @@ TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
 
   // The stirrup zones' ends at 0, 1.98, 3.96 and 6 m, 0.05 m inside both edges.
   const auto steel = drawgentest::OnLayer(entities, "thep");
-  ASSERT_EQ(steel.size(), 18u);
+  ASSERT_EQ(steel.size(), 18u + 8u);
   const double zoneEnds[] = {0, 1.98, 1.98, 3.96, 3.96, 6};
   for (size_t i = 0; i < 6; ++i) {
     const double x = zoneEnds[i] * 25;
@@ -126,13 +137,34 @@ TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
   EXPECT_NEAR(circles[1].points[0].y, -45 - 6, 1e-3);
   drawgentest::ExpectLine(drawgentest::OnLayer(entities, "0")[33], 150, -45, 150, -49, "bubble B's leader");
 
-  // The cut numbers, top then bottom at each cut: mid-span (a150) shows another section than the
-  // ends (a100). The title comes last.
+  // The section titles, then the cut numbers, top then bottom at each cut: mid-span (a150) shows
+  // another section than the ends (a100). The beam's title comes last.
   const auto titles = drawgentest::OnLayer(entities, "Gchan", "TEXT");
-  ASSERT_EQ(titles.size(), 7u);
-  const char* numbers[] = {"1", "1", "2", "2", "1", "1"};
-  for (size_t n = 0; n < 6; ++n) EXPECT_EQ(titles[n].text, numbers[n]) << "cut number " << n + 1;
-  EXPECT_EQ(titles[6].text, "%%uD1%%u");
+  ASSERT_EQ(titles.size(), 9u);
+  const char* gchan[] = {"%%u1-1%%u", "%%u2-2%%u", "1", "1", "2", "2", "1", "1", "%%uD1%%u"};
+  for (size_t n = 0; n < 9; ++n) EXPECT_EQ(titles[n].text, gchan[n]) << "Gchan text " << n + 1;
+}
+
+// D1's two sections stand right of the elevation (whose right end is at x = 150), 80 units apart,
+// each reading its bars' and stirrup's marks: 2 the Ø16 top bars, 1 the Ø18 bottom bars, 3 the
+// stirrup at 100 at the ends and 150 mid-span.
+TEST(QvtdxfProgram, OneSpanBeamShowsItsTwoSections) {
+  const ProgramRun run = RunOnJob(drawgentest::Fixture("d1_one_span_beam.dlt"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const auto entities = DrawingEntities("frame.dxf");
+  const auto texts = drawgentest::OnLayer(entities, "text", "TEXT");
+  ASSERT_EQ(texts.size(), 18u);
+  const char* sectionTexts[] = {"2", "2/g16", "1", "2/g18", "3", "%%c8", "a100",
+                                "2", "2/g16", "1", "2/g18", "3", "%%c8", "a150"};
+  for (size_t n = 0; n < 14; ++n) EXPECT_EQ(texts[4 + n].text, sectionTexts[n]) << "section text " << n + 1;
+
+  // Each section's outline starts with its top edge, 0.22 m at 1:20 = 11 units wide, at the
+  // height of the beam's axis; both slabs give it 24 lines.
+  const auto outline = drawgentest::OnLayer(entities, "0");
+  ASSERT_EQ(outline.size(), 38u + 48u);
+  drawgentest::ExpectLine(outline[38], 190, 0, 201, 0, "section 1's top edge");
+  drawgentest::ExpectLine(outline[38 + 24], 270, 0, 281, 0, "section 2's top edge");
+  for (size_t n = 38; n < outline.size(); ++n) EXPECT_GT(outline[n].points[0].x, 150) << "outline line " << n + 1;
 }
 
 // What the ENTITIES section of each drawing fixture holds, per layer and type. Each drawing
@@ -150,31 +182,41 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
       // stirrup zones and three axes; D2 one span without bars, three stirrup zones and two default
       // axes. One level mark and one title each, and two cut numbers with their strokes at each of
       // the nine cuts (every span is longer than 2 m).
+      // Sections: each of D1's six cuts is a section of its own (by zone spacing, depth and bars):
+      // bottom corners Ø20 with the top middle Ø18 at 0.25 and 3.25 m; with the Ø16 top corners
+      // too at 5.75; in span 2 the Ø16 corners with the Ø14 pair between them at 6.2, then the Ø14
+      // as the corners at 8.2 and 9.8. All with both slabs (24 outline lines), a stirrup (4 lines)
+      // and its callout (line, circle, three texts). A pair adds 2 dots, 3 lines, a circle and 2
+      // texts, a middle bar 1 dot, 2 lines, a circle and 2 texts. D2's two sections (a150 at the
+      // ends, a200 mid-span) have no slab (4 outline lines) and no bars.
       {"beams_only.dlt",
        "frame.dxf",
-       {{{"0", "LINE"}, 48 + 32 + 5 + 2 * 4},
+       {{{"0", "LINE"}, 48 + 32 + 5 + 2 * 4 + 6 * 24 + 2 * 4},
         {{"0", "CIRCLE"}, 5},
         {{"0", "SOLID"}, 2},
-        {{"thep", "LINE"}, 22 + 2 * 9},
+        {{"thep", "LINE"}, 22 + 2 * 9 + 8 * 4},
+        {{"thep", "POLYLINE"}, 3 + 3 + 5 + 6 + 4 + 4},
         {{"thep", "TEXT"}, 5 + 2},
-        {{"text", "LINE"}, 3 * 6},
-        {{"text", "TEXT"}, 2 * 6},
-        {{"text", "CIRCLE"}, 6},
-        {{"Gchan", "TEXT"}, 2 + 18},
+        {{"text", "LINE"}, 3 * 6 + (6 + 6 + 9 + 10 + 7 + 7) + 2},
+        {{"text", "TEXT"}, 2 * 6 + (7 + 7 + 9 + 9 + 7 + 7) + 2 * 3},
+        {{"text", "CIRCLE"}, 6 + (3 + 3 + 4 + 4 + 3 + 3) + 2},
+        {{"Gchan", "TEXT"}, 2 + 18 + 8},
         {{"Gchan", "LINE"}, 18}}},
       // D1 with one bottom bar over its span (one callout), three stirrup zones, two axes and its
-      // six cut numbers.
+      // six cut numbers; its two sections (a150, a200) with both slabs, the bottom pair and the
+      // stirrup callout each.
       {"beams_and_columns.dlt",
        "frame_dam.dxf",
-       {{{"0", "LINE"}, 32 + 2 + 4},
+       {{{"0", "LINE"}, 32 + 2 + 4 + 2 * 24},
         {{"0", "CIRCLE"}, 2},
         {{"0", "SOLID"}, 1},
-        {{"thep", "LINE"}, 5 + 6},
+        {{"thep", "LINE"}, 5 + 6 + 2 * 4},
+        {{"thep", "POLYLINE"}, 2 * 2},
         {{"thep", "TEXT"}, 3},
-        {{"text", "LINE"}, 3},
-        {{"text", "TEXT"}, 2},
-        {{"text", "CIRCLE"}, 1},
-        {{"Gchan", "TEXT"}, 1 + 6},
+        {{"text", "LINE"}, 3 + 2 * (3 + 1)},
+        {{"text", "TEXT"}, 2 + 2 * (2 + 3)},
+        {{"text", "CIRCLE"}, 1 + 2 * 2},
+        {{"Gchan", "TEXT"}, 1 + 6 + 2},
         {{"Gchan", "LINE"}, 6}}},
       // C1: two storeys of 8 bars all round (the lines of each count in the column drawing test).
       {"c1_two_storey_column.dlt",

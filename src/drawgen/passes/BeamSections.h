@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drawgen/DrawingPasses.h"
+#include "drawgen/passes/BeamCrossSections.h"
 #include "drawgen/passes/BeamCutNumbers.h"
 #include "drawgen/passes/BeamSectionPlacing.h"
 
@@ -10,7 +11,7 @@ namespace quorvat::drawgen {
 class BeamSectionDrawing final : public BeamSectionPasses {
  public:
   void PlaceBeamSections(DrawContext& context, int beam) override { drawgen::PlaceBeamSections(context.data, beam); }
-  void DrawBeamSections(DrawContext&, int) override {}
+  void DrawBeamSections(DrawContext& context, int beam) override { drawgen::DrawBeamSections(context, beam); }
   void DrawBeamCutNumbers(DrawContext& context, int beam) override { drawgen::DrawBeamCutNumbers(context, beam); }
 };
 

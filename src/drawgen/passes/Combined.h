@@ -1,10 +1,11 @@
 // What only the combined drawing draws (its bar list, its grid of sections, its schedule): only the
-// beam cut numbers are drawn yet, so the run writes no combined drawing.
+// beam cut numbers and beam sections are drawn yet, so the run writes no combined drawing.
 #pragma once
 
 #include <string>
 
 #include "drawgen/DrawingPasses.h"
+#include "drawgen/passes/BeamCrossSections.h"
 #include "drawgen/passes/BeamCutNumbers.h"
 
 namespace quorvat::drawgen {
@@ -17,7 +18,9 @@ class CombinedGroupDrawing final : public CombinedPasses {
     context.data.CombinedState3 = drawgen::DrawCombinedBeamCutNumbers(context, beam, context.data.CombinedState2);
   }
   void PlaceCombinedSections(DrawContext&) override {}
-  void DrawCombinedBeamSection(DrawContext&, int) override {}
+  void DrawCombinedBeamSection(DrawContext& context, int section) override {
+    drawgen::DrawCombinedBeamSection(context, section);
+  }
   int DrawCombinedBeamSectionDims(DrawContext&, int, int counter, const std::string&, const std::string&) override {
     return counter;
   }
