@@ -1,5 +1,5 @@
 // Drawing passes for tests that look at a drawing's frame only: the program's groups that draw
-// nothing yet, with beam elevations and sections that draw nothing either, so that a beam drawing
+// nothing yet, with beam elevations, sections and dimensions that draw nothing either, so that a beam drawing
 // holds its header, tables and empty sections.
 #pragma once
 
@@ -30,11 +30,27 @@ class EmptyBeamSections final : public quorvat::drawgen::BeamSectionPasses {
   void DrawBeamCutNumbers(DrawContext&, int) override {}
 };
 
+class EmptyBeamDimensions final : public quorvat::drawgen::BeamDimensionPasses {
+ public:
+  int DrawBeamStirrupDims(DrawContext&, int, int counter, const std::string&, const std::string&) override {
+    return counter;
+  }
+  int DrawBeamAxisDims(DrawContext&, int, int counter, const std::string&, const std::string&) override {
+    return counter;
+  }
+  int DrawBeamSectionDims(DrawContext&, int, int counter, const std::string&, const std::string&) override {
+    return counter;
+  }
+  int DrawBeamCutOffDims(DrawContext&, int, int counter, const std::string&, const std::string&) override {
+    return counter;
+  }
+};
+
 class EmptyDrawingPasses {
  public:
   quorvat::drawgen::DrawingPasses Passes() {
     quorvat::drawgen::DrawingPasses passes = program_.Passes();
-    return {beamElevation_,        beamSections_,           passes.beamDimensions, passes.columnElevation,
+    return {beamElevation_,        beamSections_,           beamDimensions_,       passes.columnElevation,
             passes.columnSections, passes.columnDimensions, passes.schedules,      passes.combined};
   }
 
@@ -42,6 +58,7 @@ class EmptyDrawingPasses {
   quorvat::drawgen::ProgramPasses program_;
   EmptyBeamElevation beamElevation_;
   EmptyBeamSections beamSections_;
+  EmptyBeamDimensions beamDimensions_;
 };
 
 }  // namespace drawgentest

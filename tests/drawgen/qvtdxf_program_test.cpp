@@ -26,9 +26,13 @@ namespace {
 // three cuts. Then its two sections (a100 at the ends, a150 mid-span), each with slabs on both
 // sides: 24 outline lines on "0"; the stirrup's 4 lines and the corner dots (2 top, 2 bottom) on
 // "thep"; on "text" the two pair callouts (two leaders, a line, circle, mark and label each) and
-// the stirrup callout (line, circle, mark and two texts); the section title on "Gchan".
+// the stirrup callout (line, circle, mark and two texts); the section title on "Gchan". The
+// dimensions: on "0" the three stirrup zones, axis to axis and each of the two axes to both faces
+// of its support; on "text" each section's depth and width.
 EntityCounts D1Counts() {
   return {{{"0", "LINE"}, 32 + 2 + 4 + 2 * 24},
+          {{"0", "DIMENSION"}, 3 + 1 + 2 * 2},
+          {{"text", "DIMENSION"}, 2 * 2},
           {{"0", "CIRCLE"}, 2},
           {{"0", "SOLID"}, 1},
           {{"thep", "LINE"}, 12 + 6 + 2 * 4},
@@ -39,6 +43,63 @@ EntityCounts D1Counts() {
           {{"text", "CIRCLE"}, 2 + 2 * 3},
           {{"Gchan", "TEXT"}, 1 + 6 + 2},
           {{"Gchan", "LINE"}, 6}};
+}
+
+// One dimension as either pass wrote it: its block's name, text and the two points of its
+// definition (the block's POINTs, or the entity's extension line ends 13/23 and 14/24).
+struct WrittenDimension {
+  std::string block;
+  std::string text;
+  drawgentest::Point p1, p2;
+};
+
+// The "*D" blocks of the BLOCKS section and the DIMENSION entities of the ENTITIES section, in order.
+void DimensionsOf(const std::string& bytes, std::vector<WrittenDimension>& blocks,
+                  std::vector<WrittenDimension>& entities) {
+  std::string section;
+  bool sectionName = false;
+  std::string entity;
+  int points = 0;
+  for (const drawgentest::Group& g : drawgentest::Groups(bytes)) {
+    if (g.code == "0") {
+      sectionName = g.value == "SECTION";
+      entity = g.value;
+      if (section == "BLOCKS" && entity == "BLOCK") {
+        blocks.push_back({});
+        points = 0;
+      }
+      if (section == "BLOCKS" && entity == "POINT") ++points;
+      if (section == "ENTITIES" && entity == "DIMENSION") entities.push_back({});
+      continue;
+    }
+    if (sectionName && g.code == "2") {
+      section = g.value;
+      sectionName = false;
+      continue;
+    }
+    const double value = g.code == "1" || g.code == "2" || g.code == "3" || g.code == "7" || g.code == "8"
+                             ? 0
+                             : std::atof(g.value.c_str());
+    if (section == "BLOCKS" && !blocks.empty()) {
+      WrittenDimension& d = blocks.back();
+      if (entity == "BLOCK" && g.code == "2") d.block = g.value;
+      if (entity == "TEXT" && g.code == "1") d.text = g.value;
+      if (entity == "POINT") {
+        drawgentest::Point& p = points == 1 ? d.p1 : d.p2;
+        if (g.code == "10") p.x = value;
+        if (g.code == "20") p.y = value;
+      }
+    }
+    if (section == "ENTITIES" && entity == "DIMENSION") {
+      WrittenDimension& d = entities.back();
+      if (g.code == "2") d.block = g.value;
+      if (g.code == "1") d.text = g.value;
+      if (g.code == "13") d.p1.x = value;
+      if (g.code == "23") d.p1.y = value;
+      if (g.code == "14") d.p2.x = value;
+      if (g.code == "24") d.p2.y = value;
+    }
+  }
 }
 
 }  // namespace
@@ -189,9 +250,14 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
       // and its callout (line, circle, three texts). A pair adds 2 dots, 3 lines, a circle and 2
       // texts, a middle bar 1 dot, 2 lines, a circle and 2 texts. D2's two sections (a150 at the
       // ends, a200 mid-span) have no slab (4 outline lines) and no bars.
+      // Dimensions on "0": D1's six zones, two spans and three axes to both faces, D2's three
+      // zones, one span and two axes to both faces; on "text" two per section and D1's Ø16 over
+      // support B, cut off on both sides of it.
       {"beams_only.dlt",
        "frame.dxf",
        {{{"0", "LINE"}, 48 + 32 + 5 + 2 * 4 + 6 * 24 + 2 * 4},
+        {{"0", "DIMENSION"}, (6 + 2 + 3 * 2) + (3 + 1 + 2 * 2)},
+        {{"text", "DIMENSION"}, 2 * (6 + 2) + 2},
         {{"0", "CIRCLE"}, 5},
         {{"0", "SOLID"}, 2},
         {{"thep", "LINE"}, 22 + 2 * 9 + 8 * 4},
@@ -204,10 +270,12 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"Gchan", "LINE"}, 18}}},
       // D1 with one bottom bar over its span (one callout), three stirrup zones, two axes and its
       // six cut numbers; its two sections (a150, a200) with both slabs, the bottom pair and the
-      // stirrup callout each.
+      // stirrup callout each; its dimensions as D1's alone.
       {"beams_and_columns.dlt",
        "frame_dam.dxf",
        {{{"0", "LINE"}, 32 + 2 + 4 + 2 * 24},
+        {{"0", "DIMENSION"}, 3 + 1 + 2 * 2},
+        {{"text", "DIMENSION"}, 2 * 2},
         {{"0", "CIRCLE"}, 2},
         {{"0", "SOLID"}, 1},
         {{"thep", "LINE"}, 5 + 6 + 2 * 4},
@@ -280,4 +348,41 @@ TEST(QvtdxfProgram, ADrawingNotBuiltYetIsNamedAndTheRunFails) {
     for (const char* name : c.written) EXPECT_TRUE(fs::exists(ModelFolder() / name)) << c.what << ": " << name;
     for (const char* name : c.notWritten) EXPECT_FALSE(fs::exists(ModelFolder() / name)) << c.what << ": " << name;
   }
+}
+
+// Both passes run the same dimension sets over the same data: the n-th DIMENSION names the n-th
+// block "*D<n-1>", with the same text, and its extension lines end 3 units beyond the block's
+// definition points on the same side.
+TEST(QvtdxfProgram, EveryDimensionNamesTheBlockWrittenForIt) {
+  for (const char* job : {"d1_one_span_beam.dlt", "beams_only.dlt"}) {
+    fs::remove_all(ModelFolder());
+    ASSERT_EQ(RunOnJob(drawgentest::Fixture(job)).status, 0) << job;
+    std::vector<WrittenDimension> blocks, entities;
+    DimensionsOf(qvtest::ReadBytes(ModelFolder() / "frame.dxf"), blocks, entities);
+    ASSERT_EQ(blocks.size(), entities.size()) << job;
+    ASSERT_FALSE(blocks.empty()) << job;
+    for (size_t n = 0; n < blocks.size(); ++n) {
+      const std::string what = std::string(job) + " dimension " + std::to_string(n + 1);
+      EXPECT_EQ(blocks[n].block, "*D" + std::to_string(n)) << what;
+      EXPECT_EQ(entities[n].block, blocks[n].block) << what;
+      EXPECT_EQ(entities[n].text, blocks[n].text) << what;
+      const double dx1 = entities[n].p1.x - blocks[n].p1.x, dy1 = entities[n].p1.y - blocks[n].p1.y;
+      const double dx2 = entities[n].p2.x - blocks[n].p2.x, dy2 = entities[n].p2.y - blocks[n].p2.y;
+      EXPECT_NEAR(std::hypot(dx1, dy1), 3, 2e-3) << what;
+      EXPECT_NEAR(dx1, dx2, 2e-3) << what;
+      EXPECT_NEAR(dy1, dy2, 2e-3) << what;
+    }
+  }
+}
+
+// D1's dimensions: the three zones, axis to axis, the four axis-to-face distances, then each
+// section's depth and width.
+TEST(QvtdxfProgram, OneSpanBeamIsDimensioned) {
+  ASSERT_EQ(RunOnJob(drawgentest::Fixture("d1_one_span_beam.dlt")).status, 0);
+  std::vector<WrittenDimension> blocks, entities;
+  DimensionsOf(qvtest::ReadBytes(ModelFolder() / "frame.dxf"), blocks, entities);
+  std::vector<std::string> texts;
+  for (const WrittenDimension& d : entities) texts.push_back(d.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"1980-%%c8a100", "1980-%%c8a150", "2040-%%c8a100", "6000", "150", "150",
+                                             "150", "150", "500", "220", "500", "220"}));
 }

@@ -1,5 +1,5 @@
 // What only the combined drawing draws (its bar list, its grid of sections, its schedule): only the
-// beam cut numbers and beam sections are drawn yet, so the run writes no combined drawing.
+// beam cut numbers, sections and section dimensions are drawn yet, so the run writes no combined drawing.
 #pragma once
 
 #include <string>
@@ -7,6 +7,7 @@
 #include "drawgen/DrawingPasses.h"
 #include "drawgen/passes/BeamCrossSections.h"
 #include "drawgen/passes/BeamCutNumbers.h"
+#include "drawgen/passes/BeamDimensionSets.h"
 
 namespace quorvat::drawgen {
 
@@ -21,8 +22,9 @@ class CombinedGroupDrawing final : public CombinedPasses {
   void DrawCombinedBeamSection(DrawContext& context, int section) override {
     drawgen::DrawCombinedBeamSection(context, section);
   }
-  int DrawCombinedBeamSectionDims(DrawContext&, int, int counter, const std::string&, const std::string&) override {
-    return counter;
+  int DrawCombinedBeamSectionDims(DrawContext& context, int section, int counter, const std::string& lineLayer,
+                                  const std::string& textLayer) override {
+    return drawgen::DrawCombinedBeamSectionDims(context, section, counter, lineLayer, textLayer);
   }
   void PlaceCombinedColumnSections(DrawContext&) override {}
   void DrawCombinedColumnSection(DrawContext&, int) override {}
