@@ -1,5 +1,5 @@
 // Drawing passes for tests that look at a drawing's frame only: the program's groups that draw
-// nothing yet, with beam elevations, sections and dimensions that draw nothing either, so that a beam drawing
+// nothing yet, with beam elevations, sections, dimensions and schedules that draw nothing either, so that a beam drawing
 // holds its header, tables and empty sections.
 #pragma once
 
@@ -46,12 +46,20 @@ class EmptyBeamDimensions final : public quorvat::drawgen::BeamDimensionPasses {
   }
 };
 
+class EmptySchedules final : public quorvat::drawgen::SchedulePasses {
+ public:
+  void BuildBeamBarList(DrawContext&, int) override {}
+  void BuildColumnBarList(DrawContext&, int) override {}
+  void DrawBeamSchedule(DrawContext&) override {}
+  void DrawColumnSchedule(DrawContext&) override {}
+};
+
 class EmptyDrawingPasses {
  public:
   quorvat::drawgen::DrawingPasses Passes() {
     quorvat::drawgen::DrawingPasses passes = program_.Passes();
     return {beamElevation_,        beamSections_,           beamDimensions_,       passes.columnElevation,
-            passes.columnSections, passes.columnDimensions, passes.schedules,      passes.combined};
+            passes.columnSections, passes.columnDimensions, schedules_,            passes.combined};
   }
 
  private:
@@ -59,6 +67,7 @@ class EmptyDrawingPasses {
   EmptyBeamElevation beamElevation_;
   EmptyBeamSections beamSections_;
   EmptyBeamDimensions beamDimensions_;
+  EmptySchedules schedules_;
 };
 
 }  // namespace drawgentest

@@ -28,18 +28,23 @@ namespace {
 // "thep"; on "text" the two pair callouts (two leaders, a line, circle, mark and label each) and
 // the stirrup callout (line, circle, mark and two texts); the section title on "Gchan". The
 // dimensions: on "0" the three stirrup zones, axis to axis and each of the two axes to both faces
-// of its support; on "text" each section's depth and width.
+// of its support; on "text" each section's depth and width. Last the schedule of its three rows
+// (Ø18 straight, Ø16 with both legs, the stirrup): on "text" the head (frame of 4 lines, 7
+// dividers, 15 texts), per row 7 texts, 8 verticals and a bottom line, the beam's left border and
+// name-column bottom, the totals' box of 3 lines, and the sketches' texts (two legs, the
+// stirrup's width and hook); on "thep" the sketches (1 + 3 + 4 lines), the title, the label
+// "<D1:1>" and the three totals.
 EntityCounts D1Counts() {
   return {{{"0", "LINE"}, 32 + 2 + 4 + 2 * 24},
           {{"0", "DIMENSION"}, 3 + 1 + 2 * 2},
           {{"text", "DIMENSION"}, 2 * 2},
           {{"0", "CIRCLE"}, 2},
           {{"0", "SOLID"}, 1},
-          {{"thep", "LINE"}, 12 + 6 + 2 * 4},
+          {{"thep", "LINE"}, 12 + 6 + 2 * 4 + (1 + 3 + 4)},
           {{"thep", "POLYLINE"}, 2 * 4},
-          {{"thep", "TEXT"}, 3},
-          {{"text", "LINE"}, 6 + 2 * 7},
-          {{"text", "TEXT"}, 4 + 2 * 7},
+          {{"thep", "TEXT"}, 3 + 1 + 1 + 3},
+          {{"text", "LINE"}, 6 + 2 * 7 + (11 + 3 * 9 + 2 + 3)},
+          {{"text", "TEXT"}, 4 + 2 * 7 + (15 + 3 * 7 + 2 + 2)},
           {{"text", "CIRCLE"}, 2 + 2 * 3},
           {{"Gchan", "TEXT"}, 1 + 6 + 2},
           {{"Gchan", "LINE"}, 6}};
@@ -139,8 +144,9 @@ TEST(QvtdxfProgram, OneSpanBeamHoldsExactlyTheLinesDerivedByHand) {
       {152.5, -6.25, 152.5 - s30, -6.25 + c30},
   };
   const auto bars = drawgentest::OnLayer(entities, "thep");
-  // The bars, then both ends of the three stirrup zones, then the two sections' stirrups.
-  ASSERT_EQ(bars.size(), steel.size() + 6 + 2 * 4);
+  // The bars, then both ends of the three stirrup zones, the two sections' stirrups and the
+  // schedule's sketches.
+  ASSERT_EQ(bars.size(), steel.size() + 6 + 2 * 4 + 8);
   for (size_t i = 0; i < steel.size(); ++i) {
     const auto& l = steel[i];
     drawgentest::ExpectLine(bars[i], l[0], l[1], l[2], l[3], "steel line " + std::to_string(i + 1));
@@ -171,7 +177,7 @@ TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
 
   // The callouts carry the marks of the bar list: Ø18 is row 1, Ø16 row 2.
   const auto callouts = drawgentest::OnLayer(entities, "text", "TEXT");
-  ASSERT_EQ(callouts.size(), 4u + 14u);
+  ASSERT_EQ(callouts.size(), 4u + 14u + 40u);  // then the sections' and the schedule's
   EXPECT_EQ(callouts[0].text, "2/g18");
   EXPECT_EQ(callouts[1].text, "1");
   EXPECT_EQ(callouts[2].text, "2/g16");
@@ -179,7 +185,7 @@ TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
 
   // The stirrup zones' ends at 0, 1.98, 3.96 and 6 m, 0.05 m inside both edges.
   const auto steel = drawgentest::OnLayer(entities, "thep");
-  ASSERT_EQ(steel.size(), 18u + 8u);
+  ASSERT_EQ(steel.size(), 18u + 8u + 8u);
   const double zoneEnds[] = {0, 1.98, 1.98, 3.96, 3.96, 6};
   for (size_t i = 0; i < 6; ++i) {
     const double x = zoneEnds[i] * 25;
@@ -188,7 +194,7 @@ TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
 
   // Bubble B on support 2, the end of the only span: x = 150, 45 below the beam; then the level mark.
   const auto texts = drawgentest::OnLayer(entities, "thep", "TEXT");
-  ASSERT_EQ(texts.size(), 3u);
+  ASSERT_EQ(texts.size(), 3u + 5u);  // then the schedule's title, label and totals
   EXPECT_EQ(texts[0].text, "A");
   EXPECT_EQ(texts[1].text, "B");
   EXPECT_EQ(texts[2].text, "+3.60");
@@ -214,7 +220,7 @@ TEST(QvtdxfProgram, OneSpanBeamShowsItsTwoSections) {
   ASSERT_EQ(run.status, 0) << run.errors;
   const auto entities = DrawingEntities("frame.dxf");
   const auto texts = drawgentest::OnLayer(entities, "text", "TEXT");
-  ASSERT_EQ(texts.size(), 18u);
+  ASSERT_EQ(texts.size(), 18u + 40u);
   const char* sectionTexts[] = {"2", "2/g16", "1", "2/g18", "3", "%%c8", "a100",
                                 "2", "2/g16", "1", "2/g18", "3", "%%c8", "a150"};
   for (size_t n = 0; n < 14; ++n) EXPECT_EQ(texts[4 + n].text, sectionTexts[n]) << "section text " << n + 1;
@@ -253,6 +259,10 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
       // Dimensions on "0": D1's six zones, two spans and three axes to both faces, D2's three
       // zones, one span and two axes to both faces; on "text" two per section and D1's Ø16 over
       // support B, cut off on both sides of it.
+      // The schedule: D1's rows Ø20 straight, Ø16 without legs, Ø18 and Ø14 with both legs, one
+      // stirrup per span's size; D2's one stirrup. Head 11 lines and 15 texts, 9 lines and 7 texts
+      // a row, 2 lines a beam, the box's 3; sketch texts 2 a bar with both legs and 2 a stirrup;
+      // sketch lines 1 a straight bar, 3 one with legs, 4 a stirrup; title, two labels, three totals.
       {"beams_only.dlt",
        "frame.dxf",
        {{{"0", "LINE"}, 48 + 32 + 5 + 2 * 4 + 6 * 24 + 2 * 4},
@@ -260,17 +270,18 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"text", "DIMENSION"}, 2 * (6 + 2) + 2},
         {{"0", "CIRCLE"}, 5},
         {{"0", "SOLID"}, 2},
-        {{"thep", "LINE"}, 22 + 2 * 9 + 8 * 4},
+        {{"thep", "LINE"}, 22 + 2 * 9 + 8 * 4 + (1 + 1 + 3 + 3 + 3 * 4)},
         {{"thep", "POLYLINE"}, 3 + 3 + 5 + 6 + 4 + 4},
-        {{"thep", "TEXT"}, 5 + 2},
-        {{"text", "LINE"}, 3 * 6 + (6 + 6 + 9 + 10 + 7 + 7) + 2},
-        {{"text", "TEXT"}, 2 * 6 + (7 + 7 + 9 + 9 + 7 + 7) + 2 * 3},
+        {{"thep", "TEXT"}, 5 + 2 + (1 + 2 + 3)},
+        {{"text", "LINE"}, 3 * 6 + (6 + 6 + 9 + 10 + 7 + 7) + 2 + (11 + 7 * 9 + 2 * 2 + 3)},
+        {{"text", "TEXT"}, 2 * 6 + (7 + 7 + 9 + 9 + 7 + 7) + 2 * 3 + (15 + 7 * 7 + 2 * 2 + 3 * 2)},
         {{"text", "CIRCLE"}, 6 + (3 + 3 + 4 + 4 + 3 + 3) + 2},
         {{"Gchan", "TEXT"}, 2 + 18 + 8},
         {{"Gchan", "LINE"}, 18}}},
       // D1 with one bottom bar over its span (one callout), three stirrup zones, two axes and its
       // six cut numbers; its two sections (a150, a200) with both slabs, the bottom pair and the
-      // stirrup callout each; its dimensions as D1's alone.
+      // stirrup callout each; its dimensions as D1's alone; a schedule of two rows (the straight
+      // Ø20 and the stirrup).
       {"beams_and_columns.dlt",
        "frame_dam.dxf",
        {{{"0", "LINE"}, 32 + 2 + 4 + 2 * 24},
@@ -278,11 +289,11 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"text", "DIMENSION"}, 2 * 2},
         {{"0", "CIRCLE"}, 2},
         {{"0", "SOLID"}, 1},
-        {{"thep", "LINE"}, 5 + 6 + 2 * 4},
+        {{"thep", "LINE"}, 5 + 6 + 2 * 4 + (1 + 4)},
         {{"thep", "POLYLINE"}, 2 * 2},
-        {{"thep", "TEXT"}, 3},
-        {{"text", "LINE"}, 3 + 2 * (3 + 1)},
-        {{"text", "TEXT"}, 2 + 2 * (2 + 3)},
+        {{"thep", "TEXT"}, 3 + (1 + 1 + 3)},
+        {{"text", "LINE"}, 3 + 2 * (3 + 1) + (11 + 2 * 9 + 2 + 3)},
+        {{"text", "TEXT"}, 2 + 2 * (2 + 3) + (15 + 2 * 7 + 2)},
         {{"text", "CIRCLE"}, 1 + 2 * 2},
         {{"Gchan", "TEXT"}, 1 + 6 + 2},
         {{"Gchan", "LINE"}, 6}}},
