@@ -297,6 +297,35 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"text", "CIRCLE"}, 1 + 2 * 2},
         {{"Gchan", "TEXT"}, 1 + 6 + 2},
         {{"Gchan", "LINE"}, 6}}},
+      // D3: three spans, the first (1.5 m) free at its start, axes on supports 2 to 4; Ø18 bottom
+      // over spans 2-3, Ø16 top over all, Ø14 top over support 3 only; seven zones. D4 (Quantity 2):
+      // one span, no bars, one zone, two default axes.
+      // Elevations: outlines 6 + 3 x 14 + 2 and 2 + 2 x 14 + 2 lines on "0" with five bubbles (a
+      // leader each) and two level marks (4 lines and a solid); bars on "thep": Ø18 2 spans + 2
+      // shapes of 2, Ø16 3 spans + a leg and tick at the free start + continuation, leg and tick at
+      // the end, Ø14 2 spans; both ends of the eight zones; five bubble texts and two levels.
+      // Callouts: Ø18 in both its spans, Ø16 (the first top bar) in all three, Ø14 in its first.
+      // Cut numbers: 2 + 3 + 3 cuts of D3 (the 1.5 m span has no middle one) and 3 of D4.
+      // Sections: D3's cuts show 1, 1, 1 (top Ø16, a100), 2 (with the Ø18, a100), 3 (a150), 4, 4
+      // (with the Ø14 pair between the top corners, a100 on both sides of support 3), 3, 2; D4
+      // one, without slabs or bars. Dimensions on "0": 7 + 3 + 3 x 2 for D3, 1 + 1 + 2 x 2 for
+      // D4; on "text" two per section and the Ø14 cut off at support 3. Schedule: D3 Ø18
+      // straight, Ø16 with both legs, Ø14 without, the stirrup; D4 its stirrup.
+      {"two_beams_free_end.dlt",
+       "frame.dxf",
+       {{{"0", "LINE"}, (50 + 32) + 5 + 2 * 4 + (4 * 24 + 4)},
+        {{"0", "CIRCLE"}, 5},
+        {{"0", "SOLID"}, 2},
+        {{"0", "DIMENSION"}, (7 + 3 + 3 * 2) + (1 + 1 + 2 * 2)},
+        {{"thep", "LINE"}, (6 + 8 + 2) + 2 * 8 + 5 * 4 + (1 + 3 + 1 + 2 * 4)},
+        {{"thep", "POLYLINE"}, 2 + 4 + 4 + 6},
+        {{"thep", "TEXT"}, 5 + 2 + (1 + 2 + 3)},
+        {{"text", "LINE"}, 3 * 6 + (4 + 7 + 7 + 10 + 1) + (11 + 5 * 9 + 2 * 2 + 3)},
+        {{"text", "TEXT"}, 2 * 6 + (5 + 7 + 7 + 9 + 3) + (15 + 5 * 7 + 2 + 2 * 2)},
+        {{"text", "CIRCLE"}, 6 + (2 + 3 + 3 + 4 + 1)},
+        {{"text", "DIMENSION"}, 2 * 5 + 2},
+        {{"Gchan", "TEXT"}, 2 + 5 + 2 * (8 + 3)},
+        {{"Gchan", "LINE"}, 2 * (8 + 3)}}},
       // C1: two storeys of 8 bars all round (the lines of each count in the column drawing test).
       {"c1_two_storey_column.dlt",
        "frame.dxf",
@@ -365,7 +394,7 @@ TEST(QvtdxfProgram, ADrawingNotBuiltYetIsNamedAndTheRunFails) {
 // block "*D<n-1>", with the same text, and its extension lines end 3 units beyond the block's
 // definition points on the same side.
 TEST(QvtdxfProgram, EveryDimensionNamesTheBlockWrittenForIt) {
-  for (const char* job : {"d1_one_span_beam.dlt", "beams_only.dlt"}) {
+  for (const char* job : {"d1_one_span_beam.dlt", "beams_only.dlt", "two_beams_free_end.dlt"}) {
     fs::remove_all(ModelFolder());
     ASSERT_EQ(RunOnJob(drawgentest::Fixture(job)).status, 0) << job;
     std::vector<WrittenDimension> blocks, entities;
@@ -396,4 +425,24 @@ TEST(QvtdxfProgram, OneSpanBeamIsDimensioned) {
   for (const WrittenDimension& d : entities) texts.push_back(d.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"1980-%%c8a100", "1980-%%c8a150", "2040-%%c8a100", "6000", "150", "150",
                                              "150", "150", "500", "220", "500", "220"}));
+}
+
+// D3 of the two-beam fixture: its free first span is dimensioned from its own start to the axis of
+// support 2, and its cuts show sections 1, 1 (no middle label on the 1.5 m span), 2, 3, 4, 4, 3, 2.
+TEST(QvtdxfProgram, FreeEndBeamIsCutAndDimensioned) {
+  ASSERT_EQ(RunOnJob(drawgentest::Fixture("two_beams_free_end.dlt")).status, 0);
+  std::vector<WrittenDimension> blocks, entities;
+  DimensionsOf(qvtest::ReadBytes(ModelFolder() / "frame.dxf"), blocks, entities);
+  ASSERT_GE(entities.size(), 10u);
+  EXPECT_EQ(entities[7].text, "1500");
+  EXPECT_EQ(entities[8].text, "5000");
+  EXPECT_EQ(entities[9].text, "4500");
+
+  const auto gchan = drawgentest::OnLayer(DrawingEntities("frame.dxf"), "Gchan", "TEXT");
+  ASSERT_GE(gchan.size(), 4u + 16u);
+  const char* numbers[] = {"1", "1", "2", "3", "4", "4", "3", "2"};
+  for (size_t n = 0; n < 8; ++n) {
+    EXPECT_EQ(gchan[4 + 2 * n].text, numbers[n]) << "cut label " << n + 1;
+    EXPECT_EQ(gchan[4 + 2 * n + 1].text, numbers[n]) << "cut label " << n + 1;
+  }
 }
