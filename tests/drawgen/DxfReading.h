@@ -56,16 +56,36 @@ struct Entity {
   std::string text;
 };
 
-// The entities of the ENTITIES section, in the order written.
+// The entities of the ENTITIES section, in the order written. A POLYLINE's VERTEX records belong
+// to it: each adds its point after the polyline's own; its SEQEND is dropped.
 inline std::vector<Entity> EntitiesOf(const std::string& bytes) {
   std::vector<Entity> entities;
   std::string section;
   bool sectionName = false;
+  enum class Part { Entity, Vertex, SequenceEnd } part = Part::Entity;
   for (const Group& g : Groups(bytes)) {
     if (g.code == "0") {
       sectionName = g.value == "SECTION";
       if (g.value == "ENDSEC") section.clear();
+      part = Part::Entity;
+      if (section == "ENTITIES" && !entities.empty() && entities.back().type == "POLYLINE") {
+        if (g.value == "VERTEX") {
+          part = Part::Vertex;
+          entities.back().points.push_back({});
+          continue;
+        }
+        if (g.value == "SEQEND") {
+          part = Part::SequenceEnd;
+          continue;
+        }
+      }
       if (section == "ENTITIES") entities.push_back({g.value, "", {}, ""});
+      continue;
+    }
+    if (part == Part::SequenceEnd) continue;
+    if (part == Part::Vertex) {
+      if (g.code == "10") entities.back().points.back().x = std::stod(g.value);
+      if (g.code == "20") entities.back().points.back().y = std::stod(g.value);
       continue;
     }
     if (sectionName && g.code == "2") {

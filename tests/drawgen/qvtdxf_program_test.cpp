@@ -21,11 +21,90 @@ namespace {
 // D1 by hand: on "0" the outline (two edges, two break marks of 14 lines, two closing lines), two
 // bubbles (leader and circle) and one level mark (four lines and the triangle); on "thep" 12 bar
 // lines, both ends of three stirrup zones and the texts of the bubbles and the level mark; on
-// "text" two callouts (tick, leader, label line, label, circle, mark); the title on "Gchan".
+// "text" two callouts (tick, leader, label line, label, circle, mark); on "Gchan" the title and,
+// the span being longer than 2 m, a top and a bottom cut number with its stroke at each of the
+// three cuts. Then its two sections (a100 at the ends, a150 mid-span), each with slabs on both
+// sides: 24 outline lines on "0"; the stirrup's 4 lines and the corner dots (2 top, 2 bottom) on
+// "thep"; on "text" the two pair callouts (two leaders, a line, circle, mark and label each) and
+// the stirrup callout (line, circle, mark and two texts); the section title on "Gchan". The
+// dimensions: on "0" the three stirrup zones, axis to axis and each of the two axes to both faces
+// of its support; on "text" each section's depth and width. Last the schedule of its three rows
+// (Ø18 straight, Ø16 with both legs, the stirrup): on "text" the head (frame of 4 lines, 7
+// dividers, 15 texts), per row 7 texts, 8 verticals and a bottom line, the beam's left border and
+// name-column bottom, the totals' box of 3 lines, and the sketches' texts (two legs, the
+// stirrup's width and hook); on "thep" the sketches (1 + 3 + 4 lines), the title, the label
+// "<D1:1>" and the three totals.
 EntityCounts D1Counts() {
-  return {{{"0", "LINE"}, 32 + 2 + 4}, {{"0", "CIRCLE"}, 2},    {{"0", "SOLID"}, 1},
-          {{"thep", "LINE"}, 12 + 6},  {{"thep", "TEXT"}, 3},   {{"text", "LINE"}, 6},
-          {{"text", "TEXT"}, 4},       {{"text", "CIRCLE"}, 2}, {{"Gchan", "TEXT"}, 1}};
+  return {{{"0", "LINE"}, 32 + 2 + 4 + 2 * 24},
+          {{"0", "DIMENSION"}, 3 + 1 + 2 * 2},
+          {{"text", "DIMENSION"}, 2 * 2},
+          {{"0", "CIRCLE"}, 2},
+          {{"0", "SOLID"}, 1},
+          {{"thep", "LINE"}, 12 + 6 + 2 * 4 + (1 + 3 + 4)},
+          {{"thep", "POLYLINE"}, 2 * 4},
+          {{"thep", "TEXT"}, 3 + 1 + 1 + 3},
+          {{"text", "LINE"}, 6 + 2 * 7 + (11 + 3 * 9 + 2 + 3)},
+          {{"text", "TEXT"}, 4 + 2 * 7 + (15 + 3 * 7 + 2 + 2)},
+          {{"text", "CIRCLE"}, 2 + 2 * 3},
+          {{"Gchan", "TEXT"}, 1 + 6 + 2},
+          {{"Gchan", "LINE"}, 6}};
+}
+
+// One dimension as either pass wrote it: its block's name, text and the two points of its
+// definition (the block's POINTs, or the entity's extension line ends 13/23 and 14/24).
+struct WrittenDimension {
+  std::string block;
+  std::string text;
+  drawgentest::Point p1, p2;
+};
+
+// The "*D" blocks of the BLOCKS section and the DIMENSION entities of the ENTITIES section, in order.
+void DimensionsOf(const std::string& bytes, std::vector<WrittenDimension>& blocks,
+                  std::vector<WrittenDimension>& entities) {
+  std::string section;
+  bool sectionName = false;
+  std::string entity;
+  int points = 0;
+  for (const drawgentest::Group& g : drawgentest::Groups(bytes)) {
+    if (g.code == "0") {
+      sectionName = g.value == "SECTION";
+      entity = g.value;
+      if (section == "BLOCKS" && entity == "BLOCK") {
+        blocks.push_back({});
+        points = 0;
+      }
+      if (section == "BLOCKS" && entity == "POINT") ++points;
+      if (section == "ENTITIES" && entity == "DIMENSION") entities.push_back({});
+      continue;
+    }
+    if (sectionName && g.code == "2") {
+      section = g.value;
+      sectionName = false;
+      continue;
+    }
+    const double value = g.code == "1" || g.code == "2" || g.code == "3" || g.code == "7" || g.code == "8"
+                             ? 0
+                             : std::atof(g.value.c_str());
+    if (section == "BLOCKS" && !blocks.empty()) {
+      WrittenDimension& d = blocks.back();
+      if (entity == "BLOCK" && g.code == "2") d.block = g.value;
+      if (entity == "TEXT" && g.code == "1") d.text = g.value;
+      if (entity == "POINT") {
+        drawgentest::Point& p = points == 1 ? d.p1 : d.p2;
+        if (g.code == "10") p.x = value;
+        if (g.code == "20") p.y = value;
+      }
+    }
+    if (section == "ENTITIES" && entity == "DIMENSION") {
+      WrittenDimension& d = entities.back();
+      if (g.code == "2") d.block = g.value;
+      if (g.code == "1") d.text = g.value;
+      if (g.code == "13") d.p1.x = value;
+      if (g.code == "23") d.p1.y = value;
+      if (g.code == "14") d.p2.x = value;
+      if (g.code == "24") d.p2.y = value;
+    }
+  }
 }
 
 }  // namespace
@@ -65,7 +144,9 @@ TEST(QvtdxfProgram, OneSpanBeamHoldsExactlyTheLinesDerivedByHand) {
       {152.5, -6.25, 152.5 - s30, -6.25 + c30},
   };
   const auto bars = drawgentest::OnLayer(entities, "thep");
-  ASSERT_EQ(bars.size(), steel.size() + 6);  // the bars, then both ends of the three stirrup zones
+  // The bars, then both ends of the three stirrup zones, the two sections' stirrups and the
+  // schedule's sketches.
+  ASSERT_EQ(bars.size(), steel.size() + 6 + 2 * 4 + 8);
   for (size_t i = 0; i < steel.size(); ++i) {
     const auto& l = steel[i];
     drawgentest::ExpectLine(bars[i], l[0], l[1], l[2], l[3], "steel line " + std::to_string(i + 1));
@@ -96,7 +177,7 @@ TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
 
   // The callouts carry the marks of the bar list: Ø18 is row 1, Ø16 row 2.
   const auto callouts = drawgentest::OnLayer(entities, "text", "TEXT");
-  ASSERT_EQ(callouts.size(), 4u);
+  ASSERT_EQ(callouts.size(), 4u + 14u + 40u);  // then the sections' and the schedule's
   EXPECT_EQ(callouts[0].text, "2/g18");
   EXPECT_EQ(callouts[1].text, "1");
   EXPECT_EQ(callouts[2].text, "2/g16");
@@ -104,7 +185,7 @@ TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
 
   // The stirrup zones' ends at 0, 1.98, 3.96 and 6 m, 0.05 m inside both edges.
   const auto steel = drawgentest::OnLayer(entities, "thep");
-  ASSERT_EQ(steel.size(), 18u);
+  ASSERT_EQ(steel.size(), 18u + 8u + 8u);
   const double zoneEnds[] = {0, 1.98, 1.98, 3.96, 3.96, 6};
   for (size_t i = 0; i < 6; ++i) {
     const double x = zoneEnds[i] * 25;
@@ -113,7 +194,7 @@ TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
 
   // Bubble B on support 2, the end of the only span: x = 150, 45 below the beam; then the level mark.
   const auto texts = drawgentest::OnLayer(entities, "thep", "TEXT");
-  ASSERT_EQ(texts.size(), 3u);
+  ASSERT_EQ(texts.size(), 3u + 5u);  // then the schedule's title, label and totals
   EXPECT_EQ(texts[0].text, "A");
   EXPECT_EQ(texts[1].text, "B");
   EXPECT_EQ(texts[2].text, "+3.60");
@@ -123,9 +204,34 @@ TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
   EXPECT_NEAR(circles[1].points[0].y, -45 - 6, 1e-3);
   drawgentest::ExpectLine(drawgentest::OnLayer(entities, "0")[33], 150, -45, 150, -49, "bubble B's leader");
 
+  // The section titles, then the cut numbers, top then bottom at each cut: mid-span (a150) shows
+  // another section than the ends (a100). The beam's title comes last.
   const auto titles = drawgentest::OnLayer(entities, "Gchan", "TEXT");
-  ASSERT_EQ(titles.size(), 1u);
-  EXPECT_EQ(titles[0].text, "%%uD1%%u");
+  ASSERT_EQ(titles.size(), 9u);
+  const char* gchan[] = {"%%u1-1%%u", "%%u2-2%%u", "1", "1", "2", "2", "1", "1", "%%uD1%%u"};
+  for (size_t n = 0; n < 9; ++n) EXPECT_EQ(titles[n].text, gchan[n]) << "Gchan text " << n + 1;
+}
+
+// D1's two sections stand right of the elevation (whose right end is at x = 150), 80 units apart,
+// each reading its bars' and stirrup's marks: 2 the Ø16 top bars, 1 the Ø18 bottom bars, 3 the
+// stirrup at 100 at the ends and 150 mid-span.
+TEST(QvtdxfProgram, OneSpanBeamShowsItsTwoSections) {
+  const ProgramRun run = RunOnJob(drawgentest::Fixture("d1_one_span_beam.dlt"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const auto entities = DrawingEntities("frame.dxf");
+  const auto texts = drawgentest::OnLayer(entities, "text", "TEXT");
+  ASSERT_EQ(texts.size(), 18u + 40u);
+  const char* sectionTexts[] = {"2", "2/g16", "1", "2/g18", "3", "%%c8", "a100",
+                                "2", "2/g16", "1", "2/g18", "3", "%%c8", "a150"};
+  for (size_t n = 0; n < 14; ++n) EXPECT_EQ(texts[4 + n].text, sectionTexts[n]) << "section text " << n + 1;
+
+  // Each section's outline starts with its top edge, 0.22 m at 1:20 = 11 units wide, at the
+  // height of the beam's axis; both slabs give it 24 lines.
+  const auto outline = drawgentest::OnLayer(entities, "0");
+  ASSERT_EQ(outline.size(), 38u + 48u);
+  drawgentest::ExpectLine(outline[38], 190, 0, 201, 0, "section 1's top edge");
+  drawgentest::ExpectLine(outline[38 + 24], 270, 0, 281, 0, "section 2's top edge");
+  for (size_t n = 38; n < outline.size(); ++n) EXPECT_GT(outline[n].points[0].x, 150) << "outline line " << n + 1;
 }
 
 // What the ENTITIES section of each drawing fixture holds, per layer and type. Each drawing
@@ -141,30 +247,85 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
       // D1 over two spans (48 outline lines) with four bar lines (6 + 2 + 7 + 7) and six callouts (a
       // bottom bar and the first top bar over both spans named in each, two one-span top bars), six
       // stirrup zones and three axes; D2 one span without bars, three stirrup zones and two default
-      // axes. One level mark and one title each.
+      // axes. One level mark and one title each, and two cut numbers with their strokes at each of
+      // the nine cuts (every span is longer than 2 m).
+      // Sections: each of D1's six cuts is a section of its own (by zone spacing, depth and bars):
+      // bottom corners Ø20 with the top middle Ø18 at 0.25 and 3.25 m; with the Ø16 top corners
+      // too at 5.75; in span 2 the Ø16 corners with the Ø14 pair between them at 6.2, then the Ø14
+      // as the corners at 8.2 and 9.8. All with both slabs (24 outline lines), a stirrup (4 lines)
+      // and its callout (line, circle, three texts). A pair adds 2 dots, 3 lines, a circle and 2
+      // texts, a middle bar 1 dot, 2 lines, a circle and 2 texts. D2's two sections (a150 at the
+      // ends, a200 mid-span) have no slab (4 outline lines) and no bars.
+      // Dimensions on "0": D1's six zones, two spans and three axes to both faces, D2's three
+      // zones, one span and two axes to both faces; on "text" two per section and D1's Ø16 over
+      // support B, cut off on both sides of it.
+      // The schedule: D1's rows Ø20 straight, Ø16 without legs, Ø18 and Ø14 with both legs, one
+      // stirrup per span's size; D2's one stirrup. Head 11 lines and 15 texts, 9 lines and 7 texts
+      // a row, 2 lines a beam, the box's 3; sketch texts 2 a bar with both legs and 2 a stirrup;
+      // sketch lines 1 a straight bar, 3 one with legs, 4 a stirrup; title, two labels, three totals.
       {"beams_only.dlt",
        "frame.dxf",
-       {{{"0", "LINE"}, 48 + 32 + 5 + 2 * 4},
+       {{{"0", "LINE"}, 48 + 32 + 5 + 2 * 4 + 6 * 24 + 2 * 4},
+        {{"0", "DIMENSION"}, (6 + 2 + 3 * 2) + (3 + 1 + 2 * 2)},
+        {{"text", "DIMENSION"}, 2 * (6 + 2) + 2},
         {{"0", "CIRCLE"}, 5},
         {{"0", "SOLID"}, 2},
-        {{"thep", "LINE"}, 22 + 2 * 9},
-        {{"thep", "TEXT"}, 5 + 2},
-        {{"text", "LINE"}, 3 * 6},
-        {{"text", "TEXT"}, 2 * 6},
-        {{"text", "CIRCLE"}, 6},
-        {{"Gchan", "TEXT"}, 2}}},
-      // D1 with one bottom bar over its span (one callout), three stirrup zones and two axes.
+        {{"thep", "LINE"}, 22 + 2 * 9 + 8 * 4 + (1 + 1 + 3 + 3 + 3 * 4)},
+        {{"thep", "POLYLINE"}, 3 + 3 + 5 + 6 + 4 + 4},
+        {{"thep", "TEXT"}, 5 + 2 + (1 + 2 + 3)},
+        {{"text", "LINE"}, 3 * 6 + (6 + 6 + 9 + 10 + 7 + 7) + 2 + (11 + 7 * 9 + 2 * 2 + 3)},
+        {{"text", "TEXT"}, 2 * 6 + (7 + 7 + 9 + 9 + 7 + 7) + 2 * 3 + (15 + 7 * 7 + 2 * 2 + 3 * 2)},
+        {{"text", "CIRCLE"}, 6 + (3 + 3 + 4 + 4 + 3 + 3) + 2},
+        {{"Gchan", "TEXT"}, 2 + 18 + 8},
+        {{"Gchan", "LINE"}, 18}}},
+      // D1 with one bottom bar over its span (one callout), three stirrup zones, two axes and its
+      // six cut numbers; its two sections (a150, a200) with both slabs, the bottom pair and the
+      // stirrup callout each; its dimensions as D1's alone; a schedule of two rows (the straight
+      // Ø20 and the stirrup).
       {"beams_and_columns.dlt",
        "frame_dam.dxf",
-       {{{"0", "LINE"}, 32 + 2 + 4},
+       {{{"0", "LINE"}, 32 + 2 + 4 + 2 * 24},
+        {{"0", "DIMENSION"}, 3 + 1 + 2 * 2},
+        {{"text", "DIMENSION"}, 2 * 2},
         {{"0", "CIRCLE"}, 2},
         {{"0", "SOLID"}, 1},
-        {{"thep", "LINE"}, 5 + 6},
-        {{"thep", "TEXT"}, 3},
-        {{"text", "LINE"}, 3},
-        {{"text", "TEXT"}, 2},
-        {{"text", "CIRCLE"}, 1},
-        {{"Gchan", "TEXT"}, 1}}},
+        {{"thep", "LINE"}, 5 + 6 + 2 * 4 + (1 + 4)},
+        {{"thep", "POLYLINE"}, 2 * 2},
+        {{"thep", "TEXT"}, 3 + (1 + 1 + 3)},
+        {{"text", "LINE"}, 3 + 2 * (3 + 1) + (11 + 2 * 9 + 2 + 3)},
+        {{"text", "TEXT"}, 2 + 2 * (2 + 3) + (15 + 2 * 7 + 2)},
+        {{"text", "CIRCLE"}, 1 + 2 * 2},
+        {{"Gchan", "TEXT"}, 1 + 6 + 2},
+        {{"Gchan", "LINE"}, 6}}},
+      // D3: three spans, the first (1.5 m) free at its start, axes on supports 2 to 4; Ø18 bottom
+      // over spans 2-3, Ø16 top over all, Ø14 top over support 3 only; seven zones. D4 (Quantity 2):
+      // one span, no bars, one zone, two default axes.
+      // Elevations: outlines 6 + 3 x 14 + 2 and 2 + 2 x 14 + 2 lines on "0" with five bubbles (a
+      // leader each) and two level marks (4 lines and a solid); bars on "thep": Ø18 2 spans + 2
+      // shapes of 2, Ø16 3 spans + a leg and tick at the free start + continuation, leg and tick at
+      // the end, Ø14 2 spans; both ends of the eight zones; five bubble texts and two levels.
+      // Callouts: Ø18 in both its spans, Ø16 (the first top bar) in all three, Ø14 in its first.
+      // Cut numbers: 2 + 3 + 3 cuts of D3 (the 1.5 m span has no middle one) and 3 of D4.
+      // Sections: D3's cuts show 1, 1, 1 (top Ø16, a100), 2 (with the Ø18, a100), 3 (a150), 4, 4
+      // (with the Ø14 pair between the top corners, a100 on both sides of support 3), 3, 2; D4
+      // one, without slabs or bars. Dimensions on "0": 7 + 3 + 3 x 2 for D3, 1 + 1 + 2 x 2 for
+      // D4; on "text" two per section and the Ø14 cut off at support 3. Schedule: D3 Ø18
+      // straight, Ø16 with both legs, Ø14 without, the stirrup; D4 its stirrup.
+      {"two_beams_free_end.dlt",
+       "frame.dxf",
+       {{{"0", "LINE"}, (50 + 32) + 5 + 2 * 4 + (4 * 24 + 4)},
+        {{"0", "CIRCLE"}, 5},
+        {{"0", "SOLID"}, 2},
+        {{"0", "DIMENSION"}, (7 + 3 + 3 * 2) + (1 + 1 + 2 * 2)},
+        {{"thep", "LINE"}, (6 + 8 + 2) + 2 * 8 + 5 * 4 + (1 + 3 + 1 + 2 * 4)},
+        {{"thep", "POLYLINE"}, 2 + 4 + 4 + 6},
+        {{"thep", "TEXT"}, 5 + 2 + (1 + 2 + 3)},
+        {{"text", "LINE"}, 3 * 6 + (4 + 7 + 7 + 10 + 1) + (11 + 5 * 9 + 2 * 2 + 3)},
+        {{"text", "TEXT"}, 2 * 6 + (5 + 7 + 7 + 9 + 3) + (15 + 5 * 7 + 2 + 2 * 2)},
+        {{"text", "CIRCLE"}, 6 + (2 + 3 + 3 + 4 + 1)},
+        {{"text", "DIMENSION"}, 2 * 5 + 2},
+        {{"Gchan", "TEXT"}, 2 + 5 + 2 * (8 + 3)},
+        {{"Gchan", "LINE"}, 2 * (8 + 3)}}},
       // C1: two storeys of 8 bars all round (the lines of each count in the column drawing test).
       {"c1_two_storey_column.dlt",
        "frame.dxf",
@@ -226,5 +387,62 @@ TEST(QvtdxfProgram, ADrawingNotBuiltYetIsNamedAndTheRunFails) {
     EXPECT_NE(run.errors.find("chưa được xây dựng"), std::string::npos) << c.what << ": " << run.errors;
     for (const char* name : c.written) EXPECT_TRUE(fs::exists(ModelFolder() / name)) << c.what << ": " << name;
     for (const char* name : c.notWritten) EXPECT_FALSE(fs::exists(ModelFolder() / name)) << c.what << ": " << name;
+  }
+}
+
+// Both passes run the same dimension sets over the same data: the n-th DIMENSION names the n-th
+// block "*D<n-1>", with the same text, and its extension lines end 3 units beyond the block's
+// definition points on the same side.
+TEST(QvtdxfProgram, EveryDimensionNamesTheBlockWrittenForIt) {
+  for (const char* job : {"d1_one_span_beam.dlt", "beams_only.dlt", "two_beams_free_end.dlt"}) {
+    fs::remove_all(ModelFolder());
+    ASSERT_EQ(RunOnJob(drawgentest::Fixture(job)).status, 0) << job;
+    std::vector<WrittenDimension> blocks, entities;
+    DimensionsOf(qvtest::ReadBytes(ModelFolder() / "frame.dxf"), blocks, entities);
+    ASSERT_EQ(blocks.size(), entities.size()) << job;
+    ASSERT_FALSE(blocks.empty()) << job;
+    for (size_t n = 0; n < blocks.size(); ++n) {
+      const std::string what = std::string(job) + " dimension " + std::to_string(n + 1);
+      EXPECT_EQ(blocks[n].block, "*D" + std::to_string(n)) << what;
+      EXPECT_EQ(entities[n].block, blocks[n].block) << what;
+      EXPECT_EQ(entities[n].text, blocks[n].text) << what;
+      const double dx1 = entities[n].p1.x - blocks[n].p1.x, dy1 = entities[n].p1.y - blocks[n].p1.y;
+      const double dx2 = entities[n].p2.x - blocks[n].p2.x, dy2 = entities[n].p2.y - blocks[n].p2.y;
+      EXPECT_NEAR(std::hypot(dx1, dy1), 3, 2e-3) << what;
+      EXPECT_NEAR(dx1, dx2, 2e-3) << what;
+      EXPECT_NEAR(dy1, dy2, 2e-3) << what;
+    }
+  }
+}
+
+// D1's dimensions: the three zones, axis to axis, the four axis-to-face distances, then each
+// section's depth and width.
+TEST(QvtdxfProgram, OneSpanBeamIsDimensioned) {
+  ASSERT_EQ(RunOnJob(drawgentest::Fixture("d1_one_span_beam.dlt")).status, 0);
+  std::vector<WrittenDimension> blocks, entities;
+  DimensionsOf(qvtest::ReadBytes(ModelFolder() / "frame.dxf"), blocks, entities);
+  std::vector<std::string> texts;
+  for (const WrittenDimension& d : entities) texts.push_back(d.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"1980-%%c8a100", "1980-%%c8a150", "2040-%%c8a100", "6000", "150", "150",
+                                             "150", "150", "500", "220", "500", "220"}));
+}
+
+// D3 of the two-beam fixture: its free first span is dimensioned from its own start to the axis of
+// support 2, and its cuts show sections 1, 1 (no middle label on the 1.5 m span), 2, 3, 4, 4, 3, 2.
+TEST(QvtdxfProgram, FreeEndBeamIsCutAndDimensioned) {
+  ASSERT_EQ(RunOnJob(drawgentest::Fixture("two_beams_free_end.dlt")).status, 0);
+  std::vector<WrittenDimension> blocks, entities;
+  DimensionsOf(qvtest::ReadBytes(ModelFolder() / "frame.dxf"), blocks, entities);
+  ASSERT_GE(entities.size(), 10u);
+  EXPECT_EQ(entities[7].text, "1500");
+  EXPECT_EQ(entities[8].text, "5000");
+  EXPECT_EQ(entities[9].text, "4500");
+
+  const auto gchan = drawgentest::OnLayer(DrawingEntities("frame.dxf"), "Gchan", "TEXT");
+  ASSERT_GE(gchan.size(), 4u + 16u);
+  const char* numbers[] = {"1", "1", "2", "3", "4", "4", "3", "2"};
+  for (size_t n = 0; n < 8; ++n) {
+    EXPECT_EQ(gchan[4 + 2 * n].text, numbers[n]) << "cut label " << n + 1;
+    EXPECT_EQ(gchan[4 + 2 * n + 1].text, numbers[n]) << "cut label " << n + 1;
   }
 }

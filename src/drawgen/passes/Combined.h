@@ -1,10 +1,13 @@
-// What only the combined drawing draws (its bar list, its grid of sections, its schedule): not
-// drawn yet, so the run writes no combined drawing.
+// What only the combined drawing draws (its bar list, its grid of sections, its schedule): only the
+// beam cut numbers, sections and section dimensions are drawn yet, so the run writes no combined drawing.
 #pragma once
 
 #include <string>
 
 #include "drawgen/DrawingPasses.h"
+#include "drawgen/passes/BeamCrossSections.h"
+#include "drawgen/passes/BeamCutNumbers.h"
+#include "drawgen/passes/BeamDimensionSets.h"
 
 namespace quorvat::drawgen {
 
@@ -12,13 +15,16 @@ class CombinedGroupDrawing final : public CombinedPasses {
  public:
   bool Draws() const override { return false; }
   void BuildCombinedBarList(DrawContext&) override {}
-  void DrawCombinedBeamCutNumbers(DrawContext& context, int) override {
-    context.data.CombinedState3 = context.data.CombinedState2;
+  void DrawCombinedBeamCutNumbers(DrawContext& context, int beam) override {
+    context.data.CombinedState3 = drawgen::DrawCombinedBeamCutNumbers(context, beam, context.data.CombinedState2);
   }
   void PlaceCombinedSections(DrawContext&) override {}
-  void DrawCombinedBeamSection(DrawContext&, int) override {}
-  int DrawCombinedBeamSectionDims(DrawContext&, int, int counter, const std::string&, const std::string&) override {
-    return counter;
+  void DrawCombinedBeamSection(DrawContext& context, int section) override {
+    drawgen::DrawCombinedBeamSection(context, section);
+  }
+  int DrawCombinedBeamSectionDims(DrawContext& context, int section, int counter, const std::string& lineLayer,
+                                  const std::string& textLayer) override {
+    return drawgen::DrawCombinedBeamSectionDims(context, section, counter, lineLayer, textLayer);
   }
   void PlaceCombinedColumnSections(DrawContext&) override {}
   void DrawCombinedColumnSection(DrawContext&, int) override {}

@@ -1,8 +1,10 @@
-// The bar lists of beams and columns and their bar schedules: the beam bar list is built, the rest not yet.
+// The bar lists of beams and columns and their bar schedules: the beam bar list and schedule are
+// built, the column ones not yet.
 #pragma once
 
 #include "drawgen/DrawingPasses.h"
 #include "drawgen/passes/BeamBarList.h"
+#include "drawgen/passes/BeamSchedule.h"
 
 namespace quorvat::drawgen {
 
@@ -11,7 +13,7 @@ class ScheduleDrawing final : public SchedulePasses {
   bool Draws() const override { return false; }
   void BuildBeamBarList(DrawContext& context, int beam) override { drawgen::BuildBeamBarList(context.data, beam); }
   void BuildColumnBarList(DrawContext&, int) override {}
-  void DrawBeamSchedule(DrawContext&) override {}
+  void DrawBeamSchedule(DrawContext& context) override { drawgen::DrawBeamSchedule(context); }
   void DrawColumnSchedule(DrawContext&) override {}
 };
 

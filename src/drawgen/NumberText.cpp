@@ -1,0 +1,14 @@
+// The number forms of drawing texts that are not fixed-width fields.
+#include "drawgen/NumberText.h"
+
+#include <cstdio>
+
+namespace quorvat::drawgen {
+
+std::string GeneralNumber(double value) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.15g", value + 0.0);  // + 0.0 turns -0 into 0
+  return buffer;
+}
+
+}  // namespace quorvat::drawgen

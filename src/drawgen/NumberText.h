@@ -1,0 +1,13 @@
+// The number forms of drawing texts that are not fixed-width fields.
+#pragma once
+
+#include <string>
+
+namespace quorvat::drawgen {
+
+// The shortest general form with up to 15 significant digits: no trailing zeros and no trailing
+// point (1200, 1666.5, 10.8), so that a value that carries binary noise (1979.9999999999998)
+// reads as the number it stands for.
+std::string GeneralNumber(double value);
+
+}  // namespace quorvat::drawgen

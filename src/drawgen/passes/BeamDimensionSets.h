@@ -1,0 +1,44 @@
+// The dimensions of a beam: its stirrup zones, its axes and their supports' faces, its sections'
+// sizes and the cut-off lengths of bars over one support. Each set writes the same dimensions in
+// both passes (blocks in BLOCKS, entities in ENTITIES) and hands back the running count.
+#pragma once
+
+#include <string>
+
+#include "drawgen/DrawContext.h"
+
+namespace quorvat::drawgen {
+
+// Distances of the dimension lines from the beam, drawing units: the stirrup zones below the
+// beam's lowest line (in the combined drawing three beam depths below), the axes further down,
+// the axis-to-face line between them, the cut-offs above; the section sizes right of and below
+// each section; and the level of every beam's axis line in the combined drawing.
+inline constexpr double StirrupDimDrop = 30.0;
+inline constexpr double CombinedStirrupDimDepths = 3.0;
+inline constexpr double AxisDimDrop = 45.0;
+inline constexpr double FaceDimDrop = 40.0;
+inline constexpr double CutOffDimRise = 20.0;
+inline constexpr double SectionDepthDimOffset = 25.0;
+inline constexpr double SectionWidthDimOffset = 15.0;
+inline constexpr double CombinedAxisDimLevel = -15.0;
+
+// The model x of the axis on support `support` (1..SpanCount + 1): the first axis line that names
+// the support, or the support's centre when none does.
+double SupportAxisX(const dam_l_t& beam, int support);
+
+int DrawBeamStirrupDims(DrawContext& context, int beam, int counter, const std::string& lineLayer,
+                        const std::string& textLayer);
+// Axis to axis per span; in the beam drawing also each axis to the faces of its support.
+int DrawBeamAxisDims(DrawContext& context, int beam, int counter, const std::string& lineLayer,
+                     const std::string& textLayer);
+// Depth and width of each of the beam's distinct sections, as its placing left them.
+int DrawBeamSectionDims(DrawContext& context, int beam, int counter, const std::string& lineLayer,
+                        const std::string& textLayer);
+// From the start of a bar over exactly one support to the support, and on to the bar's end.
+int DrawBeamCutOffDims(DrawContext& context, int beam, int counter, const std::string& lineLayer,
+                       const std::string& textLayer);
+// Depth and width of combined section `section`.
+int DrawCombinedBeamSectionDims(DrawContext& context, int section, int counter, const std::string& lineLayer,
+                                const std::string& textLayer);
+
+}  // namespace quorvat::drawgen

@@ -1,0 +1,238 @@
+// The parts of a beam cross-section drawn inside and beside its stirrup: each bar group's dots
+// with leaders, line, label and mark circle, the stirrup callout and the section title.
+#include "drawgen/passes/BeamSectionParts.h"
+
+#include <string>
+#include <vector>
+
+#include "core/DxfWriter.h"
+#include "drawgen/DxfEntities.h"
+#include "drawgen/Vectors.h"
+
+namespace quorvat::drawgen {
+
+namespace {
+
+// A bar dot is a filled circle of 1 unit whatever the bar's diameter.
+constexpr double DotOuter = 0.5;
+constexpr double DotInner = 0.0;
+
+// How far a callout's label clears a slab cut on the left (which stands 5 units out from the
+// web), or the web itself when there is no slab, drawing units.
+constexpr double ClearOfSlab = 7.0;
+constexpr double ClearOfWeb = 2.0;
+// How far the bottom middle bar's callout drops below the intermediate bars' when both exist.
+constexpr double PairDrop = 5.0;
+// The stirrup callout starts this far right of the stirrup, or further when the right slab's
+// underside lies less than StirrupCalloutClearance above mid-depth.
+constexpr double StirrupCalloutClearance = 4.0;
+constexpr double StirrupCalloutNear = 1.0;
+constexpr double StirrupCalloutFar = 6.0;
+// Texts above and below the stirrup callout's line; the title above the section's top edge.
+constexpr double StirrupTextOffset = 2.0;
+constexpr double TitleRise = 15.0;
+
+// The current section's stirrup corners, its first-layer bar points 20 mm inside them, and s,
+// one millimetre at the section scale.
+struct Frame {
+  Point2 c1, c2, c3, c4;
+  Point2 t1, t2, b1, b2;
+  double xm = 0;
+  double s = 0;
+};
+
+Frame CurrentFrame(const DrawingData& data) {
+  Frame f;
+  f.c1 = {data.BeamSectionX2[1], data.BeamSectionY2[1]};
+  f.c2 = {data.BeamSectionX2[2], data.BeamSectionY2[2]};
+  f.c3 = {data.BeamSectionX2[3], data.BeamSectionY2[3]};
+  f.c4 = {data.BeamSectionX2[4], data.BeamSectionY2[4]};
+  f.s = 1.0 / data.SectionScale;
+  const double in = 20 * f.s;
+  f.t1 = {f.c1.x + in, f.c1.y - in};
+  f.t2 = {f.c2.x - in, f.c1.y - in};
+  f.b1 = {f.c3.x + in, f.c3.y + in};
+  f.b2 = {f.c4.x - in, f.c3.y + in};
+  f.xm = (f.c1.x + f.c2.x) / 2;
+  return f;
+}
+
+// Where a group's parts go: its bar points, each bar's leader (signed, up positive) or the two
+// crossing lines of four side bars, the line at height lineY from fromX to toX, the circle's and
+// the label's centres.
+struct Layout {
+  std::vector<Point2> bars;
+  double leader = 0;
+  bool crossing = false;
+  double lineY = 0;
+  double fromX = 0;
+  double toX = 0;
+  Point2 circle;
+  Point2 label;
+};
+
+// The two bars of a row's intermediate pair, at the thirds between its corner bars, or at the
+// quarters when a middle bar stands between them too.
+std::vector<Point2> IntermediatePair(const Point2& left, const Point2& right, bool pair) {
+  const double q = pair ? 4 : 3;
+  return {{left.x + (right.x - left.x) / q, left.y}, {left.x + (q - 1) * (right.x - left.x) / q, left.y}};
+}
+
+// The layout of a group whose label is L characters long; false for side bars other than 2 or 4.
+bool GroupLayout(BarGroup group, const Frame& f, double L, const BarGroupOptions& o, Layout& out) {
+  const double s = f.s;
+  switch (group) {
+    case BarGroup::TopCorner: {
+      const double yl = f.t1.y + 120 * s;
+      out = {{f.t1, f.t2}, 120 * s, false, yl, f.t1.x + L + 5, f.t1.x, {f.t1.x + L + 7.5, yl},
+             {f.t1.x + L / 2 + 2.5, f.t1.y + 160 * s}};
+      return true;
+    }
+    case BarGroup::TopMiddle: {
+      if (o.pair) {
+        // Right of the section, clear of the intermediate pair's callout on the left.
+        const double yl = f.t1.y + 60 * s;
+        out = {{{f.xm, f.t1.y}}, 60 * s, false, yl, f.xm, f.c2.x + 1.2 * L + 7, {f.c2.x + 1.2 * L + 9.5, yl},
+               {f.c2.x + 0.6 * L + 7, f.t1.y + 100 * s}};
+      } else {
+        const double yl = f.t1.y + 90 * s;
+        out = {{{f.xm, f.t1.y}}, 90 * s, false, yl, f.xm, f.t1.x - 1.2 * L, {f.t1.x - 1.2 * L - 2.5, yl},
+               {f.t1.x - 0.6 * L, f.t1.y + 120 * s}};
+      }
+      return true;
+    }
+    case BarGroup::TopSecondLayer: {
+      const double p = o.slab != 0 ? ClearOfSlab : ClearOfWeb;
+      const double y = f.c1.y - 60 * s;
+      const double yl = f.c1.y - 100 * s;
+      out = {{{f.t1.x, y}, {f.t2.x, y}}, -40 * s, false, yl, f.c1.x - p - 1.2 * L, f.t2.x,
+             {f.c1.x - p - 1.2 * L - 2.5, yl}, {f.c1.x - p - 0.6 * L, y}};
+      return true;
+    }
+    case BarGroup::TopIntermediate: {
+      const std::vector<Point2> bars = IntermediatePair(f.t1, f.t2, o.pair);
+      const double yl = f.t1.y + 80 * s;
+      out = {bars, 80 * s, false, yl, bars[1].x, f.c1.x - 1.2 * L, {f.c1.x - 1.2 * L - 2.5, yl},
+             {f.c1.x - 0.6 * L, f.t1.y + 120 * s}};
+      return true;
+    }
+    case BarGroup::BottomCorner: {
+      const double yl = f.b1.y - 140 * s;
+      out = {{f.b1, f.b2}, -140 * s, false, yl, f.b1.x, f.c4.x + 2 * L, {f.c4.x + 2 * L + 2.5, yl},
+             {f.c4.x + L, f.b1.y - 100 * s}};
+      return true;
+    }
+    case BarGroup::BottomMiddle: {
+      const double drop = o.pair ? PairDrop : 0;
+      const double yl = f.b1.y - 100 * s - drop;
+      out = {{{f.xm, f.b1.y}}, -(100 * s + drop), false, yl, f.c3.x - 1.5 * L, f.xm, {f.c3.x - 1.5 * L - 2.5, yl},
+             {f.c3.x - 0.75 * L, f.b1.y - 60 * s - drop}};
+      return true;
+    }
+    case BarGroup::BottomSecondLayer: {
+      const double g = o.slab != 0 ? ClearOfSlab : ClearOfWeb;
+      const double y = f.c3.y + 60 * s;
+      const double yl = f.c3.y + 100 * s;
+      out = {{{f.b1.x, y}, {f.b2.x, y}}, 40 * s, false, yl, f.c3.x - 1.2 * L - g, f.b2.x,
+             {f.c3.x - 1.2 * L - g - 2.5, yl}, {f.c3.x - 0.6 * L - g, f.c3.y + 140 * s}};
+      return true;
+    }
+    case BarGroup::BottomIntermediate: {
+      const std::vector<Point2> bars = IntermediatePair(f.b1, f.b2, o.pair);
+      const double yl = f.b1.y - 100 * s;
+      out = {bars, -100 * s, false, yl, f.c3.x - 1.5 * L, bars[1].x, {f.c3.x - 1.5 * L - 2.5, yl},
+             {f.c3.x - 0.75 * L, f.b1.y - 60 * s}};
+      return true;
+    }
+    case BarGroup::Side: {
+      if (o.sideCount == 2) {
+        const double ys = f.t1.y - (f.t1.y - f.b1.y) / 2;
+        const double yl = ys - 60 * s;
+        out = {{{f.t1.x, ys}, {f.t2.x, ys}}, -60 * s, false, yl, f.c3.x - 2 - 1.5 * L, f.t2.x,
+               {f.c3.x - 2 - 1.5 * L - 2.5, yl}, {f.c3.x - 2 - 0.75 * L, ys - 20 * s}};
+        return true;
+      }
+      if (o.sideCount == 4) {
+        const double r = (f.t1.y - f.b1.y) / 3;
+        const double yl = (f.c1.y + f.c3.y) / 2;
+        out = {{{f.t1.x, f.t1.y - r}, {f.t2.x, f.t1.y - r}, {f.t1.x, f.t1.y - 2 * r}, {f.t2.x, f.t1.y - 2 * r}},
+               0, true, yl, (f.t1.x + f.t2.x) / 2, f.c1.x - 1.5 * L, {f.c1.x - 1.5 * L - 2.5, yl},
+               {f.c1.x - 0.75 * L, yl + 40 * s}};
+        return true;
+      }
+      return false;
+    }
+  }
+  return false;
+}
+
+std::string GroupLabel(BarGroup group, int diameter, int sideCount) {
+  const std::string d = std::to_string(diameter);
+  switch (group) {
+    case BarGroup::TopMiddle:
+    case BarGroup::BottomMiddle:
+      return "1/g" + d;
+    case BarGroup::Side:
+      return std::to_string(sideCount) + "/g" + d;
+    default:
+      return "2/g" + d;
+  }
+}
+
+void SectionText(DrawContext& context, const std::string& layer, const std::string& text, const Point2& at,
+                 double height) {
+  const DrawingData& data = context.data;
+  DxfText(context.file, layer, text, at.x, at.y, height, 0, data.StyleWidth[4], data.StyleName[2]);
+}
+
+// The mark number in its circle.
+void MarkCircle(DrawContext& context, int mark, const Point2& at) {
+  const std::string& layer = context.data.LayerName[3];
+  DxfCircle(context.file, layer, at.x, at.y, MarkCircleRadius);
+  SectionText(context, layer, std::to_string(mark), at, SectionTextHeight);
+}
+
+}  // namespace
+
+void DrawBarGroup(DrawContext& context, BarGroup group, int diameter, int mark, const BarGroupOptions& options) {
+  const DrawingData& data = context.data;
+  const std::string label = GroupLabel(group, diameter, options.sideCount);
+  Layout layout;
+  if (!GroupLayout(group, CurrentFrame(data), static_cast<double>(label.size()), options, layout)) return;
+  const std::string& steel = data.LayerName[2];
+  const std::string& text = data.LayerName[3];
+  for (const Point2& p : layout.bars) DxfPolyline(context.file, steel, p.x, p.y, DotOuter, DotInner);
+  if (layout.crossing) {
+    // Upper left to lower right and lower left to upper right.
+    const std::vector<Point2>& b = layout.bars;
+    ViewDxfLine(context.file, text, b[0].x, b[0].y, b[3].x, b[3].y);
+    ViewDxfLine(context.file, text, b[2].x, b[2].y, b[1].x, b[1].y);
+  } else {
+    for (const Point2& p : layout.bars) ViewDxfLine(context.file, text, p.x, p.y, p.x, p.y + layout.leader);
+  }
+  ViewDxfLine(context.file, text, layout.fromX, layout.lineY, layout.toX, layout.lineY);
+  MarkCircle(context, mark, layout.circle);
+  SectionText(context, text, label, layout.label, SectionTextHeight);
+}
+
+void DrawBeamStirrupCallout(DrawContext& context, int diameter, int mark, int spacing, double clearance) {
+  const Frame f = CurrentFrame(context.data);
+  const std::string& text = context.data.LayerName[3];
+  const std::string t1 = "%%c" + std::to_string(diameter);
+  const std::string t2 = "a" + std::to_string(spacing);
+  const double L2 = static_cast<double>(t2.size());
+  const double ym = (f.c2.y - f.c4.y) / 2 + f.c4.y;
+  const double start = f.c2.x + (clearance > StirrupCalloutClearance ? StirrupCalloutNear : StirrupCalloutFar);
+  ViewDxfLine(context.file, text, f.c2.x, ym, start + 2 * L2, ym);
+  MarkCircle(context, mark, {start + 2 * L2 + MarkCircleRadius, ym});
+  SectionText(context, text, t1, {start + L2, ym + StirrupTextOffset}, SectionTextHeight);
+  SectionText(context, text, t2, {start + L2, ym - StirrupTextOffset}, SectionTextHeight);
+}
+
+void DrawBeamSectionTitle(DrawContext& context, const std::string& name) {
+  const DrawingData& data = context.data;
+  const Point2 middle = {(data.BeamSectionX[1] + data.BeamSectionX[2]) / 2, data.BeamSectionY[1] + TitleRise};
+  SectionText(context, data.LayerName[5], "%%u" + name + "%%u", middle, SectionTitleHeight);
+}
+
+}  // namespace quorvat::drawgen

@@ -1,0 +1,75 @@
+// The parts of a beam cross-section drawn inside and beside its stirrup: each bar group's dots
+// with leaders, line, label and mark circle, the stirrup callout and the section title. They read
+// the current section's outline points and stirrup corners.
+#pragma once
+
+#include <string>
+
+#include "drawgen/DrawContext.h"
+
+namespace quorvat::drawgen {
+
+// Sizes of the callouts, drawing units.
+inline constexpr double SectionTextHeight = 2.5;
+inline constexpr double SectionTitleHeight = 3.75;
+inline constexpr double MarkCircleRadius = 2.5;
+
+// The bar groups of a beam section, each with its own place for dots and callout.
+enum class BarGroup {
+  TopCorner,
+  TopMiddle,
+  TopSecondLayer,
+  TopIntermediate,
+  BottomCorner,
+  BottomMiddle,
+  BottomSecondLayer,
+  BottomIntermediate,
+  Side,
+};
+
+// What moves a group's callout: `pair` (a middle bar and an intermediate pair in the same row),
+// `slab` (the left slab's thickness for the top second layer, its top depth for the bottom second
+// layer, metres) and `sideCount` (the number of side bars: 2 and 4 are drawn, any other none).
+struct BarGroupOptions {
+  bool pair = false;
+  double slab = 0;
+  int sideCount = 0;
+};
+
+// One bar group of `diameter` (mm) and `mark`: dots on "thep", leaders, line, circle and texts on "text".
+void DrawBarGroup(DrawContext& context, BarGroup group, int diameter, int mark, const BarGroupOptions& options = {});
+
+inline void DrawTopCornerBars(DrawContext& c, int d, int m) { DrawBarGroup(c, BarGroup::TopCorner, d, m); }
+inline void DrawTopMiddleBar(DrawContext& c, int d, int m, bool topPair) {
+  DrawBarGroup(c, BarGroup::TopMiddle, d, m, {.pair = topPair});
+}
+inline void DrawTopSecondLayerBars(DrawContext& c, int d, int m, double leftSlabThickness) {
+  DrawBarGroup(c, BarGroup::TopSecondLayer, d, m, {.slab = leftSlabThickness});
+}
+inline void DrawTopIntermediateBars(DrawContext& c, int d, int m, bool topPair) {
+  DrawBarGroup(c, BarGroup::TopIntermediate, d, m, {.pair = topPair});
+}
+inline void DrawBottomCornerBars(DrawContext& c, int d, int m) { DrawBarGroup(c, BarGroup::BottomCorner, d, m); }
+inline void DrawBottomMiddleBar(DrawContext& c, int d, int m, bool bottomPair) {
+  DrawBarGroup(c, BarGroup::BottomMiddle, d, m, {.pair = bottomPair});
+}
+inline void DrawBottomSecondLayerBars(DrawContext& c, int d, int m, double leftSlabTop) {
+  DrawBarGroup(c, BarGroup::BottomSecondLayer, d, m, {.slab = leftSlabTop});
+}
+inline void DrawBottomIntermediateBars(DrawContext& c, int d, int m, bool bottomPair) {
+  DrawBarGroup(c, BarGroup::BottomIntermediate, d, m, {.pair = bottomPair});
+}
+inline void DrawBeamSideBars(DrawContext& c, int d, int m, int n) {
+  DrawBarGroup(c, BarGroup::Side, d, m, {.sideCount = n});
+}
+
+// The stirrup's callout off the middle of its right side: "%%c" and the diameter above the line,
+// "a" and the spacing below it, the mark in a circle at its end. `clearance` is the distance in
+// drawing units from the right slab's underside down to mid-depth; below 4 units the callout
+// starts further out, clear of the slab's cut.
+void DrawBeamStirrupCallout(DrawContext& context, int diameter, int mark, int spacing, double clearance);
+
+// The section's name underlined, centred 15 units above the middle of its top edge.
+void DrawBeamSectionTitle(DrawContext& context, const std::string& name);
+
+}  // namespace quorvat::drawgen

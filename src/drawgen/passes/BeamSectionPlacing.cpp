@@ -1,0 +1,151 @@
+// Where a beam is cut for its cross-sections, what each cut meets, which cuts show the same
+// section and how the distinct sections are numbered.
+#include "drawgen/passes/BeamSectionPlacing.h"
+
+#include <cassert>
+
+#include "drawgen/passes/BeamElevation.h"
+#include "drawgen/passes/CutMerging.h"
+
+namespace quorvat::drawgen {
+
+namespace {
+
+// The position codes of the slots (see BeamCutRecord::SlotForCode).
+constexpr int TopCornerCode = -1;
+constexpr int TopMiddleCode = -2;
+constexpr int TopSecondLayerCode = -3;
+constexpr int TopIntermediateCode = -4;
+constexpr int BottomCornerCode = 1;
+constexpr int BottomMiddleCode = 2;
+constexpr int BottomSecondLayerCode = 3;
+constexpr int BottomIntermediateCode = 4;
+constexpr int SideCode = 0;
+
+double Position(const dam_l_t& beam, int span, double distance) { return beam.StartX[span] + distance; }
+
+bool SameBars(const BarSlot& a, const BarSlot& b) { return a.Mark == b.Mark && a.Diameter == b.Diameter; }
+
+}  // namespace
+
+bool BarPositionCode(int kind, int count, bool& firstTop, bool& firstBottom, int& code) {
+  // A row of several bars: its first line fills the corners, every later one the intermediate pair.
+  auto row = [&](bool& first, int corner, int intermediate) {
+    code = first ? corner : intermediate;
+    first = false;
+  };
+  switch (kind) {
+    case TopRow:
+      if (count == 1) {
+        code = TopMiddleCode;
+      } else {
+        row(firstTop, TopCornerCode, TopIntermediateCode);
+      }
+      return true;
+    case SecondTopRow:
+      code = TopSecondLayerCode;
+      return true;
+    case SecondBottomRow:
+      code = BottomSecondLayerCode;
+      return true;
+    case BottomRow:
+      if (count == 1) {
+        code = BottomMiddleCode;
+      } else {
+        row(firstBottom, BottomCornerCode, BottomIntermediateCode);
+      }
+      return true;
+    case SideBars:
+      code = SideCode;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void FillBeamCutRecord(const dam_l_t& beam, int span, double x, int number, BeamCutRecord& record) {
+  assert(beam.BarCount <= MaxCutBarEntries && beam.StirrupCount <= MaxCutZones &&
+         "the job check keeps a beam's lines within a cut record");
+  record = BeamCutRecord{};
+  record.Depth = beam.Depth[span];
+  record.Width = beam.Width[span];
+  record.SlabH = beam.SlabH[span];
+  record.SlabH1 = beam.SlabH1[span];
+  record.SlabA = beam.SlabA[span];
+  record.SlabA1 = beam.SlabA1[span];
+  record.Number = number;
+
+  int chosen = 1;
+  for (int k = 1; k <= beam.StirrupCount; ++k) {
+    const BarLine& line = beam.Stirrups[k];
+    StirrupZone& zone = record.Zones[k];
+    zone = {line.Number, line.StirrupDiameter(), Position(beam, line.StartSpan, line.StartPos),
+            Position(beam, line.EndSpan, line.EndPos), line.Spacing};
+    if (zone.Start <= x && x < zone.End) chosen = k;
+  }
+  if (beam.StirrupCount > 0) {
+    const StirrupZone& zone = record.Zones[chosen];
+    record.Stirrup.Number = zone.Number;
+    record.Stirrup.Diameter = zone.Diameter;
+    record.Stirrup.Spacing = zone.Spacing;
+  }
+
+  bool firstTop = true;
+  bool firstBottom = true;
+  for (int k = 1; k <= beam.BarCount; ++k) {
+    const BarLine& line = beam.Bars[k];
+    CutBar& entry = record.BarEntries[k];
+    entry = {line.Number, line.Diameter, line.Count, line.Kind, 0, Position(beam, line.StartSpan, line.StartPos),
+             Position(beam, line.EndSpan, line.EndPos)};
+    int code = 0;
+    if (entry.Start <= x && x <= entry.End && BarPositionCode(line.Kind, line.Count, firstTop, firstBottom, code)) {
+      record.SlotForCode(code) = {line.Count, line.Number, line.Diameter};
+    }
+  }
+}
+
+bool SameBeamSection(const BeamCutRecord& a, const BeamCutRecord& b) {
+  if (a.Depth != b.Depth || a.Width != b.Width || a.SlabH != b.SlabH || a.SlabH1 != b.SlabH1 || a.SlabA != b.SlabA ||
+      a.SlabA1 != b.SlabA1) {
+    return false;
+  }
+  for (int code = -4; code <= 4; ++code) {
+    if (!SameBars(a.SlotForCode(code), b.SlotForCode(code))) return false;
+  }
+  // The zones of one stirrup piece at different spacings share a mark: the spacing tells them apart.
+  return a.Stirrup.Number == b.Stirrup.Number && a.Stirrup.Diameter == b.Stirrup.Diameter &&
+         a.Stirrup.Spacing == b.Stirrup.Spacing;
+}
+
+BeamCutSection SummariseBeamCut(const BeamCutRecord& record) {
+  BeamCutSection section;
+  section.Width = record.Width;
+  section.Depth = record.Depth;
+  section.LeftSlabTop = record.SlabH;
+  section.RightSlabTop = record.SlabH1;
+  section.LeftSlabThickness = record.SlabA;
+  section.RightSlabThickness = record.SlabA1;
+  section.TopCornerBars = record.SlotForCode(TopCornerCode);
+  section.TopMiddleBar = record.SlotForCode(TopMiddleCode);
+  section.TopSecondLayerBars = record.SlotForCode(TopSecondLayerCode);
+  section.TopIntermediateBars = record.SlotForCode(TopIntermediateCode);
+  section.BottomCornerBars = record.SlotForCode(BottomCornerCode);
+  section.BottomMiddleBar = record.SlotForCode(BottomMiddleCode);
+  section.BottomSecondLayerBars = record.SlotForCode(BottomSecondLayerCode);
+  section.BottomIntermediateBars = record.SlotForCode(BottomIntermediateCode);
+  section.SideBars = record.SlotForCode(SideCode);
+  section.StirrupMark = record.Stirrup.Number;
+  section.StirrupDiameter = record.Stirrup.Diameter;
+  section.StirrupSpacing = record.Stirrup.Spacing;
+  return section;
+}
+
+void PlaceBeamSections(DrawingData& data, int beam) {
+  dam_l_t& b = data.Beams[beam];
+  assert(b.SpanCount <= MaxBeamSpansDrawn && "the job check keeps a beam's cuts within its tables");
+  b.CutCount = AppendBeamCuts(b, b.Cuts, b.CutBars, 0);
+  data.BeamCutCount = MergeCuts(b.Cuts, b.CutBars, b.CutCount, SameBeamSection);
+  for (int s = 1; s <= data.BeamCutCount; ++s) b.CutSections[s] = SummariseBeamCut(b.CutBars[s]);
+}
+
+}  // namespace quorvat::drawgen

@@ -1,0 +1,52 @@
+// Finding the distinct sections among the cuts of members: equal cut records merged, the
+// duplicates dropped, and every cut numbered by the section it shows. One rule for beam and
+// column cuts, for one member or for all members of the combined drawing.
+#pragma once
+
+#include <cassert>
+#include <utility>
+
+namespace quorvat::drawgen {
+
+// Cuts 1..`count` of `cuts` (each with a `Number`) and their working records (each with a
+// `Number` and a `Duplicate` flag, `Number` being the cut's own running number on entry);
+// `equal` tells whether two records show the same section.
+//
+// Every cut takes the number of the first earlier cut it equals, the duplicates are removed from
+// `records` in place (the records left are the first cut of every class, in cut order; records
+// beyond them keep stale contents), the distinct sections are numbered 1, 2, 3 ... in the order in
+// which they first occur and every cut carries the number of the section it shows. Returns the
+// number of distinct sections.
+template <typename CutTable, typename RecordTable, typename Equal>
+int MergeCuts(CutTable& cuts, RecordTable& records, int count, const Equal& equal) {
+  for (int j = 1; j <= count; ++j) {
+    records[j].Duplicate = false;
+    for (int i = 1; i < j; ++i) {
+      if (!records[i].Duplicate && equal(records[j], records[i])) {
+        records[j].Duplicate = true;
+        cuts[j].Number = cuts[i].Number;
+        break;
+      }
+    }
+  }
+
+  // One stable pass keeps the first cut of every class in cut order.
+  int remaining = 0;
+  for (int s = 1; s <= count; ++s) {
+    if (records[s].Duplicate) continue;
+    if (++remaining != s) records[remaining] = std::move(records[s]);
+  }
+
+  for (int c = 1; c <= count; ++c) {
+    int position = 0;
+    for (int s = 1; s <= remaining && position == 0; ++s) {
+      if (records[s].Number == cuts[c].Number) position = s;
+    }
+    assert(position != 0 && "every class keeps its first cut");
+    cuts[c].Number = position;
+  }
+  for (int s = 1; s <= remaining; ++s) records[s].Number = s;
+  return remaining;
+}
+
+}  // namespace quorvat::drawgen

@@ -1,0 +1,231 @@
+// The bar schedule's table, shared by the schedules of the drawings.
+#include "drawgen/passes/ScheduleTable.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numbers>
+
+#include "core/DxfWriter.h"
+#include "drawgen/DxfEntities.h"
+#include "drawgen/NumberText.h"
+
+namespace quorvat::drawgen {
+
+namespace {
+
+constexpr double TitleHeight = 7.5;
+constexpr double HeadTextHeight = 3.75;
+constexpr double RowTextHeight = 2.5;
+constexpr double LabelHeight = 7.5;
+constexpr double TotalHeight = 5.0;
+constexpr double TitleRise = 15.0;
+constexpr double TieRadius = 3.75;
+
+// Left edges of the columns after the name column, and the right edge of the table.
+constexpr double ColumnEdges[] = {20, 35, 110, 125, 145, 160, 180, 200};
+// Offsets of the columns' centres: name, mark, shape, diameter, length, pieces, total, weight.
+constexpr double NameCentre = 10;
+constexpr double MarkCentre = 27.5;
+constexpr double ShapeCentre = 72.5;
+constexpr double DiameterCentre = 117.5;
+constexpr double LengthCentre = 135;
+constexpr double PiecesCentre = 152.5;
+constexpr double TotalCentre = 170;
+constexpr double WeightCentre = 190;
+
+// The head's texts in the drawing font's letter coding: upper and lower line per column.
+struct HeadText {
+  double centre;
+  const char* upper;
+  const char* lower;  // nullptr: one line in the middle
+};
+constexpr HeadText HeadTexts[] = {
+    {NameCentre, "TE/MN", "CK"},
+    {MarkCentre, "SO/M/S", "HIE/M/JU"},
+    {ShapeCentre, "HI/FNH DA/JNG KI/SCH TH/}/{/SC", nullptr},
+    {DiameterCentre, "/DK", "(MM)"},
+    {LengthCentre, "C.DA/FI", "(MM)"},
+    {PiecesCentre, "SL", "CHIE/M/SC"},
+    {TotalCentre, "TO/M/RNG", "CD(M)"},
+    {WeightCentre, "T.L/}/{/JNG", "(Kg)"},
+};
+
+constexpr const char* TotalTexts[] = {
+    "Tro/jng l/]/[/jng the/sp co/s /d/]/[/fng ki/snh <=10 :",
+    "Tro/jng l/]/[/jng the/sp co/s /d/]/[/fng ki/snh <=18 :",
+    "Tro/jng l/]/[/jng the/sp co/s /d/]/[/fng ki/snh > 18 :",
+};
+
+// Class bounds of the totals, mm.
+constexpr int Class1Below = 11;
+constexpr int Class2Below = 19;
+
+// The sketch's parts in the shape column, from its left edge X, drawing units.
+constexpr double SketchBarStart = 15;
+constexpr double SketchBarEnd = 60;
+constexpr double SketchInset = 2.5;
+constexpr double SketchLegLength = 5;
+constexpr double StartLegTextAt = 10;
+constexpr double EndLegTextAt = 65;
+constexpr double StirrupLeft = 25;
+constexpr double StirrupRight = 50;
+constexpr double StirrupTopEnd = 51.25;   // the top runs on past the right side: the hook
+constexpr double StirrupRightTop = 1.25;  // the right side stops short of the top
+constexpr double StirrupWidthTextAt = 20;
+constexpr double StirrupHookTextAt = 55;
+constexpr double TieCentre = 37.5;
+
+void Text(DrawContext& context, const std::string& layer, int style, const std::string& text, double x, double y,
+          double height, double angle = 0) {
+  const DrawingData& data = context.data;
+  DxfText(context.file, layer, text, x, y, height, angle, data.StyleWidth[4], data.StyleName[style]);
+}
+
+void RowText(DrawContext& context, const std::string& text, double x, double y) {
+  Text(context, context.data.LayerName[3], 2, text, x, y, RowTextHeight);
+}
+
+void Sketch(DrawContext& context, double x, double yt, double yb, double ym, const BarListRow& row) {
+  const std::string& layer = context.data.LayerName[2];
+  auto line = [&](double x1, double y1, double x2, double y2) { ViewDxfLine(context.file, layer, x1, y1, x2, y2); };
+  switch (row.Shape) {
+    case 1:
+    case 2:
+      if (row.StartLeg != 0 || row.EndLeg != 0) {
+        // Legs hang down from the bar, drawn near the row's top.
+        const double y = yt - SketchInset;
+        line(x + SketchBarStart, y, x + SketchBarEnd, y);
+        if (row.StartLeg != 0) {
+          line(x + SketchBarStart, y, x + SketchBarStart, y - SketchLegLength);
+          RowText(context, GeneralNumber(row.StartLeg * 1000), x + StartLegTextAt, ym);
+        }
+        if (row.EndLeg != 0) {
+          line(x + SketchBarEnd, y, x + SketchBarEnd, y - SketchLegLength);
+          RowText(context, GeneralNumber(row.EndLeg * 1000), x + EndLegTextAt, ym);
+        }
+        return;
+      }
+      [[fallthrough]];
+    case 3:
+    case 4:
+    case 5:
+      line(x + SketchBarStart, yb + SketchInset, x + SketchBarEnd, yb + SketchInset);
+      return;
+    case ShapeClosedStirrup:
+      line(x + StirrupLeft, yb + SketchInset, x + StirrupRight, yb + SketchInset);
+      line(x + StirrupLeft, yt - SketchInset, x + StirrupTopEnd, yt - SketchInset);
+      line(x + StirrupLeft, yb + SketchInset, x + StirrupLeft, yt - SketchInset);
+      line(x + StirrupRight, yb + SketchInset, x + StirrupRight, yt - StirrupRightTop);
+      RowText(context, GeneralNumber(row.StirrupWidth * 1000), x + StirrupWidthTextAt, ym);
+      RowText(context, GeneralNumber(row.StartLeg / 2), x + StirrupHookTextAt, yt - SketchInset);
+      return;
+    case ShapeCircularTie:
+      DxfCircle(context.file, layer, x + TieCentre, ym, TieRadius);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+int DiameterClass(int diameter) {
+  if (diameter < Class1Below) return 1;
+  return diameter < Class2Below ? 2 : 3;
+}
+
+double RowWeight(const BarListRow& row) {
+  return row.Count * row.TotalLength * SteelDensity * std::numbers::pi * row.Diameter * row.Diameter / 4 / 1000;
+}
+
+std::string WeightText(double kilograms) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.5e", kilograms);
+  std::snprintf(buffer, sizeof buffer, "%.2f", std::strtod(buffer, nullptr) + 0.0);
+  return buffer;
+}
+
+std::string TonnesText(double kilograms) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.3f", kilograms / 1000 + 0.0);
+  return buffer;
+}
+
+void SetScheduleReferencePoints(DrawingData& data, double x0, double y0) {
+  // P1, P2 the head's top corners, P3, P4 its bottom ones, then each divider's top and bottom.
+  const double xs[] = {0, ScheduleWidth, 0, ScheduleWidth, 20, 20, 35, 35, 110, 110, 125, 125, 145, 145, 160, 160, 180, 180};
+  for (int p = 1; p <= 18; ++p) {
+    data.TableX[p] = x0 + xs[p - 1];
+    const bool bottom = p == 3 || p == 4 || (p >= 5 && p % 2 == 0);
+    data.TableY[p] = bottom ? y0 - ScheduleHeadHeight : y0;
+  }
+}
+
+void DrawScheduleHead(DrawContext& context, const std::string& title) {
+  const DrawingData& data = context.data;
+  const double x0 = data.TableX[1];
+  const double y0 = data.TableY[1];
+  Text(context, data.LayerName[2], 2, title, x0 + ScheduleWidth / 2, y0 + TitleRise, TitleHeight);
+  const std::string& layer = data.LayerName[3];
+  auto line = [&](int a, int b) {
+    ViewDxfLine(context.file, layer, data.TableX[a], data.TableY[a], data.TableX[b], data.TableY[b]);
+  };
+  line(1, 2);
+  line(2, 4);
+  line(3, 4);
+  line(3, 1);
+  for (int p = 5; p <= 17; p += 2) line(p, p + 1);
+  for (const HeadText& h : HeadTexts) {
+    if (h.lower == nullptr) {
+      Text(context, layer, 3, h.upper, x0 + h.centre, y0 - ScheduleHeadHeight / 2, HeadTextHeight);
+    } else {
+      Text(context, layer, 3, h.upper, x0 + h.centre, y0 - 5, HeadTextHeight);
+      Text(context, layer, 3, h.lower, x0 + h.centre, y0 - 15, HeadTextHeight);
+    }
+  }
+}
+
+void DrawScheduleRow(DrawContext& context, double x0, double y0, int n, const BarListRow& row,
+                     const ScheduleRowTexts& texts) {
+  const double yt = y0 - ScheduleHeadHeight - ScheduleRowHeight * (n - 1);
+  const double yb = yt - ScheduleRowHeight;
+  const double ym = yb + ScheduleRowHeight / 2;
+  RowText(context, texts.mark, x0 + MarkCentre, ym);
+  RowText(context, texts.run, x0 + ShapeCentre, ym);
+  RowText(context, texts.diameter, x0 + DiameterCentre, ym);
+  RowText(context, texts.length, x0 + LengthCentre, ym);
+  RowText(context, texts.pieces, x0 + PiecesCentre, ym);
+  RowText(context, texts.total, x0 + TotalCentre, ym);
+  RowText(context, texts.weight, x0 + WeightCentre, ym);
+  // Each row draws its verticals from the head down, so those of a member overlap.
+  const std::string& layer = context.data.LayerName[3];
+  for (const double edge : ColumnEdges) {
+    ViewDxfLine(context.file, layer, x0 + edge, y0 - ScheduleHeadHeight, x0 + edge, yb);
+  }
+  ViewDxfLine(context.file, layer, x0 + ColumnEdges[0], yb, x0 + ScheduleWidth, yb);
+  Sketch(context, x0 + ColumnEdges[1], yt, yb, ym, row);
+}
+
+void DrawScheduleMemberLabel(DrawContext& context, double x0, double y0, int rows, const std::string& label) {
+  const DrawingData& data = context.data;
+  const double top = y0 - ScheduleHeadHeight;
+  const double bottom = top - ScheduleRowHeight * rows;
+  ViewDxfLine(context.file, data.LayerName[3], x0, top, x0, bottom);
+  ViewDxfLine(context.file, data.LayerName[3], x0, bottom, x0 + ColumnEdges[0], bottom);
+  Text(context, data.LayerName[2], 2, label, x0 + NameCentre, top - ScheduleRowHeight * rows / 2, LabelHeight, 90);
+}
+
+void DrawScheduleTotals(DrawContext& context, double x0, double y0, const std::array<double, 3>& kilograms) {
+  const DrawingData& data = context.data;
+  for (size_t c = 0; c < 3; ++c) {
+    Text(context, data.LayerName[2], 2, std::string(TotalTexts[c]) + TonnesText(kilograms[c]) + " Ta/m/sn.",
+         x0 + ScheduleWidth / 2, y0 - 30 - 10 * static_cast<double>(c), TotalHeight);
+  }
+  const std::string& layer = data.LayerName[3];
+  ViewDxfLine(context.file, layer, x0, y0 - 10, x0, y0 - 60);
+  ViewDxfLine(context.file, layer, x0 + ScheduleWidth, y0 - 10, x0 + ScheduleWidth, y0 - 60);
+  ViewDxfLine(context.file, layer, x0, y0 - 60, x0 + ScheduleWidth, y0 - 60);
+}
+
+}  // namespace quorvat::drawgen

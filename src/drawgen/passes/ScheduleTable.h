@@ -1,0 +1,58 @@
+// The bar schedule's table, shared by the schedules of the drawings: reference points, title and
+// column head, row lines and shape sketches, each member's border and label, and the weight
+// totals in their box. The schedules give the row texts in their own number forms.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "drawgen/CutRecords.h"
+#include "drawgen/DrawContext.h"
+
+namespace quorvat::drawgen {
+
+// The table's sizes, drawing units: 200 wide, the head 20 high, each row 10.
+inline constexpr double ScheduleWidth = 200.0;
+inline constexpr double ScheduleHeadHeight = 20.0;
+inline constexpr double ScheduleRowHeight = 10.0;
+
+// Steel weight of a bar in kg per metre and per mm² of its cross-section's area / 1000 (7.85 t/m³).
+inline constexpr double SteelDensity = 7.85;
+
+// The diameter classes of the totals: up to 10 mm, 11 to 18 mm, 19 mm and more (1, 2, 3).
+int DiameterClass(int diameter);
+
+// The weight of a row in kg: Count x TotalLength x 7.85 x pi x d² / 4 / 1000.
+double RowWeight(const BarListRow& row);
+
+// A row's weight text: rounded to 6 significant digits, then fixed with 2 decimals ("17.05").
+std::string WeightText(double kilograms);
+
+// A weight total in tonnes, to 3 decimals in fixed form at any size ("12.346", "1234.500"), so
+// that no digit of the steel to order is lost.
+std::string TonnesText(double kilograms);
+
+// The 18 reference points P1..P18 of the table from its origin (x0, y0) = P1, in TableX/TableY.
+void SetScheduleReferencePoints(DrawingData& data, double x0, double y0);
+
+// The title above the table and the column head with its frame and dividers, from P1..P18.
+void DrawScheduleHead(DrawContext& context, const std::string& title);
+
+// The texts of one row in the schedule's own number forms, in the column order mark, shape
+// (the run length, in the middle of the sketch column), diameter, length, pieces, total, weight.
+struct ScheduleRowTexts {
+  std::string mark, run, diameter, length, pieces, total, weight;
+};
+
+// Row n (from 1) below the head at origin (x0, y0): its texts, its lines and its sketch.
+void DrawScheduleRow(DrawContext& context, double x0, double y0, int n, const BarListRow& row,
+                     const ScheduleRowTexts& texts);
+
+// A member's left border and name-column bottom along its `rows` rows, and its label rotated 90
+// in the name column.
+void DrawScheduleMemberLabel(DrawContext& context, double x0, double y0, int rows, const std::string& label);
+
+// The three class totals below the last row (y0 the origin the last member left) and their box.
+void DrawScheduleTotals(DrawContext& context, double x0, double y0, const std::array<double, 3>& kilograms);
+
+}  // namespace quorvat::drawgen
