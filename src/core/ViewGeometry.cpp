@@ -194,6 +194,22 @@ bool MemberIntersection(const Model& model, int memberA, int memberB, Point3& po
   return false;
 }
 
+bool DimensionPoints(const Model& model, int jointNumber1, int jointNumber2, double offset,
+                     std::array<TPoint3, 4>& points) {
+  const int i = FindNodeIndex(model, jointNumber1);
+  const int j = FindNodeIndex(model, jointNumber2);
+  if (i < 0 || j < 0) return false;
+  const TGraphNode& a = model.Nodes[static_cast<std::size_t>(i)];
+  const TGraphNode& b = model.Nodes[static_cast<std::size_t>(j)];
+  const double noAngle[3] = {0.0, 0.0, 0.0};
+  MemberLocalAxes axes;
+  if (!ComputeMemberLocalAxes({a.X, a.Y, a.Z}, {b.X, b.Y, b.Z}, AxisModeAngle, noAngle, axes)) return false;
+  const Point3 side{axes.axis2.x * offset, axes.axis2.y * offset, axes.axis2.z * offset};
+  points = {TPoint3{a.X + side.x, a.Y + side.y, a.Z + side.z}, TPoint3{b.X + side.x, b.Y + side.y, b.Z + side.z},
+            TPoint3{a.X, a.Y, a.Z}, TPoint3{b.X, b.Y, b.Z}};
+  return true;
+}
+
 int AbsoluteToRelative(const Model& model, int memberIndex, const std::array<double, 4>& distances,
                        std::array<double, 4>& fractions, Reporter& reporter) {
   Point3 endI, endJ;

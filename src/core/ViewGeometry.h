@@ -56,6 +56,14 @@ std::array<ScreenPixel, 4> InsetQuad(double distance, const std::array<Point2, 4
 // coordinate. False for parallel members, a bad index or a missing end joint.
 bool MemberIntersection(const Model& model, int memberA, int memberB, Point3& point, bool& inside);
 
+// The points of a dimension between two joints (numbers): points[0] and points[1] the ends of
+// the dimension line, parallel to the line between the joints and moved sideways by `offset`
+// along the cross axis a member between them would have as its local axis 2; points[2] and
+// points[3] the joints themselves, to which the extension lines run. False, with nothing set,
+// for a missing joint or two coincident joints.
+bool DimensionPoints(const Model& model, int jointNumber1, int jointNumber2, double offset,
+                     std::array<TPoint3, 4>& points);
+
 // Message of AbsoluteToRelative when a distance lies beyond the member's end.
 inline constexpr const char* BadAbsoluteDistanceText = "Sai khoảng cách tuyệt đối";
 

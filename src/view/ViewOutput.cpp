@@ -30,7 +30,7 @@ bool PrintsLandscape(const ViewExtent& extent) { return std::fabs(extent.Width()
 
 void PlacePrintedPicture(ViewCamera& camera, const ViewExtent& extent, int pageWidth,
                          int pageHeight, int controlWidth, int controlHeight, double printScale) {
-  const double scale = printScale > 0.0 ? printScale : 1.0;
+  const double scale = printScale > 0.0 ? printScale : DefaultPrintScale;
   double zoomX = static_cast<double>(pageWidth) / std::max(1, controlWidth) * scale;
   double zoomY = static_cast<double>(pageHeight) / std::max(1, controlHeight) * scale;
   camera.StoreZoom(static_cast<float>(zoomX), static_cast<float>(zoomY));

@@ -31,6 +31,8 @@ inline constexpr int PrintFrameInset = 5;
 inline constexpr int PrintFramePenWidth = 4;
 inline constexpr int PrintTitleTop = 45;
 inline constexpr int PrintPlaneLineLeft = 10;
+// The print scale of a view whose settings gave none.
+inline constexpr double DefaultPrintScale = 3.0;
 // Room kept below the title line when the picture must shrink to stay on the page.
 inline constexpr int PrintTitleRoom = 60;
 

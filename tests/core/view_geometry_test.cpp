@@ -131,6 +131,29 @@ TEST(MemberIntersection, CrossingAndSkewMembers) {
   EXPECT_EQ(CrossProduct({1, 0, 0}, {0, 1, 0}).z, 1.0);
 }
 
+TEST(DimensionPoints, LineBesideTheJoints) {
+  Model model;
+  qvtest::ModelBuilder b(model);
+  b.Joint(1, 0, 0, 0);
+  b.Joint(2, 6, 0, 0);
+  b.Joint(3, 6, 0, 4);
+  b.Joint(4, 6, 0, 4);
+  std::array<TPoint3, 4> p{};
+  // Along X the cross axis is global Z: the line stands 1.5 above the joints.
+  ASSERT_TRUE(DimensionPoints(model, 1, 2, 1.5, p));
+  EXPECT_NEAR(p[0].Z, 1.5, 1e-12);
+  EXPECT_NEAR(p[1].X, 6, 1e-12);
+  EXPECT_NEAR(p[1].Z, 1.5, 1e-12);
+  EXPECT_NEAR(p[3].X, 6, 1e-12);
+  EXPECT_NEAR(p[3].Z, 0, 1e-12);
+  // Upright the cross axis is global X.
+  ASSERT_TRUE(DimensionPoints(model, 2, 3, -1, p));
+  EXPECT_NEAR(p[0].X, 5, 1e-12);
+  EXPECT_NEAR(p[1].Z, 4, 1e-12);
+  EXPECT_FALSE(DimensionPoints(model, 3, 4, 1, p)) << "coincident joints";
+  EXPECT_FALSE(DimensionPoints(model, 1, 9, 1, p)) << "a missing joint";
+}
+
 TEST(AbsoluteToRelative, FirstDistanceBeyondTheEndStops) {
   Model model;
   qvtest::ModelBuilder b(model);

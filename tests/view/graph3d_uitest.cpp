@@ -69,6 +69,23 @@ TEST_F(Graph3DTest, BackBufferIsTheSizeOfTheControl) {
   }
 }
 
+TEST_F(Graph3DTest, ColoursFromTheSettingsWithDefaultsForBadLines) {
+  Model other;
+  other.WorkFolder = qvtest::TestHome().string();
+  qvtest::WriteBytes(qvtest::TestHome() / "Quorvat.ini",
+                     "[MAUSAC]\r\nLUOI=1\r\nNUT=abc\r\nTHANH=3\r\nDKB=\r\nTENNUT=5\r\nTENTHANH=6\r\nBGR=0\r\n");
+  TGraph3D read(other, 1, context);
+  const ViewColours colours = read.CurrentColours();
+  const ViewColours defaults;
+  EXPECT_EQ(colours.Grid, 1u);
+  EXPECT_EQ(colours.Joint, defaults.Joint) << "not a number";
+  EXPECT_EQ(colours.Member, 3u);
+  EXPECT_EQ(colours.Support, defaults.Support) << "no value";
+  EXPECT_EQ(colours.JointName, 5u);
+  EXPECT_EQ(colours.MemberName, 6u);
+  EXPECT_EQ(colours.Axes, 0x00FFFFu) << "no key: always its own colour";
+}
+
 TEST_F(Graph3DTest, PrintsToAPdfPageAndGivesTheViewBack) {
   const float zoom = view.Camera().ZoomX();
   const ScreenPixel origin = view.Camera().Origin();
