@@ -2,8 +2,10 @@
 // the display switches, on the screen's back buffer, the printer or the view DXF file.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/Bien.h"
@@ -46,6 +48,8 @@ class ViewPicture {
   int view;      // 1 or 2: the visibility byte the model and annotation layers read
   Canvas& back;  // the back buffer: the screen picture, and the scratch surface of the DXF output
   Canvas* printer;
+  // The names the axes triad writes at its X, Y and Z axes.
+  std::array<std::string, 3> axisLabels{"X", "Y", "Z"};
 
   // The printer's canvas while printing, else the back buffer.
   Canvas& Target();

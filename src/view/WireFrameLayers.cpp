@@ -91,8 +91,8 @@ void DrawAxesTriad(ViewPicture& picture) {
   const ScreenPixel base{TriadInset, picture.height - TriadInset};
   const struct {
     double x, y, z;
-    const char* label;
-  } axes[] = {{1, 0, 0, "X"}, {0, 1, 0, "Y"}, {0, 0, 1, "Z"}};
+    const std::string& label;
+  } axes[] = {{1, 0, 0, picture.axisLabels[0]}, {0, 1, 0, picture.axisLabels[1]}, {0, 0, 1, picture.axisLabels[2]}};
   for (const auto& axis : axes) {
     const ViewPlanePoint p = picture.camera.Project(axis.x, axis.y, axis.z);
     const ScreenPixel tip{base.x + RoundPixel(static_cast<double>(p.u) * TriadAxisLength),

@@ -114,9 +114,12 @@ TEST_F(Graph3DTest, SavesTheDxfPictureAtZoom200) {
   const float zoom = view.Camera().ZoomX();
   const ScreenPixel origin = view.Camera().Origin();
   const std::string path = PathInHome("view.dxf");
+  view.SetLabelX("U1");
   ASSERT_TRUE(view.SaveDxf(path));
   const std::string bytes = qvtest::ReadBytes(path);
   EXPECT_EQ(bytes.substr(bytes.size() - 5), "EOF\r\n");
+  EXPECT_NE(bytes.find("Giatribieudo\r\n10\r\n"), std::string::npos) << "the triad ends the picture under kind 8";
+  EXPECT_NE(bytes.find("  1\r\nU1\r\n"), std::string::npos) << "the triad's own axis name";
   // Two members on their layer, two joint marks on theirs (joints are shown by default).
   std::size_t members = 0, marks = 0;
   for (std::size_t at = bytes.find("LINE\r\n  8\r\nPhantuthanh"); at != std::string::npos;

@@ -63,6 +63,12 @@ void TGraph3D::ProjectionChanged() {
   update();
 }
 
+void TGraph3D::SetUseColors(bool value) {
+  if (value == useColors_) return;
+  useColors_ = value;
+  update();
+}
+
 ViewColours TGraph3D::CurrentColours() const {
   const ColourSet& set = Colours();
   ViewColours colours;
@@ -91,6 +97,7 @@ void TGraph3D::Render(QImage& surface) {
   QPainterCanvas canvas(painter, surface.width(), surface.height());
   const ViewColours colours = CurrentColours();
   ViewPicture picture(model(), context_, camera_, colours, width(), height(), Slot(), canvas, nullptr);
+  picture.axisLabels = labels_;
   RenderView(picture, layers_);
 }
 
@@ -140,6 +147,7 @@ bool TGraph3D::PrintOn(QPrinter& printer) {
   QPainterCanvas back(backPainter, back_.width(), back_.height());
   const ViewColours colours = CurrentColours();
   ViewPicture picture(model(), context_, camera_, colours, width(), height(), model().ActiveView, back, &page);
+  picture.axisLabels = labels_;
   RenderView(picture, layers_);
   return painter.end();
 }

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <array>
 #include <string>
 
 #include "shell/ui/ModelViewControl.h"
@@ -33,6 +34,14 @@ class TGraph3D : public ModelViewControl {
   // The colours the view draws with: the six of the settings, the fixed ones, the window's.
   ViewColours CurrentColours() const;
 
+  // The names of the triad's axes ("X", "Y", "Z" when created); a new name is kept until the next picture.
+  void SetLabelX(const std::string& label) { labels_[0] = label; }
+  void SetLabelY(const std::string& label) { labels_[1] = label; }
+  void SetLabelZ(const std::string& label) { labels_[2] = label; }
+  // Kept for the colour commands; a change draws the view again. Nothing draws by it.
+  bool UseColors() const { return useColors_; }
+  void SetUseColors(bool value);
+
   // Composes the screen picture on the back buffer (the size of the control) and returns it.
   const QImage& RenderBackBuffer();
   // The whole printed page on `printer`: frame, title, plane line and the picture fitted to the
@@ -56,6 +65,8 @@ class TGraph3D : public ModelViewControl {
   ViewCamera camera_;
   ViewLayers layers_;
   QImage back_;
+  std::array<std::string, 3> labels_{"X", "Y", "Z"};
+  bool useColors_ = false;
 };
 
 }  // namespace quorvat
