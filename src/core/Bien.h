@@ -618,8 +618,6 @@ struct ModelSession {
   int TrackState = 0;  // 0 idle, 1 picking, 2 zoom window, 3 selection window, 4 points
   TScreenPoint RubberBandStart;
   TScreenPoint RubberBandEnd;
-  int OutputTarget = 0;  // 0 screen, 1 DXF, 2 printer
-  int DrawKind = 0;
 };
 
 // The whole model and the program state that goes with it, one object with every field where code

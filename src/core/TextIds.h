@@ -18,6 +18,20 @@ inline constexpr int PlaneXZLevelCaption = 45;
 inline constexpr int PlaneYZCaption = 46;
 inline constexpr int PlaneYZLevelCaption = 47;
 
+// The print titles of a model view (six force diagrams from the axial one, then their six
+// envelopes) and its file dialogs.
+inline constexpr int AxialForceDiagramTitle = 3301;
+inline constexpr int AxialForceEnvelopeTitle = 3307;
+inline constexpr int LoadDiagramTitle = 3313;
+inline constexpr int DisplacementDiagramTitle = 3314;
+inline constexpr int ReactionDiagramTitle = 3315;
+inline constexpr int BeamSteelAreaTitle = 3316;
+inline constexpr int ColumnSteelAreaTitle = 3317;
+inline constexpr int UndeformedShapeTitle = 3318;
+inline constexpr int SaveViewCaption = 3319;
+inline constexpr int BitmapFileFilter = 3320;
+inline constexpr int DxfFileFilter = 3321;
+
 // "Tính toán hệ kết cấu": what the wait says while the solver runs.
 inline constexpr int RunningAnalysis = 649;
 

@@ -15,9 +15,12 @@ class Canvas {
   virtual ~Canvas() = default;
   // Colours are Windows colour values (0x00BBGGRR), as the settings and model files keep them.
   virtual void SetPen(std::uint32_t colour, int width, PenStyle style) = 0;
+  // Change one property of the pen and keep the others.
+  virtual void SetPenColour(std::uint32_t colour) = 0;
+  virtual void SetPenWidth(int width) = 0;
   virtual void SetBrush(std::uint32_t colour) = 0;
   virtual void ClearBrush() = 0;
-  virtual void SetFont(const std::string& family, int pixels) = 0;
+  virtual void SetFont(const std::string& family, int pixels, bool italic) = 0;
   virtual void Line(double x1, double y1, double x2, double y2) = 0;
   virtual void Ellipse(double left, double top, double right, double bottom) = 0;
   // Filled with the brush, outlined with the pen.

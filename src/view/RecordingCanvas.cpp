@@ -28,10 +28,12 @@ std::string Corners(const char* kind, double a, double b, double c, double d) {
 void RecordingCanvas::SetPen(std::uint32_t colour, int width, PenStyle style) {
   calls_.push_back("pen " + std::to_string(colour) + " " + std::to_string(width) + " " + StyleName(style));
 }
+void RecordingCanvas::SetPenColour(std::uint32_t colour) { calls_.push_back("pencolour " + std::to_string(colour)); }
+void RecordingCanvas::SetPenWidth(int width) { calls_.push_back("penwidth " + std::to_string(width)); }
 void RecordingCanvas::SetBrush(std::uint32_t colour) { calls_.push_back("brush " + std::to_string(colour)); }
 void RecordingCanvas::ClearBrush() { calls_.emplace_back("brush none"); }
-void RecordingCanvas::SetFont(const std::string& family, int pixels) {
-  calls_.push_back("font " + family + " " + std::to_string(pixels));
+void RecordingCanvas::SetFont(const std::string& family, int pixels, bool italic) {
+  calls_.push_back("font " + family + " " + std::to_string(pixels) + (italic ? " italic" : ""));
 }
 void RecordingCanvas::Line(double x1, double y1, double x2, double y2) { calls_.push_back(Corners("line", x1, y1, x2, y2)); }
 void RecordingCanvas::Ellipse(double l, double t, double r, double b) { calls_.push_back(Corners("ellipse", l, t, r, b)); }

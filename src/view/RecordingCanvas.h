@@ -11,9 +11,11 @@ namespace quorvat {
 class RecordingCanvas : public Canvas {
  public:
   void SetPen(std::uint32_t colour, int width, PenStyle style) override;
+  void SetPenColour(std::uint32_t colour) override;
+  void SetPenWidth(int width) override;
   void SetBrush(std::uint32_t colour) override;
   void ClearBrush() override;
-  void SetFont(const std::string& family, int pixels) override;
+  void SetFont(const std::string& family, int pixels, bool italic) override;
   void Line(double x1, double y1, double x2, double y2) override;
   void Ellipse(double left, double top, double right, double bottom) override;
   void Rectangle(double left, double top, double right, double bottom) override;

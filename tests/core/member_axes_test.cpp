@@ -35,6 +35,8 @@ TEST(MemberAxes, AxesByCase) {
       {"column up", {0, 0, 0}, {0, 0, 3}, 0, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
       // A column downwards keeps axis 2 = X; axis 3 follows the cross product: -Y.
       {"column down", {0, 0, 3}, {0, 0, 0}, 0, {0, 0, 0}, {1, 0, 0}, {0, -1, 0}},
+      // An angle of 90 turns a column's axis 2 from X onto Y; axis 3 = Z x Y = -X.
+      {"column turned 90", {0, 0, 0}, {0, 0, 3}, 0, {90, 0, 0}, {0, 1, 0}, {-1, 0, 0}},
       // An angle of 90 turns axis 2 of a beam along X onto its axis 3.
       {"beam turned 90", {0, 0, 0}, {5, 0, 0}, 0, {90, 0, 0}, {0, -1, 0}, {0, 0, -1}},
       {"beam turned 450", {0, 0, 0}, {5, 0, 0}, 0, {450, 0, 0}, {0, -1, 0}, {0, 0, -1}},

@@ -1,4 +1,4 @@
-// The main window with wire-frame views: turning a view to 3D or a plane, tiling and cascading
+// The main window with model views: turning a view to 3D or a plane, tiling and cascading
 // refit the model into each view with the zoom margin, and cascaded windows keep a usable size.
 #include <gtest/gtest.h>
 
@@ -7,12 +7,14 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
 #include "core/ui/MessageBox.h"
 #include "shell/ui/MainWindow.h"
-#include "view/ui/WireFrameView.h"
+#include "view/RenderContext.h"
+#include "view/ui/TGraph3D.h"
 
 namespace {
 
@@ -26,8 +28,8 @@ class MainWindowFitTest : public ::testing::Test {
   void SetUp() override {
     SetCurrentLanguage(LanguageVietnamese);
     SetBoxRedirect(&reporter);
-    window.SetModelViewFactory([](Model& model, int slot, QWidget* parent) -> ModelViewControl* {
-      return new WireFrameView(model, slot, parent);
+    window.SetModelViewFactory([this](Model& model, int slot, QWidget* parent) -> ModelViewControl* {
+      return new TGraph3D(model, slot, context, parent);
     });
     // A small space frame: extents differ in X, Y and Z so that every plane shows another shape.
     for (double x : {0.0, 8.0}) {
@@ -45,17 +47,17 @@ class MainWindowFitTest : public ::testing::Test {
   void AddFarJoint() { AddNode(model, 60.0, 40.0, 30.0); }
 
   // Every joint lies inside view `slot` at least the margin from its edges, and the frame is as
-  // large as the margin allows (it fills the view rather than sitting small inside it).
+  // large as the margin allows in one direction (it fills the view rather than sitting small inside it).
   void ExpectFitted(int slot, const char* step) {
-    auto* view = static_cast<WireFrameView*>(window.View(slot));
+    auto* view = static_cast<TGraph3D*>(window.View(slot));
     ASSERT_NE(view, nullptr) << step;
     double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
     for (const TGraphNode& node : model.Nodes) {
-      const QPointF p = view->WorldToScreen(node.X, node.Y, node.Z);
-      left = std::min(left, p.x());
-      right = std::max(right, p.x());
-      top = std::min(top, p.y());
-      bottom = std::max(bottom, p.y());
+      const ScreenPixel p = view->WorldToScreen(node.X, node.Y, node.Z);
+      left = std::min(left, double(p.x));
+      right = std::max(right, double(p.x));
+      top = std::min(top, double(p.y));
+      bottom = std::max(bottom, double(p.y));
     }
     const double width = view->width();
     const double height = view->height();
@@ -63,11 +65,15 @@ class MainWindowFitTest : public ::testing::Test {
     EXPECT_GE(top, Margin - Pixel) << step;
     EXPECT_LE(right, width - Margin + Pixel) << step;
     EXPECT_LE(bottom, height - Margin + Pixel) << step;
-    // The fit gives the larger extent the shorter side of the view less both margins.
-    EXPECT_NEAR(std::max(right - left, bottom - top), std::min(width, height) - 2 * Margin, Pixel) << step;
+    // The extent fills the width or the height of the view less both margins.
+    const bool fillsWidth = std::abs((right - left) - (width - 2 * Margin)) <= Pixel;
+    const bool fillsHeight = std::abs((bottom - top) - (height - 2 * Margin)) <= Pixel;
+    EXPECT_TRUE(fillsWidth || fillsHeight) << step << ": " << right - left << " x " << bottom - top << " in "
+                                           << width << " x " << height;
   }
 
   qvtest::RecordingReporter reporter;
+  RenderContext context;
   Model model;
   MainWindow window{model};
 };

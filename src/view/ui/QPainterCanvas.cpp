@@ -3,6 +3,8 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 #include "shell/ui/WindowsColour.h"
 
 namespace quorvat {
@@ -30,13 +32,26 @@ void QPainterCanvas::SetPen(std::uint32_t colour, int width, PenStyle style) {
   painter_.setPen(pen);
 }
 
+void QPainterCanvas::SetPenColour(std::uint32_t colour) {
+  QPen pen = painter_.pen();
+  pen.setColor(ColorFromWindowsValue(colour));
+  painter_.setPen(pen);
+}
+
+void QPainterCanvas::SetPenWidth(int width) {
+  QPen pen = painter_.pen();
+  pen.setWidth(width);
+  painter_.setPen(pen);
+}
+
 void QPainterCanvas::SetBrush(std::uint32_t colour) { painter_.setBrush(ColorFromWindowsValue(colour)); }
 
 void QPainterCanvas::ClearBrush() { painter_.setBrush(Qt::NoBrush); }
 
-void QPainterCanvas::SetFont(const std::string& family, int pixels) {
+void QPainterCanvas::SetFont(const std::string& family, int pixels, bool italic) {
   QFont font(QString::fromStdString(family));
-  font.setPixelSize(pixels);
+  font.setPixelSize(std::max(1, pixels));
+  font.setItalic(italic);
   painter_.setFont(font);
 }
 

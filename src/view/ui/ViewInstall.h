@@ -6,7 +6,7 @@ namespace quorvat {
 class MainWindow;
 class ProgramContext;
 
-// Installs the wire-frame model view as the view of every view window the main window opens.
+// Installs the model view control as the view of every view window the main window opens.
 void InstallViewCommands(ProgramContext& program, MainWindow& window);
 
 }  // namespace quorvat

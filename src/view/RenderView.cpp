@@ -1,0 +1,96 @@
+// The composition of one picture of a model view in its fixed layer order.
+#include "view/RenderView.h"
+
+#include <cmath>
+
+#include "view/Canvas.h"
+#include "view/OutputPrimitives.h"
+#include "view/RenderContext.h"
+#include "view/ViewCamera.h"
+
+namespace quorvat {
+
+ViewPicture::ViewPicture(Model& model, RenderContext& context, ViewCamera& camera, const ViewColours& colours,
+                         int width, int height, int view, Canvas& back, Canvas* printer)
+    : model(model),
+      context(context),
+      camera(camera),
+      colours(colours),
+      width(width),
+      height(height),
+      view(view),
+      back(back),
+      printer(printer) {}
+
+Canvas& ViewPicture::Target() {
+  return context.OutputTarget == OutputPrinter && printer != nullptr ? *printer : back;
+}
+
+void ViewPicture::ProjectJoints() {
+  joints_ = ElementIndex::Build(model.Nodes);
+  jointPixels_.resize(model.Nodes.size());
+  for (std::size_t i = 0; i < model.Nodes.size(); ++i) {
+    const TGraphNode& node = model.Nodes[i];
+    jointPixels_[i] = camera.WorldToScreen(node.X, node.Y, node.Z);
+  }
+}
+
+namespace {
+
+void Run(const ViewLayer& layer, ViewPicture& picture) {
+  if (layer) layer(picture);
+}
+
+}  // namespace
+
+void RenderView(ViewPicture& picture, const ViewLayers& layers) {
+  RenderContext& context = picture.context;
+  const Model& model = picture.model;
+  const bool printing = context.OutputTarget == OutputPrinter;
+  const bool full = model.DisplayFlags.FullDetail;
+
+  if (!printing) FillBackground(context, picture.back, picture.colours.Back, picture.width, picture.height);
+  picture.camera.UpdateScale(picture.width, picture.height);
+  picture.ProjectJoints();
+  if (model.ShowForceDiagram && full) Run(layers.BuildForceDiagrams, picture);
+
+  const int textPoints = model.DisplayScales.TextSize > 0 ? model.DisplayScales.TextSize : DefaultTextSize;
+  picture.back.SetFont(ViewFontFamily, static_cast<int>(std::lround(textPoints * context.PixelsPerPoint)), true);
+
+  // The dimensions come before any kind is set: they keep the kind the last picture ended with.
+  // (While printing, the back buffer is not shown, so they go to the page only.)
+  if (full) Run(layers.Dimensions, picture);
+
+  context.DrawKind = DrawKindGrid;
+  Run(layers.Grid, picture);
+  context.DrawKind = DrawKindPlates;
+  Run(layers.Plates, picture);
+  context.DrawKind = DrawKindMembers;
+  Run(layers.Members, picture);
+  context.DrawKind = DrawKindJoints;
+  Run(layers.Joints, picture);
+
+  if (full) {
+    const TDisplayFlags& flags = model.DisplayFlags;
+    if (flags.ShowLocalAxes) Run(layers.LocalAxes, picture);
+    if (flags.ShowRestraints) Run(layers.Supports, picture);
+    if (flags.ShowSections) Run(layers.SectionLabels, picture);
+    if (flags.ShowMaterials) Run(layers.MaterialLabels, picture);
+    if (flags.ShowDesigns) Run(layers.DesignLabels, picture);
+    if (flags.ShowComponentNames) Run(layers.ComponentNames, picture);
+  }
+
+  context.DrawKind = DrawKindResults;
+  if (full && model.ShowForceDiagram) Run(layers.ForceDiagrams, picture);
+  if (full && model.ShowDesignResults) Run(layers.DesignResults, picture);
+  context.DrawKind = DrawKindDisplacedShape;
+  if (full && model.ShowDisplacement) Run(layers.DisplacedShape, picture);
+  context.DrawKind = DrawKindResults;
+  if (full && model.DisplayFlags.ShowJointLoads && model.ShowLoadDiagram) Run(layers.JointLoads, picture);
+  if (full && model.ShowReactions) Run(layers.Reactions, picture);
+  if (full && model.DisplayFlags.ShowMemberLoads && model.ShowLoadDiagram) Run(layers.MemberLoads, picture);
+
+  if (!printing) Run(layers.AxesTriad, picture);
+}
+
+}  // namespace quorvat

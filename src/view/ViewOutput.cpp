@@ -1,0 +1,102 @@
+// The logic of a view's print, BMP and DXF outputs.
+#include "view/ViewOutput.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Language.h"
+#include "core/TextIds.h"
+
+namespace quorvat {
+
+ViewExtent JointExtent(const Model& model, const ViewCamera& camera) {
+  ViewExtent extent;
+  for (const TGraphNode& node : model.Nodes) {
+    const ViewPlanePoint p = camera.Project(node.X, node.Y, node.Z);
+    const double u = static_cast<double>(p.u), v = static_cast<double>(p.v);
+    if (!extent.HasJoints) {
+      extent = {true, u, u, v, v};
+      continue;
+    }
+    extent.UMin = std::min(extent.UMin, u);
+    extent.UMax = std::max(extent.UMax, u);
+    extent.VMin = std::min(extent.VMin, v);
+    extent.VMax = std::max(extent.VMax, v);
+  }
+  return extent;
+}
+
+bool PrintsLandscape(const ViewExtent& extent) { return std::fabs(extent.Width()) > std::fabs(extent.Height()); }
+
+void PlacePrintedPicture(ViewCamera& camera, const ViewExtent& extent, int pageWidth,
+                         int pageHeight, int controlWidth, int controlHeight, double printScale) {
+  const double scale = printScale > 0.0 ? printScale : DefaultPrintScale;
+  double zoomX = static_cast<double>(pageWidth) / std::max(1, controlWidth) * scale;
+  double zoomY = static_cast<double>(pageHeight) / std::max(1, controlHeight) * scale;
+  camera.StoreZoom(static_cast<float>(zoomX), static_cast<float>(zoomY));
+  camera.UpdateScale(controlWidth, controlHeight);
+  // A model that would run off the frame is drawn smaller, so that the page shows all of it.
+  const double roomWidth = pageWidth - 2.0 * (PrintFrameLeft + PrintFramePenWidth);
+  const double roomHeight = pageHeight - PrintFrameTop - PrintTitleRoom - PrintFrameInset;
+  const double s = camera.ScaleX();
+  double shrink = 1.0;
+  if (extent.Width() * s > roomWidth && extent.Width() > 0.0) shrink = std::min(shrink, roomWidth / (extent.Width() * s));
+  if (extent.Height() * s > roomHeight && extent.Height() > 0.0)
+    shrink = std::min(shrink, roomHeight / (extent.Height() * s));
+  if (shrink < 1.0) {
+    camera.StoreZoom(static_cast<float>(zoomX * shrink), static_cast<float>(zoomY * shrink));
+    camera.UpdateScale(controlWidth, controlHeight);
+  }
+  camera.CentreOn((extent.UMin + extent.UMax) / 2.0, (extent.VMin + extent.VMax) / 2.0, {pageWidth / 2, pageHeight / 2});
+}
+
+std::string PrintTitle(const Model& model) {
+  const std::string loadCase = std::to_string(model.CurrentLoadCase);
+  const int component = model.ForceComponent;
+  if (model.ShowForceDiagram) {
+    if (component < 1 || component > 6) return {};
+    if (model.CurrentLoadCase <= model.LoadCaseCount)
+      return GetText(TextId::AxialForceDiagramTitle + component - 1) + loadCase;
+    return GetText(TextId::AxialForceEnvelopeTitle + component - 1);
+  }
+  if (model.ShowLoadDiagram) return GetText(TextId::LoadDiagramTitle) + loadCase;
+  if (model.ShowDisplacement) return GetText(TextId::DisplacementDiagramTitle) + loadCase;
+  if (model.ShowReactions) return GetText(TextId::ReactionDiagramTitle) + loadCase;
+  if (model.ShowDesignResults) {
+    // The beams' steel title for the beam results, the columns' for column results; the other
+    // design results print untitled.
+    if (model.DesignResultKind == 2) return GetText(TextId::BeamSteelAreaTitle);
+    if (model.DesignResultKind == 1 || model.DesignResultKind == 11) return GetText(TextId::ColumnSteelAreaTitle);
+    return {};
+  }
+  return GetText(TextId::UndeformedShapeTitle);
+}
+
+std::string PrintPlaneLine(const Model& model) {
+  switch (model.ViewPlane) {
+    case 1: return "Quorvat: Mặt phẳng XY- Cao độ Z= " + model.ViewRange[2];
+    case 2: return "Quorvat: Mặt phẳng XZ- Y= " + model.ViewRange[1];
+    case 3: return "Quorvat: Mặt phẳng YZ- X= " + model.ViewRange[0];
+    default: return "Quorvat- Không gian";
+  }
+}
+
+OutputRestorer::OutputRestorer(ViewCamera& camera, RenderContext& context)
+    : camera_(camera),
+      context_(context),
+      zoomX_(camera.ZoomX()),
+      zoomY_(camera.ZoomY()),
+      origin_(camera.Origin()),
+      originRef_(camera.OriginReference()),
+      pixelsPerPoint_(context.PixelsPerPoint) {}
+
+OutputRestorer::~OutputRestorer() {
+  camera_.StoreZoom(zoomX_, zoomY_);
+  camera_.RestoreOrigin(origin_, originRef_);
+  context_.OutputTarget = OutputScreen;
+  context_.PrintInProgress = 0;
+  context_.Dxf = nullptr;
+  context_.PixelsPerPoint = pixelsPerPoint_;
+}
+
+}  // namespace quorvat

@@ -1,0 +1,212 @@
+// The model view control: screen picture, print, BMP and DXF outputs.
+#include "view/ui/TGraph3D.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "core/DxfWriter.h"
+#include "core/LanguageMessages.h"
+#include "core/Language.h"
+#include "core/TextFile.h"
+#include "core/TextIds.h"
+#include "core/ui/FileDialog.h"
+#include "core/ui/FormTranslation.h"
+#include "core/ui/MessageBox.h"
+#include "view/OutputPrimitives.h"
+#include "view/RenderContext.h"
+#include "view/ViewDxfFile.h"
+#include "view/ViewFit.h"
+#include "view/ViewOutput.h"
+#include "view/WireFrameLayers.h"
+#include "view/ui/QPainterCanvas.h"
+
+namespace quorvat {
+
+namespace {
+
+// The zoom of a DXF picture: drawing units are the view's pixels at this zoom.
+constexpr float DxfZoom = 200.0f;
+
+// Asks before an output replaces a file that exists.
+bool MayWrite(const std::string& path) {
+  return !QFileInfo::exists(QString::fromStdString(path)) ||
+         AskYesNo(QString::fromStdString(FormatText(TextId::ReplaceFileQuestion, {path})));
+}
+
+std::optional<std::string> ChooseOutputFile(QWidget* parent, int filterText) {
+  FileDialogOptions options;
+  options.Title = UiText(TextId::SaveViewCaption);
+  options.OkText = UiText(TextId::SaveButton);
+  options.Filter = UiText(filterText);
+  const std::optional<QString> chosen = ChooseFileName(parent, options);
+  if (!chosen) return std::nullopt;
+  return chosen->toStdString();
+}
+
+}  // namespace
+
+TGraph3D::TGraph3D(Model& model, int slot, RenderContext& context, QWidget* parent)
+    : ModelViewControl(model, slot, parent), context_(context), layers_(WireFrameLayers()) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  camera_.SetTheta(Theta());
+  camera_.SetPhi(Phi());
+}
+
+void TGraph3D::ProjectionChanged() {
+  camera_.SetTheta(Theta());
+  camera_.SetPhi(Phi());
+  update();
+}
+
+void TGraph3D::SetUseColors(bool value) {
+  if (value == useColors_) return;
+  useColors_ = value;
+  update();
+}
+
+ViewColours TGraph3D::CurrentColours() const {
+  const ColourSet& set = Colours();
+  ViewColours colours;
+  colours.Grid = set[0];
+  colours.Joint = set[1];
+  colours.Member = set[2];
+  colours.Support = set[3];
+  colours.JointName = set[4];
+  colours.MemberName = set[5];
+  colours.Back = model().ViewBackground;
+  return colours;
+}
+
+ScreenPixel TGraph3D::WorldToScreen(double x, double y, double z) const {
+  ViewCamera camera = camera_;
+  camera.UpdateScale(width(), height());
+  return camera.WorldToScreen(x, y, z);
+}
+
+void TGraph3D::ZoomExtents(int margin) {
+  FitPoints(camera_, context_, PointsToFit(model(), Slot()), width(), height(), margin);
+}
+
+void TGraph3D::Render(QImage& surface) {
+  QPainter painter(&surface);
+  QPainterCanvas canvas(painter, surface.width(), surface.height());
+  const ViewColours colours = CurrentColours();
+  ViewPicture picture(model(), context_, camera_, colours, width(), height(), Slot(), canvas, nullptr);
+  picture.axisLabels = labels_;
+  RenderView(picture, layers_);
+}
+
+void TGraph3D::FollowControlSize() {
+  // The back buffer is the size of the control, so that a large view is drawn whole.
+  const QSize size(std::max(1, width()), std::max(1, height()));
+  if (back_.size() != size) back_ = QImage(size, QImage::Format_RGB32);
+}
+
+const QImage& TGraph3D::RenderBackBuffer() {
+  FollowControlSize();
+  Render(back_);
+  return back_;
+}
+
+void TGraph3D::paintEvent(QPaintEvent*) {
+  RenderBackBuffer();
+  QPainter painter(this);
+  painter.drawImage(0, 0, back_);
+}
+
+bool TGraph3D::PrintOn(QPrinter& printer) {
+  OutputRestorer restore(camera_, context_);
+  const ViewExtent extent = JointExtent(model(), camera_);
+  context_.PrintInProgress = 1;
+  context_.OutputTarget = OutputPrinter;
+  printer.setPageOrientation(PrintsLandscape(extent) ? QPageLayout::Landscape : QPageLayout::Portrait);
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const int pageWidth = painter.device()->width();
+  const int pageHeight = painter.device()->height();
+  context_.PixelsPerPoint = printer.resolution() / 72.0;
+  PlacePrintedPicture(camera_, extent, pageWidth, pageHeight, width(), height(), model().DisplayScales.Printing);
+
+  QPainterCanvas page(painter, pageWidth, pageHeight);
+  FillBackground(context_, page, CurrentColours().Back, width(), height());
+  page.ClearBrush();
+  page.SetPen(Black, PrintFramePenWidth, PenStyle::Solid);
+  page.Rectangle(PrintFrameLeft, PrintFrameTop, pageWidth - PrintFrameInset, pageHeight - PrintFrameInset);
+  page.SetFont(ViewFontFamily, static_cast<int>(std::lround(PrintTitlePoints * context_.PixelsPerPoint)), false);
+  const std::string title = PrintTitle(model());
+  page.Text((pageWidth - page.TextWidth(title)) / 2.0, PrintTitleTop, title, 0);
+  page.Text(PrintPlaneLineLeft, PrintTitleTop, PrintPlaneLine(model()), 0);
+
+  FollowControlSize();
+  QPainter backPainter(&back_);
+  QPainterCanvas back(backPainter, back_.width(), back_.height());
+  const ViewColours colours = CurrentColours();
+  ViewPicture picture(model(), context_, camera_, colours, width(), height(), model().ActiveView, back, &page);
+  picture.axisLabels = labels_;
+  RenderView(picture, layers_);
+  return painter.end();
+}
+
+bool TGraph3D::SaveBitmap(const std::string& path) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  std::string error;
+  if (!RenderBackBuffer().save(&buffer, "BMP")) {
+    error = "the picture could not be encoded";
+  } else if (WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                 &error)) {
+    return true;
+  }
+  ShowMessageBox(QString::fromStdString(CannotSaveMessage(path, error)));
+  return false;
+}
+
+bool TGraph3D::SaveDxf(const std::string& path) {
+  DxfWriter file(path);
+  {
+    OutputRestorer restore(camera_, context_);
+    context_.OutputTarget = OutputDxf;
+    context_.Dxf = &file;
+    BeginViewDxfFile(file);
+    camera_.StoreZoom(DxfZoom, DxfZoom);
+    QImage scratch(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+    Render(scratch);
+    EndViewDxfFile(file);
+  }
+  std::string error;
+  if (file.Commit(&error)) return true;
+  ShowMessageBox(QString::fromStdString(CannotSaveMessage(path, error)));
+  return false;
+}
+
+void TGraph3D::OutputView(int kind) {
+  if (kind == 0) {
+    QPrinter printer(QPrinter::HighResolution);
+    // Without a printer set up the page goes to a PDF file, which the print dialog names.
+    if (QPrinterInfo::availablePrinters().isEmpty()) printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageOrientation(PrintsLandscape(JointExtent(model(), camera_)) ? QPageLayout::Landscape
+                                                                              : QPageLayout::Portrait);
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { PrintOn(*target); });
+    preview.exec();
+    update();
+    return;
+  }
+  const bool bitmap = kind == 1;
+  const std::optional<std::string> path = ChooseOutputFile(this, bitmap ? TextId::BitmapFileFilter : TextId::DxfFileFilter);
+  if (!path || !MayWrite(*path)) return;
+  if (bitmap) {
+    SaveBitmap(*path);
+  } else {
+    SaveDxf(*path);
+  }
+  update();
+}
+
+}  // namespace quorvat

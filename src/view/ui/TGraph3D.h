@@ -1,0 +1,72 @@
+// The model view control: the model drawn through the render pipeline on a back buffer the size
+// of the control, and its print, BMP and DXF outputs.
+#pragma once
+
+#include <QImage>
+
+#include <array>
+#include <string>
+
+#include "shell/ui/ModelViewControl.h"
+#include "view/RenderView.h"
+#include "view/ViewCamera.h"
+
+class QPrinter;
+
+namespace quorvat {
+
+struct RenderContext;
+
+class TGraph3D : public ModelViewControl {
+  Q_OBJECT
+
+ public:
+  // `context` is the drawing state both views share; it outlives the control.
+  TGraph3D(Model& model, int slot, RenderContext& context, QWidget* parent = nullptr);
+
+  void ZoomExtents(int margin) override;
+  // 0 print (through the print preview), 1 BMP file, 2 DXF file; the file outputs ask for their file.
+  void OutputView(int kind) override;
+
+  // The pixel of a model point in the view as it is now.
+  ScreenPixel WorldToScreen(double x, double y, double z) const;
+  ViewCamera& Camera() { return camera_; }
+  // The colours the view draws with: the six of the settings, the fixed ones, the window's.
+  ViewColours CurrentColours() const;
+
+  // The names of the triad's axes ("X", "Y", "Z" when created); a new name is kept until the next picture.
+  void SetLabelX(const std::string& label) { labels_[0] = label; }
+  void SetLabelY(const std::string& label) { labels_[1] = label; }
+  void SetLabelZ(const std::string& label) { labels_[2] = label; }
+  // Kept for the colour commands; a change draws the view again. Nothing draws by it.
+  bool UseColors() const { return useColors_; }
+  void SetUseColors(bool value);
+
+  // Composes the screen picture on the back buffer (the size of the control) and returns it.
+  const QImage& RenderBackBuffer();
+  // The whole printed page on `printer`: frame, title, plane line and the picture fitted to the
+  // page. False when the printer could not start a page. Zoom, origin and target are back as
+  // they were afterwards, however it ended.
+  bool PrintOn(QPrinter& printer);
+  // The picture as a BMP file or a DXF file at `path`, written safely; a failure is reported and
+  // leaves an existing file as it was.
+  bool SaveBitmap(const std::string& path);
+  bool SaveDxf(const std::string& path);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void ProjectionChanged() override;
+
+ private:
+  void FollowControlSize();
+  void Render(QImage& surface);
+
+  RenderContext& context_;
+  ViewCamera camera_;
+  ViewLayers layers_;
+  QImage back_;
+  std::array<std::string, 3> labels_{"X", "Y", "Z"};
+  bool useColors_ = false;
+};
+
+}  // namespace quorvat

@@ -1,0 +1,1 @@
+../drawgen/dxf_check.py

@@ -1,0 +1,165 @@
+// The model view control: its back buffer follows its size, and it prints to a PDF file, saves
+// BMP and DXF files safely, and gives back its zoom and origin after every output.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPrinter>
+
+#include <filesystem>
+#include <iterator>
+
+#include "common/ModelBuilder.h"
+#include "common/RecordingReporter.h"
+#include "common/TestHome.h"
+#include "core/Language.h"
+#include "core/ui/FileDialog.h"
+#include "core/ui/MessageBox.h"
+#include "shell/ui/WindowsColour.h"
+#include "view/RenderContext.h"
+#include "view/ui/TGraph3D.h"
+
+namespace quorvat {
+namespace {
+
+class Graph3DTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetCurrentLanguage(LanguageEnglish);
+    SetBoxRedirect(&reporter);
+    qvtest::ModelBuilder b(model);
+    b.Joint(1, 0, 0, 0);
+    b.Joint(2, 30, 0, 0);
+    b.Joint(3, 30, 0, 10);
+    b.Member(1, 1, 2);
+    b.Member(2, 2, 3);
+    view.resize(600, 400);
+    view.SetTheta(90);
+    view.SetPhi(0);
+    view.ZoomExtents(20);
+  }
+  void TearDown() override {
+    SetBoxRedirect(nullptr);
+    SetFileDialogRedirect(nullptr);
+  }
+
+  void ExpectViewAsBefore(float zoom, ScreenPixel origin) {
+    EXPECT_FLOAT_EQ(view.Camera().ZoomX(), zoom);
+    EXPECT_EQ(view.Camera().Origin(), origin);
+    EXPECT_EQ(context.OutputTarget, OutputScreen);
+    EXPECT_EQ(context.PrintInProgress, 0);
+  }
+
+  std::string PathInHome(const char* name) { return (qvtest::TestHome() / name).string(); }
+
+  qvtest::RecordingReporter reporter;
+  Model model;
+  RenderContext context;
+  TGraph3D view{model, 1, context};
+};
+
+TEST_F(Graph3DTest, BackBufferIsTheSizeOfTheControl) {
+  for (const QSize size : {QSize(600, 400), QSize(1500, 900), QSize(300, 1000)}) {
+    view.resize(size);
+    view.ZoomExtents(20);
+    const QImage& picture = view.RenderBackBuffer();
+    EXPECT_EQ(picture.size(), size);
+    // The far end of the beam lies beyond 1200 pixels in the wide view: it is drawn there too.
+    const ScreenPixel end = view.WorldToScreen(30, 0, 5);
+    EXPECT_EQ(picture.pixelColor(end.x, end.y), ColorFromWindowsValue(view.CurrentColours().Member)) << size.width();
+  }
+}
+
+TEST_F(Graph3DTest, ColoursFromTheSettingsWithDefaultsForBadLines) {
+  Model other;
+  other.WorkFolder = qvtest::TestHome().string();
+  qvtest::WriteBytes(qvtest::TestHome() / "Quorvat.ini",
+                     "[MAUSAC]\r\nLUOI=1\r\nNUT=abc\r\nTHANH=3\r\nDKB=\r\nTENNUT=5\r\nTENTHANH=6\r\nBGR=0\r\n");
+  TGraph3D read(other, 1, context);
+  const ViewColours colours = read.CurrentColours();
+  const ViewColours defaults;
+  EXPECT_EQ(colours.Grid, 1u);
+  EXPECT_EQ(colours.Joint, defaults.Joint) << "not a number";
+  EXPECT_EQ(colours.Member, 3u);
+  EXPECT_EQ(colours.Support, defaults.Support) << "no value";
+  EXPECT_EQ(colours.JointName, 5u);
+  EXPECT_EQ(colours.MemberName, 6u);
+  EXPECT_EQ(colours.Axes, 0x00FFFFu) << "no key: always its own colour";
+}
+
+TEST_F(Graph3DTest, PrintsToAPdfPageAndGivesTheViewBack) {
+  const float zoom = view.Camera().ZoomX();
+  const ScreenPixel origin = view.Camera().Origin();
+  for (const bool empty : {false, true}) {
+    Model none;
+    if (empty) model = none;  // an empty model prints its frame and title
+    QPrinter printer(QPrinter::ScreenResolution);  // a low resolution page, smaller than a fine one
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string path = PathInHome(empty ? "empty.pdf" : "view.pdf");
+    printer.setOutputFileName(QString::fromStdString(path));
+    ASSERT_TRUE(view.PrintOn(printer));
+    EXPECT_EQ(qvtest::ReadBytes(path).substr(0, 4), "%PDF");
+    if (!empty) EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape) << "three times wider than high";
+    ExpectViewAsBefore(zoom, origin);
+  }
+}
+
+TEST_F(Graph3DTest, SavesABitmapOfTheControl) {
+  const std::string path = PathInHome("view.bmp");
+  ASSERT_TRUE(view.SaveBitmap(path));
+  EXPECT_EQ(qvtest::ReadBytes(path).substr(0, 2), "BM");
+  EXPECT_EQ(QImage(QString::fromStdString(path), "BMP").size(), QSize(600, 400));
+}
+
+TEST_F(Graph3DTest, SavesTheDxfPictureAtZoom200) {
+  const float zoom = view.Camera().ZoomX();
+  const ScreenPixel origin = view.Camera().Origin();
+  const std::string path = PathInHome("view.dxf");
+  view.SetLabelX("U1");
+  ASSERT_TRUE(view.SaveDxf(path));
+  const std::string bytes = qvtest::ReadBytes(path);
+  EXPECT_EQ(bytes.substr(bytes.size() - 5), "EOF\r\n");
+  EXPECT_NE(bytes.find("Giatribieudo\r\n10\r\n"), std::string::npos) << "the triad ends the picture under kind 8";
+  EXPECT_NE(bytes.find("  1\r\nU1\r\n"), std::string::npos) << "the triad's own axis name";
+  // Two members on their layer, two joint marks on theirs (joints are shown by default).
+  std::size_t members = 0, marks = 0;
+  for (std::size_t at = bytes.find("LINE\r\n  8\r\nPhantuthanh"); at != std::string::npos;
+       at = bytes.find("LINE\r\n  8\r\nPhantuthanh", at + 1))
+    ++members;
+  for (std::size_t at = bytes.find("SOLID\r\n  8\r\nNut"); at != std::string::npos; at = bytes.find("SOLID\r\n  8\r\nNut", at + 1))
+    ++marks;
+  EXPECT_EQ(members, 2u);
+  EXPECT_EQ(marks, 3u);
+  ExpectViewAsBefore(zoom, origin);
+}
+
+TEST_F(Graph3DTest, AFailedDxfKeepsWhatWasThereAndSaysSo) {
+  // The name is taken by a folder with a file in it: the finished drawing cannot be put in its place.
+  const std::filesystem::path taken = qvtest::TestHome() / "taken.dxf";
+  std::filesystem::create_directory(taken);
+  qvtest::WriteBytes(taken / "inside.txt", "kept");
+  const float zoom = view.Camera().ZoomX();
+  const ScreenPixel origin = view.Camera().Origin();
+  EXPECT_FALSE(view.SaveDxf(taken.string()));
+  EXPECT_EQ(qvtest::ReadBytes(taken / "inside.txt"), "kept");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(qvtest::TestHome()), {}), 1)
+      << "no temporary file is left beside it";
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_NE(reporter.messages[0].find(taken.string()), std::string::npos);
+  ExpectViewAsBefore(zoom, origin);
+}
+
+TEST_F(Graph3DTest, OutputAsksBeforeReplacingAFile) {
+  const std::string path = PathInHome("kept.bmp");
+  qvtest::WriteBytes(path, "kept");
+  SetFileDialogRedirect([&](const FileDialogOptions&) { return std::optional<QString>(QString::fromStdString(path)); });
+  reporter.answers = {false};
+  view.OutputView(1);
+  EXPECT_EQ(qvtest::ReadBytes(path), "kept");
+  ASSERT_EQ(reporter.questions.size(), 1u);
+  reporter.answers = {true};
+  view.OutputView(2);
+  EXPECT_EQ(qvtest::ReadBytes(path).substr(0, 1), "0") << "replaced by the DXF picture";
+}
+
+}  // namespace
+}  // namespace quorvat

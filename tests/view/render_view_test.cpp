@@ -1,0 +1,298 @@
+// The render pipeline: layer order and gates, the drawing kind carried between pictures, the
+// output primitives on each target, and the logic of a printed page.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/ModelBuilder.h"
+#include "core/DxfWriter.h"
+#include "core/Language.h"
+#include "view/OutputPrimitives.h"
+#include "view/RecordingCanvas.h"
+#include "view/RenderContext.h"
+#include "view/RenderView.h"
+#include "view/ViewCamera.h"
+#include "view/ViewDxfFile.h"
+#include "view/ViewOutput.h"
+
+namespace quorvat {
+namespace {
+
+// Layers that note their name and the drawing kind they ran under.
+class LayerLog {
+ public:
+  ViewLayers Layers() {
+    ViewLayers l;
+    const auto note = [this](const char* name) {
+      return [this, name](ViewPicture& p) { entries.push_back(std::string(name) + ":" + std::to_string(p.context.DrawKind)); };
+    };
+    l.BuildForceDiagrams = note("build"), l.Dimensions = note("dims"), l.Grid = note("grid"),
+    l.Plates = note("plates"), l.Members = note("members"), l.Joints = note("joints"), l.LocalAxes = note("axes"),
+    l.Supports = note("supports"), l.SectionLabels = note("sections"), l.MaterialLabels = note("materials"),
+    l.DesignLabels = note("designs"), l.ComponentNames = note("components"), l.ForceDiagrams = note("forces"),
+    l.DesignResults = note("design"), l.DisplacedShape = note("displaced"), l.JointLoads = note("jointloads"),
+    l.Reactions = note("reactions"), l.MemberLoads = note("memberloads"), l.AxesTriad = note("triad");
+    return l;
+  }
+  std::vector<std::string> entries;
+};
+
+void SwitchEverythingOn(Model& model) {
+  TDisplayFlags& f = model.DisplayFlags;
+  f.ShowLocalAxes = f.ShowRestraints = f.ShowSections = f.ShowMaterials = f.ShowDesigns = f.ShowComponentNames = true;
+  model.ShowForceDiagram = model.ShowDesignResults = model.ShowDisplacement = model.ShowLoadDiagram = true;
+  model.ShowReactions = true;
+}
+
+struct Scene {
+  Model model;
+  RenderContext context;
+  ViewCamera camera;
+  ViewColours colours;
+  RecordingCanvas back;
+  RecordingCanvas page;
+  LayerLog log;
+
+  void Render() {
+    ViewPicture picture(model, context, camera, colours, 300, 200, 1, back,
+                        context.OutputTarget == OutputPrinter ? &page : nullptr);
+    RenderView(picture, log.Layers());
+  }
+};
+
+TEST(RenderView, LayersInTheirOrderUnderTheirKinds) {
+  Scene s;
+  SwitchEverythingOn(s.model);
+  s.Render();
+  const std::vector<std::string> full = {
+      "build:0",    "dims:0",      "grid:0",     "plates:3",   "members:2",    "joints:4",      "axes:4",
+      "supports:4", "sections:4",  "materials:4", "designs:4", "components:4", "forces:8",      "design:8",
+      "displaced:9", "jointloads:8", "reactions:8", "memberloads:8", "triad:8"};
+  EXPECT_EQ(s.log.entries, full);
+  // The next picture's dimensions take the kind the last one ended with.
+  s.log.entries.clear();
+  s.Render();
+  EXPECT_EQ(s.log.entries.at(1), "dims:8");
+  EXPECT_EQ(s.back.CallsOf("fill").size() + s.back.CallsOf("rect").size(), 2u) << "the background of each picture";
+}
+
+TEST(RenderView, GatesOfTheLayers) {
+  struct Case {
+    const char* what;
+    void (*setUp)(Model&);
+    std::vector<std::string> drawn;
+  };
+  const Case cases[] = {
+      {"a drag: no full detail leaves grid, plates, members, joints and triad",
+       [](Model& m) {
+         SwitchEverythingOn(m);
+         m.DisplayFlags.FullDetail = false;
+       },
+       {"grid:0", "plates:3", "members:2", "joints:4", "triad:8"}},
+      {"loads need the load diagram as well, reactions only their own switch",
+       [](Model& m) {
+         m.DisplayFlags.ShowRestraints = false;
+         m.ShowReactions = true;
+       },
+       {"dims:0", "grid:0", "plates:3", "members:2", "joints:4", "reactions:8", "triad:8"}},
+      {"joint and member loads with the load diagram",
+       [](Model& m) {
+         m.DisplayFlags.ShowRestraints = false;
+         m.ShowLoadDiagram = true;
+       },
+       {"dims:0", "grid:0", "plates:3", "members:2", "joints:4", "jointloads:8", "memberloads:8", "triad:8"}},
+  };
+  for (const Case& c : cases) {
+    Scene s;
+    c.setUp(s.model);
+    s.Render();
+    EXPECT_EQ(s.log.entries, c.drawn) << c.what;
+  }
+}
+
+TEST(RenderView, PrintingDrawsOnThePageWithoutBackgroundOrTriad) {
+  Scene s;
+  s.model.ShowLoadDiagram = true;
+  s.context.OutputTarget = OutputPrinter;
+  s.Render();
+  EXPECT_TRUE(s.back.CallsOf("rect").empty());
+  EXPECT_EQ(s.log.entries.back(), "memberloads:8");
+}
+
+TEST(OutputPrimitives, DxfLayersByKind) {
+  const struct {
+    int kind;
+    const char* lineLayer;
+    const char* textLayer;
+    bool jointMark;
+  } cases[] = {{0, nullptr, nullptr, false},   {1, "0", "0", false},
+               {2, "Phantuthanh", "Phantuthanh", false}, {3, "Phantusan", "Phantusan", false},
+               {4, "Nut", "Nut", true},        {5, "Tennut", "Tennut", false},
+               {6, "TenThanh", "TenThanh", false}, {7, "Tensan", "Tensan", false},
+               {8, "Bieudo", "Giatribieudo", false}, {9, "Kichthuoc", "Kichthuoc", false}};
+  for (const auto& c : cases) {
+    DxfWriter file("unused.dxf");
+    RenderContext context;
+    context.OutputTarget = OutputDxf;
+    context.Dxf = &file;
+    context.DrawKind = c.kind;
+    RecordingCanvas canvas;
+    OutLine(context, canvas, 1, 2, 3, 4);
+    OutText(context, canvas, 5, 6, "12", 900);
+    OutCircle(context, canvas, 5, 5, 3);
+    OutJointMark(context, canvas, 10, 20, 14, 24);
+    EXPECT_TRUE(canvas.Calls().empty()) << "the DXF output draws nothing on the canvas";
+    std::string expected;
+    if (c.lineLayer != nullptr) {
+      DxfWriter want("unused.dxf");
+      ViewDxfLine(want, c.lineLayer, 1, -2, 3, -4);
+      ViewDxfText(want, c.textLayer, "12", 5, -6, ViewDxfTextHeight);
+      if (c.jointMark) ViewDxfSolid(want, "Nut", -40, -70, 64, -70, -40, -(24 - 50), 64, -(24 - 50));
+      expected = want.Bytes();
+    }
+    EXPECT_EQ(file.Bytes(), expected) << "kind " << c.kind;
+  }
+}
+
+TEST(OutputPrimitives, PrinterPensAndScreenPens) {
+  const struct {
+    int target, kind;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {OutputScreen, 2, {"penwidth 1", "line 1 2 3 4"}},
+      {OutputPrinter, 0, {"pencolour 0", "line 1 2 3 4"}},
+      {OutputPrinter, 2, {"penwidth 4", "pencolour 0", "line 1 2 3 4"}},
+      {OutputPrinter, 8, {"penwidth 2", "pencolour 0", "line 1 2 3 4"}},
+      {OutputPrinter, 9, {"penwidth 2", "pencolour 0", "line 1 2 3 4"}},
+  };
+  for (const auto& c : cases) {
+    RenderContext context;
+    context.OutputTarget = c.target;
+    context.DrawKind = c.kind;
+    RecordingCanvas canvas;
+    OutLine(context, canvas, 1, 2, 3, 4);
+    EXPECT_EQ(canvas.Calls(), c.calls) << c.target << " " << c.kind;
+  }
+  // A text stands with its top centre on the point: 4 characters of 6 pixels start 12 left of it.
+  RenderContext screen;
+  RecordingCanvas canvas;
+  OutText(screen, canvas, 100, 50, "1234", 0);
+  EXPECT_EQ(canvas.Calls(), std::vector<std::string>{"text 88 50 0 1234"});
+}
+
+TEST(PrintedPage, OrientationFollowsTheExtent) {
+  ViewExtent wide{true, 0, 30, 0, 10};
+  ViewExtent square{true, 0, 10, 0, 10};
+  ViewExtent tall{true, 0, 10, -5, 25};
+  EXPECT_TRUE(PrintsLandscape(wide));
+  EXPECT_FALSE(PrintsLandscape(square));
+  EXPECT_FALSE(PrintsLandscape(tall));
+
+  Model model;
+  qvtest::ModelBuilder b(model);
+  b.Joint(1, 0, 0, 0);
+  b.Joint(2, 30, 0, 0);
+  b.Joint(3, 30, 0, 10);
+  ViewCamera camera;
+  camera.SetTheta(90);
+  camera.SetPhi(0);
+  EXPECT_TRUE(PrintsLandscape(JointExtent(model, camera)));
+  EXPECT_FALSE(JointExtent(Model{}, camera).HasJoints);
+}
+
+TEST(PrintedPage, ZoomIsARealRatioFittedToThePage) {
+  // A page smaller than the control: an integer ratio would be 0 and draw nothing.
+  ViewCamera camera;
+  camera.SetTheta(90);
+  camera.SetPhi(0);
+  const ViewExtent extent{true, 0, 4, 0, 2};
+  PlacePrintedPicture(camera, extent, 800, 600, 1000, 800, 3.0);
+  EXPECT_FLOAT_EQ(camera.ZoomX(), 2.4f);
+  EXPECT_FLOAT_EQ(camera.ZoomY(), 2.25f);
+  EXPECT_FLOAT_EQ(camera.ScaleX(), 24.0f);  // the larger of 1000 x 2.4 and 800 x 2.25, over 100
+  // The extent's centre (2, 1) lies on the page's centre.
+  EXPECT_EQ(camera.WorldToScreen(2, 0, 1), (ScreenPixel{400, 300}));
+
+  // A model that would run off the frame is made smaller until it fits.
+  const ViewExtent large{true, -50, 50, 0, 10};
+  PlacePrintedPicture(camera, large, 800, 600, 1000, 800, 3.0);
+  EXPECT_LE(100 * camera.ScaleX(), 800 - 2 * (PrintFrameLeft + PrintFramePenWidth) + 0.5);
+  EXPECT_EQ(camera.WorldToScreen(0, 0, 5), (ScreenPixel{400, 300}));
+
+  // An empty model: the page centre holds the model origin, nothing is read from an empty table.
+  PlacePrintedPicture(camera, ViewExtent{}, 800, 600, 1000, 800, 3.0);
+  EXPECT_EQ(camera.WorldToScreen(0, 0, 0), (ScreenPixel{400, 300}));
+}
+
+TEST(PrintedPage, TitleByTheResultsShown) {
+  SetCurrentLanguage(LanguageEnglish);
+  const struct {
+    const char* what;
+    void (*setUp)(Model&);
+    std::string title;
+  } cases[] = {
+      {"model", [](Model&) {}, "Undeformed Shape"},
+      {"moment M3 of case 2",
+       [](Model& m) {
+         m.ShowForceDiagram = true;
+         m.ForceComponent = 6;
+       },
+       "M3 Bending Moment Force Diagram - Load case 2"},
+      {"envelope of the axial force",
+       [](Model& m) {
+         m.ShowForceDiagram = true;
+         m.CurrentLoadCase = 4;
+       },
+       "Axial Develop Force Diagram - Load case"},
+      {"a force component out of range", [](Model& m) {
+         m.ShowForceDiagram = true;
+         m.ForceComponent = 7;
+       }, ""},
+      {"loads", [](Model& m) { m.ShowLoadDiagram = true; }, "Load Diagram - Load case 2"},
+      {"displacements", [](Model& m) { m.ShowDisplacement = true; }, "Joint Displacemt Diagram - Load case 2"},
+      {"column steel", [](Model& m) {
+         m.ShowDesignResults = true;
+         m.DesignResultKind = 11;
+       }, GetText(3317)},
+  };
+  for (const auto& c : cases) {
+    Model model;
+    model.LoadCaseCount = 3;
+    model.CurrentLoadCase = 2;
+    c.setUp(model);
+    EXPECT_EQ(PrintTitle(model), c.title) << c.what;
+  }
+  Model plane;
+  plane.ViewPlane = 1;
+  plane.ViewRange[2] = "3.5";
+  EXPECT_EQ(PrintPlaneLine(plane), "Quorvat: Mặt phẳng XY- Cao độ Z= 3.5");
+  EXPECT_EQ(PrintPlaneLine(Model{}), "Quorvat- Không gian");
+}
+
+TEST(PrintedPage, AnOutputGivesBackZoomOriginAndTargetHoweverItEnds) {
+  ViewCamera camera;
+  RenderContext context;
+  camera.SetOrigin({7, 9});
+  try {
+    OutputRestorer restore(camera, context);
+    context.OutputTarget = OutputPrinter;
+    context.PrintInProgress = 1;
+    context.PixelsPerPoint = 600 / 72.0;
+    camera.StoreZoom(12, 13);
+    camera.SetOrigin({500, 500});
+    throw std::runtime_error("the printer went away");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_FLOAT_EQ(camera.ZoomX(), 1.0f);
+  EXPECT_FLOAT_EQ(camera.ZoomY(), 1.0f);
+  EXPECT_EQ(camera.Origin(), (ScreenPixel{7, 9}));
+  camera.SetOrigin({7, 9});
+  EXPECT_EQ(camera.Origin(), (ScreenPixel{7, 9})) << "the reference came back too";
+  EXPECT_EQ(context.OutputTarget, OutputScreen);
+  EXPECT_EQ(context.PrintInProgress, 0);
+  EXPECT_DOUBLE_EQ(context.PixelsPerPoint, 96.0 / 72.0);
+}
+
+}  // namespace
+}  // namespace quorvat

@@ -1,0 +1,163 @@
+// The model view's projection: angles, zoom, scale, origin, pixels, screen angles and the fit.
+#include <gtest/gtest.h>
+
+#include "common/ModelBuilder.h"
+#include "view/OutputPrimitives.h"
+#include "view/RenderContext.h"
+#include "view/ViewCamera.h"
+#include "view/ViewFit.h"
+
+namespace quorvat {
+namespace {
+
+TEST(ViewCamera, AnglesFoldIntoOneTurnAndReadBackWhole) {
+  const struct {
+    int set, stored;
+  } cases[] = {{-30, 330}, {725, 5}, {360, 360}, {0, 0}, {-360, 0}, {90, 90}, {270, 270}, {359, 359}, {721, 1}};
+  for (const auto& c : cases) {
+    ViewCamera camera;
+    camera.SetTheta(c.set);
+    camera.SetPhi(c.set);
+    EXPECT_EQ(camera.GetTheta(), c.stored) << c.set;
+    EXPECT_EQ(camera.GetPhi(), c.stored) << c.set;
+  }
+  ViewCamera fresh;
+  EXPECT_EQ(fresh.GetTheta(), 60);
+  EXPECT_EQ(fresh.GetPhi(), 330);
+}
+
+TEST(ViewCamera, ZoomIsClampedOnTheScreenOnly) {
+  const struct {
+    int target;
+    float set, stored;
+  } cases[] = {{OutputScreen, 0.05f, 0.1f}, {OutputScreen, 45.0f, 30.0f}, {OutputScreen, 2.5f, 2.5f},
+               {OutputPrinter, 45.0f, 45.0f}, {OutputDxf, 200.0f, 200.0f}, {OutputPrinter, 0.01f, 0.01f}};
+  for (const auto& c : cases) {
+    RenderContext context;
+    context.OutputTarget = c.target;
+    ViewCamera camera;
+    camera.SetZoomX(c.set, context);
+    camera.SetZoomY(c.set, context);
+    EXPECT_FLOAT_EQ(camera.ZoomX(), c.stored) << c.target << " " << c.set;
+    EXPECT_FLOAT_EQ(camera.ZoomY(), c.stored) << c.target << " " << c.set;
+  }
+  RenderContext screen, printing;
+  printing.OutputTarget = OutputPrinter;
+  ViewCamera camera;
+  camera.SetViewPercentage(150, screen);
+  EXPECT_EQ(camera.ViewPercentage(), 100);
+  camera.SetViewPercentage(-5, screen);
+  EXPECT_EQ(camera.ViewPercentage(), 1);
+  camera.SetViewPercentage(150, printing);
+  EXPECT_EQ(camera.ViewPercentage(), 150);
+}
+
+TEST(ViewCamera, ScaleTakesTheLargerSide) {
+  const struct {
+    int width, height;
+    float zoomX, zoomY, scale;
+  } cases[] = {{1200, 400, 1, 1, 12}, {1000, 600, 1, 1, 10}, {400, 1200, 1, 1, 12}, {1000, 600, 1, 2, 12},
+               {1000, 600, 0.5f, 1, 6}};
+  RenderContext context;
+  for (const auto& c : cases) {
+    ViewCamera camera;
+    camera.SetZoomX(c.zoomX, context);
+    camera.SetZoomY(c.zoomY, context);
+    camera.UpdateScale(c.width, c.height);
+    EXPECT_FLOAT_EQ(camera.ScaleX(), c.scale) << c.width << "x" << c.height;
+    EXPECT_FLOAT_EQ(camera.ScaleY(), c.scale) << c.width << "x" << c.height;
+  }
+}
+
+TEST(ViewCamera, ProjectionToPixels) {
+  ViewCamera camera;
+  camera.SetTheta(90);
+  camera.SetPhi(270);
+  camera.SetOrigin({100, 500});
+  camera.UpdateScale(1000, 600);  // scale 10
+  EXPECT_EQ(camera.WorldToScreen(2, 3, 7), (ScreenPixel{120, 470}));
+
+  // The plane views: XZ shows x across and z up, YZ y across and z up.
+  camera.SetPhi(0);
+  EXPECT_EQ(camera.WorldToScreen(2, 3, 7), (ScreenPixel{120, 430}));
+  camera.SetTheta(0);
+  EXPECT_EQ(camera.WorldToScreen(2, 3, 7), (ScreenPixel{130, 430}));
+
+  // Halves go to the even pixel; a point far beyond the 32-bit range stops at its end.
+  camera.SetOrigin({0, 0});
+  EXPECT_EQ(camera.WorldToScreen(0, 0.25, 0).x, 2);
+  EXPECT_EQ(camera.WorldToScreen(0, 0.75, 0).x, 8);
+  EXPECT_EQ(camera.WorldToScreen(0, 1e12, 0).x, std::numeric_limits<int>::max());
+  EXPECT_EQ(camera.WorldToScreen(0, -1e12, 0).x, std::numeric_limits<int>::min());
+}
+
+TEST(ViewCamera, OriginMovesByTheChangeOfItsReference) {
+  ViewCamera camera;
+  camera.SetOrigin({30, 40});
+  camera.SetOrigin({30, 40});
+  EXPECT_EQ(camera.Origin(), (ScreenPixel{30, 40}));
+  camera.SetOrigin({35, 30});
+  EXPECT_EQ(camera.Origin(), (ScreenPixel{35, 30}));
+}
+
+TEST(ScreenAngle, Table) {
+  const struct {
+    const char* what;
+    ScreenPixel a, b;
+    int angle;
+  } cases[] = {{"vertical", {10, 0}, {10, 50}, 900},   {"vertical upwards", {10, 50}, {10, 0}, 900},
+               {"horizontal", {0, 5}, {40, 5}, 0},    {"rising to the right", {0, 10}, {10, 0}, 450},
+               {"falling to the right", {0, 0}, {10, 10}, -450}, {"one point", {3, 3}, {3, 3}, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ScreenAngle(c.a, c.b), c.angle) << c.what;
+    EXPECT_EQ(ScreenAngle(c.b, c.a), c.angle) << c.what << " reversed";
+  }
+  Model model;
+  qvtest::ModelBuilder b(model);
+  b.Joint(1, 0, 0, 0);
+  b.Joint(2, 0, 0, 3);
+  b.Member(1, 1, 2);
+  b.Member(2, 1, 9);  // end joint missing
+  ViewCamera camera;
+  camera.SetTheta(90);
+  camera.SetPhi(0);
+  camera.UpdateScale(100, 100);
+  EXPECT_EQ(MemberScreenAngle(model, camera, 0), 900);
+  EXPECT_EQ(MemberScreenAngle(model, camera, 1), 0);
+}
+
+TEST(ViewFit, ExtentFillsTheViewInsideTheMargin) {
+  RenderContext context;
+  ViewCamera camera;
+  camera.SetTheta(90);
+  camera.SetPhi(0);  // XZ
+  FitPoints(camera, context, {{0, 0, 0}, {10, 0, 5}}, 200, 100, 10);
+  camera.UpdateScale(200, 100);
+  // Width 10 in 180 pixels, height 5 in 80: the height decides, 16 pixels a unit.
+  EXPECT_NEAR(camera.ScaleX(), 16.0, 1e-3);
+  EXPECT_EQ(camera.WorldToScreen(0, 0, 0), (ScreenPixel{20, 90}));
+  EXPECT_EQ(camera.WorldToScreen(10, 0, 5), (ScreenPixel{180, 10}));
+
+  FitPoints(camera, context, {{4, 4, 4}}, 200, 100, 10);  // one point: centred, zoom kept
+  EXPECT_EQ(camera.WorldToScreen(4, 4, 4), (ScreenPixel{100, 50}));
+  const ScreenPixel before = camera.Origin();
+  FitPoints(camera, context, {}, 200, 100, 10);  // nothing to fit
+  EXPECT_EQ(camera.Origin(), before);
+}
+
+TEST(ViewFit, PointsToFitAreTheShownJointsOrElseTheGrid) {
+  Model model;
+  qvtest::ModelBuilder(model).Portal(6, 3);
+  model.Nodes[3].Visible[1] = 0;  // hidden in view 2
+  EXPECT_EQ(PointsToFit(model, 1).size(), 4u);
+  EXPECT_EQ(PointsToFit(model, 2).size(), 3u);
+  for (auto& node : model.Nodes) node.Visible[1] = 0;
+  EXPECT_TRUE(PointsToFit(model, 2).empty());  // joints exist, none shown: the grid does not stand in
+
+  Model empty;
+  empty.GridPoints = {{0, 0, 0}, {5, 0, 0}};
+  EXPECT_EQ(PointsToFit(empty, 1).size(), 2u);
+}
+
+}  // namespace
+}  // namespace quorvat
