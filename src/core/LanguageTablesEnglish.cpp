@@ -1382,6 +1382,10 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18070, "Joint loads not imported (only kind 3 is taken): %s."},
     {18071, "Loads or supports on members or joints that do not exist, left out: %s."},
     {18072, "No web browser could be started to show the help. The help pages are in the folder %s (this page: %s)."},
+    {18073, "The file cannot be read: %s"},
+    {18074, "Line %s holds the character \"%s\", which the file cannot hold; the file was not saved."},
+    {18075, "The model was locked by an analysis run while its text was being edited, so it was not read again. The edited text is kept in %s."},
+    {18076, "The model was kept as it was; the edited text stays in %s."},
 };
 // clang-format on
 

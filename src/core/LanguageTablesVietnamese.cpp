@@ -1401,6 +1401,10 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18070, "Tải trọng nút không nhập (chỉ nhận loại 3): %s."},
     {18071, "Tải trọng hoặc điều kiện biên trên thanh hoặc nút không có, bỏ qua: %s."},
     {18072, "Không khởi động được trình duyệt web để xem trợ giúp. Các trang trợ giúp nằm trong thư mục %s (trang này: %s)."},
+    {18073, "Không đọc được tệp tin: %s"},
+    {18074, "Dòng %s có ký tự \"%s\" mà tệp tin không ghi được; tệp tin chưa được ghi."},
+    {18075, "Sơ đồ đã bị khoá do chạy tính toán trong khi sửa tệp tin số liệu, nên không được đọc lại. Tệp tin đã sửa được giữ tại %s."},
+    {18076, "Sơ đồ được giữ nguyên; tệp tin đã sửa vẫn ở %s."},
 };
 // clang-format on
 

@@ -94,6 +94,15 @@ inline constexpr int CannotSave = 2900;
 // A detailing side file could not be written; the path follows.
 inline constexpr int SaveError = 3100;
 
+// The text editor window: titles of its file dialog, its caption and its close question.
+inline constexpr int EditorPrint = 3409;
+inline constexpr int EditorSaveTitle = 3440;
+inline constexpr int EditorFileCaption = 3441;    // followed by the path
+inline constexpr int EditorFileChanged = 3442;    // file name
+inline constexpr int EditorSaveQuestion = 3443;
+inline constexpr int EditorOpenTitle = 3444;
+inline constexpr int EditorFileFilter = 3445;
+
 // The units dialog's first force and length choices.
 inline constexpr int ForceUnitTonne = 8406;
 inline constexpr int LengthUnitMetre = 8407;
@@ -184,6 +193,11 @@ inline constexpr int MemberLoadsNotImported = 18069;  // kinds and counts
 inline constexpr int JointLoadsNotImported = 18070;  // kinds and counts
 inline constexpr int MissingReferencesLeftOut = 18071;  // count
 inline constexpr int HelpBrowserNotStarted = 18072;  // help folder, page
-inline constexpr int LastOwnText = 18072;  // the highest own id in use
+// The text editor window and the model edited as text.
+inline constexpr int CannotReadTextFile = 18073;  // the path and the reason
+inline constexpr int CharacterNotInTextFile = 18074;  // line, character
+inline constexpr int EditedModelKeptLocked = 18075;  // path of the edited copy
+inline constexpr int EditedModelNotRead = 18076;  // path of the edited copy
+inline constexpr int LastOwnText = 18076;  // the highest own id in use
 
 }  // namespace quorvat::TextId
