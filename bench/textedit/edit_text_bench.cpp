@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/TextFile.h"
@@ -31,10 +32,10 @@ class QuietReporter : public Reporter {
 // The editor control as a string.
 class StringEditor : public EditTextHost {
  public:
-  std::string text;
+  std::u16string text;
   bool modified = false;
-  std::string EditorText() const override { return text; }
-  void SetEditorText(const std::string& value) override { text = value; }
+  std::u16string EditorText() const override { return text; }
+  void SetEditorText(std::u16string value) override { text = std::move(value); }
   bool EditorModified() const override { return modified; }
   void SetEditorModified(bool value) override { modified = value; }
   std::optional<std::string> ChooseTextFile(const TextFileChoice&) override { return std::nullopt; }
@@ -76,25 +77,40 @@ const LargeReport& Report() {
   return report;
 }
 
-void BM_LoadAndSaveFileHandling(benchmark::State& state) {
+void BM_LoadFileHandling(benchmark::State& state) {
   const LargeReport& report = Report();
   StringEditor editor;
   QuietReporter reporter;
   EditTextLogic logic(editor, reporter);
   for (auto _ : state) {
     if (!logic.LoadTextFile(report.path)) std::abort();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(report.path)));
+}
+BENCHMARK(BM_LoadFileHandling)->Unit(benchmark::kMillisecond);
+
+void BM_SaveFileHandling(benchmark::State& state) {
+  const LargeReport& report = Report();
+  StringEditor editor;
+  QuietReporter reporter;
+  EditTextLogic logic(editor, reporter);
+  if (!logic.LoadTextFile(report.path)) std::abort();
+  for (auto _ : state) {
     if (!logic.Save()) std::abort();
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(report.path)));
 }
-BENCHMARK(BM_LoadAndSaveFileHandling)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFileHandling)->Unit(benchmark::kMillisecond);
 
 void BM_OpenInWindow(benchmark::State& state) {
   const LargeReport& report = Report();
   for (auto _ : state) {
-    TFrmEditText window;
-    if (!window.LoadTextFile(report.path)) std::abort();
-    benchmark::DoNotOptimize(window.Editor->blockCount());
+    auto window = std::make_unique<TFrmEditText>();
+    if (!window->LoadTextFile(report.path)) std::abort();
+    benchmark::DoNotOptimize(window->Editor->blockCount());
+    state.PauseTiming();  // closing is not opening
+    window.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_OpenInWindow)->Unit(benchmark::kMillisecond)->Iterations(3);

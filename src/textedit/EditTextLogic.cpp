@@ -39,7 +39,9 @@ bool EditTextLogic::LoadTextFile(const std::string& path) {
     reporter_.ShowMessageBox(FormatText(TextId::CannotReadTextFile, {error}));
     return false;
   }
-  host_.SetEditorText(DecodeTextFile(bytes));
+  std::u16string text = DecodeTextFile(bytes);
+  std::string().swap(bytes);  // a large report is not held twice
+  host_.SetEditorText(std::move(text));
   host_.SetEditorModified(false);
   fileName_ = path;
   return true;
@@ -60,14 +62,16 @@ bool EditTextLogic::Open() {
 }
 
 bool EditTextLogic::WriteTo(const std::string& path) {
-  std::string bytes;
+  // Written piece by piece into a temporary file that replaces the old one only when complete; a
+  // character the file cannot hold stops the write and leaves the old file.
+  SafeFileStream file(path);
   UnencodableCharacter bad;
-  if (!EncodeTextFile(host_.EditorText(), bytes, &bad)) {
+  if (!EncodeTextFile(host_.EditorText(), [&file](std::string_view piece) { file.Write(piece); }, &bad)) {
     reporter_.ShowMessageBox(FormatText(TextId::CharacterNotInTextFile, {std::to_string(bad.Line), bad.Character}));
     return false;
   }
   std::string error;
-  if (!WriteFileAtomically(path, bytes, &error)) {
+  if (!file.Commit(&error)) {
     reporter_.ShowMessageBox(CannotSaveMessage(path, error));
     return false;
   }

@@ -22,10 +22,10 @@ struct TextFileChoice {
 class EditTextHost {
  public:
   virtual ~EditTextHost() = default;
-  // The editor's text in UTF-8, "\n" between lines.
-  virtual std::string EditorText() const = 0;
-  // Replaces the editor's text; the modified flag is cleared.
-  virtual void SetEditorText(const std::string& text) = 0;
+  // The editor's text in UTF-16 (the control's own form), "\n" between lines.
+  virtual std::u16string EditorText() const = 0;
+  // Replaces the editor's text.
+  virtual void SetEditorText(std::u16string text) = 0;
   virtual bool EditorModified() const = 0;
   virtual void SetEditorModified(bool modified) = 0;
   // The program's file dialog: the chosen path, or nothing when it was cancelled.

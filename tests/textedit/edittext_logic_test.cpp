@@ -27,17 +27,14 @@ using qvtest::WriteBytes;
 // The editor control and the file dialog of a window, answering from a script.
 class ScriptedEditor : public quorvat::EditTextHost {
  public:
-  std::string text;
+  std::u16string text;
   bool modified = false;
   std::deque<std::optional<std::string>> files;
   std::vector<quorvat::TextFileChoice> fileRequests;
   std::vector<std::string> captions;
 
-  std::string EditorText() const override { return text; }
-  void SetEditorText(const std::string& value) override {
-    text = value;
-    modified = false;
-  }
+  std::u16string EditorText() const override { return text; }
+  void SetEditorText(std::u16string value) override { text = std::move(value); }
   bool EditorModified() const override { return modified; }
   void SetEditorModified(bool value) override { modified = value; }
   std::optional<std::string> ChooseTextFile(const quorvat::TextFileChoice& choice) override {
@@ -46,7 +43,7 @@ class ScriptedEditor : public quorvat::EditTextHost {
   }
   void SetCaption(const std::string& caption) override { captions.push_back(caption); }
 
-  void Type(const std::string& value) {
+  void Type(const std::u16string& value) {
     text = value;
     modified = true;
   }
@@ -64,20 +61,20 @@ class EditTextTest : public ::testing::Test {
 
 // "Kết quả nội lực" in TCVN3 bytes.
 const std::string kVietnameseLine = "K\xd5t qu\xb6 n\xe9i l\xf9" "c";
-const std::string kVietnameseText = "Kết quả nội lực";
+const std::u16string kVietnameseText = u"Kết quả nội lực";
 
 TEST(TextFileCodecTest, DecodesLineEndsAndTcvn3) {
   struct Case {
     std::string bytes;
-    std::string text;
+    std::u16string text;
   };
   const std::vector<Case> cases = {
-      {"", ""},
-      {"a\r\nb\r\n", "a\nb"},
-      {"a\nb\n", "a\nb"},          // LF alone
-      {"a\r\nb", "a\nb"},           // no end on the last line
-      {"\r\n\r\n", "\n"},           // two empty lines
-      {"a\rb\r\n", "a\rb"},         // a CR that ends no line stays
+      {"", u""},
+      {"a\r\nb\r\n", u"a\nb"},
+      {"a\nb\n", u"a\nb"},          // LF alone
+      {"a\r\nb", u"a\nb"},           // no end on the last line
+      {"\r\n\r\n", u"\n"},           // two empty lines
+      {"a\rb\r\n", u"a\rb"},         // a CR that ends no line stays
       {kVietnameseLine + "\r\n", kVietnameseText},
   };
   for (const Case& c : cases) EXPECT_EQ(quorvat::DecodeTextFile(c.bytes), c.text) << c.bytes;
@@ -85,15 +82,18 @@ TEST(TextFileCodecTest, DecodesLineEndsAndTcvn3) {
 
 TEST(TextFileCodecTest, EncodesEveryLineWithCrLfAndNamesTheLineOfABadCharacter) {
   std::string bytes;
-  ASSERT_TRUE(quorvat::EncodeTextFile("", bytes));
+  ASSERT_TRUE(quorvat::EncodeTextFile(u"", bytes));
   EXPECT_EQ(bytes, "");
-  ASSERT_TRUE(quorvat::EncodeTextFile("a\n\n" + kVietnameseText, bytes));
+  ASSERT_TRUE(quorvat::EncodeTextFile(u"a\n\n" + kVietnameseText, bytes));
   EXPECT_EQ(bytes, "a\r\n\r\n" + kVietnameseLine + "\r\n");
 
   quorvat::UnencodableCharacter bad;
-  EXPECT_FALSE(quorvat::EncodeTextFile("ok\nstill ok\nTính Ắ\n", bytes, &bad));  // a capital with a tone mark
+  EXPECT_FALSE(quorvat::EncodeTextFile(u"ok\nstill ok\nTính Ắ\n", bytes, &bad));  // a capital with a tone mark
   EXPECT_EQ(bad.Line, 3u);
   EXPECT_EQ(bad.Character, "Ắ");
+  EXPECT_FALSE(quorvat::EncodeTextFile(u"x \U0001F600", bytes, &bad));  // beyond the 16-bit characters
+  EXPECT_EQ(bad.Line, 1u);
+  EXPECT_EQ(bad.Character, "\U0001F600");
 }
 
 TEST_F(EditTextTest, AReportSavedUnchangedIsByteIdenticalAndAnLfFileGetsCrLf) {
@@ -108,7 +108,7 @@ TEST_F(EditTextTest, AReportSavedUnchangedIsByteIdenticalAndAnLfFileGetsCrLf) {
   ASSERT_TRUE(logic.LoadTextFile(path));
   EXPECT_EQ(logic.FileName(), path);
   EXPECT_FALSE(editor.modified);
-  EXPECT_NE(editor.text.find(kVietnameseText), std::string::npos);
+  EXPECT_NE(editor.text.find(kVietnameseText), std::u16string::npos);
   ASSERT_TRUE(logic.Save());
   EXPECT_EQ(ReadBytes(path), report);
 
@@ -139,7 +139,7 @@ TEST_F(EditTextTest, CloseQuestionOnlyForAChangedTextAndItsAnswers) {
       {Reporter::Answer::Yes, true, "new\r\n"},
   };
   for (const Case& c : cases) {
-    editor.Type("new");
+    editor.Type(u"new");
     reporter.threeWayAnswers = {c.answer};
     EXPECT_EQ(logic.MayClose(), c.closes);
     EXPECT_EQ(ReadBytes(path), c.file);
@@ -156,8 +156,8 @@ TEST_F(EditTextTest, NewForgetsTheFileSoSaveAsksForAName) {
   ASSERT_TRUE(logic.LoadTextFile(path));
   logic.New();
   EXPECT_EQ(logic.FileName(), "");
-  EXPECT_EQ(editor.text, "");
-  editor.Type("notes");
+  EXPECT_EQ(editor.text, u"");
+  editor.Type(u"notes");
   editor.files = {std::nullopt};  // the name is asked for; cancelled
   EXPECT_FALSE(logic.Save());
   ASSERT_EQ(editor.fileRequests.size(), 1u);
@@ -178,7 +178,7 @@ TEST_F(EditTextTest, FailuresNameTheFileAndKeepTextFlagAndOldFile) {
   ASSERT_TRUE(logic.LoadTextFile(path));
 
   // A character the file cannot hold: its line is named and nothing is written.
-  editor.Type("first\nsecond Ầ");
+  editor.Type(u"first\nsecond Ầ");
   EXPECT_FALSE(logic.Save());
   ASSERT_EQ(reporter.messages.size(), 1u);
   EXPECT_EQ(reporter.messages[0],
@@ -187,20 +187,20 @@ TEST_F(EditTextTest, FailuresNameTheFileAndKeepTextFlagAndOldFile) {
   EXPECT_EQ(ReadBytes(path), "first\r\n");
 
   // A folder that cannot be written (here: one that is a file).
-  editor.Type("changed");
+  editor.Type(u"changed");
   const std::string blocked = path + "/inside.txt";
   editor.files = {blocked};
   EXPECT_FALSE(logic.SaveAs());
   ASSERT_EQ(reporter.messages.size(), 2u);
   EXPECT_NE(reporter.messages[1].find(blocked), std::string::npos) << reporter.messages[1];
   EXPECT_EQ(logic.FileName(), path);
-  EXPECT_EQ(editor.text, "changed");
+  EXPECT_EQ(editor.text, u"changed");
   EXPECT_TRUE(editor.modified);
   EXPECT_TRUE(editor.captions.empty());
   EXPECT_EQ(ReadBytes(path), "first\r\n");
 
   // A save that fails on Yes to the close question keeps the window.
-  editor.Type("changed Ầ");
+  editor.Type(u"changed Ầ");
   reporter.threeWayAnswers = {Reporter::Answer::Yes};
   EXPECT_FALSE(logic.MayClose());
   EXPECT_EQ(ReadBytes(path), "first\r\n");
@@ -210,7 +210,7 @@ TEST_F(EditTextTest, FailuresNameTheFileAndKeepTextFlagAndOldFile) {
   EXPECT_FALSE(logic.LoadTextFile(missing));
   EXPECT_NE(reporter.messages.back().find(missing), std::string::npos) << reporter.messages.back();
   EXPECT_EQ(logic.FileName(), path);
-  EXPECT_EQ(editor.text, "changed Ầ");
+  EXPECT_EQ(editor.text, u"changed Ầ");
   EXPECT_TRUE(editor.modified);
 }
 
@@ -222,7 +222,7 @@ TEST_F(EditTextTest, OpenAndSaveAsNameTheFileInTheCaption) {
   editor.files = {a};
   ASSERT_TRUE(logic.Open());
   EXPECT_EQ(editor.fileRequests[0].TitleId, quorvat::TextId::EditorOpenTitle);
-  EXPECT_EQ(editor.text, "A");
+  EXPECT_EQ(editor.text, u"A");
   EXPECT_EQ(editor.captions, std::vector<std::string>{"File: " + a});
 
   editor.files = {std::nullopt};

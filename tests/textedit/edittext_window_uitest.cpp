@@ -84,7 +84,8 @@ TEST_F(EditTextWindowTest, FormTextsShortcutsAndFont) {
   EXPECT_TRUE(window->isMaximized());
   EXPECT_EQ(window->windowTitle(), QString::fromStdString("Tệp tin: " + UpperCaseAscii(path)));
   EXPECT_EQ(window->Editor->lineWrapMode(), QPlainTextEdit::NoWrap);
-  EXPECT_TRUE(window->Editor->font().fixedPitch() || window->Editor->font().family().contains("Mono"));
+  EXPECT_EQ(window->Editor->font().family(), QStringLiteral("DejaVu Sans Mono"));
+  EXPECT_EQ(window->Editor->font().pixelSize(), 12);
   EXPECT_GT(window->Editor->GutterWidth(), 0);
 
   SwitchLanguage(LanguageVietnamese);
@@ -106,6 +107,19 @@ TEST_F(EditTextWindowTest, FormTextsShortcutsAndFont) {
   QTest::keyClick(window->Editor, Qt::Key_X, Qt::AltModifier);
   EXPECT_TRUE(Windows().empty());
   EXPECT_TRUE(reporter.questions.empty());
+}
+
+TEST_F(EditTextWindowTest, WhatIsTypedIsSavedLineByLine) {
+  const std::string path = PathIn("typed.txt");
+  WriteBytes(path, "x\r\n");
+  TFrmEditText* window = ShowTextFile(&parent, path);
+  ASSERT_NE(window, nullptr);
+  // A line break typed within a line (Shift+Enter) ends a line in the file; an unused byte of the
+  // code page read from a file goes back as it was.
+  Retype(*window, QStringLiteral("Lực\u2028b\n\uF7A0"));
+  window->FileSaveItemClick();
+  EXPECT_EQ(ReadBytes(path), "L\xf9" "c\r\nb\r\n\xa0\r\n");
+  EXPECT_TRUE(reporter.messages.empty());
 }
 
 TEST_F(EditTextWindowTest, EachWindowKeepsItsOwnCaptionAndFile) {

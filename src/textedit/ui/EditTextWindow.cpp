@@ -9,6 +9,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStyle>
+#include <QTextBlock>
+
+#include <algorithm>
 
 #include "core/TextIds.h"
 #include "core/ui/FileDialog.h"
@@ -43,8 +46,24 @@ class TFrmEditText::Host : public EditTextHost {
  public:
   explicit Host(TFrmEditText& window) : window_(window) {}
 
-  std::string EditorText() const override { return window_.EditorLines().toStdString(); }
-  void SetEditorText(const std::string& text) override { window_.Editor->setPlainText(QString::fromStdString(text)); }
+  std::u16string EditorText() const override {
+    // Gathered block by block, so that a large report is not copied whole on the way.
+    const QTextDocument& document = *window_.Editor->document();
+    std::u16string text;
+    text.reserve(static_cast<std::size_t>(document.characterCount()));
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      if (block != document.begin()) text.push_back(u'\n');
+      const QString line = block.text();
+      text.append(reinterpret_cast<const char16_t*>(line.utf16()), static_cast<std::size_t>(line.size()));
+    }
+    // A line break typed within a line (Shift+Enter) ends a line in the file.
+    std::replace(text.begin(), text.end(), static_cast<char16_t>(QChar::LineSeparator), u'\n');
+    return text;
+  }
+  void SetEditorText(std::u16string text) override {
+    // A plain copy of the characters: the control takes UTF-16 as it is.
+    window_.Editor->setPlainText(QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
+  }
   bool EditorModified() const override { return window_.Editor->document()->isModified(); }
   void SetEditorModified(bool modified) override { window_.Editor->document()->setModified(modified); }
   std::optional<std::string> ChooseTextFile(const TextFileChoice& choice) override {
