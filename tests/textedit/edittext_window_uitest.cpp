@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -190,6 +191,20 @@ TEST_F(EditTextWindowTest, PrintingLaysOutTheSamePagesEveryTimeAndLeavesTheClipb
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's own"));
   EXPECT_TRUE(window->PageLayout().FooterLeft);
   EXPECT_DOUBLE_EQ(window->PageLayout().TopCm, 1.5);
+
+  // Without a printer the pages go to a PDF file chosen in the program's file dialog.
+  if (QPrinterInfo::defaultPrinter().isNull()) {
+    TFrmEditText* plain = ShowTextFile(&parent, path);
+    ASSERT_NE(plain, nullptr);
+    const std::string pdf = PathIn("chosen.pdf");
+    SetFileDialogRedirect([&](const FileDialogOptions& options) -> std::optional<QString> {
+      EXPECT_EQ(options.Title, QStringLiteral("Print"));
+      return QString::fromStdString(pdf);
+    });
+    plain->FilePrintItemClick();
+    EXPECT_EQ(plain->PrintedPages(), pages);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+  }
 
   // The preview shows the same text modally; closed at once here.
   QTimer::singleShot(0, [] {
