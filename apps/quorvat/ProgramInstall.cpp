@@ -3,8 +3,10 @@
 
 #include "shell/DatabaseExportCommand.h"
 #include "shell/ProgramContext.h"
+#include "shell/ui/FileCommandsUi.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ShellInstall.h"
+#include "textedit/ui/ShowTextFile.h"
 #include "view/ui/ViewInstall.h"
 
 namespace quorvat {
@@ -12,7 +14,11 @@ namespace quorvat {
 void InstallProgram(MainWindow& window) {
   ProgramContext& program = window.program();
   InstallCoreServices(program);
-  InstallFileCommands(program, window);
+  FileCommandsUi& files = InstallFileCommands(program, window);
+  // Modify edits the model as text in the text editor window.
+  files.SetTextEditorOpener([&window](const std::string& path, std::function<void(bool)> onClose) {
+    ShowModelText(&window, path, std::move(onClose));
+  });
   InstallAnalysisCommands(program, window);
   InstallViewCommands(program, window);
   InstallDatabaseExportCommand(program);

@@ -1386,6 +1386,10 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18074, "The height h must be greater than the flange thicknesses together."},
     {18075, "The clear width b between the webs must be smaller than the outer width a."},
     {18076, "At most %s member sections can be defined."},
+    {18077, "The file cannot be read: %s"},
+    {18078, "Line %s holds the character \"%s\", which the file cannot hold; the file was not saved."},
+    {18079, "The model was locked by an analysis run while its text was being edited, so it was not read again. The edited text is kept in %s."},
+    {18080, "The model was kept as it was; the edited text stays in %s."},
 };
 // clang-format on
 

@@ -1405,6 +1405,10 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18074, "Chiều cao h phải lớn hơn tổng chiều dày các cánh."},
     {18075, "Khoảng cách thông thủy b giữa hai bụng phải nhỏ hơn bề rộng ngoài a."},
     {18076, "Chỉ được định nghĩa tối đa %s tiết diện thanh."},
+    {18077, "Không đọc được tệp tin: %s"},
+    {18078, "Dòng %s có ký tự \"%s\" mà tệp tin không ghi được; tệp tin chưa được ghi."},
+    {18079, "Sơ đồ đã bị khoá do chạy tính toán trong khi sửa tệp tin số liệu, nên không được đọc lại. Tệp tin đã sửa được giữ tại %s."},
+    {18080, "Sơ đồ được giữ nguyên; tệp tin đã sửa vẫn ở %s."},
 };
 // clang-format on
 

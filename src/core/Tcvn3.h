@@ -20,6 +20,9 @@ bool Utf8ToTcvn3(std::string_view text, std::string& out, std::string* badCharac
 // known to be representable (the language tables).
 std::string Utf8ToTcvn3Lossy(std::string_view text);
 
+// Appends the UTF-8 form of one code point.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // The code point of one TCVN3 byte.
 char32_t Tcvn3ByteToCodePoint(unsigned char byte);
 

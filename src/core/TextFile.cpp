@@ -46,6 +46,9 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
     if (error != nullptr) *error = path + ": " + std::strerror(errno);
     return false;
   }
+  // Room for the whole file at once: a report of tens of megabytes is not copied as it grows.
+  struct stat status {};
+  if (::fstat(::fileno(file), &status) == 0 && status.st_size > 0) bytes.reserve(static_cast<size_t>(status.st_size));
   char buffer[65536];
   size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);

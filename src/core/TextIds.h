@@ -108,6 +108,15 @@ inline constexpr int CannotSave = 2900;
 // A detailing side file could not be written; the path follows.
 inline constexpr int SaveError = 3100;
 
+// The text editor window: titles of its file dialog, its caption and its close question.
+inline constexpr int EditorPrint = 3409;
+inline constexpr int EditorSaveTitle = 3440;
+inline constexpr int EditorFileCaption = 3441;    // followed by the path
+inline constexpr int EditorFileChanged = 3442;    // file name
+inline constexpr int EditorSaveQuestion = 3443;
+inline constexpr int EditorOpenTitle = 3444;
+inline constexpr int EditorFileFilter = 3445;
+
 // The units dialog's first force and length choices.
 inline constexpr int ForceUnitTonne = 8406;
 inline constexpr int LengthUnitMetre = 8407;
@@ -203,6 +212,11 @@ inline constexpr int SectionInnerDiameterTooLarge = 18073;
 inline constexpr int SectionNoClearHeight = 18074;
 inline constexpr int SectionClearWidthTooLarge = 18075;
 inline constexpr int SectionTableFull = 18076;  // capacity
-inline constexpr int LastOwnText = 18076;  // the highest own id in use
+// The text editor window and the model edited as text.
+inline constexpr int CannotReadTextFile = 18077;  // the path and the reason
+inline constexpr int CharacterNotInTextFile = 18078;  // line, character
+inline constexpr int EditedModelKeptLocked = 18079;  // path of the edited copy
+inline constexpr int EditedModelNotRead = 18080;  // path of the edited copy
+inline constexpr int LastOwnText = 18080;  // the highest own id in use
 
 }  // namespace quorvat::TextId

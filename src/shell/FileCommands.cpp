@@ -285,31 +285,41 @@ std::string FileCommands::PrepareModify() {
   return written ? path : std::string();
 }
 
+void FileCommands::FinishModify(const std::string& editedCopy, bool saved) {
+  if (saved) {
+    Reread(editedCopy);
+    return;
+  }
+  std::error_code ignored;
+  std::filesystem::remove(editedCopy, ignored);
+}
+
 bool FileCommands::Reread(const std::string& editedCopy) {
+  if (model_.ResultsLocked) {
+    reporter_.ShowMessageBox(FormatText(TextId::EditedModelKeptLocked, {editedCopy}));
+    return false;
+  }
+  Model edited = model_;
+  ResetModel(edited);
+  if (!ReadModelFile(edited, reporter_, editedCopy)) {
+    // The reader has named the file and the line; the model the user had stays.
+    reporter_.ShowMessageBox(FormatText(TextId::EditedModelNotRead, {editedCopy}));
+    return false;
+  }
   // The detailing is not in the model file: it stays as it is in memory.
-  auto memberTypes = model_.MemberTypes;
-  auto archAxes = model_.ArchAxes;
-  auto detailingMembers = model_.DetailingMembers;
-  auto editedMembers = model_.EditedDetailingMembers;
-  const bool barsArranged = model_.BarsArranged;
+  edited.MemberTypes = std::move(model_.MemberTypes);
+  edited.ArchAxes = std::move(model_.ArchAxes);
+  edited.DetailingMembers = std::move(model_.DetailingMembers);
+  edited.EditedDetailingMembers = std::move(model_.EditedDetailingMembers);
+  edited.BarsArranged = model_.BarsArranged;
 
   MakeCurrent();
-  const bool read = ReadModelFile(model_, reporter_, editedCopy);
-  model_.MemberTypes = std::move(memberTypes);
-  model_.ArchAxes = std::move(archAxes);
-  model_.DetailingMembers = std::move(detailingMembers);
-  model_.EditedDetailingMembers = std::move(editedMembers);
-  model_.BarsArranged = barsArranged;
-  if (read) {
-    std::error_code ignored;
-    std::filesystem::remove(editedCopy, ignored);
-    // The edits are in memory only until the next save.
-    edit_.ApplyAlways(WholeModelChanged, [](Model&) {});
-  } else {
-    DropFailedRead();  // the edited copy stays on disk for another try
-  }
+  // The edits are in memory only until the next save.
+  edit_.ApplyAlways(WholeModelChanged, [&edited](Model& model) { model = std::move(edited); });
+  std::error_code ignored;
+  std::filesystem::remove(editedCopy, ignored);
   host_.ShowModel();
-  return read;
+  return true;
 }
 
 bool FileCommands::ImportFile(int titleId, int filterId, const ImportRoutine& import) {

@@ -103,11 +103,16 @@ class FileCommands {
   bool SaveAs();
 
   // Modify: writes the model to its editable copy and answers that path ("" on failure); the
-  // caller opens it in the text editor and calls Reread when the editor closes with a reload.
+  // caller opens it in the text editor and calls FinishModify when the editor closes.
   std::string PrepareModify();
-  // Re-read after the text editor: the edited copy is read as the model; the detailing in memory
-  // is kept. On success the copy is deleted and the model counts as modified (the edits are not
-  // in the model file yet); on failure the model is unnamed and the copy stays.
+  // The editor of the copy closed: a copy saved from it is read again (Reread); an unsaved one
+  // holds nothing new and is deleted, so that a change made meanwhile in the main window stays.
+  void FinishModify(const std::string& editedCopy, bool saved);
+  // Re-read after the text editor: the edited copy is read into a copy of the model that replaces
+  // it only when the whole file was read; the detailing in memory is kept. On success the copy is
+  // deleted and the model counts as modified (the edits are not in the model file yet). A failed
+  // read keeps the model as it was (named, with its flag) and the copy on disk, and says where;
+  // so does a model locked by a run meanwhile, which is not read again at all.
   bool Reread(const std::string& editedCopy);
 
   // The import commands. The imported model is named `<base>.qvm`; when that file already exists

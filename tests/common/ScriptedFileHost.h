@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ScriptedAnswers.h"
 #include "shell/FileCommands.h"
 
 namespace qvtest {
@@ -25,23 +26,11 @@ class ScriptedFileHost : public quorvat::FileCommandsHost {
 
   std::optional<std::string> ChooseFile(const quorvat::FileChoice& choice) override {
     fileRequests.push_back(choice);
-    if (files.empty()) {
-      ADD_FAILURE() << "unscripted file dialog";
-      return std::nullopt;
-    }
-    auto answer = files.front();
-    files.pop_front();
-    return answer;
+    return NextScripted(files, "file dialog");
   }
   std::optional<quorvat::UnitsChoice> ChooseUnits() override {
     events.emplace_back("units");
-    if (units.empty()) {
-      ADD_FAILURE() << "unscripted units dialog";
-      return std::nullopt;
-    }
-    auto answer = units.front();
-    units.pop_front();
-    return answer;
+    return NextScripted(units, "units dialog");
   }
   void SetCaption(const std::string& caption) override { captions.push_back(caption); }
   void EnableModelCommands() override { events.emplace_back("enable"); }

@@ -552,15 +552,18 @@ TEST_F(FileCommandsTest, ModifyWritesAnEditableCopyAndRereadKeepsTheDetailing) {
   EXPECT_TRUE(model.ModelModified);
   EXPECT_FALSE(fs::exists(copy));
 
-  // A copy that cannot be read leaves an empty unnamed model, so the part read never goes over the
-  // file nor stays on screen.
+  // A copy that cannot be read keeps the model as it was, named and modified; the reader names the
+  // file and line, and the copy stays for another try.
   WriteBytes(copy, "NUT\r\n  1 X Y Z\r\nKETTHUC\r\n");
+  const std::size_t messagesBefore = reporter.messages.size();
   EXPECT_FALSE(commands->Reread(copy));
-  EXPECT_TRUE(model.ModelFileName.empty());
-  EXPECT_TRUE(model.Nodes.empty());
-  EXPECT_EQ(model.MemberTypes.Count(), 0);
-  EXPECT_FALSE(model.ModelModified);
-  EXPECT_EQ(reporter.messages.back().substr(0, copy.size() + 1), copy + ":");
+  EXPECT_EQ(model.ModelFileName, path);
+  EXPECT_EQ(model.Nodes.size(), 3u);
+  EXPECT_EQ(model.MemberTypes.Count(), 1);
+  EXPECT_TRUE(model.ModelModified);
+  ASSERT_EQ(reporter.messages.size(), messagesBefore + 2);
+  EXPECT_EQ(reporter.messages[messagesBefore].substr(0, copy.size() + 1), copy + ":");
+  EXPECT_NE(reporter.messages.back().find(copy), std::string::npos);
   EXPECT_TRUE(fs::exists(copy));
   EXPECT_EQ(ReadBytes(path), before);
 

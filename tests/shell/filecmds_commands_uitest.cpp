@@ -137,15 +137,15 @@ TEST_F(FileCommandsUiTest, ModifyWaitsForTheTextEditorAndRereadsOnItsClose) {
 
   AddNode(model, 1, 2, 3);
   std::string opened;
-  std::function<void()> reload;
-  ui->SetTextEditorOpener([&](const std::string& path, std::function<void()> onClose) {
+  std::function<void(bool)> reload;
+  ui->SetTextEditorOpener([&](const std::string& path, std::function<void(bool)> onClose) {
     opened = path;
     reload = std::move(onClose);
   });
   ui->MnSuatepClick();
   EXPECT_EQ(opened, JoinPath(model.WorkFolder, "Noname_sua.qvm"));
   ASSERT_TRUE(reload);
-  reload();
+  reload(true);  // saved from the editor
   EXPECT_EQ(model.Nodes.size(), 1u);
   EXPECT_TRUE(model.ModelModified);
   EXPECT_FALSE(std::filesystem::exists(opened));
@@ -166,7 +166,7 @@ TEST_F(FileCommandsUiTest, CommandsAreInstalledOnceTheirWorkIsThere) {
   ui->GRX981Click();  // no reader installed: no dialog, nothing changes
   EXPECT_TRUE(model.ModelFileName.empty());
   ui->SetImporter(ImportKind::Grx, [](Model&, const std::string&, Reporter&) { return true; });
-  ui->SetTextEditorOpener([](const std::string&, std::function<void()>) {});
+  ui->SetTextEditorOpener([](const std::string&, std::function<void(bool)>) {});
   EXPECT_TRUE(ui->HasImporter(ImportKind::Grx));
   EXPECT_EQ(table.count(QStringLiteral("GRX981Click")), 1u);
   EXPECT_EQ(table.count(QStringLiteral("MnSuatepClick")), 1u);

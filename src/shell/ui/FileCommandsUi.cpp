@@ -140,7 +140,7 @@ void FileCommandsUi::MnSuatepClick() {
   if (!editorOpener_) return;
   const std::string copy = commands_->PrepareModify();
   if (copy.empty()) return;
-  editorOpener_(copy, [this, copy] { commands_->Reread(copy); });
+  editorOpener_(copy, [this, copy](bool saved) { commands_->FinishModify(copy, saved); });
 }
 
 void FileCommandsUi::mnNSLGRDBClick() {

@@ -60,9 +60,9 @@ class FileCommandsUi : public QObject {
   bool HasImporter(ImportKind kind) const;
   void SetDwgImportDialog(DwgImportDialog dialog);
   bool HasDwgImportDialog() const { return static_cast<bool>(dwgDialog_); }
-  // The text editor window: opens a file and calls `reloadOnClose` when it closes wanting the
-  // model re-read. Until one is installed the Modify command has nothing to open.
-  using TextEditorOpener = std::function<void(const std::string& path, std::function<void()> reloadOnClose)>;
+  // The text editor window: opens a file and calls `onClose` when it closes, saying whether the
+  // file was saved from it. Until one is installed the Modify command has nothing to open.
+  using TextEditorOpener = std::function<void(const std::string& path, std::function<void(bool saved)> onClose)>;
   void SetTextEditorOpener(TextEditorOpener opener);
   bool CanModify() const { return static_cast<bool>(editorOpener_); }
   // The units dialog behind New; replaceable so that widget tests script it.
