@@ -1382,6 +1382,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18070, "Joint loads not imported (only kind 3 is taken): %s."},
     {18071, "Loads or supports on members or joints that do not exist, left out: %s."},
     {18072, "No web browser could be started to show the help. The help pages are in the folder %s (this page: %s)."},
+    {18073, "Member %s already holds 20 loads in this load case: no load was added."},
 };
 // clang-format on
 

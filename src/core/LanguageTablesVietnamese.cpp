@@ -1401,6 +1401,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18070, "Tải trọng nút không nhập (chỉ nhận loại 3): %s."},
     {18071, "Tải trọng hoặc điều kiện biên trên thanh hoặc nút không có, bỏ qua: %s."},
     {18072, "Không khởi động được trình duyệt web để xem trợ giúp. Các trang trợ giúp nằm trong thư mục %s (trang này: %s)."},
+    {18073, "Thanh %s đã có 20 tải trọng trong trường hợp tải này: không thêm tải trọng nào."},
 };
 // clang-format on
 

@@ -184,6 +184,8 @@ inline constexpr int MemberLoadsNotImported = 18069;  // kinds and counts
 inline constexpr int JointLoadsNotImported = 18070;  // kinds and counts
 inline constexpr int MissingReferencesLeftOut = 18071;  // count
 inline constexpr int HelpBrowserNotStarted = 18072;  // help folder, page
-inline constexpr int LastOwnText = 18072;  // the highest own id in use
+// The load dialogs.
+inline constexpr int MemberLoadsFull = 18073;  // member number
+inline constexpr int LastOwnText = 18073;  // the highest own id in use
 
 }  // namespace quorvat::TextId
