@@ -89,9 +89,15 @@ class LoadDialogsTest : public ::testing::Test {
 TEST_F(LoadDialogsTest, LoadCaseCommandAppliesTheWholeEditOnOkOnly) {
 
   // Insert before case 1, then Cancel: nothing of it reaches the model.
-  RunWithDialog<TfrmTHTai>("MnTruonghoptaiClick", [](TfrmTHTai& dialog) {
+  RunWithDialog<TfrmTHTai>("MnTruonghoptaiClick", [this](TfrmTHTai& dialog) {
     EXPECT_EQ(Control<QLineEdit>(&dialog, "EditTHT")->text(), "1");
     EXPECT_EQ(Control<QListWidget>(&dialog, "ListBoxTHT")->count(), 2);
+    // A title the model file cannot hold is refused before anything is added.
+    Type(&dialog, "EditTenTHT", QStringLiteral("GIÓ€"));
+    Click(&dialog, "BitBtThem");
+    EXPECT_EQ(Control<QListWidget>(&dialog, "ListBoxTHT")->count(), 2);
+    EXPECT_EQ(reporter.messages.size(), 1u);
+    reporter.messages.clear();
     Type(&dialog, "EditTHT", "1");
     Type(&dialog, "EditTenTHT", "wind");
     Click(&dialog, "BitBtThem");
@@ -142,7 +148,8 @@ TEST_F(LoadDialogsTest, JointLoadCommandAddsToTheChosenCaseAndEraseNeedsNoValue)
     cases->setCurrentIndex(1);
     dialog.ComboBox1Change();
     Type(&dialog, "Edit3", "-5");
-    Click(&dialog, "BitBtThem");
+    // Enter adds.
+    QTest::keyClick(Control<QLineEdit>(&dialog, "Edit3"), Qt::Key_Return);
   });
   EXPECT_EQ(statusWhileShown, "Assign Joint Load");
   EXPECT_EQ(window.StatusText(), "");
