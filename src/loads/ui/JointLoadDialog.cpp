@@ -1,10 +1,8 @@
 // The joint-load dialog: forces and moments along the global axes on the selected joints.
 #include "loads/ui/JointLoadDialog.h"
 
-#include "core/Tcvn3.h"
 #include "core/ui/FormTranslation.h"
-#include "core/ui/MessageBox.h"
-#include "core/ui/NumberEdit.h"
+#include "loads/ui/LoadFields.h"
 #include "loads/ui/SelectAllOnClick.h"
 #include "ui_JointLoadDialog.h"
 
@@ -33,10 +31,7 @@ TfrmTTNut::TfrmTTNut(Model& model, ModelEdit& edit, QWidget* parent)
 TfrmTTNut::~TfrmTTNut() = default;
 
 void TfrmTTNut::showEvent(QShowEvent* event) {
-  ui_->ComboBox1->clear();
-  for (const std::string& item : LoadCaseItems(model_, UntitledCaseBlanks))
-    ui_->ComboBox1->addItem(QString::fromStdString(Tcvn3ToUtf8(item)));
-  ui_->ComboBox1->setCurrentIndex(loadCase_ - 1);
+  FillLoadCaseList(ui_->ComboBox1, model_, UntitledCaseBlanks, loadCase_);
   ui_->Edit1->setFocus(Qt::OtherFocusReason);
   QDialog::showEvent(event);
 }
@@ -47,15 +42,12 @@ void TfrmTTNut::ComboBox1Change() {
 
 void TfrmTTNut::Apply(LoadOperation operation) {
   SixValues values{};
-  if (operation != LoadOperation::Erase) {
-    QLineEdit* edits[] = {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6};
-    for (std::size_t k = 0; k < values.size(); ++k)
-      if (!ReadRealEdit(edits[k], values[k])) return;
-  }
+  QLineEdit* const edits[] = {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6};
+  // Erase reads no field.
+  if (operation != LoadOperation::Erase && !ReadValueFields(edits, values)) return;
   const LoadEntryOutcome outcome = ApplyJointLoads(edit_, model_, loadCase_, operation, values);
   if (outcome.Refused()) {
-    ShowMessageBox(QString::fromStdString(outcome.Message));
-    ui_->Edit1->setFocus(Qt::OtherFocusReason);
+    ShowLoadRefusal(outcome, {}, ui_->Edit1);
     return;
   }
   done(1);
