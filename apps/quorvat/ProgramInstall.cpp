@@ -1,6 +1,7 @@
 // The whole main program installed into its context and main window, subsystem by subsystem.
 #include "ProgramInstall.h"
 
+#include "loads/ui/LoadsInstall.h"
 #include "shell/DatabaseExportCommand.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/FileCommandsUi.h"
@@ -22,6 +23,7 @@ void InstallProgram(MainWindow& window) {
   InstallAnalysisCommands(program, window);
   InstallViewCommands(program, window);
   InstallDatabaseExportCommand(program);
+  InstallLoadCommands(program, window);
 }
 
 }  // namespace quorvat

@@ -1390,6 +1390,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18078, "Line %s holds the character \"%s\", which the file cannot hold; the file was not saved."},
     {18079, "The model was locked by an analysis run while its text was being edited, so it was not read again. The edited text is kept in %s."},
     {18080, "The model was kept as it was; the edited text stays in %s."},
+    {18081, "Member %s already holds 20 loads in this load case: no load was added."},
 };
 // clang-format on
 

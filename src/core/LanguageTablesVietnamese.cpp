@@ -1409,6 +1409,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18078, "Dòng %s có ký tự \"%s\" mà tệp tin không ghi được; tệp tin chưa được ghi."},
     {18079, "Sơ đồ đã bị khoá do chạy tính toán trong khi sửa tệp tin số liệu, nên không được đọc lại. Tệp tin đã sửa được giữ tại %s."},
     {18080, "Sơ đồ được giữ nguyên; tệp tin đã sửa vẫn ở %s."},
+    {18081, "Thanh %s đã có 20 tải trọng trong trường hợp tải này: không thêm tải trọng nào."},
 };
 // clang-format on
 

@@ -217,6 +217,8 @@ inline constexpr int CannotReadTextFile = 18077;  // the path and the reason
 inline constexpr int CharacterNotInTextFile = 18078;  // line, character
 inline constexpr int EditedModelKeptLocked = 18079;  // path of the edited copy
 inline constexpr int EditedModelNotRead = 18080;  // path of the edited copy
-inline constexpr int LastOwnText = 18080;  // the highest own id in use
+// The load dialogs.
+inline constexpr int MemberLoadsFull = 18081;  // member number
+inline constexpr int LastOwnText = 18081;  // the highest own id in use
 
 }  // namespace quorvat::TextId

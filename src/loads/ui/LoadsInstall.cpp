@@ -1,0 +1,90 @@
+// The loads subsystem's part of the main program: the Load menu's openings and its commands.
+#include "loads/ui/LoadsInstall.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "core/Language.h"
+#include "loads/LoadMenuEnabling.h"
+#include "loads/LoadTexts.h"
+#include "loads/ui/JointLoadDialog.h"
+#include "loads/ui/LoadCaseDialog.h"
+#include "shell/ProgramContext.h"
+#include "shell/ui/MainWindow.h"
+
+namespace quorvat {
+
+namespace {
+
+// A menu item or a submenu of the window, enabled or disabled by name.
+void SetItemEnabled(MainWindow& window, const char* name, bool enabled) {
+  const QString item = QString::fromLatin1(name);
+  if (QMenu* menu = window.Menu(item)) menu->menuAction()->setEnabled(enabled);
+  else if (QAction* action = window.Action(item)) action->setEnabled(enabled);
+}
+
+// The status text shows while the command's dialog is open.
+class StatusWhileRunning {
+ public:
+  StatusWhileRunning(Reporter& reporter, int textId) : reporter_(reporter) { reporter_.SetStatusText(GetText(textId)); }
+  ~StatusWhileRunning() { reporter_.SetStatusText(""); }
+  StatusWhileRunning(const StatusWhileRunning&) = delete;
+  StatusWhileRunning& operator=(const StatusWhileRunning&) = delete;
+
+ private:
+  Reporter& reporter_;
+};
+
+// A locked model takes no load: the command says so before any dialog opens.
+bool LoadsEditable(ProgramContext& program) {
+  if (LockAllows(program.model(), ChangeLoads)) return true;
+  program.reporter().ShowMessageBox(LockedModelMessage());
+  return false;
+}
+
+}  // namespace
+
+void MnTruonghoptaiClick(ProgramContext& program, MainWindow& window) {
+  if (!LoadsEditable(program)) return;
+  StatusWhileRunning status(program.reporter(), LoadText::LoadCasesStatus);
+  TfrmTHTai dialog(program.model(), [&window](const QString& label) { window.SetCurrentLoadCaseText(label); }, &window);
+  if (dialog.exec() != 1) return;
+  // Titles, count, the moves of every case's data and the current case, all at once on OK.
+  program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) { dialog.Editor().Commit(model); });
+  window.Redraw();
+  window.KiemtraTool97();
+}
+
+void MnTTNut_LucClick(ProgramContext& program, MainWindow& window) {
+  if (!LoadsEditable(program) || DialogLoadCase(program.model()) == 0) return;
+  StatusWhileRunning status(program.reporter(), LoadText::JointLoadsStatus);
+  TfrmTTNut dialog(program.model(), program.edit(), &window);
+  if (dialog.exec() != 1) return;
+  window.Redraw();
+  window.KiemtraTool97();
+}
+
+void InstallLoadCommands(ProgramContext& program, MainWindow& window) {
+  CommandRegistry& commands = program.commands();
+  commands.Register("MnTruonghoptaiClick", [&program, &window] { MnTruonghoptaiClick(program, window); },
+                    LoadCasesCommandEnabled, ChangeLoads);
+  commands.Register("MnTTNut_LucClick", [&program, &window] { MnTTNut_LucClick(program, window); },
+                    JointLoadsCommandEnabled, ChangeLoads | ChangeSelection);
+
+  commands.RegisterMenuOpening("MnTaitrongClick", [&program, &window] {
+    const LoadMenuEnabling enabling = LoadMenuOpening(program.model());
+    SetItemEnabled(window, "MnTTNut", enabling.JointLoads);
+    SetItemEnabled(window, "MnTTThanh", enabling.MemberLoads);
+    SetItemEnabled(window, "MnTudongdonTai", enabling.AutomaticLoads);
+    SetItemEnabled(window, "MnTTGio", enabling.WindLoads);
+  });
+  commands.RegisterMenuOpening("MnTTThanhClick", [&program, &window] {
+    SetItemEnabled(window, "MnTTGio", WindLoadsByTerrain(program.model()));
+  });
+  commands.RegisterMenuOpening("MnTohopClick", [&program, &window] {
+    const bool enabled = CombinationItemsEnabled(program.model());
+    for (const char* item : {"MnTenTHT", "MnNhomTHT", "MnNhapTHT"}) SetItemEnabled(window, item, enabled);
+  });
+}
+
+}  // namespace quorvat
