@@ -21,6 +21,12 @@ inline constexpr int PlaneYZLevelCaption = 47;
 // "Tính toán hệ kết cấu": what the wait says while the solver runs.
 inline constexpr int RunningAnalysis = 649;
 
+// The results mode: the details button, the load diagram's title line and the displacement work
+// file's message for a missing case.
+inline constexpr int DetailsCaption = 768;
+inline constexpr int LoadDiagramCaption = 1122;
+inline constexpr int MissingDisplacementFile = 11004;  // followed by the load case
+
 // The main window's caption and the file commands.
 inline constexpr int NewModelCaption = 1200;  // also the main window's title, composed by the shell
 inline constexpr int NamedCaption = 1201;     // followed by the path and "]"
@@ -184,6 +190,32 @@ inline constexpr int MemberLoadsNotImported = 18069;  // kinds and counts
 inline constexpr int JointLoadsNotImported = 18070;  // kinds and counts
 inline constexpr int MissingReferencesLeftOut = 18071;  // count
 inline constexpr int HelpBrowserNotStarted = 18072;  // help folder, page
-inline constexpr int LastOwnText = 18072;  // the highest own id in use
+// The main window's own texts that follow the language, the texts of Qt's view-window menu and of
+// the file dialog's columns, and the colour chooser.
+inline constexpr int DrawingSheetsMenu = 18073;
+inline constexpr int MotionSimulationMenu = 18074;
+inline constexpr int DeleteResultsQuestion = 18075;
+inline constexpr int PreparingDisplacements = 18076;
+inline constexpr int SystemMenuRestore = 18077;
+inline constexpr int SystemMenuMove = 18078;
+inline constexpr int SystemMenuSize = 18079;
+inline constexpr int SystemMenuMinimize = 18080;
+inline constexpr int SystemMenuMaximize = 18081;
+inline constexpr int SystemMenuClose = 18082;
+inline constexpr int SystemMenuNextWindow = 18083;
+inline constexpr int FileColumnName = 18084;
+inline constexpr int FileColumnSize = 18085;
+inline constexpr int FileColumnType = 18086;
+inline constexpr int FileColumnModified = 18087;
+inline constexpr int FileTypeFolder = 18088;
+inline constexpr int ColourChooserTitle = 18089;
+inline constexpr int BasicColours = 18090;
+inline constexpr int RedComponent = 18091;
+inline constexpr int GreenComponent = 18092;
+inline constexpr int BlueComponent = 18093;
+inline constexpr int DesignCodesGroup = 18094;
+inline constexpr int ConcreteDesignCodeLabel = 18095;
+inline constexpr int SteelDesignCodeLabel = 18096;
+inline constexpr int LastOwnText = 18096;  // the highest own id in use
 
 }  // namespace quorvat::TextId
