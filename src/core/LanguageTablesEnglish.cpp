@@ -1382,7 +1382,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18070, "Joint loads not imported (only kind 3 is taken): %s."},
     {18071, "Loads or supports on members or joints that do not exist, left out: %s."},
     {18072, "No web browser could be started to show the help. The help pages are in the folder %s (this page: %s)."},
-    {18073, "&Drawings"},
+    {18073, "&Detailing drawings"},
     {18074, "3D motion"},
     {18075, "All results of the analysis will be deleted\nDo you agree ?"},
     {18076, "Preparing the data ..."},

@@ -434,7 +434,7 @@ TEST_F(MainWindowTest, LanguageSwitchRetranslatesMenusAndButtons) {
   EXPECT_EQ(w.Menu(QStringLiteral("MnTaitrong"))->title(), QStringLiteral("Load"));
   EXPECT_EQ(w.Menu(QStringLiteral("Bieudo1"))->title(), QStringLiteral("Diagram"));  // a hidden mode's menu too
   EXPECT_EQ(w.Action(QStringLiteral("BtTinhToan"))->toolTip(), QStringLiteral("Run"));
-  EXPECT_EQ(w.Action(QStringLiteral("MnKQBanve"))->text(), QStringLiteral("&Drawings"));
+  EXPECT_EQ(w.Action(QStringLiteral("MnKQBanve"))->text(), QStringLiteral("&Detailing drawings"));
   SwitchLanguage(LanguageVietnamese);
   EXPECT_EQ(w.Action(QStringLiteral("BtTinhToan"))->toolTip(), QStringLiteral("Chạy chương trình"));
 }
@@ -468,7 +468,7 @@ TEST_F(MainWindowTest, TextsPutTogetherByCodeFollowTheLanguage) {
       {"details button", [&] { return w.Action(QStringLiteral("btBdChitiet"))->toolTip(); },
        QStringLiteral("Chi tiết"), QStringLiteral("Details")},
       {"drawing item", [&] { return w.Action(QStringLiteral("MnKQBanve2"))->text(); }, QStringLiteral("&Bản vẽ"),
-       QStringLiteral("&Drawings")},
+       QStringLiteral("&Detailing drawings")},
       {"view pop-up", [&] { return w.FrontViewWindow()->PopupMenu()->actions().at(0)->text(); },
        QStringLiteral("Thoát"), QStringLiteral("Exit")},
       {"unlock question",
