@@ -359,6 +359,9 @@ TEST_F(MainWindowTest, ViewWindowKeysAndPopupReachTheMainWindow) {
   w.show();
   window2->showMaximized();
   EXPECT_TRUE(window2->windowTitle().isEmpty());
+  SwitchLanguage(LanguageEnglish);  // an emptied caption stays empty in the other language
+  EXPECT_TRUE(window2->windowTitle().isEmpty());
+  SwitchLanguage(LanguageVietnamese);
 }
 
 TEST_F(MainWindowTest, AClosedViewWindowLeavesTheOtherToTheCommands) {

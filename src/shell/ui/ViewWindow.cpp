@@ -141,7 +141,11 @@ void ViewWindow::keyPressEvent(QKeyEvent* event) {
 
 void ViewWindow::resizeEvent(QResizeEvent* event) {
   QMdiSubWindow::resizeEvent(event);
-  if (isMaximized()) setWindowTitle(QString());
+  if (isMaximized()) {
+    // The caption is emptied, not hidden: a language switch does not bring it back either.
+    captionTextId_ = 0;
+    setWindowTitle(QString());
+  }
 }
 
 void ViewWindow::contextMenuEvent(QContextMenuEvent* event) {
