@@ -1406,6 +1406,15 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18094, "Design codes"},
     {18095, "Concrete design code"},
     {18096, "Steel design code"},
+    {18097, "&Undo"},
+    {18098, "&Redo"},
+    {18099, "Cu&t"},
+    {18100, "&Copy"},
+    {18101, "&Paste"},
+    {18102, "Delete"},
+    {18103, "Select All"},
+    {18104, "&Step up"},
+    {18105, "Step &down"},
 };
 // clang-format on
 

@@ -1425,6 +1425,15 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18094, "Tiêu chuẩn thiết kế"},
     {18095, "Tiêu chuẩn thiết kế bê tông"},
     {18096, "Tiêu chuẩn thiết kế thép"},
+    {18097, "&Hoàn tác"},
+    {18098, "&Làm lại"},
+    {18099, "&Cắt"},
+    {18100, "&Sao chép"},
+    {18101, "&Dán"},
+    {18102, "Xoá"},
+    {18103, "Chọn tất cả"},
+    {18104, "&Tăng"},
+    {18105, "&Giảm"},
 };
 // clang-format on
 

@@ -190,8 +190,8 @@ inline constexpr int MemberLoadsNotImported = 18069;  // kinds and counts
 inline constexpr int JointLoadsNotImported = 18070;  // kinds and counts
 inline constexpr int MissingReferencesLeftOut = 18071;  // count
 inline constexpr int HelpBrowserNotStarted = 18072;  // help folder, page
-// The main window's own texts that follow the language, the texts of Qt's view-window menu and of
-// the file dialog's columns, and the colour chooser.
+// The main window's own texts that follow the language, Qt's texts of the view-window menu, the
+// file dialog's columns and the edit fields' menus, and the colour chooser.
 inline constexpr int DrawingSheetsMenu = 18073;
 inline constexpr int MotionSimulationMenu = 18074;
 inline constexpr int DeleteResultsQuestion = 18075;
@@ -216,6 +216,15 @@ inline constexpr int BlueComponent = 18093;
 inline constexpr int DesignCodesGroup = 18094;
 inline constexpr int ConcreteDesignCodeLabel = 18095;
 inline constexpr int SteelDesignCodeLabel = 18096;
-inline constexpr int LastOwnText = 18096;  // the highest own id in use
+inline constexpr int EditUndo = 18097;
+inline constexpr int EditRedo = 18098;
+inline constexpr int EditCut = 18099;
+inline constexpr int EditCopy = 18100;
+inline constexpr int EditPaste = 18101;
+inline constexpr int EditDelete = 18102;
+inline constexpr int EditSelectAll = 18103;
+inline constexpr int StepUp = 18104;
+inline constexpr int StepDown = 18105;
+inline constexpr int LastOwnText = 18105;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -27,6 +27,22 @@ constexpr QtTextEntry Entries[] = {
     {"QFileSystemModel", "Type", TextId::FileColumnType},
     {"QFileSystemModel", "Date Modified", TextId::FileColumnModified},
     {"QAbstractFileIconProvider", "Folder", TextId::FileTypeFolder},
+    {"QLineEdit", "&Undo", TextId::EditUndo},
+    {"QLineEdit", "&Redo", TextId::EditRedo},
+    {"QLineEdit", "Cu&t", TextId::EditCut},
+    {"QLineEdit", "&Copy", TextId::EditCopy},
+    {"QLineEdit", "&Paste", TextId::EditPaste},
+    {"QLineEdit", "Delete", TextId::EditDelete},
+    {"QLineEdit", "Select All", TextId::EditSelectAll},
+    {"QWidgetTextControl", "&Undo", TextId::EditUndo},
+    {"QWidgetTextControl", "&Redo", TextId::EditRedo},
+    {"QWidgetTextControl", "Cu&t", TextId::EditCut},
+    {"QWidgetTextControl", "&Copy", TextId::EditCopy},
+    {"QWidgetTextControl", "&Paste", TextId::EditPaste},
+    {"QWidgetTextControl", "Delete", TextId::EditDelete},
+    {"QWidgetTextControl", "Select All", TextId::EditSelectAll},
+    {"QAbstractSpinBox", "&Step up", TextId::StepUp},
+    {"QAbstractSpinBox", "Step &down", TextId::StepDown},
 };
 
 }  // namespace

@@ -18,7 +18,8 @@ struct QtTextEntry {
   bool Tooltip = false;
 };
 
-// The view windows' system menu and title-bar tooltips, and the column titles of the file list.
+// The view windows' system menu and title-bar tooltips, the column titles of the file list, and the
+// pop-up menus of the edit fields.
 std::span<const QtTextEntry> QtTextEntries();
 
 // The program's text for a text of Qt's in the language now loaded; nothing when Qt's own stays.

@@ -1,17 +1,21 @@
 // Qt's own texts inside the program follow its language: the view windows' system menu and
-// title-bar tooltips, the file list's column titles, and the colour chooser that stands in for
-// Qt's colour dialog.
+// title-bar tooltips, the file list's column titles, the edit fields' menus, and the colour
+// chooser that stands in for Qt's colour dialog.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+
+#include <memory>
 
 #include "core/Language.h"
 #include "core/ui/FileDialog.h"
@@ -93,6 +97,24 @@ TEST_F(QtTextsTest, FileListColumnsAreTitledInTheProgramsLanguage) {
       titles << dialog.FileModel()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     }
     EXPECT_EQ(titles, c.titles) << c.language;
+  }
+}
+
+TEST_F(QtTextsTest, EditFieldMenusSpeakTheProgramsLanguage) {
+  QLineEdit line(QStringLiteral("text"));
+  QPlainTextEdit page(QStringLiteral("text"));
+  line.selectAll();
+  page.selectAll();
+  const std::unique_ptr<QMenu> menus[] = {std::unique_ptr<QMenu>(line.createStandardContextMenu()),
+                                          std::unique_ptr<QMenu>(page.createStandardContextMenu())};
+  for (const auto& menu : menus) {
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator()) texts << action->text().section(QLatin1Char('\t'), 0, 0);  // less the shortcut
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("&Hoàn tác"), QStringLiteral("&Làm lại"), QStringLiteral("&Cắt"),
+                                  QStringLiteral("&Sao chép"), QStringLiteral("&Dán"), QStringLiteral("Xoá"),
+                                  QStringLiteral("Chọn tất cả")}));
   }
 }
 
