@@ -35,6 +35,12 @@ inline constexpr int DxfFileFilter = 3321;
 // "Tính toán hệ kết cấu": what the wait says while the solver runs.
 inline constexpr int RunningAnalysis = 649;
 
+// The results mode: the details button, the load diagram's title line and the displacement work
+// file's message for a missing case.
+inline constexpr int DetailsCaption = 768;
+inline constexpr int LoadDiagramCaption = 1122;
+inline constexpr int MissingDisplacementFile = 11004;  // followed by the load case
+
 // The main window's caption and the file commands.
 inline constexpr int NewModelCaption = 1200;  // also the main window's title, composed by the shell
 inline constexpr int NamedCaption = 1201;     // followed by the path and "]"
@@ -219,6 +225,41 @@ inline constexpr int EditedModelKeptLocked = 18079;  // path of the edited copy
 inline constexpr int EditedModelNotRead = 18080;  // path of the edited copy
 // The load dialogs.
 inline constexpr int MemberLoadsFull = 18081;  // member number
-inline constexpr int LastOwnText = 18081;  // the highest own id in use
+// The main window's own texts that follow the language, Qt's texts of the view-window menu, the
+// file dialog's columns and the edit fields' menus, and the colour chooser.
+inline constexpr int DrawingSheetsMenu = 18082;
+inline constexpr int MotionSimulationMenu = 18083;
+inline constexpr int DeleteResultsQuestion = 18084;
+inline constexpr int PreparingDisplacements = 18085;
+inline constexpr int SystemMenuRestore = 18086;
+inline constexpr int SystemMenuMove = 18087;
+inline constexpr int SystemMenuSize = 18088;
+inline constexpr int SystemMenuMinimize = 18089;
+inline constexpr int SystemMenuMaximize = 18090;
+inline constexpr int SystemMenuClose = 18091;
+inline constexpr int SystemMenuNextWindow = 18092;
+inline constexpr int FileColumnName = 18093;
+inline constexpr int FileColumnSize = 18094;
+inline constexpr int FileColumnType = 18095;
+inline constexpr int FileColumnModified = 18096;
+inline constexpr int FileTypeFolder = 18097;
+inline constexpr int ColourChooserTitle = 18098;
+inline constexpr int BasicColours = 18099;
+inline constexpr int RedComponent = 18100;
+inline constexpr int GreenComponent = 18101;
+inline constexpr int BlueComponent = 18102;
+inline constexpr int DesignCodesGroup = 18103;
+inline constexpr int ConcreteDesignCodeLabel = 18104;
+inline constexpr int SteelDesignCodeLabel = 18105;
+inline constexpr int EditUndo = 18106;
+inline constexpr int EditRedo = 18107;
+inline constexpr int EditCut = 18108;
+inline constexpr int EditCopy = 18109;
+inline constexpr int EditPaste = 18110;
+inline constexpr int EditDelete = 18111;
+inline constexpr int EditSelectAll = 18112;
+inline constexpr int StepUp = 18113;
+inline constexpr int StepDown = 18114;
+inline constexpr int LastOwnText = 18114;  // the highest own id in use
 
 }  // namespace quorvat::TextId

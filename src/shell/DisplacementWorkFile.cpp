@@ -12,9 +12,6 @@
 
 namespace quorvat {
 
-const char* const MissingDisplacementFileText = "Không tồn tại tệp tin chuyển vị phương án tải ";
-const char* const PreparingDisplacementsText = "Đang chuẩn bị số liệu ...";
-
 namespace {
 
 constexpr std::size_t JointNumberSlots = ResultNumberLimit + 1;
@@ -100,7 +97,7 @@ DisplacementBuild BuildDisplacementFile(Model& model, int k, int n, Reporter& re
   };
   std::error_code ec;
   if (model.ModelBaseName.empty() || !std::filesystem::is_regular_file(source, ec)) {
-    reporter.ShowMessageBox(MissingDisplacementFileText + std::to_string(k));
+    reporter.ShowMessageBox(GetText(TextId::MissingDisplacementFile) + std::to_string(k));
     model.ShowDisplacement = false;
     finish();
     return DisplacementBuild::MissingSource;
@@ -109,12 +106,12 @@ DisplacementBuild BuildDisplacementFile(Model& model, int k, int n, Reporter& re
   const int memberCount = static_cast<int>(model.Members.size());
   CaseProgress progress(reporter, k, n, memberCount);
   progress.Start();
-  reporter.SetStatusText(PreparingDisplacementsText);
+  reporter.SetStatusText(GetText(TextId::PreparingDisplacements));
 
   JointDisplacementIndex index;
   const ResultFileStatus read = index.Read(source);
   if (!read.Opened) {
-    reporter.ShowMessageBox(MissingDisplacementFileText + std::to_string(k) + "\n" + read.Error);
+    reporter.ShowMessageBox(GetText(TextId::MissingDisplacementFile) + std::to_string(k) + "\n" + read.Error);
     model.ShowDisplacement = false;
     finish();
     return DisplacementBuild::MissingSource;

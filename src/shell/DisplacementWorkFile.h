@@ -13,11 +13,6 @@
 
 namespace quorvat {
 
-// Said when `<base>.c<k>` is missing, followed by k (the same text in both languages).
-extern const char* const MissingDisplacementFileText;
-// The status text while a work file is built (the same text in both languages).
-extern const char* const PreparingDisplacementsText;
-
 // The translations of one load case's joints, read once, so that the end joints of every member
 // are found without reading the file again.
 class JointDisplacementIndex {

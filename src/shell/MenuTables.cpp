@@ -39,7 +39,7 @@ constexpr MenuItemSpec kModelMenuBar[] = {
     {1, "MnMpYZ", "#533:YZ Plane", "BtZoomYZClick", nullptr, 0},
     {1, "VungNhin", "#535:Set Limits...", "VungNhinClick", "Ctrl+V", 0},
     {1, "MnXemToanbo", "#537:Zoom All", "MnXemToanboClick", "Ctrl+A", 0},
-    {1, "Mphng3D1", "Mô phỏng 3D", "Mphng3D1Click", nullptr, kHidden},
+    {1, "Mphng3D1", nullptr, "Mphng3D1Click", nullptr, kHidden, TextId::MotionSimulationMenu},
 
     {0, "MnSodo", "#540:Geometry", "MnSodoClick", nullptr, M},
     {1, "MnThuvienKC", "#541:Library", "MnThuvienKCClick", nullptr, 0},
@@ -149,7 +149,7 @@ constexpr MenuItemSpec kModelMenuBar[] = {
 
     {0, "MnKetqua", "#652:Result", nullptr, nullptr, M},
     {1, "MnKQNoiluc", "#654:Internal Forces", "MnKQNoilucClick", nullptr, 0},
-    {1, "MnKQBanve", "&Bản vẽ", "MnKQBanveClick", nullptr, 0},
+    {1, "MnKQBanve", nullptr, "MnKQBanveClick", nullptr, 0, TextId::DrawingSheetsMenu},
     {1, "MnPelvor", "#655:Drawing", "MnPelvorClick", nullptr, 0},
 
     {0, "MnLuachon", "#656:Options", nullptr, nullptr, M},
@@ -178,7 +178,7 @@ constexpr MenuItemSpec kResultsMenuBar[] = {
     {2, "RamayIn", "#703:Printer", "RamayInClick", nullptr, 0},
     {2, "Rabmp", "#704:Bitmap file *.bmp", "RabmpClick", nullptr, 0},
     {2, "Radxf", "#705:DXF file *.dxf", "RadxfClick", nullptr, 0},
-    {1, "MnKQBanve2", "&Bản vẽ", "MnKQBanveClick", nullptr, 0},
+    {1, "MnKQBanve2", nullptr, "MnKQBanveClick", nullptr, 0, TextId::DrawingSheetsMenu},
     {1, nullptr, nullptr, nullptr, nullptr, S},
     {1, "MnReturn", "#706:Return", "MnReturnClick", nullptr, 0},
 
@@ -369,7 +369,7 @@ constexpr ButtonSpec kMainToolbar[] = {
     {"btBdtkDam", "#1127:Beam design", "btBdtkDamClick", ButtonGroup::Results, false},
     {"btBdtkCot", "#1128:Column design", "btBdtkCotClick", ButtonGroup::Results, false},
     {"btBdtkDan", "#1130:Truss design", "btBdtkDanClick", ButtonGroup::Results, false},
-    {"btBdChitiet", "Chi tiết", "btBdChitietClick", ButtonGroup::Results, false},
+    {"btBdChitiet", "#768:Details", "btBdChitietClick", ButtonGroup::Results, false},
     {"ToolbarSep975", nullptr, nullptr, ButtonGroup::Always, true},
     {"BtThamso", "#1105:Display", "BtThamsoClick", ButtonGroup::Always, false},
     {"BtCauhinh", "#1106:Option", "BtCauhinhClick", ButtonGroup::Always, false},

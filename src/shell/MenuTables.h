@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TextIds.h"
 #include "shell/CommandRegistry.h"
 
 namespace quorvat {
@@ -19,8 +20,10 @@ enum MenuItemFlag : unsigned {
 };
 
 // One entry of a menu bar. Depth 0 is a menu of the bar, depth 1 an item of it, and so on. The
-// caption carries its text id as "#<id>:" so that the translation layer captures it. The handler
-// is the command an item runs, or the handler a menu runs when it opens.
+// caption carries its text id as "#<id>:" so that the translation layer captures it; an entry
+// whose text is one of the program's own (named, never written as a number) gives its id in
+// `textId` instead, and the builder writes the prefix. The handler is the command an item runs, or
+// the handler a menu runs when it opens.
 struct MenuItemSpec {
   int depth;
   const char* name;
@@ -28,6 +31,7 @@ struct MenuItemSpec {
   const char* handler;
   const char* shortcut;
   unsigned flags;
+  int textId = 0;
 };
 
 std::span<const MenuItemSpec> ModelMenuBarSpec();    // `MainMenu1`

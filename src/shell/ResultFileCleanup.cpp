@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/DetailingMemberRecord.h"
+#include "core/Language.h"
 #include "core/Paths.h"
 #include "core/ResultFiles.h"
 #include "core/SolverExchange.h"
@@ -13,8 +14,6 @@
 namespace quorvat {
 
 namespace fs = std::filesystem;
-
-const char* const DeleteResultsQuestion = "Tất cả các kết quả tính toán sẽ bị xoá\nBạn có đồng ý không ?";
 
 namespace {
 
@@ -90,7 +89,7 @@ bool ClearDetailingArrangementFile(const std::string& damPath, std::string* erro
 }
 
 bool DeleteResultFiles(Model& model, Reporter& reporter) {
-  if (!reporter.AskYesNo(DeleteResultsQuestion)) return false;
+  if (!reporter.AskYesNo(GetText(TextId::DeleteResultsQuestion))) return false;
   for (const std::string& path : ResultFilePaths(model)) RemoveQuietly(path);
   for (const std::string& path : TextReportPaths(model)) RemoveQuietly(path);
   DeleteResultsViewWorkFiles(model.WorkFolder, model.LoadCaseCount);

@@ -9,9 +9,6 @@
 
 namespace quorvat {
 
-// The question asked before the results are deleted (the same text in both languages).
-extern const char* const DeleteResultsQuestion;
-
 // The solver's result files of the model: for each load case k the member forces `<base>.n<k>`,
 // the joint displacements `<base>.c<k>` and the reactions `<base>.pl<k>`, then the envelope
 // `<base>.n<N+1>` and the design results `<base>.tkt`. Empty for a model without a base name.
@@ -36,7 +33,7 @@ void DeleteResultsViewWorkFiles(const std::string& workFolder, int caseCount);
 // False (with the reason) when the file could not be read or written.
 bool ClearDetailingArrangementFile(const std::string& damPath, std::string* error = nullptr);
 
-// Unlocking (`DeleteResultFiles`): asks DeleteResultsQuestion; on "no" nothing is deleted and false
+// Unlocking (`DeleteResultFiles`): asks `TextId::DeleteResultsQuestion`; on "no" nothing is deleted and false
 // is returned. On "yes": the result files, the work files of every load case and "Noiluc.tem", and
 // the drawing job `<base>.dlt` are deleted. The detailing members in `<base>.dam` are the user's
 // work and stay, but their arrangement is marked as not done (in the file and in the model), since

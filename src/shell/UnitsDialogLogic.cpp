@@ -4,22 +4,11 @@
 #include <array>
 #include <cassert>
 
+#include "core/TextIds.h"
+
 namespace quorvat {
 
 namespace {
-
-struct ForceUnit {
-  int factor;
-  const char* panel;
-};
-constexpr std::array<ForceUnit, ForceUnitCount> kForceUnits{{
-    {1, "Tấn / "}, {1000, "Kg / "}, {1000000, "Gam / "}, {10, "KN / "}, {10000, "N / "}}};
-
-struct LengthUnit {
-  int factor;
-  const char* panel;
-};
-constexpr std::array<LengthUnit, LengthUnitCount> kLengthUnits{{{1, "Mét"}, {100, "Cm"}, {1000, "Mm"}}};
 
 constexpr std::array<const char*, StructureTypeCount> kStructureTexts{"PHANG", "KHONGGIAN", "DAN"};
 
@@ -27,22 +16,17 @@ constexpr std::array<const char*, StructureTypeCount> kStructureTexts{"PHANG", "
 
 int ForceFactorForIndex(int index) {
   assert(index >= 0 && index < ForceUnitCount);
-  return kForceUnits[static_cast<std::size_t>(index)].factor;
+  return ForceUnits[static_cast<std::size_t>(index)].factor;
 }
 
 int LengthFactorForIndex(int index) {
   assert(index >= 0 && index < LengthUnitCount);
-  return kLengthUnits[static_cast<std::size_t>(index)].factor;
+  return LengthUnits[static_cast<std::size_t>(index)].factor;
 }
 
-std::string ForceUnitPanelText(int index) {
-  assert(index >= 0 && index < ForceUnitCount);
-  return kForceUnits[static_cast<std::size_t>(index)].panel;
-}
-
-std::string LengthUnitPanelText(int index) {
-  assert(index >= 0 && index < LengthUnitCount);
-  return kLengthUnits[static_cast<std::size_t>(index)].panel;
+std::string UnitsPanelForFactors(int forceFactor, int lengthFactor) {
+  return UnitsPanelText(FindUnitByFactor(ForceUnits, forceFactor), FindUnitByFactor(LengthUnits, lengthFactor),
+                        TextId::UnitsPanelTonne, TextId::UnitsPanelMetre);
 }
 
 std::string StructureTypeTextForIndex(int index) {
@@ -61,7 +45,7 @@ int SteelCodeForIndex(int index) { return index == 1 ? 4 : 1; }
 void ApplyUnitsChoice(const UnitsChoice& choice, Model& model) {
   model.ForceFactor = ForceFactorForIndex(choice.ForceIndex);
   model.LengthFactor = LengthFactorForIndex(choice.LengthIndex);
-  model.UnitsPanelText = ForceUnitPanelText(choice.ForceIndex) + LengthUnitPanelText(choice.LengthIndex);
+  model.UnitsPanelText = UnitsPanelForFactors(model.ForceFactor, model.LengthFactor);
   model.StructureTypeText = StructureTypeTextForIndex(choice.StructureIndex);
   model.StructureType = choice.StructureIndex + 1;
   model.ConcreteCode = choice.ConcreteIndex + 1;

@@ -173,6 +173,8 @@ TEST_F(FileCommandsTest, AFileCutInADesignDefinitionLeavesAnEmptyUnnamedModelAnd
   EXPECT_EQ(reporter.messages[0],
             path + ":" + std::to_string(cutLine) + ": " + GetText(TextId::BadConcreteDesignDefinition));
   EXPECT_EQ(ReadBytes(path), text);  // nothing is written over the damaged file
+  ASSERT_FALSE(reporter.statusTexts.empty());
+  EXPECT_EQ(reporter.statusTexts.back(), "");  // the reading text does not outlive the failed read
 }
 
 TEST_F(FileCommandsTest, SaveAsWithoutExtensionAppendsQvmAndClearsModified) {

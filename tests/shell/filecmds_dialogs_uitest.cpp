@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,15 +100,16 @@ TEST_F(DialogTest, UnitsDialogRefusesATitleTheModelFileCannotHoldAndCancelGivesT
   EXPECT_EQ(dialog.result(), 2);
 }
 
-TEST_F(DialogTest, UnitsDialogInEnglishKeepsItsVietnameseCaptionAndFixedUnits) {
+TEST_F(DialogTest, UnitsDialogInEnglishShowsEnglishCaptionsAndFixedUnits) {
   SetCurrentLanguage(LanguageEnglish);
   TfrmDonvi dialog;
-  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Đơn vị sử dụng"));
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Units"));
   EXPECT_EQ(Control<QRadioButton>(&dialog, "RadioDVluc0")->text(), QStringLiteral("Ton"));
   EXPECT_EQ(Control<QRadioButton>(&dialog, "RadioDVdai0")->text(), QStringLiteral("Met"));
   EXPECT_EQ(Control<QRadioButton>(&dialog, "RadioDVluc2")->text(), QStringLiteral("Gam"));
   EXPECT_EQ(Control<QComboBox>(&dialog, "ComboBox1")->itemText(0), QStringLiteral("Portal Frame"));
-  EXPECT_EQ(Control<QGroupBox>(&dialog, "GroupBox1")->title(), QStringLiteral("Tiêu chuẩn thiết kế"));
+  EXPECT_EQ(Control<QGroupBox>(&dialog, "GroupBox1")->title(), QStringLiteral("Design codes"));
+  EXPECT_EQ(Control<QLabel>(&dialog, "Label2")->text(), QStringLiteral("Steel design code"));
   EXPECT_EQ(Control<QPushButton>(&dialog, "BtnOK")->text(), QStringLiteral("&Accept"));
 }
 

@@ -114,7 +114,7 @@ TEST(ResultLock, UnlockWithNoKeepsEverything) {
   EXPECT_FALSE(lock.Unlock(m, reporter));
   EXPECT_TRUE(m.ResultsLocked);
   ASSERT_EQ(reporter.questions.size(), 1u);
-  EXPECT_EQ(reporter.questions[0], DeleteResultsQuestion);
+  EXPECT_EQ(reporter.questions[0], GetText(TextId::DeleteResultsQuestion));
   for (const auto& name : ResultNames()) EXPECT_TRUE(Exists(TestHome() / "job" / name)) << name;
   EXPECT_TRUE(Exists(TestHome() / "chuyenvi.c1"));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
@@ -13,12 +14,14 @@
 #include <QToolBar>
 
 #include <filesystem>
+#include <functional>
 
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
+#include "shell/UnitsDialogLogic.h"
 #include "shell/ui/AboutBox.h"
 #include "common/ModelBuilder.h"
 #include "shell/ui/MainWindow.h"
@@ -64,6 +67,14 @@ class MainWindowTest : public ::testing::Test {
   static void AddPortal(Model& m) {
     qvtest::ModelBuilder(m).Portal(6, 3);
     for (auto& member : m.Members) member.Selected = 1;
+  }
+
+  // The portal, named as a file of the test folder, with `loadCases` load cases.
+  static void AddNamedPortal(MainWindow& w, int loadCases) {
+    AddPortal(w.model());
+    w.model().LoadCaseCount = loadCases;
+    w.model().ModelFileName = (qvtest::TestHome() / "portal.QVM").string();
+    w.model().ModelBaseName = (qvtest::TestHome() / "portal").string();
   }
 
   RecordingView* ViewOf(MainWindow& w, int slot) { return static_cast<RecordingView*>(w.View(slot)); }
@@ -173,9 +184,7 @@ TEST_F(MainWindowTest, ActiveMovesTheFocusOnlyInTheMiddleOfATwoPointPick) {
 TEST_F(MainWindowTest, TheLockComesFromARunAndUnlockingAsks) {
   MainWindow w(model);
   UseRecordingViews(w);
-  AddPortal(w.model());
-  w.model().ModelFileName = (qvtest::TestHome() / "portal.QVM").string();
-  w.model().ModelBaseName = (qvtest::TestHome() / "portal").string();
+  AddNamedPortal(w, 0);
   w.EnableModelCommands();
   w.ShowEditToolbar(true);
   w.KiemtraTool97();
@@ -219,10 +228,7 @@ TEST_F(MainWindowTest, TheLockComesFromARunAndUnlockingAsks) {
 TEST_F(MainWindowTest, ResultsModeAndBack) {
   MainWindow w(model);
   UseRecordingViews(w);
-  AddPortal(w.model());
-  w.model().LoadCaseCount = 2;
-  w.model().ModelFileName = (qvtest::TestHome() / "portal.QVM").string();
-  w.model().ModelBaseName = (qvtest::TestHome() / "portal").string();
+  AddNamedPortal(w, 2);
   w.EnableModelCommands();
   w.ShowEditToolbar(true);
   std::vector<int> built;
@@ -280,10 +286,7 @@ TEST_F(MainWindowTest, ResultsModeAndBack) {
 TEST_F(MainWindowTest, StaleResultsAreNotShown) {
   MainWindow w(model);
   UseRecordingViews(w);
-  AddPortal(w.model());
-  w.model().LoadCaseCount = 1;
-  w.model().ModelFileName = (qvtest::TestHome() / "portal.QVM").string();
-  w.model().ModelBaseName = (qvtest::TestHome() / "portal").string();
+  AddNamedPortal(w, 1);
   qvtest::WriteBytes(w.model().ModelFileName, "x");
   w.EnableModelCommands();
   w.LockAfterRun();
@@ -356,6 +359,9 @@ TEST_F(MainWindowTest, ViewWindowKeysAndPopupReachTheMainWindow) {
   w.show();
   window2->showMaximized();
   EXPECT_TRUE(window2->windowTitle().isEmpty());
+  SwitchLanguage(LanguageEnglish);  // an emptied caption stays empty in the other language
+  EXPECT_TRUE(window2->windowTitle().isEmpty());
+  SwitchLanguage(LanguageVietnamese);
 }
 
 TEST_F(MainWindowTest, AClosedViewWindowLeavesTheOtherToTheCommands) {
@@ -431,9 +437,59 @@ TEST_F(MainWindowTest, LanguageSwitchRetranslatesMenusAndButtons) {
   EXPECT_EQ(w.Menu(QStringLiteral("MnTaitrong"))->title(), QStringLiteral("Load"));
   EXPECT_EQ(w.Menu(QStringLiteral("Bieudo1"))->title(), QStringLiteral("Diagram"));  // a hidden mode's menu too
   EXPECT_EQ(w.Action(QStringLiteral("BtTinhToan"))->toolTip(), QStringLiteral("Run"));
-  EXPECT_EQ(w.Action(QStringLiteral("MnKQBanve"))->text(), QStringLiteral("&Bản vẽ"));
+  EXPECT_EQ(w.Action(QStringLiteral("MnKQBanve"))->text(), QStringLiteral("&Detailing drawings"));
   SwitchLanguage(LanguageVietnamese);
   EXPECT_EQ(w.Action(QStringLiteral("BtTinhToan"))->toolTip(), QStringLiteral("Chạy chương trình"));
+}
+
+TEST_F(MainWindowTest, TextsPutTogetherByCodeFollowTheLanguage) {
+  MainWindow w(model);
+  UseRecordingViews(w);
+  AddNamedPortal(w, 1);
+  UnitsChoice units;  // tonne and metre: the units whose names the tables hold
+  ApplyUnitsChoice(units, w.model());
+  w.EnableModelCommands();
+  w.ShowNewModel();
+  w.SetViewXZ();
+  w.LockAfterRun();
+  w.MnKQNoilucClick();
+  ASSERT_EQ(w.Mode(), ShellMode::Results);
+
+  struct Row {
+    const char* what;
+    std::function<QString()> shown;
+    QString vietnamese;
+    QString english;
+  };
+  const Row rows[] = {
+      {"view caption", [&] { return w.FrontViewWindow()->windowTitle(); }, QStringLiteral("Xem XZ"),
+       QStringLiteral("XZ plane")},
+      {"units panel", [&] { return w.findChild<QLabel*>(QStringLiteral("Panel2"))->text(); },
+       QStringLiteral("Tấn / Mét"), QStringLiteral("Ton / Met")},
+      {"results title", [&] { return w.ResultsTitle(); }, QStringLiteral("        QUORVAT - Sơ đồ tải trọng"),
+       QStringLiteral("        QUORVAT - Load Diagram")},
+      {"details button", [&] { return w.Action(QStringLiteral("btBdChitiet"))->toolTip(); },
+       QStringLiteral("Chi tiết"), QStringLiteral("Details")},
+      {"drawing item", [&] { return w.Action(QStringLiteral("MnKQBanve2"))->text(); }, QStringLiteral("&Bản vẽ"),
+       QStringLiteral("&Detailing drawings")},
+      {"view pop-up", [&] { return w.FrontViewWindow()->PopupMenu()->actions().at(0)->text(); },
+       QStringLiteral("Thoát"), QStringLiteral("Exit")},
+      {"unlock question",
+       [&] {
+         reporter.answers = {false};
+         w.BtKhoaClick();
+         return QString::fromStdString(reporter.questions.back());
+       },
+       QStringLiteral("Tất cả các kết quả tính toán sẽ bị xoá\nBạn có đồng ý không ?"),
+       QStringLiteral("All results of the analysis will be deleted\nDo you agree ?")},
+  };
+  for (int language : {LanguageVietnamese, LanguageEnglish, LanguageVietnamese}) {
+    SwitchLanguage(language);
+    for (const Row& row : rows) {
+      EXPECT_EQ(row.shown(), language == LanguageEnglish ? row.english : row.vietnamese) << row.what << " " << language;
+    }
+  }
+  EXPECT_TRUE(w.model().ResultsLocked);  // every unlock question was answered no
 }
 
 TEST_F(MainWindowTest, ToolbarHintsSplitIntoTooltipAndStatusTextInEachLanguage) {

@@ -5,6 +5,8 @@
 #include <QKeySequence>
 #include <QMenu>
 
+#include "core/ui/FormTranslation.h"
+
 namespace quorvat {
 
 std::vector<QMenu*> BuildMenus(std::span<const MenuItemSpec> spec, QWidget* owner,
@@ -17,7 +19,10 @@ std::vector<QMenu*> BuildMenus(std::span<const MenuItemSpec> spec, QWidget* owne
     open.resize(static_cast<std::size_t>(entry.depth));
     QMenu* parentMenu = entry.depth > 0 ? open.back() : nullptr;
     const QString name = entry.name != nullptr ? QString::fromLatin1(entry.name) : QString();
-    const QString caption = entry.caption != nullptr ? QString::fromUtf8(entry.caption) : QString();
+    // An own text gets its "#<id>:" here, so that the translation captures it like the others.
+    const QString caption = entry.textId != 0 ? QStringLiteral("#%1:").arg(entry.textId) + UiText(entry.textId)
+                            : entry.caption != nullptr ? QString::fromUtf8(entry.caption)
+                                                       : QString();
     const QString handler = entry.handler != nullptr ? QString::fromLatin1(entry.handler) : QString();
 
     if (entry.flags & kSeparator) {

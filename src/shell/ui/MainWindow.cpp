@@ -36,9 +36,11 @@
 #include "shell/SessionClose.h"
 #include "shell/Settings.h"
 #include "shell/StartupSettings.h"
+#include "shell/UnitsDialogLogic.h"
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/OptionsDialog.h"
+#include "shell/ui/QtTextTranslator.h"
 #include "shell/ui/ModelViewControl.h"
 #include "shell/ui/ToolbarIcons.h"
 #include "shell/ui/ViewWindow.h"
@@ -66,8 +68,8 @@ struct ModeButton {
 constexpr ModeButton ModeButtons[] = {
     {"BtZoomPre", mcZoom}, {"BtZoomPan", mcMove}, {"BtZoomRotate", mcRotate}, {"BtZoomWin", mcZoomWin}};
 
-// The fixed title lines of the results mode (the same in both languages).
-const char* const LoadDiagramTitle = "        QUORVAT - Sơ đồ tải trọng";
+// The results title line: the program's name before the layer shown, set off from the status text.
+const char* const ResultsTitlePrefix = "        QUORVAT - ";
 
 // The message shown instead of results that are older than the model file.
 QString StaleResultsMessage(const std::vector<std::string>& files) {
@@ -88,6 +90,8 @@ MainWindow::MainWindow(Model& model, QWidget* parent)
   QToolTip::setFont(ProgramSansFont(HintFontPixels));
   // The toolbars are shown and hidden by the program's own commands, not by a pop-up of Qt's.
   setContextMenuPolicy(Qt::NoContextMenu);
+  // Qt's own texts in the view windows and the file dialog follow the program's language.
+  InstallQtTextTranslator();
 
   // The folders first: the settings files read below live in the work folder.
   model_.ProgramFolder = ResolveProgramFolder();
@@ -452,7 +456,7 @@ void MainWindow::MnKQNoilucClick() {
   if (const auto& build = program_->services().buildDisplacementFile) {
     for (int k = 1; k <= caseCount; ++k) build(model_, k, caseCount);
   }
-  SetResultsTitle(QString::fromUtf8(LoadDiagramTitle));
+  ShowResultsTitle(TextId::LoadDiagramCaption);
   ShowMode(ShellMode::Results);
   Bt1CuasoClick();
   UnSelectClick();
@@ -568,7 +572,7 @@ ViewWindow* MainWindow::WindowOfSlot(int slot) const {
 
 ViewWindow* MainWindow::CreateMDIChild(const QString&) {
   auto* window = new ViewWindow(ViewWindowCount() + 1);
-  window->setWindowTitle(UiText(TextId::ThreeDCaption));
+  window->SetCaption(TextId::ThreeDCaption);
   connect(window, &ViewWindow::commandRequested, this, [this](const QString& handler) { RunCommand(handler); });
   connect(window, &ViewWindow::buttonClickRequested, this, [this](const QString& button) {
     if (QAction* action = Action(button)) action->trigger();
@@ -736,7 +740,7 @@ void MainWindow::MouseModeButton(int statusTextId, TMouseControl mode) {
 void MainWindow::ApplyPlaneView(ViewDirection direction) {
   const PlaneViewSetting setting = PlaneViewFor(model_, direction);
   if (ViewWindow* front = FrontViewWindow()) {
-    front->setWindowTitle(UiText(setting.CaptionTextId) + QString::fromStdString(setting.LevelText));
+    front->SetCaption(setting.CaptionTextId, setting.LevelText);
   }
   if (ModelViewControl* view = ActiveViewControl()) {
     view->SetTheta(setting.Theta);
@@ -766,7 +770,7 @@ void MainWindow::BtZoomAllClick() {
 
 void MainWindow::ShowNewModel() {
   ShowEditToolbar(model_.DisplayFlags.ShowToolbar);
-  SetUnitsText(QString::fromStdString(model_.UnitsPanelText));
+  ShowUnitsPanel();
   if (ViewWindowCount() == 0) Bt1CuasoClick();
   else Redraw();
   SetStatusText(QString());
@@ -793,7 +797,7 @@ void MainWindow::BtCauhinhClick() {
 
 void MainWindow::ShowModel() {
   ShowEditToolbar(model_.DisplayFlags.ShowToolbar);
-  SetUnitsText(QString::fromStdString(model_.UnitsPanelText));
+  ShowUnitsPanel();
   const int open = ViewWindowCount();
   if (open == 0) {
     Bt1CuasoClick();
@@ -856,9 +860,23 @@ void MainWindow::UnSelectClick() { program_->edit().ApplyAlways(ChangeSelection,
 
 void MainWindow::SetStatusText(const QString& text) { statusBar_->setText(text); }
 QString MainWindow::StatusText() const { return statusBar_->text(); }
-void MainWindow::SetResultsTitle(const QString& text) { statusBar1_->setText(text); }
+void MainWindow::SetResultsTitle(const QString& text) {
+  resultsTitleTextId_ = 0;
+  statusBar1_->setText(text);
+}
+void MainWindow::ShowResultsTitle(int textId) {
+  resultsTitleTextId_ = textId;
+  statusBar1_->setText(QString::fromLatin1(ResultsTitlePrefix) + UiText(textId));
+}
 QString MainWindow::ResultsTitle() const { return statusBar1_->text(); }
 void MainWindow::SetUnitsText(const QString& text) { panel2_->setText(text); }
+void MainWindow::ShowUnitsPanel() {
+  // The panel text was made in the language of its moment; the factors say what it stands for.
+  if (!model_.UnitsPanelText.empty()) {
+    model_.UnitsPanelText = UnitsPanelForFactors(model_.ForceFactor, model_.LengthFactor);
+  }
+  SetUnitsText(QString::fromStdString(model_.UnitsPanelText));
+}
 void MainWindow::SetProgress(int percent) { progressBar_->setValue(std::clamp(percent, 0, 100)); }
 void MainWindow::SetCurrentLoadCaseText(const QString& text) { labelTHT_->setText(text); }
 QString MainWindow::CurrentLoadCaseText() const { return labelTHT_->text(); }
@@ -892,6 +910,14 @@ void MainWindow::SetRecentFiles(const std::vector<std::string>& paths) {
 
 // ---------------------------------------------------------------------------------------------
 // Closing (`FormClose`).
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == LanguageNotifyEvent::EventType()) {
+    ShowUnitsPanel();
+    if (resultsTitleTextId_ != 0) ShowResultsTitle(resultsTitleTextId_);
+  }
+  return QMainWindow::event(event);
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   const bool mayClose = CloseSession(model_, reporter_, [this] { RunCommand(QStringLiteral("FileSaveItemClick")); });

@@ -122,8 +122,13 @@ class MainWindow : public QMainWindow {
   void SetStatusText(const QString& text);
   QString StatusText() const;
   void SetResultsTitle(const QString& text);  // `StatusBar1`
+  // The results title line of a language-table text: "QUORVAT - " and the text, set again when the
+  // language is switched.
+  void ShowResultsTitle(int textId);
   QString ResultsTitle() const;
   void SetUnitsText(const QString& text);     // `Panel2`
+  // The model's units in the language now loaded (nothing while no model has units).
+  void ShowUnitsPanel();
   void SetProgress(int percent);
   void SetCurrentLoadCaseText(const QString& text);  // `LabelTHT`
   QString CurrentLoadCaseText() const;
@@ -163,6 +168,8 @@ class MainWindow : public QMainWindow {
  protected:
   // `FormClose`: offers to save, then deletes the files of the session.
   void closeEvent(QCloseEvent* event) override;
+  // Sets again the texts that code put together from the language tables.
+  bool event(QEvent* event) override;
 
  private:
   void BuildMenuBars();
@@ -203,6 +210,7 @@ class MainWindow : public QMainWindow {
   ModelViewFactory viewFactory_;
   ShellMode mode_ = ShellMode::Model;
   std::string lastHelpPage_;
+  int resultsTitleTextId_ = 0;  // the text of the results title line, 0 when set as it stands
   std::function<bool(const std::string& page)> helpBrowser_;
   std::array<std::vector<QMenu*>, 3> menuBars_;  // by mode: model, results, drawing
   std::vector<QAction*> recentFileActions_;

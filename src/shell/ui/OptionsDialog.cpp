@@ -1,7 +1,6 @@
 // The options dialog: view colours, display scales, animation speed and print scale.
 #include "shell/ui/OptionsDialog.h"
 
-#include <QColorDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -14,6 +13,7 @@
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
 #include "shell/OptionsLogic.h"
+#include "shell/ui/ColourChooser.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "shell/ui/WindowsColour.h"
 #include "ui_OptionsDialog.h"
@@ -68,8 +68,7 @@ void TfrmCauhinh::SetColour(int index, std::uint32_t colour) {
 
 void TfrmCauhinh::ColourButtonClick(int index) {
   if (IsBatchMode()) return;  // no window in batch mode
-  const QColor chosen = QColorDialog::getColor(ColorFromWindowsValue(colours_[static_cast<std::size_t>(index)]), this);
-  if (chosen.isValid()) SetColour(index, WindowsValueFromColor(chosen));
+  if (const auto chosen = ChooseColour(colours_[static_cast<std::size_t>(index)], this)) SetColour(index, *chosen);
 }
 
 void TfrmCauhinh::BtnMauMDClick() {

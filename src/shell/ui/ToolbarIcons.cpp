@@ -17,7 +17,8 @@ namespace {
 
 constexpr int IconSize = 24;
 
-// A rounded tile with a short text: the pictures of the view, mode and result buttons.
+// A rounded tile with a short text or sign: the pictures of the view, mode and result buttons. The
+// result buttons show signs rather than words, so that they read the same in both languages.
 QIcon Tile(const QString& text, const QColor& fill, const QColor& ink = Qt::white) {
   QPixmap pixmap(IconSize, IconSize);
   pixmap.fill(Qt::transparent);
@@ -88,11 +89,11 @@ QIcon ToolbarIcon(const QString& name) {
       {QStringLiteral("BtHelp"), {"?", QColor(40, 90, 170)}},
       {QStringLiteral("BtExit"), {"✖", QColor(150, 40, 40)}},
       {QStringLiteral("BtThamso"), {"☰", mode}},       {QStringLiteral("BtCauhinh"), {"⚙", mode}},
-      {QStringLiteral("BtSodo"), {"SĐ", result}},      {QStringLiteral("btBdTai"), {"q", result}},
+      {QStringLiteral("BtSodo"), {"⊓", result}},       {QStringLiteral("btBdTai"), {"q", result}},
       {QStringLiteral("btBdChuyenVi"), {"Δ", result}}, {QStringLiteral("BtAnimate"), {"≈", result}},
       {QStringLiteral("btbdPhanLuc"), {"R", result}},  {QStringLiteral("btBdNLThanh"), {"M", result}},
-      {QStringLiteral("btBdtkDam"), {"Dầm", result}},  {QStringLiteral("btBdtkCot"), {"Cột", result}},
-      {QStringLiteral("btBdtkDan"), {"Dàn", result}},  {QStringLiteral("btBdChitiet"), {"i", result}},
+      {QStringLiteral("btBdtkDam"), {"▬", result}},    {QStringLiteral("btBdtkCot"), {"▮", result}},
+      {QStringLiteral("btBdtkDan"), {"△", result}},    {QStringLiteral("btBdChitiet"), {"i", result}},
       {QStringLiteral("SBt1"), {"✕", select}},         {QStringLiteral("SBt2"), {"T", select}},
       {QStringLiteral("SBt3"), {"N", select}},         {QStringLiteral("SBt4"), {"↶", select}},
       {QStringLiteral("SBt5"), {"VL", edit}},          {QStringLiteral("SBt6"), {"TD", edit}},

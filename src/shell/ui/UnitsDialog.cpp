@@ -34,9 +34,13 @@ TfrmDonvi::TfrmDonvi(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
   connect(ui_->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(HelpContext); });
 
   PrepareForm(this);
-  // Texts of the current language that no caption carries: the first units and the structure types.
+  // Texts of the current language that no caption carries: the first units, the design-code captions
+  // and the structure types.
   ui_->RadioDVluc0->setText(UiText(TextId::ForceUnitTonne));
   ui_->RadioDVdai0->setText(UiText(TextId::LengthUnitMetre));
+  ui_->GroupBox1->setTitle(UiText(TextId::DesignCodesGroup));
+  ui_->Label1->setText(UiText(TextId::ConcreteDesignCodeLabel));
+  ui_->Label2->setText(UiText(TextId::SteelDesignCodeLabel));
   ui_->ComboBox1->clear();
   for (int id : {8408, 8409, 8410}) ui_->ComboBox1->addItem(UiText(id));
   ui_->ComboBox1->setCurrentIndex(kSpaceFrameIndex);

@@ -4,10 +4,13 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMenu>
 
 #include "core/ui/Fonts.h"
+#include "core/Language.h"
 #include "core/ui/FormTranslation.h"
+#include "shell/QtTexts.h"
 #include "shell/ui/ToolbarIcons.h"
 
 namespace quorvat {
@@ -24,7 +27,7 @@ ViewWindow::ViewWindow(int viewNumber, QWidget* parent) : QMdiSubWindow(parent),
   setFont(ProgramSansFont(FormFontPixels));
   setWindowIcon(ToolbarIcon(QStringLiteral("BtZoom3D")));
 
-  // The pop-up menu has fixed captions in both languages.
+  // The pop-up menu's captions carry their ids, so the translation follows the language.
   popup_ = new QMenu(this);
   popup_->setObjectName(QStringLiteral("Pm"));
   auto addCommand = [this](const char* caption, const char* handler) {
@@ -35,15 +38,61 @@ ViewWindow::ViewWindow(int viewNumber, QWidget* parent) : QMdiSubWindow(parent),
     const QString name = QString::fromLatin1(button);
     popup_->addAction(QString::fromUtf8(caption), this, [this, name] { emit buttonClickRequested(name); });
   };
-  addCommand("Thoát", "ClearMousecontrol");
+  addCommand("#1000:Exit", "ClearMousecontrol");
   popup_->addSeparator();
-  addButton("Tất cả", "BtZoomAll");
-  addButton("Thu phóng", "BtZoomPre");
-  addButton("Di chuyển", "BtZoomPan");
-  addButton("Xoay", "BtZoomRotate");
-  addButton("Cửa sổ", "BtZoomWin");
+  addButton("#1001:Zoom all", "BtZoomAll");
+  addButton("#1002:Zoom +/-", "BtZoomPre");
+  addButton("#1003:Pan", "BtZoomPan");
+  addButton("#1004:Rotate", "BtZoomRotate");
+  addButton("#1005:Window", "BtZoomWin");
 
+  AdoptSystemMenu();
   PrepareForm(this);
+}
+
+void ViewWindow::AdoptSystemMenu() {
+  QMenu* menu = systemMenu();
+  if (menu == nullptr) return;
+  // Qt's items are found by the texts Qt gave them, which pass through the installed translators
+  // just as these do.
+  const QList<QAction*> items = menu->actions();
+  for (const QtTextEntry& entry : QtTextEntries()) {
+    if (entry.Context != "QMdiSubWindow" || entry.Tooltip) continue;
+    const QString qtText = QMdiSubWindow::tr(entry.Source.data());
+    for (QAction* action : items) {
+      if (action->isSeparator() || action->text() != qtText) continue;
+      if (entry.TextId == 0) menu->removeAction(action);  // an item the window never had
+      else systemMenuItems_.push_back({action, entry.TextId});
+    }
+  }
+  menu->addSeparator();
+  QAction* next = menu->addAction(QString(), this, [this] {
+    if (QMdiArea* area = mdiArea()) area->activateNextSubWindow();
+  });
+  next->setObjectName(QStringLiteral("NextWindowItem"));
+  systemMenuItems_.push_back({next, TextId::SystemMenuNextWindow});
+  ShowCaptionAndMenuTexts();
+}
+
+void ViewWindow::SetCaption(int textId, const std::string& suffix) {
+  captionTextId_ = textId;
+  captionSuffix_ = suffix;
+  ShowCaptionAndMenuTexts();
+}
+
+void ViewWindow::ShowCaptionAndMenuTexts() {
+  // A maximized window shows no caption of its own.
+  if (captionTextId_ != 0 && !isMaximized()) {
+    setWindowTitle(UiText(captionTextId_) + QString::fromStdString(captionSuffix_));
+  }
+  for (const SystemMenuItem& item : systemMenuItems_) {
+    if (item.Action) item.Action->setText(UiText(item.TextId));
+  }
+}
+
+bool ViewWindow::event(QEvent* event) {
+  if (event->type() == LanguageNotifyEvent::EventType()) ShowCaptionAndMenuTexts();
+  return QMdiSubWindow::event(event);
 }
 
 void ViewWindow::SetView(ModelViewControl* view) {
@@ -92,7 +141,11 @@ void ViewWindow::keyPressEvent(QKeyEvent* event) {
 
 void ViewWindow::resizeEvent(QResizeEvent* event) {
   QMdiSubWindow::resizeEvent(event);
-  if (isMaximized()) setWindowTitle(QString());
+  if (isMaximized()) {
+    // The caption is emptied, not hidden: a language switch does not bring it back either.
+    captionTextId_ = 0;
+    setWindowTitle(QString());
+  }
 }
 
 void ViewWindow::contextMenuEvent(QContextMenuEvent* event) {

@@ -4,8 +4,12 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include <string>
+#include <vector>
+
 #include "shell/ui/ModelViewControl.h"
 
+class QAction;
 class QMenu;
 
 namespace quorvat {
@@ -29,6 +33,10 @@ class ViewWindow : public QMdiSubWindow {
   // Sets the colour behind the view.
   void SetBackground(const QColor& colour);
 
+  // The caption: a text of the language tables and what follows it (a level range); it follows
+  // the language when that is switched.
+  void SetCaption(int textId, const std::string& suffix = {});
+
  signals:
   // A key or an item of the pop-up menu asks the main window to run one of its commands
   // (by handler name) or to click one of its toolbar buttons (by button name).
@@ -39,6 +47,7 @@ class ViewWindow : public QMdiSubWindow {
 
  protected:
   // The window sees the keys before its view does.
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -47,11 +56,22 @@ class ViewWindow : public QMdiSubWindow {
 
  private:
   bool HandleKey(QKeyEvent* event);
+  // Takes Qt's system menu over: its items keep their commands and get the program's texts.
+  void AdoptSystemMenu();
+  void ShowCaptionAndMenuTexts();
+
+  struct SystemMenuItem {
+    QPointer<QAction> Action;
+    int TextId;
+  };
 
   int viewNumber_;
   QPointer<ModelViewControl> view_;
   QColor background_ = Qt::black;
   QMenu* popup_ = nullptr;
+  int captionTextId_ = 0;
+  std::string captionSuffix_;
+  std::vector<SystemMenuItem> systemMenuItems_;
 };
 
 }  // namespace quorvat
