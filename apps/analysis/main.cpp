@@ -6,6 +6,16 @@
 #include "core/Reporter.h"
 #include "solver/AnalysisRun.h"
 #include "solver/SolverMemory.h"
+#include "solver/SparseCholesky.h"
+
+namespace {
+
+// Runs before any shared library is started (a program's pre-initialisation functions come first).
+void BeforeTheLibraries(int, char**, char**) { quorvat::solver::StartFactorisationSingleThreaded(); }
+
+__attribute__((section(".preinit_array"), used)) void (*const beforeTheLibraries)(int, char**, char**) = &BeforeTheLibraries;
+
+}  // namespace
 
 int main() {
   quorvat::solver::KeepFreedMemoryForReuse();
