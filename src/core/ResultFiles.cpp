@@ -589,7 +589,7 @@ ResultFileStatus ReadDisplacementWorkFile(const std::string& path, std::vector<T
 // ---------------------------------------------------------------------------------------------
 // Writers.
 
-ResultFileWriter::ResultFileWriter(const std::string& path) : stream_(path), path_(path) {}
+ResultFileWriter::ResultFileWriter(const std::string& path, FileSync sync) : stream_(path, sync), path_(path) {}
 
 template <typename Record, typename PutFields>
 bool ResultFileWriter::Put(const Record& record, std::size_t size, const PutFields& put) {
@@ -632,8 +632,9 @@ bool ResultFileWriter::Commit(std::string* error) {
 namespace {
 
 template <typename Record>
-bool WriteRecords(const std::string& path, const std::vector<Record>& records, std::string* error) {
-  ResultFileWriter writer(path);
+bool WriteRecords(const std::string& path, const std::vector<Record>& records, std::string* error,
+                  FileSync sync = FileSync::BeforeRename) {
+  ResultFileWriter writer(path, sync);
   for (const Record& record : records) writer.Append(record);
   return writer.Commit(error);
 }
@@ -656,8 +657,8 @@ bool WriteJointResultFile(const std::string& path, const std::vector<TJointResul
 }
 
 bool WriteFrameDesignFile(const std::string& path, const std::vector<TFrameDesignRecord>& records,
-                          std::string* error) {
-  return WriteRecords(path, records, error);
+                          std::string* error, FileSync sync) {
+  return WriteRecords(path, records, error, sync);
 }
 
 bool WriteDisplacementWorkFile(const std::string& path, const std::vector<TDisplacementWorkRecord>& records,

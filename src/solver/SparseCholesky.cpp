@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -146,11 +145,6 @@ void SetFactorisationThreads(int threads) {
   using SetLevels = void (*)(int);
   static const SetLevels levels = reinterpret_cast<SetLevels>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"));
   if (levels != nullptr) levels(0);
-}
-
-void StartFactorisationSingleThreaded() {
-  // Read by the library as it starts; whatever it says, the analysis's own thread setting rules.
-  setenv("OPENBLAS_NUM_THREADS", "1", 1);
 }
 
 }  // namespace quorvat::solver

@@ -43,10 +43,4 @@ class SparseCholesky {
 // threads beyond the caller's own are started the first time they are allowed.
 void SetFactorisationThreads(int threads);
 
-// Asks the dense kernels' library to start with no worker threads of its own. It starts them as it
-// is loaded, one per core, and each spins for a while before it sleeps, also when the analysis
-// never lets them work (small models): a fifth of a small model's run. Takes effect only when
-// called before the libraries are started: from a program's pre-initialisation functions.
-void StartFactorisationSingleThreaded();
-
 }  // namespace quorvat::solver
