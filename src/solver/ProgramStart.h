@@ -3,11 +3,12 @@
 
 namespace quorvat::solver {
 
-// Two settings matter to the analysis and are read by libraries only as they start:
+// These settings matter to the analysis and are read by libraries only as they start:
 // - The dense kernels' library starts a worker thread per core as it is loaded, each spinning for
 //   a while before it sleeps, also when the analysis never lets them work (every model below the
 //   threaded size): a fifth of such a run. It is told to start with none; SetFactorisationThreads
-//   (solver/SparseCholesky.h) starts them when a large model may use them.
+//   (solver/SparseCholesky.h) starts them when a large model may use them. Their spinning wait
+//   between two calls is shortened (a user's own choice of it is kept).
 // - The C library backs its heap by the system's huge pages when its tunables say so. An analysis
 //   touches hundreds of megabytes about once each (the factor, the element matrices, the results);
 //   in pages of 4 KB that costs a fault per page and a translation miss on most accesses, about
