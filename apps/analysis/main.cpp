@@ -5,7 +5,17 @@
 
 #include "core/Reporter.h"
 #include "solver/AnalysisRun.h"
+#include "solver/ProgramStart.h"
 #include "solver/SolverMemory.h"
+
+namespace {
+
+// Runs before any shared library is started (a program's pre-initialisation functions come first).
+void BeforeTheLibraries(int, char** argv, char** envp) { quorvat::solver::RestartWithLibrarySettings(argv, envp); }
+
+__attribute__((section(".preinit_array"), used)) void (*const beforeTheLibraries)(int, char**, char**) = &BeforeTheLibraries;
+
+}  // namespace
 
 int main() {
   quorvat::solver::KeepFreedMemoryForReuse();

@@ -1,12 +1,14 @@
 // Whole runs of the analysis program on regular space frames: n x n bays of 6 x 5 m, n storeys of
 // 3.5 m, fixed feet, every beam loaded in case 1 and a sideways push in case 2 (the model file
-// asks for every text report, as one without report switches does). Reports the wall time and
-// the peak memory of the program, and the size of the result files it writes.
+// asks for every text report, as one without report switches does). Reports the wall time, the
+// CPU time (user and system, of all its threads: the measure that a busy machine disturbs least)
+// and the peak memory of the program, and the size of the result files it writes.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -70,8 +72,16 @@ Model RegularFrameModel(const std::string& path, int n) {
   return m;
 }
 
+// What one run of the program took.
+struct RunCost {
+  double seconds = 0.0;      // wall time
+  double userSeconds = 0.0;  // CPU time of all its threads
+  double systemSeconds = 0.0;
+  double peakMegabytes = 0.0;
+};
+
 // Runs the program in `folder` with the given thread limit; false when it fails.
-bool RunProgram(const fs::path& folder, int threads, double& seconds, double& peakMegabytes) {
+bool RunProgram(const fs::path& folder, int threads, RunCost& cost) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
@@ -83,8 +93,11 @@ bool RunProgram(const fs::path& folder, int threads, double& seconds, double& pe
   int status = 0;
   rusage usage{};
   if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return false;
-  seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+  cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+  cost.userSeconds = seconds(usage.ru_utime);
+  cost.systemSeconds = seconds(usage.ru_stime);
+  cost.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -105,20 +118,26 @@ void BM_AnalysisProgram(benchmark::State& state) {
     state.counters["joints"] = static_cast<double>(model.Nodes.size());
     state.counters["members"] = static_cast<double>(model.Members.size());
   }
-  double peak = 0.0;
+  RunCost cost;
+  double user = 0.0;
+  double system = 0.0;
   for (auto _ : state) {
-    double seconds = 0.0;
-    if (!RunProgram(folder, threads, seconds, peak)) {
+    if (!RunProgram(folder, threads, cost)) {
       state.SkipWithError("the analysis program failed");
       break;
     }
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(cost.seconds);
+    user += cost.userSeconds;
+    system += cost.systemSeconds;
   }
   double resultBytes = 0.0;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder))
     if (entry.path().stem() == "frame" && entry.path().extension() != ".QVM") resultBytes += static_cast<double>(entry.file_size());
   state.counters["threads"] = threads;
-  state.counters["peak_MB"] = peak;
+  state.counters["peak_MB"] = cost.peakMegabytes;
+  const double runs = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["user_s"] = user / runs;
+  state.counters["sys_s"] = system / runs;
   state.counters["results_MB"] = resultBytes / (1024.0 * 1024.0);
   fs::remove_all(folder);
 }

@@ -1,7 +1,9 @@
 // Little-endian codecs of the solver's result files and of the results view's work files.
 #include "core/ResultFiles.h"
 
+#include <bit>
 #include <cassert>
+#include <cstring>
 #include <fstream>
 
 #include "core/TextFile.h"
@@ -121,12 +123,24 @@ void SetHead(const MemberHead& head, Record& record) {
   record.MemberPosition = head.position;
 }
 
+// A run of doubles: on a little-endian machine the field bytes are those of the values in memory,
+// and the run is one copy (field by field, the envelope's encoding was a fifth of a run's work).
 void PutDoubles(std::string& record, std::size_t offset, const double* values, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) le::PutDouble(record, offset + 8 * i, values[i]);
+  assert(offset + 8 * count <= record.size());
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(record.data() + offset, values, 8 * count);
+  } else {
+    for (std::size_t i = 0; i < count; ++i) le::PutDouble(record, offset + 8 * i, values[i]);
+  }
 }
 
 void GetDoubles(std::string_view record, std::size_t offset, double* values, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) values[i] = le::GetDouble(record, offset + 8 * i);
+  assert(offset + 8 * count <= record.size());
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(values, record.data() + offset, 8 * count);
+  } else {
+    for (std::size_t i = 0; i < count; ++i) values[i] = le::GetDouble(record, offset + 8 * i);
+  }
 }
 
 template <std::size_t N>
@@ -589,7 +603,7 @@ ResultFileStatus ReadDisplacementWorkFile(const std::string& path, std::vector<T
 // ---------------------------------------------------------------------------------------------
 // Writers.
 
-ResultFileWriter::ResultFileWriter(const std::string& path) : stream_(path), path_(path) {}
+ResultFileWriter::ResultFileWriter(const std::string& path, FileSync sync) : stream_(path, sync), path_(path) {}
 
 template <typename Record, typename PutFields>
 bool ResultFileWriter::Put(const Record& record, std::size_t size, const PutFields& put) {
@@ -632,8 +646,9 @@ bool ResultFileWriter::Commit(std::string* error) {
 namespace {
 
 template <typename Record>
-bool WriteRecords(const std::string& path, const std::vector<Record>& records, std::string* error) {
-  ResultFileWriter writer(path);
+bool WriteRecords(const std::string& path, const std::vector<Record>& records, std::string* error,
+                  FileSync sync = FileSync::BeforeRename) {
+  ResultFileWriter writer(path, sync);
   for (const Record& record : records) writer.Append(record);
   return writer.Commit(error);
 }
@@ -656,8 +671,8 @@ bool WriteJointResultFile(const std::string& path, const std::vector<TJointResul
 }
 
 bool WriteFrameDesignFile(const std::string& path, const std::vector<TFrameDesignRecord>& records,
-                          std::string* error) {
-  return WriteRecords(path, records, error);
+                          std::string* error, FileSync sync) {
+  return WriteRecords(path, records, error, sync);
 }
 
 bool WriteDisplacementWorkFile(const std::string& path, const std::vector<TDisplacementWorkRecord>& records,

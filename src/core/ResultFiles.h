@@ -251,7 +251,7 @@ ResultFileStatus ReadDisplacementWorkFile(const std::string& path, std::vector<T
 // writer destroyed before, or whose record does not fit its fields, leaves the old file as it was.
 class ResultFileWriter {
  public:
-  explicit ResultFileWriter(const std::string& path);
+  explicit ResultFileWriter(const std::string& path, FileSync sync = FileSync::BeforeRename);
   // False when the record does not fit its fields (see the codecs above); the writer then stays
   // failed and Commit says why. One file holds records of one kind.
   bool Append(const TMemberForceRecord& record);
@@ -281,7 +281,7 @@ bool WriteMemberEnvelopeFile(const std::string& path, const std::vector<TMemberE
 bool WriteJointResultFile(const std::string& path, const std::vector<TJointResultRecord>& records,
                           std::string* error = nullptr);
 bool WriteFrameDesignFile(const std::string& path, const std::vector<TFrameDesignRecord>& records,
-                          std::string* error = nullptr);
+                          std::string* error = nullptr, FileSync sync = FileSync::BeforeRename);
 bool WriteDisplacementWorkFile(const std::string& path, const std::vector<TDisplacementWorkRecord>& records,
                                std::string* error = nullptr);
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace quorvat {
@@ -91,10 +92,18 @@ void GiveTargetPermissions(int fd, const std::string& target) {
   }
 }
 
-SafeFileStream::SafeFileStream(std::string path) : path_(std::move(path)) {
+namespace {
+
+// The folder that holds `path` ("." for a bare file name).
+std::string FolderOf(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path().string() : ".";
+}
+
+}  // namespace
+
+SafeFileStream::SafeFileStream(std::string path, FileSync sync) : path_(std::move(path)), sync_(sync) {
   std::filesystem::path target(path_);
-  const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
-  temp_ = folder + "/." + target.filename().string() + ".XXXXXX";
+  temp_ = FolderOf(target) + "/." + target.filename().string() + ".XXXXXX";
   errno = 0;
   fd_ = ::mkstemp(temp_.data());
   if (fd_ < 0) {
@@ -134,6 +143,8 @@ bool SafeFileStream::WriteThrough(std::string_view bytes) {
     }
     written += static_cast<std::size_t>(n);
   }
+  written_ += written;
+  StartSync();
   return true;
 }
 
@@ -141,6 +152,15 @@ bool SafeFileStream::FlushBuffer() {
   if (!WriteThrough(buffer_)) return false;
   buffer_.clear();
   return true;
+}
+
+void SafeFileStream::StartSync() {
+  // The disk works on what is written while the writer goes on; only the start is asked for, so
+  // that the writer does not wait (FileSync::Later).
+  if (sync_ == FileSync::Later && fd_ >= 0 && written_ > synced_) {
+    ::sync_file_range(fd_, static_cast<off_t>(synced_), static_cast<off_t>(written_ - synced_), SYNC_FILE_RANGE_WRITE);
+    synced_ = written_;
+  }
 }
 
 void SafeFileStream::Write(std::string_view bytes) {
@@ -166,7 +186,7 @@ bool SafeFileStream::Commit(std::string* error) {
   if (failed_ || fd_ < 0) return report();
   errno = 0;
   if (!FlushBuffer()) return report();
-  if (::fsync(fd_) != 0) {
+  if (sync_ == FileSync::BeforeRename && ::fsync(fd_) != 0) {
     Fail("flush failed");
     return report();
   }
@@ -185,14 +205,44 @@ bool SafeFileStream::Commit(std::string* error) {
   return true;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
-  SafeFileStream stream(path);
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error, FileSync sync) {
+  SafeFileStream stream(path, sync);
   stream.Write(bytes);
   return stream.Commit(error);
 }
 
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error) {
-  return WriteFileAtomically(path, JoinLinesCrLf(lines), error);
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error,
+                    FileSync sync) {
+  return WriteFileAtomically(path, JoinLinesCrLf(lines), error, sync);
+}
+
+namespace {
+
+// Flushes one file or folder to disk; a missing one counts as flushed.
+bool SyncPath(const std::string& path, int flags, std::string* error) {
+  errno = 0;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags);  // never waits on a pipe
+  if (fd < 0 && errno == ENOENT) return true;
+  const bool synced = fd >= 0 && ::fsync(fd) == 0;
+  const int saved = errno;
+  if (fd >= 0) ::close(fd);
+  if (!synced && error != nullptr) *error = path + ": flush failed: " + std::strerror(saved);
+  return synced;
+}
+
+}  // namespace
+
+bool SyncFiles(const std::vector<std::string>& paths, std::string* error) {
+  std::vector<std::string> folders;
+  for (const std::string& path : paths) {
+    if (!SyncPath(path, 0, error)) return false;
+    const std::string folder = FolderOf(path);
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+  }
+  // The renames that put the files in place are entries of their folders.
+  for (const std::string& folder : folders)
+    if (!SyncPath(folder, O_DIRECTORY, error)) return false;
+  return true;
 }
 
 void SafeTextWriter::WriteLine(std::string_view line) {

@@ -20,13 +20,27 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
 // Reads a text file's lines (CR LF or LF).
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
 
+// When a safely written file reaches the disk. Either way it is renamed over its target only
+// when it is complete, and a failed write leaves the old target untouched.
+enum class FileSync {
+  BeforeRename,  // flushed to disk before the rename: the file stands on its own
+  Later,         // its writing to disk is started, not waited for: for a set of files whose
+                 // writer marks the set complete only after SyncFiles has flushed them all
+};
+
 // Writes bytes to a temporary file in the target's folder, flushes it to disk and renames it over
 // the target. On any failure the old target is left untouched, the temporary file is removed, and
 // false is returned with the reason in `error`.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr,
+                         FileSync sync = FileSync::BeforeRename);
 
 // Writes lines with CR LF through WriteFileAtomically.
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr);
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr,
+                    FileSync sync = FileSync::BeforeRename);
+
+// Flushes the given files and their folders to disk (files written with FileSync::Later); paths
+// that do not exist are passed over. False with the reason when one cannot be flushed.
+bool SyncFiles(const std::vector<std::string>& paths, std::string* error = nullptr);
 
 // Writes a file piece by piece into a temporary file in the target's folder (through a buffer of
 // fixed size, so a large file never lies whole in memory) and renames it over the target at
@@ -38,7 +52,7 @@ void GiveTargetPermissions(int fd, const std::string& target);
 
 class SafeFileStream {
  public:
-  explicit SafeFileStream(std::string path);
+  explicit SafeFileStream(std::string path, FileSync sync = FileSync::BeforeRename);
   ~SafeFileStream();
   SafeFileStream(const SafeFileStream&) = delete;
   SafeFileStream& operator=(const SafeFileStream&) = delete;
@@ -47,13 +61,15 @@ class SafeFileStream {
   void Write(std::string_view bytes);
   // Appends a line and its CR LF.
   void WriteLine(std::string_view line);
-  // Flushes, syncs and renames over the target; false with the reason (the first failure).
+  // Flushes, syncs (or starts the sync, see FileSync) and renames over the target; false with
+  // the reason (the first failure).
   bool Commit(std::string* error = nullptr);
 
  private:
   bool Fail(const std::string& what);
   bool WriteThrough(std::string_view bytes);
   bool FlushBuffer();
+  void StartSync();
   void Discard();
 
   std::string path_;
@@ -61,6 +77,9 @@ class SafeFileStream {
   std::string buffer_;
   std::string error_;
   int fd_ = -1;
+  std::size_t written_ = 0;  // bytes in the temporary file
+  std::size_t synced_ = 0;   // of those, the ones whose writing to disk was started
+  FileSync sync_ = FileSync::BeforeRename;
   bool failed_ = false;
 };
 

@@ -153,12 +153,13 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
       return Fail(workFolder, error, reporter);
     }
     const std::string& base = model.ModelBaseName;
-    bool written = WriteFrameDesignFile(DesignResultFileName(base), design.records, &writeError);
+    const FileSync later = FileSync::Later;
+    bool written = WriteFrameDesignFile(DesignResultFileName(base), design.records, &writeError, later);
     if (written && model.OutputSwitches[5]) {
-      written = WriteTextLines(base + ".tkd", design.beamReport, &writeError) &&
-                WriteTextLines(base + ".tkc", design.columnReport33, &writeError) &&
-                WriteTextLines(base + ".tc2", design.columnReport22, &writeError) &&
-                WriteTextLines(base + ".ktd", design.steelReport, &writeError);
+      written = WriteTextLines(base + ".tkd", design.beamReport, &writeError, later) &&
+                WriteTextLines(base + ".tkc", design.columnReport33, &writeError, later) &&
+                WriteTextLines(base + ".tc2", design.columnReport22, &writeError, later) &&
+                WriteTextLines(base + ".ktd", design.steelReport, &writeError, later);
     }
     if (!written) {
       DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
@@ -166,8 +167,9 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
     }
   }
   reporter.SetProgress(100);
+  // The whole set reaches the disk before the end marker says that it is complete.
   std::string endError;
-  if (!WriteSolverEndFile(workFolder, &endError)) {
+  if (!SyncResultFiles(model.ModelBaseName, model.LoadCaseCount, &endError) || !WriteSolverEndFile(workFolder, &endError)) {
     DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
     return Fail(workFolder, ResultWriteError(endError), reporter);
   }

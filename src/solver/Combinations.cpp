@@ -295,6 +295,13 @@ SixDofs CombineForcesFor(const LoadCombination& combination, const std::vector<c
 std::vector<CombinedForces> StationForceSets(const std::vector<LoadCombination>& combinations,
                                              const std::vector<const SixDofs*>& caseForces) {
   std::vector<CombinedForces> sets;
+  StationForceSets(combinations, caseForces, sets);
+  return sets;
+}
+
+void StationForceSets(const std::vector<LoadCombination>& combinations, const std::vector<const SixDofs*>& caseForces,
+                      std::vector<CombinedForces>& sets) {
+  sets.clear();
   sets.reserve(combinations.size());
   for (std::size_t k = 0; k < combinations.size(); ++k) {
     const LoadCombination& c = combinations[k];
@@ -308,7 +315,6 @@ std::vector<CombinedForces> StationForceSets(const std::vector<LoadCombination>&
       for (bool largest : {true, false})
         sets.push_back({CombineForcesFor(c, caseForces, component, largest), longTerm, static_cast<int>(k)});
   }
-  return sets;
 }
 
 std::vector<TMemberEnvelopeRecord> BuildEnvelope(const FrameModel& frame, const FrameResults& results,
@@ -327,6 +333,7 @@ void BuildMemberEnvelope(const FrameModel& frame, const FrameResults& results,
                                                                : results.cases.front().members[m].positions;
   record.StationCount = static_cast<int>(std::min<std::size_t>(positions.size(), ResultStationCapacity));
   if (sources != nullptr) sources->assign(static_cast<std::size_t>(record.StationCount), {});
+  std::vector<CombinedForces> sets;  // one buffer for every station
   for (int i = 0; i < record.StationCount; ++i) {
     const std::size_t station = static_cast<std::size_t>(i);
     record.StationPositions[station] = positions[station];
@@ -335,7 +342,8 @@ void BuildMemberEnvelope(const FrameModel& frame, const FrameResults& results,
     std::array<double, 6> largest, smallest;
     largest.fill(-std::numeric_limits<double>::infinity());
     smallest.fill(std::numeric_limits<double>::infinity());
-    for (const CombinedForces& set : StationForceSets(combinations, caseForces)) {
+    StationForceSets(combinations, caseForces, sets);
+    for (const CombinedForces& set : sets) {
       const std::array<double, 6> ordered = InEnvelopeColumnOrder(set.forces);
       for (std::size_t q = 0; q < 6; ++q) {
         if (ordered[q] > largest[q]) {

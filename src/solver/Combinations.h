@@ -87,6 +87,9 @@ struct CombinedForces {
 // combination with optional terms (each force at its largest and at its smallest).
 std::vector<CombinedForces> StationForceSets(const std::vector<LoadCombination>& combinations,
                                              const std::vector<const SixDofs*>& caseForces);
+// The same into `sets` (emptied first), whose memory serves station after station.
+void StationForceSets(const std::vector<LoadCombination>& combinations, const std::vector<const SixDofs*>& caseForces,
+                      std::vector<CombinedForces>& sets);
 
 // The envelope record of every member over the combinations: per station and quantity (envelope
 // column order Q2, M3, N, Q3, M2, M1) the combinations that give the largest and the smallest

@@ -169,14 +169,17 @@ CondensedMember CondenseMember(const FrameMember& member, double flexibleLength,
   }
 
   CondensedMember result;
-  std::vector<int> rel;
-  std::vector<int> kept;
-  for (int i = 0; i < 12; ++i) (released[static_cast<std::size_t>(i)] ? rel : kept).push_back(i);
-  if (rel.empty()) {
+  // The released dofs; most members have none, and then nothing is allocated.
+  const auto releasedCount = std::count(released.begin(), released.end(), true);
+  if (releasedCount == 0) {
     result.stiffness = k;
     return result;
   }
   result.hasReleases = true;
+  std::vector<int> rel;
+  rel.reserve(static_cast<std::size_t>(releasedCount));
+  for (int i = 0; i < 12; ++i)
+    if (released[static_cast<std::size_t>(i)]) rel.push_back(i);
   const int nr = static_cast<int>(rel.size());
   Eigen::MatrixXd krr(nr, nr);
   Eigen::MatrixXd kr(nr, 12);  // released rows, all columns

@@ -12,8 +12,8 @@ namespace quorvat::solver {
 
 bool WriteCaseResults(const std::string& baseName, int loadCase, const FrameModel& frame,
                       const CaseResults& results, std::string* error) {
-  ResultFileWriter displacements(JointDisplacementFileName(baseName, loadCase));
-  ResultFileWriter reactions(ReactionFileName(baseName, loadCase));
+  ResultFileWriter displacements(JointDisplacementFileName(baseName, loadCase), FileSync::Later);
+  ResultFileWriter reactions(ReactionFileName(baseName, loadCase), FileSync::Later);
   TJointResultRecord joint;
   for (std::size_t j = 0; j < frame.joints.size(); ++j) {
     joint.JointNumber = frame.joints[j].number;
@@ -23,7 +23,7 @@ bool WriteCaseResults(const std::string& baseName, int loadCase, const FrameMode
     reactions.Append(joint);
   }
   if (!displacements.Commit(error) || !reactions.Commit(error)) return false;
-  ResultFileWriter forces(MemberForceFileName(baseName, loadCase));
+  ResultFileWriter forces(MemberForceFileName(baseName, loadCase), FileSync::Later);
   TMemberForceRecord record;
   for (std::size_t m = 0; m < frame.members.size(); ++m) {
     const MemberForces& member = results.members[m];
@@ -42,11 +42,11 @@ bool WriteCaseResults(const std::string& baseName, int loadCase, const FrameMode
 
 bool WriteEnvelopeFiles(const Model& model, const FrameModel& frame, const FrameResults& results,
                         const std::vector<LoadCombination>& combinations, std::string* error) {
-  ResultFileWriter envelope(EnvelopeFileName(model.ModelBaseName, model.LoadCaseCount));
+  ResultFileWriter envelope(EnvelopeFileName(model.ModelBaseName, model.LoadCaseCount), FileSync::Later);
   // The envelope report of the member forces, when the switches ask for it.
   const bool reported = model.OutputSwitches[4] && !combinations.empty();
   std::optional<SafeFileStream> report;
-  if (reported) report.emplace(model.ModelBaseName + ".tht");
+  if (reported) report.emplace(model.ModelBaseName + ".tht", FileSync::Later);
   const ReportLineSink line = [&report](const std::string& text) { report->WriteLine(text); };
   if (reported) WriteEnvelopeReportHead(model, combinations, line);
   TMemberEnvelopeRecord record;
@@ -59,15 +59,25 @@ bool WriteEnvelopeFiles(const Model& model, const FrameModel& frame, const Frame
   return envelope.Commit(error) && (!reported || report->Commit(error));
 }
 
-void DeleteResultFiles(const std::string& baseName, int loadCaseCount) {
+std::vector<std::string> ResultFileNames(const std::string& baseName, int loadCaseCount) {
+  std::vector<std::string> names;
   for (int k = 1; k <= loadCaseCount; ++k) {
-    std::remove(MemberForceFileName(baseName, k).c_str());
-    std::remove(JointDisplacementFileName(baseName, k).c_str());
-    std::remove(ReactionFileName(baseName, k).c_str());
+    names.push_back(MemberForceFileName(baseName, k));
+    names.push_back(JointDisplacementFileName(baseName, k));
+    names.push_back(ReactionFileName(baseName, k));
   }
-  std::remove(EnvelopeFileName(baseName, loadCaseCount).c_str());
-  std::remove(DesignResultFileName(baseName).c_str());
-  for (const char* report : TextReportExtensions) std::remove((baseName + report).c_str());
+  names.push_back(EnvelopeFileName(baseName, loadCaseCount));
+  names.push_back(DesignResultFileName(baseName));
+  for (const char* report : TextReportExtensions) names.push_back(baseName + report);
+  return names;
+}
+
+void DeleteResultFiles(const std::string& baseName, int loadCaseCount) {
+  for (const std::string& name : ResultFileNames(baseName, loadCaseCount)) std::remove(name.c_str());
+}
+
+bool SyncResultFiles(const std::string& baseName, int loadCaseCount, std::string* error) {
+  return SyncFiles(ResultFileNames(baseName, loadCaseCount), error);
 }
 
 }  // namespace quorvat::solver

@@ -2,12 +2,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/Bien.h"
 #include "solver/Combinations.h"
 #include "solver/FrameModel.h"
 
 namespace quorvat::solver {
+
+// The result files below are written with FileSync::Later (core/TextFile.h): each is renamed in
+// place when complete, and SyncResultFiles flushes the whole set to disk once, before the run
+// marks it complete.
 
 // Writes <base>.c<k> (displacements), <base>.pl<k> (reactions) of every joint in table order
 // and <base>.n<k> (internal forces at the stations) of every member in table order.
@@ -22,5 +27,11 @@ bool WriteEnvelopeFiles(const Model& model, const FrameModel& frame, const Frame
 // Deletes every result file that a run of the model writes: per load case .n, .c and .pl, the
 // envelope .n<N+1>, the design results .tkt and the text reports.
 void DeleteResultFiles(const std::string& baseName, int loadCaseCount);
+
+// The names of those files.
+std::vector<std::string> ResultFileNames(const std::string& baseName, int loadCaseCount);
+
+// Flushes to disk those of them that exist, and their folder; false with the reason otherwise.
+bool SyncResultFiles(const std::string& baseName, int loadCaseCount, std::string* error);
 
 }  // namespace quorvat::solver

@@ -39,7 +39,8 @@ class SparseCholesky {
   std::unique_ptr<State> state_;
 };
 
-// The most threads the factorisation's dense kernels may use from now on (at least one).
+// The most threads the factorisation's dense kernels may use from now on (at least one); the
+// threads beyond the caller's own are started the first time they are allowed.
 void SetFactorisationThreads(int threads);
 
 }  // namespace quorvat::solver

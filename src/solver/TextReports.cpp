@@ -43,7 +43,7 @@ std::vector<std::string> Collected(const Write& write) {
 // A report written line by line into its file.
 template <typename Write>
 bool WriteReportFile(const std::string& path, const Write& write, std::string* error) {
-  SafeFileStream file(path);
+  SafeFileStream file(path, FileSync::Later);  // flushed with the other result files
   write([&file](const std::string& text) { file.WriteLine(text); });
   return file.Commit(error);
 }

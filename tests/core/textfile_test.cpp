@@ -77,29 +77,44 @@ TEST(TextFile, SafeTextWriterCommitsOnlyAtTheEnd) {
 }
 
 TEST(TextFile, AStreamAppearsWholeAtCommitAndNotAtAllWithout) {
-  const auto path = TestHome() / "big.n3";
-  WriteBytes(path, "old content");
-  // Pieces that cross the stream's buffer, one of them larger than it.
-  std::string expected;
-  {
-    SafeFileStream stream(path.string());
-    for (int piece = 0; piece < 40; ++piece) {
-      const std::string bytes(piece == 20 ? 3'000'000 : 70'001, static_cast<char>('a' + piece % 26));
-      stream.Write(bytes);
-      expected += bytes;
+  // Whether the file is flushed to disk before its rename or later, it appears only complete.
+  for (const FileSync sync : {FileSync::BeforeRename, FileSync::Later}) {
+    SCOPED_TRACE(sync == FileSync::Later ? "flushed later" : "flushed before the rename");
+    const auto path = TestHome() / "big.n3";
+    WriteBytes(path, "old content");
+    // Pieces that cross the stream's buffer, one of them larger than it.
+    std::string expected;
+    {
+      SafeFileStream stream(path.string(), sync);
+      for (int piece = 0; piece < 40; ++piece) {
+        const std::string bytes(piece == 20 ? 3'000'000 : 70'001, static_cast<char>('a' + piece % 26));
+        stream.Write(bytes);
+        expected += bytes;
+      }
+      stream.WriteLine("end");
+      expected += "end\r\n";
+      EXPECT_EQ(ReadBytes(path), "old content");
+      ASSERT_TRUE(stream.Commit());
     }
-    stream.WriteLine("end");
-    expected += "end\r\n";
-    EXPECT_EQ(ReadBytes(path), "old content");
-    ASSERT_TRUE(stream.Commit());
+    EXPECT_EQ(ReadBytes(path), expected);
+    {
+      SafeFileStream dropped(path.string(), sync);
+      dropped.Write("never committed");
+    }
+    EXPECT_EQ(ReadBytes(path), expected);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(TestHome())) ++entries;
+    EXPECT_EQ(entries, 1);  // no temporary left behind
   }
-  EXPECT_EQ(ReadBytes(path), expected);
-  {
-    SafeFileStream dropped(path.string());
-    dropped.Write("never committed");
-  }
-  EXPECT_EQ(ReadBytes(path), expected);
-  int entries = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(TestHome())) ++entries;
-  EXPECT_EQ(entries, 1);  // no temporary left behind
+}
+
+TEST(TextFile, SyncFilesPassesOverMissingFilesAndSaysWhichOneFails) {
+  const auto written = TestHome() / "a.n1";
+  ASSERT_TRUE(WriteFileAtomically(written.string(), "bytes", nullptr, FileSync::Later));
+  std::string error;
+  EXPECT_TRUE(SyncFiles({written.string(), (TestHome() / "not-written.n2").string()}, &error)) << error;
+  // A path through a file, not a folder, cannot be opened at all.
+  const std::string through = (written / "inside").string();
+  EXPECT_FALSE(SyncFiles({written.string(), through}, &error));
+  EXPECT_NE(error.find(through), std::string::npos) << error;
 }

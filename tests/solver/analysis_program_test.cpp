@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "common/AnalysisProgramRun.h"
 #include "ModelTestSupport.h"
@@ -221,6 +222,43 @@ TEST(AnalysisProgram, WritesEveryResultFileOfARun) {
   ExpectFailureSaying(home, "The structure is a mechanism");
   EXPECT_FALSE(fs::exists(MemberForceFileName(base, 1)));
   EXPECT_FALSE(fs::exists(DesignResultFileName(base)));
+}
+
+// The program starts once more with the settings its libraries read as they start; whatever the
+// user's own settings of them, it runs once more at most and gives the same results.
+TEST(AnalysisProgram, RunsWhateverTheLibrariesStartingSettingsAre) {
+  const fs::path home = TestHome();
+  const std::string path = (home / "portal.QVM").string();
+  qvtest::RecordingReporter reporter;
+  Model model = Portal(path);
+  ASSERT_TRUE(WriteModelFile(model, path, reporter));
+  ASSERT_TRUE(WriteSysFile(home.string(), path));
+  const std::string tooLong(5000, 'x');  // settings that cannot be added to
+  const std::vector<std::vector<std::pair<std::string, std::string>>> environments = {
+      {},
+      {{"GLIBC_TUNABLES", "glibc.malloc.hugetlb=0"}},
+      {{"GLIBC_TUNABLES", "glibc.malloc.check=0"}, {"OPENBLAS_NUM_THREADS", "4"}},
+      {{"GLIBC_TUNABLES", "glibc.malloc.check=0:" + tooLong}, {"OPENBLAS_THREAD_TIMEOUT", "28"}},
+  };
+  std::string first;
+  for (const auto& environment : environments) {
+    SCOPED_TRACE(environment.empty() ? "as it is" : environment.front().second.substr(0, 40));
+    const pid_t pid = fork();
+    if (pid == 0) {
+      for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+      alarm(60);  // a program that starts itself over and over is stopped (the alarm outlives exec)
+      if (chdir(home.c_str()) != 0) _exit(127);
+      const std::string program = JoinPath(ResolveProgramFolder(), "analysis");
+      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::string forces = ReadBytes(MemberForceFileName((home / "portal").string(), 1));
+    if (first.empty()) first = forces;
+    EXPECT_EQ(forces, first);
+  }
 }
 
 // Plates from the model file: a frame with a floor slab; the slab's joints are reported too.
