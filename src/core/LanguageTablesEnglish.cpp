@@ -1386,6 +1386,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18074, "The height h must be greater than the flange thicknesses together."},
     {18075, "The clear width b between the webs must be smaller than the outer width a."},
     {18076, "At most %s member sections can be defined."},
+    {18077, "No more than %s %s."},
 };
 // clang-format on
 

@@ -1405,6 +1405,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18074, "Chiều cao h phải lớn hơn tổng chiều dày các cánh."},
     {18075, "Khoảng cách thông thủy b giữa hai bụng phải nhỏ hơn bề rộng ngoài a."},
     {18076, "Chỉ được định nghĩa tối đa %s tiết diện thanh."},
+    {18077, "Không được quá %s %s."},
 };
 // clang-format on
 

@@ -189,6 +189,8 @@ inline constexpr int SectionInnerDiameterTooLarge = 18073;
 inline constexpr int SectionNoClearHeight = 18074;
 inline constexpr int SectionClearWidthTooLarge = 18075;
 inline constexpr int SectionTableFull = 18076;  // capacity
-inline constexpr int LastOwnText = 18076;  // the highest own id in use
+// The list form of settings and types: one more entry than its table holds.
+inline constexpr int ListFull = 18077;  // capacity, what the table holds
+inline constexpr int LastOwnText = 18077;  // the highest own id in use
 
 }  // namespace quorvat::TextId
