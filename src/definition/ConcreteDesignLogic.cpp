@@ -229,7 +229,8 @@ std::optional<DesignRefusal> ConcreteDesignLogic::Accept(const ConcreteDesignSta
     setting.TensionSlenderness = read.tension;
     setting.CompressionSlenderness = read.compression;
     // The model file's field holds four characters: the factor's text is cut there (0.667 -> 0.66).
-    setting.EndFixity = page.EndFixity == OtherEndFixity ? RealText(read.factor) : std::string(EndFixityCode(page.EndFixity));
+    setting.EndFixity =
+        page.EndFixity == OtherEndFixity ? RealText(read.factor) : std::string(EndFixityCode(page.EndFixity));
     setting.BarArrangement = page.Arrangement.Chosen();
   }
   StoreDesignSetting(work_, addMode_ == 1, selectedIndex_, std::move(setting));

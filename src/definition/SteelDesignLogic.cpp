@@ -68,7 +68,8 @@ SteelDesignState SteelDesignLogic::InitialState() const {
       setting.PoissonRatio,       setting.ElasticModulus,         setting.TensionSlenderness,
       setting.CompressionSlenderness, setting.NetAreaLoss};
   const int shownFields = state.Page == TrussPage ? SteelFieldCount : SteelFieldsOffTruss;
-  for (int field = 0; field < shownFields; ++field) shown.Fields[static_cast<std::size_t>(field)] = RealText(values[field]);
+  for (int field = 0; field < shownFields; ++field)
+    shown.Fields[static_cast<std::size_t>(field)] = RealText(values[field]);
   return state;
 }
 

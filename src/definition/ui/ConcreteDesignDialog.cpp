@@ -19,6 +19,9 @@ namespace quorvat {
 
 namespace {
 
+// The page texts until the language table gives its own.
+constexpr const char* kPageNames[DesignPageCount] = {"Cột", "Dầm", "Dàn"};
+
 constexpr int kFontPixels = 11;
 constexpr int kSymmetricText = 13623;
 constexpr int kAsymmetricText = 13624;
@@ -53,15 +56,17 @@ TfrmTKVN::TfrmTKVN(Model& model, int addMode, int selectedIndex, QWidget* parent
   ui_->setupUi(this);
   setFont(ProgramSansFont(kFontPixels));
   auto* u = ui_.get();
-  pages_[ColumnPage] = {u->cbmbt,  u->cbnct,   u->cbdknnCot, u->cbdklnCot, u->cbnctd, u->Cbkdtc,  u->cbLienket, u->eddkd,
-                        u->ednd,   u->edmcnn,  u->edac1,     u->edac2,     u->edDmGHK, u->edDmGHN, u->edHsLK};
+  pages_[ColumnPage] = {u->cbmbt, u->cbnct,  u->cbdknnCot, u->cbdklnCot, u->cbnctd,  u->Cbkdtc,  u->cbLienket,
+                        u->eddkd, u->ednd,   u->edmcnn,    u->edac1,     u->edac2,   u->edDmGHK, u->edDmGHN,
+                        u->edHsLK};
   pages_[BeamPage] = {u->ComboBox1, u->ComboBox5, u->ComboBox3, u->ComboBox4, u->ComboBox2, nullptr, nullptr, u->Edit4,
                       u->Edit5,     u->Edit3,     u->Edit1,     u->Edit2,     nullptr,      nullptr, nullptr};
   pages_[TrussPage] = {u->ComboBox7, u->ComboBox11, u->ComboBox9, u->ComboBox10, u->ComboBox8, u->ComboBox12,
                        u->ComboBox6, u->Edit11,     u->Edit12,    u->Edit13,     u->Edit6,     u->Edit7,
                        u->Edit8,     u->Edit9,      u->Edit10};
   for (int page = 0; page < DesignPageCount; ++page)
-    u->PageControl1->addTab(QStringLiteral("#%1:").arg(kFirstPageText + page));
+    u->PageControl1->addTab(
+        QStringLiteral("#%1:%2").arg(kFirstPageText + page).arg(QString::fromUtf8(kPageNames[page])));
   u->PageControl1->setShape(QTabBar::RoundedNorth);
   connect(u->PageControl1, &QTabBar::currentChanged, this, &TfrmTKVN::ShowPage);
   connect(u->BtnOK, &QPushButton::clicked, this, &TfrmTKVN::BtnOKClick);

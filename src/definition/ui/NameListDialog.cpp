@@ -25,7 +25,7 @@ TfrmNameList::TfrmNameList(std::unique_ptr<NameListPolicy> policy, Opener opener
       opener_(std::move(opener)) {
   ui_->setupUi(this);
   setFont(ProgramSansFont(kFontPixels));
-  ui_->Label1->setText(QStringLiteral("#%1:").arg(labelTextId));
+  ui_->Label1->setText(QStringLiteral("#%1:%2").arg(labelTextId).arg(UiText(labelTextId)));
   connect(ui_->BtnThem, &QPushButton::clicked, this, &TfrmNameList::BtnThemClick);
   connect(ui_->BtnXem, &QPushButton::clicked, this, &TfrmNameList::BtnXemClick);
   connect(ui_->BtnXoa, &QPushButton::clicked, this, &TfrmNameList::BtnXoaClick);

@@ -16,6 +16,9 @@
 namespace quorvat {
 
 namespace {
+
+// The page texts until the language table gives its own.
+constexpr const char* kPageNames[DesignPageCount] = {"Cột", "Dầm", "Dàn"};
 constexpr int kFontPixels = 11;
 constexpr int kFirstPageText = 13802;  // 13802..13804: column, beam, truss
 }  // namespace
@@ -34,7 +37,8 @@ TfrmTKVN1::TfrmTKVN1(Model& model, int addMode, int selectedIndex, QWidget* pare
                        {u->Edit18, u->Edit19, u->Edit20, u->Edit21, u->Edit22, u->Edit23, u->Edit24, u->Edit25,
                         u->Edit26, u->Edit27, u->Edit28}};
   for (int page = 0; page < DesignPageCount; ++page) {
-    u->PageControl1->addTab(QStringLiteral("#%1:").arg(kFirstPageText + page));
+    u->PageControl1->addTab(
+        QStringLiteral("#%1:%2").arg(kFirstPageText + page).arg(QString::fromUtf8(kPageNames[page])));
     QComboBox* grade = pages_[static_cast<std::size_t>(page)].Grade;
     for (int entry = 0; entry < SteelGradeListEntries; ++entry)
       grade->addItem(QString::fromLatin1(SteelGradeListName(entry)));
