@@ -1424,6 +1424,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18112, "Select All"},
     {18113, "&Step up"},
     {18114, "Step &down"},
+    {18115, "No more than %s %s."},
 };
 // clang-format on
 

@@ -1443,6 +1443,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18112, "Chọn tất cả"},
     {18113, "&Tăng"},
     {18114, "&Giảm"},
+    {18115, "Không được quá %s %s."},
 };
 // clang-format on
 

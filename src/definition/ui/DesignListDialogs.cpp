@@ -1,0 +1,36 @@
+// The concrete and the steel design-setting lists on the shared list form.
+#include "definition/ui/DesignListDialogs.h"
+
+#include "definition/DesignSettingLists.h"
+#include "definition/ui/ConcreteDesignDialog.h"
+#include "definition/ui/SteelDesignDialog.h"
+
+namespace quorvat {
+
+namespace {
+constexpr int kDesignListHelp = 65;
+constexpr int kConcreteListLabel = 7601;
+constexpr int kSteelListLabel = 7801;
+}  // namespace
+
+std::unique_ptr<TfrmNameList> CreateConcreteDesignList(Model& model, QWidget* parent) {
+  auto opener = [&model](int addMode, int selectedIndex, QWidget* list) {
+    TfrmTKVN dialog(model, addMode, selectedIndex, list);
+    dialog.exec();
+  };
+  using Policy = DesignSettingListPolicy<TTKeBT, MaxConcreteDesigns>;
+  return std::make_unique<TfrmNameList>(std::make_unique<Policy>(ConcreteDesignList(model)), opener,
+                                        kConcreteListLabel, kDesignListHelp, parent);
+}
+
+std::unique_ptr<TfrmNameList> CreateSteelDesignList(Model& model, QWidget* parent) {
+  auto opener = [&model](int addMode, int selectedIndex, QWidget* list) {
+    TfrmTKVN1 dialog(model, addMode, selectedIndex, list);
+    dialog.exec();
+  };
+  using Policy = DesignSettingListPolicy<TTKeThep, MaxSteelDesigns>;
+  return std::make_unique<TfrmNameList>(std::make_unique<Policy>(SteelDesignList(model)), opener, kSteelListLabel,
+                                        kDesignListHelp, parent);
+}
+
+}  // namespace quorvat
