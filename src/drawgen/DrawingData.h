@@ -90,4 +90,8 @@ struct DrawingData {
   int32_t CombinedState4 = 0;
 };
 
+// The combined drawing is being written: the run sets the other kind's count to 0 before a
+// drawing of one kind, so both counts are non-zero only there.
+inline bool InCombinedDrawing(const DrawingData& data) { return data.BeamCount != 0 && data.ColumnCount != 0; }
+
 }  // namespace quorvat::drawgen

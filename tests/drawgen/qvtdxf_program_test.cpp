@@ -327,9 +327,13 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"Gchan", "TEXT"}, 2 + 5 + 2 * (8 + 3)},
         {{"Gchan", "LINE"}, 2 * (8 + 3)}}},
       // C1: two storeys of 8 bars all round (the lines of each count in the column drawing test).
+      // Dimensions on "0": three zones, the storey and its lap per storey, the foot from its
+      // middle axis to both faces; on "text" the width and depth of each of its two sections.
       {"c1_two_storey_column.dlt",
        "frame.dxf",
        {{{"0", "LINE"}, 51},
+        {{"0", "DIMENSION"}, 2 * (3 + 2) + 2},
+        {{"text", "DIMENSION"}, 2 * 2},
         {{"0", "SOLID"}, 3},
         {{"0", "CIRCLE"}, 1},
         {{"thep", "LINE"}, 29},
@@ -339,10 +343,13 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"text", "CIRCLE"}, 2},
         {{"Gchan", "TEXT"}, 1}}},
       // C2 of the beams-and-columns fixture alone: one storey, 2 bars on each face (main line,
-      // tick and crank each), two stirrup lines, two level marks, one callout.
+      // tick and crank each), two stirrup lines, two level marks, one callout; its three zones,
+      // storey, lap and foot from the middle axis, and its one section's two sizes.
       {"c2_one_storey_column.dlt",
        "frame.dxf",
        {{{"0", "LINE"}, 2 + 14 + 1 + 5 + 8 + 1},
+        {{"0", "DIMENSION"}, 3 + 2 + 2},
+        {{"text", "DIMENSION"}, 2},
         {{"0", "SOLID"}, 2},
         {{"0", "CIRCLE"}, 1},
         {{"thep", "LINE"}, 6 + 2},
@@ -394,7 +401,8 @@ TEST(QvtdxfProgram, ADrawingNotBuiltYetIsNamedAndTheRunFails) {
 // block "*D<n-1>", with the same text, and its extension lines end 3 units beyond the block's
 // definition points on the same side.
 TEST(QvtdxfProgram, EveryDimensionNamesTheBlockWrittenForIt) {
-  for (const char* job : {"d1_one_span_beam.dlt", "beams_only.dlt", "two_beams_free_end.dlt"}) {
+  for (const char* job :
+       {"d1_one_span_beam.dlt", "beams_only.dlt", "two_beams_free_end.dlt", "c1_two_storey_column.dlt"}) {
     fs::remove_all(ModelFolder());
     ASSERT_EQ(RunOnJob(drawgentest::Fixture(job)).status, 0) << job;
     std::vector<WrittenDimension> blocks, entities;
@@ -445,4 +453,18 @@ TEST(QvtdxfProgram, FreeEndBeamIsCutAndDimensioned) {
     EXPECT_EQ(gchan[4 + 2 * n].text, numbers[n]) << "cut label " << n + 1;
     EXPECT_EQ(gchan[4 + 2 * n + 1].text, numbers[n]) << "cut label " << n + 1;
   }
+}
+
+// C1's dimensions: three zones per storey (12, 6 and 12 ties), each storey with the lap of the
+// Ø20 below it, the foot from its middle axis, then the 0.30 x 0.40 size of each of its two
+// sections (storey 1 cut at 1.20 m meets the Ø20 only, storey 2 at 4.80 m the Ø18 only).
+TEST(QvtdxfProgram, TwoStoreyColumnIsDimensioned) {
+  ASSERT_EQ(RunOnJob(drawgentest::Fixture("c1_two_storey_column.dlt")).status, 0);
+  std::vector<WrittenDimension> blocks, entities;
+  DimensionsOf(qvtest::ReadBytes(ModelFolder() / "frame.dxf"), blocks, entities);
+  std::vector<std::string> texts;
+  for (const WrittenDimension& d : entities) texts.push_back(d.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"12%%c8a100", "6%%c8a200", "12%%c8a100", "12%%c8a100", "6%%c8a200",
+                                             "12%%c8a100", "3600", "600", "3600", "600", "200", "200", "300", "400",
+                                             "300", "400"}));
 }
