@@ -68,6 +68,8 @@ struct DrawingData {
   FixedTable<double, SectionPointListSize> BeamSectionY2;
   FixedTable<double, SectionPointListSize> ColumnSectionX;
   FixedTable<double, SectionPointListSize> ColumnSectionY;
+  double ColumnSectionMidX = 0;
+  double ColumnSectionMidY = 0;
   FixedTable<double, SectionPointListSize> TableX;
   FixedTable<double, SectionPointListSize> TableY;
   // One entry per member the job can hold, so that a schedule reference exists for every member.

@@ -47,7 +47,7 @@ TEST(ColumnDrawingProgram, TwoStoreyColumnByValue) {
   const auto entities = DrawingEntities("frame.dxf");
 
   const auto outline = OnLayer(entities, "0");
-  ASSERT_EQ(outline.size(), 51u);
+  ASSERT_EQ(outline.size(), 51u + 2 * 4);
   ExpectLine(outline[0], 5, 0, 5, 77.5, "right face to the beam's soffit");
   ExpectLine(outline[1], -5, 0, -5, 77.5, "left face");
   ExpectLine(outline[3], 5, 90, 17.5, 90, "top of the right beam at the joint");
@@ -55,7 +55,7 @@ TEST(ColumnDrawingProgram, TwoStoreyColumnByValue) {
   ExpectLine(outline[37], 5, 180, -5, 180, "closing line at the top");
 
   const auto steel = OnLayer(entities, "thep");
-  ASSERT_EQ(steel.size(), 29u);
+  ASSERT_EQ(steel.size(), 29u + 2 * 4);  // the elevation's, then the sections' stirrups
   // The outer bar line of segment 1, 0.05 m inside the right face: main line, the tick where the
   // bars from below end (0.6 m up), crank, lap of 0.6 m above the joint and its tick.
   const std::vector<std::vector<double>> first = {{3.75, 0, 3.75, 77.5},
@@ -73,8 +73,14 @@ TEST(ColumnDrawingProgram, TwoStoreyColumnByValue) {
   ExpectLine(steel[28], 3.75, 149.4, -3.75, 149.4, "stirrup line 6");
 
   EXPECT_EQ(TextsOf(entities, "thep"), (std::vector<std::string>{"0", "+0.00", "+3.60", "+7.20"}));
-  EXPECT_EQ(TextsOf(entities, "text"), (std::vector<std::string>{"8/g20", "1", "8/g18", "2"}));
-  EXPECT_EQ(TextsOf(entities, "Gchan"), std::vector<std::string>{"%%uC1%%u"});
+  // The elevation's callouts, then each section's bar callout and stirrup callout: storey 1 is cut
+  // at 1.20 m in its middle zone (stirrup line 4, a200) and meets the Ø20 only, storey 2 at 4.80 m
+  // in stirrup line 7 and meets the Ø18 only.
+  EXPECT_EQ(TextsOf(entities, "text"), (std::vector<std::string>{"8/g20", "1", "8/g18", "2", "8/g20", "1", "%%c8a200",
+                                                                 "4", "8/g18", "2", "%%c8a200", "7"}));
+  // The section titles, the cut numbers outside both faces of each storey, the column's title.
+  EXPECT_EQ(TextsOf(entities, "Gchan"),
+            (std::vector<std::string>{"%%u1-1%%u", "%%u2-2%%u", "1", "1", "2", "2", "%%uC1%%u"}));
 }
 
 // A bar count that cannot be built ends the run non-zero with its message; the unfinished drawing

@@ -329,35 +329,72 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
       // C1: two storeys of 8 bars all round (the lines of each count in the column drawing test).
       // Dimensions on "0": three zones, the storey and its lap per storey, the foot from its
       // middle axis to both faces; on "text" the width and depth of each of its two sections.
+      // Its two sections one under the other, each: the outline (4 lines on "0"), the stirrup (4 on
+      // "thep"), three dots a face with the corners twice (12 polylines), the bar callout
+      // (diagonals, leader, underline, label, mark and circle) and the stirrup's (underline, text,
+      // mark and circle) on "text", the title on "Gchan"; and two cut numbers with their overlines
+      // per storey.
       {"c1_two_storey_column.dlt",
        "frame.dxf",
-       {{{"0", "LINE"}, 51},
+       {{{"0", "LINE"}, 51 + 2 * 4},
         {{"0", "DIMENSION"}, 2 * (3 + 2) + 2},
         {{"text", "DIMENSION"}, 2 * 2},
         {{"0", "SOLID"}, 3},
         {{"0", "CIRCLE"}, 1},
-        {{"thep", "LINE"}, 29},
+        {{"thep", "LINE"}, 29 + 2 * 4},
+        {{"thep", "POLYLINE"}, 2 * 12},
         {{"thep", "TEXT"}, 4},
-        {{"text", "LINE"}, 4},
-        {{"text", "TEXT"}, 4},
-        {{"text", "CIRCLE"}, 2},
-        {{"Gchan", "TEXT"}, 1}}},
+        {{"text", "LINE"}, 4 + 2 * 5},
+        {{"text", "TEXT"}, 4 + 2 * 4},
+        {{"text", "CIRCLE"}, 2 + 2 * 2},
+        {{"Gchan", "TEXT"}, 1 + 2 + 2 * 2},
+        {{"Gchan", "LINE"}, 2 * 2}}},
       // C2 of the beams-and-columns fixture alone: one storey, 2 bars on each face (main line,
       // tick and crank each), two stirrup lines, two level marks, one callout; its three zones,
-      // storey, lap and foot from the middle axis, and its one section's two sizes.
+      // storey, lap and foot from the middle axis, and its one section's two sizes. The section:
+      // outline, stirrup, two dots a face, the side bars' callout and the stirrup's, the title;
+      // two cut numbers with their overlines.
       {"c2_one_storey_column.dlt",
        "frame.dxf",
-       {{{"0", "LINE"}, 2 + 14 + 1 + 5 + 8 + 1},
+       {{{"0", "LINE"}, 2 + 14 + 1 + 5 + 8 + 1 + 4},
         {{"0", "DIMENSION"}, 3 + 2 + 2},
         {{"text", "DIMENSION"}, 2},
         {{"0", "SOLID"}, 2},
         {{"0", "CIRCLE"}, 1},
-        {{"thep", "LINE"}, 6 + 2},
+        {{"thep", "LINE"}, 6 + 2 + 4},
+        {{"thep", "POLYLINE"}, 4},
         {{"thep", "TEXT"}, 3},
-        {{"text", "LINE"}, 2},
-        {{"text", "TEXT"}, 2},
-        {{"text", "CIRCLE"}, 1},
-        {{"Gchan", "TEXT"}, 1}}},
+        {{"text", "LINE"}, 2 + 5},
+        {{"text", "TEXT"}, 2 + 4},
+        {{"text", "CIRCLE"}, 1 + 2},
+        {{"Gchan", "TEXT"}, 1 + 1 + 2},
+        {{"Gchan", "LINE"}, 2}}},
+      // Two one-storey columns: K1 (0.3 x 0.4) with one Ø20 on each face and one Ø16 on the centre
+      // line, K2 circular (0.5) with 6 Ø20; one zone each. The elevations as the column elevation
+      // draws them (62 outline lines, two bubbles, four level marks, 14 bar and stirrup lines, six
+      // level and bubble texts, six callout lines, texts and three circles). K1's section: outline,
+      // stirrup, a lone bar on each face and on the centre, the side callout (diagonals, leader,
+      // underline, label, mark, circle), the stirrup's (underline, text, mark, circle) and the middle
+      // bracket (bracket, underline, label, mark, circle). K2's: outline, stirrup and mark circles on
+      // "0", the stirrup circle, 6 dots, the stirrup callout (underline, mark, two texts) and the
+      // bar callout (leader, underline, mark, label). Titles, two cut numbers each; zone, storey,
+      // lap and two foot dimensions each; two sizes for K1, the diameter for K2.
+      {"two_columns_lone_bars_and_circle.dlt",
+       "frame.dxf",
+       {{{"0", "LINE"}, 62 + 4},
+        {{"0", "CIRCLE"}, 2 + 3},
+        {{"0", "SOLID"}, 4},
+        {{"0", "DIMENSION"}, 2 * 5},
+        {{"thep", "LINE"}, 14 + 4},
+        {{"thep", "CIRCLE"}, 1},
+        {{"thep", "POLYLINE"}, 3 + 6},
+        {{"thep", "TEXT"}, 6},
+        {{"text", "LINE"}, 6 + (5 + 2) + 3},
+        {{"text", "TEXT"}, 6 + 6 + 5},
+        {{"text", "CIRCLE"}, 3 + 3},
+        {{"text", "DIMENSION"}, 2 + 1},
+        {{"Gchan", "TEXT"}, 2 + 2 + 2 * 2},
+        {{"Gchan", "LINE"}, 2 * 2}}},
   };
   for (const Case& c : cases) {
     fs::remove_all(ModelFolder());
@@ -365,6 +402,12 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
     ASSERT_TRUE(fs::exists(ModelFolder() / c.drawing)) << c.job;
     EXPECT_EQ(drawgentest::CountsByLayerAndType(DrawingEntities(c.drawing)), c.counts) << c.job;
     EXPECT_EQ(drawgentest::EzdxfFaults(ModelFolder() / c.drawing), "") << c.job;
+    // Every coordinate, size and angle is a finite number.
+    for (const drawgentest::Group& g : drawgentest::Groups(qvtest::ReadBytes(ModelFolder() / c.drawing))) {
+      const int code = std::stoi(g.code);
+      if (code < 10 || code >= 60) continue;
+      EXPECT_TRUE(std::isfinite(std::stod(g.value))) << c.job << ": group " << g.code << " " << g.value;
+    }
   }
 }
 
@@ -402,7 +445,8 @@ TEST(QvtdxfProgram, ADrawingNotBuiltYetIsNamedAndTheRunFails) {
 // definition points on the same side.
 TEST(QvtdxfProgram, EveryDimensionNamesTheBlockWrittenForIt) {
   for (const char* job :
-       {"d1_one_span_beam.dlt", "beams_only.dlt", "two_beams_free_end.dlt", "c1_two_storey_column.dlt"}) {
+       {"d1_one_span_beam.dlt", "beams_only.dlt", "two_beams_free_end.dlt", "c1_two_storey_column.dlt",
+        "two_columns_lone_bars_and_circle.dlt"}) {
     fs::remove_all(ModelFolder());
     ASSERT_EQ(RunOnJob(drawgentest::Fixture(job)).status, 0) << job;
     std::vector<WrittenDimension> blocks, entities;
