@@ -333,7 +333,9 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
       // "thep"), three dots a face with the corners twice (12 polylines), the bar callout
       // (diagonals, leader, underline, label, mark and circle) and the stirrup's (underline, text,
       // mark and circle) on "text", the title on "Gchan"; and two cut numbers with their overlines
-      // per storey.
+      // per storey. The schedule (head, 9 lines and 7 texts a row, the border's 2 lines, the box's
+      // 3; the tie's sketch of 4 lines and 2 texts, a line a bar; title, two-line label, three
+      // totals) of three rows: Ø20 4.20 m x 8, Ø18 4.14 m x 8, Ø8 1.32 m x 60.
       {"c1_two_storey_column.dlt",
        "frame.dxf",
        {{{"0", "LINE"}, 51 + 2 * 4},
@@ -341,11 +343,11 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"text", "DIMENSION"}, 2 * 2},
         {{"0", "SOLID"}, 3},
         {{"0", "CIRCLE"}, 1},
-        {{"thep", "LINE"}, 29 + 2 * 4},
+        {{"thep", "LINE"}, 29 + 2 * 4 + (1 + 1 + 4)},
         {{"thep", "POLYLINE"}, 2 * 12},
-        {{"thep", "TEXT"}, 4},
-        {{"text", "LINE"}, 4 + 2 * 5},
-        {{"text", "TEXT"}, 4 + 2 * 4},
+        {{"thep", "TEXT"}, 4 + (1 + 2 + 3)},
+        {{"text", "LINE"}, 4 + 2 * 5 + (11 + 3 * 9 + 2 + 3)},
+        {{"text", "TEXT"}, 4 + 2 * 4 + (15 + 3 * 7 + 2)},
         {{"text", "CIRCLE"}, 2 + 2 * 2},
         {{"Gchan", "TEXT"}, 1 + 2 + 2 * 2},
         {{"Gchan", "LINE"}, 2 * 2}}},
@@ -353,7 +355,8 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
       // tick and crank each), two stirrup lines, two level marks, one callout; its three zones,
       // storey, lap and foot from the middle axis, and its one section's two sizes. The section:
       // outline, stirrup, two dots a face, the side bars' callout and the stirrup's, the title;
-      // two cut numbers with their overlines.
+      // two cut numbers with their overlines. The schedule's two rows: the side bars without a
+      // lap (the top storey) and the three zones' ties in one row.
       {"c2_one_storey_column.dlt",
        "frame.dxf",
        {{{"0", "LINE"}, 2 + 14 + 1 + 5 + 8 + 1 + 4},
@@ -361,11 +364,11 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"text", "DIMENSION"}, 2},
         {{"0", "SOLID"}, 2},
         {{"0", "CIRCLE"}, 1},
-        {{"thep", "LINE"}, 6 + 2 + 4},
+        {{"thep", "LINE"}, 6 + 2 + 4 + (1 + 4)},
         {{"thep", "POLYLINE"}, 4},
-        {{"thep", "TEXT"}, 3},
-        {{"text", "LINE"}, 2 + 5},
-        {{"text", "TEXT"}, 2 + 4},
+        {{"thep", "TEXT"}, 3 + (1 + 2 + 3)},
+        {{"text", "LINE"}, 2 + 5 + (11 + 2 * 9 + 2 + 3)},
+        {{"text", "TEXT"}, 2 + 4 + (15 + 2 * 7 + 2)},
         {{"text", "CIRCLE"}, 1 + 2},
         {{"Gchan", "TEXT"}, 1 + 1 + 2},
         {{"Gchan", "LINE"}, 2}}},
@@ -378,19 +381,21 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
       // bracket (bracket, underline, label, mark, circle). K2's: outline, stirrup and mark circles on
       // "0", the stirrup circle, 6 dots, the stirrup callout (underline, mark, two texts) and the
       // bar callout (leader, underline, mark, label). Titles, two cut numbers each; zone, storey,
-      // lap and two foot dimensions each; two sizes for K1, the diameter for K2.
+      // lap and two foot dimensions each; two sizes for K1, the diameter for K2. The schedule: K1's
+      // Ø20, Ø16 and closed tie, K2's Ø20 and circular tie (a circle as its sketch), each column
+      // with the two-line label.
       {"two_columns_lone_bars_and_circle.dlt",
        "frame.dxf",
        {{{"0", "LINE"}, 62 + 4},
         {{"0", "CIRCLE"}, 2 + 3},
         {{"0", "SOLID"}, 4},
         {{"0", "DIMENSION"}, 2 * 5},
-        {{"thep", "LINE"}, 14 + 4},
-        {{"thep", "CIRCLE"}, 1},
+        {{"thep", "LINE"}, 14 + 4 + (1 + 1 + 4) + 1},
+        {{"thep", "CIRCLE"}, 1 + 1},
         {{"thep", "POLYLINE"}, 3 + 6},
-        {{"thep", "TEXT"}, 6},
-        {{"text", "LINE"}, 6 + (5 + 2) + 3},
-        {{"text", "TEXT"}, 6 + 6 + 5},
+        {{"thep", "TEXT"}, 6 + (1 + 2 * 2 + 3)},
+        {{"text", "LINE"}, 6 + (5 + 2) + 3 + (11 + 5 * 9 + 2 * 2 + 3)},
+        {{"text", "TEXT"}, 6 + 6 + 5 + (15 + 5 * 7 + 2)},
         {{"text", "CIRCLE"}, 3 + 3},
         {{"text", "DIMENSION"}, 2 + 1},
         {{"Gchan", "TEXT"}, 2 + 2 + 2 * 2},

@@ -3,6 +3,7 @@
 // a section of width 0 as a circle.
 #include "drawgen/passes/ColumnCrossSections.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <numbers>
@@ -11,6 +12,7 @@
 #include "drawgen/DxfEntities.h"
 #include "drawgen/passes/BeamCrossSections.h"
 #include "drawgen/passes/BeamSectionParts.h"
+#include "drawgen/passes/ColumnDimensionSets.h"
 #include "drawgen/passes/ElevationGeometry.h"
 
 namespace quorvat::drawgen {
@@ -310,6 +312,31 @@ void DrawColumnSection(DrawContext& context, const Point2& origin, const ColumnC
   if (r.InnerBarCount != 0) DrawInnerBars(context, r.InnerBarCount, r.InnerBarDiameter, r.InnerBarMark);
   if (r.MiddleBarCount != 0) DrawMiddleBars(context, r.MiddleBarCount, r.MiddleBarDiameter, r.MiddleBarMark);
   Text(context, data.LayerName[5], title, {(f.outline[0].x + f.outline[1].x) / 2, f.outline[0].y + TitleRise});
+}
+
+double ColumnSectionsRightX(const DrawingData& data, int column) {
+  const cot_l_t& c = data.Columns[column];
+  int sections = 0;
+  for (int n = 1; n <= c.CutCount; ++n) sections = std::max(sections, static_cast<int>(c.Cuts[n].Number));
+  const double u = SectionUnits(data);
+  // The widest text beside a section: a group label or the size text of its dimension.
+  const double label = CalloutLength(data, "255/g255") + 2 * MarkCircleRadius;
+  double right = ColumnMaxX(data, column) * ElevationUnits(data);
+  for (int k = 1; k <= sections; ++k) {
+    const ColumnCutSection& s = c.CutSections[k];
+    const Point2 origin = ColumnSectionOrigin(data, column, k);
+    if (s.Width == 0) {
+      const double r = s.Depth * u / 2;
+      right = std::max(right, origin.x + r + CircularLeaderLength + label);
+    } else {
+      const double across = s.Depth * u;
+      const double down = s.Width * u;
+      // The centre callout's mark, the middle bracket's, the depth dimension's line and text.
+      right = std::max({right, origin.x + across / 2 + std::sin(Radians(LeaderAngle)) * down + label,
+                        origin.x + across / 2 + label, origin.x + across + ColumnSectionDepthDimOffset + TextHeight});
+    }
+  }
+  return right;
 }
 
 void DrawColumnSections(DrawContext& context, int column) {

@@ -72,6 +72,10 @@ void DrawStirrupCallout(DrawContext& context, int mark, int diameter, int spacin
 // One section at `origin`: rectangular or circular, with its title "n-n" underlined.
 void DrawColumnSection(DrawContext& context, const Point2& origin, const ColumnCutSection& section);
 
+// The largest x (drawing units) that the distinct sections of column `column` reach with their
+// callouts and size dimensions, from its cuts' section numbers and its CutSections.
+double ColumnSectionsRightX(const DrawingData& data, int column);
+
 // Sections 1..ColumnCutCount of column `column`, as its placing left them.
 void DrawColumnSections(DrawContext& context, int column);
 
