@@ -125,3 +125,28 @@ TEST(ColumnDrawingProgram, TheBeamDrawingStaysWhenAColumnStopsTheRun) {
   EXPECT_TRUE(fs::exists(ModelFolder() / "frame_dam.dxf"));
   EXPECT_FALSE(fs::exists(ModelFolder() / "frame_cot.dxf"));
 }
+
+// Three columns, the first with one section and the last with three: the schedule starts right of
+// everything drawn before it (at least 50 beyond the last column's sections and callouts), with
+// the short lists' two-line labels, and the file reads back clean.
+TEST(ColumnDrawingProgram, TheScheduleClearsEveryColumnsSections) {
+  fs::remove_all(ModelFolder());
+  ASSERT_EQ(RunOnJob(Fixture("three_columns.dlt")).status, 0);
+  EXPECT_EQ(drawgentest::EzdxfFaults(ModelFolder() / "frame.dxf"), "");
+  const auto entities = DrawingEntities("frame.dxf");
+  double rightmost = -1e9;
+  double x0 = 0;
+  bool schedule = false;
+  for (const Entity& e : entities) {
+    if (e.type == "TEXT" && e.text == "BA/RNG THO/M/SNG KE/M CO/M/ST THE/SP ") schedule = true;
+    if (e.type == "TEXT" && e.text == "TE/MN") x0 = e.points[0].x - 10;
+    if (schedule) continue;
+    for (const auto& p : e.points) rightmost = std::max(rightmost, p.x);
+  }
+  ASSERT_TRUE(schedule);
+  // Column 1's reference x (40) and 200 per further column would put the table on K3's sections.
+  EXPECT_GT(rightmost, 40 + 400);
+  EXPECT_GE(x0, rightmost + 25) << "the table clears every section, callout and dimension";
+  const auto labels = TextsOf(entities, "thep");
+  EXPECT_NE(std::find(labels.begin(), labels.end(), "<SL:1>"), labels.end());
+}

@@ -50,6 +50,32 @@ EntityCounts D1Counts() {
           {{"Gchan", "LINE"}, 6}};
 }
 
+// C1: two storeys of 8 bars all round (the lines of each count in the column drawing test).
+// Dimensions on "0": three zones, the storey and its lap per storey, the foot from its middle axis
+// to both faces; on "text" the width and depth of each of its two sections.
+// Its two sections one under the other, each: the outline (4 lines on "0"), the stirrup (4 on
+// "thep"), three dots a face with the corners twice (12 polylines), the bar callout
+// (diagonals, leader, underline, label, mark and circle) and the stirrup's (underline, text,
+// mark and circle) on "text", the title on "Gchan"; and two cut numbers with their overlines
+// per storey. The schedule (head, 9 lines and 7 texts a row, the border's 2 lines, the box's
+// 3; the tie's sketch of 4 lines and 2 texts, a line a bar; title, two-line label, three
+// totals) of three rows: Ø20 4.20 m x 8, Ø18 4.14 m x 8, Ø8 1.32 m x 60.
+EntityCounts C1Counts() {
+  return {{{"0", "LINE"}, 51 + 2 * 4},
+         {{"0", "DIMENSION"}, 2 * (3 + 2) + 2},
+         {{"text", "DIMENSION"}, 2 * 2},
+         {{"0", "SOLID"}, 3},
+         {{"0", "CIRCLE"}, 1},
+         {{"thep", "LINE"}, 29 + 2 * 4 + (1 + 1 + 4)},
+         {{"thep", "POLYLINE"}, 2 * 12},
+         {{"thep", "TEXT"}, 4 + (1 + 2 + 3)},
+         {{"text", "LINE"}, 4 + 2 * 5 + (11 + 3 * 9 + 2 + 3)},
+         {{"text", "TEXT"}, 4 + 2 * 4 + (15 + 3 * 7 + 2)},
+         {{"text", "CIRCLE"}, 2 + 2 * 2},
+         {{"Gchan", "TEXT"}, 1 + 2 + 2 * 2},
+         {{"Gchan", "LINE"}, 2 * 2}};
+}
+
 // One dimension as either pass wrote it: its block's name, text and the two points of its
 // definition (the block's POINTs, or the entity's extension line ends 13/23 and 14/24).
 struct WrittenDimension {
@@ -326,31 +352,7 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"text", "DIMENSION"}, 2 * 5 + 2},
         {{"Gchan", "TEXT"}, 2 + 5 + 2 * (8 + 3)},
         {{"Gchan", "LINE"}, 2 * (8 + 3)}}},
-      // C1: two storeys of 8 bars all round (the lines of each count in the column drawing test).
-      // Dimensions on "0": three zones, the storey and its lap per storey, the foot from its
-      // middle axis to both faces; on "text" the width and depth of each of its two sections.
-      // Its two sections one under the other, each: the outline (4 lines on "0"), the stirrup (4 on
-      // "thep"), three dots a face with the corners twice (12 polylines), the bar callout
-      // (diagonals, leader, underline, label, mark and circle) and the stirrup's (underline, text,
-      // mark and circle) on "text", the title on "Gchan"; and two cut numbers with their overlines
-      // per storey. The schedule (head, 9 lines and 7 texts a row, the border's 2 lines, the box's
-      // 3; the tie's sketch of 4 lines and 2 texts, a line a bar; title, two-line label, three
-      // totals) of three rows: Ø20 4.20 m x 8, Ø18 4.14 m x 8, Ø8 1.32 m x 60.
-      {"c1_two_storey_column.dlt",
-       "frame.dxf",
-       {{{"0", "LINE"}, 51 + 2 * 4},
-        {{"0", "DIMENSION"}, 2 * (3 + 2) + 2},
-        {{"text", "DIMENSION"}, 2 * 2},
-        {{"0", "SOLID"}, 3},
-        {{"0", "CIRCLE"}, 1},
-        {{"thep", "LINE"}, 29 + 2 * 4 + (1 + 1 + 4)},
-        {{"thep", "POLYLINE"}, 2 * 12},
-        {{"thep", "TEXT"}, 4 + (1 + 2 + 3)},
-        {{"text", "LINE"}, 4 + 2 * 5 + (11 + 3 * 9 + 2 + 3)},
-        {{"text", "TEXT"}, 4 + 2 * 4 + (15 + 3 * 7 + 2)},
-        {{"text", "CIRCLE"}, 2 + 2 * 2},
-        {{"Gchan", "TEXT"}, 1 + 2 + 2 * 2},
-        {{"Gchan", "LINE"}, 2 * 2}}},
+      {"c1_two_storey_column.dlt", "frame.dxf", C1Counts()},
       // C2 of the beams-and-columns fixture alone: one storey, 2 bars on each face (main line,
       // tick and crank each), two stirrup lines, two level marks, one callout; its three zones,
       // storey, lap and foot from the middle axis, and its one section's two sizes. The section:
@@ -516,4 +518,32 @@ TEST(QvtdxfProgram, TwoStoreyColumnIsDimensioned) {
   EXPECT_EQ(texts, (std::vector<std::string>{"12%%c8a100", "6%%c8a200", "12%%c8a100", "12%%c8a100", "6%%c8a200",
                                              "12%%c8a100", "3600", "600", "3600", "600", "200", "200", "300", "400",
                                              "300", "400"}));
+}
+
+// D1 and C1 in one job of separate drawings, as the main program writes it (the beam at y = 4):
+// each file holds its member's drawing as a job of its kind alone gives it, under the same header
+// and tables, and the column file numbers its dimension blocks from "*D0" again.
+TEST(QvtdxfProgram, ABeamAndAColumnGiveTwoDrawings) {
+  const std::string beam = drawgentest::Fixture("d1_one_span_beam.dlt");
+  const std::string column = drawgentest::Fixture("c1_two_storey_column.dlt");
+  const std::string job = drawgentest::Replaced(beam, "1  0  0\r\n", "1  1  0\r\n") +
+                          column.substr(column.find("C1\r\n"));
+  fs::remove_all(ModelFolder());
+  const ProgramRun run = RunOnJob(job);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_FALSE(fs::exists(ModelFolder() / "frame.dxf"));
+  EXPECT_EQ(drawgentest::CountsByLayerAndType(DrawingEntities("frame_dam.dxf")), D1Counts());
+  EXPECT_EQ(drawgentest::CountsByLayerAndType(DrawingEntities("frame_cot.dxf")), C1Counts());
+  const std::string dam = qvtest::ReadBytes(ModelFolder() / "frame_dam.dxf");
+  const std::string cot = qvtest::ReadBytes(ModelFolder() / "frame_cot.dxf");
+  const size_t blocks = dam.find("BLOCKS");
+  ASSERT_NE(blocks, std::string::npos);
+  EXPECT_EQ(cot.substr(0, cot.find("BLOCKS")), dam.substr(0, blocks)) << "the same header and tables";
+  std::vector<WrittenDimension> damBlocks, damEntities, cotBlocks, cotEntities;
+  DimensionsOf(dam, damBlocks, damEntities);
+  DimensionsOf(cot, cotBlocks, cotEntities);
+  ASSERT_EQ(cotBlocks.size(), 16u);
+  EXPECT_EQ(cotBlocks[0].block, "*D0");
+  EXPECT_EQ(cotEntities[15].block, "*D15");
+  EXPECT_EQ(drawgentest::EzdxfFaults(ModelFolder() / "frame_cot.dxf"), "");
 }
