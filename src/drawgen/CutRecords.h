@@ -118,7 +118,6 @@ struct BeamCutSection {
 };
 
 // One distinct column cross-section. `Width` 0 marks a circular section whose diameter is `Depth`.
-// Counts, marks and diameters are used as bytes (0..255).
 struct ColumnCutSection {
   double Width = 0;
   double Depth = 0;

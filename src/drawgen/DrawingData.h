@@ -68,6 +68,8 @@ struct DrawingData {
   FixedTable<double, SectionPointListSize> BeamSectionY2;
   FixedTable<double, SectionPointListSize> ColumnSectionX;
   FixedTable<double, SectionPointListSize> ColumnSectionY;
+  double ColumnSectionMidX = 0;
+  double ColumnSectionMidY = 0;
   FixedTable<double, SectionPointListSize> TableX;
   FixedTable<double, SectionPointListSize> TableY;
   // One entry per member the job can hold, so that a schedule reference exists for every member.
@@ -89,5 +91,9 @@ struct DrawingData {
   int32_t CombinedState3 = 0;
   int32_t CombinedState4 = 0;
 };
+
+// The combined drawing is being written: the run sets the other kind's count to 0 before a
+// drawing of one kind, so both counts are non-zero only there.
+inline bool InCombinedDrawing(const DrawingData& data) { return data.BeamCount != 0 && data.ColumnCount != 0; }
 
 }  // namespace quorvat::drawgen

@@ -99,7 +99,7 @@ bool CheckBeam(const dam_l_t& beam, Checker& check) {
   return true;
 }
 
-bool CheckColumn(const cot_l_t& column, bool combined, Checker& check) {
+bool CheckColumn(const cot_l_t& column, Checker& check) {
   check.SetMember("Cột", column.Name);
   if (column.SegmentCount < 1) return check.Fault("cột không có đoạn nào để vẽ.");
   if (!check.AtMost(column.SegmentCount, MaxColumnSegmentsDrawn, "số đoạn cột")) return false;
@@ -118,8 +118,8 @@ bool CheckColumn(const cot_l_t& column, bool combined, Checker& check) {
       !check.AtMost(column.StirrupCount, MaxStirrupLinesDrawn, "số dòng cốt đai")) {
     return false;
   }
-  // The combined list copies every piece of a column into the column's own list.
-  if (combined && !check.AtMost(static_cast<long long>(column.BarCount) + column.StirrupCount, MaxBarListRows,
+  // The column's own list (and the combined list's copy of it) has room for every piece of its lines.
+  if (!check.AtMost(static_cast<long long>(column.BarCount) + column.StirrupCount, MaxBarListRows,
                                 "tổng số dòng thép và cốt đai")) {
     return false;
   }
@@ -135,7 +135,7 @@ bool ValidateJob(const DrawingData& data, bool combined, Reporter& reporter) {
     if (!CheckBeam(data.Beams[i], check)) return false;
   }
   for (int i = 1; i <= data.ColumnCount; ++i) {
-    if (!CheckColumn(data.Columns[i], combined, check)) return false;
+    if (!CheckColumn(data.Columns[i], check)) return false;
   }
   if (!combined) return true;
 

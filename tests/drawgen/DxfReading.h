@@ -107,6 +107,30 @@ inline std::vector<Entity> EntitiesOf(const std::string& bytes) {
   return entities;
 }
 
+// A dimension as its DIMENSION entity gives it: the override text and the two definition points.
+// The entity holds the second point and both extension lines' far ends, which lie the same
+// distance beside the two points: the first point is its end less that offset.
+struct Dim {
+  std::string text;
+  double x1, y1, x2, y2;
+};
+
+inline std::vector<Dim> DimsOf(const std::vector<Entity>& entities) {
+  std::vector<Dim> dims;
+  for (const Entity& e : entities) {
+    if (e.type != "DIMENSION") continue;
+    const double ox = e.points[4].x - e.points[0].x, oy = e.points[4].y - e.points[0].y;
+    dims.push_back({e.text, e.points[3].x - ox, e.points[3].y - oy, e.points[0].x, e.points[0].y});
+  }
+  return dims;
+}
+
+inline std::vector<std::string> DimTexts(const std::vector<Dim>& dims) {
+  std::vector<std::string> texts;
+  for (const Dim& d : dims) texts.push_back(d.text);
+  return texts;
+}
+
 // How many entities of each type each layer holds: {{layer, type}, count}.
 using EntityCounts = std::map<std::pair<std::string, std::string>, int>;
 inline EntityCounts CountsByLayerAndType(const std::vector<Entity>& entities) {

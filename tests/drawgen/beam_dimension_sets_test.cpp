@@ -17,28 +17,7 @@ namespace {
 
 constexpr double k = 25;
 
-// A dimension as its entity gives it: the text and the definition points. The entity holds the
-// second point and the ends of the extension lines, 3 units to the left of the line: upwards for
-// one drawn left to right, so its first point is 3 below that end.
-struct Dim {
-  std::string text;
-  double x1, y1, x2, y2;
-};
-
-std::vector<Dim> Dims(const std::vector<Entity>& entities) {
-  std::vector<Dim> dims;
-  for (const Entity& e : entities) {
-    if (e.type != "DIMENSION") continue;
-    dims.push_back({e.text, e.points[3].x, e.points[3].y - 3, e.points[0].x, e.points[0].y});
-  }
-  return dims;
-}
-
-std::vector<std::string> Texts(const std::vector<Dim>& dims) {
-  std::vector<std::string> texts;
-  for (const Dim& d : dims) texts.push_back(d.text);
-  return texts;
-}
+using drawgentest::Dim;
 
 struct AxisSpec {
   double position;
@@ -67,7 +46,7 @@ class Dimensions : public drawgentest::TestBeam {
   }
   template <typename Set>
   std::vector<Dim> Run(Set set, int& counter) {
-    return Dims(Draw([&](DrawContext& c) { counter = set(c, 1, counter, "0", "text"); }));
+    return drawgentest::DimsOf(Draw([&](DrawContext& c) { counter = set(c, 1, counter, "0", "text"); }));
   }
 };
 
@@ -92,7 +71,7 @@ TEST(BeamDimensionSets, StirrupZonesFromTheirStartWithDiameterAndSpacing) {
   int counter = 4;
   const auto dims = beam.Run(DrawBeamStirrupDims, counter);
   EXPECT_EQ(counter, 7);
-  EXPECT_EQ(Texts(dims), (std::vector<std::string>{"1200-%%c8a150", "1320-%%c10a200", "0-%%c8a150"}));
+  EXPECT_EQ(drawgentest::DimTexts(dims), (std::vector<std::string>{"1200-%%c8a150", "1320-%%c10a200", "0-%%c8a150"}));
   ASSERT_EQ(dims.size(), 3u);
   EXPECT_NEAR(dims[1].x1, 7.32 * k, 1e-3);
   EXPECT_NEAR(dims[1].x2, 8.64 * k, 1e-3);
@@ -128,7 +107,7 @@ TEST(BeamDimensionSets, AxesAreFoundByTheirSupport) {
     Dimensions beam(c.spans, c.axes);
     int counter = 0;
     const auto dims = beam.Run(DrawBeamAxisDims, counter);
-    EXPECT_EQ(Texts(dims), c.texts) << c.what;
+    EXPECT_EQ(drawgentest::DimTexts(dims), c.texts) << c.what;
     EXPECT_EQ(counter, static_cast<int>(c.texts.size())) << c.what;
   }
 
@@ -166,7 +145,7 @@ TEST(BeamDimensionSets, CutOffsOnlyForABarOverOneSupport) {
   beam.AddBar(1, 4.7, 3, 1.0);  // over two supports
   int counter = 0;
   const auto dims = beam.Run(DrawBeamCutOffDims, counter);
-  EXPECT_EQ(Texts(dims), (std::vector<std::string>{"1300", "1300"}));
+  EXPECT_EQ(drawgentest::DimTexts(dims), (std::vector<std::string>{"1300", "1300"}));
   ASSERT_EQ(dims.size(), 2u);
   EXPECT_NEAR(dims[0].x1, 4.7 * k, 1e-3);
   EXPECT_NEAR(dims[0].x2, 6 * k, 1e-3);
@@ -188,7 +167,7 @@ TEST(BeamDimensionSets, SectionSizesBesideEachSection) {
   for (int s : {1, 2}) data.Beams[1].CutSections[s] = Sized(0.22, 0.5);
   int counter = 0;
   const auto dims = beam.Run(DrawBeamSectionDims, counter);
-  EXPECT_EQ(Texts(dims), (std::vector<std::string>{"500", "220", "500", "220"}));
+  EXPECT_EQ(drawgentest::DimTexts(dims), (std::vector<std::string>{"500", "220", "500", "220"}));
   ASSERT_EQ(dims.size(), 4u);
   const double x0 = 150 + 40 + 80;  // section 2
   EXPECT_NEAR(dims[2].x2, x0 + 11 + 25, 1e-3);
@@ -200,8 +179,8 @@ TEST(BeamDimensionSets, SectionSizesBesideEachSection) {
   data.CombinedBeamCuts[6] = Sized(0.3, 0.6);
   counter = 0;
   const auto combined =
-      Dims(beam.Draw([&](DrawContext& c) { counter = DrawCombinedBeamSectionDims(c, 6, counter, "text", "text"); }));
-  EXPECT_EQ(Texts(combined), (std::vector<std::string>{"600", "300"}));
+      drawgentest::DimsOf(beam.Draw([&](DrawContext& c) { counter = DrawCombinedBeamSectionDims(c, 6, counter, "text", "text"); }));
+  EXPECT_EQ(drawgentest::DimTexts(combined), (std::vector<std::string>{"600", "300"}));
   ASSERT_EQ(combined.size(), 2u);
   EXPECT_NEAR(combined[1].x1, 150 + 80, 1e-3);  // the second row's first column
   EXPECT_NEAR(combined[1].y1, -80 - 30 - 15, 1e-3);

@@ -47,7 +47,7 @@ TEST(ColumnDrawingProgram, TwoStoreyColumnByValue) {
   const auto entities = DrawingEntities("frame.dxf");
 
   const auto outline = OnLayer(entities, "0");
-  ASSERT_EQ(outline.size(), 51u);
+  ASSERT_EQ(outline.size(), 51u + 2 * 4);
   ExpectLine(outline[0], 5, 0, 5, 77.5, "right face to the beam's soffit");
   ExpectLine(outline[1], -5, 0, -5, 77.5, "left face");
   ExpectLine(outline[3], 5, 90, 17.5, 90, "top of the right beam at the joint");
@@ -55,7 +55,7 @@ TEST(ColumnDrawingProgram, TwoStoreyColumnByValue) {
   ExpectLine(outline[37], 5, 180, -5, 180, "closing line at the top");
 
   const auto steel = OnLayer(entities, "thep");
-  ASSERT_EQ(steel.size(), 29u);
+  ASSERT_EQ(steel.size(), 29u + 2 * 4 + 6);  // the elevation's, the sections' stirrups, the schedule's sketches
   // The outer bar line of segment 1, 0.05 m inside the right face: main line, the tick where the
   // bars from below end (0.6 m up), crank, lap of 0.6 m above the joint and its tick.
   const std::vector<std::vector<double>> first = {{3.75, 0, 3.75, 77.5},
@@ -72,9 +72,28 @@ TEST(ColumnDrawingProgram, TwoStoreyColumnByValue) {
   ExpectLine(steel[24], 3.75, 29.7, -3.75, 29.7, "stirrup line 2");
   ExpectLine(steel[28], 3.75, 149.4, -3.75, 149.4, "stirrup line 6");
 
-  EXPECT_EQ(TextsOf(entities, "thep"), (std::vector<std::string>{"0", "+0.00", "+3.60", "+7.20"}));
-  EXPECT_EQ(TextsOf(entities, "text"), (std::vector<std::string>{"8/g20", "1", "8/g18", "2"}));
-  EXPECT_EQ(TextsOf(entities, "Gchan"), std::vector<std::string>{"%%uC1%%u"});
+  // The levels; the schedule's title, C1's two-line label (three rows) and the totals by class.
+  EXPECT_EQ(TextsOf(entities, "thep"),
+            (std::vector<std::string>{"0", "+0.00", "+3.60", "+7.20", "BA/RNG THO/M/SNG KE/M CO/M/ST THE/SP ", "C1",
+                                      "<SL:1>", "Tro/jng l/]/[/jng the/sp co/s /d/]/[/fng ki/snh <=10 :0.031 Ta/m/sn.",
+                                      "Tro/jng l/]/[/jng the/sp co/s /d/]/[/fng ki/snh <=18 :0.066 Ta/m/sn.",
+                                      "Tro/jng l/]/[/jng the/sp co/s /d/]/[/fng ki/snh > 18 :0.083 Ta/m/sn."}));
+  // The elevation's callouts, then each section's bar callout and stirrup callout (marks from the
+  // bar list: Ø20 1, Ø18 2, the tie 3): storey 1 is cut at 1.20 m in its middle zone (a200) and
+  // meets the Ø20 only, storey 2 at 4.80 m the Ø18 only. Then the schedule's head (15 texts) and
+  // its rows: Ø20 of 4.20 m (the storey and a lap of 0.6 m) x 8, Ø18 of 4.14 m x 8, and the 60 Ø8
+  // ties of 1.32 m with their sketch's width and half hook.
+  const std::vector<std::string> text = TextsOf(entities, "text");
+  ASSERT_EQ(text.size(), 12u + 15 + 3 * 7 + 2);
+  EXPECT_EQ(std::vector<std::string>(text.begin(), text.begin() + 12),
+            (std::vector<std::string>{"8/g20", "1", "8/g18", "2", "8/g20", "1", "%%c8a200", "3", "8/g18", "2",
+                                      "%%c8a200", "3"}));
+  EXPECT_EQ(std::vector<std::string>(text.begin() + 27, text.end()),
+            (std::vector<std::string>{"1", "4200", "20", "4200", "8", "33.60", "82.86", "2", "4140", "18", "4140", "8",
+                                      "33.12", "66.16", "3", "350", "8", "1320", "60", "79.20", "31.25", "250", "60"}));
+  // The section titles, the cut numbers outside both faces of each storey, the column's title.
+  EXPECT_EQ(TextsOf(entities, "Gchan"),
+            (std::vector<std::string>{"%%u1-1%%u", "%%u2-2%%u", "1", "1", "2", "2", "%%uC1%%u"}));
 }
 
 // A bar count that cannot be built ends the run non-zero with its message; the unfinished drawing
@@ -105,4 +124,29 @@ TEST(ColumnDrawingProgram, TheBeamDrawingStaysWhenAColumnStopsTheRun) {
   EXPECT_NE(run.errors.find(CountMessage2), std::string::npos) << run.errors;
   EXPECT_TRUE(fs::exists(ModelFolder() / "frame_dam.dxf"));
   EXPECT_FALSE(fs::exists(ModelFolder() / "frame_cot.dxf"));
+}
+
+// Three columns, the first with one section and the last with three: the schedule starts right of
+// everything drawn before it (at least 50 beyond the last column's sections and callouts), with
+// the short lists' two-line labels, and the file reads back clean.
+TEST(ColumnDrawingProgram, TheScheduleClearsEveryColumnsSections) {
+  fs::remove_all(ModelFolder());
+  ASSERT_EQ(RunOnJob(Fixture("three_columns.dlt")).status, 0);
+  EXPECT_EQ(drawgentest::EzdxfFaults(ModelFolder() / "frame.dxf"), "");
+  const auto entities = DrawingEntities("frame.dxf");
+  double rightmost = -1e9;
+  double x0 = 0;
+  bool schedule = false;
+  for (const Entity& e : entities) {
+    if (e.type == "TEXT" && e.text == "BA/RNG THO/M/SNG KE/M CO/M/ST THE/SP ") schedule = true;
+    if (e.type == "TEXT" && e.text == "TE/MN") x0 = e.points[0].x - 10;
+    if (schedule) continue;
+    for (const auto& p : e.points) rightmost = std::max(rightmost, p.x);
+  }
+  ASSERT_TRUE(schedule);
+  // Column 1's reference x (40) and 200 per further column would put the table on K3's sections.
+  EXPECT_GT(rightmost, 40 + 400);
+  EXPECT_GE(x0, rightmost + 25) << "the table clears every section, callout and dimension";
+  const auto labels = TextsOf(entities, "thep");
+  EXPECT_NE(std::find(labels.begin(), labels.end(), "<SL:1>"), labels.end());
 }

@@ -143,7 +143,7 @@ TEST(JobValidation, CombinedDrawingLimitsCountTheWholeJob) {
     DrawingData data = ReadFixtureJob();
     c.change(data);
     qvtest::RecordingReporter separate;
-    // The tables of separate drawings hold each of these jobs.
+    // The tables of separate drawings hold each of these jobs but the column's own list.
     if (std::string(c.what) != "pieces of one column in its own list") {
       EXPECT_TRUE(ValidateJob(data, false, separate)) << c.what;
     }

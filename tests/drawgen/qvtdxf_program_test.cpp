@@ -50,6 +50,32 @@ EntityCounts D1Counts() {
           {{"Gchan", "LINE"}, 6}};
 }
 
+// C1: two storeys of 8 bars all round (the lines of each count in the column drawing test).
+// Dimensions on "0": three zones, the storey and its lap per storey, the foot from its middle axis
+// to both faces; on "text" the width and depth of each of its two sections.
+// Its two sections one under the other, each: the outline (4 lines on "0"), the stirrup (4 on
+// "thep"), three dots a face with the corners twice (12 polylines), the bar callout
+// (diagonals, leader, underline, label, mark and circle) and the stirrup's (underline, text,
+// mark and circle) on "text", the title on "Gchan"; and two cut numbers with their overlines
+// per storey. The schedule (head, 9 lines and 7 texts a row, the border's 2 lines, the box's
+// 3; the tie's sketch of 4 lines and 2 texts, a line a bar; title, two-line label, three
+// totals) of three rows: Ø20 4.20 m x 8, Ø18 4.14 m x 8, Ø8 1.32 m x 60.
+EntityCounts C1Counts() {
+  return {{{"0", "LINE"}, 51 + 2 * 4},
+         {{"0", "DIMENSION"}, 2 * (3 + 2) + 2},
+         {{"text", "DIMENSION"}, 2 * 2},
+         {{"0", "SOLID"}, 3},
+         {{"0", "CIRCLE"}, 1},
+         {{"thep", "LINE"}, 29 + 2 * 4 + (1 + 1 + 4)},
+         {{"thep", "POLYLINE"}, 2 * 12},
+         {{"thep", "TEXT"}, 4 + (1 + 2 + 3)},
+         {{"text", "LINE"}, 4 + 2 * 5 + (11 + 3 * 9 + 2 + 3)},
+         {{"text", "TEXT"}, 4 + 2 * 4 + (15 + 3 * 7 + 2)},
+         {{"text", "CIRCLE"}, 2 + 2 * 2},
+         {{"Gchan", "TEXT"}, 1 + 2 + 2 * 2},
+         {{"Gchan", "LINE"}, 2 * 2}};
+}
+
 // One dimension as either pass wrote it: its block's name, text and the two points of its
 // definition (the block's POINTs, or the entity's extension line ends 13/23 and 14/24).
 struct WrittenDimension {
@@ -326,37 +352,63 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"text", "DIMENSION"}, 2 * 5 + 2},
         {{"Gchan", "TEXT"}, 2 + 5 + 2 * (8 + 3)},
         {{"Gchan", "LINE"}, 2 * (8 + 3)}}},
-      // C1: two storeys of 8 bars all round (the lines of each count in the column drawing test).
-      {"c1_two_storey_column.dlt",
-       "frame.dxf",
-       {{{"0", "LINE"}, 51},
-        {{"0", "SOLID"}, 3},
-        {{"0", "CIRCLE"}, 1},
-        {{"thep", "LINE"}, 29},
-        {{"thep", "TEXT"}, 4},
-        {{"text", "LINE"}, 4},
-        {{"text", "TEXT"}, 4},
-        {{"text", "CIRCLE"}, 2},
-        {{"Gchan", "TEXT"}, 1}}},
+      {"c1_two_storey_column.dlt", "frame.dxf", C1Counts()},
       // C2 of the beams-and-columns fixture alone: one storey, 2 bars on each face (main line,
-      // tick and crank each), two stirrup lines, two level marks, one callout.
+      // tick and crank each), two stirrup lines, two level marks, one callout; its three zones,
+      // storey, lap and foot from the middle axis, and its one section's two sizes. The section:
+      // outline, stirrup, two dots a face, the side bars' callout and the stirrup's, the title;
+      // two cut numbers with their overlines. The schedule's two rows: the side bars without a
+      // lap (the top storey) and the three zones' ties in one row.
       {"c2_one_storey_column.dlt",
        "frame.dxf",
-       {{{"0", "LINE"}, 2 + 14 + 1 + 5 + 8 + 1},
+       {{{"0", "LINE"}, 2 + 14 + 1 + 5 + 8 + 1 + 4},
+        {{"0", "DIMENSION"}, 3 + 2 + 2},
+        {{"text", "DIMENSION"}, 2},
         {{"0", "SOLID"}, 2},
         {{"0", "CIRCLE"}, 1},
-        {{"thep", "LINE"}, 6 + 2},
-        {{"thep", "TEXT"}, 3},
-        {{"text", "LINE"}, 2},
-        {{"text", "TEXT"}, 2},
-        {{"text", "CIRCLE"}, 1},
-        {{"Gchan", "TEXT"}, 1}}},
+        {{"thep", "LINE"}, 6 + 2 + 4 + (1 + 4)},
+        {{"thep", "POLYLINE"}, 4},
+        {{"thep", "TEXT"}, 3 + (1 + 2 + 3)},
+        {{"text", "LINE"}, 2 + 5 + (11 + 2 * 9 + 2 + 3)},
+        {{"text", "TEXT"}, 2 + 4 + (15 + 2 * 7 + 2)},
+        {{"text", "CIRCLE"}, 1 + 2},
+        {{"Gchan", "TEXT"}, 1 + 1 + 2},
+        {{"Gchan", "LINE"}, 2}}},
+      // Two one-storey columns: K1 (0.3 x 0.4) with one Ø20 on each face and one Ø16 on the centre
+      // line, K2 circular (0.5) with 6 Ø20; one zone each. The elevations as the column elevation
+      // draws them (62 outline lines, two bubbles, four level marks, 14 bar and stirrup lines, six
+      // level and bubble texts, six callout lines, texts and three circles). K1's section: outline,
+      // stirrup, a lone bar on each face and on the centre, the side callout (diagonals, leader,
+      // underline, label, mark, circle), the stirrup's (underline, text, mark, circle) and the middle
+      // bracket (bracket, underline, label, mark, circle). K2's: outline, stirrup and mark circles on
+      // "0", the stirrup circle, 6 dots, the stirrup callout (underline, mark, two texts) and the
+      // bar callout (leader, underline, mark, label). Titles, two cut numbers each; zone, storey,
+      // lap and two foot dimensions each; two sizes for K1, the diameter for K2. The schedule: K1's
+      // Ø20, Ø16 and closed tie, K2's Ø20 and circular tie (a circle as its sketch), each column
+      // with the two-line label.
+      {"two_columns_lone_bars_and_circle.dlt",
+       "frame.dxf",
+       {{{"0", "LINE"}, 62 + 4},
+        {{"0", "CIRCLE"}, 2 + 3},
+        {{"0", "SOLID"}, 4},
+        {{"0", "DIMENSION"}, 2 * 5},
+        {{"thep", "LINE"}, 14 + 4 + (1 + 1 + 4) + 1},
+        {{"thep", "CIRCLE"}, 1 + 1},
+        {{"thep", "POLYLINE"}, 3 + 6},
+        {{"thep", "TEXT"}, 6 + (1 + 2 * 2 + 3)},
+        {{"text", "LINE"}, 6 + (5 + 2) + 3 + (11 + 5 * 9 + 2 * 2 + 3)},
+        {{"text", "TEXT"}, 6 + 6 + 5 + (15 + 5 * 7 + 2)},
+        {{"text", "CIRCLE"}, 3 + 3},
+        {{"text", "DIMENSION"}, 2 + 1},
+        {{"Gchan", "TEXT"}, 2 + 2 + 2 * 2},
+        {{"Gchan", "LINE"}, 2 * 2}}},
   };
   for (const Case& c : cases) {
     fs::remove_all(ModelFolder());
     RunOnJob(drawgentest::Fixture(c.job));
     ASSERT_TRUE(fs::exists(ModelFolder() / c.drawing)) << c.job;
     EXPECT_EQ(drawgentest::CountsByLayerAndType(DrawingEntities(c.drawing)), c.counts) << c.job;
+    // The outside check also finds any number written as NaN or infinite.
     EXPECT_EQ(drawgentest::EzdxfFaults(ModelFolder() / c.drawing), "") << c.job;
   }
 }
@@ -394,7 +446,9 @@ TEST(QvtdxfProgram, ADrawingNotBuiltYetIsNamedAndTheRunFails) {
 // block "*D<n-1>", with the same text, and its extension lines end 3 units beyond the block's
 // definition points on the same side.
 TEST(QvtdxfProgram, EveryDimensionNamesTheBlockWrittenForIt) {
-  for (const char* job : {"d1_one_span_beam.dlt", "beams_only.dlt", "two_beams_free_end.dlt"}) {
+  for (const char* job :
+       {"d1_one_span_beam.dlt", "beams_only.dlt", "two_beams_free_end.dlt", "c1_two_storey_column.dlt",
+        "two_columns_lone_bars_and_circle.dlt"}) {
     fs::remove_all(ModelFolder());
     ASSERT_EQ(RunOnJob(drawgentest::Fixture(job)).status, 0) << job;
     std::vector<WrittenDimension> blocks, entities;
@@ -445,4 +499,46 @@ TEST(QvtdxfProgram, FreeEndBeamIsCutAndDimensioned) {
     EXPECT_EQ(gchan[4 + 2 * n].text, numbers[n]) << "cut label " << n + 1;
     EXPECT_EQ(gchan[4 + 2 * n + 1].text, numbers[n]) << "cut label " << n + 1;
   }
+}
+
+// C1's dimensions: three zones per storey (12, 6 and 12 ties), each storey with the lap of the
+// Ø20 below it, the foot from its middle axis, then the 0.30 x 0.40 size of each of its two
+// sections (storey 1 cut at 1.20 m meets the Ø20 only, storey 2 at 4.80 m the Ø18 only).
+TEST(QvtdxfProgram, TwoStoreyColumnIsDimensioned) {
+  ASSERT_EQ(RunOnJob(drawgentest::Fixture("c1_two_storey_column.dlt")).status, 0);
+  std::vector<WrittenDimension> blocks, entities;
+  DimensionsOf(qvtest::ReadBytes(ModelFolder() / "frame.dxf"), blocks, entities);
+  std::vector<std::string> texts;
+  for (const WrittenDimension& d : entities) texts.push_back(d.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"12%%c8a100", "6%%c8a200", "12%%c8a100", "12%%c8a100", "6%%c8a200",
+                                             "12%%c8a100", "3600", "600", "3600", "600", "200", "200", "300", "400",
+                                             "300", "400"}));
+}
+
+// D1 and C1 in one job of separate drawings, as the main program writes it (the beam at y = 4):
+// each file holds its member's drawing as a job of its kind alone gives it, under the same header
+// and tables, and the column file numbers its dimension blocks from "*D0" again.
+TEST(QvtdxfProgram, ABeamAndAColumnGiveTwoDrawings) {
+  const std::string beam = drawgentest::Fixture("d1_one_span_beam.dlt");
+  const std::string column = drawgentest::Fixture("c1_two_storey_column.dlt");
+  const std::string job = drawgentest::Replaced(beam, "1  0  0\r\n", "1  1  0\r\n") +
+                          column.substr(column.find("C1\r\n"));
+  fs::remove_all(ModelFolder());
+  const ProgramRun run = RunOnJob(job);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_FALSE(fs::exists(ModelFolder() / "frame.dxf"));
+  EXPECT_EQ(drawgentest::CountsByLayerAndType(DrawingEntities("frame_dam.dxf")), D1Counts());
+  EXPECT_EQ(drawgentest::CountsByLayerAndType(DrawingEntities("frame_cot.dxf")), C1Counts());
+  const std::string dam = qvtest::ReadBytes(ModelFolder() / "frame_dam.dxf");
+  const std::string cot = qvtest::ReadBytes(ModelFolder() / "frame_cot.dxf");
+  const size_t blocks = dam.find("BLOCKS");
+  ASSERT_NE(blocks, std::string::npos);
+  EXPECT_EQ(cot.substr(0, cot.find("BLOCKS")), dam.substr(0, blocks)) << "the same header and tables";
+  std::vector<WrittenDimension> damBlocks, damEntities, cotBlocks, cotEntities;
+  DimensionsOf(dam, damBlocks, damEntities);
+  DimensionsOf(cot, cotBlocks, cotEntities);
+  ASSERT_EQ(cotBlocks.size(), 16u);
+  EXPECT_EQ(cotBlocks[0].block, "*D0");
+  EXPECT_EQ(cotEntities[15].block, "*D15");
+  EXPECT_EQ(drawgentest::EzdxfFaults(ModelFolder() / "frame_cot.dxf"), "");
 }

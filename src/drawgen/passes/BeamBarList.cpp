@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drawgen/NumberList.h"
+#include "drawgen/passes/BarListRows.h"
 #include "drawgen/passes/ElevationGeometry.h"
 
 namespace quorvat::drawgen {
@@ -16,12 +17,6 @@ namespace {
 // Shapes whose ends may be bent down into legs at a support.
 bool BendsAtSupports(int shape) { return shape == 1 || shape == 2; }
 bool Straight(int shape) { return shape >= 3 && shape <= 5; }
-
-// One piece before merging, and the index (into the same group) of the piece whose row it ends in.
-struct Piece {
-  BarListRow row;
-  size_t into = 0;
-};
 
 BarListRow BarPiece(const dam_l_t& b, const BarLine& bar, int number) {
   BarListRow row;
@@ -71,39 +66,6 @@ BarListRow StirrupPiece(const dam_l_t& b, const BarLine& stirrup, int number) {
   row.RunLength = b.Depth[j] - BarListCover;
   row.TotalLength = (2000 * (row.RunLength + row.StirrupWidth) + row.StartLeg) / 1000;
   return row;
-}
-
-// Merges equal pieces of one group: a later piece of the same diameter and a length within
-// `tolerance` adds its count to the earlier row and records that it ended there. A merged piece
-// takes no further part, so nothing merges into a row that is gone.
-void Merge(std::vector<Piece>& pieces, double tolerance) {
-  for (size_t i = 0; i < pieces.size(); ++i) pieces[i].into = i;
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    if (pieces[i].into != i) continue;
-    for (size_t j = i + 1; j < pieces.size(); ++j) {
-      if (pieces[j].into != j) continue;
-      const BarListRow& later = pieces[j].row;
-      if (later.Diameter == pieces[i].row.Diameter &&
-          std::abs(later.TotalLength - pieces[i].row.TotalLength) <= tolerance) {
-        pieces[i].row.Count += later.Count;
-        pieces[j].into = i;
-      }
-    }
-  }
-}
-
-// Appends the rows that remain to the list, numbered on from its end, and hands back each piece's mark.
-std::vector<int32_t> AppendRows(dam_l_t& b, const std::vector<Piece>& pieces) {
-  std::vector<int32_t> marks(pieces.size(), 0);
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    if (pieces[i].into != i) continue;
-    const int32_t mark = ++b.BarListCount;
-    b.BarList[mark] = pieces[i].row;
-    b.BarList[mark].Mark = mark;
-    marks[i] = mark;
-  }
-  for (size_t i = 0; i < pieces.size(); ++i) marks[i] = marks[pieces[i].into];
-  return marks;
 }
 
 }  // namespace

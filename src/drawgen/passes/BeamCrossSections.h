@@ -13,7 +13,7 @@ namespace quorvat::drawgen {
 
 // Sections stand this far apart whatever their width (a wider one overlaps the next: the
 // section dimensions are placed from the same origins), the first one this far right of the
-// beam; the beam's schedule may start this far right of its last section's slot; drawing units.
+// member (beam sections in a row, column sections one under the other); the beam's schedule may start this far right of its last section's slot; drawing units.
 inline constexpr double SectionPitch = 80.0;
 inline constexpr double FirstSectionGap = 40.0;
 inline constexpr double ScheduleGap = 20.0;

@@ -7,12 +7,11 @@
 #include "drawgen/NumberText.h"
 #include "drawgen/passes/BeamCrossSections.h"
 #include "drawgen/passes/ElevationGeometry.h"
+#include "drawgen/passes/SectionSizeDims.h"
 
 namespace quorvat::drawgen {
 
 namespace {
-
-bool InCombinedDrawing(const DrawingData& data) { return data.BeamCount != 0 && data.ColumnCount != 0; }
 
 // A horizontal elevation dimension whose text is its length in millimetres, to the nearest
 // whole millimetre (a half to the even neighbour).
@@ -27,17 +26,8 @@ int LengthDimension(DrawContext& context, int counter, double x1, double x2, dou
 // The depth of a section upwards right of it, its width below it, from its top-left corner.
 int SectionSizeDims(DrawContext& context, const Point2& origin, const BeamCutSection& section, int counter,
                     const std::string& lineLayer, const std::string& textLayer) {
-  const DrawingData& data = context.data;
-  const double u = 1000.0 / data.SectionScale;
-  const double right = origin.x + section.Width * u;
-  const double bottom = origin.y - section.Depth * u;
-  WriteDimension(context, ++counter, data.SectionScale, right + SectionDepthDimOffset, bottom,
-                 right + SectionDepthDimOffset, origin.y, lineLayer, textLayer,
-                 GeneralNumber((origin.y - bottom) * data.SectionScale));
-  WriteDimension(context, ++counter, data.SectionScale, origin.x, bottom - SectionWidthDimOffset, right,
-                 bottom - SectionWidthDimOffset, lineLayer, textLayer,
-                 GeneralNumber(section.Width * u * data.SectionScale));
-  return counter;
+  return RectangleSizeDims(context, origin, section.Width, section.Depth, SectionDepthDimOffset, SectionWidthDimOffset,
+                           counter, lineLayer, textLayer);
 }
 
 }  // namespace

@@ -55,17 +55,7 @@ void DrawBeamScheduleRows(DrawContext& context, int beam) {
 }
 
 void DrawBeamSchedule(DrawContext& context) {
-  DrawingData& data = context.data;
-  data.TotalWeight1 = data.TotalWeight2 = data.TotalWeight3 = 0;
-  for (int i = 1; i <= data.BeamCount; ++i) {
-    DrawBeamScheduleHeader(context, i);
-    DrawBeamScheduleRows(context, i);
-    const dam_l_t& b = data.Beams[i];
-    data.TotalWeight1 += b.Quantity * b.WeightClass1;
-    data.TotalWeight2 += b.Quantity * b.WeightClass2;
-    data.TotalWeight3 += b.Quantity * b.WeightClass3;
-  }
-  DrawScheduleTotals(context, data.TableX[1], data.TableY[1], {data.TotalWeight1, data.TotalWeight2, data.TotalWeight3});
+  DrawMemberSchedule(context, context.data.Beams, context.data.BeamCount, DrawBeamScheduleHeader, DrawBeamScheduleRows);
 }
 
 }  // namespace quorvat::drawgen

@@ -179,29 +179,30 @@ std::string GroupLabel(BarGroup group, int diameter, int sideCount) {
   }
 }
 
+}  // namespace
+
 void SectionText(DrawContext& context, const std::string& layer, const std::string& text, const Point2& at,
                  double height) {
   const DrawingData& data = context.data;
   DxfText(context.file, layer, text, at.x, at.y, height, 0, data.StyleWidth[4], data.StyleName[2]);
 }
 
-// The mark number in its circle.
-void MarkCircle(DrawContext& context, int mark, const Point2& at) {
-  const std::string& layer = context.data.LayerName[3];
-  DxfCircle(context.file, layer, at.x, at.y, MarkCircleRadius);
-  SectionText(context, layer, std::to_string(mark), at, SectionTextHeight);
+void BarDot(DrawContext& context, const Point2& at) {
+  DxfPolyline(context.file, context.data.LayerName[2], at.x, at.y, DotOuter, DotInner);
 }
 
-}  // namespace
+void MarkCircle(DrawContext& context, const std::string& circleLayer, int mark, const Point2& at) {
+  DxfCircle(context.file, circleLayer, at.x, at.y, MarkCircleRadius);
+  SectionText(context, context.data.LayerName[3], std::to_string(mark), at, SectionTextHeight);
+}
 
 void DrawBarGroup(DrawContext& context, BarGroup group, int diameter, int mark, const BarGroupOptions& options) {
   const DrawingData& data = context.data;
   const std::string label = GroupLabel(group, diameter, options.sideCount);
   Layout layout;
   if (!GroupLayout(group, CurrentFrame(data), static_cast<double>(label.size()), options, layout)) return;
-  const std::string& steel = data.LayerName[2];
   const std::string& text = data.LayerName[3];
-  for (const Point2& p : layout.bars) DxfPolyline(context.file, steel, p.x, p.y, DotOuter, DotInner);
+  for (const Point2& p : layout.bars) BarDot(context, p);
   if (layout.crossing) {
     // Upper left to lower right and lower left to upper right.
     const std::vector<Point2>& b = layout.bars;
@@ -211,7 +212,7 @@ void DrawBarGroup(DrawContext& context, BarGroup group, int diameter, int mark, 
     for (const Point2& p : layout.bars) ViewDxfLine(context.file, text, p.x, p.y, p.x, p.y + layout.leader);
   }
   ViewDxfLine(context.file, text, layout.fromX, layout.lineY, layout.toX, layout.lineY);
-  MarkCircle(context, mark, layout.circle);
+  MarkCircle(context, context.data.LayerName[3], mark, layout.circle);
   SectionText(context, text, label, layout.label, SectionTextHeight);
 }
 
@@ -224,7 +225,7 @@ void DrawBeamStirrupCallout(DrawContext& context, int diameter, int mark, int sp
   const double ym = (f.c2.y - f.c4.y) / 2 + f.c4.y;
   const double start = f.c2.x + (clearance > StirrupCalloutClearance ? StirrupCalloutNear : StirrupCalloutFar);
   ViewDxfLine(context.file, text, f.c2.x, ym, start + 2 * L2, ym);
-  MarkCircle(context, mark, {start + 2 * L2 + MarkCircleRadius, ym});
+  MarkCircle(context, context.data.LayerName[3], mark, {start + 2 * L2 + MarkCircleRadius, ym});
   SectionText(context, text, t1, {start + L2, ym + StirrupTextOffset}, SectionTextHeight);
   SectionText(context, text, t2, {start + L2, ym - StirrupTextOffset}, SectionTextHeight);
 }

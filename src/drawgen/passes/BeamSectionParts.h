@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drawgen/DrawContext.h"
+#include "drawgen/Vectors.h"
 
 namespace quorvat::drawgen {
 
@@ -13,6 +14,14 @@ namespace quorvat::drawgen {
 inline constexpr double SectionTextHeight = 2.5;
 inline constexpr double SectionTitleHeight = 3.75;
 inline constexpr double MarkCircleRadius = 2.5;
+
+// A section text of `height` centred on `at`, in the drawing's text style.
+void SectionText(DrawContext& context, const std::string& layer, const std::string& text, const Point2& at,
+                 double height);
+// A bar's dot on "thep", centred on `at`.
+void BarDot(DrawContext& context, const Point2& at);
+// A mark number on "text" in a circle of MarkCircleRadius on `circleLayer`.
+void MarkCircle(DrawContext& context, const std::string& circleLayer, int mark, const Point2& at);
 
 // The bar groups of a beam section, each with its own place for dots and callout.
 enum class BarGroup {

@@ -75,20 +75,8 @@ void FillBeamCutRecord(const dam_l_t& beam, int span, double x, int number, Beam
   record.SlabA1 = beam.SlabA1[span];
   record.Number = number;
 
-  int chosen = 1;
-  for (int k = 1; k <= beam.StirrupCount; ++k) {
-    const BarLine& line = beam.Stirrups[k];
-    StirrupZone& zone = record.Zones[k];
-    zone = {line.Number, line.StirrupDiameter(), Position(beam, line.StartSpan, line.StartPos),
-            Position(beam, line.EndSpan, line.EndPos), line.Spacing};
-    if (zone.Start <= x && x < zone.End) chosen = k;
-  }
-  if (beam.StirrupCount > 0) {
-    const StirrupZone& zone = record.Zones[chosen];
-    record.Stirrup.Number = zone.Number;
-    record.Stirrup.Diameter = zone.Diameter;
-    record.Stirrup.Spacing = zone.Spacing;
-  }
+  record.Stirrup = CutStirrup(beam.Stirrups, beam.StirrupCount, x, record.Zones,
+                              [&](int span, double distance) { return Position(beam, span, distance); });
 
   bool firstTop = true;
   bool firstBottom = true;

@@ -1,23 +1,26 @@
-// The dimension sets of column elevations and sections: not drawn yet, so they write no dimension.
+// The dimension sets of column elevations and sections.
 #pragma once
 
 #include <string>
 
 #include "drawgen/DrawingPasses.h"
+#include "drawgen/passes/ColumnDimensionSets.h"
 
 namespace quorvat::drawgen {
 
 class ColumnDimensionDrawing final : public ColumnDimensionPasses {
  public:
-  bool Draws() const override { return false; }
-  int DrawColumnStirrupDims(DrawContext&, int, int counter, const std::string&, const std::string&) override {
-    return counter;
+  int DrawColumnStirrupDims(DrawContext& context, int column, int counter, const std::string& lineLayer,
+                            const std::string& textLayer) override {
+    return drawgen::DrawColumnStirrupDims(context, column, counter, lineLayer, textLayer);
   }
-  int DrawColumnStoreyDims(DrawContext&, int, int counter, const std::string&, const std::string&) override {
-    return counter;
+  int DrawColumnStoreyDims(DrawContext& context, int column, int counter, const std::string& lineLayer,
+                           const std::string& textLayer) override {
+    return drawgen::DrawColumnStoreyDims(context, column, counter, lineLayer, textLayer);
   }
-  int DrawColumnSectionDims(DrawContext&, int, int counter, const std::string&, const std::string&) override {
-    return counter;
+  int DrawColumnSectionDims(DrawContext& context, int column, int counter, const std::string& lineLayer,
+                            const std::string& textLayer) override {
+    return drawgen::DrawColumnSectionDims(context, column, counter, lineLayer, textLayer);
   }
 };
 

@@ -1,5 +1,6 @@
 // What only the combined drawing draws (its bar list, its grid of sections, its schedule): only the
-// beam cut numbers, sections and section dimensions are drawn yet, so the run writes no combined drawing.
+// beam cut numbers, sections and section dimensions and the column section dimensions are drawn
+// yet, so the run writes no combined drawing.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "drawgen/passes/BeamCrossSections.h"
 #include "drawgen/passes/BeamCutNumbers.h"
 #include "drawgen/passes/BeamDimensionSets.h"
+#include "drawgen/passes/ColumnDimensionSets.h"
 
 namespace quorvat::drawgen {
 
@@ -28,8 +30,9 @@ class CombinedGroupDrawing final : public CombinedPasses {
   }
   void PlaceCombinedColumnSections(DrawContext&) override {}
   void DrawCombinedColumnSection(DrawContext&, int) override {}
-  int DrawCombinedColumnSectionDims(DrawContext&, int, int counter, const std::string&, const std::string&) override {
-    return counter;
+  int DrawCombinedColumnSectionDims(DrawContext& context, int section, int counter, const std::string& lineLayer,
+                                    const std::string& textLayer) override {
+    return drawgen::DrawCombinedColumnSectionDims(context, section, counter, lineLayer, textLayer);
   }
   void DrawCombinedSchedule(DrawContext&) override {}
 };

@@ -6,7 +6,28 @@
 #include <cassert>
 #include <utility>
 
+#include "drawgen/CutRecords.h"
+#include "drawgen/MemberRecords.h"
+
 namespace quorvat::drawgen {
+
+// Fills zone entries 1..`count` of a cut's working record from the member's stirrup lines, each
+// from `position`(span or segment, distance) to `position` of its end, and returns the stirrup of
+// the zone the cut at `at` lies in (start included, end excluded; a later zone wins; zone 1 when it
+// lies in none; all zero without stirrup lines), its ends left 0.
+template <typename LineTable, typename ZoneTable, typename Position>
+StirrupZone CutStirrup(const LineTable& lines, int count, double at, ZoneTable& zones, const Position& position) {
+  int chosen = 1;
+  for (int k = 1; k <= count; ++k) {
+    const BarLine& line = lines[k];
+    StirrupZone& zone = zones[k];
+    zone = {line.Number, line.StirrupDiameter(), position(line.StartSpan, line.StartPos),
+            position(line.EndSpan, line.EndPos), line.Spacing};
+    if (zone.Start <= at && at < zone.End) chosen = k;
+  }
+  if (count == 0) return {};
+  return {zones[chosen].Number, zones[chosen].Diameter, 0, 0, zones[chosen].Spacing};
+}
 
 // Cuts 1..`count` of `cuts` (each with a `Number`) and their working records (each with a
 // `Number` and a `Duplicate` flag, `Number` being the cut's own running number on entry);

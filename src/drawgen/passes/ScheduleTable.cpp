@@ -62,6 +62,9 @@ constexpr int Class1Below = 11;
 constexpr int Class2Below = 19;
 
 // The sketch's parts in the shape column, from its left edge X, drawing units.
+// The two horizontal lines of a short member's label: their height and distance from the middle.
+constexpr double TwoLineLabelHeight = 5;
+constexpr double TwoLineLabelGap = 5;
 constexpr double SketchBarStart = 15;
 constexpr double SketchBarEnd = 60;
 constexpr double SketchInset = 2.5;
@@ -139,12 +142,14 @@ double RowWeight(const BarListRow& row) {
   return row.Count * row.TotalLength * SteelDensity * std::numbers::pi * row.Diameter * row.Diameter / 4 / 1000;
 }
 
-std::string WeightText(double kilograms) {
+std::string SignificantFixed(double value, int decimals) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.5e", kilograms);
-  std::snprintf(buffer, sizeof buffer, "%.2f", std::strtod(buffer, nullptr) + 0.0);
+  std::snprintf(buffer, sizeof buffer, "%.5e", value);
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::strtod(buffer, nullptr) + 0.0);
   return buffer;
 }
+
+std::string WeightText(double kilograms) { return SignificantFixed(kilograms, 2); }
 
 std::string TonnesText(double kilograms) {
   char buffer[64];
@@ -207,13 +212,27 @@ void DrawScheduleRow(DrawContext& context, double x0, double y0, int n, const Ba
   Sketch(context, x0 + ColumnEdges[1], yt, yb, ym, row);
 }
 
-void DrawScheduleMemberLabel(DrawContext& context, double x0, double y0, int rows, const std::string& label) {
+static void DrawScheduleMemberBorder(DrawContext& context, double x0, double y0, int rows) {
   const DrawingData& data = context.data;
   const double top = y0 - ScheduleHeadHeight;
   const double bottom = top - ScheduleRowHeight * rows;
   ViewDxfLine(context.file, data.LayerName[3], x0, top, x0, bottom);
   ViewDxfLine(context.file, data.LayerName[3], x0, bottom, x0 + ColumnEdges[0], bottom);
-  Text(context, data.LayerName[2], 2, label, x0 + NameCentre, top - ScheduleRowHeight * rows / 2, LabelHeight, 90);
+}
+
+void DrawScheduleMemberLabel(DrawContext& context, double x0, double y0, int rows, const std::string& label) {
+  DrawScheduleMemberBorder(context, x0, y0, rows);
+  const double middle = y0 - ScheduleHeadHeight - ScheduleRowHeight * rows / 2;
+  Text(context, context.data.LayerName[2], 2, label, x0 + NameCentre, middle, LabelHeight, 90);
+}
+
+void DrawScheduleTwoLineLabel(DrawContext& context, double x0, double y0, int rows, const std::string& upper,
+                              const std::string& lower) {
+  DrawScheduleMemberBorder(context, x0, y0, rows);
+  const double middle = y0 - ScheduleHeadHeight - ScheduleRowHeight * rows / 2;
+  const std::string& layer = context.data.LayerName[2];
+  Text(context, layer, 2, upper, x0 + NameCentre, middle + TwoLineLabelGap, TwoLineLabelHeight);
+  Text(context, layer, 2, lower, x0 + NameCentre, middle - TwoLineLabelGap, TwoLineLabelHeight);
 }
 
 void DrawScheduleTotals(DrawContext& context, double x0, double y0, const std::array<double, 3>& kilograms) {

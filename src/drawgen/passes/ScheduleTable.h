@@ -8,6 +8,7 @@
 
 #include "drawgen/CutRecords.h"
 #include "drawgen/DrawContext.h"
+#include "drawgen/DrawingData.h"
 
 namespace quorvat::drawgen {
 
@@ -24,6 +25,10 @@ int DiameterClass(int diameter);
 
 // The weight of a row in kg: Count x TotalLength x 7.85 x pi x d² / 4 / 1000.
 double RowWeight(const BarListRow& row);
+
+// `value` rounded to 6 significant digits, then fixed with `decimals` decimals (1320.0 with 0
+// gives "1320", 19.8 with 2 gives "19.80").
+std::string SignificantFixed(double value, int decimals);
 
 // A row's weight text: rounded to 6 significant digits, then fixed with 2 decimals ("17.05").
 std::string WeightText(double kilograms);
@@ -52,7 +57,29 @@ void DrawScheduleRow(DrawContext& context, double x0, double y0, int n, const Ba
 // in the name column.
 void DrawScheduleMemberLabel(DrawContext& context, double x0, double y0, int rows, const std::string& label);
 
+// The same border, and a label of two horizontal lines centred in the name column: for a member
+// of too few rows to hold the rotated label.
+void DrawScheduleTwoLineLabel(DrawContext& context, double x0, double y0, int rows, const std::string& upper,
+                              const std::string& lower);
+
 // The three class totals below the last row (y0 the origin the last member left) and their box.
 void DrawScheduleTotals(DrawContext& context, double x0, double y0, const std::array<double, 3>& kilograms);
+
+// A whole schedule over members 1..count of `members` (beams or columns): for each its `header`
+// and `rows` (which set its class weights), then the totals of all members times their Quantity.
+template <typename MemberTable, typename Header, typename Rows>
+void DrawMemberSchedule(DrawContext& context, const MemberTable& members, int count, const Header& header,
+                        const Rows& rows) {
+  DrawingData& data = context.data;
+  data.TotalWeight1 = data.TotalWeight2 = data.TotalWeight3 = 0;
+  for (int i = 1; i <= count; ++i) {
+    header(context, i);
+    rows(context, i);
+    data.TotalWeight1 += members[i].Quantity * members[i].WeightClass1;
+    data.TotalWeight2 += members[i].Quantity * members[i].WeightClass2;
+    data.TotalWeight3 += members[i].Quantity * members[i].WeightClass3;
+  }
+  DrawScheduleTotals(context, data.TableX[1], data.TableY[1], {data.TotalWeight1, data.TotalWeight2, data.TotalWeight3});
+}
 
 }  // namespace quorvat::drawgen

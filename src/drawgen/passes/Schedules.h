@@ -1,20 +1,22 @@
-// The bar lists of beams and columns and their bar schedules: the beam bar list and schedule are
-// built, the column ones not yet.
+// The bar lists of beams and columns and their bar schedules.
 #pragma once
 
 #include "drawgen/DrawingPasses.h"
 #include "drawgen/passes/BeamBarList.h"
 #include "drawgen/passes/BeamSchedule.h"
+#include "drawgen/passes/ColumnBarList.h"
+#include "drawgen/passes/ColumnSchedule.h"
 
 namespace quorvat::drawgen {
 
 class ScheduleDrawing final : public SchedulePasses {
  public:
-  bool Draws() const override { return false; }
   void BuildBeamBarList(DrawContext& context, int beam) override { drawgen::BuildBeamBarList(context.data, beam); }
-  void BuildColumnBarList(DrawContext&, int) override {}
+  void BuildColumnBarList(DrawContext& context, int column) override {
+    drawgen::BuildColumnBarList(context.data, column);
+  }
   void DrawBeamSchedule(DrawContext& context) override { drawgen::DrawBeamSchedule(context); }
-  void DrawColumnSchedule(DrawContext&) override {}
+  void DrawColumnSchedule(DrawContext& context) override { drawgen::DrawColumnSchedule(context); }
 };
 
 }  // namespace quorvat::drawgen

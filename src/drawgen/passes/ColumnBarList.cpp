@@ -1,0 +1,92 @@
+// The bar list of one column: the cut length of every bar piece (its segment and its laps) and
+// tie piece, equal pieces merged into numbered rows, and each row's number written back into its
+// lines as their mark.
+#include "drawgen/passes/ColumnBarList.h"
+
+#include <cassert>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "drawgen/NumberList.h"
+#include "drawgen/passes/BarListRows.h"
+#include "drawgen/passes/BeamBarList.h"
+#include "drawgen/passes/ColumnBars.h"
+
+namespace quorvat::drawgen {
+
+BarListRow ColumnBarPiece(const cot_l_t& column, int line, int number) {
+  const BarLine& bar = column.Bars[line];
+  BarListRow row;
+  row.Mark = number;
+  row.Diameter = bar.Diameter;
+  row.Count = bar.Count;
+  row.LineForm = bar.LineForm;
+  const int s = bar.StartSpan;
+  const double segment = std::hypot(column.EndX[s] - column.StartX[s], column.EndY[s] - column.StartY[s]);
+  const double lap = LapDiameters * bar.Diameter / 1000;
+  int laps = 0;
+  if (bar.LineForm == AllRoundForm) {
+    row.Shape = 1;
+    laps = 1;
+  } else if (bar.LineForm == TwoFacesForm) {
+    row.Shape = bar.Kind;
+    if (bar.Kind == OuterRow) {
+      // The top storey's bars lap with nothing above.
+      laps = s == column.SegmentCount ? 0 : 1;
+    } else if (bar.Kind == InnerRow || bar.Kind == CentreLine) {
+      laps = (bar.SkipLapBelow == 0 ? 1 : 0) + (bar.SkipLapMarks == 0 ? 1 : 0);
+    } else {
+      return row;
+    }
+  } else {
+    return row;
+  }
+  row.TotalLength = segment + laps * lap;
+  row.RunLength = row.TotalLength;
+  return row;
+}
+
+BarListRow ColumnTiePiece(const cot_l_t& column, int line, int number) {
+  const BarLine& tie = column.Stirrups[line];
+  assert(tie.Spacing > 0);
+  const int j = tie.StartSpan;
+  BarListRow row;
+  row.Mark = number;
+  row.Diameter = tie.StirrupDiameter();
+  row.Count = RoundHalfEven((tie.EndPos - tie.StartPos) * 1000 / tie.Spacing);
+  row.StartLeg = StirrupHookAllowance(row.Diameter);
+  row.RunLength = column.Depth[j] - TieCover;
+  if (column.Width[j] != 0) {
+    row.Shape = ShapeClosedStirrup;
+    row.StirrupWidth = column.Width[j] - TieCover;
+    row.TotalLength = (2000 * (row.RunLength + row.StirrupWidth) + row.StartLeg) / 1000;
+  } else {
+    row.Shape = ShapeCircularTie;
+    row.TotalLength = std::numbers::pi * row.RunLength;
+  }
+  return row;
+}
+
+void BuildColumnBarList(DrawingData& data, int column) {
+  cot_l_t& c = data.Columns[column];
+  assert(c.BarCount + c.StirrupCount <= MaxBarListRows);
+
+  std::vector<Piece> bars;
+  for (int k = 1; k <= c.BarCount; ++k) bars.push_back({ColumnBarPiece(c, k, c.Bars[k].Number), 0});
+  std::vector<Piece> ties;
+  for (int t = 1; t <= c.StirrupCount; ++t) ties.push_back({ColumnTiePiece(c, t, c.Stirrups[t].Number), 0});
+
+  // Ties of one column repeat the same sum of the same segment sizes, so equal ones are equal exactly.
+  Merge(bars, ColumnBarLengthTolerance);
+  Merge(ties, 0);
+
+  // The marks come from the merge: a piece merged within the tolerance names the row it joined.
+  c.BarListCount = 0;
+  const std::vector<int32_t> barMarks = AppendRows(c, bars);
+  const std::vector<int32_t> tieMarks = AppendRows(c, ties);
+  for (int k = 1; k <= c.BarCount; ++k) c.Bars[k].Number = barMarks[static_cast<size_t>(k - 1)];
+  for (int t = 1; t <= c.StirrupCount; ++t) c.Stirrups[t].Number = tieMarks[static_cast<size_t>(t - 1)];
+}
+
+}  // namespace quorvat::drawgen

@@ -1,0 +1,30 @@
+// The bar list of one column: the cut length of every bar piece (its segment and its laps) and
+// tie piece, equal pieces merged into numbered rows, and each row's number written back into its
+// lines as their mark.
+#pragma once
+
+#include "drawgen/DrawingData.h"
+
+namespace quorvat::drawgen {
+
+// Two bar pieces of one diameter whose cut lengths differ by no more than this (metres) share a
+// row: the storeys are given to the millimetre, so pieces a tenth of one apart are one piece.
+inline constexpr double ColumnBarLengthTolerance = 0.0001;
+
+// A tie stands this far (metres) inside the section's sizes.
+inline constexpr double TieCover = 0.05;
+
+// The cut piece of bar line `line` of `column`, numbered `number`: its segment's length with a lap
+// of 30 diameters where its bars lap with the bars above or below; no length for a line of a form
+// or kind that draws no bars.
+BarListRow ColumnBarPiece(const cot_l_t& column, int line, int number);
+// The piece of stirrup line `line`: a closed tie with its hook allowance, or a circular tie on a
+// segment of width 0.
+BarListRow ColumnTiePiece(const cot_l_t& column, int line, int number);
+
+// Fills the column's BarList and BarListCount: the distinct bar pieces in the order of their first
+// line, then the distinct tie pieces; every bar and stirrup line's Number becomes the mark of the
+// row its piece ended in. The job check keeps BarCount + StirrupCount within the list's rows.
+void BuildColumnBarList(DrawingData& data, int column);
+
+}  // namespace quorvat::drawgen

@@ -1,0 +1,350 @@
+// Column cross-sections: each distinct section of a column one under the other right of its
+// elevation, with its outline, stirrup, bar groups and their callouts, stirrup callout and title;
+// a section of width 0 as a circle.
+#include "drawgen/passes/ColumnCrossSections.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <numbers>
+
+#include "core/DxfWriter.h"
+#include "drawgen/DxfEntities.h"
+#include "drawgen/passes/BeamCrossSections.h"
+#include "drawgen/passes/BeamSectionParts.h"
+#include "drawgen/passes/ColumnDimensionSets.h"
+#include "drawgen/passes/ElevationGeometry.h"
+
+namespace quorvat::drawgen {
+
+namespace {
+
+// Every text of a column section, its title included, stands this high; texts sit this far above
+// their line; the title this far above the section's top edge.
+constexpr double TextHeight = 2.5;
+constexpr double TextRise = 2.5;
+constexpr double TitleRise = 7.5;
+// The perimeter and side callouts leave the centre at this angle from the vertical, one drawn
+// section height down; a circular section's bar callout rises at this angle over this length.
+constexpr double LeaderAngle = 30.0;
+constexpr double CircularLeaderAngle = 60.0;
+constexpr double CircularLeaderLength = 10.0;
+
+double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
+
+double SectionUnits(const DrawingData& data) {
+  assert(data.SectionScale > 0 && "the default tables set the scale before anything is drawn");
+  return 1000.0 / data.SectionScale;
+}
+
+// The length a callout's line takes for `text`.
+double CalloutLength(const DrawingData& data, const std::string& text) {
+  return static_cast<double>(text.size()) * TextHeight * data.StyleWidth[4];
+}
+
+void Text(DrawContext& context, const std::string& layer, const std::string& text, const Point2& at) {
+  SectionText(context, layer, text, at, TextHeight);
+}
+
+void Line(DrawContext& context, const std::string& layer, const Point2& a, const Point2& b) {
+  ViewDxfLine(context.file, layer, a.x, a.y, b.x, b.y);
+}
+
+void Dots(DrawContext& context, const std::vector<Point2>& bars) {
+  for (const Point2& p : bars) BarDot(context, p);
+}
+
+std::string GroupText(int count, int diameter) { return std::to_string(count) + "/g" + std::to_string(diameter); }
+
+// The four sides of a rectangle of corners 1..4 (top left, top right, bottom right, bottom left).
+void Rectangle(DrawContext& context, const std::string& layer, const std::array<Point2, 4>& c) {
+  Line(context, layer, c[0], c[1]);
+  Line(context, layer, c[2], c[1]);
+  Line(context, layer, c[2], c[3]);
+  Line(context, layer, c[0], c[3]);
+}
+
+// The callout of a perimeter or side group: the diagonals between the bar rows' corners, a leader
+// from the centre down to P, the group text on its line and the mark in a circle; then the
+// stirrup's callout off the left leg at mid-height.
+void CentreCallout(DrawContext& context, const ColumnSectionFrame& f, const std::string& label, int mark,
+                   int stirrupMark, int stirrupDiameter, int stirrupSpacing) {
+  const std::string& layer = context.data.LayerName[3];
+  const double L = CalloutLength(context.data, label);
+  Line(context, layer, f.bars[0], f.bars[2]);
+  Line(context, layer, f.bars[1], f.bars[3]);
+  const Point2 p = {f.middle.x + std::sin(Radians(LeaderAngle)) * f.down, f.middle.y - f.down};
+  Line(context, layer, f.middle, p);
+  Line(context, layer, {p.x + L, p.y}, p);
+  Text(context, layer, label, {p.x + L / 2, p.y + TextRise});
+  MarkCircle(context, layer, mark, {p.x + L + MarkCircleRadius, p.y});
+  DrawStirrupCallout(context, stirrupMark, stirrupDiameter, stirrupSpacing, f.stirrup[0].x,
+                     (f.stirrup[0].y + f.stirrup[3].y) / 2);
+}
+
+// A bracket over a row of bars: a line from the row's second bar (its only one when it holds
+// one) up to a third of the section's height above its first bar.
+Point2 Bracket(DrawContext& context, const std::vector<Point2>& bars, size_t first, size_t perRow, double rise) {
+  const Point2& top = bars[first];
+  const Point2 raised = {top.x, top.y + rise};
+  Line(context, context.data.LayerName[3], perRow > 1 ? bars[first + 1] : top, raised);
+  return raised;
+}
+
+void DrawCircularSection(DrawContext& context, const ColumnCutSection& section) {
+  const DrawingData& data = context.data;
+  const ColumnSectionFrame f = CurrentColumnFrame(data);
+  const Point2 centre = f.outline[0];
+  const double s = 1.0 / data.SectionScale;
+  const double r = section.Depth * SectionUnits(data) / 2;
+  DxfCircle(context.file, data.LayerName[1], centre.x, centre.y, r);
+  DxfCircle(context.file, data.LayerName[2], centre.x, centre.y, r - ColumnStirrupInset * s);
+
+  // The bars from 360/n degrees round to the last on the horizontal to the right.
+  const int n = section.PerimeterBarCount;
+  std::vector<Point2> bars;
+  for (int j = 1; j <= n; ++j) {
+    const double a = 2 * std::numbers::pi / n * j;
+    const double rb = r - ColumnBarRowInset * s;
+    bars.push_back({centre.x + rb * std::cos(a), centre.y + rb * std::sin(a)});
+  }
+  Dots(context, bars);
+
+  const std::string& text = data.LayerName[3];
+  const std::string t1 = "%%c" + std::to_string(section.StirrupDiameter);
+  const std::string t2 = "a" + std::to_string(section.StirrupSpacing);
+  const double L2 = CalloutLength(data, t2);
+  const Point2 q = {centre.x - r + ColumnStirrupInset * s, centre.y};
+  Line(context, text, q, {q.x - L2, q.y});
+  MarkCircle(context, data.LayerName[1], section.StirrupMark, {q.x - L2 - MarkCircleRadius, q.y});
+  Text(context, text, t1, {q.x - L2 / 2, q.y + TextRise});
+  Text(context, text, t2, {q.x - L2 / 2, q.y - TextRise});
+
+  if (n > 0) {
+    const std::string label = GroupText(n, section.PerimeterBarDiameter);
+    const double L = CalloutLength(data, label);
+    const Point2& last = bars.back();
+    const Point2 p = {last.x + CircularLeaderLength * std::cos(Radians(CircularLeaderAngle)),
+                      last.y + CircularLeaderLength * std::sin(Radians(CircularLeaderAngle))};
+    Line(context, text, last, p);
+    Line(context, text, p, {p.x + L, p.y});
+    MarkCircle(context, data.LayerName[1], section.PerimeterBarMark, {p.x + L + MarkCircleRadius, p.y});
+    Text(context, text, label, {p.x + L / 2, p.y + TextRise});
+  }
+}
+
+}  // namespace
+
+void ComputeColumnFrame(DrawingData& data, const Point2& origin, const ColumnCutSection& section) {
+  const double u = SectionUnits(data);
+  const double across = section.Depth * u;
+  const double down = section.Width * u;
+  const double x0 = origin.x;
+  const double y0 = origin.y;
+  auto corners = [&](double inset, int first) {
+    const double v = inset / data.SectionScale;
+    const Point2 c[] = {{x0 + v, y0 - v}, {x0 + across - v, y0 - v}, {x0 + across - v, y0 - down + v},
+                        {x0 + v, y0 - down + v}};
+    for (int n = 0; n < 4; ++n) {
+      data.ColumnSectionX[first + n] = c[n].x;
+      data.ColumnSectionY[first + n] = c[n].y;
+    }
+  };
+  corners(0, 1);
+  corners(ColumnStirrupInset, 5);
+  corners(ColumnBarRowInset, 9);
+  data.ColumnSectionMidX = data.ColumnSectionX[9] + (data.ColumnSectionX[10] - data.ColumnSectionX[9]) / 2;
+  data.ColumnSectionMidY = data.ColumnSectionY[12] + (data.ColumnSectionY[9] - data.ColumnSectionY[12]) / 2;
+}
+
+ColumnSectionFrame CurrentColumnFrame(const DrawingData& data) {
+  ColumnSectionFrame f;
+  for (int n = 0; n < 4; ++n) {
+    f.outline[n] = {data.ColumnSectionX[1 + n], data.ColumnSectionY[1 + n]};
+    f.stirrup[n] = {data.ColumnSectionX[5 + n], data.ColumnSectionY[5 + n]};
+    f.bars[n] = {data.ColumnSectionX[9 + n], data.ColumnSectionY[9 + n]};
+  }
+  f.middle = {data.ColumnSectionMidX, data.ColumnSectionMidY};
+  f.across = f.outline[1].x - f.outline[0].x;
+  f.down = f.outline[0].y - f.outline[3].y;
+  return f;
+}
+
+Point2 ColumnSectionOrigin(const DrawingData& data, int column, int section) {
+  const double k = ElevationUnits(data);
+  return {ColumnMaxX(data, column) * k + FirstSectionGap, ColumnMaxY(data, column) * k - SectionPitch * (section - 1)};
+}
+
+Point2 CombinedColumnSectionOrigin(const DrawingData& data, int section) {
+  const double k = ElevationUnits(data);
+  const int row = (section - 1) / CombinedSectionsPerRow;
+  const int place = (section - 1) % CombinedSectionsPerRow + 1;
+  // Below the rows of beam sections: their count of rows, at the section pitch, taken as metres
+  // of the model before the whole is scaled.
+  const double beamRows = (data.BeamCutCount / CombinedSectionsPerRow + 1) * SectionPitch / data.SectionScale;
+  return {BeamsMaxX(data, data.BeamCount) * k + SectionPitch * place,
+          (ColumnsMaxY(data, data.ColumnCount) - beamRows) * k - SectionPitch * row};
+}
+
+void ComputeColumnSectionPoints(DrawingData& data, int column, int section) {
+  ComputeColumnFrame(data, ColumnSectionOrigin(data, column, section), data.Columns[column].CutSections[section]);
+  data.ColumnWorkList[column] = ColumnMaxX(data, column) * ElevationUnits(data) + data.ColumnCutCount * 0.5 * SectionPitch;
+}
+
+std::vector<Point2> BarRow(const Point2& first, const Point2& last, int count) {
+  std::vector<Point2> bars;
+  if (count == 1) return {{(first.x + last.x) / 2, (first.y + last.y) / 2}};
+  for (int i = 0; i < count; ++i) {
+    const double t = static_cast<double>(i) / (count - 1);
+    bars.push_back({first.x + (last.x - first.x) * t, first.y + (last.y - first.y) * t});
+  }
+  return bars;
+}
+
+std::vector<Point2> PerimeterBarPoints(const ColumnSectionFrame& f, int count) {
+  const int m = count / 4 + 1;
+  const auto& b = f.bars;
+  std::vector<Point2> bars;
+  for (const auto& [from, to] : {std::pair{b[0], b[3]}, {b[1], b[2]}, {b[0], b[1]}, {b[3], b[2]}}) {
+    const std::vector<Point2> row = BarRow(from, to, m);
+    bars.insert(bars.end(), row.begin(), row.end());
+  }
+  return bars;
+}
+
+std::vector<Point2> SideBarPoints(const ColumnSectionFrame& f, int count) {
+  std::vector<Point2> bars = BarRow(f.bars[0], f.bars[3], count / 2);
+  const std::vector<Point2> right = BarRow(f.bars[1], f.bars[2], count / 2);
+  bars.insert(bars.end(), right.begin(), right.end());
+  return bars;
+}
+
+std::vector<Point2> InnerBarPoints(const ColumnSectionFrame& f, int count, double scale) {
+  const double in = InnerBarRowInset / scale;
+  std::vector<Point2> bars = BarRow({f.bars[0].x + in, f.bars[0].y}, {f.bars[0].x + in, f.bars[3].y}, count / 2);
+  const std::vector<Point2> right = BarRow({f.bars[1].x - in, f.bars[1].y}, {f.bars[1].x - in, f.bars[2].y}, count / 2);
+  bars.insert(bars.end(), right.begin(), right.end());
+  return bars;
+}
+
+std::vector<Point2> MiddleBarPoints(const ColumnSectionFrame& f, int count) {
+  const double x = (f.outline[0].x + f.outline[1].x) / 2;
+  return BarRow({x, f.bars[0].y}, {x, f.bars[3].y}, count);
+}
+
+void DrawPerimeterBars(DrawContext& context, int count, int diameter, int mark, int stirrupMark, int stirrupDiameter,
+                       int stirrupSpacing) {
+  const ColumnSectionFrame f = CurrentColumnFrame(context.data);
+  Dots(context, PerimeterBarPoints(f, count));
+  CentreCallout(context, f, GroupText(count, diameter), mark, stirrupMark, stirrupDiameter, stirrupSpacing);
+}
+
+void DrawSideBars(DrawContext& context, int count, int diameter, int mark, int stirrupMark, int stirrupDiameter,
+                  int stirrupSpacing) {
+  const ColumnSectionFrame f = CurrentColumnFrame(context.data);
+  Dots(context, SideBarPoints(f, count));
+  CentreCallout(context, f, GroupText(count, diameter), mark, stirrupMark, stirrupDiameter, stirrupSpacing);
+}
+
+void DrawInnerBars(DrawContext& context, int count, int diameter, int mark) {
+  const DrawingData& data = context.data;
+  const ColumnSectionFrame f = CurrentColumnFrame(data);
+  const std::vector<Point2> bars = InnerBarPoints(f, count, data.SectionScale);
+  Dots(context, bars);
+  if (bars.empty()) return;
+  const size_t m = bars.size() / 2;
+  const std::string label = GroupText(count, diameter);
+  const double L = CalloutLength(data, label);
+  const Point2 left = Bracket(context, bars, 0, m, f.down / 3);
+  const Point2 right = Bracket(context, bars, m, m, f.down / 3);
+  const std::string& layer = data.LayerName[3];
+  Line(context, layer, {left.x - L, left.y}, right);
+  Text(context, layer, label, {left.x - L / 2, left.y + TextRise});
+  MarkCircle(context, layer, mark, {left.x - L - MarkCircleRadius, left.y});
+}
+
+void DrawMiddleBars(DrawContext& context, int count, int diameter, int mark) {
+  const DrawingData& data = context.data;
+  const ColumnSectionFrame f = CurrentColumnFrame(data);
+  const std::vector<Point2> bars = MiddleBarPoints(f, count);
+  Dots(context, bars);
+  if (bars.empty()) return;
+  const std::string label = GroupText(count, diameter);
+  const double L = CalloutLength(data, label);
+  const Point2 top = Bracket(context, bars, 0, bars.size(), f.down / 3);
+  const std::string& layer = data.LayerName[3];
+  Line(context, layer, top, {top.x + L, top.y});
+  Text(context, layer, label, {top.x + L / 2, top.y + TextRise});
+  MarkCircle(context, layer, mark, {top.x + L + MarkCircleRadius, top.y});
+}
+
+void DrawStirrupCallout(DrawContext& context, int mark, int diameter, int spacing, double x, double y) {
+  const std::string& layer = context.data.LayerName[3];
+  const std::string text = "%%c" + std::to_string(diameter) + "a" + std::to_string(spacing);
+  const double L = CalloutLength(context.data, text);
+  Line(context, layer, {x, y}, {x - L, y});
+  Text(context, layer, text, {x - L / 2, y + TextRise});
+  MarkCircle(context, layer, mark, {x - L - MarkCircleRadius, y});
+}
+
+void DrawColumnSection(DrawContext& context, const Point2& origin, const ColumnCutSection& section) {
+  DrawingData& data = context.data;
+  const std::string n = std::to_string(section.Number);
+  const std::string title = "%%u" + n + "-" + n + "%%u";
+  if (section.Width == 0) {
+    DrawCircularSection(context, section);
+    const double rise = section.Depth * 1000 / (4 * data.SectionScale) + 15;
+    Text(context, data.LayerName[5], title, {origin.x, origin.y + rise});
+    return;
+  }
+  const ColumnSectionFrame f = CurrentColumnFrame(data);
+  Rectangle(context, data.LayerName[1], f.outline);
+  Rectangle(context, data.LayerName[2], f.stirrup);
+  const ColumnCutSection& r = section;
+  if (r.PerimeterBarCount != 0) {
+    DrawPerimeterBars(context, r.PerimeterBarCount, r.PerimeterBarDiameter, r.PerimeterBarMark, r.StirrupMark,
+                      r.StirrupDiameter, r.StirrupSpacing);
+  }
+  if (r.SideBarCount != 0) {
+    DrawSideBars(context, r.SideBarCount, r.SideBarDiameter, r.SideBarMark, r.StirrupMark, r.StirrupDiameter,
+                 r.StirrupSpacing);
+  }
+  if (r.InnerBarCount != 0) DrawInnerBars(context, r.InnerBarCount, r.InnerBarDiameter, r.InnerBarMark);
+  if (r.MiddleBarCount != 0) DrawMiddleBars(context, r.MiddleBarCount, r.MiddleBarDiameter, r.MiddleBarMark);
+  Text(context, data.LayerName[5], title, {(f.outline[0].x + f.outline[1].x) / 2, f.outline[0].y + TitleRise});
+}
+
+double ColumnSectionsRightX(const DrawingData& data, int column) {
+  const cot_l_t& c = data.Columns[column];
+  int sections = 0;
+  for (int n = 1; n <= c.CutCount; ++n) sections = std::max(sections, static_cast<int>(c.Cuts[n].Number));
+  const double u = SectionUnits(data);
+  // The widest text beside a section: a group label or the size text of its dimension.
+  const double label = CalloutLength(data, "255/g255") + 2 * MarkCircleRadius;
+  double right = ColumnMaxX(data, column) * ElevationUnits(data);
+  for (int k = 1; k <= sections; ++k) {
+    const ColumnCutSection& s = c.CutSections[k];
+    const Point2 origin = ColumnSectionOrigin(data, column, k);
+    if (s.Width == 0) {
+      const double r = s.Depth * u / 2;
+      right = std::max(right, origin.x + r + CircularLeaderLength + label);
+    } else {
+      const double across = s.Depth * u;
+      const double down = s.Width * u;
+      // The centre callout's mark, the middle bracket's, the depth dimension's line and text.
+      right = std::max({right, origin.x + across / 2 + std::sin(Radians(LeaderAngle)) * down + label,
+                        origin.x + across / 2 + label, origin.x + across + ColumnSectionDepthDimOffset + TextHeight});
+    }
+  }
+  return right;
+}
+
+void DrawColumnSections(DrawContext& context, int column) {
+  const int count = context.data.ColumnCutCount;
+  for (int k = 1; k <= count; ++k) {
+    ComputeColumnSectionPoints(context.data, column, k);
+    DrawColumnSection(context, ColumnSectionOrigin(context.data, column, k), context.data.Columns[column].CutSections[k]);
+  }
+}
+
+}  // namespace quorvat::drawgen
