@@ -7,7 +7,9 @@
 
 #include "common/ModelBuilder.h"
 #include "shell/GridVisibility.h"
+#include "shell/DisplayDialogLogic.h"
 #include "shell/ViewLevels.h"
+#include "shell/ViewRegionLogic.h"
 
 namespace quorvat {
 namespace {
@@ -108,6 +110,39 @@ TEST(ViewLevels, PlatesKeepTheirVisibility) {
   ShowLevelRange(c.model, 1, 2, 6, 6);
   StepLevel(c.model, 1, false);
   EXPECT_EQ(c.model.Shells[0].Visible[0], 1);
+}
+
+TEST(ViewRegion, ChoiceWritesPlaneRangeAndVisibility) {
+  Column c;
+  c.model.ViewRange = {"x", "y", "z"};
+  c.model.ViewPlane = 0;
+  ApplyViewRegion(c.model, 1, RegionChoice{1, 0, 6.5, 0});
+  EXPECT_EQ(c.model.ViewPlane, 1);
+  EXPECT_EQ(c.model.ViewRange, (std::array<std::string, 3>{"", "", "0-6.5"}));
+  EXPECT_EQ(c.Shown(), "1111|111");
+  ApplyViewRegion(c.model, 1, RegionChoice{2, 3, 0, 0});  // XZ at the level of joint 3: y = 0
+  EXPECT_EQ(c.model.ViewRange, (std::array<std::string, 3>{"", "0", ""}));
+  EXPECT_EQ(LevelEntries(c.model, 1), (std::vector<std::string>{"0.000", "3.000", "6.000"}));
+  EXPECT_EQ(LevelEntries(c.model, 3), (std::vector<std::string>{"0.000", "1.000"}));
+  EXPECT_EQ(LevelAxisSuffix(3), "  X =");
+}
+
+TEST(DisplaySwitches, ReadAndWrittenInTheOrderOfTheBoxes) {
+  Model model;
+  DisplaySwitches switches = ReadDisplaySwitches(model);
+  EXPECT_TRUE(switches[0]);   // joints
+  EXPECT_TRUE(switches[5]);   // grid
+  EXPECT_FALSE(switches[19]);  // load values
+  switches[0] = false;
+  switches[18] = true;  // releases
+  switches[19] = true;
+  model.DisplayFlags.FullDetail = false;
+  WriteDisplaySwitches(model, switches);
+  EXPECT_FALSE(model.DisplayFlags.ShowJoints);
+  EXPECT_TRUE(model.DisplayFlags.ShowReleases);
+  EXPECT_TRUE(model.ShowLoadValues);
+  EXPECT_FALSE(model.DisplayFlags.FullDetail) << "a flag without a box is left alone";
+  EXPECT_EQ(ReadDisplaySwitches(model), switches);
 }
 
 }  // namespace
