@@ -14,6 +14,9 @@ std::vector<std::array<std::uint8_t, 2>>& GridPointVisibility(const Model& model
 }
 
 bool GridPointShown(const Model& model, std::size_t index, int view) {
+  // Until a region is chosen for the model every grid point is shown; choosing one writes the
+  // byte of every point, so nothing of an earlier model or grid is ever read.
+  if (model.ViewPlane == 0) return true;
   const auto& table = GridPointVisibility(model);
   return index >= table.size() || table[index][static_cast<std::size_t>(view - 1)] == 1;
 }

@@ -15,7 +15,8 @@ namespace quorvat {
 // table starts again with every point shown, so that a new grid is never hidden by an old region.
 std::vector<std::array<std::uint8_t, 2>>& GridPointVisibility(const Model& model);
 
-// Whether grid point `index` is shown in view `view` (1 or 2).
+// Whether grid point `index` is shown in view `view` (1 or 2): always while the model has no
+// region chosen (ViewPlane 0).
 bool GridPointShown(const Model& model, std::size_t index, int view);
 void SetGridPointShown(const Model& model, std::size_t index, int view, bool shown);
 

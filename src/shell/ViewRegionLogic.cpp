@@ -25,6 +25,7 @@ std::string LevelAxisSuffix(int plane) {
 void ApplyViewRegion(Model& model, int view, const RegionChoice& choice) {
   const int axis = NormalAxis(choice.Plane);
   if (axis < 0) return;
+  model.ViewPlane = choice.Plane;  // first: from now on the grid points' bytes count
   std::string text;
   if (choice.Joint > 0) {
     text = GeneralNumber(ShowJointLevel(model, view, axis, choice.Joint));
@@ -34,7 +35,6 @@ void ApplyViewRegion(Model& model, int view, const RegionChoice& choice) {
   }
   for (std::string& range : model.ViewRange) range.clear();
   model.ViewRange[static_cast<std::size_t>(axis)] = text;
-  model.ViewPlane = choice.Plane;
 }
 
 }  // namespace quorvat

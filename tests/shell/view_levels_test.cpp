@@ -82,6 +82,8 @@ TEST(ViewLevels, NoJointShownStartsFromLevelZero) {
   none.model.Members[0].Visible[0] = 0;
   EXPECT_EQ(StepLevel(none.model, 1, true), std::nullopt);
   EXPECT_EQ(none.Shown(), "1111|111") << "without a plane only the members follow the joints";
+  SetGridPointShown(none.model, 1, 1, false);
+  EXPECT_TRUE(GridPointShown(none.model, 1, 1)) << "without a region every grid point is shown";
 }
 
 TEST(ViewLevels, RangeInEitherOrderAndJointLevel) {

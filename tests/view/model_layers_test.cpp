@@ -64,6 +64,7 @@ TEST(ModelLayers, GridSegmentNeedsBothPointsShown) {
   t.model.GridCount = s.model.GridCount;
   t.model.GridSpacing = s.model.GridSpacing;
   RebuildGridPoints(t.model);
+  t.model.ViewPlane = 2;  // a region chosen: the grid points' own bytes count
   SetGridPointShown(t.model, 1, 1, false);
   t.Draw(DrawGrid);
   EXPECT_EQ(t.Count("line"), 4u);

@@ -187,6 +187,7 @@ TEST(ViewFit, PointsToFitAreTheShownJointsOrElseTheGrid) {
   Model empty;
   empty.GridPoints = {{0, 0, 0}, {5, 0, 0}};
   EXPECT_EQ(PointsToFit(empty, 1).size(), 2u);
+  empty.ViewPlane = 1;
   SetGridPointShown(empty, 0, 1, false);  // the grid points hidden in a view are not fitted there
   EXPECT_EQ(PointsToFit(empty, 1).size(), 1u);
   EXPECT_EQ(PointsToFit(empty, 2).size(), 2u);
