@@ -11,7 +11,7 @@
 #include "view/RenderView.h"
 #include "view/ViewCamera.h"
 #include "view/ViewFit.h"
-#include "view/WireFrameLayers.h"
+#include "view/ModelLayers.h"
 #include "view/ui/QPainterCanvas.h"
 
 namespace quorvat {
@@ -40,8 +40,8 @@ void BM_FullRepaint3D(benchmark::State& state) {
   const int width = 1200, height = 800;
   RenderContext context;
   ViewCamera camera;  // Theta 60, Phi 330: the 3D view
-  FitPoints(camera, context, PointsToFit(model, 1), width, height, 20);
-  const ViewLayers layers = WireFrameLayers();
+  ZoomExtents(camera, PointsToFit(model, 1), width, height, 20);
+  const ViewLayers layers = ModelLayers();
   const ViewColours colours;
   QImage back(width, height, QImage::Format_RGB32);
   for (auto _ : state) {

@@ -17,6 +17,8 @@ inline constexpr int PlaneXZCaption = 44;
 inline constexpr int PlaneXZLevelCaption = 45;
 inline constexpr int PlaneYZCaption = 46;
 inline constexpr int PlaneYZLevelCaption = 47;
+// The view-region dialog: the word before the axis of its level list.
+inline constexpr int LevelListOr = 17604;
 
 // The print titles of a model view (six force diagrams from the axial one, then their six
 // envelopes) and its file dialogs.

@@ -30,6 +30,15 @@ PlaneViewSetting PlaneViewFor(const Model& model, ViewDirection direction) {
   return PlaneViewSetting{};
 }
 
+int LevelCaptionOf(int viewPlane) {
+  switch (viewPlane) {
+    case 1: return TextId::PlaneXYLevelCaption;
+    case 2: return TextId::PlaneXZLevelCaption;
+    case 3: return TextId::PlaneYZLevelCaption;
+    default: return TextId::ThreeDCaption;
+  }
+}
+
 ViewDirection DirectionOfModelPlane(const std::string& modelPlane) {
   if (modelPlane == "XY") return ViewDirection::XY;
   if (modelPlane == "XZ") return ViewDirection::XZ;

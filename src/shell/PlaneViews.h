@@ -23,6 +23,10 @@ struct PlaneViewSetting {
 // with the Y level and YZ with the X level. 3D shows "3D".
 PlaneViewSetting PlaneViewFor(const Model& model, ViewDirection direction);
 
+// The caption text of a plane with a level shown: "XY plane, Z=", "XZ plane, Y=" or "YZ plane, X="
+// for ViewPlane 1, 2 or 3; "3D" otherwise.
+int LevelCaptionOf(int viewPlane);
+
 // The plane that `ModelPlane` ("XY", "XZ", "YZ") names; 3D for an empty or unknown text.
 ViewDirection DirectionOfModelPlane(const std::string& modelPlane);
 

@@ -9,18 +9,19 @@
 namespace quorvat {
 
 class ViewCamera;
-struct RenderContext;
 
-// The points a view fits: the joints shown in view `slot` (1 or 2), or the grid points when the
-// model has no joint.
+// The points a view fits: the joints shown in view `slot` (1 or 2), or, when the model has no
+// joint, the grid points shown there.
 std::vector<TPoint3> PointsToFit(const Model& model, int slot);
 
-// Below this projected extent a model is a point: it is centred without changing the zoom.
-inline constexpr double PointExtent = 1e-9;
+// A projected extreme this close to 0 is taken as this value, so that the scale stays finite.
+inline constexpr float SmallestExtent = 0.001f;
 
-// Sets the zoom (within its screen limits) and the origin so that the points fill a view of
-// `width` x `height` pixels with `margin` pixels free on every side; nothing changes without points.
-void FitPoints(ViewCamera& camera, const RenderContext& context, const std::vector<TPoint3>& points, int width,
-               int height, int margin);
+// Fits the points into a view of `width` x `height` pixels: the origin starts a third across and
+// four fifths down, the scale is the largest that keeps the far extremes `margin` pixels inside the
+// edges (the near ones too when they lie off the origin), both zooms are stored unclamped so that
+// both scales equal it, and the middle of the extents comes to the centre. Nothing changes
+// without points.
+void ZoomExtents(ViewCamera& camera, const std::vector<TPoint3>& points, int width, int height, int margin);
 
 }  // namespace quorvat

@@ -5,6 +5,7 @@
 #include "view/OutputPrimitives.h"
 #include "view/RenderContext.h"
 #include "view/ViewCamera.h"
+#include "shell/GridVisibility.h"
 #include "view/ViewFit.h"
 
 namespace quorvat {
@@ -126,23 +127,52 @@ TEST(ScreenAngle, Table) {
   EXPECT_EQ(MemberScreenAngle(model, camera, 1), 0);
 }
 
-TEST(ViewFit, ExtentFillsTheViewInsideTheMargin) {
-  RenderContext context;
+TEST(ViewFit, ZoomExtentsKeepsTheFarExtremesInsideTheMargin) {
   ViewCamera camera;
   camera.SetTheta(90);
-  camera.SetPhi(0);  // XZ
-  FitPoints(camera, context, {{0, 0, 0}, {10, 0, 5}}, 200, 100, 10);
+  camera.SetPhi(0);  // XZ: u = x, v = z
+  // The origin starts at (66, 80); x 0..10 allows (200 - 10 - 66) / 10 = 12.4 pixels a unit,
+  // z 0..5 allows (80 - 10) / 5 = 14: the width decides. The near extremes lie on the origin.
+  ZoomExtents(camera, {{0, 0, 0}, {10, 0, 5}}, 200, 100, 10);
   camera.UpdateScale(200, 100);
-  // Width 10 in 180 pixels, height 5 in 80: the height decides, 16 pixels a unit.
-  EXPECT_NEAR(camera.ScaleX(), 16.0, 1e-3);
-  EXPECT_EQ(camera.WorldToScreen(0, 0, 0), (ScreenPixel{20, 90}));
-  EXPECT_EQ(camera.WorldToScreen(10, 0, 5), (ScreenPixel{180, 10}));
+  EXPECT_NEAR(camera.ScaleX(), 12.4, 1e-4);
+  EXPECT_NEAR(camera.ScaleY(), 12.4, 1e-4);
+  // The middle of the extents, (5, 2.5), lands on the centre.
+  EXPECT_EQ(camera.WorldToScreen(5, 0, 2.5), (ScreenPixel{100, 50}));
 
-  FitPoints(camera, context, {{4, 4, 4}}, 200, 100, 10);  // one point: centred, zoom kept
-  EXPECT_EQ(camera.WorldToScreen(4, 4, 4), (ScreenPixel{100, 50}));
   const ScreenPixel before = camera.Origin();
-  FitPoints(camera, context, {}, 200, 100, 10);  // nothing to fit
+  ZoomExtents(camera, {}, 200, 100, 10);  // nothing to fit
   EXPECT_EQ(camera.Origin(), before);
+  EXPECT_NEAR(camera.ScaleX(), 12.4, 1e-4);
+}
+
+TEST(ViewFit, ZoomExtentsOfASingleJointAtTheOrigin) {
+  // Every extreme becomes 0.001: the scale grows far beyond the screen's zoom limits, stored as it is.
+  ViewCamera camera;
+  camera.SetTheta(0);
+  camera.SetPhi(0);
+  ZoomExtents(camera, {{0, 0, 0}}, 300, 200, 20);
+  camera.UpdateScale(300, 200);
+  // (300 - 20 - 100) / 0.001 across and (160 - 20) / 0.001 upwards: the upward room decides.
+  EXPECT_NEAR(camera.ScaleX(), 140000.0, 1.0);
+  EXPECT_GT(camera.ZoomX(), MaximumZoom);
+  // The middle of the lifted extents, 0.001 across and up, comes to the centre.
+  EXPECT_EQ(camera.WorldToScreen(0, 0.001, 0.001), (ScreenPixel{150, 100}));
+}
+
+TEST(ViewFit, ZoomExtentsOfAGridWithoutJoints) {
+  Model model;
+  model.GridCount = {2, 0, 0};
+  model.GridSpacing[0][1] = model.GridSpacing[0][2] = 5;
+  RebuildGridPoints(model);
+  ViewCamera camera;
+  camera.SetTheta(90);
+  camera.SetPhi(0);
+  ZoomExtents(camera, PointsToFit(model, 1), 300, 200, 20);
+  camera.UpdateScale(300, 200);
+  // x 0..10 from the origin at 100: (300 - 20 - 100) / 10 = 18 pixels a unit.
+  EXPECT_NEAR(camera.ScaleX(), 18.0, 1e-4);
+  EXPECT_EQ(camera.WorldToScreen(5, 0, 0), (ScreenPixel{150, 100}));
 }
 
 TEST(ViewFit, PointsToFitAreTheShownJointsOrElseTheGrid) {
@@ -157,6 +187,10 @@ TEST(ViewFit, PointsToFitAreTheShownJointsOrElseTheGrid) {
   Model empty;
   empty.GridPoints = {{0, 0, 0}, {5, 0, 0}};
   EXPECT_EQ(PointsToFit(empty, 1).size(), 2u);
+  empty.ViewPlane = 1;
+  SetGridPointShown(empty, 0, 1, false);  // the grid points hidden in a view are not fitted there
+  EXPECT_EQ(PointsToFit(empty, 1).size(), 1u);
+  EXPECT_EQ(PointsToFit(empty, 2).size(), 2u);
 }
 
 }  // namespace

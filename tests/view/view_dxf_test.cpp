@@ -14,7 +14,7 @@
 #include "view/RenderView.h"
 #include "view/ViewCamera.h"
 #include "view/ViewDxfFile.h"
-#include "view/WireFrameLayers.h"
+#include "view/ModelLayers.h"
 
 namespace quorvat {
 namespace {
@@ -59,7 +59,7 @@ std::string TinyPicture() {
   RecordingCanvas back;
   BeginViewDxfFile(file);
   ViewPicture picture(model, context, camera, colours, 100, 50, 1, back, nullptr);
-  RenderView(picture, WireFrameLayers());
+  RenderView(picture, ModelLayers());
   EndViewDxfFile(file);
   EXPECT_TRUE(back.CallsOf("line").empty()) << "the DXF output draws no line on the canvas";
   return file.Bytes();

@@ -2,6 +2,8 @@
 #include "view/ui/TGraph3D.h"
 
 #include <QBuffer>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -21,7 +23,7 @@
 #include "view/ViewDxfFile.h"
 #include "view/ViewFit.h"
 #include "view/ViewOutput.h"
-#include "view/WireFrameLayers.h"
+#include "view/ModelLayers.h"
 #include "view/ui/QPainterCanvas.h"
 
 namespace quorvat {
@@ -50,7 +52,10 @@ std::optional<std::string> ChooseOutputFile(QWidget* parent, int filterText) {
 }  // namespace
 
 TGraph3D::TGraph3D(Model& model, int slot, RenderContext& context, QWidget* parent)
-    : ModelViewControl(model, slot, parent), context_(context), layers_(WireFrameLayers()) {
+    : ModelViewControl(model, slot, parent),
+      context_(context),
+      navigation_(model, camera_, context, slot),
+      layers_(ModelLayers()) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   camera_.SetTheta(Theta());
@@ -89,7 +94,57 @@ ScreenPixel TGraph3D::WorldToScreen(double x, double y, double z) const {
 }
 
 void TGraph3D::ZoomExtents(int margin) {
-  FitPoints(camera_, context_, PointsToFit(model(), Slot()), width(), height(), margin);
+  quorvat::ZoomExtents(camera_, PointsToFit(model(), model().ActiveView), width(), height(), margin);
+}
+
+void TGraph3D::SetMouseControl(TMouseControl mode) {
+  ModelViewControl::SetMouseControl(mode);
+  navigation_.SetMode(mode);
+}
+
+void TGraph3D::CentreOn(int x, int y) {
+  navigation_.SetSize(width(), height());
+  navigation_.CentreOn(x, y);
+  update();
+}
+
+void TGraph3D::Apply(const MouseOutcome& outcome) {
+  // A rotation turned the camera; the control's angles follow it.
+  if (camera_.GetTheta() % 360 != Theta()) SetTheta(camera_.GetTheta());
+  if (camera_.GetPhi() % 360 != Phi()) SetPhi(camera_.GetPhi());
+  if (outcome.CaptionTextId != 0 && parentWidget() != nullptr) {
+    parentWidget()->setWindowTitle(UiText(outcome.CaptionTextId));
+  }
+  if (outcome.Rerender || model().TrackState != 0) update();
+}
+
+void TGraph3D::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return ModelViewControl::mousePressEvent(event);
+  navigation_.SetSize(width(), height());
+  Apply(navigation_.LeftDown(event->position().toPoint().x(), event->position().toPoint().y()));
+}
+
+void TGraph3D::mouseMoveEvent(QMouseEvent* event) {
+  navigation_.SetSize(width(), height());
+  Apply(navigation_.Move(event->position().toPoint().x(), event->position().toPoint().y()));
+}
+
+void TGraph3D::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return ModelViewControl::mouseReleaseEvent(event);
+  navigation_.SetSize(width(), height());
+  Apply(navigation_.LeftUp(event->position().toPoint().x(), event->position().toPoint().y()));
+}
+
+void TGraph3D::enterEvent(QEnterEvent* event) {
+  // The main window first decides whether this view becomes the active one.
+  ModelViewControl::enterEvent(event);
+  navigation_.SetSize(width(), height());
+  Apply(navigation_.Enter());
+}
+
+void TGraph3D::leaveEvent(QEvent* event) {
+  ModelViewControl::leaveEvent(event);
+  Apply(navigation_.Leave());
 }
 
 void TGraph3D::Render(QImage& surface) {
@@ -117,6 +172,9 @@ void TGraph3D::paintEvent(QPaintEvent*) {
   RenderBackBuffer();
   QPainter painter(this);
   painter.drawImage(0, 0, back_);
+  // The rubber figure lies over the picture and goes with the next repaint.
+  QPainterCanvas overlay(painter, width(), height());
+  DrawTrackingFeedback(model(), overlay);
 }
 
 bool TGraph3D::PrintOn(QPrinter& printer) {

@@ -10,6 +10,7 @@
 #include "shell/ui/ModelViewControl.h"
 #include "view/RenderView.h"
 #include "view/ViewCamera.h"
+#include "view/ViewNavigation.h"
 
 class QPrinter;
 
@@ -25,6 +26,11 @@ class TGraph3D : public ModelViewControl {
   TGraph3D(Model& model, int slot, RenderContext& context, QWidget* parent = nullptr);
 
   void ZoomExtents(int margin) override;
+  void SetMouseControl(TMouseControl mode) override;
+  // Moves the picture so that the screen point (x, y) comes to the centre of the control.
+  void CentreOn(int x, int y);
+  // The mouse handling of the control, fed by its mouse events.
+  ViewNavigation& Navigation() { return navigation_; }
   // 0 print (through the print preview), 1 BMP file, 2 DXF file; the file outputs ask for their file.
   void OutputView(int kind) override;
 
@@ -56,13 +62,21 @@ class TGraph3D : public ModelViewControl {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void ProjectionChanged() override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   void FollowControlSize();
+  // Follows what a mouse event changed: the angles, the window caption, the picture.
+  void Apply(const MouseOutcome& outcome);
   void Render(QImage& surface);
 
   RenderContext& context_;
   ViewCamera camera_;
+  ViewNavigation navigation_;
   ViewLayers layers_;
   QImage back_;
   std::array<std::string, 3> labels_{"X", "Y", "Z"};
