@@ -68,6 +68,8 @@ void MnTTNut_LucClick(ProgramContext& program, MainWindow& window) {
   window.KiemtraTool97();
 }
 
+namespace {
+
 // A member-load command: its status text while its dialog is open, and on OK the repaint and the
 // edit toolbar (the dialog itself commits through the edit door).
 template <typename Dialog>
@@ -79,6 +81,8 @@ void RunMemberLoadDialog(ProgramContext& program, MainWindow& window, int status
   window.Redraw();
   window.KiemtraTool97();
 }
+
+}  // namespace
 
 void MnTTTTClick(ProgramContext& program, MainWindow& window) {
   RunMemberLoadDialog<TfrmTTTT>(program, window, LoadText::PointLoadsStatus);
