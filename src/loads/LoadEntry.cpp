@@ -24,13 +24,18 @@ LoadEntryOutcome Refusal(int messageId) {
   return outcome;
 }
 
+// The member's length; 0 when its joints are missing or coincide (every coordinate within
+// CoincidenceTolerance), since such a member has no length to measure distances along.
 double MemberLength(const Model& model, const TGraphLine& member) {
   const int i = FindNodeIndex(model, member.NodeI);
   const int j = FindNodeIndex(model, member.NodeJ);
   if (i < 0 || j < 0) return 0.0;
   const TGraphNode& a = model.Nodes[static_cast<std::size_t>(i)];
   const TGraphNode& b = model.Nodes[static_cast<std::size_t>(j)];
-  return std::sqrt((b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y) + (b.Z - a.Z) * (b.Z - a.Z));
+  const double dx = b.X - a.X, dy = b.Y - a.Y, dz = b.Z - a.Z;
+  if (std::fabs(dx) < CoincidenceTolerance && std::fabs(dy) < CoincidenceTolerance && std::fabs(dz) < CoincidenceTolerance)
+    return 0.0;
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
 }  // namespace
@@ -60,10 +65,14 @@ bool AllValuesZero(std::span<const double> values) {
 RelativeDistances AbsoluteToRelative(const Model& model, int memberIndex, const std::array<double, 4>& lengths) {
   const double length = MemberLength(model, model.Members.at(static_cast<std::size_t>(memberIndex)));
   RelativeDistances result;
+  // A member without length (or without its joints) has no lengths to turn into fractions: even
+  // a length of 0 there says nothing about where along it the load sits.
+  if (length == 0.0) {
+    result.Failed = 1;
+    return result;
+  }
   for (int k = 0; k < 4; ++k) {
-    const double d = lengths[static_cast<std::size_t>(k)];
-    // A member without length (or without its joints) holds no distance but its end I.
-    const double fraction = d == 0.0 ? 0.0 : (length > 0.0 ? d / length : 2.0);
+    const double fraction = lengths[static_cast<std::size_t>(k)] / length;
     if (fraction > 1.0) {
       result.Failed = k + 1;
       return result;

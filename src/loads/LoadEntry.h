@@ -52,7 +52,8 @@ struct MemberLoadEntry {
 };
 
 // Lengths from end I of a member as fractions of its length, computed in field order; the first
-// length beyond the member gives its number (1..4) in `failed` and stops.
+// length beyond the member gives its number (1..4) in `failed` and stops. A member whose end
+// joints coincide takes no length at all: it fails at the first.
 struct RelativeDistances {
   std::array<double, 4> Fractions{};
   int Failed = 0;

@@ -18,6 +18,7 @@
 #include "ProgramInstall.h"
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
+#include "loads/FormControls.h"
 #include "core/Language.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
@@ -29,15 +30,9 @@ using namespace quorvat;
 
 namespace {
 
-template <typename T>
-T* Control(const QObject* form, const char* name) {
-  T* control = form->findChild<T*>(QLatin1String(name));
-  EXPECT_NE(control, nullptr) << name;
-  return control;
-}
-
-void Type(QWidget* form, const char* field, const QString& text) { Control<QLineEdit>(form, field)->setText(text); }
-void Click(QWidget* form, const char* button) { Control<QPushButton>(form, button)->click(); }
+using qvtest::Click;
+using qvtest::Control;
+using qvtest::Type;
 
 class LoadDialogsTest : public ::testing::Test {
  protected:

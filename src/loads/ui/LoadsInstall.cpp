@@ -9,6 +9,10 @@
 #include "loads/LoadTexts.h"
 #include "loads/ui/JointLoadDialog.h"
 #include "loads/ui/LoadCaseDialog.h"
+#include "loads/MemberLoadForms.h"
+#include "loads/ui/FourPointLoadDialog.h"
+#include "loads/ui/SelfWeightDialog.h"
+#include "loads/ui/UniformLoadDialog.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/MainWindow.h"
 
@@ -64,12 +68,46 @@ void MnTTNut_LucClick(ProgramContext& program, MainWindow& window) {
   window.KiemtraTool97();
 }
 
+namespace {
+
+// A member-load command: its status text while its dialog is open, and on OK the repaint and the
+// edit toolbar (the dialog itself commits through the edit door).
+template <typename Dialog>
+void RunMemberLoadDialog(ProgramContext& program, MainWindow& window, int statusTextId) {
+  if (!LoadsEditable(program) || DialogLoadCase(program.model()) == 0) return;
+  StatusWhileRunning status(program.reporter(), statusTextId);
+  Dialog dialog(program.model(), program.edit(), &window);
+  if (dialog.exec() != 1) return;
+  window.Redraw();
+  window.KiemtraTool97();
+}
+
+}  // namespace
+
+void MnTTTTClick(ProgramContext& program, MainWindow& window) {
+  RunMemberLoadDialog<TfrmTTTT>(program, window, LoadText::PointLoadsStatus);
+}
+void MnTTPBDClick(ProgramContext& program, MainWindow& window) {
+  RunMemberLoadDialog<TfrmTTPB>(program, window, LoadText::UniformLoadsStatus);
+}
+void MnTTHTClick(ProgramContext& program, MainWindow& window) {
+  RunMemberLoadDialog<TfrmTTHT>(program, window, LoadText::TrapezoidalLoadsStatus);
+}
+void MnTTTLBTClick(ProgramContext& program, MainWindow& window) {
+  RunMemberLoadDialog<TfrmTTBT>(program, window, LoadText::SelfWeightStatus);
+}
+
 void InstallLoadCommands(ProgramContext& program, MainWindow& window) {
   CommandRegistry& commands = program.commands();
   commands.Register("MnTruonghoptaiClick", [&program, &window] { MnTruonghoptaiClick(program, window); },
                     LoadCasesCommandEnabled, ChangeLoads);
   commands.Register("MnTTNut_LucClick", [&program, &window] { MnTTNut_LucClick(program, window); },
                     JointLoadsCommandEnabled, ChangeLoads | ChangeSelection);
+  const std::pair<const char*, void (*)(ProgramContext&, MainWindow&)> memberLoadCommands[] = {
+      {"MnTTTTClick", MnTTTTClick}, {"MnTTPBDClick", MnTTPBDClick}, {"MnTTHTClick", MnTTHTClick}, {"MnTTTLBTClick", MnTTTLBTClick}};
+  for (const auto& [handler, run] : memberLoadCommands)
+    commands.Register(handler, [&program, &window, run] { run(program, window); }, MemberLoadsCommandEnabled,
+                      ChangeLoads | ChangeSelection);
 
   commands.RegisterMenuOpening("MnTaitrongClick", [&program, &window] {
     const LoadMenuEnabling enabling = LoadMenuOpening(program.model());

@@ -13,5 +13,9 @@ void InstallLoadCommands(ProgramContext& program, MainWindow& window);
 // The commands themselves, as the menu and toolbar run them.
 void MnTruonghoptaiClick(ProgramContext& program, MainWindow& window);
 void MnTTNut_LucClick(ProgramContext& program, MainWindow& window);
+void MnTTTTClick(ProgramContext& program, MainWindow& window);
+void MnTTPBDClick(ProgramContext& program, MainWindow& window);
+void MnTTHTClick(ProgramContext& program, MainWindow& window);
+void MnTTTLBTClick(ProgramContext& program, MainWindow& window);
 
 }  // namespace quorvat
