@@ -1424,6 +1424,8 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18112, "Select All"},
     {18113, "&Step up"},
     {18114, "Step &down"},
+    // The SRSS-group dialogs.
+    {18115, "The table holds at most %d SRSS groups."},
 };
 // clang-format on
 

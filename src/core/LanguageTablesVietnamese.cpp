@@ -1443,6 +1443,8 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18112, "Chọn tất cả"},
     {18113, "&Tăng"},
     {18114, "&Giảm"},
+    // The SRSS-group dialogs.
+    {18115, "Bảng chỉ chứa tối đa %d nhóm SRSS."},
 };
 // clang-format on
 

@@ -260,6 +260,8 @@ inline constexpr int EditDelete = 18111;
 inline constexpr int EditSelectAll = 18112;
 inline constexpr int StepUp = 18113;
 inline constexpr int StepDown = 18114;
-inline constexpr int LastOwnText = 18114;  // the highest own id in use
+// The SRSS-group dialogs.
+inline constexpr int SrssGroupsFull = 18115;  // capacity
+inline constexpr int LastOwnText = 18115;  // the highest own id in use
 
 }  // namespace quorvat::TextId

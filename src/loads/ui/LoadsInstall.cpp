@@ -7,7 +7,9 @@
 #include "core/Language.h"
 #include "loads/LoadMenuEnabling.h"
 #include "loads/LoadTexts.h"
+#include "loads/CombinationTexts.h"
 #include "loads/ui/JointLoadDialog.h"
+#include "loads/ui/LoadKindDialog.h"
 #include "loads/ui/LoadCaseDialog.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/MainWindow.h"
@@ -64,12 +66,26 @@ void MnTTNut_LucClick(ProgramContext& program, MainWindow& window) {
   window.KiemtraTool97();
 }
 
+// The load-kind command: the dialog's OK makes its rows the combinations in force; Cancel keeps
+// them, but the rows in use follow the load cases from the showing on either way.
+void MnTenTHTClick(ProgramContext& program, MainWindow& window) {
+  if (!LoadsEditable(program)) return;
+  StatusWhileRunning status(program.reporter(), CombinationText::LoadKindsStatus);
+  program.model().LoadCaseFactorCount = program.model().LoadCaseCount;
+  TfrmSlTentai dialog(program.model(), program.edit(), &window);
+  if (dialog.exec() != 1) return;
+  program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) { dialog.Editor().Commit(model); });
+}
+
 void InstallLoadCommands(ProgramContext& program, MainWindow& window) {
   CommandRegistry& commands = program.commands();
   commands.Register("MnTruonghoptaiClick", [&program, &window] { MnTruonghoptaiClick(program, window); },
                     LoadCasesCommandEnabled, ChangeLoads);
   commands.Register("MnTTNut_LucClick", [&program, &window] { MnTTNut_LucClick(program, window); },
                     JointLoadsCommandEnabled, ChangeLoads | ChangeSelection);
+
+  commands.Register("MnTenTHTClick", [&program, &window] { MnTenTHTClick(program, window); },
+                    CombinationCommandEnabled, ChangeLoads);
 
   commands.RegisterMenuOpening("MnTaitrongClick", [&program, &window] {
     const LoadMenuEnabling enabling = LoadMenuOpening(program.model());

@@ -13,5 +13,6 @@ void InstallLoadCommands(ProgramContext& program, MainWindow& window);
 // The commands themselves, as the menu and toolbar run them.
 void MnTruonghoptaiClick(ProgramContext& program, MainWindow& window);
 void MnTTNut_LucClick(ProgramContext& program, MainWindow& window);
+void MnTenTHTClick(ProgramContext& program, MainWindow& window);
 
 }  // namespace quorvat
