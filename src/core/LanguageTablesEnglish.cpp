@@ -1426,6 +1426,8 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18114, "Step &down"},
     // The SRSS-group dialogs.
     {18115, "The table holds at most %d SRSS groups."},
+    // The direct-combination dialog.
+    {18116, "The model holds at most %d combinations."},
 };
 // clang-format on
 

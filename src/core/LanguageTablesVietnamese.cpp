@@ -1445,6 +1445,8 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18114, "&Giảm"},
     // The SRSS-group dialogs.
     {18115, "Bảng chỉ chứa tối đa %d nhóm SRSS."},
+    // The direct-combination dialog.
+    {18116, "Mô hình chỉ chứa tối đa %d tổ hợp."},
 };
 // clang-format on
 

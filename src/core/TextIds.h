@@ -262,6 +262,8 @@ inline constexpr int StepUp = 18113;
 inline constexpr int StepDown = 18114;
 // The SRSS-group dialogs.
 inline constexpr int SrssGroupsFull = 18115;  // capacity
-inline constexpr int LastOwnText = 18115;  // the highest own id in use
+// The direct-combination dialog.
+inline constexpr int CombinationsFull = 18116;  // capacity
+inline constexpr int LastOwnText = 18116;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -8,6 +8,9 @@ inline constexpr int LoadKindsStatus = 1268;
 inline constexpr int LoadGroupsStatus = 1269;
 inline constexpr int DirectCombinationsStatus = 1270;
 
+// The direct-combination dialog's refusal of a long-term case outside the load cases.
+inline constexpr int LongTermCaseInvalid = 12609;
+
 // A load kind's entry in the kind selector and its name in the row list (`LoadCaseKind` 0..12).
 inline constexpr int KindEntry[13] = {12424, 12413, 12414, 12415, 12416, 12417, 12418,
                                       12419, 12425, 12426, 12428, 12429, 12427};

@@ -9,14 +9,9 @@
 
 #include <functional>
 
-#include "ProgramInstall.h"
-#include "DialogDriving.h"
-#include "common/RecordingReporter.h"
-#include "core/Language.h"
-#include "core/ui/MessageBox.h"
+#include "CombinationDialogFixture.h"
 #include "loads/ui/LoadKindDialog.h"
 #include "loads/ui/SrssGroupDialog.h"
-#include "shell/ui/MainWindow.h"
 
 using namespace quorvat;
 using namespace qvtest;
@@ -29,40 +24,21 @@ void ChooseKindEntry(TfrmSlTentai& dialog, int entry) {
   emit kinds->activated(entry);
 }
 
-class LoadKindDialogsTest : public ::testing::Test {
+class LoadKindDialogsTest : public CombinationDialogFixture {
  protected:
   void SetUp() override {
-    SetBoxRedirect(&reporter);
-    InstallProgram(window);
-    window.EnableModelCommands();
-    SwitchLanguage(LanguageEnglish);
+    CombinationDialogFixture::SetUp();
     model.StructureType = 2;
     model.LoadCaseCount = 5;
     model.CombinationKind = 2;
   }
-  void TearDown() override {
-    SetBoxRedirect(nullptr);
-    SetCurrentLanguage(LanguageVietnamese);
-  }
 
-  // Runs the command; `drive` works the dialog while it is shown.
-  void RunLoadKinds(const std::function<void(TfrmSlTentai&)>& drive) {
-    WithModal<TfrmSlTentai>([this] { window.RunCommand(QStringLiteral("MnTenTHTClick")); },
-                            [&](TfrmSlTentai& dialog) {
-                              statusWhileShown = window.StatusText();
-                              drive(dialog);
-                            });
-  }
+  void RunLoadKinds(const std::function<void(TfrmSlTentai&)>& drive) { RunDialog<TfrmSlTentai>("MnTenTHTClick", drive); }
 
   // Clicks `button` of the load-kind dialog and works the SRSS dialog it opens.
   void RunSrss(TfrmSlTentai& dialog, const char* button, const std::function<void(SrssGroupDialog&)>& drive) {
     WithModal<SrssGroupDialog>([&] { Click(&dialog, button); }, drive);
   }
-
-  qvtest::RecordingReporter reporter;
-  Model model;
-  MainWindow window{model};
-  QString statusWhileShown;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "loads/LoadMenuEnabling.h"
 #include "loads/LoadTexts.h"
 #include "loads/CombinationTexts.h"
+#include "loads/ui/DirectCombinationDialog.h"
 #include "loads/ui/JointLoadDialog.h"
 #include "loads/ui/LoadKindDialog.h"
 #include "loads/ui/LoadCaseDialog.h"
@@ -77,6 +78,18 @@ void MnTenTHTClick(ProgramContext& program, MainWindow& window) {
   program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) { dialog.Editor().Commit(model); });
 }
 
+// The direct-combination command: OK makes the written-out combinations the way in force.
+void MnNhapTHTClick(ProgramContext& program, MainWindow& window) {
+  if (!LoadsEditable(program)) return;
+  StatusWhileRunning status(program.reporter(), CombinationText::DirectCombinationsStatus);
+  program.model().LoadCaseFactorCount = program.model().LoadCaseCount;
+  TfrmSlTohop dialog(program.model(), &window);
+  if (dialog.exec() != 1) return;
+  program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) {
+    dialog.Editor().Commit(model, dialog.LongTermCase());
+  });
+}
+
 void InstallLoadCommands(ProgramContext& program, MainWindow& window) {
   CommandRegistry& commands = program.commands();
   commands.Register("MnTruonghoptaiClick", [&program, &window] { MnTruonghoptaiClick(program, window); },
@@ -85,6 +98,8 @@ void InstallLoadCommands(ProgramContext& program, MainWindow& window) {
                     JointLoadsCommandEnabled, ChangeLoads | ChangeSelection);
 
   commands.Register("MnTenTHTClick", [&program, &window] { MnTenTHTClick(program, window); },
+                    CombinationCommandEnabled, ChangeLoads);
+  commands.Register("MnNhapTHTClick", [&program, &window] { MnNhapTHTClick(program, window); },
                     CombinationCommandEnabled, ChangeLoads);
 
   commands.RegisterMenuOpening("MnTaitrongClick", [&program, &window] {

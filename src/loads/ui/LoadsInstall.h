@@ -14,5 +14,6 @@ void InstallLoadCommands(ProgramContext& program, MainWindow& window);
 void MnTruonghoptaiClick(ProgramContext& program, MainWindow& window);
 void MnTTNut_LucClick(ProgramContext& program, MainWindow& window);
 void MnTenTHTClick(ProgramContext& program, MainWindow& window);
+void MnNhapTHTClick(ProgramContext& program, MainWindow& window);
 
 }  // namespace quorvat
