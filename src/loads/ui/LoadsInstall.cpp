@@ -10,6 +10,7 @@
 #include "loads/CombinationTexts.h"
 #include "loads/ui/DirectCombinationDialog.h"
 #include "loads/ui/JointLoadDialog.h"
+#include "loads/ui/LoadGroupDialog.h"
 #include "loads/ui/LoadKindDialog.h"
 #include "loads/ui/LoadCaseDialog.h"
 #include "shell/ProgramContext.h"
@@ -90,6 +91,16 @@ void MnNhapTHTClick(ProgramContext& program, MainWindow& window) {
   });
 }
 
+// The load-group command: OK makes the groups and sets the way in force.
+void MnNhomTHTClick(ProgramContext& program, MainWindow& window) {
+  if (!LoadsEditable(program)) return;
+  StatusWhileRunning status(program.reporter(), CombinationText::LoadGroupsStatus);
+  program.model().LoadCaseFactorCount = program.model().LoadCaseCount;
+  TfrmSlNhomtai dialog(program.model(), &window);
+  if (dialog.exec() != 1) return;
+  program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) { dialog.Editor().Commit(model); });
+}
+
 void InstallLoadCommands(ProgramContext& program, MainWindow& window) {
   CommandRegistry& commands = program.commands();
   commands.Register("MnTruonghoptaiClick", [&program, &window] { MnTruonghoptaiClick(program, window); },
@@ -98,6 +109,8 @@ void InstallLoadCommands(ProgramContext& program, MainWindow& window) {
                     JointLoadsCommandEnabled, ChangeLoads | ChangeSelection);
 
   commands.Register("MnTenTHTClick", [&program, &window] { MnTenTHTClick(program, window); },
+                    CombinationCommandEnabled, ChangeLoads);
+  commands.Register("MnNhomTHTClick", [&program, &window] { MnNhomTHTClick(program, window); },
                     CombinationCommandEnabled, ChangeLoads);
   commands.Register("MnNhapTHTClick", [&program, &window] { MnNhapTHTClick(program, window); },
                     CombinationCommandEnabled, ChangeLoads);

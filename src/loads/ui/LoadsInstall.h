@@ -15,5 +15,6 @@ void MnTruonghoptaiClick(ProgramContext& program, MainWindow& window);
 void MnTTNut_LucClick(ProgramContext& program, MainWindow& window);
 void MnTenTHTClick(ProgramContext& program, MainWindow& window);
 void MnNhapTHTClick(ProgramContext& program, MainWindow& window);
+void MnNhomTHTClick(ProgramContext& program, MainWindow& window);
 
 }  // namespace quorvat
