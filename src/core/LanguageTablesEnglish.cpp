@@ -1425,6 +1425,10 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18113, "&Step up"},
     {18114, "Step &down"},
     {18115, "No more than %s %s."},
+    // The SRSS-group dialogs.
+    {18116, "The table holds at most %d SRSS groups."},
+    // The direct-combination dialog.
+    {18117, "The model holds at most %d combinations."},
 };
 // clang-format on
 

@@ -1444,6 +1444,10 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18113, "&Tăng"},
     {18114, "&Giảm"},
     {18115, "Không được quá %s %s."},
+    // The SRSS-group dialogs.
+    {18116, "Bảng chỉ chứa tối đa %d nhóm SRSS."},
+    // The direct-combination dialog.
+    {18117, "Mô hình chỉ chứa tối đa %d tổ hợp."},
 };
 // clang-format on
 

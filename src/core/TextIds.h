@@ -264,6 +264,10 @@ inline constexpr int StepUp = 18113;
 inline constexpr int StepDown = 18114;
 // The list form of settings and types: one more entry than its table holds.
 inline constexpr int ListFull = 18115;  // capacity, what the table holds
-inline constexpr int LastOwnText = 18115;  // the highest own id in use
+// The SRSS-group dialogs.
+inline constexpr int SrssGroupsFull = 18116;  // capacity
+// The direct-combination dialog.
+inline constexpr int CombinationsFull = 18117;  // capacity
+inline constexpr int LastOwnText = 18117;  // the highest own id in use
 
 }  // namespace quorvat::TextId

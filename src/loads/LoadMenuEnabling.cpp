@@ -33,6 +33,10 @@ bool CombinationItemsEnabled(const Model& model) { return model.LoadCaseCount > 
 
 bool LoadCasesCommandEnabled(const CommandState& state) { return NeedsEditableModel(state); }
 
+bool CombinationCommandEnabled(const CommandState& state) {
+  return NeedsEditableModel(state) && CombinationItemsEnabled(state.model);
+}
+
 bool JointLoadsCommandEnabled(const CommandState& state) {
   return NeedsEditableModel(state) && DialogLoadCase(state.model) != 0 && AnyJointSelected(state.model);
 }

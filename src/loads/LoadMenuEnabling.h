@@ -27,6 +27,8 @@ bool AnyMemberSelected(const Model& model);
 
 // The load-case command: an editable model.
 bool LoadCasesCommandEnabled(const CommandState& state);
+// The combination commands: an editable model with a load case.
+bool CombinationCommandEnabled(const CommandState& state);
 // The joint-load command: an editable model with a loadable current case and a selected joint.
 bool JointLoadsCommandEnabled(const CommandState& state);
 

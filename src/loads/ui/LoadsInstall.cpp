@@ -7,7 +7,11 @@
 #include "core/Language.h"
 #include "loads/LoadMenuEnabling.h"
 #include "loads/LoadTexts.h"
+#include "loads/CombinationTexts.h"
+#include "loads/ui/DirectCombinationDialog.h"
 #include "loads/ui/JointLoadDialog.h"
+#include "loads/ui/LoadGroupDialog.h"
+#include "loads/ui/LoadKindDialog.h"
 #include "loads/ui/LoadCaseDialog.h"
 #include "loads/MemberLoadForms.h"
 #include "loads/ui/FourPointLoadDialog.h"
@@ -97,6 +101,39 @@ void MnTTTLBTClick(ProgramContext& program, MainWindow& window) {
   RunMemberLoadDialog<TfrmTTBT>(program, window, LoadText::SelfWeightStatus);
 }
 
+// The load-kind command: the dialog's OK makes its rows the combinations in force; Cancel keeps
+// them, but the rows in use follow the load cases from the showing on either way.
+void MnTenTHTClick(ProgramContext& program, MainWindow& window) {
+  if (!LoadsEditable(program)) return;
+  StatusWhileRunning status(program.reporter(), CombinationText::LoadKindsStatus);
+  program.model().LoadCaseFactorCount = program.model().LoadCaseCount;
+  TfrmSlTentai dialog(program.model(), program.edit(), &window);
+  if (dialog.exec() != 1) return;
+  program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) { dialog.Editor().Commit(model); });
+}
+
+// The direct-combination command: OK makes the written-out combinations the way in force.
+void MnNhapTHTClick(ProgramContext& program, MainWindow& window) {
+  if (!LoadsEditable(program)) return;
+  StatusWhileRunning status(program.reporter(), CombinationText::DirectCombinationsStatus);
+  program.model().LoadCaseFactorCount = program.model().LoadCaseCount;
+  TfrmSlTohop dialog(program.model(), &window);
+  if (dialog.exec() != 1) return;
+  program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) {
+    dialog.Editor().Commit(model, dialog.LongTermCase());
+  });
+}
+
+// The load-group command: OK makes the groups and sets the way in force.
+void MnNhomTHTClick(ProgramContext& program, MainWindow& window) {
+  if (!LoadsEditable(program)) return;
+  StatusWhileRunning status(program.reporter(), CombinationText::LoadGroupsStatus);
+  program.model().LoadCaseFactorCount = program.model().LoadCaseCount;
+  TfrmSlNhomtai dialog(program.model(), &window);
+  if (dialog.exec() != 1) return;
+  program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) { dialog.Editor().Commit(model); });
+}
+
 void InstallLoadCommands(ProgramContext& program, MainWindow& window) {
   CommandRegistry& commands = program.commands();
   commands.Register("MnTruonghoptaiClick", [&program, &window] { MnTruonghoptaiClick(program, window); },
@@ -108,6 +145,13 @@ void InstallLoadCommands(ProgramContext& program, MainWindow& window) {
   for (const auto& [handler, run] : memberLoadCommands)
     commands.Register(handler, [&program, &window, run] { run(program, window); }, MemberLoadsCommandEnabled,
                       ChangeLoads | ChangeSelection);
+
+  commands.Register("MnTenTHTClick", [&program, &window] { MnTenTHTClick(program, window); },
+                    CombinationCommandEnabled, ChangeLoads);
+  commands.Register("MnNhomTHTClick", [&program, &window] { MnNhomTHTClick(program, window); },
+                    CombinationCommandEnabled, ChangeLoads);
+  commands.Register("MnNhapTHTClick", [&program, &window] { MnNhapTHTClick(program, window); },
+                    CombinationCommandEnabled, ChangeLoads);
 
   commands.RegisterMenuOpening("MnTaitrongClick", [&program, &window] {
     const LoadMenuEnabling enabling = LoadMenuOpening(program.model());

@@ -17,5 +17,8 @@ void MnTTTTClick(ProgramContext& program, MainWindow& window);
 void MnTTPBDClick(ProgramContext& program, MainWindow& window);
 void MnTTHTClick(ProgramContext& program, MainWindow& window);
 void MnTTTLBTClick(ProgramContext& program, MainWindow& window);
+void MnTenTHTClick(ProgramContext& program, MainWindow& window);
+void MnNhapTHTClick(ProgramContext& program, MainWindow& window);
+void MnNhomTHTClick(ProgramContext& program, MainWindow& window);
 
 }  // namespace quorvat

@@ -1,0 +1,109 @@
+// The load-kind dialog's working rows: kinds, factors, the row lines, Modify, Default and OK.
+#include "loads/LoadKindEditor.h"
+
+#include <algorithm>
+
+#include "core/DxfWriter.h"
+#include "core/Language.h"
+#include "core/Numbers.h"
+#include "loads/CombinationTexts.h"
+
+namespace quorvat {
+
+namespace {
+
+std::string Factor(double value, int width) { return RightAligned(FixedText(value, 2), width); }
+
+bool IsDeadOrLiveKind(int kind) { return kind >= 1 && kind <= 3; }
+
+}  // namespace
+
+bool IsWindKind(int kind) { return kind >= 4 && kind <= 7; }
+bool IsQuakeKind(int kind) { return kind >= 8 && kind <= 11; }
+
+FactorFieldFlags FactorsUsedBy(int kind) {
+  const bool basic = IsDeadOrLiveKind(kind) || IsWindKind(kind);
+  const bool special = IsDeadOrLiveKind(kind) || IsQuakeKind(kind);
+  return {basic, basic, special, special};
+}
+
+std::optional<CombinationFactors> DefaultFactorsOf(int kind) {
+  if (kind == 1) return CombinationFactors{1.0, 1.0, 1.0, 0.95};
+  if (kind == 2 || kind == 3) return CombinationFactors{1.0, 0.9, 1.0, 0.8};
+  if (IsWindKind(kind)) return CombinationFactors{1.0, 0.9, 0.0, 0.0};
+  if (IsQuakeKind(kind)) return CombinationFactors{0.0, 0.0, 1.0, 1.0};
+  return std::nullopt;
+}
+
+std::vector<int> KindEntries(int structureType) {
+  if (structureType == 1 || structureType == 3) return {0, 1, 2, 3, 4, 5, 8, 9, VerticalQuakeKind};
+  std::vector<int> all;
+  for (int kind = 0; kind <= MaxLoadKind; ++kind) all.push_back(kind);
+  return all;
+}
+
+std::string LoadKindRowLine(int row, const TLoadCaseFactors& factors) {
+  const int kind = factors.Kind;
+  std::string line = IntegerField(row, 3);
+  if (kind < 0 || kind >= VerticalQuakeKind) return line;
+  line += RightAligned(GetTextTcvn3(CombinationText::KindRowName[kind]), 16);
+  const auto& f = factors.Factors;
+  if (IsDeadOrLiveKind(kind)) line += Factor(f[0], 6) + Factor(f[1], 7) + Factor(f[2], 7) + Factor(f[3], 6);
+  else if (IsWindKind(kind)) line += Factor(f[0], 6) + Factor(f[1], 7);
+  else if (IsQuakeKind(kind)) line += Factor(f[2], 20) + Factor(f[3], 6);
+  return line;
+}
+
+LoadKindEditor::LoadKindEditor(const Model& model)
+    : count_(std::clamp(model.LoadCaseCount, 0, MaxLoadCases)),
+      rows_(model.LoadCaseFactors),
+      entries_(KindEntries(model.StructureType)),
+      lastDefaultRow_(model.StructureType == 1 || model.StructureType == 3 ? 5 : 11) {}
+
+int LoadKindEditor::EntryOfKind(int kind) const {
+  const auto found = std::find(entries_.begin(), entries_.end(), kind);
+  return found == entries_.end() ? -1 : static_cast<int>(found - entries_.begin());
+}
+
+std::vector<std::string> LoadKindEditor::ListLines() const {
+  std::vector<std::string> lines;
+  for (int row = 1; row <= count_; ++row) lines.push_back(LoadKindRowLine(row, rows_[row]));
+  return lines;
+}
+
+bool LoadKindEditor::Modify(int row, int entry, const CombinationFactors& factors) {
+  if (row < 1 || row > count_ || entry < 0 || entry >= static_cast<int>(entries_.size())) return false;
+  const int kind = entries_[static_cast<std::size_t>(entry)];
+  if (kind != 0) {
+    for (int other = 1; other <= count_; ++other) {
+      if (rows_[other].Kind != kind) continue;
+      if (other != row) return false;
+      break;
+    }
+  }
+  rows_[row].Kind = static_cast<std::uint8_t>(kind);
+  rows_[row].Factors = factors;
+  return true;
+}
+
+void LoadKindEditor::Default() {
+  for (int row = 1; row <= std::min(count_, lastDefaultRow_); ++row) {
+    rows_[row].Kind = static_cast<std::uint8_t>(row);
+    rows_[row].Factors = *DefaultFactorsOf(row);
+  }
+}
+
+std::vector<int> LoadKindEditor::KindsHeld(bool (*family)(int)) const {
+  std::vector<int> kinds;
+  for (int row = 1; row <= count_; ++row)
+    if (family(rows_[row].Kind)) kinds.push_back(rows_[row].Kind);
+  return kinds;
+}
+
+void LoadKindEditor::Commit(Model& model) const {
+  for (int row = 1; row <= count_; ++row) model.LoadCaseFactors[row] = rows_[row];
+  model.LoadCaseFactorCount = count_;
+  model.CombinationKind = 1;
+}
+
+}  // namespace quorvat
