@@ -1424,6 +1424,10 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18112, "Select All"},
     {18113, "&Step up"},
     {18114, "Step &down"},
+    // The material editor's checks of OK.
+    {18115, "At most %s materials can be defined."},
+    {18116, "The modulus of elasticity E must be greater than 0."},
+    {18117, "Poisson's ratio must be at least 0 and less than 0.5."},
 };
 // clang-format on
 

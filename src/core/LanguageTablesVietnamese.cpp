@@ -1443,6 +1443,10 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18112, "Chọn tất cả"},
     {18113, "&Tăng"},
     {18114, "&Giảm"},
+    // The material editor's checks of OK.
+    {18115, "Chỉ định nghĩa được tối đa %s loại vật liệu."},
+    {18116, "Mô đun đàn hồi E phải lớn hơn 0."},
+    {18117, "Hệ số Poisson phải từ 0 đến nhỏ hơn 0.5."},
 };
 // clang-format on
 

@@ -260,6 +260,10 @@ inline constexpr int EditDelete = 18111;
 inline constexpr int EditSelectAll = 18112;
 inline constexpr int StepUp = 18113;
 inline constexpr int StepDown = 18114;
-inline constexpr int LastOwnText = 18114;  // the highest own id in use
+// The material editor's checks of OK.
+inline constexpr int MaterialTableFull = 18115;  // capacity
+inline constexpr int MaterialModulusNotPositive = 18116;
+inline constexpr int MaterialPoissonOutOfRange = 18117;
+inline constexpr int LastOwnText = 18117;  // the highest own id in use
 
 }  // namespace quorvat::TextId
