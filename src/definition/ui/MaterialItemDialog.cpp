@@ -8,7 +8,7 @@
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
-#include "definition/ui/SelectAllOnClick.h"
+#include "core/ui/SelectAllOnClick.h"
 #include "ui_MaterialItemDialog.h"
 
 namespace quorvat {
