@@ -146,11 +146,11 @@ bool ErasableAssignments(const Model& model, AssignedField field) {
 
 void RunEraseAssignment(Model& model, ModelEdit& edit, Reporter& reporter, AssignedField field,
                         const std::function<void()>& redraw) {
-  if (!ErasableAssignments(model, field)) return;
   if (!LockAllows(model, ChangeProperties)) {
     reporter.ShowMessageBox(LockedModelMessage());
     return;
   }
+  if (!ErasableAssignments(model, field)) return;
   edit.Apply(ChangeProperties | ChangeSelection, [field](Model& m) {
     bool changed = false;
     for (TGraphLine& member : m.Members) {

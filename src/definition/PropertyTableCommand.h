@@ -61,7 +61,7 @@ void RunPropertyListCommand(Model& model, ModelEdit& edit, Reporter& reporter, c
 // Whether erase has anything to erase: the table has entries (design: either kind).
 bool ErasableAssignments(const Model& model, AssignedField field);
 // Erase: empties the field of every selected member and clears its selection; with an empty table
-// nothing happens, not even a repaint.
+// nothing happens, not even a repaint. A locked model is refused first, whatever the table holds.
 void RunEraseAssignment(Model& model, ModelEdit& edit, Reporter& reporter, AssignedField field,
                         const std::function<void()>& redraw);
 
