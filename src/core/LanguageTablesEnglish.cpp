@@ -1429,6 +1429,10 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18116, "The table holds at most %d SRSS groups."},
     // The direct-combination dialog.
     {18117, "The model holds at most %d combinations."},
+    // The material editor's checks of OK.
+    {18118, "At most %s materials can be defined."},
+    {18119, "The modulus of elasticity E must be greater than 0."},
+    {18120, "Poisson's ratio must be at least 0 and less than 0.5."},
 };
 // clang-format on
 

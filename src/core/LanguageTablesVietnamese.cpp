@@ -1448,6 +1448,10 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18116, "Bảng chỉ chứa tối đa %d nhóm SRSS."},
     // The direct-combination dialog.
     {18117, "Mô hình chỉ chứa tối đa %d tổ hợp."},
+    // The material editor's checks of OK.
+    {18118, "Chỉ định nghĩa được tối đa %s loại vật liệu."},
+    {18119, "Mô đun đàn hồi E phải lớn hơn 0."},
+    {18120, "Hệ số Poisson phải từ 0 đến nhỏ hơn 0.5."},
 };
 // clang-format on
 

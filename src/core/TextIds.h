@@ -268,6 +268,10 @@ inline constexpr int ListFull = 18115;  // capacity, what the table holds
 inline constexpr int SrssGroupsFull = 18116;  // capacity
 // The direct-combination dialog.
 inline constexpr int CombinationsFull = 18117;  // capacity
-inline constexpr int LastOwnText = 18117;  // the highest own id in use
+// The material editor's checks of OK.
+inline constexpr int MaterialTableFull = 18118;  // capacity
+inline constexpr int MaterialModulusNotPositive = 18119;
+inline constexpr int MaterialPoissonOutOfRange = 18120;
+inline constexpr int LastOwnText = 18120;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -6,7 +6,7 @@
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
 #include "definition/SectionCalculatorLogic.h"
-#include "definition/ui/SelectAllOnClick.h"
+#include "core/ui/SelectAllOnClick.h"
 #include "ui_SectionCalculatorDialog.h"
 
 namespace quorvat {

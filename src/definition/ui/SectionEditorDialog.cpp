@@ -13,7 +13,7 @@
 #include "core/ui/NumberEdit.h"
 #include "definition/ui/SectionCalculatorDialog.h"
 #include "definition/ui/SectionSketchView.h"
-#include "definition/ui/SelectAllOnClick.h"
+#include "core/ui/SelectAllOnClick.h"
 #include "shell/FileCommands.h"
 #include "ui_SectionEditorDialog.h"
 

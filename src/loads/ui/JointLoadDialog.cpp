@@ -3,7 +3,7 @@
 
 #include "core/ui/FormTranslation.h"
 #include "loads/ui/LoadFields.h"
-#include "loads/ui/SelectAllOnClick.h"
+#include "core/ui/SelectAllOnClick.h"
 #include "ui_JointLoadDialog.h"
 
 namespace quorvat {

@@ -8,7 +8,7 @@
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
 #include "loads/LoadTexts.h"
-#include "loads/ui/SelectAllOnClick.h"
+#include "core/ui/SelectAllOnClick.h"
 #include "shell/FileCommands.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_LoadCaseDialog.h"

@@ -1,5 +1,5 @@
-// A click into an edit field of a load dialog selects the field's whole text.
-#include "loads/ui/SelectAllOnClick.h"
+// A click into an edit field selects its whole text.
+#include "core/ui/SelectAllOnClick.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -10,6 +10,8 @@ namespace quorvat {
 SelectAllOnClick::SelectAllOnClick(QObject* parent, std::initializer_list<QLineEdit*> edits) : QObject(parent) {
   for (QLineEdit* edit : edits) edit->installEventFilter(this);
 }
+
+void SelectAllOnClick::Install(QLineEdit* edit) { new SelectAllOnClick(edit, {edit}); }
 
 bool SelectAllOnClick::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {

@@ -1,0 +1,189 @@
+// Define, assign and erase of the property tables, and the design codes.
+#include "definition/PropertyTableCommand.h"
+
+#include <cassert>
+#include <map>
+#include <set>
+
+#include "core/Language.h"
+#include "core/MaterialLibrary.h"
+
+namespace quorvat {
+
+namespace {
+
+using RenameMap = std::map<std::string, std::string>;
+
+std::string& MemberField(TGraphLine& member, PropertyTable table) {
+  switch (table) {
+    case PropertyTable::Materials: return member.MaterialName;
+    case PropertyTable::Sections: return member.SectionName;
+    case PropertyTable::ConcreteDesigns:
+    case PropertyTable::SteelDesigns: return member.DesignName;
+  }
+  return member.MaterialName;
+}
+
+std::string& MemberField(TGraphLine& member, AssignedField field) {
+  switch (field) {
+    case AssignedField::Material: return member.MaterialName;
+    case AssignedField::Section: return member.SectionName;
+    case AssignedField::Design: return member.DesignName;
+  }
+  return member.MaterialName;
+}
+
+// Calls `visit` with the table and its working copy.
+template <class Visit>
+decltype(auto) WithTable(Model& model, PropertyTable table, Visit&& visit) {
+  switch (table) {
+    case PropertyTable::Materials: return visit(model.Materials, model.WorkMaterials);
+    case PropertyTable::Sections: return visit(model.Sections, model.WorkSections);
+    case PropertyTable::ConcreteDesigns: return visit(model.ConcreteDesigns, model.WorkConcreteDesigns);
+    case PropertyTable::SteelDesigns: break;
+  }
+  return visit(model.SteelDesigns, model.WorkSteelDesigns);
+}
+
+// The names of the other kind of design definition, which the map must not reach.
+template <class Table>
+std::set<std::string> NamesOf(const Table& table) {
+  std::set<std::string> names;
+  for (int i = 1; i <= table.Count(); ++i) names.insert(table[i].Name);
+  return names;
+}
+
+std::set<std::string> ProtectedNames(const Model& model, PropertyTable table) {
+  if (table == PropertyTable::ConcreteDesigns) return NamesOf(model.SteelDesigns);
+  if (table == PropertyTable::SteelDesigns) return NamesOf(model.ConcreteDesigns);
+  return {};
+}
+
+void Rename(std::string& name, const RenameMap& renames, const std::set<std::string>& protectedNames) {
+  if (name.empty() || protectedNames.count(name) != 0) return;
+  const auto found = renames.find(name);
+  if (found != renames.end()) name = found->second;
+}
+
+}  // namespace
+
+void CopyPropertyTableIn(Model& model, PropertyTable table) {
+  WithTable(model, table, [](auto& entries, auto& work) { work = entries; });
+}
+
+bool CommitPropertyTable(Model& model, PropertyTable table) {
+  RenameMap renames = WithTable(model, table, [](auto& entries, auto& work) {
+    RenameMap map;
+    entries = work;
+    for (int k = 1; k <= entries.Count(); ++k) {
+      auto& entry = entries[k];
+      if (entry.Name != entry.OldName) map[entry.OldName] = entry.Name;
+      entry.OldName = entry.Name;
+    }
+    return map;
+  });
+  if (renames.empty()) return false;
+  const std::set<std::string> protectedNames = ProtectedNames(model, table);
+  for (TGraphLine& member : model.Members) Rename(MemberField(member, table), renames, protectedNames);
+  if (table == PropertyTable::Materials)
+    for (TGraphShell& plate : model.Shells) Rename(plate.MaterialName, renames, protectedNames);
+  return true;
+}
+
+bool AssignPropertyEntry(Model& model, PropertyTable table, int chosen) {
+  const std::string name = WithTable(model, table, [chosen](auto& entries, auto&) {
+    return chosen >= 0 && chosen < entries.Count() ? entries[chosen + 1].Name : std::string();
+  });
+  if (name.empty()) return false;
+  bool changed = false;
+  for (TGraphLine& member : model.Members) {
+    if (member.Selected == 0) continue;
+    MemberField(member, table) = name;
+    member.Selected = 0;
+    changed = true;
+  }
+  return changed;
+}
+
+void RunPropertyListCommand(Model& model, ModelEdit& edit, Reporter& reporter, const PropertyListDialogFactory& dialogs,
+                            const PropertyListCommand& command, const PropertyCommandView& view) {
+  if (!LockAllows(model, ChangeProperties)) {
+    reporter.ShowMessageBox(LockedModelMessage());
+    return;
+  }
+  reporter.SetStatusText(GetText(command.statusText));
+  CopyPropertyTableIn(model, command.table);
+  std::unique_ptr<PropertyListDialog> dialog = dialogs ? dialogs(command.table) : nullptr;
+  if (dialog) {
+    if (command.assign) dialog->SetCaption(GetText(command.captionText));
+    if (dialog->Run()) {
+      const int chosen = dialog->ChosenIndex();
+      if (command.assign) {
+        edit.Apply(ChangeProperties | ChangeSelection, [&](Model& m) {
+          const bool renamed = CommitPropertyTable(m, command.table);
+          const bool assigned = AssignPropertyEntry(m, command.table, chosen);
+          return renamed || assigned;
+        });
+      } else {
+        edit.ApplyAlways(ChangeProperties, [&](Model& m) { CommitPropertyTable(m, command.table); });
+      }
+      if (view.redraw) view.redraw();
+    }
+  }
+  dialog.reset();
+  reporter.SetStatusText("");
+  if (command.assign && view.refreshToolbar) view.refreshToolbar();
+}
+
+bool ErasableAssignments(const Model& model, AssignedField field) {
+  switch (field) {
+    case AssignedField::Material: return !model.Materials.Empty();
+    case AssignedField::Section: return !model.Sections.Empty();
+    case AssignedField::Design: return !model.ConcreteDesigns.Empty() || !model.SteelDesigns.Empty();
+  }
+  return false;
+}
+
+void RunEraseAssignment(Model& model, ModelEdit& edit, Reporter& reporter, AssignedField field,
+                        const std::function<void()>& redraw) {
+  if (!LockAllows(model, ChangeProperties)) {
+    reporter.ShowMessageBox(LockedModelMessage());
+    return;
+  }
+  if (!ErasableAssignments(model, field)) return;
+  edit.Apply(ChangeProperties | ChangeSelection, [field](Model& m) {
+    bool changed = false;
+    for (TGraphLine& member : m.Members) {
+      if (member.Selected == 0) continue;
+      MemberField(member, field).clear();
+      member.Selected = 0;
+      changed = true;
+    }
+    return changed;
+  });
+  if (redraw) redraw();
+}
+
+bool ChooseConcreteCode(ModelEdit& edit, const Model& model, int code) {
+  assert(code >= 1 && code <= 4);
+  if (model.ConcreteCode == code) return false;
+  return edit.ApplyAlways(ChangeProperties, [code](Model& m) {
+    m.ConcreteCode = code;
+    for (int k = 1; k <= m.ConcreteDesigns.Count(); ++k) ConvertConcreteGrade(code, m.ConcreteDesigns[k]);
+  });
+}
+
+bool ChooseSteelCode(ModelEdit& edit, const Model& model, int code) {
+  assert(code >= 1 && code <= 4);
+  if (model.SteelCode == code) return false;
+  return edit.ApplyAlways(ChangeProperties, [code](Model& m) { m.SteelCode = code; });
+}
+
+PropertyMenuEnabling PropertyMenuOpening(const Model& model) {
+  PropertyMenuEnabling enabling;
+  for (const TGraphLine& member : model.Members)
+    if (member.Selected != 0) enabling.AssignAndErase = true;
+  return enabling;
+}
+
+}  // namespace quorvat

@@ -1,0 +1,79 @@
+// The one routine behind define, assign and erase of the four property tables (materials, member
+// sections, concrete and steel design definitions), and the choice of the design codes.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/Bien.h"
+#include "core/Reporter.h"
+#include "shell/ModelEdit.h"
+
+namespace quorvat {
+
+enum class PropertyTable { Materials, Sections, ConcreteDesigns, SteelDesigns };
+// The member field an erase command empties; the design field serves both kinds of definition.
+enum class AssignedField { Material, Section, Design };
+
+// A list dialog on the working copy of one table: it edits the copy (a changed entry keeps its
+// former name in `OldName`), and answers OK and the list position chosen when it closed.
+class PropertyListDialog {
+ public:
+  virtual ~PropertyListDialog() = default;
+  virtual void SetCaption(const std::string& caption) = 0;  // UTF-8
+  virtual bool Run() = 0;                                    // true on OK
+  virtual int ChosenIndex() const = 0;                       // 0-based; -1 when none
+};
+// Makes the list dialog of a table; nullptr when the program has none for it.
+using PropertyListDialogFactory = std::function<std::unique_ptr<PropertyListDialog>(PropertyTable)>;
+
+// One command of the routine: define (no caption of its own) or assign.
+struct PropertyListCommand {
+  PropertyTable table = PropertyTable::Materials;
+  bool assign = false;
+  int statusText = 0;
+  int captionText = 0;  // assign only
+};
+
+// What the routine tells the window: repaint after OK, refresh the edit toolbar after an assign
+// command (OK or Cancel).
+struct PropertyCommandView {
+  std::function<void()> redraw;
+  std::function<void()> refreshToolbar;
+};
+
+// Copies the table into its working copy (count and entries).
+void CopyPropertyTableIn(Model& model, PropertyTable table);
+// Copies the working copy back and carries each renamed entry's former name over to the members
+// (and, for materials, the plates) as one old-to-new map, so swaps and chains end where the user
+// put each entry. A design definition's map leaves members that name a definition of the other
+// kind alone. Answers whether any name changed.
+bool CommitPropertyTable(Model& model, PropertyTable table);
+// Gives every selected member the name of entry `chosen` + 1 and clears its selection; nothing
+// for `chosen` -1. Answers whether a member changed.
+bool AssignPropertyEntry(Model& model, PropertyTable table, int chosen);
+
+// Define or assign through the list dialog. A locked model is refused before any dialog opens.
+void RunPropertyListCommand(Model& model, ModelEdit& edit, Reporter& reporter, const PropertyListDialogFactory& dialogs,
+                            const PropertyListCommand& command, const PropertyCommandView& view);
+
+// Whether erase has anything to erase: the table has entries (design: either kind).
+bool ErasableAssignments(const Model& model, AssignedField field);
+// Erase: empties the field of every selected member and clears its selection; with an empty table
+// nothing happens, not even a repaint. A locked model is refused first, whatever the table holds.
+void RunEraseAssignment(Model& model, ModelEdit& edit, Reporter& reporter, AssignedField field,
+                        const std::function<void()>& redraw);
+
+// Chooses a design code; the code already set changes nothing. A new concrete code converts the
+// grade of every concrete design definition. Answers whether the code changed.
+bool ChooseConcreteCode(ModelEdit& edit, const Model& model, int code);
+bool ChooseSteelCode(ModelEdit& edit, const Model& model, int code);
+
+// What the Material, Sections and Design menus enable when they open.
+struct PropertyMenuEnabling {
+  bool AssignAndErase = false;  // Material and Sections menus; Design: `MnTKThanh`, `MnTKThanh1`, `MnXoaTKThanh`
+};
+PropertyMenuEnabling PropertyMenuOpening(const Model& model);
+
+}  // namespace quorvat

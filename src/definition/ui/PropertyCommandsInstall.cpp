@@ -1,0 +1,108 @@
+// The Material and Design menus' commands and openings.
+#include "definition/ui/PropertyCommandsInstall.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "definition/ui/MaterialListDialog.h"
+#include "shell/ProgramContext.h"
+#include "shell/ui/MainWindow.h"
+
+namespace quorvat {
+
+namespace {
+
+// Status texts and assign captions.
+constexpr int MaterialDefineText = 1241;
+constexpr int MaterialAssignStatusText = 1242;
+constexpr int MaterialAssignCaptionText = 1243;
+constexpr int ConcreteDefineText = 1271;
+constexpr int DesignAssignStatusText = 1272;
+constexpr int DesignAssignCaptionText = 1273;
+constexpr int SteelDefineText = 1274;
+
+void SetItemEnabled(MainWindow& window, const char* name, bool enabled) {
+  if (QAction* action = window.Action(QString::fromLatin1(name))) action->setEnabled(enabled);
+}
+
+bool AssignEnabled(const CommandState& state) {
+  return NeedsEditableModel(state) && PropertyMenuOpening(state.model).AssignAndErase;
+}
+
+}  // namespace
+
+PropertyListDialogFactory PropertyListDialogs::Factory(Model& model, QWidget* parent) const {
+  return [this, &model, parent](PropertyTable table) -> std::unique_ptr<PropertyListDialog> {
+    const auto found = makers_.find(table);
+    return found == makers_.end() ? nullptr : found->second(model, parent);
+  };
+}
+
+PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, MainWindow& window) {
+  auto* dialogs = new PropertyListDialogs;
+  program.AtClose([dialogs] { delete dialogs; });
+  dialogs->Set(PropertyTable::Materials,
+               [](Model& model, QWidget* parent) { return std::make_unique<TfrmDnVL>(model, parent); });
+
+  CommandRegistry& commands = program.commands();
+  const ModelChanges edits = ChangeProperties | ChangeSelection;
+  const auto list = [&program, &window, dialogs](PropertyListCommand command) {
+    return [&program, &window, dialogs, command] {
+      RunPropertyListCommand(program.model(), program.edit(), program.reporter(),
+                             dialogs->Factory(program.model(), &window), command,
+                             {[&window] { window.Redraw(); }, [&window] { window.KiemtraTool97(); }});
+    };
+  };
+  const auto erase = [&program, &window](AssignedField field) {
+    return [&program, &window, field] {
+      RunEraseAssignment(program.model(), program.edit(), program.reporter(), field, [&window] { window.Redraw(); });
+    };
+  };
+  using T = PropertyTable;
+  commands.Register("MnDNVLieuClick", list({T::Materials, false, MaterialDefineText, 0}), NeedsEditableModel, edits);
+  commands.Register("MnVLthanhClick",
+                    list({T::Materials, true, MaterialAssignStatusText, MaterialAssignCaptionText}), AssignEnabled,
+                    edits);
+  commands.Register("MnXoaVLthanhClick", erase(AssignedField::Material), AssignEnabled, edits);
+  commands.Register("MnDnTKBeTongClick", list({T::ConcreteDesigns, false, ConcreteDefineText, 0}),
+                    NeedsEditableModel, edits);
+  commands.Register("MnTKThanhClick",
+                    list({T::ConcreteDesigns, true, DesignAssignStatusText, DesignAssignCaptionText}),
+                    AssignEnabled, edits);
+  commands.Register("MnDnTKThepClick", list({T::SteelDesigns, false, SteelDefineText, 0}), NeedsEditableModel, edits);
+  commands.Register("MnTKThanh1Click",
+                    list({T::SteelDesigns, true, DesignAssignStatusText, DesignAssignCaptionText}), AssignEnabled,
+                    edits);
+  commands.Register("MnXoaTKThanhClick", erase(AssignedField::Design), AssignEnabled, edits);
+
+  const auto concrete = [&program](int code) {
+    return [&program, code] { ChooseConcreteCode(program.edit(), program.model(), code); };
+  };
+  const auto steel = [&program](int code) {
+    return [&program, code] { ChooseSteelCode(program.edit(), program.model(), code); };
+  };
+  commands.Register("MnTCVN5574Click", concrete(1), NeedsEditableModel, ChangeProperties);
+  commands.Register("Mn5574BSClick", concrete(2), NeedsEditableModel, ChangeProperties);
+  commands.Register("mn356_2005Click", concrete(3), NeedsEditableModel, ChangeProperties);
+  commands.Register("mn356BSClick", concrete(4), NeedsEditableModel, ChangeProperties);
+  commands.Register("MnTCVN5575Click", steel(1), NeedsEditableModel, ChangeProperties);
+  // The program designs no member by the AISC codes: the item stays disabled.
+  commands.Register("MnAISCASDClick", steel(2), [](const CommandState&) { return false; }, ChangeProperties);
+  commands.Register("MN338_2005Click", steel(4), NeedsEditableModel, ChangeProperties);
+
+  commands.RegisterMenuOpening("MnVatlieuClick", [&program, &window] {
+    const bool enabled = PropertyMenuOpening(program.model()).AssignAndErase;
+    for (const char* item : {"MnVLthanh", "MnXoaVLthanh"}) SetItemEnabled(window, item, enabled);
+  });
+  commands.RegisterMenuOpening("MnThietkeClick", [&program, &window] {
+    const bool enabled = PropertyMenuOpening(program.model()).AssignAndErase;
+    for (const char* item : {"MnTKThanh", "MnTKThanh1", "MnXoaTKThanh"}) SetItemEnabled(window, item, enabled);
+  });
+  // The code items' check marks follow the model's codes whenever a menu opens (the window sets
+  // them); the two submenus have nothing else to prepare.
+  commands.RegisterMenuOpening("MnTieuchuanBTClick", [] {});
+  commands.RegisterMenuOpening("MnTieuchuanThepClick", [] {});
+  return *dialogs;
+}
+
+}  // namespace quorvat

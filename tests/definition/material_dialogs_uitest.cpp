@@ -1,0 +1,138 @@
+// The material list and item editor on the screen: presets from the type list, the read-only form,
+// a refused OK, and Add, Modify and Erase through the list.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/RecordingReporter.h"
+#include "core/Language.h"
+#include "core/MaterialLibrary.h"
+#include "core/ui/MessageBox.h"
+#include "definition/ui/MaterialItemDialog.h"
+#include "definition/ui/MaterialListDialog.h"
+
+using namespace quorvat;
+
+namespace {
+
+template <typename T>
+T* Control(const QObject* form, const char* name) {
+  T* control = form->findChild<T*>(QLatin1String(name));
+  EXPECT_NE(control, nullptr) << name;
+  return control;
+}
+QLineEdit* Edit(const QObject* form, const char* name) { return Control<QLineEdit>(form, name); }
+QPushButton* Button(const QObject* form, const char* name) { return Control<QPushButton>(form, name); }
+
+class MaterialDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetBoxRedirect(&reporter);
+    model.ConcreteCode = 1;
+    model.ForceFactor = 10;
+    model.LengthFactor = 100;
+    model.ConcreteLibrary = BuiltInConcreteLibrary();
+    model.ConcreteLibrary356 = BuiltInConcreteClassLibrary();
+  }
+  void TearDown() override { SetBoxRedirect(nullptr); }
+  void AddWork(const std::string& name, double e) {
+    TVlThanh entry;
+    entry.Name = entry.OldName = name;
+    entry.E = e;
+    entry.Poisson = 0.2;
+    model.WorkMaterials.Add(entry);
+  }
+  qvtest::RecordingReporter reporter;
+  Model model;
+};
+
+TEST_F(MaterialDialogTest, ItemEditorOpensOnADefaultGradeAndAppliesTheChosenPreset) {
+  TfrmDnVL1 editor(model, true, 0);
+  QComboBox* types = Control<QComboBox>(&editor, "ComboBox");
+  EXPECT_EQ(types->count(), 10);
+  EXPECT_EQ(Edit(&editor, "Edit6")->text(), QStringLiteral("200#"));
+  EXPECT_FALSE(Edit(&editor, "Edit3")->isEnabled());
+  types->setCurrentIndex(8);  // steel
+  editor.ComboBoxChange();
+  EXPECT_EQ(Edit(&editor, "Edit6")->text(), QStringLiteral("THEP"));
+  EXPECT_EQ(Edit(&editor, "Edit1")->text(), QStringLiteral("21000"));
+  EXPECT_EQ(Edit(&editor, "Edit2")->text(), QStringLiteral("0.3"));
+  EXPECT_EQ(Edit(&editor, "Edit4")->text().toDouble(), 7.85e-5);
+
+  Edit(&editor, "Edit6")->clear();
+  QTest::keyClicks(Edit(&editor, "Edit6"), "c 20");
+  EXPECT_EQ(Edit(&editor, "Edit6")->text(), QStringLiteral("C20"));
+  editor.BtDongyClick();
+  EXPECT_EQ(editor.result(), 1);
+  ASSERT_EQ(model.WorkMaterials.Count(), 1);
+  EXPECT_EQ(model.WorkMaterials[1].Name, "C20");
+}
+
+TEST_F(MaterialDialogTest, FailedOkInModifyLeavesTheEntryAndReadOnlyFormCloses) {
+  AddWork("M1", 1234);
+  TfrmDnVL1 editor(model, false, 1);
+  QComboBox* types = Control<QComboBox>(&editor, "ComboBox");
+  EXPECT_EQ(types->currentIndex(), 9);  // no grade agrees: "Other"
+  Edit(&editor, "Edit6")->setText(QStringLiteral("M2"));
+  Edit(&editor, "Edit2")->setText(QStringLiteral("0.5"));
+  editor.BtDongyClick();
+  EXPECT_NE(editor.result(), 1);
+  EXPECT_EQ(reporter.messages.size(), 1u);
+  EXPECT_EQ(model.WorkMaterials[1].Name, "M1");
+
+  TfrmDnVL1 info(model, false, 1);
+  info.MakeReadOnly();
+  EXPECT_FALSE(Button(&info, "BtDongy")->isEnabled());
+  EXPECT_FALSE(Control<QComboBox>(&info, "ComboBox")->isEnabled());
+  EXPECT_TRUE(Edit(&info, "Edit1")->isReadOnly());
+  EXPECT_EQ(Button(&info, "BtHuybo")->text(), QString::fromStdString(GetText(26)));
+}
+
+TEST_F(MaterialDialogTest, ListAddsModifiesAndErasesThroughTheItemEditor) {
+  AddWork("USED", 1);
+  AddWork("FREE", 1);
+  model.Members.emplace_back();
+  model.Members[0].MaterialName = "USED";
+  TfrmDnVL list(model);
+  QListWidget* names = Control<QListWidget>(&list, "ListBox");
+  ASSERT_EQ(names->count(), 2);
+  names->setCurrentRow(0);
+  EXPECT_FALSE(Button(&list, "BtnXoa")->isEnabled());
+  names->setCurrentRow(1);
+  EXPECT_TRUE(Button(&list, "BtnXoa")->isEnabled());
+
+  list.SetShowItemEditor([](TfrmDnVL1& editor) {
+    Edit(&editor, "Edit6")->setText(QStringLiteral("NEW"));
+    editor.BtDongyClick();
+    return editor.result();
+  });
+  list.BtnThemClick();
+  ASSERT_EQ(names->count(), 3);
+  EXPECT_EQ(names->currentRow(), 2);
+  EXPECT_EQ(model.WorkMaterials[3].Name, "NEW");
+
+  names->setCurrentRow(0);
+  list.SetShowItemEditor([](TfrmDnVL1& editor) {
+    Edit(&editor, "Edit6")->setText(QStringLiteral("RENAMED"));
+    editor.BtDongyClick();
+    return editor.result();
+  });
+  list.BtnXemClick();
+  EXPECT_EQ(names->item(0)->text(), QStringLiteral("RENAMED"));
+  EXPECT_EQ(names->currentRow(), 0);
+  EXPECT_FALSE(Button(&list, "BtnXoa")->isEnabled());  // still named by the member under its former name
+
+  names->setCurrentRow(2);
+  list.BtnXoaClick();
+  EXPECT_EQ(names->count(), 2);
+  EXPECT_EQ(names->currentRow(), 1);
+  list.SetCaption("Assign");
+  EXPECT_EQ(list.windowTitle(), QStringLiteral("Assign"));
+  EXPECT_EQ(list.ChosenIndex(), 1);
+}
+
+}  // namespace

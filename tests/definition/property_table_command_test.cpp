@@ -1,0 +1,266 @@
+// Define, assign and erase of the property tables through scripted list dialogs: renames carried
+// to members and plates as one map, assignment, erasure, Cancel, the lock, and the design codes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/ModelBuilder.h"
+#include "common/RecordingReporter.h"
+#include "core/Language.h"
+#include "definition/PropertyTableCommand.h"
+
+using namespace quorvat;
+
+namespace {
+
+// A list dialog that edits the working copy as a user would, then closes with OK or Cancel.
+class ScriptedDialog : public PropertyListDialog {
+ public:
+  ScriptedDialog(std::function<void()> edits, bool ok, int chosen, std::string* caption)
+      : edits_(std::move(edits)), ok_(ok), chosen_(chosen), caption_(caption) {}
+  void SetCaption(const std::string& caption) override { *caption_ = caption; }
+  bool Run() override {
+    if (edits_) edits_();
+    return ok_;
+  }
+  int ChosenIndex() const override { return chosen_; }
+
+ private:
+  std::function<void()> edits_;
+  bool ok_;
+  int chosen_;
+  std::string* caption_;
+};
+
+TVlThanh Material(const std::string& name) {
+  TVlThanh material;
+  material.Name = material.OldName = name;
+  material.E = 1;
+  return material;
+}
+
+class PropertyCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qvtest::ModelBuilder build(model);
+    build.Joint(1, 0, 0, 0);
+    build.Joint(2, 1, 0, 0);
+    for (int k = 1; k <= 3; ++k) build.Member(k, 1, 2);
+    build.Plate(1, {1, 2, 2, 1});
+    for (const char* name : {"A", "B", "C"}) model.Materials.Add(Material(name));
+    model.Members[0].MaterialName = "A";
+    model.Members[1].MaterialName = "B";
+    model.Members[2].MaterialName = "C";
+    model.Shells[0].MaterialName = "A";
+  }
+
+  // Runs a material command whose dialog makes `edits` to the working copy.
+  void Run(bool assign, std::function<void()> edits, bool ok = true, int chosen = -1) {
+    const PropertyListCommand command{PropertyTable::Materials, assign, 1241, 1243};
+    const PropertyListDialogFactory dialogs = [&](PropertyTable) {
+      return std::make_unique<ScriptedDialog>(edits, ok, chosen, &caption);
+    };
+    RunPropertyListCommand(model, edit, reporter, dialogs, command,
+                           {[this] { ++redraws; }, [this] { ++toolbarRefreshes; }});
+  }
+  void Rename(int k, const std::string& name) { model.WorkMaterials[k].Name = name; }
+  std::string MemberMaterial(int i) const { return model.Members[static_cast<std::size_t>(i)].MaterialName; }
+
+  Model model;
+  qvtest::RecordingReporter reporter;
+  ChangeChannel changes;
+  ModelEdit edit{model, reporter, changes};
+  std::string caption;
+  int redraws = 0;
+  int toolbarRefreshes = 0;
+};
+
+TEST_F(PropertyCommandTest, RenameReachesMembersAndPlates) {
+  Run(false, [this] { Rename(1, "A2"); });
+  EXPECT_EQ(MemberMaterial(0), "A2");
+  EXPECT_EQ(model.Shells[0].MaterialName, "A2");
+  EXPECT_EQ(model.Materials[1].OldName, "A2");
+  EXPECT_TRUE(model.ModelModified);
+  EXPECT_EQ(redraws, 1);
+  EXPECT_EQ(toolbarRefreshes, 0);
+  EXPECT_EQ(reporter.statusTexts.front(), GetText(1241));
+  EXPECT_EQ(reporter.statusTexts.back(), "");
+  EXPECT_TRUE(caption.empty());  // define keeps the dialog's own caption
+}
+
+TEST_F(PropertyCommandTest, SwapAndChainEndWhereTheUserPutEachEntry) {
+  // A and B swap (through a third name while typing); C moves on to D.
+  Run(false, [this] {
+    Rename(1, "B");
+    Rename(2, "A");
+    Rename(3, "D");
+  });
+  EXPECT_EQ(MemberMaterial(0), "B");
+  EXPECT_EQ(MemberMaterial(1), "A");
+  EXPECT_EQ(MemberMaterial(2), "D");
+  EXPECT_EQ(model.Shells[0].MaterialName, "B");
+}
+
+TEST_F(PropertyCommandTest, ChainOfRenamesDoesNotMergeEntries) {
+  Run(false, [this] {
+    Rename(3, "D");
+    Rename(2, "C");
+    Rename(1, "B");
+  });
+  EXPECT_EQ(MemberMaterial(0), "B");
+  EXPECT_EQ(MemberMaterial(1), "C");
+  EXPECT_EQ(MemberMaterial(2), "D");
+}
+
+TEST_F(PropertyCommandTest, CancelDiscardsEverything) {
+  Run(false, [this] {
+    Rename(1, "Z");
+    model.WorkMaterials.Erase(3);
+    model.WorkMaterials.Add(Material("NEW"));
+  }, false);
+  ASSERT_EQ(model.Materials.Count(), 3);
+  EXPECT_EQ(model.Materials[1].Name, "A");
+  EXPECT_EQ(model.Materials[3].Name, "C");
+  EXPECT_EQ(MemberMaterial(0), "A");
+  EXPECT_FALSE(model.ModelModified);
+  EXPECT_EQ(redraws, 0);
+}
+
+TEST_F(PropertyCommandTest, AssignGivesTheChosenEntryToSelectedMembers) {
+  model.Members[0].Selected = 1;
+  model.Members[2].Selected = 1;
+  Run(true, {}, true, 1);
+  EXPECT_EQ(MemberMaterial(0), "B");
+  EXPECT_EQ(MemberMaterial(1), "B");
+  EXPECT_EQ(MemberMaterial(2), "B");
+  EXPECT_EQ(model.Members[0].Selected, 0);
+  EXPECT_TRUE(model.ModelModified);
+  EXPECT_EQ(caption, GetText(1243));
+  EXPECT_EQ(toolbarRefreshes, 1);
+}
+
+TEST_F(PropertyCommandTest, AssignWithoutChoiceOrSelection) {
+  struct Case {
+    bool select;
+    int chosen;
+    bool rename;
+    bool modified;
+  };
+  const Case cases[] = {
+      {true, -1, true, true},    // renames still carried, nothing assigned
+      {true, -1, false, false},
+      {false, 0, false, false},  // nothing selected: nothing changes
+      {false, 0, true, true},
+  };
+  for (const Case& c : cases) {
+    model = Model{};
+    SetUp();
+    model.Members[1].Selected = c.select ? 1 : 0;
+    model.ModelModified = false;
+    Run(true, [&] { if (c.rename) Rename(1, "A9"); }, true, c.chosen);
+    EXPECT_EQ(model.ModelModified, c.modified);
+    EXPECT_EQ(MemberMaterial(1), "B");
+    EXPECT_EQ(model.Members[1].Selected, c.select ? 1 : 0);
+    EXPECT_EQ(MemberMaterial(0), c.rename ? "A9" : "A");
+  }
+}
+
+TEST_F(PropertyCommandTest, ToolbarRefreshedAfterAssignCancelAndLockedModelOpensNoDialog) {
+  Run(true, {}, false);
+  EXPECT_EQ(toolbarRefreshes, 1);
+
+  model.ResultsLocked = true;
+  bool opened = false;
+  RunPropertyListCommand(model, edit, reporter,
+                         [&](PropertyTable) {
+                           opened = true;
+                           return std::unique_ptr<PropertyListDialog>();
+                         },
+                         {PropertyTable::Materials, false, 1241, 0}, {});
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(reporter.messages.size(), 1u);
+}
+
+TEST_F(PropertyCommandTest, EraseEmptiesSelectedMembersOnlyWhenTheTableHasEntries) {
+  model.Members[1].Selected = 1;
+  RunEraseAssignment(model, edit, reporter, AssignedField::Material, [this] { ++redraws; });
+  EXPECT_EQ(MemberMaterial(1), "");
+  EXPECT_EQ(MemberMaterial(0), "A");
+  EXPECT_EQ(model.Members[1].Selected, 0);
+  EXPECT_TRUE(model.ModelModified);
+  EXPECT_EQ(redraws, 1);
+
+  // Designs: with definitions but nothing selected only a repaint; with none, nothing at all.
+  model.ModelModified = false;
+  RunEraseAssignment(model, edit, reporter, AssignedField::Design, [this] { ++redraws; });
+  EXPECT_EQ(redraws, 1);
+  TTKeThep steel;
+  steel.Name = steel.OldName = "S";
+  model.SteelDesigns.Add(steel);
+  RunEraseAssignment(model, edit, reporter, AssignedField::Design, [this] { ++redraws; });
+  EXPECT_EQ(redraws, 2);
+  EXPECT_FALSE(model.ModelModified);
+}
+
+TEST_F(PropertyCommandTest, DesignRenameLeavesMembersOfTheOtherKindAlone) {
+  TTKeBT concrete;
+  concrete.Name = concrete.OldName = "K1";
+  model.ConcreteDesigns.Add(concrete);
+  TTKeThep steel;
+  steel.Name = steel.OldName = "S1";
+  model.SteelDesigns.Add(steel);
+  model.Members[0].DesignName = "K1";
+  model.Members[1].DesignName = "S1";
+  CopyPropertyTableIn(model, PropertyTable::ConcreteDesigns);
+  model.WorkConcreteDesigns[1].Name = "S1X";
+  model.WorkConcreteDesigns.Add(concrete);
+  model.WorkConcreteDesigns[2].Name = model.WorkConcreteDesigns[2].OldName = "S1";
+  model.WorkConcreteDesigns[1].OldName = "K1";
+  ASSERT_TRUE(CommitPropertyTable(model, PropertyTable::ConcreteDesigns));
+  EXPECT_EQ(model.Members[0].DesignName, "S1X");
+  EXPECT_EQ(model.Members[1].DesignName, "S1");
+}
+
+TEST(DesignCodes, ConcreteCodeConvertsGradesAndTheSameCodeChangesNothing) {
+  Model model;
+  qvtest::RecordingReporter reporter;
+  ChangeChannel changes;
+  ModelEdit edit{model, reporter, changes};
+  model.ConcreteCode = 1;
+  TTKeBT design;
+  design.Name = design.OldName = "D";
+  design.Grade = "250";
+  model.ConcreteDesigns.Add(design);
+
+  EXPECT_FALSE(ChooseConcreteCode(edit, model, 1));
+  EXPECT_FALSE(model.ModelModified);
+  EXPECT_TRUE(ChooseConcreteCode(edit, model, 3));
+  EXPECT_EQ(model.ConcreteDesigns[1].Grade, "B20");
+  EXPECT_TRUE(model.ModelModified);
+  EXPECT_TRUE(ChooseConcreteCode(edit, model, 1));
+  EXPECT_EQ(model.ConcreteDesigns[1].Grade, "250");
+
+  model.ModelModified = false;
+  model.SteelCode = 4;
+  EXPECT_FALSE(ChooseSteelCode(edit, model, 4));
+  EXPECT_FALSE(model.ModelModified);
+  EXPECT_TRUE(ChooseSteelCode(edit, model, 1));
+  EXPECT_EQ(model.SteelCode, 1);
+  EXPECT_TRUE(model.ModelModified);
+}
+
+TEST(PropertyMenus, AssignAndEraseNeedASelectedMember) {
+  Model model;
+  EXPECT_FALSE(PropertyMenuOpening(model).AssignAndErase);
+  qvtest::ModelBuilder build(model);
+  build.Joint(1, 0, 0, 0);
+  build.Joint(2, 1, 0, 0);
+  build.Member(1, 1, 2);
+  EXPECT_FALSE(PropertyMenuOpening(model).AssignAndErase);
+  model.Members[0].Selected = 1;
+  EXPECT_TRUE(PropertyMenuOpening(model).AssignAndErase);
+}
+
+}  // namespace
