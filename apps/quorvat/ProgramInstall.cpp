@@ -1,6 +1,7 @@
 // The whole main program installed into its context and main window, subsystem by subsystem.
 #include "ProgramInstall.h"
 
+#include "definition/ui/SupportInstall.h"
 #include "loads/ui/LoadsInstall.h"
 #include "shell/DatabaseExportCommand.h"
 #include "shell/ProgramContext.h"
@@ -24,6 +25,7 @@ void InstallProgram(MainWindow& window) {
   InstallViewCommands(program, window);
   InstallDatabaseExportCommand(program);
   InstallLoadCommands(program, window);
+  InstallSupportCommands(program, window);
 }
 
 }  // namespace quorvat

@@ -1424,6 +1424,13 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18112, "Select All"},
     {18113, "&Step up"},
     {18114, "Step &down"},
+    {18115, "The table of restraint patterns is full"},
+    {18116, "No load case is defined"},
+    {18117, "Choose a load case first"},
+    {18118, "A spring stiffness can not be negative"},
+    {18119, "The rigid zones are not shorter than member %s"},
+    {18120, "At most %s sections on a member"},
+    {18121, "Set the six restraints to %s"},
 };
 // clang-format on
 

@@ -1443,6 +1443,13 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18112, "Chọn tất cả"},
     {18113, "&Tăng"},
     {18114, "&Giảm"},
+    {18115, "Bảng các kiểu liên kết cứng đã đầy"},
+    {18116, "Chưa có trường hợp tải trọng nào"},
+    {18117, "Hãy chọn trường hợp tải trọng trước"},
+    {18118, "Độ cứng liên kết đàn hồi không được âm"},
+    {18119, "Tổng chiều dài vùng cứng không nhỏ hơn chiều dài thanh %s"},
+    {18120, "Số mặt cắt trên thanh không được quá %s"},
+    {18121, "Đặt sáu liên kết theo kiểu %s"},
 };
 // clang-format on
 

@@ -260,6 +260,14 @@ inline constexpr int EditDelete = 18111;
 inline constexpr int EditSelectAll = 18112;
 inline constexpr int StepUp = 18113;
 inline constexpr int StepDown = 18114;
-inline constexpr int LastOwnText = 18114;  // the highest own id in use
+// Support and member-attribute dialogs.
+inline constexpr int RestraintTableFull = 18115;
+inline constexpr int NoLoadCaseDefined = 18116;
+inline constexpr int ChooseLoadCaseFirst = 18117;
+inline constexpr int SpringNegative = 18118;
+inline constexpr int RigidZonesTooLong = 18119;
+inline constexpr int TooManyOutputStations = 18120;
+inline constexpr int RestraintPresetHint = 18121;
+inline constexpr int LastOwnText = 18121;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -1,5 +1,5 @@
-// A click into an edit field of a load dialog selects the field's whole text.
-#include "loads/ui/SelectAllOnClick.h"
+// A click into an edit field of a dialog selects the field's whole text.
+#include "core/ui/SelectAllOnClick.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -11,11 +11,12 @@ SelectAllOnClick::SelectAllOnClick(QObject* parent, std::initializer_list<QLineE
   for (QLineEdit* edit : edits) edit->installEventFilter(this);
 }
 
+void SelectAllOnClick::Install(QLineEdit* edit) { edit->installEventFilter(new SelectAllOnClick(edit)); }
+
 bool SelectAllOnClick::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress) {
+  if (event->type() == QEvent::MouseButtonPress)
     if (auto* edit = qobject_cast<QLineEdit*>(watched))
       QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });  // after the click placed the cursor
-  }
   return QObject::eventFilter(watched, event);
 }
 
