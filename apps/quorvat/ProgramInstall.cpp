@@ -1,6 +1,7 @@
 // The whole main program installed into its context and main window, subsystem by subsystem.
 #include "ProgramInstall.h"
 
+#include "definition/ui/MemberAttributeInstall.h"
 #include "definition/ui/SupportInstall.h"
 #include "loads/ui/LoadsInstall.h"
 #include "shell/DatabaseExportCommand.h"
@@ -26,6 +27,7 @@ void InstallProgram(MainWindow& window) {
   InstallDatabaseExportCommand(program);
   InstallLoadCommands(program, window);
   InstallSupportCommands(program, window);
+  InstallMemberAttributeCommands(program, window);
 }
 
 }  // namespace quorvat
