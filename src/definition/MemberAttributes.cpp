@@ -133,9 +133,10 @@ MemberAttributeOutcome ReverseAxis1(ModelEdit& edit) {
 
 MemberAttributeOutcome AssignRigidZones(ModelEdit& edit, Model& model, double lengthI, double lengthJ, double factor) {
   assert(lengthI >= 0.0 && lengthJ >= 0.0 && factor >= 0.0 && factor <= 1.0);
-  // Zones that meet or overlap leave no flexible part between them.
+  // Zones that meet or overlap leave no flexible part between them; no zone at all always fits.
+  const bool zones = lengthI + lengthJ > 0.0;
   for (const TGraphLine& member : model.Members) {
-    if (member.Selected != 0 && !(lengthI + lengthJ < MemberLength(model, member))) {
+    if (zones && member.Selected != 0 && !(lengthI + lengthJ < MemberLength(model, member))) {
       MemberAttributeOutcome outcome;
       outcome.Message = FormatText(TextId::RigidZonesTooLong, {std::to_string(member.Number)});
       return outcome;

@@ -160,6 +160,11 @@ TEST_F(MemberAttributesTest, RigidZonesMustLeaveAFlexiblePart) {
   EXPECT_EQ(Member(0).Selected, 1);
   outcome = AssignRigidZones(edit, model, 1.5, 1.5, 0.5);  // exactly the length of member 2
   EXPECT_TRUE(outcome.Refused());
+  // No zone fits even a member without length.
+  qvtest::ModelBuilder(model).Member(3, 1, 1);
+  Select({2});
+  EXPECT_FALSE(AssignRigidZones(edit, model, 0, 0, 0).Refused());
+  Select({0, 1});
   outcome = AssignRigidZones(edit, model, 1, 1.5, 1);
   EXPECT_EQ(outcome.Changed, 2);
   EXPECT_EQ(Member(1).RigidZoneJ, 1.5);
