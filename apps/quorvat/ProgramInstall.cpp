@@ -2,6 +2,8 @@
 #include "ProgramInstall.h"
 
 #include "definition/ui/PropertyCommandsInstall.h"
+#include "definition/ui/MemberAttributeInstall.h"
+#include "definition/ui/SupportInstall.h"
 #include "loads/ui/LoadsInstall.h"
 #include "shell/DatabaseExportCommand.h"
 #include "shell/ProgramContext.h"
@@ -26,6 +28,8 @@ void InstallProgram(MainWindow& window) {
   InstallDatabaseExportCommand(program);
   InstallLoadCommands(program, window);
   InstallPropertyCommands(program, window);
+  InstallSupportCommands(program, window);
+  InstallMemberAttributeCommands(program, window);
 }
 
 }  // namespace quorvat

@@ -1433,6 +1433,13 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18118, "At most %s materials can be defined."},
     {18119, "The modulus of elasticity E must be greater than 0."},
     {18120, "Poisson's ratio must be at least 0 and less than 0.5."},
+    {18121, "The table of restraint patterns is full"},
+    {18122, "No load case is defined"},
+    {18123, "Choose a load case first"},
+    {18124, "A spring stiffness can not be negative"},
+    {18125, "The rigid zones are not shorter than member %s"},
+    {18126, "At most %s sections on a member"},
+    {18127, "Set the six restraints to %s"},
 };
 // clang-format on
 

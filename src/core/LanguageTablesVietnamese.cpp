@@ -1452,6 +1452,13 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18118, "Chỉ định nghĩa được tối đa %s loại vật liệu."},
     {18119, "Mô đun đàn hồi E phải lớn hơn 0."},
     {18120, "Hệ số Poisson phải từ 0 đến nhỏ hơn 0.5."},
+    {18121, "Bảng các kiểu liên kết cứng đã đầy"},
+    {18122, "Chưa có trường hợp tải trọng nào"},
+    {18123, "Hãy chọn trường hợp tải trọng trước"},
+    {18124, "Độ cứng liên kết đàn hồi không được âm"},
+    {18125, "Tổng chiều dài vùng cứng không nhỏ hơn chiều dài thanh %s"},
+    {18126, "Số mặt cắt trên thanh không được quá %s"},
+    {18127, "Đặt sáu liên kết theo kiểu %s"},
 };
 // clang-format on
 

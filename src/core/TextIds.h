@@ -272,6 +272,14 @@ inline constexpr int CombinationsFull = 18117;  // capacity
 inline constexpr int MaterialTableFull = 18118;  // capacity
 inline constexpr int MaterialModulusNotPositive = 18119;
 inline constexpr int MaterialPoissonOutOfRange = 18120;
-inline constexpr int LastOwnText = 18120;  // the highest own id in use
+// Support and member-attribute dialogs.
+inline constexpr int RestraintTableFull = 18121;
+inline constexpr int NoLoadCaseDefined = 18122;
+inline constexpr int ChooseLoadCaseFirst = 18123;
+inline constexpr int SpringNegative = 18124;
+inline constexpr int RigidZonesTooLong = 18125;
+inline constexpr int TooManyOutputStations = 18126;
+inline constexpr int RestraintPresetHint = 18127;
+inline constexpr int LastOwnText = 18127;  // the highest own id in use
 
 }  // namespace quorvat::TextId

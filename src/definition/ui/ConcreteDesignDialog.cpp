@@ -12,7 +12,7 @@
 #include "core/ui/NumberEdit.h"
 #include "definition/ui/DesignRefusalBox.h"
 #include "definition/ui/NameFieldEditing.h"
-#include "definition/ui/SelectAllOnClick.h"
+#include "core/ui/SelectAllOnClick.h"
 #include "ui_ConcreteDesignDialog.h"
 
 namespace quorvat {

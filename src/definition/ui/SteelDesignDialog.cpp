@@ -10,7 +10,7 @@
 #include "core/ui/MessageBox.h"
 #include "definition/ui/DesignRefusalBox.h"
 #include "definition/ui/NameFieldEditing.h"
-#include "definition/ui/SelectAllOnClick.h"
+#include "core/ui/SelectAllOnClick.h"
 #include "ui_SteelDesignDialog.h"
 
 namespace quorvat {

@@ -9,7 +9,7 @@
 #include "core/ui/FormTranslation.h"
 #include "loads/MemberLoadForms.h"
 #include "loads/ui/LoadFields.h"
-#include "loads/ui/SelectAllOnClick.h"
+#include "core/ui/SelectAllOnClick.h"
 #include "shell/ui/FileCommandsUi.h"
 
 namespace quorvat {

@@ -1,0 +1,70 @@
+// The member-attribute commands of the main program and the Special menu's opening.
+#include "definition/ui/MemberAttributeInstall.h"
+
+#include "definition/SupportTexts.h"
+#include "definition/ui/CommandRunning.h"
+#include "definition/ui/MemberAttributeDialogs.h"
+#include "loads/LoadMenuEnabling.h"
+#include "shell/ProgramContext.h"
+#include "shell/ui/MainWindow.h"
+
+namespace quorvat {
+
+namespace {
+
+constexpr ModelChanges AttributeChanges = ChangeProperties | ChangeSelection;
+// Reversing axis 1 exchanges end joints and mirrors the members' loads.
+constexpr ModelChanges LocalAxisChanges = ChangeGeometry | ChangeProperties | ChangeLoads | ChangeSelection;
+
+bool MemberAttributeEnabled(const CommandState& state) {
+  return NeedsEditableModel(state) && AnyMemberSelected(state.model);
+}
+
+// Shows the dialog with its status text; on OK repaints and refreshes the edit toolbar.
+template <typename Dialog>
+void RunAttributeDialog(ProgramContext& program, MainWindow& window, int statusText, ModelChanges changes) {
+  if (!ChangeAllowed(program, changes)) return;
+  StatusWhileRunning status(program.reporter(), statusText);
+  Dialog dialog(program.model(), program.edit(), &window);
+  if (dialog.exec() != 1) return;
+  window.Redraw();
+  window.KiemtraTool97();
+}
+
+}  // namespace
+
+void MnThanhCungClick(ProgramContext& program, MainWindow& window) {
+  RunAttributeDialog<TfrmLKCung>(program, window, SupportText::RigidZoneStatus, AttributeChanges);
+}
+
+void MnGPLKClick(ProgramContext& program, MainWindow& window) {
+  RunAttributeDialog<TfrmDKBThanh>(program, window, SupportText::ReleaseStatus, AttributeChanges);
+}
+
+void MnTrucDPClick(ProgramContext& program, MainWindow& window) {
+  RunAttributeDialog<TfrmTrucDP>(program, window, SupportText::LocalAxisStatus, LocalAxisChanges);
+}
+
+void MnMCThanhClick(ProgramContext& program, MainWindow& window) {
+  RunAttributeDialog<TfrmMCThanh>(program, window, SupportText::OutputStationStatus, AttributeChanges);
+}
+
+void InstallMemberAttributeCommands(ProgramContext& program, MainWindow& window) {
+  CommandRegistry& commands = program.commands();
+  commands.Register("MnThanhCungClick", [&program, &window] { MnThanhCungClick(program, window); },
+                    MemberAttributeEnabled, AttributeChanges);
+  commands.Register("MnGPLKClick", [&program, &window] { MnGPLKClick(program, window); }, MemberAttributeEnabled,
+                    AttributeChanges);
+  commands.Register("MnTrucDPClick", [&program, &window] { MnTrucDPClick(program, window); }, MemberAttributeEnabled,
+                    LocalAxisChanges);
+  commands.Register("MnMCThanhClick", [&program, &window] { MnMCThanhClick(program, window); },
+                    MemberAttributeEnabled, AttributeChanges);
+  commands.RegisterMenuOpening("MnPTdacbietClick", [&program, &window] {
+    const bool member = AnyMemberSelected(program.model());
+    for (const char* item : {"MnThanhDan", "MnThanhKeo", "MnThanhNen", "MnThanhCung", "MnTrucDP", "MnGPLK",
+                             "MnMCThanh", "MnXoaThanhDB"})
+      SetItemEnabled(window, item, member);
+  });
+}
+
+}  // namespace quorvat
