@@ -1425,6 +1425,19 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18113, "&Step up"},
     {18114, "Step &down"},
     {18115, "No more than %s %s."},
+    // The line import from DXF drawings.
+    {18116, "%s is a DWG drawing, which cannot be read here. Save the drawing as DXF in the drawing program and import that file."},
+    {18117, "%s is a binary DXF file. Save the drawing as ASCII DXF and import that file."},
+    {18118, "%s has no ENTITIES section: it is not a DXF drawing, or it is damaged."},
+    {18119, "%s ends inside its ENTITIES section: the file is incomplete."},
+    {18120, "%s, line %s: the group code or value cannot be read."},
+    {18121, "%s, line %s: the LINE lacks the X or Y of its start or end point."},
+    {18122, "The drawing %s cannot be opened: %s"},
+    {18123, "%s is too large to be read as a drawing."},
+    {18124, "The drawing gives more than 65535 joints or members; nothing was imported."},
+    {18125, "%s lines with both ends on one joint and %s lines repeating an earlier line made no member."},
+    {18126, "Nhập từ tệp tin DXF"},
+    {18127, "Tệp tin DXF (*.dxf)|*.dxf|Tất cả tệp tin (*.*)|*.*"},
 };
 // clang-format on
 

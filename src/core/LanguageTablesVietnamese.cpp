@@ -1444,6 +1444,19 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18113, "&Tăng"},
     {18114, "&Giảm"},
     {18115, "Không được quá %s %s."},
+    // The line import from DXF drawings.
+    {18116, "%s là bản vẽ DWG, không đọc được ở đây. Hãy lưu bản vẽ dạng DXF trong chương trình vẽ rồi nhập tệp tin đó."},
+    {18117, "%s là tệp tin DXF dạng nhị phân. Hãy lưu bản vẽ dạng DXF ASCII rồi nhập tệp tin đó."},
+    {18118, "%s không có phần ENTITIES: đây không phải bản vẽ DXF, hoặc tệp tin bị hỏng."},
+    {18119, "%s kết thúc giữa phần ENTITIES: tệp tin không đầy đủ."},
+    {18120, "%s, dòng %s: không đọc được mã nhóm hoặc giá trị."},
+    {18121, "%s, dòng %s: đoạn thẳng LINE thiếu X hoặc Y của điểm đầu hoặc điểm cuối."},
+    {18122, "Không mở được bản vẽ %s: %s"},
+    {18123, "%s quá lớn, không đọc được như một bản vẽ."},
+    {18124, "Bản vẽ cho nhiều hơn 65535 nút hoặc phần tử; không nhập gì cả."},
+    {18125, "%s đoạn thẳng có hai đầu trùng một nút và %s đoạn thẳng lặp lại đoạn trước không tạo phần tử."},
+    {18126, "Nhập từ tệp tin DXF"},
+    {18127, "Tệp tin DXF (*.dxf)|*.dxf|Tất cả tệp tin (*.*)|*.*"},
 };
 // clang-format on
 

@@ -264,6 +264,19 @@ inline constexpr int StepUp = 18113;
 inline constexpr int StepDown = 18114;
 // The list form of settings and types: one more entry than its table holds.
 inline constexpr int ListFull = 18115;  // capacity, what the table holds
-inline constexpr int LastOwnText = 18115;  // the highest own id in use
+// The line import from DXF drawings.
+inline constexpr int DwgNotReadable = 18116;  // path
+inline constexpr int DxfBinary = 18117;  // path
+inline constexpr int DxfNoEntities = 18118;  // path
+inline constexpr int DxfTruncated = 18119;  // path
+inline constexpr int DxfBadLine = 18120;  // path, line number
+inline constexpr int DxfLineWithoutEnd = 18121;  // path, line number
+inline constexpr int DxfCannotOpen = 18122;  // path, reason
+inline constexpr int DxfTooLarge = 18123;  // path
+inline constexpr int DrawingTooManyElements = 18124;
+inline constexpr int DrawingLinesDropped = 18125;  // count, count
+inline constexpr int DxfImportTitle = 18126;
+inline constexpr int DxfImportFilter = 18127;
+inline constexpr int LastOwnText = 18127;  // the highest own id in use
 
 }  // namespace quorvat::TextId
