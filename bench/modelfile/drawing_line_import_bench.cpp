@@ -45,3 +45,4 @@ void BM_ImportDrawingLines(benchmark::State& state) {
 BENCHMARK(BM_ImportDrawingLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+BENCHMARK_MAIN();
