@@ -1436,8 +1436,6 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18123, "%s is too large to be read as a drawing."},
     {18124, "The drawing gives more than 65535 joints or members; nothing was imported."},
     {18125, "%s lines with both ends on one joint and %s lines repeating an earlier line made no member."},
-    {18126, "Nhập từ tệp tin DXF"},
-    {18127, "Tệp tin DXF (*.dxf)|*.dxf|Tất cả tệp tin (*.*)|*.*"},
 };
 // clang-format on
 

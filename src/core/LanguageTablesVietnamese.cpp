@@ -1455,8 +1455,6 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18123, "%s quá lớn, không đọc được như một bản vẽ."},
     {18124, "Bản vẽ cho nhiều hơn 65535 nút hoặc phần tử; không nhập gì cả."},
     {18125, "%s đoạn thẳng có hai đầu trùng một nút và %s đoạn thẳng lặp lại đoạn trước không tạo phần tử."},
-    {18126, "Nhập từ tệp tin DXF"},
-    {18127, "Tệp tin DXF (*.dxf)|*.dxf|Tất cả tệp tin (*.*)|*.*"},
 };
 // clang-format on
 

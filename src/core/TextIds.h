@@ -275,8 +275,6 @@ inline constexpr int DxfCannotOpen = 18122;  // path, reason
 inline constexpr int DxfTooLarge = 18123;  // path
 inline constexpr int DrawingTooManyElements = 18124;
 inline constexpr int DrawingLinesDropped = 18125;  // count, count
-inline constexpr int DxfImportTitle = 18126;
-inline constexpr int DxfImportFilter = 18127;
-inline constexpr int LastOwnText = 18127;  // the highest own id in use
+inline constexpr int LastOwnText = 18125;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -6,8 +6,6 @@
 #include <QRadioButton>
 
 #include "core/Language.h"
-#include "core/TextIds.h"
-#include "core/ui/FormTranslation.h"
 #include "shell/ui/DrawingImportDialog.h"
 
 using namespace quorvat;

@@ -8,19 +8,20 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/Language.h"
-#include "core/TextIds.h"
-#include "core/ui/FormTranslation.h"
 #include "modelfile/DxfLineReader.h"
 #include "shell/DrawingImport.h"
 #include "shell/ui/FileCommandsUi.h"
 
 namespace quorvat {
 
+namespace {
+constexpr char kTitle[] = "Nhập từ tệp tin DXF";
+}  // namespace
+
 TfmOpenDWG::TfmOpenDWG(QWidget* parent) : TfmOpen(parent) {
-  setWindowTitle(UiText(TextId::DxfImportTitle));
-  SetFilter(UiText(TextId::DxfImportFilter));
-  // The axis texts are the dialog's own, fixed in Vietnamese in both languages.
+  // The dialog's texts are its own, fixed in Vietnamese in both languages.
+  setWindowTitle(QString::fromUtf8(kTitle));
+  SetFilter(QString::fromUtf8("Tệp tin DXF (*.dxf)|*.dxf|Tất cả tệp tin (*.*)|*.*"));
   radio_TrucDung = new QGroupBox(QString::fromUtf8("Trục đứng"), this);
   radio_TrucDung->setObjectName("radio_TrucDung");
   axes_ = new QButtonGroup(this);
@@ -42,8 +43,7 @@ void TfmOpenDWG::ChooseAxis(VerticalAxis axis) { axes_->button(static_cast<int>(
 DwgImportDialog MakeDrawingImportDialog(QWidget* parent, Reporter& reporter) {
   return [parent, &reporter](Model& model) -> std::optional<std::string> {
     if (IsBatchMode() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return std::nullopt;
-    const std::string title = GetText(TextId::DxfImportTitle);
-    reporter.SetStatusText(title);
+    reporter.SetStatusText(kTitle);
     TfmOpenDWG dialog(parent);
     const bool chosen = dialog.exec() == 1;
     reporter.SetStatusText("");
