@@ -1440,6 +1440,17 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18125, "The rigid zones are not shorter than member %s"},
     {18126, "At most %s sections on a member"},
     {18127, "Set the six restraints to %s"},
+    // The line import from DXF drawings.
+    {18128, "%s is a DWG drawing, which cannot be read here. Save the drawing as DXF in the drawing program and import that file."},
+    {18129, "%s is a binary DXF file. Save the drawing as ASCII DXF and import that file."},
+    {18130, "%s has no ENTITIES section: it is not a DXF drawing, or it is damaged."},
+    {18131, "%s ends inside its ENTITIES section: the file is incomplete."},
+    {18132, "%s, line %s: the group code or value cannot be read."},
+    {18133, "%s, line %s: the LINE lacks the X or Y of its start or end point."},
+    {18134, "The drawing %s cannot be opened: %s"},
+    {18135, "%s is too large to be read as a drawing."},
+    {18136, "The drawing gives more than 65535 joints or members; nothing was imported."},
+    {18137, "%s lines with both ends on one joint and %s lines repeating an earlier line made no member."},
 };
 // clang-format on
 

@@ -1459,6 +1459,17 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18125, "Tổng chiều dài vùng cứng không nhỏ hơn chiều dài thanh %s"},
     {18126, "Số mặt cắt trên thanh không được quá %s"},
     {18127, "Đặt sáu liên kết theo kiểu %s"},
+    // The line import from DXF drawings.
+    {18128, "%s là bản vẽ DWG, không đọc được ở đây. Hãy lưu bản vẽ dạng DXF trong chương trình vẽ rồi nhập tệp tin đó."},
+    {18129, "%s là tệp tin DXF dạng nhị phân. Hãy lưu bản vẽ dạng DXF ASCII rồi nhập tệp tin đó."},
+    {18130, "%s không có phần ENTITIES: đây không phải bản vẽ DXF, hoặc tệp tin bị hỏng."},
+    {18131, "%s kết thúc giữa phần ENTITIES: tệp tin không đầy đủ."},
+    {18132, "%s, dòng %s: không đọc được mã nhóm hoặc giá trị."},
+    {18133, "%s, dòng %s: đoạn thẳng LINE thiếu X hoặc Y của điểm đầu hoặc điểm cuối."},
+    {18134, "Không mở được bản vẽ %s: %s"},
+    {18135, "%s quá lớn, không đọc được như một bản vẽ."},
+    {18136, "Bản vẽ cho nhiều hơn 65535 nút hoặc phần tử; không nhập gì cả."},
+    {18137, "%s đoạn thẳng có hai đầu trùng một nút và %s đoạn thẳng lặp lại đoạn trước không tạo phần tử."},
 };
 // clang-format on
 

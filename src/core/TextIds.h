@@ -280,6 +280,17 @@ inline constexpr int SpringNegative = 18124;
 inline constexpr int RigidZonesTooLong = 18125;
 inline constexpr int TooManyOutputStations = 18126;
 inline constexpr int RestraintPresetHint = 18127;
-inline constexpr int LastOwnText = 18127;  // the highest own id in use
+// The line import from DXF drawings.
+inline constexpr int DwgNotReadable = 18128;  // path
+inline constexpr int DxfBinary = 18129;  // path
+inline constexpr int DxfNoEntities = 18130;  // path
+inline constexpr int DxfTruncated = 18131;  // path
+inline constexpr int DxfBadLine = 18132;  // path, line number
+inline constexpr int DxfLineWithoutEnd = 18133;  // path, line number
+inline constexpr int DxfCannotOpen = 18134;  // path, reason
+inline constexpr int DxfTooLarge = 18135;  // path
+inline constexpr int DrawingTooManyElements = 18136;
+inline constexpr int DrawingLinesDropped = 18137;  // count, count
+inline constexpr int LastOwnText = 18137;  // the highest own id in use
 
 }  // namespace quorvat::TextId

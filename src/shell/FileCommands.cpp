@@ -154,12 +154,12 @@ bool FileCommands::OpenPath(const std::string& path) {
   return read;
 }
 
-void FileCommands::New() {
+bool FileCommands::New() {
   Status(TextId::NewStatus);
   const std::optional<UnitsChoice> choice = host_.ChooseUnits();
   if (!choice || !AskBeforeReplacing()) {
     ClearStatus();
-    return;
+    return false;
   }
   ResetModel(model_);
   ApplyUnitsChoice(*choice, model_);
@@ -169,6 +169,7 @@ void FileCommands::New() {
   edit_.Announce(WholeModelChanged);
   host_.ShowNewModel();
   ClearStatus();
+  return true;
 }
 
 void FileCommands::Open() {
@@ -370,7 +371,8 @@ void FileCommands::ShowImportedModel() {
 
 void FileCommands::ImportDwg(const DwgImportDialog& dialog) {
   if (!dialog) return;
-  New();  // the import goes on into the current model whatever the units dialog returned
+  // The lines go into the emptied model only: a cancelled New leaves the old model whole.
+  if (!New()) return;
   std::optional<std::string> drawing;
   // A locked model is never edited; the dialog builds the members and joints into the model.
   if (!edit_.Apply(WholeModelChanged, [&](Model& model) { return (drawing = dialog(model)).has_value(); })) return;

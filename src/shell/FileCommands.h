@@ -84,8 +84,8 @@ class FileCommands {
   bool AskBeforeReplacing();
 
   // New: the units dialog; on OK an empty, unnamed model with the chosen units. Unsaved changes
-  // are offered for saving first.
-  void New();
+  // are offered for saving first. True when the model was replaced by the new one.
+  bool New();
   // Open: the file dialog, then the chosen model with its detailing side files.
   void Open();
   // A recent file; the list is not changed.

@@ -6,6 +6,7 @@
 #include "shell/DisplacementWorkFile.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/AnalysisCommandUi.h"
+#include "shell/ui/DrawingImportDialog.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "shell/ui/MainWindow.h"
 
@@ -24,6 +25,7 @@ FileCommandsUi& InstallFileCommands(ProgramContext& program, MainWindow& window)
   files->SetImporter(ImportKind::FrameSpecial, ImportFrameFileSpecial);
   files->SetImporter(ImportKind::FrameSequential, ImportFrameFileSequential);
   files->SetImporter(ImportKind::Grx, ImportLegacyDataFile);
+  files->SetDwgImportDialog(MakeDrawingImportDialog(&window, program.reporter()));
   program.services().openRecentFile = [files](const std::string& path) { files->MRUFileListMRUItemClick(PathText(path)); };
   program.services().saveModel = [files] { return files->FileSaveItemClick(); };
   SetDialogHelpHandler([&window](int context) { window.OpenHelpPage(context); });
