@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/ModelBuilder.h"
+#include "LayerScene.h"
 #include "shell/GridVisibility.h"
 #include "view/ModelLayers.h"
 #include "view/RecordingCanvas.h"
@@ -17,32 +17,8 @@
 namespace quorvat {
 namespace {
 
-// A view looking along X (the camera's own angles 0, 0): model Y runs right, Z up, one pixel per
-// unit, the model origin at pixel (100, 300).
-struct Scene {
-  Model model;
-  RenderContext context;
-  ViewCamera camera;
-  ViewColours colours;
-  RecordingCanvas canvas;
-  qvtest::ModelBuilder build{model};
-
-  Scene() {
-    camera.SetTheta(0);
-    camera.SetPhi(0);
-    camera.SetOrigin({100, 300});
-    model.DisplayFlags.ShowGrid = true;
-  }
-
-  std::vector<std::string> Draw(void (*layer)(ViewPicture&)) {
-    ViewPicture picture(model, context, camera, colours, 400, 400, 1, canvas, nullptr);
-    // 400 x zoom 1 / 100 = 4 pixels per unit.
-    camera.UpdateScale(400, 400);
-    picture.ProjectJoints();
-    layer(picture);
-    return canvas.Calls();
-  }
-  std::size_t Count(const std::string& kind) const { return canvas.CallsOf(kind).size(); }
+struct Scene : qvtest::LayerScene {
+  Scene() { model.DisplayFlags.ShowGrid = true; }
 };
 
 std::size_t CountOf(const std::vector<std::string>& calls, const std::string& call) {

@@ -23,6 +23,7 @@
 #include "view/ViewDxfFile.h"
 #include "view/ViewFit.h"
 #include "view/ViewOutput.h"
+#include "view/AnnotationLayers.h"
 #include "view/ModelLayers.h"
 #include "view/ui/QPainterCanvas.h"
 
@@ -55,7 +56,7 @@ TGraph3D::TGraph3D(Model& model, int slot, RenderContext& context, QWidget* pare
     : ModelViewControl(model, slot, parent),
       context_(context),
       navigation_(model, camera_, context, slot),
-      layers_(ModelLayers()) {
+      layers_(WithAnnotationLayers(ModelLayers())) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   camera_.SetTheta(Theta());
