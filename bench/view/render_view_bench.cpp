@@ -1,5 +1,6 @@
 // Speed of one full screen picture of a large model in 3D: every joint projected once, every
-// member, joint and grid point drawn through the output primitives onto the back buffer.
+// member, joint and grid point drawn through the output primitives onto the back buffer; and of a
+// click and a whole-view window selection on the same model.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include "view/RenderView.h"
 #include "view/ViewCamera.h"
 #include "view/ViewFit.h"
+#include "view/ViewSelection.h"
 #include "view/ModelLayers.h"
 #include "view/ui/QPainterCanvas.h"
 
@@ -54,6 +56,24 @@ void BM_FullRepaint3D(benchmark::State& state) {
   state.counters["joints"] = static_cast<double>(model.Nodes.size());
 }
 BENCHMARK(BM_FullRepaint3D)->Arg(26000)->Unit(benchmark::kMillisecond);
+
+// A click that hits no member (every member is tried) and a crossing window over the whole view.
+void BM_Selection(benchmark::State& state) {
+  Model model = SpaceFrame(20, 22, 26000);
+  const int width = 1200, height = 800;
+  ViewCamera camera;
+  ZoomExtents(camera, PointsToFit(model, 1), width, height, 20);
+  const bool window = state.range(0) == 1;
+  const ScreenPixel down = window ? ScreenPixel{width, height} : ScreenPixel{1, 1};
+  const ScreenPixel up = window ? ScreenPixel{0, 0} : ScreenPixel{1, 1};
+  for (auto _ : state) {
+    SelectInView(model, camera, mcSelectFra, down, up);
+    benchmark::DoNotOptimize(model.SelectionList.data());
+  }
+  state.counters["members"] = static_cast<double>(model.Members.size());
+  state.SetLabel(window ? "window" : "click");
+}
+BENCHMARK(BM_Selection)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvat

@@ -51,6 +51,8 @@ class ViewNavigation {
   std::function<bool(int x, int y)> PickPoint;
   // Selects by click or window when a selection drag ends (from the button-down point to (x, y)).
   std::function<void(ScreenPixel down, ScreenPixel up)> Select;
+  // Opens what lies under a double click at (x, y).
+  std::function<void(int x, int y)> DoubleClick;
 
   MouseOutcome LeftDown(int x, int y);
   MouseOutcome Move(int x, int y);

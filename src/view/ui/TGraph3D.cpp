@@ -136,6 +136,11 @@ void TGraph3D::mouseReleaseEvent(QMouseEvent* event) {
   Apply(navigation_.LeftUp(event->position().toPoint().x(), event->position().toPoint().y()));
 }
 
+// The first click of the pair has already acted in the present mode.
+void TGraph3D::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (navigation_.DoubleClick) navigation_.DoubleClick(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
 void TGraph3D::enterEvent(QEnterEvent* event) {
   // The main window first decides whether this view becomes the active one.
   ModelViewControl::enterEvent(event);

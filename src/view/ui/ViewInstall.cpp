@@ -2,6 +2,7 @@
 #include "view/ui/ViewInstall.h"
 
 #include <QAction>
+#include <QMenu>
 
 #include <memory>
 #include <optional>
@@ -13,6 +14,8 @@
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ViewWindow.h"
 #include "view/RenderContext.h"
+#include "view/SelectionCommands.h"
+#include "view/ViewSelection.h"
 #include "view/ui/DisplayDialog.h"
 #include "view/ui/TGraph3D.h"
 #include "view/ui/ViewRegionDialog.h"
@@ -23,6 +26,12 @@ namespace {
 
 // The margin the zoom-all command leaves around the model, in pixels.
 constexpr int ZoomAllMargin = 20;
+
+// Status texts of the selection pick modes.
+constexpr int SelectJointStatus = 1226;
+constexpr int SelectFrameStatus = 1227;
+constexpr int SelectFrameElementStatus = 1228;
+constexpr int SelectPlateStatus = 1229;
 
 void EnableLevelButtons(MainWindow& window, bool enabled) {
   for (const char* name : {"BtZoomUp", "BtZoomDown"}) {
@@ -72,25 +81,120 @@ void ChooseDisplay(MainWindow& window) {
   window.Redraw();
 }
 
+// The camera of a view at the control's present size.
+ViewCamera CameraOf(TGraph3D& view) {
+  ViewCamera camera = view.Camera();
+  camera.UpdateScale(view.width(), view.height());
+  return camera;
+}
+
+// The forms a double click opens; none until the result forms are installed.
+QueryFormOpener& QueryForms() {
+  static QueryFormOpener opener;
+  return opener;
+}
+
+// Selection by click and window and the double click of one view. A selection is no change of the
+// model: it is announced so that the edit toolbar and the views follow, and not marked modified.
+void ConnectSelection(ProgramContext& program, TGraph3D& view) {
+  ViewNavigation& navigation = view.Navigation();
+  navigation.Select = [&program, &view](ScreenPixel down, ScreenPixel up) {
+    SelectInView(view.model(), CameraOf(view), view.Navigation().Mode(), down, up);
+    program.edit().Announce(ChangeSelection);
+  };
+  navigation.DoubleClick = [&view](int x, int y) {
+    DispatchDoubleClick(view.model(), CameraOf(view), view.Navigation().Mode(), {x, y}, QueryForms());
+  };
+}
+
+// A menu item or a submenu of the window, enabled or disabled by name.
+void EnableItem(MainWindow& window, const char* name, bool enabled) {
+  const QString item = QString::fromLatin1(name);
+  if (QMenu* menu = window.Menu(item)) menu->menuAction()->setEnabled(enabled);
+  else if (QAction* action = window.Action(item)) action->setEnabled(enabled);
+}
+
+// A selection command's change of the flags, announced as a selection change.
+void ChangeSelectionBy(ProgramContext& program, const std::function<void(Model&)>& change) {
+  program.edit().ApplyAlways(ChangeSelection, change);
+}
+
+// Starts a pick mode in the views with its status text, after unselecting the kinds it does not pick.
+void StartPickMode(ProgramContext& program, MainWindow& window, int statusText, TMouseControl mode) {
+  window.SetStatusText(UiText(statusText));
+  ChangeSelectionBy(program, [mode](Model& model) { ClearForPickMode(model, mode); });
+  window.model().TrackState = 0;
+  window.SetMouseMode(mode);
+}
+
+void InstallSelectionCommands(ProgramContext& program, MainWindow& window) {
+  CommandRegistry& commands = program.commands();
+  ProgramContext* p = &program;
+  MainWindow* w = &window;
+  // The same handler serves the Select menu of all three menu bars; the items it enables are the
+  // model-mode menu's.
+  commands.RegisterMenuOpening("MnChonClick", [w] {
+    const SelectMenuEnabling enabling = SelectMenuOpening(w->model());
+    for (const char* item : {"MnChonNut", "AllNut"}) EnableItem(*w, item, enabling.Joints);
+    for (const char* item : {"MnChonPTThanh", "AllThanh"}) EnableItem(*w, item, enabling.Members);
+    for (const char* item : {"MnSelectPre", "UnSelect"}) EnableItem(*w, item, enabling.Previous);
+  });
+  commands.Register("MnChonnutDiemClick", [p, w] { StartPickMode(*p, *w, SelectJointStatus, mcSelectPoi); },
+                    {}, ChangeSelection);
+  commands.Register("MnChonPTThanhDiemClick", [p, w] {
+    // In the drawing mode the same command picks whole straight member lines for detailing.
+    if (w->Mode() == ShellMode::Drawing) {
+      StartPickMode(*p, *w, SelectFrameStatus, mcSelectCKien);
+    } else {
+      StartPickMode(*p, *w, SelectFrameElementStatus, mcSelectFra);
+    }
+  }, {}, ChangeSelection);
+  commands.Register("MnChonPTTamDiemClick", [p, w] { StartPickMode(*p, *w, SelectPlateStatus, mcSelectShe); },
+                    {}, ChangeSelection);
+  const std::pair<const char*, Axis> parallels[] = {
+      {"MnChonPTThanhXClick", Axis::X}, {"MnChonPTThanhYClick", Axis::Y}, {"MnChonPTThanhZClick", Axis::Z}};
+  for (const auto& [handler, axis] : parallels) {
+    commands.Register(handler, [p, w, axis = axis] {
+      w->SetStatusText(UiText(SelectFrameElementStatus));
+      ChangeSelectionBy(*p, [axis](Model& model) { SelectParallelMembers(model, axis); });
+    }, {}, ChangeSelection);
+  }
+  commands.Register("AllNutClick", [p, w] {
+    w->SetStatusText(UiText(SelectJointStatus));
+    ChangeSelectionBy(*p, SelectAllJoints);
+  }, {}, ChangeSelection);
+  commands.Register("AllThanhClick", [p, w] {
+    w->SetStatusText(UiText(SelectFrameElementStatus));
+    ChangeSelectionBy(*p, SelectAllMembers);
+  }, {}, ChangeSelection);
+  commands.Register("MnSelectPreClick", [p] { ChangeSelectionBy(*p, RestorePreviousSelection); }, {}, ChangeSelection);
+}
+
 }  // namespace
 
-void InstallViewCommands(ProgramContext& program, MainWindow& window) {
+void SetQueryFormOpener(QueryFormOpener opener) { QueryForms() = std::move(opener); }
+
+void InstallViewCommands(ProgramContext& programContext, MainWindow& window) {
+  ProgramContext* program = &programContext;
   // One drawing state for both views, living as long as the factory that hands it to them.
   auto context = std::make_shared<RenderContext>();
-  window.SetModelViewFactory([context](Model& model, int slot, QWidget* parent) -> ModelViewControl* {
-    return new TGraph3D(model, slot, *context, parent);
+  window.SetModelViewFactory([context, program](Model& model, int slot, QWidget* parent) -> ModelViewControl* {
+    auto* view = new TGraph3D(model, slot, *context, parent);
+    ConnectSelection(*program, *view);
+    return view;
   });
 
   // The view-region dialog lives as long as the main window and keeps its choices between uses.
   auto* region = new TfrmView(window.model(), &window);
   region->accepted = [&window] { EnableLevelButtons(window, true); };
-  CommandRegistry& commands = program.commands();
+  CommandRegistry& commands = program->commands();
   MainWindow* main = &window;
   commands.Register("BtZoomUpClick", [main] { StepShownLevel(*main, true); });
   commands.Register("BtZoomDownClick", [main] { StepShownLevel(*main, false); });
   commands.Register("MnXemToanboClick", [main] { ShowWholeModel(*main); });
   commands.Register("VungNhinClick", [main, region] { ChooseViewRegion(*main, *region); });
   commands.Register("BtThamsoClick", [main] { ChooseDisplay(*main); });
+  InstallSelectionCommands(*program, *main);
 }
 
 }  // namespace quorvat

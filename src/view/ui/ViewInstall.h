@@ -1,6 +1,8 @@
 // The view subsystem's part of the main program: the model view of the view windows.
 #pragma once
 
+#include "view/ViewSelection.h"
+
 namespace quorvat {
 
 class MainWindow;
@@ -8,5 +10,9 @@ class ProgramContext;
 
 // Installs the model view control as the view of every view window the main window opens.
 void InstallViewCommands(ProgramContext& program, MainWindow& window);
+
+// What opens the result forms and the member summary on a double click in a view; until one is
+// given, a double click opens nothing.
+void SetQueryFormOpener(QueryFormOpener opener);
 
 }  // namespace quorvat
