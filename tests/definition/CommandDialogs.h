@@ -13,19 +13,11 @@
 
 #include "shell/ui/MainWindow.h"
 
+#include "common/FormControls.h"
+
 namespace qvtest {
 
-template <typename T>
-T* Control(const QObject* form, const char* name) {
-  T* control = form->findChild<T*>(QLatin1String(name));
-  EXPECT_NE(control, nullptr) << name;
-  return control;
-}
 
-inline void Type(QWidget* form, const char* field, const QString& text) {
-  Control<QLineEdit>(form, field)->setText(text);
-}
-inline void Click(QWidget* form, const char* button) { Control<QAbstractButton>(form, button)->click(); }
 
 // Runs the command of `handler`; `drive` works its modal dialog while it is shown (a dialog still
 // open afterwards is cancelled). Answers the status text shown meanwhile; fails the test when no

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "common/FormControls.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
 #include "core/ui/MessageBox.h"
@@ -23,12 +24,7 @@ using namespace quorvat;
 
 namespace {
 
-template <typename T>
-T* Control(const QObject* form, const char* name) {
-  T* control = form->findChild<T*>(QLatin1String(name));
-  EXPECT_NE(control, nullptr) << name;
-  return control;
-}
+using qvtest::Control;
 
 // Chooses a list entry as the engineer does, so that the list's change handler runs.
 void Choose(QComboBox* combo, int index) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/FormControls.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
 #include "core/MaterialLibrary.h"
@@ -19,12 +20,7 @@ using namespace quorvat;
 
 namespace {
 
-template <typename T>
-T* Control(const QObject* form, const char* name) {
-  T* control = form->findChild<T*>(QLatin1String(name));
-  EXPECT_NE(control, nullptr) << name;
-  return control;
-}
+using qvtest::Control;
 QLineEdit* Edit(const QObject* form, const char* name) { return Control<QLineEdit>(form, name); }
 QPushButton* Button(const QObject* form, const char* name) { return Control<QPushButton>(form, name); }
 

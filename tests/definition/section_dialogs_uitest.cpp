@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/FormControls.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
 #include "core/ui/MessageBox.h"
@@ -24,12 +25,7 @@ using namespace quorvat;
 
 namespace {
 
-template <typename T>
-T* Control(const QObject* form, const char* name) {
-  T* control = form->findChild<T*>(QLatin1String(name));
-  EXPECT_NE(control, nullptr) << name;
-  return control;
-}
+using qvtest::Control;
 
 class SectionDialogTest : public ::testing::Test {
  protected:

@@ -12,19 +12,11 @@
 
 #include <functional>
 
+#include "common/FormControls.h"
+
 namespace qvtest {
 
-template <typename T>
-T* Control(const QObject* form, const char* name) {
-  T* control = form->findChild<T*>(QLatin1String(name));
-  EXPECT_NE(control, nullptr) << name;
-  return control;
-}
 
-inline void Type(QWidget* form, const char* field, const QString& text) { Control<QLineEdit>(form, field)->setText(text); }
-inline void Click(QWidget* form, const char* button) { Control<QPushButton>(form, button)->click(); }
-inline QString Text(QWidget* form, const char* field) { return Control<QLineEdit>(form, field)->text(); }
-inline bool Enabled(QWidget* form, const char* field) { return Control<QLineEdit>(form, field)->isEnabled(); }
 
 // Selects a line of a list and clicks it.
 inline void ClickLine(QWidget* form, const char* list, int row) {

@@ -17,7 +17,7 @@
 #include "ProgramInstall.h"
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
-#include "loads/FormControls.h"
+#include "common/FormControls.h"
 #include "core/Language.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 
+#include "common/FormControls.h"
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
@@ -29,12 +30,7 @@ using namespace quorvat;
 namespace {
 
 // A control of a form by its designed name.
-template <typename T>
-T* Control(const QObject* form, const char* name) {
-  T* control = form->findChild<T*>(QLatin1String(name));
-  EXPECT_NE(control, nullptr) << name;
-  return control;
-}
+using qvtest::Control;
 
 class DialogTest : public ::testing::Test {
  protected:
