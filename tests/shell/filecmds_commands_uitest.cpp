@@ -40,7 +40,9 @@ class FileCommandsUiTest : public ::testing::Test {
   void TearDown() override {
     SetFileDialogRedirect({});
     SetBoxRedirect(nullptr);
+    // Back to the language and its table, so that the next test reads the texts it started with.
     SetCurrentLanguage(savedLanguage);
+    ReloadCurrentLanguageTable();
   }
 
   QWidget window;
