@@ -56,7 +56,8 @@ TGraph3D::TGraph3D(Model& model, int slot, RenderContext& context, QWidget* pare
     : ModelViewControl(model, slot, parent),
       context_(context),
       navigation_(model, camera_, context, slot),
-      layers_(WithAnnotationLayers(ModelLayers())) {
+      results_(std::make_shared<ResultLayerState>()),
+      layers_(WithResultLayers(WithAnnotationLayers(ModelLayers()), results_)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   camera_.SetTheta(Theta());

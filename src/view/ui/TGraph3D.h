@@ -5,10 +5,12 @@
 #include <QImage>
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "shell/ui/ModelViewControl.h"
 #include "view/RenderView.h"
+#include "view/ResultLayers.h"
 #include "view/ViewCamera.h"
 #include "view/ViewNavigation.h"
 
@@ -37,6 +39,8 @@ class TGraph3D : public ModelViewControl {
   // The pixel of a model point in the view as it is now.
   ScreenPixel WorldToScreen(double x, double y, double z) const;
   ViewCamera& Camera() { return camera_; }
+  // What the result layers report through and keep between the build and the drawing of a picture.
+  ResultLayerState& ResultState() { return *results_; }
   // The colours the view draws with: the six of the settings, the fixed ones, the window's.
   ViewColours CurrentColours() const;
 
@@ -78,6 +82,7 @@ class TGraph3D : public ModelViewControl {
   RenderContext& context_;
   ViewCamera camera_;
   ViewNavigation navigation_;
+  std::shared_ptr<ResultLayerState> results_;
   ViewLayers layers_;
   QImage back_;
   std::array<std::string, 3> labels_{"X", "Y", "Z"};

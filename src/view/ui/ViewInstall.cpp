@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -87,6 +88,23 @@ ViewCamera CameraOf(TGraph3D& view) {
   camera.UpdateScale(view.width(), view.height());
   return camera;
 }
+
+// The result layers' reporter: a missing result file is found while a view paints, so its message
+// is shown once the paint is over; progress goes to the main window at once.
+class AfterPaintReporter : public Reporter {
+ public:
+  explicit AfterPaintReporter(ProgramContext& program) : program_(program) {}
+  void ShowMessageBox(const std::string& text) override {
+    ProgramContext* program = &program_;
+    QTimer::singleShot(0, [program, text] { program->reporter().ShowMessageBox(text); });
+  }
+  bool AskYesNo(const std::string& text) override { return program_.reporter().AskYesNo(text); }
+  void SetStatusText(const std::string& text) override { program_.reporter().SetStatusText(text); }
+  void SetProgress(int percent) override { program_.reporter().SetProgress(percent); }
+
+ private:
+  ProgramContext& program_;
+};
 
 // The forms a double click opens; none until the result forms are installed.
 QueryFormOpener& QueryForms() {
@@ -178,8 +196,11 @@ void InstallViewCommands(ProgramContext& programContext, MainWindow& window) {
   ProgramContext* program = &programContext;
   // One drawing state for both views, living as long as the factory that hands it to them.
   auto context = std::make_shared<RenderContext>();
-  window.SetModelViewFactory([context, program](Model& model, int slot, QWidget* parent) -> ModelViewControl* {
+  auto resultReporter = std::make_shared<AfterPaintReporter>(*program);
+  window.SetModelViewFactory(
+      [context, program, resultReporter](Model& model, int slot, QWidget* parent) -> ModelViewControl* {
     auto* view = new TGraph3D(model, slot, *context, parent);
+    view->ResultState().reporter = resultReporter.get();
     ConnectSelection(*program, *view);
     return view;
   });

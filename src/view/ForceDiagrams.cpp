@@ -1,0 +1,409 @@
+// The internal-force diagram layer: build from the solver's forces, the work file, and the drawing.
+#include "view/ForceDiagrams.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "core/Bien.h"
+#include "core/Language.h"
+#include "core/LittleEndian.h"
+#include "core/MemberAxes.h"
+#include "core/NumberFormat.h"
+#include "core/Paths.h"
+#include "core/TextFile.h"
+#include "view/Canvas.h"
+#include "view/OutputPrimitives.h"
+#include "view/RenderContext.h"
+#include "view/RenderView.h"
+#include "view/ViewCamera.h"
+
+namespace quorvat {
+
+namespace {
+
+// Text 3300: the member-force file of a case is missing.
+constexpr int MissingForceFileText = 3300;
+
+// Offsets of the work-file record.
+constexpr std::size_t PointCountA = 10;
+constexpr std::size_t AxisPointsA = 11;
+constexpr std::size_t TipPointsA = 195;
+constexpr std::size_t PairsA = 384;
+constexpr std::size_t PointCountB = 752;
+constexpr std::size_t AxisPointsB = 753;
+constexpr std::size_t TipPointsB = 937;
+constexpr std::size_t PairsB = 1128;
+constexpr std::size_t StationValues = 1496;
+constexpr std::size_t StationPositions = 1864;
+constexpr std::size_t PointSize = 8;   // int32 x, int32 y
+constexpr std::size_t PairSize = 16;   // two doubles
+
+// Progress: the scale pass takes the first tenth of the bar, the build the rest.
+constexpr int ScalePassShare = 10;
+constexpr int BuildPassShare = 90;
+
+bool ComponentOnAxis3(int component) { return component == 3 || component == 5; }
+
+// The station point at `position` from end I and the point `ordinate` away from it along local
+// axis 2 (N, Q2, M1, M3) or 3 (Q3, M2), both projected. False for a member whose geometry is
+// unusable (missing joint, no length): such a member gets no points.
+bool StationOrdinate(const ViewPicture& picture, int memberIndex, int component, double position, double ordinate,
+                     DiagramPoint& point) {
+  std::array<TPoint3, 4> points{};
+  const bool axis3 = ComponentOnAxis3(component);
+  if (!MemberStationPoints(picture.model, memberIndex, true, position, 0.0, axis3 ? 0.0 : ordinate,
+                           axis3 ? ordinate : 0.0, points)) {
+    return false;
+  }
+  const TPoint3& tip = points[axis3 ? 2 : 1];
+  point.axis = picture.camera.WorldToScreen(points[3].X, points[3].Y, points[3].Z);
+  point.tip = picture.camera.WorldToScreen(tip.X, tip.Y, tip.Z);
+  return true;
+}
+
+int MemberCount(const Model& model) { return static_cast<int>(model.Members.size()); }
+
+int Percent(int part, int whole, int share) {
+  return whole > 0 ? static_cast<int>(std::lround(static_cast<double>(share) * part / whole)) : share;
+}
+
+double DiagramScale(double maxValue, double maxPosition, double userScale) {
+  const double scale = maxValue != 0.0 ? maxPosition / maxValue / LargestOrdinateShare : 1.0;
+  return scale * userScale;
+}
+
+// One curve of the envelope from the station values `bound` (the largest for curve A, the smallest
+// negated for curve B, so that both keep their positive part): leading stations outside the part
+// are skipped, a sign change between neighbours adds its zero crossing, and a station adds itself
+// only when strictly inside the part.
+std::vector<DiagramPoint> EnvelopeCurve(const ViewPicture& picture, int memberIndex, int component,
+                                        const TMemberEnvelopeRecord& record, const std::vector<double>& bound,
+                                        double sign, double scale) {
+  std::vector<DiagramPoint> curve;
+  const int n = record.StationCount;
+  int i = 0;
+  while (i < n && bound[static_cast<std::size_t>(i)] < 0.0) ++i;
+  for (; i < n; ++i) {
+    const double x = record.StationPositions[static_cast<std::size_t>(i)];
+    const double v = bound[static_cast<std::size_t>(i)];
+    if (i > 0) {
+      const double before = bound[static_cast<std::size_t>(i - 1)];
+      if (before * v < 0.0) {
+        const double xBefore = record.StationPositions[static_cast<std::size_t>(i - 1)];
+        DiagramPoint crossing;
+        crossing.position = xBefore + (x - xBefore) * std::fabs(before) / (std::fabs(before) + std::fabs(v));
+        if (StationOrdinate(picture, memberIndex, component, crossing.position, 0.0, crossing)) {
+          curve.push_back(crossing);
+        }
+      }
+    }
+    if (v > 0.0) {
+      DiagramPoint point;
+      point.position = x;
+      point.value = sign * v;
+      if (StationOrdinate(picture, memberIndex, component, x, scale * sign * v, point)) curve.push_back(point);
+    }
+  }
+  return curve;
+}
+
+void MissingFile(Model& model, int loadCase, Reporter& reporter) {
+  model.ShowForceDiagram = false;
+  reporter.ShowMessageBox(GetText(MissingForceFileText) + std::to_string(loadCase));
+}
+
+std::optional<ForceDiagrams> BuildLoadCase(ViewPicture& picture, int loadCase, int component, Reporter& reporter) {
+  Model& model = picture.model;
+  const std::string path = MemberForceFileName(model.ModelBaseName, loadCase);
+  std::vector<TMemberForceRecord> records;
+  if (!ReadMemberForceFile(path, MemberCount(model), records).Opened) {
+    MissingFile(model, loadCase, reporter);
+    return std::nullopt;
+  }
+  reporter.SetProgress(0);
+  const auto& forces = [component](const TMemberForceRecord& r) -> const auto& {
+    return r.Forces[static_cast<std::size_t>(component - 1)];
+  };
+  double maxValue = 0.0, maxPosition = 0.0;
+  for (std::size_t r = 0; r < records.size(); ++r) {
+    const TMemberForceRecord& record = records[r];
+    for (int i = 0; i < record.StationCount; ++i) {
+      maxValue = std::max(maxValue, std::fabs(forces(record)[static_cast<std::size_t>(i)]));
+    }
+    if (record.StationCount > 0) {
+      maxPosition = std::max(maxPosition,
+                             std::fabs(record.StationPositions[static_cast<std::size_t>(record.StationCount - 1)]));
+    }
+    reporter.SetProgress(Percent(static_cast<int>(r + 1), MemberCount(model), ScalePassShare));
+  }
+  const double scale = DiagramScale(maxValue, maxPosition, model.DisplayScales.ForceDiagram);
+
+  const ElementIndex members = ElementIndex::Build(model.Members);
+  ForceDiagrams diagrams;
+  diagrams.reserve(records.size());
+  for (std::size_t r = 0; r < records.size(); ++r) {
+    const TMemberForceRecord& record = records[r];
+    ForceDiagram diagram;
+    diagram.header = DiagramHeaderOf(record);
+    const int memberIndex = members.Find(record.MemberNumber);
+    for (int i = 0; i < record.StationCount; ++i) {
+      DiagramPoint point;
+      point.position = record.StationPositions[static_cast<std::size_t>(i)];
+      point.value = forces(record)[static_cast<std::size_t>(i)];
+      if (memberIndex >= 0 &&
+          StationOrdinate(picture, memberIndex, component, point.position, scale * point.value, point)) {
+        diagram.curveA.push_back(point);
+      }
+    }
+    diagrams.push_back(std::move(diagram));
+    reporter.SetProgress(ScalePassShare + Percent(static_cast<int>(r + 1), MemberCount(model), BuildPassShare));
+  }
+  reporter.SetProgress(0);
+  return diagrams;
+}
+
+std::optional<ForceDiagrams> BuildEnvelope(ViewPicture& picture, int loadCase, int component, Reporter& reporter) {
+  Model& model = picture.model;
+  const std::string path = MemberForceFileName(model.ModelBaseName, loadCase);
+  const int column = EnvelopeColumnOfForce(component);
+  // The envelope of a large model is big: it is streamed twice rather than held.
+  double maxValue = 0.0, maxPosition = 0.0;
+  int read = 0;
+  reporter.SetProgress(0);
+  const ResultFileStatus scanned =
+      VisitMemberEnvelopeFile(path, MemberCount(model), [&](const TMemberEnvelopeRecord& record) {
+        for (int i = 1; i <= record.StationCount; ++i) {
+          maxValue = std::max({maxValue, std::fabs(EnvelopeLargest(record, i, column)),
+                               std::fabs(EnvelopeSmallest(record, i, column))});
+        }
+        if (record.StationCount > 0) {
+          maxPosition = std::max(
+              maxPosition, std::fabs(record.StationPositions[static_cast<std::size_t>(record.StationCount - 1)]));
+        }
+        reporter.SetProgress(Percent(++read, MemberCount(model), ScalePassShare));
+        return true;
+      });
+  if (!scanned.Opened) {
+    MissingFile(model, loadCase, reporter);
+    return std::nullopt;
+  }
+  const double scale = DiagramScale(maxValue, maxPosition, model.DisplayScales.ForceDiagram);
+
+  const ElementIndex members = ElementIndex::Build(model.Members);
+  ForceDiagrams diagrams;
+  read = 0;
+  VisitMemberEnvelopeFile(path, MemberCount(model), [&](const TMemberEnvelopeRecord& record) {
+    ForceDiagram diagram;
+    diagram.header = DiagramHeaderOf(record);
+    diagram.envelope = true;
+    diagram.stationPositions = record.StationPositions;
+    const int memberIndex = members.Find(record.MemberNumber);
+    if (memberIndex >= 0) {
+      std::vector<double> largest, smallestNegated;
+      for (int i = 1; i <= record.StationCount; ++i) {
+        largest.push_back(EnvelopeLargest(record, i, column));
+        smallestNegated.push_back(-EnvelopeSmallest(record, i, column));
+      }
+      diagram.curveA = EnvelopeCurve(picture, memberIndex, component, record, largest, 1.0, scale);
+      diagram.curveB = EnvelopeCurve(picture, memberIndex, component, record, smallestNegated, -1.0, scale);
+    }
+    diagrams.push_back(std::move(diagram));
+    reporter.SetProgress(ScalePassShare + Percent(++read, MemberCount(model), BuildPassShare));
+    return true;
+  });
+  reporter.SetProgress(0);
+  return diagrams;
+}
+
+void PutPoint(std::string& record, std::size_t offset, ScreenPixel p) {
+  le::PutInt32(record, offset, p.x);
+  le::PutInt32(record, offset + 4, p.y);
+}
+
+ScreenPixel GetPoint(std::string_view record, std::size_t offset) {
+  return {le::GetInt32(record, offset), le::GetInt32(record, offset + 4)};
+}
+
+void PutCurve(std::string& record, const std::vector<DiagramPoint>& curve, std::size_t count, std::size_t axes,
+              std::size_t tips, std::size_t pairs) {
+  const std::size_t kept = std::min<std::size_t>(curve.size(), ResultStationCapacity);
+  le::PutUInt8(record, count, static_cast<unsigned>(kept));
+  for (std::size_t i = 0; i < kept; ++i) {
+    PutPoint(record, axes + PointSize * i, curve[i].axis);
+    PutPoint(record, tips + PointSize * i, curve[i].tip);
+    if (pairs != 0) {
+      le::PutDouble(record, pairs + PairSize * i, curve[i].position);
+      le::PutDouble(record, pairs + PairSize * i + 8, curve[i].value);
+    }
+  }
+}
+
+bool GetCurve(std::string_view record, std::vector<DiagramPoint>& curve, std::size_t count, std::size_t axes,
+              std::size_t tips, std::size_t pairs) {
+  const unsigned n = le::GetUInt8(record, count);
+  if (n > static_cast<unsigned>(ResultStationCapacity)) return false;
+  curve.assign(n, DiagramPoint{});
+  for (std::size_t i = 0; i < n; ++i) {
+    curve[i].axis = GetPoint(record, axes + PointSize * i);
+    curve[i].tip = GetPoint(record, tips + PointSize * i);
+    if (pairs != 0) {
+      curve[i].position = le::GetDouble(record, pairs + PairSize * i);
+      curve[i].value = le::GetDouble(record, pairs + PairSize * i + 8);
+    }
+  }
+  return true;
+}
+
+void Ordinate(ViewPicture& picture, Canvas& canvas, const DiagramPoint& p) {
+  OutLine(picture.context, canvas, p.axis.x, p.axis.y, p.tip.x, p.tip.y);
+}
+
+void Outline(ViewPicture& picture, Canvas& canvas, const std::vector<DiagramPoint>& curve) {
+  for (std::size_t i = 1; i < curve.size(); ++i) {
+    OutLine(picture.context, canvas, curve[i - 1].tip.x, curve[i - 1].tip.y, curve[i].tip.x, curve[i].tip.y);
+  }
+}
+
+void DrawLoadCaseDiagram(ViewPicture& picture, Canvas& canvas, const ForceDiagram& diagram, int memberIndex) {
+  for (const DiagramPoint& p : diagram.curveA) Ordinate(picture, canvas, p);
+  Outline(picture, canvas, diagram.curveA);
+  if (!picture.model.ShowLoadValues || diagram.curveA.empty()) return;
+  // The first, middle and last stations; a member of one station has its value written once.
+  const int n = static_cast<int>(diagram.curveA.size());
+  const int angle = MemberScreenAngle(picture.model, picture.camera, memberIndex);
+  for (const int station : std::set<int>{1, n / 2 + 1, n}) {
+    const DiagramPoint& p = diagram.curveA[static_cast<std::size_t>(station - 1)];
+    OutText(picture.context, canvas, p.tip.x, p.tip.y - DiagramValueRise, FormatFixed(2, p.value), angle);
+  }
+}
+
+void DrawEnvelopeDiagram(ViewPicture& picture, Canvas& canvas, const ForceDiagram& diagram, std::uint32_t outline) {
+  const bool printing = picture.context.PrintInProgress != 0;
+  const auto curve = [&](const std::vector<DiagramPoint>& points, std::uint32_t ordinates) {
+    if (points.empty()) return;
+    canvas.SetPenColour(printing ? Black : ordinates);
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) Ordinate(picture, canvas, points[i]);
+    canvas.SetPenColour(outline);
+    Ordinate(picture, canvas, points.front());
+    if (points.size() > 1) Ordinate(picture, canvas, points.back());
+    Outline(picture, canvas, points);
+  };
+  curve(diagram.curveA, EnvelopeLargestColour);
+  curve(diagram.curveB, DiagramColour);
+}
+
+}  // namespace
+
+std::string ForceDiagramWorkFilePath(const Model& model) {
+  // The name is matched without regard to case: an older spelling in the folder is rewritten.
+  const std::string existing = FindFileIgnoringCase(model.WorkFolder, ForceDiagramWorkFileName);
+  return existing.empty() ? JoinPath(model.WorkFolder, ForceDiagramWorkFileName) : existing;
+}
+
+void EncodeDiagramRecord(const ForceDiagram& diagram, std::string& out) {
+  std::string record(DiagramRecordSize, '\0');
+  PutDiagramRecordHeader(diagram.header, record);
+  if (diagram.envelope) {
+    PutCurve(record, diagram.curveA, PointCountA, AxisPointsA, TipPointsA, PairsA);
+    PutCurve(record, diagram.curveB, PointCountB, AxisPointsB, TipPointsB, PairsB);
+    for (std::size_t i = 0; i < diagram.stationPositions.size(); ++i) {
+      le::PutDouble(record, StationPositions + 8 * i, diagram.stationPositions[i]);
+    }
+  } else {
+    PutCurve(record, diagram.curveA, PointCountA, AxisPointsA, TipPointsA, 0);
+    for (std::size_t i = 0; i < std::min<std::size_t>(diagram.curveA.size(), ResultStationCapacity); ++i) {
+      le::PutDouble(record, StationValues + PairSize * i, diagram.curveA[i].value);
+    }
+  }
+  out += record;
+}
+
+bool DecodeDiagramRecord(std::string_view bytes, int memberCount, bool envelope, ForceDiagram& diagram) {
+  if (bytes.size() < DiagramRecordSize) return false;
+  ForceDiagram decoded;
+  decoded.envelope = envelope;
+  if (!GetDiagramRecordHeader(bytes, memberCount, decoded.header)) return false;
+  if (envelope) {
+    if (!GetCurve(bytes, decoded.curveA, PointCountA, AxisPointsA, TipPointsA, PairsA)) return false;
+    if (!GetCurve(bytes, decoded.curveB, PointCountB, AxisPointsB, TipPointsB, PairsB)) return false;
+    for (std::size_t i = 0; i < decoded.stationPositions.size(); ++i) {
+      decoded.stationPositions[i] = le::GetDouble(bytes, StationPositions + 8 * i);
+    }
+  } else {
+    if (!GetCurve(bytes, decoded.curveA, PointCountA, AxisPointsA, TipPointsA, 0)) return false;
+    for (std::size_t i = 0; i < decoded.curveA.size(); ++i) {
+      decoded.curveA[i].value = le::GetDouble(bytes, StationValues + PairSize * i);
+    }
+  }
+  diagram = std::move(decoded);
+  return true;
+}
+
+bool WriteDiagramWorkFile(const std::string& path, const ForceDiagrams& diagrams, std::string* error) {
+  std::string bytes;
+  bytes.reserve(diagrams.size() * DiagramRecordSize);
+  for (const ForceDiagram& diagram : diagrams) EncodeDiagramRecord(diagram, bytes);
+  // Rebuilt on every repaint: its writing to disk is not waited for.
+  return WriteFileAtomically(path, bytes, error, FileSync::Later);
+}
+
+ResultFileStatus ReadDiagramWorkFile(const std::string& path, int memberCount, bool envelope,
+                                     ForceDiagrams& diagrams) {
+  ResultFileStatus status;
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes, &status.Error)) return status;
+  status.Opened = true;
+  std::size_t offset = 0;
+  for (; offset + DiagramRecordSize <= bytes.size(); offset += DiagramRecordSize) {
+    ForceDiagram diagram;
+    if (DecodeDiagramRecord(std::string_view(bytes).substr(offset, DiagramRecordSize), memberCount, envelope,
+                            diagram)) {
+      diagrams.push_back(std::move(diagram));
+      ++status.Accepted;
+    } else {
+      ++status.Rejected;
+    }
+  }
+  status.PartialTail = offset != bytes.size();
+  return status;
+}
+
+std::optional<ForceDiagrams> BuildForceDiagrams(ViewPicture& picture, int loadCase, int component,
+                                                Reporter& reporter) {
+  Model& model = picture.model;
+  if (component < 1 || component > 6 || loadCase < 1 || loadCase > model.LoadCaseCount + 1) return std::nullopt;
+  std::optional<ForceDiagrams> diagrams = loadCase <= model.LoadCaseCount
+                                              ? BuildLoadCase(picture, loadCase, component, reporter)
+                                              : BuildEnvelope(picture, loadCase, component, reporter);
+  if (!diagrams) return std::nullopt;
+  std::string error;
+  // The diagram is drawn from memory; a work file that cannot be written only costs the popup.
+  if (!WriteDiagramWorkFile(ForceDiagramWorkFilePath(model), *diagrams, &error)) {
+    reporter.SetStatusText(error);
+  }
+  return diagrams;
+}
+
+void DrawForceDiagrams(ViewPicture& picture, const ForceDiagrams& diagrams) {
+  Model& model = picture.model;
+  Canvas& canvas = picture.Target();
+  const bool printing = picture.context.PrintInProgress != 0;
+  const std::uint32_t colour = printing ? Black : DiagramColour;
+  canvas.ClearBrush();
+  canvas.SetPenColour(colour);
+  const std::size_t view = static_cast<std::size_t>(model.ActiveView == 2 ? 1 : 0);
+  for (const ForceDiagram& diagram : diagrams) {
+    const int memberIndex = diagram.header.MemberPosition - 1;
+    if (memberIndex < 0 || memberIndex >= static_cast<int>(model.Members.size())) continue;
+    if (model.Members[static_cast<std::size_t>(memberIndex)].Visible[view] != 1) continue;
+    if (diagram.envelope) {
+      DrawEnvelopeDiagram(picture, canvas, diagram, colour);
+    } else {
+      canvas.SetPenColour(colour);
+      DrawLoadCaseDiagram(picture, canvas, diagram, memberIndex);
+    }
+  }
+}
+
+}  // namespace quorvat

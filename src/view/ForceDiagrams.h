@@ -1,0 +1,76 @@
+// The internal-force diagram layer: the solver's member forces of a load case, or the envelope of
+// the combinations, turned into diagrams along the members in screen points, kept in the work file
+// `Noiluc.tem` for the member force popup, and drawn with their values.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Reporter.h"
+#include "core/ResultFiles.h"
+#include "core/ScreenGeometry.h"
+
+namespace quorvat {
+
+class ViewPicture;
+struct Model;
+
+// One point of a diagram: where it stands on the member, the tip of its ordinate, and the
+// station's position (distance from end I) and value.
+struct DiagramPoint {
+  ScreenPixel axis;
+  ScreenPixel tip;
+  double position = 0.0;
+  double value = 0.0;
+};
+
+// The diagram of one member. For a load case, curve A holds one point per station and curve B is
+// empty; for the envelope, curve A is the positive part of the largest values and curve B the
+// negative part of the smallest, with the zero crossings between stations. The curves hold every
+// point they need: the work file keeps only the first 23 of each, so a curve of many sign changes
+// is still drawn whole.
+struct ForceDiagram {
+  TDiagramRecordHeader header;
+  bool envelope = false;
+  std::vector<DiagramPoint> curveA;
+  std::vector<DiagramPoint> curveB;
+  std::array<double, ResultStationCapacity> stationPositions{};  // envelope: the solver's stations
+};
+
+// The diagrams of one picture, in the order of the solver's records.
+using ForceDiagrams = std::vector<ForceDiagram>;
+
+// The ordinate of the largest value is one third of the longest member (times the scale BDT).
+inline constexpr double LargestOrdinateShare = 3.0;
+// Values are written this many pixels above the tip of their ordinate.
+inline constexpr int DiagramValueRise = 10;
+// Colours: a load case's diagram and the envelope's outlines, and the envelope's largest values.
+inline constexpr std::uint32_t DiagramColour = 0x00FFFF;
+inline constexpr std::uint32_t EnvelopeLargestColour = 0x008000;
+
+// The work file of the diagrams: `Noiluc.tem` in the work folder, 2,048 bytes a record.
+std::string ForceDiagramWorkFilePath(const Model& model);
+// One record of the work file (the curves cut to 23 points each), appended to `out`.
+void EncodeDiagramRecord(const ForceDiagram& diagram, std::string& out);
+// One record back; false when the header or a point count is out of range. `envelope` says which
+// kind of diagram the file holds (the record does not).
+bool DecodeDiagramRecord(std::string_view bytes, int memberCount, bool envelope, ForceDiagram& diagram);
+bool WriteDiagramWorkFile(const std::string& path, const ForceDiagrams& diagrams, std::string* error = nullptr);
+ResultFileStatus ReadDiagramWorkFile(const std::string& path, int memberCount, bool envelope,
+                                     ForceDiagrams& diagrams);
+
+// `BuildForceDiagrams`: the diagrams of `component` (1 N .. 6 M3) for load case `loadCase`
+// (LoadCaseCount + 1: the envelope) in the picture's projection, written to the work file. Nothing
+// for a component outside 1..6 or a case outside 1..LoadCaseCount + 1. A missing member-force file
+// is reported once (text 3300 and the case) and switches the force diagram off. Progress goes
+// to the reporter.
+std::optional<ForceDiagrams> BuildForceDiagrams(ViewPicture& picture, int loadCase, int component,
+                                                Reporter& reporter);
+
+// `DrawForceDiagrams`: draws the diagrams of members shown in the active view (DrawKind 8).
+void DrawForceDiagrams(ViewPicture& picture, const ForceDiagrams& diagrams);
+
+}  // namespace quorvat

@@ -1,0 +1,150 @@
+// The results-mode commands' work on the result display state.
+#include "view/ResultCommands.h"
+
+#include "core/Language.h"
+
+namespace quorvat {
+
+namespace {
+
+constexpr int ForceComponentCount = 6;
+constexpr int DisplacementHintText = 1284;
+constexpr int ForceHintText = 1285;
+
+std::size_t ActiveViewSlot(const Model& model) { return model.ActiveView == 2 ? 1 : 0; }
+
+template <typename Records>
+int VisibleSelected(const Model& model, const Records& records) {
+  int count = 0;
+  for (const auto& record : records) {
+    if (record.Selected != 0 && record.Visible[ActiveViewSlot(model)] == 1) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+ResultChooserSetup ChooserSetup(const Model& model) {
+  ResultChooserSetup setup;
+  for (int k = 1; k <= model.LoadCaseCount; ++k) setup.rows.push_back(GetText(ChooserCaseRowText) + std::to_string(k));
+  if (model.ShowForceDiagram) setup.rows.push_back(GetText(ChooserEnvelopeRowText));
+  const int row = model.CurrentLoadCase - 1;
+  setup.selectedRow = row >= 0 && row < static_cast<int>(setup.rows.size()) ? row : -1;
+  const bool known = model.ForceComponent >= 1 && model.ForceComponent <= ForceComponentCount;
+  setup.componentRow = known ? model.ForceComponent - 1 : ForceComponentCount - 1;
+  setup.componentEnabled = model.ShowForceDiagram;
+  setup.showValues = model.ShowLoadValues;
+  return setup;
+}
+
+void AcceptChooser(Model& model, int selectedRow, int componentRow, bool showValues) {
+  model.CurrentLoadCase = selectedRow >= 0 ? selectedRow + 1 : 0;
+  model.ForceComponent = componentRow + 1;
+  model.ShowLoadValues = showValues;
+}
+
+ResultLayerFlags SaveLayerFlags(const Model& model) {
+  return {model.ShowForceDiagram, model.ShowLoadDiagram, model.ShowDisplacement, model.ShowDesignResults,
+          model.ShowReactions};
+}
+
+void RestoreLayerFlags(Model& model, const ResultLayerFlags& flags) {
+  model.ShowForceDiagram = flags.forces;
+  model.ShowLoadDiagram = flags.loads;
+  model.ShowDisplacement = flags.displacement;
+  model.ShowDesignResults = flags.design;
+  model.ShowReactions = flags.reactions;
+}
+
+void ShowOnlyLayer(Model& model, const ResultLayerFlags& flags) { RestoreLayerFlags(model, flags); }
+
+DiagramCommandSpec SpecOf(ResultDiagram diagram) {
+  switch (diagram) {
+    case ResultDiagram::Loads:
+      return {0, "        QUORVAT - Sơ đồ tải trọng", 0};
+    case ResultDiagram::Displacement:
+      return {DetailOptionCaptionText, "      QUORVAT - Sơ đồ chuyển vị", DisplacementHintText};
+    case ResultDiagram::Reaction:
+      return {DetailOptionCaptionText, "        QUORVAT - Sơ đồ phản lực", DisplacementHintText};
+    case ResultDiagram::InternalForces:
+      return {DetailOptionCaptionText, "        QUORVAT - Biểu đồ nội lực", ForceHintText};
+  }
+  return {};
+}
+
+ResultLayerFlags BeginDiagramCommand(Model& model, ResultDiagram diagram) {
+  model.Animate = false;
+  const ResultLayerFlags saved = SaveLayerFlags(model);
+  ResultLayerFlags shown;
+  shown.loads = diagram == ResultDiagram::Loads;
+  shown.displacement = diagram == ResultDiagram::Displacement;
+  shown.forces = diagram == ResultDiagram::InternalForces;
+  // The reactions are switched on only by OK: the chooser offers neither envelope nor component.
+  ShowOnlyLayer(model, shown);
+  return saved;
+}
+
+void EndDiagramCommand(Model& model, ResultDiagram diagram, bool accepted, const ResultLayerFlags& saved) {
+  if (!accepted) {
+    RestoreLayerFlags(model, saved);
+    return;
+  }
+  if (diagram == ResultDiagram::Reaction) model.ShowReactions = true;
+}
+
+const std::vector<DesignDiagramSpec>& DesignDiagrams() {
+  static const std::vector<DesignDiagramSpec> diagrams = {
+      {2, "        QUORVAT - Sơ đồ thép dầm"},
+      {1, " QUORVAT - Sơ đồ thép cột(N-M33)"},
+      {11, " QUORVAT - Sơ đồ thép cột(N-M22)"},
+      {3, "    QUORVAT - Sơ đồ ứng suất dàn"},
+  };
+  return diagrams;
+}
+
+void ShowDesignDiagram(Model& model, int kind) {
+  model.Animate = false;
+  ResultLayerFlags shown;
+  shown.design = true;
+  ShowOnlyLayer(model, shown);
+  model.DesignResultKind = kind;
+}
+
+void ShowUndeformedShape(Model& model) {
+  model.Animate = false;
+  ShowOnlyLayer(model, ResultLayerFlags{});
+  model.ShowLoadValues = false;
+}
+
+bool ToggleAnimation(Model& model) {
+  if (!model.ShowDisplacement) return false;
+  model.Animate = !model.Animate;
+  return true;
+}
+
+int VisibleSelectedJoints(const Model& model) { return VisibleSelected(model, model.Nodes); }
+int VisibleSelectedMembers(const Model& model) { return VisibleSelected(model, model.Members); }
+
+bool DetailNeedsChooser(const Model& model, ResultDetail detail) {
+  switch (detail) {
+    case ResultDetail::Displacement:
+    case ResultDetail::Reaction:
+      return !model.ShowDisplacement;
+    case ResultDetail::InternalForces:
+      return !model.ShowForceDiagram;
+    default:
+      return false;
+  }
+}
+
+std::vector<ResultDetail> DetailsForShownLayer(const Model& model) {
+  std::vector<ResultDetail> details;
+  if (model.ShowDisplacement) details.push_back(ResultDetail::Displacement);
+  if (model.ShowReactions) details.push_back(ResultDetail::Reaction);
+  if (model.ShowForceDiagram) details.push_back(ResultDetail::InternalForces);
+  if (model.ShowDesignResults && model.DesignResultKind == 2) details.push_back(ResultDetail::BeamDesign);
+  if (model.ShowDesignResults && model.DesignResultKind == 1) details.push_back(ResultDetail::ColumnM33);
+  return details;
+}
+
+}  // namespace quorvat

@@ -1,0 +1,105 @@
+// The results-mode commands' work on the result display state: what the result chooser offers and
+// stores, which layer each diagram command shows with which title and hint, what the design,
+// undeformed, animation and detail commands change, and what the details button runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Bien.h"
+
+namespace quorvat {
+
+// ---- the result chooser -------------------------------------------------------------------------
+
+// Texts of the chooser.
+inline constexpr int ChooserCaptionText = 10800;    // "Diagram Option"
+inline constexpr int ChooserLoadCaseText = 10801;   // "Load Case"
+inline constexpr int ChooserDiagramText = 10802;    // "Diagram"
+inline constexpr int ChooserShowValuesText = 10803; // "Show val."
+inline constexpr int ChooserCaseRowText = 10804;    // "   Load Case " and the number
+inline constexpr int ChooserEnvelopeRowText = 10805;
+inline constexpr int DetailOptionCaptionText = 1287;
+// The force components in the order of the chooser's list (1 N .. 6 M3).
+inline constexpr const char* ForceComponentNames[] = {"N", "Q2", "Q3", "M1", "M2", "M3"};
+
+// What the chooser shows when it opens.
+struct ResultChooserSetup {
+  std::vector<std::string> rows;  // one per load case, then the envelope while forces are shown
+  int selectedRow = -1;           // CurrentLoadCase - 1 when that row exists, else none
+  int componentRow = 5;           // ForceComponent - 1; M3 when no component is set
+  bool componentEnabled = false;  // only while the force diagram is chosen
+  bool showValues = false;
+};
+ResultChooserSetup ChooserSetup(const Model& model);
+// Accept: the load case of the row (0 when none is selected), the component and the values switch.
+void AcceptChooser(Model& model, int selectedRow, int componentRow, bool showValues);
+
+// ---- the layer flags ------------------------------------------------------------------------------
+
+// The five layer flags, saved before a chooser and given back when it is cancelled.
+struct ResultLayerFlags {
+  bool forces = false;
+  bool loads = false;
+  bool displacement = false;
+  bool design = false;
+  bool reactions = false;
+};
+ResultLayerFlags SaveLayerFlags(const Model& model);
+void RestoreLayerFlags(Model& model, const ResultLayerFlags& flags);
+// Exactly the one flag set (or none).
+void ShowOnlyLayer(Model& model, const ResultLayerFlags& flags);
+
+// ---- diagram commands -----------------------------------------------------------------------------
+
+enum class ResultDiagram { Loads, Displacement, Reaction, InternalForces };
+
+// The title line of each shown layer: fixed texts, the same in both languages.
+struct DiagramCommandSpec {
+  int captionText = 0;   // the chooser's caption; 0: its own
+  const char* title = "";
+  int hintText = 0;      // the hint line after OK; 0: cleared
+};
+DiagramCommandSpec SpecOf(ResultDiagram diagram);
+
+// Before the chooser: the animation stops, the flags are saved and set for the chooser.
+ResultLayerFlags BeginDiagramCommand(Model& model, ResultDiagram diagram);
+// After it: Cancel gives the saved flags back; OK of the reaction diagram shows the reactions.
+void EndDiagramCommand(Model& model, ResultDiagram diagram, bool accepted, const ResultLayerFlags& saved);
+
+// ---- design results, undeformed shape ------------------------------------------------------------
+
+inline constexpr int DesignHintText = 1286;
+struct DesignDiagramSpec {
+  int kind = 0;  // DesignResultKind
+  const char* title = "";
+};
+// The beam (2), column N-M33 (1), column N-M22 (11) and truss (3) diagrams, in that order.
+const std::vector<DesignDiagramSpec>& DesignDiagrams();
+// The animation stops and only the design results of `kind` are shown.
+void ShowDesignDiagram(Model& model, int kind);
+// Every layer off, no values.
+void ShowUndeformedShape(Model& model);
+
+// ---- animation ----------------------------------------------------------------------------------
+
+inline constexpr const char* AnimationTitle = "          QUORVAT - Chuyển vị động";
+// The animate button: false (nothing changed) unless the displaced shape is shown; else toggles
+// Animate, keeping the displaced shape on.
+bool ToggleAnimation(Model& model);
+
+// ---- details ------------------------------------------------------------------------------------
+
+// The selected joints (or members) shown in the active view.
+int VisibleSelectedJoints(const Model& model);
+int VisibleSelectedMembers(const Model& model);
+
+enum class ResultDetail { Displacement, Reaction, InternalForces, BeamDesign, ColumnM33, ColumnM22 };
+// Whether a detail command asks for the load case first: the joint details while the displaced
+// shape is not shown, the force detail while the force diagram is not shown, the design details
+// never.
+bool DetailNeedsChooser(const Model& model, ResultDetail detail);
+// The details button: the detail commands whose layer is shown, in their order.
+std::vector<ResultDetail> DetailsForShownLayer(const Model& model);
+
+}  // namespace quorvat

@@ -1,0 +1,38 @@
+// The result layers of a view in their places of the picture.
+#include "view/ResultLayers.h"
+
+#include "view/DisplacedShape.h"
+#include "view/LoadArrows.h"
+
+namespace quorvat {
+
+namespace {
+
+// Reports nowhere: a view without a reporter still draws.
+class SilentReporter : public Reporter {
+ public:
+  void ShowMessageBox(const std::string&) override {}
+  bool AskYesNo(const std::string&) override { return false; }
+};
+
+}  // namespace
+
+ViewLayers WithResultLayers(ViewLayers layers, std::shared_ptr<ResultLayerState> state) {
+  layers.BuildForceDiagrams = [state](ViewPicture& picture) {
+    SilentReporter silent;
+    Reporter& reporter = state->reporter != nullptr ? *state->reporter : silent;
+    state->diagrams = BuildForceDiagrams(picture, picture.model.CurrentLoadCase, picture.model.ForceComponent,
+                                         reporter);
+  };
+  layers.ForceDiagrams = [state](ViewPicture& picture) {
+    // Only what was built for this picture: a failed build leaves nothing to draw.
+    if (state->diagrams) DrawForceDiagrams(picture, *state->diagrams);
+    state->diagrams.reset();
+  };
+  layers.DisplacedShape = [](ViewPicture& picture) { DrawDeformed(picture, picture.model.CurrentLoadCase); };
+  layers.JointLoads = [](ViewPicture& picture) { DrawNodalLoads(picture, picture.model.CurrentLoadCase); };
+  layers.Reactions = [](ViewPicture& picture) { DrawReactions(picture, picture.model.CurrentLoadCase); };
+  return layers;
+}
+
+}  // namespace quorvat

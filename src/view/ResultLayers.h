@@ -1,0 +1,25 @@
+// The result layers of a view in their places of the picture: the force diagrams (built before
+// the model is drawn, drawn over it), the displaced shape, the joint loads and the reactions.
+#pragma once
+
+#include <memory>
+
+#include "core/Reporter.h"
+#include "view/ForceDiagrams.h"
+#include "view/RenderView.h"
+
+namespace quorvat {
+
+// What the result layers of one view keep from the build of a picture to its drawing.
+struct ResultLayerState {
+  // Where a missing result file is reported and the build's progress shown; none: not reported.
+  Reporter* reporter = nullptr;
+  // The diagrams built for the picture being drawn, every point of them (the work file holds at
+  // most 23 per curve).
+  std::optional<ForceDiagrams> diagrams;
+};
+
+// `layers` with the result layers filled in; they read the model's result display state.
+ViewLayers WithResultLayers(ViewLayers layers, std::shared_ptr<ResultLayerState> state);
+
+}  // namespace quorvat

@@ -1,0 +1,245 @@
+// The internal-force diagrams on small member-force files written by the codecs: the scale rule,
+// the side of the ordinates, the envelope's curves and crossings, the work file, hidden members,
+// the values written, and the missing file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "LayerScene.h"
+#include "common/RecordingReporter.h"
+#include "common/TestHome.h"
+#include "core/Language.h"
+#include "core/ResultFiles.h"
+#include "view/ForceDiagrams.h"
+#include "view/RenderView.h"
+
+namespace quorvat {
+namespace {
+
+constexpr int M3 = 6;
+constexpr int M2 = 5;
+
+// The scene's view: model Y to the right and Z up at 4 pixels a unit from (100, 300). A beam of 6
+// along Y from joint 1 at the origin, and a column of 4 up from it.
+struct DiagramScene : qvtest::LayerScene {
+  qvtest::RecordingReporter reporter;
+
+  DiagramScene() {
+    model.ModelBaseName = (qvtest::TestHome() / "frame").string();
+    model.WorkFolder = qvtest::TestHome().string();
+    model.LoadCaseCount = 1;
+    model.DisplayScales.ForceDiagram = 1;
+    model.ShowForceDiagram = true;
+    build.Joint(1, 0, 0, 0);
+    build.Joint(2, 0, 6, 0);
+    build.Joint(3, 0, 0, 4);
+    build.Member(1, 1, 2);
+    build.Member(2, 1, 3);
+  }
+
+  ViewPicture Picture() {
+    ViewPicture picture(model, context, camera, colours, 400, 400, 1, canvas, nullptr);
+    camera.UpdateScale(400, 400);
+    picture.ProjectJoints();
+    return picture;
+  }
+  std::optional<ForceDiagrams> Build(int loadCase, int component) {
+    ViewPicture picture = Picture();
+    return BuildForceDiagrams(picture, loadCase, component, reporter);
+  }
+  void Draw(const ForceDiagrams& diagrams) {
+    ViewPicture picture = Picture();
+    DrawForceDiagrams(picture, diagrams);
+  }
+  std::string WorkFile() const { return (qvtest::TestHome() / ForceDiagramWorkFileName).string(); }
+};
+
+// A load-case record of member `number` (at `position` in the table) with (station, value) pairs
+// of one component.
+TMemberForceRecord ForceRecord(int number, int position, int component,
+                               const std::vector<std::pair<double, double>>& stations) {
+  TMemberForceRecord record;
+  record.MemberNumber = number;
+  record.MemberPosition = position;
+  record.StationCount = static_cast<int>(stations.size());
+  for (std::size_t i = 0; i < stations.size(); ++i) {
+    record.StationPositions[i] = stations[i].first;
+    record.Forces[static_cast<std::size_t>(component - 1)][i] = stations[i].second;
+  }
+  return record;
+}
+
+// An envelope record of member 1 for M3 (envelope column 2) with (station, largest, smallest).
+TMemberEnvelopeRecord EnvelopeRecord(const std::vector<std::array<double, 3>>& stations) {
+  TMemberEnvelopeRecord record;
+  record.MemberNumber = 1;
+  record.MemberPosition = 1;
+  record.StationCount = static_cast<int>(stations.size());
+  for (std::size_t i = 0; i < stations.size(); ++i) {
+    record.StationPositions[i] = stations[i][0];
+    record.Bounds[i][2][1] = stations[i][1];
+    record.Bounds[i][3][1] = stations[i][2];
+  }
+  return record;
+}
+
+std::vector<ScreenPixel> Tips(const std::vector<DiagramPoint>& curve) {
+  std::vector<ScreenPixel> tips;
+  for (const DiagramPoint& p : curve) tips.push_back(p.tip);
+  return tips;
+}
+
+TEST(ForceDiagrams, LargestOrdinateIsAThirdOfTheLongestMemberTimesTheScale) {
+  for (const double bdt : {1.0, 2.0}) {
+    DiagramScene s;
+    s.model.DisplayScales.ForceDiagram = bdt;
+    ASSERT_TRUE(WriteMemberForceFile(MemberForceFileName(s.model.ModelBaseName, 1),
+                                     {ForceRecord(1, 1, M3, {{0, 0}, {3, 9}, {6, 0}})}));
+    const std::optional<ForceDiagrams> diagrams = s.Build(1, M3);
+    ASSERT_TRUE(diagrams.has_value());
+    ASSERT_EQ(diagrams->size(), 1u);
+    // 6 / 9 / 3 x BDT per unit of force: the 9 at mid-span stands 2 x BDT units up local axis 2 (+Z).
+    const std::vector<DiagramPoint>& curve = (*diagrams)[0].curveA;
+    ASSERT_EQ(curve.size(), 3u);
+    EXPECT_EQ(curve[1].axis, (ScreenPixel{112, 300}));
+    EXPECT_EQ(curve[1].tip, (ScreenPixel{112, 300 - static_cast<int>(8 * bdt)}));
+    EXPECT_EQ(curve[0].tip, curve[0].axis);
+    s.Draw(*diagrams);
+    EXPECT_EQ(s.Count("line"), 5u) << "three ordinates and two outline segments";
+    EXPECT_TRUE(s.reporter.messages.empty());
+  }
+}
+
+TEST(ForceDiagrams, ComponentsAboutAxisThreeStandAlongIt) {
+  // On the column local axis 2 is global X (not seen here) and axis 3 global Y: M2 goes right.
+  DiagramScene s;
+  ASSERT_TRUE(WriteMemberForceFile(MemberForceFileName(s.model.ModelBaseName, 1),
+                                   {ForceRecord(2, 2, M2, {{0, 3}, {4, -3}})}));
+  const std::optional<ForceDiagrams> diagrams = s.Build(1, M2);
+  ASSERT_TRUE(diagrams.has_value());
+  // 4 / 3 / 3 per unit: 3 gives 4/3 units, about 5 pixels, towards +Y.
+  EXPECT_EQ(Tips((*diagrams)[0].curveA), (std::vector<ScreenPixel>{{105, 300}, {95, 284}}));
+}
+
+TEST(ForceDiagrams, AllZeroForcesGiveOrdinatesOfNoLength) {
+  DiagramScene s;
+  ASSERT_TRUE(WriteMemberForceFile(MemberForceFileName(s.model.ModelBaseName, 1),
+                                   {ForceRecord(1, 1, M3, {{0, 0}, {3, 0}, {6, 0}})}));
+  const std::optional<ForceDiagrams> diagrams = s.Build(1, M3);
+  ASSERT_TRUE(diagrams.has_value());
+  for (const DiagramPoint& p : (*diagrams)[0].curveA) EXPECT_EQ(p.tip, p.axis);
+  EXPECT_TRUE(std::filesystem::exists(s.WorkFile()));
+}
+
+TEST(ForceDiagrams, EnvelopeCurvesKeepThePositiveLargestAndNegativeSmallestParts) {
+  struct Case {
+    const char* what;
+    std::vector<std::array<double, 3>> stations;  // position, largest, smallest
+    std::vector<double> positionsA;
+    std::vector<double> positionsB;
+  };
+  const Case cases[] = {
+      {"largest all negative: curve A empty", {{0, -1, -2}, {6, -1, -2}}, {}, {0, 6}},
+      {"a largest of exactly 0 between positives is skipped", {{0, 2, -1}, {3, 0, -1}, {6, 2, -1}}, {0, 6}, {0, 3, 6}},
+      {"a sign change adds its crossing", {{0, -1, 1}, {6, 3, -3}}, {1.5, 6}, {1.5, 6}},
+  };
+  for (const Case& c : cases) {
+    DiagramScene s;
+    ASSERT_TRUE(WriteMemberEnvelopeFile(EnvelopeFileName(s.model.ModelBaseName, 1), {EnvelopeRecord(c.stations)}));
+    const std::optional<ForceDiagrams> diagrams = s.Build(2, M3);
+    ASSERT_TRUE(diagrams.has_value()) << c.what;
+    const ForceDiagram& d = (*diagrams)[0];
+    std::vector<double> a, b;
+    for (const DiagramPoint& p : d.curveA) a.push_back(p.position);
+    for (const DiagramPoint& p : d.curveB) b.push_back(p.position);
+    EXPECT_EQ(a, c.positionsA) << c.what;
+    EXPECT_EQ(b, c.positionsB) << c.what;
+    // Curve A lies above the beam (or on it), curve B below.
+    for (const DiagramPoint& p : d.curveA) EXPECT_LE(p.tip.y, 300) << c.what;
+    for (const DiagramPoint& p : d.curveB) EXPECT_GE(p.tip.y, 300) << c.what;
+  }
+}
+
+TEST(ForceDiagrams, EnvelopeOfManySignChangesIsDrawnWholeAndTheWorkFileKeepsWhatFits) {
+  DiagramScene s;
+  std::vector<std::array<double, 3>> stations;
+  for (int i = 0; i < ResultStationCapacity; ++i) stations.push_back({i * 0.25, i % 2 == 0 ? 1.0 : -1.0, -1.0});
+  ASSERT_TRUE(WriteMemberEnvelopeFile(EnvelopeFileName(s.model.ModelBaseName, 1), {EnvelopeRecord(stations)}));
+  const std::optional<ForceDiagrams> diagrams = s.Build(2, M3);
+  ASSERT_TRUE(diagrams.has_value());
+  // Twelve positive stations and a crossing at each of the 22 sign changes.
+  ASSERT_EQ((*diagrams)[0].curveA.size(), 34u);
+  s.Draw(*diagrams);
+  EXPECT_EQ(s.Count("line"), (34u + 33u) + (23u + 22u)) << "every ordinate and outline of both curves";
+
+  ForceDiagrams stored;
+  const ResultFileStatus status = ReadDiagramWorkFile(s.WorkFile(), 2, true, stored);
+  ASSERT_EQ(status.Accepted, 1);
+  EXPECT_EQ(stored[0].curveA.size(), 23u);
+  EXPECT_EQ(Tips(stored[0].curveA),
+            Tips(std::vector<DiagramPoint>((*diagrams)[0].curveA.begin(), (*diagrams)[0].curveA.begin() + 23)));
+  EXPECT_EQ(stored[0].curveB.size(), 23u);
+  EXPECT_EQ(stored[0].stationPositions[22], 5.5);
+}
+
+TEST(ForceDiagrams, HiddenMembersAreWrittenButNotDrawn) {
+  DiagramScene s;
+  s.model.Members[1].Visible = {0, 1};  // the column hidden in view 1, the active view
+  ASSERT_TRUE(WriteMemberForceFile(MemberForceFileName(s.model.ModelBaseName, 1),
+                                   {ForceRecord(1, 1, M3, {{0, 1}, {6, 1}}), ForceRecord(2, 2, M3, {{0, 1}, {4, 1}})}));
+  const std::optional<ForceDiagrams> diagrams = s.Build(1, M3);
+  ASSERT_TRUE(diagrams.has_value());
+  s.Draw(*diagrams);
+  EXPECT_EQ(s.Count("line"), 3u) << "the beam's two ordinates and one outline";
+  ForceDiagrams stored;
+  EXPECT_EQ(ReadDiagramWorkFile(s.WorkFile(), 2, false, stored).Accepted, 2);
+  EXPECT_EQ(stored[1].curveA[0].value, 1.0);
+  s.model.ActiveView = 2;
+  s.canvas = RecordingCanvas{};
+  s.Draw(*diagrams);
+  EXPECT_EQ(s.Count("line"), 6u) << "both members are shown in view 2";
+}
+
+TEST(ForceDiagrams, ValuesAtFirstMiddleAndLastStationAndOneStationWrittenOnce) {
+  const std::pair<std::vector<std::pair<double, double>>, std::vector<std::string>> cases[] = {
+      {{{0, 1}, {2, 2}, {4, 3}, {6, 4}}, {"1.00", "3.00", "4.00"}},
+      {{{3, -2.5}}, {"-2.50"}},
+  };
+  for (const auto& [stations, texts] : cases) {
+    DiagramScene s;
+    s.model.ShowLoadValues = true;
+    ASSERT_TRUE(WriteMemberForceFile(MemberForceFileName(s.model.ModelBaseName, 1), {ForceRecord(1, 1, M3, stations)}));
+    const std::optional<ForceDiagrams> diagrams = s.Build(1, M3);
+    ASSERT_TRUE(diagrams.has_value());
+    s.Draw(*diagrams);
+    std::vector<std::string> written;
+    for (const std::string& call : s.canvas.CallsOf("text")) written.push_back(call.substr(call.rfind(' ') + 1));
+    EXPECT_EQ(written, texts);
+  }
+}
+
+TEST(ForceDiagrams, MissingFileIsReportedOnceAndSwitchesTheDiagramOff) {
+  SetCurrentLanguage(LanguageEnglish);
+  DiagramScene s;
+  EXPECT_FALSE(s.Build(1, M3).has_value());
+  ASSERT_EQ(s.reporter.messages.size(), 1u);
+  EXPECT_EQ(s.reporter.messages[0], "Does not exist frame force File - Load case 1");
+  EXPECT_FALSE(s.model.ShowForceDiagram);
+  SetCurrentLanguage(LanguageVietnamese);
+}
+
+TEST(ForceDiagrams, CaseOrComponentOutOfRangeBuildsNothing) {
+  DiagramScene s;
+  for (const auto& [loadCase, component] : {std::pair{0, M3}, {3, M3}, {1, 0}, {1, 7}}) {
+    EXPECT_FALSE(s.Build(loadCase, component).has_value()) << loadCase << " " << component;
+  }
+  EXPECT_TRUE(s.reporter.messages.empty());
+  EXPECT_FALSE(std::filesystem::exists(s.WorkFile()));
+}
+
+}  // namespace
+}  // namespace quorvat

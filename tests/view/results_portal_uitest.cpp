@@ -1,0 +1,110 @@
+// End to end: a portal frame with a uniform load on its beam is analysed by the analysis program,
+// and the view draws its M3 diagram on the tension side: below the beam at mid-span, above it at
+// the fixed-in corners, outside the columns at their tops.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "common/AnalysisProgramRun.h"
+#include "common/RecordingReporter.h"
+#include "common/TestHome.h"
+#include "core/Paths.h"
+#include "core/ResultFiles.h"
+#include "core/SolverExchange.h"
+#include "modelfile/ModelFile.h"
+#include "shell/PlaneViews.h"
+#include "solver/ModelTestSupport.h"
+#include "view/ForceDiagrams.h"
+#include "view/RenderContext.h"
+#include "view/ui/TGraph3D.h"
+
+namespace quorvat {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int M3 = 6;
+
+// A portal in tonnes and metres in the XZ plane, 6 wide and 4 high, fixed feet, 2 T/m down on
+// the beam.
+Model LoadedPortal(const std::string& path) {
+  Model m;
+  ResetModel(m);
+  m.ModelFileName = path;
+  m.ModelBaseName = BaseName(path);
+  m.WorkFolder = qvtest::TestHome().string();
+  m.LengthFactor = 1;
+  m.ForceFactor = 1;
+  m.StructureType = 1;
+  m.StructureTypeText = "PHANG";
+  m.OutputSwitches = {false, false, true, true, true, false};
+  AddNode(m, 0, 0, 0);
+  AddNode(m, 0, 0, 4);
+  AddNode(m, 6, 0, 4);
+  AddNode(m, 6, 0, 0);
+  const int fixed = FindOrAddRestraintPattern(m, "111111");
+  m.Nodes[0].Restraint = m.Nodes[3].Restraint = static_cast<std::uint8_t>(fixed);
+  AddMember(m, 1, 2);
+  AddMember(m, 2, 3);
+  AddMember(m, 4, 3);
+  solver::test::AddConcreteBeamProperties(m, 2.65e6 /* T/m2 */, 2.5 /* T/m3 */, 5);
+  m.LoadCaseCount = 1;
+  m.LoadCaseNames[1] = "TINH TAI";
+  TMemberLoad q;
+  q.Type = MemberLoadType::UniformGlobal;
+  q.Values = {0, 0, 1, 0, 0, -2, 0, 0};
+  m.Members[1].UserLoads.Edit(1).Add(q);
+  m.DisplayScales.ForceDiagram = 1;
+  return m;
+}
+
+TEST(ResultsPortal, MomentDiagramStandsOnTheTensionSide) {
+  const fs::path home = qvtest::TestHome();
+  fs::create_directories(home / "job");
+  const std::string path = (home / "job" / "portal.QVM").string();
+  Model model = LoadedPortal(path);
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(WriteModelFile(model, path, reporter));
+  ASSERT_TRUE(WriteSysFile(home.string(), path));
+  ASSERT_EQ(qvtest::RunAnalysisProgram(home), 0) << qvtest::ReadBytes(home / SolverErrorFileName);
+
+  model.ShowForceDiagram = true;
+  model.CurrentLoadCase = 1;
+  model.ForceComponent = M3;
+  model.ShowLoadValues = true;
+  RenderContext context;
+  TGraph3D view(model, 1, context);
+  view.ResultState().reporter = &reporter;
+  view.resize(800, 600);
+  const PlaneViewSetting plane = PlaneViewFor(model, ViewDirection::XZ);
+  view.SetTheta(plane.Theta);
+  view.SetPhi(plane.Phi);
+  view.ZoomExtents(60);
+  const QImage& picture = view.RenderBackBuffer();
+  ASSERT_TRUE(reporter.messages.empty()) << reporter.messages[0];
+  if (const char* shot = std::getenv("QUORVAT_SHOT_FOLDER")) picture.save(QString::fromStdString(std::string(shot) + "/portal_m3.png"));
+
+  ForceDiagrams diagrams;
+  ASSERT_EQ(ReadDiagramWorkFile(JoinPath(model.WorkFolder, ForceDiagramWorkFileName), 3, false, diagrams).Accepted, 3);
+  const ForceDiagram& leftColumn = diagrams[0];
+  const ForceDiagram& beam = diagrams[1];
+  ASSERT_EQ(beam.header.MemberNumber, 2);
+  ASSERT_GE(beam.curveA.size(), 3u);
+  const DiagramPoint& middle = beam.curveA[beam.curveA.size() / 2];
+  EXPECT_GT(middle.tip.y, middle.axis.y + 5) << "sagging at mid-span: drawn below the beam";
+  EXPECT_LT(beam.curveA.front().tip.y, beam.curveA.front().axis.y) << "hogging at the left corner: above";
+  EXPECT_LT(beam.curveA.back().tip.y, beam.curveA.back().axis.y) << "hogging at the right corner: above";
+  EXPECT_LT(leftColumn.curveA.back().tip.x, leftColumn.curveA.back().axis.x) << "the column top: outside";
+  // The diagram is on the picture: yellow below the middle of the beam.
+  bool yellowBelow = false;
+  for (int y = middle.axis.y + 1; y <= middle.tip.y; ++y) {
+    yellowBelow = yellowBelow || picture.pixel(middle.axis.x, y) == qRgb(255, 255, 0);
+  }
+  EXPECT_TRUE(yellowBelow);
+}
+
+}  // namespace
+}  // namespace quorvat
