@@ -82,7 +82,7 @@ TEST(ResultsPortal, MomentDiagramStandsOnTheTensionSide) {
   const PlaneViewSetting plane = PlaneViewFor(model, ViewDirection::XZ);
   view.SetTheta(plane.Theta);
   view.SetPhi(plane.Phi);
-  view.ZoomExtents(60);
+  view.ZoomExtents(200);
   const QImage& picture = view.RenderBackBuffer();
   ASSERT_TRUE(reporter.messages.empty()) << reporter.messages[0];
   if (const char* shot = std::getenv("QUORVAT_SHOT_FOLDER")) picture.save(QString::fromStdString(std::string(shot) + "/portal_m3.png"));
