@@ -1,11 +1,15 @@
 // Speed of one full screen picture of a large model in 3D: every joint projected once, every
-// member, joint and grid point drawn through the output primitives onto the back buffer; and of a
-// click and a whole-view window selection on the same model.
+// member, joint and grid point drawn through the output primitives onto the back buffer, also with
+// the member loads of a load diagram; and of a click and a whole-view window selection on the
+// same model.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+
+#include <filesystem>
+#include <fstream>
 
 #include "core/Bien.h"
 #include "view/RenderContext.h"
@@ -15,6 +19,8 @@
 #include "view/ViewSelection.h"
 #include "view/ModelLayers.h"
 #include "view/ui/QPainterCanvas.h"
+#include "modelfile/SlabExchange.h"
+#include "view/ResultLayers.h"
 
 namespace quorvat {
 namespace {
@@ -36,14 +42,12 @@ Model SpaceFrame(int bays, int storeys, std::size_t members) {
   return model;
 }
 
-void BM_FullRepaint3D(benchmark::State& state) {
-  const std::size_t members = static_cast<std::size_t>(state.range(0));
-  Model model = SpaceFrame(20, 22, members);
+// Times screen pictures of the whole model in the 3D view (Theta 60, Phi 330) of a 1200 x 800 view.
+void RepaintWholeModel(benchmark::State& state, Model& model, const ViewLayers& layers) {
   const int width = 1200, height = 800;
   RenderContext context;
-  ViewCamera camera;  // Theta 60, Phi 330: the 3D view
+  ViewCamera camera;
   ZoomExtents(camera, PointsToFit(model, 1), width, height, 20);
-  const ViewLayers layers = ModelLayers();
   const ViewColours colours;
   QImage back(width, height, QImage::Format_RGB32);
   for (auto _ : state) {
@@ -52,10 +56,53 @@ void BM_FullRepaint3D(benchmark::State& state) {
     ViewPicture picture(model, context, camera, colours, width, height, 1, canvas, nullptr);
     RenderView(picture, layers);
   }
+}
+
+void BM_FullRepaint3D(benchmark::State& state) {
+  const std::size_t members = static_cast<std::size_t>(state.range(0));
+  Model model = SpaceFrame(20, 22, members);
+  RepaintWholeModel(state, model, ModelLayers());
   state.counters["members"] = static_cast<double>(model.Members.size());
   state.counters["joints"] = static_cast<double>(model.Nodes.size());
 }
 BENCHMARK(BM_FullRepaint3D)->Arg(26000)->Unit(benchmark::kMillisecond);
+
+// The load diagram of the same model: three user loads on every member (uniform, point,
+// trapezoidal) and a slab tool result of one load on every member, read again by the picture;
+// without and with the values written beside the arrows.
+void BM_RepaintWithMemberLoads(benchmark::State& state) {
+  Model model = SpaceFrame(20, 22, static_cast<std::size_t>(state.range(0)));
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quorvat_member_loads_bench";
+  std::filesystem::create_directories(folder);
+  model.ModelBaseName = (folder / "frame").string();
+  model.LoadCaseCount = 1;
+  model.CurrentLoadCase = 1;
+  model.ShowLoadDiagram = true;
+  model.ShowLoadValues = state.range(1) == 1;
+  model.DisplayScales.DistributedLoad = 1;
+  model.DisplayScales.PointLoad = 1;
+  {
+    std::ofstream slab(model.ModelBaseName + ".ts", std::ios::binary);
+    slab << "TAITRONG 1\r\nTHTAI 1\r\nTAITHANH\r\n";
+    for (const TGraphLine& member : model.Members) slab << "  " << member.Number << " QT=0,1,0,0,-1\r\n";
+  }
+  for (TGraphLine& member : model.Members) {
+    TMemberLoadBlock& loads = member.UserLoads.Edit(1);
+    loads.Add({13, {0, 0, 1, 0, 0, -2, 0, 0}});
+    loads.Add({2, {0.5, 3, 0, 0, 0, 0, 0, 0}});
+    loads.Add({16, {0, 0, 0.25, 2, 0.75, 2, 1, 0}});
+  }
+  auto results = std::make_shared<ResultLayerState>();
+  results->readSlabLoads = [](Model& m) {
+    SilentReporter quiet;
+    ReadSlabTransferResult(m, quiet);
+  };
+  RepaintWholeModel(state, model, WithResultLayers(ModelLayers(), results));
+  state.counters["members"] = static_cast<double>(model.Members.size());
+  state.SetLabel(model.ShowLoadValues ? "values" : "arrows");
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RepaintWithMemberLoads)->Args({26000, 0})->Args({26000, 1})->Unit(benchmark::kMillisecond);
 
 // A click that hits no member (every member is tried) and a crossing window over the whole view.
 void BM_Selection(benchmark::State& state) {

@@ -8,11 +8,11 @@
 #include "core/Bien.h"
 #include "core/Language.h"
 #include "core/LittleEndian.h"
-#include "core/MemberAxes.h"
 #include "core/NumberFormat.h"
 #include "core/Paths.h"
 #include "core/TextFile.h"
 #include "view/Canvas.h"
+#include "view/MemberOffsetPoint.h"
 #include "view/OutputPrimitives.h"
 #include "view/RenderContext.h"
 #include "view/RenderView.h"
@@ -46,20 +46,17 @@ constexpr int BuildPassShare = 90;
 bool ComponentOnAxis3(int component) { return component == 3 || component == 5; }
 
 // The station point at `position` from end I and the point `ordinate` away from it along local
-// axis 2 (N, Q2, M1, M3) or 3 (Q3, M2), both projected. False for a member whose geometry is
-// unusable (missing joint, no length): such a member gets no points.
-bool StationOrdinate(const ViewPicture& picture, int memberIndex, int component, double position, double ordinate,
-                     DiagramPoint& point) {
-  std::array<TPoint3, 4> points{};
-  const bool axis3 = ComponentOnAxis3(component);
-  if (!MemberStationPoints(picture.model, memberIndex, true, position, 0.0, axis3 ? 0.0 : ordinate,
-                           axis3 ? ordinate : 0.0, points)) {
-    return false;
-  }
-  const TPoint3& tip = points[axis3 ? 2 : 1];
-  point.axis = picture.camera.WorldToScreen(points[3].X, points[3].Y, points[3].Z);
+// axis 2 (N, Q2, M1, M3) or 3 (Q3, M2), both projected.
+DiagramPoint StationOrdinate(const ViewPicture& picture, const MemberOffsets& member, int component,
+                             double position, double ordinate) {
+  const OffsetAxis axis = ComponentOnAxis3(component) ? OffsetAxis::Local3 : OffsetAxis::Local2;
+  const TPoint3 station = member.At(position, axis, 0.0, true);
+  const TPoint3 tip = member.At(position, axis, ordinate, true);
+  DiagramPoint point;
+  point.position = position;
+  point.axis = picture.camera.WorldToScreen(station.X, station.Y, station.Z);
   point.tip = picture.camera.WorldToScreen(tip.X, tip.Y, tip.Z);
-  return true;
+  return point;
 }
 
 int MemberCount(const Model& model) { return static_cast<int>(model.Members.size()); }
@@ -77,7 +74,7 @@ double DiagramScale(double maxValue, double maxPosition, double userScale) {
 // negated for curve B, so that both keep their positive part): leading stations outside the part
 // are skipped, a sign change between neighbours adds its zero crossing, and a station adds itself
 // only when strictly inside the part.
-std::vector<DiagramPoint> EnvelopeCurve(const ViewPicture& picture, int memberIndex, int component,
+std::vector<DiagramPoint> EnvelopeCurve(const ViewPicture& picture, const MemberOffsets& member, int component,
                                         const TMemberEnvelopeRecord& record, const std::vector<double>& bound,
                                         double sign, double scale) {
   std::vector<DiagramPoint> curve;
@@ -91,18 +88,13 @@ std::vector<DiagramPoint> EnvelopeCurve(const ViewPicture& picture, int memberIn
       const double before = bound[static_cast<std::size_t>(i - 1)];
       if (before * v < 0.0) {
         const double xBefore = record.StationPositions[static_cast<std::size_t>(i - 1)];
-        DiagramPoint crossing;
-        crossing.position = xBefore + (x - xBefore) * std::fabs(before) / (std::fabs(before) + std::fabs(v));
-        if (StationOrdinate(picture, memberIndex, component, crossing.position, 0.0, crossing)) {
-          curve.push_back(crossing);
-        }
+        const double crossing = xBefore + (x - xBefore) * std::fabs(before) / (std::fabs(before) + std::fabs(v));
+        curve.push_back(StationOrdinate(picture, member, component, crossing, 0.0));
       }
     }
     if (v > 0.0) {
-      DiagramPoint point;
-      point.position = x;
-      point.value = sign * v;
-      if (StationOrdinate(picture, memberIndex, component, x, scale * sign * v, point)) curve.push_back(point);
+      curve.push_back(StationOrdinate(picture, member, component, x, scale * sign * v));
+      curve.back().value = sign * v;
     }
   }
   return curve;
@@ -146,15 +138,13 @@ std::optional<ForceDiagrams> BuildLoadCase(ViewPicture& picture, int loadCase, i
     const TMemberForceRecord& record = records[r];
     ForceDiagram diagram;
     diagram.header = DiagramHeaderOf(record);
-    const int memberIndex = members.Find(record.MemberNumber);
-    for (int i = 0; i < record.StationCount; ++i) {
-      DiagramPoint point;
-      point.position = record.StationPositions[static_cast<std::size_t>(i)];
-      point.value = forces(record)[static_cast<std::size_t>(i)];
-      if (memberIndex >= 0 &&
-          StationOrdinate(picture, memberIndex, component, point.position, scale * point.value, point)) {
-        diagram.curveA.push_back(point);
-      }
+    // A member naming a missing joint, or of no length, has no points to stand its diagram on.
+    const std::optional<MemberOffsets> member = MemberOffsets::Of(picture, members.Find(record.MemberNumber));
+    for (int i = 0; member && i < record.StationCount; ++i) {
+      const double value = forces(record)[static_cast<std::size_t>(i)];
+      diagram.curveA.push_back(StationOrdinate(picture, *member, component,
+                                               record.StationPositions[static_cast<std::size_t>(i)], scale * value));
+      diagram.curveA.back().value = value;
     }
     diagrams.push_back(std::move(diagram));
     reporter.SetProgress(ScalePassShare + Percent(static_cast<int>(r + 1), MemberCount(model), BuildPassShare));
@@ -198,15 +188,14 @@ std::optional<ForceDiagrams> BuildEnvelope(ViewPicture& picture, int loadCase, i
     diagram.header = DiagramHeaderOf(record);
     diagram.envelope = true;
     diagram.stationPositions = record.StationPositions;
-    const int memberIndex = members.Find(record.MemberNumber);
-    if (memberIndex >= 0) {
+    if (const std::optional<MemberOffsets> member = MemberOffsets::Of(picture, members.Find(record.MemberNumber))) {
       std::vector<double> largest, smallestNegated;
       for (int i = 1; i <= record.StationCount; ++i) {
         largest.push_back(EnvelopeLargest(record, i, column));
         smallestNegated.push_back(-EnvelopeSmallest(record, i, column));
       }
-      diagram.curveA = EnvelopeCurve(picture, memberIndex, component, record, largest, 1.0, scale);
-      diagram.curveB = EnvelopeCurve(picture, memberIndex, component, record, smallestNegated, -1.0, scale);
+      diagram.curveA = EnvelopeCurve(picture, *member, component, record, largest, 1.0, scale);
+      diagram.curveB = EnvelopeCurve(picture, *member, component, record, smallestNegated, -1.0, scale);
     }
     diagrams.push_back(std::move(diagram));
     reporter.SetProgress(ScalePassShare + Percent(++read, MemberCount(model), BuildPassShare));
@@ -271,7 +260,7 @@ void DrawLoadCaseDiagram(ViewPicture& picture, Canvas& canvas, const ForceDiagra
   if (!picture.model.ShowLoadValues || diagram.curveA.empty()) return;
   // The first, middle and last stations; a member of one station has its value written once.
   const int n = static_cast<int>(diagram.curveA.size());
-  const int angle = MemberScreenAngle(picture.model, picture.camera, memberIndex);
+  const int angle = MemberAngleInPicture(picture, memberIndex);
   for (const int station : std::set<int>{1, n / 2 + 1, n}) {
     const DiagramPoint& p = diagram.curveA[static_cast<std::size_t>(station - 1)];
     OutText(picture.context, canvas, p.tip.x, p.tip.y - DiagramValueRise, FormatFixed(2, p.value), angle);

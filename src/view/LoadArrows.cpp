@@ -35,11 +35,6 @@ void Head(ViewPicture& picture, Canvas& canvas, ScreenPixel a, ScreenPixel tip) 
   OutLine(picture.context, canvas, c2.x, c2.y, tip.x, tip.y);
 }
 
-void UseLoadPen(ViewPicture& picture, Canvas& canvas) {
-  canvas.SetPenWidth(1);
-  canvas.SetPenColour(picture.context.PrintInProgress != 0 ? Black : LoadColour);
-}
-
 // The six components of one joint (forces along X, Y, Z, then moments about them), drawn at the
 // joint with the picture's point-load scale.
 void DrawSixAtJoint(ViewPicture& picture, const TGraphNode& node, const SixValues& values) {
@@ -73,6 +68,12 @@ double LargestJointLoad(const Model& model, int loadCase) {
 
 }  // namespace
 
+void UseLoadPen(ViewPicture& picture) {
+  Canvas& canvas = picture.Target();
+  canvas.SetPenWidth(1);
+  canvas.SetPenColour(picture.context.PrintInProgress != 0 ? Black : LoadColour);
+}
+
 std::string ArrowLabel(double value) {
   if (std::fabs(value) <= ArrowLabelThreshold) return {};
   double rounded = 0.0;
@@ -81,12 +82,15 @@ std::string ArrowLabel(double value) {
 }
 
 void DrawArrow(ViewPicture& picture, const TPoint3& tail, const TPoint3& head, ArrowKind kind, double value) {
+  DrawArrowAt(picture, picture.camera.WorldToScreen(tail.X, tail.Y, tail.Z),
+              picture.camera.WorldToScreen(head.X, head.Y, head.Z), kind, value);
+}
+
+void DrawArrowAt(ViewPicture& picture, ScreenPixel a, ScreenPixel b, ArrowKind kind, double value) {
   RenderContext& context = picture.context;
   Canvas& canvas = picture.Target();
   const int f = kind == ArrowKind::Force ? 1 : 2;
   const double shortest = ArrowHeadLength * f;
-  ScreenPixel a = picture.camera.WorldToScreen(tail.X, tail.Y, tail.Z);
-  ScreenPixel b = picture.camera.WorldToScreen(head.X, head.Y, head.Z);
   double d = std::hypot(b.x - a.x, b.y - a.y);
   if (d > 0.0) {
     // A short force keeps its head on the loaded point; a short moment grows outward from it.
@@ -97,7 +101,7 @@ void DrawArrow(ViewPicture& picture, const TPoint3& tail, const TPoint3& head, A
       a = Along(b, a.x - b.x, a.y - b.y, shortest / d);
       d = shortest;
     }
-    UseLoadPen(picture, canvas);
+    UseLoadPen(picture);
     OutLine(context, canvas, a.x, a.y, b.x, b.y);
     Head(picture, canvas, a, b);
     if (kind == ArrowKind::Moment) {
@@ -110,9 +114,10 @@ void DrawArrow(ViewPicture& picture, const TPoint3& tail, const TPoint3& head, A
     OutLine(context, canvas, a.x - ArrowCrossHalf, a.y + ArrowCrossHalf, a.x + ArrowCrossHalf, a.y - ArrowCrossHalf);
   }
 
+  if (!picture.model.ShowLoadValues) return;
   const std::string label = ArrowLabel(value);
   const double apart = std::hypot(b.x - a.x, b.y - a.y);
-  if (label.empty() || !picture.model.ShowLoadValues || apart <= 0.0) return;
+  if (label.empty() || apart <= 0.0) return;
   const double beyond = ArrowHeadLength * f / apart;
   const ScreenPixel at = kind == ArrowKind::Moment ? Along(b, b.x - a.x, b.y - a.y, beyond)
                                                    : Along(a, a.x - b.x, a.y - b.y, beyond);
@@ -150,13 +155,17 @@ double PointLoadScaleFor(const Model& model, int loadCase, double largest) {
   return scale * model.DisplayScales.PointLoad;
 }
 
+double JointLoadScale(const Model& model, int loadCase) {
+  return PointLoadScaleFor(model, loadCase, LargestJointLoad(model, loadCase));
+}
+
 void DrawNodalLoads(ViewPicture& picture, int loadCase) {
   const Model& model = picture.model;
   if (!IsModelLoadCase(model, loadCase)) return;
   const double largest = LargestJointLoad(model, loadCase);
-  picture.context.PointLoadScale = PointLoadScaleFor(model, loadCase, largest);
+  picture.context.PointLoadScale = JointLoadScale(model, loadCase);
   if (largest <= DrawnLoadThreshold) return;
-  UseLoadPen(picture, picture.Target());
+  UseLoadPen(picture);
   const std::size_t view = ActiveViewSlot(model);
   for (const TGraphNode& node : model.Nodes) {
     if (node.Visible[view] != 1 || !node.JointLoads.Has(loadCase)) continue;
@@ -175,7 +184,7 @@ void DrawReactions(ViewPicture& picture, int loadCase) {
   }
   picture.context.PointLoadScale = PointLoadScaleFor(model, loadCase, largest);
   if (largest <= DrawnLoadThreshold) return;
-  UseLoadPen(picture, picture.Target());
+  UseLoadPen(picture);
   const std::size_t view = ActiveViewSlot(model);
   for (const TJointResultRecord& record : records) {
     const int index = picture.JointIndex(record.JointNumber);

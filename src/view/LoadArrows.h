@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Bien.h"
+#include "core/ScreenGeometry.h"
 
 namespace quorvat {
 
@@ -34,8 +35,13 @@ inline constexpr std::uint32_t LoadColour = 0x00FFFF;
 // general form ("2.5", "3", "1.24"); empty for |value| <= 1e-4.
 std::string ArrowLabel(double value);
 
+// The pen the load layers draw with: one pixel, yellow (black while printing).
+void UseLoadPen(ViewPicture& picture);
+
 // `DrawArrow`: one arrow from the tail to the head (model points), its head at the head point.
 void DrawArrow(ViewPicture& picture, const TPoint3& tail, const TPoint3& head, ArrowKind kind, double value);
+// The same between the projected tail and head.
+void DrawArrowAt(ViewPicture& picture, ScreenPixel tail, ScreenPixel head, ArrowKind kind, double value);
 
 // True when `loadCase` names one of the model's load cases (1..LoadCaseCount): the per-case
 // tables hold nothing for any other case, the envelope case included.
@@ -46,6 +52,10 @@ bool IsModelLoadCase(const Model& model, int loadCase);
 // view: a third of the longest member over the larger of the two, times TAITT; that larger value
 // itself (times TAITT) when below 1e-4.
 double PointLoadScaleFor(const Model& model, int loadCase, double largest);
+
+// The point-load scale the joint-load layer computes for the case (its steps before drawing), for
+// a picture in which it does not run.
+double JointLoadScale(const Model& model, int loadCase);
 
 // `DrawNodalLoads`: the joint forces and moments of the case on the joints shown in the active
 // view; sets the picture's PointLoadScale. Nothing for a case outside 1..LoadCaseCount.

@@ -6,17 +6,6 @@
 
 namespace quorvat {
 
-namespace {
-
-// Reports nowhere: a view without a reporter still draws.
-class SilentReporter : public Reporter {
- public:
-  void ShowMessageBox(const std::string&) override {}
-  bool AskYesNo(const std::string&) override { return false; }
-};
-
-}  // namespace
-
 ViewLayers WithResultLayers(ViewLayers layers, std::shared_ptr<ResultLayerState> state) {
   layers.BuildForceDiagrams = [state](ViewPicture& picture) {
     SilentReporter silent;
@@ -32,6 +21,13 @@ ViewLayers WithResultLayers(ViewLayers layers, std::shared_ptr<ResultLayerState>
   layers.DisplacedShape = [](ViewPicture& picture) { DrawDeformed(picture, picture.model.CurrentLoadCase); };
   layers.JointLoads = [](ViewPicture& picture) { DrawNodalLoads(picture, picture.model.CurrentLoadCase); };
   layers.Reactions = [](ViewPicture& picture) { DrawReactions(picture, picture.model.CurrentLoadCase); };
+  layers.MemberLoads = [state](ViewPicture& picture) {
+    // The picture runs the joint-load layer under ShowJointLoads and the reaction layer under
+    // ShowReactions; either has set the point-load scale for this picture.
+    const Model& model = picture.model;
+    const bool pointScaleGiven = model.DisplayFlags.ShowJointLoads || model.ShowReactions;
+    DrawMemberLoads(picture, model.CurrentLoadCase, pointScaleGiven, state->readSlabLoads);
+  };
   return layers;
 }
 

@@ -32,13 +32,18 @@ void QPainterCanvas::SetPen(std::uint32_t colour, int width, PenStyle style) {
   painter_.setPen(pen);
 }
 
+// The layers set the pen before every arrow and line; an unchanged pen is not set again, which
+// keeps a picture of many load arrows quick.
 void QPainterCanvas::SetPenColour(std::uint32_t colour) {
+  const QColor wanted = ColorFromWindowsValue(colour);
+  if (painter_.pen().color() == wanted) return;
   QPen pen = painter_.pen();
-  pen.setColor(ColorFromWindowsValue(colour));
+  pen.setColor(wanted);
   painter_.setPen(pen);
 }
 
 void QPainterCanvas::SetPenWidth(int width) {
+  if (painter_.pen().width() == width) return;
   QPen pen = painter_.pen();
   pen.setWidth(width);
   painter_.setPen(pen);

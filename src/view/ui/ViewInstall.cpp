@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/ui/FormTranslation.h"
+#include "modelfile/SlabExchange.h"
 #include "shell/PlaneViews.h"
 #include "shell/ProgramContext.h"
 #include "shell/ViewLevels.h"
@@ -106,6 +107,13 @@ class AfterPaintReporter : public Reporter {
   ProgramContext& program_;
 };
 
+// The member-load layer reads the slab tool's result again on every picture; a fault of the file
+// would be reported with each repaint, so this reading reports nothing.
+void ReadSlabLoadsQuietly(Model& model) {
+  SilentReporter quiet;
+  ReadSlabTransferResult(model, quiet);
+}
+
 // The forms a double click opens; none until the result forms are installed.
 QueryFormOpener& QueryForms() {
   static QueryFormOpener opener;
@@ -201,6 +209,7 @@ void InstallViewCommands(ProgramContext& programContext, MainWindow& window) {
       [context, program, resultReporter](Model& model, int slot, QWidget* parent) -> ModelViewControl* {
     auto* view = new TGraph3D(model, slot, *context, parent);
     view->ResultState().reporter = resultReporter.get();
+    view->ResultState().readSlabLoads = ReadSlabLoadsQuietly;
     ConnectSelection(*program, *view);
     return view;
   });

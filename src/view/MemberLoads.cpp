@@ -1,0 +1,264 @@
+// The member-load layer: scale pass, the user's loads, then the slab-derived loads.
+#include "view/MemberLoads.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "core/Numbers.h"
+#include "core/Text.h"
+#include "core/WindLoad.h"
+#include "view/Canvas.h"
+#include "view/LoadArrows.h"
+#include "view/MemberOffsetPoint.h"
+#include "view/OutputPrimitives.h"
+#include "view/RenderContext.h"
+#include "view/RenderView.h"
+#include "view/ViewCamera.h"
+
+namespace quorvat {
+
+namespace {
+
+bool IsPointForce(int type) { return (type >= 1 && type <= 3) || (type >= 7 && type <= 9); }
+bool IsPointMoment(int type) { return (type >= 4 && type <= 6) || (type >= 10 && type <= 12); }
+bool IsUniform(int type) { return type == MemberLoadType::UniformLocal || type == MemberLoadType::UniformGlobal; }
+bool IsTrapezoid(int type) { return type >= MemberLoadType::TrapezoidalLocal1 && type <= 20; }
+bool IsWind(int type) { return type >= MemberLoadType::WindLocal1 && type <= 31; }
+
+// The direction of a load type: types 1-3, 4-6, 15-17 and 26-28 along (or about) local axes 1..3,
+// their global partners along X, Y, Z.
+OffsetAxis AxisOf(int type) {
+  int first = 1;
+  bool global = false;
+  if (type <= 12) {
+    first = type <= 6 ? (type <= 3 ? 1 : 4) : (type <= 9 ? 7 : 10);
+    global = type >= 7;
+  } else if (IsTrapezoid(type)) {
+    first = type <= 17 ? 15 : 18;
+    global = type >= 18;
+  } else if (IsWind(type)) {
+    first = type <= 28 ? 26 : 29;
+    global = type >= 29;
+  }
+  return static_cast<OffsetAxis>((global ? 3 : 0) + type - first);
+}
+
+// A uniform load's three components run along local 1, 2, 3 (type 13) or X, Y, Z (type 14).
+OffsetAxis ComponentAxis(int type, int component) {
+  return static_cast<OffsetAxis>((type == MemberLoadType::UniformGlobal ? 3 : 0) + component);
+}
+
+struct LoadScales {
+  double point = 0.0;        // PointLoadScale
+  double distributed = 0.0;  // DS
+};
+
+// One member of the picture: where its offset points lie, and the picture to draw them in.
+struct LoadedMember {
+  ViewPicture& picture;
+  const MemberOffsets& offsets;
+  const TGraphLine& member;
+  int index;
+
+  ScreenPixel Pixel(const TPoint3& p) const { return picture.camera.WorldToScreen(p.X, p.Y, p.Z); }
+  // The projected point `length` back from the member against the axis.
+  ScreenPixel Tail(double t, OffsetAxis axis, double length) const { return Pixel(offsets.At(t, axis, -length)); }
+  // An arrow whose tail stands `length` back from the member against the axis; answers the
+  // projected tail, which the lines between the tails join.
+  ScreenPixel ArrowOnto(double t, OffsetAxis axis, double length, ArrowKind kind, double value) const {
+    const ScreenPixel head = Pixel(offsets.At(t, axis, 0.0));
+    // A trapezoid's zero ends stand on the member: one projection serves tail and head.
+    const ScreenPixel tail = length == 0.0 ? head : Tail(t, axis, length);
+    DrawArrowAt(picture, tail, head, kind, value);
+    return tail;
+  }
+  void Join(ScreenPixel a, ScreenPixel b) const { OutLine(picture.context, picture.Target(), a.x, a.y, b.x, b.y); }
+};
+
+void DrawPointLoads(const LoadedMember& m, const TMemberLoad& load, double scale) {
+  const OffsetAxis axis = AxisOf(load.Type);
+  for (std::size_t n = 0; n < 4; ++n) {
+    const double p = load.Values[2 * n], v = load.Values[2 * n + 1];
+    if (std::fabs(v) <= DrawnMemberLoadThreshold) continue;
+    if (IsPointForce(load.Type)) {
+      m.ArrowOnto(p, axis, v * scale, ArrowKind::Force, v);
+    } else {
+      DrawArrow(m.picture, m.offsets.At(p, axis, 0.0), m.offsets.At(p, axis, v * scale), ArrowKind::Moment, v);
+    }
+  }
+}
+
+void DrawUniformLoad(const LoadedMember& m, const TMemberLoad& load, double scale) {
+  const std::array<double, 3> v{load.Values[1], load.Values[3], load.Values[5]};
+  if (std::all_of(v.begin(), v.end(), [](double x) { return std::fabs(x) <= DrawnMemberLoadThreshold; })) return;
+  const double stations[] = {load.Values[0], (load.Values[0] + load.Values[2]) / 2.0, load.Values[2]};
+  std::array<std::optional<ScreenPixel>, 3> previous;
+  for (const double t : stations) {
+    for (int c = 0; c < 3; ++c) {
+      const double value = v[static_cast<std::size_t>(c)];
+      if (std::fabs(value) <= DrawnMemberLoadThreshold) continue;
+      const ScreenPixel tail = m.ArrowOnto(t, ComponentAxis(load.Type, c), value * scale, ArrowKind::Force, value);
+      if (previous[static_cast<std::size_t>(c)]) m.Join(*previous[static_cast<std::size_t>(c)], tail);
+      previous[static_cast<std::size_t>(c)] = tail;
+    }
+  }
+}
+
+// A trapezoid of four points: each segment that rises above zero draws the arrows at its ends
+// (the first only when the segment before did not draw it) and joins their tails.
+void DrawTrapezoid(const LoadedMember& m, const TMemberLoad& load, double scale) {
+  std::array<double, 4> p{}, q{};
+  for (std::size_t n = 0; n < 4; ++n) {
+    p[n] = std::clamp(load.Values[2 * n], 0.0, 1.0);
+    q[n] = load.Values[2 * n + 1];
+  }
+  if (std::all_of(q.begin(), q.end(), [](double x) { return std::fabs(x) <= DrawnMemberLoadThreshold; })) return;
+  const OffsetAxis axis = AxisOf(load.Type);
+  bool drawn = false;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (p[i + 1] <= p[i]) continue;
+    if (std::fabs(q[i]) <= DrawnMemberLoadThreshold && std::fabs(q[i + 1]) <= DrawnMemberLoadThreshold) {
+      drawn = false;
+      continue;
+    }
+    const ScreenPixel start =
+        drawn ? m.Tail(p[i], axis, q[i] * scale) : m.ArrowOnto(p[i], axis, q[i] * scale, ArrowKind::Ordinate, q[i]);
+    const ScreenPixel end = m.ArrowOnto(p[i + 1], axis, q[i + 1] * scale, ArrowKind::Ordinate, q[i + 1]);
+    m.Join(start, end);
+    drawn = true;
+  }
+}
+
+void DrawWindLoad(const LoadedMember& m, const TMemberLoad& load, double scale) {
+  MemberWindShape shape;
+  if (!WindShapeOf(m.picture.model, m.offsets.EndI().z, m.offsets.EndJ().z, load, shape)) return;
+  if (std::fabs(shape.startValue) <= DrawnMemberLoadThreshold && std::fabs(shape.endValue) <= DrawnMemberLoadThreshold) {
+    return;
+  }
+  if (shape.endPosition <= shape.startPosition) return;
+  const OffsetAxis axis = AxisOf(load.Type);
+  const ScreenPixel start =
+      m.ArrowOnto(shape.startPosition, axis, shape.startValue * scale, ArrowKind::Ordinate, shape.startValue);
+  const ScreenPixel end =
+      m.ArrowOnto(shape.endPosition, axis, shape.endValue * scale, ArrowKind::Ordinate, shape.endValue);
+  m.Join(start, end);
+}
+
+void DrawSelfWeight(const LoadedMember& m, const TMemberLoad& load) {
+  const std::string label = SelfWeightLabel(load);
+  // A self weight of no multiplier writes nothing (an empty text would only litter a DXF file).
+  if (label.empty()) return;
+  const ScreenPixel at = m.Pixel(m.offsets.At(0.5, OffsetAxis::X, 0.0));
+  Canvas& canvas = m.picture.Target();
+  canvas.ClearBrush();
+  OutText(m.picture.context, canvas, at.x, at.y, label, MemberAngleInPicture(m.picture, m.index));
+}
+
+// The user's loads draw every family; the slab-derived ones only their point, uniform and
+// trapezoidal loads.
+void DrawLoad(const LoadedMember& m, const TMemberLoad& load, const LoadScales& scales, bool user) {
+  const int type = load.Type;
+  if (IsPointForce(type) || IsPointMoment(type)) {
+    DrawPointLoads(m, load, scales.point);
+  } else if (IsUniform(type)) {
+    DrawUniformLoad(m, load, scales.distributed);
+  } else if (IsTrapezoid(type)) {
+    DrawTrapezoid(m, load, scales.distributed);
+  } else if (user && IsWind(type)) {
+    DrawWindLoad(m, load, scales.distributed);
+  } else if (user && type == MemberLoadType::SelfWeight) {
+    DrawSelfWeight(m, load);
+  }
+}
+
+std::size_t ActiveViewSlot(const Model& model) { return model.ActiveView == 2 ? 1 : 0; }
+
+// The largest distributed value of a load for the scale, and whether it is a self weight.
+double LargestDistributed(const Model& model, const MemberOffsets& member, const TMemberLoad& load, bool user) {
+  const auto& r = load.Values;
+  if (IsUniform(load.Type)) return std::max({std::fabs(r[1]), std::fabs(r[3]), std::fabs(r[5])});
+  if (IsTrapezoid(load.Type)) return std::max({std::fabs(r[1]), std::fabs(r[3]), std::fabs(r[5]), std::fabs(r[7])});
+  MemberWindShape shape;
+  if (user && IsWind(load.Type) && WindShapeOf(model, member.EndI().z, member.EndJ().z, load, shape)) {
+    return std::max(std::fabs(shape.startValue), std::fabs(shape.endValue));
+  }
+  return 0.0;
+}
+
+}  // namespace
+
+std::string SelfWeightLabel(const TMemberLoad& load) {
+  std::string label;
+  const char* names[] = {" X=", " Y=", " Z="};
+  for (std::size_t c = 0; c < 3; ++c) {
+    const double v = load.Values[2 * c + 1];
+    if (std::fabs(v) >= SelfWeightLabelThreshold) label += names[c] + RealText(v);
+  }
+  return TrimBlanks(label);
+}
+
+bool WindShapeOf(const Model& model, double zI, double zJ, const TMemberLoad& load, MemberWindShape& shape) {
+  int zone = 0;
+  char subZone = '\0';
+  const char terrain = WindTerrainLetter(model.WindTerrain);
+  if (!ParseWindZone(model.WindZone, zone, subZone) || terrain == '\0') return false;
+  // Heights in metres above the embedment level.
+  const double metre = model.LengthFactor;
+  const double heightI = (zI - model.EmbedDepth) / metre;
+  const double heightJ = (zJ - model.EmbedDepth) / metre;
+  const WindTrapezoid wind = MemberWindLoad(zone, subZone, terrain, load.Values[1], load.Values[3] / metre, heightI,
+                                            heightJ, model.WindFactor);
+  // Tonne-force per metre into the model's force per its length, as every distributed load.
+  const double perModelLength = static_cast<double>(model.ForceFactor) / metre;
+  shape = {wind.startPosition, wind.startValue * perModelLength, wind.endPosition, wind.endValue * perModelLength};
+  return true;
+}
+
+void DrawMemberLoads(ViewPicture& picture, int loadCase, bool pointScaleGiven, const SlabLoadReader& readSlabLoads) {
+  Model& model = picture.model;
+  if (!IsModelLoadCase(model, loadCase)) return;
+  if (readSlabLoads) readSlabLoads(model);
+
+  const std::size_t view = ActiveViewSlot(model);
+  double largest = 0.0, longest = 0.0;
+  bool selfWeight = false;
+  std::vector<std::pair<int, MemberOffsets>> shown;
+  shown.reserve(model.Members.size());
+  for (std::size_t index = 0; index < model.Members.size(); ++index) {
+    const TGraphLine& member = model.Members[index];
+    if (member.Visible[view] != 1) continue;
+    const std::optional<MemberOffsets> offsets = MemberOffsets::Of(picture, static_cast<int>(index));
+    if (!offsets) continue;
+    longest = std::max(longest, offsets->Length());
+    const bool loaded = member.UserLoads.Has(loadCase) || member.SlabLoads.Has(loadCase);
+    if (!loaded) continue;
+    shown.emplace_back(static_cast<int>(index), *offsets);
+    for (const bool user : {true, false}) {
+      const TMemberLoadBlock& block = user ? member.UserLoads.Get(loadCase) : member.SlabLoads.Get(loadCase);
+      for (const TMemberLoad& load : block.Loads) {
+        largest = std::max(largest, LargestDistributed(model, *offsets, load, user));
+        selfWeight = selfWeight || load.Type == MemberLoadType::SelfWeight;
+      }
+    }
+  }
+  if (longest == 0.0) longest = 1.0;
+  LoadScales scales;
+  scales.point = pointScaleGiven ? picture.context.PointLoadScale : JointLoadScale(model, loadCase);
+  if (largest <= DrawnMemberLoadThreshold && std::fabs(scales.point) <= DrawnMemberLoadThreshold && !selfWeight) return;
+  scales.distributed = largest > DrawnMemberLoadThreshold
+                           ? longest / LargestDistributedLoadShare / largest * model.DisplayScales.DistributedLoad
+                           : 0.0;
+
+  UseLoadPen(picture);
+  for (const bool user : {true, false}) {
+    for (const auto& [index, offsets] : shown) {
+      const TGraphLine& member = model.Members[static_cast<std::size_t>(index)];
+      const LoadedMember m{picture, offsets, member, index};
+      const TMemberLoadBlock& block = user ? member.UserLoads.Get(loadCase) : member.SlabLoads.Get(loadCase);
+      for (const TMemberLoad& load : block.Loads) DrawLoad(m, load, scales, user);
+    }
+  }
+}
+
+}  // namespace quorvat

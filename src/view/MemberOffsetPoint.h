@@ -1,0 +1,43 @@
+// Points along a member of a picture moved along one of its local axes or a global axis: where the
+// load and force layers stand their arrows and ordinates. The end joints are found through the
+// picture's joint index, so a large model costs no search per member.
+#pragma once
+
+#include <optional>
+
+#include "core/Bien.h"
+#include "core/MemberAxes.h"
+
+namespace quorvat {
+
+class ViewPicture;
+
+// The direction of an offset: the member's local axes 1, 2, 3, then global X, Y, Z.
+enum class OffsetAxis { Local1 = 0, Local2 = 1, Local3 = 2, X = 3, Y = 4, Z = 5 };
+
+class MemberOffsets {
+ public:
+  // None for a member naming a missing joint or of no length: it has no points to draw at.
+  static std::optional<MemberOffsets> Of(const ViewPicture& picture, int memberIndex);
+
+  // O(t, axis, delta): the point at position t (a fraction of the length from end I, taken as 0
+  // or 1 outside 0..1; a distance from end I when `absolute`) moved `delta` model units along the
+  // axis. A delta of 0 gives the point on the member.
+  TPoint3 At(double t, OffsetAxis axis, double delta, bool absolute = false) const;
+  double Length() const { return length_; }
+  const Point3& EndI() const { return endI_; }
+  const Point3& EndJ() const { return endJ_; }
+
+ private:
+  Point3 endI_;
+  Point3 endJ_;
+  Point3 span_;
+  MemberLocalAxes axes_;
+  double length_ = 0.0;
+};
+
+// The on-screen angle of the member in the picture (tenths of a degree, as MemberScreenAngle), from
+// the joints the picture projected; 0 when an end joint is missing.
+int MemberAngleInPicture(const ViewPicture& picture, int memberIndex);
+
+}  // namespace quorvat
