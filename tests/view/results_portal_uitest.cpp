@@ -1,6 +1,6 @@
 // End to end: a portal frame with a uniform load on its beam is analysed by the analysis program,
 // and the view draws its M3 diagram on the tension side: below the beam at mid-span, above it at
-// the fixed-in corners, outside the columns at their tops.
+// the fixed-in corners, outside the columns at their tops; its reactions balance the load.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/AnalysisProgramRun.h"
 #include "common/RecordingReporter.h"
@@ -104,6 +105,13 @@ TEST(ResultsPortal, MomentDiagramStandsOnTheTensionSide) {
     yellowBelow = yellowBelow || picture.pixel(middle.axis.x, y) == qRgb(255, 255, 0);
   }
   EXPECT_TRUE(yellowBelow);
+
+  // The reactions the reaction layer draws carry the 12 T of the beam's load.
+  std::vector<TJointResultRecord> reactions;
+  ASSERT_TRUE(ReadJointResultFile(ReactionFileName(model.ModelBaseName, 1), reactions).Opened);
+  double lifted = 0.0;
+  for (const TJointResultRecord& r : reactions) lifted += r.Values[2];
+  EXPECT_NEAR(lifted, 12.0, 1e-6);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/Language.h"
