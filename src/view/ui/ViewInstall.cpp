@@ -94,10 +94,11 @@ ViewCamera CameraOf(TGraph3D& view) {
 // is shown once the paint is over; progress goes to the main window at once.
 class AfterPaintReporter : public Reporter {
  public:
-  explicit AfterPaintReporter(ProgramContext& program) : program_(program) {}
+  // `owner` (the main window) holds the program context; a message still waiting when it goes is dropped.
+  AfterPaintReporter(ProgramContext& program, QObject& owner) : program_(program), owner_(owner) {}
   void ShowMessageBox(const std::string& text) override {
     ProgramContext* program = &program_;
-    QTimer::singleShot(0, [program, text] { program->reporter().ShowMessageBox(text); });
+    QTimer::singleShot(0, &owner_, [program, text] { program->reporter().ShowMessageBox(text); });
   }
   bool AskYesNo(const std::string& text) override { return program_.reporter().AskYesNo(text); }
   void SetStatusText(const std::string& text) override { program_.reporter().SetStatusText(text); }
@@ -105,6 +106,7 @@ class AfterPaintReporter : public Reporter {
 
  private:
   ProgramContext& program_;
+  QObject& owner_;
 };
 
 // The member-load layer reads the slab tool's result again on every picture; a fault of the file
@@ -204,7 +206,7 @@ void InstallViewCommands(ProgramContext& programContext, MainWindow& window) {
   ProgramContext* program = &programContext;
   // One drawing state for both views, living as long as the factory that hands it to them.
   auto context = std::make_shared<RenderContext>();
-  auto resultReporter = std::make_shared<AfterPaintReporter>(*program);
+  auto resultReporter = std::make_shared<AfterPaintReporter>(*program, window);
   window.SetModelViewFactory(
       [context, program, resultReporter](Model& model, int slot, QWidget* parent) -> ModelViewControl* {
     auto* view = new TGraph3D(model, slot, *context, parent);
