@@ -10,6 +10,7 @@
 #include "shell/ui/FileCommandsUi.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ShellInstall.h"
+#include "templates/ui/TemplatesInstall.h"
 #include "textedit/ui/ShowTextFile.h"
 #include "view/ui/ViewInstall.h"
 
@@ -30,6 +31,7 @@ void InstallProgram(MainWindow& window) {
   InstallPropertyCommands(program, window);
   InstallSupportCommands(program, window);
   InstallMemberAttributeCommands(program, window);
+  InstallTemplateCommands(program, window);
 }
 
 }  // namespace quorvat
