@@ -10,6 +10,7 @@
 #include "shell/ui/FileCommandsUi.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ShellInstall.h"
+#include "templates/ui/TemplatesInstall.h"
 #include "textedit/ui/ShowTextFile.h"
 #include "view/ui/ViewInstall.h"
 #include "view/ui/ResultsInstall.h"
@@ -32,6 +33,7 @@ void InstallProgram(MainWindow& window) {
   InstallSupportCommands(program, window);
   InstallMemberAttributeCommands(program, window);
   InstallResultCommands(program, window, [&window](const std::string& path) { ShowTextFile(&window, path); });
+  InstallTemplateCommands(program, window);
 }
 
 }  // namespace quorvat

@@ -1451,6 +1451,11 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18135, "%s is too large to be read as a drawing."},
     {18136, "The drawing gives more than 65535 joints or members; nothing was imported."},
     {18137, "%s lines with both ends on one joint and %s lines repeating an earlier line made no member."},
+    {18138, "The position must be from 1 to %s."},
+    {18139, "This axis has no grid line yet."},
+    {18140, "An axis holds at most 200 grid lines."},
+    {18141, "Grid lines on fewer than two axes make no grid: the grid was cleared."},
+    {18142, "The template would give more than 65535 joints or members; the model was not changed."},
 };
 // clang-format on
 

@@ -1470,6 +1470,11 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18135, "%s quá lớn, không đọc được như một bản vẽ."},
     {18136, "Bản vẽ cho nhiều hơn 65535 nút hoặc phần tử; không nhập gì cả."},
     {18137, "%s đoạn thẳng có hai đầu trùng một nút và %s đoạn thẳng lặp lại đoạn trước không tạo phần tử."},
+    {18138, "Thứ tự phải từ 1 đến %s."},
+    {18139, "Trục này chưa có đường lưới nào."},
+    {18140, "Mỗi trục có nhiều nhất 200 đường lưới."},
+    {18141, "Cần đường lưới theo ít nhất hai trục: hệ lưới đã được xoá."},
+    {18142, "Mẫu kết cấu cho nhiều hơn 65535 nút hoặc phần tử; mô hình không thay đổi."},
 };
 // clang-format on
 

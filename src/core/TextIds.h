@@ -291,6 +291,12 @@ inline constexpr int DxfCannotOpen = 18134;  // path, reason
 inline constexpr int DxfTooLarge = 18135;  // path
 inline constexpr int DrawingTooManyElements = 18136;
 inline constexpr int DrawingLinesDropped = 18137;  // count, count
-inline constexpr int LastOwnText = 18137;  // the highest own id in use
+// Grid lines and model templates.
+inline constexpr int GridPositionOutside = 18138;  // highest position
+inline constexpr int GridAxisEmpty = 18139;
+inline constexpr int GridAxisFull = 18140;
+inline constexpr int GridCleared = 18141;
+inline constexpr int TemplateTooLarge = 18142;
+inline constexpr int LastOwnText = 18142;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -1,0 +1,115 @@
+// The templates subsystem's part of the main program.
+#include "templates/ui/TemplatesInstall.h"
+
+#include <memory>
+
+#include "core/Language.h"
+#include "core/TextIds.h"
+#include "shell/PlaneViews.h"
+#include "shell/ProgramContext.h"
+#include "shell/ui/MainWindow.h"
+#include "templates/GridAxisEditor.h"
+#include "templates/ui/GridLinesDialog.h"
+#include "templates/ui/SpaceFrameDialog.h"
+#include "templates/ui/TemplateChooser.h"
+#include "templates/ui/TemplateDialogs.h"
+
+namespace quorvat {
+
+namespace {
+
+constexpr int kLibraryStatus = 1231;
+constexpr int kGridsStatus = 1232;
+constexpr int kChooserCancelled = 2;
+// The margin the fit leaves around the model, in pixels.
+constexpr int kFitMargin = 20;
+
+// What the templates keep between their openings, for the rest of the run.
+struct TemplateMemory {
+  SpaceFrameTemplate SpaceFrame;
+  PortalFrameMemory PortalFrames;
+};
+
+// The open views fitted to the model (a view window opened first when none is), then repainted.
+void FitViews(MainWindow& window) {
+  if (window.ViewWindowCount() == 0) {
+    window.Bt1CuasoClick();
+    if (ModelViewControl* view = window.ActiveViewControl()) view->ZoomExtents(kFitMargin);
+  } else {
+    for (int slot = 1; slot <= 2; ++slot)
+      if (ModelViewControl* view = window.View(slot)) view->ZoomExtents(kFitMargin);
+  }
+}
+
+void MnThuvienKCClick(ProgramContext& program, MainWindow& window, TemplateMemory& memory) {
+  if (!LockAllows(program.model(), StructureChanges)) {
+    program.reporter().ShowMessageBox(LockedModelMessage());
+    return;
+  }
+  program.reporter().SetStatusText(GetText(kLibraryStatus));
+  int kind = 0;
+  {
+    TfrmTVKC chooser(&window);
+    if (chooser.exec() == kChooserCancelled) return;  // the status text stays, nothing is repainted
+    kind = chooser.TemplateKindChosen();
+  }
+  if (kind == static_cast<int>(TemplateKind::SpaceFrame)) {
+    TfrmTVThanh dialog(program.model(), memory.SpaceFrame, program.edit(), program.reporter(), &window);
+    dialog.exec();
+  } else if (std::unique_ptr<TemplateDialog> dialog = CreateTemplateDialog(
+                 static_cast<TemplateKind>(kind), memory.PortalFrames, program.edit(), program.reporter(), &window)) {
+    dialog->exec();
+  }
+  FitViews(window);
+  window.Redraw();
+  program.reporter().SetStatusText("");
+}
+
+void MnHeluoiClick(ProgramContext& program, MainWindow& window) {
+  if (!LockAllows(program.model(), ChangeGeometry)) {
+    program.reporter().ShowMessageBox(LockedModelMessage());
+    return;
+  }
+  program.reporter().SetStatusText(GetText(kGridsStatus));
+  bool accepted = false;
+  {
+    TfrmHeluoi dialog(program.model(), &window);
+    if (dialog.exec() == 1) {
+      accepted = true;
+      bool cleared = false;
+      const GridAxes axes = dialog.Editor().Axes();
+      // The grid lines are saved with the model: a change of them marks it modified.
+      program.edit().Apply(ChangeGeometry, [&axes, &cleared](Model& model) {
+        const GridAxes lines = GridAxesOf(model);
+        const std::size_t points = model.GridPoints.size();
+        const std::string plane = model.ModelPlane;
+        cleared = ApplyGridLines(model, axes);
+        return GridAxesOf(model) != lines || model.GridPoints.size() != points || model.ModelPlane != plane;
+      });
+      if (cleared) program.reporter().ShowMessageBox(GetText(TextId::GridCleared));
+    }
+  }
+  if (accepted && program.model().Nodes.empty()) FitViews(window);
+  switch (DirectionOfModelPlane(program.model().ModelPlane)) {
+    case ViewDirection::XY: window.SetViewXY(); window.BtZoomAllClick(); break;
+    case ViewDirection::XZ: window.SetViewXZ(); window.BtZoomAllClick(); break;
+    case ViewDirection::YZ: window.SetViewYZ(); window.BtZoomAllClick(); break;
+    case ViewDirection::ThreeD: window.BtZoom3DClick(); break;
+  }
+  window.KiemtraTool97();
+  window.Redraw();
+  program.reporter().SetStatusText("");
+}
+
+}  // namespace
+
+void InstallTemplateCommands(ProgramContext& program, MainWindow& window) {
+  auto memory = std::make_shared<TemplateMemory>();
+  CommandRegistry& commands = program.commands();
+  commands.Register("MnThuvienKCClick", [&program, &window, memory] { MnThuvienKCClick(program, window, *memory); },
+                    NeedsEditableModel, TemplateDialog::Changes);
+  commands.Register("MnHeluoiClick", [&program, &window] { MnHeluoiClick(program, window); }, NeedsEditableModel,
+                    ChangeGeometry);
+}
+
+}  // namespace quorvat
