@@ -12,6 +12,7 @@
 #include "shell/ui/ShellInstall.h"
 #include "textedit/ui/ShowTextFile.h"
 #include "view/ui/ViewInstall.h"
+#include "view/ui/TFrmMoPhong3D.h"
 
 namespace quorvat {
 
@@ -30,6 +31,7 @@ void InstallProgram(MainWindow& window) {
   InstallPropertyCommands(program, window);
   InstallSupportCommands(program, window);
   InstallMemberAttributeCommands(program, window);
+  InstallSimulationCommand(program, window);
 }
 
 }  // namespace quorvat
