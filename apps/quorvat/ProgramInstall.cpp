@@ -13,6 +13,7 @@
 #include "textedit/ui/ShowTextFile.h"
 #include "view/ui/ViewInstall.h"
 #include "view/ui/TFrmMoPhong3D.h"
+#include "definition/ui/MaterialLibraryDialog.h"
 
 namespace quorvat {
 
@@ -32,6 +33,7 @@ void InstallProgram(MainWindow& window) {
   InstallSupportCommands(program, window);
   InstallMemberAttributeCommands(program, window);
   InstallSimulationCommand(program, window);
+  InstallMaterialLibraryCommand(program, window);
 }
 
 }  // namespace quorvat

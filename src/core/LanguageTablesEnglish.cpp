@@ -1451,6 +1451,8 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18135, "%s is too large to be read as a drawing."},
     {18136, "The drawing gives more than 65535 joints or members; nothing was imported."},
     {18137, "%s lines with both ends on one joint and %s lines repeating an earlier line made no member."},
+    {18138, "The name \"%s\" cannot be kept in the material library: a name must not be empty, must hold no blank and only letters the library file can keep."},
+    {18139, "The material library file %s could not be written: %s"},
 };
 // clang-format on
 

@@ -1470,6 +1470,8 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18135, "%s quá lớn, không đọc được như một bản vẽ."},
     {18136, "Bản vẽ cho nhiều hơn 65535 nút hoặc phần tử; không nhập gì cả."},
     {18137, "%s đoạn thẳng có hai đầu trùng một nút và %s đoạn thẳng lặp lại đoạn trước không tạo phần tử."},
+    {18138, "Tên \"%s\" không dùng được trong thư viện vật liệu: tên không được rỗng, không chứa dấu cách và chỉ gồm các chữ mà tệp thư viện ghi được."},
+    {18139, "Không ghi được tệp thư viện vật liệu %s: %s"},
 };
 // clang-format on
 

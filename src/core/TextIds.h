@@ -291,6 +291,8 @@ inline constexpr int DxfCannotOpen = 18134;  // path, reason
 inline constexpr int DxfTooLarge = 18135;  // path
 inline constexpr int DrawingTooManyElements = 18136;
 inline constexpr int DrawingLinesDropped = 18137;  // count, count
-inline constexpr int LastOwnText = 18137;  // the highest own id in use
+inline constexpr int MaterialLibraryBadName = 18138;  // name
+inline constexpr int MaterialLibraryNotWritten = 18139;  // path, reason
+inline constexpr int LastOwnText = 18139;  // the highest own id in use
 
 }  // namespace quorvat::TextId
