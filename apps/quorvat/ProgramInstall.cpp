@@ -14,6 +14,8 @@
 #include "textedit/ui/ShowTextFile.h"
 #include "view/ui/ViewInstall.h"
 #include "view/ui/ResultsInstall.h"
+#include "view/ui/TFrmMoPhong3D.h"
+#include "definition/ui/MaterialLibraryDialog.h"
 
 namespace quorvat {
 
@@ -34,6 +36,8 @@ void InstallProgram(MainWindow& window) {
   InstallMemberAttributeCommands(program, window);
   InstallResultCommands(program, window, [&window](const std::string& path) { ShowTextFile(&window, path); });
   InstallTemplateCommands(program, window);
+  InstallSimulationCommand(program, window);
+  InstallMaterialLibraryCommand(program, window);
 }
 
 }  // namespace quorvat

@@ -1392,7 +1392,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18080, "The model was kept as it was; the edited text stays in %s."},
     {18081, "Member %s already holds 20 loads in this load case: no load was added."},
     {18082, "&Detailing drawings"},
-    {18083, "3D motion"},
+    {18083, "3D simulation"},
     {18084, "All results of the analysis will be deleted\nDo you agree ?"},
     {18085, "Preparing the data ..."},
     {18086, "&Restore"},
@@ -1456,6 +1456,8 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18140, "An axis holds at most 200 grid lines."},
     {18141, "Grid lines on fewer than two axes make no grid: the grid was cleared."},
     {18142, "The template would give more than 65535 joints or members; the model was not changed."},
+    {18143, "The name \"%s\" cannot be kept in the material library: a name must not be empty, must hold no blank and only letters the library file can keep."},
+    {18144, "The material library file %s could not be written: %s"},
 };
 // clang-format on
 

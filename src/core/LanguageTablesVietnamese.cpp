@@ -1475,6 +1475,8 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18140, "Mỗi trục có nhiều nhất 200 đường lưới."},
     {18141, "Cần đường lưới theo ít nhất hai trục: hệ lưới đã được xoá."},
     {18142, "Mẫu kết cấu cho nhiều hơn 65535 nút hoặc phần tử; mô hình không thay đổi."},
+    {18143, "Tên \"%s\" không dùng được trong thư viện vật liệu: tên không được rỗng, không chứa dấu cách và chỉ gồm các chữ mà tệp thư viện ghi được."},
+    {18144, "Không ghi được tệp thư viện vật liệu %s: %s"},
 };
 // clang-format on
 

@@ -297,6 +297,8 @@ inline constexpr int GridAxisEmpty = 18139;
 inline constexpr int GridAxisFull = 18140;
 inline constexpr int GridCleared = 18141;
 inline constexpr int TemplateTooLarge = 18142;
-inline constexpr int LastOwnText = 18142;  // the highest own id in use
+inline constexpr int MaterialLibraryBadName = 18143;  // name
+inline constexpr int MaterialLibraryNotWritten = 18144;  // path, reason
+inline constexpr int LastOwnText = 18144;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -39,7 +39,7 @@ constexpr MenuItemSpec kModelMenuBar[] = {
     {1, "MnMpYZ", "#533:YZ Plane", "BtZoomYZClick", nullptr, 0},
     {1, "VungNhin", "#535:Set Limits...", "VungNhinClick", "Ctrl+V", 0},
     {1, "MnXemToanbo", "#537:Zoom All", "MnXemToanboClick", "Ctrl+A", 0},
-    {1, "Mphng3D1", nullptr, "Mphng3D1Click", nullptr, kHidden, TextId::MotionSimulationMenu},
+    {1, "Mphng3D1", nullptr, "Mphng3D1Click", nullptr, 0, TextId::MotionSimulationMenu},
 
     {0, "MnSodo", "#540:Geometry", "MnSodoClick", nullptr, M},
     {1, "MnThuvienKC", "#541:Library", "MnThuvienKCClick", nullptr, 0},

@@ -1,0 +1,163 @@
+// The material library editor's state and storing: one library at a time as rows of texts, both
+// libraries staged until Accept, and Accept's all-or-nothing store and safe writes.
+#include "definition/MaterialLibraryEditor.h"
+
+#include <cassert>
+
+#include "core/Bien.h"
+#include "core/Language.h"
+#include "core/Numbers.h"
+#include "core/Reporter.h"
+#include "core/Tcvn3.h"
+#include "core/TextIds.h"
+
+namespace quorvat {
+
+namespace {
+
+// Shown for a number cell that does not read; a fixed Vietnamese text in both languages.
+constexpr char WrongDataMessage[] = "Sai kiểu dữ liệu";
+
+// The library files separate their fields by blanks, so a name holding one would not read back.
+bool HoldsBlank(const std::string& name) { return name.find_first_of(" \t") != std::string::npos; }
+
+MaterialLibraryRow RowOf(const KVatLieuBT& entry) {
+  return {Tcvn3ToUtf8(entry.Name), RealText(entry.CompressiveStrength), RealText(entry.TensileStrength),
+          RealText(entry.ElasticModulus), RealText(entry.CompressiveStrengthBS)};
+}
+
+// The steel row shows the compressive strength once: it is stored as the tensile strength too.
+MaterialLibraryRow RowOf(const KVatLieuThep& entry) {
+  return {Tcvn3ToUtf8(entry.Name), RealText(entry.CompressiveStrength), RealText(entry.ShearStrength),
+          RealText(entry.ElasticModulus), RealText(entry.YieldLimit)};
+}
+
+// A row read into its name (TCVN3) and four numbers; the first cell that is refused, with its
+// message, when it does not read.
+struct ReadRow {
+  std::string Name;
+  std::array<double, 4> Values{};
+};
+
+std::optional<int> ReadCells(const MaterialLibraryRow& row, ReadRow& read, std::string& message) {
+  if (row[0].empty() || HoldsBlank(row[0]) || !Utf8ToTcvn3(row[0], read.Name)) {
+    message = FormatText(TextId::MaterialLibraryBadName, {row[0]});
+    return 0;
+  }
+  for (int column = 1; column < MaterialLibraryColumns; ++column) {
+    if (!ParseReal(row[static_cast<std::size_t>(column)], read.Values[static_cast<std::size_t>(column - 1)])) {
+      message = WrongDataMessage;
+      return column;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+const std::array<const char*, MaterialLibraryColumns>& MaterialLibraryHeaders(MaterialLibraryKind kind) {
+  static const std::array<const char*, MaterialLibraryColumns> concrete{"MácBT", "Cđộ Nén", "Cđộ Kéo", "ModulĐH",
+                                                                        "Cđộ Nén(BS)"};
+  static const std::array<const char*, MaterialLibraryColumns> steel{"NhómThép", "Cđộ Nén", "Cđộ Cắt", "ModulĐH",
+                                                                     "Giới hạn chảy"};
+  return kind == MaterialLibraryKind::Concrete ? concrete : steel;
+}
+
+bool MaterialLibraryEditor::GradesByMac() const {
+  // Grades by Mác for the codes 1 and 2, classes B otherwise.
+  return model_.ConcreteCode == 1 || model_.ConcreteCode == 2;
+}
+
+std::vector<KVatLieuBT>& MaterialLibraryEditor::ModelConcreteLibrary() const {
+  return GradesByMac() ? model_.ConcreteLibrary : model_.ConcreteLibrary356;
+}
+
+void MaterialLibraryEditor::Show() {
+  concrete_ = ModelConcreteLibrary();
+  steel_ = model_.SteelLibrary;
+  editing_ = false;
+  refusedCell_.reset();
+  FillRows();
+}
+
+void MaterialLibraryEditor::FillRows() {
+  rows_.clear();
+  if (kind_ == MaterialLibraryKind::Concrete) {
+    for (const KVatLieuBT& entry : concrete_) rows_.push_back(RowOf(entry));
+  } else {
+    for (const KVatLieuThep& entry : steel_) rows_.push_back(RowOf(entry));
+  }
+}
+
+void MaterialLibraryEditor::SetCell(int row, int column, const std::string& text) {
+  assert(row >= 0 && row < static_cast<int>(rows_.size()) && column >= 0 && column < MaterialLibraryColumns);
+  rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
+}
+
+int MaterialLibraryEditor::Add() {
+  rows_.emplace_back();
+  editing_ = true;
+  return static_cast<int>(rows_.size()) - 1;
+}
+
+bool MaterialLibraryEditor::Erase() {
+  if (lastSelectedRow_ < 0 || lastSelectedRow_ >= static_cast<int>(rows_.size())) return false;
+  rows_.erase(rows_.begin() + lastSelectedRow_);
+  return true;
+}
+
+bool MaterialLibraryEditor::StoreRows(Reporter& reporter) {
+  refusedCell_.reset();
+  std::vector<ReadRow> read(rows_.size());
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    std::string message;
+    if (const std::optional<int> column = ReadCells(rows_[r], read[r], message)) {
+      refusedCell_ = MaterialLibraryCell{static_cast<int>(r), *column};
+      reporter.ShowMessageBox(message);
+      return false;
+    }
+  }
+  if (kind_ == MaterialLibraryKind::Concrete) {
+    concrete_.clear();
+    for (const ReadRow& row : read) {
+      concrete_.push_back({row.Name, row.Values[0], row.Values[1], row.Values[2], row.Values[3]});
+    }
+  } else {
+    steel_.clear();
+    for (const ReadRow& row : read) {
+      steel_.push_back({row.Name, row.Values[0], row.Values[0], row.Values[1], row.Values[2], row.Values[3]});
+    }
+  }
+  return true;
+}
+
+bool MaterialLibraryEditor::ChooseKind(MaterialLibraryKind kind, Reporter& reporter) {
+  if (kind == kind_) return true;
+  if (!StoreRows(reporter)) return false;
+  kind_ = kind;
+  FillRows();
+  return true;
+}
+
+bool MaterialLibraryEditor::Accept(Reporter& reporter) {
+  if (!StoreRows(reporter)) return false;
+  const bool grades = GradesByMac();
+  const std::string concretePath = MaterialLibraryPath(grades ? ConcreteLibraryFileName : ConcreteClassLibraryFileName);
+  std::string error;
+  const bool concreteWritten = grades ? WriteConcreteLibrary(concretePath, concrete_, &error)
+                                      : WriteConcreteClassLibrary(concretePath, concrete_, &error);
+  if (!concreteWritten) {
+    reporter.ShowMessageBox(FormatText(TextId::MaterialLibraryNotWritten, {concretePath, error}));
+    return false;
+  }
+  ModelConcreteLibrary() = concrete_;
+  const std::string steelPath = MaterialLibraryPath(SteelLibraryFileName);
+  if (!WriteSteelLibrary(steelPath, steel_, &error)) {
+    reporter.ShowMessageBox(FormatText(TextId::MaterialLibraryNotWritten, {steelPath, error}));
+    return false;
+  }
+  model_.SteelLibrary = steel_;
+  return true;
+}
+
+}  // namespace quorvat

@@ -1,0 +1,36 @@
+// The picture of the 3D simulation window: every member and plate of the model as a body, fitted
+// into a box two units wide around the origin.
+#pragma once
+
+#include <vector>
+
+#include "view/SimulationGeometry.h"
+
+namespace quorvat {
+
+struct Model;
+
+// The half-width of a member prism and the thickness of a plate slab, in metres.
+inline constexpr double SimulationBodySize = 0.1;
+// The width of the box the model is fitted into, in drawing units: the camera three units away
+// and the perspective's near and far planes are chosen for a picture of this size.
+inline constexpr double SimulationFitWidth = 2.0;
+// The angle members are drawn turned by about their axes, in degrees.
+inline constexpr double SimulationMemberAngle = 90.0;
+
+struct SimulationScene {
+  std::vector<SimulationPolygon> Polygons;  // fitted: drawing units
+  int Prisms = 0;
+  int Slabs = 0;
+  // The fit: a model point p is drawn at (p - Centre) * Scale.
+  Point3 Centre;
+  double Scale = 1.0;
+};
+
+// Bodies of every member and plate, the prisms and slabs 0.1 m in size whatever the length unit,
+// then centred on the middle of the joints they use and scaled so that the largest side of their
+// box is two units. Left out: a member whose ends coincide, a plate whose first three corners are
+// collinear, and an element naming a joint that does not exist.
+SimulationScene BuildSimulationScene(const Model& model);
+
+}  // namespace quorvat

@@ -1,0 +1,238 @@
+// The 3D simulation window: the model's members and plates as solid bodies, drawn with OpenGL,
+// turned and moved by mouse drags.
+#include "view/ui/TFrmMoPhong3D.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QOpenGLShaderProgram>
+#include <QPushButton>
+#include <QSurfaceFormat>
+#include <QVBoxLayout>
+
+#include "core/TextIds.h"
+#include "core/ui/FormTranslation.h"
+#include "shell/ProgramContext.h"
+#include "shell/ui/MainWindow.h"
+
+namespace quorvat {
+
+namespace {
+
+// The perspective of the picture: vertical field of view in degrees, near and far planes in
+// drawing units (the fitted model is two units wide, three units ahead).
+constexpr float FieldOfView = 45.0f;
+constexpr float NearPlane = 0.1f;
+constexpr float FarPlane = 500.0f;
+// Bits of the depth buffer the bodies hide each other with.
+constexpr int DepthBits = 24;
+// The window's size at the start and the width of its right-hand panel, in pixels.
+constexpr int StartWidth = 749;
+constexpr int StartHeight = 522;
+constexpr int OptionsPanelWidth = 150;
+// The swatch's colour at the start (the picture itself starts on white).
+constexpr QRgb SwatchStart = 0xFEFEFE;
+
+// Flat faces: each vertex carries the red shade of its face; no lighting, no normals.
+const char* const VertexShader = R"(
+attribute vec3 position;
+attribute float shade;
+uniform mat4 transform;
+varying float faceShade;
+void main() {
+  faceShade = shade;
+  gl_Position = transform * vec4(position, 1.0);
+}
+)";
+const char* const FragmentShader = R"(
+#ifdef GL_ES
+precision mediump float;
+#endif
+varying float faceShade;
+void main() {
+  gl_FragColor = vec4(faceShade, 0.0, 0.0, 1.0);
+}
+)";
+
+std::optional<QColor> AskWithColourDialog(const QColor& start) {
+  const QColor chosen = QColorDialog::getColor(start, nullptr, QString());
+  if (!chosen.isValid()) return std::nullopt;
+  return chosen;
+}
+
+void PaintSwatch(QFrame& swatch, const QColor& colour) {
+  swatch.setStyleSheet(QStringLiteral("QFrame { background-color: %1; border: 1px solid red; }").arg(colour.name()));
+}
+
+}  // namespace
+
+SimulationSurface::SimulationSurface(const SimulationScene& scene, SimulationCamera& camera, QWidget* parent)
+    : QOpenGLWidget(parent), scene_(scene), camera_(camera) {
+  QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+  format.setDepthBufferSize(DepthBits);
+  setFormat(format);
+  // Each polygon as two triangles (corners 0 1 2 and 0 2 3), which is what four-corner faces are.
+  for (const SimulationPolygon& polygon : scene_.Polygons) {
+    for (int corner : {0, 1, 2, 0, 2, 3}) {
+      const Point3& p = polygon.Corners[static_cast<std::size_t>(corner)];
+      positions_.insert(positions_.end(), {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)});
+      shades_.push_back(static_cast<float>(polygon.Shade));
+    }
+  }
+}
+
+SimulationSurface::~SimulationSurface() {
+  // The shader belongs to the context, which must be current while it goes.
+  makeCurrent();
+  delete program_;
+  doneCurrent();
+}
+
+void SimulationSurface::SetBackground(const QColor& colour) {
+  background_ = colour;
+  update();
+}
+
+QMatrix4x4 SimulationSurface::Projection() const {
+  QMatrix4x4 projection;
+  const float aspect = static_cast<float>(width()) / static_cast<float>(std::max(1, height()));
+  projection.perspective(FieldOfView, aspect, NearPlane, FarPlane);
+  return projection;
+}
+
+QMatrix4x4 SimulationSurface::ModelView() const {
+  QMatrix4x4 modelView;
+  modelView.translate(camera_.PanX(), camera_.PanY(), camera_.CameraDistance());
+  modelView.rotate(camera_.TurnX(), 1, 0, 0);
+  modelView.rotate(camera_.TurnZ(), 0, 0, 1);
+  return modelView;
+}
+
+void SimulationSurface::initializeGL() {
+  initializeOpenGLFunctions();
+  program_ = new QOpenGLShaderProgram;
+  program_->addShaderFromSourceCode(QOpenGLShader::Vertex, VertexShader);
+  program_->addShaderFromSourceCode(QOpenGLShader::Fragment, FragmentShader);
+  program_->bindAttributeLocation("position", 0);
+  program_->bindAttributeLocation("shade", 1);
+  if (!program_->link()) {
+    // Without a shader only the background shows; the log says why.
+    qWarning("3D simulation: %s", qPrintable(program_->log()));
+  }
+  glClearDepthf(1.0f);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+}
+
+void SimulationSurface::paintGL() {
+  glClearColor(background_.redF(), background_.greenF(), background_.blueF(), 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (positions_.empty() || !program_->isLinked()) return;
+  program_->bind();
+  program_->setUniformValue("transform", Projection() * ModelView());
+  program_->enableAttributeArray(0);
+  program_->enableAttributeArray(1);
+  program_->setAttributeArray(0, positions_.data(), 3);
+  program_->setAttributeArray(1, shades_.data(), 1);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(shades_.size()));
+  program_->disableAttributeArray(0);
+  program_->disableAttributeArray(1);
+  program_->release();
+}
+
+void SimulationSurface::mousePressEvent(QMouseEvent* event) {
+  const SimulationButton button = event->button() == Qt::LeftButton    ? SimulationButton::Left
+                                  : event->button() == Qt::RightButton ? SimulationButton::Right
+                                                                       : SimulationButton::Other;
+  const QPoint at = event->position().toPoint();
+  camera_.Press(button, at.x(), at.y());
+}
+
+void SimulationSurface::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (camera_.Move(at.x(), at.y())) update();
+}
+
+void SimulationSurface::mouseReleaseEvent(QMouseEvent*) { camera_.Release(); }
+
+TFrmMoPhong3D::TFrmMoPhong3D(const Model& model, QWidget* parent)
+    : QDialog(parent), scene_(BuildSimulationScene(model)), swatchColour_(QColor::fromRgb(SwatchStart)),
+      askColour_(AskWithColourDialog) {
+  setObjectName(QStringLiteral("FrmMoPhong3D"));
+  setWindowTitle(UiText(TextId::MotionSimulationMenu));
+  resize(StartWidth, StartHeight);
+
+  surface_ = new SimulationSurface(scene_, camera_, this);
+  surface_->setObjectName(QStringLiteral("Panel1"));
+
+  auto* options = new QGroupBox(QStringLiteral(" Graph Options "));
+  rotateBox_ = new QCheckBox(QStringLiteral("Rotate"));
+  rotateBox_->setObjectName(QStringLiteral("CheckBox1"));
+  rotateBox_->setChecked(camera_.Rotating());
+  panBox_ = new QCheckBox(QStringLiteral("Pan"));
+  panBox_->setObjectName(QStringLiteral("CheckBox3"));
+  panBox_->setChecked(camera_.Panning());
+  swatch_ = new QFrame;
+  swatch_->setObjectName(QStringLiteral("Shape2"));
+  swatch_->setMinimumHeight(24);
+  PaintSwatch(*swatch_, swatchColour_);
+  auto* backgroundButton = new QPushButton(QStringLiteral("Background"));
+  backgroundButton->setObjectName(QStringLiteral("Button4"));
+  auto* optionsLayout = new QVBoxLayout(options);
+  optionsLayout->addWidget(rotateBox_);
+  optionsLayout->addWidget(panBox_);
+  optionsLayout->addWidget(swatch_);
+  optionsLayout->addWidget(backgroundButton);
+  // A button of the original window that does nothing; kept so that the panel looks the same.
+  auto* idleButton = new QPushButton(QStringLiteral("Button1"));
+  idleButton->setObjectName(QStringLiteral("Button1"));
+
+  auto* panel = new QWidget;
+  panel->setFixedWidth(OptionsPanelWidth);
+  auto* panelLayout = new QVBoxLayout(panel);
+  panelLayout->addWidget(options);
+  panelLayout->addWidget(idleButton);
+  panelLayout->addStretch();
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(surface_, 1);
+  layout->addWidget(panel);
+
+  connect(rotateBox_, &QCheckBox::clicked, this, &TFrmMoPhong3D::RotateClicked);
+  connect(panBox_, &QCheckBox::clicked, this, &TFrmMoPhong3D::PanClicked);
+  connect(backgroundButton, &QPushButton::clicked, this, &TFrmMoPhong3D::ChooseBackground);
+}
+
+void TFrmMoPhong3D::RotateClicked() {
+  if (rotateBox_->isChecked()) panBox_->setChecked(false);
+  camera_.SetDragModes(rotateBox_->isChecked(), panBox_->isChecked());
+  surface_->update();
+}
+
+void TFrmMoPhong3D::PanClicked() {
+  if (panBox_->isChecked()) rotateBox_->setChecked(false);
+  camera_.SetDragModes(rotateBox_->isChecked(), panBox_->isChecked());
+  surface_->update();
+}
+
+void TFrmMoPhong3D::ChooseBackground() {
+  const std::optional<QColor> chosen = askColour_(swatchColour_);
+  if (!chosen) return;
+  swatchColour_ = *chosen;
+  PaintSwatch(*swatch_, swatchColour_);
+  surface_->SetBackground(swatchColour_);
+}
+
+void InstallSimulationCommand(ProgramContext& program, MainWindow& window) {
+  MainWindow* main = &window;
+  program.commands().Register("Mphng3D1Click", [main] {
+    TFrmMoPhong3D form(main->model(), main);
+    form.exec();
+  });
+}
+
+}  // namespace quorvat

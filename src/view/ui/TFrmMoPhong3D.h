@@ -1,0 +1,94 @@
+// The 3D simulation window: the model's members and plates as solid bodies, drawn with OpenGL,
+// turned and moved by mouse drags.
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QMatrix4x4>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "view/SimulationCamera.h"
+#include "view/SimulationScene.h"
+
+class QCheckBox;
+class QFrame;
+class QOpenGLShaderProgram;
+class QPushButton;
+
+namespace quorvat {
+
+class MainWindow;
+class ProgramContext;
+struct Model;
+
+// The OpenGL surface of the window: the scene in flat shades of red on the background colour.
+class SimulationSurface : public QOpenGLWidget, protected QOpenGLFunctions {
+  Q_OBJECT
+
+ public:
+  SimulationSurface(const SimulationScene& scene, SimulationCamera& camera, QWidget* parent = nullptr);
+  ~SimulationSurface() override;
+
+  QColor Background() const { return background_; }
+  void SetBackground(const QColor& colour);
+  // The matrices the next picture is drawn with.
+  QMatrix4x4 Projection() const;
+  QMatrix4x4 ModelView() const;
+
+ protected:
+  void initializeGL() override;
+  void paintGL() override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  const SimulationScene& scene_;
+  SimulationCamera& camera_;
+  QColor background_{Qt::white};
+  QOpenGLShaderProgram* program_ = nullptr;
+  // Two triangles per polygon: positions (x, y, z) and one shade per vertex.
+  std::vector<float> positions_;
+  std::vector<float> shades_;
+};
+
+class TFrmMoPhong3D : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Asks for a colour starting at the given one; nothing when the user cancels.
+  using ColourAsker = std::function<std::optional<QColor>(const QColor&)>;
+
+  // The picture is taken from `model` once: the window changes nothing.
+  explicit TFrmMoPhong3D(const Model& model, QWidget* parent = nullptr);
+
+  const SimulationScene& Scene() const { return scene_; }
+  const SimulationCamera& Camera() const { return camera_; }
+  SimulationSurface* Surface() const { return surface_; }
+  // The background colour dialog; tests put a scripted one in its place.
+  void SetColourAsker(ColourAsker asker) { askColour_ = std::move(asker); }
+
+ private:
+  void RotateClicked();
+  void PanClicked();
+  void ChooseBackground();
+
+  SimulationScene scene_;
+  SimulationCamera camera_;
+  SimulationSurface* surface_ = nullptr;
+  QCheckBox* rotateBox_ = nullptr;
+  QCheckBox* panBox_ = nullptr;
+  QFrame* swatch_ = nullptr;
+  QColor swatchColour_;
+  ColourAsker askColour_;
+};
+
+// Registers the View menu's 3D simulation command: the window on the current model, modal.
+void InstallSimulationCommand(ProgramContext& program, MainWindow& window);
+
+}  // namespace quorvat

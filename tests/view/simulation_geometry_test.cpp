@@ -1,0 +1,241 @@
+// The bodies of the 3D simulation window: cross-section frames, prism corners, the faces of
+// prisms and slabs, the picture of a model and its fit, and the camera's drags.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "common/ModelBuilder.h"
+#include "core/Bien.h"
+#include "view/SimulationCamera.h"
+#include "view/SimulationGeometry.h"
+#include "view/SimulationScene.h"
+
+namespace quorvat {
+namespace {
+
+constexpr double Tight = 1e-12;
+
+void ExpectPoint(const Point3& actual, const Point3& expected, double tolerance = Tight) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+double Dot(const Point3& u, const Point3& v) { return u.x * v.x + u.y * v.y + u.z * v.z; }
+
+struct FrameCase {
+  const char* what;
+  Point3 p, q;
+  double angle;
+  Point3 first, second;
+};
+
+TEST(SimulationGeometryTest, SegmentFrames) {
+  const double c = std::sqrt(0.5);
+  const FrameCase cases[] = {
+      {"beam along X: r1 is +Z, r2 = d x r1", {0, 0, 0}, {4, 0, 0}, 0, {0, 0, 1}, {0, -1, 0}},
+      {"column: sides face X and Y", {1, 2, 0}, {1, 2, 3}, 0, {1, 0, 0}, {0, 1, 0}},
+      {"member 0.005 long", {0, 0, 0}, {0.005, 0, 0}, 0, {1, 0, 0}, {0, 1, 0}},
+      {"run just above the limit", {0, 0, 0}, {0.011, 0, 5}, 0, {-1, 0, 0.011 / 5}, {0, -1, 0}},
+      {"beam turned 90", {0, 0, 0}, {4, 0, 0}, 90, {0, -1, 0}, {0, 0, -1}},
+      {"beam turned 450 as 90", {0, 0, 0}, {4, 0, 0}, 450, {0, -1, 0}, {0, 0, -1}},
+      {"beam turned -270 as 90", {0, 0, 0}, {4, 0, 0}, -270, {0, -1, 0}, {0, 0, -1}},
+      {"column turned 45", {0, 0, 0}, {0, 0, 3}, 45, {c, c, 0}, {-c, c, 0}},
+      {"inclined member", {0, 0, 0}, {3, 0, 4}, 0, {-0.8, 0, 0.6}, {0, -1, 0}},
+  };
+  for (const FrameCase& k : cases) {
+    SCOPED_TRACE(k.what);
+    const SegmentCrossFrame frame = SegmentFrame(k.p, k.q, k.angle);
+    // The case above the limit is compared loosely: r1 is only nearly -X there.
+    const double tolerance = std::string(k.what).find("limit") != std::string::npos ? 1e-4 : 1e-12;
+    ExpectPoint(frame.First, k.first, tolerance);
+    ExpectPoint(frame.Second, k.second, tolerance);
+    // Whatever the member, the two directions are unit vectors across it and across each other.
+    const Point3 d{k.q.x - k.p.x, k.q.y - k.p.y, k.q.z - k.p.z};
+    EXPECT_NEAR(Dot(frame.First, frame.First), 1, 1e-12);
+    EXPECT_NEAR(Dot(frame.Second, frame.Second), 1, 1e-12);
+    EXPECT_NEAR(Dot(frame.First, frame.Second), 0, 1e-12);
+    if (std::hypot(d.x, d.y) > VerticalRunLimit) {
+      EXPECT_NEAR(Dot(frame.First, d), 0, 1e-12);
+      EXPECT_NEAR(Dot(frame.Second, d), 0, 1e-12);
+    }
+  }
+}
+
+TEST(SimulationGeometryTest, PrismCornersGoRoundTheSectionAtBothEnds) {
+  const Point3 p{0, 0, 0};
+  const Point3 q{4, 0, 0};
+  const SegmentCrossFrame frame = SegmentFrame(p, q, 0);
+  struct {
+    double t;
+    double x;
+  } const positions[] = {{0, 0}, {1, 4}, {0.5, 2}, {-1, 0}, {2, 4}};
+  for (const auto& at : positions) {
+    SCOPED_TRACE(at.t);
+    const std::array<Point3, 4> corners = PrismCorners(p, q, frame, 0.1, 0.1, at.t);
+    ExpectPoint(corners[0], {at.x, -0.1, 0.1});
+    ExpectPoint(corners[1], {at.x, -0.1, -0.1});
+    ExpectPoint(corners[2], {at.x, 0.1, -0.1});
+    ExpectPoint(corners[3], {at.x, 0.1, 0.1});
+  }
+  // Unequal half-sizes: a along the first direction (Z here), b along the second.
+  const std::array<Point3, 4> flat = PrismCorners(p, q, frame, 0.3, 0.1, 0);
+  ExpectPoint(flat[0], {0, -0.1, 0.3});
+}
+
+TEST(SimulationGeometryTest, PrismFacesCloseTheBodyWithTheirShades) {
+  const Point3 p{1, 1, 0};
+  const Point3 q{1, 1, 3};
+  const std::vector<SimulationPolygon> faces = PrismFaces(p, q, 0.1, 0.1, 0);
+  ASSERT_EQ(faces.size(), 6u);
+  const double shades[] = {0.6, 0.6, 0.5, 0.8, 0.5, 0.8};
+  for (std::size_t f = 0; f < 6; ++f) {
+    SCOPED_TRACE(f);
+    EXPECT_DOUBLE_EQ(faces[f].Shade, shades[f]);
+    for (const Point3& corner : faces[f].Corners) {
+      // Every corner lies on the body's edges: 0.1 off the axis in X and in Y, at an end.
+      EXPECT_NEAR(std::fabs(corner.x - 1), 0.1, Tight);
+      EXPECT_NEAR(std::fabs(corner.y - 1), 0.1, Tight);
+      EXPECT_TRUE(corner.z == 0 || corner.z == 3);
+    }
+  }
+  for (const Point3& corner : faces[0].Corners) EXPECT_EQ(corner.z, 0);
+  for (const Point3& corner : faces[1].Corners) EXPECT_EQ(corner.z, 3);
+  // Opposite sides: the side at +X (x = 1.1 throughout) pairs with the one at -X.
+  auto sideX = [&](std::size_t f) { return faces[f].Corners[0].x + faces[f].Corners[2].x; };
+  EXPECT_NEAR(sideX(3) + sideX(5), 4, Tight);
+}
+
+TEST(SimulationGeometryTest, PlateFacesAreTheSlabGrownAlongTheNormal) {
+  const std::array<Point3, 4> c{{{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}}};
+  const std::vector<SimulationPolygon> faces = PlateFaces(c, 0.1);
+  ASSERT_EQ(faces.size(), 6u);
+  // n = (C1 - C2) x (C3 - C2) = (-2, 0, 0) x (0, 1, 0) = (0, 0, -2), scaled to 0.1.
+  auto m = [&](int k) { return Point3{c[k].x, c[k].y, -0.1}; };
+  const std::array<Point3, 4> expected[] = {
+      {c[2], c[1], c[0], c[3]}, {m(2), m(1), m(0), m(3)}, {c[0], m(0), m(1), c[1]},
+      {c[0], m(0), m(3), c[3]}, {c[3], m(3), m(2), c[2]}, {c[2], m(2), m(1), c[1]},
+  };
+  const double shades[] = {0.6, 0.6, 0.5, 0.8, 0.5, 0.8};
+  for (std::size_t f = 0; f < 6; ++f) {
+    SCOPED_TRACE(f);
+    EXPECT_DOUBLE_EQ(faces[f].Shade, shades[f]);
+    for (std::size_t k = 0; k < 4; ++k) ExpectPoint(faces[f].Corners[k], expected[f][k]);
+  }
+  // The first three corners on one line, or two of them at one point: no slab.
+  EXPECT_TRUE(PlateFaces({{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {0, 1, 0}}}, 0.1).empty());
+  EXPECT_TRUE(PlateFaces({{{1, 0, 0}, {1, 0, 0}, {2, 2, 0}, {0, 1, 0}}}, 0.1).empty());
+}
+
+// Three members and two plates, and elements that give no body.
+void BuildFrame(Model& model, double unit) {
+  qvtest::ModelBuilder b(model);
+  model.LengthFactor = static_cast<int>(unit);
+  b.Joint(1, 0, 0, 0);
+  b.Joint(2, 6 * unit, 0, 0);
+  b.Joint(3, 6 * unit, 0, 3 * unit);
+  b.Joint(4, 0, 0, 3 * unit);
+  b.Joint(5, 0, 4 * unit, 3 * unit);
+  b.Joint(6, 6 * unit, 4 * unit, 3 * unit);
+  b.Joint(7, 3 * unit, 0, 3 * unit);
+  b.Member(1, 1, 4);
+  b.Member(2, 4, 3);
+  b.Member(3, 2, 3);
+  b.Plate(1, {4, 7, 6, 5});
+  b.Plate(2, {7, 3, 6, 6});
+}
+
+TEST(SimulationSceneTest, EveryMemberAndPlateGivesOneBody) {
+  Model model;
+  BuildFrame(model, 1);
+  SimulationScene scene = BuildSimulationScene(model);
+  EXPECT_EQ(scene.Prisms, 3);
+  EXPECT_EQ(scene.Slabs, 2);
+  EXPECT_EQ(scene.Polygons.size(), 30u);
+
+  // A member of no length, a plate along one line and elements naming a missing joint add nothing.
+  qvtest::ModelBuilder b(model);
+  b.Member(4, 2, 2);
+  b.Member(5, 1, 99);
+  b.Plate(3, {4, 7, 3, 2});
+  b.Plate(4, {1, 2, 3, 99});
+  scene = BuildSimulationScene(model);
+  EXPECT_EQ(scene.Prisms, 3);
+  EXPECT_EQ(scene.Slabs, 2);
+  EXPECT_EQ(scene.Polygons.size(), 30u);
+
+  EXPECT_TRUE(BuildSimulationScene(Model{}).Polygons.empty());
+}
+
+TEST(SimulationSceneTest, ThePictureIsFittedWhateverTheLengthUnit) {
+  Model metres;
+  BuildFrame(metres, 1);
+  Model millimetres;
+  BuildFrame(millimetres, 1000);
+  const SimulationScene m = BuildSimulationScene(metres);
+  const SimulationScene mm = BuildSimulationScene(millimetres);
+  // The joints span 6 x 4 x 3 m around (3, 2, 1.5): the 6 m side becomes two units.
+  EXPECT_NEAR(m.Scale, 2.0 / 6, Tight);
+  ExpectPoint(m.Centre, {3, 2, 1.5});
+  ASSERT_EQ(m.Polygons.size(), mm.Polygons.size());
+  double reach = 0;
+  for (std::size_t f = 0; f < m.Polygons.size(); ++f) {
+    EXPECT_EQ(m.Polygons[f].Shade, mm.Polygons[f].Shade);
+    for (std::size_t k = 0; k < 4; ++k) {
+      ExpectPoint(mm.Polygons[f].Corners[k], m.Polygons[f].Corners[k], 1e-9);
+      reach = std::max({reach, std::fabs(m.Polygons[f].Corners[k].x), std::fabs(m.Polygons[f].Corners[k].y),
+                        std::fabs(m.Polygons[f].Corners[k].z)});
+    }
+  }
+  // The bodies stand 0.1 m out of the box of the joints: 1 + 0.1 * sqrt(2) / 3 at most.
+  EXPECT_GT(reach, 1.0);
+  EXPECT_LE(reach, 1.0 + 0.1 * std::sqrt(2.0) * m.Scale + Tight);
+}
+
+TEST(SimulationCameraTest, DragsMoveAndTurnThePicture) {
+  SimulationCamera camera;
+  EXPECT_FLOAT_EQ(camera.CameraDistance(), -3);
+  EXPECT_FLOAT_EQ(camera.TurnX(), 30);
+  EXPECT_FLOAT_EQ(camera.TurnZ(), -30);
+  EXPECT_TRUE(camera.Rotating());
+  EXPECT_FALSE(camera.Panning());
+  EXPECT_FALSE(camera.Move(5, 5));  // no button held
+
+  // A right drag 30 pixels down moves the camera 10 units further away; up brings it back.
+  camera.Press(SimulationButton::Right, 100, 100);
+  EXPECT_TRUE(camera.Move(120, 130));
+  EXPECT_FLOAT_EQ(camera.CameraDistance(), -13);
+  camera.Move(120, 115);
+  EXPECT_FLOAT_EQ(camera.CameraDistance(), -8);
+  camera.Release();
+  EXPECT_FALSE(camera.Move(0, 0));
+
+  // A left drag with "Rotate": half a degree per pixel on top of the fixed turn.
+  camera.Press(SimulationButton::Left, 10, 10);
+  camera.Move(30, 16);
+  EXPECT_FLOAT_EQ(camera.TurnZ(), -20);
+  EXPECT_FLOAT_EQ(camera.TurnX(), 33);
+  camera.Release();
+
+  // With "Pan" the picture follows the mouse (screen y down, drawing y up).
+  camera.SetDragModes(false, true);
+  camera.Press(SimulationButton::Left, 0, 0);
+  camera.Move(100, 40);
+  EXPECT_FLOAT_EQ(camera.PanX(), 100 * PanUnitsPerPixel);
+  EXPECT_FLOAT_EQ(camera.PanY(), -40 * PanUnitsPerPixel);
+  EXPECT_FLOAT_EQ(camera.TurnZ(), -20);
+  camera.Release();
+
+  // Neither box ticked, or the middle button: a drag does nothing.
+  camera.SetDragModes(false, false);
+  camera.Press(SimulationButton::Left, 0, 0);
+  EXPECT_FALSE(camera.Move(50, 50));
+  camera.Release();
+  camera.Press(SimulationButton::Other, 0, 0);
+  EXPECT_FALSE(camera.Move(50, 50));
+  EXPECT_FLOAT_EQ(camera.CameraDistance(), -8);
+}
+
+}  // namespace
+}  // namespace quorvat
