@@ -1470,6 +1470,10 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18135, "%s quá lớn, không đọc được như một bản vẽ."},
     {18136, "Bản vẽ cho nhiều hơn 65535 nút hoặc phần tử; không nhập gì cả."},
     {18137, "%s đoạn thẳng có hai đầu trùng một nút và %s đoạn thẳng lặp lại đoạn trước không tạo phần tử."},
+    {18138, "Chỉ được định nghĩa tối đa %s tiết diện tấm."},
+    {18139, "Định nghĩa tiết diện tấm"},
+    {18140, "Gán tiết diện cho tấm"},
+    {18141, "Xoá tiết diện tấm"},
 };
 // clang-format on
 

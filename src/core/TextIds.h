@@ -291,6 +291,11 @@ inline constexpr int DxfCannotOpen = 18134;  // path, reason
 inline constexpr int DxfTooLarge = 18135;  // path
 inline constexpr int DrawingTooManyElements = 18136;
 inline constexpr int DrawingLinesDropped = 18137;  // count, count
-inline constexpr int LastOwnText = 18137;  // the highest own id in use
+// The plate-section list and the plate-section items of the Sections menu.
+inline constexpr int PlateSectionTableFull = 18138;  // capacity
+inline constexpr int PlateSectionsDefineMenu = 18139;
+inline constexpr int PlateSectionsAssignMenu = 18140;
+inline constexpr int PlateSectionsEraseMenu = 18141;
+inline constexpr int LastOwnText = 18141;  // the highest own id in use
 
 }  // namespace quorvat::TextId
