@@ -29,7 +29,8 @@ constexpr int OwnTextCount = TextId::LastOwnText - TextId::FirstOwnText + 1;
 
 TEST(LanguageTables, CountsAndAscendingIds) {
   LoadLanguageTable(EnglishTable);
-  EXPECT_EQ(LoadedTextCount(), 1300 + OwnTextCount);
+  // 1300 of the original's, and our English for the plate-section dialogs' 12 ids it lacked.
+  EXPECT_EQ(LoadedTextCount(), 1312 + OwnTextCount);
   LoadLanguageTable(VietnameseTable);
   EXPECT_EQ(LoadedTextCount(), 1319 + OwnTextCount);
 
