@@ -4,6 +4,7 @@
 #include "definition/ui/PropertyCommandsInstall.h"
 #include "definition/ui/MemberAttributeInstall.h"
 #include "definition/ui/SupportInstall.h"
+#include "definition/ui/MemberInformationDialog.h"
 #include "loads/ui/LoadsInstall.h"
 #include "shell/DatabaseExportCommand.h"
 #include "shell/ProgramContext.h"
@@ -38,6 +39,7 @@ void InstallProgram(MainWindow& window) {
   InstallTemplateCommands(program, window);
   InstallSimulationCommand(program, window);
   InstallMaterialLibraryCommand(program, window);
+  SetQueryFormOpener(QueryForm::MemberInformation, [&window] { ShowMemberInformation(window.model(), &window); });
 }
 
 }  // namespace quorvat

@@ -1477,6 +1477,10 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18142, "Mẫu kết cấu cho nhiều hơn 65535 nút hoặc phần tử; mô hình không thay đổi."},
     {18143, "Tên \"%s\" không dùng được trong thư viện vật liệu: tên không được rỗng, không chứa dấu cách và chỉ gồm các chữ mà tệp thư viện ghi được."},
     {18144, "Không ghi được tệp thư viện vật liệu %s: %s"},
+    {18145, "Chỉ được định nghĩa tối đa %s tiết diện tấm."},
+    {18146, "Định nghĩa tiết diện tấm"},
+    {18147, "Gán tiết diện cho tấm"},
+    {18148, "Xoá tiết diện tấm"},
 };
 // clang-format on
 

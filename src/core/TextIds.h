@@ -299,6 +299,11 @@ inline constexpr int GridCleared = 18141;
 inline constexpr int TemplateTooLarge = 18142;
 inline constexpr int MaterialLibraryBadName = 18143;  // name
 inline constexpr int MaterialLibraryNotWritten = 18144;  // path, reason
-inline constexpr int LastOwnText = 18144;  // the highest own id in use
+// The plate-section list and the plate-section items of the Sections menu.
+inline constexpr int PlateSectionTableFull = 18145;  // capacity
+inline constexpr int PlateSectionsDefineMenu = 18146;
+inline constexpr int PlateSectionsAssignMenu = 18147;
+inline constexpr int PlateSectionsEraseMenu = 18148;
+inline constexpr int LastOwnText = 18148;  // the highest own id in use
 
 }  // namespace quorvat::TextId

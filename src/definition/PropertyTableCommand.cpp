@@ -20,7 +20,9 @@ std::string& MemberField(TGraphLine& member, PropertyTable table) {
     case PropertyTable::Sections: return member.SectionName;
     case PropertyTable::ConcreteDesigns:
     case PropertyTable::SteelDesigns: return member.DesignName;
+    case PropertyTable::ShellSections: break;
   }
+  assert(false && "plate sections name no member field");
   return member.MaterialName;
 }
 
@@ -29,8 +31,32 @@ std::string& MemberField(TGraphLine& member, AssignedField field) {
     case AssignedField::Material: return member.MaterialName;
     case AssignedField::Section: return member.SectionName;
     case AssignedField::Design: return member.DesignName;
+    case AssignedField::ShellSection: break;
   }
+  assert(false && "plate sections name no member field");
   return member.MaterialName;
+}
+
+bool AssignsPlates(PropertyTable table) { return table == PropertyTable::ShellSections; }
+bool AssignsPlates(AssignedField field) { return field == AssignedField::ShellSection; }
+
+// Gives `assign` the field of every selected element of the kind the table or field names, and
+// clears the element's selection. Answers whether one was selected.
+template <class Kind, class Assign>
+bool ForSelectedElements(Model& model, Kind kind, Assign&& assign) {
+  bool changed = false;
+  const auto visit = [&](auto& element, std::string& field) {
+    if (element.Selected == 0) return;
+    assign(field);
+    element.Selected = 0;
+    changed = true;
+  };
+  if (AssignsPlates(kind)) {
+    for (TGraphShell& plate : model.Shells) visit(plate, plate.SectionName);
+  } else {
+    for (TGraphLine& member : model.Members) visit(member, MemberField(member, kind));
+  }
+  return changed;
 }
 
 // Calls `visit` with the table and its working copy.
@@ -40,6 +66,7 @@ decltype(auto) WithTable(Model& model, PropertyTable table, Visit&& visit) {
     case PropertyTable::Materials: return visit(model.Materials, model.WorkMaterials);
     case PropertyTable::Sections: return visit(model.Sections, model.WorkSections);
     case PropertyTable::ConcreteDesigns: return visit(model.ConcreteDesigns, model.WorkConcreteDesigns);
+    case PropertyTable::ShellSections: return visit(model.ShellSections, model.WorkShellSections);
     case PropertyTable::SteelDesigns: break;
   }
   return visit(model.SteelDesigns, model.WorkSteelDesigns);
@@ -84,6 +111,10 @@ bool CommitPropertyTable(Model& model, PropertyTable table) {
   });
   if (renames.empty()) return false;
   const std::set<std::string> protectedNames = ProtectedNames(model, table);
+  if (AssignsPlates(table)) {
+    for (TGraphShell& plate : model.Shells) Rename(plate.SectionName, renames, protectedNames);
+    return true;
+  }
   for (TGraphLine& member : model.Members) Rename(MemberField(member, table), renames, protectedNames);
   if (table == PropertyTable::Materials)
     for (TGraphShell& plate : model.Shells) Rename(plate.MaterialName, renames, protectedNames);
@@ -95,14 +126,7 @@ bool AssignPropertyEntry(Model& model, PropertyTable table, int chosen) {
     return chosen >= 0 && chosen < entries.Count() ? entries[chosen + 1].Name : std::string();
   });
   if (name.empty()) return false;
-  bool changed = false;
-  for (TGraphLine& member : model.Members) {
-    if (member.Selected == 0) continue;
-    MemberField(member, table) = name;
-    member.Selected = 0;
-    changed = true;
-  }
-  return changed;
+  return ForSelectedElements(model, table, [&name](std::string& field) { field = name; });
 }
 
 void RunPropertyListCommand(Model& model, ModelEdit& edit, Reporter& reporter, const PropertyListDialogFactory& dialogs,
@@ -140,6 +164,7 @@ bool ErasableAssignments(const Model& model, AssignedField field) {
     case AssignedField::Material: return !model.Materials.Empty();
     case AssignedField::Section: return !model.Sections.Empty();
     case AssignedField::Design: return !model.ConcreteDesigns.Empty() || !model.SteelDesigns.Empty();
+    case AssignedField::ShellSection: return !model.ShellSections.Empty();
   }
   return false;
 }
@@ -152,14 +177,7 @@ void RunEraseAssignment(Model& model, ModelEdit& edit, Reporter& reporter, Assig
   }
   if (!ErasableAssignments(model, field)) return;
   edit.Apply(ChangeProperties | ChangeSelection, [field](Model& m) {
-    bool changed = false;
-    for (TGraphLine& member : m.Members) {
-      if (member.Selected == 0) continue;
-      MemberField(member, field).clear();
-      member.Selected = 0;
-      changed = true;
-    }
-    return changed;
+    return ForSelectedElements(m, field, [](std::string& name) { name.clear(); });
   });
   if (redraw) redraw();
 }
@@ -183,6 +201,8 @@ PropertyMenuEnabling PropertyMenuOpening(const Model& model) {
   PropertyMenuEnabling enabling;
   for (const TGraphLine& member : model.Members)
     if (member.Selected != 0) enabling.AssignAndErase = true;
+  for (const TGraphShell& plate : model.Shells)
+    if (plate.Selected != 0) enabling.PlateAssignAndErase = true;
   return enabling;
 }
 

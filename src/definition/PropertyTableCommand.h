@@ -1,5 +1,5 @@
-// The one routine behind define, assign and erase of the four property tables (materials, member
-// sections, concrete and steel design definitions), and the choice of the design codes.
+// The one routine behind define, assign and erase of the property tables (materials, member and
+// plate sections, concrete and steel design definitions), and the choice of the design codes.
 #pragma once
 
 #include <functional>
@@ -12,9 +12,11 @@
 
 namespace quorvat {
 
-enum class PropertyTable { Materials, Sections, ConcreteDesigns, SteelDesigns };
-// The member field an erase command empties; the design field serves both kinds of definition.
-enum class AssignedField { Material, Section, Design };
+// Plate sections are assigned to plates; every other table to members.
+enum class PropertyTable { Materials, Sections, ConcreteDesigns, SteelDesigns, ShellSections };
+// The field an erase command empties: a member's, except the plate section; the design field serves
+// both kinds of definition.
+enum class AssignedField { Material, Section, Design, ShellSection };
 
 // A list dialog on the working copy of one table: it edits the copy (a changed entry keeps its
 // former name in `OldName`), and answers OK and the list position chosen when it closed.
@@ -46,12 +48,12 @@ struct PropertyCommandView {
 // Copies the table into its working copy (count and entries).
 void CopyPropertyTableIn(Model& model, PropertyTable table);
 // Copies the working copy back and carries each renamed entry's former name over to the members
-// (and, for materials, the plates) as one old-to-new map, so swaps and chains end where the user
-// put each entry. A design definition's map leaves members that name a definition of the other
+// (materials: also the plates; plate sections: the plates only) as one old-to-new map, so swaps
+// and chains end where the user put each entry. A design definition's map leaves members that name a definition of the other
 // kind alone. Answers whether any name changed.
 bool CommitPropertyTable(Model& model, PropertyTable table);
-// Gives every selected member the name of entry `chosen` + 1 and clears its selection; nothing
-// for `chosen` -1. Answers whether a member changed.
+// Gives every selected member (plate, for plate sections) the name of entry `chosen` + 1 and
+// clears its selection; nothing for `chosen` -1. Answers whether an element changed.
 bool AssignPropertyEntry(Model& model, PropertyTable table, int chosen);
 
 // Define or assign through the list dialog. A locked model is refused before any dialog opens.
@@ -60,7 +62,7 @@ void RunPropertyListCommand(Model& model, ModelEdit& edit, Reporter& reporter, c
 
 // Whether erase has anything to erase: the table has entries (design: either kind).
 bool ErasableAssignments(const Model& model, AssignedField field);
-// Erase: empties the field of every selected member and clears its selection; with an empty table
+// Erase: empties the field of every selected member (plate) and clears its selection; with an empty table
 // nothing happens, not even a repaint. A locked model is refused first, whatever the table holds.
 void RunEraseAssignment(Model& model, ModelEdit& edit, Reporter& reporter, AssignedField field,
                         const std::function<void()>& redraw);
@@ -73,6 +75,7 @@ bool ChooseSteelCode(ModelEdit& edit, const Model& model, int code);
 // What the Material, Sections and Design menus enable when they open.
 struct PropertyMenuEnabling {
   bool AssignAndErase = false;  // Material and Sections menus; Design: `MnTKThanh`, `MnTKThanh1`, `MnXoaTKThanh`
+  bool PlateAssignAndErase = false;  // the plate-section items of the Sections menu: a plate is selected
 };
 PropertyMenuEnabling PropertyMenuOpening(const Model& model);
 

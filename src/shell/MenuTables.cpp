@@ -89,6 +89,10 @@ constexpr MenuItemSpec kModelMenuBar[] = {
     {1, "MnDNTDienThanh", "#587:Sections Define", "MnDNTDienThanhClick", nullptr, 0},
     {1, "MnTDThanh", "#589:Assign Sections", "MnTDThanhClick", nullptr, 0},
     {1, "MnXoaTDThanh", "#591:Erase Sections", "MnXoaTDThanhClick", nullptr, 0},
+    {1, nullptr, nullptr, nullptr, nullptr, S},
+    {1, "MnDNTDienTam", nullptr, "MnDNTDienTamClick", nullptr, 0, TextId::PlateSectionsDefineMenu},
+    {1, "MnTDTam", nullptr, "MnTDTamClick", nullptr, 0, TextId::PlateSectionsAssignMenu},
+    {1, "MnXoaTDTam", nullptr, "MnXoaTDTamClick", nullptr, 0, TextId::PlateSectionsEraseMenu},
 
     {0, "MnDKBien", "#593:Support", "MnDKBienClick", nullptr, M},
     {1, "MnBienNutC", "#595:Restraints", "MnBienNutCClick", nullptr, 0},

@@ -34,7 +34,7 @@ class SampleForm : public QDialog {
     combo = new QComboBox(this);
     combo->setObjectName(QStringLiteral("Combo"));
     combo->addItems({QStringLiteral("#1:Nhận"), QStringLiteral("plain")});
-    missing = new QLabel(QStringLiteral("#7408:Thiếu tên tiết diện"), this);
+    missing = new QLabel(QStringLiteral("#7200:Định nghĩa các loại tiết diện tấm"), this);
     empty = new QLabel(QStringLiteral("#15407:Thiết kế"), this);
   }
   bool event(QEvent* e) override {
@@ -113,7 +113,7 @@ TEST_F(LanguageForms, CreationTranslatesTheNewForm) {
   EXPECT_EQ(form.combo->itemText(0), QStringLiteral("&OK"));
   EXPECT_EQ(form.combo->itemText(1), QStringLiteral("plain"));
   // No English text: the Vietnamese text stands; no text in either table: the design text stays.
-  EXPECT_EQ(form.missing->text(), QStringLiteral("Thiếu tên tiết diện"));
+  EXPECT_EQ(form.missing->text(), QStringLiteral("Định nghĩa các loại tiết diện tấm"));
   EXPECT_EQ(form.empty->text(), QStringLiteral("Thiết kế"));
   EXPECT_EQ(form.notifications, 1);
 }

@@ -29,7 +29,8 @@ constexpr int OwnTextCount = TextId::LastOwnText - TextId::FirstOwnText + 1;
 
 TEST(LanguageTables, CountsAndAscendingIds) {
   LoadLanguageTable(EnglishTable);
-  EXPECT_EQ(LoadedTextCount(), 1300 + OwnTextCount);
+  // 1300 of the original's, and our English for the plate-section dialogs' 12 ids it lacked.
+  EXPECT_EQ(LoadedTextCount(), 1312 + OwnTextCount);
   LoadLanguageTable(VietnameseTable);
   EXPECT_EQ(LoadedTextCount(), 1319 + OwnTextCount);
 
@@ -91,8 +92,7 @@ TEST(LanguageTables, IdsPresentInOneTableOnlyAndEmptyTexts) {
   std::set<int> onlyEnglish;
   for (int id : enIds) if (!viIds.count(id)) onlyEnglish.insert(id);
 
-  std::set<int> expectedOnlyVietnamese = {7200, 7201, 11210, 15407, 15408, 17206};
-  for (int id : Range(7400, 7410)) expectedOnlyVietnamese.insert(id);
+  std::set<int> expectedOnlyVietnamese = {7200, 11210, 15407, 15408, 17206};
   for (int id : Range(12805, 12808)) expectedOnlyVietnamese.insert(id);
   EXPECT_EQ(onlyVietnamese, expectedOnlyVietnamese);
   EXPECT_EQ(onlyEnglish, (std::set<int>{11208, 11221}));
@@ -174,8 +174,8 @@ TEST(LanguageTables, ConditionalTextFollowsConcreteCodeAtLoad) {
 
 TEST(LanguageLayer, MissingOrEmptyTextFallsBackToTheOtherLanguage) {
   LoadLanguageTable(EnglishTable);
-  EXPECT_EQ(GetTableText(7408), "");
-  EXPECT_EQ(GetText(7408), "Thiếu tên tiết diện");
+  EXPECT_EQ(GetTableText(7200), "");
+  EXPECT_EQ(GetText(7200), "Định nghĩa các loại tiết diện tấm");
   EXPECT_EQ(GetText(11429), "");  // empty in both tables
   LoadLanguageTable(VietnameseTable);
   EXPECT_EQ(GetTableText(11221), "");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/ModelBuilder.h"
+#include "ScriptedListDialog.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
 #include "definition/PropertyTableCommand.h"
@@ -15,24 +16,7 @@ using namespace quorvat;
 
 namespace {
 
-// A list dialog that edits the working copy as a user would, then closes with OK or Cancel.
-class ScriptedDialog : public PropertyListDialog {
- public:
-  ScriptedDialog(std::function<void()> edits, bool ok, int chosen, std::string* caption)
-      : edits_(std::move(edits)), ok_(ok), chosen_(chosen), caption_(caption) {}
-  void SetCaption(const std::string& caption) override { *caption_ = caption; }
-  bool Run() override {
-    if (edits_) edits_();
-    return ok_;
-  }
-  int ChosenIndex() const override { return chosen_; }
-
- private:
-  std::function<void()> edits_;
-  bool ok_;
-  int chosen_;
-  std::string* caption_;
-};
+using qvtest::ScriptedDialog;
 
 TVlThanh Material(const std::string& name) {
   TVlThanh material;

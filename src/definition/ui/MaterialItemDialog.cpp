@@ -74,6 +74,9 @@ void TfrmDnVL1::MakeReadOnly() {
   ui_->Edit6->setReadOnly(true);
   for (int field = 0; field < MaterialFieldCount; ++field) ValueEdit(field)->setReadOnly(true);
   ui_->ComboBox->setEnabled(false);
+  QPalette palette = ui_->ComboBox->palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+  ui_->ComboBox->setPalette(palette);
   ui_->BtDongy->setEnabled(false);
   ui_->BtHuybo->setText(UiText(kCloseText));
 }

@@ -1,10 +1,11 @@
-// The Material and Design menus' commands and openings.
+// The Material, Sections and Design menus' commands and openings.
 #include "definition/ui/PropertyCommandsInstall.h"
 
 #include <QAction>
 #include <QMenu>
 
 #include "definition/ui/MaterialListDialog.h"
+#include "definition/ui/SectionListDialogs.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/MainWindow.h"
 
@@ -20,6 +21,10 @@ constexpr int ConcreteDefineText = 1271;
 constexpr int DesignAssignStatusText = 1272;
 constexpr int DesignAssignCaptionText = 1273;
 constexpr int SteelDefineText = 1274;
+constexpr int SectionDefineText = 1246;
+constexpr int SectionAssignText = 1248;  // status and caption
+constexpr int PlateSectionDefineText = 1247;
+constexpr int PlateSectionAssignText = 1249;  // status and caption
 
 void SetItemEnabled(MainWindow& window, const char* name, bool enabled) {
   if (QAction* action = window.Action(QString::fromLatin1(name))) action->setEnabled(enabled);
@@ -27,6 +32,10 @@ void SetItemEnabled(MainWindow& window, const char* name, bool enabled) {
 
 bool AssignEnabled(const CommandState& state) {
   return NeedsEditableModel(state) && PropertyMenuOpening(state.model).AssignAndErase;
+}
+
+bool PlateAssignEnabled(const CommandState& state) {
+  return NeedsEditableModel(state) && PropertyMenuOpening(state.model).PlateAssignAndErase;
 }
 
 }  // namespace
@@ -43,6 +52,10 @@ PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, MainWindow
   program.AtClose([dialogs] { delete dialogs; });
   dialogs->Set(PropertyTable::Materials,
                [](Model& model, QWidget* parent) { return std::make_unique<TfrmDnVL>(model, parent); });
+  dialogs->Set(PropertyTable::Sections,
+               [](Model& model, QWidget* parent) { return std::make_unique<TfrmDnTD>(model, parent); });
+  dialogs->Set(PropertyTable::ShellSections,
+               [](Model& model, QWidget* parent) { return std::make_unique<TfrmDnTDT>(model, parent); });
 
   CommandRegistry& commands = program.commands();
   const ModelChanges edits = ChangeProperties | ChangeSelection;
@@ -64,6 +77,18 @@ PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, MainWindow
                     list({T::Materials, true, MaterialAssignStatusText, MaterialAssignCaptionText}), AssignEnabled,
                     edits);
   commands.Register("MnXoaVLthanhClick", erase(AssignedField::Material), AssignEnabled, edits);
+  commands.Register("MnDNTDienThanhClick", list({T::Sections, false, SectionDefineText, 0}), NeedsEditableModel,
+                    edits);
+  commands.Register("MnTDThanhClick", list({T::Sections, true, SectionAssignText, SectionAssignText}), AssignEnabled,
+                    edits);
+  commands.Register("MnXoaTDThanhClick", erase(AssignedField::Section), AssignEnabled, edits);
+  // Plate sections: the same three commands on plates, offered below the member-section items.
+  commands.Register("MnDNTDienTamClick", list({T::ShellSections, false, PlateSectionDefineText, 0}),
+                    NeedsEditableModel, edits);
+  commands.Register("MnTDTamClick",
+                    list({T::ShellSections, true, PlateSectionAssignText, PlateSectionAssignText}),
+                    PlateAssignEnabled, edits);
+  commands.Register("MnXoaTDTamClick", erase(AssignedField::ShellSection), PlateAssignEnabled, edits);
   commands.Register("MnDnTKBeTongClick", list({T::ConcreteDesigns, false, ConcreteDefineText, 0}),
                     NeedsEditableModel, edits);
   commands.Register("MnTKThanhClick",
@@ -93,6 +118,11 @@ PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, MainWindow
   commands.RegisterMenuOpening("MnVatlieuClick", [&program, &window] {
     const bool enabled = PropertyMenuOpening(program.model()).AssignAndErase;
     for (const char* item : {"MnVLthanh", "MnXoaVLthanh"}) SetItemEnabled(window, item, enabled);
+  });
+  commands.RegisterMenuOpening("MnTietdienClick", [&program, &window] {
+    const PropertyMenuEnabling enabling = PropertyMenuOpening(program.model());
+    for (const char* item : {"MnTDThanh", "MnXoaTDThanh"}) SetItemEnabled(window, item, enabling.AssignAndErase);
+    for (const char* item : {"MnTDTam", "MnXoaTDTam"}) SetItemEnabled(window, item, enabling.PlateAssignAndErase);
   });
   commands.RegisterMenuOpening("MnThietkeClick", [&program, &window] {
     const bool enabled = PropertyMenuOpening(program.model()).AssignAndErase;

@@ -1,5 +1,5 @@
-// The Material and Design menus' commands and openings: define, assign and erase of materials and
-// design definitions, and the design codes.
+// The Material, Sections and Design menus' commands and openings: define, assign and erase of
+// materials, member and plate sections and design definitions, and the design codes.
 #pragma once
 
 #include <functional>
@@ -27,7 +27,7 @@ class PropertyListDialogs {
   std::map<PropertyTable, Maker> makers_;
 };
 
-// Registers the commands with the material list dialog in place; the answer lives as long as
+// Registers the commands with the material and section list dialogs in place; the answer lives as long as
 // `program` and takes the other tables' list dialogs.
 PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, MainWindow& window);
 

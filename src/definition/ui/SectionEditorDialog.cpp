@@ -202,7 +202,10 @@ void TfrmDnTD1::NameEdited(const QString& text) {
 }
 
 void TfrmDnTD1::Refuse(const SectionEditorRefusal& refusal) {
-  QLineEdit* edit = refusal.Field == SectionEditorRefusal::NameField ? ui_->Edit9 : ValueEdit(refusal.Field);
+  ShowSectionRefusal(refusal, refusal.Field == SectionEditorRefusal::NameField ? ui_->Edit9 : ValueEdit(refusal.Field));
+}
+
+void ShowSectionRefusal(const SectionEditorRefusal& refusal, QLineEdit* edit) {
   switch (refusal.Why) {
     case SectionEditorRefusal::Reason::EmptyField:
       ShowMessageBox(QString::fromUtf8(EmptyFieldText));

@@ -62,6 +62,10 @@ class TfrmDnTD1 : public QDialog {
   bool filled_ = false;
 };
 
+// How the section editors show a refused OK: the number readers' fixed texts for an empty or wrong
+// field (whose text is then selected), or the refusal's own message; the field takes the focus.
+void ShowSectionRefusal(const SectionEditorRefusal& refusal, QLineEdit* field);
+
 // How the section list dialog opens the editor for an Add or a Modify (and the member information
 // dialog for its read-only view); the caller shows it modally.
 std::unique_ptr<TfrmDnTD1> CreateSectionEditor(Model& model, bool addMode, int editIndex, QWidget* parent);

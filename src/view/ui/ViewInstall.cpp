@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -122,6 +123,21 @@ QueryFormOpener& QueryForms() {
   return opener;
 }
 
+// Forms given one by one, for those the opener above does not take.
+std::map<QueryForm, std::function<void()>>& SingleQueryForms() {
+  static std::map<QueryForm, std::function<void()>> openers;
+  return openers;
+}
+
+void OpenQueryForm(QueryForm form) {
+  if (QueryForms()) {
+    QueryForms()(form);
+    return;
+  }
+  const auto found = SingleQueryForms().find(form);
+  if (found != SingleQueryForms().end() && found->second) found->second();
+}
+
 // Selection by click and window and the double click of one view. A selection is no change of the
 // model: it is announced so that the edit toolbar and the views follow, and not marked modified.
 void ConnectSelection(ProgramContext& program, TGraph3D& view) {
@@ -131,7 +147,7 @@ void ConnectSelection(ProgramContext& program, TGraph3D& view) {
     program.edit().Announce(ChangeSelection);
   };
   navigation.DoubleClick = [&view](int x, int y) {
-    DispatchDoubleClick(view.model(), CameraOf(view), view.Navigation().Mode(), {x, y}, QueryForms());
+    DispatchDoubleClick(view.model(), CameraOf(view), view.Navigation().Mode(), {x, y}, OpenQueryForm);
   };
 }
 
@@ -201,6 +217,8 @@ void InstallSelectionCommands(ProgramContext& program, MainWindow& window) {
 }  // namespace
 
 void SetQueryFormOpener(QueryFormOpener opener) { QueryForms() = std::move(opener); }
+
+void SetQueryFormOpener(QueryForm form, std::function<void()> opener) { SingleQueryForms()[form] = std::move(opener); }
 
 void InstallViewCommands(ProgramContext& programContext, MainWindow& window) {
   ProgramContext* program = &programContext;

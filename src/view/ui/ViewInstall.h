@@ -14,5 +14,7 @@ void InstallViewCommands(ProgramContext& program, MainWindow& window);
 // What opens the result forms and the member summary on a double click in a view; until one is
 // given, a double click opens nothing.
 void SetQueryFormOpener(QueryFormOpener opener);
+// One form's opener, used while no opener of all forms is given.
+void SetQueryFormOpener(QueryForm form, std::function<void()> opener);
 
 }  // namespace quorvat

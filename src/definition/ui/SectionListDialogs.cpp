@@ -1,0 +1,51 @@
+// The member-section and plate-section lists on the shared list form.
+#include "definition/ui/SectionListDialogs.h"
+
+#include "definition/SectionListPolicies.h"
+#include "definition/ui/PlateSectionEditorDialog.h"
+#include "definition/ui/SectionEditorDialog.h"
+
+namespace quorvat {
+
+namespace {
+
+constexpr int kSectionListHelp = 46;
+constexpr int kMemberListLabel = 6801;
+constexpr int kPlateListLabel = 7201;
+// The lists' own captions carry no text id: they read the same in both languages.
+constexpr const char* kMemberListCaption = "Định nghĩa các loại tiết diện";
+constexpr const char* kPlateListCaption = "Định nghĩa các loại tiết diện tấm";
+
+}  // namespace
+
+SectionListDialog::SectionListDialog(std::unique_ptr<NameListPolicy> policy, ShowEditor show, int labelTextId,
+                                     const char* caption, QWidget* parent)
+    : TfrmNameList(
+          std::move(policy),
+          [show = std::move(show)](int addMode, int selectedIndex, QWidget* list) {
+            show(addMode != 0, selectedIndex, list);
+          },
+          labelTextId, kSectionListHelp, parent) {
+  setWindowTitle(QString::fromUtf8(caption));
+}
+
+void SectionListDialog::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+TfrmDnTD::TfrmDnTD(Model& model, QWidget* parent, ShowEditor show)
+    : SectionListDialog(std::make_unique<MemberSectionListPolicy>(MemberSectionList(model)),
+                        show ? std::move(show)
+                             : ShowEditor([&model](bool addMode, int editIndex, QWidget* list) {
+                                 CreateSectionEditor(model, addMode, editIndex, list)->exec();
+                               }),
+                        kMemberListLabel, kMemberListCaption, parent) {}
+
+TfrmDnTDT::TfrmDnTDT(Model& model, QWidget* parent, ShowEditor show)
+    : SectionListDialog(std::make_unique<PlateSectionListPolicy>(PlateSectionList(model)),
+                        show ? std::move(show)
+                             : ShowEditor([&model](bool addMode, int editIndex, QWidget* list) {
+                                 TfrmDnTDT1 editor(model, addMode, editIndex, list);
+                                 editor.exec();
+                               }),
+                        kPlateListLabel, kPlateListCaption, parent) {}
+
+}  // namespace quorvat
