@@ -5,6 +5,7 @@
 #include "definition/ui/MemberAttributeInstall.h"
 #include "definition/ui/SupportInstall.h"
 #include "loads/ui/LoadsInstall.h"
+#include "reinforcement/ui/ReinforcementInstall.h"
 #include "shell/DatabaseExportCommand.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/FileCommandsUi.h"
@@ -30,6 +31,7 @@ void InstallProgram(MainWindow& window) {
   InstallPropertyCommands(program, window);
   InstallSupportCommands(program, window);
   InstallMemberAttributeCommands(program, window);
+  InstallReinforcementCommands(program, window);
 }
 
 }  // namespace quorvat

@@ -1451,6 +1451,16 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18135, "%s is too large to be read as a drawing."},
     {18136, "The drawing gives more than 65535 joints or members; nothing was imported."},
     {18137, "%s lines with both ends on one joint and %s lines repeating an earlier line made no member."},
+    {18138, "Some members were not arranged or not fully arranged:"},
+    {18139, "%s: the design results %s cannot be read."},
+    {18140, "%s: member %s has no design result."},
+    {18141, "%s: member %s was designed with a concrete setting that is not defined."},
+    {18142, "%s: span %s: the concrete setting's main-bar diameters are not bar sizes."},
+    {18143, "%s: span %s has no design stations along its length."},
+    {18144, "%s: no bars fit %s thirds of spans; they were left empty."},
+    {18145, "%s: the bars need more than 50 marks; the member was not arranged."},
+    {18146, "%s: no corner bars meet the largest required area of the top face."},
+    {18147, "%s: no corner bars meet the largest required area of the bottom face."},
 };
 // clang-format on
 

@@ -1470,6 +1470,16 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18135, "%s quá lớn, không đọc được như một bản vẽ."},
     {18136, "Bản vẽ cho nhiều hơn 65535 nút hoặc phần tử; không nhập gì cả."},
     {18137, "%s đoạn thẳng có hai đầu trùng một nút và %s đoạn thẳng lặp lại đoạn trước không tạo phần tử."},
+    {18138, "Một số cấu kiện chưa được bố trí thép hoặc bố trí chưa đủ:"},
+    {18139, "%s: không đọc được kết quả thiết kế %s."},
+    {18140, "%s: phần tử %s không có kết quả thiết kế."},
+    {18141, "%s: phần tử %s được thiết kế với thông số bê tông chưa được định nghĩa."},
+    {18142, "%s: nhịp %s: đường kính thép chủ của thông số bê tông không có trong bảng đường kính thép."},
+    {18143, "%s: nhịp %s không có mặt cắt thiết kế dọc theo chiều dài."},
+    {18144, "%s: không chọn được thép cho %s đoạn nhịp; các đoạn đó để trống."},
+    {18145, "%s: cần hơn 50 số hiệu thép; cấu kiện chưa được bố trí."},
+    {18146, "%s: không có thép góc nào đáp ứng diện tích yêu cầu lớn nhất của thớ trên."},
+    {18147, "%s: không có thép góc nào đáp ứng diện tích yêu cầu lớn nhất của thớ dưới."},
 };
 // clang-format on
 

@@ -291,6 +291,17 @@ inline constexpr int DxfCannotOpen = 18134;  // path, reason
 inline constexpr int DxfTooLarge = 18135;  // path
 inline constexpr int DrawingTooManyElements = 18136;
 inline constexpr int DrawingLinesDropped = 18137;  // count, count
-inline constexpr int LastOwnText = 18137;  // the highest own id in use
+// The reinforcement arrangement's closing message.
+inline constexpr int ArrangementIncomplete = 18138;
+inline constexpr int ArrangeNoResultFile = 18139;  // member, path
+inline constexpr int ArrangeNoRecord = 18140;  // member, model member
+inline constexpr int ArrangeUndefinedSetting = 18141;  // member, model member
+inline constexpr int ArrangeDiameterNotBarSize = 18142;  // member, span
+inline constexpr int ArrangeNoSpanLength = 18143;  // member, span
+inline constexpr int ArrangeNoBarsFit = 18144;  // member, count
+inline constexpr int ArrangeTooManyMarks = 18145;  // member
+inline constexpr int ArrangeTopCornerNotMet = 18146;  // member
+inline constexpr int ArrangeBottomCornerNotMet = 18147;  // member
+inline constexpr int LastOwnText = 18147;  // the highest own id in use
 
 }  // namespace quorvat::TextId
