@@ -1,6 +1,7 @@
 // The bar schedule of a detailing member: every distinct kind of bar becomes one mark.
 #include "reinforcement/BarSchedule.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvat {

@@ -1,6 +1,8 @@
 // The bars of a column line, segment by segment.
 #include "reinforcement/ColumnLayout.h"
 
+#include <algorithm>
+
 #include "reinforcement/BarSelection.h"
 
 namespace quorvat {
