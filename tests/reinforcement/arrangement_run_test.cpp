@@ -140,23 +140,59 @@ TEST(ArrangeReinforcement, WithoutResultsNothingIsArrangedAndTheMessageSaysWhy) 
 TEST(ArrangeReinforcement, TheMessageNamesEachMemberWithItsReason) {
   ArrangementModel f;
   const int odd = f.AddSetting("ODD", 12, 24, 8, "KDX");
-  f.Joints({0.0, 6.0, 12.0, 18.0});
-  f.Member(1, 1, 2);
-  f.Member(2, 2, 3);
-  f.Member(3, 3, 4);
+  f.Joints({0.0, 6.0, 12.0, 18.0, 24.0});
+  for (int k = 1; k <= 4; ++k) f.Member(k, k, k + 1);
   f.Record(1, 1, EvenStations(6.0, 4, 2.0, 2.0));
   f.Record(3, odd, EvenStations(6.0, 4, 2.0, 2.0));
+  // 40 cm2 at the top of a 30 cm beam: no bars of 12 to 25 mm fit.
+  f.Record(4, 1, EvenStations(6.0, 4, 2.0, 40.0));
   f.WriteResults();
   f.Detailing("GOOD", 1, {1, 2}, {{1}});
   f.Detailing("MISSING", 1, {2, 3}, {{2}});
   f.Detailing("ODD", 1, {3, 4}, {{3}});
+  f.Detailing("HEAVY", 1, {4, 5}, {{4}});
   RecordingReporter reporter;
-  EXPECT_EQ(ArrangeReinforcement(f.model, reporter), 1);
+  // The heavy beam keeps the bars that fit (its bottom) and counts as arranged.
+  EXPECT_EQ(ArrangeReinforcement(f.model, reporter), 2);
   ASSERT_EQ(reporter.messages.size(), 1u);
   const std::string expected = GetText(TextId::ArrangementIncomplete) + "\n" +
                                FormatText(TextId::ArrangeNoRecord, {"MISSING", "2"}) + "\n" +
-                               FormatText(TextId::ArrangeDiameterNotBarSize, {"ODD", "1"});
+                               FormatText(TextId::ArrangeDiameterNotBarSize, {"ODD", "1"}) + "\n" +
+                               FormatText(TextId::ArrangeTopCornerNotMet, {"HEAVY"}) + "\n" +
+                               FormatText(TextId::ArrangeNoBarsFit, {"HEAVY", "3"});
   EXPECT_EQ(reporter.messages[0], expected);
+  const TDetailingMember& heavy = f.model.DetailingMembers[4];
+  for (const TSpanThird& third : heavy.Spans[0].Face2) EXPECT_EQ(third.RunCount, 0);
+  EXPECT_EQ(heavy.Spans[0].Face1[0].Pattern, 1);
+}
+
+TEST(ArrangeReinforcement, AMemberNeedingMoreThanFiftyMarksIsNotArranged) {
+  // 25 spans of 6 m: 7.0 cm2 at the bottom everywhere and at the top over every support take
+  // 16 mm corners with a 14 mm pair; the pairs give one bottom mark per span and one top mark per
+  // support (and at each end): 2 x 25 + 3 = 53 marks.
+  ArrangementModel f;
+  std::vector<double> xs;
+  for (int j = 0; j <= 25; ++j) xs.push_back(6.0 * j);
+  f.Joints(xs);
+  std::vector<int> supports;
+  std::vector<std::vector<int>> spans;
+  for (int k = 1; k <= 25; ++k) {
+    f.Member(k, k, k + 1);
+    std::vector<qvtest::StationSpec> stations = EvenStations(6.0, 7, 7.0, 0.5);
+    for (int i : {0, 1, 5, 6}) stations[static_cast<std::size_t>(i)].area2 = 7.0;
+    f.Record(k, 1, stations);
+    supports.push_back(k);
+    spans.push_back({k});
+  }
+  supports.push_back(26);
+  f.WriteResults();
+  f.Detailing("LONG", 1, supports, spans);
+  RecordingReporter reporter;
+  EXPECT_EQ(ArrangeReinforcement(f.model, reporter), 0);
+  EXPECT_EQ(f.model.DetailingMembers[1].Arranged, 0);
+  EXPECT_EQ(f.model.DetailingMembers[1].MarkCount, 0);
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_NE(reporter.messages[0].find(FormatText(TextId::ArrangeTooManyMarks, {"LONG"})), std::string::npos);
 }
 
 TEST(MnBotriClick, ArrangesThroughTheEditDoor) {
