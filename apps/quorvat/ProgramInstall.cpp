@@ -6,6 +6,7 @@
 #include "definition/ui/SupportInstall.h"
 #include "definition/ui/MemberInformationDialog.h"
 #include "loads/ui/LoadsInstall.h"
+#include "reinforcement/ui/ReinforcementInstall.h"
 #include "shell/DatabaseExportCommand.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/FileCommandsUi.h"
@@ -40,6 +41,7 @@ void InstallProgram(MainWindow& window) {
   InstallSimulationCommand(program, window);
   InstallMaterialLibraryCommand(program, window);
   SetQueryFormOpener(QueryForm::MemberInformation, [&window] { ShowMemberInformation(window.model(), &window); });
+  InstallReinforcementCommands(program, window);
 }
 
 }  // namespace quorvat

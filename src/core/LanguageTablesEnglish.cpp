@@ -1474,6 +1474,16 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18146, "Plate Sections Define"},
     {18147, "Assign Plate Sections"},
     {18148, "Erase Plate Sections"},
+    {18149, "Some members were not arranged or not fully arranged:"},
+    {18150, "%s: the design results %s cannot be read."},
+    {18151, "%s: member %s has no design result."},
+    {18152, "%s: member %s was designed with a concrete setting that is not defined."},
+    {18153, "%s: span %s: the concrete setting's main-bar diameters are not bar sizes."},
+    {18154, "%s: span %s has no design stations along its length."},
+    {18155, "%s: no bars fit %s thirds of spans; they were left empty."},
+    {18156, "%s: the bars need more than 50 marks; the member was not arranged."},
+    {18157, "%s: no corner bars meet the largest required area of the top face."},
+    {18158, "%s: no corner bars meet the largest required area of the bottom face."},
 };
 // clang-format on
 

@@ -1481,6 +1481,16 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18146, "Định nghĩa tiết diện tấm"},
     {18147, "Gán tiết diện cho tấm"},
     {18148, "Xoá tiết diện tấm"},
+    {18149, "Một số cấu kiện chưa được bố trí thép hoặc bố trí chưa đủ:"},
+    {18150, "%s: không đọc được kết quả thiết kế %s."},
+    {18151, "%s: phần tử %s không có kết quả thiết kế."},
+    {18152, "%s: phần tử %s được thiết kế với thông số bê tông chưa được định nghĩa."},
+    {18153, "%s: nhịp %s: đường kính thép chủ của thông số bê tông không có trong bảng đường kính thép."},
+    {18154, "%s: nhịp %s không có mặt cắt thiết kế dọc theo chiều dài."},
+    {18155, "%s: không chọn được thép cho %s đoạn nhịp; các đoạn đó để trống."},
+    {18156, "%s: cần hơn 50 số hiệu thép; cấu kiện chưa được bố trí."},
+    {18157, "%s: không có thép góc nào đáp ứng diện tích yêu cầu lớn nhất của thớ trên."},
+    {18158, "%s: không có thép góc nào đáp ứng diện tích yêu cầu lớn nhất của thớ dưới."},
 };
 // clang-format on
 

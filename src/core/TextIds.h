@@ -304,6 +304,17 @@ inline constexpr int PlateSectionTableFull = 18145;  // capacity
 inline constexpr int PlateSectionsDefineMenu = 18146;
 inline constexpr int PlateSectionsAssignMenu = 18147;
 inline constexpr int PlateSectionsEraseMenu = 18148;
-inline constexpr int LastOwnText = 18148;  // the highest own id in use
+// The reinforcement arrangement's closing message.
+inline constexpr int ArrangementIncomplete = 18149;
+inline constexpr int ArrangeNoResultFile = 18150;  // member, path
+inline constexpr int ArrangeNoRecord = 18151;  // member, model member
+inline constexpr int ArrangeUndefinedSetting = 18152;  // member, model member
+inline constexpr int ArrangeDiameterNotBarSize = 18153;  // member, span
+inline constexpr int ArrangeNoSpanLength = 18154;  // member, span
+inline constexpr int ArrangeNoBarsFit = 18155;  // member, count
+inline constexpr int ArrangeTooManyMarks = 18156;  // member
+inline constexpr int ArrangeTopCornerNotMet = 18157;  // member
+inline constexpr int ArrangeBottomCornerNotMet = 18158;  // member
+inline constexpr int LastOwnText = 18158;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -1,0 +1,92 @@
+// The working state of one reinforcement arrangement run, shared by the beam and column layouts.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/Bien.h"
+#include "core/LengthUnitFactor.h"
+#include "core/ResultFiles.h"
+#include "reinforcement/BarSelection.h"
+#include "reinforcement/DesignResultIndex.h"
+
+namespace quorvat {
+
+// Why a member was not arranged, or not fully.
+enum class ArrangementProblem {
+  NoResultFile,        // `<base>.tkt` cannot be read
+  NoRecord,            // value: the model member without a design record
+  UndefinedSetting,    // value: the model member whose record names no defined concrete setting
+  DiameterNotBarSize,  // value: the span whose setting's main-bar diameter is no bar size
+  NoSpanLength,        // value: the span without stations or without length
+  NoBarsFit,           // value: the number of thirds left empty
+  TooManyMarks,        // the bars need more marks than a member holds
+  TopCornerNotMet,     // no corner bars meet the top face's largest area
+  BottomCornerNotMet,  // the same for the bottom face
+};
+
+struct ArrangementNote {
+  ArrangementProblem Problem = ArrangementProblem::NoRecord;
+  int Value = 0;
+};
+
+// The stations of the span being prepared, joined along the span from its first support: any
+// number (a span of many members brings more than one record holds).
+struct SpanStations {
+  std::vector<double> Positions;
+  std::vector<TDesignStation> Stations;
+  int Count() const { return static_cast<int>(Stations.size()); }
+};
+
+// The merged concrete setting of the span being prepared. The diameters are millimetres while
+// records are read, and bar-table indexes once the span's preparation has converted them.
+struct SpanSetting {
+  int MinDiameter = 0;
+  int MaxDiameter = 0;
+  int StirrupDiameter = 0;
+  std::string LayoutText;  // "DX" symmetric, "KDX" asymmetric column bars
+};
+
+struct ArrangementWork {
+  ArrangementWork(const Model& m, const DesignResultIndex& r, int unit) : model(m), results(r), lengthUnit(unit) {}
+
+  const Model& model;
+  const DesignResultIndex& results;
+  int lengthUnit = LengthUnitMetre;  // the unit of the sections' sizes: the model's
+
+  SpanStations stations;
+  SpanSetting setting;
+  // Beams: the largest factored area met so far on each face of the member, and the corner-bar
+  // index chosen for it (0 until the member's first span gives its range).
+  double topMaximum = 0.0;
+  double bottomMaximum = 0.0;
+  int topCornerIndex = 0;
+  int bottomCornerIndex = 0;
+  bool topCornerMet = true;
+  bool bottomCornerMet = true;
+  int emptyThirds = 0;  // thirds for which no bars fit, in the member being arranged
+  std::vector<ArrangementNote> notes;  // of the member being arranged
+};
+
+// The start of every member's arrangement: `Arranged` 1, no marks, the running maxima and corner
+// indexes cleared, and every third of every span emptied (pattern and runs), so that runs of an
+// earlier arrangement or of the editor never survive where no bar is chosen now.
+void StartMemberArrangement(TDetailingMember& member, ArrangementWork& work);
+
+// Prepares span s (1-based) of the member: reads its stations and merged setting, converts the
+// setting's diameters into bar indexes, fills the required areas of its thirds and its stirrups.
+// Beams also factor the areas by the span's HS value and keep the member-wide maxima and corner
+// indexes. False, with `Arranged` 0 and the reason noted, when the member cannot be arranged.
+bool PrepareSpan(TDetailingMember& member, int s, ArrangementWork& work, bool beam);
+
+// Reads one model member's design record into the span's stations and merges its setting.
+// `reversed`: the member is drawn from the span's far end (its stations run backwards);
+// `offset`: where along the span it starts; `length`: its length.
+enum class DesignRead { Found, NoRecord, UndefinedSetting };
+DesignRead ReadFrameDesignResults(ArrangementWork& work, int memberNumber, bool reversed, double offset, double length);
+
+// Length unit code of the model's `LengthFactor` (1 m, 100 cm, 1000 mm).
+int ModelLengthUnit(const Model& model);
+
+}  // namespace quorvat

@@ -1,0 +1,379 @@
+// The bar selections: a required steel area on one face becomes a bar choice, and a choice
+// becomes the bar runs of one third of a span.
+#include "reinforcement/BarSelection.h"
+
+#include <cassert>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "core/LengthUnitFactor.h"
+#include "reinforcement/BarDiameterTable.h"
+
+namespace quorvat {
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+// Twice the 2 cm cover: the width the bars of a beam face do not use.
+constexpr double TwoCovers = 4.0;
+// The smallest clear distance between bars that concrete is placed through, cm.
+constexpr double MinClearSpacing = 3.0;
+// Upper bounds of the provided area, as multiples of the required area.
+constexpr double BeamAreaBound = 1.2;
+constexpr double ColumnAreaBound = 2.0;
+constexpr double PerimeterAreaBound = 1.2;
+// Sections at least this high (cm) carry side bars of SideBarIndex (10 mm). A height entered as
+// 0.7 m must count as 70 cm whatever the unit conversion rounds it to.
+constexpr double SideBarHeight = 70.0;
+constexpr double SideBarHeightRoundOff = 1e-9;
+constexpr int SideBarIndex = 3;
+// Fewest bars round a column perimeter.
+constexpr int MinPerimeterBars = 6;
+// The counting loop of the perimeter rule raises a count while it is at most this.
+constexpr long long PerimeterCountLimit = 100;
+
+double d(int i) { return BarDiameter(i); }
+double a(int i) { return BarArea(i); }
+
+double ToCentimetres(int lengthUnit, double length) {
+  return length * LengthUnitFactor(lengthUnit, LengthUnitCentimetre);
+}
+
+// The candidates kept as the selections compare them: the list is sorted smallest provided area
+// first by the exchange sort whose tie order decides between equal areas.
+void SortByProvidedArea(std::vector<TBarChoice>& list) {
+  for (std::size_t k = 0; k + 1 < list.size(); ++k) {
+    for (std::size_t j = k + 1; j < list.size(); ++j) {
+      if (list[k].ProvidedArea > list[j].ProvidedArea) std::swap(list[k], list[j]);
+    }
+  }
+}
+
+// The first index of m..M whose diameter reaches dmin; 0 when none does.
+int FirstReaching(int m, int M, double dmin) {
+  for (int i = m; i <= M; ++i) {
+    if (d(i) >= dmin) return i;
+  }
+  return 0;
+}
+
+// The first index of from..to whose `count` bars added to `base` give the area As; 0 when none.
+int FirstMeeting(int from, int to, double base, int count, double As) {
+  for (int i = from; i <= to; ++i) {
+    if (base + count * a(i) >= As) return i;
+  }
+  return 0;
+}
+
+// The index of `count` middle bars beside a corner pair of index i: two sizes smaller when that
+// still gives the area, else one size smaller, else i. Tried only when two sizes below i are in
+// the range (not even one size smaller otherwise).
+int ReducedIndex(int i, int m, int count, double As) {
+  if (m > i - 2) return i;
+  if (2.0 * a(i) + count * a(i - 2) >= As) return i - 2;
+  if (2.0 * a(i) + count * a(i - 1) >= As) return i - 1;
+  return i;
+}
+
+// The first candidate of pattern `from`, appended again as pattern `to` (the same bars with the
+// pair moved into a second layer) with the clear spacing that pattern is tested by.
+template <typename Spacing>
+void AppendAgain(std::vector<TBarChoice>& list, std::uint8_t from, std::uint8_t to, const Spacing& spacing) {
+  for (const TBarChoice& candidate : list) {
+    if (candidate.Pattern != from) continue;
+    TBarChoice copy = candidate;
+    copy.Pattern = to;
+    copy.ClearSpacing = spacing(copy);
+    list.push_back(copy);
+    return;
+  }
+}
+
+TBarChoice SelectBars(int lengthUnit, int m, int M, double width, double As, double bound) {
+  const double b = ToCentimetres(lengthUnit, width);
+  std::vector<TBarChoice> list;
+  // One working choice serves every pattern: a field a pattern does not set keeps what the
+  // previous pattern left in it, and the copies in the list show it.
+  TBarChoice w;
+
+  // Pattern 1: the corner pair alone.
+  double dmin = std::sqrt(2.0 * As / Pi);
+  w.DiameterIndex1 = m;
+  w.BarCount1 = 2;
+  if (const int i = FirstReaching(m, M, dmin); i != 0) {
+    w.DiameterIndex1 = i;
+    w.ProvidedArea = 2.0 * a(i);
+    w.Pattern = 1;
+    w.ClearSpacing = b - TwoCovers - 2.0 * d(i);
+    list.push_back(w);
+  }
+
+  // Pattern 2: corners and one middle bar, the middle bar made smaller while the area allows.
+  dmin = std::sqrt(4.0 * As / (3.0 * Pi));
+  w.DiameterIndex1 = m;
+  w.BarCount1 = 2;
+  w.BarCount2 = 1;
+  w.DiameterIndex2 = m;
+  if (const int i = FirstReaching(m, M, dmin); i != 0) {
+    w.DiameterIndex1 = i;
+    w.DiameterIndex2 = ReducedIndex(i, m, 1, As);
+    w.ProvidedArea = 2.0 * a(i) + a(w.DiameterIndex2);
+    const double d1 = d(i);
+    w.ClearSpacing = (b - TwoCovers - d1) / 2.0 - d1 / 2.0 - d(w.DiameterIndex2) / 2.0;
+    w.Pattern = 2;
+    list.push_back(w);
+  }
+
+  // Pattern 3: corners and a middle pair, the pair made smaller while the area allows.
+  dmin = std::sqrt(As / Pi);
+  w.DiameterIndex1 = m;
+  w.BarCount1 = 2;
+  w.BarCount3 = 2;
+  if (const int i = FirstReaching(m, M, dmin); i != 0) {
+    w.DiameterIndex1 = i;
+    w.DiameterIndex3 = ReducedIndex(i, m, 2, As);
+    w.ProvidedArea = 2.0 * a(i) + 2.0 * a(w.DiameterIndex3);
+    const double d1 = d(i);
+    w.ClearSpacing = (b - TwoCovers - d1) / 3.0 - d1 / 2.0 - d(w.DiameterIndex3) / 2.0;
+    w.Pattern = 3;
+    list.push_back(w);
+  }
+
+  // Pattern 4: corners, a middle bar and a middle pair; the smallest of six reduced variants.
+  dmin = std::sqrt(4.0 * As / (5.0 * Pi));
+  w.DiameterIndex1 = m;
+  w.BarCount1 = 2;
+  w.BarCount2 = 1;
+  w.BarCount3 = 2;
+  if (const int i = FirstReaching(m, M, dmin); i != 0) {
+    w.DiameterIndex1 = i;
+    w.DiameterIndex2 = i;
+    w.DiameterIndex3 = i;
+    w.ProvidedArea = 5.0 * a(i);
+    struct Variant {
+      int reduction;   // sizes below i
+      int middle;      // reduction of the middle bar: 0 or `reduction`
+      int pair;        // reduction of the pair
+    };
+    // In the order they are compared: pair, middle, both; two sizes before one each time.
+    constexpr Variant variants[6] = {{2, 0, 2}, {1, 0, 1}, {2, 2, 0}, {1, 1, 0}, {2, 2, 2}, {1, 1, 1}};
+    const Variant* best = nullptr;
+    double bestArea = 0.0;
+    for (const Variant& v : variants) {
+      if (m > i - v.reduction) continue;
+      const double area = 2.0 * a(i) + a(i - v.middle) + 2.0 * a(i - v.pair);
+      if (area < As) continue;
+      if (best == nullptr || area < bestArea) {
+        best = &v;
+        bestArea = area;
+      }
+    }
+    if (best != nullptr) {
+      w.DiameterIndex2 = i - best->middle;
+      w.DiameterIndex3 = i - best->pair;
+      w.ProvidedArea = bestArea;
+    }
+    const double d1 = d(i);
+    w.ClearSpacing = (b - TwoCovers - d1) / 4.0 - d1 / 2.0 - d(w.DiameterIndex3) / 2.0;
+    w.Pattern = 4;
+    list.push_back(w);
+  }
+
+  // Patterns 5 and 6: the pair of patterns 3 and 4 moved into a second layer.
+  AppendAgain(list, 3, 5, [b](const TBarChoice& c) { return b - TwoCovers - 2.0 * d(c.DiameterIndex1); });
+  AppendAgain(list, 4, 6, [b](const TBarChoice& c) {
+    const double d1 = d(c.DiameterIndex1);
+    return (b - TwoCovers - d1) / 2.0 - d1 / 2.0 - d(c.DiameterIndex2) / 2.0;
+  });
+
+  if (list.empty()) return {};
+  SortByProvidedArea(list);
+  for (const TBarChoice& c : list) {
+    const double s = c.ClearSpacing;
+    const bool bounded = c.ProvidedArea <= bound * As;
+    bool passes = false;
+    switch (c.Pattern) {
+      case 1: passes = s >= d(c.DiameterIndex1) && s >= MinClearSpacing; break;
+      case 2:
+      case 4:
+      case 6: passes = s >= d(c.DiameterIndex2) && s >= MinClearSpacing && bounded; break;
+      case 3: passes = s >= d(c.DiameterIndex3) && s >= MinClearSpacing && bounded; break;
+      case 5: passes = s >= d(c.DiameterIndex1) && s >= MinClearSpacing && bounded; break;
+      default: break;
+    }
+    if (passes) return c;
+  }
+  return {};
+}
+
+bool ValidRange(int first, int last) { return first >= 1 && last <= BarDiameterCount; }
+
+}  // namespace
+
+TBarChoice SelectBeamBars(int lengthUnit, int m, int M, double height, double width, double requiredArea) {
+  (void)height;
+  if (!ValidRange(m, M)) return {};
+  return SelectBars(lengthUnit, m, M, width, requiredArea, BeamAreaBound);
+}
+
+TBarChoice SelectRectangularColumnBars(int lengthUnit, int m, int M, double height, double width,
+                                       double requiredArea) {
+  (void)height;
+  if (!ValidRange(m, M)) return {};
+  return SelectBars(lengthUnit, m, M, width, requiredArea, ColumnAreaBound);
+}
+
+TBarChoice SelectBeamBarsWithCorner(int lengthUnit, int m, int c, double height, double width,
+                                    double requiredArea) {
+  if (c < 1 || c > BarDiameterCount || m < 1) return {};
+  const double As = requiredArea;
+  const double b = ToCentimetres(lengthUnit, width);
+  const double h = ToCentimetres(lengthUnit, height);
+  const double dc = d(c);
+  const int low = std::max(c - 2, m);
+  std::vector<TBarChoice> list;
+  TBarChoice w;
+
+  // Pattern 1: the corner pair; the bars' centres lie one and a half diameters inside each edge.
+  w.DiameterIndex1 = c;
+  w.BarCount1 = 2;
+  w.ProvidedArea = 2.0 * a(c);
+  if (w.ProvidedArea >= As) {
+    w.Pattern = 1;
+    w.ClearSpacing = b - 4.0 * dc;
+    list.push_back(w);
+  }
+
+  // Pattern 2: a middle bar up to two sizes below the corners.
+  w.BarCount2 = 1;
+  if (const int i = FirstMeeting(low, c, 2.0 * a(c), 1, As); i != 0) {
+    w.DiameterIndex2 = i;
+    w.ProvidedArea = 2.0 * a(c) + a(i);
+    w.ClearSpacing = (b - 3.0 * dc) / 2.0 - dc / 2.0 - d(i) / 2.0;
+    w.Pattern = 2;
+    list.push_back(w);
+  }
+
+  // Pattern 3: a middle pair.
+  w.BarCount3 = 2;
+  if (const int i = FirstMeeting(low, c, 2.0 * a(c), 2, As); i != 0) {
+    w.DiameterIndex3 = i;
+    w.ProvidedArea = 2.0 * a(c) + 2.0 * a(i);
+    w.ClearSpacing = (b - 3.0 * dc) / 3.0 - dc / 2.0 - d(i) / 2.0;
+    w.Pattern = 3;
+    list.push_back(w);
+  }
+
+  // Pattern 4: a middle bar and a pair, the pair's size varying slowest.
+  w.BarCount2 = 1;
+  w.BarCount3 = 2;
+  bool taken = false;
+  for (int pair = low; pair <= c && !taken; ++pair) {
+    for (int middle = low; middle <= pair; ++middle) {
+      if (2.0 * a(c) + a(middle) + 2.0 * a(pair) < As) continue;
+      w.DiameterIndex2 = middle;
+      w.DiameterIndex3 = pair;
+      w.ProvidedArea = 2.0 * a(c) + a(middle) + 2.0 * a(pair);
+      w.ClearSpacing = (b - 3.0 * dc) / 4.0 - dc / 2.0 - d(pair) / 2.0;
+      w.Pattern = 4;
+      list.push_back(w);
+      taken = true;
+      break;
+    }
+  }
+
+  // Patterns 5 and 6: the pair in a second layer.
+  AppendAgain(list, 3, 5, [b, dc](const TBarChoice&) { return b - 4.0 * dc; });
+  AppendAgain(list, 4, 6, [b, dc](const TBarChoice& c) { return (b - 3.0 * dc) / 2.0 - dc / 2.0 - d(c.DiameterIndex2) / 2.0; });
+
+  if (list.empty()) return {};
+  SortByProvidedArea(list);
+  for (TBarChoice c2 : list) {
+    int x = c2.DiameterIndex1;
+    if (c2.Pattern == 2 || c2.Pattern == 4 || c2.Pattern == 6) x = c2.DiameterIndex2;
+    else if (c2.Pattern == 3) x = c2.DiameterIndex3;
+    if (1.5 * d(x) > c2.ClearSpacing || c2.ClearSpacing < MinClearSpacing) continue;
+    if (h >= SideBarHeight - SideBarHeightRoundOff) {
+      c2.SideDiameterIndex = SideBarIndex;
+      c2.SideBarCount = 2;
+    } else {
+      c2.SideBarCount = 0;
+    }
+    return c2;
+  }
+  return {};
+}
+
+TBarChoice SelectColumnBars(int lengthUnit, int first, int last, double height, double width, double requiredArea) {
+  if (first < 1 || last > BarDiameterCount) return {};
+  const double As = requiredArea;
+  const double w = ToCentimetres(lengthUnit, width);
+  const double h = ToCentimetres(lengthUnit, height);
+  const double perimeter = w == 0.0 ? Pi * h : 2.0 * (w + h);
+  for (int i = first; i <= last; ++i) {
+    const double di = d(i);
+    const double barArea = Pi * di * di / 4.0;
+    const double estimate = As / barArea;
+    // An estimate beyond any bar run is refused before it is counted: the count must fit a run.
+    if (!std::isfinite(estimate) || estimate > MaxBarsInRun) continue;
+    long long n = static_cast<long long>(std::nearbyint(estimate));  // a half goes to the even count
+    if (n < MinPerimeterBars) n = MinPerimeterBars;
+    while (barArea * static_cast<double>(n) < As && n <= PerimeterCountLimit) ++n;
+    if (n > MaxBarsInRun) continue;
+    const double provided = barArea * static_cast<double>(n);
+    const double spacing = perimeter / static_cast<double>(n) - di;
+    const bool spaced = spacing >= di && spacing >= MinClearSpacing;
+    const bool withinBound = As <= provided && provided <= PerimeterAreaBound * As;
+    // Six bars of the smallest allowed size are the least a column gets, whatever the area.
+    const bool minimum = i == first && n == MinPerimeterBars && provided >= As;
+    if (!spaced || !(withinBound || minimum)) continue;
+    TBarChoice choice;
+    choice.Pattern = 7;
+    choice.DiameterIndex1 = i;
+    choice.BarCount1 = static_cast<int>(n);
+    choice.ProvidedArea = provided;
+    choice.ClearSpacing = spacing;
+    return choice;
+  }
+  return {};
+}
+
+void LayThirdBars(const TBarChoice& choice, int t, int s, TSpanThird& third) {
+  assert(t >= 1 && t <= 3);
+  if (choice.Pattern < 1 || choice.Pattern > 7) return;
+  struct RunShape {
+    int layer, placement, bars, group;
+  };
+  // Runs of each pattern: layer, placement (1 corner pair, 2 middle bar, 3 middle pair, 11
+  // perimeter), bars per section and the group whose diameter they take.
+  static constexpr RunShape shapes[8][3] = {
+      {},
+      {{1, 1, 2, 1}},
+      {{1, 1, 2, 1}, {1, 2, 1, 2}},
+      {{1, 1, 2, 1}, {1, 3, 2, 3}},
+      {{1, 1, 2, 1}, {1, 2, 1, 2}, {1, 3, 2, 3}},
+      {{1, 1, 2, 1}, {2, 1, 2, 3}},
+      {{1, 1, 2, 1}, {1, 2, 1, 2}, {2, 1, 2, 3}},
+      {{1, 11, 0, 1}},
+  };
+  static constexpr int runCounts[8] = {0, 1, 2, 2, 3, 2, 3, 1};
+  const int p = choice.Pattern;
+  third.Pattern = static_cast<std::uint8_t>(p);
+  third.RunCount = static_cast<std::uint8_t>(runCounts[p]);
+  for (int r = 0; r < runCounts[p]; ++r) {
+    const RunShape& shape = shapes[p][r];
+    TBarRun& run = third.Runs[static_cast<std::size_t>(r)];
+    const int index = shape.group == 1 ? choice.DiameterIndex1 : shape.group == 2 ? choice.DiameterIndex2 : choice.DiameterIndex3;
+    run.Layer = static_cast<std::uint8_t>(shape.layer);
+    run.Placement = static_cast<std::uint8_t>(shape.placement);
+    run.BarCount = static_cast<std::uint8_t>(p == 7 ? choice.BarCount1 : shape.bars);
+    run.DiameterIndex = static_cast<std::uint8_t>(index);
+    run.StartSpan = static_cast<std::uint8_t>(s);
+    run.StartFraction = (t - 1) / 3.0;
+    run.EndSpan = static_cast<std::uint8_t>(s);
+    run.EndFraction = t / 3.0;
+  }
+}
+
+}  // namespace quorvat

@@ -1,0 +1,51 @@
+// The bar selections: a required steel area on one face becomes a bar choice, and a choice
+// becomes the bar runs of one third of a span.
+#pragma once
+
+#include <cstdint>
+
+#include "core/DetailingMemberRecord.h"
+
+namespace quorvat {
+
+// One candidate arrangement of bars on a face. Groups: 1 the corner pair (the perimeter bars for
+// pattern 7), 2 one middle bar, 3 a middle pair. Pattern 0 is the empty choice: nothing fits.
+struct TBarChoice {
+  std::uint8_t Pattern = 0;
+  int DiameterIndex1 = 0;
+  int BarCount1 = 0;
+  int DiameterIndex2 = 0;
+  int BarCount2 = 0;
+  int DiameterIndex3 = 0;
+  int BarCount3 = 0;
+  int SideDiameterIndex = 0;
+  int SideBarCount = 0;
+  double ProvidedArea = 0.0;  // cm2
+  double ClearSpacing = 0.0;  // cm
+};
+
+// Largest bar count a bar run can hold (a byte).
+inline constexpr int MaxBarsInRun = 255;
+
+// Each selection takes the length unit of `height` and `width` (codes of core/LengthUnitFactor.h:
+// the model's unit), a diameter-index range of core's bar table and a required area in cm2.
+
+// Six patterns with corner bars from indexes m..M; the first by provided area that passes the
+// spacing tests and provides at most 1.2 times the area (the corner pair alone has no bound).
+TBarChoice SelectBeamBars(int lengthUnit, int m, int M, double height, double width, double requiredArea);
+// The same for a face of a rectangular column, whose bound is 2.0 times the area.
+TBarChoice SelectRectangularColumnBars(int lengthUnit, int m, int M, double height, double width,
+                                       double requiredArea);
+// The six patterns with the corner diameter fixed at index c, the other bars from max(c-2, m) to c;
+// a section at least 70 cm high also gets two 10 mm side bars in the choice.
+TBarChoice SelectBeamBarsWithCorner(int lengthUnit, int m, int c, double height, double width,
+                                    double requiredArea);
+// Bars round the perimeter of a circular section (width 0, height the diameter) or of a
+// rectangle: the smallest diameter of first..last whose count gives the area within 1.2 times.
+TBarChoice SelectColumnBars(int lengthUnit, int first, int last, double height, double width, double requiredArea);
+
+// Writes a choice into third t (1..3) of span s as its bar runs over that third; the empty choice
+// writes nothing. The required area and the runs beyond the new count are left alone.
+void LayThirdBars(const TBarChoice& choice, int t, int s, TSpanThird& third);
+
+}  // namespace quorvat

@@ -1,0 +1,277 @@
+// The span preparation both layouts share: stations joined along the span, the merged design
+// setting, the thirds' required areas and the stirrups.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/LengthUnitFactor.h"
+#include "reinforcement/ArrangementWork.h"
+#include "reinforcement/BarDiameterTable.h"
+
+namespace quorvat {
+
+namespace {
+
+// Stirrups are never spaced wider than this, cm.
+constexpr double MaxStirrupSpacing = 20.0;
+// Station positions joined from several members carry the rounding of their offsets: a station
+// at a third of the span must count as there.
+constexpr double ThirdRoundOff = 1e-9;
+
+const TGraphNode* NodeOf(const Model& model, int number) {
+  const int index = FindNodeIndex(model, number);
+  return index < 0 ? nullptr : &model.Nodes[static_cast<std::size_t>(index)];
+}
+
+const TGraphLine* MemberOf(const Model& model, int number) {
+  const int index = FindMemberIndex(model, number);
+  return index < 0 ? nullptr : &model.Members[static_cast<std::size_t>(index)];
+}
+
+// The member's length from its joints; -1 when the model does not know them.
+double GeometricLength(const Model& model, const TGraphLine* line) {
+  if (line == nullptr) return -1.0;
+  const TGraphNode* i = NodeOf(model, line->NodeI);
+  const TGraphNode* j = NodeOf(model, line->NodeJ);
+  if (i == nullptr || j == nullptr) return -1.0;
+  return std::sqrt((j->X - i->X) * (j->X - i->X) + (j->Y - i->Y) * (j->Y - i->Y) + (j->Z - i->Z) * (j->Z - i->Z));
+}
+
+struct PlacedMember {
+  int number = 0;
+  bool reversed = false;
+  double offset = 0.0;
+  double length = 0.0;
+};
+
+// The span's members in their order along it, from its first support: each next member is the one
+// that continues at the joint the previous one ends at, drawn from there (forward) or towards it
+// (reversed). Members the chain does not reach follow in their listed order.
+std::vector<PlacedMember> PlaceSpanMembers(const TDetailingMember& member, int s, const ArrangementWork& work) {
+  const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s - 1)];
+  std::vector<int> left;
+  for (int k = 0; k < span.MemberCount; ++k) left.push_back(span.SpanMembers[static_cast<std::size_t>(k)]);
+  int joint = s <= member.SupportCount ? member.Supports[static_cast<std::size_t>(s - 1)].Node : 0;
+  std::vector<PlacedMember> placed;
+  double offset = 0.0;
+  while (!left.empty()) {
+    std::size_t pick = 0;
+    bool reversed = false;
+    bool found = false;
+    for (std::size_t k = 0; k < left.size() && !found; ++k) {
+      const TGraphLine* line = MemberOf(work.model, left[k]);
+      if (line == nullptr || joint == 0) continue;
+      if (line->NodeI == joint || line->NodeJ == joint) {
+        pick = k;
+        reversed = line->NodeI != joint;
+        found = true;
+      }
+    }
+    const TGraphLine* line = MemberOf(work.model, left[pick]);
+    PlacedMember p;
+    p.number = left[pick];
+    p.reversed = reversed;
+    p.offset = offset;
+    p.length = GeometricLength(work.model, line);
+    if (p.length < 0.0) {
+      const DesignResultEntry* entry = work.results.Find(p.number);
+      p.length = entry != nullptr && entry->StationCount > 0
+                     ? entry->StationPositions[static_cast<std::size_t>(entry->StationCount - 1)]
+                     : 0.0;
+    }
+    placed.push_back(p);
+    offset += p.length;
+    joint = line == nullptr ? 0 : (reversed ? line->NodeI : line->NodeJ);
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
+  }
+  return placed;
+}
+
+void Note(ArrangementWork& work, ArrangementProblem problem, int value) { work.notes.push_back({problem, value}); }
+
+// Ends the member's arrangement: the remaining spans and passes are not run.
+bool Stop(TDetailingMember& member, ArrangementWork& work, ArrangementProblem problem, int value) {
+  member.Arranged = 0;
+  Note(work, problem, value);
+  return false;
+}
+
+// The larger of the two areas of station `from` .. `to` (1-based, inclusive) of one face, the
+// smallest stirrup spacing.
+double LargestArea(const SpanStations& st, int from, int to, int face) {
+  double largest = 0.0;
+  for (int i = from; i <= to; ++i) {
+    const TDesignStation& station = st.Stations[static_cast<std::size_t>(i - 1)];
+    const double area = face == 1 ? station.RequiredArea1 : station.RequiredArea2;
+    if (i == from || area > largest) largest = area;
+  }
+  return largest;
+}
+
+double SmallestSpacing(const SpanStations& st, int from, int to) {
+  double smallest = 0.0;
+  for (int i = from; i <= to; ++i) {
+    const double spacing = st.Stations[static_cast<std::size_t>(i - 1)].RequiredStirrupSpacing;
+    if (i == from || spacing < smallest) smallest = spacing;
+  }
+  return smallest;
+}
+
+// Beams: the member-wide maximum of a face grew; its corner index follows from the selection with
+// the range and section of this span. A maximum no selection meets keeps the range's last index.
+void RaiseMaximum(double area, double& maximum, int& cornerIndex, bool& met, const TDetailingSpan& span,
+                  const ArrangementWork& work) {
+  if (area <= maximum) return;
+  maximum = area;
+  const TBarChoice choice = SelectBeamBars(work.lengthUnit, work.setting.MinDiameter, work.setting.MaxDiameter,
+                                           span.SectionH, span.SectionB, maximum);
+  met = choice.Pattern != 0;
+  cornerIndex = met ? choice.DiameterIndex1 : work.setting.MaxDiameter;
+}
+
+}  // namespace
+
+int ModelLengthUnit(const Model& model) {
+  switch (model.LengthFactor) {
+    case 100: return LengthUnitCentimetre;
+    case 1000: return LengthUnitMillimetre;
+    default: return LengthUnitMetre;
+  }
+}
+
+void StartMemberArrangement(TDetailingMember& member, ArrangementWork& work) {
+  member.Arranged = 1;
+  member.MarkCount = 0;
+  work.topMaximum = 0.0;
+  work.bottomMaximum = 0.0;
+  work.topCornerIndex = 0;
+  work.bottomCornerIndex = 0;
+  work.topCornerMet = true;
+  work.bottomCornerMet = true;
+  work.emptyThirds = 0;
+  work.notes.clear();
+  for (TDetailingSpan& span : member.Spans) {
+    for (auto* face : {&span.Face1, &span.Face2}) {
+      for (TSpanThird& third : *face) {
+        third.Pattern = 0;
+        third.RunCount = 0;
+        third.Runs = {};
+      }
+    }
+  }
+}
+
+DesignRead ReadFrameDesignResults(ArrangementWork& work, int memberNumber, bool reversed, double offset, double length) {
+  const DesignResultEntry* entry = work.results.Find(memberNumber);
+  if (entry == nullptr) return DesignRead::NoRecord;
+  const int d = entry->DesignSettingIndex;
+  if (d < 1 || d > work.model.ConcreteDesigns.Count()) return DesignRead::UndefinedSetting;
+
+  SpanStations& st = work.stations;
+  for (int k = 1; k <= entry->StationCount; ++k) {
+    // A member drawn from the span's far end is read from its last station back.
+    const int i = reversed ? entry->StationCount + 1 - k : k;
+    const TDesignStation& station = entry->Stations[static_cast<std::size_t>(i - 1)];
+    const double along = entry->StationPositions[static_cast<std::size_t>(i - 1)];
+    const double position = offset + (reversed ? length - along : along);
+    if (k == 1 && st.Count() > 0) {
+      // The joint shared with the previous member is held once; its areas merge only when both
+      // members designed it.
+      TDesignStation& last = st.Stations.back();
+      if (last.Status == 1 && station.Status == 1) {
+        last.RequiredArea1 = std::max(last.RequiredArea1, station.RequiredArea1);
+        last.RequiredArea2 = std::max(last.RequiredArea2, station.RequiredArea2);
+      }
+      continue;
+    }
+    st.Stations.push_back(station);
+    st.Positions.push_back(position);
+  }
+
+  const TTKeBT& setting = work.model.ConcreteDesigns[d];
+  work.setting.MinDiameter = std::max<int>(work.setting.MinDiameter, setting.MinBarDiameter);
+  work.setting.MaxDiameter = std::max<int>(work.setting.MaxDiameter, setting.MaxBarDiameter);
+  work.setting.StirrupDiameter = std::max<int>(work.setting.StirrupDiameter, setting.StirrupDiameter);
+  work.setting.LayoutText = setting.BarArrangement.str();
+  return DesignRead::Found;
+}
+
+bool PrepareSpan(TDetailingMember& member, int s, ArrangementWork& work, bool beam) {
+  TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s - 1)];
+  work.stations = {};
+  work.setting.MinDiameter = 0;
+  work.setting.MaxDiameter = 0;
+  work.setting.StirrupDiameter = 0;
+
+  if (!work.results.Opened()) return Stop(member, work, ArrangementProblem::NoResultFile, 0);
+  for (const PlacedMember& p : PlaceSpanMembers(member, s, work)) {
+    switch (ReadFrameDesignResults(work, p.number, p.reversed, p.offset, p.length)) {
+      case DesignRead::Found: break;
+      case DesignRead::NoRecord: return Stop(member, work, ArrangementProblem::NoRecord, p.number);
+      case DesignRead::UndefinedSetting: return Stop(member, work, ArrangementProblem::UndefinedSetting, p.number);
+    }
+  }
+
+  if (beam) {
+    span.ReinforcementKind = 1;
+  } else {
+    if (work.setting.LayoutText == "KDX") span.ReinforcementKind = 1;
+    else if (work.setting.LayoutText == "DX") span.ReinforcementKind = 2;
+    if (span.SectionB == 0.0 && span.SectionH != 0.0) span.ReinforcementKind = 3;
+  }
+
+  const int minIndex = BarIndexOfMillimetres(work.setting.MinDiameter);
+  const int maxIndex = BarIndexOfMillimetres(work.setting.MaxDiameter);
+  if (minIndex == 0 || maxIndex == 0) return Stop(member, work, ArrangementProblem::DiameterNotBarSize, s);
+  work.setting.MinDiameter = minIndex;
+  work.setting.MaxDiameter = maxIndex;
+
+  SpanStations& st = work.stations;
+  const int c = st.Count();
+  if (c == 0 || !(st.Positions.back() > 0.0)) return Stop(member, work, ArrangementProblem::NoSpanLength, s);
+
+  if (beam) {
+    // A member's corner bars start at the smallest size its first span allows.
+    if (work.topCornerIndex == 0) work.topCornerIndex = minIndex;
+    if (work.bottomCornerIndex == 0) work.bottomCornerIndex = minIndex;
+    for (TDesignStation& station : st.Stations) {
+      station.RequiredArea2 *= span.TypeHS;
+      RaiseMaximum(station.RequiredArea2, work.topMaximum, work.topCornerIndex, work.topCornerMet, span, work);
+      station.RequiredArea1 *= span.TypeHS;
+      RaiseMaximum(station.RequiredArea1, work.bottomMaximum, work.bottomCornerIndex, work.bottomCornerMet, span, work);
+    }
+  }
+
+  // Thirds: the first ends at the first station at or past a third of the span, the last starts
+  // at the last station at or before two thirds.
+  const double last = st.Positions.back();
+  int i1 = c;
+  for (int i = 1; i <= c; ++i) {
+    if (st.Positions[static_cast<std::size_t>(i - 1)] / last >= 1.0 / 3.0 - ThirdRoundOff) {
+      i1 = i;
+      break;
+    }
+  }
+  int i2 = 1;
+  for (int i = c; i >= 1; --i) {
+    if (st.Positions[static_cast<std::size_t>(i - 1)] / last <= 2.0 / 3.0 + ThirdRoundOff) {
+      i2 = i;
+      break;
+    }
+  }
+  // The middle third reads from the station after i1 (also when it already lies in the last
+  // third); when i1 is the last station there is none, and the last two stations stand for it.
+  std::array<std::pair<int, int>, 3> ranges{{{1, i1}, {i1 + 1, std::max(i1 + 1, i2 - 1)}, {i2, c}}};
+  if (i1 == c) ranges[1] = {std::max(c - 1, 1), c};
+
+  for (std::size_t t = 0; t < 3; ++t) {
+    const auto [from, to] = ranges[t];
+    span.Face1[t].RequiredArea = LargestArea(st, from, to, 1);
+    span.Face2[t].RequiredArea = LargestArea(st, from, to, 2);
+    span.Stirrups[t].StirrupSpacing = std::min(SmallestSpacing(st, from, to), MaxStirrupSpacing);
+    span.Stirrups[t].StirrupDiameter = static_cast<std::uint8_t>(work.setting.StirrupDiameter);
+  }
+  return true;
+}
+
+}  // namespace quorvat

@@ -1,0 +1,24 @@
+// The reinforcement subsystem's part of the main program: the Steel menu's opening and Arrange.
+#include "reinforcement/ui/ReinforcementInstall.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+#include "reinforcement/ArrangeCommand.h"
+#include "shell/ProgramContext.h"
+#include "shell/ui/MainWindow.h"
+
+namespace quorvat {
+
+void InstallReinforcementCommands(ProgramContext& program, MainWindow& window) {
+  CommandRegistry& commands = program.commands();
+  // The window stays painted while the members are arranged, but takes no input.
+  commands.Register("MnBotriClick", [&program] {
+    MnBotriClick(program, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+  }, {}, ChangeDetailing);
+  commands.RegisterMenuOpening("MnThepClick", [&program, &window] {
+    if (QAction* modify = window.Action(QStringLiteral("MnSuaBV"))) modify->setEnabled(SteelMenuModifyEnabled(program));
+  });
+}
+
+}  // namespace quorvat

@@ -1,0 +1,11 @@
+// The reinforcement subsystem's part of the main program: the Steel menu's opening and Arrange.
+#pragma once
+
+namespace quorvat {
+
+class MainWindow;
+class ProgramContext;
+
+void InstallReinforcementCommands(ProgramContext& program, MainWindow& window);
+
+}  // namespace quorvat

@@ -1,0 +1,113 @@
+// Small arrangement fixtures: a straight line of joints and members, concrete settings, design
+// records written as the solver writes `<base>.tkt`, and detailing members built by hand.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/ModelBuilder.h"
+#include "common/TestHome.h"
+#include "core/Bien.h"
+#include "core/ResultFiles.h"
+
+namespace qvtest {
+
+struct StationSpec {
+  double position = 0.0;  // along the member from end I, model units
+  double area1 = 0.0;     // cm2, bottom / first side
+  double area2 = 0.0;     // cm2, top / second side
+  double stirrup = 15.0;  // cm
+  int status = 1;
+};
+
+// Stations at 0, L/(c-1), ..., L with the same areas each.
+inline std::vector<StationSpec> EvenStations(double length, int count, double area1, double area2, double stirrup = 15.0) {
+  std::vector<StationSpec> stations;
+  for (int i = 0; i < count; ++i) stations.push_back({length * i / (count - 1), area1, area2, stirrup, 1});
+  return stations;
+}
+
+class ArrangementModel {
+ public:
+  ArrangementModel() : build_(model) {
+    model.ModelBaseName = (TestHome() / "frame").string();
+    AddSetting("BT1", 12, 25, 8, "KDX");
+  }
+
+  quorvat::Model model;
+
+  // A concrete setting: main-bar diameters and stirrup diameter in mm, the column layout text.
+  int AddSetting(const std::string& name, int minBar, int maxBar, int stirrup, const std::string& layout) {
+    quorvat::TTKeBT setting;
+    setting.Name = name;
+    setting.MinBarDiameter = static_cast<std::uint8_t>(minBar);
+    setting.MaxBarDiameter = static_cast<std::uint8_t>(maxBar);
+    setting.StirrupDiameter = static_cast<std::uint8_t>(stirrup);
+    setting.BarArrangement = layout;
+    model.ConcreteDesigns.Add(setting);
+    return model.ConcreteDesigns.Count();
+  }
+
+  // Joints numbered from 1 along x at the given positions (model units).
+  void Joints(const std::vector<double>& xs) {
+    for (double x : xs) build_.Joint(++lastJoint_, x, 0.0, 0.0);
+  }
+  void Member(int number, int jointI, int jointJ) { build_.Member(number, jointI, jointJ); }
+
+  // A design record of a model member with the setting of index `setting`.
+  void Record(int member, int setting, const std::vector<StationSpec>& stations, int kind = quorvat::DesignKindBeam) {
+    quorvat::TFrameDesignRecord record;
+    record.MemberNumber = member;
+    record.StationCount = static_cast<int>(stations.size());
+    record.ReportedStationCount = 2;
+    record.DesignSettingIndex = setting;
+    record.MemberDesignKind = kind;
+    record.MemberPosition = 1;
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+      record.StationPositions[i] = stations[i].position;
+      record.Stations[i].Status = stations[i].status;
+      record.Stations[i].RequiredArea1 = stations[i].area1;
+      record.Stations[i].RequiredArea2 = stations[i].area2;
+      record.Stations[i].RequiredStirrupSpacing = stations[i].stirrup;
+    }
+    std::string error;
+    ASSERT_TRUE(quorvat::EncodeFrameDesignRecord(record, bytes_, &error)) << error;
+  }
+  // Changes one byte of the last record written (a value the codec would not write).
+  void PatchLastRecord(std::size_t offset, unsigned char value) {
+    bytes_[bytes_.size() - quorvat::FrameDesignRecordSize + offset] = static_cast<char>(value);
+  }
+  void WriteResults() { WriteBytes(quorvat::DesignResultFileName(model.ModelBaseName), bytes_); }
+
+  // A detailing member over the given supports (joint numbers) with its spans' model members.
+  quorvat::TDetailingMember& Detailing(const std::string& name, int kind, const std::vector<int>& supports,
+                                       const std::vector<std::vector<int>>& spanMembers, double b = 0.3,
+                                       double h = 0.5, double hs = 1.0) {
+    quorvat::TDetailingMember member;
+    member.Name = name;
+    member.Kind = static_cast<std::uint8_t>(kind);
+    member.SupportCount = static_cast<std::uint8_t>(supports.size());
+    for (std::size_t k = 0; k < supports.size(); ++k) member.Supports[k].Node = static_cast<std::uint16_t>(supports[k]);
+    member.SpanCount = static_cast<std::uint8_t>(spanMembers.size());
+    for (std::size_t s = 0; s < spanMembers.size(); ++s) {
+      quorvat::TDetailingSpan& span = member.Spans[s];
+      span.MemberCount = static_cast<std::uint8_t>(spanMembers[s].size());
+      for (std::size_t k = 0; k < spanMembers[s].size(); ++k) span.SpanMembers[k] = static_cast<std::uint16_t>(spanMembers[s][k]);
+      span.SectionB = b;
+      span.SectionH = h;
+      span.TypeHS = hs;
+    }
+    EXPECT_TRUE(model.DetailingMembers.Add(member));
+    return model.DetailingMembers[model.DetailingMembers.Count()];
+  }
+
+ private:
+  ModelBuilder build_;
+  int lastJoint_ = 0;
+  std::string bytes_;
+};
+
+}  // namespace qvtest

@@ -1,0 +1,227 @@
+// The arrangement run and the Arrange command: members end to end from a design-result file, the
+// progress and the closing message, and what the command changes.
+#include <gtest/gtest.h>
+
+#include "ArrangementFixture.h"
+#include "common/RecordingReporter.h"
+#include "core/Language.h"
+#include "core/TextIds.h"
+#include "reinforcement/ArrangeCommand.h"
+#include "reinforcement/ArrangementRun.h"
+#include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/ReinforcementTexts.h"
+#include "shell/ProgramContext.h"
+
+using namespace quorvat;
+using qvtest::ArrangementModel;
+using qvtest::EvenStations;
+using qvtest::RecordingReporter;
+
+namespace {
+
+// A two-span beam over joints at 0, 6 and 10 m (in the model's unit), members 1 and 2; top areas
+// over the supports, bottom areas in the spans.
+void TwoSpanBeam(ArrangementModel& f, double unitsPerMetre) {
+  f.model.LengthFactor = static_cast<int>(unitsPerMetre);
+  const double u = unitsPerMetre;
+  f.Joints({0.0, 6.0 * u, 10.0 * u});
+  f.Member(1, 1, 2);
+  f.Member(2, 2, 3);
+  // Span 1: bottom 4.0 in the middle, top 7.0 at the inner support. Span 2: top 7.0 at the inner
+  // support, bottom 2.0.
+  f.Record(1, 1, {{0, 1.0, 1.0, 15}, {2 * u, 4.0, 0.5, 15}, {4 * u, 4.0, 0.5, 15}, {6 * u, 1.0, 7.0, 10}});
+  f.Record(2, 1, {{0, 1.0, 7.0, 10}, {2 * u, 2.0, 0.5, 15}, {4 * u, 1.0, 1.0, 15}});
+  f.WriteResults();
+  f.Detailing("B1", 1, {1, 2, 3}, {{1}, {2}}, 0.3 * u, 0.5 * u);
+}
+
+TEST(ArrangeReinforcement, ATwoSpanBeamGetsItsMarks) {
+  ArrangementModel f;
+  TwoSpanBeam(f, 1.0);
+  RecordingReporter reporter;
+  EXPECT_EQ(ArrangeReinforcement(f.model, reporter), 1);
+  EXPECT_TRUE(reporter.messages.empty());
+  const TDetailingMember& m = f.model.DetailingMembers[1];
+  ASSERT_EQ(m.Arranged, 1);
+  // Corner bars from the member-wide maxima: bottom 4.0 -> two 16 mm (4.022); top 7.0 -> 16 mm
+  // corners with a 14 mm pair (7.090, sorted before 7.099 and 7.267). The thirds at the inner
+  // support need that pair: it runs from (1, 2/3) to (2, 1/3), one mark for both thirds.
+  const struct {
+    int layer, placement, diameter, startSpan;
+    double startFraction;
+    int endSpan;
+    double endFraction;
+  } expected[] = {
+      {1, 1, 6, 1, 0.0, 2, 1.0},              // bottom corners over the beam
+      {3, 1, 6, 1, 0.0, 2, 1.0},              // top corners over the beam
+      {3, 3, 5, 1, 2.0 / 3.0, 2, 1.0 / 3.0},  // the support bars
+  };
+  ASSERT_EQ(m.MarkCount, 3);
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    const TBarRun& mark = m.Marks[static_cast<std::size_t>(k)];
+    EXPECT_EQ(mark.Layer, expected[k].layer);
+    EXPECT_EQ(mark.Placement, expected[k].placement);
+    EXPECT_EQ(mark.DiameterIndex, expected[k].diameter);
+    EXPECT_EQ(mark.StartSpan, expected[k].startSpan);
+    EXPECT_DOUBLE_EQ(mark.StartFraction, expected[k].startFraction);
+    EXPECT_EQ(mark.EndSpan, expected[k].endSpan);
+    EXPECT_DOUBLE_EQ(mark.EndFraction, expected[k].endFraction);
+  }
+  // Every third provides at least the area it requires.
+  for (int s = 0; s < 2; ++s) {
+    for (const auto* face : {&m.Spans[s].Face1, &m.Spans[s].Face2}) {
+      for (const TSpanThird& third : *face) {
+        double provided = 0.0;
+        for (int r = 0; r < third.RunCount; ++r) provided += third.Runs[r].BarCount * BarArea(third.Runs[r].DiameterIndex);
+        EXPECT_GE(provided, third.RequiredArea);
+      }
+    }
+  }
+}
+
+TEST(ArrangeReinforcement, ACentimetreModelGetsTheBarsOfItsMetreTwin) {
+  ArrangementModel metre;
+  ArrangementModel centimetre;
+  TwoSpanBeam(metre, 1.0);
+  TwoSpanBeam(centimetre, 100.0);
+  RecordingReporter reporter;
+  ArrangeReinforcement(metre.model, reporter);
+  ArrangeReinforcement(centimetre.model, reporter);
+  const TDetailingMember& a = metre.model.DetailingMembers[1];
+  const TDetailingMember& b = centimetre.model.DetailingMembers[1];
+  ASSERT_EQ(a.MarkCount, b.MarkCount);
+  for (int k = 0; k < a.MarkCount; ++k) {
+    EXPECT_EQ(a.Marks[k].DiameterIndex, b.Marks[k].DiameterIndex);
+    EXPECT_EQ(a.Marks[k].Placement, b.Marks[k].Placement);
+    EXPECT_DOUBLE_EQ(a.Marks[k].EndFraction, b.Marks[k].EndFraction);
+  }
+}
+
+TEST(ArrangeReinforcement, StepsTheProgressMemberByMember) {
+  ArrangementModel f;
+  f.Joints({0.0, 6.0});
+  f.Member(1, 1, 2);
+  f.Record(1, 1, EvenStations(6.0, 4, 2.0, 2.0));
+  f.WriteResults();
+  for (const char* name : {"A", "B", "C"}) f.Detailing(name, 1, {1, 2}, {{1}});
+  RecordingReporter reporter;
+  int between = 0;
+  EXPECT_EQ(ArrangeReinforcement(f.model, reporter, [&between] { ++between; }), 3);
+  EXPECT_EQ(reporter.progress, (std::vector<int>{0, 33, 66, 99, 0}));
+  EXPECT_EQ(between, 3);
+  EXPECT_EQ(reporter.statusTexts, (std::vector<std::string>{GetText(ReinforcementText::ArrangingStatus), ""}));
+}
+
+TEST(ArrangeReinforcement, WithoutResultsNothingIsArrangedAndTheMessageSaysWhy) {
+  ArrangementModel f;
+  f.Joints({0.0, 6.0});
+  f.Member(1, 1, 2);
+  TDetailingMember& first = f.Detailing("A", 1, {1, 2}, {{1}});
+  // Bars and marks of an earlier arrangement do not survive.
+  first.Spans[0].Face1[0].Pattern = 1;
+  first.Spans[0].Face1[0].RunCount = 1;
+  first.MarkCount = 3;
+  f.Detailing("B", 0, {1, 2}, {{1}});
+  RecordingReporter reporter;
+  EXPECT_EQ(ArrangeReinforcement(f.model, reporter), 0);
+  for (int i = 1; i <= 2; ++i) {
+    const TDetailingMember& m = f.model.DetailingMembers[i];
+    EXPECT_EQ(m.Arranged, 0);
+    EXPECT_EQ(m.MarkCount, 0);
+    EXPECT_EQ(m.Spans[0].Face1[0].RunCount, 0);
+  }
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  const std::string path = DesignResultFileName(f.model.ModelBaseName);
+  EXPECT_NE(reporter.messages[0].find(FormatText(TextId::ArrangeNoResultFile, {"A", path})), std::string::npos);
+  EXPECT_NE(reporter.messages[0].find(FormatText(TextId::ArrangeNoResultFile, {"B", path})), std::string::npos);
+}
+
+TEST(ArrangeReinforcement, TheMessageNamesEachMemberWithItsReason) {
+  ArrangementModel f;
+  const int odd = f.AddSetting("ODD", 12, 24, 8, "KDX");
+  f.Joints({0.0, 6.0, 12.0, 18.0, 24.0});
+  for (int k = 1; k <= 4; ++k) f.Member(k, k, k + 1);
+  f.Record(1, 1, EvenStations(6.0, 4, 2.0, 2.0));
+  f.Record(3, odd, EvenStations(6.0, 4, 2.0, 2.0));
+  // 40 cm2 at the top of a 30 cm beam: no bars of 12 to 25 mm fit.
+  f.Record(4, 1, EvenStations(6.0, 4, 2.0, 40.0));
+  f.WriteResults();
+  f.Detailing("GOOD", 1, {1, 2}, {{1}});
+  f.Detailing("MISSING", 1, {2, 3}, {{2}});
+  f.Detailing("ODD", 1, {3, 4}, {{3}});
+  f.Detailing("HEAVY", 1, {4, 5}, {{4}});
+  RecordingReporter reporter;
+  // The heavy beam keeps the bars that fit (its bottom) and counts as arranged.
+  EXPECT_EQ(ArrangeReinforcement(f.model, reporter), 2);
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  const std::string expected = GetText(TextId::ArrangementIncomplete) + "\n" +
+                               FormatText(TextId::ArrangeNoRecord, {"MISSING", "2"}) + "\n" +
+                               FormatText(TextId::ArrangeDiameterNotBarSize, {"ODD", "1"}) + "\n" +
+                               FormatText(TextId::ArrangeTopCornerNotMet, {"HEAVY"}) + "\n" +
+                               FormatText(TextId::ArrangeNoBarsFit, {"HEAVY", "3"});
+  EXPECT_EQ(reporter.messages[0], expected);
+  const TDetailingMember& heavy = f.model.DetailingMembers[4];
+  for (const TSpanThird& third : heavy.Spans[0].Face2) EXPECT_EQ(third.RunCount, 0);
+  EXPECT_EQ(heavy.Spans[0].Face1[0].Pattern, 1);
+}
+
+TEST(ArrangeReinforcement, AMemberNeedingMoreThanFiftyMarksIsNotArranged) {
+  // 25 spans of 6 m: 7.0 cm2 at the bottom everywhere and at the top over every support take
+  // 16 mm corners with a 14 mm pair; the pairs give one bottom mark per span and one top mark per
+  // support (and at each end): 2 x 25 + 3 = 53 marks.
+  ArrangementModel f;
+  std::vector<double> xs;
+  for (int j = 0; j <= 25; ++j) xs.push_back(6.0 * j);
+  f.Joints(xs);
+  std::vector<int> supports;
+  std::vector<std::vector<int>> spans;
+  for (int k = 1; k <= 25; ++k) {
+    f.Member(k, k, k + 1);
+    std::vector<qvtest::StationSpec> stations = EvenStations(6.0, 7, 7.0, 0.5);
+    for (int i : {0, 1, 5, 6}) stations[static_cast<std::size_t>(i)].area2 = 7.0;
+    f.Record(k, 1, stations);
+    supports.push_back(k);
+    spans.push_back({k});
+  }
+  supports.push_back(26);
+  f.WriteResults();
+  f.Detailing("LONG", 1, supports, spans);
+  RecordingReporter reporter;
+  EXPECT_EQ(ArrangeReinforcement(f.model, reporter), 0);
+  EXPECT_EQ(f.model.DetailingMembers[1].Arranged, 0);
+  EXPECT_EQ(f.model.DetailingMembers[1].MarkCount, 0);
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_NE(reporter.messages[0].find(FormatText(TextId::ArrangeTooManyMarks, {"LONG"})), std::string::npos);
+}
+
+TEST(MnBotriClick, ArrangesThroughTheEditDoor) {
+  ArrangementModel f;
+  RecordingReporter reporter;
+  ProgramContext program(f.model, reporter);
+  ModelChanges announced = 0;
+  program.changes().Listen([&announced](ModelChanges changes) { announced |= changes; });
+
+  MnBotriClick(program);
+  EXPECT_EQ(reporter.messages, (std::vector<std::string>{GetText(ReinforcementText::NoDetailingMember)}));
+  EXPECT_FALSE(f.model.ModelModified);
+
+  f.Joints({0.0, 6.0});
+  f.Member(1, 1, 2);
+  f.Detailing("A", 1, {1, 2}, {{1}});
+  f.model.ResultsLocked = true;  // detailing needs the locked results and passes the lock
+  MnBotriClick(program);  // no results: nothing arranged
+  EXPECT_FALSE(f.model.BarsArranged);
+  EXPECT_FALSE(SteelMenuModifyEnabled(program));
+
+  f.Record(1, 1, EvenStations(6.0, 4, 2.0, 2.0));
+  f.WriteResults();
+  MnBotriClick(program);
+  EXPECT_TRUE(f.model.BarsArranged);
+  EXPECT_TRUE(SteelMenuModifyEnabled(program));
+  EXPECT_TRUE(f.model.ModelModified);
+  EXPECT_NE(announced & ChangeDetailing, 0u);
+  EXPECT_EQ(reporter.statusTexts.front(), GetText(ReinforcementText::ArrangeStatus));
+}
+
+}  // namespace
