@@ -1451,6 +1451,15 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18135, "%s is too large to be read as a drawing."},
     {18136, "The drawing gives more than 65535 joints or members; nothing was imported."},
     {18137, "%s lines with both ends on one joint and %s lines repeating an earlier line made no member."},
+    {18138, "detailing member types"},
+    {18139, "architectural axes"},
+    {18140, "This name cannot be kept in the detailing file: it may hold no blank, may not begin with \"//\" or \"TRUCKT\" and may not be a section keyword."},
+    {18141, "This axis cannot be kept in the detailing file: the frame must be a whole number without blanks and the label may not begin or end with a blank."},
+    {18142, "This assignment would make %s detailing members; at most 200 can be held. Nothing was assigned."},
+    {18143, "The line of member %s needs more than 51 supports. Nothing was assigned."},
+    {18144, "A span of the line of member %s holds more than 50 members. Nothing was assigned."},
+    {18145, "The line of member %s has fewer than two supports and so no span. Nothing was assigned."},
+    {18146, "Member %s has both ends at one point, so it defines no line. Nothing was assigned."},
 };
 // clang-format on
 

@@ -1470,6 +1470,15 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18135, "%s quá lớn, không đọc được như một bản vẽ."},
     {18136, "Bản vẽ cho nhiều hơn 65535 nút hoặc phần tử; không nhập gì cả."},
     {18137, "%s đoạn thẳng có hai đầu trùng một nút và %s đoạn thẳng lặp lại đoạn trước không tạo phần tử."},
+    {18138, "kiểu cấu kiện"},
+    {18139, "trục kiến trúc"},
+    {18140, "Tên này không ghi được vào tệp cấu kiện: không được có dấu cách, không được bắt đầu bằng \"//\" hay \"TRUCKT\" và không được là từ khoá của một phần."},
+    {18141, "Trục này không ghi được vào tệp cấu kiện: phần tử phải là số nguyên không có dấu cách và tên trục không được bắt đầu hay kết thúc bằng dấu cách."},
+    {18142, "Lần gán này sẽ tạo %s cấu kiện; chỉ giữ được tối đa 200. Không gán gì cả."},
+    {18143, "Đường của phần tử %s cần hơn 51 gối. Không gán gì cả."},
+    {18144, "Một nhịp trên đường của phần tử %s có hơn 50 phần tử. Không gán gì cả."},
+    {18145, "Đường của phần tử %s có ít hơn hai gối nên không có nhịp. Không gán gì cả."},
+    {18146, "Phần tử %s có hai đầu trùng nhau nên không xác định được đường thẳng. Không gán gì cả."},
 };
 // clang-format on
 

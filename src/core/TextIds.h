@@ -291,6 +291,16 @@ inline constexpr int DxfCannotOpen = 18134;  // path, reason
 inline constexpr int DxfTooLarge = 18135;  // path
 inline constexpr int DrawingTooManyElements = 18136;
 inline constexpr int DrawingLinesDropped = 18137;  // count, count
-inline constexpr int LastOwnText = 18137;  // the highest own id in use
+// Detailing member types, architectural axes and the assignment of detailing members.
+inline constexpr int MemberTypeEntries = 18138;
+inline constexpr int ArchAxisEntries = 18139;
+inline constexpr int MemberTypeNameNotKept = 18140;
+inline constexpr int ArchAxisNotKept = 18141;
+inline constexpr int DetailingMembersFull = 18142;  // count
+inline constexpr int DetailingTooManySupports = 18143;  // member
+inline constexpr int DetailingSpanTooManyMembers = 18144;  // member
+inline constexpr int DetailingLineWithoutSpan = 18145;  // member
+inline constexpr int DetailingMemberWithoutLength = 18146;  // member
+inline constexpr int LastOwnText = 18146;  // the highest own id in use
 
 }  // namespace quorvat::TextId
