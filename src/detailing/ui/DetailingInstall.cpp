@@ -3,8 +3,10 @@
 
 #include "definition/ui/CommandRunning.h"
 #include "detailing/ArchAxisEditor.h"
+#include "detailing/DetailingAssignment.h"
 #include "detailing/MemberTypeList.h"
 #include "detailing/ui/ArchAxesDialog.h"
+#include "detailing/ui/AssignMemberDialog.h"
 #include "detailing/ui/MemberTypeListDialog.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/MainWindow.h"
@@ -15,9 +17,18 @@ namespace {
 
 constexpr int ArchAxesStatusText = 1278;
 constexpr int MemberTypesStatusText = 1279;
+constexpr int AssignMembersStatusText = 1280;
 
 // Types and axes live in the side files of drawing mode, beside the locked results.
 bool DrawingCommandEnabled(const CommandState& state) { return NeedsResults(state); }
+
+// "Add Member" needs a member to assign and a type to give it.
+bool AssignCommandEnabled(const CommandState& state) {
+  if (!DrawingCommandEnabled(state) || state.model.MemberTypes.Empty()) return false;
+  for (const TGraphLine& member : state.model.Members)
+    if (member.Selected != 0) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -40,12 +51,34 @@ void MnDNCKClick(ProgramContext& program, MainWindow& window) {
   program.edit().ApplyAlways(ChangeDetailing, CommitMemberTypes);
 }
 
+void MnNhapCKClick(ProgramContext& program, MainWindow& window) {
+  if (!ChangeAllowed(program, ChangeDetailing)) return;
+  {
+    StatusWhileRunning status(program.reporter(), AssignMembersStatusText);
+    TfrmGanCK dialog(program.model(), &window);
+    if (dialog.exec() == 1 && dialog.Assignment()) {
+      // The new members are not arranged yet: the detailing editor waits for Arrange again.
+      program.edit().ApplyAlways(ChangeDetailing | ChangeSelection, [&dialog](Model& model) {
+        ApplyDetailingAssignment(model, *dialog.Assignment());
+        model.BarsArranged = false;
+      });
+    }
+  }
+  window.Redraw();
+  window.KiemtraTool97();
+}
+
 void InstallDetailingCommands(ProgramContext& program, MainWindow& window) {
   CommandRegistry& commands = program.commands();
   commands.Register("MnTrucKTClick", [&program, &window] { MnTrucKTClick(program, window); }, DrawingCommandEnabled,
                     ChangeDetailing | ChangeSelection);
   commands.Register("MnDNCKClick", [&program, &window] { MnDNCKClick(program, window); }, DrawingCommandEnabled,
                     ChangeDetailing);
+  commands.Register("MnNhapCKClick", [&program, &window] { MnNhapCKClick(program, window); }, AssignCommandEnabled,
+                    ChangeDetailing | ChangeSelection);
+  commands.RegisterMenuOpening("MnCauKienClick", [&program, &window] {
+    SetItemEnabled(window, "MnNhapCK", AssignCommandEnabled(program.State()));
+  });
 }
 
 }  // namespace quorvat
