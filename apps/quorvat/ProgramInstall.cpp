@@ -5,6 +5,7 @@
 #include "definition/ui/MemberAttributeInstall.h"
 #include "definition/ui/SupportInstall.h"
 #include "definition/ui/MemberInformationDialog.h"
+#include "detailing/ui/DetailingInstall.h"
 #include "loads/ui/LoadsInstall.h"
 #include "reinforcement/ui/ReinforcementInstall.h"
 #include "shell/DatabaseExportCommand.h"
@@ -42,6 +43,7 @@ void InstallProgram(MainWindow& window) {
   InstallMaterialLibraryCommand(program, window);
   SetQueryFormOpener(QueryForm::MemberInformation, [&window] { ShowMemberInformation(window.model(), &window); });
   InstallReinforcementCommands(program, window);
+  InstallDetailingCommands(program, window);
 }
 
 }  // namespace quorvat

@@ -1484,6 +1484,15 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18156, "%s: the bars need more than 50 marks; the member was not arranged."},
     {18157, "%s: no corner bars meet the largest required area of the top face."},
     {18158, "%s: no corner bars meet the largest required area of the bottom face."},
+    {18159, "detailing member types"},
+    {18160, "architectural axes"},
+    {18161, "This name cannot be kept in the detailing file: it may hold no blank, may not begin with \"//\" or \"TRUCKT\" and may not be a section keyword."},
+    {18162, "This axis cannot be kept in the detailing file: the frame must be a whole number without blanks and the label may not begin or end with a blank."},
+    {18163, "This assignment would make %s detailing members; at most 200 can be held. Nothing was assigned."},
+    {18164, "The line of member %s needs more than 51 supports. Nothing was assigned."},
+    {18165, "A span of the line of member %s holds more than 50 members. Nothing was assigned."},
+    {18166, "The line of member %s has fewer than two supports and so no span. Nothing was assigned."},
+    {18167, "Member %s has both ends at one point, so it defines no line. Nothing was assigned."},
 };
 // clang-format on
 

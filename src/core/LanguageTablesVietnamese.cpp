@@ -1491,6 +1491,15 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18156, "%s: cần hơn 50 số hiệu thép; cấu kiện chưa được bố trí."},
     {18157, "%s: không có thép góc nào đáp ứng diện tích yêu cầu lớn nhất của thớ trên."},
     {18158, "%s: không có thép góc nào đáp ứng diện tích yêu cầu lớn nhất của thớ dưới."},
+    {18159, "kiểu cấu kiện"},
+    {18160, "trục kiến trúc"},
+    {18161, "Tên này không ghi được vào tệp cấu kiện: không được có dấu cách, không được bắt đầu bằng \"//\" hay \"TRUCKT\" và không được là từ khoá của một phần."},
+    {18162, "Trục này không ghi được vào tệp cấu kiện: phần tử phải là số nguyên không có dấu cách và tên trục không được bắt đầu hay kết thúc bằng dấu cách."},
+    {18163, "Lần gán này sẽ tạo %s cấu kiện; chỉ giữ được tối đa 200. Không gán gì cả."},
+    {18164, "Đường của phần tử %s cần hơn 51 gối. Không gán gì cả."},
+    {18165, "Một nhịp trên đường của phần tử %s có hơn 50 phần tử. Không gán gì cả."},
+    {18166, "Đường của phần tử %s có ít hơn hai gối nên không có nhịp. Không gán gì cả."},
+    {18167, "Phần tử %s có hai đầu trùng nhau nên không xác định được đường thẳng. Không gán gì cả."},
 };
 // clang-format on
 

@@ -315,6 +315,16 @@ inline constexpr int ArrangeNoBarsFit = 18155;  // member, count
 inline constexpr int ArrangeTooManyMarks = 18156;  // member
 inline constexpr int ArrangeTopCornerNotMet = 18157;  // member
 inline constexpr int ArrangeBottomCornerNotMet = 18158;  // member
-inline constexpr int LastOwnText = 18158;  // the highest own id in use
+// Detailing member types, architectural axes and the assignment of detailing members.
+inline constexpr int MemberTypeEntries = 18159;
+inline constexpr int ArchAxisEntries = 18160;
+inline constexpr int MemberTypeNameNotKept = 18161;
+inline constexpr int ArchAxisNotKept = 18162;
+inline constexpr int DetailingMembersFull = 18163;  // count
+inline constexpr int DetailingTooManySupports = 18164;  // member
+inline constexpr int DetailingSpanTooManyMembers = 18165;  // member
+inline constexpr int DetailingLineWithoutSpan = 18166;  // member
+inline constexpr int DetailingMemberWithoutLength = 18167;  // member
+inline constexpr int LastOwnText = 18167;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -1,0 +1,21 @@
+// The detailing member types on the shared list form.
+#include "detailing/MemberTypeList.h"
+
+#include "core/TextIds.h"
+#include "definition/DesignSettingRules.h"
+
+namespace quorvat {
+
+std::optional<std::string> MemberTypeListPolicy::AddRefusal() const {
+  if (!work_.Full()) return std::nullopt;
+  return TableFullMessage(MaxMemberTypes, TextId::MemberTypeEntries);
+}
+
+void CopyMemberTypesIn(Model& model) { model.WorkMemberTypes = model.MemberTypes; }
+
+void CommitMemberTypes(Model& model) {
+  model.MemberTypes = model.WorkMemberTypes;
+  for (TCKien& type : model.MemberTypes) type.OldName = type.Name;
+}
+
+}  // namespace quorvat

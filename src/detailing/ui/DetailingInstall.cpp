@@ -1,0 +1,84 @@
+// The detailing commands of drawing mode and the Member menu's opening.
+#include "detailing/ui/DetailingInstall.h"
+
+#include "definition/ui/CommandRunning.h"
+#include "detailing/ArchAxisEditor.h"
+#include "detailing/DetailingAssignment.h"
+#include "detailing/MemberTypeList.h"
+#include "detailing/ui/ArchAxesDialog.h"
+#include "detailing/ui/AssignMemberDialog.h"
+#include "detailing/ui/MemberTypeListDialog.h"
+#include "shell/ProgramContext.h"
+#include "shell/ui/MainWindow.h"
+
+namespace quorvat {
+
+namespace {
+
+constexpr int ArchAxesStatusText = 1278;
+constexpr int MemberTypesStatusText = 1279;
+constexpr int AssignMembersStatusText = 1280;
+
+// Types and axes live in the side files of drawing mode, beside the locked results.
+bool DrawingCommandEnabled(const CommandState& state) { return NeedsResults(state); }
+
+// "Add Member" needs a member to assign and a type to give it.
+bool AssignCommandEnabled(const CommandState& state) {
+  if (!DrawingCommandEnabled(state) || state.model.MemberTypes.Empty()) return false;
+  for (const TGraphLine& member : state.model.Members)
+    if (member.Selected != 0) return true;
+  return false;
+}
+
+}  // namespace
+
+void MnTrucKTClick(ProgramContext& program, MainWindow& window) {
+  if (!ChangeAllowed(program, ChangeDetailing)) return;
+  StatusWhileRunning status(program.reporter(), ArchAxesStatusText);
+  CopyArchAxesIn(program.model());
+  TfrmTrucKT dialog(program.model(), &window);
+  if (dialog.exec() != 1) return;
+  // Accept clears every member's selection with the axes, changed or not.
+  program.edit().ApplyAlways(ChangeDetailing | ChangeSelection, CommitArchAxes);
+}
+
+void MnDNCKClick(ProgramContext& program, MainWindow& window) {
+  if (!ChangeAllowed(program, ChangeDetailing)) return;
+  StatusWhileRunning status(program.reporter(), MemberTypesStatusText);
+  CopyMemberTypesIn(program.model());
+  const auto list = CreateMemberTypeList(program.model(), &window);
+  if (list->exec() != 1) return;
+  program.edit().ApplyAlways(ChangeDetailing, CommitMemberTypes);
+}
+
+void MnNhapCKClick(ProgramContext& program, MainWindow& window) {
+  if (!ChangeAllowed(program, ChangeDetailing)) return;
+  {
+    StatusWhileRunning status(program.reporter(), AssignMembersStatusText);
+    TfrmGanCK dialog(program.model(), &window);
+    if (dialog.exec() == 1 && dialog.Assignment()) {
+      // The new members are not arranged yet: the detailing editor waits for Arrange again.
+      program.edit().ApplyAlways(ChangeDetailing | ChangeSelection, [&dialog](Model& model) {
+        ApplyDetailingAssignment(model, *dialog.Assignment());
+        model.BarsArranged = false;
+      });
+    }
+  }
+  window.Redraw();
+  window.KiemtraTool97();
+}
+
+void InstallDetailingCommands(ProgramContext& program, MainWindow& window) {
+  CommandRegistry& commands = program.commands();
+  commands.Register("MnTrucKTClick", [&program, &window] { MnTrucKTClick(program, window); }, DrawingCommandEnabled,
+                    ChangeDetailing | ChangeSelection);
+  commands.Register("MnDNCKClick", [&program, &window] { MnDNCKClick(program, window); }, DrawingCommandEnabled,
+                    ChangeDetailing);
+  commands.Register("MnNhapCKClick", [&program, &window] { MnNhapCKClick(program, window); }, AssignCommandEnabled,
+                    ChangeDetailing | ChangeSelection);
+  commands.RegisterMenuOpening("MnCauKienClick", [&program, &window] {
+    SetItemEnabled(window, "MnNhapCK", AssignCommandEnabled(program.State()));
+  });
+}
+
+}  // namespace quorvat

@@ -1,0 +1,243 @@
+// Filling a detailing member from a line of model members: supports, axis labels, ordering,
+// embedment of columns, spans and widths, on small frames.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/ModelBuilder.h"
+#include "detailing/DetailingMemberFilling.h"
+
+using namespace quorvat;
+
+namespace {
+
+TTDThanh Rectangle(const char* name, double b, double h) {
+  TTDThanh section;
+  section.Name = name;
+  section.Shape = 0;
+  section.Values = {b, h, 0, 0, 0, 0, 0, 0};
+  return section;
+}
+
+// A beam along X at z 3 over joints 1..4 (x 0, 4, 8, 12), drawn from right to left (members 1, 2,
+// 3), on columns 11..14 from feet 11..14 at z 0. Columns 0.3 x 0.4, beams 0.2 x 0.5.
+class BeamOnColumns : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    model.Sections.Add(Rectangle("COT", 0.3, 0.4));
+    model.Sections.Add(Rectangle("DAM", 0.2, 0.5));
+    for (int k = 0; k < 4; ++k) {
+      build.Joint(1 + k, 4.0 * k, 0, 3);
+      build.Joint(11 + k, 4.0 * k, 0, 0);
+    }
+    for (int k = 0; k < 3; ++k) Section(build.Member(1 + k, 4 - k, 3 - k), "DAM");
+    for (int k = 0; k < 4; ++k) Section(build.Member(11 + k, 11 + k, 1 + k), "COT");
+    model.MemberTypes.Add(TCKien{"DAM", "DAM", 1, 1.2, 0.05, 0.1, 0.08, 0.12});
+    model.MemberTypes.Add(TCKien{"COT", "COT", 0, 1.1, 0, 1, 0, 0});
+  }
+  void Section(int index, const char* name) { model.Members[static_cast<std::size_t>(index)].SectionName = name; }
+  TDetailingMember Fill(const std::vector<int>& members, const char* type, FillOutcome expected = FillOutcome::Filled) {
+    TDetailingMember entry;
+    EXPECT_EQ(FillDetailingMember(model, entry, members, type), expected);
+    return entry;
+  }
+  std::vector<int> SupportJoints(const TDetailingMember& entry) {
+    std::vector<int> joints;
+    for (int k = 0; k < entry.SupportCount; ++k) joints.push_back(entry.Supports[static_cast<std::size_t>(k)].Node);
+    return joints;
+  }
+
+  Model model;
+  qvtest::ModelBuilder build{model};
+};
+
+}  // namespace
+
+TEST_F(BeamOnColumns, ContinuousBeamOnFourColumns) {
+  const TDetailingMember entry = Fill({1, 2, 3}, "DAM");
+  EXPECT_EQ(entry.Kind, 1);
+  EXPECT_EQ(SupportJoints(entry), (std::vector<int>{1, 2, 3, 4}));  // from the smaller x + y + z
+  for (int k = 0; k < 4; ++k) {
+    const TDetailingSupport& support = entry.Supports[static_cast<std::size_t>(k)];
+    EXPECT_EQ(support.SupportKind, 1);
+    EXPECT_DOUBLE_EQ(support.Width, 0.3);  // vertical column, line along X: d1
+    EXPECT_DOUBLE_EQ(support.AxisPosition, 0.15);
+    EXPECT_DOUBLE_EQ(support.Position, 4.0 * k);
+    EXPECT_EQ(support.AxisLabel.str(), "");
+  }
+  ASSERT_EQ(entry.SpanCount, 3);
+  for (int k = 0; k < 3; ++k) {
+    const TDetailingSpan& span = entry.Spans[static_cast<std::size_t>(k)];
+    ASSERT_EQ(span.MemberCount, 1);
+    EXPECT_EQ(span.SpanMembers[0], 3 - k);
+    EXPECT_DOUBLE_EQ(span.Length, 4.0);
+    EXPECT_DOUBLE_EQ(span.Elevation, 3.0);
+    EXPECT_DOUBLE_EQ(span.SectionB, 0.2);
+    EXPECT_DOUBLE_EQ(span.SectionH, 0.5);
+    EXPECT_EQ(span.TypeHS, 1.2);
+    EXPECT_EQ(span.TypeH1, 0.05);
+    EXPECT_EQ(span.TypeH, 0.1);
+    EXPECT_EQ(span.TypeAP, 0.08);
+    EXPECT_EQ(span.TypeAT, 0.12);
+  }
+  EXPECT_EQ(entry.StartPoint, (std::array<double, 3>{0, 0, 3}));
+  EXPECT_EQ(entry.EndPoint, (std::array<double, 3>{12, 0, 3}));
+}
+
+TEST_F(BeamOnColumns, ALineAlongYTakesTheColumnsOtherSide) {
+  for (TGraphNode& node : model.Nodes) std::swap(node.X, node.Y);
+  const TDetailingMember entry = Fill({1, 2, 3}, "DAM");
+  EXPECT_DOUBLE_EQ(entry.Supports[0].Width, 0.4);
+}
+
+TEST_F(BeamOnColumns, FreeEndIsKindZeroUnlessRestrained) {
+  build.Joint(5, 16, 0, 3);
+  Section(build.Member(5, 4, 5), "DAM");
+  for (const std::uint8_t restraint : {std::uint8_t{0}, std::uint8_t{1}}) {
+    model.Nodes[static_cast<std::size_t>(FindNodeIndex(model, 5))].Restraint = restraint;
+    const TDetailingMember entry = Fill({5, 3}, "DAM");
+    ASSERT_EQ(entry.SupportCount, 4);  // joints 1, 2 (crossing), 4, 5; joint 3 continues
+    const TDetailingSupport& end = entry.Supports[3];
+    EXPECT_EQ(end.Node, 5);
+    EXPECT_EQ(end.SupportKind, restraint);
+    EXPECT_EQ(end.Width, 0.0);
+    EXPECT_EQ(end.AxisPosition, 0.0);
+  }
+}
+
+TEST_F(BeamOnColumns, JointWithOnlyTheNextMemberIsNoSupport) {
+  model.Members.erase(model.Members.begin() + FindMemberIndex(model, 12));  // the column under joint 2
+  const TDetailingMember entry = Fill({1, 2, 3}, "DAM");
+  EXPECT_EQ(SupportJoints(entry), (std::vector<int>{1, 3, 4}));
+  ASSERT_EQ(entry.SpanCount, 2);
+  EXPECT_EQ(entry.Spans[0].MemberCount, 2);
+  EXPECT_DOUBLE_EQ(entry.Spans[0].Length, 8.0);
+}
+
+TEST_F(BeamOnColumns, CrossingAxesLabelSupportsAndOthersAreSkipped) {
+  build.Joint(21, 4, -5, 3);
+  build.Joint(22, 4, 5, 3);
+  build.Member(30, 21, 22);                       // an axis line along Y through joint 2
+  model.ArchAxes.Add(TTrucKT{"1", "X", 0.5});     // along the beam: never a crossing
+  model.ArchAxes.Add(TTrucKT{"99", "GONE", 0.7}); // names no member
+  model.ArchAxes.Add(TTrucKT{"30", "BLONGER", 0.12});
+  model.ArchAxes.Add(TTrucKT{"30", "C", 0.9});    // later than the first that qualifies
+  const TDetailingMember entry = Fill({1, 2, 3}, "DAM");
+  EXPECT_EQ(entry.Supports[1].Node, 2);
+  EXPECT_EQ(entry.Supports[1].AxisLabel.str(), "BLONG");
+  EXPECT_EQ(entry.Supports[1].AxisPosition, 0.12);
+  EXPECT_EQ(entry.Supports[0].AxisLabel.str(), "");
+  EXPECT_DOUBLE_EQ(entry.Supports[0].AxisPosition, 0.15);
+}
+
+TEST_F(BeamOnColumns, SectionWithoutRowGivesWidthZero) {
+  TTDThanh rolled;
+  rolled.Name = "I20";
+  rolled.Shape = 6;
+  rolled.Values = {3, 0, 0, 0, 0, 0, 0, 0};
+  model.Sections.Add(rolled);
+  Section(FindMemberIndex(model, 11), "I20");
+  Section(FindMemberIndex(model, 12), "NONE");
+  const TDetailingMember entry = Fill({1, 2, 3}, "DAM");
+  EXPECT_EQ(entry.Supports[0].Width, 0.0);
+  EXPECT_EQ(entry.Supports[0].AxisPosition, 0.0);
+  EXPECT_EQ(entry.Supports[1].Width, 0.0);
+  EXPECT_DOUBLE_EQ(entry.Supports[2].Width, 0.3);
+}
+
+TEST_F(BeamOnColumns, ColumnLineCountsFromTheEmbedmentDepth) {
+  model.EmbedDepth = 1.5;
+  build.Joint(31, 0, 0, 6);
+  Section(build.Member(31, 1, 31), "COT");
+  build.Joint(32, 4, 0, 6);
+  Section(build.Member(32, 31, 32), "DAM");  // a beam at the top
+  model.Nodes[static_cast<std::size_t>(FindNodeIndex(model, 11))].Restraint = 1;
+  const TDetailingMember entry = Fill({11, 31}, "COT");
+  EXPECT_EQ(entry.Kind, 0);
+  EXPECT_EQ(SupportJoints(entry), (std::vector<int>{11, 1, 31}));
+  EXPECT_EQ(entry.Supports[0].SupportKind, 1);
+  EXPECT_EQ(entry.StartPoint, (std::array<double, 3>{0, 0, 1.5}));
+  EXPECT_DOUBLE_EQ(entry.Supports[1].Position, 1.5);
+  EXPECT_DOUBLE_EQ(entry.Supports[2].Position, 4.5);
+  EXPECT_DOUBLE_EQ(entry.Supports[1].Width, 0.2);  // a beam crosses: not vertical, d1
+  ASSERT_EQ(entry.SpanCount, 2);
+  EXPECT_DOUBLE_EQ(entry.Spans[0].Length, 1.5);
+  EXPECT_DOUBLE_EQ(entry.Spans[1].Length, 3.0);
+  EXPECT_DOUBLE_EQ(entry.Spans[0].Elevation, -1.5);
+  EXPECT_DOUBLE_EQ(entry.Spans[0].SectionB, 0.3);
+  EXPECT_EQ(entry.Spans[0].TypeH, 1.0);
+
+  model.Nodes[static_cast<std::size_t>(FindNodeIndex(model, 11))].Z = -1;  // a foot below ground
+  const TDetailingMember deeper = Fill({11, 31}, "COT");
+  EXPECT_DOUBLE_EQ(deeper.Spans[0].Length, 4.0 - 2.5);
+  EXPECT_DOUBLE_EQ(deeper.Supports[1].Position, 1.5);
+}
+
+// A line along which x + y + z does not change starts at the smaller z, then y, then x.
+TEST_F(BeamOnColumns, LineAlongOneMinusOneStartsAtTheSmallerY) {
+  for (int k = 0; k < 4; ++k) {
+    TGraphNode& top = model.Nodes[static_cast<std::size_t>(FindNodeIndex(model, 1 + k))];
+    TGraphNode& foot = model.Nodes[static_cast<std::size_t>(FindNodeIndex(model, 11 + k))];
+    top.Y = foot.Y = -top.X;
+  }
+  const TDetailingMember entry = Fill({3, 2, 1}, "DAM");
+  EXPECT_EQ(SupportJoints(entry), (std::vector<int>{4, 3, 2, 1}));
+  EXPECT_DOUBLE_EQ(entry.Supports[3].Position, 12.0 * std::sqrt(2.0));
+  EXPECT_EQ(entry.Spans[0].SpanMembers[0], 1);
+}
+
+TEST_F(BeamOnColumns, CapacitiesAndMissingSpansAreReported) {
+  // A member whose two ends only continue into unselected collinear members has no support.
+  for (int k = 0; k < 4; ++k) build.Joint(60 + k, k, 10, 0);
+  for (int k = 0; k < 3; ++k) build.Member(60 + k, 60 + k, 61 + k);
+  EXPECT_EQ(Fill({61}, "DAM", FillOutcome::NoSpan).SupportCount, 0);
+  Fill({1}, "NOTYPE", FillOutcome::NoSuchType);
+}
+
+TEST(DetailingCapacities, FiftyOneSupportsAndFiftyMembersInASpan) {
+  Model model;
+  qvtest::ModelBuilder build(model);
+  model.MemberTypes.Add(TCKien{"D", "D", 1, 1, 0, 0, 0.1, 0.1});
+  std::vector<int> beams;
+  for (int k = 1; k <= 52; ++k) {
+    build.Joint(k, k, 0, 3);
+    build.Joint(100 + k, k, 0, 0);
+    build.Member(100 + k, 100 + k, k);  // a column under every joint
+  }
+  for (int k = 1; k <= 51; ++k) {
+    build.Member(k, k, k + 1);
+    beams.push_back(k);
+  }
+  TDetailingMember entry;
+  EXPECT_EQ(FillDetailingMember(model, entry, beams, "D"), FillOutcome::TooManySupports);  // 52 joints
+  EXPECT_EQ(entry.SupportCount, 0);
+  std::erase_if(model.Members, [](const TGraphLine& m) { return m.Number >= 102 && m.Number <= 151; });
+  EXPECT_EQ(FillDetailingMember(model, entry, beams, "D"), FillOutcome::TooManySpanMembers);  // 51 in one span
+  std::erase_if(model.Members, [](const TGraphLine& m) { return m.Number == 51; });
+  build.Member(151, 151, 51);
+  beams.pop_back();
+  ASSERT_EQ(FillDetailingMember(model, entry, beams, "D"), FillOutcome::Filled);
+  EXPECT_EQ(entry.SupportCount, 2);
+  EXPECT_EQ(entry.Spans[0].MemberCount, 50);
+}
+
+TEST(SupportWidth, ByShapeAndOrientation) {
+  struct Case {
+    std::uint8_t shape;
+    double alongX, otherLine, notVertical;
+  };
+  const Case cases[] = {
+      {0, 1, 2, 1}, {1, 1, 1, 1}, {2, 1, 4, 1}, {3, 3, 2, 3}, {4, 1, 4, 1}, {5, 0, 0, 0}, {6, 0, 0, 0}, {9, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    TTDThanh section;
+    section.Shape = c.shape;
+    section.Values = {1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(SupportWidth(section, true, true), c.alongX) << int(c.shape);
+    EXPECT_EQ(SupportWidth(section, true, false), c.otherLine) << int(c.shape);
+    EXPECT_EQ(SupportWidth(section, false, true), c.notVertical) << int(c.shape);
+    EXPECT_EQ(SupportWidth(section, false, false), c.notVertical) << int(c.shape);
+  }
+}
