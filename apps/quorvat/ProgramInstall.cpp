@@ -4,6 +4,7 @@
 #include "definition/ui/PropertyCommandsInstall.h"
 #include "definition/ui/MemberAttributeInstall.h"
 #include "definition/ui/SupportInstall.h"
+#include "geometry/ui/GeometryInstall.h"
 #include "loads/ui/LoadsInstall.h"
 #include "shell/DatabaseExportCommand.h"
 #include "shell/ProgramContext.h"
@@ -30,6 +31,7 @@ void InstallProgram(MainWindow& window) {
   InstallPropertyCommands(program, window);
   InstallSupportCommands(program, window);
   InstallMemberAttributeCommands(program, window);
+  InstallGeometryCommands(program, window);
 }
 
 }  // namespace quorvat

@@ -1,0 +1,143 @@
+// The selection dialogs on the screen, run by their commands from the installed program: status
+// texts, mode boxes, the dialog kept open by a missing joint, the section chooser.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+
+#include "ProgramInstall.h"
+#include "common/ModelBuilder.h"
+#include "common/RecordingReporter.h"
+#include "core/Language.h"
+#include "core/ui/MessageBox.h"
+#include "definition/CommandDialogs.h"
+#include "geometry/GeometryTexts.h"
+#include "geometry/ui/SelectionDialogs.h"
+#include "shell/ui/MainWindow.h"
+
+using namespace quorvat;
+using qvtest::Click;
+using qvtest::Control;
+using qvtest::Enabled;
+using qvtest::Type;
+
+namespace {
+
+class GeometryDialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetBoxRedirect(&reporter);
+    InstallProgram(window);
+    window.EnableModelCommands();
+    SwitchLanguage(LanguageEnglish);
+    // Three joints on a line and two members between them.
+    qvtest::ModelBuilder build(model);
+    build.Joint(1, 0, 0, 0);
+    build.Joint(2, 6, 0, 0);
+    build.Joint(3, 12, 0, 0);
+    build.Member(1, 1, 2);
+    build.Member(2, 2, 3);
+  }
+  void TearDown() override {
+    SetBoxRedirect(nullptr);
+    SetCurrentLanguage(LanguageVietnamese);
+  }
+
+  template <typename Dialog>
+  void Run(const char* handler, std::function<void(Dialog&)> drive) {
+    statusWhileShown = qvtest::RunWithDialog<Dialog>(window, handler, drive);
+  }
+
+  bool ItemEnabled(const char* name) {
+    if (QMenu* menu = window.Menu(QString::fromLatin1(name))) return menu->menuAction()->isEnabled();
+    return window.Action(QString::fromLatin1(name))->isEnabled();
+  }
+
+  qvtest::RecordingReporter reporter;
+  Model model;
+  MainWindow window{model};
+  QString statusWhileShown;
+};
+
+TEST_F(GeometryDialogsTest, NumberListSelectsAndKeepsItsStatusText) {
+  Run<TfrmChonN>("MnChonnutTenClick", [](TfrmChonN& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Select joints");
+    Type(&dialog, "Edit1", "3,x");
+    QTest::keyClick(Control<QLineEdit>(&dialog, "Edit1"), Qt::Key_Return);  // Enter clicks OK
+    EXPECT_EQ(dialog.result(), 1);
+  });
+  EXPECT_EQ(statusWhileShown, "Select joint");
+  EXPECT_EQ(window.StatusText(), "Select joint");
+  EXPECT_EQ(model.Nodes[2].Selected, 1);
+  EXPECT_EQ(model.SelectionList, (std::vector<std::uint16_t>{3}));
+  EXPECT_EQ(reporter.messages, std::vector<std::string>{"Invalid type"});
+  EXPECT_FALSE(model.ModelModified);
+
+  Run<TfrmChonT>("MnChonPTThanhTenClick", [](TfrmChonT& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Select Frame by name");
+    Type(&dialog, "Edit1", "2");
+    Click(&dialog, "SpeedButton1");
+  });
+  EXPECT_EQ(statusWhileShown, "Select frame element");
+  EXPECT_EQ(model.Members[1].Selected, 1);
+  EXPECT_EQ(model.Nodes[2].Selected, 1) << "the joints keep their bytes";
+}
+
+TEST_F(GeometryDialogsTest, PlaneDialogKeepsOneModeAndStaysOpenForAMissingJoint) {
+  Run<TfrmChonNxy>("MnChonnutMPClick", [this](TfrmChonNxy& dialog) {
+    auto* byJoint = Control<QCheckBox>(&dialog, "CheckBox1");
+    auto* band = Control<QCheckBox>(&dialog, "CheckBox2");
+    EXPECT_TRUE(byJoint->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(&dialog, "RadioButton1")->isChecked());
+    EXPECT_TRUE(Enabled(&dialog, "Edit1"));
+    EXPECT_FALSE(Enabled(&dialog, "Edit2"));
+    band->click();
+    EXPECT_FALSE(byJoint->isChecked());
+    EXPECT_FALSE(Enabled(&dialog, "Edit1"));
+    EXPECT_TRUE(Enabled(&dialog, "Edit3"));
+    band->click();  // clearing one box ticks the other
+    EXPECT_TRUE(byJoint->isChecked());
+    EXPECT_FALSE(Enabled(&dialog, "Edit2"));
+
+    Type(&dialog, "Edit1", "9");
+    Click(&dialog, "SpeedButton1");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(reporter.messages, std::vector<std::string>{"Joint 9 not exist! Select again"});
+
+    Click(&dialog, "RadioButton3");  // YZ: the x of joint 2
+    Type(&dialog, "Edit1", "2");
+    Click(&dialog, "SpeedButton1");
+    EXPECT_EQ(dialog.result(), 1);
+  });
+  EXPECT_EQ(model.Nodes[1].Selected, 1);
+  EXPECT_EQ(model.SelectionList, (std::vector<std::uint16_t>{2}));
+}
+
+TEST_F(GeometryDialogsTest, SectionChooserSelectsOnlyWithAnEntry) {
+  model.Sections.Add({"D30", "", 0, {}});
+  model.Sections.Add({"D40", "", 0, {}});
+  model.Members[1].SectionName = "D40";
+  Run<TfrmChonTtd>("MnChonPTThanhTietdienClick", [](TfrmChonTtd& dialog) {
+    EXPECT_EQ(Control<QListWidget>(&dialog, "ListBox")->count(), 2);
+    EXPECT_EQ(dialog.ChosenEntry(), -1);
+    Click(&dialog, "SpeedButton1");
+  });
+  EXPECT_EQ(model.Members[1].Selected, 0);
+  Run<TfrmChonTtd>("MnChonPTThanhTietdienClick", [](TfrmChonTtd& dialog) {
+    Control<QListWidget>(&dialog, "ListBox")->setCurrentRow(1);
+    Click(&dialog, "SpeedButton1");
+  });
+  EXPECT_EQ(model.Members[1].Selected, 1);
+  EXPECT_EQ(model.Members[0].Selected, 0);
+  EXPECT_EQ(model.SelectionKind, 2);
+}
+
+}  // namespace
