@@ -1470,6 +1470,8 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18135, "%s quá lớn, không đọc được như một bản vẽ."},
     {18136, "Bản vẽ cho nhiều hơn 65535 nút hoặc phần tử; không nhập gì cả."},
     {18137, "%s đoạn thẳng có hai đầu trùng một nút và %s đoạn thẳng lặp lại đoạn trước không tạo phần tử."},
+    // The geometry commands.
+    {18138, "Lệnh sẽ tạo quá 65535 nút hoặc phần tử thanh; mô hình không thay đổi."},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
-// The selection dialogs on the screen, run by their commands from the installed program: status
-// texts, mode boxes, the dialog kept open by a missing joint, the section chooser.
+// The selection and division dialogs on the screen, run by their commands from the installed
+// program: status texts, mode boxes and length fields, dialogs kept open by refusals, the
+// selection cleared after OK.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include "core/ui/MessageBox.h"
 #include "definition/CommandDialogs.h"
 #include "geometry/GeometryTexts.h"
+#include "geometry/ui/GeometryDialogs.h"
 #include "geometry/ui/SelectionDialogs.h"
 #include "shell/ui/MainWindow.h"
 
@@ -138,6 +140,36 @@ TEST_F(GeometryDialogsTest, SectionChooserSelectsOnlyWithAnEntry) {
   EXPECT_EQ(model.Members[1].Selected, 1);
   EXPECT_EQ(model.Members[0].Selected, 0);
   EXPECT_EQ(model.SelectionKind, 2);
+}
+
+TEST_F(GeometryDialogsTest, DivideEnablesLengthFieldsByModeAndCount) {
+  model.Members[0].Selected = 1;
+  Run<TFrmChiaPT>("MnChiaThanhClick", [this](TFrmChiaPT& dialog) {
+    for (const char* field : {"Edit2", "Edit3", "Edit4", "Edit5"}) EXPECT_FALSE(Enabled(&dialog, field)) << field;
+    Click(&dialog, "RadioButton2");
+    Type(&dialog, "Edit1", "3");
+    EXPECT_TRUE(Enabled(&dialog, "Edit2"));
+    EXPECT_TRUE(Enabled(&dialog, "Edit3"));
+    EXPECT_FALSE(Enabled(&dialog, "Edit4"));
+    Type(&dialog, "Edit1", "6");
+    EXPECT_EQ(reporter.messages.back(), "Allow to input 5 segments!");
+    EXPECT_FALSE(Enabled(&dialog, "Edit2"));
+    Click(&dialog, "BtnOK");  // refused on OK too
+    EXPECT_TRUE(dialog.isVisible());
+    Type(&dialog, "Edit1", "3");
+    Type(&dialog, "Edit2", "");
+    Click(&dialog, "BtnOK");
+    EXPECT_EQ(reporter.messages.back(), "Data not inpute");
+    Type(&dialog, "Edit2", "2");
+    Type(&dialog, "Edit3", "3");
+    Click(&dialog, "BtnOK");
+    EXPECT_EQ(dialog.result(), 1);
+  });
+  EXPECT_EQ(statusWhileShown, "Divide frame element");
+  EXPECT_EQ(window.StatusText(), "");
+  EXPECT_EQ(model.Members.size(), 4u);
+  EXPECT_TRUE(model.ModelModified);
+  for (const TGraphLine& m : model.Members) EXPECT_EQ(m.Selected, 0);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 #include "geometry/ui/GeometryInstall.h"
 
 #include "core/ui/FormTranslation.h"
+#include "definition/ui/CommandRunning.h"
 #include "geometry/GeometryTexts.h"
+#include "geometry/IntersectionBreaking.h"
+#include "geometry/ui/GeometryDialogs.h"
 #include "geometry/ui/SelectionDialogs.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/MainWindow.h"
@@ -35,6 +38,42 @@ void MnChonPTThanhTietdienClick(ProgramContext& program, MainWindow& window) {
   window.Redraw();
 }
 
+// What the geometry dialogs' selection bytes are cleared of after OK.
+enum class Consumed { Members, Joints };
+
+// A geometry dialog's command: the lock checked before the dialog opens, its status text while it
+// is open; after OK with the model modified (now or by an earlier edit) the selection it consumed
+// is cleared and the views repainted; the status cleared and the toolbar refreshed in every case.
+template <typename Dialog>
+void RunGeometryDialog(ProgramContext& program, MainWindow& window, int statusTextId, Consumed consumed) {
+  if (!ChangeAllowed(program, ChangeGeometry)) return;
+  window.SetStatusText(UiText(statusTextId));
+  int result = 0;
+  {
+    Dialog dialog(program.edit(), program.reporter(), &window);
+    result = dialog.exec();
+  }
+  if (result == 1 && program.model().ModelModified) {
+    program.edit().ApplyAlways(ChangeSelection, [consumed](Model& model) {
+      if (consumed == Consumed::Members) {
+        for (TGraphLine& member : model.Members) member.Selected = 0;
+      } else {
+        for (TGraphNode& node : model.Nodes) node.Selected = 0;
+      }
+    });
+    window.Redraw();
+  }
+  window.SetStatusText(QString());
+  window.KiemtraTool97();
+}
+
+void MnChiaThanh2Click(ProgramContext& program, MainWindow& window) {
+  program.edit().Apply(ChangeGeometry, [&program](Model& model) { return BreakAtIntersections(model, program.reporter()); });
+  window.Redraw();
+  window.SetStatusText(QString());
+  window.KiemtraTool97();
+}
+
 }  // namespace
 
 void InstallGeometryCommands(ProgramContext& program, MainWindow& window) {
@@ -53,6 +92,12 @@ void InstallGeometryCommands(ProgramContext& program, MainWindow& window) {
                     [p, w] { RunSelectionDialog<TfrmChonT>(*p, *w, GeometryText::SelectMemberStatus); }, {},
                     ChangeSelection);
   commands.Register("MnChonPTThanhTietdienClick", [p, w] { MnChonPTThanhTietdienClick(*p, *w); }, {}, ChangeSelection);
+
+  const ModelChanges geometry = ChangeGeometry | ChangeSelection;
+  commands.Register("MnChiaThanhClick", [p, w] {
+    RunGeometryDialog<TFrmChiaPT>(*p, *w, GeometryText::DivideStatus, Consumed::Members);
+  }, NeedsEditableModel, geometry);
+  commands.Register("MnChiaThanh2Click", [p, w] { MnChiaThanh2Click(*p, *w); }, NeedsEditableModel, geometry);
 }
 
 }  // namespace quorvat
