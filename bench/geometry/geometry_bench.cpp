@@ -1,10 +1,11 @@
 // Speed of the geometry commands on large selections: breaking a crossing grid of members,
-// dividing many members.
+// dividing many members, copying many members in a large model.
 #include <benchmark/benchmark.h>
 
 #include "core/Bien.h"
 #include "core/Reporter.h"
 #include "geometry/IntersectionBreaking.h"
+#include "geometry/MemberCopying.h"
 #include "geometry/MemberDivision.h"
 
 namespace quorvat {
@@ -70,6 +71,20 @@ void BM_DivideMembers(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DivideMembers)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_CopyMembers(benchmark::State& state) {
+  // 5,000 members on 10,000 joints, of which the first 2,000 are selected.
+  Model base = MemberRows(5000);
+  for (std::size_t m = 2000; m < base.Members.size(); ++m) base.Members[m].Selected = 0;
+  SilentReporter reporter;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Model model = base;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(CopyMembers(model, 5, 0, 0, 3, reporter));
+  }
+}
+BENCHMARK(BM_CopyMembers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvat

@@ -1,6 +1,6 @@
-// The selection and division dialogs on the screen, run by their commands from the installed
+// The selection and geometry dialogs on the screen, run by their commands from the installed
 // program: status texts, mode boxes and length fields, dialogs kept open by refusals, the
-// selection cleared after OK.
+// selection cleared after OK, the Geometry menu's opening, joining and renumbering.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -170,6 +170,97 @@ TEST_F(GeometryDialogsTest, DivideEnablesLengthFieldsByModeAndCount) {
   EXPECT_EQ(model.Members.size(), 4u);
   EXPECT_TRUE(model.ModelModified);
   for (const TGraphLine& m : model.Members) EXPECT_EQ(m.Selected, 0);
+}
+
+TEST_F(GeometryDialogsTest, CopyConfirmedOnAModifiedModelClearsTheSelection) {
+  model.Members[0].Selected = 1;
+  model.ModelModified = true;  // an earlier edit
+  Run<TfrmCopyPT>("MnCopyThanhClick", [](TfrmCopyPT& dialog) {
+    EXPECT_EQ(qvtest::Text(&dialog, "Edit4"), "1");
+    Type(&dialog, "Edit4", "0");
+    for (const char* field : {"Edit1", "Edit2", "Edit3"}) Type(&dialog, field, "1");
+    Click(&dialog, "BtnOK");
+  });
+  EXPECT_EQ(statusWhileShown, "Copy frame element");
+  EXPECT_EQ(model.Members.size(), 2u);
+  EXPECT_EQ(model.Members[0].Selected, 0);
+}
+
+TEST_F(GeometryDialogsTest, MoveKeepsItsFixedCaptionAndMovesTheJoints) {
+  model.Nodes[2].Selected = 1;
+  Run<TfrmMoveNut>("MnMoveNutClick", [](TfrmMoveNut& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Dịch chuyển nút"));
+    Type(&dialog, "Edit1", "1");
+    Click(&dialog, "BtnOK");
+    EXPECT_TRUE(dialog.isVisible()) << "an empty field keeps the dialog open";
+    Type(&dialog, "Edit2", "0");
+    Type(&dialog, "Edit3", "2");
+    Click(&dialog, "BtnOK");
+  });
+  EXPECT_EQ(statusWhileShown, "Move joint");
+  EXPECT_EQ(model.Nodes[2].X, 13);
+  EXPECT_EQ(model.Nodes[2].Z, 2);
+  EXPECT_EQ(model.Nodes[2].Selected, 0);
+  EXPECT_TRUE(model.ModelModified);
+}
+
+TEST_F(GeometryDialogsTest, LockedModelOpensNoGeometryDialog) {
+  model.ResultsLocked = true;
+  model.Members[0].Selected = 1;
+  window.RunCommand("MnCopyThanhClick");
+  window.RunCommand("MnChiaThanh2Click");
+  EXPECT_EQ(reporter.messages.size(), 2u);
+  EXPECT_EQ(model.Members.size(), 2u);
+  EXPECT_FALSE(model.ModelModified);
+}
+
+TEST_F(GeometryDialogsTest, GeometryMenuJoinBreakAndRenumber) {
+  CommandRegistry& commands = window.program().commands();
+  commands.RunMenuOpening("MnSodoClick");
+  for (const char* item : {"MnXoaPTThanh", "MnCopyThanh", "MnChiaThanh", "MnGopPT", "MnMoveNut"})
+    EXPECT_FALSE(ItemEnabled(item)) << item;
+  model.Members[1].Selected = 1;
+  commands.RunMenuOpening("MnSodoClick");
+  for (const char* item : {"MnXoaPTThanh", "MnCopyThanh", "MnChiaThanh", "MnGopPT"}) EXPECT_TRUE(ItemEnabled(item)) << item;
+  EXPECT_FALSE(ItemEnabled("MnMoveNut"));
+  model.Nodes[0].Selected = 1;
+  commands.RunMenuOpening("MnSodoClick");
+  EXPECT_TRUE(ItemEnabled("MnMoveNut"));
+
+  // One member selected: joining does nothing.
+  window.RunCommand("MnGopPTClick");
+  EXPECT_EQ(model.Members.size(), 2u);
+  EXPECT_FALSE(model.ModelModified);
+  model.Members[0].Selected = 1;
+  window.RunCommand("MnGopPTClick");
+  ASSERT_EQ(model.Members.size(), 1u);
+  EXPECT_EQ(model.Members[0].Number, 3);
+  EXPECT_TRUE(model.ModelModified);
+  EXPECT_EQ(window.StatusText(), "");
+
+  // Renumbering gives the joined member number 1 and its far joint number 2 (the middle joint went
+  // with the members), marking the model; a second time changes nothing.
+  model.ModelModified = false;
+  window.RunCommand("MnSapXepThanhClick");
+  EXPECT_EQ(model.Members[0].Number, 1);
+  EXPECT_TRUE(model.ModelModified);
+  window.RunCommand("MnSapXepNutClick");
+  EXPECT_EQ(model.Members[0].NodeJ, 2);
+  model.ModelModified = false;
+  window.RunCommand("MnSapXepThanhClick");
+  window.RunCommand("MnSapXepNutClick");
+  EXPECT_FALSE(model.ModelModified);
+
+  // A crossing member, both selected: broken into four pieces, the selection cleared.
+  qvtest::ModelBuilder build(model);
+  build.Joint(4, 6, -3, 0);
+  build.Joint(5, 6, 3, 0);
+  build.Member(2, 4, 5);
+  for (TGraphLine& m : model.Members) m.Selected = 1;
+  window.RunCommand("MnChiaThanh2Click");
+  EXPECT_EQ(model.Members.size(), 4u);
+  for (const TGraphLine& m : model.Members) EXPECT_EQ(m.Selected, 0);
+  EXPECT_TRUE(model.ModelModified);
 }
 
 }  // namespace

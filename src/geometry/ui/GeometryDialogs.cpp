@@ -9,8 +9,12 @@
 #include "core/ui/NumberEdit.h"
 #include "core/ui/SelectAllOnClick.h"
 #include "geometry/GeometryTexts.h"
+#include "geometry/JointMoving.h"
+#include "geometry/MemberCopying.h"
 #include "geometry/ui/DialogButtons.h"
+#include "ui_CopyDialog.h"
 #include "ui_DivideDialog.h"
+#include "ui_MoveDialog.h"
 
 namespace quorvat {
 
@@ -80,6 +84,52 @@ void TFrmChiaPT::BtnOKClick() {
     }
   }
   Run([&request](Model& model, Reporter& reporter) { return DivideMembers(model, request, reporter); });
+}
+
+TfrmCopyPT::TfrmCopyPT(ModelEdit& edit, Reporter& reporter, QWidget* parent)
+    : GeometryDialog(edit, reporter, parent), ui_(std::make_unique<Ui::TfrmCopyPT>()) {
+  ui_->setupUi(this);
+  Prepare(ui_->BtnOK, ui_->BtnCancel, ui_->BtnHelp, GeometryText::CopyMoveHelp);
+  for (QLineEdit* field : {ui_->Edit1, ui_->Edit2, ui_->Edit3}) SelectAllOnClick::Install(field);
+  // Typed letters become capitals in the count field.
+  connect(ui_->Edit4, &QLineEdit::textEdited, this, [this](const QString& text) {
+    const int cursor = ui_->Edit4->cursorPosition();
+    if (text != text.toUpper()) {
+      ui_->Edit4->setText(text.toUpper());
+      ui_->Edit4->setCursorPosition(cursor);
+    }
+  });
+  connect(ui_->BtnOK, &QPushButton::clicked, this, &TfrmCopyPT::BtnOKClick);
+  PrepareForm(this);
+}
+
+TfrmCopyPT::~TfrmCopyPT() = default;
+
+void TfrmCopyPT::BtnOKClick() {
+  int copies = 0;
+  double dx = 0.0, dy = 0.0, dz = 0.0;
+  if (!ReadNonNegativeIntEdit(ui_->Edit4, copies) || !ReadRealEdit(ui_->Edit1, dx) || !ReadRealEdit(ui_->Edit2, dy) ||
+      !ReadRealEdit(ui_->Edit3, dz))
+    return;
+  Run([=](Model& model, Reporter& reporter) { return CopyMembers(model, copies, dx, dy, dz, reporter); });
+}
+
+TfrmMoveNut::TfrmMoveNut(ModelEdit& edit, Reporter& reporter, QWidget* parent)
+    : GeometryDialog(edit, reporter, parent), ui_(std::make_unique<Ui::TfrmMoveNut>()) {
+  ui_->setupUi(this);
+  Prepare(ui_->BtnOK, ui_->BtnCancel, ui_->BtnHelp, GeometryText::CopyMoveHelp);
+  for (QLineEdit* field : {ui_->Edit1, ui_->Edit2, ui_->Edit3}) SelectAllOnClick::Install(field);
+  connect(ui_->BtnOK, &QPushButton::clicked, this, &TfrmMoveNut::BtnOKClick);
+  // The caption carries no id: it reads "Dịch chuyển nút" in both languages.
+  PrepareForm(this);
+}
+
+TfrmMoveNut::~TfrmMoveNut() = default;
+
+void TfrmMoveNut::BtnOKClick() {
+  double dx = 0.0, dy = 0.0, dz = 0.0;
+  if (!ReadRealEdit(ui_->Edit1, dx) || !ReadRealEdit(ui_->Edit2, dy) || !ReadRealEdit(ui_->Edit3, dz)) return;
+  Run([=](Model& model, Reporter& reporter) { return MoveNodes(model, dx, dy, dz, reporter); });
 }
 
 }  // namespace quorvat

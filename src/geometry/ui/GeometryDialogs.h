@@ -1,4 +1,4 @@
-// The dialogs of the geometry commands: dividing members.
+// The dialogs of the geometry commands: dividing members, copying members, moving joints.
 #pragma once
 
 #include <QDialog>
@@ -15,11 +15,13 @@ class QPushButton;
 
 namespace Ui {
 class TFrmChiaPT;
+class TfrmCopyPT;
+class TfrmMoveNut;
 }  // namespace Ui
 
 namespace quorvat {
 
-// What the geometry dialogs share: OK runs the operation through the edit door and closes unless it
+// What the three dialogs share: OK runs the operation through the edit door and closes unless it
 // was refused; Enter clicks OK, Esc Cancel.
 class GeometryDialog : public QDialog {
   Q_OBJECT
@@ -51,6 +53,32 @@ class TFrmChiaPT : public GeometryDialog {
  private:
   DivisionMode Mode() const;
   std::unique_ptr<Ui::TFrmChiaPT> ui_;
+};
+
+class TfrmCopyPT : public GeometryDialog {
+  Q_OBJECT
+
+ public:
+  TfrmCopyPT(ModelEdit& edit, Reporter& reporter, QWidget* parent = nullptr);
+  ~TfrmCopyPT() override;
+  Ui::TfrmCopyPT* ui() const { return ui_.get(); }
+  void BtnOKClick();  // CopyMembers
+
+ private:
+  std::unique_ptr<Ui::TfrmCopyPT> ui_;
+};
+
+class TfrmMoveNut : public GeometryDialog {
+  Q_OBJECT
+
+ public:
+  TfrmMoveNut(ModelEdit& edit, Reporter& reporter, QWidget* parent = nullptr);
+  ~TfrmMoveNut() override;
+  Ui::TfrmMoveNut* ui() const { return ui_.get(); }
+  void BtnOKClick();  // MoveNodes
+
+ private:
+  std::unique_ptr<Ui::TfrmMoveNut> ui_;
 };
 
 }  // namespace quorvat

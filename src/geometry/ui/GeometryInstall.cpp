@@ -3,6 +3,7 @@
 
 #include "core/ui/FormTranslation.h"
 #include "definition/ui/CommandRunning.h"
+#include "geometry/GeometryCommands.h"
 #include "geometry/GeometryTexts.h"
 #include "geometry/IntersectionBreaking.h"
 #include "geometry/ui/GeometryDialogs.h"
@@ -74,6 +75,14 @@ void MnChiaThanh2Click(ProgramContext& program, MainWindow& window) {
   window.KiemtraTool97();
 }
 
+void MnGopPTClick(ProgramContext& program, MainWindow& window) {
+  window.SetStatusText(UiText(GeometryText::JoinStatus));
+  program.edit().Apply(ChangeGeometry, [&program](Model& model) { return JoinSelectedMembers(model, program.reporter()); });
+  window.Redraw();
+  window.SetStatusText(QString());
+  window.KiemtraTool97();
+}
+
 }  // namespace
 
 void InstallGeometryCommands(ProgramContext& program, MainWindow& window) {
@@ -93,11 +102,31 @@ void InstallGeometryCommands(ProgramContext& program, MainWindow& window) {
                     ChangeSelection);
   commands.Register("MnChonPTThanhTietdienClick", [p, w] { MnChonPTThanhTietdienClick(*p, *w); }, {}, ChangeSelection);
 
+  commands.RegisterMenuOpening("MnSodoClick", [w] {
+    const GeometryMenuEnabling enabling = GeometryMenuOpening(w->model());
+    for (const char* item : {"MnXoaPTThanh", "MnCopyThanh", "MnChiaThanh", "MnGopPT"}) SetItemEnabled(*w, item, enabling.Members);
+    SetItemEnabled(*w, "MnMoveNut", enabling.Joints);
+  });
   const ModelChanges geometry = ChangeGeometry | ChangeSelection;
+  commands.Register("MnCopyThanhClick", [p, w] {
+    RunGeometryDialog<TfrmCopyPT>(*p, *w, GeometryText::CopyStatus, Consumed::Members);
+  }, NeedsEditableModel, geometry);
   commands.Register("MnChiaThanhClick", [p, w] {
     RunGeometryDialog<TFrmChiaPT>(*p, *w, GeometryText::DivideStatus, Consumed::Members);
   }, NeedsEditableModel, geometry);
+  commands.Register("MnMoveNutClick", [p, w] {
+    RunGeometryDialog<TfrmMoveNut>(*p, *w, GeometryText::MoveStatus, Consumed::Joints);
+  }, NeedsEditableModel, geometry);
   commands.Register("MnChiaThanh2Click", [p, w] { MnChiaThanh2Click(*p, *w); }, NeedsEditableModel, geometry);
+  commands.Register("MnGopPTClick", [p, w] { MnGopPTClick(*p, *w); }, NeedsEditableModel, geometry);
+  commands.Register("MnSapXepNutClick", [p, w] {
+    p->edit().Apply(ChangeGeometry, RenumberJoints);
+    w->Redraw();
+  }, NeedsEditableModel, ChangeGeometry);
+  commands.Register("MnSapXepThanhClick", [p, w] {
+    p->edit().Apply(ChangeGeometry, RenumberMembersByPosition);
+    w->Redraw();
+  }, NeedsEditableModel, ChangeGeometry);
 }
 
 }  // namespace quorvat
