@@ -1493,6 +1493,8 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18165, "A span of the line of member %s holds more than 50 members. Nothing was assigned."},
     {18166, "The line of member %s has fewer than two supports and so no span. Nothing was assigned."},
     {18167, "Member %s has both ends at one point, so it defines no line. Nothing was assigned."},
+    // The geometry commands.
+    {18168, "The command would make more than 65535 joints or members; nothing was changed."},
 };
 // clang-format on
 

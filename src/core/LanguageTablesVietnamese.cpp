@@ -1500,6 +1500,8 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18165, "Một nhịp trên đường của phần tử %s có hơn 50 phần tử. Không gán gì cả."},
     {18166, "Đường của phần tử %s có ít hơn hai gối nên không có nhịp. Không gán gì cả."},
     {18167, "Phần tử %s có hai đầu trùng nhau nên không xác định được đường thẳng. Không gán gì cả."},
+    // The geometry commands.
+    {18168, "Lệnh sẽ tạo quá 65535 nút hoặc phần tử thanh; mô hình không thay đổi."},
 };
 // clang-format on
 

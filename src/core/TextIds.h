@@ -325,6 +325,8 @@ inline constexpr int DetailingTooManySupports = 18164;  // member
 inline constexpr int DetailingSpanTooManyMembers = 18165;  // member
 inline constexpr int DetailingLineWithoutSpan = 18166;  // member
 inline constexpr int DetailingMemberWithoutLength = 18167;  // member
-inline constexpr int LastOwnText = 18167;  // the highest own id in use
+// The geometry commands.
+inline constexpr int GeometryTooManyElements = 18168;
+inline constexpr int LastOwnText = 18168;  // the highest own id in use
 
 }  // namespace quorvat::TextId
