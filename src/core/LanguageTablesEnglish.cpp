@@ -1451,6 +1451,13 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18135, "%s is too large to be read as a drawing."},
     {18136, "The drawing gives more than 65535 joints or members; nothing was imported."},
     {18137, "%s lines with both ends on one joint and %s lines repeating an earlier line made no member."},
+    {18138, "At most 20 dimensions can be shown; delete the dimensions first."},
+    {18139, "Select at least two members of the exposed face."},
+    {18140, "The selected members stand on one level only: the exposure width cannot be computed."},
+    {18141, "Tự động dồn tải trọng sàn"},
+    {18142, "A load case holds at most 200 slab-load regions."},
+    {18143, "The slab-load tool did not finish (%s); the slab loads were not read."},
+    {18144, "The slab loads could not be read from %s."},
 };
 // clang-format on
 

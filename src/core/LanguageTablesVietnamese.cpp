@@ -1470,6 +1470,13 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18135, "%s quá lớn, không đọc được như một bản vẽ."},
     {18136, "Bản vẽ cho nhiều hơn 65535 nút hoặc phần tử; không nhập gì cả."},
     {18137, "%s đoạn thẳng có hai đầu trùng một nút và %s đoạn thẳng lặp lại đoạn trước không tạo phần tử."},
+    {18138, "Chỉ đo được tối đa 20 khoảng cách; hãy xoá các khoảng cách trước."},
+    {18139, "Hãy chọn ít nhất hai phần tử thanh của mặt đón gió."},
+    {18140, "Các phần tử được chọn chỉ nằm trên một cao độ: không tính được bề rộng đón gió."},
+    {18141, "Tự động dồn tải trọng sàn"},
+    {18142, "Mỗi trường hợp tải chỉ có tối đa 200 vùng tải sàn."},
+    {18143, "Chương trình dồn tải sàn không chạy xong (%s); tải trọng sàn chưa được đọc."},
+    {18144, "Không đọc được tải trọng sàn từ %s."},
 };
 // clang-format on
 

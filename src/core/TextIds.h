@@ -291,6 +291,15 @@ inline constexpr int DxfCannotOpen = 18134;  // path, reason
 inline constexpr int DxfTooLarge = 18135;  // path
 inline constexpr int DrawingTooManyElements = 18136;
 inline constexpr int DrawingLinesDropped = 18137;  // count, count
-inline constexpr int LastOwnText = 18137;  // the highest own id in use
+// Adding by mouse.
+inline constexpr int DimensionsFull = 18138;
+// Wind and slab loads.
+inline constexpr int WindTooFewMembers = 18139;
+inline constexpr int WindSingleLevel = 18140;
+inline constexpr int SlabLoadCaption = 18141;
+inline constexpr int SlabRegionsFull = 18142;
+inline constexpr int SlabToolFailed = 18143;
+inline constexpr int SlabResultUnreadable = 18144;
+inline constexpr int LastOwnText = 18144;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -16,6 +16,7 @@
 #include "view/RenderContext.h"
 #include "view/SelectionCommands.h"
 #include "view/ViewSelection.h"
+#include "view/ui/AddByMouseInstall.h"
 #include "view/ui/DisplayDialog.h"
 #include "view/ui/TGraph3D.h"
 #include "view/ui/ViewRegionDialog.h"
@@ -178,9 +179,11 @@ void InstallViewCommands(ProgramContext& programContext, MainWindow& window) {
   ProgramContext* program = &programContext;
   // One drawing state for both views, living as long as the factory that hands it to them.
   auto context = std::make_shared<RenderContext>();
-  window.SetModelViewFactory([context, program](Model& model, int slot, QWidget* parent) -> ModelViewControl* {
+  auto connectPicks = InstallAddByMouseCommands(programContext, window);
+  window.SetModelViewFactory([context, program, connectPicks](Model& model, int slot, QWidget* parent) -> ModelViewControl* {
     auto* view = new TGraph3D(model, slot, *context, parent);
     ConnectSelection(*program, *view);
+    connectPicks(*view);
     return view;
   });
 
