@@ -1454,7 +1454,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18138, "At most 20 dimensions can be shown; delete the dimensions first."},
     {18139, "Select at least two members of the exposed face."},
     {18140, "The selected members stand on one level only: the exposure width cannot be computed."},
-    {18141, "Tự động dồn tải trọng sàn"},
+    {18141, "Automatic slab loads"},
     {18142, "A load case holds at most 200 slab-load regions."},
     {18143, "The slab-load tool did not finish (%s); the slab loads were not read."},
     {18144, "The slab loads could not be read from %s."},

@@ -147,7 +147,7 @@ TEST_F(LoadDialogsTest, SlabRegionDialogKeepsItsFieldsAndListsTheCase) {
   TfrmTaisan dialog(model);
   dialog.SetCorners({"0.000", "0.000", "0.000", "0.000"});
   dialog.show();
-  EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Tự động dồn tải trọng sàn"));
+  EXPECT_EQ(dialog.windowTitle(), "Automatic slab loads");
   EXPECT_EQ(qvtest::Text(&dialog, "Edit1"), "");
   EXPECT_EQ(qvtest::Text(&dialog, "Edit7"), "");
   Click(&dialog, "BtnThem");

@@ -138,4 +138,19 @@ TEST_F(AddByMouseUiTest, RightButtonReopensTheWaitingWindDialogAfterTheEvent) {
   EXPECT_EQ(windRuns, 1);
 }
 
+TEST_F(AddByMouseUiTest, SecondSlabCornerRunsTheSlabCommandAfterTheEvent) {
+  AddNode(model, 0, 0, 0);
+  AddNode(model, 8, 3, 0);
+  int slabRuns = 0;
+  window.program().services().runSlabLoadTool = [&slabRuns] { ++slabRuns; };
+  window.SetMouseMode(mcTaiSan);
+  ClickAt(0, 0);
+  ClickAt(8, 3);
+  EXPECT_EQ(slabRuns, 0) << "not inside the mouse handler";
+  QTest::qWait(20);
+  EXPECT_EQ(slabRuns, 1);
+  EXPECT_EQ(model.SlabRegionPicks, (std::array<double, 4>{0, 0, 8, 3}));
+  EXPECT_EQ(View()->MouseControl(), mcTaiSan);
+}
+
 }  // namespace

@@ -48,7 +48,7 @@ void TfrmTaisan::SetCorners(const std::array<std::string, 4>& corners) {
 }
 
 void TfrmTaisan::showEvent(QShowEvent* event) {
-  // The title has no text of the original's tables; it reads the same in both languages.
+  // The title is shown afresh at every showing, in the language now chosen.
   setWindowTitle(UiText(TextId::SlabLoadCaption));
   // Opened again from the view no case need be current: the dialog works on case 1.
   loadCase_ = model_.CurrentLoadCase >= 1 && model_.CurrentLoadCase <= model_.LoadCaseCount ? model_.CurrentLoadCase : 1;

@@ -33,8 +33,11 @@ PickHandOffs HandOffs(ProgramContext& program, MainWindow& window) {
     return TPoint3{dialog.DeltaX, dialog.DeltaY, dialog.DeltaZ};
   };
   handOffs.repaint = [&window] { window.Redraw(); };
-  handOffs.runSlabLoadTool = [&program] {
-    if (program.services().runSlabLoadTool) program.services().runSlabLoadTool();
+  // After the mouse event has returned: the slab-load command shows its dialog modally.
+  handOffs.runSlabLoadTool = [&program, &window] {
+    QMetaObject::invokeMethod(&window, [&program] {
+      if (program.services().runSlabLoadTool) program.services().runSlabLoadTool();
+    }, Qt::QueuedConnection);
   };
   handOffs.windDialogWaiting = [&program] {
     return program.services().windDialogWaiting != nullptr && *program.services().windDialogWaiting;
