@@ -1495,6 +1495,13 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18167, "Member %s has both ends at one point, so it defines no line. Nothing was assigned."},
     // The geometry commands.
     {18168, "The command would make more than 65535 joints or members; nothing was changed."},
+    {18169, "At most 20 dimensions can be shown; delete the dimensions first."},
+    {18170, "Select at least two members of the exposed face."},
+    {18171, "The selected members stand on one level only: the exposure width cannot be computed."},
+    {18172, "Automatic slab loads"},
+    {18173, "A load case holds at most 200 slab-load regions."},
+    {18174, "The slab-load tool did not finish (%s); the slab loads were not read."},
+    {18175, "The slab loads could not be read from %s."},
 };
 // clang-format on
 

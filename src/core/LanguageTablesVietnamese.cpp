@@ -1502,6 +1502,13 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18167, "Phần tử %s có hai đầu trùng nhau nên không xác định được đường thẳng. Không gán gì cả."},
     // The geometry commands.
     {18168, "Lệnh sẽ tạo quá 65535 nút hoặc phần tử thanh; mô hình không thay đổi."},
+    {18169, "Chỉ đo được tối đa 20 khoảng cách; hãy xoá các khoảng cách trước."},
+    {18170, "Hãy chọn ít nhất hai phần tử thanh của mặt đón gió."},
+    {18171, "Các phần tử được chọn chỉ nằm trên một cao độ: không tính được bề rộng đón gió."},
+    {18172, "Tự động dồn tải trọng sàn"},
+    {18173, "Mỗi trường hợp tải chỉ có tối đa 200 vùng tải sàn."},
+    {18174, "Chương trình dồn tải sàn không chạy xong (%s); tải trọng sàn chưa được đọc."},
+    {18175, "Không đọc được tải trọng sàn từ %s."},
 };
 // clang-format on
 

@@ -327,6 +327,15 @@ inline constexpr int DetailingLineWithoutSpan = 18166;  // member
 inline constexpr int DetailingMemberWithoutLength = 18167;  // member
 // The geometry commands.
 inline constexpr int GeometryTooManyElements = 18168;
-inline constexpr int LastOwnText = 18168;  // the highest own id in use
+// Adding by mouse.
+inline constexpr int DimensionsFull = 18169;
+// Wind and slab loads.
+inline constexpr int WindTooFewMembers = 18170;
+inline constexpr int WindSingleLevel = 18171;
+inline constexpr int SlabLoadCaption = 18172;
+inline constexpr int SlabRegionsFull = 18173;
+inline constexpr int SlabToolFailed = 18174;
+inline constexpr int SlabResultUnreadable = 18175;
+inline constexpr int LastOwnText = 18175;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -47,6 +47,7 @@ constexpr MenuItemSpec kModelMenuBar[] = {
     {1, "MnDim", "#544:Dimension", "MnDimClick", "Ctrl+D", 0},
     {1, nullptr, nullptr, nullptr, nullptr, S},
     {1, "MnAddPTThanh", "#545:Add Frame Element", "MnAddPTThanhClick", nullptr, 0},
+    {1, "MnAddPTTam", "#1239:Add plate", "MnAddPTTamClick", nullptr, 0},
     {1, "MnXoaPTThanh", "#547:Delete Frame Element", "MnXoaPTThanhClick", nullptr, 0},
     {1, "MnCopyThanh", "#548:Copy Frames", "MnCopyThanhClick", nullptr, 0},
     {1, "MnChiaThanh", "#549:Divide Frames", nullptr, nullptr, M},

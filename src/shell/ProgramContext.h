@@ -49,6 +49,11 @@ class ProgramContext {
     std::function<void(const std::string& path)> openRecentFile;
     // The Save command; true when the model was saved.
     std::function<bool()> saveModel;
+    // The slab-load command showing its dialog again once the view picked a region's corners.
+    std::function<void()> runSlabLoadTool;
+    // Set while the member wind-load dialog waits for the view (its View button): the view's
+    // right button reopens the dialog and clears the flag. Points at the loads subsystem's flag.
+    bool* windDialogWaiting = nullptr;
   };
   Services& services() { return services_; }
 

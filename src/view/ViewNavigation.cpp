@@ -42,6 +42,17 @@ void SetBand(Model& model, ScreenPixel start, ScreenPixel end) {
 ViewNavigation::ViewNavigation(Model& model, ViewCamera& camera, const RenderContext& context, int view)
     : model_(model), camera_(camera), context_(context), view_(view) {}
 
+void ViewNavigation::SetMode(TMouseControl mode) {
+  if (mode != mode_ && IsPickMode(mode_) && LeavePickMode) LeavePickMode();
+  mode_ = mode;
+}
+
+MouseOutcome ViewNavigation::RightDown() {
+  if (!RightPick) return {};
+  RightPick();
+  return {true, 0};
+}
+
 MouseOutcome ViewNavigation::LeftDown(int x, int y) {
   if (mode_ == mcNone) return {};
   if (mode_ == mcMove || mode_ == mcRotate || mode_ == mcZoom) {

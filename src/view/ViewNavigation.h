@@ -43,12 +43,18 @@ class ViewNavigation {
     width_ = width;
     height_ = height;
   }
-  void SetMode(TMouseControl mode) { mode_ = mode; }
+  // Choosing another mode ends an unfinished pick sequence of the add modes (LeavePickMode).
+  void SetMode(TMouseControl mode);
   TMouseControl Mode() const { return mode_; }
   bool Dragging() const { return dragging_; }
 
   // Picks a point in the add modes; true when the click picked a point or ended a sequence.
   std::function<bool(int x, int y)> PickPoint;
+  // The right button in any mode (the add modes' cancel and relative end point, the waiting wind
+  // dialog).
+  std::function<void()> RightPick;
+  // Ends the pick sequence of the add modes when the view leaves one of them.
+  std::function<void()> LeavePickMode;
   // Selects by click or window when a selection drag ends (from the button-down point to (x, y)).
   std::function<void(ScreenPixel down, ScreenPixel up)> Select;
   // Opens what lies under a double click at (x, y).
@@ -57,6 +63,7 @@ class ViewNavigation {
   MouseOutcome LeftDown(int x, int y);
   MouseOutcome Move(int x, int y);
   MouseOutcome LeftUp(int x, int y);
+  MouseOutcome RightDown();
   MouseOutcome Enter();
   MouseOutcome Leave();
 

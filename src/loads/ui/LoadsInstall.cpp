@@ -17,6 +17,8 @@
 #include "loads/ui/FourPointLoadDialog.h"
 #include "loads/ui/SelfWeightDialog.h"
 #include "loads/ui/UniformLoadDialog.h"
+#include "loads/ui/SlabInstall.h"
+#include "loads/ui/WindInstall.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/MainWindow.h"
 
@@ -152,6 +154,8 @@ void InstallLoadCommands(ProgramContext& program, MainWindow& window) {
                     CombinationCommandEnabled, ChangeLoads);
   commands.Register("MnNhapTHTClick", [&program, &window] { MnNhapTHTClick(program, window); },
                     CombinationCommandEnabled, ChangeLoads);
+  InstallWindCommands(program, window);
+  InstallSlabLoadCommands(program, window);
 
   commands.RegisterMenuOpening("MnTaitrongClick", [&program, &window] {
     const LoadMenuEnabling enabling = LoadMenuOpening(program.model());

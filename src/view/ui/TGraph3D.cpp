@@ -121,6 +121,11 @@ void TGraph3D::Apply(const MouseOutcome& outcome) {
 }
 
 void TGraph3D::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    // After the event has returned: the right button may open modal dialogs.
+    QMetaObject::invokeMethod(this, [this] { Apply(navigation_.RightDown()); }, Qt::QueuedConnection);
+    return;
+  }
   if (event->button() != Qt::LeftButton) return ModelViewControl::mousePressEvent(event);
   navigation_.SetSize(width(), height());
   Apply(navigation_.LeftDown(event->position().toPoint().x(), event->position().toPoint().y()));

@@ -19,6 +19,7 @@
 #include "view/RenderContext.h"
 #include "view/SelectionCommands.h"
 #include "view/ViewSelection.h"
+#include "view/ui/AddByMouseInstall.h"
 #include "view/ui/DisplayDialog.h"
 #include "view/ui/TGraph3D.h"
 #include "view/ui/ViewRegionDialog.h"
@@ -225,12 +226,14 @@ void InstallViewCommands(ProgramContext& programContext, MainWindow& window) {
   // One drawing state for both views, living as long as the factory that hands it to them.
   auto context = std::make_shared<RenderContext>();
   auto resultReporter = std::make_shared<AfterPaintReporter>(*program, window);
+  auto connectPicks = InstallAddByMouseCommands(programContext, window);
   window.SetModelViewFactory(
-      [context, program, resultReporter](Model& model, int slot, QWidget* parent) -> ModelViewControl* {
+      [context, program, resultReporter, connectPicks](Model& model, int slot, QWidget* parent) -> ModelViewControl* {
     auto* view = new TGraph3D(model, slot, *context, parent);
     view->ResultState().reporter = resultReporter.get();
     view->ResultState().readSlabLoads = ReadSlabLoadsQuietly;
     ConnectSelection(*program, *view);
+    connectPicks(*view);
     return view;
   });
 

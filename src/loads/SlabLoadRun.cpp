@@ -1,0 +1,89 @@
+// The slab-load command's run.
+#include "loads/SlabLoadRun.h"
+
+#include "core/Language.h"
+#include "core/NumberFormat.h"
+#include "core/TextIds.h"
+#include "loads/SlabRegionEditor.h"
+#include "modelfile/SlabExchange.h"
+
+namespace quorvat {
+
+namespace {
+
+// The corner fields show three decimals.
+constexpr int CornerDecimals = 3;
+
+std::string FailureOf(const RunResult& run) {
+  if (!run.Started) return "not started";
+  if (run.Cancelled) return "cancelled";
+  if (!run.Exited) return "signal " + std::to_string(run.Signal);
+  return "exit status " + std::to_string(run.ExitStatus);
+}
+
+// The status text shows while the command runs.
+class SlabStatus {
+ public:
+  explicit SlabStatus(Reporter& reporter) : reporter_(reporter) { reporter_.SetStatusText(GetText(SlabText::SlabLoadStatus)); }
+  ~SlabStatus() { reporter_.SetStatusText(""); }
+  SlabStatus(const SlabStatus&) = delete;
+  SlabStatus& operator=(const SlabStatus&) = delete;
+
+ private:
+  Reporter& reporter_;
+};
+
+}  // namespace
+
+RunRequest SlabToolRequest(const Model& model, const std::string& exchangePath) {
+  RunRequest request;
+  request.CommandWord = "QVTSAN.EXE";
+  request.Arguments = {"/" + exchangePath};
+  request.ProgramFolder = model.ProgramFolder;
+  request.CurrentFolder = model.WorkFolder;
+  return request;
+}
+
+void RunSlabLoadTool(Model& model, ModelEdit& edit, Reporter& reporter, const SlabRunSeams& seams) {
+  SlabStatus status(reporter);
+  CopySlabRegionsIn(model);
+  std::array<std::string, 4> corners;
+  for (std::size_t k = 0; k < 4; ++k) corners[k] = FormatFixed(CornerDecimals, model.SlabRegionPicks[k]);
+  const int result = seams.showDialog(corners);
+  if (result != SlabDialogOk && result != SlabDialogGraph) return;
+  edit.Apply(ChangeLoads, [](Model& m) { return CopySlabRegionsBack(m); });
+  if (result == SlabDialogGraph) {
+    seams.pickCorners();
+    return;
+  }
+  const std::string exchange = model.ModelBaseName + ".tmp";
+  if (WriteSlabExchangeFile(model, exchange, reporter)) {
+    const RunResult run = seams.runTool(SlabToolRequest(model, exchange));
+    if (!run.Succeeded()) {
+      reporter.ShowMessageBox(FormatText(TextId::SlabToolFailed, {FailureOf(run)}));
+    } else {
+      edit.Apply(ChangeLoads, [&](Model& m) {
+        const SlabTransferReadResult read = ReadSlabTransferResult(m, reporter);
+        if (!read.Found) reporter.ShowMessageBox(FormatText(TextId::SlabResultUnreadable, {m.ModelBaseName + ".ts"}));
+        return read.Found && read.Complete;
+      });
+    }
+  }
+  seams.refresh();
+}
+
+void MnDonTaisanClick(Model& model, ModelEdit& edit, Reporter& reporter, const SlabRunSeams& seams,
+                      const std::function<void()>& saveAs) {
+  if (!LockAllows(model, ChangeLoads)) {
+    reporter.ShowMessageBox(LockedModelMessage());
+    return;
+  }
+  if (model.ModelFileName.empty()) {
+    if (saveAs) saveAs();
+    // Without a name the exchange file would be ".tmp" in whatever folder is current.
+    if (model.ModelFileName.empty()) return;
+  }
+  RunSlabLoadTool(model, edit, reporter, seams);
+}
+
+}  // namespace quorvat

@@ -1,0 +1,41 @@
+// The slab-load regions of the regions dialog: its list lines, Add, Replace, Modify and Erase on
+// the working copy of one load case, and the copies between the model's regions and that working
+// copy.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/Bien.h"
+
+namespace quorvat {
+
+// The seven values of a region in the order of the dialog's fields Edit1..Edit7.
+std::array<double, 7> RegionValues(const SlabLoadRegion& region);
+SlabLoadRegion RegionOfValues(const std::array<double, 7>& values);
+
+// The list line of region `number`: the number in 3 characters, then "from,to", "X1,Y1",
+// "X2,Y2" each opened right-aligned in 9 characters, and the load right-aligned in 9, all with
+// 2 decimals.
+std::string SlabRegionListLine(int number, const SlabLoadRegion& region);
+// The lines of the regions of `loadCase` in the working copy, numbered from 1.
+std::vector<std::string> SlabRegionListLines(const Model& model, int loadCase);
+// The seven field texts a list click writes, with 2 decimals.
+std::array<std::string, 7> SlabRegionFieldTexts(const SlabLoadRegion& region);
+
+enum class SlabRegionOperation { Add, Replace, Modify };
+
+// Stores the region in the working copy of `loadCase`: appended, as the only one, or over region
+// `chosen` (1-based). Answers 0, or the text id of the refusal that left everything as it was: no
+// load case, all seven values zero, 200 regions already in the case.
+int ApplySlabRegion(Model& model, int loadCase, SlabRegionOperation operation, const SlabLoadRegion& region, int chosen);
+// Removes region `chosen` of the working copy; later ones move up.
+void EraseSlabRegion(Model& model, int loadCase, int chosen);
+
+// The working copy of cases 1..LoadCaseCount := the model's regions.
+void CopySlabRegionsIn(Model& model);
+// The model's regions of cases 1..LoadCaseCount := the working copy; answers whether they changed.
+bool CopySlabRegionsBack(Model& model);
+
+}  // namespace quorvat

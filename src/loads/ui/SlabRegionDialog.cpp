@@ -1,0 +1,102 @@
+// The slab-load regions dialog.
+#include "loads/ui/SlabRegionDialog.h"
+
+#include <QFontDatabase>
+
+#include "core/Language.h"
+#include "core/TextIds.h"
+#include "core/ui/FormTranslation.h"
+#include "core/ui/MessageBox.h"
+#include "core/ui/NumberEdit.h"
+#include "core/ui/SelectAllOnClick.h"
+#include "loads/ui/LoadFields.h"
+#include "ui_SlabRegionDialog.h"
+
+namespace quorvat {
+
+TfrmTaisan::TfrmTaisan(Model& model, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TfrmTaisan>()), model_(model) {
+  ui_->setupUi(this);
+  for (QLineEdit* edit : {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6, ui_->Edit7})
+    SelectAllOnClick::Install(edit);
+  // Enter adds, whichever button had the focus last.
+  for (QPushButton* button : {ui_->BtnChen, ui_->BtnXoa, ui_->BtnSua, ui_->SpeedButton1, ui_->BtnOK, ui_->BtnCancel, ui_->BtnHelp})
+    button->setAutoDefault(false);
+  ui_->BtnThem->setDefault(true);
+  connect(ui_->ComboBox1, &QComboBox::activated, this, [this](int index) {
+    loadCase_ = index + 1;
+    Capnhatds();
+  });
+  connect(ui_->ListBox, &QListWidget::itemClicked, this, [this] { ListBoxClick(); });
+  connect(ui_->BtnThem, &QPushButton::clicked, this, &TfrmTaisan::BtnThemClick);
+  connect(ui_->BtnChen, &QPushButton::clicked, this, &TfrmTaisan::BtnChenClick);
+  connect(ui_->BtnSua, &QPushButton::clicked, this, &TfrmTaisan::BtnSuaClick);
+  connect(ui_->BtnXoa, &QPushButton::clicked, this, &TfrmTaisan::BtnXoaClick);
+  connect(ui_->SpeedButton1, &QPushButton::clicked, this, [this] { done(3); });
+  connect(ui_->BtnOK, &QPushButton::clicked, this, [this] { done(1); });
+  connect(ui_->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
+  // The help button has no page.
+  ui_->ListBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  PrepareForm(this);
+}
+
+TfrmTaisan::~TfrmTaisan() = default;
+
+void TfrmTaisan::SetCorners(const std::array<std::string, 4>& corners) {
+  QLineEdit* const fields[] = {ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6};
+  for (std::size_t k = 0; k < 4; ++k) fields[k]->setText(QString::fromStdString(corners[k]));
+}
+
+void TfrmTaisan::showEvent(QShowEvent* event) {
+  // The title is shown afresh at every showing, in the language now chosen.
+  setWindowTitle(UiText(TextId::SlabLoadCaption));
+  // Opened again from the view no case need be current: the dialog works on case 1.
+  loadCase_ = model_.CurrentLoadCase >= 1 && model_.CurrentLoadCase <= model_.LoadCaseCount ? model_.CurrentLoadCase : 1;
+  FillLoadCaseList(ui_->ComboBox1, model_, UntitledCaseBlanks, loadCase_);
+  Capnhatds();
+  ui_->Edit1->setFocus();
+  QDialog::showEvent(event);
+}
+
+void TfrmTaisan::Capnhatds() {
+  ui_->ListBox->clear();
+  for (const std::string& line : SlabRegionListLines(model_, loadCase_)) ui_->ListBox->addItem(QString::fromStdString(line));
+}
+
+int TfrmTaisan::Chosen() const { return ui_->ListBox->currentRow() + 1; }
+
+void TfrmTaisan::ListBoxClick() {
+  const int chosen = Chosen();
+  if (chosen < 1 || chosen > model_.WorkSlabRegions[loadCase_].Count()) return;
+  const std::array<std::string, 7> texts = SlabRegionFieldTexts(model_.WorkSlabRegions[loadCase_][chosen]);
+  QLineEdit* const fields[] = {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6, ui_->Edit7};
+  for (std::size_t k = 0; k < 7; ++k) fields[k]->setText(QString::fromStdString(texts[k]));
+}
+
+void TfrmTaisan::Store(SlabRegionOperation operation) {
+  const int chosen = Chosen();
+  std::array<double, 7> values{};
+  QLineEdit* const fields[] = {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6, ui_->Edit7};
+  for (std::size_t k = 0; k < 7; ++k)
+    if (!ReadRealEdit(fields[k], values[k])) return;
+  const int refusal = ApplySlabRegion(model_, loadCase_, operation, RegionOfValues(values), chosen);
+  if (refusal != 0) {
+    ShowMessageBox(UiText(refusal));
+    ui_->Edit1->setFocus();
+    return;
+  }
+  Capnhatds();
+}
+
+void TfrmTaisan::BtnSuaClick() {
+  if (Chosen() < 1) return;
+  Store(SlabRegionOperation::Modify);
+}
+
+void TfrmTaisan::BtnXoaClick() {
+  if (Chosen() < 1) return;
+  EraseSlabRegion(model_, loadCase_, Chosen());
+  Capnhatds();
+}
+
+}  // namespace quorvat

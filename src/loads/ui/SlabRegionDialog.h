@@ -1,0 +1,56 @@
+// The slab-load regions dialog (`TfrmTaisan`): the regions of each load case in the working copy,
+// kept for the whole run so that its field texts stay from one showing to the next.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/Bien.h"
+#include "loads/SlabRegionEditor.h"
+
+namespace Ui {
+class TfrmTaisan;
+}
+
+namespace quorvat {
+
+class TfrmTaisan : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Blanks before the number of an untitled case in the load-case list.
+  static constexpr int UntitledCaseBlanks = 21;
+
+  explicit TfrmTaisan(Model& model, QWidget* parent = nullptr);
+  ~TfrmTaisan() override;
+
+  Ui::TfrmTaisan* ui() const { return ui_.get(); }
+  // Writes the corner fields Edit3..Edit6 (before a showing).
+  void SetCorners(const std::array<std::string, 4>& corners);
+  // The case the dialog edits: the chosen entry's, case 1 when no case was current.
+  int LoadCase() const { return loadCase_; }
+
+  void BtnThemClick() { Store(SlabRegionOperation::Add); }
+  void BtnChenClick() { Store(SlabRegionOperation::Replace); }
+  void BtnSuaClick();
+  void BtnXoaClick();
+  void ListBoxClick();
+  void Capnhatds();
+  void reject() override { done(2); }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Store(SlabRegionOperation operation);
+  int Chosen() const;
+
+  std::unique_ptr<Ui::TfrmTaisan> ui_;
+  Model& model_;
+  int loadCase_ = 1;
+};
+
+}  // namespace quorvat

@@ -1,0 +1,185 @@
+// The wind-parameters, member wind-load and slab-region dialogs driven by their controls: what
+// they open with, the checks that keep them open and leave the model as it was, View, and the
+// regions list.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+
+#include "common/RecordingReporter.h"
+#include "core/Language.h"
+#include "core/TextIds.h"
+#include "core/ui/MessageBox.h"
+#include "core/ui/NumberEdit.h"
+#include "loads/DialogDriving.h"
+#include "loads/ui/SlabRegionDialog.h"
+#include "loads/ui/WindLoadDialog.h"
+#include "loads/ui/WindParametersDialog.h"
+
+namespace quorvat {
+namespace {
+
+using qvtest::Click;
+using qvtest::Control;
+using qvtest::Type;
+
+class LoadDialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetCurrentLanguage(LanguageEnglish);
+    SetBoxRedirect(&reporter);
+    model.LoadCaseCount = 2;
+  }
+  void TearDown() override {
+    SetBoxRedirect(nullptr);
+    SetCurrentLanguage(LanguageVietnamese);
+  }
+  // Two columns of one storey at x = 0 and 4 on y = 0.
+  void Columns() {
+    for (double x : {0.0, 4.0}) {
+      AddNode(model, x, 0, 0);
+      AddNode(model, x, 0, 3);
+    }
+    AddMember(model, 1, 2);
+    AddMember(model, 3, 4);
+  }
+  int Selected() const {
+    int n = 0;
+    for (const TGraphLine& m : model.Members) n += m.Selected;
+    return n;
+  }
+
+  qvtest::RecordingReporter reporter;
+  Model model;
+  ChangeChannel changes;
+  ModelEdit edit{model, reporter, changes};
+};
+
+TEST_F(LoadDialogsTest, WindParametersOpenCheckAndStore) {
+  {
+    TfrmDNGio dialog(model, edit);
+    EXPECT_EQ(Control<QComboBox>(&dialog, "ComboBox1")->currentText(), " II");
+    EXPECT_EQ(Control<QComboBox>(&dialog, "ComboBox2")->currentText(), " B");
+    EXPECT_EQ(Control<QComboBox>(&dialog, "ComboBox3")->currentText(), " C");
+    EXPECT_EQ(qvtest::Text(&dialog, "Edit1"), "1.2");
+    Type(&dialog, "Edit1", "1,2");
+    Click(&dialog, "BtnOK");
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(reporter.messages.back(), WrongDataText);
+    EXPECT_EQ(model.WindTerrain, 0) << "a refused OK writes nothing";
+    for (const char* factor : {"-1", "0"}) {
+      Type(&dialog, "Edit1", factor);
+      Click(&dialog, "BtnOK");
+      EXPECT_EQ(dialog.result(), 1);
+    }
+    EXPECT_EQ(model.WindZone, "II,B");
+    EXPECT_EQ(model.WindTerrain, 3);
+    EXPECT_EQ(model.WindFactor, 0.0);
+    EXPECT_TRUE(model.ModelModified);
+  }
+  model.WindZone = "VI,C";
+  model.WindFactor = 1.5;
+  TfrmDNGio dialog(model, edit);
+  EXPECT_EQ(Control<QComboBox>(&dialog, "ComboBox1")->currentIndex(), -1);
+  Click(&dialog, "BtnOK");
+  EXPECT_EQ(dialog.result(), 0);
+  EXPECT_EQ(reporter.messages.back(), EmptyFieldText);
+  EXPECT_EQ(model.WindZone, "VI,C");
+}
+
+TEST_F(LoadDialogsTest, WindLoadDialogChecksBeforeItChangesAnything) {
+  Columns();
+  WindRunState state;
+  state.LastWindFace = XzMin;
+  int zooms = 0;
+  TfrmTTGio dialog(model, edit, state, [&zooms] { ++zooms; });
+  EXPECT_EQ(dialog.LoadCase(), 1) << "no current case: the dialog works on case 1";
+  EXPECT_EQ(qvtest::Text(&dialog, "Edit2"), "0.8");
+  EXPECT_EQ(Control<QComboBox>(&dialog, "CB_MpDongGio")->currentIndex(), XzMin);
+  EXPECT_FALSE(qvtest::Enabled(&dialog, "Edit3"));
+
+  Type(&dialog, "Edit2", "x");
+  Click(&dialog, "SpeedButton1");
+  EXPECT_EQ(dialog.result(), 0);
+  EXPECT_FALSE(state.WindDialogWaiting);
+  EXPECT_EQ(Selected(), 0);
+
+  Type(&dialog, "Edit2", "0");
+  Click(&dialog, "BitBtThem");
+  EXPECT_EQ(reporter.messages.back(), GetText(WindText::ExposureFactorZero));
+
+  // One member left selected after View: Add says why and keeps everything.
+  Type(&dialog, "Edit2", "0.6");
+  Click(&dialog, "SpeedButton1");
+  EXPECT_EQ(dialog.result(), 2);
+  EXPECT_TRUE(state.WindDialogWaiting);
+  EXPECT_TRUE(state.WindViewSelectionReady);
+  EXPECT_EQ(state.LastWindExposureFactor, 0.6);
+  EXPECT_EQ(zooms, 1);
+  EXPECT_EQ(Selected(), 2);
+  model.Members[1].Selected = 0;
+
+  TfrmTTGio again(model, edit, state, {});
+  EXPECT_EQ(qvtest::Text(&again, "Edit2"), "0.6");
+  Click(&again, "BitBtThem");
+  EXPECT_EQ(again.result(), 0);
+  EXPECT_EQ(reporter.messages.back(), GetText(TextId::WindTooFewMembers));
+  EXPECT_FALSE(model.ModelModified);
+  EXPECT_TRUE(state.WindViewSelectionReady);
+
+  // By hand: a width of 0 is refused, 2.5 goes on along X.
+  model.Members[1].Selected = 1;
+  Control<QCheckBox>(&again, "CheckBox1")->click();
+  EXPECT_TRUE(qvtest::Enabled(&again, "Edit3"));
+  Click(&again, "BitBtThem");
+  EXPECT_EQ(again.result(), 0);
+  Type(&again, "Edit3", "2.5");
+  Click(&again, "BitBtThem");
+  EXPECT_EQ(again.result(), 1);
+  for (const TGraphLine& m : model.Members) {
+    ASSERT_EQ(m.UserLoads.Get(1).Count(), 1);
+    EXPECT_EQ(m.UserLoads.Get(1).Loads[0].Type, MemberLoadType::WindX);
+  }
+}
+
+TEST_F(LoadDialogsTest, SlabRegionDialogKeepsItsFieldsAndListsTheCase) {
+  TfrmTaisan dialog(model);
+  dialog.SetCorners({"0.000", "0.000", "0.000", "0.000"});
+  dialog.show();
+  EXPECT_EQ(dialog.windowTitle(), "Automatic slab loads");
+  EXPECT_EQ(qvtest::Text(&dialog, "Edit1"), "");
+  EXPECT_EQ(qvtest::Text(&dialog, "Edit7"), "");
+  Click(&dialog, "BtnThem");
+  EXPECT_EQ(reporter.messages.back(), EmptyFieldText);
+
+  const char* values[] = {"0", "3.5", "0", "0", "6", "4", "0.45"};
+  const char* fields[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"};
+  for (int k = 0; k < 7; ++k) Type(&dialog, fields[k], values[k]);
+  Click(&dialog, "BtnThem");
+  auto* list = Control<QListWidget>(&dialog, "ListBox");
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text(), "  1     0.00,3.50     0.00,0.00     6.00,4.00     0.45");
+  EXPECT_TRUE(dialog.isVisible()) << "Add keeps the dialog open";
+
+  for (const char* field : fields) Type(&dialog, field, "0");
+  Click(&dialog, "BtnThem");
+  EXPECT_EQ(reporter.messages.back(), GetText(16009));
+  qvtest::ClickLine(&dialog, "ListBox", 0);
+  EXPECT_EQ(qvtest::Text(&dialog, "Edit2"), "3.50");
+
+  auto* cases = Control<QComboBox>(&dialog, "ComboBox1");
+  cases->setCurrentIndex(1);
+  emit cases->activated(1);
+  EXPECT_EQ(list->count(), 0);
+  Click(&dialog, "SpeedButton1");
+  EXPECT_EQ(dialog.result(), 3);
+  dialog.show();
+  EXPECT_EQ(qvtest::Text(&dialog, "Edit2"), "3.50") << "the fields stay between showings";
+  EXPECT_EQ(list->count(), 1) << "a new showing starts at the current case";
+  Click(&dialog, "BtnCancel");
+  EXPECT_EQ(dialog.result(), 2);
+}
+
+}  // namespace
+}  // namespace quorvat
