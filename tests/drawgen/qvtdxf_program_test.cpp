@@ -458,6 +458,43 @@ std::vector<std::string> Texts(const std::vector<Entity>& entities, const std::s
   return texts;
 }
 
+// The cut numbers of the elevations are written before the ENTITIES pass places the sections
+// again, from what the BLOCKS pass placed: each must still be the title of a section in the grid,
+// the beams' first and the columns' after them. K1 alone, and with a deeper roof beam over the
+// same bay whose sections are its own.
+TEST(QvtdxfProgram, EveryCutNumberIsASectionTitleInTheGrid) {
+  const std::string k1 = drawgentest::Fixture("k1_combined_frame.dlt");
+  const size_t from = k1.find("D1\r\n");
+  std::string roof = k1.substr(from, k1.find("C1\r\n") - from);
+  roof = drawgentest::Replaced(roof, "3.600     6.000     3.600", "7.200     6.000     7.200");
+  roof = drawgentest::Replaced(roof, "0.220     0.500", "0.220     0.600");
+  const std::string twoBeams =
+      drawgentest::Replaced(drawgentest::Replaced(k1, "1  2  1\r\n", "2  2  1\r\n"), "C1\r\n", roof + "C1\r\n");
+  struct Case {
+    const char* what;
+    std::string job;
+    int sections;
+  };
+  for (const Case& c : {Case{"K1", k1, 3}, Case{"K1 and a roof beam", twoBeams, 5}}) {
+    fs::remove_all(ModelFolder());
+    const ProgramRun run = RunOnJob(c.job);
+    ASSERT_EQ(run.status, 0) << c.what << ": " << run.errors;
+    std::vector<std::string> numbers, titles;
+    for (const std::string& t : Texts(DrawingEntities("frame.dxf"), "Gchan")) {
+      (t.rfind("%%u", 0) == 0 ? titles : numbers).push_back(t);
+    }
+    ASSERT_EQ(titles.size(), static_cast<size_t>(c.sections)) << c.what;
+    for (int n = 1; n <= c.sections; ++n) {
+      const std::string title = "%%u" + std::to_string(n) + "-" + std::to_string(n) + "%%u";
+      EXPECT_EQ(titles[static_cast<size_t>(n - 1)], title) << c.what;
+      EXPECT_NE(std::find(numbers.begin(), numbers.end(), std::to_string(n)), numbers.end()) << c.what << " " << n;
+    }
+    for (const std::string& n : numbers) {
+      EXPECT_NE(std::find(titles.begin(), titles.end(), "%%u" + n + "-" + n + "%%u"), titles.end()) << c.what << " " << n;
+    }
+  }
+}
+
 // A combined job writes one drawing and nothing else: the beam and column drawings that an
 // earlier job of separate drawings left go, and every part of both kinds stands in the one file.
 TEST(QvtdxfProgram, CombinedFrameDrawsBeamsAndColumnsInOneDrawing) {
@@ -472,15 +509,12 @@ TEST(QvtdxfProgram, CombinedFrameDrawsBeamsAndColumnsInOneDrawing) {
   EXPECT_EQ(drawgentest::CountsByLayerAndType(entities), K1Counts());
   EXPECT_EQ(drawgentest::EzdxfFaults(ModelFolder() / "frame.dxf"), "");
 
-  // No member titles: "Gchan" holds only cut numbers and section titles, and every cut number in
-  // the elevations is the title of a section drawn in the grid (the beams' 1 and 2, the columns' 3).
+  // No member titles: "Gchan" holds only cut numbers and section titles, the beams' 1 and 2 and
+  // the columns' 3.
   std::vector<std::string> numbers, titles;
   for (const std::string& t : Texts(entities, "Gchan")) (t.rfind("%%u", 0) == 0 ? titles : numbers).push_back(t);
   EXPECT_EQ(titles, (std::vector<std::string>{"%%u1-1%%u", "%%u2-2%%u", "%%u3-3%%u"}));
   EXPECT_EQ(numbers, (std::vector<std::string>{"1", "1", "2", "2", "1", "1", "3", "3", "3", "3"}));
-  for (const std::string& n : numbers) {
-    EXPECT_NE(std::find(titles.begin(), titles.end(), "%%u" + n + "-" + n + "%%u"), titles.end()) << n;
-  }
 
   // Both column tops raised to the beam's top, 3.85 m (96.25 units), the storey still read 3600.
   int storeys = 0;
