@@ -23,7 +23,9 @@ inline constexpr int MaxBeamSpansDrawn = MaxCutsPerMember / BeamCutsPerSpan;  //
 inline constexpr int MaxColumnSegmentsDrawn = MaxCutsPerMember;              // one cut per segment
 inline constexpr int MaxBarLinesDrawn = 100;      // bar entries of a cut record
 inline constexpr int MaxStirrupLinesDrawn = 100;  // stirrup zones of a cut record
-inline constexpr int MaxCombinedColumnCuts = 255;  // column section numbers are bytes
+// The combined list numbers column rows after every beam row, so a column section's marks, like
+// its number, go past 255: they are kept as 32-bit integers.
+inline constexpr int MaxCombinedColumnCuts = MaxCombinedCuts;
 inline constexpr int MaxByteValue = 255;           // counts and diameters of a column section
 
 // The name tables of the DXF output.

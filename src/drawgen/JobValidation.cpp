@@ -140,14 +140,13 @@ bool ValidateJob(const DrawingData& data, bool combined, Reporter& reporter) {
   if (!combined) return true;
 
   // The combined drawing keeps the cuts and the bar pieces of all members in shared tables.
-  long long beamCuts = 0, columnCuts = 0, beamPieces = 0, columnPieces = 0;
+  long long beamCuts = 0, columnCuts = 0, beamPieces = 0;
   for (int i = 1; i <= data.BeamCount; ++i) {
     beamCuts += static_cast<long long>(BeamCutsPerSpan) * data.Beams[i].SpanCount;
     beamPieces += data.Beams[i].BarCount + data.Beams[i].StirrupCount;
   }
   for (int i = 1; i <= data.ColumnCount; ++i) {
     columnCuts += data.Columns[i].SegmentCount;
-    columnPieces += data.Columns[i].BarCount + data.Columns[i].StirrupCount;
   }
   auto refuse = [&](const std::string& what, long long count, int limit) {
     reporter.ShowMessageBox("Bản vẽ gộp: " + what + " " + Decimal(count) + " vượt quá giới hạn " + Decimal(limit) +
@@ -156,8 +155,10 @@ bool ValidateJob(const DrawingData& data, bool combined, Reporter& reporter) {
   };
   if (beamCuts > MaxCombinedCuts) return refuse("số mặt cắt dầm", beamCuts, MaxCombinedCuts);
   if (columnCuts > MaxCombinedColumnCuts) return refuse("số mặt cắt cột", columnCuts, MaxCombinedColumnCuts);
-  if (beamPieces + columnPieces > MaxScheduleRows) {
-    return refuse("tổng số dòng thép và cốt đai của các cấu kiện", beamPieces + columnPieces, MaxScheduleRows);
+  // The beam pieces fill the list before their merge; the column pieces are checked against the
+  // rows the beams leave once their list is built.
+  if (beamPieces > MaxScheduleRows) {
+    return refuse("tổng số dòng thép và cốt đai của các dầm", beamPieces, MaxScheduleRows);
   }
   return true;
 }

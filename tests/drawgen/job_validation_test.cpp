@@ -108,19 +108,22 @@ TEST(JobValidation, CombinedDrawingLimitsCountTheWholeJob) {
   };
   const Case cases[] = {
       {"beam cuts", [&](DrawingData& d) { spread(d, 3, 34); }, "Bản vẽ gộp: số mặt cắt dầm 306"},
+      // Column sections keep their numbers, counts and marks as 32-bit integers: 300 cuts fit.
       {"column cuts",
        [](DrawingData& d) {
-         d.ColumnCount = 2;
-         for (int i = 1; i <= 2; ++i) {
-           d.Columns[i].SegmentCount = 128;
-           for (int j = 1; j <= 128; ++j) {
+         d.ColumnCount = 3;
+         d.Columns.EnsureSize(3);
+         for (int i = 1; i <= 3; ++i) {
+           d.Columns[i] = d.Columns[1];
+           d.Columns[i].SegmentCount = 101;
+           for (int j = 1; j <= 101; ++j) {
              d.Columns[i].Length[j] = 1;
              d.Columns[i].StartY[j] = j - 1;
              d.Columns[i].EndY[j] = j;
            }
          }
        },
-       "số mặt cắt cột 256"},
+       "số mặt cắt cột 303 vượt quá giới hạn 300"},
       {"pieces of one column in its own list",
        [](DrawingData& d) {
          d.Columns[1].BarCount = 60;
@@ -133,11 +136,11 @@ TEST(JobValidation, CombinedDrawingLimitsCountTheWholeJob) {
        [&](DrawingData& d) {
          spread(d, 6, 1);
          for (int i = 1; i <= 6; ++i) {
-           d.Beams[i].BarCount = 80;
-           for (int k = 1; k <= 80; ++k) d.Beams[i].Bars[k] = d.Beams[i].Bars[1];
+           d.Beams[i].BarCount = 81;
+           for (int k = 1; k <= 81; ++k) d.Beams[i].Bars[k] = d.Beams[i].Bars[1];
          }
        },
-       "Bản vẽ gộp: tổng số dòng thép và cốt đai"},
+       "Bản vẽ gộp: tổng số dòng thép và cốt đai của các dầm 504 vượt quá giới hạn 500"},
   };
   for (const auto& c : cases) {
     DrawingData data = ReadFixtureJob();
@@ -152,4 +155,24 @@ TEST(JobValidation, CombinedDrawingLimitsCountTheWholeJob) {
     ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
     EXPECT_NE(reporter.messages[0].find(c.expected), std::string::npos) << c.what << ": " << reporter.messages[0];
   }
+
+  // At the limits: 300 column cuts (beyond the 255 of a byte) and 500 beam pieces.
+  DrawingData data = ReadFixtureJob();
+  for (int i = 1; i <= 2; ++i) {
+    data.Columns[i].SegmentCount = 150;
+    for (int j = 1; j <= 150; ++j) {
+      data.Columns[i].Length[j] = 1;
+      data.Columns[i].StartY[j] = j - 1;
+      data.Columns[i].EndY[j] = j;
+    }
+  }
+  data.BeamCount = 5;
+  data.Beams.EnsureSize(5);
+  for (int i = 1; i <= 5; ++i) {
+    data.Beams[i] = data.Beams[1];
+    data.Beams[i].BarCount = 97;
+    for (int k = 1; k <= 97; ++k) data.Beams[i].Bars[k] = data.Beams[1].Bars[1];
+  }
+  qvtest::RecordingReporter reporter;
+  EXPECT_TRUE(ValidateJob(data, true, reporter)) << (reporter.messages.empty() ? "" : reporter.messages[0]);
 }

@@ -2,7 +2,9 @@
 // every drawing the job asks for; its drawings read back entity by entity and by an outside reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "QvtdxfRun.h"
@@ -413,33 +415,138 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
   }
 }
 
-// Until the combined drawing draws, a job that asks for it says which drawing is not built, writes
-// no empty drawing for it and ends non-zero.
-TEST(QvtdxfProgram, ADrawingNotBuiltYetIsNamedAndTheRunFails) {
+// K1 by hand: the D1 beam at 3.600 between two one-storey columns at x 0 and 6 m that it frames
+// into from the inner side, drawn as one combined drawing.
+// On "0": the beam's two edges and the closing line at its end (no stubs, its start left open),
+// two bubble leaders and the level mark's 4 lines; each beam section's 24 outline lines; each
+// column's two faces, closing line and foot of 5; the column section's outline. The bubbles' 2
+// circles and the level mark's solid. Dimensions: D1's 3 zones and the axis dimension (no face
+// dimensions), each column's 3 zones, storey, lap and 2 foot dimensions; on "text" the two sizes
+// of each of the 3 sections.
+// On "thep": D1's 12 bar lines and 6 zone ends; each beam section's stirrup (4); each column's
+// bar per face (main line, lap tick, zero-length top) and its 2 stirrup lines; the column
+// section's stirrup; the sketches of the 5 rows (1 + 3 + 4 + 1 + 4). The dots: 4 per beam section,
+// 8 in the column section (2 a side, corners twice). Texts: 2 bubbles, the level, the title, the
+// label and 3 totals.
+// On "text": D1's two callouts (3 lines, label, circle, mark), each beam section's (7 lines, 7 texts,
+// 3 circles), each column's callout (2 lines, label, circle, mark), the column section's bar and
+// stirrup callouts (5 lines, 4 texts, 2 circles); the schedule of 5 rows: head 11 lines and 15
+// texts, 9 lines and 7 texts a row, the border's 2 lines, the box's 3, sketch texts 2 + 2 + 2.
+// On "Gchan": two cut numbers with their strokes at each beam cut and each column's cut, and
+// the 3 section titles.
+EntityCounts K1Counts() {
+  return {{{"0", "LINE"}, 3 + 2 + 4 + 2 * 24 + 2 * 8 + 4},
+          {{"0", "CIRCLE"}, 2},
+          {{"0", "SOLID"}, 1},
+          {{"0", "DIMENSION"}, (3 + 1) + 2 * (3 + 2 + 2)},
+          {{"text", "DIMENSION"}, 3 * 2},
+          {{"thep", "LINE"}, 12 + 6 + 2 * 4 + 2 * (2 * 3 + 2) + 4 + (1 + 3 + 4 + 1 + 4)},
+          {{"thep", "POLYLINE"}, 2 * 4 + 8},
+          {{"thep", "TEXT"}, 2 + 1 + (1 + 1 + 3)},
+          {{"text", "LINE"}, 6 + 2 * 7 + 2 * 2 + 5 + (11 + 5 * 9 + 2 + 3)},
+          {{"text", "TEXT"}, 4 + 2 * 7 + 2 * 2 + 4 + (15 + 5 * 7 + 6)},
+          {{"text", "CIRCLE"}, 2 + 2 * 3 + 2 + 2},
+          {{"Gchan", "TEXT"}, 2 * 3 + 2 * 2 + 3},
+          {{"Gchan", "LINE"}, 3 * 2 + 2 * 2}};
+}
+
+std::vector<std::string> Texts(const std::vector<Entity>& entities, const std::string& layer) {
+  std::vector<std::string> texts;
+  for (const Entity& e : entities) {
+    if (e.type == "TEXT" && e.layer == layer) texts.push_back(e.text);
+  }
+  return texts;
+}
+
+// The cut numbers of the elevations are written before the ENTITIES pass places the sections
+// again, from what the BLOCKS pass placed: each must still be the title of a section in the grid,
+// the beams' first and the columns' after them. K1 alone, and with a deeper roof beam over the
+// same bay whose sections are its own.
+TEST(QvtdxfProgram, EveryCutNumberIsASectionTitleInTheGrid) {
+  const std::string k1 = drawgentest::Fixture("k1_combined_frame.dlt");
+  const size_t from = k1.find("D1\r\n");
+  std::string roof = k1.substr(from, k1.find("C1\r\n") - from);
+  roof = drawgentest::Replaced(roof, "3.600     6.000     3.600", "7.200     6.000     7.200");
+  roof = drawgentest::Replaced(roof, "0.220     0.500", "0.220     0.600");
+  const std::string twoBeams =
+      drawgentest::Replaced(drawgentest::Replaced(k1, "1  2  1\r\n", "2  2  1\r\n"), "C1\r\n", roof + "C1\r\n");
   struct Case {
     const char* what;
     std::string job;
-    const char* named;
-    std::vector<const char*> written;
-    std::vector<const char*> notWritten;
+    int sections;
   };
-  const std::string both = drawgentest::Fixture("beams_and_columns.dlt");
-  const Case cases[] = {
-      {"one combined drawing",
-       drawgentest::Replaced(both, "1  2  0\r\n", "1  2  1\r\nKHUNG 1\r\n"),
-       "bản vẽ gộp dầm và cột",
-       {},
-       {"frame.dxf", "frame_dam.dxf"}},
-  };
-  for (const Case& c : cases) {
+  for (const Case& c : {Case{"K1", k1, 3}, Case{"K1 and a roof beam", twoBeams, 5}}) {
     fs::remove_all(ModelFolder());
     const ProgramRun run = RunOnJob(c.job);
-    EXPECT_NE(run.status, 0) << c.what;
-    EXPECT_NE(run.errors.find(c.named), std::string::npos) << c.what << ": " << run.errors;
-    EXPECT_NE(run.errors.find("chưa được xây dựng"), std::string::npos) << c.what << ": " << run.errors;
-    for (const char* name : c.written) EXPECT_TRUE(fs::exists(ModelFolder() / name)) << c.what << ": " << name;
-    for (const char* name : c.notWritten) EXPECT_FALSE(fs::exists(ModelFolder() / name)) << c.what << ": " << name;
+    ASSERT_EQ(run.status, 0) << c.what << ": " << run.errors;
+    std::vector<std::string> numbers, titles;
+    for (const std::string& t : Texts(DrawingEntities("frame.dxf"), "Gchan")) {
+      (t.rfind("%%u", 0) == 0 ? titles : numbers).push_back(t);
+    }
+    ASSERT_EQ(titles.size(), static_cast<size_t>(c.sections)) << c.what;
+    for (int n = 1; n <= c.sections; ++n) {
+      const std::string title = "%%u" + std::to_string(n) + "-" + std::to_string(n) + "%%u";
+      EXPECT_EQ(titles[static_cast<size_t>(n - 1)], title) << c.what;
+      EXPECT_NE(std::find(numbers.begin(), numbers.end(), std::to_string(n)), numbers.end()) << c.what << " " << n;
+    }
+    for (const std::string& n : numbers) {
+      EXPECT_NE(std::find(titles.begin(), titles.end(), "%%u" + n + "-" + n + "%%u"), titles.end()) << c.what << " " << n;
+    }
   }
+}
+
+// A combined job writes one drawing and nothing else: the beam and column drawings that an
+// earlier job of separate drawings left go, and every part of both kinds stands in the one file.
+TEST(QvtdxfProgram, CombinedFrameDrawsBeamsAndColumnsInOneDrawing) {
+  fs::remove_all(ModelFolder());
+  for (const char* earlier : {"frame_dam.dxf", "frame_cot.dxf"}) qvtest::WriteBytes(ModelFolder() / earlier, "0\r\nEOF\r\n");
+  const ProgramRun run = RunOnJob(drawgentest::Fixture("k1_combined_frame.dlt"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_TRUE(fs::exists(ModelFolder() / "frame.dxf"));
+  EXPECT_FALSE(fs::exists(ModelFolder() / "frame_dam.dxf"));
+  EXPECT_FALSE(fs::exists(ModelFolder() / "frame_cot.dxf"));
+  const std::vector<Entity> entities = DrawingEntities("frame.dxf");
+  EXPECT_EQ(drawgentest::CountsByLayerAndType(entities), K1Counts());
+  EXPECT_EQ(drawgentest::EzdxfFaults(ModelFolder() / "frame.dxf"), "");
+
+  // No member titles: "Gchan" holds only cut numbers and section titles, the beams' 1 and 2 and
+  // the columns' 3.
+  std::vector<std::string> numbers, titles;
+  for (const std::string& t : Texts(entities, "Gchan")) (t.rfind("%%u", 0) == 0 ? titles : numbers).push_back(t);
+  EXPECT_EQ(titles, (std::vector<std::string>{"%%u1-1%%u", "%%u2-2%%u", "%%u3-3%%u"}));
+  EXPECT_EQ(numbers, (std::vector<std::string>{"1", "1", "2", "2", "1", "1", "3", "3", "3", "3"}));
+
+  // Both column tops raised to the beam's top, 3.85 m (96.25 units), the storey still read 3600.
+  int storeys = 0;
+  for (const Entity& e : entities) {
+    if (e.type == "DIMENSION" && e.text == "3600") ++storeys;
+  }
+  EXPECT_EQ(storeys, 2);
+  for (const double x : {3.75, 153.75}) {
+    const bool top = std::any_of(entities.begin(), entities.end(), [&](const Entity& e) {
+      return e.type == "LINE" && e.layer == "0" && e.points.size() == 2 && std::abs(e.points[0].x - x) < 1e-3 &&
+             std::abs(e.points[0].y - 96.25) < 1e-3 && std::abs(e.points[1].y - 96.25) < 1e-3;
+    });
+    EXPECT_TRUE(top) << x;
+  }
+
+  // One schedule 480 units right of the beam's end (6 m, 150 units), labelled with the drawing's
+  // name and count, its totals twice the rows' weights: 5 rows, the weight the last column.
+  const std::vector<std::string> texts = Texts(entities, "thep");
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "<KHUNG1:2>"), texts.end());
+  double rows = 0;
+  for (const Entity& e : entities) {
+    if (e.type == "TEXT" && e.layer == "text" && std::abs(e.points[0].x - (150 + 480 + 190)) < 1e-3) {
+      rows += std::atof(e.text.c_str());
+    }
+  }
+  double totals = 0;
+  for (const std::string& t : texts) {
+    const size_t colon = t.find(" :");
+    if (colon != std::string::npos) totals += std::atof(t.c_str() + colon + 2);
+  }
+  EXPECT_GT(rows, 0);
+  EXPECT_NEAR(totals * 1000, 2 * rows, 1.5);  // the totals are written to the kilogram
 }
 
 // Both passes run the same dimension sets over the same data: the n-th DIMENSION names the n-th
@@ -448,7 +555,7 @@ TEST(QvtdxfProgram, ADrawingNotBuiltYetIsNamedAndTheRunFails) {
 TEST(QvtdxfProgram, EveryDimensionNamesTheBlockWrittenForIt) {
   for (const char* job :
        {"d1_one_span_beam.dlt", "beams_only.dlt", "two_beams_free_end.dlt", "c1_two_storey_column.dlt",
-        "two_columns_lone_bars_and_circle.dlt"}) {
+        "two_columns_lone_bars_and_circle.dlt", "k1_combined_frame.dlt"}) {
     fs::remove_all(ModelFolder());
     ASSERT_EQ(RunOnJob(drawgentest::Fixture(job)).status, 0) << job;
     std::vector<WrittenDimension> blocks, entities;

@@ -18,7 +18,9 @@ namespace {
 bool BendsAtSupports(int shape) { return shape == 1 || shape == 2; }
 bool Straight(int shape) { return shape >= 3 && shape <= 5; }
 
-BarListRow BarPiece(const dam_l_t& b, const BarLine& bar, int number) {
+}  // namespace
+
+BarListRow BeamBarPiece(const dam_l_t& b, const BarLine& bar, int number) {
   BarListRow row;
   row.Mark = number;
   row.Shape = bar.Kind;
@@ -53,7 +55,7 @@ BarListRow BarPiece(const dam_l_t& b, const BarLine& bar, int number) {
   return row;
 }
 
-BarListRow StirrupPiece(const dam_l_t& b, const BarLine& stirrup, int number) {
+BarListRow BeamStirrupPiece(const dam_l_t& b, const BarLine& stirrup, int number) {
   assert(stirrup.Spacing > 0);
   const int j = stirrup.StartSpan;
   BarListRow row;
@@ -68,8 +70,6 @@ BarListRow StirrupPiece(const dam_l_t& b, const BarLine& stirrup, int number) {
   return row;
 }
 
-}  // namespace
-
 double StirrupHookAllowance(int diameter) {
   if (diameter == 6) return 100;
   if (diameter == 8 || diameter == 10) return 120;
@@ -81,9 +81,9 @@ void BuildBeamBarList(DrawingData& data, int beam) {
   assert(b.BarCount + b.StirrupCount <= MaxBarListRows);
 
   std::vector<Piece> bars;
-  for (int k = 1; k <= b.BarCount; ++k) bars.push_back({BarPiece(b, b.Bars[k], k), 0});
+  for (int k = 1; k <= b.BarCount; ++k) bars.push_back({BeamBarPiece(b, b.Bars[k], k), 0});
   std::vector<Piece> stirrups;
-  for (int t = 1; t <= b.StirrupCount; ++t) stirrups.push_back({StirrupPiece(b, b.Stirrups[t], b.BarCount + t), 0});
+  for (int t = 1; t <= b.StirrupCount; ++t) stirrups.push_back({BeamStirrupPiece(b, b.Stirrups[t], b.BarCount + t), 0});
 
   // Stirrups of one beam repeat the same sum of the same span values, so equal ones are equal exactly.
   Merge(bars, BarLengthTolerance);

@@ -18,6 +18,13 @@ inline constexpr double BarListCover = 0.05;
 // Hook allowance of a closed stirrup by its diameter (mm): 100 for 6, 120 for 8 and 10, else 0.
 double StirrupHookAllowance(int diameter);
 
+// The cut piece of bar line `bar` of `beam`, numbered `number`: its straight run with the
+// extensions into the end supports and, for the bent shapes, the legs there; no length for a kind
+// that draws no bars.
+BarListRow BeamBarPiece(const dam_l_t& beam, const BarLine& bar, int number);
+// The piece of stirrup line `stirrup`: a closed stirrup of its span's sizes with its hook allowance.
+BarListRow BeamStirrupPiece(const dam_l_t& beam, const BarLine& stirrup, int number);
+
 // Fills the beam's BarList and BarListCount and sets the Number of every bar and stirrup line to
 // the mark of the row its piece ended in: the distinct bar pieces in the order of their first
 // line, then the distinct stirrup pieces. The job check keeps BarCount + StirrupCount within the

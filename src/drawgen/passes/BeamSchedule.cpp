@@ -31,27 +31,19 @@ void DrawBeamScheduleHeader(DrawContext& context, int beam) {
 }
 
 void DrawBeamScheduleRows(DrawContext& context, int beam) {
-  DrawingData& data = context.data;
-  dam_l_t& b = data.Beams[beam];
-  const double x0 = data.TableX[1];
-  const double y0 = data.TableY[1];
-  std::array<double, 3> classes{};
-  for (int n = 1; n <= b.BarListCount; ++n) {
-    BarListRow& row = b.BarList[n];
-    row.Weight = RowWeight(row);
-    const ScheduleRowTexts texts = {std::to_string(row.Mark),          GeneralNumber(row.RunLength * 1000),
-                                    std::to_string(row.Diameter),      GeneralNumber(row.TotalLength * 1000),
-                                    std::to_string(row.Count),         GeneralNumber(row.Count * row.TotalLength),
-                                    WeightText(row.Weight)};
-    DrawScheduleRow(context, x0, y0, n, row, texts);
-    classes[static_cast<size_t>(DiameterClass(row.Diameter) - 1)] += row.Weight;
-  }
+  dam_l_t& b = context.data.Beams[beam];
+  const std::array<double, 3> classes = DrawLabelledRows(
+      context, b.BarList, b.BarListCount,
+      [](const BarListRow& row) {
+        return ScheduleRowTexts{std::to_string(row.Mark),          GeneralNumber(row.RunLength * 1000),
+                                std::to_string(row.Diameter),      GeneralNumber(row.TotalLength * 1000),
+                                std::to_string(row.Count),         GeneralNumber(row.Count * row.TotalLength),
+                                WeightText(row.Weight)};
+      },
+      b.Name, b.Quantity);
   b.WeightClass1 = classes[0];
   b.WeightClass2 = classes[1];
   b.WeightClass3 = classes[2];
-  DrawScheduleMemberLabel(context, x0, y0, b.BarListCount,
-                          "<" + UpperCaseAscii(b.Name) + ":" + std::to_string(b.Quantity) + ">");
-  data.TableY[1] = y0 - ScheduleRowHeight * b.BarListCount;
 }
 
 void DrawBeamSchedule(DrawContext& context) {

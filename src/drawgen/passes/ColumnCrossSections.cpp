@@ -1,5 +1,5 @@
 // Column cross-sections: each distinct section of a column one under the other right of its
-// elevation, with its outline, stirrup, bar groups and their callouts, stirrup callout and title;
+// elevation (or in the combined drawing's grid), with its outline, stirrup, bar groups and their callouts, stirrup callout and title;
 // a section of width 0 as a circle.
 #include "drawgen/passes/ColumnCrossSections.h"
 
@@ -287,9 +287,9 @@ void DrawStirrupCallout(DrawContext& context, int mark, int diameter, int spacin
   MarkCircle(context, layer, mark, {x - L - MarkCircleRadius, y});
 }
 
-void DrawColumnSection(DrawContext& context, const Point2& origin, const ColumnCutSection& section) {
+void DrawColumnSection(DrawContext& context, const Point2& origin, const ColumnCutSection& section, int titleNumber) {
   DrawingData& data = context.data;
-  const std::string n = std::to_string(section.Number);
+  const std::string n = std::to_string(titleNumber);
   const std::string title = "%%u" + n + "-" + n + "%%u";
   if (section.Width == 0) {
     DrawCircularSection(context, section);
@@ -343,8 +343,17 @@ void DrawColumnSections(DrawContext& context, int column) {
   const int count = context.data.ColumnCutCount;
   for (int k = 1; k <= count; ++k) {
     ComputeColumnSectionPoints(context.data, column, k);
-    DrawColumnSection(context, ColumnSectionOrigin(context.data, column, k), context.data.Columns[column].CutSections[k]);
+    const ColumnCutSection& section = context.data.Columns[column].CutSections[k];
+    DrawColumnSection(context, ColumnSectionOrigin(context.data, column, k), section, section.Number);
   }
+}
+
+void DrawCombinedColumnSection(DrawContext& context, int section) {
+  DrawingData& data = context.data;
+  const ColumnCutSection& s = data.CombinedColumnCuts[section];
+  const Point2 origin = CombinedColumnSectionOrigin(data, section);
+  ComputeColumnFrame(data, origin, s);
+  DrawColumnSection(context, origin, s, s.Number + data.CombinedState1);
 }
 
 }  // namespace quorvat::drawgen

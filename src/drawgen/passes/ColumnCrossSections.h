@@ -69,8 +69,9 @@ void DrawMiddleBars(DrawContext& context, int count, int diameter, int mark);
 // The stirrup's "%%c<d>a<s>" on a line leftwards from (x, y), its mark in a circle at the end.
 void DrawStirrupCallout(DrawContext& context, int mark, int diameter, int spacing, double x, double y);
 
-// One section at `origin`: rectangular or circular, with its title "n-n" underlined.
-void DrawColumnSection(DrawContext& context, const Point2& origin, const ColumnCutSection& section);
+// One section at `origin` (its points already set): rectangular or circular, with its title "n-n"
+// underlined, n being `titleNumber`.
+void DrawColumnSection(DrawContext& context, const Point2& origin, const ColumnCutSection& section, int titleNumber);
 
 // The largest x (drawing units) that the distinct sections of column `column` reach with their
 // callouts and size dimensions, from its cuts' section numbers and its CutSections.
@@ -78,5 +79,9 @@ double ColumnSectionsRightX(const DrawingData& data, int column);
 
 // Sections 1..ColumnCutCount of column `column`, as its placing left them.
 void DrawColumnSections(DrawContext& context, int column);
+
+// Combined column section `section` in its grid cell, titled after the beam sections: its number
+// raised by CombinedState1.
+void DrawCombinedColumnSection(DrawContext& context, int section);
 
 }  // namespace quorvat::drawgen

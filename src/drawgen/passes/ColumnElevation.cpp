@@ -2,7 +2,9 @@
 // in at its joints, the stirrup lines, the level marks, the axis bubble and the title.
 #include "drawgen/passes/ColumnElevation.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "core/DxfWriter.h"
 #include "drawgen/DrawingMarks.h"
@@ -150,6 +152,33 @@ void DrawColumnTitle(DrawContext& context, int column) {
   DxfText(context.file, data.LayerName[5], "%%u" + data.Columns[column].Name + "%%u", ColumnMaxX(data, column) * k,
           ColumnMaxY(data, column) * k + TitleRise, TitleHeight, 0, data.StyleWidth[4], data.StyleName[2]);
 }
+
+double FramingBeamDepth(const DrawingData& data, double x, double level) {
+  double depth = 0;
+  auto at = [&](double px, double py) {
+    return std::abs(px - x) <= JobCoordinateTolerance && std::abs(py - level) <= JobCoordinateTolerance;
+  };
+  for (int b = 1; b <= data.BeamCount; ++b) {
+    const dam_l_t& beam = data.Beams[b];
+    for (int s = 1; s <= beam.SpanCount; ++s) {
+      if (at(beam.StartX[s], beam.StartY[s]) || at(beam.EndX[s], beam.EndY[s])) depth = std::max(depth, beam.Depth[s]);
+    }
+  }
+  return depth;
+}
+
+void PrepareColumns(DrawingData& data) {
+  for (int i = 1; i <= data.ColumnCount; ++i) {
+    cot_l_t& c = data.Columns[i];
+    for (int j = 1; j <= c.SegmentCount; ++j) {
+      if (j > 1) c.StartY[j] = c.EndY[j - 1];
+      c.EndY[j] += FramingBeamDepth(data, c.EndX[j], c.EndY[j]) / 2;
+      c.DrawnLength[j] = std::hypot(c.EndX[j] - c.StartX[j], c.EndY[j] - c.StartY[j]);
+    }
+  }
+}
+
+void ColumnElevationDrawing::PrepareColumns(DrawContext& context) { drawgen::PrepareColumns(context.data); }
 
 void ColumnElevationDrawing::MarkColumnBars(DrawContext& context, int column) {
   drawgen::MarkColumnBars(context.data.Columns[column]);

@@ -59,12 +59,24 @@ void DrawColumnAxisMark(DrawContext& context, int column, const std::string& lin
 // The underlined name of the column above its top.
 void DrawColumnTitle(DrawContext& context, int column);
 
-// The column elevation group of the drawing passes. The preparation of the columns for the
-// combined drawing arrives with that drawing, which is not drawn yet.
+// The job file gives coordinates to the millimetre: a beam's span end within this (metres) of a
+// column's joint frames into it there.
+inline constexpr double JobCoordinateTolerance = 0.001;
+
+// The depth of the deepest beam span that has an end at (x, level) (metres), 0 when none has.
+double FramingBeamDepth(const DrawingData& data, double x, double level);
+
+// Readies the columns for the combined drawing, where they stand among the beams: every segment
+// starts at the top of the one below, and its top is raised by half the depth of the beam that
+// frames into the column there (the deeper of two, none raising it where no beam frames in); its
+// drawn length follows, its read length stays.
+void PrepareColumns(DrawingData& data);
+
+// The column elevation group of the drawing passes.
 class ColumnElevationDrawing final : public ColumnElevationPasses {
  public:
   void MarkColumnBars(DrawContext& context, int column) override;
-  void PrepareColumns(DrawContext&) override {}
+  void PrepareColumns(DrawContext& context) override;
   void DrawColumnOutline(DrawContext& context, int column, const std::string& layer) override;
   void DrawColumnBars(DrawContext& context, int column, const std::string& lineLayer,
                       const std::string& barLayer) override;

@@ -40,20 +40,9 @@ void DrawColumnScheduleRows(DrawContext& context, int column) {
   cot_l_t& c = data.Columns[column];
   const double x0 = data.TableX[1];
   const double y0 = data.TableY[1];
-  std::array<double, 3> classes{};
-  for (int n = 1; n <= c.BarListCount; ++n) {
-    BarListRow& row = c.BarList[n];
-    row.Weight = RowWeight(row);
-    const ScheduleRowTexts texts = {std::to_string(row.Mark),
-                                    ColumnRunText(row),
-                                    std::to_string(row.Diameter),
-                                    SignificantFixed(row.TotalLength * 1000, 0),
-                                    std::to_string(row.Count),
-                                    SignificantFixed(row.Count * row.TotalLength, 2),
-                                    WeightText(row.Weight)};
-    DrawScheduleRow(context, x0, y0, n, row, texts);
-    classes[static_cast<size_t>(DiameterClass(row.Diameter) - 1)] += row.Weight;
-  }
+  const std::array<double, 3> classes = DrawScheduleRows(
+      context, x0, y0, c.BarList, c.BarListCount,
+      [](const BarListRow& row) { return FixedLengthTexts(row, ColumnRunText(row)); });
   c.WeightClass1 = classes[0];
   c.WeightClass2 = classes[1];
   c.WeightClass3 = classes[2];

@@ -247,4 +247,14 @@ void DrawScheduleTotals(DrawContext& context, double x0, double y0, const std::a
   ViewDxfLine(context.file, layer, x0, y0 - 60, x0 + ScheduleWidth, y0 - 60);
 }
 
+ScheduleRowTexts FixedLengthTexts(const BarListRow& row, const std::string& run) {
+  return {std::to_string(row.Mark),
+          run,
+          std::to_string(row.Diameter),
+          SignificantFixed(row.TotalLength * 1000, 0),
+          std::to_string(row.Count),
+          SignificantFixed(row.Count * row.TotalLength, 2),
+          WeightText(row.Weight)};
+}
+
 }  // namespace quorvat::drawgen

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/Text.h"
 #include "drawgen/CutRecords.h"
 #include "drawgen/DrawContext.h"
 #include "drawgen/DrawingData.h"
@@ -53,6 +54,25 @@ struct ScheduleRowTexts {
 void DrawScheduleRow(DrawContext& context, double x0, double y0, int n, const BarListRow& row,
                      const ScheduleRowTexts& texts);
 
+// The texts of a row whose length is written in whole millimetres and whose total length with 2
+// decimals, each to 6 significant digits, with `run` in the sketch column.
+ScheduleRowTexts FixedLengthTexts(const BarListRow& row, const std::string& run);
+
+// Rows 1..count of `rows` below the head at origin (x0, y0), each with the texts `textsOf` gives
+// it; sets every row's Weight and hands back the weights of the three diameter classes.
+template <typename RowTable, typename TextsOf>
+std::array<double, 3> DrawScheduleRows(DrawContext& context, double x0, double y0, RowTable& rows, int count,
+                                       const TextsOf& textsOf) {
+  std::array<double, 3> classes{};
+  for (int n = 1; n <= count; ++n) {
+    BarListRow& row = rows[n];
+    row.Weight = RowWeight(row);
+    DrawScheduleRow(context, x0, y0, n, row, textsOf(row));
+    classes[static_cast<size_t>(DiameterClass(row.Diameter) - 1)] += row.Weight;
+  }
+  return classes;
+}
+
 // A member's left border and name-column bottom along its `rows` rows, and its label rotated 90
 // in the name column.
 void DrawScheduleMemberLabel(DrawContext& context, double x0, double y0, int rows, const std::string& label);
@@ -64,6 +84,21 @@ void DrawScheduleTwoLineLabel(DrawContext& context, double x0, double y0, int ro
 
 // The three class totals below the last row (y0 the origin the last member left) and their box.
 void DrawScheduleTotals(DrawContext& context, double x0, double y0, const std::array<double, 3>& kilograms);
+
+// Rows 1..count of `rows` at the table's origin with the texts `textsOf` gives them, the border
+// and the label "<NAME:number>" (the name upper-cased) rotated in the name column; moves the
+// origin below the rows and hands back the weights of the three diameter classes.
+template <typename RowTable, typename TextsOf>
+std::array<double, 3> DrawLabelledRows(DrawContext& context, RowTable& rows, int count, const TextsOf& textsOf,
+                                       const std::string& name, int number) {
+  DrawingData& data = context.data;
+  const double x0 = data.TableX[1];
+  const double y0 = data.TableY[1];
+  const std::array<double, 3> classes = DrawScheduleRows(context, x0, y0, rows, count, textsOf);
+  DrawScheduleMemberLabel(context, x0, y0, count, "<" + UpperCaseAscii(name) + ":" + std::to_string(number) + ">");
+  data.TableY[1] = y0 - ScheduleRowHeight * count;
+  return classes;
+}
 
 // A whole schedule over members 1..count of `members` (beams or columns): for each its `header`
 // and `rows` (which set its class weights), then the totals of all members times their Quantity.
