@@ -6,6 +6,7 @@
 #include "definition/ui/SupportInstall.h"
 #include "definition/ui/MemberInformationDialog.h"
 #include "detailing/ui/DetailingInstall.h"
+#include "detailing/ui/DetailingEditorInstall.h"
 #include "loads/ui/LoadsInstall.h"
 #include "reinforcement/ui/ReinforcementInstall.h"
 #include "shell/DatabaseExportCommand.h"
@@ -44,6 +45,7 @@ void InstallProgram(MainWindow& window) {
   SetQueryFormOpener(QueryForm::MemberInformation, [&window] { ShowMemberInformation(window.model(), &window); });
   InstallReinforcementCommands(program, window);
   InstallDetailingCommands(program, window);
+  InstallDetailingEditorCommand(program, window);
 }
 
 }  // namespace quorvat
