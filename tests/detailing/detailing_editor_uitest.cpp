@@ -85,7 +85,7 @@ TEST_F(DetailingEditorCommandTest, OkStaysOpenOnABadFieldAndCancelUndoesEverythi
     Click(&dialog, "BtnOK");
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(reporter.messages, std::vector<std::string>{"Invalid data"});
-    EXPECT_EQ(QApplication::focusWidget(), Control<QLineEdit>(&dialog, "EdDK2"));
+    EXPECT_EQ(dialog.focusWidget(), Control<QLineEdit>(&dialog, "EdDK2"));
     Type(&dialog, "EdDK2", "16");
     // Deleting both members keeps the dialog open, so Cancel can still undo it.
     Click(&dialog, "BtnXoa");
