@@ -7,6 +7,7 @@
 #include "definition/ui/MemberInformationDialog.h"
 #include "detailing/ui/DetailingInstall.h"
 #include "geometry/ui/GeometryInstall.h"
+#include "detailing/ui/DetailingEditorInstall.h"
 #include "loads/ui/LoadsInstall.h"
 #include "reinforcement/ui/ReinforcementInstall.h"
 #include "shell/DatabaseExportCommand.h"
@@ -46,6 +47,7 @@ void InstallProgram(MainWindow& window) {
   InstallReinforcementCommands(program, window);
   InstallDetailingCommands(program, window);
   InstallGeometryCommands(program, window);
+  InstallDetailingEditorCommand(program, window);
 }
 
 }  // namespace quorvat
