@@ -8,6 +8,7 @@
 #include "detailing/ui/DetailingInstall.h"
 #include "loads/ui/LoadsInstall.h"
 #include "reinforcement/ui/ReinforcementInstall.h"
+#include "reinforcement/ui/DrawingInstall.h"
 #include "shell/DatabaseExportCommand.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/FileCommandsUi.h"
@@ -44,6 +45,7 @@ void InstallProgram(MainWindow& window) {
   SetQueryFormOpener(QueryForm::MemberInformation, [&window] { ShowMemberInformation(window.model(), &window); });
   InstallReinforcementCommands(program, window);
   InstallDetailingCommands(program, window);
+  InstallDrawingCommands(program, window);
 }
 
 }  // namespace quorvat
