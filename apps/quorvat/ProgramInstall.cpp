@@ -10,6 +10,7 @@
 #include "detailing/ui/DetailingEditorInstall.h"
 #include "loads/ui/LoadsInstall.h"
 #include "reinforcement/ui/ReinforcementInstall.h"
+#include "reinforcement/ui/DrawingInstall.h"
 #include "shell/DatabaseExportCommand.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/FileCommandsUi.h"
@@ -48,6 +49,7 @@ void InstallProgram(MainWindow& window) {
   InstallDetailingCommands(program, window);
   InstallGeometryCommands(program, window);
   InstallDetailingEditorCommand(program, window);
+  InstallDrawingCommands(program, window);
 }
 
 }  // namespace quorvat

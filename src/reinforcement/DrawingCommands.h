@@ -1,0 +1,35 @@
+// The drawing mode's Export to DXF and Save drawing results commands as plain logic; the window
+// hands in how the drawing generator is started and waited for.
+#pragma once
+
+#include <functional>
+
+#include "core/Bien.h"
+#include "core/Reporter.h"
+#include "shell/ProcessRunner.h"
+
+namespace quorvat {
+
+// The drawing generator's command word; it maps to "qvtdxf" in the program folder.
+inline constexpr char DrawingGeneratorCommandWord[] = "QvtDXF.EXE";
+
+// Starts a program and waits for it (the window puts its modal wait around RunProgram).
+using ProgramStart = std::function<RunResult(const RunRequest& request)>;
+
+enum class DrawingExportEnd {
+  Drawn,          // the generator started, exited with status 0 and left no Quorvat.err
+  NotStarted,     // the job or Quorvat.sys could not be written (reported): nothing was started
+  GeneratorFailed,  // the generator could not start, failed or was cancelled (reported)
+};
+
+// Export to DXF (`MnXuatraDXFClick`): writes <base>.dlt, then Quorvat.sys with the model's path (the
+// generator finds the model only through it), and starts "QvtDXF.EXE" from `ProgramFolder` with
+// `WorkFolder` as its current folder. A job or path file that cannot be written stops the command
+// before the generator runs on a stale one. The drawings are not opened.
+DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const ProgramStart& start);
+
+// Save drawing results (`GhiKQveClick`): writes <base>.dlt, <base>.dnv and <base>.dam; each reports
+// its own failure and the others are written all the same. `ModelModified` is left as it was.
+void SaveDrawingResults(const Model& model, Reporter& reporter);
+
+}  // namespace quorvat

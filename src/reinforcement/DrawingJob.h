@@ -1,0 +1,25 @@
+// The drawing job file <base>.dlt: the detailed beams and columns handed to the drawing generator.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "core/Bien.h"
+#include "core/Reporter.h"
+
+namespace quorvat {
+
+// The line that opens every job.
+inline constexpr char DrawingJobTitle[] = "Tep tin so lieu ve";
+// The job file's extension, after the model's base name.
+inline constexpr char DrawingJobExtension[] = ".dlt";
+
+// Writes the whole job (CR LF line ends, names as their stored TCVN3 bytes): the header, every beam,
+// then every column of `DetailingMembers`. Nothing at all when the table is empty.
+void WriteDrawingJob(const Model& model, std::ostream& out);
+
+// Writes the job to `path` through a safe write (the old file stays until the new one is complete).
+// A file that cannot be written shows text 2700 followed by the path, and gives false.
+bool WriteDrawingJobFile(const Model& model, const std::string& path, Reporter& reporter);
+
+}  // namespace quorvat

@@ -1,0 +1,44 @@
+// The drawing mode's Save drawing results, Export to DXF and Option commands.
+#include "reinforcement/ui/DrawingInstall.h"
+
+#include "core/Language.h"
+#include "core/ui/FormTranslation.h"
+#include "reinforcement/DrawingCommands.h"
+#include "reinforcement/DrawingTexts.h"
+#include "reinforcement/ui/DrawingOptionsDialog.h"
+#include "shell/ProgramContext.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/RunWaitDialog.h"
+
+namespace quorvat {
+
+namespace {
+
+// The menu text of Export to DXF, which the wait shows while the generator draws.
+constexpr int ExportMenuText = 957;
+
+}  // namespace
+
+void InstallDrawingCommands(ProgramContext& program, MainWindow& window) {
+  CommandRegistry& commands = program.commands();
+  // Neither command changes the model: the files they write are derived from it.
+  commands.Register("GhiKQveClick", [&program] { SaveDrawingResults(program.model(), program.reporter()); });
+  // The window stays painted while the generator runs, but takes no input except the wait's Cancel.
+  commands.Register("MnXuatraDXFClick", [&program, &window] {
+    ExportDrawings(program.model(), program.reporter(), [&program, &window](const RunRequest& request) {
+      return RunProgramWithWait(&window, request, program.reporter(), UiText(ExportMenuText));
+    });
+  });
+  // The options are kept in memory for the run only; they are no part of the saved model.
+  commands.Register("MnNetVeClick", [&program, &window] {
+    Reporter& reporter = program.reporter();
+    reporter.SetStatusText(GetText(DrawingText::OptionsStatus));
+    {
+      TfrmNetVe dialog(program.model(), &window);
+      dialog.exec();
+    }
+    reporter.SetStatusText("");
+  });
+}
+
+}  // namespace quorvat

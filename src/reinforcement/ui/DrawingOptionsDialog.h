@@ -1,0 +1,47 @@
+// The drawing options dialog (`TfrmNetVe`): scales, text height and the eight drawing layers.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+#include "reinforcement/DrawingOptionsLogic.h"
+
+class QPushButton;
+
+namespace Ui {
+class TfrmNetVe;
+}
+
+namespace quorvat {
+
+class TfrmNetVe : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int HelpContext = 20;
+
+  // Sets the defaults the first time in a run, then shows the model's options.
+  explicit TfrmNetVe(Model& model, QWidget* parent = nullptr);
+  ~TfrmNetVe() override;
+
+  Ui::TfrmNetVe* ui() const { return ui_.get(); }
+  // The colour buttons of layers 1 to 8.
+  QPushButton* ColourButton(int layer) const { return colourButtons_[static_cast<std::size_t>(layer - 1)]; }
+
+  void ListBox1Click();
+  void BtnSuaClick();
+  void BtnOKClick();
+  void reject() override { done(2); }
+
+ private:
+  void ShowColour(int index);
+
+  std::unique_ptr<Ui::TfrmNetVe> ui_;
+  Model& model_;
+  DrawingOptionsLogic logic_;
+  std::array<QPushButton*, DrawingLayerCount> colourButtons_{};
+};
+
+}  // namespace quorvat

@@ -1,0 +1,98 @@
+// Detailing members built by hand for the drawing job tests: a one-span beam and a two-segment
+// column with every field the job writes set to a value of its own.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/Bien.h"
+#include "core/TextFile.h"
+#include "reinforcement/DrawingJob.h"
+
+namespace qvtest {
+
+inline quorvat::TBarRun BarRunOf(int layer, int placement, int diameter, int startSpan, double startFraction, int endSpan,
+                            double endFraction, int count = 0) {
+  quorvat::TBarRun run;
+  run.Layer = static_cast<std::uint8_t>(layer);
+  run.Placement = static_cast<std::uint8_t>(placement);
+  run.BarCount = static_cast<std::uint8_t>(count);
+  run.DiameterIndex = static_cast<std::uint8_t>(diameter);
+  run.StartSpan = static_cast<std::uint8_t>(startSpan);
+  run.StartFraction = startFraction;
+  run.EndSpan = static_cast<std::uint8_t>(endSpan);
+  run.EndFraction = endFraction;
+  return run;
+}
+
+inline void AddMark(quorvat::TDetailingMember& member, const quorvat::TBarRun& mark) {
+  member.Marks[member.MarkCount++] = mark;
+}
+
+// A beam of one 5 m span, 22 x 50 cm at elevation 3.6, on supports 30 cm wide; the far support
+// carries axis "B" at 5.0. One bottom corner pair of 16 mm runs the whole span; stirrups of 6 mm at
+// 10, 20 and 10 cm.
+inline quorvat::TDetailingMember OneSpanBeam(const std::string& name = "B1") {
+  quorvat::TDetailingMember beam;
+  beam.Name = name;
+  beam.Kind = 1;
+  beam.SupportCount = 2;
+  beam.SpanCount = 1;
+  beam.Supports[0].Position = 0.0;
+  beam.Supports[0].Width = 0.3;
+  beam.Supports[1].Position = 5.0;
+  beam.Supports[1].Width = 0.3;
+  beam.Supports[1].AxisLabel = "B";
+  beam.Supports[1].AxisPosition = 5.0;
+  quorvat::TDetailingSpan& span = beam.Spans[0];
+  span.Elevation = 3.6;
+  span.SectionB = 0.22;
+  span.SectionH = 0.5;
+  span.TypeH = 0.1;
+  span.Length = 5.0;
+  const double spacings[3] = {10.0, 20.0, 10.0};
+  for (int t = 0; t < 3; ++t) span.Stirrups[t] = {6, spacings[t]};
+  AddMark(beam, BarRunOf(1, 1, 6, 1, 0.0, 1, 1.0));
+  return beam;
+}
+
+// A column of two 3 m segments, 30 x 40 cm then 30 x 30 cm aligned on one face (code 0); a corner
+// pair of 16 mm with one middle bar over both segments, the second face's pair (no entry of its
+// own) and a middle pair that ends elsewhere (no entry, not counted); 8 mm ties at 15 cm.
+inline quorvat::TDetailingMember TwoSegmentColumn(const std::string& name = "C1") {
+  quorvat::TDetailingMember column;
+  column.Name = name;
+  column.Kind = 0;
+  column.SupportCount = 3;
+  column.SpanCount = 2;
+  const double positions[3] = {0.0, 3.0, 6.0};
+  const double widths[3] = {0.0, 0.5, 0.4};
+  for (int k = 0; k < 3; ++k) {
+    column.Supports[k].Position = positions[k];
+    column.Supports[k].Width = widths[k];
+  }
+  const double depths[2] = {0.4, 0.3};
+  for (int j = 0; j < 2; ++j) {
+    quorvat::TDetailingSpan& span = column.Spans[j];
+    span.SectionB = 0.3;
+    span.SectionH = depths[j];
+    span.Length = 3.0;
+    for (int t = 0; t < 3; ++t) span.Stirrups[t] = {8, 15.0};
+  }
+  column.Spans[1].TypeH = 0.0;
+  AddMark(column, BarRunOf(1, 1, 6, 1, 0.0, 2, 1.0));
+  AddMark(column, BarRunOf(1, 2, 6, 1, 0.0, 2, 1.0));
+  AddMark(column, BarRunOf(3, 1, 6, 1, 0.0, 2, 1.0));
+  AddMark(column, BarRunOf(1, 3, 6, 1, 0.0, 1, 1.0));
+  return column;
+}
+
+// The job of a model as its lines, without their CR LF.
+inline std::vector<std::string> JobLines(const quorvat::Model& model) {
+  std::ostringstream out;
+  quorvat::WriteDrawingJob(model, out);
+  return quorvat::SplitLines(out.str());
+}
+
+}  // namespace qvtest

@@ -1,0 +1,229 @@
+// Export to DXF and Save drawing results: the job and Quorvat.sys written before the generator
+// starts, how its run is judged, and an arranged beam and column drawn by the real generator.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "ArrangementFixture.h"
+#include "DrawingJobFixture.h"
+#include "common/RecordingReporter.h"
+#include "common/TestHome.h"
+#include "core/Language.h"
+#include "reinforcement/DrawingTexts.h"
+#include "core/Paths.h"
+#include "core/SolverExchange.h"
+#include "reinforcement/ArrangementRun.h"
+#include "reinforcement/DrawingCommands.h"
+
+using namespace quorvat;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A named model in the test home, with a beam and a column to draw.
+Model NamedModel() {
+  Model model;
+  model.ModelFileName = (qvtest::TestHome() / "frame.qvm").string();
+  model.ModelBaseName = (qvtest::TestHome() / "frame").string();
+  model.WorkFolder = qvtest::TestHome().string();
+  model.ProgramFolder = "/nowhere";
+  model.DetailingMembers.Add(qvtest::OneSpanBeam());
+  model.DetailingMembers.Add(qvtest::TwoSegmentColumn());
+  return model;
+}
+
+RunResult Exited(int status) {
+  RunResult run;
+  run.Started = true;
+  run.Exited = true;
+  run.ExitStatus = status;
+  return run;
+}
+
+TEST(ExportDrawings, WritesTheJobAndThisModelsPathBeforeTheGeneratorStarts) {
+  Model model = NamedModel();
+  // A path file left by another model must not be what the generator reads.
+  qvtest::WriteBytes(qvtest::TestHome() / "Quorvat.sys", "/elsewhere/other.qvm\r\n");
+  qvtest::WriteBytes(qvtest::TestHome() / "Quorvat.err", "an older run's failure");
+  qvtest::RecordingReporter reporter;
+  int starts = 0;
+  const auto start = [&](const RunRequest& request) {
+    ++starts;
+    EXPECT_EQ(request.CommandWord, "QvtDXF.EXE");
+    EXPECT_TRUE(request.Arguments.empty());
+    EXPECT_EQ(request.ProgramFolder, "/nowhere");
+    EXPECT_EQ(request.CurrentFolder, model.WorkFolder);
+    std::string path;
+    EXPECT_TRUE(ReadSysFile(model.WorkFolder, path));
+    EXPECT_EQ(path, model.ModelFileName);
+    EXPECT_FALSE(SolverErrorFileExists(model.WorkFolder));
+    EXPECT_EQ(qvtest::ReadBytes(qvtest::TestHome() / "frame.dlt").substr(0, 18), "Tep tin so lieu ve");
+    return Exited(0);
+  };
+  EXPECT_EQ(ExportDrawings(model, reporter, start), DrawingExportEnd::Drawn);
+  EXPECT_EQ(starts, 1);
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
+TEST(ExportDrawings, AJobThatCannotBeWrittenStartsNothing) {
+  struct Case {
+    const char* what;
+    std::string fileName;
+    std::string baseName;
+    std::string expectedMessage;
+  };
+  const std::string missing = (qvtest::TestHome() / "missing" / "frame").string();
+  const Case cases[] = {
+      {"folder missing", missing + ".qvm", missing, GetText(DrawingText::JobNotSaved) + missing + ".dlt"},
+      {"unnamed model", "", "", GetText(DrawingText::JobNotSaved) + ".dlt"},
+  };
+  for (const Case& c : cases) {
+    Model model = NamedModel();
+    model.ModelFileName = c.fileName;
+    model.ModelBaseName = c.baseName;
+    qvtest::RecordingReporter reporter;
+    bool started = false;
+    const auto start = [&](const RunRequest&) {
+      started = true;
+      return Exited(0);
+    };
+    EXPECT_EQ(ExportDrawings(model, reporter, start), DrawingExportEnd::NotStarted) << c.what;
+    EXPECT_FALSE(started) << c.what;
+    ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
+    EXPECT_EQ(reporter.messages[0], c.expectedMessage) << c.what;
+  }
+}
+
+TEST(ExportDrawings, APathFileThatCannotBeWrittenStartsNothing) {
+  Model model = NamedModel();
+  model.WorkFolder = (qvtest::TestHome() / "no-such-folder").string();
+  qvtest::RecordingReporter reporter;
+  bool started = false;
+  EXPECT_EQ(ExportDrawings(model, reporter, [&](const RunRequest&) {
+              started = true;
+              return Exited(0);
+            }),
+            DrawingExportEnd::NotStarted);
+  EXPECT_FALSE(started);
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_NE(reporter.messages[0].find("Quorvat.sys"), std::string::npos);
+}
+
+TEST(ExportDrawings, AGeneratorThatDidNotDoItsWorkIsReported) {
+  RunResult notStarted;
+  RunResult crashed;
+  crashed.Started = true;
+  crashed.Signal = 11;
+  RunResult cancelled = Exited(0);
+  cancelled.Cancelled = true;
+  struct Case {
+    const char* what;
+    RunResult run;
+    const char* errorFile;  // left by the run, or nullptr
+    const char* reason;  // shown after the message, or nullptr
+  } const cases[] = {
+      {"exit status 1", Exited(1), nullptr, nullptr},
+      {"not started", notStarted, nullptr, nullptr},
+      {"crashed", crashed, nullptr, nullptr},
+      {"cancelled", cancelled, nullptr, nullptr},
+      {"error file left", Exited(0), "no beam to draw", "no beam to draw"},
+  };
+  for (const Case& c : cases) {
+    Model model = NamedModel();
+    qvtest::RecordingReporter reporter;
+    const auto start = [&](const RunRequest&) {
+      if (c.errorFile) WriteSolverErrorFile(model.WorkFolder, c.errorFile);
+      return c.run;
+    };
+    EXPECT_EQ(ExportDrawings(model, reporter, start), DrawingExportEnd::GeneratorFailed) << c.what;
+    ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
+    const std::string failed = GetText(DrawingText::GeneratorFailed);
+    EXPECT_EQ(reporter.messages[0], c.reason ? failed + "\n" + c.reason : failed) << c.what;
+    // The job stays for a later look.
+    EXPECT_TRUE(fs::exists(qvtest::TestHome() / "frame.dlt")) << c.what;
+    DeleteSolverResultMarkers(model.WorkFolder);
+  }
+}
+
+TEST(SaveDrawingResults, WritesTheJobAndBothSideFilesAndLeavesModifiedAsItWas) {
+  for (const bool modified : {false, true}) {
+    Model model = NamedModel();
+    model.ModelModified = modified;
+    qvtest::RecordingReporter reporter;
+    SaveDrawingResults(model, reporter);
+    EXPECT_TRUE(reporter.messages.empty());
+    EXPECT_EQ(model.ModelModified, modified);
+    EXPECT_EQ(qvtest::ReadBytes(qvtest::TestHome() / "frame.dlt").substr(0, 18), "Tep tin so lieu ve");
+    EXPECT_TRUE(fs::exists(qvtest::TestHome() / "frame.dnv"));
+    EXPECT_EQ(fs::file_size(qvtest::TestHome() / "frame.dam"), 2 * DetailingMemberRecordSize);
+    for (const char* extension : {".dlt", ".dnv", ".dam"}) fs::remove(qvtest::TestHome() / ("frame" + std::string(extension)));
+  }
+}
+
+TEST(SaveDrawingResults, EachFileThatCannotBeWrittenIsReported) {
+  Model model = NamedModel();
+  const std::string base = (qvtest::TestHome() / "missing" / "frame").string();
+  model.ModelFileName = base + ".qvm";
+  model.ModelBaseName = base;
+  qvtest::RecordingReporter reporter;
+  SaveDrawingResults(model, reporter);
+  ASSERT_EQ(reporter.messages.size(), 3u);
+  EXPECT_EQ(reporter.messages[0], GetText(DrawingText::JobNotSaved) + base + ".dlt");
+  EXPECT_NE(reporter.messages[1].find(base + ".dnv"), std::string::npos);
+  EXPECT_NE(reporter.messages[2].find(base + ".dam"), std::string::npos);
+}
+
+// The whole road: a beam and a column arranged from design results, exported, drawn by qvtdxf.
+TEST(ExportDrawings, AnArrangedBeamAndColumnAreDrawnByTheGenerator) {
+  qvtest::ArrangementModel f;
+  f.Joints({0.0, 6.0, 9.0, 12.0});
+  f.Member(1, 1, 2);
+  f.Member(2, 2, 3);
+  f.Member(3, 3, 4);
+  f.Record(1, 1, qvtest::EvenStations(6.0, 4, 3.0, 5.0));
+  f.Record(2, 1, qvtest::EvenStations(3.0, 3, 4.0, 4.0), DesignKindColumn);
+  f.Record(3, 1, qvtest::EvenStations(3.0, 3, 3.0, 3.0), DesignKindColumn);
+  f.WriteResults();
+  // Where the supports lie along each member is the assignment's part; here it is set by hand.
+  TDetailingMember& beam = f.Detailing("D1", 1, {1, 2}, {{1}}, 0.22, 0.5);
+  beam.Supports[1].Position = 6.0;
+  TDetailingMember& column = f.Detailing("C1", 0, {2, 3, 4}, {{2}, {3}}, 0.3, 0.3);
+  column.Supports[1].Position = 3.0;
+  column.Supports[2].Position = 6.0;
+  Model& model = f.model;
+  qvtest::RecordingReporter reporter;
+  ASSERT_EQ(ArrangeReinforcement(model, reporter), 2) << (reporter.messages.empty() ? "" : reporter.messages[0]);
+  model.ModelFileName = model.ModelBaseName + ".qvm";
+  model.WorkFolder = qvtest::TestHome().string();
+  model.ProgramFolder = ResolveProgramFolder();
+
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  const DrawingExportEnd end =
+      ExportDrawings(model, reporter, [&](const RunRequest& request) { return RunProgram(request, reporter); });
+  ::unsetenv("QUORVAT_BATCH");
+  if (end != DrawingExportEnd::Drawn) {
+    // What the generator said, for the failure message.
+    const std::string command = "cd '" + model.WorkFolder + "' && QUORVAT_BATCH=1 '" +
+                                JoinPath(model.ProgramFolder, "qvtdxf") + "' 2>'" + model.WorkFolder + "/said.txt'";
+    std::system(command.c_str());
+    FAIL() << qvtest::ReadBytes(qvtest::TestHome() / "said.txt");
+  }
+
+  const fs::path script = fs::path(QUORVAT_TEST_DATA_DIR) / ".." / "drawgen" / "dxf_check.py";
+  for (const char* drawing : {"frame_dam.dxf", "frame_cot.dxf"}) {
+    const fs::path path = qvtest::TestHome() / drawing;
+    ASSERT_TRUE(fs::exists(path)) << drawing;
+    const std::string bytes = qvtest::ReadBytes(path);
+    // The member's name reaches its drawing.
+    EXPECT_NE(bytes.find(drawing == std::string("frame_dam.dxf") ? "D1" : "C1"), std::string::npos) << drawing;
+    // An outside reader takes the drawing without faults.
+    const fs::path report = qvtest::TestHome() / "ezdxf-report.txt";
+    const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + path.string() + "' >'" +
+                                report.string() + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << drawing << ": " << qvtest::ReadBytes(report);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,288 @@
+// The drawing job file: every field of a beam and a column as the generator reads it, the rounding
+// of bar ends and alignment codes, the column bar list, and the job read back by the generator.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "DrawingJobFixture.h"
+#include "common/RecordingReporter.h"
+#include "common/TestHome.h"
+#include "core/Language.h"
+#include "reinforcement/DrawingTexts.h"
+#include "drawgen/JobFileReader.h"
+#include "reinforcement/DrawingJob.h"
+
+using namespace quorvat;
+using qvtest::JobLines;
+using qvtest::BarRunOf;
+
+namespace {
+
+TEST(DrawingJob, ABeamAndAColumnAreWrittenFieldByField) {
+  Model model;
+  model.DetailingMembers.Add(qvtest::OneSpanBeam());
+  model.DetailingMembers.Add(qvtest::TwoSegmentColumn());
+  const std::vector<std::string> expected{
+      "Tep tin so lieu ve",
+      "1  1  0",
+      "B1",
+      "1      3.600  1",
+      "     0.000     4.000     5.000     4.000     0.300     0.300         0     0.220     0.500     0.100"
+      "     0.000     0.000     0.000",
+      "TCL 1",
+      "        16    4    2     0.000         1     5.000         1",
+      "TD 3",
+      "    6   100.000     0.000  1     1.650  1",
+      "    6   200.000     1.650  1     3.300  1",
+      "    6   100.000     3.300  1     5.000  1",
+      "TRUCKT    1",
+      "B      5.000 2",
+      "C1",
+      "2  1",
+      "0     0.000         0     3.000     0.500     0.500         0     0.300     0.400",
+      "0     3.000         0     6.000     0.400     0.400    -0.050     0.300     0.300",
+      "TCL  1",
+      "1        16    1    6     0.000         1     3.000         2",
+      "TD 6",
+      "    8   150.000     0.000  1     0.990  1",
+      "    8   150.000     0.990  1     1.980  1",
+      "    8   150.000     1.980  1     3.000  1",
+      "    8   150.000     0.000  2     0.990  2",
+      "    8   150.000     0.990  2     1.980  2",
+      "    8   150.000     1.980  2     3.000  2",
+      "TRUCKT",
+      "0     0",
+  };
+  EXPECT_EQ(JobLines(model), expected);
+
+  // Every line ends with CR LF, the last one too.
+  std::ostringstream out;
+  WriteDrawingJob(model, out);
+  const std::string bytes = out.str();
+  EXPECT_EQ(bytes.substr(0, 20), "Tep tin so lieu ve\r\n");
+  EXPECT_EQ(bytes.substr(bytes.size() - 9), "0     0\r\n");
+}
+
+TEST(DrawingJob, BeamsComeBeforeColumnsAndKeepTheirPlaceInTheTableForY) {
+  Model model;
+  model.DetailingMembers.Add(qvtest::TwoSegmentColumn("C1"));
+  model.DetailingMembers.Add(qvtest::OneSpanBeam("B2"));
+  const std::vector<std::string> lines = JobLines(model);
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[1], "1  1  0");
+  EXPECT_EQ(lines[2], "B2");
+  // Member 2 of the table: y = 8.000 in fields 2 and 4.
+  EXPECT_EQ(lines[4].substr(10, 10), "     8.000");
+  EXPECT_EQ(lines[4].substr(30, 10), "     8.000");
+}
+
+TEST(DrawingJob, WithoutMarksOrAxesTheCountsAreStillWritten) {
+  Model model;
+  TDetailingMember beam = qvtest::OneSpanBeam();
+  beam.MarkCount = 0;
+  beam.Supports[1].AxisLabel = "";
+  model.DetailingMembers.Add(beam);
+  const std::vector<std::string> lines = JobLines(model);
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[5], "TCL 0");
+  EXPECT_EQ(lines[6], "TD 3");
+  EXPECT_EQ(lines[10], "TRUCKT    0");
+}
+
+TEST(DrawingJob, AnAxisLineNamesItsSupportByNumber) {
+  Model model;
+  TDetailingMember beam = qvtest::OneSpanBeam();
+  beam.Supports[1].AxisLabel = "";
+  beam.SupportCount = 12;
+  beam.Supports[11].AxisLabel = "A";
+  beam.Supports[11].AxisPosition = 3.5;
+  model.DetailingMembers.Add(beam);
+  const std::vector<std::string> lines = JobLines(model);
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(lines[11], "TRUCKT    1");
+  EXPECT_EQ(lines[12], "A      3.500 12");
+}
+
+TEST(DrawingJob, BarEndsAreRoundedToOneDecimalWithHalvesToEven) {
+  struct Case {
+    double length;
+    double fraction;
+    const char* field;
+  } const cases[] = {
+      {5.0, 1.0 / 3.0, "     1.700"},  // 16.67 -> 17
+      {1.0, 0.25, "     0.200"},       // 2.5 -> 2
+      {1.0, 0.35, "     0.400"},       // 3.5 -> 4
+      {6.0, 0.0, "     0.000"},
+      {6.0, 1.0, "     6.000"},
+  };
+  for (const Case& c : cases) {
+    Model model;
+    TDetailingMember beam = qvtest::OneSpanBeam();
+    beam.Spans[0].Length = c.length;
+    beam.Marks[0] = BarRunOf(1, 1, 6, 1, c.fraction, 1, 1.0);
+    model.DetailingMembers.Add(beam);
+    const std::vector<std::string> lines = JobLines(model);
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_EQ(lines[6].substr(20, 10), c.field) << c.length << " x " << c.fraction;
+  }
+}
+
+TEST(DrawingJob, ABarEndOnASpanTheMemberDoesNotHaveIsAtZero) {
+  Model model;
+  TDetailingMember beam = qvtest::OneSpanBeam();
+  beam.Marks[0] = BarRunOf(1, 1, 6, 0, 0.5, 255, 0.5);
+  model.DetailingMembers.Add(beam);
+  const std::vector<std::string> lines = JobLines(model);
+  EXPECT_EQ(lines[6], "        16    4    2     0.000         0     0.000       255");
+}
+
+TEST(DrawingJob, BeamMarksCarryTheirCodeAndCountByLayerAndPlacement) {
+  struct Case {
+    int layer;
+    int placement;
+    const char* codeAndCount;
+  } const cases[] = {{1, 1, "    4    2"}, {2, 2, "    3    1"}, {3, 3, "    1    2"}, {4, 1, "    2    2"}};
+  for (const Case& c : cases) {
+    Model model;
+    TDetailingMember beam = qvtest::OneSpanBeam();
+    beam.Marks[0] = BarRunOf(c.layer, c.placement, 10, 1, 0.0, 1, 1.0);
+    model.DetailingMembers.Add(beam);
+    EXPECT_EQ(JobLines(model)[6], std::string("        25") + c.codeAndCount + "     0.000         1     5.000         1")
+        << c.layer << "/" << c.placement;
+  }
+}
+
+TEST(DrawingJob, TheColumnOffsetFollowsTheAlignmentCode) {
+  // Segment depths 40, 30, 20 cm: each offset is half the difference from the first segment.
+  struct Case {
+    double code2, code3;
+    const char* offset2;
+    const char* offset3;
+  } const cases[] = {
+      {1, 1, "     0.000", "     0.000"},
+      {0, 2, "    -0.050", "     0.100"},
+      {2, 0, "     0.050", "    -0.100"},
+      {3, 7, "     0.000", "     0.000"},    // no earlier offset: the second segment's is 0
+      {2, 5, "     0.050", "     0.050"},    // an unknown code repeats the segment before
+      {0.5, 1.5, "    -0.050", "     0.100"},  // halves to even: 0 and 2
+  };
+  for (const Case& c : cases) {
+    Model model;
+    TDetailingMember column = qvtest::TwoSegmentColumn();
+    column.SpanCount = 3;
+    column.SupportCount = 4;
+    column.Supports[3].Position = 9.0;
+    column.Spans[2] = column.Spans[1];
+    column.Spans[2].SectionH = 0.2;
+    column.Spans[1].TypeH = c.code2;
+    column.Spans[2].TypeH = c.code3;
+    model.DetailingMembers.Add(column);
+    const std::vector<std::string> lines = JobLines(model);
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_EQ(lines[4].substr(51, 10), "         0");
+    EXPECT_EQ(lines[5].substr(51, 10), c.offset2) << c.code2;
+    EXPECT_EQ(lines[6].substr(51, 10), c.offset3) << c.code3;
+  }
+}
+
+TEST(DrawingJob, TheColumnBarListCountsMiddleBarsThroughTheirCornerPair) {
+  Model model;
+  TDetailingMember column = qvtest::TwoSegmentColumn();
+  column.MarkCount = 0;
+  // Face 1: a corner pair, a middle bar and a middle pair with its ends: 5 bars, written as 10.
+  qvtest::AddMark(column, BarRunOf(1, 1, 6, 1, 0.0, 2, 0.5));
+  qvtest::AddMark(column, BarRunOf(1, 2, 6, 1, 0.0, 2, 0.5));
+  qvtest::AddMark(column, BarRunOf(1, 3, 6, 1, 0.0, 2, 0.5));
+  // The second layer's corner pair alone; a middle bar of the first layer with other ends; face 2.
+  qvtest::AddMark(column, BarRunOf(2, 1, 5, 2, 0.0, 2, 1.0));
+  qvtest::AddMark(column, BarRunOf(1, 2, 6, 1, 0.0, 1, 1.0));
+  qvtest::AddMark(column, BarRunOf(4, 1, 6, 1, 0.0, 2, 0.5));
+  // Bars round a circular column: copied as they stand, their count unchanged.
+  qvtest::AddMark(column, BarRunOf(1, 11, 7, 1, 0.0, 2, 1.0, 8));
+  model.DetailingMembers.Add(column);
+  const std::vector<std::string> lines = JobLines(model);
+  ASSERT_GE(lines.size(), 10u);
+  EXPECT_EQ(lines[6], "TCL  3");
+  EXPECT_EQ(lines[7], "1        16    1   10     0.000         1     1.500         2");
+  EXPECT_EQ(lines[8], "1        14    2    4     0.000         2     3.000         2");
+  EXPECT_EQ(lines[9], "0        18    8     0.000         1     3.000         2");
+  EXPECT_EQ(lines[10], "TD 6");
+}
+
+TEST(DrawingJob, ANumberTooWideForItsFieldStaysApartFromTheOneBefore) {
+  Model model;
+  TDetailingMember beam = qvtest::OneSpanBeam();
+  beam.Supports[1].Position = -123456.5;
+  model.DetailingMembers.Add(beam);
+  const std::string span = JobLines(model)[4];
+  EXPECT_EQ(span.substr(0, 32), "     0.000     4.000 -123456.500");
+}
+
+TEST(DrawingJobFile, NoDetailingMembersGiveAnEmptyFile) {
+  Model model;
+  qvtest::RecordingReporter reporter;
+  const std::filesystem::path path = qvtest::TestHome() / "frame.dlt";
+  qvtest::WriteBytes(path, "an older job");
+  ASSERT_TRUE(WriteDrawingJobFile(model, path.string(), reporter));
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(std::filesystem::file_size(path), 0u);
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
+TEST(DrawingJobFile, AJobThatCannotBeWrittenIsReportedWithItsPath) {
+  Model model;
+  model.DetailingMembers.Add(qvtest::OneSpanBeam());
+  qvtest::RecordingReporter reporter;
+  const std::string path = (qvtest::TestHome() / "missing" / "frame.dlt").string();
+  EXPECT_FALSE(WriteDrawingJobFile(model, path, reporter));
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_EQ(reporter.messages[0], GetText(DrawingText::JobNotSaved) + path);
+}
+
+TEST(DrawingJobFile, TheGeneratorsReaderTakesTheJobAsWritten) {
+  Model model;
+  model.DetailingMembers.Add(qvtest::OneSpanBeam());
+  model.DetailingMembers.Add(qvtest::TwoSegmentColumn());
+  qvtest::RecordingReporter reporter;
+  const std::string path = (qvtest::TestHome() / "frame.dlt").string();
+  ASSERT_TRUE(WriteDrawingJobFile(model, path, reporter));
+
+  drawgen::JobFile job;
+  drawgen::DrawingData data;
+  ASSERT_TRUE(drawgen::OpenJobFile(path, job, reporter));
+  ASSERT_TRUE(drawgen::ReadJobHeader(job, data, reporter));
+  ASSERT_TRUE(drawgen::ReadBeamsAndColumns(job, data, reporter));
+  EXPECT_TRUE(reporter.messages.empty()) << reporter.messages[0];
+  EXPECT_EQ(data.BeamCount, 1);
+  EXPECT_EQ(data.ColumnCount, 1);
+  EXPECT_EQ(data.OutputMode, 0);
+
+  const drawgen::dam_l_t& beam = data.Beams[1];
+  EXPECT_EQ(beam.Name, "B1");
+  EXPECT_EQ(beam.SpanCount, 1);
+  EXPECT_DOUBLE_EQ(beam.Length[1], 5.0);
+  EXPECT_DOUBLE_EQ(beam.StartY[1], 4.0);
+  EXPECT_DOUBLE_EQ(beam.Depth[1], 0.5);
+  EXPECT_EQ(beam.BarCount, 1);
+  EXPECT_EQ(beam.Bars[1].Diameter, 16);
+  EXPECT_EQ(beam.Bars[1].Kind, 4);
+  EXPECT_EQ(beam.StirrupCount, 3);
+  EXPECT_EQ(beam.Stirrups[2].Spacing, 200);
+  EXPECT_EQ(beam.AxisCount, 1);
+  EXPECT_EQ(beam.Axes[1].Label, "B");
+  EXPECT_EQ(beam.Axes[1].SpanIndex, 2);
+
+  const drawgen::cot_l_t& column = data.Columns[1];
+  EXPECT_EQ(column.Name, "C1");
+  EXPECT_EQ(column.SegmentCount, 2);
+  EXPECT_DOUBLE_EQ(column.Eccentricity[2], -0.05);
+  EXPECT_DOUBLE_EQ(column.Length[2], 3.0);
+  EXPECT_EQ(column.BarCount, 1);
+  EXPECT_EQ(column.Bars[1].Count, 6);
+  EXPECT_EQ(column.Bars[1].EndSpan, 2);
+  EXPECT_EQ(column.StirrupCount, 6);
+}
+
+}  // namespace
