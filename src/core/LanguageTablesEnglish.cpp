@@ -1451,6 +1451,9 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18135, "%s is too large to be read as a drawing."},
     {18136, "The drawing gives more than 65535 joints or members; nothing was imported."},
     {18137, "%s lines with both ends on one joint and %s lines repeating an earlier line made no member."},
+    // The reaction printout's banner.
+    {18138, "              |                 JOINT REACTION                        |"},
+    {18139, "              |                 UNIT: TON - METER                     |"},
 };
 // clang-format on
 

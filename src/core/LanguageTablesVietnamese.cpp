@@ -1470,6 +1470,9 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18135, "%s quá lớn, không đọc được như một bản vẽ."},
     {18136, "Bản vẽ cho nhiều hơn 65535 nút hoặc phần tử; không nhập gì cả."},
     {18137, "%s đoạn thẳng có hai đầu trùng một nút và %s đoạn thẳng lặp lại đoạn trước không tạo phần tử."},
+    // The reaction printout's banner.
+    {18138, "              |               KET QUA PHAN LUC NUT                    |"},
+    {18139, "              |                DON VI: TAN - MET                      |"},
 };
 // clang-format on
 

@@ -291,6 +291,9 @@ inline constexpr int DxfCannotOpen = 18134;  // path, reason
 inline constexpr int DxfTooLarge = 18135;  // path
 inline constexpr int DrawingTooManyElements = 18136;
 inline constexpr int DrawingLinesDropped = 18137;  // count, count
-inline constexpr int LastOwnText = 18137;  // the highest own id in use
+// The reaction printout's banner.
+inline constexpr int ReactionPrintTitle = 18138;
+inline constexpr int ReactionPrintUnits = 18139;
+inline constexpr int LastOwnText = 18139;  // the highest own id in use
 
 }  // namespace quorvat::TextId
