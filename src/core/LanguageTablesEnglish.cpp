@@ -1502,6 +1502,9 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18173, "A load case holds at most 200 slab-load regions."},
     {18174, "The slab-load tool did not finish (%s); the slab loads were not read."},
     {18175, "The slab loads could not be read from %s."},
+    // The reaction printout's banner.
+    {18176, "              |                 JOINT REACTION                        |"},
+    {18177, "              |                 UNIT: TON - METER                     |"},
 };
 // clang-format on
 

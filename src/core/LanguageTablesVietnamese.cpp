@@ -1509,6 +1509,9 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18173, "Mỗi trường hợp tải chỉ có tối đa 200 vùng tải sàn."},
     {18174, "Chương trình dồn tải sàn không chạy xong (%s); tải trọng sàn chưa được đọc."},
     {18175, "Không đọc được tải trọng sàn từ %s."},
+    // The reaction printout's banner.
+    {18176, "              |               KET QUA PHAN LUC NUT                    |"},
+    {18177, "              |                DON VI: TAN - MET                      |"},
 };
 // clang-format on
 

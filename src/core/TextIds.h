@@ -336,6 +336,9 @@ inline constexpr int SlabLoadCaption = 18172;
 inline constexpr int SlabRegionsFull = 18173;
 inline constexpr int SlabToolFailed = 18174;
 inline constexpr int SlabResultUnreadable = 18175;
-inline constexpr int LastOwnText = 18175;  // the highest own id in use
+// The reaction printout's banner.
+inline constexpr int ReactionPrintTitle = 18176;
+inline constexpr int ReactionPrintUnits = 18177;
+inline constexpr int LastOwnText = 18177;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -1,6 +1,7 @@
 // The result layers of a view in their places of the picture.
 #include "view/ResultLayers.h"
 
+#include "view/DesignResultsLayer.h"
 #include "view/DisplacedShape.h"
 #include "view/LoadArrows.h"
 
@@ -18,6 +19,7 @@ ViewLayers WithResultLayers(ViewLayers layers, std::shared_ptr<ResultLayerState>
     if (state->diagrams) DrawForceDiagrams(picture, *state->diagrams);
     state->diagrams.reset();
   };
+  layers.DesignResults = [](ViewPicture& picture) { DrawDesignResults(picture, picture.model.DesignResultKind); };
   layers.DisplacedShape = [](ViewPicture& picture) { DrawDeformed(picture, picture.model.CurrentLoadCase); };
   layers.JointLoads = [](ViewPicture& picture) { DrawNodalLoads(picture, picture.model.CurrentLoadCase); };
   layers.Reactions = [](ViewPicture& picture) { DrawReactions(picture, picture.model.CurrentLoadCase); };

@@ -1,6 +1,6 @@
 // The result layers of a view in their places of the picture: the force diagrams (built before
-// the model is drawn, drawn over it), the displaced shape, the joint loads, the reactions and the
-// member loads.
+// the model is drawn, drawn over it), the design results, the displaced shape, the joint loads,
+// the reactions and the member loads.
 #pragma once
 
 #include <memory>

@@ -157,8 +157,16 @@ TEST_F(ResultCommandsTest, DetailCommandsNeedAVisibleSelectionAndAskForTheCaseFi
   EXPECT_TRUE(reporter.messages.empty()) << "cancelled: no popup";
   EXPECT_TRUE(model.ShowLoadDiagram) << "the flags are back";
   model.ShowForceDiagram = true;
-  EXPECT_FALSE(RunWithChooser("ctNoilucClick", [](TfrmPATai&) {})) << "the case already chosen";
-  EXPECT_EQ(reporter.messages.size(), 1u) << "the popup is not there yet";
+  QString opened;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      opened = modal->objectName();
+      modal->close();
+    }
+  });
+  window.RunCommand(QStringLiteral("ctNoilucClick"));
+  EXPECT_EQ(opened, QStringLiteral("TfrmQueryThanh_NL")) << "the case already chosen: the report at once";
+  EXPECT_EQ(reporter.messages.size(), 1u) << "its force file is missing";
 }
 
 TEST_F(ResultCommandsTest, ReportOpensTheSolverTextInTheEditor) {

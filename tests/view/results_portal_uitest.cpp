@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QCoreApplication>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -21,6 +26,7 @@
 #include "solver/ModelTestSupport.h"
 #include "view/ForceDiagrams.h"
 #include "view/RenderContext.h"
+#include "view/ui/MemberForcePopupDialog.h"
 #include "view/ui/TGraph3D.h"
 
 namespace quorvat {
@@ -62,19 +68,24 @@ Model LoadedPortal(const std::string& path) {
   return m;
 }
 
-TEST(ResultsPortal, MomentDiagramStandsOnTheTensionSide) {
+// Writes the portal into `folder` of the test home and runs the analysis program on it.
+void AnalysePortal(const std::string& folder, Model& model, qvtest::RecordingReporter& reporter) {
   const fs::path home = qvtest::TestHome();
-  fs::create_directories(home / "job");
-  const std::string path = (home / "job" / "portal.QVM").string();
-  Model model = LoadedPortal(path);
-  qvtest::RecordingReporter reporter;
+  fs::create_directories(home / folder);
+  const std::string path = (home / folder / "portal.QVM").string();
+  model = LoadedPortal(path);
   ASSERT_TRUE(WriteModelFile(model, path, reporter));
   ASSERT_TRUE(WriteSysFile(home.string(), path));
   ASSERT_EQ(qvtest::RunAnalysisProgram(home), 0) << qvtest::ReadBytes(home / SolverErrorFileName);
-
   model.ShowForceDiagram = true;
   model.CurrentLoadCase = 1;
   model.ForceComponent = M3;
+}
+
+TEST(ResultsPortal, MomentDiagramStandsOnTheTensionSide) {
+  Model model;
+  qvtest::RecordingReporter reporter;
+  ASSERT_NO_FATAL_FAILURE(AnalysePortal("job", model, reporter));
   model.ShowLoadValues = true;
   RenderContext context;
   TGraph3D view(model, 1, context);
@@ -112,6 +123,48 @@ TEST(ResultsPortal, MomentDiagramStandsOnTheTensionSide) {
   double lifted = 0.0;
   for (const TJointResultRecord& r : reactions) lifted += r.Values[2];
   EXPECT_NEAR(lifted, 12.0, 1e-6);
+}
+
+// The member force popup of the analysed beam: its stations' moments span the free moment of the
+// load, qL²/8 = 9 T·m, between the corners and mid-span; the mouse and the list move its cursor.
+TEST(ResultsPortal, MemberForcePopupShowsTheBeamsMoments) {
+  Model model;
+  qvtest::RecordingReporter reporter;
+  ASSERT_NO_FATAL_FAILURE(AnalysePortal("popup", model, reporter));
+  model.QueriedElement = 2;
+  TfrmQueryThanh1 popup(model, reporter);
+  ASSERT_TRUE(reporter.messages.empty()) << reporter.messages[0];
+  EXPECT_NE(popup.windowTitle().indexOf(QStringLiteral(" 2")), -1);
+  const int n = popup.ListBox->count();
+  ASSERT_GE(n, 3);
+  std::vector<double> position, moment;
+  for (int i = 0; i < n; ++i) {
+    const QString line = popup.ListBox->item(i)->text();
+    position.push_back(line.left(6).toDouble());
+    moment.push_back(line.mid(6).toDouble());
+  }
+  const auto middle = std::find(position.begin(), position.end(), 3.0);
+  ASSERT_NE(middle, position.end());
+  const double atMiddle = moment[static_cast<std::size_t>(middle - position.begin())];
+  EXPECT_NEAR(std::fabs(atMiddle - (moment.front() + moment.back()) / 2), 9.0, 0.01);
+  // Positive values stand above the axis.
+  const PopupPicture& picture = popup.PaintBox->Picture();
+  ASSERT_EQ(static_cast<int>(picture.stationPoints.size()), n);
+  const int mid = static_cast<int>(middle - position.begin());
+  EXPECT_EQ(picture.stationPoints[static_cast<std::size_t>(mid)].y < picture.geometry.axisY, atMiddle > 0);
+
+  const QPointF beyondEndJ(picture.geometry.width - 5, 80);
+  QMouseEvent move(QEvent::MouseMove, beyondEndJ, popup.PaintBox->mapToGlobal(beyondEndJ), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(popup.PaintBox, &move);
+  EXPECT_EQ(popup.PaintBox->Station(), n - 1);
+  EXPECT_EQ(popup.ListBox->currentRow(), n - 1);
+  popup.ListBox->setCurrentRow(1);
+  emit popup.ListBox->itemClicked(popup.ListBox->item(1));
+  EXPECT_EQ(popup.PaintBox->Station(), 1);
+  if (const char* shot = std::getenv("QUORVAT_SHOT_FOLDER")) {
+    popup.grab().save(QString::fromStdString(std::string(shot) + "/portal_popup.png"));
+  }
 }
 
 }  // namespace

@@ -21,26 +21,6 @@
 
 namespace quorvat {
 
-namespace {
-
-// The PDF file's filter when no printer is there (the same in both languages).
-const char kPdfFilter[] = "PDF (*.pdf)|*.pdf";
-
-std::unique_ptr<QPrinter> DefaultPrinter(QWidget* parent) {
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (!info.isNull()) return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-  const std::optional<QString> path = ChooseFileName(
-      parent, {UiText(TextId::EditorPrint), UiText(TextId::SaveButton), UiText(TextId::CancelButton),
-               QString::fromLatin1(kPdfFilter), {}});
-  if (!path) return nullptr;
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer->setOutputFormat(QPrinter::PdfFormat);
-  printer->setOutputFileName(*path);
-  return printer;
-}
-
-}  // namespace
-
 // The logic's requests, answered by the editor control, the file dialog and the title bar.
 class TFrmEditText::Host : public EditTextHost {
  public:

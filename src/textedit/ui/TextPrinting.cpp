@@ -5,12 +5,16 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTextDocument>
 #include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
 
+#include "core/TextIds.h"
+#include "core/ui/FileDialog.h"
+#include "core/ui/FormTranslation.h"
 #include "core/ui/Fonts.h"
 
 namespace quorvat {
@@ -21,7 +25,23 @@ namespace {
 constexpr double kPrintFontPoints = 11.0 * 72.0 / 96.0;
 constexpr double kCentimetresPerInch = 2.54;
 
+// The PDF file's filter when no printer is there (the same in both languages).
+const char kPdfFilter[] = "PDF (*.pdf)|*.pdf";
+
 }  // namespace
+
+std::unique_ptr<QPrinter> DefaultPrinter(QWidget* parent) {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (!info.isNull()) return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+  const std::optional<QString> path = ChooseFileName(
+      parent, {UiText(TextId::EditorPrint), UiText(TextId::SaveButton), UiText(TextId::CancelButton),
+               QString::fromLatin1(kPdfFilter), {}});
+  if (!path) return nullptr;
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(*path);
+  return printer;
+}
 
 void TextPageLayout::UsePrintMargins() {
   LeftCm = 1.5;
@@ -49,7 +69,7 @@ int PaintTextPages(const QString& text, QPrinter& printer, const TextPageLayout&
   QTextDocument document;
   document.documentLayout()->setPaintDevice(&printer);
   QFont font = ProgramMonoFont(11);
-  font.setPointSizeF(kPrintFontPoints);
+  font.setPointSizeF(layout.FontPoints > 0.0 ? layout.FontPoints : kPrintFontPoints);
   document.setDefaultFont(font);
   document.setDocumentMargin(0);
   document.setPlainText(text);
@@ -75,7 +95,7 @@ int PaintTextPages(const QString& text, QPrinter& printer, const TextPageLayout&
     painter.restore();
     painter.setFont(footerFont);
     painter.drawText(footer, (layout.FooterLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                     QStringLiteral("Trang %1").arg(index + 1));
+                     layout.PageText.arg(index + 1));
   }
   painter.end();
   return pages;

@@ -4,8 +4,11 @@
 
 #include <QString>
 
+#include <memory>
+
 class QPagedPaintDevice;
 class QPrinter;
+class QWidget;
 
 namespace quorvat {
 
@@ -19,6 +22,10 @@ struct TextPageLayout {
   double FooterCm = 0.5;
   bool FooterLeft = false;  // right-aligned at first
   double FooterPointSize = 8.0;
+  // The footer's text, "%1" standing for the page number.
+  QString PageText = QStringLiteral("Trang %1");
+  // The body's face size in points; 0: the editor's own.
+  double FontPoints = 0.0;
 
   // The margins of Print: left 1.5, top 1.5, right 1.0, bottom 1.0; the footer left-aligned.
   void UsePrintMargins();
@@ -29,5 +36,9 @@ struct TextPageLayout {
 // Lays `text` out on the pages of `printer` (portrait, margins and footer by `layout`) and paints
 // every page. Answers the number of pages painted (0 when the printer could not be started).
 int PaintTextPages(const QString& text, QPrinter& printer, const TextPageLayout& layout);
+
+// The default printer, or when there is none a PDF file the user names; none when the user
+// cancels.
+std::unique_ptr<QPrinter> DefaultPrinter(QWidget* parent);
 
 }  // namespace quorvat

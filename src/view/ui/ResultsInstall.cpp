@@ -14,7 +14,12 @@
 #include "shell/ProgramContext.h"
 #include "shell/ui/MainWindow.h"
 #include "view/DisplacedShape.h"
+#include "view/ResultReports.h"
+#include "view/ViewSelection.h"
+#include "view/ui/MemberForcePopupDialog.h"
 #include "view/ui/ResultChooserDialog.h"
+#include "view/ui/ResultReportForm.h"
+#include "view/ui/ViewInstall.h"
 
 namespace quorvat {
 
@@ -122,6 +127,43 @@ void RunDetailCommand(MainWindow& window, ResultDetail detail) {
   }
 }
 
+void ShowReport(MainWindow& window, ResultReport report) {
+  TfrmResultReport form(std::move(report), &window);
+  form.exec();
+}
+
+// The report of a detail command, for the selected elements visible in the active view.
+void OpenDetailReport(MainWindow& window, ResultDetail detail) {
+  const Model& model = window.model();
+  Reporter& reporter = window.reporter();
+  switch (detail) {
+    case ResultDetail::Displacement: return ShowReport(window, InCTNut(model, JointReportDisplacements, reporter));
+    case ResultDetail::Reaction: return ShowReport(window, InCTNut(model, JointReportReactions, reporter));
+    case ResultDetail::InternalForces: return ShowReport(window, InnoilucThanh(model, reporter));
+    case ResultDetail::BeamDesign: return ShowReport(window, InTKThanh(model, DesignReportBeam, reporter));
+    case ResultDetail::ColumnM33: return ShowReport(window, InTKThanh(model, DesignReportColumnAxis3, reporter));
+    case ResultDetail::ColumnM22: return ShowReport(window, InTKThanh(model, DesignReportColumnAxis2, reporter));
+  }
+}
+
+// The result form of a double click on the element QueriedElement names.
+void OpenQueryForm(MainWindow& window, QueryForm form) {
+  const Model& model = window.model();
+  Reporter& reporter = window.reporter();
+  switch (form) {
+    case QueryForm::MemberForces: {
+      TfrmQueryThanh1 popup(model, reporter, &window);
+      popup.exec();
+      return;
+    }
+    case QueryForm::MemberDesign: return ShowReport(window, InTKThanh(model, model.DesignResultKind, reporter));
+    case QueryForm::JointDisplacements:
+      return ShowReport(window, InCTNut(model, JointReportDisplacements, reporter));
+    case QueryForm::JointReactions: return ShowReport(window, InCTNut(model, JointReportReactions, reporter));
+    case QueryForm::MemberInformation: return;  // the member information dialog is not built here
+  }
+}
+
 }  // namespace
 
 void SetResultDetailOpener(ResultDetailOpener opener) { DetailOpener() = std::move(opener); }
@@ -131,6 +173,8 @@ void InstallResultCommands(ProgramContext& program, MainWindow& window, TextFile
   MainWindow* w = &window;
   auto ui = std::make_shared<ResultsUi>();
   ui->showTextFile = std::move(showTextFile);
+  SetResultDetailOpener([w](ResultDetail detail) { OpenDetailReport(*w, detail); });
+  SetQueryFormOpener([w](QueryForm form) { OpenQueryForm(*w, form); });
 
   const std::pair<const char*, ResultDiagram> diagrams[] = {{"btBdTaiClick", ResultDiagram::Loads},
                                                             {"btBdChuyenViClick", ResultDiagram::Displacement},

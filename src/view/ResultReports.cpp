@@ -1,0 +1,304 @@
+// The result reports' lines, from the solver's records, and the banner of their printout.
+#include "view/ResultReports.h"
+
+#include <filesystem>
+
+#include "core/Bien.h"
+#include "core/DxfWriter.h"
+#include "core/Language.h"
+#include "core/NumberFormat.h"
+#include "core/TextIds.h"
+
+namespace quorvat {
+
+namespace {
+
+// Texts of the reports.
+constexpr int DesignCaptionText = 11411;
+constexpr int MissingDesignFileText = 11430;
+constexpr int DisplacementCaptionText = 11003;
+constexpr int MissingDisplacementFileText = 11004;
+constexpr int ReactionCaptionText = 11005;
+constexpr int ReactionUnitText = 11006;
+constexpr int MissingReactionFileText = 11007;
+// The member force report's caption and message are the same in both languages.
+constexpr const char* MemberForceCaption = "Báo cáo nội lực thanh trường hợp tải ";
+constexpr const char* MemberForceCaptionUnits = " - Đơn vị Tấn mét";
+constexpr const char* MissingMemberForceFile = "Không tồn tại tệp tin nội lực phương án tải ";
+
+// Envelope columns of the design forces: Q2, M3, N, Q3, M2, M1.
+constexpr std::size_t ColumnQ2 = 0, ColumnM3 = 1, ColumnN = 2, ColumnQ3 = 3, ColumnM2 = 4;
+
+std::string Field(const std::string& text, int width) { return RightAligned(text, width); }
+std::string Number(double value, int decimals, int width) { return Field(FormatFixed(decimals, value), width); }
+std::string Blanks(int width) { return std::string(static_cast<std::size_t>(width), ' '); }
+
+// The model's units into tonnes, metres and centimetres.
+struct Units {
+  double force;
+  double moment;
+  double length;
+  double translation;
+  explicit Units(const Model& m)
+      : force(m.ForceFactor), moment(static_cast<double>(m.ForceFactor) * m.LengthFactor), length(m.LengthFactor),
+        translation(m.LengthFactor / 100.0) {}
+};
+
+std::size_t Slot(const Model& model) { return model.ActiveView == 2 ? 1 : 0; }
+
+bool MemberTakesPart(const Model& model, const TGraphLine& member, bool queriedToo) {
+  if (queriedToo && model.QueriedElement != 0 && member.Number == model.QueriedElement) return true;
+  return member.Visible[Slot(model)] != 0 && member.Selected != 0;
+}
+
+// The members that take part and carry `number`, in table order.
+template <typename Visit>
+void ForTakingPart(const Model& model, int number, bool queriedToo, const Visit& visit) {
+  for (const TGraphLine& member : model.Members) {
+    if (member.Number == number && MemberTakesPart(model, member, queriedToo)) visit(member);
+  }
+}
+
+bool DesignKindFits(int mode, int kind) {
+  if (mode == DesignReportColumnAxis3 || mode == DesignReportColumnAxis2) return kind == DesignKindColumn;
+  if (mode == DesignReportBeam) return kind == DesignKindBeam;
+  return mode == DesignReportSteelTruss && kind == DesignKindSteelMember;
+}
+
+std::string Passed(int flag) { return Field(flag != 0 ? "DAT" : "KoD", 8); }
+
+std::string DesignFields(const TFrameDesignRecord& r, int mode, int station, bool end, const Units& u) {
+  const TDesignStation& s = r.Stations[static_cast<std::size_t>(station - 1)];
+  const auto& forces = r.DesignForces[static_cast<std::size_t>(station - 1)];
+  const double x = r.StationPositions[static_cast<std::size_t>(station - 1)] / u.length;
+  const auto stirrup = [&](double spacing) { return end ? Number(spacing * 10.0, 0, 7) : Blanks(7); };
+  std::string line = Number(x, 2, 8);
+  if (mode == DesignReportColumnAxis3 || mode == DesignReportColumnAxis2) {
+    const bool axis3 = mode == DesignReportColumnAxis3;
+    line += Number(axis3 ? s.RequiredArea1 : s.RequiredArea1Axis2, 2, 8);
+    line += Number(100.0 * (axis3 ? s.SteelRatio1 : s.SteelRatio1Axis2), 2, 8);
+    if (s.Status == 1) {
+      line += Number(axis3 ? s.RequiredArea2 : s.RequiredArea2Axis2, 2, 8);
+      line += Number(100.0 * (axis3 ? s.SteelRatio2 : s.SteelRatio2Axis2), 2, 8);
+    } else {
+      line += Blanks(16);
+    }
+    line += stirrup(axis3 ? s.RequiredStirrupSpacing : s.RequiredStirrupSpacingAxis2);
+    const auto& f = forces[axis3 ? 0 : 2];
+    line += Number(f[ColumnN] / u.force, 2, 10);
+    line += Number(f[axis3 ? ColumnM3 : ColumnM2] / u.moment, 2, 7);
+    line += Number(f[axis3 ? ColumnQ2 : ColumnQ3] / u.force, 2, 7);
+  } else if (mode == DesignReportBeam) {
+    line += Number(s.RequiredArea1, 2, 8) + Number(100.0 * s.SteelRatio1, 2, 8);
+    line += Number(s.RequiredArea2, 2, 8) + Number(100.0 * s.SteelRatio2, 2, 8);
+    line += stirrup(s.RequiredStirrupSpacing);
+    const double sagging = forces[0][ColumnM3];
+    const double hogging = forces[1][ColumnM3];
+    line += sagging > 0.0 ? Number(sagging / u.moment, 2, 10) : Blanks(10);
+    line += hogging < 0.0 ? Number(hogging / u.moment, 2, 7) : Blanks(7);
+    line += Number(forces[0][ColumnQ2] / u.force, 2, 7);
+  } else {
+    line += Number(s.LargestStress, 0, 8) + Number(s.SmallestStress, 0, 8);
+    line += Passed(s.StressCheckPassed) + Passed(s.SlendernessCheckPassed);
+    line += Number(forces[0][ColumnN] / u.force, 0, 7) + Number(forces[1][ColumnN] / u.force, 0, 7);
+  }
+  return line;
+}
+
+bool Exists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+// Frame and ornament lines of the printout.
+std::string Run(int blanks, const std::string& middle, bool leftBar = true) {
+  return Blanks(blanks) + (leftBar ? "|" : "") + middle + "|";
+}
+std::string Equals(int count) { return std::string(static_cast<std::size_t>(count), '='); }
+std::string Ornament(int before, int after) { return Run(14, Blanks(before) + "oo0oo" + Blanks(after)); }
+
+void AddTexts(std::vector<std::string>& out, int first, int last) {
+  for (int id = first; id <= last; ++id) out.push_back(GetText(id));
+}
+
+}  // namespace
+
+ResultReport MemberForceLines(const Model& model, const std::vector<TMemberForceRecord>& records) {
+  ResultReport report;
+  report.kind = ResultReportKind::MemberForces;
+  const int k = model.CurrentLoadCase;
+  report.caption = MemberForceCaption + std::to_string(k) + MemberForceCaptionUnits;
+  report.labels = {GetText(11201), GetText(11202), GetText(11221), "P", "Q2", "Q3", "M1", "M2", "M3"};
+  if (k < 1 || k > model.LoadCaseCount) return report;
+  const Units u(model);
+  for (const TMemberForceRecord& r : records) {
+    ForTakingPart(model, r.MemberNumber, false, [&](const TGraphLine&) {
+      for (int i = 0; i < r.StationCount; ++i) {
+        const std::size_t s = static_cast<std::size_t>(i);
+        std::string line = i == 0 ? Field(std::to_string(r.MemberNumber), 5) + Field(std::to_string(k), 7) : Blanks(12);
+        line += Number(r.StationPositions[s] / u.length, 2, 9);
+        for (std::size_t c = 0; c < 6; ++c) line += Number(r.Forces[c][s] / (c < 3 ? u.force : u.moment), 3, 9);
+        report.lines.push_back(line);
+      }
+    });
+  }
+  return report;
+}
+
+ResultReport DesignLines(const Model& model, int mode, const std::vector<TFrameDesignRecord>& records) {
+  ResultReport report;
+  report.kind = ResultReportKind::MemberDesign;
+  report.mode = mode;
+  report.caption = GetText(DesignCaptionText);
+  if (mode == DesignReportSteelTruss) {
+    AddTexts(report.labels, 11422, 11429);
+  } else if (mode == DesignReportBeam) {
+    AddTexts(report.labels, 11417, 11421);
+  } else {
+    AddTexts(report.labels, 11412, 11416);
+  }
+  const Units u(model);
+  for (const TFrameDesignRecord& r : records) {
+    // Only the records the mode's layout fits: a beam's areas are no column's faces.
+    if (!DesignKindFits(mode, r.MemberDesignKind)) continue;
+    const std::vector<int> stations = ReportedStations(r);
+    ForTakingPart(model, r.MemberNumber, true, [&](const TGraphLine&) {
+      for (std::size_t i = 0; i < stations.size(); ++i) {
+        const bool end = i == 0 || i + 1 == stations.size();
+        const std::string head = i == 0 ? Field(std::to_string(r.MemberNumber), 5) : Blanks(5);
+        report.lines.push_back(head + DesignFields(r, mode, stations[i], end, u));
+      }
+    });
+  }
+  return report;
+}
+
+ResultReport JointLines(const Model& model, int mode, const std::vector<TJointResultRecord>& records) {
+  ResultReport report;
+  const bool displacements = mode == JointReportDisplacements;
+  report.kind = displacements ? ResultReportKind::JointDisplacements : ResultReportKind::JointReactions;
+  report.mode = mode;
+  const int k = model.CurrentLoadCase;
+  report.caption = displacements ? GetText(DisplacementCaptionText) + std::to_string(k) + " (CM-RADIAN)"
+                                 : GetText(ReactionCaptionText) + std::to_string(k) + GetText(ReactionUnitText);
+  report.labels = displacements ? std::vector<std::string>{"X", "Y", "Z", "XX", "YY", "ZZ"}
+                                : std::vector<std::string>{"FX", "FY", "FZ", "MX", "MY", "MZ"};
+  if (k == 0) return report;
+  const Units u(model);
+  const double scale[2][6] = {
+      {1.0 / u.translation, 1.0 / u.translation, 1.0 / u.translation, 1.0, 1.0, 1.0},
+      {1.0 / u.force, 1.0 / u.force, 1.0 / u.force, 1.0 / u.moment, 1.0 / u.moment, 1.0 / u.moment}};
+  const int widths[6] = {11, 10, 9, 9, 9, 9};
+  const auto line = [&](const TJointResultRecord& r) {
+    std::string text = Field(std::to_string(r.JointNumber), 5) + Field(std::to_string(k), 6);
+    for (std::size_t c = 0; c < 6; ++c) text += Number(r.Values[c] * scale[displacements ? 0 : 1][c], 4, widths[c]);
+    report.lines.push_back(text);
+  };
+  const std::size_t slot = Slot(model);
+  for (const TJointResultRecord& r : records) {
+    if (model.QueriedElement != 0) {
+      if (r.JointNumber != model.QueriedElement) continue;
+      line(r);
+      break;
+    }
+    for (const TGraphNode& joint : model.Nodes) {
+      if (joint.Number == r.JointNumber && joint.Visible[slot] != 0 && joint.Selected != 0) line(r);
+    }
+  }
+  return report;
+}
+
+ResultReport InnoilucThanh(const Model& model, Reporter& reporter) {
+  const int k = model.CurrentLoadCase;
+  if (k == 0) return {};
+  std::vector<TMemberForceRecord> records;
+  const std::string path = MemberForceFileName(model.ModelBaseName, k);
+  if (!Exists(path)) {
+    reporter.ShowMessageBox(MissingMemberForceFile + std::to_string(k));
+    return MemberForceLines(model, {});
+  }
+  // The envelope's records are of another size: its report stays empty.
+  if (k <= model.LoadCaseCount) ReadMemberForceFile(path, static_cast<int>(model.Members.size()), records);
+  return MemberForceLines(model, records);
+}
+
+ResultReport InTKThanh(const Model& model, int mode, Reporter& reporter) {
+  std::vector<TFrameDesignRecord> records;
+  if (!ReadFrameDesignFile(DesignResultFileName(model.ModelBaseName), static_cast<int>(model.Members.size()), records)
+           .Opened) {
+    reporter.ShowMessageBox(GetText(MissingDesignFileText));
+  }
+  return DesignLines(model, mode, records);
+}
+
+ResultReport InCTNut(const Model& model, int mode, Reporter& reporter) {
+  const int k = model.CurrentLoadCase;
+  const bool displacements = mode == JointReportDisplacements;
+  std::vector<TJointResultRecord> records;
+  if (k != 0) {
+    const std::string path = displacements ? JointDisplacementFileName(model.ModelBaseName, k)
+                                           : ReactionFileName(model.ModelBaseName, k);
+    if (!ReadJointResultFile(path, records).Opened) {
+      reporter.ShowMessageBox(GetText(displacements ? MissingDisplacementFileText : MissingReactionFileText) +
+                              std::to_string(k));
+    }
+  }
+  return JointLines(model, mode, records);
+}
+
+std::vector<std::string> ComposeReportPrint(const ResultReport& report) {
+  const std::string f56 = Run(14, Equals(56));
+  const std::string f55 = Run(14, Equals(55));
+  const std::string f56b = Run(14, Equals(56), false);
+  std::vector<std::string> out;
+  switch (report.kind) {
+    case ResultReportKind::MemberForces:
+      out = {f56, GetText(11206), Ornament(22, 29), GetText(11209), GetText(11210), f56};
+      AddTexts(out, 11211, 11219);
+      break;
+    case ResultReportKind::MemberDesign: {
+      out = {f56, GetText(11431), Ornament(25, 26), Ornament(25, 26)};
+      // Columns about axis 2 share the layout of columns about axis 3, and with it their heads.
+      const int code = report.mode == DesignReportBeam ? 11435 : report.mode == DesignReportSteelTruss ? 11436 : 11434;
+      const int heads = report.mode == DesignReportBeam ? 11440 : report.mode == DesignReportSteelTruss ? 11443 : 11437;
+      out.push_back(GetText(code));
+      out.push_back(f56);
+      out.emplace_back();
+      AddTexts(out, heads, heads + 2);
+      break;
+    }
+    case ResultReportKind::JointDisplacements:
+      out = {f55, GetText(11008), Ornament(22, 28), GetText(11011), GetText(11012), f55, GetText(11013)};
+      AddTexts(out, 11014, 11019);
+      out.emplace_back();
+      out.push_back(GetText(11020));
+      break;
+    case ResultReportKind::JointReactions:
+      out = {f55, GetText(11008), Ornament(22, 28), GetText(TextId::ReactionPrintTitle),
+             GetText(TextId::ReactionPrintUnits), f56b, GetText(11013)};
+      AddTexts(out, 11021, 11026);
+      out.emplace_back();
+      out.push_back(GetText(11027));
+      break;
+  }
+  out.insert(out.end(), report.lines.begin(), report.lines.end());
+  return out;
+}
+
+std::string ReportPageText(const ResultReport& report) {
+  switch (report.kind) {
+    case ResultReportKind::MemberForces: return GetText(11220);
+    case ResultReportKind::MemberDesign: return GetText(11453);
+    default: return GetText(11028);
+  }
+}
+
+int ReportHelpContext(const ResultReport& report) {
+  switch (report.kind) {
+    case ResultReportKind::MemberForces: return 84;
+    case ResultReportKind::MemberDesign: return 85;
+    default: return 83;
+  }
+}
+
+}  // namespace quorvat

@@ -1,0 +1,54 @@
+// The result reports: the member forces of a load case, the member design per station and the
+// joint displacements or reactions, as fixed-width text lines built from the solver's records,
+// and the banner and heads their printout begins with. Every report shows tonnes, metres and
+// centimetres, as its caption and heads say, whatever the model's units.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Reporter.h"
+#include "core/ResultFiles.h"
+
+namespace quorvat {
+
+struct Model;
+
+// Design report modes: columns about axis 3 and axis 2, beams, steel truss members.
+inline constexpr int DesignReportColumnAxis3 = 1;
+inline constexpr int DesignReportColumnAxis2 = 11;
+inline constexpr int DesignReportBeam = 2;
+inline constexpr int DesignReportSteelTruss = 3;
+// Joint report modes.
+inline constexpr int JointReportDisplacements = 1;
+inline constexpr int JointReportReactions = 2;
+
+enum class ResultReportKind { MemberForces, MemberDesign, JointDisplacements, JointReactions };
+
+struct ResultReport {
+  ResultReportKind kind = ResultReportKind::MemberForces;
+  int mode = 0;
+  std::string caption;
+  std::vector<std::string> labels;  // the column labels, left to right
+  std::vector<std::string> lines;
+};
+
+// The lines from records already read (tests build them in memory).
+ResultReport MemberForceLines(const Model& model, const std::vector<TMemberForceRecord>& records);
+ResultReport DesignLines(const Model& model, int mode, const std::vector<TFrameDesignRecord>& records);
+ResultReport JointLines(const Model& model, int mode, const std::vector<TJointResultRecord>& records);
+
+// `InnoilucThanh`, `InTKThanh` and `InCTNut`: the reports of the model's result files. A missing
+// file is reported through `reporter` and leaves the list empty.
+ResultReport InnoilucThanh(const Model& model, Reporter& reporter);
+ResultReport InTKThanh(const Model& model, int mode, Reporter& reporter);
+ResultReport InCTNut(const Model& model, int mode, Reporter& reporter);
+
+// The printout's text: the banner and heads of the report, then every list line.
+std::vector<std::string> ComposeReportPrint(const ResultReport& report);
+// The page text of the printout's footer ("Page %d").
+std::string ReportPageText(const ResultReport& report);
+// The help context of the report's form.
+int ReportHelpContext(const ResultReport& report);
+
+}  // namespace quorvat
