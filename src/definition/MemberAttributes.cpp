@@ -160,4 +160,22 @@ MemberAttributeOutcome AssignOutputStations(ModelEdit& edit, int stations) {
                             [stations](TGraphLine& member) { member.OutputStations = static_cast<std::uint8_t>(stations); });
 }
 
+MemberAttributeOutcome MarkSpecialMembers(ModelEdit& edit, SpecialMemberKind kind) {
+  const char code[2] = {static_cast<char>(kind), '\0'};
+  return ForSelectedMembers(edit, AttributeChanges, [&](TGraphLine& member) { member.EndCodeI = ShortText<6>(code); });
+}
+
+MemberAttributeOutcome EraseSpecialAttributes(ModelEdit& edit) {
+  return ForSelectedMembers(edit, AttributeChanges, [](TGraphLine& member) {
+    member.AxisMode = 0;
+    member.AxisData = {};
+    member.EndCodeI = ShortText<6>("111111");
+    member.EndCodeJ = ShortText<6>("111111");
+    member.RigidZoneI = 0.0;
+    member.RigidZoneJ = 0.0;
+    member.RigidZoneFactor = 0.0;
+    member.OutputStations = 0;
+  });
+}
+
 }  // namespace quorvat

@@ -48,4 +48,12 @@ MemberAttributeOutcome AssignRigidZones(ModelEdit& edit, Model& model, double le
 // The number of output stations, 0..MaxOutputStations.
 MemberAttributeOutcome AssignOutputStations(ModelEdit& edit, int stations);
 
+// The special-member kinds, held as a one-character code at end I.
+enum class SpecialMemberKind : char { Truss = '2', TensionOnly = '3', CompressionOnly = '4' };
+MemberAttributeOutcome MarkSpecialMembers(ModelEdit& edit, SpecialMemberKind kind);
+
+// Gives the selected members back the plain attributes: local axis by angle 0, both ends held
+// ("111111", which also ends a special kind), no rigid zones and no output stations.
+MemberAttributeOutcome EraseSpecialAttributes(ModelEdit& edit);
+
 }  // namespace quorvat

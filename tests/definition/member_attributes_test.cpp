@@ -186,3 +186,43 @@ TEST_F(MemberAttributesTest, OutputStationsUpToWhatTheResultsHold) {
 }
 
 }  // namespace
+
+TEST_F(MemberAttributesTest, SpecialKindsMarkEndIAndErasingGivesThePlainAttributesBack) {
+  struct Case {
+    SpecialMemberKind kind;
+    const char* code;
+  };
+  for (const Case c : {Case{SpecialMemberKind::Truss, "2"}, Case{SpecialMemberKind::TensionOnly, "3"},
+                       Case{SpecialMemberKind::CompressionOnly, "4"}}) {
+    Member(0).EndCodeJ = "110111";
+    Select({0});
+    EXPECT_EQ(MarkSpecialMembers(edit, c.kind).Changed, 1);
+    EXPECT_EQ(Member(0).EndCodeI.str(), c.code);
+    EXPECT_EQ(Member(0).EndCodeJ.str(), "110111");  // end J keeps its release
+    EXPECT_EQ(Member(0).Selected, 0);
+    EXPECT_EQ(Member(1).EndCodeI.str(), "111111");  // not selected
+  }
+
+  TGraphLine& m = Member(0);
+  m.AxisMode = 1;
+  m.AxisData = {1, 2, 3};
+  m.RigidZoneI = 0.2;
+  m.RigidZoneJ = 0.3;
+  m.RigidZoneFactor = 0.5;
+  m.OutputStations = 7;
+  m.EndOffsets = {0.1, 0, 0, 0, 0, 0.1};
+  model.ModelModified = false;
+  EXPECT_EQ(EraseSpecialAttributes(edit).Changed, 0);  // nothing selected: nothing changes
+  EXPECT_FALSE(model.ModelModified);
+  Select({0});
+  EXPECT_EQ(EraseSpecialAttributes(edit).Changed, 1);
+  EXPECT_TRUE(model.ModelModified);
+  EXPECT_EQ(m.AxisMode, 0);
+  EXPECT_EQ(m.AxisData, (std::array<double, 3>{}));
+  EXPECT_EQ(m.EndCodeI.str(), "111111");
+  EXPECT_EQ(m.EndCodeJ.str(), "111111");
+  EXPECT_EQ(m.RigidZoneI + m.RigidZoneJ + m.RigidZoneFactor, 0.0);
+  EXPECT_EQ(m.OutputStations, 0);
+  EXPECT_EQ(m.EndOffsets[0], 0.1);  // end offsets are no special attribute
+  EXPECT_EQ(m.Selected, 0);
+}

@@ -1,6 +1,9 @@
 // The member-attribute commands of the main program and the Special menu's opening.
 #include "definition/ui/MemberAttributeInstall.h"
 
+#include <utility>
+
+#include "definition/MemberAttributes.h"
 #include "definition/SupportTexts.h"
 #include "definition/ui/CommandRunning.h"
 #include "definition/ui/MemberAttributeDialogs.h"
@@ -59,6 +62,24 @@ void InstallMemberAttributeCommands(ProgramContext& program, MainWindow& window)
                     LocalAxisChanges);
   commands.Register("MnMCThanhClick", [&program, &window] { MnMCThanhClick(program, window); },
                     MemberAttributeEnabled, AttributeChanges);
+  // The special kinds and their erasing act on the selection at once, without a dialog.
+  MainWindow* w = &window;
+  const std::pair<const char*, SpecialMemberKind> kinds[] = {{"MnThanhDanClick", SpecialMemberKind::Truss},
+                                                             {"MnThanhKeoClick", SpecialMemberKind::TensionOnly},
+                                                             {"MnThanhNenClick", SpecialMemberKind::CompressionOnly}};
+  for (const auto& [handler, kind] : kinds) {
+    commands.Register(handler, [&program, w, kind = kind] {
+      if (!ChangeAllowed(program, AttributeChanges)) return;
+      MarkSpecialMembers(program.edit(), kind);
+      w->Redraw();
+      w->KiemtraTool97();
+    }, MemberAttributeEnabled, AttributeChanges);
+  }
+  commands.Register("MnXoaThanhDBClick", [&program, w] {
+    if (!ChangeAllowed(program, AttributeChanges)) return;
+    EraseSpecialAttributes(program.edit());
+    w->Redraw();
+  }, MemberAttributeEnabled, AttributeChanges);
   commands.RegisterMenuOpening("MnPTdacbietClick", [&program, &window] {
     const bool member = AnyMemberSelected(program.model());
     for (const char* item : {"MnThanhDan", "MnThanhKeo", "MnThanhNen", "MnThanhCung", "MnTrucDP", "MnGPLK",

@@ -160,7 +160,7 @@ void OpenQueryForm(MainWindow& window, QueryForm form) {
     case QueryForm::JointDisplacements:
       return ShowReport(window, InCTNut(model, JointReportDisplacements, reporter));
     case QueryForm::JointReactions: return ShowReport(window, InCTNut(model, JointReportReactions, reporter));
-    case QueryForm::MemberInformation: return;  // the member information dialog is not built here
+    case QueryForm::MemberInformation: return;  // opened through its own opener (the definition library)
   }
 }
 

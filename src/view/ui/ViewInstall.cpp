@@ -124,19 +124,19 @@ QueryFormOpener& QueryForms() {
   return opener;
 }
 
-// Forms given one by one, for those the opener above does not take.
+// Forms given one by one; a form given here opens through its own opener, not the one above.
 std::map<QueryForm, std::function<void()>>& SingleQueryForms() {
   static std::map<QueryForm, std::function<void()>> openers;
   return openers;
 }
 
 void OpenQueryForm(QueryForm form) {
-  if (QueryForms()) {
-    QueryForms()(form);
+  const auto found = SingleQueryForms().find(form);
+  if (found != SingleQueryForms().end() && found->second) {
+    found->second();
     return;
   }
-  const auto found = SingleQueryForms().find(form);
-  if (found != SingleQueryForms().end() && found->second) found->second();
+  if (QueryForms()) QueryForms()(form);
 }
 
 // Selection by click and window and the double click of one view. A selection is no change of the
