@@ -1,7 +1,10 @@
 // Writing the slab-load tool's exchange file and reading its member-load result back.
 #include "modelfile/SlabExchange.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <mutex>
 #include <string_view>
 
 #include "core/Language.h"
@@ -82,28 +85,35 @@ bool WriteSlabExchangeFile(Model& model, const std::string& path, Reporter& repo
 
 // --- reading ----------------------------------------------------------------------------------
 
-SlabTransferReadResult ReadSlabTransferResult(Model& model, Reporter& reporter) {
-  SlabTransferReadResult result;
-  const std::string path = model.ModelBaseName + ".ts";
-  std::vector<std::string> lines;
-  if (model.ModelBaseName.empty() || !ReadTextLines(path, lines)) return result;
-  result.Found = true;
+namespace {
+
+// The loads of a result file gathered per member (in the order of model.Members), before they are
+// put in place.
+using GatheredSlabLoads = std::vector<PerLoadCase<TMemberLoadBlock>>;
+
+// The first member and case that could not hold all their loads.
+struct FirstFullBlock {
+  int member = 0;
+  int loadCase = 0;
+};
+
+// Reads the lines of a result file into `gathered`; false (reported) when it is no load file or
+// a bad line ends the reading, which leaves the model as it was. Loads beyond capacity are counted
+// in `result`, and the first block they missed kept in `full`, for the caller to report.
+bool GatherSlabLoads(const Model& model, const std::string& path, std::vector<std::string>& lines, int caseCount,
+                     Reporter& reporter, GatheredSlabLoads& gathered, SlabTransferReadResult& result,
+                     FirstFullBlock& full) {
   for (std::string& line : lines) line = UpperCaseAscii(line);
   LineCursor text(lines);
   // The tool writes its head line whatever the loads; a file without it (empty, cut before it, or
   // another file under the name) is refused rather than read as "no slab loads".
   if (!text.FindSection("TAITRONG")) {
     reporter.ShowMessageBox(NotALoadFileMessage(path, text.LineCount()));
-    return result;
+    return false;
   }
 
-  // The new loads are gathered apart and put in place only when the whole file was read, so a bad
-  // line leaves the loads of the last good reading.
-  const int caseCount = model.LoadCaseCount < MaxLoadCases ? model.LoadCaseCount : MaxLoadCases;
-  std::vector<PerLoadCase<TMemberLoadBlock>> gathered(model.Members.size());
+  gathered.assign(model.Members.size(), {});
   const ElementIndex index = ElementIndex::Build(model.Members);
-  int firstFullMember = 0;
-  int firstFullCase = 0;
   std::vector<int> members;
   std::string list;
   for (int k = 1; k <= caseCount; ++k) {
@@ -129,27 +139,128 @@ SlabTransferReadResult ReadSlabTransferResult(Model& model, Reporter& reporter) 
       if (read == LineRead::Skip) continue;
       if (read == LineRead::Bad || !ElementsOfList(list, model.Members.size(), index, members)) {
         reporter.ShowMessageBox(BadResultLineMessage(path, static_cast<int>(i) + 1));
-        return result;
+        return false;
       }
       for (int member : members) {
         if (gathered[static_cast<std::size_t>(member)].Edit(k).Add(load)) continue;
         if (result.LoadsBeyondCapacity++ == 0) {
-          firstFullMember = model.Members[static_cast<std::size_t>(member)].Number;
-          firstFullCase = k;
+          full.member = model.Members[static_cast<std::size_t>(member)].Number;
+          full.loadCase = k;
         }
       }
     }
     if (reachedEnd) break;
   }
+  return true;
+}
 
+bool SameLoads(const TMemberLoadBlock& a, const TMemberLoadBlock& b) {
+  return std::equal(a.Loads.begin(), a.Loads.end(), b.Loads.begin(), b.Loads.end(),
+                    [](const TMemberLoad& x, const TMemberLoad& y) { return x.Type == y.Type && x.Values == y.Values; });
+}
+
+// Whether putting `wanted` in place of cases 1..caseCount would leave `held` as it is: the cases
+// above caseCount first, in their order, then exactly the wanted ones.
+bool AlreadyInPlace(const PerLoadCase<TMemberLoadBlock>& held, const PerLoadCase<TMemberLoadBlock>& wanted,
+                    int caseCount) {
+  const auto& have = held.Entries();
+  const auto& want = wanted.Entries();
+  if (have.size() < want.size()) return false;
+  const std::size_t kept = have.size() - want.size();
+  for (std::size_t i = 0; i < kept; ++i)
+    if (have[i].first <= caseCount) return false;
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    const auto& [loadCase, block] = have[kept + i];
+    if (loadCase != want[i].first || !SameLoads(block, want[i].second)) return false;
+  }
+  return true;
+}
+
+// Replaces the slab-derived loads of cases 1..caseCount of every member by the gathered ones.
+void PutSlabLoads(Model& model, int caseCount, const GatheredSlabLoads& gathered) {
   for (std::size_t m = 0; m < model.Members.size(); ++m) {
     PerLoadCase<TMemberLoadBlock>& slabLoads = model.Members[m].SlabLoads;
+    if (AlreadyInPlace(slabLoads, gathered[m], caseCount)) continue;
     for (int k = 1; k <= caseCount; ++k) slabLoads.Clear(k);
-    for (auto& [loadCase, block] : gathered[m].Entries()) slabLoads.Edit(loadCase) = std::move(block);
+    for (const auto& [loadCase, block] : gathered[m].Entries()) slabLoads.Edit(loadCase) = block;
   }
+}
+
+// The last reading that was complete and reported nothing, with all it was read from: the file's
+// path and bytes, the members' numbers and the number of load cases read. A view reads the result
+// again with every repaint; while none of these changed, the loads of that reading are put in
+// place again instead of parsing the file anew, which comes to the same loads as a fresh reading
+// (a reading that reported something is always done afresh, so its messages come again).
+struct SlabReadMemo {
+  bool valid = false;
+  std::string path;
+  std::string bytes;
+  std::vector<std::uint16_t> memberNumbers;
+  int caseCount = 0;
+  GatheredSlabLoads gathered;
+};
+
+std::mutex& SlabReadMemoGuard() {
+  static std::mutex guard;
+  return guard;
+}
+
+SlabReadMemo& LastSlabRead() {
+  static SlabReadMemo memo;
+  return memo;
+}
+
+std::vector<std::uint16_t> MemberNumbers(const Model& model) {
+  std::vector<std::uint16_t> numbers;
+  numbers.reserve(model.Members.size());
+  for (const TGraphLine& member : model.Members) numbers.push_back(member.Number);
+  return numbers;
+}
+
+}  // namespace
+
+SlabTransferReadResult ReadSlabTransferResult(Model& model, Reporter& reporter) {
+  SlabTransferReadResult result;
+  const std::string path = model.ModelBaseName + ".ts";
+  std::string bytes;
+  if (model.ModelBaseName.empty() || !ReadFileBytes(path, bytes)) return result;
+  result.Found = true;
+  const int caseCount = model.LoadCaseCount < MaxLoadCases ? model.LoadCaseCount : MaxLoadCases;
+  std::vector<std::uint16_t> numbers = MemberNumbers(model);
+
+  {
+    const std::lock_guard<std::mutex> lock(SlabReadMemoGuard());
+    const SlabReadMemo& memo = LastSlabRead();
+    if (memo.valid && memo.caseCount == caseCount && memo.path == path && memo.bytes == bytes &&
+        memo.memberNumbers == numbers) {
+      PutSlabLoads(model, caseCount, memo.gathered);
+      result.Complete = true;
+      return result;
+    }
+  }
+
+  // The new loads are gathered apart and put in place only when the whole file was read, so a bad
+  // line leaves the loads of the last good reading. No lock is held while a message shows: its
+  // window lets the views repaint, and they read the file again.
+  std::vector<std::string> lines = SplitLines(bytes);
+  GatheredSlabLoads gathered;
+  FirstFullBlock full;
+  if (!GatherSlabLoads(model, path, lines, caseCount, reporter, gathered, result, full)) return result;
+  PutSlabLoads(model, caseCount, gathered);
   result.Complete = true;
-  if (result.LoadsBeyondCapacity > 0)
-    reporter.ShowMessageBox(LoadsBeyondCapacityMessage(firstFullMember, firstFullCase, result.LoadsBeyondCapacity));
+  if (result.LoadsBeyondCapacity > 0) {
+    // Reported with every reading: such a reading is not kept.
+    reporter.ShowMessageBox(LoadsBeyondCapacityMessage(full.member, full.loadCase, result.LoadsBeyondCapacity));
+    return result;
+  }
+  const std::lock_guard<std::mutex> lock(SlabReadMemoGuard());
+  SlabReadMemo& memo = LastSlabRead();
+  memo.valid = true;
+  memo.path = path;
+  memo.bytes = std::move(bytes);
+  memo.memberNumbers = std::move(numbers);
+  memo.caseCount = caseCount;
+  memo.gathered = std::move(gathered);
   return result;
 }
 

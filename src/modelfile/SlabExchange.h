@@ -45,7 +45,9 @@ struct SlabTransferReadResult {
 // file lacks. Member-load lines under "TAITHANH" are taken, "TAINUT" lines and lines before any
 // block are ignored; a member number the model lacks adds nothing. A missing file is no error and
 // shows nothing. A bad line, and loads beyond 20 per member and case, are reported through
-// `reporter` (callers that reread the file on every repaint pass a reporter of their own).
+// `reporter` (callers that reread the file on every repaint pass a reporter of their own). The
+// last reading that reported nothing is kept: the same bytes for the same members and case count
+// put its loads in place again without parsing the file anew.
 SlabTransferReadResult ReadSlabTransferResult(Model& model, Reporter& reporter);
 
 }  // namespace quorvat

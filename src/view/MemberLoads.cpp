@@ -67,7 +67,7 @@ struct LoadedMember {
   // An arrow whose tail stands `length` back from the member against the axis; answers the
   // projected tail, which the lines between the tails join.
   ScreenPixel ArrowOnto(double t, OffsetAxis axis, double length, ArrowKind kind, double value) const {
-    const ScreenPixel head = Pixel(offsets.At(t, axis, 0.0));
+    const ScreenPixel head = offsets.PixelOnMember(picture, t);
     // A trapezoid's zero ends stand on the member: one projection serves tail and head.
     const ScreenPixel tail = length == 0.0 ? head : Tail(t, axis, length);
     DrawArrowAt(picture, tail, head, kind, value);
@@ -149,7 +149,7 @@ void DrawSelfWeight(const LoadedMember& m, const TMemberLoad& load) {
   const std::string label = SelfWeightLabel(load);
   // A self weight of no multiplier writes nothing (an empty text would only litter a DXF file).
   if (label.empty()) return;
-  const ScreenPixel at = m.Pixel(m.offsets.At(0.5, OffsetAxis::X, 0.0));
+  const ScreenPixel at = m.offsets.PixelOnMember(m.picture, 0.5);
   Canvas& canvas = m.picture.Target();
   canvas.ClearBrush();
   OutText(m.picture.context, canvas, at.x, at.y, label, MemberAngleInPicture(m.picture, m.index));

@@ -6,6 +6,7 @@
 
 #include "view/OutputPrimitives.h"
 #include "view/RenderView.h"
+#include "view/ViewCamera.h"
 
 namespace quorvat {
 
@@ -28,7 +29,23 @@ std::optional<MemberOffsets> MemberOffsets::Of(const ViewPicture& picture, int m
   if (!ComputeMemberLocalAxes(offsets.endI_, offsets.endJ_, member.AxisMode, member.AxisData.data(), offsets.axes_)) {
     return std::nullopt;
   }
+  offsets.jointI_ = i;
+  offsets.jointJ_ = j;
+  const auto gives = [&offsets](double position, const Point3& end) {
+    const TPoint3 p = offsets.At(position, OffsetAxis::X, 0.0);
+    return p.X == end.x && p.Y == end.y && p.Z == end.z;
+  };
+  offsets.startIsJoint_ = gives(0.0, offsets.endI_);
+  offsets.endIsJoint_ = gives(1.0, offsets.endJ_);
   return offsets;
+}
+
+ScreenPixel MemberOffsets::PixelOnMember(const ViewPicture& picture, double t) const {
+  const double position = std::clamp(t, 0.0, 1.0);
+  if (position == 0.0 && startIsJoint_) return picture.JointPixel(jointI_);
+  if (position == 1.0 && endIsJoint_) return picture.JointPixel(jointJ_);
+  const TPoint3 p = At(t, OffsetAxis::X, 0.0);
+  return picture.camera.WorldToScreen(p.X, p.Y, p.Z);
 }
 
 TPoint3 MemberOffsets::At(double t, OffsetAxis axis, double delta, bool absolute) const {

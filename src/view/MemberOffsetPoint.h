@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/Bien.h"
+#include "core/ScreenGeometry.h"
 #include "core/MemberAxes.h"
 
 namespace quorvat {
@@ -24,6 +25,9 @@ class MemberOffsets {
   // or 1 outside 0..1; a distance from end I when `absolute`) moved `delta` model units along the
   // axis. A delta of 0 gives the point on the member.
   TPoint3 At(double t, OffsetAxis axis, double delta, bool absolute = false) const;
+  // The pixel of the point on the member at position t (a fraction, as At takes it). The end
+  // joints were projected with the picture: an end that At gives exactly takes their pixel.
+  ScreenPixel PixelOnMember(const ViewPicture& picture, double t) const;
   double Length() const { return length_; }
   const Point3& EndI() const { return endI_; }
   const Point3& EndJ() const { return endJ_; }
@@ -34,6 +38,12 @@ class MemberOffsets {
   Point3 span_;
   MemberLocalAxes axes_;
   double length_ = 0.0;
+  int jointI_ = -1;
+  int jointJ_ = -1;
+  // Whether At gives the joints' own coordinates at positions 0 and 1 (end I + the span may miss
+  // end J by a rounding).
+  bool startIsJoint_ = false;
+  bool endIsJoint_ = false;
 };
 
 // The on-screen angle of the member in the picture (tenths of a degree, as MemberScreenAngle), from

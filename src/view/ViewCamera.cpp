@@ -32,6 +32,32 @@ int ClampedPixel(long double value) {
   return static_cast<int>(value);
 }
 
+// The projection is defined in long double. Worked in double it lands within a few units in the
+// last place (2^-53 of the size of its terms each) of that value, so it rounds to the same pixel
+// unless it lies within that distance of a half pixel. This band, far wider than those few units,
+// sends such points to the long double projection, which then decides.
+constexpr double DoubleRoundingDoubt = 1e-12;
+// Beyond this size a double no longer holds every half pixel; such points go the long way too.
+constexpr double DoublePixelRange = 1e15;
+
+// The whole pixel of `value` (worked in double from terms whose sizes add to `size`), or false
+// when only the long double projection can tell it.
+bool RoundsSurely(double value, double size, double& pixel) {
+  if (!(std::fabs(value) < DoublePixelRange)) return false;  // NaN too
+  // The whole part and the fraction in 0..1 by integer conversion: floor is a library call here,
+  // and this runs for every point drawn. Both steps are exact in this range, but for the
+  // fraction of a value just below a whole number, which may come out as 1: far from the half.
+  long long whole = static_cast<long long>(value);
+  double fraction = value - static_cast<double>(whole);
+  if (fraction < 0.0) {
+    fraction += 1.0;
+    --whole;
+  }
+  if (std::fabs(fraction - 0.5) <= (size + 1.0) * DoubleRoundingDoubt) return false;
+  pixel = static_cast<double>(fraction < 0.5 ? whole : whole + 1);
+  return true;
+}
+
 void SetAngle(int degrees, float& radians, float& cosine, float& sine) {
   const int folded = FoldDegrees(degrees);
   if (folded == WholeDegrees(radians)) return;
@@ -99,6 +125,19 @@ ScreenPixel ViewCamera::PlaneToScreen(const ViewPlanePoint& p) const {
           ClampedPixel(origin_.y - std::nearbyint(p.v * scaleY_))};
 }
 
-ScreenPixel ViewCamera::WorldToScreen(double x, double y, double z) const { return PlaneToScreen(Project(x, y, z)); }
+// Every layer projects its points here, hundreds of thousands of them in a load diagram of a large
+// model: double arithmetic where it provably gives the long double pixel, long double elsewhere.
+ScreenPixel ViewCamera::WorldToScreen(double x, double y, double z) const {
+  const double st = sinTheta_, ct = cosTheta_, sp = sinPhi_, cp = cosPhi_;
+  const double sx = scaleX_, sy = scaleY_;
+  const double across = x * ct - y * st;
+  const double u = (x * st + y * ct) * sx;
+  const double v = (across * sp + z * cp) * sy;
+  const double uSize = (std::fabs(x * st) + std::fabs(y * ct)) * std::fabs(sx);
+  const double vSize = ((std::fabs(x * ct) + std::fabs(y * st)) * std::fabs(sp) + std::fabs(z * cp)) * std::fabs(sy);
+  double pu = 0.0, pv = 0.0;
+  if (!RoundsSurely(u, uSize, pu) || !RoundsSurely(v, vSize, pv)) return PlaneToScreen(Project(x, y, z));
+  return {ClampedPixel(origin_.x + pu), ClampedPixel(origin_.y - pv)};
+}
 
 }  // namespace quorvat

@@ -289,3 +289,75 @@ TEST(SlabTransferResult, LoadsBeyondTwentyPerMemberAndCaseAreReportedNotStored) 
   ASSERT_EQ(reporter.messages.size(), 1u);
   EXPECT_NE(reporter.messages[0].find("12"), std::string::npos);
 }
+
+// Views read the result again with every repaint; each reading must answer to the file and the
+// members as they are at that moment, whatever an earlier reading found.
+TEST(SlabTransferResult, EveryReadingFollowsTheFileAndTheMembersOfThatMoment) {
+  Model model = BayModel(1);
+  const std::string first =
+      "TAITRONG 2\r\nTHTAI 1\r\nTAITHANH\r\n  12 QT=0,1,0,0,-1\r\n  16 QT=0,1,0,0,-6\r\n"
+      "THTAI 2\r\nTAITHANH\r\n  TC QT=0,1,0,0,-2\r\n";
+  WriteResult(model, first);
+  qvtest::RecordingReporter reporter;
+  const auto value = [&model](int member, int loadCase) {
+    return Member(model, member).SlabLoads.Get(loadCase).Loads.at(0).Values[5];
+  };
+
+  ASSERT_TRUE(ReadSlabTransferResult(model, reporter).Complete);
+  EXPECT_EQ(value(12, 1), -1);
+
+  // Loads changed in the model between two readings are put back.
+  Member(model, 12).SlabLoads.ClearAll();
+  Member(model, 15).SlabLoads.Edit(1).Add(Load(14, {}));
+  ASSERT_TRUE(ReadSlabTransferResult(model, reporter).Complete);
+  EXPECT_EQ(value(12, 1), -1);
+  EXPECT_EQ(SlabLoadCount(model, 15, 1), 0);
+
+  // A file rewritten at once to the same size.
+  std::string second = first;
+  second[second.find("-1") + 1] = '3';
+  ASSERT_EQ(second.size(), first.size());
+  WriteResult(model, second);
+  ASSERT_TRUE(ReadSlabTransferResult(model, reporter).Complete);
+  EXPECT_EQ(value(12, 1), -3);
+
+  // A new member the file names, then a second load case.
+  model.LastMemberNo = 15;
+  AddMember(model, 3, 4);  // 16
+  ReadSlabTransferResult(model, reporter);
+  EXPECT_EQ(value(16, 1), -6);
+  EXPECT_EQ(SlabLoadCount(model, 12, 2), 0);
+  model.LoadCaseCount = 2;
+  ReadSlabTransferResult(model, reporter);
+  for (int member : {12, 15, 16}) EXPECT_EQ(value(member, 2), -2) << member;
+
+  // Another model's file read in between does not stand in for this one's.
+  Model other = BayModel(1);
+  other.ModelBaseName += "-other";
+  WriteResult(other, "TAITRONG 1\r\nTHTAI 1\r\nTAITHANH\r\n  15 QT=0,1,0,0,-7\r\n");
+  ReadSlabTransferResult(other, reporter);
+  EXPECT_EQ(other.Members[1].SlabLoads.Get(1).Loads.at(0).Values[5], -7);
+  Member(model, 16).SlabLoads.ClearAll();
+  ReadSlabTransferResult(model, reporter);
+  EXPECT_EQ(value(16, 1), -6);
+  EXPECT_EQ(SlabLoadCount(model, 15, 1), 0);
+
+  // Once the file is gone the loads stay as the last reading left them.
+  fs::remove(model.ModelBaseName + ".ts");
+  EXPECT_FALSE(ReadSlabTransferResult(model, reporter).Found);
+  EXPECT_EQ(value(12, 1), -3);
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
+// A reading that reported something is not kept: the message comes with every reading.
+TEST(SlabTransferResult, LoadsBeyondCapacityAreReportedAtEveryReading) {
+  Model model = BayModel(1);
+  std::string text = "TAITRONG 1\r\nTHTAI 1\r\nTAITHANH\r\n";
+  for (int i = 0; i < 21; ++i) text += "  12 QT=0,1,0,0,-1\r\n";
+  WriteResult(model, text);
+  qvtest::RecordingReporter reporter;
+  for (int reading = 1; reading <= 2; ++reading) {
+    EXPECT_EQ(ReadSlabTransferResult(model, reporter).LoadsBeyondCapacity, 1);
+    EXPECT_EQ(reporter.messages.size(), static_cast<std::size_t>(reading));
+  }
+}

@@ -13,6 +13,7 @@
 #include "common/TestHome.h"
 #include "core/DxfWriter.h"
 #include "view/MemberLoads.h"
+#include "view/MemberOffsetPoint.h"
 #include "view/RenderView.h"
 #include "view/ResultLayers.h"
 #include "view/ViewDxfFile.h"
@@ -47,6 +48,33 @@ struct LoadScene : qvtest::LayerScene {
 
 bool Has(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// A point on the member takes the pixel of the joint the picture projected only where it is the
+// joint: end I + the span may miss end J by a rounding, and then the point itself is projected.
+TEST(MemberOffsets, PointsOnTheMemberHaveThePixelOfTheirOwnProjection) {
+  qvtest::LayerScene scene;
+  scene.camera.SetTheta(60);
+  scene.camera.SetPhi(330);
+  scene.camera.SetZoomX(7.3f, scene.context);
+  const double ends[][6] = {{0, 0, 0, 0, 6, 0}, {0.1, 0.2, 0.3, 0.7, 0.1, 0.6}, {1e-3, 3.3, 0.3, 123.456, -7.77, 0.9}};
+  for (const auto& e : ends) {
+    const int i = static_cast<int>(scene.model.Nodes.size()) + 1;
+    scene.build.Joint(i, e[0], e[1], e[2]);
+    scene.build.Joint(i + 1, e[3], e[4], e[5]);
+    scene.build.Member(static_cast<int>(scene.model.Members.size()) + 1, i, i + 1);
+  }
+  ViewPicture picture(scene.model, scene.context, scene.camera, scene.colours, 400, 400, 1, scene.canvas, nullptr);
+  scene.camera.UpdateScale(400, 400);
+  picture.ProjectJoints();
+  for (int m = 0; m < static_cast<int>(scene.model.Members.size()); ++m) {
+    const std::optional<MemberOffsets> member = MemberOffsets::Of(picture, m);
+    ASSERT_TRUE(member);
+    for (const double t : {-0.5, 0.0, 0.25, 0.5, 1.0, 1.5}) {
+      const TPoint3 p = member->At(t, OffsetAxis::X, 0.0);
+      EXPECT_EQ(member->PixelOnMember(picture, t), scene.camera.WorldToScreen(p.X, p.Y, p.Z)) << m << " " << t;
+    }
+  }
 }
 
 TEST(MemberLoads, UniformLoadScaledToASixthOfTheLongestMember) {

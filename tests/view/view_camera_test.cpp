@@ -1,6 +1,10 @@
 // The model view's projection: angles, zoom, scale, origin, pixels, screen angles and the fit.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <random>
+
 #include "common/ModelBuilder.h"
 #include "view/OutputPrimitives.h"
 #include "view/RenderContext.h"
@@ -90,6 +94,68 @@ TEST(ViewCamera, ProjectionToPixels) {
   EXPECT_EQ(camera.WorldToScreen(0, 0.75, 0).x, 8);
   EXPECT_EQ(camera.WorldToScreen(0, 1e12, 0).x, std::numeric_limits<int>::max());
   EXPECT_EQ(camera.WorldToScreen(0, -1e12, 0).x, std::numeric_limits<int>::min());
+}
+
+// WorldToScreen works in double where that provably rounds as the long double projection does;
+// every pixel must be the one the long double projection (Project, PlaneToScreen) gives, also for
+// points placed on or next to a half pixel, where only the long double tells.
+TEST(ViewCamera, PixelsAreThoseOfTheLongDoubleProjection) {
+  const struct {
+    int theta, phi;
+    int width;
+    float zoom;
+    ScreenPixel origin;
+  } views[] = {{60, 330, 1200, 1, {600, 400}}, {90, 270, 1000, 1, {100, 500}}, {0, 0, 800, 30, {-7, 3}},
+               {45, 30, 1200, 0.1f, {0, 0}},    {217, 113, 640, 7.3f, {321, -45}},
+               {0, 0, 800, 1, {0, 0}}};
+  std::mt19937_64 random(38);
+  std::uniform_real_distribution<double> coordinate(-2000.0, 2000.0);
+  int placedOnHalves = 0;
+  for (const auto& view : views) {
+    RenderContext context;
+    ViewCamera camera;
+    camera.SetTheta(view.theta);
+    camera.SetPhi(view.phi);
+    camera.SetZoomX(view.zoom, context);
+    camera.SetZoomY(view.zoom, context);
+    camera.UpdateScale(view.width, 600);
+    camera.SetOrigin(view.origin);
+    const auto expectSame = [&camera](double x, double y, double z) {
+      const ScreenPixel want = camera.PlaneToScreen(camera.Project(x, y, z));
+      const ScreenPixel got = camera.WorldToScreen(x, y, z);
+      ASSERT_EQ(got, want) << x << " " << y << " " << z;
+    };
+    for (int n = 0; n < 20000; ++n) expectSame(coordinate(random), coordinate(random), coordinate(random));
+    // Points placed on a half pixel across or upwards as nearly as a double can put them along
+    // each axis, and a step either side.
+    for (int axis = 0; axis < 3; ++axis) {
+      const auto point = [axis](double c) {
+        std::array<double, 3> p{};
+        p[static_cast<std::size_t>(axis)] = c;
+        return p;
+      };
+      for (const bool across : {true, false}) {
+        const auto pixel = [&](double c) {
+          const auto p = point(c);
+          const ViewPlanePoint plane = camera.Project(p[0], p[1], p[2]);
+          return across ? plane.u * camera.ScaleX() : plane.v * camera.ScaleY();
+        };
+        const long double unit = pixel(1.0);
+        if (std::fabs(unit) < 1e-3L) continue;
+        for (int k = -300; k <= 300; ++k) {
+          const double c = static_cast<double>((k + 0.5L) / unit);
+          for (const double at : {std::nextafter(c, -1e9), c, std::nextafter(c, 1e9)}) {
+            const auto p = point(at);
+            expectSame(p[0], p[1], p[2]);
+          }
+          const long double onScreen = pixel(c);
+          if (onScreen == std::floor(onScreen) + 0.5L) ++placedOnHalves;
+        }
+      }
+    }
+  }
+  // The ties really were tried.
+  EXPECT_GT(placedOnHalves, 0);
 }
 
 TEST(ViewCamera, OriginMovesByTheChangeOfItsReference) {

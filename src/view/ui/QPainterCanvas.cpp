@@ -21,12 +21,38 @@ Qt::PenStyle QtStyle(PenStyle style) {
   return Qt::NoPen;
 }
 
+// Lines held back at most before they are drawn: few painter calls, little memory.
+constexpr std::size_t HeldLinesAtMost = 4096;
+
 }  // namespace
 
 QPainterCanvas::QPainterCanvas(QPainter& painter, int width, int height)
-    : painter_(painter), width_(width), height_(height) {}
+    : painter_(painter),
+      width_(width),
+      height_(height),
+      batches_(painter.device() != nullptr && painter.device()->devType() == QInternal::Image) {
+  if (batches_) held_.reserve(HeldLinesAtMost);
+}
+
+QPainterCanvas::~QPainterCanvas() { Flush(); }
+
+void QPainterCanvas::Flush() {
+  if (held_.empty()) return;
+  painter_.drawLines(held_.data(), static_cast<int>(held_.size()));
+  held_.clear();
+}
+
+void QPainterCanvas::Hold(const QLineF& line) {
+  if (!batches_) {
+    painter_.drawLine(line);
+    return;
+  }
+  held_.push_back(line);
+  if (held_.size() >= HeldLinesAtMost) Flush();
+}
 
 void QPainterCanvas::SetPen(std::uint32_t colour, int width, PenStyle style) {
+  Flush();
   QPen pen(ColorFromWindowsValue(colour), width);
   pen.setStyle(QtStyle(style));
   painter_.setPen(pen);
@@ -37,6 +63,7 @@ void QPainterCanvas::SetPen(std::uint32_t colour, int width, PenStyle style) {
 void QPainterCanvas::SetPenColour(std::uint32_t colour) {
   const QColor wanted = ColorFromWindowsValue(colour);
   if (painter_.pen().color() == wanted) return;
+  Flush();
   QPen pen = painter_.pen();
   pen.setColor(wanted);
   painter_.setPen(pen);
@@ -44,6 +71,7 @@ void QPainterCanvas::SetPenColour(std::uint32_t colour) {
 
 void QPainterCanvas::SetPenWidth(int width) {
   if (painter_.pen().width() == width) return;
+  Flush();
   QPen pen = painter_.pen();
   pen.setWidth(width);
   painter_.setPen(pen);
@@ -58,19 +86,25 @@ void QPainterCanvas::SetFont(const std::string& family, int pixels, bool italic)
   font.setPixelSize(std::max(1, pixels));
   font.setItalic(italic);
   painter_.setFont(font);
+  widths_.clear();
 }
 
-void QPainterCanvas::Line(double x1, double y1, double x2, double y2) { painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2)); }
+// Brushes and fonts do not touch lines: only a change of the pen or another drawing draws the held
+// lines first.
+void QPainterCanvas::Line(double x1, double y1, double x2, double y2) { Hold(QLineF(x1, y1, x2, y2)); }
 
 void QPainterCanvas::Ellipse(double left, double top, double right, double bottom) {
+  Flush();
   painter_.drawEllipse(QRectF(QPointF(left, top), QPointF(right, bottom)));
 }
 
 void QPainterCanvas::Rectangle(double left, double top, double right, double bottom) {
+  Flush();
   painter_.drawRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
 }
 
 void QPainterCanvas::Pixel(double x, double y, std::uint32_t colour) {
+  Flush();
   const QPen pen = painter_.pen();
   painter_.setPen(QPen(ColorFromWindowsValue(colour), 1));
   painter_.drawPoint(QPointF(x, y));
@@ -78,6 +112,7 @@ void QPainterCanvas::Pixel(double x, double y, std::uint32_t colour) {
 }
 
 void QPainterCanvas::Text(double x, double y, const std::string& text, int escapement) {
+  Flush();
   painter_.save();
   painter_.translate(x, y);
   painter_.rotate(-escapement / 10.0);
@@ -86,9 +121,16 @@ void QPainterCanvas::Text(double x, double y, const std::string& text, int escap
 }
 
 double QPainterCanvas::TextWidth(const std::string& text) {
-  return QFontMetricsF(painter_.font()).horizontalAdvance(QString::fromStdString(text));
+  const auto known = widths_.find(text);
+  if (known != widths_.end()) return known->second;
+  const double width = QFontMetricsF(painter_.font()).horizontalAdvance(QString::fromStdString(text));
+  widths_.emplace(text, width);
+  return width;
 }
 
-void QPainterCanvas::Fill(std::uint32_t colour) { painter_.fillRect(QRect(0, 0, width_, height_), ColorFromWindowsValue(colour)); }
+void QPainterCanvas::Fill(std::uint32_t colour) {
+  Flush();
+  painter_.fillRect(QRect(0, 0, width_, height_), ColorFromWindowsValue(colour));
+}
 
 }  // namespace quorvat

@@ -1,7 +1,12 @@
 // The canvas of the view's drawing over a QPainter (screen back buffer, printer, BMP picture).
 #pragma once
 
+#include <QLineF>
 #include <QPainter>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "view/Canvas.h"
 
@@ -11,6 +16,16 @@ class QPainterCanvas : public Canvas {
  public:
   // `painter` draws on a surface of `width` x `height` pixels and outlives the canvas.
   QPainterCanvas(QPainter& painter, int width, int height);
+  // Draws the lines still held back.
+  ~QPainterCanvas() override;
+  QPainterCanvas(const QPainterCanvas&) = delete;
+  QPainterCanvas& operator=(const QPainterCanvas&) = delete;
+
+  // Draws the lines held back now (the destructor does it too). On a picture in memory, lines in
+  // the same pen are handed to the painter together: a load diagram has hundreds of thousands of
+  // them, and one painter call per line costs more than drawing them. Any change of the pen and
+  // anything else drawn first draws the held lines, so the picture is the same as line by line.
+  void Flush();
 
   void SetPen(std::uint32_t colour, int width, PenStyle style) override;
   void SetPenColour(std::uint32_t colour) override;
@@ -27,9 +42,18 @@ class QPainterCanvas : public Canvas {
   void Fill(std::uint32_t colour) override;
 
  private:
+  void Hold(const QLineF& line);
+
   QPainter& painter_;
   int width_;
   int height_;
+  // Printers and widgets are drawn on line by line: a page must have everything before the painter
+  // ends, which the caller may do while this canvas lives.
+  bool batches_;
+  std::vector<QLineF> held_;
+  // Widths of the texts measured in the present font: a load diagram writes the same few values
+  // thousands of times, and each measurement shapes the text anew.
+  std::unordered_map<std::string, double> widths_;
 };
 
 }  // namespace quorvat

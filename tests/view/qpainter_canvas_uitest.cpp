@@ -1,0 +1,123 @@
+// The QPainter canvas holds lines back and hands them to the painter together on a picture in
+// memory: the picture must be exactly the one drawn call by call, whatever the pen and whatever
+// else is drawn between the lines.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "view/ui/QPainterCanvas.h"
+
+namespace quorvat {
+namespace {
+
+using CanvasStep = std::function<void(Canvas&)>;
+
+constexpr int Width = 320;
+constexpr int Height = 240;
+
+// The picture of the steps; `oneByOne` draws everything held after every step, which is drawing
+// line by line.
+QImage Draw(const std::vector<CanvasStep>& steps, bool oneByOne) {
+  QImage image(Width, Height, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  {
+    QPainterCanvas canvas(painter, Width, Height);
+    canvas.SetFont("DejaVu Sans", 11, true);
+    for (const CanvasStep& step : steps) {
+      step(canvas);
+      if (oneByOne) canvas.Flush();
+    }
+  }
+  painter.end();
+  return image;
+}
+
+// Lines of every sort: long and short, of one point, crossing each other and leaving the picture.
+std::vector<CanvasStep> Lines(std::mt19937& random, int count) {
+  std::uniform_int_distribution<int> x(-40, Width + 40), y(-40, Height + 40), shortStep(-3, 3);
+  std::vector<CanvasStep> steps;
+  for (int n = 0; n < count; ++n) {
+    const int x1 = x(random), y1 = y(random);
+    const bool isShort = n % 3 == 0;
+    const int x2 = isShort ? x1 + shortStep(random) : x(random);
+    const int y2 = isShort ? y1 + shortStep(random) : y(random);
+    steps.push_back([=](Canvas& c) { c.Line(x1, y1, x2, y2); });
+  }
+  return steps;
+}
+
+TEST(QPainterCanvas, HeldLinesGiveThePictureOfLineByLineInEveryPen) {
+  const struct {
+    const char* what;
+    std::uint32_t colour;
+    int width;
+    PenStyle style;
+  } pens[] = {{"solid", 0x00FFFF, 1, PenStyle::Solid}, {"dashed", 0x0000FF, 1, PenStyle::Dash},
+              {"dotted", 0xFFFFFF, 1, PenStyle::Dot},  {"two wide", 0x00FF00, 2, PenStyle::Solid},
+              {"four wide", 0xFF0000, 4, PenStyle::Solid}, {"none", 0xFFFFFF, 1, PenStyle::None}};
+  std::mt19937 random(38);
+  for (const auto& pen : pens) {
+    std::vector<CanvasStep> steps{[&pen](Canvas& c) { c.SetPen(pen.colour, pen.width, pen.style); }};
+    // More lines than the canvas holds at once.
+    const std::vector<CanvasStep> lines = Lines(random, 5000);
+    steps.insert(steps.end(), lines.begin(), lines.end());
+    const QImage together = Draw(steps, false);
+    EXPECT_EQ(together, Draw(steps, true)) << pen.what;
+  }
+}
+
+TEST(QPainterCanvas, WhatIsDrawnBetweenTheLinesKeepsItsPlace) {
+  std::mt19937 random(83);
+  std::vector<CanvasStep> steps{[](Canvas& c) { c.SetPen(0x00FFFF, 1, PenStyle::Solid); }};
+  const auto add = [&steps](const std::vector<CanvasStep>& more) { steps.insert(steps.end(), more.begin(), more.end()); };
+  add(Lines(random, 200));
+  // Each of these lies over the lines before it and under those after it.
+  add({[](Canvas& c) { c.SetBrush(0x202020); }, [](Canvas& c) { c.Rectangle(20, 20, 200, 150); }});
+  add(Lines(random, 200));
+  add({[](Canvas& c) { c.SetPenColour(0x0000FF); }});
+  add(Lines(random, 200));
+  add({[](Canvas& c) { c.SetPenWidth(3); }});
+  add(Lines(random, 100));
+  add({[](Canvas& c) { c.SetPenWidth(1); }, [](Canvas& c) { c.ClearBrush(); },
+       [](Canvas& c) { c.Ellipse(60, 40, 260, 200); }, [](Canvas& c) { c.Text(30, 30, "12.5", 300); }});
+  add(Lines(random, 200));
+  add({[](Canvas& c) { c.Pixel(100, 100, 0xFFFFFF); }, [](Canvas& c) { c.SetBrush(0x00FF00); },
+       [](Canvas& c) { c.SetFont("DejaVu Sans", 14, false); }});
+  add(Lines(random, 200));
+  add({[](Canvas& c) { c.Fill(0x000080); }});
+  add(Lines(random, 100));
+
+  const QImage together = Draw(steps, false);
+  EXPECT_EQ(together, Draw(steps, true));
+  // The steps drew something.
+  EXPECT_NE(together, Draw({}, false));
+}
+
+}  // namespace
+}  // namespace quorvat
+
+namespace quorvat {
+namespace {
+
+// Widths are kept per font: a new font measures again.
+TEST(QPainterCanvas, TextWidthsFollowTheFont) {
+  QImage image(Width, Height, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QPainterCanvas canvas(painter, Width, Height);
+  canvas.SetFont("DejaVu Sans", 10, false);
+  const double small = canvas.TextWidth("12.5");
+  EXPECT_GT(small, 0.0);
+  EXPECT_EQ(canvas.TextWidth("12.5"), small);
+  canvas.SetFont("DejaVu Sans", 30, false);
+  EXPECT_GT(canvas.TextWidth("12.5"), 2 * small);
+  EXPECT_LT(canvas.TextWidth("1"), canvas.TextWidth("12.5"));
+}
+
+}  // namespace
+}  // namespace quorvat
