@@ -82,9 +82,8 @@ TEST_F(ProgramInstallTest, EveryTableHandlerIsRegisteredOrListedAsNotBuiltYet) {
 TEST_F(ProgramInstallTest, AHandlerWithoutACommandSaysItIsUnderConstruction) {
   MainWindow window(model);
   InstallProgram(window);
-  const std::vector<std::string> notBuilt = NotBuiltYet();
-  ASSERT_FALSE(notBuilt.empty());
-  window.RunCommand(QString::fromStdString(notBuilt.front()));
+  // Every handler of the tables has its command now: a handler no command took stands in for one.
+  window.RunCommand(QStringLiteral("NoCommandTookThisClick"));
   EXPECT_EQ(reporter.messages, (std::vector<std::string>{GetText(TextId::UnderConstruction)}));
 }
 
