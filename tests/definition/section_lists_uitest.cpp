@@ -25,6 +25,7 @@
 #include "core/TextIds.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
+#include "definition/ui/NameListDialog.h"
 #include "definition/ui/PlateSectionEditorDialog.h"
 #include "definition/ui/SectionEditorDialog.h"
 #include "definition/ui/SectionListDialogs.h"
@@ -117,6 +118,33 @@ TEST_F(SectionListsTest, AssignGivesTheChosenSectionToTheSelectedMembers) {
   // The toolbar button runs the same command.
   EXPECT_EQ(std::string(EditToolbarSpec()[5].name), "SBt6");
   EXPECT_EQ(std::string(EditToolbarSpec()[5].handler), "MnTDThanhClick");
+}
+
+// The design menu's assign commands reach the design-setting lists through the same routine.
+TEST_F(SectionListsTest, DesignAssignGivesTheChosenSettingToTheSelectedMembers) {
+  TTKeBT concrete;
+  concrete.Name = concrete.OldName = "BT1";
+  model.ConcreteDesigns.Add(concrete);
+  TTKeThep steel;
+  steel.Name = steel.OldName = "TH1";
+  model.SteelDesigns.Add(steel);
+  struct Case {
+    const char* handler;
+    const char* name;
+  };
+  for (const Case c : {Case{"MnTKThanhClick", "BT1"}, Case{"MnTKThanh1Click", "TH1"}}) {
+    model.Members[0].Selected = 1;
+    bool shown = false;
+    qvtest::RunWithDialog<TfrmNameList>(window, c.handler, [&](TfrmNameList& list) {
+      shown = true;
+      ASSERT_EQ(List(&list)->count(), 1);
+      List(&list)->setCurrentRow(0);
+      Click(&list, "SpeedButton1");
+    });
+    EXPECT_TRUE(shown) << c.handler;
+    EXPECT_EQ(model.Members[0].DesignName, c.name) << c.handler;
+    EXPECT_EQ(model.Members[1].DesignName, "");
+  }
 }
 
 TEST_F(SectionListsTest, TheSectionsMenuEnablesMemberAndPlateItemsByTheirSelections) {

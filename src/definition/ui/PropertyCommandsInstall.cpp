@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "definition/ui/DesignListDialogs.h"
 #include "definition/ui/MaterialListDialog.h"
 #include "definition/ui/SectionListDialogs.h"
 #include "shell/ProgramContext.h"
@@ -38,6 +39,18 @@ bool PlateAssignEnabled(const CommandState& state) {
   return NeedsEditableModel(state) && PropertyMenuOpening(state.model).PlateAssignAndErase;
 }
 
+// The design-setting lists are plain list forms; the routine reaches them through this.
+class DesignListDialog : public PropertyListDialog {
+ public:
+  explicit DesignListDialog(std::unique_ptr<TfrmNameList> list) : list_(std::move(list)) {}
+  void SetCaption(const std::string& caption) override { list_->setWindowTitle(QString::fromStdString(caption)); }
+  bool Run() override { return list_->exec() == 1; }
+  int ChosenIndex() const override { return list_->HighlightedIndex(); }
+
+ private:
+  std::unique_ptr<TfrmNameList> list_;
+};
+
 }  // namespace
 
 PropertyListDialogFactory PropertyListDialogs::Factory(Model& model, QWidget* parent) const {
@@ -56,6 +69,12 @@ PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, MainWindow
                [](Model& model, QWidget* parent) { return std::make_unique<TfrmDnTD>(model, parent); });
   dialogs->Set(PropertyTable::ShellSections,
                [](Model& model, QWidget* parent) { return std::make_unique<TfrmDnTDT>(model, parent); });
+  dialogs->Set(PropertyTable::ConcreteDesigns, [](Model& model, QWidget* parent) {
+    return std::make_unique<DesignListDialog>(CreateConcreteDesignList(model, parent));
+  });
+  dialogs->Set(PropertyTable::SteelDesigns, [](Model& model, QWidget* parent) {
+    return std::make_unique<DesignListDialog>(CreateSteelDesignList(model, parent));
+  });
 
   CommandRegistry& commands = program.commands();
   const ModelChanges edits = ChangeProperties | ChangeSelection;
