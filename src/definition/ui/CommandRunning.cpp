@@ -23,10 +23,4 @@ bool ChangeAllowed(ProgramContext& program, ModelChanges changes) {
   return false;
 }
 
-void SetItemEnabled(MainWindow& window, const char* name, bool enabled) {
-  const QString item = QString::fromLatin1(name);
-  if (QMenu* menu = window.Menu(item)) menu->menuAction()->setEnabled(enabled);
-  else if (QAction* action = window.Action(item)) action->setEnabled(enabled);
-}
-
 }  // namespace quorvat

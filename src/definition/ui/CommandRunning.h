@@ -2,6 +2,8 @@
 // the dialog is open, the lock checked before it opens, and the items their menus enable.
 #pragma once
 
+#include "shell/ui/MenuItems.h"
+
 #include "core/Reporter.h"
 #include "shell/ModelChanges.h"
 
@@ -25,7 +27,5 @@ class StatusWhileRunning {
 // A locked model takes no such change: the command says so before any dialog opens.
 bool ChangeAllowed(ProgramContext& program, ModelChanges changes);
 
-// A menu item or a submenu of the window, enabled or disabled by name.
-void SetItemEnabled(MainWindow& window, const char* name, bool enabled);
 
 }  // namespace quorvat

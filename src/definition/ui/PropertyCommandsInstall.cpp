@@ -9,6 +9,7 @@
 #include "definition/ui/SectionListDialogs.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/MenuItems.h"
 
 namespace quorvat {
 
@@ -26,10 +27,6 @@ constexpr int SectionDefineText = 1246;
 constexpr int SectionAssignText = 1248;  // status and caption
 constexpr int PlateSectionDefineText = 1247;
 constexpr int PlateSectionAssignText = 1249;  // status and caption
-
-void SetItemEnabled(MainWindow& window, const char* name, bool enabled) {
-  if (QAction* action = window.Action(QString::fromLatin1(name))) action->setEnabled(enabled);
-}
 
 bool AssignEnabled(const CommandState& state) {
   return NeedsEditableModel(state) && PropertyMenuOpening(state.model).AssignAndErase;

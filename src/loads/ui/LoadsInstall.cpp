@@ -21,17 +21,11 @@
 #include "loads/ui/WindInstall.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/MenuItems.h"
 
 namespace quorvat {
 
 namespace {
-
-// A menu item or a submenu of the window, enabled or disabled by name.
-void SetItemEnabled(MainWindow& window, const char* name, bool enabled) {
-  const QString item = QString::fromLatin1(name);
-  if (QMenu* menu = window.Menu(item)) menu->menuAction()->setEnabled(enabled);
-  else if (QAction* action = window.Action(item)) action->setEnabled(enabled);
-}
 
 // The status text shows while the command's dialog is open.
 class StatusWhileRunning {

@@ -13,6 +13,7 @@
 #include "core/ui/FormTranslation.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/MenuItems.h"
 #include "view/DisplacedShape.h"
 #include "view/ResultReports.h"
 #include "view/ViewSelection.h"
@@ -36,12 +37,6 @@ struct ResultsUi {
 ResultDetailOpener& DetailOpener() {
   static ResultDetailOpener opener;
   return opener;
-}
-
-void EnableItem(MainWindow& window, const char* name, bool enabled) {
-  const QString item = QString::fromLatin1(name);
-  if (QMenu* menu = window.Menu(item)) menu->menuAction()->setEnabled(enabled);
-  else if (QAction* action = window.Action(item)) action->setEnabled(enabled);
 }
 
 // The chooser, modal; true on Accept.
@@ -196,18 +191,18 @@ void InstallResultCommands(ProgramContext& program, MainWindow& window, TextFile
   commands.Register("Timer1Timer", [w, ui] { AnimationTick(*w, *ui); });
 
   commands.RegisterMenuOpening("Bieudo1Click", [w] {
-    for (const char* item : {"mnBdNut", "mnBdThanh"}) EnableItem(*w, item, true);
+    for (const char* item : {"mnBdNut", "mnBdThanh"}) SetItemEnabled(*w, item, true);
   });
   commands.RegisterMenuOpening("Chitiet1Click", [w] {
     const Model& model = w->model();
     const auto any = [](const auto& records) {
       return std::any_of(records.begin(), records.end(), [](const auto& r) { return r.Selected != 0; });
     };
-    EnableItem(*w, "ctNut", any(model.Nodes));
-    EnableItem(*w, "ctThanh", any(model.Members));
+    SetItemEnabled(*w, "ctNut", any(model.Nodes));
+    SetItemEnabled(*w, "ctThanh", any(model.Members));
   });
   commands.RegisterMenuOpening("Baocao1Click", [w] {
-    for (const char* item : {"bcNut", "bcThanh"}) EnableItem(*w, item, true);
+    for (const char* item : {"bcNut", "bcThanh"}) SetItemEnabled(*w, item, true);
   });
 
   const std::pair<const char*, ResultDetail> details[] = {{"ctChuyenviClick", ResultDetail::Displacement},

@@ -15,6 +15,7 @@
 #include "shell/ProgramContext.h"
 #include "shell/ViewLevels.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/MenuItems.h"
 #include "shell/ui/ViewWindow.h"
 #include "view/RenderContext.h"
 #include "view/SelectionCommands.h"
@@ -152,13 +153,6 @@ void ConnectSelection(ProgramContext& program, TGraph3D& view) {
   };
 }
 
-// A menu item or a submenu of the window, enabled or disabled by name.
-void EnableItem(MainWindow& window, const char* name, bool enabled) {
-  const QString item = QString::fromLatin1(name);
-  if (QMenu* menu = window.Menu(item)) menu->menuAction()->setEnabled(enabled);
-  else if (QAction* action = window.Action(item)) action->setEnabled(enabled);
-}
-
 // A selection command's change of the flags, announced as a selection change.
 void ChangeSelectionBy(ProgramContext& program, const std::function<void(Model&)>& change) {
   program.edit().ApplyAlways(ChangeSelection, change);
@@ -180,9 +174,9 @@ void InstallSelectionCommands(ProgramContext& program, MainWindow& window) {
   // model-mode menu's.
   commands.RegisterMenuOpening("MnChonClick", [w] {
     const SelectMenuEnabling enabling = SelectMenuOpening(w->model());
-    for (const char* item : {"MnChonNut", "AllNut"}) EnableItem(*w, item, enabling.Joints);
-    for (const char* item : {"MnChonPTThanh", "AllThanh"}) EnableItem(*w, item, enabling.Members);
-    for (const char* item : {"MnSelectPre", "UnSelect"}) EnableItem(*w, item, enabling.Previous);
+    for (const char* item : {"MnChonNut", "AllNut"}) SetItemEnabled(*w, item, enabling.Joints);
+    for (const char* item : {"MnChonPTThanh", "AllThanh"}) SetItemEnabled(*w, item, enabling.Members);
+    for (const char* item : {"MnSelectPre", "UnSelect"}) SetItemEnabled(*w, item, enabling.Previous);
   });
   commands.Register("MnChonnutDiemClick", [p, w] { StartPickMode(*p, *w, SelectJointStatus, mcSelectPoi); },
                     {}, ChangeSelection);
