@@ -1,6 +1,6 @@
-// The QPainter canvas holds lines back and hands them to the painter together on a picture in
-// memory: the picture must be exactly the one drawn call by call, whatever the pen and whatever
-// else is drawn between the lines.
+// The QPainter canvas holds lines back and hands them to the painter together, or writes thin solid
+// ones straight into a picture in memory: the picture must be exactly the one the painter draws
+// call by call, whatever the pen and whatever else is drawn between the lines.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -20,33 +20,36 @@ using CanvasStep = std::function<void(Canvas&)>;
 constexpr int Width = 320;
 constexpr int Height = 240;
 
-// The picture of the steps; `oneByOne` draws everything held after every step, which is drawing
-// line by line.
-QImage Draw(const std::vector<CanvasStep>& steps, bool oneByOne) {
+// The picture of the steps; `byPainter` draws everything held after every step, with a clip of the
+// whole picture, under which the painter draws every line itself: the painter's picture line by line.
+QImage Draw(const std::vector<CanvasStep>& steps, bool byPainter) {
   QImage image(Width, Height, QImage::Format_RGB32);
   image.fill(Qt::black);
   QPainter painter(&image);
+  if (byPainter) painter.setClipRect(0, 0, Width, Height);
   {
     QPainterCanvas canvas(painter, Width, Height);
     canvas.SetFont("DejaVu Sans", 11, true);
     for (const CanvasStep& step : steps) {
       step(canvas);
-      if (oneByOne) canvas.Flush();
+      if (byPainter) canvas.Flush();
     }
   }
   painter.end();
   return image;
 }
 
-// Lines of every sort: long and short, of one point, crossing each other and leaving the picture.
+// Lines of every sort: long and short, of one point, crossing each other and leaving the picture,
+// with whole and fractional ends.
 std::vector<CanvasStep> Lines(std::mt19937& random, int count) {
-  std::uniform_int_distribution<int> x(-40, Width + 40), y(-40, Height + 40), shortStep(-3, 3);
+  std::uniform_int_distribution<int> x(-40, Width + 40), y(-40, Height + 40), shortStep(-3, 3), quarters(0, 3);
   std::vector<CanvasStep> steps;
   for (int n = 0; n < count; ++n) {
-    const int x1 = x(random), y1 = y(random);
+    const double fraction = n % 2 == 0 ? 0.0 : quarters(random) / 4.0 + 0.1;
+    const double x1 = x(random) + fraction, y1 = y(random) - fraction;
     const bool isShort = n % 3 == 0;
-    const int x2 = isShort ? x1 + shortStep(random) : x(random);
-    const int y2 = isShort ? y1 + shortStep(random) : y(random);
+    const double x2 = isShort ? x1 + shortStep(random) : x(random);
+    const double y2 = isShort ? y1 + shortStep(random) + fraction : y(random);
     steps.push_back([=](Canvas& c) { c.Line(x1, y1, x2, y2); });
   }
   return steps;

@@ -2,10 +2,12 @@
 #include "view/ui/QPainterCanvas.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 
 #include <algorithm>
 
 #include "shell/ui/WindowsColour.h"
+#include "view/ui/ImageLines.h"
 
 namespace quorvat {
 
@@ -38,7 +40,10 @@ QPainterCanvas::~QPainterCanvas() { Flush(); }
 
 void QPainterCanvas::Flush() {
   if (held_.empty()) return;
-  painter_.drawLines(held_.data(), static_cast<int>(held_.size()));
+  if (const std::optional<QRgb> colour = ThinLineColour(painter_))
+    WriteThinLines(*static_cast<QImage*>(painter_.device()), held_.data(), held_.size(), *colour);
+  else
+    painter_.drawLines(held_.data(), static_cast<int>(held_.size()));
   held_.clear();
 }
 
@@ -56,25 +61,28 @@ void QPainterCanvas::SetPen(std::uint32_t colour, int width, PenStyle style) {
   QPen pen(ColorFromWindowsValue(colour), width);
   pen.setStyle(QtStyle(style));
   painter_.setPen(pen);
+  penColour_ = colour;
+  penWidth_ = width;
 }
 
 // The layers set the pen before every arrow and line; an unchanged pen is not set again, which
 // keeps a picture of many load arrows quick.
 void QPainterCanvas::SetPenColour(std::uint32_t colour) {
-  const QColor wanted = ColorFromWindowsValue(colour);
-  if (painter_.pen().color() == wanted) return;
+  if (penColour_ == colour) return;
   Flush();
   QPen pen = painter_.pen();
-  pen.setColor(wanted);
+  pen.setColor(ColorFromWindowsValue(colour));
   painter_.setPen(pen);
+  penColour_ = colour;
 }
 
 void QPainterCanvas::SetPenWidth(int width) {
-  if (painter_.pen().width() == width) return;
+  if (penWidth_ == width) return;
   Flush();
   QPen pen = painter_.pen();
   pen.setWidth(width);
   painter_.setPen(pen);
+  penWidth_ = width;
 }
 
 void QPainterCanvas::SetBrush(std::uint32_t colour) { painter_.setBrush(ColorFromWindowsValue(colour)); }

@@ -4,6 +4,7 @@
 #include <QLineF>
 #include <QPainter>
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,8 +24,9 @@ class QPainterCanvas : public Canvas {
 
   // Draws the lines held back now (the destructor does it too). On a picture in memory, lines in
   // the same pen are handed to the painter together: a load diagram has hundreds of thousands of
-  // them, and one painter call per line costs more than drawing them. Any change of the pen and
-  // anything else drawn first draws the held lines, so the picture is the same as line by line.
+  // them, and one painter call per line costs more than drawing them; thin solid lines are written
+  // straight into the picture, as the painter would draw them. Any change of the pen and anything
+  // else drawn first draws the held lines, so the picture is the same as line by line.
   void Flush();
 
   void SetPen(std::uint32_t colour, int width, PenStyle style) override;
@@ -51,6 +53,9 @@ class QPainterCanvas : public Canvas {
   // ends, which the caller may do while this canvas lives.
   bool batches_;
   std::vector<QLineF> held_;
+  // The pen's colour and width as last set through this canvas (nothing before the first).
+  std::optional<std::uint32_t> penColour_;
+  std::optional<int> penWidth_;
   // Widths of the texts measured in the present font: a load diagram writes the same few values
   // thousands of times, and each measurement shapes the text anew.
   std::unordered_map<std::string, double> widths_;

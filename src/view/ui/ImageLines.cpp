@@ -1,0 +1,155 @@
+// Thin lines written straight into a 32-bit picture in memory, with the raster engine's arithmetic:
+// the line cut to the picture and a pixel around it in floating point, its ends then taken to 26.6
+// fixed point and stretched by half a pixel, the pixels walked along the longer axis with a 16.16
+// step across it, one pixel for every pixel centre passed.
+#include "view/ui/ImageLines.h"
+
+#include <QPaintDevice>
+#include <QPen>
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace quorvat {
+
+namespace {
+
+// Pictures larger than this are left to the painter: the 16.16 positions across a line must stay
+// within an int.
+constexpr int LargestSide = 8192;
+
+// The picture and where the lines may go: the painter cuts lines a pixel beyond its edges, and
+// keeps only the pixels inside.
+struct Target {
+  std::uint32_t* pixels;
+  std::ptrdiff_t stride;
+  int width;
+  int height;
+  std::uint32_t colour;
+  double left;
+  double right;
+  double top;
+  double bottom;
+
+  void Put(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    pixels[y * stride + x] = colour;
+  }
+};
+
+// Cuts the line to low <= a <= high along one axis, moving the other axis `b` with it; false when
+// nothing of it is left.
+bool CutAlong(double& a1, double& b1, double& a2, double& b2, double low, double high) {
+  if (a1 < low) {
+    if (a2 <= low) return false;
+    b1 += (b2 - b1) / (a2 - a1) * (low - a1);
+    a1 = low;
+  } else if (a1 > high) {
+    if (a2 >= high) return false;
+    b1 += (b2 - b1) / (a2 - a1) * (high - a1);
+    a1 = high;
+  }
+  if (a2 < low) {
+    b2 += (b2 - b1) / (a2 - a1) * (low - a2);
+    a2 = low;
+  } else if (a2 > high) {
+    b2 += (b2 - b1) / (a2 - a1) * (high - a2);
+    a2 = high;
+  }
+  return true;
+}
+
+// Cuts the line to the bounds in floating point, across x first; the order of the cuts and of the
+// arithmetic is the painter's, so the fixed-point ends come out the same.
+bool Cut(double& x1, double& y1, double& x2, double& y2, const Target& t) {
+  return CutAlong(x1, y1, x2, y2, t.left, t.right) && CutAlong(y1, x1, y2, x2, t.top, t.bottom);
+}
+
+// A coordinate in 26.6 fixed point, cut towards zero.
+int Fixed6(double value) { return static_cast<int>(value * 64.0); }
+
+// Walks a line given in 26.6 fixed point along its longer axis `a` (x, or y when `Steep`), the
+// other axis `b` following in 16.16.
+template <bool Steep>
+void Walk(const Target& t, int a1, int b1, int a2, int b2) {
+  if (a1 > a2) {
+    std::swap(a1, a2);
+    std::swap(b1, b2);
+  }
+  const int step = static_cast<int>(static_cast<std::int64_t>(b2 - b1) * 65536 / (a2 - a1));
+  int b = b1 * 1024;
+  // Square and round ends reach half a pixel beyond each end point.
+  a1 -= 32;
+  a2 += 32;
+  b -= step >> 1;
+  int a = (a1 + 32) >> 6;
+  const int last = (a2 + 32) >> 6;
+  if (a == last) return;
+  const int toward = step > 0 ? 32 : 0;
+  b += (((a << 6) + toward - a1) * step) >> 6;
+  do {
+    if constexpr (Steep)
+      t.Put(b >> 16, a);
+    else
+      t.Put(a, b >> 16);
+    b += step;
+  } while (++a < last);
+}
+
+void WriteLine(const Target& t, const QLineF& line) {
+  double x1 = line.x1(), y1 = line.y1(), x2 = line.x2(), y2 = line.y2();
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  // A line whose ends (nearly) meet is its rounded point.
+  if (line.p1() == line.p2()) {
+    if (std::abs(x1) < LargestSide && std::abs(y1) < LargestSide) t.Put(qRound(x1), qRound(y1));
+    return;
+  }
+  if (!Cut(x1, y1, x2, y2, t)) return;
+  const int fx1 = Fixed6(x1), fy1 = Fixed6(y1), fx2 = Fixed6(x2), fy2 = Fixed6(y2);
+  const int dx = std::abs(fx2 - fx1), dy = std::abs(fy2 - fy1);
+  if (dx < dy)
+    Walk<true>(t, fy1, fx1, fy2, fx2);
+  else if (dx != 0)
+    Walk<false>(t, fx1, fy1, fx2, fy2);
+}
+
+}  // namespace
+
+std::optional<QRgb> ThinLineColour(const QPainter& painter) {
+  const QPaintDevice* device = painter.device();
+  if (!painter.isActive() || device == nullptr || device->devType() != QInternal::Image) return std::nullopt;
+  const auto* image = static_cast<const QImage*>(device);
+  if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
+    return std::nullopt;
+  if (image->devicePixelRatio() != 1.0 || image->width() > LargestSide || image->height() > LargestSide)
+    return std::nullopt;
+  if (!painter.combinedTransform().isIdentity() || !painter.deviceTransform().isIdentity() ||
+      painter.hasClipping() || painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+      painter.testRenderHint(QPainter::Antialiasing) || painter.opacity() != 1.0)
+    return std::nullopt;
+  const QPen& pen = painter.pen();
+  if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || pen.capStyle() == Qt::FlatCap)
+    return std::nullopt;
+  if (pen.widthF() != 0.0 && pen.widthF() != 1.0) return std::nullopt;
+  const QRgb colour = pen.color().rgba();
+  if (qAlpha(colour) != 255) return std::nullopt;
+  return colour;
+}
+
+void WriteThinLines(QImage& image, const QLineF* lines, std::size_t count, QRgb colour) {
+  // Written where the painter writes: the picture is not detached from a copy taken meanwhile.
+  auto* pixels = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image.constBits()));
+  const Target target{pixels,
+                      image.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t)),
+                      image.width(),
+                      image.height(),
+                      colour,
+                      -1.0,
+                      image.width() + 1.0,
+                      -1.0,
+                      image.height() + 1.0};
+  for (std::size_t n = 0; n < count; ++n) WriteLine(target, lines[n]);
+}
+
+}  // namespace quorvat

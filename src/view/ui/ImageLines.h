@@ -1,0 +1,25 @@
+// Thin lines written straight into a 32-bit picture in memory. A load diagram of a large model is
+// close to a million lines of a few pixels each, and QPainter spends more on taking each line in
+// than on its pixels; these lines come out pixel for pixel as the painter's raster engine draws
+// them with a solid, unsmoothed pen of width 0 or 1 and square or round ends.
+#pragma once
+
+#include <QImage>
+#include <QLineF>
+#include <QPainter>
+
+#include <cstddef>
+#include <optional>
+
+namespace quorvat {
+
+// The colour to write lines in on `painter`'s picture, when the painter would draw them as
+// `WriteThinLines` does: a 32-bit RGB or premultiplied ARGB image of one pixel per unit, no
+// transform, clip or smoothing, painting over at full opacity with an opaque solid pen of width 0
+// or 1 that does not end flat. Otherwise nothing, and the painter draws the lines itself.
+std::optional<QRgb> ThinLineColour(const QPainter& painter);
+
+// Writes the lines into `image` in `colour` (a colour `ThinLineColour` gave for a painter on it).
+void WriteThinLines(QImage& image, const QLineF* lines, std::size_t count, QRgb colour);
+
+}  // namespace quorvat
