@@ -19,18 +19,13 @@ namespace {
 // within an int.
 constexpr int LargestSide = 8192;
 
-// The picture and where the lines may go: the painter cuts lines a pixel beyond its edges, and
-// keeps only the pixels inside.
+// The picture the lines go into.
 struct Target {
   std::uint32_t* pixels;
   std::ptrdiff_t stride;
   int width;
   int height;
   std::uint32_t colour;
-  double left;
-  double right;
-  double top;
-  double bottom;
 
   void Put(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
@@ -60,10 +55,11 @@ bool CutAlong(double& a1, double& b1, double& a2, double& b2, double low, double
   return true;
 }
 
-// Cuts the line to the bounds in floating point, across x first; the order of the cuts and of the
-// arithmetic is the painter's, so the fixed-point ends come out the same.
+// Cuts the line in floating point a pixel beyond the picture's edges (only pixels inside are
+// written), across x first; the order of the cuts and of the arithmetic is the painter's, so the
+// fixed-point ends come out the same.
 bool Cut(double& x1, double& y1, double& x2, double& y2, const Target& t) {
-  return CutAlong(x1, y1, x2, y2, t.left, t.right) && CutAlong(y1, x1, y2, x2, t.top, t.bottom);
+  return CutAlong(x1, y1, x2, y2, -1.0, t.width + 1.0) && CutAlong(y1, x1, y2, x2, -1.0, t.height + 1.0);
 }
 
 // A coordinate in 26.6 fixed point, cut towards zero.
@@ -140,15 +136,8 @@ std::optional<QRgb> ThinLineColour(const QPainter& painter) {
 void WriteThinLines(QImage& image, const QLineF* lines, std::size_t count, QRgb colour) {
   // Written where the painter writes: the picture is not detached from a copy taken meanwhile.
   auto* pixels = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image.constBits()));
-  const Target target{pixels,
-                      image.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t)),
-                      image.width(),
-                      image.height(),
-                      colour,
-                      -1.0,
-                      image.width() + 1.0,
-                      -1.0,
-                      image.height() + 1.0};
+  const Target target{pixels, image.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t)),
+                      image.width(), image.height(), colour};
   for (std::size_t n = 0; n < count; ++n) WriteLine(target, lines[n]);
 }
 
