@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -653,6 +654,10 @@ int AddShell(Model& model, const std::array<int, 4>& corners);
 int FindNodeIndex(const Model& model, int number);
 int FindMemberIndex(const Model& model, int number);
 int FindShellIndex(const Model& model, int number);
+
+// The active view's place in the per-view flags of joints, members and plates (`Visible`): 1 for
+// the second view, 0 for any other.
+inline std::size_t ActiveViewSlot(const Model& model) { return model.ActiveView == 2 ? 1 : 0; }
 
 // Number -> index of the first element with that number, built once for a batch of lookups
 // (element lists of a large model). Answers as the Find routines do while the table it was built

@@ -131,7 +131,7 @@ void DrawDesignResults(ViewPicture& picture, int kindShown) {
   const bool printing = picture.context.OutputTarget == OutputPrinter;
   const double pixelsPerUnit = picture.camera.ScaleX();
   const DesignViewCase view = DesignViewCaseOf(picture.camera.GetTheta(), picture.camera.GetPhi());
-  const std::size_t slot = model.ActiveView == 2 ? 1 : 0;
+  const std::size_t slot = ActiveViewSlot(model);
   for (const TFrameDesignRecord& record : records) {
     const int index = record.MemberPosition - 1;
     const TGraphLine& member = model.Members[static_cast<std::size_t>(index)];

@@ -381,7 +381,7 @@ void DrawForceDiagrams(ViewPicture& picture, const ForceDiagrams& diagrams) {
   const std::uint32_t colour = printing ? Black : DiagramColour;
   canvas.ClearBrush();
   canvas.SetPenColour(colour);
-  const std::size_t view = static_cast<std::size_t>(model.ActiveView == 2 ? 1 : 0);
+  const std::size_t view = ActiveViewSlot(model);
   for (const ForceDiagram& diagram : diagrams) {
     const int memberIndex = diagram.header.MemberPosition - 1;
     if (memberIndex < 0 || memberIndex >= static_cast<int>(model.Members.size())) continue;

@@ -22,8 +22,6 @@ namespace {
 // 8th reals.
 constexpr int LastPointLoadType = 12;
 
-std::size_t ActiveViewSlot(const Model& model) { return model.ActiveView == 2 ? 1 : 0; }
-
 ScreenPixel Along(ScreenPixel from, double dx, double dy, double factor) {
   return {RoundPixel(from.x + dx * factor), RoundPixel(from.y + dy * factor)};
 }

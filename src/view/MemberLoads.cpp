@@ -172,8 +172,6 @@ void DrawLoad(const LoadedMember& m, const TMemberLoad& load, const LoadScales& 
   }
 }
 
-std::size_t ActiveViewSlot(const Model& model) { return model.ActiveView == 2 ? 1 : 0; }
-
 // The largest distributed value of a load for the scale, and whether it is a self weight.
 double LargestDistributed(const Model& model, const MemberOffsets& member, const TMemberLoad& load, bool user) {
   const auto& r = load.Values;

@@ -11,8 +11,6 @@ constexpr int ForceComponentCount = 6;
 constexpr int DisplacementHintText = 1284;
 constexpr int ForceHintText = 1285;
 
-std::size_t ActiveViewSlot(const Model& model) { return model.ActiveView == 2 ? 1 : 0; }
-
 template <typename Records>
 int VisibleSelected(const Model& model, const Records& records) {
   int count = 0;

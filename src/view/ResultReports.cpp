@@ -44,11 +44,9 @@ struct Units {
         translation(m.LengthFactor / 100.0) {}
 };
 
-std::size_t Slot(const Model& model) { return model.ActiveView == 2 ? 1 : 0; }
-
 bool MemberTakesPart(const Model& model, const TGraphLine& member, bool queriedToo) {
   if (queriedToo && model.QueriedElement != 0 && member.Number == model.QueriedElement) return true;
-  return member.Visible[Slot(model)] != 0 && member.Selected != 0;
+  return member.Visible[ActiveViewSlot(model)] != 0 && member.Selected != 0;
 }
 
 // The members that take part and carry `number`, in table order.
@@ -194,7 +192,7 @@ ResultReport JointLines(const Model& model, int mode, const std::vector<TJointRe
     for (std::size_t c = 0; c < 6; ++c) text += Number(r.Values[c] * scale[displacements ? 0 : 1][c], 4, widths[c]);
     report.lines.push_back(text);
   };
-  const std::size_t slot = Slot(model);
+  const std::size_t slot = ActiveViewSlot(model);
   for (const TJointResultRecord& r : records) {
     if (model.QueriedElement != 0) {
       if (r.JointNumber != model.QueriedElement) continue;
