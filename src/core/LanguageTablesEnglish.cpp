@@ -1505,6 +1505,8 @@ constexpr LanguageEntry EnglishEntries[] = {
     // The reaction printout's banner.
     {18176, "              |                 JOINT REACTION                        |"},
     {18177, "              |                 UNIT: TON - METER                     |"},
+    {18185, "Member %s: section %s, material %s."},
+    {18186, "Member %s has no section or material yet: define them and assign them before the analysis."},
 };
 // clang-format on
 

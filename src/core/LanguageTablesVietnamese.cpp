@@ -1512,6 +1512,8 @@ constexpr LanguageEntry VietnameseEntries[] = {
     // The reaction printout's banner.
     {18176, "              |               KET QUA PHAN LUC NUT                    |"},
     {18177, "              |                DON VI: TAN - MET                      |"},
+    {18185, "Thanh %s: tiết diện %s, vật liệu %s."},
+    {18186, "Thanh %s chưa có tiết diện hoặc vật liệu: hãy định nghĩa và gán trước khi tính."},
 };
 // clang-format on
 
