@@ -130,7 +130,7 @@ bool AssignPropertyEntry(Model& model, PropertyTable table, int chosen) {
 }
 
 void RunPropertyListCommand(Model& model, ModelEdit& edit, Reporter& reporter, const PropertyListDialogFactory& dialogs,
-                            const PropertyListCommand& command, const PropertyCommandView& view) {
+                            const PropertyListCommand& command) {
   if (!LockAllows(model, ChangeProperties)) {
     reporter.ShowMessageBox(LockedModelMessage());
     return;
@@ -151,12 +151,10 @@ void RunPropertyListCommand(Model& model, ModelEdit& edit, Reporter& reporter, c
       } else {
         edit.ApplyAlways(ChangeProperties, [&](Model& m) { CommitPropertyTable(m, command.table); });
       }
-      if (view.redraw) view.redraw();
     }
   }
   dialog.reset();
   reporter.SetStatusText("");
-  if (command.assign && view.refreshToolbar) view.refreshToolbar();
 }
 
 bool ErasableAssignments(const Model& model, AssignedField field) {
@@ -169,8 +167,7 @@ bool ErasableAssignments(const Model& model, AssignedField field) {
   return false;
 }
 
-void RunEraseAssignment(Model& model, ModelEdit& edit, Reporter& reporter, AssignedField field,
-                        const std::function<void()>& redraw) {
+void RunEraseAssignment(Model& model, ModelEdit& edit, Reporter& reporter, AssignedField field) {
   if (!LockAllows(model, ChangeProperties)) {
     reporter.ShowMessageBox(LockedModelMessage());
     return;
@@ -179,7 +176,6 @@ void RunEraseAssignment(Model& model, ModelEdit& edit, Reporter& reporter, Assig
   edit.Apply(ChangeProperties | ChangeSelection, [field](Model& m) {
     return ForSelectedElements(m, field, [](std::string& name) { name.clear(); });
   });
-  if (redraw) redraw();
 }
 
 bool ChooseConcreteCode(ModelEdit& edit, const Model& model, int code) {

@@ -69,7 +69,6 @@ void RunSlabLoadTool(Model& model, ModelEdit& edit, Reporter& reporter, const Sl
       });
     }
   }
-  seams.refresh();
 }
 
 void MnDonTaisanClick(Model& model, ModelEdit& edit, Reporter& reporter, const SlabRunSeams& seams,

@@ -32,8 +32,6 @@ struct SlabRunSeams {
   std::function<void()> pickCorners;
   // Runs the tool while the window takes no input.
   std::function<RunResult(const RunRequest& request)> runTool;
-  // Repaints the views and refreshes the edit toolbar.
-  std::function<void()> refresh;
 };
 
 // The command word and argument of the tool for an exchange file: one argument, "/" and the path.

@@ -23,15 +23,13 @@ bool MemberAttributeEnabled(const CommandState& state) {
   return NeedsEditableModel(state) && AnyMemberSelected(state.model);
 }
 
-// Shows the dialog with its status text; on OK repaints and refreshes the edit toolbar.
+// Shows the dialog with its status text; the dialog commits through the edit door, which repaints.
 template <typename Dialog>
 void RunAttributeDialog(ProgramContext& program, MainWindow& window, int statusText, ModelChanges changes) {
   if (!ChangeAllowed(program, changes)) return;
   StatusWhileRunning status(program.reporter(), statusText);
   Dialog dialog(program.model(), program.edit(), &window);
-  if (dialog.exec() != 1) return;
-  window.Redraw();
-  window.KiemtraTool97();
+  dialog.exec();
 }
 
 }  // namespace
@@ -63,22 +61,18 @@ void InstallMemberAttributeCommands(ProgramContext& program, MainWindow& window)
   commands.Register("MnMCThanhClick", [&program, &window] { MnMCThanhClick(program, window); },
                     MemberAttributeEnabled, AttributeChanges);
   // The special kinds and their erasing act on the selection at once, without a dialog.
-  MainWindow* w = &window;
   const std::pair<const char*, SpecialMemberKind> kinds[] = {{"MnThanhDanClick", SpecialMemberKind::Truss},
                                                              {"MnThanhKeoClick", SpecialMemberKind::TensionOnly},
                                                              {"MnThanhNenClick", SpecialMemberKind::CompressionOnly}};
   for (const auto& [handler, kind] : kinds) {
-    commands.Register(handler, [&program, w, kind = kind] {
+    commands.Register(handler, [&program, kind = kind] {
       if (!ChangeAllowed(program, AttributeChanges)) return;
       MarkSpecialMembers(program.edit(), kind);
-      w->Redraw();
-      w->KiemtraTool97();
     }, MemberAttributeEnabled, AttributeChanges);
   }
-  commands.Register("MnXoaThanhDBClick", [&program, w] {
+  commands.Register("MnXoaThanhDBClick", [&program] {
     if (!ChangeAllowed(program, AttributeChanges)) return;
     EraseSpecialAttributes(program.edit());
-    w->Redraw();
   }, MemberAttributeEnabled, AttributeChanges);
   commands.RegisterMenuOpening("MnPTdacbietClick", [&program, &window] {
     const bool member = AnyMemberSelected(program.model());

@@ -78,14 +78,11 @@ PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, MainWindow
   const auto list = [&program, &window, dialogs](PropertyListCommand command) {
     return [&program, &window, dialogs, command] {
       RunPropertyListCommand(program.model(), program.edit(), program.reporter(),
-                             dialogs->Factory(program.model(), &window), command,
-                             {[&window] { window.Redraw(); }, [&window] { window.KiemtraTool97(); }});
+                             dialogs->Factory(program.model(), &window), command);
     };
   };
-  const auto erase = [&program, &window](AssignedField field) {
-    return [&program, &window, field] {
-      RunEraseAssignment(program.model(), program.edit(), program.reporter(), field, [&window] { window.Redraw(); });
-    };
+  const auto erase = [&program](AssignedField field) {
+    return [&program, field] { RunEraseAssignment(program.model(), program.edit(), program.reporter(), field); };
   };
   using T = PropertyTable;
   commands.Register("MnDNVLieuClick", list({T::Materials, false, MaterialDefineText, 0}), NeedsEditableModel, edits);

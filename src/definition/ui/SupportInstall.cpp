@@ -25,41 +25,30 @@ bool JointSupportEnabled(const CommandState& state) {
 
 void MnBienNutCClick(ProgramContext& program, MainWindow& window) {
   if (!ChangeAllowed(program, SupportChanges)) return;
-  {
-    StatusWhileRunning status(program.reporter(), SupportText::JointSupportStatus);
-    TfrmDKBNut dialog(program.model(), program.edit(), &window);
-    if (dialog.exec() == 1) window.Redraw();
-  }
-  // The edit toolbar follows the selection, which OK has cleared, after every closing.
-  window.KiemtraTool97();
+  StatusWhileRunning status(program.reporter(), SupportText::JointSupportStatus);
+  TfrmDKBNut dialog(program.model(), program.edit(), &window);
+  dialog.exec();
 }
 
 void MnBienNutDHClick(ProgramContext& program, MainWindow& window) {
   if (!ChangeAllowed(program, SupportChanges)) return;
-  {
-    StatusWhileRunning status(program.reporter(), SupportText::JointSupportStatus);
-    TfrmLKDH dialog(program.model(), program.edit(), &window);
-    if (dialog.exec() == 1) window.Redraw();
-  }
-  window.KiemtraTool97();
+  StatusWhileRunning status(program.reporter(), SupportText::JointSupportStatus);
+  TfrmLKDH dialog(program.model(), program.edit(), &window);
+  dialog.exec();
 }
 
 void MnTTNut_CVClick(ProgramContext& program, MainWindow& window) {
   if (!ChangeAllowed(program, DisplacementChanges)) return;
   StatusWhileRunning status(program.reporter(), SupportText::SupportDisplacementStatus);
   TfrmCVNut dialog(program.model(), program.edit(), &window);
-  if (dialog.exec() != 1) return;
-  window.Redraw();
-  window.KiemtraTool97();
+  dialog.exec();
 }
 
 void MnCSngamClick(ProgramContext& program, MainWindow& window) {
   if (!ChangeAllowed(program, ChangeProperties)) return;
   StatusWhileRunning status(program.reporter(), SupportText::EmbedDepthStatus);
   TfrmCSngam dialog(program.model(), program.edit(), &window);
-  if (dialog.exec() != 1) return;
-  window.Redraw();
-  window.KiemtraTool97();
+  dialog.exec();
 }
 
 void InstallSupportCommands(ProgramContext& program, MainWindow& window) {

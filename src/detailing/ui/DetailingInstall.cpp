@@ -53,19 +53,15 @@ void MnDNCKClick(ProgramContext& program, MainWindow& window) {
 
 void MnNhapCKClick(ProgramContext& program, MainWindow& window) {
   if (!ChangeAllowed(program, ChangeDetailing)) return;
-  {
-    StatusWhileRunning status(program.reporter(), AssignMembersStatusText);
-    TfrmGanCK dialog(program.model(), &window);
-    if (dialog.exec() == 1 && dialog.Assignment()) {
-      // The new members are not arranged yet: the detailing editor waits for Arrange again.
-      program.edit().ApplyAlways(ChangeDetailing | ChangeSelection, [&dialog](Model& model) {
-        ApplyDetailingAssignment(model, *dialog.Assignment());
-        model.BarsArranged = false;
-      });
-    }
+  StatusWhileRunning status(program.reporter(), AssignMembersStatusText);
+  TfrmGanCK dialog(program.model(), &window);
+  if (dialog.exec() == 1 && dialog.Assignment()) {
+    // The new members are not arranged yet: the detailing editor waits for Arrange again.
+    program.edit().ApplyAlways(ChangeDetailing | ChangeSelection, [&dialog](Model& model) {
+      ApplyDetailingAssignment(model, *dialog.Assignment());
+      model.BarsArranged = false;
+    });
   }
-  window.Redraw();
-  window.KiemtraTool97();
 }
 
 void InstallDetailingCommands(ProgramContext& program, MainWindow& window) {

@@ -15,28 +15,20 @@ namespace quorvat {
 
 namespace {
 
-// A selection dialog's command: its status text (left shown), the dialog, then the toolbar and
-// the views whatever the dialog's result.
+// A selection dialog's command: its status text (left shown), then the dialog, which selects
+// through the edit door.
 template <typename Dialog>
 void RunSelectionDialog(ProgramContext& program, MainWindow& window, int statusTextId) {
   window.SetStatusText(UiText(statusTextId));
-  {
-    Dialog dialog(program.edit(), program.reporter(), &window);
-    dialog.exec();
-  }
-  window.KiemtraTool97();
-  window.Redraw();
+  Dialog dialog(program.edit(), program.reporter(), &window);
+  dialog.exec();
 }
 
 void MnChonPTThanhTietdienClick(ProgramContext& program, MainWindow& window) {
   window.SetStatusText(UiText(GeometryText::SelectMemberStatus));
-  {
-    TfrmChonTtd dialog(program.model(), &window);
-    const int entry = dialog.exec() == 1 ? dialog.ChosenEntry() : -1;
-    if (entry >= 0) program.edit().Apply(ChangeSelection, [entry](Model& model) { return SelectBySection(model, entry); });
-  }
-  window.KiemtraTool97();
-  window.Redraw();
+  TfrmChonTtd dialog(program.model(), &window);
+  const int entry = dialog.exec() == 1 ? dialog.ChosenEntry() : -1;
+  if (entry >= 0) program.edit().Apply(ChangeSelection, [entry](Model& model) { return SelectBySection(model, entry); });
 }
 
 // What the geometry dialogs' selection bytes are cleared of after OK.
@@ -44,7 +36,7 @@ enum class Consumed { Members, Joints };
 
 // A geometry dialog's command: the lock checked before the dialog opens, its status text while it
 // is open; after OK with the model modified (now or by an earlier edit) the selection it consumed
-// is cleared and the views repainted; the status cleared and the toolbar refreshed in every case.
+// is cleared; the status cleared in every case.
 template <typename Dialog>
 void RunGeometryDialog(ProgramContext& program, MainWindow& window, int statusTextId, Consumed consumed) {
   if (!ChangeAllowed(program, ChangeGeometry)) return;
@@ -62,25 +54,19 @@ void RunGeometryDialog(ProgramContext& program, MainWindow& window, int statusTe
         for (TGraphNode& node : model.Nodes) node.Selected = 0;
       }
     });
-    window.Redraw();
   }
   window.SetStatusText(QString());
-  window.KiemtraTool97();
 }
 
 void MnChiaThanh2Click(ProgramContext& program, MainWindow& window) {
   program.edit().Apply(ChangeGeometry, [&program](Model& model) { return BreakAtIntersections(model, program.reporter()); });
-  window.Redraw();
   window.SetStatusText(QString());
-  window.KiemtraTool97();
 }
 
 void MnGopPTClick(ProgramContext& program, MainWindow& window) {
   window.SetStatusText(UiText(GeometryText::JoinStatus));
   program.edit().Apply(ChangeGeometry, [&program](Model& model) { return JoinSelectedMembers(model, program.reporter()); });
-  window.Redraw();
   window.SetStatusText(QString());
-  window.KiemtraTool97();
 }
 
 }  // namespace
@@ -119,14 +105,10 @@ void InstallGeometryCommands(ProgramContext& program, MainWindow& window) {
   }, NeedsEditableModel, geometry);
   commands.Register("MnChiaThanh2Click", [p, w] { MnChiaThanh2Click(*p, *w); }, NeedsEditableModel, geometry);
   commands.Register("MnGopPTClick", [p, w] { MnGopPTClick(*p, *w); }, NeedsEditableModel, geometry);
-  commands.Register("MnSapXepNutClick", [p, w] {
-    p->edit().Apply(ChangeGeometry, RenumberJoints);
-    w->Redraw();
-  }, NeedsEditableModel, ChangeGeometry);
-  commands.Register("MnSapXepThanhClick", [p, w] {
-    p->edit().Apply(ChangeGeometry, RenumberMembersByPosition);
-    w->Redraw();
-  }, NeedsEditableModel, ChangeGeometry);
+  commands.Register("MnSapXepNutClick", [p] { p->edit().Apply(ChangeGeometry, RenumberJoints); }, NeedsEditableModel,
+                    ChangeGeometry);
+  commands.Register("MnSapXepThanhClick", [p] { p->edit().Apply(ChangeGeometry, RenumberMembersByPosition); },
+                    NeedsEditableModel, ChangeGeometry);
 }
 
 }  // namespace quorvat

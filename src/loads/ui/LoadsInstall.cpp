@@ -55,31 +55,25 @@ void MnTruonghoptaiClick(ProgramContext& program, MainWindow& window) {
   if (dialog.exec() != 1) return;
   // Titles, count, the moves of every case's data and the current case, all at once on OK.
   program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) { dialog.Editor().Commit(model); });
-  window.Redraw();
-  window.KiemtraTool97();
 }
 
 void MnTTNut_LucClick(ProgramContext& program, MainWindow& window) {
   if (!LoadsEditable(program) || DialogLoadCase(program.model()) == 0) return;
   StatusWhileRunning status(program.reporter(), LoadText::JointLoadsStatus);
   TfrmTTNut dialog(program.model(), program.edit(), &window);
-  if (dialog.exec() != 1) return;
-  window.Redraw();
-  window.KiemtraTool97();
+  dialog.exec();
 }
 
 namespace {
 
-// A member-load command: its status text while its dialog is open, and on OK the repaint and the
-// edit toolbar (the dialog itself commits through the edit door).
+// A member-load command: its status text while its dialog is open (the dialog itself commits
+// through the edit door).
 template <typename Dialog>
 void RunMemberLoadDialog(ProgramContext& program, MainWindow& window, int statusTextId) {
   if (!LoadsEditable(program) || DialogLoadCase(program.model()) == 0) return;
   StatusWhileRunning status(program.reporter(), statusTextId);
   Dialog dialog(program.model(), program.edit(), &window);
-  if (dialog.exec() != 1) return;
-  window.Redraw();
-  window.KiemtraTool97();
+  dialog.exec();
 }
 
 }  // namespace

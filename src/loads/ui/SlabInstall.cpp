@@ -26,10 +26,6 @@ SlabRunSeams SeamsOf(ProgramContext& program, MainWindow& window, TfrmTaisan& di
   seams.runTool = [&program, &window](const RunRequest& request) {
     return RunProgramWithWait(&window, request, program.reporter(), UiText(SlabText::SlabLoadStatus));
   };
-  seams.refresh = [&window] {
-    window.Redraw();
-    window.KiemtraTool97();
-  };
   return seams;
 }
 

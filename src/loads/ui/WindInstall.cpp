@@ -33,10 +33,7 @@ void MnTTGioClick(ProgramContext& program, MainWindow& window, WindRunState& sta
   if (!Editable(program)) return;
   program.reporter().SetStatusText(GetText(WindText::WindLoadsStatus));
   TfrmTTGio dialog(program.model(), program.edit(), state, [&window] { window.BtZoomAllClick(); }, &window);
-  if (dialog.exec() == 1) {
-    window.Redraw();
-    window.KiemtraTool97();
-  }
+  dialog.exec();
   program.reporter().SetStatusText("");
 }
 

@@ -30,14 +30,15 @@ struct TemplateMemory {
   PortalFrameMemory PortalFrames;
 };
 
-// The open views fitted to the model (a view window opened first when none is), then repainted.
+// The open views fitted to the model (a view window opened first when none is) and repainted:
+// a change of the views only, which the edit door does not announce.
 void FitViews(MainWindow& window) {
-  if (window.ViewWindowCount() == 0) {
-    window.Bt1CuasoClick();
-    if (ModelViewControl* view = window.ActiveViewControl()) view->ZoomExtents(kFitMargin);
-  } else {
-    for (int slot = 1; slot <= 2; ++slot)
-      if (ModelViewControl* view = window.View(slot)) view->ZoomExtents(kFitMargin);
+  if (window.ViewWindowCount() == 0) window.Bt1CuasoClick();
+  for (int slot = 1; slot <= 2; ++slot) {
+    if (ModelViewControl* view = window.View(slot)) {
+      view->ZoomExtents(kFitMargin);
+      view->Redraw();
+    }
   }
 }
 
@@ -61,7 +62,6 @@ void MnThuvienKCClick(ProgramContext& program, MainWindow& window, TemplateMemor
     dialog->exec();
   }
   FitViews(window);
-  window.Redraw();
   program.reporter().SetStatusText("");
 }
 
@@ -96,8 +96,6 @@ void MnHeluoiClick(ProgramContext& program, MainWindow& window) {
     case ViewDirection::YZ: window.SetViewYZ(); window.BtZoomAllClick(); break;
     case ViewDirection::ThreeD: window.BtZoom3DClick(); break;
   }
-  window.KiemtraTool97();
-  window.Redraw();
   program.reporter().SetStatusText("");
 }
 
