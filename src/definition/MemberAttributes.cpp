@@ -131,7 +131,8 @@ MemberAttributeOutcome ReverseAxis1(ModelEdit& edit) {
   return ForSelectedMembers(edit, ChangeGeometry | ChangeProperties | ChangeLoads | ChangeSelection, ReverseMember);
 }
 
-MemberAttributeOutcome AssignRigidZones(ModelEdit& edit, Model& model, double lengthI, double lengthJ, double factor) {
+MemberAttributeOutcome AssignRigidZones(ModelEdit& edit, double lengthI, double lengthJ, double factor) {
+  const Model& model = edit.model();
   assert(lengthI >= 0.0 && lengthJ >= 0.0 && factor >= 0.0 && factor <= 1.0);
   // Zones that meet or overlap leave no flexible part between them; no zone at all always fits.
   const bool zones = lengthI + lengthJ > 0.0;

@@ -129,14 +129,15 @@ bool AssignPropertyEntry(Model& model, PropertyTable table, int chosen) {
   return ForSelectedElements(model, table, [&name](std::string& field) { field = name; });
 }
 
-void RunPropertyListCommand(Model& model, ModelEdit& edit, Reporter& reporter, const PropertyListDialogFactory& dialogs,
+void RunPropertyListCommand(ModelEdit& edit, Reporter& reporter, const PropertyListDialogFactory& dialogs,
                             const PropertyListCommand& command) {
+  const Model& model = edit.model();
   if (!LockAllows(model, ChangeProperties)) {
     reporter.ShowMessageBox(LockedModelMessage());
     return;
   }
   reporter.SetStatusText(GetText(command.statusText));
-  CopyPropertyTableIn(model, command.table);
+  edit.PrepareWorkingCopy([&command](Model& m) { CopyPropertyTableIn(m, command.table); });
   std::unique_ptr<PropertyListDialog> dialog = dialogs ? dialogs(command.table) : nullptr;
   if (dialog) {
     if (command.assign) dialog->SetCaption(GetText(command.captionText));
@@ -167,7 +168,8 @@ bool ErasableAssignments(const Model& model, AssignedField field) {
   return false;
 }
 
-void RunEraseAssignment(Model& model, ModelEdit& edit, Reporter& reporter, AssignedField field) {
+void RunEraseAssignment(ModelEdit& edit, Reporter& reporter, AssignedField field) {
+  const Model& model = edit.model();
   if (!LockAllows(model, ChangeProperties)) {
     reporter.ShowMessageBox(LockedModelMessage());
     return;
@@ -178,7 +180,8 @@ void RunEraseAssignment(Model& model, ModelEdit& edit, Reporter& reporter, Assig
   });
 }
 
-bool ChooseConcreteCode(ModelEdit& edit, const Model& model, int code) {
+bool ChooseConcreteCode(ModelEdit& edit, int code) {
+  const Model& model = edit.model();
   assert(code >= 1 && code <= 4);
   if (model.ConcreteCode == code) return false;
   return edit.ApplyAlways(ChangeProperties, [code](Model& m) {
@@ -187,7 +190,8 @@ bool ChooseConcreteCode(ModelEdit& edit, const Model& model, int code) {
   });
 }
 
-bool ChooseSteelCode(ModelEdit& edit, const Model& model, int code) {
+bool ChooseSteelCode(ModelEdit& edit, int code) {
+  const Model& model = edit.model();
   assert(code >= 1 && code <= 4);
   if (model.SteelCode == code) return false;
   return edit.ApplyAlways(ChangeProperties, [code](Model& m) { m.SteelCode = code; });

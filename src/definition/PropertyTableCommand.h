@@ -51,19 +51,19 @@ bool AssignPropertyEntry(Model& model, PropertyTable table, int chosen);
 
 // Define or assign through the list dialog. A locked model is refused before any dialog opens.
 // The views follow from the edit door's announcement of what OK changed.
-void RunPropertyListCommand(Model& model, ModelEdit& edit, Reporter& reporter, const PropertyListDialogFactory& dialogs,
+void RunPropertyListCommand(ModelEdit& edit, Reporter& reporter, const PropertyListDialogFactory& dialogs,
                             const PropertyListCommand& command);
 
 // Whether erase has anything to erase: the table has entries (design: either kind).
 bool ErasableAssignments(const Model& model, AssignedField field);
 // Erase: empties the field of every selected member (plate) and clears its selection; with an empty table
 // nothing happens. A locked model is refused first, whatever the table holds.
-void RunEraseAssignment(Model& model, ModelEdit& edit, Reporter& reporter, AssignedField field);
+void RunEraseAssignment(ModelEdit& edit, Reporter& reporter, AssignedField field);
 
 // Chooses a design code; the code already set changes nothing. A new concrete code converts the
 // grade of every concrete design definition. Answers whether the code changed.
-bool ChooseConcreteCode(ModelEdit& edit, const Model& model, int code);
-bool ChooseSteelCode(ModelEdit& edit, const Model& model, int code);
+bool ChooseConcreteCode(ModelEdit& edit, int code);
+bool ChooseSteelCode(ModelEdit& edit, int code);
 
 // What the Material, Sections and Design menus enable when they open.
 struct PropertyMenuEnabling {

@@ -82,8 +82,9 @@ RelativeDistances AbsoluteToRelative(const Model& model, int memberIndex, const 
   return result;
 }
 
-LoadEntryOutcome ApplyJointLoads(ModelEdit& edit, Model& model, int loadCase, LoadOperation operation,
+LoadEntryOutcome ApplyJointLoads(ModelEdit& edit, int loadCase, LoadOperation operation,
                                  const SixValues& values) {
+  const Model& model = edit.model();
   if (!IsLoadableCase(model, loadCase)) return {};
   if (operation != LoadOperation::Erase && AllValuesZero(values)) return Refusal(LoadText::LoadAllZero);
   LoadEntryOutcome outcome;
@@ -107,8 +108,9 @@ LoadEntryOutcome ApplyJointLoads(ModelEdit& edit, Model& model, int loadCase, Lo
   return outcome;
 }
 
-LoadEntryOutcome ApplyMemberLoads(ModelEdit& edit, Model& model, int loadCase, LoadOperation operation,
+LoadEntryOutcome ApplyMemberLoads(ModelEdit& edit, int loadCase, LoadOperation operation,
                                   const MemberLoadEntry& entry) {
+  const Model& model = edit.model();
   assert(entry.DistanceCount >= 0 && entry.DistanceCount <= 4 && entry.ValueCount >= 1 && entry.ValueCount <= 4);
   if (!IsLoadableCase(model, loadCase)) return {};
   if (operation != LoadOperation::Erase) {

@@ -46,7 +46,7 @@ class PropertyCommandTest : public ::testing::Test {
     const PropertyListDialogFactory dialogs = [&](PropertyTable) {
       return std::make_unique<ScriptedDialog>(edits, ok, chosen, &caption);
     };
-    RunPropertyListCommand(model, edit, reporter, dialogs, command);
+    RunPropertyListCommand(edit, reporter, dialogs, command);
   }
   void Rename(int k, const std::string& name) { model.WorkMaterials[k].Name = name; }
   std::string MemberMaterial(int i) const { return model.Members[static_cast<std::size_t>(i)].MaterialName; }
@@ -158,7 +158,7 @@ TEST_F(PropertyCommandTest, AssignCancelAnnouncesNothingAndLockedModelOpensNoDia
 
   model.ResultsLocked = true;
   bool opened = false;
-  RunPropertyListCommand(model, edit, reporter,
+  RunPropertyListCommand(edit, reporter,
                          [&](PropertyTable) {
                            opened = true;
                            return std::unique_ptr<PropertyListDialog>();
@@ -170,7 +170,7 @@ TEST_F(PropertyCommandTest, AssignCancelAnnouncesNothingAndLockedModelOpensNoDia
 
 TEST_F(PropertyCommandTest, EraseEmptiesSelectedMembersOnlyWhenTheTableHasEntries) {
   model.Members[1].Selected = 1;
-  RunEraseAssignment(model, edit, reporter, AssignedField::Material);
+  RunEraseAssignment(edit, reporter, AssignedField::Material);
   EXPECT_EQ(MemberMaterial(1), "");
   EXPECT_EQ(MemberMaterial(0), "A");
   EXPECT_EQ(model.Members[1].Selected, 0);
@@ -180,12 +180,12 @@ TEST_F(PropertyCommandTest, EraseEmptiesSelectedMembersOnlyWhenTheTableHasEntrie
   // Designs: with none defined nothing at all; with definitions but nothing selected nothing
   // changes, so nothing is announced either.
   model.ModelModified = false;
-  RunEraseAssignment(model, edit, reporter, AssignedField::Design);
+  RunEraseAssignment(edit, reporter, AssignedField::Design);
   EXPECT_EQ(announcements, 1);
   TTKeThep steel;
   steel.Name = steel.OldName = "S";
   model.SteelDesigns.Add(steel);
-  RunEraseAssignment(model, edit, reporter, AssignedField::Design);
+  RunEraseAssignment(edit, reporter, AssignedField::Design);
   EXPECT_EQ(announcements, 1);
   EXPECT_FALSE(model.ModelModified);
 }
@@ -220,19 +220,19 @@ TEST(DesignCodes, ConcreteCodeConvertsGradesAndTheSameCodeChangesNothing) {
   design.Grade = "250";
   model.ConcreteDesigns.Add(design);
 
-  EXPECT_FALSE(ChooseConcreteCode(edit, model, 1));
+  EXPECT_FALSE(ChooseConcreteCode(edit, 1));
   EXPECT_FALSE(model.ModelModified);
-  EXPECT_TRUE(ChooseConcreteCode(edit, model, 3));
+  EXPECT_TRUE(ChooseConcreteCode(edit, 3));
   EXPECT_EQ(model.ConcreteDesigns[1].Grade, "B20");
   EXPECT_TRUE(model.ModelModified);
-  EXPECT_TRUE(ChooseConcreteCode(edit, model, 1));
+  EXPECT_TRUE(ChooseConcreteCode(edit, 1));
   EXPECT_EQ(model.ConcreteDesigns[1].Grade, "250");
 
   model.ModelModified = false;
   model.SteelCode = 4;
-  EXPECT_FALSE(ChooseSteelCode(edit, model, 4));
+  EXPECT_FALSE(ChooseSteelCode(edit, 4));
   EXPECT_FALSE(model.ModelModified);
-  EXPECT_TRUE(ChooseSteelCode(edit, model, 1));
+  EXPECT_TRUE(ChooseSteelCode(edit, 1));
   EXPECT_EQ(model.SteelCode, 1);
   EXPECT_TRUE(model.ModelModified);
 }

@@ -62,7 +62,7 @@ class SectionTablesTest : public ::testing::Test {
     const PropertyListDialogFactory dialogs = [&](PropertyTable) {
       return std::make_unique<qvtest::ScriptedDialog>(edits, ok, chosen);
     };
-    RunPropertyListCommand(model, edit, reporter, dialogs, command);
+    RunPropertyListCommand(edit, reporter, dialogs, command);
   }
   std::string MemberSectionOf(int i) const { return model.Members[static_cast<std::size_t>(i)].SectionName; }
   std::string PlateSectionOf(int i) const { return model.Shells[static_cast<std::size_t>(i)].SectionName; }
@@ -181,7 +181,7 @@ TEST_F(SectionTablesTest, EraseEmptiesTheSelectedElementsUnlessTheTableIsEmpty) 
     if (c.emptyTable) (c.field == AssignedField::Section ? model.Sections.Clear() : model.ShellSections.Clear());
     model.ModelModified = false;
     announcements = 0;
-    RunEraseAssignment(model, edit, reporter, c.field);
+    RunEraseAssignment(edit, reporter, c.field);
     EXPECT_EQ(MemberSectionOf(0), c.member);
     EXPECT_EQ(PlateSectionOf(0), c.plate);
     EXPECT_EQ(announcements, c.announcements);

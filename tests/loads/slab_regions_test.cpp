@@ -111,7 +111,7 @@ struct SlabRun {
     };
     return seams;
   }
-  void Go() { RunSlabLoadTool(model, edit, reporter, Seams()); }
+  void Go() { RunSlabLoadTool(edit, reporter, Seams()); }
   // A dialog that adds a region to case 1 and answers `result`.
   void AddThenAnswer(int result) {
     dialog = [this, result] {
@@ -200,11 +200,11 @@ TEST(SlabLoadRun, UnnamedModelWhoseSaveIsCancelledStops) {
   run.model.ModelFileName.clear();
   run.model.ModelBaseName.clear();
   int saves = 0;
-  MnDonTaisanClick(run.model, run.edit, run.reporter, run.Seams(), [&saves] { ++saves; });
+  MnDonTaisanClick(run.edit, run.reporter, run.Seams(), [&saves] { ++saves; });
   EXPECT_EQ(saves, 1);
   EXPECT_TRUE(run.shownCorners.empty());
   // A save that names the model goes on to the dialog.
-  MnDonTaisanClick(run.model, run.edit, run.reporter, run.Seams(), [&run] { run.model.ModelFileName = "x.gtb"; });
+  MnDonTaisanClick(run.edit, run.reporter, run.Seams(), [&run] { run.model.ModelFileName = "x.gtb"; });
   EXPECT_EQ(run.shownCorners.size(), 1u);
 }
 

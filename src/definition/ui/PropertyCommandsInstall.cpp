@@ -77,12 +77,12 @@ PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, MainWindow
   const ModelChanges edits = ChangeProperties | ChangeSelection;
   const auto list = [&program, &window, dialogs](PropertyListCommand command) {
     return [&program, &window, dialogs, command] {
-      RunPropertyListCommand(program.model(), program.edit(), program.reporter(),
+      RunPropertyListCommand(program.edit(), program.reporter(),
                              dialogs->Factory(program.model(), &window), command);
     };
   };
   const auto erase = [&program](AssignedField field) {
-    return [&program, field] { RunEraseAssignment(program.model(), program.edit(), program.reporter(), field); };
+    return [&program, field] { RunEraseAssignment(program.edit(), program.reporter(), field); };
   };
   using T = PropertyTable;
   commands.Register("MnDNVLieuClick", list({T::Materials, false, MaterialDefineText, 0}), NeedsEditableModel, edits);
@@ -114,10 +114,10 @@ PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, MainWindow
   commands.Register("MnXoaTKThanhClick", erase(AssignedField::Design), AssignEnabled, edits);
 
   const auto concrete = [&program](int code) {
-    return [&program, code] { ChooseConcreteCode(program.edit(), program.model(), code); };
+    return [&program, code] { ChooseConcreteCode(program.edit(), code); };
   };
   const auto steel = [&program](int code) {
-    return [&program, code] { ChooseSteelCode(program.edit(), program.model(), code); };
+    return [&program, code] { ChooseSteelCode(program.edit(), code); };
   };
   commands.Register("MnTCVN5574Click", concrete(1), NeedsEditableModel, ChangeProperties);
   commands.Register("Mn5574BSClick", concrete(2), NeedsEditableModel, ChangeProperties);
