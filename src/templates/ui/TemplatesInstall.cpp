@@ -7,6 +7,7 @@
 #include "core/TextIds.h"
 #include "shell/PlaneViews.h"
 #include "shell/ProgramContext.h"
+#include "shell/ui/DialogCommand.h"
 #include "shell/ui/MainWindow.h"
 #include "templates/GridAxisEditor.h"
 #include "templates/ui/GridLinesDialog.h"
@@ -43,60 +44,53 @@ void FitViews(MainWindow& window) {
 }
 
 void MnThuvienKCClick(ProgramContext& program, MainWindow& window, TemplateMemory& memory) {
-  if (!LockAllows(program.model(), StructureChanges)) {
-    program.reporter().ShowMessageBox(LockedModelMessage());
-    return;
-  }
-  program.reporter().SetStatusText(GetText(kLibraryStatus));
-  int kind = 0;
-  {
-    TfrmTVKC chooser(&window);
-    if (chooser.exec() == kChooserCancelled) return;  // the status text stays, nothing is repainted
-    kind = chooser.TemplateKindChosen();
-  }
-  if (kind == static_cast<int>(TemplateKind::SpaceFrame)) {
-    TfrmTVThanh dialog(program.model(), memory.SpaceFrame, program.edit(), program.reporter(), &window);
-    dialog.exec();
-  } else if (std::unique_ptr<TemplateDialog> dialog = CreateTemplateDialog(
-                 static_cast<TemplateKind>(kind), memory.PortalFrames, program.edit(), program.reporter(), &window)) {
-    dialog->exec();
-  }
-  FitViews(window);
-  program.reporter().SetStatusText("");
+  RunDialogCommand(program, {StructureChanges, kLibraryStatus, true}, [&] {
+    int kind = 0;
+    {
+      TfrmTVKC chooser(&window);
+      if (chooser.exec() == kChooserCancelled) return;  // the status text stays, nothing is repainted
+      kind = chooser.TemplateKindChosen();
+    }
+    if (kind == static_cast<int>(TemplateKind::SpaceFrame)) {
+      TfrmTVThanh dialog(program.model(), memory.SpaceFrame, program.edit(), program.reporter(), &window);
+      dialog.exec();
+    } else if (std::unique_ptr<TemplateDialog> dialog = CreateTemplateDialog(
+                   static_cast<TemplateKind>(kind), memory.PortalFrames, program.edit(), program.reporter(), &window)) {
+      dialog->exec();
+    }
+    FitViews(window);
+    program.reporter().SetStatusText("");
+  });
 }
 
 void MnHeluoiClick(ProgramContext& program, MainWindow& window) {
-  if (!LockAllows(program.model(), ChangeGeometry)) {
-    program.reporter().ShowMessageBox(LockedModelMessage());
-    return;
-  }
-  program.reporter().SetStatusText(GetText(kGridsStatus));
-  bool accepted = false;
-  {
-    TfrmHeluoi dialog(program.model(), &window);
-    if (dialog.exec() == 1) {
-      accepted = true;
-      bool cleared = false;
-      const GridAxes axes = dialog.Editor().Axes();
-      // The grid lines are saved with the model: a change of them marks it modified.
-      program.edit().Apply(ChangeGeometry, [&axes, &cleared](Model& model) {
-        const GridAxes lines = GridAxesOf(model);
-        const std::size_t points = model.GridPoints.size();
-        const std::string plane = model.ModelPlane;
-        cleared = ApplyGridLines(model, axes);
-        return GridAxesOf(model) != lines || model.GridPoints.size() != points || model.ModelPlane != plane;
-      });
-      if (cleared) program.reporter().ShowMessageBox(GetText(TextId::GridCleared));
+  RunDialogCommand(program, {ChangeGeometry, kGridsStatus}, [&] {
+    bool accepted = false;
+    {
+      TfrmHeluoi dialog(program.model(), &window);
+      if (dialog.exec() == 1) {
+        accepted = true;
+        bool cleared = false;
+        const GridAxes axes = dialog.Editor().Axes();
+        // The grid lines are saved with the model: a change of them marks it modified.
+        program.edit().Apply(ChangeGeometry, [&axes, &cleared](Model& model) {
+          const GridAxes lines = GridAxesOf(model);
+          const std::size_t points = model.GridPoints.size();
+          const std::string plane = model.ModelPlane;
+          cleared = ApplyGridLines(model, axes);
+          return GridAxesOf(model) != lines || model.GridPoints.size() != points || model.ModelPlane != plane;
+        });
+        if (cleared) program.reporter().ShowMessageBox(GetText(TextId::GridCleared));
+      }
     }
-  }
-  if (accepted && program.model().Nodes.empty()) FitViews(window);
-  switch (DirectionOfModelPlane(program.model().ModelPlane)) {
-    case ViewDirection::XY: window.SetViewXY(); window.BtZoomAllClick(); break;
-    case ViewDirection::XZ: window.SetViewXZ(); window.BtZoomAllClick(); break;
-    case ViewDirection::YZ: window.SetViewYZ(); window.BtZoomAllClick(); break;
-    case ViewDirection::ThreeD: window.BtZoom3DClick(); break;
-  }
-  program.reporter().SetStatusText("");
+    if (accepted && program.model().Nodes.empty()) FitViews(window);
+    switch (DirectionOfModelPlane(program.model().ModelPlane)) {
+      case ViewDirection::XY: window.SetViewXY(); window.BtZoomAllClick(); break;
+      case ViewDirection::XZ: window.SetViewXZ(); window.BtZoomAllClick(); break;
+      case ViewDirection::YZ: window.SetViewYZ(); window.BtZoomAllClick(); break;
+      case ViewDirection::ThreeD: window.BtZoom3DClick(); break;
+    }
+  });
 }
 
 }  // namespace
