@@ -9,7 +9,7 @@
 #include "core/Numbers.h"
 #include "core/SteelSections.h"
 #include "core/Tcvn3.h"
-#include "definition/SectionProperties.h"
+#include "core/SectionProperties.h"
 #include "solver/Bs8110Design.h"
 #include "solver/ConcreteDesign.h"
 #include "solver/DesignMessages.h"
