@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Language.h"
+#include "core/MemberAxes.h"
 #include "core/TextIds.h"
 
 namespace quorvat {
@@ -28,15 +29,6 @@ MemberAttributeOutcome ForSelectedMembers(ModelEdit& edit, ModelChanges what, Ch
     return outcome.Changed > 0;
   });
   return outcome;
-}
-
-double MemberLength(const Model& model, const TGraphLine& member) {
-  const int i = FindNodeIndex(model, member.NodeI);
-  const int j = FindNodeIndex(model, member.NodeJ);
-  if (i < 0 || j < 0) return 0.0;
-  const TGraphNode& a = model.Nodes[static_cast<std::size_t>(i)];
-  const TGraphNode& b = model.Nodes[static_cast<std::size_t>(j)];
-  return std::hypot(b.X - a.X, b.Y - a.Y, b.Z - a.Z);
 }
 
 // The positions of one load measured from the other end.
