@@ -190,7 +190,7 @@ TEST(SteelRules, CodesAndSlendernessLimits) {
 }
 
 // Vertical cantilevers fixed at their feet (tonnes and centimetres), each with a joint load at its
-// head, checked by the steel definitions G1 (MUY=1,1) and G2 (MUY=0.5,0.5); R = 21500 T/m2,
+// head, checked by the steel definitions G1 (MUY=1,1), G2 (MUY=0.5,0.5) and G3 (MUY=2.5,0.5); R = 21500 T/m2,
 // RC = 12500, E = 2.1e7 (working factor 0.95: allowed 2042.5 kG/cm2). `members` lines are
 // "height section definition Fx Fz".
 std::string SteelModel(const std::string& code, const std::vector<std::string>& members) {
@@ -211,9 +211,11 @@ std::string SteelModel(const std::string& code, const std::vector<std::string>& 
   return "HETHONG\nDONVI=T,CM BAITOAN=KHONGGIAN PHANTICH=TH,TK BAOCAO=CV,PL,NL,TK NGAM=0\n\nNUT\n" + joints +
          "\nPTTHANH\n" + bars +
          "\nDNVATLIEU\n  THEP E=2100 P=0.3 TLR=0 ALP=1.2E-5\n\nDNTIETDIEN\n  S1 CN,4,8\n  S2 CN,10,10\n  S3 CN,6,12\n"
+         "  S4 CI,1,30,20,20,1.5,1.5\n"
          "\nDNTHIETKE\nTKTHEP " + code +
          "\n  G1 KIEU=COT GM=0.95 MUY=1,1 R=21500 RC=12500 FY=30000 PX=0.3 E=21000000\n"
          "  G2 KIEU=COT GM=0.95 MUY=0.5,0.5 R=21500 RC=12500 FY=30000 PX=0.3 E=21000000\n"
+         "  G3 KIEU=COT GM=0.95 MUY=2.5,0.5 R=21500 RC=12500 FY=30000 PX=0.3 E=21000000\n"
          "\nVLTHANH\n  TC VL=THEP\n\nTDTHANH\n" + sections + "\nDKBIEN\n" + restraints +
          "\nMCTHANH\n  TC MATCAT=3\n\nTAITRONG 1\nTHTAI 1 TINH TAI\nTAINUT\n" + loads + "\nTKTHANH\n" + designs +
          "\nKETTHUC\n";
@@ -291,6 +293,26 @@ TEST(SteelCheck, CompressionWithBendingByHand) {
   const Model half = ReadSteelModel(SteelModel("TCVN338-2005", {"200 S3 G1 0.468 -15"}));
   ASSERT_TRUE(test::AnalyseAndDesign(half, out, error)) << error.english;
   EXPECT_EQ(Flags(out), std::vector<std::string>{"..."});
+}
+
+TEST(SteelCheck, WeldedIInThePlaneOfItsWebTakesTheShapeFactor) {
+  // I of a 1 x 27 web and 20 x 1.5 flanges (h = 30), 300 high, MUY=2.5 in the plane of the web and
+  // 0.5 out of it: A = 87, I3 = 27^3/12 + 2 (20 1.5^3/12 + 30 14.25^2) = 13835.25, W3 = 922.35,
+  // I2 = 2002.25; i3 = 12.6105, i2 = 4.7973; lambda3 = 750 / 12.6105 = 59.474, lambda_bar3 =
+  // 1.902992; lambda2 = 31.267, lambda_bar2 = 1.000464; phi3 = 0.823226, phi2 = 0.932615.
+  // N = 96 T with 2.4 T across at the head: M3 = 720 T cm at the foot, m = 7.5 87 / 922.35 =
+  // 0.707432; eta (Af/Aw = 30/27 >= 1) = 1.9 - 0.1 m - 0.02 (6 - m) lambda_bar3 = 1.627823, m_e =
+  // 1.151574; phi_e: row 1.5 593 - 0.606296 45 = 565.717, row 2 536 - 0.606296 40 = 511.748,
+  // at 0.805984 of the way: 0.522219; N / (phi_e A) = 2113.0 > 2042.5 fails, while the strength
+  // (1884.1), out of the plane (c = 1 / (1 + 0.7 m) = 0.668849: 1769.1) and the central check
+  // (1340.4) pass. Without eta (m_e = m) phi_e would be 0.610 and the member would pass.
+  // N = 90 T with 2.25 T: m the same, 90000 / (0.522219 87) = 1980.9 passes.
+  const Model m = ReadSteelModel(SteelModel("TCVN338-2005", {"300 S4 G3 2.4 -96", "300 S4 G3 2.25 -90"}));
+  DesignOutput out;
+  SolverError error;
+  ASSERT_TRUE(test::AnalyseAndDesign(m, out, error)) << error.english;
+  const std::vector<std::string> expected = {"S..", "..."};
+  EXPECT_EQ(Flags(out), expected);
 }
 
 TEST(SteelCheck, ShearStressAgainstTheShearStrength) {
