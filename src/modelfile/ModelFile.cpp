@@ -51,17 +51,20 @@ bool HasEndLine(const LineCursor& text) {
   return false;
 }
 
-// Far above any physical value in any unit the system offers (a spring taken as rigid is 1E20 or
-// so), and small enough that the products of three such values in the element matrices stay
-// finite: a larger number would overflow the analysis into a rigid zone, a mechanism or a zero force.
-constexpr double kLargestAnalysedMagnitude = 1e100;
 // Exclusive: at a Poisson ratio of -1 an isotropic material has no shear modulus (G = E / 2(1 + P)).
 constexpr double kLowestPoisson = -1.0;
 
 // The analysis refuses what it cannot compute with, by line: a number beyond the largest magnitude
-// on any data line, and a material whose Poisson ratio is -1 or less. The main program reads both
+// on any data line, and a material whose Poisson ratio is -1 or less; and a model without members. The main program reads both
 // (a save writes them back as they are), so that the engineer can open the model and mend it.
 bool CheckValuesForAnalysis(LineCursor& text, Model& model, Reporter& reporter) {
+  if (model.Members.empty()) {
+    // Joints alone have no stiffness: the run would "succeed" with nothing computed. The main
+    // program opens such a model, which is a model still being built.
+    model.LineNo = 0;
+    reporter.ShowMessageBox(GetText(TextId::ModelWithoutMembers));
+    return false;
+  }
   for (int i = 0; i < text.LineCount(); ++i) {
     const std::string_view line = TrimBlanksView(text.Line(i));
     if (line.starts_with("//")) continue;
@@ -70,7 +73,7 @@ bool CheckValuesForAnalysis(LineCursor& text, Model& model, Reporter& reporter) 
       const std::size_t end = std::min(line.find_first_of(" \t,=", start), line.size());
       double value = 0.0;
       if (end > start && ParseReal(line.substr(start, end - start), value) &&
-          std::fabs(value) > kLargestAnalysedMagnitude) {
+          std::fabs(value) > LargestNumber) {
         model.LineNo = i + 1;
         reporter.ShowMessageBox(NumberTooLargeMessage(i + 1, line.substr(start, end - start)));
         return false;
@@ -202,7 +205,7 @@ void WriteListLines(SectionWriteContext& out, std::string_view list, std::string
   }
 }
 
-bool ReadModelFile(Model& model, Reporter& screen, const std::string& sourcePath, CutModelFile cut) {
+bool ReadModelFile(Model& model, Reporter& screen, const std::string& sourcePath, ModelReader reader) {
   screen.SetStatusText(GetText(TextId::ReadingModel));
   screen.SetProgress(0);
 
@@ -221,8 +224,8 @@ bool ReadModelFile(Model& model, Reporter& screen, const std::string& sourcePath
   reporter.SetProgress(ProgressAfterReadStep(1));
 
   LineCursor text = LineCursor::FromBytes(std::move(bytes));
-  const bool complete = HasEndLine(text);
-  if (ok && !complete && cut == CutModelFile::Refuse) {
+  if (ok && !HasEndLine(text)) {
+    // What was read would pass for the model, and a save would make the loss permanent.
     ReportPossiblyCut(text, path, screen);  // names the file and the line itself
     ok = false;
   }
@@ -234,8 +237,7 @@ bool ReadModelFile(Model& model, Reporter& screen, const std::string& sourcePath
       if (section.readStep == step && section.read && ctx.ok) section.read(ctx);
     if (int progress = ProgressAfterReadStep(step); progress >= 0) reporter.SetProgress(progress);
   }
-  if (ctx.ok && !complete) ReportPossiblyCut(text, path, screen);
-  if (ctx.ok && cut == CutModelFile::Refuse) ctx.ok = CheckValuesForAnalysis(text, model, reporter);
+  if (ctx.ok && reader == ModelReader::Analysis) ctx.ok = CheckValuesForAnalysis(text, model, reporter);
 
   reporter.SetStatusText("");
   reporter.SetProgress(0);

@@ -15,7 +15,9 @@ namespace quorvat {
 
 namespace {
 
-constexpr int kMaxStations = 255;  // the stations field of a member is a byte
+// The result records hold at most this many stations per member; the member dialog offers no more
+// and the save writes no more, so a larger number in a file is damage.
+constexpr int kMaxStations = 23;
 constexpr int kDefaultStations = 3;
 
 // A definition line: the name, then the rest after the first blank. A line that is a name alone

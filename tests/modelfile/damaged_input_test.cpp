@@ -155,14 +155,14 @@ TEST(DamagedModelFile, ACutFileIsReportedAndRefusedByTheAnalysis) {
     ResetModel(model);
     model.ModelFileName = path;
     qvtest::RecordingReporter refused;
-    EXPECT_FALSE(ReadModelFile(model, refused, {}, CutModelFile::Refuse)) << text;
+    EXPECT_FALSE(ReadModelFile(model, refused, {}, ModelReader::Analysis)) << text;
     EXPECT_FALSE(refused.messages.empty());
   }
   qvtest::WriteBytes(path, whole);
   ResetModel(model);
   model.ModelFileName = path;
   qvtest::RecordingReporter complete;
-  EXPECT_TRUE(ReadModelFile(model, complete, {}, CutModelFile::Refuse));
+  EXPECT_TRUE(ReadModelFile(model, complete, {}, ModelReader::Analysis));
   EXPECT_TRUE(complete.messages.empty());
   const std::vector<std::string> saved = qvtest::WrittenModelLines(model, complete);
   ASSERT_FALSE(saved.empty());
@@ -190,7 +190,7 @@ TEST(DamagedModelFile, TheAnalysisRefusesOverflowingNumbersAndABadPoissonRatioBy
     ResetModel(model);
     model.ModelFileName = path;
     qvtest::RecordingReporter reporter;
-    EXPECT_FALSE(ReadModelFile(model, reporter, {}, CutModelFile::Refuse)) << c.what;
+    EXPECT_FALSE(ReadModelFile(model, reporter, {}, ModelReader::Analysis)) << c.what;
     ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
     EXPECT_NE(reporter.messages[0].find(c.fragment), std::string::npos) << reporter.messages[0];
     ResetModel(model);
