@@ -345,6 +345,7 @@ inline constexpr int UnknownLoadKey = 18179;  // key
 inline constexpr int LoadCaseTitleCut = 18180;  // case, the title kept
 inline constexpr int DuplicateJointNumber = 18181;  // number, line
 inline constexpr int DuplicateMemberNumber = 18182;  // number, line
-inline constexpr int LastOwnText = 18182;  // the highest own id in use
+inline constexpr int MaterialValueUnusable = 18183;  // value, the largest
+inline constexpr int LastOwnText = 18183;  // the highest own id in use
 
 }  // namespace quorvat::TextId
