@@ -34,6 +34,15 @@ seeds() {
   esac
 }
 
+# The longest input a harness is given: enough for the files it reads to reach their decoders (a
+# .dam record alone is 140,936 bytes; two records and a cut third fit).
+max_len() {
+  case "$1" in
+    detailing_members) echo 300000 ;;
+    *) echo 8192 ;;
+  esac
+}
+
 broken=0
 for name in "${names[@]}"; do
   work="$build/work/$name"
@@ -43,7 +52,7 @@ for name in "${names[@]}"; do
   cp -n "$corpus"/* "$work"/ 2>/dev/null || true
   for seed in $(seeds "$name" 2>/dev/null); do cp -n "$seed" "$work"/ 2>/dev/null || true; done
   echo "== $name: $seconds s"
-  if ! "$build/fuzz/fuzz_$name" "$work" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
+  if ! "$build/fuzz/fuzz_$name" "$work" -max_total_time="$seconds" -max_len="$(max_len "$name")" -timeout=10 -rss_limit_mb=2048 \
        -artifact_prefix="$artifacts/" -print_final_stats=1 2>"$build/$name.log"; then
     broken=1
     echo "   broken: see $build/$name.log and $artifacts/"
