@@ -17,7 +17,7 @@ build="$root/build-fuzz"
 jobs="${QUORVAT_FUZZ_JOBS:-2}"
 
 all=(model_file numbers tcvn3 drawing_elements detailing_members job_file slab_exchange slab_result settings
-     material_library)
+     material_library grx_import grdam_import dxf_lines database_export)
 names=("${@:-${all[@]}}")
 [ "$#" -gt 0 ] || names=("${all[@]}")
 
@@ -31,6 +31,10 @@ seeds() {
     model_file) ls "$root"/tests/modelfile/fixtures/models/* "$root"/tests/modelfile/fixtures/props/* ;;
     slab_result) ls "$root"/tests/modelfile/fixtures/sidefiles/*.ts ;;
     job_file) ls "$root"/tests/drawgen/fixtures/*.dlt ;;
+    grx_import) ls "$root"/tests/modelfile/fixtures/grx/* ;;
+    grdam_import) ls "$root"/tests/modelfile/fixtures/grdam/* ;;
+    dxf_lines) ls "$root"/tests/modelfile/fixtures/dxf/* ;;
+    database_export) ls "$root"/tests/modelfile/fixtures/models/* ;;
   esac
 }
 
