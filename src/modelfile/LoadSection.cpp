@@ -67,12 +67,13 @@ std::string TitleOfCaseLine(std::string_view line) {
 
 std::string CaseText(int loadCase) { return std::to_string(loadCase); }
 
-// The key of a load line: the word just before its first "=" ("TL" in "1,2,3 TL=0,0,-1.1"); empty
-// when the line has no "=".
+// The key of a load line: the word just before its first "=" ("TL" in "1,2,3 TL=0,0,-1.1"), or the
+// last word of a line without one (a save writes a load whose values are all zero as its key alone,
+// "8 F3"); the element list alone gives the list.
 std::string_view KeyOfLoadLine(std::string_view line) {
   const std::size_t equals = line.find('=');
-  if (equals == std::string_view::npos) return {};
-  const std::string_view before = line.substr(0, equals);
+  std::string_view before = line.substr(0, equals);
+  while (!before.empty() && (before.back() == ' ' || before.back() == '\t')) before.remove_suffix(1);
   const std::size_t blank = before.find_last_of(" \t");
   return blank == std::string_view::npos ? before : before.substr(blank + 1);
 }
@@ -80,8 +81,7 @@ std::string_view KeyOfLoadLine(std::string_view line) {
 // A load line whose key is not one of its block's keys is refused with the line: the save never
 // writes one, and dropping it would run the analysis without that load.
 bool RefuseUnknownKey(SectionReadContext& ctx, std::string_view line) {
-  const std::string_view key = KeyOfLoadLine(line);
-  ctx.Fail(FormatText(TextId::UnknownLoadKey, {std::string(key.empty() ? line : key)}));
+  ctx.Fail(FormatText(TextId::UnknownLoadKey, {std::string(line)}));
   return false;
 }
 

@@ -147,7 +147,7 @@ TEST(DamagedModelFile, ACutFileIsRefusedNamingItsLastLine) {
   const Case cases[] = {
       {"before the loads", whole.substr(0, whole.find("TAITRONG")), "11 \"2 2 3\""},
       {"inside the load section", whole.substr(0, whole.find("KETTHUC")), "15 \"3 F=0,0,-1\""},
-      {"inside the end line", whole.substr(0, whole.size() - 4), "15 \"3 F=0,0,-1\""},
+      {"inside the end line", whole.substr(0, whole.size() - 4), "16 \"KETT\""},
       {"empty", std::string(), "0"},
   };
   for (const Case& c : cases) {
