@@ -18,6 +18,10 @@ inline constexpr double LargestNumber = 1e100;
 // hex, trailing junk and values that overflow a double. `value` is untouched on refusal.
 bool ParseReal(std::string_view text, double& value);
 
+// Reads a real typed into a field of a dialog: as ParseReal, and refuses a magnitude above
+// LargestNumber, which the analysis would refuse only later (text 18051).
+bool ParseTypedReal(std::string_view text, double& value);
+
 // Reads an integer: surrounding blanks allowed, optional sign, decimal digits, no overflow of int.
 bool ParseInteger(std::string_view text, int& value);
 

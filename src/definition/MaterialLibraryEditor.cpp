@@ -45,7 +45,7 @@ std::optional<int> ReadCells(const MaterialLibraryRow& row, ReadRow& read, std::
     return 0;
   }
   for (int column = 1; column < MaterialLibraryColumns; ++column) {
-    if (!ParseReal(row[static_cast<std::size_t>(column)], read.Values[static_cast<std::size_t>(column - 1)])) {
+    if (!ParseTypedReal(row[static_cast<std::size_t>(column)], read.Values[static_cast<std::size_t>(column - 1)])) {
       message = WrongDataMessage;
       return column;
     }
