@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Numbers.h"
 #include "slabtool/SlabProgress.h"
 #include "slabtool/SlabRecords.h"
 
@@ -19,8 +20,8 @@ struct SlabReadError {
 };
 
 // Far above any coordinate or load of a building in any unit, and small enough that the areas and
-// loads worked out from such values stay finite.
-inline constexpr double LargestSlabValue = 1e100;
+// loads worked out from such values stay finite: the limit of every number of the model.
+inline constexpr double LargestSlabValue = LargestNumber;
 
 // The load cases (index = case number - 1) with their regions. False with the failing line when
 // the "TAITRONG" line or a case header is malformed or names a case outside 1..declared count,
