@@ -346,6 +346,7 @@ inline constexpr int LoadCaseTitleCut = 18180;  // case, the title kept
 inline constexpr int DuplicateJointNumber = 18181;  // number, line
 inline constexpr int DuplicateMemberNumber = 18182;  // number, line
 inline constexpr int MaterialValueUnusable = 18183;  // value, the largest
-inline constexpr int LastOwnText = 18183;  // the highest own id in use
+inline constexpr int WarpedPlate = 18184;  // plate, warp in %, the largest in %
+inline constexpr int LastOwnText = 18184;  // the highest own id in use
 
 }  // namespace quorvat::TextId

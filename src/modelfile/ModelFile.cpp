@@ -3,6 +3,7 @@
 #include "modelfile/ModelFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 
@@ -51,6 +52,56 @@ bool HasEndLine(const LineCursor& text) {
   return false;
 }
 
+// A plate is analysed in its mean plane; a corner further off that plane than this share of the
+// plate's longer diagonal would be moved so far that the plate no longer meets its neighbours
+// (a corner 1 cm off a plate of 1 m diagonal is the most taken).
+constexpr double kLargestPlateWarp = 0.01;
+
+struct Point {
+  double x, y, z;
+};
+Point Minus(const Point& a, const Point& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Dot(const Point& a, const Point& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Point CrossProduct(const Point& a, const Point& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+// How far the plate's corners lie off its mean plane (through their centre, normal to the cross
+// product of the diagonals), as a share of the longer diagonal; 0 for a plate whose corners are
+// missing or have no plane (the analysis refuses those by itself).
+double PlateWarp(const Model& model, const ElementIndex& nodes, const TGraphShell& plate) {
+  std::array<Point, 4> corners{};
+  for (std::size_t k = 0; k < 4; ++k) {
+    const int index = nodes.Find(plate.Corners[k]);
+    if (index < 0) return 0.0;
+    const TGraphNode& node = model.Nodes[static_cast<std::size_t>(index)];
+    corners[k] = {node.X, node.Y, node.Z};
+  }
+  const Point d13 = Minus(corners[2], corners[0]);
+  const Point d24 = Minus(corners[3], corners[1]);
+  const Point normal = CrossProduct(d13, d24);
+  const double normalLength = std::sqrt(Dot(normal, normal));
+  const double diagonal = std::sqrt(std::max(Dot(d13, d13), Dot(d24, d24)));
+  if (!(normalLength > 0.0) || !(diagonal > 0.0)) return 0.0;
+  const Point centre = {(corners[0].x + corners[1].x + corners[2].x + corners[3].x) / 4,
+                        (corners[0].y + corners[1].y + corners[2].y + corners[3].y) / 4,
+                        (corners[0].z + corners[1].z + corners[2].z + corners[3].z) / 4};
+  double off = 0.0;
+  for (const Point& corner : corners) off = std::max(off, std::fabs(Dot(Minus(corner, centre), normal)) / normalLength);
+  return off / diagonal;
+}
+
+// The line of the element section `keyword` whose first word is `number`; 0 when there is none.
+int LineOfElement(LineCursor& text, std::string_view keyword, int number) {
+  std::string line;
+  if (!text.FindSection(keyword)) return 0;
+  while (text.NextSectionLine(line)) {
+    int read = 0;
+    if (ParseInteger(std::string_view(line).substr(0, line.find(' ')), read) && read == number) return text.LineNo();
+  }
+  return 0;
+}
+
 // Exclusive: at a Poisson ratio of -1 an isotropic material has no shear modulus (G = E / 2(1 + P)).
 constexpr double kLowestPoisson = -1.0;
 
@@ -80,6 +131,15 @@ bool CheckValuesForAnalysis(LineCursor& text, Model& model, Reporter& reporter) 
       }
       start = end + 1;
     }
+  }
+  const ElementIndex nodes = ElementIndex::Build(model.Nodes);
+  for (const TGraphShell& plate : model.Shells) {
+    const double warp = PlateWarp(model, nodes, plate);
+    if (!(warp > kLargestPlateWarp)) continue;
+    model.LineNo = LineOfElement(text, "PTTAM", plate.Number);
+    reporter.ShowMessageBox(FormatText(TextId::WarpedPlate, {std::to_string(plate.Number), FixedText(100 * warp, 1),
+                                                             FixedText(100 * kLargestPlateWarp, 0)}));
+    return false;
   }
   for (const TVlThanh& material : model.Materials) {
     if (material.Poisson > kLowestPoisson) continue;

@@ -264,6 +264,39 @@ TEST(DamagedModelFile, TheAnalysisRefusesOverflowingNumbersAndABadPoissonRatioBy
   }
 }
 
+// A plate is analysed in its mean plane: one whose corners lie further off it than 1% of its longer
+// diagonal is refused by the analysis, naming the plate and its line; the main program opens it.
+TEST(DamagedModelFile, TheAnalysisRefusesAStronglyWarpedPlate) {
+  const auto text = [](const char* z4) {
+    return "HETHONG\nDONVI=T,M\nNUT\n  1 0 0 0\n  2 4 0 0\n  3 4 4 0\n  4 0 4 " + std::string(z4) +
+           "\nPTTHANH\n  1 1 2\nPTTAM\n  7 1 2 3 4\nKETTHUC\n";
+  };
+  const std::string path = (qvtest::TestHome() / "warped.QVM").string();
+  // Corner 4 raised by 1 on a 4 x 4 plate: the diagonals (4,4,0) and (-4,4,1) give the normal
+  // (4,-4,32); every corner lies 8 / |n| = 0.2462 off the mean plane, 4.29% of the longer diagonal
+  // sqrt(33). Raised by 0.05 instead: 0.4 / 32.001 = 0.0125, 0.22% of sqrt(32.0025): taken.
+  struct Case {
+    const char* z4;
+    bool refused;
+  };
+  for (const Case& c : {Case{"1", true}, Case{"0.05", false}, Case{"0", false}}) {
+    qvtest::WriteBytes(path, text(c.z4));
+    Model model;
+    ResetModel(model);
+    model.ModelFileName = path;
+    qvtest::RecordingReporter reporter;
+    EXPECT_EQ(ReadModelFile(model, reporter, {}, ModelReader::Analysis), !c.refused) << c.z4;
+    if (c.refused) {
+      ASSERT_EQ(reporter.messages.size(), 1u);
+      EXPECT_EQ(reporter.messages[0], path + ":10: " + FormatText(TextId::WarpedPlate, {"7", "4.3", "1"}));
+    }
+    ResetModel(model);
+    model.ModelFileName = path;
+    qvtest::RecordingReporter main;
+    EXPECT_TRUE(ReadModelFile(model, main)) << c.z4;
+  }
+}
+
 // The output stations a save gives members without any are in the model as in the file, by a step
 // of its own; the lines alone never change the model.
 TEST(DamagedModelFile, DefaultOutputStationsAreGivenByTheSaveNotByTheLines) {
