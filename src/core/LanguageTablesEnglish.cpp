@@ -1506,7 +1506,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18176, "              |                 JOINT REACTION                        |"},
     {18177, "              |                 UNIT: TON - METER                     |"},
     // Refusals of damaged or inconsistent input.
-    {18178, "The model has no members: there is nothing to analyse."},
+    {18178, "The model has no members or plates: there is nothing to analyse."},
     {18179, "The load line has a key this block does not know: %s"},
     {18180, "The title of load case %s is longer than 20 characters; it was cut to \"%s\"."},
     {18181, "Joint %s is given a second time at line %s; nothing was imported."},

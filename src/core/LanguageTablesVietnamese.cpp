@@ -1513,7 +1513,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18176, "              |               KET QUA PHAN LUC NUT                    |"},
     {18177, "              |                DON VI: TAN - MET                      |"},
     // Refusals of damaged or inconsistent input.
-    {18178, "Mô hình không có thanh nào: không có gì để tính."},
+    {18178, "Mô hình không có thanh hay tấm nào: không có gì để tính."},
     {18179, "Dòng tải trọng có khóa không hợp lệ trong khối này: %s"},
     {18180, "Tên trường hợp tải %s dài hơn 20 ký tự; đã được cắt thành \"%s\"."},
     {18181, "Nút %s được khai báo lần thứ hai tại dòng %s; không nhập gì."},

@@ -106,10 +106,11 @@ int LineOfElement(LineCursor& text, std::string_view keyword, int number) {
 constexpr double kLowestPoisson = -1.0;
 
 // The analysis refuses what it cannot compute with, by line: a number beyond the largest magnitude
-// on any data line, and a material whose Poisson ratio is -1 or less; and a model without members. The main program reads both
+// on any data line, a plate warped beyond the largest warp and a material whose Poisson ratio is -1
+// or less; and a model without members or plates. The main program reads both
 // (a save writes them back as they are), so that the engineer can open the model and mend it.
 bool CheckValuesForAnalysis(LineCursor& text, Model& model, Reporter& reporter) {
-  if (model.Members.empty()) {
+  if (model.Members.empty() && model.Shells.empty()) {
     // Joints alone have no stiffness: the run would "succeed" with nothing computed. The main
     // program opens such a model, which is a model still being built.
     model.LineNo = 0;

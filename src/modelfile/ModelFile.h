@@ -23,9 +23,10 @@ enum class ModelReader { Program, Analysis };
 // "<path>:<line>: " (the path alone where no line is at fault). Returns true when
 // every section was read; after a failure the tables keep what was read before the failing line.
 // A file without its end line is refused before any section is read. The analysis's read also
-// refuses, naming the line, a number beyond LargestNumber on a data line and a material whose
-// Poisson ratio is -1 or less, and refuses a model without members: the analysis would overflow,
-// divide by zero or have nothing to compute.
+// refuses, naming the line, a number beyond LargestNumber on a data line, a plate whose corners lie
+// more than 1% of its longer diagonal off its mean plane and a material whose Poisson ratio is -1
+// or less, and refuses a model without members or plates: the analysis would overflow, divide by
+// zero, move a plate's corners away from its neighbours or have nothing to compute.
 bool ReadModelFile(Model& model, Reporter& reporter, const std::string& sourcePath = {},
                    ModelReader reader = ModelReader::Program);
 
