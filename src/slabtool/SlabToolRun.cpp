@@ -83,6 +83,9 @@ int RunSlabTool(const std::string& commandLine, Reporter& reporter, SlabProgress
   const std::string loadPath = base + ".ts";
   // An exchange file named like an output would be replaced by it: refuse rather than lose it.
   if (path == loadPath || path == panelPath) return Fail(reporter, path);
+  std::filesystem::remove(loadPath, ec);
+  if (ec) return Fail(reporter, loadPath + ": " + ec.message());
+
   std::vector<std::string> lines;
   std::string why;
   if (!ReadTextLines(path, lines, &why)) return Fail(reporter, why);
@@ -92,14 +95,10 @@ int RunSlabTool(const std::string& commandLine, Reporter& reporter, SlabProgress
   std::vector<SlabMember> allMembers;
   SlabNotes notes;
   SlabReadError error;
-  // A refused file changes no file: the failure status tells the main program not to read a result.
   if (!ReadLoadCases(lines, cases, error) ||
       !ReadBeamsByLevel(lines, levels, allMembers, notes, progress, error)) {
     return Fail(reporter, ReadErrorDetail(path, error));
   }
-  // From here a failure must not leave the result of an earlier run for this one's.
-  std::filesystem::remove(loadPath, ec);
-  if (ec) return Fail(reporter, loadPath + ": " + ec.message());
   const std::vector<LevelPanels> panelLevels = DividePanels(levels, notes, progress);
   const std::vector<CaseLoads> caseLoads = TransferSlabLoads(cases, panelLevels, notes, progress);
   if (std::string where; FirstNonFiniteLoad(caseLoads, where))

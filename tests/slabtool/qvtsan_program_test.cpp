@@ -138,9 +138,10 @@ TEST(QvtsanProgram, FailuresEndWithAMessageAndANonZeroStatus) {
   EXPECT_EQ(noSlash.errors, "Tên tệp không xác định, hãy kiểm tra lại!\n");
 }
 
-// Damaged exchange files end with a message naming the file and the line and a non-zero status, and
-// change no file: an earlier <base>.ts stays as it was (the status tells the main program not to
-// read it). The repro files are a misspelt block keyword and a file cut inside its last case.
+// Damaged exchange files end with a message naming the file and the line, a non-zero status and no
+// <base>.ts (an earlier one included), so that the main program never reads an empty or stale one;
+// the exchange file itself is left as it was. Among them a misspelt block keyword and a file cut
+// inside its last case.
 TEST(QvtsanProgram, DamagedExchangeFilesFailWithTheirLineAndLeaveNoResult) {
   slabtest::ExchangeFile file;
   slabtest::AddFloorGrid(file, 1, 1, 6, 4, 3.5);
@@ -170,14 +171,13 @@ TEST(QvtsanProgram, DamagedExchangeFilesFailWithTheirLineAndLeaveNoResult) {
   };
   const fs::path tmp = qvtest::TestHome() / "M.tmp";
   for (const Case& c : cases) {
-    const std::string earlier = "TAITRONG 1\r\n   THTAI 1\r\n";
-    qvtest::WriteBytes(qvtest::TestHome() / "M.ts", earlier);
+    qvtest::WriteBytes(qvtest::TestHome() / "M.ts", "TAITRONG 1\r\n   THTAI 1\r\n");
     qvtest::WriteBytes(tmp, c.text);
     const ProgramRun run = RunQvtsan("/" + tmp.string());
     EXPECT_NE(run.status, 0) << c.what;
     EXPECT_NE(run.errors.find(tmp.string()), std::string::npos) << c.what << ": " << run.errors;
     EXPECT_NE(run.errors.find(c.fragment), std::string::npos) << c.what << ": " << run.errors;
-    EXPECT_EQ(qvtest::ReadBytes(qvtest::TestHome() / "M.ts"), earlier) << c.what;
+    EXPECT_FALSE(fs::exists(qvtest::TestHome() / "M.ts")) << c.what;
     EXPECT_EQ(qvtest::ReadBytes(tmp), c.text) << c.what;
   }
 }

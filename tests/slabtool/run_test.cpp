@@ -73,18 +73,15 @@ TEST(SlabToolRun, CommandLineErrors) {
   EXPECT_EQ(SlabCommandLine({"/home/u/a", "b.tmp"}), "/home/u/a b.tmp");
 }
 
-// A refused exchange file changes no file: the failure status alone keeps the main program from
-// reading the result of an earlier run.
-TEST(SlabToolRun, ARefusedFileChangesNoFile) {
+TEST(SlabToolRun, AFailedRunLeavesNoEarlierResult) {
   const fs::path tmp = qvtest::TestHome() / "M.tmp";
-  const std::string earlier = "TAITRONG 1\r\n   THTAI 1\r\n      TAITHANH\r\n         1  QT=0,1,0,0,9\r\n\r\n";
-  qvtest::WriteBytes(qvtest::TestHome() / "M.ts", earlier);
+  qvtest::WriteBytes(qvtest::TestHome() / "M.ts", "TAITRONG 1\r\n   THTAI 1\r\n      TAITHANH\r\n         1  QT=0,1,0,0,9\r\n\r\n");
   qvtest::WriteBytes(tmp, "\r\nNUT\r\n       1       0.000       0.000       3.500\r\n\r\nTAITRONG 1\r\nTHTAI 7 X\r\n");
   const RunResult result = RunTool("/" + tmp.string());
   EXPECT_EQ(result.status, SlabToolFailed);
   ASSERT_EQ(result.messages.size(), 1u);
   EXPECT_EQ(result.messages[0], std::string(SlabDataErrorText) + "\n" + tmp.string() + ", dòng 6: THTAI 7 X");
-  EXPECT_EQ(qvtest::ReadBytes(qvtest::TestHome() / "M.ts"), earlier);
+  EXPECT_FALSE(fs::exists(qvtest::TestHome() / "M.ts"));
   EXPECT_FALSE(fs::exists(qvtest::TestHome() / "M.osa"));
 }
 
