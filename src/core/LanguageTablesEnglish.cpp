@@ -1511,7 +1511,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18180, "The title of load case %s is longer than 20 characters; it was cut to \"%s\"."},
     {18181, "Joint %s is given a second time at line %s; nothing was imported."},
     {18182, "Member %s is given a second time at line %s; nothing was imported."},
-    {18183, "The value %s cannot be used by the design: it must be above 0 and at most %s kG/cm²."},
+    {18183, "The value %s cannot be used by the design: it must be above 0 and at most %s kG/cm2."},
     {18184, "Plate %s is warped: a corner lies %s% of its longer diagonal off its mean plane, more than the %s% the analysis takes. Divide it or move its corners into one plane."},
 };
 // clang-format on

@@ -1518,7 +1518,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18180, "Tên trường hợp tải %s dài hơn 20 ký tự; đã được cắt thành \"%s\"."},
     {18181, "Nút %s được khai báo lần thứ hai tại dòng %s; không nhập gì."},
     {18182, "Thanh %s được khai báo lần thứ hai tại dòng %s; không nhập gì."},
-    {18183, "Giá trị %s không dùng được để thiết kế: phải lớn hơn 0 và không quá %s kG/cm²."},
+    {18183, "Giá trị %s không dùng được để thiết kế: phải lớn hơn 0 và không quá %s kG/cm2."},
     {18184, "Tấm %s bị vênh: một góc lệch khỏi mặt phẳng trung bình %s% đường chéo dài, quá %s% cho phép khi tính. Hãy chia tấm hoặc đưa các góc về một mặt phẳng."},
 };
 // clang-format on

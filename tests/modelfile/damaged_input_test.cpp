@@ -288,7 +288,7 @@ TEST(DamagedModelFile, TheAnalysisRefusesAStronglyWarpedPlate) {
     EXPECT_EQ(ReadModelFile(model, reporter, {}, ModelReader::Analysis), !c.refused) << c.z4;
     if (c.refused) {
       ASSERT_EQ(reporter.messages.size(), 1u);
-      EXPECT_EQ(reporter.messages[0], path + ":10: " + FormatText(TextId::WarpedPlate, {"7", "4.3", "1"}));
+      EXPECT_EQ(reporter.messages[0], path + ":11: " + FormatText(TextId::WarpedPlate, {"7", "4.3", "1"}));
     }
     ResetModel(model);
     model.ModelFileName = path;
