@@ -29,6 +29,7 @@
 #include "shell/ui/ModelViewControl.h"
 #include "shell/ui/ViewWindow.h"
 #include "textedit/ui/EditTextWindow.h"
+#include "textedit/ui/LineNumberEditor.h"
 #include "textedit/ui/ShowTextFile.h"
 
 namespace {
