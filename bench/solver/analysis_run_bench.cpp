@@ -172,12 +172,15 @@ void BM_AnalysisProgram(benchmark::State& state) {
   state.counters["results_MB"] = resultBytes / (1024.0 * 1024.0);
   fs::remove_all(folder);
 }
-// The default against one thread, on the machine as it is and with eight more busy processes.
+// The default against one thread and against every core of an 8-core machine (the default before
+// it followed the machine's load), on the machine as it is and with eight more busy processes.
 BENCHMARK(BM_AnalysisProgram)
     ->Args({10, 1, 0})
     ->Args({20, 1, 0})
     ->Args({10, 0, 0})
     ->Args({20, 0, 0})
+    ->Args({10, 8, 0})
+    ->Args({20, 8, 0})
     ->Args({10, 1, 8})
     ->Args({20, 1, 8})
     ->Args({10, 0, 8})
