@@ -21,12 +21,13 @@ enum class TextCoding {
   ShapeFont,
 };
 
-// The setting in Qvt.ini of the folder the generator runs in:
-//   [Drawing]
+// The setting in Qvt.ini of the folder the generator runs in (the main program's work folder), in
+// the section of the drawing options:
+//   [DrawingOptions]
 //   TextCoding=Unicode      (the default; also when the file, section or key is missing)
 //   TextCoding=ShapeFont
 inline constexpr char DrawingSettingsFileName[] = "Qvt.ini";
-inline constexpr char TextCodingSection[] = "Drawing";
+inline constexpr char TextCodingSection[] = "DrawingOptions";
 inline constexpr char TextCodingKey[] = "TextCoding";
 inline constexpr char TextCodingUnicode[] = "Unicode";
 inline constexpr char TextCodingShapeFont[] = "ShapeFont";

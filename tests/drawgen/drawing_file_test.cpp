@@ -166,7 +166,7 @@ std::vector<std::string> Matches(const std::string& bytes, const std::string& pa
 
 // With the shape fonts' coding set in Qvt.ini the drawing is byte for byte the one it always was.
 TEST(DrawingFile, EmptyDrawingBytes) {
-  qvtest::WriteBytes(qvtest::TestHome() / "Qvt.ini", "[Drawing]\r\nTextCoding=ShapeFont\r\n");
+  qvtest::WriteBytes(qvtest::TestHome() / "Qvt.ini", "[DrawingOptions]\r\nTextCoding=ShapeFont\r\n");
   EmptyDrawingPasses passes;
   qvtest::RecordingReporter reporter;
   ASSERT_TRUE(Generate(Fixture("beams_only.dlt"), passes.Passes(), reporter));
@@ -197,7 +197,7 @@ TEST(DrawingFile, UnicodeDrawingPutsTheStylesOnATrueTypeFont) {
 }
 
 TEST(DrawingFile, SettingsFileChangesNothing) {
-  qvtest::WriteBytes(qvtest::TestHome() / "Qvt.ini", "[Drawing]\r\nTextCoding=ShapeFont\r\n");  // the fixture's fonts
+  qvtest::WriteBytes(qvtest::TestHome() / "Qvt.ini", "[DrawingOptions]\r\nTextCoding=ShapeFont\r\n");  // the fixture's fonts
   fs::create_directories(ModelFolder());
   qvtest::WriteBytes(ModelFolder() / "frame.tso", "SCALE 100\r\n");
   EmptyDrawingPasses passes;

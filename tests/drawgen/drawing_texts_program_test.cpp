@@ -79,7 +79,7 @@ TEST(DrawingTextsProgram, EveryTextOfTheFixturesReadsInUnicode) {
 
 // An office that draws with the shape fonts keeps their letter coding and fonts through Qvt.ini.
 TEST(DrawingTextsProgram, TheShapeFontSettingKeepsTheOldCoding) {
-  qvtest::WriteBytes(qvtest::TestHome() / "Qvt.ini", "[Files]\r\nMRU1=/x/y.qvm\r\n[Drawing]\r\nTextCoding=ShapeFont\r\n");
+  qvtest::WriteBytes(qvtest::TestHome() / "Qvt.ini", "[Files]\r\nMRU1=/x/y.qvm\r\n[DrawingOptions]\r\nTextCoding=ShapeFont\r\n");
   const ProgramRun run = RunOnJob(Fixture("beams_only.dlt"));
   ASSERT_EQ(run.status, 0) << run.errors;
   const std::string bytes = qvtest::ReadBytes(ModelFolder() / "frame.dxf");

@@ -87,12 +87,12 @@ TEST(TextCoding, SettingInQvtIni) {
   const Case cases[] = {
       {"no file", nullptr, TextCoding::Unicode, false},
       {"no section", "[Files]\r\nMRU1=/a/b.qvm\r\n", TextCoding::Unicode, false},
-      {"shape fonts", "[Files]\r\nMRU1=/a/b.qvm\r\n[Drawing]\r\nTextCoding=ShapeFont\r\n", TextCoding::ShapeFont, false},
-      {"names without regard to case, blanks around", "[drawing]\r\n  textcoding = SHAPEFONT \r\n",
+      {"shape fonts", "[Files]\r\nMRU1=/a/b.qvm\r\n[DrawingOptions]\r\nTextCoding=ShapeFont\r\n", TextCoding::ShapeFont, false},
+      {"names without regard to case, blanks around", "[drawingoptions]\r\n  textcoding = SHAPEFONT \r\n",
        TextCoding::ShapeFont, false},
-      {"unicode", "[Drawing]\r\nTextCoding=Unicode\r\n", TextCoding::Unicode, false},
-      {"the key in another section", "[Files]\r\nTextCoding=ShapeFont\r\n[Drawing]\r\n", TextCoding::Unicode, false},
-      {"a value of neither kind", "[Drawing]\r\nTextCoding=VNI\r\n", TextCoding::Unicode, true},
+      {"unicode", "[DrawingOptions]\r\nTextCoding=Unicode\r\n", TextCoding::Unicode, false},
+      {"the key in another section", "[Files]\r\nTextCoding=ShapeFont\r\n[DrawingOptions]\r\n", TextCoding::Unicode, false},
+      {"a value of neither kind", "[DrawingOptions]\r\nTextCoding=VNI\r\n", TextCoding::Unicode, true},
   };
   for (const auto& c : cases) {
     const fs::path folder = qvtest::TestHome() / "work";
