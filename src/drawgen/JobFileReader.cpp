@@ -100,7 +100,7 @@ class JobReader {
     std::string name, number;
     int value = 0;
     if (!SplitFirstWord(line, name, number) || !ParseInteger(number, value)) return OutsideFormat(line);
-    if (!Printable(line, "tên bản vẽ gộp")) return false;
+    if (!Printable(name, "tên bản vẽ gộp")) return false;
     data_.CombinedName = name;
     data_.CombinedNumber = value;
     return true;
@@ -207,7 +207,7 @@ class JobReader {
             !ParseReal(position, value) || !ParseInteger(index, span) || span < 0 || span > 255) {
           return OutsideFormat(line);
         }
-        if (!Printable(line, "tên trục")) return false;
+        if (!Printable(label, "tên trục")) return false;
         beam.Axes[a].Label = label;
         beam.Axes[a].Position = value;
         beam.Axes[a].SpanIndex = static_cast<uint8_t>(span);
@@ -281,7 +281,7 @@ class JobReader {
     std::string label, position;
     double value = 0;
     if (!SplitFirstWord(line, label, position) || !ParseReal(position, value)) return OutsideFormat(line);
-    if (!Printable(line, "tên trục")) return false;
+    if (!Printable(label, "tên trục")) return false;
     column.AxisLabel = label;
     column.AxisPosition = value;
     return true;
@@ -351,7 +351,7 @@ class JobReader {
     return Next(line);
   }
 
-  // Refuses a line with a control byte (below 32, or 127) other than the blanks and tabs around
+  // Refuses a name with a control byte (below 32, or 127) other than the blanks and tabs around
   // it, which the reader trims; `lineNumber` 0 is the line just read.
   bool Printable(std::string_view raw, const std::string& what, size_t lineNumber = 0) {
     const std::string_view text = TrimBlanksView(raw);

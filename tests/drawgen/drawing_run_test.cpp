@@ -326,7 +326,9 @@ TEST(DrawingRun, JobsBeyondOneDrawingAreDrawnInParts) {
     for (const auto& call : run.passes.CallsStartingWith("DrawBeamSchedule")) {
       beamParts.push_back(call.substr(call.find("beams="), call.find(' ', call.find("beams=")) - call.find("beams=")));
     }
-    for (const auto& call : run.passes.CallsStartingWith("DrawColumnSchedule")) columnParts.push_back(call.substr(call.find("columns=")));
+    for (const auto& call : run.passes.CallsStartingWith("DrawColumnSchedule")) {
+      columnParts.push_back(call.substr(call.find("columns=")));
+    }
     EXPECT_EQ(beamParts, c.beamParts) << c.beams;
     EXPECT_EQ(columnParts, c.columnParts) << c.beams;
     for (int p : run.reporter.progress) EXPECT_LE(p, 100);

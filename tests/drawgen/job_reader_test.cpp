@@ -347,8 +347,9 @@ TEST(JobReader, RefusesControlBytesInNamesWithTheLine) {
     EXPECT_NE(message.find("dòng " + std::to_string(c.line) + ","), std::string::npos) << c.what << ": " << message;
     EXPECT_NE(message.find(c.code), std::string::npos) << c.what << ": " << message;
   }
-  // Blanks and tabs around a name are trimmed as before.
+  // Blanks and tabs around a name are trimmed as before, and a tab still parts an axis line.
   EXPECT_EQ(ReadOk(ReadBeams, Replaced(beams, "D1\r\n", "\t D1 \t\r\n")).Beams[1].Name, "D1");
+  EXPECT_EQ(ReadOk(ReadBeams, Replaced(beams, "A      0.000 1", "A\t0.000\t1")).Beams[1].Axes[1].Label, "A");
   // A member outside the drawing's part is checked too.
   qvtest::RecordingReporter reporter;
   DrawingData data;
