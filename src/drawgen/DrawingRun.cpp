@@ -82,7 +82,8 @@ bool ReportNotBuilt(Reporter& reporter, const std::string& drawing, const std::s
   return false;
 }
 
-// The model's drawings of parts 2 and on (<stem>_dam<k>.dxf, <stem>_cot<k>.dxf) in its folder.
+// The model's drawings of parts 2 and on (<stem>_dam<k>.dxf, <stem>_cot<k>.dxf) in its folder,
+// less those that belong to a model of that name.
 std::vector<std::string> PartDrawingsOnDisk(const DrawingFileNames& names) {
   std::vector<std::string> found;
   const std::filesystem::path base(names.base);
@@ -95,9 +96,11 @@ std::vector<std::string> PartDrawingsOnDisk(const DrawingFileNames& names) {
       const std::string head = stem + kind;
       if (name.size() <= head.size() + 4 || name.rfind(head, 0) != 0 || !name.ends_with(".dxf")) continue;
       const std::string digits = name.substr(head.size(), name.size() - head.size() - 4);
-      if (digits.find_first_not_of("0123456789") == std::string::npos && digits != "0" && digits != "1") {
-        found.push_back(JoinPath(folder.string(), name));
-      }
+      if (digits.find_first_not_of("0123456789") != std::string::npos || digits == "0" || digits == "1") continue;
+      // "frame_dam2.dxf" may as well be the drawing of a model "frame_dam2" beside it: that one stays.
+      const std::string model = name.substr(0, name.size() - 4) + ".qvm";
+      if (!FindFileIgnoringCase(folder.string(), model).empty()) continue;
+      found.push_back(JoinPath(folder.string(), name));
     }
   }
   return found;

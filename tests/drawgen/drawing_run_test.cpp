@@ -311,7 +311,8 @@ TEST(DrawingRun, JobsBeyondOneDrawingAreDrawnInParts) {
     std::string job = BeamsAndColumns(c.beams, c.columns);
     PlaceJob(job);
     // Parts of an earlier job: gone after this one, while a file of another name stays.
-    for (const char* name : {"frame_dam4.dxf", "frame_cot3.dxf", "frame_damX.dxf"}) {
+    // So does the drawing of another model whose name looks like a part.
+    for (const char* name : {"frame_dam4.dxf", "frame_cot3.dxf", "frame_damX.dxf", "frame_cot7.dxf", "frame_cot7.QVM"}) {
       qvtest::WriteBytes(ModelFolder() / name, "old");
     }
     GeneratorRun run;
@@ -320,6 +321,8 @@ TEST(DrawingRun, JobsBeyondOneDrawingAreDrawnInParts) {
     std::vector<std::string> expected = c.files;
     expected.push_back("frame.dlt");
     expected.push_back("frame_damX.dxf");
+    expected.push_back("frame_cot7.dxf");
+    expected.push_back("frame_cot7.QVM");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(FilesIn(ModelFolder()), expected) << c.beams;
     std::vector<std::string> beamParts, columnParts;
