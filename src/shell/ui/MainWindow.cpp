@@ -2,6 +2,7 @@
 #include "shell/ui/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>
@@ -925,6 +926,16 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // One close sequence: each text-editor window (a report, File > Modify) closes first, asking
+  // about its own unsaved text with Cancel; then the model is asked about. Cancel anywhere keeps
+  // the program open (an editor already answered has been saved or dropped as the user said).
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window == this || !window->isVisible() || !window->inherits("quorvat::TFrmEditText")) continue;
+    if (!window->close()) {
+      event->ignore();
+      return;
+    }
+  }
   const bool mayClose = CloseSession(model_, reporter_, [this] { RunCommand(QStringLiteral("FileSaveItemClick")); });
   if (!mayClose) {
     event->ignore();
