@@ -146,7 +146,10 @@ TEST(ColumnCrossSection, GroupsAndTheirCallouts) {
     EXPECT_EQ(OnLayer(entities, "text").size(), c.lines) << c.what;
     EXPECT_EQ(Texts(entities, "text").size(), c.texts) << c.what;
     EXPECT_EQ(OnLayer(entities, "text", "CIRCLE").size(), c.circles) << c.what;
-    EXPECT_EQ(Texts(entities, "Gchan"), std::vector<std::string>{"%%u1-1%%u"}) << c.what;
+    const std::vector<std::string> titles = Texts(entities, "Gchan");
+    ASSERT_EQ(titles.size(), 2u) << c.what;
+    EXPECT_EQ(titles[0], "%%u1-1%%u") << c.what;
+    EXPECT_EQ(titles[1].substr(titles[1].size() - 5), " 1:20") << c.what << ": the scale under the title";
   }
 }
 
@@ -216,8 +219,9 @@ TEST(ColumnCrossSection, CircularSection) {
   EXPECT_EQ(OnLayer(entities, "thep", "CIRCLE").size(), 1u) << "the stirrup";
   EXPECT_EQ(Texts(entities, "text"), (std::vector<std::string>{"9", "%%c8", "a150", "5", "6/g18"}));
   const auto title = OnLayer(entities, "Gchan", "TEXT");
-  ASSERT_EQ(title.size(), 1u);
+  ASSERT_EQ(title.size(), 2u);
   EXPECT_EQ(title[0].text, "%%u3-3%%u");
+  EXPECT_GT(title[0].points[0].y, title[1].points[0].y) << "the scale under the title";
 }
 
 // Two numbers per segment at a fifth of its height plus 5, half a depth outside each face, each

@@ -115,7 +115,7 @@ TEST(JobReader, BeamsOnlyJobAsTheMainProgramWritesIt) {
   EXPECT_EQ(d2.Axes[1].SpanIndex, 1);
   EXPECT_EQ(d2.Axes[2].Label, "2");
   EXPECT_EQ(d2.Axes[2].SpanIndex, 2);  // support SpanCount + 1: the end of the last span
-  EXPECT_DOUBLE_EQ(d2.Axes[2].Position, 0.0);
+  EXPECT_DOUBLE_EQ(d2.Axes[2].Position, 0.15);  // from the support's left face to its middle
 }
 
 TEST(JobReader, LfLinesReadAsCrLfLines) {
@@ -134,7 +134,7 @@ TEST(JobReader, LfLinesReadAsCrLfLines) {
 
 TEST(JobReader, DefaultAxesOfTwoSpans) {
   std::string job = Fixture("beams_only.dlt");
-  job = Replaced(job, "TRUCKT    3\r\nA      0.000 1\r\nB      0.000 2\r\nC      0.000 3\r\n", "TRUCKT    0\r\n");
+  job = Replaced(job, "TRUCKT    3\r\nA      0.150 1\r\nB      0.150 2\r\nC      0.150 3\r\n", "TRUCKT    0\r\n");
   const DrawingData data = ReadOk(ReadBeams, job);
   const dam_l_t& d1 = data.Beams[1];
   ASSERT_EQ(d1.AxisCount, 3);
@@ -142,7 +142,7 @@ TEST(JobReader, DefaultAxesOfTwoSpans) {
   for (int a = 1; a <= 3; ++a) {
     EXPECT_EQ(d1.Axes[a].Label, std::to_string(a));
     EXPECT_EQ(d1.Axes[a].SpanIndex, spans[a - 1]);
-    EXPECT_DOUBLE_EQ(d1.Axes[a].Position, 0.0);
+    EXPECT_DOUBLE_EQ(d1.Axes[a].Position, 0.15);  // through the middle of the 0.3 m supports
   }
   EXPECT_EQ(data.Beams[2].Name, "D2");  // reading went on at the right line
 }
@@ -264,8 +264,8 @@ TEST(JobReader, RefusesLinesOutsideTheFormat) {
   const Case cases[] = {
       {"TCL 4\r\n", "TCL4\r\n", "dòng 7"},                    // count line without a blank
       {"TCL 4\r\n", "TCL four\r\n", "dầm D1"},
-      {"B      0.000 2\r\n", "B      0.000\r\n", "dòng 21"},   // axis line without its span
-      {"B      0.000 2\r\n", "B      0.000 300\r\n", "dòng 21"},
+      {"B      0.150 2\r\n", "B      0.150\r\n", "dòng 21"},   // axis line without its span
+      {"B      0.150 2\r\n", "B      0.150 300\r\n", "dòng 21"},
       {"TD 6\r\n", "TD 151\r\n", "151"},                      // beyond the table
       {"2      3.600  1\r\n", "201      3.600  1\r\n", "201"},
       {"TCL 4\r\n", "TCL -1\r\n", "-1"},

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "drawgen/DimensionWriter.h"
 #include "drawgen/NumberList.h"
@@ -124,15 +126,24 @@ int DrawColumnStoreyDims(DrawContext& context, int column, int counter, const st
   const double depth = c.Depth[1];
   const double x = c.StartX[1];
   const double axis = c.AxisPosition;
-  auto foot = [&](double x1, double x2) {
-    WriteDimension(context, ++counter, data.ElevationScale, x1 * k, y, x2 * k, y, lineLayer, textLayer,
-                   ElevationLengthText(data, (x2 - x1) * k));
-  };
+  // The right part first, then the left, their texts moved apart where they would touch (two
+  // 150 mm parts at 1:40 are narrower than their texts).
+  std::vector<std::pair<double, double>> parts;
   if (std::abs(axis) != depth / 2) {
-    foot(x + axis, x + depth / 2);
-    foot(x - depth / 2, x + axis);
+    parts = {{x + axis, x + depth / 2}, {x - depth / 2, x + axis}};
   } else {
-    foot(x - depth / 2, x + depth / 2);
+    parts = {{x - depth / 2, x + depth / 2}};
+  }
+  std::vector<double> lengths, widths;
+  for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+    lengths.push_back(std::abs(it->second - it->first) * k);
+    widths.push_back(DimensionTextWidth(data, ElevationLengthText(data, (it->second - it->first) * k)));
+  }
+  const std::vector<double> shifts = ChainTextShifts(lengths, widths);  // left to right
+  for (size_t n = 0; n < parts.size(); ++n) {
+    const auto [x1, x2] = parts[n];
+    WriteDimension(context, ++counter, data.ElevationScale, x1 * k, y, x2 * k, y, lineLayer, textLayer,
+                   ElevationLengthText(data, (x2 - x1) * k), shifts[parts.size() - 1 - n]);
   }
   return counter;
 }
