@@ -97,6 +97,16 @@ TEST(ScheduleTable, WeightsTheirClassesAndTheirTexts) {
                                       "- L/[/sp be/m to/mng ba/ro ve/m/j co/m/st /dai: 20 mm.",
                                       "- No/m/si cho/m/fng co/m/st the/sp do/jc: 30d."}));
   EXPECT_EQ(DrawingNotes({}).size(), 3u);
+
+  // A rotated member label keeps within its rows less 1 at each end: "<D-T1:1>" is 8 characters of
+  // 0.75 x 0.9 = 0.675 of the height each, so 3 rows (28 units) hold it at 28 / 5.4 = 5.185; 10
+  // rows hold the full 7.5; one row no less than 1.
+  DrawingData data;
+  data.StyleWidth[4] = 0.75;
+  EXPECT_NEAR(MemberLabelHeight(data, 3, "<D-T1:1>"), 28 / 5.4, 1e-9);
+  EXPECT_DOUBLE_EQ(MemberLabelHeight(data, 10, "<D-T1:1>"), 7.5);
+  EXPECT_NEAR(MemberLabelHeight(data, 1, "<D-T1:1>"), 8 / 5.4, 1e-9);
+  EXPECT_DOUBLE_EQ(MemberLabelHeight(data, 1, "<A-VERY-LONG-NAME:1>"), 1.0);
 }
 
 // Two beams under one head: beam 2's rows directly below beam 1's, each with its own border and

@@ -155,6 +155,21 @@ TEST(ColumnDimensionSets, FootFromTheAxis) {
     EXPECT_NEAR(dims[0].y1, -10, 1e-3) << c.axis;
     EXPECT_NEAR(dims.back().x1, -5, 1e-3) << c.axis;
   }
+
+  // A 0.3 m column with its axis in the middle: two 150 mm parts of 3.75 units, narrower than
+  // their texts (3 characters of 2 x 0.75 x 0.9 = 4.05), whose texts move 0.65 apart each way
+  // from the parts' middles (the entity's text point, groups 11 of the right part then the left).
+  Dimensioned narrow(1);
+  for (int s = 1; s <= narrow.Column().SegmentCount; ++s) narrow.Column().Depth[s] = 0.3;
+  narrow.Column().AxisPosition = 0;
+  const auto entities = narrow.Draw([](DrawContext& c) { DrawColumnStoreyDims(c, 1, 0, "0", "text"); });
+  std::vector<double> textX;
+  for (const auto& e : entities) {
+    if (e.type == "DIMENSION" && e.text == "150") textX.push_back(e.points[1].x);
+  }
+  ASSERT_EQ(textX.size(), 2u);
+  EXPECT_NEAR(textX[0], 1.875 + 0.65, 1e-3);
+  EXPECT_NEAR(textX[1], -1.875 - 0.65, 1e-3);
 }
 
 // Each section's width down its right side 15 beyond it and its depth across 10 below it, the

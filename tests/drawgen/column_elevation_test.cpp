@@ -156,4 +156,8 @@ TEST(ColumnMarks, AxisBubbleAndTitle) {
   EXPECT_EQ(title[1].text.substr(title[1].text.size() - 5), " 1:40");
   EXPECT_NEAR(title[1].points[0].x, 200, 1e-3);
   EXPECT_NEAR(title[1].points[0].y, 107.5, 1e-3);
+
+  // A column on no axis (no label) has no bubble.
+  job.Column().AxisLabel.clear();
+  EXPECT_TRUE(job.Draw([](DrawContext& c) { DrawColumnAxisMark(c, 1, "0", "thep"); }).empty());
 }

@@ -54,7 +54,8 @@ void DrawColumnStirrupLine(DrawContext& context, const std::string& layer, doubl
 // A level mark left of the column at the foot of every segment and at the top of the last.
 void DrawColumnLevelMarks(DrawContext& context, int column, const std::string& lineLayer, const std::string& textLayer);
 
-// The column's axis bubble, below its lowest point.
+// The column's axis bubble, below its lowest point, at the job's axis offset from the column's
+// centre; none for a column without an axis label.
 void DrawColumnAxisMark(DrawContext& context, int column, const std::string& lineLayer, const std::string& textLayer);
 
 // The gap between a column's title and the scale under it.
