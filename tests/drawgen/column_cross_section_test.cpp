@@ -193,8 +193,9 @@ TEST(ColumnCrossSection, CalloutGeometry) {
   drawgentest::ExpectLine(b[3], 52.5, (top + bottom) / 2, 52.5, (top + bottom) / 2 + rise, "from the lone middle bar");
 }
 
-// A section of width 0 is a circle of the depth's diameter about its reference point, the stirrup
-// 1 unit inside; n bars 2 units inside, the first at 360/n degrees, the last at 0.
+// A section of width 0 is a circle of the depth's diameter about its reference point, which stands
+// its radius (12.5) right of a rectangle's, so that both keep one gap from the elevation; the
+// stirrup 1 unit inside; n bars 2 units inside, the first at 360/n degrees, the last at 0.
 TEST(ColumnCrossSection, CircularSection) {
   ColumnCutSection s = Section(0, 0.5, 3);
   s.PerimeterBarCount = 6;
@@ -202,7 +203,7 @@ TEST(ColumnCrossSection, CircularSection) {
   s.PerimeterBarMark = 5;
   Sections column({s});
   const auto entities = column.Drawn();
-  const Point2 c = {40, 3.6 * k};
+  const Point2 c = {40 + 12.5, 3.6 * k};
   const auto outline = OnLayer(entities, "0", "CIRCLE");
   ASSERT_EQ(outline.size(), 3u) << "the outline and both callouts' mark circles";
   ExpectPoint({outline[0].points[0].x, outline[0].points[0].y}, c.x, c.y, "centre");

@@ -244,6 +244,7 @@ TEST(DrawingLayout, NothingIsWrittenOverAnythingInTheFixtureDrawings) {
       {"two_beams_free_end.dlt", {"frame.dxf"}},
       {"c1_two_storey_column.dlt", {"frame.dxf"}},
       {"three_columns.dlt", {"frame.dxf"}},
+      {"k1_combined_frame.dlt", {"frame.dxf"}},
   };
   for (const Case& c : cases) {
     for (const char* drawing : c.drawings) fs::remove(drawgentest::ModelFolder() / drawing);

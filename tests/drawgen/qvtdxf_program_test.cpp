@@ -444,8 +444,9 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
 // two bubble leaders and the level mark's 4 lines; each beam section's 24 outline lines; each
 // column's two faces, closing line and foot of 5; the column section's outline. The bubbles' 2
 // circles and the level mark's solid. Dimensions: D1's 3 zones and the axis dimension (no face
-// dimensions), each column's 3 zones, storey, lap and 2 foot dimensions; on "text" the two sizes
-// of each of the 3 sections.
+// dimensions), C1's 3 zones, storey, lap and 2 foot dimensions, C2's lap and foot dimensions (its
+// zones and storey, left of the frame, would lie on C1's); on "text" the two sizes of each of the
+// 3 sections.
 // On "thep": D1's 12 bar lines and its stirrups; each beam section's stirrup (4); each column's
 // bar per face (main line, lap tick, zero-length top) and its stirrups; the column
 // section's stirrup; the sketches of the 5 rows (1 + 3 + 4 + 1 + 4). The dots: 4 per beam section,
@@ -465,7 +466,7 @@ EntityCounts K1Counts() {
   return {{{"0", "LINE"}, 3 + 2 + 4 + 2 * 24 + 2 * 8 + 4},
           {{"0", "CIRCLE"}, 2},
           {{"0", "SOLID"}, 1},
-          {{"0", "DIMENSION"}, (3 + 1) + 2 * (3 + 2 + 2)},
+          {{"0", "DIMENSION"}, (3 + 1) + (3 + 2 + 2) + (1 + 2)},
           {{"text", "DIMENSION"}, 3 * 2},
           {{"thep", "LINE"}, 12 + D1Stirrups + 2 * 4 + 2 * (2 * 3 + K1ColumnStirrups) + 4 + (1 + 3 + 4 + 1 + 4)},
           {{"thep", "POLYLINE"}, 2 * 4 + 8},
@@ -545,12 +546,13 @@ TEST(QvtdxfProgram, CombinedFrameDrawsBeamsAndColumnsInOneDrawing) {
   EXPECT_EQ(titles, (std::vector<std::string>{"%%u1-1%%u", "%%u2-2%%u", "%%u3-3%%u"}));
   EXPECT_EQ(numbers, (std::vector<std::string>{"1", "1", "2", "2", "1", "1", "3", "3", "3", "3"}));
 
-  // Both column tops raised to the beam's top, 3.85 m (96.25 units), the storey still read 3600.
+  // Both column tops raised to the beam's top, 3.85 m (96.25 units), the storey still read 3600
+  // (once: C2's storey is C1's).
   int storeys = 0;
   for (const Entity& e : entities) {
     if (e.type == "DIMENSION" && e.text == "3600") ++storeys;
   }
-  EXPECT_EQ(storeys, 2);
+  EXPECT_EQ(storeys, 1);
   for (const double x : {3.75, 153.75}) {
     const bool top = std::any_of(entities.begin(), entities.end(), [&](const Entity& e) {
       return e.type == "LINE" && e.layer == "0" && e.points.size() == 2 && std::abs(e.points[0].x - x) < 1e-3 &&

@@ -184,7 +184,11 @@ ColumnSectionFrame CurrentColumnFrame(const DrawingData& data) {
 Point2 ColumnSectionOrigin(const DrawingData& data, int column, int section) {
   const double k = ElevationUnits(data);
   const cot_l_t& c = data.Columns[column];
-  const double x = ColumnMaxX(data, column) * k + FirstSectionGap;
+  // A circle's origin is its centre: it stands its radius further right, so that its left edge
+  // keeps the gap from the elevation that a rectangle's does.
+  const ColumnCutSection& shown = c.CutSections[section];
+  const double radius = shown.Width == 0 ? shown.Depth * 1000.0 / data.SectionScale / 2 : 0;
+  const double x = ColumnMaxX(data, column) * k + FirstSectionGap + radius;
 
   // Each section stands level with the middle of the lowest storey whose cut shows it; going up
   // the column, a section that would come nearer than the section pitch to the one below it is
