@@ -34,15 +34,17 @@ namespace {
 
 constexpr double k = 25;  // drawing units per metre at 1:40
 
-// The frame's job read as the run reads a job of beams and columns.
-DrawingData FrameData() {
+// A job read as the run reads it: the frame's with beams and columns, or one of beams only.
+DrawingData JobData(const std::string& fixture = "frame_three_bays.dlt", bool beamsOnly = false) {
   DrawingData data;
   SetDefaultTables(data);
   qvtest::RecordingReporter reporter;
-  const JobFile file = drawgentest::JobFrom(drawgentest::Fixture("frame_three_bays.dlt"));
-  EXPECT_TRUE(ReadBeamsAndColumns(file, data, reporter));
+  const JobFile file = drawgentest::JobFrom(drawgentest::Fixture(fixture));
+  EXPECT_TRUE(beamsOnly ? ReadBeams(file, data, reporter) : ReadBeamsAndColumns(file, data, reporter));
   return data;
 }
+
+DrawingData FrameData() { return JobData(); }
 
 // Draws into an ENTITIES section of its own and reads the entities back, with the bytes.
 template <typename F>
@@ -121,47 +123,50 @@ TEST(DrawingLayout, BubblesAndTheirDimensionsStandOnTheAxes) {
 // and one callout for each bar line there, whatever row the line shares with others; a dot is as
 // large as its bar.
 TEST(DrawingLayout, EveryBarACutMeetsIsDrawnAndNamed) {
-  DrawingData data = FrameData();
-  data.ColumnCount = 0;
-  for (int beam = 1; beam <= data.BeamCount; ++beam) {
-    PlaceBeamSections(data, beam);
-    const dam_l_t& b = data.Beams[beam];
-    const auto entities = Drawn(data, [&](DrawContext& c) { DrawBeamSections(c, beam); });
-    const auto dots = OnLayer(entities, "thep", "POLYLINE");
-    const auto labels = OnLayer(entities, "text", "TEXT");
-    for (int s = 1; s <= data.BeamCutCount; ++s) {
-      // The bars at the first cut that shows section s, straight from the job's lines.
-      double x = 0;
-      for (int c = 1; c <= b.CutCount; ++c) {
-        if (b.Cuts[c].Number == s) {
-          x = b.Cuts[c].X;
-          break;
+  // The frame's two beams, and a beam of five spans whose last is a cantilever, where up to three
+  // top bar lines meet at a cut.
+  for (DrawingData data : {FrameData(), JobData("five_spans_cantilever.dlt", true)}) {
+    data.ColumnCount = 0;
+    for (int beam = 1; beam <= data.BeamCount; ++beam) {
+      PlaceBeamSections(data, beam);
+      const dam_l_t& b = data.Beams[beam];
+      const auto entities = Drawn(data, [&](DrawContext& c) { DrawBeamSections(c, beam); });
+      const auto dots = OnLayer(entities, "thep", "POLYLINE");
+      const auto labels = OnLayer(entities, "text", "TEXT");
+      for (int s = 1; s <= data.BeamCutCount; ++s) {
+        // The bars at the first cut that shows section s, straight from the job's lines.
+        double x = 0;
+        for (int c = 1; c <= b.CutCount; ++c) {
+          if (b.Cuts[c].Number == s) {
+            x = b.Cuts[c].X;
+            break;
+          }
         }
-      }
-      int bars = 0;
-      std::multiset<std::string> named;
-      for (int n = 1; n <= b.BarCount; ++n) {
-        const BarLine& line = b.Bars[n];
-        const double start = b.StartX[line.StartSpan] + line.StartPos;
-        const double end = b.StartX[line.EndSpan] + line.EndPos;
-        if (start <= x && x <= end) {
-          bars += line.Count;
-          named.insert(std::to_string(line.Count) + "/g" + std::to_string(line.Diameter));
+        int bars = 0;
+        std::multiset<std::string> named;
+        for (int n = 1; n <= b.BarCount; ++n) {
+          const BarLine& line = b.Bars[n];
+          const double start = b.StartX[line.StartSpan] + line.StartPos;
+          const double end = b.StartX[line.EndSpan] + line.EndPos;
+          if (start <= x && x <= end) {
+            bars += line.Count;
+            named.insert(std::to_string(line.Count) + "/g" + std::to_string(line.Diameter));
+          }
         }
-      }
-      // What the section drew within its pitch.
-      const double left = BeamSectionOrigin(data, beam, s).x - SectionPitch / 2;
-      const double right = left + SectionPitch;
-      int drawn = 0;
-      for (const Entity& e : dots) drawn += e.points[1].x > left && e.points[1].x < right ? 1 : 0;
-      std::multiset<std::string> callouts;
-      for (const Entity& e : labels) {
-        if (e.points[0].x > left && e.points[0].x < right && e.text.find("/g") != std::string::npos) {
-          callouts.insert(e.text);
+        // What the section drew within its pitch.
+        const double left = BeamSectionOrigin(data, beam, s).x - SectionPitch / 2;
+        const double right = left + SectionPitch;
+        int drawn = 0;
+        for (const Entity& e : dots) drawn += e.points[1].x > left && e.points[1].x < right ? 1 : 0;
+        std::multiset<std::string> callouts;
+        for (const Entity& e : labels) {
+          if (e.points[0].x > left && e.points[0].x < right && e.text.find("/g") != std::string::npos) {
+            callouts.insert(e.text);
+          }
         }
+        EXPECT_EQ(drawn, bars) << b.Name << " section " << s << " at x = " << x;
+        EXPECT_EQ(callouts, named) << b.Name << " section " << s << " at x = " << x;
       }
-      EXPECT_EQ(drawn, bars) << b.Name << " section " << s << " at x = " << x;
-      EXPECT_EQ(callouts, named) << b.Name << " section " << s << " at x = " << x;
     }
   }
 
@@ -245,6 +250,7 @@ TEST(DrawingLayout, NothingIsWrittenOverAnythingInTheFixtureDrawings) {
       {"c1_two_storey_column.dlt", {"frame.dxf"}},
       {"three_columns.dlt", {"frame.dxf"}},
       {"k1_combined_frame.dlt", {"frame.dxf"}},
+      {"five_spans_cantilever.dlt", {"frame.dxf"}},
   };
   for (const Case& c : cases) {
     for (const char* drawing : c.drawings) fs::remove(drawgentest::ModelFolder() / drawing);

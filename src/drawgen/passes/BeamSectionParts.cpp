@@ -321,7 +321,9 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
       case SecondTopRowKind: dots = secondTop.Take(line.Bars.Count); break;
       case SecondBottomRowKind: dots = secondBottom.Take(line.Bars.Count); break;
       case SideBarsKind:
-        for (int n = 0; n < line.Bars.Count && nextSide < sidePlaces.size(); ++n) dots.push_back(sidePlaces[nextSide++]);
+        for (int n = 0; n < line.Bars.Count && nextSide < sidePlaces.size(); ++n) {
+          dots.push_back(sidePlaces[nextSide++]);
+        }
         break;
       default: break;
     }
