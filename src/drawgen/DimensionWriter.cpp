@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 #include "drawgen/DxfEntities.h"
@@ -127,7 +128,12 @@ std::vector<double> ChainTextShifts(const std::vector<double>& lengths, const st
     centre[i] = at + lengths[i] / 2;
     at += lengths[i];
   }
-  std::vector<double> shifted = centre;
+  return SpreadTextShifts(centre, widths);
+}
+
+std::vector<double> SpreadTextShifts(const std::vector<double>& centre, const std::vector<double>& widths) {
+  const size_t n = std::min(centre.size(), widths.size());
+  std::vector<double> shifted(centre.begin(), centre.begin() + static_cast<std::ptrdiff_t>(n));
   // Each pair of neighbours that would touch moves apart, half the shortfall each, until none does.
   for (int pass = 0; pass < 20; ++pass) {
     bool moved = false;

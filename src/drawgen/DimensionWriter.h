@@ -53,5 +53,7 @@ double DimensionTextWidth(const DrawingData& data, std::string_view text);
 // texts fit.
 inline constexpr double TextGapInChain = 1.0;
 std::vector<double> ChainTextShifts(const std::vector<double>& lengths, const std::vector<double>& widths);
+// The same for texts in a row given by their middles along the line, left to right.
+std::vector<double> SpreadTextShifts(const std::vector<double>& centres, const std::vector<double>& widths);
 
 }  // namespace quorvat::drawgen

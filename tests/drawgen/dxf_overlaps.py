@@ -16,7 +16,7 @@ import sys
 import ezdxf
 
 # The advance of one character of the drawing fonts as a share of the text height, at width factor 1.
-CHAR_WIDTH = 0.8
+CHAR_WIDTH = 0.9
 # Overlaps smaller than this (drawing units) are not seen on paper.
 SLACK = 0.05
 # Layers whose texts are titles (a dimension line must not cross them).

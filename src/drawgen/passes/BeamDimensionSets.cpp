@@ -64,13 +64,33 @@ int DrawBeamStirrupDims(DrawContext& context, int beam, int counter, const std::
   const double k = ElevationUnits(data);
   const double y = InCombinedDrawing(data) ? BeamMinY(data, beam) * k - CombinedStirrupDimDepths * BeamMaxDepth(data, beam) * k
                                            : BeamMinY(data, beam) * k - StirrupDimDrop;
+  auto text = [&](const BarLine& zone) {
+    return GeneralNumber((zone.EndPos - zone.StartPos) * 1000) + "-%%c" + GeneralNumber(zone.StirrupDiameter()) + "a" +
+           GeneralNumber(zone.Spacing);
+  };
+  // The zones' texts stand in one row: those of short zones move apart where they would meet.
+  std::vector<int> order;
+  for (int j = 1; j <= b.StirrupCount; ++j) order.push_back(j);
+  auto middle = [&](int j) {
+    const BarLine& zone = b.Stirrups[j];
+    return (b.StartX[zone.StartSpan] + (zone.StartPos + zone.EndPos) / 2) * k;
+  };
+  std::stable_sort(order.begin(), order.end(), [&](int p, int q) { return middle(p) < middle(q); });
+  std::vector<double> centres, widths;
+  for (const int j : order) {
+    centres.push_back(middle(j));
+    widths.push_back(DimensionTextWidth(data, text(b.Stirrups[j])));
+  }
+  const std::vector<double> sorted = SpreadTextShifts(centres, widths);
+  std::vector<double> shift(static_cast<size_t>(b.StirrupCount) + 1, 0);
+  for (size_t n = 0; n < order.size(); ++n) shift[static_cast<size_t>(order[n])] = sorted[n];
+
   for (int j = 1; j <= b.StirrupCount; ++j) {
     const BarLine& zone = b.Stirrups[j];
     const double length = zone.EndPos - zone.StartPos;
     const double x1 = (b.StartX[zone.StartSpan] + zone.StartPos) * k;
-    const std::string text = GeneralNumber(length * 1000) + "-%%c" + GeneralNumber(zone.StirrupDiameter()) + "a" +
-                             GeneralNumber(zone.Spacing);
-    WriteDimension(context, ++counter, data.ElevationScale, x1, y, x1 + length * k, y, lineLayer, textLayer, text);
+    WriteDimension(context, ++counter, data.ElevationScale, x1, y, x1 + length * k, y, lineLayer, textLayer,
+                   text(zone), shift[static_cast<size_t>(j)]);
   }
   return counter;
 }
