@@ -10,6 +10,7 @@
 
 #include "QvtdxfRun.h"
 #include "drawgen/DrawingMarks.h"
+#include "drawgen/TextCoding.h"
 
 namespace fs = std::filesystem;
 using drawgentest::DrawingEntities;
@@ -90,7 +91,16 @@ EntityCounts C1Counts() {
 
 // The scale written under a view's title.
 bool IsScale(const std::string& text) {
-  return text == quorvat::drawgen::ScaleText(20) || text == quorvat::drawgen::ScaleText(40);
+  using quorvat::drawgen::DrawingTextToUtf8;
+  using quorvat::drawgen::ScaleText;
+  using quorvat::drawgen::EncodeDrawingText;
+  using quorvat::drawgen::TextCoding;
+  for (const int scale : {20, 40}) {
+    if (text == DrawingTextToUtf8(ScaleText(scale)) || text == EncodeDrawingText(ScaleText(scale), TextCoding::Unicode)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // One dimension as either pass wrote it: its block's name, text and the two points of its
@@ -220,9 +230,9 @@ TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
   // The callouts carry the marks of the bar list: Ø18 is row 1, Ø16 row 2.
   const auto callouts = drawgentest::OnLayer(entities, "text", "TEXT");
   ASSERT_EQ(callouts.size(), 4u + 14u + 40u + 4u);  // then the sections', the schedule's and the notes
-  EXPECT_EQ(callouts[0].text, "2/g18");
+  EXPECT_EQ(callouts[0].text, "2%%c18");
   EXPECT_EQ(callouts[1].text, "1");
-  EXPECT_EQ(callouts[2].text, "2/g16");
+  EXPECT_EQ(callouts[2].text, "2%%c16");
   EXPECT_EQ(callouts[3].text, "2");
 
   // The stirrups 0.05 m inside both edges, from the start support's face at 0.15 m; the zones' ends
@@ -252,8 +262,11 @@ TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
   // another section than the ends (a100). The beam's title comes last. Each title has its scale.
   const auto titles = drawgentest::OnLayer(entities, "Gchan", "TEXT");
   ASSERT_EQ(titles.size(), 12u);
-  const std::string sections = quorvat::drawgen::ScaleText(20);
-  const std::string elevation = quorvat::drawgen::ScaleText(40);
+  // As written: Unicode escapes.
+  using quorvat::drawgen::EncodeDrawingText;
+  using quorvat::drawgen::TextCoding;
+  const std::string sections = EncodeDrawingText(quorvat::drawgen::ScaleText(20), TextCoding::Unicode);
+  const std::string elevation = EncodeDrawingText(quorvat::drawgen::ScaleText(40), TextCoding::Unicode);
   const std::string gchan[] = {"%%u1-1%%u", sections, "%%u2-2%%u", sections, "1", "1", "2", "2", "1", "1",
                                "%%uD1%%u",  elevation};
   for (size_t n = 0; n < 12; ++n) EXPECT_EQ(titles[n].text, gchan[n]) << "Gchan text " << n + 1;
@@ -268,8 +281,8 @@ TEST(QvtdxfProgram, OneSpanBeamShowsItsTwoSections) {
   const auto entities = DrawingEntities("frame.dxf");
   const auto texts = drawgentest::OnLayer(entities, "text", "TEXT");
   ASSERT_EQ(texts.size(), 18u + 40u + 4u);
-  const char* sectionTexts[] = {"1", "2/g18", "2", "2/g16", "3", "%%c8", "a100",
-                                "1", "2/g18", "2", "2/g16", "3", "%%c8", "a150"};
+  const char* sectionTexts[] = {"1", "2%%c18", "2", "2%%c16", "3", "%%c8", "a100",
+                                "1", "2%%c18", "2", "2%%c16", "3", "%%c8", "a150"};
   for (size_t n = 0; n < 14; ++n) EXPECT_EQ(texts[4 + n].text, sectionTexts[n]) << "section text " << n + 1;
 
   // Each section's outline starts with its top edge, 0.22 m at 1:20 = 11 units wide, at the
@@ -329,8 +342,9 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
       // D1 with one bottom bar over its span (one callout), three stirrup zones, two axes and its
       // six cut numbers; its two sections (a150, a200) with both slabs, the bottom pair and the
       // stirrup callout each; its dimensions as D1's alone; a schedule of two rows (the straight
-      // Ø20 and the stirrup).
-      {"beams_and_columns.dlt",
+      // Ø20 and the stirrup). The job's column is one that can be drawn, so that the job's
+      // drawings are written.
+      {"beams_and_a_column.dlt",
        "frame_dam.dxf",
        {{{"0", "LINE"}, 32 + 2 + 4 + 2 * 24},
         {{"0", "DIMENSION"}, 3 + 1 + 2 * 2},
