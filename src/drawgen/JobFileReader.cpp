@@ -195,7 +195,8 @@ class JobReader {
       if (!CountWithin(axisCount, MaxAxes, "số trục")) return false;
       for (int a = 1; a <= axisCount; ++a) {
         beam.Axes[a].Label = Decimal(a);
-        beam.Axes[a].Position = (a <= beam.SpanCount ? beam.SupportWidthStart[a] : beam.SupportWidthEnd[beam.SpanCount]) / 2;
+        const double width = a <= beam.SpanCount ? beam.SupportWidthStart[a] : beam.SupportWidthEnd[beam.SpanCount];
+        beam.Axes[a].Position = width / 2;
         beam.Axes[a].SpanIndex = static_cast<uint8_t>(a);
       }
     } else {
