@@ -7,7 +7,7 @@
 
 #include "core/Reporter.h"
 #include "core/ui/FormTranslation.h"
-#include "definition/ui/CommandRunning.h"
+#include "shell/ui/DialogCommand.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/MainWindow.h"
 #include "ui_MaterialLibraryDialog.h"

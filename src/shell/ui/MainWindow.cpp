@@ -167,8 +167,9 @@ void MainWindow::BuildMenuBars() {
   };
   auto onMenu = [this](QMenu* menu, const QString& handler) {
     connect(menu, &QMenu::aboutToShow, this, [this, menu, handler] {
-      program_->commands().RunMenuOpening(handler.toStdString());
-      // The items of the model's own settings show them, whatever an opening handler did.
+      // The opening enables submenus; then every item that runs a command follows its rule (the
+      // one enabling of such an item), and the items of the model's own settings show them.
+      if (!handler.isEmpty()) program_->commands().RunMenuOpening(handler.toStdString());
       ShowModelCheckMarks(menu->actions());
       EnableByCommandRules(menu->actions());
     });
@@ -365,6 +366,10 @@ void MainWindow::EnableByCommandRules(const QList<QAction*>& actions) {
     const Command* command = program_->commands().Find(handler.toStdString());
     if (command != nullptr && command->enabled) action->setEnabled(command->enabled(state));
   }
+}
+
+void MainWindow::EnableSubmenu(const char* name, bool enabled) {
+  if (QMenu* menu = Menu(QString::fromLatin1(name))) menu->menuAction()->setEnabled(enabled);
 }
 
 QAction* MainWindow::Action(const QString& name) const { return findChild<QAction*>(name); }
