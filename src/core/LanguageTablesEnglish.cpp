@@ -1505,6 +1505,15 @@ constexpr LanguageEntry EnglishEntries[] = {
     // The reaction printout's banner.
     {18176, "              |                 JOINT REACTION                        |"},
     {18177, "              |                 UNIT: TON - METER                     |"},
+    // The check of the arranged steel, and bars that could not keep their clear spacing.
+    {18178, "%s, span %s, third %s, %s: %s cm2 required, %s cm2 provided."},
+    {18179, "%s, support %s, %s: %s cm2 required, %s cm2 provided."},
+    {18180, "%s, segment %s, %s: %s cm2 required, %s cm2 provided."},
+    {18181, "bottom"},
+    {18182, "top"},
+    {18183, "side 1"},
+    {18184, "side 2"},
+    {18185, "%s: the bars of %s places stand closer than the code's clear spacing."},
 };
 // clang-format on
 

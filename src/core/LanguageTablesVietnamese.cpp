@@ -1512,6 +1512,15 @@ constexpr LanguageEntry VietnameseEntries[] = {
     // The reaction printout's banner.
     {18176, "              |               KET QUA PHAN LUC NUT                    |"},
     {18177, "              |                DON VI: TAN - MET                      |"},
+    // The check of the arranged steel, and bars that could not keep their clear spacing.
+    {18178, "%s, nhịp %s, đoạn %s, %s: cần %s cm2, bố trí %s cm2."},
+    {18179, "%s, gối %s, %s: cần %s cm2, bố trí %s cm2."},
+    {18180, "%s, đoạn cột %s, %s: cần %s cm2, bố trí %s cm2."},
+    {18181, "thép dưới"},
+    {18182, "thép trên"},
+    {18183, "mặt 1"},
+    {18184, "mặt 2"},
+    {18185, "%s: thép ở %s vị trí đặt gần hơn khoảng hở tối thiểu của tiêu chuẩn."},
 };
 // clang-format on
 

@@ -339,6 +339,7 @@ inline constexpr int SlabResultUnreadable = 18175;
 // The reaction printout's banner.
 inline constexpr int ReactionPrintTitle = 18176;
 inline constexpr int ReactionPrintUnits = 18177;
-inline constexpr int LastOwnText = 18177;  // the highest own id in use
+// 18178 to 18185: the arrangement's check (reinforcement/ReinforcementTexts.h).
+inline constexpr int LastOwnText = 18185;  // the highest own id in use
 
 }  // namespace quorvat::TextId
