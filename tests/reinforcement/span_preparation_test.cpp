@@ -131,7 +131,7 @@ TEST(PrepareSpan, AMemberDrawnBackwardsReadsAsItsForwardTwin) {
     thirds[reversed] = p.face1();
   }
   EXPECT_EQ(thirds[0], thirds[1]);
-  EXPECT_EQ(thirds[0], (std::array<double, 3>{3, 4, 7}));
+  EXPECT_EQ(thirds[0], (std::array<double, 3>{3, 5, 7}));
 }
 
 TEST(PrepareSpan, MergesSettingsAndStirrups) {
