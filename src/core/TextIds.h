@@ -339,6 +339,16 @@ inline constexpr int SlabResultUnreadable = 18175;
 // The reaction printout's banner.
 inline constexpr int ReactionPrintTitle = 18176;
 inline constexpr int ReactionPrintUnits = 18177;
-inline constexpr int LastOwnText = 18179;  // the highest own id in use
+// Refusals of damaged or inconsistent input.
+inline constexpr int ModelWithoutMembers = 18178;
+inline constexpr int UnknownLoadKey = 18179;  // key
+inline constexpr int LoadCaseTitleCut = 18180;  // case, the title kept
+inline constexpr int DuplicateJointNumber = 18181;  // number, line
+inline constexpr int DuplicateMemberNumber = 18182;  // number, line
+inline constexpr int MaterialValueUnusable = 18183;  // value, the largest
+inline constexpr int WarpedPlate = 18184;  // plate, warp in %, the largest in %
+// 18185 to 18192: the arrangement's check (reinforcement/ReinforcementTexts.h).
+// 18193 and 18194: a member added by mouse (view/AddByMouse.h).
+inline constexpr int LastOwnText = 18194;  // the highest own id in use
 
 }  // namespace quorvat::TextId

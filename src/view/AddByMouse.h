@@ -25,8 +25,8 @@ inline constexpr int MemberExists = 3323;
 inline constexpr int PlateExists = 3324;
 inline constexpr int DimensionJointsCoincide = 3325;
 inline constexpr int DimensionExists = 3326;
-inline constexpr int NewMemberProperties = 18185;  // "Member %s: section %s, material %s"
-inline constexpr int NewMemberNoProperties = 18186;
+inline constexpr int NewMemberProperties = 18193;  // "Member %s: section %s, material %s"
+inline constexpr int NewMemberNoProperties = 18194;
 }  // namespace AddByMouseText
 
 // A picked point hits a grid point or joint whose screen point lies less than this many pixels
