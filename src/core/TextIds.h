@@ -347,6 +347,7 @@ inline constexpr int DuplicateJointNumber = 18181;  // number, line
 inline constexpr int DuplicateMemberNumber = 18182;  // number, line
 inline constexpr int MaterialValueUnusable = 18183;  // value, the largest
 inline constexpr int WarpedPlate = 18184;  // plate, warp in %, the largest in %
-inline constexpr int LastOwnText = 18184;  // the highest own id in use
+// 18185 to 18192: the arrangement's check (reinforcement/ReinforcementTexts.h).
+inline constexpr int LastOwnText = 18192;  // the highest own id in use
 
 }  // namespace quorvat::TextId
