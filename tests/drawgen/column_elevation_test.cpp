@@ -153,3 +153,10 @@ TEST(ColumnMarks, AxisBubbleAndTitle) {
   EXPECT_NEAR(title[0].points[0].x, 200, 1e-3);
   EXPECT_NEAR(title[0].points[0].y, 107.5, 1e-3);
 }
+
+TEST(ColumnMarks, AColumnWithoutAnAxisHasNoBubble) {
+  ColumnJob job({{1, 4}}, 0, 8);
+  job.Column().AxisLabel.clear();
+  const auto entities = job.Draw([](DrawContext& c) { DrawColumnAxisMark(c, 1, "0", "thep"); });
+  EXPECT_TRUE(entities.empty());
+}

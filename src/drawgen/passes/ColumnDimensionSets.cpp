@@ -128,7 +128,8 @@ int DrawColumnStoreyDims(DrawContext& context, int column, int counter, const st
     WriteDimension(context, ++counter, data.ElevationScale, x1 * k, y, x2 * k, y, lineLayer, textLayer,
                    ElevationLengthText(data, (x2 - x1) * k));
   };
-  if (std::abs(axis) != depth / 2) {
+  // Without an axis the foot is dimensioned whole.
+  if (!c.AxisLabel.empty() && std::abs(axis) != depth / 2) {
     foot(x + axis, x + depth / 2);
     foot(x - depth / 2, x + axis);
   } else {

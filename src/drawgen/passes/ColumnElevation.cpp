@@ -141,6 +141,7 @@ void DrawColumnLevelMarks(DrawContext& context, int column, const std::string& l
 void DrawColumnAxisMark(DrawContext& context, int column, const std::string& lineLayer, const std::string& textLayer) {
   const DrawingData& data = context.data;
   const cot_l_t& c = data.Columns[column];
+  if (c.AxisLabel.empty()) return;  // no axis passes along the column
   const double k = ElevationUnits(data);
   AxisMark(context.file, data, c.AxisLabel, lineLayer, (c.StartX[1] + c.AxisPosition) * k,
            ColumnMinY(data, column) * k - AxisMarkDrop, 0, data.MarkTextHeight, textLayer);
