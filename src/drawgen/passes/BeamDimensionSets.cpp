@@ -5,7 +5,10 @@
 #include "drawgen/DimensionWriter.h"
 #include "drawgen/NumberList.h"
 #include "drawgen/NumberText.h"
+#include <algorithm>
+
 #include "drawgen/passes/BeamCrossSections.h"
+#include "drawgen/passes/BeamLaps.h"
 #include "drawgen/passes/ElevationGeometry.h"
 #include "drawgen/passes/SectionSizeDims.h"
 
@@ -101,15 +104,20 @@ int DrawBeamCutOffDims(DrawContext& context, int beam, int counter, const std::s
   const dam_l_t& b = data.Beams[beam];
   const double k = ElevationUnits(data);
   const double y = BeamMinY(data, beam) * k + CutOffDimRise;
+  // The pieces of a lapped bar are no bars over a support: their laps are dimensioned instead.
+  const std::vector<BarLap> laps = BeamBarLaps(b);
+  const auto lapped = [&laps](int j) {
+    return std::any_of(laps.begin(), laps.end(), [j](const BarLap& lap) { return lap.first == j || lap.second == j; });
+  };
   for (int j = 1; j <= b.BarCount; ++j) {
     const BarLine& bar = b.Bars[j];
     const int s = bar.StartSpan;
     const int e = bar.EndSpan;
-    if (e - s != 1 || bar.StartPos == 0 || bar.EndPos > b.EndX[e]) continue;
+    if (e - s != 1 || bar.StartPos == 0 || bar.EndPos > b.EndX[e] || lapped(j)) continue;
     counter = LengthDimension(context, counter, (b.StartX[s] + bar.StartPos) * k, b.EndX[s] * k, y, lineLayer, textLayer);
     counter = LengthDimension(context, counter, b.EndX[s] * k, (b.StartX[e] + bar.EndPos) * k, y, lineLayer, textLayer);
   }
-  return counter;
+  return DrawBeamLapDims(context, beam, counter, lineLayer, textLayer);
 }
 
 int DrawCombinedBeamSectionDims(DrawContext& context, int section, int counter, const std::string& lineLayer,
