@@ -944,6 +944,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {10404, "Section factor"},
     {10405, "Text height"},
     {10406, "Color"},
+    {10407, "Stock bar length (m)"},
     {10600, "Joint Relative Coordinate"},
     {10601, "X Direction"},
     {10602, "Y Direction"},

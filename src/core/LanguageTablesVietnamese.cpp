@@ -945,6 +945,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {10404, "Tỷ lệ mặt cắt"},
     {10405, "Chiều cao chữ"},
     {10406, "Màu"},
+    {10407, "Chiều dài cây thép (m)"},
     {10600, "Toạ độ tương đối nút cuối"},
     {10601, "Phương X"},
     {10602, "Phương Y"},
