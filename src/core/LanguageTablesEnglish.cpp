@@ -944,7 +944,6 @@ constexpr LanguageEntry EnglishEntries[] = {
     {10404, "Section factor"},
     {10405, "Text height"},
     {10406, "Color"},
-    {10407, "Stock bar length (m)"},
     {10600, "Joint Relative Coordinate"},
     {10601, "X Direction"},
     {10602, "Y Direction"},
@@ -1506,6 +1505,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     // The reaction printout's banner.
     {18176, "              |                 JOINT REACTION                        |"},
     {18177, "              |                 UNIT: TON - METER                     |"},
+    {18178, "Stock bar length (m)"},
 };
 // clang-format on
 

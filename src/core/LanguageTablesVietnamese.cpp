@@ -945,7 +945,6 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {10404, "Tỷ lệ mặt cắt"},
     {10405, "Chiều cao chữ"},
     {10406, "Màu"},
-    {10407, "Chiều dài cây thép (m)"},
     {10600, "Toạ độ tương đối nút cuối"},
     {10601, "Phương X"},
     {10602, "Phương Y"},
@@ -1513,6 +1512,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     // The reaction printout's banner.
     {18176, "              |               KET QUA PHAN LUC NUT                    |"},
     {18177, "              |                DON VI: TAN - MET                      |"},
+    {18178, "Chiều dài cây thép (m)"},
 };
 // clang-format on
 

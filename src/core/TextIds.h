@@ -339,6 +339,8 @@ inline constexpr int SlabResultUnreadable = 18175;
 // The reaction printout's banner.
 inline constexpr int ReactionPrintTitle = 18176;
 inline constexpr int ReactionPrintUnits = 18177;
-inline constexpr int LastOwnText = 18177;  // the highest own id in use
+// The drawing options' stock length of bars.
+inline constexpr int StockLengthLabel = 18178;
+inline constexpr int LastOwnText = 18178;  // the highest own id in use
 
 }  // namespace quorvat::TextId
