@@ -4,6 +4,14 @@
 # A static library from every .cpp/.h/.ui beside the calling CMakeLists (not below it).
 function(quorvat_library name)
   cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  # The library order of src/CMakeLists.txt holds: every library of ours that this one uses exists
+  # already. (Outside targets carry a "::" or are defined beside their user.)
+  foreach(dep IN LISTS ARG_DEPS)
+    if(dep MATCHES "^[a-z]+(_ui)?$" AND NOT TARGET ${dep})
+      message(FATAL_ERROR "${name} uses ${dep}, which src/CMakeLists.txt adds after it: "
+                          "move ${dep} before ${name} in the library order, or drop the use")
+    endif()
+  endforeach()
   file(GLOB sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
     ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
@@ -62,6 +70,12 @@ function(quorvat_tests)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${QUORVAT_BIN_DIR}
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    # The whole program once more, every test in one process: a test that leans on what an earlier
+    # one left behind (a loaded language table, a process-wide setting) fails here though it
+    # passes alone. `ctest -L whole` runs only these, `ctest -LE whole` leaves them out.
+    add_test(NAME ${target}.whole COMMAND ${target})
+    set_tests_properties(${target}.whole PROPERTIES WORKING_DIRECTORY ${QUORVAT_BIN_DIR}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS whole)
   endforeach()
 endfunction()
 

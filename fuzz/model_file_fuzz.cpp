@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Model analysed;
   ResetModel(analysed);
   analysed.ModelFileName = path;
-  ReadModelFile(analysed, reporter, {}, CutModelFile::Refuse);
+  ReadModelFile(analysed, reporter, {}, ModelReader::Analysis);
 
   Model first;
   ResetModel(first);

@@ -17,7 +17,7 @@ build="$root/build-fuzz"
 jobs="${QUORVAT_FUZZ_JOBS:-2}"
 
 all=(model_file numbers tcvn3 drawing_elements detailing_members job_file slab_exchange slab_result settings
-     material_library)
+     material_library grx_import grdam_import dxf_lines database_export)
 names=("${@:-${all[@]}}")
 [ "$#" -gt 0 ] || names=("${all[@]}")
 
@@ -31,6 +31,19 @@ seeds() {
     model_file) ls "$root"/tests/modelfile/fixtures/models/* "$root"/tests/modelfile/fixtures/props/* ;;
     slab_result) ls "$root"/tests/modelfile/fixtures/sidefiles/*.ts ;;
     job_file) ls "$root"/tests/drawgen/fixtures/*.dlt ;;
+    grx_import) ls "$root"/tests/modelfile/fixtures/grx/* ;;
+    grdam_import) ls "$root"/tests/modelfile/fixtures/grdam/* ;;
+    dxf_lines) ls "$root"/tests/modelfile/fixtures/dxf/* ;;
+    database_export) ls "$root"/tests/modelfile/fixtures/models/* ;;
+  esac
+}
+
+# The longest input a harness is given: enough for the files it reads to reach their decoders (a
+# .dam record alone is 140,936 bytes; two records and a cut third fit).
+max_len() {
+  case "$1" in
+    detailing_members) echo 300000 ;;
+    *) echo 8192 ;;
   esac
 }
 
@@ -43,7 +56,7 @@ for name in "${names[@]}"; do
   cp -n "$corpus"/* "$work"/ 2>/dev/null || true
   for seed in $(seeds "$name" 2>/dev/null); do cp -n "$seed" "$work"/ 2>/dev/null || true; done
   echo "== $name: $seconds s"
-  if ! "$build/fuzz/fuzz_$name" "$work" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
+  if ! "$build/fuzz/fuzz_$name" "$work" -max_total_time="$seconds" -max_len="$(max_len "$name")" -timeout=10 -rss_limit_mb=2048 \
        -artifact_prefix="$artifacts/" -print_final_stats=1 2>"$build/$name.log"; then
     broken=1
     echo "   broken: see $build/$name.log and $artifacts/"

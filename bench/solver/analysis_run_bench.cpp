@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/Bien.h"
 #include "core/Paths.h"
@@ -80,13 +82,18 @@ struct RunCost {
   double peakMegabytes = 0.0;
 };
 
-// Runs the program in `folder` with the given thread limit; false when it fails.
+// Runs the program in `folder` with the given thread limit (0: none, the program's default); false
+// when it fails.
 bool RunProgram(const fs::path& folder, int threads, RunCost& cost) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0) _exit(127);
-    setenv(solver::AnalysisThreadsVariable, std::to_string(threads).c_str(), 1);
+    if (threads > 0) {
+      setenv(solver::AnalysisThreadsVariable, std::to_string(threads).c_str(), 1);
+    } else {
+      unsetenv(solver::AnalysisThreadsVariable);
+    }
     execl(QUORVAT_ANALYSIS_PROGRAM, QUORVAT_ANALYSIS_PROGRAM, static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -101,10 +108,33 @@ bool RunProgram(const fs::path& folder, int threads, RunCost& cost) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Arguments: bays n, threads (0: every core).
+// Processes that keep a core each busy while they live, as other work of a shared machine does.
+class BusyProcesses {
+ public:
+  explicit BusyProcesses(int count) {
+    for (int i = 0; i < count; ++i) {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        volatile unsigned long spin = 0;
+        for (;;) ++spin;
+      }
+      if (pid > 0) pids_.push_back(pid);
+    }
+  }
+  ~BusyProcesses() {
+    for (const pid_t pid : pids_) kill(pid, SIGKILL);
+    for (const pid_t pid : pids_) waitpid(pid, nullptr, 0);
+  }
+
+ private:
+  std::vector<pid_t> pids_;
+};
+
+// Arguments: bays n, threads (0: the program's default, no setting), other busy processes.
 void BM_AnalysisProgram(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  const int threads = state.range(1) > 0 ? static_cast<int>(state.range(1)) : solver::AnalysisThreadCount();
+  const int threads = static_cast<int>(state.range(1));
+  const BusyProcesses busy(static_cast<int>(state.range(2)));
   const fs::path folder = fs::temp_directory_path() / ("quorvat_analysis_bench_" + std::to_string(getpid()));
   fs::create_directories(folder);
   const std::string path = (folder / "frame.QVM").string();
@@ -133,7 +163,8 @@ void BM_AnalysisProgram(benchmark::State& state) {
   double resultBytes = 0.0;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder))
     if (entry.path().stem() == "frame" && entry.path().extension() != ".QVM") resultBytes += static_cast<double>(entry.file_size());
-  state.counters["threads"] = threads;
+  state.counters["threads"] = threads;  // 0: the default
+  state.counters["busy"] = static_cast<double>(state.range(2));
   state.counters["peak_MB"] = cost.peakMegabytes;
   const double runs = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
   state.counters["user_s"] = user / runs;
@@ -141,11 +172,19 @@ void BM_AnalysisProgram(benchmark::State& state) {
   state.counters["results_MB"] = resultBytes / (1024.0 * 1024.0);
   fs::remove_all(folder);
 }
+// The default against one thread and against every core of an 8-core machine (the default before
+// it followed the machine's load), on the machine as it is and with eight more busy processes.
 BENCHMARK(BM_AnalysisProgram)
-    ->Args({10, 1})
-    ->Args({20, 1})
-    ->Args({10, 0})
-    ->Args({20, 0})
+    ->Args({10, 1, 0})
+    ->Args({20, 1, 0})
+    ->Args({10, 0, 0})
+    ->Args({20, 0, 0})
+    ->Args({10, 8, 0})
+    ->Args({20, 8, 0})
+    ->Args({10, 1, 8})
+    ->Args({20, 1, 8})
+    ->Args({10, 0, 8})
+    ->Args({20, 0, 8})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

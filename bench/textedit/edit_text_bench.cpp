@@ -115,6 +115,23 @@ void BM_OpenInWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenInWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The window from its creation to its first picture on the screen, as a report command opens it.
+void BM_OpenAndShowInWindow(benchmark::State& state) {
+  const LargeReport& report = Report();
+  for (auto _ : state) {
+    auto window = std::make_unique<TFrmEditText>();
+    if (!window->LoadTextFile(report.path)) std::abort();
+    window->resize(1200, 800);
+    window->show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(window->grab());
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenAndShowInWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_SaveFromWindow(benchmark::State& state) {
   const LargeReport& report = Report();
   TFrmEditText window;

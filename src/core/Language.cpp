@@ -66,7 +66,14 @@ std::string OtherTableText(int id) {
 
 int CurrentLanguage() { return State().language; }
 
-void SetCurrentLanguage(int language) { State().language = language; }
+// A table already loaded is replaced by the new language's table at once, so that every text
+// asked from then on is in that language (open forms are not re-applied: the settings reader and
+// the language commands do that). Before any table is loaded, the first text asked loads it.
+void SetCurrentLanguage(int language) {
+  State().language = language;
+  const int table = TableForLanguage(language);
+  if (State().everLoaded && table != 0 && State().loadedTable != table) LoadLanguageTable(table);
+}
 
 int TableForLanguage(int language) {
   if (language == LanguageVietnamese) return VietnameseTable;

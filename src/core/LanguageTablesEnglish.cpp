@@ -1374,7 +1374,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18050, "The embedment depth at line %s differs from the one at line %s; the depth of line %s is used."},
     {18051, "The number %s at line %s is too large for the analysis (at most 1E100)."},
     {18052, "The Poisson ratio P=%s of material %s at line %s must be greater than -1."},
-    {18053, "The model file %s has no end line KETTHUC: it may have been cut after line %s \"%s\"."},
+    {18053, "The model file %s has no end line KETTHUC: it may have been cut after line %s \"%s\". It was not read."},
     {18054, "The slab-load result file %s has no TAITRONG line (%s lines read): it is not a result of the slab-load tool; the slab loads were left as they were."},
     {18055, "The data file has no %s section."},
     {18056, "Invalid %s data at line %s"},
@@ -1505,7 +1505,15 @@ constexpr LanguageEntry EnglishEntries[] = {
     // The reaction printout's banner.
     {18176, "              |                 JOINT REACTION                        |"},
     {18177, "              |                 UNIT: TON - METER                     |"},
-    {18178, "Stock bar length (m)"},
+    // Refusals of damaged or inconsistent input.
+    {18178, "The model has no members or plates: there is nothing to analyse."},
+    {18179, "The load line has a key this block does not know: %s"},
+    {18180, "The title of load case %s is longer than 20 characters; it was cut to \"%s\"."},
+    {18181, "Joint %s is given a second time at line %s; nothing was imported."},
+    {18182, "Member %s is given a second time at line %s; nothing was imported."},
+    {18183, "The value %s cannot be used by the design: it must be above 0 and at most %s kG/cm2."},
+    {18184, "Plate %s is warped: a corner lies %s% of its longer diagonal off its mean plane, more than the %s% the analysis takes. Divide it or move its corners into one plane."},
+    {18185, "Stock bar length (m)"},
 };
 // clang-format on
 

@@ -1381,7 +1381,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18050, "Chiều sâu ngàm tại dòng %s khác với tại dòng %s; dùng chiều sâu của dòng %s."},
     {18051, "Số %s tại dòng %s quá lớn để tính toán (tối đa 1E100)."},
     {18052, "Hệ số Poisson P=%s của vật liệu %s tại dòng %s phải lớn hơn -1."},
-    {18053, "Tệp tin số liệu %s không có dòng kết thúc KETTHUC: tệp có thể bị cắt sau dòng %s \"%s\"."},
+    {18053, "Tệp tin số liệu %s không có dòng kết thúc KETTHUC: tệp có thể bị cắt sau dòng %s \"%s\". Tệp không được đọc."},
     {18054, "Tệp kết quả tải sàn %s không có dòng TAITRONG (đã đọc %s dòng): không phải là kết quả của chương trình tải sàn; tải sàn được giữ nguyên như trước."},
     {18055, "Tệp tin số liệu không có mục %s."},
     {18056, "Sai kiểu dữ liệu mục %s tại dòng %s"},
@@ -1512,7 +1512,15 @@ constexpr LanguageEntry VietnameseEntries[] = {
     // The reaction printout's banner.
     {18176, "              |               KET QUA PHAN LUC NUT                    |"},
     {18177, "              |                DON VI: TAN - MET                      |"},
-    {18178, "Chiều dài cây thép (m)"},
+    // Refusals of damaged or inconsistent input.
+    {18178, "Mô hình không có thanh hay tấm nào: không có gì để tính."},
+    {18179, "Dòng tải trọng có khóa không hợp lệ trong khối này: %s"},
+    {18180, "Tên trường hợp tải %s dài hơn 20 ký tự; đã được cắt thành \"%s\"."},
+    {18181, "Nút %s được khai báo lần thứ hai tại dòng %s; không nhập gì."},
+    {18182, "Thanh %s được khai báo lần thứ hai tại dòng %s; không nhập gì."},
+    {18183, "Giá trị %s không dùng được để thiết kế: phải lớn hơn 0 và không quá %s kG/cm2."},
+    {18184, "Tấm %s bị vênh: một góc lệch khỏi mặt phẳng trung bình %s% đường chéo dài, quá %s% cho phép khi tính. Hãy chia tấm hoặc đưa các góc về một mặt phẳng."},
+    {18185, "Chiều dài cây thép (m)"},
 };
 // clang-format on
 

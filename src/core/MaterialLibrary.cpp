@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/Language.h"
 #include "core/ModelText.h"
 #include "core/Numbers.h"
 #include "core/Paths.h"
 #include "core/Reporter.h"
+#include "core/Tcvn3.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
 
@@ -22,11 +24,36 @@ constexpr char BadValueMessage[] = "Sai kiểu dữ liệu";
 constexpr int SteelFieldCount = 6;     // name and five values
 constexpr int ConcreteFieldCount = 5;  // name and four values
 
-// Reads the value fields of one line into the entry's fields in order; false at the first field
-// that does not read (the fields before it keep their values).
-bool ReadValues(const std::vector<std::string>& fields, std::initializer_list<std::pair<int, double*>> targets) {
-  for (const auto& [field, target] : targets) {
-    if (!ParseReal(fields[static_cast<size_t>(field - 1)], *target)) return false;
+enum class ValueKind { Strength, Modulus };
+
+struct ValueField {
+  int field;  // 1-based, the name being field 1
+  double* target;
+  ValueKind kind;
+};
+
+// Reads the value fields of one line into the entry's fields in order. At the first field that
+// does not read, or holds a value the design cannot use (left at 0), reports it with the file and
+// the line (1-based) and gives false; the fields before it keep their values.
+bool ReadValues(const std::vector<std::string>& fields, std::initializer_list<ValueField> targets,
+                const std::string& path, int lineNo, const std::string& line, Reporter& reporter) {
+  for (const ValueField& value : targets) {
+    const std::string& text = fields[static_cast<size_t>(value.field - 1)];
+    const std::string where = path + ":" + std::to_string(lineNo) + ": ";
+    if (!ParseReal(text, *value.target)) {
+      reporter.ShowMessageBox(where + BadValueMessage + " \"" + Tcvn3ToUtf8(line) + "\"");
+      return false;
+    }
+    const bool usable = value.kind == ValueKind::Strength ? UsableStrength(*value.target)
+                                                          : UsableModulus(*value.target);
+    if (!usable) {
+      *value.target = 0.0;  // never kept: the entry is as far as a bad value leaves it
+      reporter.ShowMessageBox(where + FormatText(TextId::MaterialValueUnusable,
+                                                 {text, RealText(value.kind == ValueKind::Strength
+                                                                     ? LargestLibraryStrength
+                                                                     : LargestLibraryModulus)}));
+      return false;
+    }
   }
   return true;
 }
@@ -40,15 +67,17 @@ LibraryReadResult ReadConcreteFile(const std::string& path, std::vector<KVatLieu
   }
   library.clear();
   // Every line is an entry, an empty one too: it then stops the reading as a bad value.
-  for (const std::string& line : lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
     const std::vector<std::string> fields = SplitFirstFields(line, ' ', ConcreteFieldCount);
     KVatLieuBT& entry = library.emplace_back();
     entry.Name = fields[0];
-    if (!ReadValues(fields, {{2, &entry.CompressiveStrength},
-                             {3, &entry.TensileStrength},
-                             {4, &entry.ElasticModulus},
-                             {5, &entry.CompressiveStrengthBS}})) {
-      reporter.ShowMessageBox(BadValueMessage);
+    if (!ReadValues(fields,
+                    {{2, &entry.CompressiveStrength, ValueKind::Strength},
+                     {3, &entry.TensileStrength, ValueKind::Strength},
+                     {4, &entry.ElasticModulus, ValueKind::Modulus},
+                     {5, &entry.CompressiveStrengthBS, ValueKind::Strength}},
+                    path, static_cast<int>(i) + 1, line, reporter)) {
       return LibraryReadResult::BadValue;
     }
   }
@@ -114,6 +143,9 @@ void Rename(const std::array<GradeRename, N>& table, std::string& grade) {
 
 }  // namespace
 
+bool UsableStrength(double value) { return value > 0.0 && value <= LargestLibraryStrength; }
+bool UsableModulus(double value) { return value > 0.0 && value <= LargestLibraryModulus; }
+
 const std::vector<KVatLieuThep>& BuiltInSteelLibrary() {
   static const std::vector<KVatLieuThep> table = {
       {"AI", 2300, 2300, 1700, 2100000, 2200},   {"AII", 2800, 2800, 2200, 2100000, 3000},
@@ -151,18 +183,21 @@ LibraryReadResult ReadSteelLibrary(const std::string& path, std::vector<KVatLieu
     return LibraryReadResult::BuiltIn;
   }
   library.clear();
-  for (const std::string& raw : lines) {
-    const std::string line = TrimBlanks(raw);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string line = TrimBlanks(lines[i]);
     if (line.empty()) continue;
     const std::vector<std::string> fields = SplitFirstFields(line, ' ', SteelFieldCount);
     KVatLieuThep& entry = library.emplace_back();
     entry.Name = fields[0];
     // The tensile strength is always the compressive one; the file's third value is not read.
-    bool ok = ReadValues(fields, {{2, &entry.CompressiveStrength}});
+    const bool ok = ReadValues(fields,
+                               {{2, &entry.CompressiveStrength, ValueKind::Strength},
+                                {4, &entry.ShearStrength, ValueKind::Strength},
+                                {5, &entry.ElasticModulus, ValueKind::Modulus},
+                                {6, &entry.YieldLimit, ValueKind::Strength}},
+                               path, static_cast<int>(i) + 1, line, reporter);
     entry.TensileStrength = entry.CompressiveStrength;
-    ok = ok && ReadValues(fields, {{4, &entry.ShearStrength}, {5, &entry.ElasticModulus}, {6, &entry.YieldLimit}});
     if (!ok) {
-      reporter.ShowMessageBox(BadValueMessage);
       return LibraryReadResult::BadValue;
     }
   }

@@ -41,8 +41,17 @@ const std::vector<KVatLieuBT>& BuiltInConcreteClassLibrary();  // classes: "BTB3
 enum class LibraryReadResult {
   FromFile,    // every line of the file was read
   BuiltIn,     // the file could not be opened: the built-in table took its place (nothing reported)
-  BadValue,    // a value did not read: "Sai kiểu dữ liệu" was shown; the entries up to it are kept
+  BadValue,    // a value did not read ("Sai kiểu dữ liệu") or is not usable (UsableStrength,
+               // UsableModulus): shown with the file and the line; the entries before it are kept
 };
+
+// The values a design can use (kG/cm²): above zero and at most these, far above any construction
+// material (about 9,800 MPa for a strength, 980 GPa for a modulus) and far below the magnitudes at
+// which the design's products overflow or its results print as zero.
+inline constexpr double LargestLibraryStrength = 1e5;
+inline constexpr double LargestLibraryModulus = 1e7;
+bool UsableStrength(double value);
+bool UsableModulus(double value);
 
 // Readers: fill `library` from the file, or with the built-in table when the file cannot be opened.
 // One line per entry: the name, then the values separated by blanks. The steel reader skips empty

@@ -111,4 +111,16 @@ bool MemberStationPoints(const Model& model, int memberIndex, bool absolute, dou
   return true;
 }
 
+double MemberLength(const Model& model, const TGraphLine& member) {
+  const int i = FindNodeIndex(model, member.NodeI);
+  const int j = FindNodeIndex(model, member.NodeJ);
+  if (i < 0 || j < 0) return 0.0;
+  const TGraphNode& a = model.Nodes[static_cast<std::size_t>(i)];
+  const TGraphNode& b = model.Nodes[static_cast<std::size_t>(j)];
+  const double dx = b.X - a.X, dy = b.Y - a.Y, dz = b.Z - a.Z;
+  if (std::fabs(dx) < CoincidenceTolerance && std::fabs(dy) < CoincidenceTolerance && std::fabs(dz) < CoincidenceTolerance)
+    return 0.0;
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
 }  // namespace quorvat

@@ -6,7 +6,13 @@
 namespace quorvat {
 
 struct Model;
+struct TGraphLine;
 struct TPoint3;
+
+// The length of a member between its end joints; 0 when an end joint is missing or the two
+// coincide (every coordinate within CoincidenceTolerance): such a member has no length to measure
+// along or to fit rigid zones into.
+double MemberLength(const Model& model, const TGraphLine& member);
 
 struct Point3 {
   double x = 0.0;

@@ -244,7 +244,6 @@ bool JoinMembers(Model& model, const std::string& memberList, Reporter& reporter
   joined.OutputStations = inherited.OutputStations;
   joined.EndCodeI = inherited.EndCodeI;
   joined.EndCodeJ = inherited.EndCodeJ;
-  model.ModelModified = true;
   return true;
 }
 

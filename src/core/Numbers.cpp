@@ -128,6 +128,13 @@ bool ParseReal(std::string_view text, double& value) {
   return true;
 }
 
+bool ParseTypedReal(std::string_view text, double& value) {
+  double read = 0.0;
+  if (!ParseReal(text, read) || !(std::fabs(read) <= LargestNumber)) return false;
+  value = read;
+  return true;
+}
+
 bool ParseInteger(std::string_view text, int& value) {
   bool negative = false;
   if (!TakeBlanksAndSign(text, negative)) return false;

@@ -6,10 +6,21 @@
 
 namespace quorvat {
 
+// The largest magnitude a number of the model may have. Far above any physical value in any unit
+// the system offers (a spring taken as rigid is 1E20 or so), and small enough that the products of
+// three such values in the element matrices stay finite: a larger number would overflow the
+// analysis into a rigid zone, a mechanism or a zero force. Dialogs refuse larger numbers where
+// they are typed; the analysis refuses them in the files it reads.
+inline constexpr double LargestNumber = 1e100;
+
 // Reads a real: surrounding blanks allowed, then an optional sign, digits with at most one ".",
 // and an optional exponent ("e"/"E", optional sign, digits). Refuses "", "1,5", "nan", "inf",
 // hex, trailing junk and values that overflow a double. `value` is untouched on refusal.
 bool ParseReal(std::string_view text, double& value);
+
+// Reads a real typed into a field of a dialog: as ParseReal, and refuses a magnitude above
+// LargestNumber, which the analysis would refuse only later (text 18051).
+bool ParseTypedReal(std::string_view text, double& value);
 
 // Reads an integer: surrounding blanks allowed, optional sign, decimal digits, no overflow of int.
 bool ParseInteger(std::string_view text, int& value);

@@ -132,7 +132,7 @@ std::vector<int> OrderByPosition(const std::vector<TPoint3>& points) {
   return order;
 }
 
-void RenumberNodes(Model& model) {
+bool RenumberNodes(Model& model) {
   std::vector<TPoint3> points;
   points.reserve(model.Nodes.size());
   for (const TGraphNode& node : model.Nodes) points.push_back({node.X, node.Y, node.Z});
@@ -153,11 +153,12 @@ void RenumberNodes(Model& model) {
   if (model.SelectionKind == 1)
     for (std::uint16_t& number : model.SelectionList) map.Rename(number);
 
-  if (ApplyNumbers(model.Nodes, map)) model.ModelModified = true;
+  const bool renumbered = ApplyNumbers(model.Nodes, map);
   KeepLastNumberAbove(model.LastNodeNo, model.Nodes.size());
+  return renumbered;
 }
 
-void RenumberMembers(Model& model) {
+bool RenumberMembers(Model& model) {
   const ElementIndex nodes = ElementIndex::Build(model.Nodes);
   std::vector<TPoint3> midpoints;
   std::vector<int> placed;     // array positions of the members with both end joints
@@ -189,8 +190,9 @@ void RenumberMembers(Model& model) {
   if (model.SelectionKind == 2)
     for (std::uint16_t& number : model.SelectionList) map.Rename(number);
 
-  if (ApplyNumbers(model.Members, map)) model.ModelModified = true;
+  const bool renumbered = ApplyNumbers(model.Members, map);
   KeepLastNumberAbove(model.LastMemberNo, model.Members.size());
+  return renumbered;
 }
 
 }  // namespace quorvat

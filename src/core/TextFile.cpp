@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace quorvat {
@@ -101,11 +103,52 @@ std::string FolderOf(const std::filesystem::path& path) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::size_t kTemporarySuffixLength = 6;  // what mkstemp puts for "XXXXXX"
+
+bool IsTemporarySuffix(std::string_view suffix) {
+  return suffix.size() == kTemporarySuffixLength &&
+         std::all_of(suffix.begin(), suffix.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+int CreateLockedTemporary(std::string& pattern) {
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return -1;
+  // A fresh file of our own: nobody else can hold it, so the lock is had at once.
+  ::flock(fd, LOCK_EX);
+  return fd;
+}
+
+int RemoveStaleTemporaries(const std::string& target, std::string_view prefix) {
+  const std::filesystem::path path(target);
+  const std::string head = std::string(prefix) + path.filename().string() + ".";
+  std::error_code error;
+  std::filesystem::directory_iterator entries(FolderOf(path), error);
+  if (error) return 0;
+  int removed = 0;
+  for (const std::filesystem::directory_entry& entry : entries) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(head) || !IsTemporarySuffix(std::string_view(name).substr(head.size()))) continue;
+    std::error_code kind;
+    if (!entry.is_regular_file(kind)) continue;
+    const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    // A live writer holds its temporary locked; one nobody holds was left by a killed writer.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(entry.path().c_str()) == 0) ++removed;
+    ::close(fd);
+  }
+  return removed;
+}
+
 SafeFileStream::SafeFileStream(std::string path, FileSync sync) : path_(std::move(path)), sync_(sync) {
   std::filesystem::path target(path_);
+  RemoveStaleTemporaries(path_, ".");
   temp_ = FolderOf(target) + "/." + target.filename().string() + ".XXXXXX";
   errno = 0;
-  fd_ = ::mkstemp(temp_.data());
+  fd_ = CreateLockedTemporary(temp_);
   if (fd_ < 0) {
     temp_.clear();
     Fail("cannot create a temporary file");

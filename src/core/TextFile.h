@@ -50,6 +50,16 @@ bool SyncFiles(const std::vector<std::string>& paths, std::string* error = nullp
 // those of an existing target, else the usual ones for a new file.
 void GiveTargetPermissions(int fd, const std::string& target);
 
+// Temporary files of the safe writes are named <target>.XXXXXX (six letters or digits), dot-first
+// for SafeFileStream, and held under an exclusive lock (flock) while their writer lives, so that a
+// writer killed before its rename leaves a file nobody holds. CreateLockedTemporary makes one from
+// `pattern` (ending in "XXXXXX", replaced by the name made) and gives its open descriptor, -1 on
+// failure (errno set). RemoveStaleTemporaries removes, in `target`'s folder, the files named
+// `prefix` + the target's file name + "." + six letters or digits that no live writer holds, and
+// gives how many it removed; the safe writes call it for their target before writing.
+int CreateLockedTemporary(std::string& pattern);
+int RemoveStaleTemporaries(const std::string& target, std::string_view prefix);
+
 class SafeFileStream {
  public:
   explicit SafeFileStream(std::string path, FileSync sync = FileSync::BeforeRename);

@@ -339,8 +339,16 @@ inline constexpr int SlabResultUnreadable = 18175;
 // The reaction printout's banner.
 inline constexpr int ReactionPrintTitle = 18176;
 inline constexpr int ReactionPrintUnits = 18177;
+// Refusals of damaged or inconsistent input.
+inline constexpr int ModelWithoutMembers = 18178;
+inline constexpr int UnknownLoadKey = 18179;  // key
+inline constexpr int LoadCaseTitleCut = 18180;  // case, the title kept
+inline constexpr int DuplicateJointNumber = 18181;  // number, line
+inline constexpr int DuplicateMemberNumber = 18182;  // number, line
+inline constexpr int MaterialValueUnusable = 18183;  // value, the largest
+inline constexpr int WarpedPlate = 18184;  // plate, warp in %, the largest in %
 // The drawing options' stock length of bars.
-inline constexpr int StockLengthLabel = 18178;
-inline constexpr int LastOwnText = 18178;  // the highest own id in use
+inline constexpr int StockLengthLabel = 18185;
+inline constexpr int LastOwnText = 18185;  // the highest own id in use
 
 }  // namespace quorvat::TextId

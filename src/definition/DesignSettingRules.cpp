@@ -17,7 +17,7 @@ std::optional<DesignRefusal::Reason> ReadRealText(std::string_view text, RealRul
   using Reason = DesignRefusal::Reason;
   if (text.empty()) return Reason::EmptyField;
   double read = 0.0;
-  if (!ParseReal(text, read)) return Reason::WrongData;
+  if (!ParseTypedReal(text, read)) return Reason::WrongData;
   if (rule == RealRule::Positive ? !(read > 0.0) : !(read >= 0.0)) return Reason::WrongData;
   value = read;
   return std::nullopt;

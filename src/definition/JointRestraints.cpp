@@ -20,7 +20,7 @@ RestraintTicks PresetTicks(int preset) {
   return ticks;
 }
 
-RestraintOutcome AssignRestraintPattern(ModelEdit& edit, Model& model, const RestraintTicks& ticks) {
+RestraintOutcome AssignRestraintPattern(ModelEdit& edit, const RestraintTicks& ticks) {
   RestraintOutcome outcome;
   edit.Apply(ChangeProperties | ChangeSelection, [&](Model& m) {
     const int number = FindOrAddRestraintPattern(m, RestraintPattern(ticks));

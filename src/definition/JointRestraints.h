@@ -32,6 +32,6 @@ struct RestraintOutcome {
 // Finds or appends the pattern of the ticks (also with no joint selected) and gives its number
 // to every selected joint, clearing its selection. The model counts as modified only when a joint
 // changed. When the table holds no room for a new pattern nothing changes.
-RestraintOutcome AssignRestraintPattern(ModelEdit& edit, Model& model, const RestraintTicks& ticks);
+RestraintOutcome AssignRestraintPattern(ModelEdit& edit, const RestraintTicks& ticks);
 
 }  // namespace quorvat

@@ -33,8 +33,8 @@ void JointValuesLogic::ChooseCaseItem(int position) {
   if (position >= 0 && position < model_.LoadCaseCount) loadCase_ = position + 1;
 }
 
-JointValuesOutcome JointValuesLogic::Apply(ModelEdit& edit, Model& model, LoadOperation operation,
-                                           const SixValues& values) const {
+JointValuesOutcome JointValuesLogic::Apply(ModelEdit& edit, LoadOperation operation, const SixValues& values) const {
+  const Model& model = edit.model();
   const bool displacements = kind_ == JointValueKind::Displacements;
   // Per-case tables hold cases 1..LoadCaseCount only: no value is written without one of them.
   if (displacements && model.LoadCaseCount == 0) return Refusal(TextId::NoLoadCaseDefined, false);

@@ -45,7 +45,7 @@ class JointValuesLogic {
 
   // Add, Replace or Erase (which reads no value) on every selected joint, deselecting it. The
   // model counts as modified also when no joint was selected. A refusal changes nothing.
-  JointValuesOutcome Apply(ModelEdit& edit, Model& model, LoadOperation operation, const SixValues& values) const;
+  JointValuesOutcome Apply(ModelEdit& edit, LoadOperation operation, const SixValues& values) const;
 
  private:
   const Model& model_;

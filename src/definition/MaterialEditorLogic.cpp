@@ -47,7 +47,7 @@ std::optional<MaterialRefusal> ReadValue(const MaterialEditorState& state, int f
   using Reason = MaterialRefusal::Reason;
   const std::string& text = state.Fields[static_cast<std::size_t>(field)];
   if (text.empty()) return MaterialRefusal{field, Reason::EmptyField, {}};
-  if (!ParseReal(text, value)) return MaterialRefusal{field, Reason::WrongData, {}};
+  if (!ParseTypedReal(text, value)) return MaterialRefusal{field, Reason::WrongData, {}};
   if (field == ModulusField && !(value > 0.0))
     return MaterialRefusal{field, Reason::Message, GetText(TextId::MaterialModulusNotPositive)};
   if (field == PoissonField && !(value >= 0.0 && value < PoissonLimit))

@@ -45,7 +45,7 @@ std::optional<int> ReadCells(const MaterialLibraryRow& row, ReadRow& read, std::
     return 0;
   }
   for (int column = 1; column < MaterialLibraryColumns; ++column) {
-    if (!ParseReal(row[static_cast<std::size_t>(column)], read.Values[static_cast<std::size_t>(column - 1)])) {
+    if (!ParseTypedReal(row[static_cast<std::size_t>(column)], read.Values[static_cast<std::size_t>(column - 1)])) {
       message = WrongDataMessage;
       return column;
     }
@@ -77,6 +77,7 @@ void MaterialLibraryEditor::Show() {
   steel_ = model_.SteelLibrary;
   editing_ = false;
   refusedCell_.reset();
+  lastSelectedRow_ = -1;  // rows shown anew: nothing is picked yet
   FillRows();
 }
 
@@ -103,6 +104,8 @@ int MaterialLibraryEditor::Add() {
 bool MaterialLibraryEditor::Erase() {
   if (lastSelectedRow_ < 0 || lastSelectedRow_ >= static_cast<int>(rows_.size())) return false;
   rows_.erase(rows_.begin() + lastSelectedRow_);
+  // The row that moved into its place was never picked: a second Erase needs a new pick.
+  lastSelectedRow_ = -1;
   return true;
 }
 
@@ -135,6 +138,7 @@ bool MaterialLibraryEditor::ChooseKind(MaterialLibraryKind kind, Reporter& repor
   if (kind == kind_) return true;
   if (!StoreRows(reporter)) return false;
   kind_ = kind;
+  lastSelectedRow_ = -1;  // a pick among the other kind's rows names none of these
   FillRows();
   return true;
 }

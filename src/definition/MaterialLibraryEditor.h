@@ -50,7 +50,8 @@ class MaterialLibraryEditor {
   // Modify: edit mode.
   void Modify() { editing_ = true; }
   // Erase: the row of the cell selected last; nothing before any selection or when that row is
-  // gone. True when a row was removed.
+  // gone. True when a row was removed. Only a row the user picked is ever removed: the pick is
+  // spent by the Erase, and a showing or a change of kind starts without one.
   bool Erase();
 
   // Switches to the other kind: the rows are stored into the staged library of the kind left

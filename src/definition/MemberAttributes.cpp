@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Language.h"
+#include "core/MemberAxes.h"
 #include "core/TextIds.h"
 
 namespace quorvat {
@@ -28,15 +29,6 @@ MemberAttributeOutcome ForSelectedMembers(ModelEdit& edit, ModelChanges what, Ch
     return outcome.Changed > 0;
   });
   return outcome;
-}
-
-double MemberLength(const Model& model, const TGraphLine& member) {
-  const int i = FindNodeIndex(model, member.NodeI);
-  const int j = FindNodeIndex(model, member.NodeJ);
-  if (i < 0 || j < 0) return 0.0;
-  const TGraphNode& a = model.Nodes[static_cast<std::size_t>(i)];
-  const TGraphNode& b = model.Nodes[static_cast<std::size_t>(j)];
-  return std::hypot(b.X - a.X, b.Y - a.Y, b.Z - a.Z);
 }
 
 // The positions of one load measured from the other end.
@@ -131,7 +123,8 @@ MemberAttributeOutcome ReverseAxis1(ModelEdit& edit) {
   return ForSelectedMembers(edit, ChangeGeometry | ChangeProperties | ChangeLoads | ChangeSelection, ReverseMember);
 }
 
-MemberAttributeOutcome AssignRigidZones(ModelEdit& edit, Model& model, double lengthI, double lengthJ, double factor) {
+MemberAttributeOutcome AssignRigidZones(ModelEdit& edit, double lengthI, double lengthJ, double factor) {
+  const Model& model = edit.model();
   assert(lengthI >= 0.0 && lengthJ >= 0.0 && factor >= 0.0 && factor <= 1.0);
   // Zones that meet or overlap leave no flexible part between them; no zone at all always fits.
   const bool zones = lengthI + lengthJ > 0.0;

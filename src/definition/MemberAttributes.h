@@ -43,7 +43,7 @@ MemberAttributeOutcome ReverseAxis1(ModelEdit& edit);
 
 // Rigid zone lengths at I and J (0 or more) and the factor (0..1). Refused, naming the member,
 // when the two zones together are not shorter than a selected member.
-MemberAttributeOutcome AssignRigidZones(ModelEdit& edit, Model& model, double lengthI, double lengthJ, double factor);
+MemberAttributeOutcome AssignRigidZones(ModelEdit& edit, double lengthI, double lengthJ, double factor);
 
 // The number of output stations, 0..MaxOutputStations.
 MemberAttributeOutcome AssignOutputStations(ModelEdit& edit, int stations);

@@ -20,7 +20,7 @@ using Reason = SectionEditorRefusal::Reason;
 std::optional<SectionEditorRefusal> ReadThickness(const std::string& text, int field, double& value) {
   if (text.empty()) return SectionEditorRefusal{field, Reason::EmptyField, {}};
   double read = 0.0;
-  if (!ParseReal(text, read) || !(read > 0.0)) return SectionEditorRefusal{field, Reason::WrongData, {}};
+  if (!ParseTypedReal(text, read) || !(read > 0.0)) return SectionEditorRefusal{field, Reason::WrongData, {}};
   value = read;
   return std::nullopt;
 }

@@ -129,14 +129,15 @@ bool AssignPropertyEntry(Model& model, PropertyTable table, int chosen) {
   return ForSelectedElements(model, table, [&name](std::string& field) { field = name; });
 }
 
-void RunPropertyListCommand(Model& model, ModelEdit& edit, Reporter& reporter, const PropertyListDialogFactory& dialogs,
-                            const PropertyListCommand& command, const PropertyCommandView& view) {
+void RunPropertyListCommand(ModelEdit& edit, Reporter& reporter, const PropertyListDialogFactory& dialogs,
+                            const PropertyListCommand& command) {
+  const Model& model = edit.model();
   if (!LockAllows(model, ChangeProperties)) {
     reporter.ShowMessageBox(LockedModelMessage());
     return;
   }
   reporter.SetStatusText(GetText(command.statusText));
-  CopyPropertyTableIn(model, command.table);
+  edit.PrepareWorkingCopy([&command](Model& m) { CopyPropertyTableIn(m, command.table); });
   std::unique_ptr<PropertyListDialog> dialog = dialogs ? dialogs(command.table) : nullptr;
   if (dialog) {
     if (command.assign) dialog->SetCaption(GetText(command.captionText));
@@ -151,12 +152,10 @@ void RunPropertyListCommand(Model& model, ModelEdit& edit, Reporter& reporter, c
       } else {
         edit.ApplyAlways(ChangeProperties, [&](Model& m) { CommitPropertyTable(m, command.table); });
       }
-      if (view.redraw) view.redraw();
     }
   }
   dialog.reset();
   reporter.SetStatusText("");
-  if (command.assign && view.refreshToolbar) view.refreshToolbar();
 }
 
 bool ErasableAssignments(const Model& model, AssignedField field) {
@@ -169,8 +168,8 @@ bool ErasableAssignments(const Model& model, AssignedField field) {
   return false;
 }
 
-void RunEraseAssignment(Model& model, ModelEdit& edit, Reporter& reporter, AssignedField field,
-                        const std::function<void()>& redraw) {
+void RunEraseAssignment(ModelEdit& edit, Reporter& reporter, AssignedField field) {
+  const Model& model = edit.model();
   if (!LockAllows(model, ChangeProperties)) {
     reporter.ShowMessageBox(LockedModelMessage());
     return;
@@ -179,10 +178,10 @@ void RunEraseAssignment(Model& model, ModelEdit& edit, Reporter& reporter, Assig
   edit.Apply(ChangeProperties | ChangeSelection, [field](Model& m) {
     return ForSelectedElements(m, field, [](std::string& name) { name.clear(); });
   });
-  if (redraw) redraw();
 }
 
-bool ChooseConcreteCode(ModelEdit& edit, const Model& model, int code) {
+bool ChooseConcreteCode(ModelEdit& edit, int code) {
+  const Model& model = edit.model();
   assert(code >= 1 && code <= 4);
   if (model.ConcreteCode == code) return false;
   return edit.ApplyAlways(ChangeProperties, [code](Model& m) {
@@ -191,7 +190,8 @@ bool ChooseConcreteCode(ModelEdit& edit, const Model& model, int code) {
   });
 }
 
-bool ChooseSteelCode(ModelEdit& edit, const Model& model, int code) {
+bool ChooseSteelCode(ModelEdit& edit, int code) {
+  const Model& model = edit.model();
   assert(code >= 1 && code <= 4);
   if (model.SteelCode == code) return false;
   return edit.ApplyAlways(ChangeProperties, [code](Model& m) { m.SteelCode = code; });

@@ -38,13 +38,6 @@ struct PropertyListCommand {
   int captionText = 0;  // assign only
 };
 
-// What the routine tells the window: repaint after OK, refresh the edit toolbar after an assign
-// command (OK or Cancel).
-struct PropertyCommandView {
-  std::function<void()> redraw;
-  std::function<void()> refreshToolbar;
-};
-
 // Copies the table into its working copy (count and entries).
 void CopyPropertyTableIn(Model& model, PropertyTable table);
 // Copies the working copy back and carries each renamed entry's former name over to the members
@@ -57,20 +50,20 @@ bool CommitPropertyTable(Model& model, PropertyTable table);
 bool AssignPropertyEntry(Model& model, PropertyTable table, int chosen);
 
 // Define or assign through the list dialog. A locked model is refused before any dialog opens.
-void RunPropertyListCommand(Model& model, ModelEdit& edit, Reporter& reporter, const PropertyListDialogFactory& dialogs,
-                            const PropertyListCommand& command, const PropertyCommandView& view);
+// The views follow from the edit door's announcement of what OK changed.
+void RunPropertyListCommand(ModelEdit& edit, Reporter& reporter, const PropertyListDialogFactory& dialogs,
+                            const PropertyListCommand& command);
 
 // Whether erase has anything to erase: the table has entries (design: either kind).
 bool ErasableAssignments(const Model& model, AssignedField field);
 // Erase: empties the field of every selected member (plate) and clears its selection; with an empty table
-// nothing happens, not even a repaint. A locked model is refused first, whatever the table holds.
-void RunEraseAssignment(Model& model, ModelEdit& edit, Reporter& reporter, AssignedField field,
-                        const std::function<void()>& redraw);
+// nothing happens. A locked model is refused first, whatever the table holds.
+void RunEraseAssignment(ModelEdit& edit, Reporter& reporter, AssignedField field);
 
 // Chooses a design code; the code already set changes nothing. A new concrete code converts the
 // grade of every concrete design definition. Answers whether the code changed.
-bool ChooseConcreteCode(ModelEdit& edit, const Model& model, int code);
-bool ChooseSteelCode(ModelEdit& edit, const Model& model, int code);
+bool ChooseConcreteCode(ModelEdit& edit, int code);
+bool ChooseSteelCode(ModelEdit& edit, int code);
 
 // What the Material, Sections and Design menus enable when they open.
 struct PropertyMenuEnabling {

@@ -2,7 +2,7 @@
 #include "definition/SectionCalculatorLogic.h"
 
 #include "core/NumberFormat.h"
-#include "definition/SectionProperties.h"
+#include "core/SectionProperties.h"
 
 namespace quorvat {
 

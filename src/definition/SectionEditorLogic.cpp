@@ -73,7 +73,7 @@ std::optional<SectionEditorRefusal> ReadField(const SectionEditorState& state, i
   using Reason = SectionEditorRefusal::Reason;
   if (text.empty()) return SectionEditorRefusal{field, Reason::EmptyField, {}};
   double read = 0.0;
-  if (!ParseReal(text, read)) return SectionEditorRefusal{field, Reason::WrongData, {}};
+  if (!ParseTypedReal(text, read)) return SectionEditorRefusal{field, Reason::WrongData, {}};
   if (rule == FieldRule::Positive ? !(read > 0.0) : !(read >= 0.0))
     return SectionEditorRefusal{field, Reason::WrongData, {}};
   value = read;

@@ -10,7 +10,7 @@
 
 #include "core/Bien.h"
 #include "core/SteelSections.h"
-#include "definition/SectionProperties.h"
+#include "core/SectionProperties.h"
 
 namespace quorvat {
 

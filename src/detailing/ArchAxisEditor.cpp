@@ -43,7 +43,7 @@ std::optional<ArchAxisRefusal> ArchAxisEditor::Check(const ArchAxisFields& field
   double offset = 0.0;
   if (anyOffset) {
     if (fields.Offset.empty()) return ArchAxisRefusal{AxisOffsetField, Reason::EmptyField, {}};
-    if (!ParseReal(fields.Offset, offset)) return ArchAxisRefusal{AxisOffsetField, Reason::WrongData, {}};
+    if (!ParseTypedReal(fields.Offset, offset)) return ArchAxisRefusal{AxisOffsetField, Reason::WrongData, {}};
   } else if (const auto why = ReadRealText(fields.Offset, RealRule::NonNegative, offset)) {
     return ArchAxisRefusal{AxisOffsetField, *why, {}};
   }

@@ -211,7 +211,7 @@ void DetailingEditor::SupportChanged(EditorField field) {
   const EditorField axis = whole + 1;
   const EditorField rest = whole + 2;
   double value = 0;
-  if (!ParseReal(texts_[field], value) || value < 0) {
+  if (!ParseTypedReal(texts_[field], value) || value < 0) {
     Fail(InvalidDataText);
     return;
   }
@@ -221,7 +221,7 @@ void DetailingEditor::SupportChanged(EditorField field) {
     return;
   }
   double width = 0;
-  if (!ParseReal(texts_[whole], width) || value > width) {
+  if (!ParseTypedReal(texts_[whole], width) || value > width) {
     Fail(InvalidDataText);
     return;
   }
@@ -245,7 +245,7 @@ bool DetailingEditor::Exit(EditorField field) {
   if (field >= EdDK1 && field <= EdDK8) return ExitBarDiameter(field);
   if (field == EdDim7) {
     double value = 0;
-    if (!ParseReal(texts_[field], value) || value <= 0) return Fail(InvalidDataText);
+    if (!ParseTypedReal(texts_[field], value) || value <= 0) return Fail(InvalidDataText);
     member->Spans[static_cast<std::size_t>(selectedSpan_ - 1)].Length = value / 1000.0 * lengthFactor_;
   }
   return true;  // the counts and the axis halves are not stored
@@ -254,7 +254,7 @@ bool DetailingEditor::Exit(EditorField field) {
 bool DetailingEditor::ExitSection(EditorField field) {
   double value = 0;
   const bool positive = field == Edit6;
-  if (!ParseReal(texts_[field], value) || value < 0 || (positive && value == 0)) return Fail(InvalidDataText);
+  if (!ParseTypedReal(texts_[field], value) || value < 0 || (positive && value == 0)) return Fail(InvalidDataText);
   TDetailingSpan& span = Shown()->Spans[static_cast<std::size_t>(selectedSpan_ - 1)];
   switch (field) {
     case Edit5: span.SectionB = value; break;
@@ -271,7 +271,7 @@ bool DetailingEditor::ExitSection(EditorField field) {
 bool DetailingEditor::ExitStirrup(int third, bool spacing) {
   const EditorField field = spacing ? EdKC1 + third : EdDK10 + third;
   double value = 0;
-  if (!ParseReal(texts_[field], value) || value <= 0) return Fail(InvalidDataText);
+  if (!ParseTypedReal(texts_[field], value) || value <= 0) return Fail(InvalidDataText);
   TStirrups& stirrups = Shown()->Spans[static_cast<std::size_t>(selectedSpan_ - 1)].Stirrups[static_cast<std::size_t>(third)];
   if (spacing) {
     stirrups.StirrupSpacing = value / 10.0;
@@ -286,7 +286,7 @@ bool DetailingEditor::ExitStirrup(int third, bool spacing) {
 
 bool DetailingEditor::ExitSupportWidth(EditorField field) {
   double value = 0;
-  if (!ParseReal(texts_[field], value) || value < 0) return Fail(InvalidDataText);
+  if (!ParseTypedReal(texts_[field], value) || value < 0) return Fail(InvalidDataText);
   const int support = field == EdDim1 ? selectedSpan_ : selectedSpan_ + 1;
   Shown()->Supports[static_cast<std::size_t>(support - 1)].Width = value / 1000.0 * lengthFactor_;
   return true;
@@ -294,7 +294,7 @@ bool DetailingEditor::ExitSupportWidth(EditorField field) {
 
 bool DetailingEditor::ExitBarDiameter(EditorField field) {
   double value = 0;
-  if (!ParseReal(texts_[field], value) || value <= 0) return Fail(InvalidDataText);
+  if (!ParseTypedReal(texts_[field], value) || value <= 0) return Fail(InvalidDataText);
   const int index = TableIndexOf(value);
   if (index == 0) return Fail(InvalidDiameterText);
   TDetailingMember& member = *Shown();

@@ -40,7 +40,7 @@ struct Layers {
 
 }  // namespace
 
-void SetDefaultTables(DrawingData& data) {
+void SetDefaultTables(DrawingData& data, TextCoding coding) {
   struct LayerDefault { const char* name; int colour; };
   const LayerDefault layers[] = {{"0", 7}, {"thep", 1}, {"text", 3}, {"DEFPOINTS", 7}, {"Gchan", 9}};
   data.LayerCount = 5;
@@ -64,9 +64,16 @@ void SetDefaultTables(DrawingData& data) {
   data.StyleCount = 4;
   for (int i = 1; i <= data.StyleCount; ++i) {
     data.StyleName[i] = styles[i - 1].name;
-    data.StyleFont[i] = styles[i - 1].font;
-    data.StyleBigFont[i] = styles[i - 1].bigFont;
     data.StyleWidth[i] = styles[i - 1].width;
+    if (coding == TextCoding::ShapeFont) {
+      data.StyleFont[i] = styles[i - 1].font;
+      data.StyleBigFont[i] = styles[i - 1].bigFont;
+    } else {
+      // Unicode texts need a font with the Vietnamese letters that every CAD program finds; the
+      // styles keep their names, which the drawing routines use.
+      data.StyleFont[i] = UnicodeTextFont;
+      data.StyleBigFont[i] = "";
+    }
   }
 
   data.DimStyleCount = 1;
@@ -103,11 +110,11 @@ void WriteHeaderSection(DxfWriter& file) {
   file.Group("0", "ENDSEC");
 }
 
-bool WriteTablesSection(DrawContext& context) {
+bool WriteTablesSection(DrawContext& context, TextCoding coding) {
   DxfWriter& file = context.file;
   BeginSection(file, "TABLES");
   if (!CheckSettingsFile(context.data.SettingsFileName, context.reporter)) return false;
-  SetDefaultTables(context.data);
+  SetDefaultTables(context.data, coding);
   WriteLineTypeTable(file, context.data);
   WriteLayerTable(file, context.data);
   WriteStyleTable(file, context.data);

@@ -9,12 +9,17 @@
 #include "drawgen/DrawContext.h"
 #include "drawgen/DrawingData.h"
 #include "drawgen/DrawingPasses.h"
+#include "drawgen/TextCoding.h"
 
 namespace quorvat::drawgen {
 
+// The font of every text style when the texts are written in Unicode.
+inline constexpr char UnicodeTextFont[] = "arial.ttf";
+
 // The name tables and settings every drawing uses: five layers, two line types, four text styles,
-// the dimension style "CTBINH", marks 2.0 high, elevations at 1:40 and sections at 1:20.
-void SetDefaultTables(DrawingData& data);
+// the dimension style "CTBINH", marks 2.0 high, elevations at 1:40 and sections at 1:20. The
+// styles' fonts follow the text coding: the shape fonts with their big fonts, or a TrueType font.
+void SetDefaultTables(DrawingData& data, TextCoding coding = TextCoding::Unicode);
 
 // The settings file is only looked at: one that exists but cannot be read stops the run (reported).
 bool CheckSettingsFile(const std::string& path, Reporter& reporter);
@@ -23,7 +28,7 @@ bool CheckSettingsFile(const std::string& path, Reporter& reporter);
 void WriteHeaderSection(DxfWriter& file);
 // The TABLES section, after the settings test and the default tables; false when the settings
 // file cannot be read.
-bool WriteTablesSection(DrawContext& context);
+bool WriteTablesSection(DrawContext& context, TextCoding coding = TextCoding::Unicode);
 void WriteLineTypeTable(DxfWriter& file, const DrawingData& data);
 void WriteLayerTable(DxfWriter& file, const DrawingData& data);
 void WriteStyleTable(DxfWriter& file, const DrawingData& data);

@@ -3,9 +3,13 @@
 
 namespace quorvat::drawgen {
 
-// What the member records can hold.
+// What the member records of one drawing can hold.
 inline constexpr int MaxBeams = 100;
 inline constexpr int MaxColumns = 100;
+// A job may hold more: its beams (columns) are then drawn into several drawings of at most
+// MaxBeams (MaxColumns) each, all written or none.
+inline constexpr int MaxJobBeams = 10000;
+inline constexpr int MaxJobColumns = 10000;
 inline constexpr int MaxSpans = 200;
 inline constexpr int MaxSegments = 300;
 inline constexpr int MaxBarLines = 150;

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/Reporter.h"
 #include "drawgen/DrawingData.h"
 #include "drawgen/DrawingPasses.h"
 #include "drawgen/JobFileReader.h"
+#include "drawgen/TextCoding.h"
 
 namespace quorvat::drawgen {
 
@@ -20,20 +22,44 @@ struct DrawingFileNames {
   std::string drawing;        // <base>.dxf: beams only, columns only, or the combined drawing
   std::string beamDrawing;    // <base>_dam.dxf
   std::string columnDrawing;  // <base>_cot.dxf
+  std::string base;
 };
 DrawingFileNames FileNamesForModel(const std::string& modelPath);
 
+// A job of more than MaxBeams beams (MaxColumns columns) is drawn in parts of at most that many,
+// in the order of the file. Part 1 of a kind keeps the drawing's usual name (<base>.dxf in a job of
+// one kind, <base>_dam.dxf or <base>_cot.dxf in a job of both); part k >= 2 is <base>_dam<k>.dxf
+// for beams and <base>_cot<k>.dxf for columns. The main program finds the drawings by these names.
+enum class MemberKind { Beam, Column };
+std::string PartDrawingName(const DrawingFileNames& names, MemberKind kind, bool jobOfBothKinds, int part);
+// The number of drawings that `members` members of one kind take (0 for none).
+int PartCount(int members, int perDrawing);
+
 // The whole run in `folder` (the current folder of the program): reads the model path from the path
-// file, the job header, and writes the drawings. Progress goes to reporter.SetProgress (0..100),
-// messages to reporter.ShowMessageBox. True when every drawing the job asks for was written, or
-// when the job holds nothing to draw.
+// file, the text coding from the folder's Qvt.ini, the job header, and writes the drawings.
+// Progress goes to reporter.SetProgress (0..100), messages to reporter.ShowMessageBox. True when
+// every drawing the job asks for was written, or when the job holds nothing to draw.
 bool RunDrawingGenerator(const std::string& folder, const DrawingPasses& passes, Reporter& reporter);
 
 // Chooses the drawings from the job header (already read into `data`) and writes them: beams only,
-// columns only, beams and columns in two drawings, or one combined drawing. When every drawing was
-// written, the model's drawings that this job did not write (of an earlier job of another kind) are
-// removed; a failed run leaves the earlier drawings as they were.
-bool GenerateDrawings(DrawingData& data, const JobFile& job, const DrawingPasses& passes, Reporter& reporter);
+// columns only, beams and columns in separate drawings, or one combined drawing; a job beyond one
+// drawing's tables in several parts. The drawings of a job are written all or none: each is made
+// whole in memory, and only when every one of them is made are they put in place together, so a
+// failed run leaves the earlier drawings as they were. Then the model's drawings that this job did
+// not write (of an earlier job of another kind or size) are removed.
+bool GenerateDrawings(DrawingData& data, const JobFile& job, const DrawingPasses& passes, Reporter& reporter,
+                      TextCoding coding = TextCoding::Unicode);
+
+// A drawing made in memory, to be written with the others of its job.
+struct FinishedDrawing {
+  std::string path;
+  std::string bytes;
+};
+// Writes the drawings all or none: each into a temporary file beside its target, flushed to disk;
+// when every one is written they are renamed over their targets, the files they replace set aside
+// first and put back if a rename fails. On failure the message names the file and nothing of the
+// set is left on disk, temporary files included.
+bool WriteDrawingSet(const std::vector<FinishedDrawing>& drawings, Reporter& reporter);
 
 // Steps the progress bar from `base` by 10 per step, `steps` taken to the nearest whole number
 // (a half to the even neighbour); positions above 100 show as a full bar.

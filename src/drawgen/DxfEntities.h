@@ -15,7 +15,9 @@ void DxfPoint(DxfWriter& file, std::string_view layer, double x, double y);
 void DxfPolyline(DxfWriter& file, std::string_view layer, double x, double y, double a, double b);
 // A circle; the radius is written in the two-digit exponent form.
 void DxfCircle(DxfWriter& file, std::string_view layer, double x, double y, double r);
-// A text centred on (x, y) (middle alignment on the same point). Texts pass through as their bytes.
+// A text centred on (x, y) (middle alignment on the same point). Texts pass through as their bytes,
+// in the form the drawing routines build them; the run writes the finished drawing's texts in the
+// output coding (TextCoding.h).
 void DxfText(DxfWriter& file, std::string_view layer, std::string_view text, double x, double y, double h,
              double angle, double widthFactor, std::string_view style);
 // A filled quadrilateral (corners 3 and 4 crosswise, as DXF fills a SOLID).

@@ -1,7 +1,9 @@
 // Reads the drawing job file that the main program writes: its header, beams and columns.
 #include "drawgen/JobFileReader.h"
 
+#include <cassert>
 #include <cmath>
+#include <memory>
 
 #include "core/Numbers.h"
 #include "core/Tcvn3.h"
@@ -77,9 +79,9 @@ class JobReader {
     const int32_t beams = RoundHalfEven(numbers[1]);
     const int32_t columns = RoundHalfEven(numbers[2]);
     mode = RoundHalfEven(numbers[3]);
-    if (beams < 0 || beams > MaxBeams || columns < 0 || columns > MaxColumns) {
+    if (beams < 0 || beams > MaxJobBeams || columns < 0 || columns > MaxJobColumns) {
       Refuse("Tệp tin " + job_.path + " có " + Decimal(beams) + " dầm và " + Decimal(columns) +
-             " cột; mỗi loại chỉ được từ 0 đến " + Decimal(MaxBeams) + ".");
+             " cột; mỗi loại chỉ được từ 0 đến " + Decimal(MaxJobBeams) + ".");
       return false;
     }
     data_.BeamCount = beams;
@@ -98,6 +100,7 @@ class JobReader {
     std::string name, number;
     int value = 0;
     if (!SplitFirstWord(line, name, number) || !ParseInteger(number, value)) return OutsideFormat(line);
+    if (!Printable(name, "tên bản vẽ gộp")) return false;
     data_.CombinedName = name;
     data_.CombinedNumber = value;
     return true;
@@ -110,12 +113,12 @@ class JobReader {
     return Next(line);
   }
 
-  bool ReadBeam(int i, bool yFromFile) {
-    data_.Beams.EnsureSize(i);
-    dam_l_t& beam = data_.Beams[i];
+  // Beam i of the file (1-based) into `beam`; `row` places a beam of a beams-only drawing, 5 m
+  // below the one before it.
+  bool ReadBeam(dam_l_t& beam, int i, int row, bool yFromFile) {
     member_ = "dầm thứ " + Decimal(i);
     std::string line;
-    if (!Next(line)) return false;
+    if (!NextName(line, "tên dầm")) return false;
     beam.Name = line;
     member_ = "dầm " + Tcvn3ToUtf8(beam.Name);
 
@@ -137,8 +140,8 @@ class JobReader {
         beam.StartY[j] = numbers[2];
         beam.EndY[j] = numbers[4];
       } else {
-        beam.StartY[j] = BeamRowSpacing * (i - 1);
-        beam.EndY[j] = BeamRowSpacing * (i - 1);
+        beam.StartY[j] = BeamRowSpacing * (row - 1);
+        beam.EndY[j] = BeamRowSpacing * (row - 1);
       }
       beam.SupportWidthStart[j] = numbers[5];
       beam.SupportWidthEnd[j] = numbers[6];
@@ -204,6 +207,7 @@ class JobReader {
             !ParseReal(position, value) || !ParseInteger(index, span) || span < 0 || span > 255) {
           return OutsideFormat(line);
         }
+        if (!Printable(label, "tên trục")) return false;
         beam.Axes[a].Label = label;
         beam.Axes[a].Position = value;
         beam.Axes[a].SpanIndex = static_cast<uint8_t>(span);
@@ -213,12 +217,12 @@ class JobReader {
     return true;
   }
 
-  bool ReadColumn(int i, bool xFromFile, bool copyDrawnLength) {
-    data_.Columns.EnsureSize(i);
-    cot_l_t& column = data_.Columns[i];
+  // Column i of the file (1-based) into `column`; `row` places a column of a columns-only
+  // drawing, 8 m right of the one before it.
+  bool ReadColumn(cot_l_t& column, int i, int row, bool xFromFile, bool copyDrawnLength) {
     member_ = "cột thứ " + Decimal(i);
     std::string line;
-    if (!Next(line)) return false;
+    if (!NextName(line, "tên cột")) return false;
     column.Name = line;
     member_ = "cột " + Tcvn3ToUtf8(column.Name);
 
@@ -237,8 +241,8 @@ class JobReader {
         column.StartX[j] = numbers[1];
         column.EndX[j] = numbers[3];
       } else {
-        column.StartX[j] = ColumnRowSpacing * (i - 1);
-        column.EndX[j] = ColumnRowSpacing * (i - 1);
+        column.StartX[j] = ColumnRowSpacing * (row - 1);
+        column.EndX[j] = ColumnRowSpacing * (row - 1);
       }
       column.StartY[j] = numbers[2];
       column.EndY[j] = numbers[4];
@@ -282,6 +286,7 @@ class JobReader {
     std::string label, position;
     double value = 0;
     if (!SplitFirstWord(line, label, position) || !ParseReal(position, value)) return OutsideFormat(line);
+    if (!Printable(label, "tên trục")) return false;
     column.AxisLabel = axes == 0 ? std::string() : label;
     column.AxisPosition = value;
     return true;
@@ -344,6 +349,32 @@ class JobReader {
     return true;
   }
 
+  // The next line as a name: a name goes into the drawing as text, and a NUL or another control
+  // byte in it would end or break that text in a CAD program (or hide what the name says).
+  bool NextName(std::string& line, const std::string& what) {
+    if (next_ < job_.lines.size() && !Printable(job_.lines[next_], what, next_ + 1)) return false;
+    return Next(line);
+  }
+
+  // Refuses a name with a control byte (below 32, or 127) other than the blanks and tabs around
+  // it, which the reader trims; `lineNumber` 0 is the line just read.
+  bool Printable(std::string_view raw, const std::string& what, size_t lineNumber = 0) {
+    const std::string_view text = TrimBlanksView(raw);
+    for (size_t k = 0; k < raw.size(); ++k) {
+      const auto byte = static_cast<unsigned char>(raw[k]);
+      const bool inside = raw.data() + k >= text.data() && raw.data() + k < text.data() + text.size();
+      // Around the text only blanks, tabs and line ends are trimmed; a NUL is refused anywhere.
+      const bool trimmed = !inside && (byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n');
+      if ((byte < 32 || byte == 127) && !trimmed) {
+        Refuse("Tệp tin " + job_.path + ", dòng " + Decimal(static_cast<long long>(lineNumber ? lineNumber : next_)) +
+               ", " + member_ + ": " + what + " có ký tự điều khiển (mã " + Decimal(byte) + ") ở vị trí " +
+               Decimal(static_cast<long long>(k + 1)) + "; hãy sửa tên trong chương trình chính rồi xuất bản vẽ lại.");
+        return false;
+      }
+    }
+    return true;
+  }
+
   bool OutsideFormat(const std::string& line) {
     Refuse("Tệp tin " + job_.path + ", dòng " + Decimal(static_cast<long long>(next_)) + ", " + member_ +
            ": dòng không đúng dạng: " + Tcvn3ToUtf8(line));
@@ -378,40 +409,118 @@ bool ReadJobHeader(const JobFile& job, DrawingData& data, Reporter& reporter) {
   return reader.ReadHeader(true, mode);
 }
 
-bool ReadBeams(const JobFile& job, DrawingData& data, Reporter& reporter) {
-  JobReader reader(job, data, reporter);
-  int mode = 0;
-  if (!reader.ReadHeader(false, mode)) return false;
-  if (mode == CombinedDrawing && !reader.SkipCombinedLine()) return false;
-  for (int i = 1; i <= data.BeamCount; ++i) {
-    if (!reader.ReadBeam(i, false)) return false;
+namespace {
+
+// The members of the file that a drawing takes: the ones outside its part are read all the same
+// (their lines are checked) into a scratch record and dropped.
+struct PartReader {
+  PartReader(const JobFile& job, DrawingData& data, Reporter& reporter) : reader(job, data, reporter), data(data) {}
+
+  bool Beams(int total, const JobPart& part, bool yFromFile) {
+    for (int i = 1; i <= total; ++i) {
+      const int local = i - part.firstBeam + 1;
+      const bool kept = local >= 1 && local <= part.beams;
+      if (kept) data.Beams.EnsureSize(local);
+      if (!kept && !scratchBeam) scratchBeam = std::make_unique<dam_l_t>();
+      if (!reader.ReadBeam(kept ? data.Beams[local] : *scratchBeam, i, kept ? local : 1, yFromFile)) return false;
+    }
+    return true;
   }
+
+  bool Columns(int total, const JobPart& part, bool xFromFile, bool copyDrawnLength) {
+    for (int i = 1; i <= total; ++i) {
+      const int local = i - part.firstColumn + 1;
+      const bool kept = local >= 1 && local <= part.columns;
+      if (kept) data.Columns.EnsureSize(local);
+      if (!kept && !scratchColumn) scratchColumn = std::make_unique<cot_l_t>();
+      cot_l_t& column = kept ? data.Columns[local] : *scratchColumn;
+      if (!reader.ReadColumn(column, i, kept ? local : 1, xFromFile, copyDrawnLength)) return false;
+    }
+    return true;
+  }
+
+  JobReader reader;
+  DrawingData& data;
+  std::unique_ptr<dam_l_t> scratchBeam;
+  std::unique_ptr<cot_l_t> scratchColumn;
+};
+
+// The part of a whole job; a job beyond one drawing's tables is refused (the run splits it).
+bool WholeJob(const JobFile& job, const DrawingData& data, Reporter& reporter, JobPart& part) {
+  part = {1, data.BeamCount, 1, data.ColumnCount};
+  if (data.BeamCount <= MaxBeams && data.ColumnCount <= MaxColumns) return true;
+  reporter.ShowMessageBox("Tệp tin " + job.path + " có " + Decimal(data.BeamCount) + " dầm và " +
+                          Decimal(data.ColumnCount) + " cột; một bản vẽ chỉ chứa được " + Decimal(MaxBeams) +
+                          " dầm và " + Decimal(MaxColumns) + " cột.");
+  return false;
+}
+
+// A part must lie within the job's members and fit one drawing's tables.
+bool PartFits(const JobPart& part, const DrawingData& data) {
+  return part.beams >= 0 && part.beams <= MaxBeams && part.columns >= 0 && part.columns <= MaxColumns &&
+         part.firstBeam >= 1 && part.firstColumn >= 1 && part.firstBeam - 1 + part.beams <= data.BeamCount &&
+         part.firstColumn - 1 + part.columns <= data.ColumnCount;
+}
+
+}  // namespace
+
+bool ReadBeams(const JobFile& job, DrawingData& data, Reporter& reporter) {
+  JobReader header(job, data, reporter);
+  int mode = 0;
+  JobPart part;
+  if (!header.ReadHeader(false, mode) || !WholeJob(job, data, reporter, part)) return false;
+  return ReadBeams(job, data, reporter, part);
+}
+
+bool ReadBeams(const JobFile& job, DrawingData& data, Reporter& reporter, const JobPart& part) {
+  PartReader reader(job, data, reporter);
+  int mode = 0;
+  if (!reader.reader.ReadHeader(false, mode)) return false;
+  assert(PartFits(part, data) && "the run splits a job into parts that fit a drawing");
+  if (mode == CombinedDrawing && !reader.reader.SkipCombinedLine()) return false;
+  if (!reader.Beams(data.BeamCount, part, false)) return false;
+  data.BeamCount = part.beams;
   return true;
 }
 
 bool ReadColumns(const JobFile& job, DrawingData& data, Reporter& reporter) {
-  JobReader reader(job, data, reporter);
+  JobReader header(job, data, reporter);
   int mode = 0;
-  if (!reader.ReadHeader(false, mode)) return false;
-  if (mode == CombinedDrawing && !reader.SkipCombinedLine()) return false;
-  for (int i = 1; i <= data.ColumnCount; ++i) {
-    if (!reader.ReadColumn(i, false, true)) return false;
-  }
+  JobPart part;
+  if (!header.ReadHeader(false, mode) || !WholeJob(job, data, reporter, part)) return false;
+  return ReadColumns(job, data, reporter, part);
+}
+
+bool ReadColumns(const JobFile& job, DrawingData& data, Reporter& reporter, const JobPart& part) {
+  PartReader reader(job, data, reporter);
+  int mode = 0;
+  if (!reader.reader.ReadHeader(false, mode)) return false;
+  assert(PartFits(part, data) && "the run splits a job into parts that fit a drawing");
+  if (mode == CombinedDrawing && !reader.reader.SkipCombinedLine()) return false;
+  if (!reader.Columns(data.ColumnCount, part, false, true)) return false;
+  data.ColumnCount = part.columns;
   return true;
 }
 
 bool ReadBeamsAndColumns(const JobFile& job, DrawingData& data, Reporter& reporter) {
-  JobReader reader(job, data, reporter);
+  JobReader header(job, data, reporter);
   int mode = 0;
-  if (!reader.ReadHeader(true, mode)) return false;
+  JobPart part;
+  if (!header.ReadHeader(true, mode) || !WholeJob(job, data, reporter, part)) return false;
+  return ReadBeamsAndColumns(job, data, reporter, part);
+}
+
+bool ReadBeamsAndColumns(const JobFile& job, DrawingData& data, Reporter& reporter, const JobPart& part) {
+  PartReader reader(job, data, reporter);
+  int mode = 0;
+  if (!reader.reader.ReadHeader(true, mode)) return false;
+  assert(PartFits(part, data) && "the run splits a job into parts that fit a drawing");
   const bool combined = data.OutputMode == CombinedDrawing;
-  if (combined && !reader.ReadCombinedLine()) return false;
-  for (int i = 1; i <= data.BeamCount; ++i) {
-    if (!reader.ReadBeam(i, true)) return false;
-  }
-  for (int i = 1; i <= data.ColumnCount; ++i) {
-    if (!reader.ReadColumn(i, combined, !combined)) return false;
-  }
+  if (combined && !reader.reader.ReadCombinedLine()) return false;
+  if (!reader.Beams(data.BeamCount, part, true)) return false;
+  if (!reader.Columns(data.ColumnCount, part, combined, !combined)) return false;
+  data.BeamCount = part.beams;
+  data.ColumnCount = part.columns;
   return true;
 }
 

@@ -18,14 +18,6 @@ bool AnySelected(const Table& table) {
   return false;
 }
 
-template <typename Table>
-std::vector<std::uint16_t> NumbersOf(const Table& table) {
-  std::vector<std::uint16_t> numbers;
-  numbers.reserve(table.size());
-  for (const auto& element : table) numbers.push_back(element.Number);
-  return numbers;
-}
-
 }  // namespace
 
 GeometryMenuEnabling GeometryMenuOpening(const Model& model) {
@@ -51,16 +43,8 @@ bool JoinSelectedMembers(Model& model, Reporter& reporter) {
   return true;
 }
 
-bool RenumberJoints(Model& model) {
-  const std::vector<std::uint16_t> before = NumbersOf(model.Nodes);
-  RenumberNodes(model);
-  return NumbersOf(model.Nodes) != before;
-}
+bool RenumberJoints(Model& model) { return RenumberNodes(model); }
 
-bool RenumberMembersByPosition(Model& model) {
-  const std::vector<std::uint16_t> before = NumbersOf(model.Members);
-  RenumberMembers(model);
-  return NumbersOf(model.Members) != before;
-}
+bool RenumberMembersByPosition(Model& model) { return RenumberMembers(model); }
 
 }  // namespace quorvat

@@ -131,7 +131,7 @@ SegmentFieldState SegmentFields(DivisionMode mode, const std::string& segmentsTe
 int ReadSegmentLength(const std::string& text, double& length) {
   if (text.find_first_not_of(" \t") == std::string::npos) return GeometryText::SegmentLengthEmpty;
   double value = 0.0;
-  if (!ParseReal(text, value) || !(value > 0.0)) return GeometryText::SegmentLengthInvalid;
+  if (!ParseTypedReal(text, value) || !(value > 0.0)) return GeometryText::SegmentLengthInvalid;
   length = value;
   return 0;
 }

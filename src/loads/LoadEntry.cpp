@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Language.h"
+#include "core/MemberAxes.h"
 #include "core/TextIds.h"
 #include "loads/LoadTexts.h"
 
@@ -22,20 +23,6 @@ LoadEntryOutcome Refusal(int messageId) {
   outcome.MessageId = messageId;
   outcome.Message = GetText(messageId);
   return outcome;
-}
-
-// The member's length; 0 when its joints are missing or coincide (every coordinate within
-// CoincidenceTolerance), since such a member has no length to measure distances along.
-double MemberLength(const Model& model, const TGraphLine& member) {
-  const int i = FindNodeIndex(model, member.NodeI);
-  const int j = FindNodeIndex(model, member.NodeJ);
-  if (i < 0 || j < 0) return 0.0;
-  const TGraphNode& a = model.Nodes[static_cast<std::size_t>(i)];
-  const TGraphNode& b = model.Nodes[static_cast<std::size_t>(j)];
-  const double dx = b.X - a.X, dy = b.Y - a.Y, dz = b.Z - a.Z;
-  if (std::fabs(dx) < CoincidenceTolerance && std::fabs(dy) < CoincidenceTolerance && std::fabs(dz) < CoincidenceTolerance)
-    return 0.0;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
 }  // namespace
@@ -82,8 +69,9 @@ RelativeDistances AbsoluteToRelative(const Model& model, int memberIndex, const 
   return result;
 }
 
-LoadEntryOutcome ApplyJointLoads(ModelEdit& edit, Model& model, int loadCase, LoadOperation operation,
+LoadEntryOutcome ApplyJointLoads(ModelEdit& edit, int loadCase, LoadOperation operation,
                                  const SixValues& values) {
+  const Model& model = edit.model();
   if (!IsLoadableCase(model, loadCase)) return {};
   if (operation != LoadOperation::Erase && AllValuesZero(values)) return Refusal(LoadText::LoadAllZero);
   LoadEntryOutcome outcome;
@@ -107,8 +95,9 @@ LoadEntryOutcome ApplyJointLoads(ModelEdit& edit, Model& model, int loadCase, Lo
   return outcome;
 }
 
-LoadEntryOutcome ApplyMemberLoads(ModelEdit& edit, Model& model, int loadCase, LoadOperation operation,
+LoadEntryOutcome ApplyMemberLoads(ModelEdit& edit, int loadCase, LoadOperation operation,
                                   const MemberLoadEntry& entry) {
+  const Model& model = edit.model();
   assert(entry.DistanceCount >= 0 && entry.DistanceCount <= 4 && entry.ValueCount >= 1 && entry.ValueCount <= 4);
   if (!IsLoadableCase(model, loadCase)) return {};
   if (operation != LoadOperation::Erase) {

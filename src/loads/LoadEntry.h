@@ -62,9 +62,9 @@ RelativeDistances AbsoluteToRelative(const Model& model, int memberIndex, const 
 
 // The operations, through the edit door: the model counts as modified only when an element
 // changed. Erase reads no value. A case that is not loadable changes nothing.
-LoadEntryOutcome ApplyJointLoads(ModelEdit& edit, Model& model, int loadCase, LoadOperation operation,
+LoadEntryOutcome ApplyJointLoads(ModelEdit& edit, int loadCase, LoadOperation operation,
                                  const SixValues& values);
-LoadEntryOutcome ApplyMemberLoads(ModelEdit& edit, Model& model, int loadCase, LoadOperation operation,
+LoadEntryOutcome ApplyMemberLoads(ModelEdit& edit, int loadCase, LoadOperation operation,
                                   const MemberLoadEntry& entry);
 
 }  // namespace quorvat

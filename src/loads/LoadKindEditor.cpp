@@ -36,9 +36,11 @@ std::optional<CombinationFactors> DefaultFactorsOf(int kind) {
 }
 
 std::vector<int> KindEntries(int structureType) {
-  if (structureType == 1 || structureType == 3) return {0, 1, 2, 3, 4, 5, 8, 9, VerticalQuakeKind};
+  // The vertical earthquake is not offered: it has no factors, no key in the model file and no place
+  // in the combinations, so a case given that kind would lose it on the next save.
+  if (structureType == 1 || structureType == 3) return {0, 1, 2, 3, 4, 5, 8, 9};
   std::vector<int> all;
-  for (int kind = 0; kind <= MaxLoadKind; ++kind) all.push_back(kind);
+  for (int kind = 0; kind < VerticalQuakeKind; ++kind) all.push_back(kind);
   return all;
 }
 

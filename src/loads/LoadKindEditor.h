@@ -29,7 +29,8 @@ FactorFieldFlags FactorsUsedBy(int kind);
 std::optional<CombinationFactors> DefaultFactorsOf(int kind);
 
 // The kinds the kind selector offers, in entry order: plane frames and trusses have no second
-// horizontal direction (nine entries), every other structure type gets all thirteen.
+// horizontal direction (eight entries), every other structure type gets kinds 0 to 11. The vertical
+// earthquake is never offered: the combinations cannot use it and the model file cannot keep it.
 std::vector<int> KindEntries(int structureType);
 
 // The row-list line of load case `row` (TCVN3): the number in 3, the kind's name in 16 and the

@@ -27,8 +27,6 @@ LoadMenuEnabling LoadMenuOpening(const Model& model) {
   return enabling;
 }
 
-bool WindLoadsByTerrain(const Model& model) { return model.WindTerrain != 0; }
-
 bool CombinationItemsEnabled(const Model& model) { return model.LoadCaseCount > 0; }
 
 bool LoadCasesCommandEnabled(const CommandState& state) { return NeedsEditableModel(state); }

@@ -17,8 +17,6 @@ struct LoadMenuEnabling {
 };
 LoadMenuEnabling LoadMenuOpening(const Model& model);
 
-// Opening the member-load submenu: the member wind loads need a terrain.
-bool WindLoadsByTerrain(const Model& model);
 // Opening the combinations submenu: the three combination kinds need a load case.
 bool CombinationItemsEnabled(const Model& model);
 

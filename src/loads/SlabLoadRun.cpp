@@ -44,9 +44,10 @@ RunRequest SlabToolRequest(const Model& model, const std::string& exchangePath) 
   return request;
 }
 
-void RunSlabLoadTool(Model& model, ModelEdit& edit, Reporter& reporter, const SlabRunSeams& seams) {
+void RunSlabLoadTool(ModelEdit& edit, Reporter& reporter, const SlabRunSeams& seams) {
+  const Model& model = edit.model();
   SlabStatus status(reporter);
-  CopySlabRegionsIn(model);
+  edit.PrepareWorkingCopy(CopySlabRegionsIn);
   std::array<std::string, 4> corners;
   for (std::size_t k = 0; k < 4; ++k) corners[k] = FormatFixed(CornerDecimals, model.SlabRegionPicks[k]);
   const int result = seams.showDialog(corners);
@@ -69,11 +70,11 @@ void RunSlabLoadTool(Model& model, ModelEdit& edit, Reporter& reporter, const Sl
       });
     }
   }
-  seams.refresh();
 }
 
-void MnDonTaisanClick(Model& model, ModelEdit& edit, Reporter& reporter, const SlabRunSeams& seams,
+void MnDonTaisanClick(ModelEdit& edit, Reporter& reporter, const SlabRunSeams& seams,
                       const std::function<void()>& saveAs) {
+  const Model& model = edit.model();
   if (!LockAllows(model, ChangeLoads)) {
     reporter.ShowMessageBox(LockedModelMessage());
     return;
@@ -83,7 +84,7 @@ void MnDonTaisanClick(Model& model, ModelEdit& edit, Reporter& reporter, const S
     // Without a name the exchange file would be ".tmp" in whatever folder is current.
     if (model.ModelFileName.empty()) return;
   }
-  RunSlabLoadTool(model, edit, reporter, seams);
+  RunSlabLoadTool(edit, reporter, seams);
 }
 
 }  // namespace quorvat

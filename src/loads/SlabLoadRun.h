@@ -32,8 +32,6 @@ struct SlabRunSeams {
   std::function<void()> pickCorners;
   // Runs the tool while the window takes no input.
   std::function<RunResult(const RunRequest& request)> runTool;
-  // Repaints the views and refreshes the edit toolbar.
-  std::function<void()> refresh;
 };
 
 // The command word and argument of the tool for an exchange file: one argument, "/" and the path.
@@ -45,11 +43,11 @@ RunRequest SlabToolRequest(const Model& model, const std::string& exchangePath);
 // nothing. The regions and the loads are changed through the edit door (the model counts as
 // modified only when they changed). A tool that did not succeed, or a result that cannot be
 // read, is reported.
-void RunSlabLoadTool(Model& model, ModelEdit& edit, Reporter& reporter, const SlabRunSeams& seams);
+void RunSlabLoadTool(ModelEdit& edit, Reporter& reporter, const SlabRunSeams& seams);
 
 // The slab-load command: an unnamed model is saved first (`saveAs`), and the command stops when
 // it still has no name.
-void MnDonTaisanClick(Model& model, ModelEdit& edit, Reporter& reporter, const SlabRunSeams& seams,
+void MnDonTaisanClick(ModelEdit& edit, Reporter& reporter, const SlabRunSeams& seams,
                       const std::function<void()>& saveAs);
 
 }  // namespace quorvat

@@ -168,8 +168,9 @@ void SelectExposedFace(Model& model, int face, bool ontoBeams) {
     if (!hidden[k]) model.Members[found[k]].Selected = 1;
 }
 
-AutoWindResult AddAutoWindLoads(ModelEdit& edit, Model& model, int face, bool ontoBeams, double factor, int loadCase,
+AutoWindResult AddAutoWindLoads(ModelEdit& edit, int face, bool ontoBeams, double factor, int loadCase,
                                 bool replace) {
+  const Model& model = edit.model();
   AutoWindResult result;
   if (!IsLoadableCase(model, loadCase)) return {AutoWindOutcome::NoLoadCase, 0, 0};
   const FaceAxes axes = AxesOf(face);
@@ -238,14 +239,14 @@ std::string AutoWindMessage(const AutoWindResult& result) {
   return {};
 }
 
-LoadEntryOutcome AddWindLoadsByHand(ModelEdit& edit, Model& model, int loadCase, LoadOperation operation,
+LoadEntryOutcome AddWindLoadsByHand(ModelEdit& edit, int loadCase, LoadOperation operation,
                                     int direction, double factor, double width) {
   MemberLoadEntry entry;
   entry.Type = MemberLoadType::WindLocal1 + direction;
   entry.Values = {0, factor, 0, width, 0, 0, 0, 0};
   entry.ValueCount = 2;
   entry.ZeroMessageId = WindText::ExposureFactorZero;
-  return ApplyMemberLoads(edit, model, loadCase, operation, entry);
+  return ApplyMemberLoads(edit, loadCase, operation, entry);
 }
 
 }  // namespace quorvat

@@ -56,7 +56,7 @@ struct AutoWindResult {
 // selected members not loaded stay selected. Widths are half the distances to the neighbouring
 // levels: of z (beams, the lowest reaching down to z = 0) or of the axis along the face
 // (columns). A refusal changes nothing. Through the edit door.
-AutoWindResult AddAutoWindLoads(ModelEdit& edit, Model& model, int face, bool ontoBeams, double factor, int loadCase,
+AutoWindResult AddAutoWindLoads(ModelEdit& edit, int face, bool ontoBeams, double factor, int loadCase,
                                 bool replace);
 
 // The message of a refused automatic entry (empty for Loaded).
@@ -64,7 +64,7 @@ std::string AutoWindMessage(const AutoWindResult& result);
 
 // A wind load of `factor` and `width` along direction index 0..5 (local 1, 2, 3, global X, Y, Z)
 // on every selected member, through the load-entry engine.
-LoadEntryOutcome AddWindLoadsByHand(ModelEdit& edit, Model& model, int loadCase, LoadOperation operation,
+LoadEntryOutcome AddWindLoadsByHand(ModelEdit& edit, int loadCase, LoadOperation operation,
                                     int direction, double factor, double width);
 
 }  // namespace quorvat

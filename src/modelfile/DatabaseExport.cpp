@@ -277,19 +277,31 @@ void ColumnSteelRows(const Model& model, const ModelLookup& lookup, const TFrame
   ++step.Counter;
 }
 
-// Makes an empty file of a unique name beside the target to build the database in.
-bool MakeTemporaryBeside(const std::string& target, std::string& temporary, std::string& error) {
-  std::string pattern = target + ".XXXXXX";
-  const int fd = mkstemp(pattern.data());
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
+// The empty file of a unique name beside the target that the database is built in, held locked
+// while the export runs: an export killed before its rename leaves it for the next export to
+// remove (RemoveStaleTemporaries).
+class TemporaryBeside {
+ public:
+  ~TemporaryBeside() {
+    if (fd_ >= 0) close(fd_);
   }
-  GiveTargetPermissions(fd, target);  // a database to hand on, not a private file
-  close(fd);
-  temporary = pattern;
-  return true;
-}
+  bool Make(const std::string& target, std::string& error) {
+    RemoveStaleTemporaries(target, "");
+    std::string pattern = target + ".XXXXXX";
+    fd_ = CreateLockedTemporary(pattern);
+    if (fd_ < 0) {
+      error = std::strerror(errno);
+      return false;
+    }
+    GiveTargetPermissions(fd_, target);  // a database to hand on, not a private file
+    path = pattern;
+    return true;
+  }
+  std::string path;
+
+ private:
+  int fd_ = -1;
+};
 
 }  // namespace
 
@@ -309,9 +321,11 @@ DatabaseExportResult ExportToAccess(const Model& model, Reporter& reporter) {
     reporter.SetProgress(0);
     return DatabaseExportResult::Failed;
   };
-  std::string schema, error, temporary;
+  std::string schema, error;
   if (!ReadFileBytes(templatePath, schema, &error)) return failed(error);
-  if (!MakeTemporaryBeside(target, temporary, error)) return failed(error);
+  TemporaryBeside beside;
+  if (!beside.Make(target, error)) return failed(error);
+  const std::string& temporary = beside.path;
   if (!RunDatabaseScript(temporary, schema, &error)) {
     std::remove(temporary.c_str());
     return failed(error);

@@ -212,14 +212,15 @@ void ReadDesignDefinitions(SectionReadContext& ctx) {
 
 void WriteDesignDefinitions(SectionWriteContext& out) {
   const Model& model = out.model;
-  if (model.ConcreteDesigns.Empty() && model.SteelDesigns.Empty()) return;
+  // The chosen codes are kept also without definitions of their material: a read of DNTHIETKE
+  // without TKBETONG would take the first concrete code.
+  const bool steel = !model.SteelDesigns.Empty() || model.SteelCode != 0;
+  if (model.ConcreteDesigns.Empty() && !steel && model.ConcreteCode == 0) return;
   out.Line("");
   out.Line("DNTHIETKE");
-  if (!model.ConcreteDesigns.Empty()) {
-    out.Line("TKBETONG " + std::string(ConcreteCodeText(model.ConcreteCode)));
-    for (const TTKeBT& definition : model.ConcreteDesigns) out.Line(ConcreteDefinitionLine(definition));
-  }
-  if (!model.SteelDesigns.Empty()) {
+  out.Line("TKBETONG " + std::string(ConcreteCodeText(model.ConcreteCode)));
+  for (const TTKeBT& definition : model.ConcreteDesigns) out.Line(ConcreteDefinitionLine(definition));
+  if (steel) {
     out.Line("TKTHEP " + std::string(SteelCodeText(model.SteelCode)));
     for (const TTKeThep& definition : model.SteelDesigns) out.Line(SteelDefinitionLine(definition));
   }

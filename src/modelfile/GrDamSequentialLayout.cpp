@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Language.h"
 #include "modelfile/GrDamImport.h"
 #include "modelfile/GrDamReader.h"
 
@@ -14,16 +15,18 @@ bool ValidNumber(int number) { return number >= 1 && number <= MaxElementNumber;
 
 // `count` lines that each begin with an element number of their own (1..65535, each once); `take`
 // reads the rest of a line and answers false for a bad one. A bad line is reported with `badText`.
+// A number given twice is refused with its own message (`repeatedText`, the number and the line).
 template <typename Take>
-bool ReadNumberedLines(GrDamReader& reader, int count, int badText, Take take) {
+bool ReadNumberedLines(GrDamReader& reader, int count, int badText, int repeatedText, Take take) {
   std::vector<bool> taken(MaxElementNumber + 1, false);
   Tokens fields;
   for (int k = 0; k < count; ++k) {
     if (!reader.NextFields(fields)) return false;
     int number = 0;
-    if (!GrDamReader::Integer(fields, 0, number) || !ValidNumber(number) || taken[static_cast<std::size_t>(number)] ||
-        !take(number, fields))
-      return reader.FailAtLine(badText);
+    if (!GrDamReader::Integer(fields, 0, number) || !ValidNumber(number)) return reader.FailAtLine(badText);
+    if (taken[static_cast<std::size_t>(number)])
+      return reader.Fail(FormatText(repeatedText, {std::to_string(number), std::to_string(reader.LineNo())}));
+    if (!take(number, fields)) return reader.FailAtLine(badText);
     taken[static_cast<std::size_t>(number)] = true;
   }
   return true;
@@ -32,7 +35,7 @@ bool ReadNumberedLines(GrDamReader& reader, int count, int badText, Take take) {
 // <number> <node i> <node j> <section>; the ends are checked once the nodes are read.
 bool ReadMembers(GrDamReader& reader, int count, std::vector<int>& lineOfMember) {
   Model& model = reader.model;
-  return ReadNumberedLines(reader, count, TextId::BadImportMemberLine, [&](int number, const Tokens& fields) {
+  return ReadNumberedLines(reader, count, TextId::BadImportMemberLine, TextId::DuplicateMemberNumber, [&](int number, const Tokens& fields) {
     int nodeI = 0;
     int nodeJ = 0;
     int section = 0;
@@ -50,7 +53,7 @@ bool ReadMembers(GrDamReader& reader, int count, std::vector<int>& lineOfMember)
 // <number> <x> <y>, in the XY plane.
 bool ReadNodes(GrDamReader& reader, int count) {
   Model& model = reader.model;
-  return ReadNumberedLines(reader, count, TextId::BadImportJointLine, [&](int number, const Tokens& fields) {
+  return ReadNumberedLines(reader, count, TextId::BadImportJointLine, TextId::DuplicateJointNumber, [&](int number, const Tokens& fields) {
     double x = 0.0;
     double y = 0.0;
     if (!GrDamReader::Real(fields, 1, x) || !GrDamReader::Real(fields, 2, y)) return false;

@@ -2,6 +2,7 @@
 #include "modelfile/GrxImport.h"
 
 #include <array>
+#include <utility>
 
 #include "core/Language.h"
 #include "core/ModelText.h"
@@ -51,6 +52,9 @@ bool ImportLegacyDataFile(Model& model, const std::string& path, Reporter& repor
     bytes = UpperCaseAscii(bytes);
   reporter.SetProgress(kProgressAfterWorkingCopy);
 
+  // A refused file leaves the model as it came in: a half import never passes for a model.
+  Model before = model;
+
   // The design definitions the file names are Mác grades of the first concrete codes; a code the
   // previous model left (3 and 4 name strength classes, 0 drops the definitions on writing)
   // would not hold them.
@@ -64,6 +68,11 @@ bool ImportLegacyDataFile(Model& model, const std::string& path, Reporter& repor
     if (step.progress != kNoProgress) reporter.SetProgress(step.progress);
   }
 
+  if (!ctx.ok) {
+    const int failedLine = model.LineNo;
+    model = std::move(before);
+    model.LineNo = failedLine;
+  }
   reporter.SetStatusText("");
   reporter.SetProgress(0);
   return ctx.ok;

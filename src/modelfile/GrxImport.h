@@ -13,8 +13,8 @@ class Reporter;
 // frame in the XZ plane with its properties, supports, loads, combinations and concrete design
 // definitions. The file is upper-cased in memory; nothing is written beside it. Shows the status
 // text 2107 and the progress, and every failure with a message (the line number where a line is
-// at fault). True when every section was read; after a failure the model holds what was read
-// before the failing line, which the caller must not save. This is the file commands' import
+// at fault). True when every section was read; after a failure the model is left as it came in
+// (its LineNo names the failing line). This is the file commands' import
 // routine for GRX98 files.
 bool ImportLegacyDataFile(Model& model, const std::string& path, Reporter& reporter);
 

@@ -248,9 +248,21 @@ void ReadLegacySystem(SectionReadContext& ctx) {
   if (!unitsRead) ctx.Fail(BadUnitsMessage(ctx.text.LineNo()));
 }
 
+// A number given twice is refused with its second line: each line would get its own properties,
+// and the saved model could keep only one of them.
+bool FailRepeatedNumber(SectionReadContext& ctx, std::vector<bool>& taken, int number, int textId) {
+  if (!taken[static_cast<std::size_t>(number)]) {
+    taken[static_cast<std::size_t>(number)] = true;
+    return false;
+  }
+  ctx.Fail(FormatText(textId, {std::to_string(number), std::to_string(ctx.text.LineNo())}));
+  return true;
+}
+
 void ReadLegacyNodes(SectionReadContext& ctx) {
   Model& model = ctx.model;
   if (!FindRequiredSection(ctx, kNodes)) return;
+  std::vector<bool> taken(MaxElementNumber + 1, false);
   std::string line;
   while (NextLegacySectionLine(ctx.text, line)) {
     const Tokens fields = SplitFields(line, ' ');
@@ -261,6 +273,7 @@ void ReadLegacyNodes(SectionReadContext& ctx) {
       FailLegacyLine(ctx, kNodes);
       return;
     }
+    if (FailRepeatedNumber(ctx, taken, number, TextId::DuplicateJointNumber)) return;
     node.Number = static_cast<std::uint16_t>(number);
     node.Y = 0.0;
     model.LastNodeNo = std::max(model.LastNodeNo, number);
@@ -274,6 +287,7 @@ void ReadLegacyMembers(SectionReadContext& ctx) {
   Model& model = ctx.model;
   if (!FindRequiredSection(ctx, kMembers)) return;
   const ElementIndex nodes = ElementIndex::Build(model.Nodes);
+  std::vector<bool> taken(MaxElementNumber + 1, false);
   std::string line;
   while (NextLegacySectionLine(ctx.text, line)) {
     const Tokens fields = SplitFields(line, ' ');
@@ -288,6 +302,7 @@ void ReadLegacyMembers(SectionReadContext& ctx) {
       FailLegacyLine(ctx, kMembers);
       return;
     }
+    if (FailRepeatedNumber(ctx, taken, number, TextId::DuplicateMemberNumber)) return;
     TGraphLine member;
     member.Number = static_cast<std::uint16_t>(number);
     member.NodeI = static_cast<std::uint16_t>(nodeI);

@@ -9,6 +9,7 @@
 #include "core/Language.h"
 #include "core/Numbers.h"
 #include "core/Reporter.h"
+#include "core/Tcvn3.h"
 #include "core/Text.h"
 #include "modelfile/AssignmentLines.h"
 #include "modelfile/MemberLoadLines.h"
@@ -66,6 +67,29 @@ std::string TitleOfCaseLine(std::string_view line) {
 
 std::string CaseText(int loadCase) { return std::to_string(loadCase); }
 
+// The key of a load line: the word just before its first "=" ("TL" in "1,2,3 TL=0,0,-1.1"), or the
+// last word of a line without one (a save writes a load whose values are all zero as its key alone,
+// "8 F3"); the element list alone gives the list.
+std::string_view KeyOfLoadLine(std::string_view line) {
+  const std::size_t equals = line.find('=');
+  std::string_view before = line.substr(0, equals);
+  while (!before.empty() && (before.back() == ' ' || before.back() == '\t')) before.remove_suffix(1);
+  const std::size_t blank = before.find_last_of(" \t");
+  return blank == std::string_view::npos ? before : before.substr(blank + 1);
+}
+
+// A load line whose key is not one of its block's keys is refused with the line: the save never
+// writes one, and dropping it would run the analysis without that load.
+bool RefuseUnknownKey(SectionReadContext& ctx, std::string_view line) {
+  ctx.Fail(FormatText(TextId::UnknownLoadKey, {std::string(line)}));
+  return false;
+}
+
+bool IsJointKey(std::string_view key, int type) {
+  return (type == MemberLoadType::JointForces && key == "F") ||
+         (type == MemberLoadType::ImposedDisplacements && key == "CV");
+}
+
 // --- reading ------------------------------------------------------------------------------------
 
 // The wind data line after "DNTAIGIO": VAL=, DDH=, CSN= and N=, each in its own field and order.
@@ -119,7 +143,7 @@ bool ReadJointLine(SectionReadContext& ctx, int loadCase, const std::string& lin
     ctx.FailAtLine(TextId::BadLoadLine);
     return false;
   }
-  if (parsed.type == 0) return true;  // no key: nothing to add
+  if (!IsJointKey(KeyOfLoadLine(line), parsed.type)) return RefuseUnknownKey(ctx, line);
   if (!ElementsOfLine(ctx, line, ElementKind::Joint, TextId::BadLoadLine, indices)) return false;
   for (int index : indices) {
     TGraphNode& node = ctx.model.Nodes[static_cast<std::size_t>(index)];
@@ -136,7 +160,8 @@ bool ReadMemberLine(SectionReadContext& ctx, int loadCase, const std::string& li
     ctx.FailAtLine(TextId::BadLoadLine);
     return false;
   }
-  if (!IsMemberLoadType(parsed.type)) return true;  // a joint key or none: no member load
+  if (!IsMemberLoadType(parsed.type) || KeyOfLoadLine(line) != MemberLoadKey(parsed.type))
+    return RefuseUnknownKey(ctx, line);
   if (!ElementsOfLine(ctx, line, ElementKind::Member, TextId::BadLoadLine, indices)) return false;
   return AppendLoads(ctx, ctx.model.Members, &TGraphLine::UserLoads, indices, loadCase, StoredMemberLoad(parsed),
                      TextId::LoadsOfMemberInCase);
@@ -159,7 +184,8 @@ bool ReadPlateLine(SectionReadContext& ctx, int loadCase, const std::string& lin
     ctx.FailAtLine(TextId::BadLoadLine);
     return false;
   }
-  if (!IsPlateLoadType(load.Type)) return true;
+  if (!IsPlateLoadType(load.Type) || KeyOfLoadLine(line) != kPlateKeys[load.Type - 1u].key)
+    return RefuseUnknownKey(ctx, line);
   if (!ElementsOfLine(ctx, line, ElementKind::Plate, TextId::BadLoadLine, indices)) return false;
   return AppendLoads(ctx, ctx.model.Shells, &TGraphShell::Loads, indices, loadCase, load, TextId::LoadsOfPlateInCase);
 }
@@ -169,9 +195,16 @@ void ReadLoadCase(SectionReadContext& ctx, int loadCase) {
   const int index = FindLoadCaseLine(ctx.text, loadCase);
   if (index < 0) return;  // the case keeps its title and gets no loads
   MoveAfterLine(ctx.text, index);
-  // Cut to its capacity the title may end in blanks, which the next read would trim off.
-  ctx.model.LoadCaseNames[loadCase] = TrimBlanks(CutShortText(TitleOfCaseLine(ctx.text.Line(index)),
-                                                              LoadCaseTitle::Capacity));
+  // Cut to its capacity the title may end in blanks, which the next read would trim off. A cut is
+  // said, naming the line: the next save writes the shorter title.
+  const std::string title = TitleOfCaseLine(ctx.text.Line(index));
+  ctx.model.LoadCaseNames[loadCase] = TrimBlanks(CutShortText(title, LoadCaseTitle::Capacity));
+  if (title.size() > LoadCaseTitle::Capacity) {
+    ctx.model.LineNo = index + 1;
+    ctx.reporter.ShowMessageBox(FormatText(
+        TextId::LoadCaseTitleCut, {CaseText(loadCase), Tcvn3ToUtf8(ctx.model.LoadCaseNames[loadCase].str())}));
+    ctx.model.LineNo = 0;
+  }
   int block = -1;
   std::vector<int> indices;
   std::string line;

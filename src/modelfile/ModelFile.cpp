@@ -3,6 +3,7 @@
 #include "modelfile/ModelFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 
@@ -51,17 +52,71 @@ bool HasEndLine(const LineCursor& text) {
   return false;
 }
 
-// Far above any physical value in any unit the system offers (a spring taken as rigid is 1E20 or
-// so), and small enough that the products of three such values in the element matrices stay
-// finite: a larger number would overflow the analysis into a rigid zone, a mechanism or a zero force.
-constexpr double kLargestAnalysedMagnitude = 1e100;
+// A plate is analysed in its mean plane; a corner further off that plane than this share of the
+// plate's longer diagonal would be moved so far that the plate no longer meets its neighbours
+// (a corner 1 cm off a plate of 1 m diagonal is the most taken).
+constexpr double kLargestPlateWarp = 0.01;
+
+struct Point {
+  double x, y, z;
+};
+Point Minus(const Point& a, const Point& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Dot(const Point& a, const Point& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Point CrossProduct(const Point& a, const Point& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+// How far the plate's corners lie off its mean plane (through their centre, normal to the cross
+// product of the diagonals), as a share of the longer diagonal; 0 for a plate whose corners are
+// missing or have no plane (the analysis refuses those by itself).
+double PlateWarp(const Model& model, const ElementIndex& nodes, const TGraphShell& plate) {
+  std::array<Point, 4> corners{};
+  for (std::size_t k = 0; k < 4; ++k) {
+    const int index = nodes.Find(plate.Corners[k]);
+    if (index < 0) return 0.0;
+    const TGraphNode& node = model.Nodes[static_cast<std::size_t>(index)];
+    corners[k] = {node.X, node.Y, node.Z};
+  }
+  const Point d13 = Minus(corners[2], corners[0]);
+  const Point d24 = Minus(corners[3], corners[1]);
+  const Point normal = CrossProduct(d13, d24);
+  const double normalLength = std::sqrt(Dot(normal, normal));
+  const double diagonal = std::sqrt(std::max(Dot(d13, d13), Dot(d24, d24)));
+  if (!(normalLength > 0.0) || !(diagonal > 0.0)) return 0.0;
+  const Point centre = {(corners[0].x + corners[1].x + corners[2].x + corners[3].x) / 4,
+                        (corners[0].y + corners[1].y + corners[2].y + corners[3].y) / 4,
+                        (corners[0].z + corners[1].z + corners[2].z + corners[3].z) / 4};
+  double off = 0.0;
+  for (const Point& corner : corners) off = std::max(off, std::fabs(Dot(Minus(corner, centre), normal)) / normalLength);
+  return off / diagonal;
+}
+
+// The line of the element section `keyword` whose first word is `number`; 0 when there is none.
+int LineOfElement(LineCursor& text, std::string_view keyword, int number) {
+  std::string line;
+  if (!text.FindSection(keyword)) return 0;
+  while (text.NextSectionLine(line)) {
+    int read = 0;
+    if (ParseInteger(std::string_view(line).substr(0, line.find(' ')), read) && read == number) return text.LineNo();
+  }
+  return 0;
+}
+
 // Exclusive: at a Poisson ratio of -1 an isotropic material has no shear modulus (G = E / 2(1 + P)).
 constexpr double kLowestPoisson = -1.0;
 
 // The analysis refuses what it cannot compute with, by line: a number beyond the largest magnitude
-// on any data line, and a material whose Poisson ratio is -1 or less. The main program reads both
+// on any data line, a plate warped beyond the largest warp and a material whose Poisson ratio is -1
+// or less; and a model without members or plates. The main program reads both
 // (a save writes them back as they are), so that the engineer can open the model and mend it.
 bool CheckValuesForAnalysis(LineCursor& text, Model& model, Reporter& reporter) {
+  if (model.Members.empty() && model.Shells.empty()) {
+    // Joints alone have no stiffness: the run would "succeed" with nothing computed. The main
+    // program opens such a model, which is a model still being built.
+    model.LineNo = 0;
+    reporter.ShowMessageBox(GetText(TextId::ModelWithoutMembers));
+    return false;
+  }
   for (int i = 0; i < text.LineCount(); ++i) {
     const std::string_view line = TrimBlanksView(text.Line(i));
     if (line.starts_with("//")) continue;
@@ -70,13 +125,22 @@ bool CheckValuesForAnalysis(LineCursor& text, Model& model, Reporter& reporter) 
       const std::size_t end = std::min(line.find_first_of(" \t,=", start), line.size());
       double value = 0.0;
       if (end > start && ParseReal(line.substr(start, end - start), value) &&
-          std::fabs(value) > kLargestAnalysedMagnitude) {
+          std::fabs(value) > LargestNumber) {
         model.LineNo = i + 1;
         reporter.ShowMessageBox(NumberTooLargeMessage(i + 1, line.substr(start, end - start)));
         return false;
       }
       start = end + 1;
     }
+  }
+  const ElementIndex nodes = ElementIndex::Build(model.Nodes);
+  for (const TGraphShell& plate : model.Shells) {
+    const double warp = PlateWarp(model, nodes, plate);
+    if (!(warp > kLargestPlateWarp)) continue;
+    model.LineNo = LineOfElement(text, "PTTAM", plate.Number);
+    reporter.ShowMessageBox(FormatText(TextId::WarpedPlate, {std::to_string(plate.Number), FixedText(100 * warp, 1),
+                                                             FixedText(100 * kLargestPlateWarp, 0)}));
+    return false;
   }
   for (const TVlThanh& material : model.Materials) {
     if (material.Poisson > kLowestPoisson) continue;
@@ -202,7 +266,7 @@ void WriteListLines(SectionWriteContext& out, std::string_view list, std::string
   }
 }
 
-bool ReadModelFile(Model& model, Reporter& screen, const std::string& sourcePath, CutModelFile cut) {
+bool ReadModelFile(Model& model, Reporter& screen, const std::string& sourcePath, ModelReader reader) {
   screen.SetStatusText(GetText(TextId::ReadingModel));
   screen.SetProgress(0);
 
@@ -221,8 +285,8 @@ bool ReadModelFile(Model& model, Reporter& screen, const std::string& sourcePath
   reporter.SetProgress(ProgressAfterReadStep(1));
 
   LineCursor text = LineCursor::FromBytes(std::move(bytes));
-  const bool complete = HasEndLine(text);
-  if (ok && !complete && cut == CutModelFile::Refuse) {
+  if (ok && !HasEndLine(text)) {
+    // What was read would pass for the model, and a save would make the loss permanent.
     ReportPossiblyCut(text, path, screen);  // names the file and the line itself
     ok = false;
   }
@@ -234,8 +298,7 @@ bool ReadModelFile(Model& model, Reporter& screen, const std::string& sourcePath
       if (section.readStep == step && section.read && ctx.ok) section.read(ctx);
     if (int progress = ProgressAfterReadStep(step); progress >= 0) reporter.SetProgress(progress);
   }
-  if (ctx.ok && !complete) ReportPossiblyCut(text, path, screen);
-  if (ctx.ok && cut == CutModelFile::Refuse) ctx.ok = CheckValuesForAnalysis(text, model, reporter);
+  if (ctx.ok && reader == ModelReader::Analysis) ctx.ok = CheckValuesForAnalysis(text, model, reporter);
 
   reporter.SetStatusText("");
   reporter.SetProgress(0);

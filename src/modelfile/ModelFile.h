@@ -9,10 +9,11 @@ namespace quorvat {
 
 class Reporter;
 
-// What a read does with a file without its end line KETTHUC (a file cut at a line end reads like a
-// complete model without its loads, design or combinations): the main program reports it, naming
-// the last line, and shows what was read; the analysis refuses the file.
-enum class CutModelFile { Report, Refuse };
+// Who reads the model file. Both refuse a file without its end line KETTHUC, naming the last line
+// (a file cut at a line end reads like a complete model without its loads, design or combinations,
+// and a save would make the loss permanent). The analysis also refuses what it cannot compute
+// with; the main program reads that, so that the engineer can open the model and mend it.
+enum class ModelReader { Program, Analysis };
 
 // Reads the model file into `model`, which the caller has emptied (ResetModel). The file is read
 // once into memory and its sections are taken from an upper-cased copy there; `sourcePath` reads
@@ -21,12 +22,13 @@ enum class CutModelFile { Report, Refuse };
 // with a message (numbered texts with the line number where a line is at fault), each headed by
 // "<path>:<line>: " (the path alone where no line is at fault). Returns true when
 // every section was read; after a failure the tables keep what was read before the failing line.
-// A file without its end line is reported after the sections were read (`cut` Report, the result
-// stays true) or refused before any is read (`cut` Refuse, false). The analysis's read (Refuse)
-// also refuses, naming the line, a number beyond 1E100 on a data line and a material whose Poisson
-// ratio is -1 or less: the analysis would overflow or divide by zero on them.
+// A file without its end line is refused before any section is read. The analysis's read also
+// refuses, naming the line, a number beyond LargestNumber on a data line, a plate whose corners lie
+// more than 1% of its longer diagonal off its mean plane and a material whose Poisson ratio is -1
+// or less, and refuses a model without members or plates: the analysis would overflow, divide by
+// zero, move a plate's corners away from its neighbours or have nothing to compute.
 bool ReadModelFile(Model& model, Reporter& reporter, const std::string& sourcePath = {},
-                   CutModelFile cut = CutModelFile::Report);
+                   ModelReader reader = ModelReader::Program);
 
 // Writes the whole model to `path`: the previous file, when there is one, is first copied to
 // <base>.luu; the new file is written completely beside it and only then put in its place, so a

@@ -15,7 +15,11 @@ namespace quorvat {
 
 namespace {
 
-constexpr int kMaxStations = 255;  // the stations field of a member is a byte
+// The result records hold at most this many stations per member and the member dialog offers no
+// more, so a larger number in a file is damage. The writer writes whatever a member holds (the
+// stations field is a byte), so that a save never drops a member's line.
+constexpr int kMaxStations = 23;
+constexpr int kMaxStationsField = 255;
 constexpr int kDefaultStations = 3;
 
 // A definition line: the name, then the rest after the first blank. A line that is a name alone
@@ -319,7 +323,7 @@ void GiveDefaultOutputStations(Model& model) {
 }
 
 void WriteOutputStations(SectionWriteContext& out) {
-  std::array<std::string, kMaxStations + 1> lists;
+  std::array<std::string, kMaxStationsField + 1> lists;
   for (const TGraphLine& member : out.model.Members) {
     // A member without stations is written with the default, as GiveDefaultOutputStations gives it.
     std::string& list = lists[member.OutputStations == 0 ? kDefaultStations : member.OutputStations];
@@ -328,7 +332,7 @@ void WriteOutputStations(SectionWriteContext& out) {
   }
   out.Line("");
   out.Line("MCTHANH");
-  for (int n = 1; n <= kMaxStations; ++n)
+  for (int n = 1; n <= kMaxStationsField; ++n)
     if (!lists[static_cast<std::size_t>(n)].empty())
       WriteListLines(out, lists[static_cast<std::size_t>(n)], "MATCAT=" + std::to_string(n));
 }

@@ -74,6 +74,8 @@ std::vector<std::string> SlabExchangeLines(Model& model) {
     out.Line("TAITRONG " + std::to_string(model.LoadCaseCount));
     for (int k = 1; k <= model.LoadCaseCount && k <= MaxLoadCases; ++k) WriteLoadCaseLineAndRegions(out, k);
   }
+  // Written last, so that the slab-load tool can tell a whole file from one cut in its last case.
+  out.Line("KETTHUC");
   return lines;
 }
 

@@ -1,6 +1,10 @@
 // The drawing mode's Export to DXF and Save drawing results commands as plain logic.
 #include "reinforcement/DrawingCommands.h"
 
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
 #include "core/Language.h"
 #include "core/LanguageMessages.h"
 #include "core/Paths.h"
@@ -24,7 +28,49 @@ bool WriteJobBesideModel(const Model& model, Reporter& reporter) {
   return WriteDrawingJobFile(model, path, reporter);
 }
 
+// Whether a file was written at or after `since` (a second of slack for file systems whose times
+// are coarser than the clock's).
+bool WrittenSince(const std::filesystem::path& path, std::filesystem::file_time_type since) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  const auto written = std::filesystem::last_write_time(path, ec);
+  return !ec && written >= since - std::chrono::seconds(1);
+}
+
 }  // namespace
+
+std::vector<std::string> ModelDrawingFiles(const std::string& modelBaseName) {
+  std::vector<std::string> found;
+  auto add = [&](const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) found.push_back(path);
+  };
+  add(modelBaseName + ".dxf");
+  // The parts of a kind are numbered without gaps from 2.
+  for (const char* kind : {"_dam", "_cot"}) {
+    add(modelBaseName + kind + ".dxf");
+    for (int part = 2;; ++part) {
+      const std::string path = modelBaseName + kind + std::to_string(part) + ".dxf";
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(path, ec)) break;
+      found.push_back(path);
+    }
+  }
+  return found;
+}
+
+std::string DrawingsWrittenMessage(const std::vector<std::string>& paths, int language) {
+  const bool vietnamese = language == LanguageVietnamese;
+  if (paths.empty()) {
+    return vietnamese ? "Chương trình vẽ không ghi bản vẽ nào." : "The drawing generator wrote no drawing.";
+  }
+  const std::string folder = std::filesystem::path(paths.front()).parent_path().string();
+  std::string text = vietnamese ? "Đã ghi " + std::to_string(paths.size()) + " bản vẽ vào thư mục " + folder + ":"
+                                : std::to_string(paths.size()) + (paths.size() == 1 ? " drawing" : " drawings") +
+                                      " written to the folder " + folder + ":";
+  for (const std::string& path : paths) text += "\n" + std::filesystem::path(path).filename().string();
+  return text;
+}
 
 DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const ProgramStart& start) {
   if (!WriteJobBesideModel(model, reporter)) return DrawingExportEnd::NotStarted;
@@ -36,9 +82,19 @@ DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const Pr
   }
   // A Quorvat.err left by an earlier run must not count against this one.
   DeleteSolverResultMarkers(model.WorkFolder);
+  const auto started = std::filesystem::file_time_type::clock::now();
   const RunResult run = start({DrawingGeneratorCommandWord, {}, model.ProgramFolder, model.WorkFolder});
   const bool errorFileLeft = SolverErrorFileExists(model.WorkFolder);
-  if (run.Succeeded() && !errorFileLeft) return DrawingExportEnd::Drawn;
+  if (run.Succeeded() && !errorFileLeft) {
+    // The generator removes the model's drawings it did not write; those written in this run are
+    // the ones that stand now and are new.
+    std::vector<std::string> written;
+    for (const std::string& path : ModelDrawingFiles(model.ModelBaseName)) {
+      if (WrittenSince(path, started)) written.push_back(path);
+    }
+    reporter.ShowMessageBox(DrawingsWrittenMessage(written, CurrentLanguage()));
+    return DrawingExportEnd::Drawn;
+  }
   std::string message = GetText(DrawingText::GeneratorFailed);
   if (errorFileLeft) {
     const std::string reason = ReadSolverErrorText(model.WorkFolder);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/Bien.h"
 #include "core/Reporter.h"
@@ -25,8 +27,16 @@ enum class DrawingExportEnd {
 // Export to DXF (`MnXuatraDXFClick`): writes <base>.dlt, then Quorvat.sys with the model's path (the
 // generator finds the model only through it), and starts "QvtDXF.EXE" from `ProgramFolder` with
 // `WorkFolder` as its current folder. A job or path file that cannot be written stops the command
-// before the generator runs on a stale one. The drawings are not opened.
+// before the generator runs on a stale one. When the generator has done its work, a message names
+// the folder and every drawing it wrote. The drawings are not opened.
 DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const ProgramStart& start);
+
+// The model's drawings that stand beside it, by the generator's names: <base>.dxf, then
+// <base>_dam.dxf, <base>_dam2.dxf, ... and <base>_cot.dxf, <base>_cot2.dxf, ... (a job of more than
+// 100 beams or columns is drawn in parts of at most 100).
+std::vector<std::string> ModelDrawingFiles(const std::string& modelBaseName);
+// The message after an export: the folder and the file names of the drawings written.
+std::string DrawingsWrittenMessage(const std::vector<std::string>& paths, int language);
 
 // Save drawing results (`GhiKQveClick`): writes <base>.dlt, <base>.dnv and <base>.dam; each reports
 // its own failure and the others are written all the same. `ModelModified` is left as it was.

@@ -16,6 +16,10 @@ void CommandRegistry::Register(const std::string& handler, std::function<void()>
   Register(handler, Command{std::move(run), std::move(enabled), edits});
 }
 
+void CommandRegistry::SetEnabling(const std::string& handler, CommandEnabling enabled) {
+  if (const auto it = commands_.find(handler); it != commands_.end()) it->second.enabled = std::move(enabled);
+}
+
 const Command* CommandRegistry::Find(const std::string& handler) const {
   const auto it = commands_.find(handler);
   return it == commands_.end() ? nullptr : &it->second;

@@ -42,6 +42,9 @@ class CommandRegistry {
                 ModelChanges edits = 0);
   bool Has(const std::string& handler) const { return commands_.count(handler) != 0; }
   const Command* Find(const std::string& handler) const;
+  // Gives the enabling rule of a command that another part installed (the window's own Unselect
+  // follows the Select menu's rule); nothing when no command of that name is registered.
+  void SetEnabling(const std::string& handler, CommandEnabling enabled);
   // Runs the command of a handler name; false when none is registered.
   bool Run(const std::string& handler) const;
   // Whether the command is enabled; a handler without a command or without a rule is.
@@ -49,7 +52,8 @@ class CommandRegistry {
   // The registered handler names, sorted.
   std::vector<std::string> Handlers() const;
 
-  // What a menu does when it opens (enabling its items, setting check marks).
+  // What a menu does when it opens: it enables only its submenus and sets check marks; an item that
+  // runs a command follows that command's `enabled` rule alone (the window asks it).
   void RegisterMenuOpening(const std::string& handler, std::function<void()> opening);
   bool HasMenuOpening(const std::string& handler) const { return openings_.count(handler) != 0; }
   bool RunMenuOpening(const std::string& handler) const;

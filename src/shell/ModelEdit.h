@@ -21,6 +21,9 @@ class ModelEdit {
  public:
   ModelEdit(Model& model, Reporter& reporter, ChangeChannel& changes);
 
+  // The model as it stands, to read; every change goes through Apply.
+  const Model& model() const { return model_; }
+
   // Runs `change` when the lock allows changes of kind `what`; otherwise says why and changes
   // nothing. `change` answers whether it changed anything: only then is `ModelModified` set (for
   // the kinds a save writes) and the change announced. Answers whether the model changed.
@@ -31,6 +34,10 @@ class ModelEdit {
   // Announces a change made by a routine that does its own bookkeeping (the file commands
   // replacing the model, the lock); `ModelModified` is left as that routine set it.
   void Announce(ModelChanges what) const { changes_.Announce(what); }
+
+  // Fills the working copies that a dialog edits before its OK (a table's or the slab regions'
+  // copy): nothing a save writes or a view shows, so no lock, no modified flag, no announcement.
+  void PrepareWorkingCopy(const std::function<void(Model&)>& fill) { fill(model_); }
 
  private:
   Model& model_;

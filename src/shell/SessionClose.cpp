@@ -6,9 +6,14 @@
 
 namespace quorvat {
 
+std::string SaveBeforeCloseQuestion(const Model& model) {
+  if (model.ModelFileName.empty()) return GetText(SaveBeforeCloseTextId);
+  return model.ModelFileName + "\n" + GetText(SaveBeforeCloseTextId);
+}
+
 bool CloseSession(Model& model, Reporter& reporter, const std::function<void()>& save) {
   if (model.ModelModified) {
-    switch (reporter.AskYesNoCancel(GetText(SaveBeforeCloseTextId))) {
+    switch (reporter.AskYesNoCancel(SaveBeforeCloseQuestion(model))) {
       case Reporter::Answer::Cancel:
         return false;
       case Reporter::Answer::No:

@@ -161,6 +161,28 @@ bool ReadRegionBlock(const std::vector<std::string>& lines, size_t& index, std::
   return true;
 }
 
+// The keyword lines the main program writes before the loads: the element sections.
+bool IsElementSectionLine(const std::string& line) {
+  const std::string upper = UpperCaseAscii(TrimBlanks(line));
+  return upper == "NUT" || upper == "PTTHANH" || upper == "PTTAM";
+}
+
+bool IsEndLine(const std::string& line) { return UpperCaseAscii(TrimBlanks(line)) == "KETTHUC"; }
+
+const char* const NotWrittenReason = "dòng này không do chương trình chính ghi / a line the main program never writes";
+
+// The main program writes this file itself, just before the run: a keyword line before the loads
+// that is not one of its element sections is damage (a misspelt section would drop its data).
+bool CheckElementSectionKeywords(const std::vector<std::string>& lines, size_t end, SlabReadError& error) {
+  for (size_t i = 0; i < end; ++i) {
+    const std::string& line = lines[i];
+    if (IsComment(line) || !IsSectionEnd(line) || IsElementSectionLine(line)) continue;
+    error = ErrorAt(lines, i, NotWrittenReason);
+    return false;
+  }
+  return true;
+}
+
 bool InBox(const RegionBox& box, double x, double y, double z) {
   return box.Z1 <= z && z <= box.Z2 && box.X1 <= x && x <= box.X2 && box.Y1 <= y && y <= box.Y2;
 }
@@ -290,6 +312,7 @@ bool ReadLoadCases(const std::vector<std::string>& lines, std::vector<SlabCase>&
     error = ErrorAtEnd(lines, "không có dòng TAITRONG / no TAITRONG line");
     return false;
   }
+  if (!CheckElementSectionKeywords(lines, i, error)) return false;
   {
     const std::string upper = UpperCaseAscii(TrimBlanks(lines[i]));
     const std::string count = upper.substr(upper.find("TAITRONG") + 8);
@@ -301,9 +324,17 @@ bool ReadLoadCases(const std::vector<std::string>& lines, std::vector<SlabCase>&
     cases.assign(static_cast<size_t>(n), SlabCase{});
   }
   int current = -1;
+  bool ended = false;
   for (++i; i < lines.size();) {
     const std::string& line = lines[i];
-    if (IsComment(line)) {
+    if (IsComment(line) || TrimBlanks(line).empty()) {
+      ++i;
+    } else if (ended) {
+      // Nothing follows the end line.
+      error = ErrorAt(lines, i, NotWrittenReason);
+      return false;
+    } else if (IsEndLine(line)) {
+      ended = true;
       ++i;
     } else if (IsCaseHeader(line)) {
       const auto words = BlankFields(line);
@@ -320,7 +351,10 @@ bool ReadLoadCases(const std::vector<std::string>& lines, std::vector<SlabCase>&
       ++i;
       if (!ReadRegionBlock(lines, i, cases[current].Regions, error)) return false;
     } else {
-      ++i;
+      // A misspelt block keyword or region key, or a region outside its block: its load would be
+      // lost without a word.
+      error = ErrorAt(lines, i, NotWrittenReason);
+      return false;
     }
   }
   // Every declared case has its header in a whole file; a missing one means the file was cut.
@@ -328,6 +362,11 @@ bool ReadLoadCases(const std::vector<std::string>& lines, std::vector<SlabCase>&
     if (slabCase.Number != 0) continue;
     const std::string k = std::to_string(&slabCase - cases.data() + 1);
     error = ErrorAtEnd(lines, "tệp kết thúc trước THTAI " + k + " / the file ends before THTAI " + k);
+    return false;
+  }
+  // The end line is written last: a file cut inside the last case (even between its regions) has none.
+  if (!ended) {
+    error = ErrorAtEnd(lines, "tệp không có dòng KETTHUC, có thể đã bị cắt / no end line KETTHUC: the file may have been cut");
     return false;
   }
   return true;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Numbers.h"
 #include "slabtool/SlabProgress.h"
 #include "slabtool/SlabRecords.h"
 
@@ -19,14 +20,16 @@ struct SlabReadError {
 };
 
 // Far above any coordinate or load of a building in any unit, and small enough that the areas and
-// loads worked out from such values stay finite.
-inline constexpr double LargestSlabValue = 1e100;
+// loads worked out from such values stay finite: the limit of every number of the model.
+inline constexpr double LargestSlabValue = LargestNumber;
 
 // The load cases (index = case number - 1) with their regions. False with the failing line when
 // the "TAITRONG" line or a case header is malformed or names a case outside 1..declared count,
 // when a region line is incomplete or holds a value beyond LargestSlabValue, and when the file has
-// no "TAITRONG" line or ends before the header of a declared case (an empty, foreign or cut file;
-// the error then names the last line).
+// no "TAITRONG" line, ends before the header of a declared case or has no end line "KETTHUC" (an
+// empty, foreign or cut file; the error then names the last line). The main program writes the
+// file itself, so any other line is damage and refused: a keyword before "TAITRONG" other than the
+// element sections, and after it anything but case headers, region blocks and the end line.
 bool ReadLoadCases(const std::vector<std::string>& lines, std::vector<SlabCase>& cases, SlabReadError& error);
 
 // The floor levels in the order their first selected member appears. A horizontal member

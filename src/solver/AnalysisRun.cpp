@@ -57,7 +57,7 @@ InputRead ReadInputs(const std::string& workFolder, const std::string& modelPath
   model.ModelBaseName = BaseName(modelPath);
   model.ProgramFolder = ResolveProgramFolder();
   model.WorkFolder = workFolder;
-  if (!ReadModelFile(model, reporter, {}, CutModelFile::Refuse)) return InputRead::ModelFailed;
+  if (!ReadModelFile(model, reporter, {}, ModelReader::Analysis)) return InputRead::ModelFailed;
   const SlabTransferReadResult slab = ReadSlabTransferResult(model, reporter);
   if (slab.Found && (!slab.Complete || slab.LoadsBeyondCapacity > 0)) return InputRead::SlabLoadsFailed;
   return InputRead::Complete;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <numbers>
 
+#include "core/StirrupRules.h"
 #include "solver/LeastSufficientArea.h"
 
 namespace quorvat::solver {
@@ -214,8 +215,8 @@ StirrupDesign DesignStirrups(double shear, double b, double h, double h0, int le
                              const ConcreteStrengths& s) {
   using Outcome = StirrupDesign::Outcome;
   StirrupDesign out;
-  // Detailing limit: h/2 and 15 cm for sections up to 45 cm, else h/3 and 30 cm.
-  out.spacing = h <= 45.0 ? std::min(h / 2.0, 15.0) : std::min(h / 3.0, 30.0);
+  // The detailing limit of the support zones, where the design shear acts.
+  out.spacing = LargestStirrupSpacing(h, StirrupZone::Support);
   out.concreteShear = ShearConcreteFactor * s.rbt * b * h0;
   const double q = std::fabs(shear);
   const double barArea = StirrupArea(1, diameter);
@@ -225,6 +226,9 @@ StirrupDesign DesignStirrups(double shear, double b, double h, double h0, int le
     const double needed = s.rsw * legs * barArea / demand;
     const double largest = 1.5 * s.rbt * b * h0 * h0 / q;
     out.spacing = std::min({needed, largest, out.spacing});
+    // TCVN 356-2005 counts stirrups for strength only with a shear flow of at least 0.25 Rbt b.
+    if (s.rules == ConcreteRules::Tcvn356_2005)
+      out.spacing = std::min(out.spacing, LargestSpacingForLeastShearFlow(s.rsw, legs * barArea, s.rbt, b));
   }
   // The concrete strut between inclined cracks.
   if (s.rules == ConcreteRules::Tcvn5574_91) {
@@ -325,6 +329,7 @@ BiaxialColumnSteel RequiredBiaxialColumnSteel(const ColumnLoad& first, const Col
     return out;
   }
   const double otherMoment = out.aboutFirst ? amplifiedSecond : amplifiedFirst;
+  out.otherEta = other.eta;
   const double h0 = c.h - c.a;
   const double x1 = first.axial / (s.rb * c.b);
   const double ratio = c.h / c.b;

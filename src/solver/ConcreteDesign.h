@@ -41,9 +41,10 @@ bool BendingSteel(double moment, double b, double h, double a, double aPrime, co
 // `legs` stirrups of diameter `diameter` (mm).
 struct StirrupDesign {
   enum class Outcome {
-    ConcreteCarries,  // Q <= 0.6 Rbt b h0: the detailing spacing
+    ConcreteCarries,  // Q <= 0.6 Rbt b h0: the detailing spacing (LargestStirrupSpacing, support zone)
     Stirrups,         // the smallest of the spacing the shear needs, the largest the code allows
-                      // between stirrups and the detailing spacing
+                      // between stirrups, the detailing spacing and (TCVN 356-2005) the spacing
+                      // that still gives the least shear flow 0.25 Rbt b
     NoStirrups,       // stirrups are needed but the definition gives no legs or no diameter
     StrutCrushes,     // Q above the limit of the concrete strut: the section is too small
   };
@@ -124,6 +125,7 @@ bool ColumnSteelSuffices(double area, const ColumnLoad& load, const ColumnSectio
 struct BiaxialColumnSteel {
   ColumnSteel steel;
   bool aboutFirst = true;
+  double otherEta = 1.0;  // the eta that amplified the other axis's moment
 };
 BiaxialColumnSteel RequiredBiaxialColumnSteel(const ColumnLoad& first, const ColumnSection& aboutFirst, double leastFirst,
                                               const ColumnLoad& second, const ColumnSection& aboutSecond,

@@ -66,6 +66,20 @@ SolverError NoModulusProblem(int member, const std::string& material) {
           "Member " + Member(member) + ": the material library gives no elastic modulus for " + material + "."};
 }
 
+SolverError SteelLengthFactorProblem(int member, const std::string& definition, const std::string& factors) {
+  return {"Thanh " + Member(member) + ": kiểu thiết kế thép " + definition + " có hệ số chiều dài tính toán MUY=" +
+              factors + " không dương.",
+          "Member " + Member(member) + ": the steel design definition " + definition +
+              " has the effective-length factors MUY=" + factors + ", which are not both positive."};
+}
+
+SolverError UnsupportedSteelCodeError(const std::string& code) {
+  return {"Chương trình không kiểm tra thanh thép theo tiêu chuẩn " + code +
+              "; hãy chọn TCVN 5575-91 hoặc TCVN 338-2005 trong thiết lập thiết kế.",
+          "The program does not check steel members by " + code +
+              "; choose TCVN 5575-91 or TCVN 338-2005 in the design settings."};
+}
+
 SolverError NoBs8110ConcreteStrengthProblem(int member, const std::string& grade) {
   return {"Thanh " + Member(member) + ": thư viện vật liệu không cho cường độ nén theo BS 8110 (Cđộ Nén(BS)) của " +
               grade + ".",

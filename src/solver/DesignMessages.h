@@ -20,6 +20,10 @@ SolverError ColumnTooSmallProblem(int member, const std::string& at, const std::
 SolverError TooSlenderProblem(int member, const std::string& slenderness, const std::string& limit);
 SolverError EffectiveLengthProblem(int member, const std::string& definition, const std::string& text);
 SolverError NoModulusProblem(int member, const std::string& material);
+// A steel definition whose effective-length factor (MUY=, in and out of the plane) is not positive.
+SolverError SteelLengthFactorProblem(int member, const std::string& definition, const std::string& factors);
+// Steel members to check under a steel code the solver does not follow (the AISC codes).
+SolverError UnsupportedSteelCodeError(const std::string& code);
 // The design under the concrete codes paired with BS 8110.
 SolverError NoBs8110ConcreteStrengthProblem(int member, const std::string& grade);
 SolverError NoBs8110SteelStrengthProblem(int member, const std::string& group);

@@ -4,17 +4,18 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "core/MaterialLibrary.h"
 #include "core/Numbers.h"
-#include "core/SteelSections.h"
 #include "core/Tcvn3.h"
-#include "definition/SectionProperties.h"
+#include "core/SectionProperties.h"
 #include "solver/Bs8110Design.h"
 #include "solver/ConcreteDesign.h"
 #include "solver/DesignMessages.h"
 #include "solver/SolverMessages.h"
 #include "solver/SolverThreads.h"
+#include "solver/SteelCheck.h"
 #include "solver/StaticIndeterminacy.h"
 #include "solver/TextReports.h"
 
@@ -55,17 +56,21 @@ void Heads(const Model& model, DesignOutput& out) {
                     Right(Text("Thanh"), 7) + Right("X", 9) + Right(Text("M dưới"), 11) + Right(Text("M trên"), 11) +
                         Right("|Q2| max", 11) + Right(Text("As dưới"), 11) + Right(Text("As trên"), 11) +
                         Right("mu %", 9) + Right(Text("s đai"), 9)};
-  const auto columnHead = [&](const std::string& title, const char* moment) {
+  const auto columnHead = [&](const std::string& title, const char* moment, const char* other) {
+    const std::string o = other;
     return std::vector<std::string>{Text(title), units,
                                     Text("As=As': mỗi cạnh; tiết diện tròn: tổng diện tích thép / "
                                          "As=As': each face; circular sections: all the bars"),
+                                    Text("*: uốn xiên quyết định, với mômen " + o + " và eta" + o.substr(1) +
+                                         " của trục kia / bending about both axes governs, with the other axis's " +
+                                         o + " and eta" + o.substr(1)),
                                     "",
                                     Right(Text("Thanh"), 7) + Right("X", 9) + Right("N", 11) + Right(moment, 11) +
                                         Right("As=As'", 11) + Right("mu %", 9) + Right(Text("s đai"), 9) +
-                                        Right("eta", 8)};
+                                        Right("eta", 8) + Right(other, 11) + Right("eta" + o.substr(1), 8)};
   };
-  out.columnReport33 = columnHead("Thiết kế cột N-M33 (column design N-M33)", "M3");
-  out.columnReport22 = columnHead("Thiết kế cột N-M22 (column design N-M22)", "M2");
+  out.columnReport33 = columnHead("Thiết kế cột N-M33 (column design N-M33)", "M3", "M2");
+  out.columnReport22 = columnHead("Thiết kế cột N-M22 (column design N-M22)", "M2", "M3");
   out.steelReport = {Text("Kiểm tra thanh thép (steel member check)"),
                      Text("Đơn vị (units): ứng suất (stress) kG/cm2"), "",
                      Right(Text("Thanh"), 7) + Right("X", 9) + Right("N max", 11) + Right("N min", 11) +
@@ -297,6 +302,11 @@ ColumnLoad ResultantLoad(const DesignContext& ctx, const CombinedForces& set) {
 struct Governing {
   std::size_t set = 0;
   ColumnSteel steel;
+  // The steel came from bending about both axes: the other axis's moment of the set (model
+  // units) and the eta that amplified it (1 under BS 8110) raised the design moment.
+  bool biaxial = false;
+  double otherMoment = 0.0;
+  double otherEta = 1.0;
 };
 
 template <typename LoadOf>
@@ -343,6 +353,9 @@ void RaiseForBiaxialBending(const DesignContext& ctx, const std::vector<Combined
     if (r.steel.area > g.steel.area) {
       g.set = k;
       g.steel = r.steel;
+      g.biaxial = true;
+      g.otherMoment = sets[k].forces[r.aboutFirst ? 4 : 5];
+      g.otherEta = r.otherEta;
     }
   }
 }
@@ -362,6 +375,7 @@ void Bs8110ColumnStation(const DesignContext& ctx, const std::vector<CombinedFor
     const double n = -sets[k].forces[0] * ctx.fk;
     const double raw3 = sets[k].forces[5] * ctx.fk * ctx.lc, raw2 = sets[k].forces[4] * ctx.fk * ctx.lc;
     double m3 = 0.0, m2 = 0.0, area3 = 0.0, area2 = 0.0;
+    bool biaxial3 = false, biaxial2 = false;
     if (about3.circular) {
       // A circle bends about the resultant moment.
       m3 = m2 = Bs8110ColumnMoment(n, std::hypot(raw3, raw2), about3, leastSide);
@@ -372,22 +386,30 @@ void Bs8110ColumnStation(const DesignContext& ctx, const std::vector<CombinedFor
       if (n > 0.0 && BentAboutBothAxes(n, raw3, raw2, about3.h, about2.h)) {
         const double d3 = about3.h - a, d2 = about2.h - a;
         const double beta = Bs8110BiaxialFactor(n, about3.b, about3.h, bs);
-        if (m3 / d3 >= m2 / d2) m3 += beta * d3 / d2 * m2;
-        else m2 += beta * d2 / d3 * m3;
+        if (m3 / d3 >= m2 / d2) {
+          m3 += beta * d3 / d2 * m2;
+          biaxial3 = true;
+        } else {
+          m2 += beta * d2 / d3 * m3;
+          biaxial2 = true;
+        }
       }
       area3 = Bs8110ColumnSteel(n, m3, about3.b, about3.h, a, bs);
       area2 = Bs8110ColumnSteel(n, m2, about2.b, about2.h, a, bs);
     }
     if (area3 > most || area2 > most) tooSmall = true;
-    const auto raise = [&](Governing& g, double area, double moment) {
+    const auto raise = [&](Governing& g, double area, double moment, bool biaxial, double otherMoment) {
       if (k > 0 && area <= g.steel.area) return;
       g.set = k;
       g.steel.area = std::max(g.steel.area, std::min(most, area));
       g.steel.eta = 1.0;
       g.steel.eccentricity = n != 0.0 ? moment / std::fabs(n) : 0.0;
+      g.biaxial = biaxial;
+      g.otherMoment = otherMoment;
+      g.otherEta = 1.0;
     };
-    raise(g3, area3, m3);
-    raise(g2, area2, m2);
+    raise(g3, area3, m3, biaxial3, sets[k].forces[4]);
+    raise(g2, area2, m2, biaxial2, sets[k].forces[5]);
   }
 }
 
@@ -498,12 +520,17 @@ void DesignColumn(const DesignContext& ctx, std::size_t m, const TTKeBT& def, co
     const SixDofs& f2 = sets[g2.set].forces;
     const double moment3 = c.circular ? std::hypot(f3[4], f3[5]) : f3[5];
     const double moment2 = c.circular ? moment3 : f2[4];
+    // A steel that bending about both axes governs shows the other axis's moment and eta, and a
+    // mark, so that its area can be checked from its own line.
+    const auto biaxialPart = [&](const Governing& g) {
+      return g.biaxial ? Num(g.otherMoment, 3) + Num(g.otherEta, 3, 8) + "  *" : std::string();
+    };
     out.columnReport33.push_back(head + Num(f3[0], 3) + Num(moment3, 3) + Num(g3.steel.area, 2) +
                                  Num(100 * d.SteelRatio1, 2, 9) + Num(d.RequiredStirrupSpacing, 1, 9) +
-                                 Num(g3.steel.eta, 3, 8));
+                                 Num(g3.steel.eta, 3, 8) + biaxialPart(g3));
     out.columnReport22.push_back(head + Num(f2[0], 3) + Num(moment2, 3) + Num(g2.steel.area, 2) +
                                  Num(100 * d.SteelRatio1Axis2, 2, 9) + Num(d.RequiredStirrupSpacingAxis2, 1, 9) +
-                                 Num(g2.steel.eta, 3, 8));
+                                 Num(g2.steel.eta, 3, 8) + biaxialPart(g2));
   }
   // The slenderness limit of the definition, for a column that some combination compresses.
   const double radius = c.circular ? c.h / 4.0 : std::min(c.b, c.h) / std::sqrt(12.0);
@@ -513,71 +540,103 @@ void DesignColumn(const DesignContext& ctx, std::size_t m, const TTKeBT& def, co
         TooSlenderProblem(line.Number, FixedText(slenderness, 1), FixedText(def.CompressionSlenderness, 1)));
 }
 
-// Stability factor phi of a compressed member from its reduced slenderness (TCVN 338-2005).
-double BucklingFactor(double lambda, double strength, double modulus) {
-  const double ratio = strength / modulus;
-  const double reduced = lambda * std::sqrt(ratio);
-  double phi = 1.0;
-  if (reduced <= 2.5) phi = 1.0 - (0.073 - 5.53 * ratio) * reduced * std::sqrt(reduced);
-  else if (reduced <= 4.5) phi = 1.47 - 13.0 * ratio - (0.371 - 27.3 * ratio) * reduced + (0.0275 - 5.53 * ratio) * reduced * reduced;
-  else phi = 332.0 / (reduced * reduced * (51.0 - reduced));
-  return std::clamp(phi, 0.0, 1.0);
-}
-
-// Distances from the centroid to the extreme fibres along local axes 2 and 3 (model units).
-void ExtremeFibres(const TTDThanh& s, int lengthFactor, double& c2, double& c3) {
-  const auto& v = s.Values;
-  const double mmToModel = lengthFactor / 1000.0;
-  switch (s.Shape) {
-    case 0: c2 = v[1] / 2; c3 = v[0] / 2; break;
-    case 1: c2 = c3 = v[0] / 2; break;
-    case 2: c2 = v[3] / 2; c3 = v[0] / 2; break;
-    case 3: c2 = v[1] / 2; c3 = std::max(v[2], v[3]) / 2; break;
-    case 4: c2 = v[3] / 2; c3 = v[0] / 2; break;
-    case 6: {
-      const int row = static_cast<int>(std::lround(v[0]));
-      c2 = IBeamRow(row).h / 2 * mmToModel;
-      c3 = IBeamRow(row).b / 2 * mmToModel;
-      break;
-    }
-    case 7: {
-      const int row = static_cast<int>(std::lround(v[0]));
-      c2 = ChannelRow(row).h / 2 * mmToModel;
-      c3 = ChannelRow(row).b * mmToModel;
-      break;
-    }
-    case 8: c2 = c3 = EqualAngleRow(static_cast<int>(std::lround(v[0]))).b * mmToModel; break;
-    case 9: c2 = c3 = UnequalAngleRow(static_cast<int>(std::lround(v[0]))).B * mmToModel; break;
-    default: c2 = c3 = 0.0; break;  // general section: axial stress only
+// The stability of a compressed member at one set of forces (model units, N < 0): centrally
+// compressed about its weaker axis, in the plane of each moment with phi_e, out of the plane of
+// the moment about its stronger axis with c phi, and bent about both axes with phi_exy. The
+// largest N / (phi A) they give, in model stress units (0 for a member in tension).
+struct StabilityInput {
+  double area = 0.0, i2 = 0.0, i3 = 0.0;  // section (model units)
+  double reduced2 = 0.0, reduced3 = 0.0;  // reduced slenderness about axes 2 and 3
+  double phi2 = 1.0, phi3 = 1.0;
+  double slenderness2 = 0.0, slenderness3 = 0.0;
+  double ratio = 0.0;  // f / E
+  SteelSection section;
+};
+double StabilityStress(const StabilityInput& in, const SixDofs& f) {
+  const double n = -f[0];
+  if (!(n > 0.0) || !(in.area > 0.0)) return 0.0;
+  const SteelSection& s = in.section;
+  double stress = n / (std::min(in.phi2, in.phi3) * in.area);
+  // The relative eccentricity m = (M / N) A / W of each axis (0 without bending).
+  const auto relative = [&](double moment, double inertia, double fibre) {
+    return inertia > 0.0 && fibre > 0.0 ? std::fabs(moment) / n * in.area * fibre / inertia : 0.0;
+  };
+  const double m3 = relative(f[5], in.i3, s.c2), m2 = relative(f[4], in.i2, s.c3);
+  std::optional<double> phiE3, phiE2;
+  if (m3 > 0.0) {
+    const double me = ShapeFactor(s.shape3, true, s.ratio3, in.reduced3, m3) * m3;
+    phiE3 = EccentricBucklingFactor(in.reduced3, me);
+    if (phiE3) stress = std::max(stress, n / (*phiE3 * in.area));
   }
+  if (m2 > 0.0) {
+    const double me = ShapeFactor(s.shape2, false, s.ratio2, in.reduced2, m2) * m2;
+    phiE2 = EccentricBucklingFactor(in.reduced2, me);
+    if (phiE2) stress = std::max(stress, n / (*phiE2 * in.area));
+  }
+  // Out of the plane of a moment about the stronger axis, and both moments together.
+  if (in.i3 != in.i2) {
+    const bool strong3 = in.i3 > in.i2;
+    const double mStrong = strong3 ? m3 : m2;
+    if (mStrong > 0.0) {
+      const double phiWeak = strong3 ? in.phi2 : in.phi3;
+      const double c = OutOfPlaneFactor(mStrong, s.closed, strong3 ? in.slenderness2 : in.slenderness3, phiWeak, in.ratio);
+      if (c > 0.0 && phiWeak > 0.0) stress = std::max(stress, n / (c * phiWeak * in.area));
+      const std::optional<double>& phiEWeak = strong3 ? phiE2 : phiE3;
+      if (phiEWeak && c > 0.0) {
+        const double phiExy = *phiEWeak * (0.6 * std::cbrt(c) + 0.4 * std::pow(c, 0.25));
+        stress = std::max(stress, n / (phiExy * in.area));
+      }
+    }
+  }
+  return stress;
 }
 
-void CheckSteel(const Model& model, std::size_t m, const FrameModel& frame, const FrameResults& results,
-                const std::vector<LoadCombination>& combos, const TTKeThep& def, TFrameDesignRecord& record,
-                DesignOutput& out) {
+void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame, const TTKeThep& def, SteelRules rules,
+                TFrameDesignRecord& record, DesignOutput& out) {
+  const Model& model = ctx.model;
   const FrameMember& member = frame.members[m];
   const TGraphLine& line = model.Members[m];
+  // The effective-length factors as given: a factor below 1 (a member held against sway, or
+  // fixed at both ends) shortens the buckling length; one that is not positive means nothing.
+  if (!(def.LengthFactorInPlane > 0.0) || !(def.LengthFactorOutOfPlane > 0.0)) {
+    ctx.problems.push_back(SteelLengthFactorProblem(line.Number, Tcvn3ToUtf8(def.Name),
+                                                    FixedText(def.LengthFactorInPlane, 3) + "," +
+                                                        FixedText(def.LengthFactorOutOfPlane, 3)));
+    return;
+  }
   const int s = FindByName(model.Sections, line.SectionName);
-  double c2 = 0.0, c3 = 0.0;
-  if (s > 0) ExtremeFibres(model.Sections[s], model.LengthFactor, c2, c3);
+  StabilityInput in;
+  if (s > 0) in.section = SteelSectionOf(model.Sections[s], model.LengthFactor, member.A);
   // Model stress (force / length^2) to kG/cm2.
-  const double toKgCm2 = (KgPerTonne / model.ForceFactor) / ((CmPerMetre / model.LengthFactor) * (CmPerMetre / model.LengthFactor));
+  const double toKgCm2 = ctx.fk / (ctx.lc * ctx.lc);
   // The definition's strengths are in T/m2 like the steel grade table: 1 T/m2 = 0.1 kG/cm2.
   const double allowed = def.WorkingFactor * def.DesignStrength * 0.1;
+  const double shearStrength = def.ShearStrength > 0.0 ? def.ShearStrength : 0.58 * def.DesignStrength;
+  const double allowedShear = def.WorkingFactor * shearStrength * 0.1;
   const double modulus = def.ElasticModulus > 0.0 ? def.ElasticModulus : 2.1e7;
-  const double length = results.cases.front().members[m].positions.back();
-  const double i3 = std::sqrt(member.I3 / member.A), i2 = std::sqrt(member.I2 / member.A);
-  const double lambda3 = i3 > 0 ? std::max(1.0, def.LengthFactorInPlane) * length / i3 : 0.0;
-  const double lambda2 = i2 > 0 ? std::max(1.0, def.LengthFactorOutOfPlane) * length / i2 : 0.0;
-  const double lambda = std::max(lambda3, lambda2);
-  const double phi = BucklingFactor(lambda, def.DesignStrength, modulus);
+  const double length = ctx.results.cases.front().members[m].positions.back();
+  const double i3 = member.A > 0 ? std::sqrt(member.I3 / member.A) : 0.0;
+  const double i2 = member.A > 0 ? std::sqrt(member.I2 / member.A) : 0.0;
+  in.area = member.A;
+  in.i2 = member.I2;
+  in.i3 = member.I3;
+  in.ratio = def.DesignStrength > 0.0 ? def.DesignStrength / modulus : 0.0;
+  in.slenderness3 = i3 > 0 ? def.LengthFactorInPlane * length / i3 : 0.0;
+  in.slenderness2 = i2 > 0 ? def.LengthFactorOutOfPlane * length / i2 : 0.0;
+  in.reduced3 = in.slenderness3 * std::sqrt(in.ratio);
+  in.reduced2 = in.slenderness2 * std::sqrt(in.ratio);
+  in.phi3 = BucklingFactor(in.reduced3, in.ratio);
+  in.phi2 = BucklingFactor(in.reduced2, in.ratio);
+  const double lambda = std::max(in.slenderness3, in.slenderness2);
+  const SlendernessLimits limits = SteelSlendernessLimits(def, rules);
+  const SteelSection& section = in.section;
   record.MemberDesignKind = DesignKindSteelMember;
   record.DesignSettingIndex = 0;
   record.ReportedStationCount = record.StationCount;
   for (int i = 0; i < record.StationCount; ++i) {
     const std::size_t st = static_cast<std::size_t>(i);
     std::vector<SixDofs> forces;
-    for (const CombinedForces& set : StationSets(results, m, st, combos)) forces.push_back(set.forces);
+    for (const CombinedForces& set : StationSets(ctx.results, m, st, ctx.combos)) forces.push_back(set.forces);
     std::size_t high = 0, low = 0;
     double largest = -1e300, smallest = 1e300;
     bool stressOk = true;
@@ -586,17 +645,21 @@ void CheckSteel(const Model& model, std::size_t m, const FrameModel& frame, cons
       if (f[0] > forces[high][0]) high = k;
       if (f[0] < forces[low][0]) low = k;
       const double axial = f[0] / member.A;
-      const double bending = (member.I3 > 0 ? std::fabs(f[5]) * c2 / member.I3 : 0.0) +
-                             (member.I2 > 0 ? std::fabs(f[4]) * c3 / member.I2 : 0.0);
+      const double bending = (member.I3 > 0 ? std::fabs(f[5]) * section.c2 / member.I3 : 0.0) +
+                             (member.I2 > 0 ? std::fabs(f[4]) * section.c3 / member.I2 : 0.0);
       largest = std::max(largest, (axial + bending) * toKgCm2);
       smallest = std::min(smallest, (axial - bending) * toKgCm2);
-      if (f[0] < 0.0 && phi > 0.0 && std::fabs(f[0] / member.A * toKgCm2) / phi > allowed) stressOk = false;
+      if (StabilityStress(in, f) * toKgCm2 > allowed) stressOk = false;
+      const double shear = std::max(std::fabs(f[1]) * section.shear2, std::fabs(f[2]) * section.shear3) * toKgCm2;
+      if (shear > allowedShear) stressOk = false;
     }
     if (forces.empty()) largest = smallest = 0.0;
     stressOk = stressOk && std::max(std::fabs(largest), std::fabs(smallest)) <= allowed;
+    // Compression anywhere at the station asks the compression limit; tension alone the tension one.
     const bool compressed = !forces.empty() && forces[low][0] < 0.0;
-    const double limit = compressed ? def.CompressionSlenderness : def.TensionSlenderness;
-    const bool slenderOk = limit <= 0.0 || lambda <= limit;
+    const bool stretched = !forces.empty() && forces[high][0] > 0.0;
+    const bool slenderOk = (!compressed || limits.compression <= 0.0 || lambda <= limits.compression) &&
+                           (!stretched || limits.tension <= 0.0 || lambda <= limits.tension);
     if (!forces.empty()) {
       record.DesignForces[st][0] = InEnvelopeColumnOrder(forces[high]);
       record.DesignForces[st][1] = InEnvelopeColumnOrder(forces[low]);
@@ -633,6 +696,16 @@ bool DesignMembers(const Model& model, const FrameModel& frame, const FrameResul
   };
   std::vector<MemberOutcome> outcomes(model.Members.size());
   const bool indeterminate = StaticIndeterminacy(frame) > 0;
+  // Steel members are checked by the TCVN codes only: under another code the run stops before
+  // any check, naming the code, rather than checking by formulas the code does not have.
+  const std::optional<SteelRules> steelRules = SteelRulesOfCode(model.SteelCode);
+  if (!steelRules)
+    for (const TGraphLine& line : model.Members)
+      if (!line.DesignName.empty() && FindByName(model.ConcreteDesigns, line.DesignName) == 0 &&
+          FindByName(model.SteelDesigns, line.DesignName) > 0) {
+        error = UnsupportedSteelCodeError(SteelCodeName(model.SteelCode));
+        return false;
+      }
   // One member's design, as the loop over members did it (its output, problems and error are the
   // member's own here).
   const auto designOne = [&](std::size_t m, DesignOutput& out, std::vector<SolverError>& problems, SolverError& error) {
@@ -667,7 +740,7 @@ bool DesignMembers(const Model& model, const FrameModel& frame, const FrameResul
       if (def.Kind == "DAM") DesignBeam(ctx, m, def, data, record, out);
       else DesignColumn(ctx, m, def, data, record, out);
     } else {
-      CheckSteel(model, m, frame, results, combinations, model.SteelDesigns[steel], record, out);
+      CheckSteel(ctx, m, frame, model.SteelDesigns[steel], *steelRules, record, out);
     }
     record.ReportedStationCount = std::min(record.ReportedStationCount, ReportedStations(record.StationCount));
     out.records.push_back(record);

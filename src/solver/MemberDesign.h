@@ -29,7 +29,9 @@ struct DesignOutput {
 // than two stations, covers that leave no lever arm, a shear above the concrete strut, stirrups
 // needed but none defined, a column section too small or too slender, an unreadable end fixity;
 // under the codes paired with BS 8110 also a grade without its BS strength or a steel group without
-// a yield limit (failing at once), compression steel at or below the neutral axis. The frame's
+// a yield limit (failing at once), compression steel at or below the neutral axis, a steel
+// definition whose effective-length factor is not positive. Steel members under a steel code the
+// check does not follow (the AISC codes) fail the run at once, naming the code. The frame's
 // degree of static indeterminacy, counted once, decides the columns' accidental eccentricity under
 // TCVN 356-2005.
 //
@@ -37,7 +39,9 @@ struct DesignOutput {
 // moments, area 2 the top steel from the hogging ones; design row 1 holds the sagging combination
 // and row 2 the hogging one in the reports' convention (positive M3 stretches the bottom face),
 // row 1's Q2 the design shear. Column records: the same steel on both faces about each axis (a
-// circle: all its bars in area 1), rows 1 and 3 the governing forces about axes 3 and 2.
+// circle: all its bars in area 1), rows 1 and 3 the governing forces about axes 3 and 2. Steel
+// records: per station the strength, stability and shear check in one flag and the slenderness
+// limit in the other (SteelCheck.h).
 bool DesignMembers(const Model& model, const FrameModel& frame, const FrameResults& results,
                    const std::vector<LoadCombination>& combinations, DesignOutput& out, SolverError& error);
 

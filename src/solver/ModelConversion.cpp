@@ -6,7 +6,7 @@
 
 #include "core/Tcvn3.h"
 #include "core/WindLoad.h"
-#include "definition/SectionProperties.h"
+#include "core/SectionProperties.h"
 #include "solver/PlateConversion.h"
 #include "solver/SolverMessages.h"
 

@@ -9,7 +9,7 @@ std::optional<FieldRefusal::Reason> ReadRealText(std::string_view text, RealRang
   using Reason = FieldRefusal::Reason;
   if (text.empty()) return Reason::EmptyField;
   double read = 0.0;
-  if (!ParseReal(text, read)) return Reason::WrongData;
+  if (!ParseTypedReal(text, read)) return Reason::WrongData;
   if (range == RealRange::Positive && !(read > 0.0)) return Reason::WrongData;
   value = read;
   return std::nullopt;

@@ -51,7 +51,6 @@ bool GeneratePortalFrame1(Model& model, const PortalFrame1Dimensions& f, Reporte
     for (const auto& end : ends) AddTemplateMember(model, w + end[0], w + end[1]);
   }
   FixColumnFeet(model);
-  model.ModelModified = true;
   return true;
 }
 
@@ -75,7 +74,6 @@ bool GeneratePortalFrame2(Model& model, const PortalFrame2Dimensions& f, Reporte
     AddTemplateMember(model, w + 4, w + 5);
   }
   FixColumnFeet(model);
-  model.ModelModified = true;
   return true;
 }
 

@@ -93,7 +93,6 @@ bool GenerateSpaceFrame(Model& model, const SpaceFrameTemplate& frame, Reporter&
   for (int m = 1; m <= s; ++m)
     for (int storey = 1; storey <= nz; ++storey) AddTemplateMember(model, m + (storey - 1) * s, m + storey * s);
 
-  model.ModelModified = true;
   return true;
 }
 

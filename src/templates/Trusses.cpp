@@ -66,7 +66,6 @@ bool GenerateTriangularTruss(Model& model, const TrussDimensions& t, Reporter& r
     AddTemplateMember(model, 2 * i, 2 * n + 1 + i);
     AddTemplateMember(model, 2 * n + 1 + i, 2 * i + 2);
   }
-  model.ModelModified = true;
   return true;
 }
 
@@ -99,7 +98,6 @@ bool GenerateTrapezoidTruss1(Model& model, const TrussDimensions& t, Reporter& r
     AddTemplateMember(model, 2 * i - 1, 2 * n + 2 + i);
     AddTemplateMember(model, 2 * n + 2 + i, 2 * i + 1);
   }
-  model.ModelModified = true;
   return true;
 }
 
@@ -170,7 +168,6 @@ bool GenerateTrapezoidTruss(Model& model, const TrussDimensions& t, bool subdivi
   EmptyModelForTemplate(model);
   if (subdivided) BuildSubdividedWeb(model, t);
   else BuildPlainWeb(model, t);
-  model.ModelModified = true;
   return true;
 }
 

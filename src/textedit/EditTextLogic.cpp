@@ -99,8 +99,9 @@ bool EditTextLogic::SaveAs() {
 
 bool EditTextLogic::MayClose() {
   if (!host_.EditorModified()) return true;
+  // The file as it is named on disk: a name in capitals could be another file beside it.
   const std::size_t slash = fileName_.find_last_of('/');
-  const std::string name = UpperCaseAscii(slash == std::string::npos ? fileName_ : fileName_.substr(slash + 1));
+  const std::string name = slash == std::string::npos ? fileName_ : fileName_.substr(slash + 1);
   const std::string question = FormatText(TextId::EditorFileChanged, {name}) + "\n" + GetText(TextId::EditorSaveQuestion);
   switch (reporter_.AskYesNoCancel(question)) {
     case Reporter::Answer::Yes:

@@ -18,8 +18,10 @@ bool NearPixel(ScreenPixel p, int x, int y) { return std::abs(p.x - x) < PickPix
 
 TPoint3 PointOf(const TGraphNode& node) { return {node.X, node.Y, node.Z}; }
 
-// The first grid point shown in the active view under (x, y), in list order.
+// The first grid point shown in the active view under (x, y), in list order; none while the grid
+// is hidden, so that a click never lands on a point the user cannot see.
 std::optional<TPoint3> GridPointHit(const Model& model, const ViewCamera& camera, int x, int y) {
+  if (!model.DisplayFlags.ShowGrid) return std::nullopt;
   for (std::size_t i = 0; i < model.GridPoints.size(); ++i) {
     if (!GridPointShown(model, i, model.ActiveView)) continue;
     const TPoint3& g = model.GridPoints[i];

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "core/Bien.h"
 #include "core/Language.h"
@@ -46,17 +47,29 @@ constexpr int BuildPassShare = 90;
 bool ComponentOnAxis3(int component) { return component == 3 || component == 5; }
 
 // The station point at `position` from end I and the point `ordinate` away from it along local
-// axis 2 (N, Q2, M1, M3) or 3 (Q3, M2), both projected.
-DiagramPoint StationOrdinate(const ViewPicture& picture, const MemberOffsets& member, int component,
-                             double position, double ordinate) {
+// axis 2 (N, Q2, M1, M3) or 3 (Q3, M2), in model coordinates.
+ModelDiagramPoint StationOrdinate(const MemberOffsets& member, int component, double position, double ordinate) {
   const OffsetAxis axis = ComponentOnAxis3(component) ? OffsetAxis::Local3 : OffsetAxis::Local2;
-  const TPoint3 station = member.At(position, axis, 0.0, true);
-  const TPoint3 tip = member.At(position, axis, ordinate, true);
-  DiagramPoint point;
+  ModelDiagramPoint point;
   point.position = position;
-  point.axis = picture.camera.WorldToScreen(station.X, station.Y, station.Z);
-  point.tip = picture.camera.WorldToScreen(tip.X, tip.Y, tip.Z);
+  point.axis = member.At(position, axis, 0.0, true);
+  point.tip = member.At(position, axis, ordinate, true);
   return point;
+}
+
+DiagramPoint Projected(const ViewCamera& camera, const ModelDiagramPoint& p) {
+  DiagramPoint point;
+  point.axis = camera.WorldToScreen(p.axis.X, p.axis.Y, p.axis.Z);
+  point.tip = camera.WorldToScreen(p.tip.X, p.tip.Y, p.tip.Z);
+  point.position = p.position;
+  point.value = p.value;
+  return point;
+}
+
+void ProjectCurve(const ViewCamera& camera, const std::vector<ModelDiagramPoint>& curve,
+                  std::vector<DiagramPoint>& out) {
+  out.clear();
+  for (const ModelDiagramPoint& p : curve) out.push_back(Projected(camera, p));
 }
 
 int MemberCount(const Model& model) { return static_cast<int>(model.Members.size()); }
@@ -74,10 +87,10 @@ double DiagramScale(double maxValue, double maxPosition, double userScale) {
 // negated for curve B, so that both keep their positive part): leading stations outside the part
 // are skipped, a sign change between neighbours adds its zero crossing, and a station adds itself
 // only when strictly inside the part.
-std::vector<DiagramPoint> EnvelopeCurve(const ViewPicture& picture, const MemberOffsets& member, int component,
-                                        const TMemberEnvelopeRecord& record, const std::vector<double>& bound,
-                                        double sign, double scale) {
-  std::vector<DiagramPoint> curve;
+std::vector<ModelDiagramPoint> EnvelopeCurve(const MemberOffsets& member, int component,
+                                             const TMemberEnvelopeRecord& record, const std::vector<double>& bound,
+                                             double sign, double scale) {
+  std::vector<ModelDiagramPoint> curve;
   const int n = record.StationCount;
   int i = 0;
   while (i < n && bound[static_cast<std::size_t>(i)] < 0.0) ++i;
@@ -89,11 +102,11 @@ std::vector<DiagramPoint> EnvelopeCurve(const ViewPicture& picture, const Member
       if (before * v < 0.0) {
         const double xBefore = record.StationPositions[static_cast<std::size_t>(i - 1)];
         const double crossing = xBefore + (x - xBefore) * std::fabs(before) / (std::fabs(before) + std::fabs(v));
-        curve.push_back(StationOrdinate(picture, member, component, crossing, 0.0));
+        curve.push_back(StationOrdinate(member, component, crossing, 0.0));
       }
     }
     if (v > 0.0) {
-      curve.push_back(StationOrdinate(picture, member, component, x, scale * sign * v));
+      curve.push_back(StationOrdinate(member, component, x, scale * sign * v));
       curve.back().value = sign * v;
     }
   }
@@ -105,7 +118,7 @@ void MissingFile(Model& model, int loadCase, Reporter& reporter) {
   reporter.ShowMessageBox(GetText(MissingForceFileText) + std::to_string(loadCase));
 }
 
-std::optional<ForceDiagrams> BuildLoadCase(ViewPicture& picture, int loadCase, int component, Reporter& reporter) {
+std::optional<ForceDiagramSet> BuildLoadCase(ViewPicture& picture, int loadCase, int component, Reporter& reporter) {
   Model& model = picture.model;
   const std::string path = MemberForceFileName(model.ModelBaseName, loadCase);
   std::vector<TMemberForceRecord> records;
@@ -132,18 +145,18 @@ std::optional<ForceDiagrams> BuildLoadCase(ViewPicture& picture, int loadCase, i
   const double scale = DiagramScale(maxValue, maxPosition, model.DisplayScales.ForceDiagram);
 
   const ElementIndex members = ElementIndex::Build(model.Members);
-  ForceDiagrams diagrams;
+  ForceDiagramSet diagrams;
   diagrams.reserve(records.size());
   for (std::size_t r = 0; r < records.size(); ++r) {
     const TMemberForceRecord& record = records[r];
-    ForceDiagram diagram;
+    ModelForceDiagram diagram;
     diagram.header = DiagramHeaderOf(record);
     // A member naming a missing joint, or of no length, has no points to stand its diagram on.
     const std::optional<MemberOffsets> member = MemberOffsets::Of(picture, members.Find(record.MemberNumber));
     for (int i = 0; member && i < record.StationCount; ++i) {
       const double value = forces(record)[static_cast<std::size_t>(i)];
-      diagram.curveA.push_back(StationOrdinate(picture, *member, component,
-                                               record.StationPositions[static_cast<std::size_t>(i)], scale * value));
+      diagram.curveA.push_back(
+          StationOrdinate(*member, component, record.StationPositions[static_cast<std::size_t>(i)], scale * value));
       diagram.curveA.back().value = value;
     }
     diagrams.push_back(std::move(diagram));
@@ -153,7 +166,7 @@ std::optional<ForceDiagrams> BuildLoadCase(ViewPicture& picture, int loadCase, i
   return diagrams;
 }
 
-std::optional<ForceDiagrams> BuildEnvelope(ViewPicture& picture, int loadCase, int component, Reporter& reporter) {
+std::optional<ForceDiagramSet> BuildEnvelope(ViewPicture& picture, int loadCase, int component, Reporter& reporter) {
   Model& model = picture.model;
   const std::string path = MemberForceFileName(model.ModelBaseName, loadCase);
   const int column = EnvelopeColumnOfForce(component);
@@ -181,10 +194,10 @@ std::optional<ForceDiagrams> BuildEnvelope(ViewPicture& picture, int loadCase, i
   const double scale = DiagramScale(maxValue, maxPosition, model.DisplayScales.ForceDiagram);
 
   const ElementIndex members = ElementIndex::Build(model.Members);
-  ForceDiagrams diagrams;
+  ForceDiagramSet diagrams;
   read = 0;
   VisitMemberEnvelopeFile(path, MemberCount(model), [&](const TMemberEnvelopeRecord& record) {
-    ForceDiagram diagram;
+    ModelForceDiagram diagram;
     diagram.header = DiagramHeaderOf(record);
     diagram.envelope = true;
     diagram.stationPositions = record.StationPositions;
@@ -194,8 +207,8 @@ std::optional<ForceDiagrams> BuildEnvelope(ViewPicture& picture, int loadCase, i
         largest.push_back(EnvelopeLargest(record, i, column));
         smallestNegated.push_back(-EnvelopeSmallest(record, i, column));
       }
-      diagram.curveA = EnvelopeCurve(picture, *member, component, record, largest, 1.0, scale);
-      diagram.curveB = EnvelopeCurve(picture, *member, component, record, smallestNegated, -1.0, scale);
+      diagram.curveA = EnvelopeCurve(*member, component, record, largest, 1.0, scale);
+      diagram.curveB = EnvelopeCurve(*member, component, record, smallestNegated, -1.0, scale);
     }
     diagrams.push_back(std::move(diagram));
     reporter.SetProgress(ScalePassShare + Percent(++read, MemberCount(model), BuildPassShare));
@@ -254,20 +267,21 @@ void Outline(ViewPicture& picture, Canvas& canvas, const std::vector<DiagramPoin
   }
 }
 
-void DrawLoadCaseDiagram(ViewPicture& picture, Canvas& canvas, const ForceDiagram& diagram, int memberIndex) {
-  for (const DiagramPoint& p : diagram.curveA) Ordinate(picture, canvas, p);
-  Outline(picture, canvas, diagram.curveA);
-  if (!picture.model.ShowLoadValues || diagram.curveA.empty()) return;
+void DrawLoadCaseDiagram(ViewPicture& picture, Canvas& canvas, const std::vector<DiagramPoint>& curve, int memberIndex) {
+  for (const DiagramPoint& p : curve) Ordinate(picture, canvas, p);
+  Outline(picture, canvas, curve);
+  if (!picture.model.ShowLoadValues || curve.empty()) return;
   // The first, middle and last stations; a member of one station has its value written once.
-  const int n = static_cast<int>(diagram.curveA.size());
+  const int n = static_cast<int>(curve.size());
   const int angle = MemberAngleInPicture(picture, memberIndex);
   for (const int station : std::set<int>{1, n / 2 + 1, n}) {
-    const DiagramPoint& p = diagram.curveA[static_cast<std::size_t>(station - 1)];
+    const DiagramPoint& p = curve[static_cast<std::size_t>(station - 1)];
     OutText(picture.context, canvas, p.tip.x, p.tip.y - DiagramValueRise, FormatFixed(2, p.value), angle);
   }
 }
 
-void DrawEnvelopeDiagram(ViewPicture& picture, Canvas& canvas, const ForceDiagram& diagram, std::uint32_t outline) {
+void DrawEnvelopeDiagram(ViewPicture& picture, Canvas& canvas, const std::vector<DiagramPoint>& curveA,
+                         const std::vector<DiagramPoint>& curveB, std::uint32_t outline) {
   const bool printing = picture.context.PrintInProgress != 0;
   const auto curve = [&](const std::vector<DiagramPoint>& points, std::uint32_t ordinates) {
     if (points.empty()) return;
@@ -278,8 +292,33 @@ void DrawEnvelopeDiagram(ViewPicture& picture, Canvas& canvas, const ForceDiagra
     if (points.size() > 1) Ordinate(picture, canvas, points.back());
     Outline(picture, canvas, points);
   };
-  curve(diagram.curveA, EnvelopeLargestColour);
-  curve(diagram.curveB, DiagramColour);
+  curve(curveA, EnvelopeLargestColour);
+  curve(curveB, DiagramColour);
+}
+
+// Draws every diagram of a member shown in the active view; `curves(diagram, a, b)` gives the
+// diagram's curves in screen points.
+template <typename Diagram, typename Curves>
+void DrawShown(ViewPicture& picture, const std::vector<Diagram>& diagrams, const Curves& curves) {
+  Model& model = picture.model;
+  Canvas& canvas = picture.Target();
+  const bool printing = picture.context.PrintInProgress != 0;
+  const std::uint32_t colour = printing ? Black : DiagramColour;
+  canvas.ClearBrush();
+  canvas.SetPenColour(colour);
+  const std::size_t view = ActiveViewSlot(model);
+  for (const Diagram& diagram : diagrams) {
+    const int memberIndex = diagram.header.MemberPosition - 1;
+    if (memberIndex < 0 || memberIndex >= static_cast<int>(model.Members.size())) continue;
+    if (model.Members[static_cast<std::size_t>(memberIndex)].Visible[view] != 1) continue;
+    const auto [a, b] = curves(diagram);
+    if (diagram.envelope) {
+      DrawEnvelopeDiagram(picture, canvas, a, b, colour);
+    } else {
+      canvas.SetPenColour(colour);
+      DrawLoadCaseDiagram(picture, canvas, a, memberIndex);
+    }
+  }
 }
 
 }  // namespace
@@ -358,41 +397,56 @@ ResultFileStatus ReadDiagramWorkFile(const std::string& path, int memberCount, b
   return status;
 }
 
+std::optional<ForceDiagramSet> ReadForceDiagramSet(ViewPicture& picture, int loadCase, int component,
+                                                   Reporter& reporter) {
+  const Model& model = picture.model;
+  if (component < 1 || component > 6 || loadCase < 1 || loadCase > model.LoadCaseCount + 1) return std::nullopt;
+  return loadCase <= model.LoadCaseCount ? BuildLoadCase(picture, loadCase, component, reporter)
+                                         : BuildEnvelope(picture, loadCase, component, reporter);
+}
+
+ForceDiagrams ProjectForceDiagrams(const ViewPicture& picture, const ForceDiagramSet& set) {
+  ForceDiagrams diagrams;
+  diagrams.reserve(set.size());
+  for (const ModelForceDiagram& source : set) {
+    ForceDiagram& diagram = diagrams.emplace_back();
+    diagram.header = source.header;
+    diagram.envelope = source.envelope;
+    diagram.stationPositions = source.stationPositions;
+    ProjectCurve(picture.camera, source.curveA, diagram.curveA);
+    ProjectCurve(picture.camera, source.curveB, diagram.curveB);
+  }
+  return diagrams;
+}
+
 std::optional<ForceDiagrams> BuildForceDiagrams(ViewPicture& picture, int loadCase, int component,
                                                 Reporter& reporter) {
-  Model& model = picture.model;
-  if (component < 1 || component > 6 || loadCase < 1 || loadCase > model.LoadCaseCount + 1) return std::nullopt;
-  std::optional<ForceDiagrams> diagrams = loadCase <= model.LoadCaseCount
-                                              ? BuildLoadCase(picture, loadCase, component, reporter)
-                                              : BuildEnvelope(picture, loadCase, component, reporter);
-  if (!diagrams) return std::nullopt;
+  const std::optional<ForceDiagramSet> set = ReadForceDiagramSet(picture, loadCase, component, reporter);
+  if (!set) return std::nullopt;
+  ForceDiagrams diagrams = ProjectForceDiagrams(picture, *set);
   std::string error;
-  // The diagram is drawn from memory; a work file that cannot be written only costs the popup.
-  if (!WriteDiagramWorkFile(ForceDiagramWorkFilePath(model), *diagrams, &error)) {
+  // A work file that cannot be written only costs the popup.
+  if (!WriteDiagramWorkFile(ForceDiagramWorkFilePath(picture.model), diagrams, &error)) {
     reporter.SetStatusText(error);
   }
   return diagrams;
 }
 
 void DrawForceDiagrams(ViewPicture& picture, const ForceDiagrams& diagrams) {
-  Model& model = picture.model;
-  Canvas& canvas = picture.Target();
-  const bool printing = picture.context.PrintInProgress != 0;
-  const std::uint32_t colour = printing ? Black : DiagramColour;
-  canvas.ClearBrush();
-  canvas.SetPenColour(colour);
-  const std::size_t view = ActiveViewSlot(model);
-  for (const ForceDiagram& diagram : diagrams) {
-    const int memberIndex = diagram.header.MemberPosition - 1;
-    if (memberIndex < 0 || memberIndex >= static_cast<int>(model.Members.size())) continue;
-    if (model.Members[static_cast<std::size_t>(memberIndex)].Visible[view] != 1) continue;
-    if (diagram.envelope) {
-      DrawEnvelopeDiagram(picture, canvas, diagram, colour);
-    } else {
-      canvas.SetPenColour(colour);
-      DrawLoadCaseDiagram(picture, canvas, diagram, memberIndex);
-    }
-  }
+  DrawShown(picture, diagrams, [](const ForceDiagram& diagram) {
+    return std::pair<const std::vector<DiagramPoint>&, const std::vector<DiagramPoint>&>(diagram.curveA,
+                                                                                        diagram.curveB);
+  });
+}
+
+void DrawForceDiagrams(ViewPicture& picture, const ForceDiagramSet& set) {
+  // Two curves of scratch, reused member after member.
+  std::vector<DiagramPoint> a, b;
+  DrawShown(picture, set, [&](const ModelForceDiagram& diagram) {
+    ProjectCurve(picture.camera, diagram.curveA, a);
+    ProjectCurve(picture.camera, diagram.curveB, b);
+    return std::pair<const std::vector<DiagramPoint>&, const std::vector<DiagramPoint>&>(a, b);
+  });
 }
 
 }  // namespace quorvat

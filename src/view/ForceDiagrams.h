@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Bien.h"
 #include "core/Reporter.h"
 #include "core/ResultFiles.h"
 #include "core/ScreenGeometry.h"
@@ -43,6 +44,28 @@ struct ForceDiagram {
 // The diagrams of one picture, in the order of the solver's records.
 using ForceDiagrams = std::vector<ForceDiagram>;
 
+// A diagram point in model coordinates: the station on the member and the tip of its ordinate.
+struct ModelDiagramPoint {
+  TPoint3 axis;
+  TPoint3 tip;
+  double position = 0.0;
+  double value = 0.0;
+};
+
+// A member's diagram in model coordinates, curves as ForceDiagram's.
+struct ModelForceDiagram {
+  TDiagramRecordHeader header;
+  bool envelope = false;
+  std::vector<ModelDiagramPoint> curveA;
+  std::vector<ModelDiagramPoint> curveB;
+  std::array<double, ResultStationCapacity> stationPositions{};
+};
+
+// The diagrams of a load case or the envelope in model coordinates: read and built from the result
+// file once, then projected into each picture (a turn, a zoom or the printed page) without
+// reading the file again.
+using ForceDiagramSet = std::vector<ModelForceDiagram>;
+
 // The ordinate of the largest value is one third of the longest member (times the scale BDT).
 inline constexpr double LargestOrdinateShare = 3.0;
 // Values are written this many pixels above the tip of their ordinate.
@@ -62,6 +85,16 @@ bool WriteDiagramWorkFile(const std::string& path, const ForceDiagrams& diagrams
 ResultFileStatus ReadDiagramWorkFile(const std::string& path, int memberCount, bool envelope,
                                      ForceDiagrams& diagrams);
 
+// The diagrams of `component` (1 N .. 6 M3) for load case `loadCase` (LoadCaseCount + 1: the
+// envelope) in model coordinates, from the member-force file; the picture gives the model and its
+// joint index. Nothing for a component outside 1..6 or a case outside 1..LoadCaseCount + 1. A
+// missing member-force file is reported once (text 3300 and the case) and switches the force
+// diagram off. Progress goes to the reporter. No work file is written.
+std::optional<ForceDiagramSet> ReadForceDiagramSet(ViewPicture& picture, int loadCase, int component,
+                                                   Reporter& reporter);
+// The set in the picture's projection.
+ForceDiagrams ProjectForceDiagrams(const ViewPicture& picture, const ForceDiagramSet& set);
+
 // `BuildForceDiagrams`: the diagrams of `component` (1 N .. 6 M3) for load case `loadCase`
 // (LoadCaseCount + 1: the envelope) in the picture's projection, written to the work file. Nothing
 // for a component outside 1..6 or a case outside 1..LoadCaseCount + 1. A missing member-force file
@@ -72,5 +105,7 @@ std::optional<ForceDiagrams> BuildForceDiagrams(ViewPicture& picture, int loadCa
 
 // `DrawForceDiagrams`: draws the diagrams of members shown in the active view (DrawKind 8).
 void DrawForceDiagrams(ViewPicture& picture, const ForceDiagrams& diagrams);
+// The same from the set, each member's diagram projected as it is drawn.
+void DrawForceDiagrams(ViewPicture& picture, const ForceDiagramSet& set);
 
 }  // namespace quorvat

@@ -1,23 +1,133 @@
 // The result layers of a view in their places of the picture.
 #include "view/ResultLayers.h"
 
+#include <sys/stat.h>
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <type_traits>
+#include <utility>
+
+#include "core/ResultFiles.h"
+
 #include "view/DesignResultsLayer.h"
 #include "view/DisplacedShape.h"
 #include "view/LoadArrows.h"
 
 namespace quorvat {
 
+namespace {
+
+// A hash of the values that place the diagrams, a value at a time (a large model has some
+// 300,000 of them, hashed on every picture).
+class Fingerprint {
+ public:
+  template <typename T>
+  void Add(T value) {
+    if constexpr (std::is_floating_point_v<T>) {
+      using Bits = std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>;
+      Mix(static_cast<std::uint64_t>(std::bit_cast<Bits>(value)));
+    } else {
+      Mix(static_cast<std::uint64_t>(value));
+    }
+  }
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  void Mix(std::uint64_t value) {
+    hash_ = (hash_ ^ value) * 0x9E3779B97F4A7C15ull;
+    hash_ ^= hash_ >> 31;
+  }
+  std::uint64_t hash_ = 0xCBF29CE484222325ull;
+};
+
+std::uint64_t GeometryFingerprint(const Model& model) {
+  Fingerprint print;
+  print.Add(model.Nodes.size());
+  for (const TGraphNode& joint : model.Nodes) {
+    print.Add(joint.Number);
+    print.Add(joint.X);
+    print.Add(joint.Y);
+    print.Add(joint.Z);
+  }
+  print.Add(model.Members.size());
+  for (const TGraphLine& member : model.Members) {
+    print.Add(member.Number);
+    print.Add(member.NodeI);
+    print.Add(member.NodeJ);
+    print.Add(member.AxisMode);
+    for (const auto& value : member.AxisData) print.Add(value);
+  }
+  return print.Value();
+}
+
+}  // namespace
+
+ForceDiagramSource ForceDiagramSourceOf(const Model& model) {
+  ForceDiagramSource source;
+  source.loadCase = model.CurrentLoadCase;
+  source.component = model.ForceComponent;
+  source.scale = model.DisplayScales.ForceDiagram;
+  source.file = MemberForceFileName(model.ModelBaseName, model.CurrentLoadCase);
+  // Its identity, size and time only: the file is not read to see whether it changed.
+  struct stat status {};
+  if (::stat(source.file.c_str(), &status) == 0) {
+    source.fileDevice = static_cast<std::uint64_t>(status.st_dev);
+    source.fileNode = static_cast<std::uint64_t>(status.st_ino);
+    source.fileSize = static_cast<std::int64_t>(status.st_size);
+    source.fileTime = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+  }
+  source.geometry = GeometryFingerprint(model);
+  return source;
+}
+
+bool WriteForceDiagramWorkFile(ResultLayerState& state, const Model& model, std::string* error) {
+  if (!state.diagrams || !state.lastCamera) return false;
+  const std::string path = ForceDiagramWorkFilePath(model);
+  std::error_code ignored;
+  if (state.workFileWritten && std::filesystem::exists(path, ignored)) return true;
+  // Only the camera projects: the picture's other parts are not used.
+  ForceDiagrams diagrams;
+  diagrams.reserve(state.diagrams->size());
+  for (const ModelForceDiagram& source : *state.diagrams) {
+    ForceDiagram& diagram = diagrams.emplace_back();
+    diagram.header = source.header;
+    diagram.envelope = source.envelope;
+    diagram.stationPositions = source.stationPositions;
+    for (const auto* curve : {&source.curveA, &source.curveB}) {
+      std::vector<DiagramPoint>& out = curve == &source.curveA ? diagram.curveA : diagram.curveB;
+      for (const ModelDiagramPoint& p : *curve) {
+        out.push_back({state.lastCamera->WorldToScreen(p.axis.X, p.axis.Y, p.axis.Z),
+                       state.lastCamera->WorldToScreen(p.tip.X, p.tip.Y, p.tip.Z), p.position, p.value});
+      }
+    }
+  }
+  state.workFileWritten = WriteDiagramWorkFile(path, diagrams, error);
+  return state.workFileWritten;
+}
+
 ViewLayers WithResultLayers(ViewLayers layers, std::shared_ptr<ResultLayerState> state) {
   layers.BuildForceDiagrams = [state](ViewPicture& picture) {
+    // Built when chosen, and again only when what they come from has changed: a repaint, a turn or
+    // a selection draws the same set.
+    ForceDiagramSource source = ForceDiagramSourceOf(picture.model);
+    if (state->builtFrom == source) return;
     SilentReporter silent;
     Reporter& reporter = state->reporter != nullptr ? *state->reporter : silent;
-    state->diagrams = BuildForceDiagrams(picture, picture.model.CurrentLoadCase, picture.model.ForceComponent,
-                                         reporter);
+    state->diagrams = ReadForceDiagramSet(picture, source.loadCase, source.component, reporter);
+    state->workFileWritten = false;
+    // A failed build is not kept: the next choice tries (and reports) again.
+    if (state->diagrams) {
+      state->builtFrom = std::move(source);
+    } else {
+      state->builtFrom.reset();
+    }
   };
   layers.ForceDiagrams = [state](ViewPicture& picture) {
-    // Only what was built for this picture: a failed build leaves nothing to draw.
-    if (state->diagrams) DrawForceDiagrams(picture, *state->diagrams);
-    state->diagrams.reset();
+    if (!state->diagrams) return;
+    DrawForceDiagrams(picture, *state->diagrams);
+    state->lastCamera = picture.camera;
   };
   layers.DesignResults = [](ViewPicture& picture) { DrawDesignResults(picture, picture.model.DesignResultKind); };
   layers.DisplacedShape = [](ViewPicture& picture) { DrawDeformed(picture, picture.model.CurrentLoadCase); };

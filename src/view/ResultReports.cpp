@@ -1,7 +1,10 @@
 // The result reports' lines, from the solver's records, and the banner of their printout.
 #include "view/ResultReports.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "core/Bien.h"
 #include "core/DxfWriter.h"
@@ -49,12 +52,36 @@ bool MemberTakesPart(const Model& model, const TGraphLine& member, bool queriedT
   return member.Visible[ActiveViewSlot(model)] != 0 && member.Selected != 0;
 }
 
+// The positions of a table's elements by number, built once per report: a report looks every
+// record's element up, and a scan of the table per record grows with the square of the model. An
+// element number borne twice keeps both positions, in table order.
+class PositionsByNumber {
+ public:
+  template <typename Record>
+  explicit PositionsByNumber(const std::vector<Record>& table) {
+    entries_.reserve(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) entries_.push_back({table[i].Number, i});
+    std::sort(entries_.begin(), entries_.end());
+  }
+  template <typename Visit>
+  void ForEach(int number, const Visit& visit) const {
+    auto at = std::lower_bound(entries_.begin(), entries_.end(), Entry{number, 0});
+    for (; at != entries_.end() && at->first == number; ++at) visit(at->second);
+  }
+
+ private:
+  using Entry = std::pair<int, std::size_t>;
+  std::vector<Entry> entries_;
+};
+
 // The members that take part and carry `number`, in table order.
 template <typename Visit>
-void ForTakingPart(const Model& model, int number, bool queriedToo, const Visit& visit) {
-  for (const TGraphLine& member : model.Members) {
-    if (member.Number == number && MemberTakesPart(model, member, queriedToo)) visit(member);
-  }
+void ForTakingPart(const Model& model, const PositionsByNumber& members, int number, bool queriedToo,
+                   const Visit& visit) {
+  members.ForEach(number, [&](std::size_t i) {
+    const TGraphLine& member = model.Members[i];
+    if (MemberTakesPart(model, member, queriedToo)) visit(member);
+  });
 }
 
 bool DesignKindFits(int mode, int kind) {
@@ -129,8 +156,9 @@ ResultReport MemberForceLines(const Model& model, const std::vector<TMemberForce
   report.labels = {GetText(11201), GetText(11202), GetText(11221), "P", "Q2", "Q3", "M1", "M2", "M3"};
   if (k < 1 || k > model.LoadCaseCount) return report;
   const Units u(model);
+  const PositionsByNumber members(model.Members);
   for (const TMemberForceRecord& r : records) {
-    ForTakingPart(model, r.MemberNumber, false, [&](const TGraphLine&) {
+    ForTakingPart(model, members, r.MemberNumber, false, [&](const TGraphLine&) {
       for (int i = 0; i < r.StationCount; ++i) {
         const std::size_t s = static_cast<std::size_t>(i);
         std::string line = i == 0 ? Field(std::to_string(r.MemberNumber), 5) + Field(std::to_string(k), 7) : Blanks(12);
@@ -156,11 +184,12 @@ ResultReport DesignLines(const Model& model, int mode, const std::vector<TFrameD
     AddTexts(report.labels, 11412, 11416);
   }
   const Units u(model);
+  const PositionsByNumber members(model.Members);
   for (const TFrameDesignRecord& r : records) {
     // Only the records the mode's layout fits: a beam's areas are no column's faces.
     if (!DesignKindFits(mode, r.MemberDesignKind)) continue;
     const std::vector<int> stations = ReportedStations(r);
-    ForTakingPart(model, r.MemberNumber, true, [&](const TGraphLine&) {
+    ForTakingPart(model, members, r.MemberNumber, true, [&](const TGraphLine&) {
       for (std::size_t i = 0; i < stations.size(); ++i) {
         const bool end = i == 0 || i + 1 == stations.size();
         const std::string head = i == 0 ? Field(std::to_string(r.MemberNumber), 5) : Blanks(5);
@@ -193,15 +222,19 @@ ResultReport JointLines(const Model& model, int mode, const std::vector<TJointRe
     report.lines.push_back(text);
   };
   const std::size_t slot = ActiveViewSlot(model);
+  // Built only when the selection is listed: a queried joint stops at its own record.
+  std::optional<PositionsByNumber> joints;
   for (const TJointResultRecord& r : records) {
     if (model.QueriedElement != 0) {
       if (r.JointNumber != model.QueriedElement) continue;
       line(r);
       break;
     }
-    for (const TGraphNode& joint : model.Nodes) {
-      if (joint.Number == r.JointNumber && joint.Visible[slot] != 0 && joint.Selected != 0) line(r);
-    }
+    if (!joints) joints.emplace(model.Nodes);
+    joints->ForEach(r.JointNumber, [&](std::size_t i) {
+      const TGraphNode& joint = model.Nodes[i];
+      if (joint.Visible[slot] != 0 && joint.Selected != 0) line(r);
+    });
   }
   return report;
 }

@@ -50,6 +50,7 @@ SimulationScene BuildSimulationScene(const Model& model) {
   const double size = SimulationBodySize * unitsPerMetre;
 
   SimulationScene scene;
+  scene.Polygons.reserve(6 * (model.Members.size() + model.Shells.size()));
   JointBox box;
   auto keep = [&](std::vector<SimulationPolygon> faces) {
     for (const SimulationPolygon& face : faces) scene.Polygons.push_back(face);
@@ -91,6 +92,19 @@ SimulationScene BuildSimulationScene(const Model& model) {
     }
   }
   return scene;
+}
+
+std::vector<float> SimulationVertices(const SimulationScene& scene) {
+  std::vector<float> vertices;
+  vertices.reserve(scene.Polygons.size() * 6 * SimulationVertexFloats);
+  for (const SimulationPolygon& polygon : scene.Polygons) {
+    const float shade = static_cast<float>(polygon.Shade);
+    for (const int corner : {0, 1, 2, 0, 2, 3}) {
+      const Point3& p = polygon.Corners[static_cast<std::size_t>(corner)];
+      vertices.insert(vertices.end(), {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z), shade});
+    }
+  }
+  return vertices;
 }
 
 }  // namespace quorvat

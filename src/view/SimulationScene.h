@@ -33,4 +33,10 @@ struct SimulationScene {
 // collinear, and an element naming a joint that does not exist.
 SimulationScene BuildSimulationScene(const Model& model);
 
+// The floats of one vertex: x, y, z and the shade of its face.
+inline constexpr int SimulationVertexFloats = 4;
+// The scene as triangles for a vertex buffer: each polygon as two (corners 0 1 2 and 0 2 3), each
+// vertex its fitted position and its face's shade, one after the other.
+std::vector<float> SimulationVertices(const SimulationScene& scene);
+
 }  // namespace quorvat

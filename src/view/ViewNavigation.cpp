@@ -206,8 +206,9 @@ ScreenPixel SnapTarget(const Model& model, const ViewCamera& camera, ScreenPixel
       snapped = true;
     }
   }
-  if (snapped || !withGrid) return target;
+  if (snapped || !withGrid || !model.DisplayFlags.ShowGrid) return target;
   for (std::size_t i = 0; i < model.GridPoints.size(); ++i) {
+    if (!GridPointShown(model, i, model.ActiveView)) continue;  // the band never ends on a point not drawn
     const TPoint3& g = model.GridPoints[i];
     const ScreenPixel p = camera.WorldToScreen(g.X, g.Y, g.Z);
     if (near(p)) target = p;

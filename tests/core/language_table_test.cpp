@@ -230,6 +230,31 @@ TEST(LanguageLayer, LanguageSettingAppliesTheOtherNumberedTable) {
   EXPECT_EQ(GetTextTcvn3(1600), Utf8ToTcvn3Lossy("Thông báo"));
 }
 
+// A program (or a test before this one) that has loaded a table already: setting the language
+// must not leave texts in the other one. An empty table is replaced as well; a value of neither
+// language keeps what is loaded.
+TEST(LanguageLayer, SettingTheLanguageReplacesATableAlreadyLoaded) {
+  const struct {
+    int loaded;
+    int language;
+    int expectedTable;
+    const char* text1600;
+  } cases[] = {
+      {VietnameseTable, LanguageEnglish, EnglishTable, "Message"},
+      {EnglishTable, LanguageVietnamese, VietnameseTable, "Thông báo"},
+      {EnglishTable, LanguageEnglish, EnglishTable, "Message"},
+      {3, LanguageEnglish, EnglishTable, "Message"},
+      {VietnameseTable, 0, VietnameseTable, "Thông báo"},
+  };
+  for (const auto& c : cases) {
+    LoadLanguageTable(c.loaded);
+    SetCurrentLanguage(c.language);
+    EXPECT_EQ(LoadedTable(), c.expectedTable) << c.loaded << " " << c.language;
+    EXPECT_EQ(GetText(1600), c.text1600) << c.loaded << " " << c.language;
+  }
+  SetCurrentLanguage(LanguageVietnamese);
+}
+
 TEST(LanguageLayer, AddTextOutOfOrderKeepsIdOrder) {
   LoadLanguageTable(3);
   EXPECT_EQ(FindTextIndex(0, -1, 5), -1);

@@ -7,7 +7,9 @@
 
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
+#include "core/Language.h"
 #include "core/MaterialLibrary.h"
+#include "core/TextIds.h"
 
 using namespace quorvat;
 using qvtest::ReadBytes;
@@ -150,7 +152,7 @@ TEST(MaterialLibrary, BlankLineStopsConcreteButIsSkippedInSteel) {
   std::vector<KVatLieuBT> concrete;
   EXPECT_EQ(ReadConcreteLibrary(HomePath("vlbetong.dat"), concrete, reporter), LibraryReadResult::BadValue);
   ASSERT_EQ(reporter.messages.size(), 1u);
-  EXPECT_EQ(reporter.messages[0], "Sai kiểu dữ liệu");
+  EXPECT_EQ(reporter.messages[0], HomePath("vlbetong.dat") + ":3: Sai kiểu dữ liệu \"\"");
   ASSERT_EQ(concrete.size(), 3u);  // the entry of the bad line stays, empty
   EXPECT_EQ(concrete[1].Name, "200#");
   EXPECT_EQ(concrete[2].Name, "");
@@ -192,6 +194,46 @@ TEST(MaterialLibrary, BadValueKeepsTheValuesReadBeforeIt) {
               c.values)
         << c.line;
   }
+}
+
+// A bad line names the file and the line; a value the design cannot use (none, negative, or so
+// large that the design's results would overflow or print as zero) is refused like a bad one and
+// never kept.
+TEST(MaterialLibrary, BadLinesNameTheFileAndLineAndUnusableValuesAreRefused) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string message;  // after "<path>:"
+  };
+  const Case cases[] = {
+      {"junk", "BTB20 abc def\r\n", "1: Sai kiểu dữ liệu \"BTB20 abc def\""},
+      {"huge strength", "BTB20 115 9 270000 167\r\nBTB25 1E308 10.5 300000 208.7\r\n",
+       "2: " + FormatText(TextId::MaterialValueUnusable, {"1E308", "100000"})},
+      {"zero tensile strength", "BTB20 115 0 270000 167\r\n",
+       "1: " + FormatText(TextId::MaterialValueUnusable, {"0", "100000"})},
+      {"negative modulus", "BTB20 115 9 -270000 167\r\n",
+       "1: " + FormatText(TextId::MaterialValueUnusable, {"-270000", "10000000"})},
+  };
+  for (const Case& c : cases) {
+    RecordingReporter reporter;
+    const std::string path = HomePath("vlbetong356.dat");
+    WriteBytes(path, c.text);
+    std::vector<KVatLieuBT> classes;
+    EXPECT_EQ(ReadConcreteClassLibrary(path, classes, reporter), LibraryReadResult::BadValue) << c.what;
+    ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
+    EXPECT_EQ(reporter.messages[0], path + ":" + c.message) << c.what;
+    for (const KVatLieuBT& e : classes)
+      for (double v : {e.CompressiveStrength, e.TensileStrength, e.ElasticModulus, e.CompressiveStrengthBS})
+        EXPECT_TRUE(v == 0.0 || (v > 0.0 && v <= LargestLibraryModulus)) << c.what << " " << v;
+  }
+  // The limits themselves are usable; the built-in tables hold only usable values.
+  EXPECT_TRUE(UsableStrength(LargestLibraryStrength));
+  EXPECT_FALSE(UsableStrength(LargestLibraryStrength * 1.0000001));
+  EXPECT_TRUE(UsableModulus(LargestLibraryModulus));
+  for (const KVatLieuThep& e : BuiltInSteelLibrary())
+    EXPECT_TRUE(UsableStrength(e.CompressiveStrength) && UsableModulus(e.ElasticModulus) && UsableStrength(e.YieldLimit));
+  for (const KVatLieuBT& e : BuiltInConcreteClassLibrary())
+    EXPECT_TRUE(UsableStrength(e.CompressiveStrength) && UsableModulus(e.ElasticModulus)) << e.Name;
 }
 
 TEST(MaterialLibrary, FailedWriteKeepsTheOldFile) {

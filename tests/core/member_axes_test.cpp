@@ -136,5 +136,29 @@ TEST(MemberAxes, MemberStationPointsOfTheModel) {
   EXPECT_FALSE(MemberStationPoints(model, 0, false, 0.5, 1, 2, 3, points));
 }
 
+// One length for every subsystem (loads measure distances along it, rigid zones must fit in it).
+TEST(MemberAxes, MemberLengthIsZeroWithoutTwoDistinctEnds) {
+  const struct {
+    TPoint3 end;  // end J; end I at the origin
+    bool missingEnd;
+    double length;
+  } cases[] = {
+      {{3, 4, 0}, false, 5.0},         // 3-4-5 by hand
+      {{0, 0, 2e-5}, false, 2e-5},     // just beyond the coincidence tolerance of 1e-5
+      {{5e-6, 5e-6, 5e-6}, false, 0},  // every coordinate within it: coinciding joints
+      {{3, 4, 0}, true, 0},
+  };
+  for (const auto& c : cases) {
+    Model model;
+    ResetModel(model);
+    AddNode(model, 0, 0, 0);
+    AddNode(model, c.end.X, c.end.Y, c.end.Z);
+    const int member = AddMember(model, 1, 2);
+    if (c.missingEnd) model.Members[static_cast<std::size_t>(member)].NodeJ = 9;
+    EXPECT_NEAR(MemberLength(model, model.Members[static_cast<std::size_t>(member)]), c.length, 1e-15)
+        << c.end.X << "," << c.end.Y << "," << c.end.Z;
+  }
+}
+
 }  // namespace
 }  // namespace quorvat

@@ -51,7 +51,7 @@ TEST(JoinMembers, ThreeCollinearMembersInEveryOrder) {
     EXPECT_EQ(joined.NodeI, 1) << list;
     EXPECT_EQ(joined.NodeJ, 4) << list;
     EXPECT_TRUE(joined.UserLoads.IsEmpty()) << list;
-    EXPECT_TRUE(model.ModelModified) << list;
+    EXPECT_FALSE(model.ModelModified) << "the edit door that runs the join marks the model";
   } while (std::next_permutation(order.begin(), order.end()));
 }
 
@@ -190,7 +190,7 @@ TEST(JoinMembers, AsksBeforeDroppingLoads) {
     EXPECT_TRUE(reporter.messages.empty());
     EXPECT_EQ(model.Members.size(), answer ? 4u : 3u);
     EXPECT_EQ(model.LastMemberNo, answer ? 11 : 10);
-    EXPECT_EQ(model.ModelModified, answer);
+    EXPECT_FALSE(model.ModelModified);  // the edit door marks it on the answer
     if (answer) {
       EXPECT_TRUE(model.Members.back().UserLoads.IsEmpty());
     }

@@ -95,3 +95,21 @@ TEST(Numbers, ReaderAndFormsUnderACommaLocale) {
   std::locale::global(previous);
   if (!haveC) GTEST_SKIP() << "de_DE.UTF-8 is not installed; only the C++ locale was switched";
 }
+
+// Typed numbers are refused above the largest magnitude the analysis takes, where they are typed
+// rather than when the analysis reads the file; the limit itself is taken.
+TEST(Numbers, TypedRealsStopAtTheLargestNumber) {
+  struct Case {
+    const char* text;
+    bool read;
+  };
+  const Case cases[] = {{"1E100", true},         {"-1e100", true},  {"1.0000000001E100", false},
+                        {"-1E101", false},       {"1E308", false},  {"1E400", false},
+                        {"12.5", true},          {"abc", false},    {"0", true}};
+  for (const Case& c : cases) {
+    double value = 7.0;
+    EXPECT_EQ(quorvat::ParseTypedReal(c.text, value), c.read) << c.text;
+    if (!c.read) EXPECT_EQ(value, 7.0) << c.text;  // untouched on refusal
+  }
+  EXPECT_EQ(quorvat::LargestNumber, 1e100);
+}

@@ -90,7 +90,7 @@ Model TwoStoreys() {
 TEST(RenumberNodes, ByCoordinatesAndEveryReferenceNamesTheSamePoint) {
   Model model = TwoStoreys();
   const Model before = model;
-  RenumberNodes(model);
+  EXPECT_TRUE(RenumberNodes(model));
 
   // z 0 first, by y and then x; then z 3.
   const TPoint3 expected[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 3}, {2, 0, 3}, {1, 1, 3}};
@@ -98,7 +98,7 @@ TEST(RenumberNodes, ByCoordinatesAndEveryReferenceNamesTheSamePoint) {
   // The array order stays; the last number is kept.
   for (std::size_t i = 0; i < model.Nodes.size(); ++i) EXPECT_EQ(model.Nodes[i].X, before.Nodes[i].X);
   EXPECT_EQ(model.LastNodeNo, 12);
-  EXPECT_TRUE(model.ModelModified);
+  EXPECT_FALSE(model.ModelModified) << "the edit door that runs it marks the model";
 
   for (std::size_t m = 0; m < model.Members.size(); ++m) {
     ExpectSamePoint(PointOf(model, model.Members[m].NodeI), PointOf(before, before.Members[m].NodeI), "end I");
@@ -150,7 +150,7 @@ TEST(RenumberNodes, AlreadyInOrderChangesNothing) {
   Model model;
   AddJoint(model, 1, 0, 0, 0);
   AddJoint(model, 2, 1, 0, 0);
-  RenumberNodes(model);
+  EXPECT_FALSE(RenumberNodes(model));
   EXPECT_EQ(model.Nodes[0].Number, 1);
   EXPECT_EQ(model.Nodes[1].Number, 2);
   EXPECT_FALSE(model.ModelModified);

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "common/TestHome.h"
 #include "core/TextFile.h"
@@ -117,4 +120,41 @@ TEST(TextFile, SyncFilesPassesOverMissingFilesAndSaysWhichOneFails) {
   const std::string through = (written / "inside").string();
   EXPECT_FALSE(SyncFiles({written.string(), through}, &error));
   EXPECT_NE(error.find(through), std::string::npos) << error;
+}
+
+// A writer killed before its rename leaves its temporary; the next safe write of the same target
+// removes it, but never the temporary of a writer still at work (held locked), nor a file of
+// another name.
+TEST(TextFile, ASafeWriteRemovesTheStaleTemporariesOfItsTarget) {
+  namespace fs = std::filesystem;
+  const fs::path folder = TestHome() / "stale";
+  fs::create_directories(folder);
+  const std::string target = (folder / "m.QVM").string();
+  struct Case {
+    const char* name;
+    bool removed;
+  };
+  const Case cases[] = {
+      {".m.QVM.a1B2c3", true},    // what a killed writer leaves
+      {".m.QVM.a1B2c", false},    // not what the writer names
+      {".m.QVM.a1B2c34", false},
+      {".m.QVM.a1-2c3", false},
+      {"m.QVM.a1B2c3", false},    // the database export's naming, not this writer's
+      {".n.QVM.a1B2c3", false},   // another target
+  };
+  for (const Case& c : cases) WriteBytes(folder / c.name, "left");
+  std::string heldName = (folder / ".m.QVM.XXXXXX").string();
+  const int held = CreateLockedTemporary(heldName);  // a writer at work
+  ASSERT_GE(held, 0);
+
+  ASSERT_TRUE(WriteFileAtomically(target, "new"));
+  for (const Case& c : cases) EXPECT_EQ(!fs::exists(folder / c.name), c.removed) << c.name;
+  EXPECT_TRUE(fs::exists(heldName));
+  ::close(held);
+  // Once its writer is gone, it is stale too; the export's own naming is cleaned by its prefix.
+  EXPECT_EQ(RemoveStaleTemporaries(target, "."), 1);
+  EXPECT_FALSE(fs::exists(heldName));
+  EXPECT_EQ(RemoveStaleTemporaries(target, ""), 1);
+  EXPECT_FALSE(fs::exists(folder / "m.QVM.a1B2c3"));
+  EXPECT_EQ(ReadBytes(target), "new");
 }

@@ -41,7 +41,7 @@ class JointSupportsTest : public ::testing::Test {
   }
   RestraintOutcome Assign(const std::string& pattern, std::initializer_list<int> joints) {
     Select(joints);
-    return AssignRestraintPattern(edit, model, Ticks(pattern));
+    return AssignRestraintPattern(edit, Ticks(pattern));
   }
 
   Model model;
@@ -118,17 +118,17 @@ TEST_F(JointSupportsTest, AFreePatternReadFromAFileLeavesJointsFree) {
 TEST_F(JointSupportsTest, SpringsAddUpAndReplaceOverwrites) {
   JointValuesLogic springs(model, JointValueKind::Springs);
   Select({1});
-  EXPECT_FALSE(springs.Apply(edit, model, LoadOperation::Add, {0, 0, 1000, 0, 0, 0}).Refused());
+  EXPECT_FALSE(springs.Apply(edit, LoadOperation::Add, {0, 0, 1000, 0, 0, 0}).Refused());
   EXPECT_EQ(Joint(1).Selected, 0);
   Select({1});
-  springs.Apply(edit, model, LoadOperation::Add, {0, 0, 1000, 0, 0, 0});
+  springs.Apply(edit, LoadOperation::Add, {0, 0, 1000, 0, 0, 0});
   EXPECT_EQ(Joint(1).Springs[2], 2000);
   Joint(1).Springs[0] = 7;
   Select({1});
-  springs.Apply(edit, model, LoadOperation::Replace, {0, 0, 500, 0, 0, 0});
+  springs.Apply(edit, LoadOperation::Replace, {0, 0, 500, 0, 0, 0});
   EXPECT_EQ(Joint(1).Springs, (SixValues{0, 0, 500, 0, 0, 0}));  // the zero fields set 0
   Select({1});
-  springs.Apply(edit, model, LoadOperation::Erase, {});
+  springs.Apply(edit, LoadOperation::Erase, {});
   EXPECT_EQ(Joint(1).Springs, SixValues{});
 }
 
@@ -152,7 +152,7 @@ TEST_F(JointSupportsTest, AllZeroAndNegativeValuesAreRefusedWithTheirMessages) {
   for (const Case& c : cases) {
     Select({0});
     JointValuesLogic logic(model, c.kind);
-    const JointValuesOutcome outcome = logic.Apply(edit, model, c.operation, c.values);
+    const JointValuesOutcome outcome = logic.Apply(edit, c.operation, c.values);
     EXPECT_EQ(outcome.MessageId, c.message);
     EXPECT_TRUE(outcome.FocusFirstField);
     EXPECT_EQ(Joint(0).Selected, 1);
@@ -162,12 +162,12 @@ TEST_F(JointSupportsTest, AllZeroAndNegativeValuesAreRefusedWithTheirMessages) {
   EXPECT_FALSE(model.ModelModified);
   // A negative displacement is a displacement like any other.
   JointValuesLogic displacements(model, JointValueKind::Displacements);
-  EXPECT_FALSE(displacements.Apply(edit, model, LoadOperation::Add, {-0.01, 0, 0, 0, 0, 0}).Refused());
+  EXPECT_FALSE(displacements.Apply(edit, LoadOperation::Add, {-0.01, 0, 0, 0, 0, 0}).Refused());
 }
 
 TEST_F(JointSupportsTest, EraseWithNothingSelectedStillMarksTheModelModified) {
   JointValuesLogic springs(model, JointValueKind::Springs);
-  EXPECT_FALSE(springs.Apply(edit, model, LoadOperation::Erase, {}).Refused());
+  EXPECT_FALSE(springs.Apply(edit, LoadOperation::Erase, {}).Refused());
   EXPECT_TRUE(model.ModelModified);
 }
 
@@ -177,15 +177,15 @@ TEST_F(JointSupportsTest, DisplacementsBelongToTheChosenCaseOnly) {
   JointValuesLogic logic(model, JointValueKind::Displacements);
   EXPECT_EQ(logic.LoadCase(), 1);
   Select({0});
-  logic.Apply(edit, model, LoadOperation::Add, {0, 0, -0.02, 0, 0, 0});
+  logic.Apply(edit, LoadOperation::Add, {0, 0, -0.02, 0, 0, 0});
   logic.ChooseCaseItem(1);
   ASSERT_EQ(logic.LoadCase(), 2);
   Select({0});
-  logic.Apply(edit, model, LoadOperation::Replace, {0.01, 0, 0, 0, 0, 0});
+  logic.Apply(edit, LoadOperation::Replace, {0.01, 0, 0, 0, 0, 0});
   EXPECT_EQ(Joint(0).ImposedDisplacements.Get(1), (SixValues{0, 0, -0.02, 0, 0, 0}));
   EXPECT_EQ(Joint(0).ImposedDisplacements.Get(2), (SixValues{0.01, 0, 0, 0, 0, 0}));
   Select({0});
-  logic.Apply(edit, model, LoadOperation::Erase, {});
+  logic.Apply(edit, LoadOperation::Erase, {});
   EXPECT_FALSE(Joint(0).ImposedDisplacements.Has(2));
   EXPECT_EQ(Joint(0).ImposedDisplacements.Get(1)[2], -0.02);
 }
@@ -205,7 +205,7 @@ TEST_F(JointSupportsTest, DisplacementsWaitForACaseOfTheModel) {
     EXPECT_EQ(logic.CaseItemShown(), -1);
     for (LoadOperation operation : {LoadOperation::Add, LoadOperation::Replace, LoadOperation::Erase}) {
       Select({0});
-      EXPECT_EQ(logic.Apply(edit, model, operation, {1, 0, 0, 0, 0, 0}).MessageId, c.message);
+      EXPECT_EQ(logic.Apply(edit, operation, {1, 0, 0, 0, 0, 0}).MessageId, c.message);
     }
     EXPECT_TRUE(Joint(0).ImposedDisplacements.IsEmpty());
     EXPECT_FALSE(model.ModelModified);

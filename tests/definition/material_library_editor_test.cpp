@@ -170,10 +170,33 @@ TEST_F(MaterialLibraryEditorTest, EraseRemovesTheRowOfTheLastSelectedCell) {
   EXPECT_TRUE(editor.Erase());
   ASSERT_EQ(editor.Rows().size(), rows - 1);
   EXPECT_EQ(editor.Rows()[2][0], BuiltInConcreteLibrary()[3].Name);
-  // The selection outlives a showing; a row past the end removes nothing.
+  // A row past the end removes nothing.
   editor.SelectCell(static_cast<int>(rows) + 5);
   EXPECT_FALSE(editor.Erase());
   ExpectLibrariesUntouched();
+}
+
+// Erase removes only a row the user picked: the row that moved into an erased row's place, the
+// rows of the other kind and the rows of a new showing are not picked.
+TEST_F(MaterialLibraryEditorTest, EraseNeverRemovesARowThatWasNotPicked) {
+  qvtest::RecordingReporter reporter;
+  editor.Show();
+  const std::size_t rows = editor.Rows().size();
+  editor.SelectCell(1);
+  ASSERT_TRUE(editor.Erase());
+  EXPECT_FALSE(editor.Erase());  // the pick was spent
+  EXPECT_EQ(editor.Rows().size(), rows - 1);
+
+  editor.SelectCell(0);
+  ASSERT_TRUE(editor.ChooseKind(MaterialLibraryKind::Steel, reporter));
+  const std::size_t steelRows = editor.Rows().size();
+  EXPECT_FALSE(editor.Erase());
+  EXPECT_EQ(editor.Rows().size(), steelRows);
+
+  editor.SelectCell(0);
+  editor.Show();
+  EXPECT_FALSE(editor.Erase());
+  EXPECT_EQ(editor.LastSelectedRow(), -1);
 }
 
 TEST_F(MaterialLibraryEditorTest, AFileThatCannotBeWrittenIsReportedAndTheOldFilesStay) {

@@ -14,7 +14,7 @@
 
 #include <functional>
 
-#include "CommandDialogs.h"
+#include "common/ProgramWindow.h"
 #include "ProgramInstall.h"
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
@@ -31,35 +31,18 @@ using qvtest::Type;
 
 namespace {
 
-class MemberAttributeDialogsTest : public ::testing::Test {
+class MemberAttributeDialogsTest : public qvtest::ProgramWindowTest {
  protected:
   void SetUp() override {
-    SetBoxRedirect(&reporter);
-    InstallProgram(window);
-    window.EnableModelCommands();
-    SwitchLanguage(LanguageEnglish);
+    ProgramWindowTest::SetUp();
     qvtest::ModelBuilder build(model);
     build.Joint(1, 0, 0, 0);
     build.Joint(2, 5, 0, 0);
     build.Member(1, 1, 2);
     model.Members[0].Selected = 1;
   }
-  void TearDown() override {
-    SetBoxRedirect(nullptr);
-    SetCurrentLanguage(LanguageVietnamese);
-  }
-
-  template <typename Dialog>
-  void RunWithDialog(const char* handler, std::function<void(Dialog&)> drive) {
-    statusWhileShown = qvtest::RunWithDialog<Dialog>(window, handler, drive);
-  }
 
   TGraphLine& Member() { return model.Members[0]; }
-
-  qvtest::RecordingReporter reporter;
-  Model model;
-  MainWindow window{model};
-  QString statusWhileShown;
 };
 
 }  // namespace
@@ -175,13 +158,12 @@ TEST_F(MemberAttributeDialogsTest, NoMemberSelectedOkClosesAndChangesNothing) {
 }
 
 TEST_F(MemberAttributeDialogsTest, TheSpecialMenuEnablesItsItemsByTheMemberSelection) {
-  CommandRegistry& commands = window.program().commands();
   const auto enabled = [this](const char* name) { return window.Action(QString::fromLatin1(name))->isEnabled(); };
   const char* items[] = {"MnThanhDan", "MnThanhKeo", "MnThanhNen", "MnThanhCung",
                          "MnTrucDP", "MnGPLK", "MnMCThanh", "MnXoaThanhDB"};
-  commands.RunMenuOpening("MnPTdacbietClick");
+  OpenMenu("MnPTdacbiet");
   for (const char* item : items) EXPECT_TRUE(enabled(item)) << item;
   Member().Selected = 0;
-  commands.RunMenuOpening("MnPTdacbietClick");
+  OpenMenu("MnPTdacbiet");
   for (const char* item : items) EXPECT_FALSE(enabled(item)) << item;
 }

@@ -73,7 +73,7 @@ TEST_F(MemberAttributesTest, AReleaseAtEndIOverwritesASpecialMarkThatEndJAloneKe
 
 TEST_F(MemberAttributesTest, NoMemberSelectedChangesNothing) {
   EXPECT_EQ(AssignAxisAngle(edit, 30).Changed, 0);
-  EXPECT_EQ(AssignRigidZones(edit, model, 0.5, 0.5, 1).Changed, 0);
+  EXPECT_EQ(AssignRigidZones(edit, 0.5, 0.5, 1).Changed, 0);
   EXPECT_EQ(AssignOutputStations(edit, 5).Changed, 0);
   EXPECT_EQ(ReverseAxis1(edit).Changed, 0);
   EXPECT_FALSE(model.ModelModified);
@@ -154,18 +154,18 @@ TEST_F(MemberAttributesTest, ASpecialMarkStaysAtEndIWhenReversed) {
 TEST_F(MemberAttributesTest, RigidZonesMustLeaveAFlexiblePart) {
   Select({0, 1});
   // 2 + 2 is longer than member 2 (3): refused, naming it, and member 1 unchanged too.
-  MemberAttributeOutcome outcome = AssignRigidZones(edit, model, 2, 2, 0.5);
+  MemberAttributeOutcome outcome = AssignRigidZones(edit, 2, 2, 0.5);
   EXPECT_EQ(outcome.Message, FormatText(TextId::RigidZonesTooLong, {"2"}));
   EXPECT_EQ(Member(0).RigidZoneI, 0);
   EXPECT_EQ(Member(0).Selected, 1);
-  outcome = AssignRigidZones(edit, model, 1.5, 1.5, 0.5);  // exactly the length of member 2
+  outcome = AssignRigidZones(edit, 1.5, 1.5, 0.5);  // exactly the length of member 2
   EXPECT_TRUE(outcome.Refused());
   // No zone fits even a member without length.
   qvtest::ModelBuilder(model).Member(3, 1, 1);
   Select({2});
-  EXPECT_FALSE(AssignRigidZones(edit, model, 0, 0, 0).Refused());
+  EXPECT_FALSE(AssignRigidZones(edit, 0, 0, 0).Refused());
   Select({0, 1});
-  outcome = AssignRigidZones(edit, model, 1, 1.5, 1);
+  outcome = AssignRigidZones(edit, 1, 1.5, 1);
   EXPECT_EQ(outcome.Changed, 2);
   EXPECT_EQ(Member(1).RigidZoneJ, 1.5);
   EXPECT_EQ(Member(1).RigidZoneFactor, 1);

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "ProgramInstall.h"
+#include "common/ProgramWindow.h"
 #include "common/FormControls.h"
 #include "common/RecordingReporter.h"
 #include "loads/DialogDriving.h"
@@ -35,13 +36,10 @@ using qvtest::WithModal;
 
 namespace {
 
-class MemberInformationUiTest : public ::testing::Test {
+class MemberInformationUiTest : public qvtest::ProgramWindowTest {
  protected:
   void SetUp() override {
-    SetBoxRedirect(&reporter);
-    InstallProgram(window);
-    window.EnableModelCommands();
-    SwitchLanguage(LanguageEnglish);
+    ProgramWindowTest::SetUp();
     ResetModel(model);
     AddNode(model, 0, 0, 0);
     AddNode(model, 3, 0, 4);
@@ -60,14 +58,6 @@ class MemberInformationUiTest : public ::testing::Test {
     model.Members[0].MaterialName = "THEP";
     model.QueriedElement = 1;
   }
-  void TearDown() override {
-    SetBoxRedirect(nullptr);
-    SetCurrentLanguage(LanguageVietnamese);
-  }
-
-  qvtest::RecordingReporter reporter;
-  Model model;
-  MainWindow window{model};
 };
 
 }  // namespace

@@ -46,8 +46,7 @@ class PropertyCommandTest : public ::testing::Test {
     const PropertyListDialogFactory dialogs = [&](PropertyTable) {
       return std::make_unique<ScriptedDialog>(edits, ok, chosen, &caption);
     };
-    RunPropertyListCommand(model, edit, reporter, dialogs, command,
-                           {[this] { ++redraws; }, [this] { ++toolbarRefreshes; }});
+    RunPropertyListCommand(edit, reporter, dialogs, command);
   }
   void Rename(int k, const std::string& name) { model.WorkMaterials[k].Name = name; }
   std::string MemberMaterial(int i) const { return model.Members[static_cast<std::size_t>(i)].MaterialName; }
@@ -57,8 +56,9 @@ class PropertyCommandTest : public ::testing::Test {
   ChangeChannel changes;
   ModelEdit edit{model, reporter, changes};
   std::string caption;
-  int redraws = 0;
-  int toolbarRefreshes = 0;
+  // What the edit door told the views: they repaint on each announcement, never otherwise.
+  int announcements = 0;
+  int listening = changes.Listen([this](ModelChanges) { ++announcements; });
 };
 
 TEST_F(PropertyCommandTest, RenameReachesMembersAndPlates) {
@@ -67,8 +67,7 @@ TEST_F(PropertyCommandTest, RenameReachesMembersAndPlates) {
   EXPECT_EQ(model.Shells[0].MaterialName, "A2");
   EXPECT_EQ(model.Materials[1].OldName, "A2");
   EXPECT_TRUE(model.ModelModified);
-  EXPECT_EQ(redraws, 1);
-  EXPECT_EQ(toolbarRefreshes, 0);
+  EXPECT_EQ(announcements, 1);
   EXPECT_EQ(reporter.statusTexts.front(), GetText(1241));
   EXPECT_EQ(reporter.statusTexts.back(), "");
   EXPECT_TRUE(caption.empty());  // define keeps the dialog's own caption
@@ -109,7 +108,7 @@ TEST_F(PropertyCommandTest, CancelDiscardsEverything) {
   EXPECT_EQ(model.Materials[3].Name, "C");
   EXPECT_EQ(MemberMaterial(0), "A");
   EXPECT_FALSE(model.ModelModified);
-  EXPECT_EQ(redraws, 0);
+  EXPECT_EQ(announcements, 0);
 }
 
 TEST_F(PropertyCommandTest, AssignGivesTheChosenEntryToSelectedMembers) {
@@ -122,7 +121,7 @@ TEST_F(PropertyCommandTest, AssignGivesTheChosenEntryToSelectedMembers) {
   EXPECT_EQ(model.Members[0].Selected, 0);
   EXPECT_TRUE(model.ModelModified);
   EXPECT_EQ(caption, GetText(1243));
-  EXPECT_EQ(toolbarRefreshes, 1);
+  EXPECT_EQ(announcements, 1);
 }
 
 TEST_F(PropertyCommandTest, AssignWithoutChoiceOrSelection) {
@@ -151,40 +150,43 @@ TEST_F(PropertyCommandTest, AssignWithoutChoiceOrSelection) {
   }
 }
 
-TEST_F(PropertyCommandTest, ToolbarRefreshedAfterAssignCancelAndLockedModelOpensNoDialog) {
-  Run(true, {}, false);
-  EXPECT_EQ(toolbarRefreshes, 1);
+TEST_F(PropertyCommandTest, AssignCancelAnnouncesNothingAndLockedModelOpensNoDialog) {
+  model.Members[0].Selected = 1;
+  Run(true, {}, false, 1);
+  EXPECT_EQ(model.Members[0].Selected, 1);
+  EXPECT_EQ(announcements, 0);
 
   model.ResultsLocked = true;
   bool opened = false;
-  RunPropertyListCommand(model, edit, reporter,
+  RunPropertyListCommand(edit, reporter,
                          [&](PropertyTable) {
                            opened = true;
                            return std::unique_ptr<PropertyListDialog>();
                          },
-                         {PropertyTable::Materials, false, 1241, 0}, {});
+                         {PropertyTable::Materials, false, 1241, 0});
   EXPECT_FALSE(opened);
   EXPECT_EQ(reporter.messages.size(), 1u);
 }
 
 TEST_F(PropertyCommandTest, EraseEmptiesSelectedMembersOnlyWhenTheTableHasEntries) {
   model.Members[1].Selected = 1;
-  RunEraseAssignment(model, edit, reporter, AssignedField::Material, [this] { ++redraws; });
+  RunEraseAssignment(edit, reporter, AssignedField::Material);
   EXPECT_EQ(MemberMaterial(1), "");
   EXPECT_EQ(MemberMaterial(0), "A");
   EXPECT_EQ(model.Members[1].Selected, 0);
   EXPECT_TRUE(model.ModelModified);
-  EXPECT_EQ(redraws, 1);
+  EXPECT_EQ(announcements, 1);
 
-  // Designs: with definitions but nothing selected only a repaint; with none, nothing at all.
+  // Designs: with none defined nothing at all; with definitions but nothing selected nothing
+  // changes, so nothing is announced either.
   model.ModelModified = false;
-  RunEraseAssignment(model, edit, reporter, AssignedField::Design, [this] { ++redraws; });
-  EXPECT_EQ(redraws, 1);
+  RunEraseAssignment(edit, reporter, AssignedField::Design);
+  EXPECT_EQ(announcements, 1);
   TTKeThep steel;
   steel.Name = steel.OldName = "S";
   model.SteelDesigns.Add(steel);
-  RunEraseAssignment(model, edit, reporter, AssignedField::Design, [this] { ++redraws; });
-  EXPECT_EQ(redraws, 2);
+  RunEraseAssignment(edit, reporter, AssignedField::Design);
+  EXPECT_EQ(announcements, 1);
   EXPECT_FALSE(model.ModelModified);
 }
 
@@ -218,19 +220,19 @@ TEST(DesignCodes, ConcreteCodeConvertsGradesAndTheSameCodeChangesNothing) {
   design.Grade = "250";
   model.ConcreteDesigns.Add(design);
 
-  EXPECT_FALSE(ChooseConcreteCode(edit, model, 1));
+  EXPECT_FALSE(ChooseConcreteCode(edit, 1));
   EXPECT_FALSE(model.ModelModified);
-  EXPECT_TRUE(ChooseConcreteCode(edit, model, 3));
+  EXPECT_TRUE(ChooseConcreteCode(edit, 3));
   EXPECT_EQ(model.ConcreteDesigns[1].Grade, "B20");
   EXPECT_TRUE(model.ModelModified);
-  EXPECT_TRUE(ChooseConcreteCode(edit, model, 1));
+  EXPECT_TRUE(ChooseConcreteCode(edit, 1));
   EXPECT_EQ(model.ConcreteDesigns[1].Grade, "250");
 
   model.ModelModified = false;
   model.SteelCode = 4;
-  EXPECT_FALSE(ChooseSteelCode(edit, model, 4));
+  EXPECT_FALSE(ChooseSteelCode(edit, 4));
   EXPECT_FALSE(model.ModelModified);
-  EXPECT_TRUE(ChooseSteelCode(edit, model, 1));
+  EXPECT_TRUE(ChooseSteelCode(edit, 1));
   EXPECT_EQ(model.SteelCode, 1);
   EXPECT_TRUE(model.ModelModified);
 }

@@ -16,7 +16,7 @@
 
 #include <functional>
 
-#include "CommandDialogs.h"
+#include "common/ProgramWindow.h"
 #include "ProgramInstall.h"
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
@@ -40,13 +40,10 @@ using qvtest::WithModal;
 
 namespace {
 
-class SectionListsTest : public ::testing::Test {
+class SectionListsTest : public qvtest::ProgramWindowTest {
  protected:
   void SetUp() override {
-    SetBoxRedirect(&reporter);
-    InstallProgram(window);
-    window.EnableModelCommands();
-    SwitchLanguage(LanguageEnglish);
+    ProgramWindowTest::SetUp();
     qvtest::ModelBuilder build(model);
     build.Joint(1, 0, 0, 0);
     build.Joint(2, 5, 0, 0);
@@ -56,15 +53,7 @@ class SectionListsTest : public ::testing::Test {
     build.Plate(1, {1, 2, 3, 1});
     model.Members[0].Selected = 1;
   }
-  void TearDown() override {
-    SetBoxRedirect(nullptr);
-    SetCurrentLanguage(LanguageVietnamese);
-  }
   QListWidget* List(QWidget* dialog) { return Control<QListWidget>(dialog, "ListBox"); }
-
-  qvtest::RecordingReporter reporter;
-  Model model;
-  MainWindow window{model};
 };
 
 }  // namespace
@@ -148,7 +137,6 @@ TEST_F(SectionListsTest, DesignAssignGivesTheChosenSettingToTheSelectedMembers) 
 }
 
 TEST_F(SectionListsTest, TheSectionsMenuEnablesMemberAndPlateItemsByTheirSelections) {
-  CommandRegistry& commands = window.program().commands();
   const auto enabled = [this](const char* name) {
     QAction* action = window.Action(QString::fromLatin1(name));
     EXPECT_NE(action, nullptr) << name;
@@ -160,7 +148,7 @@ TEST_F(SectionListsTest, TheSectionsMenuEnablesMemberAndPlateItemsByTheirSelecti
   for (const Case c : {Case{true, false}, Case{false, true}, Case{false, false}, Case{true, true}}) {
     model.Members[0].Selected = c.member ? 1 : 0;
     model.Shells[0].Selected = c.plate ? 1 : 0;
-    commands.RunMenuOpening("MnTietdienClick");
+    OpenMenu("MnTietdien");
     EXPECT_EQ(enabled("MnTDThanh"), c.member);
     EXPECT_EQ(enabled("MnXoaTDThanh"), c.member);
     EXPECT_EQ(enabled("MnTDTam"), c.plate);

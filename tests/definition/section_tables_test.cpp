@@ -62,8 +62,7 @@ class SectionTablesTest : public ::testing::Test {
     const PropertyListDialogFactory dialogs = [&](PropertyTable) {
       return std::make_unique<qvtest::ScriptedDialog>(edits, ok, chosen);
     };
-    RunPropertyListCommand(model, edit, reporter, dialogs, command,
-                           {[this] { ++redraws; }, [this] { ++toolbarRefreshes; }});
+    RunPropertyListCommand(edit, reporter, dialogs, command);
   }
   std::string MemberSectionOf(int i) const { return model.Members[static_cast<std::size_t>(i)].SectionName; }
   std::string PlateSectionOf(int i) const { return model.Shells[static_cast<std::size_t>(i)].SectionName; }
@@ -72,8 +71,9 @@ class SectionTablesTest : public ::testing::Test {
   qvtest::RecordingReporter reporter;
   ChangeChannel changes;
   ModelEdit edit{model, reporter, changes};
-  int redraws = 0;
-  int toolbarRefreshes = 0;
+  // What the edit door told the views: they repaint on each announcement, never otherwise.
+  int announcements = 0;
+  int listening = changes.Listen([this](ModelChanges) { ++announcements; });
 };
 
 TEST_F(SectionTablesTest, RenamesReachOnlyTheElementsOfTheirOwnTable) {
@@ -84,8 +84,7 @@ TEST_F(SectionTablesTest, RenamesReachOnlyTheElementsOfTheirOwnTable) {
   EXPECT_EQ(model.Sections[1].OldName, "D35");
   EXPECT_EQ(PlateSectionOf(0), "S1");
   EXPECT_TRUE(model.ModelModified);
-  EXPECT_EQ(redraws, 1);
-  EXPECT_EQ(toolbarRefreshes, 0);
+  EXPECT_EQ(announcements, 1);
 
   model.ModelModified = false;
   Run(PropertyTable::ShellSections, false, [this] { model.WorkShellSections[1].Name = "S3"; });
@@ -137,8 +136,7 @@ TEST_F(SectionTablesTest, CancelLeavesTablesAndElementsAsTheyWere) {
   EXPECT_EQ(PlateSectionOf(0), "S1");
   EXPECT_EQ(model.Members[0].Selected, 1);
   EXPECT_FALSE(model.ModelModified);
-  EXPECT_EQ(redraws, 0);
-  EXPECT_EQ(toolbarRefreshes, 2);  // the assign commands refresh it after Cancel too
+  EXPECT_EQ(announcements, 0);
 }
 
 TEST_F(SectionTablesTest, AssignGivesTheChosenEntryToTheSelectedElementsOnly) {
@@ -147,8 +145,7 @@ TEST_F(SectionTablesTest, AssignGivesTheChosenEntryToTheSelectedElementsOnly) {
   EXPECT_EQ(MemberSectionOf(0), "D30");
   EXPECT_EQ(model.Members[0].Selected, 1);
   EXPECT_FALSE(model.ModelModified);
-  EXPECT_EQ(redraws, 1);
-  EXPECT_EQ(toolbarRefreshes, 1);
+  EXPECT_EQ(announcements, 0);
 
   Run(PropertyTable::Sections, true, nullptr, true, 2);
   EXPECT_EQ(MemberSectionOf(0), "X");
@@ -171,7 +168,7 @@ TEST_F(SectionTablesTest, EraseEmptiesTheSelectedElementsUnlessTheTableIsEmpty) 
     bool emptyTable;
     const char* member;  // member 1's section afterwards
     const char* plate;   // plate 1's section afterwards
-    int redraws;
+    int announcements;
   };
   const Case cases[] = {
       {AssignedField::Section, true, "D30", "S1", 0},
@@ -183,11 +180,11 @@ TEST_F(SectionTablesTest, EraseEmptiesTheSelectedElementsUnlessTheTableIsEmpty) 
     SetUp();
     if (c.emptyTable) (c.field == AssignedField::Section ? model.Sections.Clear() : model.ShellSections.Clear());
     model.ModelModified = false;
-    int repaints = 0;
-    RunEraseAssignment(model, edit, reporter, c.field, [&repaints] { ++repaints; });
+    announcements = 0;
+    RunEraseAssignment(edit, reporter, c.field);
     EXPECT_EQ(MemberSectionOf(0), c.member);
     EXPECT_EQ(PlateSectionOf(0), c.plate);
-    EXPECT_EQ(repaints, c.redraws);
+    EXPECT_EQ(announcements, c.announcements);
     EXPECT_EQ(model.ModelModified, !c.emptyTable);
     EXPECT_EQ(MemberSectionOf(2), "D30");
     EXPECT_EQ(PlateSectionOf(1), "S2");

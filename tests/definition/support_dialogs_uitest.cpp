@@ -16,7 +16,7 @@
 
 #include <functional>
 
-#include "CommandDialogs.h"
+#include "common/ProgramWindow.h"
 #include "ProgramInstall.h"
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
@@ -36,13 +36,10 @@ using qvtest::Type;
 
 namespace {
 
-class SupportDialogsTest : public ::testing::Test {
+class SupportDialogsTest : public qvtest::ProgramWindowTest {
  protected:
   void SetUp() override {
-    SetBoxRedirect(&reporter);
-    InstallProgram(window);
-    window.EnableModelCommands();
-    SwitchLanguage(LanguageEnglish);
+    ProgramWindowTest::SetUp();
     qvtest::ModelBuilder build(model);
     build.Joint(1, 0, 0, 0);
     build.Joint(2, 0, 0, 3);
@@ -51,20 +48,6 @@ class SupportDialogsTest : public ::testing::Test {
     model.LoadCaseNames[3] = "GIO X";
     model.CurrentLoadCase = 2;
   }
-  void TearDown() override {
-    SetBoxRedirect(nullptr);
-    SetCurrentLanguage(LanguageVietnamese);
-  }
-
-  template <typename Dialog>
-  void RunWithDialog(const char* handler, std::function<void(Dialog&)> drive) {
-    statusWhileShown = qvtest::RunWithDialog<Dialog>(window, handler, drive);
-  }
-
-  qvtest::RecordingReporter reporter;
-  Model model;
-  MainWindow window{model};
-  QString statusWhileShown;
 };
 
 }  // namespace
@@ -187,11 +170,11 @@ TEST_F(SupportDialogsTest, EmbedDepthStartsFromTheModelAndRefusesANegativeDepth)
 TEST_F(SupportDialogsTest, TheSupportMenuEnablesItsItemsByTheJointSelection) {
   CommandRegistry& commands = window.program().commands();
   const auto enabled = [this](const char* name) { return window.Action(QString::fromLatin1(name))->isEnabled(); };
-  commands.RunMenuOpening("MnDKBienClick");
+  OpenMenu("MnDKBien");
   EXPECT_FALSE(enabled("MnBienNutC"));
   EXPECT_FALSE(enabled("MnBienNutDH"));
   model.Nodes[0].Selected = 1;
-  commands.RunMenuOpening("MnDKBienClick");
+  OpenMenu("MnDKBien");
   EXPECT_TRUE(enabled("MnBienNutC"));
   EXPECT_TRUE(enabled("MnBienNutDH"));
   EXPECT_TRUE(commands.IsEnabled("MnBienNutCClick", window.program().State()));

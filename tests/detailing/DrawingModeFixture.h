@@ -4,31 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "ProgramInstall.h"
-#include "common/RecordingReporter.h"
-#include "core/Language.h"
-#include "core/ui/MessageBox.h"
-#include "shell/ui/MainWindow.h"
+#include "common/ProgramWindow.h"
 
 namespace qvtest {
 
-class DrawingModeTest : public ::testing::Test {
+class DrawingModeTest : public ProgramWindowTest {
  protected:
   void SetUp() override {
-    quorvat::SetBoxRedirect(&reporter);
-    quorvat::InstallProgram(window);
-    window.EnableModelCommands();
-    quorvat::SwitchLanguage(quorvat::LanguageEnglish);
+    ProgramWindowTest::SetUp();
     model.ResultsLocked = true;  // drawing mode works beside locked results
   }
-  void TearDown() override {
-    quorvat::SetBoxRedirect(nullptr);
-    quorvat::SetCurrentLanguage(quorvat::LanguageVietnamese);
-  }
-
-  RecordingReporter reporter;
-  quorvat::Model model;
-  quorvat::MainWindow window{model};
 };
 
 }  // namespace qvtest

@@ -9,7 +9,7 @@
 #include "common/FormControls.h"
 #include "common/ModelBuilder.h"
 #include "core/Language.h"
-#include "definition/CommandDialogs.h"
+#include "common/ProgramWindow.h"
 #include "detailing/ui/AssignMemberDialog.h"
 #include "shell/ProgramContext.h"
 

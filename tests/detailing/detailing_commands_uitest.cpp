@@ -16,7 +16,7 @@
 #include "common/ModelBuilder.h"
 #include "core/Language.h"
 #include "core/ui/NumberEdit.h"
-#include "definition/CommandDialogs.h"
+#include "common/ProgramWindow.h"
 #include "definition/ui/NameListDialog.h"
 #include "detailing/ui/ArchAxesDialog.h"
 #include "detailing/ui/MemberTypeDialog.h"

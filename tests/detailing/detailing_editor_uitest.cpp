@@ -13,7 +13,7 @@
 
 #include "DetailingMembers.h"
 #include "DrawingModeFixture.h"
-#include "definition/CommandDialogs.h"
+#include "common/ProgramWindow.h"
 #include "detailing/ui/DetailingEditorDialog.h"
 #include "detailing/ui/DetailingEditorWidgets.h"
 #include "detailing/ui/SpanSketchPainting.h"

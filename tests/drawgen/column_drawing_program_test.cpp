@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DxfTexts.h"
 #include "QvtdxfRun.h"
 
 namespace fs = std::filesystem;
@@ -26,7 +27,8 @@ const std::string CountMessage2 = "Số lượng thanh thép trong đoạn 2 kh�
 
 std::vector<std::string> TextsOf(const std::vector<Entity>& entities, const std::string& layer) {
   std::vector<std::string> texts;
-  for (const Entity& e : OnLayer(entities, layer, "TEXT")) texts.push_back(e.text);
+  // As a CAD program reads them: the \U+XXXX escapes of the Vietnamese letters decoded.
+  for (const Entity& e : OnLayer(entities, layer, "TEXT")) texts.push_back(drawgentest::Unescaped(e.text));
   return texts;
 }
 
@@ -74,10 +76,10 @@ TEST(ColumnDrawingProgram, TwoStoreyColumnByValue) {
 
   // The levels; the schedule's title, C1's two-line label (three rows) and the totals by class.
   EXPECT_EQ(TextsOf(entities, "thep"),
-            (std::vector<std::string>{"0", "+0.00", "+3.60", "+7.20", "BA/RNG THO/M/SNG KE/M CO/M/ST THE/SP ", "C1",
-                                      "<SL:1>", "Tro/jng l/]/[/jng the/sp co/s /d/]/[/fng ki/snh <=10 :0.031 Ta/m/sn.",
-                                      "Tro/jng l/]/[/jng the/sp co/s /d/]/[/fng ki/snh <=18 :0.066 Ta/m/sn.",
-                                      "Tro/jng l/]/[/jng the/sp co/s /d/]/[/fng ki/snh > 18 :0.083 Ta/m/sn."}));
+            (std::vector<std::string>{"0", "+0.00", "+3.60", "+7.20", "BẢNG THỐNG KÊ CỐT THÉP ", "C1", "<SL:1>",
+                                      "Trọng lượng thép có đường kính <=10 :0.031 Tấn.",
+                                      "Trọng lượng thép có đường kính <=18 :0.066 Tấn.",
+                                      "Trọng lượng thép có đường kính > 18 :0.083 Tấn."}));
   // The elevation's callouts, then each section's bar callout and stirrup callout (marks from the
   // bar list: Ø20 1, Ø18 2, the tie 3): storey 1 is cut at 1.20 m in its middle zone (a200) and
   // meets the Ø20 only, storey 2 at 4.80 m the Ø18 only. Then the schedule's head (15 texts) and
@@ -86,7 +88,7 @@ TEST(ColumnDrawingProgram, TwoStoreyColumnByValue) {
   const std::vector<std::string> text = TextsOf(entities, "text");
   ASSERT_EQ(text.size(), 12u + 15 + 3 * 7 + 2);
   EXPECT_EQ(std::vector<std::string>(text.begin(), text.begin() + 12),
-            (std::vector<std::string>{"8/g20", "1", "8/g18", "2", "8/g20", "1", "%%c8a200", "3", "8/g18", "2",
+            (std::vector<std::string>{"8%%c20", "1", "8%%c18", "2", "8%%c20", "1", "%%c8a200", "3", "8%%c18", "2",
                                       "%%c8a200", "3"}));
   EXPECT_EQ(std::vector<std::string>(text.begin() + 27, text.end()),
             (std::vector<std::string>{"1", "4200", "20", "4200", "8", "33.60", "82.86", "2", "4140", "18", "4140", "8",
@@ -115,14 +117,16 @@ TEST(ColumnDrawingProgram, ABarCountThatCannotBeBuiltEndsTheRun) {
   EXPECT_EQ(left, (std::vector<std::string>{"frame.dlt", "frame.dxf"})) << "no temporary file left behind";
 }
 
-// In a job of both kinds the beam drawing is written first and stays when a column stops the run.
-TEST(ColumnDrawingProgram, TheBeamDrawingStaysWhenAColumnStopsTheRun) {
+// The drawings of a job are written all or none: when a column stops the run, the beam drawing
+// made before it is not written either, and the drawings of an earlier run stay as they were.
+TEST(ColumnDrawingProgram, NoDrawingOfTheJobIsWrittenWhenAColumnStopsTheRun) {
   fs::remove_all(ModelFolder());
+  qvtest::WriteBytes(ModelFolder() / "frame_dam.dxf", "an older beam drawing");
   // The fixture's C1 has 6 bars all round in its rectangular segment 2.
   const ProgramRun run = RunOnJob(Fixture("beams_and_columns.dlt"));
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.errors.find(CountMessage2), std::string::npos) << run.errors;
-  EXPECT_TRUE(fs::exists(ModelFolder() / "frame_dam.dxf"));
+  EXPECT_EQ(qvtest::ReadBytes(ModelFolder() / "frame_dam.dxf"), "an older beam drawing");
   EXPECT_FALSE(fs::exists(ModelFolder() / "frame_cot.dxf"));
 }
 
@@ -138,8 +142,8 @@ TEST(ColumnDrawingProgram, TheScheduleClearsEveryColumnsSections) {
   double x0 = 0;
   bool schedule = false;
   for (const Entity& e : entities) {
-    if (e.type == "TEXT" && e.text == "BA/RNG THO/M/SNG KE/M CO/M/ST THE/SP ") schedule = true;
-    if (e.type == "TEXT" && e.text == "TE/MN") x0 = e.points[0].x - 10;
+    if (e.type == "TEXT" && drawgentest::Unescaped(e.text) == "BẢNG THỐNG KÊ CỐT THÉP ") schedule = true;
+    if (e.type == "TEXT" && drawgentest::Unescaped(e.text) == "TÊN") x0 = e.points[0].x - 10;
     if (schedule) continue;
     for (const auto& p : e.points) rightmost = std::max(rightmost, p.x);
   }

@@ -164,7 +164,9 @@ std::vector<std::string> Matches(const std::string& bytes, const std::string& pa
 
 }  // namespace
 
+// With the shape fonts' coding set in Qvt.ini the drawing is byte for byte the one it always was.
 TEST(DrawingFile, EmptyDrawingBytes) {
+  qvtest::WriteBytes(qvtest::TestHome() / "Qvt.ini", "[DrawingOptions]\r\nTextCoding=ShapeFont\r\n");
   EmptyDrawingPasses passes;
   qvtest::RecordingReporter reporter;
   ASSERT_TRUE(Generate(Fixture("beams_only.dlt"), passes.Passes(), reporter));
@@ -174,7 +176,28 @@ TEST(DrawingFile, EmptyDrawingBytes) {
   EXPECT_EQ(drawgentest::EzdxfFaults(ModelFolder() / "frame.dxf"), "");
 }
 
+// By default the four styles keep their names and widths but stand on a TrueType font that CAD
+// programs have, without the shape fonts' big fonts; nothing else of the drawing changes.
+TEST(DrawingFile, UnicodeDrawingPutsTheStylesOnATrueTypeFont) {
+  EmptyDrawingPasses passes;
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(Generate(Fixture("beams_only.dlt"), passes.Passes(), reporter));
+  const std::string drawing = qvtest::ReadBytes(ModelFolder() / "frame.dxf");
+  std::string expected = Fixture("empty_drawing.dxf");
+  const struct { const char* font; const char* bigFont; } old[] = {
+      {"txt", "ruv"}, {"romanc", "vnt"}, {"romand", "vnd"}, {"romans", "ruv"}};
+  for (const auto& style : old) {
+    expected = Replaced(expected, std::string("  3\r\n") + style.font + "\r\n4\r\n" + style.bigFont + "\r\n",
+                        "  3\r\narial.ttf\r\n4\r\n\r\n");
+  }
+  // Only the shape font "romans" carried the flag 64.
+  expected = Replaced(expected, "ROMANS\r\n 70\r\n    64\r\n", "ROMANS\r\n 70\r\n     0\r\n");
+  EXPECT_EQ(drawing, expected);
+  EXPECT_EQ(drawgentest::EzdxfFaults(ModelFolder() / "frame.dxf"), "");
+}
+
 TEST(DrawingFile, SettingsFileChangesNothing) {
+  qvtest::WriteBytes(qvtest::TestHome() / "Qvt.ini", "[DrawingOptions]\r\nTextCoding=ShapeFont\r\n");  // the fixture's fonts
   fs::create_directories(ModelFolder());
   qvtest::WriteBytes(ModelFolder() / "frame.tso", "SCALE 100\r\n");
   EmptyDrawingPasses passes;

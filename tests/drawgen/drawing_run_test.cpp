@@ -2,6 +2,7 @@
 // what happens when something cannot be read, drawn or written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -55,6 +56,14 @@ void RunIn(GeneratorRun& run) { run.ok = RunDrawingGenerator(qvtest::TestHome().
 
 std::string Drawing(const std::string& name) { return qvtest::ReadBytes(ModelFolder() / name); }
 bool Exists(const std::string& name) { return fs::exists(ModelFolder() / name); }
+
+// The names in a folder, sorted: what a run left there, temporary files included.
+std::vector<std::string> FilesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 // The header and tables of a drawing: everything before its BLOCKS section.
 std::string HeadOf(const std::string& drawing) { return drawing.substr(0, drawing.find("BLOCKS")); }
@@ -247,8 +256,11 @@ TEST(DrawingRun, MissingPathFileOrJobIsReported) {
   }
 }
 
-TEST(DrawingRun, AStopInAColumnDrawingKeepsTheBeamDrawingOnly) {
+// The drawings of one job are written all or none: a stop in the column drawing leaves the beam
+// drawing of an earlier run as it was too, and no new file or temporary file.
+TEST(DrawingRun, AStopInAColumnDrawingWritesNoDrawingOfTheJob) {
   PlaceJob(BeamsAndColumns(1, 2));
+  for (const char* name : {"frame_dam.dxf", "frame_cot.dxf"}) qvtest::WriteBytes(ModelFolder() / name, "old");
   GeneratorRun run;
   run.passes.onCall = [](const std::string& name, DrawContext& context, int column) {
     if (name == "DrawColumnBars" && column == 2) context.Stop("Cột không bố trí được thép");
@@ -256,11 +268,90 @@ TEST(DrawingRun, AStopInAColumnDrawingKeepsTheBeamDrawingOnly) {
   RunIn(run);
   EXPECT_FALSE(run.ok);
   EXPECT_EQ(run.reporter.messages, (std::vector<std::string>{"Cột không bố trí được thép"}));
-  EXPECT_TRUE(Exists("frame_dam.dxf"));
-  EXPECT_FALSE(Exists("frame_cot.dxf"));
+  EXPECT_EQ(Drawing("frame_dam.dxf"), "old");
+  EXPECT_EQ(Drawing("frame_cot.dxf"), "old");
+  EXPECT_EQ(FilesIn(ModelFolder()), (std::vector<std::string>{"frame.dlt", "frame_cot.dxf", "frame_dam.dxf"}));
   // Nothing of the column drawing runs after the stop.
   EXPECT_TRUE(run.passes.CallsStartingWith("DrawColumnBarCallouts 2").empty());
   EXPECT_TRUE(run.passes.CallsStartingWith("DrawColumnSchedule").empty());
+}
+
+// When the second drawing cannot be put in place, the first one, already renamed over its old
+// file, is taken back and the old file put back.
+TEST(DrawingRun, ADrawingThatCannotBePutInPlaceTakesTheOthersBack) {
+  PlaceJob(BeamsAndColumns(1, 1));
+  qvtest::WriteBytes(ModelFolder() / "frame_dam.dxf", "old");
+  fs::create_directories(ModelFolder() / "frame_cot.dxf");  // a drawing cannot replace a folder
+  GeneratorRun run;
+  RunIn(run);
+  EXPECT_FALSE(run.ok);
+  ASSERT_EQ(run.reporter.messages.size(), 1u);
+  EXPECT_NE(run.reporter.messages[0].find("frame_cot.dxf"), std::string::npos) << run.reporter.messages[0];
+  EXPECT_EQ(Drawing("frame_dam.dxf"), "old");
+  EXPECT_EQ(FilesIn(ModelFolder()), (std::vector<std::string>{"frame.dlt", "frame_cot.dxf", "frame_dam.dxf"}));
+}
+
+// A job beyond one drawing's 100 beams or columns is drawn in parts of at most 100, in the order of
+// the file, each part a drawing of its own; the parts an earlier, larger job left go.
+TEST(DrawingRun, JobsBeyondOneDrawingAreDrawnInParts) {
+  struct Case {
+    int beams, columns;
+    std::vector<std::string> files;        // the drawings, besides the job
+    std::vector<std::string> beamParts;    // beams per beam drawing, as its schedule sees them
+    std::vector<std::string> columnParts;
+  };
+  const Case cases[] = {
+      {150, 0, {"frame.dxf", "frame_dam2.dxf"}, {"beams=100", "beams=50"}, {}},
+      {0, 101, {"frame.dxf", "frame_cot2.dxf"}, {}, {"columns=100", "columns=1"}},
+      {201, 100, {"frame_cot.dxf", "frame_dam.dxf", "frame_dam2.dxf", "frame_dam3.dxf"},
+       {"beams=100", "beams=100", "beams=1"}, {"columns=100"}},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(ModelFolder());
+    std::string job = BeamsAndColumns(c.beams, c.columns);
+    PlaceJob(job);
+    // Parts of an earlier job: gone after this one, while a file of another name stays.
+    // So does the drawing of another model whose name looks like a part.
+    for (const char* name : {"frame_dam4.dxf", "frame_cot3.dxf", "frame_damX.dxf", "frame_cot7.dxf", "frame_cot7.QVM"}) {
+      qvtest::WriteBytes(ModelFolder() / name, "old");
+    }
+    GeneratorRun run;
+    RunIn(run);
+    ASSERT_TRUE(run.ok) << c.beams << " " << (run.reporter.messages.empty() ? "" : run.reporter.messages[0]);
+    std::vector<std::string> expected = c.files;
+    expected.push_back("frame.dlt");
+    expected.push_back("frame_damX.dxf");
+    expected.push_back("frame_cot7.dxf");
+    expected.push_back("frame_cot7.QVM");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesIn(ModelFolder()), expected) << c.beams;
+    std::vector<std::string> beamParts, columnParts;
+    for (const auto& call : run.passes.CallsStartingWith("DrawBeamSchedule")) {
+      beamParts.push_back(call.substr(call.find("beams="), call.find(' ', call.find("beams=")) - call.find("beams=")));
+    }
+    for (const auto& call : run.passes.CallsStartingWith("DrawColumnSchedule")) {
+      columnParts.push_back(call.substr(call.find("columns=")));
+    }
+    EXPECT_EQ(beamParts, c.beamParts) << c.beams;
+    EXPECT_EQ(columnParts, c.columnParts) << c.beams;
+    for (int p : run.reporter.progress) EXPECT_LE(p, 100);
+    EXPECT_EQ(run.reporter.progress.back(), 100);
+  }
+  EXPECT_EQ(PartDrawingName(FileNamesForModel("/p/frame.qvm"), MemberKind::Beam, false, 1), "/p/frame.dxf");
+  EXPECT_EQ(PartDrawingName(FileNamesForModel("/p/frame.qvm"), MemberKind::Column, true, 1), "/p/frame_cot.dxf");
+  EXPECT_EQ(PartDrawingName(FileNamesForModel("/p/frame.qvm"), MemberKind::Column, false, 12), "/p/frame_cot12.dxf");
+}
+
+// The combined drawing holds every member with their shared sections and schedule in one
+// drawing: beyond 100 of a kind it is refused, and nothing is written.
+TEST(DrawingRun, ACombinedDrawingBeyondOneDrawingIsRefused) {
+  PlaceJob(Replaced(BeamsAndColumns(101, 1), "101  1  0\r\n", "101  1  1\r\nKHUNG 1\r\n"));
+  GeneratorRun run;
+  RunIn(run);
+  EXPECT_FALSE(run.ok);
+  ASSERT_EQ(run.reporter.messages.size(), 1u);
+  EXPECT_NE(run.reporter.messages[0].find("101"), std::string::npos) << run.reporter.messages[0];
+  EXPECT_EQ(FilesIn(ModelFolder()), std::vector<std::string>{"frame.dlt"});
 }
 
 TEST(DrawingRun, ADrawingWithANumberThatIsNotFiniteIsNeverWritten) {

@@ -1,6 +1,8 @@
 // The job-file readers: header, beams, columns, jobs of both kinds, and the lines they refuse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DrawgenTestSupport.h"
 #include "common/RecordingReporter.h"
 #include "drawgen/JobFileReader.h"
@@ -45,7 +47,10 @@ TEST(JobReader, HeaderSetsCountsAndMode) {
   for (const char* bad : {"", "Tep tin so lieu ve\r\n", "\r\r\r", "\r\n\r\n\r\n", "x\r\n7\r\n"})
     EXPECT_NE(Refused(ReadJobHeader, bad).find("dòng 2"), std::string::npos) << bad;
   EXPECT_NE(Refused(ReadJobHeader, "x\r\n\x01\x02junk\r\n").find("dòng 2"), std::string::npos);
-  EXPECT_NE(Refused(ReadJobHeader, "x\r\n101  0  0\r\n").find("101"), std::string::npos);
+  // A job may hold more members than one drawing; the run draws it in parts.
+  EXPECT_EQ(ReadOk(ReadJobHeader, "x\r\n101  0  0\r\n").BeamCount, 101);
+  EXPECT_NE(Refused(ReadJobHeader, "x\r\n10001  0  0\r\n").find("10001"), std::string::npos);
+  EXPECT_NE(Refused(ReadJobHeader, "x\r\n0  10001  0\r\n").find("10001"), std::string::npos);
   EXPECT_NE(Refused(ReadJobHeader, "x\r\n-1  0  0\r\n").find("-1"), std::string::npos);
 }
 
@@ -313,4 +318,99 @@ TEST(JobReader, RefusesAxisDefaultsBeyondTheTable) {
   for (int j = 0; j < 200; ++j) job += std::to_string(j) + " 0 " + std::to_string(j + 1) + " 0\r\n";
   job += "TCL 0\r\nTD 0\r\nTRUCKT 0\r\n";
   EXPECT_NE(Refused(ReadBeams, job).find("201"), std::string::npos);
+}
+
+namespace {
+
+// The 1-based number of the line that starts with `text` (which must be in the job).
+int LineOf(const std::string& job, const std::string& text) {
+  const size_t at = job.find(text);
+  EXPECT_NE(at, std::string::npos) << text;
+  return 1 + static_cast<int>(std::count(job.begin(), job.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+// A job of beams D1, D2, D1 again and columns C1, C2, C1 again: one more of each than the fixtures.
+std::string ThreeOfEach() {
+  const std::string beams = Fixture("beams_only.dlt");
+  const std::string both = Fixture("beams_and_columns.dlt");
+  const std::string d1 = beams.substr(beams.find("D1\r\n"), beams.find("D2\r\n") - beams.find("D1\r\n"));
+  const std::string columns = both.substr(both.find("C1\r\n"));
+  const std::string c1 = both.substr(both.find("C1\r\n"), both.find("C2\r\n") - both.find("C1\r\n"));
+  return "x\r\n3  3  0\r\n" + beams.substr(beams.find("D1\r\n")) + d1 + columns + c1;
+}
+
+}  // namespace
+
+// A name goes into the drawing as text: a NUL or another control byte in it is refused with the
+// line, whatever member it is in, even one that this drawing does not take.
+TEST(JobReader, RefusesControlBytesInNamesWithTheLine) {
+  const std::string beams = Fixture("beams_only.dlt");
+  const std::string both = Fixture("beams_and_columns.dlt");
+  const std::string combined = Replaced(both, "1  2  0\r\n", "1  2  1\r\nKHUNG 2\r\n");
+  struct Case {
+    const char* what;
+    std::string job;
+    bool (*reader)(const JobFile&, DrawingData&, quorvat::Reporter&);
+    int line;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"NUL inside a beam name", Replaced(beams, "D1\r\n", std::string("D\0" "1\r\n", 5)), ReadBeams, 3, "mã 0"},
+      {"NUL at the end of a name", Replaced(beams, "D2\r\n", std::string("D2\0\r\n", 5)), ReadBeams,
+       LineOf(beams, "D2\r\n"), "mã 0"},
+      {"tab inside a name", Replaced(beams, "D1\r\n", "D\t1\r\n"), ReadBeams, 3, "mã 9"},
+      {"escape in an axis label", Replaced(beams, "A      0.000 1", "A\x1b      0.000 1"), ReadBeams, 20, "mã 27"},
+      {"DEL in a column name", Replaced(both, "C2\r\n", "C\x7f" "2\r\n"), ReadBeamsAndColumns,
+       LineOf(both, "C2\r\n"), "mã 127"},
+      {"control byte in the combined drawing's name", Replaced(combined, "KHUNG 2", "KH\x01UNG 2"),
+       ReadBeamsAndColumns, 3, "mã 1"},
+  };
+  for (const auto& c : cases) {
+    const std::string message = Refused(c.reader, c.job);
+    EXPECT_NE(message.find("dòng " + std::to_string(c.line) + ","), std::string::npos) << c.what << ": " << message;
+    EXPECT_NE(message.find(c.code), std::string::npos) << c.what << ": " << message;
+  }
+  // Blanks and tabs around a name are trimmed as before, and a tab still parts an axis line.
+  EXPECT_EQ(ReadOk(ReadBeams, Replaced(beams, "D1\r\n", "\t D1 \t\r\n")).Beams[1].Name, "D1");
+  EXPECT_EQ(ReadOk(ReadBeams, Replaced(beams, "A      0.000 1", "A\t0.000\t1")).Beams[1].Axes[1].Label, "A");
+  // A member outside the drawing's part is checked too.
+  qvtest::RecordingReporter reporter;
+  DrawingData data;
+  EXPECT_FALSE(ReadBeams(JobFrom(Replaced(beams, "D2\r\n", std::string("D\0" "2\r\n", 5))), data, reporter,
+                         JobPart{1, 1, 1, 0}));
+  ASSERT_EQ(reporter.messages.size(), 1u);
+}
+
+// A drawing takes a part of the job's members: they become members 1.. of the drawing, laid out
+// from the drawing's first row; a whole job beyond one drawing is refused.
+TEST(JobReader, ReadsThePartOfTheJobThatADrawingTakes) {
+  const std::string job = ThreeOfEach();
+  qvtest::RecordingReporter reporter;
+  DrawingData data;
+  ASSERT_TRUE(ReadBeamsAndColumns(JobFrom(job), data, reporter, JobPart{2, 2, 3, 1}));
+  EXPECT_TRUE(reporter.messages.empty());
+  ASSERT_EQ(data.BeamCount, 2);
+  ASSERT_EQ(data.ColumnCount, 1);
+  EXPECT_EQ(data.Beams[1].Name, "D2");
+  EXPECT_EQ(data.Beams[2].Name, "D1");
+  EXPECT_EQ(data.Columns[1].Name, "C1");
+  EXPECT_EQ(data.Columns[1].SegmentCount, 2);
+
+  const std::string beamsOnly = Replaced(job.substr(0, job.find("C1\r\n")), "3  3  0", "3  0  0");
+  DrawingData beams;
+  ASSERT_TRUE(ReadBeams(JobFrom(beamsOnly), beams, reporter, JobPart{2, 2, 1, 0}));
+  EXPECT_EQ(beams.Beams[1].Name, "D2");
+  EXPECT_DOUBLE_EQ(beams.Beams[1].StartY[1], 0.0);  // the part's first row
+  EXPECT_DOUBLE_EQ(beams.Beams[2].StartY[1], 5.0);
+
+  std::string columnsOnly = Replaced(job, "3  3  0", "0  3  0");
+  columnsOnly.erase(columnsOnly.find("D1\r\n"), columnsOnly.find("C1\r\n") - columnsOnly.find("D1\r\n"));
+  DrawingData columns;
+  ASSERT_TRUE(ReadColumns(JobFrom(columnsOnly), columns, reporter, JobPart{1, 0, 2, 2}));
+  EXPECT_EQ(columns.Columns[1].Name, "C2");
+  EXPECT_DOUBLE_EQ(columns.Columns[1].StartX[1], 0.0);
+  EXPECT_DOUBLE_EQ(columns.Columns[2].StartX[1], 8.0);
+
+  std::string big = "x\r\n101  0  0\r\n";
+  EXPECT_NE(Refused(ReadBeams, big).find("101"), std::string::npos);
 }

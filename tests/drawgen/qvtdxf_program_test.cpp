@@ -206,9 +206,9 @@ TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
   // The callouts carry the marks of the bar list: Ø18 is row 1, Ø16 row 2.
   const auto callouts = drawgentest::OnLayer(entities, "text", "TEXT");
   ASSERT_EQ(callouts.size(), 4u + 14u + 40u);  // then the sections' and the schedule's
-  EXPECT_EQ(callouts[0].text, "2/g18");
+  EXPECT_EQ(callouts[0].text, "2%%c18");
   EXPECT_EQ(callouts[1].text, "1");
-  EXPECT_EQ(callouts[2].text, "2/g16");
+  EXPECT_EQ(callouts[2].text, "2%%c16");
   EXPECT_EQ(callouts[3].text, "2");
 
   // The stirrup zones' ends at 0, 1.98, 3.96 and 6 m, 0.05 m inside both edges.
@@ -249,8 +249,8 @@ TEST(QvtdxfProgram, OneSpanBeamShowsItsTwoSections) {
   const auto entities = DrawingEntities("frame.dxf");
   const auto texts = drawgentest::OnLayer(entities, "text", "TEXT");
   ASSERT_EQ(texts.size(), 18u + 40u);
-  const char* sectionTexts[] = {"2", "2/g16", "1", "2/g18", "3", "%%c8", "a100",
-                                "2", "2/g16", "1", "2/g18", "3", "%%c8", "a150"};
+  const char* sectionTexts[] = {"2", "2%%c16", "1", "2%%c18", "3", "%%c8", "a100",
+                                "2", "2%%c16", "1", "2%%c18", "3", "%%c8", "a150"};
   for (size_t n = 0; n < 14; ++n) EXPECT_EQ(texts[4 + n].text, sectionTexts[n]) << "section text " << n + 1;
 
   // Each section's outline starts with its top edge, 0.22 m at 1:20 = 11 units wide, at the
@@ -309,8 +309,9 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
       // D1 with one bottom bar over its span (one callout), three stirrup zones, two axes and its
       // six cut numbers; its two sections (a150, a200) with both slabs, the bottom pair and the
       // stirrup callout each; its dimensions as D1's alone; a schedule of two rows (the straight
-      // Ø20 and the stirrup).
-      {"beams_and_columns.dlt",
+      // Ø20 and the stirrup). The job's column is one that can be drawn, so that the job's
+      // drawings are written.
+      {"beams_and_a_column.dlt",
        "frame_dam.dxf",
        {{{"0", "LINE"}, 32 + 2 + 4 + 2 * 24},
         {{"0", "DIMENSION"}, 3 + 1 + 2 * 2},

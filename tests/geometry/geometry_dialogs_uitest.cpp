@@ -19,7 +19,7 @@
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
 #include "core/ui/MessageBox.h"
-#include "definition/CommandDialogs.h"
+#include "common/ProgramWindow.h"
 #include "geometry/GeometryTexts.h"
 #include "geometry/ui/GeometryDialogs.h"
 #include "geometry/ui/SelectionDialogs.h"
@@ -33,13 +33,10 @@ using qvtest::Type;
 
 namespace {
 
-class GeometryDialogsTest : public ::testing::Test {
+class GeometryDialogsTest : public qvtest::ProgramWindowTest {
  protected:
   void SetUp() override {
-    SetBoxRedirect(&reporter);
-    InstallProgram(window);
-    window.EnableModelCommands();
-    SwitchLanguage(LanguageEnglish);
+    ProgramWindowTest::SetUp();
     // Three joints on a line and two members between them.
     qvtest::ModelBuilder build(model);
     build.Joint(1, 0, 0, 0);
@@ -48,25 +45,16 @@ class GeometryDialogsTest : public ::testing::Test {
     build.Member(1, 1, 2);
     build.Member(2, 2, 3);
   }
-  void TearDown() override {
-    SetBoxRedirect(nullptr);
-    SetCurrentLanguage(LanguageVietnamese);
-  }
 
   template <typename Dialog>
   void Run(const char* handler, std::function<void(Dialog&)> drive) {
-    statusWhileShown = qvtest::RunWithDialog<Dialog>(window, handler, drive);
+    RunWithDialog<Dialog>(handler, std::move(drive));
   }
 
   bool ItemEnabled(const char* name) {
     if (QMenu* menu = window.Menu(QString::fromLatin1(name))) return menu->menuAction()->isEnabled();
     return window.Action(QString::fromLatin1(name))->isEnabled();
   }
-
-  qvtest::RecordingReporter reporter;
-  Model model;
-  MainWindow window{model};
-  QString statusWhileShown;
 };
 
 TEST_F(GeometryDialogsTest, NumberListSelectsAndKeepsItsStatusText) {
@@ -215,16 +203,15 @@ TEST_F(GeometryDialogsTest, LockedModelOpensNoGeometryDialog) {
 }
 
 TEST_F(GeometryDialogsTest, GeometryMenuJoinBreakAndRenumber) {
-  CommandRegistry& commands = window.program().commands();
-  commands.RunMenuOpening("MnSodoClick");
+  OpenMenu("MnSodo");
   for (const char* item : {"MnXoaPTThanh", "MnCopyThanh", "MnChiaThanh", "MnGopPT", "MnMoveNut"})
     EXPECT_FALSE(ItemEnabled(item)) << item;
   model.Members[1].Selected = 1;
-  commands.RunMenuOpening("MnSodoClick");
+  OpenMenu("MnSodo");
   for (const char* item : {"MnXoaPTThanh", "MnCopyThanh", "MnChiaThanh", "MnGopPT"}) EXPECT_TRUE(ItemEnabled(item)) << item;
   EXPECT_FALSE(ItemEnabled("MnMoveNut"));
   model.Nodes[0].Selected = 1;
-  commands.RunMenuOpening("MnSodoClick");
+  OpenMenu("MnSodo");
   EXPECT_TRUE(ItemEnabled("MnMoveNut"));
 
   // One member selected: joining does nothing.

@@ -5,27 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "DialogDriving.h"
-#include "ProgramInstall.h"
-#include "common/RecordingReporter.h"
-#include "core/Language.h"
-#include "core/ui/MessageBox.h"
-#include "shell/ui/MainWindow.h"
+#include "common/ProgramWindow.h"
 
 namespace qvtest {
 
-class CombinationDialogFixture : public ::testing::Test {
+class CombinationDialogFixture : public ProgramWindowTest {
  protected:
-  void SetUp() override {
-    quorvat::SetBoxRedirect(&reporter);
-    quorvat::InstallProgram(window);
-    window.EnableModelCommands();
-    quorvat::SwitchLanguage(quorvat::LanguageEnglish);
-  }
-  void TearDown() override {
-    quorvat::SetBoxRedirect(nullptr);
-    quorvat::SetCurrentLanguage(quorvat::LanguageVietnamese);
-  }
-
   template <typename Dialog>
   void RunDialog(const char* handler, const std::function<void(Dialog&)>& drive) {
     WithModal<Dialog>([&] { window.RunCommand(QString::fromLatin1(handler)); },
@@ -34,11 +19,6 @@ class CombinationDialogFixture : public ::testing::Test {
                         drive(dialog);
                       });
   }
-
-  RecordingReporter reporter;
-  quorvat::Model model;
-  quorvat::MainWindow window{model};
-  QString statusWhileShown;
 };
 
 }  // namespace qvtest

@@ -19,6 +19,7 @@
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
 #include "common/FormControls.h"
+#include "common/ProgramWindow.h"
 #include "core/Language.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
@@ -34,14 +35,11 @@ using qvtest::Click;
 using qvtest::Control;
 using qvtest::Type;
 
-class LoadDialogsTest : public ::testing::Test {
+class LoadDialogsTest : public qvtest::ProgramWindowTest {
  protected:
   void SetUp() override {
-    SetBoxRedirect(&reporter);
     // The window's creation resets the model and applies the language of the settings.
-    InstallProgram(window);
-    window.EnableModelCommands();
-    SwitchLanguage(LanguageEnglish);
+    ProgramWindowTest::SetUp();
     qvtest::ModelBuilder build(model);
     build.Joint(1, 0, 0, 0);
     build.Joint(2, 0, 0, 3);
@@ -51,32 +49,6 @@ class LoadDialogsTest : public ::testing::Test {
     model.CurrentLoadCase = 1;
     model.Nodes[1].JointLoads.Edit(2)[2] = 7;
   }
-  void TearDown() override {
-    SetBoxRedirect(nullptr);
-    SetCurrentLanguage(LanguageVietnamese);
-  }
-
-  // Runs a command whose modal dialog `drive` works while it is shown; the status text it showed
-  // meanwhile is recorded.
-  template <typename Dialog>
-  void RunWithDialog(const char* handler, std::function<void(Dialog&)> drive) {
-    bool driven = false;
-    QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
-      statusWhileShown = window.StatusText();
-      driven = true;
-      drive(*dialog);
-      if (dialog->isVisible()) dialog->done(2);
-    });
-    window.RunCommand(QString::fromLatin1(handler));
-    EXPECT_TRUE(driven) << handler;
-  }
-
-  qvtest::RecordingReporter reporter;
-  Model model;
-  MainWindow window{model};
-  QString statusWhileShown;
 };
 
 }  // namespace
@@ -176,25 +148,32 @@ TEST_F(LoadDialogsTest, TheLoadMenuEnablesItsSubmenusByTheCurrentCaseAndTheSelec
     return window.Action(QString::fromLatin1(name))->isEnabled();
   };
   CommandRegistry& commands = window.program().commands();
+  // The Load menu, then the submenu that holds the wind loads, as the user reaches them.
+  const auto openLoadMenu = [this] {
+    OpenMenu("MnTaitrong");
+    OpenMenu("MnTudongdonTai");
+  };
 
   model.Nodes[0].Selected = 1;
   model.Members[0].Selected = 1;
   model.CurrentLoadCase = 0;
-  commands.RunMenuOpening("MnTaitrongClick");
+  openLoadMenu();
   for (const char* name : {"MnTTNut", "MnTTThanh", "MnTudongdonTai", "MnTTGio"}) EXPECT_FALSE(enabled(name)) << name;
   EXPECT_FALSE(commands.IsEnabled("MnTTNut_LucClick", window.program().State()));
 
   model.CurrentLoadCase = 1;
   model.WindZone = "II,B";
-  commands.RunMenuOpening("MnTaitrongClick");
+  openLoadMenu();
   for (const char* name : {"MnTTNut", "MnTTThanh", "MnTudongdonTai", "MnTTGio"}) EXPECT_TRUE(enabled(name)) << name;
   EXPECT_TRUE(commands.IsEnabled("MnTTNut_LucClick", window.program().State()));
-  commands.RunMenuOpening("MnTTThanhClick");
-  EXPECT_FALSE(enabled("MnTTGio")) << "the member-load submenu asks for a terrain";
+  // The wind loads have one rule, the wind zone: opening the member-load submenu on the way (the
+  // terrain unset) leaves the item as it was.
+  OpenMenu("MnTTThanh");
+  EXPECT_TRUE(enabled("MnTTGio"));
 
-  commands.RunMenuOpening("MnTohopClick");
+  OpenMenu("MnTohop");
   EXPECT_TRUE(enabled("MnTenTHT"));
   model.LoadCaseCount = 0;
-  commands.RunMenuOpening("MnTohopClick");
+  OpenMenu("MnTohop");
   for (const char* name : {"MnTenTHT", "MnNhomTHT", "MnNhapTHT"}) EXPECT_FALSE(enabled(name)) << name;
 }

@@ -94,7 +94,7 @@ TEST_F(LoadEntryTest, LengthsGoIntoTheDistanceSlotsOfEachLoadGroupAsFractions) {
     entry.DistanceCount = group.distances;
     entry.ValueCount = group.values;
     entry.Distances = DistanceMode::Lengths;
-    const LoadEntryOutcome outcome = ApplyMemberLoads(edit, model, 1, LoadOperation::Add, entry);
+    const LoadEntryOutcome outcome = ApplyMemberLoads(edit, 1, LoadOperation::Add, entry);
     EXPECT_FALSE(outcome.Refused()) << group.type;
     ASSERT_EQ(Block(0, 1).Count(), 1) << group.type;
     EXPECT_EQ(Block(0, 1).Loads[0].Type, group.type);
@@ -105,7 +105,7 @@ TEST_F(LoadEntryTest, LengthsGoIntoTheDistanceSlotsOfEachLoadGroupAsFractions) {
 TEST_F(LoadEntryTest, AddAppendsOneLoadPerSelectedMemberAndDeselectsThem) {
   model.Members[0].UserLoads.Edit(2).Add(Load(MemberLoadType::SelfWeight, 1));
   SelectMembers({0, 2});
-  const LoadEntryOutcome outcome = ApplyMemberLoads(edit, model, 2, LoadOperation::Add, PointLoad(0.5, -3));
+  const LoadEntryOutcome outcome = ApplyMemberLoads(edit, 2, LoadOperation::Add, PointLoad(0.5, -3));
   EXPECT_EQ(outcome.Changed, 2);
   EXPECT_EQ(Block(0, 2).Count(), 2);
   EXPECT_EQ(Block(2, 2).Count(), 1);
@@ -122,14 +122,14 @@ TEST_F(LoadEntryTest, ReplaceLeavesOnlyTheNewLoadAndEraseRemovesEveryKindOfTheCa
     model.Members[0].UserLoads.Edit(1).Add(Load(type, 2));
   model.Members[0].UserLoads.Edit(3).Add(Load(MemberLoadType::UniformLocal, 7));
   SelectMembers({0});
-  ApplyMemberLoads(edit, model, 1, LoadOperation::Replace, PointLoad(0.25, 5));
+  ApplyMemberLoads(edit, 1, LoadOperation::Replace, PointLoad(0.25, 5));
   ASSERT_EQ(Block(0, 1).Count(), 1);
   EXPECT_EQ(Block(0, 1).Loads[0].Values[1], 5);
 
   model.Members[0].UserLoads.Edit(1).Add(Load(MemberLoadType::WindLocal1, 1));
   SelectMembers({0});
   // Erase reads no value: an empty entry is all it needs.
-  const LoadEntryOutcome erased = ApplyMemberLoads(edit, model, 1, LoadOperation::Erase, PointLoad(0, 0));
+  const LoadEntryOutcome erased = ApplyMemberLoads(edit, 1, LoadOperation::Erase, PointLoad(0, 0));
   EXPECT_FALSE(erased.Refused());
   EXPECT_EQ(Block(0, 1).Count(), 0);
   EXPECT_EQ(Block(0, 3).Count(), 1);
@@ -138,7 +138,7 @@ TEST_F(LoadEntryTest, ReplaceLeavesOnlyTheNewLoadAndEraseRemovesEveryKindOfTheCa
 
 TEST_F(LoadEntryTest, AnAllZeroLoadIsRefusedWhateverItsDistances) {
   SelectMembers({0});
-  const LoadEntryOutcome outcome = ApplyMemberLoads(edit, model, 1, LoadOperation::Add, PointLoad(0.5, 0));
+  const LoadEntryOutcome outcome = ApplyMemberLoads(edit, 1, LoadOperation::Add, PointLoad(0.5, 0));
   EXPECT_EQ(outcome.MessageId, LoadText::LoadAllZero);
   EXPECT_EQ(outcome.Message, "Load can not be zero or empty");
   EXPECT_EQ(Block(0, 1).Count(), 0);
@@ -149,13 +149,13 @@ TEST_F(LoadEntryTest, AnAllZeroLoadIsRefusedWhateverItsDistances) {
   selfWeight.Type = MemberLoadType::SelfWeight;
   selfWeight.ValueCount = 3;
   selfWeight.ZeroMessageId = LoadText::SelfWeightAllZero;
-  EXPECT_EQ(ApplyMemberLoads(edit, model, 1, LoadOperation::Replace, selfWeight).MessageId, LoadText::SelfWeightAllZero);
+  EXPECT_EQ(ApplyMemberLoads(edit, 1, LoadOperation::Replace, selfWeight).MessageId, LoadText::SelfWeightAllZero);
 }
 
 TEST_F(LoadEntryTest, LengthsStopAtTheFirstMemberTooShortAndAFractionOfOneIsAccepted) {
   SelectMembers({0, 1});
   const LoadEntryOutcome outcome =
-      ApplyMemberLoads(edit, model, 1, LoadOperation::Add, PointLoad(6, 2, DistanceMode::Lengths));
+      ApplyMemberLoads(edit, 1, LoadOperation::Add, PointLoad(6, 2, DistanceMode::Lengths));
   EXPECT_EQ(outcome.FailedDistance, 1);
   EXPECT_EQ(outcome.Message, LoadText::LengthBeyondMember);
   EXPECT_EQ(outcome.Changed, 1);
@@ -167,7 +167,7 @@ TEST_F(LoadEntryTest, LengthsStopAtTheFirstMemberTooShortAndAFractionOfOneIsAcce
   EXPECT_TRUE(model.ModelModified);
 
   // Corrected to the member's own length: fraction 1, and only the member still selected is loaded.
-  const LoadEntryOutcome again = ApplyMemberLoads(edit, model, 1, LoadOperation::Add, PointLoad(4, 2, DistanceMode::Lengths));
+  const LoadEntryOutcome again = ApplyMemberLoads(edit, 1, LoadOperation::Add, PointLoad(4, 2, DistanceMode::Lengths));
   EXPECT_FALSE(again.Refused());
   ASSERT_EQ(Block(1, 1).Count(), 1);
   EXPECT_EQ(Block(1, 1).Loads[0].Values[0], 1.0);
@@ -177,14 +177,14 @@ TEST_F(LoadEntryTest, LengthsStopAtTheFirstMemberTooShortAndAFractionOfOneIsAcce
 TEST_F(LoadEntryTest, ABlockOfTwentyLoadsRefusesTheTwentyFirstAndNothingIsAdded) {
   for (int k = 0; k < MaxLoadsPerBlock; ++k) model.Members[2].UserLoads.Edit(1).Add(Load(MemberLoadType::PointForceX, k + 1));
   SelectMembers({0, 2});
-  const LoadEntryOutcome outcome = ApplyMemberLoads(edit, model, 1, LoadOperation::Add, PointLoad(0.5, 1));
+  const LoadEntryOutcome outcome = ApplyMemberLoads(edit, 1, LoadOperation::Add, PointLoad(0.5, 1));
   EXPECT_EQ(outcome.MessageId, TextId::MemberLoadsFull);
   EXPECT_EQ(outcome.Message, "Member 3 already holds 20 loads in this load case: no load was added.");
   EXPECT_EQ(Block(0, 1).Count(), 0);
   EXPECT_EQ(Block(2, 1).Count(), MaxLoadsPerBlock);
   EXPECT_FALSE(model.ModelModified);
   // Replace makes room: the block then holds the new load alone.
-  ApplyMemberLoads(edit, model, 1, LoadOperation::Replace, PointLoad(0.5, 1));
+  ApplyMemberLoads(edit, 1, LoadOperation::Replace, PointLoad(0.5, 1));
   EXPECT_EQ(Block(2, 1).Count(), 1);
 }
 
@@ -192,8 +192,8 @@ TEST_F(LoadEntryTest, NoCaseZeroNoEnvelopeAndNothingSelectedChangeNothing) {
   SelectMembers({0});
   SelectJoint(0);
   for (int loadCase : {0, model.LoadCaseCount + 1}) {
-    ApplyMemberLoads(edit, model, loadCase, LoadOperation::Add, PointLoad(0.5, 1));
-    ApplyJointLoads(edit, model, loadCase, LoadOperation::Replace, {1, 0, 0, 0, 0, 0});
+    ApplyMemberLoads(edit, loadCase, LoadOperation::Add, PointLoad(0.5, 1));
+    ApplyJointLoads(edit, loadCase, LoadOperation::Replace, {1, 0, 0, 0, 0, 0});
   }
   EXPECT_TRUE(model.Members[0].UserLoads.IsEmpty());
   EXPECT_TRUE(model.Nodes[0].JointLoads.IsEmpty());
@@ -203,8 +203,8 @@ TEST_F(LoadEntryTest, NoCaseZeroNoEnvelopeAndNothingSelectedChangeNothing) {
   model.Members[0].Selected = 0;
   model.Nodes[0].Selected = 0;
   for (LoadOperation operation : {LoadOperation::Add, LoadOperation::Replace, LoadOperation::Erase}) {
-    const LoadEntryOutcome members = ApplyMemberLoads(edit, model, 1, operation, PointLoad(0.5, 1));
-    const LoadEntryOutcome joints = ApplyJointLoads(edit, model, 1, operation, {1, 0, 0, 0, 0, 0});
+    const LoadEntryOutcome members = ApplyMemberLoads(edit, 1, operation, PointLoad(0.5, 1));
+    const LoadEntryOutcome joints = ApplyJointLoads(edit, 1, operation, {1, 0, 0, 0, 0, 0});
     EXPECT_FALSE(members.Refused());
     EXPECT_FALSE(joints.Refused());
     EXPECT_EQ(members.Changed + joints.Changed, 0);
@@ -216,7 +216,7 @@ TEST_F(LoadEntryTest, NoCaseZeroNoEnvelopeAndNothingSelectedChangeNothing) {
 TEST_F(LoadEntryTest, ALockedModelTakesNoLoad) {
   model.ResultsLocked = true;
   SelectJoint(0);
-  ApplyJointLoads(edit, model, 1, LoadOperation::Add, {0, 0, 5, 0, 0, 0});
+  ApplyJointLoads(edit, 1, LoadOperation::Add, {0, 0, 5, 0, 0, 0});
   EXPECT_TRUE(model.Nodes[0].JointLoads.IsEmpty());
   EXPECT_EQ(reporter.messages.size(), 1u);
   EXPECT_FALSE(model.ModelModified);
@@ -225,7 +225,7 @@ TEST_F(LoadEntryTest, ALockedModelTakesNoLoad) {
 TEST_F(LoadEntryTest, JointLoadsAddUpAreReplacedAndErasedInTheirCaseOnly) {
   const auto apply = [this](LoadOperation operation, const SixValues& values) {
     SelectJoint(1);
-    return ApplyJointLoads(edit, model, 2, operation, values);
+    return ApplyJointLoads(edit, 2, operation, values);
   };
   apply(LoadOperation::Add, {0, 0, 5, 0, 0, 0});
   apply(LoadOperation::Add, {0, 0, 5, 0, 0, 0});

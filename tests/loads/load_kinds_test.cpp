@@ -30,17 +30,18 @@ class LoadKindsTest : public ::testing::Test {
 };
 
 TEST_F(LoadKindsTest, KindSelectorByStructureType) {
-  const std::vector<int> plane{0, 1, 2, 3, 4, 5, 8, 9, 12};
+  const std::vector<int> plane{0, 1, 2, 3, 4, 5, 8, 9};
   EXPECT_EQ(KindEntries(1), plane);
   EXPECT_EQ(KindEntries(3), plane);
-  // A space frame, and a structure type that names none, get all thirteen kinds.
-  for (int type : {2, 0, 7}) EXPECT_EQ(KindEntries(type).size(), 13u) << type;
+  // A space frame, and a structure type that names none, get kinds 0 to 11: the vertical
+  // earthquake, which no combination uses and the file cannot keep, is never offered.
+  for (int type : {2, 0, 7}) EXPECT_EQ(KindEntries(type).size(), 12u) << type;
 
   Model model = ModelWith(1, 3);
   LoadKindEditor editor(model);
   EXPECT_EQ(editor.EntryOfKind(8), 6);
   EXPECT_EQ(editor.EntryOfKind(9), 7);
-  EXPECT_EQ(editor.EntryOfKind(12), 8);
+  EXPECT_EQ(editor.EntryOfKind(12), -1);
   EXPECT_EQ(editor.EntryOfKind(5), 5);
   // The second horizontal direction is not offered in a plane: its kinds show no entry, and
   // Modify with no entry stores nothing.
@@ -49,11 +50,11 @@ TEST_F(LoadKindsTest, KindSelectorByStructureType) {
   EXPECT_EQ(editor.Row(1).Kind, 0);
 
   ASSERT_TRUE(editor.Modify(1, 6, {0, 0, 1, 1}));
-  ASSERT_TRUE(editor.Modify(3, 8, kSome));
+  EXPECT_FALSE(editor.Modify(3, 8, kSome));
   EXPECT_EQ(editor.Row(1).Kind, 8);
-  EXPECT_EQ(editor.Row(3).Kind, 12);
+  EXPECT_EQ(editor.Row(3).Kind, 0);
   EXPECT_EQ(editor.ListLines()[0], "  1  Quake Load 1=>                1.00  1.00");
-  EXPECT_EQ(editor.ListLines()[2], "  3");
+  EXPECT_EQ(editor.ListLines()[2], "  3          Noname");
 }
 
 TEST_F(LoadKindsTest, RowLineByKind) {
@@ -152,9 +153,7 @@ TEST_F(LoadKindsTest, SrssCodesAreTheRowsKindsOfTheFamily) {
   ASSERT_TRUE(editor.Modify(2, 6, kSome));
   ASSERT_TRUE(editor.Modify(4, 4, kSome));
   ASSERT_TRUE(editor.Modify(5, 9, kSome));
-  ASSERT_TRUE(editor.Modify(6, 12, kSome));
   EXPECT_EQ(editor.KindsHeld(IsWindKind), (std::vector<int>{6, 4}));
-  // The vertical earthquake is in no SRSS group.
   EXPECT_EQ(editor.KindsHeld(IsQuakeKind), (std::vector<int>{9}));
 }
 

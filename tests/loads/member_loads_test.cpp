@@ -35,7 +35,7 @@ class MemberLoadsTest : public ::testing::Test {
     model.Members[static_cast<std::size_t>(member)].Selected = 1;
     entry.Values = reals;
     entry.Distances = mode;
-    return ApplyMemberLoads(edit, model, 1, operation, entry);
+    return ApplyMemberLoads(edit, 1, operation, entry);
   }
   const TMemberLoadBlock& Block(int member) const { return model.Members[static_cast<std::size_t>(member)].UserLoads.Get(1); }
 

@@ -81,7 +81,10 @@ struct SlabRun {
   ModelEdit edit{model, reporter, changes};
   std::vector<std::array<std::string, 4>> shownCorners;
   std::vector<RunRequest> toolRuns;
-  int picks = 0, refreshes = 0;
+  int picks = 0;
+  // What the edit door told the views: they repaint on each announcement.
+  int announcements = 0;
+  int listening = changes.Listen([this](ModelChanges) { ++announcements; });
   std::function<int()> dialog = [] { return SlabDialogCancel; };
   std::function<RunResult(const RunRequest&)> tool = [](const RunRequest&) { return RunResult{}; };
 
@@ -106,10 +109,9 @@ struct SlabRun {
       toolRuns.push_back(request);
       return tool(request);
     };
-    seams.refresh = [this] { ++refreshes; };
     return seams;
   }
-  void Go() { RunSlabLoadTool(model, edit, reporter, Seams()); }
+  void Go() { RunSlabLoadTool(edit, reporter, Seams()); }
   // A dialog that adds a region to case 1 and answers `result`.
   void AddThenAnswer(int result) {
     dialog = [this, result] {
@@ -188,7 +190,7 @@ TEST(SlabLoadRun, ToolFailuresAreReportedAndNothingIsRead) {
     ASSERT_EQ(run.reporter.messages.size(), 1u);
     EXPECT_EQ(run.reporter.messages[0].substr(0, 10), GetText(c.text).substr(0, 10));
     EXPECT_EQ(run.model.SlabRegions[1].Count(), 1) << "the regions were kept all the same";
-    EXPECT_EQ(run.refreshes, 1);
+    EXPECT_EQ(run.announcements, 1) << "the regions only: a failed reading announces nothing";
     std::filesystem::remove(ts);
   }
 }
@@ -198,11 +200,11 @@ TEST(SlabLoadRun, UnnamedModelWhoseSaveIsCancelledStops) {
   run.model.ModelFileName.clear();
   run.model.ModelBaseName.clear();
   int saves = 0;
-  MnDonTaisanClick(run.model, run.edit, run.reporter, run.Seams(), [&saves] { ++saves; });
+  MnDonTaisanClick(run.edit, run.reporter, run.Seams(), [&saves] { ++saves; });
   EXPECT_EQ(saves, 1);
   EXPECT_TRUE(run.shownCorners.empty());
   // A save that names the model goes on to the dialog.
-  MnDonTaisanClick(run.model, run.edit, run.reporter, run.Seams(), [&run] { run.model.ModelFileName = "x.gtb"; });
+  MnDonTaisanClick(run.edit, run.reporter, run.Seams(), [&run] { run.model.ModelFileName = "x.gtb"; });
   EXPECT_EQ(run.shownCorners.size(), 1u);
 }
 

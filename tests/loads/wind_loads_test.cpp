@@ -85,7 +85,7 @@ TEST(WindLoads, WorkedExampleColumnsGetHalfTheBaysOnEachSide) {
   ASSERT_EQ(columns.size(), 6u);
   EXPECT_EQ(f.Selected(), columns);
 
-  const AutoWindResult result = AddAutoWindLoads(f.edit, f.model, XzMin, false, 2.0, 1, false);
+  const AutoWindResult result = AddAutoWindLoads(f.edit, XzMin, false, 2.0, 1, false);
   EXPECT_EQ(result.Outcome, AutoWindOutcome::Loaded);
   EXPECT_EQ(result.Loaded, 6);
   const std::map<double, double> widthAt{{0, 2}, {4, 5}, {10, 3}};
@@ -106,7 +106,7 @@ TEST(WindLoads, WorkedExampleBeamsGetHalfTheStoreysReachingDownToTheGround) {
   const std::set<int> beams = f.Where([](const TPoint3& a, const TPoint3& b) { return a.Z == b.Z; });
   ASSERT_EQ(beams.size(), 6u);
   EXPECT_EQ(f.Selected(), beams);
-  ASSERT_EQ(AddAutoWindLoads(f.edit, f.model, XzMin, true, 1.4, 2, false).Loaded, 6);
+  ASSERT_EQ(AddAutoWindLoads(f.edit, XzMin, true, 1.4, 2, false).Loaded, 6);
   const std::map<double, double> widthAt{{3.5, 3.5}, {7, 3.25}, {10, 1.5}};
   for (int b : beams) {
     EXPECT_EQ(f.Loads(b, 2).Loads.at(0).Type, 30);
@@ -132,7 +132,7 @@ TEST(WindLoads, EachFaceTakesItsOwnOutermostLine) {
   }
   // Along the YZ faces the loads go along X, with the widths of the y levels 0 and 6.
   SelectExposedFace(f.model, YzMax, false);
-  AddAutoWindLoads(f.edit, f.model, YzMax, false, 0.6, 1, false);
+  AddAutoWindLoads(f.edit, YzMax, false, 0.6, 1, false);
   for (int c : cases[3].expected) {
     EXPECT_EQ(f.Loads(c).Loads.at(0).Type, 29);
     EXPECT_DOUBLE_EQ(f.WidthOf(c), 3.0);
@@ -186,7 +186,7 @@ TEST(WindLoads, RefusedAutomaticEntriesChangeNothing) {
     SelectExposedFace(f.model, XzMin, false);
     int kept = 0;
     for (TGraphLine& m : f.model.Members) m.Selected = m.Selected && kept++ < c.selected;
-    const AutoWindResult result = AddAutoWindLoads(f.edit, f.model, XzMin, false, 0.8, 1, false);
+    const AutoWindResult result = AddAutoWindLoads(f.edit, XzMin, false, 0.8, 1, false);
     EXPECT_EQ(result.Outcome, c.outcome);
     EXPECT_EQ(AutoWindMessage(result), GetText(c.text));
     EXPECT_FALSE(f.model.ModelModified);
@@ -197,7 +197,7 @@ TEST(WindLoads, RefusedAutomaticEntriesChangeNothing) {
   f.model.LoadCaseCount = 0;
   f.Line({0, 4}, 0, {0, 3});
   SelectExposedFace(f.model, XzMin, false);
-  EXPECT_EQ(AddAutoWindLoads(f.edit, f.model, XzMin, false, 0.8, 1, false).Outcome, AutoWindOutcome::NoLoadCase);
+  EXPECT_EQ(AddAutoWindLoads(f.edit, XzMin, false, 0.8, 1, false).Outcome, AutoWindOutcome::NoLoadCase);
 }
 
 TEST(WindLoads, ReplaceLeavesTheWindLoadAloneAndAFullBlockRefusesAdd) {
@@ -211,12 +211,12 @@ TEST(WindLoads, ReplaceLeavesTheWindLoadAloneAndAFullBlockRefusesAdd) {
       f.model.Members[static_cast<std::size_t>(FindMemberIndex(f.model, c))].UserLoads.Edit(1).Add(other);
   }
   SelectExposedFace(f.model, XzMin, false);
-  const AutoWindResult full = AddAutoWindLoads(f.edit, f.model, XzMin, false, 0.8, 1, false);
+  const AutoWindResult full = AddAutoWindLoads(f.edit, XzMin, false, 0.8, 1, false);
   EXPECT_EQ(full.Outcome, AutoWindOutcome::BlockFull);
   EXPECT_EQ(f.Selected(), columns);
   EXPECT_FALSE(f.model.ModelModified);
 
-  EXPECT_EQ(AddAutoWindLoads(f.edit, f.model, XzMin, false, 0.8, 1, true).Loaded, 2);
+  EXPECT_EQ(AddAutoWindLoads(f.edit, XzMin, false, 0.8, 1, true).Loaded, 2);
   for (int c : columns) {
     ASSERT_EQ(f.Loads(c).Count(), 1);
     EXPECT_EQ(f.Loads(c).Loads[0].Type, 30);
@@ -228,7 +228,7 @@ TEST(WindLoads, HandEnteredWidthGoesOnEverySelectedMember) {
   Frame f;
   f.Line({0, 4}, 0, {0, 3});
   for (TGraphLine& m : f.model.Members) m.Selected = 1;
-  const LoadEntryOutcome outcome = AddWindLoadsByHand(f.edit, f.model, 1, LoadOperation::Add, 1, 0.8, 2.5);
+  const LoadEntryOutcome outcome = AddWindLoadsByHand(f.edit, 1, LoadOperation::Add, 1, 0.8, 2.5);
   EXPECT_EQ(outcome.Changed, 3);
   for (const TGraphLine& m : f.model.Members) {
     ASSERT_EQ(m.UserLoads.Get(1).Count(), 1);

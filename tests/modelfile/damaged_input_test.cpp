@@ -133,40 +133,104 @@ TEST(DamagedModelFile, DifferingEmbedmentDepthsAreNamedAndNgamHolds) {
   EXPECT_TRUE(both);
 }
 
-// A file cut at a line end: the main program's read says so, naming the last line, and keeps what
-// it read; the analysis's read refuses it. A save always ends the file with KETTHUC.
-TEST(DamagedModelFile, ACutFileIsReportedAndRefusedByTheAnalysis) {
+// A file cut at a line end is refused by both reads, naming the last line: what was read would
+// pass for the model (here without its loads) and a save would make the loss permanent. A save
+// always ends the file with KETTHUC.
+TEST(DamagedModelFile, ACutFileIsRefusedNamingItsLastLine) {
   const std::string whole = kHead + "TAITRONG 1\nTHTAI 1 TINH TAI\nTAINUT\n  3 F=0,0,-1\nKETTHUC\n";
-  const std::string cut = whole.substr(0, whole.find("TAITRONG"));
   const std::string path = (qvtest::TestHome() / "cut.QVM").string();
-  qvtest::WriteBytes(path, cut);
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* lastLine;
+  };
+  const Case cases[] = {
+      {"before the loads", whole.substr(0, whole.find("TAITRONG")), "11 \"2 2 3\""},
+      {"inside the load section", whole.substr(0, whole.find("KETTHUC")), "15 \"3 F=0,0,-1\""},
+      {"inside the end line", whole.substr(0, whole.size() - 4), "16 \"KETT\""},
+      {"empty", std::string(), "0"},
+  };
+  for (const Case& c : cases) {
+    for (const ModelReader reader : {ModelReader::Program, ModelReader::Analysis}) {
+      qvtest::WriteBytes(path, c.text);
+      Model model;
+      ResetModel(model);
+      model.ModelFileName = path;
+      qvtest::RecordingReporter reporter;
+      EXPECT_FALSE(ReadModelFile(model, reporter, {}, reader)) << c.what;
+      ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
+      EXPECT_NE(reporter.messages[0].find("KETTHUC"), std::string::npos) << reporter.messages[0];
+      EXPECT_NE(reporter.messages[0].find(c.lastLine), std::string::npos) << reporter.messages[0];
+      EXPECT_TRUE(model.Nodes.empty()) << c.what;  // nothing of the file was taken
+      EXPECT_EQ(qvtest::ReadBytes(path), c.text) << c.what;
+    }
+  }
+  qvtest::WriteBytes(path, whole);
   Model model;
   ResetModel(model);
   model.ModelFileName = path;
-  qvtest::RecordingReporter reporter;
-  ASSERT_TRUE(ReadModelFile(model, reporter));
-  ASSERT_EQ(reporter.messages.size(), 1u);
-  EXPECT_NE(reporter.messages[0].find("KETTHUC"), std::string::npos);
-  EXPECT_NE(reporter.messages[0].find("11 \"2 2 3\""), std::string::npos) << reporter.messages[0];
-  EXPECT_EQ(model.Members.size(), 2u);
-
-  for (const std::string& text : {cut, std::string(), whole.substr(0, whole.size() - 8)}) {
-    qvtest::WriteBytes(path, text);
-    ResetModel(model);
-    model.ModelFileName = path;
-    qvtest::RecordingReporter refused;
-    EXPECT_FALSE(ReadModelFile(model, refused, {}, CutModelFile::Refuse)) << text;
-    EXPECT_FALSE(refused.messages.empty());
-  }
-  qvtest::WriteBytes(path, whole);
-  ResetModel(model);
-  model.ModelFileName = path;
   qvtest::RecordingReporter complete;
-  EXPECT_TRUE(ReadModelFile(model, complete, {}, CutModelFile::Refuse));
+  EXPECT_TRUE(ReadModelFile(model, complete, {}, ModelReader::Analysis));
   EXPECT_TRUE(complete.messages.empty());
   const std::vector<std::string> saved = qvtest::WrittenModelLines(model, complete);
   ASSERT_FALSE(saved.empty());
   EXPECT_EQ(saved.back(), "KETTHUC");
+}
+
+// Lines no save writes are refused by both reads with the file and the line, instead of a load
+// dropped or a value the results cannot hold; a model without members only by the analysis (the
+// main program opens a model still being built). A title longer than its 20 bytes is cut with a
+// message naming its line.
+TEST(DamagedModelFile, LinesNoSaveWritesAreRefusedWithTheirLine) {
+  const std::string loads = kHead + "TAITRONG 1\nTHTAI 1 A\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    int line;  // 0: the file alone is named
+    bool byProgram;
+  };
+  const Case cases[] = {
+      {"unknown member-load key", loads + "TAITHANH\n  1 WZ=0,1,0,0,-0.012\nKETTHUC\n", 15, true},
+      {"joint key among member loads", loads + "TAITHANH\n  1 F=0,0,-1\nKETTHUC\n", 15, true},
+      {"member key among joint loads", loads + "TAINUT\n  1 QT=0,1,0,0,-1\nKETTHUC\n", 15, true},
+      {"a key glued to another", loads + "TAITHANH\n  1 TLX=0,0,-1\nKETTHUC\n", 15, true},
+      {"no key at all", loads + "TAITHANH\n  1\nKETTHUC\n", 15, true},
+      {"unknown plate-load key", kHead + "PTTAM\n  1 1 2 3 1\nTAITRONG 1\nTHTAI 1 A\nTAITAM\n  1 QZ=1,2\nKETTHUC\n",
+       17, true},
+      {"more output stations than a result holds", kHead + "MCTHANH\n  1,2 MATCAT=24\nKETTHUC\n", 13, true},
+      {"no members", "HETHONG\nDONVI=T,M\nNUT\n  1 0 0 0\nKETTHUC\n", 0, false},
+  };
+  const std::string path = (qvtest::TestHome() / "damaged.QVM").string();
+  for (const Case& c : cases) {
+    for (const ModelReader reader : {ModelReader::Program, ModelReader::Analysis}) {
+      qvtest::WriteBytes(path, c.text);
+      Model model;
+      ResetModel(model);
+      model.ModelFileName = path;
+      qvtest::RecordingReporter reporter;
+      const bool refused = reader == ModelReader::Analysis || c.byProgram;
+      EXPECT_EQ(ReadModelFile(model, reporter, {}, reader), !refused) << c.what;
+      if (!refused) continue;
+      ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
+      const std::string where = c.line > 0 ? path + ":" + std::to_string(c.line) + ": " : path + ": ";
+      EXPECT_EQ(reporter.messages[0].rfind(where, 0), 0u) << c.what << ": " << reporter.messages[0];
+    }
+  }
+  // MATCAT=23 is the most a result holds and reads.
+  Model model;
+  qvtest::RecordingReporter reporter;
+  EXPECT_TRUE(qvtest::ReadModelText(kHead + "MCTHANH\n  1,2 MATCAT=23\n", model, reporter));
+  EXPECT_EQ(model.Members[1].OutputStations, 23);
+
+  const std::string title = "TINH TAI SAN MAI TANG 5";  // 23 bytes
+  ASSERT_TRUE(qvtest::ReadModelText(kHead + "TAITRONG 1\nTHTAI 1 " + title + "\nKETTHUC\n", model, reporter));
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_NE(reporter.messages[0].find("in.QVM:13: "), std::string::npos) << reporter.messages[0];
+  EXPECT_NE(reporter.messages[0].find("\"TINH TAI SAN MAI TAN\""), std::string::npos) << reporter.messages[0];
+  EXPECT_EQ(model.LoadCaseNames[1].str(), "TINH TAI SAN MAI TAN");
+  qvtest::RecordingReporter exact;
+  ASSERT_TRUE(qvtest::ReadModelText(kHead + "TAITRONG 1\nTHTAI 1 TINH TAI SAN MAI TAN\n", model, exact));
+  EXPECT_TRUE(exact.messages.empty());
 }
 
 // What the analysis cannot compute with is refused by its line before it runs; the main program
@@ -190,13 +254,46 @@ TEST(DamagedModelFile, TheAnalysisRefusesOverflowingNumbersAndABadPoissonRatioBy
     ResetModel(model);
     model.ModelFileName = path;
     qvtest::RecordingReporter reporter;
-    EXPECT_FALSE(ReadModelFile(model, reporter, {}, CutModelFile::Refuse)) << c.what;
+    EXPECT_FALSE(ReadModelFile(model, reporter, {}, ModelReader::Analysis)) << c.what;
     ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
     EXPECT_NE(reporter.messages[0].find(c.fragment), std::string::npos) << reporter.messages[0];
     ResetModel(model);
     model.ModelFileName = path;
     qvtest::RecordingReporter main;
     EXPECT_TRUE(ReadModelFile(model, main)) << c.what;
+  }
+}
+
+// A plate is analysed in its mean plane: one whose corners lie further off it than 1% of its longer
+// diagonal is refused by the analysis, naming the plate and its line; the main program opens it.
+TEST(DamagedModelFile, TheAnalysisRefusesAStronglyWarpedPlate) {
+  const auto text = [](const char* z4) {
+    return "HETHONG\nDONVI=T,M\nNUT\n  1 0 0 0\n  2 4 0 0\n  3 4 4 0\n  4 0 4 " + std::string(z4) +
+           "\nPTTHANH\n  1 1 2\nPTTAM\n  7 1 2 3 4\nKETTHUC\n";
+  };
+  const std::string path = (qvtest::TestHome() / "warped.QVM").string();
+  // Corner 4 raised by 1 on a 4 x 4 plate: the diagonals (4,4,0) and (-4,4,1) give the normal
+  // (4,-4,32); every corner lies 8 / |n| = 0.2462 off the mean plane, 4.29% of the longer diagonal
+  // sqrt(33). Raised by 0.05 instead: 0.4 / 32.001 = 0.0125, 0.22% of sqrt(32.0025): taken.
+  struct Case {
+    const char* z4;
+    bool refused;
+  };
+  for (const Case& c : {Case{"1", true}, Case{"0.05", false}, Case{"0", false}}) {
+    qvtest::WriteBytes(path, text(c.z4));
+    Model model;
+    ResetModel(model);
+    model.ModelFileName = path;
+    qvtest::RecordingReporter reporter;
+    EXPECT_EQ(ReadModelFile(model, reporter, {}, ModelReader::Analysis), !c.refused) << c.z4;
+    if (c.refused) {
+      ASSERT_EQ(reporter.messages.size(), 1u);
+      EXPECT_EQ(reporter.messages[0], path + ":11: " + FormatText(TextId::WarpedPlate, {"7", "4.3", "1"}));
+    }
+    ResetModel(model);
+    model.ModelFileName = path;
+    qvtest::RecordingReporter main;
+    EXPECT_TRUE(ReadModelFile(model, main)) << c.z4;
   }
 }
 

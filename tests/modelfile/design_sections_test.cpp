@@ -118,7 +118,8 @@ TEST(DesignDefinitions, CodesKindsAndTextsAsTheyAreReadAndWritten) {
   EXPECT_EQ(column.EndFixity, "0.7");
   EXPECT_EQ(Written(WriteDesignDefinitions, model),
             "\nDNTHIETKE\nTKBETONG TCVN5574-91+BS8110\n"
-            "  C1 KIEU=COLU BT=300 CT=AIII,16,28 CD=AI,4,8 ABV=0.03,0.04 MUY=0.1 KDT= LK=0.7 LD=100,300\n");
+            "  C1 KIEU=COLU BT=300 CT=AIII,16,28 CD=AI,4,8 ABV=0.03,0.04 MUY=0.1 KDT= LK=0.7 LD=100,300\n"
+            "TKTHEP AISC-ASD\n");  // the chosen steel code is kept without steel definitions
 
   // A section without TKBETONG sets code 1; the steel code follows its line.
   Model steel;
@@ -140,6 +141,38 @@ TEST(DesignDefinitions, CodesKindsAndTextsAsTheyAreReadAndWritten) {
   EXPECT_EQ(Written(WriteDesignDefinitions, none), "");
   EXPECT_TRUE(Read(ReadDesignDefinitions, none, "NUT\n", reporter));
   EXPECT_EQ(none.ConcreteCode, 0);
+}
+
+// The chosen codes come back from a save without definitions of their material: a steel-only
+// model keeps its concrete code, and a model without any definition keeps both codes.
+TEST(DesignDefinitions, ChosenCodesSurviveASaveWithoutTheirDefinitions) {
+  struct Case {
+    const char* what;
+    int concrete, steel;
+    bool steelDefinition;
+  };
+  const Case cases[] = {
+      {"steel definitions only", 3, 2, true},
+      {"no definitions", 4, 3, false},
+      {"concrete code only", 3, 0, false},
+  };
+  for (const Case& c : cases) {
+    Model model;
+    model.ConcreteCode = c.concrete;
+    model.SteelCode = c.steel;
+    qvtest::RecordingReporter reporter;
+    if (c.steelDefinition)
+      ASSERT_TRUE(Read(ReadDesignDefinitions, model,
+                       "DNTHIETKE\nTKTHEP AISC-ASD\n  S1 KIEU=COT GM=1 MUY=1,1 R=1 RC=2 FY=3 PX=0.3 E=4\n", reporter));
+    model.ConcreteCode = c.concrete;
+    const std::string text = Written(WriteDesignDefinitions, model);
+    Model back;
+    ASSERT_TRUE(Read(ReadDesignDefinitions, back, text, reporter)) << c.what;
+    EXPECT_EQ(back.ConcreteCode, c.concrete) << c.what << "\n" << text;
+    EXPECT_EQ(back.SteelCode, c.steel) << c.what << "\n" << text;
+    EXPECT_EQ(back.SteelDesigns.Count(), c.steelDefinition ? 1 : 0) << c.what;
+    EXPECT_EQ(Written(WriteDesignDefinitions, back), text) << c.what;
+  }
 }
 
 TEST(DesignDefinitions, TheOlderFormHasItsCodeOnATcthietkeLine) {

@@ -390,7 +390,7 @@ TEST_F(GrDamImport, SequentialMemberOnAMissingNodeIsReportedAtItsOwnLine) {
 
 TEST_F(GrDamImport, SequentialRepeatedNumberOrBadSupportCodeIsReported) {
   const std::pair<std::string, std::string> cases[] = {
-      {"t\n2 1 0 0 1\n0.3 0.6 0 0 0 0\n100\n1 1 2 1\n1 0 0\n1 5 0\n2500 90\n", "Invalid Joint Data at line  7"},
+      {"t\n2 1 0 0 1\n0.3 0.6 0 0 0 0\n100\n1 1 2 1\n1 0 0\n1 5 0\n2500 90\n", "Joint 1 is given a second time at line 7; nothing was imported."},
       {"t\n2 1 1 0 1\n0.3 0.6 0 0 0 0\n1 11\n100\n1 1 2 1\n1 0 0\n2 5 0\n2500 90\n",
        "Invalid Joint support at Line  4"},
       {"t\n2 1 0 0 1\n0.3 0.6 0 0 0 0\n100\n1 1 2 1\n1 0 0\n",

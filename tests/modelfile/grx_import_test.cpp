@@ -318,6 +318,10 @@ TEST(GrxImport, BadLinesFailWithTheirLine) {
       {"member not a number", kFrame + "3 1 X\n", at(TextId::BadImportMemberLine, 10)},
       {"member end missing", kFrame + "3 1 9\n", at(TextId::BadImportMemberLine, 10)},
       {"member ends coincide", kFrame + "3 2 2\n", at(TextId::BadImportMemberLine, 10)},
+      // A number given twice: each line would get its properties and a save could keep only one.
+      {"member twice", kFrame + "2 1 3\n", FormatText(TextId::DuplicateMemberNumber, {"2", "10"})},
+      {"joint twice", "HE THONG\nDONVI=T,M\nNUT\n1 0 0\n2 0 3\n1 4 3\nPHAN TU\n1 1 2\n",
+       FormatText(TextId::DuplicateJointNumber, {"1", "6"})},
       {"material not a number", kFrame + "VAT LIEU\n1 VL=A E=X TLR=1 ALPHA=0\n", BadLegacyLineMessage("VAT LIEU", 11)},
       {"list not integers", kFrame + "VAT LIEU\n1,X VL=A E=1 TLR=1 ALPHA=0\n", BadLegacyLineMessage("VAT LIEU", 11)},
       {"section kind", kFrame + "TIET DIEN\n1 TD=XX 1,2\n", BadLegacyLineMessage("TIET DIEN", 11)},

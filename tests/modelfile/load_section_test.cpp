@@ -153,12 +153,12 @@ TEST(LoadSection, CaseOneIsReadFromItsOwnLineEvenBelowTheLineOfCaseTwelve) {
                         "THTAI 1 TITLE OF MORE THAN TWENTY CHARACTERS\n"
                         "  2 TL=0,0,-99\n"  // before any block keyword: not a load
                         "TAITHANH\n"
-                        "  1 TL=0,0,-1\n"
-                        "  1 F=0,0,-5,0,0,0\n"  // a joint key in the member block: no member load
-                        "  1\n",                // no key at all: none either
+                        "  1 TL=0,0,-1\n",
                         reporter));
   EXPECT_EQ(model.LoadCaseNames[12], "MUOI HAI");
-  EXPECT_EQ(model.LoadCaseNames[1], "TITLE OF MORE THAN T");
+  EXPECT_EQ(model.LoadCaseNames[1], "TITLE OF MORE THAN T");  // cut, and said so with its line
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_NE(reporter.messages[0].find("TITLE OF MORE THAN T"), std::string::npos) << reporter.messages[0];
   EXPECT_EQ(model.LoadCaseNames[5], "EARLIER");  // a case the file lacks keeps its title
   ASSERT_EQ(MemberLoads(model, 1, 1).Count(), 1);
   EXPECT_EQ(MemberLoads(model, 1, 1).Loads[0].Values[5], -1);

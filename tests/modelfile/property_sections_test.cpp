@@ -240,14 +240,15 @@ TEST(NameAssignments, WrittenByTableEntryThenNamesWithoutEntry) {
   EXPECT_EQ(run.Write(WritePlateMaterials), (std::vector<std::string>{"", "VLTAM", "  2 VL=BT"}));
 }
 
-TEST(OutputStations, ReadFromZeroTo255AndRefusedOtherwise) {
+// A result holds at most 23 stations, and neither the member dialog nor a save gives more.
+TEST(OutputStations, ReadFromZeroTo23AndRefusedOtherwise) {
   SectionRun run;
   qvtest::AddBeamLine(run.model, 4, 1.0);
-  ASSERT_TRUE(run.Read(ReadOutputStations, "MCTHANH\n  TC MATCAT=5\n  2 MATCAT=30\n  3 MATCAT=255\n"));
+  ASSERT_TRUE(run.Read(ReadOutputStations, "MCTHANH\n  TC MATCAT=5\n  2 MATCAT=23\n  3 MATCAT=0\n"));
   EXPECT_EQ(run.model.Members[0].OutputStations, 5);
-  EXPECT_EQ(run.model.Members[1].OutputStations, 30);
-  EXPECT_EQ(run.model.Members[2].OutputStations, 255);
-  for (const char* bad : {"1 MATCAT=256", "1 MATCAT=-1", "1 MATCAT=3.5", "1 MATCAT=", "1 VL=3", "X MATCAT=3"}) {
+  EXPECT_EQ(run.model.Members[1].OutputStations, 23);
+  EXPECT_EQ(run.model.Members[2].OutputStations, 0);
+  for (const char* bad : {"1 MATCAT=24", "1 MATCAT=99", "1 MATCAT=255", "1 MATCAT=256", "1 MATCAT=-1", "1 MATCAT=3.5", "1 MATCAT=", "1 VL=3", "X MATCAT=3"}) {
     SectionRun failing;
     qvtest::AddBeamLine(failing.model, 3, 1.0);
     EXPECT_FALSE(failing.Read(ReadOutputStations, std::string("MCTHANH\n  1 MATCAT=2\n  ") + bad + "\n")) << bad;

@@ -84,23 +84,24 @@ TEST(SlabExchangeFile, HoldsTheElementSectionsAndTheRegionsOfEveryCaseByteForByt
             "THTAI 2 HOAT TAI\r\n"
             "  TRUYENTAISAN\r\n"
             "    CD=3.5,3.5 VUNG=0,0,6,4 QS=0.45\r\n"
-            "    CD=-1.25,7 VUNG=1E-5,0,12,1E20 QS=-2\r\n");
+            "    CD=-1.25,7 VUNG=1E-5,0,12,1E20 QS=-2\r\n"
+            "KETTHUC\r\n");
 }
 
-TEST(SlabExchangeFile, WithoutLoadCasesHoldsOnlyTheElementSectionsAndAnEmptyModelNothing) {
+TEST(SlabExchangeFile, WithoutLoadCasesHoldsOnlyTheElementSectionsAndTheEndLine) {
   Model model = BayModel(0);
   model.SlabRegions[1].Add(SlabLoadRegion{3.5, 3.5, 0, 0, 6, 4, 1});  // no case: not written
   model.Shells.clear();
   const std::vector<std::string> lines = SlabExchangeLines(model);
-  ASSERT_EQ(lines.size(), 10u);
-  EXPECT_EQ(lines.back(), "      15         2         3");
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[9], "      15         2         3");
+  EXPECT_EQ(lines.back(), "KETTHUC");  // the slab-load tool tells a whole file by it
 
   Model empty;
   const std::string path = (qvtest::TestHome() / "empty.tmp").string();
   qvtest::RecordingReporter reporter;
   ASSERT_TRUE(WriteSlabExchangeFile(empty, path, reporter));
-  EXPECT_TRUE(fs::exists(path));
-  EXPECT_EQ(fs::file_size(path), 0u);
+  EXPECT_EQ(qvtest::ReadBytes(path), "KETTHUC\r\n");
 }
 
 TEST(SlabExchangeFile, AFileThatCannotBeWrittenShowsText2900AndLeavesNothing) {

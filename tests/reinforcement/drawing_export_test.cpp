@@ -2,6 +2,7 @@
 // starts, how its run is judged, and an arranged beam and column drawn by the real generator.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -64,7 +65,43 @@ TEST(ExportDrawings, WritesTheJobAndThisModelsPathBeforeTheGeneratorStarts) {
   };
   EXPECT_EQ(ExportDrawings(model, reporter, start), DrawingExportEnd::Drawn);
   EXPECT_EQ(starts, 1);
-  EXPECT_TRUE(reporter.messages.empty());
+  // The generator stood in for here wrote nothing, and the message says so.
+  EXPECT_EQ(reporter.messages, std::vector<std::string>{DrawingsWrittenMessage({}, CurrentLanguage())});
+}
+
+// After the generator's run the command names the folder and every drawing it wrote, the parts of
+// a large job included; a drawing of the model from an earlier run is not among them.
+TEST(ExportDrawings, ReportsEveryDrawingWrittenAndWhere) {
+  Model model = NamedModel();
+  const fs::path home = qvtest::TestHome();
+  qvtest::WriteBytes(home / "frame.dxf", "an earlier combined drawing");
+  fs::last_write_time(home / "frame.dxf", fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const auto start = [&](const RunRequest&) {
+    for (const char* name : {"frame_dam.dxf", "frame_dam2.dxf", "frame_cot.dxf"}) qvtest::WriteBytes(home / name, "x");
+    return Exited(0);
+  };
+  const int language = CurrentLanguage();
+  struct Case {
+    int language;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {LanguageVietnamese,
+       "Đã ghi 3 bản vẽ vào thư mục " + home.string() + ":\nframe_dam.dxf\nframe_dam2.dxf\nframe_cot.dxf"},
+      {LanguageEnglish, "3 drawings written to the folder " + home.string() + ":\nframe_dam.dxf\nframe_dam2.dxf\nframe_cot.dxf"},
+  };
+  for (const Case& c : cases) {
+    SetCurrentLanguage(c.language);
+    qvtest::RecordingReporter reporter;
+    EXPECT_EQ(ExportDrawings(model, reporter, start), DrawingExportEnd::Drawn);
+    EXPECT_EQ(reporter.messages, std::vector<std::string>{c.expected});
+  }
+  SetCurrentLanguage(language);
+  // The drawings that stand beside the model, by the generator's names; the parts run without gaps.
+  qvtest::WriteBytes(home / "frame_cot3.dxf", "a part after a gap");
+  EXPECT_EQ(ModelDrawingFiles(model.ModelBaseName),
+            (std::vector<std::string>{model.ModelBaseName + ".dxf", model.ModelBaseName + "_dam.dxf",
+                                      model.ModelBaseName + "_dam2.dxf", model.ModelBaseName + "_cot.dxf"}));
 }
 
 TEST(ExportDrawings, AJobThatCannotBeWrittenStartsNothing) {
@@ -210,6 +247,11 @@ TEST(ExportDrawings, AnArrangedBeamAndColumnAreDrawnByTheGenerator) {
     std::system(command.c_str());
     FAIL() << qvtest::ReadBytes(qvtest::TestHome() / "said.txt");
   }
+
+  // The last message names both drawings.
+  ASSERT_FALSE(reporter.messages.empty());
+  EXPECT_NE(reporter.messages.back().find("frame_dam.dxf"), std::string::npos) << reporter.messages.back();
+  EXPECT_NE(reporter.messages.back().find("frame_cot.dxf"), std::string::npos) << reporter.messages.back();
 
   const fs::path script = fs::path(QUORVAT_TEST_DATA_DIR) / ".." / "drawgen" / "dxf_check.py";
   for (const char* drawing : {"frame_dam.dxf", "frame_cot.dxf"}) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 
 #include "ArrangementFixture.h"
 #include "ProgramInstall.h"
@@ -25,13 +26,12 @@ TEST(SteelMenu, ArrangeEnablesModify) {
   // The window's creation resets the model: the fixture's model is built after it.
   f.model.ModelBaseName = (qvtest::TestHome() / "frame").string();
   f.AddSetting("BT1", 12, 25, 8, "KDX");
-  CommandRegistry& commands = window.program().commands();
   QAction* modify = window.Action(QStringLiteral("MnSuaBV"));
   ASSERT_NE(modify, nullptr);
 
   window.RunCommand(QStringLiteral("MnBotriClick"));
   EXPECT_EQ(reporter.messages, (std::vector<std::string>{GetText(ReinforcementText::NoDetailingMember)}));
-  commands.RunMenuOpening("MnThepClick");
+  emit window.Menu(QStringLiteral("MnThep"))->aboutToShow();
   EXPECT_FALSE(modify->isEnabled());
 
   f.Joints({0.0, 6.0});
@@ -41,7 +41,7 @@ TEST(SteelMenu, ArrangeEnablesModify) {
   f.Detailing("A", 1, {1, 2}, {{1}});
   window.RunCommand(QStringLiteral("MnBotriClick"));
   EXPECT_EQ(f.model.DetailingMembers[1].Arranged, 1);
-  commands.RunMenuOpening("MnThepClick");
+  emit window.Menu(QStringLiteral("MnThep"))->aboutToShow();
   EXPECT_TRUE(modify->isEnabled());
   SetBoxRedirect(nullptr);
 }

@@ -1,11 +1,14 @@
 // The program's full install: every handler of the menus and toolbars is registered or listed as
-// not built yet, the lock holds for every registered structure or load edit, a handler without a
-// command says so, and the concrete-strength text follows the model's concrete code.
+// not built yet, an item that runs a command is enabled by that command's rule alone (no menu
+// opening touches it), the lock holds for every registered structure or load edit, a handler
+// without a command says so, and the concrete-strength text follows the model's concrete code.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 
 #include <algorithm>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <string>
@@ -77,6 +80,80 @@ TEST_F(ProgramInstallTest, EveryTableHandlerIsRegisteredOrListedAsNotBuiltYet) {
   }
   for (const std::string& handler : registry.MenuOpeningHandlers())
     EXPECT_TRUE(std::binary_search(tables.begin(), tables.end(), handler)) << handler;
+}
+
+TEST_F(ProgramInstallTest, NoMenuOpeningSetsAnItemThatRunsACommand) {
+  MainWindow window(model);
+  InstallProgram(window);
+  const CommandRegistry& registry = window.program().commands();
+  qvtest::ModelBuilder(model).Portal(6, 3);
+  model.LoadCaseCount = model.CurrentLoadCase = 1;
+  model.WindZone = "II,B";
+  model.WindTerrain = 2;
+  for (auto& node : model.Nodes) node.Selected = 1;
+  for (auto& member : model.Members) member.Selected = 1;
+  window.EnableModelCommands();
+
+  // Menu items and buttons alike: such an item has one rule, its command's.
+  QList<QAction*> commandItems;
+  for (QAction* action : window.findChildren<QAction*>()) {
+    const std::string handler = action->property("handler").toString().toStdString();
+    if (!handler.empty() && registry.Has(handler)) commandItems.push_back(action);
+  }
+  ASSERT_GT(commandItems.size(), 100);
+  for (const bool enabled : {false, true}) {
+    for (const std::string& opening : registry.MenuOpeningHandlers()) {
+      std::vector<bool> before;
+      for (QAction* action : commandItems) {
+        action->setEnabled(enabled);
+        before.push_back(action->isEnabled());
+      }
+      registry.RunMenuOpening(opening);
+      for (int i = 0; i < commandItems.size(); ++i)
+        EXPECT_EQ(commandItems[i]->isEnabled(), before[static_cast<std::size_t>(i)])
+            << opening << " sets " << commandItems[i]->objectName().toStdString();
+    }
+  }
+}
+
+TEST_F(ProgramInstallTest, AnOpeningMenuAsksEachItemsCommandForItsRule) {
+  struct Case {
+    const char* menu;
+    const char* item;
+    std::function<void(Model&)> change;  // on a portal with its members and joints selected
+    bool enabled;
+  };
+  const Case cases[] = {
+      {"MnSodo", "MnXoaPTThanh", [](Model&) {}, true},
+      {"MnSodo", "MnXoaPTThanh", [](Model& m) { for (auto& member : m.Members) member.Selected = 0; }, false},
+      {"MnSodo", "MnMoveNut", [](Model& m) { for (auto& node : m.Nodes) node.Selected = 0; }, false},
+      // The wind loads need the wind zone; the terrain alone is not enough. The item sits in a
+      // submenu that runs no opening of its own.
+      {"MnTudongdonTai", "MnTTGio", [](Model& m) { m.WindZone = "II,B"; }, true},
+      {"MnTudongdonTai", "MnTTGio", [](Model& m) { m.WindTerrain = 2; }, false},
+      {"MnTohop", "MnTenTHT", [](Model& m) { m.LoadCaseCount = 0; }, false},
+      {"MnChon", "UnSelect", [](Model&) {}, true},
+      {"MnChon", "UnSelect", [](Model& m) { m.Members.clear(); }, false},
+      {"MnChon", "AllNut", [](Model& m) { m.Nodes.clear(); }, false},
+      // Locked results: the lock governs the item through its command as well.
+      {"MnPTdacbiet", "MnThanhDan", [](Model& m) { m.ResultsLocked = true; }, false},
+  };
+  for (const Case& c : cases) {
+    Model fresh;
+    MainWindow window(fresh);
+    InstallProgram(window);
+    qvtest::ModelBuilder(fresh).Portal(6, 3);
+    fresh.LoadCaseCount = fresh.CurrentLoadCase = 1;
+    for (auto& node : fresh.Nodes) node.Selected = 1;
+    for (auto& member : fresh.Members) member.Selected = 1;
+    c.change(fresh);
+    window.EnableModelCommands();
+    QAction* item = window.Action(QString::fromLatin1(c.item));
+    ASSERT_NE(item, nullptr) << c.item;
+    item->setEnabled(!c.enabled);
+    emit window.Menu(QString::fromLatin1(c.menu))->aboutToShow();
+    EXPECT_EQ(item->isEnabled(), c.enabled) << c.menu << " / " << c.item;
+  }
 }
 
 TEST_F(ProgramInstallTest, AHandlerWithoutACommandSaysItIsUnderConstruction) {

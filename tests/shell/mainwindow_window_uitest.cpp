@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 
@@ -27,6 +28,9 @@
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ModelViewControl.h"
 #include "shell/ui/ViewWindow.h"
+#include "textedit/ui/EditTextWindow.h"
+#include "textedit/ui/LineNumberEditor.h"
+#include "textedit/ui/ShowTextFile.h"
 
 namespace {
 
@@ -629,6 +633,60 @@ TEST_F(MainWindowTest, EscOnTheExitQuestionKeepsTheProgramAndTheChange) {
   SetBoxRedirect(&reporter);
   reporter.answers = {false};
   EXPECT_TRUE(w.close());
+}
+
+// One close sequence: every modified text-editor window is asked about first, then the model, each
+// with Cancel, and the questions name the files as they are on disk. Cancel anywhere keeps the
+// program open and nothing is lost.
+TEST_F(MainWindowTest, ClosingAsksEachModifiedEditorThenTheModelAndCancelKeepsAll) {
+  using Answer = Reporter::Answer;
+  struct Case {
+    const char* what;
+    std::deque<Answer> answers;  // the editor's, then the model's
+    bool closes;
+    const char* fileAfter;
+    bool editorOpen;
+  };
+  const Case cases[] = {
+      {"cancel at the editor", {Answer::Cancel}, false, "old\r\n", true},
+      {"editor dropped, cancel at the model", {Answer::No, Answer::Cancel}, false, "old\r\n", false},
+      {"editor saved, model dropped", {Answer::Yes, Answer::No}, true, "new\r\n", false},
+  };
+  SetCurrentLanguage(LanguageEnglish);
+  for (const Case& c : cases) {
+    MainWindow w(model);
+    UseRecordingViews(w);
+    AddNamedPortal(w, 1);
+    w.model().ModelModified = true;
+    w.show();
+    const std::string path = (qvtest::TestHome() / "Report.txt").string();
+    qvtest::WriteBytes(path, "old\r\n");
+    QWidget owner;
+    TFrmEditText* editor = ShowTextFile(&owner, path);
+    ASSERT_NE(editor, nullptr);
+    editor->Editor->selectAll();
+    editor->Editor->textCursor().insertText(QStringLiteral("new"));
+    reporter.questions.clear();
+    reporter.threeWayAnswers = c.answers;
+
+    EXPECT_EQ(w.close(), c.closes) << c.what;
+    EXPECT_EQ(w.isVisible(), !c.closes) << c.what;
+    EXPECT_EQ(editor->isVisible(), c.editorOpen) << c.what;
+    EXPECT_EQ(qvtest::ReadBytes(path), c.fileAfter) << c.what;
+    EXPECT_TRUE(w.model().ModelModified) << c.what;  // "no" drops the changes without a save
+    ASSERT_EQ(reporter.questions.size(), c.answers.size()) << c.what;
+    EXPECT_NE(reporter.questions[0].find("Report.txt"), std::string::npos) << reporter.questions[0];
+    if (c.answers.size() > 1)
+      EXPECT_EQ(reporter.questions[1], w.model().ModelFileName + "\nFile has changed, save?") << c.what;
+    if (editor->isVisible()) {
+      reporter.threeWayAnswers = {Answer::No};
+      editor->close();
+    }
+    if (w.isVisible()) {
+      reporter.threeWayAnswers = {Answer::No};
+      EXPECT_TRUE(w.close());
+    }
+  }
 }
 
 TEST(AboutBox, ShowsTheVersionAndClosesWithOne) {

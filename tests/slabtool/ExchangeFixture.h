@@ -1,6 +1,7 @@
 // Slab exchange files for the tests, laid out as the main program writes them: node lines with
 // the number in 8 characters and each coordinate with 3 decimals in 12, member lines with the
-// number in 8 and each joint in 10, then "TAITRONG", the case headers and their region blocks.
+// number in 8 and each joint in 10, then "TAITRONG", the case headers and their region blocks, and
+// the end line.
 #pragma once
 
 #include <cstdio>
@@ -72,7 +73,7 @@ class ExchangeFile {
         }
       }
     }
-    return text;
+    return text + "KETTHUC\r\n";
   }
 
   struct Point {

@@ -89,7 +89,7 @@ TEST(SlabExchangeReader, EveryCaseKeepsItsOwnRegions) {
       "THTAI 1 TINH TAI\r\n  TRUYENTAISAN\r\n    CD=3.5,3.5 VUNG=0,0,6,4 QS=1\r\n"
       "THTAI 2 HOAT TAI\r\n  TRUYENTAISAN\r\n// a note\r\n    CD=3.5,7 VUNG=0,0,6,4 QS=2\r\n"
       "    CD=7,7 VUNG=0,0,6,4 QS=3\r\n"
-      "THTAI 3 GIO\r\n");
+      "THTAI 3 GIO\r\nKETTHUC\r\n");
   std::vector<SlabCase> cases;
   SlabReadError error;
   ASSERT_TRUE(ReadLoadCases(lines, cases, error));
@@ -100,7 +100,7 @@ TEST(SlabExchangeReader, EveryCaseKeepsItsOwnRegions) {
   EXPECT_EQ(cases[1].Number, 2);
   ASSERT_EQ(cases[1].Regions.size(), 2u);
   EXPECT_EQ(cases[1].Regions[1].Q, 3);
-  // The last line of the file is the header of a case without regions.
+  // The last case has a header and no regions.
   EXPECT_EQ(cases[2].Number, 3);
   EXPECT_TRUE(cases[2].Regions.empty());
 }
@@ -128,6 +128,43 @@ TEST(SlabExchangeReader, DeclaredButMissingCasesAndNoLoadSectionAreRefused) {
     EXPECT_EQ(error.LineNo, c.line) << c.text;
     EXPECT_NE(error.Reason.find(c.reason), std::string::npos) << error.Reason;
   }
+}
+
+// The main program writes the file just before the run; a line it would not write is damage, and
+// passing over it would lose a slab load without a word. So is a file without the end line.
+TEST(SlabExchangeReader, LinesTheMainProgramNeverWritesAreRefusedByLine) {
+  const std::string head = "\r\nNUT\r\n       1       0.000       0.000       3.000\r\n\r\nTAITRONG 2\r\n";  // lines 1-5
+  const std::string region = "    CD=2.9,3.1 VUNG=0,0,6,5 QS=-0.2\r\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    int line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"misspelt block keyword", head + "THTAI 1 A\r\n  TRUYENTAISAM\r\n" + region + "THTAI 2 B\r\nKETTHUC\r\n", 7,
+       "never writes"},
+      {"misspelt region key", head + "THTAI 1 A\r\n  TRUYENTAISAN\r\n    CX=2.9,3.1 VUNG=0,0,6,5 QS=-0.2\r\n"
+       "THTAI 2 B\r\nKETTHUC\r\n", 8, "never writes"},
+      {"region outside a block", head + "THTAI 1 A\r\n" + region + "THTAI 2 B\r\nKETTHUC\r\n", 7, "never writes"},
+      {"misspelt section before the loads", "\r\nNUTT\r\n\r\nTAITRONG 1\r\nTHTAI 1 A\r\nKETTHUC\r\n", 2,
+       "never writes"},
+      {"a line after the end", head + "THTAI 1 A\r\nTHTAI 2 B\r\nKETTHUC\r\nTHTAI 2 C\r\n", 9, "never writes"},
+      {"cut inside the last case", head + "THTAI 1 A\r\nTHTAI 2 B\r\n  TRUYENTAISAN\r\n" + region, 9, "KETTHUC"},
+      {"cut after the last header", head + "THTAI 1 A\r\nTHTAI 2 B\r\n", 7, "KETTHUC"},
+  };
+  for (const Case& c : cases) {
+    std::vector<SlabCase> read;
+    SlabReadError error;
+    EXPECT_FALSE(ReadLoadCases(Lines(c.text), read, error)) << c.what;
+    EXPECT_EQ(error.LineNo, c.line) << c.what;
+    EXPECT_NE(error.Reason.find(c.reason), std::string::npos) << c.what << ": " << error.Reason;
+  }
+  std::vector<SlabCase> read;
+  SlabReadError error;
+  EXPECT_TRUE(ReadLoadCases(Lines(head + "THTAI 1 A\r\n  TRUYENTAISAN\r\n" + region + "THTAI 2 B\r\n\r\nKETTHUC\r\n"),
+                            read, error))
+      << error.LineNo << " " << error.Reason;
 }
 
 TEST(SlabExchangeReader, MalformedLoadLinesNameTheirLine) {

@@ -139,7 +139,9 @@ TEST(QvtsanProgram, FailuresEndWithAMessageAndANonZeroStatus) {
 }
 
 // Damaged exchange files end with a message naming the file and the line, a non-zero status and no
-// <base>.ts (an earlier one included), so that the main program never reads an empty or stale one.
+// <base>.ts (an earlier one included), so that the main program never reads an empty or stale one;
+// the exchange file itself is left as it was. Among them a misspelt block keyword and a file cut
+// inside its last case.
 TEST(QvtsanProgram, DamagedExchangeFilesFailWithTheirLineAndLeaveNoResult) {
   slabtest::ExchangeFile file;
   slabtest::AddFloorGrid(file, 1, 1, 6, 4, 3.5);
@@ -149,6 +151,8 @@ TEST(QvtsanProgram, DamagedExchangeFilesFailWithTheirLineAndLeaveNoResult) {
   overflowing.replace(overflowing.find("QS=5"), 4, "QS=1E300");
   std::string twice = good;
   twice.insert(twice.find("\r\n", twice.find("NUT")) + 2, "       1     100.000     100.000       3.500\r\n");
+  std::string typo = good;
+  typo.replace(typo.find("TRUYENTAISAN"), 12, "TRUYENTAISAM");
   struct Case {
     const char* what;
     std::string text;
@@ -162,6 +166,8 @@ TEST(QvtsanProgram, DamagedExchangeFilesFailWithTheirLineAndLeaveNoResult) {
       {"cut inside a region line", good.substr(0, good.rfind(",")), "dòng "},
       {"overflowing load", overflowing, "1E300"},
       {"joint given twice", twice, "given twice"},
+      {"misspelt block keyword", typo, "never writes"},
+      {"cut inside the last case", good.substr(0, good.find("KETTHUC")), "KETTHUC"},
   };
   const fs::path tmp = qvtest::TestHome() / "M.tmp";
   for (const Case& c : cases) {
@@ -172,6 +178,7 @@ TEST(QvtsanProgram, DamagedExchangeFilesFailWithTheirLineAndLeaveNoResult) {
     EXPECT_NE(run.errors.find(tmp.string()), std::string::npos) << c.what << ": " << run.errors;
     EXPECT_NE(run.errors.find(c.fragment), std::string::npos) << c.what << ": " << run.errors;
     EXPECT_FALSE(fs::exists(qvtest::TestHome() / "M.ts")) << c.what;
+    EXPECT_EQ(qvtest::ReadBytes(tmp), c.text) << c.what;
   }
 }
 

@@ -30,6 +30,10 @@ std::string Portal(const std::string& coordinate = "6", const std::string& mater
          "TAINUT\r\n  2 F=1,0,0\r\n\r\nKETTHUC\r\n";
 }
 
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
 TEST(AnalysisDamagedInput, FailsByNameAndLeavesNoResultOfTheBaseName) {
   const fs::path home = TestHome();
   const std::string path = (home / "frame.QVM").string();
@@ -54,6 +58,12 @@ TEST(AnalysisDamagedInput, FailsByNameAndLeavesNoResultOfTheBaseName) {
       {"modulus 1E308", Portal("6", "BT E=1E308 P=0.2"), "", "1E308"},
       {"Poisson -1", Portal("6", "BT E=2.65E6 P=-1"), "", "P=-1"},
       {"slab result of junk", whole, "\x7f" "ELF junk\r\n", "TAITRONG"},
+      // Lines no save writes, each named by its line; a model with nothing to analyse by its file.
+      {"cut inside the loads", whole.substr(0, whole.find("\r\nKETTHUC")), "KETTHUC"},
+      {"unknown load key", Replaced(whole, "F=1,0,0", "WZ=1,0,0"), "frame.QVM:33: "},
+      {"output stations above 23", Replaced(whole, "TAITRONG", "MCTHANH\r\n  1,2,3 MATCAT=99\r\n\r\nTAITRONG"),
+       "frame.QVM:31: "},
+      {"no members", "HETHONG\r\nDONVI=T,M\r\n\r\nNUT\r\n  1 0 0 0\r\n\r\nKETTHUC\r\n", "frame.QVM: "},
   };
   for (const Case& c : cases) {
     // Results of an earlier run with more load cases than this model has.

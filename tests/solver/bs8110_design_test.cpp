@@ -206,6 +206,13 @@ TEST(Bs8110Models, ColumnUnderBothMoments) {
   // One axis governs (equal moments: axis 3), the other keeps its own moment.
   EXPECT_NEAR(std::max(foot.RequiredArea1, foot.RequiredArea1Axis2), governing, 1e-3);
   EXPECT_NEAR(std::min(foot.RequiredArea1, foot.RequiredArea1Axis2), single, 1e-3);
+  // The governing line of the report shows the other axis's moment (3 Tm; eta 1 under BS 8110)
+  // and the mark; the other axis's line is a plain one.
+  ASSERT_GT(out.columnReport33.size(), 6u);
+  const std::string& line = out.columnReport33[6];
+  EXPECT_EQ(line.substr(line.size() - 3), "  *") << line;
+  EXPECT_NE(line.find("3.000   1.000  *"), std::string::npos) << line;
+  EXPECT_EQ(out.columnReport22[6].find('*'), std::string::npos) << out.columnReport22[6];
 }
 
 TEST(Bs8110Models, CircularColumn) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "DesignTestSupport.h"
 #include "FrameTestSupport.h"
@@ -237,6 +238,46 @@ TEST(ColumnModels, CornerColumnBentAboutBothAxes) {
   const ColumnSection section{.b = 30, .h = 30, .a = 4, .length = 100, .effectiveLength = 50};
   EXPECT_NEAR(std::min(uniaxial.RequiredArea1, uniaxial.RequiredArea1Axis2),
               RequiredColumnSteel({60000, 0}, section, 0.0, kB20).area, 1e-9);
+}
+
+
+TEST(ColumnModels, BiaxialLineShowsWhatGoverned) {
+  // A slender 0.30 x 0.30 column 4 m high, fixed and free (l0 = 8 m), N = 30 T with 0.5 T along X
+  // and along Y at the head: M2 = M3 = 2 Tm at the foot. The biaxial design governs the faces
+  // across axis 3; their line in the report carries the other axis's moment and eta and a mark,
+  // and its area follows from that line alone: e = eta (M3/N + e_a) + m0 (h/b) eta2 M2/N with
+  // e_a = max(30/30, 1, 400/600) = 1 cm and m0 = 1 - 0.6 x1/h0, x1 = 30000 / (115 30) = 8.6957,
+  // h0 = 26: m0 = 0.799331; then As is the short column's steel at e (M' = N (e - e_a)).
+  Model m = test::FixedColumn(3, "B20", 4, 0.3, 0.3, false, "N-TD");
+  m.StructureType = 2;
+  m.ConcreteDesigns[1].MinSteelRatio = 0.0;
+  m.Nodes[1].JointLoads.Edit(1) = {0.5, 0.5, -30, 0, 0, 0};
+  DesignOutput out;
+  SolverError error;
+  ASSERT_TRUE(Design(m, out, error)) << error.english;
+  const auto tokens = [](const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> t;
+    for (std::string w; in >> w;) t.push_back(w);
+    return t;
+  };
+  // The head: title, units, two legend lines, a blank line and the column names.
+  ASSERT_GT(out.columnReport33.size(), 6u);
+  const std::vector<std::string> foot = tokens(out.columnReport33[6]);
+  ASSERT_EQ(foot.size(), 11u) << out.columnReport33[6];
+  EXPECT_EQ(foot[10], "*");
+  const double n = std::fabs(std::stod(foot[2])) * 1000.0, m3 = std::fabs(std::stod(foot[3])) * 1e5;
+  const double area = std::stod(foot[4]), eta = std::stod(foot[7]);
+  const double m2 = std::fabs(std::stod(foot[8])) * 1e5, eta2 = std::stod(foot[9]);
+  EXPECT_NEAR(n, 30000, 1e-6);
+  EXPECT_NEAR(m3, 2e5, 1e-3);
+  EXPECT_NEAR(m2, 2e5, 1e-3);
+  EXPECT_GT(eta, 1.0);
+  EXPECT_GT(eta2, 1.0);
+  const double e = eta * (m3 / n + 1.0) + 0.799331 * eta2 * m2 / n;
+  EXPECT_NEAR(area, SymmetricColumnSteel(n, n * (e - 1.0), 30, 30, 4, kB20), 0.02) << out.columnReport33[6];
+  // The faces across axis 2 keep their own design: a plain line, without the extra columns.
+  EXPECT_EQ(tokens(out.columnReport22[6]).size(), 8u) << out.columnReport22[6];
 }
 
 }  // namespace

@@ -87,6 +87,31 @@ TEST(DesignRules, ConcreteStrutAndMissingStirrups) {
   EXPECT_EQ(DesignStirrups(3000, 20, 40, 36, 0, 0, kB20).outcome, Outcome::ConcreteCarries);
 }
 
+TEST(DesignRules, LeastShearFlowOfStirrupsUnder356) {
+  // A wide 40 x 40 beam (h0 = 36), two legs of 6 mm (0.56549 cm2) of Rsw 1700, Q = 8 T.
+  const struct {
+    const char* what;
+    ConcreteStrengths s;
+    double expected;  // cm
+  } cases[] = {
+      // B20 (Rbt 9): 0.6 9 40 36 = 7776 < 8000, stirrups needed: the shear asks
+      // 1700 0.56549 / (8000^2 / (8 9 40 36^2) = 17.147) = 56.06 cm, the code's largest 1.5 9 40
+      // 36^2 / 8000 = 87.48, the detailing 15; the least flow 0.25 9 40 = 90 kG/cm allows only
+      // 1700 0.56549 / 90 = 10.682 cm.
+      {"356-2005", kB20, 10.682},
+      // TCVN 5574-91 has no such minimum: 200# (Rk 7.5) needs 1700 0.56549 / 20.576 = 46.7 cm,
+      // the detailing 15 governs.
+      {"5574-91", kM200, 15.0},
+  };
+  for (const auto& c : cases) {
+    const StirrupDesign d = DesignStirrups(8000, 40, 40, 36, 2, 6, c.s);
+    EXPECT_EQ(d.outcome, Outcome::Stirrups) << c.what;
+    EXPECT_NEAR(d.spacing, c.expected, 1e-3) << c.what;
+  }
+  // Where the concrete carries the shear alone no minimum flow is asked: the detailing spacing.
+  EXPECT_EQ(DesignStirrups(7000, 40, 40, 36, 2, 6, kB20).spacing, 15.0);
+}
+
 TEST(DesignRules, SlenderColumnAmplifiesTheEccentricity) {
   // B20, AII, 30 x 40 (h = 40 along the bending), a = 4, a column 5 m long with one end fixed and
   // the other pinned: l0 = 0.7 500 = 350 cm, l0/i = 350 / 11.547 = 30.3 > 14.

@@ -64,6 +64,8 @@ TEST(SolverMessages, EachLineIsInItsOwnLanguage) {
       {"too slender", TooSlenderProblem(3, "150", "120")},
       {"effective length", EffectiveLengthProblem(3, "COT1", "L0=X")},
       {"no modulus", NoModulusProblem(3, "THEP")},
+      {"steel length factor", SteelLengthFactorProblem(3, "G1", "0.000,1.000")},
+      {"steel code", UnsupportedSteelCodeError("AISC - ASD")},
       {"no BS concrete strength", NoBs8110ConcreteStrengthProblem(3, "B20")},
       {"no BS steel strength", NoBs8110SteelStrengthProblem(3, "AII")},
       {"BS shear limit", Bs8110ShearLimitProblem(3, "x = 3.000 M", "50 T", "40 T")},

@@ -76,7 +76,7 @@ TEST(PortalFrames, CountsFeetAndAnEmptiedModel) {
       EXPECT_EQ(model.Materials.Count(), 0);
       EXPECT_EQ(model.Sections.Count(), 0);
       EXPECT_TRUE(model.GridPoints.empty());
-      EXPECT_TRUE(model.ModelModified);
+      EXPECT_FALSE(model.ModelModified) << "the edit door that runs the template marks the model";
       ASSERT_EQ(model.RestraintPatterns.Count(), 1);
       EXPECT_EQ(model.RestraintPatterns[1], "111111");
       // Every column foot is fixed, nothing above ground is.

@@ -58,7 +58,7 @@ TEST(SpaceFrame, TwoBaysOneRowOneStorey) {
   EXPECT_EQ(model.LastMemberNo, 13);
   EXPECT_EQ(model.Members[12].Number, 13);
   EXPECT_EQ(model.Members[0].EndCodeI, "111111");
-  EXPECT_TRUE(model.ModelModified);
+  EXPECT_FALSE(model.ModelModified) << "the edit door that runs the template marks the model";
 }
 
 TEST(SpaceFrame, CountsFollowTheFormulas) {

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "ProgramInstall.h"
+#include "common/ProgramWindow.h"
 #include "common/FormControls.h"
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
@@ -35,19 +36,8 @@ using qvtest::Control;
 using qvtest::Text;
 using qvtest::Type;
 
-class TemplateCommandsTest : public ::testing::Test {
+class TemplateCommandsTest : public qvtest::ProgramWindowTest {
  protected:
-  void SetUp() override {
-    SetBoxRedirect(&reporter);
-    InstallProgram(window);
-    window.EnableModelCommands();
-    SwitchLanguage(LanguageEnglish);
-  }
-  void TearDown() override {
-    SetBoxRedirect(nullptr);
-    SetCurrentLanguage(LanguageVietnamese);
-  }
-
   // Works the modal dialog of type Dialog shown next with `drive`; one still open afterwards is
   // cancelled. Answers a flag that tells whether it was driven.
   template <typename Dialog>
@@ -77,11 +67,6 @@ class TemplateCommandsTest : public ::testing::Test {
     ASSERT_TRUE(inner);
     EXPECT_TRUE(*inner) << button;
   }
-
-  qvtest::RecordingReporter reporter;
-  Model model;
-  MainWindow window{model};
-  QString statusWhileShown;
 };
 
 TEST_F(TemplateCommandsTest, CancellingTheChooserLeavesItsStatusAndOpensNoView) {

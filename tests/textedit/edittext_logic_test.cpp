@@ -145,7 +145,7 @@ TEST_F(EditTextTest, CloseQuestionOnlyForAChangedTextAndItsAnswers) {
     EXPECT_EQ(ReadBytes(path), c.file);
   }
   ASSERT_EQ(reporter.questions.size(), 3u);
-  EXPECT_EQ(reporter.questions[0], "File FRAME_SUA.QVM has changed\nSave?");
+  EXPECT_EQ(reporter.questions[0], "File frame_sua.qvm has changed\nSave?");  // as named on disk
   EXPECT_FALSE(editor.modified);
   EXPECT_TRUE(logic.WasSavedTo(path));
 }

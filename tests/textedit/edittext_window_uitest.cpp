@@ -25,6 +25,7 @@
 #include "modelfile/ModelFile.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "textedit/ui/EditTextWindow.h"
+#include "textedit/ui/LargeTextView.h"
 #include "textedit/ui/LineNumberEditor.h"
 #include "textedit/ui/ShowTextFile.h"
 
@@ -213,6 +214,76 @@ TEST_F(EditTextWindowTest, PrintingLaysOutTheSamePagesEveryTimeAndLeavesTheClipb
   window->PrintPreviewButtonClick();
   EXPECT_DOUBLE_EQ(window->PageLayout().FooterPointSize, 5.0);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's own"));
+}
+
+// A report of as many lines as the line view takes: the editor's font and line numbers, typing and
+// saving, the close question and the printed pages are those of the editor control.
+TEST_F(EditTextWindowTest, ALargeReportIsShownInTheLineViewAndKeepsTheEditorsBehaviour) {
+  std::string text;
+  for (std::size_t line = 1; line <= LargeTextLines; ++line) text += "Dong " + std::to_string(line) + "\r\n";
+  const std::string path = PathIn("large.txt");
+  WriteBytes(path, text);
+  TFrmEditText* window = ShowTextFile(&parent, path);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->ShowsLargeText());
+  LargeTextView* view = window->LargeView;
+  EXPECT_EQ(view->Lines().LineCount(), LargeTextLines);
+  EXPECT_EQ(view->font().family(), window->Editor->font().family());
+  EXPECT_EQ(view->font().pixelSize(), 12);
+  EXPECT_GT(view->GutterWidth(), window->Editor->GutterWidth()) << "five digits of line numbers";
+
+  // Typed at the end and saved with Ctrl+S: the file is the text, CR LF after every line.
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_GT(view->FirstShownLine(), 0u) << "the end brought into sight";
+  QTest::keyClicks(view, "!");
+  QTest::keyClick(view, Qt::Key_Return);
+  QTest::keyClicks(view, "x");
+  EXPECT_TRUE(view->Lines().Modified());
+  QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(ReadBytes(path), text.substr(0, text.size() - 2) + "!\r\nx\r\n");
+  EXPECT_FALSE(view->Lines().Modified());
+
+  // Cut and undo through the window's Edit menu.
+  window->EditSelectAllItemClick();
+  window->EditCutItemClick();
+  EXPECT_EQ(view->Lines().Text(), u"");
+  EXPECT_EQ(QApplication::clipboard()->text().count(QLatin1Char('\n')), static_cast<qsizetype>(LargeTextLines));
+  window->EditUndoItemClick();
+  EXPECT_EQ(view->Lines().LineCount(), LargeTextLines + 1);
+  EXPECT_FALSE(view->Lines().Modified()) << "undone back to what was saved";
+
+  // Printed with the footer of Print, every line on the pages.
+  window->SetPrinterChooser([&] {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(PathIn("large.pdf")));
+    return printer;
+  });
+  window->FilePrintItemClick();
+  EXPECT_GT(window->PrintedPages(), 100);
+  EXPECT_TRUE(window->PageLayout().FooterLeft);
+
+  // A change asks before the window closes; No keeps the file as it was saved.
+  QTest::keyClicks(view, "y");
+  reporter.answers.push_back(false);
+  window->close();
+  EXPECT_EQ(reporter.questions.size(), 1u);
+  EXPECT_TRUE(Windows().empty());
+  EXPECT_EQ(ReadBytes(path), text.substr(0, text.size() - 2) + "!\r\nx\r\n");
+
+  // A small file opened in the same window goes back to the editor control.
+  const std::string small = PathIn("small.txt");
+  WriteBytes(small, "a\r\n");
+  TFrmEditText* other = ShowTextFile(&parent, path);
+  ASSERT_NE(other, nullptr);
+  EXPECT_TRUE(other->ShowsLargeText());
+  ASSERT_TRUE(other->LoadTextFile(small));
+  EXPECT_FALSE(other->ShowsLargeText());
+  EXPECT_EQ(other->Editor->toPlainText(), QStringLiteral("a"));
+  EXPECT_EQ(other->LargeView->Lines().LineCount(), 1u) << "the large text let go";
 }
 
 // The Modify command with the real editor window behind it.

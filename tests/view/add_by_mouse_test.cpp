@@ -99,6 +99,19 @@ TEST(AddByMouse, MemberFromGridPointToExistingJointMakesOneJoint) {
   EXPECT_EQ(s.model.PickCount, 1);
 }
 
+// A hidden grid gives no point to click on: a click there picks nothing and adds no joint.
+TEST(AddByMouse, AHiddenGridIsNoTarget) {
+  Scene s;
+  s.Grid(2, 2);
+  s.model.DisplayFlags.ShowGrid = false;
+  EXPECT_FALSE(s.Click(mcAddFra, 0, 2));
+  EXPECT_EQ(s.model.PickCount, 0);
+  EXPECT_TRUE(s.model.Nodes.empty());
+  s.model.DisplayFlags.ShowGrid = true;
+  EXPECT_TRUE(s.Click(mcAddFra, 0, 2));
+  EXPECT_EQ(s.model.PickCount, 1);
+}
+
 TEST(AddByMouse, CoincidentMemberEndsAndCancelsTakeBackOnlyTheSequencesJoints) {
   const struct {
     const char* name;

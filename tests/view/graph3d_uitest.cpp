@@ -2,7 +2,9 @@
 // BMP and DXF files safely, and gives back its zoom and origin after every output.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPrinter>
 
 #include <filesystem>
@@ -67,6 +69,35 @@ TEST_F(Graph3DTest, BackBufferIsTheSizeOfTheControl) {
     const ScreenPixel end = view.WorldToScreen(30, 0, 5);
     EXPECT_EQ(picture.pixelColor(end.x, end.y), ColorFromWindowsValue(view.CurrentColours().Member)) << size.width();
   }
+}
+
+// A part of the control uncovered shows the picture drawn last; the whole control, asked for by
+// every change, draws it anew. (The background changes here without asking, to tell them apart.)
+TEST_F(Graph3DTest, APartUncoveredShowsThePictureDrawnLast) {
+  model.ViewBackground = 0x000000;
+  ASSERT_EQ(view.grab().toImage().pixel(2, 2), qRgb(0, 0, 0));
+  model.ViewBackground = 0xFFFFFF;
+  EXPECT_EQ(view.grab(QRect(0, 0, 10, 10)).toImage().pixel(2, 2), qRgb(0, 0, 0)) << "the corner, not drawn again";
+  EXPECT_EQ(view.grab().toImage().pixel(2, 2), qRgb(255, 255, 255)) << "the whole control, drawn again";
+  view.resize(500, 400);
+  model.ViewBackground = 0x000000;
+  EXPECT_EQ(view.grab(QRect(0, 0, 10, 10)).toImage().pixel(2, 2), qRgb(0, 0, 0)) << "a new size is drawn again";
+
+  // A selection window dragged: its moves draw the window over the picture drawn when it began;
+  // the release, which selects, draws the picture anew.
+  view.SetMouseControl(mcSelectFra);
+  const auto mouse = [this](QEvent::Type type, QPoint at) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, QPointF(at), view.mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &event);
+  };
+  mouse(QEvent::MouseButtonPress, {300, 100});
+  ASSERT_EQ(view.grab().toImage().pixel(2, 2), qRgb(0, 0, 0));
+  model.ViewBackground = 0xFFFFFF;
+  mouse(QEvent::MouseMove, {350, 150});
+  EXPECT_EQ(view.grab().toImage().pixel(2, 2), qRgb(0, 0, 0)) << "the window moved over the same picture";
+  mouse(QEvent::MouseButtonRelease, {350, 150});
+  EXPECT_EQ(view.grab().toImage().pixel(2, 2), qRgb(255, 255, 255));
 }
 
 TEST_F(Graph3DTest, ColoursFromTheSettingsWithDefaultsForBadLines) {

@@ -201,6 +201,33 @@ TEST(ResultReports, OneQueriedJointStopsAfterItsRecord) {
   EXPECT_EQ(JointLines(m.model, JointReportReactions, records).lines.size(), 2u) << "the selected joints 1 and 2";
 }
 
+// Lines follow the records; each record lists every selected, visible element bearing its number,
+// whatever the table's order, and a number no element bears lists nothing.
+TEST(ResultReports, RecordsFindTheirElementsByNumberWhateverTheTableOrder) {
+  Model model;
+  qvtest::ModelBuilder build(model);
+  for (const int j : {9, 4, 7, 4}) build.Joint(j, 0, 0, j);  // joint 4 twice
+  for (const int e : {9, 4, 7, 4}) build.Member(e, 9, 7);     // member 4 twice
+  for (std::size_t i = 0; i < 4; ++i) model.Nodes[i].Selected = model.Members[i].Selected = 1;
+  model.Nodes[2].Visible[ActiveViewSlot(model)] = 0;  // joint 7 hidden
+  model.Members[2].Selected = 0;                      // member 7 not selected
+  model.LoadCaseCount = model.CurrentLoadCase = 1;
+  const int numbers[] = {4, 7, 12, 9, 0, -3};
+  std::vector<TMemberForceRecord> forces;
+  std::vector<TJointResultRecord> joints;
+  for (const int n : numbers) {
+    forces.push_back(Forces(n, 1));
+    joints.emplace_back().JointNumber = n;
+  }
+  const auto heads = [](const ResultReport& report) {
+    std::vector<int> numbers;
+    for (const std::string& line : report.lines) numbers.push_back(std::stoi(line.substr(0, 5)));
+    return numbers;
+  };
+  EXPECT_EQ(heads(MemberForceLines(model, forces)), (std::vector<int>{4, 4, 9}));
+  EXPECT_EQ(heads(JointLines(model, JointReportDisplacements, joints)), (std::vector<int>{4, 4, 9}));
+}
+
 TEST(ResultReports, MissingFilesAreReportedAndLeaveTheListEmpty) {
   ReportModel m;
   m.model.ModelBaseName = (qvtest::TestHome() / "reports" / "absent").string();

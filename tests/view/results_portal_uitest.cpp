@@ -99,8 +99,12 @@ TEST(ResultsPortal, MomentDiagramStandsOnTheTensionSide) {
   ASSERT_TRUE(reporter.messages.empty()) << reporter.messages[0];
   if (const char* shot = std::getenv("QUORVAT_SHOT_FOLDER")) picture.save(QString::fromStdString(std::string(shot) + "/portal_m3.png"));
 
+  // The picture writes no work file; the member force popup's opening has the view write it.
+  const std::string workFile = JoinPath(model.WorkFolder, ForceDiagramWorkFileName);
+  EXPECT_FALSE(std::filesystem::exists(workFile));
+  ASSERT_TRUE(WriteForceDiagramWorkFile(view.ResultState(), model));
   ForceDiagrams diagrams;
-  ASSERT_EQ(ReadDiagramWorkFile(JoinPath(model.WorkFolder, ForceDiagramWorkFileName), 3, false, diagrams).Accepted, 3);
+  ASSERT_EQ(ReadDiagramWorkFile(workFile, 3, false, diagrams).Accepted, 3);
   const ForceDiagram& leftColumn = diagrams[0];
   const ForceDiagram& beam = diagrams[1];
   ASSERT_EQ(beam.header.MemberNumber, 2);

@@ -45,19 +45,19 @@ bool ReadEdit(QLineEdit* edit, T& value, bool (*parse)(std::string_view, T&),
 }  // namespace
 
 bool ReadRealEdit(QLineEdit* edit, double& value) {
-  return ReadEdit<double>(edit, value, ParseReal, [](double) { return true; });
+  return ReadEdit<double>(edit, value, ParseTypedReal, [](double) { return true; });
 }
 
 bool ReadPositiveRealEdit(QLineEdit* edit, double& value) {
-  return ReadEdit<double>(edit, value, ParseReal, [](double v) { return v > 0; });
+  return ReadEdit<double>(edit, value, ParseTypedReal, [](double v) { return v > 0; });
 }
 
 bool ReadNonNegativeRealEdit(QLineEdit* edit, double& value) {
-  return ReadEdit<double>(edit, value, ParseReal, [](double v) { return v >= 0; });
+  return ReadEdit<double>(edit, value, ParseTypedReal, [](double v) { return v >= 0; });
 }
 
 bool ReadFractionEdit(QLineEdit* edit, double& value) {
-  return ReadEdit<double>(edit, value, ParseReal, [](double v) { return v >= 0 && v <= 1; });
+  return ReadEdit<double>(edit, value, ParseTypedReal, [](double v) { return v >= 0 && v <= 1; });
 }
 
 bool ReadNonNegativeIntEdit(QLineEdit* edit, int& value) {

@@ -11,7 +11,7 @@
 
 namespace quorvat {
 
-JointValuesDialog::JointValuesDialog(Model& model, ModelEdit& edit, JointValueKind kind, QWidget* parent)
+JointValuesDialog::JointValuesDialog(const Model& model, ModelEdit& edit, JointValueKind kind, QWidget* parent)
     : QDialog(parent), logic_(model, kind), model_(model), edit_(edit) {}
 
 void JointValuesDialog::Prepare(std::array<QLineEdit*, 6> fields, QPushButton* add, QPushButton* replace,
@@ -38,7 +38,7 @@ void JointValuesDialog::Apply(LoadOperation operation) {
       if (!read) return;
     }
   }
-  const JointValuesOutcome outcome = logic_.Apply(edit_, model_, operation, values);
+  const JointValuesOutcome outcome = logic_.Apply(edit_, operation, values);
   if (outcome.Refused()) {
     ShowMessageBox(QString::fromStdString(outcome.Message));
     if (outcome.FocusFirstField) fields_[0]->setFocus(Qt::OtherFocusReason);
@@ -47,7 +47,7 @@ void JointValuesDialog::Apply(LoadOperation operation) {
   done(1);
 }
 
-TfrmLKDH::TfrmLKDH(Model& model, ModelEdit& edit, QWidget* parent)
+TfrmLKDH::TfrmLKDH(const Model& model, ModelEdit& edit, QWidget* parent)
     : JointValuesDialog(model, edit, JointValueKind::Springs, parent), ui_(std::make_unique<Ui::TfrmLKDH>()) {
   ui_->setupUi(this);
   Prepare({ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6}, ui_->BitBtThem, ui_->BitBtChen,
@@ -57,7 +57,7 @@ TfrmLKDH::TfrmLKDH(Model& model, ModelEdit& edit, QWidget* parent)
 
 TfrmLKDH::~TfrmLKDH() = default;
 
-TfrmCVNut::TfrmCVNut(Model& model, ModelEdit& edit, QWidget* parent)
+TfrmCVNut::TfrmCVNut(const Model& model, ModelEdit& edit, QWidget* parent)
     : JointValuesDialog(model, edit, JointValueKind::Displacements, parent), ui_(std::make_unique<Ui::TfrmCVNut>()) {
   ui_->setupUi(this);
   Prepare({ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6}, ui_->BitBtThem, ui_->BitBtChen,

@@ -32,7 +32,7 @@ class JointValuesDialog : public QDialog {
   void reject() override { done(2); }
 
  protected:
-  JointValuesDialog(Model& model, ModelEdit& edit, JointValueKind kind, QWidget* parent);
+  JointValuesDialog(const Model& model, ModelEdit& edit, JointValueKind kind, QWidget* parent);
   // Enter adds; a click into a field selects its text; the buttons are connected.
   void Prepare(std::array<QLineEdit*, 6> fields, QPushButton* add, QPushButton* replace, QPushButton* erase,
                QPushButton* cancel, QPushButton* help);
@@ -42,7 +42,7 @@ class JointValuesDialog : public QDialog {
  private:
   void Apply(LoadOperation operation);
 
-  Model& model_;
+  const Model& model_;
   ModelEdit& edit_;
   std::array<QLineEdit*, 6> fields_{};
 };
@@ -51,7 +51,7 @@ class TfrmLKDH : public JointValuesDialog {
   Q_OBJECT
 
  public:
-  TfrmLKDH(Model& model, ModelEdit& edit, QWidget* parent = nullptr);
+  TfrmLKDH(const Model& model, ModelEdit& edit, QWidget* parent = nullptr);
   ~TfrmLKDH() override;
   Ui::TfrmLKDH* ui() const { return ui_.get(); }
 
@@ -63,7 +63,7 @@ class TfrmCVNut : public JointValuesDialog {
   Q_OBJECT
 
  public:
-  TfrmCVNut(Model& model, ModelEdit& edit, QWidget* parent = nullptr);
+  TfrmCVNut(const Model& model, ModelEdit& edit, QWidget* parent = nullptr);
   ~TfrmCVNut() override;
   Ui::TfrmCVNut* ui() const { return ui_.get(); }
 

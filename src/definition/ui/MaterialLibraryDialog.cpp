@@ -7,7 +7,7 @@
 
 #include "core/Reporter.h"
 #include "core/ui/FormTranslation.h"
-#include "definition/ui/CommandRunning.h"
+#include "shell/ui/DialogCommand.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/MainWindow.h"
 #include "ui_MaterialLibraryDialog.h"
@@ -79,6 +79,12 @@ void TFrmThemVL::FillGrid() {
   }
   ui_->Ck_BeTong->setChecked(editor_.Kind() == MaterialLibraryKind::Concrete);
   ui_->Ck_Thep->setChecked(editor_.Kind() == MaterialLibraryKind::Steel);
+  // The grid shows no picked row while the editor has none, so that what Erase removes is always
+  // the row the user sees picked.
+  if (editor_.LastSelectedRow() < 0) {
+    grid->setCurrentCell(-1, -1);
+    grid->clearSelection();
+  }
   filling_ = false;
 }
 

@@ -29,7 +29,7 @@ void MemberAttributeDialog::Finish(const MemberAttributeOutcome& outcome) {
   done(1);
 }
 
-TfrmDKBThanh::TfrmDKBThanh(Model& model, ModelEdit& edit, QWidget* parent)
+TfrmDKBThanh::TfrmDKBThanh(const Model& model, ModelEdit& edit, QWidget* parent)
     : MemberAttributeDialog(model, edit, parent), ui_(std::make_unique<Ui::TfrmDKBThanh>()) {
   ui_->setupUi(this);
   Prepare(ui_->BtnOK, ui_->BtnCancel, ui_->BtnHelp, {});
@@ -49,7 +49,7 @@ void TfrmDKBThanh::BtnOKClick() {
                            ui_->CheckBox8->isChecked()));
 }
 
-TfrmTrucDP::TfrmTrucDP(Model& model, ModelEdit& edit, QWidget* parent)
+TfrmTrucDP::TfrmTrucDP(const Model& model, ModelEdit& edit, QWidget* parent)
     : MemberAttributeDialog(model, edit, parent), ui_(std::make_unique<Ui::TfrmTrucDP>()) {
   ui_->setupUi(this);
   Prepare(ui_->BtnOK, ui_->BtnCancel, ui_->BtnHelp, {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4});
@@ -100,7 +100,7 @@ void TfrmTrucDP::BtnOKClick() {
   }
 }
 
-TfrmLKCung::TfrmLKCung(Model& model, ModelEdit& edit, QWidget* parent)
+TfrmLKCung::TfrmLKCung(const Model& model, ModelEdit& edit, QWidget* parent)
     : MemberAttributeDialog(model, edit, parent), ui_(std::make_unique<Ui::TfrmLKCung>()) {
   ui_->setupUi(this);
   Prepare(ui_->BtnOK, ui_->BtnCancel, ui_->BtnHelp, {ui_->Edit1, ui_->Edit2, ui_->Edit3});
@@ -118,12 +118,12 @@ void TfrmLKCung::BtnOKClick() {
   if (!ReadNonNegativeRealEdit(ui_->Edit1, lengthI) || !ReadNonNegativeRealEdit(ui_->Edit2, lengthJ) ||
       !ReadFractionEdit(ui_->Edit3, factor))
     return;
-  const MemberAttributeOutcome outcome = AssignRigidZones(edit_, model_, lengthI, lengthJ, factor);
+  const MemberAttributeOutcome outcome = AssignRigidZones(edit_, lengthI, lengthJ, factor);
   Finish(outcome);
   if (outcome.Refused()) ui_->Edit1->setFocus(Qt::OtherFocusReason);
 }
 
-TfrmMCThanh::TfrmMCThanh(Model& model, ModelEdit& edit, QWidget* parent)
+TfrmMCThanh::TfrmMCThanh(const Model& model, ModelEdit& edit, QWidget* parent)
     : MemberAttributeDialog(model, edit, parent), ui_(std::make_unique<Ui::TfrmMCThanh>()) {
   ui_->setupUi(this);
   Prepare(ui_->BtnOK, ui_->BtnCancel, ui_->BtnHelp, {ui_->Edit1});

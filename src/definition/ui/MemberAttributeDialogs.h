@@ -31,12 +31,12 @@ class MemberAttributeDialog : public QDialog {
   void reject() override { done(2); }
 
  protected:
-  MemberAttributeDialog(Model& model, ModelEdit& edit, QWidget* parent) : QDialog(parent), model_(model), edit_(edit) {}
+  MemberAttributeDialog(const Model& model, ModelEdit& edit, QWidget* parent) : QDialog(parent), model_(model), edit_(edit) {}
   void Prepare(QPushButton* ok, QPushButton* cancel, QPushButton* help, std::initializer_list<QLineEdit*> fields);
   // Closes with OK, or shows the refusal and stays open.
   void Finish(const MemberAttributeOutcome& outcome);
 
-  Model& model_;
+  const Model& model_;
   ModelEdit& edit_;
 };
 
@@ -44,7 +44,7 @@ class TfrmDKBThanh : public MemberAttributeDialog {
   Q_OBJECT
 
  public:
-  TfrmDKBThanh(Model& model, ModelEdit& edit, QWidget* parent = nullptr);
+  TfrmDKBThanh(const Model& model, ModelEdit& edit, QWidget* parent = nullptr);
   ~TfrmDKBThanh() override;
   Ui::TfrmDKBThanh* ui() const { return ui_.get(); }
   void BtnOKClick();
@@ -57,7 +57,7 @@ class TfrmTrucDP : public MemberAttributeDialog {
   Q_OBJECT
 
  public:
-  TfrmTrucDP(Model& model, ModelEdit& edit, QWidget* parent = nullptr);
+  TfrmTrucDP(const Model& model, ModelEdit& edit, QWidget* parent = nullptr);
   ~TfrmTrucDP() override;
   Ui::TfrmTrucDP* ui() const { return ui_.get(); }
   LocalAxisChoice Choice() const;
@@ -75,7 +75,7 @@ class TfrmLKCung : public MemberAttributeDialog {
  public:
   static constexpr int HelpContext = 44;
 
-  TfrmLKCung(Model& model, ModelEdit& edit, QWidget* parent = nullptr);
+  TfrmLKCung(const Model& model, ModelEdit& edit, QWidget* parent = nullptr);
   ~TfrmLKCung() override;
   Ui::TfrmLKCung* ui() const { return ui_.get(); }
   void BtnOKClick();
@@ -88,7 +88,7 @@ class TfrmMCThanh : public MemberAttributeDialog {
   Q_OBJECT
 
  public:
-  TfrmMCThanh(Model& model, ModelEdit& edit, QWidget* parent = nullptr);
+  TfrmMCThanh(const Model& model, ModelEdit& edit, QWidget* parent = nullptr);
   ~TfrmMCThanh() override;
   Ui::TfrmMCThanh* ui() const { return ui_.get(); }
   void BtnOKClick();

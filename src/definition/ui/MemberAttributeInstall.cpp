@@ -5,11 +5,11 @@
 
 #include "definition/MemberAttributes.h"
 #include "definition/SupportTexts.h"
-#include "definition/ui/CommandRunning.h"
 #include "definition/ui/MemberAttributeDialogs.h"
 #include "loads/LoadMenuEnabling.h"
 #include "shell/ProgramContext.h"
-#include "shell/ui/MainWindow.h"
+#include "shell/ui/CommandWindow.h"
+#include "shell/ui/DialogCommand.h"
 
 namespace quorvat {
 
@@ -23,36 +23,34 @@ bool MemberAttributeEnabled(const CommandState& state) {
   return NeedsEditableModel(state) && AnyMemberSelected(state.model);
 }
 
-// Shows the dialog with its status text; on OK repaints and refreshes the edit toolbar.
+// Shows the dialog in the dialog-command frame; the dialog commits through the edit door.
 template <typename Dialog>
-void RunAttributeDialog(ProgramContext& program, MainWindow& window, int statusText, ModelChanges changes) {
-  if (!ChangeAllowed(program, changes)) return;
-  StatusWhileRunning status(program.reporter(), statusText);
-  Dialog dialog(program.model(), program.edit(), &window);
-  if (dialog.exec() != 1) return;
-  window.Redraw();
-  window.KiemtraTool97();
+void RunAttributeDialog(ProgramContext& program, CommandWindow& window, int statusText, ModelChanges changes) {
+  RunDialogCommand(program, {changes, statusText}, [&] {
+    Dialog dialog(program.model(), program.edit(), window.DialogParent());
+    dialog.exec();
+  });
 }
 
 }  // namespace
 
-void MnThanhCungClick(ProgramContext& program, MainWindow& window) {
+void MnThanhCungClick(ProgramContext& program, CommandWindow& window) {
   RunAttributeDialog<TfrmLKCung>(program, window, SupportText::RigidZoneStatus, AttributeChanges);
 }
 
-void MnGPLKClick(ProgramContext& program, MainWindow& window) {
+void MnGPLKClick(ProgramContext& program, CommandWindow& window) {
   RunAttributeDialog<TfrmDKBThanh>(program, window, SupportText::ReleaseStatus, AttributeChanges);
 }
 
-void MnTrucDPClick(ProgramContext& program, MainWindow& window) {
+void MnTrucDPClick(ProgramContext& program, CommandWindow& window) {
   RunAttributeDialog<TfrmTrucDP>(program, window, SupportText::LocalAxisStatus, LocalAxisChanges);
 }
 
-void MnMCThanhClick(ProgramContext& program, MainWindow& window) {
+void MnMCThanhClick(ProgramContext& program, CommandWindow& window) {
   RunAttributeDialog<TfrmMCThanh>(program, window, SupportText::OutputStationStatus, AttributeChanges);
 }
 
-void InstallMemberAttributeCommands(ProgramContext& program, MainWindow& window) {
+void InstallMemberAttributeCommands(ProgramContext& program, CommandWindow& window) {
   CommandRegistry& commands = program.commands();
   commands.Register("MnThanhCungClick", [&program, &window] { MnThanhCungClick(program, window); },
                     MemberAttributeEnabled, AttributeChanges);
@@ -63,29 +61,21 @@ void InstallMemberAttributeCommands(ProgramContext& program, MainWindow& window)
   commands.Register("MnMCThanhClick", [&program, &window] { MnMCThanhClick(program, window); },
                     MemberAttributeEnabled, AttributeChanges);
   // The special kinds and their erasing act on the selection at once, without a dialog.
-  MainWindow* w = &window;
   const std::pair<const char*, SpecialMemberKind> kinds[] = {{"MnThanhDanClick", SpecialMemberKind::Truss},
                                                              {"MnThanhKeoClick", SpecialMemberKind::TensionOnly},
                                                              {"MnThanhNenClick", SpecialMemberKind::CompressionOnly}};
   for (const auto& [handler, kind] : kinds) {
-    commands.Register(handler, [&program, w, kind = kind] {
+    commands.Register(handler, [&program, kind = kind] {
       if (!ChangeAllowed(program, AttributeChanges)) return;
       MarkSpecialMembers(program.edit(), kind);
-      w->Redraw();
-      w->KiemtraTool97();
     }, MemberAttributeEnabled, AttributeChanges);
   }
-  commands.Register("MnXoaThanhDBClick", [&program, w] {
+  commands.Register("MnXoaThanhDBClick", [&program] {
     if (!ChangeAllowed(program, AttributeChanges)) return;
     EraseSpecialAttributes(program.edit());
-    w->Redraw();
   }, MemberAttributeEnabled, AttributeChanges);
-  commands.RegisterMenuOpening("MnPTdacbietClick", [&program, &window] {
-    const bool member = AnyMemberSelected(program.model());
-    for (const char* item : {"MnThanhDan", "MnThanhKeo", "MnThanhNen", "MnThanhCung", "MnTrucDP", "MnGPLK",
-                             "MnMCThanh", "MnXoaThanhDB"})
-      SetItemEnabled(window, item, member);
-  });
+  // The menu's items follow their commands' rules, asked whenever it opens.
+  commands.RegisterMenuOpening("MnPTdacbietClick", [] {});
 }
 
 }  // namespace quorvat

@@ -4,14 +4,14 @@
 
 namespace quorvat {
 
-class MainWindow;
+class CommandWindow;
 class ProgramContext;
 
-void MnThanhCungClick(ProgramContext& program, MainWindow& window);
-void MnGPLKClick(ProgramContext& program, MainWindow& window);
-void MnTrucDPClick(ProgramContext& program, MainWindow& window);
-void MnMCThanhClick(ProgramContext& program, MainWindow& window);
+void MnThanhCungClick(ProgramContext& program, CommandWindow& window);
+void MnGPLKClick(ProgramContext& program, CommandWindow& window);
+void MnTrucDPClick(ProgramContext& program, CommandWindow& window);
+void MnMCThanhClick(ProgramContext& program, CommandWindow& window);
 
-void InstallMemberAttributeCommands(ProgramContext& program, MainWindow& window);
+void InstallMemberAttributeCommands(ProgramContext& program, CommandWindow& window);
 
 }  // namespace quorvat

@@ -1,15 +1,12 @@
 // The Material, Sections and Design menus' commands and openings.
 #include "definition/ui/PropertyCommandsInstall.h"
 
-#include <QAction>
-#include <QMenu>
 
 #include "definition/ui/DesignListDialogs.h"
 #include "definition/ui/MaterialListDialog.h"
 #include "definition/ui/SectionListDialogs.h"
 #include "shell/ProgramContext.h"
-#include "shell/ui/MainWindow.h"
-#include "shell/ui/MenuItems.h"
+#include "shell/ui/CommandWindow.h"
 
 namespace quorvat {
 
@@ -57,7 +54,7 @@ PropertyListDialogFactory PropertyListDialogs::Factory(Model& model, QWidget* pa
   };
 }
 
-PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, MainWindow& window) {
+PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, CommandWindow& window) {
   auto* dialogs = new PropertyListDialogs;
   program.AtClose([dialogs] { delete dialogs; });
   dialogs->Set(PropertyTable::Materials,
@@ -77,15 +74,12 @@ PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, MainWindow
   const ModelChanges edits = ChangeProperties | ChangeSelection;
   const auto list = [&program, &window, dialogs](PropertyListCommand command) {
     return [&program, &window, dialogs, command] {
-      RunPropertyListCommand(program.model(), program.edit(), program.reporter(),
-                             dialogs->Factory(program.model(), &window), command,
-                             {[&window] { window.Redraw(); }, [&window] { window.KiemtraTool97(); }});
+      RunPropertyListCommand(program.edit(), program.reporter(),
+                             dialogs->Factory(program.model(), window.DialogParent()), command);
     };
   };
-  const auto erase = [&program, &window](AssignedField field) {
-    return [&program, &window, field] {
-      RunEraseAssignment(program.model(), program.edit(), program.reporter(), field, [&window] { window.Redraw(); });
-    };
+  const auto erase = [&program](AssignedField field) {
+    return [&program, field] { RunEraseAssignment(program.edit(), program.reporter(), field); };
   };
   using T = PropertyTable;
   commands.Register("MnDNVLieuClick", list({T::Materials, false, MaterialDefineText, 0}), NeedsEditableModel, edits);
@@ -117,10 +111,10 @@ PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, MainWindow
   commands.Register("MnXoaTKThanhClick", erase(AssignedField::Design), AssignEnabled, edits);
 
   const auto concrete = [&program](int code) {
-    return [&program, code] { ChooseConcreteCode(program.edit(), program.model(), code); };
+    return [&program, code] { ChooseConcreteCode(program.edit(), code); };
   };
   const auto steel = [&program](int code) {
-    return [&program, code] { ChooseSteelCode(program.edit(), program.model(), code); };
+    return [&program, code] { ChooseSteelCode(program.edit(), code); };
   };
   commands.Register("MnTCVN5574Click", concrete(1), NeedsEditableModel, ChangeProperties);
   commands.Register("Mn5574BSClick", concrete(2), NeedsEditableModel, ChangeProperties);
@@ -131,19 +125,8 @@ PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, MainWindow
   commands.Register("MnAISCASDClick", steel(2), [](const CommandState&) { return false; }, ChangeProperties);
   commands.Register("MN338_2005Click", steel(4), NeedsEditableModel, ChangeProperties);
 
-  commands.RegisterMenuOpening("MnVatlieuClick", [&program, &window] {
-    const bool enabled = PropertyMenuOpening(program.model()).AssignAndErase;
-    for (const char* item : {"MnVLthanh", "MnXoaVLthanh"}) SetItemEnabled(window, item, enabled);
-  });
-  commands.RegisterMenuOpening("MnTietdienClick", [&program, &window] {
-    const PropertyMenuEnabling enabling = PropertyMenuOpening(program.model());
-    for (const char* item : {"MnTDThanh", "MnXoaTDThanh"}) SetItemEnabled(window, item, enabling.AssignAndErase);
-    for (const char* item : {"MnTDTam", "MnXoaTDTam"}) SetItemEnabled(window, item, enabling.PlateAssignAndErase);
-  });
-  commands.RegisterMenuOpening("MnThietkeClick", [&program, &window] {
-    const bool enabled = PropertyMenuOpening(program.model()).AssignAndErase;
-    for (const char* item : {"MnTKThanh", "MnTKThanh1", "MnXoaTKThanh"}) SetItemEnabled(window, item, enabled);
-  });
+  // The menu's items follow their commands' rules, asked whenever it opens.
+  for (const char* menu : {"MnVatlieuClick", "MnTietdienClick", "MnThietkeClick"}) commands.RegisterMenuOpening(menu, [] {});
   // The code items' check marks follow the model's codes whenever a menu opens (the window sets
   // them); the two submenus have nothing else to prepare.
   commands.RegisterMenuOpening("MnTieuchuanBTClick", [] {});

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace quorvat {
 
-class MainWindow;
+class CommandWindow;
 class ProgramContext;
 
 // The list dialogs of the property tables by table; a subsystem that builds a list dialog sets its
@@ -29,6 +29,6 @@ class PropertyListDialogs {
 
 // Registers the commands with the material and section list dialogs in place; the answer lives as long as
 // `program` and takes the other tables' list dialogs.
-PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, MainWindow& window);
+PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, CommandWindow& window);
 
 }  // namespace quorvat

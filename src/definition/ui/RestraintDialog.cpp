@@ -42,7 +42,7 @@ QIcon PresetIcon(const std::string& pattern) {
 
 }  // namespace
 
-TfrmDKBNut::TfrmDKBNut(Model& model, ModelEdit& edit, QWidget* parent)
+TfrmDKBNut::TfrmDKBNut(const Model& model, ModelEdit& edit, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TfrmDKBNut>()), model_(model), edit_(edit) {
   ui_->setupUi(this);
   QToolButton* const presets[] = {ui_->SpeedButton3, ui_->SpeedButton4, ui_->SpeedButton10,
@@ -81,7 +81,7 @@ void TfrmDKBNut::PresetClick(int preset) {
 }
 
 void TfrmDKBNut::SpeedButton1Click() {
-  const RestraintOutcome outcome = AssignRestraintPattern(edit_, model_, Ticks());
+  const RestraintOutcome outcome = AssignRestraintPattern(edit_, Ticks());
   if (outcome.Refused()) {
     ShowMessageBox(QString::fromStdString(outcome.Message));
     return;

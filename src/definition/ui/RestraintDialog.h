@@ -18,7 +18,7 @@ class TfrmDKBNut : public QDialog {
   Q_OBJECT
 
  public:
-  TfrmDKBNut(Model& model, ModelEdit& edit, QWidget* parent = nullptr);
+  TfrmDKBNut(const Model& model, ModelEdit& edit, QWidget* parent = nullptr);
   ~TfrmDKBNut() override;
 
   Ui::TfrmDKBNut* ui() const { return ui_.get(); }
@@ -31,7 +31,7 @@ class TfrmDKBNut : public QDialog {
 
  private:
   std::unique_ptr<Ui::TfrmDKBNut> ui_;
-  Model& model_;
+  const Model& model_;
   ModelEdit& edit_;
 };
 

@@ -2,13 +2,13 @@
 #include "definition/ui/SupportInstall.h"
 
 #include "definition/SupportTexts.h"
-#include "definition/ui/CommandRunning.h"
 #include "definition/ui/EmbedDepthDialog.h"
 #include "definition/ui/JointValuesDialogs.h"
 #include "definition/ui/RestraintDialog.h"
 #include "loads/LoadMenuEnabling.h"
 #include "shell/ProgramContext.h"
-#include "shell/ui/MainWindow.h"
+#include "shell/ui/CommandWindow.h"
+#include "shell/ui/DialogCommand.h"
 
 namespace quorvat {
 
@@ -23,46 +23,35 @@ bool JointSupportEnabled(const CommandState& state) {
 
 }  // namespace
 
-void MnBienNutCClick(ProgramContext& program, MainWindow& window) {
-  if (!ChangeAllowed(program, SupportChanges)) return;
-  {
-    StatusWhileRunning status(program.reporter(), SupportText::JointSupportStatus);
-    TfrmDKBNut dialog(program.model(), program.edit(), &window);
-    if (dialog.exec() == 1) window.Redraw();
-  }
-  // The edit toolbar follows the selection, which OK has cleared, after every closing.
-  window.KiemtraTool97();
+void MnBienNutCClick(ProgramContext& program, CommandWindow& window) {
+  RunDialogCommand(program, {SupportChanges, SupportText::JointSupportStatus}, [&] {
+    TfrmDKBNut dialog(program.model(), program.edit(), window.DialogParent());
+    dialog.exec();
+  });
 }
 
-void MnBienNutDHClick(ProgramContext& program, MainWindow& window) {
-  if (!ChangeAllowed(program, SupportChanges)) return;
-  {
-    StatusWhileRunning status(program.reporter(), SupportText::JointSupportStatus);
-    TfrmLKDH dialog(program.model(), program.edit(), &window);
-    if (dialog.exec() == 1) window.Redraw();
-  }
-  window.KiemtraTool97();
+void MnBienNutDHClick(ProgramContext& program, CommandWindow& window) {
+  RunDialogCommand(program, {SupportChanges, SupportText::JointSupportStatus}, [&] {
+    TfrmLKDH dialog(program.model(), program.edit(), window.DialogParent());
+    dialog.exec();
+  });
 }
 
-void MnTTNut_CVClick(ProgramContext& program, MainWindow& window) {
-  if (!ChangeAllowed(program, DisplacementChanges)) return;
-  StatusWhileRunning status(program.reporter(), SupportText::SupportDisplacementStatus);
-  TfrmCVNut dialog(program.model(), program.edit(), &window);
-  if (dialog.exec() != 1) return;
-  window.Redraw();
-  window.KiemtraTool97();
+void MnTTNut_CVClick(ProgramContext& program, CommandWindow& window) {
+  RunDialogCommand(program, {DisplacementChanges, SupportText::SupportDisplacementStatus}, [&] {
+    TfrmCVNut dialog(program.model(), program.edit(), window.DialogParent());
+    dialog.exec();
+  });
 }
 
-void MnCSngamClick(ProgramContext& program, MainWindow& window) {
-  if (!ChangeAllowed(program, ChangeProperties)) return;
-  StatusWhileRunning status(program.reporter(), SupportText::EmbedDepthStatus);
-  TfrmCSngam dialog(program.model(), program.edit(), &window);
-  if (dialog.exec() != 1) return;
-  window.Redraw();
-  window.KiemtraTool97();
+void MnCSngamClick(ProgramContext& program, CommandWindow& window) {
+  RunDialogCommand(program, {ChangeProperties, SupportText::EmbedDepthStatus}, [&] {
+    TfrmCSngam dialog(program.model(), program.edit(), window.DialogParent());
+    dialog.exec();
+  });
 }
 
-void InstallSupportCommands(ProgramContext& program, MainWindow& window) {
+void InstallSupportCommands(ProgramContext& program, CommandWindow& window) {
   CommandRegistry& commands = program.commands();
   commands.Register("MnBienNutCClick", [&program, &window] { MnBienNutCClick(program, window); },
                     JointSupportEnabled, SupportChanges);
@@ -72,11 +61,8 @@ void InstallSupportCommands(ProgramContext& program, MainWindow& window) {
                     JointSupportEnabled, DisplacementChanges);
   commands.Register("MnCSngamClick", [&program, &window] { MnCSngamClick(program, window); }, NeedsEditableModel,
                     ChangeProperties);
-  commands.RegisterMenuOpening("MnDKBienClick", [&program, &window] {
-    const bool joint = AnyJointSelected(program.model());
-    SetItemEnabled(window, "MnBienNutC", joint);
-    SetItemEnabled(window, "MnBienNutDH", joint);
-  });
+  // The menu's items follow their commands' rules, asked whenever it opens.
+  commands.RegisterMenuOpening("MnDKBienClick", [] {});
 }
 
 }  // namespace quorvat

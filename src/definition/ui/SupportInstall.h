@@ -4,14 +4,14 @@
 
 namespace quorvat {
 
-class MainWindow;
+class CommandWindow;
 class ProgramContext;
 
-void MnBienNutCClick(ProgramContext& program, MainWindow& window);
-void MnBienNutDHClick(ProgramContext& program, MainWindow& window);
-void MnTTNut_CVClick(ProgramContext& program, MainWindow& window);
-void MnCSngamClick(ProgramContext& program, MainWindow& window);
+void MnBienNutCClick(ProgramContext& program, CommandWindow& window);
+void MnBienNutDHClick(ProgramContext& program, CommandWindow& window);
+void MnTTNut_CVClick(ProgramContext& program, CommandWindow& window);
+void MnCSngamClick(ProgramContext& program, CommandWindow& window);
 
-void InstallSupportCommands(ProgramContext& program, MainWindow& window);
+void InstallSupportCommands(ProgramContext& program, CommandWindow& window);
 
 }  // namespace quorvat

@@ -2,10 +2,10 @@
 #include "detailing/ui/DetailingEditorInstall.h"
 
 #include "core/Language.h"
-#include "definition/ui/CommandRunning.h"
 #include "detailing/ui/DetailingEditorDialog.h"
 #include "shell/ProgramContext.h"
-#include "shell/ui/MainWindow.h"
+#include "shell/ui/CommandWindow.h"
+#include "shell/ui/DialogCommand.h"
 
 namespace quorvat {
 
@@ -23,26 +23,25 @@ bool SameMembers(const DetailingEditor::Members& a, const DetailingEditor::Membe
 
 }  // namespace
 
-void MnSuaBVClick(ProgramContext& program, MainWindow& window) {
-  Model& model = program.model();
-  if (model.DetailingMembers.Empty()) {
+void MnSuaBVClick(ProgramContext& program, CommandWindow& window) {
+  if (program.model().DetailingMembers.Empty()) {
     program.reporter().ShowMessageBox(GetText(NoDetailingMemberText));
     return;
   }
-  if (!ChangeAllowed(program, ChangeDetailing)) return;
-  StatusWhileRunning status(program.reporter(), EditorStatusText);
-  model.EditedDetailingMembers = model.DetailingMembers;
-  TfrmSuaBV dialog(model, program.reporter(), &window);
-  if (dialog.exec() != 1) return;
-  // What the editor changed reaches the saved side files, so a change marks the model.
-  program.edit().Apply(ChangeDetailing, [](Model& m) {
-    if (SameMembers(m.DetailingMembers, m.EditedDetailingMembers)) return false;
-    m.DetailingMembers = m.EditedDetailingMembers;
-    return true;
+  RunDialogCommand(program, {ChangeDetailing, EditorStatusText}, [&] {
+    program.edit().PrepareWorkingCopy([](Model& m) { m.EditedDetailingMembers = m.DetailingMembers; });
+    TfrmSuaBV dialog(program.model(), program.reporter(), window.DialogParent());
+    if (dialog.exec() != 1) return;
+    // What the editor changed reaches the saved side files, so a change marks the model.
+    program.edit().Apply(ChangeDetailing, [](Model& m) {
+      if (SameMembers(m.DetailingMembers, m.EditedDetailingMembers)) return false;
+      m.DetailingMembers = m.EditedDetailingMembers;
+      return true;
+    });
   });
 }
 
-void InstallDetailingEditorCommand(ProgramContext& program, MainWindow& window) {
+void InstallDetailingEditorCommand(ProgramContext& program, CommandWindow& window) {
   program.commands().Register("MnSuaBVClick", [&program, &window] { MnSuaBVClick(program, window); },
                               [](const CommandState& state) { return state.model.BarsArranged; }, ChangeDetailing);
 }

@@ -3,12 +3,12 @@
 
 namespace quorvat {
 
-class MainWindow;
+class CommandWindow;
 class ProgramContext;
 
 // Opens the detailing editor; OK brings the edited copy back through the edit door.
-void MnSuaBVClick(ProgramContext& program, MainWindow& window);
+void MnSuaBVClick(ProgramContext& program, CommandWindow& window);
 
-void InstallDetailingEditorCommand(ProgramContext& program, MainWindow& window);
+void InstallDetailingEditorCommand(ProgramContext& program, CommandWindow& window);
 
 }  // namespace quorvat

@@ -1,7 +1,6 @@
 // The detailing commands of drawing mode and the Member menu's opening.
 #include "detailing/ui/DetailingInstall.h"
 
-#include "definition/ui/CommandRunning.h"
 #include "detailing/ArchAxisEditor.h"
 #include "detailing/DetailingAssignment.h"
 #include "detailing/MemberTypeList.h"
@@ -9,7 +8,8 @@
 #include "detailing/ui/AssignMemberDialog.h"
 #include "detailing/ui/MemberTypeListDialog.h"
 #include "shell/ProgramContext.h"
-#include "shell/ui/MainWindow.h"
+#include "shell/ui/CommandWindow.h"
+#include "shell/ui/DialogCommand.h"
 
 namespace quorvat {
 
@@ -32,43 +32,38 @@ bool AssignCommandEnabled(const CommandState& state) {
 
 }  // namespace
 
-void MnTrucKTClick(ProgramContext& program, MainWindow& window) {
-  if (!ChangeAllowed(program, ChangeDetailing)) return;
-  StatusWhileRunning status(program.reporter(), ArchAxesStatusText);
-  CopyArchAxesIn(program.model());
-  TfrmTrucKT dialog(program.model(), &window);
-  if (dialog.exec() != 1) return;
-  // Accept clears every member's selection with the axes, changed or not.
-  program.edit().ApplyAlways(ChangeDetailing | ChangeSelection, CommitArchAxes);
+void MnTrucKTClick(ProgramContext& program, CommandWindow& window) {
+  RunDialogCommand(program, {ChangeDetailing, ArchAxesStatusText}, [&] {
+    program.edit().PrepareWorkingCopy(CopyArchAxesIn);
+    TfrmTrucKT dialog(program.model(), window.DialogParent());
+    if (dialog.exec() != 1) return;
+    // Accept clears every member's selection with the axes, changed or not.
+    program.edit().ApplyAlways(ChangeDetailing | ChangeSelection, CommitArchAxes);
+  });
 }
 
-void MnDNCKClick(ProgramContext& program, MainWindow& window) {
-  if (!ChangeAllowed(program, ChangeDetailing)) return;
-  StatusWhileRunning status(program.reporter(), MemberTypesStatusText);
-  CopyMemberTypesIn(program.model());
-  const auto list = CreateMemberTypeList(program.model(), &window);
-  if (list->exec() != 1) return;
-  program.edit().ApplyAlways(ChangeDetailing, CommitMemberTypes);
+void MnDNCKClick(ProgramContext& program, CommandWindow& window) {
+  RunDialogCommand(program, {ChangeDetailing, MemberTypesStatusText}, [&] {
+    program.edit().PrepareWorkingCopy(CopyMemberTypesIn);
+    const auto list = CreateMemberTypeList(program.model(), window.DialogParent());
+    if (list->exec() != 1) return;
+    program.edit().ApplyAlways(ChangeDetailing, CommitMemberTypes);
+  });
 }
 
-void MnNhapCKClick(ProgramContext& program, MainWindow& window) {
-  if (!ChangeAllowed(program, ChangeDetailing)) return;
-  {
-    StatusWhileRunning status(program.reporter(), AssignMembersStatusText);
-    TfrmGanCK dialog(program.model(), &window);
-    if (dialog.exec() == 1 && dialog.Assignment()) {
-      // The new members are not arranged yet: the detailing editor waits for Arrange again.
-      program.edit().ApplyAlways(ChangeDetailing | ChangeSelection, [&dialog](Model& model) {
-        ApplyDetailingAssignment(model, *dialog.Assignment());
-        model.BarsArranged = false;
-      });
-    }
-  }
-  window.Redraw();
-  window.KiemtraTool97();
+void MnNhapCKClick(ProgramContext& program, CommandWindow& window) {
+  RunDialogCommand(program, {ChangeDetailing, AssignMembersStatusText}, [&] {
+    TfrmGanCK dialog(program.model(), window.DialogParent());
+    if (dialog.exec() != 1 || !dialog.Assignment()) return;
+    // The new members are not arranged yet: the detailing editor waits for Arrange again.
+    program.edit().ApplyAlways(ChangeDetailing | ChangeSelection, [&dialog](Model& model) {
+      ApplyDetailingAssignment(model, *dialog.Assignment());
+      model.BarsArranged = false;
+    });
+  });
 }
 
-void InstallDetailingCommands(ProgramContext& program, MainWindow& window) {
+void InstallDetailingCommands(ProgramContext& program, CommandWindow& window) {
   CommandRegistry& commands = program.commands();
   commands.Register("MnTrucKTClick", [&program, &window] { MnTrucKTClick(program, window); }, DrawingCommandEnabled,
                     ChangeDetailing | ChangeSelection);
@@ -76,9 +71,8 @@ void InstallDetailingCommands(ProgramContext& program, MainWindow& window) {
                     ChangeDetailing);
   commands.Register("MnNhapCKClick", [&program, &window] { MnNhapCKClick(program, window); }, AssignCommandEnabled,
                     ChangeDetailing | ChangeSelection);
-  commands.RegisterMenuOpening("MnCauKienClick", [&program, &window] {
-    SetItemEnabled(window, "MnNhapCK", AssignCommandEnabled(program.State()));
-  });
+  // The menu's items follow their commands' rules, asked whenever it opens.
+  commands.RegisterMenuOpening("MnCauKienClick", [] {});
 }
 
 }  // namespace quorvat

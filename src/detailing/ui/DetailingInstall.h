@@ -4,9 +4,9 @@
 
 namespace quorvat {
 
-class MainWindow;
+class CommandWindow;
 class ProgramContext;
 
-void InstallDetailingCommands(ProgramContext& program, MainWindow& window);
+void InstallDetailingCommands(ProgramContext& program, CommandWindow& window);
 
 }  // namespace quorvat

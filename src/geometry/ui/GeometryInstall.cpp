@@ -2,41 +2,35 @@
 #include "geometry/ui/GeometryInstall.h"
 
 #include "core/ui/FormTranslation.h"
-#include "definition/ui/CommandRunning.h"
 #include "geometry/GeometryCommands.h"
 #include "geometry/GeometryTexts.h"
 #include "geometry/IntersectionBreaking.h"
 #include "geometry/ui/GeometryDialogs.h"
 #include "geometry/ui/SelectionDialogs.h"
 #include "shell/ProgramContext.h"
-#include "shell/ui/MainWindow.h"
+#include "shell/ui/CommandWindow.h"
+#include "shell/ui/DialogCommand.h"
 
 namespace quorvat {
 
 namespace {
 
-// A selection dialog's command: its status text (left shown), the dialog, then the toolbar and
-// the views whatever the dialog's result.
+// A selection dialog's command: its status text (left shown), then the dialog, which selects
+// through the edit door.
 template <typename Dialog>
-void RunSelectionDialog(ProgramContext& program, MainWindow& window, int statusTextId) {
-  window.SetStatusText(UiText(statusTextId));
-  {
-    Dialog dialog(program.edit(), program.reporter(), &window);
+void RunSelectionDialog(ProgramContext& program, CommandWindow& window, int statusTextId) {
+  RunDialogCommand(program, {0, statusTextId, true}, [&] {
+    Dialog dialog(program.edit(), program.reporter(), window.DialogParent());
     dialog.exec();
-  }
-  window.KiemtraTool97();
-  window.Redraw();
+  });
 }
 
-void MnChonPTThanhTietdienClick(ProgramContext& program, MainWindow& window) {
-  window.SetStatusText(UiText(GeometryText::SelectMemberStatus));
-  {
-    TfrmChonTtd dialog(program.model(), &window);
+void MnChonPTThanhTietdienClick(ProgramContext& program, CommandWindow& window) {
+  RunDialogCommand(program, {0, GeometryText::SelectMemberStatus, true}, [&] {
+    TfrmChonTtd dialog(program.model(), window.DialogParent());
     const int entry = dialog.exec() == 1 ? dialog.ChosenEntry() : -1;
     if (entry >= 0) program.edit().Apply(ChangeSelection, [entry](Model& model) { return SelectBySection(model, entry); });
-  }
-  window.KiemtraTool97();
-  window.Redraw();
+  });
 }
 
 // What the geometry dialogs' selection bytes are cleared of after OK.
@@ -44,17 +38,16 @@ enum class Consumed { Members, Joints };
 
 // A geometry dialog's command: the lock checked before the dialog opens, its status text while it
 // is open; after OK with the model modified (now or by an earlier edit) the selection it consumed
-// is cleared and the views repainted; the status cleared and the toolbar refreshed in every case.
+// is cleared.
 template <typename Dialog>
-void RunGeometryDialog(ProgramContext& program, MainWindow& window, int statusTextId, Consumed consumed) {
-  if (!ChangeAllowed(program, ChangeGeometry)) return;
-  window.SetStatusText(UiText(statusTextId));
-  int result = 0;
-  {
-    Dialog dialog(program.edit(), program.reporter(), &window);
-    result = dialog.exec();
-  }
-  if (result == 1 && program.model().ModelModified) {
+void RunGeometryDialog(ProgramContext& program, CommandWindow& window, int statusTextId, Consumed consumed) {
+  RunDialogCommand(program, {ChangeGeometry, statusTextId}, [&] {
+    int result = 0;
+    {
+      Dialog dialog(program.edit(), program.reporter(), window.DialogParent());
+      result = dialog.exec();
+    }
+    if (result != 1 || !program.model().ModelModified) return;
     program.edit().ApplyAlways(ChangeSelection, [consumed](Model& model) {
       if (consumed == Consumed::Members) {
         for (TGraphLine& member : model.Members) member.Selected = 0;
@@ -62,33 +55,26 @@ void RunGeometryDialog(ProgramContext& program, MainWindow& window, int statusTe
         for (TGraphNode& node : model.Nodes) node.Selected = 0;
       }
     });
-    window.Redraw();
-  }
-  window.SetStatusText(QString());
-  window.KiemtraTool97();
+  });
 }
 
-void MnChiaThanh2Click(ProgramContext& program, MainWindow& window) {
+void MnChiaThanh2Click(ProgramContext& program, CommandWindow& window) {
   program.edit().Apply(ChangeGeometry, [&program](Model& model) { return BreakAtIntersections(model, program.reporter()); });
-  window.Redraw();
   window.SetStatusText(QString());
-  window.KiemtraTool97();
 }
 
-void MnGopPTClick(ProgramContext& program, MainWindow& window) {
+void MnGopPTClick(ProgramContext& program, CommandWindow& window) {
   window.SetStatusText(UiText(GeometryText::JoinStatus));
   program.edit().Apply(ChangeGeometry, [&program](Model& model) { return JoinSelectedMembers(model, program.reporter()); });
-  window.Redraw();
   window.SetStatusText(QString());
-  window.KiemtraTool97();
 }
 
 }  // namespace
 
-void InstallGeometryCommands(ProgramContext& program, MainWindow& window) {
+void InstallGeometryCommands(ProgramContext& program, CommandWindow& window) {
   CommandRegistry& commands = program.commands();
   ProgramContext* p = &program;
-  MainWindow* w = &window;
+  CommandWindow* w = &window;
 
   commands.Register("MnChonnutMPClick", [p, w] { RunSelectionDialog<TfrmChonNxy>(*p, *w, GeometryText::SelectJointStatus); },
                     {}, ChangeSelection);
@@ -102,31 +88,35 @@ void InstallGeometryCommands(ProgramContext& program, MainWindow& window) {
                     ChangeSelection);
   commands.Register("MnChonPTThanhTietdienClick", [p, w] { MnChonPTThanhTietdienClick(*p, *w); }, {}, ChangeSelection);
 
-  commands.RegisterMenuOpening("MnSodoClick", [w] {
-    const GeometryMenuEnabling enabling = GeometryMenuOpening(w->model());
-    for (const char* item : {"MnXoaPTThanh", "MnCopyThanh", "MnChiaThanh", "MnGopPT"}) SetItemEnabled(*w, item, enabling.Members);
-    SetItemEnabled(*w, "MnMoveNut", enabling.Joints);
+  // The Divide submenu has no command of its own: the opening enables it; every item follows its
+  // command's rule.
+  commands.RegisterMenuOpening("MnSodoClick", [p, w] {
+    w->EnableSubmenu("MnChiaThanh", GeometryMenuOpening(p->model()).Members);
   });
+  const auto membersSelected = [](const CommandState& state) {
+    return NeedsEditableModel(state) && GeometryMenuOpening(state.model).Members;
+  };
+  const auto jointsSelected = [](const CommandState& state) {
+    return NeedsEditableModel(state) && GeometryMenuOpening(state.model).Joints;
+  };
+  // The window's own Delete Frame Element follows the same rule as the menu's other member items.
+  commands.SetEnabling("MnXoaPTThanhClick", membersSelected);
   const ModelChanges geometry = ChangeGeometry | ChangeSelection;
   commands.Register("MnCopyThanhClick", [p, w] {
     RunGeometryDialog<TfrmCopyPT>(*p, *w, GeometryText::CopyStatus, Consumed::Members);
-  }, NeedsEditableModel, geometry);
+  }, membersSelected, geometry);
   commands.Register("MnChiaThanhClick", [p, w] {
     RunGeometryDialog<TFrmChiaPT>(*p, *w, GeometryText::DivideStatus, Consumed::Members);
   }, NeedsEditableModel, geometry);
   commands.Register("MnMoveNutClick", [p, w] {
     RunGeometryDialog<TfrmMoveNut>(*p, *w, GeometryText::MoveStatus, Consumed::Joints);
-  }, NeedsEditableModel, geometry);
+  }, jointsSelected, geometry);
   commands.Register("MnChiaThanh2Click", [p, w] { MnChiaThanh2Click(*p, *w); }, NeedsEditableModel, geometry);
-  commands.Register("MnGopPTClick", [p, w] { MnGopPTClick(*p, *w); }, NeedsEditableModel, geometry);
-  commands.Register("MnSapXepNutClick", [p, w] {
-    p->edit().Apply(ChangeGeometry, RenumberJoints);
-    w->Redraw();
-  }, NeedsEditableModel, ChangeGeometry);
-  commands.Register("MnSapXepThanhClick", [p, w] {
-    p->edit().Apply(ChangeGeometry, RenumberMembersByPosition);
-    w->Redraw();
-  }, NeedsEditableModel, ChangeGeometry);
+  commands.Register("MnGopPTClick", [p, w] { MnGopPTClick(*p, *w); }, membersSelected, geometry);
+  commands.Register("MnSapXepNutClick", [p] { p->edit().Apply(ChangeGeometry, RenumberJoints); }, NeedsEditableModel,
+                    ChangeGeometry);
+  commands.Register("MnSapXepThanhClick", [p] { p->edit().Apply(ChangeGeometry, RenumberMembersByPosition); },
+                    NeedsEditableModel, ChangeGeometry);
 }
 
 }  // namespace quorvat

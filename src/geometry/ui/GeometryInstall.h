@@ -4,9 +4,9 @@
 
 namespace quorvat {
 
-class MainWindow;
+class CommandWindow;
 class ProgramContext;
 
-void InstallGeometryCommands(ProgramContext& program, MainWindow& window);
+void InstallGeometryCommands(ProgramContext& program, CommandWindow& window);
 
 }  // namespace quorvat

@@ -29,7 +29,7 @@ int FourPointLoadDialog::Direction() const { return std::max(direction_->current
 
 void FourPointLoadDialog::PrepareShow() { direction_->setCurrentIndex(0); }
 
-TfrmTTTT::TfrmTTTT(Model& model, ModelEdit& edit, QWidget* parent)
+TfrmTTTT::TfrmTTTT(const Model& model, ModelEdit& edit, QWidget* parent)
     : FourPointLoadDialog(model, edit, parent), ui_(std::make_unique<Ui::TfrmTTTT>()) {
   ui_->setupUi(this);
   SetUpFourPoints(14);
@@ -41,7 +41,7 @@ MemberLoadEntry TfrmTTTT::EntryOfControls() const {
   return PointOrTrapezoidalEntry(PointLoadType(ui_->RadioButton2->isChecked(), Direction()));
 }
 
-TfrmTTHT::TfrmTTHT(Model& model, ModelEdit& edit, QWidget* parent)
+TfrmTTHT::TfrmTTHT(const Model& model, ModelEdit& edit, QWidget* parent)
     : FourPointLoadDialog(model, edit, parent), ui_(std::make_unique<Ui::TfrmTTHT>()) {
   ui_->setupUi(this);
   SetUpFourPoints(27);

@@ -40,7 +40,7 @@ class TfrmTTTT : public FourPointLoadDialog {
   Q_OBJECT
 
  public:
-  TfrmTTTT(Model& model, ModelEdit& edit, QWidget* parent = nullptr);
+  TfrmTTTT(const Model& model, ModelEdit& edit, QWidget* parent = nullptr);
   ~TfrmTTTT() override;
   Ui::TfrmTTTT* ui() const { return ui_.get(); }
 
@@ -56,7 +56,7 @@ class TfrmTTHT : public FourPointLoadDialog {
   Q_OBJECT
 
  public:
-  TfrmTTHT(Model& model, ModelEdit& edit, QWidget* parent = nullptr);
+  TfrmTTHT(const Model& model, ModelEdit& edit, QWidget* parent = nullptr);
   ~TfrmTTHT() override;
   Ui::TfrmTTHT* ui() const { return ui_.get(); }
 

@@ -8,7 +8,7 @@
 
 namespace quorvat {
 
-TfrmTTNut::TfrmTTNut(Model& model, ModelEdit& edit, QWidget* parent)
+TfrmTTNut::TfrmTTNut(const Model& model, ModelEdit& edit, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TfrmTTNut>()), model_(model), edit_(edit),
       loadCase_(DialogLoadCase(model)) {
   assert(loadCase_ != 0);
@@ -45,7 +45,7 @@ void TfrmTTNut::Apply(LoadOperation operation) {
   QLineEdit* const edits[] = {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6};
   // Erase reads no field.
   if (operation != LoadOperation::Erase && !ReadValueFields(edits, values)) return;
-  const LoadEntryOutcome outcome = ApplyJointLoads(edit_, model_, loadCase_, operation, values);
+  const LoadEntryOutcome outcome = ApplyJointLoads(edit_, loadCase_, operation, values);
   if (outcome.Refused()) {
     ShowLoadRefusal(outcome, {}, ui_->Edit1);
     return;

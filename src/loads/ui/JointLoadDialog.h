@@ -21,7 +21,7 @@ class TfrmTTNut : public QDialog {
   static constexpr int UntitledCaseBlanks = 21;
 
   // Opens on the model's current case (which must be a loadable case); changes go through `edit`.
-  TfrmTTNut(Model& model, ModelEdit& edit, QWidget* parent = nullptr);
+  TfrmTTNut(const Model& model, ModelEdit& edit, QWidget* parent = nullptr);
   ~TfrmTTNut() override;
 
   Ui::TfrmTTNut* ui() const { return ui_.get(); }
@@ -41,7 +41,7 @@ class TfrmTTNut : public QDialog {
   void Apply(LoadOperation operation);
 
   std::unique_ptr<Ui::TfrmTTNut> ui_;
-  Model& model_;
+  const Model& model_;
   ModelEdit& edit_;
   int loadCase_ = 0;
 };

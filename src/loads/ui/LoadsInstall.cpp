@@ -20,6 +20,7 @@
 #include "loads/ui/SlabInstall.h"
 #include "loads/ui/WindInstall.h"
 #include "shell/ProgramContext.h"
+#include "shell/ui/DialogCommand.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/MenuItems.h"
 
@@ -27,107 +28,78 @@ namespace quorvat {
 
 namespace {
 
-// The status text shows while the command's dialog is open.
-class StatusWhileRunning {
- public:
-  StatusWhileRunning(Reporter& reporter, int textId) : reporter_(reporter) { reporter_.SetStatusText(GetText(textId)); }
-  ~StatusWhileRunning() { reporter_.SetStatusText(""); }
-  StatusWhileRunning(const StatusWhileRunning&) = delete;
-  StatusWhileRunning& operator=(const StatusWhileRunning&) = delete;
+// A load dialog needs a current load case that the dialog can take; without one it does not open.
+bool LoadCaseReady(const ProgramContext& program) { return DialogLoadCase(program.model()) != 0; }
 
- private:
-  Reporter& reporter_;
-};
-
-// A locked model takes no load: the command says so before any dialog opens.
-bool LoadsEditable(ProgramContext& program) {
-  if (LockAllows(program.model(), ChangeLoads)) return true;
-  program.reporter().ShowMessageBox(LockedModelMessage());
-  return false;
-}
-
-}  // namespace
-
-void MnTruonghoptaiClick(ProgramContext& program, MainWindow& window) {
-  if (!LoadsEditable(program)) return;
-  StatusWhileRunning status(program.reporter(), LoadText::LoadCasesStatus);
-  TfrmTHTai dialog(program.model(), [&window](const QString& label) { window.SetCurrentLoadCaseText(label); }, &window);
-  if (dialog.exec() != 1) return;
-  // Titles, count, the moves of every case's data and the current case, all at once on OK.
-  program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) { dialog.Editor().Commit(model); });
-  window.Redraw();
-  window.KiemtraTool97();
-}
-
-void MnTTNut_LucClick(ProgramContext& program, MainWindow& window) {
-  if (!LoadsEditable(program) || DialogLoadCase(program.model()) == 0) return;
-  StatusWhileRunning status(program.reporter(), LoadText::JointLoadsStatus);
-  TfrmTTNut dialog(program.model(), program.edit(), &window);
-  if (dialog.exec() != 1) return;
-  window.Redraw();
-  window.KiemtraTool97();
-}
-
-namespace {
-
-// A member-load command: its status text while its dialog is open, and on OK the repaint and the
-// edit toolbar (the dialog itself commits through the edit door).
+// A member-load command: its dialog commits through the edit door.
 template <typename Dialog>
-void RunMemberLoadDialog(ProgramContext& program, MainWindow& window, int statusTextId) {
-  if (!LoadsEditable(program) || DialogLoadCase(program.model()) == 0) return;
-  StatusWhileRunning status(program.reporter(), statusTextId);
-  Dialog dialog(program.model(), program.edit(), &window);
-  if (dialog.exec() != 1) return;
-  window.Redraw();
-  window.KiemtraTool97();
+void RunMemberLoadDialog(ProgramContext& program, CommandWindow& window, int statusTextId) {
+  if (!ChangeAllowed(program, ChangeLoads) || !LoadCaseReady(program)) return;
+  RunDialogCommand(program, {ChangeLoads, statusTextId}, [&] {
+    Dialog dialog(program.model(), program.edit(), window.DialogParent());
+    dialog.exec();
+  });
 }
 
 }  // namespace
 
-void MnTTTTClick(ProgramContext& program, MainWindow& window) {
+void MnTruonghoptaiClick(ProgramContext& program, CommandWindow& window) {
+  RunDialogCommand(program, {ChangeLoads, LoadText::LoadCasesStatus}, [&] {
+    TfrmTHTai dialog(program.model(), [&window](const QString& label) { window.SetCurrentLoadCaseText(label); },
+                     window.DialogParent());
+    if (dialog.exec() != 1) return;
+    // Titles, count, the moves of every case's data and the current case, all at once on OK.
+    program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) { dialog.Editor().Commit(model); });
+  });
+}
+
+void MnTTNut_LucClick(ProgramContext& program, CommandWindow& window) {
+  RunMemberLoadDialog<TfrmTTNut>(program, window, LoadText::JointLoadsStatus);
+}
+void MnTTTTClick(ProgramContext& program, CommandWindow& window) {
   RunMemberLoadDialog<TfrmTTTT>(program, window, LoadText::PointLoadsStatus);
 }
-void MnTTPBDClick(ProgramContext& program, MainWindow& window) {
+void MnTTPBDClick(ProgramContext& program, CommandWindow& window) {
   RunMemberLoadDialog<TfrmTTPB>(program, window, LoadText::UniformLoadsStatus);
 }
-void MnTTHTClick(ProgramContext& program, MainWindow& window) {
+void MnTTHTClick(ProgramContext& program, CommandWindow& window) {
   RunMemberLoadDialog<TfrmTTHT>(program, window, LoadText::TrapezoidalLoadsStatus);
 }
-void MnTTTLBTClick(ProgramContext& program, MainWindow& window) {
+void MnTTTLBTClick(ProgramContext& program, CommandWindow& window) {
   RunMemberLoadDialog<TfrmTTBT>(program, window, LoadText::SelfWeightStatus);
 }
 
 // The load-kind command: the dialog's OK makes its rows the combinations in force; Cancel keeps
 // them, but the rows in use follow the load cases from the showing on either way.
-void MnTenTHTClick(ProgramContext& program, MainWindow& window) {
-  if (!LoadsEditable(program)) return;
-  StatusWhileRunning status(program.reporter(), CombinationText::LoadKindsStatus);
-  program.model().LoadCaseFactorCount = program.model().LoadCaseCount;
-  TfrmSlTentai dialog(program.model(), program.edit(), &window);
-  if (dialog.exec() != 1) return;
-  program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) { dialog.Editor().Commit(model); });
+void MnTenTHTClick(ProgramContext& program, CommandWindow& window) {
+  RunDialogCommand(program, {ChangeLoads, CombinationText::LoadKindsStatus}, [&] {
+    program.model().LoadCaseFactorCount = program.model().LoadCaseCount;
+    TfrmSlTentai dialog(program.model(), program.edit(), window.DialogParent());
+    if (dialog.exec() != 1) return;
+    program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) { dialog.Editor().Commit(model); });
+  });
 }
 
 // The direct-combination command: OK makes the written-out combinations the way in force.
-void MnNhapTHTClick(ProgramContext& program, MainWindow& window) {
-  if (!LoadsEditable(program)) return;
-  StatusWhileRunning status(program.reporter(), CombinationText::DirectCombinationsStatus);
-  program.model().LoadCaseFactorCount = program.model().LoadCaseCount;
-  TfrmSlTohop dialog(program.model(), &window);
-  if (dialog.exec() != 1) return;
-  program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) {
-    dialog.Editor().Commit(model, dialog.LongTermCase());
+void MnNhapTHTClick(ProgramContext& program, CommandWindow& window) {
+  RunDialogCommand(program, {ChangeLoads, CombinationText::DirectCombinationsStatus}, [&] {
+    program.model().LoadCaseFactorCount = program.model().LoadCaseCount;
+    TfrmSlTohop dialog(program.model(), window.DialogParent());
+    if (dialog.exec() != 1) return;
+    program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) {
+      dialog.Editor().Commit(model, dialog.LongTermCase());
+    });
   });
 }
 
 // The load-group command: OK makes the groups and sets the way in force.
-void MnNhomTHTClick(ProgramContext& program, MainWindow& window) {
-  if (!LoadsEditable(program)) return;
-  StatusWhileRunning status(program.reporter(), CombinationText::LoadGroupsStatus);
-  program.model().LoadCaseFactorCount = program.model().LoadCaseCount;
-  TfrmSlNhomtai dialog(program.model(), &window);
-  if (dialog.exec() != 1) return;
-  program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) { dialog.Editor().Commit(model); });
+void MnNhomTHTClick(ProgramContext& program, CommandWindow& window) {
+  RunDialogCommand(program, {ChangeLoads, CombinationText::LoadGroupsStatus}, [&] {
+    program.model().LoadCaseFactorCount = program.model().LoadCaseCount;
+    TfrmSlNhomtai dialog(program.model(), window.DialogParent());
+    if (dialog.exec() != 1) return;
+    program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) { dialog.Editor().Commit(model); });
+  });
 }
 
 void InstallLoadCommands(ProgramContext& program, MainWindow& window) {
@@ -136,7 +108,7 @@ void InstallLoadCommands(ProgramContext& program, MainWindow& window) {
                     LoadCasesCommandEnabled, ChangeLoads);
   commands.Register("MnTTNut_LucClick", [&program, &window] { MnTTNut_LucClick(program, window); },
                     JointLoadsCommandEnabled, ChangeLoads | ChangeSelection);
-  const std::pair<const char*, void (*)(ProgramContext&, MainWindow&)> memberLoadCommands[] = {
+  const std::pair<const char*, void (*)(ProgramContext&, CommandWindow&)> memberLoadCommands[] = {
       {"MnTTTTClick", MnTTTTClick}, {"MnTTPBDClick", MnTTPBDClick}, {"MnTTHTClick", MnTTHTClick}, {"MnTTTLBTClick", MnTTTLBTClick}};
   for (const auto& [handler, run] : memberLoadCommands)
     commands.Register(handler, [&program, &window, run] { run(program, window); }, MemberLoadsCommandEnabled,
@@ -151,20 +123,14 @@ void InstallLoadCommands(ProgramContext& program, MainWindow& window) {
   InstallWindCommands(program, window);
   InstallSlabLoadCommands(program, window);
 
+  // The openings enable the submenus; every item follows its command's rule.
   commands.RegisterMenuOpening("MnTaitrongClick", [&program, &window] {
     const LoadMenuEnabling enabling = LoadMenuOpening(program.model());
     SetItemEnabled(window, "MnTTNut", enabling.JointLoads);
     SetItemEnabled(window, "MnTTThanh", enabling.MemberLoads);
     SetItemEnabled(window, "MnTudongdonTai", enabling.AutomaticLoads);
-    SetItemEnabled(window, "MnTTGio", enabling.WindLoads);
   });
-  commands.RegisterMenuOpening("MnTTThanhClick", [&program, &window] {
-    SetItemEnabled(window, "MnTTGio", WindLoadsByTerrain(program.model()));
-  });
-  commands.RegisterMenuOpening("MnTohopClick", [&program, &window] {
-    const bool enabled = CombinationItemsEnabled(program.model());
-    for (const char* item : {"MnTenTHT", "MnNhomTHT", "MnNhapTHT"}) SetItemEnabled(window, item, enabled);
-  });
+  for (const char* menu : {"MnTTThanhClick", "MnTohopClick"}) commands.RegisterMenuOpening(menu, [] {});
 }
 
 }  // namespace quorvat

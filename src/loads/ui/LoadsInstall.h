@@ -3,6 +3,7 @@
 
 namespace quorvat {
 
+class CommandWindow;
 class MainWindow;
 class ProgramContext;
 
@@ -11,14 +12,14 @@ class ProgramContext;
 void InstallLoadCommands(ProgramContext& program, MainWindow& window);
 
 // The commands themselves, as the menu and toolbar run them.
-void MnTruonghoptaiClick(ProgramContext& program, MainWindow& window);
-void MnTTNut_LucClick(ProgramContext& program, MainWindow& window);
-void MnTTTTClick(ProgramContext& program, MainWindow& window);
-void MnTTPBDClick(ProgramContext& program, MainWindow& window);
-void MnTTHTClick(ProgramContext& program, MainWindow& window);
-void MnTTTLBTClick(ProgramContext& program, MainWindow& window);
-void MnTenTHTClick(ProgramContext& program, MainWindow& window);
-void MnNhapTHTClick(ProgramContext& program, MainWindow& window);
-void MnNhomTHTClick(ProgramContext& program, MainWindow& window);
+void MnTruonghoptaiClick(ProgramContext& program, CommandWindow& window);
+void MnTTNut_LucClick(ProgramContext& program, CommandWindow& window);
+void MnTTTTClick(ProgramContext& program, CommandWindow& window);
+void MnTTPBDClick(ProgramContext& program, CommandWindow& window);
+void MnTTHTClick(ProgramContext& program, CommandWindow& window);
+void MnTTTLBTClick(ProgramContext& program, CommandWindow& window);
+void MnTenTHTClick(ProgramContext& program, CommandWindow& window);
+void MnNhapTHTClick(ProgramContext& program, CommandWindow& window);
+void MnNhomTHTClick(ProgramContext& program, CommandWindow& window);
 
 }  // namespace quorvat

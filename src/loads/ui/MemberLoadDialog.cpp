@@ -23,7 +23,7 @@ T* Child(QObject* form, const char* name) {
 }
 }  // namespace
 
-MemberLoadDialog::MemberLoadDialog(Model& model, ModelEdit& edit, QWidget* parent)
+MemberLoadDialog::MemberLoadDialog(const Model& model, ModelEdit& edit, QWidget* parent)
     : QDialog(parent), model_(model), edit_(edit), loadCase_(DialogLoadCase(model)) {
   assert(loadCase_ != 0);
 }
@@ -82,7 +82,7 @@ void MemberLoadDialog::Apply(LoadOperation operation) {
   const DistanceMode mode = lengths_ != nullptr && lengths_->isChecked() ? DistanceMode::Lengths : DistanceMode::Relative;
   // Erase reads no field.
   if (operation != LoadOperation::Erase && !ReadMemberLoadFields(distances_, mode, values_, entry)) return;
-  const LoadEntryOutcome outcome = ApplyMemberLoads(edit_, model_, loadCase_, operation, entry);
+  const LoadEntryOutcome outcome = ApplyMemberLoads(edit_, loadCase_, operation, entry);
   if (outcome.Refused()) {
     ShowLoadRefusal(outcome, distances_, values_.front());
     return;

@@ -33,7 +33,7 @@ class MemberLoadDialog : public QDialog {
 
  protected:
   // Opens on the model's current case (which must be a loadable case); changes go through `edit`.
-  MemberLoadDialog(Model& model, ModelEdit& edit, QWidget* parent);
+  MemberLoadDialog(const Model& model, ModelEdit& edit, QWidget* parent);
 
   // Run by the form's constructor after its setupUi: finds the common controls and the fields by
   // name (the distance fields in reading order, none for self weight, and then the value fields)
@@ -52,7 +52,7 @@ class MemberLoadDialog : public QDialog {
   void Apply(LoadOperation operation);
   void SetDistances(DistanceMode mode);
 
-  Model& model_;
+  const Model& model_;
   ModelEdit& edit_;
   int loadCase_ = 0;
   int untitledCaseBlanks_ = 0;

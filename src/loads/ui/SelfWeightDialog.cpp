@@ -6,7 +6,7 @@
 
 namespace quorvat {
 
-TfrmTTBT::TfrmTTBT(Model& model, ModelEdit& edit, QWidget* parent)
+TfrmTTBT::TfrmTTBT(const Model& model, ModelEdit& edit, QWidget* parent)
     : MemberLoadDialog(model, edit, parent), ui_(std::make_unique<Ui::TfrmTTBT>()) {
   ui_->setupUi(this);
   setTabOrder(ui_->Edit1, ui_->Edit2);

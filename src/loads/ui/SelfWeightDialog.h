@@ -19,7 +19,7 @@ class TfrmTTBT : public MemberLoadDialog {
   // Blanks before the number of an untitled case in the load-case list.
   static constexpr int UntitledCaseBlanks = 27;
 
-  TfrmTTBT(Model& model, ModelEdit& edit, QWidget* parent = nullptr);
+  TfrmTTBT(const Model& model, ModelEdit& edit, QWidget* parent = nullptr);
   ~TfrmTTBT() override;
 
   Ui::TfrmTTBT* ui() const { return ui_.get(); }

@@ -26,10 +26,6 @@ SlabRunSeams SeamsOf(ProgramContext& program, MainWindow& window, TfrmTaisan& di
   seams.runTool = [&program, &window](const RunRequest& request) {
     return RunProgramWithWait(&window, request, program.reporter(), UiText(SlabText::SlabLoadStatus));
   };
-  seams.refresh = [&window] {
-    window.Redraw();
-    window.KiemtraTool97();
-  };
   return seams;
 }
 
@@ -41,10 +37,10 @@ void InstallSlabLoadCommands(ProgramContext& program, MainWindow& window) {
   ProgramContext* p = &program;
   MainWindow* w = &window;
   program.services().runSlabLoadTool = [p, w, dialog] {
-    RunSlabLoadTool(p->model(), p->edit(), p->reporter(), SeamsOf(*p, *w, *dialog));
+    RunSlabLoadTool(p->edit(), p->reporter(), SeamsOf(*p, *w, *dialog));
   };
   program.commands().Register("MnDonTaisanClick", [p, w, dialog] {
-    MnDonTaisanClick(p->model(), p->edit(), p->reporter(), SeamsOf(*p, *w, *dialog), [p] {
+    MnDonTaisanClick(p->edit(), p->reporter(), SeamsOf(*p, *w, *dialog), [p] {
       if (p->services().saveModel) p->services().saveModel();
     });
   }, NeedsEditableModel, ChangeLoads);

@@ -7,7 +7,7 @@
 
 namespace quorvat {
 
-TfrmTTPB::TfrmTTPB(Model& model, ModelEdit& edit, QWidget* parent)
+TfrmTTPB::TfrmTTPB(const Model& model, ModelEdit& edit, QWidget* parent)
     : MemberLoadDialog(model, edit, parent), ui_(std::make_unique<Ui::TfrmTTPB>()) {
   ui_->setupUi(this);
   QWidget* const order[] = {ui_->ComboBox2, ui_->Edit1,        ui_->Edit2,        ui_->Edit5, ui_->Edit6,

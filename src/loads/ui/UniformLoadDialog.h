@@ -19,7 +19,7 @@ class TfrmTTPB : public MemberLoadDialog {
   // Blanks before the number of an untitled case in the load-case list.
   static constexpr int UntitledCaseBlanks = 22;
 
-  TfrmTTPB(Model& model, ModelEdit& edit, QWidget* parent = nullptr);
+  TfrmTTPB(const Model& model, ModelEdit& edit, QWidget* parent = nullptr);
   ~TfrmTTPB() override;
 
   Ui::TfrmTTPB* ui() const { return ui_.get(); }

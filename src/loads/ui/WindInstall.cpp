@@ -3,41 +3,30 @@
 
 #include <memory>
 
-#include "core/Language.h"
 #include "loads/WindLoads.h"
 #include "loads/ui/WindLoadDialog.h"
 #include "loads/ui/WindParametersDialog.h"
+#include "loads/LoadMenuEnabling.h"
 #include "shell/ProgramContext.h"
+#include "shell/ui/DialogCommand.h"
 #include "shell/ui/MainWindow.h"
 
 namespace quorvat {
 
 namespace {
 
-// A locked model takes no load: the command says so before any dialog opens.
-bool Editable(ProgramContext& program) {
-  if (LockAllows(program.model(), ChangeLoads)) return true;
-  program.reporter().ShowMessageBox(LockedModelMessage());
-  return false;
-}
-
 void MnDNTaiGioClick(ProgramContext& program, MainWindow& window) {
-  if (!Editable(program)) return;
-  program.reporter().SetStatusText(GetText(WindText::ParametersStatus));
-  TfrmDNGio dialog(program.model(), program.edit(), &window);
-  dialog.exec();
-  program.reporter().SetStatusText("");
+  RunDialogCommand(program, {ChangeLoads, WindText::ParametersStatus}, [&] {
+    TfrmDNGio dialog(program.model(), program.edit(), &window);
+    dialog.exec();
+  });
 }
 
 void MnTTGioClick(ProgramContext& program, MainWindow& window, WindRunState& state) {
-  if (!Editable(program)) return;
-  program.reporter().SetStatusText(GetText(WindText::WindLoadsStatus));
-  TfrmTTGio dialog(program.model(), program.edit(), state, [&window] { window.BtZoomAllClick(); }, &window);
-  if (dialog.exec() == 1) {
-    window.Redraw();
-    window.KiemtraTool97();
-  }
-  program.reporter().SetStatusText("");
+  RunDialogCommand(program, {ChangeLoads, WindText::WindLoadsStatus}, [&] {
+    TfrmTTGio dialog(program.model(), program.edit(), state, [&window] { window.BtZoomAllClick(); }, &window);
+    dialog.exec();
+  });
 }
 
 }  // namespace
@@ -49,7 +38,11 @@ void InstallWindCommands(ProgramContext& program, MainWindow& window) {
   ProgramContext* p = &program;
   MainWindow* w = &window;
   program.commands().Register("MnDNTaiGioClick", [p, w] { MnDNTaiGioClick(*p, *w); }, NeedsEditableModel, ChangeLoads);
-  program.commands().Register("MnTTGioClick", [p, w, state] { MnTTGioClick(*p, *w, *state); }, NeedsEditableModel,
+  // Wind loads need the wind parameters (their zone) defined first.
+  const auto windDefined = [](const CommandState& state) {
+    return NeedsEditableModel(state) && LoadMenuOpening(state.model).WindLoads;
+  };
+  program.commands().Register("MnTTGioClick", [p, w, state] { MnTTGioClick(*p, *w, *state); }, windDefined,
                               ChangeLoads | ChangeSelection);
 }
 

@@ -20,7 +20,7 @@ constexpr int GlobalXDirection = 3;
 
 }  // namespace
 
-TfrmTTGio::TfrmTTGio(Model& model, ModelEdit& edit, WindRunState& state, std::function<void()> zoomAll, QWidget* parent)
+TfrmTTGio::TfrmTTGio(const Model& model, ModelEdit& edit, WindRunState& state, std::function<void()> zoomAll, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::TfrmTTGio>()),
       model_(model),
@@ -87,7 +87,7 @@ void TfrmTTGio::Enter(LoadOperation operation) {
     return;
   }
   if (operation == LoadOperation::Erase) {
-    AddWindLoadsByHand(edit_, model_, loadCase_, operation, 0, 0, 0);
+    AddWindLoadsByHand(edit_, loadCase_, operation, 0, 0, 0);
     done(1);
     return;
   }
@@ -97,7 +97,7 @@ void TfrmTTGio::Enter(LoadOperation operation) {
     double width = 0.0;
     if (!ReadPositiveRealEdit(ui_->Edit3, width)) return;
     const LoadEntryOutcome outcome =
-        AddWindLoadsByHand(edit_, model_, loadCase_, operation, ui_->ComboBox2->currentIndex(), factor, width);
+        AddWindLoadsByHand(edit_, loadCase_, operation, ui_->ComboBox2->currentIndex(), factor, width);
     if (outcome.Refused()) {
       ShowMessageBox(QString::fromStdString(outcome.Message));
       return;
@@ -112,7 +112,7 @@ void TfrmTTGio::Enter(LoadOperation operation) {
     edit_.ApplyAlways(ChangeSelection, [face, beams](Model& model) { SelectExposedFace(model, face, beams); });
   }
   const AutoWindResult result =
-      AddAutoWindLoads(edit_, model_, face, beams, factor, loadCase_, operation == LoadOperation::Replace);
+      AddAutoWindLoads(edit_, face, beams, factor, loadCase_, operation == LoadOperation::Replace);
   if (result.Outcome != AutoWindOutcome::Loaded) {
     // The view's selection stays ready for the next try.
     ShowMessageBox(QString::fromStdString(AutoWindMessage(result)));

@@ -25,7 +25,7 @@ class TfrmTTGio : public QDialog {
   static constexpr int UntitledCaseBlanks = 6;
 
   // `zoomAll` fits the active view to the model and repaints it (View).
-  TfrmTTGio(Model& model, ModelEdit& edit, WindRunState& state, std::function<void()> zoomAll,
+  TfrmTTGio(const Model& model, ModelEdit& edit, WindRunState& state, std::function<void()> zoomAll,
             QWidget* parent = nullptr);
   ~TfrmTTGio() override;
 
@@ -46,7 +46,7 @@ class TfrmTTGio : public QDialog {
   bool ReadFactor(double& factor);
 
   std::unique_ptr<Ui::TfrmTTGio> ui_;
-  Model& model_;
+  const Model& model_;
   ModelEdit& edit_;
   WindRunState& state_;
   std::function<void()> zoomAll_;

@@ -7,6 +7,7 @@
 #include "reinforcement/DrawingTexts.h"
 #include "reinforcement/ui/DrawingOptionsDialog.h"
 #include "shell/ProgramContext.h"
+#include "shell/ui/DialogCommand.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/RunWaitDialog.h"
 
@@ -31,13 +32,10 @@ void InstallDrawingCommands(ProgramContext& program, MainWindow& window) {
   });
   // The options are kept in memory for the run only; they are no part of the saved model.
   commands.Register("MnNetVeClick", [&program, &window] {
-    Reporter& reporter = program.reporter();
-    reporter.SetStatusText(GetText(DrawingText::OptionsStatus));
-    {
+    RunDialogCommand(program, {0, DrawingText::OptionsStatus}, [&] {
       TfrmNetVe dialog(program.model(), &window);
       dialog.exec();
-    }
-    reporter.SetStatusText("");
+    });
   });
 }
 

@@ -1,7 +1,6 @@
 // The reinforcement subsystem's part of the main program: the Steel menu's opening and Arrange.
 #include "reinforcement/ui/ReinforcementInstall.h"
 
-#include <QAction>
 #include <QCoreApplication>
 
 #include "reinforcement/ArrangeCommand.h"
@@ -10,15 +9,14 @@
 
 namespace quorvat {
 
-void InstallReinforcementCommands(ProgramContext& program, MainWindow& window) {
+void InstallReinforcementCommands(ProgramContext& program, MainWindow&) {
   CommandRegistry& commands = program.commands();
   // The window stays painted while the members are arranged, but takes no input.
   commands.Register("MnBotriClick", [&program] {
     MnBotriClick(program, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
   }, {}, ChangeDetailing);
-  commands.RegisterMenuOpening("MnThepClick", [&program, &window] {
-    if (QAction* modify = window.Action(QStringLiteral("MnSuaBV"))) modify->setEnabled(SteelMenuModifyEnabled(program));
-  });
+  // Modify follows its command's rule (arranged bars), asked whenever the menu opens.
+  commands.RegisterMenuOpening("MnThepClick", [] {});
 }
 
 }  // namespace quorvat

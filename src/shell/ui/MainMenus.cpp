@@ -36,7 +36,7 @@ std::vector<QMenu*> BuildMenus(std::span<const MenuItemSpec> spec, QWidget* owne
       menu->menuAction()->setObjectName(name + QStringLiteral("Action"));
       if (parentMenu != nullptr) parentMenu->addMenu(menu);
       else topLevel.push_back(menu);
-      if (!handler.isEmpty()) onMenu(menu, handler);
+      onMenu(menu, handler);
       open.push_back(menu);
       continue;
     }

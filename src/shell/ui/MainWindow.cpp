@@ -2,6 +2,7 @@
 #include "shell/ui/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>
@@ -166,8 +167,9 @@ void MainWindow::BuildMenuBars() {
   };
   auto onMenu = [this](QMenu* menu, const QString& handler) {
     connect(menu, &QMenu::aboutToShow, this, [this, menu, handler] {
-      program_->commands().RunMenuOpening(handler.toStdString());
-      // The items of the model's own settings show them, whatever an opening handler did.
+      // The opening enables submenus; then every item that runs a command follows its rule (the
+      // one enabling of such an item), and the items of the model's own settings show them.
+      if (!handler.isEmpty()) program_->commands().RunMenuOpening(handler.toStdString());
       ShowModelCheckMarks(menu->actions());
       EnableByCommandRules(menu->actions());
     });
@@ -364,6 +366,10 @@ void MainWindow::EnableByCommandRules(const QList<QAction*>& actions) {
     const Command* command = program_->commands().Find(handler.toStdString());
     if (command != nullptr && command->enabled) action->setEnabled(command->enabled(state));
   }
+}
+
+void MainWindow::EnableSubmenu(const char* name, bool enabled) {
+  if (QMenu* menu = Menu(QString::fromLatin1(name))) menu->menuAction()->setEnabled(enabled);
 }
 
 QAction* MainWindow::Action(const QString& name) const { return findChild<QAction*>(name); }
@@ -920,6 +926,16 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // One close sequence: each text-editor window (a report, File > Modify) closes first, asking
+  // about its own unsaved text with Cancel; then the model is asked about. Cancel anywhere keeps
+  // the program open (an editor already answered has been saved or dropped as the user said).
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window == this || !window->isVisible() || !window->inherits("quorvat::TFrmEditText")) continue;
+    if (!window->close()) {
+      event->ignore();
+      return;
+    }
+  }
   const bool mayClose = CloseSession(model_, reporter_, [this] { RunCommand(QStringLiteral("FileSaveItemClick")); });
   if (!mayClose) {
     event->ignore();

@@ -19,6 +19,7 @@
 #include "shell/ProgramContext.h"
 #include "shell/ResultLock.h"
 #include "shell/ShellModes.h"
+#include "shell/ui/CommandWindow.h"
 #include "shell/ui/ModelViewControl.h"
 
 class QLabel;
@@ -38,7 +39,7 @@ class ViewWindow;
 // of the window itself are registered at creation, every other subsystem installs its own. A
 // command that nothing has installed yet tells the user so ("Underconstruction!"). The window
 // follows the model's change events: it re-enables its commands and repaints the views.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public CommandWindow {
   Q_OBJECT
 
  public:
@@ -82,7 +83,9 @@ class MainWindow : public QMainWindow {
   void Bt1CuasoClick();
   void Bt2CuasoClick();
   // Repaints every open view.
-  void Redraw();
+  void Redraw() override;
+  QWidget* DialogParent() override { return this; }
+  void EnableSubmenu(const char* name, bool enabled) override;
   // Sets the mouse mode of every open view.
   void SetMouseMode(TMouseControl mode);
   // `TrackState` 0, no mouse mode, status text cleared.
@@ -119,7 +122,7 @@ class MainWindow : public QMainWindow {
   void UnSelectClick();
 
   // ---- status strip, caption, recent files ---------------------------------------------------
-  void SetStatusText(const QString& text);
+  void SetStatusText(const QString& text) override;
   QString StatusText() const;
   void SetResultsTitle(const QString& text);  // `StatusBar1`
   // The results title line of a language-table text: "QUORVAT - " and the text, set again when the
@@ -130,7 +133,7 @@ class MainWindow : public QMainWindow {
   // The model's units in the language now loaded (nothing while no model has units).
   void ShowUnitsPanel();
   void SetProgress(int percent);
-  void SetCurrentLoadCaseText(const QString& text);  // `LabelTHT`
+  void SetCurrentLoadCaseText(const QString& text) override;  // `LabelTHT`
   QString CurrentLoadCaseText() const;
   QTimer* AnimationTimer() const { return timer1_; }
   // The kept caption, shown by the window manager's title bar.

@@ -7,6 +7,7 @@
 #include "core/TextIds.h"
 #include "shell/PlaneViews.h"
 #include "shell/ProgramContext.h"
+#include "shell/ui/DialogCommand.h"
 #include "shell/ui/MainWindow.h"
 #include "templates/GridAxisEditor.h"
 #include "templates/ui/GridLinesDialog.h"
@@ -30,75 +31,66 @@ struct TemplateMemory {
   PortalFrameMemory PortalFrames;
 };
 
-// The open views fitted to the model (a view window opened first when none is), then repainted.
+// The open views fitted to the model (a view window opened first when none is) and repainted:
+// a change of the views only, which the edit door does not announce.
 void FitViews(MainWindow& window) {
-  if (window.ViewWindowCount() == 0) {
-    window.Bt1CuasoClick();
-    if (ModelViewControl* view = window.ActiveViewControl()) view->ZoomExtents(kFitMargin);
-  } else {
-    for (int slot = 1; slot <= 2; ++slot)
-      if (ModelViewControl* view = window.View(slot)) view->ZoomExtents(kFitMargin);
+  if (window.ViewWindowCount() == 0) window.Bt1CuasoClick();
+  for (int slot = 1; slot <= 2; ++slot) {
+    if (ModelViewControl* view = window.View(slot)) {
+      view->ZoomExtents(kFitMargin);
+      view->Redraw();
+    }
   }
 }
 
 void MnThuvienKCClick(ProgramContext& program, MainWindow& window, TemplateMemory& memory) {
-  if (!LockAllows(program.model(), StructureChanges)) {
-    program.reporter().ShowMessageBox(LockedModelMessage());
-    return;
-  }
-  program.reporter().SetStatusText(GetText(kLibraryStatus));
-  int kind = 0;
-  {
-    TfrmTVKC chooser(&window);
-    if (chooser.exec() == kChooserCancelled) return;  // the status text stays, nothing is repainted
-    kind = chooser.TemplateKindChosen();
-  }
-  if (kind == static_cast<int>(TemplateKind::SpaceFrame)) {
-    TfrmTVThanh dialog(program.model(), memory.SpaceFrame, program.edit(), program.reporter(), &window);
-    dialog.exec();
-  } else if (std::unique_ptr<TemplateDialog> dialog = CreateTemplateDialog(
-                 static_cast<TemplateKind>(kind), memory.PortalFrames, program.edit(), program.reporter(), &window)) {
-    dialog->exec();
-  }
-  FitViews(window);
-  window.Redraw();
-  program.reporter().SetStatusText("");
+  RunDialogCommand(program, {StructureChanges, kLibraryStatus, true}, [&] {
+    int kind = 0;
+    {
+      TfrmTVKC chooser(&window);
+      if (chooser.exec() == kChooserCancelled) return;  // the status text stays, nothing is repainted
+      kind = chooser.TemplateKindChosen();
+    }
+    if (kind == static_cast<int>(TemplateKind::SpaceFrame)) {
+      TfrmTVThanh dialog(program.model(), memory.SpaceFrame, program.edit(), program.reporter(), &window);
+      dialog.exec();
+    } else if (std::unique_ptr<TemplateDialog> dialog = CreateTemplateDialog(
+                   static_cast<TemplateKind>(kind), memory.PortalFrames, program.edit(), program.reporter(), &window)) {
+      dialog->exec();
+    }
+    FitViews(window);
+    program.reporter().SetStatusText("");
+  });
 }
 
 void MnHeluoiClick(ProgramContext& program, MainWindow& window) {
-  if (!LockAllows(program.model(), ChangeGeometry)) {
-    program.reporter().ShowMessageBox(LockedModelMessage());
-    return;
-  }
-  program.reporter().SetStatusText(GetText(kGridsStatus));
-  bool accepted = false;
-  {
-    TfrmHeluoi dialog(program.model(), &window);
-    if (dialog.exec() == 1) {
-      accepted = true;
-      bool cleared = false;
-      const GridAxes axes = dialog.Editor().Axes();
-      // The grid lines are saved with the model: a change of them marks it modified.
-      program.edit().Apply(ChangeGeometry, [&axes, &cleared](Model& model) {
-        const GridAxes lines = GridAxesOf(model);
-        const std::size_t points = model.GridPoints.size();
-        const std::string plane = model.ModelPlane;
-        cleared = ApplyGridLines(model, axes);
-        return GridAxesOf(model) != lines || model.GridPoints.size() != points || model.ModelPlane != plane;
-      });
-      if (cleared) program.reporter().ShowMessageBox(GetText(TextId::GridCleared));
+  RunDialogCommand(program, {ChangeGeometry, kGridsStatus}, [&] {
+    bool accepted = false;
+    {
+      TfrmHeluoi dialog(program.model(), &window);
+      if (dialog.exec() == 1) {
+        accepted = true;
+        bool cleared = false;
+        const GridAxes axes = dialog.Editor().Axes();
+        // The grid lines are saved with the model: a change of them marks it modified.
+        program.edit().Apply(ChangeGeometry, [&axes, &cleared](Model& model) {
+          const GridAxes lines = GridAxesOf(model);
+          const std::size_t points = model.GridPoints.size();
+          const std::string plane = model.ModelPlane;
+          cleared = ApplyGridLines(model, axes);
+          return GridAxesOf(model) != lines || model.GridPoints.size() != points || model.ModelPlane != plane;
+        });
+        if (cleared) program.reporter().ShowMessageBox(GetText(TextId::GridCleared));
+      }
     }
-  }
-  if (accepted && program.model().Nodes.empty()) FitViews(window);
-  switch (DirectionOfModelPlane(program.model().ModelPlane)) {
-    case ViewDirection::XY: window.SetViewXY(); window.BtZoomAllClick(); break;
-    case ViewDirection::XZ: window.SetViewXZ(); window.BtZoomAllClick(); break;
-    case ViewDirection::YZ: window.SetViewYZ(); window.BtZoomAllClick(); break;
-    case ViewDirection::ThreeD: window.BtZoom3DClick(); break;
-  }
-  window.KiemtraTool97();
-  window.Redraw();
-  program.reporter().SetStatusText("");
+    if (accepted && program.model().Nodes.empty()) FitViews(window);
+    switch (DirectionOfModelPlane(program.model().ModelPlane)) {
+      case ViewDirection::XY: window.SetViewXY(); window.BtZoomAllClick(); break;
+      case ViewDirection::XZ: window.SetViewXZ(); window.BtZoomAllClick(); break;
+      case ViewDirection::YZ: window.SetViewYZ(); window.BtZoomAllClick(); break;
+      case ViewDirection::ThreeD: window.BtZoom3DClick(); break;
+    }
+  });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTextBlock>
 
@@ -16,6 +17,7 @@
 #include "core/TextIds.h"
 #include "core/ui/FileDialog.h"
 #include "core/ui/FormTranslation.h"
+#include "textedit/ui/LargeTextView.h"
 #include "textedit/ui/LineNumberEditor.h"
 #include "ui_EditTextWindow.h"
 
@@ -27,6 +29,7 @@ class TFrmEditText::Host : public EditTextHost {
   explicit Host(TFrmEditText& window) : window_(window) {}
 
   std::u16string EditorText() const override {
+    if (window_.ShowsLargeText()) return window_.LargeView->Lines().Text();
     // Gathered block by block, so that a large report is not copied whole on the way.
     const QTextDocument& document = *window_.Editor->document();
     std::u16string text;
@@ -41,11 +44,28 @@ class TFrmEditText::Host : public EditTextHost {
     return text;
   }
   void SetEditorText(std::u16string text) override {
-    // A plain copy of the characters: the control takes UTF-16 as it is.
-    window_.Editor->setPlainText(QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
+    const bool large = static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\n')) + 1 >= LargeTextLines;
+    if (large) {
+      window_.Editor->clear();
+      window_.LargeView->SetText(text);
+      window_.controls_->setCurrentWidget(window_.LargeView);
+    } else {
+      window_.LargeView->SetText({});
+      // A plain copy of the characters: the control takes UTF-16 as it is.
+      window_.Editor->setPlainText(QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
+      window_.controls_->setCurrentWidget(window_.Editor);
+    }
   }
-  bool EditorModified() const override { return window_.Editor->document()->isModified(); }
-  void SetEditorModified(bool modified) override { window_.Editor->document()->setModified(modified); }
+  bool EditorModified() const override {
+    return window_.ShowsLargeText() ? window_.LargeView->Lines().Modified() : window_.Editor->document()->isModified();
+  }
+  void SetEditorModified(bool modified) override {
+    if (window_.ShowsLargeText()) {
+      window_.LargeView->Lines().SetModified(modified);
+    } else {
+      window_.Editor->document()->setModified(modified);
+    }
+  }
   std::optional<std::string> ChooseTextFile(const TextFileChoice& choice) override {
     const std::optional<QString> path =
         ChooseFileName(&window_, {UiText(choice.TitleId), UiText(choice.OkTextId), UiText(TextId::CancelButton),
@@ -62,9 +82,14 @@ class TFrmEditText::Host : public EditTextHost {
 TFrmEditText::TFrmEditText(QWidget* parent) : QMainWindow(parent, Qt::Window), ui_(std::make_unique<Ui::TFrmEditText>()) {
   setAttribute(Qt::WA_DeleteOnClose);
   ui_->setupUi(this);
-  Editor = new LineNumberEditor(this);
+  controls_ = new QStackedWidget(this);
+  Editor = new LineNumberEditor(controls_);
   Editor->setObjectName(QStringLiteral("Editor"));
-  setCentralWidget(Editor);
+  LargeView = new LargeTextView(controls_);
+  LargeView->setObjectName(QStringLiteral("LargeView"));
+  controls_->addWidget(Editor);
+  controls_->addWidget(LargeView);
+  setCentralWidget(controls_);
   delete ui_->centralwidget;
   ui_->centralwidget = nullptr;
 
@@ -104,7 +129,13 @@ TFrmEditText::TFrmEditText(QWidget* parent) : QMainWindow(parent, Qt::Window), u
 
 TFrmEditText::~TFrmEditText() = default;
 
+bool TFrmEditText::ShowsLargeText() const { return controls_->currentWidget() == LargeView; }
+
 QString TFrmEditText::EditorLines() const {
+  if (ShowsLargeText()) {
+    const std::u16string text = LargeView->Lines().Text();
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+  }
   // The raw text keeps characters the plain-text view would change (a no-break space); blocks
   // and line separators become line ends.
   QString text = Editor->document()->toRawText();
@@ -143,15 +174,15 @@ void TFrmEditText::PrintPreviewButtonClick() {
   preview.exec();
 }
 
-void TFrmEditText::EditUndoItemClick() { Editor->undo(); }
+void TFrmEditText::EditUndoItemClick() { ShowsLargeText() ? LargeView->Undo() : Editor->undo(); }
 
-void TFrmEditText::EditCutItemClick() { Editor->cut(); }
+void TFrmEditText::EditCutItemClick() { ShowsLargeText() ? LargeView->Cut() : Editor->cut(); }
 
-void TFrmEditText::EditCopyItemClick() { Editor->copy(); }
+void TFrmEditText::EditCopyItemClick() { ShowsLargeText() ? LargeView->Copy() : Editor->copy(); }
 
-void TFrmEditText::PasteButtonClick() { Editor->paste(); }
+void TFrmEditText::PasteButtonClick() { ShowsLargeText() ? LargeView->Paste() : Editor->paste(); }
 
-void TFrmEditText::EditSelectAllItemClick() { Editor->selectAll(); }
+void TFrmEditText::EditSelectAllItemClick() { ShowsLargeText() ? LargeView->SelectAll() : Editor->selectAll(); }
 
 void TFrmEditText::closeEvent(QCloseEvent* event) {
   if (!logic_->MayClose()) {
@@ -160,6 +191,7 @@ void TFrmEditText::closeEvent(QCloseEvent* event) {
   }
   event->accept();
   Editor->clear();
+  LargeView->SetText({});
   if (reloadOnClose_) {
     // Taken out first: the re-read may show messages, and this window is on its way out.
     const auto reload = std::move(reloadOnClose_);

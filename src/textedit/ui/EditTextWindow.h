@@ -13,6 +13,7 @@
 #include "textedit/ui/TextPrinting.h"
 
 class QPrinter;
+class QStackedWidget;
 
 namespace Ui {
 class TFrmEditText;
@@ -20,7 +21,12 @@ class TFrmEditText;
 
 namespace quorvat {
 
+class LargeTextView;
 class LineNumberEditor;
+
+// From this many lines on a text is shown in the line view, which draws only the lines in sight;
+// below it in the editor control, which lays the whole text out as it is set.
+inline constexpr std::size_t LargeTextLines = 20000;
 
 class TFrmEditText : public QMainWindow {
   Q_OBJECT
@@ -31,6 +37,9 @@ class TFrmEditText : public QMainWindow {
 
   EditTextLogic& Logic() { return *logic_; }
   LineNumberEditor* Editor = nullptr;
+  // The control of large texts; the window shows one of the two.
+  LargeTextView* LargeView = nullptr;
+  bool ShowsLargeText() const;
 
   // LoadTextFile: the file into the editor; false (reported) when it could not be read.
   bool LoadTextFile(const std::string& path) { return logic_->LoadTextFile(path); }
@@ -69,6 +78,7 @@ class TFrmEditText : public QMainWindow {
   QString EditorLines() const;
 
   std::unique_ptr<Ui::TFrmEditText> ui_;
+  QStackedWidget* controls_ = nullptr;  // the editor control or the line view
   std::unique_ptr<Host> host_;
   QtReporter reporter_;
   std::unique_ptr<EditTextLogic> logic_;

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "core/ui/Fonts.h"
@@ -43,7 +44,13 @@ TfrmResultReport::TfrmResultReport(ResultReport report, QWidget* parent)
   ListBox = new QListWidget(this);
   ListBox->setObjectName(QStringLiteral("ListBox"));
   ListBox->setFont(ProgramMonoFont(ListFontPixels));
-  for (const std::string& line : report_.lines) ListBox->addItem(QString::fromStdString(line));
+  // Every line is of one height: the list then measures none of them, and the lines go in at once
+  // rather than one insertion each (a report of every member has hundreds of thousands).
+  ListBox->setUniformItemSizes(true);
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(report_.lines.size()));
+  for (const std::string& line : report_.lines) lines.push_back(QString::fromStdString(line));
+  ListBox->addItems(lines);
   BtIn = new QPushButton(UiText(PrintButtonText), this);
   BtIn->setObjectName(QStringLiteral("BtIn"));
   BtThoat = new QPushButton(UiText(CloseButtonText), this);

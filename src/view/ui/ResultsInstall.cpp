@@ -15,11 +15,13 @@
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/MenuItems.h"
 #include "view/DisplacedShape.h"
+#include "view/ResultLayers.h"
 #include "view/ResultReports.h"
 #include "view/ViewSelection.h"
 #include "view/ui/MemberForcePopupDialog.h"
 #include "view/ui/ResultChooserDialog.h"
 #include "view/ui/ResultReportForm.h"
+#include "view/ui/TGraph3D.h"
 #include "view/ui/ViewInstall.h"
 
 namespace quorvat {
@@ -147,6 +149,14 @@ void OpenQueryForm(MainWindow& window, QueryForm form) {
   Reporter& reporter = window.reporter();
   switch (form) {
     case QueryForm::MemberForces: {
+      // The popup reads the envelope from the work file; the view writes it from the diagrams it
+      // holds, once per set.
+      if (auto* view = dynamic_cast<TGraph3D*>(window.ActiveViewControl())) {
+        std::string error;
+        if (!WriteForceDiagramWorkFile(view->ResultState(), model, &error) && !error.empty()) {
+          reporter.SetStatusText(error);
+        }
+      }
       TfrmQueryThanh1 popup(model, reporter, &window);
       popup.exec();
       return;

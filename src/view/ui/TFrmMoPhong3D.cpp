@@ -74,20 +74,14 @@ SimulationSurface::SimulationSurface(const SimulationScene& scene, SimulationCam
   QSurfaceFormat format = QSurfaceFormat::defaultFormat();
   format.setDepthBufferSize(DepthBits);
   setFormat(format);
-  // Each polygon as two triangles (corners 0 1 2 and 0 2 3), which is what four-corner faces are.
-  for (const SimulationPolygon& polygon : scene_.Polygons) {
-    for (int corner : {0, 1, 2, 0, 2, 3}) {
-      const Point3& p = polygon.Corners[static_cast<std::size_t>(corner)];
-      positions_.insert(positions_.end(), {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)});
-      shades_.push_back(static_cast<float>(polygon.Shade));
-    }
-  }
+  vertexCount_ = static_cast<int>(6 * scene_.Polygons.size());
 }
 
 SimulationSurface::~SimulationSurface() {
   // The shader belongs to the context, which must be current while it goes.
   makeCurrent();
   delete program_;
+  buffer_.destroy();
   doneCurrent();
 }
 
@@ -113,6 +107,7 @@ QMatrix4x4 SimulationSurface::ModelView() const {
 
 void SimulationSurface::initializeGL() {
   initializeOpenGLFunctions();
+  delete program_;
   program_ = new QOpenGLShaderProgram;
   program_->addShaderFromSourceCode(QOpenGLShader::Vertex, VertexShader);
   program_->addShaderFromSourceCode(QOpenGLShader::Fragment, FragmentShader);
@@ -122,6 +117,15 @@ void SimulationSurface::initializeGL() {
     // Without a shader only the background shows; the log says why.
     qWarning("3D simulation: %s", qPrintable(program_->log()));
   }
+  // The geometry goes to the buffer once, as the context is made; every picture draws from it.
+  buffer_.destroy();  // a context made again (the window moved to another screen) takes a new one
+  if (vertexCount_ > 0 && buffer_.create()) {
+    const std::vector<float> vertices = SimulationVertices(scene_);
+    buffer_.setUsagePattern(QOpenGLBuffer::StaticDraw);
+    buffer_.bind();
+    buffer_.allocate(vertices.data(), static_cast<int>(vertices.size() * sizeof(float)));
+    buffer_.release();
+  }
   glClearDepthf(1.0f);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -130,16 +134,19 @@ void SimulationSurface::initializeGL() {
 void SimulationSurface::paintGL() {
   glClearColor(background_.redF(), background_.greenF(), background_.blueF(), 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (positions_.empty() || !program_->isLinked()) return;
+  if (vertexCount_ == 0 || !buffer_.isCreated() || !program_->isLinked()) return;
   program_->bind();
   program_->setUniformValue("transform", Projection() * ModelView());
+  buffer_.bind();
+  constexpr int stride = SimulationVertexFloats * sizeof(float);
   program_->enableAttributeArray(0);
   program_->enableAttributeArray(1);
-  program_->setAttributeArray(0, positions_.data(), 3);
-  program_->setAttributeArray(1, shades_.data(), 1);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(shades_.size()));
+  program_->setAttributeBuffer(0, GL_FLOAT, 0, 3, stride);
+  program_->setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 1, stride);
+  glDrawArrays(GL_TRIANGLES, 0, vertexCount_);
   program_->disableAttributeArray(0);
   program_->disableAttributeArray(1);
+  buffer_.release();
   program_->release();
 }
 

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QMatrix4x4>
+#include <QOpenGLBuffer>
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 
@@ -52,9 +53,9 @@ class SimulationSurface : public QOpenGLWidget, protected QOpenGLFunctions {
   SimulationCamera& camera_;
   QColor background_{Qt::white};
   QOpenGLShaderProgram* program_ = nullptr;
-  // Two triangles per polygon: positions (x, y, z) and one shade per vertex.
-  std::vector<float> positions_;
-  std::vector<float> shades_;
+  // The scene's triangles, in the context's vertex buffer.
+  QOpenGLBuffer buffer_{QOpenGLBuffer::VertexBuffer};
+  int vertexCount_ = 0;
 };
 
 class TFrmMoPhong3D : public QDialog {

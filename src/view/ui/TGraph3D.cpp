@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -65,6 +66,7 @@ TGraph3D::TGraph3D(Model& model, int slot, RenderContext& context, QWidget* pare
 }
 
 void TGraph3D::ProjectionChanged() {
+  pictureChanged_ = true;
   camera_.SetTheta(Theta());
   camera_.SetPhi(Phi());
   update();
@@ -73,6 +75,7 @@ void TGraph3D::ProjectionChanged() {
 void TGraph3D::SetUseColors(bool value) {
   if (value == useColors_) return;
   useColors_ = value;
+  pictureChanged_ = true;
   update();
 }
 
@@ -105,12 +108,15 @@ void TGraph3D::SetMouseControl(TMouseControl mode) {
 }
 
 void TGraph3D::CentreOn(int x, int y) {
+  pictureChanged_ = true;
   navigation_.SetSize(width(), height());
   navigation_.CentreOn(x, y);
   update();
 }
 
-void TGraph3D::Apply(const MouseOutcome& outcome) {
+void TGraph3D::Apply(const MouseOutcome& outcome, bool figureOnly) {
+  // Any other event may have changed the picture: the next paint draws it whole.
+  (figureOnly ? figureMoved_ : pictureChanged_) = true;
   // A rotation turned the camera; the control's angles follow it.
   if (camera_.GetTheta() % 360 != Theta()) SetTheta(camera_.GetTheta());
   if (camera_.GetPhi() % 360 != Phi()) SetPhi(camera_.GetPhi());
@@ -133,7 +139,10 @@ void TGraph3D::mousePressEvent(QMouseEvent* event) {
 
 void TGraph3D::mouseMoveEvent(QMouseEvent* event) {
   navigation_.SetSize(width(), height());
-  Apply(navigation_.Move(event->position().toPoint().x(), event->position().toPoint().y()));
+  // While a rubber figure follows the mouse (a pick line, a zoom or selection window) a move
+  // changes the figure only: it goes over the picture already drawn.
+  const int track = model().TrackState;
+  Apply(navigation_.Move(event->position().toPoint().x(), event->position().toPoint().y()), track >= 1 && track <= 4);
 }
 
 void TGraph3D::mouseReleaseEvent(QMouseEvent* event) {
@@ -180,8 +189,14 @@ const QImage& TGraph3D::RenderBackBuffer() {
   return back_;
 }
 
-void TGraph3D::paintEvent(QPaintEvent*) {
-  RenderBackBuffer();
+void TGraph3D::paintEvent(QPaintEvent* event) {
+  // A part of the control uncovered (a tooltip or a menu gone), or a rubber figure moved, shows the
+  // picture already drawn: every change of the picture asks for the whole control.
+  const bool reuse = ((figureMoved_ && !pictureChanged_) || !event->rect().contains(rect())) && backShown_ &&
+                     back_.size() == size();
+  figureMoved_ = pictureChanged_ = false;
+  if (!reuse) RenderBackBuffer();
+  backShown_ = true;
   QPainter painter(this);
   painter.drawImage(0, 0, back_);
   // The rubber figure lies over the picture and goes with the next repaint.
@@ -219,6 +234,7 @@ bool TGraph3D::PrintOn(QPrinter& printer) {
   ViewPicture picture(model(), context_, camera_, colours, width(), height(), model().ActiveView, back, &page);
   picture.axisLabels = labels_;
   RenderView(picture, layers_);
+  backShown_ = false;  // the back buffer served the page
   return painter.end();
 }
 

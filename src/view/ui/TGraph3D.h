@@ -75,8 +75,9 @@ class TGraph3D : public ModelViewControl {
 
  private:
   void FollowControlSize();
-  // Follows what a mouse event changed: the angles, the window caption, the picture.
-  void Apply(const MouseOutcome& outcome);
+  // Follows what a mouse event changed: the angles, the window caption, the picture;
+  // `figureOnly`: a rubber figure moved, nothing else.
+  void Apply(const MouseOutcome& outcome, bool figureOnly = false);
   void Render(QImage& surface);
 
   RenderContext& context_;
@@ -85,6 +86,11 @@ class TGraph3D : public ModelViewControl {
   std::shared_ptr<ResultLayerState> results_;
   ViewLayers layers_;
   QImage back_;
+  // Whether back_ holds the picture last shown on the screen; since the last paint, whether a
+  // rubber figure moved over it and whether anything of the control's own changed the picture.
+  bool backShown_ = false;
+  bool figureMoved_ = false;
+  bool pictureChanged_ = false;
   std::array<std::string, 3> labels_{"X", "Y", "Z"};
   bool useColors_ = false;
 };

@@ -170,14 +170,15 @@ void InstallSelectionCommands(ProgramContext& program, MainWindow& window) {
   CommandRegistry& commands = program.commands();
   ProgramContext* p = &program;
   MainWindow* w = &window;
-  // The same handler serves the Select menu of all three menu bars; the items it enables are the
-  // model-mode menu's.
+  // The same handler serves the Select menu of all three menu bars; the submenus it enables are the
+  // model-mode menu's. Its items follow their commands' rules.
   commands.RegisterMenuOpening("MnChonClick", [w] {
     const SelectMenuEnabling enabling = SelectMenuOpening(w->model());
-    for (const char* item : {"MnChonNut", "AllNut"}) SetItemEnabled(*w, item, enabling.Joints);
-    for (const char* item : {"MnChonPTThanh", "AllThanh"}) SetItemEnabled(*w, item, enabling.Members);
-    for (const char* item : {"MnSelectPre", "UnSelect"}) SetItemEnabled(*w, item, enabling.Previous);
+    SetItemEnabled(*w, "MnChonNut", enabling.Joints);
+    SetItemEnabled(*w, "MnChonPTThanh", enabling.Members);
   });
+  // The window's own Unselect follows Previous Selection's rule.
+  commands.SetEnabling("UnSelectClick", [](const CommandState& state) { return SelectMenuOpening(state.model).Previous; });
   commands.Register("MnChonnutDiemClick", [p, w] { StartPickMode(*p, *w, SelectJointStatus, mcSelectPoi); },
                     {}, ChangeSelection);
   commands.Register("MnChonPTThanhDiemClick", [p, w] {
@@ -201,12 +202,13 @@ void InstallSelectionCommands(ProgramContext& program, MainWindow& window) {
   commands.Register("AllNutClick", [p, w] {
     w->SetStatusText(UiText(SelectJointStatus));
     ChangeSelectionBy(*p, SelectAllJoints);
-  }, {}, ChangeSelection);
+  }, [](const CommandState& state) { return SelectMenuOpening(state.model).Joints; }, ChangeSelection);
   commands.Register("AllThanhClick", [p, w] {
     w->SetStatusText(UiText(SelectFrameElementStatus));
     ChangeSelectionBy(*p, SelectAllMembers);
-  }, {}, ChangeSelection);
-  commands.Register("MnSelectPreClick", [p] { ChangeSelectionBy(*p, RestorePreviousSelection); }, {}, ChangeSelection);
+  }, [](const CommandState& state) { return SelectMenuOpening(state.model).Members; }, ChangeSelection);
+  commands.Register("MnSelectPreClick", [p] { ChangeSelectionBy(*p, RestorePreviousSelection); },
+                    [](const CommandState& state) { return SelectMenuOpening(state.model).Previous; }, ChangeSelection);
 }
 
 }  // namespace

@@ -1,13 +1,9 @@
-// What the support and member-attribute commands do around their dialogs.
-#include "definition/ui/CommandRunning.h"
-
-#include <QAction>
-#include <QMenu>
+// The frame of every dialog command.
+#include "shell/ui/DialogCommand.h"
 
 #include "core/Language.h"
 #include "shell/ModelEdit.h"
 #include "shell/ProgramContext.h"
-#include "shell/ui/MainWindow.h"
 
 namespace quorvat {
 
@@ -21,6 +17,20 @@ bool ChangeAllowed(ProgramContext& program, ModelChanges changes) {
   if (LockAllows(program.model(), changes)) return true;
   program.reporter().ShowMessageBox(LockedModelMessage());
   return false;
+}
+
+bool RunDialogCommand(ProgramContext& program, const DialogCommand& command, const std::function<void()>& show) {
+  if (!ChangeAllowed(program, command.changes)) return false;
+  if (command.statusText == 0) {
+    show();
+  } else if (command.keepStatus) {
+    program.reporter().SetStatusText(GetText(command.statusText));
+    show();
+  } else {
+    StatusWhileRunning status(program.reporter(), command.statusText);
+    show();
+  }
+  return true;
 }
 
 }  // namespace quorvat

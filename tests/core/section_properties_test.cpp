@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "core/SteelSections.h"
-#include "definition/SectionProperties.h"
+#include "core/SectionProperties.h"
 
 namespace quorvat {
 namespace {

@@ -1,5 +1,5 @@
 // Section properties from shapes and dimensions, and from the rolled steel tables.
-#include "definition/SectionProperties.h"
+#include "core/SectionProperties.h"
 
 #include <algorithm>
 #include <cmath>
