@@ -1513,7 +1513,16 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18182, "Member %s is given a second time at line %s; nothing was imported."},
     {18183, "The value %s cannot be used by the design: it must be above 0 and at most %s kG/cm2."},
     {18184, "Plate %s is warped: a corner lies %s% of its longer diagonal off its mean plane, more than the %s% the analysis takes. Divide it or move its corners into one plane."},
-    {18185, "Stock bar length (m)"},
+    // The check of the arranged steel, and bars that could not keep their clear spacing.
+    {18185, "%s, span %s, third %s, %s: %s cm2 required, %s cm2 provided."},
+    {18186, "%s, support %s, %s: %s cm2 required, %s cm2 provided."},
+    {18187, "%s, segment %s, %s: %s cm2 required, %s cm2 provided."},
+    {18188, "bottom"},
+    {18189, "top"},
+    {18190, "side 1"},
+    {18191, "side 2"},
+    {18192, "%s: the bars of %s places stand closer than the code's clear spacing."},
+    {18193, "Stock bar length (m)"},
 };
 // clang-format on
 

@@ -1520,7 +1520,16 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18182, "Thanh %s được khai báo lần thứ hai tại dòng %s; không nhập gì."},
     {18183, "Giá trị %s không dùng được để thiết kế: phải lớn hơn 0 và không quá %s kG/cm2."},
     {18184, "Tấm %s bị vênh: một góc lệch khỏi mặt phẳng trung bình %s% đường chéo dài, quá %s% cho phép khi tính. Hãy chia tấm hoặc đưa các góc về một mặt phẳng."},
-    {18185, "Chiều dài cây thép (m)"},
+    // The check of the arranged steel, and bars that could not keep their clear spacing.
+    {18185, "%s, nhịp %s, đoạn %s, %s: cần %s cm2, bố trí %s cm2."},
+    {18186, "%s, gối %s, %s: cần %s cm2, bố trí %s cm2."},
+    {18187, "%s, đoạn cột %s, %s: cần %s cm2, bố trí %s cm2."},
+    {18188, "thép dưới"},
+    {18189, "thép trên"},
+    {18190, "mặt 1"},
+    {18191, "mặt 2"},
+    {18192, "%s: thép ở %s vị trí đặt gần hơn khoảng hở tối thiểu của tiêu chuẩn."},
+    {18193, "Chiều dài cây thép (m)"},
 };
 // clang-format on
 

@@ -347,8 +347,9 @@ inline constexpr int DuplicateJointNumber = 18181;  // number, line
 inline constexpr int DuplicateMemberNumber = 18182;  // number, line
 inline constexpr int MaterialValueUnusable = 18183;  // value, the largest
 inline constexpr int WarpedPlate = 18184;  // plate, warp in %, the largest in %
+// 18185 to 18192: the arrangement's check (reinforcement/ReinforcementTexts.h).
 // The drawing options' stock length of bars.
-inline constexpr int StockLengthLabel = 18185;
-inline constexpr int LastOwnText = 18185;  // the highest own id in use
+inline constexpr int StockLengthLabel = 18193;
+inline constexpr int LastOwnText = 18193;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -58,7 +58,9 @@ void RunSlabLoadTool(ModelEdit& edit, Reporter& reporter, const SlabRunSeams& se
     return;
   }
   const std::string exchange = model.ModelBaseName + ".tmp";
-  if (WriteSlabExchangeFile(model, exchange, reporter)) {
+  // The exchange writer shares the model file's section writers, which take a mutable model; it
+  // changes nothing.
+  if (WriteSlabExchangeFile(const_cast<Model&>(model), exchange, reporter)) {
     const RunResult run = seams.runTool(SlabToolRequest(model, exchange));
     if (!run.Succeeded()) {
       reporter.ShowMessageBox(FormatText(TextId::SlabToolFailed, {FailureOf(run)}));

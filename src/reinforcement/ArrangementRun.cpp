@@ -2,12 +2,14 @@
 // solver's design results.
 #include "reinforcement/ArrangementRun.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "core/Language.h"
 #include "core/ResultFiles.h"
 #include "core/Tcvn3.h"
 #include "core/TextIds.h"
+#include "reinforcement/ArrangementCheck.h"
 #include "reinforcement/ArrangementWork.h"
 #include "reinforcement/BarSchedule.h"
 #include "reinforcement/BeamLayout.h"
@@ -31,8 +33,17 @@ std::vector<bool> WantedMembers(const Model& model) {
   return wanted;
 }
 
-std::string NoteLine(const std::string& name, const ArrangementNote& note, const std::string& resultPath) {
+std::string Area(double area) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", area);
+  return text;
+}
+
+std::string NoteLine(const std::string& name, const ArrangementNote& note, const std::string& resultPath, bool beam) {
   const std::string value = std::to_string(note.Value);
+  const int faceText = beam ? (note.Face == 1 ? ReinforcementText::FaceBottom : ReinforcementText::FaceTop)
+                            : (note.Face == 1 ? ReinforcementText::FaceSide1 : ReinforcementText::FaceSide2);
+  const std::string face = GetText(faceText);
   switch (note.Problem) {
     case ArrangementProblem::NoResultFile: return FormatText(TextId::ArrangeNoResultFile, {name, resultPath});
     case ArrangementProblem::NoRecord: return FormatText(TextId::ArrangeNoRecord, {name, value});
@@ -43,6 +54,14 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
     case ArrangementProblem::TooManyMarks: return FormatText(TextId::ArrangeTooManyMarks, {name});
     case ArrangementProblem::TopCornerNotMet: return FormatText(TextId::ArrangeTopCornerNotMet, {name});
     case ArrangementProblem::BottomCornerNotMet: return FormatText(TextId::ArrangeBottomCornerNotMet, {name});
+    case ArrangementProblem::LayerTooTight: return FormatText(ReinforcementText::LayerTooTight, {name, value});
+    case ArrangementProblem::ShortThird:
+      return FormatText(ReinforcementText::ShortThird,
+                        {name, value, std::to_string(note.Third), face, Area(note.Required), Area(note.Provided)});
+    case ArrangementProblem::ShortSupport:
+      return FormatText(ReinforcementText::ShortSupport, {name, value, face, Area(note.Required), Area(note.Provided)});
+    case ArrangementProblem::ShortSegment:
+      return FormatText(ReinforcementText::ShortSegment, {name, value, face, Area(note.Required), Area(note.Provided)});
   }
   return {};
 }
@@ -67,14 +86,19 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
     else ArrangeColumnBars(member, work);
     if (member.Arranged != 0) {
       if (work.emptyThirds > 0) work.notes.push_back({ArrangementProblem::NoBarsFit, work.emptyThirds});
+      if (work.tightPlaces > 0) work.notes.push_back({ArrangementProblem::LayerTooTight, work.tightPlaces});
       if (!BuildBarSchedule(member)) {
         member.Arranged = 0;
         work.notes.push_back({ArrangementProblem::TooManyMarks, 0});
+      } else {
+        // Whatever the layout could or could not do, every place that the bars leave short of
+        // the design is named.
+        for (const ArrangementNote& note : CheckProvidedSteel(member, work.demands)) work.notes.push_back(note);
       }
     }
     if (member.Arranged != 0) ++arranged;
     const std::string name = Tcvn3ToUtf8(member.Name.view());
-    for (const ArrangementNote& note : work.notes) lines += "\n" + NoteLine(name, note, path);
+    for (const ArrangementNote& note : work.notes) lines += "\n" + NoteLine(name, note, path, member.Kind == 1);
     reporter.SetProgress(i * (100 / n));
     if (betweenMembers) betweenMembers();
   }

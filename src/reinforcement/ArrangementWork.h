@@ -24,11 +24,30 @@ enum class ArrangementProblem {
   TooManyMarks,        // the bars need more marks than a member holds
   TopCornerNotMet,     // no corner bars meet the top face's largest area
   BottomCornerNotMet,  // the same for the bottom face
+  LayerTooTight,       // value: the number of places whose bars stand closer than the code allows
+  ShortThird,          // value: span; the shortfall's place, face and areas below
+  ShortSupport,        // value: support
+  ShortSegment,        // value: column segment
 };
 
 struct ArrangementNote {
   ArrangementProblem Problem = ArrangementProblem::NoRecord;
   int Value = 0;
+  // A shortfall: the third (1..3) of a span, the face (1 bottom / first side, 2 top / second
+  // side), the largest area the design results require there and the area the marks provide, cm2.
+  int Third = 0;
+  int Face = 0;
+  double Required = 0.0;
+  double Provided = 0.0;
+};
+
+// What the design results require of one span, factored as the layout uses it (cm2): per face
+// (index 0 the bottom / first side, 1 the top / second side) each third's largest area, and the
+// areas at the span's two ends.
+struct SpanDemand {
+  std::array<std::array<double, 3>, 2> Thirds{};
+  std::array<double, 2> Start{};
+  std::array<double, 2> End{};
 };
 
 // The stations of the span being prepared, joined along the span from its first support: any
@@ -66,6 +85,13 @@ struct ArrangementWork {
   bool topCornerMet = true;
   bool bottomCornerMet = true;
   int emptyThirds = 0;  // thirds for which no bars fit, in the member being arranged
+  int tightPlaces = 0;  // places whose bars could only be laid closer than the code allows
+  // Beams: the covers to the bars' centres the member was designed with (the largest of its
+  // records), cm; 0 when the settings give none.
+  double topCover = 0.0;
+  double bottomCover = 0.0;
+  // What the design results require, span by span, as read: the layout passes never change it.
+  std::vector<SpanDemand> demands;
   std::vector<ArrangementNote> notes;  // of the member being arranged
 };
 

@@ -225,7 +225,7 @@ TBarChoice SelectRectangularColumnBars(int lengthUnit, int m, int M, double heig
 }
 
 TBarChoice SelectBeamBarsWithCorner(int lengthUnit, int m, int c, double height, double width,
-                                    double requiredArea) {
+                                    double requiredArea, const std::function<bool(const TBarChoice&)>& fits) {
   if (c < 1 || c > BarDiameterCount || m < 1) return {};
   const double As = requiredArea;
   const double b = ToCentimetres(lengthUnit, width);
@@ -294,6 +294,7 @@ TBarChoice SelectBeamBarsWithCorner(int lengthUnit, int m, int c, double height,
     if (c2.Pattern == 2 || c2.Pattern == 4 || c2.Pattern == 6) x = c2.DiameterIndex2;
     else if (c2.Pattern == 3) x = c2.DiameterIndex3;
     if (1.5 * d(x) > c2.ClearSpacing || c2.ClearSpacing < MinClearSpacing) continue;
+    if (fits && !fits(c2)) continue;
     if (h >= SideBarHeight - SideBarHeightRoundOff) {
       c2.SideDiameterIndex = SideBarIndex;
       c2.SideBarCount = 2;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/DetailingMemberRecord.h"
 
@@ -37,9 +38,10 @@ TBarChoice SelectBeamBars(int lengthUnit, int m, int M, double height, double wi
 TBarChoice SelectRectangularColumnBars(int lengthUnit, int m, int M, double height, double width,
                                        double requiredArea);
 // The six patterns with the corner diameter fixed at index c, the other bars from max(c-2, m) to c;
-// a section at least 70 cm high also gets two 10 mm side bars in the choice.
+// a section at least 70 cm high also gets two 10 mm side bars in the choice. `fits`, when given,
+// is a further test every candidate must pass (the clear spacing of the bars as they stand).
 TBarChoice SelectBeamBarsWithCorner(int lengthUnit, int m, int c, double height, double width,
-                                    double requiredArea);
+                                    double requiredArea, const std::function<bool(const TBarChoice&)>& fits = {});
 // Bars round the perimeter of a circular section (width 0, height the diameter) or of a
 // rectangle: the smallest diameter of first..last whose count gives the area within 1.2 times.
 TBarChoice SelectColumnBars(int lengthUnit, int first, int last, double height, double width, double requiredArea);

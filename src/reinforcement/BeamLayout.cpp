@@ -1,8 +1,11 @@
 // The bars of a continuous beam: corner diameters per face, bars per third, and their extents.
 #include "reinforcement/BeamLayout.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "core/LengthUnitFactor.h"
+#include "reinforcement/BarDiameterTable.h"
 #include "reinforcement/BarSelection.h"
 #include "reinforcement/ColumnLayout.h"
 
@@ -10,8 +13,19 @@ namespace quorvat {
 
 namespace {
 
+// The least clear distance between the bars of one layer, cm: top bars are concreted through,
+// bottom bars below them.
+constexpr double TopClearSpacing = 3.0;
+constexpr double BottomClearSpacing = 2.5;
+// With no cover from the design, the corner bars' centres stand one and a half diameters inside
+// the faces, as the selection with corner bars takes them.
+constexpr double CornerEdgeFactor = 1.5;
+
 TDetailingSpan& Span(TDetailingMember& member, int s) { return member.Spans[static_cast<std::size_t>(s - 1)]; }
-TSpanThird& Top(TDetailingMember& member, int s, int t) { return Span(member, s).Face2[static_cast<std::size_t>(t - 1)]; }
+TSpanThird& Third(TDetailingMember& member, bool top, int s, int t) {
+  TDetailingSpan& span = Span(member, s);
+  return (top ? span.Face2 : span.Face1)[static_cast<std::size_t>(t - 1)];
+}
 
 void SetExtent(TBarRun& run, int startSpan, double startFraction, int endSpan, double endFraction) {
   run.StartSpan = static_cast<std::uint8_t>(startSpan);
@@ -20,10 +34,17 @@ void SetExtent(TBarRun& run, int startSpan, double startFraction, int endSpan, d
   run.EndFraction = endFraction;
 }
 
+struct Extent {
+  int startSpan = 0;
+  double startFraction = 0.0;
+  int endSpan = 0;
+  double endFraction = 0.0;
+};
+
 // The extra runs of a third are those after the corner pair.
-void SetExtraExtent(TSpanThird& third, int startSpan, double startFraction, int endSpan, double endFraction) {
+void SetExtraExtent(TSpanThird& third, const Extent& e) {
   for (int r = 1; r < third.RunCount; ++r) {
-    SetExtent(third.Runs[static_cast<std::size_t>(r)], startSpan, startFraction, endSpan, endFraction);
+    SetExtent(third.Runs[static_cast<std::size_t>(r)], e.startSpan, e.startFraction, e.endSpan, e.endFraction);
   }
 }
 
@@ -32,8 +53,36 @@ struct ThirdRef {
   int third;
 };
 
-// The top runs over the supports and over runs of spans whose top middle third needs extra bars.
-void ExtendTopRuns(TDetailingMember& member, int n) {
+// Thirds that carry one set of bars: its extra bars run over all of them with one extent (none
+// for a zone of a single third, whose runs keep that third's own extent).
+struct Zone {
+  std::vector<ThirdRef> thirds;
+  bool extended = false;
+  Extent extras;
+};
+
+// A span whose far end (or, for the first span, whose near end) is a free end.
+bool IsCantilever(const TDetailingMember& member, int s) {
+  const int n = member.SpanCount;
+  if (member.SupportCount != n + 1) return false;
+  return (s == 1 && member.Supports[0].SupportKind == 0) ||
+         (s == n && member.Supports[static_cast<std::size_t>(n)].SupportKind == 0);
+}
+
+// The top zones. Spans whose top middle third needs more than the corner bars, and cantilevers,
+// join the supports on either side into one zone whose bars run through; every interior support
+// otherwise has one zone of the thirds on its two sides, so that one set of bars serves the larger
+// need of the two; the end supports and the middle thirds that need only the corner bars have a
+// zone each.
+std::vector<Zone> TopZones(TDetailingMember& member, int corner) {
+  const int n = member.SpanCount;
+  const double cornerPair = 2.0 * BarArea(corner);
+  for (int s = 1; s <= n; ++s) {
+    TDetailingSpan& span = Span(member, s);
+    span.Face2MiddleFlag = span.Face2[1].RequiredArea > cornerPair || IsCantilever(member, s) ? 1 : 0;
+  }
+  std::vector<Zone> zones;
+  if (Span(member, 1).Face2MiddleFlag == 0) zones.push_back({{{1, 1}}, false, {}});
   int j = 1;
   while (j <= n) {
     int k = n + 1;
@@ -43,47 +92,149 @@ void ExtendTopRuns(TDetailingMember& member, int n) {
         break;
       }
     }
-    std::vector<ThirdRef> group;
-    if (j == 1 && Span(member, 1).Face2MiddleFlag == 1) {
-      // From the start of the beam: the whole run of spans takes its least demanding top third.
-      for (int s = 1; s <= k - 1; ++s) {
-        for (int t = 1; t <= 3; ++t) group.push_back({s, t});
-      }
-      if (k <= n) group.push_back({k, 1});
-      ThirdRef kept = group.front();
-      for (const ThirdRef& ref : group) {
-        if (Top(member, ref.span, ref.third).RequiredArea < Top(member, kept.span, kept.third).RequiredArea) kept = ref;
-      }
-      const TSpanThird copy = Top(member, kept.span, kept.third);
-      for (const ThirdRef& ref : group) Top(member, ref.span, ref.third) = copy;
-      for (const ThirdRef& ref : group) {
-        if (ref.span == k) continue;  // span k's first third gets its extent as the support bars of k
-        if (k <= n) SetExtraExtent(Top(member, ref.span, ref.third), 1, 0.0, k, 1.0 / 3.0);
-        else SetExtraExtent(Top(member, ref.span, ref.third), 1, 0.0, n, 1.0);
-      }
+    Zone zone;
+    zone.extended = true;
+    const bool fromStart = j == 1 && Span(member, 1).Face2MiddleFlag == 1;
+    if (fromStart) {
+      for (int t = 1; t <= 3; ++t) zone.thirds.push_back({1, t});
     } else {
-      if (j > 1) SetExtraExtent(Top(member, j, 1), j - 1, 2.0 / 3.0, j, 1.0 / 3.0);
-      group.push_back({j, 3});
-      for (int s = j + 1; s <= k - 1; ++s) {
-        for (int t = 1; t <= 3; ++t) group.push_back({s, t});
-      }
-      ThirdRef kept = group.front();
-      for (const ThirdRef& ref : group) {
-        if (Top(member, ref.span, ref.third).RequiredArea > Top(member, kept.span, kept.third).RequiredArea) kept = ref;
-      }
-      const TSpanThird copy = Top(member, kept.span, kept.third);
-      for (const ThirdRef& ref : group) {
-        TSpanThird& third = Top(member, ref.span, ref.third);
-        third = copy;
-        if (k <= n) SetExtraExtent(third, j, 2.0 / 3.0, k, 1.0 / 3.0);
-        else SetExtraExtent(third, j, 2.0 / 3.0, n, 1.0);
-      }
+      zones.push_back({{{j, 2}}, false, {}});
+      zone.thirds.push_back({j, 3});
     }
+    for (int s = j + 1; s <= k - 1; ++s) {
+      for (int t = 1; t <= 3; ++t) zone.thirds.push_back({s, t});
+    }
+    if (k <= n) zone.thirds.push_back({k, 1});
+    zone.extras = {fromStart ? 1 : j, fromStart ? 0.0 : 2.0 / 3.0, k <= n ? k : n, k <= n ? 1.0 / 3.0 : 1.0};
+    zones.push_back(zone);
     j = k;
+  }
+  return zones;
+}
+
+// The bottom zones: each span's three thirds, its extra bars over the span.
+std::vector<Zone> BottomZones(const TDetailingMember& member) {
+  std::vector<Zone> zones;
+  for (int s = 1; s <= member.SpanCount; ++s) zones.push_back({{{s, 1}, {s, 2}, {s, 3}}, true, {s, 0.0, s, 1.0}});
+  return zones;
+}
+
+// The diameter indexes of a choice's bars in its first and its second layer.
+std::array<std::vector<int>, 2> LayersOf(const TBarChoice& c) {
+  const int c1 = c.DiameterIndex1, c2 = c.DiameterIndex2, c3 = c.DiameterIndex3;
+  switch (c.Pattern) {
+    case 1: return {{{c1, c1}, {}}};
+    case 2: return {{{c1, c1, c2}, {}}};
+    case 3: return {{{c1, c1, c3, c3}, {}}};
+    case 4: return {{{c1, c1, c2, c3, c3}, {}}};
+    case 5: return {{{c1, c1}, {c3, c3}}};
+    case 6: return {{{c1, c1, c2}, {c3, c3}}};
+    default: return {};
+  }
+}
+
+struct FaceSection {
+  double width = 0.0;   // cm, the narrowest span of the zone
+  double height = 0.0;  // the model's unit, for the side bars
+  double cover = 0.0;   // cm, to the bars' centres
+  bool top = false;
+};
+
+bool ChoiceFits(const TBarChoice& choice, const FaceSection& face) {
+  for (const std::vector<int>& layer : LayersOf(choice)) {
+    if (layer.size() < 2) continue;
+    double largest = 0.0;
+    for (int i : layer) largest = std::max(largest, BarDiameter(i));
+    const double edge = std::max(face.cover, CornerEdgeFactor * BarDiameter(choice.DiameterIndex1));
+    const double clear = LayerClearSpacing(face.width, edge, static_cast<int>(layer.size()), largest);
+    if (clear < LeastClearSpacing(face.top, largest)) return false;
+  }
+  return true;
+}
+
+struct ZonePlan {
+  TBarChoice choice;
+  bool fits = true;
+};
+
+// Chooses one set of bars for every zone of a face with corner index c: the zone's largest
+// required area on its narrowest span. `checked`: only choices whose layers keep the code's clear
+// spacing. False when a zone gets no bars.
+bool PlanZones(TDetailingMember& member, const ArrangementWork& work, const std::vector<Zone>& zones, int c, bool top,
+               bool checked, std::vector<ZonePlan>& plans) {
+  plans.clear();
+  bool all = true;
+  const double toCm = LengthUnitFactor(work.lengthUnit, LengthUnitCentimetre);
+  for (const Zone& zone : zones) {
+    double required = 0.0;
+    FaceSection face;
+    face.top = top;
+    face.cover = top ? work.topCover : work.bottomCover;
+    double width = 0.0;  // the model's unit
+    for (std::size_t k = 0; k < zone.thirds.size(); ++k) {
+      const ThirdRef& ref = zone.thirds[k];
+      required = std::max(required, Third(member, top, ref.span, ref.third).RequiredArea);
+      const TDetailingSpan& span = Span(member, ref.span);
+      if (k == 0 || span.SectionB < width) width = span.SectionB;
+      if (k == 0 || span.SectionH > face.height) face.height = span.SectionH;
+    }
+    face.width = width * toCm;
+    ZonePlan plan;
+    const auto fits = [&face](const TBarChoice& choice) { return ChoiceFits(choice, face); };
+    plan.choice = checked ? SelectBeamBarsWithCorner(work.lengthUnit, work.setting.MinDiameter, c, face.height, width,
+                                                     required, fits)
+                          : SelectBeamBarsWithCorner(work.lengthUnit, work.setting.MinDiameter, c, face.height, width,
+                                                     required);
+    plan.fits = plan.choice.Pattern != 0 && ChoiceFits(plan.choice, face);
+    if (plan.choice.Pattern == 0) all = false;
+    plans.push_back(plan);
+  }
+  return all;
+}
+
+// Lays a face: the zones with the member's corner index, or the next larger corner bars where a
+// zone's bars do not fit in their layers or do not reach its area; when no corner size of the
+// range serves every zone, the member's own corner index without the spacing test.
+void LayFace(TDetailingMember& member, ArrangementWork& work, bool top) {
+  int& corner = top ? work.topCornerIndex : work.bottomCornerIndex;
+  const int largest = std::max(corner, work.setting.MaxDiameter);
+  std::vector<Zone> zones;
+  std::vector<ZonePlan> plans;
+  bool laid = false;
+  for (int c = corner; c <= largest && !laid; ++c) {
+    zones = top ? TopZones(member, c) : BottomZones(member);
+    if (PlanZones(member, work, zones, c, top, true, plans)) {
+      corner = c;
+      laid = true;
+    }
+  }
+  if (!laid) {
+    zones = top ? TopZones(member, corner) : BottomZones(member);
+    PlanZones(member, work, zones, corner, top, false, plans);
+  }
+  for (std::size_t z = 0; z < zones.size(); ++z) {
+    const Zone& zone = zones[z];
+    const ZonePlan& plan = plans[z];
+    if (plan.choice.Pattern == 0) work.emptyThirds += static_cast<int>(zone.thirds.size());
+    else if (!plan.fits) ++work.tightPlaces;
+    for (const ThirdRef& ref : zone.thirds) {
+      TSpanThird& third = Third(member, top, ref.span, ref.third);
+      LayThirdBars(plan.choice, ref.third, ref.span, third);
+      if (zone.extended) SetExtraExtent(third, zone.extras);
+    }
   }
 }
 
 }  // namespace
+
+double LeastClearSpacing(bool top, double largestDiameter) {
+  return std::max(top ? TopClearSpacing : BottomClearSpacing, largestDiameter);
+}
+
+double LayerClearSpacing(double width, double edge, int count, double largestDiameter) {
+  if (count < 2) return width;
+  return (width - 2.0 * edge) / static_cast<double>(count - 1) - largestDiameter;
+}
 
 void ArrangeBeamBars(TDetailingMember& member, ArrangementWork& work) {
   StartMemberArrangement(member, work);
@@ -98,41 +249,13 @@ void LayBeamBars(TDetailingMember& member, ArrangementWork& work) {
   if (!work.topCornerMet) work.notes.push_back({ArrangementProblem::TopCornerNotMet, 0});
   if (!work.bottomCornerMet) work.notes.push_back({ArrangementProblem::BottomCornerNotMet, 0});
 
-  // Every span's thirds take the first index that the last span's preparation left.
-  const int m = work.setting.MinDiameter;
-  for (int s = 1; s <= n; ++s) {
-    TDetailingSpan& span = Span(member, s);
-    for (int t = 1; t <= 3; ++t) {
-      for (auto [face, corner] : {std::pair{&span.Face2, work.topCornerIndex}, std::pair{&span.Face1, work.bottomCornerIndex}}) {
-        TSpanThird& third = (*face)[static_cast<std::size_t>(t - 1)];
-        const TBarChoice choice =
-            SelectBeamBarsWithCorner(work.lengthUnit, m, corner, span.SectionH, span.SectionB, third.RequiredArea);
-        if (choice.Pattern == 0) ++work.emptyThirds;
-        LayThirdBars(choice, t, s, third);
-      }
-    }
-  }
+  LayFace(member, work, true);
+  LayFace(member, work, false);
 
-  for (int s = 1; s <= n; ++s) {
-    TDetailingSpan& span = Span(member, s);
-    span.Face2MiddleFlag = span.Face2[1].Pattern == 1 ? 0 : 1;
-  }
-
-  ExtendTopRuns(member, n);
-
-  // The top corner bars run over the whole beam.
+  // The corner bars of both faces run over the whole beam.
   for (int s = 1; s <= n; ++s) {
     for (TSpanThird& third : Span(member, s).Face2) SetExtent(third.Runs[0], 1, 0.0, n, 1.0);
-  }
-
-  // Bottom: each span's most demanding layout over the span, its corner bars over the whole beam.
-  for (int s = 1; s <= n; ++s) {
-    std::array<TSpanThird, 3>& bottom = Span(member, s).Face1;
-    CopyMostDemandingThird(bottom);
-    for (TSpanThird& third : bottom) {
-      SetExtent(third.Runs[0], 1, 0.0, n, 1.0);
-      SetExtraExtent(third, s, 0.0, s, 1.0);
-    }
+    for (TSpanThird& third : Span(member, s).Face1) SetExtent(third.Runs[0], 1, 0.0, n, 1.0);
   }
 }
 

@@ -6,14 +6,25 @@
 namespace quorvat {
 
 // Prepares every span, fixes one corner diameter per face from the member-wide largest area,
-// chooses every third's bars with it, and extends the runs: corner bars over the whole beam, top
-// bars over the supports and over runs of spans whose top middle third needs more than the
-// corners, bottom bars over their span with its most demanding layout. Leaves `Arranged` 0 when
-// the member has no usable design results.
+// chooses the bars with it place by place, and extends the runs: corner bars over the whole beam;
+// on top one set of bars over each support for the larger need of its two sides, bars through
+// runs of spans whose top middle third needs more than the corners and over a cantilever to its
+// tip; at the bottom each span's most demanding third over the span. No third gets less than it
+// requires, and the bars of every layer keep the code's clear spacing, with larger corner bars
+// when the member's own do not serve. Leaves `Arranged` 0 when the member has no usable design
+// results.
 void ArrangeBeamBars(TDetailingMember& member, ArrangementWork& work);
 
-// The passes after the preparation: the bars of every third with the member's corner indexes and
-// the first index of the setting the last span left, then the extents of the runs.
+// The passes after the preparation: the bars of every place with the member's corner indexes (or
+// larger ones) and the first index of the setting the last span left, then the extents of the runs.
 void LayBeamBars(TDetailingMember& member, ArrangementWork& work);
+
+// The least clear distance (cm) between the bars of one layer of a beam: 30 mm between top bars,
+// 25 mm between bottom bars, and never less than the largest bar of the layer.
+double LeastClearSpacing(bool top, double largestDiameter);
+
+// The clear distance (cm) between `count` bars, the largest `largestDiameter` across, standing
+// evenly across a face `width` wide with the outer bars' centres `edge` inside its sides.
+double LayerClearSpacing(double width, double edge, int count, double largestDiameter);
 
 }  // namespace quorvat

@@ -23,7 +23,12 @@ void CopyMostDemandingThird(std::array<TSpanThird, 3>& face) {
     if (face[t].RequiredArea > face[kept].RequiredArea) kept = t;
   }
   const TSpanThird copy = face[kept];
-  for (TSpanThird& third : face) third = copy;
+  for (TSpanThird& third : face) {
+    // The bars are copied; each third keeps the area its own design requires.
+    const double required = third.RequiredArea;
+    third = copy;
+    third.RequiredArea = required;
+  }
 }
 
 void ArrangeColumnBars(TDetailingMember& member, ArrangementWork& work) {

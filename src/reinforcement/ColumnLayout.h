@@ -15,8 +15,8 @@ void ArrangeColumnBars(TDetailingMember& member, ArrangementWork& work);
 // segment's preparation left, then every segment's most demanding third over its whole height.
 void LayColumnBars(TDetailingMember& member, ArrangementWork& work);
 
-// Copies the third with the largest required area (the first of equal ones) over the face's three
-// thirds; shared by the column segments and the beams' bottom face.
+// Copies the bars of the third with the largest required area (the first of equal ones) over the
+// face's three thirds, each keeping its own required area.
 void CopyMostDemandingThird(std::array<TSpanThird, 3>& face);
 
 }  // namespace quorvat

@@ -7,4 +7,14 @@ inline constexpr int NoDetailingMember = 1221;  // the Arrange command without d
 inline constexpr int ArrangeStatus = 1281;      // the Arrange command's status text
 inline constexpr int ArrangingStatus = 1800;    // while the run goes through the members
 
+// The check of the arranged steel: member, place, face, required and provided area (cm2).
+inline constexpr int ShortThird = 18185;    // member, span, third, face, required, provided
+inline constexpr int ShortSupport = 18186;  // member, support, face, required, provided
+inline constexpr int ShortSegment = 18187;  // member, segment, face, required, provided
+inline constexpr int FaceBottom = 18188;
+inline constexpr int FaceTop = 18189;
+inline constexpr int FaceSide1 = 18190;
+inline constexpr int FaceSide2 = 18191;
+inline constexpr int LayerTooTight = 18192;  // member, count of places
+
 }  // namespace quorvat::ReinforcementText

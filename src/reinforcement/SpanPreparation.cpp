@@ -6,14 +6,14 @@
 
 #include "core/LengthUnitFactor.h"
 #include "reinforcement/ArrangementWork.h"
+#include "core/StirrupRules.h"
 #include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/StirrupSpacing.h"
 
 namespace quorvat {
 
 namespace {
 
-// Stirrups are never spaced wider than this, cm.
-constexpr double MaxStirrupSpacing = 20.0;
 // Station positions joined from several members carry the rounding of their offsets: a station
 // at a third of the span must count as there.
 constexpr double ThirdRoundOff = 1e-9;
@@ -96,25 +96,46 @@ bool Stop(TDetailingMember& member, ArrangementWork& work, ArrangementProblem pr
   return false;
 }
 
-// The larger of the two areas of station `from` .. `to` (1-based, inclusive) of one face, the
-// smallest stirrup spacing.
-double LargestArea(const SpanStations& st, int from, int to, int face) {
-  double largest = 0.0;
-  for (int i = from; i <= to; ++i) {
-    const TDesignStation& station = st.Stations[static_cast<std::size_t>(i - 1)];
-    const double area = face == 1 ? station.RequiredArea1 : station.RequiredArea2;
-    if (i == from || area > largest) largest = area;
-  }
-  return largest;
+double AreaOf(const TDesignStation& station, int face) {
+  return face == 1 ? station.RequiredArea1 : station.RequiredArea2;
 }
 
-double SmallestSpacing(const SpanStations& st, int from, int to) {
-  double smallest = 0.0;
-  for (int i = from; i <= to; ++i) {
-    const double spacing = st.Stations[static_cast<std::size_t>(i - 1)].RequiredStirrupSpacing;
-    if (i == from || spacing < smallest) smallest = spacing;
+// How closely a station needs its stirrups: the inverse of its spacing, 0 where it gives none.
+// Between two stations the need is taken linearly: as the shear falls linearly its square falls
+// faster, so the line lies on the safe side of what the design would ask there.
+double StirrupNeedOf(const TDesignStation& station, int) {
+  return station.RequiredStirrupSpacing > 0.0 ? 1.0 / station.RequiredStirrupSpacing : 0.0;
+}
+
+// The largest value of a station quantity over [a, b] of the span: the stations inside (those at
+// either end included) and the values at the two ends taken linearly between the neighbouring
+// stations. Stations sharing one position give the larger of their values.
+template <typename Value>
+double LargestOver(const SpanStations& st, double a, double b, int face, const Value& value) {
+  const int c = st.Count();
+  const auto at = [&](double x) {
+    int i = 0;
+    while (i < c && st.Positions[static_cast<std::size_t>(i)] < x - ThirdRoundOff) ++i;
+    if (i == c) return value(st.Stations.back(), face);
+    if (st.Positions[static_cast<std::size_t>(i)] <= x + ThirdRoundOff || i == 0) {
+      double v = value(st.Stations[static_cast<std::size_t>(i)], face);
+      for (int k = i + 1; k < c && st.Positions[static_cast<std::size_t>(k)] <= x + ThirdRoundOff; ++k) {
+        v = std::max(v, value(st.Stations[static_cast<std::size_t>(k)], face));
+      }
+      return v;
+    }
+    const double x0 = st.Positions[static_cast<std::size_t>(i - 1)];
+    const double x1 = st.Positions[static_cast<std::size_t>(i)];
+    const double v0 = value(st.Stations[static_cast<std::size_t>(i - 1)], face);
+    const double v1 = value(st.Stations[static_cast<std::size_t>(i)], face);
+    return v0 + (v1 - v0) * (x - x0) / (x1 - x0);
+  };
+  double largest = std::max(at(a), at(b));
+  for (int i = 0; i < c; ++i) {
+    const double x = st.Positions[static_cast<std::size_t>(i)];
+    if (x > a - ThirdRoundOff && x < b + ThirdRoundOff) largest = std::max(largest, value(st.Stations[static_cast<std::size_t>(i)], face));
   }
-  return smallest;
+  return largest;
 }
 
 // Beams: the member-wide maximum of a face grew; its corner index follows from the selection with
@@ -149,6 +170,10 @@ void StartMemberArrangement(TDetailingMember& member, ArrangementWork& work) {
   work.topCornerMet = true;
   work.bottomCornerMet = true;
   work.emptyThirds = 0;
+  work.tightPlaces = 0;
+  work.topCover = 0.0;
+  work.bottomCover = 0.0;
+  work.demands.clear();
   work.notes.clear();
   for (TDetailingSpan& span : member.Spans) {
     for (auto* face : {&span.Face1, &span.Face2}) {
@@ -193,6 +218,10 @@ DesignRead ReadFrameDesignResults(ArrangementWork& work, int memberNumber, bool 
   work.setting.MaxDiameter = std::max<int>(work.setting.MaxDiameter, setting.MaxBarDiameter);
   work.setting.StirrupDiameter = std::max<int>(work.setting.StirrupDiameter, setting.StirrupDiameter);
   work.setting.LayoutText = setting.BarArrangement.str();
+  // The covers are the setting's top and bottom covers to the bars' centres, in the model's unit.
+  const double toCentimetres = LengthUnitFactor(work.lengthUnit, LengthUnitCentimetre);
+  work.topCover = std::max(work.topCover, setting.Cover1 * toCentimetres);
+  work.bottomCover = std::max(work.bottomCover, setting.Cover2 * toCentimetres);
   return DesignRead::Found;
 }
 
@@ -228,7 +257,7 @@ bool PrepareSpan(TDetailingMember& member, int s, ArrangementWork& work, bool be
 
   SpanStations& st = work.stations;
   const int c = st.Count();
-  if (c == 0 || !(st.Positions.back() > 0.0)) return Stop(member, work, ArrangementProblem::NoSpanLength, s);
+  if (c == 0 || !(st.Positions.back() > 0.0) || !(st.Positions.back() > st.Positions.front())) return Stop(member, work, ArrangementProblem::NoSpanLength, s);
 
   if (beam) {
     // A member's corner bars start at the smallest size its first span allows.
@@ -242,35 +271,31 @@ bool PrepareSpan(TDetailingMember& member, int s, ArrangementWork& work, bool be
     }
   }
 
-  // Thirds: the first ends at the first station at or past a third of the span, the last starts
-  // at the last station at or before two thirds.
-  const double last = st.Positions.back();
-  int i1 = c;
-  for (int i = 1; i <= c; ++i) {
-    if (st.Positions[static_cast<std::size_t>(i - 1)] / last >= 1.0 / 3.0 - ThirdRoundOff) {
-      i1 = i;
-      break;
-    }
-  }
-  int i2 = 1;
-  for (int i = c; i >= 1; --i) {
-    if (st.Positions[static_cast<std::size_t>(i - 1)] / last <= 2.0 / 3.0 + ThirdRoundOff) {
-      i2 = i;
-      break;
-    }
-  }
-  // The middle third reads from the station after i1 (also when it already lies in the last
-  // third); when i1 is the last station there is none, and the last two stations stand for it.
-  std::array<std::pair<int, int>, 3> ranges{{{1, i1}, {i1 + 1, std::max(i1 + 1, i2 - 1)}, {i2, c}}};
-  if (i1 == c) ranges[1] = {std::max(c - 1, 1), c};
-
+  // Each third requires, on each face, the largest area of its stations and of the values at its
+  // two ends: with stations at the ends and the middle only, the end thirds hold the supports
+  // and the middle third the middle of the span.
+  const double first = st.Positions.front();
+  const double length = st.Positions.back() - first;
+  SpanDemand demand;
+  const double depth = span.SectionH * LengthUnitFactor(work.lengthUnit, LengthUnitCentimetre);
   for (std::size_t t = 0; t < 3; ++t) {
-    const auto [from, to] = ranges[t];
-    span.Face1[t].RequiredArea = LargestArea(st, from, to, 1);
-    span.Face2[t].RequiredArea = LargestArea(st, from, to, 2);
-    span.Stirrups[t].StirrupSpacing = std::min(SmallestSpacing(st, from, to), MaxStirrupSpacing);
+    const double a = first + length * static_cast<double>(t) / 3.0;
+    const double b = t == 2 ? st.Positions.back() : first + length * static_cast<double>(t + 1) / 3.0;
+    for (int face = 1; face <= 2; ++face) demand.Thirds[face - 1][t] = LargestOver(st, a, b, face, AreaOf);
+    span.Face1[t].RequiredArea = demand.Thirds[0][t];
+    span.Face2[t].RequiredArea = demand.Thirds[1][t];
+    // The end thirds of a beam are its support zones.
+    const double need = LargestOver(st, a, b, 0, StirrupNeedOf);
+    const double limit = beam ? LargestStirrupSpacing(depth, t == 1 ? StirrupZone::Middle : StirrupZone::Support) : 0.0;
+    span.Stirrups[t].StirrupSpacing = ThirdStirrupSpacing(need > 0.0 ? 1.0 / need : 0.0, limit);
     span.Stirrups[t].StirrupDiameter = static_cast<std::uint8_t>(work.setting.StirrupDiameter);
   }
+  for (int face = 1; face <= 2; ++face) {
+    demand.Start[face - 1] = AreaOf(st.Stations.front(), face);
+    demand.End[face - 1] = AreaOf(st.Stations.back(), face);
+  }
+  if (static_cast<int>(work.demands.size()) < s) work.demands.resize(static_cast<std::size_t>(s));
+  work.demands[static_cast<std::size_t>(s - 1)] = demand;
   return true;
 }
 

@@ -20,6 +20,7 @@ TextPosition EndOf(TextPosition start, std::u16string_view text) {
 
 void TextLines::SetText(std::u16string_view text) {
   lines_.clear();
+  lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\n')) + 1);
   widest_ = 0;
   std::size_t start = 0;
   for (;;) {

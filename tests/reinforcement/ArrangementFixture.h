@@ -39,9 +39,12 @@ class ArrangementModel {
 
   quorvat::Model model;
 
-  // A concrete setting: main-bar diameters and stirrup diameter in mm, the column layout text.
-  int AddSetting(const std::string& name, int minBar, int maxBar, int stirrup, const std::string& layout) {
+  // A concrete setting: main-bar diameters and stirrup diameter in mm, the column layout text, the
+  // covers to the bars' centres in the model's unit.
+  int AddSetting(const std::string& name, int minBar, int maxBar, int stirrup, const std::string& layout,
+                 double cover = 0.0) {
     quorvat::TTKeBT setting;
+    setting.Cover1 = setting.Cover2 = cover;
     setting.Name = name;
     setting.MinBarDiameter = static_cast<std::uint8_t>(minBar);
     setting.MaxBarDiameter = static_cast<std::uint8_t>(maxBar);
@@ -90,7 +93,11 @@ class ArrangementModel {
     member.Name = name;
     member.Kind = static_cast<std::uint8_t>(kind);
     member.SupportCount = static_cast<std::uint8_t>(supports.size());
-    for (std::size_t k = 0; k < supports.size(); ++k) member.Supports[k].Node = static_cast<std::uint16_t>(supports[k]);
+    // Every support bears the beam (kind 1); a test makes a free end itself.
+    for (std::size_t k = 0; k < supports.size(); ++k) {
+      member.Supports[k].Node = static_cast<std::uint16_t>(supports[k]);
+      member.Supports[k].SupportKind = 1;
+    }
     member.SpanCount = static_cast<std::uint8_t>(spanMembers.size());
     for (std::size_t s = 0; s < spanMembers.size(); ++s) {
       quorvat::TDetailingSpan& span = member.Spans[s];

@@ -160,7 +160,16 @@ TEST(ArrangeReinforcement, TheMessageNamesEachMemberWithItsReason) {
                                FormatText(TextId::ArrangeDiameterNotBarSize, {"ODD", "1"}) + "\n" +
                                FormatText(TextId::ArrangeTopCornerNotMet, {"HEAVY"}) + "\n" +
                                FormatText(TextId::ArrangeNoBarsFit, {"HEAVY", "3"});
-  EXPECT_EQ(reporter.messages[0], expected);
+  // The check then names every place the empty top leaves short: its three thirds and both supports.
+  std::string shortfalls;
+  const std::string top = GetText(ReinforcementText::FaceTop);
+  for (const char* t : {"1", "2", "3"}) {
+    shortfalls += "\n" + FormatText(ReinforcementText::ShortThird, {"HEAVY", "1", t, top, "40.00", "0.00"});
+  }
+  for (const char* k : {"1", "2"}) {
+    shortfalls += "\n" + FormatText(ReinforcementText::ShortSupport, {"HEAVY", k, top, "40.00", "0.00"});
+  }
+  EXPECT_EQ(reporter.messages[0], expected + shortfalls);
   const TDetailingMember& heavy = f.model.DetailingMembers[4];
   for (const TSpanThird& third : heavy.Spans[0].Face2) EXPECT_EQ(third.RunCount, 0);
   EXPECT_EQ(heavy.Spans[0].Face1[0].Pattern, 1);

@@ -6,6 +6,7 @@
 
 #include "core/Bien.h"
 #include "reinforcement/ArrangementWork.h"
+#include "reinforcement/BarDiameterTable.h"
 #include "reinforcement/BeamLayout.h"
 
 using namespace quorvat;
@@ -25,13 +26,18 @@ struct Extent {
 class BeamLayoutTest : public ::testing::Test {
  protected:
   // Top and bottom required areas per span, three thirds each.
-  TDetailingMember Lay(const std::vector<std::array<double, 3>>& top, const std::vector<std::array<double, 3>>& bottom) {
+  // `freeEnd`: the last support is a free end (the last span a cantilever).
+  TDetailingMember Lay(const std::vector<std::array<double, 3>>& top, const std::vector<std::array<double, 3>>& bottom,
+                       bool freeEnd = false, double width = 0.3) {
     TDetailingMember member;
     member.Kind = 1;
     member.SpanCount = static_cast<std::uint8_t>(top.size());
+    member.SupportCount = static_cast<std::uint8_t>(top.size() + 1);
+    for (std::size_t k = 0; k <= top.size(); ++k) member.Supports[k].SupportKind = 1;
+    if (freeEnd) member.Supports[top.size()].SupportKind = 0;
     for (std::size_t s = 0; s < top.size(); ++s) {
       TDetailingSpan& span = member.Spans[s];
-      span.SectionB = 0.3;
+      span.SectionB = width;
       span.SectionH = 0.5;
       for (std::size_t t = 0; t < 3; ++t) {
         span.Face2[t].RequiredArea = top[s][t];
@@ -39,8 +45,8 @@ class BeamLayoutTest : public ::testing::Test {
       }
     }
     work.setting.MinDiameter = 4;
-    work.topCornerIndex = 5;
-    work.bottomCornerIndex = 5;
+    if (work.topCornerIndex == 0) work.topCornerIndex = 5;
+    if (work.bottomCornerIndex == 0) work.bottomCornerIndex = 5;
     LayBeamBars(member, work);
     return member;
   }
@@ -90,33 +96,96 @@ TEST_F(BeamLayoutTest, TopBarsOverEachSupportShareOneExtent) {
 }
 
 TEST_F(BeamLayoutTest, ARunOfSpansTakesItsMostDemandingTopThird) {
-  // Flags 0, 1, 0: span 2's middle third needs a 14 mm pair; the largest of span 1's last third
-  // and span 2's three thirds (6.0) goes over all four, from (1, 2/3) to (3, 1/3).
+  // Flags 0, 1, 0: span 2's middle third needs a 14 mm pair; one set of bars for the largest of
+  // span 1's last third, span 2's three thirds and span 3's first (6.0) runs over all five, from
+  // (1, 2/3) to (3, 1/3): the supports at either end of the run get no second set beside it.
+  // Each third keeps the area its own design requires.
   const TDetailingMember m =
-      Lay({{5.0, 2.0, 5.0}, {5.0, 6.0, 4.0}, {5.0, 2.0, 5.0}}, {{2, 2, 2}, {2, 2, 2}, {2, 2, 2}});
+      Lay({{5.0, 2.0, 5.0}, {5.0, 6.0, 4.0}, {5.5, 2.0, 5.0}}, {{2, 2, 2}, {2, 2, 2}, {2, 2, 2}});
+  EXPECT_EQ(m.Spans[1].Face2MiddleFlag, 1);
+  const struct {
+    int s, t;
+    double required;
+  } run[] = {{1, 3, 5.0}, {2, 1, 5.0}, {2, 2, 6.0}, {2, 3, 4.0}, {3, 1, 5.5}};
+  for (const auto& c : run) {
+    SCOPED_TRACE(c.s * 10 + c.t);
+    ExpectExtras(Top(m, c.s, c.t), 3, {1, 2.0 / 3.0, 3, 1.0 / 3.0});
+    EXPECT_EQ(Top(m, c.s, c.t).Runs[1].DiameterIndex, 5);
+    EXPECT_DOUBLE_EQ(Top(m, c.s, c.t).RequiredArea, c.required);
+  }
+}
+
+TEST_F(BeamLayoutTest, ARunFromTheStartOfTheBeamTakesItsMostDemandingTopThird) {
+  // Flags 1, 0: span 1's thirds and span 2's first need 5.0, 6.0, 4.0 and 4.5; one set for the
+  // largest (6.0: a 14 mm pair, 6.136) runs (1, 0)-(2, 1/3) over all four: none of them gets
+  // less than it requires. Span 2's last third keeps its own (5.0: a 12 mm pair, 5.330).
+  const TDetailingMember m = Lay({{5.0, 6.0, 4.0}, {4.5, 2.0, 5.0}}, {{2, 2, 2}, {2, 2, 2}});
+  const double required[] = {5.0, 6.0, 4.0};
+  for (int t = 1; t <= 3; ++t) {
+    SCOPED_TRACE(t);
+    ExpectExtras(Top(m, 1, t), 3, {1, 0.0, 2, 1.0 / 3.0});
+    EXPECT_EQ(Top(m, 1, t).Runs[1].DiameterIndex, 5);
+    EXPECT_DOUBLE_EQ(Top(m, 1, t).RequiredArea, required[t - 1]);
+  }
+  ExpectExtras(Top(m, 2, 1), 3, {1, 0.0, 2, 1.0 / 3.0});
+  EXPECT_DOUBLE_EQ(Top(m, 2, 1).RequiredArea, 4.5);
+  ExpectExtras(Top(m, 2, 3), 3, {2, 2.0 / 3.0, 2, 1.0});
+  EXPECT_EQ(Top(m, 2, 3).Runs[1].DiameterIndex, 4);
+}
+
+TEST_F(BeamLayoutTest, TopBarsOverACantileverRootRunToItsTip) {
+  // A 4 m span and a cantilever: 5.0 over the root, 2.5 and 0.5 further out. The root's set
+  // (a 12 mm pair with the 14 mm corners, 5.330) runs from (1, 2/3) to the tip (2, 1.0), where
+  // the drawing turns it down as it does the corner bars.
+  const TDetailingMember m = Lay({{1.0, 1.0, 5.0}, {5.0, 2.5, 0.5}}, {{2, 2, 2}, {2, 2, 2}}, true);
   EXPECT_EQ(m.Spans[1].Face2MiddleFlag, 1);
   for (auto [s, t] : {std::pair{1, 3}, std::pair{2, 1}, std::pair{2, 2}, std::pair{2, 3}}) {
     SCOPED_TRACE(s * 10 + t);
-    ExpectExtras(Top(m, s, t), 3, {1, 2.0 / 3.0, 3, 1.0 / 3.0});
-    EXPECT_EQ(Top(m, s, t).Runs[1].DiameterIndex, 5);
-    EXPECT_DOUBLE_EQ(Top(m, s, t).RequiredArea, 6.0);
+    ExpectExtras(Top(m, s, t), 3, {1, 2.0 / 3.0, 2, 1.0});
   }
-  ExpectExtras(Top(m, 3, 1), 3, {2, 2.0 / 3.0, 3, 1.0 / 3.0});
+  // Without the free end the same areas give the support its own set and the far end its own.
+  const TDetailingMember twoSpans = Lay({{1.0, 1.0, 5.0}, {5.0, 2.5, 0.5}}, {{2, 2, 2}, {2, 2, 2}});
+  ExpectExtras(Top(twoSpans, 2, 1), 3, {1, 2.0 / 3.0, 2, 1.0 / 3.0});
+  EXPECT_EQ(Top(twoSpans, 2, 3).Pattern, 1);
 }
 
-TEST_F(BeamLayoutTest, ARunFromTheStartOfTheBeamTakesItsLeastDemandingTopThird) {
-  // Flags 1, 0: the smallest of span 1's thirds and span 2's first (4.0, a 12 mm middle bar) over
-  // all four; span 1's extras run (1, 0)-(2, 1/3), and span 2's first third then becomes the
-  // support bars of the second support.
-  const TDetailingMember m = Lay({{5.0, 6.0, 4.0}, {4.5, 2.0, 5.0}}, {{2, 2, 2}, {2, 2, 2}});
-  for (int t = 1; t <= 3; ++t) {
-    SCOPED_TRACE(t);
-    ExpectExtras(Top(m, 1, t), 2, {1, 0.0, 2, 1.0 / 3.0});
-    EXPECT_DOUBLE_EQ(Top(m, 1, t).RequiredArea, 4.0);
+TEST_F(BeamLayoutTest, BarsThatWouldStandTooCloseMoveToASecondLayer) {
+  // 9.0 cm2 over a support of a 25 cm beam with 16 mm corners, the bars' centres 3.5 cm inside
+  // the faces (the design's cover): five bars in one layer (16 mm corners and pair, a 12 mm middle
+  // bar, 9.175) would stand (25 - 7) / 4 - 1.6 = 2.9 cm apart, below the 3.0 cm top bars need; the
+  // same bars with the pair in a second layer stand (25 - 7) / 2 - 1.6 = 7.4 cm apart.
+  work.topCover = 3.5;
+  work.topCornerIndex = 6;
+  const TDetailingMember m = Lay({{1.0, 1.0, 9.0}, {9.0, 1.0, 1.0}}, {{2, 2, 2}, {2, 2, 2}}, false, 0.25);
+  for (auto [s, t] : {std::pair{1, 3}, std::pair{2, 1}}) {
+    SCOPED_TRACE(s * 10 + t);
+    const TSpanThird& third = Top(m, s, t);
+    EXPECT_EQ(third.Pattern, 6);
+    ASSERT_EQ(third.RunCount, 3);
+    EXPECT_EQ(third.Runs[1].DiameterIndex, 4);  // the middle bar, layer 1
+    EXPECT_EQ(third.Runs[2].Layer, 2);          // the pair below the corners
+    EXPECT_EQ(third.Runs[2].DiameterIndex, 6);
   }
-  ExpectExtras(Top(m, 2, 1), 2, {1, 2.0 / 3.0, 2, 1.0 / 3.0});
-  EXPECT_DOUBLE_EQ(Top(m, 2, 1).RequiredArea, 4.0);
-  ExpectExtras(Top(m, 2, 3), 3, {2, 2.0 / 3.0, 2, 1.0});
+  EXPECT_EQ(work.tightPlaces, 0);
+}
+
+TEST_F(BeamLayoutTest, AnAreaTheCornerSizeCannotReachTakesLargerCorners) {
+  // 12.0 cm2 over the support: with 14 mm corners at most five 14 mm bars (7.67) fit the pattern,
+  // so the member's top corners grow until one set reaches it; every top third then provides at
+  // least its own area.
+  work.setting.MaxDiameter = 9;
+  const TDetailingMember m = Lay({{1.0, 1.0, 12.0}, {12.0, 1.0, 1.0}}, {{2, 2, 2}, {2, 2, 2}});
+  EXPECT_GT(work.topCornerIndex, 5);
+  EXPECT_EQ(work.emptyThirds, 0);
+  for (int s = 1; s <= 2; ++s) {
+    for (int t = 1; t <= 3; ++t) {
+      const TSpanThird& third = Top(m, s, t);
+      double provided = 0.0;
+      for (int r = 0; r < third.RunCount; ++r) provided += third.Runs[r].BarCount * BarArea(third.Runs[r].DiameterIndex);
+      EXPECT_GE(provided, third.RequiredArea) << s << "/" << t;
+      EXPECT_EQ(third.Runs[0].DiameterIndex, work.topCornerIndex);
+    }
+  }
 }
 
 TEST_F(BeamLayoutTest, BottomTakesEachSpansMostDemandingThird) {

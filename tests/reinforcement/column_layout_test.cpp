@@ -66,8 +66,9 @@ TEST_F(ColumnLayoutTest, AsymmetricFacesTakeTheirOwnMostDemandingThird) {
   const TDetailingMember m = Lay(0.3, 0.4, {2.0, 6.0, 3.0}, {3.0, 3.0, 3.0}, "KDX");
   for (int t = 0; t < 3; ++t) {
     // 6.0 cm2: three 16 mm bars (6.033) sort before four 14 mm (6.136) and two 20 mm (6.284).
+    // Each third keeps the area its own design requires.
     const TSpanThird& first = m.Spans[0].Face1[t];
-    EXPECT_DOUBLE_EQ(first.RequiredArea, 6.0);
+    EXPECT_DOUBLE_EQ(first.RequiredArea, (std::array<double, 3>{2.0, 6.0, 3.0})[static_cast<std::size_t>(t)]);
     EXPECT_EQ(first.Pattern, 2);
     EXPECT_EQ(first.Runs[0].DiameterIndex, 6);
     EXPECT_EQ(first.Runs[1].DiameterIndex, 6);
@@ -108,7 +109,10 @@ TEST(CopyMostDemandingThird, TheFirstOfEqualAreasWins) {
       face[t].Pattern = static_cast<std::uint8_t>(t + 1);  // marks which third was copied
     }
     CopyMostDemandingThird(face);
-    for (const TSpanThird& third : face) EXPECT_EQ(third.Pattern, c.kept);
+    for (std::size_t t = 0; t < 3; ++t) {
+      EXPECT_EQ(face[t].Pattern, c.kept);
+      EXPECT_EQ(face[t].RequiredArea, c.areas[t]);  // the bars are copied, not the requirement
+    }
   }
 }
 

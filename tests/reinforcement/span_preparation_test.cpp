@@ -51,9 +51,10 @@ TEST(PrepareSpan, SplitsStationsIntoThirds) {
   f.Detailing("D1", 1, {1, 2}, {{1}});
   Prepared p(f);
   ASSERT_TRUE(p.ok);
-  // i1 is the station at 2 (2/6 is not below 1/3), i2 the one at 4: stations 1-3, 4, 5-7.
-  EXPECT_EQ(p.face1(), (std::array<double, 3>{3, 4, 7}));
-  EXPECT_EQ(p.face2(), (std::array<double, 3>{7, 4, 3}));
+  // The thirds run 0-2, 2-4 and 4-6 m; a station on a boundary counts for both thirds: stations
+  // 1-3, 3-5 and 5-7.
+  EXPECT_EQ(p.face1(), (std::array<double, 3>{3, 5, 7}));
+  EXPECT_EQ(p.face2(), (std::array<double, 3>{7, 5, 3}));
   EXPECT_EQ(p.span().ReinforcementKind, 1);
   EXPECT_EQ(p.span().Stirrups[0].StirrupDiameter, 8);
 }
@@ -130,7 +131,7 @@ TEST(PrepareSpan, AMemberDrawnBackwardsReadsAsItsForwardTwin) {
     thirds[reversed] = p.face1();
   }
   EXPECT_EQ(thirds[0], thirds[1]);
-  EXPECT_EQ(thirds[0], (std::array<double, 3>{3, 4, 7}));
+  EXPECT_EQ(thirds[0], (std::array<double, 3>{3, 5, 7}));
 }
 
 TEST(PrepareSpan, MergesSettingsAndStirrups) {
@@ -158,10 +159,11 @@ TEST(PrepareSpan, MergesSettingsAndStirrups) {
   // The layout text is the last record's: symmetric.
   EXPECT_EQ(p.span().ReinforcementKind, 2);
   EXPECT_DOUBLE_EQ(p.span().Stirrups[0].StirrupSpacing, 20.0);
-  EXPECT_DOUBLE_EQ(p.span().Stirrups[2].StirrupSpacing, 12.0);
+  // 12 cm is not a step a site sets out from 10 cm up: 10 cm.
+  EXPECT_DOUBLE_EQ(p.span().Stirrups[2].StirrupSpacing, 10.0);
 }
 
-TEST(PrepareSpan, ASpanOfTwoStationsTakesBothForItsMiddleThird) {
+TEST(PrepareSpan, ASpanOfTwoStationsTakesItsThirdsBetweenThem) {
   ArrangementModel f;
   f.Joints({0.0, 5.0});
   f.Member(1, 1, 2);
@@ -170,9 +172,45 @@ TEST(PrepareSpan, ASpanOfTwoStationsTakesBothForItsMiddleThird) {
   f.Detailing("D1", 1, {1, 2}, {{1}});
   Prepared p(f);
   ASSERT_TRUE(p.ok);
-  EXPECT_EQ(p.face1(), (std::array<double, 3>{3, 3, 3}));
-  EXPECT_EQ(p.face2(), (std::array<double, 3>{6, 6, 6}));
-  EXPECT_DOUBLE_EQ(p.span().Stirrups[1].StirrupSpacing, 11.0);
+  // Linear between the two stations: bottom 2 + x/5 and top 6 - 2x/5 at 5/3 and 10/3 m.
+  const std::array<double, 3> bottom = p.face1(), top = p.face2();
+  const double expectedBottom[] = {7.0 / 3.0, 8.0 / 3.0, 3.0}, expectedTop[] = {6.0, 16.0 / 3.0, 14.0 / 3.0};
+  for (std::size_t t = 0; t < 3; ++t) {
+    EXPECT_NEAR(bottom[t], expectedBottom[t], 1e-12);
+    EXPECT_NEAR(top[t], expectedTop[t], 1e-12);
+  }
+  // The middle third's stirrups: the need 1/s is taken linearly, 1/18 + (1/11 - 1/18) * 2/3 at
+  // 10/3 m, that is 12.64 cm, set out at 10 cm.
+  EXPECT_DOUBLE_EQ(p.span().Stirrups[1].StirrupSpacing, 10.0);
+}
+
+TEST(PrepareSpan, ThreeStationsGiveTheEndThirdsTheSupportsAndTheMiddleThirdTheMidspan) {
+  // The middle span of a 22 x 50 beam line of three 6 m spans with the default three stations:
+  // top 6.07 and 5.46 cm2 over its supports, bottom 2.5 at midspan; stirrups 9.6 cm at the
+  // supports, 16.67 (h/3) at midspan.
+  ArrangementModel f;
+  f.Joints({0.0, 6.0});
+  f.Member(1, 1, 2);
+  f.Record(1, 1, {{0.0, 0.0, 6.07, 9.6, 1}, {3.0, 2.5, 0.0, 16.67, 1}, {6.0, 0.0, 5.46, 9.6, 1}});
+  f.WriteResults();
+  f.Detailing("D1", 1, {1, 2}, {{1}}, 0.22, 0.5);
+  Prepared p(f);
+  ASSERT_TRUE(p.ok);
+  // Top: the supports' areas in the end thirds; the middle third the larger of 6.07/3 at 2 m and
+  // 5.46/3 at 4 m. Bottom: 2.5 x 2/3 at the inner ends of the end thirds, 2.5 in the middle.
+  const double top[] = {6.07, 6.07 / 3.0, 5.46}, bottom[] = {2.5 * 2.0 / 3.0, 2.5, 2.5 * 2.0 / 3.0};
+  // Stirrups: 9.6 cm in the end thirds, set out at 9 cm; in the middle third the need at 2 m,
+  // 1/9.6 + (1/16.67 - 1/9.6) * 2/3, is 13.38 cm, set out at 10 cm.
+  const double stirrups[] = {9.0, 10.0, 9.0};
+  for (std::size_t t = 0; t < 3; ++t) {
+    SCOPED_TRACE(t);
+    EXPECT_NEAR(p.face2()[t], top[t], 1e-9);
+    EXPECT_NEAR(p.face1()[t], bottom[t], 1e-9);
+    EXPECT_NEAR(p.work.demands[0].Thirds[1][t], top[t], 1e-9);
+    EXPECT_DOUBLE_EQ(p.span().Stirrups[t].StirrupSpacing, stirrups[t]);
+  }
+  EXPECT_DOUBLE_EQ(p.work.demands[0].Start[1], 6.07);
+  EXPECT_DOUBLE_EQ(p.work.demands[0].End[1], 5.46);
 }
 
 TEST(PrepareSpan, BeamsFactorTheirAreasAndStartCornersAtTheSmallestBar) {

@@ -16,6 +16,7 @@
 #include "core/Language.h"
 #include "core/Paths.h"
 #include "core/SolverExchange.h"
+#include "modelfile/ModelFileMessages.h"
 #include "modelfile/DetailingSideFiles.h"
 #include "modelfile/ModelFile.h"
 #include "shell/FileCommands.h"
@@ -170,8 +171,8 @@ TEST_F(FileCommandsTest, AFileCutInADesignDefinitionLeavesAnEmptyUnnamedModelAnd
   EXPECT_EQ(host.captions.back(), GetText(TextId::NonameCaption));
   EXPECT_EQ(host.events.back(), "show");  // the views show the empty model
   ASSERT_EQ(reporter.messages.size(), 1u);
-  EXPECT_EQ(reporter.messages[0],
-            path + ":" + std::to_string(cutLine) + ": " + GetText(TextId::BadConcreteDesignDefinition));
+  // A file without its end line is refused before any section is read, naming its last line.
+  EXPECT_EQ(reporter.messages[0], PossiblyCutMessage(path, cutLine, "D1 KIEU=DAM BT=B20 CT=AII,12"));
   EXPECT_EQ(ReadBytes(path), text);  // nothing is written over the damaged file
   ASSERT_FALSE(reporter.statusTexts.empty());
   EXPECT_EQ(reporter.statusTexts.back(), "");  // the reading text does not outlive the failed read

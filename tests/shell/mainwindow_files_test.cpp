@@ -214,7 +214,7 @@ TEST(CloseSession, ModifiedModelByAnswer) {
     });
     EXPECT_EQ(closed, c.closes) << c.name;
     ASSERT_EQ(reporter.questions.size(), 1u) << c.name;
-    EXPECT_EQ(reporter.questions[0], m.ModelFileName + "\nFile has changed, save?") << c.name;
+    EXPECT_EQ(reporter.questions[0], m.ModelFileName + "\n" + GetText(SaveBeforeCloseTextId)) << c.name;
     EXPECT_EQ(saves, c.answer == Answer::Yes ? 1 : 0) << c.name;
     EXPECT_EQ(AnySessionFileLeft(), !c.closes) << c.name;
     if (!c.closes) {

@@ -228,7 +228,7 @@ Model ReadSteelModel(const std::string& text) {
   ResetModel(m);
   m.ModelFileName = path;
   qvtest::RecordingReporter reporter;
-  EXPECT_TRUE(ReadModelFile(m, reporter, {}, CutModelFile::Refuse));
+  EXPECT_TRUE(ReadModelFile(m, reporter, {}, ModelReader::Analysis));
   return m;
 }
 

@@ -1,0 +1,112 @@
+// The check after arranging: the steel the bar marks provide against what the design requires,
+// place by place.
+#include "reinforcement/ArrangementCheck.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "reinforcement/BarDiameterTable.h"
+
+namespace quorvat {
+
+namespace {
+
+// Places closer than this (in spans) are one place: a fraction typed as 0.33333 is a third.
+constexpr double SamePlace = 1e-4;
+// An area this much below the required one still counts as provided (the areas' own rounding).
+constexpr double AreaRoundOff = 1e-6;
+
+struct Piece {
+  int face;
+  double from, to, area;
+};
+
+std::vector<Piece> PiecesOf(const TDetailingMember& member) {
+  std::vector<Piece> pieces;
+  for (int k = 0; k < member.MarkCount; ++k) {
+    const TBarRun& mark = member.Marks[static_cast<std::size_t>(k)];
+    if (mark.Layer < 1 || mark.Layer > 4 || mark.DiameterIndex < 1 || mark.DiameterIndex > BarDiameterCount) continue;
+    pieces.push_back({mark.Layer <= 2 ? 1 : 2, mark.StartSpan - 1 + mark.StartFraction, mark.EndSpan - 1 + mark.EndFraction,
+                      mark.BarCount * BarArea(mark.DiameterIndex)});
+  }
+  return pieces;
+}
+
+double CoveringArea(const std::vector<Piece>& pieces, int face, double x) {
+  double area = 0.0;
+  for (const Piece& p : pieces) {
+    if (p.face == face && p.from < x && x < p.to) area += p.area;
+  }
+  return area;
+}
+
+}  // namespace
+
+double ProvidedOver(const TDetailingMember& member, int face, double from, double to) {
+  const std::vector<Piece> pieces = PiecesOf(member);
+  std::vector<double> cuts{from, to};
+  for (const Piece& p : pieces) {
+    for (double x : {p.from, p.to}) {
+      if (p.face == face && x > from + SamePlace && x < to - SamePlace) cuts.push_back(x);
+    }
+  }
+  std::sort(cuts.begin(), cuts.end());
+  double least = std::numeric_limits<double>::infinity();
+  for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+    if (cuts[k + 1] - cuts[k] <= SamePlace) continue;
+    least = std::min(least, CoveringArea(pieces, face, (cuts[k] + cuts[k + 1]) / 2.0));
+  }
+  return least == std::numeric_limits<double>::infinity() ? CoveringArea(pieces, face, (from + to) / 2.0) : least;
+}
+
+double ProvidedAt(const TDetailingMember& member, int face, double at) {
+  const std::vector<Piece> pieces = PiecesOf(member);
+  double least = std::numeric_limits<double>::infinity();
+  if (at > SamePlace) least = std::min(least, CoveringArea(pieces, face, at - 2.0 * SamePlace));
+  if (at < member.SpanCount - SamePlace) least = std::min(least, CoveringArea(pieces, face, at + 2.0 * SamePlace));
+  return least == std::numeric_limits<double>::infinity() ? 0.0 : least;
+}
+
+std::vector<ArrangementNote> CheckProvidedSteel(const TDetailingMember& member, const std::vector<SpanDemand>& demands) {
+  std::vector<ArrangementNote> notes;
+  const int n = std::min<int>(member.SpanCount, static_cast<int>(demands.size()));
+  const auto compare = [&notes](ArrangementProblem problem, int place, int third, int face, double required,
+                                double provided) {
+    if (provided < required - AreaRoundOff) notes.push_back({problem, place, third, face, required, provided});
+  };
+  if (member.Kind == 1) {
+    for (int s = 1; s <= n; ++s) {
+      const SpanDemand& d = demands[static_cast<std::size_t>(s - 1)];
+      for (int face = 1; face <= 2; ++face) {
+        for (int t = 1; t <= 3; ++t) {
+          const double from = s - 1 + (t - 1) / 3.0;
+          const double to = s - 1 + t / 3.0;
+          compare(ArrangementProblem::ShortThird, s, t, face, d.Thirds[face - 1][t - 1],
+                  ProvidedOver(member, face, from, to));
+        }
+      }
+    }
+    for (int k = 1; k <= n + 1; ++k) {
+      for (int face = 1; face <= 2; ++face) {
+        double required = 0.0;
+        if (k > 1) required = std::max(required, demands[static_cast<std::size_t>(k - 2)].End[face - 1]);
+        if (k <= n) required = std::max(required, demands[static_cast<std::size_t>(k - 1)].Start[face - 1]);
+        compare(ArrangementProblem::ShortSupport, k, 0, face, required, ProvidedAt(member, face, k - 1));
+      }
+    }
+  } else {
+    for (int s = 1; s <= n; ++s) {
+      const SpanDemand& d = demands[static_cast<std::size_t>(s - 1)];
+      // A circular segment carries all its bars on the first face.
+      const int faces = member.Spans[static_cast<std::size_t>(s - 1)].ReinforcementKind == 3 ? 1 : 2;
+      for (int face = 1; face <= faces; ++face) {
+        const auto& thirds = d.Thirds[face - 1];
+        compare(ArrangementProblem::ShortSegment, s, 0, face, *std::max_element(thirds.begin(), thirds.end()),
+                ProvidedOver(member, face, s - 1, s));
+      }
+    }
+  }
+  return notes;
+}
+
+}  // namespace quorvat

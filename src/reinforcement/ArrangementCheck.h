@@ -1,0 +1,24 @@
+// The check after arranging: the steel the bar marks provide against what the design requires,
+// place by place.
+#pragma once
+
+#include <vector>
+
+#include "reinforcement/ArrangementWork.h"
+
+namespace quorvat {
+
+// The area (cm2) the marks of a member provide on one face (1: rows 1 and 2, the bottom or first
+// side; 2: rows 3 and 4) everywhere over [from, to], places along the member counted in spans
+// (span s runs from s - 1 to s): the least over the stretch of the bars that cover each part.
+double ProvidedOver(const TDetailingMember& member, int face, double from, double to);
+
+// The same at one place: the lesser of what covers it on either side (one side at the member's ends).
+double ProvidedAt(const TDetailingMember& member, int face, double at);
+
+// Compares, for every span third of a beam and every support, and for every segment of a column,
+// the area the marks provide on each face with the largest area `demands` (one per span, as the
+// span preparation read them) require there; one note for each place that falls short.
+std::vector<ArrangementNote> CheckProvidedSteel(const TDetailingMember& member, const std::vector<SpanDemand>& demands);
+
+}  // namespace quorvat
