@@ -1525,6 +1525,8 @@ constexpr LanguageEntry EnglishEntries[] = {
     // A member added by mouse: the section and material it took.
     {18193, "Member %s: section %s, material %s."},
     {18194, "Member %s has no section or material yet: define them and assign them before the analysis."},
+    // The drawing options' stock length of bars.
+    {18195, "Stock bar length (m)"},
 };
 // clang-format on
 

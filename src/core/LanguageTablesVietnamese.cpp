@@ -1532,6 +1532,8 @@ constexpr LanguageEntry VietnameseEntries[] = {
     // A member added by mouse: the section and material it took.
     {18193, "Thanh %s: tiết diện %s, vật liệu %s."},
     {18194, "Thanh %s chưa có tiết diện hoặc vật liệu: hãy định nghĩa và gán trước khi tính."},
+    // The drawing options' stock length of bars.
+    {18195, "Chiều dài cây thép (m)"},
 };
 // clang-format on
 
