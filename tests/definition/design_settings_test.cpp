@@ -173,8 +173,10 @@ TEST_F(DesignSettingTest, ABeamSettingCarriesNoColumnValuesAndItsLineStopsAfterT
 
   model.ConcreteDesigns = model.WorkConcreteDesigns;
   const auto lines = DesignLines(model);
-  ASSERT_EQ(lines.size(), 4u);
+  // The chosen steel code is kept too, though the model has no steel setting.
+  ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[3], "  D1 KIEU=DAM BT=200 CT=AII,14,25 CD=AI,2,6 ABV=0.04,0.04 MUY=0.04");
+  EXPECT_EQ(lines[4], "TKTHEP TCVN5575-91");
 }
 
 TEST_F(DesignSettingTest, EndFixityEntriesStoreTheirCodesAndOtherStoresTheFactorCutToFourCharacters) {
@@ -421,11 +423,13 @@ TEST_F(DesignSettingTest, OnlyTrussSettingsCarryTheTrussValuesToTheModelFile) {
   }
   model.SteelDesigns = model.WorkSteelDesigns;
   const auto lines = DesignLines(model);
-  ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[2], "TKTHEP TCVN5575-91");
-  EXPECT_EQ(lines[3], "  SC KIEU=COT GM=1 MUY=1,1 R=21500 RC=12500 FY=30000 PX=0.3 E=21000000");
-  EXPECT_EQ(lines[4].find("AGY="), std::string::npos);
-  EXPECT_EQ(lines[5], "  ST KIEU=DAN GM=1 MUY=1,1 AGY=2.5 LDG=150,350 R=21500 RC=12500 FY=30000 PX=0.3 E=21000000");
+  // The chosen concrete code is kept too, though the model has no concrete setting.
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[2].rfind("TKBETONG ", 0), 0u);
+  EXPECT_EQ(lines[3], "TKTHEP TCVN5575-91");
+  EXPECT_EQ(lines[4], "  SC KIEU=COT GM=1 MUY=1,1 R=21500 RC=12500 FY=30000 PX=0.3 E=21000000");
+  EXPECT_EQ(lines[5].find("AGY="), std::string::npos);
+  EXPECT_EQ(lines[6], "  ST KIEU=DAN GM=1 MUY=1,1 AGY=2.5 LDG=150,350 R=21500 RC=12500 FY=30000 PX=0.3 E=21000000");
 }
 
 TEST_F(DesignSettingTest, ModifyOfASteelTrussShowsItsValuesWithoutTheGradeRule) {

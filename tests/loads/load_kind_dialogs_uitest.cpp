@@ -48,7 +48,8 @@ TEST_F(LoadKindDialogsTest, OkMakesTheKindsTheWayInForceAndCancelKeepsTheModel) 
   RunLoadKinds([](TfrmSlTentai& dialog) {
     EXPECT_EQ(Control<QListWidget>(&dialog, "lstht")->count(), 5);
     EXPECT_EQ(Control<QListWidget>(&dialog, "lstht")->currentRow(), 0);
-    EXPECT_EQ(Control<QComboBox>(&dialog, "cbTentai")->count(), 13);
+    // The vertical earthquake is not offered: the model file has no key for it.
+    EXPECT_EQ(Control<QComboBox>(&dialog, "cbTentai")->count(), 12);
     ChooseKindEntry(dialog, 1);
     EXPECT_EQ(Text(&dialog, "edhs4"), "0.95");
     Click(&dialog, "btThaydoi");
@@ -76,7 +77,7 @@ TEST_F(LoadKindDialogsTest, FieldsFollowTheKindAndModifyReadsThemAll) {
   model.LoadCaseFactors[2] = {10, {0, 0, 1, 1}};  // left by a space frame
   model.LoadCaseFactors[3] = {4, {1, 0.9, 0, 0}};
   RunLoadKinds([this](TfrmSlTentai& dialog) {
-    EXPECT_EQ(Control<QComboBox>(&dialog, "cbTentai")->count(), 9);
+    EXPECT_EQ(Control<QComboBox>(&dialog, "cbTentai")->count(), 8);
     ClickLine(&dialog, "lstht", 1);
     EXPECT_EQ(Control<QComboBox>(&dialog, "cbTentai")->currentIndex(), -1);
     Click(&dialog, "btThaydoi");
