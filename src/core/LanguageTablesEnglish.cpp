@@ -1522,6 +1522,11 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18190, "side 1"},
     {18191, "side 2"},
     {18192, "%s: the bars of %s places stand closer than the code's clear spacing."},
+    // A member added by mouse: the section and material it took.
+    {18193, "Member %s: section %s, material %s."},
+    {18194, "Member %s has no section or material yet: define them and assign them before the analysis."},
+    // The drawing options' stock length of bars.
+    {18195, "Stock bar length (m)"},
 };
 // clang-format on
 

@@ -1529,6 +1529,11 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18190, "mặt 1"},
     {18191, "mặt 2"},
     {18192, "%s: thép ở %s vị trí đặt gần hơn khoảng hở tối thiểu của tiêu chuẩn."},
+    // A member added by mouse: the section and material it took.
+    {18193, "Thanh %s: tiết diện %s, vật liệu %s."},
+    {18194, "Thanh %s chưa có tiết diện hoặc vật liệu: hãy định nghĩa và gán trước khi tính."},
+    // The drawing options' stock length of bars.
+    {18195, "Chiều dài cây thép (m)"},
 };
 // clang-format on
 

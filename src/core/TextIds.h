@@ -348,6 +348,9 @@ inline constexpr int DuplicateMemberNumber = 18182;  // number, line
 inline constexpr int MaterialValueUnusable = 18183;  // value, the largest
 inline constexpr int WarpedPlate = 18184;  // plate, warp in %, the largest in %
 // 18185 to 18192: the arrangement's check (reinforcement/ReinforcementTexts.h).
-inline constexpr int LastOwnText = 18192;  // the highest own id in use
+// 18193 and 18194: a member added by mouse (view/AddByMouse.h).
+// The drawing options' stock length of bars.
+inline constexpr int StockLengthLabel = 18195;
+inline constexpr int LastOwnText = 18195;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -28,6 +28,42 @@ struct BarSlot {
   int32_t Diameter = 0;  // mm
 };
 
+// Every bar line that one beam cut meets, in the order of the job, with the row it lies in (the
+// bar line's kind: 1 top, 2 second top, 3 second bottom, 4 bottom, 5 side bars). The slots of a
+// cut hold one bar line each; this list holds all of them.
+inline constexpr int MaxSectionBarLines = 32;
+
+struct RowBarLine {
+  int32_t Row = 0;
+  BarSlot Bars;
+};
+
+struct SectionBarLines {
+  int32_t Count = 0;
+  std::array<RowBarLine, MaxSectionBarLines> Lines{};
+
+  // False (and nothing added) when the list is full.
+  bool Add(int32_t row, const BarSlot& bars) {
+    if (Count >= MaxSectionBarLines) return false;
+    Lines[static_cast<size_t>(Count++)] = {row, bars};
+    return true;
+  }
+  const RowBarLine& operator[](int index) const { return Lines[static_cast<size_t>(index)]; }
+};
+
+inline bool operator==(const SectionBarLines& a, const SectionBarLines& b) {
+  if (a.Count != b.Count) return false;
+  for (int n = 0; n < a.Count; ++n) {
+    const RowBarLine& x = a[n];
+    const RowBarLine& y = b[n];
+    if (x.Row != y.Row || x.Bars.Count != y.Bars.Count || x.Bars.Mark != y.Bars.Mark ||
+        x.Bars.Diameter != y.Bars.Diameter) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // A bar line as one cut sees it. `LineForm` is used by the column form only.
 struct CutBar {
   int32_t Number = 0;
@@ -64,6 +100,7 @@ struct BeamCutRecord {
   FixedTable<StirrupZone, MaxCutZones> Zones;
   StirrupZone Stirrup;  // the zone the cut lies in
   BarSlot SideSlot;     // position code 0
+  SectionBarLines AllBars;
   bool Duplicate = false;
 
   // The slot of a position code (-4..4); code 0 is the side bars' slot.
@@ -110,6 +147,7 @@ struct BeamCutSection {
   BarSlot BottomSecondLayerBars;
   BarSlot BottomIntermediateBars;
   BarSlot SideBars;
+  SectionBarLines AllBars;  // every bar line of the cut; empty in a section given by its slots only
   int32_t StirrupMark = 0;
   int32_t StirrupDiameter = 0;
   double StirrupZoneStart = 0;  // always 0 in a section

@@ -1,7 +1,9 @@
 // The dimension writer: an anonymous block per dimension and a DIMENSION entity naming it.
 #include "drawgen/DimensionWriter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 #include "drawgen/DxfEntities.h"
@@ -13,15 +15,15 @@ namespace {
 
 // Everything a dimension derives from its two points.
 struct DimensionGeometry {
-  DimensionGeometry(const DrawingData& data, double x1, double y1, double x2, double y2) {
+  DimensionGeometry(const DrawingData& data, double x1, double y1, double x2, double y2, double textShift) {
     a = VectorAngle(x2 - x1, y2 - y1) * std::numbers::pi / 180;
     ux = std::cos(a);
     uy = std::sin(a);
     nx = -uy;
     ny = ux;
     length = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
-    tx = (x1 + x2) / 2 + data.MarkTextHeight * nx;
-    ty = (y1 + y2) / 2 + data.MarkTextHeight * ny;
+    tx = (x1 + x2) / 2 + data.MarkTextHeight * nx + textShift * ux;
+    ty = (y1 + y2) / 2 + data.MarkTextHeight * ny + textShift * uy;
   }
   double a = 0;             // direction, radians
   double ux = 0, uy = 0;    // along the dimension
@@ -46,8 +48,8 @@ std::string MeasuredText(double length, int scale) {
 
 void DimensionBlock(DxfWriter& file, const DrawingData& data, int number, int scale, double x1, double y1,
                     double x2, double y2, std::string_view lineLayer, std::string_view textLayer,
-                    std::string_view overrideText) {
-  const DimensionGeometry g(data, x1, y1, x2, y2);
+                    std::string_view overrideText, double textShift) {
+  const DimensionGeometry g(data, x1, y1, x2, y2, textShift);
   file.Group("  0", "BLOCK");
   file.Group("  8", "0");
   file.Group("  2", DimensionBlockName(number));
@@ -77,9 +79,9 @@ void DimensionBlock(DxfWriter& file, const DrawingData& data, int number, int sc
 
 void DimensionEntity(DxfWriter& file, const DrawingData& data, int number, int scale, double x1, double y1,
                      double x2, double y2, std::string_view lineLayer, std::string_view textLayer,
-                     std::string_view overrideText) {
+                     std::string_view overrideText, double textShift) {
   (void)textLayer;  // the block carries the text's layer
-  const DimensionGeometry g(data, x1, y1, x2, y2);
+  const DimensionGeometry g(data, x1, y1, x2, y2, textShift);
   const std::string zero = file.Fixed(0, 5, 1);
   file.Group("  0", "DIMENSION");
   file.Group("  8", lineLayer);
@@ -103,12 +105,52 @@ void DimensionEntity(DxfWriter& file, const DrawingData& data, int number, int s
 }
 
 void WriteDimension(DrawContext& context, int number, int scale, double x1, double y1, double x2, double y2,
-                    std::string_view lineLayer, std::string_view textLayer, std::string_view overrideText) {
+                    std::string_view lineLayer, std::string_view textLayer, std::string_view overrideText,
+                    double textShift) {
   if (context.pass == DrawingPass::Blocks) {
-    DimensionBlock(context.file, context.data, number, scale, x1, y1, x2, y2, lineLayer, textLayer, overrideText);
+    DimensionBlock(context.file, context.data, number, scale, x1, y1, x2, y2, lineLayer, textLayer, overrideText,
+                   textShift);
   } else {
-    DimensionEntity(context.file, context.data, number, scale, x1, y1, x2, y2, lineLayer, textLayer, overrideText);
+    DimensionEntity(context.file, context.data, number, scale, x1, y1, x2, y2, lineLayer, textLayer, overrideText,
+                    textShift);
   }
+}
+
+double DimensionTextWidth(const DrawingData& data, std::string_view text) {
+  return static_cast<double>(text.size()) * data.MarkTextHeight * data.StyleWidth[4] * TextCharAdvance;
+}
+
+std::vector<double> ChainTextShifts(const std::vector<double>& lengths, const std::vector<double>& widths) {
+  const size_t n = std::min(lengths.size(), widths.size());
+  std::vector<double> centre(n);
+  double at = 0;
+  for (size_t i = 0; i < n; ++i) {
+    centre[i] = at + lengths[i] / 2;
+    at += lengths[i];
+  }
+  return SpreadTextShifts(centre, widths);
+}
+
+std::vector<double> SpreadTextShifts(const std::vector<double>& centre, const std::vector<double>& widths) {
+  const size_t n = std::min(centre.size(), widths.size());
+  std::vector<double> shifted(centre.begin(), centre.begin() + static_cast<std::ptrdiff_t>(n));
+  // Each pair of neighbours that would touch moves apart, half the shortfall each, until none does.
+  for (int pass = 0; pass < 20; ++pass) {
+    bool moved = false;
+    for (size_t i = 1; i < n; ++i) {
+      const double need = (widths[i - 1] + widths[i]) / 2 + TextGapInChain;
+      const double have = shifted[i] - shifted[i - 1];
+      if (have < need - 1e-9) {
+        shifted[i - 1] -= (need - have) / 2;
+        shifted[i] += (need - have) / 2;
+        moved = true;
+      }
+    }
+    if (!moved) break;
+  }
+  std::vector<double> shifts(n);
+  for (size_t i = 0; i < n; ++i) shifts[i] = shifted[i] - centre[i];
+  return shifts;
 }
 
 }  // namespace quorvat::drawgen

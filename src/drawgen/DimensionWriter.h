@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/DxfWriter.h"
 #include "drawgen/DrawContext.h"
@@ -26,16 +27,33 @@ std::string MeasuredText(double length, int scale);
 // (>= 1), the points are in drawing units, and the text replaces the measured text when not empty.
 // The block holds the extension lines, the ticks, the dimension line, the text (one MarkTextHeight
 // to the left of the line, looking from p1 to p2) and the two definition points.
+//
+// `textShift` moves the text along the line (drawing units, towards p2 when positive), out of the
+// way of a neighbour's text.
 void DimensionBlock(DxfWriter& file, const DrawingData& data, int number, int scale, double x1, double y1,
                     double x2, double y2, std::string_view lineLayer, std::string_view textLayer,
-                    std::string_view overrideText);
+                    std::string_view overrideText, double textShift = 0);
 // The DIMENSION entity naming the block, on the line layer, with the drawing's dimension style.
 void DimensionEntity(DxfWriter& file, const DrawingData& data, int number, int scale, double x1, double y1,
                      double x2, double y2, std::string_view lineLayer, std::string_view textLayer,
-                     std::string_view overrideText);
+                     std::string_view overrideText, double textShift = 0);
 
 // The writer of the pass being written: the block in BLOCKS, the entity in ENTITIES.
 void WriteDimension(DrawContext& context, int number, int scale, double x1, double y1, double x2, double y2,
-                    std::string_view lineLayer, std::string_view textLayer, std::string_view overrideText);
+                    std::string_view lineLayer, std::string_view textLayer, std::string_view overrideText,
+                    double textShift = 0);
+
+// How wide a dimension text stands on the sheet, by an estimate of the drawing fonts' advance.
+inline constexpr double TextCharAdvance = 0.9;
+double DimensionTextWidth(const DrawingData& data, std::string_view text);
+
+// The text shifts of a chain of dimensions laid end to end along one line (their lengths and
+// their texts' widths, drawing units), so that no two neighbouring texts come nearer than
+// TextGapInChain: each pair that would moves apart by half its shortfall each. All 0 when the
+// texts fit.
+inline constexpr double TextGapInChain = 1.0;
+std::vector<double> ChainTextShifts(const std::vector<double>& lengths, const std::vector<double>& widths);
+// The same for texts in a row given by their middles along the line, left to right.
+std::vector<double> SpreadTextShifts(const std::vector<double>& centres, const std::vector<double>& widths);
 
 }  // namespace quorvat::drawgen

@@ -23,6 +23,13 @@ void MarkText(DxfWriter& file, const DrawingData& data, std::string_view layer, 
 
 }  // namespace
 
+std::string ScaleText(int scale) { return "TY/R LE/M/J 1:" + std::to_string(scale); }
+
+void ScaleMark(DxfWriter& file, const DrawingData& data, std::string_view layer, double x, double y, double h,
+               int scale) {
+  MarkText(file, data, layer, ScaleText(scale), x, y, h, 0);
+}
+
 void BarMarkCallout(DxfWriter& file, const DrawingData& data, std::string_view layer, std::string_view label,
                     double angle, double x, double y, double h, double g, std::string_view mark, int direction) {
   if (direction < 1 || direction > 5) direction = CalloutUpForward;

@@ -1,6 +1,7 @@
 // The composite marks of the drawings: the bar-mark callout, the axis bubble and the level mark.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/DxfWriter.h"
@@ -23,6 +24,13 @@ void BarMarkCallout(DxfWriter& file, const DrawingData& data, std::string_view l
 // in radians (0 hangs it straight down).
 void AxisMark(DxfWriter& file, const DrawingData& data, std::string_view text, std::string_view lineLayer, double x,
               double y, double angle, double h, std::string_view textLayer);
+
+// The scale of a view as written under its title, "TỶ LỆ 1:40" in the drawing texts' coding.
+std::string ScaleText(int scale);
+
+// The scale of a view of `scale` centred on (x, y), in a text of height h on `layer`.
+void ScaleMark(DxfWriter& file, const DrawingData& data, std::string_view layer, double x, double y, double h,
+               int scale);
 
 // A level mark at (x, y) of size s: a filled triangle on the level, a shelf with the text above it.
 void LevelMark(DxfWriter& file, const DrawingData& data, std::string_view lineLayer, std::string_view textLayer,

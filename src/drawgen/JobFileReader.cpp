@@ -189,12 +189,14 @@ class JobReader {
     if (!ReadCountLine(axisCount, MaxAxes, "số trục", true)) return false;
     if (axisCount < 1) {
       // Without axis lines every support gets a numbered axis, named by its support as the main
-      // program names them: the last one is support SpanCount + 1, the end of the last span.
+      // program names them: the last one is support SpanCount + 1, the end of the last span. An
+      // axis position is its distance from the support's left face: these run through the middle.
       axisCount = beam.SpanCount + 1;
       if (!CountWithin(axisCount, MaxAxes, "số trục")) return false;
       for (int a = 1; a <= axisCount; ++a) {
         beam.Axes[a].Label = Decimal(a);
-        beam.Axes[a].Position = 0;
+        const double width = a <= beam.SpanCount ? beam.SupportWidthStart[a] : beam.SupportWidthEnd[beam.SpanCount];
+        beam.Axes[a].Position = width / 2;
         beam.Axes[a].SpanIndex = static_cast<uint8_t>(a);
       }
     } else {
@@ -276,13 +278,18 @@ class JobReader {
 
     if (!ReadStirrups(column.Stirrups, column.StirrupCount, column.BarCount)) return false;
 
-    if (!Next(line)) return false;  // the axis keyword line
+    // The axis keyword line, alone or with the number of axes after it: 0 says that the axis line
+    // which follows stands for no axis, and the column gets no bubble.
+    if (!Next(line)) return false;
+    std::string keyword, count;
+    int axes = 1;
+    if (SplitFirstWord(line, keyword, count) && !ParseInteger(count, axes)) return OutsideFormat(line);
     if (!Next(line)) return false;
     std::string label, position;
     double value = 0;
     if (!SplitFirstWord(line, label, position) || !ParseReal(position, value)) return OutsideFormat(line);
     if (!Printable(label, "tên trục")) return false;
-    column.AxisLabel = label;
+    column.AxisLabel = axes == 0 ? std::string() : label;
     column.AxisPosition = value;
     return true;
   }

@@ -60,6 +60,18 @@ std::vector<std::string> Texts(const std::vector<Entity>& entities, const std::s
   return texts;
 }
 
+// The section titles on "Gchan" (underlined), each of which has the scale 1:20 written under it.
+std::vector<std::string> Titles(const std::vector<Entity>& entities) {
+  std::vector<std::string> titles;
+  int scales = 0;
+  for (const std::string& text : Texts(entities, "Gchan")) {
+    if (text.rfind("%%u", 0) == 0) titles.push_back(text);
+    if (text.size() >= 5 && text.substr(text.size() - 5) == " 1:20") ++scales;
+  }
+  EXPECT_EQ(scales, static_cast<int>(titles.size())) << "a scale under every title";
+  return titles;
+}
+
 }  // namespace
 
 TEST(BeamCrossSection, PointsOfTheWorkedSection) {
@@ -149,7 +161,7 @@ TEST(BeamCrossSection, BeamDriverDrawsEverySectionAndKeepsTheScheduleReference) 
   data.Beams[1].CutSections[2] = WorkedSection();
   data.Beams[1].CutSections[2].StirrupSpacing = 100;
   const auto entities = beam.Draw([](DrawContext& c) { DrawBeamSections(c, 1); });
-  EXPECT_EQ(Texts(entities, "Gchan"), (std::vector<std::string>{"%%u1-1%%u", "%%u2-2%%u"}));
+  EXPECT_EQ(Titles(entities), (std::vector<std::string>{"%%u1-1%%u", "%%u2-2%%u"}));
   EXPECT_EQ(data.BeamWorkList[1], 150 + 2 * 80 + 20);
   // Section 2's top-left corner, 80 units on from section 1's.
   const auto outline = OnLayer(entities, "0");
@@ -164,7 +176,7 @@ TEST(BeamCrossSection, CombinedDriverDrawsOneSectionOfTheTable) {
   data.CombinedBeamCuts[6] = WorkedSection();
   data.CombinedBeamCuts[6].BottomCornerBars = {2, 1, 18};
   const auto entities = beam.Draw([](DrawContext& c) { DrawCombinedBeamSection(c, 6); });
-  EXPECT_EQ(Texts(entities, "Gchan"), (std::vector<std::string>{"%%u6-6%%u"}));
+  EXPECT_EQ(Titles(entities), (std::vector<std::string>{"%%u6-6%%u"}));
   const auto outline = OnLayer(entities, "0");
   ASSERT_EQ(outline.size(), 24u);
   ExpectLine(outline[0], 150 + 80, -80, 150 + 80 + 11, -80, "combined section 6's top edge");
@@ -314,8 +326,17 @@ TEST(BeamSectionParts, TitlesAreUnderlinedAboveTheTopEdge) {
     Section s;
     const auto titles =
         OnLayer(s.Draw([&](DrawContext& context) { DrawBeamSectionTitle(context, name); }), "Gchan", "TEXT");
-    ASSERT_EQ(titles.size(), 1u);
+    ASSERT_EQ(titles.size(), 2u);
     EXPECT_EQ(titles[0].text, "%%u" + std::string(name) + "%%u");
     ExpectPoint({titles[0].points[0].x, titles[0].points[0].y}, X0 + 5.5, Y0 + 15, name, 6e-4);
+    // The scale under it: half the title's 3.75, a gap of 1 and half the scale's 2 lower.
+    ExpectPoint({titles[1].points[0].x, titles[1].points[0].y}, X0 + 5.5, Y0 + 15 - 3.875, name, 6e-4);
+
+    // Callouts reaching 20 above the section lift the scale (3 clear of them) and the title over it.
+    const auto lifted = OnLayer(s.Draw([&](DrawContext& context) { DrawBeamSectionTitle(context, name, 20); }),
+                                "Gchan", "TEXT");
+    ASSERT_EQ(lifted.size(), 2u);
+    ExpectPoint({lifted[1].points[0].x, lifted[1].points[0].y}, X0 + 5.5, Y0 + 24, name, 6e-4);
+    ExpectPoint({lifted[0].points[0].x, lifted[0].points[0].y}, X0 + 5.5, Y0 + 27.875, name, 6e-4);
   }
 }

@@ -86,22 +86,33 @@ TEST(BeamDimensionSets, AxesAreFoundByTheirSupport) {
     std::vector<std::string> texts;  // axis to axis per span, then the face dimensions
   };
   const Case cases[] = {
+      // Positions count from the support's left face (0.15 is the middle of a 0.3 m support).
       {"axes at the supports' centres: two equal face dimensions each",
        {Span(0, 6)},
-       {{0, 1}, {0, 2}},
+       {{0.15, 1}, {0.15, 2}},
        {"6000", "150", "150", "150", "150"}},
       {"an axis on its support's face gets one face dimension",
        {Span(0, 6)},
-       {{-0.15, 1}, {0.1, 2}},
+       {{0, 1}, {0.25, 2}},
        {"6250", "300", "250", "50"}},
       {"a first span without a support at its start runs from its own start",
        {Span(0, 6, 0), Span(6, 10)},
-       {{0, 1}, {0.05, 2}, {0, 3}},
+       {{0, 1}, {0.2, 2}, {0.15, 3}},
        {"6050", "3950", "200", "100", "150", "150"}},
       {"a support without an axis line counts at its centre and shifts no later axis",
        {Span(0, 6), Span(6, 10)},
-       {{0, 1}, {0.1, 3}},
+       {{0.15, 1}, {0.25, 3}},
        {"6000", "4100", "150", "150", "250", "50"}},
+      // Columns of 300, 400, 400, 300 mm on the joints 0, 6, 10.5, 16.5 with their axes through
+      // their middles: 150, 200, 200, 150 from the left faces. Bays 6000, 4500, 6000.
+      {"axes through the middles of supports of different widths",
+       {Span(0, 6, 0.3, 0.4), Span(6, 10.5, 0.4, 0.4), Span(10.5, 16.5, 0.4, 0.3)},
+       {{0.15, 1}, {0.2, 2}, {0.2, 3}, {0.15, 4}},
+       {"6000", "4500", "6000", "150", "150", "200", "200", "200", "200", "150", "150"}},
+      {"an axis outside its support is measured from the nearer face on",
+       {Span(0, 6)},
+       {{-0.1, 1}, {0.15, 2}},
+       {"6250", "100", "300", "150", "150"}},
   };
   for (const Case& c : cases) {
     Dimensions beam(c.spans, c.axes);
@@ -112,7 +123,7 @@ TEST(BeamDimensionSets, AxesAreFoundByTheirSupport) {
   }
 
   // The lines: axis to axis 45 below the beam, the faces 40 below.
-  Dimensions beam({Span(0, 6)}, {{0, 1}, {0, 2}});
+  Dimensions beam({Span(0, 6)}, {{0.15, 1}, {0.15, 2}});
   int counter = 0;
   const auto dims = beam.Run(DrawBeamAxisDims, counter);
   ASSERT_EQ(dims.size(), 5u);

@@ -13,6 +13,7 @@
 #include "drawgen/DrawingFile.h"
 #include "drawgen/JobFileReader.h"
 #include "drawgen/passes/BeamElevationMarks.h"
+#include "drawgen/passes/ElevationGeometry.h"
 
 using namespace quorvat;
 using namespace quorvat::drawgen;
@@ -47,11 +48,15 @@ class Marks : public drawgentest::TestBeam {
                             .StartSpan = s.startSpan, .EndSpan = s.endSpan, .EndCode = s.endCode,
                             .StartPos = s.startPos, .EndPos = s.endPos};
   }
-  // Axes on supports 1..n, labelled 1..n, as the reader makes them without axis lines.
+  // Axes on supports 1..n, labelled 1..n, through the supports' middles as the reader makes
+  // them without axis lines (the position counts from the support's left face).
   void AddDefaultAxes() {
     dam_l_t& b = Beam();
     b.AxisCount = b.SpanCount + 1;
-    for (int a = 1; a <= b.AxisCount; ++a) b.Axes[a] = {std::to_string(a), 0, static_cast<uint8_t>(a)};
+    for (int a = 1; a <= b.AxisCount; ++a) {
+      const double width = a <= b.SpanCount ? b.SupportWidthStart[a] : b.SupportWidthEnd[b.SpanCount];
+      b.Axes[a] = {std::to_string(a), width / 2, static_cast<uint8_t>(a)};
+    }
   }
   std::vector<Entity> Callouts() {
     return Draw([](DrawContext& c) { DrawBeamBarCallouts(c, 1, "text"); });
@@ -99,10 +104,12 @@ TEST(BeamCallouts, PositionsAndLeaders) {
   };
   const std::vector<drawgentest::SpanSpec> spans = {At(0, 6), At(6, 14)};
   const Case cases[] = {
-      {"a second bottom bar from the same span gets the doubled leader",
+      // Below the beam the first callout's circle hangs under its line: the second one's line
+      // stands 2.5 mark sizes down, its circle clear of the first one's.
+      {"a second bottom bar from the same span gets the longer leader",
        {{1, 18, 4, 2, 1, 0, 1, 6}, {2, 20, 4, 2, 1, 1, 1, 5}},
        {3, 3},
-       {2.5, 4.0}},
+       {2.5, 5.0}},
       {"a bottom bar over two spans: its middle, then the middle of the next span",
        {{1, 18, 4, 2, 1, 2, 2, 4}},
        {2 + 2 / 2.0, 6 + 4},
@@ -131,16 +138,52 @@ TEST(BeamCallouts, PositionsAndLeaders) {
   }
 }
 
-TEST(BeamStirrups, BothEndsOfEachZoneBetweenTheCovers) {
+TEST(BeamStirrups, PositionsOfAZone) {
+  struct Case {
+    const char* what;
+    double start, end;
+    int spacing;
+    std::vector<double> at;
+  };
+  const Case cases[] = {
+      {"a whole number of spacings", 0.15, 0.75, 200, {0.15, 0.35, 0.55, 0.75}},
+      // 0.15 + 3 x 0.2 = 0.75 would stand 0.05 before the end, less than half a spacing: left out.
+      {"a remainder below half a spacing", 0.15, 0.8, 200, {0.15, 0.35, 0.55, 0.8}},
+      {"a remainder of more than half a spacing", 0.15, 0.9, 200, {0.15, 0.35, 0.55, 0.75, 0.9}},
+      {"no spacing: the two ends", 1.0, 2.0, 0, {1.0, 2.0}},
+      {"a zone of no length", 1.0, 1.0, 100, {1.0}},
+      {"a zone that ends before it starts", 2.0, 1.0, 100, {}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<double> at = ZoneStirrupPositions(c.start, c.end, c.spacing);
+    ASSERT_EQ(at.size(), c.at.size()) << c.what;
+    for (size_t i = 0; i < at.size(); ++i) EXPECT_NEAR(at[i], c.at[i], 1e-9) << c.what << " stirrup " << i;
+  }
+}
+
+// Two zones of a 6 m span between supports 0.3 m wide: the first from the support's axis, so its
+// stirrups begin at the face (0.15); the line where the zones meet is drawn once.
+TEST(BeamStirrups, EveryStirrupOfTheZonesOnceBetweenTheCovers) {
   Marks marks({At(0, 6)});
   dam_l_t& b = marks.Beam();
-  b.StirrupCount = 1;
-  b.Stirrups[1] = {.Number = 1, .Diameter = 8, .StartSpan = 1, .EndSpan = 1, .Spacing = 100, .StartPos = 0,
-                   .EndPos = 1.98};
+  b.StirrupCount = 2;
+  b.Stirrups[1] = {.Number = 1, .Diameter = 8, .StartSpan = 1, .EndSpan = 1, .Spacing = 200, .StartPos = 0,
+                   .EndPos = 0.75};
+  b.Stirrups[2] = {.Number = 2, .Diameter = 8, .StartSpan = 1, .EndSpan = 1, .Spacing = 250, .StartPos = 0.75,
+                   .EndPos = 1.25};
   const auto lines = marks.Draw([](DrawContext& c) { DrawBeamStirrups(c, 1, "thep"); });
-  ASSERT_EQ(lines.size(), 2u);
-  ExpectLine(lines[0], 0, 5, 0, -5, "zone start, 0.05 inside each edge");
-  ExpectLine(lines[1], 49.5, 5, 49.5, -5, "zone end");
+  const double at[] = {0.15, 0.35, 0.55, 0.75, 1.0, 1.25};
+  ASSERT_EQ(lines.size(), std::size(at));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    ExpectLine(lines[i], at[i] * k, 5, at[i] * k, -5, "stirrup " + std::to_string(i) + ", 0.05 inside each edge");
+  }
+
+  // A zone running to the span's end stops at the face of the end support.
+  b.Stirrups[2].EndPos = 6;
+  b.Stirrups[2].Spacing = 0;
+  const auto toEnd = marks.Draw([](DrawContext& c) { DrawBeamStirrups(c, 1, "thep"); });
+  ASSERT_EQ(toEnd.size(), 5u);
+  EXPECT_NEAR(toEnd.back().points[0].x, 5.85 * k, 1e-3);
 }
 
 TEST(BeamAxisMarks, BubblesHangUnderTheirSupports) {
@@ -174,7 +217,7 @@ TEST(BeamAxisMarks, BubblesHangUnderTheirSupports) {
 // 1.5 m past B) and the default ones of D2 (the last on support 2).
 TEST(BeamAxisMarks, EveryAxisOfTheReaderStandsOnItsSupport) {
   std::string job = drawgentest::Fixture("beams_only.dlt");
-  job = drawgentest::Replaced(job, "B      0.000 2", "B      1.500 2");
+  job = drawgentest::Replaced(job, "B      0.150 2", "B      1.650 2");
   DrawingData data;
   SetDefaultTables(data);
   qvtest::RecordingReporter reporter;
@@ -234,8 +277,19 @@ TEST(BeamTitle, UnderlinedNameKeepsItsBytes) {
   marks.Beam().Name = "D\xD0" "1";
   const auto entities = marks.Draw([](DrawContext& c) { DrawBeamTitle(c, 1); });
   const auto titles = OnLayer(entities, "Gchan", "TEXT");
-  ASSERT_EQ(titles.size(), 1u);
+  ASSERT_EQ(titles.size(), 2u);
   EXPECT_EQ(titles[0].text, "%%uD\xD0" "1%%u");
   EXPECT_NEAR(titles[0].points[0].x, 10 * k / 2, 1e-3);
   EXPECT_NEAR(titles[0].points[0].y, (5 + 2 * 0.6) * k, 1e-3);
+  // The scale under it: half the title, a gap of 1 and half the scale's height of 2 lower.
+  EXPECT_EQ(titles[1].text.substr(titles[1].text.size() - 5), " 1:40");
+  EXPECT_NEAR(titles[1].points[0].x, 10 * k / 2, 1e-3);
+  EXPECT_NEAR(titles[1].points[0].y, (5 + 2 * 0.6) * k - 4.5, 1e-3);
+
+  // A shallow beam's title rises clear of the row of cut-off dimensions 20 above its line (their
+  // texts reach 3 higher), with the scale between: 5 x 25 + 20 + 3 + 1 + 2 + 1 + 2.5.
+  Marks shallow({At(0, 6, 5, 5, 0.3)});
+  const auto raised = OnLayer(shallow.Draw([](DrawContext& c) { DrawBeamTitle(c, 1); }), "Gchan", "TEXT");
+  ASSERT_EQ(raised.size(), 2u);
+  EXPECT_NEAR(raised[0].points[0].y, 5 * k + 29.5, 1e-3);
 }

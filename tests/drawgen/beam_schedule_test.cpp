@@ -1,6 +1,7 @@
 // The beam bar schedule: rows, weights and their classes, each beam's block and label, the totals.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -76,12 +77,36 @@ TEST(ScheduleTable, WeightsTheirClassesAndTheirTexts) {
   for (const Case c : {Case{6, 1}, Case{10, 1}, Case{11, 2}, Case{18, 2}, Case{19, 3}, Case{32, 3}}) {
     EXPECT_EQ(DiameterClass(c.diameter), c.cls) << c.diameter;
   }
-  // Totals in tonnes to 3 decimals at any size; reducing to 3 significant digits first would write
-  // 12.300 and 1230.000, misstating the steel to order.
-  EXPECT_EQ(TonnesText(17.05), "0.017");
-  EXPECT_EQ(TonnesText(12345.6), "12.346");
-  EXPECT_EQ(TonnesText(1234500), "1234.500");
-  EXPECT_EQ(TonnesText(0), "0.000");
+  // Totals in tonnes, rounded to 3 significant digits and written with 3 decimals; from 1000 t on
+  // in exponent form.
+  const std::pair<double, const char*> totals[] = {
+      {17.05, "0.017"},        // 0.01705 t: 0.0170 or 0.0171, either way 0.017
+      {12345.6, "12.300"},     // 12.3456 t
+      {20773, "20.800"},       // 20.773 t
+      {1234.56, "1.230"},      // 1.23456 t
+      {999.6, "1.000"},        // 0.9996 t rounds up to the next decade
+      {1234500, "1.23E+03"},   // 1234.5 t
+      {0, "0.000"},
+  };
+  for (const auto& [kilograms, text] : totals) EXPECT_EQ(TonnesText(kilograms), text) << kilograms;
+
+  // The notes: the diameters the schedule lists, the stirrups' cover and the lap rule; without bars
+  // no line of diameters.
+  EXPECT_EQ(DrawingNotes({8, 16, 22}),
+            (std::vector<std::string>{"GHI CHU/S:", "- Co/m/st the/sp: /g8, /g16, /g22.",
+                                      "- L/[/sp be/m to/mng ba/ro ve/m/j co/m/st /dai: 20 mm.",
+                                      "- No/m/si cho/m/fng co/m/st the/sp do/jc: 30d."}));
+  EXPECT_EQ(DrawingNotes({}).size(), 3u);
+
+  // A rotated member label keeps within its rows less 1 at each end: "<D-T1:1>" is 8 characters of
+  // 0.75 x 0.9 = 0.675 of the height each, so 3 rows (28 units) hold it at 28 / 5.4 = 5.185; 10
+  // rows hold the full 7.5; one row no less than 1.
+  DrawingData data;
+  data.StyleWidth[4] = 0.75;
+  EXPECT_NEAR(MemberLabelHeight(data, 3, "<D-T1:1>"), 28 / 5.4, 1e-9);
+  EXPECT_DOUBLE_EQ(MemberLabelHeight(data, 10, "<D-T1:1>"), 7.5);
+  EXPECT_NEAR(MemberLabelHeight(data, 1, "<D-T1:1>"), 8 / 5.4, 1e-9);
+  EXPECT_DOUBLE_EQ(MemberLabelHeight(data, 1, "<A-VERY-LONG-NAME:1>"), 1.0);
 }
 
 // Two beams under one head: beam 2's rows directly below beam 1's, each with its own border and
@@ -100,7 +125,8 @@ TEST(BeamSchedule, TwoBeamsUnderOneHead) {
   EXPECT_NEAR(thep[1].points[0].y, -20 - 10, 1e-3);
   EXPECT_EQ(thep[2].text, "<D2:1>");
   EXPECT_NEAR(thep[2].points[0].y, -20 - 20 - 5, 1e-3);
-  EXPECT_EQ(OnLayer(entities, "text", "TEXT").size(), 15u + 3 * 7 + 1);  // the head once; one leg text
+  // The head once, one leg text, and the four lines of notes under the totals.
+  EXPECT_EQ(OnLayer(entities, "text", "TEXT").size(), 15u + 3 * 7 + 1 + 4);
 
   // The rows' texts at the middle of their rows: beam 2's first row is the table's third.
   const Entity* weight = FindText(entities, "17.05");

@@ -146,7 +146,10 @@ TEST(ColumnCrossSection, GroupsAndTheirCallouts) {
     EXPECT_EQ(OnLayer(entities, "text").size(), c.lines) << c.what;
     EXPECT_EQ(Texts(entities, "text").size(), c.texts) << c.what;
     EXPECT_EQ(OnLayer(entities, "text", "CIRCLE").size(), c.circles) << c.what;
-    EXPECT_EQ(Texts(entities, "Gchan"), std::vector<std::string>{"%%u1-1%%u"}) << c.what;
+    const std::vector<std::string> titles = Texts(entities, "Gchan");
+    ASSERT_EQ(titles.size(), 2u) << c.what;
+    EXPECT_EQ(titles[0], "%%u1-1%%u") << c.what;
+    EXPECT_EQ(titles[1].substr(titles[1].size() - 5), " 1:20") << c.what << ": the scale under the title";
   }
 }
 
@@ -190,8 +193,9 @@ TEST(ColumnCrossSection, CalloutGeometry) {
   drawgentest::ExpectLine(b[3], 52.5, (top + bottom) / 2, 52.5, (top + bottom) / 2 + rise, "from the lone middle bar");
 }
 
-// A section of width 0 is a circle of the depth's diameter about its reference point, the stirrup
-// 1 unit inside; n bars 2 units inside, the first at 360/n degrees, the last at 0.
+// A section of width 0 is a circle of the depth's diameter about its reference point, which stands
+// its radius (12.5) right of a rectangle's, so that both keep one gap from the elevation; the
+// stirrup 1 unit inside; n bars 2 units inside, the first at 360/n degrees, the last at 0.
 TEST(ColumnCrossSection, CircularSection) {
   ColumnCutSection s = Section(0, 0.5, 3);
   s.PerimeterBarCount = 6;
@@ -199,7 +203,7 @@ TEST(ColumnCrossSection, CircularSection) {
   s.PerimeterBarMark = 5;
   Sections column({s});
   const auto entities = column.Drawn();
-  const Point2 c = {40, 3.6 * k};
+  const Point2 c = {40 + 12.5, 3.6 * k};
   const auto outline = OnLayer(entities, "0", "CIRCLE");
   ASSERT_EQ(outline.size(), 3u) << "the outline and both callouts' mark circles";
   ExpectPoint({outline[0].points[0].x, outline[0].points[0].y}, c.x, c.y, "centre");
@@ -216,8 +220,9 @@ TEST(ColumnCrossSection, CircularSection) {
   EXPECT_EQ(OnLayer(entities, "thep", "CIRCLE").size(), 1u) << "the stirrup";
   EXPECT_EQ(Texts(entities, "text"), (std::vector<std::string>{"9", "%%c8", "a150", "5", "6/g18"}));
   const auto title = OnLayer(entities, "Gchan", "TEXT");
-  ASSERT_EQ(title.size(), 1u);
+  ASSERT_EQ(title.size(), 2u);
   EXPECT_EQ(title[0].text, "%%u3-3%%u");
+  EXPECT_GT(title[0].points[0].y, title[1].points[0].y) << "the scale under the title";
 }
 
 // Two numbers per segment at a fifth of its height plus 5, half a depth outside each face, each

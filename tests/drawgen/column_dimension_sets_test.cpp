@@ -138,16 +138,18 @@ TEST(ColumnDimensionSets, StoreysWithTheLapAtTheirFoot) {
 }
 
 // The foot 10 below the column: axis to right face, left face to axis; one dimension over the
-// whole depth when the axis lies on a face.
+// whole depth when the axis lies on a face, or when the column has no axis.
 TEST(ColumnDimensionSets, FootFromTheAxis) {
   struct Case {
     double axis;
     std::vector<std::string> texts;
+    const char* label = "A";
   };
-  const Case cases[] = {{0, {"200", "200"}}, {0.1, {"100", "300"}}, {0.2, {"400"}}, {-0.2, {"400"}}};
+  const Case cases[] = {{0, {"200", "200"}}, {0.1, {"100", "300"}}, {0.2, {"400"}}, {-0.2, {"400"}}, {0, {"400"}, ""}};
   for (const Case& c : cases) {
     Dimensioned column(1);
     column.Column().AxisPosition = c.axis;
+    column.Column().AxisLabel = c.label;
     auto dims = column.Run(DrawColumnStoreyDims);
     ASSERT_EQ(dims.size(), 1u + c.texts.size()) << c.axis;  // storey 1 has no bar line: no lap
     dims.erase(dims.begin());
@@ -155,6 +157,21 @@ TEST(ColumnDimensionSets, FootFromTheAxis) {
     EXPECT_NEAR(dims[0].y1, -10, 1e-3) << c.axis;
     EXPECT_NEAR(dims.back().x1, -5, 1e-3) << c.axis;
   }
+
+  // A 0.3 m column with its axis in the middle: two 150 mm parts of 3.75 units, narrower than
+  // their texts (3 characters of 2 x 0.75 x 0.9 = 4.05), whose texts move 0.65 apart each way
+  // from the parts' middles (the entity's text point, groups 11 of the right part then the left).
+  Dimensioned narrow(1);
+  for (int s = 1; s <= narrow.Column().SegmentCount; ++s) narrow.Column().Depth[s] = 0.3;
+  narrow.Column().AxisPosition = 0;
+  const auto entities = narrow.Draw([](DrawContext& c) { DrawColumnStoreyDims(c, 1, 0, "0", "text"); });
+  std::vector<double> textX;
+  for (const auto& e : entities) {
+    if (e.type == "DIMENSION" && e.text == "150") textX.push_back(e.points[1].x);
+  }
+  ASSERT_EQ(textX.size(), 2u);
+  EXPECT_NEAR(textX[0], 1.875 + 0.65, 1e-3);
+  EXPECT_NEAR(textX[1], -1.875 - 0.65, 1e-3);
 }
 
 // Each section's width down its right side 15 beyond it and its depth across 10 below it, the
@@ -176,8 +193,8 @@ TEST(ColumnDimensionSets, SectionSizesBesideEachSection) {
   EXPECT_NEAR(dims[1].x1, x0, 1e-3);
   EXPECT_NEAR(dims[1].x2, x0 + 20, 1e-3);
   EXPECT_NEAR(dims[1].y1, y0 - 15 - 10, 1e-3);
-  EXPECT_NEAR(dims[2].x1, x0 - 12.5, 1e-3);
-  EXPECT_NEAR(dims[2].x2, x0 + 12.5, 1e-3);
+  EXPECT_NEAR(dims[2].x1, x0, 1e-3);  // the circle's left edge where a rectangle's stands
+  EXPECT_NEAR(dims[2].x2, x0 + 25, 1e-3);
   EXPECT_NEAR(dims[2].y1, y0 - 80 - 25, 1e-3);
 }
 
@@ -216,4 +233,33 @@ TEST(ColumnDimensionSets, CombinedFormsStandLeftOfTheFrame) {
   EXPECT_NEAR(dims[1].x1, x0, 1e-3);
   EXPECT_NEAR(dims[0].y2, y0, 1e-3);
   EXPECT_NEAR(dims[0].y1, y0 - 15, 1e-3);
+}
+
+// In the combined drawing the columns' zones and storeys all stand left of the frame: a column
+// that says what an earlier one says draws none of them, one that differs takes its own row one
+// pitch (35) further left.
+TEST(ColumnDimensionSets, CombinedColumnsShareOrTakeTheirOwnRow) {
+  Dimensioned job(1, 1);
+  job.data.Beams.EnsureSize(1);
+  dam_l_t& beam = job.data.Beams[1];
+  beam.SpanCount = 1;
+  beam.StartX[1] = 0;
+  beam.EndX[1] = 12;
+  beam.StartY[1] = beam.EndY[1] = 3.6;
+  job.AddZones({{1, 0, 3.6, 100}});
+  job.data.ColumnCount = 3;
+  job.data.Columns.EnsureSize(3);
+  job.data.Columns[2] = job.data.Columns[3] = job.Column();
+  for (const int i : {2, 3}) job.data.Columns[i].StartX[1] = job.data.Columns[i].EndX[1] = 6.0 * (i - 1);
+  job.data.Columns[3].Stirrups[1].Spacing = 150;  // the third says something else
+  std::vector<double> zoneX;
+  for (int i = 1; i <= 3; ++i) {
+    int counter = 0;
+    const auto dims =
+        DimsOf(job.Draw([&](DrawContext& c) { counter = DrawColumnStirrupDims(c, i, counter, "0", "text"); }));
+    EXPECT_EQ(dims.size(), i == 2 ? 0u : 1u) << "column " << i;
+    if (!dims.empty()) zoneX.push_back(dims[0].x1);
+  }
+  ASSERT_EQ(zoneX.size(), 2u);
+  EXPECT_NEAR(zoneX[1], zoneX[0] - 35, 1e-3);
 }

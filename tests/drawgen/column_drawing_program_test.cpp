@@ -9,9 +9,15 @@
 
 #include "DxfTexts.h"
 #include "QvtdxfRun.h"
+#include "drawgen/DrawingMarks.h"
+#include "drawgen/TextCoding.h"
+#include "drawgen/passes/ScheduleTable.h"
 
 namespace fs = std::filesystem;
 using drawgentest::DrawingEntities;
+using quorvat::drawgen::DrawingNotes;
+using quorvat::drawgen::DrawingTextToUtf8;
+using quorvat::drawgen::ScaleText;
 using drawgentest::Entity;
 using drawgentest::ExpectLine;
 using drawgentest::Fixture;
@@ -56,8 +62,13 @@ TEST(ColumnDrawingProgram, TwoStoreyColumnByValue) {
   ExpectLine(outline[16], -6, 0, -1, 0, "foot break line");
   ExpectLine(outline[37], 5, 180, -5, 180, "closing line at the top");
 
+  // The stirrups of each zone one spacing apart from its start, ending on its end, none at the foot
+  // or on the top edge, one where two zones meet: storey 1 at 0.1 .. 1.1 and 1.188 (12), 1.388 ..
+  // 2.188 and 2.376 (6), 2.476 .. 3.476 and 3.6 (12); storey 2 the same but for its top (29).
+  const int stirrups = 12 + 6 + 12 + 12 + 6 + 11;
   const auto steel = OnLayer(entities, "thep");
-  ASSERT_EQ(steel.size(), 29u + 2 * 4 + 6);  // the elevation's, the sections' stirrups, the schedule's sketches
+  // The elevation's bar lines and stirrups, the sections' stirrups, the schedule's sketches.
+  ASSERT_EQ(steel.size(), 24u + stirrups + 2 * 4 + 6);
   // The outer bar line of segment 1, 0.05 m inside the right face: main line, the tick where the
   // bars from below end (0.6 m up), crank, lap of 0.6 m above the joint and its tick.
   const std::vector<std::vector<double>> first = {{3.75, 0, 3.75, 77.5},
@@ -70,9 +81,11 @@ TEST(ColumnDrawingProgram, TwoStoreyColumnByValue) {
   }
   // Segment 2's bars meet that lap's end with their own ticks and stop at the top.
   ExpectLine(steel[16], 3.75, 105, 2.85, 104.1, "segment 2 tick at the lap's end");
-  // Stirrup lines 2..6, at the zone starts.
-  ExpectLine(steel[24], 3.75, 29.7, -3.75, 29.7, "stirrup line 2");
-  ExpectLine(steel[28], 3.75, 149.4, -3.75, 149.4, "stirrup line 6");
+  // The first stirrup one spacing above the foot, the end of the first zone, the start of storey 2's
+  // last zone.
+  ExpectLine(steel[24], 3.75, 2.5, -3.75, 2.5, "first stirrup");
+  ExpectLine(steel[24 + 11], 3.75, 29.7, -3.75, 29.7, "end of zone 1");
+  ExpectLine(steel[24 + 30 + 12 + 5], 3.75, 149.4, -3.75, 149.4, "start of storey 2's last zone");
 
   // The levels; the schedule's title, C1's two-line label (three rows) and the totals by class.
   EXPECT_EQ(TextsOf(entities, "thep"),
@@ -86,16 +99,22 @@ TEST(ColumnDrawingProgram, TwoStoreyColumnByValue) {
   // its rows: Ø20 of 4.20 m (the storey and a lap of 0.6 m) x 8, Ø18 of 4.14 m x 8, and the 60 Ø8
   // ties of 1.32 m with their sketch's width and half hook.
   const std::vector<std::string> text = TextsOf(entities, "text");
-  ASSERT_EQ(text.size(), 12u + 15 + 3 * 7 + 2);
+  ASSERT_EQ(text.size(), 12u + 15 + 3 * 7 + 2 + 4);  // and the four lines of notes
   EXPECT_EQ(std::vector<std::string>(text.begin(), text.begin() + 12),
             (std::vector<std::string>{"8%%c20", "1", "8%%c18", "2", "8%%c20", "1", "%%c8a200", "3", "8%%c18", "2",
                                       "%%c8a200", "3"}));
-  EXPECT_EQ(std::vector<std::string>(text.begin() + 27, text.end()),
+  EXPECT_EQ(std::vector<std::string>(text.begin() + 27, text.end() - 4),
             (std::vector<std::string>{"1", "4200", "20", "4200", "8", "33.60", "82.86", "2", "4140", "18", "4140", "8",
                                       "33.12", "66.16", "3", "350", "8", "1320", "60", "79.20", "31.25", "250", "60"}));
-  // The section titles, the cut numbers outside both faces of each storey, the column's title.
-  EXPECT_EQ(TextsOf(entities, "Gchan"),
-            (std::vector<std::string>{"%%u1-1%%u", "%%u2-2%%u", "1", "1", "2", "2", "%%uC1%%u"}));
+  std::vector<std::string> notes;
+  for (const std::string& line : DrawingNotes({8, 18, 20})) notes.push_back(DrawingTextToUtf8(line));
+  EXPECT_EQ(std::vector<std::string>(text.end() - 4, text.end()), notes);
+  // The section titles, the cut numbers outside both faces of each storey, the column's title,
+  // each title with its scale under it.
+  const std::string sections = DrawingTextToUtf8(ScaleText(20));
+  const std::string elevation = DrawingTextToUtf8(ScaleText(40));
+  EXPECT_EQ(TextsOf(entities, "Gchan"), (std::vector<std::string>{"%%u1-1%%u", sections, "%%u2-2%%u", sections, "1",
+                                                                   "1", "2", "2", "%%uC1%%u", elevation}));
 }
 
 // A bar count that cannot be built ends the run non-zero with its message; the unfinished drawing

@@ -147,9 +147,24 @@ TEST(ColumnMarks, AxisBubbleAndTitle) {
   ASSERT_EQ(label.size(), 1u);
   EXPECT_EQ(label[0].text, "A");
 
+  // The scale 7.5 above the top, the title over it: 1 (half the scale), a gap of 1, 2.5 (half the title).
   const auto title = OnLayer(entities, "Gchan", "TEXT");
-  ASSERT_EQ(title.size(), 1u);
+  ASSERT_EQ(title.size(), 2u);
   EXPECT_EQ(title[0].text, "%%uC1%%u");
   EXPECT_NEAR(title[0].points[0].x, 200, 1e-3);
-  EXPECT_NEAR(title[0].points[0].y, 107.5, 1e-3);
+  EXPECT_NEAR(title[0].points[0].y, 107.5 + 4.5, 1e-3);
+  EXPECT_EQ(title[1].text.substr(title[1].text.size() - 5), " 1:40");
+  EXPECT_NEAR(title[1].points[0].x, 200, 1e-3);
+  EXPECT_NEAR(title[1].points[0].y, 107.5, 1e-3);
+
+  // A column on no axis (no label) has no bubble.
+  job.Column().AxisLabel.clear();
+  EXPECT_TRUE(job.Draw([](DrawContext& c) { DrawColumnAxisMark(c, 1, "0", "thep"); }).empty());
+}
+
+TEST(ColumnMarks, AColumnWithoutAnAxisHasNoBubble) {
+  ColumnJob job({{1, 4}}, 0, 8);
+  job.Column().AxisLabel.clear();
+  const auto entities = job.Draw([](DrawContext& c) { DrawColumnAxisMark(c, 1, "0", "thep"); });
+  EXPECT_TRUE(entities.empty());
 }

@@ -74,8 +74,8 @@ std::vector<int> CutNumbers(const FixedTable<CutPoint, MaxCombinedCuts>& points,
 
 }  // namespace
 
-// Alike beams share their sections: the second beam's cuts carry the first one's numbers, also
-// when its bar counts differ (the section shows the first beam's); columns detailed differently
+// Alike beams share their sections: the second beam's cuts carry the first one's numbers, but not
+// when its bar counts differ (its section shows its own bars); columns detailed differently
 // keep sections of their own, numbered in column order.
 TEST(CombinedPlacing, OneNumberingOverAllMembersOfAKind) {
   struct Case {
@@ -89,7 +89,8 @@ TEST(CombinedPlacing, OneNumberingOverAllMembersOfAKind) {
   const Case cases[] = {
       {"one beam", K1, {1, 2, 1}, 2},
       {"two alike beams", WithBeams(2, twice), {1, 2, 1, 1, 2, 1}, 2},
-      {"alike but for a count", WithBeams(2, moreBars), {1, 2, 1, 1, 2, 1}, 2},
+      // A section shows the bars its cut meets: the second beam's three bars make sections of its own.
+      {"alike but for a count", WithBeams(2, moreBars), {1, 2, 1, 3, 4, 3}, 4},
       {"deeper second beam", WithBeams(2, Replaced(twice, "0.220     0.500", "0.220     0.600")),
        {1, 2, 1, 3, 4, 3}, 4},
   };
@@ -158,7 +159,7 @@ TEST(CombinedPlacing, ColumnSectionsOnTheirGrid) {
   file.Group("  0", "ENDSEC");
   std::vector<std::string> titles;
   for (const drawgentest::Entity& e : drawgentest::EntitiesOf(file.Bytes())) {
-    if (e.layer == "Gchan" && e.type == "TEXT") titles.push_back(e.text);
+    if (e.layer == "Gchan" && e.type == "TEXT" && e.text.rfind("%%u", 0) == 0) titles.push_back(e.text);
   }
   EXPECT_EQ(titles, std::vector<std::string>{"%%u8-8%%u"});
 }

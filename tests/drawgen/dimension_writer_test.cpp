@@ -1,6 +1,8 @@
 // The dimension writer: the block and the DIMENSION entity of one aligned dimension.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "DxfReading.h"
 #include "core/DxfWriter.h"
 #include "drawgen/DimensionWriter.h"
@@ -99,4 +101,33 @@ TEST(DimensionWriter, WideAndNegativeCoordinatesKeepTheirDigits) {
   DimensionEntity(file, data, 1, 40, -15, 0, 10000, 0, "0", "text", "x");
   EXPECT_NE(file.Bytes().find(" 10\r\n10000.000\r\n"), std::string::npos);
   EXPECT_NE(file.Bytes().find(" 13\r\n-15.000\r\n"), std::string::npos);
+}
+
+// Texts of dimensions laid end to end move apart only where they would come nearer than 1 unit:
+// two parts of 3.75 units (150 mm at 1:40) whose texts are 4.05 wide need 5.05 between their
+// middles and have 3.75, so each moves 0.65 away from the other; a third part of 37.5 units is
+// far enough from its neighbour's moved text to stay.
+TEST(DimensionWriter, ChainTextsMoveApartOnlyWhereTheyMeet) {
+  struct Case {
+    const char* what;
+    std::vector<double> lengths, widths, shifts;
+  };
+  const Case cases[] = {
+      {"two short parts", {3.75, 3.75}, {4.05, 4.05}, {-0.65, 0.65}},
+      {"texts that fit", {10, 10}, {4.05, 4.05}, {0, 0}},
+      {"a long part after two short ones", {3.75, 3.75, 37.5}, {4.05, 4.05, 4.05}, {-0.65, 0.65, 0}},
+      {"one part", {3.75}, {4.05}, {0}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<double> shifts = ChainTextShifts(c.lengths, c.widths);
+    ASSERT_EQ(shifts.size(), c.shifts.size()) << c.what;
+    for (size_t i = 0; i < shifts.size(); ++i) EXPECT_NEAR(shifts[i], c.shifts[i], 1e-9) << c.what << " " << i;
+  }
+
+  // The shift moves the text along the line in both writers, the points stay.
+  const DrawingData data = Defaults();
+  DxfWriter file("unused.dxf");
+  DimensionEntity(file, data, 1, 40, 0, 0, 30, 0, "0", "text", "", -0.65);
+  EXPECT_NEAR(ValuesOf(file.Bytes(), "DIMENSION", "11").at(0), 15 - 0.65, 1e-9);
+  EXPECT_NEAR(ValuesOf(file.Bytes(), "DIMENSION", "10").at(0), 30, 1e-9);
 }

@@ -120,7 +120,7 @@ TEST(JobReader, BeamsOnlyJobAsTheMainProgramWritesIt) {
   EXPECT_EQ(d2.Axes[1].SpanIndex, 1);
   EXPECT_EQ(d2.Axes[2].Label, "2");
   EXPECT_EQ(d2.Axes[2].SpanIndex, 2);  // support SpanCount + 1: the end of the last span
-  EXPECT_DOUBLE_EQ(d2.Axes[2].Position, 0.0);
+  EXPECT_DOUBLE_EQ(d2.Axes[2].Position, 0.15);  // from the support's left face to its middle
 }
 
 TEST(JobReader, LfLinesReadAsCrLfLines) {
@@ -139,7 +139,7 @@ TEST(JobReader, LfLinesReadAsCrLfLines) {
 
 TEST(JobReader, DefaultAxesOfTwoSpans) {
   std::string job = Fixture("beams_only.dlt");
-  job = Replaced(job, "TRUCKT    3\r\nA      0.000 1\r\nB      0.000 2\r\nC      0.000 3\r\n", "TRUCKT    0\r\n");
+  job = Replaced(job, "TRUCKT    3\r\nA      0.150 1\r\nB      0.150 2\r\nC      0.150 3\r\n", "TRUCKT    0\r\n");
   const DrawingData data = ReadOk(ReadBeams, job);
   const dam_l_t& d1 = data.Beams[1];
   ASSERT_EQ(d1.AxisCount, 3);
@@ -147,7 +147,7 @@ TEST(JobReader, DefaultAxesOfTwoSpans) {
   for (int a = 1; a <= 3; ++a) {
     EXPECT_EQ(d1.Axes[a].Label, std::to_string(a));
     EXPECT_EQ(d1.Axes[a].SpanIndex, spans[a - 1]);
-    EXPECT_DOUBLE_EQ(d1.Axes[a].Position, 0.0);
+    EXPECT_DOUBLE_EQ(d1.Axes[a].Position, 0.15);  // through the middle of the 0.3 m supports
   }
   EXPECT_EQ(data.Beams[2].Name, "D2");  // reading went on at the right line
 }
@@ -202,6 +202,29 @@ TEST(JobReader, ColumnsOnlyJobStandsColumnsEightMetresApart) {
   EXPECT_EQ(c1.Stirrups[1].Number, 3);
   EXPECT_DOUBLE_EQ(data.Columns[2].StartX[1], 8.0);
   EXPECT_DOUBLE_EQ(data.Columns[2].EndX[1], 8.0);
+}
+
+// A count after a column's axis keyword: 0 leaves the column without an axis (the axis line that
+// follows stands for none), 1 takes the line's label; the keyword alone (the form above) reads the
+// label as written.
+TEST(JobReader, AColumnsAxisCountSaysWhetherItHasAnAxis) {
+  const std::string job = Fixture("beams_and_columns.dlt");
+  const size_t first = job.find("TRUCKT\r\n0     0\r\n", job.find("C1\r\n"));
+  ASSERT_NE(first, std::string::npos);
+  const struct {
+    const char* lines;
+    const char* label;
+    double position;
+  } cases[] = {{"TRUCKT    0\r\n0     0\r\n", "", 0.0}, {"TRUCKT    1\r\nA     -0.050\r\n", "A", -0.05}};
+  for (const auto& c : cases) {
+    std::string changed = job;
+    changed.replace(first, std::string("TRUCKT\r\n0     0\r\n").size(), c.lines);
+    const DrawingData data = ReadOk(ReadBeamsAndColumns, changed);
+    EXPECT_EQ(data.Columns[1].AxisLabel, c.label);
+    EXPECT_DOUBLE_EQ(data.Columns[1].AxisPosition, c.position);
+    EXPECT_EQ(data.Columns[2].AxisLabel, "0");  // the second column keeps the older form
+  }
+  EXPECT_FALSE(Refused(ReadBeamsAndColumns, Replaced(job, "TRUCKT\r\n0     0\r\n", "TRUCKT x\r\n0     0\r\n")).empty());
 }
 
 TEST(JobReader, ColumnBarLinesOfBothForms) {
@@ -269,8 +292,8 @@ TEST(JobReader, RefusesLinesOutsideTheFormat) {
   const Case cases[] = {
       {"TCL 4\r\n", "TCL4\r\n", "dòng 7"},                    // count line without a blank
       {"TCL 4\r\n", "TCL four\r\n", "dầm D1"},
-      {"B      0.000 2\r\n", "B      0.000\r\n", "dòng 21"},   // axis line without its span
-      {"B      0.000 2\r\n", "B      0.000 300\r\n", "dòng 21"},
+      {"B      0.150 2\r\n", "B      0.150\r\n", "dòng 21"},   // axis line without its span
+      {"B      0.150 2\r\n", "B      0.150 300\r\n", "dòng 21"},
       {"TD 6\r\n", "TD 151\r\n", "151"},                      // beyond the table
       {"2      3.600  1\r\n", "201      3.600  1\r\n", "201"},
       {"TCL 4\r\n", "TCL -1\r\n", "-1"},
@@ -336,7 +359,7 @@ TEST(JobReader, RefusesControlBytesInNamesWithTheLine) {
       {"NUL at the end of a name", Replaced(beams, "D2\r\n", std::string("D2\0\r\n", 5)), ReadBeams,
        LineOf(beams, "D2\r\n"), "mã 0"},
       {"tab inside a name", Replaced(beams, "D1\r\n", "D\t1\r\n"), ReadBeams, 3, "mã 9"},
-      {"escape in an axis label", Replaced(beams, "A      0.000 1", "A\x1b      0.000 1"), ReadBeams, 20, "mã 27"},
+      {"escape in an axis label", Replaced(beams, "A      0.150 1", "A\x1b      0.150 1"), ReadBeams, 20, "mã 27"},
       {"DEL in a column name", Replaced(both, "C2\r\n", "C\x7f" "2\r\n"), ReadBeamsAndColumns,
        LineOf(both, "C2\r\n"), "mã 127"},
       {"control byte in the combined drawing's name", Replaced(combined, "KHUNG 2", "KH\x01UNG 2"),
@@ -349,7 +372,7 @@ TEST(JobReader, RefusesControlBytesInNamesWithTheLine) {
   }
   // Blanks and tabs around a name are trimmed as before, and a tab still parts an axis line.
   EXPECT_EQ(ReadOk(ReadBeams, Replaced(beams, "D1\r\n", "\t D1 \t\r\n")).Beams[1].Name, "D1");
-  EXPECT_EQ(ReadOk(ReadBeams, Replaced(beams, "A      0.000 1", "A\t0.000\t1")).Beams[1].Axes[1].Label, "A");
+  EXPECT_EQ(ReadOk(ReadBeams, Replaced(beams, "A      0.150 1", "A\t0.150\t1")).Beams[1].Axes[1].Label, "A");
   // A member outside the drawing's part is checked too.
   qvtest::RecordingReporter reporter;
   DrawingData data;

@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "QvtdxfRun.h"
+#include "drawgen/DrawingMarks.h"
+#include "drawgen/TextCoding.h"
 
 namespace fs = std::filesystem;
 using drawgentest::DrawingEntities;
@@ -20,9 +23,13 @@ using drawgentest::RunProgram;
 
 namespace {
 
+// D1's stirrups, between the supports' faces at 0.15 and 5.85 m: zone 1 (a100) at 0.15 .. 1.85 and
+// 1.98 (19), zone 2 (a150) at 2.13 .. 3.78 and 3.96 (13), zone 3 (a100) at 4.06 .. 5.76 and 5.85 (19).
+constexpr int D1Stirrups = 19 + 13 + 19;
+
 // D1 by hand: on "0" the outline (two edges, two break marks of 14 lines, two closing lines), two
 // bubbles (leader and circle) and one level mark (four lines and the triangle); on "thep" 12 bar
-// lines, both ends of three stirrup zones and the texts of the bubbles and the level mark; on
+// lines, the stirrups and the texts of the bubbles and the level mark; on
 // "text" two callouts (tick, leader, label line, label, circle, mark); on "Gchan" the title and,
 // the span being longer than 2 m, a top and a bottom cut number with its stroke at each of the
 // three cuts. Then its two sections (a100 at the ends, a150 mid-span), each with slabs on both
@@ -33,22 +40,22 @@ namespace {
 // of its support; on "text" each section's depth and width. Last the schedule of its three rows
 // (Ø18 straight, Ø16 with both legs, the stirrup): on "text" the head (frame of 4 lines, 7
 // dividers, 15 texts), per row 7 texts, 8 verticals and a bottom line, the beam's left border and
-// name-column bottom, the totals' box of 3 lines, and the sketches' texts (two legs, the
-// stirrup's width and hook); on "thep" the sketches (1 + 3 + 4 lines), the title, the label
-// "<D1:1>" and the three totals.
+// name-column bottom, the totals' box of 3 lines, the sketches' texts (two legs, the stirrup's
+// width and hook) and the four lines of notes; on "thep" the sketches (1 + 3 + 4 lines), the
+// title, the label "<D1:1>" and the three totals. Each title on "Gchan" has its scale under it.
 EntityCounts D1Counts() {
   return {{{"0", "LINE"}, 32 + 2 + 4 + 2 * 24},
           {{"0", "DIMENSION"}, 3 + 1 + 2 * 2},
           {{"text", "DIMENSION"}, 2 * 2},
           {{"0", "CIRCLE"}, 2},
           {{"0", "SOLID"}, 1},
-          {{"thep", "LINE"}, 12 + 6 + 2 * 4 + (1 + 3 + 4)},
+          {{"thep", "LINE"}, 12 + D1Stirrups + 2 * 4 + (1 + 3 + 4)},
           {{"thep", "POLYLINE"}, 2 * 4},
           {{"thep", "TEXT"}, 3 + 1 + 1 + 3},
           {{"text", "LINE"}, 6 + 2 * 7 + (11 + 3 * 9 + 2 + 3)},
-          {{"text", "TEXT"}, 4 + 2 * 7 + (15 + 3 * 7 + 2 + 2)},
+          {{"text", "TEXT"}, 4 + 2 * 7 + (15 + 3 * 7 + 2 + 2) + 4},
           {{"text", "CIRCLE"}, 2 + 2 * 3},
-          {{"Gchan", "TEXT"}, 1 + 6 + 2},
+          {{"Gchan", "TEXT"}, 2 * (1 + 2) + 6},
           {{"Gchan", "LINE"}, 6}};
 }
 
@@ -62,20 +69,38 @@ EntityCounts D1Counts() {
 // per storey. The schedule (head, 9 lines and 7 texts a row, the border's 2 lines, the box's
 // 3; the tie's sketch of 4 lines and 2 texts, a line a bar; title, two-line label, three
 // totals) of three rows: Ø20 4.20 m x 8, Ø18 4.14 m x 8, Ø8 1.32 m x 60.
+// C1's stirrups: each storey's zones at 0.1 .. 1.1 and 1.188 (12, none at the foot), 1.388 .. 2.188
+// and 2.376 (6), 2.476 .. 3.476 and 3.6 (12); storey 2 the same but none on the top edge (11).
+constexpr int C1Stirrups = 12 + 6 + 12 + 12 + 6 + 11;
+
 EntityCounts C1Counts() {
   return {{{"0", "LINE"}, 51 + 2 * 4},
          {{"0", "DIMENSION"}, 2 * (3 + 2) + 2},
          {{"text", "DIMENSION"}, 2 * 2},
          {{"0", "SOLID"}, 3},
          {{"0", "CIRCLE"}, 1},
-         {{"thep", "LINE"}, 29 + 2 * 4 + (1 + 1 + 4)},
+         {{"thep", "LINE"}, 24 + C1Stirrups + 2 * 4 + (1 + 1 + 4)},
          {{"thep", "POLYLINE"}, 2 * 12},
          {{"thep", "TEXT"}, 4 + (1 + 2 + 3)},
          {{"text", "LINE"}, 4 + 2 * 5 + (11 + 3 * 9 + 2 + 3)},
-         {{"text", "TEXT"}, 4 + 2 * 4 + (15 + 3 * 7 + 2)},
+         {{"text", "TEXT"}, 4 + 2 * 4 + (15 + 3 * 7 + 2) + 4},
          {{"text", "CIRCLE"}, 2 + 2 * 2},
-         {{"Gchan", "TEXT"}, 1 + 2 + 2 * 2},
+         {{"Gchan", "TEXT"}, 2 * (1 + 2) + 2 * 2},
          {{"Gchan", "LINE"}, 2 * 2}};
+}
+
+// The scale written under a view's title.
+bool IsScale(const std::string& text) {
+  using quorvat::drawgen::DrawingTextToUtf8;
+  using quorvat::drawgen::ScaleText;
+  using quorvat::drawgen::EncodeDrawingText;
+  using quorvat::drawgen::TextCoding;
+  for (const int scale : {20, 40}) {
+    if (text == DrawingTextToUtf8(ScaleText(scale)) || text == EncodeDrawingText(ScaleText(scale), TextCoding::Unicode)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // One dimension as either pass wrote it: its block's name, text and the two points of its
@@ -172,9 +197,8 @@ TEST(QvtdxfProgram, OneSpanBeamHoldsExactlyTheLinesDerivedByHand) {
       {152.5, -6.25, 152.5 - s30, -6.25 + c30},
   };
   const auto bars = drawgentest::OnLayer(entities, "thep");
-  // The bars, then both ends of the three stirrup zones, the two sections' stirrups and the
-  // schedule's sketches.
-  ASSERT_EQ(bars.size(), steel.size() + 6 + 2 * 4 + 8);
+  // The bars, then the stirrups, the two sections' stirrups and the schedule's sketches.
+  ASSERT_EQ(bars.size(), steel.size() + D1Stirrups + 2 * 4 + 8);
   for (size_t i = 0; i < steel.size(); ++i) {
     const auto& l = steel[i];
     drawgentest::ExpectLine(bars[i], l[0], l[1], l[2], l[3], "steel line " + std::to_string(i + 1));
@@ -205,19 +229,21 @@ TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
 
   // The callouts carry the marks of the bar list: Ø18 is row 1, Ø16 row 2.
   const auto callouts = drawgentest::OnLayer(entities, "text", "TEXT");
-  ASSERT_EQ(callouts.size(), 4u + 14u + 40u);  // then the sections' and the schedule's
+  ASSERT_EQ(callouts.size(), 4u + 14u + 40u + 4u);  // then the sections', the schedule's and the notes
   EXPECT_EQ(callouts[0].text, "2%%c18");
   EXPECT_EQ(callouts[1].text, "1");
   EXPECT_EQ(callouts[2].text, "2%%c16");
   EXPECT_EQ(callouts[3].text, "2");
 
-  // The stirrup zones' ends at 0, 1.98, 3.96 and 6 m, 0.05 m inside both edges.
+  // The stirrups 0.05 m inside both edges, from the start support's face at 0.15 m; the zones' ends
+  // at 1.98 and 3.96 m drawn once each; the last one on the end support's face at 5.85 m.
   const auto steel = drawgentest::OnLayer(entities, "thep");
-  ASSERT_EQ(steel.size(), 18u + 8u + 8u);
-  const double zoneEnds[] = {0, 1.98, 1.98, 3.96, 3.96, 6};
-  for (size_t i = 0; i < 6; ++i) {
-    const double x = zoneEnds[i] * 25;
-    drawgentest::ExpectLine(steel[12 + i], x, 5, x, -5, "stirrup line " + std::to_string(i + 1));
+  ASSERT_EQ(steel.size(), 12u + D1Stirrups + 8u + 8u);
+  const std::pair<size_t, double> stirrups[] = {{0, 0.15}, {1, 0.25}, {18, 1.98}, {19, 2.13}, {31, 3.96},
+                                                {32, 4.06}, {50, 5.85}};
+  for (const auto& [n, at] : stirrups) {
+    const double x = at * 25;
+    drawgentest::ExpectLine(steel[12 + n], x, 5, x, -5, "stirrup " + std::to_string(n + 1));
   }
 
   // Bubble B on support 2, the end of the only span: x = 150, 45 below the beam; then the level mark.
@@ -233,24 +259,30 @@ TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
   drawgentest::ExpectLine(drawgentest::OnLayer(entities, "0")[33], 150, -45, 150, -49, "bubble B's leader");
 
   // The section titles, then the cut numbers, top then bottom at each cut: mid-span (a150) shows
-  // another section than the ends (a100). The beam's title comes last.
+  // another section than the ends (a100). The beam's title comes last. Each title has its scale.
   const auto titles = drawgentest::OnLayer(entities, "Gchan", "TEXT");
-  ASSERT_EQ(titles.size(), 9u);
-  const char* gchan[] = {"%%u1-1%%u", "%%u2-2%%u", "1", "1", "2", "2", "1", "1", "%%uD1%%u"};
-  for (size_t n = 0; n < 9; ++n) EXPECT_EQ(titles[n].text, gchan[n]) << "Gchan text " << n + 1;
+  ASSERT_EQ(titles.size(), 12u);
+  // As written: Unicode escapes.
+  using quorvat::drawgen::EncodeDrawingText;
+  using quorvat::drawgen::TextCoding;
+  const std::string sections = EncodeDrawingText(quorvat::drawgen::ScaleText(20), TextCoding::Unicode);
+  const std::string elevation = EncodeDrawingText(quorvat::drawgen::ScaleText(40), TextCoding::Unicode);
+  const std::string gchan[] = {"%%u1-1%%u", sections, "%%u2-2%%u", sections, "1", "1", "2", "2", "1", "1",
+                               "%%uD1%%u",  elevation};
+  for (size_t n = 0; n < 12; ++n) EXPECT_EQ(titles[n].text, gchan[n]) << "Gchan text " << n + 1;
 }
 
 // D1's two sections stand right of the elevation (whose right end is at x = 150), 80 units apart,
-// each reading its bars' and stirrup's marks: 2 the Ø16 top bars, 1 the Ø18 bottom bars, 3 the
-// stirrup at 100 at the ends and 150 mid-span.
+// each naming its bar lines in the job's order, mark then label: 1 the Ø18 bottom bars, 2 the Ø16
+// top bars; then 3 the stirrup at 100 at the ends and 150 mid-span.
 TEST(QvtdxfProgram, OneSpanBeamShowsItsTwoSections) {
   const ProgramRun run = RunOnJob(drawgentest::Fixture("d1_one_span_beam.dlt"));
   ASSERT_EQ(run.status, 0) << run.errors;
   const auto entities = DrawingEntities("frame.dxf");
   const auto texts = drawgentest::OnLayer(entities, "text", "TEXT");
-  ASSERT_EQ(texts.size(), 18u + 40u);
-  const char* sectionTexts[] = {"2", "2%%c16", "1", "2%%c18", "3", "%%c8", "a100",
-                                "2", "2%%c16", "1", "2%%c18", "3", "%%c8", "a150"};
+  ASSERT_EQ(texts.size(), 18u + 40u + 4u);
+  const char* sectionTexts[] = {"1", "2%%c18", "2", "2%%c16", "3", "%%c8", "a100",
+                                "1", "2%%c18", "2", "2%%c16", "3", "%%c8", "a150"};
   for (size_t n = 0; n < 14; ++n) EXPECT_EQ(texts[4 + n].text, sectionTexts[n]) << "section text " << n + 1;
 
   // Each section's outline starts with its top edge, 0.22 m at 1:20 = 11 units wide, at the
@@ -298,13 +330,14 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"text", "DIMENSION"}, 2 * (6 + 2) + 2},
         {{"0", "CIRCLE"}, 5},
         {{"0", "SOLID"}, 2},
-        {{"thep", "LINE"}, 22 + 2 * 9 + 8 * 4 + (1 + 1 + 3 + 3 + 3 * 4)},
+        // The stirrups per zone between the supports' faces: D1 13, 10, 13, 9, 7, 8; D2 11, 8, 10.
+        {{"thep", "LINE"}, 22 + (60 + 29) + 8 * 4 + (1 + 1 + 3 + 3 + 3 * 4)},
         {{"thep", "POLYLINE"}, 3 + 3 + 5 + 6 + 4 + 4},
         {{"thep", "TEXT"}, 5 + 2 + (1 + 2 + 3)},
         {{"text", "LINE"}, 3 * 6 + (6 + 6 + 9 + 10 + 7 + 7) + 2 + (11 + 7 * 9 + 2 * 2 + 3)},
-        {{"text", "TEXT"}, 2 * 6 + (7 + 7 + 9 + 9 + 7 + 7) + 2 * 3 + (15 + 7 * 7 + 2 * 2 + 3 * 2)},
+        {{"text", "TEXT"}, 2 * 6 + (7 + 7 + 9 + 9 + 7 + 7) + 2 * 3 + (15 + 7 * 7 + 2 * 2 + 3 * 2) + 4},
         {{"text", "CIRCLE"}, 6 + (3 + 3 + 4 + 4 + 3 + 3) + 2},
-        {{"Gchan", "TEXT"}, 2 + 18 + 8},
+        {{"Gchan", "TEXT"}, 2 * (2 + 8) + 18},  // 2 titles and 8 section titles, each with its scale
         {{"Gchan", "LINE"}, 18}}},
       // D1 with one bottom bar over its span (one callout), three stirrup zones, two axes and its
       // six cut numbers; its two sections (a150, a200) with both slabs, the bottom pair and the
@@ -318,13 +351,13 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"text", "DIMENSION"}, 2 * 2},
         {{"0", "CIRCLE"}, 2},
         {{"0", "SOLID"}, 1},
-        {{"thep", "LINE"}, 5 + 6 + 2 * 4 + (1 + 4)},
+        {{"thep", "LINE"}, 5 + (13 + 10 + 13) + 2 * 4 + (1 + 4)},  // D1's stirrups zone by zone
         {{"thep", "POLYLINE"}, 2 * 2},
         {{"thep", "TEXT"}, 3 + (1 + 1 + 3)},
         {{"text", "LINE"}, 3 + 2 * (3 + 1) + (11 + 2 * 9 + 2 + 3)},
-        {{"text", "TEXT"}, 2 + 2 * (2 + 3) + (15 + 2 * 7 + 2)},
+        {{"text", "TEXT"}, 2 + 2 * (2 + 3) + (15 + 2 * 7 + 2) + 4},
         {{"text", "CIRCLE"}, 1 + 2 * 2},
-        {{"Gchan", "TEXT"}, 1 + 6 + 2},
+        {{"Gchan", "TEXT"}, 2 * (1 + 2) + 6},
         {{"Gchan", "LINE"}, 6}}},
       // D3: three spans, the first (1.5 m) free at its start, axes on supports 2 to 4; Ø18 bottom
       // over spans 2-3, Ø16 top over all, Ø14 top over support 3 only; seven zones. D4 (Quantity 2):
@@ -346,14 +379,16 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"0", "CIRCLE"}, 5},
         {{"0", "SOLID"}, 2},
         {{"0", "DIMENSION"}, (7 + 3 + 3 * 2) + (1 + 1 + 2 * 2)},
-        {{"thep", "LINE"}, (6 + 8 + 2) + 2 * 8 + 5 * 4 + (1 + 3 + 1 + 2 * 4)},
+        // The stirrups per zone: D3 15 (the free start's zone from the beam's end), 16, 11, 16, 14,
+        // 10, 14; D4 26.
+        {{"thep", "LINE"}, (6 + 8 + 2) + (96 + 26) + 5 * 4 + (1 + 3 + 1 + 2 * 4)},
         {{"thep", "POLYLINE"}, 2 + 4 + 4 + 6},
         {{"thep", "TEXT"}, 5 + 2 + (1 + 2 + 3)},
         {{"text", "LINE"}, 3 * 6 + (4 + 7 + 7 + 10 + 1) + (11 + 5 * 9 + 2 * 2 + 3)},
-        {{"text", "TEXT"}, 2 * 6 + (5 + 7 + 7 + 9 + 3) + (15 + 5 * 7 + 2 + 2 * 2)},
+        {{"text", "TEXT"}, 2 * 6 + (5 + 7 + 7 + 9 + 3) + (15 + 5 * 7 + 2 + 2 * 2) + 4},
         {{"text", "CIRCLE"}, 6 + (2 + 3 + 3 + 4 + 1)},
         {{"text", "DIMENSION"}, 2 * 5 + 2},
-        {{"Gchan", "TEXT"}, 2 + 5 + 2 * (8 + 3)},
+        {{"Gchan", "TEXT"}, 2 * (2 + 5) + 2 * (8 + 3)},
         {{"Gchan", "LINE"}, 2 * (8 + 3)}}},
       {"c1_two_storey_column.dlt", "frame.dxf", C1Counts()},
       // C2 of the beams-and-columns fixture alone: one storey, 2 bars on each face (main line,
@@ -369,13 +404,13 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"text", "DIMENSION"}, 2},
         {{"0", "SOLID"}, 2},
         {{"0", "CIRCLE"}, 1},
-        {{"thep", "LINE"}, 6 + 2 + 4 + (1 + 4)},
+        {{"thep", "LINE"}, 6 + (12 + 6 + 11) + 4 + (1 + 4)},  // the stirrups as C1's top storey
         {{"thep", "POLYLINE"}, 4},
         {{"thep", "TEXT"}, 3 + (1 + 2 + 3)},
         {{"text", "LINE"}, 2 + 5 + (11 + 2 * 9 + 2 + 3)},
-        {{"text", "TEXT"}, 2 + 4 + (15 + 2 * 7 + 2)},
+        {{"text", "TEXT"}, 2 + 4 + (15 + 2 * 7 + 2) + 4},
         {{"text", "CIRCLE"}, 1 + 2},
-        {{"Gchan", "TEXT"}, 1 + 1 + 2},
+        {{"Gchan", "TEXT"}, 2 * (1 + 1) + 2},
         {{"Gchan", "LINE"}, 2}}},
       // Two one-storey columns: K1 (0.3 x 0.4) with one Ø20 on each face and one Ø16 on the centre
       // line, K2 circular (0.5) with 6 Ø20; one zone each. The elevations as the column elevation
@@ -395,15 +430,16 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"0", "CIRCLE"}, 2 + 3},
         {{"0", "SOLID"}, 4},
         {{"0", "DIMENSION"}, 2 * 5},
-        {{"thep", "LINE"}, 14 + 4 + (1 + 1 + 4) + 1},
+        // One zone a column, 3.6 m at 150: stirrups at 0.15 .. 3.45 (23), none at the foot or the top.
+        {{"thep", "LINE"}, 14 + 2 * 23 + 4 + (1 + 1 + 4) + 1},
         {{"thep", "CIRCLE"}, 1 + 1},
         {{"thep", "POLYLINE"}, 3 + 6},
         {{"thep", "TEXT"}, 6 + (1 + 2 * 2 + 3)},
         {{"text", "LINE"}, 6 + (5 + 2) + 3 + (11 + 5 * 9 + 2 * 2 + 3)},
-        {{"text", "TEXT"}, 6 + 6 + 5 + (15 + 5 * 7 + 2)},
+        {{"text", "TEXT"}, 6 + 6 + 5 + (15 + 5 * 7 + 2) + 4},
         {{"text", "CIRCLE"}, 3 + 3},
         {{"text", "DIMENSION"}, 2 + 1},
-        {{"Gchan", "TEXT"}, 2 + 2 + 2 * 2},
+        {{"Gchan", "TEXT"}, 2 * (2 + 2) + 2 * 2},
         {{"Gchan", "LINE"}, 2 * 2}}},
   };
   for (const Case& c : cases) {
@@ -422,10 +458,11 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
 // two bubble leaders and the level mark's 4 lines; each beam section's 24 outline lines; each
 // column's two faces, closing line and foot of 5; the column section's outline. The bubbles' 2
 // circles and the level mark's solid. Dimensions: D1's 3 zones and the axis dimension (no face
-// dimensions), each column's 3 zones, storey, lap and 2 foot dimensions; on "text" the two sizes
-// of each of the 3 sections.
-// On "thep": D1's 12 bar lines and 6 zone ends; each beam section's stirrup (4); each column's
-// bar per face (main line, lap tick, zero-length top) and its 2 stirrup lines; the column
+// dimensions), C1's 3 zones, storey, lap and 2 foot dimensions, C2's lap and foot dimensions (its
+// zones and storey, left of the frame, would lie on C1's); on "text" the two sizes of each of the
+// 3 sections.
+// On "thep": D1's 12 bar lines and its stirrups; each beam section's stirrup (4); each column's
+// bar per face (main line, lap tick, zero-length top) and its stirrups; the column
 // section's stirrup; the sketches of the 5 rows (1 + 3 + 4 + 1 + 4). The dots: 4 per beam section,
 // 8 in the column section (2 a side, corners twice). Texts: 2 bubbles, the level, the title, the
 // label and 3 totals.
@@ -434,20 +471,24 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
 // stirrup callouts (5 lines, 4 texts, 2 circles); the schedule of 5 rows: head 11 lines and 15
 // texts, 9 lines and 7 texts a row, the border's 2 lines, the box's 3, sketch texts 2 + 2 + 2.
 // On "Gchan": two cut numbers with their strokes at each beam cut and each column's cut, and
-// the 3 section titles.
+// the 3 section titles with their scales.
+// A K1 column's stirrups: 0.1 .. 1.1 and 1.188 (12), 1.388 .. 2.188 and 2.376 (6), 2.476 .. 3.476
+// and 3.6 (12), its top raised to 3.85 m by the preparation.
+constexpr int K1ColumnStirrups = 12 + 6 + 12;
+
 EntityCounts K1Counts() {
   return {{{"0", "LINE"}, 3 + 2 + 4 + 2 * 24 + 2 * 8 + 4},
           {{"0", "CIRCLE"}, 2},
           {{"0", "SOLID"}, 1},
-          {{"0", "DIMENSION"}, (3 + 1) + 2 * (3 + 2 + 2)},
+          {{"0", "DIMENSION"}, (3 + 1) + (3 + 2 + 2) + (1 + 2)},
           {{"text", "DIMENSION"}, 3 * 2},
-          {{"thep", "LINE"}, 12 + 6 + 2 * 4 + 2 * (2 * 3 + 2) + 4 + (1 + 3 + 4 + 1 + 4)},
+          {{"thep", "LINE"}, 12 + D1Stirrups + 2 * 4 + 2 * (2 * 3 + K1ColumnStirrups) + 4 + (1 + 3 + 4 + 1 + 4)},
           {{"thep", "POLYLINE"}, 2 * 4 + 8},
           {{"thep", "TEXT"}, 2 + 1 + (1 + 1 + 3)},
           {{"text", "LINE"}, 6 + 2 * 7 + 2 * 2 + 5 + (11 + 5 * 9 + 2 + 3)},
-          {{"text", "TEXT"}, 4 + 2 * 7 + 2 * 2 + 4 + (15 + 5 * 7 + 6)},
+          {{"text", "TEXT"}, 4 + 2 * 7 + 2 * 2 + 4 + (15 + 5 * 7 + 6) + 4},
           {{"text", "CIRCLE"}, 2 + 2 * 3 + 2 + 2},
-          {{"Gchan", "TEXT"}, 2 * 3 + 2 * 2 + 3},
+          {{"Gchan", "TEXT"}, 2 * 3 + 2 * 2 + 2 * 3},
           {{"Gchan", "LINE"}, 3 * 2 + 2 * 2}};
 }
 
@@ -482,7 +523,7 @@ TEST(QvtdxfProgram, EveryCutNumberIsASectionTitleInTheGrid) {
     ASSERT_EQ(run.status, 0) << c.what << ": " << run.errors;
     std::vector<std::string> numbers, titles;
     for (const std::string& t : Texts(DrawingEntities("frame.dxf"), "Gchan")) {
-      (t.rfind("%%u", 0) == 0 ? titles : numbers).push_back(t);
+      if (!IsScale(t)) (t.rfind("%%u", 0) == 0 ? titles : numbers).push_back(t);
     }
     ASSERT_EQ(titles.size(), static_cast<size_t>(c.sections)) << c.what;
     for (int n = 1; n <= c.sections; ++n) {
@@ -513,16 +554,19 @@ TEST(QvtdxfProgram, CombinedFrameDrawsBeamsAndColumnsInOneDrawing) {
   // No member titles: "Gchan" holds only cut numbers and section titles, the beams' 1 and 2 and
   // the columns' 3.
   std::vector<std::string> numbers, titles;
-  for (const std::string& t : Texts(entities, "Gchan")) (t.rfind("%%u", 0) == 0 ? titles : numbers).push_back(t);
+  for (const std::string& t : Texts(entities, "Gchan")) {
+    if (!IsScale(t)) (t.rfind("%%u", 0) == 0 ? titles : numbers).push_back(t);
+  }
   EXPECT_EQ(titles, (std::vector<std::string>{"%%u1-1%%u", "%%u2-2%%u", "%%u3-3%%u"}));
   EXPECT_EQ(numbers, (std::vector<std::string>{"1", "1", "2", "2", "1", "1", "3", "3", "3", "3"}));
 
-  // Both column tops raised to the beam's top, 3.85 m (96.25 units), the storey still read 3600.
+  // Both column tops raised to the beam's top, 3.85 m (96.25 units), the storey still read 3600
+  // (once: C2's storey is C1's).
   int storeys = 0;
   for (const Entity& e : entities) {
     if (e.type == "DIMENSION" && e.text == "3600") ++storeys;
   }
-  EXPECT_EQ(storeys, 2);
+  EXPECT_EQ(storeys, 1);
   for (const double x : {3.75, 153.75}) {
     const bool top = std::any_of(entities.begin(), entities.end(), [&](const Entity& e) {
       return e.type == "LINE" && e.layer == "0" && e.points.size() == 2 && std::abs(e.points[0].x - x) < 1e-3 &&
@@ -601,11 +645,12 @@ TEST(QvtdxfProgram, FreeEndBeamIsCutAndDimensioned) {
   EXPECT_EQ(entities[9].text, "4500");
 
   const auto gchan = drawgentest::OnLayer(DrawingEntities("frame.dxf"), "Gchan", "TEXT");
-  ASSERT_GE(gchan.size(), 4u + 16u);
+  // After D3's four section titles, each with its scale.
+  ASSERT_GE(gchan.size(), 2 * 4u + 16u);
   const char* numbers[] = {"1", "1", "2", "3", "4", "4", "3", "2"};
   for (size_t n = 0; n < 8; ++n) {
-    EXPECT_EQ(gchan[4 + 2 * n].text, numbers[n]) << "cut label " << n + 1;
-    EXPECT_EQ(gchan[4 + 2 * n + 1].text, numbers[n]) << "cut label " << n + 1;
+    EXPECT_EQ(gchan[8 + 2 * n].text, numbers[n]) << "cut label " << n + 1;
+    EXPECT_EQ(gchan[8 + 2 * n + 1].text, numbers[n]) << "cut label " << n + 1;
   }
 }
 

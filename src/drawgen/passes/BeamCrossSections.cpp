@@ -169,8 +169,12 @@ void DrawSection(DrawContext& context, const BeamCutSection& section, int number
       {BarGroup::BottomIntermediate, section.BottomIntermediateBars, {.pair = bottomPair}},
       {BarGroup::Side, section.SideBars, {.sideCount = section.SideBars.Count}},
   };
-  for (const Group& g : groups) {
-    if (g.slot.Count > 0) DrawBarGroup(context, g.group, g.slot.Diameter, g.slot.Mark, g.options);
+  if (section.AllBars.Count > 0) {
+    DrawSectionBarLines(context, section);
+  } else {
+    for (const Group& g : groups) {
+      if (g.slot.Count > 0) DrawBarGroup(context, g.group, g.slot.Diameter, g.slot.Mark, g.options);
+    }
   }
 
   const double u = SectionUnits(context.data);
@@ -178,7 +182,7 @@ void DrawSection(DrawContext& context, const BeamCutSection& section, int number
       (section.Depth / 2 - (section.RightSlabTop + section.RightSlabThickness)) * u;
   DrawBeamStirrupCallout(context, section.StirrupDiameter, section.StirrupMark, section.StirrupSpacing, clearance);
   const std::string n = std::to_string(number);
-  DrawBeamSectionTitle(context, n + "-" + n);
+  DrawBeamSectionTitle(context, n + "-" + n, SectionCalloutsAbove(section));
 }
 
 void DrawBeamSections(DrawContext& context, int beam) {

@@ -2,10 +2,18 @@
 // sizes and the cut-off lengths of bars over one support.
 #include "drawgen/passes/BeamDimensionSets.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <utility>
+#include <vector>
+
 #include "drawgen/DimensionWriter.h"
 #include "drawgen/NumberList.h"
 #include "drawgen/NumberText.h"
 #include "drawgen/passes/BeamCrossSections.h"
+#include "drawgen/passes/BeamLaps.h"
+#include "drawgen/passes/BeamSectionParts.h"
 #include "drawgen/passes/ElevationGeometry.h"
 #include "drawgen/passes/SectionSizeDims.h"
 
@@ -13,21 +21,32 @@ namespace quorvat::drawgen {
 
 namespace {
 
+// Room between the lowest callout under a section and its width dimension's line, drawing units.
+constexpr double WidthDimTextRoom = 5.0;
+
+// Face-to-axis lengths below this (metres; the job writes millimetres) are not dimensioned.
+constexpr double FaceDimTolerance = 0.0005;
+
 // A horizontal elevation dimension whose text is its length in millimetres, to the nearest
 // whole millimetre (a half to the even neighbour).
+std::string LengthText(const DrawingData& data, double x1, double x2) {
+  return GeneralNumber(RoundHalfEven((x2 - x1) * 1000 / ElevationUnits(data)));
+}
+
 int LengthDimension(DrawContext& context, int counter, double x1, double x2, double y, const std::string& lineLayer,
-                    const std::string& textLayer) {
-  const double millimetres = (x2 - x1) * 1000 / ElevationUnits(context.data);
+                    const std::string& textLayer, double textShift = 0) {
   WriteDimension(context, ++counter, context.data.ElevationScale, x1, y, x2, y, lineLayer, textLayer,
-                 GeneralNumber(RoundHalfEven(millimetres)));
+                 LengthText(context.data, x1, x2), textShift);
   return counter;
 }
 
 // The depth of a section upwards right of it, its width below it, from its top-left corner.
 int SectionSizeDims(DrawContext& context, const Point2& origin, const BeamCutSection& section, int counter,
                     const std::string& lineLayer, const std::string& textLayer) {
-  return RectangleSizeDims(context, origin, section.Width, section.Depth, SectionDepthDimOffset, SectionWidthDimOffset,
-                           counter, lineLayer, textLayer);
+  // The width dimension stands below the callouts under the section, with room for its text.
+  const double below = std::max(SectionWidthDimOffset, SectionCalloutsBelow(section) + WidthDimTextRoom);
+  return RectangleSizeDims(context, origin, section.Width, section.Depth, SectionDepthDimOffset, below, counter,
+                           lineLayer, textLayer);
 }
 
 }  // namespace
@@ -46,13 +65,33 @@ int DrawBeamStirrupDims(DrawContext& context, int beam, int counter, const std::
   const double k = ElevationUnits(data);
   const double y = InCombinedDrawing(data) ? BeamMinY(data, beam) * k - CombinedStirrupDimDepths * BeamMaxDepth(data, beam) * k
                                            : BeamMinY(data, beam) * k - StirrupDimDrop;
+  auto text = [&](const BarLine& zone) {
+    return GeneralNumber((zone.EndPos - zone.StartPos) * 1000) + "-%%c" + GeneralNumber(zone.StirrupDiameter()) + "a" +
+           GeneralNumber(zone.Spacing);
+  };
+  // The zones' texts stand in one row: those of short zones move apart where they would meet.
+  std::vector<int> order;
+  for (int j = 1; j <= b.StirrupCount; ++j) order.push_back(j);
+  auto middle = [&](int j) {
+    const BarLine& zone = b.Stirrups[j];
+    return (b.StartX[zone.StartSpan] + (zone.StartPos + zone.EndPos) / 2) * k;
+  };
+  std::stable_sort(order.begin(), order.end(), [&](int p, int q) { return middle(p) < middle(q); });
+  std::vector<double> centres, widths;
+  for (const int j : order) {
+    centres.push_back(middle(j));
+    widths.push_back(DimensionTextWidth(data, text(b.Stirrups[j])));
+  }
+  const std::vector<double> sorted = SpreadTextShifts(centres, widths);
+  std::vector<double> shift(static_cast<size_t>(b.StirrupCount) + 1, 0);
+  for (size_t n = 0; n < order.size(); ++n) shift[static_cast<size_t>(order[n])] = sorted[n];
+
   for (int j = 1; j <= b.StirrupCount; ++j) {
     const BarLine& zone = b.Stirrups[j];
     const double length = zone.EndPos - zone.StartPos;
     const double x1 = (b.StartX[zone.StartSpan] + zone.StartPos) * k;
-    const std::string text = GeneralNumber(length * 1000) + "-%%c" + GeneralNumber(zone.StirrupDiameter()) + "a" +
-                             GeneralNumber(zone.Spacing);
-    WriteDimension(context, ++counter, data.ElevationScale, x1, y, x1 + length * k, y, lineLayer, textLayer, text);
+    WriteDimension(context, ++counter, data.ElevationScale, x1, y, x1 + length * k, y, lineLayer, textLayer,
+                   text(zone), shift[static_cast<size_t>(j)]);
   }
   return counter;
 }
@@ -71,16 +110,30 @@ int DrawBeamAxisDims(DrawContext& context, int beam, int counter, const std::str
   }
   if (data.ColumnCount != 0) return counter;
 
-  // Each axis to the faces of its own support.
+  // Each axis to the faces of its own support, left to right; an axis outside its support is
+  // measured from the nearer face on.
   const double yf = BeamMinY(data, beam) * k - FaceDimDrop;
   for (int a = 1; a <= b.AxisCount; ++a) {
     const int support = b.Axes[a].SpanIndex;
-    const double w = support <= b.SpanCount ? b.SupportWidthStart[support] : b.SupportWidthEnd[b.SpanCount];
+    const double w = BeamSupportWidth(b, support);
     if (w == 0) continue;
-    const double p = b.Axes[a].Position;
-    const double x = BeamSupportX(b, support);
-    if (w / 2 + p != 0) counter = LengthDimension(context, counter, (x - w / 2) * k, (x + p) * k, yf, lineLayer, textLayer);
-    if (w / 2 - p != 0) counter = LengthDimension(context, counter, (x + p) * k, (x + w / 2) * k, yf, lineLayer, textLayer);
+    const double left = BeamSupportX(b, support) - w / 2;
+    double stops[] = {left, BeamAxisX(b, a), left + w};
+    std::sort(std::begin(stops), std::end(stops));
+    std::vector<std::pair<double, double>> parts;
+    for (int n = 0; n < 2; ++n) {
+      if (stops[n + 1] - stops[n] > FaceDimTolerance) parts.push_back({stops[n] * k, stops[n + 1] * k});
+    }
+    // Two parts of a narrow support are shorter than their texts: the texts move apart.
+    std::vector<double> lengths, widths;
+    for (const auto& [x1, x2] : parts) {
+      lengths.push_back(x2 - x1);
+      widths.push_back(DimensionTextWidth(data, LengthText(data, x1, x2)));
+    }
+    const std::vector<double> shifts = ChainTextShifts(lengths, widths);
+    for (size_t n = 0; n < parts.size(); ++n) {
+      counter = LengthDimension(context, counter, parts[n].first, parts[n].second, yf, lineLayer, textLayer, shifts[n]);
+    }
   }
   return counter;
 }
@@ -95,21 +148,59 @@ int DrawBeamSectionDims(DrawContext& context, int beam, int counter, const std::
   return counter;
 }
 
-int DrawBeamCutOffDims(DrawContext& context, int beam, int counter, const std::string& lineLayer,
-                       const std::string& textLayer) {
-  const DrawingData& data = context.data;
+std::vector<CutOffDim> BeamCutOffLayout(const DrawingData& data, int beam) {
   const dam_l_t& b = data.Beams[beam];
   const double k = ElevationUnits(data);
-  const double y = BeamMinY(data, beam) * k + CutOffDimRise;
+  // The pieces of a lapped bar are no bars over a support: their laps are dimensioned instead.
+  const std::vector<BarLap> laps = BeamBarLaps(b);
+  const auto lapped = [&laps](int j) {
+    return std::any_of(laps.begin(), laps.end(), [j](const BarLap& lap) { return lap.first == j || lap.second == j; });
+  };
+  std::vector<CutOffDim> dims;
+  auto add = [&](double x1, double x2) {
+    constexpr double Same = 1e-6;
+    for (const CutOffDim& d : dims) {
+      if (std::abs(d.x1 - x1) < Same && std::abs(d.x2 - x2) < Same) return;  // drawn once
+    }
+    // The lowest row where it meets no other dimension (touching at an end is no meeting).
+    int row = 0;
+    for (bool clash = true; clash; ) {
+      clash = false;
+      for (const CutOffDim& d : dims) {
+        if (d.row == row && x1 < d.x2 - Same && d.x1 < x2 - Same) {
+          clash = true;
+          ++row;
+          break;
+        }
+      }
+    }
+    dims.push_back({x1, x2, row});
+  };
   for (int j = 1; j <= b.BarCount; ++j) {
     const BarLine& bar = b.Bars[j];
     const int s = bar.StartSpan;
     const int e = bar.EndSpan;
-    if (e - s != 1 || bar.StartPos == 0 || bar.EndPos > b.EndX[e]) continue;
-    counter = LengthDimension(context, counter, (b.StartX[s] + bar.StartPos) * k, b.EndX[s] * k, y, lineLayer, textLayer);
-    counter = LengthDimension(context, counter, b.EndX[s] * k, (b.StartX[e] + bar.EndPos) * k, y, lineLayer, textLayer);
+    if (e - s != 1 || bar.StartPos == 0 || bar.EndPos > b.EndX[e] || lapped(j)) continue;
+    add((b.StartX[s] + bar.StartPos) * k, b.EndX[s] * k);
+    add(b.EndX[s] * k, (b.StartX[e] + bar.EndPos) * k);
   }
-  return counter;
+  return dims;
+}
+
+int CutOffRowCount(const DrawingData& data, int beam) {
+  int rows = 0;
+  for (const CutOffDim& d : BeamCutOffLayout(data, beam)) rows = std::max(rows, d.row + 1);
+  return rows;
+}
+
+int DrawBeamCutOffDims(DrawContext& context, int beam, int counter, const std::string& lineLayer,
+                       const std::string& textLayer) {
+  const DrawingData& data = context.data;
+  const double y = BeamMinY(data, beam) * ElevationUnits(data) + CutOffDimRise;
+  for (const CutOffDim& d : BeamCutOffLayout(data, beam)) {
+    counter = LengthDimension(context, counter, d.x1, d.x2, y + d.row * CutOffRowPitch, lineLayer, textLayer);
+  }
+  return DrawBeamLapDims(context, beam, counter, lineLayer, textLayer);
 }
 
 int DrawCombinedBeamSectionDims(DrawContext& context, int section, int counter, const std::string& lineLayer,

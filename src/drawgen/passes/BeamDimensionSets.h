@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "drawgen/DrawContext.h"
 
@@ -18,6 +19,8 @@ inline constexpr double CombinedStirrupDimDepths = 3.0;
 inline constexpr double AxisDimDrop = 45.0;
 inline constexpr double FaceDimDrop = 40.0;
 inline constexpr double CutOffDimRise = 20.0;
+// Cut-off dimensions that would meet stand one row above the other, this far apart.
+inline constexpr double CutOffRowPitch = 5.0;
 inline constexpr double SectionDepthDimOffset = 25.0;
 inline constexpr double SectionWidthDimOffset = 15.0;
 inline constexpr double CombinedAxisDimLevel = -15.0;
@@ -35,6 +38,16 @@ int DrawBeamAxisDims(DrawContext& context, int beam, int counter, const std::str
 int DrawBeamSectionDims(DrawContext& context, int beam, int counter, const std::string& lineLayer,
                         const std::string& textLayer);
 // From the start of a bar over exactly one support to the support, and on to the bar's end.
+// The cut-off dimensions of a beam (drawing units) with their rows: each length once, in the
+// order of the bars, a dimension that would meet one before it a row higher.
+struct CutOffDim {
+  double x1, x2;
+  int row;
+};
+std::vector<CutOffDim> BeamCutOffLayout(const DrawingData& data, int beam);
+// The number of rows the cut-off dimensions take (0 without any).
+int CutOffRowCount(const DrawingData& data, int beam);
+
 int DrawBeamCutOffDims(DrawContext& context, int beam, int counter, const std::string& lineLayer,
                        const std::string& textLayer);
 // Depth and width of combined section `section`.

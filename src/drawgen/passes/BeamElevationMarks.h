@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "drawgen/DrawContext.h"
 #include "drawgen/passes/LevelText.h"  // level marks share their text with the column drawing
@@ -24,7 +25,8 @@ inline constexpr double LevelMarkInset = 20.0;
 // a circle, on the bar's row; the leader length is written into the line's CalloutOffset.
 void DrawBeamBarCallouts(DrawContext& context, int beam, const std::string& layer);
 
-// The two ends of every stirrup zone, each a vertical line between the covers.
+// The stirrups of every zone, each a vertical line between the covers, within the span's clear
+// length between its supports' faces; where one zone ends and the next begins one line is drawn.
 void DrawBeamStirrups(DrawContext& context, int beam, const std::string& layer);
 void DrawStirrupPair(DrawContext& context, const std::string& layer, double distance1, double distance2,
                      double startX, double startY, double angle, double depth, double levelOffset, double cover);
@@ -35,7 +37,14 @@ void DrawBeamAxisMarks(DrawContext& context, int beam, const std::string& lineLa
 // The level mark left of the beam, and a second one at its top for a beam that is not level.
 void DrawBeamLevelMarks(DrawContext& context, int beam, const std::string& lineLayer, const std::string& textLayer);
 
-// The beam's name underlined above it, on the title layer.
+// The gap between a title and the scale under it, and between the scale and what lies below.
+inline constexpr double TitleGap = 1.0;
+
+// The level of the beam's title: 1.5 depths above its top line, or higher, clear of the row of
+// cut-off dimensions above the beam with the scale line under the title.
+double BeamTitleY(const DrawingData& data, int beam);
+
+// The beam's name underlined above it, on the title layer, and the elevation's scale under it.
 void DrawBeamTitle(DrawContext& context, int beam);
 
 }  // namespace quorvat::drawgen

@@ -2,10 +2,12 @@
 // with leaders, line, label and mark circle, the stirrup callout and the section title.
 #include "drawgen/passes/BeamSectionParts.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/DxfWriter.h"
+#include "drawgen/DrawingMarks.h"
 #include "drawgen/DxfEntities.h"
 #include "drawgen/Vectors.h"
 
@@ -179,7 +181,201 @@ std::string GroupLabel(BarGroup group, int diameter, int sideCount) {
   }
 }
 
+// Rows of a section's bars by the bar line's kind.
+constexpr int TopRowKind = 1;
+constexpr int SecondTopRowKind = 2;
+constexpr int SecondBottomRowKind = 3;
+constexpr int BottomRowKind = 4;
+constexpr int SideBarsKind = 5;
+
+// The callout levels: the first this far beyond the section's edge (or the bars' row for the rows
+// inside it), the next ones one pitch further each; a level's label stands above its line and its
+// mark circle on it, so that a pitch clears a circle (2 radii) and a label.
+constexpr double FirstLevelGap = 4.0;
+constexpr double InnerLevelGap = 3.0;
+constexpr double LevelPitch = 6.0;
+// The label's width per character (the text height 2.5 at the width factor of the drawing style),
+// and the gaps between the section's side, the label and the circle.
+constexpr double LabelCharWidth = 1.2;
+constexpr double LabelGap = 1.0;
+constexpr double LabelLift = 1.75;
+// The title stands this far clear of the highest callout.
+constexpr double TitleClearance = 3.0;
+
+int LinesInRow(const SectionBarLines& bars, int row) {
+  int n = 0;
+  for (int i = 0; i < bars.Count; ++i) n += bars[i].Row == row ? 1 : 0;
+  return n;
+}
+
+// The places of `n` bars spread evenly between two corner points (one bar in the middle), handed
+// out from the outside in: the corners first, then the places next to them, so that a bar line of
+// two takes a symmetric pair; a bar line of an odd count takes its odd bar from the middle.
+class RowPlaces {
+ public:
+  RowPlaces(const Point2& left, const Point2& right, int n) {
+    for (int i = 0; i < n; ++i) {
+      const double t = n == 1 ? 0.5 : static_cast<double>(i) / (n - 1);
+      places_.push_back({left.x + t * (right.x - left.x), left.y + t * (right.y - left.y)});
+    }
+    for (int i = 0, j = n - 1; i <= j; ++i, --j) {
+      order_.push_back(i);
+      if (i != j) order_.push_back(j);
+    }
+  }
+  std::vector<Point2> Take(int count) {
+    std::vector<Point2> out;
+    if (count % 2 == 1 && !order_.empty()) {
+      out.push_back(places_[static_cast<size_t>(order_.back())]);
+      order_.pop_back();
+      --count;
+    }
+    for (; count > 0 && !order_.empty(); --count) {
+      out.push_back(places_[static_cast<size_t>(order_.front())]);
+      order_.erase(order_.begin());
+    }
+    return out;
+  }
+
+ private:
+  std::vector<Point2> places_;
+  std::vector<int> order_;
+};
+
+// One callout: the line at `y` from `from` (x of the bar it leaves) out past the label to the mark
+// circle, the label above the line next to the section's side at `edge`, leading left or right.
+void BarLineCallout(DrawContext& context, const BarSlot& bars, double from, double y, double edge, bool left) {
+  const std::string& text = context.data.LayerName[3];
+  const std::string label = std::to_string(bars.Count) + "/g" + std::to_string(bars.Diameter);
+  const double w = LabelCharWidth * static_cast<double>(label.size());
+  const double d = left ? -1 : 1;
+  const double labelMiddle = edge + d * (LabelGap + w / 2);
+  const double circle = edge + d * (LabelGap + w + LabelGap + MarkCircleRadius);
+  ViewDxfLine(context.file, text, from, y, circle - d * MarkCircleRadius, y);
+  MarkCircle(context, text, bars.Mark, {circle, y});
+  SectionText(context, text, label, {labelMiddle, y + LabelLift}, SectionTextHeight);
+}
+
+void Dot(DrawContext& context, const Point2& at, int diameter) {
+  // A filled disc as large as the bar at the section scale.
+  const double radius = diameter / 2.0 / context.data.SectionScale;
+  DxfPolyline(context.file, context.data.LayerName[2], at.x, at.y, radius, 0);
+}
+
 }  // namespace
+
+double SectionCalloutsAbove(const BeamCutSection& section) {
+  const int n = LinesInRow(section.AllBars, TopRowKind);
+  return n == 0 ? 0 : FirstLevelGap + (n - 1) * LevelPitch + MarkCircleRadius;
+}
+
+double SectionCalloutsBelow(const BeamCutSection& section) {
+  const int n = LinesInRow(section.AllBars, BottomRowKind);
+  return n == 0 ? 0 : FirstLevelGap + (n - 1) * LevelPitch + MarkCircleRadius;
+}
+
+void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
+  const DrawingData& data = context.data;
+  const SectionBarLines& bars = section.AllBars;
+  const Frame f = CurrentFrame(data);
+  const std::string& text = data.LayerName[3];
+  const double top = data.BeamSectionY[1];
+  const double bottom = data.BeamSectionY[7];
+  const double webLeft = data.BeamSectionX[1] - ClearOfWeb;
+  const double webRight = data.BeamSectionX[2] + ClearOfWeb;
+  const double slabLeft = data.BeamSectionX[1] - (section.LeftSlabThickness != 0 ? ClearOfSlab : ClearOfWeb);
+
+  auto countIn = [&](int row) {
+    int n = 0;
+    for (int i = 0; i < bars.Count; ++i) n += bars[i].Row == row ? bars[i].Bars.Count : 0;
+    return n;
+  };
+  const double secondTopY = f.c1.y - 60 * f.s;
+  const double secondBottomY = f.c3.y + 60 * f.s;
+  RowPlaces topRow(f.t1, f.t2, countIn(TopRowKind));
+  RowPlaces bottomRow(f.b1, f.b2, countIn(BottomRowKind));
+  RowPlaces secondTop({f.t1.x, secondTopY}, {f.t2.x, secondTopY}, countIn(SecondTopRowKind));
+  RowPlaces secondBottom({f.b1.x, secondBottomY}, {f.b2.x, secondBottomY}, countIn(SecondBottomRowKind));
+
+  // Side bars in pairs, one pair a level, the levels spread evenly between the top and bottom rows.
+  const int sidePairs = (countIn(SideBarsKind) + 1) / 2;
+  std::vector<Point2> sidePlaces;
+  for (int p = 1; p <= sidePairs; ++p) {
+    const double y = f.t1.y - p * (f.t1.y - f.b1.y) / (sidePairs + 1);
+    sidePlaces.push_back({f.t1.x, y});
+    sidePlaces.push_back({f.t2.x, y});
+  }
+  size_t nextSide = 0;
+
+  int topLevel = 0;
+  int bottomLevel = 0;
+  int secondTopLevel = 0;
+  int secondBottomLevel = 0;
+  int sideLevel = 0;
+  for (int i = 0; i < bars.Count; ++i) {
+    const RowBarLine& line = bars[i];
+    std::vector<Point2> dots;
+    switch (line.Row) {
+      case TopRowKind: dots = topRow.Take(line.Bars.Count); break;
+      case BottomRowKind: dots = bottomRow.Take(line.Bars.Count); break;
+      case SecondTopRowKind: dots = secondTop.Take(line.Bars.Count); break;
+      case SecondBottomRowKind: dots = secondBottom.Take(line.Bars.Count); break;
+      case SideBarsKind:
+        for (int n = 0; n < line.Bars.Count && nextSide < sidePlaces.size(); ++n) {
+          dots.push_back(sidePlaces[nextSide++]);
+        }
+        break;
+      default: break;
+    }
+    if (dots.empty()) continue;
+    for (const Point2& p : dots) Dot(context, p, line.Bars.Diameter);
+    double low = dots.front().x;
+    double high = dots.front().x;
+    double lowY = dots.front().y;
+    double highY = dots.front().y;
+    for (const Point2& p : dots) {
+      low = std::min(low, p.x);
+      high = std::max(high, p.x);
+      lowY = std::min(lowY, p.y);
+      highY = std::max(highY, p.y);
+    }
+
+    switch (line.Row) {
+      case TopRowKind:
+      case BottomRowKind: {
+        // Leaders straight out of the section to the line's own level, alternately to the left and right.
+        const bool up = line.Row == TopRowKind;
+        int& level = up ? topLevel : bottomLevel;
+        const double y = up ? top + FirstLevelGap + level * LevelPitch : bottom - FirstLevelGap - level * LevelPitch;
+        const bool left = level % 2 == 0;
+        ++level;
+        for (const Point2& p : dots) ViewDxfLine(context.file, text, p.x, p.y, p.x, y);
+        BarLineCallout(context, line.Bars, left ? high : low, y, left ? webLeft : webRight, left);
+        break;
+      }
+      case SecondTopRowKind:
+      case SecondBottomRowKind: {
+        // Short leaders towards the middle of the section, then out to the left.
+        const bool upper = line.Row == SecondTopRowKind;
+        int& level = upper ? secondTopLevel : secondBottomLevel;
+        const double rowY = dots.front().y;
+        const double y = upper ? rowY - InnerLevelGap - level * LevelPitch : rowY + InnerLevelGap + level * LevelPitch;
+        ++level;
+        for (const Point2& p : dots) ViewDxfLine(context.file, text, p.x, p.y, p.x, y);
+        BarLineCallout(context, line.Bars, high, y, slabLeft, true);
+        break;
+      }
+      default: {
+        // Side bars: the left bars joined, and the line out to the left from the highest pair.
+        if (highY != lowY) ViewDxfLine(context.file, text, low, highY, low, lowY);
+        const double y = highY - sideLevel * LevelPitch;
+        ++sideLevel;
+        BarLineCallout(context, line.Bars, high, y, slabLeft, true);
+        break;
+      }
+    }
+  }
+}
 
 void SectionText(DrawContext& context, const std::string& layer, const std::string& text, const Point2& at,
                  double height) {
@@ -230,10 +426,15 @@ void DrawBeamStirrupCallout(DrawContext& context, int diameter, int mark, int sp
   SectionText(context, text, t2, {start + L2, ym - StirrupTextOffset}, SectionTextHeight);
 }
 
-void DrawBeamSectionTitle(DrawContext& context, const std::string& name) {
+void DrawBeamSectionTitle(DrawContext& context, const std::string& name, double callouts) {
   const DrawingData& data = context.data;
-  const Point2 middle = {(data.BeamSectionX[1] + data.BeamSectionX[2]) / 2, data.BeamSectionY[1] + TitleRise};
+  // The scale under the title, both clear of the callouts above the section.
+  const double scaleRise = callouts + TitleClearance + data.MarkTextHeight / 2;
+  const double rise = std::max(TitleRise, scaleRise + data.MarkTextHeight / 2 + 1 + SectionTitleHeight / 2);
+  const Point2 middle = {(data.BeamSectionX[1] + data.BeamSectionX[2]) / 2, data.BeamSectionY[1] + rise};
   SectionText(context, data.LayerName[5], "%%u" + name + "%%u", middle, SectionTitleHeight);
+  ScaleMark(context.file, data, data.LayerName[5], middle.x,
+            middle.y - SectionTitleHeight / 2 - 1 - data.MarkTextHeight / 2, data.MarkTextHeight, data.SectionScale);
 }
 
 }  // namespace quorvat::drawgen

@@ -72,13 +72,25 @@ inline void DrawBeamSideBars(DrawContext& c, int d, int m, int n) {
   DrawBarGroup(c, BarGroup::Side, d, m, {.sideCount = n});
 }
 
+// Every bar line of a section that lists them (BeamCutSection::AllBars): each bar as a dot of its
+// own diameter at the section scale, at its own place in its row, and each bar line named by a
+// callout of its own. Callouts of the top row stack above the section, those of the bottom row
+// below it, those of the second rows and the side bars lead out to the left; no two share a level.
+void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section);
+
+// How far (drawing units) the callouts of a section reach above its top edge and below its bottom
+// edge: the title and the width dimension stand beyond them.
+double SectionCalloutsAbove(const BeamCutSection& section);
+double SectionCalloutsBelow(const BeamCutSection& section);
+
 // The stirrup's callout off the middle of its right side: "%%c" and the diameter above the line,
 // "a" and the spacing below it, the mark in a circle at its end. `clearance` is the distance in
 // drawing units from the right slab's underside down to mid-depth; below 4 units the callout
 // starts further out, clear of the slab's cut.
 void DrawBeamStirrupCallout(DrawContext& context, int diameter, int mark, int spacing, double clearance);
 
-// The section's name underlined, centred 15 units above the middle of its top edge.
-void DrawBeamSectionTitle(DrawContext& context, const std::string& name);
+// The section's name underlined, centred 15 units above the middle of its top edge, or higher
+// when the callouts above the section reach further (`callouts`, drawing units above the edge).
+void DrawBeamSectionTitle(DrawContext& context, const std::string& name, double callouts = 0);
 
 }  // namespace quorvat::drawgen

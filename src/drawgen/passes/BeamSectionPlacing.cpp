@@ -88,6 +88,7 @@ void FillBeamCutRecord(const dam_l_t& beam, int span, double x, int number, Beam
     int code = 0;
     if (entry.Start <= x && x <= entry.End && BarPositionCode(line.Kind, line.Count, firstTop, firstBottom, code)) {
       record.SlotForCode(code) = {line.Count, line.Number, line.Diameter};
+      if (line.Count > 0) record.AllBars.Add(line.Kind, {line.Count, line.Number, line.Diameter});
     }
   }
 }
@@ -100,6 +101,9 @@ bool SameBeamSection(const BeamCutRecord& a, const BeamCutRecord& b) {
   for (int code = -4; code <= 4; ++code) {
     if (!SameBars(a.SlotForCode(code), b.SlotForCode(code))) return false;
   }
+  // Two cuts whose slots agree may still meet different bar lines: a later line of a row takes
+  // the slot of an earlier one.
+  if (!(a.AllBars == b.AllBars)) return false;
   // The zones of one stirrup piece at different spacings share a mark: the spacing tells them apart.
   return a.Stirrup.Number == b.Stirrup.Number && a.Stirrup.Diameter == b.Stirrup.Diameter &&
          a.Stirrup.Spacing == b.Stirrup.Spacing;
@@ -122,6 +126,7 @@ BeamCutSection SummariseBeamCut(const BeamCutRecord& record) {
   section.BottomSecondLayerBars = record.SlotForCode(BottomSecondLayerCode);
   section.BottomIntermediateBars = record.SlotForCode(BottomIntermediateCode);
   section.SideBars = record.SlotForCode(SideCode);
+  section.AllBars = record.AllBars;
   section.StirrupMark = record.Stirrup.Number;
   section.StirrupDiameter = record.Stirrup.Diameter;
   section.StirrupSpacing = record.Stirrup.Spacing;

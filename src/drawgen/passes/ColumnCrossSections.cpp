@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "core/DxfWriter.h"
+#include "drawgen/DrawingMarks.h"
 #include "drawgen/DxfEntities.h"
 #include "drawgen/passes/BeamCrossSections.h"
 #include "drawgen/passes/BeamSectionParts.h"
@@ -52,6 +56,13 @@ void Line(DrawContext& context, const std::string& layer, const Point2& a, const
 
 void Dots(DrawContext& context, const std::vector<Point2>& bars) {
   for (const Point2& p : bars) BarDot(context, p);
+}
+
+// A section's title with the scale under it: the scale stands at `at`, the title one line higher.
+void TitleWithScale(DrawContext& context, const std::string& title, const Point2& at) {
+  const DrawingData& data = context.data;
+  Text(context, data.LayerName[5], title, {at.x, at.y + data.MarkTextHeight / 2 + 1 + TextHeight / 2});
+  ScaleMark(context.file, data, data.LayerName[5], at.x, at.y, data.MarkTextHeight, data.SectionScale);
 }
 
 std::string GroupText(int count, int diameter) { return std::to_string(count) + "/g" + std::to_string(diameter); }
@@ -172,7 +183,46 @@ ColumnSectionFrame CurrentColumnFrame(const DrawingData& data) {
 
 Point2 ColumnSectionOrigin(const DrawingData& data, int column, int section) {
   const double k = ElevationUnits(data);
-  return {ColumnMaxX(data, column) * k + FirstSectionGap, ColumnMaxY(data, column) * k - SectionPitch * (section - 1)};
+  const cot_l_t& c = data.Columns[column];
+  // A circle's origin is its centre: it stands its radius further right, so that its left edge
+  // keeps the gap from the elevation that a rectangle's does.
+  const ColumnCutSection& shown = c.CutSections[section];
+  const double radius = shown.Width == 0 ? shown.Depth * 1000.0 / data.SectionScale / 2 : 0;
+  const double x = ColumnMaxX(data, column) * k + FirstSectionGap + radius;
+
+  // Each section stands level with the middle of the lowest storey whose cut shows it; going up
+  // the column, a section that would come nearer than the section pitch to the one below it is
+  // raised to that pitch.
+  // Sections given without their cuts stand in a column from the top down, a pitch apart.
+  if (c.CutCount == 0) return {x, ColumnMaxY(data, column) * k - SectionPitch * (section - 1)};
+  const int count = data.ColumnCutCount;
+  auto halfHeight = [&](int s) {
+    const ColumnCutSection& cut = c.CutSections[s];
+    return cut.Width != 0 ? cut.Width * 1000.0 / data.SectionScale / 2 : 0.0;
+  };
+  std::vector<std::pair<double, int>> wanted;  // (middle height in drawing units, section)
+  for (int s = 1; s <= count; ++s) {
+    // A section that no cut shows (none, as the placing numbers them) goes to the top.
+    double middle = ColumnMaxY(data, column) * k - halfHeight(s);
+    for (int g = 1; g <= c.CutCount && g <= c.SegmentCount; ++g) {
+      if (c.Cuts[g].Number == s) {
+        middle = (c.StartY[g] + c.EndY[g]) / 2 * k;
+        break;
+      }
+    }
+    wanted.push_back({middle, s});
+  }
+  std::stable_sort(wanted.begin(), wanted.end());
+  double below = -std::numeric_limits<double>::infinity();
+  double middle = 0;
+  for (const auto& [y, s] : wanted) {
+    const double placed = std::max(y, below + SectionPitch);
+    below = placed;
+    if (s == section) middle = placed;
+  }
+  // The origin is the top-left corner of a rectangle (its width runs down the sheet) and the
+  // centre of a circle.
+  return {x, middle + halfHeight(section)};
 }
 
 Point2 CombinedColumnSectionOrigin(const DrawingData& data, int section) {
@@ -294,7 +344,7 @@ void DrawColumnSection(DrawContext& context, const Point2& origin, const ColumnC
   if (section.Width == 0) {
     DrawCircularSection(context, section);
     const double rise = section.Depth * 1000 / (4 * data.SectionScale) + 15;
-    Text(context, data.LayerName[5], title, {origin.x, origin.y + rise});
+    TitleWithScale(context, title, {origin.x, origin.y + rise});
     return;
   }
   const ColumnSectionFrame f = CurrentColumnFrame(data);
@@ -311,7 +361,7 @@ void DrawColumnSection(DrawContext& context, const Point2& origin, const ColumnC
   }
   if (r.InnerBarCount != 0) DrawInnerBars(context, r.InnerBarCount, r.InnerBarDiameter, r.InnerBarMark);
   if (r.MiddleBarCount != 0) DrawMiddleBars(context, r.MiddleBarCount, r.MiddleBarDiameter, r.MiddleBarMark);
-  Text(context, data.LayerName[5], title, {(f.outline[0].x + f.outline[1].x) / 2, f.outline[0].y + TitleRise});
+  TitleWithScale(context, title, {(f.outline[0].x + f.outline[1].x) / 2, f.outline[0].y + TitleRise});
 }
 
 double ColumnSectionsRightX(const DrawingData& data, int column) {

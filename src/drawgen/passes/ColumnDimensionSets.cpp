@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "drawgen/DimensionWriter.h"
 #include "drawgen/NumberList.h"
@@ -25,14 +27,65 @@ double ReferenceX(const DrawingData& data, const cot_l_t& c, int s, double z) {
          (c.Depth[s] / 2 + c.Eccentricity[s]) * k;
 }
 
+// What a column's zone and storey dimensions say: each zone's level, length, diameter and
+// spacing, each storey's level and lengths. Two columns that say the same draw the same dimensions.
+std::vector<double> DimsSignature(const cot_l_t& c) {
+  std::vector<double> out;
+  for (int j = 1; j <= c.StirrupCount; ++j) {
+    const BarLine& z = c.Stirrups[j];
+    const int s = std::clamp(z.StartSpan, 1, std::max(c.SegmentCount, 1));
+    out.insert(out.end(), {c.StartY[s] + z.StartPos, z.EndPos - z.StartPos, static_cast<double>(z.StirrupDiameter()),
+                           static_cast<double>(z.Spacing), c.Depth[s] / 2 + c.Eccentricity[s]});
+  }
+  for (int s = 1; s <= c.SegmentCount; ++s) out.insert(out.end(), {c.StartY[s], c.DrawnLength[s], c.Length[s]});
+  return out;
+}
+
+bool SameSignature(const std::vector<double>& a, const std::vector<double>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::abs(a[i] - b[i]) > SameDimTolerance) return false;
+  }
+  return true;
+}
+
+// In the combined drawing every column's zones and storeys stand left of the frame: a column
+// that says what an earlier one says draws none of them (they would lie on the earlier ones),
+// every other one its own row, one pitch further left for each earlier column that drew.
+int CombinedDimRow(const DrawingData& data, int column, bool& repeat) {
+  const std::vector<double> mine = DimsSignature(data.Columns[column]);
+  std::vector<std::vector<double>> drawn;
+  repeat = false;
+  for (int i = 1; i < column; ++i) {
+    std::vector<double> other = DimsSignature(data.Columns[i]);
+    if (std::none_of(drawn.begin(), drawn.end(), [&](const auto& d) { return SameSignature(d, other); })) {
+      drawn.push_back(std::move(other));
+    }
+  }
+  repeat = std::any_of(drawn.begin(), drawn.end(), [&](const auto& d) { return SameSignature(d, mine); });
+  return static_cast<int>(drawn.size());
+}
+
 // Where the zone and storey dimensions of segment `s` stand: `offset` left of its reference line,
-// or, in the combined drawing, left of the frame whatever the column's own place.
-double LeftDimX(const DrawingData& data, const cot_l_t& c, int s, double z, double offset) {
+// or, in the combined drawing, left of the frame whatever the column's own place, in its row.
+double LeftDimX(const DrawingData& data, int column, int s, double z, double offset) {
   const double k = ElevationUnits(data);
+  const cot_l_t& c = data.Columns[column];
   if (InCombinedDrawing(data)) {
-    return BeamsMinX(data, data.BeamCount) * k - (c.Depth[s] / 2 + c.Eccentricity[s]) * k - offset;
+    bool repeat = false;
+    const int row = CombinedDimRow(data, column, repeat);
+    return BeamsMinX(data, data.BeamCount) * k - (c.Depth[s] / 2 + c.Eccentricity[s]) * k - offset -
+           row * CombinedColumnDimPitch;
   }
   return ReferenceX(data, c, s, z) - offset;
+}
+
+// True when the column's zone and storey dimensions are drawn already (the combined drawing).
+bool RepeatsAnEarlierColumn(const DrawingData& data, int column) {
+  if (!InCombinedDrawing(data)) return false;
+  bool repeat = false;
+  CombinedDimRow(data, column, repeat);
+  return repeat;
 }
 
 // The text of an elevation length of `units` drawing units: whole thousandths of a unit, in
@@ -80,6 +133,7 @@ int DrawColumnStirrupDims(DrawContext& context, int column, int counter, const s
   const DrawingData& data = context.data;
   const cot_l_t& c = data.Columns[column];
   const double k = ElevationUnits(data);
+  if (RepeatsAnEarlierColumn(data, column)) return counter;
   for (int j = 1; j <= c.StirrupCount; ++j) {
     const BarLine& zone = c.Stirrups[j];
     const int s = zone.StartSpan;
@@ -88,7 +142,7 @@ int DrawColumnStirrupDims(DrawContext& context, int column, int counter, const s
     // The top zone of a segment reaches the segment's drawn top, which the preparation may have
     // raised to the beam above; its count stays that of its own length.
     const double top = LastZoneOfSegment(c, j) ? c.DrawnLength[s] : zone.EndPos;
-    const double x = LeftDimX(data, c, s, z, ColumnZoneDimOffset);
+    const double x = LeftDimX(data, column, s, z, ColumnZoneDimOffset);
     const std::string text = GeneralNumber(RoundHalfEven((zone.EndPos - zone.StartPos) * 1000 / zone.Spacing)) +
                              "%%c" + GeneralNumber(zone.StirrupDiameter()) + "a" + GeneralNumber(zone.Spacing);
     WriteDimension(context, ++counter, data.ElevationScale, x, y1, x, y1 + (top - zone.StartPos) * k, lineLayer,
@@ -102,12 +156,15 @@ int DrawColumnStoreyDims(DrawContext& context, int column, int counter, const st
   const DrawingData& data = context.data;
   const cot_l_t& c = data.Columns[column];
   const double k = ElevationUnits(data);
+  const bool repeat = RepeatsAnEarlierColumn(data, column);
   for (int s = 1; s <= c.SegmentCount; ++s) {
     const double y1 = c.StartY[s] * k;
     // The line spans the segment as drawn; the text gives its length as the job gives it.
-    const double x = LeftDimX(data, c, s, c.StartY[s], ColumnStoreyDimOffset);
-    WriteDimension(context, ++counter, data.ElevationScale, x, y1, x, y1 + c.DrawnLength[s] * k, lineLayer,
-                   textLayer, GeneralNumber(c.Length[s] * 1000));
+    if (!repeat) {
+      const double x = LeftDimX(data, column, s, c.StartY[s], ColumnStoreyDimOffset);
+      WriteDimension(context, ++counter, data.ElevationScale, x, y1, x, y1 + c.DrawnLength[s] * k, lineLayer,
+                     textLayer, GeneralNumber(c.Length[s] * 1000));
+    }
 
     // Bars lap by thirty diameters of the bars below; a segment that no bar line below laps into
     // has no lap to show.
@@ -124,15 +181,25 @@ int DrawColumnStoreyDims(DrawContext& context, int column, int counter, const st
   const double depth = c.Depth[1];
   const double x = c.StartX[1];
   const double axis = c.AxisPosition;
-  auto foot = [&](double x1, double x2) {
-    WriteDimension(context, ++counter, data.ElevationScale, x1 * k, y, x2 * k, y, lineLayer, textLayer,
-                   ElevationLengthText(data, (x2 - x1) * k));
-  };
-  if (std::abs(axis) != depth / 2) {
-    foot(x + axis, x + depth / 2);
-    foot(x - depth / 2, x + axis);
+  // The right part first, then the left, their texts moved apart where they would touch (two
+  // 150 mm parts at 1:40 are narrower than their texts).
+  std::vector<std::pair<double, double>> parts;
+  // Without an axis the foot is dimensioned whole.
+  if (!c.AxisLabel.empty() && std::abs(axis) != depth / 2) {
+    parts = {{x + axis, x + depth / 2}, {x - depth / 2, x + axis}};
   } else {
-    foot(x - depth / 2, x + depth / 2);
+    parts = {{x - depth / 2, x + depth / 2}};
+  }
+  std::vector<double> lengths, widths;
+  for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+    lengths.push_back(std::abs(it->second - it->first) * k);
+    widths.push_back(DimensionTextWidth(data, ElevationLengthText(data, (it->second - it->first) * k)));
+  }
+  const std::vector<double> shifts = ChainTextShifts(lengths, widths);  // left to right
+  for (size_t n = 0; n < parts.size(); ++n) {
+    const auto [x1, x2] = parts[n];
+    WriteDimension(context, ++counter, data.ElevationScale, x1 * k, y, x2 * k, y, lineLayer, textLayer,
+                   ElevationLengthText(data, (x2 - x1) * k), shifts[parts.size() - 1 - n]);
   }
   return counter;
 }

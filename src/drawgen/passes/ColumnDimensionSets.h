@@ -16,6 +16,11 @@ inline constexpr double ColumnZoneDimOffset = 20.0;
 inline constexpr double ColumnStoreyDimOffset = 30.0;
 inline constexpr double ColumnLapDimOffset = 10.0;
 inline constexpr double ColumnFootDimDrop = 10.0;
+// In the combined drawing each column whose zones and storeys differ from the earlier columns'
+// has its own row of them left of the frame, this far left of the one before (drawing units);
+// levels closer than SameDimTolerance (metres) are the same.
+inline constexpr double CombinedColumnDimPitch = 35.0;
+inline constexpr double SameDimTolerance = 0.0005;
 inline constexpr double ColumnSectionDepthDimOffset = 15.0;
 inline constexpr double ColumnSectionWidthDimOffset = 10.0;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <vector>
 
 #include "core/DxfWriter.h"
 #include "drawgen/DrawingMarks.h"
@@ -115,12 +116,29 @@ void DrawColumnStirrupLine(DrawContext& context, const std::string& layer, doubl
 
 void DrawColumnStirrups(DrawContext& context, int column, const std::string& layer) {
   const cot_l_t& c = context.data.Columns[column];
-  // The first zone starts at the foot, where the drawing shows no stirrup line.
-  for (int t = 2; t <= c.StirrupCount; ++t) {
-    const BarLine& stirrup = c.Stirrups[t];
-    const int s = stirrup.StartSpan;
-    DrawColumnStirrupLine(context, layer, c.StartY[s] + stirrup.StartPos, c.StartX[s], c.StartY[s], c.Angle[s],
-                          c.Depth[s], c.Eccentricity[s], ElevationCover);
+  // Levels closer than this (metres) are one stirrup: the job writes zone ends in millimetres.
+  constexpr double SameLevel = 0.0005;
+  // No stirrup line at the foot or on the top edge, where the outline is; where one zone ends and
+  // the next begins, in one segment or across a joint, one line is drawn.
+  std::vector<double> drawn;
+  if (c.SegmentCount >= 1) {
+    drawn.push_back(c.StartY[1]);
+    drawn.push_back(c.EndY[c.SegmentCount]);
+  }
+  for (int t = 1; t <= c.StirrupCount; ++t) {
+    const BarLine& zone = c.Stirrups[t];
+    const int s = zone.StartSpan;
+    if (s < 1 || s > c.SegmentCount) continue;
+    const double end = zone.EndPos > zone.StartPos ? zone.EndPos : zone.StartPos;
+    for (const double at : ZoneStirrupPositions(zone.StartPos, end, zone.Spacing)) {
+      const double level = c.StartY[s] + at;
+      const bool twice =
+          std::any_of(drawn.begin(), drawn.end(), [&](double d) { return std::abs(d - level) <= SameLevel; });
+      if (twice) continue;
+      drawn.push_back(level);
+      DrawColumnStirrupLine(context, layer, level, c.StartX[s], c.StartY[s], c.Angle[s], c.Depth[s],
+                            c.Eccentricity[s], ElevationCover);
+    }
   }
 }
 
@@ -141,6 +159,7 @@ void DrawColumnLevelMarks(DrawContext& context, int column, const std::string& l
 void DrawColumnAxisMark(DrawContext& context, int column, const std::string& lineLayer, const std::string& textLayer) {
   const DrawingData& data = context.data;
   const cot_l_t& c = data.Columns[column];
+  if (c.AxisLabel.empty()) return;  // a column on no axis has no bubble
   const double k = ElevationUnits(data);
   AxisMark(context.file, data, c.AxisLabel, lineLayer, (c.StartX[1] + c.AxisPosition) * k,
            ColumnMinY(data, column) * k - AxisMarkDrop, 0, data.MarkTextHeight, textLayer);
@@ -149,8 +168,13 @@ void DrawColumnAxisMark(DrawContext& context, int column, const std::string& lin
 void DrawColumnTitle(DrawContext& context, int column) {
   const DrawingData& data = context.data;
   const double k = ElevationUnits(data);
-  DxfText(context.file, data.LayerName[5], "%%u" + data.Columns[column].Name + "%%u", ColumnMaxX(data, column) * k,
-          ColumnMaxY(data, column) * k + TitleRise, TitleHeight, 0, data.StyleWidth[4], data.StyleName[2]);
+  // The scale stands where the title stood, the title one line higher.
+  const double x = ColumnMaxX(data, column) * k;
+  const double scaleY = ColumnMaxY(data, column) * k + TitleRise;
+  const double y = scaleY + data.MarkTextHeight / 2 + ColumnTitleGap + TitleHeight / 2;
+  DxfText(context.file, data.LayerName[5], "%%u" + data.Columns[column].Name + "%%u", x, y, TitleHeight, 0,
+          data.StyleWidth[4], data.StyleName[2]);
+  ScaleMark(context.file, data, data.LayerName[5], x, scaleY, data.MarkTextHeight, data.ElevationScale);
 }
 
 double FramingBeamDepth(const DrawingData& data, double x, double level) {

@@ -43,7 +43,8 @@ void DrawColumnBreakMark(DrawContext& context, const std::string& layer, double 
                          double nextDepth, double eccentricity, double nextEccentricity, double leftBeamDepth,
                          double rightBeamDepth, double angle);
 
-// The stirrup lines 2..StirrupCount, one at the start of each zone but the first.
+// The stirrups of every zone, one spacing apart from its start to its end (as a beam's), one
+// line where two zones meet and none at the column's foot.
 void DrawColumnStirrups(DrawContext& context, int column, const std::string& layer);
 
 // One horizontal stirrup line at `height` (metres) across a segment, `cover` inside both faces.
@@ -53,10 +54,14 @@ void DrawColumnStirrupLine(DrawContext& context, const std::string& layer, doubl
 // A level mark left of the column at the foot of every segment and at the top of the last.
 void DrawColumnLevelMarks(DrawContext& context, int column, const std::string& lineLayer, const std::string& textLayer);
 
-// The column's axis bubble, below its lowest point.
+// The column's axis bubble, below its lowest point, at the job's axis offset from the column's
+// centre; none for a column without an axis label.
 void DrawColumnAxisMark(DrawContext& context, int column, const std::string& lineLayer, const std::string& textLayer);
 
-// The underlined name of the column above its top.
+// The gap between a column's title and the scale under it.
+inline constexpr double ColumnTitleGap = 1.0;
+
+// The underlined name of the column above its top, and the elevation's scale under it.
 void DrawColumnTitle(DrawContext& context, int column);
 
 // The job file gives coordinates to the millimetre: a beam's span end within this (metres) of a

@@ -11,6 +11,9 @@ namespace quorvat::drawgen {
 
 namespace {
 
+// Zone ends closer than this (metres) are one place: the job writes them in millimetres.
+constexpr double ZoneEndTolerance = 0.0005;
+
 double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
 using Better = std::function<bool(double candidate, double current)>;
@@ -132,9 +135,30 @@ double BeamSupportX(const dam_l_t& beam, int support) {
   return support <= beam.SpanCount ? beam.StartX[support] : beam.EndX[beam.SpanCount];
 }
 
+std::vector<double> ZoneStirrupPositions(double start, double end, int spacingMm) {
+  if (end < start - ZoneEndTolerance) return {};
+  if (end - start <= ZoneEndTolerance) return {start};
+  std::vector<double> out{start};
+  if (spacingMm > 0) {
+    const double spacing = spacingMm / 1000.0;
+    for (int n = 1;; ++n) {
+      const double at = start + n * spacing;
+      if (at > end - spacing / 2 + ZoneEndTolerance) break;  // exactly half a spacing stays
+      out.push_back(at);
+    }
+  }
+  out.push_back(end);
+  return out;
+}
+
+double BeamSupportWidth(const dam_l_t& beam, int support) {
+  assert(support >= 1 && support <= beam.SpanCount + 1);
+  return support <= beam.SpanCount ? beam.SupportWidthStart[support] : beam.SupportWidthEnd[beam.SpanCount];
+}
+
 double BeamAxisX(const dam_l_t& beam, int axis) {
   const AxisLine& line = beam.Axes[axis];
-  return BeamSupportX(beam, line.SpanIndex) + line.Position;
+  return BeamSupportX(beam, line.SpanIndex) - BeamSupportWidth(beam, line.SpanIndex) / 2 + line.Position;
 }
 
 }  // namespace quorvat::drawgen

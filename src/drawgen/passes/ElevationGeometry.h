@@ -2,6 +2,8 @@
 // beam's top edge or a column's face in drawing units, and the extents of members.
 #pragma once
 
+#include <vector>
+
 #include "drawgen/DrawingData.h"
 #include "drawgen/Vectors.h"
 
@@ -59,7 +61,18 @@ bool EndsAtEndSupport(const dam_l_t& beam, const BarLine& bar);
 // the start of span s, SpanCount + 1 the end of the last span. The job check refuses any other.
 double BeamSupportX(const dam_l_t& beam, int support);
 
-// The model x (metres) of a beam's axis: its support's x plus its Position.
+// Where the stirrups of a zone from `start` to `end` (metres) at `spacingMm` stand: at the start,
+// then one spacing apart, and at the end; a stirrup that would stand less than half a spacing
+// before the end is left out. A zone without a spacing has its two ends only, a zone of no
+// length (or one that ends before it starts) one stirrup or none.
+std::vector<double> ZoneStirrupPositions(double start, double end, int spacingMm);
+
+// The width (metres) of a beam's support numbered as in BeamSupportX; 0 where there is none.
+double BeamSupportWidth(const dam_l_t& beam, int support);
+
+// The model x (metres) of a beam's axis. The job gives an axis's Position from the left face of
+// its support (the support's x less half its width), not from the support's x: an axis through
+// the middle of a 300 mm column has Position 0.15.
 double BeamAxisX(const dam_l_t& beam, int axis);
 
 }  // namespace quorvat::drawgen

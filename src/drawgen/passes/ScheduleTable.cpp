@@ -1,14 +1,18 @@
 // The bar schedule's table, shared by the schedules of the drawings.
 #include "drawgen/passes/ScheduleTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <set>
 
 #include "core/DxfWriter.h"
 #include "drawgen/DxfEntities.h"
 #include "drawgen/NumberText.h"
+#include "drawgen/passes/BeamCrossSections.h"
+#include "drawgen/passes/ColumnBars.h"
 
 namespace quorvat::drawgen {
 
@@ -21,6 +25,18 @@ constexpr double LabelHeight = 7.5;
 constexpr double TotalHeight = 5.0;
 constexpr double TitleRise = 15.0;
 constexpr double TieRadius = 3.75;
+// A rotated member label is made smaller to fit its rows: the advance of a character as a share
+// of the height (at width factor 1), the margin it keeps from the rows' ends, its least height.
+constexpr double LabelCharAdvance = 0.9;
+constexpr double LabelMargin = 1.0;
+constexpr double SmallestLabelHeight = 1.0;
+// The notes: the first line this far below the totals' box, one line a pitch lower each.
+constexpr double NotesFirstLine = 10.0;
+constexpr double NotesLinePitch = 6.0;
+constexpr double NotesTitleHeight = 4.0;
+constexpr double NotesHeight = 3.0;
+// The cover the sections give the stirrups, mm.
+constexpr double NotesStirrupCover = StirrupInset;
 
 // Left edges of the columns after the name column, and the right edge of the table.
 constexpr double ColumnEdges[] = {20, 35, 110, 125, 145, 160, 180, 200};
@@ -152,9 +168,46 @@ std::string SignificantFixed(double value, int decimals) {
 std::string WeightText(double kilograms) { return SignificantFixed(kilograms, 2); }
 
 std::string TonnesText(double kilograms) {
+  const double tonnes = kilograms / 1000 + 0.0;
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.3f", kilograms / 1000 + 0.0);
+  if (std::abs(tonnes) >= 1000) {
+    std::snprintf(buffer, sizeof buffer, "%.2E", tonnes);
+    return buffer;
+  }
+  std::snprintf(buffer, sizeof buffer, "%.2e", tonnes);
+  std::snprintf(buffer, sizeof buffer, "%.3f", std::strtod(buffer, nullptr) + 0.0);
   return buffer;
+}
+
+std::vector<int> ScheduleDiameters(const DrawingData& data) {
+  std::set<int> found;
+  auto add = [&](const BarListRow& row) {
+    if (row.Diameter > 0) found.insert(row.Diameter);
+  };
+  if (InCombinedDrawing(data)) {
+    for (int r = 1; r <= data.CombinedRowCount && r <= MaxScheduleRows; ++r) add(data.ScheduleRows[r]);
+  } else {
+    for (int i = 1; i <= data.BeamCount; ++i) {
+      for (int r = 1; r <= data.Beams[i].BarListCount; ++r) add(data.Beams[i].BarList[r]);
+    }
+    for (int i = 1; i <= data.ColumnCount; ++i) {
+      for (int r = 1; r <= data.Columns[i].BarListCount; ++r) add(data.Columns[i].BarList[r]);
+    }
+  }
+  return {found.begin(), found.end()};
+}
+
+std::vector<std::string> DrawingNotes(const std::vector<int>& diameters) {
+  // GHI CHÚ; Cốt thép ...; Lớp bê tông bảo vệ cốt đai ...; Nối chồng cốt thép dọc ...
+  std::vector<std::string> lines{"GHI CHU/S:"};
+  if (!diameters.empty()) {
+    std::string bars = "- Co/m/st the/sp:";
+    for (size_t n = 0; n < diameters.size(); ++n) bars += (n == 0 ? " /g" : ", /g") + std::to_string(diameters[n]);
+    lines.push_back(bars + ".");
+  }
+  lines.push_back("- L/[/sp be/m to/mng ba/ro ve/m/j co/m/st /dai: " + GeneralNumber(NotesStirrupCover) + " mm.");
+  lines.push_back("- No/m/si cho/m/fng co/m/st the/sp do/jc: " + GeneralNumber(LapDiameters) + "d.");
+  return lines;
 }
 
 void SetScheduleReferencePoints(DrawingData& data, double x0, double y0) {
@@ -220,10 +273,19 @@ static void DrawScheduleMemberBorder(DrawContext& context, double x0, double y0,
   ViewDxfLine(context.file, data.LayerName[3], x0, bottom, x0 + ColumnEdges[0], bottom);
 }
 
+double MemberLabelHeight(const DrawingData& data, int rows, const std::string& label) {
+  // The label runs up the name column: no longer than the member's rows less a margin at each end.
+  const double room = ScheduleRowHeight * rows - 2 * LabelMargin;
+  const double perHeight = static_cast<double>(label.size()) * data.StyleWidth[4] * LabelCharAdvance;
+  if (perHeight <= 0) return LabelHeight;
+  return std::clamp(room / perHeight, SmallestLabelHeight, LabelHeight);
+}
+
 void DrawScheduleMemberLabel(DrawContext& context, double x0, double y0, int rows, const std::string& label) {
   DrawScheduleMemberBorder(context, x0, y0, rows);
   const double middle = y0 - ScheduleHeadHeight - ScheduleRowHeight * rows / 2;
-  Text(context, context.data.LayerName[2], 2, label, x0 + NameCentre, middle, LabelHeight, 90);
+  Text(context, context.data.LayerName[2], 2, label, x0 + NameCentre, middle,
+       MemberLabelHeight(context.data, rows, label), 90);
 }
 
 void DrawScheduleTwoLineLabel(DrawContext& context, double x0, double y0, int rows, const std::string& upper,
@@ -237,6 +299,12 @@ void DrawScheduleTwoLineLabel(DrawContext& context, double x0, double y0, int ro
 
 void DrawScheduleTotals(DrawContext& context, double x0, double y0, const std::array<double, 3>& kilograms) {
   const DrawingData& data = context.data;
+  // The notes under the box, one line each.
+  const std::vector<std::string> notes = DrawingNotes(ScheduleDiameters(data));
+  for (size_t n = 0; n < notes.size(); ++n) {
+    Text(context, data.LayerName[3], 2, notes[n], x0 + ScheduleWidth / 2,
+         y0 - 60 - NotesFirstLine - NotesLinePitch * static_cast<double>(n), n == 0 ? NotesTitleHeight : NotesHeight);
+  }
   for (size_t c = 0; c < 3; ++c) {
     Text(context, data.LayerName[2], 2, std::string(TotalTexts[c]) + TonnesText(kilograms[c]) + " Ta/m/sn.",
          x0 + ScheduleWidth / 2, y0 - 30 - 10 * static_cast<double>(c), TotalHeight);

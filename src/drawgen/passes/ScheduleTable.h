@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/Text.h"
 #include "drawgen/CutRecords.h"
@@ -34,9 +35,17 @@ std::string SignificantFixed(double value, int decimals);
 // A row's weight text: rounded to 6 significant digits, then fixed with 2 decimals ("17.05").
 std::string WeightText(double kilograms);
 
-// A weight total in tonnes, to 3 decimals in fixed form at any size ("12.346", "1234.500"), so
-// that no digit of the steel to order is lost.
+// A weight total in tonnes, rounded to 3 significant digits and written with 3 decimals
+// ("20.800" for 20773 kg, "0.017" for 17.05 kg); 1000 t and more in exponent form ("1.23E+03").
 std::string TonnesText(double kilograms);
+
+// The notes under the totals, one text a line (in the drawing texts' coding): the bar diameters
+// the schedule lists, the concrete cover of the stirrups and the lap length of the bars.
+std::vector<std::string> DrawingNotes(const std::vector<int>& diameters);
+
+// The bar diameters of the schedule being drawn (the members' bar lists of the drawing, or the
+// combined list), each once, smallest first.
+std::vector<int> ScheduleDiameters(const DrawingData& data);
 
 // The 18 reference points P1..P18 of the table from its origin (x0, y0) = P1, in TableX/TableY.
 void SetScheduleReferencePoints(DrawingData& data, double x0, double y0);
@@ -73,8 +82,11 @@ std::array<double, 3> DrawScheduleRows(DrawContext& context, double x0, double y
   return classes;
 }
 
+// The height of a member's rotated label: 7.5, or less so that it stays within its rows.
+double MemberLabelHeight(const DrawingData& data, int rows, const std::string& label);
+
 // A member's left border and name-column bottom along its `rows` rows, and its label rotated 90
-// in the name column.
+// in the name column, no longer than the rows.
 void DrawScheduleMemberLabel(DrawContext& context, double x0, double y0, int rows, const std::string& label);
 
 // The same border, and a label of two horizontal lines centred in the name column: for a member

@@ -1,0 +1,263 @@
+// What a site reads off the drawings of a frame of three bays (two beams over columns of 300 and
+// 400 mm, the axes through the columns' middles, two columns with their axes): the bubbles and
+// the dimensions taken from them stand on the axes, every bar a cut meets is drawn and named,
+// the column sections stand beside the storeys they cut, every view carries its scale, and no
+// text is written over another (read back by an outside reader, ezdxf).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "QvtdxfRun.h"
+#include "common/RecordingReporter.h"
+#include "drawgen/DrawingFile.h"
+#include "drawgen/JobFileReader.h"
+#include "drawgen/passes/BeamCrossSections.h"
+#include "drawgen/passes/BeamSectionPlacing.h"
+#include "drawgen/passes/ColumnBarList.h"
+#include "drawgen/passes/ColumnBars.h"
+#include "drawgen/passes/ColumnCrossSections.h"
+#include "drawgen/passes/ColumnSectionPlacing.h"
+
+namespace fs = std::filesystem;
+using namespace quorvat::drawgen;
+using drawgentest::Entity;
+using drawgentest::OnLayer;
+
+namespace {
+
+constexpr double k = 25;  // drawing units per metre at 1:40
+
+// A job read as the run reads it: the frame's with beams and columns, or one of beams only.
+DrawingData JobData(const std::string& fixture = "frame_three_bays.dlt", bool beamsOnly = false) {
+  DrawingData data;
+  SetDefaultTables(data);
+  qvtest::RecordingReporter reporter;
+  const JobFile file = drawgentest::JobFrom(drawgentest::Fixture(fixture));
+  EXPECT_TRUE(beamsOnly ? ReadBeams(file, data, reporter) : ReadBeamsAndColumns(file, data, reporter));
+  return data;
+}
+
+DrawingData FrameData() { return JobData(); }
+
+// Draws into an ENTITIES section of its own and reads the entities back, with the bytes.
+template <typename F>
+std::vector<Entity> Drawn(DrawingData& data, F draw, std::string* bytes = nullptr) {
+  quorvat::DxfWriter file("unused.dxf");
+  qvtest::RecordingReporter reporter;
+  DrawContext context(data, file, reporter);
+  file.Group("  0", "SECTION");
+  file.Group("  2", "ENTITIES");
+  draw(context);
+  file.Group("  0", "ENDSEC");
+  if (bytes != nullptr) *bytes = file.Bytes();
+  return drawgentest::EntitiesOf(file.Bytes());
+}
+
+// The drawn width (group 40) of every POLYLINE, in order.
+std::vector<double> DotWidths(const std::string& bytes) {
+  std::vector<double> widths;
+  std::string entity;
+  for (const drawgentest::Group& g : drawgentest::Groups(bytes)) {
+    if (g.code == "0") entity = g.value;
+    if (entity == "POLYLINE" && g.code == "40") widths.push_back(std::stod(g.value));
+  }
+  return widths;
+}
+
+// Runs the overlap check (ezdxf) on a drawing; its report, empty when nothing overlaps.
+std::string Overlaps(const fs::path& drawing) {
+  const auto script = fs::path(QUORVAT_TEST_DATA_DIR) / "dxf_overlaps.py";
+  const auto report = qvtest::TestHome() / "overlaps-report.txt";
+  const std::string command =
+      "/usr/bin/python3 '" + script.string() + "' '" + drawing.string() + "' >'" + report.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  std::string text = qvtest::ReadBytes(report);
+  if (status != 0 && text.empty()) text = "the check did not run (status " + std::to_string(status) + ")";
+  return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+// Joints at 0, 6, 10.5 and 16.5 m; columns 300, 400, 400, 300 mm wide with the axes through their
+// middles (150, 200, 200, 150 mm from the left faces): the bubbles on the joints, the bays 6000,
+// 4500, 6000 and each axis half its column from both faces. The columns' axes, given from their
+// centres, stand on the columns' centre lines (8 m apart in the column drawing).
+TEST(DrawingLayout, BubblesAndTheirDimensionsStandOnTheAxes) {
+  const drawgentest::ProgramRun run = drawgentest::RunOnJob(drawgentest::Fixture("frame_three_bays.dlt"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+
+  const auto beams = drawgentest::DrawingEntities("frame_dam.dxf");
+  const auto bubbles = OnLayer(beams, "0", "CIRCLE");
+  ASSERT_EQ(bubbles.size(), 8u);
+  const double axes[] = {0, 6, 10.5, 16.5};
+  for (size_t n = 0; n < bubbles.size(); ++n) {
+    EXPECT_NEAR(bubbles[n].points[0].x, axes[n % 4] * k, 1e-3) << "bubble " << n;
+  }
+  std::multiset<std::string> texts;
+  for (const auto& d : drawgentest::DimsOf(beams)) texts.insert(d.text);
+  EXPECT_EQ(texts.count("6000"), 4u);
+  EXPECT_EQ(texts.count("4500"), 2u);
+  EXPECT_EQ(texts.count("200"), 8u);  // both faces of B and C, two beams
+  EXPECT_EQ(texts.count("150"), 8u);  // both faces of A and D
+  for (const char* wrong : {"6050", "5950", "-50", "300"}) EXPECT_EQ(texts.count(wrong), 0u) << wrong;
+
+  const auto columns = drawgentest::DrawingEntities("frame_cot.dxf");
+  const auto columnBubbles = OnLayer(columns, "0", "CIRCLE");
+  ASSERT_EQ(columnBubbles.size(), 2u);
+  EXPECT_NEAR(columnBubbles[0].points[0].x, 0, 1e-3);
+  EXPECT_NEAR(columnBubbles[1].points[0].x, 8 * k, 1e-3);
+}
+
+// Every section of the frame's beams draws one dot for each bar that the job places at its cut
+// and one callout for each bar line there, whatever row the line shares with others; a dot is as
+// large as its bar.
+TEST(DrawingLayout, EveryBarACutMeetsIsDrawnAndNamed) {
+  // The frame's two beams, and a beam of five spans whose last is a cantilever, where up to three
+  // top bar lines meet at a cut.
+  for (DrawingData data : {FrameData(), JobData("five_spans_cantilever.dlt", true)}) {
+    data.ColumnCount = 0;
+    for (int beam = 1; beam <= data.BeamCount; ++beam) {
+      PlaceBeamSections(data, beam);
+      const dam_l_t& b = data.Beams[beam];
+      const auto entities = Drawn(data, [&](DrawContext& c) { DrawBeamSections(c, beam); });
+      const auto dots = OnLayer(entities, "thep", "POLYLINE");
+      const auto labels = OnLayer(entities, "text", "TEXT");
+      for (int s = 1; s <= data.BeamCutCount; ++s) {
+        // The bars at the first cut that shows section s, straight from the job's lines.
+        double x = 0;
+        for (int c = 1; c <= b.CutCount; ++c) {
+          if (b.Cuts[c].Number == s) {
+            x = b.Cuts[c].X;
+            break;
+          }
+        }
+        int bars = 0;
+        std::multiset<std::string> named;
+        for (int n = 1; n <= b.BarCount; ++n) {
+          const BarLine& line = b.Bars[n];
+          const double start = b.StartX[line.StartSpan] + line.StartPos;
+          const double end = b.StartX[line.EndSpan] + line.EndPos;
+          if (start <= x && x <= end) {
+            bars += line.Count;
+            named.insert(std::to_string(line.Count) + "/g" + std::to_string(line.Diameter));
+          }
+        }
+        // What the section drew within its pitch.
+        const double left = BeamSectionOrigin(data, beam, s).x - SectionPitch / 2;
+        const double right = left + SectionPitch;
+        int drawn = 0;
+        for (const Entity& e : dots) drawn += e.points[1].x > left && e.points[1].x < right ? 1 : 0;
+        std::multiset<std::string> callouts;
+        for (const Entity& e : labels) {
+          if (e.points[0].x > left && e.points[0].x < right && e.text.find("/g") != std::string::npos) {
+            callouts.insert(e.text);
+          }
+        }
+        EXPECT_EQ(drawn, bars) << b.Name << " section " << s << " at x = " << x;
+        EXPECT_EQ(callouts, named) << b.Name << " section " << s << " at x = " << x;
+      }
+    }
+  }
+
+  // Ø22 and Ø18 side by side in one row: dots of 1.1 and 0.9 units (the bar at 1:20), written to
+  // the tenth the entity writer keeps.
+  DrawingData one = FrameData();
+  one.ColumnCount = 0;
+  PlaceBeamSections(one, 1);
+  BeamCutSection section;
+  section.Width = 0.25;
+  section.Depth = 0.5;
+  section.AllBars.Add(4, {2, 1, 22});
+  section.AllBars.Add(4, {1, 2, 18});
+  ComputeSectionPoints(one, {0, 0}, section);
+  std::string bytes;
+  Drawn(one, [&](DrawContext& c) { DrawSection(c, section, 1); }, &bytes);
+  EXPECT_EQ(DotWidths(bytes), (std::vector<double>{0.6, 0.6, 0.5}));
+}
+
+// Column C-A: storeys 1 and 2 with Ø16 show section 1, storey 3 with Ø22 section 2. Each section
+// stands level with the middle of the lowest storey that shows it (its origin half its 300 mm,
+// 7.5 units at 1:20, above that).
+TEST(DrawingLayout, ColumnSectionsStandLevelWithTheirStoreys) {
+  DrawingData data = FrameData();
+  data.BeamCount = 0;
+  MarkColumnBars(data.Columns[1]);
+  BuildColumnBarList(data, 1);
+  PlaceColumnSections(data, 1);
+  ASSERT_EQ(data.ColumnCutCount, 2);
+  EXPECT_NEAR(ColumnSectionOrigin(data, 1, 1).y, 1.8 * k + 7.5, 1e-6);
+  EXPECT_NEAR(ColumnSectionOrigin(data, 1, 2).y, 9.0 * k + 7.5, 1e-6);
+
+  // Storeys too low for a section each: the upper section keeps the section pitch.
+  cot_l_t& c = data.Columns[1];
+  for (int s = 1; s <= c.SegmentCount; ++s) {
+    c.StartY[s] = (s - 1) * 1.0;
+    c.EndY[s] = s * 1.0;
+  }
+  PlaceColumnSections(data, 1);
+  const double lower = ColumnSectionOrigin(data, 1, 1).y;
+  EXPECT_NEAR(lower, 0.5 * k + 7.5, 1e-6);
+  EXPECT_NEAR(ColumnSectionOrigin(data, 1, 2).y, lower + SectionPitch, 1e-6);
+}
+
+// Every view's title has the view's scale right under it: 1:40 for the elevations, 1:20 for the
+// sections.
+TEST(DrawingLayout, EveryViewCarriesItsScale) {
+  const drawgentest::ProgramRun run = drawgentest::RunOnJob(drawgentest::Fixture("frame_three_bays.dlt"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  for (const char* name : {"frame_dam.dxf", "frame_cot.dxf"}) {
+    const auto entities = drawgentest::DrawingEntities(name);
+    const auto titles = OnLayer(entities, "Gchan", "TEXT");
+    int views = 0;
+    for (const Entity& title : titles) {
+      if (title.text.rfind("%%u", 0) != 0) continue;
+      ++views;
+      const bool section = title.text.find('-') != std::string::npos && std::isdigit(title.text[3]);
+      const std::string scale = section ? " 1:20" : " 1:40";
+      const bool under = std::any_of(titles.begin(), titles.end(), [&](const Entity& e) {
+        return EndsWith(e.text, scale) && std::abs(e.points[0].x - title.points[0].x) < 1e-3 &&
+               e.points[0].y < title.points[0].y && e.points[0].y > title.points[0].y - 8;
+      });
+      EXPECT_TRUE(under) << name << ": " << title.text;
+    }
+    EXPECT_GT(views, 2) << name;
+  }
+}
+
+// No text is written over another, no text over a circle it does not stand in, no circles over
+// each other and no dimension line through a title, in the drawings of every fixture.
+TEST(DrawingLayout, NothingIsWrittenOverAnythingInTheFixtureDrawings) {
+  struct Case {
+    const char* job;
+    std::vector<const char*> drawings;
+  };
+  const Case cases[] = {
+      {"frame_three_bays.dlt", {"frame_dam.dxf", "frame_cot.dxf"}},
+      {"d1_one_span_beam.dlt", {"frame.dxf"}},
+      {"beams_only.dlt", {"frame.dxf"}},
+      {"two_beams_free_end.dlt", {"frame.dxf"}},
+      {"c1_two_storey_column.dlt", {"frame.dxf"}},
+      {"three_columns.dlt", {"frame.dxf"}},
+      {"k1_combined_frame.dlt", {"frame.dxf"}},
+      {"five_spans_cantilever.dlt", {"frame.dxf"}},
+  };
+  for (const Case& c : cases) {
+    for (const char* drawing : c.drawings) fs::remove(drawgentest::ModelFolder() / drawing);
+    const drawgentest::ProgramRun run = drawgentest::RunOnJob(drawgentest::Fixture(c.job));
+    ASSERT_EQ(run.status, 0) << c.job << ": " << run.errors;
+    for (const char* drawing : c.drawings) {
+      EXPECT_EQ(Overlaps(drawgentest::ModelFolder() / drawing), "") << c.job;
+    }
+  }
+}
