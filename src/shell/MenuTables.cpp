@@ -74,6 +74,8 @@ constexpr MenuItemSpec kModelMenuBar[] = {
     {2, "MnChonPTThanhZ", "#567:Parallel to Z-Axis", "MnChonPTThanhZClick", "Ctrl+Z", 0},
     {2, "MnChonPTThanhTietdien", "#568:Frame Sections", "MnChonPTThanhTietdienClick", nullptr, 0},
     {2, "MnChonPTThanhTen", "#569:Name", "MnChonPTThanhTenClick", nullptr, 0},
+    {1, "MnChonPTTam", "#739:Plate", nullptr, nullptr, M},
+    {2, "MnChonPTTamDiem", "#741:Pointer/Window", "MnChonPTTamDiemClick", nullptr, 0},
     {1, "AllNut", "#570:All Joints", "AllNutClick", "Ctrl+N", 0},
     {1, "AllThanh", "#572:All Frames", "AllThanhClick", "Ctrl+T", 0},
     {1, "MnSelectPre", "#574:Previous Selection", "MnSelectPreClick", "Ctrl+P", 0},

@@ -2,7 +2,9 @@
 #include "view/DisplacedShape.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "core/Paths.h"
@@ -48,6 +50,28 @@ std::string DisplacementWorkFilePath(const Model& model, int loadCase) {
   return FindFileIgnoringCase(model.WorkFolder, DisplacementWorkFileName(loadCase));
 }
 
+double DisplacementDrawScale(const Model& model, const std::vector<TDisplacementWorkRecord>& records) {
+  const double user = model.DisplayScales.Displacement;
+  if (user != DefaultDisplacementScale) return user;
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  std::array<double, 3> low{inf, inf, inf}, high{-inf, -inf, -inf};
+  double largest = 0.0;  // centimetres
+  for (const TDisplacementWorkRecord& record : records) {
+    for (int k = 0; k < 3; ++k) {
+      low[k] = std::min({low[k], record.EndI[k], record.EndJ[k]});
+      high[k] = std::max({high[k], record.EndI[k], record.EndJ[k]});
+    }
+    for (const auto& t : {record.TranslationI, record.TranslationJ}) {
+      largest = std::max(largest, std::sqrt(t[0] * t[0] + t[1] * t[1] + t[2] * t[2]));
+    }
+  }
+  if (records.empty() || !std::isfinite(largest) || largest <= 0.0) return user;
+  const double extent = std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
+  const double largestInModelUnits = largest * CentimetresToModelLength(model);
+  if (!(extent > 0.0) || !(largestInModelUnits > 0.0)) return user;
+  return DisplacedShareOfExtent * extent / largestInModelUnits;
+}
+
 void DrawDeformedFrame(ViewPicture& picture, const std::string& workFile, int frame, int frameCount) {
   RenderContext& context = picture.context;
   const Model& model = picture.model;
@@ -60,10 +84,10 @@ void DrawDeformedFrame(ViewPicture& picture, const std::string& workFile, int fr
     DrawJoints(picture);
     context.DrawKind = kind;
   }
-  const double scale = static_cast<double>(frame) / frameCount * CentimetresToModelLength(model) *
-                       model.DisplayScales.Displacement;
   std::vector<TDisplacementWorkRecord> records;
   ReadDisplacementWorkFile(workFile, records);
+  const double scale = static_cast<double>(frame) / frameCount * CentimetresToModelLength(model) *
+                       DisplacementDrawScale(model, records);
   Canvas& canvas = picture.Target();
   canvas.SetPen(DisplacedShapeColour, 1, PenStyle::Solid);
   // The displaced shape shows every member, whatever the views show.

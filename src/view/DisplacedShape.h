@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/Bien.h"
+#include "core/ResultFiles.h"
 
 namespace quorvat {
 
@@ -28,11 +30,22 @@ int AnimationFrameCount(int periodMilliseconds);
 // (0.01 in metres, 1 in centimetres, 10 in millimetres).
 double CentimetresToModelLength(const Model& model);
 
+// The displacement scale the options file starts with; a scale left at it is not the user's.
+inline constexpr double DefaultDisplacementScale = 1.0;
+// The largest translation is drawn as this share of the model's largest extent when the user has
+// not set a scale of their own.
+inline constexpr double DisplacedShareOfExtent = 0.05;
+
+// The scale the displaced shape is drawn with: the user's CHVI once set (any value but the
+// default 1); at the default, the scale at which the largest translation of the records shows as
+// 5 % of the largest extent of the members' ends. The default itself when nothing moves.
+double DisplacementDrawScale(const Model& model, const std::vector<TDisplacementWorkRecord>& records);
+
 // The work file of load case k in the work folder, found without regard to case; "" when missing.
 std::string DisplacementWorkFilePath(const Model& model, int loadCase);
 
 // `DrawDeformedFrame`: frame f of n: the members and joints, then every member displaced by
-// f / n x CHVI of its ends' translations. On the screen the frame is drawn on black; on paper and
+// f / n x the drawing scale (DisplacementDrawScale) of its ends' translations. On the screen the frame is drawn on black; on paper and
 // in a DXF file the members and joints are already there and only the displaced shape is added.
 void DrawDeformedFrame(ViewPicture& picture, const std::string& workFile, int frame, int frameCount);
 

@@ -2,6 +2,8 @@
 #include "view/ResultCommands.h"
 
 #include "core/Language.h"
+#include "core/Tcvn3.h"
+#include "core/Text.h"
 
 namespace quorvat {
 
@@ -10,6 +12,7 @@ namespace {
 constexpr int ForceComponentCount = 6;
 constexpr int DisplacementHintText = 1284;
 constexpr int ForceHintText = 1285;
+constexpr const char* CaseNameSeparator = " - ";
 
 template <typename Records>
 int VisibleSelected(const Model& model, const Records& records) {
@@ -24,7 +27,13 @@ int VisibleSelected(const Model& model, const Records& records) {
 
 ResultChooserSetup ChooserSetup(const Model& model) {
   ResultChooserSetup setup;
-  for (int k = 1; k <= model.LoadCaseCount; ++k) setup.rows.push_back(GetText(ChooserCaseRowText) + std::to_string(k));
+  for (int k = 1; k <= model.LoadCaseCount; ++k) {
+    // The case's own name after its number, so that cases are told apart without counting.
+    std::string row = GetText(ChooserCaseRowText) + std::to_string(k);
+    const std::string name = TrimBlanks(Tcvn3ToUtf8(model.LoadCaseNames[k].str()));
+    if (!name.empty()) row += CaseNameSeparator + name;
+    setup.rows.push_back(std::move(row));
+  }
   if (model.ShowForceDiagram) setup.rows.push_back(GetText(ChooserEnvelopeRowText));
   const int row = model.CurrentLoadCase - 1;
   setup.selectedRow = row >= 0 && row < static_cast<int>(setup.rows.size()) ? row : -1;
@@ -79,6 +88,12 @@ ResultLayerFlags BeginDiagramCommand(Model& model, ResultDiagram diagram) {
   shown.forces = diagram == ResultDiagram::InternalForces;
   // The reactions are switched on only by OK: the chooser offers neither envelope nor component.
   ShowOnlyLayer(model, shown);
+  // The force diagram opened afresh offers a moment: M3 unless a moment was chosen before. While
+  // the diagram is already shown the chooser keeps the component shown, whichever it is.
+  constexpr int FirstMoment = 4, M3 = 6;
+  if (diagram == ResultDiagram::InternalForces && !saved.forces && model.ForceComponent < FirstMoment) {
+    model.ForceComponent = M3;
+  }
   return saved;
 }
 

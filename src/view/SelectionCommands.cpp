@@ -95,6 +95,7 @@ SelectMenuEnabling SelectMenuOpening(const Model& model) {
   SelectMenuEnabling enabling;
   enabling.Joints = !model.Nodes.empty();
   enabling.Members = !model.Members.empty();
+  enabling.Plates = !model.Shells.empty();
   enabling.Previous = enabling.Joints && enabling.Members;
   return enabling;
 }

@@ -35,6 +35,7 @@ void RestorePreviousSelection(Model& model);
 struct SelectMenuEnabling {
   bool Joints = false;    // the Joints submenu and All Joints
   bool Members = false;   // the Frames submenu and All Frames
+  bool Plates = false;    // the Plate submenu
   bool Previous = false;  // Previous Selection and Unselect
 };
 SelectMenuEnabling SelectMenuOpening(const Model& model);

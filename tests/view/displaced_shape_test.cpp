@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,80 @@ TEST(DisplacedShape, FrameIsDrawnOnBlackWithMembersAndJoints) {
   EXPECT_EQ(s.canvas.CallsOf("rect").front(), "rect 0 0 400 400");
   EXPECT_NE(std::find(calls.begin(), calls.end(), "brush 0"), calls.end());
   EXPECT_EQ(s.canvas.CallsOf("line").size(), 2u) << "the member, then its displaced shape";
+}
+
+// A scale left at the options file's default 1 is not the user's: the largest translation is drawn
+// as 5 % of the model's largest extent. Any other scale is the user's and kept, 0 included.
+TEST(DisplacedShape, DefaultScaleShowsTheLargestTranslationAsFivePercentOfTheExtent) {
+  struct Case {
+    const char* what;
+    int lengthFactor;
+    double chvi;
+    double extent;       // model units, along X
+    double translation;  // centimetres, the largest
+    double scale;
+  };
+  const Case cases[] = {
+      // 5 % of 6 m is 0.3 m; 1 cm is 0.01 m: 0.3 / 0.01 = 30.
+      {"metres", 1, 1.0, 6.0, 1.0, 30.0},
+      // 5 % of 6000 mm is 300 mm; 1 cm is 10 mm: 300 / 10 = 30, the same picture.
+      {"millimetres", 1000, 1.0, 6000.0, 1.0, 30.0},
+      // 5 % of 18 m is 0.9 m; 0.175 cm is 0.00175 m: 0.9 / 0.00175 = 514.2857.
+      {"a small sway", 1, 1.0, 18.0, 0.175, 0.9 / 0.00175},
+      {"the user's scale", 1, 3000.0, 18.0, 0.175, 3000.0},
+      {"the user's 0: undeformed", 1, 0.0, 18.0, 0.175, 0.0},
+      {"nothing moves: the default", 1, 1.0, 18.0, 0.0, 1.0},
+  };
+  for (const Case& c : cases) {
+    Model model;
+    model.LengthFactor = c.lengthFactor;
+    model.DisplayScales.Displacement = c.chvi;
+    TDisplacementWorkRecord record;
+    record.EndJ = {c.extent, 0, 0};
+    record.TranslationJ = {0, c.translation * 0.6, -c.translation * 0.8};  // |t| = translation
+    EXPECT_NEAR(DisplacementDrawScale(model, {record}), c.scale, 1e-9 * c.scale) << c.what;
+  }
+  Model model;
+  model.DisplayScales.Displacement = 1.0;
+  EXPECT_EQ(DisplacementDrawScale(model, {}), 1.0) << "no records";
+}
+
+// An elevation (XZ) of a one-bay space frame 18 m long, 6 m deep and 9 m high, swaying 0.175 cm
+// along X at the top: the two frames lie on each other and their tops move right.
+// Hand check: scale 0.9 / 0.00175 (above), so the top moves 0.9 m = 3.6 pixels at 4 a unit.
+TEST(DisplacedShape, ElevationOfASpaceFrameShowsTheSway) {
+  qvtest::LayerScene s;
+  s.camera.SetTheta(90);  // the XZ elevation: X right, Z up
+  s.model.LengthFactor = 1;
+  s.model.DisplayScales.Displacement = 1.0;
+  s.model.LoadCaseCount = 1;
+  s.model.ShowDisplacement = true;
+  s.model.WorkFolder = qvtest::TestHome().string();
+  const std::array<double, 3> sway{0.175, 0, 0}, fixed{0, 0, 0};
+  std::vector<TDisplacementWorkRecord> records;
+  const auto member = [&](std::array<double, 3> i, std::array<double, 3> j, bool iTop, bool jTop) {
+    TDisplacementWorkRecord r;
+    r.EndI = i;
+    r.EndJ = j;
+    r.TranslationI = iTop ? sway : fixed;
+    r.TranslationJ = jTop ? sway : fixed;
+    records.push_back(r);
+  };
+  for (const double y : {0.0, 6.0}) {
+    member({0, y, 0}, {0, y, 9}, false, true);
+    member({18, y, 0}, {18, y, 9}, false, true);
+    member({0, y, 9}, {18, y, 9}, true, true);
+  }
+  member({0, 0, 9}, {0, 6, 9}, true, true);
+  ASSERT_TRUE(WriteDisplacementWorkFile(JoinPath(s.model.WorkFolder, DisplacementWorkFileName(1)), records));
+  s.Draw([](ViewPicture& picture) { DrawDeformed(picture, 1); });
+  const std::vector<std::string> lines = s.canvas.CallsOf("line");
+  ASSERT_EQ(lines.size(), records.size());
+  EXPECT_EQ(lines[0], "line 100 300 104 264") << "the left column leans right";
+  EXPECT_EQ(lines[1], "line 172 300 176 264");
+  EXPECT_EQ(lines[2], "line 104 264 176 264") << "the top beam moves right, not drawn undeformed";
+  EXPECT_EQ(lines[3], lines[0]) << "the frame behind lies on the front one";
+  EXPECT_EQ(lines[6], "line 104 264 104 264") << "a beam across the view shows as its displaced point";
 }
 
 TEST(DisplacedShape, NothingWithoutTheWorkFileOrForACaseOutsideTheModel) {

@@ -84,6 +84,43 @@ TEST(ResultDiagramCommands, EachShowsItsOneLayerAndCancelGivesTheOldOnesBack) {
   EXPECT_EQ(SpecOf(ResultDiagram::Loads).captionText, 0) << "the chooser keeps its own caption";
 }
 
+// Cases are told apart by their names: the row keeps its numbered text and the name follows; a
+// case without a name keeps the bare row. Names are stored in the model's legacy encoding.
+TEST(ResultChooser, CaseRowsNameTheirCases) {
+  SetCurrentLanguage(LanguageEnglish);
+  Model model;
+  model.LoadCaseCount = 3;
+  model.LoadCaseNames[1] = "TT";
+  model.LoadCaseNames[3] = "wind  ";
+  EXPECT_EQ(ChooserSetup(model).rows,
+            (std::vector<std::string>{"   Load Case 1 - TT", "   Load Case 2", "   Load Case 3 - wind"}));
+  SetCurrentLanguage(LanguageVietnamese);
+}
+
+// The force diagram button is the moment button: opened afresh it offers a moment (M3 unless
+// a moment was chosen before), not the axial force a fresh model or a beam detail leaves; while
+// the diagram is shown the chooser keeps the component on the screen, N included.
+TEST(ResultDiagramCommands, ForceDiagramOpenedAfreshOffersAMoment) {
+  struct Case {
+    bool forcesShown;
+    int component;
+    int offered;
+  };
+  const Case cases[] = {{false, 1, 6}, {false, 2, 6}, {false, 3, 6}, {false, 5, 5}, {false, 4, 4},
+                        {true, 1, 1},  {true, 2, 2}};
+  for (const Case& c : cases) {
+    Model model = TwoCases();
+    model.ShowForceDiagram = c.forcesShown;
+    model.ForceComponent = c.component;
+    BeginDiagramCommand(model, ResultDiagram::InternalForces);
+    EXPECT_EQ(ChooserSetup(model).componentRow + 1, c.offered) << c.forcesShown << " " << c.component;
+  }
+  Model model = TwoCases();
+  model.ForceComponent = 1;
+  BeginDiagramCommand(model, ResultDiagram::Displacement);
+  EXPECT_EQ(model.ForceComponent, 1) << "other diagrams leave the component alone";
+}
+
 TEST(ResultDiagramCommands, DesignUndeformedAndAnimation) {
   Model model = TwoCases();
   model.ShowForceDiagram = true;

@@ -2,9 +2,11 @@
 // to an axis, everything of a kind, the previous selection and the Select menu's enabling.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "common/ModelBuilder.h"
+#include "shell/MenuTables.h"
 #include "shell/ShellModes.h"
 #include "view/SelectionCommands.h"
 
@@ -124,21 +126,36 @@ TEST(SelectionCommands, PreviousSelectionComesBackAfterUnselectAndAfterAllJoints
 
 TEST(SelectionCommands, SelectMenuEnablesByWhatExists) {
   struct Case {
-    int joints, members;
-    bool jointItems, memberItems, previous;
+    int joints, members, plates;
+    bool jointItems, memberItems, plateItems, previous;
   };
-  const Case cases[] = {{0, 0, false, false, false}, {2, 0, true, false, false}, {0, 1, false, true, false},
-                        {2, 1, true, true, true}};
+  // A plate on its own (its corner joints present but no member) still offers the plate pick.
+  const Case cases[] = {{0, 0, 0, false, false, false, false}, {2, 0, 0, true, false, false, false},
+                        {0, 1, 0, false, true, false, false},  {2, 1, 0, true, true, false, true},
+                        {4, 0, 1, true, false, true, false},   {4, 1, 1, true, true, true, true}};
   for (const Case& c : cases) {
     Model model;
     qvtest::ModelBuilder b(model);
     for (int k = 1; k <= c.joints; ++k) b.Joint(k, k, 0, 0);
     for (int k = 1; k <= c.members; ++k) b.Member(k, 1, 2);
+    for (int k = 1; k <= c.plates; ++k) b.Plate(k, {1, 2, 3, 4});
     const SelectMenuEnabling e = SelectMenuOpening(model);
     EXPECT_EQ(e.Joints, c.jointItems);
     EXPECT_EQ(e.Members, c.memberItems);
+    EXPECT_EQ(e.Plates, c.plateItems);
     EXPECT_EQ(e.Previous, c.previous);
   }
+}
+
+// The model-mode Select menu offers the plate pick, so plates can be selected for their section,
+// material and deletion without the results mode.
+TEST(SelectionCommands, ModelSelectMenuOffersThePlatePick) {
+  bool inSelectMenu = false, offered = false;
+  for (const MenuItemSpec& item : ModelMenuBarSpec()) {
+    if (item.depth == 0) inSelectMenu = item.name != nullptr && std::string(item.name) == "MnChon";
+    if (inSelectMenu && item.handler != nullptr && std::string(item.handler) == "MnChonPTTamDiemClick") offered = true;
+  }
+  EXPECT_TRUE(offered);
 }
 
 }  // namespace

@@ -176,6 +176,7 @@ void InstallSelectionCommands(ProgramContext& program, MainWindow& window) {
     const SelectMenuEnabling enabling = SelectMenuOpening(w->model());
     SetItemEnabled(*w, "MnChonNut", enabling.Joints);
     SetItemEnabled(*w, "MnChonPTThanh", enabling.Members);
+    SetItemEnabled(*w, "MnChonPTTam", enabling.Plates);
   });
   // The window's own Unselect follows Previous Selection's rule.
   commands.SetEnabling("UnSelectClick", [](const CommandState& state) { return SelectMenuOpening(state.model).Previous; });
