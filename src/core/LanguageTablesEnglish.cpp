@@ -1522,6 +1522,13 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18190, "side 1"},
     {18191, "side 2"},
     {18192, "%s: the bars of %s places stand closer than the code's clear spacing."},
+    {18193, "No load case is a wind case (kind GX or GY, or a title such as WIND): the wind loads go to case %s unless you choose another."},
+    {18194, "Analysis finished: the results were written beside the model as %s.*"},
+    {18195, "Slab loads read back from %s into the member loads of the load cases."},
+    {18196, "Steel arranged in %s of %s detailing members."},
+    {18197, "Drawing results saved: %s"},
+    {18198, "A positive value acts upward (+Z); enter floor loads as negative values."},
+    {18199, "Every slab load of case %s acts upward (a positive value acts along +Z). Floor loads pointing down are entered as negative values."},
 };
 // clang-format on
 
