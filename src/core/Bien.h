@@ -564,6 +564,10 @@ struct ModelSession {
   TLoadGroups WorkLoadGroups;
 
   int CurrentLoadCase = 0;  // LoadCaseCount + 1 selects the combination envelope
+  // The material and section the engineer last assigned to members: a member added by mouse
+  // takes them (or, when they are gone from the tables, the first defined).
+  std::string LastAssignedMaterial;
+  std::string LastAssignedSection;
 
   // --- interaction lists --------------------------------------------------------------------
   std::vector<std::uint16_t> SelectionList;

@@ -23,7 +23,9 @@ inline constexpr int MainWindowTitleTextId = TextId::NewModelCaption;
 
 // The current `Language` (1 at program start, as when no settings file exists).
 int CurrentLanguage();
-// Sets `Language` only; nothing is reloaded or re-applied (the settings reader does this).
+// Sets `Language`; a table already loaded is replaced by that language's table, so that every text
+// asked from then on is in it. Open forms are not re-applied (the settings reader and the language
+// commands do that).
 void SetCurrentLanguage(int language);
 // The table that `Language` applies: 1 -> 2, 2 -> 1, anything else -> 0 (none).
 int TableForLanguage(int language);

@@ -126,7 +126,10 @@ bool AssignPropertyEntry(Model& model, PropertyTable table, int chosen) {
     return chosen >= 0 && chosen < entries.Count() ? entries[chosen + 1].Name : std::string();
   });
   if (name.empty()) return false;
-  return ForSelectedElements(model, table, [&name](std::string& field) { field = name; });
+  const bool assigned = ForSelectedElements(model, table, [&name](std::string& field) { field = name; });
+  if (assigned && table == PropertyTable::Materials) model.LastAssignedMaterial = name;
+  if (assigned && table == PropertyTable::Sections) model.LastAssignedSection = name;
+  return assigned;
 }
 
 void RunPropertyListCommand(ModelEdit& edit, Reporter& reporter, const PropertyListDialogFactory& dialogs,

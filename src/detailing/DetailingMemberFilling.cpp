@@ -139,11 +139,20 @@ const TGraphLine* CrossingMember(const Model& model, std::size_t listed, int nod
   return nullptr;
 }
 
-bool Vertical(const Model& model, const TGraphLine& member) {
-  const TGraphNode* i = NodeOf(model, member.NodeI);
-  const TGraphNode* j = NodeOf(model, member.NodeJ);
-  return i != nullptr && j != nullptr && std::fabs(i->X - j->X) < CoincidenceTolerance &&
-         std::fabs(i->Y - j->Y) < CoincidenceTolerance;
+// The width a crossing member gives the line a-b at a support: its section's size along the line,
+// taken across its own local axes; 0 without a section, or for a member whose axes cannot be had.
+double CrossingWidth(const Model& model, const TGraphLine& crossing, const TPoint3& a, const TPoint3& b) {
+  const TTDThanh* section = SectionNamed(model, crossing.SectionName);
+  const TGraphNode* i = NodeOf(model, crossing.NodeI);
+  const TGraphNode* j = NodeOf(model, crossing.NodeJ);
+  if (section == nullptr || i == nullptr || j == nullptr) return 0.0;
+  MemberLocalAxes axes;
+  if (!ComputeMemberLocalAxes({i->X, i->Y, i->Z}, {j->X, j->Y, j->Z}, crossing.AxisMode, crossing.AxisData.data(),
+                              axes))
+    return 0.0;
+  const double length = Distance(a, b);
+  const Point3 along{(b.X - a.X) / length, (b.Y - a.Y) / length, (b.Z - a.Z) / length};
+  return SupportWidth(*section, axes, along);
 }
 
 // A span's b and h from the section of a member in it; 0 and 0 without a row for its shape.
@@ -162,18 +171,31 @@ std::pair<double, double> SpanSection(const TTDThanh* section) {
 
 }  // namespace
 
-double SupportWidth(const TTDThanh& section, bool crossingVertical, bool lineAlongX) {
+double SupportWidth(const TTDThanh& section, const MemberLocalAxes& axes, const Point3& along) {
   const auto& d = section.Values;
-  // Only a vertical crossing member on a line that does not run along X shows its other side.
-  const bool otherSide = crossingVertical && !lineAlongX;
+  double depth2 = 0.0;  // the section's size along local axis 2
+  double width3 = 0.0;  // and along local axis 3
   switch (section.Shape) {
-    case ShapeRectangle: return otherSide ? d[1] : d[0];
+    case ShapeRectangle: depth2 = d[1], width3 = d[0]; break;
     case ShapeCircle: return d[0];
-    case ShapeTee: return otherSide ? d[3] : d[0];
-    case ShapeI: return otherSide ? d[1] : d[2];
-    case ShapeBox: return otherSide ? d[3] : d[0];
+    case ShapeTee: depth2 = d[3], width3 = d[0]; break;
+    case ShapeI: depth2 = d[1], width3 = d[2]; break;
+    case ShapeBox: depth2 = d[3], width3 = d[0]; break;
     default: return 0.0;
   }
+  // The line crosses the section's bounding rectangle through its centre: it leaves it where it
+  // first meets a side, after depth2 / |cos| towards the sides across axis 2, or width3 / |cos|
+  // towards those across axis 3.
+  const auto cosine = [&along](const Point3& axis) {
+    return std::fabs(along.x * axis.x + along.y * axis.y + along.z * axis.z);
+  };
+  constexpr double Across = 1e-9;  // below this the line runs parallel to those sides
+  const double c2 = cosine(axes.axis2);
+  const double c3 = cosine(axes.axis3);
+  if (c2 < Across && c3 < Across) return 0.0;
+  if (c2 < Across) return width3 / c3;
+  if (c3 < Across) return depth2 / c2;
+  return std::min(depth2 / c2, width3 / c3);
 }
 
 FillOutcome FillDetailingMember(const Model& model, TDetailingMember& entry, const std::vector<int>& memberNumbers,
@@ -200,8 +222,6 @@ FillOutcome FillDetailingMember(const Model& model, TDetailingMember& entry, con
   }
   const TPoint3 a = listed.front().i;
   const TPoint3 b = listed.front().j;
-  // Decided from the geometry alone: what a view shows does not change a support's width.
-  const bool alongX = std::fabs(a.Y - b.Y) < CoincidenceTolerance && std::fabs(a.Z - b.Z) < CoincidenceTolerance;
   const LineAxis line(a, b);
 
   // Supports: crossing members and free ends, at each end of each listed member in list order.
@@ -221,9 +241,10 @@ FillOutcome FillDetailingMember(const Model& model, TDetailingMember& entry, con
       support.node = static_cast<std::uint16_t>(node);
       support.point = joint;
       if (crossing != nullptr) {
-        const TTDThanh* section = SectionNamed(model, crossing->SectionName);
         support.kind = 1;
-        support.width = section == nullptr ? 0.0 : SupportWidth(*section, Vertical(model, *crossing), alongX);
+        // Decided from the geometry and the crossing member's own axes alone: what a view shows
+        // does not change a support's width.
+        support.width = CrossingWidth(model, *crossing, a, b);
         support.axisOffset = support.width / 2;
         if (const TTrucKT* axis = CrossingAxis(model, joint, otherEnd)) {
           support.axisOffset = axis->LeftOffset;

@@ -278,13 +278,18 @@ class JobReader {
 
     if (!ReadStirrups(column.Stirrups, column.StirrupCount, column.BarCount)) return false;
 
-    if (!Next(line)) return false;  // the axis keyword line
+    // The axis keyword line, alone or with the number of axes after it: 0 says that the axis line
+    // which follows stands for no axis, and the column gets no bubble.
+    if (!Next(line)) return false;
+    std::string keyword, count;
+    int axes = 1;
+    if (SplitFirstWord(line, keyword, count) && !ParseInteger(count, axes)) return OutsideFormat(line);
     if (!Next(line)) return false;
     std::string label, position;
     double value = 0;
     if (!SplitFirstWord(line, label, position) || !ParseReal(position, value)) return OutsideFormat(line);
     if (!Printable(label, "tên trục")) return false;
-    column.AxisLabel = label;
+    column.AxisLabel = axes == 0 ? std::string() : label;
     column.AxisPosition = value;
     return true;
   }

@@ -62,7 +62,21 @@ double FractionAlong(const MemberLine& line, const TPoint3& p) {
   return std::clamp(t, 0.0, 1.0);
 }
 
-std::vector<TPoint3> MeetingPoints(Model& model) {
+// The point lies on the member itself, ends included, not merely on its line beyond an end.
+bool Touches(const MemberLine& line, const TPoint3& p) {
+  if (!line.known) return false;
+  for (int k = 0; k < 3; ++k) {
+    const double lo = std::min(Coordinate(line.a, k), Coordinate(line.b, k));
+    const double hi = std::max(Coordinate(line.a, k), Coordinate(line.b, k));
+    if (Coordinate(p, k) < lo - CoincidenceTolerance || Coordinate(p, k) > hi + CoincidenceTolerance) return false;
+  }
+  return PointOnLine3D(p.X, p.Y, p.Z, line.a.X, line.a.Y, line.a.Z, line.b.X, line.b.Y, line.b.Z);
+}
+
+// Points where two selected members really meet: the point must lie on both of them (within the
+// coincidence tolerance) and strictly inside at least one. Lines that would meet only where one
+// member is produced beyond its end give no point, so nothing is cut where no member arrives.
+std::vector<TPoint3> MeetingPoints(Model& model, const std::vector<MemberLine>& lines) {
   std::vector<TPoint3> points;
   const int count = static_cast<int>(model.Members.size());
   for (int i = 0; i + 1 < count; ++i) {
@@ -71,7 +85,10 @@ std::vector<TPoint3> MeetingPoints(Model& model) {
       if (model.Members[static_cast<std::size_t>(j)].Selected == 0) continue;
       Point3 p;
       bool inside = false;
-      if (MemberIntersection(model, i, j, p, inside) && inside) points.push_back({p.x, p.y, p.z});
+      if (!MemberIntersection(model, i, j, p, inside) || !inside) continue;
+      const TPoint3 at{p.x, p.y, p.z};
+      if (Touches(lines[static_cast<std::size_t>(i)], at) && Touches(lines[static_cast<std::size_t>(j)], at))
+        points.push_back(at);
     }
   }
   for (TGraphLine& member : model.Members) member.Selected = 0;
@@ -82,10 +99,10 @@ std::vector<TPoint3> MeetingPoints(Model& model) {
 
 bool BreakAtIntersections(Model& model, Reporter& reporter) {
   ElementTablesSnapshot before(model);
-  const std::vector<TPoint3> points = MeetingPoints(model);
+  std::vector<MemberLine> lines = MemberLines(model);
+  const std::vector<TPoint3> points = MeetingPoints(model, lines);
   if (points.empty()) return false;
 
-  std::vector<MemberLine> lines = MemberLines(model);
   CoincidentJoints places(model);
   bool changed = false;
   for (const TPoint3& p : points) {

@@ -24,6 +24,32 @@ std::uint32_t EndPair(int a, int b) {
   return lo << 16 | hi;
 }
 
+// A copy is the same member in another place: it keeps the material, section, design definition,
+// end releases, local axes, rigid zones, end offsets and output stations of its source (a copy
+// without them stops the next analysis for want of a material). A reference point of the local
+// axes moves with the copy, so the copy's axes point the same way. Loads are not copied: they
+// belong to the load cases, and a copy of a floor would otherwise double loads the engineer
+// never entered.
+void TakeAttributes(TGraphLine& copy, const TGraphLine& source, double dx, double dy, double dz) {
+  copy.MaterialName = source.MaterialName;
+  copy.SectionName = source.SectionName;
+  copy.DesignName = source.DesignName;
+  copy.EndCodeI = source.EndCodeI;
+  copy.EndCodeJ = source.EndCodeJ;
+  copy.AxisMode = source.AxisMode;
+  copy.AxisData = source.AxisData;
+  if (source.AxisMode == 1) {
+    copy.AxisData[0] += dx;
+    copy.AxisData[1] += dy;
+    copy.AxisData[2] += dz;
+  }
+  copy.OutputStations = source.OutputStations;
+  copy.RigidZoneI = source.RigidZoneI;
+  copy.RigidZoneJ = source.RigidZoneJ;
+  copy.RigidZoneFactor = source.RigidZoneFactor;
+  copy.EndOffsets = source.EndOffsets;
+}
+
 }  // namespace
 
 GeometryOutcome CopyMembers(Model& model, int copies, double dx, double dy, double dz, Reporter& reporter) {
@@ -86,7 +112,9 @@ GeometryOutcome CopyMembers(Model& model, int copies, double dx, double dy, doub
                            GetText(GeometryText::CopyRefusedAfter));
         continue;
       }
-      if (AddMember(model, endI, endJ) < 0) return refuse();
+      const int added = AddMember(model, endI, endJ);
+      if (added < 0) return refuse();
+      TakeAttributes(model.Members[static_cast<std::size_t>(added)], source, k * dx, k * dy, k * dz);
       joined.insert(EndPair(endI, endJ));
       changed = true;
     }

@@ -12,7 +12,7 @@ namespace WindText {
 inline constexpr int ParametersStatus = 1256;
 inline constexpr int WindLoadsStatus = 1262;
 inline constexpr int ExposureFactorZero = 14803;
-inline constexpr int NoWindCase = 18193;  // the case the dialog opens on
+inline constexpr int NoWindCase = 18196;  // the case the dialog opens on
 }  // namespace WindText
 
 // The exposed faces, by their index in the dialog's face list: Min faces take the smallest

@@ -62,7 +62,7 @@ std::string SlabRegionLine(const SlabLoadRegion& region) {
          RealText(region.Y2) + " QS=" + RealText(region.Load);
 }
 
-std::vector<std::string> SlabExchangeLines(Model& model) {
+std::vector<std::string> SlabExchangeLines(const Model& model) {
   std::vector<std::string> lines;
   const std::string noHeadPath;  // the element sections write no head line
   SectionWriteContext out{model, noHeadPath, lines};
@@ -79,7 +79,7 @@ std::vector<std::string> SlabExchangeLines(Model& model) {
   return lines;
 }
 
-bool WriteSlabExchangeFile(Model& model, const std::string& path, Reporter& reporter) {
+bool WriteSlabExchangeFile(const Model& model, const std::string& path, Reporter& reporter) {
   if (WriteTextLines(path, SlabExchangeLines(model))) return true;
   reporter.ShowMessageBox(GetText(TextId::CannotSave));
   return false;

@@ -15,12 +15,12 @@ class Reporter;
 // model file has them (each only when the model has such elements), then, with at least one load
 // case, an empty line, "TAITRONG n" and per case "THTAI k title" with its slab regions under
 // "  TRUYENTAISAN". Nothing else: no head lines, no other loads, no "KETTHUC".
-std::vector<std::string> SlabExchangeLines(Model& model);
+std::vector<std::string> SlabExchangeLines(const Model& model);
 
 // Writes the exchange file to `path` (the slab-load command passes <base>.tmp). The file is
 // written whole beside the target and then put in its place; on failure the old file stays,
 // text 2900 is shown and the result is false.
-bool WriteSlabExchangeFile(Model& model, const std::string& path, Reporter& reporter);
+bool WriteSlabExchangeFile(const Model& model, const std::string& path, Reporter& reporter);
 
 // One region line as the load section lays it out: four blanks, "CD=" the two elevations,
 // " VUNG=" X1, Y1, X2, Y2 and " QS=" the load, numbers in the general form joined by commas.

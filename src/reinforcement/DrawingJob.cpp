@@ -3,14 +3,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "core/Language.h"
 #include "core/Numbers.h"
+#include "core/ShortText.h"
 #include "core/TextFile.h"
+#include "core/ViewGeometry.h"
+#include "core/MaterialLibrary.h"
 #include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/BarLaps.h"
 #include "reinforcement/DrawingTexts.h"
+#include "reinforcement/StockLengthSetting.h"
 
 namespace quorvat {
 
@@ -88,9 +94,93 @@ int BeamBarCount(int placement) {
   }
 }
 
+// The architectural axis of a column: the first axis in table order whose line holds the column's
+// line (its first and last joints), with its label cut to 5 characters as the supports' are.
+// Its position is written from the column's centre, the generator's reference, while an axis's
+// left offset runs from the column's left face: the centre offset is the left offset less half the
+// column's depth as the elevation draws it (the first segment's h). Nothing when no axis with a
+// label passes along the column.
+struct ColumnAxis {
+  std::string label;
+  double offset = 0.0;
+};
+std::optional<ColumnAxis> AxisThroughColumn(const Model& model, const TDetailingMember& column) {
+  if (column.SupportCount < 2 || column.SpanCount < 1) return std::nullopt;
+  const auto joint = [&model](int number) -> const TGraphNode* {
+    const int index = FindNodeIndex(model, number);
+    return index < 0 ? nullptr : &model.Nodes[static_cast<std::size_t>(index)];
+  };
+  const TGraphNode* foot = joint(Support(column, 1).Node);
+  const TGraphNode* head = joint(Support(column, std::min<int>(column.SupportCount, MaxDetailingSupports)).Node);
+  if (foot == nullptr || head == nullptr) return std::nullopt;
+  for (const TTrucKT& axis : model.ArchAxes) {
+    int number = 0;
+    if (axis.Label.empty() || !ParseInteger(axis.MemberText, number)) continue;
+    const int index = FindMemberIndex(model, number);
+    if (index < 0) continue;
+    const TGraphLine& member = model.Members[static_cast<std::size_t>(index)];
+    const TGraphNode* a = joint(member.NodeI);
+    const TGraphNode* b = joint(member.NodeJ);
+    if (a == nullptr || b == nullptr) continue;
+    if (std::fabs(a->X - b->X) < CoincidenceTolerance && std::fabs(a->Y - b->Y) < CoincidenceTolerance &&
+        std::fabs(a->Z - b->Z) < CoincidenceTolerance)
+      continue;  // a member without length has no line
+    const auto onAxis = [a, b](const TGraphNode* p) {
+      return PointOnLine3D(p->X, p->Y, p->Z, a->X, a->Y, a->Z, b->X, b->Y, b->Z);
+    };
+    if (onAxis(foot) && onAxis(head)) return ColumnAxis{CutShortText(axis.Label, 5), axis.LeftOffset - Span(column, 1).SectionH / 2};
+  }
+  return std::nullopt;
+}
+
+// The materials of a beam's laps: of the concrete design settings of its spans' members, the one
+// that asks for the longest lap. Nothing when no member names a setting whose grade and bar group
+// the libraries know.
+std::optional<LapMaterials> BeamLapMaterials(const Model& model, const TDetailingMember& beam) {
+  std::optional<LapMaterials> longest;
+  const auto& concrete = ConcreteLibraryForCode(model.ConcreteCode, model.ConcreteLibrary, model.ConcreteLibrary356);
+  for (int j = 1; j <= beam.SpanCount && j <= MaxDetailingSpans; ++j) {
+    const TDetailingSpan& span = Span(beam, j);
+    for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
+      const int index = FindMemberIndex(model, span.SpanMembers[static_cast<std::size_t>(m)]);
+      if (index < 0) continue;
+      const std::string& name = model.Members[static_cast<std::size_t>(index)].DesignName;
+      for (const TTKeBT& design : model.ConcreteDesigns) {
+        if (design.Name != name) continue;
+        const KVatLieuBT* grade = FindConcreteGrade(concrete, design.Grade);
+        const KVatLieuThep* steel = FindSteelGroup(model.SteelLibrary, design.MainBarGroup.view());
+        if (grade == nullptr || steel == nullptr) continue;
+        const std::string_view group = design.MainBarGroup.view();
+        const LapMaterials materials{steel->TensileStrength, grade->CompressiveStrength, group == "AI" || group == "CI"};
+        if (!longest || LapLength(20, &materials) > LapLength(20, &*longest)) longest = materials;
+      }
+    }
+  }
+  return longest;
+}
+
+// A beam's spans and supports as its bars are measured.
+BeamBarGeometry BarGeometry(const TDetailingMember& beam, double unitsPerMetre) {
+  BeamBarGeometry geometry;
+  geometry.unitsPerMetre = unitsPerMetre;
+  const int spans = std::min<int>(beam.SpanCount, MaxDetailingSpans);
+  for (int j = 1; j <= spans; ++j) {
+    geometry.spanLengths.push_back(Span(beam, j).Length);
+    geometry.spanDepths.push_back(Span(beam, j).SectionH);
+  }
+  for (int k = 1; k <= spans + 1 && k <= MaxDetailingSupports; ++k) {
+    geometry.supportWidths.push_back(Support(beam, k).Width);
+    geometry.supported.push_back(Support(beam, k).SupportKind != 0);
+  }
+  return geometry;
+}
+
 class JobWriter {
  public:
-  explicit JobWriter(std::ostream& out) : out_(out) {}
+  // `stockLength` in metres: beam bars longer than that are written as lapped pieces.
+  JobWriter(std::ostream& out, const Model& model, double stockLength)
+      : out_(out), model_(model), unitsPerMetre_(model.LengthFactor > 0 ? model.LengthFactor : 1),
+        stockLength_(stockLength) {}
 
   void Line(const std::string& text) { out_ << text << "\r\n"; }
 
@@ -106,12 +196,28 @@ class JobWriter {
            Real(Support(member, j).Width) + Real(Support(member, j + 1).Width) + offset + Real(span.SectionB) +
            Real(span.SectionH) + Real(span.TypeH) + Real(span.TypeH1) + Real(span.TypeAT) + Real(span.TypeAP));
     }
-    Line("TCL " + std::to_string(member.MarkCount));
+    // A bar longer than the stock goes in lapped pieces, one line each: lines that overlap by a
+    // lap are the pieces of one bar.
+    const BeamBarGeometry geometry = BarGeometry(member, unitsPerMetre_);
+    const std::optional<LapMaterials> materials = BeamLapMaterials(model_, member);
+    std::vector<std::string> bars;
     for (int m = 0; m < member.MarkCount && m < MaxBarMarks; ++m) {
       const TBarRun& mark = member.Marks[static_cast<std::size_t>(m)];
-      Line(Real(DiameterMillimetres(mark.DiameterIndex), 0) + Integer(BeamBarCode(mark.Layer), 5) +
-           Integer(BeamBarCount(mark.Placement), 5) + BarEnds(member, mark));
+      const double diameter = DiameterMillimetres(mark.DiameterIndex);
+      const std::string kind =
+          Real(diameter, 0) + Integer(BeamBarCode(mark.Layer), 5) + Integer(BeamBarCount(mark.Placement), 5);
+      const BeamBar bar{mark.StartSpan, BarEnd(member, mark.StartSpan, mark.StartFraction), mark.EndSpan,
+                        BarEnd(member, mark.EndSpan, mark.EndFraction), mark.Layer == 3 || mark.Layer == 4};
+      const double lap = LapLength(diameter, materials ? &*materials : nullptr) * unitsPerMetre_;
+      const std::vector<BeamBar> pieces =
+          diameter > 0 ? SplitAtLaps(bar, geometry, stockLength_ * unitsPerMetre_, lap) : std::vector<BeamBar>{bar};
+      for (const BeamBar& piece : pieces) {
+        bars.push_back(kind + Real(piece.startPos) + Integer(piece.startSpan, 10) + Real(piece.endPos) +
+                       Integer(piece.endSpan, 10));
+      }
     }
+    Line("TCL " + std::to_string(bars.size()));
+    for (const std::string& bar : bars) Line(bar);
     Stirrups(member);
     std::vector<int> labelled;
     for (int k = 1; k <= member.SupportCount && k <= MaxDetailingSupports; ++k) {
@@ -124,7 +230,7 @@ class JobWriter {
     }
   }
 
-  void Column(const TDetailingMember& member) {
+  void Column(const TDetailingMember& member, const std::optional<ColumnAxis>& axis) {
     const int segments = member.SpanCount;
     Line(member.Name.str());
     Line(std::to_string(segments) + "  1");
@@ -147,8 +253,11 @@ class JobWriter {
       }
     }
     Stirrups(member);
-    Line("TRUCKT");
-    Line("0     0");
+    // The number of axes follows the keyword, as in a beam's block. A column without an axis
+    // still has its axis line, so that a reader that skips the keyword line finds one; the count
+    // 0 tells the generator to draw no bubble for it.
+    Line("TRUCKT" + Integer(axis ? 1 : 0, 5));
+    Line(axis ? axis->label + " " + Real(axis->offset) : std::string("0     0"));
   }
 
  private:
@@ -215,11 +324,14 @@ class JobWriter {
   }
 
   std::ostream& out_;
+  const Model& model_;
+  double unitsPerMetre_;
+  double stockLength_;
 };
 
 }  // namespace
 
-void WriteDrawingJob(const Model& model, std::ostream& out) {
+void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength) {
   const auto& members = model.DetailingMembers;
   if (members.Empty()) return;
   int beams = 0;
@@ -228,7 +340,7 @@ void WriteDrawingJob(const Model& model, std::ostream& out) {
     beams += members[n].Kind == BeamKind ? 1 : 0;
     columns += members[n].Kind == ColumnKind ? 1 : 0;
   }
-  JobWriter writer(out);
+  JobWriter writer(out, model, stockLength);
   writer.Line(DrawingJobTitle);
   // The last number is the drawing mode: separate beam and column drawings.
   writer.Line(std::to_string(beams) + "  " + std::to_string(columns) + "  0");
@@ -236,13 +348,13 @@ void WriteDrawingJob(const Model& model, std::ostream& out) {
     if (members[n].Kind == BeamKind) writer.Beam(members[n], n);
   }
   for (int n = 1; n <= members.Count(); ++n) {
-    if (members[n].Kind == ColumnKind) writer.Column(members[n]);
+    if (members[n].Kind == ColumnKind) writer.Column(members[n], AxisThroughColumn(model, members[n]));
   }
 }
 
 bool WriteDrawingJobFile(const Model& model, const std::string& path, Reporter& reporter) {
   std::ostringstream job;
-  WriteDrawingJob(model, job);
+  WriteDrawingJob(model, job, ReadStockLength(model.WorkFolder));
   if (!WriteFileAtomically(path, job.str())) {
     reporter.ShowMessageBox(GetText(DrawingText::JobNotSaved) + path);
     return false;

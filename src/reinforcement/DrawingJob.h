@@ -6,6 +6,7 @@
 
 #include "core/Bien.h"
 #include "core/Reporter.h"
+#include "reinforcement/StockLengthSetting.h"
 
 namespace quorvat {
 
@@ -15,10 +16,13 @@ inline constexpr char DrawingJobTitle[] = "Tep tin so lieu ve";
 inline constexpr char DrawingJobExtension[] = ".dlt";
 
 // Writes the whole job (CR LF line ends, names as their stored TCVN3 bytes): the header, every beam,
-// then every column of `DetailingMembers`. Nothing at all when the table is empty.
-void WriteDrawingJob(const Model& model, std::ostream& out);
+// then every column of `DetailingMembers`. Nothing at all when the table is empty. A beam bar whose
+// cut length exceeds `stockLength` metres is written as lapped pieces (BarLaps.h); a column is
+// labelled with the architectural axis that runs along it, if any.
+void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength = DefaultStockLength);
 
-// Writes the job to `path` through a safe write (the old file stays until the new one is complete).
+// Writes the job to `path` through a safe write (the old file stays until the new one is complete),
+// with the stock length of the model's work folder's Qvt.ini.
 // A file that cannot be written shows text 2700 followed by the path, and gives false.
 bool WriteDrawingJobFile(const Model& model, const std::string& path, Reporter& reporter);
 

@@ -32,7 +32,7 @@ struct AnalysisRunSteps {
 };
 
 // The status text of a successful run, with the base path of the result files.
-inline constexpr int AnalysisFinishedText = 18194;
+inline constexpr int AnalysisFinishedText = 18197;
 
 enum class AnalysisRunEnd {
   Locked,    // the solver succeeded and the model is locked

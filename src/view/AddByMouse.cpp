@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/Language.h"
+#include "core/Tcvn3.h"
 #include "core/TextIds.h"
 #include "shell/GridVisibility.h"
 #include "view/ViewCamera.h"
@@ -211,11 +212,37 @@ void AddByMouse::AddMemberFromPicks(const ViewCamera& camera) {
     CancelSequence();
     return;
   }
-  if (AddMember(model_, start, end) < 0) {
+  const int added = AddMember(model_, start, end);
+  if (added < 0) {
     CancelSequence();
     return;
   }
+  GiveUsualProperties(model_.Members[static_cast<std::size_t>(added)]);
   EndSequence();
+}
+
+namespace {
+
+// The name the engineer last assigned while it is still defined, else the first defined one.
+template <class Table>
+std::string UsualName(const Table& table, const std::string& last) {
+  for (int i = 1; i <= table.Count(); ++i)
+    if (table[i].Name == last && !last.empty()) return last;
+  return table.Empty() ? std::string() : table[1].Name;
+}
+
+}  // namespace
+
+void AddByMouse::GiveUsualProperties(TGraphLine& member) {
+  member.SectionName = UsualName(model_.Sections, model_.LastAssignedSection);
+  member.MaterialName = UsualName(model_.Materials, model_.LastAssignedMaterial);
+  const std::string number = std::to_string(member.Number);
+  if (member.SectionName.empty() || member.MaterialName.empty()) {
+    reporter_.SetStatusText(FormatText(AddByMouseText::NewMemberNoProperties, {number}));
+    return;
+  }
+  reporter_.SetStatusText(FormatText(AddByMouseText::NewMemberProperties,
+                                     {number, Tcvn3ToUtf8(member.SectionName), Tcvn3ToUtf8(member.MaterialName)}));
 }
 
 void AddByMouse::AddShellFromPicks(const ViewCamera& camera) {

@@ -25,6 +25,8 @@ inline constexpr int MemberExists = 3323;
 inline constexpr int PlateExists = 3324;
 inline constexpr int DimensionJointsCoincide = 3325;
 inline constexpr int DimensionExists = 3326;
+inline constexpr int NewMemberProperties = 18193;  // "Member %s: section %s, material %s"
+inline constexpr int NewMemberNoProperties = 18194;
 }  // namespace AddByMouseText
 
 // A picked point hits a grid point or joint whose screen point lies less than this many pixels
@@ -66,6 +68,8 @@ class AddByMouse {
 
   // The operations run after each pick; they read PickCount and PickedPoints.
   void AddMemberFromPicks(const ViewCamera& camera);
+  // A new member takes the usual section and material and says so in the status bar.
+  void GiveUsualProperties(TGraphLine& member);
   void AddShellFromPicks(const ViewCamera& camera);
   void AddDimensionFromPicks(const ViewCamera& camera);
   void PickSlabRegion(const ViewCamera& camera);

@@ -118,6 +118,7 @@ TEST_F(PropertyCommandTest, AssignGivesTheChosenEntryToSelectedMembers) {
   EXPECT_EQ(MemberMaterial(0), "B");
   EXPECT_EQ(MemberMaterial(1), "B");
   EXPECT_EQ(MemberMaterial(2), "B");
+  EXPECT_EQ(model.LastAssignedMaterial, "B") << "members added by mouse take it next";
   EXPECT_EQ(model.Members[0].Selected, 0);
   EXPECT_TRUE(model.ModelModified);
   EXPECT_EQ(caption, GetText(1243));

@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
 #include "common/ModelBuilder.h"
+#include "common/RecordingReporter.h"
 #include "detailing/DetailingMemberFilling.h"
+#include "modelfile/ModelFile.h"
 
 using namespace quorvat;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -62,8 +67,9 @@ TEST_F(BeamOnColumns, ContinuousBeamOnFourColumns) {
   for (int k = 0; k < 4; ++k) {
     const TDetailingSupport& support = entry.Supports[static_cast<std::size_t>(k)];
     EXPECT_EQ(support.SupportKind, 1);
-    EXPECT_DOUBLE_EQ(support.Width, 0.3);  // vertical column, line along X: d1
-    EXPECT_DOUBLE_EQ(support.AxisPosition, 0.15);
+    // A vertical column's local axis 2 is global X, and its section's h lies along axis 2.
+    EXPECT_DOUBLE_EQ(support.Width, 0.4);
+    EXPECT_DOUBLE_EQ(support.AxisPosition, 0.2);
     EXPECT_DOUBLE_EQ(support.Position, 4.0 * k);
     EXPECT_EQ(support.AxisLabel.str(), "");
   }
@@ -89,7 +95,23 @@ TEST_F(BeamOnColumns, ContinuousBeamOnFourColumns) {
 TEST_F(BeamOnColumns, ALineAlongYTakesTheColumnsOtherSide) {
   for (TGraphNode& node : model.Nodes) std::swap(node.X, node.Y);
   const TDetailingMember entry = Fill({1, 2, 3}, "DAM");
-  EXPECT_DOUBLE_EQ(entry.Supports[0].Width, 0.4);
+  EXPECT_DOUBLE_EQ(entry.Supports[0].Width, 0.3);
+}
+
+// The columns' own local axes decide which side faces the beam: turned by 90 degrees about their
+// axis, the 0.3 side lies along X; turned by 30 degrees, the beam's line leaves the 0.3 x 0.4
+// rectangle through its 0.4 sides after 0.4 / cos 30 = 0.4619 (through the others only after
+// 0.3 / sin 30 = 0.6).
+TEST_F(BeamOnColumns, TheColumnsLocalAxesTurnTheWidth) {
+  const struct {
+    double angle, width;
+  } cases[] = {{90, 0.3}, {30, 0.4 / std::cos(M_PI / 6)}, {-30, 0.4 / std::cos(M_PI / 6)}};
+  for (const auto& c : cases) {
+    for (int column = 11; column <= 14; ++column)
+      model.Members[static_cast<std::size_t>(FindMemberIndex(model, column))].AxisData = {c.angle, 0, 0};
+    const TDetailingMember entry = Fill({1, 2, 3}, "DAM");
+    EXPECT_NEAR(entry.Supports[1].Width, c.width, 1e-12) << c.angle;
+  }
 }
 
 TEST_F(BeamOnColumns, FreeEndIsKindZeroUnlessRestrained) {
@@ -129,7 +151,7 @@ TEST_F(BeamOnColumns, CrossingAxesLabelSupportsAndOthersAreSkipped) {
   EXPECT_EQ(entry.Supports[1].AxisLabel.str(), "BLONG");
   EXPECT_EQ(entry.Supports[1].AxisPosition, 0.12);
   EXPECT_EQ(entry.Supports[0].AxisLabel.str(), "");
-  EXPECT_DOUBLE_EQ(entry.Supports[0].AxisPosition, 0.15);
+  EXPECT_DOUBLE_EQ(entry.Supports[0].AxisPosition, 0.2);  // half the column's 0.4 along the beam
 }
 
 TEST_F(BeamOnColumns, SectionWithoutRowGivesWidthZero) {
@@ -144,7 +166,7 @@ TEST_F(BeamOnColumns, SectionWithoutRowGivesWidthZero) {
   EXPECT_EQ(entry.Supports[0].Width, 0.0);
   EXPECT_EQ(entry.Supports[0].AxisPosition, 0.0);
   EXPECT_EQ(entry.Supports[1].Width, 0.0);
-  EXPECT_DOUBLE_EQ(entry.Supports[2].Width, 0.3);
+  EXPECT_DOUBLE_EQ(entry.Supports[2].Width, 0.4);
 }
 
 TEST_F(BeamOnColumns, ColumnLineCountsFromTheEmbedmentDepth) {
@@ -161,7 +183,8 @@ TEST_F(BeamOnColumns, ColumnLineCountsFromTheEmbedmentDepth) {
   EXPECT_EQ(entry.StartPoint, (std::array<double, 3>{0, 0, 1.5}));
   EXPECT_DOUBLE_EQ(entry.Supports[1].Position, 1.5);
   EXPECT_DOUBLE_EQ(entry.Supports[2].Position, 4.5);
-  EXPECT_DOUBLE_EQ(entry.Supports[1].Width, 0.2);  // a beam crosses: not vertical, d1
+  // Along the column's line a crossing beam is as wide as its depth (h along its axis 2, upwards).
+  EXPECT_DOUBLE_EQ(entry.Supports[1].Width, 0.5);
   ASSERT_EQ(entry.SpanCount, 2);
   EXPECT_DOUBLE_EQ(entry.Spans[0].Length, 1.5);
   EXPECT_DOUBLE_EQ(entry.Spans[1].Length, 3.0);
@@ -223,21 +246,49 @@ TEST(DetailingCapacities, FiftyOneSupportsAndFiftyMembersInASpan) {
   EXPECT_EQ(entry.Spans[0].MemberCount, 50);
 }
 
-TEST(SupportWidth, ByShapeAndOrientation) {
+TEST(SupportWidth, BySectionShapeAndDirection) {
+  // Local axes 2 and 3 along global X and Y; the line runs along axis 2, along axis 3, at 45
+  // degrees between them (the sides it meets first: min(size2, size3) * sqrt 2), and along axis 1.
+  const MemberLocalAxes axes{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
+  const double r = std::sqrt(0.5);
   struct Case {
     std::uint8_t shape;
-    double alongX, otherLine, notVertical;
+    double along2, along3, diagonal, along1;
   };
   const Case cases[] = {
-      {0, 1, 2, 1}, {1, 1, 1, 1}, {2, 1, 4, 1}, {3, 3, 2, 3}, {4, 1, 4, 1}, {5, 0, 0, 0}, {6, 0, 0, 0}, {9, 0, 0, 0},
+      {0, 2, 1, 1 / r, 0},  // CN b=1 h=2
+      {1, 1, 1, 1, 1},      // TR: the diameter every way
+      {2, 4, 1, 1 / r, 0},  // CT: flange 1, height 4
+      {3, 2, 3, 2 / r, 0},  // CI: height 2, flange 3
+      {4, 4, 1, 1 / r, 0},  // HP: width 1, height 4
+      {5, 0, 0, 0, 0},      {6, 0, 0, 0, 0}, {9, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     TTDThanh section;
     section.Shape = c.shape;
     section.Values = {1, 2, 3, 4, 5, 6, 7, 8};
-    EXPECT_EQ(SupportWidth(section, true, true), c.alongX) << int(c.shape);
-    EXPECT_EQ(SupportWidth(section, true, false), c.otherLine) << int(c.shape);
-    EXPECT_EQ(SupportWidth(section, false, true), c.notVertical) << int(c.shape);
-    EXPECT_EQ(SupportWidth(section, false, false), c.notVertical) << int(c.shape);
+    EXPECT_DOUBLE_EQ(SupportWidth(section, axes, {1, 0, 0}), c.along2) << int(c.shape);
+    EXPECT_DOUBLE_EQ(SupportWidth(section, axes, {0, -1, 0}), c.along3) << int(c.shape);
+    EXPECT_NEAR(SupportWidth(section, axes, {r, r, 0}), c.diagonal, 1e-12) << int(c.shape);
+    EXPECT_DOUBLE_EQ(SupportWidth(section, axes, {0, 0, 1}), c.along1) << int(c.shape);
+  }
+}
+
+// The frame of the report: a plane frame in XZ, inner columns CN,0.3,0.4 (40 cm in the frame's
+// plane, as the solver designs them), outer ones 0.3 x 0.3, beams 25 x 50.
+TEST(SupportWidth, InnerColumnsOfAPlaneFrameGiveTheirDepthAlongTheBeam) {
+  Model model;
+  ResetModel(model);
+  model.ModelFileName = (fs::path(QUORVAT_TEST_DATA_DIR) / "fixtures" / "KHUNG.QVM").string();
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(ReadModelFile(model, reporter)) << (reporter.messages.empty() ? "" : reporter.messages[0]);
+  model.MemberTypes.Add(TCKien{"DAM", "DAM", 1, 1, 0, 0, 0, 0});
+  TDetailingMember beam;
+  ASSERT_EQ(FillDetailingMember(model, beam, {13, 14, 15}, "DAM"), FillOutcome::Filled);
+  ASSERT_EQ(beam.SupportCount, 4);
+  const double widths[] = {0.3, 0.4, 0.4, 0.3};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(beam.Supports[static_cast<std::size_t>(k)].Width, widths[k], 1e-12) << "support " << k + 1;
+    EXPECT_NEAR(beam.Supports[static_cast<std::size_t>(k)].AxisPosition, widths[k] / 2, 1e-12) << "support " << k + 1;
   }
 }

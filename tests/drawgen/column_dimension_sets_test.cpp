@@ -138,16 +138,18 @@ TEST(ColumnDimensionSets, StoreysWithTheLapAtTheirFoot) {
 }
 
 // The foot 10 below the column: axis to right face, left face to axis; one dimension over the
-// whole depth when the axis lies on a face.
+// whole depth when the axis lies on a face, or when the column has no axis.
 TEST(ColumnDimensionSets, FootFromTheAxis) {
   struct Case {
     double axis;
     std::vector<std::string> texts;
+    const char* label = "A";
   };
-  const Case cases[] = {{0, {"200", "200"}}, {0.1, {"100", "300"}}, {0.2, {"400"}}, {-0.2, {"400"}}};
+  const Case cases[] = {{0, {"200", "200"}}, {0.1, {"100", "300"}}, {0.2, {"400"}}, {-0.2, {"400"}}, {0, {"400"}, ""}};
   for (const Case& c : cases) {
     Dimensioned column(1);
     column.Column().AxisPosition = c.axis;
+    column.Column().AxisLabel = c.label;
     auto dims = column.Run(DrawColumnStoreyDims);
     ASSERT_EQ(dims.size(), 1u + c.texts.size()) << c.axis;  // storey 1 has no bar line: no lap
     dims.erase(dims.begin());

@@ -161,3 +161,10 @@ TEST(ColumnMarks, AxisBubbleAndTitle) {
   job.Column().AxisLabel.clear();
   EXPECT_TRUE(job.Draw([](DrawContext& c) { DrawColumnAxisMark(c, 1, "0", "thep"); }).empty());
 }
+
+TEST(ColumnMarks, AColumnWithoutAnAxisHasNoBubble) {
+  ColumnJob job({{1, 4}}, 0, 8);
+  job.Column().AxisLabel.clear();
+  const auto entities = job.Draw([](DrawContext& c) { DrawColumnAxisMark(c, 1, "0", "thep"); });
+  EXPECT_TRUE(entities.empty());
+}

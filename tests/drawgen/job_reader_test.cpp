@@ -204,6 +204,29 @@ TEST(JobReader, ColumnsOnlyJobStandsColumnsEightMetresApart) {
   EXPECT_DOUBLE_EQ(data.Columns[2].EndX[1], 8.0);
 }
 
+// A count after a column's axis keyword: 0 leaves the column without an axis (the axis line that
+// follows stands for none), 1 takes the line's label; the keyword alone (the form above) reads the
+// label as written.
+TEST(JobReader, AColumnsAxisCountSaysWhetherItHasAnAxis) {
+  const std::string job = Fixture("beams_and_columns.dlt");
+  const size_t first = job.find("TRUCKT\r\n0     0\r\n", job.find("C1\r\n"));
+  ASSERT_NE(first, std::string::npos);
+  const struct {
+    const char* lines;
+    const char* label;
+    double position;
+  } cases[] = {{"TRUCKT    0\r\n0     0\r\n", "", 0.0}, {"TRUCKT    1\r\nA     -0.050\r\n", "A", -0.05}};
+  for (const auto& c : cases) {
+    std::string changed = job;
+    changed.replace(first, std::string("TRUCKT\r\n0     0\r\n").size(), c.lines);
+    const DrawingData data = ReadOk(ReadBeamsAndColumns, changed);
+    EXPECT_EQ(data.Columns[1].AxisLabel, c.label);
+    EXPECT_DOUBLE_EQ(data.Columns[1].AxisPosition, c.position);
+    EXPECT_EQ(data.Columns[2].AxisLabel, "0");  // the second column keeps the older form
+  }
+  EXPECT_FALSE(Refused(ReadBeamsAndColumns, Replaced(job, "TRUCKT\r\n0     0\r\n", "TRUCKT x\r\n0     0\r\n")).empty());
+}
+
 TEST(JobReader, ColumnBarLinesOfBothForms) {
   const std::string job = Replaced(Replaced(Fixture("beams_and_columns.dlt"),
                                             "1        20    1    4     0.000         1     3.600         1",

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "ProgramInstall.h"
+#include "GeometryChecks.h"
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
@@ -172,6 +173,22 @@ TEST_F(GeometryDialogsTest, CopyConfirmedOnAModifiedModelClearsTheSelection) {
   EXPECT_EQ(statusWhileShown, "Copy frame element");
   EXPECT_EQ(model.Members.size(), 2u);
   EXPECT_EQ(model.Members[0].Selected, 0);
+}
+
+TEST_F(GeometryDialogsTest, CopyTakesABlankDisplacementAsZero) {
+  model.Members[0].Selected = 1;
+  const std::size_t members = model.Members.size();
+  Run<TfrmCopyPT>("MnCopyThanhClick", [](TfrmCopyPT& dialog) {
+    Type(&dialog, "Edit2", "3");  // X and Z left empty
+    Click(&dialog, "BtnOK");
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  ASSERT_EQ(model.Members.size(), members + 1);
+  const TGraphLine& copy = model.Members.back();
+  const TGraphLine& source = model.Members[0];
+  EXPECT_EQ(qvtest::JointOf(model, copy.NodeI).X, qvtest::JointOf(model, source.NodeI).X);
+  EXPECT_EQ(qvtest::JointOf(model, copy.NodeI).Y, qvtest::JointOf(model, source.NodeI).Y + 3);
+  EXPECT_EQ(qvtest::JointOf(model, copy.NodeI).Z, qvtest::JointOf(model, source.NodeI).Z);
 }
 
 TEST_F(GeometryDialogsTest, MoveKeepsItsFixedCaptionAndMovesTheJoints) {

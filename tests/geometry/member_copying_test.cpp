@@ -19,8 +19,8 @@ std::string Refusal(int member) {
   return GetText(GeometryText::CopyRefusedBefore) + std::to_string(member) + GetText(GeometryText::CopyRefusedAfter);
 }
 
-// Member 1 from joint 1 (0,0,0) to joint 2 (6,0,0), selected, with every attribute a copy must
-// not take; joint 2 has a support.
+// Member 1 from joint 1 (0,0,0) to joint 2 (6,0,0), selected, with the attributes a copy takes
+// and a load it does not; joint 2 has a support.
 struct Beam {
   Model model;
   qvtest::RecordingReporter reporter;
@@ -34,6 +34,12 @@ struct Beam {
     m.SectionName = "D30";
     m.MaterialName = "BT";
     m.EndCodeJ = "111110";
+    m.DesignName = "DAM1";
+    m.OutputStations = 7;
+    m.RigidZoneI = 0.2;
+    m.EndOffsets = {0, 0, -0.1, 0, 0, -0.1};
+    m.AxisMode = 1;
+    m.AxisData = {3, 5, 0};
     m.UserLoads.Edit(1).Add({MemberLoadType::UniformLocal, {0, 1, 1, 0, 0, 0, 0, 0}});
     model.Nodes[1].Restraint = 1;
   }
@@ -48,9 +54,17 @@ TEST(MemberCopying, CopiesReuseJointsAtTheirTargets) {
   EXPECT_TRUE(beam.reporter.messages.empty());
   for (std::size_t m : {1u, 2u}) {
     const TGraphLine& copy = beam.model.Members[m];
-    EXPECT_EQ(copy.SectionName, "");
-    EXPECT_EQ(copy.MaterialName, "");
-    EXPECT_EQ(copy.EndCodeJ.str(), "111111");
+    EXPECT_EQ(copy.SectionName, "D30");
+    EXPECT_EQ(copy.MaterialName, "BT");
+    EXPECT_EQ(copy.DesignName, "DAM1");
+    EXPECT_EQ(copy.EndCodeJ.str(), "111110");
+    EXPECT_EQ(copy.OutputStations, 7);
+    EXPECT_EQ(copy.RigidZoneI, 0.2);
+    EXPECT_EQ(copy.EndOffsets[5], -0.1);
+    // The axis reference point moves with the copy: (3,5,0) shifted by 6 or 12 along X.
+    EXPECT_EQ(copy.AxisMode, 1);
+    EXPECT_EQ(copy.AxisData[0], 3 + 6.0 * static_cast<double>(m));
+    EXPECT_EQ(copy.AxisData[1], 5);
     EXPECT_TRUE(copy.UserLoads.IsEmpty());
     EXPECT_EQ(copy.Selected, 0);
   }

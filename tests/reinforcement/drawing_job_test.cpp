@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ TEST(DrawingJob, ABeamAndAColumnAreWrittenFieldByField) {
       "    8   150.000     0.000  2     0.990  2",
       "    8   150.000     0.990  2     1.980  2",
       "    8   150.000     1.980  2     3.000  2",
-      "TRUCKT",
+      "TRUCKT    0",  // no axis runs along the column: its axis line below stands for none
       "0     0",
   };
   EXPECT_EQ(JobLines(model), expected);
@@ -286,3 +287,90 @@ TEST(DrawingJobFile, TheGeneratorsReaderTakesTheJobAsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// A column line on joints 1 (0, 0, 0), 2 (0, 0, 3) and 3 (0, 0, 6), members 1 and 2, 30 x 40 at
+// the foot; a beam, member 3, leaves joint 2 along X to joint 4.
+Model ColumnOnAxes() {
+  Model model;
+  const double z[3] = {0, 3, 6};
+  for (int n = 0; n < 3; ++n) {
+    TGraphNode node;
+    node.Number = static_cast<std::uint16_t>(n + 1);
+    node.Z = z[n];
+    model.Nodes.push_back(node);
+  }
+  TGraphNode beamEnd;
+  beamEnd.Number = 4;
+  beamEnd.X = 5;
+  beamEnd.Z = 3;
+  model.Nodes.push_back(beamEnd);
+  const int ends[3][2] = {{1, 2}, {2, 3}, {2, 4}};
+  for (int m = 0; m < 3; ++m) {
+    TGraphLine member;
+    member.Number = m + 1;
+    member.NodeI = static_cast<std::uint16_t>(ends[m][0]);
+    member.NodeJ = static_cast<std::uint16_t>(ends[m][1]);
+    model.Members.push_back(member);
+  }
+  TDetailingMember column = qvtest::TwoSegmentColumn();
+  for (int k = 0; k < 3; ++k) column.Supports[k].Node = static_cast<std::uint16_t>(k + 1);
+  model.DetailingMembers.Add(column);
+  return model;
+}
+
+}  // namespace
+
+// The axis that runs along a column labels it, written from the column's centre: a left offset
+// of 0.15 on a column 0.40 deep (its first segment's h, as the elevation draws it) is 0.05 left
+// of the centre.
+TEST(DrawingJob, AColumnCarriesTheAxisThatRunsAlongIt) {
+  struct Case {
+    const char* what;
+    std::vector<TTrucKT> axes;
+    const char* keyword;
+    const char* line;
+  } const cases[] = {
+      {"no axis", {}, "TRUCKT    0", "0     0"},
+      {"along the column", {{"1", "A", 0.15}}, "TRUCKT    1", "A     -0.050"},
+      {"along its upper member", {{"2", "B", 0.3}}, "TRUCKT    1", "B      0.100"},
+      {"a beam's axis crossing it", {{"3", "C", 0.15}}, "TRUCKT    0", "0     0"},
+      {"first that runs along it", {{"99", "X", 0}, {"3", "C", 0}, {"2", "", 0}, {"1", "DLONGER", 0.2}, {"2", "E", 0}},
+       "TRUCKT    1", "DLONG      0.000"},
+  };
+  for (const Case& c : cases) {
+    Model model = ColumnOnAxes();
+    for (const TTrucKT& axis : c.axes) model.ArchAxes.Add(axis);
+    const std::vector<std::string> lines = JobLines(model);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], c.keyword) << c.what;
+    EXPECT_EQ(lines.back(), c.line) << c.what;
+  }
+}
+
+// The generator reads the axis line of a column as the label and its offset from the centre; the
+// count 0 after the keyword leaves the column without an axis.
+TEST(DrawingJobFile, TheGeneratorTakesAColumnsAxisOrItsAbsence) {
+  struct Case {
+    std::vector<TTrucKT> axes;
+    const char* label;
+    double position;
+  } const cases[] = {{{{"1", "A", 0.15}}, "A", -0.05}, {{}, "", 0.0}};
+  for (const Case& c : cases) {
+    Model model = ColumnOnAxes();
+    for (const TTrucKT& axis : c.axes) model.ArchAxes.Add(axis);
+    std::ostringstream job;
+    WriteDrawingJob(model, job);
+    drawgen::JobFile file;
+    file.path = "frame.dlt";
+    std::istringstream lines(job.str());
+    for (std::string line; std::getline(lines, line);) file.lines.push_back(line.substr(0, line.size() - 1));
+    qvtest::RecordingReporter reporter;
+    drawgen::DrawingData data;
+    ASSERT_TRUE(drawgen::ReadJobHeader(file, data, reporter));
+    ASSERT_TRUE(drawgen::ReadBeamsAndColumns(file, data, reporter));
+    EXPECT_EQ(data.Columns[1].AxisLabel, c.label);
+    EXPECT_DOUBLE_EQ(data.Columns[1].AxisPosition, c.position);
+  }
+}

@@ -9,8 +9,18 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <QLineEdit>
+
+#include <filesystem>
+
 #include "ProgramInstall.h"
 #include "common/FormControls.h"
+#include "common/RecordingReporter.h"
+#include "common/TestHome.h"
+#include "core/ui/MessageBox.h"
+#include "core/ui/NumberEdit.h"
+#include "reinforcement/StockLengthSetting.h"
+#include "shell/Settings.h"
 #include "reinforcement/ui/DrawingOptionsDialog.h"
 #include "shell/ui/ColourChooser.h"
 #include "shell/ui/MainWindow.h"
@@ -94,6 +104,37 @@ TEST(DrawingOptionsDialog, AColourIsStoredOnlyByAccept) {
     EXPECT_EQ(dialog.result(), accept ? 1 : 2);
     EXPECT_EQ(model.DrawLayers[2].Color, accept ? chosen : 0x0000FFu) << accept;
   }
+}
+
+// The stock length of bars shows what the work folder's Qvt.ini holds (11.7 m without it); a
+// length out of 3..30 m or no number keeps the dialog open, and Accept stores a new one there.
+TEST(DrawingOptionsDialog, TheStockLengthIsKeptInQvtIni) {
+  qvtest::RecordingReporter reporter;
+  SetBoxRedirect(&reporter);
+  Model model;
+  model.WorkFolder = (qvtest::TestHome() / "stock-dialog").string();
+  std::filesystem::create_directories(model.WorkFolder);
+  std::filesystem::remove(std::filesystem::path(model.WorkFolder) / QvtIniName);
+  {
+    TfrmNetVe dialog(model);
+    auto* stock = Control<QLineEdit>(&dialog, "EditStock");
+    EXPECT_EQ(stock->text(), "11.7");
+    for (const char* bad : {"2.5", "31", "x", ""}) {
+      stock->setText(bad);
+      reporter.messages.clear();
+      dialog.BtnOKClick();
+      EXPECT_EQ(dialog.result(), 0) << bad;
+      EXPECT_EQ(reporter.messages.size(), 1u) << bad;
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(model.WorkFolder) / QvtIniName));
+    stock->setText("9");
+    dialog.BtnOKClick();
+    EXPECT_EQ(dialog.result(), 1);
+  }
+  EXPECT_EQ(ReadStockLength(model.WorkFolder), 9.0);
+  TfrmNetVe again(model);
+  EXPECT_EQ(qvtest::Text(&again, "EditStock"), "9");
+  SetBoxRedirect(nullptr);
 }
 
 TEST(DrawingOptionsDialog, TheCommandShowsTheDialogAndLeavesTheModelUnmodified) {

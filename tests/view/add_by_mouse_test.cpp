@@ -99,6 +99,49 @@ TEST(AddByMouse, MemberFromGridPointToExistingJointMakesOneJoint) {
   EXPECT_EQ(s.model.PickCount, 1);
 }
 
+// A member drawn by mouse is ready for the analysis: it takes the section and material last
+// assigned while they are still defined, else the first defined, and the status bar says which.
+TEST(AddByMouse, NewMemberTakesTheUsualSectionAndMaterial) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> sections, materials;
+    std::string lastSection, lastMaterial;
+    std::string section, material;  // what the new member gets
+  };
+  const Case cases[] = {
+      {"the last assigned", {"D20", "D30"}, {"BT", "THEP"}, "D30", "THEP", "D30", "THEP"},
+      {"none assigned yet: the first defined", {"D20", "D30"}, {"BT"}, "", "", "D20", "BT"},
+      {"the last assigned was deleted since", {"D20"}, {"BT"}, "D30", "THEP", "D20", "BT"},
+      {"nothing defined", {}, {}, "", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    Scene s;
+    s.Grid(2, 2);
+    for (const std::string& name : c.sections) {
+      TTDThanh section;
+      section.Name = name;
+      s.model.Sections.Add(section);
+    }
+    for (const std::string& name : c.materials) {
+      TVlThanh material;
+      material.Name = name;
+      s.model.Materials.Add(material);
+    }
+    s.model.LastAssignedSection = c.lastSection;
+    s.model.LastAssignedMaterial = c.lastMaterial;
+    s.Click(mcAddFra, 0, 0);
+    s.Click(mcAddFra, 2, 0);
+    ASSERT_EQ(s.model.Members.size(), 1u) << c.name;
+    EXPECT_EQ(s.model.Members[0].SectionName, c.section) << c.name;
+    EXPECT_EQ(s.model.Members[0].MaterialName, c.material) << c.name;
+    ASSERT_FALSE(s.reporter.statusTexts.empty()) << c.name;
+    const std::string expected =
+        c.section.empty() ? FormatText(AddByMouseText::NewMemberNoProperties, {"1"})
+                          : FormatText(AddByMouseText::NewMemberProperties, {"1", c.section, c.material});
+    EXPECT_EQ(s.reporter.statusTexts.back(), expected) << c.name;
+  }
+}
+
 // A hidden grid gives no point to click on: a click there picks nothing and adds no joint.
 TEST(AddByMouse, AHiddenGridIsNoTarget) {
   Scene s;

@@ -12,6 +12,7 @@
 #include "drawgen/NumberList.h"
 #include "drawgen/NumberText.h"
 #include "drawgen/passes/BeamCrossSections.h"
+#include "drawgen/passes/BeamLaps.h"
 #include "drawgen/passes/BeamSectionParts.h"
 #include "drawgen/passes/ElevationGeometry.h"
 #include "drawgen/passes/SectionSizeDims.h"
@@ -150,6 +151,11 @@ int DrawBeamSectionDims(DrawContext& context, int beam, int counter, const std::
 std::vector<CutOffDim> BeamCutOffLayout(const DrawingData& data, int beam) {
   const dam_l_t& b = data.Beams[beam];
   const double k = ElevationUnits(data);
+  // The pieces of a lapped bar are no bars over a support: their laps are dimensioned instead.
+  const std::vector<BarLap> laps = BeamBarLaps(b);
+  const auto lapped = [&laps](int j) {
+    return std::any_of(laps.begin(), laps.end(), [j](const BarLap& lap) { return lap.first == j || lap.second == j; });
+  };
   std::vector<CutOffDim> dims;
   auto add = [&](double x1, double x2) {
     constexpr double Same = 1e-6;
@@ -174,7 +180,7 @@ std::vector<CutOffDim> BeamCutOffLayout(const DrawingData& data, int beam) {
     const BarLine& bar = b.Bars[j];
     const int s = bar.StartSpan;
     const int e = bar.EndSpan;
-    if (e - s != 1 || bar.StartPos == 0 || bar.EndPos > b.EndX[e]) continue;
+    if (e - s != 1 || bar.StartPos == 0 || bar.EndPos > b.EndX[e] || lapped(j)) continue;
     add((b.StartX[s] + bar.StartPos) * k, b.EndX[s] * k);
     add(b.EndX[s] * k, (b.StartX[e] + bar.EndPos) * k);
   }
@@ -194,7 +200,7 @@ int DrawBeamCutOffDims(DrawContext& context, int beam, int counter, const std::s
   for (const CutOffDim& d : BeamCutOffLayout(data, beam)) {
     counter = LengthDimension(context, counter, d.x1, d.x2, y + d.row * CutOffRowPitch, lineLayer, textLayer);
   }
-  return counter;
+  return DrawBeamLapDims(context, beam, counter, lineLayer, textLayer);
 }
 
 int DrawCombinedBeamSectionDims(DrawContext& context, int section, int counter, const std::string& lineLayer,

@@ -7,6 +7,7 @@
 
 #include "core/DxfWriter.h"
 #include "drawgen/passes/BeamElevationMarks.h"
+#include "drawgen/passes/BeamLaps.h"
 #include "drawgen/passes/ElevationGeometry.h"
 
 namespace quorvat::drawgen {
@@ -237,6 +238,7 @@ void DrawBeamBars(DrawContext& context, int beam, const std::string& layer) {
       }
     }
   }
+  DrawBeamLapTicks(context, beam, layer);
 }
 
 void BeamElevationDrawing::DrawBeamOutline(DrawContext& context, int beam, const std::string& layer) {

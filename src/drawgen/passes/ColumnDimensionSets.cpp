@@ -184,7 +184,8 @@ int DrawColumnStoreyDims(DrawContext& context, int column, int counter, const st
   // The right part first, then the left, their texts moved apart where they would touch (two
   // 150 mm parts at 1:40 are narrower than their texts).
   std::vector<std::pair<double, double>> parts;
-  if (std::abs(axis) != depth / 2) {
+  // Without an axis the foot is dimensioned whole.
+  if (!c.AxisLabel.empty() && std::abs(axis) != depth / 2) {
     parts = {{x + axis, x + depth / 2}, {x - depth / 2, x + axis}};
   } else {
     parts = {{x - depth / 2, x + depth / 2}};

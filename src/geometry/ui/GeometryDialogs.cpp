@@ -105,11 +105,24 @@ TfrmCopyPT::TfrmCopyPT(ModelEdit& edit, Reporter& reporter, QWidget* parent)
 
 TfrmCopyPT::~TfrmCopyPT() = default;
 
+namespace {
+
+// A copy usually moves along one or two axes: a displacement left blank is no displacement.
+bool ReadDisplacementEdit(QLineEdit* edit, double& value) {
+  if (edit->text().trimmed().isEmpty()) {
+    value = 0.0;
+    return true;
+  }
+  return ReadRealEdit(edit, value);
+}
+
+}  // namespace
+
 void TfrmCopyPT::BtnOKClick() {
   int copies = 0;
   double dx = 0.0, dy = 0.0, dz = 0.0;
-  if (!ReadNonNegativeIntEdit(ui_->Edit4, copies) || !ReadRealEdit(ui_->Edit1, dx) || !ReadRealEdit(ui_->Edit2, dy) ||
-      !ReadRealEdit(ui_->Edit3, dz))
+  if (!ReadNonNegativeIntEdit(ui_->Edit4, copies) || !ReadDisplacementEdit(ui_->Edit1, dx) ||
+      !ReadDisplacementEdit(ui_->Edit2, dy) || !ReadDisplacementEdit(ui_->Edit3, dz))
     return;
   Run([=](Model& model, Reporter& reporter) { return CopyMembers(model, copies, dx, dy, dz, reporter); });
 }

@@ -1,8 +1,16 @@
 // The drawing options dialog (`TfrmNetVe`): scales, text height and the eight drawing layers.
 #include "reinforcement/ui/DrawingOptionsDialog.h"
 
+#include "core/Language.h"
+#include "core/Numbers.h"
+#include "core/Paths.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
+#include "core/ui/MessageBox.h"
+#include "core/ui/NumberEdit.h"
+#include "reinforcement/DrawingTexts.h"
+#include "reinforcement/StockLengthSetting.h"
+#include "shell/Settings.h"
 #include "shell/ui/ColourChooser.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "shell/ui/WindowsColour.h"
@@ -40,6 +48,8 @@ TfrmNetVe::TfrmNetVe(Model& model, QWidget* parent)
   Fill(ui_->ComboBox5, SectionScaleEntries(), logic_.sectionScaleIndex);
   Fill(ui_->ComboBox4, TextHeightEntries(), logic_.textHeightIndex);
   Fill(ui_->ComboBox1, LineTypeEntries(), 0);
+  stockLength_ = ReadStockLength(model.WorkFolder);
+  ui_->EditStock->setText(QString::fromStdString(RealText(stockLength_)));
   for (const std::string& line : logic_.lines) ui_->ListBox1->addItem(QString::fromStdString(line));
   for (int i = 0; i < DrawingLayerCount; ++i) {
     ShowColour(i);
@@ -89,6 +99,20 @@ void TfrmNetVe::BtnSuaClick() {
 }
 
 void TfrmNetVe::BtnOKClick() {
+  double stock = 0.0;
+  if (!ReadPositiveRealEdit(ui_->EditStock, stock)) return;
+  if (!ValidStockLength(stock)) {
+    // Out of range, as the number readers refuse theirs.
+    ShowMessageBox(QString::fromUtf8(WrongDataText));
+    ui_->EditStock->setFocus();
+    ui_->EditStock->selectAll();
+    return;
+  }
+  if (stock != stockLength_) {
+    std::string error;
+    if (!SaveStockLength(model_.WorkFolder, stock, &error))
+      ShowMessageBox(QString::fromStdString(GetText(DrawingText::JobNotSaved) + JoinPath(model_.WorkFolder, QvtIniName)));
+  }
   logic_.detailScaleIndex = ui_->ComboBox3->currentIndex();
   logic_.sectionScaleIndex = ui_->ComboBox5->currentIndex();
   logic_.textHeightIndex = ui_->ComboBox4->currentIndex();

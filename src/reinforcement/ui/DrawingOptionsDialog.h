@@ -22,7 +22,8 @@ class TfrmNetVe : public QDialog {
  public:
   static constexpr int HelpContext = 20;
 
-  // Sets the defaults the first time in a run, then shows the model's options.
+  // Sets the defaults the first time in a run, then shows the model's options, with the stock
+  // length of bars from the work folder's Qvt.ini.
   explicit TfrmNetVe(Model& model, QWidget* parent = nullptr);
   ~TfrmNetVe() override;
 
@@ -41,6 +42,7 @@ class TfrmNetVe : public QDialog {
   std::unique_ptr<Ui::TfrmNetVe> ui_;
   Model& model_;
   DrawingOptionsLogic logic_;
+  double stockLength_ = 0.0;  // as Qvt.ini held it when the dialog opened
   std::array<QPushButton*, DrawingLayerCount> colourButtons_{};
 };
 

@@ -1,0 +1,40 @@
+// Laps of beam bars: a bar longer than the stock comes in the job as pieces whose lines overlap.
+// The elevation marks each lapped end with a tick and dimensions the lap.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drawgen/DrawContext.h"
+
+namespace quorvat::drawgen {
+
+// Half the size of a lap tick, drawing units: a slash at 45 degrees across the bar at its end.
+inline constexpr double LapTickHalf = 1.0;
+// Where the lap dimensions stand, drawing units: top laps on the line of the cut-off dimensions
+// above the beam, bottom laps this far below the beam's lowest line, above its stirrup zones.
+inline constexpr double BottomLapDimDrop = 15.0;
+
+// One lap: bar lines `first` and `second` (1-based) overlap from `from` to `to` (model x, metres);
+// the first line ends at `to`, the second starts at `from`.
+struct BarLap {
+  int first = 0;
+  int second = 0;
+  double from = 0.0;
+  double to = 0.0;
+};
+
+// The laps of a beam: pairs of bar lines of the same kind, diameter and count that overlap in part,
+// each reaching into the other without holding it whole, by no more than 80 diameters (the longest
+// lap a code asks for). Bars that merely meet, one that holds another (a support bar over a through
+// bar) and bars that overlap further do not lap.
+std::vector<BarLap> BeamBarLaps(const dam_l_t& beam);
+
+// A tick at both lapped ends of every lap, at the bar's level(s).
+void DrawBeamLapTicks(DrawContext& context, int beam, const std::string& layer);
+
+// One dimension per lap, its text the lap length in millimetres; the same in both passes.
+int DrawBeamLapDims(DrawContext& context, int beam, int counter, const std::string& lineLayer,
+                    const std::string& textLayer);
+
+}  // namespace quorvat::drawgen

@@ -1,0 +1,198 @@
+// Beam bars longer than the bars that can be bought: cut lengths, lap lengths and lapped pieces.
+#include "reinforcement/BarLaps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <tuple>
+
+namespace quorvat {
+
+namespace {
+
+// What the generator's bar list allows at an end over a support, in metres: the bar stops this
+// far inside the support's far face, and a top bar's leg this far above the soffit.
+constexpr double EndCover = 0.05;
+constexpr double LegClearance = 0.1;
+// An end within this of its span's length sits on the end support (as the generator tests it).
+constexpr double AtSpanEnd = 0.0001;
+
+// Laps in tension, ribbed and plain bars: w, dl, the least number of diameters, the least length.
+constexpr double RibbedFactor = 0.9;
+constexpr double PlainFactor = 1.55;
+constexpr double AddedDiameters = 11.0;
+constexpr double LeastDiameters = 20.0;
+constexpr double LeastLap = 0.25;
+constexpr double UnknownMaterialsDiameters = 50.0;
+// Laps and lapped bar ends fall on a grid of 10 mm: this many steps to the metre.
+constexpr double GridSteps = 100.0;
+
+// Positions measured along the whole beam from the start of span 1.
+class BeamLine {
+ public:
+  explicit BeamLine(const BeamBarGeometry& beam) : beam_(beam) {
+    starts_.push_back(0.0);
+    for (const double length : beam.spanLengths) starts_.push_back(starts_.back() + length);
+  }
+  int Spans() const { return static_cast<int>(beam_.spanLengths.size()); }
+  double SpanStart(int span) const { return starts_[static_cast<std::size_t>(std::clamp(span, 1, Spans() + 1) - 1)]; }
+  double Length(int span) const { return beam_.spanLengths[static_cast<std::size_t>(span - 1)]; }
+  bool Supported(int support) const {
+    return support >= 1 && support <= static_cast<int>(beam_.supported.size()) &&
+           beam_.supported[static_cast<std::size_t>(support - 1)];
+  }
+  double At(int span, double pos) const { return SpanStart(span) + pos; }
+
+  // True when x is a support's place, where the generator would take a bar end for one that runs
+  // into the support.
+  bool AtSupport(double x, double tolerance) const {
+    return std::any_of(starts_.begin(), starts_.end(), [x, tolerance](double s) { return std::fabs(x - s) < tolerance; });
+  }
+
+  // A piece's start at x lies in the span that runs on from x; its end in the span that reaches x.
+  std::pair<int, double> StartPlace(double x) const {
+    int span = 1;
+    while (span < Spans() && x >= SpanStart(span + 1)) ++span;
+    return {span, x - SpanStart(span)};
+  }
+  std::pair<int, double> EndPlace(double x) const {
+    int span = 1;
+    while (span < Spans() && x > SpanStart(span + 1)) ++span;
+    return {span, x - SpanStart(span)};
+  }
+
+ private:
+  const BeamBarGeometry& beam_;
+  std::vector<double> starts_;
+};
+
+// A stretch of the beam in which the centre of a lap may lie.
+struct LapZone {
+  double from, to;
+};
+
+std::vector<LapZone> LapZones(const BeamLine& line, bool top, double lap) {
+  std::vector<LapZone> zones;
+  const int spans = line.Spans();
+  if (top) {
+    // The middle third of every span held at both ends; a third shorter than the lap takes it
+    // centred at mid-span. A cantilever's top bars carry its whole length: no lap there.
+    for (int j = 1; j <= spans; ++j) {
+      if (!line.Supported(j) || !line.Supported(j + 1)) continue;
+      const double start = line.SpanStart(j);
+      const double length = line.Length(j);
+      LapZone zone{start + length / 3 + lap / 2, start + 2 * length / 3 - lap / 2};
+      if (zone.from > zone.to) zone.from = zone.to = start + length / 2;
+      zones.push_back(zone);
+    }
+    return zones;
+  }
+  // Within a quarter of the spans on either side of every support; at an inner support a lap too
+  // long for that is centred on the support.
+  for (int k = 1; k <= spans + 1; ++k) {
+    if (!line.Supported(k)) continue;
+    const double x = line.SpanStart(k);
+    const double before = k > 1 ? line.Length(k - 1) / 4 : 0.0;
+    const double after = k <= spans ? line.Length(k) / 4 : 0.0;
+    LapZone zone{x - before + lap / 2, x + after - lap / 2};
+    if (zone.from > zone.to) {
+      if (k == 1 || k == spans + 1) continue;
+      zone.from = zone.to = x;
+    }
+    zones.push_back(zone);
+  }
+  return zones;
+}
+
+// What an end adds to the straight run when it sits on a support: into the support and, for a
+// top bar, down its leg.
+double EndAllowance(const BeamBarGeometry& beam, int support, int span, bool top) {
+  const double u = beam.unitsPerMetre;
+  double allowance = beam.supportWidths[static_cast<std::size_t>(support - 1)] / 2 - EndCover * u;
+  if (top) allowance += beam.spanDepths[static_cast<std::size_t>(span - 1)] - LegClearance * u;
+  return allowance;
+}
+
+bool Valid(const BeamBar& bar, const BeamBarGeometry& beam) {
+  const int spans = static_cast<int>(beam.spanLengths.size());
+  return spans >= 1 && beam.spanDepths.size() == beam.spanLengths.size() &&
+         beam.supportWidths.size() == beam.spanLengths.size() + 1 && bar.startSpan >= 1 && bar.startSpan <= spans &&
+         bar.endSpan >= bar.startSpan && bar.endSpan <= spans;
+}
+
+double StartAllowance(const BeamBar& bar, const BeamBarGeometry& beam) {
+  return bar.startPos == 0.0 ? EndAllowance(beam, bar.startSpan, bar.startSpan, bar.top) : 0.0;
+}
+double FinishAllowance(const BeamBar& bar, const BeamBarGeometry& beam) {
+  const double length = beam.spanLengths[static_cast<std::size_t>(bar.endSpan - 1)];
+  return std::fabs(bar.endPos - length) < AtSpanEnd ? EndAllowance(beam, bar.endSpan + 1, bar.endSpan, bar.top) : 0.0;
+}
+
+}  // namespace
+
+double BarCutLength(const BeamBar& bar, const BeamBarGeometry& beam) {
+  if (!Valid(bar, beam)) return 0.0;
+  const BeamLine line(beam);
+  return line.At(bar.endSpan, bar.endPos) - line.At(bar.startSpan, bar.startPos) + StartAllowance(bar, beam) +
+         FinishAllowance(bar, beam);
+}
+
+double LapLength(double diameter, const LapMaterials* materials) {
+  const double d = diameter / 1000.0;
+  double diameters = UnknownMaterialsDiameters;
+  if (materials != nullptr && materials->steelStrength > 0 && materials->concreteStrength > 0) {
+    const double factor = materials->plainBars ? PlainFactor : RibbedFactor;
+    diameters = std::max(factor * materials->steelStrength / materials->concreteStrength + AddedDiameters,
+                         LeastDiameters);
+  }
+  const double lap = std::max(diameters * d, LeastLap);
+  // Rounded up to the grid; a length a rounding error above a grid line stays on that line.
+  return std::ceil(lap * GridSteps - 1e-9) / GridSteps;
+}
+
+std::vector<BeamBar> SplitAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, double stockLength,
+                                 double lapLength) {
+  if (!Valid(bar, beam) || lapLength <= 0 || BarCutLength(bar, beam) <= stockLength) return {bar};
+  const BeamLine line(beam);
+  const double grid = beam.unitsPerMetre / GridSteps;
+  const double tolerance = 1e-9 * beam.unitsPerMetre;
+  const double first = line.At(bar.startSpan, bar.startPos);
+  const double last = line.At(bar.endSpan, bar.endPos);
+  const double finish = FinishAllowance(bar, beam);
+  const std::vector<LapZone> zones = LapZones(line, bar.top, lapLength);
+
+  std::vector<BeamBar> pieces;
+  double start = first;
+  double allowance = StartAllowance(bar, beam);
+  const auto piece = [&](double from, double to) {
+    BeamBar p = bar;
+    if (from != first) std::tie(p.startSpan, p.startPos) = line.StartPlace(from);
+    if (to != last) std::tie(p.endSpan, p.endPos) = line.EndPlace(to);
+    pieces.push_back(p);
+  };
+  while (last - start + allowance + finish > stockLength + tolerance) {
+    // The piece may reach this far; the lap that ends it must start past the piece's start and
+    // end before the bar's end, so that the next piece is a bar of its own.
+    const double reach = start + stockLength - allowance;
+    const double latest = std::min(reach, last - grid);
+    std::optional<double> end;
+    for (const LapZone& zone : zones) {
+      const double centre = std::min(zone.to, latest - lapLength / 2);
+      if (centre + tolerance < zone.from || centre - lapLength / 2 <= start + tolerance) continue;
+      if (!end || centre + lapLength / 2 > *end) end = centre + lapLength / 2;
+    }
+    if (!end) end = latest;  // no place where laps belong is within reach: lap where the stock ends
+    // Lapped ends fall on the grid, never beyond the reach.
+    *end = std::floor(*end / beam.unitsPerMetre * GridSteps + 1e-9) / GridSteps * beam.unitsPerMetre;
+    // An end on a support's place would read as a bar running into the support.
+    while (line.AtSupport(*end, grid / 2) || line.AtSupport(*end - lapLength, grid / 2)) *end -= grid;
+    if (*end - lapLength <= start + tolerance) return {bar};  // the stock cannot carry a piece past its lap
+    piece(start, *end);
+    start = *end - lapLength;
+    allowance = 0.0;
+  }
+  piece(start, last);
+  return pieces;
+}
+
+}  // namespace quorvat

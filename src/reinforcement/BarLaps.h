@@ -1,0 +1,58 @@
+// Beam bars longer than the bars that can be bought: their cut length as the drawing generator
+// measures it, the lap length the concrete codes ask for, and the split into lapped pieces.
+#pragma once
+
+#include <vector>
+
+namespace quorvat {
+
+// A bar of a beam as the drawing job gives it: from `startPos` into span `startSpan` to `endPos`
+// into span `endSpan` (spans counted from 1, positions in model units from the span's start).
+struct BeamBar {
+  int startSpan = 0;
+  double startPos = 0.0;
+  int endSpan = 0;
+  double endPos = 0.0;
+  bool top = false;  // a top bar, bent down into the supports it starts or ends over
+
+  bool operator==(const BeamBar&) const = default;
+};
+
+// What the bar lengths of one beam depend on, in model units.
+struct BeamBarGeometry {
+  std::vector<double> spanLengths;    // span j at [j - 1]
+  std::vector<double> spanDepths;     // the depth h of span j at [j - 1]
+  std::vector<double> supportWidths;  // support k at [k - 1]: one more than the spans
+  std::vector<bool> supported;        // support k stands on a member or a restraint (not a free end)
+  double unitsPerMetre = 1.0;         // 1 for a model in metres, 100 in centimetres, 1000 in millimetres
+};
+
+// The cut length of one bar, as the generator's bar list measures it: the straight run, and at an
+// end that sits on a support (position 0 of its span, or its span's length) the run on into the
+// support to 50 mm short of its far face, with a top bar's leg down to 100 mm above the soffit.
+double BarCutLength(const BeamBar& bar, const BeamBarGeometry& beam);
+
+// The materials a lap length depends on: the design strengths of the main bars and of the
+// concrete in compression (any one unit, kG/cm² in the libraries), and whether the bars are plain.
+struct LapMaterials {
+  double steelStrength = 0.0;
+  double concreteStrength = 0.0;
+  bool plainBars = false;
+};
+
+// The lap length in metres of a bar of `diameter` millimetres lapped in tension:
+// (w * Rs / Rb + dl) * d, at least 20 d and at least 250 mm, where w, dl are 0.9, 11 for ribbed
+// bars and 1.55, 11 for plain ones; rounded up to the next 10 mm. Without materials (or with a
+// strength of 0) the lap is 50 d, at least 250 mm.
+double LapLength(double diameter, const LapMaterials* materials);
+
+// The bar cut into pieces of at most `stockLength` model units each, lapped by `lapLength`:
+// consecutive pieces overlap by the lap, and each piece's cut length (BarCutLength) is within the
+// stock length. A top bar laps in the middle third of a span held at both ends, a bottom bar within
+// a quarter span of a support; each lap is put as far along as the piece before it allows. Where
+// no such place is within reach, the lap goes as far along as the stock length allows. A bar that
+// is short enough comes back whole; so does one that the stock length cannot carry past a lap.
+std::vector<BeamBar> SplitAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, double stockLength,
+                                 double lapLength);
+
+}  // namespace quorvat

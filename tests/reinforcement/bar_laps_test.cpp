@@ -1,0 +1,207 @@
+// Beam bars longer than the stock: lap lengths worked by hand from the codes' rule, cut lengths as
+// the generator measures them, and the lapped pieces checked on their own terms (each within the
+// stock, consecutive pieces overlapping by exactly the lap, laps where the codes allow them).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "reinforcement/BarLaps.h"
+
+using namespace quorvat;
+
+namespace {
+
+TEST(LapLength, FromTheBarsTheConcreteAndTheLeastLengths) {
+  const LapMaterials ribbedOnB20{2800, 115, false};    // AII on B20
+  const LapMaterials plainOnB20{2300, 115, true};      // AI on B20
+  const LapMaterials ribbedOnB60{2800, 330, false};    // AII on B60
+  const LapMaterials noConcrete{2800, 0, false};
+  struct Case {
+    double diameter;
+    const LapMaterials* materials;
+    double lap;
+  } const cases[] = {
+      // (0.9 x 2800 / 115 + 11) x 16 = 32.91 x 16 = 526.6 mm, up to 530
+      {16, &ribbedOnB20, 0.53},
+      // (0.9 x 2800 / 115 + 11) x 25 = 822.8 mm, up to 830
+      {25, &ribbedOnB20, 0.83},
+      // plain bars: (1.55 x 2300 / 115 + 11) x 12 = 42 x 12 = 504 mm, up to 510
+      {12, &plainOnB20, 0.51},
+      // 0.9 x 2800 / 330 + 11 = 18.6 diameters, below 20: 20 x 14 = 280 mm
+      {14, &ribbedOnB60, 0.28},
+      // 20 x 10 = 200 mm, below the least lap of 250 mm
+      {10, &ribbedOnB60, 0.25},
+      // materials unknown: 50 diameters, 50 x 25 = 1250 mm; a strength of 0 is unknown too
+      {25, nullptr, 1.25},
+      {16, &noConcrete, 0.8},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(LapLength(c.diameter, c.materials), c.lap, 1e-12) << c.diameter;
+}
+
+// A three-span beam 6 + 4.5 + 6 m, 0.5 m deep, on supports 0.3, 0.4, 0.4 and 0.3 m wide.
+BeamBarGeometry ThreeSpans() { return {{6.0, 4.5, 6.0}, {0.5, 0.5, 0.5}, {0.3, 0.4, 0.4, 0.3}, {true, true, true, true}}; }
+
+TEST(BarCutLength, RunsIntoTheSupportsAndTopBarsDownTheirLegs) {
+  const BeamBarGeometry beam = ThreeSpans();
+  struct Case {
+    BeamBar bar;
+    double length;
+  } const cases[] = {
+      // 16.5 straight, 0.3 / 2 - 0.05 = 0.10 into each end support
+      {{1, 0.0, 3, 6.0, false}, 16.7},
+      // and a leg of 0.5 - 0.1 = 0.4 at each end
+      {{1, 0.0, 3, 6.0, true}, 17.5},
+      // ends inside spans add nothing: 6 - 4 + 4.5 + 1.5
+      {{1, 4.0, 3, 1.5, true}, 8.0},
+      // one end on the inner support 3 (0.4 wide): 0.2 - 0.05 + 0.4
+      {{2, 1.0, 2, 4.5, true}, 3.5 + 0.55},
+      // an end a tenth of a millimetre short of the span's end sits on the support all the same
+      {{1, 0.0, 1, 5.99995, false}, 5.99995 + 0.10 + 0.15},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(BarCutLength(c.bar, beam), c.length, 1e-9) << c.length;
+}
+
+// Where a piece end lies along the beam, from the start of span 1.
+double Along(const BeamBarGeometry& beam, int span, double pos) {
+  double x = pos;
+  for (int j = 1; j < span; ++j) x += beam.spanLengths[static_cast<std::size_t>(j - 1)];
+  return x;
+}
+
+// The place of each support along the beam.
+std::vector<double> SupportPlaces(const BeamBarGeometry& beam) {
+  std::vector<double> places{0.0};
+  for (const double length : beam.spanLengths) places.push_back(places.back() + length);
+  return places;
+}
+
+// True when the lap [from, to] lies where the codes allow one: for a top bar, centred in the middle
+// third of a span held at both ends (at mid-span when the third is shorter than the lap); for a
+// bottom bar, within a quarter of the spans beside a support, or centred on an inner support.
+bool LapWhereAllowed(const BeamBarGeometry& beam, bool top, double from, double to) {
+  const std::vector<double> x = SupportPlaces(beam);
+  const std::size_t spans = beam.spanLengths.size();
+  const double tol = 1e-9;
+  const double centre = (from + to) / 2;
+  for (std::size_t j = 0; j < spans; ++j) {
+    const double length = beam.spanLengths[j];
+    if (top) {
+      if (!beam.supported[j] || !beam.supported[j + 1]) continue;
+      if (from >= x[j] + length / 3 - tol && to <= x[j] + 2 * length / 3 + tol) return true;
+      if (std::fabs(centre - (x[j] + length / 2)) < tol && to - from > length / 3) return true;
+    }
+  }
+  if (top) return false;
+  for (std::size_t k = 0; k <= spans; ++k) {
+    if (!beam.supported[k]) continue;
+    const double before = k > 0 ? beam.spanLengths[k - 1] / 4 : 0.0;
+    const double after = k < spans ? beam.spanLengths[k] / 4 : 0.0;
+    if (from >= x[k] - before - tol && to <= x[k] + after + tol) return true;
+    if (k > 0 && k < spans && std::fabs(centre - x[k]) < tol) return true;
+  }
+  return false;
+}
+
+struct SplitCase {
+  const char* name;
+  BeamBarGeometry beam;
+  BeamBar bar;
+  double stock;
+  double lap;
+  std::size_t pieces;
+  bool lapsWhereAllowed;  // false where no allowed place is within a stock's reach
+};
+
+TEST(SplitAtLaps, PiecesFitTheStockAndOverlapByTheLap) {
+  const BeamBarGeometry damlt{{4.2, 6.0, 5.4, 3.9, 1.6}, {0.45, 0.45, 0.45, 0.45, 0.45},
+                              {0.22, 0.22, 0.22, 0.22, 0.22, 0.0}, {true, true, true, true, true, false}};
+  const BeamBarGeometry longSpan{{14.0}, {0.8}, {0.4, 0.4}, {true, true}};
+  const BeamBarGeometry cantilever{{13.0}, {0.9}, {0.5, 0.0}, {true, false}};
+  const BeamBarGeometry nineMetres{{9.0, 9.0, 9.0}, {0.6, 0.6, 0.6}, {0.3, 0.3, 0.3, 0.3}, {true, true, true, true}};
+  const SplitCase cases[] = {
+      {"three spans, bottom", ThreeSpans(), {1, 0.0, 3, 6.0, false}, 11.7, 0.53, 2, true},
+      {"three spans, top", ThreeSpans(), {1, 0.0, 3, 6.0, true}, 11.7, 0.53, 2, true},
+      {"cantilevered beam, bottom", damlt, {1, 0.0, 5, 1.6, false}, 11.7, 0.53, 2, true},
+      // a lap in span 3 is out of the first piece's reach, and one in span 2 leaves 13.7 m
+      {"cantilevered beam, top", damlt, {1, 0.0, 5, 1.6, true}, 11.7, 0.53, 3, true},
+      {"one long span, bottom", longSpan, {1, 0.0, 1, 14.0, false}, 11.7, 0.83, 2, true},
+      {"one long span, top", longSpan, {1, 0.0, 1, 14.0, true}, 11.7, 0.83, 2, true},
+      {"short stock, many pieces", nineMetres, {1, 0.0, 3, 9.0, false}, 6.0, 0.53, 7, true},
+      // 6 m of stock cannot reach from one middle third of a 9 m span to the next
+      {"short stock, top", nineMetres, {1, 0.0, 3, 9.0, true}, 6.0, 0.53, 0, false},
+      {"a bar starting inside a span", nineMetres, {1, 2.0, 3, 7.0, true}, 11.7, 0.53, 3, true},
+      {"a long cantilever's top bar", cantilever, {1, 0.0, 1, 13.0, true}, 11.7, 0.83, 2, false},
+  };
+  for (const SplitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<BeamBar> pieces = SplitAtLaps(c.bar, c.beam, c.stock, c.lap);
+    ASSERT_FALSE(pieces.empty());
+    if (c.pieces != 0) {
+      EXPECT_EQ(pieces.size(), c.pieces);
+    }
+    EXPECT_GT(pieces.size(), 1u);
+    // The pieces run from the bar's start to its end, each within the stock.
+    EXPECT_EQ(pieces.front().startSpan, c.bar.startSpan);
+    EXPECT_EQ(pieces.front().startPos, c.bar.startPos);
+    EXPECT_EQ(pieces.back().endSpan, c.bar.endSpan);
+    EXPECT_EQ(pieces.back().endPos, c.bar.endPos);
+    for (const BeamBar& piece : pieces) {
+      EXPECT_EQ(piece.top, c.bar.top);
+      EXPECT_LE(BarCutLength(piece, c.beam), c.stock + 1e-9);
+    }
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+      const double from = Along(c.beam, pieces[i].startSpan, pieces[i].startPos);
+      const double to = Along(c.beam, pieces[i - 1].endSpan, pieces[i - 1].endPos);
+      EXPECT_NEAR(to - from, c.lap, 1e-9) << "lap " << i;
+      EXPECT_GT(from, Along(c.beam, pieces[i - 1].startSpan, pieces[i - 1].startPos)) << "lap " << i;
+      // A lapped end never sits where the generator would take it for an end over a support.
+      EXPECT_GT(pieces[i].startPos, 0.0) << "lap " << i;
+      EXPECT_LT(pieces[i - 1].endPos, c.beam.spanLengths[static_cast<std::size_t>(pieces[i - 1].endSpan - 1)]);
+      if (c.lapsWhereAllowed) {
+        EXPECT_TRUE(LapWhereAllowed(c.beam, c.bar.top, from, to)) << from << "-" << to;
+      }
+    }
+  }
+}
+
+TEST(SplitAtLaps, TheLapsOfAThreeSpanBeamByHand) {
+  // Bottom: 16.7 m cut. The first piece may reach 11.7 - 0.10 = 11.6 m along; the lap's centre
+  // 11.6 - 0.265 = 11.335 lies within a quarter span of support 3 (9.375 .. 12.0): the piece ends
+  // 1.1 m into span 3, the next starts 0.53 earlier, 0.57 m into it.
+  const std::vector<BeamBar> bottom = SplitAtLaps({1, 0.0, 3, 6.0, false}, ThreeSpans(), 11.7, 0.53);
+  ASSERT_EQ(bottom.size(), 2u);
+  EXPECT_EQ(bottom[0].endSpan, 3);
+  EXPECT_NEAR(bottom[0].endPos, 1.1, 1e-9);
+  EXPECT_EQ(bottom[1].startSpan, 3);
+  EXPECT_NEAR(bottom[1].startPos, 0.57, 1e-9);
+  // Top: the first piece may reach 11.7 - 0.5 = 11.2 m; span 3's middle third (12.5 .. 14.5) is
+  // beyond it, span 2's (7.5 .. 9.0) is not: the lap ends at its far end, 3.0 m into span 2.
+  const std::vector<BeamBar> top = SplitAtLaps({1, 0.0, 3, 6.0, true}, ThreeSpans(), 11.7, 0.53);
+  ASSERT_EQ(top.size(), 2u);
+  EXPECT_EQ(top[0].endSpan, 2);
+  EXPECT_NEAR(top[0].endPos, 3.0, 1e-9);
+  EXPECT_EQ(top[1].startSpan, 2);
+  EXPECT_NEAR(top[1].startPos, 2.47, 1e-9);
+}
+
+TEST(SplitAtLaps, ABarWithinTheStockOrOneTheStockCannotCarryComesBackWhole) {
+  const BeamBar shortBar{1, 0.0, 2, 4.5, true};  // 10.5 + 0.5 + 0.55 = 11.55 m
+  EXPECT_EQ(SplitAtLaps(shortBar, ThreeSpans(), 11.7, 0.53), std::vector<BeamBar>{shortBar});
+  // A stock no longer than the lap and the leg cannot carry a piece past its lap.
+  const BeamBar longBar{1, 0.0, 3, 6.0, true};
+  EXPECT_EQ(SplitAtLaps(longBar, ThreeSpans(), 1.0, 0.53), std::vector<BeamBar>{longBar});
+  // Models in centimetres: the same split, in centimetres.
+  BeamBarGeometry cm = ThreeSpans();
+  for (double& v : cm.spanLengths) v *= 100;
+  for (double& v : cm.spanDepths) v *= 100;
+  for (double& v : cm.supportWidths) v *= 100;
+  cm.unitsPerMetre = 100;
+  const std::vector<BeamBar> pieces = SplitAtLaps({1, 0.0, 3, 600.0, false}, cm, 1170, 53);
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_NEAR(pieces[0].endPos, 110, 1e-9);
+  EXPECT_NEAR(pieces[1].startPos, 57, 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// Beam bars longer than the stock in the drawing job: the job is read back by the generator's own
+// reader and bar list, which measure every piece independently of the writer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DrawingJobFixture.h"
+#include "common/RecordingReporter.h"
+#include "common/TestHome.h"
+#include "core/MaterialLibrary.h"
+#include "drawgen/JobFileReader.h"
+#include "drawgen/passes/BeamBarList.h"
+#include "reinforcement/DrawingJob.h"
+#include "reinforcement/StockLengthSetting.h"
+#include "shell/Settings.h"
+
+using namespace quorvat;
+using qvtest::BarRunOf;
+
+namespace {
+
+constexpr int D14 = 5;  // bar diameter table indexes
+constexpr int D16 = 6;
+constexpr int D25 = 10;
+
+// A beam of three spans 6 + 4.5 + 6 m, 25 x 50, on columns 0.3, 0.4, 0.4 and 0.3 m wide, designed
+// with B20 concrete and AII bars (TCVN 356-2005). Marks: 2 bottom bars of 16 and 2 top bars of 14
+// over the whole beam, one bottom bar of 25 in span 2 alone.
+Model ThreeSpanFrame() {
+  Model model;
+  model.ConcreteCode = 3;
+  model.ConcreteLibrary356 = BuiltInConcreteClassLibrary();
+  model.SteelLibrary = BuiltInSteelLibrary();
+  TTKeBT design;
+  design.Name = "D1";
+  design.Grade = "B20";
+  design.MainBarGroup = "AII";
+  model.ConcreteDesigns.Add(design);
+  TDetailingMember beam;
+  beam.Name = "D-T1";
+  beam.Kind = 1;
+  beam.SupportCount = 4;
+  beam.SpanCount = 3;
+  const double positions[4] = {0.0, 6.0, 10.5, 16.5};
+  const double widths[4] = {0.3, 0.4, 0.4, 0.3};
+  for (int k = 0; k < 4; ++k) {
+    beam.Supports[k].Position = positions[k];
+    beam.Supports[k].Width = widths[k];
+    beam.Supports[k].SupportKind = 1;
+  }
+  for (int j = 0; j < 3; ++j) {
+    TDetailingSpan& span = beam.Spans[j];
+    span.Length = positions[j + 1] - positions[j];
+    span.SectionB = 0.25;
+    span.SectionH = 0.5;
+    span.MemberCount = 1;
+    span.SpanMembers[0] = static_cast<std::uint16_t>(13 + j);
+    for (TStirrups& stirrups : span.Stirrups) stirrups = {8, 15.0};
+    TGraphLine member;
+    member.Number = 13 + j;
+    member.DesignName = "D1";
+    model.Members.push_back(member);
+  }
+  qvtest::AddMark(beam, BarRunOf(1, 1, D16, 1, 0.0, 3, 1.0));
+  qvtest::AddMark(beam, BarRunOf(3, 1, D14, 1, 0.0, 3, 1.0));
+  qvtest::AddMark(beam, BarRunOf(1, 2, D25, 2, 0.0, 2, 1.0));
+  model.DetailingMembers.Add(beam);
+  return model;
+}
+
+// The job read back by the generator, with its beams' bar lists built.
+drawgen::DrawingData ReadBack(const Model& model, double stock) {
+  std::ostringstream job;
+  WriteDrawingJob(model, job, stock);
+  const std::filesystem::path path = qvtest::TestHome() / "laps.dlt";
+  qvtest::WriteBytes(path, job.str());
+  qvtest::RecordingReporter reporter;
+  drawgen::JobFile file;
+  drawgen::DrawingData data;
+  EXPECT_TRUE(drawgen::OpenJobFile(path.string(), file, reporter));
+  EXPECT_TRUE(drawgen::ReadJobHeader(file, data, reporter));
+  EXPECT_TRUE(drawgen::ReadBeamsAndColumns(file, data, reporter));
+  EXPECT_TRUE(reporter.messages.empty()) << reporter.messages[0];
+  for (int i = 1; i <= data.BeamCount; ++i) drawgen::BuildBeamBarList(data, i);
+  return data;
+}
+
+// Total cut length of all pieces of each diameter, per beam, as the generator's schedule counts it.
+std::map<int, double> LengthByDiameter(const drawgen::dam_l_t& beam) {
+  std::map<int, double> total;
+  for (int r = 1; r <= beam.BarListCount; ++r) {
+    const auto& row = beam.BarList[r];
+    if (row.Shape != 6) total[row.Diameter] += row.Count * row.TotalLength;
+  }
+  return total;
+}
+
+TEST(DrawingJobLaps, NoPieceIsLongerThanTheStockAndEveryLapIsTheCodesLength) {
+  const Model model = ThreeSpanFrame();
+  const drawgen::DrawingData data = ReadBack(model, 11.7);
+  ASSERT_EQ(data.BeamCount, 1);
+  const drawgen::dam_l_t& beam = data.Beams[1];
+  // Each long bar in two pieces, the short one whole.
+  ASSERT_EQ(beam.BarCount, 5);
+  for (int r = 1; r <= beam.BarListCount; ++r) {
+    EXPECT_LE(beam.BarList[r].TotalLength, 11.7 + 1e-9) << "row " << r;
+  }
+  // Laps by hand: (0.9 x 2800 / 115 + 11) d = 32.91 d: 526.6 mm for 16 and 460.8 mm for 14, each
+  // rounded up to 10 mm.
+  const std::map<int, double> laps{{16, 0.53}, {14, 0.47}};
+  int lapped = 0;
+  for (int i = 1; i <= beam.BarCount; ++i) {
+    for (int j = i + 1; j <= beam.BarCount; ++j) {
+      const auto& a = beam.Bars[i];
+      const auto& b = beam.Bars[j];
+      if (a.Diameter != b.Diameter || a.Kind != b.Kind) continue;
+      const double overlap = beam.StartX[a.EndSpan] + a.EndPos - (beam.StartX[b.StartSpan] + b.StartPos);
+      EXPECT_NEAR(overlap, laps.at(a.Diameter), 1e-9) << a.Diameter;
+      ++lapped;
+    }
+  }
+  EXPECT_EQ(lapped, 2);
+}
+
+TEST(DrawingJobLaps, TheScheduleCountsTheLaps) {
+  const Model model = ThreeSpanFrame();
+  const std::map<int, double> whole = LengthByDiameter(ReadBack(model, 30.0).Beams[1]);  // nothing lapped
+  const std::map<int, double> lapped = LengthByDiameter(ReadBack(model, 11.7).Beams[1]);
+  // Bottom 16: 16.5 + 2 x (0.15 - 0.05) = 16.7 m a bar; top 14 adds legs of 0.5 - 0.1: 17.5 m.
+  EXPECT_NEAR(whole.at(16), 2 * 16.7, 1e-9);
+  EXPECT_NEAR(whole.at(14), 2 * 17.5, 1e-9);
+  // Lapped, each bar is longer by its lap; the short bar of 25 (4.5 + 2 x 0.15) is not touched.
+  EXPECT_NEAR(lapped.at(16), 2 * (16.7 + 0.53), 1e-9);
+  EXPECT_NEAR(lapped.at(14), 2 * (17.5 + 0.47), 1e-9);
+  EXPECT_NEAR(lapped.at(25), whole.at(25), 1e-12);
+  EXPECT_NEAR(lapped.at(25), 4.8, 1e-9);
+}
+
+TEST(DrawingJobLaps, TheStockLengthComesFromQvtIni) {
+  const std::filesystem::path folder = qvtest::TestHome() / "stock";
+  std::filesystem::create_directories(folder);
+  std::filesystem::remove(folder / QvtIniName);
+  EXPECT_EQ(ReadStockLength(folder.string()), DefaultStockLength);
+  // Saved beside the recent files, which stay as they were.
+  qvtest::WriteBytes(folder / QvtIniName, "[Files]\r\nMRU1=C:\\A.QVM\r\n");
+  ASSERT_TRUE(SaveStockLength(folder.string(), 6.0));
+  EXPECT_EQ(ReadStockLength(folder.string()), 6.0);
+  RecentFileList recent = RecentFileList::InWorkFolder(folder.string());
+  recent.Load();
+  EXPECT_EQ(recent.Files(), std::vector<std::string>{"C:\\A.QVM"});
+  // A value that is no length, or one out of range, reads as the default.
+  for (const char* bad : {"abc", "0", "2.9", "30.1", ""}) {
+    qvtest::WriteBytes(folder / QvtIniName, std::string("[DrawingOptions]\r\nStockLength=") + bad + "\r\n");
+    EXPECT_EQ(ReadStockLength(folder.string()), DefaultStockLength) << bad;
+  }
+
+  // The job file takes the work folder's setting: with 6 m of stock the 16.7 m bottom bars go in
+  // three pieces or more, none longer than 6 m.
+  ASSERT_TRUE(SaveStockLength(folder.string(), 6.0));
+  Model model = ThreeSpanFrame();
+  model.WorkFolder = folder.string();
+  qvtest::RecordingReporter reporter;
+  const std::string path = (folder / "frame.dlt").string();
+  ASSERT_TRUE(WriteDrawingJobFile(model, path, reporter));
+  drawgen::JobFile file;
+  drawgen::DrawingData data;
+  ASSERT_TRUE(drawgen::OpenJobFile(path, file, reporter));
+  ASSERT_TRUE(drawgen::ReadJobHeader(file, data, reporter));
+  ASSERT_TRUE(drawgen::ReadBeamsAndColumns(file, data, reporter));
+  drawgen::BuildBeamBarList(data, 1);
+  int bottom16 = 0;
+  for (int i = 1; i <= data.Beams[1].BarCount; ++i) bottom16 += data.Beams[1].Bars[i].Diameter == 16 ? 1 : 0;
+  EXPECT_GE(bottom16, 3);
+  for (int r = 1; r <= data.Beams[1].BarListCount; ++r) EXPECT_LE(data.Beams[1].BarList[r].TotalLength, 6.0 + 1e-9);
+}
+
+}  // namespace
