@@ -15,7 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DrawingData header;
   if (!ReadJobHeader(job, header, reporter)) return 0;
   // As GenerateDrawings chooses: beams only, columns only, or both kinds.
-  const auto reader = header.ColumnCount == 0 ? ReadBeams : header.BeamCount == 0 ? ReadColumns : ReadBeamsAndColumns;
+  using Reader = bool (*)(const JobFile&, DrawingData&, Reporter&);
+  const Reader reader = header.ColumnCount == 0  ? static_cast<Reader>(ReadBeams)
+                        : header.BeamCount == 0 ? static_cast<Reader>(ReadColumns)
+                                                : static_cast<Reader>(ReadBeamsAndColumns);
   DrawingData members;
   if (reader(job, members, reporter)) ValidateJob(members, members.OutputMode == CombinedDrawing, reporter);
   return 0;
