@@ -25,7 +25,7 @@
 
 namespace quorvat {
 
-void InstallProgram(MainWindow& window) {
+FileCommandsUi& InstallProgram(MainWindow& window) {
   ProgramContext& program = window.program();
   InstallCoreServices(program);
   FileCommandsUi& files = InstallFileCommands(program, window);
@@ -50,6 +50,7 @@ void InstallProgram(MainWindow& window) {
   InstallGeometryCommands(program, window);
   InstallDetailingEditorCommand(program, window);
   InstallDrawingCommands(program, window);
+  return files;
 }
 
 }  // namespace quorvat

@@ -1,9 +1,12 @@
 // The main program: start-up in the order the program has always kept, then the message loop.
 #include <QApplication>
+#include <QFileInfo>
+#include <QStringList>
 #include <QScreen>
 
 #include "ProgramInstall.h"
 #include "core/ui/Fonts.h"
+#include "shell/ui/FileCommandsUi.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/SplashWindow.h"
 
@@ -13,7 +16,8 @@ constexpr int MenuFontPixels = 12;
 
 }  // namespace
 
-// The program takes no command-line arguments of its own.
+// The program takes one optional argument: a model file to open at once, as file managers start
+// programs with the file chosen.
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setFont(quorvat::ProgramSansFont(MenuFontPixels));
@@ -28,11 +32,17 @@ int main(int argc, char** argv) {
   // settings, applies the language, empties the model and reads the material libraries.
   quorvat::Model model;
   quorvat::MainWindow window(model);
-  quorvat::InstallProgram(window);
+  quorvat::FileCommandsUi& files = quorvat::InstallProgram(window);
 
   // Maximized; the screen's size as well, for window managers that ignore the request.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) window.resize(screen->availableSize());
   window.showMaximized();
   splash.finish(&window);
+  // Qt has taken its own options out of the arguments by now.
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() > 1) {
+    // Opened as a recent file is: unsaved changes cannot exist yet, a failed read is reported.
+    files.MRUFileListMRUItemClick(QFileInfo(arguments.at(1)).absoluteFilePath());
+  }
   return app.exec();
 }

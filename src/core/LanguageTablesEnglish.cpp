@@ -1527,6 +1527,15 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18194, "Member %s has no section or material yet: define them and assign them before the analysis."},
     // The drawing options' stock length of bars.
     {18195, "Stock bar length (m)"},
+    // What the wind dialog, the run, the slab-load tool, Arrange and Save drawing results say; the
+    // slab region value's direction.
+    {18196, "No load case is a wind case (kind GX or GY, or a title such as WIND): the wind loads go to case %s unless you choose another."},
+    {18197, "Analysis finished: the results were written beside the model as %s.*"},
+    {18198, "Slab loads read back from %s into the member loads of the load cases."},
+    {18199, "Steel arranged in %s of %s detailing members."},
+    {18200, "Drawing results saved: %s"},
+    {18201, "A positive value acts upward (+Z); enter floor loads as negative values."},
+    {18202, "Every slab load of case %s acts upward (a positive value acts along +Z). Floor loads pointing down are entered as negative values."},
 };
 // clang-format on
 

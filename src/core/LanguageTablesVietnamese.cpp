@@ -1534,6 +1534,15 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18194, "Thanh %s chưa có tiết diện hoặc vật liệu: hãy định nghĩa và gán trước khi tính."},
     // The drawing options' stock length of bars.
     {18195, "Chiều dài cây thép (m)"},
+    // What the wind dialog, the run, the slab-load tool, Arrange and Save drawing results say; the
+    // slab region value's direction.
+    {18196, "Không có trường hợp tải gió (loại GX, GY hoặc tên như GIÓ): tải gió sẽ vào trường hợp %s nếu bạn không chọn trường hợp khác."},
+    {18197, "Đã tính xong: kết quả được ghi cạnh mô hình với tên %s.*"},
+    {18198, "Đã đọc tải trọng sàn từ %s vào tải trọng thanh của các trường hợp tải."},
+    {18199, "Đã bố trí thép cho %s trên %s cấu kiện."},
+    {18200, "Đã ghi kết quả bản vẽ: %s"},
+    {18201, "Giá trị dương tác dụng hướng lên (+Z); tải sàn hướng xuống nhập giá trị âm."},
+    {18202, "Mọi tải sàn của trường hợp %s đều hướng lên (giá trị dương tác dụng theo +Z). Tải sàn hướng xuống nhập giá trị âm."},
 };
 // clang-format on
 

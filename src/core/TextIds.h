@@ -351,6 +351,10 @@ inline constexpr int WarpedPlate = 18184;  // plate, warp in %, the largest in %
 // 18193 and 18194: a member added by mouse (view/AddByMouse.h).
 // The drawing options' stock length of bars.
 inline constexpr int StockLengthLabel = 18195;
-inline constexpr int LastOwnText = 18195;  // the highest own id in use
+// 18196: no wind case for the member wind-load dialog (loads/WindLoads.h); 18197 to 18200: what the
+// run, the slab-load tool, Arrange and Save drawing results wrote (shell/AnalysisCommand.h,
+// loads/SlabLoadRun.h, reinforcement/ReinforcementTexts.h, reinforcement/DrawingTexts.h); 18201,
+// 18202: the slab region value's direction and the all-upward warning (loads/SlabLoadRun.h).
+inline constexpr int LastOwnText = 18202;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -20,6 +20,23 @@ RestraintTicks PresetTicks(int preset) {
   return ticks;
 }
 
+RestraintTicks PresentRestraintTicks(const Model& model) {
+  RestraintTicks ticks{};
+  bool any = false;
+  for (const TGraphNode& node : model.Nodes) {
+    if (node.Selected == 0) continue;
+    std::string pattern = "000000";
+    if (node.Restraint >= 1 && node.Restraint <= model.RestraintPatterns.Count())
+      pattern = model.RestraintPatterns[node.Restraint].str();
+    for (std::size_t k = 0; k < ticks.size(); ++k) {
+      const bool held = k < pattern.size() && pattern[k] == '1';
+      ticks[k] = any ? ticks[k] && held : held;
+    }
+    any = true;
+  }
+  return ticks;
+}
+
 RestraintOutcome AssignRestraintPattern(ModelEdit& edit, const RestraintTicks& ticks) {
   RestraintOutcome outcome;
   edit.Apply(ChangeProperties | ChangeSelection, [&](Model& m) {

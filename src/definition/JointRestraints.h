@@ -22,6 +22,10 @@ inline constexpr std::array<const char*, 9> RestraintPresets{"111111", "111000",
                                                              "100111", "010111", "001111", "000000"};
 RestraintTicks PresetTicks(int preset);
 
+// What the dialog opens with: a component is ticked when every selected joint is restrained in it
+// (none selected: nothing ticked). A pattern number outside the table counts as free.
+RestraintTicks PresentRestraintTicks(const Model& model);
+
 struct RestraintOutcome {
   int Pattern = 0;          // the number the joints took (0 free)
   int Changed = 0;          // joints changed (and deselected)

@@ -2,6 +2,9 @@
 #include "loads/LoadKindEditor.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
 
 #include "core/DxfWriter.h"
 #include "core/Language.h"
@@ -60,7 +63,8 @@ LoadKindEditor::LoadKindEditor(const Model& model)
     : count_(std::clamp(model.LoadCaseCount, 0, MaxLoadCases)),
       rows_(model.LoadCaseFactors),
       entries_(KindEntries(model.StructureType)),
-      lastDefaultRow_(model.StructureType == 1 || model.StructureType == 3 ? 5 : 11) {}
+      lastDefaultRow_(model.StructureType == 1 || model.StructureType == 3 ? 5 : 11),
+      titles_(model.LoadCaseNames) {}
 
 int LoadKindEditor::EntryOfKind(int kind) const {
   const auto found = std::find(entries_.begin(), entries_.end(), kind);
@@ -88,10 +92,41 @@ bool LoadKindEditor::Modify(int row, int entry, const CombinationFactors& factor
   return true;
 }
 
+int KindNamedBy(std::string_view title) {
+  static constexpr std::pair<std::string_view, int> names[] = {
+      {"TT", 1},  {"HT", 2},  {"HT1", 2}, {"HT2", 3},   {"GX", 4},    {"GX1", 4},   {"GX2", 5},    {"GY", 6},
+      {"GY1", 6}, {"GY2", 7}, {"DDX", 8}, {"DDX1", 8},  {"DDX2", 9},  {"DDY", 10},  {"DDY1", 10}, {"DDY2", 11}};
+  for (const auto& [name, kind] : names)
+    if (title == name) return kind;
+  return 0;
+}
+
 void LoadKindEditor::Default() {
-  for (int row = 1; row <= std::min(count_, lastDefaultRow_); ++row) {
-    rows_[row].Kind = static_cast<std::uint8_t>(row);
-    rows_[row].Factors = *DefaultFactorsOf(row);
+  // A case whose title names a kind takes that kind; the others take the kind of their own number
+  // when no titled case holds it, else none (the engineer chooses).
+  std::array<int, MaxLoadCases + 1> kinds{};
+  std::array<bool, MaxLoadCases + 1> named{};
+  std::array<bool, VerticalQuakeKind> taken{};
+  for (int row = 1; row <= count_; ++row) {
+    const int kind = KindNamedBy(titles_[row].str());
+    if (kind == 0) continue;
+    // A title naming a kind the structure type does not offer, or one an earlier case holds,
+    // leaves the case without a kind rather than giving it another's.
+    named[row] = true;
+    if (EntryOfKind(kind) < 0 || taken[kind]) continue;
+    kinds[row] = kind;
+    taken[kind] = true;
+  }
+  for (int row = 1; row <= count_; ++row) {
+    if (named[row]) continue;
+    if (row > lastDefaultRow_) continue;
+    kinds[row] = taken[row] ? 0 : row;
+    if (kinds[row] != 0) taken[row] = true;
+  }
+  for (int row = 1; row <= count_; ++row) {
+    if (kinds[row] == 0 && !named[row] && row > lastDefaultRow_) continue;
+    rows_[row].Kind = static_cast<std::uint8_t>(kinds[row]);
+    if (const auto factors = DefaultFactorsOf(kinds[row])) rows_[row].Factors = *factors;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Bien.h"
@@ -53,8 +54,10 @@ class LoadKindEditor {
   // Row `row` takes the kind of entry `entry` and the factors, unless another row already holds
   // that kind (kind 0 may be held by many) or no entry is chosen; true when it did.
   bool Modify(int row, int entry, const CombinationFactors& factors);
-  // Each row takes the kind of its own number with that kind's factors, up to the last kind the
-  // structure type offers a direction for (5 in plane frames and trusses, 11 otherwise).
+  // Each row whose case title names a kind ("TT", "HT1", "GX", "GY2", "DDX1", ...) takes that
+  // kind; each other row the kind of its own number unless a titled row holds it (then none), up
+  // to the last kind the structure type offers a direction for (5 in plane frames and trusses, 11
+  // otherwise). Each kind given comes with its factors.
   void Default();
 
   // The wind (4..7) or earthquake (8..11) kinds held by the rows, in row order: the codes the
@@ -69,6 +72,11 @@ class LoadKindEditor {
   TLoadCaseFactorRows rows_;
   std::vector<int> entries_;
   int lastDefaultRow_ = 0;
+  TLoadCaseNames titles_;
 };
+
+// The kind a case title names ("TT" 1, "HT"/"HT1" 2, "HT2" 3, "GX"/"GX1" 4 ... "DDY2" 11), 0 for
+// any other title.
+int KindNamedBy(std::string_view title);
 
 }  // namespace quorvat

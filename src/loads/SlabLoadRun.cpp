@@ -1,6 +1,9 @@
 // The slab-load command's run.
 #include "loads/SlabLoadRun.h"
 
+#include <string>
+#include <utility>
+
 #include "core/Language.h"
 #include "core/NumberFormat.h"
 #include "core/TextIds.h"
@@ -21,16 +24,19 @@ std::string FailureOf(const RunResult& run) {
   return "exit status " + std::to_string(run.ExitStatus);
 }
 
-// The status text shows while the command runs.
+// The status text shows while the command runs; afterwards it is cleared, or says what a finished
+// run wrote.
 class SlabStatus {
  public:
   explicit SlabStatus(Reporter& reporter) : reporter_(reporter) { reporter_.SetStatusText(GetText(SlabText::SlabLoadStatus)); }
-  ~SlabStatus() { reporter_.SetStatusText(""); }
+  ~SlabStatus() { reporter_.SetStatusText(after_); }
   SlabStatus(const SlabStatus&) = delete;
   SlabStatus& operator=(const SlabStatus&) = delete;
+  void Finished(std::string text) { after_ = std::move(text); }
 
  private:
   Reporter& reporter_;
+  std::string after_;
 };
 
 }  // namespace
@@ -65,11 +71,14 @@ void RunSlabLoadTool(ModelEdit& edit, Reporter& reporter, const SlabRunSeams& se
     if (!run.Succeeded()) {
       reporter.ShowMessageBox(FormatText(TextId::SlabToolFailed, {FailureOf(run)}));
     } else {
+      bool read = false;
       edit.Apply(ChangeLoads, [&](Model& m) {
-        const SlabTransferReadResult read = ReadSlabTransferResult(m, reporter);
-        if (!read.Found) reporter.ShowMessageBox(FormatText(TextId::SlabResultUnreadable, {m.ModelBaseName + ".ts"}));
-        return read.Found && read.Complete;
+        const SlabTransferReadResult result = ReadSlabTransferResult(m, reporter);
+        if (!result.Found) reporter.ShowMessageBox(FormatText(TextId::SlabResultUnreadable, {m.ModelBaseName + ".ts"}));
+        read = result.Found && result.Complete;
+        return read;
       });
+      if (read) status.Finished(FormatText(SlabText::LoadsTransferred, {model.ModelBaseName + ".ts"}));
     }
   }
 }

@@ -82,6 +82,18 @@ void EraseSlabRegion(Model& model, int loadCase, int chosen) {
   if (chosen >= 1 && chosen <= block.Count()) block.Erase(chosen);
 }
 
+std::vector<int> UpwardSlabLoadCases(const Model& model) {
+  std::vector<int> cases;
+  for (int k = 1; k <= model.LoadCaseCount; ++k) {
+    const TSlabRegionBlock& block = model.WorkSlabRegions[k];
+    if (block.Empty()) continue;
+    bool allUp = true;
+    for (int r = 1; r <= block.Count() && allUp; ++r) allUp = block[r].Load > 0.0;
+    if (allUp) cases.push_back(k);
+  }
+  return cases;
+}
+
 void CopySlabRegionsIn(Model& model) {
   for (int k = 1; k <= model.LoadCaseCount; ++k) model.WorkSlabRegions[k] = model.SlabRegions[k];
 }

@@ -33,6 +33,12 @@ int ApplySlabRegion(Model& model, int loadCase, SlabRegionOperation operation, c
 // Removes region `chosen` of the working copy; later ones move up.
 void EraseSlabRegion(Model& model, int loadCase, int chosen);
 
+// The slab-load tool passes a region's value on unchanged as a member load along global Z, so a
+// positive value acts upward. The cases 1..LoadCaseCount of the working copy that hold regions
+// and whose every region has a positive value: almost always a floor load entered without its
+// minus sign.
+std::vector<int> UpwardSlabLoadCases(const Model& model);
+
 // The working copy of cases 1..LoadCaseCount := the model's regions.
 void CopySlabRegionsIn(Model& model);
 // The model's regions of cases 1..LoadCaseCount := the working copy; answers whether they changed.

@@ -97,6 +97,22 @@ double LevelWidth(const std::vector<double>& levels, std::size_t k, bool downToZ
 
 }  // namespace
 
+int FirstWindLoadCase(const Model& model) {
+  for (int k = 1; k <= model.LoadCaseCount; ++k) {
+    const int kind = model.LoadCaseFactors[k].Kind;
+    if (kind >= 4 && kind <= 7) return k;
+  }
+  for (int k = 1; k <= model.LoadCaseCount; ++k) {
+    const std::string title = model.LoadCaseNames[k].str();
+    // "GIÓ" and its kin: GI followed by O or by an accented vowel's byte.
+    const bool gio = title.size() > 2 && title.rfind("GI", 0) == 0 &&
+                     (title[2] == 'O' || static_cast<unsigned char>(title[2]) >= 0x80);
+    if (title.rfind("GX", 0) == 0 || title.rfind("GY", 0) == 0 || gio || title.find("WIND") != std::string::npos)
+      return k;
+  }
+  return 0;
+}
+
 int WindLoadTypeOf(int face) { return face == YzMin || face == YzMax ? MemberLoadType::WindX : MemberLoadType::WindX + 1; }
 
 void SelectExposedFace(Model& model, int face, bool ontoBeams) {

@@ -12,6 +12,7 @@ namespace WindText {
 inline constexpr int ParametersStatus = 1256;
 inline constexpr int WindLoadsStatus = 1262;
 inline constexpr int ExposureFactorZero = 14803;
+inline constexpr int NoWindCase = 18196;  // the case the dialog opens on
 }  // namespace WindText
 
 // The exposed faces, by their index in the dialog's face list: Min faces take the smallest
@@ -28,6 +29,11 @@ struct WindRunState {
   // Set by View: the model view's right button reopens the dialog and clears it afterwards.
   bool WindDialogWaiting = false;
 };
+
+// The case the wind-load dialog starts on: the first case of a wind kind (GX1, GX2, GY1, GY2),
+// else the first whose title reads as wind (starts with "GX", "GY" or "GIÓ", or holds "WIND"),
+// else 0: the model has no wind case.
+int FirstWindLoadCase(const Model& model);
 
 // The member-load type of a face's automatic loads: along global X for YZ faces, Y for XZ faces.
 int WindLoadTypeOf(int face);

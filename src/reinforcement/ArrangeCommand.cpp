@@ -1,6 +1,8 @@
 // The Steel menu's Arrange command and what the menu enables when it opens.
 #include "reinforcement/ArrangeCommand.h"
 
+#include <string>
+
 #include "core/Language.h"
 #include "reinforcement/ArrangementRun.h"
 #include "reinforcement/ReinforcementTexts.h"
@@ -15,9 +17,14 @@ void MnBotriClick(ProgramContext& program, const std::function<void()>& betweenM
     return;
   }
   reporter.SetStatusText(GetText(ReinforcementText::ArrangeStatus));
-  program.edit().ApplyAlways(ChangeDetailing, [&reporter, &betweenMembers](Model& model) {
-    if (ArrangeReinforcement(model, reporter, betweenMembers) > 0) model.BarsArranged = true;
+  int arranged = 0;
+  program.edit().ApplyAlways(ChangeDetailing, [&reporter, &betweenMembers, &arranged](Model& model) {
+    arranged = ArrangeReinforcement(model, reporter, betweenMembers);
+    if (arranged > 0) model.BarsArranged = true;
   });
+  // Problems end the arrangement with their own message; the status line says how far it got.
+  reporter.SetStatusText(FormatText(ReinforcementText::ArrangeFinished,
+                                    {std::to_string(arranged), std::to_string(program.model().DetailingMembers.Count())}));
 }
 
 bool SteelMenuModifyEnabled(const ProgramContext& program) { return program.model().BarsArranged; }

@@ -105,9 +105,15 @@ DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const Pr
 }
 
 void SaveDrawingResults(const Model& model, Reporter& reporter) {
-  WriteJobBesideModel(model, reporter);
+  const bool jobWritten = WriteJobBesideModel(model, reporter);
   if (model.ModelFileName.empty() || model.ModelBaseName.empty()) return;
-  WriteDetailingSideFiles(model, model.ModelBaseName, reporter);
+  const bool sideFilesWritten = WriteDetailingSideFiles(model, model.ModelBaseName, reporter);
+  // Each failure was reported as it happened; a full success says where the files went.
+  if (jobWritten && sideFilesWritten) {
+    const std::string& base = model.ModelBaseName;
+    reporter.SetStatusText(FormatText(DrawingText::ResultsSaved,
+                                      {base + DrawingJobExtension + ", " + base + ".dnv, " + base + ".dam"}));
+  }
 }
 
 }  // namespace quorvat

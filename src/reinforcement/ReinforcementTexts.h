@@ -5,6 +5,7 @@ namespace quorvat::ReinforcementText {
 
 inline constexpr int NoDetailingMember = 1221;  // the Arrange command without detailing members
 inline constexpr int ArrangeStatus = 1281;      // the Arrange command's status text
+inline constexpr int ArrangeFinished = 18199;   // members arranged, detailing members
 inline constexpr int ArrangingStatus = 1800;    // while the run goes through the members
 
 // The check of the arranged steel: member, place, face, required and provided area (cm2).

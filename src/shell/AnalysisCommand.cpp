@@ -58,6 +58,8 @@ AnalysisRunEnd RunAnalysisCommand(Model& model, Reporter& reporter, const Analys
     return AnalysisRunEnd::Failed;
   }
   steps.lock();
+  // The run otherwise ends without a word: say where the results went.
+  reporter.SetStatusText(FormatText(AnalysisFinishedText, {model.ModelBaseName}));
   return AnalysisRunEnd::Locked;
 }
 

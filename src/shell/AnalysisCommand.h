@@ -31,6 +31,9 @@ struct AnalysisRunSteps {
   std::function<void()> lock;
 };
 
+// The status text of a successful run, with the base path of the result files.
+inline constexpr int AnalysisFinishedText = 18197;
+
 enum class AnalysisRunEnd {
   Locked,    // the solver succeeded and the model is locked
   NotSaved,  // the model could not be saved or Save As was cancelled: nothing was started

@@ -18,4 +18,7 @@ struct MenuCheckMark {
 // model's setting is checked, the others of its group are not (none while the setting is 0).
 std::vector<MenuCheckMark> MenuCheckMarks(const Model& model);
 
+// The two items of the Languages menu: the one of `language` (core/Language.h) is checked.
+std::vector<MenuCheckMark> LanguageCheckMarks(int language);
+
 }  // namespace quorvat

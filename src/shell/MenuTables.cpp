@@ -15,8 +15,8 @@ constexpr unsigned C = kCheckable;
 constexpr MenuItemSpec kModelMenuBar[] = {
     {0, "MnTep", "#500:File", nullptr, nullptr, M},
     {1, "FileNewItem", "#502:New", "FileNewItemClick", nullptr, 0},
-    {1, "FileOpenItem", "#504:Open", "FileOpenItemClick", nullptr, 0},
-    {1, "FileSaveItem", "#506:Save", "FileSaveItemClick", nullptr, 0},
+    {1, "FileOpenItem", "#504:Open", "FileOpenItemClick", "Ctrl+O", 0},
+    {1, "FileSaveItem", "#506:Save", "FileSaveItemClick", "Ctrl+S", 0},
     {1, "FileSaveAsItem", "#508:Save As...", "FileSaveAsItemClick", nullptr, 0},
     {1, "MnSuatep", "#510:Modify", "MnSuatepClick", nullptr, 0},
     {1, nullptr, nullptr, nullptr, nullptr, S},
@@ -170,8 +170,8 @@ constexpr MenuItemSpec kModelMenuBar[] = {
     {1, "MnThamso", "#671:Display", "BtThamsoClick", nullptr, 0},
     {1, "MnMausac", "#673:Colors", "BtCauhinhClick", nullptr, 0},
     {1, "MnNgonngu", "#675:Languages", nullptr, nullptr, M},
-    {2, "MnVietNam", "#677:Vietnamese", "MnVietNamClick", nullptr, 0},
-    {2, "MnAnh", "#679:English", "MnAnhClick", nullptr, 0},
+    {2, "MnVietNam", "#677:Vietnamese", "MnVietNamClick", nullptr, C},
+    {2, "MnAnh", "#679:English", "MnAnhClick", nullptr, C},
 
     {0, "MnTrogiup", "#681:Help", nullptr, nullptr, M},
     {1, "MnHelpContents", "#683:Help Contents", "helpClick", "F1", 0},

@@ -153,6 +153,27 @@ MouseOutcome ViewNavigation::ZoomWindow(int x, int y) {
   return {};
 }
 
+MouseOutcome ViewNavigation::Wheel(int x, int y, double notches) {
+  if (notches == 0.0) return {};
+  camera_.UpdateScale(width_, height_);
+  const ScreenPixel origin = camera_.Origin();
+  // The point under the cursor in projected length units.
+  const double u = (x - origin.x) / static_cast<double>(camera_.ScaleX());
+  const double v = (origin.y - y) / static_cast<double>(camera_.ScaleY());
+  const double factor = std::pow(WheelZoomStep, notches);
+  camera_.SetZoomX(static_cast<float>(camera_.ZoomX() * factor), context_);
+  camera_.SetZoomY(static_cast<float>(camera_.ZoomY() * factor), context_);
+  camera_.UpdateScale(width_, height_);
+  // Moves the origin so that the point comes back under the cursor.
+  const int dx = x - (origin.x + static_cast<int>(std::lround(u * camera_.ScaleX())));
+  const int dy = y - (origin.y - static_cast<int>(std::lround(v * camera_.ScaleY())));
+  const ScreenPixel ref = camera_.OriginReference();
+  camera_.SetOrigin({ref.x + dx, ref.y + dy});
+  MouseOutcome outcome;
+  outcome.Rerender = true;
+  return outcome;
+}
+
 MouseOutcome ViewNavigation::Enter() {
   camera_.UpdateScale(width_, height_);
   if (FirstPointPicked(model_)) {

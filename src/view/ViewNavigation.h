@@ -26,6 +26,9 @@ inline constexpr int PickedPointRadius = 3;
 inline constexpr double RotationPerControl = 180.0;
 inline constexpr double ZoomPerControl = 5.0;
 
+// One notch of the mouse wheel multiplies the zoom by this factor.
+inline constexpr double WheelZoomStep = 1.25;
+
 // What an event asks of the control and the main window besides the camera and state it changed.
 struct MouseOutcome {
   bool Rerender = false;
@@ -66,6 +69,10 @@ class ViewNavigation {
   MouseOutcome RightDown();
   MouseOutcome Enter();
   MouseOutcome Leave();
+  // The mouse wheel in any mode: `notches` (positive away from the user) zoom in by WheelZoomStep
+  // each, or out, about the pixel (x, y), which keeps showing the same model point (within the
+  // zoom's limits).
+  MouseOutcome Wheel(int x, int y, double notches);
 
   // Moves the picture so that the screen point (x, y) comes to the centre of the control.
   void CentreOn(int x, int y);

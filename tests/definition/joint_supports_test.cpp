@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
@@ -114,6 +116,37 @@ TEST_F(JointSupportsTest, AFreePatternReadFromAFileLeavesJointsFree) {
 }
 
 // Springs and imposed displacements.
+
+// The dialog opens on what the selected joints already have: a component is ticked only when every
+// selected joint is restrained in it.
+TEST_F(JointSupportsTest, PresentTicksAreWhatEverySelectedJointHolds) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, const char*>> joints;  // index, pattern ("" leaves it free)
+    std::vector<int> selected;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"nothing selected", {{0, "111111"}}, {}, "000000"},
+      {"one fixed joint", {{0, "111111"}}, {0}, "111111"},
+      {"fixed and pinned: the pinned part", {{0, "111111"}, {1, "111000"}}, {0, 1}, "111000"},
+      {"a free joint among them clears all", {{0, "111111"}}, {0, 2}, "000000"},
+      {"an unselected joint does not count", {{0, "101010"}, {1, "000000"}}, {0}, "101010"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (TGraphNode& node : model.Nodes) node.Selected = 0, node.Restraint = 0;
+    for (const auto& [index, pattern] : c.joints)
+      Joint(index).Restraint = static_cast<std::uint8_t>(FindOrAddRestraintPattern(model, pattern));
+    for (int index : c.selected) Joint(index).Selected = 1;
+    EXPECT_EQ(PresentRestraintTicks(model), Ticks(c.expected));
+  }
+  // A number beyond the table (a damaged file) counts as free.
+  for (TGraphNode& node : model.Nodes) node.Selected = 0;
+  Joint(0).Restraint = 250;
+  Joint(0).Selected = 1;
+  EXPECT_EQ(PresentRestraintTicks(model), Ticks("000000"));
+}
 
 TEST_F(JointSupportsTest, SpringsAddUpAndReplaceOverwrites) {
   JointValuesLogic springs(model, JointValueKind::Springs);

@@ -81,6 +81,18 @@ TEST_F(SupportDialogsTest, RestraintPresetsSetTheBoxesAndOkGivesTheSelectedJoint
   EXPECT_TRUE(model.ModelModified);
 }
 
+TEST_F(SupportDialogsTest, RestraintDialogOpensOnTheSelectedJointsPresentRestraint) {
+  model.Nodes[0].Restraint = static_cast<std::uint8_t>(FindOrAddRestraintPattern(model, "111111"));
+  model.Nodes[0].Selected = 1;
+  RunWithDialog<TfrmDKBNut>("MnBienNutCClick", [](TfrmDKBNut& dialog) {
+    for (int k = 1; k <= 6; ++k)
+      EXPECT_TRUE(Control<QCheckBox>(&dialog, ("CheckBox" + std::to_string(k)).c_str())->isChecked()) << k;
+    // OK at once keeps the joint as it was.
+    Click(&dialog, "SpeedButton1");
+  });
+  EXPECT_EQ(model.RestraintPatterns[model.Nodes[0].Restraint].str(), "111111");
+}
+
 TEST_F(SupportDialogsTest, SpringFieldsAreReadInOrderAndRefusalsKeepTheDialogOpen) {
   model.Nodes[0].Selected = 1;
   RunWithDialog<TfrmLKDH>("MnBienNutDHClick", [this](TfrmLKDH& dialog) {

@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "ProgramInstall.h"
 #include "common/ModelBuilder.h"
@@ -78,11 +80,13 @@ TEST_F(LoadDialogsTest, LoadCaseCommandAppliesTheWholeEditOnOkOnly) {
   EXPECT_EQ(model.Nodes[1].JointLoads.Get(2)[2], 7);
   EXPECT_FALSE(model.ModelModified);
 
-  // The same insert, then Accept of case 4 refused (beyond the list), then case 2 chosen.
+  // The same insert, then Accept of case 4 typed in refused (beyond the list), then case 2 chosen.
   RunWithDialog<TfrmTHTai>("MnTruonghoptaiClick", [&](TfrmTHTai& dialog) {
     Type(&dialog, "EditTHT", "1");
     Type(&dialog, "EditTenTHT", "wind x");
     Click(&dialog, "BitBtThem");
+    Type(&dialog, "EditTHT", "");
+    Type(&dialog, "EditTHT", "4");
     Click(&dialog, "BtnOK");
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_EQ(reporter.messages.size(), 1u);
@@ -176,4 +180,38 @@ TEST_F(LoadDialogsTest, TheLoadMenuEnablesItsSubmenusByTheCurrentCaseAndTheSelec
   model.LoadCaseCount = 0;
   OpenMenu("MnTohop");
   for (const char* name : {"MnTenTHT", "MnNhomTHT", "MnNhapTHT"}) EXPECT_FALSE(enabled(name)) << name;
+}
+
+// OK right after Adds, with the number field still offering the next free number, takes the case
+// just added instead of refusing a number beyond the list.
+TEST_F(LoadDialogsTest, LoadCaseOkRightAfterAddChoosesTheAddedCase) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> adds;  // number, title
+    int current;
+    const char* title;
+  };
+  const std::vector<Case> cases = {
+      {"three appends", {{"3", "wind"}, {"4", "live"}, {"5", "quake"}}, 5, "QUAKE"},
+      {"an insert", {{"1", "roof"}}, 1, "ROOF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    model.LoadCaseCount = 2;
+    model.LoadCaseNames[1] = "DEAD";
+    model.CurrentLoadCase = 1;
+    RunWithDialog<TfrmTHTai>("MnTruonghoptaiClick", [&](TfrmTHTai& dialog) {
+      for (const auto& [number, title] : c.adds) {
+        Type(&dialog, "EditTHT", number);
+        Type(&dialog, "EditTenTHT", title);
+        Click(&dialog, "BitBtThem");
+      }
+      Click(&dialog, "BtnOK");
+      EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_TRUE(reporter.messages.empty());
+    EXPECT_EQ(model.CurrentLoadCase, c.current);
+    EXPECT_EQ(model.LoadCaseNames[c.current].str(), c.title);
+    reporter.messages.clear();
+  }
 }

@@ -131,6 +131,37 @@ TEST_F(LoadKindsTest, DefaultByRowNumber) {
   EXPECT_EQ(editor.Row(8).Kind, 8);
 }
 
+// A case titled after a kind takes that kind; untitled cases keep the kind of their number unless
+// a titled case holds it. A case named after a kind never gets another kind (GX never a live load).
+TEST_F(LoadKindsTest, DefaultFollowsTitlesThatNameAKind) {
+  struct Case {
+    const char* what;
+    int structureType;
+    std::vector<const char*> titles;
+    std::vector<int> kinds;
+  };
+  const std::vector<Case> cases = {
+      {"TT HT GX", 2, {"TT", "HT", "GX"}, {1, 2, 4}},
+      {"GX third, then an untitled fourth whose number GX holds", 2, {"TT", "HT", "GX", ""}, {1, 2, 4, 0}},
+      {"titles in another order", 2, {"GY2", "TT", "DDX1"}, {7, 1, 8}},
+      {"two cases naming the same kind: the first keeps it", 2, {"GX", "GX1", ""}, {4, 0, 3}},
+      {"plain titles by number", 2, {"DEAD", "LIVE"}, {1, 2}},
+      {"a plane frame offers no GY: no kind", 1, {"TT", "GY"}, {1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Model model = ModelWith(c.structureType, static_cast<int>(c.titles.size()));
+    for (std::size_t k = 0; k < c.titles.size(); ++k) model.LoadCaseNames[static_cast<int>(k) + 1] = c.titles[k];
+    LoadKindEditor editor(model);
+    editor.Default();
+    for (std::size_t k = 0; k < c.kinds.size(); ++k) {
+      const int row = static_cast<int>(k) + 1;
+      EXPECT_EQ(editor.Row(row).Kind, c.kinds[k]) << "row " << row;
+      if (c.kinds[k] != 0) EXPECT_EQ(editor.Row(row).Factors, *DefaultFactorsOf(c.kinds[k])) << "row " << row;
+    }
+  }
+}
+
 TEST_F(LoadKindsTest, CommitMakesKindsTheWayInForce) {
   Model model = ModelWith(2, 3);
   model.CombinationKind = 3;

@@ -191,6 +191,7 @@ TEST(SlabLoadRun, ToolFailuresAreReportedAndNothingIsRead) {
     EXPECT_EQ(run.reporter.messages[0].substr(0, 10), GetText(c.text).substr(0, 10));
     EXPECT_EQ(run.model.SlabRegions[1].Count(), 1) << "the regions were kept all the same";
     EXPECT_EQ(run.announcements, 1) << "the regions only: a failed reading announces nothing";
+    EXPECT_EQ(run.reporter.statusTexts.back(), "") << "no success is claimed";
     std::filesystem::remove(ts);
   }
 }
@@ -225,6 +226,8 @@ TEST(SlabLoadRun, TheBuiltToolLoadsTheBeamsOfAOnePanelFloor) {
   EXPECT_TRUE(run.reporter.messages.empty()) << run.reporter.messages.front();
   for (const TGraphLine& beam : run.model.Members) EXPECT_GT(beam.SlabLoads.Get(1).Count(), 0) << "beam " << beam.Number;
   EXPECT_TRUE(run.model.ModelModified);
+  // The run ends by saying which file the loads came from.
+  EXPECT_EQ(run.reporter.statusTexts.back(), FormatText(SlabText::LoadsTransferred, {run.model.ModelBaseName + ".ts"}));
 }
 
 }  // namespace

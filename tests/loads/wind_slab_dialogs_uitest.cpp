@@ -7,6 +7,9 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include <cstdint>
+#include <vector>
+
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
 #include "core/TextIds.h"
@@ -140,6 +143,42 @@ TEST_F(LoadDialogsTest, WindLoadDialogChecksBeforeItChangesAnything) {
   for (const TGraphLine& m : model.Members) {
     ASSERT_EQ(m.UserLoads.Get(1).Count(), 1);
     EXPECT_EQ(m.UserLoads.Get(1).Loads[0].Type, MemberLoadType::WindX);
+  }
+}
+
+// The dialog starts on the first wind case, whatever case is current, so that Add at once never
+// puts wind into the dead load; without a wind case it keeps the current one.
+TEST_F(LoadDialogsTest, WindLoadDialogStartsOnTheFirstWindCase) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> titles;
+    std::vector<int> kinds;  // per case; empty: none set
+    int current;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"wind kind wins over titles", {"TT", "WINDX", "HT", "GY"}, {1, 0, 2, 6}, 1, 4},
+      {"title WIND", {"TT", "HT", "WINDX"}, {}, 1, 3},
+      {"title GX", {"TT", "GX", "GY"}, {}, 2, 2},
+      {"title GIÓ in TCVN3", {"TT", "GI\xe3"}, {}, 1, 2},
+      {"a title that only starts like it", {"TT", "GIA"}, {}, 2, 2},
+      {"none: the current case", {"TT", "HT"}, {}, 2, 2},
+      {"none and none current: case 1", {"TT", "HT"}, {}, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Model m;
+    m.LoadCaseCount = static_cast<int>(c.titles.size());
+    for (int k = 1; k <= m.LoadCaseCount; ++k) {
+      m.LoadCaseNames[k] = c.titles[k - 1];
+      if (!c.kinds.empty()) m.LoadCaseFactors[k].Kind = static_cast<std::uint8_t>(c.kinds[k - 1]);
+    }
+    m.CurrentLoadCase = c.current;
+    ModelEdit e{m, reporter, changes};
+    WindRunState state;
+    TfrmTTGio dialog(m, e, state, {});
+    EXPECT_EQ(dialog.LoadCase(), c.expected);
+    EXPECT_EQ(Control<QComboBox>(&dialog, "ComboBox1")->currentIndex(), c.expected - 1);
   }
 }
 

@@ -222,6 +222,7 @@ TEST(MnBotriClick, ArrangesThroughTheEditDoor) {
   MnBotriClick(program);  // no results: nothing arranged
   EXPECT_FALSE(f.model.BarsArranged);
   EXPECT_FALSE(SteelMenuModifyEnabled(program));
+  EXPECT_EQ(reporter.statusTexts.back(), FormatText(ReinforcementText::ArrangeFinished, {"0", "1"}));
 
   f.Record(1, 1, EvenStations(6.0, 4, 2.0, 2.0));
   f.WriteResults();
@@ -231,6 +232,8 @@ TEST(MnBotriClick, ArrangesThroughTheEditDoor) {
   EXPECT_TRUE(f.model.ModelModified);
   EXPECT_NE(announced & ChangeDetailing, 0u);
   EXPECT_EQ(reporter.statusTexts.front(), GetText(ReinforcementText::ArrangeStatus));
+  // It ends by saying how many detailing members got their bars.
+  EXPECT_EQ(reporter.statusTexts.back(), FormatText(ReinforcementText::ArrangeFinished, {"1", "1"}));
 }
 
 }  // namespace

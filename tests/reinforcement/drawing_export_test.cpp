@@ -195,6 +195,10 @@ TEST(SaveDrawingResults, WritesTheJobAndBothSideFilesAndLeavesModifiedAsItWas) {
     EXPECT_EQ(qvtest::ReadBytes(qvtest::TestHome() / "frame.dlt").substr(0, 18), "Tep tin so lieu ve");
     EXPECT_TRUE(fs::exists(qvtest::TestHome() / "frame.dnv"));
     EXPECT_EQ(fs::file_size(qvtest::TestHome() / "frame.dam"), 2 * DetailingMemberRecordSize);
+    const std::string base = (qvtest::TestHome() / "frame").string();
+    ASSERT_FALSE(reporter.statusTexts.empty());
+    EXPECT_EQ(reporter.statusTexts.back(),
+              FormatText(DrawingText::ResultsSaved, {base + ".dlt, " + base + ".dnv, " + base + ".dam"}));
     for (const char* extension : {".dlt", ".dnv", ".dam"}) fs::remove(qvtest::TestHome() / ("frame" + std::string(extension)));
   }
 }
@@ -210,6 +214,8 @@ TEST(SaveDrawingResults, EachFileThatCannotBeWrittenIsReported) {
   EXPECT_EQ(reporter.messages[0], GetText(DrawingText::JobNotSaved) + base + ".dlt");
   EXPECT_NE(reporter.messages[1].find(base + ".dnv"), std::string::npos);
   EXPECT_NE(reporter.messages[2].find(base + ".dam"), std::string::npos);
+  for (const std::string& text : reporter.statusTexts)
+    EXPECT_EQ(text.find(base + ".dam"), std::string::npos) << "no success is claimed: " << text;
 }
 
 // The whole road: a beam and a column arranged from design results, exported, drawn by qvtdxf.

@@ -2,6 +2,8 @@
 // the About box and closing.
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
+
 #include <QAction>
 #include <QLabel>
 #include <QApplication>
@@ -536,6 +538,39 @@ TEST_F(MainWindowTest, OpeningAMenuTicksTheModelsOwnSettings) {
   EXPECT_TRUE(w.Action(QStringLiteral("MnNhapTHT"))->isChecked());
   EXPECT_FALSE(w.Action(QStringLiteral("mn356_2005"))->isChecked());
   EXPECT_TRUE(w.Action(QStringLiteral("mn356BS"))->isChecked());
+}
+
+// The keys every desktop program has, beside the ones the menus always had; the current language
+// ticked; the title marking unsaved changes.
+TEST_F(MainWindowTest, DesktopConventionsKeepTheMenusOwnKeys) {
+  MainWindow w(model);
+  UseRecordingViews(w);
+  const struct {
+    const char* item;
+    const char* keys;
+  } keys[] = {{"FileOpenItem", "Ctrl+O"}, {"FileSaveItem", "Ctrl+S"}, {"AllNut", "Ctrl+N"},
+              {"MnSelectPre", "Ctrl+P"},  {"MnChonPTThanhZ", "Ctrl+Z"}};
+  for (const auto& k : keys) {
+    EXPECT_EQ(w.Action(QString::fromLatin1(k.item))->shortcut(), QKeySequence(QString::fromLatin1(k.keys))) << k.item;
+  }
+
+  for (const int language : {LanguageEnglish, LanguageVietnamese}) {
+    SwitchLanguage(language);
+    emit w.Menu(QStringLiteral("MnNgonngu"))->aboutToShow();
+    EXPECT_EQ(w.Action(QStringLiteral("MnAnh"))->isChecked(), language == LanguageEnglish);
+    EXPECT_EQ(w.Action(QStringLiteral("MnVietNam"))->isChecked(), language == LanguageVietnamese);
+  }
+
+  const QString caption = w.KeptCaption();
+  EXPECT_EQ(w.windowTitle(), caption);
+  w.program().edit().Apply(ChangeLoads, [](Model&) { return true; });
+  ASSERT_TRUE(w.model().ModelModified);
+  EXPECT_EQ(w.windowTitle(), caption + QStringLiteral(" *"));
+  EXPECT_EQ(w.KeptCaption(), caption);
+  // A save clears the flag without announcing a change; the next command shows it.
+  w.model().ModelModified = false;
+  w.RunCommand(QStringLiteral("MnXemToanboClick"));
+  EXPECT_EQ(w.windowTitle(), caption);
 }
 
 TEST_F(MainWindowTest, OutputCommandsGoToTheActiveView) {

@@ -57,3 +57,17 @@ TEST(MenuCheckMarks, OneItemOfEachGroupShowsTheModelsSetting) {
     EXPECT_EQ(CheckedAmong(marks, steel), c.steelChecked) << "steel " << c.steelCode;
   }
 }
+
+TEST(MenuCheckMarks, TheCurrentLanguageIsTicked) {
+  struct Case {
+    int language;
+    bool vietnamese, english;
+  } cases[] = {{1, true, false}, {2, false, true}, {0, false, false}};
+  for (const Case& c : cases) {
+    std::map<std::string, bool> marks;
+    for (const MenuCheckMark& mark : LanguageCheckMarks(c.language)) marks.emplace(mark.Item, mark.Checked);
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks.at("MnVietNam"), c.vietnamese) << c.language;
+    EXPECT_EQ(marks.at("MnAnh"), c.english) << c.language;
+  }
+}

@@ -12,6 +12,7 @@
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
+#include "core/TextIds.h"
 #include "core/Paths.h"
 #include "core/ResultFiles.h"
 #include "core/SolverExchange.h"
@@ -123,6 +124,9 @@ TEST_F(AnalysisRunTest, UnnamedModelIsNamedThroughSaveAsAndRun) {
   EXPECT_TRUE(model.ResultsLocked);
   EXPECT_FALSE(model.ModelModified);
   EXPECT_EQ(unselects, 1);
+  // The run ends by saying where the results went.
+  ASSERT_FALSE(reporter.statusTexts.empty());
+  EXPECT_EQ(reporter.statusTexts.back(), FormatText(AnalysisFinishedText, {model.ModelBaseName}));
 }
 
 TEST_F(AnalysisRunTest, StaleMarkersAndFilesNeverReachTheSolver) {
@@ -173,6 +177,8 @@ TEST_F(AnalysisRunTest, FailedSolverLeavesTheModelUnlockedAndSaysWhy) {
     EXPECT_EQ(RunAnalysisCommand(model, reporter, steps), AnalysisRunEnd::Failed) << name;
     EXPECT_FALSE(locked) << name;
     EXPECT_FALSE(model.ResultsLocked) << name;
+    for (const std::string& text : reporter.statusTexts)
+      EXPECT_NE(text, FormatText(AnalysisFinishedText, {model.ModelBaseName})) << name;
     EXPECT_EQ(SolverStarted(), c.mode != nullptr) << name;
     ASSERT_EQ(reporter.messages.size(), 1u) << name;
     EXPECT_EQ(reporter.messages[0].rfind(c.saying, 0), 0u) << name << ": " << reporter.messages[0];

@@ -78,6 +78,44 @@ TEST(ViewNavigation, ZoomWindowScalesAndCentres) {
   EXPECT_EQ(c.model.TrackState, 0);
 }
 
+// The wheel zooms in any mode about the cursor: the model point under it stays there, while a
+// point elsewhere moves away from (in) or towards (out) the cursor.
+TEST(ViewNavigation, WheelZoomsAboutTheCursor) {
+  const struct {
+    const char* what;
+    TMouseControl mode;
+    int x, y;
+    double notches;
+    float zoom;  // 1.25 per notch, within the limits 0.1 .. 30
+  } cases[] = {{"one notch in, selection mode", mcNone, 200, 100, 1.0, 1.25f},
+               {"two notches out, near a corner", mcMove, 790, 590, -2.0, 0.64f},
+               {"half a notch from a fine wheel", mcZoomWin, 400, 300, 0.5, 1.118034f},
+               {"far out: held at the limit", mcNone, 100, 500, -30.0, 0.1f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Control v(800, 600, c.mode);
+    v.camera.SetOrigin({400, 300});
+    v.camera.UpdateScale(800, 600);
+    // Looking along X: Y across, Z up. The point under the cursor and one 10 units off.
+    const double scale = v.camera.ScaleX();
+    const double y = (c.x - 400) / scale, z = (300 - c.y) / scale;
+    const ScreenPixel farBefore = v.camera.WorldToScreen(0, y + 10, z);
+    EXPECT_TRUE(v.mouse.Wheel(c.x, c.y, c.notches).Rerender);
+    EXPECT_NEAR(v.camera.ZoomX(), c.zoom, 1e-4);
+    EXPECT_NEAR(v.camera.ZoomY(), c.zoom, 1e-4);
+    v.camera.UpdateScale(800, 600);
+    const ScreenPixel under = v.camera.WorldToScreen(0, y, z);
+    EXPECT_NEAR(under.x, c.x, 1);
+    EXPECT_NEAR(under.y, c.y, 1);
+    const ScreenPixel farAfter = v.camera.WorldToScreen(0, y + 10, z);
+    EXPECT_EQ(farAfter.x - c.x > farBefore.x - c.x, c.zoom > 1.0f);
+  }
+  // No turn of the wheel changes nothing.
+  Control v(800, 600, mcNone);
+  EXPECT_FALSE(v.mouse.Wheel(10, 10, 0.0).Rerender);
+  EXPECT_EQ(v.camera.ZoomX(), 1.0f);
+}
+
 TEST(ViewNavigation, PanFollowsTheMouseAndLeavingEndsTheDrag) {
   Control c(400, 300, mcMove);
   c.mouse.LeftDown(10, 10);

@@ -55,6 +55,11 @@ TfrmDKBNut::TfrmDKBNut(const Model& model, ModelEdit& edit, QWidget* parent)
     button->setToolTip(QString::fromStdString(FormatText(TextId::RestraintPresetHint, {pattern})));
     connect(button, &QToolButton::clicked, this, [this, preset] { PresetClick(preset); });
   }
+  // The boxes open on the selected joints' present restraint.
+  const RestraintTicks present = PresentRestraintTicks(model);
+  QCheckBox* const boxes[] = {ui_->CheckBox1, ui_->CheckBox2, ui_->CheckBox3,
+                              ui_->CheckBox4, ui_->CheckBox5, ui_->CheckBox6};
+  for (std::size_t k = 0; k < present.size(); ++k) boxes[k]->setChecked(present[k]);
   for (QPushButton* button : {ui_->SpeedButton2, ui_->BtnHelp}) button->setAutoDefault(false);
   ui_->SpeedButton1->setDefault(true);
   connect(ui_->SpeedButton1, &QPushButton::clicked, this, &TfrmDKBNut::SpeedButton1Click);

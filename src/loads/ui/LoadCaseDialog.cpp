@@ -56,6 +56,7 @@ TfrmTHTai::TfrmTHTai(const Model& model, std::function<void(const QString&)> sho
     ui_->EditTenTHT->setText(title);
     ui_->EditTenTHT->setCursorPosition(cursor);
   });
+  connect(ui_->EditTHT, &QLineEdit::textChanged, this, [this] { justAdded_ = 0; });
   connect(ui_->BitBtThem, &QPushButton::clicked, this, &TfrmTHTai::BitBtThemClick);
   connect(ui_->BtnSua, &QPushButton::clicked, this, &TfrmTHTai::BtnSuaClick);
   connect(ui_->BitBtXoa, &QPushButton::clicked, this, &TfrmTHTai::BitBtXoaClick);
@@ -113,6 +114,7 @@ void TfrmTHTai::ListBoxTHTClick() {
   ui_->EditTHT->setText(QString::number(row + 1));
   ui_->EditTenTHT->setText(Screen(editor_.Title(row + 1)));
   ui_->EditTHT->setFocus(Qt::OtherFocusReason);
+  justAdded_ = 0;
 }
 
 void TfrmTHTai::BitBtThemClick() {
@@ -125,6 +127,9 @@ void TfrmTHTai::BitBtThemClick() {
   if (refusal != 0 && refusal != LoadText::LoadCaseNumberInvalid) return;
   RebuildList();
   SetNumberField(editor_.NumberAfterAdd());
+  // The field now offers the next free number for another Add; OK without touching it means the
+  // case just added.
+  justAdded_ = refusal == 0 ? number : 0;
 }
 
 void TfrmTHTai::BtnSuaClick() {
@@ -142,11 +147,13 @@ void TfrmTHTai::BitBtXoaClick() {
   if (refusal != 0) ShowText(refusal);
   else RebuildList();
   SetNumberField(editor_.Count());
+  justAdded_ = 0;
 }
 
 void TfrmTHTai::BtnOKClick() {
   int number = 0;
   if (!ReadNumber(number)) return;
+  if (justAdded_ != 0 && number == editor_.NumberAfterAdd()) number = justAdded_;
   const int refusal = editor_.Accept(number);
   if (refusal != 0) {
     ShowText(refusal);

@@ -52,6 +52,9 @@ class TfrmTHTai : public QDialog {
   LoadCaseEditor editor_;
   const Model& model_;
   std::function<void(const QString&)> showLabel_;
+  // The case the last Add made while the number field still shows the next free number; 0 once
+  // the field is typed in, a line is picked or a case deleted.
+  int justAdded_ = 0;
 };
 
 }  // namespace quorvat

@@ -3,12 +3,18 @@
 
 #include <QFontDatabase>
 
+#include <string>
+#include <vector>
+
 #include "core/Language.h"
+#include "core/Tcvn3.h"
 #include "core/TextIds.h"
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
 #include "core/ui/SelectAllOnClick.h"
+#include "loads/SlabLoadRun.h"
+#include "loads/SlabRegionEditor.h"
 #include "loads/ui/LoadFields.h"
 #include "ui_SlabRegionDialog.h"
 
@@ -33,7 +39,20 @@ TfrmTaisan::TfrmTaisan(Model& model, QWidget* parent)
   connect(ui_->BtnSua, &QPushButton::clicked, this, &TfrmTaisan::BtnSuaClick);
   connect(ui_->BtnXoa, &QPushButton::clicked, this, &TfrmTaisan::BtnXoaClick);
   connect(ui_->SpeedButton1, &QPushButton::clicked, this, [this] { done(3); });
-  connect(ui_->BtnOK, &QPushButton::clicked, this, [this] { done(1); });
+  connect(ui_->BtnOK, &QPushButton::clicked, this, [this] {
+    // Only a warning: an upward load may be meant, so OK still goes on.
+    const std::vector<int> upward = UpwardSlabLoadCases(model_);
+    if (!upward.empty()) {
+      std::string cases;
+      for (int k : upward) {
+        if (!cases.empty()) cases += ", ";
+        cases += std::to_string(k);
+        if (const std::string title = Tcvn3ToUtf8(model_.LoadCaseNames[k].str()); !title.empty()) cases += " (" + title + ")";
+      }
+      ShowMessageBox(QString::fromStdString(FormatText(SlabText::AllUpward, {cases})));
+    }
+    done(1);
+  });
   connect(ui_->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
   // The help button has no page.
   ui_->ListBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -2,6 +2,10 @@
 #include "loads/ui/WindInstall.h"
 
 #include <memory>
+#include <string>
+
+#include "core/Language.h"
+#include "core/ui/MessageBox.h"
 
 #include "loads/WindLoads.h"
 #include "loads/ui/WindLoadDialog.h"
@@ -25,6 +29,8 @@ void MnDNTaiGioClick(ProgramContext& program, MainWindow& window) {
 void MnTTGioClick(ProgramContext& program, MainWindow& window, WindRunState& state) {
   RunDialogCommand(program, {ChangeLoads, WindText::WindLoadsStatus}, [&] {
     TfrmTTGio dialog(program.model(), program.edit(), state, [&window] { window.BtZoomAllClick(); }, &window);
+    if (FirstWindLoadCase(program.model()) == 0 && program.model().LoadCaseCount > 0)
+      ShowMessageBox(QString::fromStdString(FormatText(WindText::NoWindCase, {std::to_string(dialog.LoadCase())})));
     dialog.exec();
   });
 }

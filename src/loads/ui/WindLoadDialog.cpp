@@ -29,7 +29,12 @@ TfrmTTGio::TfrmTTGio(const Model& model, ModelEdit& edit, WindRunState& state, s
       zoomAll_(std::move(zoomAll)) {
   ui_->setupUi(this);
   // Opened from the view's right button no case need be current: the dialog works on case 1.
-  loadCase_ = model.CurrentLoadCase >= 1 && model.CurrentLoadCase <= model.LoadCaseCount ? model.CurrentLoadCase : 1;
+  // It starts on the first wind case, so that an Add at once never puts wind into the dead load;
+  // without one, on the current case (case 1 when none is current), and the command says so.
+  const int windCase = FirstWindLoadCase(model);
+  loadCase_ = windCase != 0 ? windCase
+              : model.CurrentLoadCase >= 1 && model.CurrentLoadCase <= model.LoadCaseCount ? model.CurrentLoadCase
+                                                                                             : 1;
   FillLoadCaseList(ui_->ComboBox1, model, UntitledCaseBlanks, loadCase_);
   ui_->ComboBox2->setCurrentIndex(GlobalXDirection);
   ui_->CB_MpDongGio->setCurrentIndex(state.LastWindFace);

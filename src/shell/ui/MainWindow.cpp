@@ -111,6 +111,7 @@ MainWindow::MainWindow(Model& model, QWidget* parent)
   InstallOwnCommands();
   // The one place that follows changes of the model: enabling, the edit toolbar, the views.
   program_->changes().Listen([this](ModelChanges) {
+    ShowModifiedMark();
     ApplyEnabling();
     KiemtraTool97();
     Redraw();
@@ -180,7 +181,9 @@ void MainWindow::BuildMenuBars() {
 }
 
 void MainWindow::ShowModelCheckMarks(const QList<QAction*>& actions) {
-  for (const MenuCheckMark& mark : MenuCheckMarks(model_)) {
+  std::vector<MenuCheckMark> marks = MenuCheckMarks(model_);
+  for (const MenuCheckMark& mark : LanguageCheckMarks(CurrentLanguage())) marks.push_back(mark);
+  for (const MenuCheckMark& mark : marks) {
     const QString name = QString::fromStdString(mark.Item);
     for (QAction* action : actions) {
       if (action->objectName() == name && action->isCheckable()) action->setChecked(mark.Checked);
@@ -352,6 +355,8 @@ bool MainWindow::HasCommand(const QString& handler) const { return program_->com
 
 void MainWindow::RunCommand(const QString& handler) {
   if (!program_->commands().Run(handler.toStdString())) reporter_.ShowMessageBox(GetText(TextId::UnderConstruction));
+  // Saving, opening and some commands change `ModelModified` without announcing a change.
+  ShowModifiedMark();
 }
 
 void MainWindow::SetMenuOpening(const QString& handler, std::function<void()> opening) {
@@ -886,7 +891,15 @@ void MainWindow::ShowUnitsPanel() {
 void MainWindow::SetProgress(int percent) { progressBar_->setValue(std::clamp(percent, 0, 100)); }
 void MainWindow::SetCurrentLoadCaseText(const QString& text) { labelTHT_->setText(text); }
 QString MainWindow::CurrentLoadCaseText() const { return labelTHT_->text(); }
-void MainWindow::SetKeptCaption(const QString& caption) { setWindowTitle(caption); }
+void MainWindow::SetKeptCaption(const QString& caption) {
+  keptCaption_ = caption;
+  ShowModifiedMark();
+}
+
+void MainWindow::ShowModifiedMark() {
+  const QString title = model_.ModelModified ? keptCaption_ + QStringLiteral(" *") : keptCaption_;
+  if (windowTitle() != title) setWindowTitle(title);
+}
 
 void MainWindow::SetRecentFiles(const std::vector<std::string>& paths) {
   QMenu* fileMenu = Menu(QStringLiteral("MnTep"));

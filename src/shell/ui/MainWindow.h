@@ -136,9 +136,12 @@ class MainWindow : public QMainWindow, public CommandWindow {
   void SetCurrentLoadCaseText(const QString& text) override;  // `LabelTHT`
   QString CurrentLoadCaseText() const;
   QTimer* AnimationTimer() const { return timer1_; }
-  // The kept caption, shown by the window manager's title bar.
+  // The kept caption, shown by the window manager's title bar; while the model has unsaved
+  // changes the title adds " *" to it.
   void SetKeptCaption(const QString& caption);
-  QString KeptCaption() const { return windowTitle(); }
+  QString KeptCaption() const { return keptCaption_; }
+  // Shows or drops the unsaved-changes mark by `ModelModified`.
+  void ShowModifiedMark();
   void SetRecentFiles(const std::vector<std::string>& paths);
   // Enables the commands that need a model (after New, Open and the imports), or disables them
   // (at creation); the lock state then decides about the model and results menus.
@@ -175,6 +178,7 @@ class MainWindow : public QMainWindow, public CommandWindow {
   bool event(QEvent* event) override;
 
  private:
+  QString keptCaption_;
   void BuildMenuBars();
   // Sets the check marks of the items among `actions` that show a setting of the model.
   void ShowModelCheckMarks(const QList<QAction*>& actions);

@@ -1,6 +1,8 @@
 // The model view control: screen picture, print, BMP and DXF outputs.
 #include "view/ui/TGraph3D.h"
 
+#include <QWheelEvent>
+
 #include <QBuffer>
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -143,6 +145,16 @@ void TGraph3D::mouseMoveEvent(QMouseEvent* event) {
   // changes the figure only: it goes over the picture already drawn.
   const int track = model().TrackState;
   Apply(navigation_.Move(event->position().toPoint().x(), event->position().toPoint().y()), track >= 1 && track <= 4);
+}
+
+void TGraph3D::wheelEvent(QWheelEvent* event) {
+  // A notch of an ordinary wheel is 120; finer wheels and touch pads send parts of it.
+  const double notches = event->angleDelta().y() / 120.0;
+  if (notches == 0.0) return ModelViewControl::wheelEvent(event);
+  navigation_.SetSize(width(), height());
+  const QPoint at = event->position().toPoint();
+  Apply(navigation_.Wheel(at.x(), at.y(), notches));
+  event->accept();
 }
 
 void TGraph3D::mouseReleaseEvent(QMouseEvent* event) {
