@@ -1536,7 +1536,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18195, "Chiều dài cây thép (m)"},
     // What the wind dialog, the run, the slab-load tool, Arrange and Save drawing results say; the
     // slab region value's direction.
-    {18196, "Không có trường hợp tải gió (loại GX, GY hoặc tên như GIÓ): tải gió sẽ vào trường hợp %s nếu bạn không chọn trường hợp khác."},
+    {18196, "Không có trường hợp tải gió (loại GX, GY hoặc tên như \"gió\"): tải gió sẽ vào trường hợp %s nếu bạn không chọn trường hợp khác."},
     {18197, "Đã tính xong: kết quả được ghi cạnh mô hình với tên %s.*"},
     {18198, "Đã đọc tải trọng sàn từ %s vào tải trọng thanh của các trường hợp tải."},
     {18199, "Đã bố trí thép cho %s trên %s cấu kiện."},
