@@ -1,6 +1,8 @@
 // Locale-free number reading and writing (std::from_chars / std::to_chars only).
 #include "core/Numbers.h"
 
+#include "core/NumberFormat.h"
+
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -185,49 +187,69 @@ std::string RealText(double value) {
   return out;
 }
 
-std::string FixedText(double value, int decimals) {
+std::size_t FixedTextTo(double value, int decimals, char* out) {
   if (decimals < 0) decimals = 0;
   if (decimals > 15) decimals = 15;
   if (!std::isfinite(value)) value = 0;
   const bool negative = value < 0;
-  std::string digits;  // integer digits followed by `decimals` fraction digits, rounded
+  // The integer digits followed by `decimals` fraction digits, rounded: `count` digits from
+  // `first`, in a buffer with room before them for leading zeros and a carry.
+  constexpr std::ptrdiff_t Front = 20;
+  char grid[Front + FixedTextCapacity];
+  char* first = grid + Front;
+  std::ptrdiff_t count = 0;
   if (value != 0) {
-    const Decimal decimal = ToDecimal(std::fabs(value), 0);
+    // The shortest digits that read back to the value: "d.ddde-xx" or "de+xx".
+    char text[64];
+    const std::to_chars_result written =
+        std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific);
+    char digits[32];
+    std::ptrdiff_t length = 0;
+    const char* p = text;
+    for (; p < written.ptr && *p != 'e'; ++p) {
+      if (IsDigit(*p)) digits[length++] = *p;
+    }
+    int exponent = 0;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), written.ptr, exponent);
     // Lay the shortest digits out on a fixed grid with `decimals` places, then round the rest.
-    const long keep = static_cast<long>(decimal.pointPos) + decimals;  // digits kept from the first
+    const std::ptrdiff_t keep = exponent + 1 + decimals;  // digits kept from the first
     if (keep >= 0) {
-      std::string grid = decimal.digits;
-      if (static_cast<long>(grid.size()) < keep) grid.append(static_cast<size_t>(keep) - grid.size(), '0');
-      const bool roundUp = static_cast<long>(grid.size()) > keep && grid[static_cast<size_t>(keep)] >= '5';
-      grid.resize(static_cast<size_t>(keep));
-      if (roundUp) {
-        long i = keep - 1;
-        while (i >= 0 && grid[static_cast<size_t>(i)] == '9') grid[static_cast<size_t>(i--)] = '0';
+      for (std::ptrdiff_t i = 0; i < keep; ++i) first[i] = i < length ? digits[i] : '0';
+      count = keep;
+      if (length > keep && digits[keep] >= '5') {
+        std::ptrdiff_t i = keep - 1;
+        while (i >= 0 && first[i] == '9') first[i--] = '0';
         if (i >= 0) {
-          ++grid[static_cast<size_t>(i)];
+          ++first[i];
         } else {
-          grid.insert(grid.begin(), '1');
+          *--first = '1';
+          ++count;
         }
       }
-      digits = grid;
     }
   }
   // Pad so that there is at least one integer digit.
-  if (static_cast<int>(digits.size()) < decimals + 1) {
-    digits.insert(digits.begin(), static_cast<size_t>(decimals + 1) - digits.size(), '0');
+  while (count < decimals + 1) {
+    *--first = '0';
+    ++count;
   }
-  const size_t integerDigits = digits.size() - static_cast<size_t>(decimals);
-  size_t firstNonZero = 0;
-  while (firstNonZero + 1 < integerDigits && digits[firstNonZero] == '0') ++firstNonZero;
-  std::string out;
-  const bool allZero = digits.find_first_not_of('0') == std::string::npos;
-  if (negative && !allZero) out += '-';
-  out += digits.substr(firstNonZero, integerDigits - firstNonZero);
+  const std::ptrdiff_t integerDigits = count - decimals;
+  std::ptrdiff_t firstNonZero = 0;
+  while (firstNonZero + 1 < integerDigits && first[firstNonZero] == '0') ++firstNonZero;
+  const bool allZero = std::all_of(first, first + count, [](char c) { return c == '0'; });
+  char* o = out;
+  if (negative && !allZero) *o++ = '-';
+  o = std::copy(first + firstNonZero, first + integerDigits, o);
   if (decimals > 0) {
-    out += '.';
-    out += digits.substr(integerDigits);
+    *o++ = '.';
+    o = std::copy(first + integerDigits, first + count, o);
   }
-  return out;
+  return static_cast<std::size_t>(o - out);
+}
+
+std::string FixedText(double value, int decimals) {
+  char text[FixedTextCapacity];
+  return std::string(text, FixedTextTo(value, decimals, text));
 }
 
 }  // namespace quorvat

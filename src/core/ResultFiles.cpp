@@ -1,9 +1,11 @@
 // Little-endian codecs of the solver's result files and of the results view's work files.
 #include "core/ResultFiles.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "core/TextFile.h"
@@ -158,7 +160,11 @@ bool DesignIndexFits(int kind, int index) {
   return InRange(index, low, ResultDesignIndexLimit);
 }
 
-// Streams a file of fixed-size records through a decoder.
+// Bytes read at a time: whole records, about a quarter of a megabyte (one read per record made
+// the reading of a large file a third of the work of its readers).
+constexpr std::size_t ReadBlockBytes = 256 * 1024;
+
+// Streams a file of fixed-size records through a decoder, a block of records at a time.
 template <typename Record, typename Decode>
 ResultFileStatus VisitRecords(const std::string& path, std::size_t recordSize, const Decode& decode,
                               const ResultVisitor<Record>& visit) {
@@ -169,28 +175,33 @@ ResultFileStatus VisitRecords(const std::string& path, std::size_t recordSize, c
     return status;
   }
   status.Opened = true;
-  std::string buffer(recordSize, '\0');
+  std::string buffer(std::max<std::size_t>(1, ReadBlockBytes / recordSize) * recordSize, '\0');
   Record record;
-  while (true) {
-    file.read(buffer.data(), static_cast<std::streamsize>(recordSize));
+  bool more = true;
+  while (more) {
+    file.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
     const auto got = static_cast<std::size_t>(file.gcount());
-    if (got < recordSize) {
-      if (got > 0) status.PartialTail = true;
+    more = got == buffer.size();
+    const std::string_view block(buffer.data(), got);
+    std::size_t offset = 0;
+    for (; offset + recordSize <= got; offset += recordSize) {
+      record = Record{};
+      if (!decode(block.substr(offset, recordSize), record)) {
+        ++status.Rejected;
+        continue;
+      }
+      ++status.Accepted;
+      if (visit && !visit(record)) {
+        status.Stopped = true;
+        return status;
+      }
+    }
+    if (!more) {
+      if (offset < got) status.PartialTail = true;
       if (file.bad()) {
         status.Opened = false;
         status.Error = path + ": read error";
       }
-      break;
-    }
-    record = Record{};
-    if (!decode(std::string_view(buffer), record)) {
-      ++status.Rejected;
-      continue;
-    }
-    ++status.Accepted;
-    if (visit && !visit(record)) {
-      status.Stopped = true;
-      break;
     }
   }
   return status;
@@ -200,6 +211,10 @@ template <typename Record, typename Decode>
 ResultFileStatus CollectRecords(const std::string& path, std::size_t recordSize, const Decode& decode,
                                 std::vector<Record>& records) {
   records.clear();
+  // Room for every record at once: a large file grown into record by record was copied over and over.
+  std::error_code unknown;
+  const std::uintmax_t bytes = std::filesystem::file_size(path, unknown);
+  if (!unknown) records.reserve(static_cast<std::size_t>(bytes / recordSize));
   return VisitRecords<Record>(path, recordSize, decode, [&records](const Record& record) {
     records.push_back(record);
     return true;
@@ -269,6 +284,10 @@ TDiagramRecordHeader DiagramHeaderOf(const TMemberEnvelopeRecord& record) {
   return {record.MemberNumber, record.StationCount, record.Carried, record.MemberPosition};
 }
 
+TDiagramRecordHeader DiagramHeaderOf(const TMemberForceComponent& record) {
+  return {record.MemberNumber, record.StationCount, record.Carried, record.MemberPosition};
+}
+
 // ---------------------------------------------------------------------------------------------
 // Member forces.
 
@@ -309,6 +328,17 @@ bool DecodeMemberForceRecord(std::string_view bytes, int memberCount, TMemberFor
   SetHead(head, record);
   for (std::size_t c = 0; c < record.Forces.size(); ++c)
     GetArray(bytes, ForcesOffset + ForceComponentStride * c, record.Forces[c]);
+  GetArray(bytes, ForceStationPositionsOffset, record.StationPositions);
+  return true;
+}
+
+bool DecodeMemberForceComponent(std::string_view bytes, int memberCount, int component,
+                                TMemberForceComponent& record) {
+  if (bytes.size() < MemberForceRecordSize || !InRange(component, 1, 6)) return false;
+  MemberHead head;
+  if (!GetMemberHead(bytes, memberCount, head)) return false;
+  SetHead(head, record);
+  GetArray(bytes, ForcesOffset + ForceComponentStride * static_cast<std::size_t>(component - 1), record.Values);
   GetArray(bytes, ForceStationPositionsOffset, record.StationPositions);
   return true;
 }
@@ -544,6 +574,16 @@ ResultFileStatus ReadMemberForceFile(const std::string& path, int memberCount,
       path, MemberForceRecordSize,
       [memberCount](std::string_view b, TMemberForceRecord& r) { return DecodeMemberForceRecord(b, memberCount, r); },
       records);
+}
+
+ResultFileStatus VisitMemberForceComponent(const std::string& path, int memberCount, int component,
+                                           const ResultVisitor<TMemberForceComponent>& visit) {
+  return VisitRecords<TMemberForceComponent>(
+      path, MemberForceRecordSize,
+      [memberCount, component](std::string_view b, TMemberForceComponent& r) {
+        return DecodeMemberForceComponent(b, memberCount, component, r);
+      },
+      visit);
 }
 
 ResultFileStatus VisitMemberEnvelopeFile(const std::string& path, int memberCount,

@@ -81,6 +81,17 @@ struct TMemberForceRecord {
   std::array<double, ResultStationCapacity> StationPositions{};  // at 1120: distances from end I
 };
 
+// One force component of a member-force record with the record's head and stations: all a force
+// diagram reads, a seventh of the record.
+struct TMemberForceComponent {
+  int MemberNumber = 0;
+  int StationCount = 0;
+  std::array<std::uint8_t, 5> Carried{};
+  int MemberPosition = 0;
+  std::array<double, ResultStationCapacity> Values{};            // Forces[component - 1]
+  std::array<double, ResultStationCapacity> StationPositions{};
+};
+
 // Envelope of the combinations, `<base>.n<N+1>`: one record of 20,352 bytes per member.
 struct TMemberEnvelopeRecord {
   int MemberNumber = 0;                     // at 0, 16-bit
@@ -172,6 +183,7 @@ struct TDiagramRecordHeader {
 };
 TDiagramRecordHeader DiagramHeaderOf(const TMemberForceRecord& record);
 TDiagramRecordHeader DiagramHeaderOf(const TMemberEnvelopeRecord& record);
+TDiagramRecordHeader DiagramHeaderOf(const TMemberForceComponent& record);
 
 // ---------------------------------------------------------------------------------------------
 // Record codecs. Encode appends exactly one record to `out`; it returns false (with the reason in
@@ -185,6 +197,10 @@ TDiagramRecordHeader DiagramHeaderOf(const TMemberEnvelopeRecord& record);
 
 bool EncodeMemberForceRecord(const TMemberForceRecord& record, std::string& out, std::string* error = nullptr);
 bool DecodeMemberForceRecord(std::string_view bytes, int memberCount, TMemberForceRecord& record);
+// Component 1..6 (N, Q2, Q3, M1, M2, M3) of a member-force record, with its checks; false too for
+// a component outside 1..6.
+bool DecodeMemberForceComponent(std::string_view bytes, int memberCount, int component,
+                                TMemberForceComponent& record);
 
 bool EncodeMemberEnvelopeRecord(const TMemberEnvelopeRecord& record, std::string& out, std::string* error = nullptr);
 bool DecodeMemberEnvelopeRecord(std::string_view bytes, int memberCount, TMemberEnvelopeRecord& record);
@@ -227,6 +243,9 @@ ResultFileStatus VisitMemberForceFile(const std::string& path, int memberCount,
                                       const ResultVisitor<TMemberForceRecord>& visit);
 ResultFileStatus ReadMemberForceFile(const std::string& path, int memberCount,
                                      std::vector<TMemberForceRecord>& records);
+// The file's records as VisitMemberForceFile takes them, each with only `component` (1..6) decoded.
+ResultFileStatus VisitMemberForceComponent(const std::string& path, int memberCount, int component,
+                                           const ResultVisitor<TMemberForceComponent>& visit);
 
 ResultFileStatus VisitMemberEnvelopeFile(const std::string& path, int memberCount,
                                          const ResultVisitor<TMemberEnvelopeRecord>& visit);

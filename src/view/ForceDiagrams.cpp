@@ -121,45 +121,52 @@ void MissingFile(Model& model, int loadCase, Reporter& reporter) {
 std::optional<ForceDiagramSet> BuildLoadCase(ViewPicture& picture, int loadCase, int component, Reporter& reporter) {
   Model& model = picture.model;
   const std::string path = MemberForceFileName(model.ModelBaseName, loadCase);
-  std::vector<TMemberForceRecord> records;
-  if (!ReadMemberForceFile(path, MemberCount(model), records).Opened) {
+  // One pass over the file with only the chosen component decoded: each record's head, and its
+  // stations' positions and values one after another in two flat runs, rather than whole records
+  // (at 60,000 members the records are 80 MB, and holding them was most of the build).
+  std::vector<TDiagramRecordHeader> heads;
+  std::vector<double> positions, values;
+  heads.reserve(model.Members.size());
+  double maxValue = 0.0, maxPosition = 0.0;
+  int read = 0;
+  reporter.SetProgress(0);
+  const ResultFileStatus status =
+      VisitMemberForceComponent(path, MemberCount(model), component, [&](const TMemberForceComponent& record) {
+        heads.push_back(DiagramHeaderOf(record));
+        const auto n = static_cast<std::size_t>(record.StationCount);
+        for (std::size_t i = 0; i < n; ++i) {
+          maxValue = std::max(maxValue, std::fabs(record.Values[i]));
+          positions.push_back(record.StationPositions[i]);
+          values.push_back(record.Values[i]);
+        }
+        if (n > 0) maxPosition = std::max(maxPosition, std::fabs(record.StationPositions[n - 1]));
+        reporter.SetProgress(Percent(++read, MemberCount(model), ScalePassShare));
+        return true;
+      });
+  if (!status.Opened) {
     MissingFile(model, loadCase, reporter);
     return std::nullopt;
-  }
-  reporter.SetProgress(0);
-  const auto& forces = [component](const TMemberForceRecord& r) -> const auto& {
-    return r.Forces[static_cast<std::size_t>(component - 1)];
-  };
-  double maxValue = 0.0, maxPosition = 0.0;
-  for (std::size_t r = 0; r < records.size(); ++r) {
-    const TMemberForceRecord& record = records[r];
-    for (int i = 0; i < record.StationCount; ++i) {
-      maxValue = std::max(maxValue, std::fabs(forces(record)[static_cast<std::size_t>(i)]));
-    }
-    if (record.StationCount > 0) {
-      maxPosition = std::max(maxPosition,
-                             std::fabs(record.StationPositions[static_cast<std::size_t>(record.StationCount - 1)]));
-    }
-    reporter.SetProgress(Percent(static_cast<int>(r + 1), MemberCount(model), ScalePassShare));
   }
   const double scale = DiagramScale(maxValue, maxPosition, model.DisplayScales.ForceDiagram);
 
   const ElementIndex members = ElementIndex::Build(model.Members);
   ForceDiagramSet diagrams;
-  diagrams.reserve(records.size());
-  for (std::size_t r = 0; r < records.size(); ++r) {
-    const TMemberForceRecord& record = records[r];
-    ModelForceDiagram diagram;
-    diagram.header = DiagramHeaderOf(record);
+  diagrams.reserve(heads.size());
+  std::size_t first = 0;  // the record's first station in the runs
+  for (std::size_t r = 0; r < heads.size(); ++r) {
+    ModelForceDiagram& diagram = diagrams.emplace_back();
+    diagram.header = heads[r];
+    const auto n = static_cast<std::size_t>(diagram.header.StationCount);
     // A member naming a missing joint, or of no length, has no points to stand its diagram on.
-    const std::optional<MemberOffsets> member = MemberOffsets::Of(picture, members.Find(record.MemberNumber));
-    for (int i = 0; member && i < record.StationCount; ++i) {
-      const double value = forces(record)[static_cast<std::size_t>(i)];
-      diagram.curveA.push_back(
-          StationOrdinate(*member, component, record.StationPositions[static_cast<std::size_t>(i)], scale * value));
-      diagram.curveA.back().value = value;
+    const int memberIndex = members.Find(diagram.header.MemberNumber);
+    if (const std::optional<MemberOffsets> member = MemberOffsets::Of(picture, memberIndex)) {
+      diagram.curveA.reserve(n);
+      for (std::size_t i = first; i < first + n; ++i) {
+        diagram.curveA.push_back(StationOrdinate(*member, component, positions[i], scale * values[i]));
+        diagram.curveA.back().value = values[i];
+      }
     }
-    diagrams.push_back(std::move(diagram));
+    first += n;
     reporter.SetProgress(ScalePassShare + Percent(static_cast<int>(r + 1), MemberCount(model), BuildPassShare));
   }
   reporter.SetProgress(0);
@@ -195,14 +202,17 @@ std::optional<ForceDiagramSet> BuildEnvelope(ViewPicture& picture, int loadCase,
 
   const ElementIndex members = ElementIndex::Build(model.Members);
   ForceDiagramSet diagrams;
+  diagrams.reserve(static_cast<std::size_t>(read));
   read = 0;
+  std::vector<double> largest, smallestNegated;  // reused member after member
   VisitMemberEnvelopeFile(path, MemberCount(model), [&](const TMemberEnvelopeRecord& record) {
     ModelForceDiagram diagram;
     diagram.header = DiagramHeaderOf(record);
     diagram.envelope = true;
     diagram.stationPositions = record.StationPositions;
     if (const std::optional<MemberOffsets> member = MemberOffsets::Of(picture, members.Find(record.MemberNumber))) {
-      std::vector<double> largest, smallestNegated;
+      largest.clear();
+      smallestNegated.clear();
       for (int i = 1; i <= record.StationCount; ++i) {
         largest.push_back(EnvelopeLargest(record, i, column));
         smallestNegated.push_back(-EnvelopeSmallest(record, i, column));

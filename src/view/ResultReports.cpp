@@ -2,6 +2,7 @@
 #include "view/ResultReports.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -33,7 +34,29 @@ constexpr const char* MissingMemberForceFile = "Không tồn tại tệp tin n�
 constexpr std::size_t ColumnQ2 = 0, ColumnM3 = 1, ColumnN = 2, ColumnQ3 = 3, ColumnM2 = 4;
 
 std::string Field(const std::string& text, int width) { return RightAligned(text, width); }
-std::string Number(double value, int decimals, int width) { return Field(FormatFixed(decimals, value), width); }
+
+// A field right-aligned in `width` columns appended to a line, written without a string of its own
+// (the member force report of a large model has some three million numbers).
+void AppendField(std::string& line, std::string_view text, int width) {
+  if (width > 0 && text.size() < static_cast<std::size_t>(width))
+    line.append(static_cast<std::size_t>(width) - text.size(), ' ');
+  line.append(text);
+}
+void AppendNumber(std::string& line, double value, int decimals, int width) {
+  char text[FixedTextCapacity];
+  AppendField(line, std::string_view(text, FixedTextTo(value, decimals, text)), width);
+}
+void AppendInteger(std::string& line, int value, int width) {
+  char text[16];
+  const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+  AppendField(line, std::string_view(text, static_cast<std::size_t>(written.ptr - text)), width);
+}
+
+std::string Number(double value, int decimals, int width) {
+  std::string field;
+  AppendNumber(field, value, decimals, width);
+  return field;
+}
 std::string Blanks(int width) { return std::string(static_cast<std::size_t>(width), ' '); }
 
 // The model's units into tonnes, metres and centimetres.
@@ -148,26 +171,62 @@ void AddTexts(std::vector<std::string>& out, int first, int last) {
 
 }  // namespace
 
-ResultReport MemberForceLines(const Model& model, const std::vector<TMemberForceRecord>& records) {
+namespace {
+
+// The member force report without lines: its caption and labels.
+ResultReport MemberForceHead(const Model& model) {
   ResultReport report;
   report.kind = ResultReportKind::MemberForces;
-  const int k = model.CurrentLoadCase;
-  report.caption = MemberForceCaption + std::to_string(k) + MemberForceCaptionUnits;
+  report.caption = MemberForceCaption + std::to_string(model.CurrentLoadCase) + MemberForceCaptionUnits;
   report.labels = {GetText(11201), GetText(11202), GetText(11221), "P", "Q2", "Q3", "M1", "M2", "M3"};
-  if (k < 1 || k > model.LoadCaseCount) return report;
-  const Units u(model);
-  const PositionsByNumber members(model.Members);
-  for (const TMemberForceRecord& r : records) {
-    ForTakingPart(model, members, r.MemberNumber, false, [&](const TGraphLine&) {
+  return report;
+}
+
+// The member force report's lines, record after record, as the file is read.
+class MemberForceLineMaker {
+ public:
+  MemberForceLineMaker(const Model& model, ResultReport& report)
+      : model_(model), report_(report), units_(model), members_(model.Members) {}
+
+  void Add(const TMemberForceRecord& r) {
+    const int k = model_.CurrentLoadCase;
+    ForTakingPart(model_, members_, r.MemberNumber, false, [&](const TGraphLine&) {
       for (int i = 0; i < r.StationCount; ++i) {
         const std::size_t s = static_cast<std::size_t>(i);
-        std::string line = i == 0 ? Field(std::to_string(r.MemberNumber), 5) + Field(std::to_string(k), 7) : Blanks(12);
-        line += Number(r.StationPositions[s] / u.length, 2, 9);
-        for (std::size_t c = 0; c < 6; ++c) line += Number(r.Forces[c][s] / (c < 3 ? u.force : u.moment), 3, 9);
-        report.lines.push_back(line);
+        line_.clear();
+        if (i == 0) {
+          AppendInteger(line_, r.MemberNumber, 5);
+          AppendInteger(line_, k, 7);
+        } else {
+          line_.append(12, ' ');
+        }
+        AppendNumber(line_, r.StationPositions[s] / units_.length, 2, 9);
+        for (std::size_t c = 0; c < 6; ++c)
+          AppendNumber(line_, r.Forces[c][s] / (c < 3 ? units_.force : units_.moment), 3, 9);
+        report_.lines.push_back(line_);
       }
     });
   }
+
+ private:
+  const Model& model_;
+  ResultReport& report_;
+  const Units units_;
+  const PositionsByNumber members_;
+  std::string line_;  // the line being written, its room kept from line to line
+};
+
+bool CaseHasForces(const Model& model) {
+  return model.CurrentLoadCase >= 1 && model.CurrentLoadCase <= model.LoadCaseCount;
+}
+
+}  // namespace
+
+ResultReport MemberForceLines(const Model& model, const std::vector<TMemberForceRecord>& records) {
+  ResultReport report = MemberForceHead(model);
+  if (!CaseHasForces(model)) return report;
+  MemberForceLineMaker maker(model, report);
+  for (const TMemberForceRecord& r : records) maker.Add(r);
   return report;
 }
 
@@ -242,15 +301,22 @@ ResultReport JointLines(const Model& model, int mode, const std::vector<TJointRe
 ResultReport InnoilucThanh(const Model& model, Reporter& reporter) {
   const int k = model.CurrentLoadCase;
   if (k == 0) return {};
-  std::vector<TMemberForceRecord> records;
   const std::string path = MemberForceFileName(model.ModelBaseName, k);
+  ResultReport report = MemberForceHead(model);
   if (!Exists(path)) {
     reporter.ShowMessageBox(MissingMemberForceFile + std::to_string(k));
-    return MemberForceLines(model, {});
+    return report;
   }
-  // The envelope's records are of another size: its report stays empty.
-  if (k <= model.LoadCaseCount) ReadMemberForceFile(path, static_cast<int>(model.Members.size()), records);
-  return MemberForceLines(model, records);
+  // The envelope's records are of another size: its report stays empty. The lines are made as the
+  // records are read: the records of a large model are not held.
+  if (CaseHasForces(model)) {
+    MemberForceLineMaker maker(model, report);
+    VisitMemberForceFile(path, static_cast<int>(model.Members.size()), [&maker](const TMemberForceRecord& r) {
+      maker.Add(r);
+      return true;
+    });
+  }
+  return report;
 }
 
 ResultReport InTKThanh(const Model& model, int mode, Reporter& reporter) {

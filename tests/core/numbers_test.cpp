@@ -6,6 +6,7 @@
 #include <limits>
 #include <locale>
 
+#include "core/NumberFormat.h"
 #include "core/Numbers.h"
 
 using namespace quorvat;
@@ -112,4 +113,38 @@ TEST(Numbers, TypedRealsStopAtTheLargestNumber) {
     if (!c.read) EXPECT_EQ(value, 7.0) << c.text;  // untouched on refusal
   }
   EXPECT_EQ(quorvat::LargestNumber, 1e100);
+}
+
+// The fixed form written into a caller's buffer: the widest texts fit the room it asks for, and a
+// carry out of the first digit or a result of zero come out as in the string form.
+TEST(Numbers, FixedTextIntoABufferFitsTheWidestValues) {
+  char text[FixedTextCapacity];
+  // The largest double has 309 integer digits, the shortest of them 17953...157 (17 digits).
+  const double largest = std::numeric_limits<double>::max();
+  const std::size_t n = FixedTextTo(-largest, 15, text);
+  ASSERT_LE(n, FixedTextCapacity);
+  EXPECT_EQ(n, 1u + 309 + 1 + 15);
+  const std::string widest(text, n);
+  EXPECT_EQ(widest.substr(0, 18), "-17976931348623157");
+  EXPECT_EQ(widest.find_first_not_of('0', 18), 310u) << "zeros up to the point";
+  EXPECT_EQ(widest.substr(310), "." + std::string(15, '0'));
+
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {999.9995, 3, "1000.000"},  // the carry runs through every digit
+      {0.0005, 3, "0.001"},       // no digit kept but the one that rounds up
+      {0.0004, 2, "0.00"},        // nothing kept at all
+      {-0.0004, 2, "0.00"},       // and no sign
+      {5e-324, 15, "0.000000000000000"},
+      {1e20, 0, "100000000000000000000"},
+  };
+  for (const Case& c : cases) {
+    const std::size_t length = FixedTextTo(c.value, c.decimals, text);
+    EXPECT_EQ(std::string(text, length), c.text) << c.value;
+    EXPECT_EQ(FixedText(c.value, c.decimals), c.text) << c.value;
+  }
 }

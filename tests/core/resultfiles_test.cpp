@@ -370,6 +370,66 @@ TEST(ResultReaders, IgnoreAPartialLastRecordAndReportAMissingFile) {
   EXPECT_EQ(st.Accepted, 0);
 }
 
+// The component reader decodes what the whole-record reader does for that component, with the same
+// head checks; a component outside 1..6 is refused.
+TEST(ResultReaders, OneComponentIsThatOfTheWholeRecord) {
+  std::string n;
+  for (int m = 1; m <= 3; ++m) ASSERT_TRUE(EncodeMemberForceRecord(SampleForces(m, m), n));
+  le::PutUInt16(n, MemberForceRecordSize * 1 + 8, 9);  // a position beyond the members
+  qvtest::WriteBytes(Path("component.n1"), n);
+  std::vector<TMemberForceRecord> whole;
+  ASSERT_EQ(ReadMemberForceFile(Path("component.n1"), 3, whole).Accepted, 2);
+  for (int component = 1; component <= 6; ++component) {
+    std::vector<TMemberForceComponent> parts;
+    const ResultFileStatus st =
+        VisitMemberForceComponent(Path("component.n1"), 3, component, [&](const TMemberForceComponent& r) {
+          parts.push_back(r);
+          return true;
+        });
+    EXPECT_EQ(st.Rejected, 1);
+    ASSERT_EQ(parts.size(), whole.size()) << component;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      EXPECT_EQ(parts[i].MemberNumber, whole[i].MemberNumber);
+      EXPECT_EQ(parts[i].StationCount, whole[i].StationCount);
+      EXPECT_EQ(parts[i].Carried, whole[i].Carried);
+      EXPECT_EQ(parts[i].MemberPosition, whole[i].MemberPosition);
+      EXPECT_EQ(parts[i].Values, whole[i].Forces[component - 1]) << component;
+      EXPECT_EQ(parts[i].StationPositions, whole[i].StationPositions);
+    }
+  }
+  TMemberForceComponent none;
+  EXPECT_FALSE(DecodeMemberForceComponent(n, 3, 0, none));
+  EXPECT_FALSE(DecodeMemberForceComponent(n, 3, 7, none));
+}
+
+// Files are read a block of records at a time: records across the blocks' edges come whole and in
+// order, a rejected one among them is skipped, and a cut last record is still told.
+TEST(ResultReaders, RecordsAcrossReadBlocksComeWholeAndInOrder) {
+  constexpr int Members = 1000;  // some 1.3 MB: several blocks
+  std::string n;
+  for (int m = 1; m <= Members; ++m) {
+    TMemberForceRecord r = SampleForces(m, m);
+    r.Forces[5][0] = m;
+    ASSERT_TRUE(EncodeMemberForceRecord(r, n));
+  }
+  le::PutUInt8(n, MemberForceRecordSize * 500 + 2, 24);  // member 501: 24 stations
+  n += std::string(MemberForceRecordSize / 2, '\7');
+  qvtest::WriteBytes(Path("blocks.n1"), n);
+  std::vector<TMemberForceRecord> records;
+  const ResultFileStatus st = ReadMemberForceFile(Path("blocks.n1"), Members, records);
+  EXPECT_TRUE(st.Opened);
+  EXPECT_EQ(st.Accepted, Members - 1);
+  EXPECT_EQ(st.Rejected, 1);
+  EXPECT_TRUE(st.PartialTail);
+  ASSERT_EQ(records.size(), static_cast<std::size_t>(Members - 1));
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const int m = static_cast<int>(i) + (i < 500 ? 1 : 2);
+    ASSERT_EQ(records[i].MemberNumber, m);
+    ASSERT_EQ(records[i].Forces[5][0], m);
+    ASSERT_EQ(records[i].StationPositions, SampleForces(m, m).StationPositions);
+  }
+}
+
 TEST(ResultReaders, AVisitorCanStopEarly) {
   std::vector<TDisplacementWorkRecord> records(4);
   for (int i = 0; i < 4; ++i) records[i].EndI[0] = i;

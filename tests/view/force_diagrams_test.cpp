@@ -222,6 +222,40 @@ TEST(ForceDiagrams, ValuesAtFirstMiddleAndLastStationAndOneStationWrittenOnce) {
   }
 }
 
+// Only the chosen component is read from each record: every component of the file holds other
+// values, and a member the model lacks (no diagram) still has its stations passed over, so the
+// members after it keep their own.
+TEST(ForceDiagrams, EachComponentTakesItsOwnValuesAndEachMemberItsOwnStations) {
+  DiagramScene s;
+  const auto record = [](int number, int position, int stations) {
+    TMemberForceRecord r;
+    r.MemberNumber = number;
+    r.MemberPosition = position;
+    r.StationCount = stations;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(stations); ++i) {
+      r.StationPositions[i] = 2.0 * static_cast<double>(i);
+      for (std::size_t c = 0; c < 6; ++c) r.Forces[c][i] = 100.0 * number + 10.0 * static_cast<double>(c + 1) + i;
+    }
+    return r;
+  };
+  const std::vector<TMemberForceRecord> records = {record(9, 1, 4), record(1, 1, 3), record(2, 2, 2)};
+  ASSERT_TRUE(WriteMemberForceFile(MemberForceFileName(s.model.ModelBaseName, 1), records));
+  for (int component = 1; component <= 6; ++component) {
+    const std::optional<ForceDiagrams> diagrams = s.Build(1, component);
+    ASSERT_TRUE(diagrams.has_value());
+    ASSERT_EQ(diagrams->size(), 3u);
+    EXPECT_TRUE((*diagrams)[0].curveA.empty()) << "member 9 is not in the model";
+    for (std::size_t r = 1; r < 3; ++r) {
+      const std::vector<DiagramPoint>& curve = (*diagrams)[r].curveA;
+      ASSERT_EQ(curve.size(), static_cast<std::size_t>(records[r].StationCount)) << component;
+      for (std::size_t i = 0; i < curve.size(); ++i) {
+        EXPECT_EQ(curve[i].value, records[r].Forces[static_cast<std::size_t>(component - 1)][i]) << component;
+        EXPECT_EQ(curve[i].position, records[r].StationPositions[i]);
+      }
+    }
+  }
+}
+
 TEST(ForceDiagrams, MissingFileIsReportedOnceAndSwitchesTheDiagramOff) {
   SetCurrentLanguage(LanguageEnglish);
   DiagramScene s;
