@@ -8,15 +8,6 @@ namespace quorvat {
 // The help contents (the index page).
 inline constexpr int HelpContents = 0;
 
-// The help window's texts.
-namespace HelpText {
-inline constexpr int WindowTitle = 18203;
-inline constexpr int Back = 18204;
-inline constexpr int Forward = 18205;
-inline constexpr int Contents = 18206;
-inline constexpr int PageMissing = 18207;  // page, help folder
-}  // namespace HelpText
-
 // The folder of the pages of an interface language below "help": "vi" for Vietnamese, "en" for
 // English (and for any other number).
 std::string HelpLanguageFolder(int language);

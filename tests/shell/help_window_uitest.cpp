@@ -16,6 +16,7 @@
 #include "core/Language.h"
 #include "core/Paths.h"
 #include "shell/HelpPages.h"
+#include "shell/ShellTexts.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "shell/ui/HelpWindow.h"
 
@@ -110,7 +111,7 @@ TEST_F(HelpWindowTest, TheWindowsTextsFollowTheLanguage) {
     ASSERT_TRUE(OpenHelpWindow((help / "56.html").string()));
     EXPECT_EQ(OpenedHelpWindow()->BackButton()->text().toStdString(), c.back);
     EXPECT_EQ(OpenedHelpWindow()->ContentsButton()->text().toStdString(), c.contents);
-    EXPECT_EQ(OpenedHelpWindow()->windowTitle().toStdString(), GetText(HelpText::WindowTitle));
+    EXPECT_EQ(OpenedHelpWindow()->windowTitle().toStdString(), GetText(TextId::HelpWindowTitle));
     delete OpenedHelpWindow();
   }
   SwitchLanguage(LanguageVietnamese);

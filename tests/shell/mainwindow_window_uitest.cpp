@@ -34,6 +34,7 @@
 #include "textedit/ui/EditTextWindow.h"
 #include "textedit/ui/LineNumberEditor.h"
 #include "textedit/ui/ShowTextFile.h"
+#include "shell/ShellTexts.h"
 
 namespace {
 
@@ -613,7 +614,7 @@ TEST_F(MainWindowTest, HelpWithoutThePageSaysWhereThePagesBelong) {
   w.Action(QStringLiteral("MnHelpContents"))->trigger();
   ASSERT_EQ(reporter.messages.size(), 1u);
   const std::string folder = fs::path(w.LastHelpPage()).parent_path().string();
-  EXPECT_EQ(reporter.messages[0], FormatText(HelpText::PageMissing, {w.LastHelpPage(), folder}));
+  EXPECT_EQ(reporter.messages[0], FormatText(TextId::HelpPageMissing, {w.LastHelpPage(), folder}));
   EXPECT_NE(reporter.messages[0].find(folder), std::string::npos);
 }
 

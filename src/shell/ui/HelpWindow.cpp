@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/FormTranslation.h"
-#include "shell/HelpPages.h"
+#include "shell/ShellTexts.h"
 
 namespace quorvat {
 
@@ -37,10 +37,10 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int textId, QStyle::S
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("HelpWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("#%1:%2").arg(HelpText::WindowTitle).arg(UiText(HelpText::WindowTitle)));
-  back_ = MakeButton(this, "BtnBack", HelpText::Back, QStyle::SP_ArrowBack);
-  forward_ = MakeButton(this, "BtnForward", HelpText::Forward, QStyle::SP_ArrowForward);
-  contents_ = MakeButton(this, "BtnContents", HelpText::Contents, QStyle::SP_DirHomeIcon);
+  setWindowTitle(QStringLiteral("#%1:%2").arg(TextId::HelpWindowTitle).arg(UiText(TextId::HelpWindowTitle)));
+  back_ = MakeButton(this, "BtnBack", TextId::HelpBack, QStyle::SP_ArrowBack);
+  forward_ = MakeButton(this, "BtnForward", TextId::HelpForward, QStyle::SP_ArrowForward);
+  contents_ = MakeButton(this, "BtnContents", TextId::HelpContentsButton, QStyle::SP_DirHomeIcon);
   back_->setEnabled(false);
   forward_->setEnabled(false);
   browser_ = new QTextBrowser(this);

@@ -45,6 +45,8 @@
 #include "shell/ui/ToolbarIcons.h"
 #include "shell/ui/ViewWindow.h"
 #include "shell/ui/WindowsColour.h"
+#include "core/TextIds.h"
+#include "shell/ShellTexts.h"
 
 namespace quorvat {
 
@@ -528,7 +530,7 @@ void MainWindow::OpenHelpPage(int context) {
   }
   if (shown) return;
   const std::string folder = std::filesystem::path(lastHelpPage_).parent_path().string();
-  reporter_.ShowMessageBox(FormatText(HelpText::PageMissing, {lastHelpPage_, folder}));
+  reporter_.ShowMessageBox(FormatText(TextId::HelpPageMissing, {lastHelpPage_, folder}));
 }
 
 void MainWindow::aboutClick() {
