@@ -103,11 +103,5 @@ inline constexpr int StepDown = 18114;
 inline constexpr int PlateSectionsDefineMenu = 18146;
 inline constexpr int PlateSectionsAssignMenu = 18147;
 inline constexpr int PlateSectionsEraseMenu = 18148;
-// The help window.
-inline constexpr int HelpWindowTitle = 18203;
-inline constexpr int HelpBack = 18204;
-inline constexpr int HelpForward = 18205;
-inline constexpr int HelpContentsButton = 18206;
-inline constexpr int HelpPageMissing = 18207;  // page, help folder
 
 }  // namespace quorvat::TextId

@@ -16,7 +16,7 @@
 #include "core/Language.h"
 #include "core/Paths.h"
 #include "shell/HelpPages.h"
-#include "shell/ShellTexts.h"
+#include "shell/HelpTexts.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "shell/ui/HelpWindow.h"
 

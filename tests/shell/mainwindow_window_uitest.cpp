@@ -25,6 +25,7 @@
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
 #include "shell/HelpPages.h"
+#include "shell/HelpTexts.h"
 #include "shell/UnitsDialogLogic.h"
 #include "shell/ui/AboutBox.h"
 #include "common/ModelBuilder.h"

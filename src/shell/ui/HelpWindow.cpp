@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/FormTranslation.h"
-#include "shell/ShellTexts.h"
+#include "shell/HelpTexts.h"
 
 namespace quorvat {
 

@@ -30,6 +30,7 @@
 #include "shell/EditToolbar.h"
 #include "shell/ElementDeletion.h"
 #include "shell/HelpPages.h"
+#include "shell/HelpTexts.h"
 #include "shell/ui/HelpWindow.h"
 #include "shell/MenuTables.h"
 #include "shell/ResultFileCleanup.h"
