@@ -93,7 +93,7 @@ TEST(HelpPages, BothLanguagesHaveTheSamePages) {
 TEST(HelpPages, EveryLinkLeadsToAPageAnAnchorOrAPictureThatIsDrawn) {
   const std::vector<std::string> names = HelpPictureNames();
   const std::set<std::string> drawn(names.begin(), names.end());
-  const std::regex link(R"((href|src)\s*=\s*"([^"]*)")", std::regex::icase);
+  const std::regex link(R"re((href|src)\s*=\s*"([^"]*)")re", std::regex::icase);
   int checked = 0;
   for (const char* language : {"vi", "en"}) {
     for (const fs::path& page : Pages(language)) {

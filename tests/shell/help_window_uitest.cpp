@@ -2,6 +2,7 @@
 // the contents of the page's language, and the Help buttons open it at their context's page.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -95,6 +96,7 @@ TEST_F(HelpWindowTest, OneWindowServesEveryRequestAndAMissingPageOpensNothing) {
   EXPECT_FALSE(OpenHelpWindow((help / "99.html").string()));
   EXPECT_EQ(Shown(), "index.html");
   first->close();  // closing deletes it; the next request makes a new one
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenedHelpWindow(), nullptr);
   EXPECT_FALSE(OpenHelpWindow((TestHome() / "nowhere" / "index.html").string()));
   EXPECT_EQ(OpenedHelpWindow(), nullptr);
