@@ -70,6 +70,13 @@ run_one() {
     -max_total_time="$seconds" -max_len="$(max_len "$name")" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$dir/artifacts/" -print_final_stats=1 >"$dir/run.log" 2>&1 || status=$?
   echo "$status" >"$dir/status"
+  # The fuzzer's timeout is wall-clock time: on a busy shared machine a stalled process can pass it
+  # without any slow code. Each timeout input is run again alone, and its time is kept beside it.
+  for input in "$dir"/artifacts/timeout-* "$dir"/artifacts/slow-unit-*; do
+    [ -e "$input" ] || continue
+    "$build/fuzz/fuzz_$name" -runs=3 -timeout=60 "$input" 2>&1 | grep -o 'in [0-9]* ms' | tr '\n' ' ' \
+      >"$input.rerun" || true
+  done
   # What reaches code the checked-in corpus does not, offered for review.
   mkdir -p "$dir/merged"
   cp "$here/corpus/$name"/* "$dir/merged"/ 2>/dev/null || true
@@ -87,7 +94,10 @@ summary() {
   cov="$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)"
   ft="$(grep -o 'ft: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)"
   corp="$(grep -o 'corp: [0-9]*/[0-9]*[a-zA-Z]*' "$log" | tail -1 | cut -d' ' -f2)"
-  findings="$(ls "$dir/artifacts" | tr '\n' ' ')"
+  findings="$(cd "$dir/artifacts" && for f in *; do
+    [ -e "$f" ] || continue
+    case "$f" in *.rerun) ;; *) printf '%s%s ' "$f" "$([ -f "$f.rerun" ] && echo " (alone: $(cat "$f.rerun"))")" ;; esac
+  done)"
   [ "$(cat "$dir/status")" = 0 ] || findings="exit $(cat "$dir/status"): ${findings:-see $log}"
   grep -q 'ERROR: \(AddressSanitizer\|UndefinedBehaviorSanitizer\|LeakSanitizer\)\|runtime error:' "$log" \
     && findings="$findings sanitizer report in $log"
