@@ -31,6 +31,7 @@
 #include "shell/ProcessRunner.h"
 #include "shell/ProgramContext.h"
 #include "shell/ResultLock.h"
+#include "shell/ShellModes.h"
 
 using namespace quorvat;
 namespace fs = std::filesystem;
@@ -329,6 +330,9 @@ TEST(Samples, TheBuildingIsArrangedAndDrawn) {
     const int members = sample.model.DetailingMembers.Count();
     ASSERT_GT(members, 0);
 
+    // Result > Detailing drawings, then Steel > Arrange.
+    EnterDrawingModeState(sample.model);
+    sample.program.SetMode(ShellMode::Drawing);
     MnBotriClick(sample.program);
     // Every member arranged, none short of the steel its design asks for (that would be a message).
     int arranged = 0;
