@@ -222,6 +222,16 @@ void AddAppliedLoad(const Model& m, int loadCase, std::array<double, 3>& total) 
   }
 }
 
+// Runs one of the drawing checks of tests/drawgen on a drawing; its exit status. What it printed is
+// in ScriptReport().
+fs::path ScriptReportPath() { return qvtest::TestHome() / "report.txt"; }
+int RunScript(const fs::path& folder, const std::string& script, const std::string& option, const std::string& drawing) {
+  const std::string command = "/usr/bin/python3 '" + (folder / script).string() + "' " + option + " '" + drawing +
+                              "' >'" + ScriptReportPath().string() + "' 2>&1";
+  return std::system(command.c_str());
+}
+std::string ScriptReport() { return qvtest::ReadBytes(ScriptReportPath()); }
+
 // ---------------------------------------------------------------------------------------------
 
 // Opened and saved by the program, every file of a sample comes back byte for byte, but for the
@@ -241,19 +251,15 @@ TEST(Samples, SavingAnOpenedSampleGivesItsBytesBack) {
       const std::string original = qvtest::ReadBytes(SamplesFolder() / file);
       const std::string saved = qvtest::ReadBytes(sample.dir / file);
       if (file.ends_with(".QVM")) {
-        const std::vector<std::string> a = Lines(original), b = Lines(saved);
-        ASSERT_EQ(a.size(), b.size()) << file;
-        for (std::size_t k = 0; k < a.size(); ++k) {
-          if (a[k].starts_with("// T") && a[k].find(':') != std::string::npos && k < 2) {
-            EXPECT_TRUE(b[k].ends_with(sample.path)) << b[k];  // the path line
-            continue;
-          }
-          EXPECT_EQ(a[k], b[k]) << file << " line " << k + 1;
-        }
-        EXPECT_EQ(original.find('\n') != std::string::npos && original[original.find('\n') - 1] == '\r', true)
-            << file << " has CR LF line ends";
+        // The sample names where it was saved by the program: samples/<name>.QVM.
+        std::string expected = original;
+        const std::string stored = ":samples/" + file + "\r\n";
+        const std::size_t at = expected.find(stored);
+        ASSERT_NE(at, std::string::npos) << file << " does not name samples/" << file;
+        expected.replace(at, stored.size(), ":" + sample.path + "\r\n");
+        EXPECT_TRUE(saved == expected) << file << " differs after open and save";
       } else {
-        EXPECT_TRUE(original == saved) << file << " differs after open and save";
+        EXPECT_TRUE(saved == original) << file << " differs after open and save";
       }
     }
   }
@@ -350,11 +356,18 @@ TEST(Samples, TheBuildingIsArrangedAndDrawn) {
     const fs::path scripts = fs::path(QUORVAT_TEST_DATA_DIR) / ".." / "drawgen";
     for (const std::string& drawing : drawings) {
       ASSERT_TRUE(fs::exists(drawing)) << drawing << "\n" << sample.Messages();
-      for (const char* script : {"dxf_check.py", "dxf_overlaps.py"}) {
-        const fs::path report = qvtest::TestHome() / "report.txt";
-        const std::string command = "/usr/bin/python3 '" + (scripts / script).string() + "' '" + drawing + "' >'" +
-                                    report.string() + "' 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << script << " " << drawing << ":\n" << qvtest::ReadBytes(report);
+      const std::pair<const char*, const char*> checks[] = {
+          {"dxf_check.py", ""}, {"dxf_overlaps.py", ""}, {"dxf_texts.py", "--readable"}};
+      for (const auto& [check, option] : checks) {
+        EXPECT_EQ(RunScript(scripts, check, option, drawing), 0) << check << " " << drawing << ":\n" << ScriptReport();
+      }
+      // Every detailing member of the drawing's kind has its elevation, under its name.
+      ASSERT_EQ(RunScript(scripts, "dxf_texts.py", "", drawing), 0) << ScriptReport();
+      const std::string texts = ScriptReport();
+      for (const TDetailingMember& d : sample.model.DetailingMembers) {
+        const bool beam = d.Kind == 1;
+        if (beam != drawing.ends_with("_dam.dxf")) continue;
+        EXPECT_NE(texts.find("TEXT " + d.Name.str() + "\n"), std::string::npos) << d.Name.str() << " in " << drawing;
       }
     }
   }
