@@ -42,16 +42,17 @@ struct Sample {
   const char* name;        // <name>.QVM in the samples folder
   bool detailing;          // has <name>.dnv and <name>.dam: arranged and drawn
   bool slabLoads;          // has <name>.ts from the slab-load tool
+  const char* units;        // the model file's force and length units
   int joints, members, plates, loadCases;
 };
 
 // What the samples folder holds (the README's first section names them too).
 const Sample kSamples[] = {
-    {"NHA3TANG", true, true, 48, 87, 0, 4},   // three-storey concrete building, 3 x 2 bays
-    {"KHUNGCONG", false, false, 5, 4, 0, 3},  // plane portal frame
-    {"DANTHEP", false, false, 14, 31, 0, 3},  // steel truss with tension-only braces
-    {"SANPHANG", false, false, 29, 4, 16, 2}, // flat plate on four columns
-    {"KHUNGKN", false, false, 9, 10, 0, 3},   // plane frame in kN and metres
+    {"NHA3TANG", true, true, "T,M", 48, 87, 0, 4},     // three-storey concrete building, 3 x 2 bays
+    {"KHUNGCONG", false, false, "T,M", 5, 4, 0, 3},    // plane portal frame
+    {"DANTHEP", false, false, "T,M", 14, 31, 0, 3},    // steel truss with tension-only braces
+    {"SANPHANG", false, false, "T,M", 29, 4, 16, 2},   // flat plate on four columns
+    {"KHUNGKN", false, false, "KN,M", 9, 10, 0, 3},    // plane frame in kN and metres
 };
 
 fs::path SamplesFolder() { return fs::path(ResolveProgramFolder()) / "samples"; }
@@ -234,6 +235,19 @@ std::string ScriptReport() { return qvtest::ReadBytes(ScriptReportPath()); }
 
 // ---------------------------------------------------------------------------------------------
 
+// Every sample of the source tree is known here and stands in the program folder as it is in the
+// tree (the program folder may hold more: what a run of a sample left there).
+TEST(Samples, TheProgramFolderHoldsEverySample) {
+  std::set<std::string> listed, source;
+  for (const Sample& s : kSamples)
+    for (const std::string& file : SampleFiles(s)) listed.insert(file);
+  for (const auto& entry : fs::directory_iterator(QUORVAT_SAMPLES_SOURCE)) source.insert(entry.path().filename().string());
+  EXPECT_EQ(source, listed);
+  for (const std::string& file : listed)
+    EXPECT_TRUE(qvtest::ReadBytes(SamplesFolder() / file) == qvtest::ReadBytes(fs::path(QUORVAT_SAMPLES_SOURCE) / file))
+        << file;
+}
+
 // Opened and saved by the program, every file of a sample comes back byte for byte, but for the
 // line where the model file names the path it was saved to.
 TEST(Samples, SavingAnOpenedSampleGivesItsBytesBack) {
@@ -245,6 +259,7 @@ TEST(Samples, SavingAnOpenedSampleGivesItsBytesBack) {
     EXPECT_EQ(static_cast<int>(sample.model.Members.size()), s.members);
     EXPECT_EQ(static_cast<int>(sample.model.Shells.size()), s.plates);
     EXPECT_EQ(sample.model.LoadCaseCount, s.loadCases);
+    EXPECT_NE(qvtest::ReadBytes(sample.path).find(std::string("DONVI=") + s.units + " "), std::string::npos);
     ASSERT_TRUE(sample.commands->Save()) << sample.Messages();
     EXPECT_TRUE(sample.reporter.messages.empty()) << sample.Messages();
     for (const std::string& file : SampleFiles(s)) {
