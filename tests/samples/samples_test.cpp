@@ -67,21 +67,6 @@ std::vector<std::string> SampleFiles(const Sample& s) {
   return files;
 }
 
-// The lines of a file (CR LF or LF).
-std::vector<std::string> Lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string::npos) end = bytes.size();
-    std::string line = bytes.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
-
 // The main program's model, file commands and lock, over a copy of one sample in the test home.
 struct OpenSample {
   explicit OpenSample(const Sample& s, const std::string& folder = "work") : sample(s) {
@@ -314,8 +299,10 @@ TEST(Samples, EachRunsAndItsReactionsBalanceTheLoads) {
     steps.lock = [&] { sample.lock.LockAfterRun(sample.model); };
     ASSERT_EQ(RunAnalysisCommand(sample.model, sample.reporter, steps), AnalysisRunEnd::Locked) << sample.Messages();
     EXPECT_TRUE(sample.model.ResultsLocked);
+    EXPECT_TRUE(sample.reporter.messages.empty()) << sample.Messages();
 
-    // The slab-derived loads as the analysis read them were checked through the regions.
+    // The slab loads on the beams (<base>.ts, which the analysis reads) enter the sum through the
+    // regions they were made from.
     for (int k = 1; k <= sample.model.LoadCaseCount; ++k) {
       SCOPED_TRACE("load case " + std::to_string(k));
       std::array<double, 3> applied{};
