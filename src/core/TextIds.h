@@ -355,6 +355,7 @@ inline constexpr int StockLengthLabel = 18195;
 // run, the slab-load tool, Arrange and Save drawing results wrote (shell/AnalysisCommand.h,
 // loads/SlabLoadRun.h, reinforcement/ReinforcementTexts.h, reinforcement/DrawingTexts.h); 18201,
 // 18202: the slab region value's direction and the all-upward warning (loads/SlabLoadRun.h).
-inline constexpr int LastOwnText = 18202;  // the highest own id in use
+// 18203 to 18205: what Export to DXF wrote (reinforcement/DrawingTexts.h).
+inline constexpr int LastOwnText = 18205;  // the highest own id in use
 
 }  // namespace quorvat::TextId

@@ -241,9 +241,15 @@ TEST(DrawingLayout, NothingIsWrittenOverAnythingInTheFixtureDrawings) {
   struct Case {
     const char* job;
     std::vector<const char*> drawings;
+    const char* materials = "";  // a materials section after the members: longer notes
   };
   const Case cases[] = {
       {"frame_three_bays.dlt", {"frame_dam.dxf", "frame_cot.dxf"}},
+      {"khung_frame.dlt", {"frame_dam.dxf", "frame_cot.dxf"},
+       "VATLIEU 3\r\n1 1 B20 115 9 CII 2700 CI 2100 1600\r\n1 2 B25 145 10.5 CIII 3600 CI 2100 1600\r\n"
+       "0 1 250 110 8.8 AII 2800 AI 2300 1700\r\n"},
+      // A round column: its outline and stirrup on one centre, the stirrup's callout outside both.
+      {"two_columns_lone_bars_and_circle.dlt", {"frame.dxf"}},
       {"d1_one_span_beam.dlt", {"frame.dxf"}},
       {"beams_only.dlt", {"frame.dxf"}},
       {"two_beams_free_end.dlt", {"frame.dxf"}},
@@ -254,7 +260,7 @@ TEST(DrawingLayout, NothingIsWrittenOverAnythingInTheFixtureDrawings) {
   };
   for (const Case& c : cases) {
     for (const char* drawing : c.drawings) fs::remove(drawgentest::ModelFolder() / drawing);
-    const drawgentest::ProgramRun run = drawgentest::RunOnJob(drawgentest::Fixture(c.job));
+    const drawgentest::ProgramRun run = drawgentest::RunOnJob(drawgentest::Fixture(c.job) + c.materials);
     ASSERT_EQ(run.status, 0) << c.job << ": " << run.errors;
     for (const char* drawing : c.drawings) {
       EXPECT_EQ(Overlaps(drawgentest::ModelFolder() / drawing), "") << c.job;
