@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/Language.h"
-#include "core/TextIds.h"
+#include "view/ViewTexts.h"
 
 namespace quorvat {
 

@@ -20,6 +20,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "core/CoreTexts.h"
 #include "core/Language.h"
 #include "core/Reporter.h"
 #include "core/ui/Fonts.h"
