@@ -170,8 +170,8 @@ TEST(DrawingLayout, EveryBarACutMeetsIsDrawnAndNamed) {
     }
   }
 
-  // Ø22 and Ø18 side by side in one row: dots of 1.1 and 0.9 units (the bar at 1:20), written to
-  // the tenth the entity writer keeps.
+  // Ø22 and Ø18 side by side in one row: dots of 1.1 and 0.9 units (the bar at 1:20), drawn as
+  // rings of width 0.55 and 0.45 (half the dot), each written as it is.
   DrawingData one = FrameData();
   one.ColumnCount = 0;
   PlaceBeamSections(one, 1);
@@ -183,7 +183,7 @@ TEST(DrawingLayout, EveryBarACutMeetsIsDrawnAndNamed) {
   ComputeSectionPoints(one, {0, 0}, section);
   std::string bytes;
   Drawn(one, [&](DrawContext& c) { DrawSection(c, section, 1); }, &bytes);
-  EXPECT_EQ(DotWidths(bytes), (std::vector<double>{0.6, 0.6, 0.5}));
+  EXPECT_EQ(DotWidths(bytes), (std::vector<double>{0.55, 0.55, 0.45}));
 }
 
 // Column C-A: storeys 1 and 2 with Ø16 show section 1, storey 3 with Ø22 section 2. Each section
