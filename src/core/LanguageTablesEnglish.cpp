@@ -1539,10 +1539,15 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18200, "Drawing results saved: %s"},
     {18201, "A positive value acts upward (+Z); enter floor loads as negative values."},
     {18202, "Every slab load of case %s acts upward (a positive value acts along +Z). Floor loads pointing down are entered as negative values."},
+    {18203, "Quorvat Help"},
+    {18204, "Back"},
+    {18205, "Forward"},
+    {18206, "Contents"},
+    {18207, "The help page %s is missing. The help pages belong in the folder %s beside the program."},
     // What Export to DXF wrote: the folder (and the number of drawings), then one file name a line.
-    {18203, "The drawing generator wrote no drawing."},
-    {18204, "1 drawing written to the folder %s:"},
-    {18205, "%s drawings written to the folder %s:"},
+    {18208, "The drawing generator wrote no drawing."},
+    {18209, "1 drawing written to the folder %s:"},
+    {18210, "%s drawings written to the folder %s:"},
 };
 // clang-format on
 
