@@ -1544,6 +1544,10 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18205, "Forward"},
     {18206, "Contents"},
     {18207, "The help page %s is missing. The help pages belong in the folder %s beside the program."},
+    // What Export to DXF wrote: the folder (and the number of drawings), then one file name a line.
+    {18208, "The drawing generator wrote no drawing."},
+    {18209, "1 drawing written to the folder %s:"},
+    {18210, "%s drawings written to the folder %s:"},
 };
 // clang-format on
 

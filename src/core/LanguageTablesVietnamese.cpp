@@ -1551,6 +1551,9 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18205, "Tiếp"},
     {18206, "Mục lục"},
     {18207, "Không có trang trợ giúp %s. Các trang trợ giúp phải nằm trong thư mục %s cạnh chương trình."},
+    {18208, "Chương trình vẽ không ghi bản vẽ nào."},
+    {18209, "Đã ghi 1 bản vẽ vào thư mục %s:"},
+    {18210, "Đã ghi %s bản vẽ vào thư mục %s:"},
 };
 // clang-format on
 

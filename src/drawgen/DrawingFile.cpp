@@ -1,6 +1,7 @@
 // One DXF drawing of the generator: header, the four tables, and the BLOCKS and ENTITIES passes.
 #include "drawgen/DrawingFile.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -14,6 +15,16 @@ namespace {
 
 // A count or flag field of the tables: right-aligned in 6 characters.
 std::string Field6(long long value) { return IntegerField(value, 6); }
+
+// A real of a table entry with one decimal, or more where the value needs them (0.04 stays 0.04),
+// at most six.
+std::string StyleReal(DxfWriter& file, double value) {
+  int decimals = 1;
+  while (decimals < 6 && std::fabs(std::round(value * std::pow(10.0, decimals)) - value * std::pow(10.0, decimals)) > 1e-6) {
+    ++decimals;
+  }
+  return file.Fixed(value, 0, decimals);
+}
 
 void BeginTable(DxfWriter& file, const char* name, int count) {
   file.Group("  0", "TABLE");
@@ -181,14 +192,14 @@ void WriteDimStyleTable(DxfWriter& file, const DrawingData& data) {
     file.Group("  2", data.DimStyleName[i]);
     file.Group("70", "  0");
     for (const char* code : {"3", "4", "5", "6", "7"}) file.Group(code, "");
-    // Every real of the style is written with one decimal.
+    // Every real of the style with the decimals it needs (at least one).
     const std::pair<const char*, double> reals[] = {
         {"40", data.DimScale[i]}, {"41", data.DimArrowSize[i]}, {"42", 1.0},  {"43", 0.5},
         {"44", 0.0},              {"45", 0.0},                  {"46", 0.0},  {"47", 0.0},
         {"48", 0.0},              {"140", data.DimTextHeight[i]}, {"141", 0.1}, {"142", 0.0},
         {"143", 25.4},            {"144", 1.0},                 {"145", 0.0}, {"146", 0.04},
         {"147", 0.1}};
-    for (const auto& [code, value] : reals) file.Group(code, file.Fixed(value, 0, 1));
+    for (const auto& [code, value] : reals) file.Group(code, StyleReal(file, value));
     for (const char* code : {"71", "72", "73", "74", "75", "76", "77", "78", "170", "171", "172", "173", "174", "175"}) {
       file.Group(code, "  0");
     }

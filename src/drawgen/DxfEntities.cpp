@@ -9,9 +9,9 @@ namespace quorvat::drawgen {
 
 namespace {
 
-// Most entity coordinates: three decimals in a field of 5.
+// Entity coordinates and sizes: three decimals (a thousandth of a drawing unit) in a field of 5.
 std::string F53(DxfWriter& file, double value) { return file.Fixed(value, 5, 3); }
-// Dot coordinates: one decimal in a field of 3.
+// The bulge of a half circle and the dot's own origin, which are exact.
 std::string F31(DxfWriter& file, double value) { return file.Fixed(value, 3, 1); }
 
 }  // namespace
@@ -33,14 +33,15 @@ void DxfPolyline(DxfWriter& file, std::string_view layer, double x, double y, do
   file.Group(" 20", F31(file, 0));
   file.Group(" 30", F31(file, 0));
   file.Group(" 70", IntegerField(1, 6));
-  file.Group(" 40", F31(file, width));
-  file.Group(" 41", F31(file, width));
+  // The width and the vertices to three decimals, so that dots of bars a size apart differ.
+  file.Group(" 40", F53(file, width));
+  file.Group(" 41", F53(file, width));
   // Two half circles (bulge 1) through the points half a width left and right of the centre.
   for (const double vx : {x - width / 2, x + width / 2}) {
     file.Group("  0", "VERTEX");
     file.Group("  8", layer);
-    file.Group(" 10", F31(file, vx));
-    file.Group(" 20", F31(file, y));
+    file.Group(" 10", F53(file, vx));
+    file.Group(" 20", F53(file, y));
     file.Group(" 30", F31(file, 0));
     file.Group(" 42", F31(file, 1));
   }
@@ -54,7 +55,9 @@ void DxfCircle(DxfWriter& file, std::string_view layer, double x, double y, doub
   file.Group("10", file.Fixed(x, 8, 3));
   file.Group("20", file.Fixed(y, 8, 3));
   file.Group("30", file.Fixed(0, 8, 3));
-  file.Group("40", ExponentText(file, r));
+  // The radius to three decimals like the centre: circles a small step apart (a round column's
+  // outline and its stirrup) keep their sizes.
+  file.Group("40", file.Fixed(r, 8, 3));
 }
 
 void DxfText(DxfWriter& file, std::string_view layer, std::string_view text, double x, double y, double h,

@@ -11,9 +11,9 @@ namespace quorvat::drawgen {
 // A point (a dimension's definition point).
 void DxfPoint(DxfWriter& file, std::string_view layer, double x, double y);
 // A filled dot centred on (x, y): a closed polyline of two half circles drawn with the width a - b,
-// so the dot's diameter is twice that width. Its numbers have one decimal.
+// so the dot's diameter is twice that width. Its width and vertices have three decimals.
 void DxfPolyline(DxfWriter& file, std::string_view layer, double x, double y, double a, double b);
-// A circle; the radius is written in the two-digit exponent form.
+// A circle; centre and radius with three decimals.
 void DxfCircle(DxfWriter& file, std::string_view layer, double x, double y, double r);
 // A text centred on (x, y) (middle alignment on the same point). Texts pass through as their bytes,
 // in the form the drawing routines build them; the run writes the finished drawing's texts in the

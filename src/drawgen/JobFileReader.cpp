@@ -1,8 +1,11 @@
 // Reads the drawing job file that the main program writes: its header, beams and columns.
 #include "drawgen/JobFileReader.h"
 
+#include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "core/Numbers.h"
@@ -15,6 +18,9 @@
 namespace quorvat::drawgen {
 
 namespace {
+
+// The keyword of the materials section after the last member.
+constexpr char MaterialsKeyword[] = "VATLIEU";
 
 // Beams of a beams-only job lie this far apart, columns of a columns-only job stand this far apart.
 constexpr double BeamRowSpacing = 5.0;
@@ -120,6 +126,7 @@ class JobReader {
     std::string line;
     if (!NextName(line, "tên dầm")) return false;
     beam.Name = line;
+    beam.Materials.clear();
     member_ = "dầm " + Tcvn3ToUtf8(beam.Name);
 
     if (!Next(line)) return false;
@@ -226,6 +233,7 @@ class JobReader {
     std::string line;
     if (!NextName(line, "tên cột")) return false;
     column.Name = line;
+    column.Materials.clear();
     member_ = "cột " + Tcvn3ToUtf8(column.Name);
 
     if (!Next(line)) return false;
@@ -294,7 +302,75 @@ class JobReader {
     return true;
   }
 
+  // One line of the materials section: the member's kind (1 beam, 0 column), its number among the
+  // job's members of that kind, and its materials.
+  struct MaterialsLine {
+    int kind = 0;
+    int number = 0;
+    MemberMaterials materials;
+  };
+
+  // The materials section after the last member: "VATLIEU" and the number of lines, then per line
+  // the kind, the member's number, the grade, Rb, Rbt, the main bars' group and Rs, the stirrups'
+  // group, Rs and Rsw ("-" for a name the job does not give). A job that ends with its last member
+  // (one written before the section existed, or one whose members name no design) has none, and
+  // so has one that goes on with anything else. A section that breaks its format is refused.
+  bool ReadMaterials(std::vector<MaterialsLine>& found, int beams, int columns) {
+    found.clear();
+    member_ = "phần vật liệu";
+    while (next_ < job_.lines.size() && TrimBlanks(job_.lines[next_]).empty()) ++next_;
+    if (next_ >= job_.lines.size()) return true;
+    std::string keyword, rest;
+    const std::string head = TrimBlanks(job_.lines[next_]);
+    if (!SplitFirstWord(head, keyword, rest) || keyword != MaterialsKeyword) return true;
+    ++next_;
+    int count = 0;
+    if (!ParseInteger(rest, count)) return OutsideFormat(head);
+    if (!CountWithin(count, static_cast<int>(job_.lines.size() - next_), "số dòng vật liệu")) return false;
+    std::string line;
+    for (int n = 0; n < count; ++n) {
+      if (!Next(line)) return false;
+      const std::vector<std::string> words = Words(line);
+      MaterialsLine entry;
+      std::array<double, 5> values{};
+      const int numbers[] = {3, 4, 6, 8, 9};  // the strengths among the words after the kind and number
+      if (words.size() != 10 || !ParseInteger(words[0], entry.kind) || !ParseInteger(words[1], entry.number) ||
+          (entry.kind != 0 && entry.kind != 1) || entry.number < 1 || entry.number > (entry.kind == 1 ? beams : columns)) {
+        return OutsideFormat(line);
+      }
+      for (size_t k = 0; k < std::size(numbers); ++k) {
+        double value = 0;
+        if (!ParseReal(words[static_cast<size_t>(numbers[k])], value) || !std::isfinite(value) || value < 0) {
+          return OutsideFormat(line);
+        }
+        values[k] = value;
+      }
+      for (const size_t k : {2u, 5u, 7u}) {
+        if (!Printable(words[k], "tên vật liệu")) return false;
+      }
+      const auto name = [](const std::string& word) { return word == "-" ? std::string() : word; };
+      entry.materials = {name(words[2]), values[0], values[1], name(words[5]), values[2], name(words[7]),
+                         values[3], values[4]};
+      found.push_back(std::move(entry));
+    }
+    return true;
+  }
+
  private:
+  // The words of a line, parted by blanks and tabs.
+  static std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    size_t at = 0;
+    while (at < line.size()) {
+      const size_t start = line.find_first_not_of(" \t", at);
+      if (start == std::string_view::npos) break;
+      const size_t end = std::min(line.find_first_of(" \t", start), line.size());
+      words.emplace_back(line.substr(start, end - start));
+      at = end;
+    }
+    return words;
+  }
+
   // The numbers of the line just read; a malformed line is reported with its place and gives false.
   bool NumbersOf(const std::string& line, NumberList& numbers) {
     PlaceReporter place(reporter_, "Tệp tin " + job_.path + ", dòng " + Decimal(static_cast<long long>(next_)) +
@@ -441,6 +517,19 @@ struct PartReader {
     return true;
   }
 
+  // The materials section, onto the members of the part; `beams` and `columns` are the job's.
+  bool Materials(const JobPart& part, int beams, int columns) {
+    std::vector<JobReader::MaterialsLine> found;
+    if (!reader.ReadMaterials(found, beams, columns)) return false;
+    for (JobReader::MaterialsLine& line : found) {
+      const int local = line.number - (line.kind == 1 ? part.firstBeam : part.firstColumn) + 1;
+      if (local < 1 || local > (line.kind == 1 ? part.beams : part.columns)) continue;
+      auto& materials = line.kind == 1 ? data.Beams[local].Materials : data.Columns[local].Materials;
+      materials.push_back(std::move(line.materials));
+    }
+    return true;
+  }
+
   JobReader reader;
   DrawingData& data;
   std::unique_ptr<dam_l_t> scratchBeam;
@@ -481,6 +570,7 @@ bool ReadBeams(const JobFile& job, DrawingData& data, Reporter& reporter, const 
   assert(PartFits(part, data) && "the run splits a job into parts that fit a drawing");
   if (mode == CombinedDrawing && !reader.reader.SkipCombinedLine()) return false;
   if (!reader.Beams(data.BeamCount, part, false)) return false;
+  if (!reader.Materials(part, data.BeamCount, 0)) return false;
   data.BeamCount = part.beams;
   return true;
 }
@@ -500,6 +590,7 @@ bool ReadColumns(const JobFile& job, DrawingData& data, Reporter& reporter, cons
   assert(PartFits(part, data) && "the run splits a job into parts that fit a drawing");
   if (mode == CombinedDrawing && !reader.reader.SkipCombinedLine()) return false;
   if (!reader.Columns(data.ColumnCount, part, false, true)) return false;
+  if (!reader.Materials(part, 0, data.ColumnCount)) return false;
   data.ColumnCount = part.columns;
   return true;
 }
@@ -521,6 +612,7 @@ bool ReadBeamsAndColumns(const JobFile& job, DrawingData& data, Reporter& report
   if (combined && !reader.reader.ReadCombinedLine()) return false;
   if (!reader.Beams(data.BeamCount, part, true)) return false;
   if (!reader.Columns(data.ColumnCount, part, combined, !combined)) return false;
+  if (!reader.Materials(part, data.BeamCount, data.ColumnCount)) return false;
   data.BeamCount = part.beams;
   data.ColumnCount = part.columns;
   return true;

@@ -45,6 +45,10 @@ bool ReadColumns(const JobFile& job, DrawingData& data, Reporter& reporter, cons
 bool ReadBeamsAndColumns(const JobFile& job, DrawingData& data, Reporter& reporter);
 bool ReadBeamsAndColumns(const JobFile& job, DrawingData& data, Reporter& reporter, const JobPart& part);
 
+// Each reader also takes the materials section that may follow the last member ("VATLIEU" and its
+// lines, written by the main program for the drawings' notes) into the Materials of the members it
+// keeps; a job without it reads as before, with no materials.
+
 // Every reader reports a line that breaks the format, a count beyond a table's capacity and a file
 // that ends inside a member with a message naming the member and the line, and then gives false; so
 // does a malformed numeric line (the number-list parser's message, after the file, line and member)

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "drawgen/CutRecords.h"
 #include "drawgen/DrawingLimits.h"
@@ -38,6 +39,23 @@ struct AxisLine {
   uint8_t SpanIndex = 0;
 };
 
+// The materials a member is designed with, as the job names them, for the drawing's notes: the
+// concrete grade as the main program names it ("B20", or "250" for a grade by Mác) with Rb and
+// Rbt, the group of the main bars with its Rs, the group of the stirrups with its Rs and Rsw;
+// strengths in kG/cm², 0 where the job gives none, an empty name where it names none.
+struct MemberMaterials {
+  std::string Grade;
+  double ConcreteCompression = 0;  // Rb
+  double ConcreteTension = 0;      // Rbt
+  std::string MainGroup;
+  double MainStrength = 0;         // Rs
+  std::string StirrupGroup;
+  double StirrupStrength = 0;      // Rs
+  double StirrupShear = 0;         // Rsw
+
+  bool operator==(const MemberMaterials&) const = default;
+};
+
 template <typename T>
 using SpanTable = FixedTable<T, MaxSpans>;
 template <typename T>
@@ -46,6 +64,7 @@ using SegmentTable = FixedTable<T, MaxSegments>;
 // A beam of the job (a continuous beam of one or more spans).
 struct dam_l_t {
   std::string Name;  // TCVN3 bytes
+  std::vector<MemberMaterials> Materials;  // from the job's materials section; none in older jobs
   double LineValue = 0;  // the beam's level
   int32_t Quantity = 0;
   int32_t SpanCount = 0;
@@ -88,6 +107,7 @@ struct dam_l_t {
 // A column of the job (a column line of one or more storey segments).
 struct cot_l_t {
   std::string Name;  // TCVN3 bytes
+  std::vector<MemberMaterials> Materials;  // from the job's materials section; none in older jobs
 
   SegmentTable<double> StartX;
   SegmentTable<double> StartY;

@@ -35,8 +35,9 @@ DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const Pr
 // <base>_dam.dxf, <base>_dam2.dxf, ... and <base>_cot.dxf, <base>_cot2.dxf, ... (a job of more than
 // 100 beams or columns is drawn in parts of at most 100).
 std::vector<std::string> ModelDrawingFiles(const std::string& modelBaseName);
-// The message after an export: the folder and the file names of the drawings written.
-std::string DrawingsWrittenMessage(const std::vector<std::string>& paths, int language);
+// The message after an export, in the current language: the folder and the file names of the
+// drawings written.
+std::string DrawingsWrittenMessage(const std::vector<std::string>& paths);
 
 // Save drawing results (`GhiKQveClick`): writes <base>.dlt, <base>.dnv and <base>.dam; each reports
 // its own failure and the others are written all the same. `ModelModified` is left as it was.

@@ -58,9 +58,11 @@ double SpanLength(const TDetailingMember& member, int span) {
   return Span(member, span).Length;
 }
 
-// A bar end at one decimal: the fraction of the span's length, an exact half to the even neighbour.
-double BarEnd(const TDetailingMember& member, int span, double fraction) {
-  return std::nearbyint(fraction * SpanLength(member, span) * 10.0) / 10.0;
+// A bar end in model units, on a tenth of a metre: the fraction of the span's length, an exact half
+// to the even neighbour. The grid is the metre's whatever the model's unit, so that a model in
+// centimetres gives the bars of the same model in metres.
+double BarEnd(const TDetailingMember& member, int span, double fraction, double unitsPerMetre) {
+  return std::nearbyint(fraction * SpanLength(member, span) / unitsPerMetre * 10.0) / 10.0 * unitsPerMetre;
 }
 
 // The bar diameter in millimetres of a table index; 0 for an index outside the table.
@@ -69,10 +71,11 @@ double DiameterMillimetres(int index) {
   return BarDiameter(index) * 10.0;
 }
 
-// The two ends of a run as the generator reads them: position and span, twice.
-std::string BarEnds(const TDetailingMember& member, const TBarRun& run) {
-  return Real(BarEnd(member, run.StartSpan, run.StartFraction)) + Integer(run.StartSpan, 10) +
-         Real(BarEnd(member, run.EndSpan, run.EndFraction)) + Integer(run.EndSpan, 10);
+// The two ends of a run as the generator reads them: position in metres and span, twice.
+std::string BarEnds(const TDetailingMember& member, const TBarRun& run, double unitsPerMetre) {
+  return Real(BarEnd(member, run.StartSpan, run.StartFraction, unitsPerMetre) / unitsPerMetre) +
+         Integer(run.StartSpan, 10) + Real(BarEnd(member, run.EndSpan, run.EndFraction, unitsPerMetre) / unitsPerMetre) +
+         Integer(run.EndSpan, 10);
 }
 
 int BeamBarCode(int layer) {
@@ -128,7 +131,9 @@ std::optional<ColumnAxis> AxisThroughColumn(const Model& model, const TDetailing
     const auto onAxis = [a, b](const TGraphNode* p) {
       return PointOnLine3D(p->X, p->Y, p->Z, a->X, a->Y, a->Z, b->X, b->Y, b->Z);
     };
-    if (onAxis(foot) && onAxis(head)) return ColumnAxis{CutShortText(axis.Label, 5), axis.LeftOffset - Span(column, 1).SectionH / 2};
+    if (onAxis(foot) && onAxis(head)) {
+      return ColumnAxis{CutShortText(axis.Label, 5), axis.LeftOffset - Span(column, 1).SectionH / 2};
+    }
   }
   return std::nullopt;
 }
@@ -159,6 +164,53 @@ std::optional<LapMaterials> BeamLapMaterials(const Model& model, const TDetailin
   return longest;
 }
 
+// The concrete design definitions the members of a detailing member's spans name, in span order,
+// each once.
+std::vector<const TTKeBT*> MemberDesigns(const Model& model, const TDetailingMember& member) {
+  std::vector<const TTKeBT*> designs;
+  for (int j = 1; j <= member.SpanCount && j <= MaxDetailingSpans; ++j) {
+    const TDetailingSpan& span = Span(member, j);
+    for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
+      const int index = FindMemberIndex(model, span.SpanMembers[static_cast<std::size_t>(m)]);
+      if (index < 0) continue;
+      const std::string& name = model.Members[static_cast<std::size_t>(index)].DesignName;
+      for (const TTKeBT& design : model.ConcreteDesigns) {
+        if (design.Name != name) continue;
+        if (std::find(designs.begin(), designs.end(), &design) == designs.end()) designs.push_back(&design);
+        break;
+      }
+    }
+  }
+  return designs;
+}
+
+// A material's name as one word of a line: "-" for none, and for a name that holds a blank, a
+// control byte or a letter beyond ASCII (the grades and groups of the libraries hold none).
+std::string MaterialWord(std::string_view name) {
+  if (name.empty()) return "-";
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= ' ' || byte >= 127) return "-";
+  }
+  return std::string(name);
+}
+
+// A strength in the model file's general form; 0 for none.
+std::string Strength(double value) { return RealText(std::isfinite(value) && value > 0 ? value : 0.0); }
+
+// One line of the materials section for design `design` of member `number` of its kind.
+std::string MaterialsLine(const Model& model, int kind, int number, const TTKeBT& design) {
+  const auto& concrete = ConcreteLibraryForCode(model.ConcreteCode, model.ConcreteLibrary, model.ConcreteLibrary356);
+  const KVatLieuBT* grade = FindConcreteGrade(concrete, design.Grade);
+  const KVatLieuThep* main = FindSteelGroup(model.SteelLibrary, design.MainBarGroup.view());
+  const KVatLieuThep* stirrup = FindSteelGroup(model.SteelLibrary, design.StirrupGroup.view());
+  return std::to_string(kind) + " " + std::to_string(number) + " " + MaterialWord(design.Grade) + " " +
+         Strength(grade ? grade->CompressiveStrength : 0) + " " + Strength(grade ? grade->TensileStrength : 0) + " " +
+         MaterialWord(design.MainBarGroup.view()) + " " + Strength(main ? main->TensileStrength : 0) + " " +
+         MaterialWord(design.StirrupGroup.view()) + " " + Strength(stirrup ? stirrup->TensileStrength : 0) + " " +
+         Strength(stirrup ? stirrup->ShearStrength : 0);
+}
+
 // A beam's spans and supports as its bars are measured.
 BeamBarGeometry BarGeometry(const TDetailingMember& beam, double unitsPerMetre) {
   BeamBarGeometry geometry;
@@ -175,26 +227,34 @@ BeamBarGeometry BarGeometry(const TDetailingMember& beam, double unitsPerMetre) 
   return geometry;
 }
 
+// The generator reads every length of a job in metres (its drawings scale metres to paper), while
+// the detailing members keep the model's unit: the writer turns each length into metres. Bar
+// diameters (mm) and stirrup spacings (cm in the members, mm in the job) do not depend on it.
 class JobWriter {
  public:
   // `stockLength` in metres: beam bars longer than that are written as lapped pieces.
   JobWriter(std::ostream& out, const Model& model, double stockLength)
-      : out_(out), model_(model), unitsPerMetre_(model.LengthFactor > 0 ? model.LengthFactor : 1),
+      : out_(out), model_(model), unitsPerMetre_(model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0),
         stockLength_(stockLength) {}
 
   void Line(const std::string& text) { out_ << text << "\r\n"; }
+
+  // A length of the model in metres, R10.3.
+  std::string Length(double modelUnits) const { return Real(modelUnits / unitsPerMetre_); }
 
   void Beam(const TDetailingMember& member, int n) {
     const int spans = member.SpanCount;
     const double y = n * MemberRowSpacing;
     Line(member.Name.str());
-    Line(std::to_string(spans) + " " + Real(Span(member, 1).Elevation) + "  1");
+    Line(std::to_string(spans) + " " + Length(Span(member, 1).Elevation) + "  1");
     for (int j = 1; j <= spans; ++j) {
       const TDetailingSpan& span = Span(member, j);
-      const std::string offset = j == 1 ? std::string(ZeroField) : Real((Span(member, 1).SectionH - span.SectionH) / 2);
-      Line(Real(Support(member, j).Position) + Real(y) + Real(Support(member, j + 1).Position) + Real(y) +
-           Real(Support(member, j).Width) + Real(Support(member, j + 1).Width) + offset + Real(span.SectionB) +
-           Real(span.SectionH) + Real(span.TypeH) + Real(span.TypeH1) + Real(span.TypeAT) + Real(span.TypeAP));
+      const std::string offset = j == 1 ? std::string(ZeroField) : Length((Span(member, 1).SectionH - span.SectionH) / 2);
+      // The slab depths and thicknesses of the member type are lengths of the model like the section.
+      Line(Length(Support(member, j).Position) + Real(y) + Length(Support(member, j + 1).Position) + Real(y) +
+           Length(Support(member, j).Width) + Length(Support(member, j + 1).Width) + offset + Length(span.SectionB) +
+           Length(span.SectionH) + Length(span.TypeH) + Length(span.TypeH1) + Length(span.TypeAT) +
+           Length(span.TypeAP));
     }
     // A bar longer than the stock goes in lapped pieces, one line each: lines that overlap by a
     // lap are the pieces of one bar.
@@ -206,13 +266,14 @@ class JobWriter {
       const double diameter = DiameterMillimetres(mark.DiameterIndex);
       const std::string kind =
           Real(diameter, 0) + Integer(BeamBarCode(mark.Layer), 5) + Integer(BeamBarCount(mark.Placement), 5);
-      const BeamBar bar{mark.StartSpan, BarEnd(member, mark.StartSpan, mark.StartFraction), mark.EndSpan,
-                        BarEnd(member, mark.EndSpan, mark.EndFraction), mark.Layer == 3 || mark.Layer == 4};
+      const BeamBar bar{mark.StartSpan, BarEnd(member, mark.StartSpan, mark.StartFraction, unitsPerMetre_),
+                        mark.EndSpan, BarEnd(member, mark.EndSpan, mark.EndFraction, unitsPerMetre_),
+                        mark.Layer == 3 || mark.Layer == 4};
       const double lap = LapLength(diameter, materials ? &*materials : nullptr) * unitsPerMetre_;
       const std::vector<BeamBar> pieces =
           diameter > 0 ? SplitAtLaps(bar, geometry, stockLength_ * unitsPerMetre_, lap) : std::vector<BeamBar>{bar};
       for (const BeamBar& piece : pieces) {
-        bars.push_back(kind + Real(piece.startPos) + Integer(piece.startSpan, 10) + Real(piece.endPos) +
+        bars.push_back(kind + Length(piece.startPos) + Integer(piece.startSpan, 10) + Length(piece.endPos) +
                        Integer(piece.endSpan, 10));
       }
     }
@@ -226,7 +287,7 @@ class JobWriter {
     Line("TRUCKT" + Integer(static_cast<long long>(labelled.size()), 5));
     for (const int k : labelled) {
       const TDetailingSupport& support = Support(member, k);
-      Line(support.AxisLabel.str() + " " + Real(support.AxisPosition) + " " + std::to_string(k));
+      Line(support.AxisLabel.str() + " " + Length(support.AxisPosition) + " " + std::to_string(k));
     }
   }
 
@@ -238,18 +299,19 @@ class JobWriter {
     for (int j = 1; j <= segments; ++j) {
       const TDetailingSpan& span = Span(member, j);
       if (j >= 2) offset = ColumnOffset(Span(member, 1), span, offset);
-      Line("0" + Real(Support(member, j).Position) + ZeroField + Real(Support(member, j + 1).Position) +
-           Real(Support(member, j + 1).Width) + Real(Support(member, j + 1).Width) +
-           (j == 1 ? std::string(ZeroField) : Real(offset)) + Real(span.SectionB) + Real(span.SectionH));
+      Line("0" + Length(Support(member, j).Position) + ZeroField + Length(Support(member, j + 1).Position) +
+           Length(Support(member, j + 1).Width) + Length(Support(member, j + 1).Width) +
+           (j == 1 ? std::string(ZeroField) : Length(offset)) + Length(span.SectionB) + Length(span.SectionH));
     }
     const std::vector<ColumnEntry> entries = ColumnBarList(member);
     Line("TCL  " + std::to_string(entries.size()));
     for (const ColumnEntry& entry : entries) {
       const std::string diameter = Real(DiameterMillimetres(entry.run.DiameterIndex), 0);
       if (entry.run.Placement != CircularPlacement) {
-        Line("1" + diameter + Integer(entry.run.Layer, 5) + Integer(2 * entry.count, 5) + BarEnds(member, entry.run));
+        Line("1" + diameter + Integer(entry.run.Layer, 5) + Integer(2 * entry.count, 5) +
+             BarEnds(member, entry.run, unitsPerMetre_));
       } else {
-        Line("0" + diameter + Integer(entry.count, 5) + BarEnds(member, entry.run));
+        Line("0" + diameter + Integer(entry.count, 5) + BarEnds(member, entry.run, unitsPerMetre_));
       }
     }
     Stirrups(member);
@@ -257,7 +319,7 @@ class JobWriter {
     // still has its axis line, so that a reader that skips the keyword line finds one; the count
     // 0 tells the generator to draw no bubble for it.
     Line("TRUCKT" + Integer(axis ? 1 : 0, 5));
-    Line(axis ? axis->label + " " + Real(axis->offset) : std::string("0     0"));
+    Line(axis ? axis->label + " " + Length(axis->offset) : std::string("0     0"));
   }
 
  private:
@@ -317,7 +379,7 @@ class JobWriter {
       for (int t = 0; t < 3; ++t) {
         const TStirrups& stirrups = span.Stirrups[static_cast<std::size_t>(t)];
         Line(Integer(stirrups.StirrupDiameter, 5) + Real(stirrups.StirrupSpacing * 10) +
-             Real(ThirdBounds[t] * span.Length) + Integer(j, 3) + Real(ThirdBounds[t + 1] * span.Length) +
+             Length(ThirdBounds[t] * span.Length) + Integer(j, 3) + Length(ThirdBounds[t + 1] * span.Length) +
              Integer(j, 3));
       }
     }
@@ -350,6 +412,22 @@ void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength) 
   for (int n = 1; n <= members.Count(); ++n) {
     if (members[n].Kind == ColumnKind) writer.Column(members[n], AxisThroughColumn(model, members[n]));
   }
+  // The materials of the members, for the drawings' notes: after the last member, where a reader
+  // of the members alone never looks.
+  std::vector<std::string> materials;
+  for (const int kind : {BeamKind, ColumnKind}) {
+    int number = 0;
+    for (int n = 1; n <= members.Count(); ++n) {
+      if (members[n].Kind != kind) continue;
+      ++number;
+      for (const TTKeBT* design : MemberDesigns(model, members[n])) {
+        materials.push_back(MaterialsLine(model, kind, number, *design));
+      }
+    }
+  }
+  if (materials.empty()) return;  // nothing to say: the job ends with its last member
+  writer.Line(std::string(DrawingJobMaterialsKeyword) + " " + std::to_string(materials.size()));
+  for (const std::string& line : materials) writer.Line(line);
 }
 
 bool WriteDrawingJobFile(const Model& model, const std::string& path, Reporter& reporter) {

@@ -12,11 +12,22 @@ namespace quorvat {
 
 // The line that opens every job.
 inline constexpr char DrawingJobTitle[] = "Tep tin so lieu ve";
+// The keyword of the materials section that closes a job: "VATLIEU" and the number of lines, then
+// one line for each concrete design definition that a member's spans use (in span order, each
+// once), members in the order of the job: the kind (1 beam, 0 column), the member's number among
+// the job's members of its kind, the concrete grade, its Rb and Rbt, the main bars' steel group and
+// its Rs, the stirrups' group, its Rs and Rsw (kG/cm² as the material libraries hold them; 0 for a
+// grade or group the libraries lack, "-" for a name that is empty or not one plain word). The
+// generator writes them into the drawings' notes; a job without the section (no member names a
+// design definition, or a job written before) still draws.
+inline constexpr char DrawingJobMaterialsKeyword[] = "VATLIEU";
 // The job file's extension, after the model's base name.
 inline constexpr char DrawingJobExtension[] = ".dlt";
 
 // Writes the whole job (CR LF line ends, names as their stored TCVN3 bytes): the header, every beam,
-// then every column of `DetailingMembers`. Nothing at all when the table is empty. A beam bar whose
+// then every column of `DetailingMembers`. Nothing at all when the table is empty. Every length is
+// written in metres, whatever the model's unit (`LengthFactor`), and bar ends lie on a tenth of a
+// metre; the generator draws metres. A beam bar whose
 // cut length exceeds `stockLength` metres is written as lapped pieces (BarLaps.h); a column is
 // labelled with the architectural axis that runs along it, if any.
 void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength = DefaultStockLength);

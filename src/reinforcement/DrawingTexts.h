@@ -8,5 +8,9 @@ inline constexpr int ResultsSaved = 18200;       // the files written
 inline constexpr int GeneratorFailed = 1219;     // the drawing generator did not do its work
 inline constexpr int OptionsStatus = 1283;       // the drawing options command's status text
 inline constexpr int OptionsCaption = 10400;
+// What Export to DXF says after the generator's run.
+inline constexpr int NoDrawingWritten = 18208;
+inline constexpr int OneDrawingWritten = 18209;    // the folder
+inline constexpr int DrawingsWritten = 18210;      // the number of drawings, the folder
 
 }  // namespace quorvat::DrawingText

@@ -170,8 +170,8 @@ TEST(DrawingLayout, EveryBarACutMeetsIsDrawnAndNamed) {
     }
   }
 
-  // Ø22 and Ø18 side by side in one row: dots of 1.1 and 0.9 units (the bar at 1:20), written to
-  // the tenth the entity writer keeps.
+  // Ø22 and Ø18 side by side in one row: dots of 1.1 and 0.9 units (the bar at 1:20), drawn as
+  // rings of width 0.55 and 0.45 (half the dot), each written as it is.
   DrawingData one = FrameData();
   one.ColumnCount = 0;
   PlaceBeamSections(one, 1);
@@ -183,7 +183,7 @@ TEST(DrawingLayout, EveryBarACutMeetsIsDrawnAndNamed) {
   ComputeSectionPoints(one, {0, 0}, section);
   std::string bytes;
   Drawn(one, [&](DrawContext& c) { DrawSection(c, section, 1); }, &bytes);
-  EXPECT_EQ(DotWidths(bytes), (std::vector<double>{0.6, 0.6, 0.5}));
+  EXPECT_EQ(DotWidths(bytes), (std::vector<double>{0.55, 0.55, 0.45}));
 }
 
 // Column C-A: storeys 1 and 2 with Ø16 show section 1, storey 3 with Ø22 section 2. Each section
@@ -241,9 +241,15 @@ TEST(DrawingLayout, NothingIsWrittenOverAnythingInTheFixtureDrawings) {
   struct Case {
     const char* job;
     std::vector<const char*> drawings;
+    const char* materials = "";  // a materials section after the members: longer notes
   };
   const Case cases[] = {
       {"frame_three_bays.dlt", {"frame_dam.dxf", "frame_cot.dxf"}},
+      {"khung_frame.dlt", {"frame_dam.dxf", "frame_cot.dxf"},
+       "VATLIEU 3\r\n1 1 B20 115 9 CII 2700 CI 2100 1600\r\n1 2 B25 145 10.5 CIII 3600 CI 2100 1600\r\n"
+       "0 1 250 110 8.8 AII 2800 AI 2300 1700\r\n"},
+      // A round column: its outline and stirrup on one centre, the stirrup's callout outside both.
+      {"two_columns_lone_bars_and_circle.dlt", {"frame.dxf"}},
       {"d1_one_span_beam.dlt", {"frame.dxf"}},
       {"beams_only.dlt", {"frame.dxf"}},
       {"two_beams_free_end.dlt", {"frame.dxf"}},
@@ -254,7 +260,7 @@ TEST(DrawingLayout, NothingIsWrittenOverAnythingInTheFixtureDrawings) {
   };
   for (const Case& c : cases) {
     for (const char* drawing : c.drawings) fs::remove(drawgentest::ModelFolder() / drawing);
-    const drawgentest::ProgramRun run = drawgentest::RunOnJob(drawgentest::Fixture(c.job));
+    const drawgentest::ProgramRun run = drawgentest::RunOnJob(drawgentest::Fixture(c.job) + c.materials);
     ASSERT_EQ(run.status, 0) << c.job << ": " << run.errors;
     for (const char* drawing : c.drawings) {
       EXPECT_EQ(Overlaps(drawgentest::ModelFolder() / drawing), "") << c.job;

@@ -121,3 +121,56 @@ TEST(DrawingTextsProgram, ANulInANameIsRefusedWithItsLine) {
   EXPECT_NE(run.errors.find("mã 0"), std::string::npos) << run.errors;
   EXPECT_FALSE(fs::exists(ModelFolder() / "frame.dxf"));
 }
+
+// The notes of each sheet name the materials of the members drawn on it, from the materials
+// section that closes a job: the beams of KHUNG in B20 with CII main bars and CI stirrups, column 1
+// in B25 and column 2 in grade 250 by Mác without strengths the library knows. The same job without
+// the section (as written before it existed) draws all the same, its notes without materials.
+TEST(DrawingTextsProgram, TheNotesNameTheMaterialsOfTheMembersOnTheSheet) {
+  const std::string plain = Fixture("khung_frame.dlt");
+  const std::string materials =
+      "VATLIEU 5\r\n"
+      "1 1 B20 115 9 CII 2700 CI 2100 1600\r\n"
+      "1 2 B20 115 9 CII 2700 CI 2100 1600\r\n"
+      "1 3 B20 115 9 CII 2700 CI 2100 1600\r\n"
+      "0 1 B25 145 10.5 CIII 3600 CI 2100 1600\r\n"
+      "0 2 250 0 0 - 0 CI 0 0\r\n";
+  const std::string concrete20 = "TEXT - Bê tông cấp độ bền B20: Rb = 115 kG/cm2, Rbt = 9 kG/cm2.";
+  const std::string main2 = "TEXT - Cốt thép dọc CII: Rs = 2700 kG/cm2.";
+  const std::string stirrups = "TEXT - Cốt đai CI: Rs = 2100 kG/cm2, Rsw = 1600 kG/cm2.";
+  const std::string concrete25 = "TEXT - Bê tông cấp độ bền B25: Rb = 145 kG/cm2, Rbt = 10.5 kG/cm2.";
+  const std::string main3 = "TEXT - Cốt thép dọc CIII: Rs = 3600 kG/cm2.";
+  const std::string mac = "TEXT - Bê tông mác 250.";
+  const std::string bareStirrups = "TEXT - Cốt đai CI.";
+
+  fs::remove_all(ModelFolder());
+  ProgramRun run = RunOnJob(plain + materials);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const auto beams = EzdxfTexts(ModelFolder() / "frame_dam.dxf");
+  const auto columns = EzdxfTexts(ModelFolder() / "frame_cot.dxf");
+  EXPECT_EQ(EzdxfFaults(ModelFolder() / "frame_dam.dxf"), "");
+  EXPECT_EQ(EzdxfFaults(ModelFolder() / "frame_cot.dxf"), "");
+  // The beam sheet: its three beams' one set of materials, once each, after the notes' title.
+  const auto title = std::find(beams.begin(), beams.end(), "TEXT GHI CHÚ:");
+  ASSERT_NE(title, beams.end());
+  ASSERT_GE(beams.end() - title, 4);
+  EXPECT_EQ(std::vector<std::string>(title + 1, title + 4), (std::vector<std::string>{concrete20, main2, stirrups}));
+  EXPECT_EQ(std::count(beams.begin(), beams.end(), concrete20), 1);
+  EXPECT_FALSE(HasText(beams, concrete25));
+  // The column sheet: each grade and group its columns use, a strength the job does not give left out.
+  for (const std::string& text : {concrete25, mac, main3, stirrups, bareStirrups}) {
+    EXPECT_TRUE(HasText(columns, text)) << text;
+  }
+  EXPECT_FALSE(HasText(columns, concrete20));
+  EXPECT_FALSE(HasTextStartingWith(columns, "TEXT - Cốt thép dọc -"));
+
+  fs::remove_all(ModelFolder());
+  run = RunOnJob(plain);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  for (const char* name : {"frame_dam.dxf", "frame_cot.dxf"}) {
+    const auto texts = EzdxfTexts(ModelFolder() / name);
+    EXPECT_TRUE(HasText(texts, "TEXT GHI CHÚ:")) << name;
+    EXPECT_FALSE(HasTextStartingWith(texts, "TEXT - Bê tông")) << name;
+    EXPECT_TRUE(HasTextStartingWith(texts, "TEXT - Nối chồng cốt thép dọc")) << name;
+  }
+}

@@ -39,15 +39,15 @@ TEST(DxfEntities, BytesOfEachEntity) {
   DxfPolyline(dot, "thep", 100, 50, 0.6, 0);
   EXPECT_EQ(dot.Bytes(),
             "  0\r\nPOLYLINE\r\n  8\r\nthep\r\n 66\r\n     1\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n"
-            " 70\r\n     1\r\n 40\r\n0.6\r\n 41\r\n0.6\r\n"
-            "  0\r\nVERTEX\r\n  8\r\nthep\r\n 10\r\n99.7\r\n 20\r\n50.0\r\n 30\r\n0.0\r\n 42\r\n1.0\r\n"
-            "  0\r\nVERTEX\r\n  8\r\nthep\r\n 10\r\n100.3\r\n 20\r\n50.0\r\n 30\r\n0.0\r\n 42\r\n1.0\r\n"
+            " 70\r\n     1\r\n 40\r\n0.600\r\n 41\r\n0.600\r\n"
+            "  0\r\nVERTEX\r\n  8\r\nthep\r\n 10\r\n99.700\r\n 20\r\n50.000\r\n 30\r\n0.0\r\n 42\r\n1.0\r\n"
+            "  0\r\nVERTEX\r\n  8\r\nthep\r\n 10\r\n100.300\r\n 20\r\n50.000\r\n 30\r\n0.0\r\n 42\r\n1.0\r\n"
             "  0\r\nSEQEND\r\n  8\r\n0\r\n");
 
   DxfWriter circle("unused.dxf");
   DxfCircle(circle, "text", 112, 58, 2.36);
   EXPECT_EQ(circle.Bytes(),
-            "  0\r\nCIRCLE\r\n  8\r\ntext\r\n10\r\n 112.000\r\n20\r\n  58.000\r\n30\r\n   0.000\r\n40\r\n 2.4E+0000\r\n");
+            "  0\r\nCIRCLE\r\n  8\r\ntext\r\n10\r\n 112.000\r\n20\r\n  58.000\r\n30\r\n   0.000\r\n40\r\n   2.360\r\n");
 
   DxfWriter text("unused.dxf");
   DxfText(text, "text", "Tro/jng l/]/[/jng", 105, 60, 2, 0, 0.75, "ROMANC");
@@ -66,6 +66,44 @@ TEST(DxfEntities, BytesOfEachEntity) {
   EXPECT_EQ(solid.Bytes(),
             "  0\r\nSOLID\r\n  8\r\n0\r\n10\r\n1.000\r\n20\r\n2.000\r\n30\r\n0.000\r\n11\r\n3.000\r\n21\r\n4.000\r\n"
             "31\r\n0.000\r\n12\r\n5.000\r\n22\r\n6.000\r\n32\r\n0.000\r\n13\r\n7.000\r\n23\r\n8.000\r\n33\r\n0.000\r\n");
+}
+
+// Sizes read back as written to a thousandth: a round column's outline and its stirrup, the dots
+// of bars one size apart, and the centres of dots a fraction of a unit apart stay apart.
+TEST(DxfEntities, SizesAndCentresKeepThreeDecimals) {
+  struct Case {
+    double value;
+    double other;  // a neighbour that must not come out the same
+  };
+  // 12.5 / 11.5: a 500 mm column and its stirrup 20 mm in, at 1:20 (two digits gave 12 for both).
+  // 0.45 / 0.5: Ø18 and Ø20 dots at 1:20 (one decimal gave 0.5 for both). 3.75: a tie circle.
+  const Case cases[] = {{12.5, 11.5}, {0.45, 0.5}, {0.35, 0.4}, {3.75, 3.8}, {1234.567, 1234.568}, {0.001, 0.002}};
+  for (const Case& c : cases) {
+    DxfWriter circles("unused.dxf");
+    DxfCircle(circles, "text", 0, 0, c.value);
+    DxfCircle(circles, "text", 0, 0, c.other);
+    const auto radii = ValuesOf(circles.Bytes(), "CIRCLE", "40");
+    ASSERT_EQ(radii.size(), 2u);
+    EXPECT_NEAR(radii[0], c.value, 5e-4) << c.value;
+    EXPECT_NEAR(radii[1], c.other, 5e-4) << c.other;
+    EXPECT_NE(radii[0], radii[1]) << c.value;
+
+    DxfWriter dots("unused.dxf");
+    DxfPolyline(dots, "thep", 10.05, 20.25, c.value, 0);
+    DxfPolyline(dots, "thep", 10.05, 20.25, c.other, 0);
+    const auto widths = ValuesOf(dots.Bytes(), "POLYLINE", "40");
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_NEAR(widths[0], c.value, 5e-4) << c.value;
+    EXPECT_NE(widths[0], widths[1]) << c.value;
+    // The two vertices lie half a width either side of the centre.
+    const auto xs = ValuesOf(dots.Bytes(), "VERTEX", "10");
+    const auto ys = ValuesOf(dots.Bytes(), "VERTEX", "20");
+    ASSERT_EQ(xs.size(), 4u);
+    // (to the nearest thousandth: a half of 0.001 may round either way)
+    EXPECT_NEAR(xs[0], 10.05 - c.value / 2, 6e-4) << c.value;
+    EXPECT_NEAR(xs[1], 10.05 + c.value / 2, 6e-4) << c.value;
+    EXPECT_NEAR(ys[0], 20.25, 5e-4);
+  }
 }
 
 TEST(DxfEntities, ExponentFormKeepsTwoDigits) {

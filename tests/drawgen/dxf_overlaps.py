@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Reads DXF drawings of the drawing generator with an outside reader (ezdxf) and finds what a reader
 of the sheet would see written over something else: two texts whose boxes overlap, a text over a
-circle it does not stand in, two circles that overlap, and a dimension line through a title.
+circle it does not stand in, two circles that overlap (circles on one centre, a round section's
+outline and its stirrup, do not count), and a dimension line through a title.
 
 A text's box is its width (characters x height x width factor x CHAR_WIDTH) by its height, centred
 on its alignment point and turned by its rotation; the texts of the dimension blocks count as
@@ -161,7 +162,11 @@ def overlaps(path):
     for i in range(len(circles)):
         for j in range(i + 1, len(circles)):
             a, b = circles[i], circles[j]
-            if a[2] + b[2] - math.hypot(a[0] - b[0], a[1] - b[1]) > SLACK:
+            distance = math.hypot(a[0] - b[0], a[1] - b[1])
+            # Circles on one centre are one drawing: a round section's outline and its stirrup.
+            if distance <= SLACK:
+                continue
+            if a[2] + b[2] - distance > SLACK:
                 found.append("the circles at (%.1f, %.1f) and (%.1f, %.1f) overlap" % (a[0], a[1], b[0], b[1]))
     for start, end, name in dim_lines:
         for box, _, layer in texts:

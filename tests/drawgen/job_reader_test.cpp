@@ -414,3 +414,69 @@ TEST(JobReader, ReadsThePartOfTheJobThatADrawingTakes) {
   std::string big = "x\r\n101  0  0\r\n";
   EXPECT_NE(Refused(ReadBeams, big).find("101"), std::string::npos);
 }
+
+// The materials section after the last member goes onto the members it names, by kind and number
+// among their kind, and onto those of the drawing's part only (numbered in the part); a member may
+// have several lines, and "-" names nothing. A job without it reads with no materials.
+TEST(JobReader, TheMaterialsSectionGoesOntoItsMembers) {
+  const std::string section =
+      "VATLIEU 4\r\n"
+      "1 2 B20 115 9 CII 2700 CI 2100 1600\r\n"
+      "1 3 B25 145 10.5 CIII 3600 CI 2100 1600\r\n"
+      "1 3 250 110 8.8 - 0 AI 2300 1700\r\n"
+      "0 1 B15 85 7.5 CII 2700 CI 2100 1600\r\n";
+  const MemberMaterials b20{"B20", 115, 9, "CII", 2700, "CI", 2100, 1600};
+  const MemberMaterials b25{"B25", 145, 10.5, "CIII", 3600, "CI", 2100, 1600};
+  const MemberMaterials mac{"250", 110, 8.8, "", 0, "AI", 2300, 1700};
+  const MemberMaterials b15{"B15", 85, 7.5, "CII", 2700, "CI", 2100, 1600};
+  const std::string job = ThreeOfEach() + section;
+  qvtest::RecordingReporter reporter;
+  DrawingData whole;
+  ASSERT_TRUE(ReadBeamsAndColumns(JobFrom(job), whole, reporter));
+  EXPECT_TRUE(reporter.messages.empty()) << reporter.messages[0];
+  EXPECT_TRUE(whole.Beams[1].Materials.empty());
+  EXPECT_EQ(whole.Beams[2].Materials, std::vector<MemberMaterials>{b20});
+  EXPECT_EQ(whole.Beams[3].Materials, (std::vector<MemberMaterials>{b25, mac}));
+  EXPECT_EQ(whole.Columns[1].Materials, std::vector<MemberMaterials>{b15});
+  EXPECT_TRUE(whole.Columns[3].Materials.empty());
+
+  DrawingData part;
+  ASSERT_TRUE(ReadBeamsAndColumns(JobFrom(job), part, reporter, JobPart{3, 1, 2, 2}));
+  EXPECT_EQ(part.Beams[1].Materials, (std::vector<MemberMaterials>{b25, mac}));
+  EXPECT_TRUE(part.Columns[1].Materials.empty());
+
+  // A beams-only job: the section follows its last beam; blank lines before it do not matter.
+  const std::string beams = Fixture("beams_only.dlt");
+  EXPECT_EQ(ReadOk(ReadBeams, beams + "\r\nVATLIEU 1\r\n1 1 B20 115 9 CII 2700 CI 2100 1600\r\n").Beams[1].Materials,
+            std::vector<MemberMaterials>{b20});
+  // Written before the section existed, or followed by something else: no materials, no message.
+  for (const std::string& end : {std::string(), std::string("\r\n\r\n"), std::string("KETTHUC\r\n")}) {
+    const DrawingData old = ReadOk(ReadBeams, beams + end);
+    EXPECT_TRUE(old.Beams[1].Materials.empty() && old.Beams[2].Materials.empty());
+  }
+}
+
+TEST(JobReader, RefusesAMaterialsSectionOutsideItsFormat) {
+  const std::string beams = Fixture("beams_only.dlt");
+  const int first = LineOf(beams + "VATLIEU", "VATLIEU");
+  struct Case {
+    const char* what;
+    std::string section;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"count not a number", "VATLIEU x\r\n", "dòng " + std::to_string(first)},
+      {"more lines than the file holds", "VATLIEU 2\r\n1 1 B20 115 9 CII 2700 CI 2100 1600\r\n", "số dòng vật liệu 2"},
+      {"a word missing", "VATLIEU 1\r\n1 1 B20 115 9 CII 2700 CI 2100\r\n", "dòng " + std::to_string(first + 1)},
+      {"a member the job lacks", "VATLIEU 1\r\n1 3 B20 115 9 CII 2700 CI 2100 1600\r\n", "1 3 B20"},
+      {"a column in a beams-only job", "VATLIEU 1\r\n0 1 B20 115 9 CII 2700 CI 2100 1600\r\n", "0 1 B20"},
+      {"an unknown kind", "VATLIEU 1\r\n2 1 B20 115 9 CII 2700 CI 2100 1600\r\n", "2 1 B20"},
+      {"a negative strength", "VATLIEU 1\r\n1 1 B20 -115 9 CII 2700 CI 2100 1600\r\n", "-115"},
+      {"a strength that is no number", "VATLIEU 1\r\n1 1 B20 nan 9 CII 2700 CI 2100 1600\r\n", "nan"},
+      {"a control byte in a group", "VATLIEU 1\r\n1 1 B20 115 9 C\x01II 2700 CI 2100 1600\r\n", "mã 1"},
+  };
+  for (const Case& c : cases) {
+    const std::string message = Refused(ReadBeams, beams + c.section);
+    EXPECT_NE(message.find(c.expected), std::string::npos) << c.what << ": " << message;
+  }
+}

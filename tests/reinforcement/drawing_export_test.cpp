@@ -66,7 +66,7 @@ TEST(ExportDrawings, WritesTheJobAndThisModelsPathBeforeTheGeneratorStarts) {
   EXPECT_EQ(ExportDrawings(model, reporter, start), DrawingExportEnd::Drawn);
   EXPECT_EQ(starts, 1);
   // The generator stood in for here wrote nothing, and the message says so.
-  EXPECT_EQ(reporter.messages, std::vector<std::string>{DrawingsWrittenMessage({}, CurrentLanguage())});
+  EXPECT_EQ(reporter.messages, std::vector<std::string>{DrawingsWrittenMessage({})});
 }
 
 // After the generator's run the command names the folder and every drawing it wrote, the parts of
@@ -95,6 +95,18 @@ TEST(ExportDrawings, ReportsEveryDrawingWrittenAndWhere) {
     qvtest::RecordingReporter reporter;
     EXPECT_EQ(ExportDrawings(model, reporter, start), DrawingExportEnd::Drawn);
     EXPECT_EQ(reporter.messages, std::vector<std::string>{c.expected});
+  }
+  // One drawing and none, in both languages: the texts come from the language tables.
+  const std::string one = (home / "frame.dxf").string();
+  const Case few[] = {
+      {LanguageVietnamese, "Đã ghi 1 bản vẽ vào thư mục " + home.string() + ":\nframe.dxf"},
+      {LanguageEnglish, "1 drawing written to the folder " + home.string() + ":\nframe.dxf"},
+  };
+  for (const Case& c : few) {
+    SetCurrentLanguage(c.language);
+    EXPECT_EQ(DrawingsWrittenMessage({one}), c.expected);
+    EXPECT_EQ(DrawingsWrittenMessage({}), c.language == LanguageEnglish ? "The drawing generator wrote no drawing."
+                                                                       : "Chương trình vẽ không ghi bản vẽ nào.");
   }
   SetCurrentLanguage(language);
   // The drawings that stand beside the model, by the generator's names; the parts run without gaps.

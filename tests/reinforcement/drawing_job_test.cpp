@@ -11,6 +11,7 @@
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
+#include "core/MaterialLibrary.h"
 #include "reinforcement/DrawingTexts.h"
 #include "drawgen/JobFileReader.h"
 #include "reinforcement/DrawingJob.h"
@@ -128,6 +129,41 @@ TEST(DrawingJob, BarEndsAreRoundedToOneDecimalWithHalvesToEven) {
     ASSERT_GE(lines.size(), 7u);
     EXPECT_EQ(lines[6].substr(20, 10), c.field) << c.length << " x " << c.fraction;
   }
+}
+
+// The generator draws metres: a model in centimetres or millimetres gives the job of the same model
+// in metres, line for line, so that its drawings come out the same size. The bar at a third of
+// 5 m (166.67 cm) lies on the tenth of a metre as in metres, not on a millimetre.
+TEST(DrawingJob, LengthsAreWrittenInMetresWhateverTheModelsUnit) {
+  const auto member = [](TDetailingMember m, double factor) {
+    for (auto& support : m.Supports) {
+      support.Position *= factor;
+      support.Width *= factor;
+      support.AxisPosition *= factor;
+    }
+    for (auto& span : m.Spans) {
+      for (double* length : {&span.Elevation, &span.SectionB, &span.SectionH, &span.Length}) *length *= factor;
+      // A beam's slab depths are lengths; a column's alignment code is not.
+      if (m.Kind == 1) {
+        for (double* length : {&span.TypeH, &span.TypeH1, &span.TypeAT, &span.TypeAP}) *length *= factor;
+      }
+    }
+    return m;
+  };
+  const auto model = [&](int unitsPerMetre) {
+    Model m;
+    m.LengthFactor = unitsPerMetre;
+    TDetailingMember beam = qvtest::OneSpanBeam();
+    qvtest::AddMark(beam, BarRunOf(3, 1, 8, 1, 0.0, 1, 1.0 / 3.0));
+    m.DetailingMembers.Add(member(beam, unitsPerMetre));
+    m.DetailingMembers.Add(member(qvtest::TwoSegmentColumn(), unitsPerMetre));
+    return m;
+  };
+  const std::vector<std::string> metres = JobLines(model(1));
+  ASSERT_GE(metres.size(), 8u);
+  EXPECT_EQ(metres[3], "1      3.600  1");
+  EXPECT_EQ(metres[7], "        20    1    2     0.000         1     1.700         1");
+  for (const int unitsPerMetre : {100, 1000}) EXPECT_EQ(JobLines(model(unitsPerMetre)), metres) << unitsPerMetre;
 }
 
 TEST(DrawingJob, ABarEndOnASpanTheMemberDoesNotHaveIsAtZero) {
@@ -373,4 +409,81 @@ TEST(DrawingJobFile, TheGeneratorTakesAColumnsAxisOrItsAbsence) {
     EXPECT_EQ(data.Columns[1].AxisLabel, c.label);
     EXPECT_DOUBLE_EQ(data.Columns[1].AxisPosition, c.position);
   }
+}
+
+namespace {
+
+// A concrete design definition of `grade` with main bars and stirrups of the groups given.
+TTKeBT Design(const std::string& name, const std::string& grade, const char* main, const char* stirrups) {
+  TTKeBT design;
+  design.Name = name;
+  design.Grade = grade;
+  design.MainBarGroup = main;
+  design.StirrupGroup = stirrups;
+  return design;
+}
+
+// Gives span `span` (from 0) of `member` the model member `number`, designed with `design`.
+void DesignSpan(Model& model, TDetailingMember& member, int span, int number, const std::string& design) {
+  TDetailingSpan& s = member.Spans[static_cast<std::size_t>(span)];
+  s.SpanMembers[s.MemberCount++] = static_cast<std::uint16_t>(number);
+  TGraphLine line;
+  line.Number = number;
+  line.DesignName = design;
+  model.Members.push_back(line);
+}
+
+}  // namespace
+
+// The materials of each member close the job, one line for each design definition its spans use,
+// with the strengths of the libraries the concrete code designs with (TCVN 356 classes here: B20
+// is Rb 115, Rbt 9.0; CII Rs 2700; CI Rs 2100, Rsw 1600 kG/cm2). A grade or group the libraries
+// lack has strengths 0, a name that is no plain word is "-", and the generator's reader puts each
+// line on its member.
+TEST(DrawingJobFile, TheMaterialsOfEachMemberCloseTheJob) {
+  Model model;
+  model.ConcreteCode = 3;
+  model.ConcreteLibrary356 = BuiltInConcreteClassLibrary();
+  model.SteelLibrary = BuiltInSteelLibrary();
+  model.ConcreteDesigns.Add(Design("DAM", "B20", "CII", "CI"));
+  model.ConcreteDesigns.Add(Design("COT", "B25", "CIII", "CI"));
+  model.ConcreteDesigns.Add(Design("CU", "300", "AIV", ""));
+  model.ConcreteDesigns.Add(Design("LA", "B 20", "CII", "CI"));
+  TDetailingMember b1 = qvtest::OneSpanBeam("B1");
+  DesignSpan(model, b1, 0, 11, "DAM");
+  DesignSpan(model, b1, 0, 12, "DAM");  // the same design twice: one line
+  TDetailingMember b2 = qvtest::OneSpanBeam("B2");
+  DesignSpan(model, b2, 0, 21, "CU");
+  DesignSpan(model, b2, 0, 22, "NONE");  // a design the model lacks: nothing
+  TDetailingMember c1 = qvtest::TwoSegmentColumn("C1");
+  DesignSpan(model, c1, 0, 31, "COT");
+  DesignSpan(model, c1, 1, 32, "LA");
+  // The column comes first in the table: members are numbered among their kind in job order.
+  model.DetailingMembers.Add(c1);
+  model.DetailingMembers.Add(b1);
+  model.DetailingMembers.Add(b2);
+  const std::vector<std::string> lines = JobLines(model);
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 5, lines.end()),
+            (std::vector<std::string>{"VATLIEU 4", "1 1 B20 115 9 CII 2700 CI 2100 1600", "1 2 300 0 0 AIV 0 - 0 0",
+                                      "0 1 B25 145 10.5 CIII 3600 CI 2100 1600", "0 1 - 0 0 CII 2700 CI 2100 1600"}));
+  // Without any design the job ends with its last member, as before.
+  Model plain;
+  plain.DetailingMembers.Add(qvtest::OneSpanBeam());
+  EXPECT_EQ(JobLines(plain).back(), "B      5.000 2");
+
+  qvtest::RecordingReporter reporter;
+  const std::string path = (qvtest::TestHome() / "materials.dlt").string();
+  ASSERT_TRUE(WriteDrawingJobFile(model, path, reporter));
+  drawgen::JobFile job;
+  drawgen::DrawingData data;
+  ASSERT_TRUE(drawgen::OpenJobFile(path, job, reporter));
+  ASSERT_TRUE(drawgen::ReadBeamsAndColumns(job, data, reporter));
+  EXPECT_TRUE(reporter.messages.empty()) << reporter.messages[0];
+  using drawgen::MemberMaterials;
+  EXPECT_EQ(data.Beams[1].Materials, (std::vector<MemberMaterials>{{"B20", 115, 9, "CII", 2700, "CI", 2100, 1600}}));
+  EXPECT_EQ(data.Beams[2].Materials, (std::vector<MemberMaterials>{{"300", 0, 0, "AIV", 0, "", 0, 0}}));
+  EXPECT_EQ(data.Columns[1].Materials,
+            (std::vector<MemberMaterials>{{"B25", 145, 10.5, "CIII", 3600, "CI", 2100, 1600},
+                                          {"", 0, 0, "CII", 2700, "CI", 2100, 1600}}));
 }

@@ -125,11 +125,14 @@ void DrawCircularSection(DrawContext& context, const ColumnCutSection& section) 
   const std::string t1 = "%%c" + std::to_string(section.StirrupDiameter);
   const std::string t2 = "a" + std::to_string(section.StirrupSpacing);
   const double L2 = CalloutLength(data, t2);
+  // The leader runs from the stirrup out through the outline; the texts stand on its part
+  // outside the outline, clear of it.
   const Point2 q = {centre.x - r + ColumnStirrupInset * s, centre.y};
-  Line(context, text, q, {q.x - L2, q.y});
-  MarkCircle(context, data.LayerName[1], section.StirrupMark, {q.x - L2 - MarkCircleRadius, q.y});
-  Text(context, text, t1, {q.x - L2 / 2, q.y + TextRise});
-  Text(context, text, t2, {q.x - L2 / 2, q.y - TextRise});
+  const double edge = centre.x - r;
+  Line(context, text, q, {edge - L2, q.y});
+  MarkCircle(context, data.LayerName[1], section.StirrupMark, {edge - L2 - MarkCircleRadius, q.y});
+  Text(context, text, t1, {edge - L2 / 2, q.y + TextRise});
+  Text(context, text, t2, {edge - L2 / 2, q.y - TextRise});
 
   if (n > 0) {
     const std::string label = GroupText(n, section.PerimeterBarDiameter);

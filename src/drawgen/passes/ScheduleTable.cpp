@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <numbers>
 #include <set>
 
@@ -197,9 +198,63 @@ std::vector<int> ScheduleDiameters(const DrawingData& data) {
   return {found.begin(), found.end()};
 }
 
-std::vector<std::string> DrawingNotes(const std::vector<int>& diameters) {
-  // GHI CHÚ; Cốt thép ...; Lớp bê tông bảo vệ cốt đai ...; Nối chồng cốt thép dọc ...
+std::vector<MemberMaterials> ScheduleMaterials(const DrawingData& data) {
+  std::vector<MemberMaterials> found;
+  auto add = [&](const std::vector<MemberMaterials>& materials) {
+    for (const MemberMaterials& m : materials) {
+      if (std::find(found.begin(), found.end(), m) == found.end()) found.push_back(m);
+    }
+  };
+  for (int i = 1; i <= data.BeamCount; ++i) add(data.Beams[i].Materials);
+  for (int i = 1; i <= data.ColumnCount; ++i) add(data.Columns[i].Materials);
+  return found;
+}
+
+namespace {
+
+// " name: R = a kG/cm2, R2 = b kG/cm2." with the strengths the job gives (none: " name.").
+struct Strength {
+  const char* symbol;
+  double value;
+};
+std::string NamedStrengths(const std::string& name, std::initializer_list<Strength> strengths) {
+  std::string text = " " + name;
+  bool first = true;
+  for (const Strength& s : strengths) {
+    if (!(s.value > 0)) continue;
+    text += (first ? ": " : ", ") + std::string(s.symbol) + " = " + GeneralNumber(s.value) + " kG/cm2";
+    first = false;
+  }
+  return text + ".";
+}
+
+// Adds `line` unless the notes hold it already.
+void AddOnce(std::vector<std::string>& lines, const std::string& line) {
+  if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+}
+
+}  // namespace
+
+std::vector<std::string> DrawingNotes(const std::vector<int>& diameters, const std::vector<MemberMaterials>& materials) {
+  // GHI CHÚ; Bê tông ...; Cốt thép dọc ...; Cốt đai ...; Cốt thép ...; Lớp bê tông bảo vệ cốt đai ...;
+  // Nối chồng cốt thép dọc ...
   std::vector<std::string> lines{"GHI CHU/S:"};
+  // A grade by Mác is a number ("250"), a class begins with its letter ("B20").
+  for (const MemberMaterials& m : materials) {
+    if (m.Grade.empty()) continue;
+    const bool mac = m.Grade.front() >= '0' && m.Grade.front() <= '9';
+    AddOnce(lines, std::string(mac ? "- Be/m to/mng ma/sc" : "- Be/m to/mng ca/m/sp /do/m/j be/m/fn") +
+                       NamedStrengths(m.Grade, {{"Rb", m.ConcreteCompression}, {"Rbt", m.ConcreteTension}}));
+  }
+  for (const MemberMaterials& m : materials) {
+    if (m.MainGroup.empty()) continue;
+    AddOnce(lines, "- Co/m/st the/sp do/jc" + NamedStrengths(m.MainGroup, {{"Rs", m.MainStrength}}));
+  }
+  for (const MemberMaterials& m : materials) {
+    if (m.StirrupGroup.empty()) continue;
+    AddOnce(lines, "- Co/m/st /dai" +
+                       NamedStrengths(m.StirrupGroup, {{"Rs", m.StirrupStrength}, {"Rsw", m.StirrupShear}}));
+  }
   if (!diameters.empty()) {
     std::string bars = "- Co/m/st the/sp:";
     for (size_t n = 0; n < diameters.size(); ++n) bars += (n == 0 ? " /g" : ", /g") + std::to_string(diameters[n]);
@@ -300,7 +355,7 @@ void DrawScheduleTwoLineLabel(DrawContext& context, double x0, double y0, int ro
 void DrawScheduleTotals(DrawContext& context, double x0, double y0, const std::array<double, 3>& kilograms) {
   const DrawingData& data = context.data;
   // The notes under the box, one line each.
-  const std::vector<std::string> notes = DrawingNotes(ScheduleDiameters(data));
+  const std::vector<std::string> notes = DrawingNotes(ScheduleDiameters(data), ScheduleMaterials(data));
   for (size_t n = 0; n < notes.size(); ++n) {
     Text(context, data.LayerName[3], 2, notes[n], x0 + ScheduleWidth / 2,
          y0 - 60 - NotesFirstLine - NotesLinePitch * static_cast<double>(n), n == 0 ? NotesTitleHeight : NotesHeight);

@@ -39,9 +39,15 @@ std::string WeightText(double kilograms);
 // ("20.800" for 20773 kg, "0.017" for 17.05 kg); 1000 t and more in exponent form ("1.23E+03").
 std::string TonnesText(double kilograms);
 
-// The notes under the totals, one text a line (in the drawing texts' coding): the bar diameters
-// the schedule lists, the concrete cover of the stirrups and the lap length of the bars.
-std::vector<std::string> DrawingNotes(const std::vector<int>& diameters);
+// The notes under the totals, one text a line (in the drawing texts' coding): the concrete grades
+// with Rb and Rbt, the groups of the main bars with Rs and of the stirrups with Rs and Rsw (each
+// once; a strength the job does not give is left out), the bar diameters the schedule lists, the
+// concrete cover of the stirrups and the lap length of the bars.
+std::vector<std::string> DrawingNotes(const std::vector<int>& diameters,
+                                      const std::vector<MemberMaterials>& materials = {});
+
+// The materials of the members of the drawing being written, each once, in member order.
+std::vector<MemberMaterials> ScheduleMaterials(const DrawingData& data);
 
 // The bar diameters of the schedule being drawn (the members' bar lists of the drawing, or the
 // combined list), each once, smallest first.
