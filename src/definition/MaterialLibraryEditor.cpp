@@ -55,12 +55,13 @@ std::optional<int> ReadCells(const MaterialLibraryRow& row, ReadRow& read, std::
 
 }  // namespace
 
-const std::array<const char*, MaterialLibraryColumns>& MaterialLibraryHeaders(MaterialLibraryKind kind) {
-  static const std::array<const char*, MaterialLibraryColumns> concrete{"MácBT", "Cđộ Nén", "Cđộ Kéo", "ModulĐH",
-                                                                        "Cđộ Nén(BS)"};
-  static const std::array<const char*, MaterialLibraryColumns> steel{"NhómThép", "Cđộ Nén", "Cđộ Cắt", "ModulĐH",
-                                                                     "Giới hạn chảy"};
-  return kind == MaterialLibraryKind::Concrete ? concrete : steel;
+std::array<std::string, MaterialLibraryColumns> MaterialLibraryHeaders(MaterialLibraryKind kind) {
+  if (kind == MaterialLibraryKind::Concrete) {
+    return {GetText(TextId::LibraryConcreteGrade), GetText(TextId::LibraryCompression), GetText(TextId::LibraryTension),
+            GetText(TextId::LibraryModulus), GetText(TextId::LibraryCompressionBs)};
+  }
+  return {GetText(TextId::LibrarySteelGroup), GetText(TextId::LibraryCompression), GetText(TextId::LibraryShear),
+          GetText(TextId::LibraryModulus), GetText(TextId::LibraryYieldLimit)};
 }
 
 bool MaterialLibraryEditor::GradesByMac() const {

@@ -59,15 +59,10 @@ std::vector<std::string> ModelDrawingFiles(const std::string& modelBaseName) {
   return found;
 }
 
-std::string DrawingsWrittenMessage(const std::vector<std::string>& paths, int language) {
-  const bool vietnamese = language == LanguageVietnamese;
-  if (paths.empty()) {
-    return vietnamese ? "Chương trình vẽ không ghi bản vẽ nào." : "The drawing generator wrote no drawing.";
-  }
+std::string DrawingsWrittenMessage(const std::vector<std::string>& paths) {
+  if (paths.empty()) return GetText(DrawingText::NoDrawingWritten);
   const std::string folder = std::filesystem::path(paths.front()).parent_path().string();
-  std::string text = vietnamese ? "Đã ghi " + std::to_string(paths.size()) + " bản vẽ vào thư mục " + folder + ":"
-                                : std::to_string(paths.size()) + (paths.size() == 1 ? " drawing" : " drawings") +
-                                      " written to the folder " + folder + ":";
+  std::string text = FormatText(DrawingText::DrawingsWritten, {std::to_string(paths.size()), folder});
   for (const std::string& path : paths) text += "\n" + std::filesystem::path(path).filename().string();
   return text;
 }
@@ -92,7 +87,7 @@ DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const Pr
     for (const std::string& path : ModelDrawingFiles(model.ModelBaseName)) {
       if (WrittenSince(path, started)) written.push_back(path);
     }
-    reporter.ShowMessageBox(DrawingsWrittenMessage(written, CurrentLanguage()));
+    reporter.ShowMessageBox(DrawingsWrittenMessage(written));
     return DrawingExportEnd::Drawn;
   }
   std::string message = GetText(DrawingText::GeneratorFailed);

@@ -36,7 +36,7 @@ DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const Pr
 // 100 beams or columns is drawn in parts of at most 100).
 std::vector<std::string> ModelDrawingFiles(const std::string& modelBaseName);
 // The message after an export: the folder and the file names of the drawings written.
-std::string DrawingsWrittenMessage(const std::vector<std::string>& paths, int language);
+std::string DrawingsWrittenMessage(const std::vector<std::string>& paths);
 
 // Save drawing results (`GhiKQveClick`): writes <base>.dlt, <base>.dnv and <base>.dam; each reports
 // its own failure and the others are written all the same. `ModelModified` is left as it was.

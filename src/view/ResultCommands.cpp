@@ -4,6 +4,7 @@
 #include "core/Language.h"
 #include "core/Tcvn3.h"
 #include "core/Text.h"
+#include "view/ViewTexts.h"
 
 namespace quorvat {
 
@@ -68,13 +69,13 @@ void ShowOnlyLayer(Model& model, const ResultLayerFlags& flags) { RestoreLayerFl
 DiagramCommandSpec SpecOf(ResultDiagram diagram) {
   switch (diagram) {
     case ResultDiagram::Loads:
-      return {0, "        QUORVAT - Sơ đồ tải trọng", 0};
+      return {0, TextId::LoadResultsTitle, 0};
     case ResultDiagram::Displacement:
-      return {DetailOptionCaptionText, "      QUORVAT - Sơ đồ chuyển vị", DisplacementHintText};
+      return {DetailOptionCaptionText, TextId::DisplacementResultsTitle, DisplacementHintText};
     case ResultDiagram::Reaction:
-      return {DetailOptionCaptionText, "        QUORVAT - Sơ đồ phản lực", DisplacementHintText};
+      return {DetailOptionCaptionText, TextId::ReactionResultsTitle, DisplacementHintText};
     case ResultDiagram::InternalForces:
-      return {DetailOptionCaptionText, "        QUORVAT - Biểu đồ nội lực", ForceHintText};
+      return {DetailOptionCaptionText, TextId::ForceResultsTitle, ForceHintText};
   }
   return {};
 }
@@ -107,10 +108,10 @@ void EndDiagramCommand(Model& model, ResultDiagram diagram, bool accepted, const
 
 const std::vector<DesignDiagramSpec>& DesignDiagrams() {
   static const std::vector<DesignDiagramSpec> diagrams = {
-      {2, "        QUORVAT - Sơ đồ thép dầm"},
-      {1, " QUORVAT - Sơ đồ thép cột(N-M33)"},
-      {11, " QUORVAT - Sơ đồ thép cột(N-M22)"},
-      {3, "    QUORVAT - Sơ đồ ứng suất dàn"},
+      {2, TextId::BeamSteelResultsTitle},
+      {1, TextId::ColumnSteelM33ResultsTitle},
+      {11, TextId::ColumnSteelM22ResultsTitle},
+      {3, TextId::TrussStressResultsTitle},
   };
   return diagrams;
 }

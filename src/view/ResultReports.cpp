@@ -24,10 +24,8 @@ constexpr int MissingDisplacementFileText = 11004;
 constexpr int ReactionCaptionText = 11005;
 constexpr int ReactionUnitText = 11006;
 constexpr int MissingReactionFileText = 11007;
-// The member force report's caption and message are the same in both languages.
-constexpr const char* MemberForceCaption = "Báo cáo nội lực thanh trường hợp tải ";
-constexpr const char* MemberForceCaptionUnits = " - Đơn vị Tấn mét";
-constexpr const char* MissingMemberForceFile = "Không tồn tại tệp tin nội lực phương án tải ";
+constexpr int MemberForceCaptionText = 11203;
+constexpr int MissingMemberForceFileText = 11205;
 
 // Envelope columns of the design forces: Q2, M3, N, Q3, M2, M1.
 constexpr std::size_t ColumnQ2 = 0, ColumnM3 = 1, ColumnN = 2, ColumnQ3 = 3, ColumnM2 = 4;
@@ -152,7 +150,7 @@ ResultReport MemberForceLines(const Model& model, const std::vector<TMemberForce
   ResultReport report;
   report.kind = ResultReportKind::MemberForces;
   const int k = model.CurrentLoadCase;
-  report.caption = MemberForceCaption + std::to_string(k) + MemberForceCaptionUnits;
+  report.caption = GetText(MemberForceCaptionText) + std::to_string(k) + GetText(TextId::MemberForceReportUnits);
   report.labels = {GetText(11201), GetText(11202), GetText(11221), "P", "Q2", "Q3", "M1", "M2", "M3"};
   if (k < 1 || k > model.LoadCaseCount) return report;
   const Units u(model);
@@ -245,7 +243,7 @@ ResultReport InnoilucThanh(const Model& model, Reporter& reporter) {
   std::vector<TMemberForceRecord> records;
   const std::string path = MemberForceFileName(model.ModelBaseName, k);
   if (!Exists(path)) {
-    reporter.ShowMessageBox(MissingMemberForceFile + std::to_string(k));
+    reporter.ShowMessageBox(GetText(MissingMemberForceFileText) + std::to_string(k));
     return MemberForceLines(model, {});
   }
   // The envelope's records are of another size: its report stays empty.

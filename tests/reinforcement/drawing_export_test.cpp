@@ -66,7 +66,7 @@ TEST(ExportDrawings, WritesTheJobAndThisModelsPathBeforeTheGeneratorStarts) {
   EXPECT_EQ(ExportDrawings(model, reporter, start), DrawingExportEnd::Drawn);
   EXPECT_EQ(starts, 1);
   // The generator stood in for here wrote nothing, and the message says so.
-  EXPECT_EQ(reporter.messages, std::vector<std::string>{DrawingsWrittenMessage({}, CurrentLanguage())});
+  EXPECT_EQ(reporter.messages, std::vector<std::string>{DrawingsWrittenMessage({})});
 }
 
 // After the generator's run the command names the folder and every drawing it wrote, the parts of
@@ -88,7 +88,7 @@ TEST(ExportDrawings, ReportsEveryDrawingWrittenAndWhere) {
   const Case cases[] = {
       {LanguageVietnamese,
        "Đã ghi 3 bản vẽ vào thư mục " + home.string() + ":\nframe_dam.dxf\nframe_dam2.dxf\nframe_cot.dxf"},
-      {LanguageEnglish, "3 drawings written to the folder " + home.string() + ":\nframe_dam.dxf\nframe_dam2.dxf\nframe_cot.dxf"},
+      {LanguageEnglish, "3 drawing(s) written to the folder " + home.string() + ":\nframe_dam.dxf\nframe_dam2.dxf\nframe_cot.dxf"},
   };
   for (const Case& c : cases) {
     SetCurrentLanguage(c.language);

@@ -8,27 +8,26 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/Language.h"
+#include "core/ui/FormTranslation.h"
 #include "modelfile/DxfLineReader.h"
 #include "shell/DrawingImport.h"
 #include "shell/ui/FileCommandsUi.h"
+#include "shell/ShellTexts.h"
 
 namespace quorvat {
 
-namespace {
-constexpr char kTitle[] = "Nhập từ tệp tin DXF";
-}  // namespace
-
 TfmOpenDWG::TfmOpenDWG(QWidget* parent) : TfmOpen(parent) {
-  // The dialog's texts are its own, fixed in Vietnamese in both languages.
-  setWindowTitle(QString::fromUtf8(kTitle));
-  SetFilter(QString::fromUtf8("Tệp tin DXF (*.dxf)|*.dxf|Tất cả tệp tin (*.*)|*.*"));
-  radio_TrucDung = new QGroupBox(QString::fromUtf8("Trục đứng"), this);
+  setWindowTitle(UiText(TextId::DrawingImportCaption));
+  SetFilter(UiText(TextId::DrawingImportFilter));
+  radio_TrucDung = new QGroupBox(UiText(TextId::DrawingImportVerticalAxis), this);
   radio_TrucDung->setObjectName("radio_TrucDung");
   axes_ = new QButtonGroup(this);
   auto* row = new QHBoxLayout(radio_TrucDung);
-  const char* const names[] = {"Trục Z", "Trục Y", "Trục X"};  // in the order of VerticalAxis
+  // In the order of VerticalAxis.
+  const int names[] = {TextId::DrawingImportAxisZ, TextId::DrawingImportAxisY, TextId::DrawingImportAxisX};
   for (int k = 0; k < 3; ++k) {
-    auto* button = new QRadioButton(QString::fromUtf8(names[k]), radio_TrucDung);
+    auto* button = new QRadioButton(UiText(names[k]), radio_TrucDung);
     axes_->addButton(button, k);
     row->addWidget(button);
   }
@@ -43,7 +42,7 @@ void TfmOpenDWG::ChooseAxis(VerticalAxis axis) { axes_->button(static_cast<int>(
 DwgImportDialog MakeDrawingImportDialog(QWidget* parent, Reporter& reporter) {
   return [parent, &reporter](Model& model) -> std::optional<std::string> {
     if (IsBatchMode() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return std::nullopt;
-    reporter.SetStatusText(kTitle);
+    reporter.SetStatusText(GetText(TextId::DrawingImportCaption));
     TfmOpenDWG dialog(parent);
     const bool chosen = dialog.exec() == 1;
     reporter.SetStatusText("");

@@ -29,6 +29,7 @@
 #include "core/Paths.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
+#include "core/ui/TitleFitting.h"
 #include "shell/EditToolbar.h"
 #include "shell/ElementDeletion.h"
 #include "shell/HelpPages.h"
@@ -48,6 +49,7 @@
 #include "shell/ui/WindowsColour.h"
 #include "core/TextIds.h"
 #include "shell/ShellTexts.h"
+#include "core/ShownTextTranslation.h"
 
 namespace quorvat {
 
@@ -136,6 +138,9 @@ MainWindow::MainWindow(Model& model, QWidget* parent)
   SetCurrentLanguage(StartupLanguage(JoinPath(model_.WorkFolder, QuorvatIniName), CurrentLanguage()));
   CaptureForm(this);
   if (const int table = TableForLanguage(CurrentLanguage()); table != 0) SetLanguage(table);
+  shownTable_ = LoadedTable();
+  // Every dialog from here on is at least as wide as its title.
+  InstallTitleFitting();
 
   // Numbers are read and written with "." whatever the user's locale.
   savedLocale_ = QLocale();
@@ -879,7 +884,13 @@ void MainWindow::SetResultsTitle(const QString& text) {
 }
 void MainWindow::ShowResultsTitle(int textId) {
   resultsTitleTextId_ = textId;
+  resultsTitleWhole_ = false;
   statusBar1_->setText(QString::fromLatin1(ResultsTitlePrefix) + UiText(textId));
+}
+void MainWindow::ShowResultsTitleLine(int textId) {
+  resultsTitleTextId_ = textId;
+  resultsTitleWhole_ = true;
+  statusBar1_->setText(UiText(textId));
 }
 QString MainWindow::ResultsTitle() const { return statusBar1_->text(); }
 void MainWindow::SetUnitsText(const QString& text) { panel2_->setText(text); }
@@ -935,7 +946,17 @@ void MainWindow::SetRecentFiles(const std::vector<std::string>& paths) {
 bool MainWindow::event(QEvent* event) {
   if (event->type() == LanguageNotifyEvent::EventType()) {
     ShowUnitsPanel();
-    if (resultsTitleTextId_ != 0) ShowResultsTitle(resultsTitleTextId_);
+    if (resultsTitleTextId_ != 0) {
+      if (resultsTitleWhole_) ShowResultsTitleLine(resultsTitleTextId_);
+      else ShowResultsTitle(resultsTitleTextId_);
+    }
+    // The status line and the load-case label were put together from texts of the table shown
+    // before; a text found whole in it (or followed by a number) is shown in the new language.
+    if (shownTable_ != 0 && shownTable_ != LoadedTable()) {
+      statusBar_->setText(QString::fromStdString(TranslateShownText(statusBar_->text().toStdString(), shownTable_)));
+      labelTHT_->setText(QString::fromStdString(TranslateShownText(labelTHT_->text().toStdString(), shownTable_)));
+    }
+    shownTable_ = LoadedTable();
   }
   return QMainWindow::event(event);
 }

@@ -23,13 +23,11 @@
 #include "view/ui/ResultReportForm.h"
 #include "view/ui/TGraph3D.h"
 #include "view/ui/ViewInstall.h"
+#include "view/ViewTexts.h"
 
 namespace quorvat {
 
 namespace {
-
-// The title line of the displaced shape once the animation stops.
-constexpr const char* DisplacementTitle = "      QUORVAT - Sơ đồ chuyển vị";
 
 struct ResultsUi {
   AnimationClock clock;
@@ -60,14 +58,14 @@ void RunDiagramCommand(MainWindow& window, ResultDiagram diagram) {
   const bool accepted = Choose(window, spec.captionText);
   EndDiagramCommand(model, diagram, accepted, saved);
   if (!accepted) return;
-  window.SetResultsTitle(QString::fromUtf8(spec.title));
+  window.ShowResultsTitleLine(spec.titleText);
   window.SetStatusText(spec.hintText != 0 ? UiText(spec.hintText) : QString());
   window.Redraw();
 }
 
 void RunDesignDiagram(MainWindow& window, const DesignDiagramSpec& spec) {
   ShowDesignDiagram(window.model(), spec.kind);
-  window.SetResultsTitle(QString::fromUtf8(spec.title));
+  window.ShowResultsTitleLine(spec.titleText);
   window.SetStatusText(UiText(DesignHintText));
   window.Redraw();
 }
@@ -86,12 +84,12 @@ void ToggleAnimationCommand(MainWindow& window, ResultsUi& ui) {
   if (!ToggleAnimation(model)) return;
   QTimer* timer = window.AnimationTimer();
   if (model.Animate) {
-    window.SetResultsTitle(QString::fromUtf8(AnimationTitle));
+    window.ShowResultsTitleLine(TextId::AnimationResultsTitle);
     ui.clock.Start(model);
     if (timer != nullptr) timer->start();
     AnimationTick(window, ui);
   } else {
-    window.SetResultsTitle(QString::fromUtf8(DisplacementTitle));
+    window.ShowResultsTitleLine(TextId::DisplacementResultsTitle);
     if (timer != nullptr) timer->stop();
     window.Redraw();
   }
