@@ -31,17 +31,4 @@ inline constexpr int MaterialLibraryNotWritten = 18144;  // path, reason
 // The plate-section list.
 inline constexpr int PlateSectionTableFull = 18145;  // capacity
 
-// The plate-section list's caption (its block's own caption id has no English text).
-inline constexpr int PlateSectionListCaption = 18212;
-// The material library's column titles: concrete grade, compression, tension, modulus,
-// compression for BS 8110; steel group, shear, yield limit.
-inline constexpr int LibraryConcreteGrade = 18217;
-inline constexpr int LibraryCompression = 18218;
-inline constexpr int LibraryTension = 18219;
-inline constexpr int LibraryModulus = 18220;
-inline constexpr int LibraryCompressionBs = 18221;
-inline constexpr int LibrarySteelGroup = 18222;
-inline constexpr int LibraryShear = 18223;
-inline constexpr int LibraryYieldLimit = 18224;
-
 }  // namespace quorvat::TextId

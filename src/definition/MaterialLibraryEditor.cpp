@@ -16,6 +16,16 @@ namespace quorvat {
 namespace {
 
 // Shown for a number cell that does not read; a fixed Vietnamese text in both languages.
+// The column titles: concrete grade, compression, tension, modulus, compression for BS 8110;
+// steel group, shear, yield limit.
+constexpr int LibraryConcreteGradeText = 18217;
+constexpr int LibraryCompressionText = 18218;
+constexpr int LibraryTensionText = 18219;
+constexpr int LibraryModulusText = 18220;
+constexpr int LibraryCompressionBsText = 18221;
+constexpr int LibrarySteelGroupText = 18222;
+constexpr int LibraryShearText = 18223;
+constexpr int LibraryYieldLimitText = 18224;
 constexpr char WrongDataMessage[] = "Sai kiểu dữ liệu";
 
 // The library files separate their fields by blanks, so a name holding one would not read back.
@@ -57,11 +67,11 @@ std::optional<int> ReadCells(const MaterialLibraryRow& row, ReadRow& read, std::
 
 std::array<std::string, MaterialLibraryColumns> MaterialLibraryHeaders(MaterialLibraryKind kind) {
   if (kind == MaterialLibraryKind::Concrete) {
-    return {GetText(TextId::LibraryConcreteGrade), GetText(TextId::LibraryCompression), GetText(TextId::LibraryTension),
-            GetText(TextId::LibraryModulus), GetText(TextId::LibraryCompressionBs)};
+    return {GetText(LibraryConcreteGradeText), GetText(LibraryCompressionText), GetText(LibraryTensionText),
+            GetText(LibraryModulusText), GetText(LibraryCompressionBsText)};
   }
-  return {GetText(TextId::LibrarySteelGroup), GetText(TextId::LibraryCompression), GetText(TextId::LibraryShear),
-          GetText(TextId::LibraryModulus), GetText(TextId::LibraryYieldLimit)};
+  return {GetText(LibrarySteelGroupText), GetText(LibraryCompressionText), GetText(LibraryShearText),
+          GetText(LibraryModulusText), GetText(LibraryYieldLimitText)};
 }
 
 bool MaterialLibraryEditor::GradesByMac() const {

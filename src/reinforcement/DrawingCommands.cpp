@@ -59,10 +59,14 @@ std::vector<std::string> ModelDrawingFiles(const std::string& modelBaseName) {
   return found;
 }
 
+// What the export wrote: none, or the count and the folder.
+constexpr int NoDrawingWrittenText = 18237;
+constexpr int DrawingsWrittenText = 18238;  // count, folder
+
 std::string DrawingsWrittenMessage(const std::vector<std::string>& paths) {
-  if (paths.empty()) return GetText(DrawingText::NoDrawingWritten);
+  if (paths.empty()) return GetText(NoDrawingWrittenText);
   const std::string folder = std::filesystem::path(paths.front()).parent_path().string();
-  std::string text = FormatText(DrawingText::DrawingsWritten, {std::to_string(paths.size()), folder});
+  std::string text = FormatText(DrawingsWrittenText, {std::to_string(paths.size()), folder});
   for (const std::string& path : paths) text += "\n" + std::filesystem::path(path).filename().string();
   return text;
 }

@@ -9,8 +9,4 @@ inline constexpr int GeneratorFailed = 1219;     // the drawing generator did no
 inline constexpr int OptionsStatus = 1283;       // the drawing options command's status text
 inline constexpr int OptionsCaption = 10400;
 
-// What the drawing export wrote: none, or the count and the folder.
-inline constexpr int NoDrawingWritten = 18237;
-inline constexpr int DrawingsWritten = 18238;  // count, folder
-
 }  // namespace quorvat::DrawingText

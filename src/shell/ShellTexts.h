@@ -104,12 +104,4 @@ inline constexpr int PlateSectionsDefineMenu = 18146;
 inline constexpr int PlateSectionsAssignMenu = 18147;
 inline constexpr int PlateSectionsEraseMenu = 18148;
 
-// The DXF line import: caption, filter, the vertical-axis group and its three choices.
-inline constexpr int DrawingImportCaption = 18226;
-inline constexpr int DrawingImportFilter = 18227;
-inline constexpr int DrawingImportVerticalAxis = 18228;
-inline constexpr int DrawingImportAxisZ = 18229;
-inline constexpr int DrawingImportAxisY = 18230;
-inline constexpr int DrawingImportAxisX = 18231;
-
 }  // namespace quorvat::TextId

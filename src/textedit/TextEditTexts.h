@@ -16,7 +16,4 @@ inline constexpr int EditorFileFilter = 3445;
 inline constexpr int CannotReadTextFile = 18077;  // the path and the reason
 inline constexpr int CharacterNotInTextFile = 18078;  // line, character
 
-// The file chooser of a report whose file is missing: its OK button.
-inline constexpr int TextFileChooserOk = 18225;
-
 }  // namespace quorvat::TextId

@@ -4,7 +4,6 @@
 #include "core/Language.h"
 #include "core/Tcvn3.h"
 #include "core/Text.h"
-#include "view/ViewTexts.h"
 
 namespace quorvat {
 
@@ -66,16 +65,26 @@ void RestoreLayerFlags(Model& model, const ResultLayerFlags& flags) {
 
 void ShowOnlyLayer(Model& model, const ResultLayerFlags& flags) { RestoreLayerFlags(model, flags); }
 
+// The results title lines, whole with their leading blanks.
+constexpr int DisplacementResultsTitleText = 18203;
+constexpr int ReactionResultsTitleText = 18204;
+constexpr int ForceResultsTitleText = 18205;
+constexpr int BeamSteelResultsTitleText = 18207;
+constexpr int ColumnSteelM33ResultsTitleText = 18208;
+constexpr int ColumnSteelM22ResultsTitleText = 18209;
+constexpr int TrussStressResultsTitleText = 18210;
+constexpr int LoadResultsTitleText = 18211;
+
 DiagramCommandSpec SpecOf(ResultDiagram diagram) {
   switch (diagram) {
     case ResultDiagram::Loads:
-      return {0, TextId::LoadResultsTitle, 0};
+      return {0, LoadResultsTitleText, 0};
     case ResultDiagram::Displacement:
-      return {DetailOptionCaptionText, TextId::DisplacementResultsTitle, DisplacementHintText};
+      return {DetailOptionCaptionText, DisplacementResultsTitleText, DisplacementHintText};
     case ResultDiagram::Reaction:
-      return {DetailOptionCaptionText, TextId::ReactionResultsTitle, DisplacementHintText};
+      return {DetailOptionCaptionText, ReactionResultsTitleText, DisplacementHintText};
     case ResultDiagram::InternalForces:
-      return {DetailOptionCaptionText, TextId::ForceResultsTitle, ForceHintText};
+      return {DetailOptionCaptionText, ForceResultsTitleText, ForceHintText};
   }
   return {};
 }
@@ -108,10 +117,10 @@ void EndDiagramCommand(Model& model, ResultDiagram diagram, bool accepted, const
 
 const std::vector<DesignDiagramSpec>& DesignDiagrams() {
   static const std::vector<DesignDiagramSpec> diagrams = {
-      {2, TextId::BeamSteelResultsTitle},
-      {1, TextId::ColumnSteelM33ResultsTitle},
-      {11, TextId::ColumnSteelM22ResultsTitle},
-      {3, TextId::TrussStressResultsTitle},
+      {2, BeamSteelResultsTitleText},
+      {1, ColumnSteelM33ResultsTitleText},
+      {11, ColumnSteelM22ResultsTitleText},
+      {3, TrussStressResultsTitleText},
   };
   return diagrams;
 }

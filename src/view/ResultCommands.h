@@ -83,6 +83,9 @@ void ShowUndeformedShape(Model& model);
 
 // ---- animation ----------------------------------------------------------------------------------
 
+// The title lines of the running animation and of the displaced shape once it stops.
+inline constexpr int AnimationTitleText = 18206;
+inline constexpr int DisplacementTitleText = 18203;
 // The animate button: false (nothing changed) unless the displaced shape is shown; else toggles
 // Animate, keeping the displaced shape on.
 bool ToggleAnimation(Model& model);

@@ -26,6 +26,7 @@ constexpr int ReactionUnitText = 11006;
 constexpr int MissingReactionFileText = 11007;
 constexpr int MemberForceCaptionText = 11203;
 constexpr int MissingMemberForceFileText = 11205;
+constexpr int MemberForceUnitsText = 18239;
 
 // Envelope columns of the design forces: Q2, M3, N, Q3, M2, M1.
 constexpr std::size_t ColumnQ2 = 0, ColumnM3 = 1, ColumnN = 2, ColumnQ3 = 3, ColumnM2 = 4;
@@ -150,7 +151,7 @@ ResultReport MemberForceLines(const Model& model, const std::vector<TMemberForce
   ResultReport report;
   report.kind = ResultReportKind::MemberForces;
   const int k = model.CurrentLoadCase;
-  report.caption = GetText(MemberForceCaptionText) + std::to_string(k) + GetText(TextId::MemberForceReportUnits);
+  report.caption = GetText(MemberForceCaptionText) + std::to_string(k) + GetText(MemberForceUnitsText);
   report.labels = {GetText(11201), GetText(11202), GetText(11221), "P", "Q2", "Q3", "M1", "M2", "M3"};
   if (k < 1 || k > model.LoadCaseCount) return report;
   const Units u(model);

@@ -27,22 +27,4 @@ inline constexpr int DimensionsFull = 18169;
 inline constexpr int ReactionPrintTitle = 18176;
 inline constexpr int ReactionPrintUnits = 18177;
 
-// The results title lines, whole with their leading blanks.
-inline constexpr int DisplacementResultsTitle = 18203;
-inline constexpr int ReactionResultsTitle = 18204;
-inline constexpr int ForceResultsTitle = 18205;
-inline constexpr int AnimationResultsTitle = 18206;
-inline constexpr int BeamSteelResultsTitle = 18207;
-inline constexpr int ColumnSteelM33ResultsTitle = 18208;
-inline constexpr int ColumnSteelM22ResultsTitle = 18209;
-inline constexpr int TrussStressResultsTitle = 18210;
-inline constexpr int LoadResultsTitle = 18211;
-// The 3D simulation window's panel.
-inline constexpr int SimulationOptionsGroup = 18213;
-inline constexpr int SimulationRotate = 18214;
-inline constexpr int SimulationPan = 18215;
-inline constexpr int SimulationBackground = 18216;
-// The member-force report's caption after the load case (before it: 11203).
-inline constexpr int MemberForceReportUnits = 18239;
-
 }  // namespace quorvat::TextId

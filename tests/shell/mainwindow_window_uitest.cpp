@@ -34,7 +34,7 @@
 #include "textedit/ui/LineNumberEditor.h"
 #include "textedit/ui/ShowTextFile.h"
 #include "shell/ShellTexts.h"
-#include "view/ViewTexts.h"
+#include "view/ResultCommands.h"
 
 namespace {
 
@@ -520,7 +520,7 @@ TEST_F(MainWindowTest, StatusStripTextsFollowASwitchBothWays) {
       {"zoom hint", [&] { w.SetStatusText(UiText(TextId::ZoomStatus)); }, [&] { return w.StatusText(); },
        QStringLiteral("Hãy nhấp phím trái đồng thời di chuột để thu phóng sơ đồ"),
        QStringLiteral("Double Click and Move mouse to real time zoom")},
-      {"results title", [&] { w.ShowResultsTitleLine(TextId::DisplacementResultsTitle); },
+      {"results title", [&] { w.SetResultsTitle(UiText(DisplacementTitleText)); },
        [&] { return w.ResultsTitle(); }, QStringLiteral("      QUORVAT - Sơ đồ chuyển vị"),
        QStringLiteral("      QUORVAT - Displacement Diagram")},
   };

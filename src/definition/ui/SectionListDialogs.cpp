@@ -6,7 +6,6 @@
 #include "definition/ui/SectionEditorDialog.h"
 #include "core/Language.h"
 #include "core/ui/FormTranslation.h"
-#include "definition/DefinitionTexts.h"
 
 namespace quorvat {
 
@@ -16,7 +15,7 @@ constexpr int kSectionListHelp = 46;
 constexpr int kMemberListLabel = 6801;
 constexpr int kPlateListLabel = 7201;
 constexpr int kMemberListCaption = 6800;
-constexpr int kPlateListCaption = TextId::PlateSectionListCaption;
+constexpr int kPlateListCaption = 18212;  // its block's own caption id has no English text
 
 }  // namespace
 

@@ -13,19 +13,28 @@
 #include "modelfile/DxfLineReader.h"
 #include "shell/DrawingImport.h"
 #include "shell/ui/FileCommandsUi.h"
-#include "shell/ShellTexts.h"
 
 namespace quorvat {
 
+namespace {
+// The dialog's caption and filter, the vertical-axis group and its three choices.
+constexpr int DrawingImportCaptionText = 18226;
+constexpr int DrawingImportFilterText = 18227;
+constexpr int DrawingImportVerticalAxisText = 18228;
+constexpr int DrawingImportAxisZText = 18229;
+constexpr int DrawingImportAxisYText = 18230;
+constexpr int DrawingImportAxisXText = 18231;
+}  // namespace
+
 TfmOpenDWG::TfmOpenDWG(QWidget* parent) : TfmOpen(parent) {
-  setWindowTitle(UiText(TextId::DrawingImportCaption));
-  SetFilter(UiText(TextId::DrawingImportFilter));
-  radio_TrucDung = new QGroupBox(UiText(TextId::DrawingImportVerticalAxis), this);
+  setWindowTitle(UiText(DrawingImportCaptionText));
+  SetFilter(UiText(DrawingImportFilterText));
+  radio_TrucDung = new QGroupBox(UiText(DrawingImportVerticalAxisText), this);
   radio_TrucDung->setObjectName("radio_TrucDung");
   axes_ = new QButtonGroup(this);
   auto* row = new QHBoxLayout(radio_TrucDung);
   // In the order of VerticalAxis.
-  const int names[] = {TextId::DrawingImportAxisZ, TextId::DrawingImportAxisY, TextId::DrawingImportAxisX};
+  const int names[] = {DrawingImportAxisZText, DrawingImportAxisYText, DrawingImportAxisXText};
   for (int k = 0; k < 3; ++k) {
     auto* button = new QRadioButton(UiText(names[k]), radio_TrucDung);
     axes_->addButton(button, k);
@@ -42,7 +51,7 @@ void TfmOpenDWG::ChooseAxis(VerticalAxis axis) { axes_->button(static_cast<int>(
 DwgImportDialog MakeDrawingImportDialog(QWidget* parent, Reporter& reporter) {
   return [parent, &reporter](Model& model) -> std::optional<std::string> {
     if (IsBatchMode() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return std::nullopt;
-    reporter.SetStatusText(GetText(TextId::DrawingImportCaption));
+    reporter.SetStatusText(GetText(DrawingImportCaptionText));
     TfmOpenDWG dialog(parent);
     const bool chosen = dialog.exec() == 1;
     reporter.SetStatusText("");

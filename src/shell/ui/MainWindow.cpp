@@ -75,6 +75,8 @@ constexpr ModeButton ModeButtons[] = {
 
 // The results title line: the program's name before the layer shown, set off from the status text.
 const char* const ResultsTitlePrefix = "        QUORVAT - ";
+// The language table the status strip's texts were last shown in.
+const char* const ShownTableProperty = "quorvatShownTable";
 
 // The message shown instead of results that are older than the model file.
 QString StaleResultsMessage(const std::vector<std::string>& files) {
@@ -138,7 +140,7 @@ MainWindow::MainWindow(Model& model, QWidget* parent)
   SetCurrentLanguage(StartupLanguage(JoinPath(model_.WorkFolder, QuorvatIniName), CurrentLanguage()));
   CaptureForm(this);
   if (const int table = TableForLanguage(CurrentLanguage()); table != 0) SetLanguage(table);
-  shownTable_ = LoadedTable();
+  setProperty(ShownTableProperty, LoadedTable());
   // Every dialog from here on is at least as wide as its title.
   InstallTitleFitting();
 
@@ -884,13 +886,7 @@ void MainWindow::SetResultsTitle(const QString& text) {
 }
 void MainWindow::ShowResultsTitle(int textId) {
   resultsTitleTextId_ = textId;
-  resultsTitleWhole_ = false;
   statusBar1_->setText(QString::fromLatin1(ResultsTitlePrefix) + UiText(textId));
-}
-void MainWindow::ShowResultsTitleLine(int textId) {
-  resultsTitleTextId_ = textId;
-  resultsTitleWhole_ = true;
-  statusBar1_->setText(UiText(textId));
 }
 QString MainWindow::ResultsTitle() const { return statusBar1_->text(); }
 void MainWindow::SetUnitsText(const QString& text) { panel2_->setText(text); }
@@ -946,17 +942,19 @@ void MainWindow::SetRecentFiles(const std::vector<std::string>& paths) {
 bool MainWindow::event(QEvent* event) {
   if (event->type() == LanguageNotifyEvent::EventType()) {
     ShowUnitsPanel();
-    if (resultsTitleTextId_ != 0) {
-      if (resultsTitleWhole_) ShowResultsTitleLine(resultsTitleTextId_);
-      else ShowResultsTitle(resultsTitleTextId_);
+    if (resultsTitleTextId_ != 0) ShowResultsTitle(resultsTitleTextId_);
+    // The status line, the results title set as it stands and the load-case label were put
+    // together from texts of the table shown before; a text found whole in it (or followed by a
+    // number) is shown in the new language.
+    const int shownTable = property(ShownTableProperty).toInt();
+    if (shownTable != 0 && shownTable != LoadedTable()) {
+      std::vector<QLabel*> labels{statusBar_, labelTHT_};
+      if (resultsTitleTextId_ == 0) labels.push_back(statusBar1_);
+      for (QLabel* label : labels) {
+        label->setText(QString::fromStdString(TranslateShownText(label->text().toStdString(), shownTable)));
+      }
     }
-    // The status line and the load-case label were put together from texts of the table shown
-    // before; a text found whole in it (or followed by a number) is shown in the new language.
-    if (shownTable_ != 0 && shownTable_ != LoadedTable()) {
-      statusBar_->setText(QString::fromStdString(TranslateShownText(statusBar_->text().toStdString(), shownTable_)));
-      labelTHT_->setText(QString::fromStdString(TranslateShownText(labelTHT_->text().toStdString(), shownTable_)));
-    }
-    shownTable_ = LoadedTable();
+    setProperty(ShownTableProperty, LoadedTable());
   }
   return QMainWindow::event(event);
 }

@@ -128,9 +128,6 @@ class MainWindow : public QMainWindow, public CommandWindow {
   // The results title line of a language-table text: "QUORVAT - " and the text, set again when the
   // language is switched.
   void ShowResultsTitle(int textId);
-  // The results title line that a language-table text holds whole (its blanks and "QUORVAT - "
-  // included), set again when the language is switched.
-  void ShowResultsTitleLine(int textId);
   QString ResultsTitle() const;
   void SetUnitsText(const QString& text);     // `Panel2`
   // The model's units in the language now loaded (nothing while no model has units).
@@ -221,8 +218,6 @@ class MainWindow : public QMainWindow, public CommandWindow {
   ShellMode mode_ = ShellMode::Model;
   std::string lastHelpPage_;
   int resultsTitleTextId_ = 0;  // the text of the results title line, 0 when set as it stands
-  bool resultsTitleWhole_ = false;  // that text is the whole line, without the prefix
-  int shownTable_ = 0;  // the language table the status strip's texts were last shown in
   std::function<bool(const std::string& page)> helpBrowser_;
   std::array<std::vector<QMenu*>, 3> menuBars_;  // by mode: model, results, drawing
   std::vector<QAction*> recentFileActions_;

@@ -23,7 +23,6 @@
 #include "view/ui/ResultReportForm.h"
 #include "view/ui/TGraph3D.h"
 #include "view/ui/ViewInstall.h"
-#include "view/ViewTexts.h"
 
 namespace quorvat {
 
@@ -58,14 +57,14 @@ void RunDiagramCommand(MainWindow& window, ResultDiagram diagram) {
   const bool accepted = Choose(window, spec.captionText);
   EndDiagramCommand(model, diagram, accepted, saved);
   if (!accepted) return;
-  window.ShowResultsTitleLine(spec.titleText);
+  window.SetResultsTitle(UiText(spec.titleText));
   window.SetStatusText(spec.hintText != 0 ? UiText(spec.hintText) : QString());
   window.Redraw();
 }
 
 void RunDesignDiagram(MainWindow& window, const DesignDiagramSpec& spec) {
   ShowDesignDiagram(window.model(), spec.kind);
-  window.ShowResultsTitleLine(spec.titleText);
+  window.SetResultsTitle(UiText(spec.titleText));
   window.SetStatusText(UiText(DesignHintText));
   window.Redraw();
 }
@@ -84,12 +83,12 @@ void ToggleAnimationCommand(MainWindow& window, ResultsUi& ui) {
   if (!ToggleAnimation(model)) return;
   QTimer* timer = window.AnimationTimer();
   if (model.Animate) {
-    window.ShowResultsTitleLine(TextId::AnimationResultsTitle);
+    window.SetResultsTitle(UiText(AnimationTitleText));
     ui.clock.Start(model);
     if (timer != nullptr) timer->start();
     AnimationTick(window, ui);
   } else {
-    window.ShowResultsTitleLine(TextId::DisplacementResultsTitle);
+    window.SetResultsTitle(UiText(DisplacementTitleText));
     if (timer != nullptr) timer->stop();
     window.Redraw();
   }

@@ -17,7 +17,6 @@
 #include "core/ui/FormTranslation.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/MainWindow.h"
-#include "view/ViewTexts.h"
 
 namespace quorvat {
 
@@ -34,6 +33,11 @@ constexpr int DepthBits = 24;
 constexpr int StartWidth = 749;
 constexpr int StartHeight = 522;
 constexpr int OptionsPanelWidth = 150;
+// The panel's texts.
+constexpr int OptionsGroupText = 18213;
+constexpr int RotateText = 18214;
+constexpr int PanText = 18215;
+constexpr int BackgroundText = 18216;
 // The swatch's colour at the start (the picture itself starts on white).
 constexpr QRgb SwatchStart = 0xFEFEFE;
 
@@ -176,18 +180,18 @@ TFrmMoPhong3D::TFrmMoPhong3D(const Model& model, QWidget* parent)
   surface_ = new SimulationSurface(scene_, camera_, this);
   surface_->setObjectName(QStringLiteral("Panel1"));
 
-  auto* options = new QGroupBox(UiText(TextId::SimulationOptionsGroup));
-  rotateBox_ = new QCheckBox(UiText(TextId::SimulationRotate));
+  auto* options = new QGroupBox(UiText(OptionsGroupText));
+  rotateBox_ = new QCheckBox(UiText(RotateText));
   rotateBox_->setObjectName(QStringLiteral("CheckBox1"));
   rotateBox_->setChecked(camera_.Rotating());
-  panBox_ = new QCheckBox(UiText(TextId::SimulationPan));
+  panBox_ = new QCheckBox(UiText(PanText));
   panBox_->setObjectName(QStringLiteral("CheckBox3"));
   panBox_->setChecked(camera_.Panning());
   swatch_ = new QFrame;
   swatch_->setObjectName(QStringLiteral("Shape2"));
   swatch_->setMinimumHeight(24);
   PaintSwatch(*swatch_, swatchColour_);
-  auto* backgroundButton = new QPushButton(UiText(TextId::SimulationBackground));
+  auto* backgroundButton = new QPushButton(UiText(BackgroundText));
   backgroundButton->setObjectName(QStringLiteral("Button4"));
   auto* optionsLayout = new QVBoxLayout(options);
   optionsLayout->addWidget(rotateBox_);
