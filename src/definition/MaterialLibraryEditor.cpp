@@ -18,14 +18,14 @@ namespace {
 // Shown for a number cell that does not read; a fixed Vietnamese text in both languages.
 // The column titles: concrete grade, compression, tension, modulus, compression for BS 8110;
 // steel group, shear, yield limit.
-constexpr int LibraryConcreteGradeText = 18217;
-constexpr int LibraryCompressionText = 18218;
-constexpr int LibraryTensionText = 18219;
-constexpr int LibraryModulusText = 18220;
-constexpr int LibraryCompressionBsText = 18221;
-constexpr int LibrarySteelGroupText = 18222;
-constexpr int LibraryShearText = 18223;
-constexpr int LibraryYieldLimitText = 18224;
+constexpr int LibraryConcreteGradeText = 18222;
+constexpr int LibraryCompressionText = 18223;
+constexpr int LibraryTensionText = 18224;
+constexpr int LibraryModulusText = 18225;
+constexpr int LibraryCompressionBsText = 18226;
+constexpr int LibrarySteelGroupText = 18227;
+constexpr int LibraryShearText = 18228;
+constexpr int LibraryYieldLimitText = 18229;
 constexpr char WrongDataMessage[] = "Sai kiểu dữ liệu";
 
 // The library files separate their fields by blanks, so a name holding one would not read back.

@@ -60,8 +60,8 @@ std::vector<std::string> ModelDrawingFiles(const std::string& modelBaseName) {
 }
 
 // What the export wrote: none, or the count and the folder.
-constexpr int NoDrawingWrittenText = 18237;
-constexpr int DrawingsWrittenText = 18238;  // count, folder
+constexpr int NoDrawingWrittenText = 18242;
+constexpr int DrawingsWrittenText = 18243;  // count, folder
 
 std::string DrawingsWrittenMessage(const std::vector<std::string>& paths) {
   if (paths.empty()) return GetText(NoDrawingWrittenText);

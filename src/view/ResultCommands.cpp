@@ -66,14 +66,14 @@ void RestoreLayerFlags(Model& model, const ResultLayerFlags& flags) {
 void ShowOnlyLayer(Model& model, const ResultLayerFlags& flags) { RestoreLayerFlags(model, flags); }
 
 // The results title lines, whole with their leading blanks.
-constexpr int DisplacementResultsTitleText = 18203;
-constexpr int ReactionResultsTitleText = 18204;
-constexpr int ForceResultsTitleText = 18205;
-constexpr int BeamSteelResultsTitleText = 18207;
-constexpr int ColumnSteelM33ResultsTitleText = 18208;
-constexpr int ColumnSteelM22ResultsTitleText = 18209;
-constexpr int TrussStressResultsTitleText = 18210;
-constexpr int LoadResultsTitleText = 18211;
+constexpr int DisplacementResultsTitleText = 18208;
+constexpr int ReactionResultsTitleText = 18209;
+constexpr int ForceResultsTitleText = 18210;
+constexpr int BeamSteelResultsTitleText = 18212;
+constexpr int ColumnSteelM33ResultsTitleText = 18213;
+constexpr int ColumnSteelM22ResultsTitleText = 18214;
+constexpr int TrussStressResultsTitleText = 18215;
+constexpr int LoadResultsTitleText = 18216;
 
 DiagramCommandSpec SpecOf(ResultDiagram diagram) {
   switch (diagram) {

@@ -84,8 +84,8 @@ void ShowUndeformedShape(Model& model);
 // ---- animation ----------------------------------------------------------------------------------
 
 // The title lines of the running animation and of the displaced shape once it stops.
-inline constexpr int AnimationTitleText = 18206;
-inline constexpr int DisplacementTitleText = 18203;
+inline constexpr int AnimationTitleText = 18211;
+inline constexpr int DisplacementTitleText = 18208;
 // The animate button: false (nothing changed) unless the displaced shape is shown; else toggles
 // Animate, keeping the displaced shape on.
 bool ToggleAnimation(Model& model);

@@ -26,7 +26,7 @@ constexpr int ReactionUnitText = 11006;
 constexpr int MissingReactionFileText = 11007;
 constexpr int MemberForceCaptionText = 11203;
 constexpr int MissingMemberForceFileText = 11205;
-constexpr int MemberForceUnitsText = 18239;
+constexpr int MemberForceUnitsText = 18244;
 
 // Envelope columns of the design forces: Q2, M3, N, Q3, M2, M1.
 constexpr std::size_t ColumnQ2 = 0, ColumnM3 = 1, ColumnN = 2, ColumnQ3 = 3, ColumnM2 = 4;

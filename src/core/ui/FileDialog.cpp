@@ -131,10 +131,10 @@ TfmOpen::TfmOpen(QWidget* parent) : QDialog(parent) {
   cbDir->setObjectName(QStringLiteral("cbDir"));
   cbDir->setMinimumWidth(kFolderBoxWidth);
   Label2->setBuddy(cbDir);
-  sbUpDir = MakeToolButton(this, "sbUpDir", QStyle::SP_FileDialogToParent, "#18232:Trở lại thư mục trước");
-  BtnNewFold = MakeToolButton(this, "BtnNewFold", QStyle::SP_FileDialogNewFolder, "#18233:Tạo Thư mục mới");
-  BtnList = MakeToolButton(this, "BtnList", QStyle::SP_FileDialogListView, "#18234:Hiện tên");
-  BtnReport = MakeToolButton(this, "BtnReport", QStyle::SP_FileDialogDetailedView, "#18235:Hiện chi tiết");
+  sbUpDir = MakeToolButton(this, "sbUpDir", QStyle::SP_FileDialogToParent, "#18237:Trở lại thư mục trước");
+  BtnNewFold = MakeToolButton(this, "BtnNewFold", QStyle::SP_FileDialogNewFolder, "#18238:Tạo Thư mục mới");
+  BtnList = MakeToolButton(this, "BtnList", QStyle::SP_FileDialogListView, "#18239:Hiện tên");
+  BtnReport = MakeToolButton(this, "BtnReport", QStyle::SP_FileDialogDetailedView, "#18240:Hiện chi tiết");
   BtnList->setCheckable(true);
   BtnReport->setCheckable(true);
   BtnList->setChecked(true);
@@ -183,7 +183,7 @@ TfmOpen::TfmOpen(QWidget* parent) : QDialog(parent) {
   cbFileType = new QComboBox(this);
   cbFileType->setObjectName(QStringLiteral("cbFileType"));
   cbFileType->setMinimumWidth(kNameBoxWidth);
-  cbFileType->setToolTip(QStringLiteral("#18236:Chọn kiểu tệp tin"));
+  cbFileType->setToolTip(QStringLiteral("#18241:Chọn kiểu tệp tin"));
   Label4->setBuddy(cbFileType);
 
   bbOK = MakeButton(this, "bbOK", "#23:&Mở", QStyle::SP_DialogOkButton);

@@ -15,7 +15,7 @@ constexpr int kSectionListHelp = 46;
 constexpr int kMemberListLabel = 6801;
 constexpr int kPlateListLabel = 7201;
 constexpr int kMemberListCaption = 6800;
-constexpr int kPlateListCaption = 18212;  // its block's own caption id has no English text
+constexpr int kPlateListCaption = 18217;  // its block's own caption id has no English text
 
 }  // namespace
 

@@ -18,12 +18,12 @@ namespace quorvat {
 
 namespace {
 // The dialog's caption and filter, the vertical-axis group and its three choices.
-constexpr int DrawingImportCaptionText = 18226;
-constexpr int DrawingImportFilterText = 18227;
-constexpr int DrawingImportVerticalAxisText = 18228;
-constexpr int DrawingImportAxisZText = 18229;
-constexpr int DrawingImportAxisYText = 18230;
-constexpr int DrawingImportAxisXText = 18231;
+constexpr int DrawingImportCaptionText = 18231;
+constexpr int DrawingImportFilterText = 18232;
+constexpr int DrawingImportVerticalAxisText = 18233;
+constexpr int DrawingImportAxisZText = 18234;
+constexpr int DrawingImportAxisYText = 18235;
+constexpr int DrawingImportAxisXText = 18236;
 }  // namespace
 
 TfmOpenDWG::TfmOpenDWG(QWidget* parent) : TfmOpen(parent) {

@@ -18,7 +18,7 @@ namespace {
 
 // The caption of a shown file and the texts of the dialog for a missing one, in the language of
 // the moment.
-constexpr int ChooserOkText = 18225;
+constexpr int ChooserOkText = 18230;
 QString ShownFileCaption() { return UiText(TextId::EditorFileCaption); }
 
 }  // namespace

@@ -34,10 +34,10 @@ constexpr int StartWidth = 749;
 constexpr int StartHeight = 522;
 constexpr int OptionsPanelWidth = 150;
 // The panel's texts.
-constexpr int OptionsGroupText = 18213;
-constexpr int RotateText = 18214;
-constexpr int PanText = 18215;
-constexpr int BackgroundText = 18216;
+constexpr int OptionsGroupText = 18218;
+constexpr int RotateText = 18219;
+constexpr int PanText = 18220;
+constexpr int BackgroundText = 18221;
 // The swatch's colour at the start (the picture itself starts on white).
 constexpr QRgb SwatchStart = 0xFEFEFE;
 
