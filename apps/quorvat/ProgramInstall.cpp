@@ -1,6 +1,8 @@
 // The whole main program installed into its context and main window, subsystem by subsystem.
 #include "ProgramInstall.h"
 
+#include <QFileInfo>
+
 #include "definition/ui/PropertyCommandsInstall.h"
 #include "definition/ui/MemberAttributeInstall.h"
 #include "definition/ui/SupportInstall.h"
@@ -51,6 +53,11 @@ FileCommandsUi& InstallProgram(MainWindow& window) {
   InstallDetailingEditorCommand(program, window);
   InstallDrawingCommands(program, window);
   return files;
+}
+
+void OpenModelOfArguments(FileCommandsUi& files, const QStringList& arguments) {
+  if (arguments.size() < 2 || arguments.at(1).isEmpty()) return;
+  files.MRUFileListMRUItemClick(QFileInfo(arguments.at(1)).absoluteFilePath());
 }
 
 }  // namespace quorvat

@@ -39,10 +39,6 @@ int main(int argc, char** argv) {
   window.showMaximized();
   splash.finish(&window);
   // Qt has taken its own options out of the arguments by now.
-  const QStringList arguments = QCoreApplication::arguments();
-  if (arguments.size() > 1) {
-    // Opened as a recent file is: unsaved changes cannot exist yet, a failed read is reported.
-    files.MRUFileListMRUItemClick(QFileInfo(arguments.at(1)).absoluteFilePath());
-  }
+  quorvat::OpenModelOfArguments(files, QCoreApplication::arguments());
   return app.exec();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CoreTexts.h"
+#include "core/ShownTextTranslation.h"
 #include "core/Tcvn3.h"
 
 namespace quorvat {
@@ -130,6 +131,34 @@ std::string GetText(int id) {
   std::string text = GetTableText(id);
   if (text.empty()) text = OtherTableText(id);
   return text;
+}
+
+std::string TranslateShownText(const std::string& shown, int fromTable) {
+  if (shown.empty() || fromTable == State().loadedTable) return shown;
+  int count = 0;
+  const LanguageEntry* entries = fromTable == EnglishTable     ? EnglishTableEntries(count)
+                                 : fromTable == VietnameseTable ? VietnameseTableEntries(count)
+                                                                : nullptr;
+  if (entries == nullptr) return shown;
+  const LanguageEntry* whole = nullptr;
+  const LanguageEntry* label = nullptr;
+  for (int i = 0; i < count; ++i) {
+    const std::string_view text = entries[i].text;
+    if (text.empty()) continue;
+    if (text == shown) {
+      whole = &entries[i];
+      break;
+    }
+    if (shown.size() > text.size() && shown.compare(0, text.size(), text) == 0 &&
+        std::all_of(shown.begin() + static_cast<std::ptrdiff_t>(text.size()), shown.end(),
+                    [](char c) { return c >= '0' && c <= '9'; }) &&
+        (label == nullptr || text.size() > label->text.size())) {
+      label = &entries[i];
+    }
+  }
+  if (whole != nullptr) return GetText(whole->id);
+  if (label != nullptr) return GetText(label->id) + shown.substr(label->text.size());
+  return shown;
 }
 
 std::string FormatText(int id, std::initializer_list<std::string_view> values) {

@@ -16,6 +16,16 @@ namespace quorvat {
 namespace {
 
 // Shown for a number cell that does not read; a fixed Vietnamese text in both languages.
+// The column titles: concrete grade, compression, tension, modulus, compression for BS 8110;
+// steel group, shear, yield limit.
+constexpr int LibraryConcreteGradeText = 18225;
+constexpr int LibraryCompressionText = 18226;
+constexpr int LibraryTensionText = 18227;
+constexpr int LibraryModulusText = 18228;
+constexpr int LibraryCompressionBsText = 18229;
+constexpr int LibrarySteelGroupText = 18230;
+constexpr int LibraryShearText = 18231;
+constexpr int LibraryYieldLimitText = 18232;
 constexpr char WrongDataMessage[] = "Sai kiểu dữ liệu";
 
 // The library files separate their fields by blanks, so a name holding one would not read back.
@@ -55,12 +65,13 @@ std::optional<int> ReadCells(const MaterialLibraryRow& row, ReadRow& read, std::
 
 }  // namespace
 
-const std::array<const char*, MaterialLibraryColumns>& MaterialLibraryHeaders(MaterialLibraryKind kind) {
-  static const std::array<const char*, MaterialLibraryColumns> concrete{"MácBT", "Cđộ Nén", "Cđộ Kéo", "ModulĐH",
-                                                                        "Cđộ Nén(BS)"};
-  static const std::array<const char*, MaterialLibraryColumns> steel{"NhómThép", "Cđộ Nén", "Cđộ Cắt", "ModulĐH",
-                                                                     "Giới hạn chảy"};
-  return kind == MaterialLibraryKind::Concrete ? concrete : steel;
+std::array<std::string, MaterialLibraryColumns> MaterialLibraryHeaders(MaterialLibraryKind kind) {
+  if (kind == MaterialLibraryKind::Concrete) {
+    return {GetText(LibraryConcreteGradeText), GetText(LibraryCompressionText), GetText(LibraryTensionText),
+            GetText(LibraryModulusText), GetText(LibraryCompressionBsText)};
+  }
+  return {GetText(LibrarySteelGroupText), GetText(LibraryCompressionText), GetText(LibraryShearText),
+          GetText(LibraryModulusText), GetText(LibraryYieldLimitText)};
 }
 
 bool MaterialLibraryEditor::GradesByMac() const {

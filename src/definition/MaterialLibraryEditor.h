@@ -19,8 +19,8 @@ enum class MaterialLibraryKind { Concrete, Steel };
 inline constexpr int MaterialLibraryColumns = 5;
 using MaterialLibraryRow = std::array<std::string, MaterialLibraryColumns>;  // UTF-8 texts as shown
 
-// The fixed Vietnamese column headers of a kind (the same in both languages).
-const std::array<const char*, MaterialLibraryColumns>& MaterialLibraryHeaders(MaterialLibraryKind kind);
+// The column headers of a kind, in the language of the moment.
+std::array<std::string, MaterialLibraryColumns> MaterialLibraryHeaders(MaterialLibraryKind kind);
 
 // A cell of the grid below the header: data row (0-based) and column.
 struct MaterialLibraryCell {

@@ -13,8 +13,6 @@ namespace quorvat {
 namespace {
 
 constexpr int kOutOfTemplateText = 17205;
-// The last truss dialog says it in Vietnamese whatever the language.
-constexpr const char* kOutOfTemplateFixedText = "Chương trình không có thư viện dàn như vậy";
 
 
 // The truss dialogs' defaults, shown at every opening, in the order the fields are read.
@@ -39,9 +37,8 @@ bool IsPortal(TemplateKind kind) { return kind == TemplateKind::PortalFrame1 || 
 
 }  // namespace
 
-std::string OutOfTemplateMessage(TemplateKind kind) {
-  return kind == TemplateKind::TrapezoidTruss ? std::string(kOutOfTemplateFixedText) : GetText(kOutOfTemplateText);
-}
+// Every truss dialog says it in the interface's language.
+std::string OutOfTemplateMessage(TemplateKind) { return GetText(kOutOfTemplateText); }
 
 TemplateForm::TemplateForm(TemplateKind kind, PortalFrameMemory& memory)
     : kind_(kind), memory_(memory), texts_(static_cast<std::size_t>(FieldCountOf(kind))) {

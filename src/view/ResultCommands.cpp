@@ -65,16 +65,26 @@ void RestoreLayerFlags(Model& model, const ResultLayerFlags& flags) {
 
 void ShowOnlyLayer(Model& model, const ResultLayerFlags& flags) { RestoreLayerFlags(model, flags); }
 
+// The results title lines, whole with their leading blanks.
+constexpr int DisplacementResultsTitleText = 18211;
+constexpr int ReactionResultsTitleText = 18212;
+constexpr int ForceResultsTitleText = 18213;
+constexpr int BeamSteelResultsTitleText = 18215;
+constexpr int ColumnSteelM33ResultsTitleText = 18216;
+constexpr int ColumnSteelM22ResultsTitleText = 18217;
+constexpr int TrussStressResultsTitleText = 18218;
+constexpr int LoadResultsTitleText = 18219;
+
 DiagramCommandSpec SpecOf(ResultDiagram diagram) {
   switch (diagram) {
     case ResultDiagram::Loads:
-      return {0, "        QUORVAT - Sơ đồ tải trọng", 0};
+      return {0, LoadResultsTitleText, 0};
     case ResultDiagram::Displacement:
-      return {DetailOptionCaptionText, "      QUORVAT - Sơ đồ chuyển vị", DisplacementHintText};
+      return {DetailOptionCaptionText, DisplacementResultsTitleText, DisplacementHintText};
     case ResultDiagram::Reaction:
-      return {DetailOptionCaptionText, "        QUORVAT - Sơ đồ phản lực", DisplacementHintText};
+      return {DetailOptionCaptionText, ReactionResultsTitleText, DisplacementHintText};
     case ResultDiagram::InternalForces:
-      return {DetailOptionCaptionText, "        QUORVAT - Biểu đồ nội lực", ForceHintText};
+      return {DetailOptionCaptionText, ForceResultsTitleText, ForceHintText};
   }
   return {};
 }
@@ -107,10 +117,10 @@ void EndDiagramCommand(Model& model, ResultDiagram diagram, bool accepted, const
 
 const std::vector<DesignDiagramSpec>& DesignDiagrams() {
   static const std::vector<DesignDiagramSpec> diagrams = {
-      {2, "        QUORVAT - Sơ đồ thép dầm"},
-      {1, " QUORVAT - Sơ đồ thép cột(N-M33)"},
-      {11, " QUORVAT - Sơ đồ thép cột(N-M22)"},
-      {3, "    QUORVAT - Sơ đồ ứng suất dàn"},
+      {2, BeamSteelResultsTitleText},
+      {1, ColumnSteelM33ResultsTitleText},
+      {11, ColumnSteelM22ResultsTitleText},
+      {3, TrussStressResultsTitleText},
   };
   return diagrams;
 }

@@ -57,7 +57,7 @@ enum class ResultDiagram { Loads, Displacement, Reaction, InternalForces };
 // The title line of each shown layer: fixed texts, the same in both languages.
 struct DiagramCommandSpec {
   int captionText = 0;   // the chooser's caption; 0: its own
-  const char* title = "";
+  int titleText = 0;     // the whole title line, in the language of the moment
   int hintText = 0;      // the hint line after OK; 0: cleared
 };
 DiagramCommandSpec SpecOf(ResultDiagram diagram);
@@ -72,7 +72,7 @@ void EndDiagramCommand(Model& model, ResultDiagram diagram, bool accepted, const
 inline constexpr int DesignHintText = 1286;
 struct DesignDiagramSpec {
   int kind = 0;  // DesignResultKind
-  const char* title = "";
+  int titleText = 0;
 };
 // The beam (2), column N-M33 (1), column N-M22 (11) and truss (3) diagrams, in that order.
 const std::vector<DesignDiagramSpec>& DesignDiagrams();
@@ -83,7 +83,9 @@ void ShowUndeformedShape(Model& model);
 
 // ---- animation ----------------------------------------------------------------------------------
 
-inline constexpr const char* AnimationTitle = "          QUORVAT - Chuyển vị động";
+// The title lines of the running animation and of the displaced shape once it stops.
+inline constexpr int AnimationTitleText = 18214;
+inline constexpr int DisplacementTitleText = 18211;
 // The animate button: false (nothing changed) unless the displaced shape is shown; else toggles
 // Animate, keeping the displaced shape on.
 bool ToggleAnimation(Model& model);

@@ -25,10 +25,9 @@ constexpr int MissingDisplacementFileText = 11004;
 constexpr int ReactionCaptionText = 11005;
 constexpr int ReactionUnitText = 11006;
 constexpr int MissingReactionFileText = 11007;
-// The member force report's caption and message are the same in both languages.
-constexpr const char* MemberForceCaption = "Báo cáo nội lực thanh trường hợp tải ";
-constexpr const char* MemberForceCaptionUnits = " - Đơn vị Tấn mét";
-constexpr const char* MissingMemberForceFile = "Không tồn tại tệp tin nội lực phương án tải ";
+constexpr int MemberForceCaptionText = 11203;
+constexpr int MissingMemberForceFileText = 11205;
+constexpr int MemberForceUnitsText = 18245;
 
 // Envelope columns of the design forces: Q2, M3, N, Q3, M2, M1.
 constexpr std::size_t ColumnQ2 = 0, ColumnM3 = 1, ColumnN = 2, ColumnQ3 = 3, ColumnM2 = 4;
@@ -177,7 +176,8 @@ namespace {
 ResultReport MemberForceHead(const Model& model) {
   ResultReport report;
   report.kind = ResultReportKind::MemberForces;
-  report.caption = MemberForceCaption + std::to_string(model.CurrentLoadCase) + MemberForceCaptionUnits;
+  const int k = model.CurrentLoadCase;
+  report.caption = GetText(MemberForceCaptionText) + std::to_string(k) + GetText(MemberForceUnitsText);
   report.labels = {GetText(11201), GetText(11202), GetText(11221), "P", "Q2", "Q3", "M1", "M2", "M3"};
   return report;
 }
@@ -304,7 +304,7 @@ ResultReport InnoilucThanh(const Model& model, Reporter& reporter) {
   const std::string path = MemberForceFileName(model.ModelBaseName, k);
   ResultReport report = MemberForceHead(model);
   if (!Exists(path)) {
-    reporter.ShowMessageBox(MissingMemberForceFile + std::to_string(k));
+    reporter.ShowMessageBox(GetText(MissingMemberForceFileText) + std::to_string(k));
     return report;
   }
   // The envelope's records are of another size: its report stays empty. The lines are made as the

@@ -218,7 +218,7 @@ TEST_F(FileDialogTest, NewFoldersAreNumberedWhenTheNameIsTaken) {
   EXPECT_EQ(dialog.CurrentView(), static_cast<QAbstractItemView*>(dialog.flFileList));
 }
 
-TEST_F(FileDialogTest, LabelsFollowTheLanguageAndTheHintsStayVietnamese) {
+TEST_F(FileDialogTest, LabelsAndHintsFollowTheLanguage) {
   SetCurrentLanguage(LanguageEnglish);
   TfmOpen english;
   EXPECT_EQ(english.Label2->text(), QStringLiteral("Folder"));
@@ -227,12 +227,15 @@ TEST_F(FileDialogTest, LabelsFollowTheLanguageAndTheHintsStayVietnamese) {
   EXPECT_EQ(english.bbOK->text(), QStringLiteral("&Open"));
   EXPECT_EQ(english.bbCancel->text(), QStringLiteral("&Cancel"));
   EXPECT_EQ(english.bbHelp->text(), QStringLiteral("&Help"));
-  EXPECT_EQ(english.sbUpDir->toolTip(), QStringLiteral("Trở lại thư mục trước"));
+  EXPECT_EQ(english.sbUpDir->toolTip(), QStringLiteral("Up one folder"));
+  EXPECT_EQ(english.cbFileType->toolTip(), QStringLiteral("Choose the file type"));
+  EXPECT_EQ(english.windowTitle(), QStringLiteral("Open"));
 
   SetCurrentLanguage(LanguageVietnamese);
   TfmOpen vietnamese;
   EXPECT_EQ(vietnamese.Label2->text(), QStringLiteral("Thư mục"));
   EXPECT_EQ(vietnamese.bbOK->text(), QStringLiteral("Mở"));
+  EXPECT_EQ(vietnamese.sbUpDir->toolTip(), QStringLiteral("Trở lại thư mục trước"));
 
   int context = -1;
   TfmOpen::SetHelpHandler([&](int c) { context = c; });

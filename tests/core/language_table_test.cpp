@@ -11,6 +11,7 @@
 #include "core/Tcvn3.h"
 #include "core/TextIds.h"
 #include "shell/ShellTexts.h"
+#include "core/ShownTextTranslation.h"
 
 namespace {
 
@@ -189,6 +190,30 @@ TEST(LanguageLayer, MissingOrEmptyTextFallsBackToTheOtherLanguage) {
     LoadLanguageTable(table);
     for (int id : {0, 48, 28, 17605, -1}) EXPECT_EQ(GetText(id), "") << id;
   }
+}
+
+// A text shown before a switch, in the table loaded now: whole texts and a text followed by a
+// number are found; anything else is answered as it stands.
+TEST(LanguageLayer, ShownTextIsTranslatedOnlyWhenFoundInTheTableItCameFrom) {
+  struct Case {
+    const char* shown;
+    int fromTable;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Hãy nhấp phím trái đồng thời di chuột để thu phóng sơ đồ", VietnameseTable,
+       "Double Click and Move mouse to real time zoom"},
+      {" Trường hợp tải : 12", VietnameseTable, " Static Load Cases : 12"},  // a label and its number
+      {" Trường hợp tải : 1a", VietnameseTable, " Trường hợp tải : 1a"},     // not a number after it
+      {"Thanh 7: tiết diện D30", VietnameseTable, "Thanh 7: tiết diện D30"},  // made with names
+      {"", VietnameseTable, ""},
+      {"Double Click and Move mouse to real time zoom", EnglishTable, "Double Click and Move mouse to real time zoom"},
+      {"Select plate", VietnameseTable, "Select plate"},  // not a text of the table it is said to come from
+  };
+  LoadLanguageTable(EnglishTable);
+  for (const Case& c : cases) EXPECT_EQ(TranslateShownText(c.shown, c.fromTable), c.expected) << c.shown;
+  LoadLanguageTable(VietnameseTable);
+  EXPECT_EQ(TranslateShownText("Select plate", EnglishTable), "Chọn phần tử tấm");
 }
 
 TEST(LanguageLayer, SetLanguageTableNumbers) {

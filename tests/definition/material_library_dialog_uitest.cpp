@@ -52,8 +52,8 @@ TEST_F(MaterialLibraryDialogTest, BrowseModeShowsWholeRowsAndAddOpensEveryCell) 
   EXPECT_EQ(grid->columnCount(), 5);
   EXPECT_EQ(grid->rowCount(), static_cast<int>(BuiltInConcreteLibrary().size()));
   EXPECT_TRUE(grid->verticalHeader()->isHidden());
-  EXPECT_EQ(Header(0), QStringLiteral("MácBT"));
-  EXPECT_EQ(Header(4), QStringLiteral("Cđộ Nén(BS)"));
+  EXPECT_EQ(Header(0), QStringLiteral("Grade"));  // the headers follow the language
+  EXPECT_EQ(Header(4), QStringLiteral("Compression(BS)"));
   EXPECT_EQ(Cell(2, 0), QStringLiteral("250#"));
   EXPECT_EQ(Cell(2, 2), QStringLiteral("8.8"));
   EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectRows);
@@ -77,10 +77,10 @@ TEST_F(MaterialLibraryDialogTest, BrowseModeShowsWholeRowsAndAddOpensEveryCell) 
 
 TEST_F(MaterialLibraryDialogTest, KindButtonsSwitchAndAreKeptBetweenShowings) {
   EXPECT_TRUE(Radio("Ck_BeTong")->isChecked());
-  EXPECT_EQ(Radio("Ck_Thep")->text(), QStringLiteral("Thép"));
+  EXPECT_EQ(Radio("Ck_Thep")->text(), QStringLiteral("Steel"));
   Radio("Ck_Thep")->click();
-  EXPECT_EQ(Header(0), QStringLiteral("NhómThép"));
-  EXPECT_EQ(Header(2), QStringLiteral("Cđộ Cắt"));
+  EXPECT_EQ(Header(0), QStringLiteral("Steel group"));
+  EXPECT_EQ(Header(2), QStringLiteral("Shear"));
   EXPECT_EQ(Cell(0, 0), QStringLiteral("AI"));
   form().Reload();
   EXPECT_TRUE(Radio("Ck_Thep")->isChecked());
@@ -92,7 +92,7 @@ TEST_F(MaterialLibraryDialogTest, KindButtonsSwitchAndAreKeptBetweenShowings) {
   Radio("Ck_BeTong")->click();
   EXPECT_TRUE(Radio("Ck_Thep")->isChecked());
   EXPECT_FALSE(Radio("Ck_BeTong")->isChecked());
-  EXPECT_EQ(Header(0), QStringLiteral("NhómThép"));
+  EXPECT_EQ(Header(0), QStringLiteral("Steel group"));
   EXPECT_EQ(Cell(3, 2), QStringLiteral("x"));
   EXPECT_EQ(Grid()->currentRow(), 3);
   EXPECT_EQ(Grid()->currentColumn(), 2);

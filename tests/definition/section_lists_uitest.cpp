@@ -61,7 +61,7 @@ class SectionListsTest : public qvtest::ProgramWindowTest {
 
 TEST_F(SectionListsTest, DefineAddsAMemberSectionThroughTheSectionEditor) {
   const QString status = qvtest::RunWithDialog<TfrmDnTD>(window, "MnDNTDienThanhClick", [this](TfrmDnTD& list) {
-    EXPECT_EQ(list.windowTitle(), QStringLiteral("Định nghĩa các loại tiết diện"));
+    EXPECT_EQ(list.windowTitle(), QStringLiteral("Frame Section Define"));  // the caption follows the language
     EXPECT_EQ(Control<QLabel>(&list, "Label1")->text(), QStringLiteral("Name Name"));
     WithModal<TfrmDnTD1>([&] { Click(&list, "BtnThem"); },
                          [&](TfrmDnTD1& editor) {

@@ -91,7 +91,7 @@ TEST_F(DetailingCommandsTest, AxesDialogAddModifyEraseAndCancelKeepsTheAxes) {
 
 TEST_F(DetailingCommandsTest, TypesCancelKeepsTheTypes) {
   const QString status = qvtest::RunWithDialog<TfrmNameList>(window, "MnDNCKClick", [](TfrmNameList& dialog) {
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Định nghĩa các kiểu cấu kiện"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Members define"));  // the caption follows the language
     Click(&dialog, "BtnXoa");
     EXPECT_EQ(Control<QListWidget>(&dialog, "ListBox")->count(), 0);
     Click(&dialog, "SpeedButton2");

@@ -191,10 +191,10 @@ TEST_F(GeometryDialogsTest, CopyTakesABlankDisplacementAsZero) {
   EXPECT_EQ(qvtest::JointOf(model, copy.NodeI).Z, qvtest::JointOf(model, source.NodeI).Z);
 }
 
-TEST_F(GeometryDialogsTest, MoveKeepsItsFixedCaptionAndMovesTheJoints) {
+TEST_F(GeometryDialogsTest, MoveShowsItsCaptionInTheLanguageAndMovesTheJoints) {
   model.Nodes[2].Selected = 1;
   Run<TfrmMoveNut>("MnMoveNutClick", [](TfrmMoveNut& dialog) {
-    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Dịch chuyển nút"));
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Move Joint"));
     Type(&dialog, "Edit1", "1");
     Click(&dialog, "BtnOK");
     EXPECT_TRUE(dialog.isVisible()) << "an empty field keeps the dialog open";

@@ -16,6 +16,7 @@
 #include "core/ui/NumberEdit.h"
 #include "loads/DialogDriving.h"
 #include "loads/LoadTexts.h"
+#include "loads/SlabLoadRun.h"
 #include "loads/ui/SlabRegionDialog.h"
 #include "loads/ui/WindLoadDialog.h"
 #include "loads/ui/WindParametersDialog.h"
@@ -218,6 +219,53 @@ TEST_F(LoadDialogsTest, SlabRegionDialogKeepsItsFieldsAndListsTheCase) {
   EXPECT_EQ(list->count(), 1) << "a new showing starts at the current case";
   Click(&dialog, "BtnCancel");
   EXPECT_EQ(dialog.result(), 2);
+}
+
+// The dialog says which way a positive value acts; OK warns, naming the cases, when every region
+// of a case acts upward (a positive value), and still closes with OK.
+TEST_F(LoadDialogsTest, SlabRegionDialogExplainsTheSignAndWarnsWhenACaseOnlyActsUpward) {
+  {
+    TfrmTaisan dialog(model);
+    EXPECT_EQ(qvtest::Text(&dialog, "LabelSign"), GetText(SlabText::ValueDirection));
+    EXPECT_NE(GetText(SlabText::ValueDirection).find("+Z"), std::string::npos);
+  }
+  model.LoadCaseCount = 3;
+  model.LoadCaseNames[1] = "TT";
+  struct Case {
+    const char* what;
+    std::vector<std::vector<double>> loads;  // the region values of cases 1, 2, 3
+    std::string warned;                      // the cases named; empty: no warning
+  };
+  const Case cases[] = {
+      {"floor loads entered negative", {{-4, -2.5}, {-1}, {}}, ""},
+      {"no regions", {{}, {}, {}}, ""},
+      {"one case all up, one mixed", {{4, 2}, {-4, 2}, {}}, "1 (TT)"},
+      {"a zero value is not upward", {{0, 3}, {}, {}}, ""},
+      {"two cases all up, an untitled one", {{4}, {}, {0.5}}, "1 (TT), 3"},
+  };
+  for (const Case& c : cases) {
+    for (int k = 1; k <= 3; ++k) {
+      model.WorkSlabRegions[k].Clear();
+      for (double load : c.loads[static_cast<std::size_t>(k - 1)]) {
+        SlabLoadRegion region;
+        region.ElevationTo = 3.5;
+        region.X2 = 6;
+        region.Y2 = 4;
+        region.Load = load;
+        model.WorkSlabRegions[k].Add(region);
+      }
+    }
+    reporter.messages.clear();
+    TfrmTaisan dialog(model);
+    dialog.show();
+    Click(&dialog, "BtnOK");
+    EXPECT_EQ(dialog.result(), 1) << c.what << ": OK goes on";
+    if (c.warned.empty()) {
+      EXPECT_TRUE(reporter.messages.empty()) << c.what;
+    } else {
+      EXPECT_EQ(reporter.messages, std::vector<std::string>{FormatText(SlabText::AllUpward, {c.warned})}) << c.what;
+    }
+  }
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "textedit/ui/LineNumberEditor.h"
 #include "textedit/ui/ShowTextFile.h"
 #include "shell/ShellTexts.h"
+#include "view/ResultCommands.h"
 
 namespace {
 
@@ -499,6 +500,45 @@ TEST_F(MainWindowTest, TextsPutTogetherByCodeFollowTheLanguage) {
     }
   }
   EXPECT_TRUE(w.model().ResultsLocked);  // every unlock question was answered no
+}
+
+// The status strip holds texts set in one language: after a switch, and after switching back, it
+// shows them in the language now in force. A text made with a name stays as it was written.
+TEST_F(MainWindowTest, StatusStripTextsFollowASwitchBothWays) {
+  MainWindow w(model);
+  UseRecordingViews(w);
+  struct Row {
+    const char* what;
+    std::function<void()> set;  // run once, in Vietnamese
+    std::function<QString()> shown;
+    QString vietnamese;
+    QString english;
+  };
+  const Row rows[] = {
+      {"load-case label",
+       [&] { w.SetCurrentLoadCaseText(QString::fromStdString(GetText(13409) + "1")); },
+       [&] { return w.CurrentLoadCaseText(); }, QStringLiteral(" Trường hợp tải : 1"),
+       QStringLiteral(" Static Load Cases : 1")},
+      {"zoom hint", [&] { w.SetStatusText(UiText(TextId::ZoomStatus)); }, [&] { return w.StatusText(); },
+       QStringLiteral("Hãy nhấp phím trái đồng thời di chuột để thu phóng sơ đồ"),
+       QStringLiteral("Double Click and Move mouse to real time zoom")},
+      {"results title", [&] { w.SetResultsTitle(UiText(DisplacementTitleText)); },
+       [&] { return w.ResultsTitle(); }, QStringLiteral("      QUORVAT - Sơ đồ chuyển vị"),
+       QStringLiteral("      QUORVAT - Displacement Diagram")},
+  };
+  SwitchLanguage(LanguageVietnamese);
+  for (const Row& row : rows) {
+    row.set();
+    for (int language : {LanguageEnglish, LanguageVietnamese, LanguageEnglish, LanguageVietnamese}) {
+      SwitchLanguage(language);
+      EXPECT_EQ(row.shown(), language == LanguageEnglish ? row.english : row.vietnamese) << row.what << " " << language;
+    }
+  }
+  // A status made with a member's name is no text of the table: it stays.
+  w.SetStatusText(QStringLiteral("Thanh 7: tiết diện D30, vật liệu BT"));
+  SwitchLanguage(LanguageEnglish);
+  EXPECT_EQ(w.StatusText(), QStringLiteral("Thanh 7: tiết diện D30, vật liệu BT"));
+  SwitchLanguage(LanguageVietnamese);
 }
 
 TEST_F(MainWindowTest, ToolbarHintsSplitIntoTooltipAndStatusTextInEachLanguage) {

@@ -94,8 +94,7 @@ TEST(TemplateForm, OkThatBuildsNothingLeavesTheModel) {
       {TemplateKind::PortalFrame2, {"12", "5", "7", "0"}, closed, 0, Reason::Message, outOfTemplate},
       {TemplateKind::TriangularTruss, {"12", "1", "3"}, closed, 0, Reason::Message, outOfTemplate},
       {TemplateKind::TrapezoidTruss1, {"16", "0", "1", "3.6"}, closed, 0, Reason::Message, outOfTemplate},
-      {TemplateKind::TrapezoidTruss, {"16", "0", "2.2", "3.6"}, closed, 0, Reason::Message,
-       "Chương trình không có thư viện dàn như vậy"},
+      {TemplateKind::TrapezoidTruss, {"16", "0", "2.2", "3.6"}, closed, 0, Reason::Message, outOfTemplate},
   };
   for (const Case& c : cases) {
     PortalFrameMemory memory;

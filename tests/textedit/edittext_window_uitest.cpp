@@ -84,7 +84,7 @@ TEST_F(EditTextWindowTest, FormTextsShortcutsAndFont) {
   EXPECT_FALSE(action("FilePrintSetupItem")->isVisible());
   EXPECT_FALSE(action("FilePrintSetupItem")->isEnabled());
   EXPECT_TRUE(window->isMaximized());
-  EXPECT_EQ(window->windowTitle(), QString::fromStdString("Tệp tin: " + UpperCaseAscii(path)));
+  EXPECT_EQ(window->windowTitle(), QString::fromStdString("File: " + UpperCaseAscii(path)));  // in the language
   EXPECT_EQ(window->Editor->lineWrapMode(), QPlainTextEdit::NoWrap);
   EXPECT_EQ(window->Editor->font().family(), QStringLiteral("DejaVu Sans Mono"));
   EXPECT_EQ(window->Editor->font().pixelSize(), 12);
@@ -92,7 +92,7 @@ TEST_F(EditTextWindowTest, FormTextsShortcutsAndFont) {
 
   SwitchLanguage(LanguageVietnamese);
   EXPECT_EQ(fileMenu->title(), QStringLiteral("Tệp tin"));
-  EXPECT_EQ(window->windowTitle(), QString::fromStdString("Tệp tin: " + UpperCaseAscii(path)));  // kept
+  EXPECT_EQ(window->windowTitle(), QString::fromStdString("File: " + UpperCaseAscii(path)));  // kept
 
   // The shortcuts shown act while the editor has the keyboard.
   window->activateWindow();
@@ -153,9 +153,9 @@ TEST_F(EditTextWindowTest, ShowTextFileOnAMissingFileAsksAndOpensNothingWhenCanc
   });
   EXPECT_EQ(ShowTextFile(&parent, PathIn("gone.txt")), nullptr);
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0].Title, QStringLiteral("Mở tệp tin"));
-  EXPECT_EQ(asked[0].OkText, QStringLiteral("&Nhận"));
-  EXPECT_EQ(asked[0].CancelText, QStringLiteral("&Huỷ bỏ"));
+  EXPECT_EQ(asked[0].Title, QStringLiteral("Open"));  // the chooser speaks the interface's language
+  EXPECT_EQ(asked[0].OkText, QStringLiteral("&Accept"));
+  EXPECT_EQ(asked[0].CancelText, QStringLiteral("&Cancel"));
   EXPECT_TRUE(Windows().empty());
 
   const std::string there = PathIn("there.txt");

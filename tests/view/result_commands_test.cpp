@@ -80,7 +80,8 @@ TEST(ResultDiagramCommands, EachShowsItsOneLayerAndCancelGivesTheOldOnesBack) {
       EXPECT_TRUE(same(SaveLayerFlags(model), accepted ? c.afterOk : saved)) << static_cast<int>(c.diagram);
     }
   }
-  EXPECT_STREQ(SpecOf(ResultDiagram::InternalForces).title, "        QUORVAT - Biểu đồ nội lực");
+  SetCurrentLanguage(LanguageVietnamese);
+  EXPECT_EQ(GetText(SpecOf(ResultDiagram::InternalForces).titleText), "        QUORVAT - Biểu đồ nội lực");
   EXPECT_EQ(SpecOf(ResultDiagram::Loads).captionText, 0) << "the chooser keeps its own caption";
 }
 

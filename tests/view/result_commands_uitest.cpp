@@ -107,7 +107,7 @@ TEST_F(ResultCommandsTest, AcceptingTheForceDiagramChoosesTheEnvelopeAndSetsTitl
   EXPECT_FALSE(model.ShowLoadDiagram);
   EXPECT_EQ(model.CurrentLoadCase, 3);
   EXPECT_EQ(model.ForceComponent, 6);
-  EXPECT_EQ(window.ResultsTitle(), QString::fromUtf8("        QUORVAT - Biểu đồ nội lực"));
+  EXPECT_EQ(window.ResultsTitle(), QString::fromUtf8("        QUORVAT - Force Diagram"));
   EXPECT_EQ(window.StatusText(), "Double Click to Display Frame Forces");
 
   // The reaction diagram: shown only once accepted, with the values switch of the chooser.
@@ -138,13 +138,13 @@ TEST_F(ResultCommandsTest, AnimateButtonRunsTheTimerOnlyWithTheDisplacedShape) {
   window.RunCommand(QStringLiteral("Timer1Timer"));
   window.RunCommand(QStringLiteral("Timer1Timer"));
   EXPECT_EQ(model.AnimationStep, 5) << "one frame a tick";
-  EXPECT_EQ(window.ResultsTitle(), QString::fromUtf8("          QUORVAT - Chuyển vị động"));
+  EXPECT_EQ(window.ResultsTitle(), QString::fromUtf8("          QUORVAT - Animation"));
 
   window.RunCommand(QStringLiteral("BtAnimateClick"));
   EXPECT_FALSE(model.Animate);
   EXPECT_FALSE(timer->isActive());
   EXPECT_TRUE(model.ShowDisplacement);
-  EXPECT_EQ(window.ResultsTitle(), QString::fromUtf8("      QUORVAT - Sơ đồ chuyển vị"));
+  EXPECT_EQ(window.ResultsTitle(), QString::fromUtf8("      QUORVAT - Displacement Diagram"));
 }
 
 TEST_F(ResultCommandsTest, DetailCommandsNeedAVisibleSelectionAndAskForTheCaseFirst) {

@@ -4,14 +4,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QMouseEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QPushButton>
 
 #include "common/FormControls.h"
 #include "common/ModelBuilder.h"
 #include "core/Bien.h"
+#include "core/Language.h"
 #include "view/ui/TFrmMoPhong3D.h"
 
 namespace quorvat {
@@ -76,7 +79,7 @@ class SimulationWindowTest : public ::testing::Test {
   Model model;
 };
 
-TEST_F(SimulationWindowTest, StartsAsTheOriginalWindowWithThePartsCamera) {
+TEST_F(SimulationWindowTest, StartsWithItsFixedCameraAndPanel) {
   TFrmMoPhong3D form(model);
   EXPECT_EQ(form.size(), QSize(749, 522));
   EXPECT_TRUE(qvtest::Control<QCheckBox>(&form, "CheckBox1")->isChecked());
@@ -100,6 +103,32 @@ TEST_F(SimulationWindowTest, StartsAsTheOriginalWindowWithThePartsCamera) {
   // "Rotate" is in force from the start: a left drag turns the picture.
   Drag(surface, Qt::LeftButton, {100, 100}, {120, 100});
   EXPECT_FLOAT_EQ(form.Camera().TurnZ(), -20);
+}
+
+// The options panel speaks the interface's language, and holds only buttons that do something.
+TEST_F(SimulationWindowTest, PanelSpeaksTheLanguageAndHasNoIdleButton) {
+  const int saved = CurrentLanguage();
+  struct Row {
+    int language;
+    QString group, rotate, pan, background;
+  };
+  const Row rows[] = {
+      {LanguageVietnamese, QStringLiteral(" Tuỳ chọn hình vẽ "), QStringLiteral("Xoay"), QStringLiteral("Dịch chuyển"),
+       QStringLiteral("Màu nền")},
+      {LanguageEnglish, QStringLiteral(" Graph Options "), QStringLiteral("Rotate"), QStringLiteral("Pan"),
+       QStringLiteral("Background")},
+  };
+  for (const Row& row : rows) {
+    SetCurrentLanguage(row.language);
+    TFrmMoPhong3D form(model);
+    EXPECT_EQ(form.findChild<QGroupBox*>()->title(), row.group);
+    EXPECT_EQ(qvtest::Control<QCheckBox>(&form, "CheckBox1")->text(), row.rotate);
+    EXPECT_EQ(qvtest::Control<QCheckBox>(&form, "CheckBox3")->text(), row.pan);
+    const QList<QPushButton*> buttons = form.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1) << "only the background button";
+    EXPECT_EQ(buttons[0]->text(), row.background);
+  }
+  SetCurrentLanguage(saved);
 }
 
 TEST_F(SimulationWindowTest, RotateAndPanExcludeEachOther) {

@@ -83,7 +83,7 @@ QToolButton* MakeToolButton(QWidget* parent, const char* name, QStyle::StandardP
   button->setIcon(parent->style()->standardIcon(icon));
   button->setFixedSize(kToolButtonSize, kToolButtonSize);
   button->setAutoRaise(true);
-  button->setToolTip(QString::fromUtf8(hint));  // the hints carry no text ids: they stay Vietnamese
+  button->setToolTip(QString::fromUtf8(hint));  // "#<id>:" prefixed: translated with the form
   return button;
 }
 
@@ -115,7 +115,7 @@ std::vector<FileFilterEntry> ParseFileFilter(const QString& filter) {
 
 TfmOpen::TfmOpen(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fmOpen"));
-  setWindowTitle(QStringLiteral("Mở tệp tin"));
+  setWindowTitle(QStringLiteral("#2300:Mở tệp tin"));
   setFont(ProgramSansFont(kFontPixels));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
@@ -131,10 +131,10 @@ TfmOpen::TfmOpen(QWidget* parent) : QDialog(parent) {
   cbDir->setObjectName(QStringLiteral("cbDir"));
   cbDir->setMinimumWidth(kFolderBoxWidth);
   Label2->setBuddy(cbDir);
-  sbUpDir = MakeToolButton(this, "sbUpDir", QStyle::SP_FileDialogToParent, "Trở lại thư mục trước");
-  BtnNewFold = MakeToolButton(this, "BtnNewFold", QStyle::SP_FileDialogNewFolder, "Tạo Thư mục mới");
-  BtnList = MakeToolButton(this, "BtnList", QStyle::SP_FileDialogListView, "Hiện tên");
-  BtnReport = MakeToolButton(this, "BtnReport", QStyle::SP_FileDialogDetailedView, "Hiện chi tiết");
+  sbUpDir = MakeToolButton(this, "sbUpDir", QStyle::SP_FileDialogToParent, "#18240:Trở lại thư mục trước");
+  BtnNewFold = MakeToolButton(this, "BtnNewFold", QStyle::SP_FileDialogNewFolder, "#18241:Tạo Thư mục mới");
+  BtnList = MakeToolButton(this, "BtnList", QStyle::SP_FileDialogListView, "#18242:Hiện tên");
+  BtnReport = MakeToolButton(this, "BtnReport", QStyle::SP_FileDialogDetailedView, "#18243:Hiện chi tiết");
   BtnList->setCheckable(true);
   BtnReport->setCheckable(true);
   BtnList->setChecked(true);
@@ -183,7 +183,7 @@ TfmOpen::TfmOpen(QWidget* parent) : QDialog(parent) {
   cbFileType = new QComboBox(this);
   cbFileType->setObjectName(QStringLiteral("cbFileType"));
   cbFileType->setMinimumWidth(kNameBoxWidth);
-  cbFileType->setToolTip(QStringLiteral("Chọn kiểu tệp tin"));
+  cbFileType->setToolTip(QStringLiteral("#18244:Chọn kiểu tệp tin"));
   Label4->setBuddy(cbFileType);
 
   bbOK = MakeButton(this, "bbOK", "#23:&Mở", QStyle::SP_DialogOkButton);

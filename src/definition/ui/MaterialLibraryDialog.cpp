@@ -67,7 +67,7 @@ void TFrmThemVL::FillGrid() {
   grid->setSelectionBehavior(editing ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
   grid->setEditTriggers(editing ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
   QStringList headers;
-  for (const char* header : MaterialLibraryHeaders(editor_.Kind())) headers << QString::fromUtf8(header);
+  for (const std::string& header : MaterialLibraryHeaders(editor_.Kind())) headers << QString::fromStdString(header);
   grid->setHorizontalHeaderLabels(headers);
   const std::vector<MaterialLibraryRow>& rows = editor_.Rows();
   grid->setRowCount(static_cast<int>(rows.size()));

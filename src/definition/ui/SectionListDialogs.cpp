@@ -4,6 +4,8 @@
 #include "definition/SectionListPolicies.h"
 #include "definition/ui/PlateSectionEditorDialog.h"
 #include "definition/ui/SectionEditorDialog.h"
+#include "core/Language.h"
+#include "core/ui/FormTranslation.h"
 
 namespace quorvat {
 
@@ -12,21 +14,20 @@ namespace {
 constexpr int kSectionListHelp = 46;
 constexpr int kMemberListLabel = 6801;
 constexpr int kPlateListLabel = 7201;
-// The lists' own captions carry no text id: they read the same in both languages.
-constexpr const char* kMemberListCaption = "Định nghĩa các loại tiết diện";
-constexpr const char* kPlateListCaption = "Định nghĩa các loại tiết diện tấm";
+constexpr int kMemberListCaption = 6800;
+constexpr int kPlateListCaption = 18220;  // its block's own caption id has no English text
 
 }  // namespace
 
 SectionListDialog::SectionListDialog(std::unique_ptr<NameListPolicy> policy, ShowEditor show, int labelTextId,
-                                     const char* caption, QWidget* parent)
+                                     int captionTextId, QWidget* parent)
     : TfrmNameList(
           std::move(policy),
           [show = std::move(show)](int addMode, int selectedIndex, QWidget* list) {
             show(addMode != 0, selectedIndex, list);
           },
           labelTextId, kSectionListHelp, parent) {
-  setWindowTitle(QString::fromUtf8(caption));
+  setWindowTitle(UiText(captionTextId));
 }
 
 void SectionListDialog::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }

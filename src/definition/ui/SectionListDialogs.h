@@ -34,7 +34,7 @@ class SectionListDialog : public TfrmNameList, public PropertyListDialog {
   int ChosenIndex() const override { return HighlightedIndex(); }
 
  protected:
-  SectionListDialog(std::unique_ptr<NameListPolicy> policy, ShowEditor show, int labelTextId, const char* caption,
+  SectionListDialog(std::unique_ptr<NameListPolicy> policy, ShowEditor show, int labelTextId, int captionTextId,
                     QWidget* parent);
 };
 

@@ -3,10 +3,12 @@
 
 #include "detailing/MemberTypeList.h"
 #include "detailing/ui/MemberTypeDialog.h"
+#include "core/ui/FormTranslation.h"
 
 namespace quorvat {
 
 namespace {
+constexpr int kCaption = 6400;
 constexpr int kListLabel = 6401;
 constexpr int kHelpContext = 96;
 }  // namespace
@@ -18,8 +20,7 @@ std::unique_ptr<TfrmNameList> CreateMemberTypeList(Model& model, QWidget* parent
   };
   auto list = std::make_unique<TfrmNameList>(std::make_unique<MemberTypeListPolicy>(model.WorkMemberTypes), opener,
                                              kListLabel, kHelpContext, parent);
-  // The list's caption is a fixed text of its own, in either language.
-  list->setWindowTitle(QStringLiteral("Định nghĩa các kiểu cấu kiện"));
+  list->setWindowTitle(UiText(kCaption));
   return list;
 }
 

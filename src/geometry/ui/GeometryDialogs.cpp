@@ -133,7 +133,6 @@ TfrmMoveNut::TfrmMoveNut(ModelEdit& edit, Reporter& reporter, QWidget* parent)
   Prepare(ui_->BtnOK, ui_->BtnCancel, ui_->BtnHelp, GeometryText::CopyMoveHelp);
   for (QLineEdit* field : {ui_->Edit1, ui_->Edit2, ui_->Edit3}) SelectAllOnClick::Install(field);
   connect(ui_->BtnOK, &QPushButton::clicked, this, &TfrmMoveNut::BtnOKClick);
-  // The caption carries no id: it reads "Dịch chuyển nút" in both languages.
   PrepareForm(this);
 }
 

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/Language.h"
+#include "core/ui/FormTranslation.h"
 #include "modelfile/DxfLineReader.h"
 #include "shell/DrawingImport.h"
 #include "shell/ui/FileCommandsUi.h"
@@ -15,20 +17,26 @@
 namespace quorvat {
 
 namespace {
-constexpr char kTitle[] = "Nhập từ tệp tin DXF";
+// The dialog's caption and filter, the vertical-axis group and its three choices.
+constexpr int DrawingImportCaptionText = 18234;
+constexpr int DrawingImportFilterText = 18235;
+constexpr int DrawingImportVerticalAxisText = 18236;
+constexpr int DrawingImportAxisZText = 18237;
+constexpr int DrawingImportAxisYText = 18238;
+constexpr int DrawingImportAxisXText = 18239;
 }  // namespace
 
 TfmOpenDWG::TfmOpenDWG(QWidget* parent) : TfmOpen(parent) {
-  // The dialog's texts are its own, fixed in Vietnamese in both languages.
-  setWindowTitle(QString::fromUtf8(kTitle));
-  SetFilter(QString::fromUtf8("Tệp tin DXF (*.dxf)|*.dxf|Tất cả tệp tin (*.*)|*.*"));
-  radio_TrucDung = new QGroupBox(QString::fromUtf8("Trục đứng"), this);
+  setWindowTitle(UiText(DrawingImportCaptionText));
+  SetFilter(UiText(DrawingImportFilterText));
+  radio_TrucDung = new QGroupBox(UiText(DrawingImportVerticalAxisText), this);
   radio_TrucDung->setObjectName("radio_TrucDung");
   axes_ = new QButtonGroup(this);
   auto* row = new QHBoxLayout(radio_TrucDung);
-  const char* const names[] = {"Trục Z", "Trục Y", "Trục X"};  // in the order of VerticalAxis
+  // In the order of VerticalAxis.
+  const int names[] = {DrawingImportAxisZText, DrawingImportAxisYText, DrawingImportAxisXText};
   for (int k = 0; k < 3; ++k) {
-    auto* button = new QRadioButton(QString::fromUtf8(names[k]), radio_TrucDung);
+    auto* button = new QRadioButton(UiText(names[k]), radio_TrucDung);
     axes_->addButton(button, k);
     row->addWidget(button);
   }
@@ -43,7 +51,7 @@ void TfmOpenDWG::ChooseAxis(VerticalAxis axis) { axes_->button(static_cast<int>(
 DwgImportDialog MakeDrawingImportDialog(QWidget* parent, Reporter& reporter) {
   return [parent, &reporter](Model& model) -> std::optional<std::string> {
     if (IsBatchMode() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return std::nullopt;
-    reporter.SetStatusText(kTitle);
+    reporter.SetStatusText(GetText(DrawingImportCaptionText));
     TfmOpenDWG dialog(parent);
     const bool chosen = dialog.exec() == 1;
     reporter.SetStatusText("");

@@ -27,6 +27,7 @@
 #include "core/Paths.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
+#include "core/ui/TitleFitting.h"
 #include "shell/EditToolbar.h"
 #include "shell/ElementDeletion.h"
 #include "shell/HelpPages.h"
@@ -48,6 +49,7 @@
 #include "shell/ui/WindowsColour.h"
 #include "core/TextIds.h"
 #include "shell/ShellTexts.h"
+#include "core/ShownTextTranslation.h"
 
 namespace quorvat {
 
@@ -73,6 +75,8 @@ constexpr ModeButton ModeButtons[] = {
 
 // The results title line: the program's name before the layer shown, set off from the status text.
 const char* const ResultsTitlePrefix = "        QUORVAT - ";
+// The language table the status strip's texts were last shown in.
+const char* const ShownTableProperty = "quorvatShownTable";
 
 // The message shown instead of results that are older than the model file.
 QString StaleResultsMessage(const std::vector<std::string>& files) {
@@ -136,6 +140,9 @@ MainWindow::MainWindow(Model& model, QWidget* parent)
   SetCurrentLanguage(StartupLanguage(JoinPath(model_.WorkFolder, QuorvatIniName), CurrentLanguage()));
   CaptureForm(this);
   if (const int table = TableForLanguage(CurrentLanguage()); table != 0) SetLanguage(table);
+  setProperty(ShownTableProperty, LoadedTable());
+  // Every dialog from here on is at least as wide as its title.
+  InstallTitleFitting();
 
   // Numbers are read and written with "." whatever the user's locale.
   savedLocale_ = QLocale();
@@ -936,6 +943,18 @@ bool MainWindow::event(QEvent* event) {
   if (event->type() == LanguageNotifyEvent::EventType()) {
     ShowUnitsPanel();
     if (resultsTitleTextId_ != 0) ShowResultsTitle(resultsTitleTextId_);
+    // The status line, the results title set as it stands and the load-case label were put
+    // together from texts of the table shown before; a text found whole in it (or followed by a
+    // number) is shown in the new language.
+    const int shownTable = property(ShownTableProperty).toInt();
+    if (shownTable != 0 && shownTable != LoadedTable()) {
+      std::vector<QLabel*> labels{statusBar_, labelTHT_};
+      if (resultsTitleTextId_ == 0) labels.push_back(statusBar1_);
+      for (QLabel* label : labels) {
+        label->setText(QString::fromStdString(TranslateShownText(label->text().toStdString(), shownTable)));
+      }
+    }
+    setProperty(ShownTableProperty, LoadedTable());
   }
   return QMainWindow::event(event);
 }

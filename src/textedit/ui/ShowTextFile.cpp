@@ -4,20 +4,22 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/Language.h"
 #include "core/Text.h"
 #include "core/ui/FileDialog.h"
+#include "core/ui/FormTranslation.h"
 #include "textedit/ui/EditTextWindow.h"
+#include "textedit/TextEditTexts.h"
+#include "core/TextIds.h"
 
 namespace quorvat {
 
 namespace {
 
-// The caption of a shown file and the texts of the dialog for a missing one: fixed Vietnamese
-// texts, the same in both languages.
-const char kShownFileCaption[] = "Tệp tin: ";
-const char kChooseTitle[] = "Mở tệp tin";
-const char kChooseOk[] = "&Nhận";
-const char kChooseCancel[] = "&Huỷ bỏ";
+// The caption of a shown file and the texts of the dialog for a missing one, in the language of
+// the moment.
+constexpr int ChooserOkText = 18233;
+QString ShownFileCaption() { return UiText(TextId::EditorFileCaption); }
 
 }  // namespace
 
@@ -25,7 +27,7 @@ TFrmEditText* ShowTextFile(QWidget* parent, const std::string& path) {
   std::string shown = path;
   if (!QFileInfo(QFile::decodeName(path.c_str())).isFile()) {
     const std::optional<QString> chosen = ChooseFileName(
-        parent, {QString::fromUtf8(kChooseTitle), QString::fromUtf8(kChooseOk), QString::fromUtf8(kChooseCancel), {}, {}});
+        parent, {UiText(TextId::EditorOpenTitle), UiText(ChooserOkText), UiText(TextId::CancelButton), {}, {}});
     if (!chosen) return nullptr;
     shown = QFile::encodeName(*chosen).toStdString();
   }
@@ -34,7 +36,7 @@ TFrmEditText* ShowTextFile(QWidget* parent, const std::string& path) {
     delete window;
     return nullptr;
   }
-  window->setWindowTitle(QString::fromUtf8(kShownFileCaption) + QString::fromStdString(UpperCaseAscii(shown)));
+  window->setWindowTitle(ShownFileCaption() + QString::fromStdString(UpperCaseAscii(shown)));
   window->showMaximized();
   return window;
 }

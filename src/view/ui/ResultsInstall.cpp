@@ -28,9 +28,6 @@ namespace quorvat {
 
 namespace {
 
-// The title line of the displaced shape once the animation stops.
-constexpr const char* DisplacementTitle = "      QUORVAT - Sơ đồ chuyển vị";
-
 struct ResultsUi {
   AnimationClock clock;
   TextFileShower showTextFile;
@@ -60,14 +57,14 @@ void RunDiagramCommand(MainWindow& window, ResultDiagram diagram) {
   const bool accepted = Choose(window, spec.captionText);
   EndDiagramCommand(model, diagram, accepted, saved);
   if (!accepted) return;
-  window.SetResultsTitle(QString::fromUtf8(spec.title));
+  window.SetResultsTitle(UiText(spec.titleText));
   window.SetStatusText(spec.hintText != 0 ? UiText(spec.hintText) : QString());
   window.Redraw();
 }
 
 void RunDesignDiagram(MainWindow& window, const DesignDiagramSpec& spec) {
   ShowDesignDiagram(window.model(), spec.kind);
-  window.SetResultsTitle(QString::fromUtf8(spec.title));
+  window.SetResultsTitle(UiText(spec.titleText));
   window.SetStatusText(UiText(DesignHintText));
   window.Redraw();
 }
@@ -86,12 +83,12 @@ void ToggleAnimationCommand(MainWindow& window, ResultsUi& ui) {
   if (!ToggleAnimation(model)) return;
   QTimer* timer = window.AnimationTimer();
   if (model.Animate) {
-    window.SetResultsTitle(QString::fromUtf8(AnimationTitle));
+    window.SetResultsTitle(UiText(AnimationTitleText));
     ui.clock.Start(model);
     if (timer != nullptr) timer->start();
     AnimationTick(window, ui);
   } else {
-    window.SetResultsTitle(QString::fromUtf8(DisplacementTitle));
+    window.SetResultsTitle(UiText(DisplacementTitleText));
     if (timer != nullptr) timer->stop();
     window.Redraw();
   }

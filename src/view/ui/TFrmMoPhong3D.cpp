@@ -33,6 +33,11 @@ constexpr int DepthBits = 24;
 constexpr int StartWidth = 749;
 constexpr int StartHeight = 522;
 constexpr int OptionsPanelWidth = 150;
+// The panel's texts.
+constexpr int OptionsGroupText = 18221;
+constexpr int RotateText = 18222;
+constexpr int PanText = 18223;
+constexpr int BackgroundText = 18224;
 // The swatch's colour at the start (the picture itself starts on white).
 constexpr QRgb SwatchStart = 0xFEFEFE;
 
@@ -175,33 +180,29 @@ TFrmMoPhong3D::TFrmMoPhong3D(const Model& model, QWidget* parent)
   surface_ = new SimulationSurface(scene_, camera_, this);
   surface_->setObjectName(QStringLiteral("Panel1"));
 
-  auto* options = new QGroupBox(QStringLiteral(" Graph Options "));
-  rotateBox_ = new QCheckBox(QStringLiteral("Rotate"));
+  auto* options = new QGroupBox(UiText(OptionsGroupText));
+  rotateBox_ = new QCheckBox(UiText(RotateText));
   rotateBox_->setObjectName(QStringLiteral("CheckBox1"));
   rotateBox_->setChecked(camera_.Rotating());
-  panBox_ = new QCheckBox(QStringLiteral("Pan"));
+  panBox_ = new QCheckBox(UiText(PanText));
   panBox_->setObjectName(QStringLiteral("CheckBox3"));
   panBox_->setChecked(camera_.Panning());
   swatch_ = new QFrame;
   swatch_->setObjectName(QStringLiteral("Shape2"));
   swatch_->setMinimumHeight(24);
   PaintSwatch(*swatch_, swatchColour_);
-  auto* backgroundButton = new QPushButton(QStringLiteral("Background"));
+  auto* backgroundButton = new QPushButton(UiText(BackgroundText));
   backgroundButton->setObjectName(QStringLiteral("Button4"));
   auto* optionsLayout = new QVBoxLayout(options);
   optionsLayout->addWidget(rotateBox_);
   optionsLayout->addWidget(panBox_);
   optionsLayout->addWidget(swatch_);
   optionsLayout->addWidget(backgroundButton);
-  // A button of the original window that does nothing; kept so that the panel looks the same.
-  auto* idleButton = new QPushButton(QStringLiteral("Button1"));
-  idleButton->setObjectName(QStringLiteral("Button1"));
 
   auto* panel = new QWidget;
   panel->setFixedWidth(OptionsPanelWidth);
   auto* panelLayout = new QVBoxLayout(panel);
   panelLayout->addWidget(options);
-  panelLayout->addWidget(idleButton);
   panelLayout->addStretch();
 
   auto* layout = new QHBoxLayout(this);
