@@ -409,4 +409,37 @@ void SetFileDialogRedirect(std::function<std::optional<QString>(const FileDialog
   RedirectStore() = std::move(redirect);
 }
 
+QString FilterEnding(const QString& filter) {
+  const std::vector<FileFilterEntry> entries = ParseFileFilter(filter);
+  if (entries.empty() || entries.front().Patterns.isEmpty()) return {};
+  const QString& pattern = entries.front().Patterns.front();
+  if (!pattern.startsWith(QLatin1String("*."))) return {};
+  const QString ending = pattern.mid(1);
+  if (ending.size() < 2 || ending.contains(QLatin1Char('*')) || ending.contains(QLatin1Char('?')) ||
+      ending.indexOf(QLatin1Char('.'), 1) >= 0) {
+    return {};
+  }
+  return ending.toLower();
+}
+
+QString WithFilterEnding(const QString& path, const QString& filter) {
+  const QString ending = FilterEnding(filter);
+  if (ending.isEmpty() || path.isEmpty() || path.endsWith(ending, Qt::CaseInsensitive)) return path;
+  return path + ending;
+}
+
+std::optional<QString> ChooseFileNameToWrite(QWidget* parent, const FileDialogOptions& options) {
+  FileDialogOptions shown = options;
+  for (;;) {
+    const std::optional<QString> chosen = ChooseFileName(parent, shown);
+    if (!chosen) return std::nullopt;
+    const QString path = WithFilterEnding(*chosen, options.Filter);
+    if (!QFileInfo::exists(path) ||
+        AskYesNo(QString::fromStdString(FormatText(TextId::ReplaceFileQuestion, {path.toStdString()})))) {
+      return path;
+    }
+    shown.FileName = path;  // back to the dialog with the name chosen
+  }
+}
+
 }  // namespace quorvat

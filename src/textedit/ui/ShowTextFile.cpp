@@ -34,7 +34,8 @@ TFrmEditText* ShowTextFile(QWidget* parent, const std::string& path) {
     delete window;
     return nullptr;
   }
-  window->setWindowTitle(QString::fromUtf8(kShownFileCaption) + QString::fromStdString(UpperCaseAscii(shown)));
+  // The name as it is on disk: in capitals it would name another file here.
+  window->setWindowTitle(QString::fromUtf8(kShownFileCaption) + QFile::decodeName(shown.c_str()));
   window->showMaximized();
   return window;
 }
