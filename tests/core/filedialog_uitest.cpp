@@ -260,7 +260,7 @@ TEST_F(FileDialogTest, ChoosingIsScriptedInTestsAndShowsNothingInBatchMode) {
   EXPECT_EQ(seen.FileName, QStringLiteral("y.QVM"));
 }
 
-// A file an output writes gets the filter's ending when the name typed has none.
+// A file an output writes gets the filter's ending when the name typed has none of its own.
 TEST(FileDialogEnding, TypedNameGetsTheFiltersEnding) {
   const QString bitmaps = QStringLiteral("Bitmap files (*.BMP)|*.BMP| All files (*.*) |*.*");
   const QString pdf = QStringLiteral("PDF (*.pdf)|*.pdf");
@@ -272,7 +272,9 @@ TEST(FileDialogEnding, TypedNameGetsTheFiltersEnding) {
       {QStringLiteral("/t/view3d"), bitmaps, QStringLiteral("/t/view3d.bmp")},
       {QStringLiteral("/t/view3d.BMP"), bitmaps, QStringLiteral("/t/view3d.BMP")},
       {QStringLiteral("/t/view3d.bmp"), bitmaps, QStringLiteral("/t/view3d.bmp")},
-      {QStringLiteral("/t/plan.v2"), bitmaps, QStringLiteral("/t/plan.v2.bmp")},
+      {QStringLiteral("/t/plan.v2"), bitmaps, QStringLiteral("/t/plan.v2")},
+      {QStringLiteral("/t/view3d."), bitmaps, QStringLiteral("/t/view3d.bmp")},
+      {QStringLiteral("/t.d/view3d"), bitmaps, QStringLiteral("/t.d/view3d.bmp")},
       {QStringLiteral("/t/popup35"), pdf, QStringLiteral("/t/popup35.pdf")},
       {QStringLiteral("/t/notes"), QStringLiteral("All (*.*)|*.*"), QStringLiteral("/t/notes")},
       {QStringLiteral("/t/notes"), QStringLiteral("Some (a*.t?t)|a*.t?t"), QStringLiteral("/t/notes")},

@@ -424,7 +424,10 @@ QString FilterEnding(const QString& filter) {
 
 QString WithFilterEnding(const QString& path, const QString& filter) {
   const QString ending = FilterEnding(filter);
-  if (ending.isEmpty() || path.isEmpty() || path.endsWith(ending, Qt::CaseInsensitive)) return path;
+  const QString name = QFileInfo(path).fileName();
+  if (ending.isEmpty() || name.isEmpty()) return path;
+  if (name.endsWith(QLatin1Char('.'))) return path + ending.mid(1);  // "view3d." -> "view3d.bmp"
+  if (name.contains(QLatin1Char('.'))) return path;  // an ending of the user's own is kept
   return path + ending;
 }
 

@@ -143,8 +143,8 @@ void SetFileDialogRedirect(std::function<std::optional<QString>(const FileDialog
 // entry, in small letters ("Bitmap files (*.BMP)|*.BMP|..." gives ".bmp"); empty when that pattern
 // names no single ending ("*.*", "*", "a*.t?t").
 QString FilterEnding(const QString& filter);
-// A name typed without the filter's ending gets it; a name that ends with it, in either case of
-// letters, is kept ("view3d" -> "view3d.bmp", "plan.BMP" stays).
+// A name typed without an ending gets the filter's; a name with an ending of its own keeps it
+// ("view3d" -> "view3d.bmp", "view3d." -> "view3d.bmp", "plan.BMP" and "plan.v2" stay).
 QString WithFilterEnding(const QString& path, const QString& filter);
 
 // The file an output is about to write: the dialog's name with the filter's ending; when that
