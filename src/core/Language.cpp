@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/CoreTexts.h"
 #include "core/Tcvn3.h"
 
 namespace quorvat {

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/TextIds.h"
-
 namespace quorvat {
 
 // The interface language setting `Language`: 1 Vietnamese, 2 English.
@@ -17,9 +15,6 @@ inline constexpr int LanguageEnglish = 2;
 // The language tables are numbered the other way round: table 1 is English, table 2 Vietnamese.
 inline constexpr int EnglishTable = 1;
 inline constexpr int VietnameseTable = 2;
-
-// The main window's title id: the shell composes that title itself, so translation never touches it.
-inline constexpr int MainWindowTitleTextId = TextId::NewModelCaption;
 
 // The current `Language` (1 at program start, as when no settings file exists).
 int CurrentLanguage();

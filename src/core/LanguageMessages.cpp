@@ -2,6 +2,7 @@
 #include "core/LanguageMessages.h"
 
 #include "core/Language.h"
+#include "core/TextIds.h"
 
 namespace quorvat {
 

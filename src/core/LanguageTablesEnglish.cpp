@@ -1,7 +1,10 @@
 // The English language table (table 1): one entry a line, text id and text, in ascending id order.
 // Texts are exact, blanks at either end included. They are texts, not formats, except that
 // "%d" and "%s" mark where the code that shows a few of them puts a number or a name.
+#include <iterator>
+
 #include "core/Language.h"
+#include "core/OwnTextRange.h"
 
 namespace quorvat {
 
@@ -1321,7 +1324,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {17602, "Or  Z ="},
     {17603, "Joint #"},
     {17604, "Or"},
-    // Texts of our own (TextIds.h), above the original's ids.
+    // Texts of our own (core/OwnTextRange.h), above the original's ids.
     {18001, "The file already exists:\n%s\nDo you want to replace it?"},
     {18002, "The model is locked while its results exist; unlock it before editing."},
     {18003, "The model file cannot hold the character \"%s\""},
@@ -1538,6 +1541,9 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18202, "Every slab load of case %s acts upward (a positive value acts along +Z). Floor loads pointing down are entered as negative values."},
 };
 // clang-format on
+
+// A new text is appended with the id after LastOwnText, and LastOwnText bumped.
+static_assert(EnglishEntries[std::size(EnglishEntries) - 1].id == TextId::LastOwnText);
 
 }  // namespace
 

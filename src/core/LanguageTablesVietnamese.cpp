@@ -1,7 +1,10 @@
 // The Vietnamese language table (table 2): one entry a line, text id and text, in ascending id order.
 // Texts are exact, blanks at either end included. They are texts, not formats, except that
 // "%d" and "%s" mark where the code that shows a few of them puts a number or a name.
+#include <iterator>
+
 #include "core/Language.h"
+#include "core/OwnTextRange.h"
 
 namespace quorvat {
 
@@ -1328,7 +1331,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {17602, "Hoặc  Z ="},
     {17603, "Chứa nút"},
     {17604, "Hoặc"},
-    // Texts of our own (TextIds.h), above the original's ids.
+    // Texts of our own (core/OwnTextRange.h), above the original's ids.
     {18001, "Tệp tin đã có:\n%s\nBạn có muốn ghi đè lên không?"},
     {18002, "Sơ đồ đang bị khoá vì đã có kết quả tính toán; hãy mở khoá trước khi sửa."},
     {18003, "Tệp số liệu không ghi được ký tự \"%s\""},
@@ -1545,6 +1548,9 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18202, "Mọi tải sàn của trường hợp %s đều hướng lên (giá trị dương tác dụng theo +Z). Tải sàn hướng xuống nhập giá trị âm."},
 };
 // clang-format on
+
+// A new text is appended with the id after LastOwnText, and LastOwnText bumped.
+static_assert(VietnameseEntries[std::size(VietnameseEntries) - 1].id == TextId::LastOwnText);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/CoreTexts.h"
 #include "core/Language.h"
 #include "core/ModelText.h"
 #include "core/Numbers.h"

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/CoreTexts.h"
 #include "core/Language.h"
 #include "core/MemberAxes.h"
 #include "core/ModelText.h"
 #include "core/Numbers.h"
-#include "core/TextIds.h"
 #include "core/ViewGeometry.h"
 
 namespace quorvat {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/Numbers.h"
-#include "core/TextIds.h"
+#include "definition/DefinitionTexts.h"
 
 namespace quorvat {
 

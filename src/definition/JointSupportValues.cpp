@@ -3,6 +3,7 @@
 
 #include "core/Language.h"
 #include "core/TextIds.h"
+#include "definition/DefinitionTexts.h"
 #include "definition/SupportTexts.h"
 
 namespace quorvat {

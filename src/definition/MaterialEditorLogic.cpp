@@ -7,6 +7,7 @@
 #include "core/Numbers.h"
 #include "core/Tcvn3.h"
 #include "core/TextIds.h"
+#include "definition/DefinitionTexts.h"
 #include "definition/SectionEditorLogic.h"
 
 namespace quorvat {

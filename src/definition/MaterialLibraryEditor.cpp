@@ -9,7 +9,7 @@
 #include "core/Numbers.h"
 #include "core/Reporter.h"
 #include "core/Tcvn3.h"
-#include "core/TextIds.h"
+#include "definition/DefinitionTexts.h"
 
 namespace quorvat {
 

@@ -6,7 +6,7 @@
 
 #include "core/Language.h"
 #include "core/MemberAxes.h"
-#include "core/TextIds.h"
+#include "definition/DefinitionTexts.h"
 
 namespace quorvat {
 

@@ -7,7 +7,7 @@
 
 #include "core/Language.h"
 #include "core/Numbers.h"
-#include "core/TextIds.h"
+#include "definition/DefinitionTexts.h"
 
 namespace quorvat {
 

@@ -2,7 +2,7 @@
 #include "definition/SectionListPolicies.h"
 
 #include "core/Language.h"
-#include "core/TextIds.h"
+#include "definition/DefinitionTexts.h"
 
 namespace quorvat {
 

@@ -6,9 +6,9 @@
 
 #include "core/Language.h"
 #include "core/ShortText.h"
-#include "core/TextIds.h"
 #include "core/ViewGeometry.h"
 #include "detailing/DetailingMemberFilling.h"
+#include "detailing/DetailingTexts.h"
 
 namespace quorvat {
 

@@ -8,7 +8,7 @@
 #include "core/Language.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
-#include "core/TextIds.h"
+#include "detailing/DetailingTexts.h"
 #include "modelfile/DetailingSideFiles.h"
 
 namespace quorvat {

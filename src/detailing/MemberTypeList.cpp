@@ -1,8 +1,8 @@
 // The detailing member types on the shared list form.
 #include "detailing/MemberTypeList.h"
 
-#include "core/TextIds.h"
 #include "definition/DesignSettingRules.h"
+#include "detailing/DetailingTexts.h"
 
 namespace quorvat {
 

@@ -58,3 +58,11 @@ inline constexpr int CopyMoveHelp = 40;
 inline constexpr int DivideHelp = 41;
 
 }  // namespace quorvat::GeometryText
+
+// The rest of this subsystem's texts, named in the namespace all text ids share.
+namespace quorvat::TextId {
+
+// The geometry commands.
+inline constexpr int GeometryTooManyElements = 18168;
+
+}  // namespace quorvat::TextId

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "core/ViewGeometry.h"
 #include "geometry/CoincidentJoints.h"
 #include "geometry/ElementTablesSnapshot.h"
+#include "geometry/GeometryTexts.h"
 #include "geometry/MemberSplitting.h"
 
 namespace quorvat {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "geometry/CoincidentJoints.h"
 #include "geometry/ElementTablesSnapshot.h"
 #include "geometry/GeometryTexts.h"

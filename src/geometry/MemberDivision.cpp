@@ -7,7 +7,6 @@
 
 #include "core/Language.h"
 #include "core/Numbers.h"
-#include "core/TextIds.h"
 #include "geometry/CoincidentJoints.h"
 #include "geometry/ElementTablesSnapshot.h"
 #include "geometry/GeometryTexts.h"

@@ -5,7 +5,6 @@
 
 #include "core/Language.h"
 #include "core/MemberAxes.h"
-#include "core/TextIds.h"
 #include "loads/LoadTexts.h"
 
 namespace quorvat {

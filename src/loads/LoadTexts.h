@@ -23,3 +23,25 @@ inline constexpr int SelfWeightAllZero = 14404;
 inline constexpr const char* LengthBeyondMember = "Sai khoảng cách tuyệt đối";
 
 }  // namespace quorvat::LoadText
+
+// The rest of this subsystem's texts, named in the namespace all text ids share.
+namespace quorvat::TextId {
+
+// The load dialogs.
+inline constexpr int MemberLoadsFull = 18081;  // member number
+
+// The SRSS-group dialogs.
+inline constexpr int SrssGroupsFull = 18116;  // capacity
+
+// The direct-combination dialog.
+inline constexpr int CombinationsFull = 18117;  // capacity
+
+// Wind and slab loads.
+inline constexpr int WindTooFewMembers = 18170;
+inline constexpr int WindSingleLevel = 18171;
+inline constexpr int SlabLoadCaption = 18172;
+inline constexpr int SlabRegionsFull = 18173;
+inline constexpr int SlabToolFailed = 18174;
+inline constexpr int SlabResultUnreadable = 18175;
+
+}  // namespace quorvat::TextId

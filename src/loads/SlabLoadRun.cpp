@@ -6,7 +6,7 @@
 
 #include "core/Language.h"
 #include "core/NumberFormat.h"
-#include "core/TextIds.h"
+#include "loads/LoadTexts.h"
 #include "loads/SlabRegionEditor.h"
 #include "modelfile/SlabExchange.h"
 

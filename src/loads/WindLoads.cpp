@@ -10,6 +10,7 @@
 
 #include "core/Language.h"
 #include "core/TextIds.h"
+#include "loads/LoadTexts.h"
 
 namespace quorvat {
 

@@ -5,6 +5,7 @@
 
 #include "core/Language.h"
 #include "core/Numbers.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 

@@ -19,6 +19,7 @@
 #include "core/TextIds.h"
 #include "core/TextFile.h"
 #include "modelfile/DatabaseTableSink.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 

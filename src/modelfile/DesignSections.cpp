@@ -6,7 +6,9 @@
 #include "core/Language.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "core/TextIds.h"
 #include "modelfile/AssignmentLines.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 

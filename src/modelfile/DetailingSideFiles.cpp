@@ -12,6 +12,7 @@
 #include "core/Reporter.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 

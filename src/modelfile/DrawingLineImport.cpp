@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "core/Language.h"
-#include "core/TextIds.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 

@@ -10,7 +10,7 @@
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
-#include "core/TextIds.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/Numbers.h"
-#include "core/TextIds.h"
 #include "modelfile/ModelFileMessages.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 

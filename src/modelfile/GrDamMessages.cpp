@@ -2,7 +2,7 @@
 #include "modelfile/GrDamMessages.h"
 
 #include "core/Language.h"
-#include "core/TextIds.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 

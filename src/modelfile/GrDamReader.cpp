@@ -8,6 +8,7 @@
 #include "core/TextFile.h"
 #include "modelfile/GrDamImport.h"
 #include "modelfile/GrDamMessages.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/Bien.h"
-#include "core/TextIds.h"
 #include "core/ModelText.h"
 
 namespace quorvat {

@@ -6,6 +6,7 @@
 #include "core/Language.h"
 #include "modelfile/GrDamImport.h"
 #include "modelfile/GrDamReader.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 

@@ -5,6 +5,7 @@
 
 #include "modelfile/GrDamImport.h"
 #include "modelfile/GrDamReader.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 

@@ -12,6 +12,7 @@
 #include "modelfile/GrxLoads.h"
 #include "modelfile/GrxSections.h"
 #include "modelfile/ModelFileSection.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 

@@ -10,6 +10,7 @@
 #include "core/Text.h"
 #include "modelfile/AssignmentLines.h"
 #include "modelfile/GrxSectionScan.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 

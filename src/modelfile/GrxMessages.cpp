@@ -2,6 +2,7 @@
 #include "modelfile/GrxMessages.h"
 
 #include "core/Language.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 

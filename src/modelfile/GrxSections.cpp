@@ -9,12 +9,14 @@
 #include "core/Numbers.h"
 #include "core/Reporter.h"
 #include "core/Text.h"
+#include "core/TextIds.h"
 #include "modelfile/AssignmentLines.h"
 #include "modelfile/CombinationSection.h"
 #include "modelfile/DesignSections.h"
 #include "modelfile/GrxMessages.h"
 #include "modelfile/GrxSectionScan.h"
 #include "modelfile/ModelFileMessages.h"
+#include "modelfile/ModelFileTexts.h"
 #include "modelfile/UnitTokens.h"
 
 namespace quorvat {

@@ -16,6 +16,7 @@
 #include "modelfile/ModelFileMessages.h"
 #include "modelfile/SystemGridSections.h"
 #include "modelfile/SlabExchange.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 

@@ -7,8 +7,8 @@
 #include <span>
 
 #include "core/Numbers.h"
-#include "core/TextIds.h"
 #include "modelfile/AssignmentLines.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 

@@ -15,8 +15,10 @@
 #include "core/Tcvn3.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "core/TextIds.h"
 #include "modelfile/ModelFileMessages.h"
 #include "modelfile/ModelFileSection.h"
+#include "modelfile/ModelFileTexts.h"
 #include "modelfile/PropertySections.h"
 
 namespace quorvat {

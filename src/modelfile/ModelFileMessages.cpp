@@ -4,6 +4,7 @@
 #include "core/Language.h"
 #include "core/Numbers.h"
 #include "core/Tcvn3.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 

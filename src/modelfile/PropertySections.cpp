@@ -10,6 +10,7 @@
 #include "core/SteelSections.h"
 #include "core/Text.h"
 #include "modelfile/AssignmentLines.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 

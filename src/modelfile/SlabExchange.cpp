@@ -13,10 +13,12 @@
 #include "core/Reporter.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "core/TextIds.h"
 #include "modelfile/ElementSections.h"
 #include "modelfile/LoadSection.h"
 #include "modelfile/MemberLoadLines.h"
 #include "modelfile/ModelFileSection.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 

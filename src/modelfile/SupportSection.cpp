@@ -6,6 +6,7 @@
 #include "core/Language.h"
 #include "core/Numbers.h"
 #include "modelfile/AssignmentLines.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 

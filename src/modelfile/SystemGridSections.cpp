@@ -8,7 +8,9 @@
 #include "core/Reporter.h"
 #include "core/Tcvn3.h"
 #include "core/Text.h"
+#include "core/TextIds.h"
 #include "modelfile/ModelFileMessages.h"
+#include "modelfile/ModelFileTexts.h"
 #include "modelfile/UnitTokens.h"
 
 namespace quorvat {

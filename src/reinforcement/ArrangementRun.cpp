@@ -8,7 +8,6 @@
 #include "core/Language.h"
 #include "core/ResultFiles.h"
 #include "core/Tcvn3.h"
-#include "core/TextIds.h"
 #include "reinforcement/ArrangementCheck.h"
 #include "reinforcement/ArrangementWork.h"
 #include "reinforcement/BarSchedule.h"

@@ -19,3 +19,23 @@ inline constexpr int FaceSide2 = 18191;
 inline constexpr int LayerTooTight = 18192;  // member, count of places
 
 }  // namespace quorvat::ReinforcementText
+
+// The rest of this subsystem's texts, named in the namespace all text ids share.
+namespace quorvat::TextId {
+
+// The reinforcement arrangement's closing message.
+inline constexpr int ArrangementIncomplete = 18149;
+inline constexpr int ArrangeNoResultFile = 18150;  // member, path
+inline constexpr int ArrangeNoRecord = 18151;  // member, model member
+inline constexpr int ArrangeUndefinedSetting = 18152;  // member, model member
+inline constexpr int ArrangeDiameterNotBarSize = 18153;  // member, span
+inline constexpr int ArrangeNoSpanLength = 18154;  // member, span
+inline constexpr int ArrangeNoBarsFit = 18155;  // member, count
+inline constexpr int ArrangeTooManyMarks = 18156;  // member
+inline constexpr int ArrangeTopCornerNotMet = 18157;  // member
+inline constexpr int ArrangeBottomCornerNotMet = 18158;  // member
+
+// The drawing options' stock length of bars.
+inline constexpr int StockLengthLabel = 18195;
+
+}  // namespace quorvat::TextId

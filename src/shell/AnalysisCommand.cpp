@@ -7,6 +7,7 @@
 #include "core/LanguageMessages.h"
 #include "core/Paths.h"
 #include "core/SolverExchange.h"
+#include "shell/ShellTexts.h"
 
 namespace quorvat {
 

@@ -9,8 +9,10 @@
 #include "core/Paths.h"
 #include "core/SolverExchange.h"
 #include "core/TextFile.h"
+#include "core/TextIds.h"
 #include "modelfile/DetailingSideFiles.h"
 #include "modelfile/ModelFile.h"
+#include "shell/ShellTexts.h"
 
 namespace quorvat {
 

@@ -13,6 +13,7 @@
 #include "shell/ModelEdit.h"
 #include "shell/ProgramContext.h"
 #include "shell/Settings.h"
+#include "shell/ShellTexts.h"
 #include "shell/UnitsDialogLogic.h"
 
 namespace quorvat {

@@ -1,6 +1,9 @@
 // The menu bars and toolbars of the main window as tables.
 #include "shell/MenuTables.h"
 
+#include "core/TextIds.h"
+#include "shell/ShellTexts.h"
+
 #include <set>
 
 namespace quorvat {

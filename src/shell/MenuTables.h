@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/TextIds.h"
 #include "shell/CommandRegistry.h"
 
 namespace quorvat {

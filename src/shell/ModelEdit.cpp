@@ -2,6 +2,7 @@
 #include "shell/ModelEdit.h"
 
 #include "core/Language.h"
+#include "shell/ShellTexts.h"
 
 namespace quorvat {
 

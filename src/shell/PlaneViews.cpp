@@ -1,6 +1,9 @@
 // The plane and 3D views of a model view: the window caption and the view angles they set.
 #include "shell/PlaneViews.h"
 
+#include "core/TextIds.h"
+#include "shell/ShellTexts.h"
+
 namespace quorvat {
 
 namespace {

@@ -2,6 +2,7 @@
 #include "shell/QtTexts.h"
 
 #include "core/Language.h"
+#include "shell/ShellTexts.h"
 
 namespace quorvat {
 

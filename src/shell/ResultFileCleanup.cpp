@@ -10,6 +10,7 @@
 #include "core/ResultFiles.h"
 #include "core/SolverExchange.h"
 #include "core/TextFile.h"
+#include "shell/ShellTexts.h"
 
 namespace quorvat {
 

@@ -6,6 +6,7 @@
 
 #include "core/Bien.h"
 #include "core/Reporter.h"
+#include "shell/ShellTexts.h"
 
 namespace quorvat {
 

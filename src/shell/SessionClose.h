@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/Bien.h"
-#include "core/TextIds.h"
 #include "core/Reporter.h"
+#include "shell/ShellTexts.h"
 
 namespace quorvat {
 

@@ -8,6 +8,7 @@
 #include "core/NumberFormat.h"
 #include "core/Tcvn3.h"
 #include "core/TextIds.h"
+#include "templates/TemplateTexts.h"
 
 namespace quorvat {
 

@@ -4,7 +4,7 @@
 #include <cassert>
 
 #include "core/Language.h"
-#include "core/TextIds.h"
+#include "templates/TemplateTexts.h"
 
 namespace quorvat {
 

@@ -9,6 +9,7 @@
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "core/TextIds.h"
+#include "textedit/TextEditTexts.h"
 #include "textedit/TextFileCodec.h"
 
 namespace quorvat {

@@ -7,9 +7,9 @@
 
 #include "core/Language.h"
 #include "core/Tcvn3.h"
-#include "core/TextIds.h"
 #include "shell/GridVisibility.h"
 #include "view/ViewCamera.h"
+#include "view/ViewTexts.h"
 
 namespace quorvat {
 

@@ -10,7 +10,7 @@
 #include "core/DxfWriter.h"
 #include "core/Language.h"
 #include "core/NumberFormat.h"
-#include "core/TextIds.h"
+#include "view/ViewTexts.h"
 
 namespace quorvat {
 

@@ -7,8 +7,8 @@
 #include "core/Language.h"
 #include "core/Tcvn3.h"
 #include "core/Text.h"
-#include "core/TextIds.h"
 #include "view/LoadArrows.h"
+#include "view/ViewTexts.h"
 
 namespace quorvat {
 

@@ -5,8 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/CoreTexts.h"
 #include "core/Language.h"
+#include "core/OwnTextRange.h"
 #include "core/Tcvn3.h"
+#include "core/TextIds.h"
+#include "shell/ShellTexts.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
+#include "core/CoreTexts.h"
 #include "core/Language.h"
 #include "core/MaterialLibrary.h"
-#include "core/TextIds.h"
 
 using namespace quorvat;
 using qvtest::ReadBytes;

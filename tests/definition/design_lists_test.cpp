@@ -7,6 +7,7 @@
 
 #include "core/Language.h"
 #include "core/TextIds.h"
+#include "definition/DefinitionTexts.h"
 #include "definition/DesignSettingLists.h"
 
 using namespace quorvat;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "definition/ConcreteDesignLogic.h"
 #include "definition/SteelDesignLogic.h"
 #include "modelfile/DesignSections.h"

@@ -11,6 +11,7 @@
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
 #include "core/TextIds.h"
+#include "definition/DefinitionTexts.h"
 #include "definition/EmbedDepth.h"
 #include "definition/JointRestraints.h"
 #include "definition/JointSupportValues.h"

@@ -7,6 +7,7 @@
 #include "common/ModelBuilder.h"
 #include "core/Language.h"
 #include "core/MaterialLibrary.h"
+#include "definition/DefinitionTexts.h"
 #include "definition/MaterialEditorLogic.h"
 
 using namespace quorvat;

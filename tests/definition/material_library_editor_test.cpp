@@ -11,7 +11,6 @@
 #include "core/Bien.h"
 #include "core/Language.h"
 #include "core/MaterialLibrary.h"
-#include "core/TextIds.h"
 #include "definition/MaterialEditorLogic.h"
 #include "definition/MaterialLibraryEditor.h"
 

@@ -5,7 +5,7 @@
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
-#include "core/TextIds.h"
+#include "definition/DefinitionTexts.h"
 #include "definition/MemberAttributes.h"
 
 using namespace quorvat;

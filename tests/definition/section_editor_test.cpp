@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "definition/SectionEditorLogic.h"
 #include "definition/SectionSketch.h"
 #include "EditorStates.h"
+#include "definition/DefinitionTexts.h"
 
 namespace quorvat {
 namespace {

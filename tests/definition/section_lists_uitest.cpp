@@ -22,7 +22,6 @@
 #include "common/RecordingReporter.h"
 #include "loads/DialogDriving.h"
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
 #include "definition/ui/NameListDialog.h"
@@ -31,6 +30,8 @@
 #include "definition/ui/SectionListDialogs.h"
 #include "shell/MenuTables.h"
 #include "shell/ui/MainWindow.h"
+#include "definition/DefinitionTexts.h"
+#include "shell/ShellTexts.h"
 
 using namespace quorvat;
 using qvtest::Click;

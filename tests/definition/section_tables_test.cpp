@@ -11,7 +11,6 @@
 #include "ScriptedListDialog.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "definition/NameListLogic.h"
 #include "definition/PlateSectionEditorLogic.h"
 #include "definition/PropertyTableCommand.h"

@@ -21,13 +21,13 @@
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
 #include "definition/ui/EmbedDepthDialog.h"
 #include "definition/ui/JointValuesDialogs.h"
 #include "definition/ui/RestraintDialog.h"
 #include "shell/ui/MainWindow.h"
+#include "definition/DefinitionTexts.h"
 
 using namespace quorvat;
 using qvtest::Click;

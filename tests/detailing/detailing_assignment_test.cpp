@@ -9,8 +9,8 @@
 
 #include "common/ModelBuilder.h"
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "detailing/DetailingAssignment.h"
+#include "detailing/DetailingTexts.h"
 
 using namespace quorvat;
 

@@ -7,7 +7,6 @@
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "definition/NameListLogic.h"
 #include "detailing/MemberTypeEditor.h"
 #include "detailing/MemberTypeList.h"

@@ -9,7 +9,7 @@
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
-#include "core/TextIds.h"
+#include "geometry/GeometryTexts.h"
 #include "geometry/IntersectionBreaking.h"
 
 namespace quorvat {

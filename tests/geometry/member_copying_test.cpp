@@ -8,7 +8,6 @@
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "geometry/GeometryTexts.h"
 #include "geometry/MemberCopying.h"
 

@@ -6,7 +6,6 @@
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "loads/LoadEntry.h"
 #include "loads/LoadMenuEnabling.h"
 #include "loads/LoadTexts.h"

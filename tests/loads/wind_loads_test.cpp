@@ -9,7 +9,7 @@
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
-#include "core/TextIds.h"
+#include "loads/LoadTexts.h"
 #include "loads/WindLoads.h"
 #include "loads/WindParameters.h"
 

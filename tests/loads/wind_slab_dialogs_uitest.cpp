@@ -12,10 +12,10 @@
 
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
 #include "loads/DialogDriving.h"
+#include "loads/LoadTexts.h"
 #include "loads/ui/SlabRegionDialog.h"
 #include "loads/ui/WindLoadDialog.h"
 #include "loads/ui/WindParametersDialog.h"

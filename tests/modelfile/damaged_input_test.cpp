@@ -9,6 +9,7 @@
 #include "core/Language.h"
 #include "core/TextFile.h"
 #include "modelfile/ModelFile.h"
+#include "modelfile/ModelFileTexts.h"
 
 using namespace quorvat;
 

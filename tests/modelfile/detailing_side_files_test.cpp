@@ -9,6 +9,7 @@
 #include "common/TestHome.h"
 #include "core/Language.h"
 #include "modelfile/DetailingSideFiles.h"
+#include "modelfile/ModelFileTexts.h"
 
 using namespace quorvat;
 namespace fs = std::filesystem;

@@ -10,8 +10,8 @@
 #include "common/TestHome.h"
 #include "core/DxfWriter.h"
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "modelfile/DxfLineReader.h"
+#include "modelfile/ModelFileTexts.h"
 
 using namespace quorvat;
 using qvtest::TestHome;

@@ -20,6 +20,7 @@
 #include "modelfile/GrxSectionScan.h"
 #include "modelfile/ModelFile.h"
 #include "modelfile/ModelFileMessages.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 namespace {

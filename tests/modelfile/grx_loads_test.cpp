@@ -13,6 +13,7 @@
 #include "core/Language.h"
 #include "modelfile/GrxImport.h"
 #include "modelfile/GrxLoads.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 namespace {

@@ -8,6 +8,7 @@
 #include "core/Language.h"
 #include "core/Text.h"
 #include "modelfile/LoadSection.h"
+#include "modelfile/ModelFileTexts.h"
 
 using namespace quorvat;
 

@@ -3,6 +3,7 @@
 
 #include "SectionTestSupport.h"
 #include "modelfile/MemberEndSections.h"
+#include "modelfile/ModelFileTexts.h"
 
 using namespace quorvat;
 using qvtest::SectionRun;

@@ -9,8 +9,10 @@
 #include "core/Language.h"
 #include "core/Numbers.h"
 #include "core/TextFile.h"
+#include "core/TextIds.h"
 #include "modelfile/ModelFile.h"
 #include "modelfile/ModelFileSection.h"
+#include "modelfile/ModelFileTexts.h"
 
 using namespace quorvat;
 using qvtest::ReadBytes;

@@ -5,8 +5,10 @@
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
+#include "core/TextIds.h"
 #include "modelfile/ElementSections.h"
 #include "modelfile/ModelFile.h"
+#include "modelfile/ModelFileTexts.h"
 #include "modelfile/SystemGridSections.h"
 
 using namespace quorvat;

@@ -4,6 +4,7 @@
 
 #include "SectionTestSupport.h"
 #include "core/SteelSections.h"
+#include "modelfile/ModelFileTexts.h"
 #include "modelfile/PropertySections.h"
 
 using namespace quorvat;

@@ -7,6 +7,7 @@
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
+#include "core/TextIds.h"
 #include "modelfile/SlabExchange.h"
 
 using namespace quorvat;

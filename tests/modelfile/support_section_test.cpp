@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "SectionTestSupport.h"
+#include "modelfile/ModelFileTexts.h"
 #include "modelfile/SupportSection.h"
 
 using namespace quorvat;

@@ -5,7 +5,6 @@
 #include "ArrangementFixture.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "reinforcement/ArrangeCommand.h"
 #include "reinforcement/ArrangementRun.h"
 #include "reinforcement/BarDiameterTable.h"

@@ -14,6 +14,7 @@
 #include "core/Language.h"
 #include "core/LanguageMessages.h"
 #include "core/Paths.h"
+#include "core/TextIds.h"
 #include "shell/FileCommands.h"
 #include "shell/MenuTables.h"
 #include "shell/ProgramContext.h"

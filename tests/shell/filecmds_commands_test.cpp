@@ -21,6 +21,9 @@
 #include "modelfile/ModelFile.h"
 #include "shell/FileCommands.h"
 #include "shell/ResultFileCleanup.h"
+#include "core/TextIds.h"
+#include "modelfile/ModelFileTexts.h"
+#include "shell/ShellTexts.h"
 
 using namespace quorvat;
 using qvtest::ReadBytes;

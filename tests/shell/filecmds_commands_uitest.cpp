@@ -11,11 +11,13 @@
 #include "common/TestHome.h"
 #include "core/Language.h"
 #include "core/Paths.h"
+#include "core/TextIds.h"
 #include "core/ui/FileDialog.h"
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
 #include "modelfile/ModelFile.h"
 #include "shell/Settings.h"
+#include "shell/ShellTexts.h"
 #include "shell/ui/FileCommandsUi.h"
 
 using namespace quorvat;

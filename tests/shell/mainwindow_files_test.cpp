@@ -14,6 +14,7 @@
 #include "shell/ResultFileCleanup.h"
 #include "shell/ResultLock.h"
 #include "shell/SessionClose.h"
+#include "shell/ShellTexts.h"
 #include "shell/StartupSettings.h"
 #include "shell/VersionText.h"
 

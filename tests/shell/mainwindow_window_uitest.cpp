@@ -33,6 +33,7 @@
 #include "textedit/ui/EditTextWindow.h"
 #include "textedit/ui/LineNumberEditor.h"
 #include "textedit/ui/ShowTextFile.h"
+#include "shell/ShellTexts.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "modelfile/ModelFile.h"
 #include "templates/GridAxisEditor.h"
+#include "templates/TemplateTexts.h"
 
 namespace quorvat {
 namespace {

@@ -3,9 +3,9 @@
 
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "FrameChecks.h"
 #include "templates/PortalFrames.h"
+#include "templates/TemplateTexts.h"
 
 namespace quorvat {
 namespace {

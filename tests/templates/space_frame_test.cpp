@@ -9,6 +9,7 @@
 #include "core/Language.h"
 #include "core/TextIds.h"
 #include "templates/SpaceFrame.h"
+#include "templates/TemplateTexts.h"
 
 namespace quorvat {
 namespace {

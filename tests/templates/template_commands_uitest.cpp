@@ -17,7 +17,6 @@
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
@@ -26,6 +25,7 @@
 #include "templates/ui/SpaceFrameDialog.h"
 #include "templates/ui/TemplateChooser.h"
 #include "templates/ui/TemplateDialogs.h"
+#include "templates/TemplateTexts.h"
 
 using namespace quorvat;
 

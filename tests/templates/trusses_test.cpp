@@ -6,7 +6,6 @@
 
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "FrameChecks.h"
 #include "templates/Trusses.h"
 

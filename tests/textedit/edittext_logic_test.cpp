@@ -12,8 +12,8 @@
 #include "common/ScriptedAnswers.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "textedit/EditTextLogic.h"
+#include "textedit/TextEditTexts.h"
 #include "textedit/TextFileCodec.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "view/AddByMouse.h"
 #include "view/RenderContext.h"
 #include "view/ViewCamera.h"
+#include "view/ViewTexts.h"
 
 namespace quorvat {
 namespace {

@@ -12,8 +12,8 @@
 #include "common/TestHome.h"
 #include "core/Language.h"
 #include "core/ResultFiles.h"
-#include "core/TextIds.h"
 #include "view/ResultReports.h"
+#include "view/ViewTexts.h"
 
 namespace quorvat {
 namespace {

@@ -20,7 +20,9 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "core/CoreTexts.h"
 #include "core/Language.h"
+#include "core/TextIds.h"
 #include "core/Reporter.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"

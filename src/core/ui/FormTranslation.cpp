@@ -20,6 +20,7 @@
 
 #include "core/Language.h"
 #include "core/Numbers.h"
+#include "core/TextIds.h"
 
 namespace quorvat {
 
@@ -261,7 +262,8 @@ bool SetStringProperty(QObject* object, const QString& propName, const QString& 
 void ApplyComponentTexts(QObject* object, const TXXComponent* capture) {
   if (object == nullptr || capture == nullptr) return;
   for (const TXXProperty& property : capture->Properties) {
-    if (property.TextId == MainWindowTitleTextId) continue;
+    // The shell composes the main window's title itself; translation never touches it.
+    if (property.TextId == TextId::NewModelCaption) continue;
     const std::string text = GetText(property.TextId);
     if (!text.empty()) SetStringProperty(object, property.PropName, QString::fromStdString(text));
   }

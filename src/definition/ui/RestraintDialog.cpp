@@ -5,9 +5,9 @@
 #include <QPixmap>
 
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
+#include "definition/DefinitionTexts.h"
 #include "ui_RestraintDialog.h"
 
 namespace quorvat {

@@ -6,10 +6,10 @@
 
 #include "core/Language.h"
 #include "core/Numbers.h"
-#include "core/TextIds.h"
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
+#include "loads/LoadTexts.h"
 #include "loads/ui/CombinationDialogKeys.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_DirectCombinationDialog.h"

@@ -8,11 +8,11 @@
 
 #include "core/Language.h"
 #include "core/Tcvn3.h"
-#include "core/TextIds.h"
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
 #include "core/ui/SelectAllOnClick.h"
+#include "loads/LoadTexts.h"
 #include "loads/SlabLoadRun.h"
 #include "loads/SlabRegionEditor.h"
 #include "loads/ui/LoadFields.h"

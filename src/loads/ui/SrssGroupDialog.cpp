@@ -10,13 +10,13 @@
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
-#include "core/TextIds.h"
 #include "core/Language.h"
 #include "loads/ui/CombinationDialogKeys.h"
 #include "shell/ModelEdit.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_SrssQuakeDialog.h"
 #include "ui_SrssWindDialog.h"
+#include "loads/LoadTexts.h"
 
 namespace quorvat {
 

@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include "core/TextIds.h"
 #include "core/ui/FormTranslation.h"
+#include "shell/ShellTexts.h"
 #include "shell/ui/AnalysisOptionsDialog.h"
 #include "shell/ui/RunWaitDialog.h"
 

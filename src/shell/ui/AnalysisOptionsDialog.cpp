@@ -7,6 +7,7 @@
 #include "core/Reporter.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
+#include "shell/ShellTexts.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_AnalysisOptionsDialog.h"
 

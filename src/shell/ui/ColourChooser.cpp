@@ -14,6 +14,7 @@
 #include "core/Language.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
+#include "shell/ShellTexts.h"
 #include "shell/ui/WindowsColour.h"
 
 namespace quorvat {

@@ -48,6 +48,8 @@
 #include "shell/ui/ToolbarIcons.h"
 #include "shell/ui/ViewWindow.h"
 #include "shell/ui/WindowsColour.h"
+#include "core/TextIds.h"
+#include "shell/ShellTexts.h"
 
 namespace quorvat {
 

@@ -13,6 +13,7 @@
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
 #include "shell/OptionsLogic.h"
+#include "shell/ShellTexts.h"
 #include "shell/ui/ColourChooser.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "shell/ui/WindowsColour.h"

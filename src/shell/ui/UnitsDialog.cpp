@@ -4,11 +4,11 @@
 #include <QRadioButton>
 
 #include "core/Tcvn3.h"
-#include "core/TextIds.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
 #include "shell/FileCommands.h"
+#include "shell/ShellTexts.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_UnitsDialog.h"
 

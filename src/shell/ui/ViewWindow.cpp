@@ -12,6 +12,7 @@
 #include "core/ui/FormTranslation.h"
 #include "shell/QtTexts.h"
 #include "shell/ui/ToolbarIcons.h"
+#include "shell/ShellTexts.h"
 
 namespace quorvat {
 

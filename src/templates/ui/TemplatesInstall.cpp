@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "core/Language.h"
-#include "core/TextIds.h"
 #include "shell/PlaneViews.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/DialogCommand.h"
 #include "shell/ui/MainWindow.h"
 #include "templates/GridAxisEditor.h"
+#include "templates/TemplateTexts.h"
 #include "templates/ui/GridLinesDialog.h"
 #include "templates/ui/SpaceFrameDialog.h"
 #include "templates/ui/TemplateChooser.h"

@@ -17,6 +17,7 @@
 #include "core/TextIds.h"
 #include "core/ui/FileDialog.h"
 #include "core/ui/FormTranslation.h"
+#include "textedit/TextEditTexts.h"
 #include "textedit/ui/LargeTextView.h"
 #include "textedit/ui/LineNumberEditor.h"
 #include "ui_EditTextWindow.h"

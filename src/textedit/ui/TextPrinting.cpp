@@ -16,6 +16,7 @@
 #include "core/ui/FileDialog.h"
 #include "core/ui/FormTranslation.h"
 #include "core/ui/Fonts.h"
+#include "textedit/TextEditTexts.h"
 
 namespace quorvat {
 

@@ -32,6 +32,7 @@
 #include "view/AnnotationLayers.h"
 #include "view/ModelLayers.h"
 #include "view/ui/QPainterCanvas.h"
+#include "view/ViewTexts.h"
 
 namespace quorvat {
 

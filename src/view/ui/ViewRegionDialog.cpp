@@ -5,12 +5,12 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "core/TextIds.h"
 #include "core/ui/FormTranslation.h"
 #include "core/ui/NumberEdit.h"
 #include "shell/ViewRegionLogic.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_ViewRegionDialog.h"
+#include "view/ViewTexts.h"
 
 namespace quorvat {
 

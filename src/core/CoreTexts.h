@@ -1,0 +1,24 @@
+// Ids of the language-table texts of core's own messages, by name.
+#pragma once
+
+namespace quorvat::TextId {
+
+// The concrete strength label, whose Vietnamese text follows the concrete code.
+inline constexpr int ConcreteStrengthLabel = 13612;
+
+// A folder that could not be made; the folder follows.
+inline constexpr int CannotMakeFolder = 18013;
+
+// Joining members.
+inline constexpr int JoinTooFewMembers = 18037;
+inline constexpr int JoinUnknownMember = 18038;  // member field
+inline constexpr int JoinMemberListedTwice = 18039;  // member
+inline constexpr int JoinMemberMissingJoint = 18040;  // member
+inline constexpr int JoinMemberZeroLength = 18041;  // member
+inline constexpr int JoinNoMemberNumberLeft = 18042;
+inline constexpr int JoinDropLoadsQuestion = 18043;  // load count
+
+// A material value the analysis cannot use.
+inline constexpr int MaterialValueUnusable = 18183;  // value, the largest
+
+}  // namespace quorvat::TextId

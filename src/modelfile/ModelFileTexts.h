@@ -1,0 +1,126 @@
+// Ids of the language-table texts of the model-file reader and writer, the imports and the
+// exports, by name.
+#pragma once
+
+namespace quorvat::TextId {
+
+// The model-file reader: a file that cannot be opened, the units panel, and the bad lines of each
+// section (the line number follows the text).
+inline constexpr int CannotOpenDataFile = 1900;
+inline constexpr int BadGridXLine = 1903;
+inline constexpr int BadGridYLine = 1904;
+inline constexpr int BadGridZLine = 1905;
+inline constexpr int BadJointLine = 1906;
+inline constexpr int BadMemberLine = 1907;
+inline constexpr int BadPlateLine = 1908;
+inline constexpr int BadSectionLine = 1909;
+inline constexpr int BadPlateSectionLine = 1910;
+inline constexpr int BadMaterialLine = 1911;
+inline constexpr int BadStationsLine = 1912;
+inline constexpr int BadRigidZoneLine = 1913;
+inline constexpr int BadLocalAxisLine = 1914;
+inline constexpr int BadEndOffsetLine = 1915;
+inline constexpr int BadSupportLine = 1916;
+inline constexpr int BadLoadLine = 1917;
+inline constexpr int BadOlderDesignDefinition = 1918;
+inline constexpr int BadConcreteDesignDefinition = 1919;
+inline constexpr int BadSteelDesignDefinition = 1920;
+inline constexpr int ReadingModel = 1921;
+inline constexpr int BadMemberTypeLine = 1922;
+inline constexpr int BadArchAxisLine = 1923;
+
+// The imports of older data files (GRX98, GR/Dam).
+inline constexpr int CannotOpenImportFile = 2100;
+inline constexpr int ImportUnitsForce = 2101;   // "Ton / "
+inline constexpr int ImportUnitsLength = 2102;  // "Met"
+inline constexpr int BadImportJointLine = 2103;
+inline constexpr int BadImportMemberLine = 2104;
+inline constexpr int BadImportSupportLine = 2105;
+inline constexpr int BadImportLoadLine = 2106;
+inline constexpr int ReadingDataFile = 2107;
+
+// A detailing side file could not be written; the path follows.
+inline constexpr int SaveError = 3100;
+
+// The model-file reader's own texts.
+inline constexpr int MissingSection = 18014;
+inline constexpr int BadUnits = 18015;
+inline constexpr int BadEmbedDepth = 18016;
+inline constexpr int BadSlabResultLine = 18017;
+inline constexpr int SlabLoadsBeyondCapacity = 18018;
+inline constexpr int TooManyMemberTypes = 18019;
+inline constexpr int TooManyArchAxes = 18020;
+inline constexpr int DamagedDetailingFile = 18021;
+inline constexpr int DetailingFileSizeNotWhole = 18022;
+inline constexpr int DetailingFileTooManyMembers = 18023;
+inline constexpr int DetailingMemberCountsOutOfRange = 18024;
+inline constexpr int UnreadableFile = 18025;
+
+// A table of the model file that is full: the frame, then what it holds.
+inline constexpr int TableFull = 18026;
+inline constexpr int LoadsOfMemberInCase = 18027;
+inline constexpr int LoadsOfPlateInCase = 18028;
+inline constexpr int SlabRegionsInCase = 18029;
+inline constexpr int LoadCasesEntries = 18030;
+inline constexpr int RestraintPatternEntries = 18031;
+inline constexpr int MaterialEntries = 18034;
+inline constexpr int MemberSectionEntries = 18035;
+inline constexpr int PlateSectionEntries = 18036;
+
+// The export to the drawing program's database.
+inline constexpr int ExportCannotOpenTable = 18044;  // table, reason
+inline constexpr int ExportCannotWriteTable = 18045;  // table, reason
+inline constexpr int ExportRowsRefused = 18046;  // table, count
+inline constexpr int ExportCannotMakeDatabase = 18047;  // database, template, reason
+inline constexpr int ExportNoDesignResults = 18048;  // design file
+inline constexpr int ExportDamagedDesignRecords = 18049;  // count, design file
+
+// The model-file reader's checks.
+inline constexpr int EmbedDepthMismatch = 18050;  // line, line, line
+inline constexpr int NumberTooLargeForAnalysis = 18051;  // number, line
+inline constexpr int BadPoissonRatio = 18052;  // ratio, material, line
+inline constexpr int PossiblyCutModelFile = 18053;  // path, line, the line
+inline constexpr int SlabResultWithoutLoads = 18054;  // path, lines read
+
+// The GRX98 import.
+inline constexpr int MissingDataFileSection = 18055;  // section
+inline constexpr int BadDataFileLine = 18056;  // section, line
+
+// The GR/Dam import.
+inline constexpr int ImportLoadKindCount = 18057;  // kind, count
+inline constexpr int DataFileCutShort = 18058;  // line
+inline constexpr int InvalidDataLine = 18059;  // line
+inline constexpr int SectionEntries = 18060;
+inline constexpr int LoadsOnMemberInCaseEntries = 18061;
+inline constexpr int CombinationEntries = 18062;
+inline constexpr int CombinationTermEntries = 18063;
+inline constexpr int GroupSpacingEntries = 18064;
+inline constexpr int MemberCodeRepeatEntries = 18065;
+inline constexpr int SpacingXEntries = 18066;
+inline constexpr int SpacingYEntries = 18067;
+inline constexpr int ImportSectionNotRectangleOrTee = 18068;  // section, line
+inline constexpr int MemberLoadsNotImported = 18069;  // kinds and counts
+inline constexpr int JointLoadsNotImported = 18070;  // kinds and counts
+inline constexpr int MissingReferencesLeftOut = 18071;  // count
+
+// The line import from DXF drawings.
+inline constexpr int DwgNotReadable = 18128;  // path
+inline constexpr int DxfBinary = 18129;  // path
+inline constexpr int DxfNoEntities = 18130;  // path
+inline constexpr int DxfTruncated = 18131;  // path
+inline constexpr int DxfBadLine = 18132;  // path, line number
+inline constexpr int DxfLineWithoutEnd = 18133;  // path, line number
+inline constexpr int DxfCannotOpen = 18134;  // path, reason
+inline constexpr int DxfTooLarge = 18135;  // path
+inline constexpr int DrawingTooManyElements = 18136;
+inline constexpr int DrawingLinesDropped = 18137;  // count, count
+
+// Refusals of damaged or inconsistent input.
+inline constexpr int ModelWithoutMembers = 18178;
+inline constexpr int UnknownLoadKey = 18179;  // key
+inline constexpr int LoadCaseTitleCut = 18180;  // case, the title kept
+inline constexpr int DuplicateJointNumber = 18181;  // number, line
+inline constexpr int DuplicateMemberNumber = 18182;  // number, line
+inline constexpr int WarpedPlate = 18184;  // plate, warp in %, the largest in %
+
+}  // namespace quorvat::TextId
