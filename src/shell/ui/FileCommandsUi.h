@@ -104,8 +104,8 @@ class FileCommandsUi : public QObject {
   CommandInstaller install_;
 };
 
-// What the Help buttons of the file dialog and of the units, analysis-options and options dialogs
-// open; the main window installs its help-page opener.
+// What the Help buttons of the dialogs open; the main window installs its help-page opener. Without
+// one, the context's page opens in the help window.
 void SetDialogHelpHandler(std::function<void(int context)> handler);
 void OpenDialogHelp(int context);
 
