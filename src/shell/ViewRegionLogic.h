@@ -27,4 +27,12 @@ struct RegionChoice {
 // with both ends shown, writes ViewPlane and the plane's ViewRange text, and empties the other two.
 void ApplyViewRegion(Model& model, int view, const RegionChoice& choice);
 
+// A plane view of a model whose joints lie at several levels along the plane's normal (the frames
+// of a space frame in an elevation, its floors in a plan) would draw them all on top of each
+// other, so it is offered by level at once: unless view `view` already shows a level or range of
+// that plane (ViewPlane and its ViewRange text), shows the lowest level that holds a member lying
+// in it (the lowest level when none does), as ApplyViewRegion does, and answers true. False, and
+// nothing changed, for a single level, no joints, or a level already chosen.
+bool OfferPlaneByLevel(Model& model, int view, int plane);
+
 }  // namespace quorvat

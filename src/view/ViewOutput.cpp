@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "core/Language.h"
+#include "core/Tcvn3.h"
+#include "core/Text.h"
+#include "view/LoadArrows.h"
 #include "view/ViewTexts.h"
 
 namespace quorvat {
@@ -51,7 +54,13 @@ void PlacePrintedPicture(ViewCamera& camera, const ViewExtent& extent, int pageW
 }
 
 std::string PrintTitle(const Model& model) {
-  const std::string loadCase = std::to_string(model.CurrentLoadCase);
+  const int k = model.CurrentLoadCase;
+  const bool modelCase = IsModelLoadCase(model, k);
+  std::string loadCase = std::to_string(k);
+  if (modelCase) {
+    const std::string name = TrimBlanks(Tcvn3ToUtf8(model.LoadCaseNames[k].str()));
+    if (!name.empty()) loadCase += " - " + name;
+  }
   const int component = model.ForceComponent;
   if (model.ShowForceDiagram) {
     if (component < 1 || component > 6) return {};
@@ -59,9 +68,9 @@ std::string PrintTitle(const Model& model) {
       return GetText(TextId::AxialForceDiagramTitle + component - 1) + loadCase;
     return GetText(TextId::AxialForceEnvelopeTitle + component - 1);
   }
-  if (model.ShowLoadDiagram) return GetText(TextId::LoadDiagramTitle) + loadCase;
-  if (model.ShowDisplacement) return GetText(TextId::DisplacementDiagramTitle) + loadCase;
-  if (model.ShowReactions) return GetText(TextId::ReactionDiagramTitle) + loadCase;
+  if (model.ShowLoadDiagram && modelCase) return GetText(TextId::LoadDiagramTitle) + loadCase;
+  if (model.ShowDisplacement && modelCase) return GetText(TextId::DisplacementDiagramTitle) + loadCase;
+  if (model.ShowReactions && modelCase) return GetText(TextId::ReactionDiagramTitle) + loadCase;
   if (model.ShowDesignResults) {
     // The beams' steel title for the beam results, the columns' for column results; the other
     // design results print untitled.
@@ -78,6 +87,17 @@ std::string PrintPlaneLine(const Model& model) {
     case 2: return "Quorvat: Mặt phẳng XZ- Y= " + model.ViewRange[1];
     case 3: return "Quorvat: Mặt phẳng YZ- X= " + model.ViewRange[0];
     default: return "Quorvat- Không gian";
+  }
+}
+
+std::string PrintPlaneLine(const Model& model, int shownPlane) {
+  if (shownPlane < 1 || shownPlane > 3) return "Quorvat- Không gian";
+  const std::size_t axis = static_cast<std::size_t>(3 - shownPlane);  // XY: Z, XZ: Y, YZ: X
+  if (model.ViewPlane == shownPlane && !model.ViewRange[axis].empty()) return PrintPlaneLine(model);
+  switch (shownPlane) {
+    case 1: return "Quorvat: Mặt phẳng XY";
+    case 2: return "Quorvat: Mặt phẳng XZ";
+    default: return "Quorvat: Mặt phẳng YZ";
   }
 }
 

@@ -45,10 +45,16 @@ void PlacePrintedPicture(ViewCamera& camera, const ViewExtent& extent, int pageW
                          int pageHeight, int controlWidth, int controlHeight, double printScale);
 
 // The title of a printed view by the result display state; the load case is appended where the
-// title names one. Empty for a force component outside 1..6.
+// title names one, with its name after " - " when it has one. Loads, displacements and reactions
+// of no case of the model (case 0 in model mode) show nothing of them: the undeformed shape's
+// title then. Empty for a force component outside 1..6.
 std::string PrintTitle(const Model& model);
 // The line naming the plane and range shown (UTF-8).
 std::string PrintPlaneLine(const Model& model);
+// The same for a view looking along `shownPlane` (0 3D, 1 XY, 2 XZ, 3 YZ), whatever plane the
+// view-region dialog chose last: 3D prints as 3D, and a plane names its level only when that level
+// is the one chosen for it ("Quorvat: Mặt phẳng XZ" without one).
+std::string PrintPlaneLine(const Model& model, int shownPlane);
 
 // What an output changes of a view and its shared state, saved when it starts and put back when
 // it ends, whether it ended well, failed or was cancelled.

@@ -16,11 +16,16 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <deque>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
+#include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
 #include "core/ui/FileDialog.h"
+#include "core/ui/MessageBox.h"
 
 using namespace quorvat;
 using qvtest::TestHome;
@@ -256,4 +261,66 @@ TEST_F(FileDialogTest, ChoosingIsScriptedInTestsAndShowsNothingInBatchMode) {
   SetFileDialogRedirect({});
   EXPECT_EQ(seen.Title, QStringLiteral("Open"));
   EXPECT_EQ(seen.FileName, QStringLiteral("y.QVM"));
+}
+
+// A file an output writes gets the filter's ending when the name typed has none of its own.
+TEST(FileDialogEnding, TypedNameGetsTheFiltersEnding) {
+  const QString bitmaps = QStringLiteral("Bitmap files (*.BMP)|*.BMP| All files (*.*) |*.*");
+  const QString pdf = QStringLiteral("PDF (*.pdf)|*.pdf");
+  const struct {
+    QString path;
+    QString filter;
+    QString written;
+  } cases[] = {
+      {QStringLiteral("/t/view3d"), bitmaps, QStringLiteral("/t/view3d.bmp")},
+      {QStringLiteral("/t/view3d.BMP"), bitmaps, QStringLiteral("/t/view3d.BMP")},
+      {QStringLiteral("/t/view3d.bmp"), bitmaps, QStringLiteral("/t/view3d.bmp")},
+      {QStringLiteral("/t/plan.v2"), bitmaps, QStringLiteral("/t/plan.v2")},
+      {QStringLiteral("/t/view3d."), bitmaps, QStringLiteral("/t/view3d.bmp")},
+      {QStringLiteral("/t.d/view3d"), bitmaps, QStringLiteral("/t.d/view3d.bmp")},
+      {QStringLiteral("/t/popup35"), pdf, QStringLiteral("/t/popup35.pdf")},
+      {QStringLiteral("/t/notes"), QStringLiteral("All (*.*)|*.*"), QStringLiteral("/t/notes")},
+      {QStringLiteral("/t/notes"), QStringLiteral("Some (a*.t?t)|a*.t?t"), QStringLiteral("/t/notes")},
+      {QStringLiteral("/t/notes"), QString(), QStringLiteral("/t/notes")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithFilterEnding(c.path, c.filter), c.written) << c.path.toStdString();
+}
+
+// Replacing a file asks first; no goes back to the dialog with the name, yes writes it, and a
+// cancelled dialog writes nothing.
+TEST(FileDialogEnding, NoToReplacingGoesBackToTheDialog) {
+  const std::filesystem::path folder = TestHome() / "written";
+  WriteBytes(folder / "view3d.bmp", "old");
+  const QString existing = QString::fromStdString((folder / "view3d").string());
+  const QString fresh = QString::fromStdString((folder / "other").string());
+  qvtest::RecordingReporter reporter;
+  SetBoxRedirect(&reporter);
+  std::vector<QString> shown;
+  std::deque<std::optional<QString>> typed;
+  SetFileDialogRedirect([&](const FileDialogOptions& options) -> std::optional<QString> {
+    shown.push_back(options.FileName);
+    const std::optional<QString> next = typed.front();
+    typed.pop_front();
+    return next;
+  });
+  const FileDialogOptions options{{}, {}, {}, QStringLiteral("Bitmap files (*.BMP)|*.BMP"), {}};
+
+  typed = {existing, fresh};
+  reporter.answers = {false};
+  EXPECT_EQ(ChooseFileNameToWrite(nullptr, options), fresh + QStringLiteral(".bmp"));
+  ASSERT_EQ(shown.size(), 2u) << "no: the dialog again";
+  EXPECT_EQ(shown[1], existing + QStringLiteral(".bmp"));
+  ASSERT_EQ(reporter.questions.size(), 1u);
+  EXPECT_NE(reporter.questions[0].find("view3d.bmp"), std::string::npos);
+
+  typed = {existing};
+  reporter.answers = {true};
+  EXPECT_EQ(ChooseFileNameToWrite(nullptr, options), existing + QStringLiteral(".bmp"));
+
+  typed = {existing, std::nullopt};
+  reporter.answers = {false};
+  EXPECT_FALSE(ChooseFileNameToWrite(nullptr, options)) << "no, then cancel: nothing written";
+  SetFileDialogRedirect({});
+  SetBoxRedirect(nullptr);
+  EXPECT_TRUE(reporter.answers.empty());
 }

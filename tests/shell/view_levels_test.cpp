@@ -147,5 +147,39 @@ TEST(DisplaySwitches, ReadAndWrittenInTheOrderOfTheBoxes) {
   EXPECT_EQ(ReadDisplaySwitches(model), switches);
 }
 
+// A plane view of joints at several levels is offered by level at once: the lowest level that
+// holds a member lying in it.
+TEST(ViewLevels, PlaneViewIsOfferedByLevel) {
+  struct Case {
+    const char* what;
+    int plane;
+    std::string chosenBefore;  // the plane's ViewRange text before, "" none
+    bool offered;
+    const char* shown;
+    std::string range;
+  };
+  const Case cases[] = {
+      {"plan: z = 0 holds no member, z = 3 the first that does", 1, "", true, "0110|010", "3"},
+      {"plan with a level already chosen: kept", 1, "6", false, "1111|111", "6"},
+      {"elevation XZ: every joint at y = 0, one level", 2, "", false, "1111|111", ""},
+      {"elevation YZ: x = 0 holds members 1 and 3", 3, "", true, "1101|101", "0"},
+  };
+  for (const Case& c : cases) {
+    Column col;
+    col.model.ViewPlane = c.plane;
+    const std::size_t axis = static_cast<std::size_t>(NormalAxis(c.plane));
+    col.model.ViewRange[axis] = c.chosenBefore;
+    EXPECT_EQ(OfferPlaneByLevel(col.model, 1, c.plane), c.offered) << c.what;
+    EXPECT_EQ(col.Shown(), c.shown) << c.what;
+    EXPECT_EQ(col.Shown(2), "1111|111") << c.what << ": the other view keeps its joints";
+    EXPECT_EQ(col.model.ViewRange[axis], c.range) << c.what;
+    EXPECT_EQ(col.model.ViewPlane, c.plane) << c.what;
+  }
+  Model empty;
+  EXPECT_FALSE(OfferPlaneByLevel(empty, 1, 2));
+  Column none;
+  EXPECT_FALSE(OfferPlaneByLevel(none.model, 1, 0)) << "3D has no levels";
+}
+
 }  // namespace
 }  // namespace quorvat

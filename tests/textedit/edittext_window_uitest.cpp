@@ -84,7 +84,7 @@ TEST_F(EditTextWindowTest, FormTextsShortcutsAndFont) {
   EXPECT_FALSE(action("FilePrintSetupItem")->isVisible());
   EXPECT_FALSE(action("FilePrintSetupItem")->isEnabled());
   EXPECT_TRUE(window->isMaximized());
-  EXPECT_EQ(window->windowTitle(), QString::fromStdString("File: " + UpperCaseAscii(path)));  // in the language
+  EXPECT_EQ(window->windowTitle(), QString::fromStdString("File: " + path)) << "in the language, the name as on disk";
   EXPECT_EQ(window->Editor->lineWrapMode(), QPlainTextEdit::NoWrap);
   EXPECT_EQ(window->Editor->font().family(), QStringLiteral("DejaVu Sans Mono"));
   EXPECT_EQ(window->Editor->font().pixelSize(), 12);
@@ -92,7 +92,7 @@ TEST_F(EditTextWindowTest, FormTextsShortcutsAndFont) {
 
   SwitchLanguage(LanguageVietnamese);
   EXPECT_EQ(fileMenu->title(), QStringLiteral("Tệp tin"));
-  EXPECT_EQ(window->windowTitle(), QString::fromStdString("File: " + UpperCaseAscii(path)));  // kept
+  EXPECT_EQ(window->windowTitle(), QString::fromStdString("File: " + path)) << "kept, the name as on disk";
 
   // The shortcuts shown act while the editor has the keyboard.
   window->activateWindow();

@@ -182,11 +182,17 @@ TEST_F(Graph3DTest, AFailedDxfKeepsWhatWasThereAndSaysSo) {
 TEST_F(Graph3DTest, OutputAsksBeforeReplacingAFile) {
   const std::string path = PathInHome("kept.bmp");
   qvtest::WriteBytes(path, "kept");
-  SetFileDialogRedirect([&](const FileDialogOptions&) { return std::optional<QString>(QString::fromStdString(path)); });
+  // No goes back to the file dialog, which the user then cancels.
+  int dialogs = 0;
+  SetFileDialogRedirect([&](const FileDialogOptions&) {
+    return ++dialogs == 1 ? std::optional<QString>(QString::fromStdString(path)) : std::optional<QString>();
+  });
   reporter.answers = {false};
   view.OutputView(1);
   EXPECT_EQ(qvtest::ReadBytes(path), "kept");
   ASSERT_EQ(reporter.questions.size(), 1u);
+  EXPECT_EQ(dialogs, 2) << "no: the file dialog again";
+  SetFileDialogRedirect([&](const FileDialogOptions&) { return std::optional<QString>(QString::fromStdString(path)); });
   reporter.answers = {true};
   view.OutputView(2);
   EXPECT_EQ(qvtest::ReadBytes(path).substr(0, 1), "0") << "replaced by the DXF picture";

@@ -46,7 +46,7 @@ class MainWindowFitTest : public ::testing::Test {
   // A joint far off the model that the views were fitted to: shown only if a view is refitted.
   void AddFarJoint() { AddNode(model, 60.0, 40.0, 30.0); }
 
-  // Every joint lies inside view `slot` at least the margin from its edges, and the frame takes a
+  // Every joint shown lies inside view `slot` at least the margin from its edges, and the frame takes a
   // good part of the view in one direction (it is fitted rather than sitting small inside it). The
   // fit sizes the frame from an origin a third across and four fifths down, so it need not reach
   // both margins.
@@ -55,6 +55,8 @@ class MainWindowFitTest : public ::testing::Test {
     ASSERT_NE(view, nullptr) << step;
     double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
     for (const TGraphNode& node : model.Nodes) {
+      // A plane view of several levels shows one of them (the level buttons show the others).
+      if (!node.Visible[static_cast<std::size_t>(slot - 1)]) continue;
       const ScreenPixel p = view->WorldToScreen(node.X, node.Y, node.Z);
       left = std::min(left, double(p.x));
       right = std::max(right, double(p.x));

@@ -251,6 +251,20 @@ TEST(PrintedPage, TitleByTheResultsShown) {
        }, ""},
       {"loads", [](Model& m) { m.ShowLoadDiagram = true; }, "Load Diagram - Load case 2"},
       {"displacements", [](Model& m) { m.ShowDisplacement = true; }, "Joint Displacemt Diagram - Load case 2"},
+      {"loads of a named case: its name after the number",
+       [](Model& m) {
+         m.ShowLoadDiagram = true;
+         m.LoadCaseNames[2] = "GIO X";
+       },
+       "Load Diagram - Load case 2 - GIO X"},
+      {"model mode shows loads of no case (0): the structure", [](Model& m) {
+         m.ShowLoadDiagram = true;
+         m.CurrentLoadCase = 0;
+       }, "Undeformed Shape"},
+      {"displacements of a case the model no longer has", [](Model& m) {
+         m.ShowDisplacement = true;
+         m.CurrentLoadCase = 5;
+       }, "Undeformed Shape"},
       {"column steel", [](Model& m) {
          m.ShowDesignResults = true;
          m.DesignResultKind = 11;
@@ -268,6 +282,23 @@ TEST(PrintedPage, TitleByTheResultsShown) {
   plane.ViewRange[2] = "3.5";
   EXPECT_EQ(PrintPlaneLine(plane), "Quorvat: Mặt phẳng XY- Cao độ Z= 3.5");
   EXPECT_EQ(PrintPlaneLine(Model{}), "Quorvat- Không gian");
+  // The printed view's own direction: a 3D view prints as 3D whatever plane was chosen last, and a
+  // plane names a level only when it is that plane's.
+  Model elevation;
+  elevation.ViewPlane = 2;
+  elevation.ViewRange[1] = "6";
+  const struct {
+    const Model* model;
+    int shown;
+    std::string line;
+  } lines[] = {
+      {&elevation, 0, "Quorvat- Không gian"},
+      {&elevation, 2, "Quorvat: Mặt phẳng XZ- Y= 6"},
+      {&elevation, 3, "Quorvat: Mặt phẳng YZ"},
+      {&plane, 1, "Quorvat: Mặt phẳng XY- Cao độ Z= 3.5"},
+      {&plane, 2, "Quorvat: Mặt phẳng XZ"},
+  };
+  for (const auto& l : lines) EXPECT_EQ(PrintPlaneLine(*l.model, l.shown), l.line) << l.shown;
 }
 
 TEST(PrintedPage, AnOutputGivesBackZoomOriginAndTargetHoweverItEnds) {

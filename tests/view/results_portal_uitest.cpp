@@ -18,12 +18,15 @@
 #include "common/AnalysisProgramRun.h"
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
+#include "core/MemberAxes.h"
 #include "core/Paths.h"
 #include "core/ResultFiles.h"
 #include "core/SolverExchange.h"
 #include "modelfile/ModelFile.h"
 #include "shell/PlaneViews.h"
 #include "solver/ModelTestSupport.h"
+#include "shell/DisplacementWorkFile.h"
+#include "view/DisplacedShape.h"
 #include "view/ForceDiagrams.h"
 #include "view/RenderContext.h"
 #include "view/ui/MemberForcePopupDialog.h"
@@ -169,6 +172,74 @@ TEST(ResultsPortal, MemberForcePopupShowsTheBeamsMoments) {
   if (const char* shot = std::getenv("QUORVAT_SHOT_FOLDER")) {
     popup.grab().save(QString::fromStdString(std::string(shot) + "/portal_popup.png"));
   }
+}
+
+// The analysis program's joint rotations bend the drawn shape the way the member bends: a column
+// 4 m high fixed at its foot with 1 T along X at its top sways delta = P L^3 / 3EI with its top
+// turned about +Y (slope dx/dz = 3 delta / 2L), and its mid-height point is drawn 5/16 of the tip's
+// way across (v = P x^2 (3L - x) / 6EI). A wrong sign of the rotations would give 11/16.
+TEST(ResultsPortal, DisplacedColumnBendsAsTheAnalysisSays) {
+  const fs::path home = qvtest::TestHome();
+  fs::create_directories(home / "sway");
+  const std::string path = (home / "sway" / "column.QVM").string();
+  Model m;
+  ResetModel(m);
+  m.ModelFileName = path;
+  m.ModelBaseName = BaseName(path);
+  m.WorkFolder = home.string();
+  m.LengthFactor = 1;
+  m.ForceFactor = 1;
+  m.StructureType = 1;
+  m.StructureTypeText = "PHANG";
+  m.OutputSwitches = {false, false, true, true, true, false};
+  AddNode(m, 0, 0, 0);
+  AddNode(m, 0, 0, 4);
+  m.Nodes[0].Restraint = static_cast<std::uint8_t>(FindOrAddRestraintPattern(m, "111111"));
+  AddMember(m, 1, 2);
+  solver::test::AddConcreteBeamProperties(m, 2.65e6 /* T/m2 */, 2.5 /* T/m3 */, 5);
+  m.LoadCaseCount = 1;
+  m.LoadCaseNames[1] = "GIO X";
+  m.Nodes[1].JointLoads.Edit(1)[0] = 1.0;  // 1 T along X
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(WriteModelFile(m, path, reporter));
+  ASSERT_TRUE(WriteSysFile(home.string(), path));
+  ASSERT_EQ(qvtest::RunAnalysisProgram(home), 0) << qvtest::ReadBytes(home / SolverErrorFileName);
+
+  std::vector<TJointResultRecord> joints;
+  ASSERT_TRUE(ReadJointResultFile(JointDisplacementFileName(m.ModelBaseName, 1), joints).Opened);
+  ASSERT_EQ(joints.size(), 2u);
+  const std::array<double, 6>& top = joints[1].Values;
+  const double delta = top[0];
+  ASSERT_GT(delta, 0.0);
+  EXPECT_NEAR(top[4], 1.5 * delta / 4.0, 1e-3 * delta) << "the top turns about +Y by 3 delta / 2L";
+
+  EndBending bendingI, bendingJ;
+  MemberEndBending(m, m.Members[0], bendingI, bendingJ);
+  MemberLocalAxes axes;
+  ASSERT_TRUE(ComputeMemberLocalAxes({0, 0, 0}, {0, 0, 4}, m.Members[0].AxisMode, m.Members[0].AxisData.data(), axes));
+  const EndMotion foot{{joints[0].Values[0], joints[0].Values[1], joints[0].Values[2]},
+                       {joints[0].Values[3], joints[0].Values[4], joints[0].Values[5]}};
+  const EndMotion tip{{top[0], top[1], top[2]}, {top[3], top[4], top[5]}};
+  const auto along = BentMemberDisplacements({0, 0, 0}, {0, 0, 4}, axes, foot, tip, bendingI, bendingJ, 2);
+  EXPECT_NEAR(along[1][0], 5.0 / 16.0 * delta, 1e-3 * delta);
+
+  // The picture, for a look: the elevation with the displaced shape.
+  m.ShowDisplacement = true;
+  m.DisplayScales.Displacement = DefaultDisplacementScale;  // the options' 1: the sway drawn 5 % of 4 m
+  m.ShowLoadDiagram = false;
+  m.CurrentLoadCase = 1;
+  ASSERT_EQ(BuildDisplacementFile(m, 1, 1, reporter), DisplacementBuild::Written);
+  RenderContext context;
+  TGraph3D view(m, 1, context);
+  view.ResultState().reporter = &reporter;
+  view.resize(400, 600);
+  const PlaneViewSetting plane = PlaneViewFor(m, ViewDirection::XZ);
+  view.SetTheta(plane.Theta);
+  view.SetPhi(plane.Phi);
+  view.ZoomExtents(100);
+  const QImage& picture = view.RenderBackBuffer();
+  EXPECT_TRUE(reporter.messages.empty());
+  if (const char* shot = std::getenv("QUORVAT_SHOT_FOLDER")) picture.save(QString::fromStdString(std::string(shot) + "/column_sway.png"));
 }
 
 }  // namespace

@@ -126,4 +126,38 @@ TEST_F(ViewDialogsTest, LevelButtonsAndZoomAll) {
   EXPECT_EQ(window.FrontViewWindow()->windowTitle(), "XY plane, Z=3.000") << "the caption stays";
 }
 
+// A plane view along which the joints lie at several levels shows one level at once, with the
+// level buttons on; 3D shows the whole model again. Here the frame's two column lines lie at
+// x = 0 and x = 4, so YZ has two levels and XZ one.
+TEST_F(ViewDialogsTest, PlaneViewOfSeveralFramesShowsOneLevelAtOnce) {
+  MainWindow window(model);
+  InstallViewCommands(window.program(), window);
+  ResetModel(model);
+  BuildFrame();
+  SetCurrentLanguage(LanguageEnglish);
+  window.resize(800, 600);
+  window.show();
+  window.Bt1CuasoClick();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.SetViewXZ();
+  EXPECT_EQ(Shown(), "111111|111") << "one level: everything";
+  EXPECT_FALSE(window.Action("BtZoomUp")->isEnabled());
+  EXPECT_EQ(window.FrontViewWindow()->windowTitle(), "XZ plane");
+
+  window.SetViewYZ();
+  EXPECT_EQ(Shown(), "101010|110") << "the columns at x = 0 and their members";
+  EXPECT_TRUE(window.Action("BtZoomUp")->isEnabled());
+  EXPECT_TRUE(window.Action("BtZoomDown")->isEnabled());
+  EXPECT_EQ(window.FrontViewWindow()->windowTitle(), "YZ plane, X=0");
+  window.RunCommand("BtZoomUpClick");
+  EXPECT_EQ(Shown(), "010101|000");
+  window.SetViewYZ();
+  EXPECT_EQ(Shown(), "010101|000") << "the level stepped to is kept";
+
+  window.BtZoom3DClick();
+  EXPECT_EQ(Shown(), "111111|111");
+  EXPECT_FALSE(window.Action("BtZoomUp")->isEnabled());
+  EXPECT_TRUE(model.ViewRange[0].empty());
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 
 #include "core/CoreTexts.h"
 #include "core/Language.h"
+#include "core/TextIds.h"
 #include "core/Reporter.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
@@ -408,6 +409,42 @@ std::optional<QString> ChooseFileName(QWidget* parent, const FileDialogOptions& 
 
 void SetFileDialogRedirect(std::function<std::optional<QString>(const FileDialogOptions&)> redirect) {
   RedirectStore() = std::move(redirect);
+}
+
+QString FilterEnding(const QString& filter) {
+  const std::vector<FileFilterEntry> entries = ParseFileFilter(filter);
+  if (entries.empty() || entries.front().Patterns.isEmpty()) return {};
+  const QString& pattern = entries.front().Patterns.front();
+  if (!pattern.startsWith(QLatin1String("*."))) return {};
+  const QString ending = pattern.mid(1);
+  if (ending.size() < 2 || ending.contains(QLatin1Char('*')) || ending.contains(QLatin1Char('?')) ||
+      ending.indexOf(QLatin1Char('.'), 1) >= 0) {
+    return {};
+  }
+  return ending.toLower();
+}
+
+QString WithFilterEnding(const QString& path, const QString& filter) {
+  const QString ending = FilterEnding(filter);
+  const QString name = QFileInfo(path).fileName();
+  if (ending.isEmpty() || name.isEmpty()) return path;
+  if (name.endsWith(QLatin1Char('.'))) return path + ending.mid(1);  // "view3d." -> "view3d.bmp"
+  if (name.contains(QLatin1Char('.'))) return path;  // an ending of the user's own is kept
+  return path + ending;
+}
+
+std::optional<QString> ChooseFileNameToWrite(QWidget* parent, const FileDialogOptions& options) {
+  FileDialogOptions shown = options;
+  for (;;) {
+    const std::optional<QString> chosen = ChooseFileName(parent, shown);
+    if (!chosen) return std::nullopt;
+    const QString path = WithFilterEnding(*chosen, options.Filter);
+    if (!QFileInfo::exists(path) ||
+        AskYesNo(QString::fromStdString(FormatText(TextId::ReplaceFileQuestion, {path.toStdString()})))) {
+      return path;
+    }
+    shown.FileName = path;  // back to the dialog with the name chosen
+  }
 }
 
 }  // namespace quorvat

@@ -139,4 +139,17 @@ struct FileDialogOptions {
 std::optional<QString> ChooseFileName(QWidget* parent, const FileDialogOptions& options);
 void SetFileDialogRedirect(std::function<std::optional<QString>(const FileDialogOptions&)> redirect);
 
+// The ending a filter gives a file written through it: that of the first pattern of its first
+// entry, in small letters ("Bitmap files (*.BMP)|*.BMP|..." gives ".bmp"); empty when that pattern
+// names no single ending ("*.*", "*", "a*.t?t").
+QString FilterEnding(const QString& filter);
+// A name typed without an ending gets the filter's; a name with an ending of its own keeps it
+// ("view3d" -> "view3d.bmp", "view3d." -> "view3d.bmp", "plan.BMP" and "plan.v2" stay).
+QString WithFilterEnding(const QString& path, const QString& filter);
+
+// The file an output is about to write: the dialog's name with the filter's ending; when that
+// file exists the replace question is asked, and no shows the dialog again (the name kept in it),
+// yes answers the name. Nothing when the dialog is cancelled.
+std::optional<QString> ChooseFileNameToWrite(QWidget* parent, const FileDialogOptions& options);
+
 }  // namespace quorvat

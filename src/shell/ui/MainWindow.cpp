@@ -43,6 +43,8 @@
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/OptionsDialog.h"
 #include "shell/ui/QtTextTranslator.h"
+#include "shell/ViewLevels.h"
+#include "shell/ViewRegionLogic.h"
 #include "shell/ui/ModelViewControl.h"
 #include "shell/ui/ToolbarIcons.h"
 #include "shell/ui/ViewWindow.h"
@@ -758,6 +760,27 @@ void MainWindow::MouseModeButton(int statusTextId, TMouseControl mode) {
 }
 
 void MainWindow::ApplyPlaneView(ViewDirection direction) {
+  // Several frames (or floors) along the plane's normal would lie on each other: the plane is
+  // shown by level at once, and the level buttons step through the others.
+  const int slot = model_.ActiveView;
+  const int plane = direction == ViewDirection::XY ? 1 : direction == ViewDirection::XZ ? 2
+                    : direction == ViewDirection::YZ ? 3 : 0;
+  const bool slotKnown = slot >= 1 && slot <= 2 && ActiveViewControl() != nullptr;
+  bool levelButtons = false, wholeAgain = false;
+  if (slotKnown && plane != 0 && OfferPlaneByLevel(model_, slot, plane)) {
+    levelOffered_[static_cast<std::size_t>(slot)] = true;
+    levelButtons = true;
+  } else if (slotKnown && plane == 0 && levelOffered_[static_cast<std::size_t>(slot)]) {
+    for (std::string& range : model_.ViewRange) range.clear();
+    ShowEverything(model_, slot);
+    levelOffered_[static_cast<std::size_t>(slot)] = false;
+    wholeAgain = true;
+  }
+  if (levelButtons || wholeAgain) {
+    for (const char* name : {"BtZoomUp", "BtZoomDown"}) {
+      if (QAction* button = Action(QString::fromLatin1(name))) button->setEnabled(levelButtons);
+    }
+  }
   const PlaneViewSetting setting = PlaneViewFor(model_, direction);
   if (ViewWindow* front = FrontViewWindow()) {
     front->SetCaption(setting.CaptionTextId, setting.LevelText);

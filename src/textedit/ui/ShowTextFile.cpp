@@ -36,7 +36,8 @@ TFrmEditText* ShowTextFile(QWidget* parent, const std::string& path) {
     delete window;
     return nullptr;
   }
-  window->setWindowTitle(ShownFileCaption() + QString::fromStdString(UpperCaseAscii(shown)));
+  // The name as it is on disk: in capitals it would name another file here.
+  window->setWindowTitle(ShownFileCaption() + QFile::decodeName(shown.c_str()));
   window->showMaximized();
   return window;
 }

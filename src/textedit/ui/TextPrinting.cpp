@@ -34,7 +34,7 @@ const char kPdfFilter[] = "PDF (*.pdf)|*.pdf";
 std::unique_ptr<QPrinter> DefaultPrinter(QWidget* parent) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (!info.isNull()) return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-  const std::optional<QString> path = ChooseFileName(
+  const std::optional<QString> path = ChooseFileNameToWrite(
       parent, {UiText(TextId::EditorPrint), UiText(TextId::SaveButton), UiText(TextId::CancelButton),
                QString::fromLatin1(kPdfFilter), {}});
   if (!path) return nullptr;

@@ -3,6 +3,8 @@
 
 #include <QWheelEvent>
 
+#include <utility>
+
 #include <QBuffer>
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -22,6 +24,7 @@
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
 #include "view/OutputPrimitives.h"
+#include "shell/PlaneViews.h"
 #include "view/RenderContext.h"
 #include "view/ViewDxfFile.h"
 #include "view/ViewFit.h"
@@ -38,18 +41,25 @@ namespace {
 // The zoom of a DXF picture: drawing units are the view's pixels at this zoom.
 constexpr float DxfZoom = 200.0f;
 
-// Asks before an output replaces a file that exists.
-bool MayWrite(const std::string& path) {
-  return !QFileInfo::exists(QString::fromStdString(path)) ||
-         AskYesNo(QString::fromStdString(FormatText(TextId::ReplaceFileQuestion, {path})));
+// The plane a view looks along by its angles (1 XY, 2 XZ, 3 YZ), 0 for any other direction.
+int ShownPlane(const Model& model, int theta, int phi) {
+  const auto turn = [](int degrees) { return ((degrees % 360) + 360) % 360; };
+  const std::pair<ViewDirection, int> planes[] = {{ViewDirection::XY, 1}, {ViewDirection::XZ, 2}, {ViewDirection::YZ, 3}};
+  for (const auto& [direction, plane] : planes) {
+    const PlaneViewSetting setting = PlaneViewFor(model, direction);
+    if (turn(setting.Theta) == turn(theta) && turn(setting.Phi) == turn(phi)) return plane;
+  }
+  return 0;
 }
 
+// The file a BMP or DXF output writes: the name gets the filter's ending, and an existing file is
+// replaced only on yes (no goes back to the dialog).
 std::optional<std::string> ChooseOutputFile(QWidget* parent, int filterText) {
   FileDialogOptions options;
   options.Title = UiText(TextId::SaveViewCaption);
   options.OkText = UiText(TextId::SaveButton);
   options.Filter = UiText(filterText);
-  const std::optional<QString> chosen = ChooseFileName(parent, options);
+  const std::optional<QString> chosen = ChooseFileNameToWrite(parent, options);
   if (!chosen) return std::nullopt;
   return chosen->toStdString();
 }
@@ -238,7 +248,7 @@ bool TGraph3D::PrintOn(QPrinter& printer) {
   page.SetFont(ViewFontFamily, static_cast<int>(std::lround(PrintTitlePoints * context_.PixelsPerPoint)), false);
   const std::string title = PrintTitle(model());
   page.Text((pageWidth - page.TextWidth(title)) / 2.0, PrintTitleTop, title, 0);
-  page.Text(PrintPlaneLineLeft, PrintTitleTop, PrintPlaneLine(model()), 0);
+  page.Text(PrintPlaneLineLeft, PrintTitleTop, PrintPlaneLine(model(), ShownPlane(model(), Theta(), Phi())), 0);
 
   FollowControlSize();
   QPainter backPainter(&back_);
@@ -299,7 +309,7 @@ void TGraph3D::OutputView(int kind) {
   }
   const bool bitmap = kind == 1;
   const std::optional<std::string> path = ChooseOutputFile(this, bitmap ? TextId::BitmapFileFilter : TextId::DxfFileFilter);
-  if (!path || !MayWrite(*path)) return;
+  if (!path) return;
   if (bitmap) {
     SaveBitmap(*path);
   } else {
