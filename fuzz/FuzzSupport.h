@@ -38,10 +38,19 @@ inline const std::filesystem::path& ScratchFolder() {
 
 inline std::string ScratchPath(const std::string& name) { return (ScratchFolder() / name).string(); }
 
+// Writes bytes to a file with a plain write: placing an input is not what is tested, and the safe
+// writer's large buffer, fresh for every file, costs most of a run under AddressSanitizer.
+inline void PlaceBytes(const std::string& path, std::string_view bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) std::abort();
+  const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  if (std::fclose(file) != 0 || !written) std::abort();
+}
+
 // Writes the input to a scratch file and gives its path.
 inline std::string PlaceInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
   const std::string path = ScratchPath(name);
-  if (!WriteFileAtomically(path, std::string(reinterpret_cast<const char*>(data), size))) std::abort();
+  PlaceBytes(path, std::string_view(reinterpret_cast<const char*>(data), size));
   return path;
 }
 

@@ -42,11 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t marker = input.find("\n@TKT\n");
   const std::string path = fuzz::ScratchPath("in.QVM");
   const std::string base = fuzz::ScratchPath("in");
-  QUORVAT_FUZZ_CHECK(WriteFileAtomically(path, input.substr(0, marker)));
+  fuzz::PlaceBytes(path, input.substr(0, marker));
   std::error_code ignored;
   std::filesystem::remove(base + ".tkt", ignored);
   if (marker != std::string_view::npos)
-    QUORVAT_FUZZ_CHECK(WriteFileAtomically(base + ".tkt", input.substr(marker + 6)));
+    fuzz::PlaceBytes(base + ".tkt", input.substr(marker + 6));
 
   fuzz::QuietReporter reporter;
   Model model;

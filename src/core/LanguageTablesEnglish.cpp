@@ -1539,6 +1539,11 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18200, "Drawing results saved: %s"},
     {18201, "A positive value acts upward (+Z); enter floor loads as negative values."},
     {18202, "Every slab load of case %s acts upward (a positive value acts along +Z). Floor loads pointing down are entered as negative values."},
+    {18203, "Quorvat Help"},
+    {18204, "Back"},
+    {18205, "Forward"},
+    {18206, "Contents"},
+    {18207, "The help page %s is missing. The help pages belong in the folder %s beside the program."},
 };
 // clang-format on
 

@@ -1546,6 +1546,11 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18200, "Đã ghi kết quả bản vẽ: %s"},
     {18201, "Giá trị dương tác dụng hướng lên (+Z); tải sàn hướng xuống nhập giá trị âm."},
     {18202, "Mọi tải sàn của trường hợp %s đều hướng lên (giá trị dương tác dụng theo +Z). Tải sàn hướng xuống nhập giá trị âm."},
+    {18203, "Trợ giúp Quorvat"},
+    {18204, "Quay lại"},
+    {18205, "Tiếp"},
+    {18206, "Mục lục"},
+    {18207, "Không có trang trợ giúp %s. Các trang trợ giúp phải nằm trong thư mục %s cạnh chương trình."},
 };
 // clang-format on
 

@@ -4,12 +4,15 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/Language.h"
 #include "core/Paths.h"
 
 namespace quorvat {
 
-std::string HelpPagePath(const std::string& programFolder, int context) {
-  const std::string folder = JoinPath(programFolder, "help");
+std::string HelpLanguageFolder(int language) { return language == LanguageVietnamese ? "vi" : "en"; }
+
+std::string HelpPagePath(const std::string& programFolder, int context, int language) {
+  const std::string folder = JoinPath(JoinPath(programFolder, "help"), HelpLanguageFolder(language));
   if (context > 0) {
     const std::string page = JoinPath(folder, std::to_string(context) + ".html");
     std::error_code ec;

@@ -242,17 +242,32 @@ TEST(StartupLanguage, FromTheSettingsFile) {
   EXPECT_EQ(StartupLanguage(path, LanguageVietnamese), LanguageVietnamese);  // exact comparison
 }
 
-TEST(HelpPages, ContextPageOrTheIndex) {
+TEST(HelpPages, ContextPageOrTheIndexInTheLanguage) {
   const std::string folder = TestHome().string();
-  WriteBytes(TestHome() / "help" / "index.html", "<html/>");
-  WriteBytes(TestHome() / "help" / "78.html", "<html/>");
-  EXPECT_EQ(fs::path(HelpPagePath(folder, 78)).filename(), "78.html");
-  EXPECT_EQ(fs::path(HelpPagePath(folder, 107)).filename(), "index.html");
-  EXPECT_EQ(fs::path(HelpPagePath(folder, HelpContents)).filename(), "index.html");
+  for (const char* lang : {"vi", "en"}) WriteBytes(TestHome() / "help" / lang / "index.html", "<html/>");
+  WriteBytes(TestHome() / "help" / "en" / "78.html", "<html/>");
+  struct Case {
+    int context;
+    int language;
+    const char* expected;  // language folder / page
+  } cases[] = {
+      {78, LanguageEnglish, "en/78.html"},
+      {78, LanguageVietnamese, "vi/index.html"},  // no Vietnamese page: that language's index
+      {107, LanguageEnglish, "en/index.html"},
+      {HelpContents, LanguageVietnamese, "vi/index.html"},
+      {HelpContents, LanguageEnglish, "en/index.html"},
+      {-5, LanguageEnglish, "en/index.html"},
+  };
+  for (const Case& c : cases) {
+    const fs::path page = HelpPagePath(folder, c.context, c.language);
+    EXPECT_EQ((page.parent_path().filename() / page.filename()).generic_string(), c.expected) << c.context;
+    EXPECT_EQ(page.parent_path().parent_path().filename(), "help");
+  }
 }
 
-TEST(HelpPages, TheShippedIndexExists) {
-  EXPECT_TRUE(fs::is_regular_file(fs::path(QUORVAT_TEST_DATA_DIR) / ".." / ".." / "data" / "help" / "index.html"));
+TEST(HelpPages, TheShippedIndexesExist) {
+  for (const char* lang : {"vi", "en"})
+    EXPECT_TRUE(fs::is_regular_file(fs::path(QUORVAT_TEST_DATA_DIR) / ".." / ".." / "data" / "help" / lang / "index.html"));
 }
 
 TEST(VersionText, FormatsFourParts) {

@@ -24,6 +24,8 @@
 #include "core/Language.h"
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
+#include "shell/HelpPages.h"
+#include "shell/HelpTexts.h"
 #include "shell/UnitsDialogLogic.h"
 #include "shell/ui/AboutBox.h"
 #include "common/ModelBuilder.h"
@@ -591,11 +593,11 @@ TEST_F(MainWindowTest, HelpOpensTheIndexPage) {
   UseRecordingViews(w);
   w.Action(QStringLiteral("MnHelpContents"))->trigger();
   EXPECT_EQ(fs::path(w.LastHelpPage()).filename(), "index.html");
-  EXPECT_EQ(fs::path(w.LastHelpPage()).parent_path().filename(), "help");
+  EXPECT_EQ(fs::path(w.LastHelpPage()).parent_path().parent_path().filename(), "help");
   EXPECT_TRUE(reporter.messages.empty());
 }
 
-TEST_F(MainWindowTest, HelpWithoutABrowserSaysWhereThePagesAre) {
+TEST_F(MainWindowTest, HelpWithoutThePageSaysWhereThePagesBelong) {
   MainWindow w(model);
   UseRecordingViews(w);
   std::vector<std::string> asked;
@@ -613,7 +615,7 @@ TEST_F(MainWindowTest, HelpWithoutABrowserSaysWhereThePagesAre) {
   w.Action(QStringLiteral("MnHelpContents"))->trigger();
   ASSERT_EQ(reporter.messages.size(), 1u);
   const std::string folder = fs::path(w.LastHelpPage()).parent_path().string();
-  EXPECT_EQ(reporter.messages[0], FormatText(TextId::HelpBrowserNotStarted, {folder, w.LastHelpPage()}));
+  EXPECT_EQ(reporter.messages[0], FormatText(TextId::HelpPageMissing, {w.LastHelpPage(), folder}));
   EXPECT_NE(reporter.messages[0].find(folder), std::string::npos);
 }
 

@@ -5,9 +5,12 @@
 #include <QWidget>
 
 #include "core/Language.h"
+#include "core/Paths.h"
 #include "core/ui/FileDialog.h"
 #include "core/ui/FormTranslation.h"
+#include "shell/HelpPages.h"
 #include "shell/Settings.h"
+#include "shell/ui/HelpWindow.h"
 #include "shell/ui/UnitsDialog.h"
 
 namespace quorvat {
@@ -31,7 +34,12 @@ void SetDialogHelpHandler(std::function<void(int)> handler) {
 }
 
 void OpenDialogHelp(int context) {
-  if (DialogHelp()) DialogHelp()(context);
+  if (DialogHelp()) {
+    DialogHelp()(context);
+    return;
+  }
+  // A dialog shown without the main window: its page straight from the program folder.
+  if (!IsBatchMode()) OpenHelpWindow(HelpPagePath(ResolveProgramFolder(), context, CurrentLanguage()));
 }
 
 // The commands' requests, answered with the program's dialogs and the main window's hooks.

@@ -99,8 +99,8 @@ class FileCommandsUi : public QObject {
 // is installed (the text editor, the import routine, the drawing import dialog).
 void RegisterFileCommands(CommandRegistry& commands, FileCommandsUi& files);
 
-// What the Help buttons of the file dialog and of the units, analysis-options and options dialogs
-// open; the main window installs its help-page opener.
+// What the Help buttons of the dialogs open; the main window installs its help-page opener. Without
+// one, the context's page opens in the help window.
 void SetDialogHelpHandler(std::function<void(int context)> handler);
 void OpenDialogHelp(int context);
 

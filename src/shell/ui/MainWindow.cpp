@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,7 +15,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
-#include <QUrl>
 
 #include <algorithm>
 #include <clocale>
@@ -32,6 +30,8 @@
 #include "shell/EditToolbar.h"
 #include "shell/ElementDeletion.h"
 #include "shell/HelpPages.h"
+#include "shell/HelpTexts.h"
+#include "shell/ui/HelpWindow.h"
 #include "shell/MenuTables.h"
 #include "shell/ResultFileCleanup.h"
 #include "shell/SessionClose.h"
@@ -522,16 +522,16 @@ void MainWindow::FileExit1Execute() {
 void MainWindow::helpClick() { OpenHelpPage(HelpContents); }
 
 void MainWindow::OpenHelpPage(int context) {
-  lastHelpPage_ = HelpPagePath(model_.ProgramFolder, context);
-  bool started = true;
+  lastHelpPage_ = HelpPagePath(model_.ProgramFolder, context, CurrentLanguage());
+  bool shown = true;
   if (helpBrowser_) {
-    started = helpBrowser_(lastHelpPage_);
-  } else if (!IsBatchMode()) {  // no browser for scripts and tests
-    started = QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(lastHelpPage_)));
+    shown = helpBrowser_(lastHelpPage_);
+  } else if (!IsBatchMode()) {  // no window for scripts
+    shown = OpenHelpWindow(lastHelpPage_, this);
   }
-  if (started) return;
+  if (shown) return;
   const std::string folder = std::filesystem::path(lastHelpPage_).parent_path().string();
-  reporter_.ShowMessageBox(FormatText(TextId::HelpBrowserNotStarted, {folder, lastHelpPage_}));
+  reporter_.ShowMessageBox(FormatText(TextId::HelpPageMissing, {lastHelpPage_, folder}));
 }
 
 void MainWindow::aboutClick() {

@@ -164,11 +164,11 @@ class MainWindow : public QMainWindow, public CommandWindow {
   void FileExit1Execute(); // exit by mode
   void helpClick();
   void aboutClick();
-  // Opens the help page of a help context in the system browser (the index when it has none).
-  // When no browser can be started, says where the help pages are.
+  // Opens the help page of a help context, in the interface language, in the help window (the
+  // index when the context has no page). When the page is missing, says where the pages belong.
   void OpenHelpPage(int context);
   std::string LastHelpPage() const { return lastHelpPage_; }
-  // What starts the browser on a page; true when it started. The system's by default.
+  // What shows a page; true when it is shown. The help window by default.
   void SetHelpBrowser(std::function<bool(const std::string& page)> browser) { helpBrowser_ = std::move(browser); }
 
  protected:

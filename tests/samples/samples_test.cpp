@@ -1,0 +1,379 @@
+// The sample models that come with the program, as a new user meets them: each opens and saves
+// back to the same bytes (the program wrote them), runs through the analysis program, and its
+// reactions balance the loads worked out from the model; the building's slab loads come from the
+// slab-load tool, and its beams and columns are arranged and drawn into drawings that an outside
+// reader takes without faults or overlaps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/RecordingReporter.h"
+#include "common/ScriptedFileHost.h"
+#include "common/TestHome.h"
+#include "core/Bien.h"
+#include "core/Language.h"
+#include "core/Paths.h"
+#include "core/ResultFiles.h"
+#include "core/SolverExchange.h"
+#include "loads/SlabLoadRun.h"
+#include "reinforcement/ArrangeCommand.h"
+#include "reinforcement/DrawingCommands.h"
+#include "shell/AnalysisCommand.h"
+#include "shell/FileCommands.h"
+#include "shell/ProcessRunner.h"
+#include "shell/ProgramContext.h"
+#include "shell/ResultLock.h"
+#include "shell/ShellModes.h"
+
+using namespace quorvat;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Sample {
+  const char* name;        // <name>.QVM in the samples folder
+  bool detailing;          // has <name>.dnv and <name>.dam: arranged and drawn
+  bool slabLoads;          // has <name>.ts from the slab-load tool
+  const char* units;        // the model file's force and length units
+  int joints, members, plates, loadCases;
+};
+
+// What the samples folder holds (the README's first section names them too).
+const Sample kSamples[] = {
+    {"NHA3TANG", true, true, "T,M", 48, 87, 0, 4},     // three-storey concrete building, 3 x 2 bays
+    {"KHUNGCONG", false, false, "T,M", 5, 4, 0, 3},    // plane portal frame
+    {"DANTHEP", false, false, "T,M", 14, 31, 0, 3},    // steel truss with tension-only braces
+    {"SANPHANG", false, false, "T,M", 29, 4, 16, 2},   // flat plate on four columns
+    {"KHUNGKN", false, false, "KN,M", 9, 10, 0, 3},    // plane frame in kN and metres
+};
+
+fs::path SamplesFolder() { return fs::path(ResolveProgramFolder()) / "samples"; }
+
+std::vector<std::string> SampleFiles(const Sample& s) {
+  std::vector<std::string> files{std::string(s.name) + ".QVM"};
+  if (s.detailing) {
+    files.push_back(std::string(s.name) + ".dnv");
+    files.push_back(std::string(s.name) + ".dam");
+  }
+  if (s.slabLoads) files.push_back(std::string(s.name) + ".ts");
+  return files;
+}
+
+// The main program's model, file commands and lock, over a copy of one sample in the test home.
+struct OpenSample {
+  explicit OpenSample(const Sample& s, const std::string& folder = "work") : sample(s) {
+    ResetModel(model);
+    dir = qvtest::TestHome() / folder;
+    fs::create_directories(dir);
+    for (const std::string& file : SampleFiles(s)) fs::copy_file(SamplesFolder() / file, dir / file, fs::copy_options::overwrite_existing);
+    model.WorkFolder = qvtest::TestHome().string();
+    model.ProgramFolder = ResolveProgramFolder();
+    commands.emplace(program, host);
+    path = (dir / (std::string(s.name) + ".QVM")).string();
+  }
+  bool Open() { return commands->OpenPath(path); }
+  std::string Messages() const {
+    std::string all;
+    for (const std::string& m : reporter.messages) all += m + "\n";
+    return all;
+  }
+
+  Sample sample;
+  fs::path dir;
+  std::string path;
+  Model model;
+  qvtest::RecordingReporter reporter;
+  ProgramContext program{model, reporter};
+  qvtest::ScriptedFileHost host;
+  std::optional<FileCommands> commands;
+  ResultLock lock;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The loads of a case worked out from the model, per global direction (X, Y, Z), in the model's
+// force unit. Only the kinds of load the samples use are known here; any other fails the test, so
+// that a sample given a new kind of load gets its hand rule first.
+
+double Distance(const TGraphNode& a, const TGraphNode& b) {
+  return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
+}
+
+const TGraphNode& NodeOf(const Model& m, int number) {
+  for (const TGraphNode& n : m.Nodes)
+    if (n.Number == number) return n;
+  ADD_FAILURE() << "no joint " << number;
+  return m.Nodes.front();
+}
+
+double UnitWeightOf(const Model& m, const std::string& material) {
+  for (const TVlThanh& v : m.Materials)
+    if (v.Name == material) return v.UnitWeight;
+  ADD_FAILURE() << "no material " << material;
+  return 0.0;
+}
+
+// Height factor of the wind code TCVN 2737-95 for terrain B: k(z) = 1.844 (z / 300)^(2 x 0.09),
+// heights below 0.2 m taken as 0.2 m (k(10 m) = 1.00, k(3.6 m) = 0.83).
+double HeightFactorB(double z) { return 1.844 * std::pow(std::max(z, 0.2) / 300.0, 0.18); }
+
+void AddAppliedLoad(const Model& m, int loadCase, std::array<double, 3>& total) {
+  for (const TGraphNode& n : m.Nodes) {
+    const SixValues& f = n.JointLoads.Get(loadCase);
+    for (int d = 0; d < 3; ++d) total[d] += f[d];
+  }
+  for (const TGraphLine& line : m.Members) {
+    const TGraphNode& i = NodeOf(m, line.NodeI);
+    const TGraphNode& j = NodeOf(m, line.NodeJ);
+    const double length = Distance(i, j);
+    for (const TMemberLoad& load : line.UserLoads.Get(loadCase).Loads) {
+      const auto& v = load.Values;
+      switch (load.Type) {
+        case MemberLoadType::SelfWeight: {  // factors along X, Y, Z times the weight per length
+          const TTDThanh* section = nullptr;
+          for (const TTDThanh& s : m.Sections)
+            if (s.Name == line.SectionName) section = &s;
+          ASSERT_TRUE(section != nullptr && section->Shape == 0) << "self weight of a rectangle only";
+          const double weight = UnitWeightOf(m, line.MaterialName) * section->Values[0] * section->Values[1] * length;
+          for (int d = 0; d < 3; ++d) total[d] += v[1 + 2 * d] * weight;
+          break;
+        }
+        case MemberLoadType::UniformGlobal:  // from v[0] to v[2] (shares of the length), q along X, Y, Z
+          for (int d = 0; d < 3; ++d) total[d] += v[1 + 2 * d] * (v[2] - v[0]) * length;
+          break;
+        case MemberLoadType::PointForceX:
+        case MemberLoadType::PointForceX + 1:
+        case MemberLoadType::PointForceX + 2:  // up to four (position, force) pairs
+          for (int k = 0; k < 4; ++k) total[load.Type - MemberLoadType::PointForceX] += v[1 + 2 * k];
+          break;
+        case MemberLoadType::WindX:
+        case MemberLoadType::WindX + 1: {  // a column's wind: W0 k(z) n c B, straight between its ends
+          ASSERT_EQ(m.WindZone, "II,B");
+          ASSERT_EQ(m.WindTerrain, 2);
+          ASSERT_EQ(m.ForceFactor, 1) << "wind by hand in tonnes and metres only";
+          const double w0 = 0.095;  // T/m2: 95 daN/m2, zone II-B
+          const double pressure = w0 * m.WindFactor * v[1] * v[3];
+          const double zi = i.Z - m.EmbedDepth, zj = j.Z - m.EmbedDepth;
+          ASSERT_GE(std::min(zi, zj), 0.0);
+          total[load.Type - MemberLoadType::WindX] += pressure * (HeightFactorB(zi) + HeightFactorB(zj)) / 2 * length;
+          break;
+        }
+        default:
+          ADD_FAILURE() << "member " << line.Number << ": no hand rule for load type " << int(load.Type);
+      }
+    }
+  }
+  for (const TGraphShell& plate : m.Shells) {
+    // The plates are flat and horizontal: two triangles of the four corners.
+    const TGraphNode& a = NodeOf(m, plate.Corners[0]);
+    const TGraphNode& b = NodeOf(m, plate.Corners[1]);
+    const TGraphNode& c = NodeOf(m, plate.Corners[2]);
+    const TGraphNode& d = NodeOf(m, plate.Corners[3]);
+    const auto triangle = [](const TGraphNode& p, const TGraphNode& q, const TGraphNode& r) {
+      return std::fabs((q.X - p.X) * (r.Y - p.Y) - (r.X - p.X) * (q.Y - p.Y)) / 2;
+    };
+    const double area = triangle(a, b, c) + triangle(a, c, d);
+    for (const TShellLoad& load : plate.Loads.Get(loadCase).Loads) {
+      double perArea = 1.0;
+      if (load.Type == 1) {  // self weight: factors times unit weight times thickness
+        const TTDTam* section = nullptr;
+        for (const TTDTam& s : m.ShellSections)
+          if (s.Name == plate.SectionName) section = &s;
+        ASSERT_TRUE(section != nullptr);
+        perArea = UnitWeightOf(m, plate.MaterialName) * section->BendingThickness;
+      } else {
+        ASSERT_EQ(load.Type, 3) << "plate " << plate.Number << ": only self weight and global pressure by hand";
+      }
+      for (int k = 0; k < 3; ++k) total[k] += load.Values[k] * perArea * area;
+    }
+  }
+  // A slab region loads every floor between its two elevations over its whole area (the
+  // samples' regions cover their floors exactly, every panel closed by beams).
+  for (const SlabLoadRegion& region : m.SlabRegions[loadCase]) {
+    std::set<long> floors;
+    for (const TGraphLine& line : m.Members) {
+      const TGraphNode& i = NodeOf(m, line.NodeI);
+      const TGraphNode& j = NodeOf(m, line.NodeJ);
+      if (std::fabs(i.Z - j.Z) < 1e-6 && i.Z > region.ElevationFrom - 1e-6 && i.Z < region.ElevationTo + 1e-6)
+        floors.insert(std::lround(i.Z * 1000));
+    }
+    total[2] += region.Load * std::fabs((region.X2 - region.X1) * (region.Y2 - region.Y1)) * double(floors.size());
+  }
+}
+
+// Runs one of the drawing checks of tests/drawgen on a drawing; its exit status. What it printed is
+// in ScriptReport().
+fs::path ScriptReportPath() { return qvtest::TestHome() / "report.txt"; }
+int RunScript(const fs::path& folder, const std::string& script, const std::string& option, const std::string& drawing) {
+  const std::string command = "/usr/bin/python3 '" + (folder / script).string() + "' " + option + " '" + drawing +
+                              "' >'" + ScriptReportPath().string() + "' 2>&1";
+  return std::system(command.c_str());
+}
+std::string ScriptReport() { return qvtest::ReadBytes(ScriptReportPath()); }
+
+// ---------------------------------------------------------------------------------------------
+
+// Every sample of the source tree is known here and stands in the program folder as it is in the
+// tree (the program folder may hold more: what a run of a sample left there).
+TEST(Samples, TheProgramFolderHoldsEverySample) {
+  std::set<std::string> listed, source;
+  for (const Sample& s : kSamples)
+    for (const std::string& file : SampleFiles(s)) listed.insert(file);
+  for (const auto& entry : fs::directory_iterator(QUORVAT_SAMPLES_SOURCE)) source.insert(entry.path().filename().string());
+  EXPECT_EQ(source, listed);
+  for (const std::string& file : listed)
+    EXPECT_TRUE(qvtest::ReadBytes(SamplesFolder() / file) == qvtest::ReadBytes(fs::path(QUORVAT_SAMPLES_SOURCE) / file))
+        << file;
+}
+
+// Opened and saved by the program, every file of a sample comes back byte for byte, but for the
+// line where the model file names the path it was saved to.
+TEST(Samples, SavingAnOpenedSampleGivesItsBytesBack) {
+  for (const Sample& s : kSamples) {
+    SCOPED_TRACE(s.name);
+    OpenSample sample(s);
+    ASSERT_TRUE(sample.Open()) << sample.Messages();
+    EXPECT_EQ(static_cast<int>(sample.model.Nodes.size()), s.joints);
+    EXPECT_EQ(static_cast<int>(sample.model.Members.size()), s.members);
+    EXPECT_EQ(static_cast<int>(sample.model.Shells.size()), s.plates);
+    EXPECT_EQ(sample.model.LoadCaseCount, s.loadCases);
+    EXPECT_NE(qvtest::ReadBytes(sample.path).find(std::string("DONVI=") + s.units + " "), std::string::npos);
+    ASSERT_TRUE(sample.commands->Save()) << sample.Messages();
+    EXPECT_TRUE(sample.reporter.messages.empty()) << sample.Messages();
+    for (const std::string& file : SampleFiles(s)) {
+      const std::string original = qvtest::ReadBytes(SamplesFolder() / file);
+      const std::string saved = qvtest::ReadBytes(sample.dir / file);
+      if (file.ends_with(".QVM")) {
+        // The sample names where it was saved by the program: samples/<name>.QVM.
+        std::string expected = original;
+        const std::string stored = ":samples/" + file + "\r\n";
+        const std::size_t at = expected.find(stored);
+        ASSERT_NE(at, std::string::npos) << file << " does not name samples/" << file;
+        expected.replace(at, stored.size(), ":" + sample.path + "\r\n");
+        EXPECT_TRUE(saved == expected) << file << " differs after open and save";
+      } else {
+        EXPECT_TRUE(saved == original) << file << " differs after open and save";
+      }
+    }
+  }
+}
+
+// The building's slab loads are what the slab-load tool makes of its regions today.
+TEST(Samples, TheSlabLoadsAreTheToolsOwn) {
+  for (const Sample& s : kSamples) {
+    if (!s.slabLoads) continue;
+    SCOPED_TRACE(s.name);
+    OpenSample sample(s);
+    ASSERT_TRUE(sample.Open()) << sample.Messages();
+    fs::remove(sample.dir / (std::string(s.name) + ".ts"));
+    SlabRunSeams seams;
+    seams.showDialog = [](const std::array<std::string, 4>&) { return SlabDialogOk; };
+    seams.pickCorners = [] {};
+    seams.runTool = [&](const RunRequest& request) { return RunProgram(request, sample.reporter); };
+    ::setenv("QUORVAT_BATCH", "1", 1);
+    RunSlabLoadTool(sample.program.edit(), sample.reporter, seams);
+    ::unsetenv("QUORVAT_BATCH");
+    EXPECT_TRUE(sample.reporter.messages.empty()) << sample.Messages();
+    EXPECT_TRUE(qvtest::ReadBytes(sample.dir / (std::string(s.name) + ".ts")) ==
+                qvtest::ReadBytes(SamplesFolder() / (std::string(s.name) + ".ts")));
+  }
+}
+
+// Each sample runs through the analysis program as the Run command starts it, and in every load
+// case the reactions carry the loads: their sum is the loads' sum taken with the other sign.
+TEST(Samples, EachRunsAndItsReactionsBalanceTheLoads) {
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  for (const Sample& s : kSamples) {
+    SCOPED_TRACE(s.name);
+    OpenSample sample(s);
+    ASSERT_TRUE(sample.Open()) << sample.Messages();
+    AnalysisRunSteps steps;
+    steps.save = [&] { return sample.commands->Save(); };
+    steps.lock = [&] { sample.lock.LockAfterRun(sample.model); };
+    ASSERT_EQ(RunAnalysisCommand(sample.model, sample.reporter, steps), AnalysisRunEnd::Locked) << sample.Messages();
+    EXPECT_TRUE(sample.model.ResultsLocked);
+    EXPECT_TRUE(sample.reporter.messages.empty()) << sample.Messages();
+
+    // The slab loads on the beams (<base>.ts, which the analysis reads) enter the sum through the
+    // regions they were made from.
+    for (int k = 1; k <= sample.model.LoadCaseCount; ++k) {
+      SCOPED_TRACE("load case " + std::to_string(k));
+      std::array<double, 3> applied{};
+      AddAppliedLoad(sample.model, k, applied);
+      std::vector<TJointResultRecord> reactions;
+      ASSERT_TRUE(ReadJointResultFile(ReactionFileName(sample.model.ModelBaseName, k), reactions).Opened);
+      std::array<double, 3> carried{};
+      for (const TJointResultRecord& r : reactions)
+        for (int d = 0; d < 3; ++d) carried[d] += r.Values[d];
+      const double scale = std::max({std::fabs(applied[0]), std::fabs(applied[1]), std::fabs(applied[2]), 1.0});
+      for (int d = 0; d < 3; ++d) EXPECT_NEAR(carried[d], -applied[d], 1e-6 * scale) << "direction " << "XYZ"[d];
+      // Every case loads the model.
+      EXPECT_GT(std::fabs(applied[0]) + std::fabs(applied[1]) + std::fabs(applied[2]), 0.0);
+    }
+  }
+  ::unsetenv("QUORVAT_BATCH");
+}
+
+// The building's detailing members are arranged and drawn: Arrange then Export to DXF, as the
+// menus run them, give beam and column drawings that ezdxf reads and audits clean and in which no
+// text or mark is written over another.
+TEST(Samples, TheBuildingIsArrangedAndDrawn) {
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  for (const Sample& s : kSamples) {
+    if (!s.detailing) continue;
+    SCOPED_TRACE(s.name);
+    OpenSample sample(s, "drawn");
+    ASSERT_TRUE(sample.Open()) << sample.Messages();
+    AnalysisRunSteps steps;
+    steps.save = [&] { return sample.commands->Save(); };
+    steps.lock = [&] { sample.lock.LockAfterRun(sample.model); };
+    ASSERT_EQ(RunAnalysisCommand(sample.model, sample.reporter, steps), AnalysisRunEnd::Locked) << sample.Messages();
+    const int members = sample.model.DetailingMembers.Count();
+    ASSERT_GT(members, 0);
+
+    // Result > Detailing drawings, then Steel > Arrange.
+    EnterDrawingModeState(sample.model);
+    sample.program.SetMode(ShellMode::Drawing);
+    MnBotriClick(sample.program);
+    // Every member arranged, none short of the steel its design asks for (that would be a message).
+    int arranged = 0;
+    for (const TDetailingMember& d : sample.model.DetailingMembers) arranged += d.Arranged ? 1 : 0;
+    EXPECT_EQ(arranged, members);
+    EXPECT_TRUE(sample.reporter.messages.empty()) << sample.Messages();
+
+    sample.reporter.messages.clear();
+    const DrawingExportEnd end = ExportDrawings(sample.model, sample.reporter, [&](const RunRequest& request) {
+      return RunProgram(request, sample.reporter);
+    });
+    ASSERT_EQ(end, DrawingExportEnd::Drawn) << sample.Messages();
+    const std::string base = sample.model.ModelBaseName;
+    const std::vector<std::string> drawings = {base + "_dam.dxf", base + "_cot.dxf"};
+    const fs::path scripts = fs::path(QUORVAT_TEST_DATA_DIR) / ".." / "drawgen";
+    for (const std::string& drawing : drawings) {
+      ASSERT_TRUE(fs::exists(drawing)) << drawing << "\n" << sample.Messages();
+      const std::pair<const char*, const char*> checks[] = {
+          {"dxf_check.py", ""}, {"dxf_overlaps.py", ""}, {"dxf_texts.py", "--readable"}};
+      for (const auto& [check, option] : checks) {
+        EXPECT_EQ(RunScript(scripts, check, option, drawing), 0) << check << " " << drawing << ":\n" << ScriptReport();
+      }
+      // Every detailing member of the drawing's kind has its elevation, under its name.
+      ASSERT_EQ(RunScript(scripts, "dxf_texts.py", "", drawing), 0) << ScriptReport();
+      const std::string texts = ScriptReport();
+      for (const TDetailingMember& d : sample.model.DetailingMembers) {
+        const bool beam = d.Kind == 1;
+        if (beam != drawing.ends_with("_dam.dxf")) continue;
+        EXPECT_NE(texts.find("TEXT " + d.Name.str() + "\n"), std::string::npos) << d.Name.str() << " in " << drawing;
+      }
+    }
+  }
+  ::unsetenv("QUORVAT_BATCH");
+}
+
+}  // namespace
