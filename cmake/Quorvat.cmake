@@ -34,13 +34,9 @@ function(quorvat_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   if(ARG_QT)
     target_link_libraries(${name} PUBLIC Qt6::Widgets)
-    # One precompiled Qt header for all widget libraries: each copy is some 370 MB with debug
-    # information, and every widget library builds on core_ui anyway.
-    if(name STREQUAL "core_ui")
-      target_precompile_headers(${name} PRIVATE <QtWidgets>)
-    else()
-      target_precompile_headers(${name} REUSE_FROM core_ui)
-    endif()
+    # No precompiled <QtWidgets>: loading its 370 MB (with debug information) cost every widget
+    # source more CPU time than parsing the Qt headers it includes (12 s against 7-9 s a dialog),
+    # besides the header's own 33-39 s.
   else()
     set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   endif()

@@ -50,10 +50,10 @@ class RaySearch {
     for (auto& column : columns_) std::sort(column.begin(), column.end());
   }
 
-  int Right(int ix, int iy, double sx) const { return After(rows_[static_cast<size_t>(iy)], sx); }
-  int Left(int ix, int iy, double sx) const { return Before(rows_[static_cast<size_t>(iy)], sx); }
-  int Above(int ix, int iy, double sy) const { return After(columns_[static_cast<size_t>(ix)], sy); }
-  int Below(int ix, int iy, double sy) const { return Before(columns_[static_cast<size_t>(ix)], sy); }
+  int Right(int iy, double sx) const { return After(rows_[static_cast<size_t>(iy)], sx); }
+  int Left(int iy, double sx) const { return Before(rows_[static_cast<size_t>(iy)], sx); }
+  int Above(int ix, double sy) const { return After(columns_[static_cast<size_t>(ix)], sy); }
+  int Below(int ix, double sy) const { return Before(columns_[static_cast<size_t>(ix)], sy); }
 
  private:
   // Adds a crossing for each of the sorted `lines` (across = line) that the member from (across1,
@@ -147,8 +147,8 @@ void FlagOutside(SampleGrid& grid, const RaySearch& search) {
     for (int iy = 0; iy < grid.Rows; ++iy) {
       SamplePoint& p = grid.Points[static_cast<size_t>(ix) * static_cast<size_t>(grid.Rows) + static_cast<size_t>(iy)];
       if (p.Flag != 0) continue;
-      if (search.Right(ix, iy, p.X) < 0 || search.Left(ix, iy, p.X) < 0 || search.Above(ix, iy, p.Y) < 0 ||
-          search.Below(ix, iy, p.Y) < 0) {
+      if (search.Right(iy, p.X) < 0 || search.Left(iy, p.X) < 0 || search.Above(ix, p.Y) < 0 ||
+          search.Below(ix, p.Y) < 0) {
         p.Flag = -1;
       }
     }
@@ -217,9 +217,9 @@ class PanelFlood {
           continue;
         }
         sample.Flag = -1;
-        OpenPhase(f, search_.Right(f.ix, f.iy, sample.X), search_.Left(f.ix, f.iy, sample.X), true);
+        OpenPhase(f, search_.Right(f.iy, sample.X), search_.Left(f.iy, sample.X), true);
       } else if (f.stage == 2) {
-        OpenPhase(f, search_.Above(f.ix, f.iy, sample.Y), search_.Below(f.ix, f.iy, sample.Y), false);
+        OpenPhase(f, search_.Above(f.ix, sample.Y), search_.Below(f.ix, sample.Y), false);
       } else if (f.stage == 4) {
         stack.pop_back();
       } else {

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include <filesystem>
-#include <map>
 
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
@@ -156,29 +155,30 @@ TEST_F(FileCommandsUiTest, ModifyWaitsForTheTextEditorAndRereadsOnItsClose) {
   EXPECT_EQ(captions.back(), UiText(TextId::NewModelCaption));  // still the unnamed new model
 }
 
-TEST_F(FileCommandsUiTest, CommandsAreInstalledOnceTheirWorkIsThere) {
-  std::map<QString, std::function<void()>> table;
-  ui->InstallCommands([&](const QString& handler, std::function<void()> command) { table[handler] = command; });
+TEST_F(FileCommandsUiTest, ModifyAndImportsAreEnabledOnceTheirWorkIsThere) {
+  CommandRegistry& commands = program.commands();
+  RegisterFileCommands(commands, *ui);
+  const CommandState state{model, ShellMode::Model, true};
   for (const char* handler : {"FileNewItemClick", "BtNewClick", "FileOpenItemClick", "FileSaveItemClick",
                               "FileSaveAsItemClick", "MnVietNamClick", "MnAnhClick"})
-    EXPECT_EQ(table.count(QString::fromLatin1(handler)), 1u) << handler;
+    EXPECT_TRUE(commands.Has(handler) && commands.IsEnabled(handler, state)) << handler;
+  for (const char* handler : {"MnSuatepClick", "mnNSLGRDBClick", "mnNSLGRTTClick", "GRX981Click", "mnNSLDXFClick"})
+    EXPECT_TRUE(commands.Has(handler) && !commands.IsEnabled(handler, state)) << handler;
   // The analysis options belong to the analysis commands.
-  for (const char* handler :
-       {"MnSuatepClick", "mnNSLGRDBClick", "mnNSLGRTTClick", "GRX981Click", "mnNSLDXFClick", "MnLuachonRunClick"})
-    EXPECT_EQ(table.count(QString::fromLatin1(handler)), 0u) << handler;
+  EXPECT_FALSE(commands.Has("MnLuachonRunClick"));
 
   ui->GRX981Click();  // no reader installed: no dialog, nothing changes
   EXPECT_TRUE(model.ModelFileName.empty());
   ui->SetImporter(ImportKind::Grx, [](Model&, const std::string&, Reporter&) { return true; });
   ui->SetTextEditorOpener([](const std::string&, std::function<void(bool)>) {});
   EXPECT_TRUE(ui->HasImporter(ImportKind::Grx));
-  EXPECT_EQ(table.count(QStringLiteral("GRX981Click")), 1u);
-  EXPECT_EQ(table.count(QStringLiteral("MnSuatepClick")), 1u);
-  EXPECT_EQ(table.count(QStringLiteral("mnNSLGRDBClick")), 0u);
+  EXPECT_TRUE(commands.IsEnabled("GRX981Click", state));
+  EXPECT_TRUE(commands.IsEnabled("MnSuatepClick", state));
+  EXPECT_FALSE(commands.IsEnabled("mnNSLGRDBClick", state));
 
-  model.ModelModified = true;  // the installed Save runs the real command
+  model.ModelModified = true;  // the registered Save runs the real command
   SetFileDialogRedirect([](const FileDialogOptions&) { return std::optional<QString>(); });
-  table[QStringLiteral("FileSaveItemClick")]();
+  EXPECT_TRUE(commands.Run("FileSaveItemClick"));
   EXPECT_TRUE(model.ModelModified);
 }
 

@@ -93,45 +93,18 @@ FileCommandsUi::FileCommandsUi(QWidget* window, ProgramContext& program, FileCom
 
 FileCommandsUi::~FileCommandsUi() = default;
 
-void FileCommandsUi::InstallCommands(CommandInstaller install) {
-  install_ = std::move(install);
-  InstallAvailableCommands();
-}
-
-void FileCommandsUi::InstallAvailableCommands() {
-  if (!install_) return;
-  const auto add = [this](const char* handler, std::function<void()> command) {
-    install_(QString::fromLatin1(handler), std::move(command));
-  };
-  add("FileNewItemClick", [this] { FileNewItemClick(); });
-  add("BtNewClick", [this] { FileNewItemClick(); });
-  add("FileOpenItemClick", [this] { FileOpenItemClick(); });
-  add("FileSaveItemClick", [this] { FileSaveItemClick(); });
-  add("FileSaveAsItemClick", [this] { FileSaveAsItemClick(); });
-  add("MnVietNamClick", [this] { MnVietNamClick(); });
-  add("MnAnhClick", [this] { MnAnhClick(); });
-  if (CanModify()) add("MnSuatepClick", [this] { MnSuatepClick(); });
-  if (HasImporter(ImportKind::FrameSpecial)) add("mnNSLGRDBClick", [this] { mnNSLGRDBClick(); });
-  if (HasImporter(ImportKind::FrameSequential)) add("mnNSLGRTTClick", [this] { mnNSLGRTTClick(); });
-  if (HasImporter(ImportKind::Grx)) add("GRX981Click", [this] { GRX981Click(); });
-  if (HasDwgImportDialog()) add("mnNSLDXFClick", [this] { mnNSLDXFClick(); });
-}
-
 void FileCommandsUi::SetTextEditorOpener(TextEditorOpener opener) {
   editorOpener_ = std::move(opener);
-  InstallAvailableCommands();
 }
 
 void FileCommandsUi::SetImporter(ImportKind kind, ImportRoutine import) {
   importers_[static_cast<int>(kind)] = std::move(import);
-  InstallAvailableCommands();
 }
 
 bool FileCommandsUi::HasImporter(ImportKind kind) const { return static_cast<bool>(importers_[static_cast<int>(kind)]); }
 
 void FileCommandsUi::SetDwgImportDialog(DwgImportDialog dialog) {
   dwgDialog_ = std::move(dialog);
-  InstallAvailableCommands();
 }
 
 void FileCommandsUi::FileNewItemClick() { commands_->New(); }
@@ -173,5 +146,25 @@ void FileCommandsUi::SwitchInterfaceLanguage(int language) {
 void FileCommandsUi::MnVietNamClick() { SwitchInterfaceLanguage(LanguageVietnamese); }
 
 void FileCommandsUi::MnAnhClick() { SwitchInterfaceLanguage(LanguageEnglish); }
+
+void RegisterFileCommands(CommandRegistry& commands, FileCommandsUi& files) {
+  FileCommandsUi* f = &files;
+  const auto importer = [f](ImportKind kind) {
+    return [f, kind](const CommandState&) { return f->HasImporter(kind); };
+  };
+  commands.Register("FileNewItemClick", [f] { f->FileNewItemClick(); });
+  commands.Register("BtNewClick", [f] { f->FileNewItemClick(); });
+  commands.Register("FileOpenItemClick", [f] { f->FileOpenItemClick(); });
+  commands.Register("FileSaveItemClick", [f] { f->FileSaveItemClick(); });
+  commands.Register("FileSaveAsItemClick", [f] { f->FileSaveAsItemClick(); });
+  commands.Register("MnVietNamClick", [f] { f->MnVietNamClick(); });
+  commands.Register("MnAnhClick", [f] { f->MnAnhClick(); });
+  commands.Register("MnSuatepClick", [f] { f->MnSuatepClick(); }, [f](const CommandState&) { return f->CanModify(); });
+  commands.Register("mnNSLGRDBClick", [f] { f->mnNSLGRDBClick(); }, importer(ImportKind::FrameSpecial));
+  commands.Register("mnNSLGRTTClick", [f] { f->mnNSLGRTTClick(); }, importer(ImportKind::FrameSequential));
+  commands.Register("GRX981Click", [f] { f->GRX981Click(); }, importer(ImportKind::Grx));
+  commands.Register("mnNSLDXFClick", [f] { f->mnNSLDXFClick(); },
+                    [f](const CommandState&) { return f->HasDwgImportDialog(); });
+}
 
 }  // namespace quorvat

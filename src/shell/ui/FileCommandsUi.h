@@ -48,13 +48,6 @@ class FileCommandsUi : public QObject {
 
   FileCommands& Commands() { return *commands_; }
 
-  // Installs the commands of this unit by their handler names through the main window's command
-  // table: New (also "BtNewClick"), Open, Save, Save As and the language commands; Modify and each
-  // import only once what they need is installed (now or later), so that until then the window
-  // tells the user the command is not there yet.
-  using CommandInstaller = std::function<void(const QString& handler, std::function<void()> command)>;
-  void InstallCommands(CommandInstaller install);
-
   // The import routines, installed by the subsystems that read those files.
   void SetImporter(ImportKind kind, ImportRoutine import);
   bool HasImporter(ImportKind kind) const;
@@ -88,8 +81,6 @@ class FileCommandsUi : public QObject {
  private:
   class Host;
   void SwitchInterfaceLanguage(int language);
-  // Installs the commands whose work is there.
-  void InstallAvailableCommands();
 
   QWidget* window_;
   Model& model_;
@@ -101,8 +92,12 @@ class FileCommandsUi : public QObject {
   DwgImportDialog dwgDialog_;
   TextEditorOpener editorOpener_;
   UnitsChooser unitsChooser_;
-  CommandInstaller install_;
 };
+
+// Registers the commands of `files` by their handler names: New (also "BtNewClick"), Open, Save,
+// Save As and the language commands; Modify and each import are enabled only while what they need
+// is installed (the text editor, the import routine, the drawing import dialog).
+void RegisterFileCommands(CommandRegistry& commands, FileCommandsUi& files);
 
 // What the Help buttons of the dialogs open; the main window installs its help-page opener. Without
 // one, the context's page opens in the help window.

@@ -18,9 +18,7 @@ FileCommandsUi& InstallFileCommands(ProgramContext& program, MainWindow& window)
       {[&window](const QString& caption) { window.SetKeptCaption(caption); }, [&window] { window.EnableModelCommands(); },
        [&window] { window.ShowModel(); }, [&window] { window.ShowNewModel(); },
        [&window](const std::vector<std::string>& paths) { window.SetRecentFiles(paths); }});
-  files->InstallCommands([&program](const QString& handler, std::function<void()> command) {
-    program.commands().Register(handler.toStdString(), std::move(command));
-  });
+  RegisterFileCommands(program.commands(), *files);
   // The imports of older data files.
   files->SetImporter(ImportKind::FrameSpecial, ImportFrameFileSpecial);
   files->SetImporter(ImportKind::FrameSequential, ImportFrameFileSequential);
