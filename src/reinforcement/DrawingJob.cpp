@@ -138,32 +138,6 @@ std::optional<ColumnAxis> AxisThroughColumn(const Model& model, const TDetailing
   return std::nullopt;
 }
 
-// The materials of a beam's laps: of the concrete design settings of its spans' members, the one
-// that asks for the longest lap. Nothing when no member names a setting whose grade and bar group
-// the libraries know.
-std::optional<LapMaterials> BeamLapMaterials(const Model& model, const TDetailingMember& beam) {
-  std::optional<LapMaterials> longest;
-  const auto& concrete = ConcreteLibraryForCode(model.ConcreteCode, model.ConcreteLibrary, model.ConcreteLibrary356);
-  for (int j = 1; j <= beam.SpanCount && j <= MaxDetailingSpans; ++j) {
-    const TDetailingSpan& span = Span(beam, j);
-    for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
-      const int index = FindMemberIndex(model, span.SpanMembers[static_cast<std::size_t>(m)]);
-      if (index < 0) continue;
-      const std::string& name = model.Members[static_cast<std::size_t>(index)].DesignName;
-      for (const TTKeBT& design : model.ConcreteDesigns) {
-        if (design.Name != name) continue;
-        const KVatLieuBT* grade = FindConcreteGrade(concrete, design.Grade);
-        const KVatLieuThep* steel = FindSteelGroup(model.SteelLibrary, design.MainBarGroup.view());
-        if (grade == nullptr || steel == nullptr) continue;
-        const std::string_view group = design.MainBarGroup.view();
-        const LapMaterials materials{steel->TensileStrength, grade->CompressiveStrength, group == "AI" || group == "CI"};
-        if (!longest || LapLength(20, &materials) > LapLength(20, &*longest)) longest = materials;
-      }
-    }
-  }
-  return longest;
-}
-
 // The concrete design definitions the members of a detailing member's spans name, in span order,
 // each once.
 std::vector<const TTKeBT*> MemberDesigns(const Model& model, const TDetailingMember& member) {
@@ -182,6 +156,23 @@ std::vector<const TTKeBT*> MemberDesigns(const Model& model, const TDetailingMem
     }
   }
   return designs;
+}
+
+// The materials of a beam's laps: of the concrete design settings of its spans' members, the one
+// that asks for the longest lap. Nothing when no member names a setting whose grade and bar group
+// the libraries know.
+std::optional<LapMaterials> BeamLapMaterials(const Model& model, const TDetailingMember& beam) {
+  std::optional<LapMaterials> longest;
+  const auto& concrete = ConcreteLibraryForCode(model.ConcreteCode, model.ConcreteLibrary, model.ConcreteLibrary356);
+  for (const TTKeBT* design : MemberDesigns(model, beam)) {
+    const KVatLieuBT* grade = FindConcreteGrade(concrete, design->Grade);
+    const KVatLieuThep* steel = FindSteelGroup(model.SteelLibrary, design->MainBarGroup.view());
+    if (grade == nullptr || steel == nullptr) continue;
+    const std::string_view group = design->MainBarGroup.view();
+    const LapMaterials materials{steel->TensileStrength, grade->CompressiveStrength, group == "AI" || group == "CI"};
+    if (!longest || LapLength(20, &materials) > LapLength(20, &*longest)) longest = materials;
+  }
+  return longest;
 }
 
 // A material's name as one word of a line: "-" for none, and for a name that holds a blank, a

@@ -163,6 +163,9 @@ const Kept KeptLiterals[] = {
     {"view/ViewOutput.cpp", "Quorvat: Mặt phẳng XZ- Y= "},
     {"view/ViewOutput.cpp", "Quorvat: Mặt phẳng YZ- X= "},
     {"view/ViewOutput.cpp", "Quorvat- Không gian"},
+    {"view/ViewOutput.cpp", "Quorvat: Mặt phẳng XY"},
+    {"view/ViewOutput.cpp", "Quorvat: Mặt phẳng XZ"},
+    {"view/ViewOutput.cpp", "Quorvat: Mặt phẳng YZ"},
 };
 
 TEST(ScreenTexts, TheScannerFindsLiteralsOutsideCommentsOnly) {

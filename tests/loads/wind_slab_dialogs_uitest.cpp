@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 
 #include <cstdint>
@@ -226,7 +227,9 @@ TEST_F(LoadDialogsTest, SlabRegionDialogKeepsItsFieldsAndListsTheCase) {
 TEST_F(LoadDialogsTest, SlabRegionDialogExplainsTheSignAndWarnsWhenACaseOnlyActsUpward) {
   {
     TfrmTaisan dialog(model);
-    EXPECT_EQ(qvtest::Text(&dialog, "LabelSign"), GetText(SlabText::ValueDirection));
+    auto* sign = dialog.findChild<QLabel*>(QStringLiteral("LabelSign"));
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->text().toStdString(), GetText(SlabText::ValueDirection));
     EXPECT_NE(GetText(SlabText::ValueDirection).find("+Z"), std::string::npos);
   }
   model.LoadCaseCount = 3;

@@ -88,7 +88,7 @@ TEST(ExportDrawings, ReportsEveryDrawingWrittenAndWhere) {
   const Case cases[] = {
       {LanguageVietnamese,
        "Đã ghi 3 bản vẽ vào thư mục " + home.string() + ":\nframe_dam.dxf\nframe_dam2.dxf\nframe_cot.dxf"},
-      {LanguageEnglish, "3 drawing(s) written to the folder " + home.string() + ":\nframe_dam.dxf\nframe_dam2.dxf\nframe_cot.dxf"},
+      {LanguageEnglish, "3 drawings written to the folder " + home.string() + ":\nframe_dam.dxf\nframe_dam2.dxf\nframe_cot.dxf"},
   };
   for (const Case& c : cases) {
     SetCurrentLanguage(c.language);

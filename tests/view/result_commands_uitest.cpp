@@ -176,7 +176,7 @@ TEST_F(ResultCommandsTest, ReportOpensTheSolverTextInTheEditor) {
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (auto* editor = qobject_cast<TFrmEditText*>(top)) {
       ++editors;
-      EXPECT_TRUE(editor->windowTitle().endsWith(QString::fromStdString(model.ModelBaseName).toUpper() + ".NLT"));
+      EXPECT_TRUE(editor->windowTitle().endsWith(QString::fromStdString(model.ModelBaseName) + ".nlt")) << "the name as on disk";
       editor->close();
     }
   }
