@@ -1587,6 +1587,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18243, "Details"},
     {18244, "Choose the file type"},
     {18245, " - Units: Tonne metre"},
+    {18246, "The 3D simulation needs OpenGL, which this display does not offer."},
 };
 // clang-format on
 

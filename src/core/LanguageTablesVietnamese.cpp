@@ -1593,6 +1593,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18243, "Hiện chi tiết"},
     {18244, "Chọn kiểu tệp tin"},
     {18245, " - Đơn vị Tấn mét"},
+    {18246, "Mô phỏng 3D cần OpenGL, màn hình này không có."},
 };
 // clang-format on
 

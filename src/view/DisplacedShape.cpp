@@ -191,11 +191,14 @@ void DrawDeformedFrame(ViewPicture& picture, const std::string& workFile, int fr
   const JointRotations rotations(rotationFile);
   Canvas& canvas = picture.Target();
   canvas.SetPen(DisplacedShapeColour, 1, PenStyle::Solid);
-  // The displaced shape shows every member, whatever the views show. The records follow the
-  // member table.
+  // The displaced shape shows the members the view shows, as the force diagrams do: a plane view
+  // of one level of a space frame draws that frame alone, not every frame over it. The records
+  // follow the member table.
+  const std::size_t view = ActiveViewSlot(model);
   for (std::size_t m = 0; m < records.size(); ++m) {
     const TDisplacementWorkRecord& record = records[m];
     const TGraphLine* member = m < model.Members.size() ? &model.Members[m] : nullptr;
+    if (member && member->Visible[view] != 1) continue;
     const Vector* rotationI = member ? rotations.Of(member->NodeI) : nullptr;
     const Vector* rotationJ = member ? rotations.Of(member->NodeJ) : nullptr;
     MemberLocalAxes axes;

@@ -2,7 +2,9 @@
 // the contents of the page's language, and the Help buttons open it at their context's page.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -100,6 +102,28 @@ TEST_F(HelpWindowTest, OneWindowServesEveryRequestAndAMissingPageOpensNothing) {
   EXPECT_EQ(OpenedHelpWindow(), nullptr);
   EXPECT_FALSE(OpenHelpWindow((TestHome() / "nowhere" / "index.html").string()));
   EXPECT_EQ(OpenedHelpWindow(), nullptr);
+}
+
+// Asked from a modal dialog (a dialog's Help button), the window belongs to the dialog, so that the
+// dialog does not block it; once the dialog is gone the next request makes a window of its own.
+TEST_F(HelpWindowTest, AWindowAskedFromAModalDialogIsTheDialogsAndNotBlockedByIt) {
+  QWidget main;
+  ASSERT_TRUE(OpenHelpWindow((help / "index.html").string(), &main));
+  EXPECT_EQ(OpenedHelpWindow()->parentWidget(), &main);
+  {
+    QDialog dialog(&main);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+    ASSERT_TRUE(OpenHelpWindow((help / "56.html").string(), &main));
+    EXPECT_EQ(OpenedHelpWindow()->parentWidget(), &dialog) << "a child of the modal dialog is not blocked";
+    EXPECT_TRUE(OpenedHelpWindow()->isWindow());
+    EXPECT_TRUE(OpenedHelpWindow()->isVisible());
+    EXPECT_EQ(Shown(), "56.html");
+  }
+  EXPECT_EQ(OpenedHelpWindow(), nullptr) << "it went with its dialog";
+  ASSERT_TRUE(OpenHelpWindow((help / "index.html").string(), &main));
+  EXPECT_EQ(OpenedHelpWindow()->parentWidget(), &main);
 }
 
 TEST_F(HelpWindowTest, TheWindowsTextsFollowTheLanguage) {

@@ -179,6 +179,34 @@ TEST(DisplacedShape, ElevationOfASpaceFrameShowsTheSway) {
   EXPECT_EQ(lines[6], "line 104 264 104 264") << "a beam across the view shows as its displaced point";
 }
 
+// A plane view of one level shows that frame's displaced shape alone, as it shows its members and
+// their force diagrams: the frame behind it is not drawn over it.
+TEST(DisplacedShape, PlaneViewOfOneLevelDrawsTheMembersItShows) {
+  qvtest::LayerScene s;
+  s.camera.SetTheta(90);
+  s.model.LengthFactor = 1;
+  s.model.DisplayScales.Displacement = 1.0;
+  s.model.LoadCaseCount = 1;
+  s.model.ShowDisplacement = true;
+  s.model.WorkFolder = qvtest::TestHome().string();
+  std::vector<TDisplacementWorkRecord> records(2);
+  for (std::size_t m = 0; m < 2; ++m) {
+    const double y = m == 0 ? 0.0 : 6.0;
+    records[m].EndI = {0, y, 0};
+    records[m].EndJ = {0, y, 9};
+    records[m].TranslationJ = {0.00175, 0, 0};
+  }
+  s.model.Members.resize(2);
+  const std::size_t slot = ActiveViewSlot(s.model);
+  s.model.Members[0].Visible[slot] = 1;  // the level shown
+  s.model.Members[1].Visible[slot] = 0;  // the frame behind it
+  ASSERT_TRUE(WriteDisplacementWorkFile(JoinPath(s.model.WorkFolder, DisplacementWorkFileName(1)), records));
+  s.Draw([](ViewPicture& picture) { DrawDeformed(picture, 1); });
+  const std::vector<std::string> lines = s.canvas.CallsOf("line");
+  ASSERT_EQ(lines.size(), 1u) << "only the member the view shows";
+  EXPECT_EQ(lines[0].rfind("line 100 300 ", 0), 0u) << lines[0] << ": the column at y = 0, from its foot";
+}
+
 // The shape of one member 4 long along Y, end I held still, between its end motions. For a member
 // along Y local axis 2 is Z and axis 3 is X; a rotation about X turns the member's line towards Z
 // (slope dz/dy = rx), one about Z towards -X (slope dx/dy = -rz).

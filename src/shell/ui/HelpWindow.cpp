@@ -1,6 +1,7 @@
 // The help window: the help pages in a text browser, with back, forward and the contents.
 #include "shell/ui/HelpWindow.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,8 +83,16 @@ void HelpWindow::ShowContents() {
 bool OpenHelpWindow(const std::string& page, QWidget* parent) {
   const QString path = QFile::decodeName(QByteArray::fromStdString(page));
   if (!QFileInfo(path).isFile()) return false;
+  // Asked from a modal dialog, the window belongs to that dialog: a window of anyone else would be
+  // blocked behind it until it closed. Asked again from elsewhere, it moves back.
+  QWidget* modal = QApplication::activeModalWidget();
+  QWidget* owner = modal != nullptr ? modal : parent;
   QPointer<HelpWindow>& window = TheHelpWindow();
-  if (!window) window = new HelpWindow(parent);
+  if (!window) {
+    window = new HelpWindow(owner);
+  } else if (window->parentWidget() != owner) {
+    window->setParent(owner, Qt::Window);
+  }
   window->ShowPage(path);
   return true;
 }

@@ -8,11 +8,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
 #include <QPushButton>
 #include <QSurfaceFormat>
 #include <QVBoxLayout>
 
+#include "core/Language.h"
 #include "core/TextIds.h"
 #include "core/ui/FormTranslation.h"
 #include "shell/ProgramContext.h"
@@ -38,6 +40,7 @@ constexpr int OptionsGroupText = 18221;
 constexpr int RotateText = 18222;
 constexpr int PanText = 18223;
 constexpr int BackgroundText = 18224;
+constexpr int NoOpenGLText = 18246;  // said instead of opening on a display without OpenGL
 // The swatch's colour at the start (the picture itself starts on white).
 constexpr QRgb SwatchStart = 0xFEFEFE;
 
@@ -238,6 +241,12 @@ void TFrmMoPhong3D::ChooseBackground() {
 void InstallSimulationCommand(ProgramContext& program, MainWindow& window) {
   MainWindow* main = &window;
   program.commands().Register("Mphng3D1Click", [main] {
+    // Without an OpenGL context the window could not draw (and Qt would fail inside it): say so.
+    QOpenGLContext probe;
+    if (!probe.create()) {
+      main->reporter().ShowMessageBox(GetText(NoOpenGLText));
+      return;
+    }
     TFrmMoPhong3D form(main->model(), main);
     form.exec();
   });
