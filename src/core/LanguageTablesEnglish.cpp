@@ -1588,6 +1588,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18244, "Choose the file type"},
     {18245, " - Units: Tonne metre"},
     {18246, "The 3D simulation needs OpenGL, which this display does not offer."},
+    {18247, "Axis label at position 0"},
 };
 // clang-format on
 

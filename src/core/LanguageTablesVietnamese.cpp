@@ -1594,6 +1594,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18244, "Chọn kiểu tệp tin"},
     {18245, " - Đơn vị Tấn mét"},
     {18246, "Mô phỏng 3D cần OpenGL, màn hình này không có."},
+    {18247, "Tên trục vị trí 0"},
 };
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <tuple>
 
 #include "ProgramInstall.h"
 #include "common/ProgramWindow.h"
@@ -210,6 +212,26 @@ TEST_F(TemplateCommandsTest, GridLinesAppliedOnOkOnly) {
   EXPECT_EQ(model.ModelPlane, "XY");
   EXPECT_TRUE(model.ModelModified);
   EXPECT_EQ(window.StatusText(), QString());
+}
+
+// The grid dialog's axis-name labels are shown in the interface's language.
+TEST_F(TemplateCommandsTest, GridAxisLabelsFollowTheLanguage) {
+  const int language = CurrentLanguage();
+  qvtest::ModelBuilder(model).Joint(1, 0, 0, 0);
+  for (const auto& [lang, name, first] :
+       {std::tuple{LanguageEnglish, "Axis Label", "Axis label at position 0"},
+        std::tuple{LanguageVietnamese, "Tên trục", "Tên trục vị trí 0"}}) {
+    SetCurrentLanguage(lang);
+    QStringList shown;
+    auto driven = Next<TfrmHeluoi>([&](TfrmHeluoi& form) {
+      for (const char* label : {"Head4", "Label4", "Label5"}) shown << form.findChild<QLabel*>(label)->text();
+      Click(&form, "BtnCancel");
+    });
+    window.RunCommand(QStringLiteral("MnHeluoiClick"));
+    EXPECT_TRUE(*driven);
+    EXPECT_EQ(shown, (QStringList{QString::fromUtf8(name), QString::fromUtf8(name), QString::fromUtf8(first)}));
+  }
+  SetCurrentLanguage(language);
 }
 
 TEST_F(TemplateCommandsTest, GridOnOneAxisIsClearedWithAMessage) {
