@@ -39,9 +39,12 @@ std::string& MemberField(TGraphLine& member, AssignedField field) {
 
 bool AssignsPlates(PropertyTable table) { return table == PropertyTable::ShellSections; }
 bool AssignsPlates(AssignedField field) { return field == AssignedField::ShellSection; }
+bool NamesMaterial(PropertyTable table) { return table == PropertyTable::Materials; }
+bool NamesMaterial(AssignedField field) { return field == AssignedField::Material; }
 
 // Gives `assign` the field of every selected element of the kind the table or field names, and
-// clears the element's selection. Answers whether one was selected.
+// clears the element's selection. A material goes to the selected members and plates alike (a
+// plate without one cannot be analysed). Answers whether one was selected.
 template <class Kind, class Assign>
 bool ForSelectedElements(Model& model, Kind kind, Assign&& assign) {
   bool changed = false;
@@ -55,6 +58,8 @@ bool ForSelectedElements(Model& model, Kind kind, Assign&& assign) {
     for (TGraphShell& plate : model.Shells) visit(plate, plate.SectionName);
   } else {
     for (TGraphLine& member : model.Members) visit(member, MemberField(member, kind));
+    if (NamesMaterial(kind))
+      for (TGraphShell& plate : model.Shells) visit(plate, plate.MaterialName);
   }
   return changed;
 }
@@ -139,11 +144,17 @@ void RunPropertyListCommand(ModelEdit& edit, Reporter& reporter, const PropertyL
     reporter.ShowMessageBox(LockedModelMessage());
     return;
   }
-  reporter.SetStatusText(GetText(command.statusText));
+  // With plates but no member selected, the material list names plates in its texts.
+  const PropertyMenuEnabling selected = PropertyMenuOpening(model);
+  const bool platesOnly = command.assign && command.plateStatusText != 0 && !selected.AssignAndErase &&
+                          selected.PlateAssignAndErase;
+  const int statusText = platesOnly ? command.plateStatusText : command.statusText;
+  const int captionText = platesOnly ? command.plateCaptionText : command.captionText;
+  reporter.SetStatusText(GetText(statusText));
   edit.PrepareWorkingCopy([&command](Model& m) { CopyPropertyTableIn(m, command.table); });
   std::unique_ptr<PropertyListDialog> dialog = dialogs ? dialogs(command.table) : nullptr;
   if (dialog) {
-    if (command.assign) dialog->SetCaption(GetText(command.captionText));
+    if (command.assign) dialog->SetCaption(GetText(captionText));
     if (dialog->Run()) {
       const int chosen = dialog->ChosenIndex();
       if (command.assign) {

@@ -36,6 +36,9 @@ struct PropertyListCommand {
   bool assign = false;
   int statusText = 0;
   int captionText = 0;  // assign only
+  // Assign only: the texts used instead when plates but no member are selected (0: none).
+  int plateStatusText = 0;
+  int plateCaptionText = 0;
 };
 
 // Copies the table into its working copy (count and entries).
@@ -45,8 +48,9 @@ void CopyPropertyTableIn(Model& model, PropertyTable table);
 // and chains end where the user put each entry. A design definition's map leaves members that name a definition of the other
 // kind alone. Answers whether any name changed.
 bool CommitPropertyTable(Model& model, PropertyTable table);
-// Gives every selected member (plate, for plate sections) the name of entry `chosen` + 1 and
-// clears its selection; nothing for `chosen` -1. Answers whether an element changed.
+// Gives every selected member (plate, for plate sections; members and plates, for materials) the
+// name of entry `chosen` + 1 and clears its selection; nothing for `chosen` -1. Answers whether an
+// element changed.
 bool AssignPropertyEntry(Model& model, PropertyTable table, int chosen);
 
 // Define or assign through the list dialog. A locked model is refused before any dialog opens.
@@ -56,7 +60,7 @@ void RunPropertyListCommand(ModelEdit& edit, Reporter& reporter, const PropertyL
 
 // Whether erase has anything to erase: the table has entries (design: either kind).
 bool ErasableAssignments(const Model& model, AssignedField field);
-// Erase: empties the field of every selected member (plate) and clears its selection; with an empty table
+// Erase: empties the field of every selected member (plate; both for materials) and clears its selection; with an empty table
 // nothing happens. A locked model is refused first, whatever the table holds.
 void RunEraseAssignment(ModelEdit& edit, Reporter& reporter, AssignedField field);
 
@@ -69,6 +73,8 @@ bool ChooseSteelCode(ModelEdit& edit, int code);
 struct PropertyMenuEnabling {
   bool AssignAndErase = false;  // Material and Sections menus; Design: `MnTKThanh`, `MnTKThanh1`, `MnXoaTKThanh`
   bool PlateAssignAndErase = false;  // the plate-section items of the Sections menu: a plate is selected
+  // The Material menu's assign and erase: a member or a plate is selected.
+  bool MaterialAssignAndErase() const { return AssignAndErase || PlateAssignAndErase; }
 };
 PropertyMenuEnabling PropertyMenuOpening(const Model& model);
 

@@ -34,10 +34,10 @@ EditToolbarEnabling ComputeEditToolbarEnabling(const Model& model, bool drawingM
   set(EditButton::LoadCases, true);
   set(EditButton::Grid, true);
   set(EditButton::Supports, jointSelected);
-  for (int button : {EditButton::AssignMaterial, EditButton::AssignSection, EditButton::LocalAxes,
-                     EditButton::AssignDesign}) {
+  for (int button : {EditButton::AssignSection, EditButton::LocalAxes, EditButton::AssignDesign}) {
     set(button, memberSelected);
   }
+  set(EditButton::AssignMaterial, memberSelected || AnySelected(model.Shells));
   const bool memberLoads = !model.Members.empty() && memberSelected && loadCaseChosen;
   for (int button : {EditButton::PointLoad, EditButton::UniformLoad, EditButton::TrapezoidalLoad}) set(button, memberLoads);
   set(EditButton::JointLoad, !model.Nodes.empty() && jointSelected && loadCaseChosen);

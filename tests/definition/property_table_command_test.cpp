@@ -125,6 +125,48 @@ TEST_F(PropertyCommandTest, AssignGivesTheChosenEntryToSelectedMembers) {
   EXPECT_EQ(announcements, 1);
 }
 
+TEST_F(PropertyCommandTest, MaterialGoesToSelectedPlatesAndMembersAlike) {
+  // Which elements are selected, the texts the list shows, and what each element ends with.
+  struct Case {
+    const char* name;
+    bool member;
+    bool plate;
+    int status;
+    int caption;
+    const char* memberMaterial;
+    const char* plateMaterial;
+  };
+  const Case cases[] = {
+      {"plate alone", false, true, 1244, 1245, "A", "C"},
+      {"member and plate", true, true, 1242, 1243, "C", "C"},
+      {"member alone", true, false, 1242, 1243, "C", "A"},
+  };
+  for (const Case& c : cases) {
+    model = Model{};
+    SetUp();
+    reporter.statusTexts.clear();
+    model.Members[0].Selected = c.member ? 1 : 0;
+    model.Shells[0].Selected = c.plate ? 1 : 0;
+    const PropertyListCommand command{PropertyTable::Materials, true, 1242, 1243, 1244, 1245};
+    RunPropertyListCommand(edit, reporter,
+                           [&](PropertyTable) { return std::make_unique<ScriptedDialog>(nullptr, true, 2, &caption); },
+                           command);
+    EXPECT_EQ(MemberMaterial(0), c.memberMaterial) << c.name;
+    EXPECT_EQ(model.Shells[0].MaterialName, c.plateMaterial) << c.name;
+    EXPECT_EQ(model.Shells[0].Selected, 0) << c.name;
+    EXPECT_EQ(model.Shells[0].SectionName, "") << c.name << ": a material leaves the plate section alone";
+    ASSERT_FALSE(reporter.statusTexts.empty()) << c.name;
+    EXPECT_EQ(reporter.statusTexts.front(), GetText(c.status)) << c.name;
+    EXPECT_EQ(caption, GetText(c.caption)) << c.name;
+  }
+
+  // Erasing the material empties a selected plate's too.
+  model.Shells[0].Selected = 1;
+  RunEraseAssignment(edit, reporter, AssignedField::Material);
+  EXPECT_EQ(model.Shells[0].MaterialName, "");
+  EXPECT_EQ(MemberMaterial(0), "C");
+}
+
 TEST_F(PropertyCommandTest, AssignWithoutChoiceOrSelection) {
   struct Case {
     bool select;
@@ -248,6 +290,15 @@ TEST(PropertyMenus, AssignAndEraseNeedASelectedMember) {
   EXPECT_FALSE(PropertyMenuOpening(model).AssignAndErase);
   model.Members[0].Selected = 1;
   EXPECT_TRUE(PropertyMenuOpening(model).AssignAndErase);
+
+  // A selected plate alone opens the plate-section items and the material's, not the members'.
+  model.Members[0].Selected = 0;
+  build.Plate(1, {1, 2, 2, 1});
+  model.Shells[0].Selected = 1;
+  const PropertyMenuEnabling plate = PropertyMenuOpening(model);
+  EXPECT_FALSE(plate.AssignAndErase);
+  EXPECT_TRUE(plate.PlateAssignAndErase);
+  EXPECT_TRUE(plate.MaterialAssignAndErase());
 }
 
 }  // namespace

@@ -83,6 +83,17 @@ TEST(EditToolbarEnabling, UnlockedFollowsSelectionAndLoadCases) {
   }
 }
 
+TEST(EditToolbarEnabling, AMaterialGoesToASelectedPlateToo) {
+  // A plate without a material stops the analysis, so the material button serves a plate alone;
+  // sections, axes and designs stay with members.
+  Model m = PortalAndPlate();
+  m.Shells[0].Selected = 1;
+  const EditToolbarEnabling e = ComputeEditToolbarEnabling(m, false);
+  EXPECT_EQ(e[EditButton::AssignMaterial], true);
+  for (int b : {EditButton::AssignSection, EditButton::LocalAxes, EditButton::AssignDesign})
+    EXPECT_EQ(e[b], false) << "SBt" << b;
+}
+
 TEST(EditToolbarEnabling, AddFrameNeedsThreeJointsOrAGrid) {
   Model m;
   Node(m, 1, 0, 0, 0);

@@ -16,6 +16,8 @@ namespace {
 constexpr int MaterialDefineText = 1241;
 constexpr int MaterialAssignStatusText = 1242;
 constexpr int MaterialAssignCaptionText = 1243;
+constexpr int PlateMaterialAssignStatusText = 1244;
+constexpr int PlateMaterialAssignCaptionText = 1245;
 constexpr int ConcreteDefineText = 1271;
 constexpr int DesignAssignStatusText = 1272;
 constexpr int DesignAssignCaptionText = 1273;
@@ -27,6 +29,10 @@ constexpr int PlateSectionAssignText = 1249;  // status and caption
 
 bool AssignEnabled(const CommandState& state) {
   return NeedsEditableModel(state) && PropertyMenuOpening(state.model).AssignAndErase;
+}
+
+bool MaterialAssignEnabled(const CommandState& state) {
+  return NeedsEditableModel(state) && PropertyMenuOpening(state.model).MaterialAssignAndErase();
 }
 
 bool PlateAssignEnabled(const CommandState& state) {
@@ -84,9 +90,10 @@ PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, CommandWin
   using T = PropertyTable;
   commands.Register("MnDNVLieuClick", list({T::Materials, false, MaterialDefineText, 0}), NeedsEditableModel, edits);
   commands.Register("MnVLthanhClick",
-                    list({T::Materials, true, MaterialAssignStatusText, MaterialAssignCaptionText}), AssignEnabled,
-                    edits);
-  commands.Register("MnXoaVLthanhClick", erase(AssignedField::Material), AssignEnabled, edits);
+                    list({T::Materials, true, MaterialAssignStatusText, MaterialAssignCaptionText,
+                          PlateMaterialAssignStatusText, PlateMaterialAssignCaptionText}),
+                    MaterialAssignEnabled, edits);
+  commands.Register("MnXoaVLthanhClick", erase(AssignedField::Material), MaterialAssignEnabled, edits);
   commands.Register("MnDNTDienThanhClick", list({T::Sections, false, SectionDefineText, 0}), NeedsEditableModel,
                     edits);
   commands.Register("MnTDThanhClick", list({T::Sections, true, SectionAssignText, SectionAssignText}), AssignEnabled,
