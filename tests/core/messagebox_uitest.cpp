@@ -60,6 +60,8 @@ TEST_F(Boxes, CaptionsAndButtonsInBothLanguages) {
     EXPECT_EQ(query.windowTitle(), QStringLiteral("Query"));
     EXPECT_EQ(query.BtnOK->text(), QStringLiteral("&Accept"));
     EXPECT_EQ(query.BtnCancel->text(), QStringLiteral("&No"));
+    query.SetCancelResult();
+    EXPECT_EQ(query.BtnBack->text(), QStringLiteral("&Cancel"));
   }
   SetCurrentLanguage(LanguageVietnamese);
   {
@@ -70,6 +72,8 @@ TEST_F(Boxes, CaptionsAndButtonsInBothLanguages) {
     EXPECT_EQ(query.windowTitle(), QStringLiteral("Thông báo"));
     EXPECT_EQ(query.BtnOK->text(), QStringLiteral("Đồng ý"));
     EXPECT_EQ(query.BtnCancel->text(), QStringLiteral("Không"));
+    query.SetCancelResult();
+    EXPECT_EQ(query.BtnBack->text(), QStringLiteral("Huỷ bỏ"));
   }
 }
 
@@ -167,6 +171,28 @@ TEST_F(Boxes, AskYesNoCancelTellsBackingOutFromNo) {
   EXPECT_EQ(AskYesNoCancel(text), Answer::Cancel);
   OnNextModal([](TfmCDBox* box) { box->close(); });
   EXPECT_EQ(AskYesNoCancel(text), Answer::Cancel);
+  // Backing out has its own button, beside the other two on the button row.
+  QRect ok, no, back;
+  OnNextModal([&](TfmCDBox* box) {
+    ASSERT_NE(box->BtnBack, nullptr);
+    ok = box->BtnOK->geometry();
+    no = box->BtnCancel->geometry();
+    back = box->BtnBack->geometry();
+    EXPECT_TRUE(box->rect().contains(back));
+    box->BtnBack->click();
+  });
+  EXPECT_EQ(AskYesNoCancel(text), Answer::Cancel);
+  EXPECT_LT(ok.right(), no.left());
+  EXPECT_LT(no.right(), back.left());
+  EXPECT_EQ(back.top(), ok.top());
+  // A plain yes/no question has no third button.
+  bool third = true;
+  OnNextModal([&](TfmCDBox* box) {
+    third = box->BtnBack != nullptr;
+    box->BtnOK->click();
+  });
+  EXPECT_TRUE(AskYesNo(text));
+  EXPECT_FALSE(third);
 }
 
 TEST_F(Boxes, ShowMessageBoxShowsTheText) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "core/Language.h"
 #include "core/ui/DxLabel.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
@@ -32,8 +33,10 @@ constexpr int kButtonGap = 5;       // label bottom to button row
 constexpr int kBottomMargin = 0;    // the buttons sit on the bottom edge of the client area
 constexpr int kQueryButtonOffset = 95;   // first button's left, from the centre
 constexpr int kQuerySecondOffset = 15;   // second button's left, from the centre
+constexpr int kThreeButtonGap = 10;      // between the buttons of a question with Cancel
 constexpr int kScreenMargin = 80;   // room kept free around a grown box
 constexpr int kFontPixels = 11;
+constexpr int kCancelText = 22;  // "&Cancel" / "Huỷ bỏ"
 
 Reporter*& Redirect() {
   static Reporter* reporter = nullptr;
@@ -118,6 +121,20 @@ TfmCDBox::TfmCDBox(Kind kind, bool translated, QWidget* parent) : QDialog(parent
   if (translated) PrepareForm(this);
 }
 
+void TfmCDBox::SetCancelResult() {
+  cancelResult_ = kCancelResult;
+  if (kind_ != Kind::Query || BtnBack != nullptr) return;
+  // Made after the form took its texts, so it takes its caption in the current language itself.
+  BtnBack = new QPushButton(QString::fromStdString(GetText(kCancelText)), this);
+  BtnBack->setObjectName(QStringLiteral("BtnBack"));
+  BtnBack->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  BtnBack->setFocusPolicy(Qt::NoFocus);
+  BtnBack->setAutoDefault(false);
+  BtnBack->setFont(BtnOK->font());
+  connect(BtnBack, &QPushButton::clicked, this, [this] { done(kCancelResult); });
+  FitToMessage();
+}
+
 void TfmCDBox::SetMessage(const QString& text) {
   _Message->SetCaption(text);
   FitToMessage();
@@ -144,6 +161,11 @@ void TfmCDBox::FitToMessage() {
   const int centre = clientWidth / 2;
   if (BtnCancel == nullptr) {
     BtnOK->setGeometry((clientWidth - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight);
+  } else if (BtnBack != nullptr) {
+    const int left = centre - (3 * kButtonWidth + 2 * kThreeButtonGap) / 2;
+    BtnOK->setGeometry(left, buttonTop, kButtonWidth, kButtonHeight);
+    BtnCancel->setGeometry(left + kButtonWidth + kThreeButtonGap, buttonTop, kButtonWidth, kButtonHeight);
+    BtnBack->setGeometry(left + 2 * (kButtonWidth + kThreeButtonGap), buttonTop, kButtonWidth, kButtonHeight);
   } else {
     BtnOK->setGeometry(centre - kQueryButtonOffset, buttonTop, kButtonWidth, kButtonHeight);
     BtnCancel->setGeometry(centre + kQuerySecondOffset, buttonTop, kButtonWidth, kButtonHeight);

@@ -63,6 +63,7 @@ class TfmCDBox : public QDialog {
   TDxLabel* _Message = nullptr;
   QPushButton* BtnOK = nullptr;
   QPushButton* BtnCancel = nullptr;  // the question box only
+  QPushButton* BtnBack = nullptr;    // the question box that can be backed out of (SetCancelResult)
   TModiSysMenuItems* ModiSysMenuItems1 = nullptr;
 
   // Puts the text into the label and fits the box to it.
@@ -82,8 +83,8 @@ class TfmCDBox : public QDialog {
  public:
   void reject() override;  // the close box (and Esc in the question box): result 2
   // From now on Esc and the close box give result 3 (backing out) instead of the second
-  // button's result 2.
-  void SetCancelResult() { cancelResult_ = kCancelResult; }
+  // button's result 2, and a third button, Cancel, gives it too.
+  void SetCancelResult();
   static constexpr int kCancelResult = 3;
 
  private:
