@@ -124,24 +124,60 @@ bool Midpoint(const ViewPicture& picture, int index, ScreenPixel& pixel) {
   return true;
 }
 
-void WriteMemberLabel(ViewPicture& picture, Canvas& canvas, int index, std::string_view name) {
+// The kinds of name written along the members, in the order their layers run.
+enum class MemberLabel { Section, Material, Design, Component };
+
+// Whether the layer of a kind writes anything: its switch is on and its table has entries.
+bool LabelsWritten(const Model& model, MemberLabel kind) {
+  const TDisplayFlags& flags = model.DisplayFlags;
+  switch (kind) {
+    case MemberLabel::Section: return flags.ShowSections && model.Sections.Count() >= 1;
+    case MemberLabel::Material: return flags.ShowMaterials && model.Materials.Count() >= 1;
+    case MemberLabel::Design:
+      return flags.ShowDesigns && (!model.ConcreteDesigns.Empty() || !model.SteelDesigns.Empty());
+    case MemberLabel::Component: return flags.ShowComponentNames && !model.DetailingMembers.Empty();
+  }
+  return false;
+}
+
+// How many lines of names stand above this kind's at each member: one for each earlier kind
+// written, so that names shown together do not cover one another.
+int LabelLine(const Model& model, MemberLabel kind) {
+  int line = 0;
+  for (MemberLabel earlier : {MemberLabel::Section, MemberLabel::Material, MemberLabel::Design})
+    if (earlier < kind && LabelsWritten(model, earlier)) ++line;
+  return line;
+}
+
+// The distance between two lines of names, in pixels of the target.
+int LabelLinePixels(const ViewPicture& picture) {
+  const double points = picture.context.OutputTarget == OutputPrinter ? PrintTextPoints : TextSize(picture.model);
+  return static_cast<int>(std::lround(points * picture.context.PixelsPerPoint * 1.3));
+}
+
+void WriteMemberLabel(ViewPicture& picture, Canvas& canvas, int index, std::string_view name, int line) {
   ScreenPixel middle{};
   if (!Midpoint(picture, index, middle)) return;
-  OutText(picture.context, canvas, middle.x, middle.y, Tcvn3ToUtf8(TrimBlanksView(name)),
-          MemberScreenAngle(picture.model, picture.camera, index));
+  const int angle = MemberScreenAngle(picture.model, picture.camera, index);
+  // Lower lines move across the text's direction, downwards as the text reads.
+  const double radians = angle / 10.0 * std::numbers::pi / 180.0;
+  const double across = static_cast<double>(line) * LabelLinePixels(picture);
+  OutText(picture.context, canvas, middle.x + RoundPixel(across * std::sin(radians)),
+          middle.y + RoundPixel(across * std::cos(radians)), Tcvn3ToUtf8(TrimBlanksView(name)), angle);
 }
 
 // Writes every shown member's name chosen by `name` along the member.
 template <typename NameOf>
-void DrawMemberLabels(ViewPicture& picture, NameOf name) {
+void DrawMemberLabels(ViewPicture& picture, MemberLabel kind, NameOf name) {
   Canvas& canvas = picture.Target();
   canvas.ClearBrush();
   canvas.SetPenColour(MemberLabelColour);
   const Model& model = picture.model;
+  const int line = LabelLine(model, kind);
   for (std::size_t m = 0; m < model.Members.size(); ++m) {
     const TGraphLine& member = model.Members[m];
     if (VisibleByte(member.Visible, picture.view) == 0) continue;
-    WriteMemberLabel(picture, canvas, static_cast<int>(m), name(member));
+    WriteMemberLabel(picture, canvas, static_cast<int>(m), name(member), line);
   }
 }
 
@@ -241,18 +277,21 @@ void DrawSupports(ViewPicture& picture) {
 
 void DrawSectionLabels(ViewPicture& picture) {
   if (picture.model.Sections.Count() < 1) return;
-  DrawMemberLabels(picture, [](const TGraphLine& member) -> std::string_view { return member.SectionName; });
+  DrawMemberLabels(picture, MemberLabel::Section,
+                   [](const TGraphLine& member) -> std::string_view { return member.SectionName; });
 }
 
 void DrawMaterialLabels(ViewPicture& picture) {
   if (picture.model.Materials.Count() < 1) return;
-  DrawMemberLabels(picture, [](const TGraphLine& member) -> std::string_view { return member.MaterialName; });
+  DrawMemberLabels(picture, MemberLabel::Material,
+                   [](const TGraphLine& member) -> std::string_view { return member.MaterialName; });
 }
 
 void DrawDesignLabels(ViewPicture& picture) {
   // The names are those of the design definitions: they show whenever there are any.
   if (picture.model.ConcreteDesigns.Empty() && picture.model.SteelDesigns.Empty()) return;
-  DrawMemberLabels(picture, [](const TGraphLine& member) -> std::string_view { return member.DesignName; });
+  DrawMemberLabels(picture, MemberLabel::Design,
+                   [](const TGraphLine& member) -> std::string_view { return member.DesignName; });
 }
 
 void DrawComponentLabels(ViewPicture& picture) {
@@ -270,7 +309,7 @@ void DrawComponentLabels(ViewPicture& picture) {
     const int number = span.SpanMembers[static_cast<std::size_t>(count < 2 ? 0 : (count + 1) / 2 - 1)];
     const int index = FindMemberIndex(model, number);
     if (index < 0) continue;
-    WriteMemberLabel(picture, canvas, index, component.Name.view());
+    WriteMemberLabel(picture, canvas, index, component.Name.view(), LabelLine(model, MemberLabel::Component));
   }
 }
 

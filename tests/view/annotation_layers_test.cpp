@@ -258,6 +258,45 @@ TEST(MemberLabels, GatedByTheirTablesAndWrittenAlongTheMember) {
   EXPECT_EQ(s.canvas.CallsOf("text"), std::vector<std::string>{"text 120 300 0 "});
 }
 
+TEST(MemberLabels, NamesShownTogetherStandOneUnderAnother) {
+  // A horizontal member (text upright) and a vertical one (text turned 90 degrees): with the
+  // section and material names both on, the material's line moves one line down as the text
+  // reads: 8 points at 96/72 pixels a point, 1.3 lines apart, is 14 pixels; the design's line two.
+  Scene s;
+  s.build.Joint(1, 0, 0, 0);
+  s.build.Joint(2, 0, 10, 0);
+  s.build.Joint(3, 0, 0, 10);
+  s.build.Member(1, 1, 2);
+  s.build.Member(2, 1, 3);
+  for (TGraphLine& m : s.model.Members) {
+    m.SectionName = "S";
+    m.MaterialName = "M";
+    m.DesignName = "D";
+  }
+  s.model.Sections.Add({});
+  s.model.Materials.Add({});
+  s.model.ConcreteDesigns.Add({});
+  TDisplayFlags& flags = s.model.DisplayFlags;
+  flags.ShowSections = flags.ShowMaterials = flags.ShowDesigns = true;
+  // The texts one layer writes (a one-letter name is 6 pixels wide: its top centre is 3 pixels on).
+  const auto texts = [&s](void (*layer)(ViewPicture&)) {
+    const std::size_t before = s.canvas.Calls().size();
+    s.Draw(layer);
+    std::vector<std::string> written;
+    const std::vector<std::string>& calls = s.canvas.Calls();
+    for (std::size_t k = before; k < calls.size(); ++k)
+      if (calls[k].rfind("text ", 0) == 0) written.push_back(calls[k]);
+    return written;
+  };
+  EXPECT_EQ(texts(DrawSectionLabels), (std::vector<std::string>{"text 117 300 0 S", "text 100 283 900 S"}));
+  EXPECT_EQ(texts(DrawMaterialLabels), (std::vector<std::string>{"text 117 314 0 M", "text 114 283 900 M"}));
+  EXPECT_EQ(texts(DrawDesignLabels), (std::vector<std::string>{"text 117 328 0 D", "text 128 283 900 D"}));
+  // Alone (the others off, or with nothing to name), a kind keeps the member's own line.
+  flags.ShowSections = false;
+  s.model.Materials = {};
+  EXPECT_EQ(texts(DrawDesignLabels), (std::vector<std::string>{"text 117 300 0 D", "text 100 283 900 D"}));
+}
+
 TEST(ComponentLabels, OnTheMiddleMemberOfTheMiddleSpan) {
   Scene s;
   // Members 1..6 side by side along Y, each 10 units long.
