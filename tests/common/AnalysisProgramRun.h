@@ -1,4 +1,5 @@
-// Starts the built analysis program as the main program does: in the work folder, without arguments.
+// Starts the built analysis program as the main program does: in the work folder, by default without
+// arguments (the reports then in both languages).
 #pragma once
 
 #include <sys/wait.h>

@@ -1,4 +1,5 @@
-// The analysis program run as the main program runs it: in the work folder, without arguments.
+// The analysis program run as the main program runs it: in the work folder, without arguments or
+// with the language option.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
