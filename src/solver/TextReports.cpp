@@ -27,7 +27,8 @@ void Head(const Model& model, std::string_view vietnamese, std::string_view engl
   line(Heading(vietnamese, english));
   if (!model.ProjectTitle.empty()) line(model.ProjectTitle);
   line(Heading("Tệp mô hình", "model file") + ": " + model.ModelFileName);
-  line(Heading("Đơn vị", "units") + ": " + ForceUnitName(model.ForceFactor) + ", " + LengthUnitName(model.LengthFactor));
+  line(Heading("Đơn vị", "units") + ": " + ForceUnitName(model.ForceFactor) + ", " +
+       LengthUnitName(model.LengthFactor));
   line("");
 }
 
@@ -146,21 +147,24 @@ void WriteEnvelopeReportHead(const Model& model, const std::vector<LoadCombinati
                              const ReportLineSink& out) {
   Head(model, "Tổ hợp nội lực thanh", "member force combinations", out);
   out(Heading("Các tổ hợp", "combinations") + ":");
+  // A term names its load case: "1.20*PA2" (phương án), in English "1.20*LC2".
+  const std::string loadCase = "*" + Word("PA", "LC");
   for (const LoadCombination& c : combinations) {
     std::string line = "  " + c.name + " [" + c.kind + "]:";
-    for (const CombinationTerm& t : c.terms) line += " " + FixedText(t.factor, 2) + "*PA" + std::to_string(t.loadCase);
+    for (const CombinationTerm& t : c.terms) line += " " + FixedText(t.factor, 2) + loadCase + std::to_string(t.loadCase);
     if (!c.optionalTerms.empty()) {
       // Resolved at each station and for each force: the terms that make it larger (or smaller).
       line += " + {";
       for (std::size_t i = 0; i < c.optionalTerms.size(); ++i)
-        line += (i ? ", " : "") + FixedText(c.optionalTerms[i].factor, 2) + "*PA" + std::to_string(c.optionalTerms[i].loadCase);
+        line += (i ? ", " : "") + FixedText(c.optionalTerms[i].factor, 2) + loadCase + std::to_string(c.optionalTerms[i].loadCase);
       const std::string least = std::to_string(c.leastOptional);
-      line += "} (" + Joined("các tải bất lợi nhất, ít nhất " + least, "the most adverse of them, at least " + least) + ")";
+      line += "} (" +
+              Joined("các tải bất lợi nhất, ít nhất " + least, "the most adverse of them, at least " + least) + ")";
     }
     if (!c.srssTerms.empty()) {
       line += std::string(c.srssSign > 0 ? " +" : " -") + " SRSS(";
       for (std::size_t i = 0; i < c.srssTerms.size(); ++i)
-        line += (i ? ", " : "") + FixedText(c.srssTerms[i].factor, 2) + "*PA" + std::to_string(c.srssTerms[i].loadCase);
+        line += (i ? ", " : "") + FixedText(c.srssTerms[i].factor, 2) + loadCase + std::to_string(c.srssTerms[i].loadCase);
       line += ")";
     }
     out(line);

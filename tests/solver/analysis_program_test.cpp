@@ -284,6 +284,9 @@ TEST(AnalysisProgram, ReportsSpeakTheLanguageItIsGiven) {
     EXPECT_NE(forces.find(std::string("\r\n") + language.modelFileLine + path + "\r\n"), std::string::npos)
         << option << ":\n" << forces;
     EXPECT_NE(forces.find(std::string("\r\n") + language.caseLine + "\r\n"), std::string::npos) << option;
+    // The combinations name their load cases in the language too.
+    const std::string combinations = ReadBytes(base + ".tht");
+    EXPECT_NE(combinations.find(option == "--language=en" ? "1.00*LC1" : "1.00*PA1"), std::string::npos) << option;
   }
 
   // A failure speaks the given language alone too; an unknown option is refused before any work.
