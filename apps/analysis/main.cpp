@@ -1,11 +1,16 @@
-// The analysis program: started with the work folder as its current folder and no arguments, it
-// analyses the model named in line 1 of Quorvat.sys and writes the result files beside it.
+// The analysis program: started with the work folder as its current folder, it analyses the model
+// named in line 1 of Quorvat.sys and writes the result files beside it. Its one optional argument,
+// "--language=vi" or "--language=en", is the language of its reports and messages; without it they
+// are written in both.
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/Reporter.h"
 #include "solver/AnalysisRun.h"
 #include "solver/ProgramStart.h"
+#include "solver/ReportLanguage.h"
 #include "solver/SolverMemory.h"
 
 namespace {
@@ -17,9 +22,17 @@ __attribute__((section(".preinit_array"), used)) void (*const beforeTheLibraries
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   quorvat::solver::KeepFreedMemoryForReuse();
   quorvat::StderrReporter reporter;
+  std::string argumentError;
+  const auto language = quorvat::solver::ReportLanguageOfArguments(std::vector<std::string>(argv + 1, argv + argc),
+                                                                   &argumentError);
+  if (!language) {
+    reporter.ShowMessageBox(argumentError);
+    return 2;
+  }
+  quorvat::solver::SetReportLanguage(*language);
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::current_path(error);
   if (error) {

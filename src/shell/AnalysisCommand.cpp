@@ -51,7 +51,8 @@ AnalysisRunEnd RunAnalysisCommand(Model& model, Reporter& reporter, const Analys
   if (steps.unselect) steps.unselect();
 
   const SolverStart start = [&](const RunWaitHook& hook) {
-    return RunSolver(model.ProgramFolder, model.WorkFolder, reporter, hook);
+    // The solver's reports and messages in the interface language.
+    return RunSolver(model.ProgramFolder, model.WorkFolder, reporter, hook, SolverArguments(CurrentLanguage()));
   };
   const SolverRunOutcome outcome = steps.waitFor ? steps.waitFor(start) : start({});
   if (!outcome.Succeeded()) {

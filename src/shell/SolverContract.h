@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/Reporter.h"
 #include "shell/ProcessRunner.h"
@@ -18,11 +19,15 @@ struct SolverRunOutcome {
   bool Succeeded() const { return Run.Succeeded() && !ErrorFileLeft; }
 };
 
+// The solver's arguments for an interface language (LanguageEnglish or LanguageVietnamese): its
+// text reports and messages then speak that language only. Without them it writes both.
+std::vector<std::string> SolverArguments(int language);
+
 // Runs the solver: deletes Quorvat.err and Quorvat.end in `workFolder`, starts "ANALYSIS.EXE" from
-// `programFolder` without arguments and with `workFolder` as its current folder, waits (calling
+// `programFolder` with `arguments` and with `workFolder` as its current folder, waits (calling
 // `hook`), and reads what it left. After a success both marker files are deleted again. The caller
 // has written the model file and Quorvat.sys before.
 SolverRunOutcome RunSolver(const std::string& programFolder, const std::string& workFolder, Reporter& reporter,
-                           const RunWaitHook& hook = {});
+                           const RunWaitHook& hook = {}, const std::vector<std::string>& arguments = {});
 
 }  // namespace quorvat

@@ -13,6 +13,7 @@
 #include "solver/Bs8110Design.h"
 #include "solver/ConcreteDesign.h"
 #include "solver/DesignMessages.h"
+#include "solver/ReportLanguage.h"
 #include "solver/SolverMessages.h"
 #include "solver/SolverThreads.h"
 #include "solver/SteelCheck.h"
@@ -29,7 +30,6 @@ std::string Right(const std::string& text, std::size_t width) {
   return text.size() >= width ? " " + text : std::string(width - text.size(), ' ') + text;
 }
 std::string Num(double v, int decimals, std::size_t width = 11) { return Right(FixedText(v, decimals), width); }
-std::string Text(const std::string& utf8) { return Utf8ToTcvn3Lossy(utf8); }
 
 // Every set of forces the combinations give at one station.
 std::vector<CombinedForces> StationSets(const FrameResults& results, std::size_t member, std::size_t station,
@@ -47,35 +47,41 @@ int FindByName(const Table& table, const std::string& name) {
 }
 
 void Heads(const Model& model, DesignOutput& out) {
-  const std::string units = Text("Đơn vị (units): ") + ForceUnitName(model.ForceFactor) + ", " +
-                            LengthUnitName(model.LengthFactor) + Text("; diện tích thép (steel areas) cm2, bước đai (stirrups) cm");
-  out.beamReport = {Text("Thiết kế dầm bê tông cốt thép (concrete beam design)"), units,
-                    Text("M dưới: mômen căng thớ dưới (phía -2); M trên: căng thớ trên (phía +2) / "
-                         "M bottom: sagging, stretching the -2 side; M top: hogging, stretching the +2 side"),
+  const std::string units = Heading("Đơn vị", "units") + ": " + ForceUnitName(model.ForceFactor) + ", " +
+                            LengthUnitName(model.LengthFactor) + "; " + Inline("diện tích thép", "steel areas") +
+                            " cm2, " + Inline("bước đai", "stirrups") + " cm";
+  const std::string stirrups = Word("s đai", "stirrups");
+  out.beamReport = {Heading("Thiết kế dầm bê tông cốt thép", "concrete beam design"), units,
+                    Joined("M dưới: mômen căng thớ dưới (phía -2); M trên: căng thớ trên (phía +2)",
+                           "M bottom: sagging, stretching the -2 side; M top: hogging, stretching the +2 side"),
                     "",
-                    Right(Text("Thanh"), 7) + Right("X", 9) + Right(Text("M dưới"), 11) + Right(Text("M trên"), 11) +
-                        Right("|Q2| max", 11) + Right(Text("As dưới"), 11) + Right(Text("As trên"), 11) +
-                        Right("mu %", 9) + Right(Text("s đai"), 9)};
-  const auto columnHead = [&](const std::string& title, const char* moment, const char* other) {
+                    Right(Word("Thanh", "Member"), 7) + Right("X", 9) + Right(Word("M dưới", "M bottom"), 11) +
+                        Right(Word("M trên", "M top"), 11) + Right("|Q2| max", 11) +
+                        Right(Word("As dưới", "As bottom"), 11) + Right(Word("As trên", "As top"), 11) +
+                        Right("mu %", 9) + Right(stirrups, 9)};
+  const auto columnHead = [&](std::string_view vietnamese, std::string_view english, const char* moment,
+                              const char* other) {
     const std::string o = other;
-    return std::vector<std::string>{Text(title), units,
-                                    Text("As=As': mỗi cạnh; tiết diện tròn: tổng diện tích thép / "
-                                         "As=As': each face; circular sections: all the bars"),
-                                    Text("*: uốn xiên quyết định, với mômen " + o + " và eta" + o.substr(1) +
-                                         " của trục kia / bending about both axes governs, with the other axis's " +
-                                         o + " and eta" + o.substr(1)),
+    return std::vector<std::string>{Heading(vietnamese, english), units,
+                                    Joined("As=As': mỗi cạnh; tiết diện tròn: tổng diện tích thép",
+                                           "As=As': each face; circular sections: all the bars"),
+                                    "*: " + Joined("uốn xiên quyết định, với mômen " + o + " và eta" + o.substr(1) +
+                                                       " của trục kia",
+                                                   "bending about both axes governs, with the other axis's " + o +
+                                                       " and eta" + o.substr(1)),
                                     "",
-                                    Right(Text("Thanh"), 7) + Right("X", 9) + Right("N", 11) + Right(moment, 11) +
-                                        Right("As=As'", 11) + Right("mu %", 9) + Right(Text("s đai"), 9) +
-                                        Right("eta", 8) + Right(other, 11) + Right("eta" + o.substr(1), 8)};
+                                    Right(Word("Thanh", "Member"), 7) + Right("X", 9) + Right("N", 11) +
+                                        Right(moment, 11) + Right("As=As'", 11) + Right("mu %", 9) +
+                                        Right(stirrups, 9) + Right("eta", 8) + Right(other, 11) +
+                                        Right("eta" + o.substr(1), 8)};
   };
-  out.columnReport33 = columnHead("Thiết kế cột N-M33 (column design N-M33)", "M3", "M2");
-  out.columnReport22 = columnHead("Thiết kế cột N-M22 (column design N-M22)", "M2", "M3");
-  out.steelReport = {Text("Kiểm tra thanh thép (steel member check)"),
-                     Text("Đơn vị (units): ứng suất (stress) kG/cm2"), "",
-                     Right(Text("Thanh"), 7) + Right("X", 9) + Right("N max", 11) + Right("N min", 11) +
+  out.columnReport33 = columnHead("Thiết kế cột N-M33", "column design N-M33", "M3", "M2");
+  out.columnReport22 = columnHead("Thiết kế cột N-M22", "column design N-M22", "M2", "M3");
+  out.steelReport = {Heading("Kiểm tra thanh thép", "steel member check"),
+                     Heading("Đơn vị", "units") + ": " + Inline("ứng suất", "stress") + " kG/cm2", "",
+                     Right(Word("Thanh", "Member"), 7) + Right("X", 9) + Right("N max", 11) + Right("N min", 11) +
                          Right("sigma max", 11) + Right("sigma min", 11) + Right("[sigma]", 11) + Right("lambda", 9) +
-                         Right(Text("Kết luận"), 10)};
+                         Right(Word("Kết luận", "Result"), 10)};
 }
 
 struct ConcreteMember {
@@ -674,7 +680,7 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
                               Num(record.StationPositions[st], 3, 9) + Num(forces.empty() ? 0 : forces[high][0], 3) +
                               Num(forces.empty() ? 0 : forces[low][0], 3) + Num(largest, 1) + Num(smallest, 1) +
                               Num(allowed, 1) + Num(lambda, 1, 9) +
-                              Right(stressOk && slenderOk ? Text("Đạt") : Text("Không đạt"), 10));
+                              Right(stressOk && slenderOk ? Word("Đạt", "OK") : Word("Không đạt", "Not OK"), 10));
   }
 }
 

@@ -1,6 +1,8 @@
 // The messages of a failed analysis, in Vietnamese and English.
 #include "solver/SolverMessages.h"
 
+#include "solver/ReportLanguage.h"
+
 namespace quorvat::solver {
 namespace {
 
@@ -108,7 +110,14 @@ SolverError NoLoadCaseError() {
   return Make("Mô hình chưa có phương án tải trọng nào.", "The model has no load case.");
 }
 
-std::string MessageText(const SolverError& error) { return error.vietnamese + "\n" + error.english; }
+std::string MessageText(const SolverError& error) {
+  switch (CurrentReportLanguage()) {
+    case ReportLanguage::Vietnamese: return error.vietnamese;
+    case ReportLanguage::English: return error.english;
+    case ReportLanguage::Both: break;
+  }
+  return error.vietnamese + "\n" + error.english;
+}
 
 }  // namespace quorvat::solver
 

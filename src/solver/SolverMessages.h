@@ -32,7 +32,8 @@ SolverError NoModelPathError(const std::string& reason);
 SolverError ResultWriteError(const std::string& reason);
 SolverError NoLoadCaseError();
 
-// The two texts as one message: Vietnamese first, English on the next line.
+// The message in the report language (solver/ReportLanguage.h): with both, Vietnamese first and
+// English on the next line.
 std::string MessageText(const SolverError& error);
 
 }  // namespace quorvat::solver

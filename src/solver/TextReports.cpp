@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "core/Tcvn3.h"
 #include "core/TextFile.h"
+#include "solver/ReportLanguage.h"
 
 namespace quorvat::solver {
 namespace {
@@ -16,19 +17,18 @@ std::string Right(const std::string& text, std::size_t width) {
 }
 std::string Number(double value, int decimals, std::size_t width = 13) { return Right(FixedText(value, decimals), width); }
 std::string Whole(int value, std::size_t width = 8) { return Right(std::to_string(value), width); }
-// A Vietnamese heading, encoded for the file.
-std::string Text(const std::string& utf8) { return Utf8ToTcvn3Lossy(utf8); }
-
 std::string CaseTitle(const Model& model, int k) {
-  return Text("Phương án tải " + std::to_string(k) + " (load case " + std::to_string(k) + "): ") +
-         model.LoadCaseNames[k].str();
+  const std::string number = std::to_string(k);
+  return Heading("Phương án tải " + number, "load case " + number) + ": " + model.LoadCaseNames[k].str();
 }
 
-void Head(const Model& model, const std::string& title, const ReportLineSink& line) {
-  line(Text(title));
+// The title (its two languages), the project, the model file and the units.
+void Head(const Model& model, std::string_view vietnamese, std::string_view english, const ReportLineSink& line) {
+  line(Heading(vietnamese, english));
   if (!model.ProjectTitle.empty()) line(model.ProjectTitle);
-  line(Text("Tệp mô hình (model file): ") + model.ModelFileName);
-  line(Text("Đơn vị (units): ") + ForceUnitName(model.ForceFactor) + ", " + LengthUnitName(model.LengthFactor));
+  line(Heading("Tệp mô hình", "model file") + ": " + model.ModelFileName);
+  line(Heading("Đơn vị", "units") + ": " + ForceUnitName(model.ForceFactor) + ", " +
+       LengthUnitName(model.LengthFactor));
   line("");
 }
 
@@ -72,11 +72,11 @@ std::string LengthUnitName(int lengthFactor) {
 
 void WriteDisplacementReport(const Model& model, const FrameModel& frame, const FrameResults& results,
                              const ReportLineSink& out) {
-  Head(model, "Chuyển vị nút (joint displacements)", out);
+  Head(model, "Chuyển vị nút", "joint displacements", out);
   const std::string length = LengthUnitName(model.LengthFactor);
   for (std::size_t c = 0; c < results.cases.size(); ++c) {
     out(CaseTitle(model, static_cast<int>(c) + 1));
-    out(Right(Text("Nút"), 8) + Right("UX (" + length + ")", 13) + Right("UY (" + length + ")", 13) +
+    out(Right(Word("Nút", "Joint"), 8) + Right("UX (" + length + ")", 13) + Right("UY (" + length + ")", 13) +
         Right("UZ (" + length + ")", 13) + Right("RX (rad)", 13) + Right("RY (rad)", 13) +
         Right("RZ (rad)", 13));
     for (std::size_t j = 0; j < frame.joints.size(); ++j) {
@@ -90,12 +90,12 @@ void WriteDisplacementReport(const Model& model, const FrameModel& frame, const 
 
 void WriteReactionReport(const Model& model, const FrameModel& frame, const FrameResults& results,
                          const ReportLineSink& out) {
-  Head(model, "Phản lực gối tựa (support reactions)", out);
+  Head(model, "Phản lực gối tựa", "support reactions", out);
   const std::string force = ForceUnitName(model.ForceFactor);
   const std::string moment = force + "." + LengthUnitName(model.LengthFactor);
   for (std::size_t c = 0; c < results.cases.size(); ++c) {
     out(CaseTitle(model, static_cast<int>(c) + 1));
-    out(Right(Text("Nút"), 8) + Right("FX (" + force + ")", 13) + Right("FY (" + force + ")", 13) +
+    out(Right(Word("Nút", "Joint"), 8) + Right("FX (" + force + ")", 13) + Right("FY (" + force + ")", 13) +
         Right("FZ (" + force + ")", 13) + Right("MX (" + moment + ")", 13) + Right("MY (" + moment + ")", 13) +
         Right("MZ (" + moment + ")", 13));
     SixDofs sum{};
@@ -111,7 +111,7 @@ void WriteReactionReport(const Model& model, const FrameModel& frame, const Fram
       }
       out(line);
     }
-    std::string total = Right(Text("Tổng"), 8);
+    std::string total = Right(Word("Tổng", "Total"), 8);
     for (std::size_t d = 0; d < 3; ++d) total += Number(sum[d], 4);
     out(total);
     out("");
@@ -120,13 +120,13 @@ void WriteReactionReport(const Model& model, const FrameModel& frame, const Fram
 
 void WriteMemberForceReport(const Model& model, const FrameModel& frame, const FrameResults& results,
                             const ReportLineSink& out) {
-  Head(model, "Nội lực thanh (member forces)", out);
+  Head(model, "Nội lực thanh", "member forces", out);
   const std::string force = ForceUnitName(model.ForceFactor);
   const std::string length = LengthUnitName(model.LengthFactor);
   const std::string moment = force + "." + length;
   for (std::size_t c = 0; c < results.cases.size(); ++c) {
     out(CaseTitle(model, static_cast<int>(c) + 1));
-    out(Right(Text("Thanh"), 8) + Right("X (" + length + ")", 11) + Right("N (" + force + ")", 13) +
+    out(Right(Word("Thanh", "Member"), 8) + Right("X (" + length + ")", 11) + Right("N (" + force + ")", 13) +
         Right("Q2 (" + force + ")", 13) + Right("Q3 (" + force + ")", 13) + Right("M1 (" + moment + ")", 13) +
         Right("M2 (" + moment + ")", 13) + Right("M3 (" + moment + ")", 13));
     for (std::size_t m = 0; m < frame.members.size(); ++m) {
@@ -135,7 +135,7 @@ void WriteMemberForceReport(const Model& model, const FrameModel& frame, const F
         std::string line = i == 0 ? Whole(frame.members[m].number) : std::string(8, ' ');
         line += Number(f.positions[i], 3, 11);
         for (double v : f.forces[i]) line += Number(v, 4);
-        if (i == 0 && !f.active) line += Text("  (không làm việc / inactive)");
+        if (i == 0 && !f.active) line += "  (" + Joined("không làm việc", "inactive") + ")";
         out(line);
       }
     }
@@ -145,31 +145,35 @@ void WriteMemberForceReport(const Model& model, const FrameModel& frame, const F
 
 void WriteEnvelopeReportHead(const Model& model, const std::vector<LoadCombination>& combinations,
                              const ReportLineSink& out) {
-  Head(model, "Tổ hợp nội lực thanh (member force combinations)", out);
-  out(Text("Các tổ hợp (combinations):"));
+  Head(model, "Tổ hợp nội lực thanh", "member force combinations", out);
+  out(Heading("Các tổ hợp", "combinations") + ":");
+  // A term names its load case: "1.20*PA2" (phương án), in English "1.20*LC2".
+  const std::string loadCase = "*" + Word("PA", "LC");
   for (const LoadCombination& c : combinations) {
     std::string line = "  " + c.name + " [" + c.kind + "]:";
-    for (const CombinationTerm& t : c.terms) line += " " + FixedText(t.factor, 2) + "*PA" + std::to_string(t.loadCase);
+    for (const CombinationTerm& t : c.terms) line += " " + FixedText(t.factor, 2) + loadCase + std::to_string(t.loadCase);
     if (!c.optionalTerms.empty()) {
       // Resolved at each station and for each force: the terms that make it larger (or smaller).
       line += " + {";
       for (std::size_t i = 0; i < c.optionalTerms.size(); ++i)
-        line += (i ? ", " : "") + FixedText(c.optionalTerms[i].factor, 2) + "*PA" + std::to_string(c.optionalTerms[i].loadCase);
-      line += "}" + Text(" (các tải bất lợi nhất, ít nhất " + std::to_string(c.leastOptional) +
-                         " / the most adverse of them, at least " + std::to_string(c.leastOptional) + ")");
+        line += (i ? ", " : "") + FixedText(c.optionalTerms[i].factor, 2) + loadCase + std::to_string(c.optionalTerms[i].loadCase);
+      const std::string least = std::to_string(c.leastOptional);
+      line += "} (" +
+              Joined("các tải bất lợi nhất, ít nhất " + least, "the most adverse of them, at least " + least) + ")";
     }
     if (!c.srssTerms.empty()) {
       line += std::string(c.srssSign > 0 ? " +" : " -") + " SRSS(";
       for (std::size_t i = 0; i < c.srssTerms.size(); ++i)
-        line += (i ? ", " : "") + FixedText(c.srssTerms[i].factor, 2) + "*PA" + std::to_string(c.srssTerms[i].loadCase);
+        line += (i ? ", " : "") + FixedText(c.srssTerms[i].factor, 2) + loadCase + std::to_string(c.srssTerms[i].loadCase);
       line += ")";
     }
     out(line);
   }
   out("");
   const std::string length = LengthUnitName(model.LengthFactor);
-  out(Right(Text("Thanh"), 8) + Right("X (" + length + ")", 11) + Right(Text("Lực"), 6) + Right("MAX", 13) +
-      Right("TH", 8) + Right("MIN", 13) + Right("TH", 8));
+  const std::string combination = Word("TH", "COMB");
+  out(Right(Word("Thanh", "Member"), 8) + Right("X (" + length + ")", 11) + Right(Word("Lực", "Force"), 6) +
+      Right("MAX", 13) + Right(combination, 8) + Right("MIN", 13) + Right(combination, 8));
 }
 
 void WriteEnvelopeReportMember(int memberNumber, const TMemberEnvelopeRecord& r,

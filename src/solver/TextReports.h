@@ -1,6 +1,7 @@
 // The solver's text reports beside the model: joint displacements (.cvi), reactions (.pl), member
 // forces (.nlt) and the combination envelope of the member forces (.tht). Plain aligned tables in
-// the model's units, written in TCVN3 with CR LF like every file of the system.
+// the model's units, written in TCVN3 with CR LF like every file of the system. Their titles, labels
+// and column heads are in the report language (solver/ReportLanguage.h).
 #pragma once
 
 #include <array>

@@ -1,4 +1,5 @@
-// Starts the built analysis program as the main program does: in the work folder, without arguments.
+// Starts the built analysis program as the main program does: in the work folder, by default without
+// arguments (the reports then in both languages).
 #pragma once
 
 #include <sys/wait.h>
@@ -6,18 +7,23 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/Paths.h"
 
 namespace qvtest {
 
-// Runs `analysis` from the program folder in `folder`; its exit status, or -1.
-inline int RunAnalysisProgram(const std::filesystem::path& folder) {
+// Runs `analysis` from the program folder in `folder`, with `arguments` when given; its exit
+// status, or -1.
+inline int RunAnalysisProgram(const std::filesystem::path& folder, const std::vector<std::string>& arguments = {}) {
   const std::string program = quorvat::JoinPath(quorvat::ResolveProgramFolder(), "analysis");
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0) _exit(127);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   int status = 0;

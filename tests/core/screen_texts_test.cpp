@@ -1,6 +1,8 @@
 // Vietnamese words the program shows live in the language tables, so that the English interface
 // shows none of them. The program's C++ sources are read for string literals holding Vietnamese
 // letters; a form text that starts "#<id>:" is translated by its id and counts as in the tables.
+// The forms' .ui files are read the same way, and there a text with a word in either language
+// must be translated, so that neither interface keeps the other's words.
 // What remains is listed below with the reason it stays.
 #include <gtest/gtest.h>
 
@@ -79,6 +81,71 @@ bool StartsWithTextId(const std::string& literal) {
   std::size_t k = 1;
   while (k < literal.size() && literal[k] >= '0' && literal[k] <= '9') ++k;
   return k > 1 && k < literal.size() && literal[k] == ':';
+}
+
+// A text of a form file with the property it sets ("text", "title", ...).
+struct FormText {
+  std::string property;
+  std::string value;  // XML entities decoded
+  bool operator==(const FormText&) const = default;
+};
+
+std::string DecodedXml(const std::string& text) {
+  static const std::pair<const char*, const char*> entities[] = {
+      {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}};
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    bool replaced = false;
+    for (const auto& [entity, letter] : entities) {
+      if (text.compare(i, std::char_traits<char>::length(entity), entity) != 0) continue;
+      out += letter;
+      i += std::char_traits<char>::length(entity);
+      replaced = true;
+      break;
+    }
+    if (!replaced) out += text[i++];
+  }
+  return out;
+}
+
+// The <string> values of a .ui file that can reach the screen: empty ones, and those marked
+// notr="true" (style sheets) are left out.
+std::vector<FormText> FormTexts(const std::string& ui) {
+  std::vector<FormText> texts;
+  for (std::size_t at = ui.find("<string"); at != std::string::npos; at = ui.find("<string", at + 1)) {
+    const std::size_t tagEnd = ui.find('>', at);
+    if (tagEnd == std::string::npos) break;
+    const std::string tag = ui.substr(at, tagEnd - at + 1);
+    if (tag.back() != '>' || tag[tag.size() - 2] == '/' || tag.find("notr=\"true\"") != std::string::npos) continue;
+    if (tag != "<string>" && tag.compare(0, 8, "<string ") != 0) continue;  // <stringlist> and the like
+    const std::size_t close = ui.find("</string>", tagEnd);
+    if (close == std::string::npos) break;
+    const std::string value = DecodedXml(ui.substr(tagEnd + 1, close - tagEnd - 1));
+    if (value.empty()) continue;
+    // The property is the nearest one opened before; an item of a list or combo box says "text".
+    std::string property;
+    const std::size_t open = ui.rfind("<property name=\"", at);
+    if (open != std::string::npos) {
+      const std::size_t nameAt = open + 16;
+      property = ui.substr(nameAt, ui.find('"', nameAt) - nameAt);
+    }
+    texts.push_back({property, value});
+  }
+  return texts;
+}
+
+// A form text shown in one language only: it holds a Vietnamese letter or an English word (three
+// ASCII letters or more in a row: "mm", "XY" or "bd" are units and symbols of both languages).
+// Shortcuts are not texts of a language.
+bool OneLanguageFormText(const FormText& text) {
+  if (text.property == "shortcut") return false;
+  if (HoldsVietnameseLetter(text.value)) return true;
+  int run = 0;
+  for (const char c : text.value) {
+    run = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? run + 1 : 0;
+    if (run >= 3) return true;
+  }
+  return false;
 }
 
 // The programs of their own: the drawing generator, the slab-load tool and the solver stand-in
@@ -168,6 +235,40 @@ const Kept KeptLiterals[] = {
     {"view/ViewOutput.cpp", "Quorvat: Mặt phẳng YZ"},
 };
 
+// Form texts shown as they are in both languages, grouped by why.
+const Kept KeptFormTexts[] = {
+    // Placeholders: the dialog sets its caption and labels by what it selects as it opens.
+    {"geometry/ui/NumberListDialog.ui", "Select"},
+    {"geometry/ui/NumberListDialog.ui", "Name"},
+    {"geometry/ui/PlaneDialog.ui", "Select"},
+    {"geometry/ui/PlaneDialog.ui", "Joint #"},
+    {"geometry/ui/PlaneDialog.ui", "From"},
+    // The channel arrangement's two items, untranslated in either interface.
+    {"definition/ui/SectionEditorDialog.ui", "    Sống"},
+    {"definition/ui/SectionEditorDialog.ui", "    Bụng"},
+    // The new-model dialog's design-code group with its two labels, Vietnamese in either interface,
+    // and the gram-force unit, written "Gam" in both.
+    {"shell/ui/UnitsDialog.ui", "Tiêu chuẩn thiết kế"},
+    {"shell/ui/UnitsDialog.ui", "Tiêu chuẩn thiết kế bê tông"},
+    {"shell/ui/UnitsDialog.ui", "Tiêu chuẩn thiết kế thép"},
+    {"shell/ui/UnitsDialog.ui", "Gam"},
+    // Names: design codes, the SRSS rule, the building faces and a wind region's numeral.
+    {"shell/ui/UnitsDialog.ui", "TCVN 5574-91"},
+    {"shell/ui/UnitsDialog.ui", "TCVN 5574-91 + BS 8110"},
+    {"shell/ui/UnitsDialog.ui", "TCVN 356-2005"},
+    {"shell/ui/UnitsDialog.ui", "TCVN 356-2005 + BS 8110"},
+    {"shell/ui/UnitsDialog.ui", "TCVN 5575-91"},
+    {"shell/ui/UnitsDialog.ui", "TCVN 338-2005"},
+    {"loads/ui/DirectCombinationDialog.ui", "SRSS"},
+    {"loads/ui/SrssQuakeDialog.ui", "SRSS"},
+    {"loads/ui/SrssWindDialog.ui", "SRSS"},
+    {"loads/ui/WindLoadDialog.ui", "    YzMin "},
+    {"loads/ui/WindLoadDialog.ui", "    YzMax "},
+    {"loads/ui/WindLoadDialog.ui", "    XzMin "},
+    {"loads/ui/WindLoadDialog.ui", "    XzMax "},
+    {"loads/ui/WindParametersDialog.ui", " III"},
+};
+
 TEST(ScreenTexts, TheScannerFindsLiteralsOutsideCommentsOnly) {
   const std::string source =
       "// \"Trục\" in a comment\n"
@@ -184,6 +285,30 @@ TEST(ScreenTexts, TheScannerFindsLiteralsOutsideCommentsOnly) {
   EXPECT_TRUE(StartsWithTextId("#7600:Định nghĩa"));
   EXPECT_FALSE(StartsWithTextId("#:x"));
   EXPECT_FALSE(StartsWithTextId("#12"));
+}
+
+TEST(ScreenTexts, TheFormScannerReadsShownTextsOnly) {
+  const std::string ui =
+      "<widget class=\"QLabel\"><property name=\"text\"><string>Tr&amp;ục &lt;1&gt;</string></property></widget>"
+      "<property name=\"windowTitle\"><string>#21:Đồng ý</string></property>"
+      "<property name=\"toolTip\"><string/></property><property name=\"text\"><string></string></property>"
+      "<property name=\"styleSheet\"><string notr=\"true\">QFrame { color: black; }</string></property>"
+      "<item><property name=\"text\"><string extracomment=\"x\">Tròn</string></property></item>"
+      "<property name=\"shortcut\"><string>Ctrl+N</string></property>";
+  EXPECT_EQ(FormTexts(ui), (std::vector<FormText>{{"text", "Tr&ục <1>"},
+                                                  {"windowTitle", "#21:Đồng ý"},
+                                                  {"text", "Tròn"},
+                                                  {"shortcut", "Ctrl+N"}}));
+  struct Case {
+    FormText text;
+    bool oneLanguage;
+  };
+  const Case cases[] = {
+      {{"text", "Tròn"}, true},        {{"text", "Select"}, true},  {{"title", "Any"}, true},
+      {{"text", "    10 mm"}, false},  {{"text", "XZ"}, false},     {{"text", "bd ="}, false},
+      {{"text", ">>"}, false},        {{"text", "0.00"}, false},   {{"shortcut", "Ctrl+N"}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OneLanguageFormText(c.text), c.oneLanguage) << c.text.value;
 }
 
 TEST(ScreenTexts, VietnameseLiteralsLiveInTheLanguageTables) {
@@ -211,6 +336,37 @@ TEST(ScreenTexts, VietnameseLiteralsLiveInTheLanguageTables) {
   std::string list;
   for (const std::string& f : found) list += "\n  " + f;
   EXPECT_TRUE(found.empty()) << "Vietnamese texts outside the language tables:" << list;
+}
+
+TEST(ScreenTexts, FormTextsAreTranslatedByTheirIds) {
+  ASSERT_TRUE(fs::is_directory(SourceRoot)) << SourceRoot;
+  std::set<std::pair<std::string, std::string>> kept;
+  for (const Kept& k : KeptFormTexts) kept.insert({k.file, k.literal});
+  std::set<std::pair<std::string, std::string>> seen;
+  std::vector<std::string> found;
+  int forms = 0;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(SourceRoot)) {
+    const fs::path path = entry.path();
+    if (!entry.is_regular_file() || path.extension() != ".ui") continue;
+    const fs::path relative = fs::relative(path, SourceRoot);
+    if (OwnProgramFolder(relative)) continue;
+    ++forms;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const FormText& form : FormTexts(text.str())) {
+      if (StartsWithTextId(form.value) || !OneLanguageFormText(form)) continue;
+      const std::pair<std::string, std::string> where{relative.generic_string(), form.value};
+      seen.insert(where);
+      if (kept.count(where) == 0) found.push_back(where.first + ": \"" + where.second + "\"");
+    }
+  }
+  EXPECT_GT(forms, 40) << "the forms were not found";
+  std::string list;
+  for (const std::string& f : found) list += "\n  " + f;
+  EXPECT_TRUE(found.empty()) << "Form texts in one language without a text id:" << list;
+  // A kept text that no form holds any more is taken off the list.
+  for (const auto& k : kept) EXPECT_EQ(seen.count(k), 1u) << "no longer in its form: " << k.first << ": " << k.second;
 }
 
 }  // namespace

@@ -2,14 +2,21 @@
 // Cancel leave in the model, the fields by kind, and the SRSS codes taken from the working rows.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
+#include <cstdlib>
+#include <map>
+
 #include <functional>
 
 #include "CombinationDialogFixture.h"
+#include "core/Language.h"
 #include "loads/ui/LoadKindDialog.h"
 #include "loads/ui/SrssGroupDialog.h"
 
@@ -22,6 +29,28 @@ void ChooseKindEntry(TfrmSlTentai& dialog, int entry) {
   auto* kinds = Control<QComboBox>(&dialog, "cbTentai");
   kinds->setCurrentIndex(entry);
   emit kinds->activated(entry);
+}
+
+// Which x columns of a list row hold ink: pixels unlike the row's most common colour (its
+// background), the item's one-pixel border left out.
+std::vector<bool> InkColumns(const QImage& image, const QRect& row) {
+  std::map<QRgb, int> counts;
+  for (int y = row.top() + 1; y < row.bottom(); ++y)
+    for (int x = row.left() + 1; x < row.right() && x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  QRgb background = 0;
+  int most = -1;
+  for (const auto& [colour, count] : counts)
+    if (count > most) most = count, background = colour;
+  std::vector<bool> ink(static_cast<std::size_t>(image.width()), false);
+  for (int y = row.top() + 1; y < row.bottom(); ++y) {
+    for (int x = row.left() + 1; x < row.right() && x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      const int difference = std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
+                             std::abs(qBlue(p) - qBlue(background));
+      if (difference > 96) ink[static_cast<std::size_t>(x)] = true;
+    }
+  }
+  return ink;
 }
 
 class LoadKindDialogsTest : public CombinationDialogFixture {
@@ -153,4 +182,69 @@ TEST_F(LoadKindDialogsTest, SrssGroupsTakeTheWorkingKindsAndKeepNothingElse) {
   EXPECT_EQ(model.LoadCaseFactors[2].Kind, 0);
   EXPECT_EQ(model.CombinationKind, 2);
   EXPECT_FALSE(model.ModelModified);
+}
+
+TEST_F(LoadKindDialogsTest, EachRowsValuesStandUnderTheirColumnHeads) {
+  // A dead load with all four factors, a wind load with the basic ones, an earthquake with the
+  // special ones: each value must lie under its head, an empty place under a head stays blank.
+  model.LoadCaseCount = 3;
+  model.LoadCaseFactors[1] = {1, {1.1, 1.0, 1.0, 0.95}};
+  model.LoadCaseFactors[2] = {4, {1.2, 0.9, 0, 0}};
+  model.LoadCaseFactors[3] = {8, {0, 0, 1.0, 1.0}};
+  const bool shown[3][6] = {{true, true, true, true, true, true},
+                            {true, true, true, true, false, false},
+                            {true, true, false, false, true, true}};
+  const char* const heads[6] = {"Label17", "Label18", "Label1", "Label5", "Label4", "Label3"};
+  struct Case {
+    int language;
+    int fontPixels;  // the program's interface font; 0 keeps the one it has
+  };
+  const QFont programFont = QApplication::font();
+  for (const Case c : {Case{LanguageEnglish, 0}, Case{LanguageVietnamese, 0}, Case{LanguageEnglish, 22},
+                       Case{LanguageVietnamese, 9}}) {
+    SCOPED_TRACE(testing::Message() << "language " << c.language << ", font " << c.fontPixels);
+    SwitchLanguage(c.language);
+    if (c.fontPixels > 0) {
+      QFont font = programFont;
+      font.setPixelSize(c.fontPixels);
+      QApplication::setFont(font);
+    }
+    RunLoadKinds([&](TfrmSlTentai& dialog) {
+      auto* list = Control<QListWidget>(&dialog, "lstht");
+      list->setCurrentRow(-1);
+      list->clearSelection();
+      QWidget* viewport = list->viewport();
+      // The heads' x ranges in the list's viewport: in order, apart, each text whole.
+      std::pair<int, int> range[6];
+      for (int k = 0; k < 6; ++k) {
+        auto* head = Control<QLabel>(&dialog, heads[k]);
+        const int left = head->mapToGlobal(QPoint(0, 0)).x() - viewport->mapToGlobal(QPoint(0, 0)).x();
+        range[k] = {left, left + head->width()};
+        EXPECT_GE(head->width(), head->sizeHint().width()) << heads[k];
+        if (k > 0) {
+          EXPECT_LE(range[k - 1].second, range[k].first) << heads[k];
+        }
+      }
+      EXPECT_LE(range[5].second, viewport->width());
+      const QImage image = viewport->grab().toImage();
+      ASSERT_EQ(image.width(), viewport->width()) << "the test reads one image pixel per widget pixel";
+      for (int row = 0; row < 3; ++row) {
+        const std::vector<bool> ink = InkColumns(image, list->visualItemRect(list->item(row)));
+        for (std::size_t x = 0; x < ink.size(); ++x) {
+          if (!ink[x]) continue;
+          const bool underAHead = std::any_of(std::begin(range), std::end(range), [&](const auto& r) {
+            return static_cast<int>(x) >= r.first && static_cast<int>(x) < r.second;
+          });
+          EXPECT_TRUE(underAHead) << "row " << row + 1 << ": ink at x = " << x << " under no head";
+        }
+        for (int k = 0; k < 6; ++k) {
+          const bool inked = std::any_of(ink.begin() + range[k].first, ink.begin() + range[k].second,
+                                         [](bool b) { return b; });
+          EXPECT_EQ(inked, shown[row][k]) << "row " << row + 1 << ", under " << heads[k];
+        }
+      }
+      Click(&dialog, "btHuybo");
+    });
+    QApplication::setFont(programFont);
+  }
 }

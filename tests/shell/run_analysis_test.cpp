@@ -150,6 +150,24 @@ TEST_F(AnalysisRunTest, StaleMarkersAndFilesNeverReachTheSolver) {
   EXPECT_TRUE(reporter.messages.empty());
 }
 
+// The solver is told the interface language, so that its reports and messages speak it alone.
+TEST_F(AnalysisRunTest, TheSolverIsToldTheInterfaceLanguage) {
+  UseFakeSolver("ok");
+  BuildPortal(model);
+  NameModel("job/frame.QVM");
+  struct Case {
+    int language;
+    const char* arguments;  // as the solver received them, one a line
+  };
+  for (const Case c : {Case{LanguageEnglish, "--language=en\n"}, Case{LanguageVietnamese, "--language=vi\n"}}) {
+    SetCurrentLanguage(c.language);
+    fs::remove(fs::path(model.WorkFolder) / "arguments.txt");
+    model.ResultsLocked = false;
+    EXPECT_EQ(RunAnalysisCommand(model, reporter, steps), AnalysisRunEnd::Locked) << c.language;
+    EXPECT_EQ(ReadBytes(fs::path(model.WorkFolder) / "arguments.txt"), c.arguments);
+  }
+}
+
 TEST_F(AnalysisRunTest, FailedSolverLeavesTheModelUnlockedAndSaysWhy) {
   struct Case {
     const char* mode;  // nullptr: no solver in the program folder

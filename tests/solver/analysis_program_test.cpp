@@ -1,8 +1,11 @@
-// The analysis program run as the main program runs it: in the work folder, without arguments.
+// The analysis program run as the main program runs it: in the work folder, without arguments or
+// with the language option.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -222,6 +225,76 @@ TEST(AnalysisProgram, WritesEveryResultFileOfARun) {
   ExpectFailureSaying(home, "The structure is a mechanism");
   EXPECT_FALSE(fs::exists(MemberForceFileName(base, 1)));
   EXPECT_FALSE(fs::exists(DesignResultFileName(base)));
+}
+
+// The language option the main program passes: each report's title and the words around its
+// tables in that language alone; without the option both, as for a run by hand.
+TEST(AnalysisProgram, ReportsSpeakTheLanguageItIsGiven) {
+  const fs::path home = TestHome();
+  const std::string path = (home / "portal.QVM").string();
+  Model model = Portal(path);
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(WriteModelFile(model, path, reporter));
+  ASSERT_TRUE(WriteSysFile(home.string(), path));
+  const std::string base = (home / "portal").string();
+  struct Report {
+    const char* ending;
+    const char* vietnamese;  // the title in each language
+    const char* english;
+  };
+  const Report reports[] = {
+      {".cvi", "Chuyển vị nút", "Joint displacements"},
+      {".pl", "Phản lực gối tựa", "Support reactions"},
+      {".nlt", "Nội lực thanh", "Member forces"},
+      {".tht", "Tổ hợp nội lực thanh", "Member force combinations"},
+      {".tkd", "Thiết kế dầm bê tông cốt thép", "Concrete beam design"},
+      {".tkc", "Thiết kế cột N-M33", "Column design N-M33"},
+      {".tc2", "Thiết kế cột N-M22", "Column design N-M22"},
+      {".ktd", "Kiểm tra thanh thép", "Steel member check"},
+  };
+  struct Language {
+    std::vector<std::string> arguments;
+    const char* modelFileLine;  // the third line, "<label>: " before the model file's path
+    const char* caseLine;       // the member-force report's first load case
+  };
+  const Language languages[] = {
+      {{}, "Tệp mô hình (model file): ", "Phương án tải 1 (load case 1): TINH TAI"},
+      {{"--language=vi"}, "Tệp mô hình: ", "Phương án tải 1: TINH TAI"},
+      {{"--language=en"}, "Model file: ", "Load case 1: TINH TAI"},
+  };
+  for (const Language& language : languages) {
+    const std::string option = language.arguments.empty() ? "none" : language.arguments[0];
+    ASSERT_EQ(RunAnalysisProgram(home, language.arguments), 0) << option;
+    for (const Report& report : reports) {
+      const std::string text = Tcvn3ToUtf8(ReadBytes(base + report.ending));
+      // Both: "Vietnamese (english)", the English in brackets beginning in lower case.
+      std::string both = std::string(report.vietnamese) + " (" + report.english + ")";
+      both[both.find('(') + 1] = static_cast<char>(std::tolower(static_cast<unsigned char>(report.english[0])));
+      const std::string title = language.arguments.empty()       ? both
+                                : option == "--language=vi" ? report.vietnamese
+                                                            : report.english;
+      EXPECT_EQ(text.substr(0, text.find("\r\n")), title) << option << " " << report.ending;
+      // English alone: no Vietnamese letter anywhere (the titles, labels, column heads, verdicts).
+      if (option == "--language=en") {
+        EXPECT_EQ(std::count_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) > 127; }), 0)
+            << report.ending << ":\n" << text;
+      }
+    }
+    const std::string forces = Tcvn3ToUtf8(ReadBytes(base + ".nlt"));
+    EXPECT_NE(forces.find(std::string("\r\n") + language.modelFileLine + path + "\r\n"), std::string::npos)
+        << option << ":\n" << forces;
+    EXPECT_NE(forces.find(std::string("\r\n") + language.caseLine + "\r\n"), std::string::npos) << option;
+    // The combinations name their load cases in the language too.
+    const std::string combinations = ReadBytes(base + ".tht");
+    EXPECT_NE(combinations.find(option == "--language=en" ? "1.00*LC1" : "1.00*PA1"), std::string::npos) << option;
+  }
+
+  // A failure speaks the given language alone too; an unknown option is refused before any work.
+  WriteBytes(path, std::string(kFrame) + "\r\nKETTHUC\r\n");
+  EXPECT_EQ(RunAnalysisProgram(home, {"--language=en"}), 1);
+  EXPECT_EQ(ReadSolverErrorText(home.string()), "The model has no load case.");
+  EXPECT_EQ(RunAnalysisProgram(home, {"--language=fr"}), 2);
+  EXPECT_EQ(RunAnalysisProgram(home, {"--language=en", "--language=vi"}), 2);
 }
 
 // The program starts once more with the settings its libraries read as they start; whatever the

@@ -5,6 +5,8 @@
 #include <QDialog>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "loads/LoadKindEditor.h"
 
@@ -30,6 +32,9 @@ class TfrmSlTentai : public QDialog {
   ~TfrmSlTentai() override;
 
   Ui::TfrmSlTentai* ui() const { return ui_.get(); }
+  // The columns of the list (ID, kind, the four factors), left and width in the list's viewport:
+  // each head stands over its column and each row's values are drawn inside theirs.
+  const std::vector<std::pair<int, int>>& Columns() const { return columns_; }
   const LoadKindEditor& Editor() const { return editor_; }
 
   void lsthtClick();
@@ -45,17 +50,20 @@ class TfrmSlTentai : public QDialog {
  protected:
   // Neither Enter nor Esc does anything: only the buttons close.
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void Capnhatds();
   int SelectedRow() const;
   void EnableFields(const FactorFieldFlags& enabled);
   QLineEdit* Field(int i) const;
+  void PlaceColumns();
 
   std::unique_ptr<Ui::TfrmSlTentai> ui_;
   LoadKindEditor editor_;
   const Model& model_;
   ModelEdit& edit_;
+  std::vector<std::pair<int, int>> columns_;
 };
 
 }  // namespace quorvat
