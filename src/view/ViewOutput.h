@@ -1,5 +1,5 @@
 // The logic of a view's print, BMP and DXF outputs: the model's extent in the view direction,
-// the page's orientation, zoom and origin, the print title and plane line, and the guard that
+// the page's orientation, layout, zoom and origin, the print title and plane line, and the guard that
 // gives the view back its zoom, origin and target however an output ends.
 #pragma once
 
