@@ -28,6 +28,11 @@ constexpr double ConcretePoisson = 0.2;
 constexpr double SteelPoisson = 0.3;
 constexpr double ConcreteExpansion = 1e-5;  // per degree
 constexpr double SteelExpansion = 1.2e-5;
+// The standard gravity, m/s².
+constexpr double StandardGravity = 9.81;
+// The force units of the model that are not units of gravitation: kN and N per tonne-force.
+constexpr int KiloNewtonFactor = 10;
+constexpr int NewtonFactor = 10000;
 // A stored E matches a library grade when it agrees to well below any unit's rounding.
 constexpr double ModulusMatchTolerance = 1e-5;
 // The solver's isotropic material needs 0 <= nu < 0.5 (nu = 0.5 makes the bulk modulus infinite).
@@ -58,6 +63,11 @@ std::optional<MaterialRefusal> ReadValue(const MaterialEditorState& state, int f
 
 }  // namespace
 
+double MassOfUnitWeight(double unitWeight, int forceFactor) {
+  const bool newtons = forceFactor == KiloNewtonFactor || forceFactor == NewtonFactor;
+  return newtons ? unitWeight / StandardGravity : unitWeight;
+}
+
 std::vector<std::string> MaterialTypeList(const std::vector<KVatLieuBT>& library) {
   std::vector<std::string> items;
   items.reserve(library.size() + 2);
@@ -77,13 +87,15 @@ TVlThanh MaterialPreset(int position, const std::vector<KVatLieuBT>& library, in
     preset.Name = grade.Name;
     preset.E = grade.ElasticModulus * KgPerCm2InTonPerM2 * area;
     preset.Poisson = ConcretePoisson;
-    preset.Mass = preset.UnitWeight = ConcreteDensityTonPerM3 * volume;
+    preset.UnitWeight = ConcreteDensityTonPerM3 * volume;
+    preset.Mass = MassOfUnitWeight(preset.UnitWeight, forceFactor);
     preset.Expansion = ConcreteExpansion;
   } else if (position == n) {
     preset.Name = "THEP";
     preset.E = SteelModulusTonPerM2 * area;
     preset.Poisson = SteelPoisson;
-    preset.Mass = preset.UnitWeight = SteelDensityTonPerM3 * volume;
+    preset.UnitWeight = SteelDensityTonPerM3 * volume;
+    preset.Mass = MassOfUnitWeight(preset.UnitWeight, forceFactor);
     preset.Expansion = SteelExpansion;
   } else {
     preset.Name = "KHAC";
@@ -114,7 +126,9 @@ MaterialEditorState MaterialEditorLogic::InitialState(int concreteCode) const {
   if (editIndex_ < 1 || editIndex_ > work_.Count()) return state;
   const TVlThanh& entry = work_[editIndex_];
   state.Name = Tcvn3ToUtf8(entry.Name);
-  state.Fields = {RealText(entry.E), RealText(entry.Poisson), RealText(entry.Mass), RealText(entry.UnitWeight),
+  // The model file does not keep the mass: an entry read from it shows the mass of its weight.
+  const double mass = entry.Mass != 0.0 ? entry.Mass : MassOfUnitWeight(entry.UnitWeight, forceFactor_);
+  state.Fields = {RealText(entry.E), RealText(entry.Poisson), RealText(mass), RealText(entry.UnitWeight),
                   RealText(entry.Expansion)};
   state.TypePosition = last;
   for (int p = 0; p < static_cast<int>(library_.size()); ++p) {

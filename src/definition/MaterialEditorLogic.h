@@ -29,6 +29,11 @@ struct MaterialEditorState {
 // follow the same positions, so the text shown and the values applied always agree.
 std::vector<std::string> MaterialTypeList(const std::vector<KVatLieuBT>& library);
 
+// The mass per unit volume that goes with a weight per unit volume, per cubed length unit of the
+// model: with a force unit of gravitation (T, kG, G) the mass in t, kg or g equals the weight in
+// that unit; with kN or N it is the weight / 9.81 in t or kg (1 kN = 1 t·m/s²).
+double MassOfUnitWeight(double unitWeight, int forceFactor);
+
 // The values a type position gives, in the model's units (the library holds kG/cm²: ×10 gives T/m²).
 // Past the library: steel ("THEP"), then other ("KHAC", all zero).
 TVlThanh MaterialPreset(int position, const std::vector<KVatLieuBT>& library, int forceFactor, int lengthFactor);

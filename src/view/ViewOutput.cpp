@@ -31,16 +31,54 @@ ViewExtent JointExtent(const Model& model, const ViewCamera& camera) {
 
 bool PrintsLandscape(const ViewExtent& extent) { return std::fabs(extent.Width()) > std::fabs(extent.Height()); }
 
-void PlacePrintedPicture(ViewCamera& camera, const ViewExtent& extent, int pageWidth,
-                         int pageHeight, int controlWidth, int controlHeight, double printScale) {
+namespace {
+
+// The printed page's measures, in points (1/72 inch) and millimetres.
+constexpr double PointsPerInch = 72.0;
+constexpr double MillimetresPerInch = 25.4;
+constexpr double PaperMarginMm = 10.0;       // least distance of the frame from the sheet's edge
+constexpr double FramePenPoints = 1.0;
+constexpr double HeaderPaddingPoints = 6.0;  // between the frame and the header's texts
+constexpr double HeaderGapPoints = 12.0;     // least gap between the plane line and the title
+
+}  // namespace
+
+PrintedPageLayout LayoutPrintedPage(const PrintedPageMeasures& page) {
+  const double point = page.DotsPerInch / PointsPerInch;
+  const double margin = PaperMarginMm * page.DotsPerInch / MillimetresPerInch;
+  PrintedPageLayout layout;
+  layout.FramePen = std::max(1.0, std::round(FramePenPoints * point));
+  const double half = layout.FramePen / 2.0;
+  layout.Frame.Left = std::max(page.Paper.Left + margin, 0.0) + half;
+  layout.Frame.Top = std::max(page.Paper.Top + margin, 0.0) + half;
+  layout.Frame.Right = std::min(page.Paper.Right - margin, static_cast<double>(page.Width)) - half;
+  layout.Frame.Bottom = std::min(page.Paper.Bottom - margin, static_cast<double>(page.Height)) - half;
+
+  const double padding = HeaderPaddingPoints * point;
+  const PrintRect inside{layout.Frame.Left + half + padding, layout.Frame.Top + half + padding,
+                         layout.Frame.Right - half - padding, layout.Frame.Bottom - half - padding};
+  layout.PlaneLineX = inside.Left;
+  layout.PlaneLineY = inside.Top;
+  layout.TitleX = std::max(inside.Left, (layout.Frame.Left + layout.Frame.Right - page.TitleWidth) / 2.0);
+  layout.TitleY = inside.Top;
+  if (page.PlaneLineWidth > 0.0 && page.TitleWidth > 0.0 &&
+      layout.PlaneLineX + page.PlaneLineWidth + HeaderGapPoints * point > layout.TitleX)
+    layout.TitleY += page.LineHeight;
+  layout.HeaderBottom = std::max(layout.PlaneLineY, layout.TitleY) + page.LineHeight;
+  layout.Picture = {inside.Left, layout.HeaderBottom + padding, inside.Right, inside.Bottom};
+  return layout;
+}
+
+void PlacePrintedPicture(ViewCamera& camera, const ViewExtent& extent, int pageWidth, int pageHeight,
+                         const PrintRect& room, int controlWidth, int controlHeight, double printScale) {
   const double scale = printScale > 0.0 ? printScale : DefaultPrintScale;
   double zoomX = static_cast<double>(pageWidth) / std::max(1, controlWidth) * scale;
   double zoomY = static_cast<double>(pageHeight) / std::max(1, controlHeight) * scale;
   camera.StoreZoom(static_cast<float>(zoomX), static_cast<float>(zoomY));
   camera.UpdateScale(controlWidth, controlHeight);
-  // A model that would run off the frame is drawn smaller, so that the page shows all of it.
-  const double roomWidth = pageWidth - 2.0 * (PrintFrameLeft + PrintFramePenWidth);
-  const double roomHeight = pageHeight - PrintFrameTop - PrintTitleRoom - PrintFrameInset;
+  // A model that would run out of the room is drawn smaller, so that the page shows all of it.
+  const double roomWidth = std::max(1.0, room.Width());
+  const double roomHeight = std::max(1.0, room.Height());
   const double s = camera.ScaleX();
   double shrink = 1.0;
   if (extent.Width() * s > roomWidth && extent.Width() > 0.0) shrink = std::min(shrink, roomWidth / (extent.Width() * s));
@@ -50,7 +88,9 @@ void PlacePrintedPicture(ViewCamera& camera, const ViewExtent& extent, int pageW
     camera.StoreZoom(static_cast<float>(zoomX * shrink), static_cast<float>(zoomY * shrink));
     camera.UpdateScale(controlWidth, controlHeight);
   }
-  camera.CentreOn((extent.UMin + extent.UMax) / 2.0, (extent.VMin + extent.VMax) / 2.0, {pageWidth / 2, pageHeight / 2});
+  const ScreenPixel centre{static_cast<int>(std::lround((room.Left + room.Right) / 2.0)),
+                           static_cast<int>(std::lround((room.Top + room.Bottom) / 2.0))};
+  camera.CentreOn((extent.UMin + extent.UMax) / 2.0, (extent.VMin + extent.VMax) / 2.0, centre);
 }
 
 std::string PrintTitle(const Model& model) {

@@ -1,5 +1,5 @@
 // The logic of a view's print, BMP and DXF outputs: the model's extent in the view direction,
-// the page's orientation, zoom and origin, the print title and plane line, and the guard that
+// the page's orientation, layout, zoom and origin, the print title and plane line, and the guard that
 // gives the view back its zoom, origin and target however an output ends.
 #pragma once
 
@@ -24,25 +24,48 @@ ViewExtent JointExtent(const Model& model, const ViewCamera& camera);
 // A picture wider than high prints in landscape, any other in portrait.
 bool PrintsLandscape(const ViewExtent& extent);
 
-// The frame drawn round a printed picture and where its title and plane line stand, in printer pixels.
-inline constexpr int PrintFrameLeft = 5;
-inline constexpr int PrintFrameTop = 30;
-inline constexpr int PrintFrameInset = 5;
-inline constexpr int PrintFramePenWidth = 4;
-inline constexpr int PrintTitleTop = 45;
-inline constexpr int PrintPlaneLineLeft = 10;
 // The print scale of a view whose settings gave none.
 inline constexpr double DefaultPrintScale = 3.0;
-// Room kept below the title line when the picture must shrink to stay on the page.
-inline constexpr int PrintTitleRoom = 60;
+
+// A rectangle on a printed page, in printer pixels.
+struct PrintRect {
+  double Left = 0.0, Top = 0.0, Right = 0.0, Bottom = 0.0;
+  double Width() const { return Right - Left; }
+  double Height() const { return Bottom - Top; }
+};
+
+// What the layout of a printed page is made from: the printable area of `Width` x `Height`
+// printer pixels (the painter's surface, origin at its top left), the sheet in the same
+// coordinates (it reaches beyond the printable area by the printer's margins), the resolution,
+// and the header's texts as measured in the title font.
+struct PrintedPageMeasures {
+  int Width = 0, Height = 0;
+  PrintRect Paper;
+  double DotsPerInch = 72.0;
+  double TitleWidth = 0.0, PlaneLineWidth = 0.0, LineHeight = 0.0;
+};
+
+// Where a printed page puts its parts: the frame (the middle of its line, `FramePen` wide) at
+// least a margin from the sheet's edges and wholly inside the printable area; the header inside
+// the frame at its top, the plane line at its left and the title centred on the frame, or on
+// the next line when the two would meet; the room left for the picture below the header.
+struct PrintedPageLayout {
+  PrintRect Frame;
+  double FramePen = 1.0;
+  double PlaneLineX = 0.0, PlaneLineY = 0.0;  // top left of the texts
+  double TitleX = 0.0, TitleY = 0.0;
+  double HeaderBottom = 0.0;
+  PrintRect Picture;
+};
+PrintedPageLayout LayoutPrintedPage(const PrintedPageMeasures& page);
 
 // Sets the zoom and origin of a printed page of `pageWidth` x `pageHeight` printer pixels for a
 // control of `controlWidth` x `controlHeight`: each zoom is the real ratio of page to control
 // times the print scale (an integer ratio would be 0 on a page smaller than the control), made
-// smaller when the model would otherwise run off the frame; then the extent's centre goes to the
-// page's centre.
-void PlacePrintedPicture(ViewCamera& camera, const ViewExtent& extent, int pageWidth,
-                         int pageHeight, int controlWidth, int controlHeight, double printScale);
+// smaller when the model would otherwise run out of `room`; then the extent's centre goes to the
+// room's centre.
+void PlacePrintedPicture(ViewCamera& camera, const ViewExtent& extent, int pageWidth, int pageHeight,
+                         const PrintRect& room, int controlWidth, int controlHeight, double printScale);
 
 // The title of a printed view by the result display state; the load case is appended where the
 // title names one, with its name after " - " when it has one. Loads, displacements and reactions

@@ -58,6 +58,8 @@ TEST_F(MaterialDialogTest, ItemEditorOpensOnADefaultGradeAndAppliesTheChosenPres
   EXPECT_EQ(Edit(&editor, "Edit1")->text(), QStringLiteral("21000"));
   EXPECT_EQ(Edit(&editor, "Edit2")->text(), QStringLiteral("0.3"));
   EXPECT_EQ(Edit(&editor, "Edit4")->text().toDouble(), 7.85e-5);
+  // kN: the mass is the weight over 9.81, in t per cm³.
+  EXPECT_NEAR(Edit(&editor, "Edit3")->text().toDouble(), 8.00204e-6, 1e-11);
 
   Edit(&editor, "Edit6")->clear();
   QTest::keyClicks(Edit(&editor, "Edit6"), "c 20");

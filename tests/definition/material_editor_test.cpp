@@ -38,7 +38,7 @@ TEST(MaterialPreset, SteelConcreteAndOtherInTheModelsUnits) {
   EXPECT_EQ(s.Name, "THEP");
   EXPECT_DOUBLE_EQ(s.E, 21000.0);  // 2.1e7 T/m² = 2.1e8 kN/m² = 2.1e4 kN/cm²
   EXPECT_DOUBLE_EQ(s.UnitWeight, 7.85e-5);
-  EXPECT_DOUBLE_EQ(s.Mass, 7.85e-5);
+  EXPECT_NEAR(s.Mass, 8.00204e-6, 1e-11);  // 7.85e-5 kN/cm³ / 9.81 m/s² in t/cm³
   EXPECT_DOUBLE_EQ(s.Poisson, 0.3);
   EXPECT_DOUBLE_EQ(s.Expansion, 1.2e-5);
 
@@ -52,6 +52,57 @@ TEST(MaterialPreset, SteelConcreteAndOtherInTheModelsUnits) {
   const TVlThanh other = MaterialPreset(steel + 1, grades, KN, CM);
   EXPECT_EQ(other.Name, "KHAC");
   EXPECT_EQ(other.E, 0.0);
+}
+
+// The mass per unit volume beside the weight: equal to it in a force unit of gravitation (t, kg
+// or g per cubed length unit), the weight / 9.81 in kN (t) and N (kg). Worked by hand from the
+// presets' 2.5 and 7.85 T/m³:
+//   T, m:   2.5 T/m³                     -> 2.5 t/m³
+//   kG, cm: 2.5 × 1000 / 100³ = 2.5e-3   -> 2.5e-3 kg/cm³ (2500 kg/m³)
+//   G, mm:  2.5 × 1e6 / 1000³ = 2.5e-3   -> 2.5e-3 g/mm³
+//   kN, m:  25 kN/m³ / 9.81              -> 2.548420 t/m³; steel 78.5 / 9.81 -> 8.002039 t/m³
+//   kN, cm: 2.5e-5 kN/cm³ / 9.81         -> 2.548420e-6 t/cm³ (the same 2.548 t/m³)
+//   N, mm:  2.5 × 1e4 / 1000³ = 2.5e-5   -> 2.548420e-6 kg/mm³ (2548 kg/m³)
+//   N, m:   25000 N/m³ / 9.81            -> 2548.420 kg/m³
+TEST(MaterialPreset, MassPerUnitVolumeByForceUnit) {
+  const auto& grades = BuiltInConcreteLibrary();
+  const int concrete = 1;
+  const int steel = static_cast<int>(grades.size());
+  const struct {
+    const char* units;
+    int position, force, length;
+    double weight, mass;
+  } cases[] = {
+      {"T m", concrete, 1, 1, 2.5, 2.5},
+      {"kG cm", concrete, 1000, CM, 2.5e-3, 2.5e-3},
+      {"G mm", concrete, 1000000, 1000, 2.5e-3, 2.5e-3},
+      {"kN m", concrete, KN, 1, 25.0, 2.548420},
+      {"kN m steel", steel, KN, 1, 78.5, 8.002039},
+      {"kN cm", concrete, KN, CM, 2.5e-5, 2.548420e-6},
+      {"N mm", concrete, 10000, 1000, 2.5e-5, 2.548420e-6},
+      {"N m", concrete, 10000, 1, 25000.0, 2548.420},
+  };
+  for (const auto& c : cases) {
+    const TVlThanh preset = MaterialPreset(c.position, grades, c.force, c.length);
+    EXPECT_NEAR(preset.UnitWeight, c.weight, c.weight * 1e-9) << c.units;
+    EXPECT_NEAR(preset.Mass, c.mass, c.mass * 1e-6) << c.units;
+  }
+  // "Other" has neither.
+  EXPECT_EQ(MaterialPreset(steel + 1, grades, KN, 1).Mass, 0.0);
+
+  // An entry as the model file gives it, without its mass, shows the mass of its weight when
+  // modified; a mass it has is shown as it is.
+  CountedTable<TVlThanh, MaxMaterials> work;
+  TVlThanh read = Entry("C250", 2.65e7);
+  read.UnitWeight = 25.0;
+  read.Mass = 0.0;
+  work.Add(read);
+  work.Add(Entry("KEPT"));  // mass 2.5 kept in memory
+  const auto massShown = [&](int index) {
+    return MaterialEditorLogic(work, false, index, grades, KN, 1).InitialState(1).Fields[MassField];
+  };
+  EXPECT_NEAR(std::stod(massShown(1)), 2.548420, 1e-6);
+  EXPECT_EQ(massShown(2), "2.5");
 }
 
 TEST(MaterialTypeList, LibraryThenSteelAndOtherForEveryLibrary) {

@@ -234,6 +234,60 @@ TEST_F(TemplateCommandsTest, GridAxisLabelsFollowTheLanguage) {
   SetCurrentLanguage(language);
 }
 
+// Esc in any of the template dialogs closes it as Cancel does, after something was typed or
+// added in it, and the model stays as it was.
+TEST_F(TemplateCommandsTest, EscCancelsEveryTemplateDialog) {
+  qvtest::ModelBuilder b(model);
+  b.Joint(1, 0, 0, 0);
+  b.Joint(2, 4, 0, 0);
+  b.Member(1, 1, 2);
+  model.LoadCaseCount = 1;
+  struct Case {
+    const char* command;
+    const char* button;  // the chooser's picture; none for the chooser itself and the grid
+    const char* field;   // typed into, then Esc there; none: Esc to the dialog
+    const char* add;     // clicked after typing, when the dialog has one
+  };
+  const Case cases[] = {
+      {"MnThuvienKCClick", nullptr, nullptr, nullptr},  // the chooser
+      {"MnThuvienKCClick", "BtnTV1", "Edit1", nullptr},
+      {"MnThuvienKCClick", "BtnTV2", "Edit1", nullptr},
+      {"MnThuvienKCClick", "BtnTV3", "EdTongKc", "BitBtThem"},
+      {"MnThuvienKCClick", "BtnTV4", "Edit1", nullptr},
+      {"MnThuvienKCClick", "BtnTV5", "Edit1", nullptr},
+      {"MnThuvienKCClick", "BtnTV6", "Edit1", nullptr},
+      {"MnHeluoiClick", nullptr, "EdTongKc", "BitBtThem"},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.command) + " " + (c.button ? c.button : "");
+    bool closedByEsc = false;
+    const auto escape = [&](QDialog& form) {
+      if (c.field) {
+        Type(&form, c.field, "6");
+        if (c.add) Click(&form, c.add);
+        QTest::keyClick(Control<QLineEdit>(&form, c.field), Qt::Key_Escape);
+      } else {
+        QTest::keyClick(&form, Qt::Key_Escape);
+      }
+      closedByEsc = !form.isVisible() && form.result() == 2;
+    };
+    if (c.button) {
+      RunTemplate<QDialog>(c.button, escape);
+    } else {
+      const auto driven = Next<QDialog>(escape);
+      window.RunCommand(QString::fromLatin1(c.command));
+      EXPECT_TRUE(*driven) << what;
+    }
+    EXPECT_TRUE(closedByEsc) << what;
+    EXPECT_EQ(model.Nodes.size(), 2u) << what;
+    EXPECT_EQ(model.Members.size(), 1u) << what;
+    EXPECT_EQ(model.GridCount, (std::array<int, 3>{0, 0, 0})) << what;
+    EXPECT_TRUE(model.GridPoints.empty()) << what;
+    EXPECT_EQ(model.LoadCaseCount, 1) << what;
+    EXPECT_FALSE(model.ModelModified) << what;
+  }
+}
+
 TEST_F(TemplateCommandsTest, GridOnOneAxisIsClearedWithAMessage) {
   const auto driven = Next<TfrmHeluoi>([](TfrmHeluoi& form) {
     Type(&form, "EdTongKc", "5");

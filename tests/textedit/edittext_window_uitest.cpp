@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
@@ -214,6 +215,27 @@ TEST_F(EditTextWindowTest, PrintingLaysOutTheSamePagesEveryTimeAndLeavesTheClipb
   window->PrintPreviewButtonClick();
   EXPECT_DOUBLE_EQ(window->PageLayout().FooterPointSize, 5.0);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's own"));
+}
+
+// The print preview is titled in the interface's language.
+TEST_F(EditTextWindowTest, PrintPreviewTitleFollowsTheLanguage) {
+  const std::string path = PathIn("short.txt");
+  WriteBytes(path, "Dong 1\r\n");
+  for (const auto& [language, title] : {std::pair{LanguageEnglish, "Print preview"},
+                                        std::pair{LanguageVietnamese, "Xem trước khi in"}}) {
+    SwitchLanguage(language);
+    TFrmEditText* window = ShowTextFile(&parent, path);
+    ASSERT_NE(window, nullptr);
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+      if (QWidget* preview = QApplication::activeModalWidget()) {
+        shown = preview->windowTitle();
+        preview->close();
+      }
+    });
+    window->PrintPreviewButtonClick();
+    EXPECT_EQ(shown, QString::fromUtf8(title));
+  }
 }
 
 // A report of as many lines as the line view takes: the editor's font and line numbers, typing and

@@ -2,13 +2,17 @@
 // BMP and DXF files safely, and gives back its zoom and origin after every output.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPrinter>
+#include <QTimer>
 
 #include <filesystem>
 #include <iterator>
+#include <utility>
 
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
@@ -132,6 +136,79 @@ TEST_F(Graph3DTest, PrintsToAPdfPageAndGivesTheViewBack) {
     if (!empty) EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape) << "three times wider than high";
     ExpectViewAsBefore(zoom, origin);
   }
+}
+
+// The page as a printer at 150 dpi gets it, drawn on a picture of A4 landscape (1754 x 1240
+// pixels) with margins of 5 mm (30 pixels) on the sheet: every mark lies on or inside the frame,
+// the header's texts in the frame's top band, the members below the header.
+TEST_F(Graph3DTest, PrintedHeaderLiesInsideTheFrameAboveThePicture) {
+  const float zoom = view.Camera().ZoomX();
+  const ScreenPixel origin = view.Camera().Origin();
+  QImage page(1694, 1180, QImage::Format_RGB32);
+  page.fill(Qt::red);  // the page fills itself white
+  QPainter painter(&page);
+  const PrintedPageLayout layout = view.PaintPrintedPage(painter, 150, {-30, -30, 1724, 1210});
+  painter.end();
+  ExpectViewAsBefore(zoom, origin);
+
+  const PrintRect& frame = layout.Frame;
+  const double half = layout.FramePen / 2 + 1;  // the line and its smoothed edge
+  const auto onFrame = [&](int x, int y) {
+    const bool acrossX = x >= frame.Left - half && x <= frame.Right + half;
+    const bool acrossY = y >= frame.Top - half && y <= frame.Bottom + half;
+    return (acrossY && (std::abs(x - frame.Left) <= half || std::abs(x - frame.Right) <= half)) ||
+           (acrossX && (std::abs(y - frame.Top) <= half || std::abs(y - frame.Bottom) <= half));
+  };
+  int outside = 0, header = 0, picture = 0, between = 0;
+  QRect headerBox;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      const QRgb pixel = page.pixel(x, y);
+      if (qGray(pixel) > 128 || onFrame(x, y)) continue;  // light, or the frame's own line
+      if (x < frame.Left || x > frame.Right || y < frame.Top || y > frame.Bottom) {
+        ++outside;
+      } else if (y < layout.HeaderBottom) {
+        ++header;
+        headerBox |= QRect(x, y, 1, 1);
+      } else if (y >= layout.Picture.Top - 8) {  // a joint's mark reaches a little beyond the joint
+        ++picture;
+      } else {
+        ++between;
+      }
+    }
+  }
+  EXPECT_EQ(outside, 0) << "nothing is printed outside the frame";
+  EXPECT_EQ(between, 0) << "nothing between the header and the picture";
+  EXPECT_GT(header, 100);
+  EXPECT_GT(picture, 100);
+  EXPECT_GT(headerBox.top(), frame.Top + half) << "the header's texts stand clear of the frame's line";
+  EXPECT_GT(headerBox.left(), frame.Left + half);
+  EXPECT_LT(headerBox.right(), frame.Right - half);
+  // The frame is drawn: its line is dark half way along each side.
+  const int midX = static_cast<int>((frame.Left + frame.Right) / 2), midY = static_cast<int>((frame.Top + frame.Bottom) / 2);
+  for (const QPoint at : {QPoint(static_cast<int>(frame.Left), midY), QPoint(static_cast<int>(frame.Right), midY),
+                          QPoint(midX, static_cast<int>(frame.Top)), QPoint(midX, static_cast<int>(frame.Bottom))})
+    EXPECT_LT(qGray(page.pixel(at)), 128) << at.x() << "," << at.y();
+  // Page corners are white, not the picture's own colour.
+  EXPECT_EQ(page.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+// The print preview is titled in the interface's language.
+TEST_F(Graph3DTest, PrintPreviewTitleFollowsTheLanguage) {
+  for (const auto& [language, title] : {std::pair{LanguageEnglish, "Print preview"},
+                                        std::pair{LanguageVietnamese, "Xem trước khi in"}}) {
+    SetCurrentLanguage(language);
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+      if (QWidget* preview = QApplication::activeModalWidget()) {
+        shown = preview->windowTitle();
+        preview->close();
+      }
+    });
+    view.OutputView(0);
+    EXPECT_EQ(shown, QString::fromUtf8(title));
+  }
+  SetCurrentLanguage(LanguageEnglish);
 }
 
 TEST_F(Graph3DTest, SavesABitmapOfTheControl) {

@@ -207,7 +207,8 @@ TEST(PrintedPage, ZoomIsARealRatioFittedToThePage) {
   camera.SetTheta(90);
   camera.SetPhi(0);
   const ViewExtent extent{true, 0, 4, 0, 2};
-  PlacePrintedPicture(camera, extent, 800, 600, 1000, 800, 3.0);
+  const PrintRect room{9, 9, 791, 591};  // centred on the page
+  PlacePrintedPicture(camera, extent, 800, 600, room, 1000, 800, 3.0);
   EXPECT_FLOAT_EQ(camera.ZoomX(), 2.4f);
   EXPECT_FLOAT_EQ(camera.ZoomY(), 2.25f);
   EXPECT_FLOAT_EQ(camera.ScaleX(), 24.0f);  // the larger of 1000 x 2.4 and 800 x 2.25, over 100
@@ -216,13 +217,78 @@ TEST(PrintedPage, ZoomIsARealRatioFittedToThePage) {
 
   // A model that would run off the frame is made smaller until it fits.
   const ViewExtent large{true, -50, 50, 0, 10};
-  PlacePrintedPicture(camera, large, 800, 600, 1000, 800, 3.0);
-  EXPECT_LE(100 * camera.ScaleX(), 800 - 2 * (PrintFrameLeft + PrintFramePenWidth) + 0.5);
+  PlacePrintedPicture(camera, large, 800, 600, room, 1000, 800, 3.0);
+  EXPECT_LE(100 * camera.ScaleX(), room.Width() + 0.5);
   EXPECT_EQ(camera.WorldToScreen(0, 0, 5), (ScreenPixel{400, 300}));
 
   // An empty model: the page centre holds the model origin, nothing is read from an empty table.
-  PlacePrintedPicture(camera, ViewExtent{}, 800, 600, 1000, 800, 3.0);
+  PlacePrintedPicture(camera, ViewExtent{}, 800, 600, room, 1000, 800, 3.0);
   EXPECT_EQ(camera.WorldToScreen(0, 0, 0), (ScreenPixel{400, 300}));
+
+  // The room below a header: the picture is centred in it and kept inside it.
+  const PrintRect below{100, 200, 700, 500};
+  PlacePrintedPicture(camera, large, 800, 600, below, 1000, 800, 3.0);
+  EXPECT_EQ(camera.WorldToScreen(0, 0, 5), (ScreenPixel{400, 350}));
+  EXPECT_GE(camera.WorldToScreen(-50, 0, 5).x, 100 - 1);
+  EXPECT_LE(camera.WorldToScreen(50, 0, 5).x, 700 + 1);
+}
+
+// The printed page's parts by the printer's sheet and resolution: the frame at least 10 mm from
+// the sheet's edge and wholly inside the printable area, the header inside the frame at its top,
+// the title beside the plane line or below it when they would meet, the picture below the header.
+TEST(PrintedPage, LayoutKeepsTheHeaderInsideTheFrameOnThePrintableArea) {
+  // A4 landscape is 297 x 210 mm: 3508 x 2480 pixels at 300 dpi, 1754 x 1240 at 150 dpi.
+  const struct {
+    const char* what;
+    int width, height;
+    PrintRect paper;
+    double dpi, title, plane;
+    double frameLeft, frameTop;  // the middle of the frame's line
+    bool titleBelow;
+  } cases[] = {
+      // No printer margins (a PDF file): 10 mm = 118.1 pixels at 300 dpi; the pen is 1 pt = 4 pixels.
+      {"pdf 300", 3508, 2480, {0, 0, 3508, 2480}, 300, 1500, 500, 118.1 + 2, 118.1 + 2, false},
+      // Margins of 5 mm (59 pixels): the frame is still 10 mm from the sheet's edge.
+      {"margins 5 mm", 3390, 2362, {-59, -59, 3449, 2421}, 300, 1500, 500, 118.1 - 59 + 2, 118.1 - 59 + 2, false},
+      // Margins of 15 mm beyond 10: the frame lies at the printable area's edge, its line inside.
+      {"margins 15 mm", 3154, 2126, {-177, -177, 3331, 2303}, 300, 1500, 500, 2, 2, false},
+      // 150 dpi, a plane line as long as half the page: the title goes below it. The pen is 2 pixels.
+      {"long plane line", 1754, 1240, {0, 0, 1754, 1240}, 150, 600, 900, 59.06 + 1, 59.06 + 1, true},
+  };
+  for (const auto& c : cases) {
+    PrintedPageMeasures page;
+    page.Width = c.width;
+    page.Height = c.height;
+    page.Paper = c.paper;
+    page.DotsPerInch = c.dpi;
+    page.TitleWidth = c.title;
+    page.PlaneLineWidth = c.plane;
+    page.LineHeight = 14.0 * c.dpi / 72.0 * 1.2;
+    const PrintedPageLayout layout = LayoutPrintedPage(page);
+    const double half = layout.FramePen / 2;
+    EXPECT_NEAR(layout.Frame.Left, c.frameLeft, 0.1) << c.what;
+    EXPECT_NEAR(layout.Frame.Top, c.frameTop, 0.1) << c.what;
+    EXPECT_NEAR(c.width - layout.Frame.Right, c.frameLeft, 0.1) << c.what;  // the margins are even
+    EXPECT_NEAR(c.height - layout.Frame.Bottom, c.frameTop, 0.1) << c.what;
+    EXPECT_GE(layout.Frame.Left - half, 0.0) << c.what;
+    EXPECT_GE(layout.Frame.Left - c.paper.Left, 10 / 25.4 * c.dpi) << c.what;
+    // The header's texts lie inside the frame's line, below its top, and the title is centred.
+    const double inner = layout.Frame.Left + half;
+    EXPECT_GT(layout.PlaneLineX, inner) << c.what;
+    EXPECT_GT(layout.PlaneLineY, layout.Frame.Top + half) << c.what;
+    EXPECT_NEAR(layout.TitleX + c.title / 2, (layout.Frame.Left + layout.Frame.Right) / 2, 0.5) << c.what;
+    EXPECT_LT(layout.TitleX + c.title, layout.Frame.Right - half) << c.what;
+    EXPECT_EQ(layout.TitleY > layout.PlaneLineY, c.titleBelow) << c.what;
+    if (!c.titleBelow) {
+      EXPECT_LT(layout.PlaneLineX + c.plane, layout.TitleX) << c.what;
+    }
+    EXPECT_DOUBLE_EQ(layout.HeaderBottom, layout.TitleY + page.LineHeight) << c.what;
+    // The picture's room lies below the header and inside the frame.
+    EXPECT_GT(layout.Picture.Top, layout.HeaderBottom) << c.what;
+    EXPECT_GT(layout.Picture.Left, inner) << c.what;
+    EXPECT_LT(layout.Picture.Right, layout.Frame.Right - half) << c.what;
+    EXPECT_LT(layout.Picture.Bottom, layout.Frame.Bottom - half) << c.what;
+  }
 }
 
 TEST(PrintedPage, TitleByTheResultsShown) {

@@ -80,7 +80,10 @@ void AxisListDialog::keyPressEvent(QKeyEvent* event) {
     Operation(&GridAxisEditor::Add);
     return;
   }
-  if (event->key() == Qt::Key_Escape) return;
+  if (event->key() == Qt::Key_Escape) {
+    done(2);
+    return;
+  }
   QDialog::keyPressEvent(event);
 }
 

@@ -29,7 +29,7 @@ class AxisListDialog : public QDialog {
   virtual bool Accept() = 0;
 
   void showEvent(QShowEvent* event) override;
-  // Enter clicks Add; Esc has no binding.
+  // Enter clicks Add; Esc cancels as in every other dialog.
   void keyPressEvent(QKeyEvent* event) override;
   // The close box cancels.
   void reject() override { done(2); }

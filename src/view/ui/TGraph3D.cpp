@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -228,28 +229,54 @@ void TGraph3D::paintEvent(QPaintEvent* event) {
 }
 
 bool TGraph3D::PrintOn(QPrinter& printer) {
+  printer.setPageOrientation(PrintsLandscape(JointExtent(model(), camera_)) ? QPageLayout::Landscape
+                                                                            : QPageLayout::Portrait);
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  // The painter's origin is the top left of the printable area; the sheet reaches beyond it by
+  // the printer's margins.
+  const int dpi = printer.resolution();
+  const QRect sheet = printer.pageLayout().fullRectPixels(dpi);
+  const QPoint origin = printer.fullPage() ? QPoint() : printer.pageLayout().paintRectPixels(dpi).topLeft();
+  const QRect paper = sheet.translated(-origin);
+  PaintPrintedPage(painter, dpi,
+                   {static_cast<double>(paper.left()), static_cast<double>(paper.top()),
+                    static_cast<double>(paper.left() + paper.width()), static_cast<double>(paper.top() + paper.height())});
+  return painter.end();
+}
+
+PrintedPageLayout TGraph3D::PaintPrintedPage(QPainter& painter, double dotsPerInch, const PrintRect& paper) {
   OutputRestorer restore(camera_, context_);
   const ViewExtent extent = JointExtent(model(), camera_);
   context_.PrintInProgress = 1;
   context_.OutputTarget = OutputPrinter;
-  printer.setPageOrientation(PrintsLandscape(extent) ? QPageLayout::Landscape : QPageLayout::Portrait);
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
+  context_.PixelsPerPoint = dotsPerInch / 72.0;
   const int pageWidth = painter.device()->width();
   const int pageHeight = painter.device()->height();
-  context_.PixelsPerPoint = printer.resolution() / 72.0;
-  PlacePrintedPicture(camera_, extent, pageWidth, pageHeight, width(), height(), model().DisplayScales.Printing);
 
   QPainterCanvas page(painter, pageWidth, pageHeight);
-  FillBackground(context_, page, CurrentColours().Back, width(), height());
-  page.ClearBrush();
-  page.SetPen(Black, PrintFramePenWidth, PenStyle::Solid);
-  page.Rectangle(PrintFrameLeft, PrintFrameTop, pageWidth - PrintFrameInset, pageHeight - PrintFrameInset);
+  page.Fill(White);
   page.SetFont(ViewFontFamily, static_cast<int>(std::lround(PrintTitlePoints * context_.PixelsPerPoint)), false);
   const std::string title = PrintTitle(model());
-  page.Text((pageWidth - page.TextWidth(title)) / 2.0, PrintTitleTop, title, 0);
-  page.Text(PrintPlaneLineLeft, PrintTitleTop, PrintPlaneLine(model(), ShownPlane(model(), Theta(), Phi())), 0);
+  const std::string planeLine = PrintPlaneLine(model(), ShownPlane(model(), Theta(), Phi()));
+  PrintedPageMeasures measures;
+  measures.Width = pageWidth;
+  measures.Height = pageHeight;
+  measures.Paper = paper;
+  measures.DotsPerInch = dotsPerInch;
+  measures.TitleWidth = title.empty() ? 0.0 : page.TextWidth(title);
+  measures.PlaneLineWidth = page.TextWidth(planeLine);
+  measures.LineHeight = QFontMetricsF(painter.font()).height();
+  const PrintedPageLayout layout = LayoutPrintedPage(measures);
 
+  page.ClearBrush();
+  page.SetPen(Black, static_cast<int>(layout.FramePen), PenStyle::Solid);
+  page.Rectangle(layout.Frame.Left, layout.Frame.Top, layout.Frame.Right, layout.Frame.Bottom);
+  page.Text(layout.TitleX, layout.TitleY, title, 0);
+  page.Text(layout.PlaneLineX, layout.PlaneLineY, planeLine, 0);
+
+  PlacePrintedPicture(camera_, extent, pageWidth, pageHeight, layout.Picture, width(), height(),
+                      model().DisplayScales.Printing);
   FollowControlSize();
   QPainter backPainter(&back_);
   QPainterCanvas back(backPainter, back_.width(), back_.height());
@@ -258,7 +285,7 @@ bool TGraph3D::PrintOn(QPrinter& printer) {
   picture.axisLabels = labels_;
   RenderView(picture, layers_);
   backShown_ = false;  // the back buffer served the page
-  return painter.end();
+  return layout;
 }
 
 bool TGraph3D::SaveBitmap(const std::string& path) {
@@ -302,6 +329,7 @@ void TGraph3D::OutputView(int kind) {
     printer.setPageOrientation(PrintsLandscape(JointExtent(model(), camera_)) ? QPageLayout::Landscape
                                                                               : QPageLayout::Portrait);
     QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(UiText(TextId::PrintPreviewTitle));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { PrintOn(*target); });
     preview.exec();
     update();

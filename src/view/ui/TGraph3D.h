@@ -13,7 +13,9 @@
 #include "view/ResultLayers.h"
 #include "view/ViewCamera.h"
 #include "view/ViewNavigation.h"
+#include "view/ViewOutput.h"
 
+class QPainter;
 class QPrinter;
 
 namespace quorvat {
@@ -58,6 +60,9 @@ class TGraph3D : public ModelViewControl {
   // page. False when the printer could not start a page. Zoom, origin and target are back as
   // they were afterwards, however it ended.
   bool PrintOn(QPrinter& printer);
+  // The page itself, drawn by `painter` on its device (the printable area) at `dotsPerInch`;
+  // `paper` is the sheet in the device's coordinates. Answers where the parts were put.
+  PrintedPageLayout PaintPrintedPage(QPainter& painter, double dotsPerInch, const PrintRect& paper);
   // The picture as a BMP file or a DXF file at `path`, written safely; a failure is reported and
   // leaves an existing file as it was.
   bool SaveBitmap(const std::string& path);
