@@ -22,9 +22,9 @@ constexpr int ExportMenuText = 957;
 
 void InstallDrawingCommands(ProgramContext& program, MainWindow& window) {
   CommandRegistry& commands = program.commands();
-  // Neither command changes the model: the files they write are the model's or derived from it.
-  // The drawing mode's Save writes the model with its side files (through the program's Save) and
-  // the drawing job: after it nothing is left unsaved.
+  // Neither command changes the model. The drawing mode's Save writes the model with its side files
+  // (through the program's Save) and the drawing job, so that nothing is left unsaved after it;
+  // Export to DXF writes files derived from the model.
   commands.Register("GhiKQveClick", [&program] {
     SaveModelAndDrawingResults(program.model(), program.reporter(), program.services().saveModel);
   });
