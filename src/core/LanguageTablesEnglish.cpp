@@ -1589,6 +1589,10 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18245, " - Units: Tonne metre"},
     {18246, "The 3D simulation needs OpenGL, which this display does not offer."},
     {18247, "Axis label at position 0"},
+    // Export to DXF over drawings that already stand beside the model.
+    {18248, "Drawings of this model already stand in the folder %s:"},
+    {18249, "Replace them?"},
+    {18250, "Export to DXF stopped: the drawings already in the folder were kept."},
 };
 // clang-format on
 

@@ -1595,6 +1595,10 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18245, " - Đơn vị Tấn mét"},
     {18246, "Mô phỏng 3D cần OpenGL, màn hình này không có."},
     {18247, "Tên trục vị trí 0"},
+    // Export to DXF over drawings that already stand beside the model.
+    {18248, "Các bản vẽ sau của mô hình đã có trong thư mục %s:"},
+    {18249, "Bạn có muốn thay thế chúng không?"},
+    {18250, "Đã dừng xuất ra DXF: các bản vẽ đã có trong thư mục được giữ nguyên."},
 };
 // clang-format on
 

@@ -100,6 +100,33 @@ DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const Pr
   return DrawingExportEnd::GeneratorFailed;
 }
 
+std::string ReplaceDrawingsQuestion(const std::vector<std::string>& existing) {
+  const std::string folder = existing.empty() ? std::string() : std::filesystem::path(existing.front()).parent_path().string();
+  std::string text = FormatText(DrawingText::DrawingsStandInFolder, {folder});
+  for (const std::string& path : existing) text += "\n" + std::filesystem::path(path).filename().string();
+  return text + "\n" + GetText(DrawingText::ReplaceDrawings);
+}
+
+DrawingExportEnd ExportDrawingsAfterAsking(const Model& model, Reporter& reporter, const ProgramStart& start) {
+  // The generator replaces every drawing of the model it draws and removes those it does not.
+  const std::vector<std::string> existing =
+      model.ModelBaseName.empty() ? std::vector<std::string>{} : ModelDrawingFiles(model.ModelBaseName);
+  if (!existing.empty() && !reporter.AskYesNo(ReplaceDrawingsQuestion(existing))) {
+    reporter.SetStatusText(GetText(DrawingText::DrawingsKept));
+    return DrawingExportEnd::Declined;
+  }
+  return ExportDrawings(model, reporter, start);
+}
+
+bool SaveModelAndDrawingResults(const Model& model, Reporter& reporter, const std::function<bool()>& saveModel) {
+  if (!saveModel || !saveModel()) return false;
+  if (!WriteJobBesideModel(model, reporter)) return false;
+  const std::string& base = model.ModelBaseName;
+  reporter.SetStatusText(FormatText(DrawingText::ResultsSaved, {model.ModelFileName + ", " + base + DrawingJobExtension +
+                                                                    ", " + base + ".dnv, " + base + ".dam"}));
+  return true;
+}
+
 void SaveDrawingResults(const Model& model, Reporter& reporter) {
   const bool jobWritten = WriteJobBesideModel(model, reporter);
   if (model.ModelFileName.empty() || model.ModelBaseName.empty()) return;

@@ -22,6 +22,7 @@ enum class DrawingExportEnd {
   Drawn,          // the generator started, exited with status 0 and left no Quorvat.err
   NotStarted,     // the job or Quorvat.sys could not be written (reported): nothing was started
   GeneratorFailed,  // the generator could not start, failed or was cancelled (reported)
+  Declined,       // drawings of the model already stood beside it and were to be kept: nothing written
 };
 
 // Export to DXF (`MnXuatraDXFClick`): writes <base>.dlt, then Quorvat.sys with the model's path (the
@@ -31,6 +32,14 @@ enum class DrawingExportEnd {
 // the folder and every drawing it wrote. The drawings are not opened.
 DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const ProgramStart& start);
 
+// Export to DXF as its menu item runs it: when drawings of the model already stand beside it, the
+// question names them and asks before they are replaced; "no" (or Esc) stops before anything is
+// written, and the status says that the drawings were kept. Otherwise, and on "yes",
+// ExportDrawings.
+DrawingExportEnd ExportDrawingsAfterAsking(const Model& model, Reporter& reporter, const ProgramStart& start);
+// The question before replacing `existing` drawings, in the current language.
+std::string ReplaceDrawingsQuestion(const std::vector<std::string>& existing);
+
 // The model's drawings that stand beside it, by the generator's names: <base>.dxf, then
 // <base>_dam.dxf, <base>_dam2.dxf, ... and <base>_cot.dxf, <base>_cot2.dxf, ... (a job of more than
 // 100 beams or columns is drawn in parts of at most 100).
@@ -39,8 +48,15 @@ std::vector<std::string> ModelDrawingFiles(const std::string& modelBaseName);
 // drawings written.
 std::string DrawingsWrittenMessage(const std::vector<std::string>& paths);
 
-// Save drawing results (`GhiKQveClick`): writes <base>.dlt, <base>.dnv and <base>.dam; each reports
-// its own failure and the others are written all the same. `ModelModified` is left as it was.
+// Save drawing results: writes <base>.dlt, <base>.dnv and <base>.dam; each reports its own failure
+// and the others are written all the same. `ModelModified` is left as it was.
 void SaveDrawingResults(const Model& model, Reporter& reporter);
+
+// The drawing mode's Save (`GhiKQveClick`, the File menu's Save there): the model with its side
+// files through the program's Save `saveModel` (which clears `ModelModified` only when all of them
+// were written, so that the title's unsaved mark goes as after Save), then the drawing job
+// <base>.dlt. A failed or cancelled save stops there (it has said why). When everything was
+// written the status names the files. Answers whether everything was written.
+bool SaveModelAndDrawingResults(const Model& model, Reporter& reporter, const std::function<bool()>& saveModel);
 
 }  // namespace quorvat

@@ -12,5 +12,9 @@ inline constexpr int OptionsCaption = 10400;
 inline constexpr int NoDrawingWritten = 18208;
 inline constexpr int OneDrawingWritten = 18209;    // the folder
 inline constexpr int DrawingsWritten = 18210;      // the number of drawings, the folder
+// Asked before Export to DXF replaces the drawings beside the model, and the status when kept.
+inline constexpr int DrawingsStandInFolder = 18248;  // the folder; the names follow
+inline constexpr int ReplaceDrawings = 18249;
+inline constexpr int DrawingsKept = 18250;
 
 }  // namespace quorvat::DrawingText

@@ -151,6 +151,9 @@ bool FileCommands::OpenPath(const std::string& path) {
   RecordPath(path);
   MakeCurrent();
   const bool read = ReadRecordedModel();
+  // Results that a run left beside the model and that still describe the file are shown again
+  // without a new run; anything less opens unlocked.
+  if (!model_.ModelFileName.empty()) lock_.LockIfResultsCurrent(model_);
   edit_.Announce(WholeModelChanged);
   host_.ShowModel();
   return read;
@@ -216,6 +219,7 @@ bool FileCommands::Save() {
     model_.ModelModified = false;
     confirmReplaceOnSave_ = false;
   }
+  lock_.KeepResultsWithModelFile(model_);
   ClearStatus();
   return saved;
 }
@@ -267,6 +271,7 @@ bool FileCommands::SaveAs() {
     reporter_.ShowMessageBox(CannotSaveMessage(failedCopy, copyError));
     edit_.Announce(ChangeLock | ChangeResults);
   }
+  lock_.KeepResultsWithModelFile(model_);
   AddRecent(path);
   ShowCaption(CaptionKind::Named);
   ClearStatus();

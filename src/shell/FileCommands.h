@@ -93,11 +93,13 @@ class FileCommands {
   void OpenRecent(const std::string& path);
   // Reads `path` as the model after the caller emptied nothing: records it, reads the model file
   // and its side files. A failed read is reported and leaves the model unnamed, so that no save
-  // writes the part read over the file. True when everything was read.
+  // writes the part read over the file. A model whose results on disk are current
+  // (ResultsOnDiskAreCurrent) opens locked, as after its run. True when everything was read.
   bool OpenPath(const std::string& path);
 
   // Save: the model file, Quorvat.sys and the side files; Save As for an unnamed model. True
-  // only when everything was written; `ModelModified` is cleared only then.
+  // only when everything was written; `ModelModified` is cleared only then. The results of a
+  // locked model stay current with the file written.
   bool Save();
   // Save As: the file dialog, ".qvm" appended to a name without extension, an existing other file
   // replaced only after asking, the slab-load result carried over. True when saved.

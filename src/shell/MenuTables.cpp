@@ -3,6 +3,7 @@
 
 #include "core/TextIds.h"
 #include "shell/ShellTexts.h"
+#include "shell/ViewLevels.h"
 
 #include <set>
 
@@ -280,7 +281,7 @@ constexpr MenuItemSpec kResultsMenuBar[] = {
 // Drawing mode: detailing of reinforced-concrete members and the drawing generator.
 constexpr MenuItemSpec kDrawingMenuBar[] = {
     {0, "MenuItem1", "#900:File", nullptr, nullptr, M},
-    {1, "GhiKQve", "#902:Save", "GhiKQveClick", nullptr, 0},
+    {1, "GhiKQve", "#902:Save", "GhiKQveClick", "Ctrl+S", 0},
     {1, "MenuItem2", "#903:Print", nullptr, nullptr, M},
     {2, "MenuItem3", "#904:Printer", "RamayInClick", nullptr, 0},
     {2, "MenuItem4", "#905:Bitmap file *.bmp", "RabmpClick", nullptr, 0},
@@ -446,9 +447,10 @@ constexpr NamedEnabling kWindowEnabling[] = {
     // The results menu of model mode, and the lock button, which only unlocks.
     {"MnKetqua", EnablingRule::Results},
     {"BtKhoa", EnablingRule::Results},
-    // The level buttons wait for the view-region dialog.
-    {"BtZoomUp", EnablingRule::Never},
-    {"BtZoomDown", EnablingRule::Never},
+    // The level buttons, while a level or range of a plane is shown (the view-region dialog, a
+    // plane offered by level) in every mode, until Zoom All or 3D shows the whole model again.
+    {"BtZoomUp", EnablingRule::LevelShown},
+    {"BtZoomDown", EnablingRule::LevelShown},
 };
 
 }  // namespace
@@ -493,6 +495,10 @@ bool EnabledBy(EnablingRule rule, const CommandState& state) {
       return NeedsEditableModel(state);
     case EnablingRule::Results:
       return NeedsResults(state);
+    case EnablingRule::LevelShown: {
+      const int axis = NormalAxis(state.model.ViewPlane);
+      return axis >= 0 && !state.model.ViewRange[static_cast<std::size_t>(axis)].empty();
+    }
     case EnablingRule::Never:
       break;
   }

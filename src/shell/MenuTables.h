@@ -65,7 +65,9 @@ std::vector<std::string> TableHandlers();
 // The enabling of menus and buttons by object name, decided on the program's state: the
 // commands that need a model, the model menus that the lock governs, the results menu and the
 // lock button. A name absent from the table is not governed here.
-enum class EnablingRule { Model, EditableModel, Results, Never };
+// LevelShown: the active view shows one level or range of a plane
+// (`ViewPlane` with its `ViewRange` text), which the level buttons step through.
+enum class EnablingRule { Model, EditableModel, Results, LevelShown, Never };
 struct NamedEnabling {
   const char* name;
   EnablingRule rule;

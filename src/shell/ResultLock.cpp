@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "core/ResultFiles.h"
 #include "shell/ResultFileCleanup.h"
 
 namespace quorvat {
@@ -29,7 +30,49 @@ std::vector<std::string> FilesOlderThan(const Model& model, const std::optional<
   return stale;
 }
 
+// A result file that holds exactly `records` whole records of `recordSize` bytes and is not older
+// than `modelTime`.
+bool CurrentResultFile(const std::string& path, std::size_t recordSize, std::size_t records,
+                       fs::file_time_type modelTime) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return false;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec || size != static_cast<std::uintmax_t>(recordSize) * records) return false;
+  const auto time = FileTime(path);
+  return time && *time >= modelTime;
+}
+
 }  // namespace
+
+bool ResultsOnDiskAreCurrent(const Model& model) {
+  if (model.ModelBaseName.empty() || model.LoadCaseCount < 1) return false;
+  const auto modelTime = FileTime(model.ModelFileName);
+  if (!modelTime) return false;
+  const std::string& base = model.ModelBaseName;
+  const std::size_t members = model.Members.size();
+  const std::size_t joints = model.Nodes.size();
+  for (int k = 1; k <= model.LoadCaseCount; ++k) {
+    if (!CurrentResultFile(MemberForceFileName(base, k), MemberForceRecordSize, members, *modelTime) ||
+        !CurrentResultFile(JointDisplacementFileName(base, k), JointResultRecordSize, joints, *modelTime) ||
+        !CurrentResultFile(ReactionFileName(base, k), JointResultRecordSize, joints, *modelTime)) {
+      return false;
+    }
+  }
+  if (!CurrentResultFile(EnvelopeFileName(base, model.LoadCaseCount), MemberEnvelopeRecordSize, members, *modelTime))
+    return false;
+  // The design writes one record per designed member, which the model does not tell: whole
+  // records of any number.
+  if (model.OutputSwitches[1]) {
+    const std::string design = DesignResultFileName(base);
+    std::error_code ec;
+    if (!fs::is_regular_file(design, ec)) return false;
+    const std::uintmax_t size = fs::file_size(design, ec);
+    const auto time = FileTime(design);
+    if (ec || size % FrameDesignRecordSize != 0 || !time || *time < *modelTime) return false;
+  }
+  // Nor may any other result file of the name be left from an earlier run.
+  return FilesOlderThan(model, modelTime).empty();
+}
 
 LockPresentation LockPresentationFor(bool locked) {
   LockPresentation p;
@@ -47,6 +90,26 @@ void ResultLock::LockAfterRun(Model& model) {
     fs::remove(path, ignored);
   }
   model.ResultsLocked = true;
+}
+
+bool ResultLock::LockIfResultsCurrent(Model& model) {
+  analysedModelTime_.reset();
+  if (!ResultsOnDiskAreCurrent(model)) return false;
+  analysedModelTime_ = FileTime(model.ModelFileName);
+  model.ResultsLocked = true;
+  return true;
+}
+
+void ResultLock::KeepResultsWithModelFile(const Model& model) {
+  if (!model.ResultsLocked) return;
+  const auto modelTime = FileTime(model.ModelFileName);
+  if (!modelTime) return;
+  for (const std::string& path : ResultFilePaths(model)) {
+    const auto time = FileTime(path);
+    if (!time || *time >= *modelTime) continue;
+    std::error_code ignored;  // a result left older only makes the next opening unlocked
+    fs::last_write_time(path, *modelTime, ignored);
+  }
 }
 
 bool ResultLock::Unlock(Model& model, Reporter& reporter) {

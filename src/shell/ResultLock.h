@@ -26,6 +26,15 @@ struct LockPresentation {
 };
 LockPresentation LockPresentationFor(bool locked);
 
+// Whether the results on disk beside a model just read are the results of that model as it is
+// saved: for every load case the member forces `<base>.n<k>`, the joint displacements `<base>.c<k>`
+// and the reactions `<base>.pl<k>`, and the envelope `<base>.n<N+1>` (and the design results
+// `<base>.tkt` when the analysis options ask for design) all exist, hold one whole record for each
+// member or joint of the model (a file cut short or of another model does not), and none is older
+// than the model file, nor is any other result file of the name (one left from an earlier run). A
+// model without a name, a file or a load case has none.
+bool ResultsOnDiskAreCurrent(const Model& model);
+
 // The lock of one session. Results count as current only when they are not older than the model
 // file that the run analysed.
 class ResultLock {
@@ -34,6 +43,16 @@ class ResultLock {
   // started). Remembers the model file's time, and deletes result files of the model that are
   // older than it: they are left from an earlier run and are not results of this model.
   void LockAfterRun(Model& model);
+
+  // Opening a model: when ResultsOnDiskAreCurrent, the model is locked as a run would have left
+  // it, with the model file's time as the analysed one. Answers whether it was locked; otherwise
+  // nothing changes (stale or partial results are never shown).
+  bool LockIfResultsCurrent(Model& model);
+
+  // The model file of a locked model was written again (Save, Save As under its name, the drawing
+  // mode's save): the lock keeps the structure as analysed, so its results still describe the file.
+  // Result files older than the model file get its time, so that the model opens locked again.
+  void KeepResultsWithModelFile(const Model& model);
 
   // The lock button: while locked, asks (`DeleteResultFiles`) and on "yes" deletes the results and
   // unlocks; on "no" everything stays as it was. Returns true when the model was unlocked.

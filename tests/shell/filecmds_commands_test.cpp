@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "common/TestHome.h"
 #include "core/Language.h"
 #include "core/Paths.h"
+#include "core/ResultFiles.h"
 #include "core/SolverExchange.h"
 #include "modelfile/ModelFileMessages.h"
 #include "modelfile/DetailingSideFiles.h"
@@ -47,7 +49,7 @@ class FileCommandsTest : public ::testing::Test {
 
   // A model file with two joints, one member, a title and a detailing member type, written beside
   // its side files as a save leaves them.
-  std::string WriteSample(const std::string& relative, const std::string& title = "NHA A") {
+  std::string WriteSample(const std::string& relative, const std::string& title = "NHA A", int loadCases = 0) {
     Model sample;
     ResetModel(sample);
     sample.WorkFolder = model.WorkFolder;
@@ -62,6 +64,7 @@ class FileCommandsTest : public ::testing::Test {
     type.Kind = 1;
     type.H = 0.5;
     sample.MemberTypes.Add(type);
+    sample.LoadCaseCount = loadCases;
     const std::string path = PathIn(relative);
     fs::create_directories(fs::path(path).parent_path());
     qvtest::RecordingReporter quiet;
@@ -268,6 +271,41 @@ TEST_F(FileCommandsTest, SaveAsOfALockedModelUnlocksWhenTheResultsCannotFollow) 
   EXPECT_FALSE(fs::exists(PathIn("lf/b.cvi")));
   for (const std::string& file : oldFiles) EXPECT_TRUE(fs::exists(file)) << file;
   EXPECT_TRUE(fs::exists(PathIn("lf/a.cvi")));
+}
+
+// The results a run left beside a model are shown again when it is opened, as long as they are
+// whole and not older than the model file; saving the locked model keeps them so.
+TEST_F(FileCommandsTest, AReopenedModelWithItsResultsOnDiskOpensLocked) {
+  const std::string path = WriteSample("ro/frame.QVM", "NHA A", 1);
+  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const std::string base = PathIn("ro/frame");
+  const auto writeResults = [&] {
+    WriteBytes(MemberForceFileName(base, 1), std::string(MemberForceRecordSize, '\0'));
+    WriteBytes(JointDisplacementFileName(base, 1), std::string(2 * JointResultRecordSize, '\0'));
+    WriteBytes(ReactionFileName(base, 1), std::string(2 * JointResultRecordSize, '\0'));
+    WriteBytes(EnvelopeFileName(base, 1), std::string(MemberEnvelopeRecordSize, '\0'));
+    WriteBytes(DesignResultFileName(base), std::string(FrameDesignRecordSize, '\0'));  // design is asked for
+  };
+  ASSERT_TRUE(commands->OpenPath(path));
+  ASSERT_EQ(model.LoadCaseCount, 1);
+  EXPECT_FALSE(model.ResultsLocked) << "no results yet";
+
+  writeResults();
+  ASSERT_TRUE(commands->OpenPath(path));
+  EXPECT_TRUE(model.ResultsLocked);
+  EXPECT_TRUE(program.lock().StaleResultFiles(model).empty());
+
+  // Saved while locked (a display setting, the drawing mode's save): still locked when reopened.
+  model.ModelModified = true;
+  ASSERT_TRUE(commands->Save());
+  ASSERT_TRUE(commands->OpenPath(path));
+  EXPECT_TRUE(model.ResultsLocked);
+
+  // The model file written by something else after the run: the results no longer describe it.
+  fs::last_write_time(path, fs::file_time_type::clock::now() + std::chrono::hours(1));
+  ASSERT_TRUE(commands->OpenPath(path));
+  EXPECT_FALSE(model.ResultsLocked);
+  EXPECT_TRUE(reporter.messages.empty());
 }
 
 TEST_F(FileCommandsTest, SaveAsOntoAnotherExistingFileAsksFirst) {

@@ -4,12 +4,15 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
+#include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Bien.h"
 #include "core/DetailingMemberRecord.h"
 #include "core/Language.h"
+#include "core/ResultFiles.h"
 #include "shell/HelpPages.h"
 #include "shell/ResultFileCleanup.h"
 #include "shell/ResultLock.h"
@@ -102,6 +105,110 @@ TEST(ResultLock, ARunLocksAndRemovesResultsOlderThanTheModel) {
   const auto stale = lock.StaleResultFiles(m);
   ASSERT_EQ(stale.size(), 1u);
   EXPECT_EQ(fs::path(stale[0]).filename(), "other.c1");
+}
+
+// ---- results found on opening ----------------------------------------------------------------
+
+// A named model of three joints and two members with two load cases, saved an hour ago, and the
+// files its run writes: whole records for each of its members and joints, written now.
+Model AnalysedModel() {
+  Model m = NamedModel();
+  qvtest::ModelBuilder b(m);
+  b.Joint(1, 0, 0, 0);
+  b.Joint(2, 0, 0, 3);
+  b.Joint(3, 6, 0, 3);
+  b.Member(1, 1, 2);
+  b.Member(2, 2, 3);
+  SetAge(m.ModelFileName, std::chrono::hours(1));
+  const std::string& base = m.ModelBaseName;
+  for (int k = 1; k <= 2; ++k) {
+    WriteBytes(MemberForceFileName(base, k), std::string(2 * MemberForceRecordSize, '\0'));
+    WriteBytes(JointDisplacementFileName(base, k), std::string(3 * JointResultRecordSize, '\0'));
+    WriteBytes(ReactionFileName(base, k), std::string(3 * JointResultRecordSize, '\0'));
+  }
+  WriteBytes(EnvelopeFileName(base, 2), std::string(2 * MemberEnvelopeRecordSize, '\0'));
+  return m;
+}
+
+fs::path JobFile(const char* name) { return TestHome() / "job" / name; }
+
+TEST(ResultLock, OpeningLocksOnlyWithTheWholeCurrentSetOfResults) {
+  const struct {
+    const char* what;
+    std::function<void(Model&)> change;
+    bool current;
+  } cases[] = {
+      {"every file whole and newer than the model", [](Model&) {}, true},
+      {"written in the same second as the model",
+       [](Model& m) {
+         for (const std::string& path : ResultFilePaths(m))
+           if (fs::exists(path)) fs::last_write_time(path, fs::last_write_time(m.ModelFileName));
+       },
+       true},
+      {"the displacements of case 2 missing", [](Model&) { fs::remove(JobFile("frame.c2")); }, false},
+      {"the envelope missing", [](Model&) { fs::remove(JobFile("frame.n3")); }, false},
+      {"member forces older than the model", [](Model&) { SetAge(JobFile("frame.n2"), std::chrono::hours(2)); },
+       false},
+      {"no results at all",
+       [](Model& m) {
+         for (const std::string& path : ResultFilePaths(m)) fs::remove(path);
+       },
+       false},
+      {"reactions cut short", [](Model&) { WriteBytes(JobFile("frame.pl1"), std::string(3 * 56 - 8, '\0')); }, false},
+      {"forces of a model with another member count",
+       [](Model&) { WriteBytes(JobFile("frame.n1"), std::string(3 * 1304, '\0')); }, false},
+      {"a model edited since: one member more", [](Model& m) { qvtest::ModelBuilder(m).Member(3, 1, 3); }, false},
+      {"design asked for, no design file", [](Model& m) { m.OutputSwitches[1] = true; }, false},
+      {"design asked for and written",
+       [](Model& m) {
+         m.OutputSwitches[1] = true;
+         WriteBytes(JobFile("frame.tkt"), std::string(2 * FrameDesignRecordSize, '\0'));
+       },
+       true},
+      {"design file of an earlier run left behind",
+       [](Model&) {
+         WriteBytes(JobFile("frame.tkt"), std::string(FrameDesignRecordSize, '\0'));
+         SetAge(JobFile("frame.tkt"), std::chrono::hours(3));
+       },
+       false},
+      {"a model without load cases", [](Model& m) { m.LoadCaseCount = 0; }, false},
+      {"an unnamed model",
+       [](Model& m) {
+         m.ModelFileName.clear();
+         m.ModelBaseName.clear();
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(TestHome() / "job");
+    Model m = AnalysedModel();
+    c.change(m);
+    EXPECT_EQ(ResultsOnDiskAreCurrent(m), c.current) << c.what;
+    ResultLock lock;
+    EXPECT_EQ(lock.LockIfResultsCurrent(m), c.current) << c.what;
+    EXPECT_EQ(m.ResultsLocked, c.current) << c.what;
+    if (c.current) {
+      EXPECT_TRUE(lock.StaleResultFiles(m).empty()) << c.what;
+    }
+  }
+}
+
+TEST(ResultLock, SavingALockedModelKeepsItsResultsCurrent) {
+  Model m = AnalysedModel();
+  ResultLock lock;
+  ASSERT_TRUE(lock.LockIfResultsCurrent(m));
+  // The model file written again: its results are now older than it.
+  WriteBytes(m.ModelFileName, "HETHONG\r\n");
+  fs::last_write_time(m.ModelFileName, fs::file_time_type::clock::now() + std::chrono::hours(1));
+  ASSERT_FALSE(ResultsOnDiskAreCurrent(m));
+  lock.KeepResultsWithModelFile(m);
+  EXPECT_TRUE(ResultsOnDiskAreCurrent(m));
+
+  // Unlocked, a save says nothing about the results.
+  Model unlocked = AnalysedModel();
+  fs::last_write_time(unlocked.ModelFileName, fs::file_time_type::clock::now() + std::chrono::hours(1));
+  lock.KeepResultsWithModelFile(unlocked);
+  EXPECT_FALSE(ResultsOnDiskAreCurrent(unlocked));
 }
 
 TEST(ResultLock, UnlockWithNoKeepsEverything) {

@@ -22,11 +22,15 @@ constexpr int ExportMenuText = 957;
 
 void InstallDrawingCommands(ProgramContext& program, MainWindow& window) {
   CommandRegistry& commands = program.commands();
-  // Neither command changes the model: the files they write are derived from it.
-  commands.Register("GhiKQveClick", [&program] { SaveDrawingResults(program.model(), program.reporter()); });
+  // Neither command changes the model. The drawing mode's Save writes the model with its side files
+  // (through the program's Save) and the drawing job, so that nothing is left unsaved after it;
+  // Export to DXF writes files derived from the model.
+  commands.Register("GhiKQveClick", [&program] {
+    SaveModelAndDrawingResults(program.model(), program.reporter(), program.services().saveModel);
+  });
   // The window stays painted while the generator runs, but takes no input except the wait's Cancel.
   commands.Register("MnXuatraDXFClick", [&program, &window] {
-    ExportDrawings(program.model(), program.reporter(), [&program, &window](const RunRequest& request) {
+    ExportDrawingsAfterAsking(program.model(), program.reporter(), [&program, &window](const RunRequest& request) {
       return RunProgramWithWait(&window, request, program.reporter(), UiText(ExportMenuText));
     });
   });

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -244,7 +245,7 @@ void MainWindow::BuildToolbars() {
       const QString handler = QString::fromLatin1(spec.handler);
       action->setProperty("handler", handler);
       connect(action, &QAction::triggered, this, [this, action, handler] {
-        RunCommand(handler);
+        RunCommandOfButton(action, handler);
         // A mode button that a refused command left toggled shows the mode really on again.
         if (action->isCheckable()) {
           const ModelViewControl* view = ActiveViewControl();
@@ -279,7 +280,7 @@ void MainWindow::BuildToolbars() {
     SplitHintsOf(action);
     const QString handler = QString::fromLatin1(spec.handler);
     action->setProperty("handler", handler);
-    connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
+    connect(action, &QAction::triggered, this, [this, action, handler] { RunCommandOfButton(action, handler); });
     tw97_->addAction(action);
   }
 }
@@ -370,6 +371,17 @@ void MainWindow::RunCommand(const QString& handler) {
   ShowModifiedMark();
 }
 
+void MainWindow::RunCommandOfButton(QAction* button, const QString& handler) {
+  const int serial = statusSerial_;
+  RunCommand(handler);
+  // What the command said (the run's completion, say) stays readable while the mouse still rests
+  // on its button: the button's own hint, shown again when a dialog of the command closes, would
+  // cover it until the mouse moves off.
+  if (statusSerial_ == serial || StatusText().isEmpty() || button->statusTip().isEmpty()) return;
+  heldBackTip_ = button->statusTip();
+  if (statusBar()->currentMessage() == heldBackTip_) statusBar()->clearMessage();
+}
+
 void MainWindow::SetMenuOpening(const QString& handler, std::function<void()> opening) {
   program_->commands().RegisterMenuOpening(handler.toStdString(), std::move(opening));
 }
@@ -405,6 +417,8 @@ void MainWindow::SetNamedEnabled(const QStringList& names, bool enabled) {
 void MainWindow::ShowMode(ShellMode mode) {
   mode_ = mode;
   program_->SetMode(mode);
+  // What the last mode's command said (the results' double-click hints) means nothing here.
+  SetStatusText(QString());
   // The title line names the result layer shown; outside results mode there is none.
   if (mode != ShellMode::Results) SetResultsTitle(QString());
   menuBar()->clear();
@@ -766,21 +780,15 @@ void MainWindow::ApplyPlaneView(ViewDirection direction) {
   const int plane = direction == ViewDirection::XY ? 1 : direction == ViewDirection::XZ ? 2
                     : direction == ViewDirection::YZ ? 3 : 0;
   const bool slotKnown = slot >= 1 && slot <= 2 && ActiveViewControl() != nullptr;
-  bool levelButtons = false, wholeAgain = false;
   if (slotKnown && plane != 0 && OfferPlaneByLevel(model_, slot, plane)) {
     levelOffered_[static_cast<std::size_t>(slot)] = true;
-    levelButtons = true;
   } else if (slotKnown && plane == 0 && levelOffered_[static_cast<std::size_t>(slot)]) {
     for (std::string& range : model_.ViewRange) range.clear();
     ShowEverything(model_, slot);
     levelOffered_[static_cast<std::size_t>(slot)] = false;
-    wholeAgain = true;
   }
-  if (levelButtons || wholeAgain) {
-    for (const char* name : {"BtZoomUp", "BtZoomDown"}) {
-      if (QAction* button = Action(QString::fromLatin1(name))) button->setEnabled(levelButtons);
-    }
-  }
+  // The level buttons follow the level shown, whichever mode and however it was chosen.
+  ShowLevelButtons();
   const PlaneViewSetting setting = PlaneViewFor(model_, direction);
   if (ViewWindow* front = FrontViewWindow()) {
     front->SetCaption(setting.CaptionTextId, setting.LevelText);
@@ -811,9 +819,31 @@ void MainWindow::BtZoomAllClick() {
   }
 }
 
+void MainWindow::ResetViewsForModel() {
+  // The level shown and the plane of each view belong to the model that was replaced.
+  for (std::string& range : model_.ViewRange) range.clear();
+  levelOffered_ = {};
+  const PlaneViewSetting threeD = PlaneViewFor(model_, ViewDirection::ThreeD);
+  for (int slot = 1; slot <= 2; ++slot) {
+    ModelViewControl* view = View(slot);
+    if (view == nullptr) continue;
+    ShowEverything(model_, slot);
+    view->SetTheta(threeD.Theta);
+    view->SetPhi(threeD.Phi);
+    if (ViewWindow* window = WindowOfSlot(slot)) window->SetCaption(threeD.CaptionTextId);
+  }
+  ShowLevelButtons();
+}
+
+void MainWindow::ShowLevelButtons() {
+  SetNamedEnabled({QStringLiteral("BtZoomUp"), QStringLiteral("BtZoomDown")},
+                  EnabledBy(EnablingRule::LevelShown, program_->State()));
+}
+
 void MainWindow::ShowNewModel() {
   ShowEditToolbar(model_.DisplayFlags.ShowToolbar);
   ShowUnitsPanel();
+  ResetViewsForModel();
   if (ViewWindowCount() == 0) Bt1CuasoClick();
   else Redraw();
   SetStatusText(QString());
@@ -841,6 +871,7 @@ void MainWindow::BtCauhinhClick() {
 void MainWindow::ShowModel() {
   ShowEditToolbar(model_.DisplayFlags.ShowToolbar);
   ShowUnitsPanel();
+  ResetViewsForModel();
   const int open = ViewWindowCount();
   if (open == 0) {
     Bt1CuasoClick();
@@ -901,7 +932,10 @@ void MainWindow::UnSelectClick() { program_->edit().ApplyAlways(ChangeSelection,
 // ---------------------------------------------------------------------------------------------
 // Status strip, caption, recent files.
 
-void MainWindow::SetStatusText(const QString& text) { statusBar_->setText(text); }
+void MainWindow::SetStatusText(const QString& text) {
+  if (!text.isEmpty()) ++statusSerial_;
+  statusBar_->setText(text);
+}
 QString MainWindow::StatusText() const { return statusBar_->text(); }
 void MainWindow::SetResultsTitle(const QString& text) {
   resultsTitleTextId_ = 0;
@@ -963,6 +997,11 @@ void MainWindow::SetRecentFiles(const std::vector<std::string>& paths) {
 // Closing (`FormClose`).
 
 bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip) {
+    const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+    if (!heldBackTip_.isEmpty() && tip == heldBackTip_) return true;  // see RunCommandOfButton
+    heldBackTip_.clear();  // the mouse moved off that button: hints show again
+  }
   if (event->type() == LanguageNotifyEvent::EventType()) {
     ShowUnitsPanel();
     if (resultsTitleTextId_ != 0) ShowResultsTitle(resultsTitleTextId_);

@@ -180,6 +180,9 @@ class MainWindow : public QMainWindow, public CommandWindow {
  private:
   QString keptCaption_;
   void BuildMenuBars();
+  // A toolbar button's command; a status text it leaves is not covered by the button's own hint
+  // while the mouse stays on the button.
+  void RunCommandOfButton(QAction* button, const QString& handler);
   // Sets the check marks of the items among `actions` that show a setting of the model.
   void ShowModelCheckMarks(const QList<QAction*>& actions);
   // Keeps a toolbar hint "short|long" split into the tooltip and the status-bar text.
@@ -198,6 +201,10 @@ class MainWindow : public QMainWindow, public CommandWindow {
   void ViewWindowClosing(ViewWindow* window);
   ViewWindow* WindowOfSlot(int slot) const;
   void ApplyPlaneView(ViewDirection direction);
+  // A new or newly read model: every open view shows it whole in 3D, titled so, no level chosen.
+  void ResetViewsForModel();
+  // The level buttons enabled exactly while a level or range of a plane is shown.
+  void ShowLevelButtons();
   void ShowModelPlane();
   void MouseModeButton(int statusTextId, TMouseControl mode);
   // The view windows that tiling and cascading arrange: open, shown and not closing.
@@ -217,6 +224,8 @@ class MainWindow : public QMainWindow, public CommandWindow {
   ModelViewFactory viewFactory_;
   ShellMode mode_ = ShellMode::Model;
   std::string lastHelpPage_;
+  int statusSerial_ = 0;  // counts the status texts shown
+  QString heldBackTip_;   // the hint of the button whose command's status text is shown
   int resultsTitleTextId_ = 0;  // the text of the results title line, 0 when set as it stands
   std::function<bool(const std::string& page)> helpBrowser_;
   std::array<std::vector<QMenu*>, 3> menuBars_;  // by mode: model, results, drawing
