@@ -40,4 +40,7 @@ inline constexpr int MotionSimulationMenu = 18083;
 inline constexpr int RestraintTableFull = 18121;
 inline constexpr int NoLoadCaseDefined = 18122;
 
+// The print preview window's title, for a view and for a text ("Print preview").
+inline constexpr int PrintPreviewTitle = 3439;
+
 }  // namespace quorvat::TextId

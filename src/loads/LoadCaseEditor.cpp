@@ -15,10 +15,6 @@ std::string LoadCaseTitleOf(std::string_view typed) {
   return CutShortText(title, LoadCaseTitleLength);
 }
 
-std::string CurrentLoadCaseLabel(int loadCase) {
-  return GetText(LoadText::CurrentLoadCaseLabel) + std::to_string(loadCase);
-}
-
 LoadCaseEditor::LoadCaseEditor(const Model& model)
     : count_(model.LoadCaseCount), titles_(model.LoadCaseNames), current_(model.CurrentLoadCase),
       accepted_(model.CurrentLoadCase) {

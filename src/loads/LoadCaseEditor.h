@@ -13,9 +13,6 @@ namespace quorvat {
 // A title as held: blanks dropped, ASCII letters in capitals, at most 20 bytes (TCVN3).
 std::string LoadCaseTitleOf(std::string_view typed);
 
-// The main window's current-case label: text 13409 followed by the number.
-std::string CurrentLoadCaseLabel(int loadCase);
-
 // Add, Retitle and Delete edit the working copy only; the moves of the loads they imply are kept
 // as a renumbering that Commit applies with the titles, so that Cancel leaves the model as it
 // was. Numbers come already read from the number field (a whole number of 0 or more).

@@ -7,13 +7,12 @@ namespace quorvat::LoadText {
 inline constexpr int LoadCasesStatus = 1255;
 inline constexpr int JointLoadsStatus = 1263;
 
-// The load-case dialog's refusals and the current-case label.
+// The load-case dialog's refusals (the current-case label is the main window's).
 inline constexpr int LoadCaseNumberZero = 13404;
 inline constexpr int LoadCaseLimit = 13405;
 inline constexpr int LoadCaseNumberInvalid = 13406;
 inline constexpr int LoadCaseNotDeletable = 13407;
 inline constexpr int LoadCaseMissing = 13408;
-inline constexpr int CurrentLoadCaseLabel = 13409;
 
 // Refusal of a load whose values are all zero; the self-weight dialog has its own.
 inline constexpr int LoadAllZero = 16009;

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "core/Language.h"
+#include "shell/ShellTexts.h"
+
 namespace quorvat {
 
 namespace {
@@ -16,6 +19,15 @@ void ClearResultLayers(Model& model) {
 }
 
 }  // namespace
+
+std::string CurrentLoadCaseLabel(int loadCase) {
+  return GetText(TextId::CurrentLoadCaseLabel) + std::to_string(loadCase);
+}
+
+std::string LabelOfCurrentLoadCase(const Model& model) {
+  const bool current = model.CurrentLoadCase >= 1 && model.CurrentLoadCase <= model.LoadCaseCount;
+  return current ? CurrentLoadCaseLabel(model.CurrentLoadCase) : std::string();
+}
 
 MainToolbarLayout ToolbarLayoutFor(ShellMode mode) {
   MainToolbarLayout layout;

@@ -1,6 +1,8 @@
 // The three modes of the main window and what entering or leaving each does to the program state.
 #pragma once
 
+#include <string>
+
 #include "core/Bien.h"
 
 namespace quorvat {
@@ -19,6 +21,11 @@ struct MainToolbarLayout {
   bool ResultButtons = false;  // the ten buttons of the results diagrams
 };
 MainToolbarLayout ToolbarLayoutFor(ShellMode mode);
+
+// The main window's current-case label: text 13409 followed by the number.
+std::string CurrentLoadCaseLabel(int loadCase);
+// The label for the model as it is: the current case's, or empty while no case is current.
+std::string LabelOfCurrentLoadCase(const Model& model);
 
 // The Unselect command's change to the model: every joint, member and plate unselected. The list
 // of the last selection stays, so that "Previous Selection" can bring it back.

@@ -18,6 +18,9 @@ inline constexpr int DetailsCaption = 768;
 inline constexpr int LoadDiagramCaption = 1122;
 inline constexpr int MissingDisplacementFile = 11004;  // followed by the load case
 
+// The current load case's label on the main toolbar, followed by the number.
+inline constexpr int CurrentLoadCaseLabel = 13409;
+
 // The main window's caption and the file commands.
 inline constexpr int NamedCaption = 1201;     // followed by the path and "]"
 inline constexpr int NonameCaption = 1202;

@@ -5,7 +5,6 @@ namespace quorvat::TextId {
 
 // The text editor window: titles of its file dialog, its caption and its close question.
 inline constexpr int EditorPrint = 3409;
-inline constexpr int EditorPrintPreview = 3439;  // also the preview window's title
 inline constexpr int EditorSaveTitle = 3440;
 inline constexpr int EditorFileCaption = 3441;    // followed by the path
 inline constexpr int EditorFileChanged = 3442;    // file name

@@ -19,8 +19,6 @@ inline constexpr int UndeformedShapeTitle = 3318;
 inline constexpr int SaveViewCaption = 3319;
 inline constexpr int BitmapFileFilter = 3320;
 inline constexpr int DxfFileFilter = 3321;
-// The print preview's title (the text editor's "Print preview").
-inline constexpr int PrintPreviewTitle = 3439;
 
 // Adding by mouse.
 inline constexpr int DimensionsFull = 18169;

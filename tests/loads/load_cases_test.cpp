@@ -8,6 +8,7 @@
 #include "core/Language.h"
 #include "loads/LoadCaseEditor.h"
 #include "loads/LoadTexts.h"
+#include "shell/ShellModes.h"
 
 using namespace quorvat;
 

@@ -72,6 +72,26 @@ TEST_F(ProgramArgumentsTest, TheModelNamedAfterTheProgramIsOpened) {
   EXPECT_TRUE(reporter.messages.empty());
 }
 
+TEST_F(ProgramArgumentsTest, AnOpenedModelShowsItsCurrentLoadCase) {
+  // The reader makes case 1 current, so the toolbar's label names it; a model without load cases
+  // shows none.
+  Model loaded;
+  ResetModel(loaded);
+  AddNode(loaded, 0, 0, 0);
+  AddNode(loaded, 0, 0, 3);
+  AddMember(loaded, 1, 2);
+  loaded.LoadCaseCount = 2;
+  loaded.LoadCaseNames[1] = "TT";
+  loaded.LoadCaseNames[2] = "HT";
+  const std::string path = (TestHome() / "models" / "cases.QVM").string();
+  ASSERT_TRUE(WriteModelFile(loaded, path, reporter));
+  OpenModelOfArguments(files, {QStringLiteral("quorvat"), QString::fromStdString(path)});
+  EXPECT_EQ(model.CurrentLoadCase, 1);
+  EXPECT_EQ(window.CurrentLoadCaseText(), QStringLiteral(" Trường hợp tải : 1"));
+  OpenModelOfArguments(files, {QStringLiteral("quorvat"), QStringLiteral("models/frame.QVM")});
+  EXPECT_EQ(window.CurrentLoadCaseText(), QString());
+}
+
 TEST_F(ProgramArgumentsTest, NoArgumentOpensNothingAndAMissingFileIsReported) {
   OpenModelOfArguments(files, {QStringLiteral("quorvat")});
   OpenModelOfArguments(files, {QStringLiteral("quorvat"), QString()});

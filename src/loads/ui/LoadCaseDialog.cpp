@@ -10,6 +10,7 @@
 #include "loads/LoadTexts.h"
 #include "core/ui/SelectAllOnClick.h"
 #include "shell/FileCommands.h"
+#include "shell/ShellModes.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_LoadCaseDialog.h"
 

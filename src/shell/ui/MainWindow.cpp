@@ -890,6 +890,8 @@ void MainWindow::ShowModel() {
     ShowModelPlane();
     BtZoomAllClick();
   }
+  // The reader makes the first case current: the label says so, as after the load-case dialog.
+  SetCurrentLoadCaseText(QString::fromStdString(LabelOfCurrentLoadCase(model_)));
   KiemtraTool97();
 }
 

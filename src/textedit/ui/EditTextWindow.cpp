@@ -169,7 +169,7 @@ void TFrmEditText::PrintPreviewButtonClick() {
   pageLayout_.UsePreviewFooter();
   const QString text = EditorLines();
   QPrintPreviewDialog preview(this);
-  preview.setWindowTitle(UiText(TextId::EditorPrintPreview));
+  preview.setWindowTitle(UiText(TextId::PrintPreviewTitle));
   connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
           [this, &text](QPrinter* printer) { PaintTextPages(text, *printer, pageLayout_); });
   if (auto* view = preview.findChild<QPrintPreviewWidget*>()) view->fitInView();
