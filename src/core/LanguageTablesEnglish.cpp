@@ -1593,6 +1593,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18248, "Drawings of this model already stand in the folder %s:"},
     {18249, "Replace them?"},
     {18250, "Export to DXF stopped: the drawings already in the folder were kept."},
+    {18251, "The steel of %s has not been arranged: a stirrup spacing is 0. Arrange the steel (Steel > Arrange) before exporting the drawings."},
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 // The drawing mode's Export to DXF and Save drawing results commands as plain logic.
 #include "reinforcement/DrawingCommands.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -8,6 +9,7 @@
 #include "core/Language.h"
 #include "core/LanguageMessages.h"
 #include "core/Paths.h"
+#include "core/Tcvn3.h"
 #include "core/SolverExchange.h"
 #include "modelfile/DetailingSideFiles.h"
 #include "reinforcement/DrawingJob.h"
@@ -39,6 +41,18 @@ bool WrittenSince(const std::filesystem::path& path, std::filesystem::file_time_
 
 }  // namespace
 
+std::optional<std::string> MemberWithoutStirrupSpacing(const Model& model) {
+  for (const TDetailingMember& member : model.DetailingMembers) {
+    const int spans = std::clamp<int>(member.SpanCount, 0, MaxDetailingSpans);
+    for (int j = 0; j < spans; ++j) {
+      for (const TStirrups& third : member.Spans[static_cast<std::size_t>(j)].Stirrups) {
+        if (!(third.StirrupSpacing > 0.0)) return Tcvn3ToUtf8(member.Name.str());
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<std::string> ModelDrawingFiles(const std::string& modelBaseName) {
   std::vector<std::string> found;
   auto add = [&](const std::string& path) {
@@ -69,6 +83,12 @@ std::string DrawingsWrittenMessage(const std::vector<std::string>& paths) {
 }
 
 DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const ProgramStart& start) {
+  // The generator refuses such a job with a message of its own, in one language and behind the
+  // wait; the engineer is told here what to do instead.
+  if (const std::optional<std::string> member = MemberWithoutStirrupSpacing(model)) {
+    reporter.ShowMessageBox(FormatText(DrawingText::SteelNotArranged, {*member}));
+    return DrawingExportEnd::NotStarted;
+  }
   if (!WriteJobBesideModel(model, reporter)) return DrawingExportEnd::NotStarted;
   // Another model's path, left by another command or instance, would make the generator draw that
   // model's job.
@@ -108,6 +128,11 @@ std::string ReplaceDrawingsQuestion(const std::vector<std::string>& existing) {
 }
 
 DrawingExportEnd ExportDrawingsAfterAsking(const Model& model, Reporter& reporter, const ProgramStart& start) {
+  // Nothing to ask about when the drawings could not be made anyway.
+  if (const std::optional<std::string> member = MemberWithoutStirrupSpacing(model)) {
+    reporter.ShowMessageBox(FormatText(DrawingText::SteelNotArranged, {*member}));
+    return DrawingExportEnd::NotStarted;
+  }
   // The generator replaces every drawing of the model it draws and removes those it does not.
   const std::vector<std::string> existing =
       model.ModelBaseName.empty() ? std::vector<std::string>{} : ModelDrawingFiles(model.ModelBaseName);

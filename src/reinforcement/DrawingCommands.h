@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,17 +21,22 @@ using ProgramStart = std::function<RunResult(const RunRequest& request)>;
 
 enum class DrawingExportEnd {
   Drawn,          // the generator started, exited with status 0 and left no Quorvat.err
-  NotStarted,     // the job or Quorvat.sys could not be written (reported): nothing was started
+  NotStarted,     // steel not arranged, or the job or Quorvat.sys could not be written (reported): nothing was started
   GeneratorFailed,  // the generator could not start, failed or was cancelled (reported)
   Declined,       // drawings of the model already stood beside it and were to be kept: nothing written
 };
 
 // Export to DXF (`MnXuatraDXFClick`): writes <base>.dlt, then Quorvat.sys with the model's path (the
 // generator finds the model only through it), and starts "QvtDXF.EXE" from `ProgramFolder` with
-// `WorkFolder` as its current folder. A job or path file that cannot be written stops the command
+// `WorkFolder` as its current folder. A member whose steel was never arranged (see
+// MemberWithoutStirrupSpacing), or a job or path file that cannot be written, stops the command
 // before the generator runs on a stale one. When the generator has done its work, a message names
 // the folder and every drawing it wrote. The drawings are not opened.
 DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const ProgramStart& start);
+
+// The name of the first detailing member with a span third whose stirrup spacing is not above 0
+// (its steel was never arranged): Export to DXF names it and starts nothing.
+std::optional<std::string> MemberWithoutStirrupSpacing(const Model& model);
 
 // Export to DXF as its menu item runs it: when drawings of the model already stand beside it, the
 // question names them and asks before they are replaced; "no" (or Esc) stops before anything is

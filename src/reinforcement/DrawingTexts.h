@@ -16,5 +16,7 @@ inline constexpr int DrawingsWritten = 18210;      // the number of drawings, th
 inline constexpr int DrawingsStandInFolder = 18248;  // the folder; the names follow
 inline constexpr int ReplaceDrawings = 18249;
 inline constexpr int DrawingsKept = 18250;
+// Export to DXF refused for a detailing member whose steel was never arranged.
+inline constexpr int SteelNotArranged = 18251;  // the member's name
 
 }  // namespace quorvat::DrawingText

@@ -69,6 +69,37 @@ TEST(ExportDrawings, WritesTheJobAndThisModelsPathBeforeTheGeneratorStarts) {
   EXPECT_EQ(reporter.messages, std::vector<std::string>{DrawingsWrittenMessage({})});
 }
 
+TEST(ExportDrawings, SteelNeverArrangedIsNamedBeforeAnythingIsWritten) {
+  // A member fresh from the detailing editor has stirrup thirds without a spacing until the steel
+  // is arranged; the generator would refuse its job. The command names it, asks nothing about
+  // drawings already there, writes no job and starts nothing.
+  for (const bool asking : {false, true}) {
+    Model model = NamedModel();
+    model.DetailingMembers[2].Spans[1].Stirrups[2].StirrupSpacing = 0.0;
+    fs::remove(qvtest::TestHome() / "frame.dlt");
+    qvtest::WriteBytes(qvtest::TestHome() / "frame_dam.dxf", "old");
+    qvtest::RecordingReporter reporter;
+    int starts = 0;
+    const auto start = [&](const RunRequest&) {
+      ++starts;
+      return Exited(0);
+    };
+    const DrawingExportEnd end =
+        asking ? ExportDrawingsAfterAsking(model, reporter, start) : ExportDrawings(model, reporter, start);
+    EXPECT_EQ(end, DrawingExportEnd::NotStarted) << asking;
+    EXPECT_EQ(starts, 0) << asking;
+    EXPECT_TRUE(reporter.questions.empty()) << asking;
+    EXPECT_FALSE(fs::exists(qvtest::TestHome() / "frame.dlt")) << asking;
+    ASSERT_EQ(reporter.messages.size(), 1u) << asking;
+    EXPECT_NE(reporter.messages[0].find("C1"), std::string::npos) << reporter.messages[0];
+    fs::remove(qvtest::TestHome() / "frame_dam.dxf");
+  }
+  Model arranged = NamedModel();
+  EXPECT_EQ(MemberWithoutStirrupSpacing(arranged), std::nullopt);
+  arranged.DetailingMembers[1].Spans[0].Stirrups[0].StirrupSpacing = -5.0;
+  EXPECT_EQ(MemberWithoutStirrupSpacing(arranged), std::optional<std::string>("B1"));
+}
+
 // After the generator's run the command names the folder and every drawing it wrote, the parts of
 // a large job included; a drawing of the model from an earlier run is not among them.
 TEST(ExportDrawings, ReportsEveryDrawingWrittenAndWhere) {
