@@ -9,6 +9,7 @@
 #include "core/DxfWriter.h"
 #include "core/Language.h"
 #include "core/Numbers.h"
+#include "core/Text.h"
 #include "loads/CombinationTexts.h"
 
 namespace quorvat {
@@ -49,14 +50,25 @@ std::vector<int> KindEntries(int structureType) {
 
 std::string LoadKindRowLine(int row, const TLoadCaseFactors& factors) {
   const int kind = factors.Kind;
-  std::string line = IntegerField(row, 3);
+  const auto& w = LoadKindColumnChars;
+  std::string line = IntegerField(row, w[0]);
   if (kind < 0 || kind >= VerticalQuakeKind) return line;
-  line += RightAligned(GetTextTcvn3(CombinationText::KindRowName[kind]), 16);
+  line += RightAligned(GetTextTcvn3(CombinationText::KindRowName[kind]), w[1]);
   const auto& f = factors.Factors;
-  if (IsDeadOrLiveKind(kind)) line += Factor(f[0], 6) + Factor(f[1], 7) + Factor(f[2], 7) + Factor(f[3], 6);
-  else if (IsWindKind(kind)) line += Factor(f[0], 6) + Factor(f[1], 7);
-  else if (IsQuakeKind(kind)) line += Factor(f[2], 20) + Factor(f[3], 6);
+  if (IsDeadOrLiveKind(kind)) line += Factor(f[0], w[2]) + Factor(f[1], w[3]) + Factor(f[2], w[4]) + Factor(f[3], w[5]);
+  else if (IsWindKind(kind)) line += Factor(f[0], w[2]) + Factor(f[1], w[3]);
+  else if (IsQuakeKind(kind)) line += Factor(f[2], w[2] + w[3] + w[4]) + Factor(f[3], w[5]);
   return line;
+}
+
+std::vector<std::string> LoadKindRowFields(int row, const TLoadCaseFactors& factors) {
+  std::vector<std::string> fields{std::to_string(row)};
+  const int kind = factors.Kind;
+  if (kind < 0 || kind >= VerticalQuakeKind) return fields;
+  fields.push_back(TrimBlanks(GetTextTcvn3(CombinationText::KindRowName[kind])));
+  const FactorFieldFlags used = FactorsUsedBy(kind);
+  for (std::size_t i = 0; i < used.size(); ++i) fields.push_back(used[i] ? FixedText(factors.Factors[i], 2) : std::string());
+  return fields;
 }
 
 LoadKindEditor::LoadKindEditor(const Model& model)

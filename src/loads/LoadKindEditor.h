@@ -34,9 +34,15 @@ std::optional<CombinationFactors> DefaultFactorsOf(int kind);
 // earthquake is never offered: the combinations cannot use it and the model file cannot keep it.
 std::vector<int> KindEntries(int structureType);
 
-// The row-list line of load case `row` (TCVN3): the number in 3, the kind's name in 16 and the
-// factors the kind uses in the widths of the list's columns.
+// The characters each column of a row line takes: the number, the kind's name, the four factors.
+inline constexpr std::array<int, 6> LoadKindColumnChars{3, 16, 6, 7, 7, 6};
+
+// The row-list line of load case `row` (TCVN3): the number, the kind's name and the factors the
+// kind uses, each right-aligned in its column's characters.
 std::string LoadKindRowLine(int row, const TLoadCaseFactors& factors);
+// The values of the same line, one per column ("" where the kind shows none), without their
+// padding: the number, the kind's name (TCVN3) and the factors the kind uses.
+std::vector<std::string> LoadKindRowFields(int row, const TLoadCaseFactors& factors);
 
 class LoadKindEditor {
  public:

@@ -39,6 +39,15 @@ bool WrittenSince(const std::filesystem::path& path, std::filesystem::file_time_
   return !ec && written >= since - std::chrono::seconds(1);
 }
 
+// Export to DXF stops before anything when a member's steel was never arranged: the generator
+// would refuse the job with a message of its own, in one language and behind the wait. Answers
+// whether it stopped (and said why).
+bool RefusedAsNotArranged(const Model& model, Reporter& reporter) {
+  const std::optional<std::string> member = MemberWithoutStirrupSpacing(model);
+  if (member) reporter.ShowMessageBox(FormatText(DrawingText::SteelNotArranged, {*member}));
+  return member.has_value();
+}
+
 }  // namespace
 
 std::optional<std::string> MemberWithoutStirrupSpacing(const Model& model) {
@@ -83,12 +92,7 @@ std::string DrawingsWrittenMessage(const std::vector<std::string>& paths) {
 }
 
 DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const ProgramStart& start) {
-  // The generator refuses such a job with a message of its own, in one language and behind the
-  // wait; the engineer is told here what to do instead.
-  if (const std::optional<std::string> member = MemberWithoutStirrupSpacing(model)) {
-    reporter.ShowMessageBox(FormatText(DrawingText::SteelNotArranged, {*member}));
-    return DrawingExportEnd::NotStarted;
-  }
+  if (RefusedAsNotArranged(model, reporter)) return DrawingExportEnd::NotStarted;
   if (!WriteJobBesideModel(model, reporter)) return DrawingExportEnd::NotStarted;
   // Another model's path, left by another command or instance, would make the generator draw that
   // model's job.
@@ -129,10 +133,7 @@ std::string ReplaceDrawingsQuestion(const std::vector<std::string>& existing) {
 
 DrawingExportEnd ExportDrawingsAfterAsking(const Model& model, Reporter& reporter, const ProgramStart& start) {
   // Nothing to ask about when the drawings could not be made anyway.
-  if (const std::optional<std::string> member = MemberWithoutStirrupSpacing(model)) {
-    reporter.ShowMessageBox(FormatText(DrawingText::SteelNotArranged, {*member}));
-    return DrawingExportEnd::NotStarted;
-  }
+  if (RefusedAsNotArranged(model, reporter)) return DrawingExportEnd::NotStarted;
   // The generator replaces every drawing of the model it draws and removes those it does not.
   const std::vector<std::string> existing =
       model.ModelBaseName.empty() ? std::vector<std::string>{} : ModelDrawingFiles(model.ModelBaseName);

@@ -10,6 +10,16 @@ ReportLanguage reportLanguage = ReportLanguage::Both;
 
 std::string Encoded(const std::string& utf8) { return Utf8ToTcvn3Lossy(utf8); }
 
+// The text of the report language, `both` when both are written; encoded.
+std::string InLanguage(std::string_view vietnamese, std::string_view english, const std::string& both) {
+  switch (reportLanguage) {
+    case ReportLanguage::Vietnamese: return Encoded(std::string(vietnamese));
+    case ReportLanguage::English: return Encoded(std::string(english));
+    case ReportLanguage::Both: break;
+  }
+  return Encoded(both);
+}
+
 }  // namespace
 
 void SetReportLanguage(ReportLanguage language) { reportLanguage = language; }
@@ -29,12 +39,7 @@ std::optional<ReportLanguage> ReportLanguageOfArguments(const std::vector<std::s
 }
 
 std::string Inline(std::string_view vietnamese, std::string_view english) {
-  switch (reportLanguage) {
-    case ReportLanguage::Vietnamese: return Encoded(std::string(vietnamese));
-    case ReportLanguage::English: return Encoded(std::string(english));
-    case ReportLanguage::Both: break;
-  }
-  return Encoded(std::string(vietnamese) + " (" + std::string(english) + ")");
+  return InLanguage(vietnamese, english, std::string(vietnamese) + " (" + std::string(english) + ")");
 }
 
 std::string Heading(std::string_view vietnamese, std::string_view english) {
@@ -45,12 +50,7 @@ std::string Heading(std::string_view vietnamese, std::string_view english) {
 }
 
 std::string Joined(std::string_view vietnamese, std::string_view english, std::string_view separator) {
-  switch (reportLanguage) {
-    case ReportLanguage::Vietnamese: return Encoded(std::string(vietnamese));
-    case ReportLanguage::English: return Encoded(std::string(english));
-    case ReportLanguage::Both: break;
-  }
-  return Encoded(std::string(vietnamese) + std::string(separator) + std::string(english));
+  return InLanguage(vietnamese, english, std::string(vietnamese) + std::string(separator) + std::string(english));
 }
 
 std::string Word(std::string_view vietnamese, std::string_view english) {

@@ -25,21 +25,13 @@ namespace quorvat {
 
 namespace {
 
-// The characters each column takes in a row line of the load-kind list: the row number, the
-// kind, then the four factors (LoadKindRowLine).
-constexpr int kColumnChars[6] = {3, 16, 6, 7, 7, 6};
 constexpr int kListMargin = 4;       // pixels before the first column, in the list's viewport
 constexpr int FieldsRole = Qt::UserRole;  // a row's values, one per column ("" where none is shown)
 
 // The values a row shows, one per column: what its row line holds, split by column.
 QStringList RowFields(int row, const TLoadCaseFactors& factors) {
-  QStringList fields{QString::number(row)};
-  const int kind = factors.Kind;
-  if (kind < 0 || kind >= VerticalQuakeKind) return fields;
-  fields << UiText(CombinationText::KindRowName[kind]).trimmed();
-  const FactorFieldFlags used = FactorsUsedBy(kind);
-  for (std::size_t i = 0; i < 4; ++i)
-    fields << (used[i] ? QString::fromStdString(FixedText(factors.Factors[i], 2)) : QString());
+  QStringList fields;
+  for (const std::string& field : LoadKindRowFields(row, factors)) fields << QString::fromStdString(Tcvn3ToUtf8(field));
   return fields;
 }
 
@@ -137,7 +129,7 @@ void TfrmSlTentai::PlaceColumns() {
     QLabel* head = heads[c];
     head->setMinimumWidth(0);
     head->setMaximumWidth(QWIDGETSIZE_MAX);
-    const int values = fixed.horizontalAdvance(QString(kColumnChars[c], QLatin1Char('0')));
+    const int values = fixed.horizontalAdvance(QString(LoadKindColumnChars[static_cast<std::size_t>(c)], QLatin1Char('0')));
     // Two blanks of the heads' font keep one head apart from the next.
     const int gap =
         std::max(fixed.horizontalAdvance(QLatin1Char(' ')), head->fontMetrics().horizontalAdvance(QStringLiteral("  ")));
