@@ -207,4 +207,16 @@ bool SectionPropertiesInModelUnits(const TTDThanh& section, int lengthFactor, Se
   return true;
 }
 
+double SingleAngleLeastInertia(const TTDThanh& section, int lengthFactor) {
+  const auto& v = section.Values;
+  if (section.Shape != EqualAngleShapeCode && section.Shape != UnequalAngleShapeCode) return 0.0;
+  if (RoundedValue(v[1]) != 1) return 0.0;
+  const int row = RoundedValue(v[0]);
+  RolledSectionTable table;
+  if (!RolledTableOfShapeCode(section.Shape, table) || !IsValidSectionRow(table, row)) return 0.0;
+  const double least = section.Shape == EqualAngleShapeCode ? EqualAngleRow(row).Iy0 : UnequalAngleRow(row).Iu;
+  const double k = static_cast<double>(lengthFactor) / 100.0;  // centimetres to model length units
+  return least * k * k * k * k;
+}
+
 }  // namespace quorvat

@@ -45,4 +45,10 @@ bool SectionPropertiesInCentimetres(const TTDThanh& section, int lengthFactor, S
 // of RolledTorsionConstant.
 bool SectionPropertiesInModelUnits(const TTDThanh& section, int lengthFactor, SectionProperties& out);
 
+// The least moment of inertia of a single rolled angle, about its principal minor axis (the
+// tables' Iy0 of an equal angle, Iu of an unequal one), in the model's length unit: a single angle
+// buckles about that axis, not about a leg. 0 for any other section; a pair of angles buckles about
+// the axes of the pair. The analysis keeps the inertias about the legs.
+double SingleAngleLeastInertia(const TTDThanh& section, int lengthFactor);
+
 }  // namespace quorvat

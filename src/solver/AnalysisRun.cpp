@@ -1,6 +1,7 @@
 // The work of the analysis program.
 #include "solver/AnalysisRun.h"
 
+#include <chrono>
 #include <vector>
 
 #include "core/Bien.h"
@@ -11,6 +12,7 @@
 #include "modelfile/ModelFile.h"
 #include "modelfile/SlabExchange.h"
 #include "core/ResultFiles.h"
+#include "solver/CombinationStates.h"
 #include "solver/Combinations.h"
 #include "core/MaterialLibrary.h"
 #include "core/TextFile.h"
@@ -140,8 +142,27 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
       BuildCombinations(model, model.OutputSwitches[0] ? model.CombinationKind : 0);
   if (combinations.empty()) combinations = BuildCombinations(model, 0);
   std::string writeError;
-  if (!WriteEnvelopeFiles(model, frame, results, combinations, &writeError) ||
-      !WriteTextReports(model, frame, results, &writeError)) {
+  if (!WriteTextReports(model, frame, results, &writeError)) {
+    DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
+    return Fail(workFolder, ResultWriteError(writeError), reporter);
+  }
+  // A tension-only or compression-only member may be slack in one load case and taut in another:
+  // the combinations are then solved as load states of their own, not added up.
+  std::string note;
+  if (HasSwitchingMembers(frame)) {
+    const auto start = std::chrono::steady_clock::now();
+    int states = 0;
+    if (!SolveCombinationStates(frame, results, combinations, states, error)) {
+      DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
+      return Fail(workFolder, error, reporter);
+    }
+    if (states > 0) {
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      note = CombinationStatesNote(combinations, states, seconds);
+      reporter.SetStatusText(note);
+    }
+  }
+  if (!WriteEnvelopeFiles(model, frame, results, combinations, &writeError, note)) {
     DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
     return Fail(workFolder, ResultWriteError(writeError), reporter);
   }

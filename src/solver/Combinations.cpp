@@ -254,16 +254,25 @@ std::vector<LoadCombination> BuildCombinations(const Model& model, int combinati
   return expanded;
 }
 
-SixDofs CombineForces(const LoadCombination& combination, const std::vector<const SixDofs*>& caseForces) {
-  SixDofs out{};
+namespace {
+
+// Adds the SRSS terms of a combination, with its sign.
+void AddSrssTerms(const LoadCombination& combination, const std::vector<const SixDofs*>& caseForces, SixDofs& out) {
+  if (combination.srssTerms.empty()) return;
   SixDofs squares{};
-  AddTerms(combination.terms, caseForces, out);
   for (const CombinationTerm& t : combination.srssTerms) {
     const SixDofs& f = *caseForces[static_cast<std::size_t>(t.loadCase - 1)];
     for (std::size_t c = 0; c < 6; ++c) squares[c] += (t.factor * f[c]) * (t.factor * f[c]);
   }
-  if (!combination.srssTerms.empty())
-    for (std::size_t c = 0; c < 6; ++c) out[c] += combination.srssSign * std::sqrt(squares[c]);
+  for (std::size_t c = 0; c < 6; ++c) out[c] += combination.srssSign * std::sqrt(squares[c]);
+}
+
+}  // namespace
+
+SixDofs CombineForces(const LoadCombination& combination, const std::vector<const SixDofs*>& caseForces) {
+  SixDofs out{};
+  AddTerms(combination.terms, caseForces, out);
+  AddSrssTerms(combination, caseForces, out);
   return out;
 }
 
@@ -307,6 +316,14 @@ void StationForceSets(const std::vector<LoadCombination>& combinations, const st
     const LoadCombination& c = combinations[k];
     SixDofs longTerm{};
     AddTerms(c.longTermTerms, caseForces, longTerm);
+    if (!c.solvedStates.empty()) {
+      for (int state : c.solvedStates) {
+        SixDofs forces = *caseForces[static_cast<std::size_t>(state)];
+        AddSrssTerms(c, caseForces, forces);
+        sets.push_back({forces, longTerm, static_cast<int>(k)});
+      }
+      continue;
+    }
     if (c.optionalTerms.empty()) {
       sets.push_back({CombineForces(c, caseForces), longTerm, static_cast<int>(k)});
       continue;

@@ -37,6 +37,10 @@ struct LoadCombination {
   // The long-term part of the loads of the combination (the permanent loads, the long-term group or
   // the long-term load case): the slenderness of concrete columns depends on it.
   std::vector<CombinationTerm> longTermTerms;
+  // The load states that solve the combination as it stands (indices into the results' cases, after
+  // the load cases; CombinationStates.h), one per choice of its optional terms: its forces are
+  // theirs (plus its SRSS terms) instead of the sum of the cases'. Empty: superposition.
+  std::vector<int> solvedStates;
 };
 
 // At most this many optional terms are written out as one combination per subset.

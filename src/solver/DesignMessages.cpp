@@ -73,6 +73,14 @@ SolverError SteelLengthFactorProblem(int member, const std::string& definition, 
               " has the effective-length factors MUY=" + factors + ", which are not both positive."};
 }
 
+SolverError SteelNetAreaProblem(int member, const std::string& definition, const std::string& lost,
+                                const std::string& area) {
+  return {"Thanh " + Member(member) + ": kiểu thiết kế thép " + definition + " có diện tích giảm yếu AGY=" + lost +
+              " cm2, không nhỏ hơn diện tích tiết diện " + area + " cm2.",
+          "Member " + Member(member) + ": the steel design definition " + definition + " loses AGY=" + lost +
+              " cm2 to holes, no less than the section's area of " + area + " cm2."};
+}
+
 SolverError UnsupportedSteelCodeError(const std::string& code) {
   return {"Chương trình không kiểm tra thanh thép theo tiêu chuẩn " + code +
               "; hãy chọn TCVN 5575-91 hoặc TCVN 338-2005 trong thiết lập thiết kế.",

@@ -22,6 +22,9 @@ SolverError EffectiveLengthProblem(int member, const std::string& definition, co
 SolverError NoModulusProblem(int member, const std::string& material);
 // A steel definition whose effective-length factor (MUY=, in and out of the plane) is not positive.
 SolverError SteelLengthFactorProblem(int member, const std::string& definition, const std::string& factors);
+// A truss member whose area lost to holes (AGY=, cm2) leaves no net area of its section (cm2).
+SolverError SteelNetAreaProblem(int member, const std::string& definition, const std::string& lost,
+                                const std::string& area);
 // Steel members to check under a steel code the solver does not follow (the AISC codes).
 SolverError UnsupportedSteelCodeError(const std::string& code);
 // The design under the concrete codes paired with BS 8110.

@@ -56,7 +56,8 @@ struct Element {
 
 class FrameAnalysis {
  public:
-  explicit FrameAnalysis(const FrameModel& model) : model_(model), threads_(AnalysisThreadCount()) {}
+  FrameAnalysis(const FrameModel& model, const std::vector<std::string>& stateNames)
+      : model_(model), stateNames_(stateNames), threads_(AnalysisThreadCount()) {}
 
   bool Run(FrameResults& results, SolverError& error) {
     if (!PrepareGeometry(error)) return false;
@@ -87,7 +88,8 @@ class FrameAnalysis {
       while (hasSwitchable_) {
         if (!UpdateSwitching(u, state)) break;
         if (solves >= MaxSwitchingSolves) {
-          error = NotSettledError(static_cast<int>(c) + 1, solves);
+          error = c < stateNames_.size() ? NotSettledCombinationError(stateNames_[c], solves)
+                                         : NotSettledError(static_cast<int>(c) + 1, solves);
           return false;
         }
         Factorisation f;
@@ -672,6 +674,7 @@ class FrameAnalysis {
   }
 
   const FrameModel& model_;
+  const std::vector<std::string>& stateNames_;  // the combinations the cases stand for, if they do
   std::vector<Element> elements_;
   PlateAssembly plates_;
   std::vector<std::vector<MemberLocalLoads>> loads_;  // [case][member]
@@ -697,6 +700,11 @@ class FrameAnalysis {
 }  // namespace
 
 bool AnalyseFrame(const FrameModel& model, FrameResults& results, SolverError& error) {
+  return AnalyseFrame(model, results, error, {});
+}
+
+bool AnalyseFrame(const FrameModel& model, FrameResults& results, SolverError& error,
+                  const std::vector<std::string>& stateNames) {
   for (const FrameMember& member : model.members) {
     const int count = static_cast<int>(model.joints.size());
     if (member.jointI < 0 || member.jointI >= count || member.jointJ < 0 || member.jointJ >= count) {
@@ -704,7 +712,7 @@ bool AnalyseFrame(const FrameModel& model, FrameResults& results, SolverError& e
       return false;
     }
   }
-  FrameAnalysis analysis(model);
+  FrameAnalysis analysis(model, stateNames);
   return analysis.Run(results, error);
 }
 

@@ -1,6 +1,9 @@
 // Linear static analysis of a frame or truss by the direct stiffness method.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "solver/FrameModel.h"
 
 namespace quorvat::solver {
@@ -11,6 +14,10 @@ namespace quorvat::solver {
 // for a member of zero length, a mechanism (the joint and direction that are free), loads that a
 // member cannot carry, or switching that does not settle.
 bool AnalyseFrame(const FrameModel& model, FrameResults& results, SolverError& error);
+// The same for load states that stand for the named combinations (one name per case of `model`):
+// switching that does not settle names the combination instead of a load case.
+bool AnalyseFrame(const FrameModel& model, FrameResults& results, SolverError& error,
+                  const std::vector<std::string>& stateNames);
 
 // The most solves of one load case while tension- and compression-only members switch.
 inline constexpr int MaxSwitchingSolves = 50;

@@ -2,6 +2,7 @@
 #include "solver/MemberDesign.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -81,7 +82,8 @@ void Heads(const Model& model, DesignOutput& out) {
                      Heading("Đơn vị", "units") + ": " + Inline("ứng suất", "stress") + " kG/cm2", "",
                      Right(Word("Thanh", "Member"), 7) + Right("X", 9) + Right("N max", 11) + Right("N min", 11) +
                          Right("sigma max", 11) + Right("sigma min", 11) + Right("[sigma]", 11) + Right("lambda", 9) +
-                         Right(Word("Kết luận", "Result"), 10)};
+                         Right(Word("Kết luận", "Result"), 10) + Right(Word("Tỷ số", "Ratio"), 8) + "  " +
+                         Word("Kiểm tra quyết định", "Governing check")};
 }
 
 struct ConcreteMember {
@@ -547,22 +549,31 @@ void DesignColumn(const DesignContext& ctx, std::size_t m, const TTKeBT& def, co
 }
 
 // The stability of a compressed member at one set of forces (model units, N < 0): centrally
-// compressed about its weaker axis, in the plane of each moment with phi_e, out of the plane of
-// the moment about its stronger axis with c phi, and bent about both axes with phi_exy. The
-// largest N / (phi A) they give, in model stress units (0 for a member in tension).
+// compressed about each axis, in the plane of each moment with phi_e, out of the plane of the
+// moment about its stronger axis with c phi (c at most c_max of an open section), and bent about
+// both axes with phi_exy. The largest N / (phi A) of the checks in the plane of the bending (axis 3
+// and its moment M3 is "in the plane") and out of it, in model stress units (0 for a member in
+// tension).
 struct StabilityInput {
   double area = 0.0, i2 = 0.0, i3 = 0.0;  // section (model units)
   double reduced2 = 0.0, reduced3 = 0.0;  // reduced slenderness about axes 2 and 3
   double phi2 = 1.0, phi3 = 1.0;
   double slenderness2 = 0.0, slenderness3 = 0.0;
   double ratio = 0.0;  // f / E
+  double phiB = 1.0;   // lateral-torsional factor of an I or channel bent in the plane of its web
   SteelSection section;
 };
-double StabilityStress(const StabilityInput& in, const SixDofs& f) {
+struct StabilityStresses {
+  double inPlane = 0.0;
+  double outOfPlane = 0.0;
+};
+StabilityStresses StabilityStress(const StabilityInput& in, const SixDofs& f) {
+  StabilityStresses out;
   const double n = -f[0];
-  if (!(n > 0.0) || !(in.area > 0.0)) return 0.0;
+  if (!(n > 0.0) || !(in.area > 0.0)) return out;
   const SteelSection& s = in.section;
-  double stress = n / (std::min(in.phi2, in.phi3) * in.area);
+  out.inPlane = n / (in.phi3 * in.area);
+  out.outOfPlane = n / (in.phi2 * in.area);
   // The relative eccentricity m = (M / N) A / W of each axis (0 without bending).
   const auto relative = [&](double moment, double inertia, double fibre) {
     return inertia > 0.0 && fibre > 0.0 ? std::fabs(moment) / n * in.area * fibre / inertia : 0.0;
@@ -572,12 +583,12 @@ double StabilityStress(const StabilityInput& in, const SixDofs& f) {
   if (m3 > 0.0) {
     const double me = ShapeFactor(s.shape3, true, s.ratio3, in.reduced3, m3) * m3;
     phiE3 = EccentricBucklingFactor(in.reduced3, me);
-    if (phiE3) stress = std::max(stress, n / (*phiE3 * in.area));
+    if (phiE3) out.inPlane = std::max(out.inPlane, n / (*phiE3 * in.area));
   }
   if (m2 > 0.0) {
     const double me = ShapeFactor(s.shape2, false, s.ratio2, in.reduced2, m2) * m2;
     phiE2 = EccentricBucklingFactor(in.reduced2, me);
-    if (phiE2) stress = std::max(stress, n / (*phiE2 * in.area));
+    if (phiE2) out.outOfPlane = std::max(out.outOfPlane, n / (*phiE2 * in.area));
   }
   // Out of the plane of a moment about the stronger axis, and both moments together.
   if (in.i3 != in.i2) {
@@ -585,17 +596,47 @@ double StabilityStress(const StabilityInput& in, const SixDofs& f) {
     const double mStrong = strong3 ? m3 : m2;
     if (mStrong > 0.0) {
       const double phiWeak = strong3 ? in.phi2 : in.phi3;
-      const double c = OutOfPlaneFactor(mStrong, s.closed, strong3 ? in.slenderness2 : in.slenderness3, phiWeak, in.ratio);
-      if (c > 0.0 && phiWeak > 0.0) stress = std::max(stress, n / (c * phiWeak * in.area));
+      const double lambdaWeak = strong3 ? in.slenderness2 : in.slenderness3;
+      double c = OutOfPlaneFactor(mStrong, s.closed, lambdaWeak, phiWeak, in.ratio, strong3 ? in.phiB : 1.0);
+      if (strong3 && s.flangeDistance > 0.0)
+        c = std::min(c, OpenSectionMaxC(s.maxCRho, s.maxCTorsion, std::fabs(f[5]) / n / s.flangeDistance, lambdaWeak));
+      double& weak = strong3 ? out.outOfPlane : out.inPlane;
+      if (c > 0.0 && phiWeak > 0.0) weak = std::max(weak, n / (c * phiWeak * in.area));
       const std::optional<double>& phiEWeak = strong3 ? phiE2 : phiE3;
       if (phiEWeak && c > 0.0) {
         const double phiExy = *phiEWeak * (0.6 * std::cbrt(c) + 0.4 * std::pow(c, 0.25));
-        stress = std::max(stress, n / (phiExy * in.area));
+        weak = std::max(weak, n / (phiExy * in.area));
       }
     }
   }
-  return stress;
+  return out;
 }
+
+// The checks of a steel member, in the order the report names them.
+enum SteelCheckKind {
+  SteelStrengthCheck,
+  SteelShearCheck,
+  SteelReducedStressCheck,
+  SteelInPlaneCheck,
+  SteelOutOfPlaneCheck,
+  SteelLateralTorsionalCheck,
+  SteelSlendernessCheck,
+  SteelCheckCount
+};
+std::string SteelCheckName(int check) {
+  switch (check) {
+    case SteelStrengthCheck: return Word("bền", "strength");
+    case SteelShearCheck: return Word("cắt", "shear");
+    case SteelReducedStressCheck: return Word("ứng suất tương đương", "reduced stress");
+    case SteelInPlaneCheck: return Word("ổn định trong mặt phẳng", "stability in plane");
+    case SteelOutOfPlaneCheck: return Word("ổn định ngoài mặt phẳng", "stability out of plane");
+    case SteelLateralTorsionalCheck: return Word("ổn định tổng thể dầm", "lateral-torsional");
+    default: return Word("độ mảnh", "slenderness");
+  }
+}
+
+// The largest ratio of each check over the force sets of a station.
+using SteelRatios = std::array<double, SteelCheckCount>;
 
 void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame, const TTKeThep& def, SteelRules rules,
                 TFrameDesignRecord& record, DesignOutput& out) {
@@ -610,6 +651,15 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
                                                         FixedText(def.LengthFactorOutOfPlane, 3)));
     return;
   }
+  // A truss member's area lost to holes (cm2), for its strength in tension.
+  const double cmPerUnit = ctx.lc;
+  const double lostArea = def.Kind == "DAN" ? std::max(def.NetAreaLoss, 0.0) / (cmPerUnit * cmPerUnit) : 0.0;
+  const double netArea = member.A - lostArea;
+  if (lostArea > 0.0 && !(netArea > 0.0)) {
+    ctx.problems.push_back(SteelNetAreaProblem(line.Number, Tcvn3ToUtf8(def.Name), FixedText(def.NetAreaLoss, 2),
+                                               FixedText(member.A * cmPerUnit * cmPerUnit, 2)));
+    return;
+  }
   const int s = FindByName(model.Sections, line.SectionName);
   StabilityInput in;
   if (s > 0) in.section = SteelSectionOf(model.Sections[s], model.LengthFactor, member.A);
@@ -621,8 +671,10 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
   const double allowedShear = def.WorkingFactor * shearStrength * 0.1;
   const double modulus = def.ElasticModulus > 0.0 ? def.ElasticModulus : 2.1e7;
   const double length = ctx.results.cases.front().members[m].positions.back();
-  const double i3 = member.A > 0 ? std::sqrt(member.I3 / member.A) : 0.0;
-  const double i2 = member.A > 0 ? std::sqrt(member.I2 / member.A) : 0.0;
+  // A single angle buckles about its principal minor axis, whichever plane its factor is for.
+  const double angleLeast = s > 0 ? SingleAngleLeastInertia(model.Sections[s], model.LengthFactor) : 0.0;
+  const double i3 = member.A > 0 ? std::sqrt((angleLeast > 0.0 ? angleLeast : member.I3) / member.A) : 0.0;
+  const double i2 = member.A > 0 ? std::sqrt((angleLeast > 0.0 ? angleLeast : member.I2) / member.A) : 0.0;
   in.area = member.A;
   in.i2 = member.I2;
   in.i3 = member.I3;
@@ -633,9 +685,16 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
   in.reduced2 = in.slenderness2 * std::sqrt(in.ratio);
   in.phi3 = BucklingFactor(in.reduced3, in.ratio);
   in.phi2 = BucklingFactor(in.reduced2, in.ratio);
+  // The compressed flange is free over the out-of-plane factor times the length.
+  in.phiB = LateralTorsionalFactor(in.section.torsionAlpha, in.section.torsionPhi,
+                                   def.LengthFactorOutOfPlane * length, in.ratio);
   const double lambda = std::max(in.slenderness3, in.slenderness2);
   const SlendernessLimits limits = SteelSlendernessLimits(def, rules);
   const SteelSection& section = in.section;
+  // What a beam may carry in compression before the limit for compressed members applies.
+  const double nominalCompression =
+      BeamCompressionShare * std::min(in.phi2, in.phi3) * member.A * allowed / toKgCm2;
+  const double roundOff = 1e-9 * member.A * allowed / toKgCm2;
   record.MemberDesignKind = DesignKindSteelMember;
   record.DesignSettingIndex = 0;
   record.ReportedStationCount = record.StationCount;
@@ -645,27 +704,48 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
     for (const CombinedForces& set : StationSets(ctx.results, m, st, ctx.combos)) forces.push_back(set.forces);
     std::size_t high = 0, low = 0;
     double largest = -1e300, smallest = 1e300;
-    bool stressOk = true;
+    SteelRatios ratios{};
+    const auto raise = [&](int check, double ratio) { ratios[check] = std::max(ratios[check], ratio); };
     for (std::size_t k = 0; k < forces.size(); ++k) {
       const SixDofs& f = forces[k];
       if (f[0] > forces[high][0]) high = k;
       if (f[0] < forces[low][0]) low = k;
       const double axial = f[0] / member.A;
-      const double bending = (member.I3 > 0 ? std::fabs(f[5]) * section.c2 / member.I3 : 0.0) +
-                             (member.I2 > 0 ? std::fabs(f[4]) * section.c3 / member.I2 : 0.0);
+      const double bending3 = member.I3 > 0 ? std::fabs(f[5]) * section.c2 / member.I3 : 0.0;
+      const double bending = bending3 + (member.I2 > 0 ? std::fabs(f[4]) * section.c3 / member.I2 : 0.0);
       largest = std::max(largest, (axial + bending) * toKgCm2);
       smallest = std::min(smallest, (axial - bending) * toKgCm2);
-      if (StabilityStress(in, f) * toKgCm2 > allowed) stressOk = false;
+      // Strength: a member in tension on its net area.
+      const double strengthAxial = f[0] > 0.0 ? f[0] / netArea : axial;
+      raise(SteelStrengthCheck, (std::fabs(strengthAxial) + bending) * toKgCm2 / allowed);
       const double shear = std::max(std::fabs(f[1]) * section.shear2, std::fabs(f[2]) * section.shear3) * toKgCm2;
-      if (shear > allowedShear) stressOk = false;
+      raise(SteelShearCheck, shear / allowedShear);
+      // The reduced stress at the web-flange junctions: sqrt(sigma1^2 + 3 tau1^2) within 1.15 f.
+      for (std::size_t j = 0; j < 2; ++j) {
+        if (!(section.junctionShear2[j] > 0.0) || !(member.I3 > 0.0)) continue;
+        const double sigma1 = (std::fabs(axial) + std::fabs(f[5]) * section.junction[j] / member.I3) * toKgCm2;
+        const double tau1 = std::fabs(f[1]) * section.junctionShear2[j] * toKgCm2;
+        raise(SteelReducedStressCheck, std::sqrt(sigma1 * sigma1 + 3.0 * tau1 * tau1) / (1.15 * allowed));
+      }
+      const StabilityStresses stability = StabilityStress(in, f);
+      raise(SteelInPlaneCheck, stability.inPlane * toKgCm2 / allowed);
+      raise(SteelOutOfPlaneCheck, stability.outOfPlane * toKgCm2 / allowed);
+      // Lateral-torsional buckling of an I or a channel bent in the plane of its web.
+      if (in.phiB < 1.0) raise(SteelLateralTorsionalCheck, bending3 * toKgCm2 / (in.phiB * allowed));
     }
     if (forces.empty()) largest = smallest = 0.0;
-    stressOk = stressOk && std::max(std::fabs(largest), std::fabs(smallest)) <= allowed;
-    // Compression anywhere at the station asks the compression limit; tension alone the tension one.
-    const bool compressed = !forces.empty() && forces[low][0] < 0.0;
-    const bool stretched = !forces.empty() && forces[high][0] > 0.0;
-    const bool slenderOk = (!compressed || limits.compression <= 0.0 || lambda <= limits.compression) &&
-                           (!stretched || limits.tension <= 0.0 || lambda <= limits.tension);
+    const bool stressOk =
+        std::all_of(ratios.begin(), ratios.begin() + SteelSlendernessCheck, [](double r) { return r <= 1.0; });
+    // Compression anywhere at the station asks the compression limit; tension alone the tension one
+    // (a beam's compression only above its nominal share).
+    // An axial force of round-off size (a member that carries none) is neither.
+    const double compression = forces.empty() ? 0.0 : -forces[low][0];
+    const bool compressed = compression > roundOff &&
+                            (!limits.compressionAboveShareOnly || compression > nominalCompression);
+    const bool stretched = !forces.empty() && forces[high][0] > roundOff;
+    if (compressed && limits.compression > 0.0) raise(SteelSlendernessCheck, lambda / limits.compression);
+    if (stretched && limits.tension > 0.0) raise(SteelSlendernessCheck, lambda / limits.tension);
+    const bool slenderOk = ratios[SteelSlendernessCheck] <= 1.0;
     if (!forces.empty()) {
       record.DesignForces[st][0] = InEnvelopeColumnOrder(forces[high]);
       record.DesignForces[st][1] = InEnvelopeColumnOrder(forces[low]);
@@ -676,12 +756,22 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
     d.SlendernessCheckPassed = slenderOk ? 1 : 0;
     d.LargestStress = largest;
     d.SmallestStress = smallest;
+    const auto governing = static_cast<int>(std::max_element(ratios.begin(), ratios.end()) - ratios.begin());
     out.steelReport.push_back((i == 0 ? Right(std::to_string(record.MemberNumber), 7) : std::string(7, ' ')) +
                               Num(record.StationPositions[st], 3, 9) + Num(forces.empty() ? 0 : forces[high][0], 3) +
                               Num(forces.empty() ? 0 : forces[low][0], 3) + Num(largest, 1) + Num(smallest, 1) +
                               Num(allowed, 1) + Num(lambda, 1, 9) +
-                              Right(stressOk && slenderOk ? Word("Đạt", "OK") : Word("Không đạt", "Not OK"), 10));
+                              Right(stressOk && slenderOk ? Word("Đạt", "OK") : Word("Không đạt", "Not OK"), 10) +
+                              Num(ratios[static_cast<std::size_t>(governing)], 2, 8) + "  " + SteelCheckName(governing));
   }
+  if (limits.declaredCompression > 0.0)
+    out.steelReport.push_back(std::string(7, ' ') + "  " +
+                              Joined("LDG=" + FixedText(limits.declaredCompression, 0) +
+                                         ": độ mảnh giới hạn khi nén lấy " + FixedText(limits.compression, 0) +
+                                         " (thanh dàn chịu nén)",
+                                     "LDG=" + FixedText(limits.declaredCompression, 0) +
+                                         ": compression slenderness limit taken as " +
+                                         FixedText(limits.compression, 0) + " (compressed truss member)"));
 }
 
 }  // namespace

@@ -41,14 +41,14 @@ bool WriteCaseResults(const std::string& baseName, int loadCase, const FrameMode
 }
 
 bool WriteEnvelopeFiles(const Model& model, const FrameModel& frame, const FrameResults& results,
-                        const std::vector<LoadCombination>& combinations, std::string* error) {
+                        const std::vector<LoadCombination>& combinations, std::string* error, const std::string& note) {
   ResultFileWriter envelope(EnvelopeFileName(model.ModelBaseName, model.LoadCaseCount), FileSync::Later);
   // The envelope report of the member forces, when the switches ask for it.
   const bool reported = model.OutputSwitches[4] && !combinations.empty();
   std::optional<SafeFileStream> report;
   if (reported) report.emplace(model.ModelBaseName + ".tht", FileSync::Later);
   const ReportLineSink line = [&report](const std::string& text) { report->WriteLine(text); };
-  if (reported) WriteEnvelopeReportHead(model, combinations, line);
+  if (reported) WriteEnvelopeReportHead(model, combinations, line, note);
   TMemberEnvelopeRecord record;
   std::vector<std::array<int, 12>> sources;
   for (std::size_t m = 0; m < frame.members.size(); ++m) {

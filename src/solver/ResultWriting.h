@@ -20,9 +20,11 @@ bool WriteCaseResults(const std::string& baseName, int loadCase, const FrameMode
                       const CaseResults& results, std::string* error);
 
 // Writes the envelope of the member forces over the combinations, <base>.n<N+1>, and its report
-// <base>.tht when the report switches ask for the member forces, member by member.
+// <base>.tht when the report switches ask for the member forces, member by member; `note`, when
+// given, is a line of the report's head.
 bool WriteEnvelopeFiles(const Model& model, const FrameModel& frame, const FrameResults& results,
-                        const std::vector<LoadCombination>& combinations, std::string* error);
+                        const std::vector<LoadCombination>& combinations, std::string* error,
+                        const std::string& note = {});
 
 // Deletes every result file that a run of the model writes: per load case .n, .c and .pl, the
 // envelope .n<N+1>, the design results .tkt and the text reports.

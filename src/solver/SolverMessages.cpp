@@ -44,6 +44,13 @@ SolverError NotSettledError(int loadCase, int iterations) {
                   " iterations (load case " + N(loadCase) + ").");
 }
 
+SolverError NotSettledCombinationError(const std::string& combination, int iterations) {
+  return Make("Các thanh chỉ chịu kéo hoặc chỉ chịu nén không ổn định sau " + N(iterations) + " lần lặp (tổ hợp " +
+                  combination + ").",
+              "The tension-only and compression-only members did not settle after " + N(iterations) +
+                  " iterations (combination " + combination + ").");
+}
+
 SolverError NoMaterialError(int member) {
   return Make("Thanh " + N(member) + " chưa được gán vật liệu.", "Member " + N(member) + " has no material.");
 }

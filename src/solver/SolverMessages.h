@@ -15,6 +15,7 @@ SolverError RigidZonesTooLongError(int member);
 SolverError MechanismError(int joint, int direction);
 SolverError MemberMechanismError(int member);
 SolverError NotSettledError(int loadCase, int iterations);
+SolverError NotSettledCombinationError(const std::string& combination, int iterations);
 SolverError NoMaterialError(int member);
 SolverError NoSectionError(int member);
 SolverError UnknownMaterialError(int member, const std::string& name);

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "core/SectionProperties.h"
 #include "core/SteelSections.h"
 
 namespace quorvat::solver {
@@ -20,6 +21,9 @@ constexpr int SteelCodeTcvn338 = 4;
 // Limiting slenderness of main columns in compression and of members in tension under static load.
 constexpr double ColumnCompressionLimit = 120.0;
 constexpr double StaticTensionLimit = 400.0;
+// Compressed truss members other than chords, and any compressed member.
+constexpr double TrussCompressionLimit = 150.0;
+constexpr double MostCompressionLimit = 220.0;
 
 // The code's table of phi_e (x 1000): rows by the reduced slenderness, columns by m_e.
 constexpr std::array<double, 21> EccentricRows = {0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 4.5, 5.0, 5.5,
@@ -80,6 +84,8 @@ struct Plate {
 struct StackShear {
   double factor = 0.0;    // S / (I t) at the centroid
   double farFibre = 0.0;  // centroid to the farther face
+  double inertia = 0.0;   // about the centroid
+  double centroid = 0.0;  // from the top face
 };
 StackShear ShearOfStack(const std::vector<Plate>& plates) {
   double area = 0.0, moment = 0.0, depth = 0.0;
@@ -102,11 +108,38 @@ StackShear ShearOfStack(const std::vector<Plate>& plates) {
     top += p.thickness;
   }
   out.farFibre = std::max(centroid, depth - centroid);
+  out.inertia = inertia;
+  out.centroid = centroid;
   if (inertia > 0.0 && widthAtCentroid > 0.0) out.factor = above / (inertia * widthAtCentroid);
   return out;
 }
 
 int Rounded(double v) { return static_cast<int>(std::lround(v)); }
+
+// The web-flange junctions of an I of plates stacked along axis 2 (flange, web, flange): their
+// distances from the centroid and the shear stress there per unit shear, Q S_f / (I t_w).
+void Junctions(const std::vector<Plate>& plates, const StackShear& stack, SteelSection& out) {
+  if (plates.size() != 3 || !(stack.inertia > 0.0) || !(plates[1].width > 0.0)) return;
+  const Plate& top = plates[0];
+  const Plate& bottom = plates[2];
+  const double depth = top.thickness + plates[1].thickness + bottom.thickness;
+  const double aboveTop = stack.centroid - top.thickness;             // centroid to the upper junction
+  const double belowBottom = depth - bottom.thickness - stack.centroid;  // and to the lower one
+  const double sTop = top.width * top.thickness * (stack.centroid - top.thickness / 2.0);
+  const double sBottom = bottom.width * bottom.thickness * (depth - bottom.thickness / 2.0 - stack.centroid);
+  out.junction = {aboveTop, belowBottom};
+  out.junctionShear2 = {sTop / (stack.inertia * plates[1].width), sBottom / (stack.inertia * plates[1].width)};
+}
+
+// The lateral-torsional and c_max data of an I or channel bent in the plane of its web, from its
+// inertias, torsion constant, area, overall height h and the distance between its flanges' centres.
+void OpenSectionData(double ix, double iy, double it, double area, double h, double flangeDistance, SteelSection& out) {
+  if (!(ix > iy) || !(iy > 0.0) || !(area > 0.0) || !(flangeDistance > 0.0)) return;
+  out.torsionPhi = iy / ix * h * h;
+  out.flangeDistance = flangeDistance;
+  out.maxCRho = (ix + iy) / (area * flangeDistance * flangeDistance);
+  out.maxCTorsion = it / (area * flangeDistance * flangeDistance);
+}
 
 }  // namespace
 
@@ -128,12 +161,18 @@ std::string SteelCodeName(int steelCode) {
 
 SlendernessLimits SteelSlendernessLimits(const TTKeThep& d, SteelRules) {
   // Both codes give main columns 120 in compression and members in tension under static load 400.
-  if (d.Kind == "DAM") return {};
   SlendernessLimits out{ColumnCompressionLimit, StaticTensionLimit};
-  if (d.Kind == "DAN") {
-    if (d.CompressionSlenderness > 0.0) out.compression = d.CompressionSlenderness;
+  if (d.Kind == "DAM") {
+    out.tension = 0.0;
+    out.compressionAboveShareOnly = true;
+  } else if (d.Kind == "DAN") {
     if (d.TensionSlenderness > 0.0) out.tension = d.TensionSlenderness;
+    if (d.CompressionSlenderness > 0.0) {
+      out.compression = std::min(d.CompressionSlenderness, TrussCompressionLimit);
+      if (d.CompressionSlenderness > out.compression) out.declaredCompression = d.CompressionSlenderness;
+    }
   }
+  out.compression = std::min(out.compression, MostCompressionLimit);
   return out;
 }
 
@@ -187,7 +226,7 @@ double ShapeFactor(SteelShape shape, bool strongAxis, double ratio, double reduc
   return ShapeFactor(SteelShape::Box, true, 1.0, reduced, m);
 }
 
-double OutOfPlaneFactor(double m, bool closed, double lambdaY, double phiY, double ratio) {
+double OutOfPlaneFactor(double m, bool closed, double lambdaY, double phiY, double ratio, double phiB) {
   m = std::max(m, 0.0);
   const auto upToFive = [&](double mm) {
     const double alpha = closed ? (mm <= 1.0 ? 0.6 : 0.55 + 0.05 * mm) : (mm <= 1.0 ? 0.7 : 0.65 + 0.05 * mm);
@@ -196,10 +235,25 @@ double OutOfPlaneFactor(double m, bool closed, double lambdaY, double phiY, doub
     if (lambdaY > lambdaC && phiY > 0.0) beta = std::sqrt(BucklingFactor(3.14, ratio) / phiY);
     return beta / (1.0 + alpha * mm);
   };
-  const auto fromTen = [&](double mm) { return 1.0 / (1.0 + mm * phiY); };
+  const double b = phiB > 0.0 ? phiB : 1.0;
+  const auto fromTen = [&](double mm) { return 1.0 / (1.0 + mm * phiY / b); };
   if (m <= 5.0) return upToFive(m);
   if (m >= 10.0) return fromTen(m);
   return upToFive(5.0) * (2.0 - 0.2 * m) + fromTen(10.0) * (0.2 * m - 1.0);
+}
+
+double OpenSectionMaxC(double rho, double torsion, double eOverH, double lambdaY) {
+  const double mu = 8.0 + 0.156 * torsion * lambdaY * lambdaY;
+  const double delta = 4.0 * rho / mu;
+  return 2.0 / (1.0 + delta + std::sqrt((1.0 - delta) * (1.0 - delta) + 16.0 / mu * eOverH * eOverH));
+}
+
+double LateralTorsionalFactor(double alphaPerLength2, double phiPerLength2, double freeLength, double ratio) {
+  if (!(alphaPerLength2 > 0.0) || !(phiPerLength2 > 0.0) || !(freeLength > 0.0) || !(ratio > 0.0)) return 1.0;
+  const double alpha = std::clamp(alphaPerLength2 * freeLength * freeLength, 0.1, 400.0);
+  const double psi = alpha <= 40.0 ? 1.6 + 0.08 * alpha : 3.15 + 0.04 * alpha - 2.7e-5 * alpha * alpha;
+  const double phi1 = psi * phiPerLength2 / (freeLength * freeLength) / ratio;
+  return std::min(1.0, phi1 <= 0.85 ? phi1 : 0.68 + 0.21 * phi1);
 }
 
 SteelSection SteelSectionOf(const TTDThanh& section, int lengthFactor, double area) {
@@ -210,6 +264,7 @@ SteelSection SteelSectionOf(const TTDThanh& section, int lengthFactor, double ar
     const StackShear s = ShearOfStack(plates);
     out.shear2 = s.factor;
     out.c2 = s.farFibre;
+    return s;
   };
   const auto otherShear = [&] {
     // A leg or half of the section carries the shear.
@@ -245,7 +300,23 @@ SteelSection SteelSectionOf(const TTDThanh& section, int lengthFactor, double ar
       out.shape3 = out.shape2 = SteelShape::IShape;
       const double web = v[0] * (v[1] - v[4] - v[5]);
       const double flanges = v[2] * v[4] + v[3] * v[5];
-      fromStack({{v[2], v[4]}, {v[0], v[1] - v[4] - v[5]}, {v[3], v[5]}});
+      const std::vector<Plate> plates = {{v[2], v[4]}, {v[0], v[1] - v[4] - v[5]}, {v[3], v[5]}};
+      const StackShear stack = fromStack(plates);
+      Junctions(plates, stack, out);
+      {
+        // Welded of three plates: the smaller flange for alpha (the safe side when they differ).
+        const bool topSmaller = v[2] * v[4] <= v[3] * v[5];
+        const double bf = topSmaller ? v[2] : v[3], tf = topSmaller ? v[4] : v[5], tw = v[0];
+        const double hw = v[1] - v[4] - v[5];
+        const double hf = v[1] - (v[4] + v[5]) / 2.0;
+        const double iy = (v[4] * v[2] * v[2] * v[2] + v[5] * v[3] * v[3] * v[3] + hw * tw * tw * tw) / 12.0;
+        const double it = (v[2] * v[4] * v[4] * v[4] + v[3] * v[5] * v[5] * v[5] + hw * tw * tw * tw) / 3.0;
+        OpenSectionData(stack.inertia, iy, it, area, v[1], hf, out);
+        if (out.torsionPhi > 0.0 && bf > 0.0 && tf > 0.0) {
+          const double k = tf / (hf * bf);
+          out.torsionAlpha = 8.0 * k * k * (1.0 + 0.5 * hf * tw * tw * tw / (bf * tf * tf * tf));
+        }
+      }
       out.c3 = std::max({v[0], v[2], v[3]}) / 2.0;
       out.shear3 = flanges > 0.0 ? 1.5 / flanges : 0.0;
       out.ratio3 = web > 0.0 ? std::max(v[2] * v[4], v[3] * v[5]) / web : 1.0;
@@ -283,8 +354,23 @@ SteelSection SteelSectionOf(const TTDThanh& section, int lengthFactor, double ar
       h *= mm, b *= mm, s *= mm, t *= mm;
       out.shape3 = SteelShape::IShape;
       out.shape2 = section.Shape == IBeamShapeCode ? SteelShape::IShape : SteelShape::Other;
-      fromStack({{b, t}, {s, h - 2.0 * t}, {b, t}});
+      const std::vector<Plate> plates = {{b, t}, {s, h - 2.0 * t}, {b, t}};
+      const StackShear stack = fromStack(plates);
       out.shear3 = b * t > 0.0 ? 1.5 / (2.0 * b * t) : 0.0;
+      if (bars == 1) {
+        Junctions(plates, stack, out);
+        // The tables' inertias and the torsion constant of the plates (cm4), in model units.
+        const double cm4 = std::pow(lengthFactor / 100.0, 4);
+        const double ix = (section.Shape == IBeamShapeCode ? IBeamRow(row).Ix : ChannelRow(row).Ix) * cm4;
+        const double iy = (section.Shape == IBeamShapeCode ? IBeamRow(row).Iy : ChannelRow(row).Iy) * cm4;
+        const double it = RolledTorsionConstant(section.Shape, section.Values) * cm4;
+        OpenSectionData(ix, iy, it, area, h, h - t, out);
+        if (out.torsionPhi > 0.0) {
+          out.torsionAlpha = 1.54 * it / (iy * h * h);
+          // A channel: phi_1 as for an I, halved.
+          if (section.Shape == ChannelShapeCode) out.torsionPhi *= 0.5;
+        }
+      }
       out.c3 = section.Shape == IBeamShapeCode ? b / 2.0 : b;
       const double web = s * (h - 2.0 * t);
       out.ratio3 = web > 0.0 ? b * t / web : 1.0;

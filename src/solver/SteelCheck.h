@@ -4,6 +4,7 @@
 // numbers; MemberDesign applies them to the members.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -22,13 +23,22 @@ std::optional<SteelRules> SteelRulesOfCode(int steelCode);
 // The name of a steel code as the design menu shows it ("AISC - ASD").
 std::string SteelCodeName(int steelCode);
 
-// Limiting slenderness of a member by its definition: a truss member (DAN) its own LDG= limits;
-// a column (COT), and a truss member whose LDG= gives 0, the code's main-column limit 120 in
-// compression and the limit of tension members under static load, 400; a beam (DAM) none (0).
+// Limiting slenderness of a member by its definition and role:
+// - a column (COT): the main-column limit 120 in compression, 400 in tension (static load);
+// - a truss member (DAN): its LDG= limits (tension, then compression), the column's where a value
+//   is 0; in compression never above the limit of compressed truss members, 150, whatever LDG=
+//   says (the definition's own value is kept in `declaredCompression` when it was lowered);
+// - a beam (DAM): the main-column limit in compression, only where its compression is more than
+//   `BeamCompressionShare` of its capacity phi A f gamma (a floor beam with a trace of axial force
+//   is no compressed member); no limit in tension.
+// No compressed member is allowed above 220.
 struct SlendernessLimits {
   double compression = 0.0;  // 0: no limit
   double tension = 0.0;
+  double declaredCompression = 0.0;  // the definition's compression limit, when it was capped
+  bool compressionAboveShareOnly = false;  // the beam rule above
 };
+inline constexpr double BeamCompressionShare = 0.05;
 SlendernessLimits SteelSlendernessLimits(const TTKeThep& definition, SteelRules rules);
 
 // The stability factor phi of a centrally compressed member from its reduced slenderness
@@ -75,10 +85,29 @@ double ShapeFactor(SteelShape shape, bool strongAxis, double areaRatio, double r
 // relative eccentricity m about the stronger axis: m <= 5: beta / (1 + alpha m), alpha = 0.7 up to
 // m = 1 and 0.65 + 0.05 m above for open sections, 0.6 and 0.55 + 0.05 m for closed and solid ones;
 // beta = 1 up to lambda_y = lambda_c = 3.14 sqrt(E/f), sqrt(phi_c / phi_y) above (phi_c the phi of
-// lambda_c); m >= 10: 1 / (1 + m phi_y) (phi_b of beams taken as 1); between, the two mixed as
-// c5 (2 - 0.2 m) + c10 (0.2 m - 1).
+// lambda_c); m >= 10: 1 / (1 + m phi_y / phi_b), phi_b the beam's lateral-torsional factor; between,
+// the two mixed as c5 (2 - 0.2 m) + c10 (0.2 m - 1).
 double OutOfPlaneFactor(double m, bool closed, double outOfPlaneSlenderness, double phiOutOfPlane,
-                        double strengthOverModulus);
+                        double strengthOverModulus, double phiB = 1.0);
+
+// The upper limit of c for an open section bent in the plane of its web (an I or a channel):
+// c_max = 2 / (1 + delta + sqrt((1 - delta)^2 + 16 / mu (e / h)^2)), delta = 4 rho / mu,
+// rho = (Ix + Iy) / (A h^2), mu = 8 + 0.156 It / (A h^2) lambda_y^2, with e = M / N the
+// eccentricity, h the distance between the flanges' centres and lambda_y the slenderness out of
+// the plane. `rho` and `torsion` = It / (A h^2) come from the section.
+double OpenSectionMaxC(double rho, double torsion, double eccentricityOverHeight, double outOfPlaneSlenderness);
+
+// The factor phi_b of a beam's lateral-torsional buckling, for an I (rolled or welded) or a
+// channel bent in the plane of its web, simply supported at the ends of the compressed flange's
+// free length l0, under a uniform load on its upper flange (the smallest psi of the code's table for
+// beams without restraints between their supports, the safe side when the load is not known):
+// alpha (rolled: 1.54 It/Iy (l0/h)^2; welded: 8 (l0 t_f / (h_f b_f))^2 (1 + a t_w^3 / (b_f t_f^3)),
+// a = h_f / 2), psi = 1.6 + 0.08 alpha up to alpha 40, 3.15 + 0.04 alpha - 2.7e-5 alpha^2 above (alpha
+// within 0.1..400); phi_1 = psi Iy/Ix (h / l0)^2 E / f (half of it for a channel); phi_b = phi_1 up
+// to 0.85, 0.68 + 0.21 phi_1 above, at most 1. `alphaPerLength2` and `phiPerLength2` are alpha / l0^2
+// and phi_1 / (psi (E/f)) times l0^2 (SteelSection); 1 for a section without the data.
+double LateralTorsionalFactor(double alphaPerLength2, double phiPerLength2, double freeLength,
+                              double strengthOverModulus);
 
 // What the check needs of a member's section, in the model's length unit. An I (and a channel) has
 // its web along local axis 2: axis 3 is its strong axis.
@@ -91,6 +120,18 @@ struct SteelSection {
   double shear2 = 0.0, shear3 = 0.0;
   double ratio3 = 1.0;  // Af/Aw for bending about axis 3 (M3)
   double ratio2 = 1.0;  // the same for bending about axis 2 (Aw/Af for an I's weak axis)
+  // An I or a channel bent in the plane of its web (about axis 3): the data of its lateral-torsional
+  // buckling (LateralTorsionalFactor) and of c_max (OpenSectionMaxC); 0 for other sections.
+  double torsionAlpha = 0.0;    // alpha / l0^2
+  double torsionPhi = 0.0;      // phi_1 / (psi E/f) * l0^2
+  double maxCRho = 0.0;         // (Ix + Iy) / (A h^2)
+  double maxCTorsion = 0.0;     // It / (A h^2)
+  double flangeDistance = 0.0;  // h, between the flanges' centres
+  // The web-flange junction of an I or a channel, for the reduced stress there: its distance from
+  // the centroid along axis 2 and the shear stress there per unit Q2 (Q S_f / (I t_w)); 0 for
+  // other sections.
+  std::array<double, 2> junction{};  // the upper and the lower junction
+  std::array<double, 2> junctionShear2{};
 };
 // The section data of a model section for a member of area `area` (model units).
 SteelSection SteelSectionOf(const TTDThanh& section, int lengthFactor, double area);

@@ -144,7 +144,7 @@ void WriteMemberForceReport(const Model& model, const FrameModel& frame, const F
 }
 
 void WriteEnvelopeReportHead(const Model& model, const std::vector<LoadCombination>& combinations,
-                             const ReportLineSink& out) {
+                             const ReportLineSink& out, const std::string& note) {
   Head(model, "Tổ hợp nội lực thanh", "member force combinations", out);
   out(Heading("Các tổ hợp", "combinations") + ":");
   // A term names its load case: "1.20*PA2" (phương án), in English "1.20*LC2".
@@ -169,6 +169,7 @@ void WriteEnvelopeReportHead(const Model& model, const std::vector<LoadCombinati
     }
     out(line);
   }
+  if (!note.empty()) out(note);
   out("");
   const std::string length = LengthUnitName(model.LengthFactor);
   const std::string combination = Word("TH", "COMB");

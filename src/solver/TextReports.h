@@ -29,9 +29,10 @@ void WriteReactionReport(const Model& model, const FrameModel& frame, const Fram
                          const ReportLineSink& out);
 void WriteMemberForceReport(const Model& model, const FrameModel& frame, const FrameResults& results,
                             const ReportLineSink& out);
-// The envelope report: its head (the combinations and the column titles), then each member's lines.
+// The envelope report: its head (the combinations, a note on how they were solved when there is
+// one, and the column titles), then each member's lines.
 void WriteEnvelopeReportHead(const Model& model, const std::vector<LoadCombination>& combinations,
-                             const ReportLineSink& out);
+                             const ReportLineSink& out, const std::string& note = {});
 void WriteEnvelopeReportMember(int memberNumber, const TMemberEnvelopeRecord& record,
                                const std::vector<std::array<int, 12>>& sources,
                                const std::vector<LoadCombination>& combinations, const ReportLineSink& out);

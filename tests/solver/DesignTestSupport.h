@@ -7,12 +7,15 @@
 #include <string>
 
 #include "ModelTestSupport.h"
+#include "common/RecordingReporter.h"
+#include "common/TestHome.h"
 #include "core/Bien.h"
 #include "core/MaterialLibrary.h"
 #include "solver/Combinations.h"
 #include "solver/FrameSolver.h"
 #include "solver/MemberDesign.h"
 #include "solver/ModelConversion.h"
+#include "modelfile/ModelFile.h"
 
 namespace quorvat::solver::test {
 
@@ -69,6 +72,19 @@ inline Model FixedColumn(int concreteCode, const char* grade, double height, dou
   def.Kind = "COT";
   def.EndFixity = endFixity;
   m.Members[0].DesignName = "DAM1";
+  return m;
+}
+
+// The model of a model-file text, written to `fileName` in the test home and read as the analysis
+// reads it (a read that fails fails the test).
+inline Model ReadModelText(const std::string& text, const char* fileName) {
+  const std::string path = (qvtest::TestHome() / fileName).string();
+  qvtest::WriteBytes(path, text);
+  Model m;
+  ResetModel(m);
+  m.ModelFileName = path;
+  qvtest::RecordingReporter reporter;
+  EXPECT_TRUE(ReadModelFile(m, reporter, {}, ModelReader::Analysis)) << text;
   return m;
 }
 

@@ -170,11 +170,17 @@ TEST(SteelRules, CodesAndSlendernessLimits) {
     const char* kind;
     double tension, compression;  // LDG= as read
     double expectTension, expectCompression;
+    double expectDeclared;  // the definition's compression limit, when capped
+    bool beam;
   } cases[] = {
-      {"COT", 0, 0, 400, 120},  // a main column: 120 in compression, 400 in tension
-      {"DAN", 150, 200, 150, 200},  // a truss member's own limits
-      {"DAN", 0, 0, 400, 120},      // none given: the code's
-      {"DAM", 0, 0, 0, 0},          // beams: none
+      {"COT", 0, 0, 400, 120, 0, false},    // a main column: 120 in compression, 400 in tension
+      {"DAN", 150, 100, 150, 100, 0, false},  // a truss member's own limits, within the code's
+      {"DAN", 0, 0, 400, 120, 0, false},      // none given: the column's
+      {"DAN", 400, 120, 400, 120, 0, false},  // the truss page's starting values
+      // Compression above 150 is capped, whatever LDG= says: the old starting values 120,400 too.
+      {"DAN", 150, 200, 150, 150, 200, false},
+      {"DAN", 120, 400, 120, 150, 400, false},
+      {"DAM", 0, 0, 0, 120, 0, true},  // beams: the main column's, only under real compression
   };
   for (const auto& c : cases) {
     TTKeThep d;
@@ -183,8 +189,10 @@ TEST(SteelRules, CodesAndSlendernessLimits) {
     d.CompressionSlenderness = c.compression;
     for (SteelRules rules : {SteelRules::Tcvn5575_91, SteelRules::Tcvn338_2005}) {
       const SlendernessLimits l = SteelSlendernessLimits(d, rules);
-      EXPECT_EQ(l.tension, c.expectTension) << c.kind;
-      EXPECT_EQ(l.compression, c.expectCompression) << c.kind;
+      EXPECT_EQ(l.tension, c.expectTension) << c.kind << " " << c.compression;
+      EXPECT_EQ(l.compression, c.expectCompression) << c.kind << " " << c.compression;
+      EXPECT_EQ(l.declaredCompression, c.expectDeclared) << c.kind << " " << c.compression;
+      EXPECT_EQ(l.compressionAboveShareOnly, c.beam) << c.kind;
     }
   }
 }
@@ -221,16 +229,7 @@ std::string SteelModel(const std::string& code, const std::vector<std::string>& 
          "\nKETTHUC\n";
 }
 
-Model ReadSteelModel(const std::string& text) {
-  const std::string path = (qvtest::TestHome() / "STEEL.QVM").string();
-  qvtest::WriteBytes(path, text);
-  Model m;
-  ResetModel(m);
-  m.ModelFileName = path;
-  qvtest::RecordingReporter reporter;
-  EXPECT_TRUE(ReadModelFile(m, reporter, {}, ModelReader::Analysis));
-  return m;
-}
+Model ReadSteelModel(const std::string& text) { return test::ReadModelText(text, "STEEL.QVM"); }
 
 // The check flags of every station: 'S' strength, stability or shear fails, 'L' the slenderness,
 // 'B' both, '.' passes.
