@@ -1594,6 +1594,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18249, "Replace them?"},
     {18250, "Export to DXF stopped: the drawings already in the folder were kept."},
     {18251, "The steel of %s has not been arranged: a stirrup spacing is 0. Arrange the steel (Steel > Arrange) before exporting the drawings."},
+    {18252, "%s = %s T/m2 is not a value that steel has. It is entered in tonne-force per square metre (T/m2; 10 T/m2 = 1 kG/cm2) and lies between %s and %s T/m2."},
 };
 // clang-format on
 

@@ -1600,6 +1600,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18249, "Bạn có muốn thay thế chúng không?"},
     {18250, "Đã dừng xuất ra DXF: các bản vẽ đã có trong thư mục được giữ nguyên."},
     {18251, "Thép của %s chưa được bố trí: có khoảng cách cốt đai bằng 0. Hãy bố trí thép (Thép > Bố trí) trước khi xuất bản vẽ."},
+    {18252, "%s = %s T/m2 không phải giá trị của thép. Giá trị này nhập theo tấn lực trên mét vuông (T/m2; 10 T/m2 = 1 kG/cm2), trong khoảng từ %s đến %s T/m2."},
 };
 // clang-format on
 

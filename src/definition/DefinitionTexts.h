@@ -28,6 +28,9 @@ inline constexpr int RestraintPresetHint = 18127;
 inline constexpr int MaterialLibraryBadName = 18143;  // name
 inline constexpr int MaterialLibraryNotWritten = 18144;  // path, reason
 
+// The steel design setting: a strength or modulus that no steel has (label, value, least, most).
+inline constexpr int SteelValueOutOfRange = 18252;
+
 // The plate-section list.
 inline constexpr int PlateSectionTableFull = 18145;  // capacity
 

@@ -5,7 +5,9 @@
 
 #include "core/Numbers.h"
 #include "core/SteelSections.h"
+#include "core/Language.h"
 #include "core/TextIds.h"
+#include "definition/DefinitionTexts.h"
 
 namespace quorvat {
 
@@ -26,7 +28,27 @@ constexpr std::array<RealRule, SteelFieldCount> kRules{
     RealRule::Positive,    RealRule::Positive,    RealRule::NonNegative, RealRule::Positive,
     RealRule::NonNegative, RealRule::NonNegative, RealRule::NonNegative};
 
+// What steel can have, in T/m2 (the unit of the grade table and of R= and E= in the model file
+// whatever the model's units): design, shear and yield strengths from 500 to 10000 kG/cm2, the
+// modulus from 1.5e6 to 2.5e6 kG/cm2. A value ten times too large or too small (typed in kN/m2 or
+// kG/cm2) falls outside.
+struct SteelRange {
+  int field;
+  int label;  // the field's label text
+  double least, most;
+};
+constexpr std::array<SteelRange, 4> kSteelRanges{{{SteelDesignStrength, 13810, 5000.0, 100000.0},
+                                                  {SteelShearStrength, 13812, 5000.0, 100000.0},
+                                                  {SteelYieldLimit, 13809, 5000.0, 100000.0},
+                                                  {SteelElasticModulus, 13813, 1.5e7, 2.5e7}}};
+
 }  // namespace
+
+std::optional<std::pair<double, double>> SteelFieldRange(int field) {
+  for (const SteelRange& r : kSteelRanges)
+    if (r.field == field) return std::pair{r.least, r.most};
+  return std::nullopt;
+}
 
 std::string_view SteelGradeListName(int entry) {
   assert(entry >= 0 && entry < SteelGradeListEntries);
@@ -84,6 +106,14 @@ std::optional<DesignRefusal> SteelDesignLogic::Accept(const SteelDesignState& st
   for (int field = 0; field < fields; ++field) {
     const auto f = static_cast<std::size_t>(field);
     if (auto why = ReadRealText(page.Fields[f], kRules[f], read[f])) return DesignRefusal{field, *why, {}};
+    for (const SteelRange& r : kSteelRanges) {
+      if (r.field != field || (read[f] >= r.least && read[f] <= r.most)) continue;
+      std::string label = GetText(r.label);
+      while (!label.empty() && label.back() == ' ') label.pop_back();
+      return DesignRefusal{field, Reason::Message,
+                           FormatText(TextId::SteelValueOutOfRange,
+                                      {label, RealText(read[f]), RealText(r.least), RealText(r.most)})};
+    }
   }
   if (auto refusal = CheckDesignName(state.Name, work_, addMode_ == 1, selectedIndex_, concrete_, kNameUsedText,
                                      kNameOfConcreteText, TextId::SteelDesignEntries))

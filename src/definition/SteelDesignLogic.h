@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/Bien.h"
 #include "definition/DesignSettingRules.h"
@@ -37,10 +38,18 @@ std::string_view SteelGradeListName(int entry);
 // settings the model file carries (1 and 4), not under the AISC codes.
 bool SteelSettingsEditable(int steelCode);
 
+// The truss page starts with the limit of members in tension under static load, 400, and that of
+// compressed chords, 120.
 struct SteelPageState {
   int Grade = 0;
-  std::array<std::string, SteelFieldCount> Fields{"1", "1", "1", "", "", "", "0.3", "", "120", "400", "0"};
+  std::array<std::string, SteelFieldCount> Fields{"1", "1", "1", "", "", "", "0.3", "", "400", "120", "0"};
 };
+
+// The values OK accepts in a strength or modulus field, in T/m2 (least, most); none for the others.
+// A value outside is refused with the field's name, the value, the unit and the range.
+std::optional<std::pair<double, double>> SteelFieldRange(int field);
+// The unit the strengths and the modulus are entered in, whatever the model's units.
+inline constexpr char SteelStrengthUnit[] = "T/m2";
 
 // The grade rule: the entry's row writes the design strength, the shear strength, the yield
 // limit and the modulus with two decimals; Poisson's ratio is left alone.

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -133,6 +134,24 @@ TEST_F(DesignDialogTest, SteelGradeWithoutValuesIsRefusedAtTheDesignStrength) {
   ASSERT_EQ(model.WorkSteelDesigns.Count(), 1);
   EXPECT_EQ(model.WorkSteelDesigns[1].Kind, "DAM");
   EXPECT_EQ(model.WorkSteelDesigns[1].DesignStrength, 22000.0);
+}
+
+TEST_F(DesignDialogTest, SteelStrengthsShowTheirUnitAndAValueNoSteelHasIsRefused) {
+  TfrmTKVN1 dialog(model, 1, 0);
+  dialog.show();
+  // Beside each strength and the modulus on every page, and beside nothing else.
+  for (const char* label : {"LCF3", "LCF4", "LCF5", "LCF7", "LTF3", "LTF4", "LTF5", "LTF7"})
+    EXPECT_TRUE(Control<QLabel>(&dialog, label)->text().endsWith(QStringLiteral(" (T/m2)"))) << label;
+  EXPECT_FALSE(Control<QLabel>(&dialog, "LTF6")->text().contains(QStringLiteral("T/m2")));
+  // Truss limits: 400 in tension, 120 in compression.
+  EXPECT_EQ(Control<QLineEdit>(&dialog, "Edit26")->text(), QStringLiteral("400"));
+  EXPECT_EQ(Control<QLineEdit>(&dialog, "Edit27")->text(), QStringLiteral("120"));
+  Control<QLineEdit>(&dialog, "Edit14")->setText("S1");
+  Control<QLineEdit>(&dialog, "Edit12")->setText("215000");
+  dialog.BtnOKClick();
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_NE(reporter.messages[0].find("215000 T/m2"), std::string::npos) << reporter.messages[0];
+  EXPECT_EQ(model.WorkSteelDesigns.Count(), 0);
 }
 
 TEST_F(DesignDialogTest, TheListFormEditsTheWorkingCopy) {

@@ -7,6 +7,7 @@
 
 #include "core/Language.h"
 #include "definition/ConcreteDesignLogic.h"
+#include "definition/DefinitionTexts.h"
 #include "definition/SteelDesignLogic.h"
 #include "modelfile/DesignSections.h"
 
@@ -373,9 +374,9 @@ TEST_F(DesignSettingTest, ANewSteelSettingShowsTheFirstGradeOnEveryPage) {
     EXPECT_EQ(page.Fields[SteelPoissonRatio], "0.3");
     EXPECT_EQ(page.Fields[SteelWorkingFactor], "1");
   }
-  // The truss page starts with 120 for tension and 400 for compression.
-  EXPECT_EQ(state.Pages[TrussPage].Fields[SteelTensionSlenderness], "120");
-  EXPECT_EQ(state.Pages[TrussPage].Fields[SteelCompressionSlenderness], "400");
+  // The truss page starts with 400 for tension and 120 (chords) for compression.
+  EXPECT_EQ(state.Pages[TrussPage].Fields[SteelTensionSlenderness], "400");
+  EXPECT_EQ(state.Pages[TrussPage].Fields[SteelCompressionSlenderness], "120");
   EXPECT_EQ(state.Pages[TrussPage].Fields[SteelNetAreaLoss], "0");
 }
 
@@ -404,6 +405,45 @@ TEST_F(DesignSettingTest, AGradeWithoutValuesFillsZerosThatOkRefuses) {
   }
   EXPECT_EQ(model.WorkSteelDesigns.Count(), 0);
   EXPECT_FALSE(AddSteel("S", BeamPage, [](SteelPageState& p) { p.Fields[SteelPoissonRatio] = "0"; }));
+}
+
+TEST_F(DesignSettingTest, StrengthsAndModulusThatNoSteelHasAreRefusedWithTheirUnit) {
+  // The values are in T/m2 in every model: R = 21500 typed ten times over (215000, as kN/m2 would
+  // read) or a tenth (2150, as kG/cm2) is refused, naming the field, the value and the unit.
+  const struct {
+    int field;
+    const char* text;
+    bool accepted;
+  } cases[] = {
+      {SteelDesignStrength, "215000", false}, {SteelDesignStrength, "2150", false},
+      {SteelDesignStrength, "100000", true},  {SteelDesignStrength, "5000", true},
+      {SteelShearStrength, "125000", false},  {SteelYieldLimit, "3000", false},
+      {SteelElasticModulus, "210000000", false}, {SteelElasticModulus, "2100000", false},
+      {SteelElasticModulus, "20600000", true},
+  };
+  int accepted = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " in field " + std::to_string(c.field));
+    const auto refusal = AddSteel("S" + std::to_string(accepted), TrussPage, [&](SteelPageState& p) {
+      p.Fields[static_cast<std::size_t>(c.field)] = c.text;
+      p.Fields[SteelNetAreaLoss] = "x";  // read after the strengths: a refused strength comes first
+    });
+    ASSERT_TRUE(refusal);
+    if (c.accepted) {
+      EXPECT_EQ(refusal->Field, SteelNetAreaLoss);
+      continue;
+    }
+    EXPECT_EQ(refusal->Field, c.field);
+    EXPECT_EQ(refusal->Why, Reason::Message);
+    EXPECT_NE(refusal->Message.find(std::string(" = ") + c.text + " T/m2"), std::string::npos) << refusal->Message;
+  }
+  EXPECT_EQ(model.WorkSteelDesigns.Count(), 0);
+  // The whole text: the field's label, the value and the range, on every page.
+  const auto refusal = AddSteel("S", ColumnPage, [](SteelPageState& p) { p.Fields[SteelDesignStrength] = "215000"; });
+  ASSERT_TRUE(refusal);
+  const std::string label = refusal->Message.substr(0, refusal->Message.find(" = "));
+  EXPECT_FALSE(label.empty());
+  EXPECT_EQ(refusal->Message, FormatText(TextId::SteelValueOutOfRange, {label, "215000", "5000", "100000"}));
 }
 
 TEST_F(DesignSettingTest, OnlyTrussSettingsCarryTheTrussValuesToTheModelFile) {

@@ -1,6 +1,8 @@
 // The steel design setting dialog on one entry of the working copy.
 #include "definition/ui/SteelDesignDialog.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QTabBar>
 #include <QTimer>
 
@@ -51,6 +53,25 @@ TfrmTKVN1::TfrmTKVN1(Model& model, int addMode, int selectedIndex, QWidget* pare
   connect(u->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
   KeepNameFieldUpperCase(u->Edit14);
   PrepareForm(this);
+  ShowStrengthUnits();
+}
+
+void TfrmTKVN1::ShowStrengthUnits() {
+  // The strengths and the modulus are entered in T/m2 whatever the model's units: the label
+  // beside each says so.
+  for (const PageControls& c : pages_) {
+    for (int field = 0; field < SteelFieldCount; ++field) {
+      QLineEdit* edit = c.Fields[static_cast<std::size_t>(field)];
+      if (edit == nullptr || !SteelFieldRange(field)) continue;
+      auto* grid = qobject_cast<QGridLayout*>(edit->parentWidget()->layout());
+      if (grid == nullptr) continue;
+      int row = 0, column = 0, rows = 0, columns = 0;
+      grid->getItemPosition(grid->indexOf(edit), &row, &column, &rows, &columns);
+      QLayoutItem* item = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+      if (auto* label = item != nullptr ? qobject_cast<QLabel*>(item->widget()) : nullptr)
+        label->setText(label->text().trimmed() + QStringLiteral(" (%1)").arg(QLatin1String(SteelStrengthUnit)));
+    }
+  }
 }
 
 TfrmTKVN1::~TfrmTKVN1() = default;

@@ -33,6 +33,7 @@ class TfrmTKVN1 : public QDialog {
 
   void BtnOKClick();
   void GradeChange(int page);  // ComboBox1Change .. ComboBox3Change
+  void ShowStrengthUnits();
   void reject() override { done(2); }
 
  protected:
