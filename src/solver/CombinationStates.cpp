@@ -95,10 +95,10 @@ std::string CombinationStatesNote(const std::vector<LoadCombination>& combinatio
     if (!c.solvedStates.empty()) ++solved;
   const std::string count = std::to_string(solved), stateCount = std::to_string(states);
   const std::string time = FixedText(seconds, 2);
-  return Joined("Hệ có thanh chỉ chịu kéo hoặc chỉ chịu nén: " + count + " tổ hợp (" + stateCount +
-                    " trạng thái tải) được giải như tải trọng tác dụng đồng thời, trong " + time + " s",
-                "Tension-only or compression-only members: " + count + " combinations (" + stateCount +
-                    " load states) solved as they stand, in " + time + " s");
+  return Joined("Hệ có thanh chỉ chịu kéo hoặc chỉ chịu nén: mỗi tổ hợp được giải như tải trọng tác dụng đồng "
+                "thời (số tổ hợp: " + count + ", số trạng thái tải: " + stateCount + ", thời gian: " + time + " s)",
+                "Tension-only or compression-only members: each combination solved as it stands (combinations: " +
+                    count + ", load states: " + stateCount + ", time: " + time + " s)");
 }
 
 }  // namespace quorvat::solver

@@ -762,7 +762,7 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
                               Num(forces.empty() ? 0 : forces[low][0], 3) + Num(largest, 1) + Num(smallest, 1) +
                               Num(allowed, 1) + Num(lambda, 1, 9) +
                               Right(stressOk && slenderOk ? Word("Đạt", "OK") : Word("Không đạt", "Not OK"), 10) +
-                              Num(ratios[static_cast<std::size_t>(governing)], 2, 8) + "  " + SteelCheckName(governing));
+                              Num(ratios[static_cast<std::size_t>(governing)], 3, 8) + "  " + SteelCheckName(governing));
   }
   if (limits.declaredCompression > 0.0)
     out.steelReport.push_back(std::string(7, ' ') + "  " +

@@ -227,6 +227,35 @@ TEST(AnalysisProgram, WritesEveryResultFileOfARun) {
   EXPECT_FALSE(fs::exists(DesignResultFileName(base)));
 }
 
+// A braced bay whose tension-only braces swap under two winds: its combination is solved as a load
+// state of its own, which the envelope report's head says, and the slack brace carries nothing in it.
+TEST(AnalysisProgram, CombinationsOfTensionOnlyMembersAreSolvedAsTheyStand) {
+  const fs::path home = TestHome();
+  const std::string path = (home / "braced.QVM").string();
+  WriteBytes(path,
+             "HETHONG\nDONVI=T,CM BAITOAN=PHANG PHANTICH=TH BAOCAO=NL NGAM=0\n\nNUT\n  1 0 0 0\n  2 0 0 400\n"
+             "  3 600 0 0\n  4 600 0 600\n\nPTTHANH\n  1 1 2\n  2 3 4\n  3 2 4\n  4 1 4\n  5 3 2\n\n"
+             "DNVATLIEU\n  THEP E=2100 P=0.3 TLR=0 ALP=1.2E-5\n\nDNTIETDIEN\n  I30 IDH,30\n  ROD TR,2,0\n\n"
+             "VLTHANH\n  TC VL=THEP\n\nTDTHANH\n  1,2,3 TD=I30\n  4,5 TD=ROD\n\nDKBIEN\n  1 BIENC=111111\n"
+             "  3 BIENC=111111\n\nMCTHANH\n  TC MATCAT=3\n\nDBTHANH\n  4,5 DB=KEO\n\nTAITRONG 2\n"
+             "THTAI 1 GIO TRAI\nTAINUT\n  2 F=2,0,0,0,0,0\nTHTAI 2 GIO PHAI\nTAINUT\n  4 F=-2,0,0,0,0,0\n\n"
+             "TOHOPTAI\nKTH=3\n   1=TT\n   1  1,1.00  2,0.50\n\nKETTHUC\n");
+  ASSERT_TRUE(WriteSysFile(home.string(), path));
+  ASSERT_EQ(RunAnalysisProgram(home, {"--language=en"}), 0);
+  const std::string base = (home / "braced").string();
+  EXPECT_NE(ReadBytes(base + ".tht").find("Tension-only or compression-only members: each combination solved as it "
+                                          "stands (combinations: 1, load states: 1, time: "),
+            std::string::npos)
+      << ReadBytes(base + ".tht");
+  // Brace B (member 5) is slack under the combination: its largest N is 0, not half its case-2 force.
+  std::vector<TMemberEnvelopeRecord> envelope;
+  ASSERT_TRUE(ReadMemberEnvelopeFile(EnvelopeFileName(base, 2), 5, envelope).Opened);
+  ASSERT_EQ(envelope.size(), 5u);
+  const int n = EnvelopeColumnOfForce(1);
+  EXPECT_EQ(EnvelopeLargest(envelope[4], 1, n), 0.0);
+  EXPECT_GT(EnvelopeLargest(envelope[3], 1, n), 0.0);
+}
+
 // The language option the main program passes: each report's title and the words around its
 // tables in that language alone; without the option both, as for a run by hand.
 TEST(AnalysisProgram, ReportsSpeakTheLanguageItIsGiven) {

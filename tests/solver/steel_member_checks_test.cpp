@@ -125,34 +125,34 @@ TEST_F(SteelMemberChecks, EachFaultFailsAndItsTwinPassesInBothUnitSystems) {
       // pinned over 145: lambda 99.36, lambda_bar 3.1419, phi = 0.5940: 13150 / (0.594 8.78 2100)
       // = 1.20; about a leg it would read lambda 63 and 0.88. 9 T: 0.82, below the slenderness's
       // 99.36 / 120 = 0.83, which then governs.
-      {{"L75", "COT", 145, 0, -13.15}, false, 1.20, "stability in plane"},
-      {{"L75", "COT", 145, 0, -9.0}, true, 0.83, "slenderness"},
+      {{"L75", "COT", 145, 0, -13.15}, false, 1.201, "stability in plane"},
+      {{"L75", "COT", 145, 0, -9.0}, true, 0.828, "slenderness"},
       // A truss member L75x6 losing 3 cm2 to holes, in tension: 14750 / (5.78 2100) = 1.22 (on the
       // gross area 0.80); 9 T: 0.74.
-      {{"L75", "LO", 100, 0, 14.75}, false, 1.22, "strength"},
-      {{"L75", "LO", 100, 0, 9.0}, true, 0.74, "strength"},
+      {{"L75", "LO", 100, 0, 14.75}, false, 1.215, "strength"},
+      {{"L75", "LO", 100, 0, 9.0}, true, 0.741, "strength"},
       // Plate girder cantilever, web 0.55 x 94, flanges 94 x 3: I = 1365160, W = 27303.2, S_f =
       // 13677, S = 14284.5. P = 63.382 T at 895.58: sigma = 0.99 R, tau = 0.99 RC (RC = 0.58 R);
       // at the junction sigma_1 = 0.9306 R, tau_1 = 0.5498 R: sqrt(s1^2 + 3 t1^2) = 1.3315 R
-      // = 1.158 x 1.15 R. At 0.85 of the load 0.994.
-      {{"GIRDER", "COT", 895.58, 63.382, 0}, false, 1.16, "reduced stress"},
-      {{"GIRDER", "COT", 895.58, 0.85 * 63.382, 0}, true, 0.99, "reduced stress"},
+      // = 1.158 x 1.15 R. At 0.85 of the load 0.85 1.158 = 0.984.
+      {{"GIRDER", "COT", 895.58, 63.382, 0}, false, 1.158, "reduced stress"},
+      {{"GIRDER", "COT", 895.58, 0.85 * 63.382, 0}, true, 0.984, "reduced stress"},
       // IDH 30 over 850 on fork supports, M/W = 0.84 R: It = (2 13.5 1.02^3 + 27.96 0.65^3) / 3 =
       // 12.110, alpha = 1.54 It/Iy (850/30)^2 = 44.43, psi = 3.15 + 0.04 alpha - 2.7e-5 alpha^2 =
       // 4.874, phi_1 = psi Iy/Ix (30/850)^2 E/R = 0.2890 = phi_b: 0.84 / 0.289 = 2.91. With the
       // compressed flange held at a tenth of the span phi_b = 1: the strength 0.84.
-      {{"I30", "DAM", 850, 0, 0, q}, false, 2.91, "lateral-torsional"},
+      {{"I30", "DAM", 850, 0, 0, q}, false, 2.907, "lateral-torsional"},
       {{"I30", "DAMGIU", 850, 0, 0, q}, true, 0.84, "strength"},
       // A tube 10/9 beam 890 long: i = 3.3634, lambda 264.6, phi = 0.11122; 5 % of phi A R is
       // 0.174 T. 1 T of compression: 264.6 / 120 = 2.21; 0.1 T is no compression for a beam:
       // 100 / (0.11122 14.9226 2100) = 0.03.
-      {{"TUBE", "DAM", 890, 0, -1.0}, false, 2.21, "slenderness"},
-      {{"TUBE", "DAM", 890, 0, -0.1}, true, 0.03, "stability in plane"},
+      {{"TUBE", "DAM", 890, 0, -1.0}, false, 2.205, "slenderness"},
+      {{"TUBE", "DAM", 890, 0, -0.1}, true, 0.029, "stability in plane"},
       // 4 x 8 bars (i = 1.1547) in compression, saved with the old limits LDG=120,400: capped at
       // 150, lambda 156.3 fails (1.04), lambda 146.6 passes (0.98); with LDG=400,120 146.6 fails.
-      {{"BAR", "DANCU", 180.48, 0, -1.0}, false, 1.04, "slenderness"},
-      {{"BAR", "DANCU", 169.28, 0, -1.0}, true, 0.98, "slenderness"},
-      {{"BAR", "DANMOI", 169.28, 0, -1.0}, false, 1.22, "slenderness"},
+      {{"BAR", "DANCU", 180.48, 0, -1.0}, false, 1.042, "slenderness"},
+      {{"BAR", "DANCU", 169.28, 0, -1.0}, true, 0.977, "slenderness"},
+      {{"BAR", "DANMOI", 169.28, 0, -1.0}, false, 1.222, "slenderness"},
   };
   std::vector<Bar> bars;
   for (const auto& c : cases) bars.push_back(c.bar);
@@ -168,7 +168,7 @@ TEST_F(SteelMemberChecks, EachFaultFailsAndItsTwinPassesInBothUnitSystems) {
       const std::string what = std::string(c.bar.section) + " " + c.bar.definition + " " +
                                RealText(c.bar.length) + (kilonewtonMillimetre ? " kN,mm" : " T,cm");
       EXPECT_EQ(found[i].passed, c.passed) << what;
-      EXPECT_NEAR(found[i].ratio, c.ratio, 0.011) << what;
+      EXPECT_NEAR(found[i].ratio, c.ratio, 0.0015) << what;
       EXPECT_EQ(found[i].check, c.check) << what;
       // The .tkt flags keep their meaning: a stress check or the slenderness.
       const TDesignStation& worst = out.records.at(i).Stations[0];
