@@ -86,6 +86,14 @@ TEST(CombinationStates, AsymmetricBracedPortalCombinationIsTheLoadsSolvedTogethe
     const double aloneFoot = alone.results.cases[0].members[0].forces[0][5];
     EXPECT_GT(summedB[0], 0.3 * k);
     EXPECT_GT(std::fabs(summedFoot[5] - aloneFoot), 0.1 * std::fabs(aloneFoot));
+    // The figures of the report that found it: summed, B 0.884 T, A 1.775 T, the low column's
+    // base moment -87.0 T cm; solved together, B 0, A 0.877 T, base moments -68.8 and -34.3 T cm.
+    EXPECT_NEAR(summedB[0], 0.884 * k, 0.001 * k);
+    EXPECT_NEAR(CombinationForces(combined, 3, 0)[0], 1.775 * k, 0.001 * k);
+    EXPECT_NEAR(summedFoot[5], -87.05 * k * k, 0.01 * k * k);
+    EXPECT_NEAR(aloneFoot, -68.78 * k * k, 0.01 * k * k);
+    EXPECT_NEAR(alone.results.cases[0].members[1].forces[0][5], -34.31 * k * k, 0.01 * k * k);
+    EXPECT_NEAR(alone.results.cases[0].members[3].forces[0][0], 0.877 * k, 0.001 * k);
 
     int states = 0;
     SolverError error;
