@@ -1594,6 +1594,16 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18249, "Replace them?"},
     {18250, "Export to DXF stopped: the drawings already in the folder were kept."},
     {18251, "The steel of %s has not been arranged: a stirrup spacing is 0. Arrange the steel (Steel > Arrange) before exporting the drawings."},
+    {18252, "side 3"},
+    {18253, "side 4"},
+    {18254, "%s: no bars fit %s column segments; they were left empty."},
+    {18255, "%s is not drawn: its steel has not been arranged."},
+    {18256, "%s is not drawn: its steel does not cover its design; see the message of Arrange."},
+    {18257, "No detailing member can be drawn; arrange the steel (Steel > Arrange) first:"},
+    {18258, "%s, support %s: width %s and axis %s taken from the model (were %s and %s)."},
+    {18259, "Arrange took from the model the supports that had changed:"},
+    {18260, "Required As (cm2): side 1 %s, side 2 %s; sides 3 and 4 %s"},
+    {18261, "Required As (cm2): bottom %s, top %s"},
 };
 // clang-format on
 

@@ -1600,6 +1600,16 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18249, "Bạn có muốn thay thế chúng không?"},
     {18250, "Đã dừng xuất ra DXF: các bản vẽ đã có trong thư mục được giữ nguyên."},
     {18251, "Thép của %s chưa được bố trí: có khoảng cách cốt đai bằng 0. Hãy bố trí thép (Thép > Bố trí) trước khi xuất bản vẽ."},
+    {18252, "mặt 3"},
+    {18253, "mặt 4"},
+    {18254, "%s: không chọn được thép cho %s đoạn cột; các đoạn đó để trống."},
+    {18255, "Không vẽ %s: thép chưa được bố trí."},
+    {18256, "Không vẽ %s: thép bố trí không đủ theo thiết kế; xem thông báo khi bố trí thép."},
+    {18257, "Không có cấu kiện nào vẽ được; hãy bố trí thép (Thép > Bố trí) trước:"},
+    {18258, "%s, gối %s: bề rộng %s và trục %s lấy theo mô hình (trước là %s và %s)."},
+    {18259, "Bố trí thép đã lấy lại theo mô hình các gối đã thay đổi:"},
+    {18260, "As yêu cầu (cm2): mặt 1 %s, mặt 2 %s; mặt 3 và 4 %s"},
+    {18261, "As yêu cầu (cm2): thép dưới %s, thép trên %s"},
 };
 // clang-format on
 

@@ -33,6 +33,9 @@ constexpr double TitleRise = 7.5;
 constexpr double LeaderAngle = 30.0;
 constexpr double CircularLeaderAngle = 60.0;
 constexpr double CircularLeaderLength = 10.0;
+// The frame plane's chain line runs this far beyond the section on either side, named thus.
+constexpr double FramePlaneMarkReach = 9.0;
+constexpr char FramePlaneText[] = "MP KHUNG";
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
@@ -331,6 +334,49 @@ void DrawMiddleBars(DrawContext& context, int count, int diameter, int mark) {
   MarkCircle(context, layer, mark, {top.x + L + MarkCircleRadius, top.y});
 }
 
+std::vector<Point2> AcrossBarPoints(const ColumnSectionFrame& f, int count) {
+  // count / 2 on each face, evenly between the corner bars, the corners themselves left out.
+  const int perFace = count / 2;
+  std::vector<Point2> bars;
+  for (const auto& [from, to] : {std::pair{f.bars[0], f.bars[1]}, {f.bars[3], f.bars[2]}}) {
+    const std::vector<Point2> row = BarRow(from, to, perFace + 2);
+    if (row.size() > 2) bars.insert(bars.end(), row.begin() + 1, row.end() - 1);
+  }
+  return bars;
+}
+
+void DrawAcrossBars(DrawContext& context, int count, int diameter, int mark) {
+  const DrawingData& data = context.data;
+  const ColumnSectionFrame f = CurrentColumnFrame(data);
+  const std::vector<Point2> bars = AcrossBarPoints(f, count);
+  Dots(context, bars);
+  if (bars.empty()) return;
+  // A bracket from the top face's first middle bar up over the section, the group on its line.
+  const std::string label = GroupText(count, diameter);
+  const double L = CalloutLength(data, label);
+  const std::string& layer = data.LayerName[3];
+  const Point2 top = {bars.front().x, f.outline[0].y + f.down / 3};
+  Line(context, layer, bars.front(), top);
+  Line(context, layer, top, {top.x - L, top.y});
+  Text(context, layer, label, {top.x - L / 2, top.y + TextRise});
+  MarkCircle(context, layer, mark, {top.x - L - MarkCircleRadius, top.y});
+}
+
+void DrawFramePlaneMark(DrawContext& context) {
+  // The section's faces across the drawing lie in the frame's plane: a chain line through the
+  // centre, across the section and beyond it, named at its right end.
+  const DrawingData& data = context.data;
+  const ColumnSectionFrame f = CurrentColumnFrame(data);
+  const std::string& layer = data.LayerName[3];
+  const double y = (f.outline[0].y + f.outline[3].y) / 2;
+  const double reach = FramePlaneMarkReach;
+  const double dash = 2.0 * reach / 9;
+  for (double x = f.outline[0].x - reach; x < f.outline[1].x + reach - 1e-9; x += dash * 1.5) {
+    Line(context, layer, {x, y}, {std::min(x + dash, f.outline[1].x + reach), y});
+  }
+  Text(context, layer, FramePlaneText, {f.outline[0].x - reach + CalloutLength(data, FramePlaneText) / 2, y + TextRise});
+}
+
 void DrawStirrupCallout(DrawContext& context, int mark, int diameter, int spacing, double x, double y) {
   const std::string& layer = context.data.LayerName[3];
   const std::string text = "%%c" + std::to_string(diameter) + "a" + std::to_string(spacing);
@@ -364,6 +410,8 @@ void DrawColumnSection(DrawContext& context, const Point2& origin, const ColumnC
   }
   if (r.InnerBarCount != 0) DrawInnerBars(context, r.InnerBarCount, r.InnerBarDiameter, r.InnerBarMark);
   if (r.MiddleBarCount != 0) DrawMiddleBars(context, r.MiddleBarCount, r.MiddleBarDiameter, r.MiddleBarMark);
+  if (r.AcrossBarCount != 0) DrawAcrossBars(context, r.AcrossBarCount, r.AcrossBarDiameter, r.AcrossBarMark);
+  if (r.PlaneMarked) DrawFramePlaneMark(context);
   TitleWithScale(context, title, {(f.outline[0].x + f.outline[1].x) / 2, f.outline[0].y + TitleRise});
 }
 
