@@ -97,4 +97,5 @@ TEST(ColumnHead, MiddleBarsAcrossThePlaneStandBetweenTheCorners) {
   EXPECT_NEAR(across[0].x, 10, 1e-9);
   EXPECT_NEAR(across[1].x, 20, 1e-9);
   EXPECT_NEAR(across[2].y, -20, 1e-9);
+  EXPECT_NEAR(across[2].x, 10, 1e-9);
 }

@@ -33,9 +33,13 @@ constexpr double TitleRise = 7.5;
 constexpr double LeaderAngle = 30.0;
 constexpr double CircularLeaderAngle = 60.0;
 constexpr double CircularLeaderLength = 10.0;
-// The frame plane's chain line runs this far beyond the section on either side, named thus.
+// The frame plane's chain line runs this far left of the section, and right of it to where its
+// name begins, past the depth's dimension.
 constexpr double FramePlaneMarkReach = 9.0;
+constexpr double FramePlaneLabelAt = ColumnSectionDepthDimOffset + 4.0;
 constexpr char FramePlaneText[] = "MP KHUNG";
+// The callout of the middle bars across the plane stands this far below the width's dimension.
+constexpr double AcrossCalloutDrop = 8.0;
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
@@ -351,30 +355,32 @@ void DrawAcrossBars(DrawContext& context, int count, int diameter, int mark) {
   const std::vector<Point2> bars = AcrossBarPoints(f, count);
   Dots(context, bars);
   if (bars.empty()) return;
-  // A bracket from the top face's first middle bar up over the section, the group on its line.
+  // A bracket from the bottom face's first middle bar down past the width's dimension, the group
+  // on its line to the left: above the section stand the title and the scale.
   const std::string label = GroupText(count, diameter);
   const double L = CalloutLength(data, label);
   const std::string& layer = data.LayerName[3];
-  const Point2 top = {bars.front().x, f.outline[0].y + f.down / 3};
-  Line(context, layer, bars.front(), top);
-  Line(context, layer, top, {top.x - L, top.y});
-  Text(context, layer, label, {top.x - L / 2, top.y + TextRise});
-  MarkCircle(context, layer, mark, {top.x - L - MarkCircleRadius, top.y});
+  const Point2& first = bars[bars.size() / 2];
+  const Point2 low = {first.x, f.outline[3].y - ColumnSectionWidthDimOffset - AcrossCalloutDrop};
+  Line(context, layer, first, low);
+  Line(context, layer, low, {low.x - L, low.y});
+  Text(context, layer, label, {low.x - L / 2, low.y + TextRise});
+  MarkCircle(context, layer, mark, {low.x - L - MarkCircleRadius, low.y});
 }
 
 void DrawFramePlaneMark(DrawContext& context) {
   // The section's faces across the drawing lie in the frame's plane: a chain line through the
-  // centre, across the section and beyond it, named at its right end.
+  // centre, across the section and out past the depth's dimension on the right, named there (the
+  // stirrup's callout leaves the left side).
   const DrawingData& data = context.data;
   const ColumnSectionFrame f = CurrentColumnFrame(data);
   const std::string& layer = data.LayerName[3];
   const double y = (f.outline[0].y + f.outline[3].y) / 2;
-  const double reach = FramePlaneMarkReach;
-  const double dash = 2.0 * reach / 9;
-  for (double x = f.outline[0].x - reach; x < f.outline[1].x + reach - 1e-9; x += dash * 1.5) {
-    Line(context, layer, {x, y}, {std::min(x + dash, f.outline[1].x + reach), y});
-  }
-  Text(context, layer, FramePlaneText, {f.outline[0].x - reach + CalloutLength(data, FramePlaneText) / 2, y + TextRise});
+  const double from = f.outline[0].x - FramePlaneMarkReach;
+  const double to = f.outline[1].x + FramePlaneLabelAt;
+  const double dash = 2.0;
+  for (double x = from; x < to - 1e-9; x += dash * 1.5) Line(context, layer, {x, y}, {std::min(x + dash, to), y});
+  Text(context, layer, FramePlaneText, {to + CalloutLength(data, FramePlaneText) / 2, y + TextRise});
 }
 
 void DrawStirrupCallout(DrawContext& context, int mark, int diameter, int spacing, double x, double y) {
@@ -435,6 +441,7 @@ double ColumnSectionsRightX(const DrawingData& data, int column) {
       // The centre callout's mark, the middle bracket's, the depth dimension's line and text.
       right = std::max({right, origin.x + across / 2 + std::sin(Radians(LeaderAngle)) * down + label,
                         origin.x + across / 2 + label, origin.x + across + ColumnSectionDepthDimOffset + TextHeight});
+      if (s.PlaneMarked) right = std::max(right, origin.x + across + FramePlaneLabelAt + CalloutLength(data, FramePlaneText));
     }
   }
   return right;

@@ -232,13 +232,19 @@ std::string NamedStrengths(const std::string& name, std::initializer_list<Streng
 
 // The lap rule of the sheet. A job that names its materials gets the laps its bars are drawn
 // with: the tension lap of the larger bar lapped (BarLaps.h), for the materials that ask the
-// longest, one length per diameter of the sheet. An older job's bars lap by 30 diameters.
+// longest, one length per diameter of the sheet; one that names materials without strengths, the
+// rule without them (50 d). An older job's bars lap by 30 diameters.
 std::string LapNote(const std::vector<int>& diameters, const std::vector<MemberMaterials>& materials) {
   std::optional<LapMaterials> longest;
   for (const MemberMaterials& m : materials) {
     if (!(m.MainStrength > 0) || !(m.ConcreteCompression > 0)) continue;
     const LapMaterials lap{m.MainStrength, m.ConcreteCompression, m.MainGroup == "AI" || m.MainGroup == "CI"};
     if (!longest || LapLength(20, &lap) > LapLength(20, &*longest)) longest = lap;
+  }
+  // A job that names materials without their strengths laps by the codes' rule without them.
+  if (!longest && !materials.empty()) {
+    return "- No/m/si cho/m/fng co/m/st the/sp do/jc (chi/ju ke/so, theo thanh l/[/sn h/[n): " +
+           GeneralNumber(std::round(LapLength(10, nullptr) * 100)) + "d, kho/mng nho/r h/[n 250 mm.";
   }
   if (!longest || diameters.empty()) return "- No/m/si cho/m/fng co/m/st the/sp do/jc: " + GeneralNumber(LapDiameters) + "d.";
   std::string text = "- No/m/si cho/m/fng co/m/st the/sp do/jc (chi/ju ke/so, theo thanh l/[/sn h/[n):";
