@@ -1595,6 +1595,16 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18250, "Export to DXF stopped: the drawings already in the folder were kept."},
     {18251, "The steel of %s has not been arranged: a stirrup spacing is 0. Arrange the steel (Steel > Arrange) before exporting the drawings."},
     {18252, "%s = %s T/m2 is not a value that steel has. It is entered in tonne-force per square metre (T/m2; 10 T/m2 = 1 kG/cm2) and lies between %s and %s T/m2."},
+    {18253, "side 3"},
+    {18254, "side 4"},
+    {18255, "%s: no bars fit %s column segments; they were left empty."},
+    {18256, "%s is not drawn: its steel has not been arranged."},
+    {18257, "%s is not drawn: its steel does not cover its design; see the message of Arrange."},
+    {18258, "No detailing member can be drawn; arrange the steel (Steel > Arrange) first:"},
+    {18259, "%s, support %s: width %s and axis %s taken from the model (were %s and %s)."},
+    {18260, "Arrange took from the model the supports that had changed:"},
+    {18261, "Required As (cm2): side 1 %s, side 2 %s; sides 3 and 4 %s"},
+    {18262, "Required As (cm2): bottom %s, top %s"},
 };
 // clang-format on
 

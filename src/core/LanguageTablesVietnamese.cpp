@@ -1601,6 +1601,16 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18250, "Đã dừng xuất ra DXF: các bản vẽ đã có trong thư mục được giữ nguyên."},
     {18251, "Thép của %s chưa được bố trí: có khoảng cách cốt đai bằng 0. Hãy bố trí thép (Thép > Bố trí) trước khi xuất bản vẽ."},
     {18252, "%s = %s T/m2 không phải giá trị của thép. Giá trị này nhập theo tấn lực trên mét vuông (T/m2; 10 T/m2 = 1 kG/cm2), trong khoảng từ %s đến %s T/m2."},
+    {18253, "mặt 3"},
+    {18254, "mặt 4"},
+    {18255, "%s: không chọn được thép cho %s đoạn cột; các đoạn đó để trống."},
+    {18256, "Không vẽ %s: thép chưa được bố trí."},
+    {18257, "Không vẽ %s: thép bố trí không đủ theo thiết kế; xem thông báo khi bố trí thép."},
+    {18258, "Không có cấu kiện nào vẽ được; hãy bố trí thép (Thép > Bố trí) trước:"},
+    {18259, "%s, gối %s: bề rộng %s và trục %s lấy theo mô hình (trước là %s và %s)."},
+    {18260, "Bố trí thép đã lấy lại theo mô hình các gối đã thay đổi:"},
+    {18261, "As yêu cầu (cm2): mặt 1 %s, mặt 2 %s; mặt 3 và 4 %s"},
+    {18262, "As yêu cầu (cm2): thép dưới %s, thép trên %s"},
 };
 // clang-format on
 

@@ -18,5 +18,9 @@ inline constexpr int ReplaceDrawings = 18249;
 inline constexpr int DrawingsKept = 18250;
 // Export to DXF refused for a detailing member whose steel was never arranged.
 inline constexpr int SteelNotArranged = 18251;  // the member's name
+// Export to DXF: the members the drawings leave out, each with why; and the refusal when none is left.
+inline constexpr int LeftOutNotArranged = 18256;  // the member's name
+inline constexpr int LeftOutSteelShort = 18257;   // the member's name
+inline constexpr int NothingDrawable = 18258;     // the members' lines follow
 
 }  // namespace quorvat::DrawingText

@@ -40,6 +40,62 @@ TEST(LapLength, FromTheBarsTheConcreteAndTheLeastLengths) {
   for (const Case& c : cases) EXPECT_NEAR(LapLength(c.diameter, c.materials), c.lap, 1e-12) << c.diameter;
 }
 
+TEST(LapLength, TwoBarsLapByTheLargerOfThem) {
+  const LapMaterials ribbedOnB20{2800, 115, false};
+  // (0.9 x 2800 / 115 + 11) x 20 = 32.91 x 20 = 658.3 mm, up to 660, whichever bar is named first
+  EXPECT_NEAR(LapLength(16, 20, &ribbedOnB20), 0.66, 1e-12);
+  EXPECT_NEAR(LapLength(20, 16, &ribbedOnB20), 0.66, 1e-12);
+  // 32.91 x 16 = 526.6 mm: two equal bars lap as one
+  EXPECT_NEAR(LapLength(16, 16, &ribbedOnB20), 0.53, 1e-12);
+}
+
+TEST(AnchorageLength, InTensionAndInCompressionForRibbedAndPlainBars) {
+  const LapMaterials ribbedOnB20{2800, 115, false};
+  const LapMaterials plainOnB20{2300, 115, true};
+  const LapMaterials ribbedOnB60{2800, 330, false};
+  struct Case {
+    double diameter;
+    BarStress stress;
+    const LapMaterials* materials;
+    double length;
+  } const cases[] = {
+      // (0.7 x 2800 / 115 + 11) x 20 = 28.04 x 20 = 560.9 mm, up to 570
+      {20, BarStress::Tension, &ribbedOnB20, 0.57},
+      // (0.5 x 2800 / 115 + 8) x 20 = 20.17 x 20 = 403.5 mm, up to 410
+      {20, BarStress::Compression, &ribbedOnB20, 0.41},
+      // plain: (1.2 x 20 + 11) x 12 = 420 mm; (0.8 x 20 + 8) x 12 = 288 mm, up to 290
+      {12, BarStress::Tension, &plainOnB20, 0.42},
+      {12, BarStress::Compression, &plainOnB20, 0.29},
+      // 0.7 x 2800 / 330 + 11 = 16.9 diameters, below 20: 20 x 14 = 280 mm
+      {14, BarStress::Tension, &ribbedOnB60, 0.28},
+      // 12.2 diameters x 10 = 122 mm, below the least anchorage in compression of 200 mm
+      {10, BarStress::Compression, &ribbedOnB60, 0.2},
+      // materials unknown: 50 x 16 = 800 mm
+      {16, BarStress::Tension, nullptr, 0.8},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(AnchorageLength(c.diameter, c.stress, c.materials), c.length, 1e-12) << c.diameter;
+}
+
+TEST(BentAnchorage, StraightToTheTopLessCoverThenALegMakingUpTheAnchorage) {
+  struct Case {
+    double depth, cover, anchorage, diameter;
+    BentBar bar;
+  } const cases[] = {
+      // 0.83 m needed, 0.27 m straight in a 0.3 m beam: the leg carries the other 0.56 m
+      {0.30, 0.03, 0.83, 25, {0.27, 0.56}},
+      // a deep beam nearly anchors the bar straight: the leg is still 10 d = 200 mm
+      {0.50, 0.04, 0.57, 20, {0.46, 0.20}},
+      // a beam shallower than its cover: the whole anchorage is leg
+      {0.02, 0.03, 0.41, 16, {0.0, 0.41}},
+  };
+  for (const Case& c : cases) {
+    const BentBar bar = BentAnchorage(c.depth, c.cover, c.anchorage, c.diameter);
+    EXPECT_NEAR(bar.straight, c.bar.straight, 1e-12) << c.depth;
+    EXPECT_NEAR(bar.leg, c.bar.leg, 1e-12) << c.depth;
+    EXPECT_GE(bar.Length() + 1e-12, c.anchorage);
+  }
+}
+
 // A three-span beam 6 + 4.5 + 6 m, 0.5 m deep, on supports 0.3, 0.4, 0.4 and 0.3 m wide.
 BeamBarGeometry ThreeSpans() { return {{6.0, 4.5, 6.0}, {0.5, 0.5, 0.5}, {0.3, 0.4, 0.4, 0.3}, {true, true, true, true}}; }
 

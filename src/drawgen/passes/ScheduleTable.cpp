@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
 #include <set>
 
 #include "core/DxfWriter.h"
@@ -14,6 +15,7 @@
 #include "drawgen/NumberText.h"
 #include "drawgen/passes/BeamCrossSections.h"
 #include "drawgen/passes/ColumnBars.h"
+#include "reinforcement/BarLaps.h"
 
 namespace quorvat::drawgen {
 
@@ -228,6 +230,31 @@ std::string NamedStrengths(const std::string& name, std::initializer_list<Streng
   return text + ".";
 }
 
+// The lap rule of the sheet. A job that names its materials gets the laps its bars are drawn
+// with: the tension lap of the larger bar lapped (BarLaps.h), for the materials that ask the
+// longest, one length per diameter of the sheet; one that names materials without strengths, the
+// rule without them (50 d). An older job's bars lap by 30 diameters.
+std::string LapNote(const std::vector<int>& diameters, const std::vector<MemberMaterials>& materials) {
+  std::optional<LapMaterials> longest;
+  for (const MemberMaterials& m : materials) {
+    if (!(m.MainStrength > 0) || !(m.ConcreteCompression > 0)) continue;
+    const LapMaterials lap{m.MainStrength, m.ConcreteCompression, m.MainGroup == "AI" || m.MainGroup == "CI"};
+    if (!longest || LapLength(20, &lap) > LapLength(20, &*longest)) longest = lap;
+  }
+  // A job that names materials without their strengths laps by the codes' rule without them.
+  if (!longest && !materials.empty()) {
+    return "- No/m/si cho/m/fng co/m/st the/sp do/jc (chi/ju ke/so, theo thanh l/[/sn h/[n): " +
+           GeneralNumber(std::round(LapLength(10, nullptr) * 100)) + "d, kho/mng nho/r h/[n 250 mm.";
+  }
+  if (!longest || diameters.empty()) return "- No/m/si cho/m/fng co/m/st the/sp do/jc: " + GeneralNumber(LapDiameters) + "d.";
+  std::string text = "- No/m/si cho/m/fng co/m/st the/sp do/jc (chi/ju ke/so, theo thanh l/[/sn h/[n):";
+  for (size_t n = 0; n < diameters.size(); ++n) {
+    text += (n == 0 ? " /g" : ", /g") + std::to_string(diameters[n]) + ": " +
+            GeneralNumber(std::round(LapLength(diameters[n], &*longest) * 1000)) + " mm";
+  }
+  return text + ".";
+}
+
 // Adds `line` unless the notes hold it already.
 void AddOnce(std::vector<std::string>& lines, const std::string& line) {
   if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
@@ -261,7 +288,7 @@ std::vector<std::string> DrawingNotes(const std::vector<int>& diameters, const s
     lines.push_back(bars + ".");
   }
   lines.push_back("- L/[/sp be/m to/mng ba/ro ve/m/j co/m/st /dai: " + GeneralNumber(NotesStirrupCover) + " mm.");
-  lines.push_back("- No/m/si cho/m/fng co/m/st the/sp do/jc: " + GeneralNumber(LapDiameters) + "d.");
+  lines.push_back(LapNote(diameters, materials));
   return lines;
 }
 
