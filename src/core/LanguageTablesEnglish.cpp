@@ -1594,6 +1594,18 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18249, "Replace them?"},
     {18250, "Export to DXF stopped: the drawings already in the folder were kept."},
     {18251, "The steel of %s has not been arranged: a stirrup spacing is 0. Arrange the steel (Steel > Arrange) before exporting the drawings."},
+    {18252, "The load case line \"%s\" does not name one of the %s load cases of the section, at line "},
+    {18253, "Load case %s has a second load case line, at line "},
+    {18254, "Load case %s has no load case line (THTAI %s) in the load section at line "},
+    {18255, "The combination line \"%s\" names load case %s, which the model does not have, at line "},
+    {18256, "The combination line \"%s\" cannot be read (a load case number, load kind or factor is not valid), at line "},
+    {18257, "The detailing file %s is cut short or damaged: it does not end with its end line KETTHUC. The model's detailing was left as it was."},
+    {18258, "it holds %s detailing members where %s, saved with it, names %s"},
+    {18259, "The detailing files %s and %s beside the model are cut short or damaged, and what they hold was not read into the model. Write the detailing the model holds now over them?"},
+    {18260, "The damaged detailing files were kept; no detailing file was written."},
+    {18261, "Member %s is given a second time, at line "},
+    {18262, "Plate %s is given a second time, at line "},
+    {18263, "The file ends at line %s without its end line KET THUC: it may be cut short. Nothing was imported."},
 };
 // clang-format on
 

@@ -1600,6 +1600,18 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18249, "Bạn có muốn thay thế chúng không?"},
     {18250, "Đã dừng xuất ra DXF: các bản vẽ đã có trong thư mục được giữ nguyên."},
     {18251, "Thép của %s chưa được bố trí: có khoảng cách cốt đai bằng 0. Hãy bố trí thép (Thép > Bố trí) trước khi xuất bản vẽ."},
+    {18252, "Dòng trường hợp tải \"%s\" không ghi một trong %s trường hợp tải của phần tải trọng, tại dòng "},
+    {18253, "Trường hợp tải %s có dòng trường hợp tải thứ hai, tại dòng "},
+    {18254, "Trường hợp tải %s không có dòng trường hợp tải (THTAI %s) trong phần tải trọng tại dòng "},
+    {18255, "Dòng tổ hợp \"%s\" ghi trường hợp tải %s mà mô hình không có, tại dòng "},
+    {18256, "Không đọc được dòng tổ hợp \"%s\" (số trường hợp tải, loại tải hoặc hệ số không hợp lệ), tại dòng "},
+    {18257, "Tệp tin chi tiết %s bị cắt cụt hoặc hỏng: không kết thúc bằng dòng KETTHUC. Các chi tiết của mô hình được giữ nguyên."},
+    {18258, "tệp có %s cấu kiện chi tiết trong khi tệp %s, ghi cùng lúc với nó, ghi %s"},
+    {18259, "Các tệp tin chi tiết %s và %s bên cạnh mô hình bị cắt cụt hoặc hỏng, và những gì chúng chứa không được đọc vào mô hình. Ghi các chi tiết mô hình đang có đè lên chúng?"},
+    {18260, "Các tệp tin chi tiết bị hỏng được giữ nguyên; không tệp tin chi tiết nào được ghi."},
+    {18261, "Phần tử thanh %s được khai báo lần thứ hai, tại dòng "},
+    {18262, "Phần tử tấm %s được khai báo lần thứ hai, tại dòng "},
+    {18263, "Tệp tin kết thúc ở dòng %s mà không có dòng KET THUC: có thể đã bị cắt cụt. Không có gì được nhập."},
 };
 // clang-format on
 
