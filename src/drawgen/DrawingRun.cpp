@@ -165,8 +165,9 @@ bool IsDrawingTemporary(std::string_view name, std::string_view stem) {
 }
 
 // The journal of a set being put in place (DrawingJournalName): its lines are the head, one line
-// "R <temporary> <drawing>" per drawing renamed into place and one "D <drawing>" per drawing
-// removed, then the end line. Names are file names of the model's folder, never paths.
+// "R", the temporary file and the drawing per drawing renamed into place and one "D" and the
+// drawing per drawing removed, then the end line; fields are separated by tabs (a model's name
+// may hold blanks). Names are file names of the model's folder, never paths.
 constexpr std::string_view JournalHead = "QVTDXF DRAWING SET 1";
 constexpr std::string_view JournalEnd = "END";
 
@@ -186,7 +187,7 @@ bool ReadJournal(const DrawingFileNames& names, std::vector<JournalStep>& steps)
   const std::string folder = FolderOfPath(names.base);
   const std::string stem = FileNameOfPath(names.base);
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-    const Tokens fields = SplitFields(lines[i], ' ');
+    const Tokens fields = SplitFields(lines[i], '\t');
     JournalStep step;
     if (fields.size() == 3 && fields[0] == "R" && IsDrawingTemporary(fields[1], stem) &&
         IsDrawingOfModel(fields[2], stem)) {
@@ -348,8 +349,8 @@ bool WriteDrawingSet(const std::vector<FinishedDrawing>& drawings, const Drawing
   // when this run is killed on the way, by the next.
   std::vector<std::string> journal = {std::string(JournalHead)};
   for (size_t k = 0; k < drawings.size(); ++k)
-    journal.push_back("R " + FileNameOfPath(temps[k]) + " " + FileNameOfPath(drawings[k].path));
-  for (const std::string& path : DrawingsNotWritten(names, drawings)) journal.push_back("D " + FileNameOfPath(path));
+    journal.push_back("R\t" + FileNameOfPath(temps[k]) + "\t" + FileNameOfPath(drawings[k].path));
+  for (const std::string& path : DrawingsNotWritten(names, drawings)) journal.push_back("D\t" + FileNameOfPath(path));
   journal.emplace_back(JournalEnd);
   std::string error;
   if (!WriteTextLines(DrawingJournalName(names), journal, &error) || !SyncFiles({DrawingJournalName(names)}, &error)) {
@@ -359,7 +360,11 @@ bool WriteDrawingSet(const std::vector<FinishedDrawing>& drawings, const Drawing
   // 3. Each temporary file renamed over its drawing, the drawings of no use removed, the journal
   // removed.
   std::vector<JournalStep> steps;
-  if (!ReadJournal(names, steps) || !CarryOutJournal(names, steps, error)) {
+  if (!ReadJournal(names, steps)) {
+    ::unlink(DrawingJournalName(names).c_str());
+    return fail(DrawingJournalName(names), "không đọc lại được nhật ký");
+  }
+  if (!CarryOutJournal(names, steps, error)) {
     release(false);
     reporter.ShowMessageBox("Có lỗi khi thay các bản vẽ (" + error + "). Lần xuất bản vẽ sau sẽ hoàn tất bộ bản vẽ mới.");
     return false;

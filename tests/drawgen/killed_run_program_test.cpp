@@ -83,7 +83,8 @@ TEST(KilledDrawingRun, TemporariesOfAKilledRunGoWithTheNextRun) {
   for (const auto& name : kept) EXPECT_TRUE(fs::exists(ModelFolder() / name)) << name;
 }
 
-// A journal that is not one of ours (a path outside the folder, say) is never carried out.
+// A journal that is not one of ours (a path outside the folder, say) is never carried out; one of
+// ours is.
 TEST(KilledDrawingRun, AForeignJournalIsRefused) {
   fs::remove_all(ModelFolder());
   fs::create_directories(ModelFolder());
@@ -93,6 +94,19 @@ TEST(KilledDrawingRun, AForeignJournalIsRefused) {
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.errors.find("frame.dxj"), std::string::npos) << run.errors;
   EXPECT_EQ(qvtest::ReadBytes(qvtest::TestHome() / "victim.dxf"), "keep");
+
+  // One of ours, of a model whose name holds blanks, is carried out.
+  const auto names = quorvat::drawgen::FileNamesForModel((ModelFolder() / "my frame.qvm").string());
+  qvtest::WriteBytes(ModelFolder() / ".my frame_dam.dxf.abc123", "new");
+  qvtest::WriteBytes(ModelFolder() / "my frame_dam.dxf", "old");
+  qvtest::WriteBytes(ModelFolder() / "my frame.dxf", "old");
+  qvtest::WriteBytes(quorvat::drawgen::DrawingJournalName(names),
+                     "QVTDXF DRAWING SET 1\r\nR\t.my frame_dam.dxf.abc123\tmy frame_dam.dxf\r\nD\tmy frame.dxf\r\nEND\r\n");
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(quorvat::drawgen::SettleEarlierDrawingRun(names, reporter));
+  EXPECT_EQ(Content("my frame_dam.dxf"), "new");
+  EXPECT_EQ(Content("my frame.dxf"), "(none)");
+  EXPECT_FALSE(fs::exists(quorvat::drawgen::DrawingJournalName(names)));
 }
 
 }  // namespace
