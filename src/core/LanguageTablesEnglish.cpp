@@ -1605,6 +1605,18 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18260, "Arrange took from the model the supports that had changed:"},
     {18261, "Required As (cm2): side 1 %s, side 2 %s; sides 3 and 4 %s"},
     {18262, "Required As (cm2): bottom %s, top %s"},
+    {18263, "The load case line \"%s\" does not name one of the %s load cases of the section, at line "},
+    {18264, "Load case %s has a second load case line, at line "},
+    {18265, "Load case %s has no load case line (THTAI %s) in the load section at line "},
+    {18266, "The combination line \"%s\" names load case %s, which the model does not have, at line "},
+    {18267, "The combination line \"%s\" cannot be read (a load case number, load kind or factor is not valid), at line "},
+    {18268, "The detailing file %s is cut short or damaged: it does not end with its end line KETTHUC. The model's detailing was left as it was."},
+    {18269, "it holds %s detailing members where %s, saved with it, names %s"},
+    {18270, "The detailing files %s and %s beside the model are cut short or damaged, and what they hold was not read into the model. Write the detailing the model holds now over them?"},
+    {18271, "The damaged detailing files were kept; no detailing file was written."},
+    {18272, "Member %s is given a second time, at line "},
+    {18273, "Plate %s is given a second time, at line "},
+    {18274, "The file ends at line %s without its end line KET THUC: it may be cut short. Nothing was imported."},
 };
 // clang-format on
 

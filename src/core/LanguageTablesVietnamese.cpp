@@ -1611,6 +1611,18 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18260, "Bố trí thép đã lấy lại theo mô hình các gối đã thay đổi:"},
     {18261, "As yêu cầu (cm2): mặt 1 %s, mặt 2 %s; mặt 3 và 4 %s"},
     {18262, "As yêu cầu (cm2): thép dưới %s, thép trên %s"},
+    {18263, "Dòng trường hợp tải \"%s\" không ghi một trong %s trường hợp tải của phần tải trọng, tại dòng "},
+    {18264, "Trường hợp tải %s có dòng trường hợp tải thứ hai, tại dòng "},
+    {18265, "Trường hợp tải %s không có dòng trường hợp tải (THTAI %s) trong phần tải trọng tại dòng "},
+    {18266, "Dòng tổ hợp \"%s\" ghi trường hợp tải %s mà mô hình không có, tại dòng "},
+    {18267, "Không đọc được dòng tổ hợp \"%s\" (số trường hợp tải, loại tải hoặc hệ số không hợp lệ), tại dòng "},
+    {18268, "Tệp tin chi tiết %s bị cắt cụt hoặc hỏng: không kết thúc bằng dòng KETTHUC. Các chi tiết của mô hình được giữ nguyên."},
+    {18269, "tệp có %s cấu kiện chi tiết trong khi tệp %s, ghi cùng lúc với nó, ghi %s"},
+    {18270, "Các tệp tin chi tiết %s và %s bên cạnh mô hình bị cắt cụt hoặc hỏng, và những gì chúng chứa không được đọc vào mô hình. Ghi các chi tiết mô hình đang có đè lên chúng?"},
+    {18271, "Các tệp tin chi tiết bị hỏng được giữ nguyên; không tệp tin chi tiết nào được ghi."},
+    {18272, "Phần tử thanh %s được khai báo lần thứ hai, tại dòng "},
+    {18273, "Phần tử tấm %s được khai báo lần thứ hai, tại dòng "},
+    {18274, "Tệp tin kết thúc ở dòng %s mà không có dòng KET THUC: có thể đã bị cắt cụt. Không có gì được nhập."},
 };
 // clang-format on
 

@@ -12,6 +12,7 @@
 #include "core/CoreTexts.h"
 #include "core/Language.h"
 #include "core/MemberAxes.h"
+#include "core/MemberFields.h"
 #include "core/ModelText.h"
 #include "core/Numbers.h"
 #include "core/ViewGeometry.h"
@@ -212,38 +213,31 @@ bool JoinMembers(Model& model, const std::string& memberList, Reporter& reporter
   const MemberEnd& endI = ends[lowFirst ? low : high];
   const MemberEnd& endJ = ends[lowFirst ? high : low];
 
-  // What the new member inherits, read before appending moves the member table.
+  // What the new member inherits, read before appending moves the member table: every field of the
+  // member as a whole that all listed members share, and the outer ends as their members hold them.
   const TGraphLine& first = model.Members[listed.front()];
   TGraphLine inherited;
-  if (AllShare(model, listed, [](const TGraphLine& m) { return m.MaterialName; }))
-    inherited.MaterialName = first.MaterialName;
-  if (AllShare(model, listed, [](const TGraphLine& m) { return m.SectionName; }))
-    inherited.SectionName = first.SectionName;
-  if (AllShare(model, listed, [](const TGraphLine& m) { return m.DesignName; }))
-    inherited.DesignName = first.DesignName;
+  ForEachWholeMemberField([&](auto field) {
+    if (AllShare(model, listed, [field](const TGraphLine& m) { return m.*field; })) inherited.*field = first.*field;
+  });
+  // The local axis as the new member holds it: an angle measured against its direction.
   const std::vector<LocalAxis> axes = AxesAlong(model, listed, ends, endI.point, endJ.point);
-  if (std::all_of(axes.begin(), axes.end(), [&](const LocalAxis& axis) { return axis.key == axes.front().key; })) {
-    inherited.AxisMode = first.AxisMode;
-    inherited.AxisData = axes.front().data;
-  }
-  if (AllShare(model, listed, [](const TGraphLine& m) { return m.OutputStations; }))
-    inherited.OutputStations = first.OutputStations;
+  const bool sharedAxis =
+      std::all_of(axes.begin(), axes.end(), [&](const LocalAxis& axis) { return axis.key == axes.front().key; });
+  inherited.AxisMode = sharedAxis ? first.AxisMode : TGraphLine{}.AxisMode;
+  inherited.AxisData = sharedAxis ? axes.front().data : TGraphLine{}.AxisData;
+  MemberEndFields outerI = EndFieldsOf(model.Members[endI.member], endI.atJ);
+  MemberEndFields outerJ = EndFieldsOf(model.Members[endJ.member], endJ.atJ);
   const bool sharedKind = IsSpecialKind(first.EndCodeI) &&
                           AllShare(model, listed, [](const TGraphLine& m) { return m.EndCodeI.str(); });
-  inherited.EndCodeI = sharedKind ? first.EndCodeI.str() : ReleaseAt(model.Members[endI.member], endI.atJ);
-  inherited.EndCodeJ = ReleaseAt(model.Members[endJ.member], endJ.atJ);
+  outerI.Code = sharedKind ? first.EndCodeI.str() : ReleaseAt(model.Members[endI.member], endI.atJ);
+  outerJ.Code = ReleaseAt(model.Members[endJ.member], endJ.atJ);
+  SetEndFields(inherited, false, outerI);
+  SetEndFields(inherited, true, outerJ);
 
   const int index = AddMember(model, endI.node, endJ.node);
   assert(index >= 0);  // the number was checked above
-  TGraphLine& joined = model.Members[static_cast<std::size_t>(index)];
-  joined.MaterialName = inherited.MaterialName;
-  joined.SectionName = inherited.SectionName;
-  joined.DesignName = inherited.DesignName;
-  joined.AxisMode = inherited.AxisMode;
-  joined.AxisData = inherited.AxisData;
-  joined.OutputStations = inherited.OutputStations;
-  joined.EndCodeI = inherited.EndCodeI;
-  joined.EndCodeJ = inherited.EndCodeJ;
+  CopyMemberFields(inherited, model.Members[static_cast<std::size_t>(index)]);
   return true;
 }
 

@@ -1,6 +1,8 @@
 // Text-file input and the safe write that every writer of the system goes through.
 #include "core/TextFile.h"
 
+#include "core/StaleFiles.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -125,13 +127,19 @@ int CreateLockedTemporary(std::string& pattern) {
 int RemoveStaleTemporaries(const std::string& target, std::string_view prefix) {
   const std::filesystem::path path(target);
   const std::string head = std::string(prefix) + path.filename().string() + ".";
+  return RemoveStaleFiles(FolderOf(path), [&head](std::string_view name) {
+    return name.starts_with(head) && IsTemporarySuffix(name.substr(head.size()));
+  });
+}
+
+int RemoveStaleFiles(const std::string& folder, const std::function<bool(std::string_view)>& isTemporary) {
   std::error_code error;
-  std::filesystem::directory_iterator entries(FolderOf(path), error);
+  std::filesystem::directory_iterator entries(folder, error);
   if (error) return 0;
   int removed = 0;
   for (const std::filesystem::directory_entry& entry : entries) {
     const std::string name = entry.path().filename().string();
-    if (!name.starts_with(head) || !IsTemporarySuffix(std::string_view(name).substr(head.size()))) continue;
+    if (!isTemporary(name)) continue;
     std::error_code kind;
     if (!entry.is_regular_file(kind)) continue;
     const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);

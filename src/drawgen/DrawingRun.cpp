@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,8 @@
 
 #include "core/DxfWriter.h"
 #include "core/Paths.h"
+#include "core/StaleFiles.h"
+#include "core/ModelText.h"
 #include "core/TextFile.h"
 #include "drawgen/DrawContext.h"
 #include "drawgen/DrawingFile.h"
@@ -106,41 +109,148 @@ std::vector<std::string> PartDrawingsOnDisk(const DrawingFileNames& names) {
   return found;
 }
 
-// After a run that wrote its drawings, the drawings of the model that this run did not write (left
-// by an earlier job of another kind or with more parts) go, so that none of them passes for a
-// result of this job. A failed run leaves every earlier drawing as it was.
-void RemoveDrawingsNotWritten(const DrawingFileNames& names, const std::vector<FinishedDrawing>& written) {
+// The drawings of the model that a run of `written` does not write (left by an earlier job of
+// another kind or with more parts): they go with the run, so that none of them passes for a result
+// of this job.
+std::vector<std::string> DrawingsNotWritten(const DrawingFileNames& names, const std::vector<FinishedDrawing>& written) {
   std::vector<std::string> candidates = {names.drawing, names.beamDrawing, names.columnDrawing};
   for (std::string& path : PartDrawingsOnDisk(names)) candidates.push_back(std::move(path));
+  std::vector<std::string> gone;
   for (const std::string& path : candidates) {
     const bool wrote = std::any_of(written.begin(), written.end(),
                                    [&](const FinishedDrawing& drawing) { return drawing.path == path; });
-    if (wrote) continue;
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    std::error_code ec;
+    if (!wrote && std::filesystem::exists(path, ec)) gone.push_back(path);
   }
+  return gone;
 }
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
-// A unique file beside `target` made by mkstemp; -1 with `error` set on failure.
-int MakeFileBeside(const std::string& target, const char* purpose, std::string& made, std::string& error) {
-  const std::filesystem::path path(target);
-  const std::string folder = path.has_parent_path() ? path.parent_path().string() : ".";
-  std::string pattern = folder + "/." + path.filename().string() + purpose + "XXXXXX";
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) {
-    error = "không tạo được tệp tin tạm trong thư mục " + folder + ": " + ErrnoText(errno);
-    return -1;
-  }
-  made = pattern;
-  return fd;
+std::string FolderOfPath(const std::string& path) {
+  const std::filesystem::path p(path);
+  return p.has_parent_path() ? p.parent_path().string() : ".";
 }
 
-// Writes the bytes into a new temporary file beside the target and flushes it to disk.
-bool WriteTemporary(const FinishedDrawing& drawing, std::string& temp, std::string& error) {
-  const int fd = MakeFileBeside(drawing.path, ".new-", temp, error);
-  if (fd < 0) return false;
+std::string FileNameOfPath(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// Whether `name` is a drawing file name of the model whose file names begin with `stem`: <stem>.dxf,
+// <stem>_dam.dxf, <stem>_cot.dxf or a part <stem>_dam<k>.dxf, <stem>_cot<k>.dxf.
+bool IsDrawingOfModel(std::string_view name, std::string_view stem) {
+  if (!name.starts_with(stem) || !name.ends_with(".dxf")) return false;
+  std::string_view middle = name.substr(stem.size(), name.size() - stem.size() - 4);
+  if (middle.empty()) return true;
+  if (!middle.starts_with("_dam") && !middle.starts_with("_cot")) return false;
+  middle.remove_prefix(4);
+  return middle.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool IsTemporaryTag(std::string_view tag) {
+  return tag.size() == 6 && std::all_of(tag.begin(), tag.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) != 0;
+         });
+}
+
+// Whether `name` is a temporary file of a drawing of the model: "." + drawing + "." + six letters or
+// digits (this run's kind), or "." + drawing + ".new-" / ".old-" + six (left by earlier versions).
+bool IsDrawingTemporary(std::string_view name, std::string_view stem) {
+  if (!name.starts_with('.') || name.size() < 8) return false;
+  std::string_view tag = name.substr(name.size() - 6);
+  if (!IsTemporaryTag(tag)) return false;
+  std::string_view drawing = name.substr(1, name.size() - 7);
+  if (drawing.ends_with(".new-") || drawing.ends_with(".old-")) drawing.remove_suffix(5);
+  else if (drawing.ends_with('.')) drawing.remove_suffix(1);
+  else return false;
+  return IsDrawingOfModel(drawing, stem);
+}
+
+// The journal of a set being put in place (DrawingJournalName): its lines are the head, one line
+// "R", the temporary file and the drawing per drawing renamed into place and one "D" and the
+// drawing per drawing removed, then the end line; fields are separated by tabs (a model's name
+// may hold blanks). Names are file names of the model's folder, never paths.
+constexpr std::string_view JournalHead = "QVTDXF DRAWING SET 1";
+constexpr std::string_view JournalEnd = "END";
+
+struct JournalStep {
+  bool rename = false;
+  std::string temporary;  // whole paths
+  std::string drawing;
+};
+
+// The steps of a journal, checked: every name must be a drawing of the model or one of its
+// temporary files, in the model's folder. Empty with false when the journal is not one of ours.
+bool ReadJournal(const DrawingFileNames& names, std::vector<JournalStep>& steps) {
+  steps.clear();
+  std::vector<std::string> lines;
+  if (!ReadTextLines(DrawingJournalName(names), lines)) return false;
+  if (lines.size() < 2 || lines.front() != JournalHead || lines.back() != JournalEnd) return false;
+  const std::string folder = FolderOfPath(names.base);
+  const std::string stem = FileNameOfPath(names.base);
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+    const Tokens fields = SplitFields(lines[i], '\t');
+    JournalStep step;
+    if (fields.size() == 3 && fields[0] == "R" && IsDrawingTemporary(fields[1], stem) &&
+        IsDrawingOfModel(fields[2], stem)) {
+      step = {true, JoinPath(folder, fields[1]), JoinPath(folder, fields[2])};
+    } else if (fields.size() == 2 && fields[0] == "D" && IsDrawingOfModel(fields[1], stem)) {
+      step = {false, {}, JoinPath(folder, fields[1])};
+    } else {
+      steps.clear();
+      return false;
+    }
+    steps.push_back(std::move(step));
+  }
+  return true;
+}
+
+// Carries out the steps of a journal: each temporary file still there is renamed over its drawing
+// (one already renamed is gone), each drawing to be removed is removed; then the folder is flushed
+// and the journal removed. Doing it again does nothing more, so a run killed on the way is
+// completed by the next one. False with the reason when a step fails (the journal then stays).
+bool CarryOutJournal(const DrawingFileNames& names, const std::vector<JournalStep>& steps, std::string& error) {
+  std::vector<std::string> touched;
+  for (const JournalStep& step : steps) {
+    touched.push_back(step.drawing);
+    if (step.rename) {
+      struct stat info {};
+      if (::lstat(step.temporary.c_str(), &info) != 0) continue;  // put in place before
+      if (::rename(step.temporary.c_str(), step.drawing.c_str()) != 0) {
+        error = step.drawing + ": không thay được tệp tin: " + ErrnoText(errno);
+        return false;
+      }
+    } else if (::unlink(step.drawing.c_str()) != 0 && errno != ENOENT) {
+      error = step.drawing + ": không xoá được tệp tin: " + ErrnoText(errno);
+      return false;
+    }
+  }
+  // The renames are entries of the folder: flushed before the journal goes, so that the set stands
+  // after a power cut.
+  if (!SyncFiles(touched, &error)) return false;
+  const std::string journal = DrawingJournalName(names);
+  if (::unlink(journal.c_str()) != 0 && errno != ENOENT) {
+    error = journal + ": " + ErrnoText(errno);
+    return false;
+  }
+  return true;
+}
+
+// Removes the temporary files of the model's drawings that no live run holds.
+void RemoveStaleDrawingTemporaries(const DrawingFileNames& names) {
+  const std::string stem = FileNameOfPath(names.base);
+  RemoveStaleFiles(FolderOfPath(names.base), [&stem](std::string_view name) { return IsDrawingTemporary(name, stem); });
+  RemoveStaleTemporaries(DrawingJournalName(names), ".");
+}
+
+// A temporary file beside `target` holding `bytes`, flushed to disk and held locked (open as the
+// result) until it is closed; -1 with `error` set on failure, nothing left behind.
+int WriteTemporary(const FinishedDrawing& drawing, std::string& temp, std::string& error) {
+  temp = FolderOfPath(drawing.path) + "/." + FileNameOfPath(drawing.path) + ".XXXXXX";
+  const int fd = CreateLockedTemporary(temp);
+  if (fd < 0) {
+    error = "không tạo được tệp tin tạm trong thư mục " + FolderOfPath(drawing.path) + ": " + ErrnoText(errno);
+    temp.clear();
+    return -1;
+  }
   size_t done = 0;
   bool ok = true;
   while (ok && done < drawing.bytes.size()) {
@@ -158,11 +268,11 @@ bool WriteTemporary(const FinishedDrawing& drawing, std::string& temp, std::stri
     error = "không ghi được xuống đĩa: " + ErrnoText(errno);
     ok = false;
   }
-  if (::close(fd) != 0 && ok) {
-    error = "không đóng được: " + ErrnoText(errno);
-    ok = false;
-  }
-  return ok;
+  if (ok) return fd;
+  ::unlink(temp.c_str());
+  ::close(fd);
+  temp.clear();
+  return -1;
 }
 
 }  // namespace
@@ -185,69 +295,81 @@ void ProgressRamp(Reporter& reporter, int base, double steps) {
   for (int m = 1; m <= count; ++m) reporter.SetProgress(std::min(100, base + 10 * m));
 }
 
-bool WriteDrawingSet(const std::vector<FinishedDrawing>& drawings, Reporter& reporter) {
+std::string DrawingJournalName(const DrawingFileNames& names) { return names.base + ".dxj"; }
+
+bool SettleEarlierDrawingRun(const DrawingFileNames& names, Reporter& reporter) {
+  std::error_code ec;
+  if (std::filesystem::exists(DrawingJournalName(names), ec)) {
+    std::vector<JournalStep> steps;
+    std::string error;
+    if (!ReadJournal(names, steps)) {
+      reporter.ShowMessageBox("Tệp tin " + DrawingJournalName(names) +
+                              " không phải là nhật ký ghi bản vẽ của chương trình; hãy xoá nó rồi xuất bản vẽ lại.");
+      return false;
+    }
+    if (!CarryOutJournal(names, steps, error)) {
+      reporter.ShowMessageBox("Không hoàn tất được bộ bản vẽ của lần chạy trước (" + error + ").");
+      return false;
+    }
+  }
+  RemoveStaleDrawingTemporaries(names);
+  return true;
+}
+
+bool WriteDrawingSet(const std::vector<FinishedDrawing>& drawings, const DrawingFileNames& names, Reporter& reporter) {
   std::vector<std::string> temps(drawings.size());
-  auto removeAll = [](const std::vector<std::string>& paths) {
-    for (const std::string& path : paths) {
-      if (!path.empty()) ::unlink(path.c_str());
+  std::vector<int> held(drawings.size(), -1);
+  // Closing a temporary file lets a later run take it for one a killed run left: they stay open
+  // (held) until the set is in place.
+  auto release = [&](bool remove) {
+    for (size_t k = 0; k < drawings.size(); ++k) {
+      if (remove && !temps[k].empty()) ::unlink(temps[k].c_str());
+      if (held[k] >= 0) ::close(held[k]);
+      held[k] = -1;
     }
   };
   auto fail = [&](const std::string& path, const std::string& error) {
+    release(true);
     reporter.ShowMessageBox("Có lỗi khi ghi tệp tin " + path + " (" + error + "). Không có bản vẽ nào được thay.");
     return false;
   };
-  // 1. Every drawing into its temporary file; the targets are not touched yet.
+  // 1. Every drawing into its temporary file; the drawings are not touched yet. Only a file (or
+  // nothing) can be replaced: anything else is found now, while the earlier set still stands.
+  for (size_t k = 0; k < drawings.size(); ++k) {
+    struct stat info {};
+    if (::lstat(drawings[k].path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+      return fail(drawings[k].path, "không thay được tệp tin: " + ErrnoText(S_ISDIR(info.st_mode) ? EISDIR : EEXIST));
+  }
   for (size_t k = 0; k < drawings.size(); ++k) {
     std::string error;
-    if (!WriteTemporary(drawings[k], temps[k], error)) {
-      removeAll(temps);
-      return fail(drawings[k].path, error);
-    }
+    held[k] = WriteTemporary(drawings[k], temps[k], error);
+    if (held[k] < 0) return fail(drawings[k].path, error);
   }
-  // 2. The files they replace set aside, then each temporary file renamed over its target. A
-  // failure puts back what was set aside and removes what this run put in place.
-  std::vector<std::string> asides(drawings.size());
-  std::vector<bool> placed(drawings.size(), false);
-  auto rollBack = [&]() {
-    for (size_t k = 0; k < drawings.size(); ++k) {
-      if (placed[k]) ::unlink(drawings[k].path.c_str());
-      if (!asides[k].empty()) ::rename(asides[k].c_str(), drawings[k].path.c_str());
-    }
-    removeAll(temps);
-  };
-  for (size_t k = 0; k < drawings.size(); ++k) {
-    const std::string& target = drawings[k].path;
-    struct stat info {};
-    if (::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-      std::string aside, error;
-      const int fd = MakeFileBeside(target, ".old-", aside, error);
-      if (fd < 0) {
-        rollBack();
-        return fail(target, error);
-      }
-      ::close(fd);
-      if (::rename(target.c_str(), aside.c_str()) != 0) {
-        const int saved = errno;
-        ::unlink(aside.c_str());
-        rollBack();
-        return fail(target, "không thay được tệp tin cũ: " + ErrnoText(saved));
-      }
-      asides[k] = aside;
-    }
-    if (::rename(temps[k].c_str(), target.c_str()) != 0) {
-      const int saved = errno;
-      rollBack();
-      return fail(target, "không thay được tệp tin: " + ErrnoText(saved));
-    }
-    temps[k].clear();
-    placed[k] = true;
-  }
-  removeAll(asides);
-  std::vector<std::string> paths;
-  for (const FinishedDrawing& drawing : drawings) paths.push_back(drawing.path);
-  // The renames are entries of the folders: flushed so that the set stands after a power cut.
+  // 2. The journal: once it stands, the new set is the one on disk, put in place by this run or,
+  // when this run is killed on the way, by the next.
+  std::vector<std::string> journal = {std::string(JournalHead)};
+  for (size_t k = 0; k < drawings.size(); ++k)
+    journal.push_back("R\t" + FileNameOfPath(temps[k]) + "\t" + FileNameOfPath(drawings[k].path));
+  for (const std::string& path : DrawingsNotWritten(names, drawings)) journal.push_back("D\t" + FileNameOfPath(path));
+  journal.emplace_back(JournalEnd);
   std::string error;
-  if (!SyncFiles(paths, &error)) reporter.SetStatusText(error);
+  if (!WriteTextLines(DrawingJournalName(names), journal, &error) || !SyncFiles({DrawingJournalName(names)}, &error)) {
+    ::unlink(DrawingJournalName(names).c_str());
+    return fail(DrawingJournalName(names), error);
+  }
+  // 3. Each temporary file renamed over its drawing, the drawings of no use removed, the journal
+  // removed.
+  std::vector<JournalStep> steps;
+  if (!ReadJournal(names, steps)) {
+    ::unlink(DrawingJournalName(names).c_str());
+    return fail(DrawingJournalName(names), "không đọc lại được nhật ký");
+  }
+  if (!CarryOutJournal(names, steps, error)) {
+    release(false);
+    reporter.ShowMessageBox("Có lỗi khi thay các bản vẽ (" + error + "). Lần xuất bản vẽ sau sẽ hoàn tất bộ bản vẽ mới.");
+    return false;
+  }
+  release(false);
   return true;
 }
 
@@ -271,6 +393,8 @@ bool RunDrawingGenerator(const std::string& folder, const DrawingPasses& passes,
 
   DrawingData data;
   const DrawingFileNames names = FileNamesForModel(lines.front());
+  // A set that an earlier run left half in place is completed before anything else.
+  if (!SettleEarlierDrawingRun(names, reporter)) return false;
   data.JobFileName = names.job;
   data.SettingsFileName = names.settings;
   const TextCoding coding = ReadTextCoding(folder, reporter);
@@ -285,6 +409,7 @@ bool GenerateDrawings(DrawingData& data, const JobFile& job, const DrawingPasses
                       TextCoding coding) {
   reporter.SetProgress(0);
   const DrawingFileNames names = FileNamesForModel(data.JobFileName);
+  if (!SettleEarlierDrawingRun(names, reporter)) return false;
   const int beams = data.BeamCount;
   const int columns = data.ColumnCount;
   auto buildBeamLists = [&passes](DrawContext& context) {
@@ -383,10 +508,7 @@ bool GenerateDrawings(DrawingData& data, const JobFile& job, const DrawingPasses
   } catch (const DrawingStopped&) {
     return false;
   }
-  if (!made.empty()) {
-    if (!WriteDrawingSet(made, reporter)) return false;
-    RemoveDrawingsNotWritten(names, made);
-  }
+  if (!made.empty() && !WriteDrawingSet(made, names, reporter)) return false;
   reporter.SetProgress(100);
   return true;
 }

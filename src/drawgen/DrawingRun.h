@@ -55,11 +55,24 @@ struct FinishedDrawing {
   std::string path;
   std::string bytes;
 };
-// Writes the drawings all or none: each into a temporary file beside its target, flushed to disk;
-// when every one is written they are renamed over their targets, the files they replace set aside
-// first and put back if a rename fails. On failure the message names the file and nothing of the
-// set is left on disk, temporary files included.
-bool WriteDrawingSet(const std::vector<FinishedDrawing>& drawings, Reporter& reporter);
+// Writes the drawings all or none, the set on disk always whole, old or new. Each drawing goes into
+// a temporary file beside it (".<drawing>.XXXXXX"), flushed to disk; when all are written, a journal
+// (DrawingJournalName) names each temporary file with its drawing and each drawing of the model
+// that this job does not write; then the temporary files are renamed over their drawings, those
+// drawings removed, and the journal removed. A run killed before the journal stands leaves the
+// earlier drawings as they were (and temporary files that the next run removes); one killed after
+// leaves the journal, by which the next run puts the new set in place before anything else
+// (SettleEarlierDrawingRun). A failure before the journal is said with the file and leaves nothing
+// of the set on disk.
+bool WriteDrawingSet(const std::vector<FinishedDrawing>& drawings, const DrawingFileNames& names, Reporter& reporter);
+
+// The journal of a set of drawings being put in place: <base>.dxj beside the model.
+std::string DrawingJournalName(const DrawingFileNames& names);
+
+// What every run does first: completes the set of an earlier run killed after its journal stood,
+// and removes the temporary files of the model's drawings that no live run holds (also those an
+// earlier version of the program left). False after a message when a journal cannot be carried out.
+bool SettleEarlierDrawingRun(const DrawingFileNames& names, Reporter& reporter);
 
 // Steps the progress bar from `base` by 10 per step, `steps` taken to the nearest whole number
 // (a half to the even neighbour); positions above 100 show as a full bar.

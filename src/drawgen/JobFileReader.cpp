@@ -323,7 +323,8 @@ class JobReader {
   // the kind, the member's number, the grade, Rb, Rbt, the main bars' group and Rs, the stirrups'
   // group, Rs and Rsw ("-" for a name the job does not give). A job that ends with its last member
   // (one written before the section existed, or one whose members name no design) has none, and
-  // so has one that goes on with anything else. A section that breaks its format is refused.
+  // so has one that goes on with anything else. A section that breaks its format is refused, its
+  // head line too ("VATLIEUX 1", "vatlieu 1", "VATLIEU" without its count).
   bool ReadMaterials(std::vector<MaterialsLine>& found, int beams, int columns) {
     found.clear();
     member_ = "phần vật liệu";
@@ -331,10 +332,14 @@ class JobReader {
     if (next_ >= job_.lines.size()) return true;
     std::string keyword, rest;
     const std::string head = TrimBlanks(job_.lines[next_]);
-    if (!SplitFirstWord(head, keyword, rest) || keyword != MaterialsKeyword) return true;
+    // A line that begins like the section's keyword in any spelling is the section, damaged when
+    // it is not the keyword and its count: taking it for something else would drop the notes of
+    // the drawings without a word.
+    if (!UpperCaseAscii(head).starts_with(MaterialsKeyword)) return true;
     ++next_;
     int count = 0;
-    if (!ParseInteger(rest, count)) return OutsideFormat(head);
+    if (!SplitFirstWord(head, keyword, rest) || keyword != MaterialsKeyword || !ParseInteger(rest, count))
+      return OutsideFormat(head);
     if (!CountWithin(count, static_cast<int>(job_.lines.size() - next_), "số dòng vật liệu")) return false;
     std::string line;
     for (int n = 0; n < count; ++n) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Language.h"
+#include "core/MemberFields.h"
 #include "geometry/CoincidentJoints.h"
 #include "geometry/ElementTablesSnapshot.h"
 #include "geometry/GeometryTexts.h"
@@ -30,23 +31,12 @@ std::uint32_t EndPair(int a, int b) {
 // belong to the load cases, and a copy of a floor would otherwise double loads the engineer
 // never entered.
 void TakeAttributes(TGraphLine& copy, const TGraphLine& source, double dx, double dy, double dz) {
-  copy.MaterialName = source.MaterialName;
-  copy.SectionName = source.SectionName;
-  copy.DesignName = source.DesignName;
-  copy.EndCodeI = source.EndCodeI;
-  copy.EndCodeJ = source.EndCodeJ;
-  copy.AxisMode = source.AxisMode;
-  copy.AxisData = source.AxisData;
+  CopyMemberFields(source, copy);
   if (source.AxisMode == 1) {
     copy.AxisData[0] += dx;
     copy.AxisData[1] += dy;
     copy.AxisData[2] += dz;
   }
-  copy.OutputStations = source.OutputStations;
-  copy.RigidZoneI = source.RigidZoneI;
-  copy.RigidZoneJ = source.RigidZoneJ;
-  copy.RigidZoneFactor = source.RigidZoneFactor;
-  copy.EndOffsets = source.EndOffsets;
 }
 
 }  // namespace

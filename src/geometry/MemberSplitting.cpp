@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "core/MemberFields.h"
+
 namespace quorvat {
 
 namespace {
@@ -171,23 +173,17 @@ int SplitMember(Model& model, int memberIndex, const std::vector<CutPoint>& cuts
     }
     TGraphLine& segment = model.Members[static_cast<std::size_t>(index)];
     segment.NodeJ = static_cast<std::uint16_t>(toJoint);
-    segment.MaterialName = original.MaterialName;
-    segment.SectionName = original.SectionName;
-    segment.DesignName = original.DesignName;
-    segment.AxisMode = original.AxisMode;
-    segment.AxisData = original.AxisData;
-    segment.OutputStations = original.OutputStations;
-    segment.RigidZoneFactor = original.RigidZoneFactor;
+    // Each segment is the member; its inner ends are plain fixed ends, its outer ends the
+    // member's, and the member's kind mark stays on every segment's end I.
+    CopyMemberFields(original, segment);
     const bool first = s == 0;
     const bool last = s + 1 == segmentCount;
-    segment.EndCodeI = first || kind ? original.EndCodeI : ShortText<6>("111111");
-    segment.EndCodeJ = last ? original.EndCodeJ : ShortText<6>("111111");
-    segment.RigidZoneI = first ? original.RigidZoneI : 0.0;
-    segment.RigidZoneJ = last ? original.RigidZoneJ : 0.0;
-    for (std::size_t k = 0; k < 3; ++k) {
-      segment.EndOffsets[k] = first ? original.EndOffsets[k] : 0.0;
-      segment.EndOffsets[k + 3] = last ? original.EndOffsets[k + 3] : 0.0;
+    if (!first) {
+      MemberEndFields inner;
+      if (kind) inner.Code = original.EndCodeI;
+      SetEndFields(segment, false, inner);
     }
+    if (!last) SetEndFields(segment, true, MemberEndFields{});
     segment.UserLoads = std::move(userLoads[static_cast<std::size_t>(s)]);
     segment.SlabLoads = std::move(slabLoads[static_cast<std::size_t>(s)]);
   }

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <array>
 
+#include "core/Language.h"
 #include "core/Numbers.h"
+#include "core/Tcvn3.h"
 #include "core/Text.h"
+#include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
 
@@ -25,16 +28,6 @@ int CodeOfKey(const std::array<std::string_view, N>& keys, std::string_view key)
   for (std::size_t k = 0; k < N; ++k)
     if (keys[k] == key) return static_cast<int>(k) + 1;
   return 0;
-}
-
-// Lenient conversions: an empty field or one that is no number gives 0.
-int LenientInteger(std::string_view text) {
-  int value = 0;
-  return ParseInteger(text, value) ? value : 0;
-}
-double LenientReal(std::string_view text) {
-  double value = 0.0;
-  return ParseReal(text, value) ? value : 0.0;
 }
 
 std::string FirstWord(std::string_view line) { return std::string(line.substr(0, line.find(' '))); }
@@ -57,12 +50,30 @@ bool NextBlockLine(LineCursor& text, std::string& line) {
   return NextNonCommentLine(text, line) && !line.empty() && !IsSectionKeyword(line);
 }
 
-// The four factors after HSTH= in a line.
-std::array<double, 4> FactorsOfLine(std::string_view line) {
+// The four factors after HSTH= in a line; a missing one is 0. False when one is not a number.
+bool FactorsOfLine(std::string_view line, std::array<double, 4>& factors) {
   const Tokens fields = SplitFirstFields(GetKeyValue("HSTH=", line), ',', 4);
-  std::array<double, 4> factors{};
-  for (std::size_t k = 0; k < factors.size(); ++k) factors[k] = LenientReal(fields[k]);
-  return factors;
+  factors = {};
+  for (std::size_t k = 0; k < factors.size(); ++k)
+    if (!fields[k].empty() && !ParseReal(fields[k], factors[k])) return false;
+  return true;
+}
+
+// A combination line that cannot be read, or that names a load case the model does not have, is
+// refused with its line: the save never writes one (deleting a load case takes the rows, entries
+// and terms naming it away and renumbers the others), and dropping it would run the analysis on
+// other combinations than the engineer's.
+void RefuseLine(SectionReadContext& ctx, const std::string& line) {
+  ctx.Fail(FormatText(TextId::CombinationLineUnreadable, {Tcvn3ToUtf8(line)}) + std::to_string(ctx.text.LineNo()));
+}
+
+void RefuseMissingCase(SectionReadContext& ctx, const std::string& line, int loadCase) {
+  ctx.Fail(FormatText(TextId::CombinationLineMissingCase, {Tcvn3ToUtf8(line), std::to_string(loadCase)}) +
+           std::to_string(ctx.text.LineNo()));
+}
+
+bool IsCaseOfModel(const Model& model, int loadCase) {
+  return loadCase >= 1 && loadCase <= model.LoadCaseCount && loadCase <= MaxLoadCases;
 }
 
 // Positions the cursor after the first line from line index `from` on whose first word is
@@ -89,12 +100,15 @@ void ReadKindOne(SectionReadContext& ctx) {
     const std::string first = FirstWord(line);
     const std::size_t equals = first.find('=');
     int loadCase = 0;
-    if (!ParseInteger(std::string_view(first).substr(0, equals), loadCase)) break;
-    if (loadCase < 1 || loadCase > MaxLoadCases) continue;
+    const int kind = equals == std::string::npos ? 0 : CodeOfKey(kKindKeys, std::string_view(first).substr(equals + 1));
+    std::array<double, 4> factors{};
+    if (!ParseInteger(std::string_view(first).substr(0, equals), loadCase) || kind == 0 ||
+        !FactorsOfLine(line, factors))
+      return RefuseLine(ctx, line);
+    if (!IsCaseOfModel(model, loadCase)) return RefuseMissingCase(ctx, line, loadCase);
     TLoadCaseFactors& row = model.LoadCaseFactors[loadCase];
-    row.Kind = static_cast<std::uint8_t>(
-        equals == std::string::npos ? 0 : CodeOfKey(kKindKeys, std::string_view(first).substr(equals + 1)));
-    row.Factors = FactorsOfLine(line);
+    row.Kind = static_cast<std::uint8_t>(kind);
+    row.Factors = factors;
   }
 }
 
@@ -111,8 +125,10 @@ void ReadKindTwo(SectionReadContext& ctx) {
     TLoadGroup& group = groups.Groups[g];
     while (NextBlockLine(ctx.text, line)) {
       int loadCase = 0;
-      if (!ParseInteger(FirstWord(line), loadCase) || loadCase < 1 || loadCase > model.LoadCaseFactorCount) continue;
-      group.Add(TLoadGroupEntry{static_cast<std::uint8_t>(loadCase), FactorsOfLine(line)});
+      std::array<double, 4> factors{};
+      if (!ParseInteger(FirstWord(line), loadCase) || !FactorsOfLine(line, factors)) return RefuseLine(ctx, line);
+      if (!IsCaseOfModel(model, loadCase)) return RefuseMissingCase(ctx, line, loadCase);
+      group.Add(TLoadGroupEntry{static_cast<std::uint8_t>(loadCase), factors});
     }
   }
   if (!FindHeadLine(ctx.text, afterKindLine, kExclusiveSetsHead)) return;
@@ -131,17 +147,24 @@ void ReadKindThree(SectionReadContext& ctx) {
   Model& model = ctx.model;
   std::string line;
   if (!NextNonCommentLine(ctx.text, line)) return;
-  model.LongTermLoadCase = LenientInteger(std::string_view(line).substr(0, line.find('=')));
+  // The long-term case: 0 when there is none (its case was deleted).
+  int longTerm = 0;
+  if (!ParseInteger(TrimBlanks(std::string_view(line).substr(0, line.find('='))), longTerm))
+    return RefuseLine(ctx, line);
+  if (longTerm != 0 && !IsCaseOfModel(model, longTerm)) return RefuseMissingCase(ctx, line, longTerm);
+  model.LongTermLoadCase = longTerm;
   model.Combinations.Clear();
   while (NextBlockLine(ctx.text, line)) {
     Knhomtai combination;
     const Tokens fields = SplitFields(line, ' ');
     for (std::size_t f = 1; f < fields.size(); ++f) {  // the first field is the combination's number
       const Tokens parts = SplitFirstFields(fields[f], ',', 2);
-      const int loadCase = LenientInteger(parts[0]);
-      const double factor = LenientReal(parts[1]);
+      int loadCase = 0;
+      double factor = 0.0;
+      if (!ParseInteger(parts[0], loadCase) || !ParseReal(parts[1], factor)) return RefuseLine(ctx, line);
+      if (!IsCaseOfModel(model, loadCase)) return RefuseMissingCase(ctx, line, loadCase);
       TCombinationTerm term;
-      term.LoadCase = static_cast<std::uint8_t>(loadCase >= 0 && loadCase <= 255 ? loadCase : 0);
+      term.LoadCase = static_cast<std::uint8_t>(loadCase);
       term.Factor = factor < 0.0 ? -factor : factor;
       (factor < 0.0 ? term.Srss : term.Algebraic) = 1;
       combination.Terms.Add(term);

@@ -1,9 +1,11 @@
 // Writers and readers of the detailing side files <base>.dnv and <base>.dam.
 #include "modelfile/DetailingSideFiles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "core/DetailingMemberRecord.h"
 #include "core/Language.h"
@@ -39,6 +41,22 @@ SideFileStatus StatusOfUnreadable(const std::string& path, Reporter& reporter) {
 }
 
 // --- <base>.dnv ---------------------------------------------------------------------------------
+
+constexpr int kBadCount = -2;
+
+// The number of detailing members that the count line above the blocks gives: -1 when there is no
+// such line (a file of an earlier version), kBadCount when it is there and not a count.
+int DetailingMemberCountOf(const std::vector<std::string>& lines) {
+  for (const std::string& raw : lines) {
+    const std::string line = TrimBlanks(raw);
+    if (line.empty() || line.starts_with("//")) continue;
+    if (!line.starts_with(DetailingMemberCountKey)) return -1;  // the first line that carries anything
+    int count = 0;
+    const std::string rest = TrimBlanks(std::string_view(line).substr(std::string_view(DetailingMemberCountKey).size()));
+    return ParseInteger(rest, count) && count >= 0 && count <= MaxDetailingMembers ? count : kBadCount;
+  }
+  return -1;
+}
 
 std::string MemberTypeLine(const TCKien& type) {
   return "  " + type.Name + " KIEU=" + std::to_string(type.Kind) + " HS=" + RealText(type.HS) +
@@ -130,7 +148,11 @@ bool ReadArchAxes(Model& model, LineCursor& text, const std::string& path, Repor
 // --- <base>.dnv ---------------------------------------------------------------------------------
 
 std::vector<std::string> DrawingElementLines(const Model& model) {
-  std::vector<std::string> lines;
+  // The number of records of <base>.dam, written with it: a .dam cut at a record boundary or
+  // emptied is told by it. Readers find the blocks by their keywords, so the line above them is
+  // passed over by any reader that does not know it.
+  std::vector<std::string> lines = {std::string(DetailingMemberCountKey) + " " +
+                                    std::to_string(model.DetailingMembers.Count())};
   if (!model.MemberTypes.Empty()) {
     lines.emplace_back();
     lines.emplace_back("DNCAUKIEN");
@@ -151,12 +173,35 @@ bool WriteDrawingElementFile(const Model& model, const std::string& path, Report
   return false;
 }
 
-SideFileStatus ReadDrawingElementFile(Model& model, const std::string& path, Reporter& reporter) {
+SideFileStatus ReadDrawingElementFile(Model& model, const std::string& path, Reporter& reporter,
+                                      int* detailingMemberCount) {
+  if (detailingMemberCount != nullptr) *detailingMemberCount = -1;
   std::vector<std::string> lines;
   if (!ReadTextLines(path, lines)) return StatusOfUnreadable(path, reporter);
+  // The writer ends the file with its end line: a file cut anywhere, or one that is no side file
+  // of ours, has none.
+  const auto last = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) {
+    return !TrimBlanks(line).empty();
+  });
+  if (last == lines.rend() || TrimBlanks(*last) != "KETTHUC") {
+    reporter.ShowMessageBox(FormatText(TextId::SideFileWithoutEndLine, {path}));
+    return SideFileStatus::Faulty;
+  }
+  const int count = DetailingMemberCountOf(lines);
+  if (count == kBadCount) {
+    reporter.ShowMessageBox(FormatText(TextId::SideFileWithoutEndLine, {path}));
+    return SideFileStatus::Faulty;
+  }
+  // A bad line leaves the tables as they were: the detailing is taken whole or not at all.
+  const auto types = model.MemberTypes;
+  const auto axes = model.ArchAxes;
   LineCursor text(std::move(lines));
-  if (!ReadMemberTypes(model, text, path, reporter)) return SideFileStatus::Faulty;
-  if (!ReadArchAxes(model, text, path, reporter)) return SideFileStatus::Faulty;
+  if (!ReadMemberTypes(model, text, path, reporter) || !ReadArchAxes(model, text, path, reporter)) {
+    model.MemberTypes = types;
+    model.ArchAxes = axes;
+    return SideFileStatus::Faulty;
+  }
+  if (detailingMemberCount != nullptr) *detailingMemberCount = count;
   return SideFileStatus::Read;
 }
 
@@ -189,16 +234,28 @@ bool WriteDetailingMemberFile(const Model& model, const std::string& path, Repor
   return false;
 }
 
-SideFileStatus ReadBeamDrawingRecords(Model& model, const std::string& path, Reporter& reporter) {
+SideFileStatus ReadBeamDrawingRecords(Model& model, const std::string& path, Reporter& reporter, int expectedCount,
+                                      const std::string& countedBy) {
   // The size is checked before anything is read, so a foreign file of any size is refused quickly.
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return StatusOfUnreadable(path, reporter);
+  const auto wrongCount = [&](std::uintmax_t records) {
+    reporter.ShowMessageBox(DamagedRecordFileMessage(
+        path, FormatText(TextId::DetailingFileCountMismatch,
+                         {std::to_string(records), countedBy, std::to_string(expectedCount)})));
+    return SideFileStatus::Faulty;
+  };
+  if (error) {
+    const SideFileStatus status = StatusOfUnreadable(path, reporter);
+    // Detailing members that the side file names and whose file is gone are lost, not missing.
+    return status == SideFileStatus::Missing && expectedCount > 0 ? wrongCount(0) : status;
+  }
   if (size % DetailingMemberRecordSize != 0) {
     reporter.ShowMessageBox(DamagedRecordFileMessage(path, GetText(TextId::DetailingFileSizeNotWhole)));
     return SideFileStatus::Faulty;
   }
   const std::uintmax_t count = size / DetailingMemberRecordSize;
+  if (expectedCount >= 0 && count != static_cast<std::uintmax_t>(expectedCount)) return wrongCount(count);
   if (count > static_cast<std::uintmax_t>(MaxDetailingMembers)) {
     reporter.ShowMessageBox(DamagedRecordFileMessage(
         path, FormatText(TextId::DetailingFileTooManyMembers, {std::to_string(count)})));
@@ -223,16 +280,48 @@ SideFileStatus ReadBeamDrawingRecords(Model& model, const std::string& path, Rep
 
 // --- the calls of the file and mode commands -----------------------------------------------------
 
+bool DetailingSideFilesOnDiskAreFaulty(const std::string& base) {
+  // Something other than a file in the way is no side file: the write says so itself.
+  for (const std::string& path : {base + ".dnv", base + ".dam"}) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error)) return false;
+  }
+  // A scratch model on the heap (the model's tables are large) and a reporter that shows nothing.
+  class Quiet : public Reporter {
+   public:
+    void ShowMessageBox(const std::string&) override {}
+    bool AskYesNo(const std::string&) override { return false; }
+  } quiet;
+  const auto scratch = std::make_unique<Model>();
+  return !ReadDetailingSideFiles(*scratch, base, quiet);
+}
+
 bool WriteDetailingSideFiles(const Model& model, const std::string& base, Reporter& reporter) {
+  // Side files that were refused as cut or damaged hold detailing the model does not: they are
+  // written over only when the engineer says so.
+  if (DetailingSideFilesOnDiskAreFaulty(base) &&
+      !reporter.AskYesNo(FormatText(TextId::ReplaceDamagedSideFilesQuestion, {base + ".dnv", base + ".dam"}))) {
+    reporter.SetStatusText(GetText(TextId::DamagedSideFilesKept));
+    return false;
+  }
   const bool elementsWritten = WriteDrawingElementFile(model, base + ".dnv", reporter);
   const bool membersWritten = WriteDetailingMemberFile(model, base + ".dam", reporter);
   return elementsWritten && membersWritten;
 }
 
 bool ReadDetailingSideFiles(Model& model, const std::string& base, Reporter& reporter) {
-  const SideFileStatus elements = ReadDrawingElementFile(model, base + ".dnv", reporter);
-  const SideFileStatus members = ReadBeamDrawingRecords(model, base + ".dam", reporter);
-  return elements != SideFileStatus::Faulty && members != SideFileStatus::Faulty;
+  // The detailing is taken whole or not at all: a refused file leaves all of it as it was (the
+  // .dam is not read after a refused .dnv, whose count would check it).
+  const auto types = model.MemberTypes;
+  const auto axes = model.ArchAxes;
+  int count = -1;
+  if (ReadDrawingElementFile(model, base + ".dnv", reporter, &count) == SideFileStatus::Faulty) return false;
+  if (ReadBeamDrawingRecords(model, base + ".dam", reporter, count, base + ".dnv") == SideFileStatus::Faulty) {
+    model.MemberTypes = types;
+    model.ArchAxes = axes;
+    return false;
+  }
+  return true;
 }
 
 bool HasDetailingOnEnteringDrawingMode(const Model& model) { return !model.DetailingMembers.Empty(); }

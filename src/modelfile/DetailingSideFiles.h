@@ -36,7 +36,15 @@ bool WriteDrawingElementFile(const Model& model, const std::string& path, Report
 // keep their case; an axis without a label reads back with an empty one). A bad value shows text
 // 1922 (types) or 1923 (axes) followed by the line number and ends the reading, the entries before
 // it kept; more than 50 types or axes are reported and those beyond are not read.
-SideFileStatus ReadDrawingElementFile(Model& model, const std::string& path, Reporter& reporter);
+// The writer puts the number of records of <base>.dam first ("TEPDAM n") and ends the file with
+// "KETTHUC"; a file without its end line (cut, or not a side file) is refused with text
+// SideFileWithoutEndLine, and a refused file leaves both tables as they were. The count goes to
+// `detailingMemberCount` when given (-1 for a file without the count line).
+SideFileStatus ReadDrawingElementFile(Model& model, const std::string& path, Reporter& reporter,
+                                      int* detailingMemberCount = nullptr);
+
+// The key of the count line.
+inline constexpr const char* DetailingMemberCountKey = "TEPDAM";
 
 // True when a member type name reads back from <base>.dnv as it stands: not empty, no blank or
 // control byte, no lower-case ASCII letter, not beginning with "//" or "TRUCKT", and not making
@@ -59,18 +67,27 @@ bool WriteDetailingMemberFile(const Model& model, const std::string& path, Repor
 // anything is taken: its size must be a whole number of records, at most 200 of them, and in every
 // record the supports (at most 51), spans (50), members of each span (50), bar runs of each third
 // (10) and bar marks (50) within bounds. A bad file is reported and the table keeps what it held.
-SideFileStatus ReadBeamDrawingRecords(Model& model, const std::string& path, Reporter& reporter);
+// With `expectedCount` >= 0 (the count line of `countedBy`, the .dnv written with it) the file must
+// hold that many records: one cut at a record boundary, emptied or gone is refused.
+SideFileStatus ReadBeamDrawingRecords(Model& model, const std::string& path, Reporter& reporter,
+                                      int expectedCount = -1, const std::string& countedBy = {});
 
 // --- the calls of the file and mode commands -----------------------------------------------------
 
 // Save, Save As and the drawing-results command: <base>.dnv, then <base>.dam (even when the first
 // failed). True only when both were written; a save that gets false leaves `ModelModified` set.
+// When the side files on disk are cut or damaged (refused when the model was opened, so the model
+// does not hold what they hold), the engineer is asked first; on "No" nothing is written.
 bool WriteDetailingSideFiles(const Model& model, const std::string& base, Reporter& reporter);
 
 // Opening a model (after its model file was read into an emptied model): <base>.dnv, then
 // <base>.dam, so that a later save never writes empty side files over the engineer's detailing.
-// Missing files are no error. False when either file was faulty (already reported).
+// Missing files are no error. False when either file was faulty (already reported); the tables
+// then hold what they held before (the .dam is not read after a faulty .dnv).
 bool ReadDetailingSideFiles(Model& model, const std::string& base, Reporter& reporter);
+
+// Whether reading the side files of `base` as they stand would refuse one of them.
+bool DetailingSideFilesOnDiskAreFaulty(const std::string& base);
 
 // Entering drawing mode reads nothing: the tables hold what the side files held when the model was
 // opened, with every change since, and reading the files again would throw unsaved changes away.

@@ -2,7 +2,10 @@
 #include "modelfile/ElementSections.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "core/Language.h"
 #include "core/Numbers.h"
 #include "modelfile/ModelFileMessages.h"
 #include "modelfile/ModelFileTexts.h"
@@ -43,6 +46,21 @@ std::string ModelPlaneOf(const std::vector<TGraphNode>& nodes) {
   return "";
 }
 
+namespace {
+
+// A number given twice would make two elements of one number, which every list and every result
+// takes for one: the second line is refused. True after the message.
+bool RefuseRepeatedNumber(SectionReadContext& ctx, std::vector<bool>& taken, int number, int textId) {
+  if (number < 0 || static_cast<std::size_t>(number) >= taken.size() || !taken[static_cast<std::size_t>(number)]) {
+    if (number >= 0 && static_cast<std::size_t>(number) < taken.size()) taken[static_cast<std::size_t>(number)] = true;
+    return false;
+  }
+  ctx.Fail(FormatText(textId, {std::to_string(number)}) + std::to_string(ctx.text.LineNo()));
+  return true;
+}
+
+}  // namespace
+
 void ReadJointSection(SectionReadContext& ctx) {
   Model& model = ctx.model;
   model.LastNodeNo = 0;
@@ -81,13 +99,14 @@ namespace {
 // that must exist.
 template <typename Record>
 void ReadElementSection(SectionReadContext& ctx, std::string_view keyword, int count, int badLineText,
-                        std::vector<Record>& table, int& lastNumber, void (*store)(Record&, const std::vector<int>&),
-                        void (*init)(Model&, int)) {
+                        int givenTwiceText, std::vector<Record>& table, int& lastNumber,
+                        void (*store)(Record&, const std::vector<int>&), void (*init)(Model&, int)) {
   lastNumber = 0;
   if (!ctx.text.FindSection(keyword)) return;
   const ElementIndex joints = ElementIndex::Build(ctx.model.Nodes);
   table.reserve(table.size() + static_cast<std::size_t>(ctx.text.CountSectionLines()));
   std::vector<int> numbers;
+  std::vector<bool> taken(static_cast<std::size_t>(MaxElementNumber) + 1, false);
   std::string line;
   while (ctx.text.NextSectionLine(line)) {
     bool good = ParseNumbers(line, count, numbers);
@@ -95,6 +114,10 @@ void ReadElementSection(SectionReadContext& ctx, std::string_view keyword, int c
     if (!good) {
       table.shrink_to_fit();
       ctx.FailAtLine(badLineText);
+      return;
+    }
+    if (RefuseRepeatedNumber(ctx, taken, numbers[0], givenTwiceText)) {
+      table.shrink_to_fit();
       return;
     }
     if (numbers[0] > lastNumber) lastNumber = numbers[0];
@@ -118,12 +141,12 @@ void StorePlate(TGraphShell& plate, const std::vector<int>& n) {
 }  // namespace
 
 void ReadMemberSection(SectionReadContext& ctx) {
-  ReadElementSection(ctx, "PTTHANH", 3, TextId::BadMemberLine, ctx.model.Members, ctx.model.LastMemberNo, StoreMember,
+  ReadElementSection(ctx, "PTTHANH", 3, TextId::BadMemberLine, TextId::MemberGivenTwice, ctx.model.Members, ctx.model.LastMemberNo, StoreMember,
                      InitMemberRecord);
 }
 
 void ReadPlateSection(SectionReadContext& ctx) {
-  ReadElementSection(ctx, "PTTAM", 5, TextId::BadPlateLine, ctx.model.Shells, ctx.model.LastShellNo, StorePlate,
+  ReadElementSection(ctx, "PTTAM", 5, TextId::BadPlateLine, TextId::PlateGivenTwice, ctx.model.Shells, ctx.model.LastShellNo, StorePlate,
                      InitShellRecord);
 }
 

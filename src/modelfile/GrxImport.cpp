@@ -39,6 +39,20 @@ constexpr std::array<ImportStep, 10> kSteps = {{
     {ReadLegacyDesigns, kNoProgress},
 }};
 
+// A whole file holds its end line "KET THUC"; one cut anywhere has none, and its loads,
+// combinations and design definitions would go missing without a word. False after the message
+// naming the last line.
+bool HasEndLine(SectionReadContext& ctx) {
+  for (int i = ctx.text.LineCount() - 1; i >= 0; --i)
+    if (TrimBlanks(ctx.text.Line(i)).starts_with("KET THUC")) return true;
+  ctx.text.Rewind();
+  std::string skipped;
+  while (ctx.text.ReadLine(skipped)) {
+  }
+  ctx.Fail(FormatText(TextId::ImportWithoutEndLine, {std::to_string(ctx.text.LineCount())}));
+  return false;
+}
+
 }  // namespace
 
 bool ImportLegacyDataFile(Model& model, const std::string& path, Reporter& reporter) {
@@ -63,7 +77,7 @@ bool ImportLegacyDataFile(Model& model, const std::string& path, Reporter& repor
 
   LineCursor text = LineCursor::FromBytes(std::move(bytes));
   SectionReadContext ctx(model, text, reporter);
-  ctx.ok = opened;
+  ctx.ok = opened && HasEndLine(ctx);
   for (const ImportStep& step : kSteps) {
     if (ctx.ok) step.read(ctx);
     if (step.progress != kNoProgress) reporter.SetProgress(step.progress);

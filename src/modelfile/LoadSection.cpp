@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "core/Language.h"
 #include "core/Numbers.h"
@@ -226,6 +227,36 @@ void ReadLoadCase(SectionReadContext& ctx, int loadCase) {
   }
 }
 
+// Every load-case line names one of the section's cases, once, and every case has its line: the
+// writer writes them so, and a case without its line, or a line of no case, would lose its loads
+// without a word. False after the message naming the line.
+bool CheckLoadCaseLines(SectionReadContext& ctx, int count, int sectionLine) {
+  std::vector<bool> seen(static_cast<std::size_t>(count) + 1, false);
+  for (int i = 0; i < ctx.text.LineCount(); ++i) {
+    const std::string trimmed = TrimBlanks(ctx.text.Line(i));
+    if (trimmed != "THTAI" && !trimmed.starts_with("THTAI ")) continue;
+    const std::string rest = TrimBlanks(std::string_view(trimmed).substr(5));
+    int number = 0;
+    const bool named = ParseInteger(rest.substr(0, rest.find(' ')), number) && number >= 1 && number <= count;
+    if (named && !seen[static_cast<std::size_t>(number)]) {
+      seen[static_cast<std::size_t>(number)] = true;
+      continue;
+    }
+    MoveAfterLine(ctx.text, i);
+    ctx.Fail((named ? FormatText(TextId::LoadCaseLineRepeated, {CaseText(number)})
+                    : FormatText(TextId::LoadCaseLineOutOfRange, {Tcvn3ToUtf8(trimmed), CaseText(count)})) +
+             std::to_string(ctx.text.LineNo()));
+    return false;
+  }
+  for (int k = 1; k <= count; ++k) {
+    if (seen[static_cast<std::size_t>(k)]) continue;
+    MoveAfterLine(ctx.text, sectionLine - 1);
+    ctx.Fail(FormatText(TextId::LoadCaseLineMissing, {CaseText(k), CaseText(k)}) + std::to_string(sectionLine));
+    return false;
+  }
+  return true;
+}
+
 // --- writing ------------------------------------------------------------------------------------
 
 bool HasMemberLoads(const Model& model, int loadCase) {
@@ -358,6 +389,7 @@ void ReadLoadSection(SectionReadContext& ctx) {
     FailTableFull(ctx, MaxLoadCases, GetText(TextId::LoadCasesEntries));
     return;
   }
+  if (!CheckLoadCaseLines(ctx, count, ctx.text.LineNo())) return;
   model.LoadCaseCount = count;
   ReadWindData(ctx);
   for (int k = 1; k <= count && ctx.ok; ++k) ReadLoadCase(ctx, k);

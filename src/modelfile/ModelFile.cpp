@@ -281,6 +281,8 @@ bool ReadModelFile(Model& model, Reporter& screen, const std::string& sourcePath
   if (!ok) {
     reporter.ShowMessageBox(GetText(TextId::CannotOpenDataFile));
   } else {
+    // A UTF-8 byte-order mark that an editor put before the first line is no part of the text.
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     model.ProjectTitle = ProjectTitleOf(bytes);
     bytes = UpperCaseAscii(bytes);
   }

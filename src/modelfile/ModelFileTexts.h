@@ -123,4 +123,24 @@ inline constexpr int DuplicateJointNumber = 18181;  // number, line
 inline constexpr int DuplicateMemberNumber = 18182;  // number, line
 inline constexpr int WarpedPlate = 18184;  // plate, warp in %, the largest in %
 
+// Load-case lines and combination lines that are refused (the line number follows the text).
+inline constexpr int LoadCaseLineOutOfRange = 18263;  // line, count
+inline constexpr int LoadCaseLineRepeated = 18264;  // case
+inline constexpr int LoadCaseLineMissing = 18265;  // case, case
+inline constexpr int CombinationLineMissingCase = 18266;  // line, case
+inline constexpr int CombinationLineUnreadable = 18267;  // line
+
+// Detailing side files that are cut or damaged.
+inline constexpr int SideFileWithoutEndLine = 18268;  // path
+inline constexpr int DetailingFileCountMismatch = 18269;  // records, .dnv path, count
+inline constexpr int ReplaceDamagedSideFilesQuestion = 18270;  // .dnv path, .dam path
+inline constexpr int DamagedSideFilesKept = 18271;
+
+// An element number given twice in the model file (the line number follows the text).
+inline constexpr int MemberGivenTwice = 18272;  // number
+inline constexpr int PlateGivenTwice = 18273;  // number
+
+// A GRX98 file without its end line.
+inline constexpr int ImportWithoutEndLine = 18274;  // line
+
 }  // namespace quorvat::TextId

@@ -8,6 +8,7 @@
 #include "core/Language.h"
 #include "core/Paths.h"
 #include "core/ResultFiles.h"
+#include "core/ResultSetMark.h"
 #include "core/SolverExchange.h"
 #include "core/TextFile.h"
 #include "shell/ShellTexts.h"
@@ -91,6 +92,8 @@ bool ClearDetailingArrangementFile(const std::string& damPath, std::string* erro
 
 bool DeleteResultFiles(Model& model, Reporter& reporter) {
   if (!reporter.AskYesNo(GetText(TextId::DeleteResultsQuestion))) return false;
+  // The mark first: whatever a failure leaves behind is then no whole set.
+  if (!model.ModelBaseName.empty()) RemoveQuietly(ResultSetMarkFileName(model.ModelBaseName));
   for (const std::string& path : ResultFilePaths(model)) RemoveQuietly(path);
   for (const std::string& path : TextReportPaths(model)) RemoveQuietly(path);
   DeleteResultsViewWorkFiles(model.WorkFolder, model.LoadCaseCount);

@@ -1,9 +1,11 @@
 // The lock that freezes the model while its results exist.
 #include "shell/ResultLock.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "core/ResultFiles.h"
+#include "core/ResultSetMark.h"
 #include "shell/ResultFileCleanup.h"
 
 namespace quorvat {
@@ -42,6 +44,20 @@ bool CurrentResultFile(const std::string& path, std::size_t recordSize, std::siz
   return time && *time >= modelTime;
 }
 
+bool ResultSetIsMarkedWhole(const Model& model, fs::file_time_type modelTime) {
+  const std::string& base = model.ModelBaseName;
+  const auto markTime = FileTime(ResultSetMarkFileName(base));
+  if (!markTime || *markTime < modelTime) return false;
+  const std::vector<std::string> marked = WholeResultSet(base);
+  auto named = [&marked](const std::string& path) { return std::find(marked.begin(), marked.end(), path) != marked.end(); };
+  for (int k = 1; k <= model.LoadCaseCount; ++k)
+    if (!named(MemberForceFileName(base, k)) || !named(JointDisplacementFileName(base, k)) ||
+        !named(ReactionFileName(base, k)))
+      return false;
+  if (!named(EnvelopeFileName(base, model.LoadCaseCount))) return false;
+  return !model.OutputSwitches[1] || named(DesignResultFileName(base));
+}
+
 }  // namespace
 
 bool ResultsOnDiskAreCurrent(const Model& model) {
@@ -70,6 +86,10 @@ bool ResultsOnDiskAreCurrent(const Model& model) {
     const auto time = FileTime(design);
     if (ec || size % FrameDesignRecordSize != 0 || !time || *time < *modelTime) return false;
   }
+  // The set is a finished run's only when the solver's mark, written last, names every file
+  // checked above with the size it has; a run killed on the way, or results of a version that
+  // wrote no mark, open unlocked.
+  if (!ResultSetIsMarkedWhole(model, *modelTime)) return false;
   // Nor may any other result file of the name be left from an earlier run.
   return FilesOlderThan(model, modelTime).empty();
 }
@@ -104,7 +124,9 @@ void ResultLock::KeepResultsWithModelFile(const Model& model) {
   if (!model.ResultsLocked) return;
   const auto modelTime = FileTime(model.ModelFileName);
   if (!modelTime) return;
-  for (const std::string& path : ResultFilePaths(model)) {
+  std::vector<std::string> paths = ResultFilePaths(model);
+  paths.push_back(ResultSetMarkFileName(model.ModelBaseName));
+  for (const std::string& path : paths) {
     const auto time = FileTime(path);
     if (!time || *time >= *modelTime) continue;
     std::error_code ignored;  // a result left older only makes the next opening unlocked
@@ -127,6 +149,9 @@ bool ResultLock::FollowSaveAs(Model& model, const std::string& oldBaseName, std:
   std::vector<std::string> to = ResultFilePaths(model);
   for (const std::string& path : TextReportPaths(oldBaseName)) from.push_back(path);
   for (const std::string& path : TextReportPaths(model)) to.push_back(path);
+  // The mark goes last, so that a copy broken off on the way is never taken for a whole set.
+  from.push_back(ResultSetMarkFileName(oldBaseName));
+  to.push_back(ResultSetMarkFileName(model.ModelBaseName));
   for (std::size_t i = 0; i < from.size(); ++i) {
     std::error_code ec;
     if (fs::is_regular_file(from[i], ec)) {

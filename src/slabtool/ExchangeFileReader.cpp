@@ -261,7 +261,11 @@ bool ReadNodes(const std::vector<std::string>& lines, SlabNodeTable& nodes, Slab
 }
 
 bool ReadMembers(const std::vector<std::string>& lines, const SlabNodeTable& nodes,
-                 std::vector<SlabMember>& members, SlabNotes& notes, SlabReadError& error) {
+                 std::vector<SlabMember>& members, SlabNotes& /*notes*/, SlabReadError& error) {
+  // The main program writes the file from a model whose members all stand on its joints, each
+  // once: a member on a missing joint or given twice is damage, and leaving it out would put its
+  // slab loads on the other members.
+  std::unordered_map<int, size_t> lineOfMember;
   size_t i = 0;
   while (i < lines.size() && lines[i].compare(0, 7, "PTTHANH") != 0) ++i;
   for (++i; i < lines.size() && !IsSectionEnd(lines[i]); ++i) {
@@ -274,10 +278,16 @@ bool ReadMembers(const std::vector<std::string>& lines, const SlabNodeTable& nod
     const auto endI = nodes.find(nodeI);
     const auto endJ = nodes.find(nodeJ);
     if (endI == nodes.end() || endJ == nodes.end()) {
-      // Such a member cannot carry a load; it is left out and named in the panel file.
-      const int missing = endI == nodes.end() ? nodeI : nodeJ;
-      notes.push_back("   THANH " + std::to_string(number) + ": KHONG CO NUT " + std::to_string(missing));
-      continue;
+      const std::string missing = std::to_string(endI == nodes.end() ? nodeI : nodeJ);
+      error = ErrorAt(lines, i, "thanh " + std::to_string(number) + " nối vào nút " + missing + " không có trong tệp tin / member " +
+                                    std::to_string(number) + " names joint " + missing + ", which the file does not have");
+      return false;
+    }
+    if (const auto [first, added] = lineOfMember.emplace(number, i); !added) {
+      const std::string firstLine = std::to_string(first->second + 1);
+      error = ErrorAt(lines, i, "thanh " + std::to_string(number) + " đã có ở dòng " + firstLine + " / member " +
+                                    std::to_string(number) + " given twice, first at line " + firstLine);
+      return false;
     }
     SlabMember member;
     member.Number = number;

@@ -36,8 +36,9 @@ bool ReadLoadCases(const std::vector<std::string>& lines, std::vector<SlabCase>&
 // (Zi = Zj exactly) is selected when either of its ends lies in the box of some region (bounds
 // included); each elevation of a selected member opens a level, and a level holds every
 // horizontal member at that elevation, so that the panels around the region's edge are found and
-// can be reported. `allMembers` receives every member read; `notes` the members that name a
-// missing joint. False with the failing line when a data line cannot be read.
+// can be reported. `allMembers` receives every member read; `notes` stays for notes of the panel
+// file. False with the failing line when a data line cannot be read, and when a member names a
+// joint the file does not have or is given twice.
 bool ReadBeamsByLevel(const std::vector<std::string>& lines, std::vector<LevelMembers>& levels,
                       std::vector<SlabMember>& allMembers, SlabNotes& notes, SlabProgress& progress,
                       SlabReadError& error);

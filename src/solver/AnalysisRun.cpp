@@ -90,8 +90,10 @@ SolverError UnreadableInputsError(const std::string& workFolder, const std::stri
   return ModelUnreadableError(path, reasons[0], reasons[1]);
 }
 
-int Fail(const std::string& workFolder, const SolverError& error, Reporter& reporter) {
-  const std::string text = MessageText(error);
+// `notes`: what an earlier step reported on the way (a bad line of a material library, say), which
+// may be why the run failed; it goes with the message, as the main program shows only Quorvat.err.
+int Fail(const std::string& workFolder, const SolverError& error, Reporter& reporter, const std::string& notes = {}) {
+  const std::string text = notes.empty() ? MessageText(error) : MessageText(error) + "\n" + notes;
   std::string writeError;
   if (!WriteSolverErrorFile(workFolder, text, &writeError)) reporter.ShowMessageBox(writeError);
   reporter.ShowMessageBox(text);
@@ -117,11 +119,13 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
   if (model.Members.size() > static_cast<std::size_t>(ResultNumberLimit))
     return Fail(workFolder, TooManyMembersError(model.Members.size()), reporter);
 
-  ReadMaterialLibraries(model.ConcreteLibrary, model.ConcreteLibrary356, model.SteelLibrary, passing);
+  CollectingReporter libraries(&reporter);
+  ReadMaterialLibraries(model.ConcreteLibrary, model.ConcreteLibrary356, model.SteelLibrary, libraries);
+  const std::string notes = libraries.Joined();
 
   FrameModel frame;
   SolverError error;
-  if (!BuildFrameModel(model, frame, error)) return Fail(workFolder, error, reporter);
+  if (!BuildFrameModel(model, frame, error)) return Fail(workFolder, error, reporter, notes);
   reporter.SetStatusText("Analysing");
   reporter.SetProgress(10);
   FrameResults results;
@@ -171,7 +175,7 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
     DesignOutput design;
     if (!DesignMembers(model, frame, results, combinations, design, error)) {
       DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
-      return Fail(workFolder, error, reporter);
+      return Fail(workFolder, error, reporter, notes);
     }
     const std::string& base = model.ModelBaseName;
     const FileSync later = FileSync::Later;
@@ -190,7 +194,9 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
   reporter.SetProgress(100);
   // The whole set reaches the disk before the end marker says that it is complete.
   std::string endError;
-  if (!SyncResultFiles(model.ModelBaseName, model.LoadCaseCount, &endError) || !WriteSolverEndFile(workFolder, &endError)) {
+  if (!SyncResultFiles(model.ModelBaseName, model.LoadCaseCount, &endError) ||
+      !MarkResultSetWhole(model.ModelBaseName, model.LoadCaseCount, &endError) ||
+      !WriteSolverEndFile(workFolder, &endError)) {
     DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
     return Fail(workFolder, ResultWriteError(endError), reporter);
   }

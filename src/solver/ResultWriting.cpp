@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/ResultFiles.h"
+#include "core/ResultSetMark.h"
 #include "core/TextFile.h"
 #include "solver/TextReports.h"
 
@@ -73,7 +74,17 @@ std::vector<std::string> ResultFileNames(const std::string& baseName, int loadCa
 }
 
 void DeleteResultFiles(const std::string& baseName, int loadCaseCount) {
-  for (const std::string& name : ResultFileNames(baseName, loadCaseCount)) std::remove(name.c_str());
+  // The mark first: a set from which some files are gone is then never taken for a whole one.
+  std::remove(ResultSetMarkFileName(baseName).c_str());
+  for (const std::string& name : ResultFileNames(baseName, loadCaseCount)) {
+    std::remove(name.c_str());
+    RemoveStaleTemporaries(name, ".");  // left by a run killed while writing
+  }
+  RemoveStaleTemporaries(ResultSetMarkFileName(baseName), ".");
+}
+
+bool MarkResultSetWhole(const std::string& baseName, int loadCaseCount, std::string* error) {
+  return WriteResultSetMark(baseName, ResultFileNames(baseName, loadCaseCount), error);
 }
 
 bool SyncResultFiles(const std::string& baseName, int loadCaseCount, std::string* error) {

@@ -26,9 +26,14 @@ bool WriteEnvelopeFiles(const Model& model, const FrameModel& frame, const Frame
                         const std::vector<LoadCombination>& combinations, std::string* error,
                         const std::string& note = {});
 
-// Deletes every result file that a run of the model writes: per load case .n, .c and .pl, the
-// envelope .n<N+1>, the design results .tkt and the text reports.
+// Deletes every result file that a run of the model writes: the set's mark first, then per load
+// case .n, .c and .pl, the envelope .n<N+1>, the design results .tkt and the text reports, with
+// the temporary files a killed run left of any of them.
 void DeleteResultFiles(const std::string& baseName, int loadCaseCount);
+
+// Writes the mark of the whole set (core/ResultFiles.h) naming those of the files that exist: the
+// last write of a run, after SyncResultFiles.
+bool MarkResultSetWhole(const std::string& baseName, int loadCaseCount, std::string* error);
 
 // The names of those files.
 std::vector<std::string> ResultFileNames(const std::string& baseName, int loadCaseCount);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,32 @@ TEST(JoinMembers, TakesWhatTheMembersShareAndTheOuterReleases) {
   EXPECT_EQ(joined.EndCodeI, "111110");
   EXPECT_EQ(joined.EndCodeJ, "111100");
   EXPECT_EQ(joined.RigidZoneFactor, 0.0);
+}
+
+// The outer ends keep their rigid zones and end offsets with their releases, whichever end of its
+// member each was; the inner ends' go with the inner joints; the rigid-zone factor is taken when
+// all share it. Copying and splitting carry the same fields (core/MemberFields.h).
+TEST(JoinMembers, OuterEndsKeepTheirRigidZonesAndOffsets) {
+  Model model = SlopedLine();
+  for (TGraphLine& m : model.Members) {
+    m.RigidZoneFactor = 0.5;
+    m.RigidZoneI = m.RigidZoneJ = 0.05;  // inner ends: dropped
+    m.EndOffsets = {9, 9, 9, 9, 9, 9};
+  }
+  // The outer joint 1 is end J of member 1, the outer joint 4 end I of member 3.
+  Member(model, 1).RigidZoneJ = 0.3;
+  Member(model, 1).EndOffsets = {9, 9, 9, 0.1, 0.2, 0.3};
+  Member(model, 3).RigidZoneI = 0.4;
+  Member(model, 3).EndOffsets = {-0.1, -0.2, -0.3, 9, 9, 9};
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(JoinMembers(model, "1,2,3", reporter));
+  const TGraphLine& joined = model.Members.back();
+  ASSERT_EQ(joined.NodeI, 1);
+  ASSERT_EQ(joined.NodeJ, 4);
+  EXPECT_EQ(joined.RigidZoneI, 0.3);
+  EXPECT_EQ(joined.RigidZoneJ, 0.4);
+  EXPECT_EQ(joined.EndOffsets, (std::array<double, 6>{0.1, 0.2, 0.3, -0.1, -0.2, -0.3}));
+  EXPECT_EQ(joined.RigidZoneFactor, 0.5);
 }
 
 // Members 1 and 3 of the sloped line run against the new member's direction, member 2 along it:

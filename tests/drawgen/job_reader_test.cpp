@@ -474,6 +474,12 @@ TEST(JobReader, RefusesAMaterialsSectionOutsideItsFormat) {
       {"a negative strength", "VATLIEU 1\r\n1 1 B20 -115 9 CII 2700 CI 2100 1600\r\n", "-115"},
       {"a strength that is no number", "VATLIEU 1\r\n1 1 B20 nan 9 CII 2700 CI 2100 1600\r\n", "nan"},
       {"a control byte in a group", "VATLIEU 1\r\n1 1 B20 115 9 C\x01II 2700 CI 2100 1600\r\n", "mã 1"},
+      // A head line in another spelling is the section, not something else after the members.
+      {"a keyword with a letter more", "VATLIEUX 1\r\n1 1 B20 115 9 CII 2700 CI 2100 1600\r\n",
+       "dòng " + std::to_string(first) + ", phần vật liệu: dòng không đúng dạng: VATLIEUX 1"},
+      {"a keyword in small letters", "vatlieu 1\r\n1 1 B20 115 9 CII 2700 CI 2100 1600\r\n", "vatlieu 1"},
+      {"a keyword without its count", "VATLIEU\r\n1 1 B20 115 9 CII 2700 CI 2100 1600\r\n",
+       "dòng " + std::to_string(first) + ", phần vật liệu"},
   };
   for (const Case& c : cases) {
     const std::string message = Refused(ReadBeams, beams + c.section);

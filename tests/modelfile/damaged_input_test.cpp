@@ -76,6 +76,15 @@ TEST(DamagedModelFile, WhatIsReadIsSavedIntoAFileThatReadsBackTheSame) {
   EXPECT_EQ(model.Members[1].MaterialName, "BTX");
   EXPECT_EQ(model.Members[1].DesignName, "D9");
 
+  // A byte-order mark an editor put before the title is no part of it.
+  ReadSaveRead("\xEF\xBB\xBF// PORTAL P1\n" + kHead + "KETTHUC\n", model);
+  EXPECT_EQ(model.ProjectTitle, "PORTAL P1");
+
+  // A combination whose long-term case was deleted (0) and one left without terms read back.
+  ReadSaveRead(kHead + "TAITRONG 1\nTHTAI 1 A\nTOHOPTAI\nKTH=3\n   0=TT\n   1  1,1.00\n   2\n\nKETTHUC\n", model);
+  EXPECT_EQ(model.LongTermLoadCase, 0);
+  EXPECT_EQ(model.Combinations.Count(), 2);
+
   // A tab after a key is a blank.
   ReadSaveRead(kHead + "DKBIEN\n  1 BIENC=\t111111\n  3 K=\t0,0,5\nKETTHUC\n", model);
   EXPECT_EQ(model.RestraintPatterns[model.Nodes[0].Restraint].str(), "111111");
@@ -200,6 +209,23 @@ TEST(DamagedModelFile, LinesNoSaveWritesAreRefusedWithTheirLine) {
        17, true},
       {"more output stations than a result holds", kHead + "MCTHANH\n  1,2 MATCAT=24\nKETTHUC\n", 13, true},
       {"no members", "HETHONG\nDONVI=T,M\nNUT\n  1 0 0 0\nKETTHUC\n", 0, false},
+      // Load cases and combinations: each line the save writes names a case the model has.
+      {"a load-case line of no case", kHead + "TAITRONG 2\nTHTAI 1 A\nTHTAI 5 B\nTAITHANH\n  2 TL=0,0,-1\nKETTHUC\n",
+       14, true},
+      {"a load-case line given twice", kHead + "TAITRONG 2\nTHTAI 1 A\nTHTAI 1 B\nTHTAI 2 C\nKETTHUC\n", 14, true},
+      {"a load case without its line", kHead + "TAITRONG 2\nTHTAI 1 A\nKETTHUC\n", 12, true},
+      {"a kind row naming a missing case", loads + "TOHOPTAI\nKTH=1\n  1=TT HSTH=1,1,1,1\n  3=HT1 HSTH=1,1,1,1\nKETTHUC\n",
+       17, true},
+      {"a kind row of no kind", loads + "TOHOPTAI\nKTH=1\n  1=HT9 HSTH=1,1,1,1\nKETTHUC\n", 16, true},
+      {"a factor that is no number", loads + "TOHOPTAI\nKTH=1\n  1=TT HSTH=1.10,abc,1.00,1.00\nKETTHUC\n", 16, true},
+      {"a group entry naming a missing case", loads + "TOHOPTAI\nKTH=2\n  TT\n   4 HSTH=1,1,1,1\nKETTHUC\n", 17, true},
+      {"a term naming a missing case", loads + "TOHOPTAI\nKTH=3\n   1=TT\n   1  1,1.00  2,1.00\nKETTHUC\n", 17, true},
+      {"a term without its factor", loads + "TOHOPTAI\nKTH=3\n   1=TT\n   1  1\nKETTHUC\n", 17, true},
+      {"a long-term case the model lacks", loads + "TOHOPTAI\nKTH=3\n   2=TT\n   1  1,1.00\nKETTHUC\n", 16, true},
+      // Member and plate numbers given twice: two elements of one number (a joint given twice is
+      // read as it always was).
+      {"a member given twice", kHead + "  2 1 3\nKETTHUC\n", 12, true},
+      {"a plate given twice", kHead + "PTTAM\n  1 1 2 3 1\n  1 3 2 1 3\nKETTHUC\n", 14, true},
   };
   const std::string path = (qvtest::TestHome() / "damaged.QVM").string();
   for (const Case& c : cases) {

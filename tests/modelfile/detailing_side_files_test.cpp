@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
@@ -80,8 +81,9 @@ void ExpectDetailingKept(const Model& model) {
 // --- <base>.dnv written ------------------------------------------------------------------------
 
 TEST(DrawingElementFile, GoldenTextsForTypesAxesBothAndNeither) {
+  // The count of the .dam records first, with it.
   Model neither;
-  EXPECT_EQ(DnvText(neither), "\r\nKETTHUC\r\n");
+  EXPECT_EQ(DnvText(neither), "TEPDAM 0\r\n\r\nKETTHUC\r\n");
 
   Model types;
   types.MemberTypes.Add(Type("D1", 1, 1, 0.00001, 2, 0.5, 0.1));
@@ -91,7 +93,7 @@ TEST(DrawingElementFile, GoldenTextsForTypesAxesBothAndNeither) {
       "DNCAUKIEN\r\n"
       "  D1 KIEU=1 HS=1 H1=1E-5 H=2 AP=0.5 AT=0.1\r\n"
       "  COT KIEU=0 HS=1.2 H1=0 H=1 AP=0 AT=0\r\n";
-  EXPECT_EQ(DnvText(types), typeLines + "\r\nKETTHUC\r\n");
+  EXPECT_EQ(DnvText(types), "TEPDAM 0\r\n" + typeLines + "\r\nKETTHUC\r\n");
 
   Model axes;
   axes.ArchAxes.Add(AxisOf("12", 0.11, "A"));
@@ -100,14 +102,15 @@ TEST(DrawingElementFile, GoldenTextsForTypesAxesBothAndNeither) {
       "TRUCKT\r\n"
       "     12 0.11 A\r\n"
       "     7 0.5 \r\n";
-  EXPECT_EQ(DnvText(axes), axisLines + "\r\nKETTHUC\r\n");
+  EXPECT_EQ(DnvText(axes), "TEPDAM 0\r\n" + axisLines + "\r\nKETTHUC\r\n");
 
   Model both = types;
   both.ArchAxes = axes.ArchAxes;
+  both.DetailingMembers.Add(Detailing("D1", 1));
   const std::string path = PathOf("frame.dnv");
   qvtest::RecordingReporter reporter;
   ASSERT_TRUE(WriteDrawingElementFile(both, path, reporter));
-  EXPECT_EQ(qvtest::ReadBytes(path), typeLines + axisLines + "\r\nKETTHUC\r\n");
+  EXPECT_EQ(qvtest::ReadBytes(path), "TEPDAM 1\r\n" + typeLines + axisLines + "\r\nKETTHUC\r\n");
 }
 
 TEST(DrawingElementFile, AFileThatCannotBeWrittenShowsText3100WithThePath) {
@@ -212,28 +215,28 @@ TEST(DrawingElementFile, WithoutBlocksTypesAreEmptiedAndAxesKept) {
   EXPECT_EQ(model.ArchAxes.Count(), 1);
 }
 
-TEST(DrawingElementFile, ABadLineIsReportedWithItsNumberAndEndsTheReading) {
+// A bad line is reported with its number, and the detailing is taken whole or not at all: the
+// tables keep what they held.
+TEST(DrawingElementFile, ABadLineIsReportedWithItsNumberAndNothingOfTheFileIsTaken) {
   struct Case {
     const char* text;
     int textId;
     int line;
-    int types;
-    int axes;
   };
   const Case cases[] = {
-      {"DNCAUKIEN\r\n  D1 HS=1\r\n  D2 HS=x\r\n  D3\r\nTRUCKT\r\n  1 0 A\r\n", TextId::BadMemberTypeLine, 3, 1, 1},
-      {"DNCAUKIEN\r\n  D1 KIEU=300\r\n", TextId::BadMemberTypeLine, 2, 0, 1},
-      {"TRUCKT\r\n  1 0 A\r\n  A 0 B\r\n  2 0 C\r\n", TextId::BadArchAxisLine, 3, 0, 1},
-      {"TRUCKT\r\n  1 x A\r\n", TextId::BadArchAxisLine, 2, 0, 0},
+      {"DNCAUKIEN\r\n  D1 HS=1\r\n  D2 HS=x\r\n  D3\r\nTRUCKT\r\n  1 0 A\r\n", TextId::BadMemberTypeLine, 3},
+      {"DNCAUKIEN\r\n  D1 KIEU=300\r\n", TextId::BadMemberTypeLine, 2},
+      {"TRUCKT\r\n  1 0 A\r\n  A 0 B\r\n  2 0 C\r\n", TextId::BadArchAxisLine, 3},
+      {"TRUCKT\r\n  1 x A\r\n", TextId::BadArchAxisLine, 2},
       // What the writer could not write back: a type name that begins like the axes' keyword, an
       // axis label with a control byte.
-      {"DNCAUKIEN\r\n  D1 HS=1\r\n  TRUCKTX KIEU=1\r\n", TextId::BadMemberTypeLine, 3, 1, 1},
-      {"TRUCKT\r\n  1 0 A\r\n  2 0 B\x01" "C\r\n", TextId::BadArchAxisLine, 3, 0, 1},
+      {"DNCAUKIEN\r\n  D1 HS=1\r\n  TRUCKTX KIEU=1\r\n", TextId::BadMemberTypeLine, 3},
+      {"TRUCKT\r\n  1 0 A\r\n  2 0 B\x01" "C\r\n", TextId::BadArchAxisLine, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const std::string path = PathOf("bad.dnv");
-    qvtest::WriteBytes(path, c.text);
+    qvtest::WriteBytes(path, std::string(c.text) + "\r\nKETTHUC\r\n");
     Model model = ModelWithDetailing();
     qvtest::RecordingReporter reporter;
 
@@ -241,14 +244,14 @@ TEST(DrawingElementFile, ABadLineIsReportedWithItsNumberAndEndsTheReading) {
 
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0], GetText(c.textId) + std::to_string(c.line));
-    EXPECT_EQ(model.MemberTypes.Count(), c.types);
-    EXPECT_EQ(model.ArchAxes.Count(), c.axes);
+    ExpectDetailingKept(model);
   }
 }
 
-TEST(DrawingElementFile, MoreThanFiftyTypesAreReportedAndTheFirstFiftyKept) {
+TEST(DrawingElementFile, MoreThanFiftyTypesAreReportedAndNoneTaken) {
   std::string text = "DNCAUKIEN\r\n";
   for (int i = 1; i <= 51; ++i) text += "  T" + std::to_string(i) + " KIEU=1 HS=1\r\n";
+  text += "KETTHUC\r\n";
   const std::string path = PathOf("many.dnv");
   qvtest::WriteBytes(path, text);
   Model model;
@@ -256,8 +259,7 @@ TEST(DrawingElementFile, MoreThanFiftyTypesAreReportedAndTheFirstFiftyKept) {
 
   EXPECT_EQ(ReadDrawingElementFile(model, path, reporter), SideFileStatus::Faulty);
 
-  EXPECT_EQ(model.MemberTypes.Count(), 50);
-  EXPECT_EQ(model.MemberTypes[50].Name, "T50");
+  EXPECT_TRUE(model.MemberTypes.Empty());
   ASSERT_EQ(reporter.messages.size(), 1u);
   EXPECT_NE(reporter.messages[0].find("52"), std::string::npos) << reporter.messages[0];
 }
@@ -382,6 +384,77 @@ TEST(DetailingSideFiles, AFaultySideFileMakesTheOpeningReadFalse) {
   qvtest::RecordingReporter reporter;
   EXPECT_FALSE(ReadDetailingSideFiles(model, base, reporter));
   EXPECT_EQ(reporter.messages.size(), 1u);
+}
+
+// Side files cut short or damaged: the .dnv has no end line, the .dam fewer records than the .dnv
+// saved with it names. Each is refused with its name, the detailing kept as it was.
+TEST(DetailingSideFiles, ACutOrDamagedSideFileIsRefusedAndTheDetailingKept) {
+  Model saved = ModelWithDetailing();
+  saved.DetailingMembers.Add(Detailing("SECOND", 2));
+  const std::string base = PathOf("frame");
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(WriteDetailingSideFiles(saved, base, reporter));
+  const std::string dnv = qvtest::ReadBytes(base + ".dnv");
+  const std::string dam = qvtest::ReadBytes(base + ".dam");
+  struct Case {
+    std::string what, dnv, dam;
+    std::string fragment;  // of the message
+  };
+  std::vector<Case> cases;
+  // Every cut of the .dnv before its end line.
+  for (std::size_t size = 0; size < dnv.rfind("KETTHUC"); ++size)
+    cases.push_back({"the .dnv cut to " + std::to_string(size), dnv.substr(0, size), dam, base + ".dnv"});
+  std::string noise;
+  for (int i = 0; i < 400; ++i) noise += static_cast<char>((i * 73 + 11) % 256);
+  cases.push_back({"400 bytes of noise", noise, dam, base + ".dnv"});
+  const auto fewer = [&](const char* records) {
+    return FormatText(TextId::DetailingFileCountMismatch, {records, base + ".dnv", "2"});
+  };
+  cases.push_back({"the .dam cut at a record boundary", dnv, dam.substr(0, DetailingMemberRecordSize), fewer("1")});
+  cases.push_back({"the .dam emptied", dnv, "", fewer("0")});
+  cases.push_back({"the .dam gone", dnv, "-", fewer("0")});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qvtest::WriteBytes(base + ".dnv", c.dnv);
+    if (c.dam == "-") fs::remove(base + ".dam");
+    else qvtest::WriteBytes(base + ".dam", c.dam);
+    Model model = ModelWithDetailing();
+    qvtest::RecordingReporter read;
+    EXPECT_FALSE(ReadDetailingSideFiles(model, base, read));
+    ASSERT_EQ(read.messages.size(), 1u);
+    EXPECT_NE(read.messages[0].find(c.fragment), std::string::npos) << read.messages[0];
+    ExpectDetailingKept(model);
+    EXPECT_TRUE(DetailingSideFilesOnDiskAreFaulty(base));
+  }
+  // A side file of an earlier version (no count line) still reads.
+  qvtest::WriteBytes(base + ".dnv", dnv.substr(dnv.find("\r\n") + 2));
+  qvtest::WriteBytes(base + ".dam", dam.substr(0, DetailingMemberRecordSize));
+  Model model;
+  EXPECT_TRUE(ReadDetailingSideFiles(model, base, reporter));
+  EXPECT_EQ(model.DetailingMembers.Count(), 1);
+}
+
+// Over side files that were refused the next save writes nothing until the engineer says so.
+TEST(DetailingSideFiles, ASaveOverDamagedSideFilesAsksFirst) {
+  const std::string base = PathOf("frame");
+  qvtest::WriteBytes(base + ".dnv", "DNCAUKIEN\r\n  D1 KIEU=1");  // cut
+  qvtest::WriteBytes(base + ".dam", "");
+  Model model = ModelWithDetailing();
+  qvtest::RecordingReporter reporter;
+  reporter.answers = {false};
+  EXPECT_FALSE(WriteDetailingSideFiles(model, base, reporter));
+  ASSERT_EQ(reporter.questions.size(), 1u);
+  EXPECT_EQ(reporter.questions[0], FormatText(TextId::ReplaceDamagedSideFilesQuestion, {base + ".dnv", base + ".dam"}));
+  EXPECT_EQ(qvtest::ReadBytes(base + ".dnv"), "DNCAUKIEN\r\n  D1 KIEU=1");
+  EXPECT_EQ(fs::file_size(base + ".dam"), 0u);
+
+  reporter.answers = {true};
+  EXPECT_TRUE(WriteDetailingSideFiles(model, base, reporter));
+  EXPECT_EQ(fs::file_size(base + ".dam"), DetailingMemberRecordSize);
+  EXPECT_FALSE(DetailingSideFilesOnDiskAreFaulty(base));
+  // Whole files are written over without a question.
+  EXPECT_TRUE(WriteDetailingSideFiles(model, base, reporter));
+  EXPECT_EQ(reporter.questions.size(), 2u);
 }
 
 TEST(DetailingSideFiles, SavingWritesTheSecondFileEvenWhenTheFirstFails) {

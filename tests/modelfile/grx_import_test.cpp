@@ -3,6 +3,8 @@
 // written and read back, and an imported frame analysed by the analysis program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,7 +38,8 @@ struct Import {
 
   explicit Import(const std::string& text, int concreteCode = 0) {
     const fs::path path = TestHome() / "frame.grx";
-    qvtest::WriteBytes(path, text);
+    // A whole file ends with its end line; the cases here are whole files.
+    qvtest::WriteBytes(path, text.find("KET THUC") == std::string::npos ? text + "KET THUC\n" : text);
     ResetModel(model);
     model.ConcreteCode = concreteCode;
     ok = ImportLegacyDataFile(model, path.string(), reporter);
@@ -346,6 +349,28 @@ TEST(GrxImport, BadLinesFailWithTheirLine) {
     // The status is cleared also after a failure.
     EXPECT_EQ(in.reporter.statusTexts.back(), "");
   }
+}
+
+// A file cut anywhere after its members, or without its end line, is refused by its last line and
+// imports nothing: its loads, combinations and design definitions would go missing.
+TEST(GrxImport, ACutFileIsRefusedByItsLastLine) {
+  const std::string whole = Fixture("portal.grx");
+  const fs::path path = TestHome() / "cut.grx";
+  int cuts = 0;
+  for (std::size_t end = whole.find('\n', whole.find("PHAN TU")); end < whole.rfind("KET THUC");
+       end = whole.find('\n', end + 1)) {
+    const std::string cut = whole.substr(0, end + 1);
+    qvtest::WriteBytes(path, cut);
+    Model model;
+    ResetModel(model);
+    qvtest::RecordingReporter reporter;
+    EXPECT_FALSE(ImportLegacyDataFile(model, path.string(), reporter)) << cut.size();
+    const auto lines = static_cast<int>(std::count(cut.begin(), cut.end(), '\n'));
+    EXPECT_EQ(reporter.messages, (std::vector<std::string>{FormatText(TextId::ImportWithoutEndLine, {std::to_string(lines)})}));
+    EXPECT_TRUE(model.Nodes.empty());
+    ++cuts;
+  }
+  EXPECT_GT(cuts, 10);
 }
 
 TEST(GrxImport, FileThatCannotBeOpened) {

@@ -27,7 +27,8 @@ struct Import {
 
   explicit Import(const std::string& text) {
     const fs::path path = qvtest::TestHome() / "loads.grx";
-    qvtest::WriteBytes(path, text);
+    // A whole file ends with its end line; the cases here are whole files.
+    qvtest::WriteBytes(path, text.find("KET THUC") == std::string::npos ? text + "KET THUC\n" : text);
     ResetModel(model);
     ok = ImportLegacyDataFile(model, path.string(), reporter);
   }

@@ -154,13 +154,15 @@ TEST(LoadSection, CaseOneIsReadFromItsOwnLineEvenBelowTheLineOfCaseTwelve) {
                         "THTAI 1 TITLE OF MORE THAN TWENTY CHARACTERS\n"
                         "  2 TL=0,0,-99\n"  // before any block keyword: not a load
                         "TAITHANH\n"
-                        "  1 TL=0,0,-1\n",
+                        "  1 TL=0,0,-1\n"
+                        "THTAI 2\nTHTAI 3\nTHTAI 4\nTHTAI 5\nTHTAI 6\nTHTAI 7\nTHTAI 8\nTHTAI 9\nTHTAI 10\n"
+                        "THTAI 11\n",
                         reporter));
   EXPECT_EQ(model.LoadCaseNames[12], "MUOI HAI");
   EXPECT_EQ(model.LoadCaseNames[1], "TITLE OF MORE THAN T");  // cut, and said so with its line
   ASSERT_EQ(reporter.messages.size(), 1u);
   EXPECT_NE(reporter.messages[0].find("TITLE OF MORE THAN T"), std::string::npos) << reporter.messages[0];
-  EXPECT_EQ(model.LoadCaseNames[5], "EARLIER");  // a case the file lacks keeps its title
+  EXPECT_EQ(model.LoadCaseNames[5], "");  // every case has its line (one without is refused)
   ASSERT_EQ(MemberLoads(model, 1, 1).Count(), 1);
   EXPECT_EQ(MemberLoads(model, 1, 1).Loads[0].Values[5], -1);
   EXPECT_EQ(MemberLoads(model, 1, 12).Loads[0].Values[5], -12);

@@ -17,6 +17,7 @@
 #include "core/Language.h"
 #include "core/Paths.h"
 #include "core/ResultFiles.h"
+#include "core/ResultSetMark.h"
 #include "core/SolverExchange.h"
 #include "modelfile/ModelFileMessages.h"
 #include "modelfile/DetailingSideFiles.h"
@@ -285,6 +286,8 @@ TEST_F(FileCommandsTest, AReopenedModelWithItsResultsOnDiskOpensLocked) {
     WriteBytes(ReactionFileName(base, 1), std::string(2 * JointResultRecordSize, '\0'));
     WriteBytes(EnvelopeFileName(base, 1), std::string(MemberEnvelopeRecordSize, '\0'));
     WriteBytes(DesignResultFileName(base), std::string(FrameDesignRecordSize, '\0'));  // design is asked for
+    // The run's last step: the mark of the whole set.
+    ASSERT_TRUE(WriteResultSetMark(base, ResultFilePaths(base, 1)));
   };
   ASSERT_TRUE(commands->OpenPath(path));
   ASSERT_EQ(model.LoadCaseCount, 1);

@@ -13,6 +13,7 @@
 #include "core/DetailingMemberRecord.h"
 #include "core/Language.h"
 #include "core/ResultFiles.h"
+#include "core/ResultSetMark.h"
 #include "shell/HelpPages.h"
 #include "shell/ResultFileCleanup.h"
 #include "shell/ResultLock.h"
@@ -109,6 +110,11 @@ TEST(ResultLock, ARunLocksAndRemovesResultsOlderThanTheModel) {
 
 // ---- results found on opening ----------------------------------------------------------------
 
+// The solver's last step: the mark naming the files of the set as they stand.
+void MarkWhole(const Model& m) {
+  ASSERT_TRUE(WriteResultSetMark(m.ModelBaseName, ResultFilePaths(m)));
+}
+
 // A named model of three joints and two members with two load cases, saved an hour ago, and the
 // files its run writes: whole records for each of its members and joints, written now.
 Model AnalysedModel() {
@@ -127,6 +133,7 @@ Model AnalysedModel() {
     WriteBytes(ReactionFileName(base, k), std::string(3 * JointResultRecordSize, '\0'));
   }
   WriteBytes(EnvelopeFileName(base, 2), std::string(2 * MemberEnvelopeRecordSize, '\0'));
+  MarkWhole(m);
   return m;
 }
 
@@ -163,8 +170,31 @@ TEST(ResultLock, OpeningLocksOnlyWithTheWholeCurrentSetOfResults) {
        [](Model& m) {
          m.OutputSwitches[1] = true;
          WriteBytes(JobFile("frame.tkt"), std::string(2 * FrameDesignRecordSize, '\0'));
+         MarkWhole(m);
        },
        true},
+      // A run killed before its last step: every file there and whole, but no mark (also the
+      // results of a version that wrote none).
+      {"no mark of a whole set", [](Model&) { fs::remove(JobFile("frame.kqs")); }, false},
+      {"design asked for, the mark of a run without it",
+       [](Model& m) {
+         m.OutputSwitches[1] = true;
+         WriteBytes(JobFile("frame.tkt"), std::string(2 * FrameDesignRecordSize, '\0'));
+       },
+       false},
+      {"a report the mark names is gone",
+       [](Model& m) {
+         WriteBytes(JobFile("frame.tkd"), "report");
+         std::vector<std::string> paths = ResultFilePaths(m);
+         paths.push_back(m.ModelBaseName + ".tkd");
+         ASSERT_TRUE(WriteResultSetMark(m.ModelBaseName, paths));
+         fs::remove(JobFile("frame.tkd"));
+       },
+       false},
+      {"a mark older than the model",
+       [](Model&) { SetAge(JobFile("frame.kqs"), std::chrono::hours(2)); }, false},
+      {"a damaged mark", [](Model&) { WriteBytes(JobFile("frame.kqs"), "QUORVAT RESULT SET 1\r\n.n1 2608\r\n"); },
+       false},
       {"design file of an earlier run left behind",
        [](Model&) {
          WriteBytes(JobFile("frame.tkt"), std::string(FrameDesignRecordSize, '\0'));

@@ -18,6 +18,7 @@
 #include "common/ProgramWindow.h"
 #include "common/TestHome.h"
 #include "core/ResultFiles.h"
+#include "core/ResultSetMark.h"
 #include "modelfile/ModelFile.h"
 #include "reinforcement/DrawingCommands.h"
 #include "reinforcement/DrawingTexts.h"
@@ -81,6 +82,11 @@ TEST_F(ModesTest, AModelReopenedWithItsResultsOnDiskOpensLockedWithTheResultMenu
   WriteBytes(ReactionFileName(base, 1), std::string(8 * JointResultRecordSize, '\0'));
   WriteBytes(EnvelopeFileName(base, 1), std::string(8 * MemberEnvelopeRecordSize, '\0'));
   WriteBytes(DesignResultFileName(base), "");
+  std::vector<std::string> set;
+  for (const std::string& file : {MemberForceFileName(base, 1), JointDisplacementFileName(base, 1),
+                                  ReactionFileName(base, 1), EnvelopeFileName(base, 1), DesignResultFileName(base)})
+    set.push_back(file);
+  ASSERT_TRUE(WriteResultSetMark(base, set));  // the run's last step
 
   window.program().services().openRecentFile(path);
   ASSERT_EQ(model.Members.size(), 8u);

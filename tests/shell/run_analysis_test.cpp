@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/AnalysisProgramRun.h"
+#include "common/KilledRun.h"
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
@@ -300,4 +302,38 @@ TEST_F(AnalysisRunTest, RealRunOfAPortalLocksAndFeedsTheResultsView) {
   }
   EXPECT_TRUE(lock.Unlock(model, reporter));
   for (const auto& file : files) EXPECT_FALSE(fs::exists(file)) << file;
+}
+
+// Killed at each of its renames in turn, the solver never leaves a set that the next opening takes
+// for a finished run's (the model opens unlocked), and the next run writes a whole set again and
+// leaves no temporary file behind.
+TEST_F(AnalysisRunTest, ARunKilledAtAnyRenameNeverPassesForAFinishedOne) {
+  BuildPortal(model);
+  model.OutputSwitches = {false, true, true, true, true, true};  // design and every report
+  model.ConcreteCode = 1;
+  model.Members[1].DesignName = "DAM1";
+  NameModel("job/portal.QVM");
+  ASSERT_TRUE(commands->Save());
+  ASSERT_TRUE(WriteSysFile(model.WorkFolder, model.ModelFileName));
+  const std::string solver = JoinPath(ResolveProgramFolder(), "analysis");
+  const fs::path folder = fs::path(model.ModelFileName).parent_path();
+  int kills = 0;
+  std::vector<int> marked;  // the kills after which the set stood whole
+  for (int k = 1; k < 100; ++k) {
+    const int status = qvtest::RunKilledAtRename(solver, model.WorkFolder, k);
+    if (status == -2) GTEST_SKIP() << "strace is not installed";
+    if (status == 0) break;  // the run had fewer renames: it finished
+    ASSERT_EQ(status, -1) << "rename " << k << ": " << ReadSolverErrorText(model.WorkFolder);
+    ++kills;
+    if (ResultsOnDiskAreCurrent(model)) marked.push_back(k);
+    ASSERT_EQ(qvtest::RunAnalysisProgram(model.WorkFolder), 0) << "after the kill at rename " << k;
+    EXPECT_TRUE(ResultsOnDiskAreCurrent(model)) << "the run after the kill at rename " << k;
+    EXPECT_EQ(qvtest::HiddenFilesIn(folder), std::vector<std::string>{}) << "the run after the kill at rename " << k;
+  }
+  // Every file of the set, its mark and the end marker each come with a rename; only a kill at
+  // the last, the end marker's, finds the set whole (and the main program still takes the run
+  // for a failed one).
+  EXPECT_GE(kills, 3 * model.LoadCaseCount + 8);
+  EXPECT_EQ(marked, std::vector<int>{kills});
+  EXPECT_TRUE(ResultsOnDiskAreCurrent(model));
 }

@@ -222,16 +222,27 @@ TEST(SlabExchangeReader, BeamsAreTakenByEitherEndAndGroupedByLevel) {
   EXPECT_TRUE(notes.empty());
 }
 
-TEST(SlabExchangeReader, MembersNamingAMissingJointAreNoted) {
-  const std::string text =
-      "\r\nNUT\r\n       1       0.000       0.000       3.500\r\n       2       6.000       0.000       3.500\r\n"
-      "\r\nPTTHANH\r\n       1         1         2\r\n       2         2         9\r\n"
-      "\r\nTAITRONG 1\r\nTHTAI 1 A\r\n  TRUYENTAISAN\r\n    CD=3.5,3.5 VUNG=0,0,6,4 QS=1\r\n";
-  const LevelsRead read = ReadLevels(text);
-  ASSERT_TRUE(read.ok);
-  ASSERT_EQ(read.all.size(), 1u);
-  EXPECT_EQ(read.all[0].Number, 1);
-  EXPECT_EQ(read.notes, (SlabNotes{"   THANH 2: KHONG CO NUT 9"}));
+// The main program writes every member on joints of the file, each once: a member on a missing
+// joint, or one given twice, is damage and stops the read with its line (left out, its slab loads
+// would land on the other members).
+TEST(SlabExchangeReader, AMemberOnAMissingJointOrGivenTwiceStopsTheRead) {
+  const std::string joints =
+      "\r\nNUT\r\n       1       0.000       0.000       3.500\r\n       2       6.000       0.000       3.500\r\n";
+  const std::string loads = "\r\nTAITRONG 1\r\nTHTAI 1 A\r\n  TRUYENTAISAN\r\n    CD=3.5,3.5 VUNG=0,0,6,4 QS=1\r\n";
+  const struct {
+    const char* members;
+    const char* reason;
+  } cases[] = {
+      {"       1         1         2\r\n       2         2         9\r\n", "names joint 9"},
+      {"       1         1         2\r\n       1         2         1\r\n", "given twice, first at line 7"},
+  };
+  for (const auto& c : cases) {
+    const LevelsRead read = ReadLevels(joints + "\r\nPTTHANH\r\n" + c.members + loads);
+    EXPECT_FALSE(read.ok) << c.reason;
+    EXPECT_EQ(read.error.LineNo, 8) << c.reason;
+    EXPECT_NE(read.error.Reason.find(c.reason), std::string::npos) << read.error.Reason;
+    EXPECT_TRUE(read.notes.empty());
+  }
 }
 
 TEST(SlabExchangeReader, MalformedNodeLineStopsTheRead) {

@@ -147,6 +147,15 @@ Model Portal(const std::string& path) {
   return m;
 }
 
+// The portal saved as <home>/portal.QVM and named in Quorvat.sys, as the Run command leaves it.
+void PlacePortal(const fs::path& home) {
+  const std::string path = (home / "portal.QVM").string();
+  qvtest::RecordingReporter reporter;
+  Model model = Portal(path);
+  ASSERT_TRUE(WriteModelFile(model, path, reporter));
+  ASSERT_TRUE(WriteSysFile(home.string(), path));
+}
+
 TEST(AnalysisProgram, WritesEveryResultFileOfARun) {
   const fs::path home = TestHome();
   const std::string path = (home / "job.v1" / "portal.QVM").string();
@@ -256,6 +265,25 @@ TEST(AnalysisProgram, CombinationsOfTensionOnlyMembersAreSolvedAsTheyStand) {
   EXPECT_GT(EnvelopeLargest(envelope[3], 1, n), 0.0);
 }
 
+// A line of a material library that does not read is said with the failure it causes, in
+// Quorvat.err, which is all the main program shows of a failed run.
+TEST(AnalysisProgram, ABadLibraryLineIsSaidWithTheFailureItCauses) {
+  const fs::path home = TestHome();
+  PlacePortal(home);
+  ASSERT_EQ(RunAnalysisProgram(home), 0) << ReadSolverErrorText(home.string());  // the libraries are copied
+  // A bad value on the line before the main bars' group: the reading stops there, and the group
+  // the design asks for is missing.
+  const fs::path steel = home / SteelLibraryFileName;
+  std::string text = ReadBytes(steel);
+  const std::size_t line = text.find("\nAII ");
+  ASSERT_NE(line, std::string::npos) << text;
+  text.insert(line - (text[line - 1] == '\r' ? 1 : 0), " junk");
+  WriteBytes(steel, text);
+  ExpectFailureSaying(home, "AII is not in the material library");
+  const std::string message = ReadSolverErrorText(home.string());
+  EXPECT_NE(message.find(steel.string() + ":1: "), std::string::npos) << message;
+}
+
 // The language option the main program passes: each report's title and the words around its
 // tables in that language alone; without the option both, as for a run by hand.
 TEST(AnalysisProgram, ReportsSpeakTheLanguageItIsGiven) {
@@ -330,11 +358,7 @@ TEST(AnalysisProgram, ReportsSpeakTheLanguageItIsGiven) {
 // user's own settings of them, it runs once more at most and gives the same results.
 TEST(AnalysisProgram, RunsWhateverTheLibrariesStartingSettingsAre) {
   const fs::path home = TestHome();
-  const std::string path = (home / "portal.QVM").string();
-  qvtest::RecordingReporter reporter;
-  Model model = Portal(path);
-  ASSERT_TRUE(WriteModelFile(model, path, reporter));
-  ASSERT_TRUE(WriteSysFile(home.string(), path));
+  PlacePortal(home);
   const std::string tooLong(5000, 'x');  // settings that cannot be added to
   const std::vector<std::vector<std::pair<std::string, std::string>>> environments = {
       {},
