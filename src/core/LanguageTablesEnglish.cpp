@@ -1594,6 +1594,10 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18249, "Replace them?"},
     {18250, "Export to DXF stopped: the drawings already in the folder were kept."},
     {18251, "The steel of %s has not been arranged: a stirrup spacing is 0. Arrange the steel (Steel > Arrange) before exporting the drawings."},
+    {18252, "%s: a lap of the %s bars Ø%s stands at %s m in span %s, outside the places where laps belong: the stock length reaches none of them there."},
+    {18253, "%s: the %s bars Ø%s from span %s cannot be lapped within the stock length; they are written whole, longer than the stock."},
+    {18254, "%s: the bottom bars Ø%s stop in support %s, where the soffit steps, with %s mm of the %s mm anchorage they need; bend them up in the support."},
+    {18255, "side"},
 };
 // clang-format on
 

@@ -1600,6 +1600,10 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18249, "Bạn có muốn thay thế chúng không?"},
     {18250, "Đã dừng xuất ra DXF: các bản vẽ đã có trong thư mục được giữ nguyên."},
     {18251, "Thép của %s chưa được bố trí: có khoảng cách cốt đai bằng 0. Hãy bố trí thép (Thép > Bố trí) trước khi xuất bản vẽ."},
+    {18252, "%s: một mối nối chồng của %s Ø%s ở %s m trong nhịp %s nằm ngoài vùng được nối: chiều dài thanh thép mua được không với tới vùng nào ở đó."},
+    {18253, "%s: %s Ø%s từ nhịp %s không nối chồng được trong chiều dài thanh thép mua được; thanh được ghi nguyên, dài hơn thanh mua."},
+    {18254, "%s: thép dưới Ø%s dừng trong gối %s, nơi đáy dầm đổi cao độ, chỉ neo được %s mm trong %s mm cần thiết; hãy uốn móc lên trong gối."},
+    {18255, "thép cấu tạo mặt bên"},
 };
 // clang-format on
 

@@ -53,7 +53,6 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
     case ArrangementProblem::TooManyMarks: return FormatText(TextId::ArrangeTooManyMarks, {name});
     case ArrangementProblem::TopCornerNotMet: return FormatText(TextId::ArrangeTopCornerNotMet, {name});
     case ArrangementProblem::BottomCornerNotMet: return FormatText(TextId::ArrangeBottomCornerNotMet, {name});
-    case ArrangementProblem::LayerTooTight: return FormatText(ReinforcementText::LayerTooTight, {name, value});
     case ArrangementProblem::ShortThird:
       return FormatText(ReinforcementText::ShortThird,
                         {name, value, std::to_string(note.Third), face, Area(note.Required), Area(note.Provided)});
@@ -85,7 +84,6 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
     else ArrangeColumnBars(member, work);
     if (member.Arranged != 0) {
       if (work.emptyThirds > 0) work.notes.push_back({ArrangementProblem::NoBarsFit, work.emptyThirds});
-      if (work.tightPlaces > 0) work.notes.push_back({ArrangementProblem::LayerTooTight, work.tightPlaces});
       if (!BuildBarSchedule(member)) {
         member.Arranged = 0;
         work.notes.push_back({ArrangementProblem::TooManyMarks, 0});

@@ -24,7 +24,6 @@ enum class ArrangementProblem {
   TooManyMarks,        // the bars need more marks than a member holds
   TopCornerNotMet,     // no corner bars meet the top face's largest area
   BottomCornerNotMet,  // the same for the bottom face
-  LayerTooTight,       // value: the number of places whose bars stand closer than the code allows
   ShortThird,          // value: span; the shortfall's place, face and areas below
   ShortSupport,        // value: support
   ShortSegment,        // value: column segment
@@ -85,7 +84,6 @@ struct ArrangementWork {
   bool topCornerMet = true;
   bool bottomCornerMet = true;
   int emptyThirds = 0;  // thirds for which no bars fit, in the member being arranged
-  int tightPlaces = 0;  // places whose bars could only be laid closer than the code allows
   // Beams: the covers to the bars' centres the member was designed with (the largest of its
   // records), cm; 0 when the settings give none.
   double topCover = 0.0;

@@ -31,7 +31,8 @@ enum class DrawingExportEnd {
 // `WorkFolder` as its current folder. A member whose steel was never arranged (see
 // MemberWithoutStirrupSpacing), or a job or path file that cannot be written, stops the command
 // before the generator runs on a stale one. When the generator has done its work, a message names
-// the folder and every drawing it wrote. The drawings are not opened.
+// the folder and every drawing it wrote, then whatever the beams' laps and anchorages could not
+// keep (WriteDrawingJob's notes). The drawings are not opened.
 DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const ProgramStart& start);
 
 // The name of the first detailing member with a span third whose stirrup spacing is not above 0

@@ -18,5 +18,10 @@ inline constexpr int ReplaceDrawings = 18249;
 inline constexpr int DrawingsKept = 18250;
 // Export to DXF refused for a detailing member whose steel was never arranged.
 inline constexpr int SteelNotArranged = 18251;  // the member's name
+// What the job's beam bars could not keep, said after the drawings are written.
+inline constexpr int LapOutsideZone = 18252;      // member, face, diameter, metres into the span, span
+inline constexpr int BarLongerThanStock = 18253;  // member, face, diameter, span
+inline constexpr int AnchorageShort = 18254;      // member, diameter, support, mm given, mm needed
+inline constexpr int SideBars = 18255;            // the face of the side bars in those lines
 
 }  // namespace quorvat::DrawingText

@@ -170,7 +170,6 @@ void StartMemberArrangement(TDetailingMember& member, ArrangementWork& work) {
   work.topCornerMet = true;
   work.bottomCornerMet = true;
   work.emptyThirds = 0;
-  work.tightPlaces = 0;
   work.topCover = 0.0;
   work.bottomCover = 0.0;
   work.demands.clear();

@@ -15,6 +15,7 @@
 #include "core/MaterialLibrary.h"
 #include "drawgen/JobFileReader.h"
 #include "drawgen/passes/BeamBarList.h"
+#include "drawgen/passes/BeamLaps.h"
 #include "reinforcement/DrawingJob.h"
 #include "reinforcement/StockLengthSetting.h"
 #include "shell/Settings.h"
@@ -73,22 +74,6 @@ Model ThreeSpanFrame() {
   return model;
 }
 
-// The job read back by the generator, with its beams' bar lists built.
-drawgen::DrawingData ReadBack(const Model& model, double stock) {
-  std::ostringstream job;
-  WriteDrawingJob(model, job, stock);
-  const std::filesystem::path path = qvtest::TestHome() / "laps.dlt";
-  qvtest::WriteBytes(path, job.str());
-  qvtest::RecordingReporter reporter;
-  drawgen::JobFile file;
-  drawgen::DrawingData data;
-  EXPECT_TRUE(drawgen::OpenJobFile(path.string(), file, reporter));
-  EXPECT_TRUE(drawgen::ReadJobHeader(file, data, reporter));
-  EXPECT_TRUE(drawgen::ReadBeamsAndColumns(file, data, reporter));
-  EXPECT_TRUE(reporter.messages.empty()) << reporter.messages[0];
-  for (int i = 1; i <= data.BeamCount; ++i) drawgen::BuildBeamBarList(data, i);
-  return data;
-}
 
 // Total cut length of all pieces of each diameter, per beam, as the generator's schedule counts it.
 std::map<int, double> LengthByDiameter(const drawgen::dam_l_t& beam) {
@@ -102,35 +87,37 @@ std::map<int, double> LengthByDiameter(const drawgen::dam_l_t& beam) {
 
 TEST(DrawingJobLaps, NoPieceIsLongerThanTheStockAndEveryLapIsTheCodesLength) {
   const Model model = ThreeSpanFrame();
-  const drawgen::DrawingData data = ReadBack(model, 11.7);
+  const drawgen::DrawingData data = qvtest::ReadJobBack(model, 11.7);
   ASSERT_EQ(data.BeamCount, 1);
   const drawgen::dam_l_t& beam = data.Beams[1];
-  // Each long bar in two pieces, the short one whole.
-  ASSERT_EQ(beam.BarCount, 5);
+  // The two bars of each long mark lapped apart, each in two pieces (four lines); the short one whole.
+  ASSERT_EQ(beam.BarCount, 9);
   for (int r = 1; r <= beam.BarListCount; ++r) {
     EXPECT_LE(beam.BarList[r].TotalLength, 11.7 + 1e-9) << "row " << r;
   }
   // Laps by hand: (0.9 x 2800 / 115 + 11) d = 32.91 d: 526.6 mm for 16 and 460.8 mm for 14, each
   // rounded up to 10 mm.
+  // The laps as the generator finds them: four, each the code's length, each lapping one bar; the
+  // laps of a face's two bars stand at least 1.3 laps apart centre to centre, so that no section
+  // laps more than half the bars.
   const std::map<int, double> laps{{16, 0.53}, {14, 0.47}};
-  int lapped = 0;
-  for (int i = 1; i <= beam.BarCount; ++i) {
-    for (int j = i + 1; j <= beam.BarCount; ++j) {
-      const auto& a = beam.Bars[i];
-      const auto& b = beam.Bars[j];
-      if (a.Diameter != b.Diameter || a.Kind != b.Kind) continue;
-      const double overlap = beam.StartX[a.EndSpan] + a.EndPos - (beam.StartX[b.StartSpan] + b.StartPos);
-      EXPECT_NEAR(overlap, laps.at(a.Diameter), 1e-9) << a.Diameter;
-      ++lapped;
+  const std::vector<drawgen::BarLap> found = drawgen::BeamBarLaps(beam);
+  ASSERT_EQ(found.size(), 4u);
+  for (const drawgen::BarLap& lap : found) {
+    const auto& bar = beam.Bars[lap.first];
+    EXPECT_NEAR(lap.to - lap.from, laps.at(bar.Diameter), 1e-9) << bar.Diameter;
+    EXPECT_EQ(bar.Count, 1);
+    for (const drawgen::BarLap& other : found) {
+      if (&other == &lap || beam.Bars[other.first].Kind != bar.Kind) continue;
+      EXPECT_GE(std::fabs((lap.from + lap.to) / 2 - (other.from + other.to) / 2), 1.3 * laps.at(bar.Diameter) - 1e-9);
     }
   }
-  EXPECT_EQ(lapped, 2);
 }
 
 TEST(DrawingJobLaps, TheScheduleCountsTheLaps) {
   const Model model = ThreeSpanFrame();
-  const std::map<int, double> whole = LengthByDiameter(ReadBack(model, 30.0).Beams[1]);  // nothing lapped
-  const std::map<int, double> lapped = LengthByDiameter(ReadBack(model, 11.7).Beams[1]);
+  const std::map<int, double> whole = LengthByDiameter(qvtest::ReadJobBack(model, 30.0).Beams[1]);  // nothing lapped
+  const std::map<int, double> lapped = LengthByDiameter(qvtest::ReadJobBack(model, 11.7).Beams[1]);
   // Bottom 16: 16.5 + 2 x (0.15 - 0.05) = 16.7 m a bar; top 14 adds legs of 0.5 - 0.1: 17.5 m.
   EXPECT_NEAR(whole.at(16), 2 * 16.7, 1e-9);
   EXPECT_NEAR(whole.at(14), 2 * 17.5, 1e-9);

@@ -13,6 +13,8 @@
 #include "drawgen/DxfEntities.h"
 #include "drawgen/NumberText.h"
 #include "drawgen/passes/BeamCrossSections.h"
+#include "drawgen/passes/BeamBarList.h"
+#include "drawgen/passes/BeamLaps.h"
 #include "drawgen/passes/ColumnBars.h"
 
 namespace quorvat::drawgen {
@@ -36,8 +38,9 @@ constexpr double NotesFirstLine = 10.0;
 constexpr double NotesLinePitch = 6.0;
 constexpr double NotesTitleHeight = 4.0;
 constexpr double NotesHeight = 3.0;
-// The cover the sections give the stirrups, mm.
-constexpr double NotesStirrupCover = StirrupInset;
+// The cover of the stirrups as the bar lists cut them (a member's width and depth less the bar
+// list's cover), mm.
+constexpr double NotesStirrupCover = BarListCover * 1000 / 2;
 
 // Left edges of the columns after the name column, and the right edge of the table.
 constexpr double ColumnEdges[] = {20, 35, 110, 125, 145, 160, 180, 200};
@@ -180,6 +183,23 @@ std::string TonnesText(double kilograms) {
   return buffer;
 }
 
+std::vector<LapNote> ScheduleLaps(const DrawingData& data) {
+  std::set<LapNote> found;
+  for (int i = 1; i <= data.BeamCount; ++i) {
+    const dam_l_t& b = data.Beams[i];
+    for (const BarLap& lap : BeamBarLaps(b)) {
+      found.insert({b.Bars[lap.first].Diameter, static_cast<int>(std::lround((lap.to - lap.from) * 1000))});
+    }
+  }
+  for (int i = 1; i <= data.ColumnCount; ++i) {
+    const cot_l_t& c = data.Columns[i];
+    for (int k = 1; k <= c.BarCount; ++k) {
+      if (c.Bars[k].Diameter > 0) found.insert({c.Bars[k].Diameter, static_cast<int>(std::lround(LapDiameters * c.Bars[k].Diameter))});
+    }
+  }
+  return {found.begin(), found.end()};
+}
+
 std::vector<int> ScheduleDiameters(const DrawingData& data) {
   std::set<int> found;
   auto add = [&](const BarListRow& row) {
@@ -235,7 +255,8 @@ void AddOnce(std::vector<std::string>& lines, const std::string& line) {
 
 }  // namespace
 
-std::vector<std::string> DrawingNotes(const std::vector<int>& diameters, const std::vector<MemberMaterials>& materials) {
+std::vector<std::string> DrawingNotes(const std::vector<int>& diameters, const std::vector<MemberMaterials>& materials,
+                                      const std::vector<LapNote>& laps) {
   // GHI CHÚ; Bê tông ...; Cốt thép dọc ...; Cốt đai ...; Cốt thép ...; Lớp bê tông bảo vệ cốt đai ...;
   // Nối chồng cốt thép dọc ...
   std::vector<std::string> lines{"GHI CHU/S:"};
@@ -261,7 +282,14 @@ std::vector<std::string> DrawingNotes(const std::vector<int>& diameters, const s
     lines.push_back(bars + ".");
   }
   lines.push_back("- L/[/sp be/m to/mng ba/ro ve/m/j co/m/st /dai: " + GeneralNumber(NotesStirrupCover) + " mm.");
-  lines.push_back("- No/m/si cho/m/fng co/m/st the/sp do/jc: " + GeneralNumber(LapDiameters) + "d.");
+  if (!laps.empty()) {
+    std::string text = "- No/m/si cho/m/fng co/m/st the/sp do/jc:";
+    for (size_t n = 0; n < laps.size(); ++n) {
+      text += (n == 0 ? " /g" : ", /g") + std::to_string(laps[n].diameter) + " " + std::to_string(laps[n].millimetres) +
+              " mm";
+    }
+    lines.push_back(text + ".");
+  }
   return lines;
 }
 
@@ -355,7 +383,7 @@ void DrawScheduleTwoLineLabel(DrawContext& context, double x0, double y0, int ro
 void DrawScheduleTotals(DrawContext& context, double x0, double y0, const std::array<double, 3>& kilograms) {
   const DrawingData& data = context.data;
   // The notes under the box, one line each.
-  const std::vector<std::string> notes = DrawingNotes(ScheduleDiameters(data), ScheduleMaterials(data));
+  const std::vector<std::string> notes = DrawingNotes(ScheduleDiameters(data), ScheduleMaterials(data), ScheduleLaps(data));
   for (size_t n = 0; n < notes.size(); ++n) {
     Text(context, data.LayerName[3], 2, notes[n], x0 + ScheduleWidth / 2,
          y0 - 60 - NotesFirstLine - NotesLinePitch * static_cast<double>(n), n == 0 ? NotesTitleHeight : NotesHeight);
