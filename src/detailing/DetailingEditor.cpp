@@ -1,12 +1,14 @@
 // The detailing editor's logic: what each field shows, how it is checked and where it is stored.
 #include "detailing/DetailingEditor.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
 #include "core/Language.h"
 #include "core/Numbers.h"
 #include "core/Tcvn3.h"
+#include "detailing/DetailingTexts.h"
 #include "reinforcement/BarDiameterTable.h"
 
 namespace quorvat {
@@ -93,6 +95,19 @@ std::vector<std::string> DetailingEditor::MemberNames() const {
 TDetailingMember* DetailingEditor::Shown() {
   if (member_ < 1 || member_ > members_.Count()) return nullptr;
   return &members_[member_];
+}
+
+std::string DetailingEditor::RequiredAreasText() const {
+  if (!shownArranged_ || selectedSpan_ < 1 || member_ < 1) return {};
+  const TDetailingSpan& span = members_[member_].Spans[static_cast<std::size_t>(selectedSpan_ - 1)];
+  const auto largest = [](const std::array<TSpanThird, 3>& face) {
+    double area = 0.0;
+    for (const TSpanThird& third : face) area = std::max(area, third.RequiredArea);
+    return FixedText(area, 2);
+  };
+  if (isBeam_) return FormatText(TextId::BeamRequiredAreas, {largest(span.Face1), largest(span.Face2)});
+  // The second axis's area is kept in the span's spare real by the arrangement's preparation.
+  return FormatText(TextId::ColumnRequiredAreas, {largest(span.Face1), largest(span.Face2), FixedText(span.Reserved, 2)});
 }
 
 void DetailingEditor::Blank() {

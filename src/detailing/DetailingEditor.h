@@ -71,6 +71,11 @@ class DetailingEditor {
   // The sketch of the span shown, as last laid out (`RedrawSketch`); empty while nothing is shown.
   const std::optional<SketchPlan>& Sketch() const { return sketch_; }
 
+  // What the design requires of the span shown, as the last arrangement read it: a beam's bottom
+  // and top, a column's faces 1 and 2 about axis 3 and faces 3 and 4 about axis 2 (the largest of
+  // the span's thirds, cm2). Empty while nothing is shown.
+  std::string RequiredAreasText() const;
+
   const std::string& Text(EditorField field) const { return texts_[field]; }
   bool Visible(EditorField field) const;
   // The section panel: the picture and whether a field's label and edit are enabled.

@@ -15,13 +15,6 @@ namespace quorvat {
 
 namespace {
 
-// Section shape codes that have a row in the width and size tables.
-constexpr std::uint8_t ShapeRectangle = 0;  // "CN"
-constexpr std::uint8_t ShapeCircle = 1;     // "TR"
-constexpr std::uint8_t ShapeTee = 2;        // "CT"
-constexpr std::uint8_t ShapeI = 3;          // "CI"
-constexpr std::uint8_t ShapeBox = 4;        // "HP"
-
 // The record counts supports and spans from 0; the filling speaks of support 1 and span 1, as the
 // drawings do. These two are the one place where the numbering changes.
 TDetailingSupport& SupportNo(TDetailingMember& entry, int k) {
@@ -33,30 +26,8 @@ TDetailingSpan& SpanNo(TDetailingMember& entry, int k) {
   return entry.Spans[static_cast<std::size_t>(k - 1)];
 }
 
-TPoint3 PointOf(const TGraphNode& node) { return {node.X, node.Y, node.Z}; }
-
-const TGraphNode* NodeOf(const Model& model, int number) {
-  const int index = FindNodeIndex(model, number);
-  return index < 0 ? nullptr : &model.Nodes[static_cast<std::size_t>(index)];
-}
-
-bool OnLine(const TPoint3& p, const TPoint3& a, const TPoint3& b) {
-  return PointOnLine3D(p.X, p.Y, p.Z, a.X, a.Y, a.Z, b.X, b.Y, b.Z);
-}
-
-bool Coincide(const TPoint3& a, const TPoint3& b) {
-  return std::fabs(a.X - b.X) < CoincidenceTolerance && std::fabs(a.Y - b.Y) < CoincidenceTolerance &&
-         std::fabs(a.Z - b.Z) < CoincidenceTolerance;
-}
-
 double Distance(const TPoint3& a, const TPoint3& b) {
   return std::sqrt((b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y) + (b.Z - a.Z) * (b.Z - a.Z));
-}
-
-const TTDThanh* SectionNamed(const Model& model, const std::string& name) {
-  for (const TTDThanh& section : model.Sections)
-    if (section.Name == name) return &section;
-  return nullptr;
 }
 
 // Distance along the line, measured in the direction in which x + y + z grows; on a line where
@@ -102,59 +73,6 @@ struct ListedMember {
   TPoint3 i, j;
 };
 
-// The first axis that crosses the line at `joint`: its line passes through the joint but not
-// through the listed member's other end. Axes naming no member, or a member without two joints
-// or without length, are passed over.
-const TTrucKT* CrossingAxis(const Model& model, const TPoint3& joint, const TPoint3& otherEnd) {
-  for (const TTrucKT& axis : model.ArchAxes) {
-    int number = 0;
-    if (!ParseInteger(axis.MemberText, number)) continue;
-    const int index = FindMemberIndex(model, number);
-    if (index < 0) continue;
-    const TGraphLine& member = model.Members[static_cast<std::size_t>(index)];
-    const TGraphNode* a = NodeOf(model, member.NodeI);
-    const TGraphNode* b = NodeOf(model, member.NodeJ);
-    if (a == nullptr || b == nullptr || Coincide(PointOf(*a), PointOf(*b))) continue;
-    if (OnLine(joint, PointOf(*a), PointOf(*b)) && !OnLine(otherEnd, PointOf(*a), PointOf(*b))) return &axis;
-  }
-  return nullptr;
-}
-
-// The member that ends at joint `node` and leaves the line there, if any; `anyEnds` tells whether
-// any member other than the listed one ends there at all.
-const TGraphLine* CrossingMember(const Model& model, std::size_t listed, int node, const TPoint3& a,
-                                 const TPoint3& b, bool& anyEnds) {
-  anyEnds = false;
-  for (std::size_t k = 0; k < model.Members.size(); ++k) {
-    if (k == listed) continue;
-    const TGraphLine& other = model.Members[k];
-    int far = 0;
-    if (other.NodeI == node) far = other.NodeJ;
-    else if (other.NodeJ == node) far = other.NodeI;
-    else continue;
-    anyEnds = true;
-    const TGraphNode* farNode = NodeOf(model, far);
-    if (farNode != nullptr && !OnLine(PointOf(*farNode), a, b)) return &other;
-  }
-  return nullptr;
-}
-
-// The width a crossing member gives the line a-b at a support: its section's size along the line,
-// taken across its own local axes; 0 without a section, or for a member whose axes cannot be had.
-double CrossingWidth(const Model& model, const TGraphLine& crossing, const TPoint3& a, const TPoint3& b) {
-  const TTDThanh* section = SectionNamed(model, crossing.SectionName);
-  const TGraphNode* i = NodeOf(model, crossing.NodeI);
-  const TGraphNode* j = NodeOf(model, crossing.NodeJ);
-  if (section == nullptr || i == nullptr || j == nullptr) return 0.0;
-  MemberLocalAxes axes;
-  if (!ComputeMemberLocalAxes({i->X, i->Y, i->Z}, {j->X, j->Y, j->Z}, crossing.AxisMode, crossing.AxisData.data(),
-                              axes))
-    return 0.0;
-  const double length = Distance(a, b);
-  const Point3 along{(b.X - a.X) / length, (b.Y - a.Y) / length, (b.Z - a.Z) / length};
-  return SupportWidth(*section, axes, along);
-}
-
 // A span's b and h from the section of a member in it; 0 and 0 without a row for its shape.
 std::pair<double, double> SpanSection(const TTDThanh* section) {
   if (section == nullptr) return {0.0, 0.0};
@@ -171,33 +89,6 @@ std::pair<double, double> SpanSection(const TTDThanh* section) {
 
 }  // namespace
 
-double SupportWidth(const TTDThanh& section, const MemberLocalAxes& axes, const Point3& along) {
-  const auto& d = section.Values;
-  double depth2 = 0.0;  // the section's size along local axis 2
-  double width3 = 0.0;  // and along local axis 3
-  switch (section.Shape) {
-    case ShapeRectangle: depth2 = d[1], width3 = d[0]; break;
-    case ShapeCircle: return d[0];
-    case ShapeTee: depth2 = d[3], width3 = d[0]; break;
-    case ShapeI: depth2 = d[1], width3 = d[2]; break;
-    case ShapeBox: depth2 = d[3], width3 = d[0]; break;
-    default: return 0.0;
-  }
-  // The line crosses the section's bounding rectangle through its centre: it leaves it where it
-  // first meets a side, after depth2 / |cos| towards the sides across axis 2, or width3 / |cos|
-  // towards those across axis 3.
-  const auto cosine = [&along](const Point3& axis) {
-    return std::fabs(along.x * axis.x + along.y * axis.y + along.z * axis.z);
-  };
-  constexpr double Across = 1e-9;  // below this the line runs parallel to those sides
-  const double c2 = cosine(axes.axis2);
-  const double c3 = cosine(axes.axis3);
-  if (c2 < Across && c3 < Across) return 0.0;
-  if (c2 < Across) return width3 / c3;
-  if (c3 < Across) return depth2 / c2;
-  return std::min(depth2 / c2, width3 / c3);
-}
-
 FillOutcome FillDetailingMember(const Model& model, TDetailingMember& entry, const std::vector<int>& memberNumbers,
                                 const std::string& typeName) {
   assert(!memberNumbers.empty());
@@ -213,11 +104,11 @@ FillOutcome FillDetailingMember(const Model& model, TDetailingMember& entry, con
     ListedMember entryMember;
     entryMember.index = static_cast<std::size_t>(index);
     entryMember.member = &model.Members[entryMember.index];
-    const TGraphNode* i = NodeOf(model, entryMember.member->NodeI);
-    const TGraphNode* j = NodeOf(model, entryMember.member->NodeJ);
+    const TGraphNode* i = SupportJoint(model, entryMember.member->NodeI);
+    const TGraphNode* j = SupportJoint(model, entryMember.member->NodeJ);
     assert(i != nullptr && j != nullptr && "the caller lists members with both joints");
-    entryMember.i = PointOf(*i);
-    entryMember.j = PointOf(*j);
+    entryMember.i = SupportJointPoint(*i);
+    entryMember.j = SupportJointPoint(*j);
     listed.push_back(entryMember);
   }
   const TPoint3 a = listed.front().i;
@@ -234,24 +125,18 @@ FillOutcome FillDetailingMember(const Model& model, TDetailingMember& entry, con
       const int node = atJ ? m.member->NodeJ : m.member->NodeI;
       const TPoint3& joint = atJ ? m.j : m.i;
       const TPoint3& otherEnd = atJ ? m.i : m.j;
-      bool anyEnds = false;
-      const TGraphLine* crossing = CrossingMember(model, m.index, node, a, b, anyEnds);
+      const SupportAcross found = SupportAtJoint(model, m.index, node, joint, otherEnd, a, b);
       if (known(node)) continue;
       FoundSupport support;
       support.node = static_cast<std::uint16_t>(node);
       support.point = joint;
-      if (crossing != nullptr) {
+      if (found.crossed) {
         support.kind = 1;
-        // Decided from the geometry and the crossing member's own axes alone: what a view shows
-        // does not change a support's width.
-        support.width = CrossingWidth(model, *crossing, a, b);
-        support.axisOffset = support.width / 2;
-        if (const TTrucKT* axis = CrossingAxis(model, joint, otherEnd)) {
-          support.axisOffset = axis->LeftOffset;
-          support.label = CutShortText(axis->Label, 5);
-        }
-      } else if (!anyEnds) {
-        const TGraphNode* free = NodeOf(model, node);
+        support.width = found.width;
+        support.axisOffset = found.axisOffset;
+        support.label = found.label;
+      } else if (!found.anyEnds) {
+        const TGraphNode* free = SupportJoint(model, node);
         support.kind = free != nullptr && free->Restraint != 0 ? 1 : 0;
       } else {
         continue;  // only members that continue the line end here

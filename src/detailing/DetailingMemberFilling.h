@@ -8,6 +8,7 @@
 
 #include "core/Bien.h"
 #include "core/MemberAxes.h"
+#include "core/SectionAlong.h"
 
 namespace quorvat {
 
@@ -27,12 +28,5 @@ enum class FillOutcome {
 FillOutcome FillDetailingMember(const Model& model, TDetailingMember& entry, const std::vector<int>& memberNumbers,
                                 const std::string& typeName);
 
-// The support width that a crossing member's section gives along the line of the detailing
-// member: the length of the line's direction `along` (a unit vector) inside the section, the
-// section's depth lying along the crossing member's local axis 2 and its width along axis 3, as
-// the analysis takes them (a rectangle "CN,b,h" has h along axis 2). A circle gives its diameter
-// whatever the direction; a section without a row ("BK", the rolled sections) gives 0, and so does
-// a line that runs along the crossing member.
-double SupportWidth(const TTDThanh& section, const MemberLocalAxes& axes, const Point3& along);
 
 }  // namespace quorvat

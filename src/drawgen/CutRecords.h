@@ -123,6 +123,8 @@ struct ColumnCutRecord {
   BarSlot SideSlot;
   BarSlot InnerSlot;
   BarSlot MiddleSlot;
+  BarSlot AcrossSlot;  // the middle bars of the faces across the drawing's plane
+  bool PlaneMarked = false;  // a newer job's section: drawn as it stands, the frame's plane marked
   int32_t Number = 0;
   FixedTable<CutBar, MaxCutBarEntries> BarEntries;
   FixedTable<StirrupZone, MaxCutZones> Zones;
@@ -171,6 +173,10 @@ struct ColumnCutSection {
   int32_t MiddleBarCount = 0;
   int32_t MiddleBarMark = 0;
   int32_t MiddleBarDiameter = 0;
+  int32_t AcrossBarCount = 0;  // both faces across the drawing's plane together
+  int32_t AcrossBarMark = 0;
+  int32_t AcrossBarDiameter = 0;
+  bool PlaneMarked = false;
   int32_t StirrupMark = 0;
   int32_t StirrupDiameter = 0;
   double StirrupZoneStart = 0;  // always 0 in a section

@@ -271,8 +271,8 @@ class JobReader {
       if (!NumbersOf(line, numbers)) return false;
       BarLine& bar = column.Bars[k];
       bar.LineForm = RoundHalfEven(numbers[1]);
-      if (bar.LineForm != 0 && bar.LineForm != 1) continue;  // an unknown form carries nothing else
-      // Form 1 names the bars' position code before their count; form 0 has none.
+      if (bar.LineForm < 0 || bar.LineForm > 2) continue;  // an unknown form carries nothing else
+      // Form 1 names the bars' position code before their count; forms 0 and 2 have none.
       const int shift = bar.LineForm == 1 ? 1 : 0;
       bar.Number = k;
       bar.Diameter = RoundHalfEven(numbers[2]);
@@ -282,6 +282,15 @@ class JobReader {
       bar.StartSpan = RoundHalfEven(numbers[5 + shift]);
       bar.EndPos = numbers[6 + shift];
       bar.EndSpan = RoundHalfEven(numbers[7 + shift]);
+      // Newer jobs go on with the laps and the head's bend.
+      bar.LapsGiven = numbers.Size() >= 12 + shift;
+      if (bar.LapsGiven) {
+        bar.LapBelow = numbers[8 + shift];
+        bar.LapAbove = numbers[9 + shift];
+        bar.HeadStop = numbers[10 + shift];
+        bar.HeadLeg = numbers[11 + shift];
+        bar.HeadBend = RoundHalfEven(numbers[12 + shift]);
+      }
     }
 
     if (!ReadStirrups(column.Stirrups, column.StirrupCount, column.BarCount)) return false;

@@ -34,7 +34,7 @@ class Checker {
     const std::string spanWord = column ? "đoạn" : "nhịp";
     for (int k = 1; k <= barCount; ++k) {
       const BarLine& bar = bars[k];
-      if (column && bar.LineForm != 0 && bar.LineForm != 1) continue;  // such a line draws nothing
+      if (column && (bar.LineForm < 0 || bar.LineForm > 2)) continue;  // such a line draws nothing
       if (!WithinSpans(bar, spanCount)) {
         return Fault("dòng thép " + Decimal(k) + " nằm ngoài các " + spanWord + " (từ " + spanWord + " " +
                      Decimal(bar.StartSpan) + " đến " + spanWord + " " + Decimal(bar.EndSpan) + ").");

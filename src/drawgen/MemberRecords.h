@@ -20,7 +20,7 @@ struct BarLine {
   int32_t Count = 0;
   int32_t StartSpan = 0;
   int32_t EndSpan = 0;
-  int32_t LineForm = 0;  // column bar lines: 0 or 1
+  int32_t LineForm = 0;  // column bar lines: 0, 1 or 2
   int32_t SkipLapBelow = 0;
   int32_t SkipLapMarks = 0;
   int32_t EndCode = 0;  // top bars: -1 first, -2 single bar, -4 later ones
@@ -28,6 +28,17 @@ struct BarLine {
   double StartPos = 0;  // metres within StartSpan
   double EndPos = 0;    // metres within EndSpan
   double CalloutOffset = 0;
+  // Column bar lines of newer jobs: the laps below and above (metres; 0 above at the column's
+  // head), and at the head how far below the column's top the bars stop and the leg they are bent
+  // into (metres; 0 for bars that run straight to the top), turning to the left (-1), the right
+  // (1) or from each face towards the other (0). Older jobs give none (LapsGiven false): their
+  // bars lap by 30 diameters and run to the top.
+  bool LapsGiven = false;
+  double LapBelow = 0;
+  double LapAbove = 0;
+  double HeadStop = 0;
+  double HeadLeg = 0;
+  int32_t HeadBend = 0;
 
   int32_t StirrupDiameter() const { return Diameter; }
 };

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/ColumnLayout.h"
 
 namespace quorvat {
 
@@ -16,6 +17,9 @@ constexpr double SamePlace = 1e-4;
 // An area this much below the required one still counts as provided (the areas' own rounding).
 constexpr double AreaRoundOff = 1e-6;
 
+// The pieces of faces 3 and 4 of a column, which carry the same bars.
+constexpr int SecondAxisFaces = 3;
+
 struct Piece {
   int face;
   double from, to, area;
@@ -25,9 +29,16 @@ std::vector<Piece> PiecesOf(const TDetailingMember& member) {
   std::vector<Piece> pieces;
   for (int k = 0; k < member.MarkCount; ++k) {
     const TBarRun& mark = member.Marks[static_cast<std::size_t>(k)];
-    if (mark.Layer < 1 || mark.Layer > 4 || mark.DiameterIndex < 1 || mark.DiameterIndex > BarDiameterCount) continue;
-    pieces.push_back({mark.Layer <= 2 ? 1 : 2, mark.StartSpan - 1 + mark.StartFraction, mark.EndSpan - 1 + mark.EndFraction,
-                      mark.BarCount * BarArea(mark.DiameterIndex)});
+    if (mark.DiameterIndex < 1 || mark.DiameterIndex > BarDiameterCount) continue;
+    const double from = mark.StartSpan - 1 + mark.StartFraction;
+    const double to = mark.EndSpan - 1 + mark.EndFraction;
+    const double area = mark.BarCount * BarArea(mark.DiameterIndex);
+    if (mark.Layer >= 1 && mark.Layer <= 4) pieces.push_back({mark.Layer <= 2 ? 1 : 2, from, to, area});
+    if (member.Kind == 1) continue;
+    // A column's faces about its second axis (3 and 4, alike): one bar of each outer corner pair
+    // of faces 1 and 2 stands on either of them, and half the bars of the second-axis mark.
+    const bool corner = (mark.Layer == 1 || mark.Layer == 3) && mark.Placement == 1;
+    if (corner || mark.Layer == ColumnSecondAxisLayer) pieces.push_back({SecondAxisFaces, from, to, area / 2});
   }
   return pieces;
 }
@@ -103,6 +114,11 @@ std::vector<ArrangementNote> CheckProvidedSteel(const TDetailingMember& member, 
         const auto& thirds = d.Thirds[face - 1];
         compare(ArrangementProblem::ShortSegment, s, 0, face, *std::max_element(thirds.begin(), thirds.end()),
                 ProvidedOver(member, face, s - 1, s));
+      }
+      if (faces == 1) continue;
+      const double provided = ProvidedOver(member, SecondAxisFaces, s - 1, s);
+      for (int face = 3; face <= 4; ++face) {
+        compare(ArrangementProblem::ShortSegment, s, 0, face, d.Axis2[static_cast<std::size_t>(face - 3)], provided);
       }
     }
   }

@@ -9,7 +9,8 @@
 namespace quorvat {
 
 // The area (cm2) the marks of a member provide on one face (1: rows 1 and 2, the bottom or first
-// side; 2: rows 3 and 4) everywhere over [from, to], places along the member counted in spans
+// side; 2: rows 3 and 4; for a column 3, either face about the second axis: one bar of each outer
+// corner pair and half the second-axis bars) everywhere over [from, to], places along the member counted in spans
 // (span s runs from s - 1 to s): the least over the stretch of the bars that cover each part.
 double ProvidedOver(const TDetailingMember& member, int face, double from, double to);
 
@@ -18,7 +19,8 @@ double ProvidedAt(const TDetailingMember& member, int face, double at);
 
 // Compares, for every span third of a beam and every support, and for every segment of a column,
 // the area the marks provide on each face with the largest area `demands` (one per span, as the
-// span preparation read them) require there; one note for each place that falls short.
+// span preparation read them) require there, a rectangular column's four faces each (faces 3 and
+// 4 about the second axis); one note for each place that falls short.
 std::vector<ArrangementNote> CheckProvidedSteel(const TDetailingMember& member, const std::vector<SpanDemand>& demands);
 
 }  // namespace quorvat

@@ -2,10 +2,12 @@
 // solver's design results.
 #include "reinforcement/ArrangementRun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "core/Language.h"
+#include "core/Numbers.h"
 #include "core/ResultFiles.h"
 #include "core/Tcvn3.h"
 #include "reinforcement/ArrangementCheck.h"
@@ -13,7 +15,9 @@
 #include "reinforcement/BarSchedule.h"
 #include "reinforcement/BeamLayout.h"
 #include "reinforcement/ColumnLayout.h"
+#include "reinforcement/DrawableMembers.h"
 #include "reinforcement/ReinforcementTexts.h"
+#include "reinforcement/SupportRefresh.h"
 
 namespace quorvat {
 
@@ -40,8 +44,10 @@ std::string Area(double area) {
 
 std::string NoteLine(const std::string& name, const ArrangementNote& note, const std::string& resultPath, bool beam) {
   const std::string value = std::to_string(note.Value);
+  static constexpr int ColumnFaces[] = {ReinforcementText::FaceSide1, ReinforcementText::FaceSide2,
+                                        ReinforcementText::FaceSide3, ReinforcementText::FaceSide4};
   const int faceText = beam ? (note.Face == 1 ? ReinforcementText::FaceBottom : ReinforcementText::FaceTop)
-                            : (note.Face == 1 ? ReinforcementText::FaceSide1 : ReinforcementText::FaceSide2);
+                            : ColumnFaces[std::clamp(note.Face, 1, 4) - 1];
   const std::string face = GetText(faceText);
   switch (note.Problem) {
     case ArrangementProblem::NoResultFile: return FormatText(TextId::ArrangeNoResultFile, {name, resultPath});
@@ -49,8 +55,10 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
     case ArrangementProblem::UndefinedSetting: return FormatText(TextId::ArrangeUndefinedSetting, {name, value});
     case ArrangementProblem::DiameterNotBarSize: return FormatText(TextId::ArrangeDiameterNotBarSize, {name, value});
     case ArrangementProblem::NoSpanLength: return FormatText(TextId::ArrangeNoSpanLength, {name, value});
-    case ArrangementProblem::NoBarsFit: return FormatText(TextId::ArrangeNoBarsFit, {name, value});
+    case ArrangementProblem::NoBarsFit:
+      return FormatText(beam ? TextId::ArrangeNoBarsFit : ReinforcementText::ColumnNoBarsFit, {name, value});
     case ArrangementProblem::TooManyMarks: return FormatText(TextId::ArrangeTooManyMarks, {name});
+    case ArrangementProblem::LayerTooTight: return FormatText(ReinforcementText::LayerTooTight, {name, value});
     case ArrangementProblem::TopCornerNotMet: return FormatText(TextId::ArrangeTopCornerNotMet, {name});
     case ArrangementProblem::BottomCornerNotMet: return FormatText(TextId::ArrangeBottomCornerNotMet, {name});
     case ArrangementProblem::ShortThird:
@@ -76,24 +84,41 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
   ArrangementWork work(model, results, ModelLengthUnit(model));
 
   std::string lines;
+  std::string supportLines;
   int arranged = 0;
   const int n = model.DetailingMembers.Count();
   for (int i = 1; i <= n; ++i) {
     TDetailingMember& member = model.DetailingMembers[i];
+    // The supports as the model stands now: a section changed since the member was made, or a
+    // member file of an earlier version, would leave other widths and axes.
+    for (const SupportChange& change : RefreshSupports(model, member)) {
+      supportLines += "\n" + FormatText(ReinforcementText::SupportTakenFromModel,
+                                         {Tcvn3ToUtf8(member.Name.view()), std::to_string(change.support),
+                                          FixedText(change.width, 3), FixedText(change.axisOffset, 3),
+                                          FixedText(change.oldWidth, 3), FixedText(change.oldAxis, 3)});
+    }
     if (member.Kind == 1) ArrangeBeamBars(member, work);
     else ArrangeColumnBars(member, work);
     if (member.Arranged != 0) {
-      if (work.emptyThirds > 0) work.notes.push_back({ArrangementProblem::NoBarsFit, work.emptyThirds});
-      if (!BuildBarSchedule(member)) {
-        member.Arranged = 0;
+      const bool column = member.Kind != 1;
+      bool room = BuildBarSchedule(member);
+      if (room && column) room = AddSecondAxisBars(member, work);
+      // A column counts its own segments; a beam the thirds of its spans.
+      const int empty = column ? static_cast<int>(work.emptySegments.size()) : work.emptyThirds;
+      if (empty > 0) work.notes.push_back({ArrangementProblem::NoBarsFit, empty});
+      if (work.tightPlaces > 0) work.notes.push_back({ArrangementProblem::LayerTooTight, work.tightPlaces});
+      if (!room) {
+        member.MarkCount = 0;
+        member.Arranged = MemberNotArranged;
         work.notes.push_back({ArrangementProblem::TooManyMarks, 0});
       } else {
         // Whatever the layout could or could not do, every place that the bars leave short of
-        // the design is named.
+        // the design is named; a member so left is not arranged, and the drawings leave it out.
         for (const ArrangementNote& note : CheckProvidedSteel(member, work.demands)) work.notes.push_back(note);
+        if (NotesLeaveSteelShort(work.notes)) member.Arranged = MemberSteelShort;
       }
     }
-    if (member.Arranged != 0) ++arranged;
+    if (member.Arranged == MemberArranged) ++arranged;
     const std::string name = Tcvn3ToUtf8(member.Name.view());
     for (const ArrangementNote& note : work.notes) lines += "\n" + NoteLine(name, note, path, member.Kind == 1);
     reporter.SetProgress(i * (100 / n));
@@ -102,7 +127,10 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
 
   reporter.SetStatusText("");
   reporter.SetProgress(0);
-  if (!lines.empty()) reporter.ShowMessageBox(GetText(TextId::ArrangementIncomplete) + lines);
+  std::string message;
+  if (!supportLines.empty()) message = GetText(ReinforcementText::SupportsTakenHeading) + supportLines;
+  if (!lines.empty()) message += (message.empty() ? "" : "\n\n") + GetText(TextId::ArrangementIncomplete) + lines;
+  if (!message.empty()) reporter.ShowMessageBox(message);
   return arranged;
 }
 

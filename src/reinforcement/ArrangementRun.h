@@ -10,13 +10,17 @@
 
 namespace quorvat {
 
-// Arranges every detailing member in table order from `<base>.tkt` (read once), builds the bar
-// schedule of each member that was arranged, checks the steel its marks provide at every third,
-// support and column segment against the design, and steps the progress bar member by member;
-// `betweenMembers` runs after each member (the window processes its events there). Ends with one
-// message naming each member that was not arranged or not fully arranged, and why, and every
-// place whose steel falls short (member, place, required and provided area). Answers the
-// number of members whose `Arranged` is 1.
+// Arranges every detailing member in table order from `<base>.tkt` (read once): first takes its
+// supports' widths and axes from the model as it stands (RefreshSupports), then builds the bar
+// schedule of each member that was arranged (a column's second-axis faces included), checks the
+// steel its marks provide at every third, support and column segment (all four faces) against the
+// design, and steps the progress bar member by member; `betweenMembers` runs after each member
+// (the window processes its events there). A member whose steel falls short anywhere, or for which
+// no bars fit, is left with `Arranged` MemberSteelShort (DrawableMembers.h): not drawn. Ends with
+// one message naming every support taken anew from the model (old and new width and axis), each
+// member that was not arranged or not fully arranged, and why, and every place whose steel falls
+// short (member, place, required and provided area). Answers the number of members whose
+// `Arranged` is 1.
 int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<void()>& betweenMembers = {});
 
 }  // namespace quorvat

@@ -24,6 +24,7 @@ enum class ArrangementProblem {
   TooManyMarks,        // the bars need more marks than a member holds
   TopCornerNotMet,     // no corner bars meet the top face's largest area
   BottomCornerNotMet,  // the same for the bottom face
+  LayerTooTight,       // value: the number of places whose bars stand closer than the code allows
   ShortThird,          // value: span; the shortfall's place, face and areas below
   ShortSupport,        // value: support
   ShortSegment,        // value: column segment
@@ -45,6 +46,9 @@ struct ArrangementNote {
 // areas at the span's two ends.
 struct SpanDemand {
   std::array<std::array<double, 3>, 2> Thirds{};
+  // Columns: the largest area over the segment on each face about the section's second axis
+  // (faces 3 and 4), 0 for a section designed about one axis only.
+  std::array<double, 2> Axis2{};
   std::array<double, 2> Start{};
   std::array<double, 2> End{};
 };
@@ -84,6 +88,8 @@ struct ArrangementWork {
   bool topCornerMet = true;
   bool bottomCornerMet = true;
   int emptyThirds = 0;  // thirds for which no bars fit, in the member being arranged
+  std::vector<int> emptySegments;  // columns: the segments with a face for which no bars fit
+  int tightPlaces = 0;  // places whose bars could only be laid closer than the code allows
   // Beams: the covers to the bars' centres the member was designed with (the largest of its
   // records), cm; 0 when the settings give none.
   double topCover = 0.0;

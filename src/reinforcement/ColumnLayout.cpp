@@ -2,18 +2,45 @@
 #include "reinforcement/ColumnLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "reinforcement/BarDiameterTable.h"
 #include "reinforcement/BarSelection.h"
 
 namespace quorvat {
 
 namespace {
 
-// Lays a choice and counts a third for which nothing fits: it stays empty and the run says so.
+// Lays a choice and counts a third for which nothing fits: it stays empty and the run says so,
+// counting the segment once.
 void Lay(const TBarChoice& choice, int t, int s, TSpanThird& third, ArrangementWork& work) {
-  if (choice.Pattern == 0) ++work.emptyThirds;
+  if (choice.Pattern == 0) {
+    ++work.emptyThirds;
+    if (std::find(work.emptySegments.begin(), work.emptySegments.end(), s) == work.emptySegments.end()) {
+      work.emptySegments.push_back(s);
+    }
+  }
   LayThirdBars(choice, t, s, third);
 }
+
+// The centres of a column's bars stand this far inside its faces (cm), as the drawings place them.
+constexpr double BarCentreCover = 5.0;
+// Bars stand at least this far apart (cm), and at least a diameter.
+constexpr double LeastClearSpacing = 3.0;
+// An area this much below the required one still counts as provided.
+constexpr double AreaRoundOff = 1e-6;
+
+// The diameter index of the outer corner pair of face 1 (layer 1) or face 2 (layer 3) of segment
+// s; 0 when the face has none.
+int CornerIndex(const TDetailingMember& member, int layer, int s) {
+  for (int m = 0; m < member.MarkCount && m < MaxBarMarks; ++m) {
+    const TBarRun& mark = member.Marks[static_cast<std::size_t>(m)];
+    if (mark.Layer == layer && mark.Placement == 1 && mark.StartSpan == s) return mark.DiameterIndex;
+  }
+  return 0;
+}
+
+double AreaOfIndex(int index) { return index >= 1 && index <= BarDiameterCount ? BarArea(index) : 0.0; }
 
 }  // namespace
 
@@ -89,6 +116,54 @@ void LayColumnBars(TDetailingMember& member, ArrangementWork& work) {
       }
     }
   }
+}
+
+bool AddSecondAxisBars(TDetailingMember& member, ArrangementWork& work) {
+  const int n = std::min<int>(member.SpanCount, static_cast<int>(work.demands.size()));
+  const double toCentimetres = LengthUnitFactor(work.lengthUnit, LengthUnitCentimetre);
+  for (int s = 1; s <= n; ++s) {
+    const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s - 1)];
+    if (span.SectionB == 0.0 || span.SectionH == 0.0) continue;  // bars round a circle
+    const SpanDemand& demand = work.demands[static_cast<std::size_t>(s - 1)];
+    const double required = std::max(demand.Axis2[0], demand.Axis2[1]);
+    const int corner1 = CornerIndex(member, 1, s);
+    const int corner2 = CornerIndex(member, 3, s);
+    const double corners = AreaOfIndex(corner1) + AreaOfIndex(corner2);
+    if (required <= corners + AreaRoundOff) continue;
+    const double cornerDiameter = std::max(corner1 >= 1 ? BarDiameter(corner1) : 0.0, corner2 >= 1 ? BarDiameter(corner2) : 0.0);
+    const double along = span.SectionH * toCentimetres - 2 * BarCentreCover;
+    int chosen = 0;
+    int count = 0;
+    for (int i = work.setting.MinDiameter; i >= 1 && i <= work.setting.MaxDiameter && i <= BarDiameterCount; ++i) {
+      const double d = BarDiameter(i);
+      const int bars = static_cast<int>(std::ceil((required - corners) / BarArea(i) - 1e-9));
+      const double clear = along / (bars + 1) - std::max(d, cornerDiameter);
+      if (clear + 1e-9 >= std::max(d, LeastClearSpacing)) {
+        chosen = i;
+        count = bars;
+        break;
+      }
+    }
+    if (chosen == 0 || 2 * count > 255) {
+      if (std::find(work.emptySegments.begin(), work.emptySegments.end(), s) == work.emptySegments.end()) {
+        work.emptySegments.push_back(s);
+      }
+      continue;
+    }
+    if (member.MarkCount >= MaxBarMarks) return false;
+    TBarRun mark;
+    mark.Layer = ColumnSecondAxisLayer;
+    mark.Placement = ColumnSecondAxisPlacement;
+    mark.BarCount = static_cast<std::uint8_t>(2 * count);
+    mark.DiameterIndex = static_cast<std::uint8_t>(chosen);
+    mark.StartSpan = static_cast<std::uint8_t>(s);
+    mark.StartFraction = 0.0;
+    mark.EndSpan = static_cast<std::uint8_t>(s);
+    mark.EndFraction = 1.0;
+    member.Marks[member.MarkCount] = mark;
+    ++member.MarkCount;
+  }
+  return true;
 }
 
 }  // namespace quorvat

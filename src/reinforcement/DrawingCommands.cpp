@@ -12,6 +12,7 @@
 #include "core/Tcvn3.h"
 #include "core/SolverExchange.h"
 #include "modelfile/DetailingSideFiles.h"
+#include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingJob.h"
 #include "reinforcement/DrawingTexts.h"
 
@@ -39,13 +40,17 @@ bool WrittenSince(const std::filesystem::path& path, std::filesystem::file_time_
   return !ec && written >= since - std::chrono::seconds(1);
 }
 
-// Export to DXF stops before anything when a member's steel was never arranged: the generator
-// would refuse the job with a message of its own, in one language and behind the wait. Answers
-// whether it stopped (and said why).
-bool RefusedAsNotArranged(const Model& model, Reporter& reporter) {
-  const std::optional<std::string> member = MemberWithoutStirrupSpacing(model);
-  if (member) reporter.ShowMessageBox(FormatText(DrawingText::SteelNotArranged, {*member}));
-  return member.has_value();
+// Export to DXF draws only the members whose steel was arranged and covers their design
+// (DrawableMembers.h). When none is left it stops before anything, naming each member and why:
+// the generator would refuse an empty job with a message of its own, in one language and behind
+// the wait. Answers whether it stopped.
+bool RefusedAsNothingDrawable(const Model& model, Reporter& reporter) {
+  const std::vector<std::string> leftOut = LeftOutLines(model);
+  if (leftOut.empty() || leftOut.size() < static_cast<std::size_t>(model.DetailingMembers.Count())) return false;
+  std::string text = GetText(DrawingText::NothingDrawable);
+  for (const std::string& line : leftOut) text += "\n" + line;
+  reporter.ShowMessageBox(text);
+  return true;
 }
 
 }  // namespace
@@ -92,7 +97,7 @@ std::string DrawingsWrittenMessage(const std::vector<std::string>& paths) {
 }
 
 DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const ProgramStart& start) {
-  if (RefusedAsNotArranged(model, reporter)) return DrawingExportEnd::NotStarted;
+  if (RefusedAsNothingDrawable(model, reporter)) return DrawingExportEnd::NotStarted;
   std::vector<std::string> notes;  // what the beams' laps and anchorages could not keep
   if (!WriteJobBesideModel(model, reporter, &notes)) return DrawingExportEnd::NotStarted;
   // Another model's path, left by another command or instance, would make the generator draw that
@@ -113,7 +118,9 @@ DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const Pr
     for (const std::string& path : ModelDrawingFiles(model.ModelBaseName)) {
       if (WrittenSince(path, started)) written.push_back(path);
     }
+    // The members the drawings leave out are named with the drawings, each with why.
     std::string message = DrawingsWrittenMessage(written);
+    for (const std::string& line : LeftOutLines(model)) message += "\n" + line;
     for (const std::string& note : notes) message += "\n" + note;
     reporter.ShowMessageBox(message);
     return DrawingExportEnd::Drawn;
@@ -136,7 +143,7 @@ std::string ReplaceDrawingsQuestion(const std::vector<std::string>& existing) {
 
 DrawingExportEnd ExportDrawingsAfterAsking(const Model& model, Reporter& reporter, const ProgramStart& start) {
   // Nothing to ask about when the drawings could not be made anyway.
-  if (RefusedAsNotArranged(model, reporter)) return DrawingExportEnd::NotStarted;
+  if (RefusedAsNothingDrawable(model, reporter)) return DrawingExportEnd::NotStarted;
   // The generator replaces every drawing of the model it draws and removes those it does not.
   const std::vector<std::string> existing =
       model.ModelBaseName.empty() ? std::vector<std::string>{} : ModelDrawingFiles(model.ModelBaseName);

@@ -28,15 +28,16 @@ enum class DrawingExportEnd {
 
 // Export to DXF (`MnXuatraDXFClick`): writes <base>.dlt, then Quorvat.sys with the model's path (the
 // generator finds the model only through it), and starts "QvtDXF.EXE" from `ProgramFolder` with
-// `WorkFolder` as its current folder. A member whose steel was never arranged (see
-// MemberWithoutStirrupSpacing), or a job or path file that cannot be written, stops the command
-// before the generator runs on a stale one. When the generator has done its work, a message names
-// the folder and every drawing it wrote, then whatever the beams' laps and anchorages could not
-// keep (WriteDrawingJob's notes). The drawings are not opened.
+// `WorkFolder` as its current folder. The job holds only the members the drawings show
+// (WhyLeftOut, DrawableMembers.h); when that leaves none, or a job or path file cannot be written,
+// the command stops before the generator runs, naming every member left out and why. When the
+// generator has done its work, a message names the folder and every drawing it wrote, then each
+// member left out and why, then whatever the beams' laps and anchorages could not keep
+// (WriteDrawingJob's notes). The drawings are not opened.
 DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const ProgramStart& start);
 
 // The name of the first detailing member with a span third whose stirrup spacing is not above 0
-// (its steel was never arranged): Export to DXF names it and starts nothing.
+// (its steel was never arranged).
 std::optional<std::string> MemberWithoutStirrupSpacing(const Model& model);
 
 // Export to DXF as its menu item runs it: when drawings of the model already stand beside it, the

@@ -26,11 +26,21 @@ inline constexpr char DrawingJobMaterialsKeyword[] = "VATLIEU";
 inline constexpr char DrawingJobExtension[] = ".dlt";
 
 // Writes the whole job (CR LF line ends, names as their stored TCVN3 bytes): the header, every beam,
-// then every column of `DetailingMembers`. Nothing at all when the table is empty. Every length is
-// written in metres, whatever the model's unit (`LengthFactor`), and bar ends lie on a tenth of a
-// metre; the generator draws metres. A beam bar whose
-// cut length exceeds `stockLength` metres is written as lapped pieces (BarLaps.h); a column is
-// labelled with the architectural axis that runs along it, if any.
+// then every column of `DetailingMembers` that the drawings show (WhyLeftOut, DrawableMembers.h:
+// a member never arranged or whose steel does not cover its design is left out). Nothing at all
+// when the table is empty. Every length is written in metres, whatever the model's unit
+// (`LengthFactor`), and bar ends lie on a tenth of a metre; the generator draws metres. A beam bar
+// whose cut length exceeds `stockLength` metres is written as lapped pieces (BarLaps.h).
+//
+// A column is drawn as it stands: each segment's depth is its section's size along the drawing's
+// horizontal direction (the beam meeting it most nearly along global X), taken across its local
+// axes. Its bar lines: bars round a circle (form 0); corner bars with the middle bars of the two
+// faces at the elevation's sides (form 1, outer and inner rows); the middle bars of the two faces
+// across the plane (form 2, new). Each line carries after its ends the lap below, the lap above
+// (the tension lap of the larger bar lapped, BarLaps.h), and at the column line's head the cover
+// below the beam's top where the bars stop, the leg they are bent into and the side it turns to
+// (-1 left, 1 right, 0 each face towards the other). The column is labelled with the
+// architectural axis that runs along it, else with the labels the beams meeting it carry there.
 //
 // A beam's bottom bars stop in each support where its soffit steps (BeamBarLines); bars longer
 // than the stock are lapped with the laps of neighbouring bars staggered (BeamLapPlacing.h). What

@@ -99,6 +99,10 @@ bool Stop(TDetailingMember& member, ArrangementWork& work, ArrangementProblem pr
 double AreaOf(const TDesignStation& station, int face) {
   return face == 1 ? station.RequiredArea1 : station.RequiredArea2;
 }
+// A column's areas about its second axis: face 3 with the first area, face 4 with the second.
+double Axis2AreaOf(const TDesignStation& station, int face) {
+  return face == 3 ? station.RequiredArea1Axis2 : station.RequiredArea2Axis2;
+}
 
 // How closely a station needs its stirrups: the inverse of its spacing, 0 where it gives none.
 // Between two stations the need is taken linearly: as the shear falls linearly its square falls
@@ -170,6 +174,8 @@ void StartMemberArrangement(TDetailingMember& member, ArrangementWork& work) {
   work.topCornerMet = true;
   work.bottomCornerMet = true;
   work.emptyThirds = 0;
+  work.emptySegments.clear();
+  work.tightPlaces = 0;
   work.topCover = 0.0;
   work.bottomCover = 0.0;
   work.demands.clear();
@@ -205,6 +211,8 @@ DesignRead ReadFrameDesignResults(ArrangementWork& work, int memberNumber, bool 
       if (last.Status == 1 && station.Status == 1) {
         last.RequiredArea1 = std::max(last.RequiredArea1, station.RequiredArea1);
         last.RequiredArea2 = std::max(last.RequiredArea2, station.RequiredArea2);
+        last.RequiredArea1Axis2 = std::max(last.RequiredArea1Axis2, station.RequiredArea1Axis2);
+        last.RequiredArea2Axis2 = std::max(last.RequiredArea2Axis2, station.RequiredArea2Axis2);
       }
       continue;
     }
@@ -288,6 +296,16 @@ bool PrepareSpan(TDetailingMember& member, int s, ArrangementWork& work, bool be
     const double limit = beam ? LargestStirrupSpacing(depth, t == 1 ? StirrupZone::Middle : StirrupZone::Support) : 0.0;
     span.Stirrups[t].StirrupSpacing = ThirdStirrupSpacing(need > 0.0 ? 1.0 / need : 0.0, limit);
     span.Stirrups[t].StirrupDiameter = static_cast<std::uint8_t>(work.setting.StirrupDiameter);
+  }
+  if (!beam) {
+    // Every station of the segment: a column's faces about its second axis get the same bars over
+    // the whole segment.
+    for (int face = 3; face <= 4; ++face) {
+      demand.Axis2[static_cast<std::size_t>(face - 3)] = LargestOver(st, first, st.Positions.back(), face, Axis2AreaOf);
+    }
+    // Kept with the segment for the detailing editor (the larger of the two faces), in the
+    // record's spare real, which earlier versions leave 0.
+    span.Reserved = std::max(demand.Axis2[0], demand.Axis2[1]);
   }
   for (int face = 1; face <= 2; ++face) {
     demand.Start[face - 1] = AreaOf(st.Stations.front(), face);

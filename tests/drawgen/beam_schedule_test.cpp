@@ -91,13 +91,12 @@ TEST(ScheduleTable, WeightsTheirClassesAndTheirTexts) {
   for (const auto& [kilograms, text] : totals) EXPECT_EQ(TonnesText(kilograms), text) << kilograms;
 
   // The notes: the diameters the schedule lists, the stirrups' cover as the bar list cuts them (a
-  // 300 mm web gives 250 mm stirrups: 25 mm) and the laps as laid; without bars no line of
-  // diameters, without laps no line of laps.
-  EXPECT_EQ(DrawingNotes({8, 16, 22}, {}, {{16, 530}, {22, 1100}}),
+  // 300 mm web gives 250 mm stirrups: 25 mm) and the lap rule; without bars no line of diameters.
+  EXPECT_EQ(DrawingNotes({8, 16, 22}),
             (std::vector<std::string>{"GHI CHU/S:", "- Co/m/st the/sp: /g8, /g16, /g22.",
                                       "- L/[/sp be/m to/mng ba/ro ve/m/j co/m/st /dai: 25 mm.",
-                                      "- No/m/si cho/m/fng co/m/st the/sp do/jc: /g16 530 mm, /g22 1100 mm."}));
-  EXPECT_EQ(DrawingNotes({}).size(), 2u);
+                                      "- No/m/si cho/m/fng co/m/st the/sp do/jc: 30d."}));
+  EXPECT_EQ(DrawingNotes({}).size(), 3u);
 
   // A rotated member label keeps within its rows less 1 at each end: "<D-T1:1>" is 8 characters of
   // 0.75 x 0.9 = 0.675 of the height each, so 3 rows (28 units) hold it at 28 / 5.4 = 5.185; 10
@@ -126,8 +125,8 @@ TEST(BeamSchedule, TwoBeamsUnderOneHead) {
   EXPECT_NEAR(thep[1].points[0].y, -20 - 10, 1e-3);
   EXPECT_EQ(thep[2].text, "<D2:1>");
   EXPECT_NEAR(thep[2].points[0].y, -20 - 20 - 5, 1e-3);
-  // The head once, one leg text, and the three lines of notes under the totals (no laps).
-  EXPECT_EQ(OnLayer(entities, "text", "TEXT").size(), 15u + 3 * 7 + 1 + 3);
+  // The head once, one leg text, and the four lines of notes under the totals.
+  EXPECT_EQ(OnLayer(entities, "text", "TEXT").size(), 15u + 3 * 7 + 1 + 4);
 
   // The rows' texts at the middle of their rows: beam 2's first row is the table's third.
   const Entity* weight = FindText(entities, "17.05");

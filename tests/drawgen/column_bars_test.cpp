@@ -90,9 +90,9 @@ TEST(ColumnBarPlaces, LinesAndOutcomes) {
       {"12 per face closer than a diameter", 0.3, {1, 20, 1, 24, 2, 2}, {}, SpacingMessage},
       {"2 bars on the centre line", 0.3, {1, 20, 3, 2, 2, 2}, {{0.20, -0.5}}, ""},
       {"3 bars on the centre line", 0.3, {1, 20, 3, 3, 2, 2}, {}, CountMessage2},
-      {"form 2 draws nothing", 0.3, {2, 20, 0, 3, 2, 2}, {}, ""},
+      {"form 3 draws nothing", 0.3, {3, 20, 0, 3, 2, 2}, {}, ""},
       {"form 1 kind 4 draws nothing", 0.3, {1, 20, 4, 3, 2, 2}, {}, ""},
-      {"form 2 as read, with no segment", 0.3, {2, 0, 0, 0, 0, 0}, {}, ""},
+      {"form 3 as read, with no segment", 0.3, {3, 0, 0, 0, 0, 0}, {}, ""},
   };
   for (const Case& c : cases) {
     ColumnJob job({{0, 3.6}, {3.6, 7.2, c.width}});
@@ -125,7 +125,7 @@ TEST(ColumnBars, CranksLapsAndTicks) {
   ColumnJob job({{0, 3.6}, {3.6, 7.2}});
   job.AddBar({0, 20, 0, 8, 1, 1});
   job.AddBar({0, 18, 0, 8, 2, 2});
-  job.AddBar({2, 0, 0, 0, 0, 0});  // a line of another form draws nothing
+  job.AddBar({3, 0, 0, 0, 0, 0});  // a line of another form draws nothing
   MarkColumnBars(job.Column());
   const auto lines = Bars(job);
   ASSERT_EQ(lines.size(), 3u * 5 + 3u * 3);
@@ -175,7 +175,7 @@ TEST(ColumnBarCallouts, HeightsAndLeaders) {
   job.AddBar({0, 20, 0, 8, 1, 1});
   job.AddBar({1, 16, 2, 4, 1, 1});
   job.AddBar({1, 12, 3, 2, 1, 1});
-  job.AddBar({2, 12, 0, 2, 1, 1});  // another form: no callout
+  job.AddBar({3, 12, 0, 2, 1, 1});  // another form: no callout
   job.AddBar({1, 12, 4, 2, 1, 1});  // no such kind: no callout
   job.AddBar({3, 0, 0, 0, 0, 0});   // another form as read: no numbers, no segment
   const auto entities = job.Draw([](DrawContext& c) { DrawColumnBarCallouts(c, 1, "text"); });

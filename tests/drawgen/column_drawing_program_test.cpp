@@ -108,8 +108,7 @@ TEST(ColumnDrawingProgram, TwoStoreyColumnByValue) {
             (std::vector<std::string>{"1", "4200", "20", "4200", "8", "33.60", "82.86", "2", "4140", "18", "4140", "8",
                                       "33.12", "66.16", "3", "350", "8", "1320", "60", "79.20", "31.25", "250", "60"}));
   std::vector<std::string> notes;
-  // The laps as the column elevation lays them: 30 diameters.
-  for (const std::string& line : DrawingNotes({8, 18, 20}, {}, {{18, 540}, {20, 600}})) notes.push_back(DrawingTextToUtf8(line));
+  for (const std::string& line : DrawingNotes({8, 18, 20})) notes.push_back(DrawingTextToUtf8(line));
   EXPECT_EQ(std::vector<std::string>(text.end() - 4, text.end()), notes);
   // The section titles, the cut numbers outside both faces of each storey, the column's title,
   // each title with its scale under it.

@@ -146,7 +146,7 @@ TEST(ColumnSectionPlacing, BarLinesFillTheirGroups) {
                  {1, 2, 2, 14, 1, 0, 2, 3.6},   // inner rows
                  {1, 3, 1, 12, 1, 0, 2, 3.6},   // a centre line
                  {1, 4, 2, 10, 1, 0, 2, 3.6},   // a kind that fills no group
-                 {2, 1, 2, 10, 1, 0, 2, 3.6}},  // a form that fills no group
+                 {3, 1, 2, 10, 1, 0, 2, 3.6}},  // a form that fills no group
                 {});
   ASSERT_EQ(column.data.ColumnCutCount, 1);
   const ColumnCutSection& s = column.Section(1);

@@ -171,7 +171,6 @@ TEST(DrawingTextsProgram, TheNotesNameTheMaterialsOfTheMembersOnTheSheet) {
     const auto texts = EzdxfTexts(ModelFolder() / name);
     EXPECT_TRUE(HasText(texts, "TEXT GHI CHÚ:")) << name;
     EXPECT_FALSE(HasTextStartingWith(texts, "TEXT - Bê tông")) << name;
-    // The laps as the sheet lays them: the columns lap at each storey, these beams nowhere.
-    EXPECT_EQ(HasTextStartingWith(texts, "TEXT - Nối chồng cốt thép dọc"), name == std::string("frame_cot.dxf")) << name;
+    EXPECT_TRUE(HasTextStartingWith(texts, "TEXT - Nối chồng cốt thép dọc")) << name;
   }
 }

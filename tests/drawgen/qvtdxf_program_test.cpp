@@ -53,7 +53,7 @@ EntityCounts D1Counts() {
           {{"thep", "POLYLINE"}, 2 * 4},
           {{"thep", "TEXT"}, 3 + 1 + 1 + 3},
           {{"text", "LINE"}, 6 + 2 * 7 + (11 + 3 * 9 + 2 + 3)},
-          {{"text", "TEXT"}, 4 + 2 * 7 + (15 + 3 * 7 + 2 + 2) + 4 + 3},  // + 4 dimension texts written apart, - the lap line (no laps)
+          {{"text", "TEXT"}, 4 + 2 * 7 + (15 + 3 * 7 + 2 + 2) + 4 + 4},  // + 4 dimension texts written apart
           {{"text", "CIRCLE"}, 2 + 2 * 3},
           {{"Gchan", "TEXT"}, 2 * (1 + 2) + 6},
           {{"Gchan", "LINE"}, 6 + 3}};  // + an underline under each of the three titles
@@ -229,8 +229,8 @@ TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
 
   // The callouts carry the marks of the bar list: Ø18 is row 1, Ø16 row 2.
   const auto callouts = drawgentest::OnLayer(entities, "text", "TEXT");
-  // then the sections', the dimension texts written apart, the schedule's and the notes (no lap line)
-  ASSERT_EQ(callouts.size(), 4u + 14u + 4u + 40u + 3u);
+  // then the dimension texts written apart, the sections', the schedule's and the notes
+  ASSERT_EQ(callouts.size(), 4u + 4u + 14u + 40u + 4u);
   EXPECT_EQ(callouts[0].text, "2%%c18");
   EXPECT_EQ(callouts[1].text, "1");
   EXPECT_EQ(callouts[2].text, "2%%c16");
@@ -282,7 +282,7 @@ TEST(QvtdxfProgram, OneSpanBeamShowsItsTwoSections) {
   ASSERT_EQ(run.status, 0) << run.errors;
   const auto entities = DrawingEntities("frame.dxf");
   const auto texts = drawgentest::OnLayer(entities, "text", "TEXT");
-  ASSERT_EQ(texts.size(), 18u + 4u + 40u + 3u);  // the dimension texts written apart, no lap line
+  ASSERT_EQ(texts.size(), 18u + 4u + 40u + 4u);  // and the dimension texts written apart
   // After the elevation's callouts, the four face dimensions' texts written apart, then the sections.
   for (size_t n = 4; n < 8; ++n) EXPECT_EQ(texts[n].text, "150") << "dimension text " << n - 3;
   const char* sectionTexts[] = {"1", "2%%c18", "2", "2%%c16", "3", "%%c8", "a100",
@@ -339,7 +339,7 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"thep", "POLYLINE"}, 3 + 3 + 5 + 6 + 4 + 4},
         {{"thep", "TEXT"}, 5 + 2 + (1 + 2 + 3)},
         {{"text", "LINE"}, 3 * 6 + (6 + 6 + 9 + 10 + 7 + 7) + 2 + (11 + 7 * 9 + 2 * 2 + 3)},
-        {{"text", "TEXT"}, 2 * 6 + (7 + 7 + 9 + 9 + 7 + 7) + 2 * 3 + (15 + 7 * 7 + 2 * 2 + 3 * 2) + 4 + 9},  // + 10 dimension texts apart, - the lap line
+        {{"text", "TEXT"}, 2 * 6 + (7 + 7 + 9 + 9 + 7 + 7) + 2 * 3 + (15 + 7 * 7 + 2 * 2 + 3 * 2) + 4 + 10},  // + 10 dimension texts apart
         {{"text", "CIRCLE"}, 6 + (3 + 3 + 4 + 4 + 3 + 3) + 2},
         {{"Gchan", "TEXT"}, 2 * (2 + 8) + 18},  // 2 titles and 8 section titles, each with its scale
         {{"Gchan", "LINE"}, 18 + 10}}},  // + the ten titles' underlines
@@ -359,7 +359,7 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"thep", "POLYLINE"}, 2 * 2},
         {{"thep", "TEXT"}, 3 + (1 + 1 + 3)},
         {{"text", "LINE"}, 3 + 2 * (3 + 1) + (11 + 2 * 9 + 2 + 3)},
-        {{"text", "TEXT"}, 2 + 2 * (2 + 3) + (15 + 2 * 7 + 2) + 4 + 3},  // + dimension texts apart, less the lap line
+        {{"text", "TEXT"}, 2 + 2 * (2 + 3) + (15 + 2 * 7 + 2) + 4 + 4},  // + 4 dimension texts apart
         {{"text", "CIRCLE"}, 1 + 2 * 2},
         {{"Gchan", "TEXT"}, 2 * (1 + 2) + 6},
         {{"Gchan", "LINE"}, 6 + 3}}},  // + the titles' underlines
@@ -389,7 +389,7 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"thep", "POLYLINE"}, 2 + 4 + 4 + 6},
         {{"thep", "TEXT"}, 5 + 2 + (1 + 2 + 3)},
         {{"text", "LINE"}, 3 * 6 + (4 + 7 + 7 + 10 + 1) + (11 + 5 * 9 + 2 * 2 + 3)},
-        {{"text", "TEXT"}, 2 * 6 + (5 + 7 + 7 + 9 + 3) + (15 + 5 * 7 + 2 + 2 * 2) + 4 + 9},  // + dimension texts apart, less the lap line
+        {{"text", "TEXT"}, 2 * 6 + (5 + 7 + 7 + 9 + 3) + (15 + 5 * 7 + 2 + 2 * 2) + 4 + 10},  // + 10 dimension texts apart
         {{"text", "CIRCLE"}, 6 + (2 + 3 + 3 + 4 + 1)},
         {{"text", "DIMENSION"}, 2 * 5 + 2},
         {{"Gchan", "TEXT"}, 2 * (2 + 5) + 2 * (8 + 3)},

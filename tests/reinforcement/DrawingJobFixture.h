@@ -40,6 +40,7 @@ inline void AddMark(quorvat::TDetailingMember& member, const quorvat::TBarRun& m
 // 10, 20 and 10 cm.
 inline quorvat::TDetailingMember OneSpanBeam(const std::string& name = "B1") {
   quorvat::TDetailingMember beam;
+  beam.Arranged = 1;
   beam.Name = name;
   beam.Kind = 1;
   beam.SupportCount = 2;
@@ -63,10 +64,11 @@ inline quorvat::TDetailingMember OneSpanBeam(const std::string& name = "B1") {
 }
 
 // A column of two 3 m segments, 30 x 40 cm then 30 x 30 cm aligned on one face (code 0); a corner
-// pair of 16 mm with one middle bar over both segments, the second face's pair (no entry of its
-// own) and a middle pair that ends elsewhere (no entry, not counted); 8 mm ties at 15 cm.
+// pair of 16 mm with one middle bar over both segments, the second face's pair (counted with the
+// first's) and a middle pair that ends at the first storey; 8 mm ties at 15 cm.
 inline quorvat::TDetailingMember TwoSegmentColumn(const std::string& name = "C1") {
   quorvat::TDetailingMember column;
+  column.Arranged = 1;
   column.Name = name;
   column.Kind = 0;
   column.SupportCount = 3;

@@ -7,6 +7,7 @@
 #include "core/Language.h"
 #include "reinforcement/ArrangeCommand.h"
 #include "reinforcement/ArrangementRun.h"
+#include "reinforcement/DrawableMembers.h"
 #include "reinforcement/BarDiameterTable.h"
 #include "reinforcement/ReinforcementTexts.h"
 #include "shell/ProgramContext.h"
@@ -152,8 +153,10 @@ TEST(ArrangeReinforcement, TheMessageNamesEachMemberWithItsReason) {
   f.Detailing("ODD", 1, {3, 4}, {{3}});
   f.Detailing("HEAVY", 1, {4, 5}, {{4}});
   RecordingReporter reporter;
-  // The heavy beam keeps the bars that fit (its bottom) and counts as arranged.
-  EXPECT_EQ(ArrangeReinforcement(f.model, reporter), 2);
+  // The heavy beam keeps the bars that fit (its bottom) for the editor, but its steel does not
+  // cover its design: it does not count as arranged, and the drawings leave it out.
+  EXPECT_EQ(ArrangeReinforcement(f.model, reporter), 1);
+  EXPECT_EQ(f.model.DetailingMembers[4].Arranged, MemberSteelShort);
   ASSERT_EQ(reporter.messages.size(), 1u);
   const std::string expected = GetText(TextId::ArrangementIncomplete) + "\n" +
                                FormatText(TextId::ArrangeNoRecord, {"MISSING", "2"}) + "\n" +

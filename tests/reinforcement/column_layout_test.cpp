@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/Bien.h"
+#include "reinforcement/ArrangementCheck.h"
 #include "reinforcement/ArrangementWork.h"
+#include "reinforcement/BarSchedule.h"
 #include "reinforcement/ColumnLayout.h"
 
 using namespace quorvat;
@@ -95,6 +97,60 @@ TEST_F(ColumnLayoutTest, NoBarsFromAnEmptyRange) {
   const TDetailingMember m = Lay(0.3, 0.4, {2.0, 2.0, 2.0}, {2.0, 2.0, 2.0}, "KDX", 10, 5);
   for (const TSpanThird& third : m.Spans[0].Face1) EXPECT_EQ(third.RunCount, 0);
   EXPECT_EQ(work.emptyThirds, 12);
+}
+
+TEST_F(ColumnLayoutTest, FacesAboutTheSecondAxisGetMiddleBarsBeyondTheCornersAndAreChecked) {
+  // 30 x 50: faces 1 and 2 (across h) ask 5.0 cm2: two 18 mm corners each (5.088 with the bar
+  // table's areas). Face 3 asks 11.20 cm2 about the second axis, face 4 3.0. Worked by hand: the
+  // corners give face 3 one bar of each pair, 2 x 2.544 = 5.088; 6.112 remain: four 14 mm bars
+  // (4 x 1.534 = 6.136), 40 cm between the corners' centres over 5 gaps of 8 cm, 6.2 cm clear.
+  // Both faces get them: 8 bars, 11.224 cm2.
+  struct Case {
+    double h;
+    std::array<double, 2> axis2;
+    int bars;      // middle bars of both faces, 0 for none
+    int diameter;  // their index
+    bool fits;
+  } const cases[] = {
+      {0.5, {11.20, 3.0}, 8, 5, true},
+      {0.5, {3.0, 11.20}, 8, 5, true},   // the larger face rules both
+      {0.5, {5.0, 5.0}, 0, 0, true},     // the corners alone suffice
+      // 30 cm2 on a 30 cm side: 25 mm needs six more a face, 2.86 cm apart: nothing fits.
+      {0.3, {30.0, 30.0}, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    TDetailingMember m = Lay(0.3, c.h, {5.0, 5.0, 5.0}, {5.0, 5.0, 5.0}, "DX");
+    work.demands.assign(2, SpanDemand{});
+    for (SpanDemand& d : work.demands) {
+      d.Thirds = {{{5.0, 5.0, 5.0}, {5.0, 5.0, 5.0}}};
+      d.Axis2 = c.axis2;
+    }
+    work.emptySegments.clear();
+    ASSERT_TRUE(BuildBarSchedule(m));
+    const int before = m.MarkCount;
+    // Before the side bars, the check names face 3 or 4 short: the corners give 5.09.
+    bool shortBefore = false;
+    for (const ArrangementNote& note : CheckProvidedSteel(m, work.demands)) {
+      EXPECT_GE(note.Face, 3) << c.h;
+      EXPECT_NEAR(note.Provided, 5.088, 1e-9);
+      shortBefore = true;
+    }
+    EXPECT_EQ(shortBefore, c.axis2[0] > 5.1 || c.axis2[1] > 5.1);
+    ASSERT_TRUE(AddSecondAxisBars(m, work));
+    EXPECT_EQ(work.emptySegments.empty(), c.fits) << c.h;
+    if (c.bars == 0) {
+      EXPECT_EQ(m.MarkCount, before) << c.h;
+      continue;
+    }
+    ASSERT_EQ(m.MarkCount, before + 2);  // one for each segment
+    const TBarRun& side = m.Marks[static_cast<std::size_t>(before)];
+    EXPECT_EQ(side.Layer, ColumnSecondAxisLayer);
+    EXPECT_EQ(side.Placement, ColumnSecondAxisPlacement);
+    EXPECT_EQ(side.BarCount, c.bars);
+    EXPECT_EQ(side.DiameterIndex, c.diameter);
+    EXPECT_NEAR(ProvidedOver(m, 3, 0, 1), 5.088 + 4 * 1.534, 1e-9);
+    EXPECT_TRUE(CheckProvidedSteel(m, work.demands).empty()) << c.h;
+  }
 }
 
 TEST(CopyMostDemandingThird, TheFirstOfEqualAreasWins) {

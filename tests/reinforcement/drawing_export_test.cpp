@@ -16,6 +16,7 @@
 #include "core/Paths.h"
 #include "core/SolverExchange.h"
 #include "reinforcement/ArrangementRun.h"
+#include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingCommands.h"
 
 using namespace quorvat;
@@ -71,10 +72,12 @@ TEST(ExportDrawings, WritesTheJobAndThisModelsPathBeforeTheGeneratorStarts) {
 
 TEST(ExportDrawings, SteelNeverArrangedIsNamedBeforeAnythingIsWritten) {
   // A member fresh from the detailing editor has stirrup thirds without a spacing until the steel
-  // is arranged; the generator would refuse its job. The command names it, asks nothing about
-  // drawings already there, writes no job and starts nothing.
+  // is arranged; one whose bars do not cover its design is marked so by Arrange. When no member
+  // is left to draw, the command names each with why, asks nothing about drawings already there,
+  // writes no job and starts nothing.
   for (const bool asking : {false, true}) {
     Model model = NamedModel();
+    model.DetailingMembers[1].Arranged = MemberSteelShort;
     model.DetailingMembers[2].Spans[1].Stirrups[2].StirrupSpacing = 0.0;
     fs::remove(qvtest::TestHome() / "frame.dlt");
     qvtest::WriteBytes(qvtest::TestHome() / "frame_dam.dxf", "old");
@@ -91,6 +94,7 @@ TEST(ExportDrawings, SteelNeverArrangedIsNamedBeforeAnythingIsWritten) {
     EXPECT_TRUE(reporter.questions.empty()) << asking;
     EXPECT_FALSE(fs::exists(qvtest::TestHome() / "frame.dlt")) << asking;
     ASSERT_EQ(reporter.messages.size(), 1u) << asking;
+    EXPECT_NE(reporter.messages[0].find("B1"), std::string::npos) << reporter.messages[0];
     EXPECT_NE(reporter.messages[0].find("C1"), std::string::npos) << reporter.messages[0];
     fs::remove(qvtest::TestHome() / "frame_dam.dxf");
   }
@@ -98,6 +102,27 @@ TEST(ExportDrawings, SteelNeverArrangedIsNamedBeforeAnythingIsWritten) {
   EXPECT_EQ(MemberWithoutStirrupSpacing(arranged), std::nullopt);
   arranged.DetailingMembers[1].Spans[0].Stirrups[0].StirrupSpacing = -5.0;
   EXPECT_EQ(MemberWithoutStirrupSpacing(arranged), std::optional<std::string>("B1"));
+}
+
+TEST(ExportDrawings, TheOthersAreDrawnAndTheMessageSaysWhichMemberWasLeftOutAndWhy) {
+  // The column's steel does not cover its design: the job holds the beam alone, the generator
+  // runs, and its closing message names the column and why it is not drawn.
+  Model model = NamedModel();
+  model.DetailingMembers[2].Arranged = MemberSteelShort;
+  qvtest::RecordingReporter reporter;
+  int starts = 0;
+  const auto start = [&](const RunRequest&) {
+    ++starts;
+    const std::string job = qvtest::ReadBytes(qvtest::TestHome() / "frame.dlt");
+    EXPECT_NE(job.find("\r\n1  0  0\r\n"), std::string::npos) << job;
+    EXPECT_EQ(job.find("C1"), std::string::npos) << job;
+    return Exited(0);
+  };
+  EXPECT_EQ(ExportDrawings(model, reporter, start), DrawingExportEnd::Drawn);
+  EXPECT_EQ(starts, 1);
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_NE(reporter.messages[0].find(FormatText(DrawingText::LeftOutSteelShort, {"C1"})), std::string::npos)
+      << reporter.messages[0];
 }
 
 // After the generator's run the command names the folder and every drawing it wrote, the parts of

@@ -67,6 +67,7 @@ Model ThreeSpanFrame() {
     member.DesignName = "D1";
     model.Members.push_back(member);
   }
+  beam.Arranged = 1;
   qvtest::AddMark(beam, BarRunOf(1, 1, D16, 1, 0.0, 3, 1.0));
   qvtest::AddMark(beam, BarRunOf(3, 1, D14, 1, 0.0, 3, 1.0));
   qvtest::AddMark(beam, BarRunOf(1, 2, D25, 2, 0.0, 2, 1.0));

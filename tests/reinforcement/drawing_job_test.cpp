@@ -45,8 +45,12 @@ TEST(DrawingJob, ABeamAndAColumnAreWrittenFieldByField) {
       "2  1",
       "0     0.000         0     3.000     0.500     0.500         0     0.300     0.400",
       "0     3.000         0     6.000     0.400     0.400    -0.050     0.300     0.300",
-      "TCL  1",
-      "1        16    1    6     0.000         1     3.000         2",
+      // The corner pairs with face 1's middle bar, bent at the head into the 0.4 m beam (no
+      // materials: 50 d anchorage, 0.8 m: 0.35 m straight, a 0.45 m leg); the middle pair that
+      // ends at the first storey laps 50 d into the second.
+      "TCL  2",
+      "1        16    1    6     0.000         1     3.000         2     0.800     0.000     0.050     0.450    0",
+      "1        16    1    4     0.000         1     3.000         1     0.800     0.800     0.000     0.000    0",
       "TD 6",
       "    8   150.000     0.000  1     0.990  1",
       "    8   150.000     0.990  1     1.980  1",
@@ -224,7 +228,7 @@ TEST(DrawingJob, TheColumnOffsetFollowsTheAlignmentCode) {
   }
 }
 
-TEST(DrawingJob, TheColumnBarListCountsMiddleBarsThroughTheirCornerPair) {
+TEST(DrawingJob, TheColumnBarListCountsMiddleBarsThroughTheirCornerPairAndLosesNoMark) {
   Model model;
   TDetailingMember column = qvtest::TwoSegmentColumn();
   column.MarkCount = 0;
@@ -240,12 +244,17 @@ TEST(DrawingJob, TheColumnBarListCountsMiddleBarsThroughTheirCornerPair) {
   qvtest::AddMark(column, BarRunOf(1, 11, 7, 1, 0.0, 2, 1.0, 8));
   model.DetailingMembers.Add(column);
   const std::vector<std::string> lines = JobLines(model);
-  ASSERT_GE(lines.size(), 10u);
-  EXPECT_EQ(lines[6], "TCL  3");
-  EXPECT_EQ(lines[7], "1        16    1   10     0.000         1     1.500         2");
-  EXPECT_EQ(lines[8], "1        14    2    4     0.000         2     3.000         2");
-  EXPECT_EQ(lines[9], "0        18    8     0.000         1     3.000         2");
-  EXPECT_EQ(lines[10], "TD 6");
+  // Face 2's second layer draws with face 1's (the larger of the two), and bars without a corner
+  // pair are drawn too: nothing of the marks is lost. No materials: laps and anchorages of 50 d;
+  // bars that reach the head are bent into the 0.4 m beam (0.35 m straight).
+  ASSERT_GE(lines.size(), 13u);
+  EXPECT_EQ(lines[6], "TCL  5");
+  EXPECT_EQ(lines[7], "1        16    1   10     0.000         1     1.500         2     0.800     0.000     0.000     0.000    0");
+  EXPECT_EQ(lines[8], "1        16    2    4     0.000         1     1.500         2     0.800     0.000     0.000     0.000    0");
+  EXPECT_EQ(lines[9], "1        14    2    4     0.000         2     3.000         2     0.700     0.000     0.050     0.350    0");
+  EXPECT_EQ(lines[10], "1        16    1    2     0.000         1     3.000         1     0.800     0.800     0.000     0.000    0");
+  EXPECT_EQ(lines[11], "0        18    8     0.000         1     3.000         2     0.900     0.000     0.050     0.550    0");
+  EXPECT_EQ(lines[12], "TD 6");
 }
 
 TEST(DrawingJob, ANumberTooWideForItsFieldStaysApartFromTheOneBefore) {
@@ -316,9 +325,15 @@ TEST(DrawingJobFile, TheGeneratorsReaderTakesTheJobAsWritten) {
   EXPECT_EQ(column.SegmentCount, 2);
   EXPECT_DOUBLE_EQ(column.Eccentricity[2], -0.05);
   EXPECT_DOUBLE_EQ(column.Length[2], 3.0);
-  EXPECT_EQ(column.BarCount, 1);
+  EXPECT_EQ(column.BarCount, 2);
   EXPECT_EQ(column.Bars[1].Count, 6);
   EXPECT_EQ(column.Bars[1].EndSpan, 2);
+  // The laps and the bend at the head, as written.
+  EXPECT_TRUE(column.Bars[1].LapsGiven);
+  EXPECT_DOUBLE_EQ(column.Bars[1].LapBelow, 0.8);
+  EXPECT_DOUBLE_EQ(column.Bars[1].HeadStop, 0.05);
+  EXPECT_DOUBLE_EQ(column.Bars[1].HeadLeg, 0.45);
+  EXPECT_DOUBLE_EQ(column.Bars[2].LapAbove, 0.8);
   EXPECT_EQ(column.StirrupCount, 6);
 }
 

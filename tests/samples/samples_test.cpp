@@ -24,8 +24,11 @@
 #include "core/ResultFiles.h"
 #include "core/SolverExchange.h"
 #include "loads/SlabLoadRun.h"
+#include "detailing/DetailingMemberFilling.h"
 #include "reinforcement/ArrangeCommand.h"
+#include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingCommands.h"
+#include "reinforcement/DrawingJob.h"
 #include "shell/AnalysisCommand.h"
 #include "shell/FileCommands.h"
 #include "shell/ProcessRunner.h"
@@ -219,6 +222,161 @@ int RunScript(const fs::path& folder, const std::string& script, const std::stri
 std::string ScriptReport() { return qvtest::ReadBytes(ScriptReportPath()); }
 
 // ---------------------------------------------------------------------------------------------
+// A checking engineer's look at the columns of a drawing job: each segment's steel read from the
+// job as the drawing reads it, against the largest areas the design results require there.
+
+double BarAreaCm2(int diameterMm) { return 3.14159265358979 * diameterMm * diameterMm / 400.0; }
+
+// One bar line of a column block: its form, diameter, kind (form 1), count and segments.
+struct JobBarLine {
+  int form = 0, diameter = 0, kind = 0, count = 0, first = 0, last = 0;
+};
+struct JobColumn {
+  std::string name;
+  int segments = 0;
+  std::vector<double> depth, width;  // as drawn: the depth lies in the drawing's plane
+  std::vector<JobBarLine> bars;
+};
+
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : line + " ") {
+    if (c == ' ' || c == '\r') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  return words;
+}
+
+// The columns of a job, read line by line as the generator reads them.
+std::vector<JobColumn> ReadJobColumns(const std::string& path) {
+  std::vector<std::string> lines;
+  std::string all = qvtest::ReadBytes(path), line;
+  for (const char c : all) {
+    if (c == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else if (c != '\r') {
+      line += c;
+    }
+  }
+  std::size_t at = 1;
+  const std::vector<std::string> head = Words(lines.at(at++));
+  const int beams = std::stoi(head.at(0)), columns = std::stoi(head.at(1));
+  const auto countAfterKeyword = [&](std::size_t i) { return std::stoi(Words(lines.at(i)).at(1)); };
+  for (int b = 0; b < beams; ++b) {
+    ++at;                                        // name
+    const int spans = std::stoi(Words(lines.at(at++)).at(0));
+    at += static_cast<std::size_t>(spans);
+    at += static_cast<std::size_t>(countAfterKeyword(at)) + 1;  // TCL
+    at += static_cast<std::size_t>(countAfterKeyword(at)) + 1;  // TD
+    at += static_cast<std::size_t>(countAfterKeyword(at)) + 1;  // TRUCKT
+  }
+  std::vector<JobColumn> found;
+  for (int c = 0; c < columns; ++c) {
+    JobColumn column;
+    column.name = lines.at(at++);
+    column.segments = std::stoi(Words(lines.at(at++)).at(0));
+    for (int s = 0; s < column.segments; ++s) {
+      const std::vector<std::string> w = Words(lines.at(at++));
+      column.width.push_back(std::stod(w.at(7)));
+      column.depth.push_back(std::stod(w.at(8)));
+    }
+    const int bars = countAfterKeyword(at++);
+    for (int k = 0; k < bars; ++k) {
+      const std::vector<std::string> w = Words(lines.at(at++));
+      JobBarLine bar;
+      bar.form = std::stoi(w.at(0));
+      bar.diameter = std::stoi(w.at(1));
+      const std::size_t shift = bar.form == 1 ? 1 : 0;
+      bar.kind = bar.form == 1 ? std::stoi(w.at(2)) : 0;
+      bar.count = std::stoi(w.at(2 + shift));
+      bar.first = std::stoi(w.at(4 + shift));
+      bar.last = std::stoi(w.at(6 + shift));
+      column.bars.push_back(bar);
+    }
+    at += static_cast<std::size_t>(countAfterKeyword(at)) + 1;  // TD
+    at += 2;                                                     // TRUCKT and its line
+    found.push_back(column);
+  }
+  return found;
+}
+
+// Every face of every segment of every column drawn: provided >= required, both axes. The faces at
+// the elevation's sides get half of each face-row line; the faces across the drawing's plane get
+// the two corner bars of the outer rows (one of each side) and half of each form-2 line. Which of
+// the design's faces lie at the sides is read from the member's BETA: 0 puts h (faces 1 and 2
+// across it) in the plane, 90 puts b there. Also answers the group texts the drawing must show.
+std::vector<std::string> CheckColumnFaces(const Model& model, const std::string& jobPath, const std::string& tkt) {
+  std::vector<TFrameDesignRecord> records;
+  const ResultFileStatus read = ReadFrameDesignFile(tkt, static_cast<int>(model.Members.size()), records);
+  EXPECT_TRUE(read.Opened && read.Rejected == 0 && !read.PartialTail) << read.Error;
+  std::vector<std::string> groups;
+  const std::vector<JobColumn> columns = ReadJobColumns(jobPath);
+  std::size_t next = 0;
+  for (const TDetailingMember& member : model.DetailingMembers) {
+    if (member.Kind != 0 || member.Arranged != 1) continue;
+    if (next >= columns.size()) {
+      ADD_FAILURE() << "no job block for " << member.Name.str();
+      break;
+    }
+    const JobColumn& column = columns[next++];
+    EXPECT_EQ(column.name, member.Name.str());
+    EXPECT_EQ(column.segments, member.SpanCount);
+    for (int s = 1; s <= column.segments && s <= member.SpanCount; ++s) {
+      const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s - 1)];
+      if (span.SectionB == 0) continue;  // a circle's bars go round it
+      std::array<double, 4> required{};
+      bool turned = false;
+      for (int m = 0; m < span.MemberCount; ++m) {
+        const int number = span.SpanMembers[static_cast<std::size_t>(m)];
+        for (const TGraphLine& line : model.Members) {
+          if (line.Number == number && line.AxisMode == 0) {
+            const double beta = line.AxisData[0] * 3.14159265358979 / 180;
+            turned = std::fabs(std::sin(beta)) > std::fabs(std::cos(beta));
+          }
+        }
+        for (const TFrameDesignRecord& record : records) {
+          if (record.MemberNumber != number) continue;
+          for (int i = 0; i < record.StationCount; ++i) {
+            const TDesignStation& st = record.Stations[static_cast<std::size_t>(i)];
+            required[0] = std::max(required[0], st.RequiredArea1);
+            required[1] = std::max(required[1], st.RequiredArea2);
+            required[2] = std::max(required[2], st.RequiredArea1Axis2);
+            required[3] = std::max(required[3], st.RequiredArea2Axis2);
+          }
+        }
+      }
+      // The drawn depth is the size in the plane: h when upright, b when turned.
+      EXPECT_NEAR(column.depth[static_cast<std::size_t>(s - 1)], turned ? span.SectionB : span.SectionH, 1e-3)
+          << member.Name.str() << " segment " << s;
+      double sides = 0, across = 0;
+      for (const JobBarLine& bar : column.bars) {
+        if (bar.first > s || bar.last < s) continue;
+        const double a = BarAreaCm2(bar.diameter);
+        if (bar.form == 1) {
+          sides += bar.count / 2 * a;
+          if (bar.kind == 1 && bar.count / 2 >= 2) across += 2 * a;
+        } else if (bar.form == 2) {
+          across += bar.count / 2 * a;
+        }
+        groups.push_back(std::to_string(bar.count) + "\xC3\x98" + std::to_string(bar.diameter));  // "%%c" as read
+      }
+      const double sideNeed = turned ? std::max(required[2], required[3]) : std::max(required[0], required[1]);
+      const double acrossNeed = turned ? std::max(required[0], required[1]) : std::max(required[2], required[3]);
+      EXPECT_GE(sides + 1e-6, sideNeed) << member.Name.str() << " segment " << s << ": faces at the sides";
+      EXPECT_GE(across + 1e-6, acrossNeed) << member.Name.str() << " segment " << s << ": faces across the plane";
+    }
+  }
+  EXPECT_EQ(next, columns.size()) << "every column of the job is a detailing member that is drawn";
+  return groups;
+}
+
+// ---------------------------------------------------------------------------------------------
 
 // Every sample of the source tree is known here and stands in the program folder as it is in the
 // tree (the program folder may hold more: what a run of a sample left there).
@@ -354,6 +512,9 @@ TEST(Samples, TheBuildingIsArrangedAndDrawn) {
     });
     ASSERT_EQ(end, DrawingExportEnd::Drawn) << sample.Messages();
     const std::string base = sample.model.ModelBaseName;
+    // Every column segment's four faces carry what the design asks, as the job gives the bars.
+    const std::vector<std::string> groups =
+        CheckColumnFaces(sample.model, base + DrawingJobExtension, DesignResultFileName(base));
     const std::vector<std::string> drawings = {base + "_dam.dxf", base + "_cot.dxf"};
     const fs::path scripts = fs::path(QUORVAT_TEST_DATA_DIR) / ".." / "drawgen";
     for (const std::string& drawing : drawings) {
@@ -371,7 +532,85 @@ TEST(Samples, TheBuildingIsArrangedAndDrawn) {
         if (beam != drawing.ends_with("_dam.dxf")) continue;
         EXPECT_NE(texts.find("TEXT " + d.Name.str() + "\n"), std::string::npos) << d.Name.str() << " in " << drawing;
       }
+      // Every bar line of the job is named in the column drawing by its group.
+      if (drawing.ends_with("_cot.dxf")) {
+        for (const std::string& group : groups) EXPECT_NE(texts.find(group), std::string::npos) << group;
+      }
     }
+  }
+  ::unsetenv("QUORVAT_BATCH");
+}
+
+// The plane frames' column lines made detailing members, arranged and drawn: every face of every
+// segment carries its design about both axes, in T,m (the portal) and in kN,m (the two-storey
+// frame, once as it stands and once with its outer columns turned by BETA = 90), the top storey's
+// bars bent into the roof beam.
+TEST(Samples, TheFramesColumnsCarryTheirDesignOnEveryFace) {
+  struct Case {
+    const char* sample;
+    std::vector<std::vector<int>> columns, beams;
+    std::vector<int> turned;
+  } const cases[] = {
+      {"KHUNGCONG", {{1}, {4}}, {{2, 3}}, {}},
+      {"KHUNGKN", {{1, 4}, {2, 5}, {3, 6}}, {{7, 8}, {9, 10}}, {}},
+      {"KHUNGKN", {{1, 4}, {2, 5}, {3, 6}}, {{7, 8}, {9, 10}}, {1, 4, 3, 6}},
+  };
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sample) + (c.turned.empty() ? "" : " turned"));
+    const Sample* s = nullptr;
+    for (const Sample& candidate : kSamples)
+      if (std::string(candidate.name) == c.sample) s = &candidate;
+    ASSERT_NE(s, nullptr);
+    OpenSample sample(*s, "frame" + std::to_string(++run));
+    ASSERT_TRUE(sample.Open()) << sample.Messages();
+    for (TGraphLine& line : sample.model.Members) {
+      if (std::find(c.turned.begin(), c.turned.end(), line.Number) == c.turned.end()) continue;
+      line.AxisMode = 0;
+      line.AxisData[0] = 90.0;
+    }
+    AnalysisRunSteps steps;
+    steps.save = [&] { return sample.commands->Save(); };
+    steps.lock = [&] { sample.lock.LockAfterRun(sample.model); };
+    ASSERT_EQ(RunAnalysisCommand(sample.model, sample.reporter, steps), AnalysisRunEnd::Locked) << sample.Messages();
+
+    EnterDrawingModeState(sample.model);
+    sample.program.SetMode(ShellMode::Drawing);
+    Model& model = sample.model;
+    TCKien column{"COT", "", 0, 1.0, 0.0, 1.0, 0.0, 0.0};
+    TCKien beam{"DAM", "", 1, 1.0, 0.0, 0.0, 0.1, 0.1};
+    model.MemberTypes.Add(column);
+    model.MemberTypes.Add(beam);
+    int n = 0;
+    for (const auto* lines : {&c.columns, &c.beams}) {
+      for (const std::vector<int>& members : *lines) {
+        TDetailingMember entry;
+        entry.Name = (lines == &c.columns ? "C" : "D") + std::to_string(++n);
+        ASSERT_EQ(FillDetailingMember(model, entry, members, lines == &c.columns ? "COT" : "DAM"), FillOutcome::Filled);
+        model.DetailingMembers.Add(entry);
+      }
+    }
+    MnBotriClick(sample.program);
+    for (const TDetailingMember& d : model.DetailingMembers) EXPECT_EQ(d.Arranged, MemberArranged) << d.Name.str();
+    EXPECT_TRUE(sample.reporter.messages.empty()) << sample.Messages();
+
+    sample.reporter.messages.clear();
+    const DrawingExportEnd end = ExportDrawings(model, sample.reporter, [&](const RunRequest& request) {
+      return RunProgram(request, sample.reporter);
+    });
+    ASSERT_EQ(end, DrawingExportEnd::Drawn) << sample.Messages();
+    const std::string base = model.ModelBaseName;
+    const std::vector<std::string> groups = CheckColumnFaces(model, base + DrawingJobExtension, DesignResultFileName(base));
+    const std::string drawing = base + "_cot.dxf";
+    const fs::path scripts = fs::path(QUORVAT_TEST_DATA_DIR) / ".." / "drawgen";
+    EXPECT_EQ(RunScript(scripts, "dxf_check.py", "", drawing), 0) << ScriptReport();
+    ASSERT_EQ(RunScript(scripts, "dxf_texts.py", "", drawing), 0) << ScriptReport();
+    const std::string texts = ScriptReport();
+    for (const std::string& group : groups) EXPECT_NE(texts.find(group), std::string::npos) << group;
+    // The roof beam takes the bars of the top storey: the job says where they stop and their leg.
+    const std::string job = qvtest::ReadBytes(base + DrawingJobExtension);
+    EXPECT_NE(job.find("     0.050 "), std::string::npos);
   }
   ::unsetenv("QUORVAT_BATCH");
 }

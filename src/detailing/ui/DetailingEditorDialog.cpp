@@ -136,6 +136,7 @@ void TfrmSuaBV::ShowState() {
   pictures_[0]->setVisible(picture == SectionPicture::Beam);
   pictures_[1]->setVisible(picture == SectionPicture::Rectangle);
   pictures_[2]->setVisible(picture == SectionPicture::Circle);
+  ui_->RequiredAreas->setText(QString::fromStdString(editor_.RequiredAreasText()));
   showing_ = false;
   strip_->update();
   sketch_->update();

@@ -24,23 +24,38 @@ BarListRow ColumnBarPiece(const cot_l_t& column, int line, int number) {
   row.LineForm = bar.LineForm;
   const int s = bar.StartSpan;
   const double segment = std::hypot(column.EndX[s] - column.StartX[s], column.EndY[s] - column.StartY[s]);
+  if (bar.LineForm == AcrossFacesForm) {
+    row.Shape = 3;
+  } else if (bar.LineForm == AllRoundForm) {
+    row.Shape = 1;
+  } else if (bar.LineForm == TwoFacesForm && bar.Kind >= OuterRow && bar.Kind <= CentreLine) {
+    row.Shape = bar.Kind;
+  } else {
+    return row;
+  }
+  if (bar.LapsGiven) {
+    // The bar runs from its segment's foot up through the lap above; at the column's head it
+    // stops below the beam's top and its leg is bent into the beam.
+    if (BentAtHead(column, line)) {
+      row.Shape = 1;
+      row.RunLength = segment - bar.HeadStop;
+      row.EndLeg = bar.HeadLeg;
+      row.TotalLength = row.RunLength + row.EndLeg;
+      return row;
+    }
+    row.TotalLength = segment + (bar.EndSpan < column.SegmentCount ? bar.LapAbove : 0.0);
+    row.RunLength = row.TotalLength;
+    return row;
+  }
   const double lap = LapDiameters * bar.Diameter / 1000;
   int laps = 0;
   if (bar.LineForm == AllRoundForm) {
-    row.Shape = 1;
     laps = 1;
-  } else if (bar.LineForm == TwoFacesForm) {
-    row.Shape = bar.Kind;
-    if (bar.Kind == OuterRow) {
-      // The top storey's bars lap with nothing above.
-      laps = s == column.SegmentCount ? 0 : 1;
-    } else if (bar.Kind == InnerRow || bar.Kind == CentreLine) {
-      laps = (bar.SkipLapBelow == 0 ? 1 : 0) + (bar.SkipLapMarks == 0 ? 1 : 0);
-    } else {
-      return row;
-    }
+  } else if (bar.Kind == OuterRow) {
+    // The top storey's bars lap with nothing above.
+    laps = s == column.SegmentCount ? 0 : 1;
   } else {
-    return row;
+    laps = (bar.SkipLapBelow == 0 ? 1 : 0) + (bar.SkipLapMarks == 0 ? 1 : 0);
   }
   row.TotalLength = segment + laps * lap;
   row.RunLength = row.TotalLength;

@@ -21,6 +21,8 @@ bool IsFaceRow(const BarLine& bar) {
   return bar.LineForm == TwoFacesForm && (bar.Kind == OuterRow || bar.Kind == InnerRow);
 }
 bool IsCentreLine(const BarLine& bar) { return bar.LineForm == TwoFacesForm && bar.Kind == CentreLine; }
+bool IsAcross(const BarLine& bar) { return bar.LineForm == AcrossFacesForm; }
+bool IsDrawn(const BarLine& bar) { return IsAllRound(bar) || IsFaceRow(bar) || IsCentreLine(bar) || IsAcross(bar); }
 
 [[noreturn]] void StopOnBarCount(DrawContext& context, int segment) {
   context.Stop("Số lượng thanh thép trong đoạn " + std::to_string(segment) + " không hợp lý !");
@@ -58,10 +60,25 @@ int LapBelowDiameter(const cot_l_t& column, int line) {
   return bar.Diameter;
 }
 
+double ColumnLapBelow(const cot_l_t& column, int line) {
+  const BarLine& bar = column.Bars[line];
+  return bar.LapsGiven ? bar.LapBelow : LapDiameters * LapBelowDiameter(column, line) / 1000.0;
+}
+
+double ColumnLapAbove(const cot_l_t& column, int line) {
+  const BarLine& bar = column.Bars[line];
+  return bar.LapsGiven ? bar.LapAbove : LapDiameters * bar.Diameter / 1000.0;
+}
+
+bool BentAtHead(const cot_l_t& column, int line) {
+  const BarLine& bar = column.Bars[line];
+  return bar.LapsGiven && bar.HeadLeg > 0 && bar.EndSpan >= column.SegmentCount;
+}
+
 std::vector<ColumnBarPlace> ColumnBarPlaces(DrawContext& context, const cot_l_t& column, int line) {
   const BarLine& bar = column.Bars[line];
   // A line of another form or kind draws nothing; the job check leaves its segments unchecked.
-  if (!IsAllRound(bar) && !IsFaceRow(bar) && !IsCentreLine(bar)) return {};
+  if (!IsDrawn(bar)) return {};
   const int s = bar.StartSpan;
   const int above = SegmentAbove(column, s);
   const double depth = column.Depth[s];
@@ -97,6 +114,18 @@ std::vector<ColumnBarPlace> ColumnBarPlaces(DrawContext& context, const cot_l_t&
   } else if (IsCentreLine(bar)) {
     if (bar.Count > 2) StopOnBarCount(context, s);
     places.push_back({depth / 2, depthAbove / 2, TickHalfLeft});
+  } else if (IsAcross(bar)) {
+    // Count / 2 bars on each face, spread evenly along the depth between the corner bars; those
+    // of the far face stand behind those of the near one.
+    if (bar.Count <= 0 || bar.Count % 2 != 0) StopOnBarCount(context, s);
+    const int perFace = bar.Count / 2;
+    if ((depth - 2 * a) / (perFace + 1) < bar.Diameter / 1000.0 - BarSpacingTolerance) {
+      context.Stop("Không đảm bảo khoảng cách giữa các thanh thép theo chiều cao tiết diện!");
+    }
+    for (int n = 1; n <= perFace; ++n) {
+      const double share = static_cast<double>(n) / (perFace + 1);
+      places.push_back({a + share * (depth - 2 * a), a + share * (depthAbove - 2 * a), TickHalfLeft});
+    }
   }
   return places;
 }
@@ -119,20 +148,35 @@ void DrawColumnBars(DrawContext& context, int column, const std::string& layer) 
     const int s = bar.StartSpan;
     const int above = SegmentAbove(c, s);
     const double tick = 2.0 * bar.Diameter / data.ElevationScale;
-    const double lapBelow = LapDiameters * LapBelowDiameter(c, n) / 1000.0;
-    const double lapAbove = LapDiameters * bar.Diameter / 1000.0;
-    // Bars all round lap at every joint; face rows and centre lines as their flags say.
-    const bool lapMarks = IsAllRound(bar) || bar.SkipLapMarks == 0;
+    const double lapBelow = ColumnLapBelow(c, n);
+    const double lapAbove = ColumnLapAbove(c, n);
+    // Bars all round and across the plane lap at every joint; face rows and centre lines as their
+    // flags say.
+    const bool lapMarks = IsAllRound(bar) || IsAcross(bar) || bar.SkipLapMarks == 0;
     const bool lapLineBelow = (bar.Kind == InnerRow || bar.Kind == CentreLine) && bar.SkipLapBelow == 0;
-    const bool lapAboveDrawn = lapMarks && bar.EndSpan != c.SegmentCount;
+    const bool lapAboveDrawn = lapMarks && bar.EndSpan != c.SegmentCount && lapAbove > 0;
+    const bool bent = BentAtHead(c, n);
     auto tickAt = [&](Point2 p, double side) { line(p, {p.x + side * tick, p.y - tick}); };
 
     for (const ColumnBarPlace& place : places) {
       const Point2 foot = at(s, c.StartY[s], place.offset);
       if (lapLineBelow) line(foot, at(s, c.StartY[s] - lapBelow, place.offset));
+      const auto lapTick = [&] {
+        if (lapMarks && lapBelow > 0) tickAt(at(s, c.StartY[s] + lapBelow, place.offset), place.tickSide);
+      };
+      if (bent) {
+        // Up to the cover below the beam's top, then the leg into the beam: to the side the job
+        // names, or from each face towards the other.
+        const Point2 bend = at(s, c.EndY[s] - bar.HeadStop, place.offset);
+        line(foot, bend);
+        lapTick();
+        const double side = bar.HeadBend != 0 ? bar.HeadBend : (place.offset < c.Depth[s] / 2 ? -1.0 : 1.0);
+        line(bend, {bend.x + side * bar.HeadLeg * k, bend.y});
+        continue;
+      }
       const Point2 soffit = at(s, c.EndY[s] - c.SupportValueStart[s], place.offset);
       line(foot, soffit);
-      if (lapMarks) tickAt(at(s, c.StartY[s] + lapBelow, place.offset), place.tickSide);
+      lapTick();
       const Point2 crank = at(above, c.EndY[s], place.offsetAbove);
       line(soffit, crank);
       if (lapAboveDrawn) {
@@ -150,7 +194,7 @@ void DrawColumnBarCallouts(DrawContext& context, int column, const std::string& 
   const double k = ElevationUnits(data);
   for (int n = 1; n <= c.BarCount; ++n) {
     BarLine& bar = c.Bars[n];
-    if (!IsAllRound(bar) && !IsFaceRow(bar) && !IsCentreLine(bar)) continue;
+    if (!IsDrawn(bar)) continue;
     const int s = bar.StartSpan;
     const double between = c.Depth[s] - 2 * ElevationCover;  // from the outer bar line to the far one
     double rise = 1.0 / 3;  // share of the segment's height at which the callout stands
@@ -158,6 +202,9 @@ void DrawColumnBarCallouts(DrawContext& context, int column, const std::string& 
     if (IsAllRound(bar) || bar.Kind == OuterRow) {
       rise = 1.0 / 2;
       leader = between;
+    } else if (IsAcross(bar)) {
+      rise = 2.0 / 3;
+      leader = between / 2;
     } else if (bar.Kind == InnerRow) {
       leader = between - bar.Diameter / 1000.0;
     } else {

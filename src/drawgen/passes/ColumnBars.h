@@ -23,6 +23,9 @@ inline constexpr double BarSpacingTolerance = 1e-9;
 // Column bar line forms and the kinds of form 1.
 inline constexpr int AllRoundForm = 0;
 inline constexpr int TwoFacesForm = 1;
+// Form 2: the middle bars of the two faces across the drawing's plane, between the corners, `Count`
+// of both faces together; in the elevation they stand one behind the other.
+inline constexpr int AcrossFacesForm = 2;
 inline constexpr int OuterRow = 1;
 inline constexpr int InnerRow = 2;
 inline constexpr int CentreLine = 3;
@@ -38,6 +41,15 @@ void MarkColumnBars(cot_l_t& column);
 // segment 1 or when segment s - 1 has no such line.
 int LapBelowDiameter(const cot_l_t& column, int line);
 
+// The laps of bar line `line` in metres: below, with the bars that arrive at the foot of its
+// segment, and above, into the segment over it. A newer job gives both (0 where nothing laps); an
+// older one laps by 30 diameters: of LapBelowDiameter below, of the line's own above.
+double ColumnLapBelow(const cot_l_t& column, int line);
+double ColumnLapAbove(const cot_l_t& column, int line);
+
+// Whether bar line `line` ends at the column's head bent into the beam there.
+bool BentAtHead(const cot_l_t& column, int line);
+
 // One bar line of the elevation: `offset` and `offsetAbove` metres inside the right face of its
 // segment and of the segment above, and the sideways size of its end ticks as a multiple of the
 // tick size (negative to the left).
@@ -51,14 +63,15 @@ struct ColumnBarPlace {
 // kind, which draws nothing. A bar arrangement that cannot be built stops the run with its
 // message (context.Stop): a form-0 line whose count is 0 or, in a rectangular segment, not a
 // multiple of 4; a form-1 outer or inner row whose bars stand closer than a bar's diameter across
-// the width, or whose count is odd; a centre line of more than 2 bars.
+// the width, or whose count is odd; a centre line of more than 2 bars; a form-2 line whose count
+// is odd or 0, or whose bars stand closer than a diameter along the depth between the corners.
 std::vector<ColumnBarPlace> ColumnBarPlaces(DrawContext& context, const cot_l_t& column, int line);
 
 // Every bar line of the column, in list order: each line's checks run before anything of it is drawn.
 void DrawColumnBars(DrawContext& context, int column, const std::string& layer);
 
-// One callout per bar line of form 0 or form 1 of kinds 1 to 3, on the outer bar line; sets the
-// line's CalloutOffset to the leader it draws.
+// One callout per bar line of form 0, form 1 of kinds 1 to 3 and form 2, on the outer bar line;
+// sets the line's CalloutOffset to the leader it draws.
 void DrawColumnBarCallouts(DrawContext& context, int column, const std::string& layer);
 
 }  // namespace quorvat::drawgen

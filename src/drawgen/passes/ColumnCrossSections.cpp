@@ -33,6 +33,13 @@ constexpr double TitleRise = 7.5;
 constexpr double LeaderAngle = 30.0;
 constexpr double CircularLeaderAngle = 60.0;
 constexpr double CircularLeaderLength = 10.0;
+// The frame plane's chain line runs this far left of the section, and right of it to where its
+// name begins, past the depth's dimension.
+constexpr double FramePlaneMarkReach = 9.0;
+constexpr double FramePlaneLabelAt = ColumnSectionDepthDimOffset + 4.0;
+constexpr char FramePlaneText[] = "MP KHUNG";
+// The callout of the middle bars across the plane stands this far below the width's dimension.
+constexpr double AcrossCalloutDrop = 8.0;
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
@@ -331,6 +338,51 @@ void DrawMiddleBars(DrawContext& context, int count, int diameter, int mark) {
   MarkCircle(context, layer, mark, {top.x + L + MarkCircleRadius, top.y});
 }
 
+std::vector<Point2> AcrossBarPoints(const ColumnSectionFrame& f, int count) {
+  // count / 2 on each face, evenly between the corner bars, the corners themselves left out.
+  const int perFace = count / 2;
+  std::vector<Point2> bars;
+  for (const auto& [from, to] : {std::pair{f.bars[0], f.bars[1]}, {f.bars[3], f.bars[2]}}) {
+    const std::vector<Point2> row = BarRow(from, to, perFace + 2);
+    if (row.size() > 2) bars.insert(bars.end(), row.begin() + 1, row.end() - 1);
+  }
+  return bars;
+}
+
+void DrawAcrossBars(DrawContext& context, int count, int diameter, int mark) {
+  const DrawingData& data = context.data;
+  const ColumnSectionFrame f = CurrentColumnFrame(data);
+  const std::vector<Point2> bars = AcrossBarPoints(f, count);
+  Dots(context, bars);
+  if (bars.empty()) return;
+  // A bracket from the bottom face's first middle bar down past the width's dimension, the group
+  // on its line to the left: above the section stand the title and the scale.
+  const std::string label = GroupText(count, diameter);
+  const double L = CalloutLength(data, label);
+  const std::string& layer = data.LayerName[3];
+  const Point2& first = bars[bars.size() / 2];
+  const Point2 low = {first.x, f.outline[3].y - ColumnSectionWidthDimOffset - AcrossCalloutDrop};
+  Line(context, layer, first, low);
+  Line(context, layer, low, {low.x - L, low.y});
+  Text(context, layer, label, {low.x - L / 2, low.y + TextRise});
+  MarkCircle(context, layer, mark, {low.x - L - MarkCircleRadius, low.y});
+}
+
+void DrawFramePlaneMark(DrawContext& context) {
+  // The section's faces across the drawing lie in the frame's plane: a chain line through the
+  // centre, across the section and out past the depth's dimension on the right, named there (the
+  // stirrup's callout leaves the left side).
+  const DrawingData& data = context.data;
+  const ColumnSectionFrame f = CurrentColumnFrame(data);
+  const std::string& layer = data.LayerName[3];
+  const double y = (f.outline[0].y + f.outline[3].y) / 2;
+  const double from = f.outline[0].x - FramePlaneMarkReach;
+  const double to = f.outline[1].x + FramePlaneLabelAt;
+  const double dash = 2.0;
+  for (double x = from; x < to - 1e-9; x += dash * 1.5) Line(context, layer, {x, y}, {std::min(x + dash, to), y});
+  Text(context, layer, FramePlaneText, {to + CalloutLength(data, FramePlaneText) / 2, y + TextRise});
+}
+
 void DrawStirrupCallout(DrawContext& context, int mark, int diameter, int spacing, double x, double y) {
   const std::string& layer = context.data.LayerName[3];
   const std::string text = "%%c" + std::to_string(diameter) + "a" + std::to_string(spacing);
@@ -364,6 +416,8 @@ void DrawColumnSection(DrawContext& context, const Point2& origin, const ColumnC
   }
   if (r.InnerBarCount != 0) DrawInnerBars(context, r.InnerBarCount, r.InnerBarDiameter, r.InnerBarMark);
   if (r.MiddleBarCount != 0) DrawMiddleBars(context, r.MiddleBarCount, r.MiddleBarDiameter, r.MiddleBarMark);
+  if (r.AcrossBarCount != 0) DrawAcrossBars(context, r.AcrossBarCount, r.AcrossBarDiameter, r.AcrossBarMark);
+  if (r.PlaneMarked) DrawFramePlaneMark(context);
   TitleWithScale(context, title, {(f.outline[0].x + f.outline[1].x) / 2, f.outline[0].y + TitleRise});
 }
 
@@ -387,6 +441,7 @@ double ColumnSectionsRightX(const DrawingData& data, int column) {
       // The centre callout's mark, the middle bracket's, the depth dimension's line and text.
       right = std::max({right, origin.x + across / 2 + std::sin(Radians(LeaderAngle)) * down + label,
                         origin.x + across / 2 + label, origin.x + across + ColumnSectionDepthDimOffset + TextHeight});
+      if (s.PlaneMarked) right = std::max(right, origin.x + across + FramePlaneLabelAt + CalloutLength(data, FramePlaneText));
     }
   }
   return right;

@@ -66,6 +66,10 @@ void DrawSideBars(DrawContext& context, int count, int diameter, int mark, int s
                   int stirrupSpacing);
 void DrawInnerBars(DrawContext& context, int count, int diameter, int mark);
 void DrawMiddleBars(DrawContext& context, int count, int diameter, int mark);
+// The middle bars of the two faces across the drawing's plane (the section's top and bottom rows
+// between the corner bars), count / 2 on each, with a bracket callout over the section.
+std::vector<Point2> AcrossBarPoints(const ColumnSectionFrame& frame, int count);
+void DrawAcrossBars(DrawContext& context, int count, int diameter, int mark);
 // The stirrup's "%%c<d>a<s>" on a line leftwards from (x, y), its mark in a circle at the end.
 void DrawStirrupCallout(DrawContext& context, int mark, int diameter, int spacing, double x, double y);
 

@@ -1,12 +1,15 @@
-// The section-cut numbers on a column elevation: at one fifth of each segment's height, the number
+// The section-cut numbers on a column elevation: at one fifth of each segment's height (above the
+// lap a newer job gives, where that reaches higher), the number
 // of the section its cut shows, half a segment depth outside each face, with a line over it.
 #include "drawgen/passes/ColumnCutNumbers.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/DxfWriter.h"
 #include "drawgen/DxfEntities.h"
 #include "drawgen/passes/BeamCutNumbers.h"
+#include "drawgen/passes/ColumnDimensionSets.h"
 #include "drawgen/passes/ElevationGeometry.h"
 
 namespace quorvat::drawgen {
@@ -16,6 +19,15 @@ namespace {
 // The numbers stand this far above the fifth of the segment's height (drawing units).
 constexpr double CutNumberRise = 5.0;
 constexpr double CutLevelFraction = 1.0 / 5;
+// Above a lap the numbers stand this far (metres) over its end.
+constexpr double CutAboveLap = 0.1;
+
+bool GivesLaps(const cot_l_t& column) {
+  for (int k = 1; k <= column.BarCount; ++k) {
+    if (column.Bars[k].LapsGiven) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -29,8 +41,12 @@ void DrawColumnCutNumbers(DrawContext& context, int column) {
   const std::string& layer = data.LayerName[5];
   for (int i = 1; i <= c.SegmentCount; ++i) {
     const int g = ++data.CombinedState4;
-    const Point2 p = ColumnFacePoint(data, c.StartY[i] + (c.EndY[i] - c.StartY[i]) * CutLevelFraction, c.StartX[i],
-                                     c.StartY[i], c.Angle[i], c.Depth[i], c.Eccentricity[i]);
+    double level = (c.EndY[i] - c.StartY[i]) * CutLevelFraction;
+    // A newer job gives its laps, which may reach past the fifth of a storey: the numbers then
+    // stand above the lap's dimension.
+    if (GivesLaps(c)) level = std::max(level, StoreyLap(c, i) + CutAboveLap);
+    const Point2 p = ColumnFacePoint(data, c.StartY[i] + level, c.StartX[i], c.StartY[i], c.Angle[i], c.Depth[i],
+                                     c.Eccentricity[i]);
     const int number =
         combined ? data.CombinedColumnCutPoints[g].Number + data.CombinedState1 : c.Cuts[g].Number;
     const std::string text = std::to_string(number);

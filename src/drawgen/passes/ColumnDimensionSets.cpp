@@ -128,6 +128,14 @@ int StoreyLapDiameter(const cot_l_t& column, int segment) {
   return 0;
 }
 
+double StoreyLap(const cot_l_t& column, int segment) {
+  for (int j = 1; j <= column.BarCount; ++j) {
+    const BarLine& bar = column.Bars[j];
+    if (bar.LapsGiven && bar.StartSpan == segment) return bar.LapBelow;
+  }
+  return LapDiameters * StoreyLapDiameter(column, segment) / 1000.0;
+}
+
 int DrawColumnStirrupDims(DrawContext& context, int column, int counter, const std::string& lineLayer,
                           const std::string& textLayer) {
   const DrawingData& data = context.data;
@@ -166,12 +174,12 @@ int DrawColumnStoreyDims(DrawContext& context, int column, int counter, const st
                      textLayer, GeneralNumber(c.Length[s] * 1000));
     }
 
-    // Bars lap by thirty diameters of the bars below; a segment that no bar line below laps into
-    // has no lap to show.
-    const int d = StoreyLapDiameter(c, s);
-    if (d == 0) continue;
+    // The lap at the segment's foot: as the job gives it, or thirty diameters of the bars below in
+    // an older job; a segment that no bar line laps into has no lap to show.
+    const double lapLength = StoreyLap(c, s);
+    if (!(lapLength > 0)) continue;
     const double xl = ReferenceX(data, c, s, c.StartY[s]) - ColumnLapDimOffset;
-    const double lap = LapDiameters * d / data.ElevationScale;
+    const double lap = lapLength * 1000 / data.ElevationScale;
     WriteDimension(context, ++counter, data.ElevationScale, xl, y1, xl, y1 + lap, lineLayer, textLayer,
                    ElevationLengthText(data, lap));
   }

@@ -27,6 +27,9 @@ inline constexpr double ColumnSectionWidthDimOffset = 10.0;
 // The diameter (mm) whose lap the storey dimension of segment `segment` shows: that of the first
 // bar line starting in the segment below (in segment 1 for the first); 0 when there is none.
 int StoreyLapDiameter(const cot_l_t& column, int segment);
+// The lap at the foot of `segment` in metres: the lap below that a newer job gives its first bar
+// line there, or 30 StoreyLapDiameter for an older job (0 when no line laps there).
+double StoreyLap(const cot_l_t& column, int segment);
 
 // One per stirrup line: its length upwards with its count, diameter and spacing; the last zone of
 // each segment reaches the segment's drawn top.

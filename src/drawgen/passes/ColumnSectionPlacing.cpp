@@ -22,6 +22,7 @@ bool SameBars(const BarSlot& a, const BarSlot& b) {
 
 BarSlot* ColumnGroupSlot(ColumnCutRecord& record, int lineForm, int kind) {
   if (lineForm == AllRoundForm) return &record.PerimeterSlot;
+  if (lineForm == AcrossFacesForm) return &record.AcrossSlot;
   if (lineForm != TwoFacesForm) return nullptr;
   switch (kind) {
     case OuterRow:
@@ -60,6 +61,7 @@ void FillColumnCutRecord(const cot_l_t& column, int segment, double z, int numbe
              line.LineForm,
              Level(column, line.StartSpan, line.StartPos),
              Level(column, line.EndSpan, line.EndPos)};
+    record.PlaneMarked = record.PlaneMarked || line.LapsGiven;
     if (entry.Start <= z && z <= entry.End) {
       BarSlot* slot = ColumnGroupSlot(record, line.LineForm, line.Kind);
       if (slot != nullptr) *slot = {line.Count, line.Number, line.Diameter};
@@ -70,7 +72,8 @@ void FillColumnCutRecord(const cot_l_t& column, int segment, double z, int numbe
 bool SameColumnSection(const ColumnCutRecord& a, const ColumnCutRecord& b) {
   if (a.Depth != b.Depth || a.Width != b.Width) return false;
   if (!SameBars(a.PerimeterSlot, b.PerimeterSlot) || !SameBars(a.SideSlot, b.SideSlot) ||
-      !SameBars(a.InnerSlot, b.InnerSlot) || !SameBars(a.MiddleSlot, b.MiddleSlot)) {
+      !SameBars(a.InnerSlot, b.InnerSlot) || !SameBars(a.MiddleSlot, b.MiddleSlot) ||
+      !SameBars(a.AcrossSlot, b.AcrossSlot)) {
     return false;
   }
   // The zones of one tie at different spacings share a mark once the bar list has written it:
@@ -95,6 +98,10 @@ ColumnCutSection SummariseColumnCut(const ColumnCutRecord& record, int number) {
   section.MiddleBarCount = record.MiddleSlot.Count;
   section.MiddleBarMark = record.MiddleSlot.Mark;
   section.MiddleBarDiameter = record.MiddleSlot.Diameter;
+  section.AcrossBarCount = record.AcrossSlot.Count;
+  section.AcrossBarMark = record.AcrossSlot.Mark;
+  section.AcrossBarDiameter = record.AcrossSlot.Diameter;
+  section.PlaneMarked = record.PlaneMarked;
   section.StirrupMark = record.Stirrup.Number;
   section.StirrupDiameter = record.Stirrup.Diameter;
   section.StirrupSpacing = record.Stirrup.Spacing;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
 #include <set>
 
 #include "core/DxfWriter.h"
@@ -14,8 +15,8 @@
 #include "drawgen/NumberText.h"
 #include "drawgen/passes/BeamCrossSections.h"
 #include "drawgen/passes/BeamBarList.h"
-#include "drawgen/passes/BeamLaps.h"
 #include "drawgen/passes/ColumnBars.h"
+#include "reinforcement/BarLaps.h"
 
 namespace quorvat::drawgen {
 
@@ -183,23 +184,6 @@ std::string TonnesText(double kilograms) {
   return buffer;
 }
 
-std::vector<LapNote> ScheduleLaps(const DrawingData& data) {
-  std::set<LapNote> found;
-  for (int i = 1; i <= data.BeamCount; ++i) {
-    const dam_l_t& b = data.Beams[i];
-    for (const BarLap& lap : BeamBarLaps(b)) {
-      found.insert({b.Bars[lap.first].Diameter, static_cast<int>(std::lround((lap.to - lap.from) * 1000))});
-    }
-  }
-  for (int i = 1; i <= data.ColumnCount; ++i) {
-    const cot_l_t& c = data.Columns[i];
-    for (int k = 1; k <= c.BarCount; ++k) {
-      if (c.Bars[k].Diameter > 0) found.insert({c.Bars[k].Diameter, static_cast<int>(std::lround(LapDiameters * c.Bars[k].Diameter))});
-    }
-  }
-  return {found.begin(), found.end()};
-}
-
 std::vector<int> ScheduleDiameters(const DrawingData& data) {
   std::set<int> found;
   auto add = [&](const BarListRow& row) {
@@ -248,6 +232,31 @@ std::string NamedStrengths(const std::string& name, std::initializer_list<Streng
   return text + ".";
 }
 
+// The lap rule of the sheet. A job that names its materials gets the laps its bars are drawn
+// with: the tension lap of the larger bar lapped (BarLaps.h), for the materials that ask the
+// longest, one length per diameter of the sheet; one that names materials without strengths, the
+// rule without them (50 d). An older job's bars lap by 30 diameters.
+std::string LapNote(const std::vector<int>& diameters, const std::vector<MemberMaterials>& materials) {
+  std::optional<LapMaterials> longest;
+  for (const MemberMaterials& m : materials) {
+    if (!(m.MainStrength > 0) || !(m.ConcreteCompression > 0)) continue;
+    const LapMaterials lap{m.MainStrength, m.ConcreteCompression, m.MainGroup == "AI" || m.MainGroup == "CI"};
+    if (!longest || LapLength(20, &lap) > LapLength(20, &*longest)) longest = lap;
+  }
+  // A job that names materials without their strengths laps by the codes' rule without them.
+  if (!longest && !materials.empty()) {
+    return "- No/m/si cho/m/fng co/m/st the/sp do/jc (chi/ju ke/so, theo thanh l/[/sn h/[n): " +
+           GeneralNumber(std::round(LapLength(10, nullptr) * 100)) + "d, kho/mng nho/r h/[n 250 mm.";
+  }
+  if (!longest || diameters.empty()) return "- No/m/si cho/m/fng co/m/st the/sp do/jc: " + GeneralNumber(LapDiameters) + "d.";
+  std::string text = "- No/m/si cho/m/fng co/m/st the/sp do/jc (chi/ju ke/so, theo thanh l/[/sn h/[n):";
+  for (size_t n = 0; n < diameters.size(); ++n) {
+    text += (n == 0 ? " /g" : ", /g") + std::to_string(diameters[n]) + ": " +
+            GeneralNumber(std::round(LapLength(diameters[n], &*longest) * 1000)) + " mm";
+  }
+  return text + ".";
+}
+
 // Adds `line` unless the notes hold it already.
 void AddOnce(std::vector<std::string>& lines, const std::string& line) {
   if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
@@ -255,8 +264,7 @@ void AddOnce(std::vector<std::string>& lines, const std::string& line) {
 
 }  // namespace
 
-std::vector<std::string> DrawingNotes(const std::vector<int>& diameters, const std::vector<MemberMaterials>& materials,
-                                      const std::vector<LapNote>& laps) {
+std::vector<std::string> DrawingNotes(const std::vector<int>& diameters, const std::vector<MemberMaterials>& materials) {
   // GHI CHÚ; Bê tông ...; Cốt thép dọc ...; Cốt đai ...; Cốt thép ...; Lớp bê tông bảo vệ cốt đai ...;
   // Nối chồng cốt thép dọc ...
   std::vector<std::string> lines{"GHI CHU/S:"};
@@ -282,14 +290,7 @@ std::vector<std::string> DrawingNotes(const std::vector<int>& diameters, const s
     lines.push_back(bars + ".");
   }
   lines.push_back("- L/[/sp be/m to/mng ba/ro ve/m/j co/m/st /dai: " + GeneralNumber(NotesStirrupCover) + " mm.");
-  if (!laps.empty()) {
-    std::string text = "- No/m/si cho/m/fng co/m/st the/sp do/jc:";
-    for (size_t n = 0; n < laps.size(); ++n) {
-      text += (n == 0 ? " /g" : ", /g") + std::to_string(laps[n].diameter) + " " + std::to_string(laps[n].millimetres) +
-              " mm";
-    }
-    lines.push_back(text + ".");
-  }
+  lines.push_back(LapNote(diameters, materials));
   return lines;
 }
 
@@ -383,7 +384,7 @@ void DrawScheduleTwoLineLabel(DrawContext& context, double x0, double y0, int ro
 void DrawScheduleTotals(DrawContext& context, double x0, double y0, const std::array<double, 3>& kilograms) {
   const DrawingData& data = context.data;
   // The notes under the box, one line each.
-  const std::vector<std::string> notes = DrawingNotes(ScheduleDiameters(data), ScheduleMaterials(data), ScheduleLaps(data));
+  const std::vector<std::string> notes = DrawingNotes(ScheduleDiameters(data), ScheduleMaterials(data));
   for (size_t n = 0; n < notes.size(); ++n) {
     Text(context, data.LayerName[3], 2, notes[n], x0 + ScheduleWidth / 2,
          y0 - 60 - NotesFirstLine - NotesLinePitch * static_cast<double>(n), n == 0 ? NotesTitleHeight : NotesHeight);

@@ -39,25 +39,12 @@ std::string WeightText(double kilograms);
 // ("20.800" for 20773 kg, "0.017" for 17.05 kg); 1000 t and more in exponent form ("1.23E+03").
 std::string TonnesText(double kilograms);
 
-// A lap as the drawing lays it: the bars' diameter and the lap's length, mm.
-struct LapNote {
-  int diameter = 0;
-  int millimetres = 0;
-  auto operator<=>(const LapNote&) const = default;
-};
-
 // The notes under the totals, one text a line (in the drawing texts' coding): the concrete grades
 // with Rb and Rbt, the groups of the main bars with Rs and of the stirrups with Rs and Rsw (each
 // once; a strength the job does not give is left out), the bar diameters the schedule lists, the
-// concrete cover of the stirrups as the bar list cuts them, and the laps as the drawing lays them
-// (no lap line for a drawing without laps).
+// concrete cover of the stirrups as the bar lists cut them and the lap length of the bars.
 std::vector<std::string> DrawingNotes(const std::vector<int>& diameters,
-                                      const std::vector<MemberMaterials>& materials = {},
-                                      const std::vector<LapNote>& laps = {});
-
-// The laps of the drawing being written, each diameter and length once, smallest first: the
-// beams' laps as their elevations find them, the columns' as their elevations draw them.
-std::vector<LapNote> ScheduleLaps(const DrawingData& data);
+                                      const std::vector<MemberMaterials>& materials = {});
 
 // The materials of the members of the drawing being written, each once, in member order.
 std::vector<MemberMaterials> ScheduleMaterials(const DrawingData& data);

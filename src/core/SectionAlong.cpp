@@ -1,0 +1,136 @@
+// How wide a member's section is along a direction, taken across the member's own local axes.
+#include "core/SectionAlong.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/Numbers.h"
+#include "core/ShortText.h"
+#include "core/ViewGeometry.h"
+
+namespace quorvat {
+
+double SupportWidth(const TTDThanh& section, const MemberLocalAxes& axes, const Point3& along) {
+  const auto& d = section.Values;
+  double depth2 = 0.0;  // the section's size along local axis 2
+  double width3 = 0.0;  // and along local axis 3
+  switch (section.Shape) {
+    case ShapeRectangle: depth2 = d[1], width3 = d[0]; break;
+    case ShapeCircle: return d[0];
+    case ShapeTee: depth2 = d[3], width3 = d[0]; break;
+    case ShapeI: depth2 = d[1], width3 = d[2]; break;
+    case ShapeBox: depth2 = d[3], width3 = d[0]; break;
+    default: return 0.0;
+  }
+  // The line crosses the section's bounding rectangle through its centre: it leaves it where it
+  // first meets a side, after depth2 / |cos| towards the sides across axis 2, or width3 / |cos|
+  // towards those across axis 3.
+  const auto cosine = [&along](const Point3& axis) {
+    return std::fabs(along.x * axis.x + along.y * axis.y + along.z * axis.z);
+  };
+  constexpr double Across = 1e-9;  // below this the line runs parallel to those sides
+  const double c2 = cosine(axes.axis2);
+  const double c3 = cosine(axes.axis3);
+  if (c2 < Across && c3 < Across) return 0.0;
+  if (c2 < Across) return width3 / c3;
+  if (c3 < Across) return depth2 / c2;
+  return std::min(depth2 / c2, width3 / c3);
+}
+
+TPoint3 SupportJointPoint(const TGraphNode& node) { return {node.X, node.Y, node.Z}; }
+
+const TGraphNode* SupportJoint(const Model& model, int number) {
+  const int index = FindNodeIndex(model, number);
+  return index < 0 ? nullptr : &model.Nodes[static_cast<std::size_t>(index)];
+}
+
+bool OnSupportLine(const TPoint3& p, const TPoint3& a, const TPoint3& b) {
+  return PointOnLine3D(p.X, p.Y, p.Z, a.X, a.Y, a.Z, b.X, b.Y, b.Z);
+}
+
+bool SupportPointsCoincide(const TPoint3& a, const TPoint3& b) {
+  return std::fabs(a.X - b.X) < CoincidenceTolerance && std::fabs(a.Y - b.Y) < CoincidenceTolerance &&
+         std::fabs(a.Z - b.Z) < CoincidenceTolerance;
+}
+
+const TTDThanh* SectionNamed(const Model& model, const std::string& name) {
+  for (const TTDThanh& section : model.Sections)
+    if (section.Name == name) return &section;
+  return nullptr;
+}
+
+namespace {
+
+// The first axis that crosses the line at `joint`: its line passes through the joint but not
+// through the listed member's other end. Axes naming no member, or a member without two joints
+// or without length, are passed over.
+const TTrucKT* CrossingAxis(const Model& model, const TPoint3& joint, const TPoint3& otherEnd) {
+  for (const TTrucKT& axis : model.ArchAxes) {
+    int number = 0;
+    if (!ParseInteger(axis.MemberText, number)) continue;
+    const int index = FindMemberIndex(model, number);
+    if (index < 0) continue;
+    const TGraphLine& member = model.Members[static_cast<std::size_t>(index)];
+    const TGraphNode* a = SupportJoint(model, member.NodeI);
+    const TGraphNode* b = SupportJoint(model, member.NodeJ);
+    if (a == nullptr || b == nullptr || SupportPointsCoincide(SupportJointPoint(*a), SupportJointPoint(*b))) continue;
+    if (OnSupportLine(joint, SupportJointPoint(*a), SupportJointPoint(*b)) && !OnSupportLine(otherEnd, SupportJointPoint(*a), SupportJointPoint(*b))) return &axis;
+  }
+  return nullptr;
+}
+
+// The member that ends at joint `node` and leaves the line there, if any; `anyEnds` tells whether
+// any member other than the listed one ends there at all.
+const TGraphLine* CrossingMember(const Model& model, std::size_t listed, int node, const TPoint3& a,
+                                 const TPoint3& b, bool& anyEnds) {
+  anyEnds = false;
+  for (std::size_t k = 0; k < model.Members.size(); ++k) {
+    if (k == listed) continue;
+    const TGraphLine& other = model.Members[k];
+    int far = 0;
+    if (other.NodeI == node) far = other.NodeJ;
+    else if (other.NodeJ == node) far = other.NodeI;
+    else continue;
+    anyEnds = true;
+    const TGraphNode* farNode = SupportJoint(model, far);
+    if (farNode != nullptr && !OnSupportLine(SupportJointPoint(*farNode), a, b)) return &other;
+  }
+  return nullptr;
+}
+
+// The width a crossing member gives the line a-b at a support: its section's size along the line,
+// taken across its own local axes; 0 without a section, or for a member whose axes cannot be had.
+double CrossingWidth(const Model& model, const TGraphLine& crossing, const TPoint3& a, const TPoint3& b) {
+  const TTDThanh* section = SectionNamed(model, crossing.SectionName);
+  const TGraphNode* i = SupportJoint(model, crossing.NodeI);
+  const TGraphNode* j = SupportJoint(model, crossing.NodeJ);
+  if (section == nullptr || i == nullptr || j == nullptr) return 0.0;
+  MemberLocalAxes axes;
+  if (!ComputeMemberLocalAxes({i->X, i->Y, i->Z}, {j->X, j->Y, j->Z}, crossing.AxisMode, crossing.AxisData.data(),
+                              axes))
+    return 0.0;
+  const double length = std::sqrt((b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y) + (b.Z - a.Z) * (b.Z - a.Z));
+  const Point3 along{(b.X - a.X) / length, (b.Y - a.Y) / length, (b.Z - a.Z) / length};
+  return SupportWidth(*section, axes, along);
+}
+
+}  // namespace
+
+SupportAcross SupportAtJoint(const Model& model, std::size_t listed, int node, const TPoint3& joint,
+                             const TPoint3& otherEnd, const TPoint3& a, const TPoint3& b) {
+  SupportAcross found;
+  const TGraphLine* crossing = CrossingMember(model, listed, node, a, b, found.anyEnds);
+  if (crossing == nullptr) return found;
+  found.crossed = true;
+  // Decided from the geometry and the crossing member's own axes alone: what a view shows does
+  // not change a support's width.
+  found.width = CrossingWidth(model, *crossing, a, b);
+  found.axisOffset = found.width / 2;
+  if (const TTrucKT* axis = CrossingAxis(model, joint, otherEnd)) {
+    found.axisOffset = axis->LeftOffset;
+    found.label = CutShortText(axis->Label, 5);
+  }
+  return found;
+}
+
+}  // namespace quorvat

@@ -1,0 +1,41 @@
+// Which detailing members the drawings show: a beam or column is drawn only when its steel was
+// arranged and covers its design at every place the arrangement checked. The arrangement run,
+// the drawing job and Export to DXF all decide it here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Bien.h"
+#include "core/DetailingMemberRecord.h"
+#include "reinforcement/ArrangementWork.h"
+
+namespace quorvat {
+
+// The values of a detailing member's `Arranged` byte. Files of earlier versions hold 0 and 1 only.
+inline constexpr std::uint8_t MemberNotArranged = 0;
+inline constexpr std::uint8_t MemberArranged = 1;
+// Bars were laid, but somewhere they do not cover the design (or no bars fit): the member keeps
+// its bars for the detailing editor, and is neither counted as arranged nor drawn.
+inline constexpr std::uint8_t MemberSteelShort = 2;
+
+// Whether the notes of a member's arrangement leave its steel short of the design: a place whose
+// bars provide less than it requires, a third or segment for which no bars fit, corner bars that
+// cannot meet a face's largest area.
+bool NotesLeaveSteelShort(const std::vector<ArrangementNote>& notes);
+
+enum class LeftOut {
+  No,           // drawn
+  NotArranged,  // never arranged, or its arrangement stopped (a stirrup third without spacing)
+  SteelShort,   // its bars do not cover its design
+};
+
+// Why the drawings leave a member out; LeftOut::No for a member they show.
+LeftOut WhyLeftOut(const TDetailingMember& member);
+
+// The members the drawings leave out, each as one line of a message in the current language:
+// its name and why. Empty when every member is drawn.
+std::vector<std::string> LeftOutLines(const Model& model);
+
+}  // namespace quorvat

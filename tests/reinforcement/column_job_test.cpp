@@ -1,0 +1,218 @@
+// A column's block of the drawing job as it stands in its frame: the size in the drawing's plane
+// from the member's local axes (a column turned by BETA = 90), the faces' bars put where they
+// stand, the laps of the larger bar, the bars at the head bent into the roof beam, the axis from
+// the beams meeting the column, and the members the drawings leave out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DrawingJobFixture.h"
+#include "core/Bien.h"
+#include "core/MaterialLibrary.h"
+#include "reinforcement/DrawableMembers.h"
+#include "reinforcement/DrawingJob.h"
+
+using namespace quorvat;
+using qvtest::AddMark;
+using qvtest::BarRunOf;
+using qvtest::JobLines;
+
+namespace {
+
+// A portal in the XZ plane, 6 m wide and 3.6 m high: columns 30 x 50 ("CN", b 0.3, h 0.5), the
+// left one (member 1) turned by BETA = 90 so that its 30 lies in the frame's plane; the roof beam
+// (member 2) 0.5 deep.
+class PortalColumns : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const double joints[4][3] = {{0, 0, 0}, {0, 0, 3.6}, {6, 0, 3.6}, {6, 0, 0}};
+    for (int n = 0; n < 4; ++n) {
+      TGraphNode node;
+      node.Number = static_cast<std::uint16_t>(n + 1);
+      node.X = joints[n][0];
+      node.Y = joints[n][1];
+      node.Z = joints[n][2];
+      model.Nodes.push_back(node);
+    }
+    const int ends[3][2] = {{1, 2}, {2, 3}, {4, 3}};
+    for (int m = 0; m < 3; ++m) {
+      TGraphLine line;
+      line.Number = static_cast<std::uint16_t>(m + 1);
+      line.NodeI = static_cast<std::uint16_t>(ends[m][0]);
+      line.NodeJ = static_cast<std::uint16_t>(ends[m][1]);
+      line.SectionName = m == 1 ? "D22X50" : "C30X50";
+      model.Members.push_back(line);
+    }
+    model.Members[0].AxisData[0] = 90.0;  // BETA = 90
+    TTDThanh column;
+    column.Name = "C30X50";
+    column.Values[0] = 0.3;
+    column.Values[1] = 0.5;
+    model.Sections.Add(column);
+    TTDThanh beam = column;
+    beam.Name = "D22X50";
+    beam.Values[0] = 0.22;
+    model.Sections.Add(beam);
+  }
+
+  // A one-segment column over `member` from `foot` to `head`: 2 x 18 mm corners on faces 1 and 2,
+  // four 14 mm middle bars on faces 3 and 4 (two each), 8 mm ties.
+  TDetailingMember Column(const std::string& name, int member, int foot, int head) {
+    TDetailingMember c;
+    c.Arranged = MemberArranged;
+    c.Name = name;
+    c.Kind = 0;
+    c.SupportCount = 2;
+    c.SpanCount = 1;
+    c.Supports[0].Node = static_cast<std::uint16_t>(foot);
+    c.Supports[1].Node = static_cast<std::uint16_t>(head);
+    c.Supports[1].Position = 3.6;
+    c.Supports[1].Width = 0.5;  // the roof beam's depth
+    TDetailingSpan& span = c.Spans[0];
+    span.MemberCount = 1;
+    span.SpanMembers[0] = static_cast<std::uint16_t>(member);
+    span.SectionB = 0.3;
+    span.SectionH = 0.5;
+    span.Length = 3.6;
+    span.TypeH = 1;
+    for (int t = 0; t < 3; ++t) span.Stirrups[t] = {8, 15.0};
+    AddMark(c, BarRunOf(1, 1, 7, 1, 0.0, 1, 1.0));
+    AddMark(c, BarRunOf(3, 1, 7, 1, 0.0, 1, 1.0));
+    TBarRun side = BarRunOf(5, 4, 5, 1, 0.0, 1, 1.0);
+    side.BarCount = 4;
+    AddMark(c, side);
+    return c;
+  }
+
+  // The lines of column `name`'s block.
+  std::vector<std::string> Block(const std::string& name) {
+    const std::vector<std::string> lines = JobLines(model);
+    std::vector<std::string> block;
+    bool in = false;
+    for (const std::string& line : lines) {
+      if (line == name) in = true;
+      else if (in && line.rfind("C", 0) == 0 && line.size() <= 3) break;
+      if (in) block.push_back(line);
+    }
+    return block;
+  }
+
+  Model model;
+};
+
+TEST_F(PortalColumns, ATurnedColumnIsDrawnWithItsThirtyInThePlaneAndItsSecondAxisFacesAtTheSides) {
+  model.DetailingMembers.Add(Column("C1", 1, 1, 2));
+  model.DetailingMembers.Add(Column("C2", 3, 4, 3));
+  // Worked by hand: no materials named, so the laps and the anchorage are 50 d: 18 mm laps
+  // 900 mm with the starter bars at the foot; at the head the bars stop 50 mm under the beam's
+  // top, 0.45 m above its soffit, and the leg makes up the 0.90 m anchorage: 0.45 m.
+  const std::vector<std::string> turned = Block("C1");
+  ASSERT_GE(turned.size(), 6u);
+  // Width (across the plane) 0.5, depth (in the plane) 0.3.
+  EXPECT_EQ(turned[2], "0     0.000         0     3.600     0.500     0.500         0     0.500     0.300");
+  // At its sides stand faces 3 and 4: two corners and two 14 mm bars each, drawn as 18 mm (the
+  // larger), 8 bars; faces 1 and 2 have no middle bars, so nothing goes across the plane. The
+  // beam runs to the right (+X) of the left column: the legs turn right.
+  EXPECT_EQ(turned[3], "TCL  1");
+  EXPECT_EQ(turned[4], "1        18    1    8     0.000         1     3.600         1     0.900     0.000     0.050     0.450    1");
+
+  const std::vector<std::string> upright = Block("C2");
+  ASSERT_GE(upright.size(), 6u);
+  EXPECT_EQ(upright[2], "0     0.000         0     3.600     0.500     0.500         0     0.300     0.500");
+  // Faces 1 and 2 at the sides (corners only), faces 3 and 4 across the plane (form 2, 4 bars of
+  // 14 mm, 700 mm laps, a 0.25 m leg); the beam lies left of the right column.
+  EXPECT_EQ(upright[3], "TCL  2");
+  EXPECT_EQ(upright[4], "1        18    1    4     0.000         1     3.600         1     0.900     0.000     0.050     0.450   -1");
+  EXPECT_EQ(upright[5], "2        14    4     0.000         1     3.600         1     0.700     0.000     0.050     0.250   -1");
+}
+
+TEST_F(PortalColumns, LapsTakeTheLargerBarAndTheMaterialsOfTheColumn) {
+  // Two segments: 20 mm corners below, 16 mm above, in B20 with AII bars (Rs 2800, Rb 115 kG/cm2).
+  // Worked by hand: (0.9 x 2800 / 115 + 11) = 32.91 d; the lap at the storey takes 20 mm:
+  // 658.3 mm, up to 660; the first segment's starter lap 660 too; the second's own bars 16 mm
+  // lap below with the 20 mm ones (660). At the head: anchorage (0.7 x 2800 / 115 + 11) x 16 =
+  // 448.7, up to 450 mm; 0.45 m straight in the 0.5 m beam, the leg 10 d = 160 mm.
+  TDetailingMember c = Column("C2", 3, 4, 3);
+  c.MarkCount = 0;
+  c.SupportCount = 3;
+  c.SpanCount = 2;
+  c.Supports[1].Position = 3.6;
+  c.Supports[2].Node = 3;
+  c.Supports[2].Position = 7.2;
+  c.Supports[2].Width = 0.5;
+  c.Supports[1].Node = 0;
+  c.Spans[1] = c.Spans[0];
+  AddMark(c, BarRunOf(1, 1, 8, 1, 0.0, 1, 1.0));
+  AddMark(c, BarRunOf(3, 1, 8, 1, 0.0, 1, 1.0));
+  AddMark(c, BarRunOf(1, 1, 6, 2, 0.0, 2, 1.0));
+  AddMark(c, BarRunOf(3, 1, 6, 2, 0.0, 2, 1.0));
+  TTKeBT design;
+  design.Name = "BT20";
+  design.Grade = "B20";
+  design.MainBarGroup = "AII";
+  model.ConcreteDesigns.Add(design);
+  model.Members[2].DesignName = "BT20";
+  model.ConcreteCode = 3;
+  model.ConcreteLibrary356 = BuiltInConcreteClassLibrary();
+  model.SteelLibrary = BuiltInSteelLibrary();
+  model.DetailingMembers.Add(c);
+  const std::vector<std::string> block = Block("C2");
+  ASSERT_GE(block.size(), 7u);
+  EXPECT_EQ(block[4], "TCL  2");
+  EXPECT_EQ(block[5], "1        20    1    4     0.000         1     3.600         1     0.660     0.660     0.000     0.000    0");
+  EXPECT_EQ(block[6], "1        16    1    4     0.000         2     3.600         2     0.660     0.000     0.050     0.160   -1");
+}
+
+TEST_F(PortalColumns, AColumnWithoutAnAxisTakesTheLabelsOfTheBeamsMeetingIt) {
+  model.DetailingMembers.Add(Column("C1", 1, 1, 2));
+  TDetailingMember beam = qvtest::OneSpanBeam("B1");
+  beam.StartPoint = {0.0, 0.0, 3.6};
+  beam.EndPoint = {6.0, 0.0, 3.6};
+  beam.Supports[0].Node = 2;
+  beam.Supports[0].AxisLabel = "1";
+  beam.Supports[0].Width = 0.3;
+  beam.Supports[0].AxisPosition = 0.1;  // the axis 50 mm left of the column's centre
+  beam.Supports[1].Node = 3;
+  beam.Supports[1].AxisLabel = "2";
+  model.DetailingMembers.Add(beam);
+  // A beam across the plane names the column's other axis.
+  TDetailingMember across = qvtest::OneSpanBeam("B2");
+  across.StartPoint = {0.0, 0.0, 3.6};
+  across.EndPoint = {0.0, 5.0, 3.6};
+  across.Supports[0].Node = 2;
+  across.Supports[0].AxisLabel = "A";
+  model.DetailingMembers.Add(across);
+  const std::vector<std::string> block = Block("C1");
+  ASSERT_GE(block.size(), 2u);
+  EXPECT_EQ(block[block.size() - 2], "TRUCKT    1");
+  EXPECT_EQ(block.back(), "1/A     -0.050");
+}
+
+TEST(DrawableMembers, OnlyMembersWhoseSteelCoversTheirDesignAreDrawn) {
+  Model model;
+  TDetailingMember arranged = qvtest::OneSpanBeam("B1");
+  TDetailingMember shortOfSteel = qvtest::OneSpanBeam("B2");
+  shortOfSteel.Arranged = MemberSteelShort;
+  TDetailingMember never = qvtest::TwoSegmentColumn("C1");
+  never.Arranged = MemberNotArranged;
+  TDetailingMember noTies = qvtest::TwoSegmentColumn("C2");
+  noTies.Spans[1].Stirrups[2].StirrupSpacing = 0.0;
+  for (const TDetailingMember& m : {arranged, shortOfSteel, never, noTies}) model.DetailingMembers.Add(m);
+  EXPECT_EQ(WhyLeftOut(model.DetailingMembers[1]), LeftOut::No);
+  EXPECT_EQ(WhyLeftOut(model.DetailingMembers[2]), LeftOut::SteelShort);
+  EXPECT_EQ(WhyLeftOut(model.DetailingMembers[3]), LeftOut::NotArranged);
+  EXPECT_EQ(WhyLeftOut(model.DetailingMembers[4]), LeftOut::NotArranged);
+  const std::vector<std::string> lines = JobLines(model);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "1  0  0");  // one beam, no column
+  EXPECT_EQ(lines[2], "B1");
+  const std::vector<std::string> leftOut = LeftOutLines(model);
+  ASSERT_EQ(leftOut.size(), 3u);
+  EXPECT_NE(leftOut[0].find("B2"), std::string::npos);
+  EXPECT_NE(leftOut[1].find("C1"), std::string::npos);
+  EXPECT_NE(leftOut[2].find("C2"), std::string::npos);
+  EXPECT_NE(leftOut[0], leftOut[1]);  // short steel and never arranged say different things
+}
+
+}  // namespace
