@@ -1604,9 +1604,9 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18259, "Arrange took from the model the supports that had changed:"},
     {18260, "Required As (cm2): side 1 %s, side 2 %s; sides 3 and 4 %s"},
     {18261, "Required As (cm2): bottom %s, top %s"},
-    {18262, "%s: a lap of the %s bars Ø%s stands at %s m in span %s, outside the places where laps belong: the stock length reaches none of them there."},
-    {18263, "%s: the %s bars Ø%s from span %s cannot be lapped within the stock length; they are written whole, longer than the stock."},
-    {18264, "%s: the bottom bars Ø%s stop in support %s, where the soffit steps, with %s mm of the %s mm anchorage they need; bend them up in the support."},
+    {18262, "%s: a lap of the %s bars of %s mm stands at %s m in span %s, outside the places where laps belong: the stock length reaches none of them there."},
+    {18263, "%s: the %s bars of %s mm from span %s cannot be lapped within the stock length; they are written whole, longer than the stock."},
+    {18264, "%s: the bottom bars of %s mm stop in support %s, where the soffit steps, with %s mm of the %s mm anchorage they need; bend them up in the support."},
     {18265, "side"},
 };
 // clang-format on

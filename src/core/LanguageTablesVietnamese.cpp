@@ -1610,9 +1610,9 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18259, "Bố trí thép đã lấy lại theo mô hình các gối đã thay đổi:"},
     {18260, "As yêu cầu (cm2): mặt 1 %s, mặt 2 %s; mặt 3 và 4 %s"},
     {18261, "As yêu cầu (cm2): thép dưới %s, thép trên %s"},
-    {18262, "%s: một mối nối chồng của %s Ø%s ở %s m trong nhịp %s nằm ngoài vùng được nối: chiều dài thanh thép mua được không với tới vùng nào ở đó."},
-    {18263, "%s: %s Ø%s từ nhịp %s không nối chồng được trong chiều dài thanh thép mua được; thanh được ghi nguyên, dài hơn thanh mua."},
-    {18264, "%s: thép dưới Ø%s dừng trong gối %s, nơi đáy dầm đổi cao độ, chỉ neo được %s mm trong %s mm cần thiết; hãy uốn móc lên trong gối."},
+    {18262, "%s: một mối nối chồng của %s đường kính %s mm ở %s m trong nhịp %s nằm ngoài vùng được nối: chiều dài thanh thép mua được không với tới vùng nào ở đó."},
+    {18263, "%s: %s đường kính %s mm từ nhịp %s không nối chồng được trong chiều dài thanh thép mua được; thanh được ghi nguyên, dài hơn thanh mua."},
+    {18264, "%s: thép dưới đường kính %s mm dừng trong gối %s, nơi đáy dầm đổi cao độ, chỉ neo được %s mm trong %s mm cần thiết; hãy uốn móc lên trong gối."},
     {18265, "thép cấu tạo mặt bên"},
 };
 // clang-format on
