@@ -14,7 +14,7 @@ inline constexpr int DetailingSpanTooManyMembers = 18165;  // member
 inline constexpr int DetailingLineWithoutSpan = 18166;  // member
 inline constexpr int DetailingMemberWithoutLength = 18167;  // member
 // The detailing editor: what the design requires of the span shown (cm2).
-inline constexpr int ColumnRequiredAreas = 18260;  // faces 1, 2, and 3 and 4 about the second axis
-inline constexpr int BeamRequiredAreas = 18261;    // bottom, top
+inline constexpr int ColumnRequiredAreas = 18261;  // faces 1, 2, and 3 and 4 about the second axis
+inline constexpr int BeamRequiredAreas = 18262;    // bottom, top
 
 }  // namespace quorvat::TextId

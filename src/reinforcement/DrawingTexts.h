@@ -19,13 +19,13 @@ inline constexpr int DrawingsKept = 18250;
 // Export to DXF refused for a detailing member whose steel was never arranged.
 inline constexpr int SteelNotArranged = 18251;  // the member's name
 // Export to DXF: the members the drawings leave out, each with why; and the refusal when none is left.
-inline constexpr int LeftOutNotArranged = 18255;  // the member's name
-inline constexpr int LeftOutSteelShort = 18256;   // the member's name
-inline constexpr int NothingDrawable = 18257;     // the members' lines follow
+inline constexpr int LeftOutNotArranged = 18256;  // the member's name
+inline constexpr int LeftOutSteelShort = 18257;   // the member's name
+inline constexpr int NothingDrawable = 18258;     // the members' lines follow
 // What the job's beam bars could not keep, said after the drawings are written.
-inline constexpr int LapOutsideZone = 18262;      // member, face, diameter, metres into the span, span
-inline constexpr int BarLongerThanStock = 18263;  // member, face, diameter, span
-inline constexpr int AnchorageShort = 18264;      // member, diameter, support, mm given, mm needed
-inline constexpr int SideBars = 18265;            // the face of the side bars in those lines
+inline constexpr int LapOutsideZone = 18275;      // member, face, diameter, metres into the span, span
+inline constexpr int BarLongerThanStock = 18276;  // member, face, diameter, span
+inline constexpr int AnchorageShort = 18277;      // member, diameter, support, mm given, mm needed
+inline constexpr int SideBars = 18278;            // the face of the side bars in those lines
 
 }  // namespace quorvat::DrawingText

@@ -18,12 +18,12 @@ inline constexpr int FaceSide1 = 18190;
 inline constexpr int FaceSide2 = 18191;
 inline constexpr int LayerTooTight = 18192;  // member, count of places
 // A column's faces about its second axis, and the column segments for which no bars fit.
-inline constexpr int FaceSide3 = 18252;
-inline constexpr int FaceSide4 = 18253;
-inline constexpr int ColumnNoBarsFit = 18254;  // member, count of segments
+inline constexpr int FaceSide3 = 18253;
+inline constexpr int FaceSide4 = 18254;
+inline constexpr int ColumnNoBarsFit = 18255;  // member, count of segments
 // Arrange takes the supports' widths and axes from the model as it stands.
-inline constexpr int SupportTakenFromModel = 18258;  // member, support, width, axis, old width, old axis
-inline constexpr int SupportsTakenHeading = 18259;
+inline constexpr int SupportTakenFromModel = 18259;  // member, support, width, axis, old width, old axis
+inline constexpr int SupportsTakenHeading = 18260;
 
 }  // namespace quorvat::ReinforcementText
 
