@@ -1617,6 +1617,10 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18272, "Member %s is given a second time, at line "},
     {18273, "Plate %s is given a second time, at line "},
     {18274, "The file ends at line %s without its end line KET THUC: it may be cut short. Nothing was imported."},
+    {18275, "%s: a lap of the %s bars of %s mm stands at %s m in span %s, outside the places where laps belong: the stock length reaches none of them there."},
+    {18276, "%s: the %s bars of %s mm from span %s cannot be lapped within the stock length; they are written whole, longer than the stock."},
+    {18277, "%s: the bottom bars of %s mm stop in support %s, where the soffit steps, with %s mm of the %s mm anchorage they need; bend them up in the support."},
+    {18278, "side"},
 };
 // clang-format on
 

@@ -1623,6 +1623,10 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18272, "Phần tử thanh %s được khai báo lần thứ hai, tại dòng "},
     {18273, "Phần tử tấm %s được khai báo lần thứ hai, tại dòng "},
     {18274, "Tệp tin kết thúc ở dòng %s mà không có dòng KET THUC: có thể đã bị cắt cụt. Không có gì được nhập."},
+    {18275, "%s: một mối nối chồng của %s đường kính %s mm ở %s m trong nhịp %s nằm ngoài vùng được nối: chiều dài thanh thép mua được không với tới vùng nào ở đó."},
+    {18276, "%s: %s đường kính %s mm từ nhịp %s không nối chồng được trong chiều dài thanh thép mua được; thanh được ghi nguyên, dài hơn thanh mua."},
+    {18277, "%s: thép dưới đường kính %s mm dừng trong gối %s, nơi đáy dầm đổi cao độ, chỉ neo được %s mm trong %s mm cần thiết; hãy uốn móc lên trong gối."},
+    {18278, "thép cấu tạo mặt bên"},
 };
 // clang-format on
 

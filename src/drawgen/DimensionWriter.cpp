@@ -36,6 +36,13 @@ std::string TextOf(std::string_view overrideText, double length, int scale) {
   return overrideText.empty() ? MeasuredText(length, scale) : std::string(overrideText);
 }
 
+// A text moved along its line out of a neighbour's way is not left to the reader: CAD programs
+// that place dimension texts themselves would centre it again over its own short dimension and
+// run it into the neighbour's. The dimension then carries no text of its own (a single blank, the
+// DXF sign for none), and the text stands as a text of the drawing where the writer put it.
+bool TextStandsApart(double textShift) { return std::fabs(textShift) > 1e-9; }
+constexpr std::string_view NoDimensionText = " ";
+
 }  // namespace
 
 std::string DimensionBlockName(int number) { return "*D" + std::to_string(number - 1); }
@@ -69,8 +76,10 @@ void DimensionBlock(DxfWriter& file, const DrawingData& data, int number, int sc
   ViewDxfLine(file, lineLayer, x2 - tickX, y2 - tickY, x2 + tickX, y2 + tickY);
   ViewDxfLine(file, lineLayer, x1, y1, x2, y2);
 
-  DxfText(file, textLayer, TextOf(overrideText, g.length, scale), g.tx, g.ty, data.MarkTextHeight,
-          g.a * 180 / std::numbers::pi, data.StyleWidth[4], data.StyleName[2]);
+  if (!TextStandsApart(textShift)) {
+    DxfText(file, textLayer, TextOf(overrideText, g.length, scale), g.tx, g.ty, data.MarkTextHeight,
+            g.a * 180 / std::numbers::pi, data.StyleWidth[4], data.StyleName[2]);
+  }
   DxfPoint(file, lineLayer, x1, y1);
   DxfPoint(file, lineLayer, x2, y2);
   file.Group("  0", "ENDBLK");
@@ -80,7 +89,6 @@ void DimensionBlock(DxfWriter& file, const DrawingData& data, int number, int sc
 void DimensionEntity(DxfWriter& file, const DrawingData& data, int number, int scale, double x1, double y1,
                      double x2, double y2, std::string_view lineLayer, std::string_view textLayer,
                      std::string_view overrideText, double textShift) {
-  (void)textLayer;  // the block carries the text's layer
   const DimensionGeometry g(data, x1, y1, x2, y2, textShift);
   const std::string zero = file.Fixed(0, 5, 1);
   file.Group("  0", "DIMENSION");
@@ -93,7 +101,7 @@ void DimensionEntity(DxfWriter& file, const DrawingData& data, int number, int s
   file.Group(" 21", file.Fixed(g.ty, 5, 3));
   file.Group(" 31", zero);
   file.Group(" 70", IntegerField(1, 8));  // aligned
-  file.Group("  1", TextOf(overrideText, g.length, scale));
+  file.Group("  1", TextStandsApart(textShift) ? std::string(NoDimensionText) : TextOf(overrideText, g.length, scale));
   file.Group(" 13", file.Fixed(x1 + ExtensionBeyondLine * g.nx, 5, 3));
   file.Group(" 23", file.Fixed(y1 + ExtensionBeyondLine * g.ny, 5, 3));
   file.Group(" 33", zero);
@@ -102,6 +110,20 @@ void DimensionEntity(DxfWriter& file, const DrawingData& data, int number, int s
   file.Group(" 34", zero);
   // The dimension style the drawing declares, so that CAD programs find it.
   file.Group("  3", data.DimStyleName[1]);
+  if (!TextStandsApart(textShift)) return;
+  // The text apart, and a leader to it from the middle of the dimension line when it stands
+  // beyond the dimension's ends.
+  DxfText(file, textLayer, TextOf(overrideText, g.length, scale), g.tx, g.ty, data.MarkTextHeight,
+          g.a * 180 / std::numbers::pi, data.StyleWidth[4], data.StyleName[2]);
+  const std::string text = TextOf(overrideText, g.length, scale);
+  const double half = DimensionTextWidth(data, text) / 2;
+  if (std::fabs(textShift) > g.length / 2) {
+    // To the lower corner of the text nearer the dimension.
+    const double lift = data.MarkTextHeight / 2;
+    const double back = textShift > 0 ? -half : half;
+    ViewDxfLine(file, textLayer, (x1 + x2) / 2, (y1 + y2) / 2, g.tx - lift * g.nx + back * g.ux,
+                g.ty - lift * g.ny + back * g.uy);
+  }
 }
 
 void WriteDimension(DrawContext& context, int number, int scale, double x1, double y1, double x2, double y2,
@@ -117,7 +139,7 @@ void WriteDimension(DrawContext& context, int number, int scale, double x1, doub
 }
 
 double DimensionTextWidth(const DrawingData& data, std::string_view text) {
-  return static_cast<double>(text.size()) * data.MarkTextHeight * data.StyleWidth[4] * TextCharAdvance;
+  return TextWidth(text, data.MarkTextHeight, data.StyleWidth[4]);
 }
 
 std::vector<double> ChainTextShifts(const std::vector<double>& lengths, const std::vector<double>& widths) {

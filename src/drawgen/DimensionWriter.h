@@ -9,6 +9,7 @@
 #include "core/DxfWriter.h"
 #include "drawgen/DrawContext.h"
 #include "drawgen/DrawingData.h"
+#include "drawgen/DxfEntities.h"
 
 namespace quorvat::drawgen {
 
@@ -29,7 +30,9 @@ std::string MeasuredText(double length, int scale);
 // to the left of the line, looking from p1 to p2) and the two definition points.
 //
 // `textShift` moves the text along the line (drawing units, towards p2 when positive), out of the
-// way of a neighbour's text.
+// way of a neighbour's text. A moved text is written by the entity writer as a text of the drawing
+// at its place (with a leader from the dimension line when it stands beyond the dimension's ends),
+// and the block and the entity carry none: every reader then keeps it where it was put.
 void DimensionBlock(DxfWriter& file, const DrawingData& data, int number, int scale, double x1, double y1,
                     double x2, double y2, std::string_view lineLayer, std::string_view textLayer,
                     std::string_view overrideText, double textShift = 0);
@@ -43,8 +46,7 @@ void WriteDimension(DrawContext& context, int number, int scale, double x1, doub
                     std::string_view lineLayer, std::string_view textLayer, std::string_view overrideText,
                     double textShift = 0);
 
-// How wide a dimension text stands on the sheet, by an estimate of the drawing fonts' advance.
-inline constexpr double TextCharAdvance = 0.9;
+// How wide a dimension text stands on the sheet (TextWidth at the mark text height).
 double DimensionTextWidth(const DrawingData& data, std::string_view text);
 
 // The text shifts of a chain of dimensions laid end to end along one line (their lengths and

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
+#include <optional>
+#include <string>
 
 namespace quorvat::drawgen {
 
@@ -60,8 +63,55 @@ void DxfCircle(DxfWriter& file, std::string_view layer, double x, double y, doub
   file.Group("40", file.Fixed(r, 8, 3));
 }
 
+namespace {
+
+// The gap between a text's lower edge and its underline, in text heights.
+constexpr double UnderlineGap = 0.3;
+
+// The text without its underline codes when it starts with one; nothing otherwise.
+std::optional<std::string> Underlined(std::string_view text) {
+  if (text.substr(0, UnderlineCode.size()) != UnderlineCode) return std::nullopt;
+  std::string plain;
+  for (std::size_t at = 0; at < text.size();) {
+    if (text.substr(at, UnderlineCode.size()) == UnderlineCode) {
+      at += UnderlineCode.size();
+    } else {
+      plain += text[at++];
+    }
+  }
+  return plain;
+}
+
+void WriteText(DxfWriter& file, std::string_view layer, std::string_view text, double x, double y, double h,
+               double angle, double widthFactor, std::string_view style);
+
+}  // namespace
+
+double TextWidth(std::string_view text, double height, double widthFactor) {
+  return static_cast<double>(text.size()) * height * widthFactor * TextCharAdvance;
+}
+
 void DxfText(DxfWriter& file, std::string_view layer, std::string_view text, double x, double y, double h,
              double angle, double widthFactor, std::string_view style) {
+  const std::optional<std::string> plain = Underlined(text);
+  if (!plain) {
+    WriteText(file, layer, text, x, y, h, angle, widthFactor, style);
+    return;
+  }
+  WriteText(file, layer, *plain, x, y, h, angle, widthFactor, style);
+  // The line under the text: half its width either side of the middle, below its lower edge.
+  const double a = angle * std::numbers::pi / 180;
+  const double ux = std::cos(a), uy = std::sin(a);
+  const double half = TextWidth(*plain, h, widthFactor) / 2;
+  const double down = h / 2 + UnderlineGap * h;
+  const double cx = x + down * uy, cy = y - down * ux;
+  ViewDxfLine(file, layer, cx - half * ux, cy - half * uy, cx + half * ux, cy + half * uy);
+}
+
+namespace {
+
+void WriteText(DxfWriter& file, std::string_view layer, std::string_view text, double x, double y, double h,
+               double angle, double widthFactor, std::string_view style) {
   file.Group("  0", "TEXT");
   file.Group("  8", layer);
   file.Group("10", F53(file, x));
@@ -78,6 +128,8 @@ void DxfText(DxfWriter& file, std::string_view layer, std::string_view text, dou
   file.Group("21", F53(file, y));
   file.Group("31", F53(file, 0));
 }
+
+}  // namespace
 
 void DxfSolid(DxfWriter& file, std::string_view layer, double x1, double y1, double x2, double y2, double x3,
               double y3, double x4, double y4) {

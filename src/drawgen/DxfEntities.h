@@ -17,9 +17,18 @@ void DxfPolyline(DxfWriter& file, std::string_view layer, double x, double y, do
 void DxfCircle(DxfWriter& file, std::string_view layer, double x, double y, double r);
 // A text centred on (x, y) (middle alignment on the same point). Texts pass through as their bytes,
 // in the form the drawing routines build them; the run writes the finished drawing's texts in the
-// output coding (TextCoding.h).
+// output coding (TextCoding.h). A text the routines underline ("%%u" before it, and after it or
+// not) is written without the codes, which not every CAD program reads, and a line is drawn under
+// it as long as the text is estimated wide (TextWidth).
 void DxfText(DxfWriter& file, std::string_view layer, std::string_view text, double x, double y, double h,
              double angle, double widthFactor, std::string_view style);
+// How wide a text of `height` and `widthFactor` stands on the sheet, by an estimate of the drawing
+// fonts' advance per character (the texts are single bytes per character here).
+inline constexpr double TextCharAdvance = 0.9;
+double TextWidth(std::string_view text, double height, double widthFactor);
+// The code that starts and ends an underline.
+inline constexpr std::string_view UnderlineCode = "%%u";
+
 // A filled quadrilateral (corners 3 and 4 crosswise, as DXF fills a SOLID).
 void DxfSolid(DxfWriter& file, std::string_view layer, double x1, double y1, double x2, double y2, double x3,
               double y3, double x4, double y4);

@@ -58,9 +58,9 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
     case ArrangementProblem::NoBarsFit:
       return FormatText(beam ? TextId::ArrangeNoBarsFit : ReinforcementText::ColumnNoBarsFit, {name, value});
     case ArrangementProblem::TooManyMarks: return FormatText(TextId::ArrangeTooManyMarks, {name});
+    case ArrangementProblem::LayerTooTight: return FormatText(ReinforcementText::LayerTooTight, {name, value});
     case ArrangementProblem::TopCornerNotMet: return FormatText(TextId::ArrangeTopCornerNotMet, {name});
     case ArrangementProblem::BottomCornerNotMet: return FormatText(TextId::ArrangeBottomCornerNotMet, {name});
-    case ArrangementProblem::LayerTooTight: return FormatText(ReinforcementText::LayerTooTight, {name, value});
     case ArrangementProblem::ShortThird:
       return FormatText(ReinforcementText::ShortThird,
                         {name, value, std::to_string(note.Third), face, Area(note.Required), Area(note.Provided)});

@@ -36,6 +36,9 @@ constexpr LengthRule CompressionAnchorageRibbed{0.5, 8.0, 12.0, 0.2};
 constexpr LengthRule CompressionAnchoragePlain{0.8, 8.0, 15.0, 0.2};
 // Laps and lapped bar ends fall on a grid of 10 mm: this many steps to the metre.
 constexpr double GridSteps = 100.0;
+// The least lapped piece, metres, and in laps.
+constexpr double LeastPieceMetres = 1.0;
+constexpr double LeastPieceLaps = 2.0;
 
 // Positions measured along the whole beam from the start of span 1.
 class BeamLine {
@@ -53,10 +56,13 @@ class BeamLine {
   }
   double At(int span, double pos) const { return SpanStart(span) + pos; }
 
-  // True when x is a support's place, where the generator would take a bar end for one that runs
-  // into the support.
-  bool AtSupport(double x, double tolerance) const {
-    return std::any_of(starts_.begin(), starts_.end(), [x, tolerance](double s) { return std::fabs(x - s) < tolerance; });
+  // True when x lies on a support's place or inside its width.
+  bool InSupport(double x, double tolerance) const {
+    for (int k = 1; k <= Spans() + 1; ++k) {
+      const double width = beam_.supportWidths[static_cast<std::size_t>(k - 1)];
+      if (std::fabs(x - SpanStart(k)) < width / 2 + tolerance) return true;
+    }
+    return false;
   }
 
   // A piece's start at x lies in the span that runs on from x; its end in the span that reaches x.
@@ -189,49 +195,79 @@ BentBar BentAnchorage(double depth, double cover, double anchorage, double diame
   return bar;
 }
 
-std::vector<BeamBar> SplitAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, double stockLength,
-                                 double lapLength) {
-  if (!Valid(bar, beam) || lapLength <= 0 || BarCutLength(bar, beam) <= stockLength) return {bar};
+double LeastPieceLength(double lapLength, double unitsPerMetre) {
+  return std::max(LeastPieceMetres * unitsPerMetre, LeastPieceLaps * lapLength);
+}
+
+LapSplit SplitBarAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, const LapRules& rules) {
+  LapSplit split;
+  const double lap = rules.lapLength;
+  if (lap <= 0 || BarCutLength(bar, beam) <= rules.stockLength || BarCutLength(bar, beam) == 0.0) {
+    split.pieces.push_back(bar);
+    return split;
+  }
   const BeamLine line(beam);
-  const double grid = beam.unitsPerMetre / GridSteps;
-  const double tolerance = 1e-9 * beam.unitsPerMetre;
+  const double u = beam.unitsPerMetre;
+  const double grid = u / GridSteps;
+  const double tolerance = 1e-9 * u;
   const double first = line.At(bar.startSpan, bar.startPos);
   const double last = line.At(bar.endSpan, bar.endPos);
-  const double finish = FinishAllowance(bar, beam);
-  const std::vector<LapZone> zones = LapZones(line, bar.top, lapLength);
-
-  std::vector<BeamBar> pieces;
-  double start = first;
-  double allowance = StartAllowance(bar, beam);
-  const auto piece = [&](double from, double to) {
-    BeamBar p = bar;
-    if (from != first) std::tie(p.startSpan, p.startPos) = line.StartPlace(from);
-    if (to != last) std::tie(p.endSpan, p.endPos) = line.EndPlace(to);
-    pieces.push_back(p);
+  const std::vector<LapZone> zones = LapZones(line, bar.top, lap);
+  const auto onGrid = [u](double x) { return std::floor(x / u * GridSteps + 1e-9) / GridSteps * u; };
+  const auto inZone = [&](double centre) {
+    return std::any_of(zones.begin(), zones.end(), [&](const LapZone& z) {
+      return centre >= z.from - tolerance && centre <= z.to + tolerance;
+    });
   };
-  while (last - start + allowance + finish > stockLength + tolerance) {
-    // The piece may reach this far; the lap that ends it must start past the piece's start and
-    // end before the bar's end, so that the next piece is a bar of its own.
-    const double reach = start + stockLength - allowance;
-    const double latest = std::min(reach, last - grid);
-    std::optional<double> end;
-    for (const LapZone& zone : zones) {
-      const double centre = std::min(zone.to, latest - lapLength / 2);
-      if (centre + tolerance < zone.from || centre - lapLength / 2 <= start + tolerance) continue;
-      if (!end || centre + lapLength / 2 > *end) end = centre + lapLength / 2;
+  const auto clear = [&](double end) {
+    const double centre = end - lap / 2;
+    if (line.InSupport(end, tolerance) || line.InSupport(end - lap, tolerance)) return false;
+    return std::none_of(rules.avoid.begin(), rules.avoid.end(),
+                        [&](double a) { return std::fabs(a - centre) < rules.apart - tolerance; });
+  };
+
+  const double startAllowance = StartAllowance(bar, beam);
+  const double finishAllowance = FinishAllowance(bar, beam);
+
+  double start = first;
+  double allowance = startAllowance;
+  std::vector<std::pair<double, double>> spans;  // the pieces along the beam
+  while (last - start + allowance + finishAllowance > rules.stockLength + tolerance) {
+    // The piece ends where its lap ends: within its stock, leaving the rest of the bar a piece of
+    // the least length, and long enough itself.
+    const double latest = onGrid(std::min(start + rules.stockLength - allowance, last - rules.leastPiece + lap));
+    const double earliest = std::max(start + rules.leastPiece, start + lap + grid);
+    std::optional<double> chosen;
+    bool outside = false;
+    for (int pass = 0; pass < 2 && !chosen; ++pass) {
+      for (double end = latest; end >= earliest - tolerance; end -= grid) {
+        if (!clear(end)) continue;
+        if (pass == 0 && !inZone(end - lap / 2)) continue;
+        chosen = end;
+        outside = pass == 1;
+        break;
+      }
     }
-    if (!end) end = latest;  // no place where laps belong is within reach: lap where the stock ends
-    // Lapped ends fall on the grid, never beyond the reach.
-    *end = std::floor(*end / beam.unitsPerMetre * GridSteps + 1e-9) / GridSteps * beam.unitsPerMetre;
-    // An end on a support's place would read as a bar running into the support.
-    while (line.AtSupport(*end, grid / 2) || line.AtSupport(*end - lapLength, grid / 2)) *end -= grid;
-    if (*end - lapLength <= start + tolerance) return {bar};  // the stock cannot carry a piece past its lap
-    piece(start, *end);
-    start = *end - lapLength;
+    if (!chosen) {
+      split = {};
+      split.pieces.push_back(bar);
+      split.tooLong = true;
+      return split;
+    }
+    spans.emplace_back(start, *chosen);
+    split.centres.push_back(*chosen - lap / 2);
+    if (outside) split.outsideZones.push_back(*chosen - lap / 2);
+    start = *chosen - lap;
     allowance = 0.0;
   }
-  piece(start, last);
-  return pieces;
+  spans.emplace_back(start, last);
+  for (const auto& [from, to] : spans) {
+    BeamBar piece = bar;
+    if (from != first) std::tie(piece.startSpan, piece.startPos) = line.StartPlace(from);
+    if (to != last) std::tie(piece.endSpan, piece.endPos) = line.EndPlace(to);
+    split.pieces.push_back(piece);
+  }
+  return split;
 }
 
 }  // namespace quorvat

@@ -81,13 +81,34 @@ inline constexpr double LeastLegDiameters = 10.0;
 // on the 10 mm grid. A member too shallow for its cover gives a straight part of 0.
 BentBar BentAnchorage(double depth, double cover, double anchorage, double diameter);
 
-// The bar cut into pieces of at most `stockLength` model units each, lapped by `lapLength`:
-// consecutive pieces overlap by the lap, and each piece's cut length (BarCutLength) is within the
-// stock length. A top bar laps in the middle third of a span held at both ends, a bottom bar within
-// a quarter span of a support; each lap is put as far along as the piece before it allows. Where
-// no such place is within reach, the lap goes as far along as the stock length allows. A bar that
-// is short enough comes back whole; so does one that the stock length cannot carry past a lap.
-std::vector<BeamBar> SplitAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, double stockLength,
-                                 double lapLength);
+// What the pieces of one bar line must keep. Lengths in model units, places along the beam from
+// the start of span 1.
+struct LapRules {
+  double stockLength = 0.0;
+  double lapLength = 0.0;
+  double leastPiece = 0.0;    // no piece is shorter along the beam
+  std::vector<double> avoid;  // centres of the laps of neighbouring bars
+  double apart = 0.0;         // a lap's centre at least this far from each of `avoid`
+};
+
+// The pieces of one bar line and what could not be kept.
+struct LapSplit {
+  std::vector<BeamBar> pieces;
+  std::vector<double> centres;       // of the laps, along the beam
+  std::vector<double> outsideZones;  // centres of laps that lie where the codes do not put laps
+  bool tooLong = false;              // no lap can be placed: the bar stays whole, longer than the stock
+};
+
+// The bar cut into pieces whose cut lengths (BarCutLength) are within the stock, consecutive
+// pieces overlapping by the lap. A top bar laps inside the middle third of a span held at both
+// ends (at mid-span when the third is shorter than the lap; never over a cantilever), a bottom bar
+// inside a quarter span beside a support (across an inner support when the lap is longer). No lap
+// end lies inside a support's width, no piece is shorter than `leastPiece`, and each lap stands as
+// far along as its piece allows, clear of `avoid`. Where no such place is in reach the lap goes
+// as far along as the stock allows and is named in `outsideZones`.
+LapSplit SplitBarAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, const LapRules& rules);
+
+// The least length of a lapped piece: the larger of 1 m and two laps (model units).
+double LeastPieceLength(double lapLength, double unitsPerMetre);
 
 }  // namespace quorvat

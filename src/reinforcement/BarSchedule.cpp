@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "reinforcement/BarSelection.h"
+
 namespace quorvat {
 
 namespace {
@@ -29,8 +31,10 @@ constexpr MarkShape Shapes[8][3] = {
 };
 constexpr int ShapeRuns[8] = {0, 1, 2, 2, 3, 2, 3, 1};
 
+// The bar counts are compared too: the runs of a heavy face differ in their counts alone.
 bool SameMark(const TBarRun& mark, const TBarRun& bars) {
   return mark.Layer == bars.Layer && mark.Placement == bars.Placement && mark.DiameterIndex == bars.DiameterIndex &&
+         mark.BarCount == bars.BarCount &&
          mark.StartSpan == bars.StartSpan && std::fabs(mark.StartFraction - bars.StartFraction) < SameFraction &&
          mark.EndSpan == bars.EndSpan && std::fabs(mark.EndFraction - bars.EndFraction) < SameFraction;
 }
@@ -38,16 +42,27 @@ bool SameMark(const TBarRun& mark, const TBarRun& bars) {
 // Schedules the runs of one third; false when a new mark finds no room.
 bool ScheduleThird(TDetailingMember& member, const TSpanThird& third, int rowOffset, int lastPattern) {
   const int p = third.Pattern;
-  if (p < 1 || p > lastPattern) return true;
+  const bool many = p == ManyBarsPattern;
+  const bool known = (p >= 1 && p <= lastPattern) || many;
   // Only the runs the third holds: a pattern whose runs are not all laid schedules those it has.
-  const int runs = std::min<int>(ShapeRuns[p], third.RunCount);
-  for (int r = 0; r < runs; ++r) {
+  // A heavy face's runs carry their own rows and counts; side bars follow a pattern's own runs.
+  const int patternRuns = !known ? 0 : many ? third.RunCount : std::min<int>(ShapeRuns[p], third.RunCount);
+  for (int r = 0; r < std::min<int>(third.RunCount, MaxBarRunsPerThird); ++r) {
     const TBarRun& run = third.Runs[static_cast<std::size_t>(r)];
-    const MarkShape& shape = Shapes[p][r];
     TBarRun mark = run;
-    mark.Layer = static_cast<std::uint8_t>(shape.row + rowOffset);
-    mark.Placement = static_cast<std::uint8_t>(shape.placement);
-    mark.BarCount = static_cast<std::uint8_t>(shape.bars == 0 ? run.BarCount : shape.bars);
+    if (run.Layer == SideBarLayer && (r >= patternRuns || many)) {
+      if (run.BarCount == 0) continue;  // side bars keep their own row and count
+    } else if (r >= patternRuns) {
+      continue;
+    } else if (many) {
+      if (run.Layer < 1 || run.Layer > 2) continue;
+      mark.Layer = static_cast<std::uint8_t>(run.Layer + rowOffset);
+    } else {
+      const MarkShape& shape = Shapes[p][r];
+      mark.Layer = static_cast<std::uint8_t>(shape.row + rowOffset);
+      mark.Placement = static_cast<std::uint8_t>(shape.placement);
+      mark.BarCount = static_cast<std::uint8_t>(shape.bars == 0 ? run.BarCount : shape.bars);
+    }
     bool scheduled = false;
     for (int m = 0; m < member.MarkCount && !scheduled; ++m) scheduled = SameMark(member.Marks[static_cast<std::size_t>(m)], mark);
     if (scheduled) continue;

@@ -209,6 +209,54 @@ TBarChoice SelectBars(int lengthUnit, int m, int M, double width, double As, dou
 
 bool ValidRange(int first, int last) { return first >= 1 && last <= BarDiameterCount; }
 
+// Most middle bars tried beside a corner pair, and most bars tried in a second layer.
+constexpr int MostMiddleBars = 20;
+
+// A heavy face: the corner pair of index c with n2 middle bars of one size beside it and n3 bars of
+// one size in a second layer (none, or at least two, and no more than the outer layer holds), the
+// sizes from `low` to c. The outer layer's clear spacing with the corner bars' centres one and a
+// half diameters inside the faces must reach the largest bar and 3 cm, and `fits` must pass. The
+// least provided area wins, then the fewest bars.
+TBarChoice SelectManyBars(double b, int low, int c, double As, const std::function<bool(const TBarChoice&)>& fits) {
+  const double dc = d(c);
+  TBarChoice best;
+  int bestBars = 0;
+  for (int i2 = low; i2 <= c; ++i2) {
+    for (int n2 = 0; n2 <= MostMiddleBars; ++n2) {
+      const int outer = 2 + n2;
+      const double largest = n2 > 0 ? std::max(dc, d(i2)) : dc;
+      const double clear = (b - 3.0 * dc) / static_cast<double>(outer - 1) - largest;
+      if (clear < largest || clear < MinClearSpacing) break;  // more middle bars stand only closer
+      for (int i3 = low; i3 <= c; ++i3) {
+        for (int n3 = 0; n3 <= outer; n3 += n3 == 0 ? 2 : 1) {
+          if (n2 == 0 && n3 == 0) continue;  // the corner pair alone is pattern 1
+          const double area = 2.0 * a(c) + n2 * a(i2) + n3 * a(i3);
+          if (area < As) continue;
+          const int bars = outer + n3;
+          const bool better = best.Pattern == 0 || area < best.ProvidedArea - 1e-9 ||
+                              (area < best.ProvidedArea + 1e-9 && bars < bestBars);
+          if (!better) break;  // more bars of this size give only more area
+          TBarChoice w;
+          w.Pattern = ManyBarsPattern;
+          w.DiameterIndex1 = c;
+          w.BarCount1 = 2;
+          w.DiameterIndex2 = n2 > 0 ? i2 : 0;
+          w.BarCount2 = n2;
+          w.DiameterIndex3 = n3 > 0 ? i3 : 0;
+          w.BarCount3 = n3;
+          w.ProvidedArea = area;
+          w.ClearSpacing = clear;
+          if (fits && !fits(w)) continue;
+          best = w;
+          bestBars = bars;
+          break;
+        }
+      }
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 TBarChoice SelectBeamBars(int lengthUnit, int m, int M, double height, double width, double requiredArea) {
@@ -225,7 +273,8 @@ TBarChoice SelectRectangularColumnBars(int lengthUnit, int m, int M, double heig
 }
 
 TBarChoice SelectBeamBarsWithCorner(int lengthUnit, int m, int c, double height, double width,
-                                    double requiredArea, const std::function<bool(const TBarChoice&)>& fits) {
+                                    double requiredArea, const std::function<bool(const TBarChoice&)>& fits,
+                                    bool manyBars) {
   if (c < 1 || c > BarDiameterCount || m < 1) return {};
   const double As = requiredArea;
   const double b = ToCentimetres(lengthUnit, width);
@@ -287,23 +336,27 @@ TBarChoice SelectBeamBarsWithCorner(int lengthUnit, int m, int c, double height,
   AppendAgain(list, 3, 5, [b, dc](const TBarChoice&) { return b - 4.0 * dc; });
   AppendAgain(list, 4, 6, [b, dc](const TBarChoice& c) { return (b - 3.0 * dc) / 2.0 - dc / 2.0 - d(c.DiameterIndex2) / 2.0; });
 
-  if (list.empty()) return {};
+  const auto withSideBars = [h](TBarChoice choice) {
+    if (h >= SideBarHeight - SideBarHeightRoundOff) {
+      choice.SideDiameterIndex = SideBarIndex;
+      choice.SideBarCount = 2;
+    } else {
+      choice.SideBarCount = 0;
+    }
+    return choice;
+  };
   SortByProvidedArea(list);
-  for (TBarChoice c2 : list) {
+  for (const TBarChoice& c2 : list) {
     int x = c2.DiameterIndex1;
     if (c2.Pattern == 2 || c2.Pattern == 4 || c2.Pattern == 6) x = c2.DiameterIndex2;
     else if (c2.Pattern == 3) x = c2.DiameterIndex3;
     if (1.5 * d(x) > c2.ClearSpacing || c2.ClearSpacing < MinClearSpacing) continue;
     if (fits && !fits(c2)) continue;
-    if (h >= SideBarHeight - SideBarHeightRoundOff) {
-      c2.SideDiameterIndex = SideBarIndex;
-      c2.SideBarCount = 2;
-    } else {
-      c2.SideBarCount = 0;
-    }
-    return c2;
+    return withSideBars(c2);
   }
-  return {};
+  if (!manyBars) return {};
+  const TBarChoice many = SelectManyBars(b, low, c, As, fits);
+  return many.Pattern == 0 ? TBarChoice{} : withSideBars(many);
 }
 
 TBarChoice SelectColumnBars(int lengthUnit, int first, int last, double height, double width, double requiredArea) {
@@ -342,6 +395,27 @@ TBarChoice SelectColumnBars(int lengthUnit, int first, int last, double height, 
 
 void LayThirdBars(const TBarChoice& choice, int t, int s, TSpanThird& third) {
   assert(t >= 1 && t <= 3);
+  const auto run = [&](int r, int layer, int placement, int bars, int index) {
+    TBarRun& out = third.Runs[static_cast<std::size_t>(r)];
+    out.Layer = static_cast<std::uint8_t>(layer);
+    out.Placement = static_cast<std::uint8_t>(placement);
+    out.BarCount = static_cast<std::uint8_t>(bars);
+    out.DiameterIndex = static_cast<std::uint8_t>(index);
+    out.StartSpan = static_cast<std::uint8_t>(s);
+    out.StartFraction = (t - 1) / 3.0;
+    out.EndSpan = static_cast<std::uint8_t>(s);
+    out.EndFraction = t / 3.0;
+  };
+  if (choice.Pattern == ManyBarsPattern) {
+    // The corner pair, the middle bars of the outer layer (one bar or several), the second layer.
+    int r = 0;
+    run(r++, 1, 1, 2, choice.DiameterIndex1);
+    if (choice.BarCount2 > 0) run(r++, 1, choice.BarCount2 == 1 ? 2 : 3, choice.BarCount2, choice.DiameterIndex2);
+    if (choice.BarCount3 > 0) run(r++, 2, 1, choice.BarCount3, choice.DiameterIndex3);
+    third.Pattern = ManyBarsPattern;
+    third.RunCount = static_cast<std::uint8_t>(r);
+    return;
+  }
   if (choice.Pattern < 1 || choice.Pattern > 7) return;
   struct RunShape {
     int layer, placement, bars, group;
@@ -364,16 +438,8 @@ void LayThirdBars(const TBarChoice& choice, int t, int s, TSpanThird& third) {
   third.RunCount = static_cast<std::uint8_t>(runCounts[p]);
   for (int r = 0; r < runCounts[p]; ++r) {
     const RunShape& shape = shapes[p][r];
-    TBarRun& run = third.Runs[static_cast<std::size_t>(r)];
     const int index = shape.group == 1 ? choice.DiameterIndex1 : shape.group == 2 ? choice.DiameterIndex2 : choice.DiameterIndex3;
-    run.Layer = static_cast<std::uint8_t>(shape.layer);
-    run.Placement = static_cast<std::uint8_t>(shape.placement);
-    run.BarCount = static_cast<std::uint8_t>(p == 7 ? choice.BarCount1 : shape.bars);
-    run.DiameterIndex = static_cast<std::uint8_t>(index);
-    run.StartSpan = static_cast<std::uint8_t>(s);
-    run.StartFraction = (t - 1) / 3.0;
-    run.EndSpan = static_cast<std::uint8_t>(s);
-    run.EndFraction = t / 3.0;
+    run(r, shape.layer, shape.placement, p == 7 ? choice.BarCount1 : shape.bars, index);
   }
 }
 

@@ -11,6 +11,8 @@ namespace quorvat {
 
 // One candidate arrangement of bars on a face. Groups: 1 the corner pair (the perimeter bars for
 // pattern 7), 2 one middle bar, 3 a middle pair. Pattern 0 is the empty choice: nothing fits.
+// Pattern 8 is a heavy face the six patterns cannot carry: the corner pair, `BarCount2` middle bars
+// of group 2 beside it in the outer layer and `BarCount3` bars of group 3 in a second layer.
 struct TBarChoice {
   std::uint8_t Pattern = 0;
   int DiameterIndex1 = 0;
@@ -28,6 +30,13 @@ struct TBarChoice {
 // Largest bar count a bar run can hold (a byte).
 inline constexpr int MaxBarsInRun = 255;
 
+// The pattern of a heavy beam face (see TBarChoice).
+inline constexpr std::uint8_t ManyBarsPattern = 8;
+
+// The row of a beam's side bars, in the runs of its bottom thirds (after the pattern's own runs)
+// and in its marks: rows 1 to 4 are the layers of the two faces.
+inline constexpr std::uint8_t SideBarLayer = 5;
+
 // Each selection takes the length unit of `height` and `width` (codes of core/LengthUnitFactor.h:
 // the model's unit), a diameter-index range of core's bar table and a required area in cm2.
 
@@ -40,8 +49,12 @@ TBarChoice SelectRectangularColumnBars(int lengthUnit, int m, int M, double heig
 // The six patterns with the corner diameter fixed at index c, the other bars from max(c-2, m) to c;
 // a section at least 70 cm high also gets two 10 mm side bars in the choice. `fits`, when given,
 // is a further test every candidate must pass (the clear spacing of the bars as they stand).
+// With `manyBars`, when none of the six serves, pattern 8: as many middle bars and second-layer
+// bars as the area needs, the least provided area that passes the tests (fewest bars among equal
+// areas).
 TBarChoice SelectBeamBarsWithCorner(int lengthUnit, int m, int c, double height, double width,
-                                    double requiredArea, const std::function<bool(const TBarChoice&)>& fits = {});
+                                    double requiredArea, const std::function<bool(const TBarChoice&)>& fits = {},
+                                    bool manyBars = false);
 // Bars round the perimeter of a circular section (width 0, height the diameter) or of a
 // rectangle: the smallest diameter of first..last whose count gives the area within 1.2 times.
 TBarChoice SelectColumnBars(int lengthUnit, int first, int last, double height, double width, double requiredArea);

@@ -2,6 +2,7 @@
 #include "reinforcement/BeamLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/LengthUnitFactor.h"
@@ -129,6 +130,12 @@ std::array<std::vector<int>, 2> LayersOf(const TBarChoice& c) {
     case 4: return {{{c1, c1, c2, c3, c3}, {}}};
     case 5: return {{{c1, c1}, {c3, c3}}};
     case 6: return {{{c1, c1, c2}, {c3, c3}}};
+    case ManyBarsPattern: {
+      std::array<std::vector<int>, 2> layers{{{c1, c1}, {}}};
+      layers[0].insert(layers[0].end(), static_cast<std::size_t>(std::max(c.BarCount2, 0)), c2);
+      layers[1].assign(static_cast<std::size_t>(std::max(c.BarCount3, 0)), c3);
+      return layers;
+    }
     default: return {};
   }
 }
@@ -152,16 +159,11 @@ bool ChoiceFits(const TBarChoice& choice, const FaceSection& face) {
   return true;
 }
 
-struct ZonePlan {
-  TBarChoice choice;
-  bool fits = true;
-};
-
 // Chooses one set of bars for every zone of a face with corner index c: the zone's largest
-// required area on its narrowest span. `checked`: only choices whose layers keep the code's clear
-// spacing. False when a zone gets no bars.
+// required area on its narrowest span, only bars whose layers keep the code's clear spacing. A zone
+// for which none fit gets the empty choice. False when a zone gets no bars.
 bool PlanZones(TDetailingMember& member, const ArrangementWork& work, const std::vector<Zone>& zones, int c, bool top,
-               bool checked, std::vector<ZonePlan>& plans) {
+               bool manyBars, std::vector<TBarChoice>& plans) {
   plans.clear();
   bool all = true;
   const double toCm = LengthUnitFactor(work.lengthUnit, LengthUnitCentimetre);
@@ -179,49 +181,106 @@ bool PlanZones(TDetailingMember& member, const ArrangementWork& work, const std:
       if (k == 0 || span.SectionH > face.height) face.height = span.SectionH;
     }
     face.width = width * toCm;
-    ZonePlan plan;
     const auto fits = [&face](const TBarChoice& choice) { return ChoiceFits(choice, face); };
-    plan.choice = checked ? SelectBeamBarsWithCorner(work.lengthUnit, work.setting.MinDiameter, c, face.height, width,
-                                                     required, fits)
-                          : SelectBeamBarsWithCorner(work.lengthUnit, work.setting.MinDiameter, c, face.height, width,
-                                                     required);
-    plan.fits = plan.choice.Pattern != 0 && ChoiceFits(plan.choice, face);
-    if (plan.choice.Pattern == 0) all = false;
-    plans.push_back(plan);
+    plans.push_back(
+        SelectBeamBarsWithCorner(work.lengthUnit, work.setting.MinDiameter, c, face.height, width, required, fits,
+                                 manyBars));
+    if (plans.back().Pattern == 0) all = false;
   }
   return all;
 }
 
 // Lays a face: the zones with the member's corner index, or the next larger corner bars where a
-// zone's bars do not fit in their layers or do not reach its area; when no corner size of the
-// range serves every zone, the member's own corner index without the spacing test.
-void LayFace(TDetailingMember& member, ArrangementWork& work, bool top) {
+// zone's bars do not fit in their layers or do not reach its area. When the six patterns serve no
+// corner size of the range, heavy zones take more bars (pattern 8), again from the member's corner
+// index up. When even that serves no size, the largest lays the zones it serves and the others stay
+// empty: the check after the layout names them, and the member is not drawn with bars closer than
+// the code allows or with less steel than its design. Answers the number of thirds left empty.
+int LayFace(TDetailingMember& member, ArrangementWork& work, bool top) {
   int& corner = top ? work.topCornerIndex : work.bottomCornerIndex;
   const int largest = std::max(corner, work.setting.MaxDiameter);
   std::vector<Zone> zones;
-  std::vector<ZonePlan> plans;
+  std::vector<TBarChoice> plans;
   bool laid = false;
-  for (int c = corner; c <= largest && !laid; ++c) {
-    zones = top ? TopZones(member, c) : BottomZones(member);
-    if (PlanZones(member, work, zones, c, top, true, plans)) {
-      corner = c;
-      laid = true;
+  for (const bool manyBars : {false, true}) {
+    for (int c = corner; c <= largest && !laid; ++c) {
+      zones = top ? TopZones(member, c) : BottomZones(member);
+      laid = PlanZones(member, work, zones, c, top, manyBars, plans) || (manyBars && c == largest);
+      if (laid) corner = c;
     }
   }
-  if (!laid) {
-    zones = top ? TopZones(member, corner) : BottomZones(member);
-    PlanZones(member, work, zones, corner, top, false, plans);
-  }
+  int empty = 0;
   for (std::size_t z = 0; z < zones.size(); ++z) {
     const Zone& zone = zones[z];
-    const ZonePlan& plan = plans[z];
-    if (plan.choice.Pattern == 0) work.emptyThirds += static_cast<int>(zone.thirds.size());
-    else if (!plan.fits) ++work.tightPlaces;
+    const TBarChoice& plan = plans[z];
+    if (plan.Pattern == 0) empty += static_cast<int>(zone.thirds.size());
     for (const ThirdRef& ref : zone.thirds) {
       TSpanThird& third = Third(member, top, ref.span, ref.third);
-      LayThirdBars(plan.choice, ref.third, ref.span, third);
+      LayThirdBars(plan, ref.third, ref.span, third);
       if (zone.extended) SetExtraExtent(third, zone.extras);
     }
+  }
+  work.emptyThirds += empty;
+  return empty;
+}
+
+// Side bars: a span deeper than 700 mm gets bars on both side faces at levels spread evenly
+// between its top and bottom bars, no level more than 400 mm from the next, each bar at least
+// 0.1 % of the concrete it serves (the distance between levels times half the web's width, at most
+// 200 mm); never smaller than 10 mm.
+constexpr double SideBarDepth = 70.0;         // cm: deeper spans get side bars
+constexpr double SideBarLevelPitch = 40.0;    // cm
+constexpr double SideBarAreaRatio = 0.001;
+constexpr double SideBarServedWidth = 20.0;   // cm: the most of the web one bar serves
+constexpr int LeastSideBarIndex = 3;          // 10 mm
+
+struct SideBars {
+  int count = 0;  // on both faces together
+  int index = 0;
+  bool operator==(const SideBars&) const = default;
+};
+
+SideBars SideBarsOf(const TDetailingSpan& span, const ArrangementWork& work) {
+  const double toCm = LengthUnitFactor(work.lengthUnit, LengthUnitCentimetre);
+  const double h = span.SectionH * toCm;
+  const double b = span.SectionB * toCm;
+  if (!(h > SideBarDepth + 1e-9)) return {};
+  const auto edge = [](double cover, int corner) {
+    return std::max(cover, corner > 0 ? CornerEdgeFactor * BarDiameter(corner) : 0.0);
+  };
+  const double between = h - edge(work.topCover, work.topCornerIndex) - edge(work.bottomCover, work.bottomCornerIndex);
+  const int levels = std::max(1, static_cast<int>(std::ceil(between / SideBarLevelPitch - 1e-9)) - 1);
+  const double pitch = between / (levels + 1);
+  const double least = SideBarAreaRatio * pitch * std::min(b / 2.0, SideBarServedWidth);
+  int index = LeastSideBarIndex;
+  while (index < BarDiameterCount && BarArea(index) < least) ++index;
+  return {2 * levels, index};
+}
+
+// Adds the side bars of every deep span to its bottom thirds, after the pattern's runs: one run
+// over each stretch of neighbouring spans that take the same bars.
+void LaySideBars(TDetailingMember& member, const ArrangementWork& work) {
+  const int n = member.SpanCount;
+  int s = 1;
+  while (s <= n) {
+    const SideBars bars = SideBarsOf(Span(member, s), work);
+    int last = s;
+    while (last < n && SideBarsOf(Span(member, last + 1), work) == bars) ++last;
+    if (bars.count > 0) {
+      for (int j = s; j <= last; ++j) {
+        for (TSpanThird& third : Span(member, j).Face1) {
+          if (third.RunCount >= MaxBarRunsPerThird) continue;
+          TBarRun& run = third.Runs[third.RunCount++];
+          run = {};
+          run.Layer = SideBarLayer;
+          run.Placement = 1;
+          run.BarCount = static_cast<std::uint8_t>(bars.count);
+          run.DiameterIndex = static_cast<std::uint8_t>(bars.index);
+          SetExtent(run, s, 0.0, last, 1.0);
+        }
+      }
+    }
+    s = last + 1;
   }
 }
 
@@ -246,17 +305,19 @@ void ArrangeBeamBars(TDetailingMember& member, ArrangementWork& work) {
 
 void LayBeamBars(TDetailingMember& member, ArrangementWork& work) {
   const int n = member.SpanCount;
-  if (!work.topCornerMet) work.notes.push_back({ArrangementProblem::TopCornerNotMet, 0});
-  if (!work.bottomCornerMet) work.notes.push_back({ArrangementProblem::BottomCornerNotMet, 0});
-
-  LayFace(member, work, true);
-  LayFace(member, work, false);
+  // A face whose largest area no corner pattern meets is said only when its bars could not all be
+  // laid: more bars in more layers may serve it.
+  if (LayFace(member, work, true) > 0 && !work.topCornerMet) work.notes.push_back({ArrangementProblem::TopCornerNotMet, 0});
+  if (LayFace(member, work, false) > 0 && !work.bottomCornerMet) {
+    work.notes.push_back({ArrangementProblem::BottomCornerNotMet, 0});
+  }
 
   // The corner bars of both faces run over the whole beam.
   for (int s = 1; s <= n; ++s) {
     for (TSpanThird& third : Span(member, s).Face2) SetExtent(third.Runs[0], 1, 0.0, n, 1.0);
     for (TSpanThird& third : Span(member, s).Face1) SetExtent(third.Runs[0], 1, 0.0, n, 1.0);
   }
+  LaySideBars(member, work);
 }
 
 }  // namespace quorvat

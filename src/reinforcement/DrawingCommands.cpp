@@ -22,13 +22,13 @@ namespace {
 
 // The job beside the model. An unnamed model has no place for it: the job is refused with the
 // message of a job that cannot be written, rather than written into whatever folder is current.
-bool WriteJobBesideModel(const Model& model, Reporter& reporter) {
+bool WriteJobBesideModel(const Model& model, Reporter& reporter, std::vector<std::string>* notes = nullptr) {
   const std::string path = model.ModelBaseName + DrawingJobExtension;
   if (model.ModelFileName.empty() || model.ModelBaseName.empty()) {
     reporter.ShowMessageBox(GetText(DrawingText::JobNotSaved) + path);
     return false;
   }
-  return WriteDrawingJobFile(model, path, reporter);
+  return WriteDrawingJobFile(model, path, reporter, notes);
 }
 
 // Whether a file was written at or after `since` (a second of slack for file systems whose times
@@ -98,7 +98,8 @@ std::string DrawingsWrittenMessage(const std::vector<std::string>& paths) {
 
 DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const ProgramStart& start) {
   if (RefusedAsNothingDrawable(model, reporter)) return DrawingExportEnd::NotStarted;
-  if (!WriteJobBesideModel(model, reporter)) return DrawingExportEnd::NotStarted;
+  std::vector<std::string> notes;  // what the beams' laps and anchorages could not keep
+  if (!WriteJobBesideModel(model, reporter, &notes)) return DrawingExportEnd::NotStarted;
   // Another model's path, left by another command or instance, would make the generator draw that
   // model's job.
   if (std::string error; !WriteSysFile(model.WorkFolder, model.ModelFileName, &error)) {
@@ -120,6 +121,7 @@ DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const Pr
     // The members the drawings leave out are named with the drawings, each with why.
     std::string message = DrawingsWrittenMessage(written);
     for (const std::string& line : LeftOutLines(model)) message += "\n" + line;
+    for (const std::string& note : notes) message += "\n" + note;
     reporter.ShowMessageBox(message);
     return DrawingExportEnd::Drawn;
   }

@@ -32,7 +32,8 @@ enum class DrawingExportEnd {
 // (WhyLeftOut, DrawableMembers.h); when that leaves none, or a job or path file cannot be written,
 // the command stops before the generator runs, naming every member left out and why. When the
 // generator has done its work, a message names the folder and every drawing it wrote, then each
-// member left out and why. The drawings are not opened.
+// member left out and why, then whatever the beams' laps and anchorages could not keep
+// (WriteDrawingJob's notes). The drawings are not opened.
 DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const ProgramStart& start);
 
 // The name of the first detailing member with a span third whose stirrup spacing is not above 0

@@ -17,6 +17,10 @@
 #include "core/SectionAlong.h"
 #include "reinforcement/BarDiameterTable.h"
 #include "reinforcement/BarLaps.h"
+#include "reinforcement/BarSelection.h"
+#include "reinforcement/BeamLapPlacing.h"
+#include "reinforcement/ReinforcementTexts.h"
+#include "core/Tcvn3.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingTexts.h"
 #include "reinforcement/StockLengthSetting.h"
@@ -90,12 +94,16 @@ int BeamBarCode(int layer) {
     case 2: return 3;
     case 3: return 1;
     case 4: return 2;
+    case SideBarLayer: return SideBarLayer;  // the side bars, both faces together
     default: return 0;
   }
 }
 
-int BeamBarCount(int placement) {
-  switch (placement) {
+// The bars of a beam mark: its own count (a heavy face's middle bars and second layer, the side
+// bars), or by its placement for a mark that carries none.
+int BeamBarCount(const TBarRun& mark) {
+  if (mark.BarCount > 0) return mark.BarCount;
+  switch (mark.Placement) {
     case 1: return 2;
     case 2: return 1;
     case 3: return 2;
@@ -364,15 +372,124 @@ BeamBarGeometry BarGeometry(const TDetailingMember& beam, double unitsPerMetre) 
   return geometry;
 }
 
+// One line of a beam's bars in the job: `count` bars of mark `mark` (from 1) over one piece.
+struct BeamJobLine {
+  int mark = 0;
+  int count = 0;
+  BeamBar piece;
+};
+
+// A bottom bar stopped where the soffit steps whose straight end in the support is shorter than
+// its anchorage.
+struct ShortAnchorage {
+  double diameter = 0.0;  // mm
+  int support = 0;
+  double available = 0.0;  // model units
+  double needed = 0.0;
+};
+
+struct BeamBarPlan {
+  std::vector<BeamJobLine> lines;
+  std::vector<LapProblem> laps;
+  std::vector<ShortAnchorage> anchorages;
+};
+
+// A bar ends this far inside a support's far face, as the generator runs it in (metres).
+constexpr double SupportEndCover = 0.05;
+// Depths closer than this (metres) are the same: the soffit does not step.
+constexpr double SameDepth = 0.001;
+
+// The inner supports k (2..n) where the beam's depth changes: with the tops flush, the soffit steps.
+bool SoffitSteps(const BeamBarGeometry& g, int k) {
+  const int n = static_cast<int>(g.spanDepths.size());
+  if (k < 2 || k > n) return false;
+  return std::fabs(g.spanDepths[static_cast<std::size_t>(k - 2)] - g.spanDepths[static_cast<std::size_t>(k - 1)]) >
+         SameDepth * g.unitsPerMetre;
+}
+
+// A bottom bar that runs through supports where the soffit steps is stopped in each of them: the
+// bar of the deeper span runs in to the support's far face less the end cover (its anchorage is
+// what that gives); the bar of the shallower span, which lies inside the deeper beam, runs on
+// straight past the support until its anchorage is reached from the support's near face.
+std::vector<BeamBar> StopAtSoffitSteps(const BeamBar& bar, const BeamBarGeometry& g, double anchorage,
+                                       double diameter, std::vector<ShortAnchorage>& shortOnes) {
+  const double u = g.unitsPerMetre;
+  const double grid = u / 100.0;
+  const auto up = [grid](double x) { return std::ceil(x / grid - 1e-9) * grid; };
+  std::vector<BeamBar> parts;
+  BeamBar part = bar;
+  for (int k = bar.startSpan + 1; k <= bar.endSpan; ++k) {
+    if (!SoffitSteps(g, k)) continue;
+    const double before = g.spanLengths[static_cast<std::size_t>(k - 2)];
+    const double width = g.supportWidths[static_cast<std::size_t>(k - 1)];
+    const bool leftShallower = g.spanDepths[static_cast<std::size_t>(k - 2)] < g.spanDepths[static_cast<std::size_t>(k - 1)];
+    const double available = width - SupportEndCover * u;
+    const double beyond = up(anchorage - width / 2);  // from the support's centre line
+    BeamBar left = part;
+    left.endSpan = k - 1;
+    left.endPos = before;
+    BeamBar right = bar;
+    right.startSpan = k;
+    right.startPos = 0.0;
+    if (available < anchorage) {
+      if (leftShallower) {
+        left.endSpan = k;
+        left.endPos = std::min(beyond, g.spanLengths[static_cast<std::size_t>(k - 1)]);
+      } else {
+        right.startSpan = k - 1;
+        right.startPos = std::max(before - beyond, 0.0);
+      }
+      // The deeper span's bar can go no further than the support.
+      shortOnes.push_back({diameter, k, available, anchorage});
+    }
+    parts.push_back(left);
+    part = right;
+  }
+  parts.push_back(part);
+  return parts;
+}
+
+// The lines of a beam's marks: bottom bars stopped where the soffit steps, then every face's bars
+// lapped where they are longer than the stock, the laps of neighbouring bars staggered.
+BeamBarPlan BeamBarLines(const TDetailingMember& member, const BeamBarGeometry& geometry,
+                         const LapMaterials* materials, double stockLength, double unitsPerMetre) {
+  BeamBarPlan plan;
+  std::array<std::vector<FaceMark>, 3> faces;  // bottom, top, side bars
+  for (int m = 0; m < member.MarkCount && m < MaxBarMarks; ++m) {
+    const TBarRun& mark = member.Marks[static_cast<std::size_t>(m)];
+    const double diameter = DiameterMillimetres(mark.DiameterIndex);
+    const int face = mark.Layer == SideBarLayer ? 2 : mark.Layer == 3 || mark.Layer == 4 ? 1 : 0;
+    const BeamBar bar{mark.StartSpan, BarEnd(member, mark.StartSpan, mark.StartFraction, unitsPerMetre), mark.EndSpan,
+                      BarEnd(member, mark.EndSpan, mark.EndFraction, unitsPerMetre), face == 1};
+    const double lap = diameter > 0 ? LapLength(diameter, materials) * unitsPerMetre : 0.0;
+    std::vector<BeamBar> parts{bar};
+    if (face == 0 && diameter > 0) {
+      const double anchorage = AnchorageLength(diameter, BarStress::Tension, materials) * unitsPerMetre;
+      parts = StopAtSoffitSteps(bar, geometry, anchorage, diameter, plan.anchorages);
+    }
+    for (const BeamBar& part : parts) faces[static_cast<std::size_t>(face)].push_back({m + 1, part, BeamBarCount(mark), diameter, lap});
+  }
+  for (const std::vector<FaceMark>& face : faces) {
+    for (const FaceLine& line : PlaceFaceLaps(face, geometry, stockLength, plan.laps)) {
+      plan.lines.push_back({line.mark, line.count, line.piece});
+    }
+  }
+  // In mark order, the pieces of a mark in the order they were laid.
+  std::stable_sort(plan.lines.begin(), plan.lines.end(),
+                   [](const BeamJobLine& a, const BeamJobLine& b) { return a.mark < b.mark; });
+  return plan;
+}
+
 // The generator reads every length of a job in metres (its drawings scale metres to paper), while
 // the detailing members keep the model's unit: the writer turns each length into metres. Bar
 // diameters (mm) and stirrup spacings (cm in the members, mm in the job) do not depend on it.
 class JobWriter {
  public:
-  // `stockLength` in metres: beam bars longer than that are written as lapped pieces.
-  JobWriter(std::ostream& out, const Model& model, double stockLength)
+  // `stockLength` in metres: beam bars longer than that are written as lapped pieces. What the
+  // laps and anchorages could not keep goes into `notes` when given.
+  JobWriter(std::ostream& out, const Model& model, double stockLength, std::vector<std::string>* notes)
       : out_(out), model_(model), unitsPerMetre_(model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0),
-        stockLength_(stockLength) {}
+        stockLength_(stockLength), notes_(notes) {}
 
   void Line(const std::string& text) { out_ << text << "\r\n"; }
 
@@ -398,21 +515,14 @@ class JobWriter {
     const BeamBarGeometry geometry = BarGeometry(member, unitsPerMetre_);
     const std::optional<LapMaterials> materials = MemberLapMaterials(model_, member);
     std::vector<std::string> bars;
-    for (int m = 0; m < member.MarkCount && m < MaxBarMarks; ++m) {
-      const TBarRun& mark = member.Marks[static_cast<std::size_t>(m)];
-      const double diameter = DiameterMillimetres(mark.DiameterIndex);
-      const std::string kind =
-          Real(diameter, 0) + Integer(BeamBarCode(mark.Layer), 5) + Integer(BeamBarCount(mark.Placement), 5);
-      const BeamBar bar{mark.StartSpan, BarEnd(member, mark.StartSpan, mark.StartFraction, unitsPerMetre_),
-                        mark.EndSpan, BarEnd(member, mark.EndSpan, mark.EndFraction, unitsPerMetre_),
-                        mark.Layer == 3 || mark.Layer == 4};
-      const double lap = LapLength(diameter, materials ? &*materials : nullptr) * unitsPerMetre_;
-      const std::vector<BeamBar> pieces =
-          diameter > 0 ? SplitAtLaps(bar, geometry, stockLength_ * unitsPerMetre_, lap) : std::vector<BeamBar>{bar};
-      for (const BeamBar& piece : pieces) {
-        bars.push_back(kind + Length(piece.startPos) + Integer(piece.startSpan, 10) + Length(piece.endPos) +
-                       Integer(piece.endSpan, 10));
-      }
+    const BeamBarPlan plan =
+        BeamBarLines(member, geometry, materials ? &*materials : nullptr, stockLength_ * unitsPerMetre_, unitsPerMetre_);
+    Notes(member, plan);
+    for (const BeamJobLine& line : plan.lines) {
+      const TBarRun& mark = member.Marks[static_cast<std::size_t>(line.mark - 1)];
+      bars.push_back(Real(DiameterMillimetres(mark.DiameterIndex), 0) + Integer(BeamBarCode(mark.Layer), 5) +
+                     Integer(line.count, 5) + Length(line.piece.startPos) + Integer(line.piece.startSpan, 10) +
+                     Length(line.piece.endPos) + Integer(line.piece.endSpan, 10));
     }
     Line("TCL " + std::to_string(bars.size()));
     for (const std::string& bar : bars) Line(bar);
@@ -631,15 +741,65 @@ class JobWriter {
     }
   }
 
+  // The engineer's notes on a beam's laps and anchorages: member, bars and place.
+  void Notes(const TDetailingMember& member, const BeamBarPlan& plan) {
+    if (notes_ == nullptr) return;
+    const std::string name = Tcvn3ToUtf8(member.Name.view());
+    const SpanPlaces place(SpanLengths(member));
+    for (const LapProblem& problem : plan.laps) {
+      const TBarRun& mark = member.Marks[static_cast<std::size_t>(problem.mark - 1)];
+      const std::string face = GetText(mark.Layer == SideBarLayer ? DrawingText::SideBars
+                                       : mark.Layer >= 3            ? ReinforcementText::FaceTop
+                                                                    : ReinforcementText::FaceBottom);
+      const std::string diameter = std::to_string(static_cast<int>(problem.diameter));
+      const auto [span, at] = place.SpanAndPosition(problem.place);
+      if (problem.tooLong) {
+        notes_->push_back(FormatText(DrawingText::BarLongerThanStock, {name, face, diameter, std::to_string(span)}));
+      } else {
+        notes_->push_back(FormatText(DrawingText::LapOutsideZone,
+                                     {name, face, diameter, FixedText(at / unitsPerMetre_, 2), std::to_string(span)}));
+      }
+    }
+    for (const ShortAnchorage& a : plan.anchorages) {
+      notes_->push_back(FormatText(DrawingText::AnchorageShort,
+                                   {name, std::to_string(static_cast<int>(a.diameter)), std::to_string(a.support),
+                                    FixedText(a.available / unitsPerMetre_ * 1000, 0),
+                                    FixedText(a.needed / unitsPerMetre_ * 1000, 0)}));
+    }
+  }
+
+  // Places along a beam, from the start of span 1, as span and distance into it.
+  class SpanPlaces {
+   public:
+    explicit SpanPlaces(std::vector<double> lengths) : lengths_(std::move(lengths)) {}
+    std::pair<int, double> SpanAndPosition(double x) const {
+      int span = 1;
+      while (span < static_cast<int>(lengths_.size()) && x > lengths_[static_cast<std::size_t>(span - 1)]) {
+        x -= lengths_[static_cast<std::size_t>(span - 1)];
+        ++span;
+      }
+      return {span, x};
+    }
+
+   private:
+    std::vector<double> lengths_;
+  };
+  static std::vector<double> SpanLengths(const TDetailingMember& member) {
+    std::vector<double> lengths;
+    for (int j = 1; j <= member.SpanCount && j <= MaxDetailingSpans; ++j) lengths.push_back(Span(member, j).Length);
+    return lengths;
+  }
+
   std::ostream& out_;
   const Model& model_;
   double unitsPerMetre_;
   double stockLength_;
+  std::vector<std::string>* notes_;
 };
 
 }  // namespace
 
-void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength) {
+void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, std::vector<std::string>* notes) {
   const auto& members = model.DetailingMembers;
   if (members.Empty()) return;
   // Only the members whose steel covers their design are drawn (DrawableMembers.h).
@@ -650,7 +810,7 @@ void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength) 
     beams += drawn(n, BeamKind) ? 1 : 0;
     columns += drawn(n, ColumnKind) ? 1 : 0;
   }
-  JobWriter writer(out, model, stockLength);
+  JobWriter writer(out, model, stockLength, notes);
   writer.Line(DrawingJobTitle);
   // The last number is the drawing mode: separate beam and column drawings.
   writer.Line(std::to_string(beams) + "  " + std::to_string(columns) + "  0");
@@ -678,9 +838,10 @@ void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength) 
   for (const std::string& line : materials) writer.Line(line);
 }
 
-bool WriteDrawingJobFile(const Model& model, const std::string& path, Reporter& reporter) {
+bool WriteDrawingJobFile(const Model& model, const std::string& path, Reporter& reporter,
+                         std::vector<std::string>* notes) {
   std::ostringstream job;
-  WriteDrawingJob(model, job, ReadStockLength(model.WorkFolder));
+  WriteDrawingJob(model, job, ReadStockLength(model.WorkFolder), notes);
   if (!WriteFileAtomically(path, job.str())) {
     reporter.ShowMessageBox(GetText(DrawingText::JobNotSaved) + path);
     return false;

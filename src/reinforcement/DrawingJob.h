@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/Bien.h"
 #include "core/Reporter.h"
@@ -40,11 +41,18 @@ inline constexpr char DrawingJobExtension[] = ".dlt";
 // below the beam's top where the bars stop, the leg they are bent into and the side it turns to
 // (-1 left, 1 right, 0 each face towards the other). The column is labelled with the
 // architectural axis that runs along it, else with the labels the beams meeting it carry there.
-void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength = DefaultStockLength);
+//
+// A beam's bottom bars stop in each support where its soffit steps (BeamBarLines); bars longer
+// than the stock are lapped with the laps of neighbouring bars staggered (BeamLapPlacing.h). What
+// could not be kept (a lap outside the places laps belong, a bar the stock cannot carry, a bar
+// stopped short of its anchorage) is said in `notes`, one line each, when given.
+void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength = DefaultStockLength,
+                     std::vector<std::string>* notes = nullptr);
 
 // Writes the job to `path` through a safe write (the old file stays until the new one is complete),
 // with the stock length of the model's work folder's Qvt.ini.
 // A file that cannot be written shows text 2700 followed by the path, and gives false.
-bool WriteDrawingJobFile(const Model& model, const std::string& path, Reporter& reporter);
+bool WriteDrawingJobFile(const Model& model, const std::string& path, Reporter& reporter,
+                         std::vector<std::string>* notes = nullptr);
 
 }  // namespace quorvat

@@ -115,12 +115,17 @@ struct Dim {
   double x1, y1, x2, y2;
 };
 
+// A dimension whose text the writer moved out of a neighbour's way carries none (a single blank):
+// its text is the TEXT entity written right after it.
 inline std::vector<Dim> DimsOf(const std::vector<Entity>& entities) {
   std::vector<Dim> dims;
-  for (const Entity& e : entities) {
+  for (std::size_t n = 0; n < entities.size(); ++n) {
+    const Entity& e = entities[n];
     if (e.type != "DIMENSION") continue;
     const double ox = e.points[4].x - e.points[0].x, oy = e.points[4].y - e.points[0].y;
-    dims.push_back({e.text, e.points[3].x - ox, e.points[3].y - oy, e.points[0].x, e.points[0].y});
+    std::string text = e.text;
+    if (text == " " && n + 1 < entities.size() && entities[n + 1].type == "TEXT") text = entities[n + 1].text;
+    dims.push_back({text, e.points[3].x - ox, e.points[3].y - oy, e.points[0].x, e.points[0].y});
   }
   return dims;
 }
@@ -140,6 +145,19 @@ inline EntityCounts CountsByLayerAndType(const std::vector<Entity>& entities) {
 }
 
 // The entities of one type on one layer, in order.
+// Whether `text` has a line under it on its layer (an underlined title): a line whose middle lies
+// under the text's point, less than 10 units below it.
+inline bool Underlined(const std::vector<Entity>& entities, const Entity& text) {
+  if (text.points.empty()) return false;
+  for (const Entity& e : entities) {
+    if (e.type != "LINE" || e.layer != text.layer || e.points.size() < 2) continue;
+    const double mx = (e.points[0].x + e.points[1].x) / 2;
+    const double my = (e.points[0].y + e.points[1].y) / 2;
+    if (std::abs(mx - text.points[0].x) < 1e-3 && my < text.points[0].y && my > text.points[0].y - 10) return true;
+  }
+  return false;
+}
+
 inline std::vector<Entity> OnLayer(const std::vector<Entity>& entities, const std::string& layer,
                                    const std::string& type = "LINE") {
   std::vector<Entity> out;

@@ -13,6 +13,7 @@
 
 using namespace quorvat::drawgen;
 using drawgentest::Entity;
+using drawgentest::Underlined;
 using drawgentest::ExpectLine;
 using drawgentest::OnLayer;
 
@@ -64,8 +65,9 @@ std::vector<std::string> Texts(const std::vector<Entity>& entities, const std::s
 std::vector<std::string> Titles(const std::vector<Entity>& entities) {
   std::vector<std::string> titles;
   int scales = 0;
-  for (const std::string& text : Texts(entities, "Gchan")) {
-    if (text.rfind("%%u", 0) == 0) titles.push_back(text);
+  for (const Entity& e : OnLayer(entities, "Gchan", "TEXT")) {
+    const std::string& text = e.text;
+    if (Underlined(entities, e)) titles.push_back(text);
     if (text.size() >= 5 && text.substr(text.size() - 5) == " 1:20") ++scales;
   }
   EXPECT_EQ(scales, static_cast<int>(titles.size())) << "a scale under every title";
@@ -161,7 +163,7 @@ TEST(BeamCrossSection, BeamDriverDrawsEverySectionAndKeepsTheScheduleReference) 
   data.Beams[1].CutSections[2] = WorkedSection();
   data.Beams[1].CutSections[2].StirrupSpacing = 100;
   const auto entities = beam.Draw([](DrawContext& c) { DrawBeamSections(c, 1); });
-  EXPECT_EQ(Titles(entities), (std::vector<std::string>{"%%u1-1%%u", "%%u2-2%%u"}));
+  EXPECT_EQ(Titles(entities), (std::vector<std::string>{"1-1", "2-2"}));
   EXPECT_EQ(data.BeamWorkList[1], 150 + 2 * 80 + 20);
   // Section 2's top-left corner, 80 units on from section 1's.
   const auto outline = OnLayer(entities, "0");
@@ -176,7 +178,7 @@ TEST(BeamCrossSection, CombinedDriverDrawsOneSectionOfTheTable) {
   data.CombinedBeamCuts[6] = WorkedSection();
   data.CombinedBeamCuts[6].BottomCornerBars = {2, 1, 18};
   const auto entities = beam.Draw([](DrawContext& c) { DrawCombinedBeamSection(c, 6); });
-  EXPECT_EQ(Titles(entities), (std::vector<std::string>{"%%u6-6%%u"}));
+  EXPECT_EQ(Titles(entities), (std::vector<std::string>{"6-6"}));
   const auto outline = OnLayer(entities, "0");
   ASSERT_EQ(outline.size(), 24u);
   ExpectLine(outline[0], 150 + 80, -80, 150 + 80 + 11, -80, "combined section 6's top edge");
@@ -324,10 +326,11 @@ TEST(BeamSectionParts, StirrupCalloutClearsTheRightSlab) {
 TEST(BeamSectionParts, TitlesAreUnderlinedAboveTheTopEdge) {
   for (const char* name : {"1-1", "12-12"}) {
     Section s;
-    const auto titles =
-        OnLayer(s.Draw([&](DrawContext& context) { DrawBeamSectionTitle(context, name); }), "Gchan", "TEXT");
+    const auto drawn = s.Draw([&](DrawContext& context) { DrawBeamSectionTitle(context, name); });
+    const auto titles = OnLayer(drawn, "Gchan", "TEXT");
     ASSERT_EQ(titles.size(), 2u);
-    EXPECT_EQ(titles[0].text, "%%u" + std::string(name) + "%%u");
+    EXPECT_EQ(titles[0].text, std::string(name));
+    EXPECT_TRUE(Underlined(drawn, titles[0])) << name;
     ExpectPoint({titles[0].points[0].x, titles[0].points[0].y}, X0 + 5.5, Y0 + 15, name, 6e-4);
     // The scale under it: half the title's 3.75, a gap of 1 and half the scale's 2 lower.
     ExpectPoint({titles[1].points[0].x, titles[1].points[0].y}, X0 + 5.5, Y0 + 15 - 3.875, name, 6e-4);

@@ -278,7 +278,8 @@ TEST(BeamTitle, UnderlinedNameKeepsItsBytes) {
   const auto entities = marks.Draw([](DrawContext& c) { DrawBeamTitle(c, 1); });
   const auto titles = OnLayer(entities, "Gchan", "TEXT");
   ASSERT_EQ(titles.size(), 2u);
-  EXPECT_EQ(titles[0].text, "%%uD\xD0" "1%%u");
+  EXPECT_EQ(titles[0].text, "D\xD0" "1");
+  EXPECT_TRUE(drawgentest::Underlined(entities, titles[0]));
   EXPECT_NEAR(titles[0].points[0].x, 10 * k / 2, 1e-3);
   EXPECT_NEAR(titles[0].points[0].y, (5 + 2 * 0.6) * k, 1e-3);
   // The scale under it: half the title, a gap of 1 and half the scale's height of 2 lower.

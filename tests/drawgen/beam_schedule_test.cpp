@@ -90,11 +90,11 @@ TEST(ScheduleTable, WeightsTheirClassesAndTheirTexts) {
   };
   for (const auto& [kilograms, text] : totals) EXPECT_EQ(TonnesText(kilograms), text) << kilograms;
 
-  // The notes: the diameters the schedule lists, the stirrups' cover and the lap rule; without bars
-  // no line of diameters.
+  // The notes: the diameters the schedule lists, the stirrups' cover as the bar list cuts them (a
+  // 300 mm web gives 250 mm stirrups: 25 mm) and the lap rule; without bars no line of diameters.
   EXPECT_EQ(DrawingNotes({8, 16, 22}),
             (std::vector<std::string>{"GHI CHU/S:", "- Co/m/st the/sp: /g8, /g16, /g22.",
-                                      "- L/[/sp be/m to/mng ba/ro ve/m/j co/m/st /dai: 20 mm.",
+                                      "- L/[/sp be/m to/mng ba/ro ve/m/j co/m/st /dai: 25 mm.",
                                       "- No/m/si cho/m/fng co/m/st the/sp do/jc: 30d."}));
   EXPECT_EQ(DrawingNotes({}).size(), 3u);
 

@@ -15,6 +15,7 @@ using namespace quorvat::drawgen;
 using drawgentest::ColumnJob;
 using drawgentest::Entity;
 using drawgentest::OnLayer;
+using drawgentest::Underlined;
 using drawgentest::SegmentSpec;
 
 namespace {
@@ -148,7 +149,7 @@ TEST(ColumnCrossSection, GroupsAndTheirCallouts) {
     EXPECT_EQ(OnLayer(entities, "text", "CIRCLE").size(), c.circles) << c.what;
     const std::vector<std::string> titles = Texts(entities, "Gchan");
     ASSERT_EQ(titles.size(), 2u) << c.what;
-    EXPECT_EQ(titles[0], "%%u1-1%%u") << c.what;
+    EXPECT_EQ(titles[0], "1-1") << c.what;
     EXPECT_EQ(titles[1].substr(titles[1].size() - 5), " 1:20") << c.what << ": the scale under the title";
   }
 }
@@ -221,7 +222,8 @@ TEST(ColumnCrossSection, CircularSection) {
   EXPECT_EQ(Texts(entities, "text"), (std::vector<std::string>{"9", "%%c8", "a150", "5", "6/g18"}));
   const auto title = OnLayer(entities, "Gchan", "TEXT");
   ASSERT_EQ(title.size(), 2u);
-  EXPECT_EQ(title[0].text, "%%u3-3%%u");
+  EXPECT_EQ(title[0].text, "3-3");
+  EXPECT_TRUE(Underlined(entities, title[0]));
   EXPECT_GT(title[0].points[0].y, title[1].points[0].y) << "the scale under the title";
 }
 

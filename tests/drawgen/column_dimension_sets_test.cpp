@@ -161,13 +161,18 @@ TEST(ColumnDimensionSets, FootFromTheAxis) {
   // A 0.3 m column with its axis in the middle: two 150 mm parts of 3.75 units, narrower than
   // their texts (3 characters of 2 x 0.75 x 0.9 = 4.05), whose texts move 0.65 apart each way
   // from the parts' middles (the entity's text point, groups 11 of the right part then the left).
+  // Moved texts stand as texts of their own after their dimensions, where every reader keeps them.
   Dimensioned narrow(1);
   for (int s = 1; s <= narrow.Column().SegmentCount; ++s) narrow.Column().Depth[s] = 0.3;
   narrow.Column().AxisPosition = 0;
   const auto entities = narrow.Draw([](DrawContext& c) { DrawColumnStoreyDims(c, 1, 0, "0", "text"); });
   std::vector<double> textX;
-  for (const auto& e : entities) {
-    if (e.type == "DIMENSION" && e.text == "150") textX.push_back(e.points[1].x);
+  for (std::size_t n = 0; n + 1 < entities.size(); ++n) {
+    const auto& e = entities[n];
+    if (e.type != "DIMENSION" || entities[n + 1].type != "TEXT" || entities[n + 1].text != "150") continue;
+    EXPECT_EQ(e.text, " ") << "the dimension carries no text of its own";
+    EXPECT_NEAR(entities[n + 1].points[0].x, e.points[1].x, 1e-3);
+    textX.push_back(e.points[1].x);
   }
   ASSERT_EQ(textX.size(), 2u);
   EXPECT_NEAR(textX[0], 1.875 + 0.65, 1e-3);

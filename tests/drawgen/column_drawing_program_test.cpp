@@ -99,11 +99,12 @@ TEST(ColumnDrawingProgram, TwoStoreyColumnByValue) {
   // its rows: Ø20 of 4.20 m (the storey and a lap of 0.6 m) x 8, Ø18 of 4.14 m x 8, and the 60 Ø8
   // ties of 1.32 m with their sketch's width and half hook.
   const std::vector<std::string> text = TextsOf(entities, "text");
-  ASSERT_EQ(text.size(), 12u + 15 + 3 * 7 + 2 + 4);  // and the four lines of notes
-  EXPECT_EQ(std::vector<std::string>(text.begin(), text.begin() + 12),
-            (std::vector<std::string>{"8%%c20", "1", "8%%c18", "2", "8%%c20", "1", "%%c8a200", "3", "8%%c18", "2",
-                                      "%%c8a200", "3"}));
-  EXPECT_EQ(std::vector<std::string>(text.begin() + 27, text.end() - 4),
+  // and the two texts of the foot's dimensions written apart, and the four lines of notes
+  ASSERT_EQ(text.size(), 12u + 15 + 3 * 7 + 2 + 2 + 4);
+  EXPECT_EQ(std::vector<std::string>(text.begin(), text.begin() + 14),
+            (std::vector<std::string>{"8%%c20", "1", "8%%c18", "2", "200", "200", "8%%c20", "1", "%%c8a200", "3",
+                                      "8%%c18", "2", "%%c8a200", "3"}));
+  EXPECT_EQ(std::vector<std::string>(text.begin() + 29, text.end() - 4),
             (std::vector<std::string>{"1", "4200", "20", "4200", "8", "33.60", "82.86", "2", "4140", "18", "4140", "8",
                                       "33.12", "66.16", "3", "350", "8", "1320", "60", "79.20", "31.25", "250", "60"}));
   std::vector<std::string> notes;
@@ -113,8 +114,8 @@ TEST(ColumnDrawingProgram, TwoStoreyColumnByValue) {
   // each title with its scale under it.
   const std::string sections = DrawingTextToUtf8(ScaleText(20));
   const std::string elevation = DrawingTextToUtf8(ScaleText(40));
-  EXPECT_EQ(TextsOf(entities, "Gchan"), (std::vector<std::string>{"%%u1-1%%u", sections, "%%u2-2%%u", sections, "1",
-                                                                   "1", "2", "2", "%%uC1%%u", elevation}));
+  EXPECT_EQ(TextsOf(entities, "Gchan"), (std::vector<std::string>{"1-1", sections, "2-2", sections, "1", "1", "2",
+                                                                   "2", "C1", elevation}));
 }
 
 // A bar count that cannot be built ends the run non-zero with its message; the unfinished drawing

@@ -150,7 +150,8 @@ TEST(ColumnMarks, AxisBubbleAndTitle) {
   // The scale 7.5 above the top, the title over it: 1 (half the scale), a gap of 1, 2.5 (half the title).
   const auto title = OnLayer(entities, "Gchan", "TEXT");
   ASSERT_EQ(title.size(), 2u);
-  EXPECT_EQ(title[0].text, "%%uC1%%u");
+  EXPECT_EQ(title[0].text, "C1");
+  EXPECT_TRUE(drawgentest::Underlined(entities, title[0]));
   EXPECT_NEAR(title[0].points[0].x, 200, 1e-3);
   EXPECT_NEAR(title[0].points[0].y, 107.5 + 4.5, 1e-3);
   EXPECT_EQ(title[1].text.substr(title[1].text.size() - 5), " 1:40");

@@ -158,10 +158,11 @@ TEST(CombinedPlacing, ColumnSectionsOnTheirGrid) {
   DrawCombinedColumnSection(context, 1);
   file.Group("  0", "ENDSEC");
   std::vector<std::string> titles;
-  for (const drawgentest::Entity& e : drawgentest::EntitiesOf(file.Bytes())) {
-    if (e.layer == "Gchan" && e.type == "TEXT" && e.text.rfind("%%u", 0) == 0) titles.push_back(e.text);
+  const auto entities = drawgentest::EntitiesOf(file.Bytes());
+  for (const drawgentest::Entity& e : entities) {
+    if (e.layer == "Gchan" && e.type == "TEXT" && drawgentest::Underlined(entities, e)) titles.push_back(e.text);
   }
-  EXPECT_EQ(titles, std::vector<std::string>{"%%u8-8%%u"});
+  EXPECT_EQ(titles, std::vector<std::string>{"8-8"});
 }
 
 // One list for all members: equal pieces of any members share a row and a mark, the beam rows

@@ -221,9 +221,9 @@ TEST(DrawingLayout, EveryViewCarriesItsScale) {
     const auto titles = OnLayer(entities, "Gchan", "TEXT");
     int views = 0;
     for (const Entity& title : titles) {
-      if (title.text.rfind("%%u", 0) != 0) continue;
+      if (!drawgentest::Underlined(entities, title)) continue;
       ++views;
-      const bool section = title.text.find('-') != std::string::npos && std::isdigit(title.text[3]);
+      const bool section = title.text.find('-') != std::string::npos && std::isdigit(title.text[0]);
       const std::string scale = section ? " 1:20" : " 1:40";
       const bool under = std::any_of(titles.begin(), titles.end(), [&](const Entity& e) {
         return EndsWith(e.text, scale) && std::abs(e.points[0].x - title.points[0].x) < 1e-3 &&

@@ -56,10 +56,18 @@ TEST(DxfEntities, BytesOfEachEntity) {
             "  1\r\nTro/jng l/]/[/jng\r\n50\r\n0.000\r\n41\r\n0.750\r\n7\r\nROMANC\r\n72\r\n 4\r\n73\r\n 0\r\n"
             "11\r\n105.000\r\n21\r\n60.000\r\n31\r\n0.000\r\n");
 
-  // Member names are TCVN3 bytes and pass through unchanged.
+  // Member names are TCVN3 bytes and pass through unchanged. An underlined one is written without
+  // the codes, which some CAD programs show as they stand, and a line is drawn under it: by hand,
+  // 6 characters of 3.5 x 0.75 x 0.9 make 14.175 wide, the line 1.75 + 0.3 x 3.5 = 2.8 below the
+  // text's middle.
   DxfWriter name("unused.dxf");
   DxfText(name, "Gchan", "%%uD\xa7m D1%%u", 0, 0, 3.5, 0, 0.75, "ROMANC");
-  EXPECT_NE(name.Bytes().find("  1\r\n%%uD\xa7m D1%%u\r\n"), std::string::npos);
+  EXPECT_NE(name.Bytes().find("  1\r\nD\xa7m D1\r\n"), std::string::npos);
+  EXPECT_EQ(name.Bytes().find("%%u"), std::string::npos);
+  EXPECT_NE(name.Bytes().find("LINE\r\n  8\r\nGchan\r\n10\r\n  -7.088\r\n20\r\n-2.80000\r\n30\r\n   0.000\r\n"
+                              "11\r\n   7.088\r\n21\r\n-2.80000\r\n"),
+            std::string::npos)
+      << name.Bytes();
 
   DxfWriter solid("unused.dxf");
   DxfSolid(solid, "0", 1, 2, 3, 4, 5, 6, 7, 8);

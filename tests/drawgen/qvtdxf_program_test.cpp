@@ -53,10 +53,10 @@ EntityCounts D1Counts() {
           {{"thep", "POLYLINE"}, 2 * 4},
           {{"thep", "TEXT"}, 3 + 1 + 1 + 3},
           {{"text", "LINE"}, 6 + 2 * 7 + (11 + 3 * 9 + 2 + 3)},
-          {{"text", "TEXT"}, 4 + 2 * 7 + (15 + 3 * 7 + 2 + 2) + 4},
+          {{"text", "TEXT"}, 4 + 2 * 7 + (15 + 3 * 7 + 2 + 2) + 4 + 4},  // + 4 dimension texts written apart
           {{"text", "CIRCLE"}, 2 + 2 * 3},
           {{"Gchan", "TEXT"}, 2 * (1 + 2) + 6},
-          {{"Gchan", "LINE"}, 6}};
+          {{"Gchan", "LINE"}, 6 + 3}};  // + an underline under each of the three titles
 }
 
 // C1: two storeys of 8 bars all round (the lines of each count in the column drawing test).
@@ -83,10 +83,10 @@ EntityCounts C1Counts() {
          {{"thep", "POLYLINE"}, 2 * 12},
          {{"thep", "TEXT"}, 4 + (1 + 2 + 3)},
          {{"text", "LINE"}, 4 + 2 * 5 + (11 + 3 * 9 + 2 + 3)},
-         {{"text", "TEXT"}, 4 + 2 * 4 + (15 + 3 * 7 + 2) + 4},
+         {{"text", "TEXT"}, 4 + 2 * 4 + (15 + 3 * 7 + 2) + 4 + 2},  // + 2 dimension texts written apart
          {{"text", "CIRCLE"}, 2 + 2 * 2},
          {{"Gchan", "TEXT"}, 2 * (1 + 2) + 2 * 2},
-         {{"Gchan", "LINE"}, 2 * 2}};
+         {{"Gchan", "LINE"}, 2 * 2 + 3}};  // + an underline under each of the three titles
 }
 
 // The scale written under a view's title.
@@ -229,7 +229,8 @@ TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
 
   // The callouts carry the marks of the bar list: Ø18 is row 1, Ø16 row 2.
   const auto callouts = drawgentest::OnLayer(entities, "text", "TEXT");
-  ASSERT_EQ(callouts.size(), 4u + 14u + 40u + 4u);  // then the sections', the schedule's and the notes
+  // then the dimension texts written apart, the sections', the schedule's and the notes
+  ASSERT_EQ(callouts.size(), 4u + 4u + 14u + 40u + 4u);
   EXPECT_EQ(callouts[0].text, "2%%c18");
   EXPECT_EQ(callouts[1].text, "1");
   EXPECT_EQ(callouts[2].text, "2%%c16");
@@ -267,9 +268,10 @@ TEST(QvtdxfProgram, OneSpanBeamIsNamedMarkedAndTitled) {
   using quorvat::drawgen::TextCoding;
   const std::string sections = EncodeDrawingText(quorvat::drawgen::ScaleText(20), TextCoding::Unicode);
   const std::string elevation = EncodeDrawingText(quorvat::drawgen::ScaleText(40), TextCoding::Unicode);
-  const std::string gchan[] = {"%%u1-1%%u", sections, "%%u2-2%%u", sections, "1", "1", "2", "2", "1", "1",
-                               "%%uD1%%u",  elevation};
+  const std::string gchan[] = {"1-1", sections, "2-2", sections, "1", "1", "2", "2", "1", "1", "D1", elevation};
   for (size_t n = 0; n < 12; ++n) EXPECT_EQ(titles[n].text, gchan[n]) << "Gchan text " << n + 1;
+  // The titles' underlines are lines of their own, which every reader draws.
+  for (const size_t n : {0u, 2u, 10u}) EXPECT_TRUE(drawgentest::Underlined(entities, titles[n])) << titles[n].text;
 }
 
 // D1's two sections stand right of the elevation (whose right end is at x = 150), 80 units apart,
@@ -280,10 +282,12 @@ TEST(QvtdxfProgram, OneSpanBeamShowsItsTwoSections) {
   ASSERT_EQ(run.status, 0) << run.errors;
   const auto entities = DrawingEntities("frame.dxf");
   const auto texts = drawgentest::OnLayer(entities, "text", "TEXT");
-  ASSERT_EQ(texts.size(), 18u + 40u + 4u);
+  ASSERT_EQ(texts.size(), 18u + 4u + 40u + 4u);  // and the dimension texts written apart
+  // After the elevation's callouts, the four face dimensions' texts written apart, then the sections.
+  for (size_t n = 4; n < 8; ++n) EXPECT_EQ(texts[n].text, "150") << "dimension text " << n - 3;
   const char* sectionTexts[] = {"1", "2%%c18", "2", "2%%c16", "3", "%%c8", "a100",
                                 "1", "2%%c18", "2", "2%%c16", "3", "%%c8", "a150"};
-  for (size_t n = 0; n < 14; ++n) EXPECT_EQ(texts[4 + n].text, sectionTexts[n]) << "section text " << n + 1;
+  for (size_t n = 0; n < 14; ++n) EXPECT_EQ(texts[8 + n].text, sectionTexts[n]) << "section text " << n + 1;
 
   // Each section's outline starts with its top edge, 0.22 m at 1:20 = 11 units wide, at the
   // height of the beam's axis; both slabs give it 24 lines.
@@ -335,10 +339,10 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"thep", "POLYLINE"}, 3 + 3 + 5 + 6 + 4 + 4},
         {{"thep", "TEXT"}, 5 + 2 + (1 + 2 + 3)},
         {{"text", "LINE"}, 3 * 6 + (6 + 6 + 9 + 10 + 7 + 7) + 2 + (11 + 7 * 9 + 2 * 2 + 3)},
-        {{"text", "TEXT"}, 2 * 6 + (7 + 7 + 9 + 9 + 7 + 7) + 2 * 3 + (15 + 7 * 7 + 2 * 2 + 3 * 2) + 4},
+        {{"text", "TEXT"}, 2 * 6 + (7 + 7 + 9 + 9 + 7 + 7) + 2 * 3 + (15 + 7 * 7 + 2 * 2 + 3 * 2) + 4 + 10},  // + 10 dimension texts apart
         {{"text", "CIRCLE"}, 6 + (3 + 3 + 4 + 4 + 3 + 3) + 2},
         {{"Gchan", "TEXT"}, 2 * (2 + 8) + 18},  // 2 titles and 8 section titles, each with its scale
-        {{"Gchan", "LINE"}, 18}}},
+        {{"Gchan", "LINE"}, 18 + 10}}},  // + the ten titles' underlines
       // D1 with one bottom bar over its span (one callout), three stirrup zones, two axes and its
       // six cut numbers; its two sections (a150, a200) with both slabs, the bottom pair and the
       // stirrup callout each; its dimensions as D1's alone; a schedule of two rows (the straight
@@ -355,10 +359,10 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"thep", "POLYLINE"}, 2 * 2},
         {{"thep", "TEXT"}, 3 + (1 + 1 + 3)},
         {{"text", "LINE"}, 3 + 2 * (3 + 1) + (11 + 2 * 9 + 2 + 3)},
-        {{"text", "TEXT"}, 2 + 2 * (2 + 3) + (15 + 2 * 7 + 2) + 4},
+        {{"text", "TEXT"}, 2 + 2 * (2 + 3) + (15 + 2 * 7 + 2) + 4 + 4},  // + 4 dimension texts apart
         {{"text", "CIRCLE"}, 1 + 2 * 2},
         {{"Gchan", "TEXT"}, 2 * (1 + 2) + 6},
-        {{"Gchan", "LINE"}, 6}}},
+        {{"Gchan", "LINE"}, 6 + 3}}},  // + the titles' underlines
       // D3: three spans, the first (1.5 m) free at its start, axes on supports 2 to 4; Ø18 bottom
       // over spans 2-3, Ø16 top over all, Ø14 top over support 3 only; seven zones. D4 (Quantity 2):
       // one span, no bars, one zone, two default axes.
@@ -385,11 +389,11 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"thep", "POLYLINE"}, 2 + 4 + 4 + 6},
         {{"thep", "TEXT"}, 5 + 2 + (1 + 2 + 3)},
         {{"text", "LINE"}, 3 * 6 + (4 + 7 + 7 + 10 + 1) + (11 + 5 * 9 + 2 * 2 + 3)},
-        {{"text", "TEXT"}, 2 * 6 + (5 + 7 + 7 + 9 + 3) + (15 + 5 * 7 + 2 + 2 * 2) + 4},
+        {{"text", "TEXT"}, 2 * 6 + (5 + 7 + 7 + 9 + 3) + (15 + 5 * 7 + 2 + 2 * 2) + 4 + 10},  // + 10 dimension texts apart
         {{"text", "CIRCLE"}, 6 + (2 + 3 + 3 + 4 + 1)},
         {{"text", "DIMENSION"}, 2 * 5 + 2},
         {{"Gchan", "TEXT"}, 2 * (2 + 5) + 2 * (8 + 3)},
-        {{"Gchan", "LINE"}, 2 * (8 + 3)}}},
+        {{"Gchan", "LINE"}, 2 * (8 + 3) + 7}}},  // + the seven titles' underlines
       {"c1_two_storey_column.dlt", "frame.dxf", C1Counts()},
       // C2 of the beams-and-columns fixture alone: one storey, 2 bars on each face (main line,
       // tick and crank each), two stirrup lines, two level marks, one callout; its three zones,
@@ -408,10 +412,10 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"thep", "POLYLINE"}, 4},
         {{"thep", "TEXT"}, 3 + (1 + 2 + 3)},
         {{"text", "LINE"}, 2 + 5 + (11 + 2 * 9 + 2 + 3)},
-        {{"text", "TEXT"}, 2 + 4 + (15 + 2 * 7 + 2) + 4},
+        {{"text", "TEXT"}, 2 + 4 + (15 + 2 * 7 + 2) + 4 + 2},  // + 2 dimension texts apart
         {{"text", "CIRCLE"}, 1 + 2},
         {{"Gchan", "TEXT"}, 2 * (1 + 1) + 2},
-        {{"Gchan", "LINE"}, 2}}},
+        {{"Gchan", "LINE"}, 2 + 2}}},  // + the two titles' underlines
       // Two one-storey columns: K1 (0.3 x 0.4) with one Ø20 on each face and one Ø16 on the centre
       // line, K2 circular (0.5) with 6 Ø20; one zone each. The elevations as the column elevation
       // draws them (62 outline lines, two bubbles, four level marks, 14 bar and stirrup lines, six
@@ -436,11 +440,11 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"thep", "POLYLINE"}, 3 + 6},
         {{"thep", "TEXT"}, 6 + (1 + 2 * 2 + 3)},
         {{"text", "LINE"}, 6 + (5 + 2) + 3 + (11 + 5 * 9 + 2 * 2 + 3)},
-        {{"text", "TEXT"}, 6 + 6 + 5 + (15 + 5 * 7 + 2) + 4},
+        {{"text", "TEXT"}, 6 + 6 + 5 + (15 + 5 * 7 + 2) + 4 + 2},  // + 2 dimension texts apart
         {{"text", "CIRCLE"}, 3 + 3},
         {{"text", "DIMENSION"}, 2 + 1},
         {{"Gchan", "TEXT"}, 2 * (2 + 2) + 2 * 2},
-        {{"Gchan", "LINE"}, 2 * 2}}},
+        {{"Gchan", "LINE"}, 2 * 2 + 4}}},  // + the four titles' underlines
   };
   for (const Case& c : cases) {
     fs::remove_all(ModelFolder());
@@ -486,10 +490,10 @@ EntityCounts K1Counts() {
           {{"thep", "POLYLINE"}, 2 * 4 + 8},
           {{"thep", "TEXT"}, 2 + 1 + (1 + 1 + 3)},
           {{"text", "LINE"}, 6 + 2 * 7 + 2 * 2 + 5 + (11 + 5 * 9 + 2 + 3)},
-          {{"text", "TEXT"}, 4 + 2 * 7 + 2 * 2 + 4 + (15 + 5 * 7 + 6) + 4},
+          {{"text", "TEXT"}, 4 + 2 * 7 + 2 * 2 + 4 + (15 + 5 * 7 + 6) + 4 + 4},  // + 4 dimension texts apart
           {{"text", "CIRCLE"}, 2 + 2 * 3 + 2 + 2},
           {{"Gchan", "TEXT"}, 2 * 3 + 2 * 2 + 2 * 3},
-          {{"Gchan", "LINE"}, 3 * 2 + 2 * 2}};
+          {{"Gchan", "LINE"}, 3 * 2 + 2 * 2 + 3}};  // + the three titles' underlines
 }
 
 std::vector<std::string> Texts(const std::vector<Entity>& entities, const std::string& layer) {
@@ -522,17 +526,18 @@ TEST(QvtdxfProgram, EveryCutNumberIsASectionTitleInTheGrid) {
     const ProgramRun run = RunOnJob(c.job);
     ASSERT_EQ(run.status, 0) << c.what << ": " << run.errors;
     std::vector<std::string> numbers, titles;
-    for (const std::string& t : Texts(DrawingEntities("frame.dxf"), "Gchan")) {
-      if (!IsScale(t)) (t.rfind("%%u", 0) == 0 ? titles : numbers).push_back(t);
+    const auto entities = DrawingEntities("frame.dxf");
+    for (const Entity& e : drawgentest::OnLayer(entities, "Gchan", "TEXT")) {
+      if (!IsScale(e.text)) (drawgentest::Underlined(entities, e) ? titles : numbers).push_back(e.text);
     }
     ASSERT_EQ(titles.size(), static_cast<size_t>(c.sections)) << c.what;
     for (int n = 1; n <= c.sections; ++n) {
-      const std::string title = "%%u" + std::to_string(n) + "-" + std::to_string(n) + "%%u";
+      const std::string title = std::to_string(n) + "-" + std::to_string(n);
       EXPECT_EQ(titles[static_cast<size_t>(n - 1)], title) << c.what;
       EXPECT_NE(std::find(numbers.begin(), numbers.end(), std::to_string(n)), numbers.end()) << c.what << " " << n;
     }
     for (const std::string& n : numbers) {
-      EXPECT_NE(std::find(titles.begin(), titles.end(), "%%u" + n + "-" + n + "%%u"), titles.end()) << c.what << " " << n;
+      EXPECT_NE(std::find(titles.begin(), titles.end(), n + "-" + n), titles.end()) << c.what << " " << n;
     }
   }
 }
@@ -554,10 +559,10 @@ TEST(QvtdxfProgram, CombinedFrameDrawsBeamsAndColumnsInOneDrawing) {
   // No member titles: "Gchan" holds only cut numbers and section titles, the beams' 1 and 2 and
   // the columns' 3.
   std::vector<std::string> numbers, titles;
-  for (const std::string& t : Texts(entities, "Gchan")) {
-    if (!IsScale(t)) (t.rfind("%%u", 0) == 0 ? titles : numbers).push_back(t);
+  for (const Entity& e : drawgentest::OnLayer(entities, "Gchan", "TEXT")) {
+    if (!IsScale(e.text)) (drawgentest::Underlined(entities, e) ? titles : numbers).push_back(e.text);
   }
-  EXPECT_EQ(titles, (std::vector<std::string>{"%%u1-1%%u", "%%u2-2%%u", "%%u3-3%%u"}));
+  EXPECT_EQ(titles, (std::vector<std::string>{"1-1", "2-2", "3-3"}));
   EXPECT_EQ(numbers, (std::vector<std::string>{"1", "1", "2", "2", "1", "1", "3", "3", "3", "3"}));
 
   // Both column tops raised to the beam's top, 3.85 m (96.25 units), the storey still read 3600
@@ -611,7 +616,8 @@ TEST(QvtdxfProgram, EveryDimensionNamesTheBlockWrittenForIt) {
       const std::string what = std::string(job) + " dimension " + std::to_string(n + 1);
       EXPECT_EQ(blocks[n].block, "*D" + std::to_string(n)) << what;
       EXPECT_EQ(entities[n].block, blocks[n].block) << what;
-      EXPECT_EQ(entities[n].text, blocks[n].text) << what;
+      // A text written apart (the entity's single blank) stands in neither.
+      EXPECT_EQ(entities[n].text == " " ? std::string() : entities[n].text, blocks[n].text) << what;
       const double dx1 = entities[n].p1.x - blocks[n].p1.x, dy1 = entities[n].p1.y - blocks[n].p1.y;
       const double dx2 = entities[n].p2.x - blocks[n].p2.x, dy2 = entities[n].p2.y - blocks[n].p2.y;
       EXPECT_NEAR(std::hypot(dx1, dy1), 3, 2e-3) << what;
@@ -629,8 +635,13 @@ TEST(QvtdxfProgram, OneSpanBeamIsDimensioned) {
   DimensionsOf(qvtest::ReadBytes(ModelFolder() / "frame.dxf"), blocks, entities);
   std::vector<std::string> texts;
   for (const WrittenDimension& d : entities) texts.push_back(d.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{"1980-%%c8a100", "1980-%%c8a150", "2040-%%c8a100", "6000", "150", "150",
-                                             "150", "150", "500", "220", "500", "220"}));
+  // The four 150 mm distances from the axes to the faces are too short for their texts side by
+  // side: each stands apart, right after its dimension, which carries none.
+  EXPECT_EQ(texts, (std::vector<std::string>{"1980-%%c8a100", "1980-%%c8a150", "2040-%%c8a100", "6000", " ", " ", " ",
+                                             " ", "500", "220", "500", "220"}));
+  EXPECT_EQ(drawgentest::DimTexts(drawgentest::DimsOf(DrawingEntities("frame.dxf"))),
+            (std::vector<std::string>{"1980-%%c8a100", "1980-%%c8a150", "2040-%%c8a100", "6000", "150", "150", "150",
+                                      "150", "500", "220", "500", "220"}));
 }
 
 // D3 of the two-beam fixture: its free first span is dimensioned from its own start to the axis of
@@ -663,9 +674,13 @@ TEST(QvtdxfProgram, TwoStoreyColumnIsDimensioned) {
   DimensionsOf(qvtest::ReadBytes(ModelFolder() / "frame.dxf"), blocks, entities);
   std::vector<std::string> texts;
   for (const WrittenDimension& d : entities) texts.push_back(d.text);
+  // The foot's two 200 mm parts carry their texts apart (DimsOf finds them after their dimensions).
   EXPECT_EQ(texts, (std::vector<std::string>{"12%%c8a100", "6%%c8a200", "12%%c8a100", "12%%c8a100", "6%%c8a200",
-                                             "12%%c8a100", "3600", "600", "3600", "600", "200", "200", "300", "400",
+                                             "12%%c8a100", "3600", "600", "3600", "600", " ", " ", "300", "400",
                                              "300", "400"}));
+  EXPECT_EQ(drawgentest::DimTexts(drawgentest::DimsOf(DrawingEntities("frame.dxf"))),
+            (std::vector<std::string>{"12%%c8a100", "6%%c8a200", "12%%c8a100", "12%%c8a100", "6%%c8a200", "12%%c8a100",
+                                      "3600", "600", "3600", "600", "200", "200", "300", "400", "300", "400"}));
 }
 
 // D1 and C1 in one job of separate drawings, as the main program writes it (the beam at y = 4):

@@ -2,6 +2,7 @@
 // column with every field the job writes set to a value of its own.
 #pragma once
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +10,10 @@
 #include "core/Bien.h"
 #include "core/TextFile.h"
 #include "reinforcement/DrawingJob.h"
+#include "common/RecordingReporter.h"
+#include "common/TestHome.h"
+#include "drawgen/JobFileReader.h"
+#include "drawgen/passes/BeamBarList.h"
 
 namespace qvtest {
 
@@ -95,6 +100,24 @@ inline std::vector<std::string> JobLines(const quorvat::Model& model) {
   std::ostringstream out;
   quorvat::WriteDrawingJob(model, out);
   return quorvat::SplitLines(out.str());
+}
+
+// The job of `model` written with `stock` metres of stock and read back by the generator's own
+// reader, with its beams' bar lists built.
+inline quorvat::drawgen::DrawingData ReadJobBack(const quorvat::Model& model, double stock) {
+  std::ostringstream job;
+  quorvat::WriteDrawingJob(model, job, stock);
+  const std::filesystem::path path = TestHome() / "readback.dlt";
+  WriteBytes(path, job.str());
+  RecordingReporter reporter;
+  quorvat::drawgen::JobFile file;
+  quorvat::drawgen::DrawingData data;
+  EXPECT_TRUE(quorvat::drawgen::OpenJobFile(path.string(), file, reporter));
+  EXPECT_TRUE(quorvat::drawgen::ReadJobHeader(file, data, reporter));
+  EXPECT_TRUE(quorvat::drawgen::ReadBeamsAndColumns(file, data, reporter));
+  EXPECT_TRUE(reporter.messages.empty()) << reporter.messages[0];
+  for (int i = 1; i <= data.BeamCount; ++i) quorvat::drawgen::BuildBeamBarList(data, i);
+  return data;
 }
 
 }  // namespace qvtest

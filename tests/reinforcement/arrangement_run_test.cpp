@@ -144,8 +144,9 @@ TEST(ArrangeReinforcement, TheMessageNamesEachMemberWithItsReason) {
   for (int k = 1; k <= 4; ++k) f.Member(k, k, k + 1);
   f.Record(1, 1, EvenStations(6.0, 4, 2.0, 2.0));
   f.Record(3, odd, EvenStations(6.0, 4, 2.0, 2.0));
-  // 40 cm2 at the top of a 30 cm beam: no bars of 12 to 25 mm fit.
-  f.Record(4, 1, EvenStations(6.0, 4, 2.0, 40.0));
+  // 60 cm2 at the top of a 30 cm beam: no bars of 12 to 25 mm fit (two layers of five 25 mm bars,
+  // the most a 30 cm web holds, give 49.1 cm2).
+  f.Record(4, 1, EvenStations(6.0, 4, 2.0, 60.0));
   f.WriteResults();
   f.Detailing("GOOD", 1, {1, 2}, {{1}});
   f.Detailing("MISSING", 1, {2, 3}, {{2}});
@@ -166,10 +167,10 @@ TEST(ArrangeReinforcement, TheMessageNamesEachMemberWithItsReason) {
   std::string shortfalls;
   const std::string top = GetText(ReinforcementText::FaceTop);
   for (const char* t : {"1", "2", "3"}) {
-    shortfalls += "\n" + FormatText(ReinforcementText::ShortThird, {"HEAVY", "1", t, top, "40.00", "0.00"});
+    shortfalls += "\n" + FormatText(ReinforcementText::ShortThird, {"HEAVY", "1", t, top, "60.00", "0.00"});
   }
   for (const char* k : {"1", "2"}) {
-    shortfalls += "\n" + FormatText(ReinforcementText::ShortSupport, {"HEAVY", k, top, "40.00", "0.00"});
+    shortfalls += "\n" + FormatText(ReinforcementText::ShortSupport, {"HEAVY", k, top, "60.00", "0.00"});
   }
   EXPECT_EQ(reporter.messages[0], expected + shortfalls);
   const TDetailingMember& heavy = f.model.DetailingMembers[4];

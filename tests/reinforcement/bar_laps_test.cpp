@@ -3,6 +3,7 @@
 // stock, consecutive pieces overlapping by exactly the lap, laps where the codes allow them).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -160,6 +161,28 @@ bool LapWhereAllowed(const BeamBarGeometry& beam, bool top, double from, double 
   return false;
 }
 
+// The bar split as the job splits a bar line with no neighbours: pieces no shorter than the larger
+// of 1 m and two laps.
+LapSplit Split(const BeamBar& bar, const BeamBarGeometry& beam, double stock, double lap) {
+  LapRules rules;
+  rules.stockLength = stock;
+  rules.lapLength = lap;
+  rules.leastPiece = std::max(1.0 * beam.unitsPerMetre, 2 * lap);
+  return SplitBarAtLaps(bar, beam, rules);
+}
+std::vector<BeamBar> SplitAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, double stock, double lap) {
+  return Split(bar, beam, stock, lap).pieces;
+}
+
+// True when x lies inside a support's width.
+bool InSupport(const BeamBarGeometry& beam, double x) {
+  const std::vector<double> places = SupportPlaces(beam);
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    if (std::fabs(x - places[k]) <= beam.supportWidths[k] / 2 + 1e-9) return true;
+  }
+  return false;
+}
+
 struct SplitCase {
   const char* name;
   BeamBarGeometry beam;
@@ -167,10 +190,10 @@ struct SplitCase {
   double stock;
   double lap;
   std::size_t pieces;
-  bool lapsWhereAllowed;  // false where no allowed place is within a stock's reach
+  bool lapsWhereAllowed;  // false where no allowed place is within a stock's reach: then said
 };
 
-TEST(SplitAtLaps, PiecesFitTheStockAndOverlapByTheLap) {
+TEST(SplitBarAtLaps, PiecesFitTheStockAndOverlapByTheLap) {
   const BeamBarGeometry damlt{{4.2, 6.0, 5.4, 3.9, 1.6}, {0.45, 0.45, 0.45, 0.45, 0.45},
                               {0.22, 0.22, 0.22, 0.22, 0.22, 0.0}, {true, true, true, true, true, false}};
   const BeamBarGeometry longSpan{{14.0}, {0.8}, {0.4, 0.4}, {true, true}};
@@ -192,8 +215,11 @@ TEST(SplitAtLaps, PiecesFitTheStockAndOverlapByTheLap) {
   };
   for (const SplitCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<BeamBar> pieces = SplitAtLaps(c.bar, c.beam, c.stock, c.lap);
+    const LapSplit split = Split(c.bar, c.beam, c.stock, c.lap);
+    const std::vector<BeamBar>& pieces = split.pieces;
     ASSERT_FALSE(pieces.empty());
+    EXPECT_FALSE(split.tooLong);
+    EXPECT_EQ(split.outsideZones.empty(), c.lapsWhereAllowed);
     if (c.pieces != 0) {
       EXPECT_EQ(pieces.size(), c.pieces);
     }
@@ -206,6 +232,9 @@ TEST(SplitAtLaps, PiecesFitTheStockAndOverlapByTheLap) {
     for (const BeamBar& piece : pieces) {
       EXPECT_EQ(piece.top, c.bar.top);
       EXPECT_LE(BarCutLength(piece, c.beam), c.stock + 1e-9);
+      // No piece shorter than 1 m and two laps.
+      EXPECT_GE(Along(c.beam, piece.endSpan, piece.endPos) - Along(c.beam, piece.startSpan, piece.startPos),
+                std::max(1.0, 2 * c.lap) - 1e-9);
     }
     for (std::size_t i = 1; i < pieces.size(); ++i) {
       const double from = Along(c.beam, pieces[i].startSpan, pieces[i].startPos);
@@ -215,6 +244,9 @@ TEST(SplitAtLaps, PiecesFitTheStockAndOverlapByTheLap) {
       // A lapped end never sits where the generator would take it for an end over a support.
       EXPECT_GT(pieces[i].startPos, 0.0) << "lap " << i;
       EXPECT_LT(pieces[i - 1].endPos, c.beam.spanLengths[static_cast<std::size_t>(pieces[i - 1].endSpan - 1)]);
+      // A lap end never lies inside a support's width.
+      EXPECT_FALSE(InSupport(c.beam, from)) << "lap " << i;
+      EXPECT_FALSE(InSupport(c.beam, to)) << "lap " << i;
       if (c.lapsWhereAllowed) {
         EXPECT_TRUE(LapWhereAllowed(c.beam, c.bar.top, from, to)) << from << "-" << to;
       }
@@ -222,7 +254,7 @@ TEST(SplitAtLaps, PiecesFitTheStockAndOverlapByTheLap) {
   }
 }
 
-TEST(SplitAtLaps, TheLapsOfAThreeSpanBeamByHand) {
+TEST(SplitBarAtLaps, TheLapsOfAThreeSpanBeamByHand) {
   // Bottom: 16.7 m cut. The first piece may reach 11.7 - 0.10 = 11.6 m along; the lap's centre
   // 11.6 - 0.265 = 11.335 lies within a quarter span of support 3 (9.375 .. 12.0): the piece ends
   // 1.1 m into span 3, the next starts 0.53 earlier, 0.57 m into it.
@@ -242,12 +274,14 @@ TEST(SplitAtLaps, TheLapsOfAThreeSpanBeamByHand) {
   EXPECT_NEAR(top[1].startPos, 2.47, 1e-9);
 }
 
-TEST(SplitAtLaps, ABarWithinTheStockOrOneTheStockCannotCarryComesBackWhole) {
+TEST(SplitBarAtLaps, ABarWithinTheStockOrOneTheStockCannotCarryComesBackWhole) {
   const BeamBar shortBar{1, 0.0, 2, 4.5, true};  // 10.5 + 0.5 + 0.55 = 11.55 m
   EXPECT_EQ(SplitAtLaps(shortBar, ThreeSpans(), 11.7, 0.53), std::vector<BeamBar>{shortBar});
-  // A stock no longer than the lap and the leg cannot carry a piece past its lap.
+  // A stock no longer than the lap and the leg cannot carry a piece past its lap: the bar stays
+  // whole, and that is said.
   const BeamBar longBar{1, 0.0, 3, 6.0, true};
   EXPECT_EQ(SplitAtLaps(longBar, ThreeSpans(), 1.0, 0.53), std::vector<BeamBar>{longBar});
+  EXPECT_TRUE(Split(longBar, ThreeSpans(), 1.0, 0.53).tooLong);
   // Models in centimetres: the same split, in centimetres.
   BeamBarGeometry cm = ThreeSpans();
   for (double& v : cm.spanLengths) v *= 100;

@@ -166,7 +166,6 @@ TEST_F(BeamLayoutTest, BarsThatWouldStandTooCloseMoveToASecondLayer) {
     EXPECT_EQ(third.Runs[2].Layer, 2);          // the pair below the corners
     EXPECT_EQ(third.Runs[2].DiameterIndex, 6);
   }
-  EXPECT_EQ(work.tightPlaces, 0);
 }
 
 TEST_F(BeamLayoutTest, AnAreaTheCornerSizeCannotReachTakesLargerCorners) {

@@ -15,6 +15,7 @@
 #include "core/MaterialLibrary.h"
 #include "drawgen/JobFileReader.h"
 #include "drawgen/passes/BeamBarList.h"
+#include "drawgen/passes/BeamLaps.h"
 #include "reinforcement/DrawingJob.h"
 #include "reinforcement/StockLengthSetting.h"
 #include "shell/Settings.h"
@@ -28,10 +29,12 @@ constexpr int D14 = 5;  // bar diameter table indexes
 constexpr int D16 = 6;
 constexpr int D25 = 10;
 
-// A beam of three spans 6 + 4.5 + 6 m, 25 x 50, on columns 0.3, 0.4, 0.4 and 0.3 m wide, designed
-// with B20 concrete and AII bars (TCVN 356-2005). Marks: 2 bottom bars of 16 and 2 top bars of 14
-// over the whole beam, one bottom bar of 25 in span 2 alone.
-Model ThreeSpanFrame() {
+constexpr int D18 = 7;
+
+// A beam "D-T1" on supports at `positions` (m) `widths` wide, its spans `sections` (b, h), designed
+// with B20 concrete and AII bars (TCVN 356-2005), with `marks`.
+Model Frame(const std::vector<double>& positions, const std::vector<double>& widths,
+            const std::vector<std::pair<double, double>>& sections, const std::vector<TBarRun>& marks) {
   Model model;
   model.ConcreteCode = 3;
   model.ConcreteLibrary356 = BuiltInConcreteClassLibrary();
@@ -44,52 +47,39 @@ Model ThreeSpanFrame() {
   TDetailingMember beam;
   beam.Name = "D-T1";
   beam.Kind = 1;
-  beam.SupportCount = 4;
-  beam.SpanCount = 3;
-  const double positions[4] = {0.0, 6.0, 10.5, 16.5};
-  const double widths[4] = {0.3, 0.4, 0.4, 0.3};
-  for (int k = 0; k < 4; ++k) {
+  beam.SupportCount = static_cast<std::uint8_t>(positions.size());
+  beam.SpanCount = static_cast<std::uint8_t>(sections.size());
+  for (std::size_t k = 0; k < positions.size(); ++k) {
     beam.Supports[k].Position = positions[k];
     beam.Supports[k].Width = widths[k];
     beam.Supports[k].SupportKind = 1;
   }
-  for (int j = 0; j < 3; ++j) {
+  for (std::size_t j = 0; j < sections.size(); ++j) {
     TDetailingSpan& span = beam.Spans[j];
     span.Length = positions[j + 1] - positions[j];
-    span.SectionB = 0.25;
-    span.SectionH = 0.5;
+    span.SectionB = sections[j].first;
+    span.SectionH = sections[j].second;
     span.MemberCount = 1;
     span.SpanMembers[0] = static_cast<std::uint16_t>(13 + j);
     for (TStirrups& stirrups : span.Stirrups) stirrups = {8, 15.0};
     TGraphLine member;
-    member.Number = 13 + j;
+    member.Number = static_cast<int>(13 + j);
     member.DesignName = "D1";
     model.Members.push_back(member);
   }
   beam.Arranged = 1;
-  qvtest::AddMark(beam, BarRunOf(1, 1, D16, 1, 0.0, 3, 1.0));
-  qvtest::AddMark(beam, BarRunOf(3, 1, D14, 1, 0.0, 3, 1.0));
-  qvtest::AddMark(beam, BarRunOf(1, 2, D25, 2, 0.0, 2, 1.0));
+  for (const TBarRun& mark : marks) qvtest::AddMark(beam, mark);
   model.DetailingMembers.Add(beam);
   return model;
 }
 
-// The job read back by the generator, with its beams' bar lists built.
-drawgen::DrawingData ReadBack(const Model& model, double stock) {
-  std::ostringstream job;
-  WriteDrawingJob(model, job, stock);
-  const std::filesystem::path path = qvtest::TestHome() / "laps.dlt";
-  qvtest::WriteBytes(path, job.str());
-  qvtest::RecordingReporter reporter;
-  drawgen::JobFile file;
-  drawgen::DrawingData data;
-  EXPECT_TRUE(drawgen::OpenJobFile(path.string(), file, reporter));
-  EXPECT_TRUE(drawgen::ReadJobHeader(file, data, reporter));
-  EXPECT_TRUE(drawgen::ReadBeamsAndColumns(file, data, reporter));
-  EXPECT_TRUE(reporter.messages.empty()) << reporter.messages[0];
-  for (int i = 1; i <= data.BeamCount; ++i) drawgen::BuildBeamBarList(data, i);
-  return data;
+// A beam of three spans 6 + 4.5 + 6 m, 25 x 50, on columns 0.3, 0.4, 0.4 and 0.3 m wide. Marks: 2
+// bottom bars of 16 and 2 top bars of 14 over the whole beam, one bottom bar of 25 in span 2 alone.
+Model ThreeSpanFrame() {
+  return Frame({0.0, 6.0, 10.5, 16.5}, {0.3, 0.4, 0.4, 0.3}, {{0.25, 0.5}, {0.25, 0.5}, {0.25, 0.5}},
+               {BarRunOf(1, 1, D16, 1, 0.0, 3, 1.0), BarRunOf(3, 1, D14, 1, 0.0, 3, 1.0), BarRunOf(1, 2, D25, 2, 0.0, 2, 1.0)});
 }
+
 
 // Total cut length of all pieces of each diameter, per beam, as the generator's schedule counts it.
 std::map<int, double> LengthByDiameter(const drawgen::dam_l_t& beam) {
@@ -103,35 +93,37 @@ std::map<int, double> LengthByDiameter(const drawgen::dam_l_t& beam) {
 
 TEST(DrawingJobLaps, NoPieceIsLongerThanTheStockAndEveryLapIsTheCodesLength) {
   const Model model = ThreeSpanFrame();
-  const drawgen::DrawingData data = ReadBack(model, 11.7);
+  const drawgen::DrawingData data = qvtest::ReadJobBack(model, 11.7);
   ASSERT_EQ(data.BeamCount, 1);
   const drawgen::dam_l_t& beam = data.Beams[1];
-  // Each long bar in two pieces, the short one whole.
-  ASSERT_EQ(beam.BarCount, 5);
+  // The two bars of each long mark lapped apart, each in two pieces (four lines); the short one whole.
+  ASSERT_EQ(beam.BarCount, 9);
   for (int r = 1; r <= beam.BarListCount; ++r) {
     EXPECT_LE(beam.BarList[r].TotalLength, 11.7 + 1e-9) << "row " << r;
   }
   // Laps by hand: (0.9 x 2800 / 115 + 11) d = 32.91 d: 526.6 mm for 16 and 460.8 mm for 14, each
   // rounded up to 10 mm.
+  // The laps as the generator finds them: four, each the code's length, each lapping one bar; the
+  // laps of a face's two bars stand at least 1.3 laps apart centre to centre, so that no section
+  // laps more than half the bars.
   const std::map<int, double> laps{{16, 0.53}, {14, 0.47}};
-  int lapped = 0;
-  for (int i = 1; i <= beam.BarCount; ++i) {
-    for (int j = i + 1; j <= beam.BarCount; ++j) {
-      const auto& a = beam.Bars[i];
-      const auto& b = beam.Bars[j];
-      if (a.Diameter != b.Diameter || a.Kind != b.Kind) continue;
-      const double overlap = beam.StartX[a.EndSpan] + a.EndPos - (beam.StartX[b.StartSpan] + b.StartPos);
-      EXPECT_NEAR(overlap, laps.at(a.Diameter), 1e-9) << a.Diameter;
-      ++lapped;
+  const std::vector<drawgen::BarLap> found = drawgen::BeamBarLaps(beam);
+  ASSERT_EQ(found.size(), 4u);
+  for (const drawgen::BarLap& lap : found) {
+    const auto& bar = beam.Bars[lap.first];
+    EXPECT_NEAR(lap.to - lap.from, laps.at(bar.Diameter), 1e-9) << bar.Diameter;
+    EXPECT_EQ(bar.Count, 1);
+    for (const drawgen::BarLap& other : found) {
+      if (&other == &lap || beam.Bars[other.first].Kind != bar.Kind) continue;
+      EXPECT_GE(std::fabs((lap.from + lap.to) / 2 - (other.from + other.to) / 2), 1.3 * laps.at(bar.Diameter) - 1e-9);
     }
   }
-  EXPECT_EQ(lapped, 2);
 }
 
 TEST(DrawingJobLaps, TheScheduleCountsTheLaps) {
   const Model model = ThreeSpanFrame();
-  const std::map<int, double> whole = LengthByDiameter(ReadBack(model, 30.0).Beams[1]);  // nothing lapped
-  const std::map<int, double> lapped = LengthByDiameter(ReadBack(model, 11.7).Beams[1]);
+  const std::map<int, double> whole = LengthByDiameter(qvtest::ReadJobBack(model, 30.0).Beams[1]);  // nothing lapped
+  const std::map<int, double> lapped = LengthByDiameter(qvtest::ReadJobBack(model, 11.7).Beams[1]);
   // Bottom 16: 16.5 + 2 x (0.15 - 0.05) = 16.7 m a bar; top 14 adds legs of 0.5 - 0.1: 17.5 m.
   EXPECT_NEAR(whole.at(16), 2 * 16.7, 1e-9);
   EXPECT_NEAR(whole.at(14), 2 * 17.5, 1e-9);
@@ -178,6 +170,48 @@ TEST(DrawingJobLaps, TheStockLengthComesFromQvtIni) {
   for (int i = 1; i <= data.Beams[1].BarCount; ++i) bottom16 += data.Beams[1].Bars[i].Diameter == 16 ? 1 : 0;
   EXPECT_GE(bottom16, 3);
   for (int r = 1; r <= data.Beams[1].BarListCount; ++r) EXPECT_LE(data.Beams[1].BarList[r].TotalLength, 6.0 + 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// Two bays 7.2 + 5.4 m: a 30 x 70 beam meeting a 25 x 45 one with flush tops (the soffit steps
+// 25 cm) over a 0.3 m column, 0.5 m columns outside; a bottom pair of 18 mm over both spans. By
+// hand, the anchorage of an 18 mm AII bar in B20 in tension is (0.7 x 2800 / 115 + 11) d = 28.04 d
+// = 504.8 mm, 510 mm on the 10 mm grid; the column gives 300 - 50 = 250 mm straight. The deep
+// span's bar stops in the column (7.2 m and 0.10 m into it: 7.5 m cut); the shallow span's bar,
+// which lies inside the deeper beam, runs back straight until 510 mm from the column's face on
+// its side: from 7.2 + 0.15 - 0.51 = 6.84 m of span 1. The short anchorage is said.
+TEST(DrawingJobLaps, BottomBarsStopWhereTheSoffitSteps) {
+  const Model model = Frame({0.0, 7.2, 12.6}, {0.5, 0.3, 0.5}, {{0.3, 0.7}, {0.25, 0.45}},
+                            {BarRunOf(1, 1, D18, 1, 0.0, 2, 1.0), BarRunOf(3, 1, D16, 1, 0.0, 2, 1.0)});
+  std::ostringstream job;
+  std::vector<std::string> notes;
+  WriteDrawingJob(model, job, 11.7, &notes);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_NE(notes[0].find("D-T1"), std::string::npos) << notes[0];
+  EXPECT_NE(notes[0].find("250"), std::string::npos) << notes[0];
+  EXPECT_NE(notes[0].find("510"), std::string::npos) << notes[0];
+
+  const drawgen::DrawingData data = qvtest::ReadJobBack(model, 11.7);
+  const drawgen::dam_l_t& beam = data.Beams[1];
+  std::vector<const drawgen::BarLine*> bottom;
+  for (int n = 1; n <= beam.BarCount; ++n) {
+    if (beam.Bars[n].Kind == 4) bottom.push_back(&beam.Bars[n]);
+  }
+  ASSERT_EQ(bottom.size(), 2u);
+  EXPECT_EQ(bottom[0]->StartSpan, 1);
+  EXPECT_NEAR(bottom[0]->StartPos, 0.0, 1e-9);
+  EXPECT_EQ(bottom[0]->EndSpan, 1);
+  EXPECT_NEAR(bottom[0]->EndPos, 7.2, 1e-9);
+  EXPECT_EQ(bottom[1]->StartSpan, 1);
+  EXPECT_NEAR(bottom[1]->StartPos, 6.84, 1e-9);
+  EXPECT_EQ(bottom[1]->EndSpan, 2);
+  EXPECT_NEAR(bottom[1]->EndPos, 5.4, 1e-9);
+  // The deep bar's cut: 0.25 - 0.05 into the end column, 7.2 along, 0.15 - 0.05 into the middle one.
+  const drawgen::BarListRow row = drawgen::BeamBarPiece(beam, *bottom[0], 1);
+  EXPECT_NEAR(row.TotalLength, 7.5, 1e-9);
 }
 
 }  // namespace

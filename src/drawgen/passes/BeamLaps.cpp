@@ -64,6 +64,26 @@ std::vector<BarLap> BeamBarLaps(const dam_l_t& b) {
         laps.push_back({j, i, a0, b1});
     }
   }
+  // A piece laps on into one piece only: where the laps of neighbouring bars are staggered, the
+  // pieces of one bar overlap a piece of the other by more than a lap. The shortest overlaps are
+  // the laps; the others go.
+  std::vector<BarLap> byOverlap = laps;
+  std::stable_sort(byOverlap.begin(), byOverlap.end(),
+                   [](const BarLap& x, const BarLap& y) { return x.to - x.from < y.to - y.from - SamePlace; });
+  std::vector<BarLap> kept;
+  for (const BarLap& lap : byOverlap) {
+    const bool taken = std::any_of(kept.begin(), kept.end(), [&](const BarLap& k) {
+      return k.first == lap.first || k.second == lap.second;
+    });
+    if (!taken) kept.push_back(lap);
+  }
+  laps.erase(std::remove_if(laps.begin(), laps.end(),
+                            [&](const BarLap& lap) {
+                              return std::none_of(kept.begin(), kept.end(), [&](const BarLap& k) {
+                                return k.first == lap.first && k.second == lap.second;
+                              });
+                            }),
+             laps.end());
   return laps;
 }
 

@@ -42,7 +42,7 @@ std::string TonnesText(double kilograms);
 // The notes under the totals, one text a line (in the drawing texts' coding): the concrete grades
 // with Rb and Rbt, the groups of the main bars with Rs and of the stirrups with Rs and Rsw (each
 // once; a strength the job does not give is left out), the bar diameters the schedule lists, the
-// concrete cover of the stirrups and the lap length of the bars.
+// concrete cover of the stirrups as the bar lists cut them and the lap length of the bars.
 std::vector<std::string> DrawingNotes(const std::vector<int>& diameters,
                                       const std::vector<MemberMaterials>& materials = {});
 

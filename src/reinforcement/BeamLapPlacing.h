@@ -1,0 +1,46 @@
+// Where the bars of a beam face are lapped: the laps of neighbouring bars staggered.
+#pragma once
+
+#include <vector>
+
+#include "reinforcement/BarLaps.h"
+
+namespace quorvat {
+
+// Laps of neighbouring bars whose centres lie nearer than this many lap lengths count as lapped
+// in one section.
+inline constexpr double LapStagger = 1.3;
+
+// One mark of a beam face as the job writes it.
+struct FaceMark {
+  int mark = 0;  // its number in the member, from 1
+  BeamBar bar;
+  int count = 0;
+  double diameter = 0.0;  // mm
+  double lapLength = 0.0;  // model units
+};
+
+// One line of the job: `count` bars of a mark from one piece's start to its end.
+struct FaceLine {
+  int mark = 0;
+  int count = 0;
+  BeamBar piece;
+};
+
+// What the laps of a face could not keep, for the engineer: a lap at `place` (along the beam)
+// outside the zones, or a bar that stays longer than the stock.
+struct LapProblem {
+  int mark = 0;
+  double diameter = 0.0;
+  double place = 0.0;
+  bool tooLong = false;
+};
+
+// The lines of one face (all the marks of one row group: the bottom's, the top's or the side
+// bars'). Marks within the stock stay whole. The bars of the marks that need laps are dealt in
+// turn into two groups (three when their number is odd), so that no group holds more than half of
+// them; each group's laps stand at least LapStagger lap lengths from the laps of the groups before.
+std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const BeamBarGeometry& beam,
+                                    double stockLength, std::vector<LapProblem>& problems);
+
+}  // namespace quorvat
