@@ -1594,6 +1594,15 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18249, "Replace them?"},
     {18250, "Export to DXF stopped: the drawings already in the folder were kept."},
     {18251, "The steel of %s has not been arranged: a stirrup spacing is 0. Arrange the steel (Steel > Arrange) before exporting the drawings."},
+    {18252, "- Elevation Z= "},
+    {18253, "Type two or more different load groups from 2 to 4, separated by commas (for example 2,3). Group 1, the long-term loads, never takes part; group 5 only with Special Combination ticked."},
+    {18254, "Type two or more different load groups from 2 to 5, separated by commas (for example 2,3). Group 1, the long-term loads, never takes part."},
+    {18255, "Groups %s already never act together: the list holds %s."},
+    {18256, "Choose the set to change in the list first."},
+    {18257, "Opened %s: %s joints, %s frames, %s load cases."},
+    {18258, "Drawing mode: Steel > Arrange lays the bars from the design; Drawing > Export to *.DXF writes the drawings; File > Return goes back."},
+    {18259, "Template built: the model has %s joints and %s frames."},
+    {18260, "%s assigned to %s frames and %s plates."},
 };
 // clang-format on
 

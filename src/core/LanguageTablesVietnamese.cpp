@@ -1600,6 +1600,15 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18249, "Bạn có muốn thay thế chúng không?"},
     {18250, "Đã dừng xuất ra DXF: các bản vẽ đã có trong thư mục được giữ nguyên."},
     {18251, "Thép của %s chưa được bố trí: có khoảng cách cốt đai bằng 0. Hãy bố trí thép (Thép > Bố trí) trước khi xuất bản vẽ."},
+    {18252, "- Cao độ Z= "},
+    {18253, "Hãy gõ hai nhóm tải khác nhau trở lên, từ 2 đến 4, cách nhau bởi dấu phẩy (ví dụ 2,3). Nhóm 1 (tải trọng dài hạn) không tham gia; nhóm 5 chỉ khi đã chọn Tổ hợp tải đặc biệt."},
+    {18254, "Hãy gõ hai nhóm tải khác nhau trở lên, từ 2 đến 5, cách nhau bởi dấu phẩy (ví dụ 2,3). Nhóm 1 (tải trọng dài hạn) không tham gia."},
+    {18255, "Các nhóm %s đã được khai báo là không xảy ra đồng thời: danh sách đã có %s."},
+    {18256, "Hãy chọn trong danh sách tập nhóm cần sửa."},
+    {18257, "Đã mở %s: %s nút, %s thanh, %s trường hợp tải."},
+    {18258, "Chế độ bản vẽ: Thép > Bố trí để bố trí cốt thép theo kết quả thiết kế; Chuyển Pelvor > Xuất ra *.DXF để xuất bản vẽ; Tệp > Trở về để quay lại."},
+    {18259, "Đã tạo kết cấu mẫu: mô hình có %s nút và %s thanh."},
+    {18260, "Đã gán %s cho %s thanh và %s tấm."},
 };
 // clang-format on
 

@@ -31,4 +31,7 @@ inline constexpr int MaterialLibraryNotWritten = 18144;  // path, reason
 // The plate-section list.
 inline constexpr int PlateSectionTableFull = 18145;  // capacity
 
+// What the status line says after an assignment: the name, the frames and the plates that got it.
+inline constexpr int AssignedStatus = 18260;
+
 }  // namespace quorvat::TextId

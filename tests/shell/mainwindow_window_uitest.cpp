@@ -516,7 +516,11 @@ TEST_F(MainWindowTest, StatusStripTextsFollowASwitchBothWays) {
   };
   const Row rows[] = {
       {"load-case label",
-       [&] { w.SetCurrentLoadCaseText(QString::fromStdString(GetText(13409) + "1")); },
+       [&] {
+         model.LoadCaseCount = 1;
+         model.CurrentLoadCase = 1;
+         w.SetCurrentLoadCaseText(QString::fromStdString(GetText(13409) + "1"));
+       },
        [&] { return w.CurrentLoadCaseText(); }, QStringLiteral(" Trường hợp tải : 1"),
        QStringLiteral(" Static Load Cases : 1")},
       {"zoom hint", [&] { w.SetStatusText(UiText(TextId::ZoomStatus)); }, [&] { return w.StatusText(); },
