@@ -1600,7 +1600,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18255, "Groups %s already never act together: the list holds %s."},
     {18256, "Choose the set to change in the list first."},
     {18257, "Opened %s: %s joints, %s frames, %s load cases."},
-    {18258, "Drawing mode: Steel > Arrange lays the bars from the design; Drawing > Export to *.DXF writes the drawings; File > Return goes back."},
+    {18258, "Drawing mode: Steel > Arrange, then Drawing > Export to *.DXF; File > Return goes back to the model."},
     {18259, "Template built: the model has %s joints and %s frames."},
     {18260, "%s assigned to %s frames and %s plates."},
 };

@@ -1606,7 +1606,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18255, "Các nhóm %s đã được khai báo là không xảy ra đồng thời: danh sách đã có %s."},
     {18256, "Hãy chọn trong danh sách tập nhóm cần sửa."},
     {18257, "Đã mở %s: %s nút, %s thanh, %s trường hợp tải."},
-    {18258, "Chế độ bản vẽ: Thép > Bố trí để bố trí cốt thép theo kết quả thiết kế; Chuyển Pelvor > Xuất ra *.DXF để xuất bản vẽ; Tệp > Trở về để quay lại."},
+    {18258, "Chế độ bản vẽ: Thép > Bố trí, rồi Chuyển Pelvor > Xuất ra *.DXF; Tệp > Trở về để quay lại mô hình."},
     {18259, "Đã tạo kết cấu mẫu: mô hình có %s nút và %s thanh."},
     {18260, "Đã gán %s cho %s thanh và %s tấm."},
 };
