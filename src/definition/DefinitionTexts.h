@@ -32,6 +32,6 @@ inline constexpr int MaterialLibraryNotWritten = 18144;  // path, reason
 inline constexpr int PlateSectionTableFull = 18145;  // capacity
 
 // What the status line says after an assignment: the name, the frames and the plates that got it.
-inline constexpr int AssignedStatus = 18260;
+inline constexpr int AssignedStatus = 18287;
 
 }  // namespace quorvat::TextId

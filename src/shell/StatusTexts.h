@@ -5,7 +5,7 @@
 namespace quorvat::TextId {
 
 // After an Open (path, joints, frames, load cases) and on entering the drawing mode.
-inline constexpr int OpenedStatus = 18257;
-inline constexpr int DrawingModeStatus = 18258;
+inline constexpr int OpenedStatus = 18284;
+inline constexpr int DrawingModeStatus = 18285;
 
 }  // namespace quorvat::TextId

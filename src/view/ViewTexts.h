@@ -26,7 +26,7 @@ inline constexpr int ThreeDViewName = 527;
 inline constexpr int XYPlaneName = 529;
 inline constexpr int XZPlaneName = 531;
 inline constexpr int YZPlaneName = 533;
-inline constexpr int PlaneLevelZ = 18252;
+inline constexpr int PlaneLevelZ = 18279;
 
 // Adding by mouse.
 inline constexpr int DimensionsFull = 18169;
