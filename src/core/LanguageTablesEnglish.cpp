@@ -1621,6 +1621,15 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18276, "%s: the %s bars of %s mm from span %s cannot be lapped within the stock length; they are written whole, longer than the stock."},
     {18277, "%s: the bottom bars of %s mm stop in support %s, where the soffit steps, with %s mm of the %s mm anchorage they need; bend them up in the support."},
     {18278, "side"},
+    {18279, "- Elevation Z= "},
+    {18280, "Type two or more different load groups from 2 to 4, separated by commas (for example 2,3). Group 1, the long-term loads, never takes part; group 5 only with Special Combination ticked."},
+    {18281, "Type two or more different load groups from 2 to 5, separated by commas (for example 2,3). Group 1, the long-term loads, never takes part."},
+    {18282, "Groups %s already never act together: the list holds %s."},
+    {18283, "Choose the set to change in the list first."},
+    {18284, "Opened %s: %s joints, %s frames, %s load cases."},
+    {18285, "Drawing mode: Steel > Arrange, then Drawing > Export to *.DXF; File > Return goes back to the model."},
+    {18286, "Template built: the model has %s joints and %s frames."},
+    {18287, "%s assigned to %s frames and %s plates."},
 };
 // clang-format on
 

@@ -1627,6 +1627,15 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18276, "%s: %s đường kính %s mm từ nhịp %s không nối chồng được trong chiều dài thanh thép mua được; thanh được ghi nguyên, dài hơn thanh mua."},
     {18277, "%s: thép dưới đường kính %s mm dừng trong gối %s, nơi đáy dầm đổi cao độ, chỉ neo được %s mm trong %s mm cần thiết; hãy uốn móc lên trong gối."},
     {18278, "thép cấu tạo mặt bên"},
+    {18279, "- Cao độ Z= "},
+    {18280, "Hãy gõ hai nhóm tải khác nhau trở lên, từ 2 đến 4, cách nhau bởi dấu phẩy (ví dụ 2,3). Nhóm 1 (tải trọng dài hạn) không tham gia; nhóm 5 chỉ khi đã chọn Tổ hợp tải đặc biệt."},
+    {18281, "Hãy gõ hai nhóm tải khác nhau trở lên, từ 2 đến 5, cách nhau bởi dấu phẩy (ví dụ 2,3). Nhóm 1 (tải trọng dài hạn) không tham gia."},
+    {18282, "Các nhóm %s đã được khai báo là không xảy ra đồng thời: danh sách đã có %s."},
+    {18283, "Hãy chọn trong danh sách tập nhóm cần sửa."},
+    {18284, "Đã mở %s: %s nút, %s thanh, %s trường hợp tải."},
+    {18285, "Chế độ bản vẽ: Thép > Bố trí, rồi Chuyển Pelvor > Xuất ra *.DXF; Tệp > Trở về để quay lại mô hình."},
+    {18286, "Đã tạo kết cấu mẫu: mô hình có %s nút và %s thanh."},
+    {18287, "Đã gán %s cho %s thanh và %s tấm."},
 };
 // clang-format on
 

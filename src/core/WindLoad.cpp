@@ -8,8 +8,11 @@
 namespace quorvat {
 namespace {
 
-// Heights at or below this count as this height in the height factor.
-constexpr double LowestWindHeight = 0.2;
+// The wind code's table of the height factor starts at 3 m and holds that value down to the
+// ground: below it the factor of 3 m of the member's terrain is used (A 0.993, B 0.805, C 0.469 by
+// the profile, the table's 1.00, 0.80 and 0.47 rounded). Taking the profile further down would
+// give a ground-storey column up to half less wind than the code asks.
+constexpr double LowestWindHeight = 3.0;
 // daN/m2 to tonne-force/m2.
 constexpr double DaNPerTonneForce = 1000.0;
 

@@ -7,9 +7,10 @@
 namespace quorvat {
 
 // Height factor k(z) of the wind pressure for terrain "A", "B" or "C" at height z (metres above
-// the embedment level; 0.2 or less counts as 0.2, and a height above the terrain's gradient height
-// (250, 300, 400 m) counts as that height, where the factor is 1.844). Any other terrain letter
-// gives 0: no pressure.
+// the embedment level; 3 m or less counts as 3 m, where the code's table starts, and a height above
+// the terrain's gradient height (250, 300, 400 m) counts as that height, where the factor is
+// 1.844). Any other terrain letter gives 0: no pressure. The model view's wind loads and the
+// solver's both come from here.
 double WindHeightFactor(char terrain, double heightMetres);
 
 // Reference pressure W0 in daN/m2 of a pressure zone (1..5) and sub-zone letter; 0 outside.

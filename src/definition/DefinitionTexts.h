@@ -34,4 +34,7 @@ inline constexpr int SteelValueOutOfRange = 18252;
 // The plate-section list.
 inline constexpr int PlateSectionTableFull = 18145;  // capacity
 
+// What the status line says after an assignment: the name, the frames and the plates that got it.
+inline constexpr int AssignedStatus = 18287;
+
 }  // namespace quorvat::TextId

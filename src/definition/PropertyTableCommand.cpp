@@ -7,6 +7,8 @@
 
 #include "core/Language.h"
 #include "core/MaterialLibrary.h"
+#include "core/Tcvn3.h"
+#include "definition/DefinitionTexts.h"
 
 namespace quorvat {
 
@@ -126,10 +128,26 @@ bool CommitPropertyTable(Model& model, PropertyTable table) {
   return true;
 }
 
-bool AssignPropertyEntry(Model& model, PropertyTable table, int chosen) {
-  const std::string name = WithTable(model, table, [chosen](auto& entries, auto&) {
+namespace {
+
+// The name of entry `chosen` (0-based) of the table; "" when there is none.
+std::string EntryName(const Model& model, PropertyTable table, int chosen) {
+  return WithTable(const_cast<Model&>(model), table, [chosen](auto& entries, auto&) {
     return chosen >= 0 && chosen < entries.Count() ? entries[chosen + 1].Name : std::string();
   });
+}
+
+template <class Elements>
+std::size_t SelectedCount(const Elements& elements) {
+  std::size_t count = 0;
+  for (const auto& element : elements) count += element.Selected != 0 ? 1 : 0;
+  return count;
+}
+
+}  // namespace
+
+bool AssignPropertyEntry(Model& model, PropertyTable table, int chosen) {
+  const std::string name = EntryName(model, table, chosen);
   if (name.empty()) return false;
   const bool assigned = ForSelectedElements(model, table, [&name](std::string& field) { field = name; });
   if (assigned && table == PropertyTable::Materials) model.LastAssignedMaterial = name;
@@ -158,14 +176,24 @@ void RunPropertyListCommand(ModelEdit& edit, Reporter& reporter, const PropertyL
     if (dialog->Run()) {
       const int chosen = dialog->ChosenIndex();
       if (command.assign) {
+        const std::size_t frames = AssignsPlates(command.table) ? 0 : SelectedCount(model.Members);
+        const std::size_t plates =
+            AssignsPlates(command.table) || NamesMaterial(command.table) ? SelectedCount(model.Shells) : 0;
+        bool assigned = false;
         edit.Apply(ChangeProperties | ChangeSelection, [&](Model& m) {
           const bool renamed = CommitPropertyTable(m, command.table);
-          const bool assigned = AssignPropertyEntry(m, command.table, chosen);
+          assigned = AssignPropertyEntry(m, command.table, chosen);
           return renamed || assigned;
         });
-      } else {
-        edit.ApplyAlways(ChangeProperties, [&](Model& m) { CommitPropertyTable(m, command.table); });
+        dialog.reset();
+        // What got the name stays in the status line.
+        reporter.SetStatusText(assigned ? FormatText(TextId::AssignedStatus,
+                                                     {Tcvn3ToUtf8(EntryName(model, command.table, chosen)),
+                                                      std::to_string(frames), std::to_string(plates)})
+                                        : std::string());
+        return;
       }
+      edit.ApplyAlways(ChangeProperties, [&](Model& m) { CommitPropertyTable(m, command.table); });
     }
   }
   dialog.reset();

@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "core/DxfWriter.h"
+#include "core/Language.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "loads/CombinationTexts.h"
 
 namespace quorvat {
 
@@ -21,6 +23,12 @@ void SortByCase(TLoadGroup& group) {
 }
 
 }  // namespace
+
+std::string SetLine(const TExclusiveGroupSet& set) {
+  std::string line;
+  for (int i = 0; i < set.Count; ++i) line += (i == 0 ? "" : ",") + std::to_string(set.Groups[static_cast<std::size_t>(i)]);
+  return line;
+}
 
 bool HasSpecialData(const TLoadGroups& groups) {
   if (!groups.Group(SpecialLiveGroup).Empty()) return true;
@@ -116,24 +124,34 @@ bool LoadGroupEditor::ParseSet(std::string_view text, TExclusiveGroupSet& set) c
   return true;
 }
 
-bool LoadGroupEditor::Covered(const TExclusiveGroupSet& set) const {
-  for (const TExclusiveGroupSet& other : work_.ExclusiveSets) {
+int LoadGroupEditor::CoveringSet(const TExclusiveGroupSet& set) const {
+  for (int k = 1; k <= work_.ExclusiveSets.Count(); ++k) {
+    const TExclusiveGroupSet& other = work_.ExclusiveSets[k];
     if (other.Count < set.Count) continue;
-    if (std::equal(set.Groups.begin(), set.Groups.begin() + set.Count, other.Groups.begin())) return true;
+    if (std::equal(set.Groups.begin(), set.Groups.begin() + set.Count, other.Groups.begin())) return k;
   }
-  return false;
+  return 0;
+}
+
+std::string LoadGroupEditor::SetRefusal(std::string_view text) const {
+  TExclusiveGroupSet set;
+  if (!ParseSet(text, set))
+    return GetText(Special() ? CombinationText::GroupSetRuleSpecial : CombinationText::GroupSetRule);
+  if (const int covering = CoveringSet(set); covering != 0)
+    return FormatText(CombinationText::GroupSetListed, {SetLine(set), SetLine(work_.ExclusiveSets[covering])});
+  return {};
 }
 
 bool LoadGroupEditor::AddSet(std::string_view text) {
   TExclusiveGroupSet set;
-  if (!ParseSet(text, set) || Covered(set)) return false;
+  if (!ParseSet(text, set) || CoveringSet(set) != 0) return false;
   return work_.ExclusiveSets.Add(set);
 }
 
 bool LoadGroupEditor::ModifySet(int selected, std::string_view text) {
   TExclusiveGroupSet set;
   if (selected < 1 || selected > work_.ExclusiveSets.Count()) return false;
-  if (!ParseSet(text, set) || Covered(set)) return false;
+  if (!ParseSet(text, set) || CoveringSet(set) != 0) return false;
   work_.ExclusiveSets[selected] = set;
   return true;
 }
@@ -146,11 +164,7 @@ bool LoadGroupEditor::EraseSet(int selected) {
 
 std::vector<std::string> LoadGroupEditor::SetLines() const {
   std::vector<std::string> lines;
-  for (const TExclusiveGroupSet& set : work_.ExclusiveSets) {
-    std::string line;
-    for (int i = 0; i < set.Count; ++i) line += (i == 0 ? "" : ",") + std::to_string(set.Groups[static_cast<std::size_t>(i)]);
-    lines.push_back(line);
-  }
+  for (const TExclusiveGroupSet& set : work_.ExclusiveSets) lines.push_back(SetLine(set));
   return lines;
 }
 

@@ -19,6 +19,9 @@ struct GroupPlace {
   int Entry = 0;
 };
 
+// The list line of a set of groups that never act together: its codes joined by "," ("2,4").
+std::string SetLine(const TExclusiveGroupSet& set);
+
 // Whether the stored groups carry special data: an entry in the special-live group or a special
 // factor in another group. The model file keeps that data but not the switch.
 bool HasSpecialData(const TLoadGroups& groups);
@@ -53,6 +56,10 @@ class LoadGroupEditor {
   // Set entry from the typed text ("4,2"): true when the set was added, or replaced the set at
   // `selected` (1-based).
   bool AddSet(std::string_view text);
+  // Why `text` cannot be added as a set, in the language shown ("" when it can): the groups
+  // allowed (two or more different ones from 2 to 4, to 5 with the switch on), or the listed set
+  // that already holds them.
+  std::string SetRefusal(std::string_view text) const;
   bool ModifySet(int selected, std::string_view text);
   bool EraseSet(int selected);
   std::vector<std::string> SetLines() const;
@@ -62,7 +69,8 @@ class LoadGroupEditor {
 
  private:
   bool ParseSet(std::string_view text, TExclusiveGroupSet& set) const;
-  bool Covered(const TExclusiveGroupSet& set) const;
+  // The first listed set (1-based) that already holds `set`'s groups as its first ones; 0: none.
+  int CoveringSet(const TExclusiveGroupSet& set) const;
 
   int caseCount_ = 0;
   TLoadGroups work_;

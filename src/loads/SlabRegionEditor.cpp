@@ -42,6 +42,11 @@ std::string SlabRegionListLine(int number, const SlabLoadRegion& r) {
          RightAligned(Fixed(r.X2), ListFieldWidth) + "," + Fixed(r.Y2) + RightAligned(Fixed(r.Load), ListFieldWidth);
 }
 
+std::array<std::string, 5> SlabRegionListFields(int number, const SlabLoadRegion& r) {
+  return {std::to_string(number), Fixed(r.ElevationFrom) + "," + Fixed(r.ElevationTo), Fixed(r.X1) + "," + Fixed(r.Y1),
+          Fixed(r.X2) + "," + Fixed(r.Y2), Fixed(r.Load)};
+}
+
 std::vector<std::string> SlabRegionListLines(const Model& model, int loadCase) {
   std::vector<std::string> lines;
   if (loadCase < 1 || loadCase > MaxLoadCases) return lines;

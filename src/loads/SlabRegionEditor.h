@@ -19,6 +19,11 @@ SlabLoadRegion RegionOfValues(const std::array<double, 7>& values);
 // "X2,Y2" each opened right-aligned in 9 characters, and the load right-aligned in 9, all with
 // 2 decimals.
 std::string SlabRegionListLine(int number, const SlabLoadRegion& region);
+// The characters each column of the list takes: the number, the elevations, the start corner, the
+// end corner ("from,to", "X,Y" of up to 7 characters each) and the load.
+inline constexpr std::array<int, 5> SlabRegionColumnChars{3, 15, 15, 15, 8};
+// The values of the same line, one per column, without their padding.
+std::array<std::string, 5> SlabRegionListFields(int number, const SlabLoadRegion& region);
 // The lines of the regions of `loadCase` in the working copy, numbered from 1.
 std::vector<std::string> SlabRegionListLines(const Model& model, int loadCase);
 // The seven field texts a list click writes, with 2 decimals.

@@ -13,10 +13,23 @@
 #include "modelfile/DetailingSideFiles.h"
 #include "modelfile/ModelFile.h"
 #include "shell/ShellTexts.h"
+#include "shell/StatusTexts.h"
 
 namespace quorvat {
 
 namespace {
+
+// After an Open: what was opened stays in the status line; after a failed read (the reader has
+// said what went wrong) the line is empty.
+void ShowOpened(Reporter& reporter, const Model& model, const std::string& path, bool read) {
+  if (!read || model.ModelFileName.empty()) {
+    reporter.SetStatusText("");
+    return;
+  }
+  reporter.SetStatusText(FormatText(TextId::OpenedStatus, {path, std::to_string(model.Nodes.size()),
+                                                           std::to_string(model.Members.size()),
+                                                           std::to_string(model.LoadCaseCount)}));
+}
 
 constexpr char kModelExtension[] = ".qvm";
 constexpr char kDwgModelExtension[] = ".QVM";
@@ -182,18 +195,18 @@ void FileCommands::Open() {
   Status(TextId::OpenStatus);
   const std::optional<std::string> path =
       host_.ChooseFile({TextId::OpenTitle, TextId::OpenButton, TextId::CancelButton, TextId::ModelFilter, {}});
-  if (path) {
-    AddRecent(*path);
-    OpenPath(*path);
+  if (!path) {
+    ClearStatus();
+    return;
   }
-  ClearStatus();
+  AddRecent(*path);
+  ShowOpened(reporter_, model_, *path, OpenPath(*path));
 }
 
 void FileCommands::OpenRecent(const std::string& path) {
   if (!AskBeforeReplacing()) return;
   Status(TextId::OpenStatus);
-  OpenPath(path);
-  ClearStatus();
+  ShowOpened(reporter_, model_, path, OpenPath(path));
 }
 
 bool FileCommands::MayReplace(const std::string& path) {

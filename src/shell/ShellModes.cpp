@@ -70,19 +70,21 @@ void EnterDrawingModeState(Model& model) {
   model.Animate = false;
 }
 
-void ReturnToModelModeState(Model& model) {
+void ReturnToModelModeState(Model& model, int modelModeLoadCase) {
   ClearResultLayers(model);
   model.ShowLoadValues = false;
   ClearSelectionFlags(model);
   model.ShowLoadDiagram = true;
-  model.CurrentLoadCase = 0;
+  // The results may have shown another case or the envelope; the loads go on in the case the
+  // engineer had chosen, and the first one when that one is gone.
+  const bool kept = modelModeLoadCase >= 1 && modelModeLoadCase <= model.LoadCaseCount;
+  model.CurrentLoadCase = kept ? modelModeLoadCase : (model.LoadCaseCount >= 1 ? 1 : 0);
 }
 
 void LeaveResultsModeByExitState(Model& model) {
   model.Animate = false;
   ClearResultLayers(model);
   model.ShowLoadDiagram = true;
-  model.CurrentLoadCase = 1;
 }
 
 }  // namespace quorvat

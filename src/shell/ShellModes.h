@@ -40,13 +40,15 @@ void EnterResultsModeState(Model& model);
 // arrangement (after an unlock the members stay, their arrangement does not).
 void EnterDrawingModeState(Model& model);
 
-// Back to model mode: result layers off, nothing selected, the load diagram on and no current load
-// case, so that the load buttons wait until a case is chosen again. The model stays locked.
-void ReturnToModelModeState(Model& model);
+// Back to model mode: result layers off, nothing selected, the load diagram on, and the load case
+// that was current in model mode (`modelModeLoadCase`) current again, or case 1 when that one no
+// longer exists (none without cases), so that the load commands work on it once the model is
+// unlocked. The model stays locked.
+void ReturnToModelModeState(Model& model, int modelModeLoadCase);
 
 // Leaving results mode by the exit command, after the return to model mode: the animation stops,
-// the result layers are off, the load diagram on and load case 1 current again (the caller
-// deletes the work files of the results view).
+// the result layers are off and the load diagram on; the load case is the one the return made
+// current (the caller deletes the work files of the results view).
 void LeaveResultsModeByExitState(Model& model);
 
 }  // namespace quorvat

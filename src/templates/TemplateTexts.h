@@ -9,5 +9,6 @@ inline constexpr int GridAxisEmpty = 18139;
 inline constexpr int GridAxisFull = 18140;
 inline constexpr int GridCleared = 18141;
 inline constexpr int TemplateTooLarge = 18142;
+inline constexpr int TemplateBuiltStatus = 18286;  // the model's joints and frames
 
 }  // namespace quorvat::TextId

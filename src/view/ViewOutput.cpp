@@ -121,24 +121,32 @@ std::string PrintTitle(const Model& model) {
   return GetText(TextId::UndeformedShapeTitle);
 }
 
+namespace {
+
+// "Quorvat: " and the plane's name in the language shown, as the View menu names it.
+std::string PlaneHeading(int plane) {
+  const int names[] = {TextId::XYPlaneName, TextId::XZPlaneName, TextId::YZPlaneName};
+  return "Quorvat: " + GetText(names[plane - 1]);
+}
+
+std::string SpaceHeading() { return "Quorvat- " + GetText(TextId::ThreeDViewName); }
+
+}  // namespace
+
 std::string PrintPlaneLine(const Model& model) {
   switch (model.ViewPlane) {
-    case 1: return "Quorvat: Mặt phẳng XY- Cao độ Z= " + model.ViewRange[2];
-    case 2: return "Quorvat: Mặt phẳng XZ- Y= " + model.ViewRange[1];
-    case 3: return "Quorvat: Mặt phẳng YZ- X= " + model.ViewRange[0];
-    default: return "Quorvat- Không gian";
+    case 1: return PlaneHeading(1) + GetText(TextId::PlaneLevelZ) + model.ViewRange[2];
+    case 2: return PlaneHeading(2) + "- Y= " + model.ViewRange[1];
+    case 3: return PlaneHeading(3) + "- X= " + model.ViewRange[0];
+    default: return SpaceHeading();
   }
 }
 
 std::string PrintPlaneLine(const Model& model, int shownPlane) {
-  if (shownPlane < 1 || shownPlane > 3) return "Quorvat- Không gian";
+  if (shownPlane < 1 || shownPlane > 3) return SpaceHeading();
   const std::size_t axis = static_cast<std::size_t>(3 - shownPlane);  // XY: Z, XZ: Y, YZ: X
   if (model.ViewPlane == shownPlane && !model.ViewRange[axis].empty()) return PrintPlaneLine(model);
-  switch (shownPlane) {
-    case 1: return "Quorvat: Mặt phẳng XY";
-    case 2: return "Quorvat: Mặt phẳng XZ";
-    default: return "Quorvat: Mặt phẳng YZ";
-  }
+  return PlaneHeading(shownPlane);
 }
 
 OutputRestorer::OutputRestorer(ViewCamera& camera, RenderContext& context)

@@ -20,6 +20,14 @@ inline constexpr int SaveViewCaption = 3319;
 inline constexpr int BitmapFileFilter = 3320;
 inline constexpr int DxfFileFilter = 3321;
 
+// The printout's plane line: the View menu's names of the planes and of 3D, and the level of
+// the XY plane.
+inline constexpr int ThreeDViewName = 527;
+inline constexpr int XYPlaneName = 529;
+inline constexpr int XZPlaneName = 531;
+inline constexpr int YZPlaneName = 533;
+inline constexpr int PlaneLevelZ = 18279;
+
 // Adding by mouse.
 inline constexpr int DimensionsFull = 18169;
 

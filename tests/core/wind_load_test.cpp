@@ -17,9 +17,9 @@ TEST(WindLoad, HeightFactorByTerrain) {
       {'C', 10.0, 1.844 * std::pow(10.0 / 400.0, 0.28)},
       // At the gradient height the factor is 1.844.
       {'B', 300.0, 1.844},
-      // Heights of 0.2 or less count as 0.2.
-      {'C', 0.1, 1.844 * std::pow(0.2 / 400.0, 0.28)},
-      {'C', -3.0, 1.844 * std::pow(0.2 / 400.0, 0.28)},
+      // Heights of 3 m or less count as 3 m.
+      {'C', 0.1, 1.844 * std::pow(3.0 / 400.0, 0.28)},
+      {'C', -3.0, 1.844 * std::pow(3.0 / 400.0, 0.28)},
       {'D', 10.0, 0.0},
       {'b', 10.0, 0.0},
       // From the gradient height up the factor stays at 1.844.
@@ -38,8 +38,29 @@ TEST(WindLoad, HeightFactorIsContinuousAtTheGradientHeight) {
   for (const auto& [terrain, gradient] : {std::pair{'A', 250.0}, std::pair{'B', 300.0}, std::pair{'C', 400.0}}) {
     EXPECT_NEAR(WindHeightFactor(terrain, gradient - 1e-9), 1.844, 1e-9) << terrain;
     EXPECT_EQ(WindHeightFactor(terrain, gradient + 1e-9), 1.844) << terrain;
-    EXPECT_EQ(WindHeightFactor(terrain, 0.1), WindHeightFactor(terrain, 0.2)) << terrain;
+    EXPECT_EQ(WindHeightFactor(terrain, 0.1), WindHeightFactor(terrain, 3.0)) << terrain;
   }
+}
+
+TEST(WindLoad, HeightFactorNearTheGroundIsHeldAtThreeMetres) {
+  // Hand values of 1.844 (z/zg)^2m, and the wind code's table (which starts at 3 m with A 1.00,
+  // B 0.80, C 0.47 and holds them down to the ground) within its rounding.
+  struct Case { char terrain; double z; double expected; double table; };
+  const Case cases[] = {
+      {'A', 0.0, 0.9928, 1.00}, {'A', 0.2, 0.9928, 1.00}, {'A', 2.9, 0.9928, 1.00}, {'A', 3.0, 0.9928, 1.00},
+      {'A', 5.0, 1.0664, 1.07}, {'A', 10.0, 1.1750, 1.18},
+      {'B', 0.0, 0.8049, 0.80}, {'B', 0.2, 0.8049, 0.80}, {'B', 1.0, 0.8049, 0.80}, {'B', 3.0, 0.8049, 0.80},
+      {'B', 5.0, 0.8825, 0.88}, {'B', 10.0, 0.9997, 1.00},
+      {'C', 0.0, 0.4686, 0.47}, {'C', 0.2, 0.4686, 0.47}, {'C', 2.0, 0.4686, 0.47}, {'C', 3.0, 0.4686, 0.47},
+      {'C', 5.0, 0.5406, 0.54}, {'C', 10.0, 0.6564, 0.66},
+  };
+  for (const Case& c : cases) {
+    const double k = WindHeightFactor(c.terrain, c.z);
+    EXPECT_NEAR(k, c.expected, 5e-5) << c.terrain << " " << c.z;
+    EXPECT_NEAR(k, c.table, 0.0075) << c.terrain << " " << c.z;
+  }
+  // Just above 3 m the factor grows again from the held value.
+  for (char terrain : {'A', 'B', 'C'}) EXPECT_GT(WindHeightFactor(terrain, 3.01), WindHeightFactor(terrain, 3.0)) << terrain;
 }
 
 TEST(WindLoad, MemberLoadByZoneAboveTheGradientHeight) {
@@ -68,13 +89,13 @@ TEST(WindLoad, ReferencePressureTable) {
 
 TEST(WindLoad, ColumnStartingBelowGround) {
   // A column from 1 below the embedment level to 3 above it: the load starts at the ground, a
-  // quarter of the way up, with the height factor of 0.2.
+  // quarter of the way up, with the height factor of 3 m, as at its top.
   const WindTrapezoid w = MemberWindLoad(2, 'B', 'C', 0.8, 4.0, -1.0, 3.0, 1.2);
   const double q = 95.0 / 1000.0 * 1.2 * 0.8 * 4.0;
   EXPECT_DOUBLE_EQ(w.startPosition, 0.25);
   EXPECT_DOUBLE_EQ(w.endPosition, 1.0);
-  EXPECT_NEAR(w.startValue, WindHeightFactor('C', 0.2) * q, 1e-12);
-  EXPECT_NEAR(w.endValue, WindHeightFactor('C', 3.0) * q, 1e-12);
+  EXPECT_NEAR(w.startValue, 0.4686 * q, 5e-5 * q);
+  EXPECT_NEAR(w.endValue, 0.4686 * q, 5e-5 * q);
 }
 
 TEST(WindLoad, EndsBelowGround) {

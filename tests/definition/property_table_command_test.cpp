@@ -10,6 +10,7 @@
 #include "ScriptedListDialog.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
+#include "definition/DefinitionTexts.h"
 #include "definition/PropertyTableCommand.h"
 
 using namespace quorvat;
@@ -157,6 +158,9 @@ TEST_F(PropertyCommandTest, MaterialGoesToSelectedPlatesAndMembersAlike) {
     EXPECT_EQ(model.Shells[0].SectionName, "") << c.name << ": a material leaves the plate section alone";
     ASSERT_FALSE(reporter.statusTexts.empty()) << c.name;
     EXPECT_EQ(reporter.statusTexts.front(), GetText(c.status)) << c.name;
+    // What got the material stays in the status line.
+    EXPECT_EQ(reporter.statusTexts.back(), FormatText(TextId::AssignedStatus, {"C", c.member ? "1" : "0", c.plate ? "1" : "0"}))
+        << c.name;
     EXPECT_EQ(caption, GetText(c.caption)) << c.name;
   }
 

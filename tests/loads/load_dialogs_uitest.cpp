@@ -27,6 +27,10 @@
 #include "core/ui/NumberEdit.h"
 #include "loads/ui/JointLoadDialog.h"
 #include "loads/ui/LoadCaseDialog.h"
+#include "loads/ui/UniformLoadDialog.h"
+#include "shell/CommandRegistry.h"
+#include "shell/ModelChanges.h"
+#include "shell/StatusTexts.h"
 #include "shell/ui/MainWindow.h"
 
 using namespace quorvat;
@@ -132,16 +136,18 @@ TEST_F(LoadDialogsTest, JointLoadCommandAddsToTheChosenCaseAndEraseNeedsNoValue)
   EXPECT_EQ(model.Nodes[0].Selected, 0);
   EXPECT_TRUE(model.ModelModified);
 
-  // An empty field stops Add with the reader's message; Erase reads no field.
+  // A field left blank is 0: with every other one 0 Add says the load is empty, in the language
+  // shown; Erase reads no field.
   model.Nodes[0].Selected = 1;
   model.CurrentLoadCase = 2;
   RunWithDialog<TfrmTTNut>("MnTTNut_LucClick", [](TfrmTTNut& dialog) {
+    for (const char* field : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) Type(&dialog, field, "0");
     Type(&dialog, "Edit2", "");
     Click(&dialog, "BitBtThem");
     EXPECT_TRUE(dialog.isVisible());
     Click(&dialog, "BitBtXoa");
   });
-  EXPECT_EQ(reporter.messages.back(), EmptyFieldText);
+  EXPECT_EQ(reporter.messages.back(), "Load can not be zero or empty");
   EXPECT_TRUE(model.Nodes[0].JointLoads.Get(2) == SixValues{});
   EXPECT_EQ(model.Nodes[1].JointLoads.Get(2)[2], 7) << "an unselected joint keeps its loads";
 }
@@ -214,4 +220,54 @@ TEST_F(LoadDialogsTest, LoadCaseOkRightAfterAddChoosesTheAddedCase) {
     EXPECT_EQ(model.LoadCaseNames[c.current].str(), c.title);
     reporter.messages.clear();
   }
+}
+
+// The current load case outlives a language switch and a lock with its results and drawing mode:
+// the toolbar's label keeps naming it, the load commands stay ready with a member selected, and a
+// load dialog opens on the case the label names.
+TEST_F(LoadDialogsTest, TheCurrentCaseOutlivesALanguageSwitchAndAnUnlock) {
+  model.CurrentLoadCase = 2;
+  model.Members[0].Selected = 1;
+  window.program().edit().Announce(ChangeSelection);
+  const auto ready = [this](const char* what) {
+    const CommandRegistry& commands = window.program().commands();
+    for (const char* handler : {"MnTTPBDClick", "MnTTTTClick", "MnTTHTClick", "MnTTTLBTClick"})
+      EXPECT_TRUE(commands.IsEnabled(handler, window.program().State())) << handler << " " << what;
+    EXPECT_TRUE(window.Action(QStringLiteral("SBt11"))->isEnabled()) << what;
+  };
+  EXPECT_EQ(window.CurrentLoadCaseText(), " Static Load Cases : 2");
+  ready("at first");
+
+  window.RunCommand(QStringLiteral("MnVietNamClick"));
+  EXPECT_EQ(window.CurrentLoadCaseText(), QStringLiteral(" Trường hợp tải : 2"));
+  window.RunCommand(QStringLiteral("MnAnhClick"));
+  EXPECT_EQ(window.CurrentLoadCaseText(), " Static Load Cases : 2");
+  EXPECT_EQ(model.CurrentLoadCase, 2);
+  ready("after the language switches");
+
+  // Locked by a run, into drawing mode and back, then unlocked (the question answered yes).
+  window.LockAfterRun();
+  window.MnKQBanveClick();
+  EXPECT_EQ(window.StatusText(), QString::fromStdString(GetText(TextId::DrawingModeStatus)));
+  window.MnReturnClick();
+  reporter.answers = {true};
+  window.BtKhoaClick();
+  ASSERT_FALSE(model.ResultsLocked);
+  EXPECT_EQ(model.CurrentLoadCase, 2);
+  EXPECT_EQ(window.CurrentLoadCaseText(), " Static Load Cases : 2");
+  model.Members[0].Selected = 1;
+  window.program().edit().Announce(ChangeSelection);
+  ready("after the unlock");
+
+  RunWithDialog<TfrmTTPB>("MnTTPBDClick", [](TfrmTTPB& dialog) {
+    EXPECT_EQ(Control<QComboBox>(&dialog, "ComboBox1")->currentIndex(), 1) << "the case the label names";
+  });
+  // A load field left blank counts as 0; the value typed goes to the case.
+  RunWithDialog<TfrmTTPB>("MnTTPBDClick", [](TfrmTTPB& dialog) {
+    for (const char* field : {"Edit5", "Edit6", "Edit7"}) Type(&dialog, field, "");
+    Type(&dialog, "Edit7", "-2");
+    Click(&dialog, "BitBtThem");
+  });
+  EXPECT_TRUE(reporter.messages.empty()) << reporter.messages.front();
+  ASSERT_EQ(model.Members[0].UserLoads.Get(2).Count(), 1);
 }

@@ -31,7 +31,10 @@ TEST(LoadFields, DistancesByTheirModeThenValuesAndTheFirstRefusalEndsTheReading)
       {DistanceMode::Relative, {"1.5"}, {"2"}, WrongDataText, {}},
       {DistanceMode::Lengths, {"-1"}, {"2"}, WrongDataText, {}},
       {DistanceMode::Relative, {"abc"}, {""}, WrongDataText, {}},  // a distance is read before a value
-      {DistanceMode::Relative, {"0.2"}, {""}, EmptyFieldText, {}},
+      // A load left blank is 0 (a load along one axis leaves the others blank); a distance is not.
+      {DistanceMode::Relative, {"0.2"}, {""}, "", {0.2, 0, 0, 0, 0, 0, 0, 0}},
+      {DistanceMode::Lengths, {"1"}, {" ", "3"}, "", {1, 0, 0, 3, 0, 0, 0, 0}},
+      {DistanceMode::Relative, {""}, {"2"}, EmptyFieldText, {}},
       {DistanceMode::Relative, {}, {"4", "5", "6"}, "", {0, 4, 0, 5, 0, 6, 0, 0}},
   };
   for (const Case& c : cases) {

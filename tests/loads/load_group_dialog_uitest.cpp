@@ -73,3 +73,36 @@ TEST_F(LoadGroupDialogTest, StoredSpecialGroupOpensWithTheSwitchOn) {
   });
   EXPECT_EQ(model.LoadGroups.Group(SpecialLiveGroup).Count(), 1);
 }
+
+// Add and Modify of a set they cannot take say why, in the language shown, and change nothing.
+TEST_F(LoadGroupDialogTest, ASetThatCannotBeListedIsExplained) {
+  Run([this](TfrmSlNhomtai& dialog) {
+    const struct {
+      const char* text;
+      const char* button;
+      std::string message;
+    } cases[] = {
+        {"", "BtThem", "Type two or more different load groups from 2 to 4"},
+        {"1,2", "BtThem", "Type two or more different load groups from 2 to 4"},
+        {"2,5", "BtThem", "group 5 only with Special Combination ticked"},
+        {"2,3", "btThaydoi", "Choose the set to change in the list first."},
+    };
+    for (const auto& c : cases) {
+      reporter.messages.clear();
+      Type(&dialog, "edDsntXK", c.text);
+      Click(&dialog, c.button);
+      ASSERT_EQ(reporter.messages.size(), 1u) << c.text;
+      EXPECT_NE(reporter.messages[0].find(c.message), std::string::npos) << reporter.messages[0];
+      EXPECT_EQ(Control<QListWidget>(&dialog, "lsDSNTXK")->count(), 0) << c.text;
+    }
+    Type(&dialog, "edDsntXK", "2,3,4");
+    Click(&dialog, "BtThem");
+    reporter.messages.clear();
+    Type(&dialog, "edDsntXK", "3,2");
+    Click(&dialog, "BtThem");
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0], "Groups 2,3 already never act together: the list holds 2,3,4.");
+    EXPECT_EQ(Control<QListWidget>(&dialog, "lsDSNTXK")->count(), 1);
+    Click(&dialog, "btHuybo");
+  });
+}

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Language.h"
+#include "loads/CombinationTexts.h"
 #include "loads/LoadGroupEditor.h"
 
 using namespace quorvat;
@@ -98,11 +100,21 @@ TEST(LoadGroups, SetEntry) {
   for (const Case& c : cases) {
     LoadGroupEditor editor(ModelWith(4));
     editor.SetSpecial(c.special);
+    // A text refused says which groups a set may hold (with or without the special group).
+    const std::string rule = GetText(c.special ? CombinationText::GroupSetRuleSpecial : CombinationText::GroupSetRule);
+    EXPECT_EQ(editor.SetRefusal(c.text), c.accepted ? std::string() : rule) << c.text;
     EXPECT_EQ(editor.AddSet(c.text), c.accepted) << c.text;
+  }
+  {
+    LoadGroupEditor editor(ModelWith(4));
+    EXPECT_EQ(editor.SetRefusal(""), GetText(CombinationText::GroupSetRule));
+    EXPECT_NE(GetText(CombinationText::GroupSetRule).find("2"), std::string::npos);
   }
   LoadGroupEditor editor(ModelWith(4));
   ASSERT_TRUE(editor.AddSet("4,2"));
   ASSERT_TRUE(editor.AddSet("2,3,4"));
+  // A set already held by a listed one names both.
+  EXPECT_EQ(editor.SetRefusal("3,2"), FormatText(CombinationText::GroupSetListed, {"2,3", "2,3,4"}));
   EXPECT_FALSE(editor.AddSet("2,3"));
   EXPECT_TRUE(editor.AddSet("3,4"));
   EXPECT_EQ(editor.SetLines(), (std::vector<std::string>{"2,4", "2,3,4", "3,4"}));

@@ -31,28 +31,6 @@ void ChooseKindEntry(TfrmSlTentai& dialog, int entry) {
   emit kinds->activated(entry);
 }
 
-// Which x columns of a list row hold ink: pixels unlike the row's most common colour (its
-// background), the item's one-pixel border left out.
-std::vector<bool> InkColumns(const QImage& image, const QRect& row) {
-  std::map<QRgb, int> counts;
-  for (int y = row.top() + 1; y < row.bottom(); ++y)
-    for (int x = row.left() + 1; x < row.right() && x < image.width(); ++x) ++counts[image.pixel(x, y)];
-  QRgb background = 0;
-  int most = -1;
-  for (const auto& [colour, count] : counts)
-    if (count > most) most = count, background = colour;
-  std::vector<bool> ink(static_cast<std::size_t>(image.width()), false);
-  for (int y = row.top() + 1; y < row.bottom(); ++y) {
-    for (int x = row.left() + 1; x < row.right() && x < image.width(); ++x) {
-      const QRgb p = image.pixel(x, y);
-      const int difference = std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
-                             std::abs(qBlue(p) - qBlue(background));
-      if (difference > 96) ink[static_cast<std::size_t>(x)] = true;
-    }
-  }
-  return ink;
-}
-
 class LoadKindDialogsTest : public CombinationDialogFixture {
  protected:
   void SetUp() override {

@@ -3,11 +3,14 @@
 // regions list.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -269,6 +272,54 @@ TEST_F(LoadDialogsTest, SlabRegionDialogExplainsTheSignAndWarnsWhenACaseOnlyActs
       EXPECT_EQ(reporter.messages, std::vector<std::string>{FormatText(SlabText::AllUpward, {c.warned})}) << c.what;
     }
   }
+}
+
+// Each value of the region list stands under its column's head, in both languages (the heads are
+// laid out again at every showing of the dialog, which lives for the whole run).
+TEST_F(LoadDialogsTest, SlabRegionListShowsItsValuesUnderTheirHeads) {
+  model.WorkSlabRegions[1].Add({0, 3.5, 0, 0, 6, 4, -0.45});
+  model.WorkSlabRegions[1].Add({3.5, 10.5, -12.5, 100.25, 6, 14.75, -1.2});
+  model.CurrentLoadCase = 1;
+  TfrmTaisan dialog(model);
+  const char* const heads[5] = {"Head0", "Head1", "Head2", "Head3", "Head4"};
+  for (int language : {LanguageVietnamese, LanguageEnglish}) {
+    SCOPED_TRACE(testing::Message() << "language " << language);
+    SwitchLanguage(language);
+    dialog.show();
+    QApplication::processEvents();  // the layout places the heads
+    auto* list = Control<QListWidget>(&dialog, "ListBox");
+    ASSERT_EQ(list->count(), 2);
+    list->setCurrentRow(-1);
+    list->clearSelection();
+    QWidget* viewport = list->viewport();
+    std::pair<int, int> range[5];
+    for (int k = 0; k < 5; ++k) {
+      auto* head = Control<QLabel>(&dialog, heads[k]);
+      const int left = head->mapToGlobal(QPoint(0, 0)).x() - viewport->mapToGlobal(QPoint(0, 0)).x();
+      range[k] = {left, left + head->width()};
+      EXPECT_GE(head->width(), head->sizeHint().width()) << heads[k];
+      if (k > 0) EXPECT_LE(range[k - 1].second, range[k].first) << heads[k];
+    }
+    const QImage image = viewport->grab().toImage();
+    ASSERT_EQ(image.width(), viewport->width());
+    for (int row = 0; row < 2; ++row) {
+      const std::vector<bool> ink = qvtest::InkColumns(image, list->visualItemRect(list->item(row)));
+      for (int k = 0; k < 5; ++k) {
+        // Every column holds a value; no ink falls between two columns.
+        EXPECT_TRUE(std::any_of(ink.begin() + range[k].first, ink.begin() + range[k].second, [](bool b) { return b; }))
+            << "row " << row + 1 << ", under " << heads[k];
+      }
+      for (std::size_t x = 0; x < ink.size(); ++x) {
+        if (!ink[x]) continue;
+        const bool under = std::any_of(std::begin(range), std::end(range), [&](const auto& r) {
+          return static_cast<int>(x) >= r.first && static_cast<int>(x) < r.second;
+        });
+        EXPECT_TRUE(under) << "row " << row + 1 << ": ink at x = " << x << " under no head";
+      }
+    }
+    dialog.hide();
+  }
+  SwitchLanguage(LanguageVietnamese);
 }
 
 }  // namespace

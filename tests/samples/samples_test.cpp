@@ -124,8 +124,9 @@ double UnitWeightOf(const Model& m, const std::string& material) {
 }
 
 // Height factor of the wind code TCVN 2737-95 for terrain B: k(z) = 1.844 (z / 300)^(2 x 0.09),
-// heights below 0.2 m taken as 0.2 m (k(10 m) = 1.00, k(3.6 m) = 0.83).
-double HeightFactorB(double z) { return 1.844 * std::pow(std::max(z, 0.2) / 300.0, 0.18); }
+// held below 3 m at its value of 3 m, as the code's table (k(10 m) = 1.00, k(3.6 m) = 0.83,
+// k(3 m and below) = 0.80).
+double HeightFactorB(double z) { return 1.844 * std::pow(std::max(z, 3.0) / 300.0, 0.18); }
 
 void AddAppliedLoad(const Model& m, int loadCase, std::array<double, 3>& total) {
   for (const TGraphNode& n : m.Nodes) {

@@ -86,11 +86,31 @@ TEST_F(FileCommandsUiTest, OpenAndSaveAsGoThroughTheFileDialogWithTheCommandsTex
   EXPECT_EQ(enabled, 1);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(recent, std::vector<std::string>{path});
+  // Nothing was opened before: the dialog shows the last folder it showed.
+  EXPECT_TRUE(asked[0].Folder.isEmpty());
+  // What was opened stays in the status line.
+  EXPECT_EQ(reporter.statusTexts.back(), "Opened " + path + ": 1 joints, 0 frames, 0 load cases.");
+
+  // The next Open starts in the model's folder.
+  asked.clear();
+  SetFileDialogRedirect([&](const FileDialogOptions& options) -> std::optional<QString> {
+    asked.push_back(options);
+    return std::nullopt;
+  });
+  ui->FileOpenItemClick();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(PathBytes(asked[0].Folder), (TestHome() / "dự án").string());
+  EXPECT_EQ(reporter.statusTexts.back(), "");
+  SetFileDialogRedirect([&](const FileDialogOptions& options) -> std::optional<QString> {
+    asked.push_back(options);
+    return PathText((TestHome() / "copy").string());
+  });
 
   EXPECT_TRUE(ui->FileSaveAsItemClick());
   EXPECT_EQ(asked[1].Title, QStringLiteral("Save"));
   EXPECT_EQ(asked[1].OkText, QStringLiteral("&Save"));
   EXPECT_EQ(asked[1].FileName, QStringLiteral("nhà.QVM"));
+  EXPECT_TRUE(asked[1].Folder.isEmpty()) << "a save names its own file";
   EXPECT_TRUE(std::filesystem::exists(TestHome() / "copy.qvm"));
   EXPECT_EQ(recent.front(), (TestHome() / "copy.qvm").string());
   EXPECT_TRUE(reporter.messages.empty());

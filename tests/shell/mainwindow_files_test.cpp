@@ -15,6 +15,7 @@
 #include "core/ResultFiles.h"
 #include "core/ResultSetMark.h"
 #include "shell/HelpPages.h"
+#include "shell/LastModelFolder.h"
 #include "shell/ResultFileCleanup.h"
 #include "shell/ResultLock.h"
 #include "shell/SessionClose.h"
@@ -428,4 +429,26 @@ TEST(VersionText, CreditsCarryTheVersionLineInBothBlocks) {
   EXPECT_EQ(std::count(empty.begin(), empty.end(), "Phiên bản "), 2);
 }
 
+TEST(LastModelFolder, TheOpenModelsFolderElseTheNewestRecentFilesThatExists) {
+  const fs::path a = TestHome() / "a";
+  const fs::path b = TestHome() / "b";
+  fs::create_directories(a);
+  fs::create_directories(b);
+  Model named;
+  named.ModelFileName = (a / "x.QVM").string();
+  Model unnamed;
+  struct Case {
+    const Model* model;
+    std::vector<std::string> recent;
+    std::string folder;
+  } cases[] = {
+      {&named, {(b / "y.QVM").string()}, a.string()},
+      {&unnamed, {(b / "y.QVM").string(), (a / "x.QVM").string()}, b.string()},
+      {&unnamed, {(TestHome() / "gone" / "y.QVM").string()}, ""},
+      {&unnamed, {}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LastModelFolder(*c.model, c.recent), c.folder);
+}
+
 }  // namespace
+

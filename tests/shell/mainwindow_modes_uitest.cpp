@@ -25,6 +25,8 @@
 #include "shell/UnitsDialogLogic.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "shell/ui/ViewWindow.h"
+#include "core/ui/FormTranslation.h"
+#include "shell/StatusTexts.h"
 
 namespace {
 
@@ -123,7 +125,8 @@ TEST_F(ModesTest, DrawingModeDropsTheResultsHintAndStepsThroughTheFrames) {
 
   window.Action(QStringLiteral("MnKQBanve2"))->trigger();
   ASSERT_EQ(window.Mode(), ShellMode::Drawing);
-  EXPECT_TRUE(window.StatusText().isEmpty());
+  // The results' hint is gone; the status line says the drawing mode is on.
+  EXPECT_EQ(window.StatusText(), UiText(TextId::DrawingModeStatus));
   EXPECT_EQ(FrontTitle(), QStringLiteral("XZ plane, Y=0"));
   EXPECT_TRUE(Enabled("BtZoomUp"));
   EXPECT_TRUE(Enabled("BtZoomDown"));
@@ -253,8 +256,9 @@ TEST(ExportDrawingsAfterAsking, AsksOnlyOverDrawingsThatStand) {
 
 // ---- a button's hint over its command's status text ------------------------------------------
 
-TEST_F(ModesTest, TheRunsCompletionStaysReadableWhileTheMouseRestsOnRun) {
+TEST_F(ModesTest, AButtonsHintNeverCoversWhatACommandSaid) {
   QAction* run = window.Action(QStringLiteral("BtTinhToan"));
+  QAction* zoomAll = window.Action(QStringLiteral("BtZoomAll"));
   ASSERT_FALSE(run->statusTip().isEmpty());
   window.SetCommand(QStringLiteral("MnTinhtoanClick"), [this] { window.SetStatusText(QStringLiteral("Analysis finished")); });
   const auto tip = [this](const QString& text) {
@@ -264,19 +268,21 @@ TEST_F(ModesTest, TheRunsCompletionStaysReadableWhileTheMouseRestsOnRun) {
   tip(run->statusTip());  // the mouse comes to rest on the button
   ASSERT_EQ(window.statusBar()->currentMessage(), run->statusTip());
   run->trigger();
+  // The completion takes the place of the hint at once (also when no leave event ever comes, as
+  // under a message box that closes).
   EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
-  tip(run->statusTip());  // the hint again, as when the run's wait closes under the mouse
-  EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+  // Neither the button's own hint nor another's covers it afterwards.
+  for (QAction* button : {run, zoomAll}) {
+    tip(button->statusTip());
+    EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty()) << button->objectName().toStdString();
+    tip(QString());
+  }
   EXPECT_EQ(window.StatusText(), QStringLiteral("Analysis finished"));
 
-  tip(QString());  // the mouse moves off: every hint shows again, Run's too
-  QAction* zoomAll = window.Action(QStringLiteral("BtZoomAll"));
+  // With nothing said, hints show; a command that says nothing leaves its button's hint alone.
+  window.SetStatusText(QString());
   tip(zoomAll->statusTip());
   EXPECT_EQ(window.statusBar()->currentMessage(), zoomAll->statusTip());
-  tip(run->statusTip());
-  EXPECT_EQ(window.statusBar()->currentMessage(), run->statusTip());
-
-  // A command that says nothing leaves its button's hint alone.
   tip(QString());
   zoomAll->trigger();
   tip(zoomAll->statusTip());

@@ -197,9 +197,10 @@ TEST(XoaPTTam, DeletesSelectedPlatesAndTheirUnusedJoints) {
 
 // ---- modes ----------------------------------------------------------------------------------
 
-TEST(ShellModes, ReturnFromResultsClearsTheLoadCaseAndSelectionButKeepsTheList) {
+TEST(ShellModes, ReturnFromResultsGivesBackTheModelsLoadCaseAndClearsTheSelection) {
   Model m = PortalAndPlate();
   m.LoadCaseCount = 2;
+  m.CurrentLoadCase = 2;
   EnterResultsModeState(m);
   EXPECT_EQ(m.CurrentLoadCase, 1);
   EXPECT_TRUE(m.DisplayFlags.ShowMemberLoads);
@@ -212,8 +213,9 @@ TEST(ShellModes, ReturnFromResultsClearsTheLoadCaseAndSelectionButKeepsTheList) 
   m.Shells[0].Selected = 1;
   m.SelectionList = {2};
   m.SelectionKind = 2;
-  ReturnToModelModeState(m);
-  EXPECT_EQ(m.CurrentLoadCase, 0);
+  m.CurrentLoadCase = 3;  // the results showed the envelope last
+  ReturnToModelModeState(m, 2);
+  EXPECT_EQ(m.CurrentLoadCase, 2);
   EXPECT_TRUE(m.ShowLoadDiagram);
   EXPECT_FALSE(m.ShowForceDiagram);
   EXPECT_FALSE(m.ShowLoadValues);
@@ -221,13 +223,24 @@ TEST(ShellModes, ReturnFromResultsClearsTheLoadCaseAndSelectionButKeepsTheList) 
   EXPECT_EQ(m.Nodes[2].Selected, 0);
   EXPECT_EQ(m.Shells[0].Selected, 0);
   EXPECT_EQ(m.SelectionList, (std::vector<std::uint16_t>{2}));
-  // With no load case chosen the load buttons wait.
+  // The load buttons work on that case with members selected once the model is unlocked.
   m.Members[0].Selected = 1;
-  EXPECT_EQ(ComputeEditToolbarEnabling(m, false)[EditButton::PointLoad], false);
+  EXPECT_EQ(ComputeEditToolbarEnabling(m, false)[EditButton::PointLoad], true);
 
   LeaveResultsModeByExitState(m);
-  EXPECT_EQ(m.CurrentLoadCase, 1);
+  EXPECT_EQ(m.CurrentLoadCase, 2);
+
+  // A case that is gone (or none chosen) gives the first case; without cases there is none.
+  struct Case { int cases, kept, expected; };
+  for (const Case c : {Case{2, 0, 1}, Case{2, 5, 1}, Case{2, 1, 1}, Case{0, 1, 0}}) {
+    m.LoadCaseCount = c.cases;
+    m.CurrentLoadCase = 7;
+    ReturnToModelModeState(m, c.kept);
+    EXPECT_EQ(m.CurrentLoadCase, c.expected) << c.cases << " " << c.kept;
+  }
 }
+
+
 
 TEST(ShellModes, DrawingModeCountsBarsArrangedOnlyWhenAMemberIsArranged) {
   Model m;

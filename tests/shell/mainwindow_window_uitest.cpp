@@ -266,7 +266,8 @@ TEST_F(MainWindowTest, ResultsModeAndBack) {
   EXPECT_EQ(w.Mode(), ShellMode::Model);
   EXPECT_TRUE(w.ResultsTitle().isEmpty());  // the title line follows the mode
   EXPECT_EQ(BarTitles(w).size(), 14);
-  EXPECT_EQ(w.model().CurrentLoadCase, 0);
+  // The loads go on in a case of the model: the one current before, else the first.
+  EXPECT_EQ(w.model().CurrentLoadCase, 1);
   EXPECT_TRUE(w.model().ShowLoadDiagram);
   EXPECT_TRUE(w.model().ResultsLocked);  // the model stays locked
   EXPECT_TRUE(Visible(w, "BtNew"));
@@ -516,7 +517,11 @@ TEST_F(MainWindowTest, StatusStripTextsFollowASwitchBothWays) {
   };
   const Row rows[] = {
       {"load-case label",
-       [&] { w.SetCurrentLoadCaseText(QString::fromStdString(GetText(13409) + "1")); },
+       [&] {
+         model.LoadCaseCount = 1;
+         model.CurrentLoadCase = 1;
+         w.SetCurrentLoadCaseText(QString::fromStdString(GetText(13409) + "1"));
+       },
        [&] { return w.CurrentLoadCaseText(); }, QStringLiteral(" Trường hợp tải : 1"),
        QStringLiteral(" Static Load Cases : 1")},
       {"zoom hint", [&] { w.SetStatusText(UiText(TextId::ZoomStatus)); }, [&] { return w.StatusText(); },

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/MenuCheckMarks.h"
+#include "shell/MenuTables.h"
 
 using namespace quorvat;
 
@@ -70,4 +71,21 @@ TEST(MenuCheckMarks, TheCurrentLanguageIsTicked) {
     EXPECT_EQ(marks.at("MnVietNam"), c.vietnamese) << c.language;
     EXPECT_EQ(marks.at("MnAnh"), c.english) << c.language;
   }
+}
+
+TEST(MenuCheckMarks, TheCodeNamesOfTheDesignCodeMenusCarryNoMnemonic) {
+  // A mnemonic inside "TCVN" would underline one of its letters, as if it were part of the name.
+  const std::map<std::string, std::string> expected{{"MnTCVN5574", "#636:TCVN 5574-91"},
+                                                    {"Mn5574BS", "#637:TCVN 5574-91 + BS 8110"},
+                                                    {"mn356_2005", "TCVN 356-2005"},
+                                                    {"mn356BS", "TCVN 356-2005 + BS 8110"}};
+  int found = 0;
+  for (const MenuItemSpec& item : ModelMenuBarSpec()) {
+    if (item.name == nullptr) continue;  // a separator
+    const auto it = expected.find(item.name);
+    if (it == expected.end()) continue;
+    ++found;
+    EXPECT_EQ(std::string(item.caption), it->second);
+  }
+  EXPECT_EQ(found, 4);
 }

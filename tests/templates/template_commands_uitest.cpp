@@ -97,7 +97,9 @@ TEST_F(TemplateCommandsTest, PortalFrameBuiltFittedAndRemembered) {
   EXPECT_EQ(model.Nodes.size(), 8u);
   EXPECT_TRUE(model.ModelModified);
   EXPECT_EQ(window.ViewWindowCount(), 1);  // opened to show the new frame
-  EXPECT_EQ(window.StatusText(), QString());
+  // What was built stays in the status line.
+  EXPECT_EQ(window.StatusText(), QStringLiteral("Template built: the model has 8 joints and %1 frames.")
+                                     .arg(model.Members.size()));
 
   RunTemplate<TfrmTVKI2>("BtnTV1", [](TfrmTVKI2& form) {
     EXPECT_EQ(Text(&form, "Edit1"), "12");

@@ -141,7 +141,9 @@ TEST(MemberLoads, WindStartsAtTheEmbedmentLevelInAnyLengthUnit) {
   ASSERT_TRUE(WindShapeOf(metres, 0, 4, wind, inMetres));
   EXPECT_DOUBLE_EQ(inMetres.startPosition, 0.25);
   EXPECT_DOUBLE_EQ(inMetres.endPosition, 1.0);
-  EXPECT_GT(inMetres.endValue, inMetres.startValue);
+  // Up to 3 m the height factor is held at its value of 3 m: the same pressure at both ends.
+  EXPECT_DOUBLE_EQ(inMetres.endValue, inMetres.startValue);
+  EXPECT_GT(inMetres.endValue, 0.0);
   Model centimetres;
   windy(centimetres, 100);
   wind.Values[3] = 300;

@@ -343,6 +343,8 @@ TEST(PrintedPage, TitleByTheResultsShown) {
     c.setUp(model);
     EXPECT_EQ(PrintTitle(model), c.title) << c.what;
   }
+  // The plane line, in Vietnamese, then in English.
+  SwitchLanguage(LanguageVietnamese);
   Model plane;
   plane.ViewPlane = 1;
   plane.ViewRange[2] = "3.5";
@@ -365,6 +367,18 @@ TEST(PrintedPage, TitleByTheResultsShown) {
       {&plane, 2, "Quorvat: Mặt phẳng XZ"},
   };
   for (const auto& l : lines) EXPECT_EQ(PrintPlaneLine(*l.model, l.shown), l.line) << l.shown;
+  SwitchLanguage(LanguageEnglish);
+  const struct {
+    const Model* model;
+    int shown;
+    std::string line;
+  } english[] = {
+      {&elevation, 0, "Quorvat- 3D"},
+      {&elevation, 2, "Quorvat: XZ Plane- Y= 6"},
+      {&plane, 1, "Quorvat: XY Plane- Elevation Z= 3.5"},
+      {&plane, 3, "Quorvat: YZ Plane"},
+  };
+  for (const auto& l : english) EXPECT_EQ(PrintPlaneLine(*l.model, l.shown), l.line) << l.shown;
 }
 
 TEST(PrintedPage, AnOutputGivesBackZoomOriginAndTargetHoweverItEnds) {

@@ -24,6 +24,7 @@
 #include "core/Language.h"
 #include "core/TextIds.h"
 #include "core/Reporter.h"
+#include "core/ui/DialogHelp.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
@@ -221,6 +222,7 @@ TfmOpen::TfmOpen(QWidget* parent) : QDialog(parent) {
   connect(BtnReport, &QToolButton::clicked, this, &TfmOpen::BtnReportClick);
   connect(bbOK, &QPushButton::clicked, this, &TfmOpen::bbOKClick);
   connect(bbCancel, &QPushButton::clicked, this, &TfmOpen::bbCancelClick);
+  SetDialogHelpContext(this, HelpContext);  // F1 opens the Help button's page
   connect(bbHelp, &QPushButton::clicked, this, &TfmOpen::bbHelpClick);
 
   SetFilter(QString::fromUtf8(DesignFilter));
@@ -402,6 +404,7 @@ std::optional<QString> ChooseFileName(QWidget* parent, const FileDialogOptions& 
   if (!options.OkText.isEmpty()) dialog.bbOK->setText(options.OkText);
   if (!options.CancelText.isEmpty()) dialog.bbCancel->setText(options.CancelText);
   if (!options.Filter.isEmpty()) dialog.SetFilter(options.Filter);
+  if (!options.Folder.isEmpty() && QFileInfo(options.Folder).isDir()) dialog.SetFolder(options.Folder);
   dialog.SetFileName(options.FileName);
   if (dialog.exec() != 1) return std::nullopt;
   return dialog.SelectedPath;

@@ -131,6 +131,7 @@ struct FileDialogOptions {
   QString CancelText;
   QString Filter;
   QString FileName;
+  QString Folder;  // the folder shown first when it exists; empty: the last folder shown
 };
 
 // Creates the dialog, shows it modally and frees it: the chosen path, or nothing when cancelled.

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/Numbers.h"
+#include "core/ui/BlankAsZeroEdit.h"
 #include "core/ui/MessageBox.h"
 
 namespace quorvat {
@@ -46,6 +47,14 @@ bool ReadEdit(QLineEdit* edit, T& value, bool (*parse)(std::string_view, T&),
 
 bool ReadRealEdit(QLineEdit* edit, double& value) {
   return ReadEdit<double>(edit, value, ParseTypedReal, [](double) { return true; });
+}
+
+bool ReadRealEditBlankAsZero(QLineEdit* edit, double& value) {
+  if (edit != nullptr && edit->text().trimmed().isEmpty()) {
+    value = 0.0;
+    return true;
+  }
+  return ReadRealEdit(edit, value);
 }
 
 bool ReadPositiveRealEdit(QLineEdit* edit, double& value) {

@@ -13,6 +13,8 @@
 #include "definition/ui/DesignRefusalBox.h"
 #include "definition/ui/NameFieldEditing.h"
 #include "core/ui/SelectAllOnClick.h"
+#include "shell/HelpPages.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "ui_ConcreteDesignDialog.h"
 
 namespace quorvat {
@@ -74,6 +76,7 @@ TfrmTKVN::TfrmTKVN(Model& model, int addMode, int selectedIndex, QWidget* parent
   KeepNameFieldUpperCase(u->Edit14);
   for (int page : {ColumnPage, TrussPage})
     connect(pages_[page].EndFixity, &QComboBox::activated, this, [this, page] { EndFixityChange(page); });
+  ConnectDialogHelp(this, u->BtnHelp, DesignMenuPage);
 
   PrepareForm(this);
   // The end-fixity lists' last entry is a text of the current language, put in after the

@@ -4,6 +4,8 @@
 #include "core/ui/FormTranslation.h"
 #include "core/ui/NumberEdit.h"
 #include "core/ui/SelectAllOnClick.h"
+#include "shell/HelpPages.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "ui_EmbedDepthDialog.h"
 
 namespace quorvat {
@@ -17,7 +19,7 @@ TfrmCSngam::TfrmCSngam(const Model& model, ModelEdit& edit, QWidget* parent)
   ui_->BtnOK->setDefault(true);
   connect(ui_->BtnOK, &QPushButton::clicked, this, &TfrmCSngam::BtnOKClick);
   connect(ui_->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
-  // This dialog has no help page.
+  ConnectDialogHelp(this, ui_->BtnHelp, GeometryMenuPage);
   PrepareForm(this);
 }
 

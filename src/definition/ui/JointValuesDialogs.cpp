@@ -6,6 +6,8 @@
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
 #include "core/ui/SelectAllOnClick.h"
+#include "shell/HelpPages.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "ui_SpringDialog.h"
 #include "ui_SupportDisplacementDialog.h"
 
@@ -25,7 +27,8 @@ void JointValuesDialog::Prepare(std::array<QLineEdit*, 6> fields, QPushButton* a
   connect(replace, &QPushButton::clicked, this, &JointValuesDialog::BitBtChenClick);
   connect(erase, &QPushButton::clicked, this, &JointValuesDialog::BitBtXoaClick);
   connect(cancel, &QPushButton::clicked, this, &JointValuesDialog::BtnCancelClick);
-  // These dialogs have no help page.
+  // Springs are in the Support menu, imposed displacements in the Load menu.
+  ConnectDialogHelp(this, help, logic_.Kind() == JointValueKind::Springs ? SupportMenuPage : LoadMenuPage);
 }
 
 void JointValuesDialog::Apply(LoadOperation operation) {

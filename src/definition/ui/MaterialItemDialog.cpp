@@ -9,6 +9,8 @@
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
 #include "core/ui/SelectAllOnClick.h"
+#include "definition/ui/MaterialListDialog.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "ui_MaterialItemDialog.h"
 
 namespace quorvat {
@@ -34,6 +36,7 @@ TfrmDnVL1::TfrmDnVL1(Model& model, bool addMode, int editIndex, QWidget* parent)
   connect(ui_->BtHuybo, &QPushButton::clicked, this, [this] { done(2); });
   connect(ui_->ComboBox, &QComboBox::activated, this, &TfrmDnVL1::ComboBoxChange);
   connect(ui_->Edit6, &QLineEdit::textEdited, this, &TfrmDnVL1::NameEdited);
+  ConnectDialogHelp(this, nullptr, TfrmDnVL::HelpContext);  // F1: the materials' page, as in the list
   PrepareForm(this);
 
   ui_->ComboBox->clear();

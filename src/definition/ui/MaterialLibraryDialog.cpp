@@ -7,7 +7,9 @@
 
 #include "core/Reporter.h"
 #include "core/ui/FormTranslation.h"
+#include "definition/ui/MaterialListDialog.h"
 #include "shell/ui/DialogCommand.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/MainWindow.h"
 #include "ui_MaterialLibraryDialog.h"
@@ -44,6 +46,7 @@ TFrmThemVL::TFrmThemVL(Model& model, Reporter& reporter, QWidget* parent)
   connect(ui_->BtnXoa, &QPushButton::clicked, this, &TFrmThemVL::EraseClicked);
   connect(ui_->SpeedButton1, &QPushButton::clicked, this, &TFrmThemVL::AcceptClicked);
   connect(ui_->SpeedButton2, &QPushButton::clicked, this, [this] { done(2); });
+  ConnectDialogHelp(this, nullptr, TfrmDnVL::HelpContext);  // F1: the materials' page
   PrepareForm(this);
 }
 

@@ -4,6 +4,7 @@
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
 #include "definition/ui/MaterialItemDialog.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_MaterialListDialog.h"
 
@@ -35,7 +36,7 @@ TfrmDnVL::TfrmDnVL(Model& model, QWidget* parent)
   connect(ui_->BtnXoa, &QPushButton::clicked, this, &TfrmDnVL::BtnXoaClick);
   connect(ui_->SpeedButton1, &QPushButton::clicked, this, [this] { done(1); });
   connect(ui_->SpeedButton2, &QPushButton::clicked, this, [this] { done(2); });
-  connect(ui_->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(HelpContext); });
+  ConnectDialogHelp(this, ui_->BtnHelp, HelpContext);
   PrepareForm(this);
   Capnhatds();
   Select(0);

@@ -5,6 +5,8 @@
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
 #include "core/ui/SelectAllOnClick.h"
+#include "shell/HelpPages.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_LocalAxesDialog.h"
 #include "ui_OutputStationsDialog.h"
@@ -34,7 +36,7 @@ TfrmDKBThanh::TfrmDKBThanh(const Model& model, ModelEdit& edit, QWidget* parent)
   ui_->setupUi(this);
   Prepare(ui_->BtnOK, ui_->BtnCancel, ui_->BtnHelp, {});
   connect(ui_->BtnOK, &QPushButton::clicked, this, &TfrmDKBThanh::BtnOKClick);
-  // This dialog has no help page.
+  ConnectDialogHelp(this, ui_->BtnHelp, SpecialMenuPage);
   PrepareForm(this);
 }
 
@@ -56,7 +58,7 @@ TfrmTrucDP::TfrmTrucDP(const Model& model, ModelEdit& edit, QWidget* parent)
   for (QRadioButton* radio : {ui_->RadioButton1, ui_->RadioButton2, ui_->RadioButton3})
     connect(radio, &QRadioButton::clicked, this, &TfrmTrucDP::RadioButtonClick);
   connect(ui_->BtnOK, &QPushButton::clicked, this, &TfrmTrucDP::BtnOKClick);
-  // This dialog has no help page.
+  ConnectDialogHelp(this, ui_->BtnHelp, SpecialMenuPage);
   RadioButtonClick();
   PrepareForm(this);
 }
@@ -105,7 +107,7 @@ TfrmLKCung::TfrmLKCung(const Model& model, ModelEdit& edit, QWidget* parent)
   ui_->setupUi(this);
   Prepare(ui_->BtnOK, ui_->BtnCancel, ui_->BtnHelp, {ui_->Edit1, ui_->Edit2, ui_->Edit3});
   connect(ui_->BtnOK, &QPushButton::clicked, this, &TfrmLKCung::BtnOKClick);
-  connect(ui_->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(HelpContext); });
+  ConnectDialogHelp(this, ui_->BtnHelp, HelpContext);
   PrepareForm(this);
 }
 
@@ -128,7 +130,7 @@ TfrmMCThanh::TfrmMCThanh(const Model& model, ModelEdit& edit, QWidget* parent)
   ui_->setupUi(this);
   Prepare(ui_->BtnOK, ui_->BtnCancel, ui_->BtnHelp, {ui_->Edit1});
   connect(ui_->BtnOK, &QPushButton::clicked, this, &TfrmMCThanh::BtnOKClick);
-  // This dialog has no help page.
+  ConnectDialogHelp(this, ui_->BtnHelp, SpecialMenuPage);
   PrepareForm(this);
 }
 

@@ -8,6 +8,7 @@
 #include "core/ui/FormTranslation.h"
 #include "definition/ui/MaterialItemDialog.h"
 #include "definition/ui/SectionEditorDialog.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_MemberInformationDialog.h"
 
@@ -24,7 +25,7 @@ TfrmInformation::TfrmInformation(Model& model, QWidget* parent)
   connect(ui_->SpeedButton1, &QPushButton::clicked, this, &TfrmInformation::SpeedButton1Click);
   connect(ui_->SpeedButton3, &QPushButton::clicked, this, &TfrmInformation::SpeedButton3Click);
   connect(ui_->SpeedButton2, &QPushButton::clicked, this, [this] { done(1); });
-  connect(ui_->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(HelpContext); });
+  ConnectDialogHelp(this, ui_->BtnHelp, HelpContext);
   PrepareForm(this);
   Fill();
 }

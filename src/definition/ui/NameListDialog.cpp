@@ -7,6 +7,7 @@
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_NameListDialog.h"
 
@@ -33,7 +34,7 @@ TfrmNameList::TfrmNameList(std::unique_ptr<NameListPolicy> policy, Opener opener
   connect(ui_->ListBox, &QListWidget::currentRowChanged, this, &TfrmNameList::ListBoxClick);
   connect(ui_->SpeedButton1, &QPushButton::clicked, this, [this] { done(1); });
   connect(ui_->SpeedButton2, &QPushButton::clicked, this, [this] { done(2); });
-  connect(ui_->BtnHelp, &QPushButton::clicked, this, [helpContext] { OpenDialogHelp(helpContext); });
+  ConnectDialogHelp(this, ui_->BtnHelp, helpContext);
   PrepareForm(this);
 }
 

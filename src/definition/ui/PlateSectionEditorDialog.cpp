@@ -9,6 +9,8 @@
 #include "core/ui/SelectAllOnClick.h"
 #include "definition/ui/NameFieldEditing.h"
 #include "definition/ui/SectionEditorDialog.h"
+#include "shell/HelpPages.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "ui_PlateSectionEditorDialog.h"
 
 namespace quorvat {
@@ -27,6 +29,7 @@ TfrmDnTDT1::TfrmDnTDT1(Model& model, bool addMode, int editIndex, QWidget* paren
   connect(ui_->BtHuybo, &QPushButton::clicked, this, [this] { done(2); });
   for (QRadioButton* button : {ui_->RadioButton1, ui_->RadioButton2, ui_->RadioButton3})
     connect(button, &QRadioButton::clicked, this, &TfrmDnTDT1::RadioGroup1Click);
+  ConnectDialogHelp(this, ui_->BtnHelp, SectionsMenuPage);
   PrepareForm(this);
   KeepNameFieldUpperCase(ui_->Edit9);
   for (QLineEdit* edit : {ui_->Edit9, ui_->Edit1, ui_->Edit2}) SelectAllOnClick::Install(edit);

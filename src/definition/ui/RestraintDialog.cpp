@@ -8,6 +8,8 @@
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
 #include "definition/DefinitionTexts.h"
+#include "shell/HelpPages.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "ui_RestraintDialog.h"
 
 namespace quorvat {
@@ -64,7 +66,7 @@ TfrmDKBNut::TfrmDKBNut(const Model& model, ModelEdit& edit, QWidget* parent)
   ui_->SpeedButton1->setDefault(true);
   connect(ui_->SpeedButton1, &QPushButton::clicked, this, &TfrmDKBNut::SpeedButton1Click);
   connect(ui_->SpeedButton2, &QPushButton::clicked, this, [this] { done(2); });
-  // This dialog has no help page.
+  ConnectDialogHelp(this, ui_->BtnHelp, SupportMenuPage);
   PrepareForm(this);
 }
 

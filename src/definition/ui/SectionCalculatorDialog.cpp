@@ -7,6 +7,8 @@
 #include "core/ui/FormTranslation.h"
 #include "definition/SectionCalculatorLogic.h"
 #include "core/ui/SelectAllOnClick.h"
+#include "shell/HelpPages.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "ui_SectionCalculatorDialog.h"
 
 namespace quorvat {
@@ -20,6 +22,7 @@ TFrmTDHH::TFrmTDHH(const QString& name, const SectionEditorState& state, int len
   ui_->setupUi(this);
   setFont(ProgramSansFont(kFontPixels));
   connect(ui_->SpeedButton1, &QPushButton::clicked, this, [this] { done(1); });
+  ConnectDialogHelp(this, ui_->BtnHelp, SectionsMenuPage);
   PrepareForm(this);
 
   std::array<std::string, 6> texts;  // AX, AY, AZ, AAX, AAY, AAZ

@@ -15,6 +15,8 @@
 #include "definition/ui/SectionSketchView.h"
 #include "core/ui/SelectAllOnClick.h"
 #include "shell/FileCommands.h"
+#include "shell/HelpPages.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "ui_SectionEditorDialog.h"
 
 namespace quorvat {
@@ -56,6 +58,7 @@ TfrmDnTD1::TfrmDnTD1(Model& model, bool addMode, int editIndex, QWidget* parent)
   for (const auto& [button, table] : tables)
     connect(button, &QRadioButton::clicked, this, [this, table = table] { ChooseTable(table); });
   connect(ui_->Edit9, &QLineEdit::textEdited, this, &TfrmDnTD1::NameEdited);
+  ConnectDialogHelp(this, ui_->BtnHelp, SectionsMenuPage);
 
   PrepareForm(this);
   // The lists whose items are texts of the current language.

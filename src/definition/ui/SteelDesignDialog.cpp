@@ -13,6 +13,8 @@
 #include "definition/ui/DesignRefusalBox.h"
 #include "definition/ui/NameFieldEditing.h"
 #include "core/ui/SelectAllOnClick.h"
+#include "shell/HelpPages.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "ui_SteelDesignDialog.h"
 
 namespace quorvat {
@@ -52,6 +54,7 @@ TfrmTKVN1::TfrmTKVN1(Model& model, int addMode, int selectedIndex, QWidget* pare
   connect(u->BtnOK, &QPushButton::clicked, this, &TfrmTKVN1::BtnOKClick);
   connect(u->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
   KeepNameFieldUpperCase(u->Edit14);
+  ConnectDialogHelp(this, u->BtnHelp, DesignMenuPage);
   PrepareForm(this);
   ShowStrengthUnits();
 }

@@ -10,6 +10,7 @@
 #include "core/ui/SelectAllOnClick.h"
 #include "definition/ui/DesignRefusalBox.h"
 #include "definition/ui/NameFieldEditing.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_ArchAxesDialog.h"
 
@@ -35,7 +36,7 @@ TfrmTrucKT::TfrmTrucKT(Model& model, QWidget* parent)
   connect(u->ListBox, &QListWidget::currentRowChanged, this, &TfrmTrucKT::ListBoxClick);
   connect(u->BtnOK, &QPushButton::clicked, this, [this] { done(1); });
   connect(u->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
-  connect(u->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(kHelpContext); });
+  ConnectDialogHelp(this, u->BtnHelp, kHelpContext);
   PrepareForm(this);
   ShowList(-1);
   u->Edit1->setText(QString::fromStdString(FirstSelectedMemberText(model)));

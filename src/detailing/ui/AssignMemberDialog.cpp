@@ -7,6 +7,7 @@
 #include "core/ui/MessageBox.h"
 #include "core/ui/SelectAllOnClick.h"
 #include "definition/ui/NameFieldEditing.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_AssignMemberDialog.h"
 
@@ -24,7 +25,7 @@ TfrmGanCK::TfrmGanCK(const Model& model, QWidget* parent)
   SelectAllOnClick::Install(ui_->Edit1);
   connect(ui_->SpeedButton1, &QPushButton::clicked, this, &TfrmGanCK::SpeedButton1Click);
   connect(ui_->SpeedButton2, &QPushButton::clicked, this, [this] { done(2); });
-  connect(ui_->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(kHelpContext); });
+  ConnectDialogHelp(this, ui_->BtnHelp, kHelpContext);
   PrepareForm(this);
 }
 

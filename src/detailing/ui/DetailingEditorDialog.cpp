@@ -13,6 +13,7 @@
 #include "core/ui/SelectAllOnClick.h"
 #include "detailing/ui/BeamSectionPicture.h"
 #include "detailing/ui/DetailingEditorWidgets.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_DetailingEditorDialog.h"
 
@@ -86,7 +87,7 @@ TfrmSuaBV::TfrmSuaBV(Model& model, Reporter& reporter, QWidget* parent)
   connect(u->BtnXoa, &QPushButton::clicked, this, &TfrmSuaBV::BtnXoaClick);
   connect(u->BtnOK, &QPushButton::clicked, this, &TfrmSuaBV::BtnOKClick);
   connect(u->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
-  connect(u->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(kHelpContext); });
+  ConnectDialogHelp(this, u->BtnHelp, kHelpContext);
   PrepareForm(this);
 }
 

@@ -12,6 +12,7 @@
 #include "definition/ui/DesignRefusalBox.h"
 #include "definition/ui/NameFieldEditing.h"
 #include "detailing/ui/BeamSectionPicture.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_MemberTypeDialog.h"
 
@@ -42,7 +43,7 @@ TfrmCkBTCT::TfrmCkBTCT(Model& model, int addMode, int selectedIndex, QWidget* pa
   });
   connect(u->BtnOK, &QPushButton::clicked, this, &TfrmCkBTCT::BtnOKClick);
   connect(u->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
-  connect(u->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(kHelpContext); });
+  ConnectDialogHelp(this, u->BtnHelp, kHelpContext);
   PrepareForm(this);
   // The items take their texts after the language was applied.
   for (int item = 0; item < ColumnAlignments; ++item)

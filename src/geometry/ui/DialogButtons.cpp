@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPushButton>
 
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 
 namespace quorvat {
@@ -12,7 +13,7 @@ void PrepareDialogButtons(QDialog* dialog, QPushButton* ok, QPushButton* cancel,
   for (QPushButton* button : {cancel, help}) button->setAutoDefault(false);
   ok->setDefault(true);
   QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->done(2); });
-  QObject::connect(help, &QPushButton::clicked, dialog, [helpContext] { OpenDialogHelp(helpContext); });
+  ConnectDialogHelp(dialog, help, helpContext);
 }
 
 }  // namespace quorvat

@@ -5,6 +5,7 @@
 
 #include "core/Language.h"
 #include "core/ui/FormTranslation.h"
+#include "core/ui/BlankAsZeroEdit.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
 #include "core/ui/SelectAllOnClick.h"
@@ -105,24 +106,12 @@ TfrmCopyPT::TfrmCopyPT(ModelEdit& edit, Reporter& reporter, QWidget* parent)
 
 TfrmCopyPT::~TfrmCopyPT() = default;
 
-namespace {
-
-// A copy usually moves along one or two axes: a displacement left blank is no displacement.
-bool ReadDisplacementEdit(QLineEdit* edit, double& value) {
-  if (edit->text().trimmed().isEmpty()) {
-    value = 0.0;
-    return true;
-  }
-  return ReadRealEdit(edit, value);
-}
-
-}  // namespace
-
 void TfrmCopyPT::BtnOKClick() {
   int copies = 0;
   double dx = 0.0, dy = 0.0, dz = 0.0;
-  if (!ReadNonNegativeIntEdit(ui_->Edit4, copies) || !ReadDisplacementEdit(ui_->Edit1, dx) ||
-      !ReadDisplacementEdit(ui_->Edit2, dy) || !ReadDisplacementEdit(ui_->Edit3, dz))
+  // A copy usually moves along one or two axes: a displacement left blank is no displacement.
+  if (!ReadNonNegativeIntEdit(ui_->Edit4, copies) || !ReadRealEditBlankAsZero(ui_->Edit1, dx) ||
+      !ReadRealEditBlankAsZero(ui_->Edit2, dy) || !ReadRealEditBlankAsZero(ui_->Edit3, dz))
     return;
   Run([=](Model& model, Reporter& reporter) { return CopyMembers(model, copies, dx, dy, dz, reporter); });
 }

@@ -11,6 +11,7 @@
 #include "core/ui/NumberEdit.h"
 #include "loads/LoadTexts.h"
 #include "loads/ui/CombinationDialogKeys.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_DirectCombinationDialog.h"
 
@@ -35,7 +36,7 @@ TfrmSlTohop::TfrmSlTohop(const Model& model, QWidget* parent)
   connect(ui_->lsdstohop, &QListWidget::itemDoubleClicked, this, [this] { lsdstohopDblClick(); });
   connect(ui_->btDongy, &QPushButton::clicked, this, &TfrmSlTohop::BtNhanClick);
   connect(ui_->btHuybo, &QPushButton::clicked, this, &TfrmSlTohop::btHuyClick);
-  connect(ui_->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(HelpContext); });
+  ConnectDialogHelp(this, ui_->BtnHelp, HelpContext);
 
   PrepareForm(this);
   for (int c = 1; c <= editor_.CaseCount(); ++c) ui_->lstht->addItem(QString::number(c));

@@ -4,6 +4,8 @@
 #include "core/ui/FormTranslation.h"
 #include "loads/ui/LoadFields.h"
 #include "core/ui/SelectAllOnClick.h"
+#include "shell/HelpPages.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "ui_JointLoadDialog.h"
 
 namespace quorvat {
@@ -23,7 +25,7 @@ TfrmTTNut::TfrmTTNut(const Model& model, ModelEdit& edit, QWidget* parent)
   connect(ui_->BitBtChen, &QPushButton::clicked, this, &TfrmTTNut::BitBtChenClick);
   connect(ui_->BitBtXoa, &QPushButton::clicked, this, &TfrmTTNut::BitBtXoaClick);
   connect(ui_->BtnCancel, &QPushButton::clicked, this, &TfrmTTNut::BtnCancelClick);
-  // This dialog has no help page.
+  ConnectDialogHelp(this, ui_->BtnHelp, LoadMenuPage);
 
   PrepareForm(this);
 }

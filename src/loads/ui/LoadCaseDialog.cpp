@@ -11,6 +11,7 @@
 #include "core/ui/SelectAllOnClick.h"
 #include "shell/FileCommands.h"
 #include "shell/ShellModes.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_LoadCaseDialog.h"
 
@@ -63,7 +64,7 @@ TfrmTHTai::TfrmTHTai(const Model& model, std::function<void(const QString&)> sho
   connect(ui_->BitBtXoa, &QPushButton::clicked, this, &TfrmTHTai::BitBtXoaClick);
   connect(ui_->BtnOK, &QPushButton::clicked, this, &TfrmTHTai::BtnOKClick);
   connect(ui_->BtnCancel, &QPushButton::clicked, this, &TfrmTHTai::BtnCancelClick);
-  connect(ui_->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(HelpContext); });
+  ConnectDialogHelp(this, ui_->BtnHelp, HelpContext);
 
   PrepareForm(this);
 }

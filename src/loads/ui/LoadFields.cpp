@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "core/Tcvn3.h"
+#include "core/ui/BlankAsZeroEdit.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
 
@@ -26,7 +27,7 @@ bool ReadMemberLoadFields(std::span<QLineEdit* const> distances, DistanceMode mo
     if (!ok) return false;
   }
   for (std::size_t k = 0; k < values.size(); ++k)
-    if (!ReadRealEdit(values[k], read[2 * k + 1])) return false;
+    if (!ReadRealEditBlankAsZero(values[k], read[2 * k + 1])) return false;
   entry.Values = read;
   entry.DistanceCount = static_cast<int>(distances.size());
   entry.ValueCount = static_cast<int>(values.size());
@@ -37,7 +38,7 @@ bool ReadMemberLoadFields(std::span<QLineEdit* const> distances, DistanceMode mo
 bool ReadValueFields(std::span<QLineEdit* const> fields, std::span<double> values) {
   assert(fields.size() == values.size());
   for (std::size_t k = 0; k < fields.size(); ++k)
-    if (!ReadRealEdit(fields[k], values[k])) return false;
+    if (!ReadRealEditBlankAsZero(fields[k], values[k])) return false;
   return true;
 }
 

@@ -16,12 +16,13 @@ namespace quorvat {
 void FillLoadCaseList(QComboBox* list, const Model& model, int blanks, int loadCase);
 
 // Reads the distance fields (fractions 0..1 when relative, lengths of 0 or more otherwise) into
-// r1, r3, r5, r7 and then the value fields (any real) into r2, r4, r6, r8 of `entry`, one field
+// r1, r3, r5, r7 and then the value fields (any real, a blank one 0) into r2, r4, r6, r8 of `entry`, one field
 // after the other; the first field refused ends the reading with the reader's message and the
 // focus on that field. Sets the entry's distance and value counts and its distance mode.
 bool ReadMemberLoadFields(std::span<QLineEdit* const> distances, DistanceMode mode,
                           std::span<QLineEdit* const> values, MemberLoadEntry& entry);
-// Reads value fields (any real), one after the other, into `values`.
+// Reads value fields (any real, a blank one 0: a load along one axis leaves the others blank), one
+// after the other, into `values`.
 bool ReadValueFields(std::span<QLineEdit* const> fields, std::span<double> values);
 
 // Shows the message of a refused operation and gives the focus to the field to correct: the

@@ -7,8 +7,11 @@
 #include "core/DxfWriter.h"
 #include "core/Numbers.h"
 #include "core/ui/FormTranslation.h"
+#include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
+#include "loads/CombinationTexts.h"
 #include "loads/ui/CombinationDialogKeys.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_LoadGroupDialog.h"
 
@@ -39,7 +42,7 @@ TfrmSlNhomtai::TfrmSlNhomtai(const Model& model, QWidget* parent)
   connect(ui_->lsDSNTXK, &QListWidget::itemClicked, this, [this] { lsDSNTXKClick(); });
   connect(ui_->btDongy, &QPushButton::clicked, this, &TfrmSlNhomtai::BtDongyClick);
   connect(ui_->btHuybo, &QPushButton::clicked, this, &TfrmSlNhomtai::btHuyboClick);
-  connect(ui_->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(HelpContext); });
+  ConnectDialogHelp(this, ui_->BtnHelp, HelpContext);
 
   PrepareForm(this);
   for (int c = 1; c <= editor_.CaseCount(); ++c) ui_->lsthtct->addItem(QString::fromStdString(IntegerField(c, 3)));
@@ -124,14 +127,29 @@ void TfrmSlNhomtai::chTHDBClick() {
   RebuildGroups();
 }
 
+bool TfrmSlNhomtai::SetTextRefused(const std::string& text) {
+  const std::string refusal = editor_.SetRefusal(text);
+  if (refusal.empty()) return false;
+  ShowMessageBox(QString::fromStdString(refusal));
+  ui_->edDsntXK->setFocus(Qt::OtherFocusReason);
+  ui_->edDsntXK->selectAll();
+  return true;
+}
+
 void TfrmSlNhomtai::btThemClick() {
-  if (editor_.AddSet(ui_->edDsntXK->text().toStdString())) RebuildSets();
+  const std::string text = ui_->edDsntXK->text().toStdString();
+  if (SetTextRefused(text)) return;
+  if (editor_.AddSet(text)) RebuildSets();
 }
 
 void TfrmSlNhomtai::btThaydoiClick() {
-  if (ui_->lsDSNTXK->selectedItems().isEmpty()) return;
+  if (ui_->lsDSNTXK->selectedItems().isEmpty()) {
+    ShowMessageBox(UiText(CombinationText::GroupSetNotChosen));
+    return;
+  }
   const int selected = ui_->lsDSNTXK->currentRow() + 1;
-  if (!editor_.ModifySet(selected, ui_->edDsntXK->text().toStdString())) return;
+  const std::string text = ui_->edDsntXK->text().toStdString();
+  if (SetTextRefused(text) || !editor_.ModifySet(selected, text)) return;
   RebuildSets();
   ui_->lsDSNTXK->setCurrentRow(selected - 1);
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "loads/LoadGroupEditor.h"
 
@@ -54,6 +55,8 @@ class TfrmSlNhomtai : public QDialog {
   void RebuildSets();
   void ShowSpecial();
   QLineEdit* Field(int i) const;
+  // Says why the typed set cannot be listed, the field focused; false when it can.
+  bool SetTextRefused(const std::string& text);
 
   std::unique_ptr<Ui::TfrmSlNhomtai> ui_;
   LoadGroupEditor editor_;

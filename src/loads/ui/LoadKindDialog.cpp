@@ -1,12 +1,8 @@
 // The load-kind dialog over its working rows.
 #include "loads/ui/LoadKindDialog.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QScrollBar>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -15,9 +11,11 @@
 #include "core/ui/FormTranslation.h"
 #include "core/ui/NumberEdit.h"
 #include "loads/CombinationTexts.h"
+#include "loads/ui/ColumnList.h"
 #include "loads/ui/CombinationDialogKeys.h"
 #include "loads/ui/SrssGroupDialog.h"
 #include "shell/FileCommands.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_LoadKindDialog.h"
 
@@ -25,52 +23,12 @@ namespace quorvat {
 
 namespace {
 
-constexpr int kListMargin = 4;       // pixels before the first column, in the list's viewport
-constexpr int FieldsRole = Qt::UserRole;  // a row's values, one per column ("" where none is shown)
-
 // The values a row shows, one per column: what its row line holds, split by column.
 QStringList RowFields(int row, const TLoadCaseFactors& factors) {
   QStringList fields;
   for (const std::string& field : LoadKindRowFields(row, factors)) fields << QString::fromStdString(Tcvn3ToUtf8(field));
   return fields;
 }
-
-// Draws each value of a row right-aligned in its column, under the column's head; the item's
-// text stays the whole row line.
-class ColumnDelegate : public QStyledItemDelegate {
- public:
-  ColumnDelegate(const std::vector<std::pair<int, int>>& columns, QObject* parent)
-      : QStyledItemDelegate(parent), columns_(columns) {}
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyleOptionViewItem item(option);
-    initStyleOption(&item, index);
-    item.text.clear();  // the background, selection and focus only
-    QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
-    const QStringList fields = index.data(FieldsRole).toStringList();
-    const QPalette::ColorGroup group = (item.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-    painter->save();
-    painter->setFont(item.font);
-    painter->setPen(item.palette.color(group, (item.state & QStyle::State_Selected) ? QPalette::HighlightedText
-                                                                                     : QPalette::Text));
-    for (int c = 0; c < fields.size() && c < static_cast<int>(columns_.size()); ++c) {
-      const auto [left, width] = columns_[static_cast<std::size_t>(c)];
-      const QRect cell(item.rect.left() + left, item.rect.top(), width, item.rect.height());
-      painter->drawText(cell, Qt::AlignRight | Qt::AlignVCenter, fields[c]);
-    }
-    painter->restore();
-  }
-
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    if (!columns_.empty()) size.setWidth(columns_.back().first + columns_.back().second + kListMargin);
-    return size;
-  }
-
- private:
-  const std::vector<std::pair<int, int>>& columns_;
-};
 
 }  // namespace
 
@@ -88,13 +46,13 @@ TfrmSlTentai::TfrmSlTentai(const Model& model, ModelEdit& edit, QWidget* parent)
   connect(ui_->btDDX, &QPushButton::clicked, this, &TfrmSlTentai::btDDXClick);
   connect(ui_->btDongy, &QPushButton::clicked, this, &TfrmSlTentai::btDongyClick);
   connect(ui_->btHuybo, &QPushButton::clicked, this, &TfrmSlTentai::btHuyboClick);
-  connect(ui_->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(HelpContext); });
+  ConnectDialogHelp(this, ui_->BtnHelp, HelpContext);
 
   PrepareForm(this);
-  ui_->lstht->setItemDelegate(new ColumnDelegate(columns_, ui_->lstht));
-  ui_->HeadLayout->setSpacing(0);
-  ui_->HeadLayout->addStretch(1);
-  PlaceColumns();
+  columns_ = std::make_unique<ColumnList>(
+      ui_->lstht, ui_->HeadLayout,
+      std::vector<QLabel*>{ui_->Label17, ui_->Label18, ui_->Label1, ui_->Label5, ui_->Label4, ui_->Label3},
+      std::vector<int>(LoadKindColumnChars.begin(), LoadKindColumnChars.end()), 430);
   // The selector's entries follow the structure type; the texts are those of the language now.
   for (int kind : editor_.Entries()) ui_->cbTentai->addItem(UiText(CombinationText::KindEntry[kind]));
   Capnhatds();
@@ -106,6 +64,8 @@ TfrmSlTentai::TfrmSlTentai(const Model& model, ModelEdit& edit, QWidget* parent)
 
 TfrmSlTentai::~TfrmSlTentai() = default;
 
+const std::vector<std::pair<int, int>>& TfrmSlTentai::Columns() const { return columns_->Columns(); }
+
 void TfrmSlTentai::keyPressEvent(QKeyEvent* event) {
   if (IsEnterOrEsc(event)) event->accept();
   else QWidget::keyPressEvent(event);
@@ -114,36 +74,7 @@ void TfrmSlTentai::keyPressEvent(QKeyEvent* event) {
 void TfrmSlTentai::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   // Not before the constructor has placed them once (the widgets may not exist yet).
-  if (!columns_.empty() && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
-    PlaceColumns();
-}
-
-// Each column is as wide as the wider of its head and the characters its values take in the list's
-// fixed font; the heads are laid out from the same widths, starting where the list's viewport does.
-void TfrmSlTentai::PlaceColumns() {
-  QLabel* const heads[6] = {ui_->Label17, ui_->Label18, ui_->Label1, ui_->Label5, ui_->Label4, ui_->Label3};
-  const QFontMetrics fixed(ui_->lstht->font());
-  columns_.clear();
-  int left = kListMargin;
-  for (int c = 0; c < 6; ++c) {
-    QLabel* head = heads[c];
-    head->setMinimumWidth(0);
-    head->setMaximumWidth(QWIDGETSIZE_MAX);
-    const int values = fixed.horizontalAdvance(QString(LoadKindColumnChars[static_cast<std::size_t>(c)], QLatin1Char('0')));
-    // Two blanks of the heads' font keep one head apart from the next.
-    const int gap =
-        std::max(fixed.horizontalAdvance(QLatin1Char(' ')), head->fontMetrics().horizontalAdvance(QStringLiteral("  ")));
-    const int width = std::max(values, head->sizeHint().width()) + gap;
-    head->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    head->setFixedWidth(width);
-    columns_.emplace_back(left, width);
-    left += width;
-  }
-  ui_->HeadLayout->setContentsMargins(ui_->lstht->frameWidth() + kListMargin, 0, 0, 0);
-  ui_->lstht->setMinimumWidth(std::max(430, left + kListMargin + 2 * ui_->lstht->frameWidth() +
-                                                ui_->lstht->verticalScrollBar()->sizeHint().width()));
-  ui_->lstht->doItemsLayout();
-  ui_->lstht->viewport()->update();
+  if (columns_ && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) columns_->Place();
 }
 
 QLineEdit* TfrmSlTentai::Field(int i) const {
@@ -157,8 +88,7 @@ void TfrmSlTentai::Capnhatds() {
   const std::vector<std::string> lines = editor_.ListLines();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
-    auto* item = new QListWidgetItem(QString::fromStdString(Tcvn3ToUtf8(lines[i])), ui_->lstht);
-    item->setData(FieldsRole, RowFields(number, editor_.Row(number)));
+    ColumnList::AddRow(ui_->lstht, QString::fromStdString(Tcvn3ToUtf8(lines[i])), RowFields(number, editor_.Row(number)));
   }
   if (row >= 0 && row < ui_->lstht->count()) ui_->lstht->setCurrentRow(row);
 }

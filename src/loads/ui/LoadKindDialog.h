@@ -18,6 +18,7 @@ class TfrmSlTentai;
 
 namespace quorvat {
 
+class ColumnList;
 class ModelEdit;
 
 class TfrmSlTentai : public QDialog {
@@ -34,7 +35,7 @@ class TfrmSlTentai : public QDialog {
   Ui::TfrmSlTentai* ui() const { return ui_.get(); }
   // The columns of the list (ID, kind, the four factors), left and width in the list's viewport:
   // each head stands over its column and each row's values are drawn inside theirs.
-  const std::vector<std::pair<int, int>>& Columns() const { return columns_; }
+  const std::vector<std::pair<int, int>>& Columns() const;
   const LoadKindEditor& Editor() const { return editor_; }
 
   void lsthtClick();
@@ -57,13 +58,12 @@ class TfrmSlTentai : public QDialog {
   int SelectedRow() const;
   void EnableFields(const FactorFieldFlags& enabled);
   QLineEdit* Field(int i) const;
-  void PlaceColumns();
 
   std::unique_ptr<Ui::TfrmSlTentai> ui_;
   LoadKindEditor editor_;
   const Model& model_;
   ModelEdit& edit_;
-  std::vector<std::pair<int, int>> columns_;
+  std::unique_ptr<ColumnList> columns_;
 };
 
 }  // namespace quorvat

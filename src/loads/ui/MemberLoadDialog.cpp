@@ -10,6 +10,7 @@
 #include "loads/MemberLoadForms.h"
 #include "loads/ui/LoadFields.h"
 #include "core/ui/SelectAllOnClick.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 
 namespace quorvat {
@@ -54,8 +55,7 @@ void MemberLoadDialog::SetUpControls(int untitledCaseBlanks, int helpContext,
   connect(Child<QPushButton>(this, "BitBtChen"), &QPushButton::clicked, this, &MemberLoadDialog::BitBtChenClick);
   connect(Child<QPushButton>(this, "BitBtXoa"), &QPushButton::clicked, this, &MemberLoadDialog::BitBtXoaClick);
   connect(Child<QPushButton>(this, "BtnCancel"), &QPushButton::clicked, this, &MemberLoadDialog::BtnCancelClick);
-  if (helpContext != 0)
-    connect(Child<QPushButton>(this, "BtnHelp"), &QPushButton::clicked, this, [helpContext] { OpenDialogHelp(helpContext); });
+  ConnectDialogHelp(this, Child<QPushButton>(this, "BtnHelp"), helpContext);
 
   PrepareForm(this);
 }

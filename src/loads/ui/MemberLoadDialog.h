@@ -37,7 +37,7 @@ class MemberLoadDialog : public QDialog {
 
   // Run by the form's constructor after its setupUi: finds the common controls and the fields by
   // name (the distance fields in reading order, none for self weight, and then the value fields)
-  // and wires them; `helpContext` 0 leaves the Help button without action.
+  // and wires them; the Help button and F1 open the page of `helpContext`.
   void SetUpControls(int untitledCaseBlanks, int helpContext, std::initializer_list<const char*> distanceFields,
                      std::initializer_list<const char*> valueFields);
 

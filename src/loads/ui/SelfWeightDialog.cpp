@@ -2,6 +2,7 @@
 #include "loads/ui/SelfWeightDialog.h"
 
 #include "loads/MemberLoadForms.h"
+#include "shell/HelpPages.h"
 #include "ui_SelfWeightDialog.h"
 
 namespace quorvat {
@@ -12,8 +13,8 @@ TfrmTTBT::TfrmTTBT(const Model& model, ModelEdit& edit, QWidget* parent)
   setTabOrder(ui_->Edit1, ui_->Edit2);
   setTabOrder(ui_->Edit2, ui_->Edit3);
   setTabOrder(ui_->Edit3, ui_->ComboBox1);
-  // No distances; this dialog has no help page.
-  SetUpControls(UntitledCaseBlanks, 0, {}, {"Edit1", "Edit2", "Edit3"});
+  // No distances; no page of its own: the Load menu's.
+  SetUpControls(UntitledCaseBlanks, LoadMenuPage, {}, {"Edit1", "Edit2", "Edit3"});
 }
 
 TfrmTTBT::~TfrmTTBT() = default;

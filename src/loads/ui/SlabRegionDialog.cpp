@@ -15,7 +15,10 @@
 #include "loads/LoadTexts.h"
 #include "loads/SlabLoadRun.h"
 #include "loads/SlabRegionEditor.h"
+#include "loads/ui/ColumnList.h"
 #include "loads/ui/LoadFields.h"
+#include "shell/HelpPages.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "ui_SlabRegionDialog.h"
 
 namespace quorvat {
@@ -54,12 +57,17 @@ TfrmTaisan::TfrmTaisan(Model& model, QWidget* parent)
     done(1);
   });
   connect(ui_->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
-  // The help button has no page.
+  ConnectDialogHelp(this, ui_->BtnHelp, LoadMenuPage);
   ui_->ListBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   PrepareForm(this);
+  columns_ = std::make_unique<ColumnList>(ui_->ListBox, ui_->HeadLayout,
+                                          std::vector<QLabel*>{ui_->Head0, ui_->Head1, ui_->Head2, ui_->Head3, ui_->Head4},
+                                          std::vector<int>(SlabRegionColumnChars.begin(), SlabRegionColumnChars.end()), 0);
 }
 
 TfrmTaisan::~TfrmTaisan() = default;
+
+const std::vector<std::pair<int, int>>& TfrmTaisan::Columns() const { return columns_->Columns(); }
 
 void TfrmTaisan::SetCorners(const std::array<std::string, 4>& corners) {
   QLineEdit* const fields[] = {ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6};
@@ -69,6 +77,8 @@ void TfrmTaisan::SetCorners(const std::array<std::string, 4>& corners) {
 void TfrmTaisan::showEvent(QShowEvent* event) {
   // The title is shown afresh at every showing, in the language now chosen.
   setWindowTitle(UiText(TextId::SlabLoadCaption));
+  // The heads may have changed language since the last showing.
+  columns_->Place();
   // Opened again from the view no case need be current: the dialog works on case 1.
   loadCase_ = model_.CurrentLoadCase >= 1 && model_.CurrentLoadCase <= model_.LoadCaseCount ? model_.CurrentLoadCase : 1;
   FillLoadCaseList(ui_->ComboBox1, model_, UntitledCaseBlanks, loadCase_);
@@ -79,7 +89,14 @@ void TfrmTaisan::showEvent(QShowEvent* event) {
 
 void TfrmTaisan::Capnhatds() {
   ui_->ListBox->clear();
-  for (const std::string& line : SlabRegionListLines(model_, loadCase_)) ui_->ListBox->addItem(QString::fromStdString(line));
+  const std::vector<std::string> lines = SlabRegionListLines(model_, loadCase_);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    QStringList fields;
+    for (const std::string& field : SlabRegionListFields(number, model_.WorkSlabRegions[loadCase_][number]))
+      fields << QString::fromStdString(field);
+    ColumnList::AddRow(ui_->ListBox, QString::fromStdString(lines[i]), fields);
+  }
 }
 
 int TfrmTaisan::Chosen() const { return ui_->ListBox->currentRow() + 1; }

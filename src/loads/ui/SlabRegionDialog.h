@@ -7,6 +7,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Bien.h"
 #include "loads/SlabRegionEditor.h"
@@ -16,6 +18,8 @@ class TfrmTaisan;
 }
 
 namespace quorvat {
+
+class ColumnList;
 
 class TfrmTaisan : public QDialog {
   Q_OBJECT
@@ -32,6 +36,9 @@ class TfrmTaisan : public QDialog {
   void SetCorners(const std::array<std::string, 4>& corners);
   // The case the dialog edits: the chosen entry's, case 1 when no case was current.
   int LoadCase() const { return loadCase_; }
+  // The columns of the region list, left and width in the list's viewport: each head stands over
+  // its column and each line's values are drawn inside theirs.
+  const std::vector<std::pair<int, int>>& Columns() const;
 
   void BtnThemClick() { Store(SlabRegionOperation::Add); }
   void BtnChenClick() { Store(SlabRegionOperation::Replace); }
@@ -51,6 +58,7 @@ class TfrmTaisan : public QDialog {
   std::unique_ptr<Ui::TfrmTaisan> ui_;
   Model& model_;
   int loadCase_ = 1;
+  std::unique_ptr<ColumnList> columns_;
 };
 
 }  // namespace quorvat

@@ -13,6 +13,7 @@
 #include "core/Language.h"
 #include "loads/ui/CombinationDialogKeys.h"
 #include "shell/ModelEdit.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_SrssQuakeDialog.h"
 #include "ui_SrssWindDialog.h"
@@ -63,7 +64,7 @@ SrssGroupDialog::SrssGroupDialog(QWidget* parent, bool quake, SrssDialogMemory& 
   button("btXoa", &SrssGroupDialog::btXoaClick);
   button("btDongy", &SrssGroupDialog::btDongyClick);
   button("btHuybo", &SrssGroupDialog::btHuyboClick);
-  connect(Control<QPushButton>(this, "BtnHelp"), &QPushButton::clicked, this, [] { OpenDialogHelp(HelpContext); });
+  ConnectDialogHelp(this, Control<QPushButton>(this, "BtnHelp"), HelpContext);
   connect(groups_, &QListWidget::itemClicked, this, [this] { lsTomTatClick(); });
 
   PrepareForm(this);

@@ -3,6 +3,7 @@
 
 #include "core/ui/FormTranslation.h"
 #include "loads/MemberLoadForms.h"
+#include "shell/HelpPages.h"
 #include "ui_UniformLoadDialog.h"
 
 namespace quorvat {
@@ -14,8 +15,8 @@ TfrmTTPB::TfrmTTPB(const Model& model, ModelEdit& edit, QWidget* parent)
                             ui_->Edit7,     ui_->RadioButton3, ui_->RadioButton4, ui_->ComboBox1};
   for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
   connect(ui_->ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-  // This dialog has no help page.
-  SetUpControls(UntitledCaseBlanks, 0, {"Edit1", "Edit2"}, {"Edit5", "Edit6", "Edit7"});
+  // No page of its own: the Load menu's.
+  SetUpControls(UntitledCaseBlanks, LoadMenuPage, {"Edit1", "Edit2"}, {"Edit5", "Edit6", "Edit7"});
 }
 
 TfrmTTPB::~TfrmTTPB() = default;

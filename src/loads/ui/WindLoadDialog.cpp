@@ -9,6 +9,8 @@
 #include "core/ui/NumberEdit.h"
 #include "core/ui/SelectAllOnClick.h"
 #include "loads/ui/LoadFields.h"
+#include "shell/HelpPages.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "ui_WindLoadDialog.h"
 
 namespace quorvat {
@@ -55,7 +57,7 @@ TfrmTTGio::TfrmTTGio(const Model& model, ModelEdit& edit, WindRunState& state, s
   connect(ui_->BitBtXoa, &QPushButton::clicked, this, &TfrmTTGio::BitBtXoaClick);
   connect(ui_->SpeedButton1, &QPushButton::clicked, this, &TfrmTTGio::SpeedButton1Click);
   connect(ui_->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
-  // The help button has no page.
+  ConnectDialogHelp(this, ui_->BtnHelp, LoadMenuPage);
   PrepareForm(this);
   ui_->Edit2->setFocus();
 }

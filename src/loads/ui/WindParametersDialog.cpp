@@ -7,6 +7,8 @@
 #include "core/ui/NumberEdit.h"
 #include "core/ui/SelectAllOnClick.h"
 #include "loads/WindParameters.h"
+#include "shell/HelpPages.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "ui_WindParametersDialog.h"
 
 namespace quorvat {
@@ -24,7 +26,7 @@ TfrmDNGio::TfrmDNGio(const Model& model, ModelEdit& edit, QWidget* parent)
   ui_->BtnOK->setDefault(true);
   connect(ui_->BtnOK, &QPushButton::clicked, this, &TfrmDNGio::BtnOKClick);
   connect(ui_->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
-  // The help button has no page.
+  ConnectDialogHelp(this, ui_->BtnHelp, LoadMenuPage);
   PrepareForm(this);
 }
 

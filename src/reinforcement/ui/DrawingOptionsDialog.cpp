@@ -12,6 +12,7 @@
 #include "reinforcement/StockLengthSetting.h"
 #include "shell/Settings.h"
 #include "shell/ui/ColourChooser.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "shell/ui/WindowsColour.h"
 #include "ui_DrawingOptionsDialog.h"
@@ -72,7 +73,7 @@ TfrmNetVe::TfrmNetVe(Model& model, QWidget* parent)
   connect(ui_->BtnSua, &QPushButton::clicked, this, &TfrmNetVe::BtnSuaClick);
   connect(ui_->BtnOK, &QPushButton::clicked, this, &TfrmNetVe::BtnOKClick);
   connect(ui_->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
-  connect(ui_->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(HelpContext); });
+  ConnectDialogHelp(this, ui_->BtnHelp, HelpContext);
   PrepareForm(this);
 }
 

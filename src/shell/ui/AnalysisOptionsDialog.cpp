@@ -8,6 +8,7 @@
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
 #include "shell/ShellTexts.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_AnalysisOptionsDialog.h"
 
@@ -25,7 +26,7 @@ TfrmLuachon::TfrmLuachon(Model& model, QWidget* parent)
   connect(ui_->CheckBox1, &QCheckBox::clicked, this, &TfrmLuachon::CheckBox1Click);
   connect(ui_->BtnOK, &QPushButton::clicked, this, &TfrmLuachon::BtnOKClick);
   connect(ui_->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
-  connect(ui_->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(HelpContext); });
+  ConnectDialogHelp(this, ui_->BtnHelp, HelpContext);
   PrepareForm(this);
   ui_->ComboBox1->clear();
   for (int id : {9808, 9809, 9810}) ui_->ComboBox1->addItem(UiText(id));

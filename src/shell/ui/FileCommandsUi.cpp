@@ -1,15 +1,21 @@
 // The screen side of the file commands.
 #include "shell/ui/FileCommandsUi.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include "core/Language.h"
 #include "core/Paths.h"
+#include "core/ui/DialogHelp.h"
 #include "core/ui/FileDialog.h"
 #include "core/ui/FormTranslation.h"
 #include "shell/HelpPages.h"
+#include "shell/LastModelFolder.h"
 #include "shell/Settings.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/HelpWindow.h"
 #include "shell/ui/UnitsDialog.h"
 
@@ -22,13 +28,45 @@ std::function<void(int)>& DialogHelp() {
   return handler;
 }
 
+// F1 in any window that carries a help context (every dialog with a Help button, the file dialog)
+// opens that context's page, as its Help button does.
+class HelpKeyFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+    const std::optional<int> context = DialogHelpContext(static_cast<QWidget*>(watched));
+    if (!context) return false;
+    OpenDialogHelp(*context);
+    return true;
+  }
+};
+
 }  // namespace
+
+void InstallDialogHelpKey() {
+  static bool installed = false;
+  if (installed || QCoreApplication::instance() == nullptr) return;
+  QCoreApplication::instance()->installEventFilter(new HelpKeyFilter(QCoreApplication::instance()));
+  installed = true;
+}
+
+void ConnectDialogHelp(QWidget* dialog, QAbstractButton* helpButton, int context) {
+  InstallDialogHelpKey();
+  SetDialogHelpContext(dialog, context);
+  if (helpButton != nullptr) QObject::connect(helpButton, &QAbstractButton::clicked, dialog, [context] { OpenDialogHelp(context); });
+}
 
 std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QString PathText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 void SetDialogHelpHandler(std::function<void(int)> handler) {
+  InstallDialogHelpKey();
   DialogHelp() = handler;
   TfmOpen::SetHelpHandler(std::move(handler));
 }
@@ -48,9 +86,13 @@ class FileCommandsUi::Host : public FileCommandsHost {
   explicit Host(FileCommandsUi& owner) : owner_(owner) {}
 
   std::optional<std::string> ChooseFile(const FileChoice& choice) override {
+    // A file to open is looked for first where the last model was.
+    const QString folder = choice.OkTextId == TextId::OpenButton
+                               ? PathText(LastModelFolder(owner_.model_, owner_.commands_->RecentFiles().Files()))
+                               : QString();
     const std::optional<QString> path =
         ChooseFileName(owner_.window_, {UiText(choice.TitleId), UiText(choice.OkTextId), UiText(choice.CancelTextId),
-                                        UiText(choice.FilterId), PathText(choice.InitialName)});
+                                        UiText(choice.FilterId), PathText(choice.InitialName), folder});
     if (!path) return std::nullopt;
     return PathBytes(*path);
   }

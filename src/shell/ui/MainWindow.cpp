@@ -52,6 +52,7 @@
 #include "shell/ui/WindowsColour.h"
 #include "core/TextIds.h"
 #include "shell/ShellTexts.h"
+#include "shell/StatusTexts.h"
 #include "core/ShownTextTranslation.h"
 
 namespace quorvat {
@@ -121,6 +122,9 @@ MainWindow::MainWindow(Model& model, QWidget* parent)
   // The one place that follows changes of the model: enabling, the edit toolbar, the views.
   program_->changes().Listen([this](ModelChanges) {
     ShowModifiedMark();
+    // In model mode the label names the case the load commands and dialogs work on, whatever
+    // changed it.
+    if (mode_ == ShellMode::Model) SetCurrentLoadCaseText(QString::fromStdString(LabelOfCurrentLoadCase(model_)));
     ApplyEnabling();
     KiemtraTool97();
     Redraw();
@@ -245,7 +249,7 @@ void MainWindow::BuildToolbars() {
       const QString handler = QString::fromLatin1(spec.handler);
       action->setProperty("handler", handler);
       connect(action, &QAction::triggered, this, [this, action, handler] {
-        RunCommandOfButton(action, handler);
+        RunCommand(handler);
         // A mode button that a refused command left toggled shows the mode really on again.
         if (action->isCheckable()) {
           const ModelViewControl* view = ActiveViewControl();
@@ -280,7 +284,7 @@ void MainWindow::BuildToolbars() {
     SplitHintsOf(action);
     const QString handler = QString::fromLatin1(spec.handler);
     action->setProperty("handler", handler);
-    connect(action, &QAction::triggered, this, [this, action, handler] { RunCommandOfButton(action, handler); });
+    connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
     tw97_->addAction(action);
   }
 }
@@ -369,17 +373,6 @@ void MainWindow::RunCommand(const QString& handler) {
   if (!program_->commands().Run(handler.toStdString())) reporter_.ShowMessageBox(GetText(TextId::UnderConstruction));
   // Saving, opening and some commands change `ModelModified` without announcing a change.
   ShowModifiedMark();
-}
-
-void MainWindow::RunCommandOfButton(QAction* button, const QString& handler) {
-  const int serial = statusSerial_;
-  RunCommand(handler);
-  // What the command said (the run's completion, say) stays readable while the mouse still rests
-  // on its button: the button's own hint, shown again when a dialog of the command closes, would
-  // cover it until the mouse moves off.
-  if (statusSerial_ == serial || StatusText().isEmpty() || button->statusTip().isEmpty()) return;
-  heldBackTip_ = button->statusTip();
-  if (statusBar()->currentMessage() == heldBackTip_) statusBar()->clearMessage();
 }
 
 void MainWindow::SetMenuOpening(const QString& handler, std::function<void()> opening) {
@@ -492,6 +485,7 @@ void MainWindow::MnKQNoilucClick() {
   if (const auto& build = program_->services().buildDisplacementFile) {
     for (int k = 1; k <= caseCount; ++k) build(model_, k, caseCount);
   }
+  modelModeLoadCase_ = model_.CurrentLoadCase;
   ShowResultsTitle(TextId::LoadDiagramCaption);
   ShowMode(ShellMode::Results);
   Bt1CuasoClick();
@@ -504,17 +498,19 @@ void MainWindow::MnKQNoilucClick() {
 void MainWindow::MnKQBanveClick() {
   // The detailing side files were read with the model; reading them again here would throw away
   // the detailing changed since.
+  modelModeLoadCase_ = model_.CurrentLoadCase;
   EnterDrawingModeState(model_);
   ShowMode(ShellMode::Drawing);
   Bt1CuasoClick();
   UnSelectClick();
+  SetStatusText(UiText(TextId::DrawingModeStatus));
   Redraw();
 }
 
 void MainWindow::MnReturnClick() {
   ShowMode(ShellMode::Model);
-  ReturnToModelModeState(model_);
-  SetCurrentLoadCaseText(QString());
+  ReturnToModelModeState(model_, modelModeLoadCase_);
+  SetCurrentLoadCaseText(QString::fromStdString(LabelOfCurrentLoadCase(model_)));
   KiemtraTool97();
   Redraw();
 }
@@ -935,8 +931,9 @@ void MainWindow::UnSelectClick() { program_->edit().ApplyAlways(ChangeSelection,
 // Status strip, caption, recent files.
 
 void MainWindow::SetStatusText(const QString& text) {
-  if (!text.isEmpty()) ++statusSerial_;
   statusBar_->setText(text);
+  // A hint left showing (the mouse gone from under a message box, say) gives way at once.
+  if (!text.isEmpty()) statusBar()->clearMessage();
 }
 QString MainWindow::StatusText() const { return statusBar_->text(); }
 void MainWindow::SetResultsTitle(const QString& text) {
@@ -1000,19 +997,22 @@ void MainWindow::SetRecentFiles(const std::vector<std::string>& paths) {
 
 bool MainWindow::event(QEvent* event) {
   if (event->type() == QEvent::StatusTip) {
-    const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-    if (!heldBackTip_.isEmpty() && tip == heldBackTip_) return true;  // see RunCommandOfButton
-    heldBackTip_.clear();  // the mouse moved off that button: hints show again
+    // A hint never covers what a command has said (a run's completion, an opened model): it shows
+    // only while the status line is empty. Tooltips still give the buttons' short hints.
+    if (!static_cast<QStatusTipEvent*>(event)->tip().isEmpty() && !StatusText().isEmpty()) return true;
   }
   if (event->type() == LanguageNotifyEvent::EventType()) {
     ShowUnitsPanel();
     if (resultsTitleTextId_ != 0) ShowResultsTitle(resultsTitleTextId_);
-    // The status line, the results title set as it stands and the load-case label were put
-    // together from texts of the table shown before; a text found whole in it (or followed by a
-    // number) is shown in the new language.
+    // The load-case label names the model's current case in the new language (in model mode; the
+    // other modes show none).
+    if (mode_ == ShellMode::Model) SetCurrentLoadCaseText(QString::fromStdString(LabelOfCurrentLoadCase(model_)));
+    // The status line and the results title set as it stands were put together from texts of the
+    // table shown before; a text found whole in it (or followed by a number) is shown in the new
+    // language.
     const int shownTable = property(ShownTableProperty).toInt();
     if (shownTable != 0 && shownTable != LoadedTable()) {
-      std::vector<QLabel*> labels{statusBar_, labelTHT_};
+      std::vector<QLabel*> labels{statusBar_};
       if (resultsTitleTextId_ == 0) labels.push_back(statusBar1_);
       for (QLabel* label : labels) {
         label->setText(QString::fromStdString(TranslateShownText(label->text().toStdString(), shownTable)));

@@ -180,9 +180,6 @@ class MainWindow : public QMainWindow, public CommandWindow {
  private:
   QString keptCaption_;
   void BuildMenuBars();
-  // A toolbar button's command; a status text it leaves is not covered by the button's own hint
-  // while the mouse stays on the button.
-  void RunCommandOfButton(QAction* button, const QString& handler);
   // Sets the check marks of the items among `actions` that show a setting of the model.
   void ShowModelCheckMarks(const QList<QAction*>& actions);
   // Keeps a toolbar hint "short|long" split into the tooltip and the status-bar text.
@@ -224,8 +221,6 @@ class MainWindow : public QMainWindow, public CommandWindow {
   ModelViewFactory viewFactory_;
   ShellMode mode_ = ShellMode::Model;
   std::string lastHelpPage_;
-  int statusSerial_ = 0;  // counts the status texts shown
-  QString heldBackTip_;   // the hint of the button whose command's status text is shown
   int resultsTitleTextId_ = 0;  // the text of the results title line, 0 when set as it stands
   std::function<bool(const std::string& page)> helpBrowser_;
   std::array<std::vector<QMenu*>, 3> menuBars_;  // by mode: model, results, drawing
@@ -240,6 +235,7 @@ class MainWindow : public QMainWindow, public CommandWindow {
   QLabel* panel2_ = nullptr;        // units
   QProgressBar* progressBar_ = nullptr;
   QLabel* labelTHT_ = nullptr;      // current load case
+  int modelModeLoadCase_ = 0;       // the current load case when results or drawing mode was entered
   QTimer* timer1_ = nullptr;        // the animation
 
   // Number formats in force before the window set the C forms; restored when it closes.

@@ -15,6 +15,7 @@
 #include "shell/OptionsLogic.h"
 #include "shell/ShellTexts.h"
 #include "shell/ui/ColourChooser.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "shell/ui/WindowsColour.h"
 #include "ui_OptionsDialog.h"
@@ -48,7 +49,7 @@ TfrmCauhinh::TfrmCauhinh(Model& model, QWidget* parent)
   connect(ui_->BtnTyleMD, &QPushButton::clicked, this, &TfrmCauhinh::BtnTyleMDClick);
   connect(ui_->BtnOK, &QPushButton::clicked, this, &TfrmCauhinh::BtnOKClick);
   connect(ui_->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
-  connect(ui_->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(HelpContext); });
+  ConnectDialogHelp(this, ui_->BtnHelp, HelpContext);
   PrepareForm(this);
 }
 

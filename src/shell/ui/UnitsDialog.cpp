@@ -9,6 +9,7 @@
 #include "core/ui/MessageBox.h"
 #include "shell/FileCommands.h"
 #include "shell/ShellTexts.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_UnitsDialog.h"
 
@@ -31,7 +32,7 @@ TfrmDonvi::TfrmDonvi(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
 
   connect(ui_->BtnOK, &QPushButton::clicked, this, &TfrmDonvi::BtnOKClick);
   connect(ui_->BtnCancel, &QPushButton::clicked, this, &TfrmDonvi::BtnCancelClick);
-  connect(ui_->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(HelpContext); });
+  ConnectDialogHelp(this, ui_->BtnHelp, HelpContext);
 
   PrepareForm(this);
   // Texts of the current language that no caption carries: the first units, the design-code captions

@@ -12,6 +12,8 @@
 #include "core/ui/FormTranslation.h"
 #include "core/ui/SelectAllOnClick.h"
 #include "templates/ui/FieldRefusalBox.h"
+#include "shell/HelpPages.h"
+#include "shell/ui/DialogHelpUi.h"
 
 namespace quorvat {
 
@@ -65,6 +67,8 @@ void AxisListDialog::Wire() {
     if (Accept()) done(1);
   });
   connect(findChild<QPushButton*>(QStringLiteral("BtnCancel")), &QPushButton::clicked, this, [this] { done(2); });
+  // The grid lines and the space frame's axes are described with the Geometry menu.
+  ConnectDialogHelp(this, findChild<QPushButton*>(QStringLiteral("BtnHelp")), GeometryMenuPage);
   PrepareForm(this);
   Show();
 }

@@ -7,6 +7,8 @@
 #include "core/ui/FormTranslation.h"
 #include "templates/TemplateSketch.h"
 #include "templates/ui/SketchPainting.h"
+#include "shell/HelpPages.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "ui_TemplateChooser.h"
 
 namespace quorvat {
@@ -33,6 +35,8 @@ TfrmTVKC::TfrmTVKC(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::
     });
   }
   connect(ui_->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
+  // The templates are described with the Geometry menu's Library.
+  ConnectDialogHelp(this, ui_->BtnHelp, GeometryMenuPage);
   PrepareForm(this);
 }
 

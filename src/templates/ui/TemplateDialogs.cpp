@@ -13,6 +13,8 @@
 #include "templates/TemplateSketch.h"
 #include "templates/ui/FieldRefusalBox.h"
 #include "templates/ui/SketchPainting.h"
+#include "shell/HelpPages.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "ui_PortalFrame1Dialog.h"
 #include "ui_PortalFrame2Dialog.h"
 #include "ui_TrapezoidTruss1Dialog.h"
@@ -43,6 +45,7 @@ void TemplateDialog::Wire() {
   if (subdivided_ != nullptr) connect(subdivided_, &QRadioButton::toggled, this, [this] { ShowPicture(); });
   connect(findChild<QPushButton*>(QStringLiteral("BtnOK")), &QPushButton::clicked, this, [this] { Ok(); });
   connect(findChild<QPushButton*>(QStringLiteral("BtnCancel")), &QPushButton::clicked, this, [this] { done(2); });
+  ConnectDialogHelp(this, findChild<QPushButton*>(QStringLiteral("BtnHelp")), GeometryMenuPage);
   PrepareForm(this);
 }
 

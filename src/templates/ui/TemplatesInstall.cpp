@@ -51,15 +51,21 @@ void MnThuvienKCClick(ProgramContext& program, MainWindow& window, TemplateMemor
       if (chooser.exec() == kChooserCancelled) return;  // the status text stays, nothing is repainted
       kind = chooser.TemplateKindChosen();
     }
+    bool built = false;
     if (kind == static_cast<int>(TemplateKind::SpaceFrame)) {
       TfrmTVThanh dialog(program.model(), memory.SpaceFrame, program.edit(), program.reporter(), &window);
-      dialog.exec();
+      built = dialog.exec() == 1;
     } else if (std::unique_ptr<TemplateDialog> dialog = CreateTemplateDialog(
                    static_cast<TemplateKind>(kind), memory.PortalFrames, program.edit(), program.reporter(), &window)) {
-      dialog->exec();
+      built = dialog->exec() == 1;
     }
     FitViews(window);
-    program.reporter().SetStatusText("");
+    // What the template made stays in the status line; a cancelled one leaves it empty.
+    const Model& model = program.model();
+    program.reporter().SetStatusText(built ? FormatText(TextId::TemplateBuiltStatus,
+                                                        {std::to_string(model.Nodes.size()),
+                                                         std::to_string(model.Members.size())})
+                                           : std::string());
   });
 }
 

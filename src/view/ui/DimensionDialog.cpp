@@ -2,6 +2,7 @@
 #include "view/ui/DimensionDialog.h"
 
 #include "core/ui/FormTranslation.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_DimensionDialog.h"
 
@@ -14,7 +15,7 @@ TfrmDim::TfrmDim(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::Tf
   ui_->BtnOK->setDefault(true);
   connect(ui_->BtnOK, &QPushButton::clicked, this, [this] { done(1); });
   connect(ui_->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
-  connect(ui_->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(HelpContext); });
+  ConnectDialogHelp(this, ui_->BtnHelp, HelpContext);
   PrepareForm(this);
 }
 

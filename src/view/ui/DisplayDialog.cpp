@@ -5,6 +5,7 @@
 
 #include "core/ui/FormTranslation.h"
 #include "shell/DisplayDialogLogic.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_DisplayDialog.h"
 
@@ -20,7 +21,7 @@ TfrmThamSo::TfrmThamSo(Model& model, QWidget* parent)
   ui_->setupUi(this);
   connect(ui_->BtnOK, &QPushButton::clicked, this, &TfrmThamSo::BtnOKClick);
   connect(ui_->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
-  connect(ui_->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(HelpContext); });
+  ConnectDialogHelp(this, ui_->BtnHelp, HelpContext);
   PrepareForm(this);
   const DisplaySwitches switches = ReadDisplaySwitches(model_);
   for (std::size_t i = 0; i < DisplaySwitchCount; ++i) {

@@ -14,6 +14,7 @@
 #include "core/Language.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "textedit/ui/TextPrinting.h"
 #include "view/ui/QPainterCanvas.h"
@@ -131,7 +132,7 @@ TfrmQueryThanh1::TfrmQueryThanh1(const Model& model, Reporter& reporter, QWidget
   connect(ListBox, &QListWidget::itemClicked, this, [this] { PaintBox->SetStation(ListBox->currentRow()); });
   connect(BtInAn, &QPushButton::clicked, this, &TfrmQueryThanh1::BtInAnClick);
   connect(BtThoat, &QPushButton::clicked, this, [this] { done(2); });
-  connect(help, &QPushButton::clicked, this, [] { OpenDialogHelp(HelpContext); });
+  ConnectDialogHelp(this, help, HelpContext);
   PrepareForm(this);
   setWindowTitle(QString::fromStdString(PopupCaption(model)));
 }

@@ -4,6 +4,7 @@
 #include "core/ui/FormTranslation.h"
 #include "core/ui/NumberEdit.h"
 #include "core/ui/SelectAllOnClick.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_RelativeEndDialog.h"
 
@@ -16,7 +17,7 @@ TfrmNhapPT::TfrmNhapPT(QWidget* parent) : QDialog(parent), ui_(std::make_unique<
   ui_->BtnOK->setDefault(true);
   connect(ui_->BtnOK, &QPushButton::clicked, this, &TfrmNhapPT::BtnOKClick);
   connect(ui_->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
-  connect(ui_->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(HelpContext); });
+  ConnectDialogHelp(this, ui_->BtnHelp, HelpContext);
   PrepareForm(this);
 }
 

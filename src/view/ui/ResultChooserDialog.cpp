@@ -2,6 +2,7 @@
 #include "view/ui/ResultChooserDialog.h"
 
 #include "core/ui/FormTranslation.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_ResultChooserDialog.h"
 #include "view/ResultCommands.h"
@@ -13,7 +14,7 @@ TfrmPATai::TfrmPATai(Model& model, const QString& caption, QWidget* parent)
   ui_->setupUi(this);
   connect(ui_->btDongy, &QPushButton::clicked, this, &TfrmPATai::BtDongyClick);
   connect(ui_->SpeedButton2, &QPushButton::clicked, this, &TfrmPATai::SpeedButton2Click);
-  connect(ui_->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(HelpContext); });
+  ConnectDialogHelp(this, ui_->BtnHelp, HelpContext);
   connect(ui_->ListBox1, &QListWidget::itemDoubleClicked, this, [this] { BtDongyClick(); });
   PrepareForm(this);
   if (!caption.isEmpty()) setWindowTitle(caption);

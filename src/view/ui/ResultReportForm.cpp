@@ -11,6 +11,7 @@
 
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "textedit/ui/TextPrinting.h"
 
@@ -69,7 +70,7 @@ TfrmResultReport::TfrmResultReport(ResultReport report, QWidget* parent)
 
   connect(BtThoat, &QPushButton::clicked, this, [this] { done(2); });
   const int context = ReportHelpContext(report_);
-  connect(help, &QPushButton::clicked, this, [context] { OpenDialogHelp(context); });
+  ConnectDialogHelp(this, help, context);
   connect(BtIn, &QPushButton::clicked, this, [this] {
     if (const std::unique_ptr<QPrinter> printer = DefaultPrinter(this)) PrintResultReport(report_, *printer);
   });

@@ -8,6 +8,7 @@
 #include "core/ui/FormTranslation.h"
 #include "core/ui/NumberEdit.h"
 #include "shell/ViewRegionLogic.h"
+#include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_ViewRegionDialog.h"
 #include "view/ViewTexts.h"
@@ -30,7 +31,7 @@ TfrmView::TfrmView(Model& model, QWidget* parent)
   });
   connect(ui_->BtnOK, &QPushButton::clicked, this, &TfrmView::BtnOKClick);
   connect(ui_->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
-  connect(ui_->BtnHelp, &QPushButton::clicked, this, [] { OpenDialogHelp(HelpContext); });
+  ConnectDialogHelp(this, ui_->BtnHelp, HelpContext);
   for (QLineEdit* edit : {ui_->Edit1, ui_->Edit2, ui_->Edit3}) edit->installEventFilter(this);
   PrepareForm(this);
 }
