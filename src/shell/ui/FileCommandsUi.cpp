@@ -42,15 +42,18 @@ void OpenDialogHelp(int context) {
   if (!IsBatchMode()) OpenHelpWindow(HelpPagePath(ResolveProgramFolder(), context, CurrentLanguage()));
 }
 
+FileDialogOptions FileDialogOptionsOf(const FileChoice& choice) {
+  return {UiText(choice.TitleId), UiText(choice.OkTextId), UiText(choice.CancelTextId), UiText(choice.FilterId),
+          PathText(choice.InitialName)};
+}
+
 // The commands' requests, answered with the program's dialogs and the main window's hooks.
 class FileCommandsUi::Host : public FileCommandsHost {
  public:
   explicit Host(FileCommandsUi& owner) : owner_(owner) {}
 
   std::optional<std::string> ChooseFile(const FileChoice& choice) override {
-    const std::optional<QString> path =
-        ChooseFileName(owner_.window_, {UiText(choice.TitleId), UiText(choice.OkTextId), UiText(choice.CancelTextId),
-                                        UiText(choice.FilterId), PathText(choice.InitialName)});
+    const std::optional<QString> path = ChooseFileName(owner_.window_, FileDialogOptionsOf(choice));
     if (!path) return std::nullopt;
     return PathBytes(*path);
   }
