@@ -499,23 +499,37 @@ double FitShare(const ViewPicture& picture, const ForceDiagramSet& set) {
   const double left = DiagramFitMargin, top = DiagramFitMargin;
   const double right = picture.width - 1 - DiagramFitMargin, bottom = picture.height - 1 - DiagramFitMargin;
   if (!(right > left) || !(bottom > top)) return 1.0;
-  double share = 1.0;
+  const auto inside = [&](ScreenPixel p) { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; };
   // The share of an ordinate from a (inside the frame) towards tip t that reaches the edge.
   const auto reach = [](double a, double t, double low, double high) {
     if (t > high) return (high - a) / (t - a);
     if (t < low) return (low - a) / (t - a);
     return 1.0;
   };
+  double share = 1.0;
   for (const ModelForceDiagram& diagram : set) {
     const int memberIndex = diagram.header.MemberPosition - 1;
     if (memberIndex < 0 || memberIndex >= static_cast<int>(model.Members.size())) continue;
-    if (model.Members[static_cast<std::size_t>(memberIndex)].Visible[view] != 1) continue;
+    const TGraphLine& member = model.Members[static_cast<std::size_t>(memberIndex)];
+    if (member.Visible[view] != 1) continue;
+    // Members with both ends in the frame, whose every point on the member is in it: a point's
+    // pixel lies between the ends' pixels, as the projection is linear.
+    const int i = picture.JointIndex(member.NodeI);
+    const int j = picture.JointIndex(member.NodeJ);
+    if (i < 0 || j < 0) continue;
+    const ScreenPixel pi = picture.JointPixel(i);
+    const ScreenPixel pj = picture.JointPixel(j);
+    if (!inside(pi) || !inside(pj)) continue;
+    const TGraphNode& a = model.Nodes[static_cast<std::size_t>(i)];
+    const TGraphNode& b = model.Nodes[static_cast<std::size_t>(j)];
+    const double length = std::hypot(b.X - a.X, b.Y - a.Y, b.Z - a.Z);
     for (const auto* curve : {&diagram.curveA, &diagram.curveB}) {
       for (const ModelDiagramPoint& p : *curve) {
-        const ScreenPixel a = picture.camera.WorldToScreen(p.axis.X, p.axis.Y, p.axis.Z);
-        if (a.x < left || a.x > right || a.y < top || a.y > bottom) continue;
-        const ScreenPixel t = picture.camera.WorldToScreen(p.tip.X, p.tip.Y, p.tip.Z);
-        share = std::min({share, reach(a.x, t.x, left, right), reach(a.y, t.y, top, bottom)});
+        const double t = length > 0.0 ? std::clamp(p.position / length, 0.0, 1.0) : 0.0;
+        const double ax = pi.x + (pj.x - pi.x) * t;
+        const double ay = pi.y + (pj.y - pi.y) * t;
+        const ScreenPixel tip = picture.camera.WorldToScreen(p.tip.X, p.tip.Y, p.tip.Z);
+        share = std::min({share, reach(ax, tip.x, left, right), reach(ay, tip.y, top, bottom)});
       }
     }
   }

@@ -114,8 +114,8 @@ std::optional<ForceDiagrams> BuildForceDiagrams(ViewPicture& picture, int loadCa
                                                 Reporter& reporter);
 
 // The share (SmallestFitShare..1) of their ordinates that keeps the tips of the diagrams of the
-// members shown inside the picture, DiagramFitMargin pixels from its edges; points whose member
-// point lies outside that frame are not counted.
+// members shown inside the picture, DiagramFitMargin pixels from its edges; a member with an end
+// outside that frame is not counted.
 double FitShare(const ViewPicture& picture, const ForceDiagramSet& set);
 
 // `DrawForceDiagrams`: draws the diagrams of members shown in the active view (DrawKind 8).
