@@ -1594,7 +1594,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18249, "Replace them?"},
     {18250, "Export to DXF stopped: the drawings already in the folder were kept."},
     {18251, "The steel of %s has not been arranged: a stirrup spacing is 0. Arrange the steel (Steel > Arrange) before exporting the drawings."},
-    {18252, "Span extreme %s at x = %s"},
+    {18288, "Span extreme %s at x = %s"},
 };
 // clang-format on
 

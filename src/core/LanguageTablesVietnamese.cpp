@@ -1600,7 +1600,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18249, "Bạn có muốn thay thế chúng không?"},
     {18250, "Đã dừng xuất ra DXF: các bản vẽ đã có trong thư mục được giữ nguyên."},
     {18251, "Thép của %s chưa được bố trí: có khoảng cách cốt đai bằng 0. Hãy bố trí thép (Thép > Bố trí) trước khi xuất bản vẽ."},
-    {18252, "Cực trị trong nhịp %s tại x = %s"},
+    {18288, "Cực trị trong nhịp %s tại x = %s"},
 };
 // clang-format on
 

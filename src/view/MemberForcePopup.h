@@ -87,7 +87,7 @@ struct PopupLabel {
 // The picture in the geometry: strokes in drawing order, the joint numbers, and the point of
 // each station that the cursor uses (one per list line). A load case's diagram marks its span
 // extreme (SpanExtremeOf): a cross at the tip of its ordinate and a line at the top of the box
-// with its value and position (text 18252).
+// with its value and position (text 18288).
 struct PopupPicture {
   PopupGeometry geometry;
   std::vector<PopupStroke> strokes;

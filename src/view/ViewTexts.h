@@ -24,7 +24,7 @@ inline constexpr int DxfFileFilter = 3321;
 inline constexpr int DimensionsFull = 18169;
 
 // The member force popup: the span extreme it marks, with its value and position.
-inline constexpr int PopupSpanExtreme = 18252;
+inline constexpr int PopupSpanExtreme = 18288;
 
 // The reaction printout's banner.
 inline constexpr int ReactionPrintTitle = 18176;
