@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileSystemModel>
+#include <QListView>
 #include <QPixmap>
 #include <QWidget>
 
@@ -13,8 +16,10 @@
 
 #include "core/Bien.h"
 #include "core/Language.h"
+#include "core/Paths.h"
 #include "core/Reporter.h"
 #include "core/ResultFiles.h"
+#include "core/SolverExchange.h"
 #include "core/ui/FileDialog.h"
 #include "definition/ui/DesignListDialogs.h"
 #include "definition/ui/MaterialListDialog.h"
@@ -34,11 +39,16 @@
 #include "loads/ui/LoadGroupDialog.h"
 #include "loads/ui/LoadKindDialog.h"
 #include "loads/ui/SrssGroupDialog.h"
+#include "modelfile/DetailingSideFiles.h"
+#include "modelfile/ModelFile.h"
+#include "reinforcement/ArrangementRun.h"
 #include "reinforcement/ui/DrawingOptionsDialog.h"
+#include "shell/FileCommands.h"
 #include "shell/HelpPages.h"
 #include "shell/ModelChanges.h"
 #include "shell/ModelEdit.h"
 #include "shell/ui/AnalysisOptionsDialog.h"
+#include "shell/ui/FileCommandsUi.h"
 #include "shell/ui/OptionsDialog.h"
 #include "shell/ui/UnitsDialog.h"
 #include "view/ResultReports.h"
@@ -48,6 +58,7 @@
 #include "view/ui/ResultChooserDialog.h"
 #include "view/ui/ResultReportForm.h"
 #include "view/ui/ViewRegionDialog.h"
+#include "solver/AnalysisRun.h"
 
 namespace quorvat {
 
@@ -96,7 +107,39 @@ struct PictureModel {
   QuietReporter reporter;
   ChangeChannel changes;
   ModelEdit edit{model, reporter, changes};
+  const HelpPictureSamples* samples = nullptr;
 };
+
+// The building of the samples whose detailing the editor's picture shows.
+constexpr const char* BuildingSample = "NHA3TANG";
+// The folder the samples are copied into.
+constexpr const char* SamplesFolderName = "quorvat-samples";
+// How long the Open dialog's list may take to read its folder.
+constexpr int FolderReadMilliseconds = 5000;
+
+// The Open command's own dialog in the samples' folder, its list read.
+std::unique_ptr<QWidget> OpenDialogInSamples(const HelpPictureSamples& samples) {
+  auto dialog = std::make_unique<TfmOpen>();
+  ApplyFileDialogOptions(*dialog, FileDialogOptionsOf(OpenModelChoice()));
+  dialog->SetFolder(samples.Folder());
+  auto* list = dialog->findChild<QListView*>(QStringLiteral("flFileList"));
+  auto* files = list != nullptr ? qobject_cast<QFileSystemModel*>(list->model()) : nullptr;
+  QElapsedTimer waited;
+  waited.start();
+  while (files != nullptr && files->rowCount(list->rootIndex()) == 0 && waited.elapsed() < FolderReadMilliseconds) {
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  return dialog;
+}
+
+// The detailing editor on the arranged building, its first member shown.
+std::unique_ptr<QWidget> EditorOnBuilding(PictureModel& m) {
+  if (m.samples != nullptr && m.samples->Building()) {
+    m.model = *m.samples->Building();
+    m.model.EditedDetailingMembers = m.model.DetailingMembers;
+  }
+  return std::make_unique<TfrmSuaBV>(m.model, m.reporter);
+}
 
 using MakeDialog = std::function<std::unique_ptr<QWidget>(PictureModel&)>;
 
@@ -122,7 +165,7 @@ const std::vector<Picture>& Pictures() {
        }},
       {"units", [](PictureModel&) { return std::unique_ptr<QWidget>(new TfrmDonvi); }},
       {"analysis-options", Make<TfrmLuachon>(&PictureModel::model)},
-      {"open-file", [](PictureModel&) { return std::unique_ptr<QWidget>(new TfmOpen); }},
+      {"open-file", [](PictureModel& m) { return OpenDialogInSamples(*m.samples); }},
       {"view-region", Make<TfrmView>(&PictureModel::model)},
       {"drawing-options", Make<TfrmNetVe>(&PictureModel::model)},
       {"select-joints-plane", Make<TfrmChonNxy>(&PictureModel::edit, &PictureModel::reporter)},
@@ -159,7 +202,7 @@ const std::vector<Picture>& Pictures() {
       {"member-types", [](PictureModel& m) { return std::unique_ptr<QWidget>(CreateMemberTypeList(m.model, nullptr)); }},
       {"member-type", [](PictureModel& m) { return std::unique_ptr<QWidget>(new TfrmCkBTCT(m.model, 1, 0)); }},
       {"assign-member", Make<TfrmGanCK>(&PictureModel::model)},
-      {"detailing-editor", Make<TfrmSuaBV>(&PictureModel::model, &PictureModel::reporter)},
+      {"detailing-editor", EditorOnBuilding},
       {"display", Make<TfrmThamSo>(&PictureModel::model)},
   };
   return pictures;
@@ -173,8 +216,55 @@ std::vector<std::string> HelpPictureNames() {
   return names;
 }
 
-std::vector<std::string> WriteHelpPictures(const std::string& helpFolder) {
+HelpPictureSamples::HelpPictureSamples(const std::string& samplesFolder) {
+  const QDir source(QFile::decodeName(QByteArray::fromStdString(samplesFolder)));
+  folder_ = QDir(temp_.path()).filePath(QString::fromLatin1(SamplesFolderName));
+  if (!temp_.isValid() || !QDir().mkpath(folder_)) {
+    failure_ = "no folder for the samples";
+    return;
+  }
+  for (const QString& name : source.entryList(QDir::Files)) QFile::copy(source.filePath(name), QDir(folder_).filePath(name));
+
+  // The building: read as Open reads it, analysed, its steel arranged.
+  QuietReporter quiet;
+  Model building;
+  ResetModel(building);
+  building.WorkFolder = ResolveWorkFolder();
+  building.ProgramFolder = ResolveProgramFolder();
+  const std::string path =
+      QFile::encodeName(QDir(folder_).filePath(QString::fromLatin1(BuildingSample) + QStringLiteral(".QVM"))).toStdString();
+  building.ModelFileName = path;
+  building.ModelBaseName = BaseName(path);
+  if (!ReadModelFile(building, quiet) || !ReadDetailingSideFiles(building, building.ModelBaseName, quiet)) {
+    failure_ = "the building could not be read";
+    return;
+  }
+  if (!WriteSysFile(building.WorkFolder, path) || solver::RunAnalysis(building.WorkFolder, quiet) != 0) {
+    failure_ = "the building could not be analysed";
+    return;
+  }
+  if (ArrangeReinforcement(building, quiet) == 0) {
+    failure_ = "the building's steel could not be arranged";
+    return;
+  }
+  building_ = std::move(building);
+}
+
+std::shared_ptr<QWidget> MakeHelpPictureDialog(const std::string& name, const HelpPictureSamples& samples) {
+  for (const Picture& p : Pictures()) {
+    if (name != p.name) continue;
+    // The dialog keeps references into its model: the model lives until the dialog is gone.
+    auto model = std::make_shared<PictureModel>();
+    model->samples = &samples;
+    return std::shared_ptr<QWidget>(p.make(*model).release(), [model](QWidget* dialog) { delete dialog; });
+  }
+  return nullptr;
+}
+
+std::vector<std::string> WriteHelpPictures(const std::string& helpFolder, const std::string& samplesFolder) {
   std::vector<std::string> failed;
+  const HelpPictureSamples samples(samplesFolder);
+  if (!samples.Building()) failed.push_back(samples.Failure());
   const int languageBefore = CurrentLanguage();
   for (int language : {LanguageVietnamese, LanguageEnglish}) {
     SwitchLanguage(language);
@@ -183,8 +273,7 @@ std::vector<std::string> WriteHelpPictures(const std::string& helpFolder) {
             .filePath(QString::fromStdString(HelpLanguageFolder(language)) + QStringLiteral("/pictures"));
     QDir().mkpath(folder);
     for (const Picture& p : Pictures()) {
-      PictureModel model;
-      std::unique_ptr<QWidget> dialog = p.make(model);
+      const std::shared_ptr<QWidget> dialog = MakeHelpPictureDialog(p.name, samples);
       dialog->show();
       QApplication::processEvents();
       const QString file = QDir(folder).filePath(QString::fromLatin1(p.name) + QStringLiteral(".png"));

@@ -1630,6 +1630,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18285, "Drawing mode: Steel > Arrange, then Drawing > Export to *.DXF; File > Return goes back to the model."},
     {18286, "Template built: the model has %s joints and %s frames."},
     {18287, "%s assigned to %s frames and %s plates."},
+    {18288, "Span extreme %s at x = %s"},
 };
 // clang-format on
 

@@ -1636,6 +1636,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18285, "Chế độ bản vẽ: Thép > Bố trí, rồi Chuyển Pelvor > Xuất ra *.DXF; Tệp > Trở về để quay lại mô hình."},
     {18286, "Đã tạo kết cấu mẫu: mô hình có %s nút và %s thanh."},
     {18287, "Đã gán %s cho %s thanh và %s tấm."},
+    {18288, "Cực trị trong nhịp %s tại x = %s"},
 };
 // clang-format on
 

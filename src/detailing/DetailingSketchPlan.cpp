@@ -17,8 +17,11 @@ constexpr std::array<SketchEditPlace, SketchEditCount> kPlaces{{
     {"EdDK5", 434, 18, 2},  {"EdDK6", 132, 113, 2}, {"EdDK7", 242, 113, 2}, {"EdDK8", 342, 113, 2},
     {"EdDK10", 123, 157, 2}, {"EdDK11", 258, 157, 2}, {"EdDK12", 398, 157, 2},
     {"EdKC1", 149, 157, 3}, {"EdKC2", 284, 157, 3}, {"EdKC3", 424, 157, 3},
-    {"EdDim1", 33, 3, 3},   {"EdDim2", 23, 158, 3}, {"EdDim3", 43, 158, 3}, {"EdDim4", 482, 3, 3},
-    {"EdDim5", 473, 158, 3}, {"EdDim6", 493, 158, 3}, {"EdDim7", 249, 178, 5},
+    // Below a support its two halves are 20 pixels each, narrower than a field of three digits: the
+    // half before the axis is written above the dimension line, the half after it below the line,
+    // so that neither field covers the other.
+    {"EdDim1", 33, 3, 3},   {"EdDim2", 23, 158, 3}, {"EdDim3", 43, 174, 3}, {"EdDim4", 482, 3, 3},
+    {"EdDim5", 473, 158, 3}, {"EdDim6", 493, 174, 3}, {"EdDim7", 249, 178, 5},
 }};
 
 // How a bar mark lies against the span shown.
@@ -105,6 +108,11 @@ void PlanMark(Planner& planner, SketchLayout layout, const TBarRun& run, int mar
 const SketchEditPlace& PlaceOf(SketchEdit edit) {
   assert(edit >= 0 && edit < SketchEditCount);
   return kPlaces[static_cast<std::size_t>(edit)];
+}
+
+SketchEditRect RectOf(SketchEdit edit) {
+  const SketchEditPlace& place = PlaceOf(edit);
+  return {place.X, place.Y, place.Characters * SketchEditCharacterPixels + SketchEditSlack, SketchEditHeight};
 }
 
 std::string BarDiameterText(int diameterIndex) {

@@ -40,6 +40,17 @@ struct SketchEditPlace {
 };
 const SketchEditPlace& PlaceOf(SketchEdit edit);
 
+// An overlay edit's size: the width it gives each character it holds, the room for the cursor (so
+// that a one-character field shows its digit whole), and its height.
+inline constexpr int SketchEditCharacterPixels = 8;
+inline constexpr int SketchEditSlack = 4;
+inline constexpr int SketchEditHeight = 14;
+// The rectangle an overlay edit covers, in panel coordinates.
+struct SketchEditRect {
+  int X, Y, Width, Height;
+};
+SketchEditRect RectOf(SketchEdit edit);
+
 // Sketch pixels between the panel's corner and the sketch's.
 inline constexpr int SketchInPanel = 2;
 inline constexpr int SketchWidth = 532;

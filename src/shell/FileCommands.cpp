@@ -190,11 +190,14 @@ bool FileCommands::New() {
   return true;
 }
 
+FileChoice OpenModelChoice() {
+  return {TextId::OpenTitle, TextId::OpenButton, TextId::CancelButton, TextId::ModelFilter, {}};
+}
+
 void FileCommands::Open() {
   if (!AskBeforeReplacing()) return;
   Status(TextId::OpenStatus);
-  const std::optional<std::string> path =
-      host_.ChooseFile({TextId::OpenTitle, TextId::OpenButton, TextId::CancelButton, TextId::ModelFilter, {}});
+  const std::optional<std::string> path = host_.ChooseFile(OpenModelChoice());
   if (!path) {
     ClearStatus();
     return;

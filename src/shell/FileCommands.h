@@ -28,6 +28,9 @@ struct FileChoice {
   std::string InitialName;
 };
 
+// The file dialog of the Open command (its help page's picture shows the same).
+FileChoice OpenModelChoice();
+
 // The main window's part in the file commands, and the dialogs they show.
 class FileCommandsHost {
  public:

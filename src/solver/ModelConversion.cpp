@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/CommonPlane.h"
 #include "core/Tcvn3.h"
 #include "core/WindLoad.h"
 #include "core/SectionProperties.h"
@@ -20,18 +21,12 @@ constexpr double PlaneCoordinateTolerance = CoincidenceTolerance;
 
 // The coordinate plane that holds every joint, preferring the vertical planes of plane frames.
 FramePlane CommonPlane(const Model& model) {
-  if (model.Nodes.empty()) return FramePlane::None;
-  const TGraphNode& first = model.Nodes.front();
-  bool sameX = true, sameY = true, sameZ = true;
-  for (const TGraphNode& n : model.Nodes) {
-    sameX = sameX && std::fabs(n.X - first.X) <= PlaneCoordinateTolerance;
-    sameY = sameY && std::fabs(n.Y - first.Y) <= PlaneCoordinateTolerance;
-    sameZ = sameZ && std::fabs(n.Z - first.Z) <= PlaneCoordinateTolerance;
+  switch (CommonPlaneNormal(model)) {
+    case 1: return FramePlane::XZ;
+    case 0: return FramePlane::YZ;
+    case 2: return FramePlane::XY;
+    default: return FramePlane::None;
   }
-  if (sameY) return FramePlane::XZ;
-  if (sameX) return FramePlane::YZ;
-  if (sameZ) return FramePlane::XY;
-  return FramePlane::None;
 }
 
 // The plane a plane frame is meant to lie in when its joints do not all agree: the one whose

@@ -13,6 +13,7 @@
 #include "core/Paths.h"
 #include "core/TextFile.h"
 #include "view/Canvas.h"
+#include "view/ForceCurve.h"
 #include "view/MemberOffsetPoint.h"
 #include "view/OutputPrimitives.h"
 #include "view/RenderContext.h"
@@ -63,6 +64,7 @@ DiagramPoint Projected(const ViewCamera& camera, const ModelDiagramPoint& p) {
   point.tip = camera.WorldToScreen(p.tip.X, p.tip.Y, p.tip.Z);
   point.position = p.position;
   point.value = p.value;
+  point.station = p.station;
   return point;
 }
 
@@ -78,9 +80,26 @@ int Percent(int part, int whole, int share) {
   return whole > 0 ? static_cast<int>(std::lround(static_cast<double>(share) * part / whole)) : share;
 }
 
-double DiagramScale(double maxValue, double maxPosition, double userScale) {
-  const double scale = maxValue != 0.0 ? maxPosition / maxValue / LargestOrdinateShare : 1.0;
-  return scale * userScale;
+double DiagramScale(double maxValue, double maxPosition) {
+  return maxValue != 0.0 ? maxPosition / maxValue / LargestOrdinateShare : 1.0;
+}
+
+// Scales every ordinate of the set by `factor`.
+void ScaleOrdinates(ForceDiagramSet& set, double factor) {
+  if (factor == 1.0) return;
+  for (ModelForceDiagram& diagram : set) {
+    for (auto* curve : {&diagram.curveA, &diagram.curveB}) {
+      for (ModelDiagramPoint& p : *curve) {
+        p.tip = {p.axis.X + (p.tip.X - p.axis.X) * factor, p.axis.Y + (p.tip.Y - p.axis.Y) * factor,
+                 p.axis.Z + (p.tip.Z - p.axis.Z) * factor};
+      }
+    }
+  }
+}
+
+// The set fitted into the picture, then sized by the user's scale BDT.
+void FitAndScale(const ViewPicture& picture, ForceDiagramSet& set) {
+  ScaleOrdinates(set, FitShare(picture, set) * picture.model.DisplayScales.ForceDiagram);
 }
 
 // One curve of the envelope from the station values `bound` (the largest for curve A, the smallest
@@ -121,12 +140,17 @@ void MissingFile(Model& model, int loadCase, Reporter& reporter) {
 std::optional<ForceDiagramSet> BuildLoadCase(ViewPicture& picture, int loadCase, int component, Reporter& reporter) {
   Model& model = picture.model;
   const std::string path = MemberForceFileName(model.ModelBaseName, loadCase);
+  const ElementIndex members = ElementIndex::Build(model.Members);
+  const MemberLoadGatherer gatherer(model);
   // One pass over the file with only the chosen component decoded: each record's head, and its
   // stations' positions and values one after another in two flat runs, rather than whole records
-  // (at 60,000 members the records are 80 MB, and holding them was most of the build).
+  // (at 60,000 members the records are 80 MB, and holding them was most of the build). A member
+  // with loads in the case gets its curve between the stations; the others are straight there.
   std::vector<TDiagramRecordHeader> heads;
   std::vector<double> positions, values;
+  std::vector<std::vector<ForcePoint>> curves;  // by record; empty: the stations alone
   heads.reserve(model.Members.size());
+  curves.reserve(model.Members.size());
   double maxValue = 0.0, maxPosition = 0.0;
   int read = 0;
   reporter.SetProgress(0);
@@ -134,12 +158,19 @@ std::optional<ForceDiagramSet> BuildLoadCase(ViewPicture& picture, int loadCase,
       VisitMemberForceComponent(path, MemberCount(model), component, [&](const TMemberForceComponent& record) {
         heads.push_back(DiagramHeaderOf(record));
         const auto n = static_cast<std::size_t>(record.StationCount);
+        const std::size_t first = positions.size();
         for (std::size_t i = 0; i < n; ++i) {
           maxValue = std::max(maxValue, std::fabs(record.Values[i]));
           positions.push_back(record.StationPositions[i]);
           values.push_back(record.Values[i]);
         }
         if (n > 0) maxPosition = std::max(maxPosition, std::fabs(record.StationPositions[n - 1]));
+        std::vector<ForcePoint>& curve = curves.emplace_back();
+        const MemberLoadsAlong loads = gatherer.Gather(members.Find(record.MemberNumber), loadCase);
+        if (!loads.Empty() && n > 1) {
+          curve = ForceCurve(loads, component, positions.data() + first, values.data() + first, n);
+          for (const ForcePoint& p : curve) maxValue = std::max(maxValue, std::fabs(p.value));
+        }
         reporter.SetProgress(Percent(++read, MemberCount(model), ScalePassShare));
         return true;
       });
@@ -147,9 +178,8 @@ std::optional<ForceDiagramSet> BuildLoadCase(ViewPicture& picture, int loadCase,
     MissingFile(model, loadCase, reporter);
     return std::nullopt;
   }
-  const double scale = DiagramScale(maxValue, maxPosition, model.DisplayScales.ForceDiagram);
+  const double scale = DiagramScale(maxValue, maxPosition);
 
-  const ElementIndex members = ElementIndex::Build(model.Members);
   ForceDiagramSet diagrams;
   diagrams.reserve(heads.size());
   std::size_t first = 0;  // the record's first station in the runs
@@ -160,16 +190,24 @@ std::optional<ForceDiagramSet> BuildLoadCase(ViewPicture& picture, int loadCase,
     // A member naming a missing joint, or of no length, has no points to stand its diagram on.
     const int memberIndex = members.Find(diagram.header.MemberNumber);
     if (const std::optional<MemberOffsets> member = MemberOffsets::Of(picture, memberIndex)) {
-      diagram.curveA.reserve(n);
-      for (std::size_t i = first; i < first + n; ++i) {
-        diagram.curveA.push_back(StationOrdinate(*member, component, positions[i], scale * values[i]));
-        diagram.curveA.back().value = values[i];
+      const auto add = [&](double position, double value, bool station) {
+        diagram.curveA.push_back(StationOrdinate(*member, component, position, scale * value));
+        diagram.curveA.back().value = value;
+        diagram.curveA.back().station = station;
+      };
+      if (curves[r].empty()) {
+        diagram.curveA.reserve(n);
+        for (std::size_t i = first; i < first + n; ++i) add(positions[i], values[i], true);
+      } else {
+        diagram.curveA.reserve(curves[r].size());
+        for (const ForcePoint& p : curves[r]) add(p.position, p.value, p.station);
       }
     }
     first += n;
     reporter.SetProgress(ScalePassShare + Percent(static_cast<int>(r + 1), MemberCount(model), BuildPassShare));
   }
   reporter.SetProgress(0);
+  FitAndScale(picture, diagrams);
   return diagrams;
 }
 
@@ -198,7 +236,7 @@ std::optional<ForceDiagramSet> BuildEnvelope(ViewPicture& picture, int loadCase,
     MissingFile(model, loadCase, reporter);
     return std::nullopt;
   }
-  const double scale = DiagramScale(maxValue, maxPosition, model.DisplayScales.ForceDiagram);
+  const double scale = DiagramScale(maxValue, maxPosition);
 
   const ElementIndex members = ElementIndex::Build(model.Members);
   ForceDiagramSet diagrams;
@@ -225,6 +263,7 @@ std::optional<ForceDiagramSet> BuildEnvelope(ViewPicture& picture, int loadCase,
     return true;
   });
   reporter.SetProgress(0);
+  FitAndScale(picture, diagrams);
   return diagrams;
 }
 
@@ -278,14 +317,21 @@ void Outline(ViewPicture& picture, Canvas& canvas, const std::vector<DiagramPoin
 }
 
 void DrawLoadCaseDiagram(ViewPicture& picture, Canvas& canvas, const std::vector<DiagramPoint>& curve, int memberIndex) {
-  for (const DiagramPoint& p : curve) Ordinate(picture, canvas, p);
+  // The ordinates at the stations, the outline through every point.
+  int n = 0;
+  for (const DiagramPoint& p : curve) {
+    if (!p.station) continue;
+    Ordinate(picture, canvas, p);
+    ++n;
+  }
   Outline(picture, canvas, curve);
-  if (!picture.model.ShowLoadValues || curve.empty()) return;
+  if (!picture.model.ShowLoadValues || n == 0) return;
   // The first, middle and last stations; a member of one station has its value written once.
-  const int n = static_cast<int>(curve.size());
+  const std::set<int> written{1, n / 2 + 1, n};
   const int angle = MemberAngleInPicture(picture, memberIndex);
-  for (const int station : std::set<int>{1, n / 2 + 1, n}) {
-    const DiagramPoint& p = curve[static_cast<std::size_t>(station - 1)];
+  int station = 0;
+  for (const DiagramPoint& p : curve) {
+    if (!p.station || written.count(++station) == 0) continue;
     OutText(picture.context, canvas, p.tip.x, p.tip.y - DiagramValueRise, FormatFixed(2, p.value), angle);
   }
 }
@@ -349,9 +395,14 @@ void EncodeDiagramRecord(const ForceDiagram& diagram, std::string& out) {
       le::PutDouble(record, StationPositions + 8 * i, diagram.stationPositions[i]);
     }
   } else {
-    PutCurve(record, diagram.curveA, PointCountA, AxisPointsA, TipPointsA, 0);
-    for (std::size_t i = 0; i < std::min<std::size_t>(diagram.curveA.size(), ResultStationCapacity); ++i) {
-      le::PutDouble(record, StationValues + PairSize * i, diagram.curveA[i].value);
+    // The record holds a load case's stations, not the points between them.
+    std::vector<DiagramPoint> stations;
+    stations.reserve(diagram.curveA.size());
+    for (const DiagramPoint& p : diagram.curveA)
+      if (p.station) stations.push_back(p);
+    PutCurve(record, stations, PointCountA, AxisPointsA, TipPointsA, 0);
+    for (std::size_t i = 0; i < std::min<std::size_t>(stations.size(), ResultStationCapacity); ++i) {
+      le::PutDouble(record, StationValues + PairSize * i, stations[i].value);
     }
   }
   out += record;
@@ -440,6 +491,49 @@ std::optional<ForceDiagrams> BuildForceDiagrams(ViewPicture& picture, int loadCa
     reporter.SetStatusText(error);
   }
   return diagrams;
+}
+
+double FitShare(const ViewPicture& picture, const ForceDiagramSet& set) {
+  const Model& model = picture.model;
+  const std::size_t view = ActiveViewSlot(model);
+  const double left = DiagramFitMargin, top = DiagramFitMargin;
+  const double right = picture.width - 1 - DiagramFitMargin, bottom = picture.height - 1 - DiagramFitMargin;
+  if (!(right > left) || !(bottom > top)) return 1.0;
+  const auto inside = [&](ScreenPixel p) { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; };
+  // The share of an ordinate from a (inside the frame) towards tip t that reaches the edge.
+  const auto reach = [](double a, double t, double low, double high) {
+    if (t > high) return (high - a) / (t - a);
+    if (t < low) return (low - a) / (t - a);
+    return 1.0;
+  };
+  double share = 1.0;
+  for (const ModelForceDiagram& diagram : set) {
+    const int memberIndex = diagram.header.MemberPosition - 1;
+    if (memberIndex < 0 || memberIndex >= static_cast<int>(model.Members.size())) continue;
+    const TGraphLine& member = model.Members[static_cast<std::size_t>(memberIndex)];
+    if (member.Visible[view] != 1) continue;
+    // Members with both ends in the frame, whose every point on the member is in it: a point's
+    // pixel lies between the ends' pixels, as the projection is linear.
+    const int i = picture.JointIndex(member.NodeI);
+    const int j = picture.JointIndex(member.NodeJ);
+    if (i < 0 || j < 0) continue;
+    const ScreenPixel pi = picture.JointPixel(i);
+    const ScreenPixel pj = picture.JointPixel(j);
+    if (!inside(pi) || !inside(pj)) continue;
+    const TGraphNode& a = model.Nodes[static_cast<std::size_t>(i)];
+    const TGraphNode& b = model.Nodes[static_cast<std::size_t>(j)];
+    const double length = std::hypot(b.X - a.X, b.Y - a.Y, b.Z - a.Z);
+    for (const auto* curve : {&diagram.curveA, &diagram.curveB}) {
+      for (const ModelDiagramPoint& p : *curve) {
+        const double t = length > 0.0 ? std::clamp(p.position / length, 0.0, 1.0) : 0.0;
+        const double ax = pi.x + (pj.x - pi.x) * t;
+        const double ay = pi.y + (pj.y - pi.y) * t;
+        const ScreenPixel tip = picture.camera.WorldToScreen(p.tip.X, p.tip.Y, p.tip.Z);
+        share = std::min({share, reach(ax, tip.x, left, right), reach(ay, tip.y, top, bottom)});
+      }
+    }
+  }
+  return std::max(share, SmallestFitShare);
 }
 
 void DrawForceDiagrams(ViewPicture& picture, const ForceDiagrams& diagrams) {

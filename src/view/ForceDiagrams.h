@@ -19,17 +19,19 @@ namespace quorvat {
 class ViewPicture;
 struct Model;
 
-// One point of a diagram: where it stands on the member, the tip of its ordinate, and the
-// station's position (distance from end I) and value.
+// One point of a diagram: where it stands on the member, the tip of its ordinate, its position
+// (distance from end I) and value, and whether it is one of the solver's stations (a load case's
+// curve also holds the points between its stations that show the force's shape there).
 struct DiagramPoint {
   ScreenPixel axis;
   ScreenPixel tip;
   double position = 0.0;
   double value = 0.0;
+  bool station = true;
 };
 
-// The diagram of one member. For a load case, curve A holds one point per station and curve B is
-// empty; for the envelope, curve A is the positive part of the largest values and curve B the
+// The diagram of one member. For a load case, curve A holds the stations and, between them, the
+// points of the force under the member's loads (ForceCurve), and curve B is empty; for the envelope, curve A is the positive part of the largest values and curve B the
 // negative part of the smallest, with the zero crossings between stations. The curves hold every
 // point they need: the work file keeps only the first 23 of each, so a curve of many sign changes
 // is still drawn whole.
@@ -50,6 +52,7 @@ struct ModelDiagramPoint {
   TPoint3 tip;
   double position = 0.0;
   double value = 0.0;
+  bool station = true;
 };
 
 // A member's diagram in model coordinates, curves as ForceDiagram's.
@@ -66,8 +69,13 @@ struct ModelForceDiagram {
 // reading the file again.
 using ForceDiagramSet = std::vector<ModelForceDiagram>;
 
-// The ordinate of the largest value is one third of the longest member (times the scale BDT).
+// The ordinate of the largest value is one third of the longest member, less where that would
+// carry a tip out of the picture (times the scale BDT).
 inline constexpr double LargestOrdinateShare = 3.0;
+// The tips of the ordinates stay this many pixels inside the picture's edges...
+inline constexpr int DiagramFitMargin = 4;
+// ...unless that would make the diagram smaller than this share of its unfitted size.
+inline constexpr double SmallestFitShare = 0.2;
 // Values are written this many pixels above the tip of their ordinate.
 inline constexpr int DiagramValueRise = 10;
 // Colours: a load case's diagram and the envelope's outlines, and the envelope's largest values.
@@ -87,9 +95,11 @@ ResultFileStatus ReadDiagramWorkFile(const std::string& path, int memberCount, b
 
 // The diagrams of `component` (1 N .. 6 M3) for load case `loadCase` (LoadCaseCount + 1: the
 // envelope) in model coordinates, from the member-force file; the picture gives the model and its
-// joint index. Nothing for a component outside 1..6 or a case outside 1..LoadCaseCount + 1. A
-// missing member-force file is reported once (text 3300 and the case) and switches the force
-// diagram off. Progress goes to the reporter. No work file is written.
+// joint index. A load case's diagram follows the member's loads between the stations; the
+// envelope's is drawn straight between its stations (the file holds no more of it). The scale
+// fits the diagram into the picture (FitShare). Nothing for a component outside 1..6 or a case
+// outside 1..LoadCaseCount + 1. A missing member-force file is reported once (text 3300 and the
+// case) and switches the force diagram off. Progress goes to the reporter. No work file is written.
 std::optional<ForceDiagramSet> ReadForceDiagramSet(ViewPicture& picture, int loadCase, int component,
                                                    Reporter& reporter);
 // The set in the picture's projection.
@@ -102,6 +112,11 @@ ForceDiagrams ProjectForceDiagrams(const ViewPicture& picture, const ForceDiagra
 // to the reporter.
 std::optional<ForceDiagrams> BuildForceDiagrams(ViewPicture& picture, int loadCase, int component,
                                                 Reporter& reporter);
+
+// The share (SmallestFitShare..1) of their ordinates that keeps the tips of the diagrams of the
+// members shown inside the picture, DiagramFitMargin pixels from its edges; a member with an end
+// outside that frame is not counted.
+double FitShare(const ViewPicture& picture, const ForceDiagramSet& set);
 
 // `DrawForceDiagrams`: draws the diagrams of members shown in the active view (DrawKind 8).
 void DrawForceDiagrams(ViewPicture& picture, const ForceDiagrams& diagrams);

@@ -13,6 +13,7 @@
 #include "core/Paths.h"
 #include "core/ResultFiles.h"
 #include "view/ForceDiagrams.h"
+#include "view/ViewTexts.h"
 
 namespace quorvat {
 
@@ -29,6 +30,9 @@ constexpr int JointNumberGap = 5;
 constexpr int JointNumberRise = 6;
 // The rigid zones' pieces of the axis are kept apart by gaps of twice this.
 constexpr int RigidZoneGap = 2;
+// The cross at the span extreme: arms this long; its text this far below the box's top.
+constexpr int ExtremeCrossArm = 3;
+constexpr int ExtremeTextTop = 2;
 
 int Round(double value) { return static_cast<int>(std::nearbyint(value)); }
 
@@ -54,23 +58,49 @@ void AddAxis(PopupPicture& picture, const MemberForceData& data, double sx) {
 
 void ComposeLoadCase(PopupPicture& picture, const MemberForceData& data, double sx) {
   const PopupGeometry& g = picture.geometry;
-  const std::size_t n = data.values.size();
-  if (n == 0) return;
+  if (data.values.empty()) return;
+  // Data without its curve (read elsewhere) draws straight between the stations.
+  std::vector<ForcePoint> stationsOnly;
+  if (data.curve.empty()) {
+    for (std::size_t i = 0; i < data.values.size(); ++i) stationsOnly.push_back({data.positions[i], data.values[i], true});
+  }
+  const std::vector<ForcePoint>& curve = data.curve.empty() ? stationsOnly : data.curve;
   double vmax = 0.0;
-  for (const double v : data.values) vmax = std::max(vmax, std::fabs(v));
+  for (const ForcePoint& p : curve) vmax = std::max(vmax, std::fabs(p.value));
   const double vs = vmax != 0.0 ? (g.height - 2.0 * g.margin) / 2.0 / vmax : 0.0;
   const auto colour = [&](std::uint32_t c) { return g.printing ? 0u : c; };
   const int width = g.printing ? 2 : 1;
+  const auto pixel = [&](double position, double value) {
+    return ScreenPixel{g.margin + Round(position * sx), g.axisY - Round(value * vs)};
+  };
+  // The first ordinate stands at the margin whatever the first station's position.
   std::vector<ScreenPixel>& p = picture.stationPoints;
-  p.push_back({g.margin, g.axisY - Round(data.values[0] * vs)});
-  picture.strokes.push_back({{g.margin, g.axisY}, p[0], colour(PopupOutlineColour), width});
-  for (std::size_t i = 1; i < n; ++i) {
-    p.push_back({g.margin + Round(data.positions[i] * sx), g.axisY - Round(data.values[i] * vs)});
-    picture.strokes.push_back({p[i - 1], p[i], colour(PopupOutlineColour), width});
-    const std::uint32_t sign = data.values[i] >= 0.0 ? PopupPositiveColour : PopupNegativeColour;
-    picture.strokes.push_back({{p[i].x, g.axisY}, p[i], colour(sign), width});
+  ScreenPixel previous{g.margin, g.axisY - Round(curve.front().value * vs)};
+  p.push_back(previous);
+  picture.strokes.push_back({{g.margin, g.axisY}, previous, colour(PopupOutlineColour), width});
+  for (std::size_t i = 1; i < curve.size(); ++i) {
+    const ForcePoint& point = curve[i];
+    const ScreenPixel at = pixel(point.position, point.value);
+    picture.strokes.push_back({previous, at, colour(PopupOutlineColour), width});
+    previous = at;
+    if (!point.station) continue;
+    p.push_back(at);
+    const std::uint32_t sign = point.value >= 0.0 ? PopupPositiveColour : PopupNegativeColour;
+    picture.strokes.push_back({{at.x, g.axisY}, at, colour(sign), width});
   }
   picture.strokes.push_back({{p.back().x, g.axisY}, p.back(), colour(PopupOutlineColour), width});
+
+  const SpanExtreme extreme = SpanExtremeOf(curve);
+  if (!extreme.found) return;
+  const ScreenPixel tip = pixel(extreme.position, extreme.value);
+  const std::uint32_t mark = colour(PopupExtremeColour);
+  const int a = ExtremeCrossArm;
+  picture.extremeMark = {{{tip.x, g.axisY}, tip, mark, width},
+                         {{tip.x - a, tip.y - a}, {tip.x + a, tip.y + a}, mark, width},
+                         {{tip.x - a, tip.y + a}, {tip.x + a, tip.y - a}, mark, width}};
+  picture.extremeText =
+      FormatText(TextId::PopupSpanExtreme, {FormatFixed(3, extreme.value), FormatFixed(2, extreme.position)});
+  picture.extremeTextAt = {g.margin, g.axisY - g.height / 2 + ExtremeTextTop};
 }
 
 double EnvelopeLargestMagnitude(const MemberForceData& data) {
@@ -169,6 +199,8 @@ MemberForceData ReadMemberForceData(const Model& model, Reporter& reporter) {
       }
       return false;
     });
+    const MemberLoadsAlong loads = MemberLoadGatherer(model).Gather(memberIndex, loadCase);
+    data.curve = ForceCurve(loads, component + 1, data.positions.data(), data.values.data(), data.positions.size());
     return data;
   }
   data.kind = MemberForceData::Kind::Envelope;

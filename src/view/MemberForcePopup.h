@@ -10,6 +10,7 @@
 
 #include "core/Reporter.h"
 #include "core/ScreenGeometry.h"
+#include "view/ForceCurve.h"
 
 namespace quorvat {
 
@@ -23,6 +24,7 @@ inline constexpr std::uint32_t PopupOutlineColour = 0xFFFF00;
 inline constexpr std::uint32_t PopupJointNumberColour = 0x008080;
 inline constexpr std::uint32_t PopupCursorPen = 0x3D98FE;
 inline constexpr std::uint32_t PopupCursorBrush = 0x00FFFF;
+inline constexpr std::uint32_t PopupExtremeColour = 0xFFFFFF;
 // The screen's margin at each end of the member, in pixels.
 inline constexpr int PopupScreenMargin = 30;
 // A station is picked by the mouse within this many pixels of it.
@@ -53,12 +55,15 @@ struct MemberForceData {
   // The stations: positions from end I and (load case) the values of the component.
   std::vector<double> positions;
   std::vector<double> values;
+  // Load case: the force along the member under its loads in the case, through the stations.
+  std::vector<ForcePoint> curve;
   // Envelope: the positive and the negative curve as (position, value) pairs.
   std::vector<std::pair<double, double>> positive;
   std::vector<std::pair<double, double>> negative;
 };
 
-// Reads the popup's data for the member QueriedElement, CurrentLoadCase and ForceComponent:
+// Reads the popup's data for the member QueriedElement, CurrentLoadCase and ForceComponent (with a
+// load case's curve between the stations from the member's loads the model holds):
 // nothing for a case outside 1..LoadCaseCount + 1 or a member not in the table. A missing force
 // file of the case is reported (text 11602 and the case) and gives nothing; a missing record
 // leaves `recordFound` false (the joint numbers are still shown).
@@ -80,12 +85,17 @@ struct PopupLabel {
 };
 
 // The picture in the geometry: strokes in drawing order, the joint numbers, and the point of
-// each station that the cursor uses (one per list line).
+// each station that the cursor uses (one per list line). A load case's diagram marks its span
+// extreme (SpanExtremeOf): a cross at the tip of its ordinate and a line at the top of the box
+// with its value and position (text 18288).
 struct PopupPicture {
   PopupGeometry geometry;
   std::vector<PopupStroke> strokes;
   std::vector<PopupLabel> jointNumbers;
   std::vector<ScreenPixel> stationPoints;
+  std::vector<PopupStroke> extremeMark;
+  std::string extremeText;
+  ScreenPixel extremeTextAt;
 };
 PopupPicture ComposePopupPicture(const MemberForceData& data, const PopupGeometry& geometry);
 

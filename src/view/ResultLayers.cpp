@@ -99,7 +99,7 @@ bool WriteForceDiagramWorkFile(ResultLayerState& state, const Model& model, std:
       std::vector<DiagramPoint>& out = curve == &source.curveA ? diagram.curveA : diagram.curveB;
       for (const ModelDiagramPoint& p : *curve) {
         out.push_back({state.lastCamera->WorldToScreen(p.axis.X, p.axis.Y, p.axis.Z),
-                       state.lastCamera->WorldToScreen(p.tip.X, p.tip.Y, p.tip.Z), p.position, p.value});
+                       state.lastCamera->WorldToScreen(p.tip.X, p.tip.Y, p.tip.Z), p.position, p.value, p.station});
       }
     }
   }
@@ -115,6 +115,8 @@ ViewLayers WithResultLayers(ViewLayers layers, std::shared_ptr<ResultLayerState>
     if (state->builtFrom == source) return;
     SilentReporter silent;
     Reporter& reporter = state->reporter != nullptr ? *state->reporter : silent;
+    // The curves between the stations follow the loads the analysis had, the slab tool's too.
+    if (state->readSlabLoads) state->readSlabLoads(picture.model);
     state->diagrams = ReadForceDiagramSet(picture, source.loadCase, source.component, reporter);
     state->workFileWritten = false;
     // A failed build is not kept: the next choice tries (and reports) again.

@@ -31,6 +31,9 @@ inline constexpr int PlaneLevelZ = 18279;
 // Adding by mouse.
 inline constexpr int DimensionsFull = 18169;
 
+// The member force popup: the span extreme it marks, with its value and position.
+inline constexpr int PopupSpanExtreme = 18288;
+
 // The reaction printout's banner.
 inline constexpr int ReactionPrintTitle = 18176;
 inline constexpr int ReactionPrintUnits = 18177;

@@ -171,6 +171,24 @@ TEST(DetailingSketchPlan, SupportDimensionsPerLayoutForBeamsAndColumns) {
   }
 }
 
+// Every overlay edit has its own room: the two halves below a support (20 pixels each) once lay
+// over each other and read "15(150".
+TEST(DetailingSketchPlan, OverlayEditsNeverCoverEachOtherNorTheSupportDimensionLine) {
+  const auto overlap = [](const SketchEditRect& a, const SketchEditRect& b) {
+    return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+  };
+  for (int a = 0; a < SketchEditCount; ++a) {
+    for (int b = a + 1; b < SketchEditCount; ++b) {
+      EXPECT_FALSE(overlap(RectOf(static_cast<SketchEdit>(a)), RectOf(static_cast<SketchEdit>(b))))
+          << PlaceOf(static_cast<SketchEdit>(a)).Name << " " << PlaceOf(static_cast<SketchEdit>(b)).Name;
+    }
+  }
+  // The dimension line below the supports (sketch y 170) runs between the two values of each.
+  const int line = SketchInPanel + 170;
+  for (SketchEdit above : {EdDim2, EdDim5}) EXPECT_LE(RectOf(above).Y + RectOf(above).Height, line);
+  for (SketchEdit below : {EdDim3, EdDim6}) EXPECT_GT(RectOf(below).Y, line);
+}
+
 TEST(DetailingSketchPlan, StirrupEditsShowDiameterAndSpacingInMillimetres) {
   TDetailingMember member = ThreeSpans(true);
   member.Spans[1].Stirrups[2] = {10, 12.5};

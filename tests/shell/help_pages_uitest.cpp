@@ -2,7 +2,13 @@
 // languages, every link of every page leads somewhere, and the pictures the pages show are drawn.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFileSystemModel>
 #include <QImage>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
 #include <QString>
 
 #include <algorithm>
@@ -16,7 +22,11 @@
 
 #include "HelpPictures.h"
 #include "common/TestHome.h"
+#include "core/Language.h"
+#include "core/ui/FileDialog.h"
+#include "core/ui/FormTranslation.h"
 #include "shell/HelpPages.h"
+#include "shell/ShellTexts.h"
 #include "view/ResultReports.h"
 
 namespace {
@@ -126,7 +136,7 @@ TEST(HelpPages, EveryLinkLeadsToAPageAnAnchorOrAPictureThatIsDrawn) {
 
 TEST(HelpPictures, EveryDialogIsDrawnInBothLanguages) {
   const fs::path folder = qvtest::TestHome() / "help";
-  EXPECT_TRUE(WriteHelpPictures(folder.string()).empty());
+  EXPECT_TRUE(WriteHelpPictures(folder.string(), (kRepo / "samples").string()).empty());
   for (const char* language : {"vi", "en"}) {
     for (const std::string& name : HelpPictureNames()) {
       const QImage image(QString::fromStdString((folder / language / "pictures" / (name + ".png")).string()));
@@ -141,6 +151,43 @@ TEST(HelpPictures, EveryDialogIsDrawnInBothLanguages) {
     return QImage(QString::fromStdString((folder / language / "pictures" / "options.png").string()));
   };
   EXPECT_NE(picture("vi"), picture("en"));
+}
+
+// The Open dialog is pictured in a clean folder of the sample models, with the model files' type
+// in the page's language (once it showed the build folder and another program's file type), and
+// the detailing editor on the sample building, analysed and arranged (once an empty dialog).
+TEST(HelpPictures, OpenDialogAndDetailingEditorShowTheSamples) {
+  const HelpPictureSamples samples((kRepo / "samples").string());
+  ASSERT_TRUE(samples.Building()) << samples.Failure();
+  const int before = CurrentLanguage();
+  for (const int language : {LanguageVietnamese, LanguageEnglish}) {
+    SwitchLanguage(language);
+    const std::shared_ptr<QWidget> open = MakeHelpPictureDialog("open-file", samples);
+    ASSERT_TRUE(open);
+    const auto* type = open->findChild<QComboBox*>(QStringLiteral("cbFileType"));
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->currentText(), ParseFileFilter(UiText(TextId::ModelFilter)).front().Description) << language;
+    const auto* list = open->findChild<QListView*>(QStringLiteral("flFileList"));
+    ASSERT_NE(list, nullptr);
+    std::set<std::string> shown;
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+      shown.insert(list->model()->index(row, 0, list->rootIndex()).data().toString().toStdString());
+    EXPECT_EQ(shown, (std::set<std::string>{"DANTHEP.QVM", "KHUNGCONG.QVM", "KHUNGKN.QVM", "NHA3TANG.QVM",
+                                            "SANPHANG.QVM"}));
+
+    const std::shared_ptr<QWidget> editor = MakeHelpPictureDialog("detailing-editor", samples);
+    ASSERT_TRUE(editor);
+    editor->show();
+    QApplication::processEvents();
+    const auto* members = editor->findChild<QListWidget*>(QStringLiteral("ListBox"));
+    ASSERT_NE(members, nullptr);
+    EXPECT_GT(members->count(), 1);
+    const auto* span = editor->findChild<QLineEdit*>(QStringLiteral("EdDim7"));
+    ASSERT_NE(span, nullptr);
+    EXPECT_TRUE(span->isVisibleTo(editor.get()));
+    EXPECT_FALSE(span->text().isEmpty());
+  }
+  SwitchLanguage(before);
 }
 
 }  // namespace

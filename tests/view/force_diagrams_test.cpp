@@ -3,6 +3,7 @@
 // the values written, and the missing file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -219,6 +220,63 @@ TEST(ForceDiagrams, ValuesAtFirstMiddleAndLastStationAndOneStationWrittenOnce) {
     std::vector<std::string> written;
     for (const std::string& call : s.canvas.CallsOf("text")) written.push_back(call.substr(call.rfind(' ') + 1));
     EXPECT_EQ(written, texts);
+  }
+}
+
+// A uniformly loaded beam (w 10 down along local axis 2, 6 long) with the default three stations:
+// its moment between the stations is the parabola -w x (6 - x) / 2 (-33.75 at x 1.5), not a V;
+// ordinates stand at the stations only, the values are written at them, and the work file keeps
+// the three stations the popup and the older readers know.
+TEST(ForceDiagrams, LoadedMemberFollowsItsLoadsBetweenTheStations) {
+  DiagramScene s;
+  s.model.ShowLoadValues = true;
+  s.model.Members[0].UserLoads.Edit(1).Add({MemberLoadType::UniformLocal, {0, 0, 1, -10, 0, 0, 0, 0}});
+  ASSERT_TRUE(WriteMemberForceFile(MemberForceFileName(s.model.ModelBaseName, 1),
+                                   {ForceRecord(1, 1, M3, {{0, 0}, {3, -45}, {6, 0}})}));
+  const std::optional<ForceDiagrams> diagrams = s.Build(1, M3);
+  ASSERT_TRUE(diagrams.has_value());
+  const std::vector<DiagramPoint>& curve = (*diagrams)[0].curveA;
+  std::vector<double> stations;
+  bool quarter = false;
+  for (const DiagramPoint& p : curve) {
+    if (p.station) stations.push_back(p.position);
+    if (p.position == 1.5) quarter = std::abs(p.value + 33.75) < 1e-9;
+  }
+  EXPECT_EQ(stations, (std::vector<double>{0, 3, 6}));
+  EXPECT_TRUE(quarter);
+  EXPECT_GT(curve.size(), 10u);
+  s.Draw(*diagrams);
+  EXPECT_EQ(s.Count("line"), 3 + curve.size() - 1) << "three ordinates and the outline through every point";
+  std::vector<std::string> written;
+  for (const std::string& call : s.canvas.CallsOf("text")) written.push_back(call.substr(call.rfind(' ') + 1));
+  EXPECT_EQ(written, (std::vector<std::string>{"0.00", "-45.00", "0.00"}));
+
+  ForceDiagrams kept;
+  ASSERT_TRUE(ReadDiagramWorkFile(s.WorkFile(), static_cast<int>(s.model.Members.size()), false, kept).Opened);
+  ASSERT_EQ(kept.size(), 1u);
+  ASSERT_EQ(kept[0].curveA.size(), 3u);
+  EXPECT_EQ(kept[0].curveA[1].value, -45.0);
+}
+
+// A beam at the top of the picture whose diagram (a third of the 60-long column, 80 pixels) would
+// run out of it: the scale shrinks until the tip stands at the margin (60 - 56 = 4 pixels from the
+// top); the user's scale BDT still sizes the fitted diagram.
+TEST(ForceDiagrams, ScaleFitsTheDiagramIntoThePictureBeforeTheUsersScale) {
+  for (const double bdt : {1.0, 2.0}) {
+    DiagramScene s;
+    s.model.DisplayScales.ForceDiagram = bdt;
+    s.build.Joint(4, 0, 0, 60);
+    s.build.Joint(5, 0, 6, 60);
+    s.build.Member(3, 4, 5);
+    s.build.Member(4, 1, 4);
+    ASSERT_TRUE(WriteMemberForceFile(MemberForceFileName(s.model.ModelBaseName, 1),
+                                     {ForceRecord(3, 3, M3, {{0, 0}, {3, 9}, {6, 0}}),
+                                      ForceRecord(4, 4, M3, {{0, 0}, {60, 0}})}));
+    const std::optional<ForceDiagrams> diagrams = s.Build(1, M3);
+    ASSERT_TRUE(diagrams.has_value());
+    const DiagramPoint& top = (*diagrams)[0].curveA[1];
+    EXPECT_EQ(top.axis.y, 60);
+    EXPECT_NEAR(top.tip.y, 60 - bdt * (60 - DiagramFitMargin), 1.0);
   }
 }
 

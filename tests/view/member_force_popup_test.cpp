@@ -10,8 +10,10 @@
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
+#include "core/Language.h"
 #include "core/ResultFiles.h"
 #include "view/ForceDiagrams.h"
+#include "view/ViewTexts.h"
 #include "view/MemberForcePopup.h"
 
 namespace quorvat {
@@ -219,6 +221,47 @@ TEST(MemberForcePopup, ReadsTheMemberFromTheResultFiles) {
   EXPECT_EQ(e.positions, (std::vector<double>{0, 5}));
   EXPECT_EQ(PopupListLines(e).size(), 2u);
   std::filesystem::remove(folder / "NOILUC.TEM");
+}
+
+// A beam of 8 fixed at I and pinned at J under w 10 down, with the default three stations: the
+// moments 80, -40, 0 miss the sagging extreme -9 w L² / 128 = -45 at 5 L / 8 = 5, which the popup
+// marks (a cross at x 30 + 5 x 223 / 8 = 169, y 85 + 45 x 55.5 / 80 = 116) and writes.
+TEST(MemberForcePopup, MarksTheSpanExtremeOfTheLoadedMember) {
+  Model model;
+  qvtest::ModelBuilder build(model);
+  build.Joint(1, 0, 0, 0);
+  build.Joint(2, 8, 0, 0);
+  build.Member(7, 1, 2);
+  const std::filesystem::path folder = qvtest::TestHome() / "popup-extreme";
+  std::filesystem::create_directories(folder);
+  model.ModelBaseName = (folder / "beam").string();
+  model.WorkFolder = folder.string();
+  model.LoadCaseCount = 1;
+  model.CurrentLoadCase = 1;
+  model.QueriedElement = 7;
+  model.ForceComponent = 6;
+  model.Members[0].UserLoads.Edit(1).Add({MemberLoadType::UniformLocal, {0, 0, 1, -10, 0, 0, 0, 0}});
+  TMemberForceRecord r;
+  r.MemberNumber = 7;
+  r.MemberPosition = 1;
+  r.StationCount = 3;
+  r.StationPositions[1] = 4;
+  r.StationPositions[2] = 8;
+  r.Forces[5][0] = 80;
+  r.Forces[5][1] = -40;
+  ASSERT_TRUE(WriteMemberForceFile(MemberForceFileName(model.ModelBaseName, 1), {r}));
+  qvtest::RecordingReporter reporter;
+  const MemberForceData d = ReadMemberForceData(model, reporter);
+  ASSERT_EQ(PopupListLines(d).size(), 3u) << "the list keeps the stations";
+  const PopupPicture p = ComposePopupPicture(d, Box);
+  EXPECT_EQ(p.stationPoints.size(), 3u);
+  EXPECT_EQ(p.extremeText, FormatText(TextId::PopupSpanExtreme, {"-45.000", "5.00"}));
+  ASSERT_FALSE(p.extremeMark.empty());
+  EXPECT_EQ(p.extremeMark[0].to, (ScreenPixel{169, 116}));
+  // The outline runs through the curve: lower than the middle station's -40 somewhere.
+  int lowest = 0;
+  for (const PopupStroke& stroke : p.strokes) lowest = std::max({lowest, stroke.from.y, stroke.to.y});
+  EXPECT_EQ(lowest, 116);
 }
 
 }  // namespace

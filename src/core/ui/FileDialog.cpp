@@ -396,16 +396,20 @@ void TfmOpen::showEvent(QShowEvent* event) {
   edFileName->setFocus(Qt::OtherFocusReason);
 }
 
-std::optional<QString> ChooseFileName(QWidget* parent, const FileDialogOptions& options) {
-  if (RedirectStore()) return RedirectStore()(options);
-  if (IsBatchMode() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return std::nullopt;
-  TfmOpen dialog(parent);
+void ApplyFileDialogOptions(TfmOpen& dialog, const FileDialogOptions& options) {
   if (!options.Title.isEmpty()) dialog.setWindowTitle(options.Title);
   if (!options.OkText.isEmpty()) dialog.bbOK->setText(options.OkText);
   if (!options.CancelText.isEmpty()) dialog.bbCancel->setText(options.CancelText);
   if (!options.Filter.isEmpty()) dialog.SetFilter(options.Filter);
   if (!options.Folder.isEmpty() && QFileInfo(options.Folder).isDir()) dialog.SetFolder(options.Folder);
   dialog.SetFileName(options.FileName);
+}
+
+std::optional<QString> ChooseFileName(QWidget* parent, const FileDialogOptions& options) {
+  if (RedirectStore()) return RedirectStore()(options);
+  if (IsBatchMode() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return std::nullopt;
+  TfmOpen dialog(parent);
+  ApplyFileDialogOptions(dialog, options);
   if (dialog.exec() != 1) return std::nullopt;
   return dialog.SelectedPath;
 }

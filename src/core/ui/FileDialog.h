@@ -134,6 +134,10 @@ struct FileDialogOptions {
   QString Folder;  // the folder shown first when it exists; empty: the last folder shown
 };
 
+// Sets a dialog's caption, button texts, filter and file name from `options` (an empty text keeps
+// the dialog's own).
+void ApplyFileDialogOptions(TfmOpen& dialog, const FileDialogOptions& options);
+
 // Creates the dialog, shows it modally and frees it: the chosen path, or nothing when cancelled.
 // In batch mode no window is shown and nothing is chosen. While a redirect is set, it answers
 // instead (widget tests script their choices with it).

@@ -22,9 +22,6 @@ namespace quorvat {
 namespace {
 constexpr int kFontPixels = 11;
 constexpr int kHelpContext = 99;
-constexpr int kCharacterPixels = 8;  // width an overlay edit gives each character it holds
-constexpr int kOverlayHeight = 14;
-constexpr int kOverlaySlack = 4;  // room for the cursor, so a one-character field shows its digit whole
 }  // namespace
 
 TfrmSuaBV::TfrmSuaBV(Model& model, Reporter& reporter, QWidget* parent)
@@ -52,7 +49,8 @@ TfrmSuaBV::TfrmSuaBV(Model& model, Reporter& reporter, QWidget* parent)
     auto* edit = new QLineEdit(u->Panel2);
     edit->setObjectName(QString::fromLatin1(place.Name));
     edit->setFrame(false);
-    edit->setGeometry(place.X, place.Y, place.Characters * kCharacterPixels + kOverlaySlack, kOverlayHeight);
+    const SketchEditRect rect = RectOf(static_cast<SketchEdit>(e));
+    edit->setGeometry(rect.X, rect.Y, rect.Width, rect.Height);
     edit->setTextMargins(0, 0, 0, 0);
     edit->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: palette(window); border: none; padding: 0; }"));
     edit->setMaxLength(e == EdDim7 ? 5 : place.Characters);

@@ -80,19 +80,22 @@ void OpenDialogHelp(int context) {
   if (!IsBatchMode()) OpenHelpWindow(HelpPagePath(ResolveProgramFolder(), context, CurrentLanguage()));
 }
 
+FileDialogOptions FileDialogOptionsOf(const FileChoice& choice) {
+  return {UiText(choice.TitleId), UiText(choice.OkTextId), UiText(choice.CancelTextId), UiText(choice.FilterId),
+          PathText(choice.InitialName)};
+}
+
 // The commands' requests, answered with the program's dialogs and the main window's hooks.
 class FileCommandsUi::Host : public FileCommandsHost {
  public:
   explicit Host(FileCommandsUi& owner) : owner_(owner) {}
 
   std::optional<std::string> ChooseFile(const FileChoice& choice) override {
+    FileDialogOptions options = FileDialogOptionsOf(choice);
     // A file to open is looked for first where the last model was.
-    const QString folder = choice.OkTextId == TextId::OpenButton
-                               ? PathText(LastModelFolder(owner_.model_, owner_.commands_->RecentFiles().Files()))
-                               : QString();
-    const std::optional<QString> path =
-        ChooseFileName(owner_.window_, {UiText(choice.TitleId), UiText(choice.OkTextId), UiText(choice.CancelTextId),
-                                        UiText(choice.FilterId), PathText(choice.InitialName), folder});
+    if (choice.OkTextId == TextId::OpenButton)
+      options.Folder = PathText(LastModelFolder(owner_.model_, owner_.commands_->RecentFiles().Files()));
+    const std::optional<QString> path = ChooseFileName(owner_.window_, options);
     if (!path) return std::nullopt;
     return PathBytes(*path);
   }

@@ -13,6 +13,7 @@
 
 #include "core/Bien.h"
 #include "core/Reporter.h"
+#include "core/ui/FileDialog.h"
 #include "shell/FileCommands.h"
 #include "shell/ProgramContext.h"
 
@@ -102,6 +103,8 @@ void RegisterFileCommands(CommandRegistry& commands, FileCommandsUi& files);
 // What the Help buttons of the dialogs open; the main window installs its help-page opener. Without
 // one, the context's page opens in the help window.
 void SetDialogHelpHandler(std::function<void(int context)> handler);
+// The program's file dialog's settings for a choice of the file commands, in the current language.
+FileDialogOptions FileDialogOptionsOf(const FileChoice& choice);
 void OpenDialogHelp(int context);
 
 // Paths between the screen (QString) and the files (the file system's bytes).

@@ -52,6 +52,14 @@ void PaintPopupPicture(QPainter& painter, const PopupPicture& picture, int stati
     const double x = label.rightAligned ? label.at.x - canvas.TextWidth(label.text) : label.at.x;
     canvas.Text(x, label.at.y - pixels / 2.0, label.text, 0);
   }
+  for (const PopupStroke& s : picture.extremeMark) {
+    canvas.SetPen(s.colour, s.width, PenStyle::Solid);
+    canvas.Line(s.from.x, s.from.y, s.to.x, s.to.y);
+  }
+  if (!picture.extremeText.empty()) {
+    canvas.SetPenColour(g.printing ? 0 : PopupExtremeColour);
+    canvas.Text(picture.extremeTextAt.x, picture.extremeTextAt.y, picture.extremeText, 0);
+  }
   if (station < 0 || station >= static_cast<int>(picture.stationPoints.size())) return;
   // The cursor is painted over the picture on every paint: no XOR, nothing to erase.
   const PopupCursor cursor = CursorOf(picture, station);
