@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchMain.h"
 #include "core/Bien.h"
 #include "core/Paths.h"
 #include "core/Reporter.h"
@@ -192,4 +193,4 @@ BENCHMARK(BM_AnalysisProgram)
 }  // namespace
 }  // namespace quorvat
 
-BENCHMARK_MAIN();
+QUORVAT_BENCHMARK_MAIN()
