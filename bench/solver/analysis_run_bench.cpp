@@ -21,6 +21,7 @@
 #include "core/Paths.h"
 #include "core/Reporter.h"
 #include "core/SolverExchange.h"
+#include "core/SolverStart.h"
 #include "modelfile/ModelFile.h"
 #include "solver/SolverThreads.h"
 
@@ -95,7 +96,14 @@ bool RunProgram(const fs::path& folder, int threads, RunCost& cost) {
     } else {
       unsetenv(solver::AnalysisThreadsVariable);
     }
-    execl(QUORVAT_ANALYSIS_PROGRAM, QUORVAT_ANALYSIS_PROGRAM, static_cast<char*>(nullptr));
+    // Started as the main program starts it: with its libraries' settings in its environment.
+    std::vector<std::string> environment = SolverEnvironment();
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    char program[] = QUORVAT_ANALYSIS_PROGRAM;
+    char* argv[] = {program, nullptr};
+    execve(program, argv, envp.data());
     _exit(127);
   }
   int status = 0;
