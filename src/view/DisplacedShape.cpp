@@ -172,43 +172,8 @@ double DisplacementDrawScale(const Model& model, const std::vector<TDisplacement
   return DisplacedShareOfExtent * extent / largest;
 }
 
-DisplacedShape BuildDisplacedShape(const Model& model, const std::string& workFile, const std::string& rotationFile) {
-  std::vector<TDisplacementWorkRecord> records;
-  ReadDisplacementWorkFile(workFile, records);
-  DisplacedShape shape;
-  shape.drawScale = DisplacementDrawScale(model, records);
-  const JointRotations rotations(rotationFile);
-  shape.members.reserve(records.size());
-  for (std::size_t m = 0; m < records.size(); ++m) {
-    const TDisplacementWorkRecord& record = records[m];
-    DisplacedMember& displaced = shape.members.emplace_back();
-    displaced.record = m;
-    displaced.endI = record.EndI;
-    displaced.endJ = record.EndJ;
-    displaced.translationI = record.TranslationI;
-    displaced.translationJ = record.TranslationJ;
-    // The records follow the member table.
-    const TGraphLine* member = m < model.Members.size() ? &model.Members[m] : nullptr;
-    const Vector* rotationI = member ? rotations.Of(member->NodeI) : nullptr;
-    const Vector* rotationJ = member ? rotations.Of(member->NodeJ) : nullptr;
-    MemberLocalAxes axes;
-    const Point3 pI{record.EndI[0], record.EndI[1], record.EndI[2]};
-    const Point3 pJ{record.EndJ[0], record.EndJ[1], record.EndJ[2]};
-    if (!rotationI || !rotationJ || !ComputeMemberLocalAxes(pI, pJ, member->AxisMode, member->AxisData.data(), axes)) {
-      continue;
-    }
-    EndBending bendingI, bendingJ;
-    MemberEndBending(model, *member, bendingI, bendingJ);
-    const std::vector<Vector> along =
-        BentMemberDisplacements(record.EndI, record.EndJ, axes, {record.TranslationI, *rotationI},
-                                {record.TranslationJ, *rotationJ}, bendingI, bendingJ, BentMemberSegments);
-    displaced.firstBend = shape.bends.size();
-    shape.bends.insert(shape.bends.end(), along.begin(), along.end());
-  }
-  return shape;
-}
-
-void DrawDeformedFrame(ViewPicture& picture, const DisplacedShape& shape, int frame, int frameCount) {
+void DrawDeformedFrame(ViewPicture& picture, const std::string& workFile, int frame, int frameCount,
+                       const std::string& rotationFile) {
   RenderContext& context = picture.context;
   const Model& model = picture.model;
   if (context.OutputTarget == OutputScreen) {
@@ -220,59 +185,60 @@ void DrawDeformedFrame(ViewPicture& picture, const DisplacedShape& shape, int fr
     DrawJoints(picture);
     context.DrawKind = kind;
   }
-  const double scale = static_cast<double>(frame) / frameCount * shape.drawScale;
+  std::vector<TDisplacementWorkRecord> records;
+  ReadDisplacementWorkFile(workFile, records);
+  const double scale = static_cast<double>(frame) / frameCount * DisplacementDrawScale(model, records);
+  const JointRotations rotations(rotationFile);
   Canvas& canvas = picture.Target();
   canvas.SetPen(DisplacedShapeColour, 1, PenStyle::Solid);
   // The displaced shape shows the members the view shows, as the force diagrams do: a plane view
-  // of one level of a space frame draws that frame alone, not every frame over it.
+  // of one level of a space frame draws that frame alone, not every frame over it. The records
+  // follow the member table.
   const std::size_t view = ActiveViewSlot(model);
-  constexpr std::size_t points = BentMemberSegments + 1;
-  for (const DisplacedMember& displaced : shape.members) {
-    const TGraphLine* member = displaced.record < model.Members.size() ? &model.Members[displaced.record] : nullptr;
+  for (std::size_t m = 0; m < records.size(); ++m) {
+    const TDisplacementWorkRecord& record = records[m];
+    const TGraphLine* member = m < model.Members.size() ? &model.Members[m] : nullptr;
     if (member && member->Visible[view] != 1) continue;
-    if (displaced.firstBend == DisplacedMember::Straight) {
-      const ScreenPixel a = Displaced(picture, displaced.endI, displaced.translationI, scale);
-      const ScreenPixel b = Displaced(picture, displaced.endJ, displaced.translationJ, scale);
+    const Vector* rotationI = member ? rotations.Of(member->NodeI) : nullptr;
+    const Vector* rotationJ = member ? rotations.Of(member->NodeJ) : nullptr;
+    MemberLocalAxes axes;
+    const Point3 pI{record.EndI[0], record.EndI[1], record.EndI[2]};
+    const Point3 pJ{record.EndJ[0], record.EndJ[1], record.EndJ[2]};
+    if (!rotationI || !rotationJ || !ComputeMemberLocalAxes(pI, pJ, member->AxisMode, member->AxisData.data(), axes)) {
+      const ScreenPixel a = Displaced(picture, record.EndI, record.TranslationI, scale);
+      const ScreenPixel b = Displaced(picture, record.EndJ, record.TranslationJ, scale);
       OutLine(context, canvas, a.x, a.y, b.x, b.y);
       continue;
     }
-    const Vector& endI = displaced.endI;
-    const Vector& endJ = displaced.endJ;
+    EndBending bendingI, bendingJ;
+    MemberEndBending(model, *member, bendingI, bendingJ);
+    const std::vector<Vector> along =
+        BentMemberDisplacements(record.EndI, record.EndJ, axes, {record.TranslationI, *rotationI},
+                                {record.TranslationJ, *rotationJ}, bendingI, bendingJ, BentMemberSegments);
     ScreenPixel previous{};
-    for (std::size_t i = 0; i < points; ++i) {
-      const double s = static_cast<double>(i) / (points - 1);
-      const Vector at{endI[0] + (endJ[0] - endI[0]) * s, endI[1] + (endJ[1] - endI[1]) * s,
-                      endI[2] + (endJ[2] - endI[2]) * s};
-      const ScreenPixel p = Displaced(picture, at, shape.bends[displaced.firstBend + i], scale);
+    for (std::size_t i = 0; i < along.size(); ++i) {
+      const double s = static_cast<double>(i) / (along.size() - 1);
+      const Vector at{record.EndI[0] + (record.EndJ[0] - record.EndI[0]) * s,
+                      record.EndI[1] + (record.EndJ[1] - record.EndI[1]) * s,
+                      record.EndI[2] + (record.EndJ[2] - record.EndI[2]) * s};
+      const ScreenPixel p = Displaced(picture, at, along[i], scale);
       if (i > 0) OutLine(context, canvas, previous.x, previous.y, p.x, p.y);
       previous = p;
     }
   }
 }
 
-void DrawDeformedFrame(ViewPicture& picture, const std::string& workFile, int frame, int frameCount,
-                       const std::string& rotationFile) {
-  DrawDeformedFrame(picture, BuildDisplacedShape(picture.model, workFile, rotationFile), frame, frameCount);
-}
-
-void DrawDeformed(ViewPicture& picture, int loadCase, std::optional<DisplacedShape>* built) {
+void DrawDeformed(ViewPicture& picture, int loadCase) {
   Model& model = picture.model;
   if (!model.ShowDisplacement || !IsModelLoadCase(model, loadCase)) return;
-  const bool held = built != nullptr && built->has_value();
-  const std::string path = held ? std::string() : DisplacementWorkFilePath(model, loadCase);
-  if (!held && path.empty()) return;
+  const std::string path = DisplacementWorkFilePath(model, loadCase);
+  if (path.empty()) return;
   const int n = AnimationFrameCount(model.AnimationPeriod);
   model.AnimationSteps = n;
   const int frame = model.Animate ? std::clamp(model.AnimationStep, -n, n) : n;
-  if (held) {
-    DrawDeformedFrame(picture, **built, frame, n);
-    return;
-  }
   const std::string rotations =
       model.ModelBaseName.empty() ? std::string() : JointDisplacementFileName(model.ModelBaseName, loadCase);
-  DisplacedShape shape = BuildDisplacedShape(model, path, rotations);
-  DrawDeformedFrame(picture, shape, frame, n);
-  if (built != nullptr) *built = std::move(shape);
+  DrawDeformedFrame(picture, path, frame, n, rotations);
 }
 
 void AnimationClock::Start(Model& model) {

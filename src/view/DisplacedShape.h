@@ -4,8 +4,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,33 +83,6 @@ double DisplacementDrawScale(const Model& model, const std::vector<TDisplacement
 // The work file of load case k in the work folder, found without regard to case; "" when missing.
 std::string DisplacementWorkFilePath(const Model& model, int loadCase);
 
-// One displaced member in model coordinates: its record's ends and translations, and where its
-// bent shape starts in DisplacedShape::bends (BentMemberSegments + 1 displacements, unscaled); a
-// member drawn straight between its displaced ends has none.
-struct DisplacedMember {
-  static constexpr std::size_t Straight = static_cast<std::size_t>(-1);
-  std::size_t record = 0;  // its place in the work file, which follows the member table
-  std::array<double, 3> endI{};
-  std::array<double, 3> endJ{};
-  std::array<double, 3> translationI{};
-  std::array<double, 3> translationJ{};
-  std::size_t firstBend = Straight;
-};
-
-// The displaced shape of a load case, read and built from its files once and projected into each
-// picture and each frame of the animation without reading them again.
-struct DisplacedShape {
-  double drawScale = DefaultDisplacementScale;  // DisplacementDrawScale of the records
-  std::vector<DisplacedMember> members;
-  std::vector<std::array<double, 3>> bends;
-};
-
-// The shape from the work file and the rotations of `<base>.c<k>` (`rotationFile`): every member
-// bent between its ends (BentMemberDisplacements); a member whose joints have no rotations there
-// (the file missing, a joint not in it) or whose axes cannot be made is straight.
-DisplacedShape BuildDisplacedShape(const Model& model, const std::string& workFile,
-                                   const std::string& rotationFile = {});
-
 // `DrawDeformedFrame`: frame f of n: the members and joints, then every member displaced by
 // f / n x the drawing scale (DisplacementDrawScale), bent between its ends (BentMemberDisplacements)
 // with the rotations of `<base>.c<k>` of load case k (`rotationFile`); a member whose joints have
@@ -120,15 +91,11 @@ DisplacedShape BuildDisplacedShape(const Model& model, const std::string& workFi
 // joints are already there and only the displaced shape is added.
 void DrawDeformedFrame(ViewPicture& picture, const std::string& workFile, int frame, int frameCount,
                        const std::string& rotationFile = {});
-// The same from a shape already built.
-void DrawDeformedFrame(ViewPicture& picture, const DisplacedShape& shape, int frame, int frameCount);
 
 // `DrawDeformed`: the layer. Stores the frame count of the animation period in AnimationSteps and
 // draws the full displacement, or the animation's current frame (AnimationStep) while it runs.
-// Nothing for a case outside 1..LoadCaseCount or without its work file. With `built`, a shape
-// held there is drawn as it is, and one built from the files is left there for the next picture
-// (the caller empties it when the case, the files or the members change).
-void DrawDeformed(ViewPicture& picture, int loadCase, std::optional<DisplacedShape>* built = nullptr);
+// Nothing for a case outside 1..LoadCaseCount or without its work file.
+void DrawDeformed(ViewPicture& picture, int loadCase);
 
 // The animation: frames n, n-1, ..., -n, -n+1, ..., n-1, then n again, one frame a step.
 // The frame shown is AnimationStep; the clock keeps the direction between ticks.

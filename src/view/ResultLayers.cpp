@@ -1,8 +1,12 @@
 // The result layers of a view in their places of the picture.
 #include "view/ResultLayers.h"
 
+#include <sys/stat.h>
+
+#include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <type_traits>
 #include <utility>
 
 #include "core/ResultFiles.h"
@@ -15,13 +19,28 @@ namespace quorvat {
 
 namespace {
 
-// Where a member stands: its joints and the turn of its axes.
-void AddMemberPlacement(Fingerprint& print, const TGraphLine& member) {
-  print.Add(member.NodeI);
-  print.Add(member.NodeJ);
-  print.Add(member.AxisMode);
-  for (const auto& value : member.AxisData) print.Add(value);
-}
+// A hash of the values that place the diagrams, a value at a time (a large model has some
+// 300,000 of them, hashed on every picture).
+class Fingerprint {
+ public:
+  template <typename T>
+  void Add(T value) {
+    if constexpr (std::is_floating_point_v<T>) {
+      using Bits = std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>;
+      Mix(static_cast<std::uint64_t>(std::bit_cast<Bits>(value)));
+    } else {
+      Mix(static_cast<std::uint64_t>(value));
+    }
+  }
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  void Mix(std::uint64_t value) {
+    hash_ = (hash_ ^ value) * 0x9E3779B97F4A7C15ull;
+    hash_ ^= hash_ >> 31;
+  }
+  std::uint64_t hash_ = 0xCBF29CE484222325ull;
+};
 
 std::uint64_t GeometryFingerprint(const Model& model) {
   Fingerprint print;
@@ -35,7 +54,10 @@ std::uint64_t GeometryFingerprint(const Model& model) {
   print.Add(model.Members.size());
   for (const TGraphLine& member : model.Members) {
     print.Add(member.Number);
-    AddMemberPlacement(print, member);
+    print.Add(member.NodeI);
+    print.Add(member.NodeJ);
+    print.Add(member.AxisMode);
+    for (const auto& value : member.AxisData) print.Add(value);
   }
   return print.Value();
 }
@@ -47,33 +69,16 @@ ForceDiagramSource ForceDiagramSourceOf(const Model& model) {
   source.loadCase = model.CurrentLoadCase;
   source.component = model.ForceComponent;
   source.scale = model.DisplayScales.ForceDiagram;
-  source.file = FileIdentityOf(MemberForceFileName(model.ModelBaseName, model.CurrentLoadCase));
+  source.file = MemberForceFileName(model.ModelBaseName, model.CurrentLoadCase);
+  // Its identity, size and time only: the file is not read to see whether it changed.
+  struct stat status {};
+  if (::stat(source.file.c_str(), &status) == 0) {
+    source.fileDevice = static_cast<std::uint64_t>(status.st_dev);
+    source.fileNode = static_cast<std::uint64_t>(status.st_ino);
+    source.fileSize = static_cast<std::int64_t>(status.st_size);
+    source.fileTime = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+  }
   source.geometry = GeometryFingerprint(model);
-  return source;
-}
-
-DisplacedShapeSource DisplacedShapeSourceOf(const Model& model) {
-  DisplacedShapeSource source;
-  source.loadCase = model.CurrentLoadCase;
-  source.scale = model.DisplayScales.Displacement;
-  if (!IsModelLoadCase(model, source.loadCase)) return source;
-  source.workFile = FileIdentityOf(DisplacementWorkFilePath(model, source.loadCase));
-  if (!model.ModelBaseName.empty()) {
-    source.rotationFile = FileIdentityOf(JointDisplacementFileName(model.ModelBaseName, source.loadCase));
-  }
-  // The records carry the members' ends; the table gives their joints (for the rotations), axes
-  // and end codes.
-  Fingerprint print;
-  print.Add(model.StructureType);
-  print.Add(model.Members.size());
-  for (const TGraphLine& member : model.Members) {
-    AddMemberPlacement(print, member);
-    for (const char c : member.EndCodeI.view()) print.Add(c);
-    print.Add('/');
-    for (const char c : member.EndCodeJ.view()) print.Add(c);
-    print.Add('/');
-  }
-  source.members = print.Value();
   return source;
 }
 
@@ -125,16 +130,7 @@ ViewLayers WithResultLayers(ViewLayers layers, std::shared_ptr<ResultLayerState>
     state->lastCamera = picture.camera;
   };
   layers.DesignResults = [](ViewPicture& picture) { DrawDesignResults(picture, picture.model.DesignResultKind); };
-  layers.DisplacedShape = [state](ViewPicture& picture) {
-    // Built once per case and result; every picture and frame of the animation projects it.
-    DisplacedShapeSource source = DisplacedShapeSourceOf(picture.model);
-    if (state->displacedFrom != source) {
-      state->displaced.reset();
-      state->displacedFrom.reset();
-    }
-    DrawDeformed(picture, source.loadCase, &state->displaced);
-    if (state->displaced) state->displacedFrom = std::move(source);
-  };
+  layers.DisplacedShape = [](ViewPicture& picture) { DrawDeformed(picture, picture.model.CurrentLoadCase); };
   layers.JointLoads = [](ViewPicture& picture) { DrawNodalLoads(picture, picture.model.CurrentLoadCase); };
   layers.Reactions = [](ViewPicture& picture) { DrawReactions(picture, picture.model.CurrentLoadCase); };
   layers.MemberLoads = [state](ViewPicture& picture) {

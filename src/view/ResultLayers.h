@@ -10,10 +10,8 @@
 
 #include "core/Reporter.h"
 #include "view/ForceDiagrams.h"
-#include "view/DisplacedShape.h"
 #include "view/MemberLoads.h"
 #include "view/RenderView.h"
-#include "view/ResultSources.h"
 #include "view/ViewCamera.h"
 
 namespace quorvat {
@@ -33,25 +31,15 @@ struct ForceDiagramSource {
   int loadCase = 0;
   int component = 0;
   double scale = 0.0;
-  FileIdentity file;
+  std::string file;
+  std::uint64_t fileDevice = 0;
+  std::uint64_t fileNode = 0;  // a new analysis puts a new file in its place
+  std::int64_t fileSize = -1;
+  std::int64_t fileTime = 0;  // nanoseconds
   std::uint64_t geometry = 0;
   bool operator==(const ForceDiagramSource&) const = default;
 };
 ForceDiagramSource ForceDiagramSourceOf(const Model& model);
-
-// What a displaced shape was built from: the case, the user's scale, the displacement work file and
-// the joint displacement file as the system last saw them, and the members' ends, axes and end
-// codes. The shape is built again only when one of these changes; each picture and each frame of
-// the animation projects it.
-struct DisplacedShapeSource {
-  int loadCase = 0;
-  double scale = 0.0;
-  FileIdentity workFile;
-  FileIdentity rotationFile;
-  std::uint64_t members = 0;
-  bool operator==(const DisplacedShapeSource&) const = default;
-};
-DisplacedShapeSource DisplacedShapeSourceOf(const Model& model);
 
 // What the result layers of one view keep from one picture to the next.
 struct ResultLayerState {
@@ -65,9 +53,6 @@ struct ResultLayerState {
   bool workFileWritten = false;
   // The projection of the last picture the diagrams were drawn in.
   std::optional<ViewCamera> lastCamera;
-  // The displaced shape of the present case in model coordinates, and what it was built from.
-  std::optional<DisplacedShape> displaced;
-  std::optional<DisplacedShapeSource> displacedFrom;
   // Reads the slab tool's result into the slab-derived loads before the member loads are drawn.
   SlabLoadReader readSlabLoads;
 };

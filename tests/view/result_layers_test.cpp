@@ -1,6 +1,6 @@
-// The force diagrams and the displaced shape a view keeps between pictures: built when chosen and
-// again only when what they come from changes, drawn in each picture's projection, and the
-// diagrams written to the work file only when the member force popup asks.
+// The force diagrams a view keeps between pictures: built when chosen and again only when what
+// they come from changes, drawn in each picture's projection, and written to the work file only
+// when the member force popup asks.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,9 +14,7 @@
 #include "LayerScene.h"
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
-#include "core/Paths.h"
 #include "core/ResultFiles.h"
-#include "view/DisplacedShape.h"
 #include "view/ForceDiagrams.h"
 #include "view/RenderView.h"
 #include "view/ResultLayers.h"
@@ -76,32 +74,15 @@ struct Scene : qvtest::LayerScene {
     return canvas.CallsOf("line");
   }
   std::string WorkFile() const { return (qvtest::TestHome() / ForceDiagramWorkFileName).string(); }
-  // The displaced shape of a load case instead of the diagram: the beam's end J lifted by `lift`,
-  // both joints of the beam turned about X (so that both members bend), the column's top still.
-  void ShowDisplacement(int loadCase, double lift, double turn = 0.01) {
-    model.ShowForceDiagram = false;
-    model.ShowDisplacement = true;
-    const TDisplacementWorkRecord beam{{0, 0, 0}, {0, 6, 0}, {0, 0, 0}, {0, 0, lift}};
-    const TDisplacementWorkRecord column{{0, 0, 0}, {0, 0, 4}, {0, 0, 0}, {0, 0, 0}};
-    ASSERT_TRUE(WriteDisplacementWorkFile(JoinPath(model.WorkFolder, DisplacementWorkFileName(loadCase)),
-                                          {beam, column}));
-    ASSERT_TRUE(WriteJointResultFile(JointDisplacementFileName(model.ModelBaseName, loadCase),
-                                     {{1, {0, 0, 0, turn, 0, 0}}, {2, {0, 0, lift, turn, 0, 0}}, {3, {}}}));
-  }
-};
-
-// Both members bent in BentMemberSegments pieces, after the two members of the frame.
-constexpr std::size_t DisplacedPictureLines = 2 + 2 * BentMemberSegments;
-
-// A change between two pictures and whether the kept layer is built again after it.
-struct Change {
-  const char* change;
-  std::function<void(Scene&)> apply;
-  bool rebuilt;
 };
 
 TEST(ResultLayers, DiagramsAreBuiltOnceAndAgainOnlyWhenTheirSourceChanges) {
-  const Change cases[] = {
+  struct Case {
+    const char* change;
+    std::function<void(Scene&)> apply;
+    bool rebuilt;
+  };
+  const Case cases[] = {
       {"another picture", [](Scene&) {}, false},
       {"a turn of the view", [](Scene& s) { s.camera.SetTheta(30); }, false},
       {"a selection", [](Scene& s) { s.model.Members[0].Selected = 1; }, false},
@@ -122,7 +103,7 @@ TEST(ResultLayers, DiagramsAreBuiltOnceAndAgainOnlyWhenTheirSourceChanges) {
       {"a joint moved", [](Scene& s) { s.model.Nodes[1].Y = 7; }, true},
       {"a member's axis turned", [](Scene& s) { s.model.Members[0].AxisData[0] = 90; }, true},
   };
-  for (const Change& c : cases) {
+  for (const Case& c : cases) {
     Scene s;
     const std::vector<std::string> first = s.Paint();
     ASSERT_EQ(s.builds, 1) << c.change;
@@ -144,66 +125,6 @@ TEST(ResultLayers, APictureAfterATurnProjectsTheKeptDiagramsAfresh) {
   Scene fresh;
   fresh.camera.SetTheta(90);
   EXPECT_EQ(turned, fresh.Paint()) << "the kept set draws what a new build would";
-}
-
-TEST(ResultLayers, TheDisplacedShapeIsBuiltOnceAndAgainOnlyWhenItsSourceChanges) {
-  const Change cases[] = {
-      {"another picture", [](Scene&) {}, false},
-      {"a turn of the view", [](Scene& s) { s.camera.SetTheta(30); }, false},
-      {"a frame of the animation", [](Scene& s) {
-         s.model.Animate = true;
-         s.model.AnimationStep = -3;
-       }, false},
-      {"a selection", [](Scene& s) { s.model.Members[1].Selected = 1; }, false},
-      {"the scale", [](Scene& s) { s.model.DisplayScales.Displacement = 2; }, true},
-      {"the load case", [](Scene& s) {
-         s.ShowDisplacement(2, 0.5);
-         s.model.CurrentLoadCase = 2;
-       }, true},
-      {"a new analysis", [](Scene& s) { s.ShowDisplacement(1, 0.25); }, true},
-      {"new rotations alone", [](Scene& s) {
-         ASSERT_TRUE(WriteJointResultFile(JointDisplacementFileName(s.model.ModelBaseName, 1), {}));
-       }, true},
-      {"an end released", [](Scene& s) { s.model.Members[0].EndCodeJ = "111100"; }, true},
-      {"a member's axis turned", [](Scene& s) { s.model.Members[0].AxisData[0] = 90; }, true},
-  };
-  for (const Change& c : cases) {
-    Scene s;
-    s.ShowDisplacement(1, 1.0);
-    ASSERT_EQ(s.Paint().size(), DisplacedPictureLines) << c.change;
-    // Marked: a kept shape now draws the members alone, one built again draws them displaced.
-    ASSERT_TRUE(s.state->displaced.has_value());
-    s.state->displaced->members.clear();
-    c.apply(s);
-    EXPECT_EQ(s.Paint().size() > 2, c.rebuilt) << c.change;
-  }
-}
-
-TEST(ResultLayers, TheKeptDisplacedShapeDrawsWhatANewBuildWould) {
-  // Turned, and in a frame of the animation: the kept shape is projected and scaled afresh.
-  const auto turnedFrame = [](Scene& s) {
-    s.camera.SetTheta(60);
-    s.camera.SetPhi(30);
-    s.model.Animate = true;
-    s.model.AnimationStep = -2;
-  };
-  Scene kept;
-  kept.ShowDisplacement(1, 1.0);
-  const std::vector<std::string> first = kept.Paint();
-  turnedFrame(kept);
-  const std::vector<std::string> again = kept.Paint();
-  Scene fresh;
-  fresh.ShowDisplacement(1, 1.0);
-  turnedFrame(fresh);
-  EXPECT_EQ(again, fresh.Paint());
-  EXPECT_NE(again, first);
-  // And the layer without a view's state draws the same.
-  ViewPicture picture(fresh.model, fresh.context, fresh.camera, fresh.colours, 400, 400, 1, fresh.canvas, nullptr);
-  fresh.canvas = RecordingCanvas{};
-  fresh.camera.UpdateScale(400, 400);
-  picture.ProjectJoints();
-  DrawDeformed(picture, 1);
-  EXPECT_EQ(fresh.canvas.CallsOf("line"), again);
 }
 
 TEST(ResultLayers, AMissingFileIsReportedOnceAndTriedAgainAtTheNextChoice) {
