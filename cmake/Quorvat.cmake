@@ -90,6 +90,8 @@ function(quorvat_benchmarks)
     get_filename_component(stem ${src} NAME_WE)
     add_executable(bench_${dir}_${stem} ${src})
     target_link_libraries(bench_${dir}_${stem} PRIVATE benchmark::benchmark ${ARG_DEPS})
+    # BenchMain.h, the run every benchmark's main ends with.
+    target_include_directories(bench_${dir}_${stem} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
     set_target_properties(bench_${dir}_${stem} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   endforeach()

@@ -1,6 +1,7 @@
 // Memory and build time of a large model: 10,000 joints and 20,000 members with a few loads.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "core/Bien.h"
 
 using namespace quorvat;
@@ -25,4 +26,4 @@ static void BM_BuildLargeModel(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildLargeModel)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+QUORVAT_BENCHMARK_MAIN()

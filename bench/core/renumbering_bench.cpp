@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "BenchMain.h"
 #include "core/Bien.h"
 #include "core/Renumbering.h"
 
@@ -67,4 +68,4 @@ static void BM_RenumberJointsAndMembers(benchmark::State& state) {
 }
 BENCHMARK(BM_RenumberJointsAndMembers)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+QUORVAT_BENCHMARK_MAIN()

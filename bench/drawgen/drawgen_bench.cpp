@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "BenchMain.h"
 #include "core/DxfWriter.h"
 #include "core/Reporter.h"
 #include "core/TextFile.h"
@@ -78,4 +79,4 @@ static void BM_TenThousandDimensions(benchmark::State& state) {
 }
 BENCHMARK(BM_TenThousandDimensions)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+QUORVAT_BENCHMARK_MAIN()

@@ -2,6 +2,7 @@
 // dividing many members, copying many members in a large model.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "core/Bien.h"
 #include "core/Reporter.h"
 #include "geometry/IntersectionBreaking.h"
@@ -89,4 +90,4 @@ BENCHMARK(BM_CopyMembers)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace quorvat
 
-BENCHMARK_MAIN();
+QUORVAT_BENCHMARK_MAIN()

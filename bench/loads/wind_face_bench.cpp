@@ -2,6 +2,7 @@
 // members), columns only and with the beams option.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "core/Bien.h"
 #include "loads/WindLoads.h"
 
@@ -39,4 +40,4 @@ void BM_SelectExposedFace(benchmark::State& state) {
 BENCHMARK(BM_SelectExposedFace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-BENCHMARK_MAIN();
+QUORVAT_BENCHMARK_MAIN()

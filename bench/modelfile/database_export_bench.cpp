@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "BenchMain.h"
 #include "core/Bien.h"
 #include "core/Reporter.h"
 #include "core/ResultFiles.h"
@@ -63,4 +64,4 @@ BENCHMARK(BM_ExportToDatabase)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+QUORVAT_BENCHMARK_MAIN()

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchMain.h"
 #include "core/Bien.h"
 #include "core/Numbers.h"
 #include "core/Reporter.h"
@@ -45,4 +46,4 @@ void BM_ImportDrawingLines(benchmark::State& state) {
 BENCHMARK(BM_ImportDrawingLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-BENCHMARK_MAIN();
+QUORVAT_BENCHMARK_MAIN()

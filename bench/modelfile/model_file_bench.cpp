@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "BenchMain.h"
 #include "core/Bien.h"
 #include "core/Reporter.h"
 #include "modelfile/ModelFile.h"
@@ -67,8 +68,7 @@ BENCHMARK(BM_ReadModelFile)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  const int status = quorvat::bench::RunBenchmarks(argc, argv);
   std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("quorvat-bench-" + std::to_string(::getpid())));
-  return 0;
+  return status;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchMain.h"
 #include "core/Bien.h"
 #include "core/Reporter.h"
 #include "core/ResultFiles.h"
@@ -118,4 +119,4 @@ static void BM_ArrangeTwoHundredBeams(benchmark::State& state) {
 }
 BENCHMARK(BM_ArrangeTwoHundredBeams)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+QUORVAT_BENCHMARK_MAIN()

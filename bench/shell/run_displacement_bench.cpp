@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchMain.h"
 #include "core/Paths.h"
 #include "core/ResultFiles.h"
 #include "shell/DisplacementWorkFile.h"
@@ -107,4 +108,4 @@ BENCHMARK(BM_ReadJointFilesOnce)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+QUORVAT_BENCHMARK_MAIN()

@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "BenchMain.h"
 #include "core/Numbers.h"
 #include "core/TextFile.h"
 #include "slabtool/SlabToolRun.h"
@@ -19,7 +20,7 @@ constexpr double SpanX = 6, SpanY = 4, StoreyHeight = 3.3;
 int NodeNumber(int i, int j, int level) { return 1 + i + (PanelsX + 1) * (j + (PanelsY + 1) * level); }
 
 // The exchange file as the main program lays it out: joints, beams and the columns between the
-// levels, then three load cases whose regions cover every floor.
+// levels, then three load cases whose regions cover every floor, and the end line.
 std::string BuildingExchangeText() {
   std::string text = "\r\nNUT\r\n";
   char line[128];
@@ -60,7 +61,7 @@ std::string BuildingExchangeText() {
     text += "    CD=0," + quorvat::RealText((Levels + 1) * StoreyHeight) + " VUNG=0," + box +
             " QS=" + quorvat::RealText(loads[k]) + "\r\n";
   }
-  return text;
+  return text + "KETTHUC\r\n";
 }
 
 void BM_SlabToolRun_50x50Panels_10Levels_3Cases(benchmark::State& state) {
@@ -87,4 +88,4 @@ BENCHMARK(BM_SlabToolRun_50x50Panels_10Levels_3Cases)->Unit(benchmark::kMillisec
 
 }  // namespace
 
-BENCHMARK_MAIN();
+QUORVAT_BENCHMARK_MAIN()

@@ -16,10 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "BenchMain.h"
 #include "core/Bien.h"
 #include "core/Paths.h"
 #include "core/Reporter.h"
 #include "core/SolverExchange.h"
+#include "core/SolverStart.h"
 #include "modelfile/ModelFile.h"
 #include "solver/SolverThreads.h"
 
@@ -94,7 +96,14 @@ bool RunProgram(const fs::path& folder, int threads, RunCost& cost) {
     } else {
       unsetenv(solver::AnalysisThreadsVariable);
     }
-    execl(QUORVAT_ANALYSIS_PROGRAM, QUORVAT_ANALYSIS_PROGRAM, static_cast<char*>(nullptr));
+    // Started as the main program starts it: with its libraries' settings in its environment.
+    std::vector<std::string> environment = SolverEnvironment();
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    char program[] = QUORVAT_ANALYSIS_PROGRAM;
+    char* argv[] = {program, nullptr};
+    execve(program, argv, envp.data());
     _exit(127);
   }
   int status = 0;
@@ -192,4 +201,4 @@ BENCHMARK(BM_AnalysisProgram)
 }  // namespace
 }  // namespace quorvat
 
-BENCHMARK_MAIN();
+QUORVAT_BENCHMARK_MAIN()

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "BenchMain.h"
 #include "BenchMembers.h"
 #include "solver/FrameSolver.h"
 #include "solver/ResultWriting.h"
@@ -70,4 +71,4 @@ BENCHMARK(BM_AnalyseAndWriteResults)->Arg(10)->Arg(20)->Unit(benchmark::kMillise
 }  // namespace
 }  // namespace quorvat::solver
 
-BENCHMARK_MAIN();
+QUORVAT_BENCHMARK_MAIN()

@@ -3,6 +3,7 @@
 // at those joints); three load cases.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "solver/SolverMemory.h"
 
 #include "BenchMembers.h"
@@ -101,7 +102,5 @@ int main(int argc, char** argv) {
   quorvat::solver::KeepFreedMemoryForReuse();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return quorvat::bench::RunBenchmarks(argc, argv);
 }

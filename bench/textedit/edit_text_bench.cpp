@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchMain.h"
 #include "core/TextFile.h"
 #include "textedit/EditTextLogic.h"
 #include "textedit/ui/EditTextWindow.h"
@@ -148,7 +149,5 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return quorvat::bench::RunBenchmarks(argc, argv);
 }

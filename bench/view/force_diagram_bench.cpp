@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include "BenchMain.h"
+#include "BenchPicture.h"
 #include "LargeFrame.h"
 #include "view/ModelLayers.h"
 #include "view/RenderContext.h"
@@ -43,20 +45,7 @@ DiagramModel& Frame() {
   return frame;
 }
 
-// One picture of the whole model (Theta 60, Phi 330) on a back buffer with the layers' state.
-struct Picture {
-  RenderContext context;
-  ViewCamera camera;
-  ViewColours colours;
-  QImage back{Width, Height, QImage::Format_RGB32};
-  explicit Picture(Model& model) { ZoomExtents(camera, PointsToFit(model, 1), Width, Height, 20); }
-  void Draw(Model& model, const ViewLayers& layers) {
-    QPainter painter(&back);
-    QPainterCanvas canvas(painter, Width, Height);
-    ViewPicture picture(model, context, camera, colours, Width, Height, 1, canvas, nullptr);
-    RenderView(picture, layers);
-  }
-};
+using bench::Picture;
 
 void BM_ChooseForceDiagram(benchmark::State& state) {
   Model& model = Frame().model;
@@ -97,11 +86,4 @@ BENCHMARK(BM_ViewControlPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->I
 }  // namespace
 }  // namespace quorvat
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+QUORVAT_QT_BENCHMARK_MAIN(QApplication)

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BenchMain.h"
 #include "core/Bien.h"
 #include "view/RenderContext.h"
 #include "view/RenderView.h"
@@ -125,12 +126,4 @@ BENCHMARK(BM_Selection)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace quorvat
 
-int main(int argc, char** argv) {
-  // Text needs a font database: a GUI application on the offscreen platform.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+QUORVAT_QT_BENCHMARK_MAIN(QGuiApplication)

@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QListWidget>
+#include <QAbstractItemModel>
+#include <QListView>
 
+#include "BenchMain.h"
 #include "LargeFrame.h"
 #include "core/Reporter.h"
 #include "view/ResultReports.h"
@@ -60,7 +62,7 @@ void BM_InternalForceReportForm(benchmark::State& state) {
   QuietReporter reporter;
   for (auto _ : state) {
     TfrmResultReport form(InnoilucThanh(model, reporter));
-    benchmark::DoNotOptimize(form.ListBox->count());
+    benchmark::DoNotOptimize(form.ListBox->model()->rowCount());
   }
 }
 BENCHMARK(BM_InternalForceReportForm)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -68,11 +70,4 @@ BENCHMARK(BM_InternalForceReportForm)->Unit(benchmark::kMillisecond)->Iterations
 }  // namespace
 }  // namespace quorvat
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+QUORVAT_QT_BENCHMARK_MAIN(QApplication)

@@ -9,6 +9,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 
+#include "BenchMain.h"
 #include "LargeFrame.h"
 #include "view/ui/TFrmMoPhong3D.h"
 
@@ -62,11 +63,4 @@ BENCHMARK(BM_TurnSimulationPicture)->Unit(benchmark::kMillisecond)->Iterations(5
 }  // namespace
 }  // namespace quorvat
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+QUORVAT_QT_BENCHMARK_MAIN(QApplication)

@@ -14,7 +14,8 @@ class Reporter;
 // The lines of the exchange file, without line ends: the NUT, PTTHANH and PTTAM sections as the
 // model file has them (each only when the model has such elements), then, with at least one load
 // case, an empty line, "TAITRONG n" and per case "THTAI k title" with its slab regions under
-// "  TRUYENTAISAN". Nothing else: no head lines, no other loads, no "KETTHUC".
+// "  TRUYENTAISAN"; then the end line "KETTHUC", so that the slab-load tool can tell a whole file
+// from a cut one. Nothing else: no head lines, no other loads.
 std::vector<std::string> SlabExchangeLines(const Model& model);
 
 // Writes the exchange file to `path` (the slab-load command passes <base>.tmp). The file is

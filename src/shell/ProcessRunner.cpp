@@ -125,6 +125,11 @@ RunResult RunProgram(const RunRequest& request, Reporter& reporter, const RunWai
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
+  std::vector<std::string> settings = request.Environment;
+  std::vector<char*> envp;
+  for (std::string& entry : settings) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  const bool ownEnvironment = request.Environment.empty();
   const char* folder = request.CurrentFolder.empty() ? nullptr : request.CurrentFolder.c_str();
   sigset_t noSignals;
   sigemptyset(&noSignals);
@@ -150,7 +155,11 @@ RunResult RunProgram(const RunRequest& request, Reporter& reporter, const RunWai
     ::sigaction(SIGPIPE, &defaultAction, nullptr);
     if (::dup2(nullInput, STDIN_FILENO) >= 0 && ::dup2(output[1], STDOUT_FILENO) >= 0 &&
         ::dup2(output[1], STDERR_FILENO) >= 0 && (folder == nullptr || ::chdir(folder) == 0)) {
-      ::execv(program.c_str(), argv.data());
+      if (ownEnvironment) {
+        ::execv(program.c_str(), argv.data());
+      } else {
+        ::execve(program.c_str(), argv.data(), envp.data());
+      }
     }
     const int failure = errno;
     [[maybe_unused]] const ssize_t written = ::write(report[1], &failure, sizeof failure);

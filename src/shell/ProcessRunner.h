@@ -21,6 +21,8 @@ struct RunRequest {
   std::vector<std::string> Arguments;
   std::string ProgramFolder;
   std::string CurrentFolder;  // the child's current folder
+  // The child's whole environment, "NAME=value" each; empty: this program's own.
+  std::vector<std::string> Environment = {};
 };
 
 // How the run went.

@@ -3,6 +3,7 @@
 
 #include "core/Language.h"
 #include "core/SolverExchange.h"
+#include "core/SolverStart.h"
 
 namespace quorvat {
 
@@ -15,7 +16,9 @@ SolverRunOutcome RunSolver(const std::string& programFolder, const std::string& 
   // A Quorvat.err left by an earlier run must not count against this one.
   DeleteSolverResultMarkers(workFolder);
   SolverRunOutcome outcome;
-  outcome.Run = RunProgram({SolverCommandWord, arguments, programFolder, workFolder}, reporter, hook);
+  // Started with the settings its libraries read as they start: it need not start itself again.
+  outcome.Run =
+      RunProgram({SolverCommandWord, arguments, programFolder, workFolder, SolverEnvironment()}, reporter, hook);
   outcome.ErrorFileLeft = SolverErrorFileExists(workFolder);
   if (outcome.ErrorFileLeft) outcome.ErrorText = ReadSolverErrorText(workFolder);
   if (outcome.Succeeded()) DeleteSolverResultMarkers(workFolder);

@@ -43,10 +43,15 @@ std::array<Point3, 4> PrismCorners(const Point3& p, const Point3& q, const Segme
 // The six faces of a member's prism: the end squares at P and Q, then the four sides, opposite
 // sides in the same shade.
 std::vector<SimulationPolygon> PrismFaces(const Point3& p, const Point3& q, double a, double b, double angleDegrees);
+// The same six faces appended to `faces`.
+void AppendPrismFaces(const Point3& p, const Point3& q, double a, double b, double angleDegrees,
+                      std::vector<SimulationPolygon>& faces);
 
 // The six faces of a plate's slab of thickness h, grown along n = (C1 - C2) x (C3 - C2): the
 // corner face, the face moved by n, then the four sides. None when the first three corners are
 // collinear (n has no direction).
 std::vector<SimulationPolygon> PlateFaces(const std::array<Point3, 4>& corners, double thickness);
+// The same six faces appended to `faces`; false, and nothing appended, when there are none.
+bool AppendPlateFaces(const std::array<Point3, 4>& corners, double thickness, std::vector<SimulationPolygon>& faces);
 
 }  // namespace quorvat

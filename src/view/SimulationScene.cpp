@@ -52,14 +52,11 @@ SimulationScene BuildSimulationScene(const Model& model) {
   SimulationScene scene;
   scene.Polygons.reserve(6 * (model.Members.size() + model.Shells.size()));
   JointBox box;
-  auto keep = [&](std::vector<SimulationPolygon> faces) {
-    for (const SimulationPolygon& face : faces) scene.Polygons.push_back(face);
-  };
   for (const TGraphLine& member : model.Members) {
     const std::optional<Point3> p = jointAt(member.NodeI);
     const std::optional<Point3> q = jointAt(member.NodeJ);
     if (!p || !q || Coincide(*p, *q)) continue;
-    keep(PrismFaces(*p, *q, size, size, SimulationMemberAngle));
+    AppendPrismFaces(*p, *q, size, size, SimulationMemberAngle, scene.Polygons);
     box.Include(*p);
     box.Include(*q);
     ++scene.Prisms;
@@ -73,9 +70,7 @@ SimulationScene BuildSimulationScene(const Model& model) {
       if (found) corners[k] = *corner;
     }
     if (!found) continue;
-    std::vector<SimulationPolygon> faces = PlateFaces(corners, size);
-    if (faces.empty()) continue;
-    keep(std::move(faces));
+    if (!AppendPlateFaces(corners, size, scene.Polygons)) continue;
     for (const Point3& corner : corners) box.Include(corner);
     ++scene.Slabs;
   }
@@ -94,16 +89,47 @@ SimulationScene BuildSimulationScene(const Model& model) {
   return scene;
 }
 
-std::vector<float> SimulationVertices(const SimulationScene& scene) {
-  std::vector<float> vertices;
-  vertices.reserve(scene.Polygons.size() * 6 * SimulationVertexFloats);
-  for (const SimulationPolygon& polygon : scene.Polygons) {
-    const float shade = static_cast<float>(polygon.Shade);
-    for (const int corner : {0, 1, 2, 0, 2, 3}) {
-      const Point3& p = polygon.Corners[static_cast<std::size_t>(corner)];
-      vertices.insert(vertices.end(), {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z), shade});
+std::size_t SimulationVertexFloatCount(const SimulationScene& scene) {
+  return scene.Polygons.size() * 6 * SimulationVertexFloats;
+}
+
+void WriteSimulationVertices(const SimulationScene& scene, float* out) {
+  const std::vector<SimulationPolygon>& polygons = scene.Polygons;
+  static constexpr int outward[] = {0, 1, 2, 0, 2, 3};
+  static constexpr int inward[] = {0, 2, 1, 0, 3, 2};
+  for (std::size_t first = 0; first < polygons.size(); first += SimulationBodyFaces) {
+    const std::size_t end = std::min(polygons.size(), first + SimulationBodyFaces);
+    Point3 body{};
+    for (std::size_t f = first; f < end; ++f) {
+      for (const Point3& p : polygons[f].Corners) body = {body.x + p.x, body.y + p.y, body.z + p.z};
+    }
+    const double corners = 4.0 * static_cast<double>(end - first);
+    body = {body.x / corners, body.y / corners, body.z / corners};
+    for (std::size_t f = first; f < end; ++f) {
+      const std::array<Point3, 4>& c = polygons[f].Corners;
+      // The face's normal by its diagonals, against the way from the body's middle to the face's.
+      const Point3 d1{c[2].x - c[0].x, c[2].y - c[0].y, c[2].z - c[0].z};
+      const Point3 d2{c[3].x - c[1].x, c[3].y - c[1].y, c[3].z - c[1].z};
+      const Point3 normal{d1.y * d2.z - d1.z * d2.y, d1.z * d2.x - d1.x * d2.z, d1.x * d2.y - d1.y * d2.x};
+      const Point3 away{(c[0].x + c[1].x + c[2].x + c[3].x) / 4 - body.x,
+                        (c[0].y + c[1].y + c[2].y + c[3].y) / 4 - body.y,
+                        (c[0].z + c[1].z + c[2].z + c[3].z) / 4 - body.z};
+      const bool facesOut = normal.x * away.x + normal.y * away.y + normal.z * away.z >= 0.0;
+      const float shade = static_cast<float>(polygons[f].Shade);
+      for (const int corner : facesOut ? outward : inward) {
+        const Point3& p = c[static_cast<std::size_t>(corner)];
+        *out++ = static_cast<float>(p.x);
+        *out++ = static_cast<float>(p.y);
+        *out++ = static_cast<float>(p.z);
+        *out++ = shade;
+      }
     }
   }
+}
+
+std::vector<float> SimulationVertices(const SimulationScene& scene) {
+  std::vector<float> vertices(SimulationVertexFloatCount(scene));
+  WriteSimulationVertices(scene, vertices.data());
   return vertices;
 }
 

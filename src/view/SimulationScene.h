@@ -2,6 +2,7 @@
 // into a box two units wide around the origin.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "view/SimulationGeometry.h"
@@ -19,7 +20,7 @@ inline constexpr double SimulationFitWidth = 2.0;
 inline constexpr double SimulationMemberAngle = 90.0;
 
 struct SimulationScene {
-  std::vector<SimulationPolygon> Polygons;  // fitted: drawing units
+  std::vector<SimulationPolygon> Polygons;  // fitted: drawing units; each body's six faces together
   int Prisms = 0;
   int Slabs = 0;
   // The fit: a model point p is drawn at (p - Centre) * Scale.
@@ -35,8 +36,16 @@ SimulationScene BuildSimulationScene(const Model& model);
 
 // The floats of one vertex: x, y, z and the shade of its face.
 inline constexpr int SimulationVertexFloats = 4;
-// The scene as triangles for a vertex buffer: each polygon as two (corners 0 1 2 and 0 2 3), each
-// vertex its fitted position and its face's shade, one after the other.
+// The faces of one body, one after the other in the scene.
+inline constexpr std::size_t SimulationBodyFaces = 6;
+// The floats of the scene's triangles: six vertices a polygon.
+std::size_t SimulationVertexFloatCount(const SimulationScene& scene);
+// The scene as triangles for a vertex buffer: each polygon as two (corners 0 1 2 and 0 2 3, or 0 2 1
+// and 0 3 2), each vertex its fitted position and its face's shade, one after the other. Every
+// triangle turns counter-clockwise seen from outside its body, so that the faces turned away from
+// the eye can be left out (they lie behind the body's own near faces). Writes
+// SimulationVertexFloatCount floats to `out`.
+void WriteSimulationVertices(const SimulationScene& scene, float* out);
 std::vector<float> SimulationVertices(const SimulationScene& scene);
 
 }  // namespace quorvat

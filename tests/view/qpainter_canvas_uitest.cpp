@@ -3,6 +3,7 @@
 // call by call, whatever the pen and whatever else is drawn between the lines.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -107,6 +108,44 @@ TEST(QPainterCanvas, WhatIsDrawnBetweenTheLinesKeepsItsPlace) {
 
 namespace quorvat {
 namespace {
+
+// A level text on a picture in memory is drawn from a layout kept per text and font: the picture is
+// the one the painter writes text by text, at whole and fractional places, in two fonts.
+TEST(QPainterCanvas, KeptTextLayoutsWriteWhatThePainterWrites) {
+  struct Label {
+    double x, y;
+    const char* text;
+  };
+  const Label labels[] = {{10, 10, "12.5"}, {40.25, 30.5, "-2"}, {80.75, 50.1, "12.5"}, {5, 200.5, "3.14"},
+                          {150.5, 90, "-2"}, {300, 230, "12.5"}, {-6.5, 120, "0.5"}};
+  const auto picture = [&](bool byPainter) {
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    QPainterCanvas canvas(painter, Width, Height);
+    canvas.SetPen(0x00FFFF, 1, PenStyle::Solid);
+    for (const int pixels : {11, 16}) {
+      canvas.SetFont("DejaVu Sans", pixels, pixels == 16);
+      for (const Label& label : labels) {
+        const double y = label.y + pixels;
+        if (!byPainter) {
+          canvas.Text(label.x, y, label.text, 0);
+          continue;
+        }
+        painter.save();
+        painter.translate(label.x, y);
+        painter.drawText(QPointF(0, QFontMetricsF(painter.font()).ascent()), QString::fromLatin1(label.text));
+        painter.restore();
+      }
+    }
+    return image;
+  };
+  const QImage kept = picture(false);
+  EXPECT_EQ(kept, picture(true));
+  QImage blank(Width, Height, QImage::Format_RGB32);
+  blank.fill(Qt::black);
+  EXPECT_NE(kept, blank);
+}
 
 // Widths are kept per font: a new font measures again.
 TEST(QPainterCanvas, TextWidthsFollowTheFont) {

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QListWidget>
+#include <QAbstractItemModel>
+#include <QListView>
 #include <QPrinter>
 
 #include <cstdlib>
@@ -30,8 +31,9 @@ TEST(ResultForms, ReportFormListsItsLines) {
   TfrmResultReport form(Report(3));
   EXPECT_EQ(form.objectName(), QStringLiteral("TfrmQueryThanh_TK"));
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Frame Design Detail Report"));
-  ASSERT_EQ(form.ListBox->count(), 3);
-  EXPECT_EQ(form.ListBox->item(2)->text(), QStringLiteral("    3    1.00    2.50"));
+  const QAbstractItemModel& rows = *form.ListBox->model();
+  ASSERT_EQ(rows.rowCount(), 3);
+  EXPECT_EQ(rows.index(2, 0).data().toString(), QStringLiteral("    3    1.00    2.50"));
   if (const char* shot = std::getenv("QUORVAT_SHOT_FOLDER")) {
     form.grab().save(QString::fromStdString(std::string(shot) + "/report_form.png"));
   }

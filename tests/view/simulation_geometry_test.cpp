@@ -7,6 +7,7 @@
 
 #include "common/ModelBuilder.h"
 #include "core/Bien.h"
+#include "core/ViewGeometry.h"
 #include "view/SimulationCamera.h"
 #include "view/SimulationGeometry.h"
 #include "view/SimulationScene.h"
@@ -191,6 +192,43 @@ TEST(SimulationSceneTest, ThePictureIsFittedWhateverTheLengthUnit) {
   // The bodies stand 0.1 m out of the box of the joints: 1 + 0.1 * sqrt(2) / 3 at most.
   EXPECT_GT(reach, 1.0);
   EXPECT_LE(reach, 1.0 + 0.1 * std::sqrt(2.0) * m.Scale + Tight);
+}
+
+// Every triangle of the vertex buffer turns counter-clockwise seen from outside its body, whichever
+// way its member runs (up, down, sloping, level) and whichever way round its plate's corners go, so
+// that the faces turned away from the eye can be left out.
+TEST(SimulationSceneTest, EveryTriangleFacesOutOfItsBody) {
+  Model model;
+  BuildFrame(model, 1);
+  qvtest::ModelBuilder b(model);
+  b.Joint(8, 2, 1, -2);
+  b.Member(4, 5, 1);  // sloping down
+  b.Member(5, 3, 2);  // straight down
+  b.Member(6, 8, 5);  // sloping up
+  b.Plate(3, {1, 2, 6, 5});
+  b.Plate(4, {5, 6, 2, 1});  // the other way round
+  const SimulationScene scene = BuildSimulationScene(model);
+  ASSERT_EQ(scene.Polygons.size(), 6u * (6 + 4));
+  const std::vector<float> v = SimulationVertices(scene);
+  ASSERT_EQ(v.size(), scene.Polygons.size() * 6 * SimulationVertexFloats);
+  const auto vertex = [&](std::size_t n) {
+    const std::size_t at = n * SimulationVertexFloats;
+    return Point3{v[at], v[at + 1], v[at + 2]};
+  };
+  for (std::size_t body = 0; body < scene.Polygons.size() / 6; ++body) {
+    Point3 centre{};
+    for (std::size_t f = 6 * body; f < 6 * body + 6; ++f)
+      for (const Point3& c : scene.Polygons[f].Corners) centre = {centre.x + c.x / 24, centre.y + c.y / 24, centre.z + c.z / 24};
+    for (std::size_t t = 12 * body; t < 12 * body + 12; ++t) {
+      const Point3 a = vertex(3 * t), b2 = vertex(3 * t + 1), c = vertex(3 * t + 2);
+      const Point3 normal = CrossProduct({b2.x - a.x, b2.y - a.y, b2.z - a.z}, {c.x - a.x, c.y - a.y, c.z - a.z});
+      // A plate of three joints (one named twice) has triangles of no area: nothing to turn.
+      if (std::fabs(normal.x) + std::fabs(normal.y) + std::fabs(normal.z) < 1e-9) continue;
+      const Point3 away{(a.x + b2.x + c.x) / 3 - centre.x, (a.y + b2.y + c.y) / 3 - centre.y,
+                        (a.z + b2.z + c.z) / 3 - centre.z};
+      EXPECT_GT(normal.x * away.x + normal.y * away.y + normal.z * away.z, 0.0) << "body " << body << ", triangle " << t;
+    }
+  }
 }
 
 TEST(SimulationCameraTest, DragsMoveAndTurnThePicture) {

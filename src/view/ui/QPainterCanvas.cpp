@@ -95,6 +95,7 @@ void QPainterCanvas::SetFont(const std::string& family, int pixels, bool italic)
   font.setItalic(italic);
   painter_.setFont(font);
   widths_.clear();
+  laidOut_.clear();
 }
 
 // Brushes and fonts do not touch lines: only a change of the pen or another drawing draws the held
@@ -119,8 +120,24 @@ void QPainterCanvas::Pixel(double x, double y, std::uint32_t colour) {
   painter_.setPen(pen);
 }
 
+const QStaticText& QPainterCanvas::LaidOut(const std::string& text) {
+  const auto [at, added] = laidOut_.try_emplace(text);
+  if (added) {
+    at->second.setTextFormat(Qt::PlainText);
+    at->second.setText(QString::fromStdString(text));
+    at->second.prepare(painter_.transform(), painter_.font());
+  }
+  return at->second;
+}
+
 void QPainterCanvas::Text(double x, double y, const std::string& text, int escapement) {
   Flush();
+  // (x, y) is the text's top left; a level text in memory is drawn from its kept layout, the same
+  // glyphs at the same places.
+  if (batches_ && escapement == 0) {
+    painter_.drawStaticText(QPointF(x, y), LaidOut(text));
+    return;
+  }
   painter_.save();
   painter_.translate(x, y);
   painter_.rotate(-escapement / 10.0);

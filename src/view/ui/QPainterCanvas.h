@@ -3,6 +3,7 @@
 
 #include <QLineF>
 #include <QPainter>
+#include <QStaticText>
 
 #include <optional>
 #include <string>
@@ -45,6 +46,8 @@ class QPainterCanvas : public Canvas {
 
  private:
   void Hold(const QLineF& line);
+  // The text laid out once in the present font.
+  const QStaticText& LaidOut(const std::string& text);
 
   QPainter& painter_;
   int width_;
@@ -59,6 +62,10 @@ class QPainterCanvas : public Canvas {
   // Widths of the texts measured in the present font: a load diagram writes the same few values
   // thousands of times, and each measurement shapes the text anew.
   std::unordered_map<std::string, double> widths_;
+  // Level texts on a picture in memory, laid out in the present font: a load diagram with its
+  // values writes the same few numbers tens of thousands of times, and laying a text out (shaping
+  // it) costs many times more than drawing its glyphs.
+  std::unordered_map<std::string, QStaticText> laidOut_;
 };
 
 }  // namespace quorvat

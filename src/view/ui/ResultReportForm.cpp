@@ -1,12 +1,12 @@
 // The result report form and the printing of its report.
 #include "view/ui/ResultReportForm.h"
 
+#include <QAbstractListModel>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStringList>
 #include <QVBoxLayout>
 
 #include "core/ui/Fonts.h"
@@ -35,6 +35,23 @@ const char* FormName(ResultReportKind kind) {
   }
 }
 
+// The report's lines as the list's rows, each made a screen text only when the list asks for it.
+class ReportLinesModel final : public QAbstractListModel {
+ public:
+  ReportLinesModel(const std::vector<std::string>& lines, QObject* parent)
+      : QAbstractListModel(parent), lines_(lines) {}
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= static_cast<int>(lines_.size())) return {};
+    return QString::fromStdString(lines_[static_cast<std::size_t>(index.row())]);
+  }
+
+ private:
+  const std::vector<std::string>& lines_;  // the form's report, which outlives the model
+};
+
 }  // namespace
 
 TfrmResultReport::TfrmResultReport(ResultReport report, QWidget* parent)
@@ -42,16 +59,12 @@ TfrmResultReport::TfrmResultReport(ResultReport report, QWidget* parent)
   setObjectName(QString::fromLatin1(FormName(report_.kind)));
   auto* labels = new QHBoxLayout;
   for (const std::string& label : report_.labels) labels->addWidget(new QLabel(QString::fromStdString(label), this));
-  ListBox = new QListWidget(this);
+  ListBox = new QListView(this);
   ListBox->setObjectName(QStringLiteral("ListBox"));
   ListBox->setFont(ProgramMonoFont(ListFontPixels));
-  // Every line is of one height: the list then measures none of them, and the lines go in at once
-  // rather than one insertion each (a report of every member has hundreds of thousands).
+  // Every line is of one height: the list measures only the first, and lays out no other.
   ListBox->setUniformItemSizes(true);
-  QStringList lines;
-  lines.reserve(static_cast<qsizetype>(report_.lines.size()));
-  for (const std::string& line : report_.lines) lines.push_back(QString::fromStdString(line));
-  ListBox->addItems(lines);
+  ListBox->setModel(new ReportLinesModel(report_.lines, ListBox));
   BtIn = new QPushButton(UiText(PrintButtonText), this);
   BtIn->setObjectName(QStringLiteral("BtIn"));
   BtThoat = new QPushButton(UiText(CloseButtonText), this);

@@ -1,12 +1,15 @@
 // The result report forms (member forces, member design, joint details): one thin form showing a
-// report's lines in the monospace face under its column labels, with Close, Help and Print.
+// report's lines in the monospace face under its column labels, with Close, Help and Print. The
+// list shows the report's own lines through a model: a line becomes a screen text only when it
+// comes into sight, so that a report of every member of a large model (hundreds of thousands of
+// lines) opens as fast as its file is read.
 #pragma once
 
 #include <QDialog>
 
 #include "view/ResultReports.h"
 
-class QListWidget;
+class QListView;
 class QPrinter;
 class QPushButton;
 
@@ -18,7 +21,7 @@ class TfrmResultReport : public QDialog {
   TfrmResultReport(ResultReport report, QWidget* parent = nullptr);
 
   const ResultReport& Report() const { return report_; }
-  QListWidget* ListBox = nullptr;
+  QListView* ListBox = nullptr;  // its model holds one row per line of Report()
   QPushButton* BtIn = nullptr;
   QPushButton* BtThoat = nullptr;
 

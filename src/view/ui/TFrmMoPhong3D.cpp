@@ -128,15 +128,27 @@ void SimulationSurface::initializeGL() {
   // The geometry goes to the buffer once, as the context is made; every picture draws from it.
   buffer_.destroy();  // a context made again (the window moved to another screen) takes a new one
   if (vertexCount_ > 0 && buffer_.create()) {
-    const std::vector<float> vertices = SimulationVertices(scene_);
+    const int bytes = static_cast<int>(SimulationVertexFloatCount(scene_) * sizeof(float));
     buffer_.setUsagePattern(QOpenGLBuffer::StaticDraw);
     buffer_.bind();
-    buffer_.allocate(vertices.data(), static_cast<int>(vertices.size() * sizeof(float)));
+    buffer_.allocate(bytes);
+    // Written straight into the buffer where the context maps it; else through one copy.
+    void* mapped = buffer_.map(QOpenGLBuffer::WriteOnly);
+    if (mapped != nullptr) WriteSimulationVertices(scene_, static_cast<float*>(mapped));
+    if (mapped == nullptr || !buffer_.unmap()) {
+      const std::vector<float> vertices = SimulationVertices(scene_);
+      buffer_.write(0, vertices.data(), bytes);
+    }
     buffer_.release();
   }
   glClearDepthf(1.0f);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
+  // Every triangle turns counter-clockwise seen from outside its body: the faces turned away lie
+  // behind the body's near faces and are not drawn at all (half of the rasteriser's work).
+  glFrontFace(GL_CCW);
+  glCullFace(GL_BACK);
+  glEnable(GL_CULL_FACE);
 }
 
 void SimulationSurface::paintGL() {
