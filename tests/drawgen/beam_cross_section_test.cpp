@@ -1,6 +1,6 @@
 // Beam cross-sections and their parts, read back from the written entities: the worked section
-// at 1:20 (50 units per metre, 20 mm = 1 unit) with the stirrup corners at (X0 + 1, Y0 - 1) and
-// (X0 + 10, Y0 - 24).
+// at 1:20 (50 units per metre, 20 mm = 1 unit); its bar groups placed from stirrup corners at
+// (X0 + 1, Y0 - 1) and (X0 + 10, Y0 - 24).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +42,19 @@ class Section : public drawgentest::TestBeam {
   }
   Point2 Outline(int n) { return {Data().BeamSectionX[n], Data().BeamSectionY[n]}; }
   Point2 Corner(int c) { return {Data().BeamSectionX2[c], Data().BeamSectionY2[c]}; }
+};
+
+// The worked section with its stirrup corners on whole units, at (X0 + 1, Y0 - 1) and
+// (X0 + 10, Y0 - 24): the bar groups and callouts are placed from the stirrup's corners.
+class PartsSection : public Section {
+ public:
+  PartsSection() {
+    const Point2 corners[] = {{X0 + 1, Y0 - 1}, {X0 + 10, Y0 - 1}, {X0 + 1, Y0 - 24}, {X0 + 10, Y0 - 24}};
+    for (int c = 1; c <= 4; ++c) {
+      Data().BeamSectionX2[c] = corners[c - 1].x;
+      Data().BeamSectionY2[c] = corners[c - 1].y;
+    }
+  }
 };
 
 void ExpectPoint(const Point2& p, double x, double y, const std::string& what, double tolerance = 1e-9) {
@@ -88,7 +101,9 @@ TEST(BeamCrossSection, PointsOfTheWorkedSection) {
   for (const Case& c : outline) {
     ExpectPoint(s.Outline(c.point), X0 + c.dx, Y0 + c.dy, "point " + std::to_string(c.point));
   }
-  const Case corners[] = {{1, 1, -1}, {2, 10, -1}, {3, 1, -24}, {4, 10, -24}};
+  // The stirrup 25 mm (1.25 units) inside the 220 x 500 outline: the bar list cuts it 170 x 450,
+  // and the sheet's notes say 25 mm.
+  const Case corners[] = {{1, 1.25, -1.25}, {2, 9.75, -1.25}, {3, 1.25, -23.75}, {4, 9.75, -23.75}};
   for (const Case& c : corners) {
     ExpectPoint(s.Corner(c.point), X0 + c.dx, Y0 + c.dy, "corner " + std::to_string(c.point));
   }
@@ -211,7 +226,7 @@ TEST(BeamSectionParts, DotsOfEveryGroup) {
       {"six side bars are not drawn", BarGroup::Side, {.sideCount = 6}, {}},
   };
   for (const Case& c : cases) {
-    Section s;
+    PartsSection s;
     const auto entities = s.Draw([&](DrawContext& context) { DrawBarGroup(context, c.group, 16, 4, c.options); });
     const auto dots = OnLayer(entities, "thep", "POLYLINE");
     ASSERT_EQ(dots.size(), c.dots.size()) << c.what;
@@ -263,7 +278,7 @@ TEST(BeamSectionParts, CalloutsOfTheGroups) {
        0},
   };
   for (const Case& c : cases) {
-    Section s;
+    PartsSection s;
     const auto entities = s.Draw([&](DrawContext& context) { DrawBarGroup(context, c.group, c.diameter, 4, c.options); });
     const auto texts = OnLayer(entities, "text", "TEXT");
     ASSERT_EQ(texts.size(), 2u) << c.what;
@@ -302,7 +317,7 @@ TEST(BeamSectionParts, StirrupCalloutClearsTheRightSlab) {
       {"exactly 4 units counts as too close", 100, 4, 6, 16.5},
   };
   for (const Case& c : cases) {
-    Section s;
+    PartsSection s;
     const auto entities =
         s.Draw([&](DrawContext& context) { DrawBeamStirrupCallout(context, 8, 3, c.spacing, c.clearance); });
     const auto lines = OnLayer(entities, "text");

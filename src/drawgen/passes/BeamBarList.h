@@ -15,6 +15,11 @@ inline constexpr double BarLengthTolerance = 1e-10;
 // bent leg stops twice the cover short of the span's depth.
 inline constexpr double BarListCover = 0.05;
 
+// The cover of a beam's stirrup to the concrete's faces (metres): the bar list cuts the stirrup to
+// the member's width and depth less BarListCover, half of it at each face. The cross-sections draw
+// the stirrup at this cover and the sheet's notes state it.
+constexpr double BeamStirrupCover() { return BarListCover / 2; }
+
 // Hook allowance of a closed stirrup by its diameter (mm): 100 for 6, 120 for 8 and 10, else 0.
 double StirrupHookAllowance(int diameter);
 

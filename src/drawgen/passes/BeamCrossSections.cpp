@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/DxfWriter.h"
+#include "drawgen/passes/BeamBarList.h"
 #include "drawgen/passes/BeamSectionParts.h"
 #include "drawgen/passes/ElevationGeometry.h"
 
@@ -117,7 +118,7 @@ void ComputeSectionPoints(DrawingData& data, const Point2& origin, const BeamCut
     data.BeamSectionX[n] = points[n - 1].x;
     data.BeamSectionY[n] = points[n - 1].y;
   }
-  const double v = StirrupInset / data.SectionScale;
+  const double v = BeamStirrupCover() * 1000 / data.SectionScale;  // the stirrup as the bar list cuts it
   const Point2 corners[] = {{x0 + v, y0 - v}, {right - v, y0 - v}, {x0 + v, y0 - h * u + v}, {right - v, y0 - h * u + v}};
   for (int c = 1; c <= 4; ++c) {
     data.BeamSectionX2[c] = corners[c - 1].x;

@@ -19,9 +19,8 @@ inline constexpr double FirstSectionGap = 40.0;
 inline constexpr double ScheduleGap = 20.0;
 inline constexpr int CombinedSectionsPerRow = 5;
 
-// How far a slab is drawn beyond the web face, and the stirrup inside the outline, millimetres.
+// How far a slab is drawn beyond the web face, millimetres.
 inline constexpr double SlabCutLength = 100.0;
-inline constexpr double StirrupInset = 20.0;
 
 // Fills outline points 1..20 (BeamSectionX/Y) and stirrup corners 1..4 (BeamSectionX2/Y2) of
 // `section` with its top-left corner at `origin`, drawing units.

@@ -39,9 +39,8 @@ constexpr double NotesFirstLine = 10.0;
 constexpr double NotesLinePitch = 6.0;
 constexpr double NotesTitleHeight = 4.0;
 constexpr double NotesHeight = 3.0;
-// The cover of the stirrups as the bar lists cut them (a member's width and depth less the bar
-// list's cover), mm.
-constexpr double NotesStirrupCover = BarListCover * 1000 / 2;
+// The cover of the stirrups as the bar lists cut them and the sections draw them, mm.
+constexpr double NotesStirrupCover = BeamStirrupCover() * 1000;
 
 // Left edges of the columns after the name column, and the right edge of the table.
 constexpr double ColumnEdges[] = {20, 35, 110, 125, 145, 160, 180, 200};
