@@ -175,6 +175,9 @@ class JobReader {
       bar.StartSpan = RoundHalfEven(numbers[5]);
       bar.EndPos = numbers[6];
       bar.EndSpan = RoundHalfEven(numbers[7]);
+      // Newer jobs go on with the legs of a bar bent up at its ends.
+      bar.StartUp = numbers.Size() >= 9 ? std::max(numbers[8], 0.0) : 0.0;
+      bar.EndUp = numbers.Size() >= 9 ? std::max(numbers[9], 0.0) : 0.0;
     }
     // Top bars (kind 1): a single bar, the first pair, and the bars added to it.
     bool firstTopBarSeen = false;

@@ -39,6 +39,10 @@ struct BarLine {
   double HeadStop = 0;
   double HeadLeg = 0;
   int32_t HeadBend = 0;
+  // Beam bottom bars of newer jobs stopped in a support short of their anchorage: the leg they are
+  // bent up into there at the start and at the end (metres; 0 for a straight end, as in older jobs).
+  double StartUp = 0;
+  double EndUp = 0;
 
   int32_t StirrupDiameter() const { return Diameter; }
 };

@@ -137,11 +137,13 @@ bool Valid(const BeamBar& bar, const BeamBarGeometry& beam) {
 }
 
 double StartAllowance(const BeamBar& bar, const BeamBarGeometry& beam) {
-  return bar.startPos == 0.0 ? EndAllowance(beam, bar.startSpan, bar.startSpan, bar.top) : 0.0;
+  return bar.startPos == 0.0 ? EndAllowance(beam, bar.startSpan, bar.startSpan, bar.top) + bar.startUp : 0.0;
 }
 double FinishAllowance(const BeamBar& bar, const BeamBarGeometry& beam) {
   const double length = beam.spanLengths[static_cast<std::size_t>(bar.endSpan - 1)];
-  return std::fabs(bar.endPos - length) < AtSpanEnd ? EndAllowance(beam, bar.endSpan + 1, bar.endSpan, bar.top) : 0.0;
+  return std::fabs(bar.endPos - length) < AtSpanEnd
+             ? EndAllowance(beam, bar.endSpan + 1, bar.endSpan, bar.top) + bar.endUp
+             : 0.0;
 }
 
 }  // namespace
@@ -263,8 +265,14 @@ LapSplit SplitBarAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, const L
   spans.emplace_back(start, last);
   for (const auto& [from, to] : spans) {
     BeamBar piece = bar;
-    if (from != first) std::tie(piece.startSpan, piece.startPos) = line.StartPlace(from);
-    if (to != last) std::tie(piece.endSpan, piece.endPos) = line.EndPlace(to);
+    if (from != first) {
+      std::tie(piece.startSpan, piece.startPos) = line.StartPlace(from);
+      piece.startUp = 0.0;
+    }
+    if (to != last) {
+      std::tie(piece.endSpan, piece.endPos) = line.EndPlace(to);
+      piece.endUp = 0.0;
+    }
     split.pieces.push_back(piece);
   }
   return split;

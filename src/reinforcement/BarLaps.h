@@ -15,6 +15,10 @@ struct BeamBar {
   int endSpan = 0;
   double endPos = 0.0;
   bool top = false;  // a top bar, bent down into the supports it starts or ends over
+  // A bottom bar that stops in a support short of its anchorage is bent up there into a leg of
+  // this length (model units; 0 for a straight end).
+  double startUp = 0.0;
+  double endUp = 0.0;
 
   bool operator==(const BeamBar&) const = default;
 };
@@ -30,7 +34,8 @@ struct BeamBarGeometry {
 
 // The cut length of one bar, as the generator's bar list measures it: the straight run, and at an
 // end that sits on a support (position 0 of its span, or its span's length) the run on into the
-// support to 50 mm short of its far face, with a top bar's leg down to 100 mm above the soffit.
+// support to 50 mm short of its far face, with a top bar's leg down to 100 mm above the soffit
+// and a bottom bar's leg bent up.
 double BarCutLength(const BeamBar& bar, const BeamBarGeometry& beam);
 
 // The materials a lap length depends on: the design strengths of the main bars and of the

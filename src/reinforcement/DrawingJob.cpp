@@ -379,8 +379,8 @@ struct BeamJobLine {
   BeamBar piece;
 };
 
-// A bottom bar stopped where the soffit steps whose straight end in the support is shorter than
-// its anchorage.
+// A bottom bar stopped where the soffit steps that even bent up in the support does not reach its
+// anchorage.
 struct ShortAnchorage {
   double diameter = 0.0;  // mm
   int support = 0;
@@ -408,8 +408,10 @@ bool SoffitSteps(const BeamBarGeometry& g, int k) {
 }
 
 // A bottom bar that runs through supports where the soffit steps is stopped in each of them: the
-// bar of the deeper span runs in to the support's far face less the end cover (its anchorage is
-// what that gives); the bar of the shallower span, which lies inside the deeper beam, runs on
+// bar of the deeper span runs in to the support's far face less the end cover and, where that is
+// shorter than its anchorage, is bent up there into a leg that makes up the anchorage (the bent
+// shape of BentAnchorage, at least 10 d, and no higher than the deeper span's depth less the end
+// cover top and bottom); the bar of the shallower span, which lies inside the deeper beam, runs on
 // straight past the support until its anchorage is reached from the support's near face.
 std::vector<BeamBar> StopAtSoffitSteps(const BeamBar& bar, const BeamBarGeometry& g, double anchorage,
                                        double diameter, std::vector<ShortAnchorage>& shortOnes) {
@@ -439,8 +441,15 @@ std::vector<BeamBar> StopAtSoffitSteps(const BeamBar& bar, const BeamBarGeometry
         right.startSpan = k - 1;
         right.startPos = std::max(before - beyond, 0.0);
       }
-      // The deeper span's bar can go no further than the support.
-      shortOnes.push_back({diameter, k, available, anchorage});
+      // The deeper span's bar can go no further than the support: it is bent up there.
+      const double deeper = std::max(g.spanDepths[static_cast<std::size_t>(k - 2)], g.spanDepths[static_cast<std::size_t>(k - 1)]);
+      const double room = deeper - 2 * SupportEndCover * u;
+      double leg = BentAnchorage(available / u, 0.0, anchorage / u, diameter).leg * u;
+      if (leg > room) {
+        leg = std::max(room, 0.0);
+        shortOnes.push_back({diameter, k, available + leg, anchorage});
+      }
+      (leftShallower ? right.startUp : left.endUp) = leg;
     }
     parts.push_back(left);
     part = right;
@@ -520,9 +529,12 @@ class JobWriter {
     Notes(member, plan);
     for (const BeamJobLine& line : plan.lines) {
       const TBarRun& mark = member.Marks[static_cast<std::size_t>(line.mark - 1)];
-      bars.push_back(Real(DiameterMillimetres(mark.DiameterIndex), 0) + Integer(BeamBarCode(mark.Layer), 5) +
-                     Integer(line.count, 5) + Length(line.piece.startPos) + Integer(line.piece.startSpan, 10) +
-                     Length(line.piece.endPos) + Integer(line.piece.endSpan, 10));
+      std::string text = Real(DiameterMillimetres(mark.DiameterIndex), 0) + Integer(BeamBarCode(mark.Layer), 5) +
+                         Integer(line.count, 5) + Length(line.piece.startPos) + Integer(line.piece.startSpan, 10) +
+                         Length(line.piece.endPos) + Integer(line.piece.endSpan, 10);
+      // A bar bent up at an end goes on with its legs at the start and the end.
+      if (line.piece.startUp > 0 || line.piece.endUp > 0) text += Length(line.piece.startUp) + Length(line.piece.endUp);
+      bars.push_back(text);
     }
     Line("TCL " + std::to_string(bars.size()));
     for (const std::string& bar : bars) Line(bar);

@@ -180,38 +180,68 @@ namespace {
 // 25 cm) over a 0.3 m column, 0.5 m columns outside; a bottom pair of 18 mm over both spans. By
 // hand, the anchorage of an 18 mm AII bar in B20 in tension is (0.7 x 2800 / 115 + 11) d = 28.04 d
 // = 504.8 mm, 510 mm on the 10 mm grid; the column gives 300 - 50 = 250 mm straight. The deep
-// span's bar stops in the column (7.2 m and 0.10 m into it: 7.5 m cut); the shallow span's bar,
-// which lies inside the deeper beam, runs back straight until 510 mm from the column's face on
-// its side: from 7.2 + 0.15 - 0.51 = 6.84 m of span 1. The short anchorage is said.
-TEST(DrawingJobLaps, BottomBarsStopWhereTheSoffitSteps) {
-  const Model model = Frame({0.0, 7.2, 12.6}, {0.5, 0.3, 0.5}, {{0.3, 0.7}, {0.25, 0.45}},
-                            {BarRunOf(1, 1, D18, 1, 0.0, 2, 1.0), BarRunOf(3, 1, D16, 1, 0.0, 2, 1.0)});
-  std::ostringstream job;
-  std::vector<std::string> notes;
-  WriteDrawingJob(model, job, 11.7, &notes);
-  ASSERT_EQ(notes.size(), 1u);
-  EXPECT_NE(notes[0].find("D-T1"), std::string::npos) << notes[0];
-  EXPECT_NE(notes[0].find("250"), std::string::npos) << notes[0];
-  EXPECT_NE(notes[0].find("510"), std::string::npos) << notes[0];
+// span's bar stops in the column (7.2 m and 0.10 m into it: 7.5 m along) and is bent up there by
+// 510 - 250 = 260 mm (more than 10 d = 180 mm, less than the 700 - 2 x 50 = 600 mm of room): 7.76 m
+// cut, and nothing to say. The shallow span's bar, which lies inside the deeper beam, runs back
+// straight until 510 mm from the column's face on its side: from 7.2 + 0.15 - 0.51 = 6.84 m of
+// span 1.
+// With 25 mm bars in a 30 x 45 beam stepping to 30 x 30 the anchorage is 28.04 x 25 = 701 mm, 710
+// mm; 250 mm straight and a leg of 460 mm would be needed, but only 450 - 100 = 350 mm fit: the
+// bar is bent up by 350 mm (7.85 m cut) and Export says 250 + 350 = 600 mm of the 710 mm.
+TEST(DrawingJobLaps, BottomBarsStopWhereTheSoffitStepsBentUpWhereTheSupportIsShort) {
+  struct Case {
+    const char* what;
+    double deep, shallow;  // depths, m
+    int diameter;
+    double leg, cut, back;  // m
+    const char* given;      // "" when nothing is said
+    const char* needed;
+  };
+  const Case cases[] = {
+      {"18 mm, 70 to 45 cm", 0.7, 0.45, D18, 0.26, 7.76, 6.84, "", ""},
+      {"25 mm, 45 to 30 cm", 0.45, 0.30, D25, 0.35, 7.85, 7.2 + 0.15 - 0.71, "600", "710"},
+  };
+  for (const Case& c : cases) {
+    const Model model =
+        Frame({0.0, 7.2, 12.6}, {0.5, 0.3, 0.5}, {{0.3, c.deep}, {0.3, c.shallow}},
+              {BarRunOf(1, 1, c.diameter, 1, 0.0, 2, 1.0), BarRunOf(3, 1, D16, 1, 0.0, 2, 1.0)});
+    std::ostringstream job;
+    std::vector<std::string> notes;
+    WriteDrawingJob(model, job, 11.7, &notes);
+    if (*c.given == '\0') {
+      EXPECT_TRUE(notes.empty()) << c.what << ": " << (notes.empty() ? "" : notes[0]);
+    } else {
+      ASSERT_EQ(notes.size(), 1u) << c.what;
+      EXPECT_NE(notes[0].find("D-T1"), std::string::npos) << notes[0];
+      EXPECT_NE(notes[0].find(c.given), std::string::npos) << notes[0];
+      EXPECT_NE(notes[0].find(c.needed), std::string::npos) << notes[0];
+    }
 
-  const drawgen::DrawingData data = qvtest::ReadJobBack(model, 11.7);
-  const drawgen::dam_l_t& beam = data.Beams[1];
-  std::vector<const drawgen::BarLine*> bottom;
-  for (int n = 1; n <= beam.BarCount; ++n) {
-    if (beam.Bars[n].Kind == 4) bottom.push_back(&beam.Bars[n]);
+    const drawgen::DrawingData data = qvtest::ReadJobBack(model, 11.7);
+    const drawgen::dam_l_t& beam = data.Beams[1];
+    std::vector<const drawgen::BarLine*> bottom;
+    for (int n = 1; n <= beam.BarCount; ++n) {
+      if (beam.Bars[n].Kind == 4) bottom.push_back(&beam.Bars[n]);
+    }
+    ASSERT_EQ(bottom.size(), 2u) << c.what;
+    EXPECT_EQ(bottom[0]->StartSpan, 1);
+    EXPECT_NEAR(bottom[0]->StartPos, 0.0, 1e-9);
+    EXPECT_EQ(bottom[0]->EndSpan, 1);
+    EXPECT_NEAR(bottom[0]->EndPos, 7.2, 1e-9);
+    EXPECT_NEAR(bottom[0]->StartUp, 0.0, 1e-9) << c.what;
+    EXPECT_NEAR(bottom[0]->EndUp, c.leg, 1e-9) << c.what;
+    EXPECT_EQ(bottom[1]->StartSpan, 1);
+    EXPECT_NEAR(bottom[1]->StartPos, c.back, 1e-9) << c.what;
+    EXPECT_EQ(bottom[1]->EndSpan, 2);
+    EXPECT_NEAR(bottom[1]->EndPos, 5.4, 1e-9);
+    EXPECT_NEAR(bottom[1]->StartUp + bottom[1]->EndUp, 0.0, 1e-9) << c.what;
+    // The schedule's row: 0.25 - 0.05 into the end column, 7.2 along, 0.15 - 0.05 into the middle
+    // one, and the leg.
+    const drawgen::BarListRow row = drawgen::BeamBarPiece(beam, *bottom[0], 1);
+    EXPECT_NEAR(row.TotalLength, c.cut, 1e-9) << c.what;
+    EXPECT_NEAR(row.EndLeg, c.leg, 1e-9) << c.what;
+    EXPECT_NEAR(row.StartLeg, 0.0, 1e-9) << c.what;
   }
-  ASSERT_EQ(bottom.size(), 2u);
-  EXPECT_EQ(bottom[0]->StartSpan, 1);
-  EXPECT_NEAR(bottom[0]->StartPos, 0.0, 1e-9);
-  EXPECT_EQ(bottom[0]->EndSpan, 1);
-  EXPECT_NEAR(bottom[0]->EndPos, 7.2, 1e-9);
-  EXPECT_EQ(bottom[1]->StartSpan, 1);
-  EXPECT_NEAR(bottom[1]->StartPos, 6.84, 1e-9);
-  EXPECT_EQ(bottom[1]->EndSpan, 2);
-  EXPECT_NEAR(bottom[1]->EndPos, 5.4, 1e-9);
-  // The deep bar's cut: 0.25 - 0.05 into the end column, 7.2 along, 0.15 - 0.05 into the middle one.
-  const drawgen::BarListRow row = drawgen::BeamBarPiece(beam, *bottom[0], 1);
-  EXPECT_NEAR(row.TotalLength, 7.5, 1e-9);
 }
 
 }  // namespace

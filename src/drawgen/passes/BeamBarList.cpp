@@ -36,10 +36,12 @@ BarListRow BeamBarPiece(const dam_l_t& b, const BarLine& bar, int number) {
   if (bar.StartPos == 0) {
     startExtension = b.SupportWidthStart[s] / 2 - BarListCover;
     if (BendsAtSupports(row.Shape)) row.StartLeg = b.Depth[s] - 2 * BarListCover;
+    if (Straight(row.Shape)) row.StartLeg = bar.StartUp;
   }
   if (EndsAtEndSupport(b, bar)) {
     endExtension = b.SupportWidthEnd[e] / 2 - BarListCover;
     if (BendsAtSupports(row.Shape)) row.EndLeg = b.Depth[e] - 2 * BarListCover;
+    if (Straight(row.Shape)) row.EndLeg = bar.EndUp;
   }
   // A line running backwards is drawn nowhere and has no straight part.
   double straight = 0;
@@ -51,7 +53,7 @@ BarListRow BeamBarPiece(const dam_l_t& b, const BarLine& bar, int number) {
     for (int j = s + 1; j <= e - 1; ++j) straight += std::hypot(b.EndX[j] - b.StartX[j], b.EndY[j] - b.StartY[j]);
   }
   row.RunLength = startExtension + endExtension + straight;
-  row.TotalLength = row.RunLength + (BendsAtSupports(row.Shape) ? row.StartLeg + row.EndLeg : 0);
+  row.TotalLength = row.RunLength + row.StartLeg + row.EndLeg;
   return row;
 }
 

@@ -66,7 +66,7 @@ double ShapeLevel(int kind, int count, double depth, double cover, double sideLe
 // which mirrors the shape: P stands `cover` inside the support's far face on either side.
 void DrawBarShape(DrawContext& context, int into, int kind, int count, double position, double startX, double startY,
                   double angle, double depth, double levelOffset, double supportWidth, double cover, double sideLevel,
-                  const std::string& layer) {
+                  const std::string& layer, double up) {
   const DrawingData& data = context.data;
   const double k = ElevationUnits(data);
   const double level = ShapeLevel(kind, count, depth, cover, sideLevel);
@@ -85,6 +85,11 @@ void DrawBarShape(DrawContext& context, int into, int kind, int count, double po
     const double foot = p.y - (depth - level) * k;
     ViewDxfLine(context.file, layer, p.x, p.y, p.x, foot);
     ViewDxfLine(context.file, layer, p.x, foot, p.x + into * tick * sin30, foot + tick * cos30);
+  } else if ((kind == SecondBottomRow || kind == BottomRow) && up > 0) {
+    // Bent up into a leg in the support, ending in a tick at 60 degrees.
+    const double head = p.y + up * k;
+    ViewDxfLine(context.file, layer, p.x, p.y, p.x, head);
+    ViewDxfLine(context.file, layer, p.x, head, p.x + into * tick * sin30, head - tick * cos30);
   } else if (kind == SecondBottomRow || kind == BottomRow) {
     ViewDxfLine(context.file, layer, p.x, p.y, p.x + into * tick * cos30, p.y + tick * sin30);
   }
@@ -189,16 +194,16 @@ void DrawStraightBar(DrawContext& context, const std::string& layer, double dist
 
 void DrawBarStartShape(DrawContext& context, int kind, int count, double position, double startX, double startY,
                        double angle, double depth, double levelOffset, double supportWidth, double cover,
-                       double sideLevel, const std::string& layer) {
+                       double sideLevel, const std::string& layer, double up) {
   DrawBarShape(context, +1, kind, count, position, startX, startY, angle, depth, levelOffset, supportWidth, cover,
-               sideLevel, layer);
+               sideLevel, layer, up);
 }
 
 void DrawBarEndShape(DrawContext& context, int kind, int count, double position, double startX, double startY,
                      double angle, double depth, double levelOffset, double supportWidth, double cover,
-                     double sideLevel, const std::string& layer) {
+                     double sideLevel, const std::string& layer, double up) {
   DrawBarShape(context, -1, kind, count, position, startX, startY, angle, depth, levelOffset, supportWidth, cover,
-               sideLevel, layer);
+               sideLevel, layer, up);
 }
 
 void DrawBeamBars(DrawContext& context, int beam, const std::string& layer) {
@@ -228,13 +233,15 @@ void DrawBeamBars(DrawContext& context, int beam, const std::string& layer) {
     if (bar.StartPos == 0) {
       for (int line = 1; line <= shapeLines; ++line) {
         DrawBarStartShape(context, bar.Kind, bar.Count, bar.StartPos, b.StartX[s], b.StartY[s], b.Angle[s], b.Depth[s],
-                          b.LevelOffset[s], b.SupportWidthStart[s], a, SideLevel(bar.Count, b.Depth[s], line), layer);
+                          b.LevelOffset[s], b.SupportWidthStart[s], a, SideLevel(bar.Count, b.Depth[s], line), layer,
+                          bar.StartUp);
       }
     }
     if (EndsAtEndSupport(b, bar)) {
       for (int line = 1; line <= shapeLines; ++line) {
         DrawBarEndShape(context, bar.Kind, bar.Count, bar.EndPos, b.StartX[e], b.StartY[e], b.Angle[e], b.Depth[e],
-                        b.LevelOffset[e], b.SupportWidthEnd[e], a, SideLevel(bar.Count, b.Depth[e], line), layer);
+                        b.LevelOffset[e], b.SupportWidthEnd[e], a, SideLevel(bar.Count, b.Depth[e], line), layer,
+                        bar.EndUp);
       }
     }
   }

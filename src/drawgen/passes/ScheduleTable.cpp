@@ -132,9 +132,20 @@ void Sketch(DrawContext& context, double x, double yt, double yb, double ym, con
       [[fallthrough]];
     case 3:
     case 4:
-    case 5:
-      line(x + SketchBarStart, yb + SketchInset, x + SketchBarEnd, yb + SketchInset);
+    case 5: {
+      // A bottom bar's legs bent up at a support rise from the bar, drawn near the row's bottom.
+      const double y = yb + SketchInset;
+      line(x + SketchBarStart, y, x + SketchBarEnd, y);
+      if (row.StartLeg != 0) {
+        line(x + SketchBarStart, y, x + SketchBarStart, y + SketchLegLength);
+        RowText(context, GeneralNumber(row.StartLeg * 1000), x + StartLegTextAt, ym);
+      }
+      if (row.EndLeg != 0) {
+        line(x + SketchBarEnd, y, x + SketchBarEnd, y + SketchLegLength);
+        RowText(context, GeneralNumber(row.EndLeg * 1000), x + EndLegTextAt, ym);
+      }
       return;
+    }
     case ShapeClosedStirrup:
       line(x + StirrupLeft, yb + SketchInset, x + StirrupRight, yb + SketchInset);
       line(x + StirrupLeft, yt - SketchInset, x + StirrupTopEnd, yt - SketchInset);
