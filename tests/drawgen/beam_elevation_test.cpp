@@ -31,6 +31,7 @@ struct BarSpec {
   double startPos;
   int endSpan;
   double endPos;
+  double startUp = 0, endUp = 0;  // legs bent up at the ends, m
 };
 
 // One beam drawn into an ENTITIES section of its own, read back as entity records.
@@ -46,6 +47,8 @@ class Elevation : public drawgentest::TestBeam {
     bar.StartPos = spec.startPos;
     bar.EndSpan = spec.endSpan;
     bar.EndPos = spec.endPos;
+    bar.StartUp = spec.startUp;
+    bar.EndUp = spec.endUp;
   }
   std::vector<Entity> Outline() {
     return Draw([](DrawContext& c) { DrawBeamOutline(c, 1, "0"); });
@@ -194,6 +197,16 @@ TEST(BeamBars, ShapesByKindAndAtFreeEnds) {
         {-2.5, -5, -2.5 + tick * cos30, -5 + tick / 2},
         {152.5, -5, 150, -5},
         {152.5, -5, 152.5 - tick * cos30, -5 + tick / 2}}},
+      {"bottom bar bent up in the supports by 0.2 and 0.3 m: a leg of 5 and 7.5 units, ticked at its top",
+       {0, 6, 0.3, 0.3},
+       {4, 2, 1, 0.0, 1, 6.0, 0.2, 0.3},
+       {{0, -5, 150, -5},
+        {-2.5, -5, 0, -5},
+        {-2.5, -5, -2.5, 0},
+        {-2.5, 0, -2.5 + tick / 2, -tick * cos30},
+        {152.5, -5, 150, -5},
+        {152.5, -5, 152.5, 2.5},
+        {152.5, 2.5, 152.5 - tick / 2, 2.5 - tick * cos30}}},
       {"second top row: a leg to the bottom edge at the start, the continuation only at the end",
        {0, 6, 0.3, 0.3},
        {2, 2, 1, 0.0, 1, 6.0},

@@ -123,6 +123,35 @@ TEST(JobReader, BeamsOnlyJobAsTheMainProgramWritesIt) {
   EXPECT_DOUBLE_EQ(d2.Axes[2].Position, 0.15);  // from the support's left face to its middle
 }
 
+// A beam bar line goes on, in newer jobs, with the legs its bar is bent up into at its start and
+// end; an older line without them is straight at both ends.
+TEST(JobReader, BeamBarLinesWithAndWithoutTheirBentUpLegs) {
+  const std::string older = "        20    4    2     0.000         1     4.000         2\r\n";
+  struct Case {
+    const char* what;
+    std::string line;
+    double startUp, endUp;
+  };
+  const Case cases[] = {
+      {"older line", older, 0.0, 0.0},
+      {"leg at the end", "        20    4    2     0.000         1     4.000         2     0.000     0.260\r\n", 0.0, 0.26},
+      {"leg at the start", "        20    4    2     0.000         1     4.000         2     0.350     0.000\r\n", 0.35, 0.0},
+  };
+  for (const Case& c : cases) {
+    std::string job = Fixture("beams_only.dlt");
+    const std::size_t at = job.find(older);
+    ASSERT_NE(at, std::string::npos);
+    job.replace(at, older.size(), c.line);
+    const DrawingData data = ReadOk(ReadBeams, job);
+    const BarLine& bar = data.Beams[1].Bars[1];
+    EXPECT_EQ(bar.Diameter, 20) << c.what;
+    EXPECT_EQ(bar.EndSpan, 2) << c.what;
+    EXPECT_DOUBLE_EQ(bar.StartUp, c.startUp) << c.what;
+    EXPECT_DOUBLE_EQ(bar.EndUp, c.endUp) << c.what;
+    EXPECT_DOUBLE_EQ(data.Beams[1].Bars[2].EndUp, 0.0) << c.what;
+  }
+}
+
 TEST(JobReader, LfLinesReadAsCrLfLines) {
   const DrawingData crlf = ReadOk(ReadBeams, Fixture("beams_only.dlt"));
   const DrawingData lf = ReadOk(ReadBeams, drawgentest::WithLf(Fixture("beams_only.dlt")));
