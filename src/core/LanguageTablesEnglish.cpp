@@ -1619,7 +1619,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18274, "The file ends at line %s without its end line KET THUC: it may be cut short. Nothing was imported."},
     {18275, "%s: a lap of the %s bars of %s mm stands at %s m in span %s, outside the places where laps belong: the stock length reaches none of them there."},
     {18276, "%s: the %s bars of %s mm from span %s cannot be lapped within the stock length; they are written whole, longer than the stock."},
-    {18277, "%s: the bottom bars of %s mm stop in support %s, where the soffit steps, with %s mm of the %s mm anchorage they need; bend them up in the support."},
+    {18277, "%s: the bottom bars of %s mm stop in support %s, where the soffit steps; even bent up there they are anchored %s mm of the %s mm they need: widen the support or deepen the beam."},
     {18278, "side"},
     {18279, "- Elevation Z= "},
     {18280, "Type two or more different load groups from 2 to 4, separated by commas (for example 2,3). Group 1, the long-term loads, never takes part; group 5 only with Special Combination ticked."},

@@ -1625,7 +1625,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18274, "Tệp tin kết thúc ở dòng %s mà không có dòng KET THUC: có thể đã bị cắt cụt. Không có gì được nhập."},
     {18275, "%s: một mối nối chồng của %s đường kính %s mm ở %s m trong nhịp %s nằm ngoài vùng được nối: chiều dài thanh thép mua được không với tới vùng nào ở đó."},
     {18276, "%s: %s đường kính %s mm từ nhịp %s không nối chồng được trong chiều dài thanh thép mua được; thanh được ghi nguyên, dài hơn thanh mua."},
-    {18277, "%s: thép dưới đường kính %s mm dừng trong gối %s, nơi đáy dầm đổi cao độ, chỉ neo được %s mm trong %s mm cần thiết; hãy uốn móc lên trong gối."},
+    {18277, "%s: thép dưới đường kính %s mm dừng trong gối %s, nơi đáy dầm đổi cao độ; uốn lên trong gối vẫn chỉ neo được %s mm trong %s mm cần thiết: hãy mở rộng gối hoặc tăng chiều cao dầm."},
     {18278, "thép cấu tạo mặt bên"},
     {18279, "- Cao độ Z= "},
     {18280, "Hãy gõ hai nhóm tải khác nhau trở lên, từ 2 đến 4, cách nhau bởi dấu phẩy (ví dụ 2,3). Nhóm 1 (tải trọng dài hạn) không tham gia; nhóm 5 chỉ khi đã chọn Tổ hợp tải đặc biệt."},

@@ -25,7 +25,7 @@ inline constexpr int NothingDrawable = 18258;     // the members' lines follow
 // What the job's beam bars could not keep, said after the drawings are written.
 inline constexpr int LapOutsideZone = 18275;      // member, face, diameter, metres into the span, span
 inline constexpr int BarLongerThanStock = 18276;  // member, face, diameter, span
-inline constexpr int AnchorageShort = 18277;      // member, diameter, support, mm given, mm needed
+inline constexpr int AnchorageShort = 18277;      // member, diameter, support, mm given bent up, mm needed
 inline constexpr int SideBars = 18278;            // the face of the side bars in those lines
 
 }  // namespace quorvat::DrawingText
