@@ -46,7 +46,7 @@ FileCommandsUi& InstallProgram(MainWindow& window) {
   InstallTemplateCommands(program, window);
   InstallSimulationCommand(program, window);
   InstallMaterialLibraryCommand(program, window);
-  SetQueryFormOpener(QueryForm::MemberInformation, [&window] { ShowMemberInformation(window.model(), &window); });
+  SetQueryFormOpener(QueryForm::MemberInformation, [&window] { ShowMemberInformation(window.ModelPastTheDoor(), &window); });
   InstallReinforcementCommands(program, window);
   InstallDetailingCommands(program, window);
   InstallGeometryCommands(program, window);

@@ -66,7 +66,7 @@ std::string EditableCopyPath(const Model& model) {
 }
 
 FileCommands::FileCommands(ProgramContext& program, FileCommandsHost& host)
-    : model_(program.model()),
+    : model_(program.ModelPastTheDoor()),
       reporter_(program.reporter()),
       edit_(program.edit()),
       lock_(program.lock()),

@@ -16,6 +16,8 @@
 
 namespace quorvat {
 
+class CommandWindow;
+
 class ProgramContext {
  public:
   ProgramContext(Model& model, Reporter& reporter);
@@ -24,8 +26,10 @@ class ProgramContext {
   ProgramContext(const ProgramContext&) = delete;
   ProgramContext& operator=(const ProgramContext&) = delete;
 
-  Model& model() { return model_; }
+  // The model as it stands, to read: every change goes through `edit()`.
   const Model& model() const { return model_; }
+  // Being retired: the places that still write the model past the edit door.
+  Model& ModelPastTheDoor() { return model_; }
   Reporter& reporter() { return reporter_; }
   ChangeChannel& changes() { return changes_; }
   CommandRegistry& commands() { return commands_; }
@@ -33,6 +37,10 @@ class ProgramContext {
   ResultLock& lock() { return lock_; }
   // The one door for changes of the model.
   ModelEdit& edit() { return edit_; }
+  // The window the commands run in: the parent of their dialogs, the status line, the views.
+  CommandWindow& window() const { return *window_; }
+  bool HasWindow() const { return window_ != nullptr; }
+  void SetWindow(CommandWindow& window) { window_ = &window; }
 
   // The window's mode and whether a model is current: what command enabling is decided on.
   ShellMode mode() const { return mode_; }
@@ -67,6 +75,7 @@ class ProgramContext {
   CommandRegistry commands_;
   ResultLock lock_;
   ModelEdit edit_;
+  CommandWindow* window_ = nullptr;
   ShellMode mode_ = ShellMode::Model;
   bool modelOpen_ = false;
   Services services_;

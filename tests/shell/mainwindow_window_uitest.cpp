@@ -81,10 +81,10 @@ class MainWindowTest : public ::testing::Test {
 
   // The portal, named as a file of the test folder, with `loadCases` load cases.
   static void AddNamedPortal(MainWindow& w, int loadCases) {
-    AddPortal(w.model());
-    w.model().LoadCaseCount = loadCases;
-    w.model().ModelFileName = (qvtest::TestHome() / "portal.QVM").string();
-    w.model().ModelBaseName = (qvtest::TestHome() / "portal").string();
+    AddPortal(w.ModelPastTheDoor());
+    w.ModelPastTheDoor().LoadCaseCount = loadCases;
+    w.ModelPastTheDoor().ModelFileName = (qvtest::TestHome() / "portal.QVM").string();
+    w.ModelPastTheDoor().ModelBaseName = (qvtest::TestHome() / "portal").string();
   }
 
   RecordingView* ViewOf(MainWindow& w, int slot) { return static_cast<RecordingView*>(w.View(slot)); }
@@ -157,12 +157,12 @@ TEST_F(MainWindowTest, OneWindowWithOneOpenDoesNothing) {
 TEST_F(MainWindowTest, ModelPlaneTurnsTheNewViewAndNamesTheWindow) {
   MainWindow w(model);
   UseRecordingViews(w);
-  w.model().ModelPlane = "XZ";
+  w.ModelPastTheDoor().ModelPlane = "XZ";
   w.Bt1CuasoClick();
   EXPECT_EQ(w.View(1)->Theta(), 90);
   EXPECT_EQ(w.View(1)->Phi(), 0);
   EXPECT_EQ(w.FrontViewWindow()->windowTitle(), QStringLiteral("Xem XZ"));
-  w.model().ViewRange[2] = "3.000";
+  w.ModelPastTheDoor().ViewRange[2] = "3.000";
   w.SetViewXY();
   EXPECT_EQ(w.FrontViewWindow()->windowTitle(), QStringLiteral("Xem XY, Z=3.000"));
   EXPECT_EQ(w.View(1)->Phi(), 270);
@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, ActiveMovesTheFocusOnlyInTheMiddleOfATwoPointPick) {
   MainWindow w(model);
   UseRecordingViews(w);
   w.Bt2CuasoClick();
-  Model& m = w.model();
+  Model& m = w.ModelPastTheDoor();
   m.ActiveView = 2;
   m.LastMouseView = 2;
   for (int picks : {0, 2}) {
@@ -261,7 +261,7 @@ TEST_F(MainWindowTest, ResultsModeAndBack) {
   EXPECT_EQ(w.model().CurrentLoadCase, 1);
   for (const auto& member : w.model().Members) EXPECT_EQ(member.Selected, 0);
 
-  w.model().Members[0].Selected = 1;
+  w.ModelPastTheDoor().Members[0].Selected = 1;
   w.MnReturnClick();
   EXPECT_EQ(w.Mode(), ShellMode::Model);
   EXPECT_TRUE(w.ResultsTitle().isEmpty());  // the title line follows the mode
@@ -314,15 +314,15 @@ TEST_F(MainWindowTest, StaleResultsAreNotShown) {
 TEST_F(MainWindowTest, DeleteKeyDeletesOnlyWhileUnlocked) {
   MainWindow w(model);
   UseRecordingViews(w);
-  AddPortal(w.model());
+  AddPortal(w.ModelPastTheDoor());
   w.Bt1CuasoClick();
   QWidget* view = w.View(1);
-  w.model().ResultsLocked = true;
+  w.ModelPastTheDoor().ResultsLocked = true;
   QTest::keyClick(view, Qt::Key_Delete);
   EXPECT_EQ(w.model().Members.size(), 3u);
   EXPECT_FALSE(w.model().ModelModified);
 
-  w.model().ResultsLocked = false;
+  w.ModelPastTheDoor().ResultsLocked = false;
   QTest::keyClick(view, Qt::Key_Delete);
   EXPECT_TRUE(w.model().Members.empty());
   EXPECT_TRUE(w.model().Nodes.empty());
@@ -458,7 +458,7 @@ TEST_F(MainWindowTest, TextsPutTogetherByCodeFollowTheLanguage) {
   UseRecordingViews(w);
   AddNamedPortal(w, 1);
   UnitsChoice units;  // tonne and metre: the units whose names the tables hold
-  ApplyUnitsChoice(units, w.model());
+  ApplyUnitsChoice(units, w.ModelPastTheDoor());
   w.EnableModelCommands();
   w.ShowNewModel();
   w.SetViewXZ();
@@ -568,8 +568,8 @@ TEST_F(MainWindowTest, ToolbarHintsSplitIntoTooltipAndStatusTextInEachLanguage) 
 TEST_F(MainWindowTest, OpeningAMenuTicksTheModelsOwnSettings) {
   MainWindow w(model);
   UseRecordingViews(w);
-  w.model().CombinationKind = 1;
-  w.model().ConcreteCode = 3;
+  w.ModelPastTheDoor().CombinationKind = 1;
+  w.ModelPastTheDoor().ConcreteCode = 3;
   emit w.Menu(QStringLiteral("MnTohop"))->aboutToShow();
   emit w.Menu(QStringLiteral("MnTieuchuanBT"))->aboutToShow();
   EXPECT_TRUE(w.Action(QStringLiteral("MnTenTHT"))->isChecked());
@@ -578,8 +578,8 @@ TEST_F(MainWindowTest, OpeningAMenuTicksTheModelsOwnSettings) {
   EXPECT_FALSE(w.Action(QStringLiteral("MnTCVN5574"))->isChecked());
 
   // Another model's settings move the ticks at the next opening.
-  w.model().CombinationKind = 3;
-  w.model().ConcreteCode = 4;
+  w.ModelPastTheDoor().CombinationKind = 3;
+  w.ModelPastTheDoor().ConcreteCode = 4;
   emit w.Menu(QStringLiteral("MnTohop"))->aboutToShow();
   emit w.Menu(QStringLiteral("MnTieuchuanBT"))->aboutToShow();
   EXPECT_FALSE(w.Action(QStringLiteral("MnTenTHT"))->isChecked());
@@ -616,7 +616,7 @@ TEST_F(MainWindowTest, DesktopConventionsKeepTheMenusOwnKeys) {
   EXPECT_EQ(w.windowTitle(), caption + QStringLiteral(" *"));
   EXPECT_EQ(w.KeptCaption(), caption);
   // A save clears the flag without announcing a change; the next command shows it.
-  w.model().ModelModified = false;
+  w.ModelPastTheDoor().ModelModified = false;
   w.RunCommand(QStringLiteral("MnXemToanboClick"));
   EXPECT_EQ(w.windowTitle(), caption);
 }
@@ -626,7 +626,7 @@ TEST_F(MainWindowTest, OutputCommandsGoToTheActiveView) {
   UseRecordingViews(w);
   w.EnableModelCommands();
   w.Bt2CuasoClick();
-  w.model().ActiveView = 1;
+  w.ModelPastTheDoor().ActiveView = 1;
   w.Action(QStringLiteral("Ratptinbmp1"))->trigger();
   w.Action(QStringLiteral("Ratptindxf1"))->trigger();
   EXPECT_EQ(ViewOf(w, 1)->outputs, (std::vector<int>{1, 2}));
@@ -678,7 +678,7 @@ TEST_F(MainWindowTest, ClosingAnUnmodifiedModelAsksNothingAndCleansUp) {
 TEST_F(MainWindowTest, ClosingKeepsTheWindowWhenTheChosenSaveFails) {
   MainWindow w(model);
   UseRecordingViews(w);
-  w.model().ModelModified = true;
+  w.ModelPastTheDoor().ModelModified = true;
   w.SetCommand(QStringLiteral("FileSaveItemClick"), [] {});  // a save that does not succeed
   reporter.answers = {true};
   w.show();
@@ -691,7 +691,7 @@ TEST_F(MainWindowTest, ClosingKeepsTheWindowWhenTheChosenSaveFails) {
 TEST_F(MainWindowTest, EscOnTheExitQuestionKeepsTheProgramAndTheChange) {
   MainWindow w(model);
   UseRecordingViews(w);
-  w.model().ModelModified = true;
+  w.ModelPastTheDoor().ModelModified = true;
   int saves = 0;
   w.SetCommand(QStringLiteral("FileSaveItemClick"), [&] { ++saves; });
   w.show();
@@ -740,7 +740,7 @@ TEST_F(MainWindowTest, ClosingAsksEachModifiedEditorThenTheModelAndCancelKeepsAl
     MainWindow w(model);
     UseRecordingViews(w);
     AddNamedPortal(w, 1);
-    w.model().ModelModified = true;
+    w.ModelPastTheDoor().ModelModified = true;
     w.show();
     const std::string path = (qvtest::TestHome() / "Report.txt").string();
     qvtest::WriteBytes(path, "old\r\n");

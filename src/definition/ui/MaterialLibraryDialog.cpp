@@ -132,7 +132,7 @@ void TFrmThemVL::AcceptClicked() {
 void InstallMaterialLibraryCommand(ProgramContext& program, MainWindow& window) {
   // Made once after the main window and kept until shutdown, so that the kind shown and the last
   // selected row carry over between showings.
-  auto* editor = new TFrmThemVL(program.model(), program.reporter(), &window);
+  auto* editor = new TFrmThemVL(program.ModelPastTheDoor(), program.reporter(), &window);
   Reporter* reporter = &program.reporter();
   program.commands().Register("N690Xovtliuthanh1Click", [editor, reporter] {
     StatusWhileRunning status(*reporter, MaterialLibraryStatus);

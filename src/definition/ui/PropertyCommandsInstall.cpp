@@ -81,7 +81,7 @@ PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, CommandWin
   const auto list = [&program, &window, dialogs](PropertyListCommand command) {
     return [&program, &window, dialogs, command] {
       RunPropertyListCommand(program.edit(), program.reporter(),
-                             dialogs->Factory(program.model(), window.DialogParent()), command);
+                             dialogs->Factory(program.ModelPastTheDoor(), window.DialogParent()), command);
     };
   };
   const auto erase = [&program](AssignedField field) {

@@ -30,7 +30,7 @@ void MnSuaBVClick(ProgramContext& program, CommandWindow& window) {
   }
   RunDialogCommand(program, {ChangeDetailing, EditorStatusText}, [&] {
     program.edit().PrepareWorkingCopy([](Model& m) { m.EditedDetailingMembers = m.DetailingMembers; });
-    TfrmSuaBV dialog(program.model(), program.reporter(), window.DialogParent());
+    TfrmSuaBV dialog(program.ModelPastTheDoor(), program.reporter(), window.DialogParent());
     if (dialog.exec() != 1) return;
     // What the editor changed reaches the saved side files, so a change marks the model.
     program.edit().Apply(ChangeDetailing, [](Model& m) {

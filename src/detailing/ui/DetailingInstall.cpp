@@ -35,7 +35,7 @@ bool AssignCommandEnabled(const CommandState& state) {
 void MnTrucKTClick(ProgramContext& program, CommandWindow& window) {
   RunDialogCommand(program, {ChangeDetailing, ArchAxesStatusText}, [&] {
     program.edit().PrepareWorkingCopy(CopyArchAxesIn);
-    TfrmTrucKT dialog(program.model(), window.DialogParent());
+    TfrmTrucKT dialog(program.ModelPastTheDoor(), window.DialogParent());
     if (dialog.exec() != 1) return;
     // Accept clears every member's selection with the axes, changed or not.
     program.edit().ApplyAlways(ChangeDetailing | ChangeSelection, CommitArchAxes);
@@ -45,7 +45,7 @@ void MnTrucKTClick(ProgramContext& program, CommandWindow& window) {
 void MnDNCKClick(ProgramContext& program, CommandWindow& window) {
   RunDialogCommand(program, {ChangeDetailing, MemberTypesStatusText}, [&] {
     program.edit().PrepareWorkingCopy(CopyMemberTypesIn);
-    const auto list = CreateMemberTypeList(program.model(), window.DialogParent());
+    const auto list = CreateMemberTypeList(program.ModelPastTheDoor(), window.DialogParent());
     if (list->exec() != 1) return;
     program.edit().ApplyAlways(ChangeDetailing, CommitMemberTypes);
   });

@@ -73,7 +73,7 @@ void MnTTTLBTClick(ProgramContext& program, CommandWindow& window) {
 // them, but the rows in use follow the load cases from the showing on either way.
 void MnTenTHTClick(ProgramContext& program, CommandWindow& window) {
   RunDialogCommand(program, {ChangeLoads, CombinationText::LoadKindsStatus}, [&] {
-    program.model().LoadCaseFactorCount = program.model().LoadCaseCount;
+    program.ModelPastTheDoor().LoadCaseFactorCount = program.model().LoadCaseCount;
     TfrmSlTentai dialog(program.model(), program.edit(), window.DialogParent());
     if (dialog.exec() != 1) return;
     program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) { dialog.Editor().Commit(model); });
@@ -83,7 +83,7 @@ void MnTenTHTClick(ProgramContext& program, CommandWindow& window) {
 // The direct-combination command: OK makes the written-out combinations the way in force.
 void MnNhapTHTClick(ProgramContext& program, CommandWindow& window) {
   RunDialogCommand(program, {ChangeLoads, CombinationText::DirectCombinationsStatus}, [&] {
-    program.model().LoadCaseFactorCount = program.model().LoadCaseCount;
+    program.ModelPastTheDoor().LoadCaseFactorCount = program.model().LoadCaseCount;
     TfrmSlTohop dialog(program.model(), window.DialogParent());
     if (dialog.exec() != 1) return;
     program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) {
@@ -95,7 +95,7 @@ void MnNhapTHTClick(ProgramContext& program, CommandWindow& window) {
 // The load-group command: OK makes the groups and sets the way in force.
 void MnNhomTHTClick(ProgramContext& program, CommandWindow& window) {
   RunDialogCommand(program, {ChangeLoads, CombinationText::LoadGroupsStatus}, [&] {
-    program.model().LoadCaseFactorCount = program.model().LoadCaseCount;
+    program.ModelPastTheDoor().LoadCaseFactorCount = program.model().LoadCaseCount;
     TfrmSlNhomtai dialog(program.model(), window.DialogParent());
     if (dialog.exec() != 1) return;
     program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) { dialog.Editor().Commit(model); });

@@ -20,7 +20,7 @@ SlabRunSeams SeamsOf(ProgramContext& program, MainWindow& window, TfrmTaisan& di
   };
   seams.pickCorners = [&window] {
     window.SetViewXY();
-    window.model().TrackState = 0;
+    window.ModelPastTheDoor().TrackState = 0;
     window.SetMouseMode(mcTaiSan);
   };
   seams.runTool = [&program, &window](const RunRequest& request) {
@@ -33,7 +33,7 @@ SlabRunSeams SeamsOf(ProgramContext& program, MainWindow& window, TfrmTaisan& di
 
 void InstallSlabLoadCommands(ProgramContext& program, MainWindow& window) {
   // Made at start-up and kept as long as the window: its field texts stay between showings.
-  auto* dialog = new TfrmTaisan(program.model(), &window);
+  auto* dialog = new TfrmTaisan(program.ModelPastTheDoor(), &window);
   ProgramContext* p = &program;
   MainWindow* w = &window;
   program.services().runSlabLoadTool = [p, w, dialog] {

@@ -37,7 +37,7 @@ void InstallDrawingCommands(ProgramContext& program, MainWindow& window) {
   // The options are kept in memory for the run only; they are no part of the saved model.
   commands.Register("MnNetVeClick", [&program, &window] {
     RunDialogCommand(program, {0, DrawingText::OptionsStatus}, [&] {
-      TfrmNetVe dialog(program.model(), &window);
+      TfrmNetVe dialog(program.ModelPastTheDoor(), &window);
       dialog.exec();
     });
   });

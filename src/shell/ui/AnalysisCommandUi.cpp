@@ -22,7 +22,7 @@ AnalysisCommandUi::AnalysisCommandUi(QWidget* window, ProgramContext& program, A
     : QObject(window),
       window_(window),
       program_(program),
-      model_(program.model()),
+      model_(program.ModelPastTheDoor()),
       reporter_(program.reporter()),
       hooks_(std::move(hooks)) {}
 

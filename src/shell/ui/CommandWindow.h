@@ -1,13 +1,25 @@
-// What a command needs from the main window: a parent for its dialog, the status line, the
-// current load case's label, a repaint of the views after a change of the views alone (a change
-// of the model repaints through the edit door's announcement), and for a menu's opening the
-// enabling of a submenu (an item that runs a command follows that command's rule instead).
+// What a command may use of the window it runs in: a parent for its dialog, the status line, the
+// current load case's label, the view windows (repaint, planes, fit, mouse modes), the result
+// title, and for a menu's opening the enabling of a submenu (an item that runs a command follows
+// that command's rule instead). Commands see the main window only through this interface; a change
+// of the model repaints through the edit door's announcement, `Redraw` is for changes of the views
+// alone.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "shell/MouseControl.h"
+#include "shell/ui/ModelViewControl.h"
+
+class QAction;
 class QString;
+class QTimer;
 class QWidget;
 
 namespace quorvat {
+
+class ViewWindow;
 
 class CommandWindow {
  public:
@@ -17,6 +29,42 @@ class CommandWindow {
   virtual void SetCurrentLoadCaseText(const QString& text) = 0;
   virtual void Redraw() = 0;
   virtual void EnableSubmenu(const char* name, bool enabled) = 0;
+
+  // ---- the view windows (the defaults serve windows without views, as in tests) --------------
+  // The model view that new view windows show, installed by the view subsystem.
+  virtual void SetModelViewFactory(ModelViewFactory) {}
+  virtual int ViewWindowCount() const { return 0; }
+  // The model view of slot 1 or 2, nullptr when that slot holds none.
+  virtual ModelViewControl* View(int) const { return nullptr; }
+  // The view that commands act on.
+  virtual ModelViewControl* ActiveViewControl() const { return nullptr; }
+  virtual ViewWindow* FrontViewWindow() const { return nullptr; }
+  // One view window opened when none is.
+  virtual void Bt1CuasoClick() {}
+  // The plane and 3D views of the active view, and the fit of the whole model.
+  virtual void SetViewXY() {}
+  virtual void SetViewXZ() {}
+  virtual void SetViewYZ() {}
+  virtual void BtZoom3DClick() {}
+  virtual void BtZoomAllClick() {}
+  // The mouse mode of every open view.
+  virtual void SetMouseMode(TMouseControl) {}
+  virtual void ShowEditToolbar(bool) {}
+  // The title line of the shown result layer; the animation's timer.
+  virtual void SetResultsTitle(const QString&) {}
+  virtual QTimer* AnimationTimer() const { return nullptr; }
+  // A menu item or toolbar button by its name.
+  virtual QAction* Action(const QString&) const { return nullptr; }
+
+  // ---- the window's part of the file and analysis commands -----------------------------------
+  virtual void ShowModel() {}
+  virtual void ShowNewModel() {}
+  virtual void EnableModelCommands() {}
+  virtual void LockAfterRun() {}
+  virtual void UnSelectClick() {}
+  virtual void SetKeptCaption(const QString&) {}
+  virtual void SetRecentFiles(const std::vector<std::string>&) {}
+  virtual void OpenHelpPage(int) {}
 };
 
 }  // namespace quorvat

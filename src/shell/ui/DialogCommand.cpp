@@ -19,18 +19,19 @@ bool ChangeAllowed(ProgramContext& program, ModelChanges changes) {
   return false;
 }
 
-bool RunDialogCommand(ProgramContext& program, const DialogCommand& command, const std::function<void()>& show) {
+bool OpenDialogFrame(ProgramContext& program, const DialogCommand& command) {
   if (!ChangeAllowed(program, command.changes)) return false;
-  if (command.statusText == 0) {
-    show();
-  } else if (command.keepStatus) {
-    program.reporter().SetStatusText(GetText(command.statusText));
-    show();
-  } else {
-    StatusWhileRunning status(program.reporter(), command.statusText);
-    show();
-  }
+  if (command.ready && !command.ready()) return false;
+  if (command.statusText != 0) program.reporter().SetStatusText(GetText(command.statusText));
   return true;
+}
+
+void CloseDialogFrame(ProgramContext& program, const DialogCommand& command) {
+  if (command.statusText != 0 && !command.keepStatus) program.reporter().SetStatusText("");
+}
+
+bool ApplyDialogChange(ProgramContext& program, ModelChanges changes, const DialogChange& change) {
+  return program.edit().Apply(changes, change);
 }
 
 }  // namespace quorvat

@@ -123,7 +123,7 @@ class FileCommandsUi::Host : public FileCommandsHost {
 FileCommandsUi::FileCommandsUi(QWidget* window, ProgramContext& program, FileCommandsWindow hooks)
     : QObject(window),
       window_(window),
-      model_(program.model()),
+      model_(program.ModelPastTheDoor()),
       reporter_(program.reporter()),
       hooks_(std::move(hooks)) {
   host_ = std::make_unique<Host>(*this);

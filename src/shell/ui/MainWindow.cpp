@@ -96,6 +96,7 @@ QString StaleResultsMessage(const std::vector<std::string>& files) {
 
 MainWindow::MainWindow(Model& model, QWidget* parent)
     : QMainWindow(parent), model_(model), program_(std::make_unique<ProgramContext>(model, reporter_)) {
+  program_->SetWindow(*this);
   setObjectName(QStringLiteral("MainForm"));
   setFont(ProgramSansFont(FormFontPixels));
   QToolTip::setFont(ProgramSansFont(HintFontPixels));

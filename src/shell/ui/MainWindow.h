@@ -47,7 +47,9 @@ class MainWindow : public QMainWindow, public CommandWindow {
   explicit MainWindow(Model& model, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  Model& model() { return model_; }
+  const Model& model() const { return model_; }
+  // Being retired: the places that still write the model past the edit door.
+  Model& ModelPastTheDoor() { return model_; }
   Reporter& reporter() { return reporter_; }
   // The program context that every subsystem installs its commands into.
   ProgramContext& program() { return *program_; }
@@ -63,49 +65,49 @@ class MainWindow : public QMainWindow, public CommandWindow {
   // Installs what a menu does when it opens (enabling its items, setting check marks).
   void SetMenuOpening(const QString& handler, std::function<void()> opening);
   // A menu item, toolbar button or separator by its name; a menu by its name.
-  QAction* Action(const QString& name) const;
+  QAction* Action(const QString& name) const override;
   QMenu* Menu(const QString& name) const;
 
   // ---- view windows --------------------------------------------------------------------------
   // The model view of new view windows, installed by the view subsystem.
-  void SetModelViewFactory(ModelViewFactory factory);
+  void SetModelViewFactory(ModelViewFactory factory) override;
   QMdiArea* mdiArea() const { return mdi_; }
-  int ViewWindowCount() const;
+  int ViewWindowCount() const override;
   // The model view of slot 1 or 2, nullptr when that slot holds none.
-  ModelViewControl* View(int slot) const;
+  ModelViewControl* View(int slot) const override;
   // The view that commands act on: that of `ActiveView`, or the one left open when the user
   // closed the other.
-  ModelViewControl* ActiveViewControl() const;
+  ModelViewControl* ActiveViewControl() const override;
   // The view window in front.
-  ViewWindow* FrontViewWindow() const;
+  ViewWindow* FrontViewWindow() const override;
 
   // One view window or two (`Bt1CuasoClick`, `Bt2CuasoClick`); nothing when that many are open.
-  void Bt1CuasoClick();
+  void Bt1CuasoClick() override;
   void Bt2CuasoClick();
   // Repaints every open view.
   void Redraw() override;
   QWidget* DialogParent() override { return this; }
   void EnableSubmenu(const char* name, bool enabled) override;
   // Sets the mouse mode of every open view.
-  void SetMouseMode(TMouseControl mode);
+  void SetMouseMode(TMouseControl mode) override;
   // `TrackState` 0, no mouse mode, status text cleared.
   void ClearMousecontrol();
   // The mouse entered view n: during a two-point pick with two views open it moves the focus to
   // that view's window and makes it the active view.
   void Active(int n);
   // The plane and 3D views of the active view, and the fit of the whole model.
-  void SetViewXY();
-  void SetViewXZ();
-  void SetViewYZ();
-  void BtZoom3DClick();
-  void BtZoomAllClick();
+  void SetViewXY() override;
+  void SetViewXZ() override;
+  void SetViewYZ() override;
+  void BtZoom3DClick() override;
+  void BtZoomAllClick() override;
 
   // Shows a model just read or imported: the edit toolbar by its display flag, the views opened
   // or fitted, the model's plane (or 3D) with the whole model in view, the edit toolbar enabled.
-  void ShowModel();
+  void ShowModel() override;
   // Shows the new, empty model of the New command: the edit toolbar by its flag, the units in the
   // unit panel, a view window opened or repainted, the status cleared, the edit toolbar enabled.
-  void ShowNewModel();
+  void ShowNewModel() override;
   // The options command (`BtCauhinhClick`): the active view's colours and the window background
   // into `ViewColours`, the options dialog, then those colours to every view, whatever its result.
   void BtCauhinhClick();
@@ -113,18 +115,18 @@ class MainWindow : public QMainWindow, public CommandWindow {
   // ---- edit toolbar, deletion, selection -------------------------------------------------------
   // Enables the edit toolbar's buttons by the model's state (nothing while the toolbar is hidden).
   void KiemtraTool97();
-  void ShowEditToolbar(bool shown);
+  void ShowEditToolbar(bool shown) override;
   bool EditToolbarShown() const;
   // Deletes the selected members or plates and repaints; nothing while the model is locked.
   bool XoaPTThanh();
   bool XoaPTTam();
   // The Unselect command.
-  void UnSelectClick();
+  void UnSelectClick() override;
 
   // ---- status strip, caption, recent files ---------------------------------------------------
   void SetStatusText(const QString& text) override;
   QString StatusText() const;
-  void SetResultsTitle(const QString& text);  // `StatusBar1`
+  void SetResultsTitle(const QString& text) override;  // `StatusBar1`
   // The results title line of a language-table text: "QUORVAT - " and the text, set again when the
   // language is switched.
   void ShowResultsTitle(int textId);
@@ -135,14 +137,14 @@ class MainWindow : public QMainWindow, public CommandWindow {
   void SetProgress(int percent);
   void SetCurrentLoadCaseText(const QString& text) override;  // `LabelTHT`
   QString CurrentLoadCaseText() const;
-  QTimer* AnimationTimer() const { return timer1_; }
+  QTimer* AnimationTimer() const override { return timer1_; }
   // The kept caption, shown by the window manager's title bar; while the model has unsaved
   // changes the title adds " *" to it.
-  void SetKeptCaption(const QString& caption);
+  void SetKeptCaption(const QString& caption) override;
   QString KeptCaption() const { return keptCaption_; }
   // Shows or drops the unsaved-changes mark by `ModelModified`.
   void ShowModifiedMark();
-  void SetRecentFiles(const std::vector<std::string>& paths);
+  void SetRecentFiles(const std::vector<std::string>& paths) override;
   // Enables the commands that need a model (after New, Open and the imports), or disables them
   // (at creation); the lock state then decides about the model and results menus.
   void SetModelCommandsEnabled(bool enabled);
@@ -151,11 +153,11 @@ class MainWindow : public QMainWindow, public CommandWindow {
   void ApplyEnabling();
   // The window's part of making a model current (`CapNhat`): the model commands enabled, the
   // menus and lock button by the lock state, the load-case label emptied.
-  void EnableModelCommands();
+  void EnableModelCommands() override;
 
   // ---- modes and lock ------------------------------------------------------------------------
   // Locks the model after a successful analysis run.
-  void LockAfterRun();
+  void LockAfterRun() override;
   // The lock button: unlocks after the question, deleting the results; never locks.
   void BtKhoaClick();
   void MnKQNoilucClick();  // results mode
@@ -166,7 +168,7 @@ class MainWindow : public QMainWindow, public CommandWindow {
   void aboutClick();
   // Opens the help page of a help context, in the interface language, in the help window (the
   // index when the context has no page). When the page is missing, says where the pages belong.
-  void OpenHelpPage(int context);
+  void OpenHelpPage(int context) override;
   std::string LastHelpPage() const { return lastHelpPage_; }
   // What shows a page; true when it is shown. The help window by default.
   void SetHelpBrowser(std::function<bool(const std::string& page)> browser) { helpBrowser_ = std::move(browser); }

@@ -57,7 +57,7 @@ void StartAddMode(ProgramContext& program, MainWindow& window, int statusText, T
     return;
   }
   window.SetStatusText(UiText(statusText));
-  window.model().TrackState = 0;
+  window.ModelPastTheDoor().TrackState = 0;
   window.SetMouseMode(mode);
 }
 
@@ -70,11 +70,11 @@ void MnDimClick(MainWindow& window) {
   }
   if (dialog.MeasureChosen()) {
     // The status text stays while the mode lasts.
-    window.model().TrackState = 0;
+    window.ModelPastTheDoor().TrackState = 0;
     window.SetMouseMode(mcDim);
     return;
   }
-  window.model().Dimensions.Clear();
+  window.ModelPastTheDoor().Dimensions.Clear();
   window.Redraw();
   window.SetStatusText(QString());
 }
@@ -82,7 +82,7 @@ void MnDimClick(MainWindow& window) {
 }  // namespace
 
 std::function<void(TGraph3D& view)> InstallAddByMouseCommands(ProgramContext& program, MainWindow& window) {
-  auto picks = std::make_shared<AddByMouse>(program.model(), program.edit(), program.reporter(), HandOffs(program, window));
+  auto picks = std::make_shared<AddByMouse>(program.ModelPastTheDoor(), program.edit(), program.reporter(), HandOffs(program, window));
   CommandRegistry& commands = program.commands();
   MainWindow* w = &window;
   commands.Register("MnDimClick", [w] { MnDimClick(*w); }, NeedsModel, ChangeDisplay);

@@ -40,7 +40,7 @@ ResultDetailOpener& DetailOpener() {
 
 // The chooser, modal; true on Accept.
 bool Choose(MainWindow& window, int captionText) {
-  TfrmPATai chooser(window.model(), captionText != 0 ? UiText(captionText) : QString(), &window);
+  TfrmPATai chooser(window.ModelPastTheDoor(), captionText != 0 ? UiText(captionText) : QString(), &window);
   return chooser.exec() == 1;
 }
 
@@ -50,7 +50,7 @@ void StopAnimation(Model& model) {
 }
 
 void RunDiagramCommand(MainWindow& window, ResultDiagram diagram) {
-  Model& model = window.model();
+  Model& model = window.ModelPastTheDoor();
   StopAnimation(model);
   const ResultLayerFlags saved = BeginDiagramCommand(model, diagram);
   const DiagramCommandSpec spec = SpecOf(diagram);
@@ -63,7 +63,7 @@ void RunDiagramCommand(MainWindow& window, ResultDiagram diagram) {
 }
 
 void RunDesignDiagram(MainWindow& window, const DesignDiagramSpec& spec) {
-  ShowDesignDiagram(window.model(), spec.kind);
+  ShowDesignDiagram(window.ModelPastTheDoor(), spec.kind);
   window.SetResultsTitle(UiText(spec.titleText));
   window.SetStatusText(UiText(DesignHintText));
   window.Redraw();
@@ -71,7 +71,7 @@ void RunDesignDiagram(MainWindow& window, const DesignDiagramSpec& spec) {
 
 // One tick of the main window's timer: the next frame of the displaced shape in the open views.
 void AnimationTick(MainWindow& window, ResultsUi& ui) {
-  Model& model = window.model();
+  Model& model = window.ModelPastTheDoor();
   if (QTimer* timer = window.AnimationTimer()) timer->setInterval(AnimationFrameInterval(model.AnimationPeriod));
   if (!model.Animate || window.ViewWindowCount() == 0) return;
   ui.clock.Tick(model);
@@ -79,7 +79,7 @@ void AnimationTick(MainWindow& window, ResultsUi& ui) {
 }
 
 void ToggleAnimationCommand(MainWindow& window, ResultsUi& ui) {
-  Model& model = window.model();
+  Model& model = window.ModelPastTheDoor();
   if (!ToggleAnimation(model)) return;
   QTimer* timer = window.AnimationTimer();
   if (model.Animate) {
@@ -99,7 +99,7 @@ bool DetailOfJoints(ResultDetail detail) {
 }
 
 void RunDetailCommand(MainWindow& window, ResultDetail detail) {
-  Model& model = window.model();
+  Model& model = window.ModelPastTheDoor();
   const int shown = DetailOfJoints(detail) ? VisibleSelectedJoints(model) : VisibleSelectedMembers(model);
   if (shown == 0) return;
   if (DetailNeedsChooser(model, detail)) {
@@ -191,7 +191,7 @@ void InstallResultCommands(ProgramContext& program, MainWindow& window, TextFile
     commands.Register(designHandlers[i], [w, spec] { RunDesignDiagram(*w, spec); }, NeedsResults);
   }
   commands.Register("BtsodoClick", [w] {
-    ShowUndeformedShape(w->model());
+    ShowUndeformedShape(w->ModelPastTheDoor());
     w->Redraw();
   }, NeedsResults);
   commands.Register("BtAnimateClick", [w, ui] { ToggleAnimationCommand(*w, *ui); }, NeedsResults);

@@ -46,7 +46,7 @@ void EnableLevelButtons(MainWindow& window, bool enabled) {
 
 // Shows the next level up or down of the plane the view-region dialog chose.
 void StepShownLevel(MainWindow& window, bool up) {
-  Model& model = window.model();
+  Model& model = window.ModelPastTheDoor();
   const std::optional<std::string> level = StepLevel(model, model.ActiveView, up);
   if (level) {
     if (ViewWindow* front = window.FrontViewWindow()) {
@@ -58,7 +58,7 @@ void StepShownLevel(MainWindow& window, bool up) {
 
 // Everything shown again in the active view and fitted; the caption keeps its plane.
 void ShowWholeModel(MainWindow& window) {
-  Model& model = window.model();
+  Model& model = window.ModelPastTheDoor();
   for (std::string& range : model.ViewRange) range.clear();
   EnableLevelButtons(window, false);
   model.TrackState = 0;
@@ -80,7 +80,7 @@ void ChooseViewRegion(MainWindow& window, TfrmView& dialog) {
 }
 
 void ChooseDisplay(MainWindow& window) {
-  TfrmThamSo dialog(window.model(), &window);
+  TfrmThamSo dialog(window.ModelPastTheDoor(), &window);
   dialog.exec();
   window.ShowEditToolbar(window.model().DisplayFlags.ShowToolbar);
   window.Redraw();
@@ -162,7 +162,7 @@ void ChangeSelectionBy(ProgramContext& program, const std::function<void(Model&)
 void StartPickMode(ProgramContext& program, MainWindow& window, int statusText, TMouseControl mode) {
   window.SetStatusText(UiText(statusText));
   ChangeSelectionBy(program, [mode](Model& model) { ClearForPickMode(model, mode); });
-  window.model().TrackState = 0;
+  window.ModelPastTheDoor().TrackState = 0;
   window.SetMouseMode(mode);
 }
 
@@ -235,7 +235,7 @@ void InstallViewCommands(ProgramContext& programContext, MainWindow& window) {
   });
 
   // The view-region dialog lives as long as the main window and keeps its choices between uses.
-  auto* region = new TfrmView(window.model(), &window);
+  auto* region = new TfrmView(window.ModelPastTheDoor(), &window);
   region->accepted = [&window] { EnableLevelButtons(window, true); };
   CommandRegistry& commands = program->commands();
   MainWindow* main = &window;
