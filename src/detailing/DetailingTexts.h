@@ -37,9 +37,9 @@ inline constexpr int ArchAxesStatus = 1278;
 inline constexpr int MemberTypesStatus = 1279;
 inline constexpr int AssignMembersStatus = 1280;
 
-// The member-type dialog's pages and its alignment list.
-inline constexpr int MemberTypeColumnPage = 5202;
-inline constexpr int MemberTypeBeamPage = 5203;
+// The member-type dialog's page tabs and its alignment list.
+inline constexpr int MemberTypeColumnTab = 5202;
+inline constexpr int MemberTypeBeamTab = 5203;
 inline constexpr int MemberTypeFirstAlignment = 5206;  // left, centre, right
 
 }  // namespace quorvat::TextId

@@ -30,9 +30,9 @@ TfrmCkBTCT::TfrmCkBTCT(Model& model, int addMode, int selectedIndex, QWidget* pa
   setFont(ProgramSansFont(kFontPixels));
   auto* u = ui_.get();
   u->PageControl1->addTab(
-      QStringLiteral("#%1:%2").arg(TextId::MemberTypeColumnPage).arg(UiText(TextId::MemberTypeColumnPage)));
+      QStringLiteral("#%1:%2").arg(TextId::MemberTypeColumnTab).arg(UiText(TextId::MemberTypeColumnTab)));
   u->PageControl1->addTab(
-      QStringLiteral("#%1:%2").arg(TextId::MemberTypeBeamPage).arg(UiText(TextId::MemberTypeBeamPage)));
+      QStringLiteral("#%1:%2").arg(TextId::MemberTypeBeamTab).arg(UiText(TextId::MemberTypeBeamTab)));
   u->PictureLayout->addWidget(new BeamSectionPicture(u->TabSheet2));
   alignments_ = {u->RadioItem0, u->RadioItem1, u->RadioItem2};
   for (QLineEdit* edit : {u->Edit14, u->Edit2, u->Edit1, u->Edit7, u->Edit8, u->Edit9, u->Edit10})
