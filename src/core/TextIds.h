@@ -8,8 +8,10 @@ namespace quorvat::TextId {
 // Buttons and captions shared by dialogs.
 inline constexpr int HelpButton = 3;
 inline constexpr int SaveButton = 12;
+inline constexpr int PrintButton = 19;
 inline constexpr int CancelButton = 22;
 inline constexpr int OpenButton = 23;
+inline constexpr int CloseButton = 26;
 
 // The captions of a view window: 3D, then each plane (the shell adds the level-range ones).
 inline constexpr int ThreeDCaption = 41;
@@ -39,6 +41,9 @@ inline constexpr int MotionSimulationMenu = 18083;
 // Support and member-attribute dialogs, and the templates that fill the same tables.
 inline constexpr int RestraintTableFull = 18121;
 inline constexpr int NoLoadCaseDefined = 18122;
+
+// A load case's displacement file is missing: the displacement work file's and the report's message.
+inline constexpr int MissingDisplacementFile = 11004;  // followed by the load case
 
 // The print preview window's title, for a view and for a text ("Print preview").
 inline constexpr int PrintPreviewTitle = 3439;

@@ -6,14 +6,11 @@
 
 #include "core/Numbers.h"
 #include "core/TextIds.h"
+#include "definition/DefinitionTexts.h"
 
 namespace quorvat {
 
 namespace {
-
-constexpr int kNameMissingText = 13620;
-constexpr int kNameUsedText = 13621;
-constexpr int kNameOfSteelText = 13622;
 
 constexpr std::array<std::string_view, 8> kRebarGroups{"AI", "AII", "AIII", "AIV", "CI", "CII", "CIII", "CIV"};
 constexpr std::array<int, 10> kDiameters{12, 14, 16, 18, 20, 22, 25, 28, 30, 32};
@@ -202,14 +199,15 @@ ConcreteDesignState ConcreteDesignLogic::InitialState() const {
 std::optional<DesignRefusal> ConcreteDesignLogic::Accept(const ConcreteDesignState& state) {
   using Reason = DesignRefusal::Reason;
   if (state.Name.empty())
-    return DesignRefusal{DesignRefusal::NameField, Reason::Message, GetText(kNameMissingText)};
+    return DesignRefusal{DesignRefusal::NameField, Reason::Message, GetText(TextId::ConcreteDesignNameMissing)};
   assert(state.Page >= 0 && state.Page < DesignPageCount);
   const ConcretePageState& page = state.Pages[static_cast<std::size_t>(state.Page)];
   const bool columnOrTruss = state.Page != BeamPage;
   ReadPage read;
   if (auto refusal = ReadPageFields(page, columnOrTruss, read)) return refusal;
-  if (auto refusal = CheckDesignName(state.Name, work_, addMode_ == 1, selectedIndex_, steel_, kNameUsedText,
-                                     kNameOfSteelText, TextId::ConcreteDesignEntries))
+  if (auto refusal =
+          CheckDesignName(state.Name, work_, addMode_ == 1, selectedIndex_, steel_, TextId::ConcreteDesignNameUsed,
+                          TextId::ConcreteDesignNameOfSteel, TextId::ConcreteDesignEntries))
     return refusal;
 
   TTKeBT setting;

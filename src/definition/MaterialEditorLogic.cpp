@@ -14,11 +14,6 @@ namespace quorvat {
 
 namespace {
 
-constexpr int MaterialNameMissingText = 8208;
-constexpr int MaterialNameUsedText = 8209;
-constexpr int SteelTypeText = 8218;
-constexpr int OtherTypeText = 8219;
-
 // The library's moduli are kG/cm²; ×10 gives T/m², the base of the model's unit factors.
 constexpr double KgPerCm2InTonPerM2 = 10.0;
 constexpr double SteelModulusTonPerM2 = 2.1e7;
@@ -72,8 +67,8 @@ std::vector<std::string> MaterialTypeList(const std::vector<KVatLieuBT>& library
   std::vector<std::string> items;
   items.reserve(library.size() + 2);
   for (const KVatLieuBT& grade : library) items.push_back(Tcvn3ToUtf8(grade.Name));
-  items.push_back(GetText(SteelTypeText));
-  items.push_back(GetText(OtherTypeText));
+  items.push_back(GetText(TextId::MaterialSteelType));
+  items.push_back(GetText(TextId::MaterialOtherType));
   return items;
 }
 
@@ -151,14 +146,14 @@ void MaterialEditorLogic::ApplyPreset(MaterialEditorState& state, int position) 
 std::optional<MaterialRefusal> MaterialEditorLogic::Accept(const MaterialEditorState& state) {
   using Reason = MaterialRefusal::Reason;
   const std::string typed = MaterialNameFieldText(state.Name);
-  if (typed.empty()) return MaterialRefusal{MaterialNameField, Reason::Message, GetText(MaterialNameMissingText)};
+  if (typed.empty()) return MaterialRefusal{MaterialNameField, Reason::Message, GetText(TextId::MaterialNameMissing)};
   std::string name;
   std::string bad;
   if (!Utf8ToTcvn3(typed, name, &bad))
     return MaterialRefusal{MaterialNameField, Reason::Message, FormatText(TextId::TextNotInModelFile, {bad})};
   for (int i = 1; i <= work_.Count(); ++i)
     if ((addMode_ || i != editIndex_) && work_[i].Name == name)
-      return MaterialRefusal{MaterialNameField, Reason::Message, GetText(MaterialNameUsedText)};
+      return MaterialRefusal{MaterialNameField, Reason::Message, GetText(TextId::MaterialNameUsed)};
   if (addMode_ && work_.Full())
     return MaterialRefusal{MaterialNameField, Reason::Message,
                            FormatText(TextId::MaterialTableFull, {std::to_string(MaxMaterials)})};

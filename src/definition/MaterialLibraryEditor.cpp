@@ -16,16 +16,6 @@ namespace quorvat {
 namespace {
 
 // Shown for a number cell that does not read; a fixed Vietnamese text in both languages.
-// The column titles: concrete grade, compression, tension, modulus, compression for BS 8110;
-// steel group, shear, yield limit.
-constexpr int LibraryConcreteGradeText = 18225;
-constexpr int LibraryCompressionText = 18226;
-constexpr int LibraryTensionText = 18227;
-constexpr int LibraryModulusText = 18228;
-constexpr int LibraryCompressionBsText = 18229;
-constexpr int LibrarySteelGroupText = 18230;
-constexpr int LibraryShearText = 18231;
-constexpr int LibraryYieldLimitText = 18232;
 constexpr char WrongDataMessage[] = "Sai kiểu dữ liệu";
 
 // The library files separate their fields by blanks, so a name holding one would not read back.
@@ -67,11 +57,11 @@ std::optional<int> ReadCells(const MaterialLibraryRow& row, ReadRow& read, std::
 
 std::array<std::string, MaterialLibraryColumns> MaterialLibraryHeaders(MaterialLibraryKind kind) {
   if (kind == MaterialLibraryKind::Concrete) {
-    return {GetText(LibraryConcreteGradeText), GetText(LibraryCompressionText), GetText(LibraryTensionText),
-            GetText(LibraryModulusText), GetText(LibraryCompressionBsText)};
+    return {GetText(TextId::LibraryConcreteGrade), GetText(TextId::LibraryCompression), GetText(TextId::LibraryTension),
+            GetText(TextId::LibraryModulus), GetText(TextId::LibraryCompressionBs)};
   }
-  return {GetText(LibrarySteelGroupText), GetText(LibraryCompressionText), GetText(LibraryShearText),
-          GetText(LibraryModulusText), GetText(LibraryYieldLimitText)};
+  return {GetText(TextId::LibrarySteelGroup), GetText(TextId::LibraryCompression), GetText(TextId::LibraryShear),
+          GetText(TextId::LibraryModulus), GetText(TextId::LibraryYieldLimit)};
 }
 
 bool MaterialLibraryEditor::GradesByMac() const {

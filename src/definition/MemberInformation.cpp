@@ -5,12 +5,12 @@
 
 #include "core/Language.h"
 #include "core/NumberFormat.h"
+#include "definition/DefinitionTexts.h"
 
 namespace quorvat {
 
 namespace {
 
-constexpr int CaptionText = 9200;
 constexpr int Decimals = 3;
 constexpr std::size_t CoordinateWidth = 8;
 constexpr std::size_t LengthWidth = 6;
@@ -32,7 +32,7 @@ int LastEntryNamed(const Table& table, const std::string& name) {
 
 MemberInformation DescribeMember(const Model& model, int number) {
   MemberInformation info;
-  info.Caption = GetText(CaptionText) + std::to_string(number);
+  info.Caption = GetText(TextId::MemberInformationCaption) + std::to_string(number);
   const int memberIndex = FindMemberIndex(model, number);
   if (memberIndex < 0) return info;
   const TGraphLine& member = model.Members[static_cast<std::size_t>(memberIndex)];

@@ -9,10 +9,6 @@ namespace quorvat {
 
 namespace {
 
-constexpr int NameMissingText = 7408;
-constexpr int NameUsedText = 7409;
-constexpr int NameOfMemberSectionText = 7410;
-
 using Reason = SectionEditorRefusal::Reason;
 
 // The positive-number reader: an empty field and a field that is no number greater than 0 have
@@ -57,11 +53,12 @@ PlateSectionEditorState PlateSectionEditorLogic::InitialState() const {
 }
 
 std::optional<SectionEditorRefusal> PlateSectionEditorLogic::CheckName(const std::string& name) const {
-  if (name.empty()) return NameRefusal(GetText(NameMissingText));
+  if (name.empty()) return NameRefusal(GetText(TextId::PlateSectionNameMissing));
   for (int i = 1; i <= work_.Count(); ++i)
-    if ((addMode_ || i != editIndex_) && work_[i].Name == name) return NameRefusal(GetText(NameUsedText));
+    if ((addMode_ || i != editIndex_) && work_[i].Name == name)
+      return NameRefusal(GetText(TextId::PlateSectionNameUsed));
   for (int i = 1; i <= memberSections_.Count(); ++i)
-    if (memberSections_[i].Name == name) return NameRefusal(GetText(NameOfMemberSectionText));
+    if (memberSections_[i].Name == name) return NameRefusal(GetText(TextId::PlateSectionNameOfMemberSection));
   if (addMode_ && work_.Full())
     return NameRefusal(FormatText(TextId::PlateSectionTableFull, {std::to_string(MaxShellSections)}));
   return std::nullopt;

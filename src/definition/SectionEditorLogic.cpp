@@ -13,10 +13,6 @@ namespace quorvat {
 
 namespace {
 
-constexpr int SectionNameMissingText = 7010;
-constexpr int SectionNameUsedText = 7011;
-constexpr int SectionNameOfPlateText = 7012;
-
 struct ShapeFields {
   int used;
   std::array<std::string_view, SectionValueFields> labels;
@@ -234,13 +230,13 @@ std::optional<SectionEditorRefusal> SectionEditorLogic::CheckForProperties(const
 std::optional<SectionEditorRefusal> SectionEditorLogic::CheckName(const std::string& name) const {
   using Reason = SectionEditorRefusal::Reason;
   constexpr int nameField = SectionEditorRefusal::NameField;
-  if (name.empty()) return SectionEditorRefusal{nameField, Reason::Message, GetText(SectionNameMissingText)};
+  if (name.empty()) return SectionEditorRefusal{nameField, Reason::Message, GetText(TextId::SectionNameMissing)};
   for (int i = 1; i <= work_.Count(); ++i)
     if ((addMode_ || i != editIndex_) && work_[i].Name == name)
-      return SectionEditorRefusal{nameField, Reason::Message, GetText(SectionNameUsedText)};
+      return SectionEditorRefusal{nameField, Reason::Message, GetText(TextId::SectionNameUsed)};
   for (int i = 1; i <= plates_.Count(); ++i)
     if (plates_[i].Name == name)
-      return SectionEditorRefusal{nameField, Reason::Message, GetText(SectionNameOfPlateText)};
+      return SectionEditorRefusal{nameField, Reason::Message, GetText(TextId::SectionNameOfPlate)};
   if (addMode_ && work_.Full())
     return SectionEditorRefusal{nameField, Reason::Message,
                                 FormatText(TextId::SectionTableFull, {std::to_string(MaxSections)})};

@@ -13,9 +13,6 @@ namespace quorvat {
 
 namespace {
 
-constexpr int kNameMissingText = 13819;
-constexpr int kNameUsedText = 13820;
-constexpr int kNameOfConcreteText = 13821;
 constexpr int kGradeDecimals = 2;
 
 constexpr std::array<std::string_view, SteelGradeListEntries> kGradeNames{
@@ -37,10 +34,11 @@ struct SteelRange {
   int label;  // the field's label text
   double least, most;
 };
-constexpr std::array<SteelRange, 4> kSteelRanges{{{SteelDesignStrength, 13810, 5000.0, 100000.0},
-                                                  {SteelShearStrength, 13812, 5000.0, 100000.0},
-                                                  {SteelYieldLimit, 13809, 5000.0, 100000.0},
-                                                  {SteelElasticModulus, 13813, 1.5e7, 2.5e7}}};
+constexpr std::array<SteelRange, 4> kSteelRanges{
+    {{SteelDesignStrength, TextId::SteelDesignStrengthLabel, 5000.0, 100000.0},
+     {SteelShearStrength, TextId::SteelShearStrengthLabel, 5000.0, 100000.0},
+     {SteelYieldLimit, TextId::SteelYieldLimitLabel, 5000.0, 100000.0},
+     {SteelElasticModulus, TextId::SteelModulusLabel, 1.5e7, 2.5e7}}};
 
 }  // namespace
 
@@ -98,7 +96,7 @@ SteelDesignState SteelDesignLogic::InitialState() const {
 std::optional<DesignRefusal> SteelDesignLogic::Accept(const SteelDesignState& state) {
   using Reason = DesignRefusal::Reason;
   if (state.Name.empty())
-    return DesignRefusal{DesignRefusal::NameField, Reason::Message, GetText(kNameMissingText)};
+    return DesignRefusal{DesignRefusal::NameField, Reason::Message, GetText(TextId::SteelDesignNameMissing)};
   assert(state.Page >= 0 && state.Page < DesignPageCount);
   const SteelPageState& page = state.Pages[static_cast<std::size_t>(state.Page)];
   std::array<double, SteelFieldCount> read{};  // the truss values stay 0 off the truss page
@@ -115,8 +113,9 @@ std::optional<DesignRefusal> SteelDesignLogic::Accept(const SteelDesignState& st
                                       {label, RealText(read[f]), RealText(r.least), RealText(r.most)})};
     }
   }
-  if (auto refusal = CheckDesignName(state.Name, work_, addMode_ == 1, selectedIndex_, concrete_, kNameUsedText,
-                                     kNameOfConcreteText, TextId::SteelDesignEntries))
+  if (auto refusal =
+          CheckDesignName(state.Name, work_, addMode_ == 1, selectedIndex_, concrete_, TextId::SteelDesignNameUsed,
+                          TextId::SteelDesignNameOfConcrete, TextId::SteelDesignEntries))
     return refusal;
 
   TTKeThep setting;

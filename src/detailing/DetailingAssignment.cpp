@@ -14,8 +14,6 @@ namespace quorvat {
 
 namespace {
 
-constexpr int MissingNameText = 8803;
-
 struct Ends {
   bool found = false;
   TPoint3 i, j;
@@ -71,7 +69,7 @@ std::vector<std::vector<int>> GroupSelectedMembers(const Model& model) {
 std::optional<DetailingAssignment> PlanDetailingAssignment(const Model& model, const std::string& name,
                                                            const std::string& typeName, std::string& refusal) {
   if (name.empty()) {
-    refusal = GetText(MissingNameText);
+    refusal = GetText(TextId::AssignedMemberNameMissing);
     return std::nullopt;
   }
   DetailingAssignment plan;

@@ -15,11 +15,6 @@ namespace quorvat {
 
 namespace {
 
-constexpr int MembersText = 12801;      // "Members "
-constexpr int NotArrangedText = 12802;  // " is not arranged reinforcement!"
-constexpr int InvalidDataText = 12803;
-constexpr int InvalidDiameterText = 12804;
-
 // A typed bar or stirrup diameter in millimetres matches a table size within this much, so that
 // "16" and "16.000001" both name 1.6 cm.
 constexpr double DiameterMatchTolerance = 1e-5;
@@ -125,7 +120,8 @@ void DetailingEditor::SelectMember(int index) {
   // A member without a span has nothing to draw and is shown as not arranged.
   if (member.Arranged == 0 || member.SpanCount == 0) {
     Blank();
-    reporter_.ShowMessageBox(GetText(MembersText) + Tcvn3ToUtf8(member.Name.view()) + GetText(NotArrangedText));
+    reporter_.ShowMessageBox(GetText(TextId::DetailingMembersWord) + Tcvn3ToUtf8(member.Name.view()) +
+                             GetText(TextId::DetailingNotArranged));
     return;
   }
   shownArranged_ = true;
@@ -227,7 +223,7 @@ void DetailingEditor::SupportChanged(EditorField field) {
   const EditorField rest = whole + 2;
   double value = 0;
   if (!ParseTypedReal(texts_[field], value) || value < 0) {
-    Fail(InvalidDataText);
+    Fail(TextId::DetailingInvalidData);
     return;
   }
   if (field == whole) {
@@ -237,7 +233,7 @@ void DetailingEditor::SupportChanged(EditorField field) {
   }
   double width = 0;
   if (!ParseTypedReal(texts_[whole], width) || value > width) {
-    Fail(InvalidDataText);
+    Fail(TextId::DetailingInvalidData);
     return;
   }
   Put(field == axis ? rest : axis, RealText(width - value));
@@ -260,7 +256,7 @@ bool DetailingEditor::Exit(EditorField field) {
   if (field >= EdDK1 && field <= EdDK8) return ExitBarDiameter(field);
   if (field == EdDim7) {
     double value = 0;
-    if (!ParseTypedReal(texts_[field], value) || value <= 0) return Fail(InvalidDataText);
+    if (!ParseTypedReal(texts_[field], value) || value <= 0) return Fail(TextId::DetailingInvalidData);
     member->Spans[static_cast<std::size_t>(selectedSpan_ - 1)].Length = value / 1000.0 * lengthFactor_;
   }
   return true;  // the counts and the axis halves are not stored
@@ -269,7 +265,8 @@ bool DetailingEditor::Exit(EditorField field) {
 bool DetailingEditor::ExitSection(EditorField field) {
   double value = 0;
   const bool positive = field == Edit6;
-  if (!ParseTypedReal(texts_[field], value) || value < 0 || (positive && value == 0)) return Fail(InvalidDataText);
+  if (!ParseTypedReal(texts_[field], value) || value < 0 || (positive && value == 0))
+    return Fail(TextId::DetailingInvalidData);
   TDetailingSpan& span = Shown()->Spans[static_cast<std::size_t>(selectedSpan_ - 1)];
   switch (field) {
     case Edit5: span.SectionB = value; break;
@@ -286,14 +283,14 @@ bool DetailingEditor::ExitSection(EditorField field) {
 bool DetailingEditor::ExitStirrup(int third, bool spacing) {
   const EditorField field = spacing ? EdKC1 + third : EdDK10 + third;
   double value = 0;
-  if (!ParseTypedReal(texts_[field], value) || value <= 0) return Fail(InvalidDataText);
+  if (!ParseTypedReal(texts_[field], value) || value <= 0) return Fail(TextId::DetailingInvalidData);
   TStirrups& stirrups = Shown()->Spans[static_cast<std::size_t>(selectedSpan_ - 1)].Stirrups[static_cast<std::size_t>(third)];
   if (spacing) {
     stirrups.StirrupSpacing = value / 10.0;
     return true;
   }
   const int index = TableIndexOf(value);
-  if (index == 0) return Fail(InvalidDiameterText);
+  if (index == 0) return Fail(TextId::DetailingInvalidDiameter);
   // "8.0" names the 8 mm size as well as "8" does: the size is stored, not the text.
   stirrups.StirrupDiameter = static_cast<std::uint8_t>(std::lround(10.0 * BarDiameter(index)));
   return true;
@@ -301,7 +298,7 @@ bool DetailingEditor::ExitStirrup(int third, bool spacing) {
 
 bool DetailingEditor::ExitSupportWidth(EditorField field) {
   double value = 0;
-  if (!ParseTypedReal(texts_[field], value) || value < 0) return Fail(InvalidDataText);
+  if (!ParseTypedReal(texts_[field], value) || value < 0) return Fail(TextId::DetailingInvalidData);
   const int support = field == EdDim1 ? selectedSpan_ : selectedSpan_ + 1;
   Shown()->Supports[static_cast<std::size_t>(support - 1)].Width = value / 1000.0 * lengthFactor_;
   return true;
@@ -309,9 +306,9 @@ bool DetailingEditor::ExitSupportWidth(EditorField field) {
 
 bool DetailingEditor::ExitBarDiameter(EditorField field) {
   double value = 0;
-  if (!ParseTypedReal(texts_[field], value) || value <= 0) return Fail(InvalidDataText);
+  if (!ParseTypedReal(texts_[field], value) || value <= 0) return Fail(TextId::DetailingInvalidData);
   const int index = TableIndexOf(value);
-  if (index == 0) return Fail(InvalidDiameterText);
+  if (index == 0) return Fail(TextId::DetailingInvalidDiameter);
   TDetailingMember& member = *Shown();
   const int span = selectedSpan_;
   // Only the marks the edit stands for in the span shown change: those that touch it.

@@ -17,4 +17,29 @@ inline constexpr int DetailingMemberWithoutLength = 18167;  // member
 inline constexpr int ColumnRequiredAreas = 18261;  // faces 1, 2, and 3 and 4 about the second axis
 inline constexpr int BeamRequiredAreas = 18262;    // bottom, top
 
+// The member-type editor and its list.
+inline constexpr int MemberTypeNameMissing = 5210;
+inline constexpr int MemberTypeListCaption = 6400;
+inline constexpr int MemberTypeListLabel = 6401;
+
+// The detailing editor: a member not arranged ("Members " name " is not arranged ..."), bad input.
+inline constexpr int DetailingMembersWord = 12801;  // "Members "
+inline constexpr int DetailingNotArranged = 12802;  // " is not arranged reinforcement!"
+inline constexpr int DetailingInvalidData = 12803;
+inline constexpr int DetailingInvalidDiameter = 12804;
+
+// Assigning detailing members.
+inline constexpr int AssignedMemberNameMissing = 8803;
+
+// Status texts of the detailing commands.
+inline constexpr int DetailingEditorStatus = 1282;
+inline constexpr int ArchAxesStatus = 1278;
+inline constexpr int MemberTypesStatus = 1279;
+inline constexpr int AssignMembersStatus = 1280;
+
+// The member-type dialog's page tabs and its alignment list.
+inline constexpr int MemberTypeColumnTab = 5202;
+inline constexpr int MemberTypeBeamTab = 5203;
+inline constexpr int MemberTypeFirstAlignment = 5206;  // left, centre, right
+
 }  // namespace quorvat::TextId

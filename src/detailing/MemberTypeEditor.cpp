@@ -15,8 +15,6 @@ namespace quorvat {
 
 namespace {
 
-constexpr int MissingNameText = 5210;
-
 // The alignment item a stored `H` selects; a value the three items do not name (a hand-edited
 // side file) shows the first item.
 int AlignmentOfStored(double h) {
@@ -54,7 +52,8 @@ MemberTypeState MemberTypeEditor::InitialState() const {
 
 std::optional<DesignRefusal> MemberTypeEditor::Accept(const MemberTypeState& state) {
   using Reason = DesignRefusal::Reason;
-  if (state.Name.empty()) return DesignRefusal{DesignRefusal::NameField, Reason::Message, GetText(MissingNameText)};
+  if (state.Name.empty())
+    return DesignRefusal{DesignRefusal::NameField, Reason::Message, GetText(TextId::MemberTypeNameMissing)};
   // Names are held in capitals, whatever reached the field (a paste passes the key filter).
   const std::string name = UpperCaseAscii(state.Name);
   // A name the side file would read back as something else (or not at all) is refused here,

@@ -28,4 +28,7 @@ inline constexpr int BarLongerThanStock = 18276;  // member, face, diameter, spa
 inline constexpr int AnchorageShort = 18277;      // member, diameter, support, mm given bent up, mm needed
 inline constexpr int SideBars = 18278;            // the face of the side bars in those lines
 
+// The menu text of Export to DXF, which the wait shows while the generator draws.
+inline constexpr int ExportMenu = 957;
+
 }  // namespace quorvat::DrawingText

@@ -9,6 +9,7 @@
 #include "core/Language.h"
 #include "core/LanguageMessages.h"
 #include "core/Paths.h"
+#include "core/TextIds.h"
 #include "shell/ShellTexts.h"
 
 namespace quorvat {

@@ -12,11 +12,10 @@ inline constexpr int PlaneYZLevelCaption = 47;
 // "Tính toán hệ kết cấu": what the wait says while the solver runs.
 inline constexpr int RunningAnalysis = 649;
 
-// The results mode: the details button, the load diagram's title line and the displacement work
-// file's message for a missing case.
+// The results mode: the details button and the load diagram's title line (the message for a missing
+// displacement file is core/TextIds.h's).
 inline constexpr int DetailsCaption = 768;
 inline constexpr int LoadDiagramCaption = 1122;
-inline constexpr int MissingDisplacementFile = 11004;  // followed by the load case
 
 // The current load case's label on the main toolbar, followed by the number.
 inline constexpr int CurrentLoadCaseLabel = 13409;
@@ -52,6 +51,15 @@ inline constexpr int OptionsStatus = 1277;
 // The units dialog's first force and length choices.
 inline constexpr int ForceUnitTonne = 8406;
 inline constexpr int LengthUnitMetre = 8407;
+// The units dialog's kinds of structure.
+inline constexpr int PortalFrameKind = 8408;
+inline constexpr int SpaceFrameKind = 8409;
+inline constexpr int TrussKind = 8410;
+
+// The analysis options dialog's kinds of structure.
+inline constexpr int PlaneFrameAnalysis = 9808;
+inline constexpr int SpaceFrameAnalysis = 9809;
+inline constexpr int TrussAnalysis = 9810;
 
 // Texts of our own: the lock, the analysis run and its results, help and the edited model.
 inline constexpr int LockedModel = 18002;
@@ -106,5 +114,13 @@ inline constexpr int StepDown = 18114;
 inline constexpr int PlateSectionsDefineMenu = 18146;
 inline constexpr int PlateSectionsAssignMenu = 18147;
 inline constexpr int PlateSectionsEraseMenu = 18148;
+
+// The drawing import dialog.
+inline constexpr int DrawingImportCaption = 18234;
+inline constexpr int DrawingImportFilter = 18235;
+inline constexpr int DrawingImportVerticalAxis = 18236;
+inline constexpr int DrawingImportAxisZ = 18237;
+inline constexpr int DrawingImportAxisY = 18238;
+inline constexpr int DrawingImportAxisX = 18239;
 
 }  // namespace quorvat::TextId

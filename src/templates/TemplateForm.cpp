@@ -6,14 +6,12 @@
 #include "core/Language.h"
 #include "core/Numbers.h"
 #include "templates/PortalFrames.h"
+#include "templates/TemplateTexts.h"
 #include "templates/Trusses.h"
 
 namespace quorvat {
 
 namespace {
-
-constexpr int kOutOfTemplateText = 17205;
-
 
 // The truss dialogs' defaults, shown at every opening, in the order the fields are read.
 const std::vector<std::string> kTriangularDefaults{"12", "6", "3"};
@@ -38,7 +36,7 @@ bool IsPortal(TemplateKind kind) { return kind == TemplateKind::PortalFrame1 || 
 }  // namespace
 
 // Every truss dialog says it in the interface's language.
-std::string OutOfTemplateMessage(TemplateKind) { return GetText(kOutOfTemplateText); }
+std::string OutOfTemplateMessage(TemplateKind) { return GetText(TextId::MemberOutOfTemplate); }
 
 TemplateForm::TemplateForm(TemplateKind kind, PortalFrameMemory& memory)
     : kind_(kind), memory_(memory), texts_(static_cast<std::size_t>(FieldCountOf(kind))) {

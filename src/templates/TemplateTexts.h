@@ -11,4 +11,11 @@ inline constexpr int GridCleared = 18141;
 inline constexpr int TemplateTooLarge = 18142;
 inline constexpr int TemplateBuiltStatus = 18286;  // the model's joints and frames
 
+// The templates' refusals and the template commands' status texts.
+inline constexpr int MemberOutOfTemplate = 17205;
+inline constexpr int SpaceFrameInsideInsert = 17410;
+inline constexpr int GridLinesInsideInsert = 9010;
+inline constexpr int TemplateLibraryStatus = 1231;
+inline constexpr int GridLinesStatus = 1232;
+
 }  // namespace quorvat::TextId

@@ -16,4 +16,7 @@ inline constexpr int EditorFileFilter = 3445;
 inline constexpr int CannotReadTextFile = 18077;  // the path and the reason
 inline constexpr int CharacterNotInTextFile = 18078;  // line, character
 
+// The chooser of a text file to show.
+inline constexpr int TextFileChooserOk = 18233;
+
 }  // namespace quorvat::TextId

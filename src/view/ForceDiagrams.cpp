@@ -19,13 +19,11 @@
 #include "view/RenderContext.h"
 #include "view/RenderView.h"
 #include "view/ViewCamera.h"
+#include "view/ViewTexts.h"
 
 namespace quorvat {
 
 namespace {
-
-// Text 3300: the member-force file of a case is missing.
-constexpr int MissingForceFileText = 3300;
 
 // Offsets of the work-file record.
 constexpr std::size_t PointCountA = 10;
@@ -134,7 +132,7 @@ std::vector<ModelDiagramPoint> EnvelopeCurve(const MemberOffsets& member, int co
 
 void MissingFile(Model& model, int loadCase, Reporter& reporter) {
   model.ShowForceDiagram = false;
-  reporter.ShowMessageBox(GetText(MissingForceFileText) + std::to_string(loadCase));
+  reporter.ShowMessageBox(GetText(TextId::MissingForceDiagramFile) + std::to_string(loadCase));
 }
 
 std::optional<ForceDiagramSet> BuildLoadCase(ViewPicture& picture, int loadCase, int component, Reporter& reporter) {

@@ -19,10 +19,6 @@ namespace quorvat {
 
 namespace {
 
-constexpr int MissingForceFileText = 11602;
-constexpr int LoadCaseCaptionText = 11605;   // 11605..11610 by component
-constexpr int EnvelopeCaptionText = 11611;   // 11611..11616 by component
-constexpr int FrameCaptionText = 11617;
 // The envelope's ordinates leave this many pixels of the box free above and below.
 constexpr int EnvelopeHeadroom = 15;
 // Joint numbers stand this far beyond the member's ends and above its axis.
@@ -170,7 +166,7 @@ MemberForceData ReadMemberForceData(const Model& model, Reporter& reporter) {
   const std::string forceFile = MemberForceFileName(model.ModelBaseName, loadCase);
   std::error_code error;
   if (!std::filesystem::exists(forceFile, error)) {
-    reporter.ShowMessageBox(GetText(MissingForceFileText) + std::to_string(loadCase));
+    reporter.ShowMessageBox(GetText(TextId::ForcePopupMissingFile) + std::to_string(loadCase));
     return data;
   }
   const TGraphLine& member = model.Members[static_cast<std::size_t>(memberIndex)];
@@ -276,10 +272,11 @@ PopupCursor CursorOf(const PopupPicture& picture, int station) {
 
 std::string PopupCaption(const Model& model) {
   const int component = std::clamp(model.ForceComponent, 1, 6) - 1;
-  std::string caption = model.CurrentLoadCase <= model.LoadCaseCount
-                            ? GetText(LoadCaseCaptionText + component) + std::to_string(model.CurrentLoadCase)
-                            : GetText(EnvelopeCaptionText + component);
-  return caption + GetText(FrameCaptionText) + std::to_string(model.QueriedElement);
+  std::string caption =
+      model.CurrentLoadCase <= model.LoadCaseCount
+          ? GetText(TextId::ForcePopupLoadCaseCaption + component) + std::to_string(model.CurrentLoadCase)
+          : GetText(TextId::ForcePopupEnvelopeCaption + component);
+  return caption + GetText(TextId::ForcePopupFrameCaption) + std::to_string(model.QueriedElement);
 }
 
 PopupPageLayout PrintedPopupLayout(int pageWidth, int pageHeight, double pixelsPerPoint) {

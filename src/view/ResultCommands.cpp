@@ -4,14 +4,13 @@
 #include "core/Language.h"
 #include "core/Tcvn3.h"
 #include "core/Text.h"
+#include "view/ViewTexts.h"
 
 namespace quorvat {
 
 namespace {
 
 constexpr int ForceComponentCount = 6;
-constexpr int DisplacementHintText = 1284;
-constexpr int ForceHintText = 1285;
 constexpr const char* CaseNameSeparator = " - ";
 
 template <typename Records>
@@ -65,26 +64,16 @@ void RestoreLayerFlags(Model& model, const ResultLayerFlags& flags) {
 
 void ShowOnlyLayer(Model& model, const ResultLayerFlags& flags) { RestoreLayerFlags(model, flags); }
 
-// The results title lines, whole with their leading blanks.
-constexpr int DisplacementResultsTitleText = 18211;
-constexpr int ReactionResultsTitleText = 18212;
-constexpr int ForceResultsTitleText = 18213;
-constexpr int BeamSteelResultsTitleText = 18215;
-constexpr int ColumnSteelM33ResultsTitleText = 18216;
-constexpr int ColumnSteelM22ResultsTitleText = 18217;
-constexpr int TrussStressResultsTitleText = 18218;
-constexpr int LoadResultsTitleText = 18219;
-
 DiagramCommandSpec SpecOf(ResultDiagram diagram) {
   switch (diagram) {
     case ResultDiagram::Loads:
-      return {0, LoadResultsTitleText, 0};
+      return {0, TextId::LoadResultsTitle, 0};
     case ResultDiagram::Displacement:
-      return {DetailOptionCaptionText, DisplacementResultsTitleText, DisplacementHintText};
+      return {DetailOptionCaptionText, DisplacementTitleText, TextId::DisplacementHint};
     case ResultDiagram::Reaction:
-      return {DetailOptionCaptionText, ReactionResultsTitleText, DisplacementHintText};
+      return {DetailOptionCaptionText, TextId::ReactionResultsTitle, TextId::DisplacementHint};
     case ResultDiagram::InternalForces:
-      return {DetailOptionCaptionText, ForceResultsTitleText, ForceHintText};
+      return {DetailOptionCaptionText, TextId::ForceResultsTitle, TextId::ForceHint};
   }
   return {};
 }
@@ -117,10 +106,10 @@ void EndDiagramCommand(Model& model, ResultDiagram diagram, bool accepted, const
 
 const std::vector<DesignDiagramSpec>& DesignDiagrams() {
   static const std::vector<DesignDiagramSpec> diagrams = {
-      {2, BeamSteelResultsTitleText},
-      {1, ColumnSteelM33ResultsTitleText},
-      {11, ColumnSteelM22ResultsTitleText},
-      {3, TrussStressResultsTitleText},
+      {2, TextId::BeamSteelResultsTitle},
+      {1, TextId::ColumnSteelM33ResultsTitle},
+      {11, TextId::ColumnSteelM22ResultsTitle},
+      {3, TextId::TrussStressResultsTitle},
   };
   return diagrams;
 }

@@ -11,23 +11,12 @@
 #include "core/DxfWriter.h"
 #include "core/Language.h"
 #include "core/NumberFormat.h"
+#include "core/TextIds.h"
 #include "view/ViewTexts.h"
 
 namespace quorvat {
 
 namespace {
-
-// Texts of the reports.
-constexpr int DesignCaptionText = 11411;
-constexpr int MissingDesignFileText = 11430;
-constexpr int DisplacementCaptionText = 11003;
-constexpr int MissingDisplacementFileText = 11004;
-constexpr int ReactionCaptionText = 11005;
-constexpr int ReactionUnitText = 11006;
-constexpr int MissingReactionFileText = 11007;
-constexpr int MemberForceCaptionText = 11203;
-constexpr int MissingMemberForceFileText = 11205;
-constexpr int MemberForceUnitsText = 18245;
 
 // Envelope columns of the design forces: Q2, M3, N, Q3, M2, M1.
 constexpr std::size_t ColumnQ2 = 0, ColumnM3 = 1, ColumnN = 2, ColumnQ3 = 3, ColumnM2 = 4;
@@ -177,8 +166,17 @@ ResultReport MemberForceHead(const Model& model) {
   ResultReport report;
   report.kind = ResultReportKind::MemberForces;
   const int k = model.CurrentLoadCase;
-  report.caption = GetText(MemberForceCaptionText) + std::to_string(k) + GetText(MemberForceUnitsText);
-  report.labels = {GetText(11201), GetText(11202), GetText(11221), "P", "Q2", "Q3", "M1", "M2", "M3"};
+  report.caption =
+      GetText(TextId::MemberForceReportCaption) + std::to_string(k) + GetText(TextId::MemberForceReportUnits);
+  report.labels = {GetText(TextId::MemberForceLabelFrame),
+                   GetText(TextId::MemberForceLabelLoad),
+                   GetText(TextId::MemberForceLabelStation),
+                   "P",
+                   "Q2",
+                   "Q3",
+                   "M1",
+                   "M2",
+                   "M3"};
   return report;
 }
 
@@ -234,13 +232,13 @@ ResultReport DesignLines(const Model& model, int mode, const std::vector<TFrameD
   ResultReport report;
   report.kind = ResultReportKind::MemberDesign;
   report.mode = mode;
-  report.caption = GetText(DesignCaptionText);
+  report.caption = GetText(TextId::DesignReportCaption);
   if (mode == DesignReportSteelTruss) {
-    AddTexts(report.labels, 11422, 11429);
+    AddTexts(report.labels, TextId::TrussCheckLabelFirst, TextId::TrussCheckLabelLast);
   } else if (mode == DesignReportBeam) {
-    AddTexts(report.labels, 11417, 11421);
+    AddTexts(report.labels, TextId::BeamDesignLabelFirst, TextId::BeamDesignLabelLast);
   } else {
-    AddTexts(report.labels, 11412, 11416);
+    AddTexts(report.labels, TextId::ColumnDesignLabelFirst, TextId::ColumnDesignLabelLast);
   }
   const Units u(model);
   const PositionsByNumber members(model.Members);
@@ -265,8 +263,9 @@ ResultReport JointLines(const Model& model, int mode, const std::vector<TJointRe
   report.kind = displacements ? ResultReportKind::JointDisplacements : ResultReportKind::JointReactions;
   report.mode = mode;
   const int k = model.CurrentLoadCase;
-  report.caption = displacements ? GetText(DisplacementCaptionText) + std::to_string(k) + " (CM-RADIAN)"
-                                 : GetText(ReactionCaptionText) + std::to_string(k) + GetText(ReactionUnitText);
+  report.caption =
+      displacements ? GetText(TextId::DisplacementReportCaption) + std::to_string(k) + " (CM-RADIAN)"
+                    : GetText(TextId::ReactionReportCaption) + std::to_string(k) + GetText(TextId::ReactionReportUnits);
   report.labels = displacements ? std::vector<std::string>{"X", "Y", "Z", "XX", "YY", "ZZ"}
                                 : std::vector<std::string>{"FX", "FY", "FZ", "MX", "MY", "MZ"};
   if (k == 0) return report;
@@ -304,7 +303,7 @@ ResultReport InnoilucThanh(const Model& model, Reporter& reporter) {
   const std::string path = MemberForceFileName(model.ModelBaseName, k);
   ResultReport report = MemberForceHead(model);
   if (!Exists(path)) {
-    reporter.ShowMessageBox(GetText(MissingMemberForceFileText) + std::to_string(k));
+    reporter.ShowMessageBox(GetText(TextId::MissingMemberForceFile) + std::to_string(k));
     return report;
   }
   // The envelope's records are of another size: its report stays empty. The lines are made as the
@@ -323,7 +322,7 @@ ResultReport InTKThanh(const Model& model, int mode, Reporter& reporter) {
   std::vector<TFrameDesignRecord> records;
   if (!ReadFrameDesignFile(DesignResultFileName(model.ModelBaseName), static_cast<int>(model.Members.size()), records)
            .Opened) {
-    reporter.ShowMessageBox(GetText(MissingDesignFileText));
+    reporter.ShowMessageBox(GetText(TextId::MissingDesignFile));
   }
   return DesignLines(model, mode, records);
 }
@@ -336,7 +335,7 @@ ResultReport InCTNut(const Model& model, int mode, Reporter& reporter) {
     const std::string path = displacements ? JointDisplacementFileName(model.ModelBaseName, k)
                                            : ReactionFileName(model.ModelBaseName, k);
     if (!ReadJointResultFile(path, records).Opened) {
-      reporter.ShowMessageBox(GetText(displacements ? MissingDisplacementFileText : MissingReactionFileText) +
+      reporter.ShowMessageBox(GetText(displacements ? TextId::MissingDisplacementFile : TextId::MissingReactionFile) +
                               std::to_string(k));
     }
   }
@@ -350,14 +349,23 @@ std::vector<std::string> ComposeReportPrint(const ResultReport& report) {
   std::vector<std::string> out;
   switch (report.kind) {
     case ResultReportKind::MemberForces:
-      out = {f56, GetText(11206), Ornament(22, 29), GetText(11209), GetText(11210), f56};
-      AddTexts(out, 11211, 11219);
+      out = {f56,
+             GetText(TextId::MemberForcePrintBanner),
+             Ornament(22, 29),
+             GetText(TextId::MemberForcePrintTitle),
+             GetText(TextId::MemberForcePrintUnits),
+             f56};
+      AddTexts(out, TextId::MemberForcePrintLegendFirst, TextId::MemberForcePrintLegendLast);
       break;
     case ResultReportKind::MemberDesign: {
-      out = {f56, GetText(11431), Ornament(25, 26), Ornament(25, 26)};
+      out = {f56, GetText(TextId::DesignPrintBanner), Ornament(25, 26), Ornament(25, 26)};
       // Columns about axis 2 share the layout of columns about axis 3, and with it their heads.
-      const int code = report.mode == DesignReportBeam ? 11435 : report.mode == DesignReportSteelTruss ? 11436 : 11434;
-      const int heads = report.mode == DesignReportBeam ? 11440 : report.mode == DesignReportSteelTruss ? 11443 : 11437;
+      const int code = report.mode == DesignReportBeam         ? TextId::BeamDesignPrintCode
+                       : report.mode == DesignReportSteelTruss ? TextId::TrussCheckPrintCode
+                                                               : TextId::ColumnDesignPrintCode;
+      const int heads = report.mode == DesignReportBeam         ? TextId::BeamDesignPrintHeads
+                        : report.mode == DesignReportSteelTruss ? TextId::TrussCheckPrintHeads
+                                                                : TextId::ColumnDesignPrintHeads;
       out.push_back(GetText(code));
       out.push_back(f56);
       out.emplace_back();
@@ -365,17 +373,28 @@ std::vector<std::string> ComposeReportPrint(const ResultReport& report) {
       break;
     }
     case ResultReportKind::JointDisplacements:
-      out = {f55, GetText(11008), Ornament(22, 28), GetText(11011), GetText(11012), f55, GetText(11013)};
-      AddTexts(out, 11014, 11019);
+      out = {f55,
+             GetText(TextId::ResultPrintBanner),
+             Ornament(22, 28),
+             GetText(TextId::DisplacementPrintTitle),
+             GetText(TextId::DisplacementPrintUnits),
+             f55,
+             GetText(TextId::ResultPrintSymbols)};
+      AddTexts(out, TextId::DisplacementSymbolFirst, TextId::DisplacementSymbolLast);
       out.emplace_back();
-      out.push_back(GetText(11020));
+      out.push_back(GetText(TextId::DisplacementPrintHeads));
       break;
     case ResultReportKind::JointReactions:
-      out = {f55, GetText(11008), Ornament(22, 28), GetText(TextId::ReactionPrintTitle),
-             GetText(TextId::ReactionPrintUnits), f56b, GetText(11013)};
-      AddTexts(out, 11021, 11026);
+      out = {f55,
+             GetText(TextId::ResultPrintBanner),
+             Ornament(22, 28),
+             GetText(TextId::ReactionPrintTitle),
+             GetText(TextId::ReactionPrintUnits),
+             f56b,
+             GetText(TextId::ResultPrintSymbols)};
+      AddTexts(out, TextId::ReactionSymbolFirst, TextId::ReactionSymbolLast);
       out.emplace_back();
-      out.push_back(GetText(11027));
+      out.push_back(GetText(TextId::ReactionPrintHeads));
       break;
   }
   out.insert(out.end(), report.lines.begin(), report.lines.end());
@@ -384,9 +403,12 @@ std::vector<std::string> ComposeReportPrint(const ResultReport& report) {
 
 std::string ReportPageText(const ResultReport& report) {
   switch (report.kind) {
-    case ResultReportKind::MemberForces: return GetText(11220);
-    case ResultReportKind::MemberDesign: return GetText(11453);
-    default: return GetText(11028);
+    case ResultReportKind::MemberForces:
+      return GetText(TextId::MemberForcePrintPage);
+    case ResultReportKind::MemberDesign:
+      return GetText(TextId::DesignPrintPage);
+    default:
+      return GetText(TextId::ResultPrintPage);
   }
 }
 

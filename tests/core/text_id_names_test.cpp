@@ -1,12 +1,15 @@
 // The named text ids, spread over the subsystems' *Texts.h headers (and a few other headers): no
 // name twice, no number under two names, and every named id has a text in both language tables.
-// The headers are read as text, so that a header no test includes is checked too.
+// The headers are read as text, so that a header no test includes is checked too. The sources are
+// read as well: a text id is named in a header, never by a local constant or a bare number.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <set>
 #include <regex>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "loads/LoadTexts.h"
 #include "modelfile/ModelFileTexts.h"
 #include "shell/ShellTexts.h"
+#include "view/ViewTexts.h"
 
 namespace {
 
@@ -73,6 +77,90 @@ std::vector<NamedId> NamedIdsInHeaders() {
   return ids;
 }
 
+// Every id of the two compiled tables.
+std::set<int> TableIds() {
+  std::set<int> ids;
+  for (const auto& entries : {EnglishTableEntries, VietnameseTableEntries}) {
+    int count = 0;
+    const LanguageEntry* entry = entries(count);
+    for (int i = 0; i < count; ++i) ids.insert(entry[i].id);
+  }
+  return ids;
+}
+
+// Local constants whose number happens to be a text id but which are no texts.
+bool IsNoTextConstant(const std::string& name) {
+  static const std::set<std::string> names = {
+      "kSpeedBase",    // the animation period that counts as speed 0, in ms
+      "NewtonFactor",  // the force unit factor of N
+      "StartWidth",    // the 3D simulation window's first size
+      "StartHeight",
+  };
+  return names.count(name) != 0;
+}
+
+// What is wrong with a line of a source file, or nothing: a local constant holding a text id of the
+// tables, or a text looked up by a bare number. A small number is a text id only where the
+// constant's name says it is one ("...Text"), as the buttons' texts 1..27 are.
+std::optional<std::string> BareTextId(const std::string& line, const std::set<int>& tableIds) {
+  static const std::regex local(R"(^\s*(?:static\s+)?(?:constexpr|const)\s+(?:int|TextId)\s+(\w+)\s*=\s*(\d+)\s*;)");
+  static const std::regex lookup(R"(\b(GetText|FormatText|GetTextTcvn3|GetTableText|UiText)\(\s*\d)");
+  std::smatch m;
+  if (std::regex_search(line, m, local)) {
+    const std::string name = m[1];
+    const int value = std::stoi(m[2]);
+    const bool namedText = name.size() >= 4 && name.compare(name.size() - 4, 4, "Text") == 0;
+    if (tableIds.count(value) != 0 && (value >= 100 || namedText) && !IsNoTextConstant(name))
+      return "local constant " + name + " = " + std::to_string(value) + " is a text id";
+  }
+  if (std::regex_search(line, m, lookup)) return m[1].str() + " with a bare number";
+  return std::nullopt;
+}
+
+TEST(TextIdNames, ALineNamingATextIdByNumberIsFound) {
+  const std::set<int> ids = TableIds();
+  ASSERT_EQ(ids.count(13620), 1u);
+  ASSERT_EQ(ids.count(26), 1u);
+  ASSERT_EQ(ids.count(2100), 1u);
+  const std::pair<const char*, bool> cases[] = {
+      {"constexpr int kNameMissingText = 13620;", true},
+      {"  constexpr int CaptionText = 13620;  // the caption", true},
+      {"const int kCaption = 13620;", true},
+      {"static constexpr int Caption = 13620;", true},
+      {"constexpr int kCloseText = 26;", true},  // a button's text
+      {"  return GetText(11028);", true},
+      {"FormatText(18013, {path})", true},
+      {"addItem(UiText( 9808));", true},
+      {"constexpr int kFontPixels = 11;", false},    // a small number that is no text
+      {"constexpr int kSpeedBase = 2100;", false},   // a known non-text constant
+      {"constexpr int kLimit = 99999;", false},      // no id of the tables
+      {"constexpr double kFactor = 13620;", false},  // no int
+      {"constexpr int kHelpContext = 96;", false},
+      {"GetText(TextId::CannotSave)", false},
+      {"GetText(kFirst + 1)", false},
+  };
+  for (const auto& [line, found] : cases) EXPECT_EQ(BareTextId(line, ids).has_value(), found) << line;
+}
+
+TEST(TextIdNames, NoSourceNamesATextIdByNumber) {
+  const std::set<int> ids = TableIds();
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(SourceRoot() / "src")) {
+    if (entry.path().extension() != ".cpp") continue;
+    // The tables themselves hold the numbers.
+    if (entry.path().filename().string().rfind("LanguageTables", 0) == 0) continue;
+    ++files;
+    std::ifstream in(entry.path());
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+      if (const auto fault = BareTextId(line, ids))
+        ADD_FAILURE() << fs::relative(entry.path(), SourceRoot()).generic_string() << ":" << number << ": " << *fault
+                      << " (name it in the subsystem's *Texts.h header)";
+    }
+  }
+  EXPECT_GT(files, 300);  // the scan found the sources
+}
+
 TEST(TextIdNames, TheHeaderScanSeesWhatTheCompilerSees) {
   const std::vector<NamedId> ids = NamedIdsInHeaders();
   std::map<std::string, int> byName;
@@ -121,10 +209,16 @@ TEST(TextIdNames, EveryNamedIdHasATextInBothTables) {
   EXPECT_GT(ids.size(), 300u);  // the scan found the headers
   // Asked of the loaded table, so that a text the table takes from elsewhere (the Vietnamese
   // concrete strength label follows the design code) counts as there.
+  // Texts of the original tables that one language lacks or holds empty: the lookup answers the other
+  // language's text, and the truss check's last column has no title.
+  const std::set<int> incomplete = {TextId::MemberForcePrintUnits, TextId::MemberForceLabelStation,
+                                    TextId::TrussCheckLabelLast};
   for (const auto& [table, language] : {std::pair{EnglishTable, "English"}, std::pair{VietnameseTable, "Vietnamese"}}) {
     LoadLanguageTable(table);
     for (const NamedId& n : ids)
-      EXPECT_FALSE(GetTableText(n.id).empty()) << n.name << " = " << n.id << " (" << n.header << ") has no " << language << " text";
+      if (incomplete.count(n.id) == 0)
+        EXPECT_FALSE(GetTableText(n.id).empty())
+            << n.name << " = " << n.id << " (" << n.header << ") has no " << language << " text";
   }
   for (const NamedId& n : ids) {
     if (n.id >= TextId::FirstOwnText) {

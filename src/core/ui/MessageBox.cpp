@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "core/Language.h"
+#include "core/TextIds.h"
 #include "core/ui/DxLabel.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
@@ -36,7 +37,6 @@ constexpr int kQuerySecondOffset = 15;   // second button's left, from the centr
 constexpr int kThreeButtonGap = 10;      // between the buttons of a question with Cancel
 constexpr int kScreenMargin = 80;   // room kept free around a grown box
 constexpr int kFontPixels = 11;
-constexpr int kCancelText = 22;  // "&Cancel" / "Huỷ bỏ"
 
 Reporter*& Redirect() {
   static Reporter* reporter = nullptr;
@@ -125,7 +125,7 @@ void TfmCDBox::SetCancelResult() {
   cancelResult_ = kCancelResult;
   if (kind_ != Kind::Query || BtnBack != nullptr) return;
   // Made after the form took its texts, so it takes its caption in the current language itself.
-  BtnBack = new QPushButton(QString::fromStdString(GetText(kCancelText)), this);
+  BtnBack = new QPushButton(QString::fromStdString(GetText(TextId::CancelButton)), this);
   BtnBack->setObjectName(QStringLiteral("BtnBack"));
   BtnBack->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
   BtnBack->setFocusPolicy(Qt::NoFocus);

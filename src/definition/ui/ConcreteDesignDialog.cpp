@@ -10,6 +10,7 @@
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
+#include "definition/DefinitionTexts.h"
 #include "definition/ui/DesignRefusalBox.h"
 #include "definition/ui/NameFieldEditing.h"
 #include "core/ui/SelectAllOnClick.h"
@@ -25,10 +26,6 @@ namespace {
 constexpr const char* kPageNames[DesignPageCount] = {"Cột", "Dầm", "Dàn"};
 
 constexpr int kFontPixels = 11;
-constexpr int kSymmetricText = 13623;
-constexpr int kAsymmetricText = 13624;
-constexpr int kOtherText = 13625;
-constexpr int kFirstPageText = 13601;  // 13601..13603: column, beam, truss
 
 void FillList(QComboBox* combo, const PickList& list) {
   combo->clear();
@@ -41,8 +38,8 @@ void FillArrangement(QComboBox* combo, const PickList& list) {
   combo->clear();
   for (const std::string& item : list.Items) {
     const int index = ArrangementIndex(item);
-    combo->addItem(index == 0   ? UiText(kSymmetricText)
-                   : index == 1 ? UiText(kAsymmetricText)
+    combo->addItem(index == 0   ? UiText(TextId::ConcreteDesignSymmetric)
+                   : index == 1 ? UiText(TextId::ConcreteDesignAsymmetric)
                                 : QString::fromStdString(item));
   }
   combo->setCurrentIndex(list.Index);
@@ -68,7 +65,7 @@ TfrmTKVN::TfrmTKVN(Model& model, int addMode, int selectedIndex, QWidget* parent
                        u->Edit8,     u->Edit9,      u->Edit10};
   for (int page = 0; page < DesignPageCount; ++page)
     u->PageControl1->addTab(
-        QStringLiteral("#%1:%2").arg(kFirstPageText + page).arg(QString::fromUtf8(kPageNames[page])));
+        QStringLiteral("#%1:%2").arg(TextId::ConcreteDesignFirstPage + page).arg(QString::fromUtf8(kPageNames[page])));
   u->PageControl1->setShape(QTabBar::RoundedNorth);
   connect(u->PageControl1, &QTabBar::currentChanged, this, &TfrmTKVN::ShowPage);
   connect(u->BtnOK, &QPushButton::clicked, this, &TfrmTKVN::BtnOKClick);
@@ -84,7 +81,7 @@ TfrmTKVN::TfrmTKVN(Model& model, int addMode, int selectedIndex, QWidget* parent
   for (int page : {ColumnPage, TrussPage}) {
     QComboBox* fixity = pages_[page].EndFixity;
     for (int entry = 0; entry < OtherEndFixity; ++entry) fixity->addItem(QString::fromLatin1(EndFixityListText(entry)));
-    fixity->addItem(UiText(kOtherText));
+    fixity->addItem(UiText(TextId::ConcreteDesignOther));
   }
   for (int page = 0; page < DesignPageCount; ++page)
     for (int field = ConcreteCover1; field <= ConcreteStirrupLegs; ++field)

@@ -1,6 +1,7 @@
 // The concrete and the steel design-setting lists on the shared list form.
 #include "definition/ui/DesignListDialogs.h"
 
+#include "definition/DefinitionTexts.h"
 #include "definition/DesignSettingLists.h"
 #include "definition/ui/ConcreteDesignDialog.h"
 #include "definition/ui/SteelDesignDialog.h"
@@ -9,8 +10,6 @@ namespace quorvat {
 
 namespace {
 constexpr int kDesignListHelp = 65;
-constexpr int kConcreteListLabel = 7601;
-constexpr int kSteelListLabel = 7801;
 }  // namespace
 
 std::unique_ptr<TfrmNameList> CreateConcreteDesignList(Model& model, QWidget* parent) {
@@ -20,7 +19,7 @@ std::unique_ptr<TfrmNameList> CreateConcreteDesignList(Model& model, QWidget* pa
   };
   using Policy = DesignSettingListPolicy<TTKeBT, MaxConcreteDesigns>;
   return std::make_unique<TfrmNameList>(std::make_unique<Policy>(ConcreteDesignList(model)), opener,
-                                        kConcreteListLabel, kDesignListHelp, parent);
+                                        TextId::ConcreteDesignListLabel, kDesignListHelp, parent);
 }
 
 std::unique_ptr<TfrmNameList> CreateSteelDesignList(Model& model, QWidget* parent) {
@@ -29,8 +28,8 @@ std::unique_ptr<TfrmNameList> CreateSteelDesignList(Model& model, QWidget* paren
     dialog.exec();
   };
   using Policy = DesignSettingListPolicy<TTKeThep, MaxSteelDesigns>;
-  return std::make_unique<TfrmNameList>(std::make_unique<Policy>(SteelDesignList(model)), opener, kSteelListLabel,
-                                        kDesignListHelp, parent);
+  return std::make_unique<TfrmNameList>(std::make_unique<Policy>(SteelDesignList(model)), opener,
+                                        TextId::SteelDesignListLabel, kDesignListHelp, parent);
 }
 
 }  // namespace quorvat

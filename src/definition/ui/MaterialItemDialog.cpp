@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "core/MaterialLibrary.h"
+#include "core/TextIds.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
@@ -18,7 +19,6 @@ namespace quorvat {
 namespace {
 
 constexpr int kFontPixels = 11;
-constexpr int kCloseText = 26;
 
 }  // namespace
 
@@ -81,7 +81,7 @@ void TfrmDnVL1::MakeReadOnly() {
   palette.setColor(QPalette::Base, palette.color(QPalette::Button));
   ui_->ComboBox->setPalette(palette);
   ui_->BtDongy->setEnabled(false);
-  ui_->BtHuybo->setText(UiText(kCloseText));
+  ui_->BtHuybo->setText(UiText(TextId::CloseButton));
 }
 
 void TfrmDnVL1::ComboBoxChange() {

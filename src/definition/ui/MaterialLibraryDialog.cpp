@@ -7,6 +7,7 @@
 
 #include "core/Reporter.h"
 #include "core/ui/FormTranslation.h"
+#include "definition/DefinitionTexts.h"
 #include "definition/ui/MaterialListDialog.h"
 #include "shell/ui/DialogCommand.h"
 #include "shell/ui/DialogHelpUi.h"
@@ -15,13 +16,6 @@
 #include "ui_MaterialLibraryDialog.h"
 
 namespace quorvat {
-
-namespace {
-
-// Status text of the command while the editor is open.
-constexpr int MaterialLibraryStatus = 690;
-
-}  // namespace
 
 TFrmThemVL::TFrmThemVL(Model& model, Reporter& reporter, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TFrmThemVL>()), editor_(model), reporter_(reporter) {
@@ -135,7 +129,7 @@ void InstallMaterialLibraryCommand(ProgramContext& program, MainWindow& window) 
   auto* editor = new TFrmThemVL(program.ModelPastTheDoor(), program.reporter(), &window);
   Reporter* reporter = &program.reporter();
   program.commands().Register("N690Xovtliuthanh1Click", [editor, reporter] {
-    StatusWhileRunning status(*reporter, MaterialLibraryStatus);
+    StatusWhileRunning status(*reporter, TextId::MaterialLibraryStatus);
     editor->ShowEditor();
   });
 }

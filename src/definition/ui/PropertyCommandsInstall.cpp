@@ -1,7 +1,7 @@
 // The Material, Sections and Design menus' commands and openings.
 #include "definition/ui/PropertyCommandsInstall.h"
 
-
+#include "definition/DefinitionTexts.h"
 #include "definition/ui/DesignListDialogs.h"
 #include "definition/ui/MaterialListDialog.h"
 #include "definition/ui/SectionListDialogs.h"
@@ -11,21 +11,6 @@
 namespace quorvat {
 
 namespace {
-
-// Status texts and assign captions.
-constexpr int MaterialDefineText = 1241;
-constexpr int MaterialAssignStatusText = 1242;
-constexpr int MaterialAssignCaptionText = 1243;
-constexpr int PlateMaterialAssignStatusText = 1244;
-constexpr int PlateMaterialAssignCaptionText = 1245;
-constexpr int ConcreteDefineText = 1271;
-constexpr int DesignAssignStatusText = 1272;
-constexpr int DesignAssignCaptionText = 1273;
-constexpr int SteelDefineText = 1274;
-constexpr int SectionDefineText = 1246;
-constexpr int SectionAssignText = 1248;  // status and caption
-constexpr int PlateSectionDefineText = 1247;
-constexpr int PlateSectionAssignText = 1249;  // status and caption
 
 bool AssignEnabled(const CommandState& state) {
   return NeedsEditableModel(state) && PropertyMenuOpening(state.model).AssignAndErase;
@@ -88,33 +73,36 @@ PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, CommandWin
     return [&program, field] { RunEraseAssignment(program.edit(), program.reporter(), field); };
   };
   using T = PropertyTable;
-  commands.Register("MnDNVLieuClick", list({T::Materials, false, MaterialDefineText, 0}), NeedsEditableModel, edits);
+  commands.Register("MnDNVLieuClick", list({T::Materials, false, TextId::MaterialDefineStatus, 0}), NeedsEditableModel,
+                    edits);
   commands.Register("MnVLthanhClick",
-                    list({T::Materials, true, MaterialAssignStatusText, MaterialAssignCaptionText,
-                          PlateMaterialAssignStatusText, PlateMaterialAssignCaptionText}),
+                    list({T::Materials, true, TextId::MaterialAssignStatus, TextId::MaterialAssignCaption,
+                          TextId::PlateMaterialAssignStatus, TextId::PlateMaterialAssignCaption}),
                     MaterialAssignEnabled, edits);
   commands.Register("MnXoaVLthanhClick", erase(AssignedField::Material), MaterialAssignEnabled, edits);
-  commands.Register("MnDNTDienThanhClick", list({T::Sections, false, SectionDefineText, 0}), NeedsEditableModel,
-                    edits);
-  commands.Register("MnTDThanhClick", list({T::Sections, true, SectionAssignText, SectionAssignText}), AssignEnabled,
+  commands.Register("MnDNTDienThanhClick", list({T::Sections, false, TextId::SectionDefineStatus, 0}),
+                    NeedsEditableModel, edits);
+  commands.Register("MnTDThanhClick",
+                    list({T::Sections, true, TextId::SectionAssignStatus, TextId::SectionAssignStatus}), AssignEnabled,
                     edits);
   commands.Register("MnXoaTDThanhClick", erase(AssignedField::Section), AssignEnabled, edits);
   // Plate sections: the same three commands on plates, offered below the member-section items.
-  commands.Register("MnDNTDienTamClick", list({T::ShellSections, false, PlateSectionDefineText, 0}),
+  commands.Register("MnDNTDienTamClick", list({T::ShellSections, false, TextId::PlateSectionDefineStatus, 0}),
                     NeedsEditableModel, edits);
   commands.Register("MnTDTamClick",
-                    list({T::ShellSections, true, PlateSectionAssignText, PlateSectionAssignText}),
+                    list({T::ShellSections, true, TextId::PlateSectionAssignStatus, TextId::PlateSectionAssignStatus}),
                     PlateAssignEnabled, edits);
   commands.Register("MnXoaTDTamClick", erase(AssignedField::ShellSection), PlateAssignEnabled, edits);
-  commands.Register("MnDnTKBeTongClick", list({T::ConcreteDesigns, false, ConcreteDefineText, 0}),
+  commands.Register("MnDnTKBeTongClick", list({T::ConcreteDesigns, false, TextId::ConcreteDefineStatus, 0}),
                     NeedsEditableModel, edits);
   commands.Register("MnTKThanhClick",
-                    list({T::ConcreteDesigns, true, DesignAssignStatusText, DesignAssignCaptionText}),
+                    list({T::ConcreteDesigns, true, TextId::DesignAssignStatus, TextId::DesignAssignCaption}),
                     AssignEnabled, edits);
-  commands.Register("MnDnTKThepClick", list({T::SteelDesigns, false, SteelDefineText, 0}), NeedsEditableModel, edits);
-  commands.Register("MnTKThanh1Click",
-                    list({T::SteelDesigns, true, DesignAssignStatusText, DesignAssignCaptionText}), AssignEnabled,
+  commands.Register("MnDnTKThepClick", list({T::SteelDesigns, false, TextId::SteelDefineStatus, 0}), NeedsEditableModel,
                     edits);
+  commands.Register("MnTKThanh1Click",
+                    list({T::SteelDesigns, true, TextId::DesignAssignStatus, TextId::DesignAssignCaption}),
+                    AssignEnabled, edits);
   commands.Register("MnXoaTKThanhClick", erase(AssignedField::Design), AssignEnabled, edits);
 
   const auto concrete = [&program](int code) {

@@ -7,10 +7,12 @@
 #include "core/Language.h"
 #include "core/Numbers.h"
 #include "core/Tcvn3.h"
+#include "core/TextIds.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
+#include "definition/DefinitionTexts.h"
 #include "definition/ui/SectionCalculatorDialog.h"
 #include "definition/ui/SectionSketchView.h"
 #include "core/ui/SelectAllOnClick.h"
@@ -24,10 +26,6 @@ namespace quorvat {
 namespace {
 
 constexpr int kFontPixels = 11;
-constexpr int kCloseText = 26;
-constexpr int kFirstBarsText = 7013;    // 7013, 7014: one bar, two bars
-constexpr int kFirstLegsText = 7015;    // 7015, 7016: long legs, short legs
-constexpr int kFirstShapeText = 7017;   // 7017..7023: the shape list
 
 // Pages of the two stacks of the form.
 constexpr int kValuePage = 0, kRolledPage = 1;
@@ -63,11 +61,11 @@ TfrmDnTD1::TfrmDnTD1(Model& model, bool addMode, int editIndex, QWidget* parent)
   PrepareForm(this);
   // The lists whose items are texts of the current language.
   ui_->ComboBox2->clear();
-  for (int i = 0; i < 2; ++i) ui_->ComboBox2->addItem(UiText(kFirstBarsText + i));
+  for (int i = 0; i < 2; ++i) ui_->ComboBox2->addItem(UiText(TextId::SectionFirstBars + i));
   ui_->ComboBox5->clear();
-  for (int i = 0; i < 2; ++i) ui_->ComboBox5->addItem(UiText(kFirstLegsText + i));
+  for (int i = 0; i < 2; ++i) ui_->ComboBox5->addItem(UiText(TextId::SectionFirstLegs + i));
   ui_->ComboBox1->clear();
-  for (int i = 0; i < ShapePositionCount; ++i) ui_->ComboBox1->addItem(UiText(kFirstShapeText + i));
+  for (int i = 0; i < ShapePositionCount; ++i) ui_->ComboBox1->addItem(UiText(TextId::SectionFirstShape + i));
 
   SelectAllOnClick::Install(ui_->Edit9);
   for (int field = 0; field < SectionValueFields; ++field) SelectAllOnClick::Install(ValueEdit(field));
@@ -88,7 +86,7 @@ void TfrmDnTD1::MakeReadOnly() {
   palette.setColor(QPalette::Base, palette.color(QPalette::Button));
   ui_->ComboBox1->setPalette(palette);
   ui_->BtDongy->setEnabled(false);
-  ui_->BtHuybo->setText(UiText(kCloseText));
+  ui_->BtHuybo->setText(UiText(TextId::CloseButton));
 }
 
 void TfrmDnTD1::showEvent(QShowEvent* event) {

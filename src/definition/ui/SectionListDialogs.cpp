@@ -1,6 +1,7 @@
 // The member-section and plate-section lists on the shared list form.
 #include "definition/ui/SectionListDialogs.h"
 
+#include "definition/DefinitionTexts.h"
 #include "definition/SectionListPolicies.h"
 #include "definition/ui/PlateSectionEditorDialog.h"
 #include "definition/ui/SectionEditorDialog.h"
@@ -12,10 +13,6 @@ namespace quorvat {
 namespace {
 
 constexpr int kSectionListHelp = 46;
-constexpr int kMemberListLabel = 6801;
-constexpr int kPlateListLabel = 7201;
-constexpr int kMemberListCaption = 6800;
-constexpr int kPlateListCaption = 18220;  // its block's own caption id has no English text
 
 }  // namespace
 
@@ -38,7 +35,7 @@ TfrmDnTD::TfrmDnTD(Model& model, QWidget* parent, ShowEditor show)
                              : ShowEditor([&model](bool addMode, int editIndex, QWidget* list) {
                                  CreateSectionEditor(model, addMode, editIndex, list)->exec();
                                }),
-                        kMemberListLabel, kMemberListCaption, parent) {}
+                        TextId::MemberSectionListLabel, TextId::MemberSectionListCaption, parent) {}
 
 TfrmDnTDT::TfrmDnTDT(Model& model, QWidget* parent, ShowEditor show)
     : SectionListDialog(std::make_unique<PlateSectionListPolicy>(PlateSectionList(model)),
@@ -47,6 +44,6 @@ TfrmDnTDT::TfrmDnTDT(Model& model, QWidget* parent, ShowEditor show)
                                  TfrmDnTDT1 editor(model, addMode, editIndex, list);
                                  editor.exec();
                                }),
-                        kPlateListLabel, kPlateListCaption, parent) {}
+                        TextId::PlateSectionListLabel, TextId::PlateSectionListCaption, parent) {}
 
 }  // namespace quorvat

@@ -10,6 +10,7 @@
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
+#include "definition/DefinitionTexts.h"
 #include "definition/ui/DesignRefusalBox.h"
 #include "definition/ui/NameFieldEditing.h"
 #include "core/ui/SelectAllOnClick.h"
@@ -24,7 +25,6 @@ namespace {
 // The page texts until the language table gives its own.
 constexpr const char* kPageNames[DesignPageCount] = {"Cột", "Dầm", "Dàn"};
 constexpr int kFontPixels = 11;
-constexpr int kFirstPageText = 13802;  // 13802..13804: column, beam, truss
 }  // namespace
 
 TfrmTKVN1::TfrmTKVN1(Model& model, int addMode, int selectedIndex, QWidget* parent)
@@ -42,7 +42,7 @@ TfrmTKVN1::TfrmTKVN1(Model& model, int addMode, int selectedIndex, QWidget* pare
                         u->Edit26, u->Edit27, u->Edit28}};
   for (int page = 0; page < DesignPageCount; ++page) {
     u->PageControl1->addTab(
-        QStringLiteral("#%1:%2").arg(kFirstPageText + page).arg(QString::fromUtf8(kPageNames[page])));
+        QStringLiteral("#%1:%2").arg(TextId::SteelDesignFirstPage + page).arg(QString::fromUtf8(kPageNames[page])));
     QComboBox* grade = pages_[static_cast<std::size_t>(page)].Grade;
     for (int entry = 0; entry < SteelGradeListEntries; ++entry)
       grade->addItem(QString::fromLatin1(SteelGradeListName(entry)));

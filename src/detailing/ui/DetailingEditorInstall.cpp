@@ -2,7 +2,9 @@
 #include "detailing/ui/DetailingEditorInstall.h"
 
 #include "core/Language.h"
+#include "detailing/DetailingTexts.h"
 #include "detailing/ui/DetailingEditorDialog.h"
+#include "reinforcement/ReinforcementTexts.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/CommandWindow.h"
 #include "shell/ui/DialogCommand.h"
@@ -10,9 +12,6 @@
 namespace quorvat {
 
 namespace {
-
-constexpr int NoDetailingMemberText = 1221;
-constexpr int EditorStatusText = 1282;
 
 bool SameMembers(const DetailingEditor::Members& a, const DetailingEditor::Members& b) {
   if (a.Count() != b.Count()) return false;
@@ -25,10 +24,10 @@ bool SameMembers(const DetailingEditor::Members& a, const DetailingEditor::Membe
 
 void MnSuaBVClick(ProgramContext& program, CommandWindow& window) {
   if (program.model().DetailingMembers.Empty()) {
-    program.reporter().ShowMessageBox(GetText(NoDetailingMemberText));
+    program.reporter().ShowMessageBox(GetText(ReinforcementText::NoDetailingMember));
     return;
   }
-  RunDialogCommand(program, {ChangeDetailing, EditorStatusText}, [&] {
+  RunDialogCommand(program, {ChangeDetailing, TextId::DetailingEditorStatus}, [&] {
     program.edit().PrepareWorkingCopy([](Model& m) { m.EditedDetailingMembers = m.DetailingMembers; });
     TfrmSuaBV dialog(program.ModelPastTheDoor(), program.reporter(), window.DialogParent());
     if (dialog.exec() != 1) return;

@@ -3,6 +3,7 @@
 
 #include "detailing/ArchAxisEditor.h"
 #include "detailing/DetailingAssignment.h"
+#include "detailing/DetailingTexts.h"
 #include "detailing/MemberTypeList.h"
 #include "detailing/ui/ArchAxesDialog.h"
 #include "detailing/ui/AssignMemberDialog.h"
@@ -14,10 +15,6 @@
 namespace quorvat {
 
 namespace {
-
-constexpr int ArchAxesStatusText = 1278;
-constexpr int MemberTypesStatusText = 1279;
-constexpr int AssignMembersStatusText = 1280;
 
 // Types and axes live in the side files of drawing mode, beside the locked results.
 bool DrawingCommandEnabled(const CommandState& state) { return NeedsResults(state); }
@@ -33,7 +30,7 @@ bool AssignCommandEnabled(const CommandState& state) {
 }  // namespace
 
 void MnTrucKTClick(ProgramContext& program, CommandWindow& window) {
-  RunDialogCommand(program, {ChangeDetailing, ArchAxesStatusText}, [&] {
+  RunDialogCommand(program, {ChangeDetailing, TextId::ArchAxesStatus}, [&] {
     program.edit().PrepareWorkingCopy(CopyArchAxesIn);
     TfrmTrucKT dialog(program.ModelPastTheDoor(), window.DialogParent());
     if (dialog.exec() != 1) return;
@@ -43,7 +40,7 @@ void MnTrucKTClick(ProgramContext& program, CommandWindow& window) {
 }
 
 void MnDNCKClick(ProgramContext& program, CommandWindow& window) {
-  RunDialogCommand(program, {ChangeDetailing, MemberTypesStatusText}, [&] {
+  RunDialogCommand(program, {ChangeDetailing, TextId::MemberTypesStatus}, [&] {
     program.edit().PrepareWorkingCopy(CopyMemberTypesIn);
     const auto list = CreateMemberTypeList(program.ModelPastTheDoor(), window.DialogParent());
     if (list->exec() != 1) return;
@@ -52,7 +49,7 @@ void MnDNCKClick(ProgramContext& program, CommandWindow& window) {
 }
 
 void MnNhapCKClick(ProgramContext& program, CommandWindow& window) {
-  RunDialogCommand(program, {ChangeDetailing, AssignMembersStatusText}, [&] {
+  RunDialogCommand(program, {ChangeDetailing, TextId::AssignMembersStatus}, [&] {
     TfrmGanCK dialog(program.model(), window.DialogParent());
     if (dialog.exec() != 1 || !dialog.Assignment()) return;
     // The new members are not arranged yet: the detailing editor waits for Arrange again.

@@ -11,6 +11,7 @@
 #include "core/ui/SelectAllOnClick.h"
 #include "definition/ui/DesignRefusalBox.h"
 #include "definition/ui/NameFieldEditing.h"
+#include "detailing/DetailingTexts.h"
 #include "detailing/ui/BeamSectionPicture.h"
 #include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
@@ -21,9 +22,6 @@ namespace quorvat {
 namespace {
 constexpr int kFontPixels = 11;
 constexpr int kHelpContext = 96;
-constexpr int kColumnPageText = 5202;
-constexpr int kBeamPageText = 5203;
-constexpr int kFirstAlignmentText = 5206;  // 5206..5208: left, centre, right
 }  // namespace
 
 TfrmCkBTCT::TfrmCkBTCT(Model& model, int addMode, int selectedIndex, QWidget* parent)
@@ -31,8 +29,10 @@ TfrmCkBTCT::TfrmCkBTCT(Model& model, int addMode, int selectedIndex, QWidget* pa
   ui_->setupUi(this);
   setFont(ProgramSansFont(kFontPixels));
   auto* u = ui_.get();
-  u->PageControl1->addTab(QStringLiteral("#%1:%2").arg(kColumnPageText).arg(UiText(kColumnPageText)));
-  u->PageControl1->addTab(QStringLiteral("#%1:%2").arg(kBeamPageText).arg(UiText(kBeamPageText)));
+  u->PageControl1->addTab(
+      QStringLiteral("#%1:%2").arg(TextId::MemberTypeColumnTab).arg(UiText(TextId::MemberTypeColumnTab)));
+  u->PageControl1->addTab(
+      QStringLiteral("#%1:%2").arg(TextId::MemberTypeBeamTab).arg(UiText(TextId::MemberTypeBeamTab)));
   u->PictureLayout->addWidget(new BeamSectionPicture(u->TabSheet2));
   alignments_ = {u->RadioItem0, u->RadioItem1, u->RadioItem2};
   for (QLineEdit* edit : {u->Edit14, u->Edit2, u->Edit1, u->Edit7, u->Edit8, u->Edit9, u->Edit10})
@@ -47,7 +47,7 @@ TfrmCkBTCT::TfrmCkBTCT(Model& model, int addMode, int selectedIndex, QWidget* pa
   PrepareForm(this);
   // The items take their texts after the language was applied.
   for (int item = 0; item < ColumnAlignments; ++item)
-    alignments_[static_cast<std::size_t>(item)]->setText(UiText(kFirstAlignmentText + item));
+    alignments_[static_cast<std::size_t>(item)]->setText(UiText(TextId::MemberTypeFirstAlignment + item));
 }
 
 TfrmCkBTCT::~TfrmCkBTCT() = default;

@@ -1,6 +1,7 @@
 // The detailing member types on the shared list form.
 #include "detailing/ui/MemberTypeListDialog.h"
 
+#include "detailing/DetailingTexts.h"
 #include "detailing/MemberTypeList.h"
 #include "detailing/ui/MemberTypeDialog.h"
 #include "core/ui/FormTranslation.h"
@@ -8,8 +9,6 @@
 namespace quorvat {
 
 namespace {
-constexpr int kCaption = 6400;
-constexpr int kListLabel = 6401;
 constexpr int kHelpContext = 96;
 }  // namespace
 
@@ -19,8 +18,8 @@ std::unique_ptr<TfrmNameList> CreateMemberTypeList(Model& model, QWidget* parent
     dialog.exec();
   };
   auto list = std::make_unique<TfrmNameList>(std::make_unique<MemberTypeListPolicy>(model.WorkMemberTypes), opener,
-                                             kListLabel, kHelpContext, parent);
-  list->setWindowTitle(UiText(kCaption));
+                                             TextId::MemberTypeListLabel, kHelpContext, parent);
+  list->setWindowTitle(UiText(TextId::MemberTypeListCaption));
   return list;
 }
 

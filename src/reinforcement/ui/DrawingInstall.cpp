@@ -13,13 +13,6 @@
 
 namespace quorvat {
 
-namespace {
-
-// The menu text of Export to DXF, which the wait shows while the generator draws.
-constexpr int ExportMenuText = 957;
-
-}  // namespace
-
 void InstallDrawingCommands(ProgramContext& program, MainWindow& window) {
   CommandRegistry& commands = program.commands();
   // Neither command changes the model. The drawing mode's Save writes the model with its side files
@@ -31,7 +24,7 @@ void InstallDrawingCommands(ProgramContext& program, MainWindow& window) {
   // The window stays painted while the generator runs, but takes no input except the wait's Cancel.
   commands.Register("MnXuatraDXFClick", [&program, &window] {
     ExportDrawingsAfterAsking(program.model(), program.reporter(), [&program, &window](const RunRequest& request) {
-      return RunProgramWithWait(&window, request, program.reporter(), UiText(ExportMenuText));
+      return RunProgramWithWait(&window, request, program.reporter(), UiText(DrawingText::ExportMenu));
     });
   });
   // The options are kept in memory for the run only; they are no part of the saved model.

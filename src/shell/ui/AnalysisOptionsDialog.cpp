@@ -29,7 +29,8 @@ TfrmLuachon::TfrmLuachon(Model& model, QWidget* parent)
   ConnectDialogHelp(this, ui_->BtnHelp, HelpContext);
   PrepareForm(this);
   ui_->ComboBox1->clear();
-  for (int id : {9808, 9809, 9810}) ui_->ComboBox1->addItem(UiText(id));
+  for (int id : {TextId::PlaneFrameAnalysis, TextId::SpaceFrameAnalysis, TextId::TrussAnalysis})
+    ui_->ComboBox1->addItem(UiText(id));
   ShowState(AnalysisOptionsOnActivation(model_));
 }
 

@@ -12,29 +12,20 @@
 #include "core/ui/FormTranslation.h"
 #include "modelfile/DxfLineReader.h"
 #include "shell/DrawingImport.h"
+#include "shell/ShellTexts.h"
 #include "shell/ui/FileCommandsUi.h"
 
 namespace quorvat {
 
-namespace {
-// The dialog's caption and filter, the vertical-axis group and its three choices.
-constexpr int DrawingImportCaptionText = 18234;
-constexpr int DrawingImportFilterText = 18235;
-constexpr int DrawingImportVerticalAxisText = 18236;
-constexpr int DrawingImportAxisZText = 18237;
-constexpr int DrawingImportAxisYText = 18238;
-constexpr int DrawingImportAxisXText = 18239;
-}  // namespace
-
 TfmOpenDWG::TfmOpenDWG(QWidget* parent) : TfmOpen(parent) {
-  setWindowTitle(UiText(DrawingImportCaptionText));
-  SetFilter(UiText(DrawingImportFilterText));
-  radio_TrucDung = new QGroupBox(UiText(DrawingImportVerticalAxisText), this);
+  setWindowTitle(UiText(TextId::DrawingImportCaption));
+  SetFilter(UiText(TextId::DrawingImportFilter));
+  radio_TrucDung = new QGroupBox(UiText(TextId::DrawingImportVerticalAxis), this);
   radio_TrucDung->setObjectName("radio_TrucDung");
   axes_ = new QButtonGroup(this);
   auto* row = new QHBoxLayout(radio_TrucDung);
   // In the order of VerticalAxis.
-  const int names[] = {DrawingImportAxisZText, DrawingImportAxisYText, DrawingImportAxisXText};
+  const int names[] = {TextId::DrawingImportAxisZ, TextId::DrawingImportAxisY, TextId::DrawingImportAxisX};
   for (int k = 0; k < 3; ++k) {
     auto* button = new QRadioButton(UiText(names[k]), radio_TrucDung);
     axes_->addButton(button, k);
@@ -51,7 +42,7 @@ void TfmOpenDWG::ChooseAxis(VerticalAxis axis) { axes_->button(static_cast<int>(
 DwgImportDialog MakeDrawingImportDialog(QWidget* parent, Reporter& reporter) {
   return [parent, &reporter](Model& model) -> std::optional<std::string> {
     if (IsBatchMode() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return std::nullopt;
-    reporter.SetStatusText(GetText(DrawingImportCaptionText));
+    reporter.SetStatusText(GetText(TextId::DrawingImportCaption));
     TfmOpenDWG dialog(parent);
     const bool chosen = dialog.exec() == 1;
     reporter.SetStatusText("");

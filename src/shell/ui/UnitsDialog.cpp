@@ -43,7 +43,8 @@ TfrmDonvi::TfrmDonvi(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
   ui_->Label1->setText(UiText(TextId::ConcreteDesignCodeLabel));
   ui_->Label2->setText(UiText(TextId::SteelDesignCodeLabel));
   ui_->ComboBox1->clear();
-  for (int id : {8408, 8409, 8410}) ui_->ComboBox1->addItem(UiText(id));
+  for (int id : {TextId::PortalFrameKind, TextId::SpaceFrameKind, TextId::TrussKind})
+    ui_->ComboBox1->addItem(UiText(id));
   ui_->ComboBox1->setCurrentIndex(kSpaceFrameIndex);
 }
 

@@ -1,17 +1,14 @@
 // The space-frame template.
 #include "templates/ui/SpaceFrameDialog.h"
 
+#include "templates/TemplateTexts.h"
 #include "ui_SpaceFrameDialog.h"
 
 namespace quorvat {
 
-namespace {
-constexpr int kInsideInsertText = 17410;
-}  // namespace
-
 TfrmTVThanh::TfrmTVThanh(const Model& model, SpaceFrameTemplate& frame, ModelEdit& edit, Reporter& reporter,
                          QWidget* parent)
-    : AxisListDialog(GridAxisEditor(SpaceFrameAxesOf(frame, model), kInsideInsertText), parent),
+    : AxisListDialog(GridAxisEditor(SpaceFrameAxesOf(frame, model), TextId::SpaceFrameInsideInsert), parent),
       ui_(std::make_unique<Ui::TfrmTVThanh>()),
       frame_(frame),
       edit_(edit),

@@ -19,8 +19,6 @@ namespace quorvat {
 
 namespace {
 
-constexpr int kLibraryStatus = 1231;
-constexpr int kGridsStatus = 1232;
 constexpr int kChooserCancelled = 2;
 // The margin the fit leaves around the model, in pixels.
 constexpr int kFitMargin = 20;
@@ -44,7 +42,7 @@ void FitViews(MainWindow& window) {
 }
 
 void MnThuvienKCClick(ProgramContext& program, MainWindow& window, TemplateMemory& memory) {
-  RunDialogCommand(program, {StructureChanges, kLibraryStatus, true}, [&] {
+  RunDialogCommand(program, {StructureChanges, TextId::TemplateLibraryStatus, true}, [&] {
     int kind = 0;
     {
       TfrmTVKC chooser(&window);
@@ -70,7 +68,7 @@ void MnThuvienKCClick(ProgramContext& program, MainWindow& window, TemplateMemor
 }
 
 void MnHeluoiClick(ProgramContext& program, MainWindow& window) {
-  RunDialogCommand(program, {ChangeGeometry, kGridsStatus}, [&] {
+  RunDialogCommand(program, {ChangeGeometry, TextId::GridLinesStatus}, [&] {
     bool accepted = false;
     {
       TfrmHeluoi dialog(program.model(), &window);
@@ -91,10 +89,21 @@ void MnHeluoiClick(ProgramContext& program, MainWindow& window) {
     }
     if (accepted && program.model().Nodes.empty()) FitViews(window);
     switch (DirectionOfModelPlane(program.model().ModelPlane)) {
-      case ViewDirection::XY: window.SetViewXY(); window.BtZoomAllClick(); break;
-      case ViewDirection::XZ: window.SetViewXZ(); window.BtZoomAllClick(); break;
-      case ViewDirection::YZ: window.SetViewYZ(); window.BtZoomAllClick(); break;
-      case ViewDirection::ThreeD: window.BtZoom3DClick(); break;
+      case ViewDirection::XY:
+        window.SetViewXY();
+        window.BtZoomAllClick();
+        break;
+      case ViewDirection::XZ:
+        window.SetViewXZ();
+        window.BtZoomAllClick();
+        break;
+      case ViewDirection::YZ:
+        window.SetViewYZ();
+        window.BtZoomAllClick();
+        break;
+      case ViewDirection::ThreeD:
+        window.BtZoom3DClick();
+        break;
     }
   });
 }

@@ -18,7 +18,6 @@ namespace {
 
 // The caption of a shown file and the texts of the dialog for a missing one, in the language of
 // the moment.
-constexpr int ChooserOkText = 18233;
 QString ShownFileCaption() { return UiText(TextId::EditorFileCaption); }
 
 }  // namespace
@@ -27,7 +26,8 @@ TFrmEditText* ShowTextFile(QWidget* parent, const std::string& path) {
   std::string shown = path;
   if (!QFileInfo(QFile::decodeName(path.c_str())).isFile()) {
     const std::optional<QString> chosen = ChooseFileName(
-        parent, {UiText(TextId::EditorOpenTitle), UiText(ChooserOkText), UiText(TextId::CancelButton), {}, {}});
+        parent,
+        {UiText(TextId::EditorOpenTitle), UiText(TextId::TextFileChooserOk), UiText(TextId::CancelButton), {}, {}});
     if (!chosen) return nullptr;
     shown = QFile::encodeName(*chosen).toStdString();
   }

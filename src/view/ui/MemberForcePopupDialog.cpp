@@ -12,11 +12,13 @@
 
 #include "core/Bien.h"
 #include "core/Language.h"
+#include "core/TextIds.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
 #include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "textedit/ui/TextPrinting.h"
+#include "view/ViewTexts.h"
 #include "view/ui/QPainterCanvas.h"
 
 namespace quorvat {
@@ -26,13 +28,6 @@ namespace {
 // The paint box's size on the form.
 constexpr int PaintBoxWidth = 283;
 constexpr int PaintBoxHeight = 171;
-constexpr int StationLabelText = 11600;
-constexpr int ValuesLabelText = 11601;
-constexpr int LoadCaseHeadText = 11603;
-constexpr int EnvelopeHeadText = 11604;
-constexpr int PrintButtonText = 19;
-constexpr int CloseButtonText = 26;
-constexpr int HelpButtonText = 3;
 constexpr int HelpContext = 1;
 constexpr int JointNumberPixels = 12;
 
@@ -107,16 +102,16 @@ TfrmQueryThanh1::TfrmQueryThanh1(const Model& model, Reporter& reporter, QWidget
   ListBox = new QListWidget(this);
   ListBox->setObjectName(QStringLiteral("ListBox"));
   ListBox->setFont(ProgramMonoFont(12));
-  auto* label10 = new QLabel(UiText(StationLabelText), this);
+  auto* label10 = new QLabel(UiText(TextId::ForcePopupStationLabel), this);
   label10->setObjectName(QStringLiteral("Label10"));
-  auto* label9 = new QLabel(UiText(ValuesLabelText), this);
+  auto* label9 = new QLabel(UiText(TextId::ForcePopupValuesLabel), this);
   label9->setObjectName(QStringLiteral("Label9"));
-  BtInAn = new QPushButton(UiText(PrintButtonText), this);
+  BtInAn = new QPushButton(UiText(TextId::PrintButton), this);
   BtInAn->setObjectName(QStringLiteral("BtInAn"));
-  BtThoat = new QPushButton(UiText(CloseButtonText), this);
+  BtThoat = new QPushButton(UiText(TextId::CloseButton), this);
   BtThoat->setObjectName(QStringLiteral("BtThoat"));
   BtThoat->setDefault(true);
-  auto* help = new QPushButton(UiText(HelpButtonText), this);
+  auto* help = new QPushButton(UiText(TextId::HelpButton), this);
   help->setObjectName(QStringLiteral("SpeedButton1"));
 
   auto* heads = new QHBoxLayout;
@@ -164,7 +159,8 @@ void TfrmQueryThanh1::PrintOn(QPrinter& printer) {
   heads.setPointSize(12);
   painter.setFont(heads);
   const int envelope = data_.kind == MemberForceData::Kind::Envelope;
-  painter.drawText(layout.listX, layout.headY, UiText(envelope ? EnvelopeHeadText : LoadCaseHeadText));
+  painter.drawText(layout.listX, layout.headY,
+                   UiText(envelope ? TextId::ForcePopupEnvelopeHead : TextId::ForcePopupLoadCaseHead));
   QFont mono = ProgramMonoFont(12);
   mono.setPointSize(12);
   painter.setFont(mono);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/TextIds.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/FormTranslation.h"
 #include "shell/ui/DialogHelpUi.h"
@@ -19,9 +20,6 @@ namespace quorvat {
 
 namespace {
 
-constexpr int PrintButtonText = 19;
-constexpr int CloseButtonText = 26;
-constexpr int HelpButtonText = 3;
 // The list's face: 12 pixels, so that a line of the widest report fits the form.
 constexpr int ListFontPixels = 12;
 constexpr double PrintFontPoints = 8.0;
@@ -65,12 +63,12 @@ TfrmResultReport::TfrmResultReport(ResultReport report, QWidget* parent)
   // Every line is of one height: the list measures only the first, and lays out no other.
   ListBox->setUniformItemSizes(true);
   ListBox->setModel(new ReportLinesModel(report_.lines, ListBox));
-  BtIn = new QPushButton(UiText(PrintButtonText), this);
+  BtIn = new QPushButton(UiText(TextId::PrintButton), this);
   BtIn->setObjectName(QStringLiteral("BtIn"));
-  BtThoat = new QPushButton(UiText(CloseButtonText), this);
+  BtThoat = new QPushButton(UiText(TextId::CloseButton), this);
   BtThoat->setObjectName(QStringLiteral("BtThoat"));
   BtThoat->setDefault(true);
-  auto* help = new QPushButton(UiText(HelpButtonText), this);
+  auto* help = new QPushButton(UiText(TextId::HelpButton), this);
   help->setObjectName(QStringLiteral("BtHelp"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

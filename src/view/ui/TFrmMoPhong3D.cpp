@@ -19,6 +19,7 @@
 #include "core/ui/FormTranslation.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/MainWindow.h"
+#include "view/ViewTexts.h"
 
 namespace quorvat {
 
@@ -36,11 +37,6 @@ constexpr int StartWidth = 749;
 constexpr int StartHeight = 522;
 constexpr int OptionsPanelWidth = 150;
 // The panel's texts.
-constexpr int OptionsGroupText = 18221;
-constexpr int RotateText = 18222;
-constexpr int PanText = 18223;
-constexpr int BackgroundText = 18224;
-constexpr int NoOpenGLText = 18246;  // said instead of opening on a display without OpenGL
 // The swatch's colour at the start (the picture itself starts on white).
 constexpr QRgb SwatchStart = 0xFEFEFE;
 
@@ -195,18 +191,18 @@ TFrmMoPhong3D::TFrmMoPhong3D(const Model& model, QWidget* parent)
   surface_ = new SimulationSurface(scene_, camera_, this);
   surface_->setObjectName(QStringLiteral("Panel1"));
 
-  auto* options = new QGroupBox(UiText(OptionsGroupText));
-  rotateBox_ = new QCheckBox(UiText(RotateText));
+  auto* options = new QGroupBox(UiText(TextId::SimulationOptionsGroup));
+  rotateBox_ = new QCheckBox(UiText(TextId::SimulationRotate));
   rotateBox_->setObjectName(QStringLiteral("CheckBox1"));
   rotateBox_->setChecked(camera_.Rotating());
-  panBox_ = new QCheckBox(UiText(PanText));
+  panBox_ = new QCheckBox(UiText(TextId::SimulationPan));
   panBox_->setObjectName(QStringLiteral("CheckBox3"));
   panBox_->setChecked(camera_.Panning());
   swatch_ = new QFrame;
   swatch_->setObjectName(QStringLiteral("Shape2"));
   swatch_->setMinimumHeight(24);
   PaintSwatch(*swatch_, swatchColour_);
-  auto* backgroundButton = new QPushButton(UiText(BackgroundText));
+  auto* backgroundButton = new QPushButton(UiText(TextId::SimulationBackground));
   backgroundButton->setObjectName(QStringLiteral("Button4"));
   auto* optionsLayout = new QVBoxLayout(options);
   optionsLayout->addWidget(rotateBox_);
@@ -256,7 +252,7 @@ void InstallSimulationCommand(ProgramContext& program, MainWindow& window) {
     // Without an OpenGL context the window could not draw (and Qt would fail inside it): say so.
     QOpenGLContext probe;
     if (!probe.create()) {
-      main->reporter().ShowMessageBox(GetText(NoOpenGLText));
+      main->reporter().ShowMessageBox(GetText(TextId::SimulationNoOpenGL));
       return;
     }
     TFrmMoPhong3D form(main->model(), main);

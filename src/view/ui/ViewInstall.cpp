@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/ui/FormTranslation.h"
+#include "geometry/GeometryTexts.h"
 #include "modelfile/SlabExchange.h"
 #include "shell/PlaneViews.h"
 #include "shell/ProgramContext.h"
@@ -20,6 +21,7 @@
 #include "view/RenderContext.h"
 #include "view/SelectionCommands.h"
 #include "view/ViewSelection.h"
+#include "view/ViewTexts.h"
 #include "view/ui/AddByMouseInstall.h"
 #include "view/ui/DisplayDialog.h"
 #include "view/ui/TGraph3D.h"
@@ -31,12 +33,6 @@ namespace {
 
 // The margin the zoom-all command leaves around the model, in pixels.
 constexpr int ZoomAllMargin = 20;
-
-// Status texts of the selection pick modes.
-constexpr int SelectJointStatus = 1226;
-constexpr int SelectFrameStatus = 1227;
-constexpr int SelectFrameElementStatus = 1228;
-constexpr int SelectPlateStatus = 1229;
 
 void EnableLevelButtons(MainWindow& window, bool enabled) {
   for (const char* name : {"BtZoomUp", "BtZoomDown"}) {
@@ -180,34 +176,45 @@ void InstallSelectionCommands(ProgramContext& program, MainWindow& window) {
   });
   // The window's own Unselect follows Previous Selection's rule.
   commands.SetEnabling("UnSelectClick", [](const CommandState& state) { return SelectMenuOpening(state.model).Previous; });
-  commands.Register("MnChonnutDiemClick", [p, w] { StartPickMode(*p, *w, SelectJointStatus, mcSelectPoi); },
-                    {}, ChangeSelection);
+  commands.Register(
+      "MnChonnutDiemClick", [p, w] { StartPickMode(*p, *w, GeometryText::SelectJointStatus, mcSelectPoi); }, {},
+      ChangeSelection);
   commands.Register("MnChonPTThanhDiemClick", [p, w] {
     // In the drawing mode the same command picks whole straight member lines for detailing.
     if (w->Mode() == ShellMode::Drawing) {
-      StartPickMode(*p, *w, SelectFrameStatus, mcSelectCKien);
+      StartPickMode(*p, *w, TextId::SelectFrameStatus, mcSelectCKien);
     } else {
-      StartPickMode(*p, *w, SelectFrameElementStatus, mcSelectFra);
+      StartPickMode(*p, *w, GeometryText::SelectMemberStatus, mcSelectFra);
     }
   }, {}, ChangeSelection);
-  commands.Register("MnChonPTTamDiemClick", [p, w] { StartPickMode(*p, *w, SelectPlateStatus, mcSelectShe); },
-                    {}, ChangeSelection);
+  commands.Register(
+      "MnChonPTTamDiemClick", [p, w] { StartPickMode(*p, *w, TextId::SelectPlateStatus, mcSelectShe); }, {},
+      ChangeSelection);
   const std::pair<const char*, Axis> parallels[] = {
       {"MnChonPTThanhXClick", Axis::X}, {"MnChonPTThanhYClick", Axis::Y}, {"MnChonPTThanhZClick", Axis::Z}};
   for (const auto& [handler, axis] : parallels) {
-    commands.Register(handler, [p, w, axis = axis] {
-      w->SetStatusText(UiText(SelectFrameElementStatus));
-      ChangeSelectionBy(*p, [axis](Model& model) { SelectParallelMembers(model, axis); });
-    }, {}, ChangeSelection);
+    commands.Register(
+        handler,
+        [p, w, axis = axis] {
+          w->SetStatusText(UiText(GeometryText::SelectMemberStatus));
+          ChangeSelectionBy(*p, [axis](Model& model) { SelectParallelMembers(model, axis); });
+        },
+        {}, ChangeSelection);
   }
-  commands.Register("AllNutClick", [p, w] {
-    w->SetStatusText(UiText(SelectJointStatus));
-    ChangeSelectionBy(*p, SelectAllJoints);
-  }, [](const CommandState& state) { return SelectMenuOpening(state.model).Joints; }, ChangeSelection);
-  commands.Register("AllThanhClick", [p, w] {
-    w->SetStatusText(UiText(SelectFrameElementStatus));
-    ChangeSelectionBy(*p, SelectAllMembers);
-  }, [](const CommandState& state) { return SelectMenuOpening(state.model).Members; }, ChangeSelection);
+  commands.Register(
+      "AllNutClick",
+      [p, w] {
+        w->SetStatusText(UiText(GeometryText::SelectJointStatus));
+        ChangeSelectionBy(*p, SelectAllJoints);
+      },
+      [](const CommandState& state) { return SelectMenuOpening(state.model).Joints; }, ChangeSelection);
+  commands.Register(
+      "AllThanhClick",
+      [p, w] {
+        w->SetStatusText(UiText(GeometryText::SelectMemberStatus));
+        ChangeSelectionBy(*p, SelectAllMembers);
+      },
+      [](const CommandState& state) { return SelectMenuOpening(state.model).Members; }, ChangeSelection);
   commands.Register("MnSelectPreClick", [p] { ChangeSelectionBy(*p, RestorePreviousSelection); },
                     [](const CommandState& state) { return SelectMenuOpening(state.model).Previous; }, ChangeSelection);
 }
