@@ -40,14 +40,16 @@ class MaterialDialogTest : public ::testing::Test {
     entry.Name = entry.OldName = name;
     entry.E = e;
     entry.Poisson = 0.2;
-    model.WorkMaterials.Add(entry);
+    work.Materials.Add(entry);
   }
   qvtest::RecordingReporter reporter;
   Model model;
+  // The working copy the dialogs edit.
+  PropertyTableCopy work;
 };
 
 TEST_F(MaterialDialogTest, ItemEditorOpensOnADefaultGradeAndAppliesTheChosenPreset) {
-  TfrmDnVL1 editor(model, true, 0);
+  TfrmDnVL1 editor(model, work, true, 0);
   QComboBox* types = Control<QComboBox>(&editor, "ComboBox");
   EXPECT_EQ(types->count(), 10);
   EXPECT_EQ(Edit(&editor, "Edit6")->text(), QStringLiteral("200#"));
@@ -66,13 +68,13 @@ TEST_F(MaterialDialogTest, ItemEditorOpensOnADefaultGradeAndAppliesTheChosenPres
   EXPECT_EQ(Edit(&editor, "Edit6")->text(), QStringLiteral("C20"));
   editor.BtDongyClick();
   EXPECT_EQ(editor.result(), 1);
-  ASSERT_EQ(model.WorkMaterials.Count(), 1);
-  EXPECT_EQ(model.WorkMaterials[1].Name, "C20");
+  ASSERT_EQ(work.Materials.Count(), 1);
+  EXPECT_EQ(work.Materials[1].Name, "C20");
 }
 
 TEST_F(MaterialDialogTest, FailedOkInModifyLeavesTheEntryAndReadOnlyFormCloses) {
   AddWork("M1", 1234);
-  TfrmDnVL1 editor(model, false, 1);
+  TfrmDnVL1 editor(model, work, false, 1);
   QComboBox* types = Control<QComboBox>(&editor, "ComboBox");
   EXPECT_EQ(types->currentIndex(), 9);  // no grade agrees: "Other"
   Edit(&editor, "Edit6")->setText(QStringLiteral("M2"));
@@ -80,9 +82,9 @@ TEST_F(MaterialDialogTest, FailedOkInModifyLeavesTheEntryAndReadOnlyFormCloses) 
   editor.BtDongyClick();
   EXPECT_NE(editor.result(), 1);
   EXPECT_EQ(reporter.messages.size(), 1u);
-  EXPECT_EQ(model.WorkMaterials[1].Name, "M1");
+  EXPECT_EQ(work.Materials[1].Name, "M1");
 
-  TfrmDnVL1 info(model, false, 1);
+  TfrmDnVL1 info(model, work, false, 1);
   info.MakeReadOnly();
   EXPECT_FALSE(Button(&info, "BtDongy")->isEnabled());
   EXPECT_FALSE(Control<QComboBox>(&info, "ComboBox")->isEnabled());
@@ -95,7 +97,7 @@ TEST_F(MaterialDialogTest, ListAddsModifiesAndErasesThroughTheItemEditor) {
   AddWork("FREE", 1);
   model.Members.emplace_back();
   model.Members[0].MaterialName = "USED";
-  TfrmDnVL list(model);
+  TfrmDnVL list(model, work);
   QListWidget* names = Control<QListWidget>(&list, "ListBox");
   ASSERT_EQ(names->count(), 2);
   names->setCurrentRow(0);
@@ -111,7 +113,7 @@ TEST_F(MaterialDialogTest, ListAddsModifiesAndErasesThroughTheItemEditor) {
   list.BtnThemClick();
   ASSERT_EQ(names->count(), 3);
   EXPECT_EQ(names->currentRow(), 2);
-  EXPECT_EQ(model.WorkMaterials[3].Name, "NEW");
+  EXPECT_EQ(work.Materials[3].Name, "NEW");
 
   names->setCurrentRow(0);
   list.SetShowItemEditor([](TfrmDnVL1& editor) {

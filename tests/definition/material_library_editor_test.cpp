@@ -41,7 +41,9 @@ class MaterialLibraryEditorTest : public ::testing::Test {
 
   qvtest::RecordingReporter reporter;
   Model model;
-  MaterialLibraryEditor editor{model};
+  ChangeChannel changes;
+  ModelEdit edit{model, reporter, changes};
+  MaterialLibraryEditor editor{edit};
 };
 
 TEST_F(MaterialLibraryEditorTest, ClassCodeShowsAndWritesTheClassLibraryAndSteelOnly) {
