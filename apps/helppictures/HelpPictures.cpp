@@ -107,6 +107,8 @@ struct PictureModel {
   QuietReporter reporter;
   ChangeChannel changes;
   ModelEdit edit{model, reporter, changes};
+  // The working copy the property lists show.
+  PropertyTableCopy work;
   const HelpPictureSamples* samples = nullptr;
 };
 
@@ -178,15 +180,15 @@ const std::vector<Picture>& Pictures() {
       {"copy-frames", Make<TfrmCopyPT>(&PictureModel::edit, &PictureModel::reporter)},
       {"move-joints", Make<TfrmMoveNut>(&PictureModel::edit, &PictureModel::reporter)},
       {"divide-frames", Make<TFrmChiaPT>(&PictureModel::edit, &PictureModel::reporter)},
-      {"material-list", Make<TfrmDnVL>(&PictureModel::model)},
+      {"material-list", Make<TfrmDnVL>(&PictureModel::model, &PictureModel::work)},
       {"rigid-zone", Make<TfrmLKCung>(&PictureModel::model, &PictureModel::edit)},
-      {"section-list", Make<TfrmDnTD>(&PictureModel::model)},
+      {"section-list", Make<TfrmDnTD>(&PictureModel::model, &PictureModel::work)},
       {"load-cases", [](PictureModel& m) { return std::unique_ptr<QWidget>(new TfrmTHTai(m.model, {})); }},
       {"load-kinds", Make<TfrmSlTentai>(&PictureModel::model, &PictureModel::edit)},
       {"load-groups", Make<TfrmSlNhomtai>(&PictureModel::model)},
       {"direct-combinations", Make<TfrmSlTohop>(&PictureModel::model)},
       {"concrete-design-list",
-       [](PictureModel& m) { return std::unique_ptr<QWidget>(CreateConcreteDesignList(m.model, nullptr)); }},
+       [](PictureModel& m) { return std::unique_ptr<QWidget>(CreateConcreteDesignList(m.model, m.work, nullptr)); }},
       {"options", Make<TfrmCauhinh>(&PictureModel::model)},
       {"report-joints",
        [](PictureModel& m) {

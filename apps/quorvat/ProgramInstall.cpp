@@ -39,14 +39,15 @@ FileCommandsUi& InstallProgram(MainWindow& window) {
   InstallViewCommands(program, window);
   InstallDatabaseExportCommand(program);
   InstallLoadCommands(program, window);
-  InstallPropertyCommands(program, window);
-  InstallSupportCommands(program, window);
-  InstallMemberAttributeCommands(program, window);
+  InstallPropertyCommands(program);
+  InstallSupportCommands(program);
+  InstallMemberAttributeCommands(program);
   InstallResultCommands(program, window, [&window](const std::string& path) { ShowTextFile(&window, path); });
   InstallTemplateCommands(program, window);
   InstallSimulationCommand(program, window);
-  InstallMaterialLibraryCommand(program, window);
-  SetQueryFormOpener(QueryForm::MemberInformation, [&window] { ShowMemberInformation(window.ModelPastTheDoor(), &window); });
+  InstallMaterialLibraryCommand(program);
+  SetQueryFormOpener(QueryForm::MemberInformation,
+                    [&program] { ShowMemberInformation(program.model(), program.window().DialogParent()); });
   InstallReinforcementCommands(program, window);
   InstallDetailingCommands(program, window);
   InstallGeometryCommands(program, window);

@@ -10,6 +10,7 @@
 #include "core/Bien.h"
 #include "definition/DesignSettingRules.h"
 #include "definition/NameListLogic.h"
+#include "definition/PropertyTableCommand.h"
 
 namespace quorvat {
 
@@ -41,8 +42,9 @@ class DesignSettingListPolicy : public NameListPolicy {
   int entriesTextId_;
 };
 
-// The two lists on a model's working copies, as their dialogs are opened under its design codes.
-DesignSettingListPolicy<TTKeBT, MaxConcreteDesigns> ConcreteDesignList(Model& model);
-DesignSettingListPolicy<TTKeThep, MaxSteelDesigns> SteelDesignList(Model& model);
+// The two lists on the working copy's tables, as their dialogs are opened under the model's design
+// codes; the model's members are those that name the settings.
+DesignSettingListPolicy<TTKeBT, MaxConcreteDesigns> ConcreteDesignList(const Model& model, PropertyTableCopy& copy);
+DesignSettingListPolicy<TTKeThep, MaxSteelDesigns> SteelDesignList(const Model& model, PropertyTableCopy& copy);
 
 }  // namespace quorvat

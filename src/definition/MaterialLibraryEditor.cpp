@@ -17,6 +17,9 @@ namespace {
 
 // Shown for a number cell that does not read; a fixed Vietnamese text in both languages.
 constexpr char WrongDataMessage[] = "Sai kiểu dữ liệu";
+// The libraries live in their own files in the work folder: a save does not write them and the
+// lock does not guard them, so their change is of no kind the door marks or refuses.
+constexpr ModelChanges LibraryChanges = 0;
 
 // The library files separate their fields by blanks, so a name holding one would not read back.
 bool HoldsBlank(const std::string& name) { return name.find_first_of(" \t") != std::string::npos; }
@@ -66,16 +69,21 @@ std::array<std::string, MaterialLibraryColumns> MaterialLibraryHeaders(MaterialL
 
 bool MaterialLibraryEditor::GradesByMac() const {
   // Grades by Mác for the codes 1 and 2, classes B otherwise.
-  return model_.ConcreteCode == 1 || model_.ConcreteCode == 2;
+  const int code = edit_.model().ConcreteCode;
+  return code == 1 || code == 2;
 }
 
-std::vector<KVatLieuBT>& MaterialLibraryEditor::ModelConcreteLibrary() const {
-  return GradesByMac() ? model_.ConcreteLibrary : model_.ConcreteLibrary356;
+const std::vector<KVatLieuBT>& MaterialLibraryEditor::ModelConcreteLibrary(const Model& model) const {
+  return GradesByMac() ? model.ConcreteLibrary : model.ConcreteLibrary356;
+}
+
+std::vector<KVatLieuBT>& MaterialLibraryEditor::ModelConcreteLibrary(Model& model) const {
+  return GradesByMac() ? model.ConcreteLibrary : model.ConcreteLibrary356;
 }
 
 void MaterialLibraryEditor::Show() {
-  concrete_ = ModelConcreteLibrary();
-  steel_ = model_.SteelLibrary;
+  concrete_ = ModelConcreteLibrary(edit_.model());
+  steel_ = edit_.model().SteelLibrary;
   editing_ = false;
   refusedCell_.reset();
   lastSelectedRow_ = -1;  // rows shown anew: nothing is picked yet
@@ -155,13 +163,13 @@ bool MaterialLibraryEditor::Accept(Reporter& reporter) {
     reporter.ShowMessageBox(FormatText(TextId::MaterialLibraryNotWritten, {concretePath, error}));
     return false;
   }
-  ModelConcreteLibrary() = concrete_;
+  edit_.ApplyAlways(LibraryChanges, [this](Model& model) { ModelConcreteLibrary(model) = concrete_; });
   const std::string steelPath = MaterialLibraryPath(SteelLibraryFileName);
   if (!WriteSteelLibrary(steelPath, steel_, &error)) {
     reporter.ShowMessageBox(FormatText(TextId::MaterialLibraryNotWritten, {steelPath, error}));
     return false;
   }
-  model_.SteelLibrary = steel_;
+  edit_.ApplyAlways(LibraryChanges, [this](Model& model) { model.SteelLibrary = steel_; });
   return true;
 }
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/MaterialLibrary.h"
+#include "shell/ModelEdit.h"
 
 namespace quorvat {
 
-struct Model;
 class Reporter;
 
 enum class MaterialLibraryKind { Concrete, Steel };
@@ -28,11 +28,12 @@ struct MaterialLibraryCell {
   int Column = 0;
 };
 
-// Made once with the program's model and kept for the whole run: the kind shown and the row of
-// the last cell selected carry over from one showing to the next.
+// Made once with the program's edit door and kept for the whole run: the kind shown and the row
+// of the last cell selected carry over from one showing to the next. The libraries are read from
+// the door's model and reach it through the door.
 class MaterialLibraryEditor {
  public:
-  explicit MaterialLibraryEditor(Model& model) : model_(model) {}
+  explicit MaterialLibraryEditor(ModelEdit& edit) : edit_(edit) {}
 
   // A showing: the libraries are staged from the model, browse mode, the rows of the kind shown.
   void Show();
@@ -70,12 +71,14 @@ class MaterialLibraryEditor {
 
  private:
   bool GradesByMac() const;
-  std::vector<KVatLieuBT>& ModelConcreteLibrary() const;
+  // The model's concrete library of the current code.
+  const std::vector<KVatLieuBT>& ModelConcreteLibrary(const Model& model) const;
+  std::vector<KVatLieuBT>& ModelConcreteLibrary(Model& model) const;
   void FillRows();
   // Every row checked before the staged library changes.
   bool StoreRows(Reporter& reporter);
 
-  Model& model_;
+  ModelEdit& edit_;
   MaterialLibraryKind kind_ = MaterialLibraryKind::Concrete;
   std::vector<MaterialLibraryRow> rows_;
   bool editing_ = false;

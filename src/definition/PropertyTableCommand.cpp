@@ -4,6 +4,7 @@
 #include <cassert>
 #include <map>
 #include <set>
+#include <type_traits>
 
 #include "core/Language.h"
 #include "core/MaterialLibrary.h"
@@ -66,17 +67,27 @@ bool ForSelectedElements(Model& model, Kind kind, Assign&& assign) {
   return changed;
 }
 
-// Calls `visit` with the table and its working copy.
-template <class Visit>
-decltype(auto) WithTable(Model& model, PropertyTable table, Visit&& visit) {
+// Calls `visit` with the model's table (`M` is the model, const or not).
+template <class M, class Visit>
+decltype(auto) WithTable(M& model, PropertyTable table, Visit&& visit) {
   switch (table) {
-    case PropertyTable::Materials: return visit(model.Materials, model.WorkMaterials);
-    case PropertyTable::Sections: return visit(model.Sections, model.WorkSections);
-    case PropertyTable::ConcreteDesigns: return visit(model.ConcreteDesigns, model.WorkConcreteDesigns);
-    case PropertyTable::ShellSections: return visit(model.ShellSections, model.WorkShellSections);
+    case PropertyTable::Materials: return visit(model.Materials);
+    case PropertyTable::Sections: return visit(model.Sections);
+    case PropertyTable::ConcreteDesigns: return visit(model.ConcreteDesigns);
+    case PropertyTable::ShellSections: return visit(model.ShellSections);
     case PropertyTable::SteelDesigns: break;
   }
-  return visit(model.SteelDesigns, model.WorkSteelDesigns);
+  return visit(model.SteelDesigns);
+}
+
+// The working copy's table of the same kind as `entries` (`Copy` is the copy, const or not).
+template <class Copy, class Entries>
+auto& CopyOf(Copy& copy, const Entries&) {
+  if constexpr (std::is_same_v<Entries, decltype(copy.Materials)>) return copy.Materials;
+  else if constexpr (std::is_same_v<Entries, decltype(copy.Sections)>) return copy.Sections;
+  else if constexpr (std::is_same_v<Entries, decltype(copy.ShellSections)>) return copy.ShellSections;
+  else if constexpr (std::is_same_v<Entries, decltype(copy.ConcreteDesigns)>) return copy.ConcreteDesigns;
+  else return copy.SteelDesigns;
 }
 
 // The names of the other kind of design definition, which the map must not reach.
@@ -101,14 +112,16 @@ void Rename(std::string& name, const RenameMap& renames, const std::set<std::str
 
 }  // namespace
 
-void CopyPropertyTableIn(Model& model, PropertyTable table) {
-  WithTable(model, table, [](auto& entries, auto& work) { work = entries; });
+PropertyTableCopy CopyPropertyTable(const Model& model, PropertyTable table) {
+  PropertyTableCopy copy;
+  WithTable(model, table, [&copy](const auto& entries) { CopyOf(copy, entries) = entries; });
+  return copy;
 }
 
-bool CommitPropertyTable(Model& model, PropertyTable table) {
-  RenameMap renames = WithTable(model, table, [](auto& entries, auto& work) {
+bool CommitPropertyTable(Model& model, PropertyTable table, const PropertyTableCopy& copy) {
+  RenameMap renames = WithTable(model, table, [&copy](auto& entries) {
     RenameMap map;
-    entries = work;
+    entries = CopyOf(copy, entries);
     for (int k = 1; k <= entries.Count(); ++k) {
       auto& entry = entries[k];
       if (entry.Name != entry.OldName) map[entry.OldName] = entry.Name;
@@ -132,7 +145,7 @@ namespace {
 
 // The name of entry `chosen` (0-based) of the table; "" when there is none.
 std::string EntryName(const Model& model, PropertyTable table, int chosen) {
-  return WithTable(const_cast<Model&>(model), table, [chosen](auto& entries, auto&) {
+  return WithTable(model, table, [chosen](const auto& entries) {
     return chosen >= 0 && chosen < entries.Count() ? entries[chosen + 1].Name : std::string();
   });
 }
@@ -155,49 +168,31 @@ bool AssignPropertyEntry(Model& model, PropertyTable table, int chosen) {
   return assigned;
 }
 
-void RunPropertyListCommand(ModelEdit& edit, Reporter& reporter, const PropertyListDialogFactory& dialogs,
-                            const PropertyListCommand& command) {
-  const Model& model = edit.model();
-  if (!LockAllows(model, ChangeProperties)) {
-    reporter.ShowMessageBox(LockedModelMessage());
-    return;
-  }
-  // With plates but no member selected, the material list names plates in its texts.
+ModelChanges PropertyListChanges(const PropertyListCommand& command) {
+  return command.assign ? ChangeProperties | ChangeSelection : ChangeProperties;
+}
+
+PropertyListTexts PropertyListOpening(const Model& model, const PropertyListCommand& command) {
   const PropertyMenuEnabling selected = PropertyMenuOpening(model);
   const bool platesOnly = command.assign && command.plateStatusText != 0 && !selected.AssignAndErase &&
                           selected.PlateAssignAndErase;
-  const int statusText = platesOnly ? command.plateStatusText : command.statusText;
-  const int captionText = platesOnly ? command.plateCaptionText : command.captionText;
-  reporter.SetStatusText(GetText(statusText));
-  edit.PrepareWorkingCopy([&command](Model& m) { CopyPropertyTableIn(m, command.table); });
-  std::unique_ptr<PropertyListDialog> dialog = dialogs ? dialogs(command.table) : nullptr;
-  if (dialog) {
-    if (command.assign) dialog->SetCaption(GetText(captionText));
-    if (dialog->Run()) {
-      const int chosen = dialog->ChosenIndex();
-      if (command.assign) {
-        const std::size_t frames = AssignsPlates(command.table) ? 0 : SelectedCount(model.Members);
-        const std::size_t plates =
-            AssignsPlates(command.table) || NamesMaterial(command.table) ? SelectedCount(model.Shells) : 0;
-        bool assigned = false;
-        edit.Apply(ChangeProperties | ChangeSelection, [&](Model& m) {
-          const bool renamed = CommitPropertyTable(m, command.table);
-          assigned = AssignPropertyEntry(m, command.table, chosen);
-          return renamed || assigned;
-        });
-        dialog.reset();
-        // What got the name stays in the status line.
-        reporter.SetStatusText(assigned ? FormatText(TextId::AssignedStatus,
-                                                     {Tcvn3ToUtf8(EntryName(model, command.table, chosen)),
-                                                      std::to_string(frames), std::to_string(plates)})
-                                        : std::string());
-        return;
-      }
-      edit.ApplyAlways(ChangeProperties, [&](Model& m) { CommitPropertyTable(m, command.table); });
-    }
-  }
-  dialog.reset();
-  reporter.SetStatusText("");
+  if (platesOnly) return {command.plateStatusText, command.plateCaptionText};
+  return {command.statusText, command.captionText};
+}
+
+bool ApplyPropertyList(Model& model, const PropertyListCommand& command, const PropertyTableCopy& copy, int chosen,
+                       std::string& assignedStatus) {
+  assignedStatus.clear();
+  const bool renamed = CommitPropertyTable(model, command.table, copy);
+  if (!command.assign) return true;
+  const std::size_t frames = AssignsPlates(command.table) ? 0 : SelectedCount(model.Members);
+  const std::size_t plates =
+      AssignsPlates(command.table) || NamesMaterial(command.table) ? SelectedCount(model.Shells) : 0;
+  const bool assigned = AssignPropertyEntry(model, command.table, chosen);
+  if (assigned)
+    assignedStatus = FormatText(TextId::AssignedStatus, {Tcvn3ToUtf8(EntryName(model, command.table, chosen)),
+                                                         std::to_string(frames), std::to_string(plates)});
+  return renamed || assigned;
 }
 
 bool ErasableAssignments(const Model& model, AssignedField field) {

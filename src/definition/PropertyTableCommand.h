@@ -18,6 +18,16 @@ enum class PropertyTable { Materials, Sections, ConcreteDesigns, SteelDesigns, S
 // both kinds of definition.
 enum class AssignedField { Material, Section, Design, ShellSection };
 
+// The working copy of a table that a list dialog and its editors edit before OK: the command fills
+// the table it opens from the model, and OK commits it in one edit. The other tables stay empty.
+struct PropertyTableCopy {
+  CountedTable<TVlThanh, MaxMaterials> Materials;
+  CountedTable<TTDThanh, MaxSections> Sections;
+  CountedTable<TTDTam, MaxShellSections> ShellSections;
+  CountedTable<TTKeBT, MaxConcreteDesigns> ConcreteDesigns;
+  CountedTable<TTKeThep, MaxSteelDesigns> SteelDesigns;
+};
+
 // A list dialog on the working copy of one table: it edits the copy (a changed entry keeps its
 // former name in `OldName`), and answers OK and the list position chosen when it closed.
 class PropertyListDialog {
@@ -27,8 +37,10 @@ class PropertyListDialog {
   virtual bool Run() = 0;                                    // true on OK
   virtual int ChosenIndex() const = 0;                       // 0-based; -1 when none
 };
-// Makes the list dialog of a table; nullptr when the program has none for it.
-using PropertyListDialogFactory = std::function<std::unique_ptr<PropertyListDialog>(PropertyTable)>;
+// Makes the list dialog of a table over the command's working copy; nullptr when the program has
+// none for it.
+using PropertyListDialogFactory =
+    std::function<std::unique_ptr<PropertyListDialog>(PropertyTable, PropertyTableCopy& copy)>;
 
 // One command of the routine: define (no caption of its own) or assign.
 struct PropertyListCommand {
@@ -41,22 +53,32 @@ struct PropertyListCommand {
   int plateCaptionText = 0;
 };
 
-// Copies the table into its working copy (count and entries).
-void CopyPropertyTableIn(Model& model, PropertyTable table);
-// Copies the working copy back and carries each renamed entry's former name over to the members
-// (materials: also the plates; plate sections: the plates only) as one old-to-new map, so swaps
-// and chains end where the user put each entry. A design definition's map leaves members that name a definition of the other
-// kind alone. Answers whether any name changed.
-bool CommitPropertyTable(Model& model, PropertyTable table);
+// The working copy of the table (count and entries).
+PropertyTableCopy CopyPropertyTable(const Model& model, PropertyTable table);
+// Copies the working copy back into the table and carries each renamed entry's former name over to
+// the members (materials: also the plates; plate sections: the plates only) as one old-to-new map,
+// so swaps and chains end where the user put each entry. A design definition's map leaves members
+// that name a definition of the other kind alone. Answers whether any name changed.
+bool CommitPropertyTable(Model& model, PropertyTable table, const PropertyTableCopy& copy);
 // Gives every selected member (plate, for plate sections; members and plates, for materials) the
 // name of entry `chosen` + 1 and clears its selection; nothing for `chosen` -1. Answers whether an
 // element changed.
 bool AssignPropertyEntry(Model& model, PropertyTable table, int chosen);
 
-// Define or assign through the list dialog. A locked model is refused before any dialog opens.
-// The views follow from the edit door's announcement of what OK changed.
-void RunPropertyListCommand(ModelEdit& edit, Reporter& reporter, const PropertyListDialogFactory& dialogs,
-                            const PropertyListCommand& command);
+// What a define or assign command may change: the table; assign also the selection.
+ModelChanges PropertyListChanges(const PropertyListCommand& command);
+// The status text while the list is open and the assign caption: with plates but no member
+// selected, the material list names plates in its texts.
+struct PropertyListTexts {
+  int Status = 0;
+  int Caption = 0;
+};
+PropertyListTexts PropertyListOpening(const Model& model, const PropertyListCommand& command);
+// OK of the list: the working copy committed (define always counts as a change), and for assign
+// entry `chosen` given to the selection. `assignedStatus` receives what got the name, for the
+// status line ("" when nothing did). Answers whether the model changed.
+bool ApplyPropertyList(Model& model, const PropertyListCommand& command, const PropertyTableCopy& copy, int chosen,
+                       std::string& assignedStatus);
 
 // Whether erase has anything to erase: the table has entries (design: either kind).
 bool ErasableAssignments(const Model& model, AssignedField field);

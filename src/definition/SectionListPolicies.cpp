@@ -25,12 +25,12 @@ bool SectionListPolicy<Entry, Capacity, Element>::InUse(int index) const {
 template class SectionListPolicy<TTDThanh, MaxSections, TGraphLine>;
 template class SectionListPolicy<TTDTam, MaxShellSections, TGraphShell>;
 
-MemberSectionListPolicy MemberSectionList(Model& model) {
-  return MemberSectionListPolicy(model.WorkSections, model.Members, TextId::SectionTableFull);
+MemberSectionListPolicy MemberSectionList(const Model& model, PropertyTableCopy& copy) {
+  return MemberSectionListPolicy(copy.Sections, model.Members, TextId::SectionTableFull);
 }
 
-PlateSectionListPolicy PlateSectionList(Model& model) {
-  return PlateSectionListPolicy(model.WorkShellSections, model.Shells, TextId::PlateSectionTableFull);
+PlateSectionListPolicy PlateSectionList(const Model& model, PropertyTableCopy& copy) {
+  return PlateSectionListPolicy(copy.ShellSections, model.Shells, TextId::PlateSectionTableFull);
 }
 
 }  // namespace quorvat

@@ -8,6 +8,7 @@
 
 #include "core/Bien.h"
 #include "definition/NameListLogic.h"
+#include "definition/PropertyTableCommand.h"
 
 namespace quorvat {
 
@@ -41,8 +42,8 @@ class SectionListPolicy : public NameListPolicy {
 using MemberSectionListPolicy = SectionListPolicy<TTDThanh, MaxSections, TGraphLine>;
 using PlateSectionListPolicy = SectionListPolicy<TTDTam, MaxShellSections, TGraphShell>;
 
-// The lists of the model's working copies `WorkSections` (members) and `WorkShellSections` (plates).
-MemberSectionListPolicy MemberSectionList(Model& model);
-PlateSectionListPolicy PlateSectionList(Model& model);
+// The lists of the working copy's `Sections` (members of `model`) and `ShellSections` (its plates).
+MemberSectionListPolicy MemberSectionList(const Model& model, PropertyTableCopy& copy);
+PlateSectionListPolicy PlateSectionList(const Model& model, PropertyTableCopy& copy);
 
 }  // namespace quorvat

@@ -43,10 +43,12 @@ class DesignDialogTest : public ::testing::Test {
   void TearDown() override { SetBoxRedirect(nullptr); }
   qvtest::RecordingReporter reporter;
   Model model;
+  // The working copy the dialogs edit.
+  PropertyTableCopy work;
 };
 
 TEST_F(DesignDialogTest, ConcreteNameEndFixityAndByteFields) {
-  TfrmTKVN dialog(model, 1, 0);
+  TfrmTKVN dialog(model, work, 1, 0);
   dialog.show();
   EXPECT_EQ(Control<QStackedWidget>(&dialog, "PageStack")->currentIndex(), BeamPage);
   QTest::keyClicks(Control<QLineEdit>(&dialog, "Edit14"), "c 1a");
@@ -70,18 +72,18 @@ TEST_F(DesignDialogTest, ConcreteNameEndFixityAndByteFields) {
   dialog.BtnOKClick();
   ASSERT_EQ(reporter.messages.size(), 1u);
   EXPECT_EQ(reporter.messages[0], WrongDataText);
-  EXPECT_EQ(model.WorkConcreteDesigns.Count(), 0);
+  EXPECT_EQ(work.ConcreteDesigns.Count(), 0);
   EXPECT_EQ(dialog.result(), 0);
 
   Control<QLineEdit>(&dialog, "ednd")->setText("4");
   dialog.BtnOKClick();
   EXPECT_EQ(dialog.result(), 1);
-  ASSERT_EQ(model.WorkConcreteDesigns.Count(), 1);
-  EXPECT_EQ(model.WorkConcreteDesigns[1].Name, "C1A");
-  EXPECT_EQ(model.WorkConcreteDesigns[1].Kind, "COT");
-  EXPECT_EQ(model.WorkConcreteDesigns[1].EndFixity, "0.66");
-  EXPECT_EQ(model.WorkConcreteDesigns[1].StirrupLegs, 4);
-  EXPECT_EQ(model.WorkConcreteDesigns[1].BarArrangement, "DX");
+  ASSERT_EQ(work.ConcreteDesigns.Count(), 1);
+  EXPECT_EQ(work.ConcreteDesigns[1].Name, "C1A");
+  EXPECT_EQ(work.ConcreteDesigns[1].Kind, "COT");
+  EXPECT_EQ(work.ConcreteDesigns[1].EndFixity, "0.66");
+  EXPECT_EQ(work.ConcreteDesigns[1].StirrupLegs, 4);
+  EXPECT_EQ(work.ConcreteDesigns[1].BarArrangement, "DX");
 }
 
 TEST_F(DesignDialogTest, ConcreteArrangementAndStoredGradeUnderTheClassCodes) {
@@ -95,8 +97,8 @@ TEST_F(DesignDialogTest, ConcreteArrangementAndStoredGradeUnderTheClassCodes) {
   stored.MaxBarDiameter = 20;
   stored.EndFixity = "0.85";
   stored.BarArrangement = "KDX";
-  model.WorkConcreteDesigns.Add(stored);
-  TfrmTKVN dialog(model, 0, 1);
+  work.ConcreteDesigns.Add(stored);
+  TfrmTKVN dialog(model, work, 0, 1);
   dialog.show();
   EXPECT_EQ(Control<QStackedWidget>(&dialog, "PageStack")->currentIndex(), TrussPage);
   EXPECT_EQ(Control<QComboBox>(&dialog, "ComboBox7")->currentText(), QStringLiteral("300"));
@@ -108,12 +110,12 @@ TEST_F(DesignDialogTest, ConcreteArrangementAndStoredGradeUnderTheClassCodes) {
   EXPECT_EQ(Control<QLineEdit>(&dialog, "Edit10")->text(), QStringLiteral("0.85"));
   dialog.BtnOKClick();
   EXPECT_EQ(dialog.result(), 1);
-  EXPECT_EQ(model.WorkConcreteDesigns[1].Grade, "300");
-  EXPECT_EQ(model.WorkConcreteDesigns[1].EndFixity, "0.85");
+  EXPECT_EQ(work.ConcreteDesigns[1].Grade, "300");
+  EXPECT_EQ(work.ConcreteDesigns[1].EndFixity, "0.85");
 }
 
 TEST_F(DesignDialogTest, SteelGradeWithoutValuesIsRefusedAtTheDesignStrength) {
-  TfrmTKVN1 dialog(model, 1, 0);
+  TfrmTKVN1 dialog(model, work, 1, 0);
   dialog.show();
   EXPECT_EQ(Control<QLineEdit>(&dialog, "Edit12")->text(), QStringLiteral("21500.00"));
   EXPECT_EQ(Control<QComboBox>(&dialog, "ComboBox2")->count(), 16);
@@ -125,19 +127,19 @@ TEST_F(DesignDialogTest, SteelGradeWithoutValuesIsRefusedAtTheDesignStrength) {
   ASSERT_EQ(reporter.messages.size(), 1u);
   EXPECT_EQ(reporter.messages[0], WrongDataText);
   EXPECT_EQ(Control<QLineEdit>(&dialog, "Edit12")->selectedText(), QStringLiteral("0.00"));  // the refused field
-  EXPECT_EQ(model.WorkSteelDesigns.Count(), 0);
+  EXPECT_EQ(work.SteelDesigns.Count(), 0);
 
   Choose(Control<QComboBox>(&dialog, "ComboBox2"), 1);
   EXPECT_EQ(Control<QLineEdit>(&dialog, "Edit12")->text(), QStringLiteral("22000.00"));
   dialog.BtnOKClick();
   EXPECT_EQ(dialog.result(), 1);
-  ASSERT_EQ(model.WorkSteelDesigns.Count(), 1);
-  EXPECT_EQ(model.WorkSteelDesigns[1].Kind, "DAM");
-  EXPECT_EQ(model.WorkSteelDesigns[1].DesignStrength, 22000.0);
+  ASSERT_EQ(work.SteelDesigns.Count(), 1);
+  EXPECT_EQ(work.SteelDesigns[1].Kind, "DAM");
+  EXPECT_EQ(work.SteelDesigns[1].DesignStrength, 22000.0);
 }
 
 TEST_F(DesignDialogTest, SteelStrengthsShowTheirUnitAndAValueNoSteelHasIsRefused) {
-  TfrmTKVN1 dialog(model, 1, 0);
+  TfrmTKVN1 dialog(model, work, 1, 0);
   dialog.show();
   // Beside each strength and the modulus on every page, and beside nothing else.
   for (const char* label : {"LCF3", "LCF4", "LCF5", "LCF7", "LTF3", "LTF4", "LTF5", "LTF7"})
@@ -151,14 +153,14 @@ TEST_F(DesignDialogTest, SteelStrengthsShowTheirUnitAndAValueNoSteelHasIsRefused
   dialog.BtnOKClick();
   ASSERT_EQ(reporter.messages.size(), 1u);
   EXPECT_NE(reporter.messages[0].find("215000 T/m2"), std::string::npos) << reporter.messages[0];
-  EXPECT_EQ(model.WorkSteelDesigns.Count(), 0);
+  EXPECT_EQ(work.SteelDesigns.Count(), 0);
 }
 
 TEST_F(DesignDialogTest, TheListFormEditsTheWorkingCopy) {
   for (const char* name : {"A", "B", "C"}) {
     TTKeBT s;
     s.Name = s.OldName = name;
-    model.WorkConcreteDesigns.Add(s);
+    work.ConcreteDesigns.Add(s);
   }
   TGraphLine member;
   member.DesignName = "A";
@@ -170,13 +172,13 @@ TEST_F(DesignDialogTest, TheListFormEditsTheWorkingCopy) {
     if (addMode == 1) {
       TTKeBT s;
       s.Name = s.OldName = "D";
-      model.WorkConcreteDesigns.Add(s);
+      work.ConcreteDesigns.Add(s);
     } else {
-      model.WorkConcreteDesigns[selectedIndex].Name = "BB";
+      work.ConcreteDesigns[selectedIndex].Name = "BB";
     }
   };
   using Policy = DesignSettingListPolicy<TTKeBT, MaxConcreteDesigns>;
-  TfrmNameList list(std::make_unique<Policy>(ConcreteDesignList(model)), opener, 7601, 65);
+  TfrmNameList list(std::make_unique<Policy>(ConcreteDesignList(model, work)), opener, 7601, 65);
   list.show();
   auto* box = Control<QListWidget>(&list, "ListBox");
   auto* erase = Control<QPushButton>(&list, "BtnXoa");
@@ -207,18 +209,18 @@ TEST_F(DesignDialogTest, TheFactoryListsRefuseTheTwentyFirstSetting) {
   for (int i = 0; i < MaxSteelDesigns; ++i) {
     TTKeThep s;
     s.Name = s.OldName = "S" + std::to_string(i);
-    model.WorkSteelDesigns.Add(s);
+    work.SteelDesigns.Add(s);
   }
-  auto list = CreateSteelDesignList(model, nullptr);
+  auto list = CreateSteelDesignList(model, work, nullptr);
   list->show();
   EXPECT_EQ(Control<QListWidget>(list.get(), "ListBox")->count(), 20);
   Control<QPushButton>(list.get(), "BtnThem")->click();  // refused before any dialog opens
   ASSERT_EQ(reporter.messages.size(), 1u);
-  EXPECT_EQ(model.WorkSteelDesigns.Count(), 20);
+  EXPECT_EQ(work.SteelDesigns.Count(), 20);
   Control<QPushButton>(list.get(), "SpeedButton2")->click();
   EXPECT_EQ(list->result(), 2);
 
-  auto concrete = CreateConcreteDesignList(model, nullptr);
+  auto concrete = CreateConcreteDesignList(model, work, nullptr);
   concrete->show();
   EXPECT_EQ(Control<QListWidget>(concrete.get(), "ListBox")->count(), 0);
   EXPECT_EQ(concrete->HighlightedIndex(), -1);

@@ -22,7 +22,7 @@ class DesignListTest : public ::testing::Test {
     for (const char* name : {"A", "B", "C"}) {
       TTKeBT s;
       s.Name = s.OldName = name;
-      model.WorkConcreteDesigns.Add(s);
+      work.ConcreteDesigns.Add(s);
     }
   }
   void UseDesign(const std::string& name) {
@@ -31,10 +31,12 @@ class DesignListTest : public ::testing::Test {
     model.Members.push_back(member);
   }
   Model model;
+  // The working copy the lists edit.
+  PropertyTableCopy work;
 };
 
 TEST_F(DesignListTest, ActivationHighlightsTheFirstAndEraseFollowsTheHighlight) {
-  auto policy = ConcreteDesignList(model);
+  auto policy = ConcreteDesignList(model, work);
   NameListLogic list(policy);
   list.Activate();
   EXPECT_EQ(list.Names(), (std::vector<std::string>{"A", "B", "C"}));
@@ -56,23 +58,23 @@ TEST_F(DesignListTest, ActivationHighlightsTheFirstAndEraseFollowsTheHighlight) 
 
 TEST_F(DesignListTest, ASettingMembersUseUnderItsOldNameCannotBeErased) {
   UseDesign("B");
-  model.WorkConcreteDesigns[2].Name = "B2";  // renamed while the list is open
-  model.WorkConcreteDesigns[3].OldName = "Z";
-  model.WorkConcreteDesigns[3].Name = "B";  // now named like the member's, but was another
-  auto policy = ConcreteDesignList(model);
+  work.ConcreteDesigns[2].Name = "B2";  // renamed while the list is open
+  work.ConcreteDesigns[3].OldName = "Z";
+  work.ConcreteDesigns[3].Name = "B";  // now named like the member's, but was another
+  auto policy = ConcreteDesignList(model, work);
   NameListLogic list(policy);
   list.Activate();
   EXPECT_TRUE(list.EraseEnabled());
   list.Click(1);
   EXPECT_FALSE(list.EraseEnabled());
   list.Erase();  // refused even when called
-  EXPECT_EQ(model.WorkConcreteDesigns.Count(), 3);
+  EXPECT_EQ(work.ConcreteDesigns.Count(), 3);
   list.Click(2);
   EXPECT_TRUE(list.EraseEnabled());
 }
 
 TEST_F(DesignListTest, AddAndModifyHighlightTheLastAndTheSameLine) {
-  auto policy = ConcreteDesignList(model);
+  auto policy = ConcreteDesignList(model, work);
   NameListLogic list(policy);
   list.Activate();
   std::string refusal;
@@ -80,7 +82,7 @@ TEST_F(DesignListTest, AddAndModifyHighlightTheLastAndTheSameLine) {
   EXPECT_EQ(list.AddMode(), 1);
   TTKeBT added;
   added.Name = added.OldName = "D";
-  model.WorkConcreteDesigns.Add(added);  // what the setting dialog's OK does
+  work.ConcreteDesigns.Add(added);  // what the setting dialog's OK does
   list.FinishAdd();
   EXPECT_EQ(list.Highlighted(), 3);
 
@@ -88,17 +90,17 @@ TEST_F(DesignListTest, AddAndModifyHighlightTheLastAndTheSameLine) {
   ASSERT_EQ(list.BeginModify(), NameListLogic::Step::OpenEditor);
   EXPECT_EQ(list.AddMode(), 0);
   EXPECT_EQ(list.SelectedIndex(), 2);
-  model.WorkConcreteDesigns[2].Name = "BB";
+  work.ConcreteDesigns[2].Name = "BB";
   list.FinishModify();
   EXPECT_EQ(list.Highlighted(), 1);
   EXPECT_EQ(list.Names()[1], "BB");
 }
 
 TEST_F(DesignListTest, TheTwentyFirstSettingIsRefusedBeforeTheDialogOpens) {
-  while (!model.WorkConcreteDesigns.Full()) model.WorkConcreteDesigns.Add(TTKeBT{});
-  for (int i = 0; i < MaxSteelDesigns; ++i) model.WorkSteelDesigns.Add(TTKeThep{});
-  auto concrete = ConcreteDesignList(model);
-  auto steel = SteelDesignList(model);
+  while (!work.ConcreteDesigns.Full()) work.ConcreteDesigns.Add(TTKeBT{});
+  for (int i = 0; i < MaxSteelDesigns; ++i) work.SteelDesigns.Add(TTKeThep{});
+  auto concrete = ConcreteDesignList(model, work);
+  auto steel = SteelDesignList(model, work);
   for (NameListPolicy* policy : {static_cast<NameListPolicy*>(&concrete), static_cast<NameListPolicy*>(&steel)}) {
     NameListLogic list(*policy);
     list.Activate();
@@ -122,22 +124,22 @@ TEST_F(DesignListTest, CodesWithoutASettingDialogOpenNothingButTheListStillWorks
                         {4, NameListLogic::Step::OpenEditor}};
   TTKeThep s;
   s.Name = s.OldName = "S";
-  model.WorkSteelDesigns.Add(s);
+  work.SteelDesigns.Add(s);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.steelCode);
     model.SteelCode = c.steelCode;
-    auto policy = SteelDesignList(model);
+    auto policy = SteelDesignList(model, work);
     NameListLogic list(policy);
     list.Activate();
     std::string refusal;
     EXPECT_EQ(list.BeginAdd(refusal), c.step);
     EXPECT_EQ(list.BeginModify(), c.step);
   }
-  auto policy = SteelDesignList(model);  // under code 4 still; erasing needs no dialog
+  auto policy = SteelDesignList(model, work);  // under code 4 still; erasing needs no dialog
   NameListLogic list(policy);
   list.Activate();
   list.Erase();
-  EXPECT_EQ(model.WorkSteelDesigns.Count(), 0);
+  EXPECT_EQ(work.SteelDesigns.Count(), 0);
 }
 
 }  // namespace

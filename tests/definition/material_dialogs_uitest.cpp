@@ -1,5 +1,6 @@
 // The material list and item editor on the screen: presets from the type list, the read-only form,
-// a refused OK, and Add, Modify and Erase through the list.
+// a refused OK, Add, Modify and Erase through the list, and the define command of the installed
+// program committing the list's working copy on OK only.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -8,7 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ProgramInstall.h"
 #include "common/FormControls.h"
+#include "common/ModelBuilder.h"
+#include "common/ProgramWindow.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
 #include "core/MaterialLibrary.h"
@@ -40,14 +44,16 @@ class MaterialDialogTest : public ::testing::Test {
     entry.Name = entry.OldName = name;
     entry.E = e;
     entry.Poisson = 0.2;
-    model.WorkMaterials.Add(entry);
+    work.Materials.Add(entry);
   }
   qvtest::RecordingReporter reporter;
   Model model;
+  // The working copy the dialogs edit.
+  PropertyTableCopy work;
 };
 
 TEST_F(MaterialDialogTest, ItemEditorOpensOnADefaultGradeAndAppliesTheChosenPreset) {
-  TfrmDnVL1 editor(model, true, 0);
+  TfrmDnVL1 editor(model, work, true, 0);
   QComboBox* types = Control<QComboBox>(&editor, "ComboBox");
   EXPECT_EQ(types->count(), 10);
   EXPECT_EQ(Edit(&editor, "Edit6")->text(), QStringLiteral("200#"));
@@ -66,13 +72,13 @@ TEST_F(MaterialDialogTest, ItemEditorOpensOnADefaultGradeAndAppliesTheChosenPres
   EXPECT_EQ(Edit(&editor, "Edit6")->text(), QStringLiteral("C20"));
   editor.BtDongyClick();
   EXPECT_EQ(editor.result(), 1);
-  ASSERT_EQ(model.WorkMaterials.Count(), 1);
-  EXPECT_EQ(model.WorkMaterials[1].Name, "C20");
+  ASSERT_EQ(work.Materials.Count(), 1);
+  EXPECT_EQ(work.Materials[1].Name, "C20");
 }
 
 TEST_F(MaterialDialogTest, FailedOkInModifyLeavesTheEntryAndReadOnlyFormCloses) {
   AddWork("M1", 1234);
-  TfrmDnVL1 editor(model, false, 1);
+  TfrmDnVL1 editor(model, work, false, 1);
   QComboBox* types = Control<QComboBox>(&editor, "ComboBox");
   EXPECT_EQ(types->currentIndex(), 9);  // no grade agrees: "Other"
   Edit(&editor, "Edit6")->setText(QStringLiteral("M2"));
@@ -80,9 +86,9 @@ TEST_F(MaterialDialogTest, FailedOkInModifyLeavesTheEntryAndReadOnlyFormCloses) 
   editor.BtDongyClick();
   EXPECT_NE(editor.result(), 1);
   EXPECT_EQ(reporter.messages.size(), 1u);
-  EXPECT_EQ(model.WorkMaterials[1].Name, "M1");
+  EXPECT_EQ(work.Materials[1].Name, "M1");
 
-  TfrmDnVL1 info(model, false, 1);
+  TfrmDnVL1 info(model, work, false, 1);
   info.MakeReadOnly();
   EXPECT_FALSE(Button(&info, "BtDongy")->isEnabled());
   EXPECT_FALSE(Control<QComboBox>(&info, "ComboBox")->isEnabled());
@@ -95,7 +101,7 @@ TEST_F(MaterialDialogTest, ListAddsModifiesAndErasesThroughTheItemEditor) {
   AddWork("FREE", 1);
   model.Members.emplace_back();
   model.Members[0].MaterialName = "USED";
-  TfrmDnVL list(model);
+  TfrmDnVL list(model, work);
   QListWidget* names = Control<QListWidget>(&list, "ListBox");
   ASSERT_EQ(names->count(), 2);
   names->setCurrentRow(0);
@@ -111,7 +117,7 @@ TEST_F(MaterialDialogTest, ListAddsModifiesAndErasesThroughTheItemEditor) {
   list.BtnThemClick();
   ASSERT_EQ(names->count(), 3);
   EXPECT_EQ(names->currentRow(), 2);
-  EXPECT_EQ(model.WorkMaterials[3].Name, "NEW");
+  EXPECT_EQ(work.Materials[3].Name, "NEW");
 
   names->setCurrentRow(0);
   list.SetShowItemEditor([](TfrmDnVL1& editor) {
@@ -131,6 +137,44 @@ TEST_F(MaterialDialogTest, ListAddsModifiesAndErasesThroughTheItemEditor) {
   list.SetCaption("Assign");
   EXPECT_EQ(list.windowTitle(), QStringLiteral("Assign"));
   EXPECT_EQ(list.ChosenIndex(), 1);
+}
+
+class MaterialCommandTest : public qvtest::ProgramWindowTest {
+ protected:
+  void SetUp() override {
+    ProgramWindowTest::SetUp();
+    qvtest::ModelBuilder build(model);
+    build.Joint(1, 0, 0, 0);
+    build.Joint(2, 5, 0, 0);
+    build.Member(1, 1, 2);
+    TVlThanh material;
+    material.Name = material.OldName = "A";
+    material.E = 1;
+    model.Materials.Add(material);
+    model.Members[0].MaterialName = "A";
+  }
+};
+
+TEST_F(MaterialCommandTest, DefineRenamesInTheListAndOnlyOkReachesTheModel) {
+  for (const bool ok : {false, true}) {
+    RunWithDialog<TfrmDnVL>("MnDNVLieuClick", [&](TfrmDnVL& list) {
+      list.SetShowItemEditor([](TfrmDnVL1& editor) {
+        Edit(&editor, "Edit6")->setText(QStringLiteral("B"));
+        editor.BtDongyClick();
+        return editor.result();
+      });
+      list.BtnXemClick();
+      EXPECT_EQ(Control<QListWidget>(&list, "ListBox")->item(0)->text(), QStringLiteral("B"));
+      // The list edits its own copy: the model keeps its table until OK.
+      EXPECT_EQ(model.Materials[1].Name, "A");
+      Button(&list, ok ? "SpeedButton1" : "SpeedButton2")->click();
+    });
+    EXPECT_EQ(model.Materials[1].Name, ok ? "B" : "A") << ok;
+    EXPECT_EQ(model.Members[0].MaterialName, ok ? "B" : "A") << ok;
+    EXPECT_EQ(model.ModelModified, ok) << ok;
+    EXPECT_EQ(statusWhileShown, QString::fromStdString(GetText(1241))) << ok;
+    EXPECT_EQ(window.StatusText(), QString()) << ok;
+  }
 }
 
 }  // namespace

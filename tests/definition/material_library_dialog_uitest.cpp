@@ -31,7 +31,7 @@ class MaterialLibraryDialogTest : public ::testing::Test {
     model.ConcreteLibrary356 = BuiltInConcreteClassLibrary();
     model.SteelLibrary = BuiltInSteelLibrary();
     // Made after the language is chosen: a form translates itself when it is made.
-    formHolder = std::make_unique<TFrmThemVL>(model, reporter);
+    formHolder = std::make_unique<TFrmThemVL>(edit, reporter);
     formHolder->Reload();
   }
 
@@ -42,6 +42,8 @@ class MaterialLibraryDialogTest : public ::testing::Test {
 
   qvtest::RecordingReporter reporter;
   Model model;
+  ChangeChannel changes;
+  ModelEdit edit{model, reporter, changes};
   std::unique_ptr<TFrmThemVL> formHolder;
   TFrmThemVL& form() { return *formHolder; }
 };

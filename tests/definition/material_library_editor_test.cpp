@@ -41,7 +41,9 @@ class MaterialLibraryEditorTest : public ::testing::Test {
 
   qvtest::RecordingReporter reporter;
   Model model;
-  MaterialLibraryEditor editor{model};
+  ChangeChannel changes;
+  ModelEdit edit{model, reporter, changes};
+  MaterialLibraryEditor editor{edit};
 };
 
 TEST_F(MaterialLibraryEditorTest, ClassCodeShowsAndWritesTheClassLibraryAndSteelOnly) {
@@ -92,6 +94,19 @@ TEST_F(MaterialLibraryEditorTest, SteelCompressiveStrengthIsStoredAsFirstAndSeco
   // The Mác code writes the grade file, not the class file.
   EXPECT_TRUE(fs::exists(Home(ConcreteLibraryFileName)));
   EXPECT_FALSE(fs::exists(Home(ConcreteClassLibraryFileName)));
+}
+
+TEST_F(MaterialLibraryEditorTest, ALockedModelTakesTheLibrariesWithoutCountingAsChanged) {
+  // The libraries are the program's own files: the lock does not guard them and a save does not
+  // write them.
+  model.ResultsLocked = true;
+  editor.Show();
+  editor.Modify();
+  editor.SetCell(0, 1, "99");
+  ASSERT_TRUE(editor.Accept(reporter));
+  EXPECT_TRUE(reporter.messages.empty());
+  EXPECT_EQ(model.ConcreteLibrary[0].CompressiveStrength, 99);
+  EXPECT_FALSE(model.ModelModified);
 }
 
 TEST_F(MaterialLibraryEditorTest, SwitchesKeepRowsAndCancelDiscardsThem) {

@@ -12,6 +12,8 @@
 #include "core/Language.h"
 #include "definition/DefinitionTexts.h"
 #include "definition/PropertyTableCommand.h"
+#include "definition/ui/PropertyCommandsInstall.h"
+#include "shell/ProgramContext.h"
 
 using namespace quorvat;
 
@@ -44,22 +46,25 @@ class PropertyCommandTest : public ::testing::Test {
   // Runs a material command whose dialog makes `edits` to the working copy.
   void Run(bool assign, std::function<void()> edits, bool ok = true, int chosen = -1) {
     const PropertyListCommand command{PropertyTable::Materials, assign, 1241, 1243};
-    const PropertyListDialogFactory dialogs = [&](PropertyTable) {
+    const PropertyListDialogFactory dialogs = [&](PropertyTable, PropertyTableCopy& copy) {
+      work = &copy;
       return std::make_unique<ScriptedDialog>(edits, ok, chosen, &caption);
     };
-    RunPropertyListCommand(edit, reporter, dialogs, command);
+    RunPropertyListCommand(program, dialogs, command);
   }
-  void Rename(int k, const std::string& name) { model.WorkMaterials[k].Name = name; }
+  void Rename(int k, const std::string& name) { work->Materials[k].Name = name; }
   std::string MemberMaterial(int i) const { return model.Members[static_cast<std::size_t>(i)].MaterialName; }
 
   Model model;
   qvtest::RecordingReporter reporter;
-  ChangeChannel changes;
-  ModelEdit edit{model, reporter, changes};
+  ProgramContext program{model, reporter};
+  ModelEdit& edit = program.edit();
+  // The working copy the command's list dialog edits.
+  PropertyTableCopy* work = nullptr;
   std::string caption;
   // What the edit door told the views: they repaint on each announcement, never otherwise.
   int announcements = 0;
-  int listening = changes.Listen([this](ModelChanges) { ++announcements; });
+  int listening = program.changes().Listen([this](ModelChanges) { ++announcements; });
 };
 
 TEST_F(PropertyCommandTest, RenameReachesMembersAndPlates) {
@@ -101,8 +106,8 @@ TEST_F(PropertyCommandTest, ChainOfRenamesDoesNotMergeEntries) {
 TEST_F(PropertyCommandTest, CancelDiscardsEverything) {
   Run(false, [this] {
     Rename(1, "Z");
-    model.WorkMaterials.Erase(3);
-    model.WorkMaterials.Add(Material("NEW"));
+    work->Materials.Erase(3);
+    work->Materials.Add(Material("NEW"));
   }, false);
   ASSERT_EQ(model.Materials.Count(), 3);
   EXPECT_EQ(model.Materials[1].Name, "A");
@@ -149,9 +154,9 @@ TEST_F(PropertyCommandTest, MaterialGoesToSelectedPlatesAndMembersAlike) {
     model.Members[0].Selected = c.member ? 1 : 0;
     model.Shells[0].Selected = c.plate ? 1 : 0;
     const PropertyListCommand command{PropertyTable::Materials, true, 1242, 1243, 1244, 1245};
-    RunPropertyListCommand(edit, reporter,
-                           [&](PropertyTable) { return std::make_unique<ScriptedDialog>(nullptr, true, 2, &caption); },
-                           command);
+    RunPropertyListCommand(
+        program, [&](PropertyTable, PropertyTableCopy&) { return std::make_unique<ScriptedDialog>(nullptr, true, 2, &caption); },
+        command);
     EXPECT_EQ(MemberMaterial(0), c.memberMaterial) << c.name;
     EXPECT_EQ(model.Shells[0].MaterialName, c.plateMaterial) << c.name;
     EXPECT_EQ(model.Shells[0].Selected, 0) << c.name;
@@ -205,8 +210,8 @@ TEST_F(PropertyCommandTest, AssignCancelAnnouncesNothingAndLockedModelOpensNoDia
 
   model.ResultsLocked = true;
   bool opened = false;
-  RunPropertyListCommand(edit, reporter,
-                         [&](PropertyTable) {
+  RunPropertyListCommand(program,
+                         [&](PropertyTable, PropertyTableCopy&) {
                            opened = true;
                            return std::unique_ptr<PropertyListDialog>();
                          },
@@ -246,12 +251,12 @@ TEST_F(PropertyCommandTest, DesignRenameLeavesMembersOfTheOtherKindAlone) {
   model.SteelDesigns.Add(steel);
   model.Members[0].DesignName = "K1";
   model.Members[1].DesignName = "S1";
-  CopyPropertyTableIn(model, PropertyTable::ConcreteDesigns);
-  model.WorkConcreteDesigns[1].Name = "S1X";
-  model.WorkConcreteDesigns.Add(concrete);
-  model.WorkConcreteDesigns[2].Name = model.WorkConcreteDesigns[2].OldName = "S1";
-  model.WorkConcreteDesigns[1].OldName = "K1";
-  ASSERT_TRUE(CommitPropertyTable(model, PropertyTable::ConcreteDesigns));
+  PropertyTableCopy copy = CopyPropertyTable(model, PropertyTable::ConcreteDesigns);
+  copy.ConcreteDesigns[1].Name = "S1X";
+  copy.ConcreteDesigns.Add(concrete);
+  copy.ConcreteDesigns[2].Name = copy.ConcreteDesigns[2].OldName = "S1";
+  copy.ConcreteDesigns[1].OldName = "K1";
+  ASSERT_TRUE(CommitPropertyTable(model, PropertyTable::ConcreteDesigns, copy));
   EXPECT_EQ(model.Members[0].DesignName, "S1X");
   EXPECT_EQ(model.Members[1].DesignName, "S1");
 }

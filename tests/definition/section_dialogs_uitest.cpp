@@ -43,16 +43,18 @@ class SectionDialogTest : public ::testing::Test {
     entry.Name = entry.OldName = name;
     entry.Shape = static_cast<std::uint8_t>(shape);
     entry.Values = values;
-    EXPECT_TRUE(model.WorkSections.Add(entry));
-    return model.WorkSections.Count();
+    EXPECT_TRUE(work.Sections.Add(entry));
+    return work.Sections.Count();
   }
   qvtest::RecordingReporter reporter;
   Model model;
+  // The working copy the editors edit.
+  PropertyTableCopy work;
   int savedLanguage = 1;
 };
 
 TEST_F(SectionDialogTest, AddARectangleByTyping) {
-  auto editor = CreateSectionEditor(model, true, 0, nullptr);
+  auto editor = CreateSectionEditor(model, work, true, 0, nullptr);
   editor->show();
   EXPECT_EQ(Control<QComboBox>(editor.get(), "ComboBox1")->currentIndex(), RectanglePosition);
   EXPECT_EQ(editor->Sketch()->Shape(), RectanglePosition);
@@ -66,19 +68,19 @@ TEST_F(SectionDialogTest, AddARectangleByTyping) {
   editor->BtDongyClick();
   ASSERT_EQ(reporter.messages.size(), 1u);
   EXPECT_EQ(reporter.messages[0], WrongDataText);
-  EXPECT_EQ(model.WorkSections.Count(), 0);
+  EXPECT_EQ(work.Sections.Count(), 0);
 
   Control<QLineEdit>(editor.get(), "Edit1")->setText("0.3");
   editor->BtDongyClick();
   EXPECT_EQ(editor->result(), 1);
-  ASSERT_EQ(model.WorkSections.Count(), 1);
-  EXPECT_EQ(model.WorkSections[1].Name, "D30");
-  EXPECT_EQ(model.WorkSections[1].Values[1], 0.5);
+  ASSERT_EQ(work.Sections.Count(), 1);
+  EXPECT_EQ(work.Sections[1].Name, "D30");
+  EXPECT_EQ(work.Sections[1].Values[1], 0.5);
 }
 
 TEST_F(SectionDialogTest, ModifyShowsARolledPairAndStoresItBack) {
   const int entry = AddEntry("LK", 9, {5, 2, 10, 2, 77, 77});
-  TfrmDnTD1 editor(model, false, entry);
+  TfrmDnTD1 editor(model, work, false, entry);
   editor.show();
   EXPECT_EQ(Control<QStackedWidget>(&editor, "ValueStack")->currentIndex(), 1);
   EXPECT_TRUE(Control<QRadioButton>(&editor, "RadioButton4")->isChecked());
@@ -100,12 +102,12 @@ TEST_F(SectionDialogTest, ModifyShowsARolledPairAndStoresItBack) {
   Control<QListWidget>(&editor, "ListBox1")->setCurrentRow(2);
   editor.BtDongyClick();
   EXPECT_EQ(editor.result(), 1);
-  EXPECT_EQ(model.WorkSections[entry].Shape, 7);
-  EXPECT_EQ(model.WorkSections[entry].Values, (std::array<double, 8>{3, 2, 1, 1, 77, 77}));
+  EXPECT_EQ(work.Sections[entry].Shape, 7);
+  EXPECT_EQ(work.Sections[entry].Values, (std::array<double, 8>{3, 2, 1, 1, 77, 77}));
 }
 
 TEST_F(SectionDialogTest, TypedFieldsSurviveTheCalculator) {
-  auto editor = CreateSectionEditor(model, true, 0, nullptr);
+  auto editor = CreateSectionEditor(model, work, true, 0, nullptr);
   editor->show();
   Control<QLineEdit>(editor.get(), "Edit9")->setText("R");
   Control<QLineEdit>(editor.get(), "Edit1")->setText("2");
@@ -147,7 +149,7 @@ TEST_F(SectionDialogTest, TypedFieldsSurviveTheCalculator) {
 TEST_F(SectionDialogTest, ReadOnlyFormStoresNothing) {
   SetCurrentLanguage(LanguageEnglish);
   const int entry = AddEntry("I1", 3, {0.01, 0.4, 0.2, 0.2, 0.02, 0.02});
-  TfrmDnTD1 editor(model, false, entry);
+  TfrmDnTD1 editor(model, work, false, entry);
   editor.MakeReadOnly();
   editor.show();
   EXPECT_EQ(Control<QLineEdit>(&editor, "Edit6")->text(), QStringLiteral("0.02"));

@@ -55,6 +55,8 @@ class SectionListsTest : public qvtest::ProgramWindowTest {
     model.Members[0].Selected = 1;
   }
   QListWidget* List(QWidget* dialog) { return Control<QListWidget>(dialog, "ListBox"); }
+  // The working copy the plate editor edits when a test opens it alone.
+  PropertyTableCopy work;
 };
 
 }  // namespace
@@ -192,7 +194,7 @@ TEST_F(SectionListsTest, PlateEditorSwitchesItsFieldsAndRefusesOnTheField) {
   TTDThanh memberSection;
   memberSection.Name = memberSection.OldName = "D30";
   model.Sections.Add(memberSection);
-  TfrmDnTDT1 editor(model, true, 0);
+  TfrmDnTDT1 editor(model, work, true, 0);
   editor.show();
   EXPECT_EQ(editor.windowTitle(), QStringLiteral("Plate section parameters"));
   EXPECT_EQ(Control<QGroupBox>(&editor, "RadioGroup1")->title(), QStringLiteral(" Behaviour "));
@@ -222,7 +224,7 @@ TEST_F(SectionListsTest, PlateEditorSwitchesItsFieldsAndRefusesOnTheField) {
   EXPECT_EQ(reporter.messages[1], WrongDataText);
   EXPECT_EQ(editor.focusWidget(), Control<QLineEdit>(&editor, "Edit1"));
   EXPECT_NE(editor.result(), 1);
-  EXPECT_EQ(model.WorkShellSections.Count(), 0);
+  EXPECT_EQ(work.ShellSections.Count(), 0);
 }
 
 TEST_F(SectionListsTest, EveryTextTheSectionDialogsShowHasAnEnglishText) {

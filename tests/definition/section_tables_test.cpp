@@ -15,6 +15,8 @@
 #include "definition/PlateSectionEditorLogic.h"
 #include "definition/PropertyTableCommand.h"
 #include "definition/SectionListPolicies.h"
+#include "definition/ui/PropertyCommandsInstall.h"
+#include "shell/ProgramContext.h"
 
 using namespace quorvat;
 
@@ -58,25 +60,28 @@ class SectionTablesTest : public ::testing::Test {
 
   void Run(PropertyTable table, bool assign, std::function<void()> edits, bool ok = true, int chosen = -1) {
     const PropertyListCommand command{table, assign, 1248, 1248};
-    const PropertyListDialogFactory dialogs = [&](PropertyTable) {
+    const PropertyListDialogFactory dialogs = [&](PropertyTable, PropertyTableCopy& copy) {
+      work = &copy;
       return std::make_unique<qvtest::ScriptedDialog>(edits, ok, chosen);
     };
-    RunPropertyListCommand(edit, reporter, dialogs, command);
+    RunPropertyListCommand(program, dialogs, command);
   }
   std::string MemberSectionOf(int i) const { return model.Members[static_cast<std::size_t>(i)].SectionName; }
   std::string PlateSectionOf(int i) const { return model.Shells[static_cast<std::size_t>(i)].SectionName; }
 
   Model model;
   qvtest::RecordingReporter reporter;
-  ChangeChannel changes;
-  ModelEdit edit{model, reporter, changes};
+  ProgramContext program{model, reporter};
+  ModelEdit& edit = program.edit();
+  // The working copy the command's list dialog edits.
+  PropertyTableCopy* work = nullptr;
   // What the edit door told the views: they repaint on each announcement, never otherwise.
   int announcements = 0;
-  int listening = changes.Listen([this](ModelChanges) { ++announcements; });
+  int listening = program.changes().Listen([this](ModelChanges) { ++announcements; });
 };
 
 TEST_F(SectionTablesTest, RenamesReachOnlyTheElementsOfTheirOwnTable) {
-  Run(PropertyTable::Sections, false, [this] { model.WorkSections[1].Name = "D35"; });
+  Run(PropertyTable::Sections, false, [this] { work->Sections[1].Name = "D35"; });
   EXPECT_EQ(MemberSectionOf(0), "D35");
   EXPECT_EQ(MemberSectionOf(1), "D40");
   EXPECT_EQ(MemberSectionOf(2), "D35");
@@ -86,7 +91,7 @@ TEST_F(SectionTablesTest, RenamesReachOnlyTheElementsOfTheirOwnTable) {
   EXPECT_EQ(announcements, 1);
 
   model.ModelModified = false;
-  Run(PropertyTable::ShellSections, false, [this] { model.WorkShellSections[1].Name = "S3"; });
+  Run(PropertyTable::ShellSections, false, [this] { work->ShellSections[1].Name = "S3"; });
   EXPECT_EQ(PlateSectionOf(0), "S3");
   EXPECT_EQ(PlateSectionOf(1), "S2");
   EXPECT_EQ(model.ShellSections[1].OldName, "S3");
@@ -102,9 +107,9 @@ TEST_F(SectionTablesTest, RenamesReachOnlyTheElementsOfTheirOwnTable) {
 TEST_F(SectionTablesTest, TwoSectionsExchangingNamesKeepTheirMembersApart) {
   // D30 -> T -> D40 and D40 -> D30, as a user types it in one visit of the list.
   Run(PropertyTable::Sections, false, [this] {
-    model.WorkSections[1].Name = "T";
-    model.WorkSections[2].Name = "D30";
-    model.WorkSections[1].Name = "D40";
+    work->Sections[1].Name = "T";
+    work->Sections[2].Name = "D30";
+    work->Sections[1].Name = "D40";
   });
   EXPECT_EQ(MemberSectionOf(0), "D40");
   EXPECT_EQ(MemberSectionOf(1), "D30");
@@ -117,11 +122,11 @@ TEST_F(SectionTablesTest, CancelLeavesTablesAndElementsAsTheyWere) {
     for (bool assign : {false, true}) {
       const auto edits = [this, table] {
         if (table == PropertyTable::Sections) {
-          model.WorkSections[1].Name = "Z";
-          model.WorkSections.Erase(3);
+          work->Sections[1].Name = "Z";
+          work->Sections.Erase(3);
         } else {
-          model.WorkShellSections[1].Name = "Z";
-          model.WorkShellSections.Add(PlateSection("S9"));
+          work->ShellSections[1].Name = "Z";
+          work->ShellSections.Add(PlateSection("S9"));
         }
       };
       Run(table, assign, edits, false, 0);
@@ -201,16 +206,16 @@ TEST_F(SectionTablesTest, TheSectionsMenuEnablesEachKindByItsOwnSelection) {
 }
 
 TEST_F(SectionTablesTest, ListsKeepAnEntryInUseUnderEitherNameAndEraseTheRest) {
-  CopyPropertyTableIn(model, PropertyTable::Sections);
-  MemberSectionListPolicy members = MemberSectionList(model);
+  PropertyTableCopy copy = CopyPropertyTable(model, PropertyTable::Sections);
+  MemberSectionListPolicy members = MemberSectionList(model, copy);
   NameListLogic list(members);
   list.Activate();
   EXPECT_FALSE(list.EraseEnabled());  // D30
-  model.WorkSections[1].Name = "D35";  // renamed in the list: members still say D30
+  copy.Sections[1].Name = "D35";  // renamed in the list: members still say D30
   list.Click(0);
   EXPECT_FALSE(list.EraseEnabled());
   list.Erase();
-  EXPECT_EQ(model.WorkSections.Count(), 3);
+  EXPECT_EQ(copy.Sections.Count(), 3);
   list.Click(2);  // X: no member uses it
   EXPECT_TRUE(list.EraseEnabled());
   list.Erase();
@@ -219,10 +224,10 @@ TEST_F(SectionTablesTest, ListsKeepAnEntryInUseUnderEitherNameAndEraseTheRest) {
 
   // Plates are consulted for plate sections only.
   model.Shells[0].SectionName = "D40";
-  CopyPropertyTableIn(model, PropertyTable::ShellSections);
-  PlateSectionListPolicy plates = PlateSectionList(model);
+  copy.ShellSections = CopyPropertyTable(model, PropertyTable::ShellSections).ShellSections;
+  PlateSectionListPolicy plates = PlateSectionList(model, copy);
   EXPECT_TRUE(plates.InUse(1) == false && plates.InUse(2));
-  model.WorkShellSections.Erase(2);
+  copy.ShellSections.Erase(2);
   NameListLogic plateList(plates);
   plateList.Activate();
   plateList.Erase();
@@ -231,13 +236,13 @@ TEST_F(SectionTablesTest, ListsKeepAnEntryInUseUnderEitherNameAndEraseTheRest) {
 }
 
 TEST_F(SectionTablesTest, ATwentyFirstEntryIsRefusedBeforeItsEditorOpens) {
-  CopyPropertyTableIn(model, PropertyTable::Sections);
-  CopyPropertyTableIn(model, PropertyTable::ShellSections);
-  while (!model.WorkSections.Full()) model.WorkSections.Add(MemberSection("M" + std::to_string(model.WorkSections.Count())));
-  while (!model.WorkShellSections.Full())
-    model.WorkShellSections.Add(PlateSection("P" + std::to_string(model.WorkShellSections.Count())));
-  MemberSectionListPolicy members = MemberSectionList(model);
-  PlateSectionListPolicy plates = PlateSectionList(model);
+  PropertyTableCopy copy = CopyPropertyTable(model, PropertyTable::Sections);
+  copy.ShellSections = CopyPropertyTable(model, PropertyTable::ShellSections).ShellSections;
+  while (!copy.Sections.Full()) copy.Sections.Add(MemberSection("M" + std::to_string(copy.Sections.Count())));
+  while (!copy.ShellSections.Full())
+    copy.ShellSections.Add(PlateSection("P" + std::to_string(copy.ShellSections.Count())));
+  MemberSectionListPolicy members = MemberSectionList(model, copy);
+  PlateSectionListPolicy plates = PlateSectionList(model, copy);
   for (NameListPolicy* policy : {static_cast<NameListPolicy*>(&members), static_cast<NameListPolicy*>(&plates)}) {
     NameListLogic list(*policy);
     list.Activate();
@@ -246,11 +251,11 @@ TEST_F(SectionTablesTest, ATwentyFirstEntryIsRefusedBeforeItsEditorOpens) {
     EXPECT_NE(refusal.find("20"), std::string::npos) << refusal;
   }
   // The plate editor refuses it too, should it be opened some other way.
-  PlateSectionEditorLogic editor(model.WorkShellSections, model.Sections, true, 0);
+  PlateSectionEditorLogic editor(copy.ShellSections, model.Sections, true, 0);
   const auto refusal = editor.Accept({"NEW", MembraneBehaviour, "", "0.1"});
   ASSERT_TRUE(refusal.has_value());
   EXPECT_EQ(refusal->Field, SectionEditorRefusal::NameField);
-  EXPECT_EQ(model.WorkShellSections.Count(), MaxShellSections);
+  EXPECT_EQ(copy.ShellSections.Count(), MaxShellSections);
 }
 
 class PlateSectionEditorTest : public ::testing::Test {

@@ -47,11 +47,11 @@ void FillArrangement(QComboBox* combo, const PickList& list) {
 
 }  // namespace
 
-TfrmTKVN::TfrmTKVN(Model& model, int addMode, int selectedIndex, QWidget* parent)
+TfrmTKVN::TfrmTKVN(const Model& model, PropertyTableCopy& copy, int addMode, int selectedIndex, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::TfrmTKVN>()),
       model_(model),
-      logic_(model.WorkConcreteDesigns, model.SteelDesigns, model.ConcreteCode, addMode, selectedIndex) {
+      logic_(copy.ConcreteDesigns, model.SteelDesigns, model.ConcreteCode, addMode, selectedIndex) {
   ui_->setupUi(this);
   setFont(ProgramSansFont(kFontPixels));
   auto* u = ui_.get();

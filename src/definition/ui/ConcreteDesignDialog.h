@@ -9,6 +9,7 @@
 
 #include "core/Bien.h"
 #include "definition/ConcreteDesignLogic.h"
+#include "definition/PropertyTableCommand.h"
 
 namespace Ui {
 class TfrmTKVN;
@@ -24,9 +25,9 @@ class TfrmTKVN : public QDialog {
 
  public:
   // `addMode` 1 adds a setting, 0 modifies entry `selectedIndex` (1-based) of
-  // `model.WorkConcreteDesigns`; the model's concrete code chooses the grade lists and whether
-  // the arrangement can be chosen.
-  TfrmTKVN(Model& model, int addMode, int selectedIndex, QWidget* parent = nullptr);
+  // `copy.ConcreteDesigns`; the model's concrete code chooses the grade lists and whether the
+  // arrangement can be chosen.
+  TfrmTKVN(const Model& model, PropertyTableCopy& copy, int addMode, int selectedIndex, QWidget* parent = nullptr);
   ~TfrmTKVN() override;
 
   Ui::TfrmTKVN* ui() const { return ui_.get(); }
@@ -54,7 +55,7 @@ class TfrmTKVN : public QDialog {
   QLineEdit* FieldEdit(int page, int field) const;
 
   std::unique_ptr<Ui::TfrmTKVN> ui_;
-  Model& model_;
+  const Model& model_;
   ConcreteDesignLogic logic_;
   std::array<PageControls, DesignPageCount> pages_{};
   ConcreteDesignState shown_;  // the lists' stored texts as filled, read back by State()

@@ -12,23 +12,23 @@ namespace {
 constexpr int kDesignListHelp = 65;
 }  // namespace
 
-std::unique_ptr<TfrmNameList> CreateConcreteDesignList(Model& model, QWidget* parent) {
-  auto opener = [&model](int addMode, int selectedIndex, QWidget* list) {
-    TfrmTKVN dialog(model, addMode, selectedIndex, list);
+std::unique_ptr<TfrmNameList> CreateConcreteDesignList(const Model& model, PropertyTableCopy& copy, QWidget* parent) {
+  auto opener = [&model, &copy](int addMode, int selectedIndex, QWidget* list) {
+    TfrmTKVN dialog(model, copy, addMode, selectedIndex, list);
     dialog.exec();
   };
   using Policy = DesignSettingListPolicy<TTKeBT, MaxConcreteDesigns>;
-  return std::make_unique<TfrmNameList>(std::make_unique<Policy>(ConcreteDesignList(model)), opener,
+  return std::make_unique<TfrmNameList>(std::make_unique<Policy>(ConcreteDesignList(model, copy)), opener,
                                         TextId::ConcreteDesignListLabel, kDesignListHelp, parent);
 }
 
-std::unique_ptr<TfrmNameList> CreateSteelDesignList(Model& model, QWidget* parent) {
-  auto opener = [&model](int addMode, int selectedIndex, QWidget* list) {
-    TfrmTKVN1 dialog(model, addMode, selectedIndex, list);
+std::unique_ptr<TfrmNameList> CreateSteelDesignList(const Model& model, PropertyTableCopy& copy, QWidget* parent) {
+  auto opener = [&model, &copy](int addMode, int selectedIndex, QWidget* list) {
+    TfrmTKVN1 dialog(model, copy, addMode, selectedIndex, list);
     dialog.exec();
   };
   using Policy = DesignSettingListPolicy<TTKeThep, MaxSteelDesigns>;
-  return std::make_unique<TfrmNameList>(std::make_unique<Policy>(SteelDesignList(model)), opener,
+  return std::make_unique<TfrmNameList>(std::make_unique<Policy>(SteelDesignList(model, copy)), opener,
                                         TextId::SteelDesignListLabel, kDesignListHelp, parent);
 }
 

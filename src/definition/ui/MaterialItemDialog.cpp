@@ -22,10 +22,10 @@ constexpr int kFontPixels = 11;
 
 }  // namespace
 
-TfrmDnVL1::TfrmDnVL1(Model& model, bool addMode, int editIndex, QWidget* parent)
+TfrmDnVL1::TfrmDnVL1(const Model& model, PropertyTableCopy& copy, bool addMode, int editIndex, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::TfrmDnVL1>()),
-      logic_(model.WorkMaterials, addMode, editIndex,
+      logic_(copy.Materials, addMode, editIndex,
              ConcreteLibraryForCode(model.ConcreteCode, model.ConcreteLibrary, model.ConcreteLibrary356),
              model.ForceFactor, model.LengthFactor) {
   ui_->setupUi(this);

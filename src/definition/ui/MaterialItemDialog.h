@@ -1,4 +1,4 @@
-// The material item editor (`TfrmDnVL1`) on one entry of the model's working copy `WorkMaterials`.
+// The material item editor (`TfrmDnVL1`) on one entry of the working copy's `Materials`.
 #pragma once
 
 #include <QDialog>
@@ -7,6 +7,7 @@
 
 #include "core/Bien.h"
 #include "definition/MaterialEditorLogic.h"
+#include "definition/PropertyTableCommand.h"
 
 namespace Ui {
 class TfrmDnVL1;
@@ -20,9 +21,9 @@ class TfrmDnVL1 : public QDialog {
   Q_OBJECT
 
  public:
-  // `addMode` appends to `model.WorkMaterials`; otherwise entry `editIndex` (1-based) is modified.
+  // `addMode` appends to `copy.Materials`; otherwise entry `editIndex` (1-based) is modified.
   // The presets come from the concrete library of the model's concrete code, in its units.
-  TfrmDnVL1(Model& model, bool addMode, int editIndex, QWidget* parent = nullptr);
+  TfrmDnVL1(const Model& model, PropertyTableCopy& copy, bool addMode, int editIndex, QWidget* parent = nullptr);
   ~TfrmDnVL1() override;
 
   // The form of the member information dialog: nothing can be typed or stored, Cancel closes.

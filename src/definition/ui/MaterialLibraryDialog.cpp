@@ -12,13 +12,13 @@
 #include "shell/ui/DialogCommand.h"
 #include "shell/ui/DialogHelpUi.h"
 #include "shell/ProgramContext.h"
-#include "shell/ui/MainWindow.h"
+#include "shell/ui/CommandWindow.h"
 #include "ui_MaterialLibraryDialog.h"
 
 namespace quorvat {
 
-TFrmThemVL::TFrmThemVL(Model& model, Reporter& reporter, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TFrmThemVL>()), editor_(model), reporter_(reporter) {
+TFrmThemVL::TFrmThemVL(ModelEdit& edit, Reporter& reporter, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TFrmThemVL>()), editor_(edit), reporter_(reporter) {
   ui_->setupUi(this);
   QTableWidget* grid = ui_->GridVatLieu;
   grid->verticalHeader()->hide();
@@ -123,14 +123,13 @@ void TFrmThemVL::AcceptClicked() {
   SelectRefusedCell();
 }
 
-void InstallMaterialLibraryCommand(ProgramContext& program, MainWindow& window) {
-  // Made once after the main window and kept until shutdown, so that the kind shown and the last
-  // selected row carry over between showings.
-  auto* editor = new TFrmThemVL(program.ModelPastTheDoor(), program.reporter(), &window);
-  Reporter* reporter = &program.reporter();
-  program.commands().Register("N690Xovtliuthanh1Click", [editor, reporter] {
-    StatusWhileRunning status(*reporter, TextId::MaterialLibraryStatus);
-    editor->ShowEditor();
+void InstallMaterialLibraryCommand(ProgramContext& program) {
+  // Made once after the window and kept until shutdown (the window, its parent, deletes it), so
+  // that the kind shown and the last selected row carry over between showings.
+  auto* editor = new TFrmThemVL(program.edit(), program.reporter(), program.window().DialogParent());
+  // The libraries are files of the program's own, which neither the lock nor a save concerns.
+  program.commands().Register("N690Xovtliuthanh1Click", [&program, editor] {
+    RunDialogCommand(program, {0, TextId::MaterialLibraryStatus}, [editor] { editor->ShowEditor(); });
   });
 }
 

@@ -14,7 +14,6 @@ class TFrmThemVL;
 
 namespace quorvat {
 
-class MainWindow;
 class ProgramContext;
 class Reporter;
 
@@ -22,8 +21,8 @@ class TFrmThemVL : public QDialog {
   Q_OBJECT
 
  public:
-  // Messages go to `reporter`; the model's libraries change only on Accept.
-  TFrmThemVL(Model& model, Reporter& reporter, QWidget* parent = nullptr);
+  // Messages go to `reporter`; the model's libraries change only on Accept, through `edit`.
+  TFrmThemVL(ModelEdit& edit, Reporter& reporter, QWidget* parent = nullptr);
   ~TFrmThemVL() override;
 
   Ui::TFrmThemVL* ui() const { return ui_.get(); }
@@ -48,8 +47,8 @@ class TFrmThemVL : public QDialog {
   bool filling_ = false;  // the grid is being filled from the editor, not typed into
 };
 
-// Makes the editor (it lives as long as the main window) and registers the Material library
-// command that shows it.
-void InstallMaterialLibraryCommand(ProgramContext& program, MainWindow& window);
+// Makes the editor (it lives as long as the window the commands run in) and registers the
+// Material library command that shows it.
+void InstallMaterialLibraryCommand(ProgramContext& program);
 
 }  // namespace quorvat

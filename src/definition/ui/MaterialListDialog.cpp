@@ -16,11 +16,12 @@ constexpr int kFontPixels = 11;
 
 }  // namespace
 
-TfrmDnVL::TfrmDnVL(Model& model, QWidget* parent)
+TfrmDnVL::TfrmDnVL(const Model& model, PropertyTableCopy& copy, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::TfrmDnVL>()),
       model_(model),
-      list_(model.WorkMaterials, model.Members, model.Shells),
+      copy_(copy),
+      list_(copy.Materials, model.Members, model.Shells),
       showItem_([](TfrmDnVL1& editor) { return editor.exec(); }) {
   ui_->setupUi(this);
   setFont(ProgramSansFont(kFontPixels));
@@ -70,7 +71,7 @@ void TfrmDnVL::ListBoxClick() { ui_->BtnXoa->setEnabled(list_.EraseEnabled(ui_->
 int TfrmDnVL::ShowItem(bool addMode, int editIndex) {
   list_.AddMode = addMode;
   list_.EditIndex = editIndex;
-  TfrmDnVL1 editor(model_, addMode, editIndex, this);
+  TfrmDnVL1 editor(model_, copy_, addMode, editIndex, this);
   return showItem_(editor);
 }
 
@@ -82,14 +83,14 @@ void TfrmDnVL::BtnThemClick() {
 
 void TfrmDnVL::BtnXemClick() {
   const int row = ui_->ListBox->currentRow();
-  if (model_.WorkMaterials.Empty() || row < 0) return;
+  if (copy_.Materials.Empty() || row < 0) return;
   ShowItem(false, row + 1);
   Capnhatds();
   Select(row);
 }
 
 void TfrmDnVL::BtnXoaClick() {
-  if (model_.WorkMaterials.Empty()) return;
+  if (copy_.Materials.Empty()) return;
   const int next = list_.Erase(ui_->ListBox->currentRow());
   Capnhatds();
   Select(next);

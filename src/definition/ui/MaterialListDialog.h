@@ -1,5 +1,5 @@
-// The material list (`TfrmDnVL`) on the model's working copy `WorkMaterials`: add, modify and erase
-// entries through the item editor; the define and assign commands show it.
+// The material list (`TfrmDnVL`) on the command's working copy of the materials: add, modify and
+// erase entries through the item editor; the define and assign commands show it.
 #pragma once
 
 #include <QDialog>
@@ -27,7 +27,8 @@ class TfrmDnVL : public QDialog, public PropertyListDialog {
   // How an item editor is shown; tests answer it without a modal loop.
   using ShowItemEditor = std::function<int(TfrmDnVL1&)>;
 
-  explicit TfrmDnVL(Model& model, QWidget* parent = nullptr);
+  // Edits `copy.Materials`; the members and plates of `model` keep an entry in use.
+  TfrmDnVL(const Model& model, PropertyTableCopy& copy, QWidget* parent = nullptr);
   ~TfrmDnVL() override;
 
   void SetShowItemEditor(ShowItemEditor show) { showItem_ = std::move(show); }
@@ -55,7 +56,8 @@ class TfrmDnVL : public QDialog, public PropertyListDialog {
   int ShowItem(bool addMode, int editIndex);
 
   std::unique_ptr<Ui::TfrmDnVL> ui_;
-  Model& model_;
+  const Model& model_;
+  PropertyTableCopy& copy_;
   MaterialListLogic list_;
   ShowItemEditor showItem_;
 };

@@ -25,40 +25,40 @@ bool MemberAttributeEnabled(const CommandState& state) {
 
 // Shows the dialog in the dialog-command frame; the dialog commits through the edit door.
 template <typename Dialog>
-void RunAttributeDialog(ProgramContext& program, CommandWindow& window, int statusText, ModelChanges changes) {
+void RunAttributeDialog(ProgramContext& program, int statusText, ModelChanges changes) {
   RunDialogCommand(program, {changes, statusText}, [&] {
-    Dialog dialog(program.model(), program.edit(), window.DialogParent());
+    Dialog dialog(program.model(), program.edit(), program.window().DialogParent());
     dialog.exec();
   });
 }
 
 }  // namespace
 
-void MnThanhCungClick(ProgramContext& program, CommandWindow& window) {
-  RunAttributeDialog<TfrmLKCung>(program, window, SupportText::RigidZoneStatus, AttributeChanges);
+void MnThanhCungClick(ProgramContext& program) {
+  RunAttributeDialog<TfrmLKCung>(program, SupportText::RigidZoneStatus, AttributeChanges);
 }
 
-void MnGPLKClick(ProgramContext& program, CommandWindow& window) {
-  RunAttributeDialog<TfrmDKBThanh>(program, window, SupportText::ReleaseStatus, AttributeChanges);
+void MnGPLKClick(ProgramContext& program) {
+  RunAttributeDialog<TfrmDKBThanh>(program, SupportText::ReleaseStatus, AttributeChanges);
 }
 
-void MnTrucDPClick(ProgramContext& program, CommandWindow& window) {
-  RunAttributeDialog<TfrmTrucDP>(program, window, SupportText::LocalAxisStatus, LocalAxisChanges);
+void MnTrucDPClick(ProgramContext& program) {
+  RunAttributeDialog<TfrmTrucDP>(program, SupportText::LocalAxisStatus, LocalAxisChanges);
 }
 
-void MnMCThanhClick(ProgramContext& program, CommandWindow& window) {
-  RunAttributeDialog<TfrmMCThanh>(program, window, SupportText::OutputStationStatus, AttributeChanges);
+void MnMCThanhClick(ProgramContext& program) {
+  RunAttributeDialog<TfrmMCThanh>(program, SupportText::OutputStationStatus, AttributeChanges);
 }
 
-void InstallMemberAttributeCommands(ProgramContext& program, CommandWindow& window) {
+void InstallMemberAttributeCommands(ProgramContext& program) {
   CommandRegistry& commands = program.commands();
-  commands.Register("MnThanhCungClick", [&program, &window] { MnThanhCungClick(program, window); },
+  commands.Register("MnThanhCungClick", [&program] { MnThanhCungClick(program); },
                     MemberAttributeEnabled, AttributeChanges);
-  commands.Register("MnGPLKClick", [&program, &window] { MnGPLKClick(program, window); }, MemberAttributeEnabled,
+  commands.Register("MnGPLKClick", [&program] { MnGPLKClick(program); }, MemberAttributeEnabled,
                     AttributeChanges);
-  commands.Register("MnTrucDPClick", [&program, &window] { MnTrucDPClick(program, window); }, MemberAttributeEnabled,
+  commands.Register("MnTrucDPClick", [&program] { MnTrucDPClick(program); }, MemberAttributeEnabled,
                     LocalAxisChanges);
-  commands.Register("MnMCThanhClick", [&program, &window] { MnMCThanhClick(program, window); },
+  commands.Register("MnMCThanhClick", [&program] { MnMCThanhClick(program); },
                     MemberAttributeEnabled, AttributeChanges);
   // The special kinds and their erasing act on the selection at once, without a dialog.
   const std::pair<const char*, SpecialMemberKind> kinds[] = {{"MnThanhDanClick", SpecialMemberKind::Truss},

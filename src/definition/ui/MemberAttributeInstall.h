@@ -4,14 +4,13 @@
 
 namespace quorvat {
 
-class CommandWindow;
 class ProgramContext;
 
-void MnThanhCungClick(ProgramContext& program, CommandWindow& window);
-void MnGPLKClick(ProgramContext& program, CommandWindow& window);
-void MnTrucDPClick(ProgramContext& program, CommandWindow& window);
-void MnMCThanhClick(ProgramContext& program, CommandWindow& window);
+void MnThanhCungClick(ProgramContext& program);
+void MnGPLKClick(ProgramContext& program);
+void MnTrucDPClick(ProgramContext& program);
+void MnMCThanhClick(ProgramContext& program);
 
-void InstallMemberAttributeCommands(ProgramContext& program, CommandWindow& window);
+void InstallMemberAttributeCommands(ProgramContext& program);
 
 }  // namespace quorvat

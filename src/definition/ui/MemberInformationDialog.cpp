@@ -18,7 +18,7 @@ namespace {
 constexpr int kFontPixels = 11;
 }  // namespace
 
-TfrmInformation::TfrmInformation(Model& model, QWidget* parent)
+TfrmInformation::TfrmInformation(const Model& model, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TfrmInformation>()), model_(model) {
   ui_->setupUi(this);
   setFont(ProgramSansFont(kFontPixels));
@@ -56,22 +56,22 @@ void TfrmInformation::Fill() {
 
 void TfrmInformation::SpeedButton1Click() {
   if (!info_.SectionDetail()) return;
-  // The editor works on the working copy; with OK disabled nothing reaches the model's table.
-  model_.WorkSections = model_.Sections;
-  std::unique_ptr<TfrmDnTD1> editor = CreateSectionEditor(model_, false, info_.SectionIndex, this);
+  // The editor works on a copy of the table; with OK disabled nothing would reach the model anyway.
+  PropertyTableCopy copy = CopyPropertyTable(model_, PropertyTable::Sections);
+  std::unique_ptr<TfrmDnTD1> editor = CreateSectionEditor(model_, copy, false, info_.SectionIndex, this);
   editor->MakeReadOnly();
   editor->exec();
 }
 
 void TfrmInformation::SpeedButton3Click() {
   if (!info_.MaterialDetail()) return;
-  model_.WorkMaterials = model_.Materials;
-  TfrmDnVL1 editor(model_, false, info_.MaterialIndex, this);
+  PropertyTableCopy copy = CopyPropertyTable(model_, PropertyTable::Materials);
+  TfrmDnVL1 editor(model_, copy, false, info_.MaterialIndex, this);
   editor.MakeReadOnly();
   editor.exec();
 }
 
-void ShowMemberInformation(Model& model, QWidget* parent) {
+void ShowMemberInformation(const Model& model, QWidget* parent) {
   TfrmInformation dialog(model, parent);
   dialog.exec();
 }

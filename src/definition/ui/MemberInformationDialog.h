@@ -22,13 +22,13 @@ class TfrmInformation : public QDialog {
   static constexpr int HelpContext = 1;
 
   // Describes the member whose number `model.QueriedElement` holds.
-  explicit TfrmInformation(Model& model, QWidget* parent = nullptr);
+  explicit TfrmInformation(const Model& model, QWidget* parent = nullptr);
   ~TfrmInformation() override;
 
   const MemberInformation& Information() const { return info_; }
   Ui::TfrmInformation* ui() const { return ui_.get(); }
 
-  // The detail buttons: the entry in its editor, read only, over a working copy of its table.
+  // The detail buttons: the entry in its editor, read only, over a copy of its table.
   void SpeedButton1Click();  // section
   void SpeedButton3Click();  // material
   void reject() override { done(1); }
@@ -37,11 +37,11 @@ class TfrmInformation : public QDialog {
   void Fill();
 
   std::unique_ptr<Ui::TfrmInformation> ui_;
-  Model& model_;
+  const Model& model_;
   MemberInformation info_;
 };
 
 // What a double click on a member opens: the dialog for `model.QueriedElement`, shown modally.
-void ShowMemberInformation(Model& model, QWidget* parent);
+void ShowMemberInformation(const Model& model, QWidget* parent);
 
 }  // namespace quorvat

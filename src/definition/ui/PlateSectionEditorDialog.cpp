@@ -19,10 +19,10 @@ namespace {
 constexpr int kFontPixels = 11;
 }  // namespace
 
-TfrmDnTDT1::TfrmDnTDT1(Model& model, bool addMode, int editIndex, QWidget* parent)
+TfrmDnTDT1::TfrmDnTDT1(const Model& model, PropertyTableCopy& copy, bool addMode, int editIndex, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::TfrmDnTDT1>()),
-      logic_(model.WorkShellSections, model.Sections, addMode, editIndex) {
+      logic_(copy.ShellSections, model.Sections, addMode, editIndex) {
   ui_->setupUi(this);
   setFont(ProgramSansFont(kFontPixels));
   connect(ui_->BtDongy, &QPushButton::clicked, this, &TfrmDnTDT1::BtDongyClick);

@@ -1,4 +1,4 @@
-// The plate-section editor (`TfrmDnTDT1`) on one entry of the model's working copy `WorkShellSections`.
+// The plate-section editor (`TfrmDnTDT1`) on one entry of the working copy's `ShellSections`.
 #pragma once
 
 #include <QDialog>
@@ -7,6 +7,7 @@
 
 #include "core/Bien.h"
 #include "definition/PlateSectionEditorLogic.h"
+#include "definition/PropertyTableCommand.h"
 
 namespace Ui {
 class TfrmDnTDT1;
@@ -18,9 +19,9 @@ class TfrmDnTDT1 : public QDialog {
   Q_OBJECT
 
  public:
-  // `addMode` appends to `model.WorkShellSections`; otherwise entry `editIndex` (1-based) is
-  // modified. The member-section names of `model` are read for the name check.
-  TfrmDnTDT1(Model& model, bool addMode, int editIndex, QWidget* parent = nullptr);
+  // `addMode` appends to `copy.ShellSections`; otherwise entry `editIndex` (1-based) is modified.
+  // The member-section names of `model` are read for the name check.
+  TfrmDnTDT1(const Model& model, PropertyTableCopy& copy, bool addMode, int editIndex, QWidget* parent = nullptr);
   ~TfrmDnTDT1() override;
 
   PlateSectionEditorState State() const;  // the name as the field shows it (UTF-8)

@@ -1,12 +1,17 @@
 // The Material, Sections and Design menus' commands and openings.
 #include "definition/ui/PropertyCommandsInstall.h"
 
+#include <memory>
+#include <string>
+
+#include "core/Language.h"
 #include "definition/DefinitionTexts.h"
 #include "definition/ui/DesignListDialogs.h"
 #include "definition/ui/MaterialListDialog.h"
 #include "definition/ui/SectionListDialogs.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/CommandWindow.h"
+#include "shell/ui/DialogCommand.h"
 
 namespace quorvat {
 
@@ -36,38 +41,51 @@ class DesignListDialog : public PropertyListDialog {
   std::unique_ptr<TfrmNameList> list_;
 };
 
-}  // namespace
-
-PropertyListDialogFactory PropertyListDialogs::Factory(Model& model, QWidget* parent) const {
-  return [this, &model, parent](PropertyTable table) -> std::unique_ptr<PropertyListDialog> {
-    const auto found = makers_.find(table);
-    return found == makers_.end() ? nullptr : found->second(model, parent);
+// The list dialog of each table over the command's working copy, shown over the window.
+PropertyListDialogFactory ListDialogs(const ProgramContext& program) {
+  return [&program](PropertyTable table, PropertyTableCopy& copy) -> std::unique_ptr<PropertyListDialog> {
+    const Model& model = program.model();
+    QWidget* parent = program.window().DialogParent();
+    switch (table) {
+      case PropertyTable::Materials: return std::make_unique<TfrmDnVL>(model, copy, parent);
+      case PropertyTable::Sections: return std::make_unique<TfrmDnTD>(model, copy, parent);
+      case PropertyTable::ShellSections: return std::make_unique<TfrmDnTDT>(model, copy, parent);
+      case PropertyTable::ConcreteDesigns:
+        return std::make_unique<DesignListDialog>(CreateConcreteDesignList(model, copy, parent));
+      case PropertyTable::SteelDesigns:
+        return std::make_unique<DesignListDialog>(CreateSteelDesignList(model, copy, parent));
+    }
+    return nullptr;
   };
 }
 
-PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, CommandWindow& window) {
-  auto* dialogs = new PropertyListDialogs;
-  program.AtClose([dialogs] { delete dialogs; });
-  dialogs->Set(PropertyTable::Materials,
-               [](Model& model, QWidget* parent) { return std::make_unique<TfrmDnVL>(model, parent); });
-  dialogs->Set(PropertyTable::Sections,
-               [](Model& model, QWidget* parent) { return std::make_unique<TfrmDnTD>(model, parent); });
-  dialogs->Set(PropertyTable::ShellSections,
-               [](Model& model, QWidget* parent) { return std::make_unique<TfrmDnTDT>(model, parent); });
-  dialogs->Set(PropertyTable::ConcreteDesigns, [](Model& model, QWidget* parent) {
-    return std::make_unique<DesignListDialog>(CreateConcreteDesignList(model, parent));
-  });
-  dialogs->Set(PropertyTable::SteelDesigns, [](Model& model, QWidget* parent) {
-    return std::make_unique<DesignListDialog>(CreateSteelDesignList(model, parent));
-  });
+}  // namespace
 
+void RunPropertyListCommand(ProgramContext& program, const PropertyListDialogFactory& dialogs,
+                            const PropertyListCommand& command) {
+  const PropertyListTexts texts = PropertyListOpening(program.model(), command);
+  std::string assignedStatus;
+  RunDialogCommand(program, {PropertyListChanges(command), texts.Status}, [&]() -> DialogChange {
+    // The working copy lives here, in the command: the dialog sees the model only to read it.
+    PropertyTableCopy copy = CopyPropertyTable(program.model(), command.table);
+    std::unique_ptr<PropertyListDialog> dialog = dialogs ? dialogs(command.table, copy) : nullptr;
+    if (!dialog) return {};
+    if (command.assign) dialog->SetCaption(GetText(texts.Caption));
+    if (!dialog->Run()) return {};
+    const int chosen = dialog->ChosenIndex();
+    dialog.reset();
+    return [&command, &assignedStatus, copy = std::move(copy), chosen](Model& model) {
+      return ApplyPropertyList(model, command, copy, chosen, assignedStatus);
+    };
+  });
+  if (!assignedStatus.empty()) program.reporter().SetStatusText(assignedStatus);
+}
+
+void InstallPropertyCommands(ProgramContext& program) {
   CommandRegistry& commands = program.commands();
   const ModelChanges edits = ChangeProperties | ChangeSelection;
-  const auto list = [&program, &window, dialogs](PropertyListCommand command) {
-    return [&program, &window, dialogs, command] {
-      RunPropertyListCommand(program.edit(), program.reporter(),
-                             dialogs->Factory(program.ModelPastTheDoor(), window.DialogParent()), command);
-    };
+  const auto list = [&program](PropertyListCommand command) {
+    return [&program, command] { RunPropertyListCommand(program, ListDialogs(program), command); };
   };
   const auto erase = [&program](AssignedField field) {
     return [&program, field] { RunEraseAssignment(program.edit(), program.reporter(), field); };
@@ -126,7 +144,6 @@ PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, CommandWin
   // them); the two submenus have nothing else to prepare.
   commands.RegisterMenuOpening("MnTieuchuanBTClick", [] {});
   commands.RegisterMenuOpening("MnTieuchuanThepClick", [] {});
-  return *dialogs;
 }
 
 }  // namespace quorvat

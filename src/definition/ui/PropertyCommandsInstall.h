@@ -2,33 +2,21 @@
 // materials, member and plate sections and design definitions, and the design codes.
 #pragma once
 
-#include <functional>
-#include <map>
-#include <memory>
-
 #include "definition/PropertyTableCommand.h"
-
-class QWidget;
 
 namespace quorvat {
 
-class CommandWindow;
 class ProgramContext;
 
-// The list dialogs of the property tables by table; a subsystem that builds a list dialog sets its
-// maker here. A table without a maker opens no dialog.
-class PropertyListDialogs {
- public:
-  using Maker = std::function<std::unique_ptr<PropertyListDialog>(Model&, QWidget* parent)>;
-  void Set(PropertyTable table, Maker maker) { makers_[table] = std::move(maker); }
-  PropertyListDialogFactory Factory(Model& model, QWidget* parent) const;
+// Define or assign through the list dialog, in the dialog-command frame: a locked model is refused
+// before any dialog opens, and the status text shows while it is open. The dialog edits a working
+// copy of the table filled from the model; OK commits it (and for assign gives the chosen entry to
+// the selection) as one edit, whose announcement repaints the views. What got the name then stays
+// in the status line.
+void RunPropertyListCommand(ProgramContext& program, const PropertyListDialogFactory& dialogs,
+                            const PropertyListCommand& command);
 
- private:
-  std::map<PropertyTable, Maker> makers_;
-};
-
-// Registers the commands with the material and section list dialogs in place; the answer lives as long as
-// `program` and takes the other tables' list dialogs.
-PropertyListDialogs& InstallPropertyCommands(ProgramContext& program, CommandWindow& window);
+// Registers the commands with the property tables' list dialogs.
+void InstallPropertyCommands(ProgramContext& program);
 
 }  // namespace quorvat

@@ -33,11 +33,11 @@ constexpr int kSketchPage = 0, kRowListPage = 1, kNoPicturePage = 2;
 
 }  // namespace
 
-TfrmDnTD1::TfrmDnTD1(Model& model, bool addMode, int editIndex, QWidget* parent)
+TfrmDnTD1::TfrmDnTD1(const Model& model, PropertyTableCopy& copy, bool addMode, int editIndex, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::TfrmDnTD1>()),
       model_(model),
-      logic_(model.WorkSections, model.ShellSections, addMode, editIndex) {
+      logic_(copy.Sections, model.ShellSections, addMode, editIndex) {
   ui_->setupUi(this);
   setFont(ProgramSansFont(kFontPixels));
   sketch_ = new SectionSketchView(ui_->Panel1);
@@ -250,8 +250,9 @@ void TfrmDnTD1::BtXemClick() {
   calculator.exec();
 }
 
-std::unique_ptr<TfrmDnTD1> CreateSectionEditor(Model& model, bool addMode, int editIndex, QWidget* parent) {
-  return std::make_unique<TfrmDnTD1>(model, addMode, editIndex, parent);
+std::unique_ptr<TfrmDnTD1> CreateSectionEditor(const Model& model, PropertyTableCopy& copy, bool addMode, int editIndex,
+                                               QWidget* parent) {
+  return std::make_unique<TfrmDnTD1>(model, copy, addMode, editIndex, parent);
 }
 
 }  // namespace quorvat

@@ -1,4 +1,4 @@
-// The member-section editor (`TfrmDnTD1`) on one entry of the model's working copy `WorkSections`.
+// The member-section editor (`TfrmDnTD1`) on one entry of the working copy's `Sections`.
 #pragma once
 
 #include <QDialog>
@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/Bien.h"
+#include "definition/PropertyTableCommand.h"
 #include "definition/SectionEditorLogic.h"
 
 namespace Ui {
@@ -22,9 +23,9 @@ class TfrmDnTD1 : public QDialog {
   Q_OBJECT
 
  public:
-  // `addMode` adds an entry at the end of `model.WorkSections`; otherwise entry `editIndex`
-  // (1-based) is shown and modified. The plate-section names of `model` are read for the name check.
-  TfrmDnTD1(Model& model, bool addMode, int editIndex, QWidget* parent = nullptr);
+  // `addMode` adds an entry at the end of `copy.Sections`; otherwise entry `editIndex` (1-based)
+  // is shown and modified. The plate-section names of `model` are read for the name check.
+  TfrmDnTD1(const Model& model, PropertyTableCopy& copy, bool addMode, int editIndex, QWidget* parent = nullptr);
   ~TfrmDnTD1() override;
 
   // The form of the member information dialog: nothing can be typed or stored, Cancel closes.
@@ -55,7 +56,7 @@ class TfrmDnTD1 : public QDialog {
   void NameEdited(const QString& text);
 
   std::unique_ptr<Ui::TfrmDnTD1> ui_;
-  Model& model_;
+  const Model& model_;
   SectionEditorLogic logic_;
   SectionSketchView* sketch_ = nullptr;
   RolledSectionTable table_ = RolledSectionTable::IBeam;
@@ -68,6 +69,7 @@ void ShowSectionRefusal(const SectionEditorRefusal& refusal, QLineEdit* field);
 
 // How the section list dialog opens the editor for an Add or a Modify (and the member information
 // dialog for its read-only view); the caller shows it modally.
-std::unique_ptr<TfrmDnTD1> CreateSectionEditor(Model& model, bool addMode, int editIndex, QWidget* parent);
+std::unique_ptr<TfrmDnTD1> CreateSectionEditor(const Model& model, PropertyTableCopy& copy, bool addMode, int editIndex,
+                                               QWidget* parent);
 
 }  // namespace quorvat

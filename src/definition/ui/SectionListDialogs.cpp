@@ -29,19 +29,19 @@ SectionListDialog::SectionListDialog(std::unique_ptr<NameListPolicy> policy, Sho
 
 void SectionListDialog::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
-TfrmDnTD::TfrmDnTD(Model& model, QWidget* parent, ShowEditor show)
-    : SectionListDialog(std::make_unique<MemberSectionListPolicy>(MemberSectionList(model)),
+TfrmDnTD::TfrmDnTD(const Model& model, PropertyTableCopy& copy, QWidget* parent, ShowEditor show)
+    : SectionListDialog(std::make_unique<MemberSectionListPolicy>(MemberSectionList(model, copy)),
                         show ? std::move(show)
-                             : ShowEditor([&model](bool addMode, int editIndex, QWidget* list) {
-                                 CreateSectionEditor(model, addMode, editIndex, list)->exec();
+                             : ShowEditor([&model, &copy](bool addMode, int editIndex, QWidget* list) {
+                                 CreateSectionEditor(model, copy, addMode, editIndex, list)->exec();
                                }),
                         TextId::MemberSectionListLabel, TextId::MemberSectionListCaption, parent) {}
 
-TfrmDnTDT::TfrmDnTDT(Model& model, QWidget* parent, ShowEditor show)
-    : SectionListDialog(std::make_unique<PlateSectionListPolicy>(PlateSectionList(model)),
+TfrmDnTDT::TfrmDnTDT(const Model& model, PropertyTableCopy& copy, QWidget* parent, ShowEditor show)
+    : SectionListDialog(std::make_unique<PlateSectionListPolicy>(PlateSectionList(model, copy)),
                         show ? std::move(show)
-                             : ShowEditor([&model](bool addMode, int editIndex, QWidget* list) {
-                                 TfrmDnTDT1 editor(model, addMode, editIndex, list);
+                             : ShowEditor([&model, &copy](bool addMode, int editIndex, QWidget* list) {
+                                 TfrmDnTDT1 editor(model, copy, addMode, editIndex, list);
                                  editor.exec();
                                }),
                         TextId::PlateSectionListLabel, TextId::PlateSectionListCaption, parent) {}

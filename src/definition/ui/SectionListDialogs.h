@@ -1,5 +1,5 @@
-// The member-section list (`TfrmDnTD`, on `WorkSections`) and the plate-section list (`TfrmDnTDT`,
-// on `WorkShellSections`): the shared list form with the section editors behind Add and Modify, as
+// The member-section list (`TfrmDnTD`, on the working copy's `Sections`) and the plate-section
+// list (`TfrmDnTDT`, on its `ShellSections`): the shared list form with the section editors behind Add and Modify, as
 // the define and assign commands and the member information dialog open them.
 #pragma once
 
@@ -15,8 +15,8 @@
 
 namespace quorvat {
 
-// One section list: the command fills the working copy before and copies it back when Run()
-// answers true. `AddMode()` and `EditIndex()` tell the editor what Add or Modify asked for.
+// One section list: the command fills the working copy before and commits it when Run() answers
+// true. `AddMode()` and `EditIndex()` tell the editor what Add or Modify asked for.
 class SectionListDialog : public TfrmNameList, public PropertyListDialog {
   Q_OBJECT
 
@@ -43,7 +43,7 @@ class TfrmDnTD : public SectionListDialog {
 
  public:
   // Add and Modify open the member-section editor (`CreateSectionEditor`) unless `show` is given.
-  explicit TfrmDnTD(Model& model, QWidget* parent = nullptr, ShowEditor show = nullptr);
+  TfrmDnTD(const Model& model, PropertyTableCopy& copy, QWidget* parent = nullptr, ShowEditor show = nullptr);
 };
 
 class TfrmDnTDT : public SectionListDialog {
@@ -51,7 +51,7 @@ class TfrmDnTDT : public SectionListDialog {
 
  public:
   // Add and Modify open the plate-section editor unless `show` is given.
-  explicit TfrmDnTDT(Model& model, QWidget* parent = nullptr, ShowEditor show = nullptr);
+  TfrmDnTDT(const Model& model, PropertyTableCopy& copy, QWidget* parent = nullptr, ShowEditor show = nullptr);
 };
 
 }  // namespace quorvat

@@ -27,10 +27,10 @@ constexpr const char* kPageNames[DesignPageCount] = {"Cột", "Dầm", "Dàn"};
 constexpr int kFontPixels = 11;
 }  // namespace
 
-TfrmTKVN1::TfrmTKVN1(Model& model, int addMode, int selectedIndex, QWidget* parent)
+TfrmTKVN1::TfrmTKVN1(const Model& model, PropertyTableCopy& copy, int addMode, int selectedIndex, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::TfrmTKVN1>()),
-      logic_(model.WorkSteelDesigns, model.ConcreteDesigns, addMode, selectedIndex) {
+      logic_(copy.SteelDesigns, model.ConcreteDesigns, addMode, selectedIndex) {
   ui_->setupUi(this);
   setFont(ProgramSansFont(kFontPixels));
   auto* u = ui_.get();

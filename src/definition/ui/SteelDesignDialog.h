@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/Bien.h"
+#include "definition/PropertyTableCommand.h"
 #include "definition/SteelDesignLogic.h"
 
 namespace Ui {
@@ -24,8 +25,8 @@ class TfrmTKVN1 : public QDialog {
 
  public:
   // `addMode` 1 adds a setting, 0 modifies entry `selectedIndex` (1-based) of
-  // `model.WorkSteelDesigns`.
-  TfrmTKVN1(Model& model, int addMode, int selectedIndex, QWidget* parent = nullptr);
+  // `copy.SteelDesigns`; the names of the model's concrete settings are read for the name check.
+  TfrmTKVN1(const Model& model, PropertyTableCopy& copy, int addMode, int selectedIndex, QWidget* parent = nullptr);
   ~TfrmTKVN1() override;
 
   Ui::TfrmTKVN1* ui() const { return ui_.get(); }

@@ -23,43 +23,43 @@ bool JointSupportEnabled(const CommandState& state) {
 
 }  // namespace
 
-void MnBienNutCClick(ProgramContext& program, CommandWindow& window) {
+void MnBienNutCClick(ProgramContext& program) {
   RunDialogCommand(program, {SupportChanges, SupportText::JointSupportStatus}, [&] {
-    TfrmDKBNut dialog(program.model(), program.edit(), window.DialogParent());
+    TfrmDKBNut dialog(program.model(), program.edit(), program.window().DialogParent());
     dialog.exec();
   });
 }
 
-void MnBienNutDHClick(ProgramContext& program, CommandWindow& window) {
+void MnBienNutDHClick(ProgramContext& program) {
   RunDialogCommand(program, {SupportChanges, SupportText::JointSupportStatus}, [&] {
-    TfrmLKDH dialog(program.model(), program.edit(), window.DialogParent());
+    TfrmLKDH dialog(program.model(), program.edit(), program.window().DialogParent());
     dialog.exec();
   });
 }
 
-void MnTTNut_CVClick(ProgramContext& program, CommandWindow& window) {
+void MnTTNut_CVClick(ProgramContext& program) {
   RunDialogCommand(program, {DisplacementChanges, SupportText::SupportDisplacementStatus}, [&] {
-    TfrmCVNut dialog(program.model(), program.edit(), window.DialogParent());
+    TfrmCVNut dialog(program.model(), program.edit(), program.window().DialogParent());
     dialog.exec();
   });
 }
 
-void MnCSngamClick(ProgramContext& program, CommandWindow& window) {
+void MnCSngamClick(ProgramContext& program) {
   RunDialogCommand(program, {ChangeProperties, SupportText::EmbedDepthStatus}, [&] {
-    TfrmCSngam dialog(program.model(), program.edit(), window.DialogParent());
+    TfrmCSngam dialog(program.model(), program.edit(), program.window().DialogParent());
     dialog.exec();
   });
 }
 
-void InstallSupportCommands(ProgramContext& program, CommandWindow& window) {
+void InstallSupportCommands(ProgramContext& program) {
   CommandRegistry& commands = program.commands();
-  commands.Register("MnBienNutCClick", [&program, &window] { MnBienNutCClick(program, window); },
+  commands.Register("MnBienNutCClick", [&program] { MnBienNutCClick(program); },
                     JointSupportEnabled, SupportChanges);
-  commands.Register("MnBienNutDHClick", [&program, &window] { MnBienNutDHClick(program, window); },
+  commands.Register("MnBienNutDHClick", [&program] { MnBienNutDHClick(program); },
                     JointSupportEnabled, SupportChanges);
-  commands.Register("MnTTNut_CVClick", [&program, &window] { MnTTNut_CVClick(program, window); },
+  commands.Register("MnTTNut_CVClick", [&program] { MnTTNut_CVClick(program); },
                     JointSupportEnabled, DisplacementChanges);
-  commands.Register("MnCSngamClick", [&program, &window] { MnCSngamClick(program, window); }, NeedsEditableModel,
+  commands.Register("MnCSngamClick", [&program] { MnCSngamClick(program); }, NeedsEditableModel,
                     ChangeProperties);
   // The menu's items follow their commands' rules, asked whenever it opens.
   commands.RegisterMenuOpening("MnDKBienClick", [] {});

@@ -4,14 +4,13 @@
 
 namespace quorvat {
 
-class CommandWindow;
 class ProgramContext;
 
-void MnBienNutCClick(ProgramContext& program, CommandWindow& window);
-void MnBienNutDHClick(ProgramContext& program, CommandWindow& window);
-void MnTTNut_CVClick(ProgramContext& program, CommandWindow& window);
-void MnCSngamClick(ProgramContext& program, CommandWindow& window);
+void MnBienNutCClick(ProgramContext& program);
+void MnBienNutDHClick(ProgramContext& program);
+void MnTTNut_CVClick(ProgramContext& program);
+void MnCSngamClick(ProgramContext& program);
 
-void InstallSupportCommands(ProgramContext& program, CommandWindow& window);
+void InstallSupportCommands(ProgramContext& program);
 
 }  // namespace quorvat
