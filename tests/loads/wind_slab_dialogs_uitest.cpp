@@ -273,6 +273,33 @@ TEST_F(LoadDialogsTest, SlabRegionDialogExplainsTheSignAndWarnsWhenACaseOnlyActs
   }
 }
 
+// The load-case list is as wide as its longest title, also when the dialog, which lives for the
+// whole run, was first shown with shorter ones and in the other language.
+TEST_F(LoadDialogsTest, SlabRegionCaseListShowsTheWholeTitle) {
+  model.LoadCaseCount = 1;
+  model.LoadCaseNames[1] = "TT";
+  model.CurrentLoadCase = 1;
+  TfrmTaisan dialog(model);
+  SwitchLanguage(LanguageVietnamese);
+  dialog.show();
+  QApplication::processEvents();
+  dialog.hide();
+  model.LoadCaseCount = 2;
+  model.LoadCaseNames[1] = "TINH TAI";
+  model.LoadCaseNames[2] = "HOAT TAI";
+  SwitchLanguage(LanguageEnglish);
+  dialog.show();
+  QApplication::processEvents();
+  auto* combo = Control<QComboBox>(&dialog, "ComboBox1");
+  ASSERT_EQ(combo->currentText().trimmed(), "TINH TAI");
+  // A list of the same titles that was never shown is sized by them.
+  QComboBox sized;
+  sized.setFont(combo->font());
+  for (int k = 0; k < combo->count(); ++k) sized.addItem(combo->itemText(k));
+  EXPECT_GE(combo->width(), sized.sizeHint().width());
+  dialog.hide();
+}
+
 // Each value of the region list stands under its column's head, in both languages (the heads are
 // laid out again at every showing of the dialog, which lives for the whole run).
 TEST_F(LoadDialogsTest, SlabRegionListShowsItsValuesUnderTheirHeads) {
