@@ -38,19 +38,19 @@ FileCommandsUi& InstallProgram(MainWindow& window) {
   InstallAnalysisCommands(program, window);
   InstallViewCommands(program, window);
   InstallDatabaseExportCommand(program);
-  InstallLoadCommands(program, window);
+  InstallLoadCommands(program);
   InstallPropertyCommands(program);
   InstallSupportCommands(program);
   InstallMemberAttributeCommands(program);
   InstallResultCommands(program, window, [&window](const std::string& path) { ShowTextFile(&window, path); });
-  InstallTemplateCommands(program, window);
+  InstallTemplateCommands(program);
   InstallSimulationCommand(program, window);
   InstallMaterialLibraryCommand(program);
   SetQueryFormOpener(QueryForm::MemberInformation,
                     [&program] { ShowMemberInformation(program.model(), program.window().DialogParent()); });
   InstallReinforcementCommands(program, window);
   InstallDetailingCommands(program, window);
-  InstallGeometryCommands(program, window);
+  InstallGeometryCommands(program);
   InstallDetailingEditorCommand(program, window);
   InstallDrawingCommands(program, window);
   return files;

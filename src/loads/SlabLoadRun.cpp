@@ -1,6 +1,7 @@
 // The slab-load command's run.
 #include "loads/SlabLoadRun.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -53,12 +54,14 @@ RunRequest SlabToolRequest(const Model& model, const std::string& exchangePath) 
 void RunSlabLoadTool(ModelEdit& edit, Reporter& reporter, const SlabRunSeams& seams) {
   const Model& model = edit.model();
   SlabStatus status(reporter);
-  edit.PrepareWorkingCopy(CopySlabRegionsIn);
+  // The copy the dialog edits; the model's regions change only by OK or Graph, in one edit.
+  const auto work = std::make_unique<TSlabRegions>();
+  CopySlabRegionsIn(model, *work);
   std::array<std::string, 4> corners;
   for (std::size_t k = 0; k < 4; ++k) corners[k] = FormatFixed(CornerDecimals, model.SlabRegionPicks[k]);
-  const int result = seams.showDialog(corners);
+  const int result = seams.showDialog(corners, *work);
   if (result != SlabDialogOk && result != SlabDialogGraph) return;
-  edit.Apply(ChangeLoads, [](Model& m) { return CopySlabRegionsBack(m); });
+  edit.Apply(ChangeLoads, [&work](Model& m) { return CopySlabRegionsBack(m, *work); });
   if (result == SlabDialogGraph) {
     seams.pickCorners();
     return;

@@ -1,6 +1,6 @@
-// The slab-load command's run: the regions dialog shown over a working copy, and by its answer
-// the picking of a region's corners in the view, or the slab-load tool run on the regions and its
-// beam loads read back.
+// The slab-load command's run: the regions dialog shown over a working copy of the regions, kept
+// by the run apart from the model, and by its answer the picking of a region's corners in the
+// view, or the slab-load tool run on the regions and its beam loads read back.
 #pragma once
 
 #include <array>
@@ -28,9 +28,9 @@ inline constexpr int SlabDialogGraph = 3;
 
 // What the run asks of the window.
 struct SlabRunSeams {
-  // Shows the regions dialog with the four corner texts (X1, Y1, X2, Y2) in its corner fields;
-  // answers its result.
-  std::function<int(const std::array<std::string, 4>& corners)> showDialog;
+  // Shows the regions dialog with the four corner texts (X1, Y1, X2, Y2) in its corner fields over
+  // the working copy of the regions, which it edits; answers its result.
+  std::function<int(const std::array<std::string, 4>& corners, TSlabRegions& work)> showDialog;
   // Turns the active view to the XY plane and puts the views in the corner-picking mode.
   std::function<void()> pickCorners;
   // Runs the tool while the window takes no input.
@@ -40,8 +40,9 @@ struct SlabRunSeams {
 // The command word and argument of the tool for an exchange file: one argument, "/" and the path.
 RunRequest SlabToolRequest(const Model& model, const std::string& exchangePath);
 
-// `RunSlabLoadTool`: the regions dialog over the working copy of cases 1..LoadCaseCount with the
-// corners last picked; Graph keeps the regions and starts the picking; OK keeps them, writes
+// `RunSlabLoadTool`: the regions dialog over a working copy of cases 1..LoadCaseCount, filled from
+// the model, with the corners last picked; Graph keeps the regions and starts the picking; OK keeps
+// them, writes
 // `<base>.tmp`, runs the tool and reads `<base>.ts` into the slab-derived loads; Cancel keeps
 // nothing. The regions and the loads are changed through the edit door (the model counts as
 // modified only when they changed). A tool that did not succeed, or a result that cannot be

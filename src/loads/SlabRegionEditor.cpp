@@ -47,10 +47,10 @@ std::array<std::string, 5> SlabRegionListFields(int number, const SlabLoadRegion
           Fixed(r.X2) + "," + Fixed(r.Y2), Fixed(r.Load)};
 }
 
-std::vector<std::string> SlabRegionListLines(const Model& model, int loadCase) {
+std::vector<std::string> SlabRegionListLines(const TSlabRegions& work, int loadCase) {
   std::vector<std::string> lines;
   if (loadCase < 1 || loadCase > MaxLoadCases) return lines;
-  const TSlabRegionBlock& block = model.WorkSlabRegions[loadCase];
+  const TSlabRegionBlock& block = work[loadCase];
   for (int i = 1; i <= block.Count(); ++i) lines.push_back(SlabRegionListLine(i, block[i]));
   return lines;
 }
@@ -62,10 +62,11 @@ std::array<std::string, 7> SlabRegionFieldTexts(const SlabLoadRegion& region) {
   return texts;
 }
 
-int ApplySlabRegion(Model& model, int loadCase, SlabRegionOperation operation, const SlabLoadRegion& region, int chosen) {
+int ApplySlabRegion(const Model& model, TSlabRegions& work, int loadCase, SlabRegionOperation operation,
+                    const SlabLoadRegion& region, int chosen) {
   if (!IsLoadableCase(model, loadCase)) return TextId::NoLoadCaseDefined;
   if (AllValuesZero(RegionValues(region))) return LoadText::LoadAllZero;
-  TSlabRegionBlock& block = model.WorkSlabRegions[loadCase];
+  TSlabRegionBlock& block = work[loadCase];
   switch (operation) {
     case SlabRegionOperation::Add:
       if (!block.Add(region)) return TextId::SlabRegionsFull;
@@ -81,16 +82,16 @@ int ApplySlabRegion(Model& model, int loadCase, SlabRegionOperation operation, c
   return 0;
 }
 
-void EraseSlabRegion(Model& model, int loadCase, int chosen) {
+void EraseSlabRegion(TSlabRegions& work, int loadCase, int chosen) {
   if (loadCase < 1 || loadCase > MaxLoadCases) return;
-  TSlabRegionBlock& block = model.WorkSlabRegions[loadCase];
+  TSlabRegionBlock& block = work[loadCase];
   if (chosen >= 1 && chosen <= block.Count()) block.Erase(chosen);
 }
 
-std::vector<int> UpwardSlabLoadCases(const Model& model) {
+std::vector<int> UpwardSlabLoadCases(const Model& model, const TSlabRegions& work) {
   std::vector<int> cases;
   for (int k = 1; k <= model.LoadCaseCount; ++k) {
-    const TSlabRegionBlock& block = model.WorkSlabRegions[k];
+    const TSlabRegionBlock& block = work[k];
     if (block.Empty()) continue;
     bool allUp = true;
     for (int r = 1; r <= block.Count() && allUp; ++r) allUp = block[r].Load > 0.0;
@@ -99,15 +100,15 @@ std::vector<int> UpwardSlabLoadCases(const Model& model) {
   return cases;
 }
 
-void CopySlabRegionsIn(Model& model) {
-  for (int k = 1; k <= model.LoadCaseCount; ++k) model.WorkSlabRegions[k] = model.SlabRegions[k];
+void CopySlabRegionsIn(const Model& model, TSlabRegions& work) {
+  for (int k = 1; k <= model.LoadCaseCount; ++k) work[k] = model.SlabRegions[k];
 }
 
-bool CopySlabRegionsBack(Model& model) {
+bool CopySlabRegionsBack(Model& model, const TSlabRegions& work) {
   bool changed = false;
   for (int k = 1; k <= model.LoadCaseCount; ++k) {
-    changed = changed || !SameRegions(model.SlabRegions[k], model.WorkSlabRegions[k]);
-    model.SlabRegions[k] = model.WorkSlabRegions[k];
+    changed = changed || !SameRegions(model.SlabRegions[k], work[k]);
+    model.SlabRegions[k] = work[k];
   }
   return changed;
 }

@@ -27,6 +27,7 @@
 #include "core/ui/NumberEdit.h"
 #include "loads/ui/JointLoadDialog.h"
 #include "loads/ui/LoadCaseDialog.h"
+#include "loads/ui/SlabRegionDialog.h"
 #include "loads/ui/UniformLoadDialog.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ModelChanges.h"
@@ -270,4 +271,64 @@ TEST_F(LoadDialogsTest, TheCurrentCaseOutlivesALanguageSwitchAndAnUnlock) {
   });
   EXPECT_TRUE(reporter.messages.empty()) << reporter.messages.front();
   ASSERT_EQ(model.Members[0].UserLoads.Get(2).Count(), 1);
+}
+
+// A member-load command on a current case the dialog cannot take opens no dialog and changes
+// nothing; the status line is left as it was.
+TEST_F(LoadDialogsTest, MemberLoadCommandsNeedALoadableCurrentCase) {
+  model.CurrentLoadCase = 3;  // beyond the two cases
+  model.Members[0].Selected = 1;
+  for (const char* handler : {"MnTTTTClick", "MnTTPBDClick", "MnTTHTClick", "MnTTTLBTClick", "MnTTNut_LucClick"}) {
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+      if (QWidget* dialog = QApplication::activeModalWidget()) {
+        opened = true;
+        dialog->close();
+      }
+    });
+    window.RunCommand(QString::fromLatin1(handler));
+    QApplication::processEvents();
+    EXPECT_FALSE(opened) << handler;
+    EXPECT_EQ(window.StatusText(), "") << handler;
+  }
+  EXPECT_EQ(model.Members[0].Selected, 1);
+  EXPECT_FALSE(model.ModelModified);
+}
+
+// The slab-load command's dialog edits a copy of the regions: Cancel leaves the model as it was,
+// Graph stores the regions in one edit and starts the corner picking afresh.
+TEST_F(LoadDialogsTest, SlabLoadRegionsReachTheModelOnlyByOkOrGraph) {
+  model.ModelFileName = "floor.gtb";
+  model.ModelBaseName = "floor";
+  const auto addRegion = [](TfrmTaisan& dialog) {
+    const char* values[] = {"0", "3.5", "0", "0", "6", "4", "-0.45"};
+    const char* fields[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"};
+    for (int k = 0; k < 7; ++k) Type(&dialog, fields[k], values[k]);
+    Click(&dialog, "BtnThem");
+    EXPECT_EQ(Control<QListWidget>(&dialog, "ListBox")->count(), 1);
+  };
+  int announced = 0;
+  const int ticket = window.program().changes().Listen([&announced](ModelChanges what) {
+    if (what & ChangeLoads) ++announced;
+  });
+  RunWithDialog<TfrmTaisan>("MnDonTaisanClick", [&](TfrmTaisan& dialog) {
+    addRegion(dialog);
+    Click(&dialog, "BtnCancel");
+  });
+  EXPECT_TRUE(model.SlabRegions[1].Empty());
+  EXPECT_FALSE(model.ModelModified);
+  EXPECT_EQ(announced, 0);
+
+  model.TrackState = 1;
+  RunWithDialog<TfrmTaisan>("MnDonTaisanClick", [&](TfrmTaisan& dialog) {
+    EXPECT_EQ(Control<QListWidget>(&dialog, "ListBox")->count(), 0) << "Cancel kept nothing";
+    addRegion(dialog);
+    Click(&dialog, "SpeedButton1");
+  });
+  ASSERT_EQ(model.SlabRegions[1].Count(), 1);
+  EXPECT_EQ(model.SlabRegions[1][1].Load, -0.45);
+  EXPECT_TRUE(model.ModelModified);
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(model.TrackState, 0) << "the picking starts afresh";
+  window.program().changes().Forget(ticket);
 }

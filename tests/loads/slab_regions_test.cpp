@@ -29,21 +29,22 @@ TEST(SlabRegions, ListLineOfTheExample) {
 TEST(SlabRegions, OperationsOnTheWorkingCopy) {
   Model model;
   model.LoadCaseCount = 2;
-  for (int n = 1; n <= 5; ++n) EXPECT_EQ(ApplySlabRegion(model, 1, SlabRegionOperation::Add, Numbered(n), 0), 0);
-  EXPECT_EQ(ApplySlabRegion(model, 2, SlabRegionOperation::Add, Example, 0), 0);
-  EXPECT_EQ(SlabRegionListLines(model, 1).size(), 5u);
-  EXPECT_EQ(SlabRegionListLines(model, 2), std::vector<std::string>{SlabRegionListLine(1, Example)})
+  TSlabRegions work;
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(ApplySlabRegion(model, work, 1, SlabRegionOperation::Add, Numbered(n), 0), 0);
+  EXPECT_EQ(ApplySlabRegion(model, work, 2, SlabRegionOperation::Add, Example, 0), 0);
+  EXPECT_EQ(SlabRegionListLines(work, 1).size(), 5u);
+  EXPECT_EQ(SlabRegionListLines(work, 2), std::vector<std::string>{SlabRegionListLine(1, Example)})
       << "each case shows its own regions";
 
-  EraseSlabRegion(model, 1, 2);
-  ASSERT_EQ(model.WorkSlabRegions[1].Count(), 4);
-  EXPECT_EQ(model.WorkSlabRegions[1][2].ElevationFrom, 3) << "the later regions moved up";
-  ApplySlabRegion(model, 1, SlabRegionOperation::Modify, Example, 3);
-  EXPECT_EQ(RegionValues(model.WorkSlabRegions[1][3]), RegionValues(Example));
-  EXPECT_EQ(model.WorkSlabRegions[1][4].ElevationFrom, 5);
-  ApplySlabRegion(model, 1, SlabRegionOperation::Replace, Numbered(9), 0);
-  ASSERT_EQ(model.WorkSlabRegions[1].Count(), 1);
-  EXPECT_EQ(model.WorkSlabRegions[1][1].ElevationFrom, 9);
+  EraseSlabRegion(work, 1, 2);
+  ASSERT_EQ(work[1].Count(), 4);
+  EXPECT_EQ(work[1][2].ElevationFrom, 3) << "the later regions moved up";
+  ApplySlabRegion(model, work, 1, SlabRegionOperation::Modify, Example, 3);
+  EXPECT_EQ(RegionValues(work[1][3]), RegionValues(Example));
+  EXPECT_EQ(work[1][4].ElevationFrom, 5);
+  ApplySlabRegion(model, work, 1, SlabRegionOperation::Replace, Numbered(9), 0);
+  ASSERT_EQ(work[1].Count(), 1);
+  EXPECT_EQ(work[1][1].ElevationFrom, 9);
   EXPECT_TRUE(model.SlabRegions[1].Empty()) << "only the working copy changed";
 }
 
@@ -59,18 +60,22 @@ TEST(SlabRegions, Refusals) {
                {"a load of 0 with other values", 1, {0, 3, 0, 0, 6, 4, 0}, 0},
                {"corners and elevations as entered", 1, {7, 3, 6, 4, 0, 0, 1}, 0},
                {"no such case", 2, Example, TextId::NoLoadCaseDefined}};
+  TSlabRegions work;
   for (const auto& c : cases)
-    EXPECT_EQ(ApplySlabRegion(model, c.loadCase, SlabRegionOperation::Add, c.region, 0), c.expected) << c.name;
-  EXPECT_EQ(model.WorkSlabRegions[1].Count(), 2);
-  EXPECT_EQ(model.WorkSlabRegions[1][2].ElevationFrom, 7);
+    EXPECT_EQ(ApplySlabRegion(model, work, c.loadCase, SlabRegionOperation::Add, c.region, 0), c.expected) << c.name;
+  EXPECT_EQ(work[1].Count(), 2);
+  EXPECT_EQ(work[1][2].ElevationFrom, 7);
 
   Model none;
-  EXPECT_EQ(ApplySlabRegion(none, 1, SlabRegionOperation::Add, Example, 0), TextId::NoLoadCaseDefined);
+  TSlabRegions noneWork;
+  EXPECT_EQ(ApplySlabRegion(none, noneWork, 1, SlabRegionOperation::Add, Example, 0), TextId::NoLoadCaseDefined);
   Model full;
   full.LoadCaseCount = 1;
-  for (int n = 0; n < MaxSlabRegions; ++n) ASSERT_EQ(ApplySlabRegion(full, 1, SlabRegionOperation::Add, Example, 0), 0);
-  EXPECT_EQ(ApplySlabRegion(full, 1, SlabRegionOperation::Add, Example, 0), TextId::SlabRegionsFull);
-  EXPECT_EQ(full.WorkSlabRegions[1].Count(), MaxSlabRegions);
+  TSlabRegions fullWork;
+  for (int n = 0; n < MaxSlabRegions; ++n)
+    ASSERT_EQ(ApplySlabRegion(full, fullWork, 1, SlabRegionOperation::Add, Example, 0), 0);
+  EXPECT_EQ(ApplySlabRegion(full, fullWork, 1, SlabRegionOperation::Add, Example, 0), TextId::SlabRegionsFull);
+  EXPECT_EQ(fullWork[1].Count(), MaxSlabRegions);
 }
 
 // The command's run with a scripted dialog and tool.
@@ -85,7 +90,7 @@ struct SlabRun {
   // What the edit door told the views: they repaint on each announcement.
   int announcements = 0;
   int listening = changes.Listen([this](ModelChanges) { ++announcements; });
-  std::function<int()> dialog = [] { return SlabDialogCancel; };
+  std::function<int(TSlabRegions&)> dialog = [](TSlabRegions&) { return SlabDialogCancel; };
   std::function<RunResult(const RunRequest&)> tool = [](const RunRequest&) { return RunResult{}; };
 
   SlabRun() {
@@ -100,9 +105,9 @@ struct SlabRun {
 
   SlabRunSeams Seams() {
     SlabRunSeams seams;
-    seams.showDialog = [this](const std::array<std::string, 4>& corners) {
+    seams.showDialog = [this](const std::array<std::string, 4>& corners, TSlabRegions& work) {
       shownCorners.push_back(corners);
-      return dialog();
+      return dialog(work);
     };
     seams.pickCorners = [this] { ++picks; };
     seams.runTool = [this](const RunRequest& request) {
@@ -114,8 +119,8 @@ struct SlabRun {
   void Go() { RunSlabLoadTool(edit, reporter, Seams()); }
   // A dialog that adds a region to case 1 and answers `result`.
   void AddThenAnswer(int result) {
-    dialog = [this, result] {
-      ApplySlabRegion(model, 1, SlabRegionOperation::Add, Example, 0);
+    dialog = [this, result](TSlabRegions& work) {
+      ApplySlabRegion(model, work, 1, SlabRegionOperation::Add, Example, 0);
       return result;
     };
   }
@@ -148,17 +153,26 @@ TEST(SlabLoadRun, CancelKeepsNothingGraphKeepsTheRegionsAndPicks) {
   // After the pick the run shows the dialog again over the kept regions; a Cancel there drops
   // only what was added since.
   run.model.ModelModified = false;
-  run.AddThenAnswer(SlabDialogCancel);
+  int shown = -1;
+  run.dialog = [&](TSlabRegions& work) {
+    shown = work[1].Count();
+    ApplySlabRegion(run.model, work, 1, SlabRegionOperation::Add, Example, 0);
+    return SlabDialogCancel;
+  };
   run.Go();
+  EXPECT_EQ(shown, 1) << "the dialog's copy starts from the model's regions";
   EXPECT_EQ(run.model.SlabRegions[1].Count(), 1);
+  EXPECT_FALSE(run.model.ModelModified);
   EXPECT_EQ(run.reporter.statusTexts.back(), "");
 }
 
 TEST(SlabLoadRun, NoLoadCaseCopiesNothing) {
   SlabRun run;
   run.model.LoadCaseCount = 0;
-  run.model.WorkSlabRegions[1].Add(Example);
-  run.dialog = [] { return SlabDialogOk; };
+  run.dialog = [](TSlabRegions& work) {
+    work[1].Add(Example);
+    return SlabDialogOk;
+  };
   run.tool = [](const RunRequest&) { return Exited(0); };
   run.Go();
   EXPECT_TRUE(run.model.SlabRegions[1].Empty());
@@ -215,8 +229,8 @@ TEST(SlabLoadRun, TheBuiltToolLoadsTheBeamsOfAOnePanelFloor) {
   const std::array<TPoint3, 4> corners{{{0, 0, 3}, {6, 0, 3}, {6, 4, 3}, {0, 4, 3}}};
   for (const TPoint3& c : corners) AddNode(run.model, c.X, c.Y, c.Z);
   for (int k = 0; k < 4; ++k) AddMember(run.model, k + 1, (k + 1) % 4 + 1);
-  run.dialog = [&run] {
-    ApplySlabRegion(run.model, 1, SlabRegionOperation::Add, {3, 3, 0, 0, 6, 4, -0.5}, 0);
+  run.dialog = [&run](TSlabRegions& work) {
+    ApplySlabRegion(run.model, work, 1, SlabRegionOperation::Add, {3, 3, 0, 0, 6, 4, -0.5}, 0);
     return SlabDialogOk;
   };
   run.tool = [&run](const RunRequest& request) { return RunProgram(request, run.reporter); };

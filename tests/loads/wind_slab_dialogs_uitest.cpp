@@ -250,19 +250,18 @@ TEST_F(LoadDialogsTest, SlabRegionDialogExplainsTheSignAndWarnsWhenACaseOnlyActs
       {"two cases all up, an untitled one", {{4}, {}, {0.5}}, "1 (TT), 3"},
   };
   for (const Case& c : cases) {
+    TfrmTaisan dialog(model);
     for (int k = 1; k <= 3; ++k) {
-      model.WorkSlabRegions[k].Clear();
       for (double load : c.loads[static_cast<std::size_t>(k - 1)]) {
         SlabLoadRegion region;
         region.ElevationTo = 3.5;
         region.X2 = 6;
         region.Y2 = 4;
         region.Load = load;
-        model.WorkSlabRegions[k].Add(region);
+        dialog.Regions()[k].Add(region);
       }
     }
     reporter.messages.clear();
-    TfrmTaisan dialog(model);
     dialog.show();
     Click(&dialog, "BtnOK");
     EXPECT_EQ(dialog.result(), 1) << c.what << ": OK goes on";
@@ -274,13 +273,40 @@ TEST_F(LoadDialogsTest, SlabRegionDialogExplainsTheSignAndWarnsWhenACaseOnlyActs
   }
 }
 
+// The load-case list is as wide as its longest title, also when the dialog, which lives for the
+// whole run, was first shown with shorter ones and in the other language.
+TEST_F(LoadDialogsTest, SlabRegionCaseListShowsTheWholeTitle) {
+  model.LoadCaseCount = 1;
+  model.LoadCaseNames[1] = "TT";
+  model.CurrentLoadCase = 1;
+  TfrmTaisan dialog(model);
+  SwitchLanguage(LanguageVietnamese);
+  dialog.show();
+  QApplication::processEvents();
+  dialog.hide();
+  model.LoadCaseCount = 2;
+  model.LoadCaseNames[1] = "TINH TAI";
+  model.LoadCaseNames[2] = "HOAT TAI";
+  SwitchLanguage(LanguageEnglish);
+  dialog.show();
+  QApplication::processEvents();
+  auto* combo = Control<QComboBox>(&dialog, "ComboBox1");
+  ASSERT_EQ(combo->currentText().trimmed(), "TINH TAI");
+  // A list of the same titles that was never shown is sized by them.
+  QComboBox sized;
+  sized.setFont(combo->font());
+  for (int k = 0; k < combo->count(); ++k) sized.addItem(combo->itemText(k));
+  EXPECT_GE(combo->width(), sized.sizeHint().width());
+  dialog.hide();
+}
+
 // Each value of the region list stands under its column's head, in both languages (the heads are
 // laid out again at every showing of the dialog, which lives for the whole run).
 TEST_F(LoadDialogsTest, SlabRegionListShowsItsValuesUnderTheirHeads) {
-  model.WorkSlabRegions[1].Add({0, 3.5, 0, 0, 6, 4, -0.45});
-  model.WorkSlabRegions[1].Add({3.5, 10.5, -12.5, 100.25, 6, 14.75, -1.2});
   model.CurrentLoadCase = 1;
   TfrmTaisan dialog(model);
+  dialog.Regions()[1].Add({0, 3.5, 0, 0, 6, 4, -0.45});
+  dialog.Regions()[1].Add({3.5, 10.5, -12.5, 100.25, 6, 14.75, -1.2});
   const char* const heads[5] = {"Head0", "Head1", "Head2", "Head3", "Head4"};
   for (int language : {LanguageVietnamese, LanguageEnglish}) {
     SCOPED_TRACE(testing::Message() << "language " << language);

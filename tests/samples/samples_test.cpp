@@ -433,7 +433,7 @@ TEST(Samples, TheSlabLoadsAreTheToolsOwn) {
     ASSERT_TRUE(sample.Open()) << sample.Messages();
     fs::remove(sample.dir / (std::string(s.name) + ".ts"));
     SlabRunSeams seams;
-    seams.showDialog = [](const std::array<std::string, 4>&) { return SlabDialogOk; };
+    seams.showDialog = [](const std::array<std::string, 4>&, TSlabRegions&) { return SlabDialogOk; };
     seams.pickCorners = [] {};
     seams.runTool = [&](const RunRequest& request) { return RunProgram(request, sample.reporter); };
     ::setenv("QUORVAT_BATCH", "1", 1);

@@ -23,7 +23,7 @@ void GeometryDialog::Prepare(QPushButton* ok, QPushButton* cancel, QPushButton* 
   PrepareDialogButtons(this, ok, cancel, help, helpContext);
 }
 
-void GeometryDialog::Run(const std::function<GeometryOutcome(Model&, Reporter&)>& operation) {
+void GeometryDialog::Run(const GeometryOperation& operation) {
   GeometryOutcome outcome = GeometryOutcome::Unchanged;
   edit_.Apply(ChangeGeometry, [&](Model& model) {
     outcome = operation(model, reporter_);

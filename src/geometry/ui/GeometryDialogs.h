@@ -34,7 +34,7 @@ class GeometryDialog : public QDialog {
   void Prepare(QPushButton* ok, QPushButton* cancel, QPushButton* help, int helpContext);
   // Runs the operation as one geometry edit (refused while the model is locked) and closes the
   // dialog unless the operation was refused.
-  void Run(const std::function<GeometryOutcome(Model&, Reporter&)>& operation);
+  void Run(const GeometryOperation& operation);
 
   ModelEdit& edit_;
   Reporter& reporter_;

@@ -71,10 +71,10 @@ void MnGopPTClick(ProgramContext& program, CommandWindow& window) {
 
 }  // namespace
 
-void InstallGeometryCommands(ProgramContext& program, CommandWindow& window) {
+void InstallGeometryCommands(ProgramContext& program) {
   CommandRegistry& commands = program.commands();
   ProgramContext* p = &program;
-  CommandWindow* w = &window;
+  CommandWindow* w = &program.window();
 
   commands.Register("MnChonnutMPClick", [p, w] { RunSelectionDialog<TfrmChonNxy>(*p, *w, GeometryText::SelectJointStatus); },
                     {}, ChangeSelection);

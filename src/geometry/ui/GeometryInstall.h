@@ -4,9 +4,8 @@
 
 namespace quorvat {
 
-class CommandWindow;
 class ProgramContext;
 
-void InstallGeometryCommands(ProgramContext& program, CommandWindow& window);
+void InstallGeometryCommands(ProgramContext& program);
 
 }  // namespace quorvat

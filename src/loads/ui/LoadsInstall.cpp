@@ -1,8 +1,6 @@
 // The loads subsystem's part of the main program: the Load menu's openings and its commands.
 #include "loads/ui/LoadsInstall.h"
 
-#include <QAction>
-#include <QMenu>
 
 #include "core/Language.h"
 #include "loads/LoadMenuEnabling.h"
@@ -21,8 +19,7 @@
 #include "loads/ui/WindInstall.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/DialogCommand.h"
-#include "shell/ui/MainWindow.h"
-#include "shell/ui/MenuItems.h"
+#include "shell/ui/CommandWindow.h"
 
 namespace quorvat {
 
@@ -31,13 +28,31 @@ namespace {
 // A load dialog needs a current load case that the dialog can take; without one it does not open.
 bool LoadCaseReady(const ProgramContext& program) { return DialogLoadCase(program.model()) != 0; }
 
-// A member-load command: its dialog commits through the edit door.
+// A member-load command: its dialog commits through the edit door; it opens only on a current
+// load case that it can take.
 template <typename Dialog>
 void RunMemberLoadDialog(ProgramContext& program, CommandWindow& window, int statusTextId) {
-  if (!ChangeAllowed(program, ChangeLoads) || !LoadCaseReady(program)) return;
-  RunDialogCommand(program, {ChangeLoads, statusTextId}, [&] {
+  RunDialogCommand(program, {ChangeLoads, statusTextId, false, [&program] { return LoadCaseReady(program); }}, [&] {
     Dialog dialog(program.model(), program.edit(), window.DialogParent());
     dialog.exec();
+  });
+}
+
+// A combination command: its dialog works on its own copy, and its showing ends in one edit. The
+// rows of kinds in use follow the load cases from the showing on, also after Cancel; that alone
+// does not count as a change of the model. OK makes the dialog's copy the way in force.
+// `more` goes to the dialog's constructor between the model and the parent.
+template <typename Dialog, typename Commit, typename... More>
+void RunCombinationDialog(ProgramContext& program, CommandWindow& window, int statusTextId, Commit commit, More&... more) {
+  RunDialogCommand(program, {ChangeLoads, statusTextId}, [&] {
+    Dialog dialog(program.model(), more..., window.DialogParent());
+    const bool ok = dialog.exec() == 1;
+    program.edit().Apply(ChangeLoads, [&](Model& model) {
+      model.LoadCaseFactorCount = model.LoadCaseCount;
+      if (!ok) return false;
+      commit(dialog, model);
+      return true;
+    });
   });
 }
 
@@ -70,39 +85,29 @@ void MnTTTLBTClick(ProgramContext& program, CommandWindow& window) {
 }
 
 // The load-kind command: the dialog's OK makes its rows the combinations in force; Cancel keeps
-// them, but the rows in use follow the load cases from the showing on either way.
+// them.
 void MnTenTHTClick(ProgramContext& program, CommandWindow& window) {
-  RunDialogCommand(program, {ChangeLoads, CombinationText::LoadKindsStatus}, [&] {
-    program.ModelPastTheDoor().LoadCaseFactorCount = program.model().LoadCaseCount;
-    TfrmSlTentai dialog(program.model(), program.edit(), window.DialogParent());
-    if (dialog.exec() != 1) return;
-    program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) { dialog.Editor().Commit(model); });
-  });
+  RunCombinationDialog<TfrmSlTentai>(program, window, CombinationText::LoadKindsStatus,
+                                     [](const TfrmSlTentai& dialog, Model& model) { dialog.Editor().Commit(model); },
+                                     program.edit());
 }
 
 // The direct-combination command: OK makes the written-out combinations the way in force.
 void MnNhapTHTClick(ProgramContext& program, CommandWindow& window) {
-  RunDialogCommand(program, {ChangeLoads, CombinationText::DirectCombinationsStatus}, [&] {
-    program.ModelPastTheDoor().LoadCaseFactorCount = program.model().LoadCaseCount;
-    TfrmSlTohop dialog(program.model(), window.DialogParent());
-    if (dialog.exec() != 1) return;
-    program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) {
-      dialog.Editor().Commit(model, dialog.LongTermCase());
-    });
-  });
+  RunCombinationDialog<TfrmSlTohop>(program, window, CombinationText::DirectCombinationsStatus,
+                                    [](const TfrmSlTohop& dialog, Model& model) {
+                                      dialog.Editor().Commit(model, dialog.LongTermCase());
+                                    });
 }
 
 // The load-group command: OK makes the groups and sets the way in force.
 void MnNhomTHTClick(ProgramContext& program, CommandWindow& window) {
-  RunDialogCommand(program, {ChangeLoads, CombinationText::LoadGroupsStatus}, [&] {
-    program.ModelPastTheDoor().LoadCaseFactorCount = program.model().LoadCaseCount;
-    TfrmSlNhomtai dialog(program.model(), window.DialogParent());
-    if (dialog.exec() != 1) return;
-    program.edit().ApplyAlways(ChangeLoads, [&dialog](Model& model) { dialog.Editor().Commit(model); });
-  });
+  RunCombinationDialog<TfrmSlNhomtai>(program, window, CombinationText::LoadGroupsStatus,
+                                      [](const TfrmSlNhomtai& dialog, Model& model) { dialog.Editor().Commit(model); });
 }
 
-void InstallLoadCommands(ProgramContext& program, MainWindow& window) {
+void InstallLoadCommands(ProgramContext& program) {
+  CommandWindow& window = program.window();
   CommandRegistry& commands = program.commands();
   commands.Register("MnTruonghoptaiClick", [&program, &window] { MnTruonghoptaiClick(program, window); },
                     LoadCasesCommandEnabled, ChangeLoads);
@@ -120,15 +125,15 @@ void InstallLoadCommands(ProgramContext& program, MainWindow& window) {
                     CombinationCommandEnabled, ChangeLoads);
   commands.Register("MnNhapTHTClick", [&program, &window] { MnNhapTHTClick(program, window); },
                     CombinationCommandEnabled, ChangeLoads);
-  InstallWindCommands(program, window);
-  InstallSlabLoadCommands(program, window);
+  InstallWindCommands(program);
+  InstallSlabLoadCommands(program);
 
   // The openings enable the submenus; every item follows its command's rule.
   commands.RegisterMenuOpening("MnTaitrongClick", [&program, &window] {
     const LoadMenuEnabling enabling = LoadMenuOpening(program.model());
-    SetItemEnabled(window, "MnTTNut", enabling.JointLoads);
-    SetItemEnabled(window, "MnTTThanh", enabling.MemberLoads);
-    SetItemEnabled(window, "MnTudongdonTai", enabling.AutomaticLoads);
+    window.EnableSubmenu("MnTTNut", enabling.JointLoads);
+    window.EnableSubmenu("MnTTThanh", enabling.MemberLoads);
+    window.EnableSubmenu("MnTudongdonTai", enabling.AutomaticLoads);
   });
   for (const char* menu : {"MnTTThanhClick", "MnTohopClick"}) commands.RegisterMenuOpening(menu, [] {});
 }

@@ -4,12 +4,11 @@
 namespace quorvat {
 
 class CommandWindow;
-class MainWindow;
 class ProgramContext;
 
 // The load-case and joint-load commands with their status texts and dialogs, and what the Load
 // menu and its member-load and combination submenus enable when they open.
-void InstallLoadCommands(ProgramContext& program, MainWindow& window);
+void InstallLoadCommands(ProgramContext& program);
 
 // The commands themselves, as the menu and toolbar run them.
 void MnTruonghoptaiClick(ProgramContext& program, CommandWindow& window);

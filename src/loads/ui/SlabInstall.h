@@ -3,11 +3,10 @@
 
 namespace quorvat {
 
-class MainWindow;
 class ProgramContext;
 
 // Creates the regions dialog, registers the command and gives the program context the run that
 // the model view starts again once a region's corners were picked.
-void InstallSlabLoadCommands(ProgramContext& program, MainWindow& window);
+void InstallSlabLoadCommands(ProgramContext& program);
 
 }  // namespace quorvat

@@ -23,8 +23,8 @@
 
 namespace quorvat {
 
-TfrmTaisan::TfrmTaisan(Model& model, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TfrmTaisan>()), model_(model) {
+TfrmTaisan::TfrmTaisan(const Model& model, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TfrmTaisan>()), model_(model), regions_(std::make_unique<TSlabRegions>()) {
   ui_->setupUi(this);
   for (QLineEdit* edit : {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6, ui_->Edit7})
     SelectAllOnClick::Install(edit);
@@ -44,7 +44,7 @@ TfrmTaisan::TfrmTaisan(Model& model, QWidget* parent)
   connect(ui_->SpeedButton1, &QPushButton::clicked, this, [this] { done(3); });
   connect(ui_->BtnOK, &QPushButton::clicked, this, [this] {
     // Only a warning: an upward load may be meant, so OK still goes on.
-    const std::vector<int> upward = UpwardSlabLoadCases(model_);
+    const std::vector<int> upward = UpwardSlabLoadCases(model_, *regions_);
     if (!upward.empty()) {
       std::string cases;
       for (int k : upward) {
@@ -74,6 +74,14 @@ void TfrmTaisan::SetCorners(const std::array<std::string, 4>& corners) {
   for (std::size_t k = 0; k < 4; ++k) fields[k]->setText(QString::fromStdString(corners[k]));
 }
 
+int TfrmTaisan::Show(const std::array<std::string, 4>& corners, TSlabRegions& work) {
+  SetCorners(corners);
+  *regions_ = work;
+  const int result = exec();
+  work = *regions_;
+  return result;
+}
+
 void TfrmTaisan::showEvent(QShowEvent* event) {
   // The title is shown afresh at every showing, in the language now chosen.
   setWindowTitle(UiText(TextId::SlabLoadCaption));
@@ -89,11 +97,11 @@ void TfrmTaisan::showEvent(QShowEvent* event) {
 
 void TfrmTaisan::Capnhatds() {
   ui_->ListBox->clear();
-  const std::vector<std::string> lines = SlabRegionListLines(model_, loadCase_);
+  const std::vector<std::string> lines = SlabRegionListLines(*regions_, loadCase_);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     QStringList fields;
-    for (const std::string& field : SlabRegionListFields(number, model_.WorkSlabRegions[loadCase_][number]))
+    for (const std::string& field : SlabRegionListFields(number, (*regions_)[loadCase_][number]))
       fields << QString::fromStdString(field);
     ColumnList::AddRow(ui_->ListBox, QString::fromStdString(lines[i]), fields);
   }
@@ -103,8 +111,8 @@ int TfrmTaisan::Chosen() const { return ui_->ListBox->currentRow() + 1; }
 
 void TfrmTaisan::ListBoxClick() {
   const int chosen = Chosen();
-  if (chosen < 1 || chosen > model_.WorkSlabRegions[loadCase_].Count()) return;
-  const std::array<std::string, 7> texts = SlabRegionFieldTexts(model_.WorkSlabRegions[loadCase_][chosen]);
+  if (chosen < 1 || chosen > (*regions_)[loadCase_].Count()) return;
+  const std::array<std::string, 7> texts = SlabRegionFieldTexts((*regions_)[loadCase_][chosen]);
   QLineEdit* const fields[] = {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6, ui_->Edit7};
   for (std::size_t k = 0; k < 7; ++k) fields[k]->setText(QString::fromStdString(texts[k]));
 }
@@ -115,7 +123,7 @@ void TfrmTaisan::Store(SlabRegionOperation operation) {
   QLineEdit* const fields[] = {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6, ui_->Edit7};
   for (std::size_t k = 0; k < 7; ++k)
     if (!ReadRealEdit(fields[k], values[k])) return;
-  const int refusal = ApplySlabRegion(model_, loadCase_, operation, RegionOfValues(values), chosen);
+  const int refusal = ApplySlabRegion(model_, *regions_, loadCase_, operation, RegionOfValues(values), chosen);
   if (refusal != 0) {
     ShowMessageBox(UiText(refusal));
     ui_->Edit1->setFocus();
@@ -131,7 +139,7 @@ void TfrmTaisan::BtnSuaClick() {
 
 void TfrmTaisan::BtnXoaClick() {
   if (Chosen() < 1) return;
-  EraseSlabRegion(model_, loadCase_, Chosen());
+  EraseSlabRegion(*regions_, loadCase_, Chosen());
   Capnhatds();
 }
 

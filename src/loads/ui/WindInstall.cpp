@@ -13,22 +13,23 @@
 #include "loads/LoadMenuEnabling.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/DialogCommand.h"
-#include "shell/ui/MainWindow.h"
+#include "shell/ui/CommandWindow.h"
 
 namespace quorvat {
 
 namespace {
 
-void MnDNTaiGioClick(ProgramContext& program, MainWindow& window) {
+void MnDNTaiGioClick(ProgramContext& program) {
   RunDialogCommand(program, {ChangeLoads, WindText::ParametersStatus}, [&] {
-    TfrmDNGio dialog(program.model(), program.edit(), &window);
+    TfrmDNGio dialog(program.model(), program.edit(), program.window().DialogParent());
     dialog.exec();
   });
 }
 
-void MnTTGioClick(ProgramContext& program, MainWindow& window, WindRunState& state) {
+void MnTTGioClick(ProgramContext& program, WindRunState& state) {
   RunDialogCommand(program, {ChangeLoads, WindText::WindLoadsStatus}, [&] {
-    TfrmTTGio dialog(program.model(), program.edit(), state, [&window] { window.BtZoomAllClick(); }, &window);
+    CommandWindow& window = program.window();
+    TfrmTTGio dialog(program.model(), program.edit(), state, [&window] { window.BtZoomAllClick(); }, window.DialogParent());
     if (FirstWindLoadCase(program.model()) == 0 && program.model().LoadCaseCount > 0)
       ShowMessageBox(QString::fromStdString(FormatText(WindText::NoWindCase, {std::to_string(dialog.LoadCase())})));
     dialog.exec();
@@ -37,18 +38,17 @@ void MnTTGioClick(ProgramContext& program, MainWindow& window, WindRunState& sta
 
 }  // namespace
 
-void InstallWindCommands(ProgramContext& program, MainWindow& window) {
+void InstallWindCommands(ProgramContext& program) {
   // Kept for the whole run; the commands hold it.
   auto state = std::make_shared<WindRunState>();
   program.services().windDialogWaiting = &state->WindDialogWaiting;
   ProgramContext* p = &program;
-  MainWindow* w = &window;
-  program.commands().Register("MnDNTaiGioClick", [p, w] { MnDNTaiGioClick(*p, *w); }, NeedsEditableModel, ChangeLoads);
+  program.commands().Register("MnDNTaiGioClick", [p] { MnDNTaiGioClick(*p); }, NeedsEditableModel, ChangeLoads);
   // Wind loads need the wind parameters (their zone) defined first.
   const auto windDefined = [](const CommandState& state) {
     return NeedsEditableModel(state) && LoadMenuOpening(state.model).WindLoads;
   };
-  program.commands().Register("MnTTGioClick", [p, w, state] { MnTTGioClick(*p, *w, *state); }, windDefined,
+  program.commands().Register("MnTTGioClick", [p, state] { MnTTGioClick(*p, *state); }, windDefined,
                               ChangeLoads | ChangeSelection);
 }
 

@@ -3,11 +3,10 @@
 
 namespace quorvat {
 
-class MainWindow;
 class ProgramContext;
 
 // Registers both commands and gives the program context the wind dialog's waiting flag, which the
 // model view's right button reads and clears.
-void InstallWindCommands(ProgramContext& program, MainWindow& window);
+void InstallWindCommands(ProgramContext& program);
 
 }  // namespace quorvat

@@ -7,7 +7,7 @@
 #include "shell/PlaneViews.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/DialogCommand.h"
-#include "shell/ui/MainWindow.h"
+#include "shell/ui/CommandWindow.h"
 #include "templates/GridAxisEditor.h"
 #include "templates/TemplateTexts.h"
 #include "templates/ui/GridLinesDialog.h"
@@ -31,7 +31,7 @@ struct TemplateMemory {
 
 // The open views fitted to the model (a view window opened first when none is) and repainted:
 // a change of the views only, which the edit door does not announce.
-void FitViews(MainWindow& window) {
+void FitViews(CommandWindow& window) {
   if (window.ViewWindowCount() == 0) window.Bt1CuasoClick();
   for (int slot = 1; slot <= 2; ++slot) {
     if (ModelViewControl* view = window.View(slot)) {
@@ -41,20 +41,23 @@ void FitViews(MainWindow& window) {
   }
 }
 
-void MnThuvienKCClick(ProgramContext& program, MainWindow& window, TemplateMemory& memory) {
+void MnThuvienKCClick(ProgramContext& program, TemplateMemory& memory) {
+  CommandWindow& window = program.window();
   RunDialogCommand(program, {StructureChanges, TextId::TemplateLibraryStatus, true}, [&] {
     int kind = 0;
     {
-      TfrmTVKC chooser(&window);
+      TfrmTVKC chooser(window.DialogParent());
       if (chooser.exec() == kChooserCancelled) return;  // the status text stays, nothing is repainted
       kind = chooser.TemplateKindChosen();
     }
     bool built = false;
     if (kind == static_cast<int>(TemplateKind::SpaceFrame)) {
-      TfrmTVThanh dialog(program.model(), memory.SpaceFrame, program.edit(), program.reporter(), &window);
+      TfrmTVThanh dialog(program.model(), memory.SpaceFrame, program.edit(), program.reporter(),
+                         window.DialogParent());
       built = dialog.exec() == 1;
     } else if (std::unique_ptr<TemplateDialog> dialog = CreateTemplateDialog(
-                   static_cast<TemplateKind>(kind), memory.PortalFrames, program.edit(), program.reporter(), &window)) {
+                   static_cast<TemplateKind>(kind), memory.PortalFrames, program.edit(), program.reporter(),
+                   window.DialogParent())) {
       built = dialog->exec() == 1;
     }
     FitViews(window);
@@ -67,11 +70,12 @@ void MnThuvienKCClick(ProgramContext& program, MainWindow& window, TemplateMemor
   });
 }
 
-void MnHeluoiClick(ProgramContext& program, MainWindow& window) {
+void MnHeluoiClick(ProgramContext& program) {
+  CommandWindow& window = program.window();
   RunDialogCommand(program, {ChangeGeometry, TextId::GridLinesStatus}, [&] {
     bool accepted = false;
     {
-      TfrmHeluoi dialog(program.model(), &window);
+      TfrmHeluoi dialog(program.model(), window.DialogParent());
       if (dialog.exec() == 1) {
         accepted = true;
         bool cleared = false;
@@ -110,13 +114,12 @@ void MnHeluoiClick(ProgramContext& program, MainWindow& window) {
 
 }  // namespace
 
-void InstallTemplateCommands(ProgramContext& program, MainWindow& window) {
+void InstallTemplateCommands(ProgramContext& program) {
   auto memory = std::make_shared<TemplateMemory>();
   CommandRegistry& commands = program.commands();
-  commands.Register("MnThuvienKCClick", [&program, &window, memory] { MnThuvienKCClick(program, window, *memory); },
+  commands.Register("MnThuvienKCClick", [&program, memory] { MnThuvienKCClick(program, *memory); },
                     NeedsEditableModel, TemplateDialog::Changes);
-  commands.Register("MnHeluoiClick", [&program, &window] { MnHeluoiClick(program, window); }, NeedsEditableModel,
-                    ChangeGeometry);
+  commands.Register("MnHeluoiClick", [&program] { MnHeluoiClick(program); }, NeedsEditableModel, ChangeGeometry);
 }
 
 }  // namespace quorvat

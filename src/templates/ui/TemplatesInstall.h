@@ -3,12 +3,11 @@
 
 namespace quorvat {
 
-class MainWindow;
 class ProgramContext;
 
 // Registers the Library command (the chooser, then the chosen template) and the Grids command.
 // The space-frame template's lines and the portal dialogs' dimensions are kept by the installed
 // commands for the rest of the run.
-void InstallTemplateCommands(ProgramContext& program, MainWindow& window);
+void InstallTemplateCommands(ProgramContext& program);
 
 }  // namespace quorvat
