@@ -13,6 +13,12 @@ void DxfWriter::Line(std::string_view text) {
   bytes_.append("\r\n");
 }
 
+void DxfWriter::TextGroup(std::string_view code, std::string_view text) {
+  Line(code);
+  if (textCoder_ == nullptr) Line(text);
+  else Line(textCoder_(text));
+}
+
 std::string DxfWriter::Fixed(double value, int width, int decimals) {
   if (!std::isfinite(value)) {
     nonFinite_ = true;
@@ -37,6 +43,20 @@ std::string RightAligned(std::string_view text, int width) {
 }
 
 std::string IntegerField(long long value, int width) { return RightAligned(std::to_string(value), width); }
+
+void WriteDxfHeader(DxfWriter& file, DxfExtents extents) {
+  file.Group("0", "SECTION");
+  file.Group("2", "HEADER");
+  file.Group("9", "$EXTMIN");
+  file.Group("10", "0.0");
+  file.Group("20", "0.0");
+  file.Group("30", "0");
+  file.Group("9", "$EXTMAX");
+  file.Group("10", file.Fixed(extents.width, 0, 1));
+  file.Group("20", file.Fixed(extents.height, 0, 1));
+  file.Group("30", "0");
+  file.Group("0", "ENDSEC");
+}
 
 void ViewDxfLine(DxfWriter& file, std::string_view layer, double x1, double y1, double x2, double y2) {
   file.Group("  0", "LINE");

@@ -1,4 +1,5 @@
-// The ASCII DXF writer shared by both drawing programs: group lines, number fields and the LINE entity.
+// The ASCII DXF writer shared by both drawing programs: group lines, number fields, the texts in the
+// drawing's coding, the HEADER section and the LINE entity.
 #pragma once
 
 #include <string>
@@ -11,7 +12,13 @@ namespace quorvat {
 // leaves a truncated drawing behind.
 class DxfWriter {
  public:
-  explicit DxfWriter(std::string path) : path_(std::move(path)) {}
+  // How the texts a drawing shows are written (TextGroup): from the text as the program built it to
+  // the bytes of the file. A drawing has one coding from its first text to its last.
+  using TextCoder = std::string (*)(std::string_view text);
+
+  // Without a coder every text is written as given.
+  explicit DxfWriter(std::string path, TextCoder textCoder = nullptr)
+      : path_(std::move(path)), textCoder_(textCoder) {}
 
   const std::string& Path() const { return path_; }
 
@@ -22,6 +29,9 @@ class DxfWriter {
     Line(code);
     Line(value);
   }
+  // Appends a group whose value is a text the drawing shows (group 1 of a TEXT or a DIMENSION), in
+  // the drawing's text coding.
+  void TextGroup(std::string_view code, std::string_view text);
 
   // A real in fixed form with `decimals` decimals, right-aligned with blanks in `width`
   // characters and wider when it needs more (2.5 in 8:3 is "   2.500"). A value that is not
@@ -40,6 +50,7 @@ class DxfWriter {
 
  private:
   std::string path_;
+  TextCoder textCoder_ = nullptr;
   std::string bytes_;
   bool nonFinite_ = false;
 };
@@ -48,6 +59,18 @@ class DxfWriter {
 std::string RightAligned(std::string_view text, int width);
 // An integer right-aligned in `width` characters ("     1" for 1 in 6).
 std::string IntegerField(long long value, int width);
+
+// The extents a drawing's HEADER declares: from the origin to (width, height) in drawing units.
+struct DxfExtents {
+  double width = 0;
+  double height = 0;
+};
+// An A3 sheet in millimetres: the extents the drawings of both programs declare, whatever they hold.
+inline constexpr DxfExtents A3SheetExtents{420, 297};
+
+// The HEADER section, its group codes without leading blanks: $EXTMIN at the origin, $EXTMAX at the
+// extents with one decimal, the Z values the integer 0.
+void WriteDxfHeader(DxfWriter& file, DxfExtents extents);
 
 // One LINE entity from (x1, y1) to (x2, y2) on the layer: x with 3 decimals, y with 5, z 0, each
 // in 8 characters. Both programs write every line of their drawings through it.

@@ -101,7 +101,8 @@ void DimensionEntity(DxfWriter& file, const DrawingData& data, int number, int s
   file.Group(" 21", file.Fixed(g.ty, 5, 3));
   file.Group(" 31", zero);
   file.Group(" 70", IntegerField(1, 8));  // aligned
-  file.Group("  1", TextStandsApart(textShift) ? std::string(NoDimensionText) : TextOf(overrideText, g.length, scale));
+  file.TextGroup("  1",
+                 TextStandsApart(textShift) ? std::string(NoDimensionText) : TextOf(overrideText, g.length, scale));
   file.Group(" 13", file.Fixed(x1 + ExtensionBeyondLine * g.nx, 5, 3));
   file.Group(" 23", file.Fixed(y1 + ExtensionBeyondLine * g.ny, 5, 3));
   file.Group(" 33", zero);

@@ -107,19 +107,7 @@ bool CheckSettingsFile(const std::string& path, Reporter& reporter) {
   return false;
 }
 
-void WriteHeaderSection(DxfWriter& file) {
-  file.Group("0", "SECTION");
-  file.Group("2", "HEADER");
-  file.Group("9", "$EXTMIN");
-  file.Group("10", "0.0");
-  file.Group("20", "0.0");
-  file.Group("30", "0");
-  file.Group("9", "$EXTMAX");
-  file.Group("10", FixedText(420, 1));
-  file.Group("20", FixedText(297, 1));
-  file.Group("30", "0");
-  file.Group("0", "ENDSEC");
-}
+void WriteHeaderSection(DxfWriter& file) { WriteDxfHeader(file, A3SheetExtents); }
 
 bool WriteTablesSection(DrawContext& context, TextCoding coding) {
   DxfWriter& file = context.file;

@@ -24,7 +24,7 @@ void SetDefaultTables(DrawingData& data, TextCoding coding = TextCoding::Unicode
 // The settings file is only looked at: one that exists but cannot be read stops the run (reported).
 bool CheckSettingsFile(const std::string& path, Reporter& reporter);
 
-// The HEADER section: the extents of an A3 sheet.
+// The HEADER section: the extents of an A3 sheet, as the view's pictures have (WriteDxfHeader).
 void WriteHeaderSection(DxfWriter& file);
 // The TABLES section, after the settings test and the default tables; false when the settings
 // file cannot be read.

@@ -59,7 +59,8 @@ bool MakeDrawing(const DrawingData& job, const DrawingPlan& plan, const DrawingP
   auto data = std::make_unique<DrawingData>();
   data->JobFileName = job.JobFileName;
   data->SettingsFileName = job.SettingsFileName;
-  DxfWriter file(plan.path);
+  // Every text is written in the job's coding as it is drawn.
+  DxfWriter file(plan.path, TextCoderFor(coding));
   DrawContext context(*data, file, reporter);
   data->DimBlockCounter = 0;
   WriteHeaderSection(file);
@@ -74,7 +75,7 @@ bool MakeDrawing(const DrawingData& job, const DrawingPlan& plan, const DrawingP
                             "tệp tin không được ghi.");
     return false;
   }
-  made.push_back({plan.path, EncodeDrawingTexts(file.Bytes(), coding)});
+  made.push_back({plan.path, file.Bytes()});
   ProgressRamp(reporter, plan.rampBase + plan.rampSpan, steps);
   return true;
 }

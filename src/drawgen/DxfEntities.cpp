@@ -118,7 +118,7 @@ void WriteText(DxfWriter& file, std::string_view layer, std::string_view text, d
   file.Group("20", F53(file, y));
   file.Group("30", F53(file, 0));
   file.Group("40", F53(file, h));
-  file.Group("  1", text);
+  file.TextGroup("  1", text);
   file.Group("50", F53(file, angle));
   file.Group("41", F53(file, widthFactor));
   file.Group("7", style);

@@ -15,11 +15,11 @@ void DxfPoint(DxfWriter& file, std::string_view layer, double x, double y);
 void DxfPolyline(DxfWriter& file, std::string_view layer, double x, double y, double a, double b);
 // A circle; centre and radius with three decimals.
 void DxfCircle(DxfWriter& file, std::string_view layer, double x, double y, double r);
-// A text centred on (x, y) (middle alignment on the same point). Texts pass through as their bytes,
-// in the form the drawing routines build them; the run writes the finished drawing's texts in the
-// output coding (TextCoding.h). A text the routines underline ("%%u" before it, and after it or
-// not) is written without the codes, which not every CAD program reads, and a line is drawn under
-// it as long as the text is estimated wide (TextWidth).
+// A text centred on (x, y) (middle alignment on the same point). The routines pass texts in the form
+// they build them; the writer writes each in the drawing's text coding (TextCoderFor). A text the
+// routines underline ("%%u" before it, and after it or not) is written without the codes, which not
+// every CAD program reads, and a line is drawn under it as long as the text is estimated wide
+// (TextWidth).
 void DxfText(DxfWriter& file, std::string_view layer, std::string_view text, double x, double y, double h,
              double angle, double widthFactor, std::string_view style);
 // How wide a text of `height` and `widthFactor` stands on the sheet, by an estimate of the drawing

@@ -172,35 +172,19 @@ std::string DxfUnicodeEscaped(std::string_view utf8) {
   return out;
 }
 
+namespace {
+
+std::string UnicodeDrawingText(std::string_view text) { return DxfUnicodeEscaped(DrawingTextToUtf8(text)); }
+
+}  // namespace
+
 std::string EncodeDrawingText(std::string_view text, TextCoding coding) {
   if (coding == TextCoding::ShapeFont) return std::string(text);
-  return DxfUnicodeEscaped(DrawingTextToUtf8(text));
+  return UnicodeDrawingText(text);
 }
 
-std::string EncodeDrawingTexts(const std::string& drawing, TextCoding coding) {
-  if (coding == TextCoding::ShapeFont) return drawing;
-  std::string out;
-  out.reserve(drawing.size() + drawing.size() / 8);
-  size_t at = 0;
-  bool textValue = false;  // the line at `at` is the value of a group 1
-  bool codeLine = true;
-  while (at < drawing.size()) {
-    size_t end = drawing.find("\r\n", at);
-    if (end == std::string::npos) end = drawing.size();
-    const std::string_view line(drawing.data() + at, end - at);
-    if (codeLine) {
-      textValue = TrimBlanksView(line) == "1";
-      out.append(line);
-    } else if (textValue) {
-      out += EncodeDrawingText(line, coding);
-    } else {
-      out.append(line);
-    }
-    codeLine = !codeLine;
-    if (end < drawing.size()) out += "\r\n";
-    at = end + 2;
-  }
-  return out;
+DxfWriter::TextCoder TextCoderFor(TextCoding coding) {
+  return coding == TextCoding::ShapeFont ? nullptr : UnicodeDrawingText;
 }
 
 }  // namespace quorvat::drawgen

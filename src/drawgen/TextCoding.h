@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/DxfWriter.h"
 #include "core/Reporter.h"
 
 namespace quorvat::drawgen {
@@ -47,9 +48,9 @@ std::string DxfUnicodeEscaped(std::string_view utf8);
 // One text in the output coding.
 std::string EncodeDrawingText(std::string_view text, TextCoding coding);
 
-// A whole drawing as the DxfWriter collected it (group code and value lines ended by CR LF): the
-// values of group 1 (the texts of TEXT and DIMENSION entities) in the output coding; everything
-// else as it is.
-std::string EncodeDrawingTexts(const std::string& drawing, TextCoding coding);
+// The coder that writes every text of a drawing in `coding` as the text is written (none for the
+// shape fonts, whose texts are written as the routines build them). The run chooses the coding
+// once, for all drawings of a job.
+DxfWriter::TextCoder TextCoderFor(TextCoding coding);
 
 }  // namespace quorvat::drawgen

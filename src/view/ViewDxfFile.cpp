@@ -53,19 +53,7 @@ const std::string& ViewDxfTextLayer(int drawKind) {
   return kTextLayers[static_cast<std::size_t>(drawKind)];
 }
 
-void WriteViewDxfHeader(DxfWriter& file) {
-  file.Group("0", "SECTION");
-  file.Group("2", "HEADER");
-  file.Group("9", "$EXTMIN");
-  file.Group("10", "0.0");
-  file.Group("20", "0.0");
-  file.Group("30", "0");
-  file.Group("9", "$EXTMAX");
-  file.Group("10", file.Fixed(420, 0, 1));
-  file.Group("20", file.Fixed(297, 0, 1));
-  file.Group("30", "0");
-  file.Group("0", "ENDSEC");
-}
+void WriteViewDxfHeader(DxfWriter& file) { WriteDxfHeader(file, A3SheetExtents); }
 
 namespace {
 
@@ -194,7 +182,7 @@ void ViewDxfText(DxfWriter& file, std::string_view layer, std::string_view text,
   file.Group("20", file.Fixed(y, 5, 3));
   file.Group("30", "0.000");
   file.Group("40", file.Fixed(height, 5, 3));
-  file.Group("  1", text);
+  file.TextGroup("  1", text);
   file.Group("72", " 4");
   file.Group("73", " 0");
   file.Group("11", file.Fixed(x, 5, 3));

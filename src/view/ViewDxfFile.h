@@ -54,6 +54,7 @@ inline constexpr std::string_view ViewDxfJointLayer = "Nut";
 // The height of every text the view writes.
 inline constexpr double ViewDxfTextHeight = 250.0;
 
+// The HEADER section: the extents of an A3 sheet, as the generator's drawings have (WriteDxfHeader).
 void WriteViewDxfHeader(DxfWriter& file);
 void WriteViewDxfTables(DxfWriter& file, const ViewDxfTables& tables);
 void WriteViewDxfBlocks(DxfWriter& file);
@@ -61,7 +62,8 @@ void BeginViewDxfEntities(DxfWriter& file);
 // One SOLID with its corners in the order given (the third and fourth crosswise, as DXF fills it).
 void ViewDxfSolid(DxfWriter& file, std::string_view layer, double x1, double y1, double x2, double y2, double x3,
                   double y3, double x4, double y4);
-// One TEXT centred on its point, on the base line; the text is written as given (TCVN3 bytes).
+// One TEXT centred on its point, on the base line; the text is written as given (TCVN3 bytes: the
+// view's writer has no text coder).
 void ViewDxfText(DxfWriter& file, std::string_view layer, std::string_view text, double x, double y, double height);
 void EndViewDxfFile(DxfWriter& file);
 

@@ -1,9 +1,12 @@
-// The DXF writer both drawing programs share: fields, the LINE entity and the safe save.
+// The DXF writer both drawing programs share: fields, texts in the drawing's coding, the HEADER
+// section, the LINE entity and the safe save.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "common/TestHome.h"
 #include "core/DxfWriter.h"
@@ -36,6 +39,30 @@ TEST(DxfWriter, LineEntityBytes) {
             "11\r\n123456.789\r\n"      // wider than its field: written whole
             "21\r\n-1000.25000\r\n"
             "31\r\n   0.000\r\n");
+}
+
+TEST(DxfWriter, TextsAreWrittenInTheDrawingsCoding) {
+  // Without a coder a text is written as given (TCVN3 bytes stay bytes); with one, only the
+  // values written as texts pass through it.
+  DxfWriter plain("unused.dxf");
+  plain.TextGroup("  1", "D\xa7m /g");
+  EXPECT_EQ(plain.Bytes(), "  1\r\nD\xa7m /g\r\n");
+
+  DxfWriter coded("unused.dxf", [](std::string_view text) { return "<" + std::string(text) + ">"; });
+  coded.Group("  8", "layer");
+  coded.TextGroup("  1", "text");
+  coded.TextGroup("  1", "");
+  EXPECT_EQ(coded.Bytes(), "  8\r\nlayer\r\n  1\r\n<text>\r\n  1\r\n<>\r\n");
+}
+
+TEST(DxfWriter, HeaderSectionBytes) {
+  DxfWriter file("unused.dxf");
+  WriteDxfHeader(file, A3SheetExtents);
+  EXPECT_EQ(file.Bytes(),
+            "0\r\nSECTION\r\n2\r\nHEADER\r\n"
+            "9\r\n$EXTMIN\r\n10\r\n0.0\r\n20\r\n0.0\r\n30\r\n0\r\n"
+            "9\r\n$EXTMAX\r\n10\r\n420.0\r\n20\r\n297.0\r\n30\r\n0\r\n"
+            "0\r\nENDSEC\r\n");
 }
 
 TEST(DxfWriter, CommitWritesTheWholeDrawingOrNothing) {

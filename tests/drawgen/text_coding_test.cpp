@@ -1,12 +1,17 @@
 // The texts of the drawings in the output coding: the shape fonts' letter coding and TCVN3 names
-// read as Unicode, written as \U+XXXX escapes; the old coding kept as a setting of Qvt.ini.
+// read as Unicode, written as \U+XXXX escapes as each text is drawn; the old coding kept as a
+// setting of Qvt.ini.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
+#include "core/DxfWriter.h"
 #include "core/Tcvn3.h"
+#include "drawgen/DimensionWriter.h"
+#include "drawgen/DrawingFile.h"
+#include "drawgen/DxfEntities.h"
 #include "drawgen/TextCoding.h"
 
 using namespace quorvat::drawgen;
@@ -66,15 +71,41 @@ TEST(TextCoding, UnicodeIsWrittenAsAsciiEscapes) {
   EXPECT_EQ(EncodeDrawingText(tcvn3, TextCoding::ShapeFont), tcvn3);
 }
 
-TEST(TextCoding, OnlyTheTextsOfADrawingAreEncoded) {
-  // A layer, a style and a block named like coded text stay as they are; group 1 values change.
-  const std::string drawing =
-      "  0\r\nTEXT\r\n  8\r\nthe/sp\r\n  1\r\nTHE/SP\r\n7\r\nROMANC\r\n  0\r\nDIMENSION\r\n  2\r\n*D0\r\n"
-      "  1\r\n%%c8a200\r\n1\r\n2/g18\r\n  0\r\nEOF\r\n";
-  EXPECT_EQ(EncodeDrawingTexts(drawing, TextCoding::Unicode),
-            "  0\r\nTEXT\r\n  8\r\nthe/sp\r\n  1\r\nTH\\U+00C9P\r\n7\r\nROMANC\r\n  0\r\nDIMENSION\r\n  2\r\n*D0\r\n"
-            "  1\r\n%%c8a200\r\n1\r\n2%%c18\r\n  0\r\nEOF\r\n");
-  EXPECT_EQ(EncodeDrawingTexts(drawing, TextCoding::ShapeFont), drawing);
+// Each text is written in the drawing's coding as it is drawn, wherever it stands: a TEXT (an
+// underlined one without its codes), a dimension's text in its block and on its DIMENSION entity. A
+// layer and a style named like coded text, and everything else, stay as they are.
+TEST(TextCoding, EachTextIsWrittenInTheDrawingsCodingAsItIsDrawn) {
+  std::string name;
+  ASSERT_TRUE(quorvat::Utf8ToTcvn3("Dầm sảnh", name));
+  struct Case {
+    TextCoding coding;
+    std::string callout;    // "THE/SP"
+    std::string title;      // the name underlined
+    std::string dimension;  // "1200-2/g8a150"
+  };
+  const Case cases[] = {
+      {TextCoding::Unicode, "TH\\U+00C9P", "D\\U+1EA7m s\\U+1EA3nh", "1200-2%%c8a150"},
+      {TextCoding::ShapeFont, "THE/SP", name, "1200-2/g8a150"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.callout);
+    DrawingData data;
+    SetDefaultTables(data, c.coding);
+    quorvat::DxfWriter file("unused.dxf", TextCoderFor(c.coding));
+    DxfText(file, "the/sp", "THE/SP", 10, 20, 2, 0, 0.8, "ROMANC");
+    DxfText(file, "text", "%%u" + name + "%%u", 10, 40, 2, 0, 0.8, "ROMANC");
+    DimensionBlock(file, data, 1, 40, 0, 0, 30, 0, "0", "text", "1200-2/g8a150");
+    DimensionEntity(file, data, 1, 40, 0, 0, 30, 0, "0", "text", "1200-2/g8a150");
+    const std::string& bytes = file.Bytes();
+    const auto has = [&bytes](const std::string& part) { return bytes.find(part) != std::string::npos; };
+    EXPECT_TRUE(has("  8\r\nthe/sp\r\n10\r\n10.000\r\n"));
+    EXPECT_TRUE(has("  1\r\n" + c.callout + "\r\n50\r\n"));
+    EXPECT_TRUE(has("  1\r\n" + c.title + "\r\n50\r\n"));
+    EXPECT_FALSE(has("%%u"));
+    EXPECT_TRUE(has("  1\r\n" + c.dimension + "\r\n50\r\n")) << "the text in the block";
+    EXPECT_TRUE(has("  1\r\n" + c.dimension + "\r\n 13\r\n")) << "the DIMENSION's text";
+    EXPECT_TRUE(has("7\r\nROMANC\r\n"));
+  }
 }
 
 TEST(TextCoding, SettingInQvtIni) {
