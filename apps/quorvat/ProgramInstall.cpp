@@ -36,15 +36,15 @@ FileCommandsUi& InstallProgram(MainWindow& window) {
     ShowModelText(&window, path, std::move(onClose));
   });
   InstallAnalysisCommands(program, window);
-  InstallViewCommands(program, window);
+  InstallViewCommands(program);
   InstallDatabaseExportCommand(program);
   InstallLoadCommands(program, window);
   InstallPropertyCommands(program, window);
   InstallSupportCommands(program, window);
   InstallMemberAttributeCommands(program, window);
-  InstallResultCommands(program, window, [&window](const std::string& path) { ShowTextFile(&window, path); });
+  InstallResultCommands(program);
   InstallTemplateCommands(program, window);
-  InstallSimulationCommand(program, window);
+  InstallSimulationCommand(program);
   InstallMaterialLibraryCommand(program, window);
   SetQueryFormOpener(QueryForm::MemberInformation, [&window] { ShowMemberInformation(window.ModelPastTheDoor(), &window); });
   InstallReinforcementCommands(program, window);

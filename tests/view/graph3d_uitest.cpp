@@ -14,6 +14,7 @@
 #include <iterator>
 #include <utility>
 
+#include "ModelDoor.h"
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
@@ -59,8 +60,9 @@ class Graph3DTest : public ::testing::Test {
 
   qvtest::RecordingReporter reporter;
   Model model;
+  qvtest::ModelDoor door{model};
   RenderContext context;
-  TGraph3D view{model, 1, context};
+  TGraph3D view{door.edit, 1, context};
 };
 
 TEST_F(Graph3DTest, BackBufferIsTheSizeOfTheControl) {
@@ -109,7 +111,8 @@ TEST_F(Graph3DTest, ColoursFromTheSettingsWithDefaultsForBadLines) {
   other.WorkFolder = qvtest::TestHome().string();
   qvtest::WriteBytes(qvtest::TestHome() / "Quorvat.ini",
                      "[MAUSAC]\r\nLUOI=1\r\nNUT=abc\r\nTHANH=3\r\nDKB=\r\nTENNUT=5\r\nTENTHANH=6\r\nBGR=0\r\n");
-  TGraph3D read(other, 1, context);
+  qvtest::ModelDoor otherDoor(other);
+  TGraph3D read(otherDoor.edit, 1, context);
   const ViewColours colours = read.CurrentColours();
   const ViewColours defaults;
   EXPECT_EQ(colours.Grid, 1u);

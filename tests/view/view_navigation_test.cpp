@@ -2,6 +2,7 @@
 // the zoom window, pan, enter and leave, the rubber figures and the snapping of a rubber line.
 #include <gtest/gtest.h>
 
+#include "ModelDoor.h"
 #include "common/ModelBuilder.h"
 #include "core/TextIds.h"
 #include "view/RecordingCanvas.h"
@@ -14,9 +15,10 @@ namespace {
 
 struct Control {
   Model model;
+  qvtest::ModelDoor door{model};
   RenderContext context;
   ViewCamera camera;
-  ViewNavigation mouse{model, camera, context, 1};
+  ViewNavigation mouse{door.edit, camera, context, 1};
 
   Control(int width, int height, TMouseControl mode) {
     mouse.SetSize(width, height);
