@@ -65,6 +65,27 @@ class Graph3DTest : public ::testing::Test {
   TGraph3D view{door.edit, 1, context};
 };
 
+// A picture's layers keep what they learn in the model (a missing force file switches its
+// diagram off) through the door, unannounced even while results are locked: an announcement
+// would repaint the view from its own paint.
+TEST_F(Graph3DTest, APictureChangesTheModelOnlyUnannounced) {
+  int heard = 0;
+  door.changes.Listen([&heard](ModelChanges) { ++heard; });
+  model.ResultsLocked = true;
+  model.LoadCaseCount = 1;
+  model.CurrentLoadCase = 1;
+  model.ModelBaseName = PathInHome("missing");
+  model.ShowForceDiagram = true;
+  qvtest::RecordingReporter results;
+  view.ResultState().reporter = &results;
+  view.RenderBackBuffer();
+  EXPECT_FALSE(model.ShowForceDiagram) << "switched off by the missing file";
+  EXPECT_EQ(results.messages.size(), 1u);
+  EXPECT_EQ(heard, 0);
+  EXPECT_FALSE(model.ModelModified);
+  EXPECT_TRUE(door.reporter.messages.empty()) << "the lock does not refuse a picture";
+}
+
 TEST_F(Graph3DTest, BackBufferIsTheSizeOfTheControl) {
   for (const QSize size : {QSize(600, 400), QSize(1500, 900), QSize(300, 1000)}) {
     view.resize(size);

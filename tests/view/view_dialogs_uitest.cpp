@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <vector>
+
 #include "ModelDoor.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
@@ -65,6 +67,8 @@ class ViewDialogsTest : public ::testing::Test {
 };
 
 TEST_F(ViewDialogsTest, DisplayDialogWritesItsSwitchesOnOkOnly) {
+  std::vector<ModelChanges> heard;
+  door.changes.Listen([&heard](ModelChanges what) { heard.push_back(what); });
   {
     TfrmThamSo dialog(model, door.edit);
     dialog.findChild<QCheckBox*>("CheckBox1")->setChecked(false);  // joints
@@ -80,6 +84,9 @@ TEST_F(ViewDialogsTest, DisplayDialogWritesItsSwitchesOnOkOnly) {
   EXPECT_EQ(dialog.result(), 1);
   EXPECT_FALSE(model.DisplayFlags.ShowJoints);
   EXPECT_TRUE(model.DisplayFlags.ShowReleases);
+  // One change of the display, by OK alone; no save is owed for it.
+  EXPECT_EQ(heard, std::vector<ModelChanges>{ChangeDisplay});
+  EXPECT_FALSE(model.ModelModified);
 }
 
 TEST_F(ViewDialogsTest, RegionDialogRefusesAFieldThatIsNoNumber) {
