@@ -168,7 +168,7 @@ const std::vector<Picture>& Pictures() {
       {"units", [](PictureModel&) { return std::unique_ptr<QWidget>(new TfrmDonvi); }},
       {"analysis-options", Make<TfrmLuachon>(&PictureModel::model)},
       {"open-file", [](PictureModel& m) { return OpenDialogInSamples(*m.samples); }},
-      {"view-region", Make<TfrmView>(&PictureModel::model)},
+      {"view-region", Make<TfrmView>(&PictureModel::model, &PictureModel::edit)},
       {"drawing-options", Make<TfrmNetVe>(&PictureModel::model)},
       {"select-joints-plane", Make<TfrmChonNxy>(&PictureModel::edit, &PictureModel::reporter)},
       {"select-joints-name", Make<TfrmChonN>(&PictureModel::edit, &PictureModel::reporter)},
@@ -205,7 +205,7 @@ const std::vector<Picture>& Pictures() {
       {"member-type", [](PictureModel& m) { return std::unique_ptr<QWidget>(new TfrmCkBTCT(m.model, 1, 0)); }},
       {"assign-member", Make<TfrmGanCK>(&PictureModel::model)},
       {"detailing-editor", EditorOnBuilding},
-      {"display", Make<TfrmThamSo>(&PictureModel::model)},
+      {"display", Make<TfrmThamSo>(&PictureModel::model, &PictureModel::edit)},
   };
   return pictures;
 }

@@ -36,15 +36,15 @@ FileCommandsUi& InstallProgram(MainWindow& window) {
     ShowModelText(&window, path, std::move(onClose));
   });
   InstallAnalysisCommands(program, window);
-  InstallViewCommands(program, window);
+  InstallViewCommands(program);
   InstallDatabaseExportCommand(program);
   InstallLoadCommands(program);
   InstallPropertyCommands(program);
   InstallSupportCommands(program);
   InstallMemberAttributeCommands(program);
-  InstallResultCommands(program, window, [&window](const std::string& path) { ShowTextFile(&window, path); });
+  InstallResultCommands(program);
   InstallTemplateCommands(program);
-  InstallSimulationCommand(program, window);
+  InstallSimulationCommand(program);
   InstallMaterialLibraryCommand(program);
   SetQueryFormOpener(QueryForm::MemberInformation,
                     [&program] { ShowMemberInformation(program.model(), program.window().DialogParent()); });

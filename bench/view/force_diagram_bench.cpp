@@ -72,7 +72,10 @@ BENCHMARK(BM_RepaintWithForceDiagram)->Unit(benchmark::kMillisecond)->Iterations
 void BM_ViewControlPaint(benchmark::State& state) {
   Model& model = Frame().model;
   RenderContext context;
-  TGraph3D view(model, 1, context);
+  SilentReporter reporter;
+  ChangeChannel changes;
+  ModelEdit edit(model, reporter, changes);
+  TGraph3D view(edit, 1, context);
   view.resize(Width, Height);
   view.ZoomExtents(20);
   view.grab();  // the choice and the first picture

@@ -9,6 +9,7 @@
 #include "core/Tcvn3.h"
 #include "shell/GridVisibility.h"
 #include "view/ViewCamera.h"
+#include "view/ViewState.h"
 #include "view/ViewTexts.h"
 
 namespace quorvat {
@@ -84,8 +85,8 @@ bool PlateExists(const Model& model, const std::array<int, 4>& corners) {
   });
 }
 
-AddByMouse::AddByMouse(Model& model, ModelEdit& edit, Reporter& reporter, PickHandOffs handOffs)
-    : model_(model), edit_(edit), reporter_(reporter), handOffs_(std::move(handOffs)) {}
+AddByMouse::AddByMouse(ModelEdit& edit, Reporter& reporter, PickHandOffs handOffs)
+    : edit_(edit), reporter_(reporter), handOffs_(std::move(handOffs)) {}
 
 void AddByMouse::Repaint() {
   if (handOffs_.repaint) handOffs_.repaint();
@@ -93,132 +94,136 @@ void AddByMouse::Repaint() {
 
 void AddByMouse::Message(int textId) { reporter_.ShowMessageBox(GetText(textId)); }
 
-void AddByMouse::StartBand(const ViewCamera& camera, int pick, int trackState) {
-  model_.TrackState = trackState;
-  const TPoint3& p = Picked(model_, pick);
+void AddByMouse::StartBand(Model& model, const ViewCamera& camera, int pick, int trackState) {
+  model.TrackState = trackState;
+  const TPoint3& p = Picked(model, pick);
   const ScreenPixel s = camera.WorldToScreen(p.X, p.Y, p.Z);
-  model_.RubberBandStart = {s.x, s.y};
-  model_.RubberBandEnd = {s.x, s.y};
+  model.RubberBandStart = {s.x, s.y};
+  model.RubberBandEnd = {s.x, s.y};
 }
 
 bool AddByMouse::LeftDown(TMouseControl mode, const ViewCamera& camera, int x, int y) {
+  const Model& model = edit_.model();
   if (mode == mcAddFra || mode == mcAddShe) {
-    std::optional<TPoint3> hit = GridPointHit(model_, camera, x, y);
-    if (!hit) hit = JointHit(model_, camera, x, y);
+    std::optional<TPoint3> hit = GridPointHit(model, camera, x, y);
+    if (!hit) hit = JointHit(model, camera, x, y);
     if (!hit) {
       // A member's start point or a plate's third corner followed by a click on nothing: the
       // sequence is given up, with the joints it made.
-      if ((mode == mcAddFra && model_.PickCount == 1) || (mode == mcAddShe && model_.PickCount == 3)) {
-        CancelSequence();
+      if ((mode == mcAddFra && model.PickCount == 1) || (mode == mcAddShe && model.PickCount == 3)) {
+        ChangeViewState(edit_, [this](Model& m) { CancelSequence(m); });
         return true;
       }
       return false;
     }
     // Only the element that completes a sequence marks the model modified; the joints of an
     // unfinished one are taken back by a cancel.
-    edit_.Apply(ChangeGeometry, [&](Model&) {
-      const int before = static_cast<int>(mode == mcAddFra ? model_.Members.size() : model_.Shells.size());
-      model_.PickCount = std::min(model_.PickCount + 1, MaxPickedPoints);
-      Picked(model_, model_.PickCount) = *hit;
+    edit_.Apply(ChangeGeometry, [&](Model& m) {
+      const int before = static_cast<int>(mode == mcAddFra ? m.Members.size() : m.Shells.size());
+      m.PickCount = std::min(m.PickCount + 1, MaxPickedPoints);
+      Picked(m, m.PickCount) = *hit;
       if (mode == mcAddFra) {
-        AddMemberFromPicks(camera);
+        AddMemberFromPicks(m, camera);
       } else {
-        AddShellFromPicks(camera);
+        AddShellFromPicks(m, camera);
       }
-      return static_cast<int>(mode == mcAddFra ? model_.Members.size() : model_.Shells.size()) > before;
+      return static_cast<int>(mode == mcAddFra ? m.Members.size() : m.Shells.size()) > before;
     });
     return true;
   }
   if (mode == mcDim || mode == mcTaiSan) {
-    const std::optional<TPoint3> hit = JointHit(model_, camera, x, y);
+    const std::optional<TPoint3> hit = JointHit(model, camera, x, y);
     if (!hit) {
-      if (model_.PickCount == 1) {
-        EndPointPicks();
+      if (model.PickCount == 1) {
+        ChangeViewState(edit_, [this](Model& m) { EndPointPicks(m); });
         return true;
       }
       return false;
     }
-    model_.PickCount = std::min(model_.PickCount + 1, 2);
-    Picked(model_, model_.PickCount) = *hit;
-    if (mode == mcDim) {
-      AddDimensionFromPicks(camera);
-    } else {
-      PickSlabRegion(camera);
-    }
+    // Dimensions and slab corners are display state: they go with the views' own state.
+    ChangeViewState(edit_, [&](Model& m) {
+      m.PickCount = std::min(m.PickCount + 1, 2);
+      Picked(m, m.PickCount) = *hit;
+      if (mode == mcDim) {
+        AddDimensionFromPicks(m, camera);
+      } else {
+        PickSlabRegion(m, camera);
+      }
+    });
     return true;
   }
   return false;
 }
 
-int AddByMouse::JointForPoint(const TPoint3& point) {
-  if (const int existing = LastCoincidingJoint(model_, point)) return existing;
-  const int index = AddNode(model_, point.X, point.Y, point.Z);
+int AddByMouse::JointForPoint(Model& model, const TPoint3& point) {
+  if (const int existing = LastCoincidingJoint(model, point)) return existing;
+  const int index = AddNode(model, point.X, point.Y, point.Z);
   if (index < 0) return 0;
-  const int number = model_.Nodes[static_cast<std::size_t>(index)].Number;
+  const int number = model.Nodes[static_cast<std::size_t>(index)].Number;
   created_.push_back(number);
   return number;
 }
 
-void AddByMouse::EndSequence() {
+void AddByMouse::EndSequence(Model& model) {
   created_.clear();
-  model_.PickCount = 0;
-  model_.TrackState = 0;
+  model.PickCount = 0;
+  model.TrackState = 0;
   Repaint();
 }
 
-void AddByMouse::CancelSequence() {
+void AddByMouse::CancelSequence(Model& model) {
   // Newest first, so that the last number goes back down one at a time.
   for (auto it = created_.rbegin(); it != created_.rend(); ++it) {
-    const int index = FindNodeIndex(model_, *it);
+    const int index = FindNodeIndex(model, *it);
     if (index < 0) continue;
-    model_.Nodes.erase(model_.Nodes.begin() + index);
-    if (model_.LastNodeNo == *it) --model_.LastNodeNo;
+    model.Nodes.erase(model.Nodes.begin() + index);
+    if (model.LastNodeNo == *it) --model.LastNodeNo;
   }
-  EndSequence();
+  EndSequence(model);
 }
 
 void AddByMouse::Abandon() {
-  if (model_.PickCount == 0 && created_.empty()) return;
-  CancelSequence();
+  if (edit_.model().PickCount == 0 && created_.empty()) return;
+  ChangeViewState(edit_, [this](Model& m) { CancelSequence(m); });
 }
 
-void AddByMouse::EndPointPicks() {
-  model_.PickCount = 0;
-  model_.TrackState = 0;
+void AddByMouse::EndPointPicks(Model& model) {
+  model.PickCount = 0;
+  model.TrackState = 0;
   Repaint();
 }
 
-void AddByMouse::AddMemberFromPicks(const ViewCamera& camera) {
-  if (model_.PickCount == 1) {
-    StartBand(camera, 1, 1);
-    PickedNode(model_, 1) = JointForPoint(Picked(model_, 1));
-    if (PickedNode(model_, 1) == 0) CancelSequence();
+void AddByMouse::AddMemberFromPicks(Model& model, const ViewCamera& camera) {
+  if (model.PickCount == 1) {
+    StartBand(model, camera, 1, 1);
+    PickedNode(model, 1) = JointForPoint(model, Picked(model, 1));
+    if (PickedNode(model, 1) == 0) CancelSequence(model);
     return;
   }
-  if (PointsCoincide(Picked(model_, 1), Picked(model_, 2))) {
+  if (PointsCoincide(Picked(model, 1), Picked(model, 2))) {
     Message(AddByMouseText::JointsCoincide);
-    CancelSequence();
+    CancelSequence(model);
     return;
   }
-  const int start = PickedNode(model_, 1);
-  const int end = JointForPoint(Picked(model_, 2));
+  const int start = PickedNode(model, 1);
+  const int end = JointForPoint(model, Picked(model, 2));
   if (end == 0) {
-    CancelSequence();
+    CancelSequence(model);
     return;
   }
   // A member over an existing one joins two joints that existed before: nothing was created.
-  if (MemberExists(model_, start, end)) {
+  if (MemberExists(model, start, end)) {
     Message(AddByMouseText::MemberExists);
-    CancelSequence();
+    CancelSequence(model);
     return;
   }
-  const int added = AddMember(model_, start, end);
+  const int added = AddMember(model, start, end);
   if (added < 0) {
-    CancelSequence();
+    CancelSequence(model);
     return;
   }
-  GiveUsualProperties(model_.Members[static_cast<std::size_t>(added)]);
-  EndSequence();
+  GiveUsualProperties(model, model.Members[static_cast<std::size_t>(added)]);
+  EndSequence(model);
 }
 
 namespace {
@@ -233,9 +238,9 @@ std::string UsualName(const Table& table, const std::string& last) {
 
 }  // namespace
 
-void AddByMouse::GiveUsualProperties(TGraphLine& member) {
-  member.SectionName = UsualName(model_.Sections, model_.LastAssignedSection);
-  member.MaterialName = UsualName(model_.Materials, model_.LastAssignedMaterial);
+void AddByMouse::GiveUsualProperties(const Model& model, TGraphLine& member) {
+  member.SectionName = UsualName(model.Sections, model.LastAssignedSection);
+  member.MaterialName = UsualName(model.Materials, model.LastAssignedMaterial);
   const std::string number = std::to_string(member.Number);
   if (member.SectionName.empty() || member.MaterialName.empty()) {
     reporter_.SetStatusText(FormatText(AddByMouseText::NewMemberNoProperties, {number}));
@@ -245,90 +250,90 @@ void AddByMouse::GiveUsualProperties(TGraphLine& member) {
                                      {number, Tcvn3ToUtf8(member.SectionName), Tcvn3ToUtf8(member.MaterialName)}));
 }
 
-void AddByMouse::AddShellFromPicks(const ViewCamera& camera) {
-  const int n = model_.PickCount;
+void AddByMouse::AddShellFromPicks(Model& model, const ViewCamera& camera) {
+  const int n = model.PickCount;
   if (n < 4) {
-    StartBand(camera, n, 1);
-    PickedNode(model_, n) = JointForPoint(Picked(model_, n));
-    if (PickedNode(model_, n) == 0) CancelSequence();
+    StartBand(model, camera, n, 1);
+    PickedNode(model, n) = JointForPoint(model, Picked(model, n));
+    if (PickedNode(model, n) == 0) CancelSequence(model);
     return;
   }
   // Every pair, the fourth corner with the first included: a plate with a repeated corner is
   // degenerate.
   for (int a = 1; a <= 4; ++a) {
     for (int b = a + 1; b <= 4; ++b) {
-      if (PointsCoincide(Picked(model_, a), Picked(model_, b))) {
+      if (PointsCoincide(Picked(model, a), Picked(model, b))) {
         Message(AddByMouseText::JointsCoincide);
-        CancelSequence();
+        CancelSequence(model);
         return;
       }
     }
   }
-  PickedNode(model_, 4) = JointForPoint(Picked(model_, 4));
-  const std::array<int, 4> corners{PickedNode(model_, 1), PickedNode(model_, 2), PickedNode(model_, 3),
-                                   PickedNode(model_, 4)};
+  PickedNode(model, 4) = JointForPoint(model, Picked(model, 4));
+  const std::array<int, 4> corners{PickedNode(model, 1), PickedNode(model, 2), PickedNode(model, 3),
+                                   PickedNode(model, 4)};
   if (corners[3] == 0) {
-    CancelSequence();
+    CancelSequence(model);
     return;
   }
-  if (PlateExists(model_, corners)) {
+  if (PlateExists(model, corners)) {
     Message(AddByMouseText::PlateExists);
-    CancelSequence();
+    CancelSequence(model);
     return;
   }
-  if (AddShell(model_, corners) < 0) {
-    CancelSequence();
+  if (AddShell(model, corners) < 0) {
+    CancelSequence(model);
     return;
   }
-  EndSequence();
+  EndSequence(model);
 }
 
-void AddByMouse::AddDimensionFromPicks(const ViewCamera& camera) {
-  if (model_.PickCount == 1) {
-    StartBand(camera, 1, 4);
-    PickedNode(model_, 1) = LastCoincidingJoint(model_, Picked(model_, 1));
+void AddByMouse::AddDimensionFromPicks(Model& model, const ViewCamera& camera) {
+  if (model.PickCount == 1) {
+    StartBand(model, camera, 1, 4);
+    PickedNode(model, 1) = LastCoincidingJoint(model, Picked(model, 1));
     return;
   }
-  if (PointsCoincide(Picked(model_, 1), Picked(model_, 2))) {
+  if (PointsCoincide(Picked(model, 1), Picked(model, 2))) {
     Message(AddByMouseText::DimensionJointsCoincide);
-    EndPointPicks();
+    EndPointPicks(model);
     return;
   }
-  const int start = PickedNode(model_, 1);
-  const int end = LastCoincidingJoint(model_, Picked(model_, 2));
+  const int start = PickedNode(model, 1);
+  const int end = LastCoincidingJoint(model, Picked(model, 2));
   bool exists = false;
-  for (int i = 1; i <= model_.Dimensions.Count(); ++i) {
-    const TDimension& d = model_.Dimensions[i];
+  for (int i = 1; i <= model.Dimensions.Count(); ++i) {
+    const TDimension& d = model.Dimensions[i];
     exists = exists || (d.NodeA == start && d.NodeB == end) || (d.NodeA == end && d.NodeB == start);
   }
   if (exists) {
     Message(AddByMouseText::DimensionExists);
-  } else if (!model_.Dimensions.Add({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(end)})) {
+  } else if (!model.Dimensions.Add({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(end)})) {
     Message(TextId::DimensionsFull);
   }
-  EndPointPicks();
+  EndPointPicks(model);
 }
 
-void AddByMouse::PickSlabRegion(const ViewCamera& camera) {
-  if (model_.PickCount == 1) {
-    StartBand(camera, 1, 4);
-    const TPoint3& p = Picked(model_, 1);
-    const int first = FirstCoincidingJoint(model_, p);
-    const TGraphNode& node = model_.Nodes[static_cast<std::size_t>(FindNodeIndex(model_, first))];
-    model_.SlabRegionPicks[0] = node.X;
-    model_.SlabRegionPicks[1] = node.Y;
+void AddByMouse::PickSlabRegion(Model& model, const ViewCamera& camera) {
+  if (model.PickCount == 1) {
+    StartBand(model, camera, 1, 4);
+    const TPoint3& p = Picked(model, 1);
+    const int first = FirstCoincidingJoint(model, p);
+    const TGraphNode& node = model.Nodes[static_cast<std::size_t>(FindNodeIndex(model, first))];
+    model.SlabRegionPicks[0] = node.X;
+    model.SlabRegionPicks[1] = node.Y;
     return;
   }
-  if (PointsCoincide(Picked(model_, 1), Picked(model_, 2))) {
+  if (PointsCoincide(Picked(model, 1), Picked(model, 2))) {
     Message(AddByMouseText::DimensionJointsCoincide);
-    EndPointPicks();
+    EndPointPicks(model);
     return;
   }
-  const int last = LastCoincidingJoint(model_, Picked(model_, 2));
-  const TGraphNode& node = model_.Nodes[static_cast<std::size_t>(FindNodeIndex(model_, last))];
-  model_.SlabRegionPicks[2] = node.X;
-  model_.SlabRegionPicks[3] = node.Y;
-  EndPointPicks();
+  const int last = LastCoincidingJoint(model, Picked(model, 2));
+  const TGraphNode& node = model.Nodes[static_cast<std::size_t>(FindNodeIndex(model, last))];
+  model.SlabRegionPicks[2] = node.X;
+  model.SlabRegionPicks[3] = node.Y;
+  EndPointPicks(model);
   if (handOffs_.runSlabLoadTool) handOffs_.runSlabLoadTool();
 }
 
@@ -337,26 +342,29 @@ void AddByMouse::RightDown(TMouseControl mode, const ViewCamera& camera) {
     if (handOffs_.runWindLoadCommand) handOffs_.runWindLoadCommand();
     if (handOffs_.clearWindDialogWaiting) handOffs_.clearWindDialogWaiting();
   }
-  if (mode == mcAddFra && model_.PickCount == 1) {
+  const Model& model = edit_.model();
+  if (mode == mcAddFra && model.PickCount == 1) {
     const std::optional<TPoint3> offsets = handOffs_.askRelativeEnd ? handOffs_.askRelativeEnd() : std::nullopt;
     if (!offsets) {
-      CancelSequence();
+      ChangeViewState(edit_, [this](Model& m) { CancelSequence(m); });
       return;
     }
-    edit_.Apply(ChangeGeometry, [&](Model&) {
-      const std::size_t before = model_.Members.size();
-      const TPoint3 start = Picked(model_, 1);
-      model_.PickCount = 2;
+    edit_.Apply(ChangeGeometry, [&](Model& m) {
+      const std::size_t before = m.Members.size();
+      const TPoint3 start = Picked(m, 1);
+      m.PickCount = 2;
       // The end point is taken as typed, not snapped.
-      Picked(model_, 2) = {start.X + offsets->X, start.Y + offsets->Y, start.Z + offsets->Z};
-      AddMemberFromPicks(camera);
-      return model_.Members.size() > before;
+      Picked(m, 2) = {start.X + offsets->X, start.Y + offsets->Y, start.Z + offsets->Z};
+      AddMemberFromPicks(m, camera);
+      return m.Members.size() > before;
     });
     // A locked model refused the end point: the start goes as after a cancel.
-    if (model_.PickCount != 0) CancelSequence();
+    if (model.PickCount != 0) ChangeViewState(edit_, [this](Model& m) { CancelSequence(m); });
     return;
   }
-  if ((mode == mcDim || mode == mcTaiSan) && model_.PickCount == 1) EndPointPicks();
+  if ((mode == mcDim || mode == mcTaiSan) && model.PickCount == 1) {
+    ChangeViewState(edit_, [this](Model& m) { EndPointPicks(m); });
+  }
 }
 
 }  // namespace quorvat

@@ -10,7 +10,7 @@
 #include "core/Reporter.h"
 #include "core/ScreenGeometry.h"
 #include "shell/ModelEdit.h"
-#include "shell/MouseControl.h"
+#include "view/MouseControl.h"
 
 namespace quorvat {
 
@@ -55,7 +55,8 @@ struct PickHandOffs {
 // refuses while the model is locked.
 class AddByMouse {
  public:
-  AddByMouse(Model& model, ModelEdit& edit, Reporter& reporter, PickHandOffs handOffs);
+  // Reads the model of `edit` and changes it through it.
+  AddByMouse(ModelEdit& edit, Reporter& reporter, PickHandOffs handOffs);
 
   // The left button at (x, y) in a view seen through `camera` (scaled to its control) in `mode`.
   // True when the click picked a point or ended a sequence; false lets it start a plain drag.
@@ -66,31 +67,30 @@ class AddByMouse {
   // Ends an unfinished sequence (another mouse mode was chosen), removing the joints it created.
   void Abandon();
 
-  // The operations run after each pick; they read PickCount and PickedPoints.
-  void AddMemberFromPicks(const ViewCamera& camera);
-  // A new member takes the usual section and material and says so in the status bar.
-  void GiveUsualProperties(TGraphLine& member);
-  void AddShellFromPicks(const ViewCamera& camera);
-  void AddDimensionFromPicks(const ViewCamera& camera);
-  void PickSlabRegion(const ViewCamera& camera);
-
   // Joint numbers the present sequence created, oldest first.
   const std::vector<int>& CreatedJoints() const { return created_; }
 
  private:
+  // The operations run after each pick, inside the change that made it; they read PickCount and
+  // PickedPoints.
+  void AddMemberFromPicks(Model& model, const ViewCamera& camera);
+  // A new member takes the usual section and material and says so in the status bar.
+  void GiveUsualProperties(const Model& model, TGraphLine& member);
+  void AddShellFromPicks(Model& model, const ViewCamera& camera);
+  void AddDimensionFromPicks(Model& model, const ViewCamera& camera);
+  void PickSlabRegion(Model& model, const ViewCamera& camera);
   // The joint of a picked point: the last coinciding one, else a new joint remembered as created.
   // 0 when no joint number is left.
-  int JointForPoint(const TPoint3& point);
+  int JointForPoint(Model& model, const TPoint3& point);
   // Removes the joints this sequence created and ends it.
-  void CancelSequence();
-  void EndSequence();
+  void CancelSequence(Model& model);
+  void EndSequence(Model& model);
   // Ends a dimension or slab-corner sequence.
-  void EndPointPicks();
-  void StartBand(const ViewCamera& camera, int pick, int trackState);
+  void EndPointPicks(Model& model);
+  void StartBand(Model& model, const ViewCamera& camera, int pick, int trackState);
   void Repaint();
   void Message(int textId);
 
-  Model& model_;
   ModelEdit& edit_;
   Reporter& reporter_;
   PickHandOffs handOffs_;

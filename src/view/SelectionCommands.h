@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/Bien.h"
-#include "shell/MouseControl.h"
+#include "view/MouseControl.h"
 
 namespace quorvat {
 

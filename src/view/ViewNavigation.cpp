@@ -9,6 +9,7 @@
 #include "view/Canvas.h"
 #include "view/RenderContext.h"
 #include "view/ViewCamera.h"
+#include "view/ViewState.h"
 
 namespace quorvat {
 
@@ -39,8 +40,10 @@ void SetBand(Model& model, ScreenPixel start, ScreenPixel end) {
 
 }  // namespace
 
-ViewNavigation::ViewNavigation(Model& model, ViewCamera& camera, const RenderContext& context, int view)
-    : model_(model), camera_(camera), context_(context), view_(view) {}
+ViewNavigation::ViewNavigation(ModelEdit& edit, ViewCamera& camera, const RenderContext& context, int view)
+    : edit_(edit), model_(edit.model()), camera_(camera), context_(context), view_(view) {}
+
+void ViewNavigation::Change(const std::function<void(Model&)>& change) { ChangeViewState(edit_, change); }
 
 void ViewNavigation::SetMode(TMouseControl mode) {
   if (mode != mode_ && IsPickMode(mode_) && LeavePickMode) LeavePickMode();
@@ -56,14 +59,18 @@ MouseOutcome ViewNavigation::RightDown() {
 MouseOutcome ViewNavigation::LeftDown(int x, int y) {
   if (mode_ == mcNone) return {};
   if (mode_ == mcMove || mode_ == mcRotate || mode_ == mcZoom) {
-    model_.DisplayFlags.FullDetail = false;
+    Change([](Model& model) { model.DisplayFlags.FullDetail = false; });
   } else if (mode_ == mcZoomWin) {
-    model_.TrackState = 2;
     downPoint_ = {x, y};
-    SetBand(model_, {x, y}, {x, y});
+    Change([x, y](Model& model) {
+      model.TrackState = 2;
+      SetBand(model, {x, y}, {x, y});
+    });
   } else if (IsSelectionMode(mode_)) {
-    model_.TrackState = 3;
-    SetBand(model_, {x, y}, {x, y});
+    Change([x, y](Model& model) {
+      model.TrackState = 3;
+      SetBand(model, {x, y}, {x, y});
+    });
   } else if (IsPickMode(mode_) && PickPoint && PickPoint(x, y)) {
     return {true, 0};
   }
@@ -78,12 +85,13 @@ MouseOutcome ViewNavigation::Move(int x, int y) {
   switch (model_.TrackState) {
     case 2:
     case 3:
-      model_.RubberBandEnd = {x, y};
+      Change([x, y](Model& model) { model.RubberBandEnd = {x, y}; });
       return {true, 0};
     case 1:
     case 4: {
       const ScreenPixel start = PickedPixel(model_, camera_, model_.PickCount);
-      SetBand(model_, start, SnapTarget(model_, camera_, {x, y}, model_.TrackState == 1));
+      const ScreenPixel end = SnapTarget(model_, camera_, {x, y}, model_.TrackState == 1);
+      Change([start, end](Model& model) { SetBand(model, start, end); });
       return {true, 0};
     }
     default:
@@ -122,7 +130,7 @@ MouseOutcome ViewNavigation::LeftUp(int x, int y) {
   if (mode_ == mcNone || !dragging_) return {};
   MouseOutcome outcome;
   if (mode_ == mcMove || mode_ == mcZoom || mode_ == mcRotate) {
-    model_.DisplayFlags.FullDetail = true;
+    Change([](Model& model) { model.DisplayFlags.FullDetail = true; });
     outcome.Rerender = true;
     if (mode_ == mcRotate) outcome.CaptionTextId = RotationCaption(camera_.GetTheta(), camera_.GetPhi());
   } else if (mode_ == mcZoomWin) {
@@ -133,7 +141,7 @@ MouseOutcome ViewNavigation::LeftUp(int x, int y) {
     outcome.Rerender = true;
   }
   dragging_ = false;
-  model_.TrackState = 0;
+  Change([](Model& model) { model.TrackState = 0; });
   return outcome;
 }
 
@@ -178,12 +186,12 @@ MouseOutcome ViewNavigation::Enter() {
   camera_.UpdateScale(width_, height_);
   if (FirstPointPicked(model_)) {
     const ScreenPixel start = PickedPixel(model_, camera_, 1);
-    SetBand(model_, start, start);
+    Change([start](Model& model) { SetBand(model, start, start); });
     return {true, 0};
   }
   if (model_.TrackState == 2 || model_.TrackState == 3) {
     // A window drag does not continue into another view.
-    model_.TrackState = 0;
+    Change([](Model& model) { model.TrackState = 0; });
     return {true, 0};
   }
   return {};
@@ -191,11 +199,12 @@ MouseOutcome ViewNavigation::Enter() {
 
 MouseOutcome ViewNavigation::Leave() {
   MouseOutcome outcome;
-  model_.LastMouseView = view_;
-  if (!model_.DisplayFlags.FullDetail) {
-    model_.DisplayFlags.FullDetail = true;
-    outcome.Rerender = true;
-  }
+  const bool wireFrame = !model_.DisplayFlags.FullDetail;
+  Change([this](Model& model) {
+    model.LastMouseView = view_;
+    model.DisplayFlags.FullDetail = true;
+  });
+  if (wireFrame) outcome.Rerender = true;
   if (FirstPointPicked(model_) || model_.TrackState == 2 || model_.TrackState == 3) outcome.Rerender = true;
   dragging_ = false;
   return outcome;

@@ -7,7 +7,8 @@
 
 #include "core/Bien.h"
 #include "core/ScreenGeometry.h"
-#include "shell/MouseControl.h"
+#include "shell/ModelEdit.h"
+#include "view/MouseControl.h"
 
 namespace quorvat {
 
@@ -37,10 +38,11 @@ struct MouseOutcome {
 };
 
 // The state of one control and what it does with events; the interaction state both views share
-// lives in the model (TrackState, PickCount, the rubber band, FullDetail).
+// lives in the model (TrackState, PickCount, the rubber band, FullDetail), read from the door's
+// model and changed as the views' own state (ChangeViewState).
 class ViewNavigation {
  public:
-  ViewNavigation(Model& model, ViewCamera& camera, const RenderContext& context, int view);
+  ViewNavigation(ModelEdit& edit, ViewCamera& camera, const RenderContext& context, int view);
 
   void SetSize(int width, int height) {
     width_ = width;
@@ -79,8 +81,10 @@ class ViewNavigation {
 
  private:
   MouseOutcome ZoomWindow(int x, int y);
+  void Change(const std::function<void(Model&)>& change);
 
-  Model& model_;
+  ModelEdit& edit_;
+  const Model& model_;
   ViewCamera& camera_;
   const RenderContext& context_;
   int view_;

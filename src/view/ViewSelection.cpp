@@ -189,26 +189,29 @@ void SelectInView(Model& model, const ViewCamera& camera, TMouseControl mode, Sc
   RebuildSelectionList(model, KindOf(mode));
 }
 
-bool DispatchDoubleClick(Model& model, const ViewCamera& camera, TMouseControl mode, ScreenPixel at,
-                         const QueryFormOpener& open) {
+std::optional<QueryHit> QueryAt(const Model& model, const ViewCamera& camera, TMouseControl mode, ScreenPixel at) {
   const ProjectedJoints joints(model, camera);
-  const auto openFor = [&](int number, QueryForm form) {
-    model.QueriedElement = number;
-    if (open) open(form);
-    return true;
-  };
   const auto member = [&]() { return MemberAt(model, joints, at); };
   const auto joint = [&]() { return QueryJointAt(model, joints, at); };
   const auto memberNumber = [&](int i) { return model.Members[static_cast<std::size_t>(i)].Number; };
   const auto jointNumber = [&](int i) { return model.Nodes[static_cast<std::size_t>(i)].Number; };
   int hit = -1;
-  if (model.ShowForceDiagram && (hit = member()) >= 0) return openFor(memberNumber(hit), QueryForm::MemberForces);
-  if (model.ShowDesignResults && (hit = member()) >= 0) return openFor(memberNumber(hit), QueryForm::MemberDesign);
-  if (model.ShowDisplacement && (hit = joint()) >= 0) return openFor(jointNumber(hit), QueryForm::JointDisplacements);
-  if (model.ShowReactions && (hit = joint()) >= 0) return openFor(jointNumber(hit), QueryForm::JointReactions);
-  if (mode != mcNone) return false;
-  if ((hit = member()) >= 0) return openFor(memberNumber(hit), QueryForm::MemberInformation);
-  return false;
+  if (model.ShowForceDiagram && (hit = member()) >= 0) return QueryHit{memberNumber(hit), QueryForm::MemberForces};
+  if (model.ShowDesignResults && (hit = member()) >= 0) return QueryHit{memberNumber(hit), QueryForm::MemberDesign};
+  if (model.ShowDisplacement && (hit = joint()) >= 0) return QueryHit{jointNumber(hit), QueryForm::JointDisplacements};
+  if (model.ShowReactions && (hit = joint()) >= 0) return QueryHit{jointNumber(hit), QueryForm::JointReactions};
+  if (mode != mcNone) return std::nullopt;
+  if ((hit = member()) >= 0) return QueryHit{memberNumber(hit), QueryForm::MemberInformation};
+  return std::nullopt;
+}
+
+bool DispatchDoubleClick(Model& model, const ViewCamera& camera, TMouseControl mode, ScreenPixel at,
+                         const QueryFormOpener& open) {
+  const std::optional<QueryHit> hit = QueryAt(model, camera, mode, at);
+  if (!hit) return false;
+  model.QueriedElement = hit->element;
+  if (open) open(hit->form);
+  return true;
 }
 
 }  // namespace quorvat

@@ -2,11 +2,13 @@
 // and what a double click on the view opens.
 #pragma once
 
+#include <optional>
+
 #include <functional>
 
 #include "core/Bien.h"
 #include "core/ScreenGeometry.h"
-#include "shell/MouseControl.h"
+#include "view/MouseControl.h"
 
 namespace quorvat {
 
@@ -48,5 +50,12 @@ using QueryFormOpener = std::function<void(QueryForm form)>;
 // number goes into QueriedElement before the form opens. Answers whether a form was opened.
 bool DispatchDoubleClick(Model& model, const ViewCamera& camera, TMouseControl mode, ScreenPixel at,
                          const QueryFormOpener& open);
+
+// What a double click at `at` queries, by the same rule: the element's number and its form.
+struct QueryHit {
+  int element = 0;
+  QueryForm form = QueryForm::MemberInformation;
+};
+std::optional<QueryHit> QueryAt(const Model& model, const ViewCamera& camera, TMouseControl mode, ScreenPixel at);
 
 }  // namespace quorvat

@@ -68,7 +68,7 @@ class MainWindowTest : public ::testing::Test {
     SetCurrentLanguage(LanguageVietnamese);
   }
   static void UseRecordingViews(MainWindow& w) {
-    w.SetModelViewFactory([](Model& model, int slot, QWidget* parent) -> ModelViewControl* {
+    w.SetModelViewFactory([](const Model& model, int slot, QWidget* parent) -> ModelViewControl* {
       return new RecordingView(model, slot, parent);
     });
   }

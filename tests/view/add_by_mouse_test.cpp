@@ -28,7 +28,7 @@ struct Scene {
   std::vector<std::optional<TPoint3>> offsets;  // answers of the relative end-point dialog
   int repaints = 0, slabRuns = 0, windRuns = 0;
   bool windWaiting = false;
-  AddByMouse picks{model, edit, reporter, HandOffs()};
+  AddByMouse picks{edit, reporter, HandOffs()};
 
   Scene() {
     SetCurrentLanguage(LanguageEnglish);

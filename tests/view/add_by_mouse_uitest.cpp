@@ -36,7 +36,7 @@ class AddByMouseUiTest : public ::testing::Test {
     model.GridSpacing[0][2] = 4;
     model.GridSpacing[1][1] = 3;
     RebuildGridPoints(model);
-    InstallViewCommands(window.program(), window);
+    InstallViewCommands(window.program());
     window.program().SetModelOpen(true);
     window.resize(900, 700);
     window.show();

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <utility>
 
+#include "ModelDoor.h"
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
@@ -59,9 +60,31 @@ class Graph3DTest : public ::testing::Test {
 
   qvtest::RecordingReporter reporter;
   Model model;
+  qvtest::ModelDoor door{model};
   RenderContext context;
-  TGraph3D view{model, 1, context};
+  TGraph3D view{door.edit, 1, context};
 };
+
+// A picture's layers keep what they learn in the model (a missing force file switches its
+// diagram off) through the door, unannounced even while results are locked: an announcement
+// would repaint the view from its own paint.
+TEST_F(Graph3DTest, APictureChangesTheModelOnlyUnannounced) {
+  int heard = 0;
+  door.changes.Listen([&heard](ModelChanges) { ++heard; });
+  model.ResultsLocked = true;
+  model.LoadCaseCount = 1;
+  model.CurrentLoadCase = 1;
+  model.ModelBaseName = PathInHome("missing");
+  model.ShowForceDiagram = true;
+  qvtest::RecordingReporter results;
+  view.ResultState().reporter = &results;
+  view.RenderBackBuffer();
+  EXPECT_FALSE(model.ShowForceDiagram) << "switched off by the missing file";
+  EXPECT_EQ(results.messages.size(), 1u);
+  EXPECT_EQ(heard, 0);
+  EXPECT_FALSE(model.ModelModified);
+  EXPECT_TRUE(door.reporter.messages.empty()) << "the lock does not refuse a picture";
+}
 
 TEST_F(Graph3DTest, BackBufferIsTheSizeOfTheControl) {
   for (const QSize size : {QSize(600, 400), QSize(1500, 900), QSize(300, 1000)}) {
@@ -109,7 +132,8 @@ TEST_F(Graph3DTest, ColoursFromTheSettingsWithDefaultsForBadLines) {
   other.WorkFolder = qvtest::TestHome().string();
   qvtest::WriteBytes(qvtest::TestHome() / "Quorvat.ini",
                      "[MAUSAC]\r\nLUOI=1\r\nNUT=abc\r\nTHANH=3\r\nDKB=\r\nTENNUT=5\r\nTENTHANH=6\r\nBGR=0\r\n");
-  TGraph3D read(other, 1, context);
+  qvtest::ModelDoor otherDoor(other);
+  TGraph3D read(otherDoor.edit, 1, context);
   const ViewColours colours = read.CurrentColours();
   const ViewColours defaults;
   EXPECT_EQ(colours.Grid, 1u);

@@ -28,8 +28,8 @@ class MainWindowFitTest : public ::testing::Test {
   void SetUp() override {
     SetCurrentLanguage(LanguageVietnamese);
     SetBoxRedirect(&reporter);
-    window.SetModelViewFactory([this](Model& model, int slot, QWidget* parent) -> ModelViewControl* {
-      return new TGraph3D(model, slot, context, parent);
+    window.SetModelViewFactory([this](const Model&, int slot, QWidget* parent) -> ModelViewControl* {
+      return new TGraph3D(window.program().edit(), slot, context, parent);
     });
     // A small space frame: extents differ in X, Y and Z so that every plane shows another shape.
     for (double x : {0.0, 8.0}) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ModelDoor.h"
 #include "common/AnalysisProgramRun.h"
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
@@ -91,7 +92,8 @@ TEST(ResultsPortal, MomentDiagramStandsOnTheTensionSide) {
   ASSERT_NO_FATAL_FAILURE(AnalysePortal("job", model, reporter));
   model.ShowLoadValues = true;
   RenderContext context;
-  TGraph3D view(model, 1, context);
+  qvtest::ModelDoor door(model);
+  TGraph3D view(door.edit, 1, context);
   view.ResultState().reporter = &reporter;
   view.resize(800, 600);
   const PlaneViewSetting plane = PlaneViewFor(model, ViewDirection::XZ);
@@ -230,7 +232,8 @@ TEST(ResultsPortal, DisplacedColumnBendsAsTheAnalysisSays) {
   m.CurrentLoadCase = 1;
   ASSERT_EQ(BuildDisplacementFile(m, 1, 1, reporter), DisplacementBuild::Written);
   RenderContext context;
-  TGraph3D view(m, 1, context);
+  qvtest::ModelDoor door(m);
+  TGraph3D view(door.edit, 1, context);
   view.ResultState().reporter = &reporter;
   view.resize(400, 600);
   const PlaneViewSetting plane = PlaneViewFor(m, ViewDirection::XZ);

@@ -21,7 +21,7 @@ class SelectionUiTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetBoxRedirect(&reporter);
-    InstallViewCommands(window.program(), window);
+    InstallViewCommands(window.program());
     // The window starts on an empty model, in the language of the settings.
     ResetModel(model);
     for (double z : {0.0, 3.0}) {

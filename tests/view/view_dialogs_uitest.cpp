@@ -11,6 +11,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <vector>
+
+#include "ModelDoor.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
 #include "core/ui/MessageBox.h"
@@ -60,17 +63,20 @@ class ViewDialogsTest : public ::testing::Test {
 
   qvtest::RecordingReporter reporter;
   Model model;
+  qvtest::ModelDoor door{model};
 };
 
 TEST_F(ViewDialogsTest, DisplayDialogWritesItsSwitchesOnOkOnly) {
+  std::vector<ModelChanges> heard;
+  door.changes.Listen([&heard](ModelChanges what) { heard.push_back(what); });
   {
-    TfrmThamSo dialog(model);
+    TfrmThamSo dialog(model, door.edit);
     dialog.findChild<QCheckBox*>("CheckBox1")->setChecked(false);  // joints
     dialog.findChild<QPushButton*>("BtnCancel")->click();
     EXPECT_EQ(dialog.result(), 2);
     EXPECT_TRUE(model.DisplayFlags.ShowJoints);
   }
-  TfrmThamSo dialog(model);
+  TfrmThamSo dialog(model, door.edit);
   EXPECT_TRUE(dialog.findChild<QCheckBox*>("CheckBox13")->isHidden()) << "column sections";
   dialog.findChild<QCheckBox*>("CheckBox1")->setChecked(false);
   dialog.findChild<QCheckBox*>("CheckBox19")->setChecked(true);  // releases
@@ -78,10 +84,13 @@ TEST_F(ViewDialogsTest, DisplayDialogWritesItsSwitchesOnOkOnly) {
   EXPECT_EQ(dialog.result(), 1);
   EXPECT_FALSE(model.DisplayFlags.ShowJoints);
   EXPECT_TRUE(model.DisplayFlags.ShowReleases);
+  // One change of the display, by OK alone; no save is owed for it.
+  EXPECT_EQ(heard, std::vector<ModelChanges>{ChangeDisplay});
+  EXPECT_FALSE(model.ModelModified);
 }
 
 TEST_F(ViewDialogsTest, RegionDialogRefusesAFieldThatIsNoNumber) {
-  TfrmView dialog(model);
+  TfrmView dialog(model, door.edit);
   dialog.show();
   EXPECT_EQ(dialog.findChild<QLineEdit*>("Edit2")->text(), "0.000");
   Range(dialog, "abc", "3");
@@ -100,7 +109,7 @@ TEST_F(ViewDialogsTest, RegionDialogRefusesAFieldThatIsNoNumber) {
 
 TEST_F(ViewDialogsTest, LevelButtonsAndZoomAll) {
   MainWindow window(model);
-  InstallViewCommands(window.program(), window);
+  InstallViewCommands(window.program());
   // The window starts on an empty model, in the language of the settings.
   ResetModel(model);
   BuildFrame();
@@ -131,7 +140,7 @@ TEST_F(ViewDialogsTest, LevelButtonsAndZoomAll) {
 // x = 0 and x = 4, so YZ has two levels and XZ one.
 TEST_F(ViewDialogsTest, PlaneViewOfSeveralFramesShowsOneLevelAtOnce) {
   MainWindow window(model);
-  InstallViewCommands(window.program(), window);
+  InstallViewCommands(window.program());
   ResetModel(model);
   BuildFrame();
   SetCurrentLanguage(LanguageEnglish);

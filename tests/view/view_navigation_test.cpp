@@ -2,6 +2,7 @@
 // the zoom window, pan, enter and leave, the rubber figures and the snapping of a rubber line.
 #include <gtest/gtest.h>
 
+#include "ModelDoor.h"
 #include "common/ModelBuilder.h"
 #include "core/TextIds.h"
 #include "view/RecordingCanvas.h"
@@ -14,9 +15,10 @@ namespace {
 
 struct Control {
   Model model;
+  qvtest::ModelDoor door{model};
   RenderContext context;
   ViewCamera camera;
-  ViewNavigation mouse{model, camera, context, 1};
+  ViewNavigation mouse{door.edit, camera, context, 1};
 
   Control(int width, int height, TMouseControl mode) {
     mouse.SetSize(width, height);
@@ -185,6 +187,30 @@ TEST(ViewNavigation, EnteringAViewRestartsTheRubberLineOrAbandonsAWindow) {
   c.model.TrackState = 2;
   c.mouse.Enter();
   EXPECT_EQ(c.model.TrackState, 0);
+}
+
+// The interaction state goes through the door as the views' own: a drag neither marks the model
+// modified nor is announced (an announcement redraws every view), and a locked model takes it
+// without a word.
+TEST(ViewNavigation, ViewStateIsNeitherAnnouncedNorMarkedModified) {
+  for (const bool locked : {false, true}) {
+    Control c(400, 300, mcZoomWin);
+    c.model.ResultsLocked = locked;
+    int heard = 0;
+    c.door.changes.Listen([&heard](ModelChanges) { ++heard; });
+    c.mouse.LeftDown(10, 20);
+    EXPECT_EQ(c.model.TrackState, 2);
+    c.mouse.Move(50, 40);
+    EXPECT_EQ(c.model.RubberBandEnd.X, 50);
+    EXPECT_EQ(c.model.RubberBandEnd.Y, 40);
+    c.mouse.LeftUp(50, 40);
+    EXPECT_EQ(c.model.TrackState, 0);
+    c.mouse.Leave();
+    EXPECT_EQ(c.model.LastMouseView, 1);
+    EXPECT_EQ(heard, 0) << "locked " << locked;
+    EXPECT_FALSE(c.model.ModelModified);
+    EXPECT_TRUE(c.door.reporter.messages.empty());
+  }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/MouseControl.h"
+#include "view/MouseControl.h"
 #include "shell/ui/ModelViewControl.h"
 
 class QAction;

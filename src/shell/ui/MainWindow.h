@@ -14,7 +14,7 @@
 
 #include "core/Bien.h"
 #include "core/ui/MessageBox.h"
-#include "shell/MouseControl.h"
+#include "view/MouseControl.h"
 #include "shell/PlaneViews.h"
 #include "shell/ProgramContext.h"
 #include "shell/ResultLock.h"

@@ -15,7 +15,7 @@ int FoldDegrees(int degrees) { return ((degrees % 360) + 360) % 360; }
 
 }  // namespace
 
-ModelViewControl::ModelViewControl(Model& model, int slot, QWidget* parent)
+ModelViewControl::ModelViewControl(const Model& model, int slot, QWidget* parent)
     : QWidget(parent), model_(model), slot_(slot) {
   setObjectName(QStringLiteral("Graph3D%1").arg(slot));
   const ViewColourSet colours = ReadViewColours(model.WorkFolder);

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "core/Bien.h"
-#include "shell/MouseControl.h"
+#include "view/MouseControl.h"
 
 namespace quorvat {
 
@@ -21,10 +21,11 @@ class ModelViewControl : public QWidget {
  public:
   // `slot` is the view's place in the main window's view table (1 or 2): the view draws with it,
   // and it selects the visibility bytes of the joints, members and plates.
-  ModelViewControl(Model& model, int slot, QWidget* parent = nullptr);
+  ModelViewControl(const Model& model, int slot, QWidget* parent = nullptr);
 
   int Slot() const { return slot_; }
-  Model& model() const { return model_; }
+  // The model the view shows, to read: what a view changes goes through the edit door.
+  const Model& model() const { return model_; }
 
   // The view angles in whole degrees; setting one folds it into 0 .. 359 and turns the view.
   int Theta() const { return theta_; }
@@ -66,7 +67,7 @@ class ModelViewControl : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
-  Model& model_;
+  const Model& model_;
   int slot_;
   int theta_ = 60;
   int phi_ = 330;
@@ -75,7 +76,7 @@ class ModelViewControl : public QWidget {
 };
 
 // Makes the model view of a view window.
-using ModelViewFactory = std::function<ModelViewControl*(Model& model, int slot, QWidget* parent)>;
+using ModelViewFactory = std::function<ModelViewControl*(const Model& model, int slot, QWidget* parent)>;
 
 // The view of a window that no view subsystem has filled: the background only.
 class BlankModelView : public ModelViewControl {

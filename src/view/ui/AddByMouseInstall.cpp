@@ -3,13 +3,13 @@
 
 #include <QMetaObject>
 
-#include <memory>
-
 #include "core/Language.h"
 #include "core/ui/FormTranslation.h"
 #include "shell/ProgramContext.h"
-#include "shell/ui/MainWindow.h"
+#include "shell/ui/CommandWindow.h"
+#include "shell/ui/DialogCommand.h"
 #include "view/AddByMouse.h"
+#include "view/ViewState.h"
 #include "view/ui/DimensionDialog.h"
 #include "view/ui/RelativeEndDialog.h"
 #include "view/ui/TGraph3D.h"
@@ -25,17 +25,18 @@ ViewCamera ScaledCamera(TGraph3D& view) {
   return camera;
 }
 
-PickHandOffs HandOffs(ProgramContext& program, MainWindow& window) {
+PickHandOffs HandOffs(ProgramContext& program) {
   PickHandOffs handOffs;
-  handOffs.askRelativeEnd = [&window]() -> std::optional<TPoint3> {
-    TfrmNhapPT dialog(&window);
+  // Asked by the view's right button, not by a command: the dialog only reads three offsets.
+  handOffs.askRelativeEnd = [&program]() -> std::optional<TPoint3> {
+    TfrmNhapPT dialog(program.window().DialogParent());
     if (dialog.exec() != 1) return std::nullopt;
     return TPoint3{dialog.DeltaX, dialog.DeltaY, dialog.DeltaZ};
   };
-  handOffs.repaint = [&window] { window.Redraw(); };
+  handOffs.repaint = [&program] { program.window().Redraw(); };
   // After the mouse event has returned: the slab-load command shows its dialog modally.
-  handOffs.runSlabLoadTool = [&program, &window] {
-    QMetaObject::invokeMethod(&window, [&program] {
+  handOffs.runSlabLoadTool = [&program] {
+    QMetaObject::invokeMethod(program.window().DialogParent(), [&program] {
       if (program.services().runSlabLoadTool) program.services().runSlabLoadTool();
     }, Qt::QueuedConnection);
   };
@@ -49,59 +50,72 @@ PickHandOffs HandOffs(ProgramContext& program, MainWindow& window) {
   return handOffs;
 }
 
-// An add mode with its status text; the pick sequence starts afresh. A locked model takes no new
-// element: the command says so and no mode starts.
-void StartAddMode(ProgramContext& program, MainWindow& window, int statusText, TMouseControl mode) {
+// A mouse mode whose pick sequence starts afresh.
+void StartPickSequence(ProgramContext& program, TMouseControl mode) {
+  ChangeViewState(program.edit(), [](Model& model) { model.TrackState = 0; });
+  program.window().SetMouseMode(mode);
+}
+
+// An add mode with its status text. A locked model takes no new element: the command says so and
+// no mode starts.
+void StartAddMode(ProgramContext& program, int statusText, TMouseControl mode) {
   if (!LockAllows(program.model(), ChangeGeometry)) {
     program.reporter().ShowMessageBox(LockedModelMessage());
     return;
   }
-  window.SetStatusText(UiText(statusText));
-  window.ModelPastTheDoor().TrackState = 0;
-  window.SetMouseMode(mode);
+  program.window().SetStatusText(UiText(statusText));
+  StartPickSequence(program, mode);
 }
 
-void MnDimClick(MainWindow& window) {
-  window.SetStatusText(UiText(AddByMouseText::DimensionStatus));
-  TfrmDim dialog(&window);
-  if (dialog.exec() != 1) {
+// Measuring between two joints starts the dimension mode, whose status text stays while it lasts;
+// the other choice deletes every dimension.
+void MnDimClick(ProgramContext& program) {
+  CommandWindow& window = program.window();
+  bool measuring = false;
+  DialogCommand command{ChangeDisplay, AddByMouseText::DimensionStatus, true, {}};
+  RunDialogCommand(program, command, [&]() -> DialogChange {
+    TfrmDim dialog(window.DialogParent());
+    if (dialog.exec() != 1) return {};
+    if (dialog.MeasureChosen()) {
+      measuring = true;
+      return {};
+    }
+    return [](Model& model) {
+      model.Dimensions.Clear();
+      return true;
+    };
+  });
+  if (measuring) {
+    StartPickSequence(program, mcDim);
+  } else {
     window.SetStatusText(QString());
-    return;
   }
-  if (dialog.MeasureChosen()) {
-    // The status text stays while the mode lasts.
-    window.ModelPastTheDoor().TrackState = 0;
-    window.SetMouseMode(mcDim);
-    return;
-  }
-  window.ModelPastTheDoor().Dimensions.Clear();
-  window.Redraw();
-  window.SetStatusText(QString());
 }
 
 }  // namespace
 
-std::function<void(TGraph3D& view)> InstallAddByMouseCommands(ProgramContext& program, MainWindow& window) {
-  auto picks = std::make_shared<AddByMouse>(program.ModelPastTheDoor(), program.edit(), program.reporter(), HandOffs(program, window));
+void InstallAddByMouseCommands(ProgramContext& program) {
   CommandRegistry& commands = program.commands();
-  MainWindow* w = &window;
-  commands.Register("MnDimClick", [w] { MnDimClick(*w); }, NeedsModel, ChangeDisplay);
-  // The commands keep the one sequence object alive while no view is open.
   ProgramContext* p = &program;
-  commands.Register("MnAddPTThanhClick", [p, w, picks] { StartAddMode(*p, *w, AddByMouseText::AddMemberStatus, mcAddFra); },
+  commands.Register("MnDimClick", [p] { MnDimClick(*p); }, NeedsModel, ChangeDisplay);
+  commands.Register("MnAddPTThanhClick", [p] { StartAddMode(*p, AddByMouseText::AddMemberStatus, mcAddFra); },
                     NeedsEditableModel, ChangeGeometry);
-  commands.Register("MnAddPTTamClick", [p, w] { StartAddMode(*p, *w, AddByMouseText::AddPlateStatus, mcAddShe); },
+  commands.Register("MnAddPTTamClick", [p] { StartAddMode(*p, AddByMouseText::AddPlateStatus, mcAddShe); },
                     NeedsEditableModel, ChangeGeometry);
+}
 
-  return [picks](TGraph3D& view) {
-    ViewNavigation& navigation = view.Navigation();
-    TGraph3D* v = &view;
-    navigation.PickPoint = [picks, v](int x, int y) {
-      return picks->LeftDown(v->Navigation().Mode(), ScaledCamera(*v), x, y);
-    };
-    navigation.RightPick = [picks, v] { picks->RightDown(v->Navigation().Mode(), ScaledCamera(*v)); };
-    navigation.LeavePickMode = [picks] { picks->Abandon(); };
+std::shared_ptr<AddByMouse> MakePickSequences(ProgramContext& program) {
+  return std::make_shared<AddByMouse>(program.edit(), program.reporter(), HandOffs(program));
+}
+
+void ConnectPicks(const std::shared_ptr<AddByMouse>& picks, TGraph3D& view) {
+  ViewNavigation& navigation = view.Navigation();
+  TGraph3D* v = &view;
+  navigation.PickPoint = [picks, v](int x, int y) {
+    return picks->LeftDown(v->Navigation().Mode(), ScaledCamera(*v), x, y);
   };
+  navigation.RightPick = [picks, v] { picks->RightDown(v->Navigation().Mode(), ScaledCamera(*v)); };
+  navigation.LeavePickMode = [picks] { picks->Abandon(); };
 }
 
 }  // namespace quorvat

@@ -16,14 +16,14 @@ namespace {
 constexpr std::size_t ColumnSectionsBox = 12;
 }  // namespace
 
-TfrmThamSo::TfrmThamSo(Model& model, QWidget* parent)
-    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::TfrmThamSo>()) {
+TfrmThamSo::TfrmThamSo(const Model& model, ModelEdit& edit, QWidget* parent)
+    : QDialog(parent), edit_(edit), ui_(std::make_unique<Ui::TfrmThamSo>()) {
   ui_->setupUi(this);
   connect(ui_->BtnOK, &QPushButton::clicked, this, &TfrmThamSo::BtnOKClick);
   connect(ui_->BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
   ConnectDialogHelp(this, ui_->BtnHelp, HelpContext);
   PrepareForm(this);
-  const DisplaySwitches switches = ReadDisplaySwitches(model_);
+  const DisplaySwitches switches = ReadDisplaySwitches(model);
   for (std::size_t i = 0; i < DisplaySwitchCount; ++i) {
     auto* box = findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(i + 1));
     box->setChecked(switches[i]);
@@ -38,7 +38,7 @@ void TfrmThamSo::BtnOKClick() {
   for (std::size_t i = 0; i < DisplaySwitchCount; ++i) {
     switches[i] = findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(i + 1))->isChecked();
   }
-  WriteDisplaySwitches(model_, switches);
+  edit_.ApplyAlways(ChangeDisplay, [&switches](Model& model) { WriteDisplaySwitches(model, switches); });
   done(1);
 }
 

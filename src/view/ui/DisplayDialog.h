@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/Bien.h"
+#include "shell/ModelEdit.h"
 
 namespace Ui {
 class TfrmThamSo;
@@ -19,14 +20,15 @@ class TfrmThamSo : public QDialog {
  public:
   static constexpr int HelpContext = 107;
 
-  // The boxes start from the model's switches; OK writes them back and closes with 1.
-  TfrmThamSo(Model& model, QWidget* parent = nullptr);
+  // The boxes start from the model's switches; OK writes them back through `edit` as one change
+  // of the display and closes with 1.
+  TfrmThamSo(const Model& model, ModelEdit& edit, QWidget* parent = nullptr);
   ~TfrmThamSo() override;
 
  private:
   void BtnOKClick();
 
-  Model& model_;
+  ModelEdit& edit_;
   std::unique_ptr<Ui::TfrmThamSo> ui_;
 };
 

@@ -9,8 +9,8 @@
 
 namespace quorvat {
 
-TfrmPATai::TfrmPATai(Model& model, const QString& caption, QWidget* parent)
-    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::TfrmPATai>()) {
+TfrmPATai::TfrmPATai(const Model& model, const QString& caption, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TfrmPATai>()) {
   ui_->setupUi(this);
   connect(ui_->btDongy, &QPushButton::clicked, this, &TfrmPATai::BtDongyClick);
   connect(ui_->SpeedButton2, &QPushButton::clicked, this, &TfrmPATai::SpeedButton2Click);
@@ -19,7 +19,7 @@ TfrmPATai::TfrmPATai(Model& model, const QString& caption, QWidget* parent)
   PrepareForm(this);
   if (!caption.isEmpty()) setWindowTitle(caption);
 
-  const ResultChooserSetup setup = ChooserSetup(model_);
+  const ResultChooserSetup setup = ChooserSetup(model);
   for (const std::string& row : setup.rows) ui_->ListBox1->addItem(QString::fromStdString(row));
   ui_->ListBox1->setCurrentRow(setup.selectedRow);
   if (setup.selectedRow < 0) ui_->ListBox1->clearSelection();
@@ -35,7 +35,7 @@ TfrmPATai::~TfrmPATai() = default;
 void TfrmPATai::BtDongyClick() {
   const QList<QListWidgetItem*> selected = ui_->ListBox1->selectedItems();
   const int row = selected.isEmpty() ? -1 : ui_->ListBox1->row(selected.front());
-  AcceptChooser(model_, row, ui_->ComboBox1->currentIndex(), ui_->chGtbd->isChecked());
+  choice_ = {row, ui_->ComboBox1->currentIndex(), ui_->chGtbd->isChecked()};
   done(1);
 }
 

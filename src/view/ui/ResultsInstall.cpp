@@ -1,23 +1,24 @@
 // The results-mode commands of the main window.
 #include "view/ui/ResultsInstall.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QTimer>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "core/Language.h"
 #include "core/TextIds.h"
 #include "core/ui/FormTranslation.h"
 #include "shell/ProgramContext.h"
-#include "shell/ui/MainWindow.h"
-#include "shell/ui/MenuItems.h"
+#include "shell/ui/CommandWindow.h"
+#include "shell/ui/DialogCommand.h"
+#include "textedit/ui/ShowTextFile.h"
 #include "view/DisplacedShape.h"
 #include "view/ResultLayers.h"
 #include "view/ResultReports.h"
 #include "view/ViewSelection.h"
+#include "view/ViewState.h"
 #include "view/ui/MemberForcePopupDialog.h"
 #include "view/ui/ResultChooserDialog.h"
 #include "view/ui/ResultReportForm.h"
@@ -28,69 +29,83 @@ namespace quorvat {
 
 namespace {
 
-struct ResultsUi {
-  AnimationClock clock;
-  TextFileShower showTextFile;
-};
-
 ResultDetailOpener& DetailOpener() {
   static ResultDetailOpener opener;
   return opener;
 }
 
-// The chooser, modal; true on Accept.
-bool Choose(MainWindow& window, int captionText) {
-  TfrmPATai chooser(window.ModelPastTheDoor(), captionText != 0 ? UiText(captionText) : QString(), &window);
-  return chooser.exec() == 1;
+// The chooser, modal, on the display state as it stands: what Accept chose, nothing on Cancel.
+std::optional<TfrmPATai::Choice> Choose(ProgramContext& program, int captionText) {
+  TfrmPATai chooser(program.model(), captionText != 0 ? UiText(captionText) : QString(),
+                    program.window().DialogParent());
+  if (chooser.exec() != 1) return std::nullopt;
+  return chooser.Chosen();
 }
 
-void StopAnimation(Model& model) {
-  // The timer keeps ticking; without Animate its ticks do nothing.
-  model.Animate = false;
+void Accept(Model& model, const TfrmPATai::Choice& choice) {
+  AcceptChooser(model, choice.row, choice.componentRow, choice.showValues);
 }
 
-void RunDiagramCommand(MainWindow& window, ResultDiagram diagram) {
-  Model& model = window.ModelPastTheDoor();
-  StopAnimation(model);
-  const ResultLayerFlags saved = BeginDiagramCommand(model, diagram);
+// The chooser shows the layer the diagram will have: it is set (unannounced, as the views' own
+// state) before the chooser opens, and Cancel gives the old layers back the same way.
+void RunDiagramCommand(ProgramContext& program, ResultDiagram diagram) {
+  ModelEdit& edit = program.edit();
+  ResultLayerFlags saved;
+  ChangeViewState(edit, [&](Model& model) { saved = BeginDiagramCommand(model, diagram); });
   const DiagramCommandSpec spec = SpecOf(diagram);
-  const bool accepted = Choose(window, spec.captionText);
-  EndDiagramCommand(model, diagram, accepted, saved);
-  if (!accepted) return;
+  bool accepted = false;
+  RunDialogCommand(program, {ChangeDisplay, 0, false, {}}, [&]() -> DialogChange {
+    const std::optional<TfrmPATai::Choice> choice = Choose(program, spec.captionText);
+    if (!choice) return {};
+    accepted = true;
+    return [&, choice = *choice](Model& model) {
+      Accept(model, choice);
+      EndDiagramCommand(model, diagram, true, saved);
+      return true;
+    };
+  });
+  if (!accepted) {
+    ChangeViewState(edit, [&](Model& model) { EndDiagramCommand(model, diagram, false, saved); });
+    return;
+  }
+  CommandWindow& window = program.window();
   window.SetResultsTitle(UiText(spec.titleText));
   window.SetStatusText(spec.hintText != 0 ? UiText(spec.hintText) : QString());
-  window.Redraw();
 }
 
-void RunDesignDiagram(MainWindow& window, const DesignDiagramSpec& spec) {
-  ShowDesignDiagram(window.ModelPastTheDoor(), spec.kind);
-  window.SetResultsTitle(UiText(spec.titleText));
-  window.SetStatusText(UiText(DesignHintText));
-  window.Redraw();
+void RunDesignDiagram(ProgramContext& program, const DesignDiagramSpec& spec) {
+  program.edit().ApplyAlways(ChangeDisplay, [&spec](Model& model) { ShowDesignDiagram(model, spec.kind); });
+  program.window().SetResultsTitle(UiText(spec.titleText));
+  program.window().SetStatusText(UiText(DesignHintText));
 }
 
 // One tick of the main window's timer: the next frame of the displaced shape in the open views.
-void AnimationTick(MainWindow& window, ResultsUi& ui) {
-  Model& model = window.ModelPastTheDoor();
+// The frame is the views' own state, and the views alone are drawn again.
+void AnimationTick(ProgramContext& program, AnimationClock& clock) {
+  CommandWindow& window = program.window();
+  const Model& model = program.model();
   if (QTimer* timer = window.AnimationTimer()) timer->setInterval(AnimationFrameInterval(model.AnimationPeriod));
   if (!model.Animate || window.ViewWindowCount() == 0) return;
-  ui.clock.Tick(model);
+  ChangeViewState(program.edit(), [&clock](Model& m) { clock.Tick(m); });
   window.Redraw();
 }
 
-void ToggleAnimationCommand(MainWindow& window, ResultsUi& ui) {
-  Model& model = window.ModelPastTheDoor();
-  if (!ToggleAnimation(model)) return;
+void ToggleAnimationCommand(ProgramContext& program, AnimationClock& clock) {
+  const bool toggled = program.edit().Apply(ChangeDisplay, [&clock](Model& model) {
+    if (!ToggleAnimation(model)) return false;
+    if (model.Animate) clock.Start(model);
+    return true;
+  });
+  if (!toggled) return;
+  CommandWindow& window = program.window();
   QTimer* timer = window.AnimationTimer();
-  if (model.Animate) {
+  if (program.model().Animate) {
     window.SetResultsTitle(UiText(AnimationTitleText));
-    ui.clock.Start(model);
     if (timer != nullptr) timer->start();
-    AnimationTick(window, ui);
+    AnimationTick(program, clock);
   } else {
     window.SetResultsTitle(UiText(DisplacementTitleText));
     if (timer != nullptr) timer->stop();
-    window.Redraw();
   }
 }
 
@@ -98,8 +113,15 @@ bool DetailOfJoints(ResultDetail detail) {
   return detail == ResultDetail::Displacement || detail == ResultDetail::Reaction;
 }
 
-void RunDetailCommand(MainWindow& window, ResultDetail detail) {
-  Model& model = window.ModelPastTheDoor();
+// The component and element a detail's popup reads.
+void PrepareDetail(Model& model, ResultDetail detail) {
+  if (detail == ResultDetail::BeamDesign) model.ForceComponent = 2;
+  model.QueriedElement = 0;
+}
+
+void RunDetailCommand(ProgramContext& program, ResultDetail detail) {
+  const Model& model = program.model();
+  ModelEdit& edit = program.edit();
   const int shown = DetailOfJoints(detail) ? VisibleSelectedJoints(model) : VisibleSelectedMembers(model);
   if (shown == 0) return;
   if (DetailNeedsChooser(model, detail)) {
@@ -107,43 +129,65 @@ void RunDetailCommand(MainWindow& window, ResultDetail detail) {
     const ResultLayerFlags saved = SaveLayerFlags(model);
     ResultLayerFlags caseOnly;
     caseOnly.displacement = true;
-    ShowOnlyLayer(model, caseOnly);
-    const bool accepted = Choose(window, DetailOptionCaptionText);
-    RestoreLayerFlags(model, saved);
-    if (!accepted) return;
+    ChangeViewState(edit, [&caseOnly](Model& m) { ShowOnlyLayer(m, caseOnly); });
+    bool accepted = false;
+    RunDialogCommand(program, {ChangeDisplay, 0, false, {}}, [&]() -> DialogChange {
+      const std::optional<TfrmPATai::Choice> choice = Choose(program, DetailOptionCaptionText);
+      if (!choice) return {};
+      accepted = true;
+      return [&, choice = *choice](Model& m) {
+        Accept(m, choice);
+        RestoreLayerFlags(m, saved);
+        PrepareDetail(m, detail);
+        return true;
+      };
+    });
+    if (!accepted) {
+      ChangeViewState(edit, [&saved](Model& m) { RestoreLayerFlags(m, saved); });
+      return;
+    }
+  } else {
+    ChangeViewState(edit, [detail](Model& m) { PrepareDetail(m, detail); });
   }
-  if (detail == ResultDetail::BeamDesign) model.ForceComponent = 2;
-  model.QueriedElement = 0;
   if (DetailOpener()) {
     DetailOpener()(detail);
   } else {
-    window.reporter().ShowMessageBox(GetText(TextId::UnderConstruction));
+    program.reporter().ShowMessageBox(GetText(TextId::UnderConstruction));
   }
 }
 
-void ShowReport(MainWindow& window, ResultReport report) {
-  TfrmResultReport form(std::move(report), &window);
-  form.exec();
+// A report or popup: it reads the model and changes nothing.
+template <typename Show>
+void RunViewingDialog(ProgramContext& program, Show&& show) {
+  RunDialogCommand(program, DialogCommand{}, std::forward<Show>(show));
+}
+
+void ShowReport(ProgramContext& program, ResultReport report) {
+  RunViewingDialog(program, [&] {
+    TfrmResultReport form(std::move(report), program.window().DialogParent());
+    form.exec();
+  });
 }
 
 // The report of a detail command, for the selected elements visible in the active view.
-void OpenDetailReport(MainWindow& window, ResultDetail detail) {
-  const Model& model = window.model();
-  Reporter& reporter = window.reporter();
+void OpenDetailReport(ProgramContext& program, ResultDetail detail) {
+  const Model& model = program.model();
+  Reporter& reporter = program.reporter();
   switch (detail) {
-    case ResultDetail::Displacement: return ShowReport(window, InCTNut(model, JointReportDisplacements, reporter));
-    case ResultDetail::Reaction: return ShowReport(window, InCTNut(model, JointReportReactions, reporter));
-    case ResultDetail::InternalForces: return ShowReport(window, InnoilucThanh(model, reporter));
-    case ResultDetail::BeamDesign: return ShowReport(window, InTKThanh(model, DesignReportBeam, reporter));
-    case ResultDetail::ColumnM33: return ShowReport(window, InTKThanh(model, DesignReportColumnAxis3, reporter));
-    case ResultDetail::ColumnM22: return ShowReport(window, InTKThanh(model, DesignReportColumnAxis2, reporter));
+    case ResultDetail::Displacement: return ShowReport(program, InCTNut(model, JointReportDisplacements, reporter));
+    case ResultDetail::Reaction: return ShowReport(program, InCTNut(model, JointReportReactions, reporter));
+    case ResultDetail::InternalForces: return ShowReport(program, InnoilucThanh(model, reporter));
+    case ResultDetail::BeamDesign: return ShowReport(program, InTKThanh(model, DesignReportBeam, reporter));
+    case ResultDetail::ColumnM33: return ShowReport(program, InTKThanh(model, DesignReportColumnAxis3, reporter));
+    case ResultDetail::ColumnM22: return ShowReport(program, InTKThanh(model, DesignReportColumnAxis2, reporter));
   }
 }
 
 // The result form of a double click on the element QueriedElement names.
-void OpenQueryForm(MainWindow& window, QueryForm form) {
-  const Model& model = window.model();
-  Reporter& reporter = window.reporter();
+void OpenQueryForm(ProgramContext& program, QueryForm form) {
+  const Model& model = program.model();
+  Reporter& reporter = program.reporter();
+  CommandWindow& window = program.window();
   switch (form) {
     case QueryForm::MemberForces: {
       // The popup reads the envelope from the work file; the view writes it from the diagrams it
@@ -154,14 +198,15 @@ void OpenQueryForm(MainWindow& window, QueryForm form) {
           reporter.SetStatusText(error);
         }
       }
-      TfrmQueryThanh1 popup(model, reporter, &window);
-      popup.exec();
-      return;
+      return RunViewingDialog(program, [&] {
+        TfrmQueryThanh1 popup(model, reporter, window.DialogParent());
+        popup.exec();
+      });
     }
-    case QueryForm::MemberDesign: return ShowReport(window, InTKThanh(model, model.DesignResultKind, reporter));
+    case QueryForm::MemberDesign: return ShowReport(program, InTKThanh(model, model.DesignResultKind, reporter));
     case QueryForm::JointDisplacements:
-      return ShowReport(window, InCTNut(model, JointReportDisplacements, reporter));
-    case QueryForm::JointReactions: return ShowReport(window, InCTNut(model, JointReportReactions, reporter));
+      return ShowReport(program, InCTNut(model, JointReportDisplacements, reporter));
+    case QueryForm::JointReactions: return ShowReport(program, InCTNut(model, JointReportReactions, reporter));
     case QueryForm::MemberInformation: return;  // opened through its own opener (the definition library)
   }
 }
@@ -170,46 +215,42 @@ void OpenQueryForm(MainWindow& window, QueryForm form) {
 
 void SetResultDetailOpener(ResultDetailOpener opener) { DetailOpener() = std::move(opener); }
 
-void InstallResultCommands(ProgramContext& program, MainWindow& window, TextFileShower showTextFile) {
+void InstallResultCommands(ProgramContext& program) {
   CommandRegistry& commands = program.commands();
-  MainWindow* w = &window;
-  auto ui = std::make_shared<ResultsUi>();
-  ui->showTextFile = std::move(showTextFile);
-  SetResultDetailOpener([w](ResultDetail detail) { OpenDetailReport(*w, detail); });
-  SetQueryFormOpener([w](QueryForm form) { OpenQueryForm(*w, form); });
+  ProgramContext* p = &program;
+  auto clock = std::make_shared<AnimationClock>();
+  SetResultDetailOpener([p](ResultDetail detail) { OpenDetailReport(*p, detail); });
+  SetQueryFormOpener([p](QueryForm form) { OpenQueryForm(*p, form); });
 
   const std::pair<const char*, ResultDiagram> diagrams[] = {{"btBdTaiClick", ResultDiagram::Loads},
                                                             {"btBdChuyenViClick", ResultDiagram::Displacement},
                                                             {"btbdPhanLucClick", ResultDiagram::Reaction},
                                                             {"btBdNLThanhClick", ResultDiagram::InternalForces}};
   for (const auto& [handler, diagram] : diagrams) {
-    commands.Register(handler, [w, diagram = diagram] { RunDiagramCommand(*w, diagram); }, NeedsResults);
+    commands.Register(handler, [p, diagram = diagram] { RunDiagramCommand(*p, diagram); }, NeedsResults);
   }
   const char* designHandlers[] = {"btBdtkDamClick", "btBdtkCotClick", "mnBdTKCotM22Click", "btBdtkDanClick"};
   for (std::size_t i = 0; i < DesignDiagrams().size(); ++i) {
     const DesignDiagramSpec spec = DesignDiagrams()[i];
-    commands.Register(designHandlers[i], [w, spec] { RunDesignDiagram(*w, spec); }, NeedsResults);
+    commands.Register(designHandlers[i], [p, spec] { RunDesignDiagram(*p, spec); }, NeedsResults);
   }
-  commands.Register("BtsodoClick", [w] {
-    ShowUndeformedShape(w->ModelPastTheDoor());
-    w->Redraw();
-  }, NeedsResults);
-  commands.Register("BtAnimateClick", [w, ui] { ToggleAnimationCommand(*w, *ui); }, NeedsResults);
-  commands.Register("Timer1Timer", [w, ui] { AnimationTick(*w, *ui); });
+  commands.Register("BtsodoClick", [p] { p->edit().ApplyAlways(ChangeDisplay, ShowUndeformedShape); }, NeedsResults);
+  commands.Register("BtAnimateClick", [p, clock] { ToggleAnimationCommand(*p, *clock); }, NeedsResults);
+  commands.Register("Timer1Timer", [p, clock] { AnimationTick(*p, *clock); });
 
-  commands.RegisterMenuOpening("Bieudo1Click", [w] {
-    for (const char* item : {"mnBdNut", "mnBdThanh"}) SetItemEnabled(*w, item, true);
+  commands.RegisterMenuOpening("Bieudo1Click", [p] {
+    for (const char* item : {"mnBdNut", "mnBdThanh"}) p->window().EnableSubmenu(item, true);
   });
-  commands.RegisterMenuOpening("Chitiet1Click", [w] {
-    const Model& model = w->model();
+  commands.RegisterMenuOpening("Chitiet1Click", [p] {
+    const Model& model = p->model();
     const auto any = [](const auto& records) {
       return std::any_of(records.begin(), records.end(), [](const auto& r) { return r.Selected != 0; });
     };
-    SetItemEnabled(*w, "ctNut", any(model.Nodes));
-    SetItemEnabled(*w, "ctThanh", any(model.Members));
+    p->window().EnableSubmenu("ctNut", any(model.Nodes));
+    p->window().EnableSubmenu("ctThanh", any(model.Members));
   });
-  commands.RegisterMenuOpening("Baocao1Click", [w] {
-    for (const char* item : {"bcNut", "bcThanh"}) SetItemEnabled(*w, item, true);
+  commands.RegisterMenuOpening("Baocao1Click", [p] {
+    for (const char* item : {"bcNut", "bcThanh"}) p->window().EnableSubmenu(item, true);
   });
 
   const std::pair<const char*, ResultDetail> details[] = {{"ctChuyenviClick", ResultDetail::Displacement},
@@ -219,10 +260,10 @@ void InstallResultCommands(ProgramContext& program, MainWindow& window, TextFile
                                                           {"ctTKCotM33Click", ResultDetail::ColumnM33},
                                                           {"ctTKCotM22Click", ResultDetail::ColumnM22}};
   for (const auto& [handler, detail] : details) {
-    commands.Register(handler, [w, detail = detail] { RunDetailCommand(*w, detail); }, NeedsResults);
+    commands.Register(handler, [p, detail = detail] { RunDetailCommand(*p, detail); }, NeedsResults);
   }
-  commands.Register("btBdChitietClick", [w] {
-    for (const ResultDetail detail : DetailsForShownLayer(w->model())) RunDetailCommand(*w, detail);
+  commands.Register("btBdChitietClick", [p] {
+    for (const ResultDetail detail : DetailsForShownLayer(p->model())) RunDetailCommand(*p, detail);
   }, NeedsResults);
 
   const std::pair<const char*, const char*> reports[] = {
@@ -230,8 +271,8 @@ void InstallResultCommands(ProgramContext& program, MainWindow& window, TextFile
       {"bcNoilucTHClick", ".tht"}, {"bcTKDamClick", ".tkd"},   {"bcTKCotM33Click", ".tkc"},
       {"bcTKCotM22Click", ".tc2"}, {"bcKTDanClick", ".ktd"}};
   for (const auto& [handler, extension] : reports) {
-    commands.Register(handler, [w, ui, extension = extension] {
-      if (ui->showTextFile) ui->showTextFile(w->model().ModelBaseName + extension);
+    commands.Register(handler, [p, extension = extension] {
+      ShowTextFile(p->window().DialogParent(), p->model().ModelBaseName + extension);
     }, NeedsResults);
   }
 }

@@ -4,22 +4,18 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "view/ResultCommands.h"
 
 namespace quorvat {
 
-class MainWindow;
 class ProgramContext;
 
-// Shows a text file in the text editor window.
-using TextFileShower = std::function<void(const std::string& path)>;
 // Opens the detail popup of a detail command for the selected elements (QueriedElement is 0).
 using ResultDetailOpener = std::function<void(ResultDetail detail)>;
 
-// Registers the commands; the reports go through `showTextFile`.
-void InstallResultCommands(ProgramContext& program, MainWindow& window, TextFileShower showTextFile);
+// Registers the commands; the solver's reports open in the text editor window.
+void InstallResultCommands(ProgramContext& program);
 
 // What the detail commands open; until one is given they say that the popup is not available yet.
 void SetResultDetailOpener(ResultDetailOpener opener);

@@ -18,7 +18,8 @@
 #include "core/TextIds.h"
 #include "core/ui/FormTranslation.h"
 #include "shell/ProgramContext.h"
-#include "shell/ui/MainWindow.h"
+#include "shell/ui/CommandWindow.h"
+#include "shell/ui/DialogCommand.h"
 #include "view/ViewTexts.h"
 
 namespace quorvat {
@@ -246,17 +247,21 @@ void TFrmMoPhong3D::ChooseBackground() {
   surface_->SetBackground(swatchColour_);
 }
 
-void InstallSimulationCommand(ProgramContext& program, MainWindow& window) {
-  MainWindow* main = &window;
-  program.commands().Register("Mphng3D1Click", [main] {
+void InstallSimulationCommand(ProgramContext& program) {
+  ProgramContext* p = &program;
+  program.commands().Register("Mphng3D1Click", [p] {
+    DialogCommand command;
     // Without an OpenGL context the window could not draw (and Qt would fail inside it): say so.
-    QOpenGLContext probe;
-    if (!probe.create()) {
-      main->reporter().ShowMessageBox(GetText(TextId::SimulationNoOpenGL));
-      return;
-    }
-    TFrmMoPhong3D form(main->model(), main);
-    form.exec();
+    command.ready = [p] {
+      QOpenGLContext probe;
+      if (probe.create()) return true;
+      p->reporter().ShowMessageBox(GetText(TextId::SimulationNoOpenGL));
+      return false;
+    };
+    RunDialogCommand(*p, command, [p] {
+      TFrmMoPhong3D form(p->model(), p->window().DialogParent());
+      form.exec();
+    });
   });
 }
 

@@ -23,7 +23,6 @@ class QPushButton;
 
 namespace quorvat {
 
-class MainWindow;
 class ProgramContext;
 struct Model;
 
@@ -90,6 +89,6 @@ class TFrmMoPhong3D : public QDialog {
 };
 
 // Registers the View menu's 3D simulation command: the window on the current model, modal.
-void InstallSimulationCommand(ProgramContext& program, MainWindow& window);
+void InstallSimulationCommand(ProgramContext& program);
 
 }  // namespace quorvat

@@ -30,6 +30,7 @@
 #include "view/ViewDxfFile.h"
 #include "view/ViewFit.h"
 #include "view/ViewOutput.h"
+#include "view/ViewState.h"
 #include "view/AnnotationLayers.h"
 #include "view/ModelLayers.h"
 #include "view/ui/QPainterCanvas.h"
@@ -67,10 +68,11 @@ std::optional<std::string> ChooseOutputFile(QWidget* parent, int filterText) {
 
 }  // namespace
 
-TGraph3D::TGraph3D(Model& model, int slot, RenderContext& context, QWidget* parent)
-    : ModelViewControl(model, slot, parent),
+TGraph3D::TGraph3D(ModelEdit& edit, int slot, RenderContext& context, QWidget* parent)
+    : ModelViewControl(edit.model(), slot, parent),
+      edit_(edit),
       context_(context),
-      navigation_(model, camera_, context, slot),
+      navigation_(edit, camera_, context, slot),
       results_(std::make_shared<ResultLayerState>()),
       layers_(WithResultLayers(WithAnnotationLayers(ModelLayers()), results_)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -196,9 +198,12 @@ void TGraph3D::Render(QImage& surface) {
   QPainter painter(&surface);
   QPainterCanvas canvas(painter, surface.width(), surface.height());
   const ViewColours colours = CurrentColours();
-  ViewPicture picture(model(), context_, camera_, colours, width(), height(), Slot(), canvas, nullptr);
-  picture.axisLabels = labels_;
-  RenderView(picture, layers_);
+  // The layers keep what they remember between pictures in the model.
+  ChangeViewState(edit_, [&](Model& model) {
+    ViewPicture picture(model, context_, camera_, colours, width(), height(), Slot(), canvas, nullptr);
+    picture.axisLabels = labels_;
+    RenderView(picture, layers_);
+  });
 }
 
 void TGraph3D::FollowControlSize() {
@@ -281,9 +286,11 @@ PrintedPageLayout TGraph3D::PaintPrintedPage(QPainter& painter, double dotsPerIn
   QPainter backPainter(&back_);
   QPainterCanvas back(backPainter, back_.width(), back_.height());
   const ViewColours colours = CurrentColours();
-  ViewPicture picture(model(), context_, camera_, colours, width(), height(), model().ActiveView, back, &page);
-  picture.axisLabels = labels_;
-  RenderView(picture, layers_);
+  ChangeViewState(edit_, [&](Model& model) {
+    ViewPicture picture(model, context_, camera_, colours, width(), height(), model.ActiveView, back, &page);
+    picture.axisLabels = labels_;
+    RenderView(picture, layers_);
+  });
   backShown_ = false;  // the back buffer served the page
   return layout;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "shell/ModelEdit.h"
 #include "shell/ui/ModelViewControl.h"
 #include "view/RenderView.h"
 #include "view/ResultLayers.h"
@@ -26,8 +27,9 @@ class TGraph3D : public ModelViewControl {
   Q_OBJECT
 
  public:
+  // Shows the model of `edit`, to which the view's own state in the model goes (ChangeViewState).
   // `context` is the drawing state both views share; it outlives the control.
-  TGraph3D(Model& model, int slot, RenderContext& context, QWidget* parent = nullptr);
+  TGraph3D(ModelEdit& edit, int slot, RenderContext& context, QWidget* parent = nullptr);
 
   void ZoomExtents(int margin) override;
   void SetMouseControl(TMouseControl mode) override;
@@ -86,6 +88,7 @@ class TGraph3D : public ModelViewControl {
   void Apply(const MouseOutcome& outcome, bool figureOnly = false);
   void Render(QImage& surface);
 
+  ModelEdit& edit_;
   RenderContext& context_;
   ViewCamera camera_;
   ViewNavigation navigation_;

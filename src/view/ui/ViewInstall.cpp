@@ -15,12 +15,13 @@
 #include "shell/PlaneViews.h"
 #include "shell/ProgramContext.h"
 #include "shell/ViewLevels.h"
-#include "shell/ui/MainWindow.h"
-#include "shell/ui/MenuItems.h"
+#include "shell/ui/CommandWindow.h"
+#include "shell/ui/DialogCommand.h"
 #include "shell/ui/ViewWindow.h"
 #include "view/RenderContext.h"
 #include "view/SelectionCommands.h"
 #include "view/ViewSelection.h"
+#include "view/ViewState.h"
 #include "view/ViewTexts.h"
 #include "view/ui/AddByMouseInstall.h"
 #include "view/ui/DisplayDialog.h"
@@ -34,40 +35,43 @@ namespace {
 // The margin the zoom-all command leaves around the model, in pixels.
 constexpr int ZoomAllMargin = 20;
 
-void EnableLevelButtons(MainWindow& window, bool enabled) {
+void EnableLevelButtons(CommandWindow& window, bool enabled) {
   for (const char* name : {"BtZoomUp", "BtZoomDown"}) {
     if (QAction* button = window.Action(QString::fromLatin1(name))) button->setEnabled(enabled);
   }
 }
 
 // Shows the next level up or down of the plane the view-region dialog chose.
-void StepShownLevel(MainWindow& window, bool up) {
-  Model& model = window.ModelPastTheDoor();
-  const std::optional<std::string> level = StepLevel(model, model.ActiveView, up);
+void StepShownLevel(ProgramContext& program, bool up) {
+  std::optional<std::string> level;
+  program.edit().ApplyAlways(ChangeDisplay, [&](Model& model) { level = StepLevel(model, model.ActiveView, up); });
   if (level) {
-    if (ViewWindow* front = window.FrontViewWindow()) {
-      front->setWindowTitle(UiText(LevelCaptionOf(model.ViewPlane)) + QString::fromStdString(*level));
+    if (ViewWindow* front = program.window().FrontViewWindow()) {
+      front->setWindowTitle(UiText(LevelCaptionOf(program.model().ViewPlane)) + QString::fromStdString(*level));
     }
   }
-  window.Redraw();
 }
 
 // Everything shown again in the active view and fitted; the caption keeps its plane.
-void ShowWholeModel(MainWindow& window) {
-  Model& model = window.ModelPastTheDoor();
-  for (std::string& range : model.ViewRange) range.clear();
+void ShowWholeModel(ProgramContext& program) {
+  CommandWindow& window = program.window();
+  program.edit().ApplyAlways(ChangeDisplay, [](Model& model) {
+    for (std::string& range : model.ViewRange) range.clear();
+    model.TrackState = 0;
+    ShowEverything(model, model.ActiveView);
+  });
   EnableLevelButtons(window, false);
-  model.TrackState = 0;
-  ShowEverything(model, model.ActiveView);
   if (ModelViewControl* view = window.ActiveViewControl()) {
     view->ZoomExtents(ZoomAllMargin);
     view->Redraw();
   }
 }
 
-void ChooseViewRegion(MainWindow& window, TfrmView& dialog) {
-  dialog.exec();
-  switch (window.model().ViewPlane) {
+// The region dialog shows its choice itself on OK; the view turns to the plane it names.
+void ChooseViewRegion(ProgramContext& program, TfrmView& dialog) {
+  RunDialogCommand(program, {ChangeDisplay, 0, false, {}}, [&dialog] { dialog.exec(); });
+  CommandWindow& window = program.window();
+  switch (program.model().ViewPlane) {
     case 1: window.SetViewXY(); break;
     case 2: window.SetViewXZ(); break;
     case 3: window.SetViewYZ(); break;
@@ -75,11 +79,13 @@ void ChooseViewRegion(MainWindow& window, TfrmView& dialog) {
   }
 }
 
-void ChooseDisplay(MainWindow& window) {
-  TfrmThamSo dialog(window.ModelPastTheDoor(), &window);
-  dialog.exec();
-  window.ShowEditToolbar(window.model().DisplayFlags.ShowToolbar);
-  window.Redraw();
+void ChooseDisplay(ProgramContext& program) {
+  CommandWindow& window = program.window();
+  RunDialogCommand(program, {ChangeDisplay, 0, false, {}}, [&] {
+    TfrmThamSo dialog(program.model(), program.edit(), window.DialogParent());
+    dialog.exec();
+  });
+  window.ShowEditToolbar(program.model().DisplayFlags.ShowToolbar);
 }
 
 // The camera of a view at the control's present size.
@@ -141,11 +147,16 @@ void OpenQueryForm(QueryForm form) {
 void ConnectSelection(ProgramContext& program, TGraph3D& view) {
   ViewNavigation& navigation = view.Navigation();
   navigation.Select = [&program, &view](ScreenPixel down, ScreenPixel up) {
-    SelectInView(view.model(), CameraOf(view), view.Navigation().Mode(), down, up);
-    program.edit().Announce(ChangeSelection);
+    const ViewCamera camera = CameraOf(view);
+    const TMouseControl mode = view.Navigation().Mode();
+    program.edit().ApplyAlways(ChangeSelection, [&](Model& model) { SelectInView(model, camera, mode, down, up); });
   };
-  navigation.DoubleClick = [&view](int x, int y) {
-    DispatchDoubleClick(view.model(), CameraOf(view), view.Navigation().Mode(), {x, y}, OpenQueryForm);
+  // The element queried is the views' own state; its form opens once it is set.
+  navigation.DoubleClick = [&program, &view](int x, int y) {
+    const std::optional<QueryHit> hit = QueryAt(view.model(), CameraOf(view), view.Navigation().Mode(), {x, y});
+    if (!hit) return;
+    ChangeViewState(program.edit(), [element = hit->element](Model& model) { model.QueriedElement = element; });
+    OpenQueryForm(hit->form);
   };
 }
 
@@ -155,41 +166,41 @@ void ChangeSelectionBy(ProgramContext& program, const std::function<void(Model&)
 }
 
 // Starts a pick mode in the views with its status text, after unselecting the kinds it does not pick.
-void StartPickMode(ProgramContext& program, MainWindow& window, int statusText, TMouseControl mode) {
-  window.SetStatusText(UiText(statusText));
-  ChangeSelectionBy(program, [mode](Model& model) { ClearForPickMode(model, mode); });
-  window.ModelPastTheDoor().TrackState = 0;
-  window.SetMouseMode(mode);
+void StartPickMode(ProgramContext& program, int statusText, TMouseControl mode) {
+  program.window().SetStatusText(UiText(statusText));
+  ChangeSelectionBy(program, [mode](Model& model) {
+    ClearForPickMode(model, mode);
+    model.TrackState = 0;
+  });
+  program.window().SetMouseMode(mode);
 }
 
-void InstallSelectionCommands(ProgramContext& program, MainWindow& window) {
+void InstallSelectionCommands(ProgramContext& program) {
   CommandRegistry& commands = program.commands();
   ProgramContext* p = &program;
-  MainWindow* w = &window;
+  CommandWindow* w = &program.window();
   // The same handler serves the Select menu of all three menu bars; the submenus it enables are the
   // model-mode menu's. Its items follow their commands' rules.
-  commands.RegisterMenuOpening("MnChonClick", [w] {
-    const SelectMenuEnabling enabling = SelectMenuOpening(w->model());
-    SetItemEnabled(*w, "MnChonNut", enabling.Joints);
-    SetItemEnabled(*w, "MnChonPTThanh", enabling.Members);
-    SetItemEnabled(*w, "MnChonPTTam", enabling.Plates);
+  commands.RegisterMenuOpening("MnChonClick", [p, w] {
+    const SelectMenuEnabling enabling = SelectMenuOpening(p->model());
+    w->EnableSubmenu("MnChonNut", enabling.Joints);
+    w->EnableSubmenu("MnChonPTThanh", enabling.Members);
+    w->EnableSubmenu("MnChonPTTam", enabling.Plates);
   });
   // The window's own Unselect follows Previous Selection's rule.
   commands.SetEnabling("UnSelectClick", [](const CommandState& state) { return SelectMenuOpening(state.model).Previous; });
-  commands.Register(
-      "MnChonnutDiemClick", [p, w] { StartPickMode(*p, *w, GeometryText::SelectJointStatus, mcSelectPoi); }, {},
-      ChangeSelection);
-  commands.Register("MnChonPTThanhDiemClick", [p, w] {
+  commands.Register("MnChonnutDiemClick", [p] { StartPickMode(*p, GeometryText::SelectJointStatus, mcSelectPoi); },
+                    {}, ChangeSelection);
+  commands.Register("MnChonPTThanhDiemClick", [p] {
     // In the drawing mode the same command picks whole straight member lines for detailing.
-    if (w->Mode() == ShellMode::Drawing) {
-      StartPickMode(*p, *w, TextId::SelectFrameStatus, mcSelectCKien);
+    if (p->mode() == ShellMode::Drawing) {
+      StartPickMode(*p, TextId::SelectFrameStatus, mcSelectCKien);
     } else {
-      StartPickMode(*p, *w, GeometryText::SelectMemberStatus, mcSelectFra);
+      StartPickMode(*p, GeometryText::SelectMemberStatus, mcSelectFra);
     }
   }, {}, ChangeSelection);
-  commands.Register(
-      "MnChonPTTamDiemClick", [p, w] { StartPickMode(*p, *w, TextId::SelectPlateStatus, mcSelectShe); }, {},
-      ChangeSelection);
+  commands.Register("MnChonPTTamDiemClick", [p] { StartPickMode(*p, TextId::SelectPlateStatus, mcSelectShe); },
+                    {}, ChangeSelection);
   const std::pair<const char*, Axis> parallels[] = {
       {"MnChonPTThanhXClick", Axis::X}, {"MnChonPTThanhYClick", Axis::Y}, {"MnChonPTThanhZClick", Axis::Z}};
   for (const auto& [handler, axis] : parallels) {
@@ -225,33 +236,35 @@ void SetQueryFormOpener(QueryFormOpener opener) { QueryForms() = std::move(opene
 
 void SetQueryFormOpener(QueryForm form, std::function<void()> opener) { SingleQueryForms()[form] = std::move(opener); }
 
-void InstallViewCommands(ProgramContext& programContext, MainWindow& window) {
+void InstallViewCommands(ProgramContext& programContext) {
   ProgramContext* program = &programContext;
+  CommandWindow& window = programContext.window();
   // One drawing state for both views, living as long as the factory that hands it to them.
   auto context = std::make_shared<RenderContext>();
-  auto resultReporter = std::make_shared<AfterPaintReporter>(*program, window);
-  auto connectPicks = InstallAddByMouseCommands(programContext, window);
+  auto resultReporter = std::make_shared<AfterPaintReporter>(*program, *window.DialogParent());
+  InstallAddByMouseCommands(programContext);
+  auto picks = MakePickSequences(programContext);
   window.SetModelViewFactory(
-      [context, program, resultReporter, connectPicks](Model& model, int slot, QWidget* parent) -> ModelViewControl* {
-    auto* view = new TGraph3D(model, slot, *context, parent);
+      [context, program, resultReporter, picks](const Model&, int slot, QWidget* parent) -> ModelViewControl* {
+    auto* view = new TGraph3D(program->edit(), slot, *context, parent);
     view->ResultState().reporter = resultReporter.get();
     view->ResultState().readSlabLoads = ReadSlabLoadsQuietly;
     ConnectSelection(*program, *view);
-    connectPicks(*view);
+    ConnectPicks(picks, *view);
     return view;
   });
 
   // The view-region dialog lives as long as the main window and keeps its choices between uses.
-  auto* region = new TfrmView(window.ModelPastTheDoor(), &window);
-  region->accepted = [&window] { EnableLevelButtons(window, true); };
+  auto* region = new TfrmView(programContext.model(), programContext.edit(), window.DialogParent());
+  CommandWindow* w = &window;
+  region->accepted = [w] { EnableLevelButtons(*w, true); };
   CommandRegistry& commands = program->commands();
-  MainWindow* main = &window;
-  commands.Register("BtZoomUpClick", [main] { StepShownLevel(*main, true); });
-  commands.Register("BtZoomDownClick", [main] { StepShownLevel(*main, false); });
-  commands.Register("MnXemToanboClick", [main] { ShowWholeModel(*main); });
-  commands.Register("VungNhinClick", [main, region] { ChooseViewRegion(*main, *region); });
-  commands.Register("BtThamsoClick", [main] { ChooseDisplay(*main); });
-  InstallSelectionCommands(*program, *main);
+  commands.Register("BtZoomUpClick", [program] { StepShownLevel(*program, true); });
+  commands.Register("BtZoomDownClick", [program] { StepShownLevel(*program, false); });
+  commands.Register("MnXemToanboClick", [program] { ShowWholeModel(*program); });
+  commands.Register("VungNhinClick", [program, region] { ChooseViewRegion(*program, *region); });
+  commands.Register("BtThamsoClick", [program] { ChooseDisplay(*program); });
+  InstallSelectionCommands(*program);
 }
 
 }  // namespace quorvat

@@ -5,11 +5,11 @@
 
 namespace quorvat {
 
-class MainWindow;
 class ProgramContext;
 
-// Installs the model view control as the view of every view window the main window opens.
-void InstallViewCommands(ProgramContext& program, MainWindow& window);
+// Installs the model view control as the view of every view window the main window opens, and
+// the view, selection and add-by-mouse commands.
+void InstallViewCommands(ProgramContext& program);
 
 // What opens the result forms and the member summary on a double click in a view; until one is
 // given, a double click opens nothing.

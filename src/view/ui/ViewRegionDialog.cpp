@@ -15,8 +15,8 @@
 
 namespace quorvat {
 
-TfrmView::TfrmView(Model& model, QWidget* parent)
-    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::TfrmView>()) {
+TfrmView::TfrmView(const Model& model, ModelEdit& edit, QWidget* parent)
+    : QDialog(parent), model_(model), edit_(edit), ui_(std::make_unique<Ui::TfrmView>()) {
   ui_->setupUi(this);
   connect(ui_->CheckBox1, &QCheckBox::toggled, this, &TfrmView::JointChecked);
   connect(ui_->CheckBox2, &QCheckBox::toggled, this, &TfrmView::FromChecked);
@@ -106,7 +106,7 @@ void TfrmView::BtnOKClick() {
     choice.Joint = 0;
     if (!ReadRealEdit(ui_->Edit2, choice.From) || !ReadRealEdit(ui_->Edit3, choice.To)) return;
   }
-  ApplyViewRegion(model_, model_.ActiveView, choice);
+  edit_.ApplyAlways(ChangeDisplay, [&choice](Model& model) { ApplyViewRegion(model, model.ActiveView, choice); });
   if (accepted) accepted();
   done(1);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/Bien.h"
+#include "shell/ModelEdit.h"
 
 namespace Ui {
 class TfrmView;
@@ -20,8 +21,9 @@ class TfrmView : public QDialog {
  public:
   static constexpr int HelpContext = 17;
 
-  // Kept for the whole run: its fields, plane and check states stay between uses.
-  TfrmView(Model& model, QWidget* parent = nullptr);
+  // Kept for the whole run: its fields, plane and check states stay between uses. OK shows the
+  // region in the active view through `edit`, as one change of the display.
+  TfrmView(const Model& model, ModelEdit& edit, QWidget* parent = nullptr);
   ~TfrmView() override;
 
   // Called after a valid OK (the main window enables its level buttons).
@@ -40,7 +42,8 @@ class TfrmView : public QDialog {
   void PlaneChosen();
   void BtnOKClick();
 
-  Model& model_;
+  const Model& model_;
+  ModelEdit& edit_;
   std::unique_ptr<Ui::TfrmView> ui_;
 };
 

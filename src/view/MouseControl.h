@@ -1,4 +1,5 @@
-// The mouse modes of the model view (`TMouseControl`), as the main window sets them.
+// The mouse modes of the model view (`TMouseControl`), as the main window sets them. Only this
+// header of the view is included by the shell's window: the enum needs no link to the view.
 #pragma once
 
 namespace quorvat {

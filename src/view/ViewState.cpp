@@ -1,0 +1,14 @@
+// The views' own state in the model.
+#include "view/ViewState.h"
+
+namespace quorvat {
+
+void ChangeViewState(ModelEdit& edit, const std::function<void(Model&)>& change) {
+  // The lock never refuses a change of the display; answering "unchanged" keeps it unannounced.
+  edit.Apply(ChangeDisplay, [&change](Model& model) {
+    change(model);
+    return false;
+  });
+}
+
+}  // namespace quorvat
