@@ -47,11 +47,11 @@ FileCommandsUi& InstallProgram(MainWindow& window) {
   InstallSimulationCommand(program, window);
   InstallMaterialLibraryCommand(program, window);
   SetQueryFormOpener(QueryForm::MemberInformation, [&window] { ShowMemberInformation(window.ModelPastTheDoor(), &window); });
-  InstallReinforcementCommands(program, window);
-  InstallDetailingCommands(program, window);
+  InstallReinforcementCommands(program);
+  InstallDetailingCommands(program);
   InstallGeometryCommands(program, window);
-  InstallDetailingEditorCommand(program, window);
-  InstallDrawingCommands(program, window);
+  InstallDetailingEditorCommands(program);
+  InstallDrawingCommands(program);
   return files;
 }
 

@@ -26,8 +26,8 @@ constexpr int kBeamPageText = 5203;
 constexpr int kFirstAlignmentText = 5206;  // 5206..5208: left, centre, right
 }  // namespace
 
-TfrmCkBTCT::TfrmCkBTCT(Model& model, int addMode, int selectedIndex, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TfrmCkBTCT>()), logic_(model.WorkMemberTypes, addMode, selectedIndex) {
+TfrmCkBTCT::TfrmCkBTCT(CountedTable<TCKien, MaxMemberTypes>& types, int addMode, int selectedIndex, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TfrmCkBTCT>()), logic_(types, addMode, selectedIndex) {
   ui_->setupUi(this);
   setFont(ProgramSansFont(kFontPixels));
   auto* u = ui_.get();
