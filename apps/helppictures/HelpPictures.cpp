@@ -201,8 +201,8 @@ const std::vector<Picture>& Pictures() {
          return std::unique_ptr<QWidget>(new TfrmResultReport(DesignLines(m.model, DesignReportBeam, {})));
        }},
       {"arch-axes", Make<TfrmTrucKT>(&PictureModel::model)},
-      {"member-types", [](PictureModel& m) { return std::unique_ptr<QWidget>(CreateMemberTypeList(m.model, nullptr)); }},
-      {"member-type", [](PictureModel& m) { return std::unique_ptr<QWidget>(new TfrmCkBTCT(m.model, 1, 0)); }},
+      {"member-types", [](PictureModel& m) { return std::unique_ptr<QWidget>(CreateMemberTypeList(m.model.MemberTypes, nullptr)); }},
+      {"member-type", [](PictureModel& m) { return std::unique_ptr<QWidget>(new TfrmCkBTCT(m.model.MemberTypes, 1, 0)); }},
       {"assign-member", Make<TfrmGanCK>(&PictureModel::model)},
       {"detailing-editor", EditorOnBuilding},
       {"display", Make<TfrmThamSo>(&PictureModel::model, &PictureModel::edit)},

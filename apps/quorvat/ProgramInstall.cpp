@@ -48,11 +48,12 @@ FileCommandsUi& InstallProgram(MainWindow& window) {
   InstallMaterialLibraryCommand(program);
   SetQueryFormOpener(QueryForm::MemberInformation,
                     [&program] { ShowMemberInformation(program.model(), program.window().DialogParent()); });
-  InstallReinforcementCommands(program, window);
-  InstallDetailingCommands(program, window);
+  InstallReinforcementCommands(program);
+  InstallDetailingCommands(program);
   InstallGeometryCommands(program);
   InstallDetailingEditorCommand(program, window);
-  InstallDrawingCommands(program, window);
+  InstallDrawingCommands(program);
+  InstallDetailingEditorCommands(program);
   return files;
 }
 

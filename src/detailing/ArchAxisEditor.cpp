@@ -1,4 +1,4 @@
-// The architectural axes dialog on the working copy.
+// The architectural axes dialog on its copy of the axes.
 #include "detailing/ArchAxisEditor.h"
 
 #include "core/Language.h"
@@ -85,10 +85,8 @@ std::string FirstSelectedMemberText(const Model& model) {
   return {};
 }
 
-void CopyArchAxesIn(Model& model) { model.WorkArchAxes = model.ArchAxes; }
-
-void CommitArchAxes(Model& model) {
-  model.ArchAxes = model.WorkArchAxes;
+void CommitArchAxes(Model& model, const CountedTable<TTrucKT, MaxArchAxes>& axes) {
+  model.ArchAxes = axes;
   for (TGraphLine& member : model.Members) member.Selected = 0;
 }
 

@@ -1,5 +1,5 @@
-// The architectural axes dialog (`TfrmTrucKT`) on the working copy: the list lines, Add, Modify
-// and Erase with their checks, and what the command copies in and back.
+// The architectural axes dialog (`TfrmTrucKT`) on its own copy of the axes: the list lines, Add,
+// Modify and Erase with their checks, and what Accept commits.
 #pragma once
 
 #include <optional>
@@ -59,9 +59,7 @@ class ArchAxisEditor {
 // order, or nothing.
 std::string FirstSelectedMemberText(const Model& model);
 
-// Before the dialog opens: the working copy holds the model's axes.
-void CopyArchAxesIn(Model& model);
-// Accept: the axes become the working copy and no member stays selected.
-void CommitArchAxes(Model& model);
+// Accept: the axes become the dialog's copy and no member stays selected.
+void CommitArchAxes(Model& model, const CountedTable<TTrucKT, MaxArchAxes>& axes);
 
 }  // namespace quorvat

@@ -1,6 +1,6 @@
 // The detailing editor's logic (`TfrmSuaBV` without its window): the member list, the member and
 // span shown, the span strip, the section panel, the overlay edits with their checks and stores,
-// Delete and OK, all on `EditedDetailingMembers`.
+// Delete and OK, all on the editor's copy of the detailing members.
 #pragma once
 
 #include <array>

@@ -11,10 +11,8 @@ std::optional<std::string> MemberTypeListPolicy::AddRefusal() const {
   return TableFullMessage(MaxMemberTypes, TextId::MemberTypeEntries);
 }
 
-void CopyMemberTypesIn(Model& model) { model.WorkMemberTypes = model.MemberTypes; }
-
-void CommitMemberTypes(Model& model) {
-  model.MemberTypes = model.WorkMemberTypes;
+void CommitMemberTypes(Model& model, const CountedTable<TCKien, MaxMemberTypes>& types) {
+  model.MemberTypes = types;
   for (TCKien& type : model.MemberTypes) type.OldName = type.Name;
 }
 

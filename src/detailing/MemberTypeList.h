@@ -1,5 +1,5 @@
-// The detailing member types on the shared list form: the working copy, its policy and the
-// command's copy in and copy back.
+// The detailing member types on the shared list form: the policy over the list's own copy and
+// what OK commits.
 #pragma once
 
 #include <optional>
@@ -27,10 +27,8 @@ class MemberTypeListPolicy : public NameListPolicy {
   CountedTable<TCKien, MaxMemberTypes>& work_;
 };
 
-// Before the list opens: the working copy holds the model's types.
-void CopyMemberTypesIn(Model& model);
-// The list's OK: the types become the working copy, and every renamed type's kept former name
+// The list's OK: the types become the list's copy, and every renamed type's kept former name
 // becomes its name (nothing else follows a rename).
-void CommitMemberTypes(Model& model);
+void CommitMemberTypes(Model& model, const CountedTable<TCKien, MaxMemberTypes>& types);
 
 }  // namespace quorvat

@@ -42,6 +42,18 @@ std::string RightAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
+void SetDefaults(TDrawScales& scales, std::array<KieulopVe, 8>& layers) {
+  scales.DetailScale = 10;
+  scales.SectionScale = 10;
+  scales.TextHeight = 2.5;
+  for (int i = 0; i < DrawingLayerCount; ++i) {
+    KieulopVe& layer = layers[static_cast<std::size_t>(i)];
+    layer.LayerName = DefaultLayers[i].name;
+    layer.LineType = DefaultLayers[i].lineType;
+    layer.Color = DefaultLayers[i].colour;
+  }
+}
+
 }  // namespace
 
 const std::vector<std::string>& DetailScaleEntries() {
@@ -64,15 +76,7 @@ const std::vector<std::string>& LineTypeEntries() {
 
 void SetDrawingOptionDefaultsOnce(Model& model) {
   if (model.DrawScales.TextHeight != 0.0) return;
-  model.DrawScales.DetailScale = 10;
-  model.DrawScales.SectionScale = 10;
-  model.DrawScales.TextHeight = 2.5;
-  for (int i = 0; i < DrawingLayerCount; ++i) {
-    KieulopVe& layer = model.DrawLayers[static_cast<std::size_t>(i)];
-    layer.LayerName = DefaultLayers[i].name;
-    layer.LineType = DefaultLayers[i].lineType;
-    layer.Color = DefaultLayers[i].colour;
-  }
+  SetDefaults(model.DrawScales, model.DrawLayers);
 }
 
 std::string LayerLine(const std::string& name, const std::string& lineType) {
@@ -80,12 +84,15 @@ std::string LayerLine(const std::string& name, const std::string& lineType) {
 }
 
 DrawingOptionsLogic::DrawingOptionsLogic(const Model& model) {
-  detailScaleIndex = IndexOf(DetailScales, model.DrawScales.DetailScale);
-  sectionScaleIndex = IndexOf(SectionScales, model.DrawScales.SectionScale);
-  textHeightIndex = IndexOf(TextHeights, model.DrawScales.TextHeight);
+  TDrawScales scales = model.DrawScales;
+  std::array<KieulopVe, 8> layers = model.DrawLayers;
+  if (scales.TextHeight == 0.0) SetDefaults(scales, layers);
+  detailScaleIndex = IndexOf(DetailScales, scales.DetailScale);
+  sectionScaleIndex = IndexOf(SectionScales, scales.SectionScale);
+  textHeightIndex = IndexOf(TextHeights, scales.TextHeight);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    lines[i] = LayerLine(model.DrawLayers[i].LayerName, model.DrawLayers[i].LineType);
-    colours[i] = model.DrawLayers[i].Color;
+    lines[i] = LayerLine(layers[i].LayerName, layers[i].LineType);
+    colours[i] = layers[i].Color;
   }
 }
 
@@ -103,6 +110,7 @@ void DrawingOptionsLogic::Modify(int index, const std::string& name, const std::
 }
 
 void DrawingOptionsLogic::Accept(Model& model) const {
+  SetDrawingOptionDefaultsOnce(model);
   if (detailScaleIndex >= 0 && detailScaleIndex < std::ssize(DetailScales)) model.DrawScales.DetailScale = DetailScales[detailScaleIndex];
   if (sectionScaleIndex >= 0 && sectionScaleIndex < std::ssize(SectionScales)) model.DrawScales.SectionScale = SectionScales[sectionScaleIndex];
   if (textHeightIndex >= 0 && textHeightIndex < std::ssize(TextHeights)) model.DrawScales.TextHeight = TextHeights[textHeightIndex];

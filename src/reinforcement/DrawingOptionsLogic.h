@@ -28,7 +28,7 @@ std::string LayerLine(const std::string& name, const std::string& lineType);
 
 class DrawingOptionsLogic {
  public:
-  // Takes the model's options as they stand (call SetDrawingOptionDefaultsOnce first).
+  // Takes the model's options as they stand, or their defaults while none were set in this run.
   explicit DrawingOptionsLogic(const Model& model);
 
   // The selected entry of each list, -1 when the stored value matches none.
@@ -48,8 +48,9 @@ class DrawingOptionsLogic {
   // Modify: line `index` (none when -1) becomes the line of the name and line type.
   void Modify(int index, const std::string& name, const std::string& lineType);
 
-  // Accept: the scales and text height of the selected entries (a list without a selection keeps
-  // its value), each layer's name and line type from its line, and the colours.
+  // Accept: the defaults once (as the dialog showed them), then the scales and text height of the
+  // selected entries (a list without a selection keeps its value), each layer's name and line type
+  // from its line, and the colours.
   void Accept(Model& model) const;
 };
 

@@ -121,9 +121,9 @@ TEST(ArchAxisEditor, FirstSelectedMemberAndCommitClearingTheSelection) {
   EXPECT_EQ(FirstSelectedMemberText(model), "9");
   model.Members[0].Selected = 1;
   EXPECT_EQ(FirstSelectedMemberText(model), "5");
-  CopyArchAxesIn(model);
-  model.WorkArchAxes.Add(TTrucKT{"5", "A", 0});
-  CommitArchAxes(model);
+  CountedTable<TTrucKT, MaxArchAxes> axes = model.ArchAxes;
+  axes.Add(TTrucKT{"5", "A", 0});
+  CommitArchAxes(model, axes);
   EXPECT_EQ(model.ArchAxes.Count(), 1);
   EXPECT_EQ(model.Members[0].Selected + model.Members[1].Selected, 0);
 }

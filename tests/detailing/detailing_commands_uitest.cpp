@@ -126,8 +126,8 @@ TEST_F(DetailingCommandsTest, TypeDialogAddsAColumnThroughTheList) {
 }
 
 TEST_F(DetailingCommandsTest, TypeDialogRefusesANameTheSideFileCannotKeep) {
-  model.WorkMemberTypes = model.MemberTypes;
-  TfrmCkBTCT dialog(model, 0, 1);
+  CountedTable<TCKien, MaxMemberTypes> types = model.MemberTypes;
+  TfrmCkBTCT dialog(types, 0, 1);
   dialog.show();
   EXPECT_EQ(Control<QStackedWidget>(&dialog, "PageStack")->currentIndex(), MemberTypeBeamPage);
   EXPECT_NE(dialog.findChild<QWidget*>(QStringLiteral("BeamPicture")), nullptr);
@@ -135,12 +135,12 @@ TEST_F(DetailingCommandsTest, TypeDialogRefusesANameTheSideFileCannotKeep) {
   dialog.BtnOKClick();
   ASSERT_EQ(reporter.messages.size(), 1u);
   EXPECT_EQ(dialog.result(), 0);
-  EXPECT_EQ(model.WorkMemberTypes[1].Name, "D");
+  EXPECT_EQ(types[1].Name, "D");
   Type(&dialog, "Edit14", "D2");
   Type(&dialog, "Edit7", "0.2");
   dialog.BtnOKClick();
   EXPECT_EQ(dialog.result(), 1);
-  EXPECT_EQ(model.WorkMemberTypes[1].Name, "D2");
-  EXPECT_EQ(model.WorkMemberTypes[1].H, 0.2);
-  EXPECT_EQ(model.WorkMemberTypes[1].OldName, "D");
+  EXPECT_EQ(types[1].Name, "D2");
+  EXPECT_EQ(types[1].H, 0.2);
+  EXPECT_EQ(types[1].OldName, "D");
 }

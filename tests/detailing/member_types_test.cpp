@@ -186,16 +186,16 @@ TEST(MemberTypeList, EraseIsAlwaysEnabledAndErasingTheLastHighlightsTheNewLast) 
 }
 
 // A rename reaches no detailing member: they hold copies; the old name is only brought up to date.
-TEST(MemberTypeList, CommitTakesTheWorkingCopyAndForgetsFormerNames) {
+TEST(MemberTypeList, CommitTakesTheListsCopyAndForgetsFormerNames) {
   Model model;
   model.MemberTypes.Add(TCKien{"OLD", "OLD", 1, 1, 0, 0, 0.1, 0.1});
   TDetailingMember made;
   made.Name = "DAM1";
   made.Spans[0].TypeHS = 1.0;
   model.DetailingMembers.Add(made);
-  CopyMemberTypesIn(model);
-  model.WorkMemberTypes[1].Name = "NEW";
-  CommitMemberTypes(model);
+  CountedTable<TCKien, MaxMemberTypes> types = model.MemberTypes;
+  types[1].Name = "NEW";
+  CommitMemberTypes(model, types);
   EXPECT_EQ(model.MemberTypes[1].Name, "NEW");
   EXPECT_EQ(model.MemberTypes[1].OldName, "NEW");
   EXPECT_EQ(model.DetailingMembers[1].Name.str(), "DAM1");

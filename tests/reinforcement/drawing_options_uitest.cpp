@@ -12,6 +12,7 @@
 #include <QLineEdit>
 
 #include <filesystem>
+#include <string>
 
 #include "ProgramInstall.h"
 #include "common/FormControls.h"
@@ -44,6 +45,11 @@ void PickBasicColourWhenAsked(int index) {
   });
 }
 
+// What the command does with the dialog's OK: the options it shows committed to the model.
+void CommitOnOK(const TfrmNetVe& dialog, Model& model) {
+  if (dialog.result() == 1) dialog.Options().Accept(model);
+}
+
 TEST(DrawingOptionsDialog, ShowsTheDefaultsFirstAndTheAcceptedValuesAfter) {
   Model model;
   {
@@ -64,6 +70,7 @@ TEST(DrawingOptionsDialog, ShowsTheDefaultsFirstAndTheAcceptedValuesAfter) {
     Combo(&dialog, "ComboBox4")->setCurrentIndex(2);
     Click(&dialog, "BtnOK");
     EXPECT_EQ(dialog.result(), 1);
+    CommitOnOK(dialog, model);
   }
   EXPECT_EQ(model.DrawScales.DetailScale, 20);
   EXPECT_EQ(model.DrawScales.TextHeight, 3.0);
@@ -86,6 +93,7 @@ TEST(DrawingOptionsDialog, OnlyAModifiedLineTypeIsStored) {
       EXPECT_EQ(Layers(&dialog)->item(4)->text(), "    Khuat     Center");
     }
     Click(&dialog, "BtnOK");
+    CommitOnOK(dialog, model);
     EXPECT_EQ(model.DrawLayers[4].LineType, modify ? "Center" : "Hidden") << modify;
     EXPECT_EQ(model.DrawLayers[4].LayerName, "Khuat");
   }
@@ -93,6 +101,7 @@ TEST(DrawingOptionsDialog, OnlyAModifiedLineTypeIsStored) {
 
 TEST(DrawingOptionsDialog, AColourIsStoredOnlyByAccept) {
   Model model;
+  SetDrawingOptionDefaultsOnce(model);
   for (const bool accept : {false, true}) {
     TfrmNetVe dialog(model);
     const QString before = dialog.ColourButton(3)->styleSheet();
@@ -102,6 +111,7 @@ TEST(DrawingOptionsDialog, AColourIsStoredOnlyByAccept) {
     EXPECT_NE(dialog.ColourButton(3)->styleSheet(), before);
     Click(&dialog, accept ? "BtnOK" : "BtnCancel");
     EXPECT_EQ(dialog.result(), accept ? 1 : 2);
+    CommitOnOK(dialog, model);
     EXPECT_EQ(model.DrawLayers[2].Color, accept ? chosen : 0x0000FFu) << accept;
   }
 }
@@ -142,17 +152,20 @@ TEST(DrawingOptionsDialog, TheCommandShowsTheDialogAndLeavesTheModelUnmodified) 
   MainWindow window{model};
   InstallProgram(window);
   model.ModelModified = false;
-  bool shown = false;
-  QTimer::singleShot(0, [&shown] {
-    auto* dialog = qobject_cast<TfrmNetVe*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    shown = true;
-    Click(dialog, "BtnOK");
-  });
-  window.RunCommand(QStringLiteral("MnNetVeClick"));
-  EXPECT_TRUE(shown);
-  EXPECT_EQ(model.DrawScales.TextHeight, 2.5);
-  EXPECT_FALSE(model.ModelModified);
+  // Cancel leaves the options as they were; OK stores what the dialog showed.
+  for (const char* button : {"BtnCancel", "BtnOK"}) {
+    bool shown = false;
+    QTimer::singleShot(0, [&shown, button] {
+      auto* dialog = qobject_cast<TfrmNetVe*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      shown = true;
+      Click(dialog, button);
+    });
+    window.RunCommand(QStringLiteral("MnNetVeClick"));
+    EXPECT_TRUE(shown) << button;
+    EXPECT_EQ(model.DrawScales.TextHeight, std::string(button) == "BtnOK" ? 2.5 : 0.0) << button;
+    EXPECT_FALSE(model.ModelModified) << button;
+  }
 }
 
 }  // namespace

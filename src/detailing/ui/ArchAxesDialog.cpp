@@ -21,8 +21,8 @@ constexpr int kFontPixels = 11;
 constexpr int kHelpContext = 86;
 }  // namespace
 
-TfrmTrucKT::TfrmTrucKT(Model& model, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TfrmTrucKT>()), logic_(model.WorkArchAxes) {
+TfrmTrucKT::TfrmTrucKT(const Model& model, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TfrmTrucKT>()), axes_(model.ArchAxes), logic_(axes_) {
   ui_->setupUi(this);
   setFont(ProgramSansFont(kFontPixels));
   auto* u = ui_.get();

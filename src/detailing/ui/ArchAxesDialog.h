@@ -1,4 +1,4 @@
-// The architectural axes dialog (`TfrmTrucKT`) over the model's working copy.
+// The architectural axes dialog (`TfrmTrucKT`) over its own copy of the axes.
 #pragma once
 
 #include <QDialog>
@@ -18,10 +18,12 @@ class TfrmTrucKT : public QDialog {
   Q_OBJECT
 
  public:
-  // Edits `WorkArchAxes`; `Edit1` starts with the first selected member's number. The command
-  // commits on exec() == 1.
-  explicit TfrmTrucKT(Model& model, QWidget* parent = nullptr);
+  // Edits its own copy of the model's axes; `Edit1` starts with the first selected member's
+  // number. The command commits `Axes()` on exec() == 1.
+  explicit TfrmTrucKT(const Model& model, QWidget* parent = nullptr);
   ~TfrmTrucKT() override;
+
+  const CountedTable<TTrucKT, MaxArchAxes>& Axes() const { return axes_; }
 
   void BitBtThemClick();  // Add
   void BitBtChenClick();  // Modify
@@ -35,6 +37,7 @@ class TfrmTrucKT : public QDialog {
   void ShowRefusal(const ArchAxisRefusal& refusal);
 
   std::unique_ptr<Ui::TfrmTrucKT> ui_;
+  CountedTable<TTrucKT, MaxArchAxes> axes_;
   ArchAxisEditor logic_;
 };
 

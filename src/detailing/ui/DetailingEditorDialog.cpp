@@ -24,10 +24,11 @@ constexpr int kFontPixels = 11;
 constexpr int kHelpContext = 99;
 }  // namespace
 
-TfrmSuaBV::TfrmSuaBV(Model& model, Reporter& reporter, QWidget* parent)
+TfrmSuaBV::TfrmSuaBV(const Model& model, Reporter& reporter, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::TfrmSuaBV>()),
-      editor_(model.EditedDetailingMembers, model.LengthFactor, reporter) {
+      members_(model.DetailingMembers),
+      editor_(members_, model.LengthFactor, reporter) {
   ui_->setupUi(this);
   setFixedSize(545, 451);
   setFont(ProgramSansFont(kFontPixels));

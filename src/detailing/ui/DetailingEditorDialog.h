@@ -1,4 +1,4 @@
-// The detailing editor dialog (`TfrmSuaBV`) over `EditedDetailingMembers`.
+// The detailing editor dialog (`TfrmSuaBV`) over its own copy of the detailing members.
 #pragma once
 
 #include <QDialog>
@@ -26,9 +26,12 @@ class TfrmSuaBV : public QDialog {
   Q_OBJECT
 
  public:
-  // Edits `model.EditedDetailingMembers`; the command copies it back on exec() == 1.
-  TfrmSuaBV(Model& model, Reporter& reporter, QWidget* parent = nullptr);
+  // Edits its own copy of the model's detailing members across all its actions; the command
+  // commits `Members()` on exec() == 1, and Cancel drops the copy.
+  TfrmSuaBV(const Model& model, Reporter& reporter, QWidget* parent = nullptr);
   ~TfrmSuaBV() override;
+
+  const DetailingEditor::Members& Members() const { return members_; }
 
   const DetailingEditor& Editor() const { return editor_; }
   QLineEdit* Field(EditorField field) const { return fields_[field]; }
@@ -48,6 +51,7 @@ class TfrmSuaBV : public QDialog {
   void StripPress(int x, int y, bool left);
 
   std::unique_ptr<Ui::TfrmSuaBV> ui_;
+  DetailingEditor::Members members_;
   DetailingEditor editor_;
   SpanStrip* strip_ = nullptr;
   SpanSketch* sketch_ = nullptr;

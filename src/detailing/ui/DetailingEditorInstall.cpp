@@ -1,4 +1,4 @@
-// The detailing editor's command: a copy in, the modal editor, the copy back on OK only.
+// The detailing editor's command: the modal editor over its own copy, committed on OK only.
 #include "detailing/ui/DetailingEditorInstall.h"
 
 #include "core/Language.h"
@@ -22,26 +22,25 @@ bool SameMembers(const DetailingEditor::Members& a, const DetailingEditor::Membe
 
 }  // namespace
 
-void MnSuaBVClick(ProgramContext& program, CommandWindow& window) {
+void MnSuaBVClick(ProgramContext& program) {
   if (program.model().DetailingMembers.Empty()) {
     program.reporter().ShowMessageBox(GetText(ReinforcementText::NoDetailingMember));
     return;
   }
-  RunDialogCommand(program, {ChangeDetailing, TextId::DetailingEditorStatus}, [&] {
-    program.edit().PrepareWorkingCopy([](Model& m) { m.EditedDetailingMembers = m.DetailingMembers; });
-    TfrmSuaBV dialog(program.ModelPastTheDoor(), program.reporter(), window.DialogParent());
-    if (dialog.exec() != 1) return;
+  RunDialogCommand(program, {ChangeDetailing, TextId::DetailingEditorStatus}, [&]() -> DialogChange {
+    TfrmSuaBV dialog(program.model(), program.reporter(), program.window().DialogParent());
+    if (dialog.exec() != 1) return {};
     // What the editor changed reaches the saved side files, so a change marks the model.
-    program.edit().Apply(ChangeDetailing, [](Model& m) {
-      if (SameMembers(m.DetailingMembers, m.EditedDetailingMembers)) return false;
-      m.DetailingMembers = m.EditedDetailingMembers;
+    return [edited = dialog.Members()](Model& model) {
+      if (SameMembers(model.DetailingMembers, edited)) return false;
+      model.DetailingMembers = edited;
       return true;
-    });
+    };
   });
 }
 
-void InstallDetailingEditorCommand(ProgramContext& program, CommandWindow& window) {
-  program.commands().Register("MnSuaBVClick", [&program, &window] { MnSuaBVClick(program, window); },
+void InstallDetailingEditorCommands(ProgramContext& program) {
+  program.commands().Register("MnSuaBVClick", [&program] { MnSuaBVClick(program); },
                               [](const CommandState& state) { return state.model.BarsArranged; }, ChangeDetailing);
 }
 

@@ -3,12 +3,12 @@
 
 namespace quorvat {
 
-class CommandWindow;
 class ProgramContext;
 
-// Opens the detailing editor; OK brings the edited copy back through the edit door.
-void MnSuaBVClick(ProgramContext& program, CommandWindow& window);
+// Opens the detailing editor on its own copy; OK commits the edited copy through the edit door in one
+// edit, Cancel drops it.
+void MnSuaBVClick(ProgramContext& program);
 
-void InstallDetailingEditorCommand(ProgramContext& program, CommandWindow& window);
+void InstallDetailingEditorCommands(ProgramContext& program);
 
 }  // namespace quorvat

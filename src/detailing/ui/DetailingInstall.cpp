@@ -29,44 +29,49 @@ bool AssignCommandEnabled(const CommandState& state) {
 
 }  // namespace
 
-void MnTrucKTClick(ProgramContext& program, CommandWindow& window) {
-  RunDialogCommand(program, {ChangeDetailing, TextId::ArchAxesStatus}, [&] {
-    program.edit().PrepareWorkingCopy(CopyArchAxesIn);
-    TfrmTrucKT dialog(program.ModelPastTheDoor(), window.DialogParent());
-    if (dialog.exec() != 1) return;
-    // Accept clears every member's selection with the axes, changed or not.
-    program.edit().ApplyAlways(ChangeDetailing | ChangeSelection, CommitArchAxes);
+void MnTrucKTClick(ProgramContext& program) {
+  // Accept clears every member's selection with the axes, changed or not.
+  RunDialogCommand(program, {ChangeDetailing | ChangeSelection, TextId::ArchAxesStatus}, [&]() -> DialogChange {
+    TfrmTrucKT dialog(program.model(), program.window().DialogParent());
+    if (dialog.exec() != 1) return {};
+    return [axes = dialog.Axes()](Model& model) {
+      CommitArchAxes(model, axes);
+      return true;
+    };
   });
 }
 
-void MnDNCKClick(ProgramContext& program, CommandWindow& window) {
-  RunDialogCommand(program, {ChangeDetailing, TextId::MemberTypesStatus}, [&] {
-    program.edit().PrepareWorkingCopy(CopyMemberTypesIn);
-    const auto list = CreateMemberTypeList(program.ModelPastTheDoor(), window.DialogParent());
-    if (list->exec() != 1) return;
-    program.edit().ApplyAlways(ChangeDetailing, CommitMemberTypes);
+void MnDNCKClick(ProgramContext& program) {
+  RunDialogCommand(program, {ChangeDetailing, TextId::MemberTypesStatus}, [&]() -> DialogChange {
+    CountedTable<TCKien, MaxMemberTypes> types = program.model().MemberTypes;
+    const auto list = CreateMemberTypeList(types, program.window().DialogParent());
+    if (list->exec() != 1) return {};
+    return [types](Model& model) {
+      CommitMemberTypes(model, types);
+      return true;
+    };
   });
 }
 
-void MnNhapCKClick(ProgramContext& program, CommandWindow& window) {
-  RunDialogCommand(program, {ChangeDetailing, TextId::AssignMembersStatus}, [&] {
-    TfrmGanCK dialog(program.model(), window.DialogParent());
-    if (dialog.exec() != 1 || !dialog.Assignment()) return;
+void MnNhapCKClick(ProgramContext& program) {
+  RunDialogCommand(program, {ChangeDetailing | ChangeSelection, TextId::AssignMembersStatus}, [&]() -> DialogChange {
+    TfrmGanCK dialog(program.model(), program.window().DialogParent());
+    if (dialog.exec() != 1 || !dialog.Assignment()) return {};
     // The new members are not arranged yet: the detailing editor waits for Arrange again.
-    program.edit().ApplyAlways(ChangeDetailing | ChangeSelection, [&dialog](Model& model) {
-      ApplyDetailingAssignment(model, *dialog.Assignment());
+    return [assignment = *dialog.Assignment()](Model& model) {
+      ApplyDetailingAssignment(model, assignment);
       model.BarsArranged = false;
-    });
+      return true;
+    };
   });
 }
 
-void InstallDetailingCommands(ProgramContext& program, CommandWindow& window) {
+void InstallDetailingCommands(ProgramContext& program) {
   CommandRegistry& commands = program.commands();
-  commands.Register("MnTrucKTClick", [&program, &window] { MnTrucKTClick(program, window); }, DrawingCommandEnabled,
+  commands.Register("MnTrucKTClick", [&program] { MnTrucKTClick(program); }, DrawingCommandEnabled,
                     ChangeDetailing | ChangeSelection);
-  commands.Register("MnDNCKClick", [&program, &window] { MnDNCKClick(program, window); }, DrawingCommandEnabled,
-                    ChangeDetailing);
-  commands.Register("MnNhapCKClick", [&program, &window] { MnNhapCKClick(program, window); }, AssignCommandEnabled,
+  commands.Register("MnDNCKClick", [&program] { MnDNCKClick(program); }, DrawingCommandEnabled, ChangeDetailing);
+  commands.Register("MnNhapCKClick", [&program] { MnNhapCKClick(program); }, AssignCommandEnabled,
                     ChangeDetailing | ChangeSelection);
   // The menu's items follow their commands' rules, asked whenever it opens.
   commands.RegisterMenuOpening("MnCauKienClick", [] {});

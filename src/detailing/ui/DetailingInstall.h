@@ -4,9 +4,8 @@
 
 namespace quorvat {
 
-class CommandWindow;
 class ProgramContext;
 
-void InstallDetailingCommands(ProgramContext& program, CommandWindow& window);
+void InstallDetailingCommands(ProgramContext& program);
 
 }  // namespace quorvat

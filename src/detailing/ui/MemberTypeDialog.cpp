@@ -24,8 +24,8 @@ constexpr int kFontPixels = 11;
 constexpr int kHelpContext = 96;
 }  // namespace
 
-TfrmCkBTCT::TfrmCkBTCT(Model& model, int addMode, int selectedIndex, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TfrmCkBTCT>()), logic_(model.WorkMemberTypes, addMode, selectedIndex) {
+TfrmCkBTCT::TfrmCkBTCT(CountedTable<TCKien, MaxMemberTypes>& types, int addMode, int selectedIndex, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TfrmCkBTCT>()), logic_(types, addMode, selectedIndex) {
   ui_->setupUi(this);
   setFont(ProgramSansFont(kFontPixels));
   auto* u = ui_.get();

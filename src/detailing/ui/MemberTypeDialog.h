@@ -1,4 +1,4 @@
-// The dialog of one detailing member type (`TfrmCkBTCT`) over the model's working copy.
+// The dialog of one detailing member type (`TfrmCkBTCT`) over the type list's copy.
 #pragma once
 
 #include <QDialog>
@@ -22,8 +22,8 @@ class TfrmCkBTCT : public QDialog {
   Q_OBJECT
 
  public:
-  // `addMode` 1 adds a type to `WorkMemberTypes`, 0 modifies entry `selectedIndex` (1-based).
-  TfrmCkBTCT(Model& model, int addMode, int selectedIndex, QWidget* parent = nullptr);
+  // `addMode` 1 adds a type to `types` (the list's copy), 0 modifies entry `selectedIndex` (1-based).
+  TfrmCkBTCT(CountedTable<TCKien, MaxMemberTypes>& types, int addMode, int selectedIndex, QWidget* parent = nullptr);
   ~TfrmCkBTCT() override;
 
   void BtnOKClick();

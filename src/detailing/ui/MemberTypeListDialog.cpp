@@ -12,12 +12,13 @@ namespace {
 constexpr int kHelpContext = 96;
 }  // namespace
 
-std::unique_ptr<TfrmNameList> CreateMemberTypeList(Model& model, QWidget* parent) {
-  auto opener = [&model](int addMode, int selectedIndex, QWidget* list) {
-    TfrmCkBTCT dialog(model, addMode, selectedIndex, list);
+std::unique_ptr<TfrmNameList> CreateMemberTypeList(CountedTable<TCKien, MaxMemberTypes>& types, QWidget* parent) {
+  // The type dialog runs over the list, on the same copy; the list shows what it stored.
+  auto opener = [&types](int addMode, int selectedIndex, QWidget* list) {
+    TfrmCkBTCT dialog(types, addMode, selectedIndex, list);
     dialog.exec();
   };
-  auto list = std::make_unique<TfrmNameList>(std::make_unique<MemberTypeListPolicy>(model.WorkMemberTypes), opener,
+  auto list = std::make_unique<TfrmNameList>(std::make_unique<MemberTypeListPolicy>(types), opener,
                                              TextId::MemberTypeListLabel, kHelpContext, parent);
   list->setWindowTitle(UiText(TextId::MemberTypeListCaption));
   return list;

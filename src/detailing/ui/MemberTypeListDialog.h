@@ -10,8 +10,8 @@
 
 namespace quorvat {
 
-// Edits `WorkMemberTypes`, which the command fills before and copies back when exec() answers 1.
+// Edits `types`, the command's copy of the model's types, which it commits when exec() answers 1.
 // Add and Modify open the type dialog over the list; Erase is always enabled.
-std::unique_ptr<TfrmNameList> CreateMemberTypeList(Model& model, QWidget* parent);
+std::unique_ptr<TfrmNameList> CreateMemberTypeList(CountedTable<TCKien, MaxMemberTypes>& types, QWidget* parent);
 
 }  // namespace quorvat

@@ -3,9 +3,8 @@
 
 namespace quorvat {
 
-class MainWindow;
 class ProgramContext;
 
-void InstallDrawingCommands(ProgramContext& program, MainWindow& window);
+void InstallDrawingCommands(ProgramContext& program);
 
 }  // namespace quorvat

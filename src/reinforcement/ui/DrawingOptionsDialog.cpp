@@ -29,16 +29,10 @@ void Fill(QComboBox* box, const std::vector<std::string>& entries, int selected)
   box->setCurrentIndex(selected);
 }
 
-// The options as the dialog shows them: with their defaults the first time in a run.
-const Model& WithDefaults(Model& model) {
-  SetDrawingOptionDefaultsOnce(model);
-  return model;
-}
-
 }  // namespace
 
-TfrmNetVe::TfrmNetVe(Model& model, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TfrmNetVe>()), model_(model), logic_(WithDefaults(model)) {
+TfrmNetVe::TfrmNetVe(const Model& model, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TfrmNetVe>()), workFolder_(model.WorkFolder), logic_(model) {
   ui_->setupUi(this);
   colourButtons_ = {ui_->DFSColorButton1, ui_->DFSColorButton2, ui_->DFSColorButton3, ui_->DFSColorButton4,
                     ui_->DFSColorButton5, ui_->DFSColorButton6, ui_->DFSColorButton7, ui_->DFSColorButton8};
@@ -111,13 +105,12 @@ void TfrmNetVe::BtnOKClick() {
   }
   if (stock != stockLength_) {
     std::string error;
-    if (!SaveStockLength(model_.WorkFolder, stock, &error))
-      ShowMessageBox(QString::fromStdString(GetText(DrawingText::JobNotSaved) + JoinPath(model_.WorkFolder, QvtIniName)));
+    if (!SaveStockLength(workFolder_, stock, &error))
+      ShowMessageBox(QString::fromStdString(GetText(DrawingText::JobNotSaved) + JoinPath(workFolder_, QvtIniName)));
   }
   logic_.detailScaleIndex = ui_->ComboBox3->currentIndex();
   logic_.sectionScaleIndex = ui_->ComboBox5->currentIndex();
   logic_.textHeightIndex = ui_->ComboBox4->currentIndex();
-  logic_.Accept(model_);
   done(1);
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "reinforcement/DrawingOptionsLogic.h"
 
@@ -22,10 +23,13 @@ class TfrmNetVe : public QDialog {
  public:
   static constexpr int HelpContext = 20;
 
-  // Sets the defaults the first time in a run, then shows the model's options, with the stock
-  // length of bars from the work folder's Qvt.ini.
-  explicit TfrmNetVe(Model& model, QWidget* parent = nullptr);
+  // Shows the model's options (their defaults the first time in a run), with the stock length of
+  // bars from the work folder's Qvt.ini. OK writes a changed stock length there; the command
+  // commits `Options()` to the model.
+  explicit TfrmNetVe(const Model& model, QWidget* parent = nullptr);
   ~TfrmNetVe() override;
+
+  const DrawingOptionsLogic& Options() const { return logic_; }
 
   Ui::TfrmNetVe* ui() const { return ui_.get(); }
   // The colour buttons of layers 1 to 8.
@@ -40,7 +44,7 @@ class TfrmNetVe : public QDialog {
   void ShowColour(int index);
 
   std::unique_ptr<Ui::TfrmNetVe> ui_;
-  Model& model_;
+  std::string workFolder_;
   DrawingOptionsLogic logic_;
   double stockLength_ = 0.0;  // as Qvt.ini held it when the dialog opened
   std::array<QPushButton*, DrawingLayerCount> colourButtons_{};

@@ -5,11 +5,10 @@
 
 #include "reinforcement/ArrangeCommand.h"
 #include "shell/ProgramContext.h"
-#include "shell/ui/MainWindow.h"
 
 namespace quorvat {
 
-void InstallReinforcementCommands(ProgramContext& program, MainWindow&) {
+void InstallReinforcementCommands(ProgramContext& program) {
   CommandRegistry& commands = program.commands();
   // The window stays painted while the members are arranged, but takes no input.
   commands.Register("MnBotriClick", [&program] {

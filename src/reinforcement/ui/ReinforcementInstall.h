@@ -3,9 +3,8 @@
 
 namespace quorvat {
 
-class MainWindow;
 class ProgramContext;
 
-void InstallReinforcementCommands(ProgramContext& program, MainWindow& window);
+void InstallReinforcementCommands(ProgramContext& program);
 
 }  // namespace quorvat
