@@ -67,9 +67,9 @@ bool ForSelectedElements(Model& model, Kind kind, Assign&& assign) {
   return changed;
 }
 
-// Calls `visit` with the model's table and its entry of the working copy.
-template <class Visit>
-decltype(auto) WithTable(Model& model, PropertyTable table, Visit&& visit) {
+// Calls `visit` with the model's table (`M` is the model, const or not).
+template <class M, class Visit>
+decltype(auto) WithTable(M& model, PropertyTable table, Visit&& visit) {
   switch (table) {
     case PropertyTable::Materials: return visit(model.Materials);
     case PropertyTable::Sections: return visit(model.Sections);
@@ -114,7 +114,7 @@ void Rename(std::string& name, const RenameMap& renames, const std::set<std::str
 
 PropertyTableCopy CopyPropertyTable(const Model& model, PropertyTable table) {
   PropertyTableCopy copy;
-  WithTable(const_cast<Model&>(model), table, [&copy](const auto& entries) { CopyOf(copy, entries) = entries; });
+  WithTable(model, table, [&copy](const auto& entries) { CopyOf(copy, entries) = entries; });
   return copy;
 }
 
@@ -145,7 +145,7 @@ namespace {
 
 // The name of entry `chosen` (0-based) of the table; "" when there is none.
 std::string EntryName(const Model& model, PropertyTable table, int chosen) {
-  return WithTable(const_cast<Model&>(model), table, [chosen](const auto& entries) {
+  return WithTable(model, table, [chosen](const auto& entries) {
     return chosen >= 0 && chosen < entries.Count() ? entries[chosen + 1].Name : std::string();
   });
 }

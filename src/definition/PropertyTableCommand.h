@@ -55,10 +55,10 @@ struct PropertyListCommand {
 
 // The working copy of the table (count and entries).
 PropertyTableCopy CopyPropertyTable(const Model& model, PropertyTable table);
-// Copies the working copy `copy` back into the table and carries each renamed entry's former name over to the members
-// (materials: also the plates; plate sections: the plates only) as one old-to-new map, so swaps
-// and chains end where the user put each entry. A design definition's map leaves members that name a definition of the other
-// kind alone. Answers whether any name changed.
+// Copies the working copy back into the table and carries each renamed entry's former name over to
+// the members (materials: also the plates; plate sections: the plates only) as one old-to-new map,
+// so swaps and chains end where the user put each entry. A design definition's map leaves members
+// that name a definition of the other kind alone. Answers whether any name changed.
 bool CommitPropertyTable(Model& model, PropertyTable table, const PropertyTableCopy& copy);
 // Gives every selected member (plate, for plate sections; members and plates, for materials) the
 // name of entry `chosen` + 1 and clears its selection; nothing for `chosen` -1. Answers whether an

@@ -1,5 +1,6 @@
 // The material list and item editor on the screen: presets from the type list, the read-only form,
-// a refused OK, and Add, Modify and Erase through the list.
+// a refused OK, Add, Modify and Erase through the list, and the define command of the installed
+// program committing the list's working copy on OK only.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -8,7 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ProgramInstall.h"
 #include "common/FormControls.h"
+#include "common/ModelBuilder.h"
+#include "common/ProgramWindow.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
 #include "core/MaterialLibrary.h"
@@ -133,6 +137,44 @@ TEST_F(MaterialDialogTest, ListAddsModifiesAndErasesThroughTheItemEditor) {
   list.SetCaption("Assign");
   EXPECT_EQ(list.windowTitle(), QStringLiteral("Assign"));
   EXPECT_EQ(list.ChosenIndex(), 1);
+}
+
+class MaterialCommandTest : public qvtest::ProgramWindowTest {
+ protected:
+  void SetUp() override {
+    ProgramWindowTest::SetUp();
+    qvtest::ModelBuilder build(model);
+    build.Joint(1, 0, 0, 0);
+    build.Joint(2, 5, 0, 0);
+    build.Member(1, 1, 2);
+    TVlThanh material;
+    material.Name = material.OldName = "A";
+    material.E = 1;
+    model.Materials.Add(material);
+    model.Members[0].MaterialName = "A";
+  }
+};
+
+TEST_F(MaterialCommandTest, DefineRenamesInTheListAndOnlyOkReachesTheModel) {
+  for (const bool ok : {false, true}) {
+    RunWithDialog<TfrmDnVL>("MnDNVLieuClick", [&](TfrmDnVL& list) {
+      list.SetShowItemEditor([](TfrmDnVL1& editor) {
+        Edit(&editor, "Edit6")->setText(QStringLiteral("B"));
+        editor.BtDongyClick();
+        return editor.result();
+      });
+      list.BtnXemClick();
+      EXPECT_EQ(Control<QListWidget>(&list, "ListBox")->item(0)->text(), QStringLiteral("B"));
+      // The list edits its own copy: the model keeps its table until OK.
+      EXPECT_EQ(model.Materials[1].Name, "A");
+      Button(&list, ok ? "SpeedButton1" : "SpeedButton2")->click();
+    });
+    EXPECT_EQ(model.Materials[1].Name, ok ? "B" : "A") << ok;
+    EXPECT_EQ(model.Members[0].MaterialName, ok ? "B" : "A") << ok;
+    EXPECT_EQ(model.ModelModified, ok) << ok;
+    EXPECT_EQ(statusWhileShown, QString::fromStdString(GetText(1241))) << ok;
+    EXPECT_EQ(window.StatusText(), QString()) << ok;
+  }
 }
 
 }  // namespace

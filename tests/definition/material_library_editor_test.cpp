@@ -96,6 +96,19 @@ TEST_F(MaterialLibraryEditorTest, SteelCompressiveStrengthIsStoredAsFirstAndSeco
   EXPECT_FALSE(fs::exists(Home(ConcreteClassLibraryFileName)));
 }
 
+TEST_F(MaterialLibraryEditorTest, ALockedModelTakesTheLibrariesWithoutCountingAsChanged) {
+  // The libraries are the program's own files: the lock does not guard them and a save does not
+  // write them.
+  model.ResultsLocked = true;
+  editor.Show();
+  editor.Modify();
+  editor.SetCell(0, 1, "99");
+  ASSERT_TRUE(editor.Accept(reporter));
+  EXPECT_TRUE(reporter.messages.empty());
+  EXPECT_EQ(model.ConcreteLibrary[0].CompressiveStrength, 99);
+  EXPECT_FALSE(model.ModelModified);
+}
+
 TEST_F(MaterialLibraryEditorTest, SwitchesKeepRowsAndCancelDiscardsThem) {
   const std::vector<std::string> presets = MaterialTypeList(model.ConcreteLibrary);
   editor.Show();
