@@ -51,7 +51,6 @@ FileCommandsUi& InstallProgram(MainWindow& window) {
   InstallReinforcementCommands(program);
   InstallDetailingCommands(program);
   InstallGeometryCommands(program);
-  InstallDetailingEditorCommand(program, window);
   InstallDrawingCommands(program);
   InstallDetailingEditorCommands(program);
   return files;
