@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "BenchMain.h"
+#include "BenchPicture.h"
 #include "core/Bien.h"
 #include "view/RenderContext.h"
 #include "view/RenderView.h"
@@ -44,7 +45,8 @@ Model SpaceFrame(int bays, int storeys, std::size_t members) {
 }
 
 // Times screen pictures of the whole model in the 3D view (Theta 60, Phi 330) of a 1200 x 800 view.
-void RepaintWholeModel(benchmark::State& state, Model& model, const ViewLayers& layers) {
+// The last picture is kept under `name` when asked (bench::KeepPicture).
+void RepaintWholeModel(benchmark::State& state, Model& model, const ViewLayers& layers, const std::string& name) {
   const int width = 1200, height = 800;
   RenderContext context;
   ViewCamera camera;
@@ -57,12 +59,13 @@ void RepaintWholeModel(benchmark::State& state, Model& model, const ViewLayers& 
     ViewPicture picture(model, context, camera, colours, width, height, 1, canvas, nullptr);
     RenderView(picture, layers);
   }
+  bench::KeepPicture(name, back);
 }
 
 void BM_FullRepaint3D(benchmark::State& state) {
   const std::size_t members = static_cast<std::size_t>(state.range(0));
   Model model = SpaceFrame(20, 22, members);
-  RepaintWholeModel(state, model, ModelLayers());
+  RepaintWholeModel(state, model, ModelLayers(), "full_repaint");
   state.counters["members"] = static_cast<double>(model.Members.size());
   state.counters["joints"] = static_cast<double>(model.Nodes.size());
 }
@@ -98,7 +101,8 @@ void BM_RepaintWithMemberLoads(benchmark::State& state) {
     SilentReporter quiet;
     ReadSlabTransferResult(m, quiet);
   };
-  RepaintWholeModel(state, model, WithResultLayers(ModelLayers(), results));
+  RepaintWholeModel(state, model, WithResultLayers(ModelLayers(), results),
+                    model.ShowLoadValues ? "member_loads_values" : "member_loads");
   state.counters["members"] = static_cast<double>(model.Members.size());
   state.SetLabel(model.ShowLoadValues ? "values" : "arrows");
   std::filesystem::remove_all(folder);
