@@ -134,8 +134,9 @@ TEST(ResultLayers, SlabLoadsAreReadAgainOnlyWhenTheirSourceChanges) {
   const Case cases[] = {
       {"another picture", [](Scene&) {}, false},
       {"a turn of the view", [](Scene& s) { s.camera.SetTheta(30); }, false},
-      {"a new result", [&](Scene& s) { writeResult(s, "TAITRONG 1\r\nTHTAI 1\r\nTAITHANH\r\n  1 QT=0,2,0,0,-2\r\n"); },
-       true},
+      // Of another size: a file written again at once may keep its time.
+      {"a new result",
+       [&](Scene& s) { writeResult(s, "TAITRONG 1\r\nTHTAI 1\r\nTAITHANH\r\n  1 QT=0,2.5,0,0,-2.5\r\n"); }, true},
       {"the result removed", [](Scene& s) { std::filesystem::remove(s.model.ModelBaseName + ".ts"); }, true},
       {"another load case", [](Scene& s) { s.model.LoadCaseCount = 3; }, true},
       {"a member renumbered", [](Scene& s) { s.model.Members[1].Number = 7; }, true},
