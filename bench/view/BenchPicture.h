@@ -4,6 +4,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QString>
+
+#include <string>
 
 #include "view/RenderContext.h"
 #include "view/RenderView.h"
@@ -12,6 +15,14 @@
 #include "view/ui/QPainterCanvas.h"
 
 namespace quorvat::bench {
+
+// Keeps the last picture of a benchmark as `<name>.png` in the folder QUORVAT_BENCH_PICTURES names
+// (none: nothing is kept), so that the pictures of two builds can be compared pixel for pixel.
+inline void KeepPicture(const std::string& name, const QImage& picture) {
+  const QString folder = qEnvironmentVariable("QUORVAT_BENCH_PICTURES");
+  if (folder.isEmpty()) return;
+  picture.save(folder + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".png"));
+}
 
 struct Picture {
   static constexpr int Width = 1200;

@@ -70,6 +70,7 @@ void BM_RepaintWithDisplacedShape(benchmark::State& state) {
   const ViewLayers layers = WithResultLayers(ModelLayers(), std::make_shared<ResultLayerState>());
   picture.Draw(model, layers);  // the choice
   for (auto _ : state) picture.Draw(model, layers);
+  bench::KeepPicture("displaced_shape", picture.back);
 }
 BENCHMARK(BM_RepaintWithDisplacedShape)->Unit(benchmark::kMillisecond)->Iterations(5);
 

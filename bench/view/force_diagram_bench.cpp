@@ -65,6 +65,7 @@ void BM_RepaintWithForceDiagram(benchmark::State& state) {
   const ViewLayers layers = WithResultLayers(ModelLayers(), std::make_shared<ResultLayerState>());
   picture.Draw(model, layers);  // the choice
   for (auto _ : state) picture.Draw(model, layers);
+  bench::KeepPicture("force_diagram", picture.back);
 }
 BENCHMARK(BM_RepaintWithForceDiagram)->Unit(benchmark::kMillisecond)->Iterations(5);
 

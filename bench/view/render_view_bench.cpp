@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "BenchMain.h"
+#include "BenchPicture.h"
 #include "core/Bien.h"
 #include "view/RenderContext.h"
 #include "view/RenderView.h"
@@ -44,11 +45,19 @@ Model SpaceFrame(int bays, int storeys, std::size_t members) {
 }
 
 // Times screen pictures of the whole model in the 3D view (Theta 60, Phi 330) of a 1200 x 800 view.
-void RepaintWholeModel(benchmark::State& state, Model& model, const ViewLayers& layers) {
+// The last picture is kept under `name` when asked (bench::KeepPicture). `magnified` times closer,
+// the view shows the middle of the model.
+void RepaintWholeModel(benchmark::State& state, Model& model, const ViewLayers& layers, const std::string& name,
+                       int magnified = 1) {
   const int width = 1200, height = 800;
   RenderContext context;
   ViewCamera camera;
   ZoomExtents(camera, PointsToFit(model, 1), width, height, 20);
+  // The middle of the view stays where it is.
+  const ScreenPixel origin = camera.Origin();
+  camera.StoreZoom(camera.ZoomX() * static_cast<float>(magnified), camera.ZoomY() * static_cast<float>(magnified));
+  camera.RestoreOrigin({width / 2 - magnified * (width / 2 - origin.x), height / 2 + magnified * (origin.y - height / 2)},
+                       camera.OriginReference());
   const ViewColours colours;
   QImage back(width, height, QImage::Format_RGB32);
   for (auto _ : state) {
@@ -57,12 +66,13 @@ void RepaintWholeModel(benchmark::State& state, Model& model, const ViewLayers& 
     ViewPicture picture(model, context, camera, colours, width, height, 1, canvas, nullptr);
     RenderView(picture, layers);
   }
+  bench::KeepPicture(name, back);
 }
 
 void BM_FullRepaint3D(benchmark::State& state) {
   const std::size_t members = static_cast<std::size_t>(state.range(0));
   Model model = SpaceFrame(20, 22, members);
-  RepaintWholeModel(state, model, ModelLayers());
+  RepaintWholeModel(state, model, ModelLayers(), "full_repaint");
   state.counters["members"] = static_cast<double>(model.Members.size());
   state.counters["joints"] = static_cast<double>(model.Nodes.size());
 }
@@ -79,7 +89,8 @@ void BM_RepaintWithMemberLoads(benchmark::State& state) {
   model.LoadCaseCount = 1;
   model.CurrentLoadCase = 1;
   model.ShowLoadDiagram = true;
-  model.ShowLoadValues = state.range(1) == 1;
+  // 0: arrows, 1: values, 2: values seen 16 times closer.
+  model.ShowLoadValues = state.range(1) >= 1;
   model.DisplayScales.DistributedLoad = 1;
   model.DisplayScales.PointLoad = 1;
   {
@@ -98,12 +109,20 @@ void BM_RepaintWithMemberLoads(benchmark::State& state) {
     SilentReporter quiet;
     ReadSlabTransferResult(m, quiet);
   };
-  RepaintWholeModel(state, model, WithResultLayers(ModelLayers(), results));
+  const int magnified = state.range(1) == 2 ? 16 : 1;
+  RepaintWholeModel(state, model, WithResultLayers(ModelLayers(), results),
+                    "member_loads" + std::string(model.ShowLoadValues ? "_values" : "") +
+                        (magnified > 1 ? "_closer" : ""),
+                    magnified);
   state.counters["members"] = static_cast<double>(model.Members.size());
-  state.SetLabel(model.ShowLoadValues ? "values" : "arrows");
+  state.SetLabel(magnified > 1 ? "values, 16x closer" : model.ShowLoadValues ? "values" : "arrows");
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_RepaintWithMemberLoads)->Args({26000, 0})->Args({26000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintWithMemberLoads)
+    ->Args({26000, 0})
+    ->Args({26000, 1})
+    ->Args({26000, 2})
+    ->Unit(benchmark::kMillisecond);
 
 // A click that hits no member (every member is tried) and a crossing window over the whole view.
 void BM_Selection(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include <QOpenGLContext>
 
 #include "BenchMain.h"
+#include "BenchPicture.h"
 #include "LargeFrame.h"
 #include "view/ui/TFrmMoPhong3D.h"
 
@@ -39,7 +40,8 @@ void BM_OpenSimulationWindow(benchmark::State& state) {
   for (auto _ : state) {
     TFrmMoPhong3D form(Frame());
     form.show();
-    benchmark::DoNotOptimize(form.Surface()->grabFramebuffer());
+    const QImage first = form.Surface()->grabFramebuffer();
+    bench::KeepPicture("simulation_window", first);
   }
 }
 BENCHMARK(BM_OpenSimulationWindow)->Unit(benchmark::kMillisecond)->Iterations(3);

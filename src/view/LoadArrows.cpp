@@ -2,7 +2,10 @@
 #include "view/LoadArrows.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "core/NumberFormat.h"
 #include "core/Numbers.h"
@@ -79,6 +82,23 @@ std::string ArrowLabel(double value) {
   return RealText(rounded);
 }
 
+namespace {
+
+// The labels of the values already written, by the value's bits: a load diagram with its values
+// writes the same few values hundreds of thousands of times, and making a label costs more than
+// drawing it. Kept per thread, and forgotten when it grows beyond this many values.
+constexpr std::size_t KeptLabelsAtMost = 4096;
+
+const std::string& KeptArrowLabel(double value) {
+  thread_local std::unordered_map<std::uint64_t, std::string> kept;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  if (const auto found = kept.find(bits); found != kept.end()) return found->second;
+  if (kept.size() >= KeptLabelsAtMost) kept.clear();
+  return kept.emplace(bits, ArrowLabel(value)).first->second;
+}
+
+}  // namespace
+
 void DrawArrow(ViewPicture& picture, const TPoint3& tail, const TPoint3& head, ArrowKind kind, double value) {
   DrawArrowAt(picture, picture.camera.WorldToScreen(tail.X, tail.Y, tail.Z),
               picture.camera.WorldToScreen(head.X, head.Y, head.Z), kind, value);
@@ -113,7 +133,7 @@ void DrawArrowAt(ViewPicture& picture, ScreenPixel a, ScreenPixel b, ArrowKind k
   }
 
   if (!picture.model.ShowLoadValues) return;
-  const std::string label = ArrowLabel(value);
+  const std::string& label = KeptArrowLabel(value);
   const double apart = std::hypot(b.x - a.x, b.y - a.y);
   if (label.empty() || apart <= 0.0) return;
   const double beyond = ArrowHeadLength * f / apart;

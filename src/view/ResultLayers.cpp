@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <filesystem>
@@ -70,17 +71,60 @@ ForceDiagramSource ForceDiagramSourceOf(const Model& model) {
   source.component = model.ForceComponent;
   source.scale = model.DisplayScales.ForceDiagram;
   source.file = MemberForceFileName(model.ModelBaseName, model.CurrentLoadCase);
-  // Its identity, size and time only: the file is not read to see whether it changed.
-  struct stat status {};
-  if (::stat(source.file.c_str(), &status) == 0) {
-    source.fileDevice = static_cast<std::uint64_t>(status.st_dev);
-    source.fileNode = static_cast<std::uint64_t>(status.st_ino);
-    source.fileSize = static_cast<std::int64_t>(status.st_size);
-    source.fileTime = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-  }
+  source.stamp = FileStampOf(source.file);
   source.geometry = GeometryFingerprint(model);
   return source;
 }
+
+FileStamp FileStampOf(const std::string& path) {
+  // Its identity, size and time only: the file is not read to see whether it changed.
+  FileStamp stamp;
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0) {
+    stamp.device = static_cast<std::uint64_t>(status.st_dev);
+    stamp.node = static_cast<std::uint64_t>(status.st_ino);
+    stamp.size = static_cast<std::int64_t>(status.st_size);
+    stamp.time = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+  }
+  return stamp;
+}
+
+SlabLoadSource SlabLoadSourceOf(const Model& model) {
+  SlabLoadSource source;
+  // The slab tool's result beside the model: `<base>.ts`.
+  if (!model.ModelBaseName.empty()) source.file = FileStampOf(model.ModelBaseName + ".ts");
+  source.loadCases = std::min(model.LoadCaseCount, MaxLoadCases);
+  Fingerprint print;
+  print.Add(model.Members.size());
+  for (const TGraphLine& member : model.Members) {
+    print.Add(member.Number);
+    for (int k = 1; k <= source.loadCases; ++k) {
+      if (!member.SlabLoads.Has(k)) continue;
+      print.Add(k);
+      const std::vector<TMemberLoad>& loads = member.SlabLoads.Get(k).Loads;
+      print.Add(loads.size());
+      for (const TMemberLoad& load : loads) {
+        print.Add(load.Type);
+        for (const double value : load.Values) print.Add(value);
+      }
+    }
+  }
+  source.loads = print.Value();
+  return source;
+}
+
+namespace {
+
+// The slab tool's result read into the model again when its source has changed since the last
+// reading (a new result, an edit of the loads, other members or load cases).
+void ReadSlabLoadsIfChanged(ResultLayerState& state, Model& model) {
+  if (!state.readSlabLoads) return;
+  if (state.slabReadFrom && *state.slabReadFrom == SlabLoadSourceOf(model)) return;
+  state.readSlabLoads(model);
+  state.slabReadFrom = SlabLoadSourceOf(model);
+}
+
+}  // namespace
 
 bool WriteForceDiagramWorkFile(ResultLayerState& state, const Model& model, std::string* error) {
   if (!state.diagrams || !state.lastCamera) return false;
@@ -116,7 +160,7 @@ ViewLayers WithResultLayers(ViewLayers layers, std::shared_ptr<ResultLayerState>
     SilentReporter silent;
     Reporter& reporter = state->reporter != nullptr ? *state->reporter : silent;
     // The curves between the stations follow the loads the analysis had, the slab tool's too.
-    if (state->readSlabLoads) state->readSlabLoads(picture.model);
+    ReadSlabLoadsIfChanged(*state, picture.model);
     state->diagrams = ReadForceDiagramSet(picture, source.loadCase, source.component, reporter);
     state->workFileWritten = false;
     // A failed build is not kept: the next choice tries (and reports) again.
@@ -140,7 +184,8 @@ ViewLayers WithResultLayers(ViewLayers layers, std::shared_ptr<ResultLayerState>
     // ShowReactions; either has set the point-load scale for this picture.
     const Model& model = picture.model;
     const bool pointScaleGiven = model.DisplayFlags.ShowJointLoads || model.ShowReactions;
-    DrawMemberLoads(picture, model.CurrentLoadCase, pointScaleGiven, state->readSlabLoads);
+    ReadSlabLoadsIfChanged(*state, picture.model);
+    DrawMemberLoads(picture, model.CurrentLoadCase, pointScaleGiven, {});
   };
   return layers;
 }

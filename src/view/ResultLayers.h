@@ -24,6 +24,16 @@ class SilentReporter : public Reporter {
   bool AskYesNo(const std::string&) override { return false; }
 };
 
+// A file as the system last saw it: its identity, size and time, without reading it (size -1: missing).
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t node = 0;  // a new file put in its place has another
+  std::int64_t size = -1;
+  std::int64_t time = 0;  // nanoseconds
+  bool operator==(const FileStamp&) const = default;
+};
+FileStamp FileStampOf(const std::string& path);
+
 // What a set of force diagrams was built from: the case, the component, the scale, the result
 // file as the system last saw it, and the members' and joints' geometry. A set is built again
 // only when one of these changes (a new choice, a new scale, a new analysis, an edit).
@@ -32,14 +42,22 @@ struct ForceDiagramSource {
   int component = 0;
   double scale = 0.0;
   std::string file;
-  std::uint64_t fileDevice = 0;
-  std::uint64_t fileNode = 0;  // a new analysis puts a new file in its place
-  std::int64_t fileSize = -1;
-  std::int64_t fileTime = 0;  // nanoseconds
+  FileStamp stamp;  // a new analysis puts a new file in its place
   std::uint64_t geometry = 0;
   bool operator==(const ForceDiagramSource&) const = default;
 };
 ForceDiagramSource ForceDiagramSourceOf(const Model& model);
+
+// What the slab-derived loads were last read from: the slab tool's result file, the number of
+// load cases and the members' numbers it was read for, and the loads the reading left in the
+// model. While all of these stay, reading the file again would put the same loads in place.
+struct SlabLoadSource {
+  FileStamp file;
+  int loadCases = 0;
+  std::uint64_t loads = 0;  // the members' numbers and their slab-derived loads
+  bool operator==(const SlabLoadSource&) const = default;
+};
+SlabLoadSource SlabLoadSourceOf(const Model& model);
 
 // What the result layers of one view keep from one picture to the next.
 struct ResultLayerState {
@@ -53,8 +71,10 @@ struct ResultLayerState {
   bool workFileWritten = false;
   // The projection of the last picture the diagrams were drawn in.
   std::optional<ViewCamera> lastCamera;
-  // Reads the slab tool's result into the slab-derived loads before the member loads are drawn.
+  // Reads the slab tool's result into the slab-derived loads before the member loads are drawn;
+  // a picture reads it again only when its source has changed since (slabReadFrom).
   SlabLoadReader readSlabLoads;
+  std::optional<SlabLoadSource> slabReadFrom;
 };
 
 // Writes the work file `Noiluc.tem` of the diagrams the view holds, once per set, in the projection

@@ -90,13 +90,13 @@ SimulationScene BuildSimulationScene(const Model& model) {
 }
 
 std::size_t SimulationVertexFloatCount(const SimulationScene& scene) {
-  return scene.Polygons.size() * 6 * SimulationVertexFloats;
+  return scene.Polygons.size() * SimulationFaceVertices * SimulationVertexFloats;
 }
 
 void WriteSimulationVertices(const SimulationScene& scene, float* out) {
   const std::vector<SimulationPolygon>& polygons = scene.Polygons;
-  static constexpr int outward[] = {0, 1, 2, 0, 2, 3};
-  static constexpr int inward[] = {0, 2, 1, 0, 3, 2};
+  static constexpr int outward[] = {0, 1, 2, 3};
+  static constexpr int inward[] = {0, 3, 2, 1};
   for (std::size_t first = 0; first < polygons.size(); first += SimulationBodyFaces) {
     const std::size_t end = std::min(polygons.size(), first + SimulationBodyFaces);
     Point3 body{};
@@ -131,6 +131,17 @@ std::vector<float> SimulationVertices(const SimulationScene& scene) {
   std::vector<float> vertices(SimulationVertexFloatCount(scene));
   WriteSimulationVertices(scene, vertices.data());
   return vertices;
+}
+
+std::vector<std::uint16_t> SimulationTriangleIndices(std::size_t faces) {
+  faces = std::min(faces, SimulationFacesPerDraw);
+  std::vector<std::uint16_t> indices;
+  indices.reserve(faces * SimulationFaceTriangles.size());
+  for (std::size_t f = 0; f < faces; ++f) {
+    for (const std::uint16_t corner : SimulationFaceTriangles)
+      indices.push_back(static_cast<std::uint16_t>(f * SimulationFaceVertices + corner));
+  }
+  return indices;
 }
 
 }  // namespace quorvat

@@ -2,7 +2,9 @@
 // into a box two units wide around the origin.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "view/SimulationGeometry.h"
@@ -38,14 +40,24 @@ SimulationScene BuildSimulationScene(const Model& model);
 inline constexpr int SimulationVertexFloats = 4;
 // The faces of one body, one after the other in the scene.
 inline constexpr std::size_t SimulationBodyFaces = 6;
-// The floats of the scene's triangles: six vertices a polygon.
+// Each face is four vertices, its corners in turn counter-clockwise seen from outside its body, and
+// two triangles of them: corners 0 1 2 and 0 2 3.
+inline constexpr std::size_t SimulationFaceVertices = 4;
+inline constexpr std::array<std::uint16_t, 6> SimulationFaceTriangles{0, 1, 2, 0, 2, 3};
+// The faces drawn in one call: their vertices are numbered from the call's first in 16 bits.
+inline constexpr std::size_t SimulationFacesPerDraw = 65536 / SimulationFaceVertices;
+// The floats of the scene's vertices: four a polygon.
 std::size_t SimulationVertexFloatCount(const SimulationScene& scene);
-// The scene as triangles for a vertex buffer: each polygon as two (corners 0 1 2 and 0 2 3, or 0 2 1
-// and 0 3 2), each vertex its fitted position and its face's shade, one after the other. Every
-// triangle turns counter-clockwise seen from outside its body, so that the faces turned away from
-// the eye can be left out (they lie behind the body's own near faces). Writes
-// SimulationVertexFloatCount floats to `out`.
+// The scene's vertices for a vertex buffer: each polygon's corners, each its fitted position and its
+// face's shade, one after the other; a face seen from inside its body as the scene holds it is
+// turned round (corners 0 3 2 1), so that every triangle turns counter-clockwise seen from outside
+// its body and the faces turned away from the eye can be left out (they lie behind the body's own
+// near faces). Writes SimulationVertexFloatCount floats to `out`.
 void WriteSimulationVertices(const SimulationScene& scene, float* out);
 std::vector<float> SimulationVertices(const SimulationScene& scene);
+// The triangles of `faces` faces (at most SimulationFacesPerDraw) by their vertices' numbers from
+// the first face's first: six a face, as SimulationFaceTriangles gives them. One such list serves
+// every call, each drawing from its own first vertex.
+std::vector<std::uint16_t> SimulationTriangleIndices(std::size_t faces);
 
 }  // namespace quorvat

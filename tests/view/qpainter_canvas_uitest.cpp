@@ -81,6 +81,20 @@ TEST(QPainterCanvas, WhatIsDrawnBetweenTheLinesKeepsItsPlace) {
   std::vector<CanvasStep> steps{[](Canvas& c) { c.SetPen(0x00FFFF, 1, PenStyle::Solid); }};
   const auto add = [&steps](const std::vector<CanvasStep>& more) { steps.insert(steps.end(), more.begin(), more.end()); };
   add(Lines(random, 200));
+  // Level texts among thin lines of their colour (held across the texts), then among wide ones
+  // (drawn by the painter before each text): texts over texts, lines through texts.
+  std::uniform_int_distribution<int> x(-10, Width), y(-10, Height);
+  const char* const values[] = {"12.5", "-2", "0.75", "3"};
+  for (const int width : {1, 3}) {
+    add({[width](Canvas& c) { c.SetPenWidth(width); }});
+    for (int n = 0; n < 40; ++n) {
+      const double at = x(random) + (n % 4) * 0.25, down = y(random) + (n % 3) * 0.5;
+      const char* value = values[n % 4];
+      add({[at, down, value](Canvas& c) { c.Text(at, down, value, 0); }});
+      add(Lines(random, 10));
+    }
+  }
+  add({[](Canvas& c) { c.SetPenWidth(1); }});
   // Each of these lies over the lines before it and under those after it.
   add({[](Canvas& c) { c.SetBrush(0x202020); }, [](Canvas& c) { c.Rectangle(20, 20, 200, 150); }});
   add(Lines(random, 200));
@@ -110,18 +124,22 @@ namespace quorvat {
 namespace {
 
 // A level text on a picture in memory is drawn from a layout kept per text and font: the picture is
-// the one the painter writes text by text, at whole and fractional places, in two fonts.
+// the one the painter writes text by text, at whole and fractional places, in two fonts; texts over a
+// patch of their own colour, across its edge, across the picture's edge and wholly outside it too.
 TEST(QPainterCanvas, KeptTextLayoutsWriteWhatThePainterWrites) {
   struct Label {
     double x, y;
     const char* text;
   };
   const Label labels[] = {{10, 10, "12.5"}, {40.25, 30.5, "-2"}, {80.75, 50.1, "12.5"}, {5, 200.5, "3.14"},
-                          {150.5, 90, "-2"}, {300, 230, "12.5"}, {-6.5, 120, "0.5"}};
+                          {150.5, 90, "-2"}, {300, 230, "12.5"}, {-6.5, 120, "0.5"}, {200.5, 110.25, "12.5"},
+                          {226, 100, "-2"}, {190, 150.5, "0.75"}, {-60, 10, "12.5"}, {330, 10, "-2"},
+                          {10, 260, "0.5"}, {120, -30, "3.14"}, {250, 228, "12.5"}};
   const auto picture = [&](bool byPainter) {
     QImage image(Width, Height, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
+    painter.fillRect(180, 100, 60, 70, QColor(255, 255, 0));  // the pen's colour
     QPainterCanvas canvas(painter, Width, Height);
     canvas.SetPen(0x00FFFF, 1, PenStyle::Solid);
     for (const int pixels : {11, 16}) {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/ResultFiles.h"
+#include "modelfile/SlabExchange.h"
 #include "view/ForceDiagrams.h"
 #include "view/RenderView.h"
 #include "view/ResultLayers.h"
@@ -114,6 +116,49 @@ TEST(ResultLayers, DiagramsAreBuiltOnceAndAgainOnlyWhenTheirSourceChanges) {
     EXPECT_TRUE(s.reporter.messages.empty()) << c.change;
     EXPECT_TRUE(s.model.ShowForceDiagram) << c.change;
     EXPECT_FALSE(std::filesystem::exists(s.WorkFile())) << c.change << ": a picture writes no work file";
+  }
+}
+
+// The slab tool's result is read into the model for the first picture of the member loads, and
+// again only when reading it could give other loads: a new result, another number of load cases,
+// other members, or slab loads changed in the model since.
+TEST(ResultLayers, SlabLoadsAreReadAgainOnlyWhenTheirSourceChanges) {
+  struct Case {
+    const char* change;
+    std::function<void(Scene&)> apply;
+    bool readAgain;
+  };
+  const auto writeResult = [](Scene& s, const char* text) {
+    std::ofstream(s.model.ModelBaseName + ".ts", std::ios::binary | std::ios::trunc) << text;
+  };
+  const Case cases[] = {
+      {"another picture", [](Scene&) {}, false},
+      {"a turn of the view", [](Scene& s) { s.camera.SetTheta(30); }, false},
+      // Of another size: a file written again at once may keep its time.
+      {"a new result",
+       [&](Scene& s) { writeResult(s, "TAITRONG 1\r\nTHTAI 1\r\nTAITHANH\r\n  1 QT=0,2.5,0,0,-2.5\r\n"); }, true},
+      {"the result removed", [](Scene& s) { std::filesystem::remove(s.model.ModelBaseName + ".ts"); }, true},
+      {"another load case", [](Scene& s) { s.model.LoadCaseCount = 3; }, true},
+      {"a member renumbered", [](Scene& s) { s.model.Members[1].Number = 7; }, true},
+      {"the slab loads cleared", [](Scene& s) { s.model.Members[0].SlabLoads = {}; }, true},
+  };
+  for (const Case& c : cases) {
+    Scene s;
+    s.model.ShowForceDiagram = false;
+    s.model.ShowLoadDiagram = true;
+    writeResult(s, "TAITRONG 1\r\nTHTAI 1\r\nTAITHANH\r\n  1 QT=0,1,0,0,-1\r\n");
+    int reads = 0;
+    s.state->readSlabLoads = [&reads](Model& m) {
+      ++reads;
+      SilentReporter quiet;
+      ReadSlabTransferResult(m, quiet);
+    };
+    s.Paint();
+    ASSERT_EQ(reads, 1) << c.change;
+    ASSERT_TRUE(s.model.Members[0].SlabLoads.Has(1)) << c.change;
+    c.apply(s);
+    s.Paint();
+    EXPECT_EQ(reads, c.readAgain ? 2 : 1) << c.change;
   }
 }
 

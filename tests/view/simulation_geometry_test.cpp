@@ -2,7 +2,9 @@
 // prisms and slabs, the picture of a model and its fit, and the camera's drags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "common/ModelBuilder.h"
@@ -210,9 +212,12 @@ TEST(SimulationSceneTest, EveryTriangleFacesOutOfItsBody) {
   const SimulationScene scene = BuildSimulationScene(model);
   ASSERT_EQ(scene.Polygons.size(), 6u * (6 + 4));
   const std::vector<float> v = SimulationVertices(scene);
-  ASSERT_EQ(v.size(), scene.Polygons.size() * 6 * SimulationVertexFloats);
+  ASSERT_EQ(v.size(), scene.Polygons.size() * 4 * SimulationVertexFloats);
+  // The triangles as one call draws them: six indices a face from its first vertex.
+  const std::vector<std::uint16_t> indices = SimulationTriangleIndices(scene.Polygons.size());
+  ASSERT_EQ(indices.size(), scene.Polygons.size() * 6);
   const auto vertex = [&](std::size_t n) {
-    const std::size_t at = n * SimulationVertexFloats;
+    const std::size_t at = indices[n] * SimulationVertexFloats;
     return Point3{v[at], v[at + 1], v[at + 2]};
   };
   for (std::size_t body = 0; body < scene.Polygons.size() / 6; ++body) {
@@ -229,6 +234,15 @@ TEST(SimulationSceneTest, EveryTriangleFacesOutOfItsBody) {
       EXPECT_GT(normal.x * away.x + normal.y * away.y + normal.z * away.z, 0.0) << "body " << body << ", triangle " << t;
     }
   }
+}
+
+// One list of indices serves every call: the faces of one call are numbered from its first vertex,
+// in 16 bits, and a scene of more faces is drawn in several calls.
+TEST(SimulationSceneTest, TrianglesOfACallNumberItsOwnVertices) {
+  EXPECT_EQ(SimulationTriangleIndices(2), (std::vector<std::uint16_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
+  const std::vector<std::uint16_t> most = SimulationTriangleIndices(372000);
+  ASSERT_EQ(most.size(), SimulationFacesPerDraw * 6);
+  EXPECT_EQ(*std::max_element(most.begin(), most.end()), 65535);
 }
 
 TEST(SimulationCameraTest, DragsMoveAndTurnThePicture) {

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
 
 #include "shell/ui/WindowsColour.h"
 #include "view/ui/ImageLines.h"
@@ -52,6 +53,7 @@ void QPainterCanvas::Hold(const QLineF& line) {
     painter_.drawLine(line);
     return;
   }
+  if (held_.empty()) heldColour_ = ThinLineColour(painter_);
   held_.push_back(line);
   if (held_.size() >= HeldLinesAtMost) Flush();
 }
@@ -120,24 +122,59 @@ void QPainterCanvas::Pixel(double x, double y, std::uint32_t colour) {
   painter_.setPen(pen);
 }
 
-const QStaticText& QPainterCanvas::LaidOut(const std::string& text) {
+// Glyphs may reach a little beyond their measured box (smoothed edges, a placement rounded).
+constexpr double InkMargin = 2.0;
+
+const QPainterCanvas::LaidText& QPainterCanvas::LaidOut(const std::string& text) {
   const auto [at, added] = laidOut_.try_emplace(text);
   if (added) {
-    at->second.setTextFormat(Qt::PlainText);
-    at->second.setText(QString::fromStdString(text));
-    at->second.prepare(painter_.transform(), painter_.font());
+    const QString shown = QString::fromStdString(text);
+    at->second.text.setTextFormat(Qt::PlainText);
+    at->second.text.setText(shown);
+    at->second.text.prepare(painter_.transform(), painter_.font());
+    // The box of the glyphs from the baseline, moved to the top left the text is drawn from.
+    const QFontMetricsF metrics(painter_.font());
+    at->second.ink = metrics.boundingRect(shown)
+                         .translated(0, metrics.ascent())
+                         .adjusted(-InkMargin, -InkMargin, InkMargin, InkMargin);
   }
   return at->second;
 }
 
+bool QPainterCanvas::LeavesPictureAsItIs(const QRectF& ink, QRgb colour) const {
+  const auto* image = static_cast<const QImage*>(painter_.device());
+  const int left = std::max(0, static_cast<int>(std::floor(ink.left())));
+  const int top = std::max(0, static_cast<int>(std::floor(ink.top())));
+  const int right = std::min(image->width(), static_cast<int>(std::ceil(ink.right())) + 1);
+  const int bottom = std::min(image->height(), static_cast<int>(std::ceil(ink.bottom())) + 1);
+  for (int y = top; y < bottom; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image->constScanLine(y));
+    // A row at a time, without a branch per pixel.
+    QRgb differs = 0;
+    for (int x = left; x < right; ++x) differs |= row[x] ^ colour;
+    if (differs != 0) return false;
+  }
+  return true;  // also when nothing of it lies in the picture
+}
+
 void QPainterCanvas::Text(double x, double y, const std::string& text, int escapement) {
-  Flush();
   // (x, y) is the text's top left; a level text in memory is drawn from its kept layout, the same
   // glyphs at the same places.
   if (batches_ && escapement == 0) {
-    painter_.drawStaticText(QPointF(x, y), LaidOut(text));
+    // The lines held are written in the pen's colour, which the text is drawn in: where a line
+    // crosses the text its pixels are that colour whichever comes first (the colour blended over
+    // itself stays itself), so they stay held, to be written together, and the order of texts
+    // among themselves is kept. Lines the painter draws itself are drawn first.
+    if (!held_.empty() && !heldColour_) Flush();
+    const LaidText& laid = LaidOut(text);
+    // A text outside the picture, or over pixels all of its colour (a load diagram of many
+    // members seen whole), would change no pixel: it is not drawn.
+    const std::optional<QRgb> colour = held_.empty() ? ThinLineColour(painter_) : heldColour_;
+    if (colour && LeavesPictureAsItIs(laid.ink.translated(x, y), *colour)) return;
+    painter_.drawStaticText(QPointF(x, y), laid.text);
     return;
   }
+  Flush();
   painter_.save();
   painter_.translate(x, y);
   painter_.rotate(-escapement / 10.0);

@@ -46,8 +46,17 @@ class QPainterCanvas : public Canvas {
 
  private:
   void Hold(const QLineF& line);
-  // The text laid out once in the present font.
-  const QStaticText& LaidOut(const std::string& text);
+  // A text laid out once in the present font, and the box its glyphs' pixels lie in from the
+  // text's top left, a margin around it.
+  struct LaidText {
+    QStaticText text;
+    QRectF ink;
+  };
+  const LaidText& LaidOut(const std::string& text);
+  // True when a text whose glyphs lie in `ink` (picture pixels) would leave the picture as it is:
+  // it lies wholly outside it, or every pixel there is already `colour` (the text's colour,
+  // blended over itself, stays itself).
+  bool LeavesPictureAsItIs(const QRectF& ink, QRgb colour) const;
 
   QPainter& painter_;
   int width_;
@@ -56,6 +65,9 @@ class QPainterCanvas : public Canvas {
   // ends, which the caller may do while this canvas lives.
   bool batches_;
   std::vector<QLineF> held_;
+  // The colour the held lines are written in straight into the picture; none when the painter
+  // draws them (taken as the first of them is held: only a flush or a change of pen alters it).
+  std::optional<QRgb> heldColour_;
   // The pen's colour and width as last set through this canvas (nothing before the first).
   std::optional<std::uint32_t> penColour_;
   std::optional<int> penWidth_;
@@ -65,7 +77,7 @@ class QPainterCanvas : public Canvas {
   // Level texts on a picture in memory, laid out in the present font: a load diagram with its
   // values writes the same few numbers tens of thousands of times, and laying a text out (shaping
   // it) costs many times more than drawing its glyphs.
-  std::unordered_map<std::string, QStaticText> laidOut_;
+  std::unordered_map<std::string, LaidText> laidOut_;
 };
 
 }  // namespace quorvat

@@ -2,6 +2,9 @@
 // turned and moved by mouse drags.
 #include "view/ui/TFrmMoPhong3D.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFrame>
@@ -79,7 +82,7 @@ SimulationSurface::SimulationSurface(const SimulationScene& scene, SimulationCam
   QSurfaceFormat format = QSurfaceFormat::defaultFormat();
   format.setDepthBufferSize(DepthBits);
   setFormat(format);
-  vertexCount_ = static_cast<int>(6 * scene_.Polygons.size());
+  faceCount_ = scene_.Polygons.size();
 }
 
 SimulationSurface::~SimulationSurface() {
@@ -87,6 +90,7 @@ SimulationSurface::~SimulationSurface() {
   makeCurrent();
   delete program_;
   buffer_.destroy();
+  indices_.destroy();
   doneCurrent();
 }
 
@@ -122,9 +126,15 @@ void SimulationSurface::initializeGL() {
     // Without a shader only the background shows; the log says why.
     qWarning("3D simulation: %s", qPrintable(program_->log()));
   }
-  // The geometry goes to the buffer once, as the context is made; every picture draws from it.
-  buffer_.destroy();  // a context made again (the window moved to another screen) takes a new one
-  if (vertexCount_ > 0 && buffer_.create()) {
+  // The geometry goes to the buffers once, as the context is made; every picture draws from them.
+  buffer_.destroy();  // a context made again (the window moved to another screen) takes new ones
+  indices_.destroy();
+  if (faceCount_ > 0 && buffer_.create() && indices_.create()) {
+    const std::vector<std::uint16_t> triangles = SimulationTriangleIndices(faceCount_);
+    indices_.setUsagePattern(QOpenGLBuffer::StaticDraw);
+    indices_.bind();
+    indices_.allocate(triangles.data(), static_cast<int>(triangles.size() * sizeof(std::uint16_t)));
+    indices_.release();
     const int bytes = static_cast<int>(SimulationVertexFloatCount(scene_) * sizeof(float));
     buffer_.setUsagePattern(QOpenGLBuffer::StaticDraw);
     buffer_.bind();
@@ -151,18 +161,26 @@ void SimulationSurface::initializeGL() {
 void SimulationSurface::paintGL() {
   glClearColor(background_.redF(), background_.greenF(), background_.blueF(), 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (vertexCount_ == 0 || !buffer_.isCreated() || !program_->isLinked()) return;
+  if (faceCount_ == 0 || !buffer_.isCreated() || !indices_.isCreated() || !program_->isLinked()) return;
   program_->bind();
   program_->setUniformValue("transform", Projection() * ModelView());
   buffer_.bind();
+  indices_.bind();
   constexpr int stride = SimulationVertexFloats * sizeof(float);
   program_->enableAttributeArray(0);
   program_->enableAttributeArray(1);
-  program_->setAttributeBuffer(0, GL_FLOAT, 0, 3, stride);
-  program_->setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 1, stride);
-  glDrawArrays(GL_TRIANGLES, 0, vertexCount_);
+  // The faces in runs of SimulationFacesPerDraw, in the scene's order, each from its first vertex.
+  for (std::size_t first = 0; first < faceCount_; first += SimulationFacesPerDraw) {
+    const std::size_t faces = std::min(SimulationFacesPerDraw, faceCount_ - first);
+    const int offset = static_cast<int>(first * SimulationFaceVertices) * stride;
+    program_->setAttributeBuffer(0, GL_FLOAT, offset, 3, stride);
+    program_->setAttributeBuffer(1, GL_FLOAT, offset + static_cast<int>(3 * sizeof(float)), 1, stride);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(faces * SimulationFaceTriangles.size()), GL_UNSIGNED_SHORT,
+                   nullptr);
+  }
   program_->disableAttributeArray(0);
   program_->disableAttributeArray(1);
+  indices_.release();
   buffer_.release();
   program_->release();
 }

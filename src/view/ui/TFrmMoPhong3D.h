@@ -52,9 +52,11 @@ class SimulationSurface : public QOpenGLWidget, protected QOpenGLFunctions {
   SimulationCamera& camera_;
   QColor background_{Qt::white};
   QOpenGLShaderProgram* program_ = nullptr;
-  // The scene's triangles, in the context's vertex buffer.
+  // The scene's faces, four vertices each, in the context's vertex buffer; the triangles of as
+  // many faces as one call draws, in its index buffer, serve every call.
   QOpenGLBuffer buffer_{QOpenGLBuffer::VertexBuffer};
-  int vertexCount_ = 0;
+  QOpenGLBuffer indices_{QOpenGLBuffer::IndexBuffer};
+  std::size_t faceCount_ = 0;
 };
 
 class TFrmMoPhong3D : public QDialog {
