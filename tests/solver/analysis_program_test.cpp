@@ -20,9 +20,11 @@
 #include "core/MaterialLibrary.h"
 #include "core/Paths.h"
 #include "core/ResultFiles.h"
+#include "core/ResultSetMark.h"
 #include "core/SolverExchange.h"
 #include "core/Tcvn3.h"
 #include "modelfile/ModelFile.h"
+#include "solver/ResultWriting.h"
 
 namespace quorvat::solver {
 namespace {
@@ -169,14 +171,25 @@ TEST(AnalysisProgram, WritesEveryResultFileOfARun) {
   for (const char* section : {"DNVATLIEU", "TDTHANH", "DKBIEN", "DNTHIETKE", "TAITRONG", "TOHOPTAI"})
     ASSERT_NE(written.find(section), std::string::npos) << "the model file writer does not write " << section;
   ASSERT_TRUE(WriteSysFile(home.string(), path));
-  // A stale result of an earlier run is deleted first.
+  // A stale result of an earlier run is deleted first, with the temporary files a killed run left
+  // of its files; those of another model and files that only look like them stay.
   WriteBytes(home / "job.v1" / "portal.tkt", "stale");
   WriteBytes(home / SolverErrorFileName, "old failure");
+  const std::vector<std::pair<const char*, bool>> temporaries = {
+      {".portal.n1.Ab12Cd", false}, {".portal.tht.Xy34Zw", false}, {".portal.kqs.Mm00Nn", false},
+      {".other.n1.Qq11Qq", true},   {"portal.n1.Ab12Cd", true},    {".portal.n1.Ab12C", true}};
+  for (const auto& [name, stays] : temporaries) WriteBytes(home / "job.v1" / name, "left");
 
   ASSERT_EQ(RunAnalysisProgram(home), 0);
   EXPECT_TRUE(fs::exists(home / SolverEndFileName));
   EXPECT_FALSE(SolverErrorFileExists(home.string()));
   const std::string base = (home / "job.v1" / "portal").string();
+  for (const auto& [name, stays] : temporaries) EXPECT_EQ(fs::exists(home / "job.v1" / name), stays) << name;
+  // The set is marked whole, naming every file of it.
+  const std::vector<std::string> whole = WholeResultSet(base);
+  for (const std::string& file : ResultFileNames(base, 2))
+    EXPECT_EQ(std::find(whole.begin(), whole.end(), file) != whole.end(), fs::exists(file)) << file;
+  EXPECT_GE(whole.size(), 12u);
 
   // Displacements and reactions: one record per joint; the reactions balance the loads.
   std::vector<TJointResultRecord> reactions, displacements;
@@ -232,6 +245,7 @@ TEST(AnalysisProgram, WritesEveryResultFileOfARun) {
   model.Nodes[0].Restraint = 0;
   ASSERT_TRUE(WriteModelFile(model, path, reporter));
   ExpectFailureSaying(home, "The structure is a mechanism");
+  EXPECT_TRUE(WholeResultSet(base).empty());
   EXPECT_FALSE(fs::exists(MemberForceFileName(base, 1)));
   EXPECT_FALSE(fs::exists(DesignResultFileName(base)));
 }
