@@ -1,6 +1,7 @@
 // The analysis program run as the main program runs it: in the work folder, without arguments or
 // with the language option.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -248,6 +249,34 @@ TEST(AnalysisProgram, WritesEveryResultFileOfARun) {
   EXPECT_TRUE(WholeResultSet(base).empty());
   EXPECT_FALSE(fs::exists(MemberForceFileName(base, 1)));
   EXPECT_FALSE(fs::exists(DesignResultFileName(base)));
+}
+
+// The flush of a result set: files handed to its thread and files it was not given are flushed
+// alike, a missing one is passed over, and a file that cannot be flushed (a pipe) fails the set
+// with its name, whether the thread or Finish met it.
+TEST(ResultSetFlush, FlushesEveryFileOfTheSetOrSaysWhichNot) {
+  const fs::path home = TestHome();
+  struct Case {
+    const char* name;
+    bool pipe;    // the file the flush cannot take
+    bool given;   // handed to the thread before Finish
+    bool whole;   // Finish says the set is on the disk
+  };
+  const Case cases[] = {{"a", false, true, true}, {"b", false, false, true}, {"c", true, true, false}, {"d", true, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = home / c.name;
+    fs::create_directories(folder);
+    const std::string base = (folder / "job").string();
+    WriteBytes(base + ".n1", "forces");
+    WriteBytes(base + ".c1", "displacements");
+    if (c.pipe) ASSERT_EQ(::mkfifo((base + ".pl1").c_str(), 0600), 0);
+    ResultSetFlush flush;
+    if (c.given) flush.Add({base + ".n1", base + ".c1", base + ".pl1", base + ".tht"});
+    std::string error;
+    EXPECT_EQ(flush.Finish(ResultFileNames(base, 1), &error), c.whole) << error;
+    if (!c.whole) EXPECT_NE(error.find("job.pl1"), std::string::npos) << error;
+  }
 }
 
 // A braced bay whose tension-only braces swap under two winds: its combination is solved as a load
