@@ -270,12 +270,16 @@ TEST(ResultSetFlush, FlushesEveryFileOfTheSetOrSaysWhichNot) {
     const std::string base = (folder / "job").string();
     WriteBytes(base + ".n1", "forces");
     WriteBytes(base + ".c1", "displacements");
-    if (c.pipe) ASSERT_EQ(::mkfifo((base + ".pl1").c_str(), 0600), 0);
+    if (c.pipe) {
+      ASSERT_EQ(::mkfifo((base + ".pl1").c_str(), 0600), 0);
+    }
     ResultSetFlush flush;
     if (c.given) flush.Add({base + ".n1", base + ".c1", base + ".pl1", base + ".tht"});
     std::string error;
     EXPECT_EQ(flush.Finish(ResultFileNames(base, 1), &error), c.whole) << error;
-    if (!c.whole) EXPECT_NE(error.find("job.pl1"), std::string::npos) << error;
+    if (!c.whole) {
+      EXPECT_NE(error.find("job.pl1"), std::string::npos) << error;
+    }
   }
 }
 
