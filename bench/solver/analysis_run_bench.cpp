@@ -2,7 +2,9 @@
 // 3.5 m, fixed feet, every beam loaded in case 1 and a sideways push in case 2 (the model file
 // asks for every text report, as one without report switches does). Reports the wall time, the
 // CPU time (user and system, of all its threads: the measure that a busy machine disturbs least)
-// and the peak memory of the program, and the size of the result files it writes.
+// and the peak memory of the program, and the size of the result files it writes. The environment
+// setting QUORVAT_BENCH_ANALYSIS names another build of the program to run (an earlier one, side by
+// side with this one); BM_AnalysisProgramLargest runs the 27³ frame once.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -101,9 +103,11 @@ bool RunProgram(const fs::path& folder, int threads, RunCost& cost) {
     std::vector<char*> envp;
     for (std::string& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
-    char program[] = QUORVAT_ANALYSIS_PROGRAM;
-    char* argv[] = {program, nullptr};
-    execve(program, argv, envp.data());
+    // Another build of the program (an earlier one, to compare with) when the environment names one.
+    const char* other = std::getenv("QUORVAT_BENCH_ANALYSIS");
+    std::string program = other != nullptr && *other != '\0' ? other : QUORVAT_ANALYSIS_PROGRAM;
+    char* argv[] = {program.data(), nullptr};
+    execve(program.c_str(), argv, envp.data());
     _exit(127);
   }
   int status = 0;
@@ -197,6 +201,8 @@ BENCHMARK(BM_AnalysisProgram)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+// The largest frame (21,952 joints, 61,992 members, 1.4 GB of results), once, on the default threads.
+BENCHMARK(BM_AnalysisProgram)->Name("BM_AnalysisProgramLargest")->Args({27, 0, 0})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace quorvat

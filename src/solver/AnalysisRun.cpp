@@ -131,12 +131,16 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
   FrameResults results;
   if (!AnalyseFrame(frame, results, error)) return Fail(workFolder, error, reporter);
   reporter.SetProgress(80);
+  // Each file goes to the disk as soon as it is complete, while the next ones are made.
+  ResultSetFlush flush;
+  const std::string& base = model.ModelBaseName;
   for (int k = 1; k <= model.LoadCaseCount; ++k) {
     std::string writeError;
     if (!WriteCaseResults(model.ModelBaseName, k, frame, results.cases[static_cast<std::size_t>(k - 1)], &writeError)) {
       DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
       return Fail(workFolder, ResultWriteError(writeError), reporter);
     }
+    flush.Add({MemberForceFileName(base, k), JointDisplacementFileName(base, k), ReactionFileName(base, k)});
   }
   reporter.SetProgress(90);
   // The envelope: over the combinations when they are asked for, else over the load cases; also
@@ -150,6 +154,7 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
     DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
     return Fail(workFolder, ResultWriteError(writeError), reporter);
   }
+  flush.Add({base + ".cvi", base + ".pl", base + ".nlt"});
   // A tension-only or compression-only member may be slack in one load case and taut in another:
   // the combinations are then solved as load states of their own, not added up.
   std::string note;
@@ -170,6 +175,7 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
     DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
     return Fail(workFolder, ResultWriteError(writeError), reporter);
   }
+  flush.Add({EnvelopeFileName(base, model.LoadCaseCount), base + ".tht"});
   // Member design, when the analysis switches ask for it.
   if (model.OutputSwitches[1]) {
     DesignOutput design;
@@ -177,7 +183,6 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
       DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
       return Fail(workFolder, error, reporter, notes);
     }
-    const std::string& base = model.ModelBaseName;
     const FileSync later = FileSync::Later;
     bool written = WriteFrameDesignFile(DesignResultFileName(base), design.records, &writeError, later);
     if (written && model.OutputSwitches[5]) {
@@ -192,9 +197,10 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
     }
   }
   reporter.SetProgress(100);
-  // The whole set reaches the disk before the end marker says that it is complete.
+  // The whole set reaches the disk before the mark and the end marker say that it is complete: the
+  // files not flushed yet (the design's), then the folder with the renames.
   std::string endError;
-  if (!SyncResultFiles(model.ModelBaseName, model.LoadCaseCount, &endError) ||
+  if (!flush.Finish(ResultFileNames(base, model.LoadCaseCount), &endError) ||
       !MarkResultSetWhole(model.ModelBaseName, model.LoadCaseCount, &endError) ||
       !WriteSolverEndFile(workFolder, &endError)) {
     DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);

@@ -1,15 +1,32 @@
 // The solver's result files, each written record by record.
 #include "solver/ResultWriting.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <mutex>
 #include <optional>
+#include <string_view>
+#include <thread>
+#include <unordered_set>
 
 #include "core/ResultFiles.h"
 #include "core/ResultSetMark.h"
+#include "core/StaleFiles.h"
 #include "core/TextFile.h"
 #include "solver/TextReports.h"
 
 namespace quorvat::solver {
+
+namespace fs = std::filesystem;
 
 bool WriteCaseResults(const std::string& baseName, int loadCase, const FrameModel& frame,
                       const CaseResults& results, std::string* error) {
@@ -75,20 +92,118 @@ std::vector<std::string> ResultFileNames(const std::string& baseName, int loadCa
 
 void DeleteResultFiles(const std::string& baseName, int loadCaseCount) {
   // The mark first: a set from which some files are gone is then never taken for a whole one.
-  std::remove(ResultSetMarkFileName(baseName).c_str());
-  for (const std::string& name : ResultFileNames(baseName, loadCaseCount)) {
-    std::remove(name.c_str());
-    RemoveStaleTemporaries(name, ".");  // left by a run killed while writing
-  }
-  RemoveStaleTemporaries(ResultSetMarkFileName(baseName), ".");
+  const std::string mark = ResultSetMarkFileName(baseName);
+  std::remove(mark.c_str());
+  std::vector<std::string> names = ResultFileNames(baseName, loadCaseCount);
+  for (const std::string& name : names) std::remove(name.c_str());
+  // The temporary files a killed run left of any of them (".<name>.XXXXXX", see core/TextFile.h),
+  // in one look through the folder.
+  names.push_back(mark);
+  std::unordered_set<std::string> targets;
+  for (const std::string& name : names) targets.insert(fs::path(name).filename().string());
+  const fs::path base(baseName);
+  RemoveStaleFiles(base.has_parent_path() ? base.parent_path().string() : ".", [&targets](std::string_view file) {
+    constexpr std::size_t suffix = 7;  // "." and six letters or digits
+    if (file.size() < suffix + 2 || file.front() != '.' || file[file.size() - suffix] != '.') return false;
+    for (const char c : file.substr(file.size() - suffix + 1))
+      if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return targets.count(std::string(file.substr(1, file.size() - suffix - 1))) > 0;
+  });
 }
 
 bool MarkResultSetWhole(const std::string& baseName, int loadCaseCount, std::string* error) {
   return WriteResultSetMark(baseName, ResultFileNames(baseName, loadCaseCount), error);
 }
 
-bool SyncResultFiles(const std::string& baseName, int loadCaseCount, std::string* error) {
-  return SyncFiles(ResultFileNames(baseName, loadCaseCount), error);
+namespace {
+
+// Flushes one file or folder to disk; a missing one counts as flushed (and `missing` says so).
+bool FlushPath(const std::string& path, int flags, std::string* error, bool* missing = nullptr) {
+  errno = 0;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags);
+  if (fd < 0 && errno == ENOENT) {
+    if (missing != nullptr) *missing = true;
+    return true;
+  }
+  const bool flushed = fd >= 0 && ::fsync(fd) == 0;
+  const int saved = errno;
+  if (fd >= 0) ::close(fd);
+  if (!flushed && error != nullptr) *error = path + ": flush failed: " + std::strerror(saved);
+  return flushed;
+}
+
+}  // namespace
+
+struct ResultSetFlush::State {
+  std::mutex mutex;
+  std::condition_variable more;
+  std::deque<std::string> queue;
+  std::unordered_set<std::string> flushed;
+  std::string error;  // the first failure
+  bool finishing = false;
+  std::thread worker;
+
+  void Work() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      more.wait(lock, [this] { return finishing || !queue.empty(); });
+      if (queue.empty()) return;
+      const std::string path = std::move(queue.front());
+      queue.pop_front();
+      lock.unlock();
+      std::string why;
+      bool missing = false;
+      const bool ok = FlushPath(path, 0, &why, &missing);
+      lock.lock();
+      if (!ok && error.empty()) error = why;
+      if (ok && !missing) flushed.insert(path);
+    }
+  }
+};
+
+ResultSetFlush::ResultSetFlush() : state_(std::make_unique<State>()) {
+  state_->worker = std::thread([state = state_.get()] { state->Work(); });
+}
+
+ResultSetFlush::~ResultSetFlush() {
+  {
+    const std::lock_guard lock(state_->mutex);
+    state_->finishing = true;
+    state_->queue.clear();
+  }
+  state_->more.notify_one();
+  if (state_->worker.joinable()) state_->worker.join();
+}
+
+void ResultSetFlush::Add(std::vector<std::string> paths) {
+  {
+    const std::lock_guard lock(state_->mutex);
+    for (std::string& path : paths) state_->queue.push_back(std::move(path));
+  }
+  state_->more.notify_one();
+}
+
+bool ResultSetFlush::Finish(const std::vector<std::string>& paths, std::string* error) {
+  {
+    const std::lock_guard lock(state_->mutex);
+    state_->finishing = true;
+  }
+  state_->more.notify_one();
+  if (state_->worker.joinable()) state_->worker.join();
+  std::string why = state_->error;
+  bool ok = why.empty();
+  std::vector<std::string> folders;
+  for (const std::string& path : paths) {
+    if (ok && state_->flushed.count(path) == 0) ok = FlushPath(path, 0, &why);
+    const fs::path p(path);
+    const std::string folder = p.has_parent_path() ? p.parent_path().string() : ".";
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+  }
+  // The renames that put the files in place are entries of their folders.
+  for (const std::string& folder : folders)
+    if (ok) ok = FlushPath(folder, O_DIRECTORY, &why);
+  if (!ok && error != nullptr) *error = why;
+  return ok;
 }
 
 }  // namespace quorvat::solver

@@ -1,6 +1,7 @@
 // The solver's result files, each written record by record through the shared little-endian codecs.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,7 @@
 namespace quorvat::solver {
 
 // The result files below are written with FileSync::Later (core/TextFile.h): each is renamed in
-// place when complete, and SyncResultFiles flushes the whole set to disk once, before the run
-// marks it complete.
+// place when complete, and ResultSetFlush flushes it to disk, before the run marks the set complete.
 
 // Writes <base>.c<k> (displacements), <base>.pl<k> (reactions) of every joint in table order
 // and <base>.n<k> (internal forces at the stations) of every member in table order.
@@ -38,7 +38,26 @@ bool MarkResultSetWhole(const std::string& baseName, int loadCaseCount, std::str
 // The names of those files.
 std::vector<std::string> ResultFileNames(const std::string& baseName, int loadCaseCount);
 
-// Flushes to disk those of them that exist, and their folder; false with the reason otherwise.
-bool SyncResultFiles(const std::string& baseName, int loadCaseCount, std::string* error);
+// Flushes the files of a result set to disk as they are completed, on a thread of its own, so that
+// the disk takes each while the run goes on to the next.
+class ResultSetFlush {
+ public:
+  ResultSetFlush();
+  // Waits for the file being flushed; the others given are left.
+  ~ResultSetFlush();
+  ResultSetFlush(const ResultSetFlush&) = delete;
+  ResultSetFlush& operator=(const ResultSetFlush&) = delete;
+
+  // Files complete in their places, to be flushed.
+  void Add(std::vector<std::string> paths);
+  // Waits for the files given, then flushes those of `paths` that exist and were not flushed, and
+  // the folders of `paths` (their renames); false with the first reason when a file or folder
+  // cannot be flushed. Call once.
+  bool Finish(const std::vector<std::string>& paths, std::string* error);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace quorvat::solver

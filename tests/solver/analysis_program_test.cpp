@@ -1,6 +1,7 @@
 // The analysis program run as the main program runs it: in the work folder, without arguments or
 // with the language option.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,9 +21,11 @@
 #include "core/MaterialLibrary.h"
 #include "core/Paths.h"
 #include "core/ResultFiles.h"
+#include "core/ResultSetMark.h"
 #include "core/SolverExchange.h"
 #include "core/Tcvn3.h"
 #include "modelfile/ModelFile.h"
+#include "solver/ResultWriting.h"
 
 namespace quorvat::solver {
 namespace {
@@ -169,14 +172,25 @@ TEST(AnalysisProgram, WritesEveryResultFileOfARun) {
   for (const char* section : {"DNVATLIEU", "TDTHANH", "DKBIEN", "DNTHIETKE", "TAITRONG", "TOHOPTAI"})
     ASSERT_NE(written.find(section), std::string::npos) << "the model file writer does not write " << section;
   ASSERT_TRUE(WriteSysFile(home.string(), path));
-  // A stale result of an earlier run is deleted first.
+  // A stale result of an earlier run is deleted first, with the temporary files a killed run left
+  // of its files; those of another model and files that only look like them stay.
   WriteBytes(home / "job.v1" / "portal.tkt", "stale");
   WriteBytes(home / SolverErrorFileName, "old failure");
+  const std::vector<std::pair<const char*, bool>> temporaries = {
+      {".portal.n1.Ab12Cd", false}, {".portal.tht.Xy34Zw", false}, {".portal.kqs.Mm00Nn", false},
+      {".other.n1.Qq11Qq", true},   {"portal.n1.Ab12Cd", true},    {".portal.n1.Ab12C", true}};
+  for (const auto& [name, stays] : temporaries) WriteBytes(home / "job.v1" / name, "left");
 
   ASSERT_EQ(RunAnalysisProgram(home), 0);
   EXPECT_TRUE(fs::exists(home / SolverEndFileName));
   EXPECT_FALSE(SolverErrorFileExists(home.string()));
   const std::string base = (home / "job.v1" / "portal").string();
+  for (const auto& [name, stays] : temporaries) EXPECT_EQ(fs::exists(home / "job.v1" / name), stays) << name;
+  // The set is marked whole, naming every file of it.
+  const std::vector<std::string> whole = WholeResultSet(base);
+  for (const std::string& file : ResultFileNames(base, 2))
+    EXPECT_EQ(std::find(whole.begin(), whole.end(), file) != whole.end(), fs::exists(file)) << file;
+  EXPECT_GE(whole.size(), 12u);
 
   // Displacements and reactions: one record per joint; the reactions balance the loads.
   std::vector<TJointResultRecord> reactions, displacements;
@@ -232,8 +246,41 @@ TEST(AnalysisProgram, WritesEveryResultFileOfARun) {
   model.Nodes[0].Restraint = 0;
   ASSERT_TRUE(WriteModelFile(model, path, reporter));
   ExpectFailureSaying(home, "The structure is a mechanism");
+  EXPECT_TRUE(WholeResultSet(base).empty());
   EXPECT_FALSE(fs::exists(MemberForceFileName(base, 1)));
   EXPECT_FALSE(fs::exists(DesignResultFileName(base)));
+}
+
+// The flush of a result set: files handed to its thread and files it was not given are flushed
+// alike, a missing one is passed over, and a file that cannot be flushed (a pipe) fails the set
+// with its name, whether the thread or Finish met it.
+TEST(ResultSetFlush, FlushesEveryFileOfTheSetOrSaysWhichNot) {
+  const fs::path home = TestHome();
+  struct Case {
+    const char* name;
+    bool pipe;    // the file the flush cannot take
+    bool given;   // handed to the thread before Finish
+    bool whole;   // Finish says the set is on the disk
+  };
+  const Case cases[] = {{"a", false, true, true}, {"b", false, false, true}, {"c", true, true, false}, {"d", true, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = home / c.name;
+    fs::create_directories(folder);
+    const std::string base = (folder / "job").string();
+    WriteBytes(base + ".n1", "forces");
+    WriteBytes(base + ".c1", "displacements");
+    if (c.pipe) {
+      ASSERT_EQ(::mkfifo((base + ".pl1").c_str(), 0600), 0);
+    }
+    ResultSetFlush flush;
+    if (c.given) flush.Add({base + ".n1", base + ".c1", base + ".pl1", base + ".tht"});
+    std::string error;
+    EXPECT_EQ(flush.Finish(ResultFileNames(base, 1), &error), c.whole) << error;
+    if (!c.whole) {
+      EXPECT_NE(error.find("job.pl1"), std::string::npos) << error;
+    }
+  }
 }
 
 // A braced bay whose tension-only braces swap under two winds: its combination is solved as a load
