@@ -88,8 +88,12 @@ std::function<void(TGraph3D& view)> InstallAddByMouseCommands(ProgramContext& pr
   commands.Register("MnDimClick", [w] { MnDimClick(*w); }, NeedsModel, ChangeDisplay);
   // The commands keep the one sequence object alive while no view is open.
   ProgramContext* p = &program;
+  // A member is drawn between joints or grid points: three joints or a grid to pick from.
   commands.Register("MnAddPTThanhClick", [p, w, picks] { StartAddMode(*p, *w, AddByMouseText::AddMemberStatus, mcAddFra); },
-                    NeedsEditableModel, ChangeGeometry);
+                    [](const CommandState& state) {
+                      return NeedsEditableModel(state) && (state.model.Nodes.size() >= 3 || !state.model.GridPoints.empty());
+                    },
+                    ChangeGeometry);
   commands.Register("MnAddPTTamClick", [p, w] { StartAddMode(*p, *w, AddByMouseText::AddPlateStatus, mcAddShe); },
                     NeedsEditableModel, ChangeGeometry);
 

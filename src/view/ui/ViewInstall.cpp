@@ -11,6 +11,7 @@
 
 #include "core/ui/FormTranslation.h"
 #include "modelfile/SlabExchange.h"
+#include "shell/MenuTables.h"
 #include "shell/PlaneViews.h"
 #include "shell/ProgramContext.h"
 #include "shell/ViewLevels.h"
@@ -180,8 +181,10 @@ void InstallSelectionCommands(ProgramContext& program, MainWindow& window) {
   });
   // The window's own Unselect follows Previous Selection's rule.
   commands.SetEnabling("UnSelectClick", [](const CommandState& state) { return SelectMenuOpening(state.model).Previous; });
+  // Drawing mode picks members alone.
   commands.Register("MnChonnutDiemClick", [p, w] { StartPickMode(*p, *w, SelectJointStatus, mcSelectPoi); },
-                    {}, ChangeSelection);
+                    [](const CommandState& state) { return !(state.model.ResultsLocked && state.mode == ShellMode::Drawing); },
+                    ChangeSelection);
   commands.Register("MnChonPTThanhDiemClick", [p, w] {
     // In the drawing mode the same command picks whole straight member lines for detailing.
     if (w->Mode() == ShellMode::Drawing) {
@@ -239,11 +242,11 @@ void InstallViewCommands(ProgramContext& programContext, MainWindow& window) {
   region->accepted = [&window] { EnableLevelButtons(window, true); };
   CommandRegistry& commands = program->commands();
   MainWindow* main = &window;
-  commands.Register("BtZoomUpClick", [main] { StepShownLevel(*main, true); });
-  commands.Register("BtZoomDownClick", [main] { StepShownLevel(*main, false); });
+  commands.Register("BtZoomUpClick", [main] { StepShownLevel(*main, true); }, LevelShown);
+  commands.Register("BtZoomDownClick", [main] { StepShownLevel(*main, false); }, LevelShown);
   commands.Register("MnXemToanboClick", [main] { ShowWholeModel(*main); });
   commands.Register("VungNhinClick", [main, region] { ChooseViewRegion(*main, *region); });
-  commands.Register("BtThamsoClick", [main] { ChooseDisplay(*main); });
+  commands.Register("BtThamsoClick", [main] { ChooseDisplay(*main); }, NeedsModel);
   InstallSelectionCommands(*program, *main);
 }
 
