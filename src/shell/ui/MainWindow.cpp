@@ -53,6 +53,22 @@ constexpr int FormFontPixels = 12;
 constexpr int HintFontPixels = 11;
 constexpr int AnimationDesignInterval = 200;  // ms, until the settings give the period
 
+// Shown, the window enables every menu item and button by the rules of the commands installed
+// since its creation.
+class EnablingWhenShown : public QObject {
+ public:
+  explicit EnablingWhenShown(MainWindow* window) : QObject(window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Show) window_->ApplyEnabling();
+    return false;
+  }
+
+ private:
+  MainWindow* window_;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -84,6 +100,7 @@ MainWindow::MainWindow(Model& model, QWidget* parent)
   BuildToolbars();
   BuildStatusStrip();
   InstallWindowCommands(*program_);
+  installEventFilter(new EnablingWhenShown(this));
   // The one place that follows changes of the model: enabling, the edit toolbar, the views.
   program_->changes().Listen([this](ModelChanges) {
     ShowModifiedMark();

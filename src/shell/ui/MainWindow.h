@@ -121,9 +121,6 @@ class MainWindow : public QMainWindow, public CommandWindow {
   // ---- edit toolbar, deletion, selection -------------------------------------------------------
   void ShowEditToolbar(bool shown) override;
   bool EditToolbarShown() const;
-  // Deletes the selected members or plates and repaints; nothing while the model is locked.
-  bool XoaPTThanh();
-  bool XoaPTTam();
   // The Unselect command.
   void UnSelectClick() override;
 
@@ -168,8 +165,6 @@ class MainWindow : public QMainWindow, public CommandWindow {
   void MnKQBanveClick() override;    // drawing mode
   void MnReturnClick() override;     // back to model mode
   void FileExit1Execute() override;  // exit by mode
-  void helpClick();
-  void aboutClick();
   // Opens the help page of a help context, in the interface language, in the help window (the
   // index when the context has no page). When the page is missing, says where the pages belong.
   void OpenHelpPage(int context) override;
@@ -214,7 +209,6 @@ class MainWindow : public QMainWindow, public CommandWindow {
   void FitOpenViews();
   // Mode buttons show pressed exactly while their mouse mode is on.
   void ShowMouseModeButtons(TMouseControl mode);
-  void OutputActiveView(int target);
   void RestoreNumberFormats();
 
   Model& model_;

@@ -1,5 +1,5 @@
 // The main window's modes (model, results, drawing) and the lock, the enabling of its menus,
-// items and buttons by their rules, the edit toolbar's deletion and selection, help and About.
+// items and buttons by their rules, the edit toolbar, unselection and the help pages.
 #include "shell/ui/MainWindow.h"
 
 #include <QAction>
@@ -12,14 +12,12 @@
 #include "core/Language.h"
 #include "core/Paths.h"
 #include "core/ui/FormTranslation.h"
-#include "shell/ElementDeletion.h"
 #include "shell/HelpPages.h"
 #include "shell/HelpTexts.h"
 #include "shell/MenuTables.h"
 #include "shell/ResultFileCleanup.h"
 #include "shell/ShellTexts.h"
 #include "shell/StatusTexts.h"
-#include "shell/ui/AboutBox.h"
 #include "shell/ui/HelpWindow.h"
 #include "shell/ui/ModelViewControl.h"
 #include "shell/ui/ToolbarIcons.h"
@@ -193,9 +191,7 @@ void MainWindow::FileExit1Execute() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Help and About.
-
-void MainWindow::helpClick() { OpenHelpPage(HelpContents); }
+// Help pages.
 
 void MainWindow::OpenHelpPage(int context) {
   lastHelpPage_ = HelpPagePath(model_.ProgramFolder, context, CurrentLanguage());
@@ -210,25 +206,12 @@ void MainWindow::OpenHelpPage(int context) {
   reporter_.ShowMessageBox(FormatText(TextId::HelpPageMissing, {lastHelpPage_, folder}));
 }
 
-void MainWindow::aboutClick() {
-  TfrmAbout about(this);
-  about.exec();
-}
-
 // ---------------------------------------------------------------------------------------------
-// Edit toolbar, deletion, selection.
+// Edit toolbar and selection.
 
 void MainWindow::ShowEditToolbar(bool shown) { tw97_->setVisible(shown); }
 
 bool MainWindow::EditToolbarShown() const { return !tw97_->isHidden(); }
-
-bool MainWindow::XoaPTThanh() {
-  return program_->edit().Apply(ChangeGeometry, [](Model& model) { return quorvat::XoaPTThanh(model); });
-}
-
-bool MainWindow::XoaPTTam() {
-  return program_->edit().Apply(ChangeGeometry, [](Model& model) { return quorvat::XoaPTTam(model); });
-}
 
 void MainWindow::UnSelectClick() { program_->edit().ApplyAlways(ChangeSelection, ClearSelectionFlags); }
 

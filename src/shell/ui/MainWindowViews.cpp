@@ -391,8 +391,5 @@ void MainWindow::ShowModelPlane() {
   if (direction != ViewDirection::ThreeD) ApplyPlaneView(direction);
 }
 
-void MainWindow::OutputActiveView(int target) {
-  if (ModelViewControl* view = ActiveViewControl()) view->OutputView(target);
-}
 
 }  // namespace quorvat
