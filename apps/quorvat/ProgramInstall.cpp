@@ -27,15 +27,15 @@
 
 namespace quorvat {
 
-FileCommandsUi& InstallProgram(MainWindow& window) {
+void InstallProgram(MainWindow& window) {
   ProgramContext& program = window.program();
   InstallCoreServices(program);
-  FileCommandsUi& files = InstallFileCommands(program, window);
   // Modify edits the model as text in the text editor window.
-  files.SetTextEditorOpener([&window](const std::string& path, std::function<void(bool)> onClose) {
+  program.services().openModelText = [&window](const std::string& path, std::function<void(bool)> onClose) {
     ShowModelText(&window, path, std::move(onClose));
-  });
-  InstallAnalysisCommands(program, window);
+  };
+  InstallFileCommands(program);
+  InstallAnalysisCommands(program);
   InstallViewCommands(program);
   InstallDatabaseExportCommand(program);
   InstallLoadCommands(program);
@@ -51,14 +51,15 @@ FileCommandsUi& InstallProgram(MainWindow& window) {
   InstallReinforcementCommands(program);
   InstallDetailingCommands(program);
   InstallGeometryCommands(program);
-  InstallDrawingCommands(program);
   InstallDetailingEditorCommands(program);
-  return files;
+  InstallDrawingCommands(program);
+  // Every menu item and button follows its command's rule from the start.
+  window.ApplyEnabling();
 }
 
-void OpenModelOfArguments(FileCommandsUi& files, const QStringList& arguments) {
+void OpenModelOfArguments(ProgramContext& program, const QStringList& arguments) {
   if (arguments.size() < 2 || arguments.at(1).isEmpty()) return;
-  files.MRUFileListMRUItemClick(QFileInfo(arguments.at(1)).absoluteFilePath());
+  if (const auto& open = program.services().openRecentFile) open(PathBytes(QFileInfo(arguments.at(1)).absoluteFilePath()));
 }
 
 }  // namespace quorvat

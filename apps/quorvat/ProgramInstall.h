@@ -5,17 +5,16 @@
 
 namespace quorvat {
 
-class FileCommandsUi;
 class MainWindow;
+class ProgramContext;
 
-// Every subsystem's commands, services and views, in the order of the subsystems. Answers the
-// file commands, through which the program opens a model named on its command line.
-FileCommandsUi& InstallProgram(MainWindow& window);
+// Every subsystem's commands, services and views, in the order of the subsystems.
+void InstallProgram(MainWindow& window);
 
 // The program's command line, Qt's own options already taken out: the first argument after the
 // program's name, when there is one, is a model file to open at once (as file managers start
 // programs with the file chosen), taken relative to the current folder. It is opened as a recent
 // file is: a failed read is reported and leaves the model unnamed. Further arguments are ignored.
-void OpenModelOfArguments(FileCommandsUi& files, const QStringList& arguments);
+void OpenModelOfArguments(ProgramContext& program, const QStringList& arguments);
 
 }  // namespace quorvat

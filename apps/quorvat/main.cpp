@@ -6,7 +6,6 @@
 
 #include "ProgramInstall.h"
 #include "core/ui/Fonts.h"
-#include "shell/ui/FileCommandsUi.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/SplashWindow.h"
 
@@ -32,13 +31,13 @@ int main(int argc, char** argv) {
   // settings, applies the language, empties the model and reads the material libraries.
   quorvat::Model model;
   quorvat::MainWindow window(model);
-  quorvat::FileCommandsUi& files = quorvat::InstallProgram(window);
+  quorvat::InstallProgram(window);
 
   // Maximized; the screen's size as well, for window managers that ignore the request.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) window.resize(screen->availableSize());
   window.showMaximized();
   splash.finish(&window);
   // Qt has taken its own options out of the arguments by now.
-  quorvat::OpenModelOfArguments(files, QCoreApplication::arguments());
+  quorvat::OpenModelOfArguments(window.program(), QCoreApplication::arguments());
   return app.exec();
 }

@@ -11,11 +11,6 @@
 
 namespace quorvat {
 
-namespace {
-
-
-}  // namespace
-
 std::string SolverFailureMessage(const SolverRunOutcome& outcome, const std::string& programFolder) {
   const RunResult& run = outcome.Run;
   if (!run.Started) {
@@ -37,7 +32,7 @@ std::string SolverFailureMessage(const SolverRunOutcome& outcome, const std::str
   return FormatText(TextId::SolverExitStatus, {std::to_string(run.ExitStatus)});
 }
 
-AnalysisRunEnd RunAnalysisCommand(Model& model, Reporter& reporter, const AnalysisRunSteps& steps) {
+AnalysisRunEnd RunAnalysisCommand(const Model& model, Reporter& reporter, const AnalysisRunSteps& steps) {
   if (steps.processPendingEvents) steps.processPendingEvents();
   // Always saved: an unmodified model may still differ from its file (analysis options, a data
   // file an import left named), and the solver reads only the file.
@@ -65,13 +60,11 @@ AnalysisRunEnd RunAnalysisCommand(Model& model, Reporter& reporter, const Analys
   return AnalysisRunEnd::Locked;
 }
 
-void RunAnalysisOptionsChange(ModelEdit& edit, const std::function<void()>& showDialog) {
-  edit.Apply(ChangeAnalysisOptions, [&showDialog](Model& model) {
-    const std::string structure = model.StructureTypeText;
-    const std::array<bool, 6> switches = model.OutputSwitches;
-    showDialog();
-    return model.StructureTypeText != structure || model.OutputSwitches != switches;
-  });
+bool ApplyAnalysisOptionsChange(const AnalysisOptionsState& state, Model& model) {
+  const std::string structure = model.StructureTypeText;
+  const std::array<bool, 6> switches = model.OutputSwitches;
+  ApplyAnalysisOptions(state, model);
+  return model.StructureTypeText != structure || model.OutputSwitches != switches;
 }
 
 }  // namespace quorvat

@@ -7,7 +7,7 @@
 
 #include "core/Bien.h"
 #include "core/Reporter.h"
-#include "shell/ModelEdit.h"
+#include "shell/AnalysisOptionsLogic.h"
 #include "shell/SolverContract.h"
 
 namespace quorvat {
@@ -44,15 +44,15 @@ enum class AnalysisRunEnd {
 // whether or not the model is marked modified, so that the solver never reads an older file or a
 // data file an import left named. Success needs the solver to have started, exited with status 0
 // and left no Quorvat.err; otherwise a message says what happened and the lock is left as it was.
-AnalysisRunEnd RunAnalysisCommand(Model& model, Reporter& reporter, const AnalysisRunSteps& steps);
+AnalysisRunEnd RunAnalysisCommand(const Model& model, Reporter& reporter, const AnalysisRunSteps& steps);
 
 // What a failed run tells the user, in the interface's language: Quorvat.err's message, or that the
 // solver could not be started, crashed, ended with an error status or was cancelled.
 std::string SolverFailureMessage(const SolverRunOutcome& outcome, const std::string& programFolder);
 
-// The Options command of the analysis menu around the options dialog (`showDialog`, which applies
-// OK to the model), through the edit door: a change of the structure type or of a switch marks the
-// model modified, so that it is offered for saving like every other change.
-void RunAnalysisOptionsChange(ModelEdit& edit, const std::function<void()>& showDialog);
+// OK of the analysis options dialog as its edit's change: the structure type and the switches
+// applied; answers whether either changed, so that only a real change marks the model modified and
+// offers it for saving like every other change.
+bool ApplyAnalysisOptionsChange(const AnalysisOptionsState& state, Model& model);
 
 }  // namespace quorvat

@@ -46,6 +46,21 @@ std::vector<std::string> CommandRegistry::Handlers() const {
   return names;
 }
 
+void CommandRegistry::SetMenuEnabling(const std::string& menu, CommandEnabling enabled) {
+  menuRules_.insert_or_assign(menu, std::move(enabled));
+}
+
+bool CommandRegistry::IsMenuEnabled(const std::string& menu, const CommandState& state) const {
+  const auto it = menuRules_.find(menu);
+  return it == menuRules_.end() || !it->second || it->second(state);
+}
+
+std::vector<std::string> CommandRegistry::MenusWithRules() const {
+  std::vector<std::string> names;
+  for (const auto& [name, rule] : menuRules_) names.push_back(name);
+  return names;
+}
+
 void CommandRegistry::RegisterMenuOpening(const std::string& handler, std::function<void()> opening) {
   openings_.insert_or_assign(handler, std::move(opening));
 }

@@ -52,6 +52,14 @@ class CommandRegistry {
   // The registered handler names, sorted.
   std::vector<std::string> Handlers() const;
 
+  // The rule of a menu by its object name (a menu of a bar or a submenu): the window enables the
+  // menu by it whenever the program's state changes and when the menu above it opens. A menu
+  // without a rule is left as it is; every item follows its own command's rule.
+  void SetMenuEnabling(const std::string& menu, CommandEnabling enabled);
+  bool IsMenuEnabled(const std::string& menu, const CommandState& state) const;
+  bool HasMenuEnabling(const std::string& menu) const { return menuRules_.count(menu) != 0; }
+  std::vector<std::string> MenusWithRules() const;
+
   // What a menu does when it opens: it enables only its submenus and sets check marks; an item that
   // runs a command follows that command's `enabled` rule alone (the window asks it).
   void RegisterMenuOpening(const std::string& handler, std::function<void()> opening);
@@ -62,6 +70,7 @@ class CommandRegistry {
  private:
   std::map<std::string, Command> commands_;
   std::map<std::string, std::function<void()>> openings_;
+  std::map<std::string, CommandEnabling> menuRules_;
 };
 
 }  // namespace quorvat

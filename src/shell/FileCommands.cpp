@@ -66,7 +66,7 @@ std::string EditableCopyPath(const Model& model) {
 }
 
 FileCommands::FileCommands(ProgramContext& program, FileCommandsHost& host)
-    : model_(program.ModelPastTheDoor()),
+    : model_(program.model()),
       reporter_(program.reporter()),
       edit_(program.edit()),
       lock_(program.lock()),
@@ -109,8 +109,10 @@ bool FileCommands::AskBeforeReplacing() {
 }
 
 void FileCommands::RecordPath(const std::string& path) {
-  model_.ModelFileName = path;
-  model_.ModelBaseName = BaseName(path);
+  edit_.RecordFile([&path](Model& model) {
+    model.ModelFileName = path;
+    model.ModelBaseName = BaseName(path);
+  });
   confirmReplaceOnSave_ = false;
   std::string error;
   if (!WriteSysFile(model_.WorkFolder, path, &error))
@@ -118,13 +120,15 @@ void FileCommands::RecordPath(const std::string& path) {
 }
 
 void FileCommands::Unname() {
-  model_.ModelFileName.clear();
-  model_.ModelBaseName.clear();
+  edit_.RecordFile([](Model& model) {
+    model.ModelFileName.clear();
+    model.ModelBaseName.clear();
+  });
   confirmReplaceOnSave_ = false;
 }
 
 void FileCommands::MakeCurrent() {
-  ResetModel(model_);
+  edit_.RecordFile(ResetModel);
   host_.EnableModelCommands();
   ShowCaption(model_.ModelFileName.empty() ? caption_ : CaptionKind::Named);
 }
@@ -139,35 +143,41 @@ void FileCommands::AddRecent(const std::string& path) {
 void FileCommands::DropFailedRead() {
   // What was read before the failing line is no model: shown or saved, it would pass for the file.
   // The window is left as a failed start of the read leaves it: empty, unnamed and unmodified.
-  ResetModel(model_);
+  edit_.RecordFile(ResetModel);
   Unname();
-  model_.ModelModified = false;
+  edit_.RecordFile([](Model& model) { model.ModelModified = false; });
   ShowCaption(CaptionKind::Noname);
   edit_.Announce(WholeModelChanged);
 }
 
 bool FileCommands::ReadRecordedModel() {
-  if (!ReadModelFile(model_, reporter_)) {
+  bool read = false;
+  edit_.RecordFile([&](Model& model) { read = ReadModelFile(model, reporter_); });
+  if (!read) {
     // The reader has said what went wrong.
     DropFailedRead();
     return false;
   }
   // The detailing lives beside the model file; reading it now keeps a later save from writing
   // empty side files over the engineer's detailing.
-  const bool sideFilesRead = ReadDetailingSideFiles(model_, model_.ModelBaseName, reporter_);
-  model_.ModelModified = false;
+  bool sideFilesRead = false;
+  edit_.RecordFile([&](Model& model) {
+    sideFilesRead = ReadDetailingSideFiles(model, model.ModelBaseName, reporter_);
+    model.ModelModified = false;
+  });
   return sideFilesRead;
 }
 
 bool FileCommands::OpenPath(const std::string& path) {
-  ResetModel(model_);
+  edit_.RecordFile(ResetModel);
   RecordPath(path);
   MakeCurrent();
   const bool read = ReadRecordedModel();
   // Results that a run left beside the model and that still describe the file are shown again
   // without a new run; anything less opens unlocked.
-  if (!model_.ModelFileName.empty()) lock_.LockIfResultsCurrent(model_);
-  edit_.Announce(WholeModelChanged);
+  edit_.ReplaceModel([this](Model& model) {
+    if (!model.ModelFileName.empty()) lock_.LockIfResultsCurrent(model);
+  });
   host_.ShowModel();
   return read;
 }
@@ -179,8 +189,10 @@ bool FileCommands::New() {
     ClearStatus();
     return false;
   }
-  ResetModel(model_);
-  ApplyUnitsChoice(*choice, model_);
+  edit_.RecordFile([&choice](Model& model) {
+    ResetModel(model);
+    ApplyUnitsChoice(*choice, model);
+  });
   Unname();
   ShowCaption(CaptionKind::NewModel);
   host_.EnableModelCommands();
@@ -218,7 +230,10 @@ bool FileCommands::MayReplace(const std::string& path) {
 
 bool FileCommands::WriteModelAndSideFiles(const std::string& path) {
   // Each writer reports its own failure; the model counts as saved only when all succeeded.
-  if (!WriteModelFile(model_, path, reporter_)) return false;
+  // The writer gives members without output stations the default ones, as the file says.
+  bool written = false;
+  edit_.RecordFile([&](Model& model) { written = WriteModelFile(model, path, reporter_); });
+  if (!written) return false;
   const bool sideFiles = WriteDetailingSideFiles(model_, BaseName(path), reporter_);
   std::string error;
   if (!WriteSysFile(model_.WorkFolder, path, &error))
@@ -232,7 +247,7 @@ bool FileCommands::Save() {
   Status(TextId::SaveStatus);
   const bool saved = WriteModelAndSideFiles(model_.ModelFileName);
   if (saved) {
-    model_.ModelModified = false;
+    edit_.RecordFile([](Model& model) { model.ModelModified = false; });
     confirmReplaceOnSave_ = false;
   }
   lock_.KeepResultsWithModelFile(model_);
@@ -269,10 +284,12 @@ bool FileCommands::SaveAs() {
     return false;
   }
   const std::string oldBaseName = model_.ModelBaseName;
-  model_.ModelFileName = path;
-  model_.ModelBaseName = BaseName(path);
+  edit_.RecordFile([&path](Model& model) {
+    model.ModelFileName = path;
+    model.ModelBaseName = BaseName(path);
+    model.ModelModified = false;
+  });
   confirmReplaceOnSave_ = false;
-  model_.ModelModified = false;
 
   if (!oldSlabResult.empty() && IsFile(oldSlabResult) && !SameFile(oldSlabResult, newSlabResult)) {
     std::string bytes;
@@ -283,7 +300,9 @@ bool FileCommands::SaveAs() {
   // A locked model's results follow it to the new name, or the model is unlocked.
   std::string failedCopy;
   std::string copyError;
-  if (!lock_.FollowSaveAs(model_, oldBaseName, &failedCopy, &copyError)) {
+  bool followed = true;
+  edit_.RecordFile([&](Model& model) { followed = lock_.FollowSaveAs(model, oldBaseName, &failedCopy, &copyError); });
+  if (!followed) {
     reporter_.ShowMessageBox(CannotSaveMessage(failedCopy, copyError));
     edit_.Announce(ChangeLock | ChangeResults);
   }
@@ -331,10 +350,10 @@ bool FileCommands::Reread(const std::string& editedCopy) {
     return false;
   }
   // The detailing is not in the model file: it stays as it is in memory.
-  edited.MemberTypes = std::move(model_.MemberTypes);
-  edited.ArchAxes = std::move(model_.ArchAxes);
-  edited.DetailingMembers = std::move(model_.DetailingMembers);
-  edited.EditedDetailingMembers = std::move(model_.EditedDetailingMembers);
+  edited.MemberTypes = model_.MemberTypes;
+  edited.ArchAxes = model_.ArchAxes;
+  edited.DetailingMembers = model_.DetailingMembers;
+  edited.EditedDetailingMembers = model_.EditedDetailingMembers;
   edited.BarsArranged = model_.BarsArranged;
 
   MakeCurrent();
@@ -355,7 +374,7 @@ bool FileCommands::ImportFile(int titleId, int filterId, const ImportRoutine& im
     ClearStatus();
     return false;
   }
-  ResetModel(model_);
+  edit_.RecordFile(ResetModel);
   RecordPath(*path);  // Quorvat.sys names the imported file until the model is saved
   MakeCurrent();
   // The import is in memory only: a saved change of the whole model.
@@ -367,7 +386,7 @@ bool FileCommands::ImportFile(int titleId, int filterId, const ImportRoutine& im
     ClearStatus();
     return false;
   }
-  model_.ModelFileName = model_.ModelBaseName + kModelExtension;
+  edit_.RecordFile([](Model& model) { model.ModelFileName = model.ModelBaseName + kModelExtension; });
   confirmReplaceOnSave_ = true;
   ShowCaption(CaptionKind::Named);
   return true;
@@ -396,18 +415,23 @@ void FileCommands::ImportDwg(const DwgImportDialog& dialog) {
   if (!dialog) return;
   // The lines go into the emptied model only: a cancelled New leaves the old model whole.
   if (!New()) return;
-  std::optional<std::string> drawing;
-  // A locked model is never edited; the dialog builds the members and joints into the model.
-  if (!edit_.Apply(WholeModelChanged, [&](Model& model) { return (drawing = dialog(model)).has_value(); })) return;
-  model_.ModelBaseName = BaseName(*drawing);
-  model_.ModelFileName = model_.ModelBaseName + kDwgModelExtension;
+  // The dialog builds the members and joints into a copy of the new model, which OK's one edit
+  // makes the model; the dialog's frame asks the lock before it opens.
+  Model built = model_;
+  const std::optional<std::string> drawing = dialog(built);
+  if (!drawing) return;
+  edit_.ApplyAlways(WholeModelChanged, [&built](Model& model) { model = std::move(built); });
+  edit_.RecordFile([&drawing](Model& model) {
+    model.ModelBaseName = BaseName(*drawing);
+    model.ModelFileName = model.ModelBaseName + kDwgModelExtension;
+  });
   confirmReplaceOnSave_ = true;
   if (!Save()) {  // not saved: the imported model stays in memory as it is
     ShowCaption(CaptionKind::Named);
     host_.ShowModel();
     return;
   }
-  RecordPath(model_.ModelFileName);
+  RecordPath(std::string(model_.ModelFileName));
   MakeCurrent();
   ReadRecordedModel();
   edit_.Announce(WholeModelChanged);

@@ -156,7 +156,8 @@ class FileCommands {
   void Status(int textId);
   void ClearStatus();
 
-  Model& model_;
+  // Read here; every change goes through the edit door.
+  const Model& model_;
   Reporter& reporter_;
   ModelEdit& edit_;
   ResultLock& lock_;

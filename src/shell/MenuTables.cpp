@@ -411,46 +411,21 @@ constexpr EditButtonSpec kEditToolbar[] = {
 };
 
 
-constexpr NamedEnabling kWindowEnabling[] = {
-    // The menus and buttons that need a model, disabled until one exists.
-    {"FileSaveItem", EnablingRule::Model},
-    {"FileSaveAsItem", EnablingRule::Model},
-    {"MnSuatep", EnablingRule::Model},
-    {"MnXem", EnablingRule::Model},
-    {"MnChon", EnablingRule::Model},
-    {"MnPhanTich", EnablingRule::Model},
-    {"BtSave", EnablingRule::Model},
-    {"Bt1Cuaso", EnablingRule::Model},
-    {"Bt2Cuaso", EnablingRule::Model},
-    {"BtZoomAll", EnablingRule::Model},
-    {"BtZoomPre", EnablingRule::Model},
-    {"BtZoomPan", EnablingRule::Model},
-    {"BtZoomRotate", EnablingRule::Model},
-    {"BtZoomWin", EnablingRule::Model},
-    {"BtZoom3D", EnablingRule::Model},
-    {"BtZoomXY", EnablingRule::Model},
-    {"BtZoomXZ", EnablingRule::Model},
-    {"BtZoomYZ", EnablingRule::Model},
-    {"BtTinhToan", EnablingRule::Model},
-    {"BtCauhinh", EnablingRule::Model},
-    {"BtThamso", EnablingRule::Model},
-    {"BtSuaTep", EnablingRule::Model},
-    {"BtInAn", EnablingRule::Model},
+constexpr MenuRule kMenuRules[] = {
+    // The menus that need a model, disabled until one exists.
+    {"MnXem", NeedsModel},
+    {"MnChon", NeedsModel},
+    {"MnPhanTich", NeedsModel},
     // The model menus that the lock governs.
-    {"MnSodo", EnablingRule::EditableModel},
-    {"MnVatlieu", EnablingRule::EditableModel},
-    {"MnTietdien", EnablingRule::EditableModel},
-    {"MnDKBien", EnablingRule::EditableModel},
-    {"MnPTdacbiet", EnablingRule::EditableModel},
-    {"MnTaitrong", EnablingRule::EditableModel},
-    {"MnThietke", EnablingRule::EditableModel},
-    // The results menu of model mode, and the lock button, which only unlocks.
-    {"MnKetqua", EnablingRule::Results},
-    {"BtKhoa", EnablingRule::Results},
-    // The level buttons, while a level or range of a plane is shown (the view-region dialog, a
-    // plane offered by level) in every mode, until Zoom All or 3D shows the whole model again.
-    {"BtZoomUp", EnablingRule::LevelShown},
-    {"BtZoomDown", EnablingRule::LevelShown},
+    {"MnSodo", NeedsEditableModel},
+    {"MnVatlieu", NeedsEditableModel},
+    {"MnTietdien", NeedsEditableModel},
+    {"MnDKBien", NeedsEditableModel},
+    {"MnPTdacbiet", NeedsEditableModel},
+    {"MnTaitrong", NeedsEditableModel},
+    {"MnThietke", NeedsEditableModel},
+    // The results menu of model mode.
+    {"MnKetqua", NeedsResults},
 };
 
 }  // namespace
@@ -485,24 +460,11 @@ std::vector<std::string> TableHandlers() {
   return {names.begin(), names.end()};
 }
 
-std::span<const NamedEnabling> WindowEnablingTable() { return kWindowEnabling; }
+std::span<const MenuRule> MenuRuleTable() { return kMenuRules; }
 
-bool EnabledBy(EnablingRule rule, const CommandState& state) {
-  switch (rule) {
-    case EnablingRule::Model:
-      return NeedsModel(state);
-    case EnablingRule::EditableModel:
-      return NeedsEditableModel(state);
-    case EnablingRule::Results:
-      return NeedsResults(state);
-    case EnablingRule::LevelShown: {
-      const int axis = NormalAxis(state.model.ViewPlane);
-      return axis >= 0 && !state.model.ViewRange[static_cast<std::size_t>(axis)].empty();
-    }
-    case EnablingRule::Never:
-      break;
-  }
-  return false;
+bool LevelShown(const CommandState& state) {
+  const int axis = NormalAxis(state.model.ViewPlane);
+  return axis >= 0 && !state.model.ViewRange[static_cast<std::size_t>(axis)].empty();
 }
 
 }  // namespace quorvat

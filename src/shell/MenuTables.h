@@ -62,17 +62,17 @@ const std::vector<std::string>& NonMenuHandlers();
 // each once.
 std::vector<std::string> TableHandlers();
 
-// The enabling of menus and buttons by object name, decided on the program's state: the
-// commands that need a model, the model menus that the lock governs, the results menu and the
-// lock button. A name absent from the table is not governed here.
-// LevelShown: the active view shows one level or range of a plane
-// (`ViewPlane` with its `ViewRange` text), which the level buttons step through.
-enum class EnablingRule { Model, EditableModel, Results, LevelShown, Never };
-struct NamedEnabling {
+// The menus whose enabling the program's state decides, by object name: the menus that need a
+// model, the model menus that the lock governs and the results menu of model mode. The window
+// registers them as the menus' rules; every item and button follows its own command's rule.
+struct MenuRule {
   const char* name;
-  EnablingRule rule;
+  bool (*enabled)(const CommandState&);
 };
-std::span<const NamedEnabling> WindowEnablingTable();
-bool EnabledBy(EnablingRule rule, const CommandState& state);
+std::span<const MenuRule> MenuRuleTable();
+
+// The level buttons' rule: the active view shows one level or range of a plane (`ViewPlane` with
+// its `ViewRange` text), which they step through.
+bool LevelShown(const CommandState& state);
 
 }  // namespace quorvat

@@ -33,4 +33,9 @@ bool ModelEdit::ApplyAlways(ModelChanges what, const std::function<void(Model&)>
                }));
 }
 
+void ModelEdit::ReplaceModel(const std::function<void(Model&)>& replace) {
+  replace(model_);
+  changes_.Announce(WholeModelChanged);
+}
+
 }  // namespace quorvat

@@ -35,6 +35,15 @@ class ModelEdit {
   // replacing the model, the lock); `ModelModified` is left as that routine set it.
   void Announce(ModelChanges what) const { changes_.Announce(what); }
 
+  // The file commands' door. New, Open, the imports and a failed read replace the model as a
+  // whole: no lock is asked, `ModelModified` is left as `replace` sets it, and the whole model is
+  // announced as changed.
+  void ReplaceModel(const std::function<void(Model&)>& replace);
+  // The file commands' and the lock's steps between those announcements: the model emptied before
+  // a read and read from its file, what the writer completes in it, its names, the modified flag
+  // after a save, the lock of its results. Nothing is announced; the command announces what it changed once it is whole.
+  void RecordFile(const std::function<void(Model&)>& record) { record(model_); }
+
   // Fills the working copies that a dialog edits before its OK (a table's or the slab regions'
   // copy): nothing a save writes or a view shows, so no lock, no modified flag, no announcement.
   void PrepareWorkingCopy(const std::function<void(Model&)>& fill) { fill(model_); }

@@ -18,6 +18,10 @@ namespace quorvat {
 
 class CommandWindow;
 
+// Opens a file in the text editor window; `onClose` hears, when the window closes, whether the
+// file was saved from it.
+using ModelTextOpener = std::function<void(const std::string& path, std::function<void(bool saved)> onClose)>;
+
 class ProgramContext {
  public:
   ProgramContext(Model& model, Reporter& reporter);
@@ -62,6 +66,8 @@ class ProgramContext {
     // Set while the member wind-load dialog waits for the view (its View button): the view's
     // right button reopens the dialog and clears the flag. Points at the loads subsystem's flag.
     bool* windDialogWaiting = nullptr;
+    // The text editor of the Modify command, installed by the program with the editor window.
+    ModelTextOpener openModelText;
   };
   Services& services() { return services_; }
 

@@ -135,26 +135,28 @@ TEST_F(ModelEditTest, AnEditThatChangesNothingIsNeitherMarkedNorAnnounced) {
   EXPECT_EQ(announced, (std::vector<ModelChanges>{ChangeLoads}));
 }
 
-TEST(WindowEnabling, EveryNameIsAMenuOrButtonOfTheTables) {
-  std::set<std::string> names;
+// The menus' rules: every one names a menu of the bars; the model menus need a model, and the
+// lock governs those that change the structure.
+TEST(MenuRules, EveryRuleNamesAMenuAndFollowsTheLock) {
+  std::set<std::string> menus;
   for (const auto bar : {ModelMenuBarSpec(), ResultsMenuBarSpec(), DrawingMenuBarSpec()}) {
     for (const MenuItemSpec& entry : bar) {
-      if (entry.name != nullptr) names.insert(entry.name);
+      if (entry.name != nullptr && (entry.flags & kSubmenu) != 0) menus.insert(entry.name);
     }
   }
-  for (const ButtonSpec& button : MainToolbarSpec()) names.insert(button.name);
-  for (const NamedEnabling& entry : WindowEnablingTable()) EXPECT_EQ(names.count(entry.name), 1u) << entry.name;
-
   Model model;
   const CommandState none{model, ShellMode::Model, false};
-  for (EnablingRule rule : {EnablingRule::Model, EnablingRule::EditableModel, EnablingRule::Results, EnablingRule::Never})
-    EXPECT_FALSE(EnabledBy(rule, none));
-  model.ResultsLocked = true;
-  const CommandState locked{model, ShellMode::Model, true};
-  EXPECT_TRUE(EnabledBy(EnablingRule::Model, locked));
-  EXPECT_FALSE(EnabledBy(EnablingRule::EditableModel, locked));
-  EXPECT_TRUE(EnabledBy(EnablingRule::Results, locked));
-  EXPECT_FALSE(EnabledBy(EnablingRule::Never, locked));
+  Model lockedModel;
+  lockedModel.ResultsLocked = true;
+  const CommandState locked{lockedModel, ShellMode::Model, true};
+  const std::set<std::string> lockGoverned = {"MnSodo", "MnVatlieu", "MnTietdien", "MnDKBien",
+                                              "MnPTdacbiet", "MnTaitrong", "MnThietke"};
+  for (const MenuRule& rule : MenuRuleTable()) {
+    EXPECT_EQ(menus.count(rule.name), 1u) << rule.name;
+    EXPECT_FALSE(rule.enabled(none)) << rule.name;
+    EXPECT_EQ(rule.enabled(locked), lockGoverned.count(rule.name) == 0) << rule.name;
+  }
+  EXPECT_FALSE(LevelShown(none));
 }
 
 TEST(CannotSaveMessage, ShowsTheReasonWithoutRepeatingThePath) {

@@ -21,6 +21,7 @@
 #include "core/ui/MessageBox.h"
 #include "core/ui/NumberEdit.h"
 #include "shell/OptionsLogic.h"
+#include "shell/AnalysisCommand.h"
 #include "shell/ui/AnalysisOptionsDialog.h"
 #include "shell/ui/OptionsDialog.h"
 #include "shell/ui/UnitsDialog.h"
@@ -126,6 +127,8 @@ TEST_F(DialogTest, AnalysisOptionsWithoutCombinationsEndWithBothSwitchesOff) {
   Control<QComboBox>(&dialog, "ComboBox1")->setCurrentIndex(1);
   dialog.BtnOKClick();
   EXPECT_EQ(dialog.result(), 1);
+  EXPECT_EQ(model.StructureTypeText, "PHANG") << "OK leaves the model to the command's edit";
+  EXPECT_TRUE(ApplyAnalysisOptionsChange(dialog.State(), model));
   EXPECT_EQ(model.OutputSwitches, (std::array<bool, 6>{false, false, false, true, false, true}));
   EXPECT_EQ(model.StructureTypeText, "KHONGGIAN");
   EXPECT_FALSE(model.ModelModified);
@@ -164,6 +167,8 @@ TEST_F(DialogTest, OptionsDialogShowsTheSettingsAndOkWritesThem) {
   Control<QLineEdit>(&dialog, "EdTyLeIn")->setText(QStringLiteral("-2"));
   dialog.BtnOKClick();
   EXPECT_EQ(dialog.result(), 1);
+  EXPECT_EQ(model.AnimationPeriod, 300) << "OK leaves the model to the command's edit";
+  EXPECT_TRUE(ApplyOptions(dialog.Values(), model, reporter));
   EXPECT_EQ(model.ViewColours, DefaultViewColours());
   EXPECT_EQ(model.DisplayScales.Displacement, 500);
   EXPECT_EQ(model.AnimationPeriod, 100);

@@ -1,11 +1,11 @@
-// The main window's logic on the model: edit-toolbar enabling, deletion of members and plates,
-// and what the mode switches do to the program state.
+// The main window's logic on the model: deletion of members and plates, and what the mode
+// switches do to the program state.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "core/Bien.h"
-#include "shell/EditToolbar.h"
+#include "loads/MemberLoadForms.h"
 #include "shell/ElementDeletion.h"
 #include "common/ModelBuilder.h"
 #include "shell/PlaneViews.h"
@@ -41,87 +41,6 @@ std::vector<int> Numbers(const auto& records) {
   return numbers;
 }
 
-// ---- edit toolbar ---------------------------------------------------------------------------
-
-struct ToolbarCase {
-  const char* name;
-  bool jointSelected;
-  bool memberSelected;
-  int currentLoadCase;
-  int loadCaseCount;
-  bool drawing;
-  // expected for SBt3, 5, 7, 9, 10, 13, 14, 18, 20
-  bool sbt3, sbt5, sbt7, sbt9, sbt10, sbt13, sbt14, sbt18, sbt20;
-};
-
-TEST(EditToolbarEnabling, UnlockedFollowsSelectionAndLoadCases) {
-  const ToolbarCase cases[] = {
-      {"nothing selected", false, false, 0, 0, false, true, false, false, true, false, false, false, true, true},
-      {"joint, no load case chosen", true, false, 0, 2, false, true, false, true, true, false, false, true, true, true},
-      {"joint and load case", true, false, 1, 2, false, true, false, true, true, false, true, true, true, true},
-      {"member and load case", false, true, 2, 2, false, true, true, false, true, true, false, true, true, true},
-      {"member, no load case", false, true, 0, 1, false, true, true, false, true, false, false, true, true, true},
-      {"drawing bar shown", false, false, 0, 0, true, true, false, false, true, false, false, false, true, true},
-  };
-  for (const auto& c : cases) {
-    Model m = PortalAndPlate();
-    m.Nodes[0].Selected = c.jointSelected;
-    m.Members[0].Selected = c.memberSelected;
-    m.CurrentLoadCase = c.currentLoadCase;
-    m.LoadCaseCount = c.loadCaseCount;
-    const EditToolbarEnabling e = ComputeEditToolbarEnabling(m, c.drawing);
-    EXPECT_EQ(e[3], c.sbt3) << c.name;
-    for (int b : {5, 6, 8, 15}) EXPECT_EQ(e[b], c.sbt5) << c.name << " SBt" << b;
-    EXPECT_EQ(e[7], c.sbt7) << c.name;
-    EXPECT_EQ(e[9], c.sbt9) << c.name;
-    for (int b : {10, 11, 12}) EXPECT_EQ(e[b], c.sbt10) << c.name << " SBt" << b;
-    EXPECT_EQ(e[13], c.sbt13) << c.name;
-    EXPECT_EQ(e[14], c.sbt14) << c.name;
-    EXPECT_EQ(e[18], c.sbt18) << c.name;
-    EXPECT_EQ(e[20], c.sbt20) << c.name;
-    for (int b : {1, 2, 4, 16, 17, 19}) EXPECT_FALSE(e[b].has_value()) << c.name << " SBt" << b;
-  }
-}
-
-TEST(EditToolbarEnabling, AMaterialGoesToASelectedPlateToo) {
-  // A plate without a material stops the analysis, so the material button serves a plate alone;
-  // sections, axes and designs stay with members.
-  Model m = PortalAndPlate();
-  m.Shells[0].Selected = 1;
-  const EditToolbarEnabling e = ComputeEditToolbarEnabling(m, false);
-  EXPECT_EQ(e[EditButton::AssignMaterial], true);
-  for (int b : {EditButton::AssignSection, EditButton::LocalAxes, EditButton::AssignDesign})
-    EXPECT_EQ(e[b], false) << "SBt" << b;
-}
-
-TEST(EditToolbarEnabling, AddFrameNeedsThreeJointsOrAGrid) {
-  Model m;
-  Node(m, 1, 0, 0, 0);
-  Node(m, 2, 1, 0, 0);
-  EXPECT_EQ(ComputeEditToolbarEnabling(m, false)[EditButton::AddFrame], false);
-  m.GridPoints.push_back({});
-  EXPECT_EQ(ComputeEditToolbarEnabling(m, false)[EditButton::AddFrame], true);
-  m.GridPoints.clear();
-  Node(m, 3, 2, 0, 0);
-  EXPECT_EQ(ComputeEditToolbarEnabling(m, false)[EditButton::AddFrame], true);
-}
-
-TEST(EditToolbarEnabling, LockedDisablesEveryEditButton) {
-  Model m = PortalAndPlate();
-  m.Members[0].Selected = 1;
-  m.Nodes[0].Selected = 1;
-  m.CurrentLoadCase = 1;
-  m.LoadCaseCount = 1;
-  m.ResultsLocked = true;
-  for (bool drawing : {false, true}) {
-    const EditToolbarEnabling e = ComputeEditToolbarEnabling(m, drawing);
-    EXPECT_EQ(e[EditButton::SelectJoints], !drawing);
-    for (int b = 5; b <= 15; ++b) EXPECT_EQ(e[b], false) << "SBt" << b;
-    EXPECT_EQ(e[EditButton::Grid], false);
-    EXPECT_EQ(e[EditButton::AddFrame], false);
-    for (int b : {1, 2, 4, 16, 17, 19}) EXPECT_FALSE(e[b].has_value()) << "SBt" << b;
-  }
-}
 
 // ---- deletion -------------------------------------------------------------------------------
 
@@ -223,9 +142,9 @@ TEST(ShellModes, ReturnFromResultsGivesBackTheModelsLoadCaseAndClearsTheSelectio
   EXPECT_EQ(m.Nodes[2].Selected, 0);
   EXPECT_EQ(m.Shells[0].Selected, 0);
   EXPECT_EQ(m.SelectionList, (std::vector<std::uint16_t>{2}));
-  // The load buttons work on that case with members selected once the model is unlocked.
+  // The load commands work on that case with members selected once the model is unlocked.
   m.Members[0].Selected = 1;
-  EXPECT_EQ(ComputeEditToolbarEnabling(m, false)[EditButton::PointLoad], true);
+  EXPECT_TRUE(MemberLoadsCommandEnabled(CommandState{m, ShellMode::Model, true}));
 
   LeaveResultsModeByExitState(m);
   EXPECT_EQ(m.CurrentLoadCase, 2);

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "ProgramInstall.h"
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
@@ -80,11 +81,11 @@ class MainWindowTest : public ::testing::Test {
   }
 
   // The portal, named as a file of the test folder, with `loadCases` load cases.
-  static void AddNamedPortal(MainWindow& w, int loadCases) {
-    AddPortal(w.ModelPastTheDoor());
-    w.ModelPastTheDoor().LoadCaseCount = loadCases;
-    w.ModelPastTheDoor().ModelFileName = (qvtest::TestHome() / "portal.QVM").string();
-    w.ModelPastTheDoor().ModelBaseName = (qvtest::TestHome() / "portal").string();
+  void AddNamedPortal(MainWindow&, int loadCases) {
+    AddPortal(model);
+    model.LoadCaseCount = loadCases;
+    model.ModelFileName = (qvtest::TestHome() / "portal.QVM").string();
+    model.ModelBaseName = (qvtest::TestHome() / "portal").string();
   }
 
   RecordingView* ViewOf(MainWindow& w, int slot) { return static_cast<RecordingView*>(w.View(slot)); }
@@ -108,6 +109,7 @@ class MainWindowTest : public ::testing::Test {
 
 TEST_F(MainWindowTest, CreationShowsTheModelBarWithModelCommandsDisabled) {
   MainWindow w(model);
+  InstallProgram(w);  // the buttons follow the rules of the installed commands
   UseRecordingViews(w);
   EXPECT_EQ(w.Mode(), ShellMode::Model);
   EXPECT_EQ(BarTitles(w).first(), QStringLiteral("Tệp"));
@@ -157,12 +159,12 @@ TEST_F(MainWindowTest, OneWindowWithOneOpenDoesNothing) {
 TEST_F(MainWindowTest, ModelPlaneTurnsTheNewViewAndNamesTheWindow) {
   MainWindow w(model);
   UseRecordingViews(w);
-  w.ModelPastTheDoor().ModelPlane = "XZ";
+  model.ModelPlane = "XZ";
   w.Bt1CuasoClick();
   EXPECT_EQ(w.View(1)->Theta(), 90);
   EXPECT_EQ(w.View(1)->Phi(), 0);
   EXPECT_EQ(w.FrontViewWindow()->windowTitle(), QStringLiteral("Xem XZ"));
-  w.ModelPastTheDoor().ViewRange[2] = "3.000";
+  model.ViewRange[2] = "3.000";
   w.SetViewXY();
   EXPECT_EQ(w.FrontViewWindow()->windowTitle(), QStringLiteral("Xem XY, Z=3.000"));
   EXPECT_EQ(w.View(1)->Phi(), 270);
@@ -175,7 +177,7 @@ TEST_F(MainWindowTest, ActiveMovesTheFocusOnlyInTheMiddleOfATwoPointPick) {
   MainWindow w(model);
   UseRecordingViews(w);
   w.Bt2CuasoClick();
-  Model& m = w.ModelPastTheDoor();
+  Model& m = model;
   m.ActiveView = 2;
   m.LastMouseView = 2;
   for (int picks : {0, 2}) {
@@ -193,11 +195,12 @@ TEST_F(MainWindowTest, ActiveMovesTheFocusOnlyInTheMiddleOfATwoPointPick) {
 
 TEST_F(MainWindowTest, TheLockComesFromARunAndUnlockingAsks) {
   MainWindow w(model);
+  InstallProgram(w);  // the buttons follow the rules of the installed commands
   UseRecordingViews(w);
   AddNamedPortal(w, 0);
   w.EnableModelCommands();
   w.ShowEditToolbar(true);
-  w.KiemtraTool97();
+  w.ApplyEnabling();
   EXPECT_TRUE(Enabled(w, "MnSodo"));
   EXPECT_FALSE(Enabled(w, "MnKetqua"));
   EXPECT_FALSE(Enabled(w, "BtKhoa"));  // the lock button alone never locks
@@ -237,6 +240,7 @@ TEST_F(MainWindowTest, TheLockComesFromARunAndUnlockingAsks) {
 
 TEST_F(MainWindowTest, ResultsModeAndBack) {
   MainWindow w(model);
+  InstallProgram(w);  // the buttons follow the rules of the installed commands
   UseRecordingViews(w);
   AddNamedPortal(w, 2);
   w.EnableModelCommands();
@@ -261,7 +265,7 @@ TEST_F(MainWindowTest, ResultsModeAndBack) {
   EXPECT_EQ(w.model().CurrentLoadCase, 1);
   for (const auto& member : w.model().Members) EXPECT_EQ(member.Selected, 0);
 
-  w.ModelPastTheDoor().Members[0].Selected = 1;
+  model.Members[0].Selected = 1;
   w.MnReturnClick();
   EXPECT_EQ(w.Mode(), ShellMode::Model);
   EXPECT_TRUE(w.ResultsTitle().isEmpty());  // the title line follows the mode
@@ -314,15 +318,15 @@ TEST_F(MainWindowTest, StaleResultsAreNotShown) {
 TEST_F(MainWindowTest, DeleteKeyDeletesOnlyWhileUnlocked) {
   MainWindow w(model);
   UseRecordingViews(w);
-  AddPortal(w.ModelPastTheDoor());
+  AddPortal(model);
   w.Bt1CuasoClick();
   QWidget* view = w.View(1);
-  w.ModelPastTheDoor().ResultsLocked = true;
+  model.ResultsLocked = true;
   QTest::keyClick(view, Qt::Key_Delete);
   EXPECT_EQ(w.model().Members.size(), 3u);
   EXPECT_FALSE(w.model().ModelModified);
 
-  w.ModelPastTheDoor().ResultsLocked = false;
+  model.ResultsLocked = false;
   QTest::keyClick(view, Qt::Key_Delete);
   EXPECT_TRUE(w.model().Members.empty());
   EXPECT_TRUE(w.model().Nodes.empty());
@@ -458,7 +462,7 @@ TEST_F(MainWindowTest, TextsPutTogetherByCodeFollowTheLanguage) {
   UseRecordingViews(w);
   AddNamedPortal(w, 1);
   UnitsChoice units;  // tonne and metre: the units whose names the tables hold
-  ApplyUnitsChoice(units, w.ModelPastTheDoor());
+  ApplyUnitsChoice(units, model);
   w.EnableModelCommands();
   w.ShowNewModel();
   w.SetViewXZ();
@@ -568,8 +572,8 @@ TEST_F(MainWindowTest, ToolbarHintsSplitIntoTooltipAndStatusTextInEachLanguage) 
 TEST_F(MainWindowTest, OpeningAMenuTicksTheModelsOwnSettings) {
   MainWindow w(model);
   UseRecordingViews(w);
-  w.ModelPastTheDoor().CombinationKind = 1;
-  w.ModelPastTheDoor().ConcreteCode = 3;
+  model.CombinationKind = 1;
+  model.ConcreteCode = 3;
   emit w.Menu(QStringLiteral("MnTohop"))->aboutToShow();
   emit w.Menu(QStringLiteral("MnTieuchuanBT"))->aboutToShow();
   EXPECT_TRUE(w.Action(QStringLiteral("MnTenTHT"))->isChecked());
@@ -578,8 +582,8 @@ TEST_F(MainWindowTest, OpeningAMenuTicksTheModelsOwnSettings) {
   EXPECT_FALSE(w.Action(QStringLiteral("MnTCVN5574"))->isChecked());
 
   // Another model's settings move the ticks at the next opening.
-  w.ModelPastTheDoor().CombinationKind = 3;
-  w.ModelPastTheDoor().ConcreteCode = 4;
+  model.CombinationKind = 3;
+  model.ConcreteCode = 4;
   emit w.Menu(QStringLiteral("MnTohop"))->aboutToShow();
   emit w.Menu(QStringLiteral("MnTieuchuanBT"))->aboutToShow();
   EXPECT_FALSE(w.Action(QStringLiteral("MnTenTHT"))->isChecked());
@@ -616,7 +620,7 @@ TEST_F(MainWindowTest, DesktopConventionsKeepTheMenusOwnKeys) {
   EXPECT_EQ(w.windowTitle(), caption + QStringLiteral(" *"));
   EXPECT_EQ(w.KeptCaption(), caption);
   // A save clears the flag without announcing a change; the next command shows it.
-  w.ModelPastTheDoor().ModelModified = false;
+  model.ModelModified = false;
   w.RunCommand(QStringLiteral("MnXemToanboClick"));
   EXPECT_EQ(w.windowTitle(), caption);
 }
@@ -626,7 +630,7 @@ TEST_F(MainWindowTest, OutputCommandsGoToTheActiveView) {
   UseRecordingViews(w);
   w.EnableModelCommands();
   w.Bt2CuasoClick();
-  w.ModelPastTheDoor().ActiveView = 1;
+  model.ActiveView = 1;
   w.Action(QStringLiteral("Ratptinbmp1"))->trigger();
   w.Action(QStringLiteral("Ratptindxf1"))->trigger();
   EXPECT_EQ(ViewOf(w, 1)->outputs, (std::vector<int>{1, 2}));
@@ -678,7 +682,7 @@ TEST_F(MainWindowTest, ClosingAnUnmodifiedModelAsksNothingAndCleansUp) {
 TEST_F(MainWindowTest, ClosingKeepsTheWindowWhenTheChosenSaveFails) {
   MainWindow w(model);
   UseRecordingViews(w);
-  w.ModelPastTheDoor().ModelModified = true;
+  model.ModelModified = true;
   w.SetCommand(QStringLiteral("FileSaveItemClick"), [] {});  // a save that does not succeed
   reporter.answers = {true};
   w.show();
@@ -691,7 +695,7 @@ TEST_F(MainWindowTest, ClosingKeepsTheWindowWhenTheChosenSaveFails) {
 TEST_F(MainWindowTest, EscOnTheExitQuestionKeepsTheProgramAndTheChange) {
   MainWindow w(model);
   UseRecordingViews(w);
-  w.ModelPastTheDoor().ModelModified = true;
+  model.ModelModified = true;
   int saves = 0;
   w.SetCommand(QStringLiteral("FileSaveItemClick"), [&] { ++saves; });
   w.show();
@@ -740,7 +744,7 @@ TEST_F(MainWindowTest, ClosingAsksEachModifiedEditorThenTheModelAndCancelKeepsAl
     MainWindow w(model);
     UseRecordingViews(w);
     AddNamedPortal(w, 1);
-    w.ModelPastTheDoor().ModelModified = true;
+    model.ModelModified = true;
     w.show();
     const std::string path = (qvtest::TestHome() / "Report.txt").string();
     qvtest::WriteBytes(path, "old\r\n");

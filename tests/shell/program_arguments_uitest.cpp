@@ -24,6 +24,7 @@ namespace {
 class ProgramArgumentsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    InstallProgram(window);
     SetBoxRedirect(&reporter);
     savedFolder = QDir::currentPath();
     // Two joints and a member: enough to tell the model read from an empty one.
@@ -46,7 +47,6 @@ class ProgramArgumentsTest : public ::testing::Test {
   QString savedFolder;
   Model model;
   MainWindow window{model};
-  FileCommandsUi& files = InstallProgram(window);
 };
 
 TEST_F(ProgramArgumentsTest, TheModelNamedAfterTheProgramIsOpened) {
@@ -62,7 +62,7 @@ TEST_F(ProgramArgumentsTest, TheModelNamedAfterTheProgramIsOpened) {
   };
   for (const Case& c : cases) {
     ResetModel(model);
-    OpenModelOfArguments(files, c.arguments);
+    OpenModelOfArguments(window.program(), c.arguments);
     EXPECT_EQ(std::filesystem::path(model.ModelFileName), std::filesystem::path(path)) << c.what;
     EXPECT_EQ(model.Nodes.size(), 2u) << c.what;
     EXPECT_EQ(model.Members.size(), 1u) << c.what;
@@ -85,20 +85,20 @@ TEST_F(ProgramArgumentsTest, AnOpenedModelShowsItsCurrentLoadCase) {
   loaded.LoadCaseNames[2] = "HT";
   const std::string path = (TestHome() / "models" / "cases.QVM").string();
   ASSERT_TRUE(WriteModelFile(loaded, path, reporter));
-  OpenModelOfArguments(files, {QStringLiteral("quorvat"), QString::fromStdString(path)});
+  OpenModelOfArguments(window.program(), {QStringLiteral("quorvat"), QString::fromStdString(path)});
   EXPECT_EQ(model.CurrentLoadCase, 1);
   EXPECT_EQ(window.CurrentLoadCaseText(), QStringLiteral(" Trường hợp tải : 1"));
-  OpenModelOfArguments(files, {QStringLiteral("quorvat"), QStringLiteral("models/frame.QVM")});
+  OpenModelOfArguments(window.program(), {QStringLiteral("quorvat"), QStringLiteral("models/frame.QVM")});
   EXPECT_EQ(window.CurrentLoadCaseText(), QString());
 }
 
 TEST_F(ProgramArgumentsTest, NoArgumentOpensNothingAndAMissingFileIsReported) {
-  OpenModelOfArguments(files, {QStringLiteral("quorvat")});
-  OpenModelOfArguments(files, {QStringLiteral("quorvat"), QString()});
+  OpenModelOfArguments(window.program(), {QStringLiteral("quorvat")});
+  OpenModelOfArguments(window.program(), {QStringLiteral("quorvat"), QString()});
   EXPECT_TRUE(model.ModelFileName.empty());
   EXPECT_TRUE(reporter.messages.empty());
 
-  OpenModelOfArguments(files, {QStringLiteral("quorvat"), QStringLiteral("models/absent.QVM")});
+  OpenModelOfArguments(window.program(), {QStringLiteral("quorvat"), QStringLiteral("models/absent.QVM")});
   EXPECT_EQ(reporter.messages.size(), 1u) << "a model that cannot be read says so";
   EXPECT_TRUE(model.ModelFileName.empty()) << "and nothing is named after it";
   EXPECT_TRUE(model.Nodes.empty());

@@ -226,12 +226,22 @@ TEST(AnalysisOptionsCommand, AChangeMarksTheModelModified) {
   qvtest::RecordingReporter reporter;
   ProgramContext program(model, reporter);
   model.StructureTypeText = "PHANG";
-  RunAnalysisOptionsChange(program.edit(), [] {});  // Cancel, or OK without a change
+  // OK's edit with the dialog's state.
+  const auto ok = [&program](const AnalysisOptionsState& state) {
+    return program.edit().Apply(ChangeAnalysisOptions,
+                                [&state](Model& m) { return ApplyAnalysisOptionsChange(state, m); });
+  };
+  AnalysisOptionsState state = AnalysisOptionsOnActivation(model);
+  EXPECT_FALSE(ok(state));  // OK without a change
   EXPECT_FALSE(model.ModelModified);
-  RunAnalysisOptionsChange(program.edit(), [&] { model.OutputSwitches[2] = true; });
+  state.Checked[2] = true;
+  EXPECT_TRUE(ok(state));
+  EXPECT_TRUE(model.OutputSwitches[2]);
   EXPECT_TRUE(model.ModelModified);
   model.ModelModified = false;
-  RunAnalysisOptionsChange(program.edit(), [&] { model.StructureTypeText = "KHONGGIAN"; });
+  state.StructureIndex = 1;
+  EXPECT_TRUE(ok(state));
+  EXPECT_EQ(model.StructureTypeText, "KHONGGIAN");
   EXPECT_TRUE(model.ModelModified);
 }
 

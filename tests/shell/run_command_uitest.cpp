@@ -34,8 +34,10 @@ class RunCommandUiTest : public ::testing::Test {
     SetBoxRedirect(&reporter);
     window = std::make_unique<MainWindow>(model);
     // The shell's own install, as the program makes it.
-    files = &InstallFileCommands(window->program(), *window);
-    analysis = &InstallAnalysisCommands(window->program(), *window);
+    InstallFileCommands(window->program());
+    InstallAnalysisCommands(window->program());
+    files = window->findChild<FileCommandsUi*>();
+    analysis = window->findChild<AnalysisCommandUi*>();
 
     // A named two-member frame with one load case, and the stand-in solver as the analysis program.
     model.ProgramFolder = (TestHome() / "programs").string();

@@ -88,11 +88,10 @@ void InstallGeometryCommands(ProgramContext& program) {
                     ChangeSelection);
   commands.Register("MnChonPTThanhTietdienClick", [p, w] { MnChonPTThanhTietdienClick(*p, *w); }, {}, ChangeSelection);
 
-  // The Divide submenu has no command of its own: the opening enables it; every item follows its
+  // The Divide submenu has no command of its own: it follows its rule; every item follows its
   // command's rule.
-  commands.RegisterMenuOpening("MnSodoClick", [p, w] {
-    w->EnableSubmenu("MnChiaThanh", GeometryMenuOpening(p->model()).Members);
-  });
+  commands.RegisterMenuOpening("MnSodoClick", [] {});
+  commands.SetMenuEnabling("MnChiaThanh", [](const CommandState& state) { return GeometryMenuOpening(state.model).Members; });
   const auto membersSelected = [](const CommandState& state) {
     return NeedsEditableModel(state) && GeometryMenuOpening(state.model).Members;
   };

@@ -6,7 +6,9 @@
 
 #include "core/ui/FormTranslation.h"
 #include "shell/ShellTexts.h"
+#include "core/Language.h"
 #include "shell/ui/AnalysisOptionsDialog.h"
+#include "shell/ui/DialogCommand.h"
 #include "shell/ui/RunWaitDialog.h"
 
 namespace quorvat {
@@ -22,13 +24,13 @@ AnalysisCommandUi::AnalysisCommandUi(QWidget* window, ProgramContext& program, A
     : QObject(window),
       window_(window),
       program_(program),
-      model_(program.ModelPastTheDoor()),
+      model_(program.model()),
       reporter_(program.reporter()),
       hooks_(std::move(hooks)) {}
 
 void AnalysisCommandUi::InstallCommands(CommandRegistry& commands) {
   // The run saves the model and locks it; it changes nothing of the structure.
-  commands.Register(RunHandler, [this] { MnTinhtoanClick(); }, {}, ChangeLock | ChangeResults);
+  commands.Register(RunHandler, [this] { MnTinhtoanClick(); }, NeedsModel, ChangeLock | ChangeResults);
   commands.Register(OptionsHandler, [this] { MnLuachonRunClick(); }, {}, ChangeAnalysisOptions);
 }
 
@@ -48,7 +50,13 @@ AnalysisRunEnd AnalysisCommandUi::MnTinhtoanClick() {
 }
 
 void AnalysisCommandUi::MnLuachonRunClick() {
-  RunAnalysisOptionsChange(program_.edit(), [this] { RunAnalysisOptionsCommand(window_, model_, reporter_); });
+  RunDialogCommand(program_, DialogCommand{ChangeAnalysisOptions, TextId::AnalysisOptionsStatus},
+                   [this]() -> DialogChange {
+                     if (IsBatchMode()) return {};  // no window in batch mode
+                     TfrmLuachon dialog(model_, window_);
+                     if (dialog.exec() != 1) return {};
+                     return [state = dialog.State()](Model& model) { return ApplyAnalysisOptionsChange(state, model); };
+                   });
 }
 
 }  // namespace quorvat

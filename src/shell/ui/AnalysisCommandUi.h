@@ -41,7 +41,7 @@ class AnalysisCommandUi : public QObject {
  private:
   QWidget* window_;
   ProgramContext& program_;
-  Model& model_;
+  const Model& model_;
   Reporter& reporter_;
   AnalysisCommandWindow hooks_;
 };

@@ -16,10 +16,9 @@ namespace quorvat {
 
 namespace {
 constexpr int kFontPixels = 11;
-constexpr int kStatusTextId = TextId::AnalysisOptionsStatus;
 }  // namespace
 
-TfrmLuachon::TfrmLuachon(Model& model, QWidget* parent)
+TfrmLuachon::TfrmLuachon(const Model& model, QWidget* parent)
     : QDialog(parent), model_(model), ui_(std::make_unique<Ui::TfrmLuachon>()) {
   ui_->setupUi(this);
   setFont(ProgramSansFont(kFontPixels));
@@ -68,18 +67,6 @@ void TfrmLuachon::CheckBox1Click(bool checked) {
   ui_->CheckBox2->setEnabled(state.DesignEnabled);
 }
 
-void TfrmLuachon::BtnOKClick() {
-  ApplyAnalysisOptions(State(), model_);
-  done(1);
-}
-
-void RunAnalysisOptionsCommand(QWidget* parent, Model& model, Reporter& reporter) {
-  reporter.SetStatusText(GetText(kStatusTextId));
-  if (!IsBatchMode()) {  // no window in batch mode
-    TfrmLuachon dialog(model, parent);
-    dialog.exec();
-  }
-  reporter.SetStatusText("");
-}
+void TfrmLuachon::BtnOKClick() { done(1); }
 
 }  // namespace quorvat

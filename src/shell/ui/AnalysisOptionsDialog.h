@@ -20,7 +20,7 @@ class TfrmLuachon : public QDialog {
  public:
   static constexpr int HelpContext = 6;
 
-  explicit TfrmLuachon(Model& model, QWidget* parent = nullptr);
+  explicit TfrmLuachon(const Model& model, QWidget* parent = nullptr);
   ~TfrmLuachon() override;
 
   Ui::TfrmLuachon* ui() const { return ui_.get(); }
@@ -28,7 +28,7 @@ class TfrmLuachon : public QDialog {
   AnalysisOptionsState State() const;
 
   void CheckBox1Click(bool checked);
-  // OK: the structure-type text and the six switches into the model; result 1.
+  // OK: result 1; the command applies `State()` to the model in one edit.
   void BtnOKClick();
   void reject() override { done(2); }
 
@@ -39,12 +39,8 @@ class TfrmLuachon : public QDialog {
  private:
   void ShowState(const AnalysisOptionsState& state);
 
-  Model& model_;
+  const Model& model_;
   std::unique_ptr<Ui::TfrmLuachon> ui_;
 };
-
-// The analysis menu's Options command (`MnLuachonRunClick`): status text 1275, the dialog, the
-// status cleared. The result is not used and `ModelModified` is not set.
-void RunAnalysisOptionsCommand(QWidget* parent, Model& model, Reporter& reporter);
 
 }  // namespace quorvat

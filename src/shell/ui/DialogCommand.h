@@ -35,7 +35,7 @@ struct DialogCommand {
   bool keepStatus = false;   // the status text stays once the dialog has closed
   // Asked once the lock allowed the command: false leaves it without a dialog (a load dialog
   // without a current load case); the check says why itself when it should.
-  std::function<bool()> ready{};
+  std::function<bool()> ready = {};
 };
 
 // What OK gives: the change to apply through the edit door, answering whether it changed anything;

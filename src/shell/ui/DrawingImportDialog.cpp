@@ -12,7 +12,10 @@
 #include "core/ui/FormTranslation.h"
 #include "modelfile/DxfLineReader.h"
 #include "shell/DrawingImport.h"
+#include "shell/ProgramContext.h"
 #include "shell/ShellTexts.h"
+#include "shell/ui/CommandWindow.h"
+#include "shell/ui/DialogCommand.h"
 #include "shell/ui/FileCommandsUi.h"
 
 namespace quorvat {
@@ -39,16 +42,20 @@ VerticalAxis TfmOpenDWG::ChosenAxis() const { return static_cast<VerticalAxis>(a
 
 void TfmOpenDWG::ChooseAxis(VerticalAxis axis) { axes_->button(static_cast<int>(axis))->setChecked(true); }
 
-DwgImportDialog MakeDrawingImportDialog(QWidget* parent, Reporter& reporter) {
-  return [parent, &reporter](Model& model) -> std::optional<std::string> {
+DwgImportDialog MakeDrawingImportDialog(ProgramContext& program) {
+  return [&program](Model& model) -> std::optional<std::string> {
     if (IsBatchMode() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return std::nullopt;
-    reporter.SetStatusText(GetText(TextId::DrawingImportCaption));
-    TfmOpenDWG dialog(parent);
-    const bool chosen = dialog.exec() == 1;
-    reporter.SetStatusText("");
-    if (!chosen) return std::nullopt;
+    std::optional<std::string> path;
+    VerticalAxis axis = VerticalAxis::Z;
+    RunDialogCommand(program, DialogCommand{WholeModelChanged, TextId::DrawingImportCaption}, [&] {
+      TfmOpenDWG dialog(program.window().DialogParent());
+      if (dialog.exec() != 1) return;
+      path = PathBytes(dialog.SelectedPath);
+      axis = dialog.ChosenAxis();
+    });
+    if (!path) return std::nullopt;
     DxfLineReader reader;
-    return ImportDrawingLines(model, PathBytes(dialog.SelectedPath), dialog.ChosenAxis(), reader, reporter);
+    return ImportDrawingLines(model, *path, axis, reader, program.reporter());
   };
 }
 

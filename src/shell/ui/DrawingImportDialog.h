@@ -11,6 +11,8 @@ class QGroupBox;
 
 namespace quorvat {
 
+class ProgramContext;
+
 class TfmOpenDWG : public TfmOpen {
   Q_OBJECT
 
@@ -27,9 +29,9 @@ class TfmOpenDWG : public TfmOpen {
   QButtonGroup* axes_ = nullptr;
 };
 
-// The import dialog the file commands run: on OK the chosen drawing's lines become the model's
-// joints and members (DXF through our reader); a drawing that cannot be read is said and nothing is
-// imported. Shows nothing in batch mode.
-DwgImportDialog MakeDrawingImportDialog(QWidget* parent, Reporter& reporter);
+// The import dialog the file commands run, in the dialog frame: on OK the chosen drawing's lines
+// become joints and members of the model it is given (DXF through our reader); a drawing that
+// cannot be read is said and nothing is imported. Shows nothing in batch mode.
+DwgImportDialog MakeDrawingImportDialog(ProgramContext& program);
 
 }  // namespace quorvat

@@ -15,6 +15,7 @@
 #include "shell/HelpPages.h"
 #include "shell/LastModelFolder.h"
 #include "shell/Settings.h"
+#include "shell/ui/DialogCommand.h"
 #include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/HelpWindow.h"
 #include "shell/ui/UnitsDialog.h"
@@ -123,16 +124,21 @@ class FileCommandsUi::Host : public FileCommandsHost {
 FileCommandsUi::FileCommandsUi(QWidget* window, ProgramContext& program, FileCommandsWindow hooks)
     : QObject(window),
       window_(window),
-      model_(program.ModelPastTheDoor()),
+      program_(program),
+      model_(program.model()),
       reporter_(program.reporter()),
       hooks_(std::move(hooks)) {
   host_ = std::make_unique<Host>(*this);
   commands_ = std::make_unique<FileCommands>(program, *host_);
   unitsChooser_ = [this]() -> std::optional<UnitsChoice> {
     if (IsBatchMode()) return std::nullopt;  // no window in batch mode
-    TfrmDonvi dialog(window_);
-    if (dialog.exec() != 1) return std::nullopt;
-    return dialog.Choice();
+    // The choice alone: New replaces the model with it once unsaved changes are dealt with.
+    std::optional<UnitsChoice> choice;
+    RunDialogCommand(program_, DialogCommand{}, [this, &choice] {
+      TfrmDonvi dialog(window_);
+      if (dialog.exec() == 1) choice = dialog.Choice();
+    });
+    return choice;
   };
 }
 
@@ -162,11 +168,16 @@ bool FileCommandsUi::FileSaveItemClick() { return commands_->Save(); }
 
 bool FileCommandsUi::FileSaveAsItemClick() { return commands_->SaveAs(); }
 
+const FileCommandsUi::TextEditorOpener& FileCommandsUi::EditorOpener() const {
+  return editorOpener_ ? editorOpener_ : program_.services().openModelText;
+}
+
 void FileCommandsUi::MnSuatepClick() {
-  if (!editorOpener_) return;
+  const TextEditorOpener& opener = EditorOpener();
+  if (!opener) return;
   const std::string copy = commands_->PrepareModify();
   if (copy.empty()) return;
-  editorOpener_(copy, [this, copy](bool saved) { commands_->FinishModify(copy, saved); });
+  opener(copy, [this, copy](bool saved) { commands_->FinishModify(copy, saved); });
 }
 
 void FileCommandsUi::mnNSLGRDBClick() {
@@ -200,11 +211,12 @@ void RegisterFileCommands(CommandRegistry& commands, FileCommandsUi& files) {
   commands.Register("FileNewItemClick", [f] { f->FileNewItemClick(); });
   commands.Register("BtNewClick", [f] { f->FileNewItemClick(); });
   commands.Register("FileOpenItemClick", [f] { f->FileOpenItemClick(); });
-  commands.Register("FileSaveItemClick", [f] { f->FileSaveItemClick(); });
-  commands.Register("FileSaveAsItemClick", [f] { f->FileSaveAsItemClick(); });
+  commands.Register("FileSaveItemClick", [f] { f->FileSaveItemClick(); }, NeedsModel);
+  commands.Register("FileSaveAsItemClick", [f] { f->FileSaveAsItemClick(); }, NeedsModel);
   commands.Register("MnVietNamClick", [f] { f->MnVietNamClick(); });
   commands.Register("MnAnhClick", [f] { f->MnAnhClick(); });
-  commands.Register("MnSuatepClick", [f] { f->MnSuatepClick(); }, [f](const CommandState&) { return f->CanModify(); });
+  commands.Register("MnSuatepClick", [f] { f->MnSuatepClick(); },
+                    [f](const CommandState& state) { return NeedsModel(state) && f->CanModify(); });
   commands.Register("mnNSLGRDBClick", [f] { f->mnNSLGRDBClick(); }, importer(ImportKind::FrameSpecial));
   commands.Register("mnNSLGRTTClick", [f] { f->mnNSLGRTTClick(); }, importer(ImportKind::FrameSequential));
   commands.Register("GRX981Click", [f] { f->GRX981Click(); }, importer(ImportKind::Grx));

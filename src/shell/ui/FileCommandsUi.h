@@ -55,10 +55,11 @@ class FileCommandsUi : public QObject {
   void SetDwgImportDialog(DwgImportDialog dialog);
   bool HasDwgImportDialog() const { return static_cast<bool>(dwgDialog_); }
   // The text editor window: opens a file and calls `onClose` when it closes, saying whether the
-  // file was saved from it. Until one is installed the Modify command has nothing to open.
-  using TextEditorOpener = std::function<void(const std::string& path, std::function<void(bool saved)> onClose)>;
+  // file was saved from it. Without one set here, the program's (`Services::openModelText`);
+  // until one is installed the Modify command has nothing to open.
+  using TextEditorOpener = ModelTextOpener;
   void SetTextEditorOpener(TextEditorOpener opener);
-  bool CanModify() const { return static_cast<bool>(editorOpener_); }
+  bool CanModify() const { return static_cast<bool>(EditorOpener()); }
   // The units dialog behind New; replaceable so that widget tests script it.
   using UnitsChooser = std::function<std::optional<UnitsChoice>()>;
   void SetUnitsChooser(UnitsChooser chooser) { unitsChooser_ = std::move(chooser); }
@@ -82,9 +83,11 @@ class FileCommandsUi : public QObject {
  private:
   class Host;
   void SwitchInterfaceLanguage(int language);
+  const TextEditorOpener& EditorOpener() const;
 
   QWidget* window_;
-  Model& model_;
+  ProgramContext& program_;
+  const Model& model_;
   Reporter& reporter_;
   FileCommandsWindow hooks_;
   std::unique_ptr<Host> host_;

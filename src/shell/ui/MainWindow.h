@@ -35,8 +35,9 @@ namespace quorvat {
 class ViewWindow;
 
 // The main window of the program. Its menu items and toolbar buttons run commands by handler
-// name ("FileOpenItemClick", "MnTTTTClick", ...) from the program context's registry; the commands
-// of the window itself are registered at creation, every other subsystem installs its own. A
+// name ("FileOpenItemClick", "MnTTTTClick", ...) from the program context's registry; the window's
+// own commands are installed at creation (`InstallWindowCommands`), every other subsystem installs
+// its own. A
 // command that nothing has installed yet tells the user so ("Underconstruction!"). The window
 // follows the model's change events: it re-enables its commands and repaints the views.
 class MainWindow : public QMainWindow, public CommandWindow {
@@ -83,15 +84,19 @@ class MainWindow : public QMainWindow, public CommandWindow {
 
   // One view window or two (`Bt1CuasoClick`, `Bt2CuasoClick`); nothing when that many are open.
   void Bt1CuasoClick() override;
-  void Bt2CuasoClick();
+  void Bt2CuasoClick() override;
   // Repaints every open view.
   void Redraw() override;
   QWidget* DialogParent() override { return this; }
-  void EnableSubmenu(const char* name, bool enabled) override;
   // Sets the mouse mode of every open view.
   void SetMouseMode(TMouseControl mode) override;
+  // A mode button: its status text, `TrackState` 0 and its mouse mode.
+  void MouseModeButton(int statusTextId, TMouseControl mode) override;
+  // Tiling and cascading give the windows new sizes and fit every open view to its own.
+  void TileViewWindows(bool sideBySide) override;
+  void CascadeViewWindows() override;
   // `TrackState` 0, no mouse mode, status text cleared.
-  void ClearMousecontrol();
+  void ClearMousecontrol() override;
   // The mouse entered view n: during a two-point pick with two views open it moves the focus to
   // that view's window and makes it the active view.
   void Active(int n);
@@ -108,18 +113,14 @@ class MainWindow : public QMainWindow, public CommandWindow {
   // Shows the new, empty model of the New command: the edit toolbar by its flag, the units in the
   // unit panel, a view window opened or repainted, the status cleared, the edit toolbar enabled.
   void ShowNewModel() override;
-  // The options command (`BtCauhinhClick`): the active view's colours and the window background
-  // into `ViewColours`, the options dialog, then those colours to every view, whatever its result.
-  void BtCauhinhClick();
+  // The options command (`BtCauhinhClick`): the dialog starts from the active view's colours and
+  // the views' background; OK applies its values in one edit; then every view takes the colours
+  // the dialog showed last, whatever its result.
+  void BtCauhinhClick() override;
 
   // ---- edit toolbar, deletion, selection -------------------------------------------------------
-  // Enables the edit toolbar's buttons by the model's state (nothing while the toolbar is hidden).
-  void KiemtraTool97();
   void ShowEditToolbar(bool shown) override;
   bool EditToolbarShown() const;
-  // Deletes the selected members or plates and repaints; nothing while the model is locked.
-  bool XoaPTThanh();
-  bool XoaPTTam();
   // The Unselect command.
   void UnSelectClick() override;
 
@@ -148,8 +149,8 @@ class MainWindow : public QMainWindow, public CommandWindow {
   // Enables the commands that need a model (after New, Open and the imports), or disables them
   // (at creation); the lock state then decides about the model and results menus.
   void SetModelCommandsEnabled(bool enabled);
-  // Enables the named menus and buttons by the program's state (the window's enabling table) and
-  // shows the lock on its button.
+  // Enables the menus with a rule and every menu item, button and shortcut of a command by its
+  // command's rule, on the program's state, and shows the lock on its button.
   void ApplyEnabling();
   // The window's part of making a model current (`CapNhat`): the model commands enabled, the
   // menus and lock button by the lock state, the load-case label emptied.
@@ -159,13 +160,11 @@ class MainWindow : public QMainWindow, public CommandWindow {
   // Locks the model after a successful analysis run.
   void LockAfterRun() override;
   // The lock button: unlocks after the question, deleting the results; never locks.
-  void BtKhoaClick();
-  void MnKQNoilucClick();  // results mode
-  void MnKQBanveClick();   // drawing mode
-  void MnReturnClick();    // back to model mode
-  void FileExit1Execute(); // exit by mode
-  void helpClick();
-  void aboutClick();
+  void BtKhoaClick() override;
+  void MnKQNoilucClick() override;   // results mode
+  void MnKQBanveClick() override;    // drawing mode
+  void MnReturnClick() override;     // back to model mode
+  void FileExit1Execute() override;  // exit by mode
   // Opens the help page of a help context, in the interface language, in the help window (the
   // index when the context has no page). When the page is missing, says where the pages belong.
   void OpenHelpPage(int context) override;
@@ -188,11 +187,11 @@ class MainWindow : public QMainWindow, public CommandWindow {
   void SplitHintsOf(QAction* action);
   void BuildToolbars();
   void BuildStatusStrip();
-  void InstallOwnCommands();
   void ShowMode(ShellMode mode);
-  void SetNamedEnabled(const QStringList& names, bool enabled);
   // Enables the menu items and buttons among `actions` whose commands carry an enabling rule.
   void EnableByCommandRules(const QList<QAction*>& actions);
+  // Enables the submenus among `actions` that carry a rule of their own.
+  void EnableMenusByRules(const QList<QAction*>& actions);
   ModelViewControl* CreateView(int slot, QWidget* parent);
   ViewWindow* CreateMDIChild(const QString& text);
   void OpenViewWindows(int count);
@@ -205,16 +204,11 @@ class MainWindow : public QMainWindow, public CommandWindow {
   // The level buttons enabled exactly while a level or range of a plane is shown.
   void ShowLevelButtons();
   void ShowModelPlane();
-  void MouseModeButton(int statusTextId, TMouseControl mode);
   // The view windows that tiling and cascading arrange: open, shown and not closing.
   QList<QMdiSubWindow*> ArrangedViewWindows() const;
-  // Tiling and cascading give the windows new sizes and fit every open view to its own.
-  void TileViewWindows(bool sideBySide);
-  void CascadeViewWindows();
   void FitOpenViews();
   // Mode buttons show pressed exactly while their mouse mode is on.
   void ShowMouseModeButtons(TMouseControl mode);
-  void OutputActiveView(int target);
   void RestoreNumberFormats();
 
   Model& model_;

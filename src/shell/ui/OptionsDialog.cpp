@@ -25,20 +25,19 @@ namespace quorvat {
 namespace {
 
 constexpr int kFontPixels = 11;
-constexpr int kStatusTextId = TextId::OptionsStatus;
 constexpr int kSwatchSize = 14;
 
 }  // namespace
 
-TfrmCauhinh::TfrmCauhinh(Model& model, QWidget* parent)
-    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::TfrmCauhinh>()) {
+TfrmCauhinh::TfrmCauhinh(const Model& model, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TfrmCauhinh>()) {
   ui_->setupUi(this);
   setFont(ProgramSansFont(kFontPixels));
   for (int i = 0; i < static_cast<int>(colours_.size()); ++i) {
     connect(ColourButton(i), &QPushButton::clicked, this, [this, i] { ColourButtonClick(i); });
-    SetColour(i, model_.ViewColours[static_cast<std::size_t>(i)]);
+    SetColour(i, model.ViewColours[static_cast<std::size_t>(i)]);
   }
-  const OptionsFieldTexts fields = OptionsFieldsFromModel(model_);
+  const OptionsFieldTexts fields = OptionsFieldsFromModel(model);
   QLineEdit* edits[] = {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6};
   for (std::size_t i = 0; i < fields.Scales.size(); ++i) edits[i]->setText(QString::fromStdString(fields.Scales[i]));
   ui_->EdTyLeIn->setText(QString::fromStdString(fields.PrintScale));
@@ -94,8 +93,7 @@ void TfrmCauhinh::BtnOKClick() {
   if (!ReadNonNegativeIntEdit(ui_->Edit5, values.TextSize)) return;
   if (!ReadNonNegativeIntEdit(ui_->Edit6, values.Speed)) return;
   if (!ReadRealEdit(ui_->EdTyLeIn, values.PrintScale)) return;
-  QtReporter reporter;
-  ApplyOptions(values, model_, reporter);
+  values_ = values;
   done(1);
 }
 
@@ -105,17 +103,6 @@ bool TfrmCauhinh::eventFilter(QObject* watched, QEvent* event) {
       QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });  // after the click placed the cursor
   }
   return QDialog::eventFilter(watched, event);
-}
-
-int RunOptionsCommand(QWidget* parent, Model& model, Reporter& reporter) {
-  reporter.SetStatusText(GetText(kStatusTextId));
-  int result = 2;
-  if (!IsBatchMode()) {
-    TfrmCauhinh dialog(model, parent);
-    result = dialog.exec();
-  }
-  reporter.SetStatusText("");
-  return result;
 }
 
 }  // namespace quorvat

@@ -9,6 +9,7 @@
 
 #include "core/Bien.h"
 #include "core/Reporter.h"
+#include "shell/OptionsLogic.h"
 #include "shell/Settings.h"
 
 class QPushButton;
@@ -26,7 +27,7 @@ class TfrmCauhinh : public QDialog {
   static constexpr int HelpContext = 78;
 
   // Fills the controls from `model.ViewColours` and the display settings.
-  explicit TfrmCauhinh(Model& model, QWidget* parent = nullptr);
+  explicit TfrmCauhinh(const Model& model, QWidget* parent = nullptr);
   ~TfrmCauhinh() override;
 
   Ui::TfrmCauhinh* ui() const { return ui_.get(); }
@@ -39,9 +40,10 @@ class TfrmCauhinh : public QDialog {
   void ColourButtonClick(int index);
   void BtnMauMDClick();
   void BtnTyleMDClick();
-  // OK: every field read in order; the first that is refused keeps the dialog open with nothing
-  // stored; otherwise the values go into the model, Quorvat.ini is written and the result is 1.
+  // OK: every field read in order; the first that is refused keeps the dialog open; otherwise
+  // `Values()` holds them and the result is 1 (the command applies them, `ApplyOptions`).
   void BtnOKClick();
+  const OptionsValues& Values() const { return values_; }
   void reject() override { done(2); }
 
  protected:
@@ -49,15 +51,9 @@ class TfrmCauhinh : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  Model& model_;
   std::unique_ptr<Ui::TfrmCauhinh> ui_;
   ViewColourSet colours_{};
+  OptionsValues values_;
 };
-
-// The options command (`BtCauhinhClick`) between the main window's two steps: status text 1277,
-// the dialog, the status cleared. The caller fills `model.ViewColours` from the active view
-// before and gives every view the colours of `model.ViewColours` afterwards, whatever the result.
-// Answers the dialog's result (1 OK, 2 Cancel).
-int RunOptionsCommand(QWidget* parent, Model& model, Reporter& reporter);
 
 }  // namespace quorvat

@@ -8,39 +8,40 @@
 #include "shell/ui/AnalysisCommandUi.h"
 #include "shell/ui/DrawingImportDialog.h"
 #include "shell/ui/FileCommandsUi.h"
-#include "shell/ui/MainWindow.h"
+#include "shell/ui/CommandWindow.h"
 
 namespace quorvat {
 
-FileCommandsUi& InstallFileCommands(ProgramContext& program, MainWindow& window) {
+void InstallFileCommands(ProgramContext& program) {
+  CommandWindow& window = program.window();
+  CommandWindow* w = &window;
   auto* files = new FileCommandsUi(
-      &window, program,
-      {[&window](const QString& caption) { window.SetKeptCaption(caption); }, [&window] { window.EnableModelCommands(); },
-       [&window] { window.ShowModel(); }, [&window] { window.ShowNewModel(); },
-       [&window](const std::vector<std::string>& paths) { window.SetRecentFiles(paths); }});
+      window.DialogParent(), program,
+      {[w](const QString& caption) { w->SetKeptCaption(caption); }, [w] { w->EnableModelCommands(); },
+       [w] { w->ShowModel(); }, [w] { w->ShowNewModel(); },
+       [w](const std::vector<std::string>& paths) { w->SetRecentFiles(paths); }});
   RegisterFileCommands(program.commands(), *files);
   // The imports of older data files.
   files->SetImporter(ImportKind::FrameSpecial, ImportFrameFileSpecial);
   files->SetImporter(ImportKind::FrameSequential, ImportFrameFileSequential);
   files->SetImporter(ImportKind::Grx, ImportLegacyDataFile);
-  files->SetDwgImportDialog(MakeDrawingImportDialog(&window, program.reporter()));
+  files->SetDwgImportDialog(MakeDrawingImportDialog(program));
   program.services().openRecentFile = [files](const std::string& path) { files->MRUFileListMRUItemClick(PathText(path)); };
   program.services().saveModel = [files] { return files->FileSaveItemClick(); };
-  SetDialogHelpHandler([&window](int context) { window.OpenHelpPage(context); });
+  SetDialogHelpHandler([w](int context) { w->OpenHelpPage(context); });
   program.AtClose([] { SetDialogHelpHandler({}); });
-  return *files;
 }
 
-AnalysisCommandUi& InstallAnalysisCommands(ProgramContext& program, MainWindow& window) {
+void InstallAnalysisCommands(ProgramContext& program) {
+  CommandWindow* w = &program.window();
   auto* analysis = new AnalysisCommandUi(
-      &window, program,
+      w->DialogParent(), program,
       {[&program] { return program.services().saveModel && program.services().saveModel(); },
-       [&window] { window.UnSelectClick(); }, [&window] { window.LockAfterRun(); }});
+       [w] { w->UnSelectClick(); }, [w] { w->LockAfterRun(); }});
   analysis->InstallCommands(program.commands());
   program.services().buildDisplacementFile = [&program](Model& model, int k, int n) {
     BuildDisplacementFile(model, k, n, program.reporter());
   };
-  return *analysis;
 }
 
 }  // namespace quorvat

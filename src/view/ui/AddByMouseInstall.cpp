@@ -98,8 +98,12 @@ void InstallAddByMouseCommands(ProgramContext& program) {
   CommandRegistry& commands = program.commands();
   ProgramContext* p = &program;
   commands.Register("MnDimClick", [p] { MnDimClick(*p); }, NeedsModel, ChangeDisplay);
+  // A member is drawn between joints or grid points: three joints or a grid to pick from.
   commands.Register("MnAddPTThanhClick", [p] { StartAddMode(*p, AddByMouseText::AddMemberStatus, mcAddFra); },
-                    NeedsEditableModel, ChangeGeometry);
+                    [](const CommandState& state) {
+                      return NeedsEditableModel(state) && (state.model.Nodes.size() >= 3 || !state.model.GridPoints.empty());
+                    },
+                    ChangeGeometry);
   commands.Register("MnAddPTTamClick", [p] { StartAddMode(*p, AddByMouseText::AddPlateStatus, mcAddShe); },
                     NeedsEditableModel, ChangeGeometry);
 }

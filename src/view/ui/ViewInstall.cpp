@@ -12,6 +12,7 @@
 #include "core/ui/FormTranslation.h"
 #include "geometry/GeometryTexts.h"
 #include "modelfile/SlabExchange.h"
+#include "shell/MenuTables.h"
 #include "shell/PlaneViews.h"
 #include "shell/ProgramContext.h"
 #include "shell/ViewLevels.h"
@@ -189,8 +190,10 @@ void InstallSelectionCommands(ProgramContext& program) {
   });
   // The window's own Unselect follows Previous Selection's rule.
   commands.SetEnabling("UnSelectClick", [](const CommandState& state) { return SelectMenuOpening(state.model).Previous; });
+  // Drawing mode picks members alone.
   commands.Register("MnChonnutDiemClick", [p] { StartPickMode(*p, GeometryText::SelectJointStatus, mcSelectPoi); },
-                    {}, ChangeSelection);
+                    [](const CommandState& state) { return !(state.model.ResultsLocked && state.mode == ShellMode::Drawing); },
+                    ChangeSelection);
   commands.Register("MnChonPTThanhDiemClick", [p] {
     // In the drawing mode the same command picks whole straight member lines for detailing.
     if (p->mode() == ShellMode::Drawing) {
@@ -259,11 +262,11 @@ void InstallViewCommands(ProgramContext& programContext) {
   CommandWindow* w = &window;
   region->accepted = [w] { EnableLevelButtons(*w, true); };
   CommandRegistry& commands = program->commands();
-  commands.Register("BtZoomUpClick", [program] { StepShownLevel(*program, true); });
-  commands.Register("BtZoomDownClick", [program] { StepShownLevel(*program, false); });
+  commands.Register("BtZoomUpClick", [program] { StepShownLevel(*program, true); }, LevelShown);
+  commands.Register("BtZoomDownClick", [program] { StepShownLevel(*program, false); }, LevelShown);
   commands.Register("MnXemToanboClick", [program] { ShowWholeModel(*program); });
   commands.Register("VungNhinClick", [program, region] { ChooseViewRegion(*program, *region); });
-  commands.Register("BtThamsoClick", [program] { ChooseDisplay(*program); });
+  commands.Register("BtThamsoClick", [program] { ChooseDisplay(*program); }, NeedsModel);
   InstallSelectionCommands(*program);
 }
 
