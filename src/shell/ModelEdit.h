@@ -44,9 +44,6 @@ class ModelEdit {
   // after a save, the lock of its results. Nothing is announced; the command announces what it changed once it is whole.
   void RecordFile(const std::function<void(Model&)>& record) { record(model_); }
 
-  // Fills the working copies that a dialog edits before its OK (a table's or the slab regions'
-  // copy): nothing a save writes or a view shows, so no lock, no modified flag, no announcement.
-  void PrepareWorkingCopy(const std::function<void(Model&)>& fill) { fill(model_); }
 
  private:
   Model& model_;

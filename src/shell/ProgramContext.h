@@ -32,8 +32,6 @@ class ProgramContext {
 
   // The model as it stands, to read: every change goes through `edit()`.
   const Model& model() const { return model_; }
-  // Being retired: the places that still write the model past the edit door.
-  Model& ModelPastTheDoor() { return model_; }
   Reporter& reporter() { return reporter_; }
   ChangeChannel& changes() { return changes_; }
   CommandRegistry& commands() { return commands_; }

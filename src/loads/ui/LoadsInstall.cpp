@@ -128,13 +128,12 @@ void InstallLoadCommands(ProgramContext& program) {
   InstallWindCommands(program);
   InstallSlabLoadCommands(program);
 
-  // The openings enable the submenus; every item follows its command's rule.
-  commands.RegisterMenuOpening("MnTaitrongClick", [&program, &window] {
-    const LoadMenuEnabling enabling = LoadMenuOpening(program.model());
-    window.EnableSubmenu("MnTTNut", enabling.JointLoads);
-    window.EnableSubmenu("MnTTThanh", enabling.MemberLoads);
-    window.EnableSubmenu("MnTudongdonTai", enabling.AutomaticLoads);
-  });
+  // The submenus follow the model's state; every item follows its command's rule.
+  commands.RegisterMenuOpening("MnTaitrongClick", [] {});
+  commands.SetMenuEnabling("MnTTNut", [](const CommandState& state) { return LoadMenuOpening(state.model).JointLoads; });
+  commands.SetMenuEnabling("MnTTThanh", [](const CommandState& state) { return LoadMenuOpening(state.model).MemberLoads; });
+  commands.SetMenuEnabling("MnTudongdonTai",
+                           [](const CommandState& state) { return LoadMenuOpening(state.model).AutomaticLoads; });
   for (const char* menu : {"MnTTThanhClick", "MnTohopClick"}) commands.RegisterMenuOpening(menu, [] {});
 }
 

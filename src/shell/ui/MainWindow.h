@@ -49,8 +49,6 @@ class MainWindow : public QMainWindow, public CommandWindow {
   ~MainWindow() override;
 
   const Model& model() const { return model_; }
-  // Being retired: the places that still write the model past the edit door.
-  Model& ModelPastTheDoor() { return model_; }
   Reporter& reporter() { return reporter_; }
   // The program context that every subsystem installs its commands into.
   ProgramContext& program() { return *program_; }

@@ -2,7 +2,7 @@
 // the language table its status strip was last shown in.
 #pragma once
 
-#include "shell/MouseControl.h"
+#include "view/MouseControl.h"
 
 namespace quorvat::mainwindow {
 

@@ -238,20 +238,16 @@ void InstallResultCommands(ProgramContext& program) {
   commands.Register("BtAnimateClick", [p, clock] { ToggleAnimationCommand(*p, *clock); }, NeedsResults);
   commands.Register("Timer1Timer", [p, clock] { AnimationTick(*p, *clock); });
 
-  commands.RegisterMenuOpening("Bieudo1Click", [p] {
-    for (const char* item : {"mnBdNut", "mnBdThanh"}) p->window().EnableSubmenu(item, true);
-  });
-  commands.RegisterMenuOpening("Chitiet1Click", [p] {
-    const Model& model = p->model();
-    const auto any = [](const auto& records) {
-      return std::any_of(records.begin(), records.end(), [](const auto& r) { return r.Selected != 0; });
-    };
-    p->window().EnableSubmenu("ctNut", any(model.Nodes));
-    p->window().EnableSubmenu("ctThanh", any(model.Members));
-  });
-  commands.RegisterMenuOpening("Baocao1Click", [p] {
-    for (const char* item : {"bcNut", "bcThanh"}) p->window().EnableSubmenu(item, true);
-  });
+  // The submenus of the results menus: the diagrams and reports always, the details of joints and
+  // members while some are selected.
+  for (const char* menu : {"Bieudo1Click", "Chitiet1Click", "Baocao1Click"}) commands.RegisterMenuOpening(menu, [] {});
+  for (const char* item : {"mnBdNut", "mnBdThanh", "bcNut", "bcThanh"})
+    commands.SetMenuEnabling(item, [](const CommandState&) { return true; });
+  const auto anySelected = [](const auto& records) {
+    return std::any_of(records.begin(), records.end(), [](const auto& r) { return r.Selected != 0; });
+  };
+  commands.SetMenuEnabling("ctNut", [anySelected](const CommandState& state) { return anySelected(state.model.Nodes); });
+  commands.SetMenuEnabling("ctThanh", [anySelected](const CommandState& state) { return anySelected(state.model.Members); });
 
   const std::pair<const char*, ResultDetail> details[] = {{"ctChuyenviClick", ResultDetail::Displacement},
                                                           {"ctPhanlucClick", ResultDetail::Reaction},

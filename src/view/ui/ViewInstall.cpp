@@ -36,12 +36,6 @@ namespace {
 // The margin the zoom-all command leaves around the model, in pixels.
 constexpr int ZoomAllMargin = 20;
 
-void EnableLevelButtons(CommandWindow& window, bool enabled) {
-  for (const char* name : {"BtZoomUp", "BtZoomDown"}) {
-    if (QAction* button = window.Action(QString::fromLatin1(name))) button->setEnabled(enabled);
-  }
-}
-
 // Shows the next level up or down of the plane the view-region dialog chose.
 void StepShownLevel(ProgramContext& program, bool up) {
   std::optional<std::string> level;
@@ -53,7 +47,8 @@ void StepShownLevel(ProgramContext& program, bool up) {
   }
 }
 
-// Everything shown again in the active view and fitted; the caption keeps its plane.
+// Everything shown again in the active view and fitted; the caption keeps its plane. The level
+// buttons follow their commands' rule (a level shown) from the edit's announcement.
 void ShowWholeModel(ProgramContext& program) {
   CommandWindow& window = program.window();
   program.edit().ApplyAlways(ChangeDisplay, [](Model& model) {
@@ -61,7 +56,6 @@ void ShowWholeModel(ProgramContext& program) {
     model.TrackState = 0;
     ShowEverything(model, model.ActiveView);
   });
-  EnableLevelButtons(window, false);
   if (ModelViewControl* view = window.ActiveViewControl()) {
     view->ZoomExtents(ZoomAllMargin);
     view->Redraw();
@@ -180,14 +174,12 @@ void InstallSelectionCommands(ProgramContext& program) {
   CommandRegistry& commands = program.commands();
   ProgramContext* p = &program;
   CommandWindow* w = &program.window();
-  // The same handler serves the Select menu of all three menu bars; the submenus it enables are the
-  // model-mode menu's. Its items follow their commands' rules.
-  commands.RegisterMenuOpening("MnChonClick", [p, w] {
-    const SelectMenuEnabling enabling = SelectMenuOpening(p->model());
-    w->EnableSubmenu("MnChonNut", enabling.Joints);
-    w->EnableSubmenu("MnChonPTThanh", enabling.Members);
-    w->EnableSubmenu("MnChonPTTam", enabling.Plates);
-  });
+  // The same handler serves the Select menu of all three menu bars; its submenus follow the
+  // selection, its items their commands' rules.
+  commands.RegisterMenuOpening("MnChonClick", [] {});
+  commands.SetMenuEnabling("MnChonNut", [](const CommandState& state) { return SelectMenuOpening(state.model).Joints; });
+  commands.SetMenuEnabling("MnChonPTThanh", [](const CommandState& state) { return SelectMenuOpening(state.model).Members; });
+  commands.SetMenuEnabling("MnChonPTTam", [](const CommandState& state) { return SelectMenuOpening(state.model).Plates; });
   // The window's own Unselect follows Previous Selection's rule.
   commands.SetEnabling("UnSelectClick", [](const CommandState& state) { return SelectMenuOpening(state.model).Previous; });
   // Drawing mode picks members alone.
@@ -259,8 +251,6 @@ void InstallViewCommands(ProgramContext& programContext) {
 
   // The view-region dialog lives as long as the main window and keeps its choices between uses.
   auto* region = new TfrmView(programContext.model(), programContext.edit(), window.DialogParent());
-  CommandWindow* w = &window;
-  region->accepted = [w] { EnableLevelButtons(*w, true); };
   CommandRegistry& commands = program->commands();
   commands.Register("BtZoomUpClick", [program] { StepShownLevel(*program, true); }, LevelShown);
   commands.Register("BtZoomDownClick", [program] { StepShownLevel(*program, false); }, LevelShown);
