@@ -267,13 +267,13 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
   return WriteFileAtomically(path, JoinLinesCrLf(lines), error, sync);
 }
 
-namespace {
-
-// Flushes one file or folder to disk; a missing one counts as flushed.
-bool SyncPath(const std::string& path, int flags, std::string* error) {
+bool FlushPath(const std::string& path, int flags, std::string* error, bool* missing) {
   errno = 0;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags);  // never waits on a pipe
-  if (fd < 0 && errno == ENOENT) return true;
+  if (fd < 0 && errno == ENOENT) {
+    if (missing != nullptr) *missing = true;
+    return true;
+  }
   const bool synced = fd >= 0 && ::fsync(fd) == 0;
   const int saved = errno;
   if (fd >= 0) ::close(fd);
@@ -281,18 +281,16 @@ bool SyncPath(const std::string& path, int flags, std::string* error) {
   return synced;
 }
 
-}  // namespace
-
 bool SyncFiles(const std::vector<std::string>& paths, std::string* error) {
   std::vector<std::string> folders;
   for (const std::string& path : paths) {
-    if (!SyncPath(path, 0, error)) return false;
+    if (!FlushPath(path, 0, error)) return false;
     const std::string folder = FolderOf(path);
     if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
   }
   // The renames that put the files in place are entries of their folders.
   for (const std::string& folder : folders)
-    if (!SyncPath(folder, O_DIRECTORY, error)) return false;
+    if (!FlushPath(folder, O_DIRECTORY, error)) return false;
   return true;
 }
 

@@ -41,6 +41,9 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
 // Flushes the given files and their folders to disk (files written with FileSync::Later); paths
 // that do not exist are passed over. False with the reason when one cannot be flushed.
 bool SyncFiles(const std::vector<std::string>& paths, std::string* error = nullptr);
+// Flushes one file or folder (`flags` O_DIRECTORY) to disk. A missing one counts as flushed, and
+// `missing` then says so; a failure names the path in `error`.
+bool FlushPath(const std::string& path, int flags = 0, std::string* error = nullptr, bool* missing = nullptr);
 
 // Writes a file piece by piece into a temporary file in the target's folder (through a buffer of
 // fixed size, so a large file never lies whole in memory) and renames it over the target at

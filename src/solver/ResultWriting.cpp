@@ -115,24 +115,6 @@ bool MarkResultSetWhole(const std::string& baseName, int loadCaseCount, std::str
   return WriteResultSetMark(baseName, ResultFileNames(baseName, loadCaseCount), error);
 }
 
-namespace {
-
-// Flushes one file or folder to disk; a missing one counts as flushed (and `missing` says so).
-bool FlushPath(const std::string& path, int flags, std::string* error, bool* missing = nullptr) {
-  errno = 0;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags);
-  if (fd < 0 && errno == ENOENT) {
-    if (missing != nullptr) *missing = true;
-    return true;
-  }
-  const bool flushed = fd >= 0 && ::fsync(fd) == 0;
-  const int saved = errno;
-  if (fd >= 0) ::close(fd);
-  if (!flushed && error != nullptr) *error = path + ": flush failed: " + std::strerror(saved);
-  return flushed;
-}
-
-}  // namespace
 
 struct ResultSetFlush::State {
   std::mutex mutex;
