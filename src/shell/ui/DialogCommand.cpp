@@ -7,12 +7,6 @@
 
 namespace quorvat {
 
-StatusWhileRunning::StatusWhileRunning(Reporter& reporter, int textId) : reporter_(reporter) {
-  reporter_.SetStatusText(GetText(textId));
-}
-
-StatusWhileRunning::~StatusWhileRunning() { reporter_.SetStatusText(""); }
-
 bool ChangeAllowed(ProgramContext& program, ModelChanges changes) {
   if (LockAllows(program.model(), changes)) return true;
   program.reporter().ShowMessageBox(LockedModelMessage());

@@ -14,18 +14,6 @@ namespace quorvat {
 
 class ProgramContext;
 
-// The status text shows while the command's dialog is open.
-class StatusWhileRunning {
- public:
-  StatusWhileRunning(Reporter& reporter, int textId);
-  ~StatusWhileRunning();
-  StatusWhileRunning(const StatusWhileRunning&) = delete;
-  StatusWhileRunning& operator=(const StatusWhileRunning&) = delete;
-
- private:
-  Reporter& reporter_;
-};
-
 // A locked model takes no such change: the command says so before any dialog opens.
 bool ChangeAllowed(ProgramContext& program, ModelChanges changes);
 
