@@ -15,7 +15,10 @@ std::string FormatFixed(int decimals, double value);
 // 15 decimals.
 inline constexpr std::size_t FixedTextCapacity = 340;
 // FixedText of core/Numbers.h (the same text as FormatFixed) written into `out` (FixedTextCapacity
-// chars at least) without allocating; answers the number of chars written.
+// chars at least) without allocating; answers the number of chars written. Most values take a
+// quick way from their nearest units in the last place; the rest, and the tests' reference, the
+// shortest digits that read back to the value, rounded on the grid (ShortestDigitsFixedTextTo).
 std::size_t FixedTextTo(double value, int decimals, char* out);
+std::size_t ShortestDigitsFixedTextTo(double value, int decimals, char* out);
 
 }  // namespace quorvat

@@ -6,7 +6,9 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <algorithm>
 #include <system_error>
@@ -187,7 +189,46 @@ std::string RealText(double value) {
   return out;
 }
 
+namespace {
+
+// The text of a value with up to six decimals whose decimal digits are decided by its nearest
+// whole number of units in the last place, without the search for its shortest digits (reports
+// write millions of numbers): the value times 10^decimals rounds the same way as its shortest
+// digits do whenever it lies clearly away from a half, since both differ from the exact product by
+// a few units of its last binary place. Answers 0, writing nothing, for a value it does not decide
+// (near a half, too large, not finite).
+std::size_t QuickFixedTextTo(double value, int decimals, char* out) {
+  static constexpr double Scales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+  if (decimals < 0 || decimals >= static_cast<int>(std::size(Scales)) || !std::isfinite(value)) return 0;
+  const double scaled = std::fabs(value) * Scales[decimals];
+  if (!(scaled < 1e15)) return 0;
+  std::uint64_t units = static_cast<std::uint64_t>(scaled);  // the whole part
+  const double part = scaled - static_cast<double>(units);  // exact
+  if (std::fabs(part - 0.5) <= 1e-14 * scaled + 1e-300) return 0;
+  units += part > 0.5 ? 1 : 0;
+  const bool zero = units == 0;
+  // The digits from the last, the point after `decimals` of them, one integer digit at least.
+  char digits[32];
+  char* first = digits + sizeof digits;
+  for (int place = 0; place <= decimals || units != 0; ++place) {
+    if (place == decimals && decimals > 0) *--first = '.';
+    *--first = static_cast<char>('0' + units % 10);
+    units /= 10;
+  }
+  if (value < 0 && !zero) *--first = '-';
+  const std::size_t length = static_cast<std::size_t>(digits + sizeof digits - first);
+  std::copy(first, first + length, out);
+  return length;
+}
+
+}  // namespace
+
 std::size_t FixedTextTo(double value, int decimals, char* out) {
+  const std::size_t quick = QuickFixedTextTo(value, decimals, out);
+  return quick != 0 ? quick : ShortestDigitsFixedTextTo(value, decimals, out);
+}
+
+std::size_t ShortestDigitsFixedTextTo(double value, int decimals, char* out) {
   if (decimals < 0) decimals = 0;
   if (decimals > 15) decimals = 15;
   if (!std::isfinite(value)) value = 0;

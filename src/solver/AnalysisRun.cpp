@@ -110,14 +110,19 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
 
   Model model;
   // Every result of the base name goes first, whatever load cases an earlier run had, so that a
-  // failed run leaves none behind (never a mixed set that the results mode could read).
-  DeleteResultFiles(BaseName(modelPath), MaxLoadCases);
+  // failed run leaves none behind (never a mixed set that the results mode could read): the mark at
+  // once, the files while the model is read and solved. Nothing ends the run before they are gone.
+  ResultSetClearing clearing(BaseName(modelPath), MaxLoadCases);
+  const auto failBeforeResults = [&](const SolverError& why, const std::string& notes = {}) {
+    clearing.Wait();
+    return Fail(workFolder, why, reporter, notes);
+  };
   reporter.SetStatusText("Reading " + modelPath);
   CollectingReporter passing(&reporter);  // answers the readers' questions as the reads for the reasons do
   const InputRead read = ReadInputs(workFolder, modelPath, model, passing);
-  if (read != InputRead::Complete) return Fail(workFolder, UnreadableInputsError(workFolder, modelPath, model, read), reporter);
+  if (read != InputRead::Complete) return failBeforeResults(UnreadableInputsError(workFolder, modelPath, model, read));
   if (model.Members.size() > static_cast<std::size_t>(ResultNumberLimit))
-    return Fail(workFolder, TooManyMembersError(model.Members.size()), reporter);
+    return failBeforeResults(TooManyMembersError(model.Members.size()));
 
   CollectingReporter libraries(&reporter);
   ReadMaterialLibraries(model.ConcreteLibrary, model.ConcreteLibrary356, model.SteelLibrary, libraries);
@@ -125,12 +130,13 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
 
   FrameModel frame;
   SolverError error;
-  if (!BuildFrameModel(model, frame, error)) return Fail(workFolder, error, reporter, notes);
+  if (!BuildFrameModel(model, frame, error)) return failBeforeResults(error, notes);
   reporter.SetStatusText("Analysing");
   reporter.SetProgress(10);
   FrameResults results;
-  if (!AnalyseFrame(frame, results, error)) return Fail(workFolder, error, reporter);
+  if (!AnalyseFrame(frame, results, error)) return failBeforeResults(error);
   reporter.SetProgress(80);
+  clearing.Wait();
   // Each file goes to the disk as soon as it is complete, while the next ones are made.
   ResultSetFlush flush;
   const std::string& base = model.ModelBaseName;

@@ -90,10 +90,11 @@ std::vector<std::string> ResultFileNames(const std::string& baseName, int loadCa
   return names;
 }
 
-void DeleteResultFiles(const std::string& baseName, int loadCaseCount) {
-  // The mark first: a set from which some files are gone is then never taken for a whole one.
+namespace {
+
+// The files of the set but its mark, and the temporaries of a killed run of any of them.
+void DeleteResultFilesButMark(const std::string& baseName, int loadCaseCount) {
   const std::string mark = ResultSetMarkFileName(baseName);
-  std::remove(mark.c_str());
   std::vector<std::string> names = ResultFileNames(baseName, loadCaseCount);
   for (const std::string& name : names) std::remove(name.c_str());
   // The temporary files a killed run left of any of them (".<name>.XXXXXX", see core/TextFile.h),
@@ -109,6 +110,25 @@ void DeleteResultFiles(const std::string& baseName, int loadCaseCount) {
       if (!std::isalnum(static_cast<unsigned char>(c))) return false;
     return targets.count(std::string(file.substr(1, file.size() - suffix - 1))) > 0;
   });
+}
+
+}  // namespace
+
+void DeleteResultFiles(const std::string& baseName, int loadCaseCount) {
+  // The mark first: a set from which some files are gone is then never taken for a whole one.
+  std::remove(ResultSetMarkFileName(baseName).c_str());
+  DeleteResultFilesButMark(baseName, loadCaseCount);
+}
+
+ResultSetClearing::ResultSetClearing(const std::string& baseName, int loadCaseCount) {
+  std::remove(ResultSetMarkFileName(baseName).c_str());
+  worker_ = std::thread([baseName, loadCaseCount] { DeleteResultFilesButMark(baseName, loadCaseCount); });
+}
+
+ResultSetClearing::~ResultSetClearing() { Wait(); }
+
+void ResultSetClearing::Wait() {
+  if (worker_.joinable()) worker_.join();
 }
 
 bool MarkResultSetWhole(const std::string& baseName, int loadCaseCount, std::string* error) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/Bien.h"
@@ -30,6 +31,23 @@ bool WriteEnvelopeFiles(const Model& model, const FrameModel& frame, const Frame
 // case .n, .c and .pl, the envelope .n<N+1>, the design results .tkt and the text reports, with
 // the temporary files a killed run left of any of them.
 void DeleteResultFiles(const std::string& baseName, int loadCaseCount);
+
+// Deletes the result files of an earlier run while this one reads and solves its model: the set's
+// mark at once, so that what is left is never taken for a whole set, the other files and the
+// temporaries of a killed run on a thread of its own (deleting a large file takes the file system
+// a while). Wait() before the first result file is written, and before the run ends: the
+// temporaries looked for are the names the run's own files take as they are written.
+class ResultSetClearing {
+ public:
+  ResultSetClearing(const std::string& baseName, int loadCaseCount);
+  ~ResultSetClearing();  // waits
+  ResultSetClearing(const ResultSetClearing&) = delete;
+  ResultSetClearing& operator=(const ResultSetClearing&) = delete;
+  void Wait();
+
+ private:
+  std::thread worker_;
+};
 
 // Writes the mark of the whole set (core/ResultFiles.h) naming those of the files that exist: the
 // last write of a run, after SyncResultFiles.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/NumberFormat.h"
 #include "core/Numbers.h"
 #include "core/Tcvn3.h"
 #include "core/TextFile.h"
@@ -15,7 +16,13 @@ namespace {
 std::string Right(const std::string& text, std::size_t width) {
   return text.size() >= width ? " " + text : std::string(width - text.size(), ' ') + text;
 }
-std::string Number(double value, int decimals, std::size_t width = 13) { return Right(FixedText(value, decimals), width); }
+std::string Number(double value, int decimals, std::size_t width = 13) {
+  char text[FixedTextCapacity];
+  const std::size_t length = FixedTextTo(value, decimals, text);
+  std::string field(length >= width ? 1 : width - length, ' ');
+  field.append(text, length);
+  return field;
+}
 std::string Whole(int value, std::size_t width = 8) { return Right(std::to_string(value), width); }
 std::string CaseTitle(const Model& model, int k) {
   const std::string number = std::to_string(k);

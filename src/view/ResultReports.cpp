@@ -33,39 +33,9 @@ void AppendField(std::string& line, std::string_view text, int width) {
     line.append(static_cast<std::size_t>(width) - text.size(), ' ');
   line.append(text);
 }
-// FixedTextTo's text of a value with up to six decimals whose decimal digits are decided by its
-// nearest whole number of units in the last place, without the search for its shortest digits
-// that FixedTextTo makes (the report's numbers are most of its cost): the value times 10^decimals
-// rounds the same way as its shortest digits do whenever it lies clearly away from a half, since
-// both differ from the exact product by a few units of its last binary place. Answers 0, writing
-// nothing, for a value it does not decide (near a half, too large, not finite).
-std::size_t QuickFixedTextTo(double value, int decimals, char* out) {
-  static constexpr double Scales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
-  if (decimals < 0 || decimals >= static_cast<int>(std::size(Scales)) || !std::isfinite(value)) return 0;
-  const double scaled = std::fabs(value) * Scales[decimals];
-  if (!(scaled < 1e15)) return 0;
-  std::uint64_t units = static_cast<std::uint64_t>(scaled);  // the whole part
-  const double part = scaled - static_cast<double>(units);  // exact
-  if (std::fabs(part - 0.5) <= 1e-14 * scaled + 1e-300) return 0;
-  units += part > 0.5 ? 1 : 0;
-  const bool zero = units == 0;
-  // The digits from the last, the point after `decimals` of them, one integer digit at least.
-  char digits[32];
-  char* first = digits + sizeof digits;
-  for (int place = 0; place <= decimals || units != 0; ++place) {
-    if (place == decimals && decimals > 0) *--first = '.';
-    *--first = static_cast<char>('0' + units % 10);
-    units /= 10;
-  }
-  if (value < 0 && !zero) *--first = '-';
-  const std::size_t length = static_cast<std::size_t>(digits + sizeof digits - first);
-  std::copy(first, first + length, out);
-  return length;
-}
-
 void AppendNumber(std::string& line, double value, int decimals, int width) {
   char text[FixedTextCapacity];
-  AppendField(line, std::string_view(text, ReportNumberTo(value, decimals, text)), width);
+  AppendField(line, std::string_view(text, FixedTextTo(value, decimals, text)), width);
 }
 void AppendInteger(std::string& line, int value, int width) {
   char text[16];
@@ -328,11 +298,6 @@ ResultReport JointLines(const Model& model, int mode, const std::vector<TJointRe
     });
   }
   return report;
-}
-
-std::size_t ReportNumberTo(double value, int decimals, char* out) {
-  const std::size_t length = QuickFixedTextTo(value, decimals, out);
-  return length != 0 ? length : FixedTextTo(value, decimals, out);
 }
 
 ResultReport InnoilucThanh(const Model& model, Reporter& reporter) {

@@ -44,11 +44,6 @@ ResultReport InnoilucThanh(const Model& model, Reporter& reporter);
 ResultReport InTKThanh(const Model& model, int mode, Reporter& reporter);
 ResultReport InCTNut(const Model& model, int mode, Reporter& reporter);
 
-// A number of a report with `decimals` decimals: the text FixedTextTo writes (into `out`, of
-// FixedTextCapacity chars at least), most numbers without its search for the shortest digits.
-// Answers the number of chars written.
-std::size_t ReportNumberTo(double value, int decimals, char* out);
-
 // The printout's text: the banner and heads of the report, then every list line.
 std::vector<std::string> ComposeReportPrint(const ResultReport& report);
 // The page text of the printout's footer ("Page %d").

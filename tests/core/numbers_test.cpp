@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <locale>
+#include <random>
+#include <string>
 
 #include "core/NumberFormat.h"
 #include "core/Numbers.h"
@@ -72,6 +74,43 @@ void CheckForms() {
   EXPECT_EQ(FixedText(2.5, 0), "3");
   EXPECT_EQ(FixedText(-2.5, 0), "-3");
   EXPECT_EQ(FixedText(0.4, 0), "0");
+}
+
+// Fixed numbers, whichever way they are made, read as the shortest digits of their value rounded on
+// the grid: ties of the shortest digits rounded up (1.005 and 2.675 as their digits read, not as the
+// binary value lies), no "-0.000", the sign and the digits of large, tiny and odd values.
+TEST(Numbers, QuickFixedTextIsTheTextOfTheShortestDigits) {
+  const auto text = [](double value, int decimals) {
+    char out[FixedTextCapacity];
+    return std::string(out, FixedTextTo(value, decimals, out));
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double value;
+    int decimals;
+    const char* expected;
+  };
+  for (const Case& c : {Case{0.0, 3, "0.000"}, Case{-0.0, 2, "0.00"}, Case{-0.0004, 3, "0.000"},
+                        Case{-0.0005, 3, "-0.001"}, Case{0.125, 2, "0.13"}, Case{2.675, 2, "2.68"},
+                        Case{1.005, 2, "1.01"}, Case{-2.5, 0, "-3"}, Case{0.5, 0, "1"}, Case{0.49999, 0, "0"},
+                        Case{999.9995, 3, "1000.000"}, Case{-1234.5678, 3, "-1234.568"}, Case{12.0, 6, "12.000000"},
+                        Case{1e20, 2, "100000000000000000000.00"}, Case{nan, 3, "0.000"}, Case{inf, 1, "0.0"},
+                        Case{0.123456789, 8, "0.12345679"}}) {
+    EXPECT_EQ(text(c.value, c.decimals), c.expected) << c.value << " with " << c.decimals;
+  }
+  // Values of every size, and values on the halves of the last place, as the shortest digits have them.
+  std::mt19937_64 random(105);
+  std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-8, 12);
+  for (int n = 0; n < 100000; ++n) {
+    const int decimals = n % 7;
+    double value = mantissa(random) * std::pow(10.0, exponent(random));
+    if (n % 3 == 0) value = (std::round(value * std::pow(10.0, decimals)) + 0.5) / std::pow(10.0, decimals);
+    char reference[FixedTextCapacity];
+    const std::string shortest(reference, ShortestDigitsFixedTextTo(value, decimals, reference));
+    ASSERT_EQ(text(value, decimals), shortest) << value << " with " << decimals;
+  }
 }
 
 }  // namespace

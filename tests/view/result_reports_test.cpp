@@ -6,7 +6,6 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -58,41 +57,6 @@ TMemberForceRecord Forces(int member, int stations) {
     r.Forces[5][s] = i == 0 ? 2000 : -1250;  // kN cm
   }
   return r;
-}
-
-// A report's numbers are written as FixedText writes them: ties of the shortest digits rounded up
-// (1.005 and 2.675 as their digits read, not as the binary value lies), no "-0.000", the sign and
-// the digits of large, tiny and odd values.
-TEST(ResultReports, NumbersReadAsTheFixedTextOfTheirValue) {
-  const auto text = [](double value, int decimals) {
-    char out[FixedTextCapacity];
-    return std::string(out, ReportNumberTo(value, decimals, out));
-  };
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const double inf = std::numeric_limits<double>::infinity();
-  struct Case {
-    double value;
-    int decimals;
-    const char* expected;
-  };
-  for (const Case& c : {Case{0.0, 3, "0.000"}, Case{-0.0, 2, "0.00"}, Case{-0.0004, 3, "0.000"},
-                        Case{-0.0005, 3, "-0.001"}, Case{0.125, 2, "0.13"}, Case{2.675, 2, "2.68"},
-                        Case{1.005, 2, "1.01"}, Case{-2.5, 0, "-3"}, Case{0.5, 0, "1"}, Case{0.49999, 0, "0"},
-                        Case{999.9995, 3, "1000.000"}, Case{-1234.5678, 3, "-1234.568"}, Case{12.0, 6, "12.000000"},
-                        Case{1e20, 2, "100000000000000000000.00"}, Case{nan, 3, "0.000"}, Case{inf, 1, "0.0"},
-                        Case{0.123456789, 8, "0.12345679"}}) {
-    EXPECT_EQ(text(c.value, c.decimals), c.expected) << c.value << " with " << c.decimals;
-  }
-  // Values of every size, and values on the halves of the last place, as FixedText has them.
-  std::mt19937_64 random(105);
-  std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
-  std::uniform_int_distribution<int> exponent(-8, 12);
-  for (int n = 0; n < 100000; ++n) {
-    const int decimals = n % 7;
-    double value = mantissa(random) * std::pow(10.0, exponent(random));
-    if (n % 3 == 0) value = (std::round(value * std::pow(10.0, decimals)) + 0.5) / std::pow(10.0, decimals);
-    ASSERT_EQ(text(value, decimals), FixedText(value, decimals)) << value << " with " << decimals;
-  }
 }
 
 TEST(ResultReports, MemberForcesOfSelectedMembersInTonnesAndMetres) {
