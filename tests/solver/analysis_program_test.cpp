@@ -71,10 +71,13 @@ TEST(AnalysisProgram, FailuresLeaveQuorvatErrAndAnExitStatus) {
   ASSERT_TRUE(WriteSysFile(home.string(), (home / "none.QVM").string()));
   ExpectFailureSaying(home, "cannot be read");
 
-  // A model without load cases.
+  // A model without load cases; the results of an earlier run of it are gone when the run ends.
   ASSERT_TRUE(WriteSysFile(home.string(), (home / "p1.QVM").string()));
   WriteBytes(home / "p1.QVM", std::string(kFrame) + "\r\nKETTHUC\r\n");
+  const std::vector<std::string> earlier = {"p1.kqs", "p1.n1", "p1.n3", "p1.tht", "p1.tkt", ".p1.n2.Ab12Cd"};
+  for (const std::string& name : earlier) WriteBytes(home / name, "earlier");
   ExpectFailureSaying(home, "The model has no load case.");
+  for (const std::string& name : earlier) EXPECT_FALSE(fs::exists(home / name)) << name;
 
   // A plate without its material is refused by number (the portal's joints, no members).
   const std::string joints(kFrame, std::string_view(kFrame).find("PTTHANH"));
