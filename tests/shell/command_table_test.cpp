@@ -27,6 +27,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "shell/MenuTables.h"
@@ -57,26 +58,39 @@ struct Exception {
   const char* through;  // "" or definitions, `Class::name` or `name`
 };
 const Exception Exceptions[] = {
-    // New asks the units through the chooser its constructor makes.
+    // New asks the units through the chooser its constructor makes; the file dialog is the host's.
     {"BtNewClick, FileNewItemClick", "TfrmDonvi", "src/shell/FileCommands.cpp", "FileCommandsUi::FileCommandsUi"},
-    {"FileOpenItemClick, FileSaveItemClick, FileSaveAsItemClick", "", "src/shell/FileCommands.cpp", ""},
+    {"FileOpenItemClick, FileSaveItemClick, FileSaveAsItemClick", "TfmOpen", "src/shell/FileCommands.cpp",
+     "Host::ChooseFile, ChooseFileName"},
+    // Modify opens the model's text in the editor window the program hands over.
+    {"MnSuatepClick", "TFrmEditText", "src/shell/FileCommands.cpp", "ShowModelText"},
     // The imports: the routines handed to the file commands at start-up.
-    {"mnNSLGRDBClick", "", "src/shell/FileCommands.cpp, src/modelfile/GrDamSpecialLayout.cpp", "InstallFileCommands"},
-    {"mnNSLGRTTClick", "", "src/shell/FileCommands.cpp, src/modelfile/GrDamSequentialLayout.cpp", "InstallFileCommands"},
-    {"GRX981Click", "", "src/shell/FileCommands.cpp, src/modelfile/GrxImport.cpp", "InstallFileCommands"},
+    {"mnNSLGRDBClick", "TfmOpen", "src/shell/FileCommands.cpp, src/modelfile/GrDamSpecialLayout.cpp",
+     "InstallFileCommands, Host::ChooseFile, ChooseFileName"},
+    {"mnNSLGRTTClick", "TfmOpen", "src/shell/FileCommands.cpp, src/modelfile/GrDamSequentialLayout.cpp",
+     "InstallFileCommands, Host::ChooseFile, ChooseFileName"},
+    {"GRX981Click", "TfmOpen", "src/shell/FileCommands.cpp, src/modelfile/GrxImport.cpp",
+     "InstallFileCommands, Host::ChooseFile, ChooseFileName"},
     {"mnNSLDXFClick", "TfmOpenDWG", "src/shell/FileCommands.cpp, src/shell/DrawingImport.cpp", "MakeDrawingImportDialog"},
     // Exit closes the window, whose close asks about unsaved changes; in the results and drawing
     // modes it returns to the model mode.
     {"FileExit1Execute", "", "src/shell/SessionClose.cpp, src/shell/ShellModes.cpp, src/shell/ResultFileCleanup.cpp",
      "MainWindow::closeEvent"},
+    // The mode changes: the window's enabling they end with shows the lock's picture, no work of theirs.
+    {"MnKQBanveClick, MnReturnClick", "", "src/shell/ShellModes.cpp", ""},
+    // The chooser's other templates are built by their form, whose acceptance several classes name.
+    {"MnThuvienKCClick", "TfrmTVKC, TfrmTVThanh, TfrmTVKI1, TfrmTVKI2, TfrmTVDanTG, TfrmTVDanHT1, TfrmTVDanHT",
+     "src/templates/SpaceFrame.cpp, src/templates/GridAxisEditor.cpp, src/templates/TemplateForm.cpp, "
+     "src/templates/TemplateSketch.cpp",
+     "TemplateDialog::Ok"},
     // The detail commands open their report through the opener set at start-up.
     {"ctChuyenviClick, ctPhanlucClick, ctNoilucClick, ctTKDamClick, ctTKCotM33Click, ctTKCotM22Click, btBdChitietClick",
      "TfrmPATai, TfrmResultReport", "src/view/ResultCommands.cpp, src/view/ResultReports.cpp",
      "OpenDetailReport, ShowReport"},
-    // The view's output: a number picks print, picture or drawing file.
+    // The view's output: a number picks print, picture or drawing file, the file named in the file dialog.
     {"RamayInClick", "", "src/view/ViewOutput.cpp", ""},
-    {"RabmpClick", "", "src/view/RenderView.cpp", ""},
-    {"RadxfClick", "", "src/view/ViewDxfFile.cpp", ""},
+    {"RabmpClick", "TfmOpen", "src/view/RenderView.cpp", "ChooseFileName"},
+    {"RadxfClick", "TfmOpen", "src/view/ViewDxfFile.cpp", "ChooseFileName"},
     // The spring dialog works through the logic object its base class holds.
     {"MnBienNutDHClick", "TfrmLKDH", "src/definition/JointSupportValues.cpp", ""},
     // The add modes: the views' mouse handlers add the members and plates.
@@ -156,6 +170,7 @@ void ScanDefinitions(const std::string& text, const std::string& file, std::size
                      const std::string& owner, std::vector<Definition>& out) {
   static const std::regex labels(R"(\b(?:public|protected|private|signals|Q_SIGNALS)\s*(?:slots|Q_SLOTS)?\s*:(?!:)|\bQ_OBJECT\b)");
   static const std::regex classHead(R"(^\s*(?:template\s*<[^;]*>\s*)?(?:class|struct|union)\s+((?:\w+::)*(\w+))(?:\s+final)?\s*(?::[^;]*)?$)");
+  static const std::regex macroLines(R"((^|\n)\s*[A-Z][A-Z0-9_]+\([^()]*(\([^()]*\))*[^()]*\)\s*(?=\n))");
   static const std::regex namespaceHead(R"(^\s*(?:inline\s+)?namespace\b[\w:\s]*$)");
   static const std::regex functionHead(
       R"(^\s*(?:template\s*<[^;]*?>\s*)?(?:(?:[\w:<>,*&~\s]|\(\))*?[\s*&>])?((?:(\w+)::)*(~?\w+))\s*\([^\[\];]*\)\s*(?:(?:const|noexcept|override|final|mutable)\s*|->[\w:<>,*&\s]+)*(?::[^;]*)?$)");
@@ -164,7 +179,9 @@ void ScanDefinitions(const std::string& text, const std::string& file, std::size
   for (std::size_t i = begin; i < end; ++i) {
     if (text[i] == ';' || text[i] == '}') statement = i + 1;
     if (text[i] != '{') continue;
-    const std::string head = std::regex_replace(text.substr(statement, i - statement), labels, " ");
+    // Access labels and the lines of macros that end without a semicolon are no part of a head.
+    std::string head = std::regex_replace(text.substr(statement, i - statement), labels, " ");
+    head = std::regex_replace(head, macroLines, "\n");
     const std::size_t close = std::min(MatchingClose(text, i), end);
     std::smatch match;
     if (std::regex_match(head, match, classHead)) {
@@ -205,6 +222,7 @@ struct Sources {
   std::map<std::string, std::vector<const Definition*>> byOwner;
   std::map<std::string, std::string> dialogHeaders;
   std::map<std::string, std::string> bases;  // a dialog class or its base -> the base it is made from
+  std::set<std::string> types;  // names of classes, enumerations and aliases
 };
 
 const Sources& AllSources() {
@@ -220,6 +238,8 @@ const Sources& AllSources() {
       const std::string file = fs::relative(path, SourceRoot()).generic_string();
       const std::string text = Stripped(ReadAll(path), false);
       ScanDefinitions(text, file, 0, text.size(), "", s.definitions);
+      static const std::regex type(R"(\b(?:class|struct|enum(?:\s+class)?|using)\s+(\w+)\b)");
+      for (std::sregex_iterator it(text.begin(), text.end(), type), end; it != end; ++it) s.types.insert((*it)[1]);
       if (path.extension() != ".h") continue;
       for (std::sregex_iterator it(text.begin(), text.end(), dialogDeclaration), end; it != end; ++it)
         s.dialogHeaders[(*it)[1]] = file;
@@ -299,13 +319,19 @@ Reach Follow(const std::string& start, const std::string& file) {
     if (item.depth > 0) item.text = OnlyNamedCases(item.text, start);
     reach.text += item.text + "\n";
     if (item.depth <= 1) reach.near += item.text + "\n";
-    std::set<std::pair<std::string, std::string>> names;  // qualifier, name
+    std::set<std::tuple<std::string, std::string, bool>> names;  // qualifier, name, called on an object
     for (std::sregex_iterator it(item.text.begin(), item.text.end(), ownName), end; it != end; ++it) {
       // A data member (`outcome.Message`) is no call.
       if ((*it)[1].matched && !(*it)[4].matched) continue;
-      names.insert({(*it)[2], (*it)[3]});
+      names.insert({(*it)[2], (*it)[3], (*it)[1].matched});
+      // The class of a member function named with it (`TfrmX::Show`) is met too.
+      const std::string owner = (*it)[2].str().substr(0, std::max<std::ptrdiff_t>((*it)[2].length() - 2, 0));
+      const auto members = AllSources().byOwner.find(owner);
+      if (members != AllSources().byOwner.end() &&
+          std::any_of(members->second.begin(), members->second.end(), [&](const Definition* d) { return d->name == (*it)[3]; }))
+        names.insert({"", owner, false});
     }
-    for (const auto& [qualifier, name] : names) {
+    for (const auto& [qualifier, name, onObject] : names) {
       if ((name.size() > 1 && name[0] == 'Q' && std::isupper(static_cast<unsigned char>(name[1]))) || FrameName(name))
         continue;
       if (sources.dialogHeaders.count(name) != 0) {
@@ -322,6 +348,8 @@ Reach Follow(const std::string& start, const std::string& file) {
         }
         continue;
       }
+      // A type's name is no call, also where a function elsewhere has that name (unless called on an object).
+      if (sources.types.count(name) != 0 && !onObject) continue;
       const Definition* d = Resolve(sources, name, item.file);
       // A qualified name is a member of that class, or an enumerator or constant: no call to follow.
       if (!qualifier.empty() && d != nullptr && qualifier != d->owner + "::") d = nullptr;
@@ -344,16 +372,15 @@ struct Source {
   std::string text;
 };
 
-// The files that install commands: every subsystem's installers and the window's own.
+// The files that install commands: every source that registers one.
 std::vector<Source> InstallerSources() {
   std::vector<Source> sources;
+  static const std::regex registers(R"((\.|->)Register\()");
   for (const auto& entry : fs::recursive_directory_iterator(SourceRoot() / "src")) {
-    const fs::path& path = entry.path();
-    const std::string name = path.filename().string();
-    const bool installer = path.parent_path().filename() == "ui" && path.extension() == ".cpp" &&
-                           (name.find("Install") != std::string::npos || name == "MainWindow.cpp" ||
-                            name == "FileCommandsUi.cpp" || name == "AnalysisCommandUi.cpp");
-    if (installer) sources.push_back({fs::relative(path, SourceRoot()).generic_string(), Stripped(ReadAll(path), true)});
+    if (entry.path().extension() != ".cpp") continue;
+    std::string text = Stripped(ReadAll(entry.path()), true);
+    if (std::regex_search(text, registers))
+      sources.push_back({fs::relative(entry.path(), SourceRoot()).generic_string(), std::move(text)});
   }
   std::sort(sources.begin(), sources.end(), [](const Source& a, const Source& b) { return a.path < b.path; });
   return sources;
