@@ -71,7 +71,8 @@ const Exception Exceptions[] = {
      "InstallFileCommands, Host::ChooseFile, ChooseFileName"},
     {"GRX981Click", "TfmOpen", "src/shell/FileCommands.cpp, src/modelfile/GrxImport.cpp",
      "InstallFileCommands, Host::ChooseFile, ChooseFileName"},
-    {"mnNSLDXFClick", "TfmOpenDWG", "src/shell/FileCommands.cpp, src/shell/DrawingImport.cpp", "MakeDrawingImportDialog"},
+    {"mnNSLDXFClick", "TfmOpenDWG", "src/shell/FileCommands.cpp, src/shell/DrawingImport.cpp",
+     "MakeDrawingImportDialog"},
     // Exit closes the window, whose close asks about unsaved changes; in the results and drawing
     // modes it returns to the model mode.
     {"FileExit1Execute", "", "src/shell/SessionClose.cpp, src/shell/ShellModes.cpp, src/shell/ResultFileCleanup.cpp",
@@ -162,14 +163,16 @@ struct Definition {
   std::string name;
   std::string owner;  // the class, "" for a free function
   std::string file;   // relative to the repository
-  std::string body;  // with its head
+  std::string body;   // with its head
 };
 
 // The function definitions of a file's namespace or class scope (their bodies are not searched).
 void ScanDefinitions(const std::string& text, const std::string& file, std::size_t begin, std::size_t end,
                      const std::string& owner, std::vector<Definition>& out) {
-  static const std::regex labels(R"(\b(?:public|protected|private|signals|Q_SIGNALS)\s*(?:slots|Q_SLOTS)?\s*:(?!:)|\bQ_OBJECT\b)");
-  static const std::regex classHead(R"(^\s*(?:template\s*<[^;]*>\s*)?(?:class|struct|union)\s+((?:\w+::)*(\w+))(?:\s+final)?\s*(?::[^;]*)?$)");
+  static const std::regex labels(
+      R"(\b(?:public|protected|private|signals|Q_SIGNALS)\s*(?:slots|Q_SLOTS)?\s*:(?!:)|\bQ_OBJECT\b)");
+  static const std::regex classHead(
+      R"(^\s*(?:template\s*<[^;]*>\s*)?(?:class|struct|union)\s+((?:\w+::)*(\w+))(?:\s+final)?\s*(?::[^;]*)?$)");
   static const std::regex macroLines(R"((^|\n)\s*[A-Z][A-Z0-9_]+\([^()]*(\([^()]*\))*[^()]*\)\s*(?=\n))");
   static const std::regex namespaceHead(R"(^\s*(?:inline\s+)?namespace\b[\w:\s]*$)");
   static const std::regex functionHead(
@@ -192,7 +195,8 @@ void ScanDefinitions(const std::string& text, const std::string& file, std::size
                text.find_first_not_of(" \t\n", i + 1) != close) {
       // (An empty body is an interface's default, no definition of work.) The head too: a dialog
       // handed in as a parameter is one the function shows.
-      out.push_back({match[3], match[2].matched ? match[2].str() : owner, file, text.substr(statement, close - statement)});
+      out.push_back(
+          {match[3], match[2].matched ? match[2].str() : owner, file, text.substr(statement, close - statement)});
     }
     i = close;
     statement = close + 1;
@@ -203,8 +207,8 @@ bool UiFile(const std::string& file) { return file.find("/ui/") != std::string::
 
 // The frame every command runs in and the model's own code: neither logic nor followed.
 bool FrameFile(const std::string& file) {
-  static const std::set<std::string> frame = {"src/shell/ModelEdit.cpp", "src/shell/CommandRegistry.cpp",
-                                              "src/shell/ProgramContext.cpp", "src/shell/ModelChanges.cpp",
+  static const std::set<std::string> frame = {"src/shell/ModelEdit.cpp",        "src/shell/CommandRegistry.cpp",
+                                              "src/shell/ProgramContext.cpp",   "src/shell/ModelChanges.cpp",
                                               "src/shell/ui/DialogCommand.cpp", "src/shell/ui/DialogCommand.h",
                                               "src/view/ViewState.cpp"};
   return file.rfind("src/core/", 0) == 0 || frame.count(file) != 0;
@@ -222,7 +226,7 @@ struct Sources {
   std::map<std::string, std::vector<const Definition*>> byOwner;
   std::map<std::string, std::string> dialogHeaders;
   std::map<std::string, std::string> bases;  // a dialog class or its base -> the base it is made from
-  std::set<std::string> types;  // names of classes, enumerations and aliases
+  std::set<std::string> types;               // names of classes, enumerations and aliases
 };
 
 const Sources& AllSources() {
@@ -326,9 +330,9 @@ Reach Follow(const std::string& start, const std::string& file) {
       names.insert({(*it)[2], (*it)[3], (*it)[1].matched});
       // The class of a member function named with it (`TfrmX::Show`) is met too.
       const std::string owner = (*it)[2].str().substr(0, std::max<std::ptrdiff_t>((*it)[2].length() - 2, 0));
-      const auto members = AllSources().byOwner.find(owner);
-      if (members != AllSources().byOwner.end() &&
-          std::any_of(members->second.begin(), members->second.end(), [&](const Definition* d) { return d->name == (*it)[3]; }))
+      const auto members = sources.byOwner.find(owner);
+      if (members != sources.byOwner.end() && std::any_of(members->second.begin(), members->second.end(),
+                                                          [&](const Definition* d) { return d->name == (*it)[3]; }))
         names.insert({"", owner, false});
     }
     for (const auto& [qualifier, name, onObject] : names) {
@@ -413,7 +417,8 @@ std::size_t StatementEnd(const std::string& text, std::size_t from) {
     if (text[at] == '(' || text[at] == '[') {
       at = MatchingClose(text, at) + 1;
       const std::size_t next = text.find_first_not_of(" \t\n", at);
-      if (next != std::string::npos && text[next] == '{' && text.compare(from, 3, "for") == 0) return MatchingClose(text, next) + 1;
+      if (next != std::string::npos && text[next] == '{' && text.compare(from, 3, "for") == 0)
+        return MatchingClose(text, next) + 1;
       continue;
     }
     if (text[at] == '{') {
@@ -446,14 +451,14 @@ std::string CommandText(const std::string& text, std::size_t offset, const std::
   std::string command = text.substr(offset, end - offset);
   // A table of handlers: `name[] = {...}` holding the handler, and the first loop after it that names it.
   static const std::regex table(R"(\b(\w+)\s*\[\]\s*=\s*\{)");
-  for (std::sregex_iterator it(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), table), stop; it != stop;
-       ++it) {
+  for (std::sregex_iterator it(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), table), stop;
+       it != stop; ++it) {
     const std::size_t open = static_cast<std::size_t>(it->position(0) + it->length(0) - 1);
     const std::size_t close = MatchingClose(text, open);
     if (close < offset) continue;
-    const std::regex loop("\\bfor\\s*\\([^;]*?\\b" + (*it)[1].str() + "\\b|\\bfor\\s*\\(");
+    const auto wordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     for (std::size_t at = text.find("for", close); at != std::string::npos; at = text.find("for", at + 1)) {
-      if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_')) continue;
+      if (wordChar(text[at - 1]) || (at + 3 < text.size() && wordChar(text[at + 3]))) continue;
       const std::string statement = text.substr(at, StatementEnd(text, at) - at);
       if (std::regex_search(statement, std::regex("\\b" + (*it)[1].str() + "\\b"))) return command + "\n" + statement;
     }
@@ -471,7 +476,8 @@ std::string CommandText(const std::string& text, std::size_t offset, const std::
 std::string WithLocalLambdas(const std::string& text, std::size_t use, std::string command) {
   static const std::regex lambda(R"(\bauto\s+(\w+)\s*=\s*\[)");
   std::map<std::string, std::size_t> nearest;
-  for (std::sregex_iterator it(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(use), lambda), end; it != end; ++it)
+  for (std::sregex_iterator it(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(use), lambda), end; it != end;
+       ++it)
     nearest[(*it)[1]] = static_cast<std::size_t>(it->position(0));
   const std::string own = command;
   for (const auto& [name, at] : nearest) {
@@ -501,7 +507,8 @@ bool CallsDefinedIn(const std::string& reached, const std::string& logic) {
   return false;
 }
 
-Row MakeRow(const std::string& handler, const std::string& installer, const std::string& file, const std::string& command) {
+Row MakeRow(const std::string& handler, const std::string& installer, const std::string& file,
+            const std::string& command) {
   const Sources& sources = AllSources();
   Reach reach = Follow(command, file);
   // A dialog met as the class another one is made from is no dialog of its own.
@@ -513,10 +520,11 @@ Row MakeRow(const std::string& handler, const std::string& installer, const std:
   std::set<std::string> headers;
   for (const std::string& dialog : reach.dialogs) headers.insert(sources.dialogHeaders.at(dialog));
   row.headers = Quoted(headers);
-  // The logic files of the installer's own subsystem first.
+  // The logic files of the installer's own subsystem, when it has any; the others' else.
   const std::string subsystem = file.substr(0, file.find('/', 4) + 1);
   std::vector<std::string> logic(reach.logic.begin(), reach.logic.end());
-  const auto others = std::stable_partition(logic.begin(), logic.end(), [&](const std::string& f) { return f.rfind(subsystem, 0) == 0; });
+  const auto others = std::stable_partition(logic.begin(), logic.end(),
+                                            [&](const std::string& f) { return f.rfind(subsystem, 0) == 0; });
   if (others != logic.begin()) logic.erase(others, logic.end());
   std::string column;
   for (const std::string& f : logic) column += (column.empty() ? "`" : ", `") + f + "`";
@@ -539,8 +547,10 @@ Row MakeRow(const std::string& handler, const std::string& installer, const std:
     return row;
   }
   // Nothing of the model beyond the views' display and selection changes: the views' or the window's own.
-  static const std::regex modelChange(R"(\b(ChangeGeometry|ChangeProperties|ChangeLoads|ChangeDetailing|ChangeAnalysisOptions|ChangeResults|ChangeLock|StructureChanges|SavedChanges)\b)");
-  static const std::regex viewWork(R"(\b(ChangeDisplay|ChangeSelection|ChangeViewState|ActiveViewControl|SetMouseMode|ZoomExtents)\b)");
+  static const std::regex modelChange(
+      R"(\b(Change(Geometry|Properties|Loads|Detailing|AnalysisOptions|Results|Lock)|StructureChanges|SavedChanges)\b)");
+  static const std::regex viewWork(
+      R"(\b(ChangeDisplay|ChangeSelection|ChangeViewState|ActiveViewControl|SetMouseMode|ZoomExtents)\b)");
   if (std::regex_search(reach.text, modelChange)) {
     row.resolved = false;
   } else {
@@ -575,14 +585,13 @@ std::vector<Row> MakeRows() {
           command = CommandText(text, at, handlers);
         }
         // Menu openings, rules given to another part's command and runs of a command are no installs.
-        if (before.find("RegisterMenuOpening") != std::string::npos || before.find("SetEnabling") != std::string::npos || before.find("Run(") != std::string::npos ||
-            before.find("RunCommand(") != std::string::npos || before.find("HasCommand(") != std::string::npos ||
-            (command.find("RegisterMenuOpening") != std::string::npos && command.find(".Register(") == std::string::npos))
+        static const std::regex noInstall(R"(RegisterMenuOpening|SetEnabling|\bRun\(|RunCommand\(|HasCommand\()");
+        if (std::regex_search(before, noInstall) || (command.find("RegisterMenuOpening") != std::string::npos &&
+                                                     command.find(".Register(") == std::string::npos))
           continue;
-        Row row = MakeRow(handler, EnclosingFunction(text, use), source.path, WithLocalLambdas(text, use, command));
-        rows[handler + " " + row.installer + " " + source.path] = row;
-        rows[handler + " " + row.installer + " " + source.path].installer =
-            "`" + row.installer + "` (`" + source.path + "`)";
+        const std::string installer = "`" + EnclosingFunction(text, use) + "` (`" + source.path + "`)";
+        rows[handler + " " + installer] =
+            MakeRow(handler, installer, source.path, WithLocalLambdas(text, use, command));
       }
     }
   }
@@ -628,33 +637,34 @@ TEST(CommandTable, EveryRowIsResolved) {
 TEST(CommandTable, TheExceptionsStillHold) {
   const Sources& sources = AllSources();
   const std::vector<Row> rows = MakeRows();
-  for (const Exception& e : Exceptions) for (const std::string& handler : Split(e.handlers)) {
-    SCOPED_TRACE(handler);
-    const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.handler == handler; });
-    ASSERT_NE(row, rows.end()) << "no installer registers it";
-    std::string reached = row->reached;
-    for (const std::string& through : Split(e.through)) {
-      const std::size_t colons = through.find("::");
-      const std::string owner = colons == std::string::npos ? "" : through.substr(0, colons);
-      const std::string name = colons == std::string::npos ? through : through.substr(colons + 2);
-      const auto found = sources.byName.find(name);
-      int count = 0;
-      for (const Definition* d : found == sources.byName.end() ? std::vector<const Definition*>{} : found->second) {
-        if (!owner.empty() && d->owner != owner) continue;
-        reached += d->body;
-        ++count;
+  for (const Exception& e : Exceptions)
+    for (const std::string& handler : Split(e.handlers)) {
+      SCOPED_TRACE(handler);
+      const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.handler == handler; });
+      ASSERT_NE(row, rows.end()) << "no installer registers it";
+      std::string reached = row->reached;
+      for (const std::string& through : Split(e.through)) {
+        const std::size_t colons = through.find("::");
+        const std::string owner = colons == std::string::npos ? "" : through.substr(0, colons);
+        const std::string name = colons == std::string::npos ? through : through.substr(colons + 2);
+        const auto found = sources.byName.find(name);
+        int count = 0;
+        for (const Definition* d : found == sources.byName.end() ? std::vector<const Definition*>{} : found->second) {
+          if (!owner.empty() && d->owner != owner) continue;
+          reached += d->body;
+          ++count;
+        }
+        EXPECT_EQ(count, 1) << through << " is not one definition";
       }
-      EXPECT_EQ(count, 1) << through << " is not one definition";
+      for (const std::string& dialog : Split(e.dialogs)) {
+        EXPECT_NE(sources.dialogHeaders.count(dialog), 0u) << dialog << " is no dialog";
+        EXPECT_TRUE(std::regex_search(reached, std::regex("\\b" + dialog + "\\b"))) << dialog << " is not reached";
+      }
+      for (const std::string& logic : Split(e.logic)) {
+        ASSERT_TRUE(fs::exists(SourceRoot() / logic)) << logic;
+        EXPECT_TRUE(CallsDefinedIn(reached, logic)) << logic << ": nothing reached calls it";
+      }
     }
-    for (const std::string& dialog : Split(e.dialogs)) {
-      EXPECT_NE(sources.dialogHeaders.count(dialog), 0u) << dialog << " is no dialog";
-      EXPECT_TRUE(std::regex_search(reached, std::regex("\\b" + dialog + "\\b"))) << dialog << " is not reached";
-    }
-    for (const std::string& logic : Split(e.logic)) {
-      ASSERT_TRUE(fs::exists(SourceRoot() / logic)) << logic;
-      EXPECT_TRUE(CallsDefinedIn(reached, logic)) << logic << ": nothing reached calls it";
-    }
-  }
 }
 
 // The table knows the program's dialogs and logic: a handler whose command opens one names it, its
@@ -662,26 +672,26 @@ TEST(CommandTable, TheExceptionsStillHold) {
 // of handlers or the window; a command of the views alone says so.
 TEST(CommandTable, ADialogCommandNamesItsDialogAndFile) {
   const std::string table = MakeTable();
-  for (const char* row : {
-           "| `MnBienNutCClick` | `InstallSupportCommands` (`src/definition/ui/SupportInstall.cpp`) | `TfrmDKBNut` | "
-           "`src/definition/ui/RestraintDialog.h` | `src/definition/JointRestraints.cpp` |",
-           // a template over the dialog, registered in a loop over a table of functions
-           "| `MnTTTTClick` | `InstallLoadCommands` (`src/loads/ui/LoadsInstall.cpp`) | `TfrmTTTT` | "
-           "`src/loads/ui/FourPointLoadDialog.h` | `src/loads/LoadEntry.cpp`, `src/loads/MemberLoadForms.cpp` |",
-           // a table of handler and value, the loop's body naming the routine
-           "| `btBdTaiClick` | `InstallResultCommands` (`src/view/ui/ResultsInstall.cpp`) | `TfrmPATai` | "
-           "`src/view/ui/ResultChooserDialog.h` | `src/view/ResultCommands.cpp` |",
-           // a property list: the factory's case of the command's table, and the list's item dialog
-           "| `MnDNVLieuClick` | `InstallPropertyCommands` (`src/definition/ui/PropertyCommandsInstall.cpp`) | "
-           "`TfrmDnVL`, `TfrmDnVL1` | `src/definition/ui/MaterialItemDialog.h`, `src/definition/ui/MaterialListDialog.h` "
-           "| `src/definition/MaterialEditorLogic.cpp`, `src/definition/PropertyTableCommand.cpp` |",
-           // a list made by a factory function in another file
-           "| `MnDnTKBeTongClick` | `InstallPropertyCommands` (`src/definition/ui/PropertyCommandsInstall.cpp`) | "
-           "`TfrmNameList`, `TfrmTKVN` |",
-           "| `FileExit1Execute` | `InstallWindowCommands` (`src/shell/ui/WindowInstall.cpp`) | - | - | "
-           "`src/shell/SessionClose.cpp`, `src/shell/ShellModes.cpp`, `src/shell/ResultFileCleanup.cpp` |",
-           "| `BtZoomAllClick` | `InstallWindowCommands` (`src/shell/ui/WindowInstall.cpp`) | - | - | view only |",
-           "| `CascadeClick` | `InstallWindowCommands` (`src/shell/ui/WindowInstall.cpp`) | - | - | window only |"})
+  for (const char* row :
+       {"| `MnBienNutCClick` | `InstallSupportCommands` (`src/definition/ui/SupportInstall.cpp`) | `TfrmDKBNut` | "
+        "`src/definition/ui/RestraintDialog.h` | `src/definition/JointRestraints.cpp` |",
+        // a template over the dialog, registered in a loop over a table of functions
+        "| `MnTTTTClick` | `InstallLoadCommands` (`src/loads/ui/LoadsInstall.cpp`) | `TfrmTTTT` | "
+        "`src/loads/ui/FourPointLoadDialog.h` | `src/loads/LoadEntry.cpp`, `src/loads/MemberLoadForms.cpp` |",
+        // a table of handler and value, the loop's body naming the routine
+        "| `btBdTaiClick` | `InstallResultCommands` (`src/view/ui/ResultsInstall.cpp`) | `TfrmPATai` | "
+        "`src/view/ui/ResultChooserDialog.h` | `src/view/ResultCommands.cpp` |",
+        // a property list: the factory's case of the command's table, and the list's item dialog
+        "| `MnDNVLieuClick` | `InstallPropertyCommands` (`src/definition/ui/PropertyCommandsInstall.cpp`) | "
+        "`TfrmDnVL`, `TfrmDnVL1` | `src/definition/ui/MaterialItemDialog.h`, `src/definition/ui/MaterialListDialog.h` "
+        "| `src/definition/MaterialEditorLogic.cpp`, `src/definition/PropertyTableCommand.cpp` |",
+        // a list made by a factory function in another file
+        "| `MnDnTKBeTongClick` | `InstallPropertyCommands` (`src/definition/ui/PropertyCommandsInstall.cpp`) | "
+        "`TfrmNameList`, `TfrmTKVN` |",
+        "| `FileExit1Execute` | `InstallWindowCommands` (`src/shell/ui/WindowInstall.cpp`) | - | - | "
+        "`src/shell/SessionClose.cpp`, `src/shell/ShellModes.cpp`, `src/shell/ResultFileCleanup.cpp` |",
+        "| `BtZoomAllClick` | `InstallWindowCommands` (`src/shell/ui/WindowInstall.cpp`) | - | - | view only |",
+        "| `CascadeClick` | `InstallWindowCommands` (`src/shell/ui/WindowInstall.cpp`) | - | - | window only |"})
     EXPECT_NE(table.find(row), std::string::npos) << row;
 }
 
