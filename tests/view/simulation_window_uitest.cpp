@@ -84,7 +84,7 @@ TEST_F(SimulationWindowTest, StartsWithItsFixedCameraAndPanel) {
   EXPECT_EQ(form.size(), QSize(749, 522));
   EXPECT_TRUE(qvtest::Control<QCheckBox>(&form, "CheckBox1")->isChecked());
   EXPECT_FALSE(qvtest::Control<QCheckBox>(&form, "CheckBox3")->isChecked());
-  EXPECT_EQ(form.Scene().Prisms, 3);
+  EXPECT_EQ(form.Scene().Prisms(), 3);
   form.show();
   SimulationSurface* surface = form.Surface();
 

@@ -82,7 +82,7 @@ SimulationSurface::SimulationSurface(const SimulationScene& scene, SimulationCam
   QSurfaceFormat format = QSurfaceFormat::defaultFormat();
   format.setDepthBufferSize(DepthBits);
   setFormat(format);
-  faceCount_ = scene_.Polygons.size();
+  faceCount_ = scene_.Faces();
 }
 
 SimulationSurface::~SimulationSurface() {
