@@ -51,6 +51,7 @@ SimulationScene BuildSimulationScene(const Model& model) {
   SimulationScene scene;
   scene.BodySize = SimulationBodySize * unitsPerMetre;
   scene.PrismEnds.reserve(model.Members.size());
+  scene.SlabCorners.reserve(model.Shells.size());
   JointBox box;
   for (const TGraphLine& member : model.Members) {
     const std::optional<Point3> p = jointAt(member.NodeI);
