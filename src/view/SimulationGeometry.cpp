@@ -50,52 +50,47 @@ std::array<Point3, 4> PrismCorners(const Point3& p, const Point3& q, const Segme
           Sub(Add(centre, alongA), alongB)};
 }
 
-void AppendPrismFaces(const Point3& p, const Point3& q, double a, double b, double angleDegrees,
-                      std::vector<SimulationPolygon>& faces) {
+SimulationBody PrismBody(const Point3& p, const Point3& q, double a, double b, double angleDegrees) {
   const SegmentCrossFrame frame = SegmentFrame(p, q, angleDegrees);
   const std::array<Point3, 4> s = PrismCorners(p, q, frame, a, b, 0.0);
   const std::array<Point3, 4> e = PrismCorners(p, q, frame, a, b, 1.0);
-  faces.push_back({{s[0], s[1], s[2], s[3]}, EndFaceShade});
-  faces.push_back({{e[0], e[1], e[2], e[3]}, EndFaceShade});
-  faces.push_back({{s[0], s[1], e[1], e[0]}, SideFaceShadeA});
-  faces.push_back({{s[1], s[2], e[2], e[1]}, SideFaceShadeB});
-  faces.push_back({{s[2], s[3], e[3], e[2]}, SideFaceShadeA});
-  faces.push_back({{s[3], s[0], e[0], e[3]}, SideFaceShadeB});
+  return {{{{s[0], s[1], s[2], s[3]}, EndFaceShade},
+           {{e[0], e[1], e[2], e[3]}, EndFaceShade},
+           {{s[0], s[1], e[1], e[0]}, SideFaceShadeA},
+           {{s[1], s[2], e[2], e[1]}, SideFaceShadeB},
+           {{s[2], s[3], e[3], e[2]}, SideFaceShadeA},
+           {{s[3], s[0], e[0], e[3]}, SideFaceShadeB}}};
 }
 
 std::vector<SimulationPolygon> PrismFaces(const Point3& p, const Point3& q, double a, double b,
                                           double angleDegrees) {
-  std::vector<SimulationPolygon> faces;
-  faces.reserve(6);
-  AppendPrismFaces(p, q, a, b, angleDegrees, faces);
-  return faces;
+  const SimulationBody body = PrismBody(p, q, a, b, angleDegrees);
+  return {body.begin(), body.end()};
 }
 
-bool AppendPlateFaces(const std::array<Point3, 4>& c, double thickness, std::vector<SimulationPolygon>& faces) {
+std::optional<SimulationBody> PlateBody(const std::array<Point3, 4>& c, double thickness) {
   const Point3 side1 = Sub(c[0], c[1]);
   const Point3 side3 = Sub(c[2], c[1]);
   const Point3 normal = CrossProduct(side1, side3);
   const double length = Length(normal);
-  if (!(length > CollinearRatio * Length(side1) * Length(side3))) return false;
+  if (!(length > CollinearRatio * Length(side1) * Length(side3))) return std::nullopt;
   const Point3 n = Scale(normal, thickness / length);
   const Point3 m1 = Add(c[0], n);
   const Point3 m2 = Add(c[1], n);
   const Point3 m3 = Add(c[2], n);
   const Point3 m4 = Add(c[3], n);
-  faces.push_back({{c[2], c[1], c[0], c[3]}, EndFaceShade});
-  faces.push_back({{m3, m2, m1, m4}, EndFaceShade});
-  faces.push_back({{c[0], m1, m2, c[1]}, SideFaceShadeA});
-  faces.push_back({{c[0], m1, m4, c[3]}, SideFaceShadeB});
-  faces.push_back({{c[3], m4, m3, c[2]}, SideFaceShadeA});
-  faces.push_back({{c[2], m3, m2, c[1]}, SideFaceShadeB});
-  return true;
+  return SimulationBody{{{{c[2], c[1], c[0], c[3]}, EndFaceShade},
+                         {{m3, m2, m1, m4}, EndFaceShade},
+                         {{c[0], m1, m2, c[1]}, SideFaceShadeA},
+                         {{c[0], m1, m4, c[3]}, SideFaceShadeB},
+                         {{c[3], m4, m3, c[2]}, SideFaceShadeA},
+                         {{c[2], m3, m2, c[1]}, SideFaceShadeB}}};
 }
 
 std::vector<SimulationPolygon> PlateFaces(const std::array<Point3, 4>& c, double thickness) {
-  std::vector<SimulationPolygon> faces;
-  faces.reserve(6);
-  AppendPlateFaces(c, thickness, faces);
-  return faces;
+  const std::optional<SimulationBody> body = PlateBody(c, thickness);
+  if (!body) return {};
+  return {body->begin(), body->end()};
 }
 
 }  // namespace quorvat

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "core/MemberAxes.h"
@@ -40,18 +42,19 @@ SegmentCrossFrame SegmentFrame(const Point3& p, const Point3& q, double angleDeg
 std::array<Point3, 4> PrismCorners(const Point3& p, const Point3& q, const SegmentCrossFrame& frame, double a,
                                    double b, double t);
 
+// The faces of one body, prism or slab.
+inline constexpr std::size_t SimulationBodyFaces = 6;
+using SimulationBody = std::array<SimulationPolygon, SimulationBodyFaces>;
+
 // The six faces of a member's prism: the end squares at P and Q, then the four sides, opposite
 // sides in the same shade.
+SimulationBody PrismBody(const Point3& p, const Point3& q, double a, double b, double angleDegrees);
 std::vector<SimulationPolygon> PrismFaces(const Point3& p, const Point3& q, double a, double b, double angleDegrees);
-// The same six faces appended to `faces`.
-void AppendPrismFaces(const Point3& p, const Point3& q, double a, double b, double angleDegrees,
-                      std::vector<SimulationPolygon>& faces);
 
 // The six faces of a plate's slab of thickness h, grown along n = (C1 - C2) x (C3 - C2): the
 // corner face, the face moved by n, then the four sides. None when the first three corners are
 // collinear (n has no direction).
+std::optional<SimulationBody> PlateBody(const std::array<Point3, 4>& corners, double thickness);
 std::vector<SimulationPolygon> PlateFaces(const std::array<Point3, 4>& corners, double thickness);
-// The same six faces appended to `faces`; false, and nothing appended, when there are none.
-bool AppendPlateFaces(const std::array<Point3, 4>& corners, double thickness, std::vector<SimulationPolygon>& faces);
 
 }  // namespace quorvat

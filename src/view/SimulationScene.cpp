@@ -47,19 +47,19 @@ SimulationScene BuildSimulationScene(const Model& model) {
   };
   // The bodies keep their size in metres, so that a model in millimetres looks as one in metres.
   const double unitsPerMetre = std::max(1, model.LengthFactor);
-  const double size = SimulationBodySize * unitsPerMetre;
 
   SimulationScene scene;
-  scene.Polygons.reserve(6 * (model.Members.size() + model.Shells.size()));
+  scene.BodySize = SimulationBodySize * unitsPerMetre;
+  scene.PrismEnds.reserve(model.Members.size());
+  scene.SlabCorners.reserve(model.Shells.size());
   JointBox box;
   for (const TGraphLine& member : model.Members) {
     const std::optional<Point3> p = jointAt(member.NodeI);
     const std::optional<Point3> q = jointAt(member.NodeJ);
     if (!p || !q || Coincide(*p, *q)) continue;
-    AppendPrismFaces(*p, *q, size, size, SimulationMemberAngle, scene.Polygons);
+    scene.PrismEnds.push_back({*p, *q});
     box.Include(*p);
     box.Include(*q);
-    ++scene.Prisms;
   }
   for (const TGraphShell& plate : model.Shells) {
     std::array<Point3, 4> corners;
@@ -69,44 +69,56 @@ SimulationScene BuildSimulationScene(const Model& model) {
       found = corner.has_value();
       if (found) corners[k] = *corner;
     }
-    if (!found) continue;
-    if (!AppendPlateFaces(corners, size, scene.Polygons)) continue;
+    if (!found || !PlateBody(corners, scene.BodySize)) continue;
+    scene.SlabCorners.push_back(corners);
     for (const Point3& corner : corners) box.Include(corner);
-    ++scene.Slabs;
   }
-  if (scene.Polygons.empty()) return scene;
+  if (scene.Bodies() == 0) return scene;
 
   // A model that is one point across (a lone short member) is shown at one unit per metre.
   const double side = box.LargestSide();
   scene.Centre = box.Centre();
   scene.Scale = side > 0 ? SimulationFitWidth / side : 1.0 / unitsPerMetre;
-  for (SimulationPolygon& polygon : scene.Polygons) {
-    for (Point3& corner : polygon.Corners) {
-      corner = {(corner.x - scene.Centre.x) * scene.Scale, (corner.y - scene.Centre.y) * scene.Scale,
-                (corner.z - scene.Centre.z) * scene.Scale};
-    }
-  }
   return scene;
 }
 
+SimulationBody FittedSimulationBody(const SimulationScene& scene, std::size_t body) {
+  const std::size_t prisms = scene.PrismEnds.size();
+  SimulationBody faces;
+  if (body < prisms) {
+    const std::array<Point3, 2>& ends = scene.PrismEnds[body];
+    faces = PrismBody(ends[0], ends[1], scene.BodySize, scene.BodySize, SimulationMemberAngle);
+  } else {
+    // The scene holds only plates that give a slab.
+    faces = *PlateBody(scene.SlabCorners[body - prisms], scene.BodySize);
+  }
+  const Point3& centre = scene.Centre;
+  const double scale = scene.Scale;
+  for (SimulationPolygon& face : faces) {
+    for (Point3& corner : face.Corners)
+      corner = {(corner.x - centre.x) * scale, (corner.y - centre.y) * scale, (corner.z - centre.z) * scale};
+  }
+  return faces;
+}
+
 std::size_t SimulationVertexFloatCount(const SimulationScene& scene) {
-  return scene.Polygons.size() * SimulationFaceVertices * SimulationVertexFloats;
+  return scene.Faces() * SimulationFaceVertices * SimulationVertexFloats;
 }
 
 void WriteSimulationVertices(const SimulationScene& scene, float* out) {
-  const std::vector<SimulationPolygon>& polygons = scene.Polygons;
   static constexpr int outward[] = {0, 1, 2, 3};
   static constexpr int inward[] = {0, 3, 2, 1};
-  for (std::size_t first = 0; first < polygons.size(); first += SimulationBodyFaces) {
-    const std::size_t end = std::min(polygons.size(), first + SimulationBodyFaces);
+  const std::size_t bodies = scene.Bodies();
+  for (std::size_t b = 0; b < bodies; ++b) {
+    const SimulationBody faces = FittedSimulationBody(scene, b);
     Point3 body{};
-    for (std::size_t f = first; f < end; ++f) {
-      for (const Point3& p : polygons[f].Corners) body = {body.x + p.x, body.y + p.y, body.z + p.z};
+    for (const SimulationPolygon& face : faces) {
+      for (const Point3& p : face.Corners) body = {body.x + p.x, body.y + p.y, body.z + p.z};
     }
-    const double corners = 4.0 * static_cast<double>(end - first);
+    const double corners = 4.0 * static_cast<double>(faces.size());
     body = {body.x / corners, body.y / corners, body.z / corners};
-    for (std::size_t f = first; f < end; ++f) {
-      const std::array<Point3, 4>& c = polygons[f].Corners;
+    for (const SimulationPolygon& face : faces) {
+      const std::array<Point3, 4>& c = face.Corners;
       // The face's normal by its diagonals, against the way from the body's middle to the face's.
       const Point3 d1{c[2].x - c[0].x, c[2].y - c[0].y, c[2].z - c[0].z};
       const Point3 d2{c[3].x - c[1].x, c[3].y - c[1].y, c[3].z - c[1].z};
@@ -115,7 +127,7 @@ void WriteSimulationVertices(const SimulationScene& scene, float* out) {
                         (c[0].y + c[1].y + c[2].y + c[3].y) / 4 - body.y,
                         (c[0].z + c[1].z + c[2].z + c[3].z) / 4 - body.z};
       const bool facesOut = normal.x * away.x + normal.y * away.y + normal.z * away.z >= 0.0;
-      const float shade = static_cast<float>(polygons[f].Shade);
+      const float shade = static_cast<float>(face.Shade);
       for (const int corner : facesOut ? outward : inward) {
         const Point3& p = c[static_cast<std::size_t>(corner)];
         *out++ = static_cast<float>(p.x);

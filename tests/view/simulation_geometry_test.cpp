@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "common/ModelBuilder.h"
@@ -153,9 +154,9 @@ TEST(SimulationSceneTest, EveryMemberAndPlateGivesOneBody) {
   Model model;
   BuildFrame(model, 1);
   SimulationScene scene = BuildSimulationScene(model);
-  EXPECT_EQ(scene.Prisms, 3);
-  EXPECT_EQ(scene.Slabs, 2);
-  EXPECT_EQ(scene.Polygons.size(), 30u);
+  EXPECT_EQ(scene.Prisms(), 3);
+  EXPECT_EQ(scene.Slabs(), 2);
+  EXPECT_EQ(scene.Faces(), 30u);
 
   // A member of no length, a plate along one line and elements naming a missing joint add nothing.
   qvtest::ModelBuilder b(model);
@@ -164,11 +165,11 @@ TEST(SimulationSceneTest, EveryMemberAndPlateGivesOneBody) {
   b.Plate(3, {4, 7, 3, 2});
   b.Plate(4, {1, 2, 3, 99});
   scene = BuildSimulationScene(model);
-  EXPECT_EQ(scene.Prisms, 3);
-  EXPECT_EQ(scene.Slabs, 2);
-  EXPECT_EQ(scene.Polygons.size(), 30u);
+  EXPECT_EQ(scene.Prisms(), 3);
+  EXPECT_EQ(scene.Slabs(), 2);
+  EXPECT_EQ(scene.Faces(), 30u);
 
-  EXPECT_TRUE(BuildSimulationScene(Model{}).Polygons.empty());
+  EXPECT_EQ(BuildSimulationScene(Model{}).Faces(), 0u);
 }
 
 TEST(SimulationSceneTest, ThePictureIsFittedWhateverTheLengthUnit) {
@@ -181,14 +182,18 @@ TEST(SimulationSceneTest, ThePictureIsFittedWhateverTheLengthUnit) {
   // The joints span 6 x 4 x 3 m around (3, 2, 1.5): the 6 m side becomes two units.
   EXPECT_NEAR(m.Scale, 2.0 / 6, Tight);
   ExpectPoint(m.Centre, {3, 2, 1.5});
-  ASSERT_EQ(m.Polygons.size(), mm.Polygons.size());
+  ASSERT_EQ(m.Bodies(), mm.Bodies());
   double reach = 0;
-  for (std::size_t f = 0; f < m.Polygons.size(); ++f) {
-    EXPECT_EQ(m.Polygons[f].Shade, mm.Polygons[f].Shade);
-    for (std::size_t k = 0; k < 4; ++k) {
-      ExpectPoint(mm.Polygons[f].Corners[k], m.Polygons[f].Corners[k], 1e-9);
-      reach = std::max({reach, std::fabs(m.Polygons[f].Corners[k].x), std::fabs(m.Polygons[f].Corners[k].y),
-                        std::fabs(m.Polygons[f].Corners[k].z)});
+  for (std::size_t body = 0; body < m.Bodies(); ++body) {
+    const SimulationBody mFaces = FittedSimulationBody(m, body);
+    const SimulationBody mmFaces = FittedSimulationBody(mm, body);
+    for (std::size_t f = 0; f < SimulationBodyFaces; ++f) {
+      EXPECT_EQ(mFaces[f].Shade, mmFaces[f].Shade);
+      for (std::size_t k = 0; k < 4; ++k) {
+        const Point3& corner = mFaces[f].Corners[k];
+        ExpectPoint(mmFaces[f].Corners[k], corner, 1e-9);
+        reach = std::max({reach, std::fabs(corner.x), std::fabs(corner.y), std::fabs(corner.z)});
+      }
     }
   }
   // The bodies stand 0.1 m out of the box of the joints: 1 + 0.1 * sqrt(2) / 3 at most.
@@ -210,20 +215,20 @@ TEST(SimulationSceneTest, EveryTriangleFacesOutOfItsBody) {
   b.Plate(3, {1, 2, 6, 5});
   b.Plate(4, {5, 6, 2, 1});  // the other way round
   const SimulationScene scene = BuildSimulationScene(model);
-  ASSERT_EQ(scene.Polygons.size(), 6u * (6 + 4));
+  ASSERT_EQ(scene.Faces(), 6u * (6 + 4));
   const std::vector<float> v = SimulationVertices(scene);
-  ASSERT_EQ(v.size(), scene.Polygons.size() * 4 * SimulationVertexFloats);
+  ASSERT_EQ(v.size(), scene.Faces() * 4 * SimulationVertexFloats);
   // The triangles as one call draws them: six indices a face from its first vertex.
-  const std::vector<std::uint16_t> indices = SimulationTriangleIndices(scene.Polygons.size());
-  ASSERT_EQ(indices.size(), scene.Polygons.size() * 6);
+  const std::vector<std::uint16_t> indices = SimulationTriangleIndices(scene.Faces());
+  ASSERT_EQ(indices.size(), scene.Faces() * 6);
   const auto vertex = [&](std::size_t n) {
     const std::size_t at = indices[n] * SimulationVertexFloats;
     return Point3{v[at], v[at + 1], v[at + 2]};
   };
-  for (std::size_t body = 0; body < scene.Polygons.size() / 6; ++body) {
+  for (std::size_t body = 0; body < scene.Bodies(); ++body) {
     Point3 centre{};
-    for (std::size_t f = 6 * body; f < 6 * body + 6; ++f)
-      for (const Point3& c : scene.Polygons[f].Corners) centre = {centre.x + c.x / 24, centre.y + c.y / 24, centre.z + c.z / 24};
+    for (const SimulationPolygon& face : FittedSimulationBody(scene, body))
+      for (const Point3& c : face.Corners) centre = {centre.x + c.x / 24, centre.y + c.y / 24, centre.z + c.z / 24};
     for (std::size_t t = 12 * body; t < 12 * body + 12; ++t) {
       const Point3 a = vertex(3 * t), b2 = vertex(3 * t + 1), c = vertex(3 * t + 2);
       const Point3 normal = CrossProduct({b2.x - a.x, b2.y - a.y, b2.z - a.z}, {c.x - a.x, c.y - a.y, c.z - a.z});
@@ -233,6 +238,40 @@ TEST(SimulationSceneTest, EveryTriangleFacesOutOfItsBody) {
                         (a.z + b2.z + c.z) / 3 - centre.z};
       EXPECT_GT(normal.x * away.x + normal.y * away.y + normal.z * away.z, 0.0) << "body " << body << ", triangle " << t;
     }
+  }
+}
+
+// The vertex data of a small scene, byte for byte as the picture has been drawn from (recorded on
+// x86-64): members up, down, sloping and level, plates both ways round and one of three joints, in
+// metres and in millimetres. A change of arithmetic anywhere between the joints and the buffer
+// shows here before it shows in a picture.
+TEST(SimulationSceneTest, VertexDataStaysAsThePictureWasDrawnFrom) {
+  struct Case {
+    double unit;
+    std::uint64_t hash;
+  };
+  const Case cases[] = {{1, 13177692138337453427ull}, {1000, 13177692138337453427ull}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.unit);
+    Model model;
+    BuildFrame(model, k.unit);
+    qvtest::ModelBuilder b(model);
+    b.Joint(8, 2 * k.unit, 1 * k.unit, -2 * k.unit);
+    b.Member(4, 5, 1);
+    b.Member(5, 3, 2);
+    b.Member(6, 8, 5);
+    b.Plate(3, {1, 2, 6, 5});
+    b.Plate(4, {5, 6, 2, 1});
+    const std::vector<float> v = SimulationVertices(BuildSimulationScene(model));
+    ASSERT_EQ(v.size(), 6u * 10 * 4 * SimulationVertexFloats);
+    // FNV-1a over the floats' bytes.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const float f : v) {
+      unsigned char bytes[sizeof f];
+      std::memcpy(bytes, &f, sizeof f);
+      for (const unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+    }
+    EXPECT_EQ(hash, k.hash);
   }
 }
 

@@ -11,6 +11,8 @@
 #include <QOpenGLContext>
 #include <QPushButton>
 
+#include <functional>
+
 #include "common/FormControls.h"
 #include "common/ModelBuilder.h"
 #include "core/Bien.h"
@@ -84,7 +86,7 @@ TEST_F(SimulationWindowTest, StartsWithItsFixedCameraAndPanel) {
   EXPECT_EQ(form.size(), QSize(749, 522));
   EXPECT_TRUE(qvtest::Control<QCheckBox>(&form, "CheckBox1")->isChecked());
   EXPECT_FALSE(qvtest::Control<QCheckBox>(&form, "CheckBox3")->isChecked());
-  EXPECT_EQ(form.Scene().Prisms, 3);
+  EXPECT_EQ(form.Scene().Prisms(), 3);
   form.show();
   SimulationSurface* surface = form.Surface();
 
@@ -203,6 +205,46 @@ TEST_F(SimulationWindowTest, MesaDrawsTheFrameInRedOnWhite) {
   const PixelCount far = CountPixels(form.Surface()->grabFramebuffer());
   EXPECT_LT(far.red, count.red);
   EXPECT_GT(far.red, 0);
+}
+
+// A repaint with nothing changed shows the picture the framebuffer holds; a turn, a zoom, another
+// background or another size draws it again, and the picture shown is the new one.
+TEST_F(SimulationWindowTest, DrawsOnlyWhenThePictureChanges) {
+  if (!OpenGLAvailable()) GTEST_SKIP() << "no OpenGL on this platform";
+  TFrmMoPhong3D form(model);
+  form.SetColourAsker([](const QColor&) { return QColor(0, 0, 255); });
+  form.show();
+  SimulationSurface* surface = form.Surface();
+  QImage shown = surface->grabFramebuffer();
+  const QImage first = shown;
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool draws;
+  };
+  const Step steps[] = {
+      {"nothing", [] {}, false},
+      {"a turn", [&] { Drag(surface, Qt::LeftButton, {100, 100}, {140, 100}); }, true},
+      {"a drag with no button", [&] { SendMouse(surface, QEvent::MouseMove, Qt::NoButton, {10, 10}); }, false},
+      {"a zoom", [&] { Drag(surface, Qt::RightButton, {100, 100}, {100, 130}); }, true},
+      {"another background", [&] { qvtest::Click(&form, "Button4"); }, true},
+      {"the same background again", [&] { surface->SetBackground(QColor(0, 0, 255)); }, false},
+      {"another size", [&] { form.resize(form.width() + 40, form.height() + 30); }, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const int before = surface->PicturesDrawn();
+    step.act();
+    const QImage picture = surface->grabFramebuffer();
+    EXPECT_EQ(surface->PicturesDrawn() - before, step.draws ? 1 : 0);
+    if (step.draws) EXPECT_NE(picture, shown);
+    else EXPECT_EQ(picture, shown);
+    shown = picture;
+  }
+  // The new picture really is on the new background, and drawn afresh after the resize.
+  EXPECT_EQ(shown.pixelColor(0, 0), QColor(0, 0, 255));
+  EXPECT_EQ(shown.size(), surface->size() * surface->devicePixelRatio());
+  EXPECT_NE(shown.size(), first.size());
 }
 
 }  // namespace

@@ -82,7 +82,12 @@ SimulationSurface::SimulationSurface(const SimulationScene& scene, SimulationCam
   QSurfaceFormat format = QSurfaceFormat::defaultFormat();
   format.setDepthBufferSize(DepthBits);
   setFormat(format);
-  faceCount_ = scene_.Polygons.size();
+  // The picture stays in the framebuffer after it is shown, so that a repaint with nothing changed
+  // (the window's own first exposure, a grab) shows it again instead of drawing it again. A new
+  // framebuffer (a resize, another screen) starts empty.
+  setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+  connect(this, &QOpenGLWidget::resized, this, [this] { drawn_.reset(); });
+  faceCount_ = scene_.Faces();
 }
 
 SimulationSurface::~SimulationSurface() {
@@ -115,6 +120,7 @@ QMatrix4x4 SimulationSurface::ModelView() const {
 }
 
 void SimulationSurface::initializeGL() {
+  drawn_.reset();
   initializeOpenGLFunctions();
   delete program_;
   program_ = new QOpenGLShaderProgram;
@@ -159,11 +165,15 @@ void SimulationSurface::initializeGL() {
 }
 
 void SimulationSurface::paintGL() {
+  const QMatrix4x4 transform = Projection() * ModelView();
+  if (drawn_ && drawn_->transform == transform && drawn_->background == background_) return;
+  drawn_ = DrawnPicture{transform, background_};
+  ++picturesDrawn_;
   glClearColor(background_.redF(), background_.greenF(), background_.blueF(), 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (faceCount_ == 0 || !buffer_.isCreated() || !indices_.isCreated() || !program_->isLinked()) return;
   program_->bind();
-  program_->setUniformValue("transform", Projection() * ModelView());
+  program_->setUniformValue("transform", transform);
   buffer_.bind();
   indices_.bind();
   constexpr int stride = SimulationVertexFloats * sizeof(float);

@@ -39,6 +39,9 @@ class SimulationSurface : public QOpenGLWidget, protected QOpenGLFunctions {
   // The matrices the next picture is drawn with.
   QMatrix4x4 Projection() const;
   QMatrix4x4 ModelView() const;
+  // How many times the scene has been drawn: a repaint that would draw the picture the widget
+  // already holds draws nothing.
+  int PicturesDrawn() const { return picturesDrawn_; }
 
  protected:
   void initializeGL() override;
@@ -57,6 +60,14 @@ class SimulationSurface : public QOpenGLWidget, protected QOpenGLFunctions {
   QOpenGLBuffer buffer_{QOpenGLBuffer::VertexBuffer};
   QOpenGLBuffer indices_{QOpenGLBuffer::IndexBuffer};
   std::size_t faceCount_ = 0;
+  // What the picture in the framebuffer was drawn with; none when there is none (a new context or
+  // framebuffer). The framebuffer keeps its picture between paints.
+  struct DrawnPicture {
+    QMatrix4x4 transform;
+    QColor background;
+  };
+  std::optional<DrawnPicture> drawn_;
+  int picturesDrawn_ = 0;
 };
 
 class TFrmMoPhong3D : public QDialog {
