@@ -7,7 +7,7 @@
 
 #include "core/Language.h"
 #include "core/Tcvn3.h"
-#include "shell/GridVisibility.h"
+#include "view/GridVisibility.h"
 #include "view/ViewCamera.h"
 #include "view/ViewState.h"
 #include "view/ViewTexts.h"

@@ -236,8 +236,8 @@ class MainWindow : public QMainWindow, public CommandWindow {
   QLocale savedLocale_;
   std::string savedNumericLocale_;
   bool formatsRestored_ = false;
-  // By view slot: a plane view offered its plane by level (OfferPlaneByLevel); 3D then shows the
-  // whole model again.
+  // By view slot: a plane view offered its plane by level (the view's offerPlaneByLevel service);
+  // 3D then shows the whole model again.
   std::array<bool, 3> levelOffered_{};
 };
 

@@ -15,8 +15,6 @@
 #include "shell/Settings.h"
 #include "shell/ShellTexts.h"
 #include "shell/StatusTexts.h"
-#include "shell/ViewLevels.h"
-#include "shell/ViewRegionLogic.h"
 #include "shell/OptionsLogic.h"
 #include "shell/ui/DialogCommand.h"
 #include "shell/ui/MainWindowParts.h"
@@ -258,11 +256,12 @@ void MainWindow::ApplyPlaneView(ViewDirection direction) {
   const int plane = direction == ViewDirection::XY ? 1 : direction == ViewDirection::XZ ? 2
                     : direction == ViewDirection::YZ ? 3 : 0;
   const bool slotKnown = slot >= 1 && slot <= 2 && ActiveViewControl() != nullptr;
-  if (slotKnown && plane != 0 && OfferPlaneByLevel(model_, slot, plane)) {
+  const ProgramContext::Services& services = program_->services();
+  if (slotKnown && plane != 0 && services.offerPlaneByLevel && services.offerPlaneByLevel(model_, slot, plane)) {
     levelOffered_[static_cast<std::size_t>(slot)] = true;
   } else if (slotKnown && plane == 0 && levelOffered_[static_cast<std::size_t>(slot)]) {
     for (std::string& range : model_.ViewRange) range.clear();
-    ShowEverything(model_, slot);
+    if (services.showWholeView) services.showWholeView(model_, slot);
     levelOffered_[static_cast<std::size_t>(slot)] = false;
   }
   // The level buttons follow the level shown, whichever mode and however it was chosen.
@@ -305,7 +304,7 @@ void MainWindow::ResetViewsForModel() {
   for (int slot = 1; slot <= 2; ++slot) {
     ModelViewControl* view = View(slot);
     if (view == nullptr) continue;
-    ShowEverything(model_, slot);
+    if (program_->services().showWholeView) program_->services().showWholeView(model_, slot);
     view->SetTheta(threeD.Theta);
     view->SetPhi(threeD.Phi);
     if (ViewWindow* window = WindowOfSlot(slot)) window->SetCaption(threeD.CaptionTextId);
