@@ -86,7 +86,8 @@ MainWindow::MainWindow(Model& model, QWidget* parent)
   // Qt's own texts in the view windows and the file dialog follow the program's language.
   InstallQtTextTranslator();
 
-  // The folders first: the settings files read below live in the work folder.
+  // The folders first: the settings files read below live in the work folder. What the start
+  // sets in the model passes the door unannounced: nothing shows the model yet.
   program_->edit().RecordFile([](Model& model) {
     model.ProgramFolder = ResolveProgramFolder();
     model.WorkFolder = ResolveWorkFolder();

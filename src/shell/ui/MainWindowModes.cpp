@@ -141,6 +141,7 @@ void MainWindow::MnKQNoilucClick() {
   }
   const int caseCount = model_.LoadCaseCount;
   if (const auto& build = program_->services().buildDisplacementFile) {
+    // The results view's work files: a file step of the door, announced with the mode below.
     program_->edit().RecordFile([&build, caseCount](Model& model) {
       for (int k = 1; k <= caseCount; ++k) build(model, k, caseCount);
     });
