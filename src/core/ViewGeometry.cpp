@@ -12,6 +12,15 @@
 
 namespace quorvat {
 
+int NormalAxis(int viewPlane) {
+  switch (viewPlane) {
+    case 1: return 2;
+    case 2: return 1;
+    case 3: return 0;
+    default: return -1;
+  }
+}
+
 bool PointOnLine3D(double x, double y, double z, double ax, double ay, double az, double bx, double by,
                    double bz) {
   const std::array<double, 3> p{x, y, z};

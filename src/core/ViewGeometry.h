@@ -30,6 +30,10 @@ struct Point2 {
 // vertical or horizontal.
 inline constexpr double PlaneLineTolerance = 1e-4;
 
+// The axis along the normal of the view plane `viewPlane` (1 XY, 2 XZ, 3 YZ): 2 (z), 1 (y) or
+// 0 (x); -1 for none (3D). It also indexes the plane's level text in the model's `ViewRange`.
+int NormalAxis(int viewPlane);
+
 // u x v.
 Point3 CrossProduct(const Point3& u, const Point3& v);
 

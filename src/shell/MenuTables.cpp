@@ -2,8 +2,8 @@
 #include "shell/MenuTables.h"
 
 #include "core/TextIds.h"
+#include "core/ViewGeometry.h"
 #include "shell/ShellTexts.h"
-#include "shell/ViewLevels.h"
 
 #include <set>
 

@@ -66,6 +66,11 @@ class ProgramContext {
     bool* windDialogWaiting = nullptr;
     // The text editor of the Modify command, installed by the program with the editor window.
     ModelTextOpener openModelText;
+    // What a model view shows by level, installed by the view subsystem: the plane `plane` (1 XY,
+    // 2 XZ, 3 YZ) of view `slot` offered by level, answering whether a level was chosen (nothing
+    // changed otherwise); and every joint, grid point and member of view `slot` shown again.
+    std::function<bool(Model&, int slot, int plane)> offerPlaneByLevel;
+    std::function<void(Model&, int slot)> showWholeView;
   };
   Services& services() { return services_; }
 

@@ -11,7 +11,7 @@ std::string SaveBeforeCloseQuestion(const Model& model) {
   return model.ModelFileName + "\n" + GetText(SaveBeforeCloseTextId);
 }
 
-bool CloseSession(Model& model, Reporter& reporter, const std::function<void()>& save) {
+bool CloseSession(const Model& model, Reporter& reporter, const std::function<void()>& save) {
   if (model.ModelModified) {
     switch (reporter.AskYesNoCancel(SaveBeforeCloseQuestion(model))) {
       case Reporter::Answer::Cancel:

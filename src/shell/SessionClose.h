@@ -21,6 +21,6 @@ std::string SaveBeforeCloseQuestion(const Model& model);
 // the save was chosen but the model is still modified afterwards (the save failed or its file
 // dialog was cancelled) the close is refused and nothing is deleted, so no work is lost.
 // Otherwise the files of the session are deleted (DeleteSessionFiles) and true is returned.
-bool CloseSession(Model& model, Reporter& reporter, const std::function<void()>& save);
+bool CloseSession(const Model& model, Reporter& reporter, const std::function<void()>& save);
 
 }  // namespace quorvat

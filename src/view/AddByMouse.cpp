@@ -7,9 +7,9 @@
 
 #include "core/Language.h"
 #include "core/Tcvn3.h"
-#include "shell/GridVisibility.h"
+#include "shell/ViewState.h"
+#include "view/GridVisibility.h"
 #include "view/ViewCamera.h"
-#include "view/ViewState.h"
 #include "view/ViewTexts.h"
 
 namespace quorvat {

@@ -7,8 +7,8 @@
 
 #include "core/MemberAxes.h"
 #include "core/ViewGeometry.h"
-#include "shell/GridVisibility.h"
 #include "view/Canvas.h"
+#include "view/GridVisibility.h"
 #include "view/OutputPrimitives.h"
 #include "view/RenderContext.h"
 #include "view/ViewCamera.h"

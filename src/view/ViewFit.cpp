@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/GridVisibility.h"
+#include "view/GridVisibility.h"
 #include "view/ViewCamera.h"
 
 namespace quorvat {

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "core/TextIds.h"
-#include "shell/GridVisibility.h"
+#include "shell/ViewState.h"
 #include "view/Canvas.h"
+#include "view/GridVisibility.h"
 #include "view/RenderContext.h"
 #include "view/ViewCamera.h"
-#include "view/ViewState.h"
 
 namespace quorvat {
 

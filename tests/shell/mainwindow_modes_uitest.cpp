@@ -1,7 +1,7 @@
 // The installed program's modes and state as an engineer walks through them: a model reopened
 // with its results, drawing mode's status line, level buttons and Save, Export to DXF over
-// drawings already there, a button's hint over its command's completion text, and New after a
-// plane view.
+// drawings already there, a button's hint over its command's completion text, New after a plane
+// view, and which of the window's changes are announced.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,6 +13,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "common/ModelBuilder.h"
 #include "common/ProgramWindow.h"
@@ -142,6 +144,44 @@ TEST_F(ModesTest, DrawingModeDropsTheResultsHintAndStepsThroughTheFrames) {
   EXPECT_FALSE(Enabled("BtZoomDown"));
   window.SetViewXZ();  // offered by level afresh, in drawing mode too
   EXPECT_TRUE(Enabled("BtZoomUp"));
+}
+
+// The window's changes of the model go through the edit door: its own view state (the level a
+// plane view offers, the end of a pick, the active view) is not announced, for the view it changes
+// repaints itself; a lock or mode change is announced once, and none of them marks the model modified.
+TEST_F(ModesTest, ViewStateIsUnannouncedAndEachModeChangeAnnouncedOnce) {
+  AddTwoFrames(model);
+  window.Bt1CuasoClick();
+  window.program().services().buildDisplacementFile = [](Model&, int, int) {};
+  model.LoadCaseCount = 1;
+  model.CurrentLoadCase = 1;
+  std::vector<ModelChanges> heard;
+  const int ticket = window.program().changes().Listen([&heard](ModelChanges what) { heard.push_back(what); });
+  struct Step {
+    const char* what;
+    std::function<void()> run;
+    std::vector<ModelChanges> announced;
+  };
+  const Step steps[] = {
+      {"elevation offered by level", [&] { window.SetViewXZ(); }, {}},
+      {"fit", [&] { window.BtZoomAllClick(); }, {}},
+      {"pick ended", [&] { window.ClearMousecontrol(); }, {}},
+      {"3D: the whole model again", [&] { window.BtZoom3DClick(); }, {}},
+      {"lock after a run", [&] { window.LockAfterRun(); }, {ChangeLock | ChangeResults}},
+      {"results mode", [&] { window.MnKQNoilucClick(); }, {ChangeSelection, ChangeDisplay}},
+      {"back to model mode", [&] { window.MnReturnClick(); }, {ChangeDisplay | ChangeSelection}},
+      {"drawing mode", [&] { window.MnKQBanveClick(); }, {ChangeDisplay, ChangeSelection}},
+      {"exit drawing mode", [&] { window.FileExit1Execute(); }, {ChangeDisplay | ChangeSelection}},
+  };
+  for (const Step& step : steps) {
+    heard.clear();
+    step.run();
+    EXPECT_EQ(heard, step.announced) << step.what;
+    EXPECT_FALSE(model.ModelModified) << step.what;
+  }
+  EXPECT_EQ(window.Mode(), ShellMode::Model);
+  EXPECT_TRUE(model.ResultsLocked);
+  window.program().changes().Forget(ticket);
 }
 
 // Ctrl+S is the File menu's Save in both modes that have one; in drawing mode it saves the model

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "LayerScene.h"
-#include "shell/GridVisibility.h"
+#include "view/GridVisibility.h"
 #include "view/ModelLayers.h"
 #include "view/RecordingCanvas.h"
 #include "view/RenderContext.h"

@@ -6,10 +6,10 @@
 #include <random>
 
 #include "common/ModelBuilder.h"
+#include "view/GridVisibility.h"
 #include "view/OutputPrimitives.h"
 #include "view/RenderContext.h"
 #include "view/ViewCamera.h"
-#include "shell/GridVisibility.h"
 #include "view/ViewFit.h"
 
 namespace quorvat {

@@ -34,6 +34,7 @@
 #include "shell/StartupSettings.h"
 #include "shell/StatusTexts.h"
 #include "shell/ToolbarHints.h"
+#include "shell/ViewState.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/ModelViewControl.h"
 #include "shell/ui/QtTextTranslator.h"
@@ -85,15 +86,20 @@ MainWindow::MainWindow(Model& model, QWidget* parent)
   // Qt's own texts in the view windows and the file dialog follow the program's language.
   InstallQtTextTranslator();
 
-  // The folders first: the settings files read below live in the work folder.
-  model_.ProgramFolder = ResolveProgramFolder();
-  model_.WorkFolder = ResolveWorkFolder();
+  // The folders first: the settings files read below live in the work folder. What the start
+  // sets in the model passes the door unannounced: nothing shows the model yet.
+  program_->edit().RecordFile([](Model& model) {
+    model.ProgramFolder = ResolveProgramFolder();
+    model.WorkFolder = ResolveWorkFolder();
+  });
 
   mdi_ = new QMdiArea(this);
   mdi_->setObjectName(QStringLiteral("ClientArea"));
   setCentralWidget(mdi_);
   connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-    if (auto* window = qobject_cast<ViewWindow*>(sub)) model_.ActiveView = window->ViewNumber();
+    if (auto* window = qobject_cast<ViewWindow*>(sub)) {
+      ChangeViewState(program_->edit(), [n = window->ViewNumber()](Model& model) { model.ActiveView = n; });
+    }
   });
 
   BuildMenuBars();
@@ -141,15 +147,15 @@ MainWindow::MainWindow(Model& model, QWidget* parent)
   std::setlocale(LC_NUMERIC, "C");
 
   SetModelCommandsEnabled(false);
-  ResetModel(model_);
-
   ShowEditToolbar(false);
-  model_.ShowForceDiagram = false;
-  model_.ShowDisplacement = false;
-  model_.ShowDesignResults = false;
-  model_.ShowReactions = false;
-
-  ReadMaterialLibraries(model_.ConcreteLibrary, model_.ConcreteLibrary356, model_.SteelLibrary, reporter_);
+  program_->edit().RecordFile([this](Model& model) {
+    ResetModel(model);
+    model.ShowForceDiagram = false;
+    model.ShowDisplacement = false;
+    model.ShowDesignResults = false;
+    model.ShowReactions = false;
+    ReadMaterialLibraries(model.ConcreteLibrary, model.ConcreteLibrary356, model.SteelLibrary, reporter_);
+  });
 
   ShowMode(ShellMode::Model);
   SetKeptCaption(UiText(TextId::NewModelCaption));

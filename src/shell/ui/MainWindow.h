@@ -14,13 +14,13 @@
 
 #include "core/Bien.h"
 #include "core/ui/MessageBox.h"
-#include "view/MouseControl.h"
 #include "shell/PlaneViews.h"
 #include "shell/ProgramContext.h"
 #include "shell/ResultLock.h"
 #include "shell/ShellModes.h"
 #include "shell/ui/CommandWindow.h"
 #include "shell/ui/ModelViewControl.h"
+#include "view/MouseControl.h"
 
 class QLabel;
 class QMdiArea;
@@ -202,6 +202,12 @@ class MainWindow : public QMainWindow, public CommandWindow {
   // The level buttons enabled exactly while a level or range of a plane is shown.
   void ShowLevelButtons();
   void ShowModelPlane();
+  // The animation of results mode off (a mode being left).
+  void StopAnimation();
+  // No rubber band or pick under way.
+  void EndTrack();
+  // View `slot` active and the one the mouse was in last.
+  void SetActiveView(int slot);
   // The view windows that tiling and cascading arrange: open, shown and not closing.
   QList<QMdiSubWindow*> ArrangedViewWindows() const;
   void FitOpenViews();
@@ -209,7 +215,8 @@ class MainWindow : public QMainWindow, public CommandWindow {
   void ShowMouseModeButtons(TMouseControl mode);
   void RestoreNumberFormats();
 
-  Model& model_;
+  // The model, to read: the window changes it only through the program context's edit door.
+  const Model& model_;
   QtReporter reporter_;
   std::unique_ptr<ProgramContext> program_;
   ModelViewFactory viewFactory_;
@@ -236,8 +243,8 @@ class MainWindow : public QMainWindow, public CommandWindow {
   QLocale savedLocale_;
   std::string savedNumericLocale_;
   bool formatsRestored_ = false;
-  // By view slot: a plane view offered its plane by level (OfferPlaneByLevel); 3D then shows the
-  // whole model again.
+  // By view slot: a plane view offered its plane by level (the view's offerPlaneByLevel service);
+  // 3D then shows the whole model again.
   std::array<bool, 3> levelOffered_{};
 };
 

@@ -18,6 +18,7 @@
 #include "shell/ResultFileCleanup.h"
 #include "shell/ShellTexts.h"
 #include "shell/StatusTexts.h"
+#include "shell/ViewState.h"
 #include "shell/ui/HelpWindow.h"
 #include "shell/ui/ModelViewControl.h"
 #include "shell/ui/ToolbarIcons.h"
@@ -114,7 +115,7 @@ void MainWindow::ApplyEnabling() {
 }
 
 void MainWindow::LockAfterRun() {
-  program_->lock().LockAfterRun(model_);
+  program_->edit().RecordFile([this](Model& model) { program_->lock().LockAfterRun(model); });
   // A pick that would add to the model must not outlive the lock.
   for (int slot = 1; slot <= 2; ++slot) {
     if (ModelViewControl* view = View(slot); view != nullptr && IsModelEditingMouseMode(view->MouseControl())) {
@@ -126,7 +127,9 @@ void MainWindow::LockAfterRun() {
 }
 
 void MainWindow::BtKhoaClick() {
-  if (program_->lock().Unlock(model_, reporter_)) program_->edit().Announce(ChangeLock | ChangeResults);
+  bool unlocked = false;
+  program_->edit().RecordFile([this, &unlocked](Model& model) { unlocked = program_->lock().Unlock(model, reporter_); });
+  if (unlocked) program_->edit().Announce(ChangeLock | ChangeResults);
 }
 
 void MainWindow::MnKQNoilucClick() {
@@ -138,7 +141,10 @@ void MainWindow::MnKQNoilucClick() {
   }
   const int caseCount = model_.LoadCaseCount;
   if (const auto& build = program_->services().buildDisplacementFile) {
-    for (int k = 1; k <= caseCount; ++k) build(model_, k, caseCount);
+    // The results view's work files: a file step of the door, announced with the mode below.
+    program_->edit().RecordFile([&build, caseCount](Model& model) {
+      for (int k = 1; k <= caseCount; ++k) build(model, k, caseCount);
+    });
   }
   modelModeLoadCase_ = model_.CurrentLoadCase;
   ShowResultsTitle(TextId::LoadDiagramCaption);
@@ -146,28 +152,32 @@ void MainWindow::MnKQNoilucClick() {
   Bt1CuasoClick();
   UnSelectClick();
   SetCurrentLoadCaseText(QString());
-  EnterResultsModeState(model_);
-  Redraw();
+  // The announcement re-enables and repaints in the new state.
+  program_->edit().ApplyAlways(ChangeDisplay, EnterResultsModeState);
 }
 
 void MainWindow::MnKQBanveClick() {
   // The detailing side files were read with the model; reading them again here would throw away
   // the detailing changed since.
   modelModeLoadCase_ = model_.CurrentLoadCase;
-  EnterDrawingModeState(model_);
   ShowMode(ShellMode::Drawing);
+  // The announcement re-enables and repaints in drawing mode's state.
+  program_->edit().ApplyAlways(ChangeDisplay, EnterDrawingModeState);
   Bt1CuasoClick();
   UnSelectClick();
   SetStatusText(UiText(TextId::DrawingModeStatus));
-  Redraw();
 }
 
 void MainWindow::MnReturnClick() {
   ShowMode(ShellMode::Model);
-  ReturnToModelModeState(model_, modelModeLoadCase_);
-  SetCurrentLoadCaseText(QString::fromStdString(LabelOfCurrentLoadCase(model_)));
-  ApplyEnabling();
-  Redraw();
+  // The announcement shows the current case's label, re-enables and repaints.
+  program_->edit().ApplyAlways(ChangeDisplay | ChangeSelection, [loadCase = modelModeLoadCase_](Model& model) {
+    ReturnToModelModeState(model, loadCase);
+  });
+}
+
+void MainWindow::StopAnimation() {
+  ChangeViewState(program_->edit(), [](Model& model) { model.Animate = false; });
 }
 
 void MainWindow::FileExit1Execute() {
@@ -176,15 +186,13 @@ void MainWindow::FileExit1Execute() {
       close();
       return;
     case ShellMode::Results:
-      model_.Animate = false;
+      StopAnimation();
       MnReturnClick();
       DeleteResultsViewWorkFiles(model_.WorkFolder, model_.LoadCaseCount);
-      LeaveResultsModeByExitState(model_);
-      ApplyEnabling();
-      Redraw();
+      program_->edit().ApplyAlways(ChangeDisplay, LeaveResultsModeByExitState);
       return;
     case ShellMode::Drawing:
-      model_.Animate = false;
+      StopAnimation();
       MnReturnClick();
       return;
   }

@@ -18,6 +18,7 @@
 #include "shell/ShellTexts.h"
 #include "shell/StatusTexts.h"
 #include "shell/UnitsDialogLogic.h"
+#include "shell/ViewState.h"
 #include "shell/ui/MainWindowParts.h"
 
 namespace quorvat {
@@ -53,7 +54,9 @@ void MainWindow::SetUnitsText(const QString& text) { panel2_->setText(text); }
 void MainWindow::ShowUnitsPanel() {
   // The panel text was made in the language of its moment; the factors say what it stands for.
   if (!model_.UnitsPanelText.empty()) {
-    model_.UnitsPanelText = UnitsPanelForFactors(model_.ForceFactor, model_.LengthFactor);
+    ChangeViewState(program_->edit(), [](Model& model) {
+      model.UnitsPanelText = UnitsPanelForFactors(model.ForceFactor, model.LengthFactor);
+    });
   }
   SetUnitsText(QString::fromStdString(model_.UnitsPanelText));
 }

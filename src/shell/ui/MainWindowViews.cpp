@@ -15,8 +15,7 @@
 #include "shell/Settings.h"
 #include "shell/ShellTexts.h"
 #include "shell/StatusTexts.h"
-#include "shell/ViewLevels.h"
-#include "shell/ViewRegionLogic.h"
+#include "shell/ViewState.h"
 #include "shell/OptionsLogic.h"
 #include "shell/ui/DialogCommand.h"
 #include "shell/ui/MainWindowParts.h"
@@ -93,7 +92,7 @@ ViewWindow* MainWindow::CreateMDIChild(const QString&) {
   });
   connect(window, &ViewWindow::closing, this, [this](ViewWindow* closing) { ViewWindowClosing(closing); });
   mdi_->addSubWindow(window);
-  ReadViewWindowSettings(model_, reporter_);
+  ChangeViewState(program_->edit(), [this](Model& model) { ReadViewWindowSettings(model, reporter_); });
   window->SetBackground(ColorFromWindowsValue(model_.ViewBackground));
   return window;
 }
@@ -122,12 +121,14 @@ void MainWindow::OpenViewWindows(int count) {
     ViewWindow* window = CreateMDIChild(QString::number(slot));
     ModelViewControl* view = CreateView(slot, window);
     connect(view, &ModelViewControl::mouseEntered, this, [this](int n) { Active(n); });
-    connect(view, &ModelViewControl::mouseLeft, this, [this](int n) { model_.LastMouseView = n; });
+    connect(view, &ModelViewControl::mouseLeft, this, [this](int n) {
+      ChangeViewState(program_->edit(), [n](Model& model) { model.LastMouseView = n; });
+    });
     views_[static_cast<std::size_t>(slot - 1)] = view;
     window->SetView(view);
     window->show();
   }
-  model_.ActiveView = model_.LastMouseView = count;
+  SetActiveView(count);
   TileViewWindows(true);
   if (count == 1) {
     if (ModelViewControl* view = ActiveViewControl()) view->ZoomExtents(ZoomMargin);
@@ -230,8 +231,16 @@ void MainWindow::ShowMouseModeButtons(TMouseControl mode) {
   }
 }
 
+void MainWindow::EndTrack() {
+  ChangeViewState(program_->edit(), [](Model& model) { model.TrackState = 0; });
+}
+
+void MainWindow::SetActiveView(int slot) {
+  ChangeViewState(program_->edit(), [slot](Model& model) { model.ActiveView = model.LastMouseView = slot; });
+}
+
 void MainWindow::ClearMousecontrol() {
-  model_.TrackState = 0;
+  EndTrack();
   SetMouseMode(mcNone);
   SetStatusText(QString());
 }
@@ -242,12 +251,12 @@ void MainWindow::Active(int n) {
     mdi_->setActiveSubWindow(window);
     window->widget()->setFocus();
   }
-  model_.ActiveView = n;
+  ChangeViewState(program_->edit(), [n](Model& model) { model.ActiveView = n; });
 }
 
 void MainWindow::MouseModeButton(int statusTextId, TMouseControl mode) {
   SetStatusText(UiText(statusTextId));
-  model_.TrackState = 0;
+  EndTrack();
   SetMouseMode(mode);
 }
 
@@ -258,13 +267,19 @@ void MainWindow::ApplyPlaneView(ViewDirection direction) {
   const int plane = direction == ViewDirection::XY ? 1 : direction == ViewDirection::XZ ? 2
                     : direction == ViewDirection::YZ ? 3 : 0;
   const bool slotKnown = slot >= 1 && slot <= 2 && ActiveViewControl() != nullptr;
-  if (slotKnown && plane != 0 && OfferPlaneByLevel(model_, slot, plane)) {
-    levelOffered_[static_cast<std::size_t>(slot)] = true;
-  } else if (slotKnown && plane == 0 && levelOffered_[static_cast<std::size_t>(slot)]) {
-    for (std::string& range : model_.ViewRange) range.clear();
-    ShowEverything(model_, slot);
-    levelOffered_[static_cast<std::size_t>(slot)] = false;
-  }
+  // The level shown is the view's own state: the level buttons and the view are brought up to
+  // date below, so the change is not announced.
+  const ProgramContext::Services& services = program_->services();
+  bool& offered = levelOffered_[static_cast<std::size_t>(std::clamp(slot, 0, 2))];
+  ChangeViewState(program_->edit(), [&](Model& model) {
+    if (slotKnown && plane != 0 && services.offerPlaneByLevel && services.offerPlaneByLevel(model, slot, plane)) {
+      offered = true;
+    } else if (slotKnown && plane == 0 && offered) {
+      for (std::string& range : model.ViewRange) range.clear();
+      if (services.showWholeView) services.showWholeView(model, slot);
+      offered = false;
+    }
+  });
   // The level buttons follow the level shown, whichever mode and however it was chosen.
   ShowLevelButtons();
   const PlaneViewSetting setting = PlaneViewFor(model_, direction);
@@ -290,7 +305,7 @@ void MainWindow::BtZoom3DClick() {
 }
 
 void MainWindow::BtZoomAllClick() {
-  model_.TrackState = 0;
+  EndTrack();
   if (ModelViewControl* view = ActiveViewControl()) {
     view->ZoomExtents(ZoomMargin);
     view->Redraw();
@@ -299,13 +314,18 @@ void MainWindow::BtZoomAllClick() {
 
 void MainWindow::ResetViewsForModel() {
   // The level shown and the plane of each view belong to the model that was replaced.
-  for (std::string& range : model_.ViewRange) range.clear();
   levelOffered_ = {};
+  ChangeViewState(program_->edit(), [this](Model& model) {
+    for (std::string& range : model.ViewRange) range.clear();
+    const auto& showWholeView = program_->services().showWholeView;
+    for (int slot = 1; slot <= 2; ++slot) {
+      if (View(slot) != nullptr && showWholeView) showWholeView(model, slot);
+    }
+  });
   const PlaneViewSetting threeD = PlaneViewFor(model_, ViewDirection::ThreeD);
   for (int slot = 1; slot <= 2; ++slot) {
     ModelViewControl* view = View(slot);
     if (view == nullptr) continue;
-    ShowEverything(model_, slot);
     view->SetTheta(threeD.Theta);
     view->SetPhi(threeD.Phi);
     if (ViewWindow* window = WindowOfSlot(slot)) window->SetCaption(threeD.CaptionTextId);
@@ -373,7 +393,7 @@ void MainWindow::ShowModel() {
         view->Redraw();
       }
     }
-    model_.ActiveView = model_.LastMouseView = open;
+    SetActiveView(open);
   }
   if (DirectionOfModelPlane(model_.ModelPlane) == ViewDirection::ThreeD) {
     BtZoom3DClick();

@@ -17,24 +17,24 @@
 #include <QPrinterInfo>
 
 #include "core/DxfWriter.h"
-#include "core/LanguageMessages.h"
 #include "core/Language.h"
+#include "core/LanguageMessages.h"
 #include "core/TextFile.h"
 #include "core/TextIds.h"
 #include "core/ui/FileDialog.h"
 #include "core/ui/FormTranslation.h"
 #include "core/ui/MessageBox.h"
-#include "view/OutputPrimitives.h"
 #include "shell/PlaneViews.h"
+#include "shell/ViewState.h"
+#include "view/AnnotationLayers.h"
+#include "view/ModelLayers.h"
+#include "view/OutputPrimitives.h"
 #include "view/RenderContext.h"
 #include "view/ViewDxfFile.h"
 #include "view/ViewFit.h"
 #include "view/ViewOutput.h"
-#include "view/ViewState.h"
-#include "view/AnnotationLayers.h"
-#include "view/ModelLayers.h"
-#include "view/ui/QPainterCanvas.h"
 #include "view/ViewTexts.h"
+#include "view/ui/QPainterCanvas.h"
 
 namespace quorvat {
 

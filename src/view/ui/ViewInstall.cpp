@@ -15,14 +15,15 @@
 #include "shell/MenuTables.h"
 #include "shell/PlaneViews.h"
 #include "shell/ProgramContext.h"
-#include "shell/ViewLevels.h"
+#include "shell/ViewState.h"
 #include "shell/ui/CommandWindow.h"
 #include "shell/ui/DialogCommand.h"
 #include "shell/ui/ViewWindow.h"
 #include "view/RenderContext.h"
 #include "view/SelectionCommands.h"
+#include "view/ViewLevels.h"
+#include "view/ViewRegionLogic.h"
 #include "view/ViewSelection.h"
-#include "view/ViewState.h"
 #include "view/ViewTexts.h"
 #include "view/ui/AddByMouseInstall.h"
 #include "view/ui/DisplayDialog.h"
@@ -257,6 +258,9 @@ void InstallViewCommands(ProgramContext& programContext) {
   commands.Register("MnXemToanboClick", [program] { ShowWholeModel(*program); });
   commands.Register("VungNhinClick", [program, region] { ChooseViewRegion(*program, *region); });
   commands.Register("BtThamsoClick", [program] { ChooseDisplay(*program); }, NeedsModel);
+  // The main window's plane and 3D views show the model by level through these.
+  programContext.services().offerPlaneByLevel = OfferPlaneByLevel;
+  programContext.services().showWholeView = ShowEverything;
   InstallSelectionCommands(*program);
 }
 

@@ -7,10 +7,10 @@
 
 #include "core/ui/FormTranslation.h"
 #include "core/ui/NumberEdit.h"
-#include "shell/ViewRegionLogic.h"
 #include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "ui_ViewRegionDialog.h"
+#include "view/ViewRegionLogic.h"
 #include "view/ViewTexts.h"
 
 namespace quorvat {

@@ -1,12 +1,12 @@
 // What the level and region commands show in a model view.
-#include "shell/ViewLevels.h"
+#include "view/ViewLevels.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "core/NumberFormat.h"
-#include "shell/GridVisibility.h"
+#include "view/GridVisibility.h"
 
 namespace quorvat {
 
@@ -29,15 +29,6 @@ void ShowWhere(Model& model, int view, int axis, Test shown) {
 }
 
 }  // namespace
-
-int NormalAxis(int viewPlane) {
-  switch (viewPlane) {
-    case 1: return 2;
-    case 2: return 1;
-    case 3: return 0;
-    default: return -1;
-  }
-}
 
 std::vector<double> JointLevels(const Model& model, int axis) {
   std::vector<double> levels;

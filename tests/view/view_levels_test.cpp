@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "common/ModelBuilder.h"
-#include "shell/GridVisibility.h"
 #include "shell/DisplayDialogLogic.h"
-#include "shell/ViewLevels.h"
-#include "shell/ViewRegionLogic.h"
+#include "view/GridVisibility.h"
+#include "view/ViewLevels.h"
+#include "view/ViewRegionLogic.h"
 
 namespace quorvat {
 namespace {

@@ -1,5 +1,5 @@
 // Which grid points each model view shows.
-#include "shell/GridVisibility.h"
+#include "view/GridVisibility.h"
 
 #include <map>
 

@@ -1,5 +1,5 @@
-// The views' own state in the model.
-#include "view/ViewState.h"
+// The views' and the main window's own state in the model.
+#include "shell/ViewState.h"
 
 namespace quorvat {
 

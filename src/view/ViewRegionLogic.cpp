@@ -1,10 +1,10 @@
 // The view-region dialog's logic.
-#include "shell/ViewRegionLogic.h"
+#include "view/ViewRegionLogic.h"
 
 #include <cmath>
 
 #include "core/NumberFormat.h"
-#include "shell/ViewLevels.h"
+#include "view/ViewLevels.h"
 
 namespace quorvat {
 

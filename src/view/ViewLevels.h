@@ -8,15 +8,12 @@
 #include <vector>
 
 #include "core/Bien.h"
+#include "core/ViewGeometry.h"
 
 namespace quorvat {
 
 // Two coordinates this close make one level.
 inline constexpr double LevelTolerance = 1e-5;
-
-// The axis along the normal of `viewPlane` (1 XY, 2 XZ, 3 YZ): 2 (z), 1 (y) or 0 (x); -1 for none.
-// It also indexes the plane's text in `ViewRange`.
-int NormalAxis(int viewPlane);
 
 // The distinct coordinates along `axis` of the joints, each the first value met of its level,
 // ascending.
