@@ -10,7 +10,7 @@
 #include "core/Reporter.h"
 #include "core/ScreenGeometry.h"
 #include "shell/ModelEdit.h"
-#include "view/MouseControl.h"
+#include "core/MouseControl.h"
 
 namespace quorvat {
 

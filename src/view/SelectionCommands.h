@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/Bien.h"
-#include "view/MouseControl.h"
+#include "core/MouseControl.h"
 
 namespace quorvat {
 

@@ -8,7 +8,7 @@
 
 #include "core/Bien.h"
 #include "core/ScreenGeometry.h"
-#include "view/MouseControl.h"
+#include "core/MouseControl.h"
 
 namespace quorvat {
 

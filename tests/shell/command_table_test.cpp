@@ -210,7 +210,7 @@ bool FrameFile(const std::string& file) {
   static const std::set<std::string> frame = {"src/shell/ModelEdit.cpp",        "src/shell/CommandRegistry.cpp",
                                               "src/shell/ProgramContext.cpp",   "src/shell/ModelChanges.cpp",
                                               "src/shell/ui/DialogCommand.cpp", "src/shell/ui/DialogCommand.h",
-                                              "src/view/ViewState.cpp"};
+                                              "src/shell/ViewState.cpp"};
   return file.rfind("src/core/", 0) == 0 || frame.count(file) != 0;
 }
 bool FrameName(const std::string& name) {

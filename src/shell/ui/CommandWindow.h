@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "view/MouseControl.h"
+#include "core/MouseControl.h"
 #include "shell/ui/ModelViewControl.h"
 
 class QAction;

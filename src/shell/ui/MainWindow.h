@@ -20,7 +20,7 @@
 #include "shell/ShellModes.h"
 #include "shell/ui/CommandWindow.h"
 #include "shell/ui/ModelViewControl.h"
-#include "view/MouseControl.h"
+#include "core/MouseControl.h"
 
 class QLabel;
 class QMdiArea;

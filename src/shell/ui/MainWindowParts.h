@@ -2,7 +2,7 @@
 // the language table its status strip was last shown in.
 #pragma once
 
-#include "view/MouseControl.h"
+#include "core/MouseControl.h"
 
 namespace quorvat::mainwindow {
 

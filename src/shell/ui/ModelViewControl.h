@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "core/Bien.h"
-#include "view/MouseControl.h"
+#include "core/MouseControl.h"
 
 namespace quorvat {
 

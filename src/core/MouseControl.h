@@ -1,5 +1,5 @@
-// The mouse modes of the model view (`TMouseControl`), as the main window sets them. Only this
-// header of the view is included by the shell's window: the enum needs no link to the view.
+// The mouse modes of the model view (`TMouseControl`): the main window's commands set them and the
+// view acts on them, so they lie below both.
 #pragma once
 
 namespace quorvat {
