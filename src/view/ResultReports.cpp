@@ -3,9 +3,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdint>
-#include <iterator>
 #include <filesystem>
 #include <optional>
 #include <utility>
