@@ -1,7 +1,9 @@
 // The 3D simulation window on the largest frame (27³: 61,992 members, 372,000 faces) as an engineer
-// opens it: on an X server, from the window's creation to its first frame on the screen. The
-// offscreen platform of the other window benchmarks cannot put a frame on a screen (its window
-// makes the OpenGL context twice), so this one runs on the X platform:
+// opens it: on an X server, from the command's check for an OpenGL context to the window's first
+// frame on the screen. The first opening in a program loads the OpenGL driver and compiles its
+// shaders; later ones find both done, so the two are measured apart. The offscreen platform of the
+// other window benchmarks cannot put a frame on a screen (its window makes the OpenGL context
+// twice), so this one runs on the X platform:
 //   xvfb-run -a -s '-screen 0 1600x1000x24' bench/bench_view_simulation_window_screen_bench
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
+#include <QOpenGLContext>
 #include <QTimer>
 
 #include "BenchMain.h"
@@ -27,11 +30,12 @@ const Model& Frame() {
   return model;
 }
 
-void BM_FirstFrameOnScreen(benchmark::State& state) {
-  if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-    return state.SkipWithError("needs an X server: run under xvfb-run");
+void OpenToFirstFrame(benchmark::State& state, const Model& model) {
   for (auto _ : state) {
-    TFrmMoPhong3D form(Frame());
+    // What the command does before it opens the window.
+    QOpenGLContext probe;
+    if (!probe.create()) return state.SkipWithError("no OpenGL context");
+    TFrmMoPhong3D form(model);
     bool shown = false;
     QEventLoop wait;
     QObject::connect(form.Surface(), &QOpenGLWidget::frameSwapped, &wait, [&] {
@@ -47,7 +51,22 @@ void BM_FirstFrameOnScreen(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FirstFrameOnScreen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first opening in the program: registered first, so that it runs before any other.
+void BM_FirstFrameOnScreen(benchmark::State& state) {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+    return state.SkipWithError("needs an X server: run under xvfb-run");
+  const Model& model = Frame();  // the model is open before the window is
+  OpenToFirstFrame(state, model);
+}
+BENCHMARK(BM_FirstFrameOnScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_FirstFrameOnScreenAgain(benchmark::State& state) {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+    return state.SkipWithError("needs an X server: run under xvfb-run");
+  OpenToFirstFrame(state, Frame());
+}
+BENCHMARK(BM_FirstFrameOnScreenAgain)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace quorvat

@@ -1587,7 +1587,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18243, "Details"},
     {18244, "Choose the file type"},
     {18245, " - Units: Tonne metre"},
-    {18246, "The 3D simulation needs OpenGL, which this display does not offer."},
+    {18246, "The 3D simulation needs OpenGL 3.0, which this display does not offer."},
     {18247, "Axis label at position 0"},
     // Export to DXF over drawings that already stand beside the model.
     {18248, "Drawings of this model already stand in the folder %s:"},

@@ -1593,7 +1593,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18243, "Hiện chi tiết"},
     {18244, "Chọn kiểu tệp tin"},
     {18245, " - Đơn vị Tấn mét"},
-    {18246, "Mô phỏng 3D cần OpenGL, màn hình này không có."},
+    {18246, "Mô phỏng 3D cần OpenGL 3.0, màn hình này không có."},
     {18247, "Tên trục vị trí 0"},
     // Export to DXF over drawings that already stand beside the model.
     {18248, "Các bản vẽ sau của mô hình đã có trong thư mục %s:"},

@@ -50,10 +50,9 @@ std::array<Point3, 4> PrismCorners(const Point3& p, const Point3& q, const Segme
           Sub(Add(centre, alongA), alongB)};
 }
 
-SimulationBody PrismBody(const Point3& p, const Point3& q, double a, double b, double angleDegrees) {
-  const SegmentCrossFrame frame = SegmentFrame(p, q, angleDegrees);
-  const std::array<Point3, 4> s = PrismCorners(p, q, frame, a, b, 0.0);
-  const std::array<Point3, 4> e = PrismCorners(p, q, frame, a, b, 1.0);
+SimulationBody BodyFaces(const SimulationBodyCorners& corners) {
+  const std::array<Point3, 4>& s = corners.Start;
+  const std::array<Point3, 4>& e = corners.End;
   return {{{{s[0], s[1], s[2], s[3]}, EndFaceShade},
            {{e[0], e[1], e[2], e[3]}, EndFaceShade},
            {{s[0], s[1], e[1], e[0]}, SideFaceShadeA},
@@ -62,29 +61,35 @@ SimulationBody PrismBody(const Point3& p, const Point3& q, double a, double b, d
            {{s[3], s[0], e[0], e[3]}, SideFaceShadeB}}};
 }
 
+SimulationBodyCorners PrismBodyCorners(const Point3& p, const Point3& q, double a, double b, double angleDegrees) {
+  const SegmentCrossFrame frame = SegmentFrame(p, q, angleDegrees);
+  return {PrismCorners(p, q, frame, a, b, 0.0), PrismCorners(p, q, frame, a, b, 1.0)};
+}
+
+SimulationBody PrismBody(const Point3& p, const Point3& q, double a, double b, double angleDegrees) {
+  return BodyFaces(PrismBodyCorners(p, q, a, b, angleDegrees));
+}
+
 std::vector<SimulationPolygon> PrismFaces(const Point3& p, const Point3& q, double a, double b,
                                           double angleDegrees) {
   const SimulationBody body = PrismBody(p, q, a, b, angleDegrees);
   return {body.begin(), body.end()};
 }
 
-std::optional<SimulationBody> PlateBody(const std::array<Point3, 4>& c, double thickness) {
+std::optional<SimulationBodyCorners> PlateBodyCorners(const std::array<Point3, 4>& c, double thickness) {
   const Point3 side1 = Sub(c[0], c[1]);
   const Point3 side3 = Sub(c[2], c[1]);
   const Point3 normal = CrossProduct(side1, side3);
   const double length = Length(normal);
   if (!(length > CollinearRatio * Length(side1) * Length(side3))) return std::nullopt;
   const Point3 n = Scale(normal, thickness / length);
-  const Point3 m1 = Add(c[0], n);
-  const Point3 m2 = Add(c[1], n);
-  const Point3 m3 = Add(c[2], n);
-  const Point3 m4 = Add(c[3], n);
-  return SimulationBody{{{{c[2], c[1], c[0], c[3]}, EndFaceShade},
-                         {{m3, m2, m1, m4}, EndFaceShade},
-                         {{c[0], m1, m2, c[1]}, SideFaceShadeA},
-                         {{c[0], m1, m4, c[3]}, SideFaceShadeB},
-                         {{c[3], m4, m3, c[2]}, SideFaceShadeA},
-                         {{c[2], m3, m2, c[1]}, SideFaceShadeB}}};
+  return SimulationBodyCorners{c, {Add(c[0], n), Add(c[1], n), Add(c[2], n), Add(c[3], n)}};
+}
+
+std::optional<SimulationBody> PlateBody(const std::array<Point3, 4>& c, double thickness) {
+  const std::optional<SimulationBodyCorners> corners = PlateBodyCorners(c, thickness);
+  if (!corners) return std::nullopt;
+  return BodyFaces(*corners);
 }
 
 std::vector<SimulationPolygon> PlateFaces(const std::array<Point3, 4>& c, double thickness) {

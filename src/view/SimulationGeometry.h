@@ -46,14 +46,27 @@ std::array<Point3, 4> PrismCorners(const Point3& p, const Point3& q, const Segme
 inline constexpr std::size_t SimulationBodyFaces = 6;
 using SimulationBody = std::array<SimulationPolygon, SimulationBodyFaces>;
 
+// The eight corners of a body: its first end face and, across from each of them in turn, the
+// corners of the other. The four sides join corner k and k + 1 of both ends, the first side and
+// the third in shade A, the second and the fourth in shade B; both ends in the end shade.
+struct SimulationBodyCorners {
+  std::array<Point3, 4> Start;
+  std::array<Point3, 4> End;
+};
+// The six faces of a body from its corners: `Start` as it goes, `End` as it goes, then the sides
+// from Start[k], Start[k + 1], End[k + 1], End[k].
+SimulationBody BodyFaces(const SimulationBodyCorners& corners);
+
 // The six faces of a member's prism: the end squares at P and Q, then the four sides, opposite
 // sides in the same shade.
+SimulationBodyCorners PrismBodyCorners(const Point3& p, const Point3& q, double a, double b, double angleDegrees);
 SimulationBody PrismBody(const Point3& p, const Point3& q, double a, double b, double angleDegrees);
 std::vector<SimulationPolygon> PrismFaces(const Point3& p, const Point3& q, double a, double b, double angleDegrees);
 
 // The six faces of a plate's slab of thickness h, grown along n = (C1 - C2) x (C3 - C2): the
 // corner face, the face moved by n, then the four sides. None when the first three corners are
 // collinear (n has no direction).
+std::optional<SimulationBodyCorners> PlateBodyCorners(const std::array<Point3, 4>& corners, double thickness);
 std::optional<SimulationBody> PlateBody(const std::array<Point3, 4>& corners, double thickness);
 std::vector<SimulationPolygon> PlateFaces(const std::array<Point3, 4>& corners, double thickness);
 

@@ -82,58 +82,59 @@ SimulationScene BuildSimulationScene(const Model& model) {
   return scene;
 }
 
-SimulationBody FittedSimulationBody(const SimulationScene& scene, std::size_t body) {
+SimulationBodyCorners FittedSimulationCorners(const SimulationScene& scene, std::size_t body) {
   const std::size_t prisms = scene.PrismEnds.size();
-  SimulationBody faces;
+  SimulationBodyCorners corners;
   if (body < prisms) {
     const std::array<Point3, 2>& ends = scene.PrismEnds[body];
-    faces = PrismBody(ends[0], ends[1], scene.BodySize, scene.BodySize, SimulationMemberAngle);
+    corners = PrismBodyCorners(ends[0], ends[1], scene.BodySize, scene.BodySize, SimulationMemberAngle);
   } else {
     // The scene holds only plates that give a slab.
-    faces = *PlateBody(scene.SlabCorners[body - prisms], scene.BodySize);
+    corners = *PlateBodyCorners(scene.SlabCorners[body - prisms], scene.BodySize);
   }
   const Point3& centre = scene.Centre;
   const double scale = scene.Scale;
-  for (SimulationPolygon& face : faces) {
-    for (Point3& corner : face.Corners)
+  for (std::array<Point3, 4>* end : {&corners.Start, &corners.End}) {
+    for (Point3& corner : *end)
       corner = {(corner.x - centre.x) * scale, (corner.y - centre.y) * scale, (corner.z - centre.z) * scale};
   }
-  return faces;
+  return corners;
+}
+
+SimulationBody FittedSimulationBody(const SimulationScene& scene, std::size_t body) {
+  return BodyFaces(FittedSimulationCorners(scene, body));
 }
 
 std::size_t SimulationVertexFloatCount(const SimulationScene& scene) {
-  return scene.Faces() * SimulationFaceVertices * SimulationVertexFloats;
+  return scene.Bodies() * SimulationBodyVertices * SimulationVertexFloats;
 }
 
 void WriteSimulationVertices(const SimulationScene& scene, float* out) {
-  static constexpr int outward[] = {0, 1, 2, 3};
-  static constexpr int inward[] = {0, 3, 2, 1};
   const std::size_t bodies = scene.Bodies();
   for (std::size_t b = 0; b < bodies; ++b) {
-    const SimulationBody faces = FittedSimulationBody(scene, b);
-    Point3 body{};
-    for (const SimulationPolygon& face : faces) {
-      for (const Point3& p : face.Corners) body = {body.x + p.x, body.y + p.y, body.z + p.z};
+    const SimulationBodyCorners corners = FittedSimulationCorners(scene, b);
+    Point3 middle{};
+    for (const std::array<Point3, 4>* end : {&corners.Start, &corners.End}) {
+      for (const Point3& p : *end) middle = {middle.x + p.x / 8, middle.y + p.y / 8, middle.z + p.z / 8};
     }
-    const double corners = 4.0 * static_cast<double>(faces.size());
-    body = {body.x / corners, body.y / corners, body.z / corners};
-    for (const SimulationPolygon& face : faces) {
-      const std::array<Point3, 4>& c = face.Corners;
-      // The face's normal by its diagonals, against the way from the body's middle to the face's.
-      const Point3 d1{c[2].x - c[0].x, c[2].y - c[0].y, c[2].z - c[0].z};
-      const Point3 d2{c[3].x - c[1].x, c[3].y - c[1].y, c[3].z - c[1].z};
-      const Point3 normal{d1.y * d2.z - d1.z * d2.y, d1.z * d2.x - d1.x * d2.z, d1.x * d2.y - d1.y * d2.x};
-      const Point3 away{(c[0].x + c[1].x + c[2].x + c[3].x) / 4 - body.x,
-                        (c[0].y + c[1].y + c[2].y + c[3].y) / 4 - body.y,
-                        (c[0].z + c[1].z + c[2].z + c[3].z) / 4 - body.z};
-      const bool facesOut = normal.x * away.x + normal.y * away.y + normal.z * away.z >= 0.0;
-      const float shade = static_cast<float>(face.Shade);
-      for (const int corner : facesOut ? outward : inward) {
-        const Point3& p = c[static_cast<std::size_t>(corner)];
+    // The End face's normal by its diagonals, against the way from the body's middle to the face's.
+    const std::array<Point3, 4>& c = corners.End;
+    const Point3 d1{c[2].x - c[0].x, c[2].y - c[0].y, c[2].z - c[0].z};
+    const Point3 d2{c[3].x - c[1].x, c[3].y - c[1].y, c[3].z - c[1].z};
+    const Point3 normal{d1.y * d2.z - d1.z * d2.y, d1.z * d2.x - d1.x * d2.z, d1.x * d2.y - d1.y * d2.x};
+    const Point3 away{(c[0].x + c[1].x + c[2].x + c[3].x) / 4 - middle.x,
+                      (c[0].y + c[1].y + c[2].y + c[3].y) / 4 - middle.y,
+                      (c[0].z + c[1].z + c[2].z + c[3].z) / 4 - middle.z};
+    const bool endFacesOut = normal.x * away.x + normal.y * away.y + normal.z * away.z >= 0.0;
+    const std::array<Point3, 4>& first = endFacesOut ? corners.Start : corners.End;
+    const std::array<Point3, 4>& second = endFacesOut ? corners.End : corners.Start;
+    std::size_t k = 0;
+    for (const std::array<Point3, 4>* end : {&first, &second}) {
+      for (const Point3& p : *end) {
         *out++ = static_cast<float>(p.x);
         *out++ = static_cast<float>(p.y);
         *out++ = static_cast<float>(p.z);
-        *out++ = shade;
+        *out++ = SimulationCornerShades[k++];
       }
     }
   }
@@ -145,13 +146,13 @@ std::vector<float> SimulationVertices(const SimulationScene& scene) {
   return vertices;
 }
 
-std::vector<std::uint16_t> SimulationTriangleIndices(std::size_t faces) {
-  faces = std::min(faces, SimulationFacesPerDraw);
+std::vector<std::uint16_t> SimulationTriangleIndices(std::size_t bodies) {
+  bodies = std::min(bodies, SimulationBodiesPerDraw);
   std::vector<std::uint16_t> indices;
-  indices.reserve(faces * SimulationFaceTriangles.size());
-  for (std::size_t f = 0; f < faces; ++f) {
-    for (const std::uint16_t corner : SimulationFaceTriangles)
-      indices.push_back(static_cast<std::uint16_t>(f * SimulationFaceVertices + corner));
+  indices.reserve(bodies * SimulationBodyTriangles.size());
+  for (std::size_t b = 0; b < bodies; ++b) {
+    for (const std::uint16_t corner : SimulationBodyTriangles)
+      indices.push_back(static_cast<std::uint16_t>(b * SimulationBodyVertices + corner));
   }
   return indices;
 }

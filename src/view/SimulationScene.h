@@ -44,29 +44,49 @@ struct SimulationScene {
 // box is two units. Left out: a member whose ends coincide, a plate whose first three corners are
 // collinear, and an element naming a joint that does not exist.
 SimulationScene BuildSimulationScene(const Model& model);
-// The faces of the scene's body `body` (the prisms first, then the slabs), fitted: drawing units.
+// The corners of the scene's body `body` (the prisms first, then the slabs), fitted: drawing units.
+SimulationBodyCorners FittedSimulationCorners(const SimulationScene& scene, std::size_t body);
+// Its faces, from those corners.
 SimulationBody FittedSimulationBody(const SimulationScene& scene, std::size_t body);
 
-// The floats of one vertex: x, y, z and the shade of its face.
+// The floats of one vertex: x, y, z and a shade.
 inline constexpr int SimulationVertexFloats = 4;
-// Each face is four vertices, its corners in turn counter-clockwise seen from outside its body, and
-// two triangles of them: corners 0 1 2 and 0 2 3.
-inline constexpr std::size_t SimulationFaceVertices = 4;
-inline constexpr std::array<std::uint16_t, 6> SimulationFaceTriangles{0, 1, 2, 0, 2, 3};
-// The faces drawn in one call: their vertices are numbered from the call's first in 16 bits.
-inline constexpr std::size_t SimulationFacesPerDraw = 65536 / SimulationFaceVertices;
-// The floats of the scene's vertices: four a face.
+// Each body is its eight corners, drawn as twelve triangles: its faces are flat, each triangle in
+// the shade of its last corner (the face's shade, as SimulationBodyTriangles picks the corners).
+// Shared corners keep the work of the picture per corner a third of what four corners a face
+// would take.
+inline constexpr std::size_t SimulationBodyVertices = 8;
+// The triangles of one body by its corners' numbers (Start 0-3, End 4-7): every one turns
+// counter-clockwise seen from outside a body whose End face turns counter-clockwise seen from
+// outside, and ends on a corner of its face's shade.
+inline constexpr std::array<std::uint16_t, 36> SimulationBodyTriangles{
+    3, 2, 0, 2, 1, 0,  // Start, seen from outside: 0 3 2 1
+    5, 6, 4, 6, 7, 4,  // End: 4 5 6 7
+    4, 0, 1, 5, 4, 1,  // side 0 1 5 4 (A), ending on corner 1
+    5, 1, 2, 6, 5, 2,  // side 1 2 6 5 (B), ending on corner 2
+    6, 2, 3, 7, 6, 3,  // side 2 3 7 6 (A), ending on corner 3
+    3, 0, 7, 0, 4, 7,  // side 3 0 4 7 (B), ending on corner 7
+};
+// The shades of a body's corners: each triangle takes its last corner's.
+inline constexpr std::array<float, SimulationBodyVertices> SimulationCornerShades{
+    static_cast<float>(EndFaceShade),   static_cast<float>(SideFaceShadeA), static_cast<float>(SideFaceShadeB),
+    static_cast<float>(SideFaceShadeA), static_cast<float>(EndFaceShade),   static_cast<float>(EndFaceShade),
+    static_cast<float>(EndFaceShade),   static_cast<float>(SideFaceShadeB)};
+// The bodies drawn in one call: their vertices are numbered from the call's first in 16 bits.
+inline constexpr std::size_t SimulationBodiesPerDraw = 65536 / SimulationBodyVertices;
+// The floats of the scene's vertices: eight a body.
 std::size_t SimulationVertexFloatCount(const SimulationScene& scene);
-// The scene's vertices for a vertex buffer, made body by body straight into `out`: each face's
-// corners, each its fitted position and its face's shade, one after the other; a face seen from
-// inside its body as the body gives it is turned round (corners 0 3 2 1), so that every triangle
-// turns counter-clockwise seen from outside its body and the faces turned away from the eye can be
-// left out (they lie behind the body's own near faces). Writes SimulationVertexFloatCount floats.
+// The scene's vertices for a vertex buffer, made body by body straight into `out`: each body's
+// corners, fitted, with SimulationCornerShades. A body whose End face turns clockwise seen from
+// outside (its Start would turn so) is written with its ends exchanged, which turns every face
+// round, so that every triangle turns counter-clockwise seen from outside and the faces turned
+// away from the eye can be left out (they lie behind the body's own near faces). Writes
+// SimulationVertexFloatCount floats.
 void WriteSimulationVertices(const SimulationScene& scene, float* out);
 std::vector<float> SimulationVertices(const SimulationScene& scene);
-// The triangles of `faces` faces (at most SimulationFacesPerDraw) by their vertices' numbers from
-// the first face's first: six a face, as SimulationFaceTriangles gives them. One such list serves
-// every call, each drawing from its own first vertex.
-std::vector<std::uint16_t> SimulationTriangleIndices(std::size_t faces);
+// The triangles of `bodies` bodies (at most SimulationBodiesPerDraw) by their vertices' numbers
+// from the first body's first: SimulationBodyTriangles for each. One such list serves every call,
+// each drawing from its own first vertex.
+std::vector<std::uint16_t> SimulationTriangleIndices(std::size_t bodies);
 
 }  // namespace quorvat

@@ -118,8 +118,8 @@ TEST(SimulationGeometryTest, PlateFacesAreTheSlabGrownAlongTheNormal) {
   // n = (C1 - C2) x (C3 - C2) = (-2, 0, 0) x (0, 1, 0) = (0, 0, -2), scaled to 0.1.
   auto m = [&](int k) { return Point3{c[k].x, c[k].y, -0.1}; };
   const std::array<Point3, 4> expected[] = {
-      {c[2], c[1], c[0], c[3]}, {m(2), m(1), m(0), m(3)}, {c[0], m(0), m(1), c[1]},
-      {c[0], m(0), m(3), c[3]}, {c[3], m(3), m(2), c[2]}, {c[2], m(2), m(1), c[1]},
+      {c[0], c[1], c[2], c[3]}, {m(0), m(1), m(2), m(3)}, {c[0], c[1], m(1), m(0)},
+      {c[1], c[2], m(2), m(1)}, {c[2], c[3], m(3), m(2)}, {c[3], c[0], m(0), m(3)},
   };
   const double shades[] = {0.6, 0.6, 0.5, 0.8, 0.5, 0.8};
   for (std::size_t f = 0; f < 6; ++f) {
@@ -203,8 +203,9 @@ TEST(SimulationSceneTest, ThePictureIsFittedWhateverTheLengthUnit) {
 
 // Every triangle of the vertex buffer turns counter-clockwise seen from outside its body, whichever
 // way its member runs (up, down, sloping, level) and whichever way round its plate's corners go, so
-// that the faces turned away from the eye can be left out.
-TEST(SimulationSceneTest, EveryTriangleFacesOutOfItsBody) {
+// that the faces turned away from the eye can be left out; and each is one half of a face of its
+// body and ends on a corner of that face's shade, which the picture fills it with.
+TEST(SimulationSceneTest, EveryTriangleFacesOutOfItsBodyInItsFacesShade) {
   Model model;
   BuildFrame(model, 1);
   qvtest::ModelBuilder b(model);
@@ -215,28 +216,56 @@ TEST(SimulationSceneTest, EveryTriangleFacesOutOfItsBody) {
   b.Plate(3, {1, 2, 6, 5});
   b.Plate(4, {5, 6, 2, 1});  // the other way round
   const SimulationScene scene = BuildSimulationScene(model);
-  ASSERT_EQ(scene.Faces(), 6u * (6 + 4));
+  ASSERT_EQ(scene.Bodies(), 6u + 4u);
   const std::vector<float> v = SimulationVertices(scene);
-  ASSERT_EQ(v.size(), scene.Faces() * 4 * SimulationVertexFloats);
-  // The triangles as one call draws them: six indices a face from its first vertex.
-  const std::vector<std::uint16_t> indices = SimulationTriangleIndices(scene.Faces());
-  ASSERT_EQ(indices.size(), scene.Faces() * 6);
+  ASSERT_EQ(v.size(), scene.Bodies() * SimulationBodyVertices * SimulationVertexFloats);
+  // The triangles as one call draws them: 36 indices a body from its first vertex.
+  const std::vector<std::uint16_t> indices = SimulationTriangleIndices(scene.Bodies());
+  ASSERT_EQ(indices.size(), scene.Bodies() * 36);
   const auto vertex = [&](std::size_t n) {
     const std::size_t at = indices[n] * SimulationVertexFloats;
     return Point3{v[at], v[at + 1], v[at + 2]};
   };
+  const auto shade = [&](std::size_t n) { return v[indices[n] * SimulationVertexFloats + 3]; };
+  const auto same = [](const Point3& p, const Point3& q) {
+    return std::fabs(p.x - q.x) + std::fabs(p.y - q.y) + std::fabs(p.z - q.z) < 1e-6;
+  };
   for (std::size_t body = 0; body < scene.Bodies(); ++body) {
+    const SimulationBody faces = FittedSimulationBody(scene, body);
     Point3 centre{};
-    for (const SimulationPolygon& face : FittedSimulationBody(scene, body))
+    for (const SimulationPolygon& face : faces)
       for (const Point3& c : face.Corners) centre = {centre.x + c.x / 24, centre.y + c.y / 24, centre.z + c.z / 24};
+    int halves[SimulationBodyFaces] = {};
+    int flat = 0;
     for (std::size_t t = 12 * body; t < 12 * body + 12; ++t) {
+      SCOPED_TRACE(testing::Message() << "body " << body << ", triangle " << t);
       const Point3 a = vertex(3 * t), b2 = vertex(3 * t + 1), c = vertex(3 * t + 2);
       const Point3 normal = CrossProduct({b2.x - a.x, b2.y - a.y, b2.z - a.z}, {c.x - a.x, c.y - a.y, c.z - a.z});
-      // A plate of three joints (one named twice) has triangles of no area: nothing to turn.
-      if (std::fabs(normal.x) + std::fabs(normal.y) + std::fabs(normal.z) < 1e-9) continue;
+      // A plate of three joints (one named twice) has a side and triangles of no area: nothing is
+      // drawn of them.
+      if (std::fabs(normal.x) + std::fabs(normal.y) + std::fabs(normal.z) < 1e-9) {
+        ++flat;
+        continue;
+      }
+      // The face whose corners the triangle's are.
+      std::size_t face = 0;
+      const auto onFace = [&](const Point3& p, std::size_t f) {
+        return std::any_of(faces[f].Corners.begin(), faces[f].Corners.end(), [&](const Point3& q) { return same(p, q); });
+      };
+      while (face < SimulationBodyFaces && !(onFace(a, face) && onFace(b2, face) && onFace(c, face))) ++face;
+      ASSERT_LT(face, SimulationBodyFaces);
+      ++halves[face];
+      EXPECT_EQ(shade(3 * t + 2), static_cast<float>(faces[face].Shade));
       const Point3 away{(a.x + b2.x + c.x) / 3 - centre.x, (a.y + b2.y + c.y) / 3 - centre.y,
                         (a.z + b2.z + c.z) / 3 - centre.z};
-      EXPECT_GT(normal.x * away.x + normal.y * away.y + normal.z * away.z, 0.0) << "body " << body << ", triangle " << t;
+      EXPECT_GT(normal.x * away.x + normal.y * away.y + normal.z * away.z, 0.0);
+    }
+    // Two halves of each face: the body is closed.
+    for (std::size_t f = 0; f < SimulationBodyFaces; ++f) {
+      if (flat == 0) {
+        EXPECT_EQ(halves[f], 2) << "body " << body << ", face " << f;
+      }
+      EXPECT_LE(halves[f], 2) << "body " << body << ", face " << f;
     }
   }
 }
@@ -250,7 +279,7 @@ TEST(SimulationSceneTest, VertexDataStaysAsThePictureWasDrawnFrom) {
     double unit;
     std::uint64_t hash;
   };
-  const Case cases[] = {{1, 13177692138337453427ull}, {1000, 13177692138337453427ull}};
+  const Case cases[] = {{1, 2473993030962233655ull}, {1000, 2473993030962233655ull}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.unit);
     Model model;
@@ -263,7 +292,7 @@ TEST(SimulationSceneTest, VertexDataStaysAsThePictureWasDrawnFrom) {
     b.Plate(3, {1, 2, 6, 5});
     b.Plate(4, {5, 6, 2, 1});
     const std::vector<float> v = SimulationVertices(BuildSimulationScene(model));
-    ASSERT_EQ(v.size(), 6u * 10 * 4 * SimulationVertexFloats);
+    ASSERT_EQ(v.size(), 10 * SimulationBodyVertices * SimulationVertexFloats);
     // FNV-1a over the floats' bytes.
     std::uint64_t hash = 14695981039346656037ull;
     for (const float f : v) {
@@ -275,12 +304,17 @@ TEST(SimulationSceneTest, VertexDataStaysAsThePictureWasDrawnFrom) {
   }
 }
 
-// One list of indices serves every call: the faces of one call are numbered from its first vertex,
-// in 16 bits, and a scene of more faces is drawn in several calls.
+// One list of indices serves every call: the bodies of one call are numbered from its first vertex,
+// in 16 bits, and a scene of more bodies is drawn in several calls.
 TEST(SimulationSceneTest, TrianglesOfACallNumberItsOwnVertices) {
-  EXPECT_EQ(SimulationTriangleIndices(2), (std::vector<std::uint16_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
-  const std::vector<std::uint16_t> most = SimulationTriangleIndices(372000);
-  ASSERT_EQ(most.size(), SimulationFacesPerDraw * 6);
+  const std::vector<std::uint16_t> two = SimulationTriangleIndices(2);
+  ASSERT_EQ(two.size(), 72u);
+  for (std::size_t k = 0; k < 36; ++k) {
+    EXPECT_EQ(two[k], SimulationBodyTriangles[k]);
+    EXPECT_EQ(two[36 + k], SimulationBodyTriangles[k] + 8);
+  }
+  const std::vector<std::uint16_t> most = SimulationTriangleIndices(61992);
+  ASSERT_EQ(most.size(), SimulationBodiesPerDraw * 36);
   EXPECT_EQ(*std::max_element(most.begin(), most.end()), 65535);
 }
 

@@ -44,12 +44,14 @@ constexpr int OptionsPanelWidth = 150;
 // The swatch's colour at the start (the picture itself starts on white).
 constexpr QRgb SwatchStart = 0xFEFEFE;
 
-// Flat faces: each vertex carries the red shade of its face; no lighting, no normals.
+// Flat faces: each triangle is filled with the red shade of its last corner; no lighting, no
+// normals. The shade is not interpolated ("flat"), which needs GLSL 1.30 or GLSL ES 3.00: the
+// version line goes before these as the context asks (see ShaderSource).
 const char* const VertexShader = R"(
-attribute vec3 position;
-attribute float shade;
+in vec3 position;
+in float shade;
 uniform mat4 transform;
-varying float faceShade;
+flat out float faceShade;
 void main() {
   faceShade = shade;
   gl_Position = transform * vec4(position, 1.0);
@@ -59,11 +61,19 @@ const char* const FragmentShader = R"(
 #ifdef GL_ES
 precision mediump float;
 #endif
-varying float faceShade;
+flat in float faceShade;
+out vec4 colour;
 void main() {
-  gl_FragColor = vec4(faceShade, 0.0, 0.0, 1.0);
+  colour = vec4(faceShade, 0.0, 0.0, 1.0);
 }
 )";
+
+// The shaders' language: OpenGL 3.0 or OpenGL ES 3.0 and later.
+bool DrawsFlatFaces(const QOpenGLContext& context) { return context.format().version() >= qMakePair(3, 0); }
+
+QByteArray ShaderSource(const QOpenGLContext& context, const char* body) {
+  return QByteArray(context.isOpenGLES() ? "#version 300 es\n" : "#version 130\n") + body;
+}
 
 std::optional<QColor> AskWithColourDialog(const QColor& start) {
   const QColor chosen = QColorDialog::getColor(start, nullptr, QString());
@@ -87,7 +97,7 @@ SimulationSurface::SimulationSurface(const SimulationScene& scene, SimulationCam
   // framebuffer (a resize, another screen) starts empty.
   setUpdateBehavior(QOpenGLWidget::PartialUpdate);
   connect(this, &QOpenGLWidget::resized, this, [this] { drawn_.reset(); });
-  faceCount_ = scene_.Faces();
+  bodyCount_ = scene_.Bodies();
 }
 
 SimulationSurface::~SimulationSurface() {
@@ -124,8 +134,8 @@ void SimulationSurface::initializeGL() {
   initializeOpenGLFunctions();
   delete program_;
   program_ = new QOpenGLShaderProgram;
-  program_->addShaderFromSourceCode(QOpenGLShader::Vertex, VertexShader);
-  program_->addShaderFromSourceCode(QOpenGLShader::Fragment, FragmentShader);
+  program_->addShaderFromSourceCode(QOpenGLShader::Vertex, ShaderSource(*context(), VertexShader));
+  program_->addShaderFromSourceCode(QOpenGLShader::Fragment, ShaderSource(*context(), FragmentShader));
   program_->bindAttributeLocation("position", 0);
   program_->bindAttributeLocation("shade", 1);
   if (!program_->link()) {
@@ -135,8 +145,8 @@ void SimulationSurface::initializeGL() {
   // The geometry goes to the buffers once, as the context is made; every picture draws from them.
   buffer_.destroy();  // a context made again (the window moved to another screen) takes new ones
   indices_.destroy();
-  if (faceCount_ > 0 && buffer_.create() && indices_.create()) {
-    const std::vector<std::uint16_t> triangles = SimulationTriangleIndices(faceCount_);
+  if (bodyCount_ > 0 && buffer_.create() && indices_.create()) {
+    const std::vector<std::uint16_t> triangles = SimulationTriangleIndices(bodyCount_);
     indices_.setUsagePattern(QOpenGLBuffer::StaticDraw);
     indices_.bind();
     indices_.allocate(triangles.data(), static_cast<int>(triangles.size() * sizeof(std::uint16_t)));
@@ -171,7 +181,7 @@ void SimulationSurface::paintGL() {
   ++picturesDrawn_;
   glClearColor(background_.redF(), background_.greenF(), background_.blueF(), 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (faceCount_ == 0 || !buffer_.isCreated() || !indices_.isCreated() || !program_->isLinked()) return;
+  if (bodyCount_ == 0 || !buffer_.isCreated() || !indices_.isCreated() || !program_->isLinked()) return;
   program_->bind();
   program_->setUniformValue("transform", transform);
   buffer_.bind();
@@ -179,13 +189,13 @@ void SimulationSurface::paintGL() {
   constexpr int stride = SimulationVertexFloats * sizeof(float);
   program_->enableAttributeArray(0);
   program_->enableAttributeArray(1);
-  // The faces in runs of SimulationFacesPerDraw, in the scene's order, each from its first vertex.
-  for (std::size_t first = 0; first < faceCount_; first += SimulationFacesPerDraw) {
-    const std::size_t faces = std::min(SimulationFacesPerDraw, faceCount_ - first);
-    const int offset = static_cast<int>(first * SimulationFaceVertices) * stride;
+  // The bodies in runs of SimulationBodiesPerDraw, in the scene's order, each from its first vertex.
+  for (std::size_t first = 0; first < bodyCount_; first += SimulationBodiesPerDraw) {
+    const std::size_t bodies = std::min(SimulationBodiesPerDraw, bodyCount_ - first);
+    const int offset = static_cast<int>(first * SimulationBodyVertices) * stride;
     program_->setAttributeBuffer(0, GL_FLOAT, offset, 3, stride);
     program_->setAttributeBuffer(1, GL_FLOAT, offset + static_cast<int>(3 * sizeof(float)), 1, stride);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(faces * SimulationFaceTriangles.size()), GL_UNSIGNED_SHORT,
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(bodies * SimulationBodyTriangles.size()), GL_UNSIGNED_SHORT,
                    nullptr);
   }
   program_->disableAttributeArray(0);
@@ -279,10 +289,11 @@ void InstallSimulationCommand(ProgramContext& program) {
   ProgramContext* p = &program;
   program.commands().Register("Mphng3D1Click", [p] {
     DialogCommand command;
-    // Without an OpenGL context the window could not draw (and Qt would fail inside it): say so.
+    // Without an OpenGL context the window could not draw (and Qt would fail inside it), nor with
+    // one too old for its shaders: say so.
     command.ready = [p] {
       QOpenGLContext probe;
-      if (probe.create()) return true;
+      if (probe.create() && DrawsFlatFaces(probe)) return true;
       p->reporter().ShowMessageBox(GetText(TextId::SimulationNoOpenGL));
       return false;
     };

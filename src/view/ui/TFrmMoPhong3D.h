@@ -59,7 +59,7 @@ class SimulationSurface : public QOpenGLWidget, protected QOpenGLFunctions {
   // many faces as one call draws, in its index buffer, serve every call.
   QOpenGLBuffer buffer_{QOpenGLBuffer::VertexBuffer};
   QOpenGLBuffer indices_{QOpenGLBuffer::IndexBuffer};
-  std::size_t faceCount_ = 0;
+  std::size_t bodyCount_ = 0;
   // What the picture in the framebuffer was drawn with; none when there is none (a new context or
   // framebuffer). The framebuffer keeps its picture between paints.
   struct DrawnPicture {
