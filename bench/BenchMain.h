@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "core/HeapReuse.h"
+
 namespace quorvat::bench {
 
 // Passes every report on to the display the command line chose and counts the runs that stopped
@@ -47,10 +49,12 @@ inline int RunBenchmarks(int argc, char** argv) {
     return quorvat::bench::RunBenchmarks(argc, argv); \
   }
 
-// The same for the benchmarks of pictures and windows: first an `Application` (QGuiApplication for
-// pictures, whose text needs a font database; QApplication for widgets) on the offscreen platform.
+// The same for the benchmarks of pictures and windows: first the heap kept as the main program
+// keeps it, then an `Application` (QGuiApplication for pictures, whose text needs a font database;
+// QApplication for widgets) on the offscreen platform.
 #define QUORVAT_QT_BENCHMARK_MAIN(Application)        \
   int main(int argc, char** argv) {                   \
+    quorvat::KeepFreedMemoryForReuse();               \
     qputenv("QT_QPA_PLATFORM", "offscreen");          \
     Application application(argc, argv);              \
     benchmark::Initialize(&argc, argv);               \

@@ -11,7 +11,7 @@
 #include "solver/AnalysisRun.h"
 #include "solver/ProgramStart.h"
 #include "solver/ReportLanguage.h"
-#include "solver/SolverMemory.h"
+#include "core/HeapReuse.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ __attribute__((section(".preinit_array"), used)) void (*const beforeTheLibraries
 }  // namespace
 
 int main(int argc, char** argv) {
-  quorvat::solver::KeepFreedMemoryForReuse();
+  quorvat::KeepFreedMemoryForReuse();
   quorvat::StderrReporter reporter;
   std::string argumentError;
   const auto language = quorvat::solver::ReportLanguageOfArguments(std::vector<std::string>(argv + 1, argv + argc),

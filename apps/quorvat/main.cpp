@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "ProgramInstall.h"
+#include "core/HeapReuse.h"
 #include "core/ui/Fonts.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/SplashWindow.h"
@@ -18,6 +19,7 @@ constexpr int MenuFontPixels = 12;
 // The program takes one optional argument: a model file to open at once, as file managers start
 // programs with the file chosen.
 int main(int argc, char** argv) {
+  quorvat::KeepFreedMemoryForReuse();
   QApplication app(argc, argv);
   QApplication::setFont(quorvat::ProgramSansFont(MenuFontPixels));
 

@@ -129,7 +129,7 @@ class BusyProcesses {
       const pid_t pid = fork();
       if (pid == 0) {
         volatile unsigned long spin = 0;
-        for (;;) ++spin;
+        for (;;) spin = spin + 1;
       }
       if (pid > 0) pids_.push_back(pid);
     }

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchMain.h"
-#include "solver/SolverMemory.h"
+#include "core/HeapReuse.h"
 
 #include "BenchMembers.h"
 #include "solver/FrameSolver.h"
@@ -99,7 +99,7 @@ BENCHMARK(BM_PreparePlates)->Arg(10)->Unit(benchmark::kMillisecond);
 
 // As the analysis program does before it analyses.
 int main(int argc, char** argv) {
-  quorvat::solver::KeepFreedMemoryForReuse();
+  quorvat::KeepFreedMemoryForReuse();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   return quorvat::bench::RunBenchmarks(argc, argv);

@@ -17,6 +17,7 @@
 #include "BenchMain.h"
 #include "BenchPicture.h"
 #include "LargeFrame.h"
+#include "core/HeapReuse.h"
 #include "view/ui/TFrmMoPhong3D.h"
 
 namespace quorvat {
@@ -71,8 +72,10 @@ BENCHMARK(BM_FirstFrameOnScreenAgain)->Unit(benchmark::kMillisecond)->Iterations
 }  // namespace
 }  // namespace quorvat
 
-// The platform the environment names (X under xvfb-run), not the offscreen one.
+// The platform the environment names (X under xvfb-run), not the offscreen one; the heap kept as
+// the main program keeps it.
 int main(int argc, char** argv) {
+  quorvat::KeepFreedMemoryForReuse();
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   return quorvat::bench::RunBenchmarks(argc, argv);

@@ -1,9 +1,9 @@
-// How the solver asks the C library to keep the memory it frees.
-#include "solver/SolverMemory.h"
+// How the programs ask the C library to keep the memory they free.
+#include "core/HeapReuse.h"
 
 #include <malloc.h>
 
-namespace quorvat::solver {
+namespace quorvat {
 
 namespace {
 
@@ -20,4 +20,4 @@ void KeepFreedMemoryForReuse() {
 #endif
 }
 
-}  // namespace quorvat::solver
+}  // namespace quorvat

@@ -1,0 +1,16 @@
+// How the programs ask the C library to keep the memory they free.
+#pragma once
+
+namespace quorvat {
+
+// The programs allocate and free the same big blocks again and again: an analysis its matrix
+// pattern, factor workspace, element matrices and result buffers case after case; the main
+// program its diagrams, reports and, in the software OpenGL of the simulation window, the
+// rasteriser's buffers picture after picture. By default each block above a few megabytes is
+// mapped fresh from the system and returned on free, so every reuse faults all its pages in again
+// (a third of the time of a large plate model; more than half of a diagram's choice or a long
+// report's reading). Keeping freed memory in the heap makes those reuses cheap; peak memory is
+// unchanged, but what is freed stays with the program for its next use. Call once, at the start.
+void KeepFreedMemoryForReuse();
+
+}  // namespace quorvat
