@@ -31,7 +31,11 @@ const Model& Frame() {
   return model;
 }
 
-void OpenToFirstFrame(benchmark::State& state, const Model& model) {
+// From the command's check to the frame on the screen, the model open before the window is.
+void OpenToFirstFrame(benchmark::State& state) {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+    return state.SkipWithError("needs an X server: run under xvfb-run");
+  const Model& model = Frame();
   for (auto _ : state) {
     // What the command does before it opens the window.
     QOpenGLContext probe;
@@ -54,19 +58,10 @@ void OpenToFirstFrame(benchmark::State& state, const Model& model) {
 }
 
 // The first opening in the program: registered first, so that it runs before any other.
-void BM_FirstFrameOnScreen(benchmark::State& state) {
-  if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-    return state.SkipWithError("needs an X server: run under xvfb-run");
-  const Model& model = Frame();  // the model is open before the window is
-  OpenToFirstFrame(state, model);
-}
+void BM_FirstFrameOnScreen(benchmark::State& state) { OpenToFirstFrame(state); }
 BENCHMARK(BM_FirstFrameOnScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_FirstFrameOnScreenAgain(benchmark::State& state) {
-  if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-    return state.SkipWithError("needs an X server: run under xvfb-run");
-  OpenToFirstFrame(state, Frame());
-}
+void BM_FirstFrameOnScreenAgain(benchmark::State& state) { OpenToFirstFrame(state); }
 BENCHMARK(BM_FirstFrameOnScreenAgain)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -55,8 +55,8 @@ class SimulationSurface : public QOpenGLWidget, protected QOpenGLFunctions {
   SimulationCamera& camera_;
   QColor background_{Qt::white};
   QOpenGLShaderProgram* program_ = nullptr;
-  // The scene's faces, four vertices each, in the context's vertex buffer; the triangles of as
-  // many faces as one call draws, in its index buffer, serve every call.
+  // The scene's bodies, eight corners each, in the context's vertex buffer; the triangles of as
+  // many bodies as one call draws, in its index buffer, serve every call.
   QOpenGLBuffer buffer_{QOpenGLBuffer::VertexBuffer};
   QOpenGLBuffer indices_{QOpenGLBuffer::IndexBuffer};
   std::size_t bodyCount_ = 0;
