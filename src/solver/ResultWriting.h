@@ -50,7 +50,7 @@ class ResultSetClearing {
 };
 
 // Writes the mark of the whole set (core/ResultFiles.h) naming those of the files that exist: the
-// last write of a run, after SyncResultFiles.
+// last write of a run, after ResultSetFlush::Finish.
 bool MarkResultSetWhole(const std::string& baseName, int loadCaseCount, std::string* error);
 
 // The names of those files.
