@@ -21,6 +21,8 @@ class DxfWriter {
       : path_(std::move(path)), textCoder_(textCoder) {}
 
   const std::string& Path() const { return path_; }
+  // Whether the texts are written through a coder rather than as given.
+  bool CodesTexts() const { return textCoder_ != nullptr; }
 
   // Appends one line (a group code or a value, written as given) and its CR LF.
   void Line(std::string_view text);

@@ -1599,7 +1599,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18254, "side 4"},
     {18255, "%s: no bars fit %s column segments; they were left empty."},
     {18256, "%s is not drawn: its steel has not been arranged."},
-    {18257, "%s is not drawn: its steel does not cover its design; see the message of Arrange."},
+    {18257, "%s is not drawn: its steel does not cover its design or cannot be anchored; see the message of Arrange."},
     {18258, "No detailing member can be drawn; arrange the steel (Steel > Arrange) first:"},
     {18259, "%s, support %s: width %s and axis %s taken from the model (were %s and %s)."},
     {18260, "Arrange took from the model the supports that had changed:"},
@@ -1619,7 +1619,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18274, "The file ends at line %s without its end line KET THUC: it may be cut short. Nothing was imported."},
     {18275, "%s: a lap of the %s bars of %s mm stands at %s m in span %s, outside the places where laps belong: the stock length reaches none of them there."},
     {18276, "%s: the %s bars of %s mm from span %s cannot be lapped within the stock length; they are written whole, longer than the stock."},
-    {18277, "%s: the bottom bars of %s mm stop in support %s, where the soffit steps; even bent up there they are anchored %s mm of the %s mm they need: widen the support or deepen the beam."},
+    {18277, "%s: the bottom bars of %s mm stop in support %s, where the soffit steps; even bent up there or run on into the deeper span they are anchored %s mm of the %s mm they need; the beam is not drawn: widen the support or deepen the beam."},
     {18278, "side"},
     {18279, "- Elevation Z= "},
     {18280, "Type two or more different load groups from 2 to 4, separated by commas (for example 2,3). Group 1, the long-term loads, never takes part; group 5 only with Special Combination ticked."},
@@ -1631,6 +1631,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18286, "Template built: the model has %s joints and %s frames."},
     {18287, "%s assigned to %s frames and %s plates."},
     {18288, "Span extreme %s at x = %s"},
+    {18289, "%s: the bottom bars of %s mm end in support %s, where the soffit steps, and even bent up there or run on into the deeper span they are anchored %s mm of the %s mm they need; the beam is not drawn: widen the support or deepen the beam."},
 };
 // clang-format on
 

@@ -1605,7 +1605,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18254, "mặt 4"},
     {18255, "%s: không chọn được thép cho %s đoạn cột; các đoạn đó để trống."},
     {18256, "Không vẽ %s: thép chưa được bố trí."},
-    {18257, "Không vẽ %s: thép bố trí không đủ theo thiết kế; xem thông báo khi bố trí thép."},
+    {18257, "Không vẽ %s: thép bố trí không đủ theo thiết kế hoặc không neo được; xem thông báo khi bố trí thép."},
     {18258, "Không có cấu kiện nào vẽ được; hãy bố trí thép (Thép > Bố trí) trước:"},
     {18259, "%s, gối %s: bề rộng %s và trục %s lấy theo mô hình (trước là %s và %s)."},
     {18260, "Bố trí thép đã lấy lại theo mô hình các gối đã thay đổi:"},
@@ -1625,7 +1625,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18274, "Tệp tin kết thúc ở dòng %s mà không có dòng KET THUC: có thể đã bị cắt cụt. Không có gì được nhập."},
     {18275, "%s: một mối nối chồng của %s đường kính %s mm ở %s m trong nhịp %s nằm ngoài vùng được nối: chiều dài thanh thép mua được không với tới vùng nào ở đó."},
     {18276, "%s: %s đường kính %s mm từ nhịp %s không nối chồng được trong chiều dài thanh thép mua được; thanh được ghi nguyên, dài hơn thanh mua."},
-    {18277, "%s: thép dưới đường kính %s mm dừng trong gối %s, nơi đáy dầm đổi cao độ; uốn lên trong gối vẫn chỉ neo được %s mm trong %s mm cần thiết: hãy mở rộng gối hoặc tăng chiều cao dầm."},
+    {18277, "%s: thép dưới đường kính %s mm dừng trong gối %s, nơi đáy dầm đổi cao độ; uốn lên trong gối hoặc kéo tiếp vào nhịp cao hơn vẫn chỉ neo được %s mm trong %s mm cần thiết; dầm không được vẽ: hãy mở rộng gối hoặc tăng chiều cao dầm."},
     {18278, "thép cấu tạo mặt bên"},
     {18279, "- Cao độ Z= "},
     {18280, "Hãy gõ hai nhóm tải khác nhau trở lên, từ 2 đến 4, cách nhau bởi dấu phẩy (ví dụ 2,3). Nhóm 1 (tải trọng dài hạn) không tham gia; nhóm 5 chỉ khi đã chọn Tổ hợp tải đặc biệt."},
@@ -1637,6 +1637,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18286, "Đã tạo kết cấu mẫu: mô hình có %s nút và %s thanh."},
     {18287, "Đã gán %s cho %s thanh và %s tấm."},
     {18288, "Cực trị trong nhịp %s tại x = %s"},
+    {18289, "%s: thép dưới đường kính %s mm kết thúc trong gối %s, nơi đáy dầm đổi cao độ; uốn lên trong gối hoặc kéo tiếp vào nhịp cao hơn vẫn chỉ neo được %s mm trong %s mm cần thiết; dầm không được vẽ: hãy mở rộng gối hoặc tăng chiều cao dầm."},
 };
 // clang-format on
 

@@ -16,6 +16,9 @@ namespace {
 std::string F53(DxfWriter& file, double value) { return file.Fixed(value, 5, 3); }
 // The bulge of a half circle and the dot's own origin, which are exact.
 std::string F31(DxfWriter& file, double value) { return file.Fixed(value, 3, 1); }
+// The style of the texts that show a bar's diameter sign in the Unicode coding: the drawings'
+// first style, whose name every CAD program's own standard font answers to.
+constexpr char DiameterSignStyle[] = "STANDARD";
 
 }  // namespace
 
@@ -110,8 +113,21 @@ void DxfText(DxfWriter& file, std::string_view layer, std::string_view text, dou
 
 namespace {
 
+// Whether a text as the drawing routines build it shows a bar's diameter sign ("/g" before a
+// number, or the DXF code "%%c").
+bool HoldsDiameterSign(std::string_view text) {
+  for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+    if (text[i] == '/' && text[i + 1] == 'g' && text[i + 2] >= '0' && text[i + 2] <= '9') return true;
+  }
+  return text.find("%%c") != std::string_view::npos || text.find("%%C") != std::string_view::npos;
+}
+
 void WriteText(DxfWriter& file, std::string_view layer, std::string_view text, double x, double y, double h,
                double angle, double widthFactor, std::string_view style) {
+  // In the Unicode coding every style names the same TrueType font, and CAD programs draw them
+  // alike; a program that draws each style with a stroke font of the style's own name has the
+  // diameter sign in its standard font only: texts with the sign take that style.
+  if (file.CodesTexts() && HoldsDiameterSign(text)) style = DiameterSignStyle;
   file.Group("  0", "TEXT");
   file.Group("  8", layer);
   file.Group("10", F53(file, x));

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/BeamBarEnds.h"
+#include "reinforcement/MemberMaterials.h"
 #include "reinforcement/ColumnLayout.h"
 
 namespace quorvat {
@@ -121,6 +123,22 @@ std::vector<ArrangementNote> CheckProvidedSteel(const TDetailingMember& member, 
         compare(ArrangementProblem::ShortSegment, s, 0, face, d.Axis2[static_cast<std::size_t>(face - 3)], provided);
       }
     }
+  }
+  return notes;
+}
+
+std::vector<ArrangementNote> CheckStepAnchorages(const TDetailingMember& beam, const Model& model) {
+  std::vector<ArrangementNote> notes;
+  const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
+  const std::optional<LapMaterials> materials = MemberLapMaterials(model, beam);
+  for (const ShortAnchorage& a : ShortStepAnchorages(beam, materials ? &*materials : nullptr, unitsPerMetre)) {
+    ArrangementNote note;
+    note.Problem = ArrangementProblem::AnchorageShort;
+    note.Value = a.support;
+    note.Diameter = static_cast<int>(a.diameter);
+    note.Required = a.needed / unitsPerMetre * 1000;
+    note.Provided = a.available / unitsPerMetre * 1000;
+    notes.push_back(note);
   }
   return notes;
 }

@@ -23,4 +23,8 @@ double ProvidedAt(const TDetailingMember& member, int face, double at);
 // 4 about the second axis); one note for each place that falls short.
 std::vector<ArrangementNote> CheckProvidedSteel(const TDetailingMember& member, const std::vector<SpanDemand>& demands);
 
+// The bottom bar ends of a beam that cannot be anchored where its soffit steps (BeamBarEnds.h),
+// with the materials its design settings name: one note per support and diameter.
+std::vector<ArrangementNote> CheckStepAnchorages(const TDetailingMember& beam, const Model& model);
+
 }  // namespace quorvat

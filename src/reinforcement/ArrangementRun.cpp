@@ -68,6 +68,10 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
       return FormatText(ReinforcementText::ShortSupport, {name, value, face, Area(note.Required), Area(note.Provided)});
     case ArrangementProblem::ShortSegment:
       return FormatText(ReinforcementText::ShortSegment, {name, value, face, Area(note.Required), Area(note.Provided)});
+    case ArrangementProblem::AnchorageShort:
+      return FormatText(ReinforcementText::StepAnchorageShort,
+                        {name, std::to_string(note.Diameter), value, FixedText(note.Provided, 0),
+                         FixedText(note.Required, 0)});
   }
   return {};
 }
@@ -115,6 +119,9 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
         // Whatever the layout could or could not do, every place that the bars leave short of
         // the design is named; a member so left is not arranged, and the drawings leave it out.
         for (const ArrangementNote& note : CheckProvidedSteel(member, work.demands)) work.notes.push_back(note);
+        if (!column) {
+          for (const ArrangementNote& note : CheckStepAnchorages(member, model)) work.notes.push_back(note);
+        }
         if (NotesLeaveSteelShort(work.notes)) member.Arranged = MemberSteelShort;
       }
     }

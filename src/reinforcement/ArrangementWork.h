@@ -28,6 +28,7 @@ enum class ArrangementProblem {
   ShortThird,          // value: span; the shortfall's place, face and areas below
   ShortSupport,        // value: support
   ShortSegment,        // value: column segment
+  AnchorageShort,      // value: support where the soffit steps; Diameter, Required and Provided (mm)
 };
 
 struct ArrangementNote {
@@ -39,6 +40,8 @@ struct ArrangementNote {
   int Face = 0;
   double Required = 0.0;
   double Provided = 0.0;
+  // An anchorage: the bars' diameter (mm); Required and Provided are then lengths in mm.
+  int Diameter = 0;
 };
 
 // What the design results require of one span, factored as the layout uses it (cm2): per face
@@ -94,7 +97,8 @@ struct ArrangementWork {
   // records), cm; 0 when the settings give none.
   double topCover = 0.0;
   double bottomCover = 0.0;
-  // What the design results require, span by span, as read: the layout passes never change it.
+  // What the design results require, span by span, as read; for a beam then taken again at the
+  // depth of the bars as laid (CheckLaidDepth, LaidDepth.h), which the check after the layout uses.
   std::vector<SpanDemand> demands;
   std::vector<ArrangementNote> notes;  // of the member being arranged
 };

@@ -9,6 +9,7 @@
 #include "reinforcement/BarDiameterTable.h"
 #include "reinforcement/BarSelection.h"
 #include "reinforcement/ColumnLayout.h"
+#include "reinforcement/LaidDepth.h"
 
 namespace quorvat {
 
@@ -113,10 +114,21 @@ std::vector<Zone> TopZones(TDetailingMember& member, int corner) {
   return zones;
 }
 
-// The bottom zones: each span's three thirds, its extra bars over the span.
-std::vector<Zone> BottomZones(const TDetailingMember& member) {
+// A stretch of neighbouring spans, first to last, whose bottom bars are one set.
+struct SpanGroup {
+  int first, last;
+};
+
+// The bottom zones: each group's thirds, its extra bars over its spans.
+std::vector<Zone> BottomZones(const std::vector<SpanGroup>& groups) {
   std::vector<Zone> zones;
-  for (int s = 1; s <= member.SpanCount; ++s) zones.push_back({{{s, 1}, {s, 2}, {s, 3}}, true, {s, 0.0, s, 1.0}});
+  for (const SpanGroup& group : groups) {
+    Zone zone{{}, true, {group.first, 0.0, group.last, 1.0}};
+    for (int s = group.first; s <= group.last; ++s) {
+      for (int t = 1; t <= 3; ++t) zone.thirds.push_back({s, t});
+    }
+    zones.push_back(zone);
+  }
   return zones;
 }
 
@@ -159,6 +171,36 @@ bool ChoiceFits(const TBarChoice& choice, const FaceSection& face) {
   return true;
 }
 
+// Whether the bottom bars of two neighbouring zones crowd the inner support k between them: the
+// bars of each side run into the support to its far face, so that inside it the corner bars and
+// both sides' other bars stand side by side in each layer, across the narrower of the two spans.
+// A support where the soffit steps holds the two sides' bars at different levels.
+bool SupportCrowded(const TDetailingMember& member, const ArrangementWork& work, int k, const TBarChoice& left,
+                    const TBarChoice& right) {
+  const TDetailingSpan& before = member.Spans[static_cast<std::size_t>(k - 2)];
+  const TDetailingSpan& after = member.Spans[static_cast<std::size_t>(k - 1)];
+  if (before.SectionH != after.SectionH) return false;
+  const double toCm = LengthUnitFactor(work.lengthUnit, LengthUnitCentimetre);
+  FaceSection face;
+  face.width = std::min(before.SectionB, after.SectionB) * toCm;
+  face.cover = work.bottomCover;
+  std::array<std::vector<int>, 2> layers = LayersOf(left);
+  const std::array<std::vector<int>, 2> others = LayersOf(right);
+  // The corner pair of the first layer is the same bars on both sides.
+  if (others[0].size() > 2) layers[0].insert(layers[0].end(), others[0].begin() + 2, others[0].end());
+  layers[1].insert(layers[1].end(), others[1].begin(), others[1].end());
+  for (const std::vector<int>& layer : layers) {
+    if (layer.size() < 2) continue;
+    double largest = 0.0;
+    for (int i : layer) largest = std::max(largest, BarDiameter(i));
+    const double edge = std::max(face.cover, CornerEdgeFactor * BarDiameter(left.DiameterIndex1));
+    if (LayerClearSpacing(face.width, edge, static_cast<int>(layer.size()), largest) < LeastClearSpacing(false, largest)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Chooses one set of bars for every zone of a face with corner index c: the zone's largest
 // required area on its narrowest span, only bars whose layers keep the code's clear spacing. A zone
 // for which none fit gets the empty choice. False when a zone gets no bars.
@@ -190,6 +232,27 @@ bool PlanZones(TDetailingMember& member, const ArrangementWork& work, const std:
   return all;
 }
 
+// Plans the bottom zones with corner index c: each span its own zone, and where the bars of two
+// neighbouring zones would crowd the support between them, one zone over both, whose bars run
+// through the support as one set (the larger need of the two, on the narrower span).
+bool PlanBottomZones(TDetailingMember& member, const ArrangementWork& work, int c, bool manyBars,
+                     std::vector<Zone>& zones, std::vector<TBarChoice>& plans) {
+  std::vector<SpanGroup> groups;
+  for (int s = 1; s <= member.SpanCount; ++s) groups.push_back({s, s});
+  for (;;) {
+    zones = BottomZones(groups);
+    const bool all = PlanZones(member, work, zones, c, false, manyBars, plans);
+    std::size_t crowded = groups.size();
+    for (std::size_t g = 0; g + 1 < groups.size() && crowded == groups.size(); ++g) {
+      if (plans[g].Pattern == 0 || plans[g + 1].Pattern == 0) continue;
+      if (SupportCrowded(member, work, groups[g].last + 1, plans[g], plans[g + 1])) crowded = g;
+    }
+    if (crowded == groups.size()) return all;
+    groups[crowded].last = groups[crowded + 1].last;
+    groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(crowded) + 1);
+  }
+}
+
 // Lays a face: the zones with the member's corner index, or the next larger corner bars where a
 // zone's bars do not fit in their layers or do not reach its area. When the six patterns serve no
 // corner size of the range, heavy zones take more bars (pattern 8), again from the member's corner
@@ -204,8 +267,13 @@ int LayFace(TDetailingMember& member, ArrangementWork& work, bool top) {
   bool laid = false;
   for (const bool manyBars : {false, true}) {
     for (int c = corner; c <= largest && !laid; ++c) {
-      zones = top ? TopZones(member, c) : BottomZones(member);
-      laid = PlanZones(member, work, zones, c, top, manyBars, plans) || (manyBars && c == largest);
+      if (top) {
+        zones = TopZones(member, c);
+        laid = PlanZones(member, work, zones, c, top, manyBars, plans);
+      } else {
+        laid = PlanBottomZones(member, work, c, manyBars, zones, plans);
+      }
+      laid = laid || (manyBars && c == largest);
       if (laid) corner = c;
     }
   }
@@ -301,6 +369,7 @@ void ArrangeBeamBars(TDetailingMember& member, ArrangementWork& work) {
     if (!PrepareSpan(member, s, work, true)) return;
   }
   LayBeamBars(member, work);
+  CheckLaidDepth(member, work);
 }
 
 void LayBeamBars(TDetailingMember& member, ArrangementWork& work) {

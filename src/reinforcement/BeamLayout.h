@@ -9,10 +9,13 @@ namespace quorvat {
 // chooses the bars with it place by place, and extends the runs: corner bars over the whole beam;
 // on top one set of bars over each support for the larger need of its two sides, bars through
 // runs of spans whose top middle third needs more than the corners and over a cantilever to its
-// tip; at the bottom each span's most demanding third over the span. No third gets less than it
-// requires, and the bars of every layer keep the code's clear spacing, with larger corner bars
-// when the member's own do not serve. Leaves `Arranged` 0 when the member has no usable design
-// results.
+// tip; at the bottom each span's most demanding third over the span, and one set over two spans
+// whose bars, side by side inside the support between them, would stand closer than the code
+// allows. No third gets less than it requires, and the bars of every layer keep the code's clear
+// spacing, within the spans and inside the supports, with larger corner bars when the member's own
+// do not serve. The areas are then taken again at the depth of the bars as laid, and the bars
+// laid again where a deeper second layer asks for more (CheckLaidDepth, LaidDepth.h). Leaves
+// `Arranged` 0 when the member has no usable design results.
 void ArrangeBeamBars(TDetailingMember& member, ArrangementWork& work);
 
 // The passes after the preparation: the bars of every place with the member's corner indexes (or

@@ -18,6 +18,7 @@ bool NotesLeaveSteelShort(const std::vector<ArrangementNote>& notes) {
       case ArrangementProblem::ShortThird:
       case ArrangementProblem::ShortSupport:
       case ArrangementProblem::ShortSegment:
+      case ArrangementProblem::AnchorageShort:
         return true;
       default:
         return false;

@@ -18,7 +18,9 @@
 #include "reinforcement/BarDiameterTable.h"
 #include "reinforcement/BarLaps.h"
 #include "reinforcement/BarSelection.h"
+#include "reinforcement/BeamBarEnds.h"
 #include "reinforcement/BeamLapPlacing.h"
+#include "reinforcement/MemberMaterials.h"
 #include "reinforcement/ReinforcementTexts.h"
 #include "core/Tcvn3.h"
 #include "reinforcement/DrawableMembers.h"
@@ -60,19 +62,6 @@ const TDetailingSupport& Support(const TDetailingMember& member, int k) {  // k 
 }
 const TDetailingSpan& Span(const TDetailingMember& member, int j) {  // j counts from 1
   return member.Spans[static_cast<std::size_t>(j - 1)];
-}
-
-// The length of the span a bar end names; a span the member does not have counts as 0 long.
-double SpanLength(const TDetailingMember& member, int span) {
-  if (span < 1 || span > member.SpanCount || span > MaxDetailingSpans) return 0.0;
-  return Span(member, span).Length;
-}
-
-// A bar end in model units, on a tenth of a metre: the fraction of the span's length, an exact half
-// to the even neighbour. The grid is the metre's whatever the model's unit, so that a model in
-// centimetres gives the bars of the same model in metres.
-double BarEnd(const TDetailingMember& member, int span, double fraction, double unitsPerMetre) {
-  return std::nearbyint(fraction * SpanLength(member, span) / unitsPerMetre * 10.0) / 10.0 * unitsPerMetre;
 }
 
 // The bar diameter in millimetres of a table index; 0 for an index outside the table.
@@ -150,43 +139,6 @@ std::optional<ColumnAxis> AxisThroughColumn(const Model& model, const TDetailing
     }
   }
   return std::nullopt;
-}
-
-// The concrete design definitions the members of a detailing member's spans name, in span order,
-// each once.
-std::vector<const TTKeBT*> MemberDesigns(const Model& model, const TDetailingMember& member) {
-  std::vector<const TTKeBT*> designs;
-  for (int j = 1; j <= member.SpanCount && j <= MaxDetailingSpans; ++j) {
-    const TDetailingSpan& span = Span(member, j);
-    for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
-      const int index = FindMemberIndex(model, span.SpanMembers[static_cast<std::size_t>(m)]);
-      if (index < 0) continue;
-      const std::string& name = model.Members[static_cast<std::size_t>(index)].DesignName;
-      for (const TTKeBT& design : model.ConcreteDesigns) {
-        if (design.Name != name) continue;
-        if (std::find(designs.begin(), designs.end(), &design) == designs.end()) designs.push_back(&design);
-        break;
-      }
-    }
-  }
-  return designs;
-}
-
-// The materials of a member's laps and anchorages: of the concrete design settings of its spans'
-// members, the one that asks for the longest lap. Nothing when no member names a setting whose grade and bar group
-// the libraries know.
-std::optional<LapMaterials> MemberLapMaterials(const Model& model, const TDetailingMember& beam) {
-  std::optional<LapMaterials> longest;
-  const auto& concrete = ConcreteLibraryForCode(model.ConcreteCode, model.ConcreteLibrary, model.ConcreteLibrary356);
-  for (const TTKeBT* design : MemberDesigns(model, beam)) {
-    const KVatLieuBT* grade = FindConcreteGrade(concrete, design->Grade);
-    const KVatLieuThep* steel = FindSteelGroup(model.SteelLibrary, design->MainBarGroup.view());
-    if (grade == nullptr || steel == nullptr) continue;
-    const std::string_view group = design->MainBarGroup.view();
-    const LapMaterials materials{steel->TensileStrength, grade->CompressiveStrength, group == "AI" || group == "CI"};
-    if (!longest || LapLength(20, &materials) > LapLength(20, &*longest)) longest = materials;
-  }
-  return longest;
 }
 
 // How a column line stands in its drawing: the drawing's horizontal direction in the model (the
@@ -356,20 +308,12 @@ std::string MaterialsLine(const Model& model, int kind, int number, const TTKeBT
          Strength(stirrup ? stirrup->ShearStrength : 0);
 }
 
-// A beam's spans and supports as its bars are measured.
-BeamBarGeometry BarGeometry(const TDetailingMember& beam, double unitsPerMetre) {
-  BeamBarGeometry geometry;
-  geometry.unitsPerMetre = unitsPerMetre;
-  const int spans = std::min<int>(beam.SpanCount, MaxDetailingSpans);
-  for (int j = 1; j <= spans; ++j) {
-    geometry.spanLengths.push_back(Span(beam, j).Length);
-    geometry.spanDepths.push_back(Span(beam, j).SectionH);
-  }
-  for (int k = 1; k <= spans + 1 && k <= MaxDetailingSupports; ++k) {
-    geometry.supportWidths.push_back(Support(beam, k).Width);
-    geometry.supported.push_back(Support(beam, k).SupportKind != 0);
-  }
-  return geometry;
+// What Export says of a beam left out because a bottom bar cannot be anchored where the soffit steps.
+std::string AnchorageShortText(const TDetailingMember& beam, const ShortAnchorage& a, double unitsPerMetre) {
+  return FormatText(DrawingText::AnchorageShort,
+                    {Tcvn3ToUtf8(beam.Name.view()), std::to_string(static_cast<int>(a.diameter)),
+                     std::to_string(a.support), FixedText(a.available / unitsPerMetre * 1000, 0),
+                     FixedText(a.needed / unitsPerMetre * 1000, 0)});
 }
 
 // One line of a beam's bars in the job: `count` bars of mark `mark` (from 1) over one piece.
@@ -379,84 +323,10 @@ struct BeamJobLine {
   BeamBar piece;
 };
 
-// A bottom bar stopped where the soffit steps that even bent up in the support does not reach its
-// anchorage.
-struct ShortAnchorage {
-  double diameter = 0.0;  // mm
-  int support = 0;
-  double available = 0.0;  // model units
-  double needed = 0.0;
-};
-
 struct BeamBarPlan {
   std::vector<BeamJobLine> lines;
   std::vector<LapProblem> laps;
-  std::vector<ShortAnchorage> anchorages;
 };
-
-// A bar ends this far inside a support's far face, as the generator runs it in (metres).
-constexpr double SupportEndCover = 0.05;
-// Depths closer than this (metres) are the same: the soffit does not step.
-constexpr double SameDepth = 0.001;
-
-// The inner supports k (2..n) where the beam's depth changes: with the tops flush, the soffit steps.
-bool SoffitSteps(const BeamBarGeometry& g, int k) {
-  const int n = static_cast<int>(g.spanDepths.size());
-  if (k < 2 || k > n) return false;
-  return std::fabs(g.spanDepths[static_cast<std::size_t>(k - 2)] - g.spanDepths[static_cast<std::size_t>(k - 1)]) >
-         SameDepth * g.unitsPerMetre;
-}
-
-// A bottom bar that runs through supports where the soffit steps is stopped in each of them: the
-// bar of the deeper span runs in to the support's far face less the end cover and, where that is
-// shorter than its anchorage, is bent up there into a leg that makes up the anchorage (the bent
-// shape of BentAnchorage, at least 10 d, and no higher than the deeper span's depth less the end
-// cover top and bottom); the bar of the shallower span, which lies inside the deeper beam, runs on
-// straight past the support until its anchorage is reached from the support's near face.
-std::vector<BeamBar> StopAtSoffitSteps(const BeamBar& bar, const BeamBarGeometry& g, double anchorage,
-                                       double diameter, std::vector<ShortAnchorage>& shortOnes) {
-  const double u = g.unitsPerMetre;
-  const double grid = u / 100.0;
-  const auto up = [grid](double x) { return std::ceil(x / grid - 1e-9) * grid; };
-  std::vector<BeamBar> parts;
-  BeamBar part = bar;
-  for (int k = bar.startSpan + 1; k <= bar.endSpan; ++k) {
-    if (!SoffitSteps(g, k)) continue;
-    const double before = g.spanLengths[static_cast<std::size_t>(k - 2)];
-    const double width = g.supportWidths[static_cast<std::size_t>(k - 1)];
-    const bool leftShallower = g.spanDepths[static_cast<std::size_t>(k - 2)] < g.spanDepths[static_cast<std::size_t>(k - 1)];
-    const double available = width - SupportEndCover * u;
-    const double beyond = up(anchorage - width / 2);  // from the support's centre line
-    BeamBar left = part;
-    left.endSpan = k - 1;
-    left.endPos = before;
-    BeamBar right = bar;
-    right.startSpan = k;
-    right.startPos = 0.0;
-    if (available < anchorage) {
-      if (leftShallower) {
-        left.endSpan = k;
-        left.endPos = std::min(beyond, g.spanLengths[static_cast<std::size_t>(k - 1)]);
-      } else {
-        right.startSpan = k - 1;
-        right.startPos = std::max(before - beyond, 0.0);
-      }
-      // The deeper span's bar can go no further than the support: it is bent up there.
-      const double deeper = std::max(g.spanDepths[static_cast<std::size_t>(k - 2)], g.spanDepths[static_cast<std::size_t>(k - 1)]);
-      const double room = deeper - 2 * SupportEndCover * u;
-      double leg = BentAnchorage(available / u, 0.0, anchorage / u, diameter).leg * u;
-      if (leg > room) {
-        leg = std::max(room, 0.0);
-        shortOnes.push_back({diameter, k, available + leg, anchorage});
-      }
-      (leftShallower ? right.startUp : left.endUp) = leg;
-    }
-    parts.push_back(left);
-    part = right;
-  }
-  parts.push_back(part);
-  return parts;
-}
 
 // The lines of a beam's marks: bottom bars stopped where the soffit steps, then every face's bars
 // lapped where they are longer than the stock, the laps of neighbouring bars staggered.
@@ -468,13 +338,14 @@ BeamBarPlan BeamBarLines(const TDetailingMember& member, const BeamBarGeometry& 
     const TBarRun& mark = member.Marks[static_cast<std::size_t>(m)];
     const double diameter = DiameterMillimetres(mark.DiameterIndex);
     const int face = mark.Layer == SideBarLayer ? 2 : mark.Layer == 3 || mark.Layer == 4 ? 1 : 0;
-    const BeamBar bar{mark.StartSpan, BarEnd(member, mark.StartSpan, mark.StartFraction, unitsPerMetre), mark.EndSpan,
-                      BarEnd(member, mark.EndSpan, mark.EndFraction, unitsPerMetre), face == 1};
+    const BeamBar bar = MarkBar(member, mark, unitsPerMetre);
     const double lap = diameter > 0 ? LapLength(diameter, materials) * unitsPerMetre : 0.0;
     std::vector<BeamBar> parts{bar};
     if (face == 0 && diameter > 0) {
       const double anchorage = AnchorageLength(diameter, BarStress::Tension, materials) * unitsPerMetre;
-      parts = StopAtSoffitSteps(bar, geometry, anchorage, diameter, plan.anchorages);
+      // A beam with an end that cannot be anchored is not drawn (WriteDrawingJob).
+      std::vector<ShortAnchorage> shortOnes;
+      parts = StopAtSoffitSteps(bar, geometry, anchorage, diameter, shortOnes);
     }
     for (const BeamBar& part : parts) faces[static_cast<std::size_t>(face)].push_back({m + 1, part, BeamBarCount(mark), diameter, lap});
   }
@@ -772,12 +643,6 @@ class JobWriter {
                                      {name, face, diameter, FixedText(at / unitsPerMetre_, 2), std::to_string(span)}));
       }
     }
-    for (const ShortAnchorage& a : plan.anchorages) {
-      notes_->push_back(FormatText(DrawingText::AnchorageShort,
-                                   {name, std::to_string(static_cast<int>(a.diameter)), std::to_string(a.support),
-                                    FixedText(a.available / unitsPerMetre_ * 1000, 0),
-                                    FixedText(a.needed / unitsPerMetre_ * 1000, 0)}));
-    }
   }
 
   // Places along a beam, from the start of span 1, as span and distance into it.
@@ -815,7 +680,23 @@ void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, 
   const auto& members = model.DetailingMembers;
   if (members.Empty()) return;
   // Only the members whose steel covers their design are drawn (DrawableMembers.h).
-  const auto drawn = [&members](int n, int kind) { return members[n].Kind == kind && WhyLeftOut(members[n]) == LeftOut::No; };
+  // A beam whose bottom bars cannot be anchored where its soffit steps is left out as well, and
+  // said in `notes` (BeamBarEnds.h).
+  const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
+  std::vector<bool> anchored(static_cast<std::size_t>(members.Count()) + 1, true);
+  for (int n = 1; n <= members.Count(); ++n) {
+    const TDetailingMember& member = members[n];
+    if (member.Kind != BeamKind || WhyLeftOut(member) != LeftOut::No) continue;
+    const std::optional<LapMaterials> lapMaterials = MemberLapMaterials(model, member);
+    const std::vector<ShortAnchorage> shortOnes =
+        ShortStepAnchorages(member, lapMaterials ? &*lapMaterials : nullptr, unitsPerMetre);
+    anchored[static_cast<std::size_t>(n)] = shortOnes.empty();
+    if (notes == nullptr) continue;
+    for (const ShortAnchorage& a : shortOnes) notes->push_back(AnchorageShortText(member, a, unitsPerMetre));
+  }
+  const auto drawn = [&members, &anchored](int n, int kind) {
+    return members[n].Kind == kind && WhyLeftOut(members[n]) == LeftOut::No && anchored[static_cast<std::size_t>(n)];
+  };
   int beams = 0;
   int columns = 0;
   for (int n = 1; n <= members.Count(); ++n) {

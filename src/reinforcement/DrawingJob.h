@@ -42,10 +42,11 @@ inline constexpr char DrawingJobExtension[] = ".dlt";
 // (-1 left, 1 right, 0 each face towards the other). The column is labelled with the
 // architectural axis that runs along it, else with the labels the beams meeting it carry there.
 //
-// A beam's bottom bars stop in each support where its soffit steps (BeamBarLines); bars longer
-// than the stock are lapped with the laps of neighbouring bars staggered (BeamLapPlacing.h). What
-// could not be kept (a lap outside the places laps belong, a bar the stock cannot carry, a bar
-// stopped short of its anchorage) is said in `notes`, one line each, when given.
+// A beam's bottom bars stop in each support where its soffit steps and every bottom bar end there
+// is anchored (BeamBarEnds.h); a beam with an end that cannot be is left out. Bars longer than the
+// stock are lapped with the laps of neighbouring bars staggered (BeamLapPlacing.h). What could not
+// be kept (a lap outside the places laps belong, a bar the stock cannot carry, a beam left out for
+// an anchorage) is said in `notes`, one line each, when given.
 void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength = DefaultStockLength,
                      std::vector<std::string>* notes = nullptr);
 

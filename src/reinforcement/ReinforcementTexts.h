@@ -24,6 +24,8 @@ inline constexpr int ColumnNoBarsFit = 18255;  // member, count of segments
 // Arrange takes the supports' widths and axes from the model as it stands.
 inline constexpr int SupportTakenFromModel = 18259;  // member, support, width, axis, old width, old axis
 inline constexpr int SupportsTakenHeading = 18260;
+// A beam's bottom bars that cannot be anchored where its soffit steps.
+inline constexpr int StepAnchorageShort = 18289;  // member, diameter, support, mm held, mm needed
 
 }  // namespace quorvat::ReinforcementText
 

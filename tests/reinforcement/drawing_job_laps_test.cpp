@@ -187,7 +187,7 @@ namespace {
 // span 1.
 // With 25 mm bars in a 30 x 45 beam stepping to 30 x 30 the anchorage is 28.04 x 25 = 701 mm, 710
 // mm; 250 mm straight and a leg of 460 mm would be needed, but only 450 - 100 = 350 mm fit: the
-// bar is bent up by 350 mm (7.85 m cut) and Export says 250 + 350 = 600 mm of the 710 mm.
+// beam is not drawn, and Export says 250 + 350 = 600 mm of the 710 mm.
 TEST(DrawingJobLaps, BottomBarsStopWhereTheSoffitStepsBentUpWhereTheSupportIsShort) {
   struct Case {
     const char* what;
@@ -215,6 +215,8 @@ TEST(DrawingJobLaps, BottomBarsStopWhereTheSoffitStepsBentUpWhereTheSupportIsSho
       EXPECT_NE(notes[0].find("D-T1"), std::string::npos) << notes[0];
       EXPECT_NE(notes[0].find(c.given), std::string::npos) << notes[0];
       EXPECT_NE(notes[0].find(c.needed), std::string::npos) << notes[0];
+      EXPECT_NE(job.str().find("\r\n0  0  0\r\n"), std::string::npos) << c.what << ": the beam is left out";
+      continue;
     }
 
     const drawgen::DrawingData data = qvtest::ReadJobBack(model, 11.7);
@@ -241,6 +243,54 @@ TEST(DrawingJobLaps, BottomBarsStopWhereTheSoffitStepsBentUpWhereTheSupportIsSho
     EXPECT_NEAR(row.TotalLength, c.cut, 1e-9) << c.what;
     EXPECT_NEAR(row.EndLeg, c.leg, 1e-9) << c.what;
     EXPECT_NEAR(row.StartLeg, 0.0, 1e-9) << c.what;
+  }
+}
+
+// Bars of one span that end where the soffit steps are anchored as the bars through it are: the
+// same two bays with a 20 mm bar in each span alone. By hand 28.04 x 20 = 561 mm, 570 on the grid:
+// the deep span's bar runs 250 mm into the 0.3 m column and is bent up 570 - 250 = 320 mm; the
+// shallow span's runs back from the column's far face 570 mm, to 7.2 + 0.15 - 0.57 = 6.78 m of span
+// 1. Where the soffit steps the other way (45 to 70 cm) the roles change sides.
+TEST(DrawingJobLaps, BarsOfOneSpanEndingWhereTheSoffitStepsAreAnchored) {
+  constexpr int D20 = 8;
+  for (const bool deepFirst : {true, false}) {
+    SCOPED_TRACE(deepFirst ? "70 to 45" : "45 to 70");
+    const double first = deepFirst ? 0.7 : 0.45, second = deepFirst ? 0.45 : 0.7;
+    const Model model =
+        Frame({0.0, 7.2, 12.6}, {0.5, 0.3, 0.5}, {{0.3, first}, {0.3, second}},
+              {BarRunOf(1, 1, D16, 1, 0.0, 2, 1.0), BarRunOf(1, 2, D20, 1, 0.0, 1, 1.0), BarRunOf(1, 2, D20, 2, 0.0, 2, 1.0),
+               BarRunOf(3, 1, D16, 1, 0.0, 2, 1.0)});
+    std::vector<std::string> notes;
+    std::ostringstream job;
+    WriteDrawingJob(model, job, 20.0, &notes);
+    EXPECT_TRUE(notes.empty()) << notes[0];
+    const drawgen::DrawingData data = qvtest::ReadJobBack(model, 20.0);
+    ASSERT_EQ(data.BeamCount, 1);
+    const drawgen::dam_l_t& beam = data.Beams[1];
+    std::vector<const drawgen::BarLine*> spanBars;
+    for (int n = 1; n <= beam.BarCount; ++n) {
+      if (beam.Bars[n].Kind == 4 && beam.Bars[n].Diameter == 20) spanBars.push_back(&beam.Bars[n]);
+    }
+    ASSERT_EQ(spanBars.size(), 2u);
+    const drawgen::BarLine& one = *spanBars[0];
+    const drawgen::BarLine& two = *spanBars[1];
+    if (deepFirst) {
+      EXPECT_EQ(one.EndSpan, 1);
+      EXPECT_NEAR(one.EndPos, 7.2, 1e-9);
+      EXPECT_NEAR(one.EndUp, 0.32, 1e-9);
+      EXPECT_EQ(two.StartSpan, 1);
+      EXPECT_NEAR(two.StartPos, 6.78, 1e-9);
+      EXPECT_NEAR(two.StartUp, 0.0, 1e-9);
+    } else {
+      EXPECT_EQ(one.EndSpan, 2);
+      EXPECT_NEAR(one.EndPos, 0.57 - 0.15, 1e-9);
+      EXPECT_NEAR(one.EndUp, 0.0, 1e-9);
+      EXPECT_EQ(two.StartSpan, 2);
+      EXPECT_NEAR(two.StartPos, 0.0, 1e-9);
+      EXPECT_NEAR(two.StartUp, 0.32, 1e-9);
+    }
+    // The overlap of the two is where they are anchored, not a lap.
+    EXPECT_TRUE(drawgen::BeamBarLaps(beam).empty());
   }
 }
 

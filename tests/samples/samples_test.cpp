@@ -10,8 +10,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "common/TestHome.h"
 #include "core/Bien.h"
 #include "core/Language.h"
+#include "core/MaterialLibrary.h"
 #include "core/Paths.h"
 #include "core/ResultFiles.h"
 #include "core/SolverExchange.h"
@@ -74,6 +77,9 @@ std::vector<std::string> SampleFiles(const Sample& s) {
 struct OpenSample {
   explicit OpenSample(const Sample& s, const std::string& folder = "work") : sample(s) {
     ResetModel(model);
+    // The material libraries of the work folder, as the main program reads them when it starts:
+    // the laps and anchorages of the drawings are the codes' lengths from their strengths.
+    ReadMaterialLibraries(model.ConcreteLibrary, model.ConcreteLibrary356, model.SteelLibrary, reporter);
     dir = qvtest::TestHome() / folder;
     fs::create_directories(dir);
     for (const std::string& file : SampleFiles(s)) fs::copy_file(SamplesFolder() / file, dir / file, fs::copy_options::overwrite_existing);
@@ -513,6 +519,26 @@ TEST(Samples, TheBuildingIsArrangedAndDrawn) {
     });
     ASSERT_EQ(end, DrawingExportEnd::Drawn) << sample.Messages();
     const std::string base = sample.model.ModelBaseName;
+    // The job gives every member's materials with their strengths from the libraries, so that the
+    // drawings' laps and anchorages are the codes' lengths, not the rule for unknown materials.
+    {
+      const std::string job = qvtest::ReadBytes(base + DrawingJobExtension);
+      const std::size_t at = job.find(DrawingJobMaterialsKeyword);
+      ASSERT_NE(at, std::string::npos);
+      std::istringstream lines(job.substr(at));
+      std::string line;
+      std::getline(lines, line);
+      int read = 0;
+      while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::vector<std::string> w{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+        if (w.size() < 10) continue;
+        ++read;
+        EXPECT_GT(std::stod(w[3]), 0.0) << line;  // Rb
+        EXPECT_GT(std::stod(w[7]), 0.0) << line;  // the main bars' Rs
+      }
+      EXPECT_GT(read, 0);
+    }
     // Every column segment's four faces carry what the design asks, as the job gives the bars.
     const std::vector<std::string> groups =
         CheckColumnFaces(sample.model, base + DrawingJobExtension, DesignResultFileName(base));

@@ -15,6 +15,7 @@
 #include "drawgen/passes/BeamDimensionSets.h"
 #include "drawgen/passes/BeamCutNumbers.h"
 #include "drawgen/passes/BeamElevation.h"
+#include "drawgen/passes/BeamLaps.h"
 #include "drawgen/passes/ElevationGeometry.h"
 
 namespace quorvat::drawgen {
@@ -192,6 +193,16 @@ void SeparateCallouts(const DrawingData& data, int beam, std::vector<PlannedCall
   taken.push_back({BeamMinX(data, beam) * k - CalloutBandMargin,
                    BeamMinY(data, beam) * k + CutOffDimRise - CalloutBandMargin,
                    BeamMaxX(data, beam) * k + CalloutBandMargin, BeamTitleY(data, beam) + BeamTitleHeight});
+  // The dimensions of the bottom laps below the beam (DrawBeamLapDims), with their text over the
+  // line and as wide as it needs.
+  for (const BarLap& lap : BeamBarLaps(b)) {
+    const int kind = b.Bars[lap.first].Kind;
+    if (kind == TopRow || kind == SecondTopRow) continue;
+    const double y = BeamMinY(data, beam) * k - BottomLapDimDrop;
+    const double middle = (lap.from + lap.to) / 2 * k;
+    const double half = std::max((lap.to - lap.from) * k, 4 * h) / 2;
+    taken.push_back({middle - half, y - h, middle + half, y + 2.5 * h});
+  }
   for (PlannedCallout& c : plan) {
     const BarLine& bar = b.Bars[c.bar];
     const double step = std::max(h / k, CalloutStepMetres);

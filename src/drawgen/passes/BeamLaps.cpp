@@ -44,6 +44,21 @@ void Tick(DrawContext& context, const dam_l_t& b, const BarLine& bar, double x, 
   }
 }
 
+// Depths closer than this (metres) are the same: the soffit does not step.
+constexpr double SameDepth = 0.001;
+
+// Whether the overlap of `ending` (ending at `to`) and `starting` (starting at `from`) is where a
+// bottom bar is anchored at a soffit step rather than a lap: one of the two is bent up there, or
+// the overlap holds a support where the depth changes (the shallower span's bar run on past it).
+bool AnchorageOverlap(const dam_l_t& b, const BarLine& ending, const BarLine& starting, double from, double to) {
+  if (ending.EndUp > 0 || starting.StartUp > 0) return true;
+  for (int j = 1; j < b.SpanCount; ++j) {
+    if (std::fabs(b.Depth[j] - b.Depth[j + 1]) <= SameDepth) continue;
+    if (b.EndX[j] > from - SamePlace && b.EndX[j] < to + SamePlace) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<BarLap> BeamBarLaps(const dam_l_t& b) {
@@ -58,10 +73,11 @@ std::vector<BarLap> BeamBarLaps(const dam_l_t& b) {
       const double a0 = StartOf(b, one), a1 = EndOf(b, one);
       const double b0 = StartOf(b, other), b1 = EndOf(b, other);
       const double longest = MostLapDiameters * one.Diameter / 1000.0;
-      if (a0 + SamePlace < b0 && b0 + SamePlace < a1 && a1 + SamePlace < b1 && a1 - b0 <= longest)
-        laps.push_back({i, j, b0, a1});
-      else if (b0 + SamePlace < a0 && a0 + SamePlace < b1 && b1 + SamePlace < a1 && b1 - a0 <= longest)
-        laps.push_back({j, i, a0, b1});
+      if (a0 + SamePlace < b0 && b0 + SamePlace < a1 && a1 + SamePlace < b1 && a1 - b0 <= longest) {
+        if (!AnchorageOverlap(b, one, other, b0, a1)) laps.push_back({i, j, b0, a1});
+      } else if (b0 + SamePlace < a0 && a0 + SamePlace < b1 && b1 + SamePlace < a1 && b1 - a0 <= longest) {
+        if (!AnchorageOverlap(b, other, one, a0, b1)) laps.push_back({j, i, a0, b1});
+      }
     }
   }
   // A piece laps on into one piece only: where the laps of neighbouring bars are staggered, the

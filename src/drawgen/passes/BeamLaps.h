@@ -27,7 +27,8 @@ struct BarLap {
 // The laps of a beam: pairs of bar lines of the same kind, diameter and count that overlap in part,
 // each reaching into the other without holding it whole, by no more than 80 diameters (the longest
 // lap a code asks for). Bars that merely meet, one that holds another (a support bar over a through
-// bar) and bars that overlap further do not lap. A line laps into at most one line after it and
+// bar), bars that overlap further and the bottom bars anchored at a soffit step (one bent up there,
+// or the shallower span's bar run on past the support) do not lap. A line laps into at most one line after it and
 // from at most one before it: of the pairs a line could form, the shorter overlaps are the laps
 // (the pieces of staggered neighbours overlap by more).
 std::vector<BarLap> BeamBarLaps(const dam_l_t& beam);

@@ -194,10 +194,12 @@ std::string TonnesText(double kilograms) {
   return buffer;
 }
 
-std::vector<int> ScheduleDiameters(const DrawingData& data) {
+std::vector<int> ScheduleDiameters(const DrawingData& data, bool lappedOnly) {
   std::set<int> found;
   auto add = [&](const BarListRow& row) {
-    if (row.Diameter > 0) found.insert(row.Diameter);
+    // Stirrups and ties are closed or bent round: never lapped.
+    const bool lapped = row.Shape >= 1 && row.Shape <= 5;
+    if (row.Diameter > 0 && (lapped || !lappedOnly)) found.insert(row.Diameter);
   };
   if (InCombinedDrawing(data)) {
     for (int r = 1; r <= data.CombinedRowCount && r <= MaxScheduleRows; ++r) add(data.ScheduleRows[r]);
@@ -274,7 +276,8 @@ void AddOnce(std::vector<std::string>& lines, const std::string& line) {
 
 }  // namespace
 
-std::vector<std::string> DrawingNotes(const std::vector<int>& diameters, const std::vector<MemberMaterials>& materials) {
+std::vector<std::string> DrawingNotes(const std::vector<int>& diameters, const std::vector<MemberMaterials>& materials,
+                                      const std::vector<int>& lappedDiameters) {
   // GHI CHÚ; Bê tông ...; Cốt thép dọc ...; Cốt đai ...; Cốt thép ...; Lớp bê tông bảo vệ cốt đai ...;
   // Nối chồng cốt thép dọc ...
   std::vector<std::string> lines{"GHI CHU/S:"};
@@ -300,7 +303,7 @@ std::vector<std::string> DrawingNotes(const std::vector<int>& diameters, const s
     lines.push_back(bars + ".");
   }
   lines.push_back("- L/[/sp be/m to/mng ba/ro ve/m/j co/m/st /dai: " + GeneralNumber(NotesStirrupCover) + " mm.");
-  lines.push_back(LapNote(diameters, materials));
+  lines.push_back(LapNote(lappedDiameters, materials));
   return lines;
 }
 
@@ -394,7 +397,7 @@ void DrawScheduleTwoLineLabel(DrawContext& context, double x0, double y0, int ro
 void DrawScheduleTotals(DrawContext& context, double x0, double y0, const std::array<double, 3>& kilograms) {
   const DrawingData& data = context.data;
   // The notes under the box, one line each.
-  const std::vector<std::string> notes = DrawingNotes(ScheduleDiameters(data), ScheduleMaterials(data));
+  const std::vector<std::string> notes = DrawingNotes(ScheduleDiameters(data), ScheduleMaterials(data), ScheduleDiameters(data, true));
   for (size_t n = 0; n < notes.size(); ++n) {
     Text(context, data.LayerName[3], 2, notes[n], x0 + ScheduleWidth / 2,
          y0 - 60 - NotesFirstLine - NotesLinePitch * static_cast<double>(n), n == 0 ? NotesTitleHeight : NotesHeight);

@@ -42,16 +42,18 @@ std::string TonnesText(double kilograms);
 // The notes under the totals, one text a line (in the drawing texts' coding): the concrete grades
 // with Rb and Rbt, the groups of the main bars with Rs and of the stirrups with Rs and Rsw (each
 // once; a strength the job does not give is left out), the bar diameters the schedule lists, the
-// concrete cover of the stirrups as the bar lists cut them and the lap length of the bars.
+// concrete cover of the stirrups as the bar lists cut them and the lap length of the bars that
+// are lapped (`lappedDiameters`: the longitudinal bars, not the stirrups and ties).
 std::vector<std::string> DrawingNotes(const std::vector<int>& diameters,
-                                      const std::vector<MemberMaterials>& materials = {});
+                                      const std::vector<MemberMaterials>& materials = {},
+                                      const std::vector<int>& lappedDiameters = {});
 
 // The materials of the members of the drawing being written, each once, in member order.
 std::vector<MemberMaterials> ScheduleMaterials(const DrawingData& data);
 
 // The bar diameters of the schedule being drawn (the members' bar lists of the drawing, or the
-// combined list), each once, smallest first.
-std::vector<int> ScheduleDiameters(const DrawingData& data);
+// combined list), each once, smallest first; with `lappedOnly` those of the longitudinal bars.
+std::vector<int> ScheduleDiameters(const DrawingData& data, bool lappedOnly = false);
 
 // The 18 reference points P1..P18 of the table from its origin (x0, y0) = P1, in TableX/TableY.
 void SetScheduleReferencePoints(DrawingData& data, double x0, double y0);

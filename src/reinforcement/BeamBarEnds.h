@@ -1,0 +1,52 @@
+// Where the bars of a detailed beam start and end, as the drawing job writes them, and how its
+// bottom bars are anchored where the soffit steps.
+#pragma once
+
+#include <vector>
+
+#include "core/DetailingMemberRecord.h"
+#include "reinforcement/BarLaps.h"
+
+namespace quorvat {
+
+// A bar end in model units, on a tenth of a metre: the fraction of the span's length, an exact half
+// to the even neighbour. The grid is the metre's whatever the model's unit, so that a model in
+// centimetres gives the bars of the same model in metres. A span the member does not have counts
+// as 0 long.
+double BarEnd(const TDetailingMember& member, int span, double fraction, double unitsPerMetre);
+
+// A beam's spans and supports as its bars are measured.
+BeamBarGeometry BarGeometry(const TDetailingMember& beam, double unitsPerMetre);
+
+// The inner supports k (2..n) where the beam's depth changes: with the tops flush, the soffit steps.
+bool SoffitSteps(const BeamBarGeometry& g, int k);
+
+// A bottom bar at a soffit step that does not reach its anchorage: even bent up in the support, or
+// run on into the deeper span, it is held `available` of the `needed` length (model units).
+struct ShortAnchorage {
+  double diameter = 0.0;  // mm
+  int support = 0;
+  double available = 0.0;
+  double needed = 0.0;
+};
+
+// A bottom bar at the supports where the soffit steps: a bar that runs through such a support is
+// stopped in it, and every end there (the bar's own or a stop) is anchored. The bar of the deeper
+// span runs in to the support's far face less the end cover and, where that is shorter than its
+// anchorage, is bent up there into a leg that makes up the anchorage (the bent shape of
+// BentAnchorage, at least 10 d, and no higher than the deeper span's depth less the end cover top
+// and bottom); the bar of the shallower span, which lies inside the deeper beam, runs on straight
+// past the support until its anchorage is reached from the support's near face. What even so
+// falls short goes into `shortOnes`. `anchorage` in model units, `diameter` in mm.
+std::vector<BeamBar> StopAtSoffitSteps(const BeamBar& bar, const BeamBarGeometry& g, double anchorage,
+                                       double diameter, std::vector<ShortAnchorage>& shortOnes);
+
+// The bar of a beam mark as the job writes it, from its run's ends.
+BeamBar MarkBar(const TDetailingMember& member, const TBarRun& mark, double unitsPerMetre);
+
+// Every bottom bar end of a beam that cannot be anchored where the soffit steps (the tension
+// anchorage of its diameter with `materials`, 50 d without). A beam that has any is not drawn.
+std::vector<ShortAnchorage> ShortStepAnchorages(const TDetailingMember& beam, const LapMaterials* materials,
+                                                double unitsPerMetre);
+
+}  // namespace quorvat

@@ -1,0 +1,44 @@
+// The materials a detailing member was designed with, as the material libraries hold them.
+#include "reinforcement/MemberMaterials.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "core/MaterialLibrary.h"
+
+namespace quorvat {
+
+std::vector<const TTKeBT*> MemberDesigns(const Model& model, const TDetailingMember& member) {
+  std::vector<const TTKeBT*> designs;
+  for (int j = 1; j <= member.SpanCount && j <= MaxDetailingSpans; ++j) {
+    const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j - 1)];
+    for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
+      const int index = FindMemberIndex(model, span.SpanMembers[static_cast<std::size_t>(m)]);
+      if (index < 0) continue;
+      const std::string& name = model.Members[static_cast<std::size_t>(index)].DesignName;
+      for (const TTKeBT& design : model.ConcreteDesigns) {
+        if (design.Name != name) continue;
+        if (std::find(designs.begin(), designs.end(), &design) == designs.end()) designs.push_back(&design);
+        break;
+      }
+    }
+  }
+  return designs;
+}
+
+std::optional<LapMaterials> MemberLapMaterials(const Model& model, const TDetailingMember& member) {
+  std::optional<LapMaterials> longest;
+  const auto& concrete = ConcreteLibraryForCode(model.ConcreteCode, model.ConcreteLibrary, model.ConcreteLibrary356);
+  for (const TTKeBT* design : MemberDesigns(model, member)) {
+    const KVatLieuBT* grade = FindConcreteGrade(concrete, design->Grade);
+    const KVatLieuThep* steel = FindSteelGroup(model.SteelLibrary, design->MainBarGroup.view());
+    if (grade == nullptr || steel == nullptr) continue;
+    const std::string_view group = design->MainBarGroup.view();
+    const LapMaterials materials{steel->TensileStrength, grade->CompressiveStrength, group == "AI" || group == "CI"};
+    if (!longest || LapLength(20, &materials) > LapLength(20, &*longest)) longest = materials;
+  }
+  return longest;
+}
+
+}  // namespace quorvat

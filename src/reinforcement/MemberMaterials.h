@@ -1,0 +1,21 @@
+// The materials a detailing member was designed with, as the material libraries hold them.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/Bien.h"
+#include "reinforcement/BarLaps.h"
+
+namespace quorvat {
+
+// The concrete design definitions the members of a detailing member's spans name, in span order,
+// each once.
+std::vector<const TTKeBT*> MemberDesigns(const Model& model, const TDetailingMember& member);
+
+// The materials of a member's laps and anchorages: of the concrete design settings of its spans'
+// members, the one that asks for the longest lap. Nothing when no member names a setting whose
+// grade and bar group the libraries know.
+std::optional<LapMaterials> MemberLapMaterials(const Model& model, const TDetailingMember& member);
+
+}  // namespace quorvat

@@ -1,0 +1,333 @@
+// Continuous beams of frames designed by the solver, arranged, and read back from the job by the
+// generator's own reader, checked as a site would build them: every bottom bar that ends where the
+// soffit steps holds its anchorage, no anchorage is taken for a lap, and the bars that stand side by
+// side keep the code's clear spacing within the spans and inside the supports; in T,m and kN,m.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ArrangedSteelChecks.h"
+#include "DrawingJobFixture.h"
+#include "common/RecordingReporter.h"
+#include "common/TestHome.h"
+#include "core/MaterialLibrary.h"
+#include "core/ResultFiles.h"
+#include "detailing/DetailingMemberFilling.h"
+#include "drawgen/JobFileReader.h"
+#include "drawgen/passes/BeamLaps.h"
+#include "reinforcement/ArrangementRun.h"
+#include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/DrawableMembers.h"
+#include "reinforcement/LaidDepth.h"
+#include "solver/DesignTestSupport.h"
+
+using namespace quorvat;
+
+namespace {
+
+// Tension anchorage of AII bars (Rs 2800 kG/cm2) in B20 concrete (Rb 115 kG/cm2), ribbed, by
+// hand: (0.7 x 2800 / 115 + 11) d = 28.04 d, at least 20 d and 250 mm.
+double HandAnchorage(int diameter) { return std::max(28.04 * diameter / 1000.0, 0.25); }
+
+// A plane frame: columns 40 x 40 cm, 4 m high, fixed at their feet, under a beam line whose spans
+// are `spans` long with sections `sections` (b, h in metres), tops flush; dead load `dead` and
+// live load `live` T/m on every span (ten times that in kN,m). B20 concrete, AII main bars of 16
+// to 25 mm, AI stirrups; 4 cm to the bars' centres.
+std::string FrameText(const std::vector<double>& spans, const std::vector<std::pair<double, double>>& sections,
+                      double dead, double live, bool kilonewtons) {
+  const double f = kilonewtons ? 10.0 : 1.0;
+  const int n = static_cast<int>(spans.size());
+  std::string t = "HETHONG\nDONVI=" + std::string(kilonewtons ? "KN,M" : "T,M") +
+                  " BAITOAN=PHANG PHANTICH=TH,TK BAOCAO=CV,PL,NL,TK NGAM=0\n\nNUT\n";
+  std::vector<double> x{0.0};
+  for (const double length : spans) x.push_back(x.back() + length);
+  for (int k = 0; k <= n; ++k) t += "  " + std::to_string(k + 1) + " " + std::to_string(x[static_cast<std::size_t>(k)]) + " 0 0\n";
+  for (int k = 0; k <= n; ++k) t += "  " + std::to_string(n + 2 + k) + " " + std::to_string(x[static_cast<std::size_t>(k)]) + " 0 4\n";
+  t += "\nPTTHANH\n";
+  for (int k = 1; k <= n + 1; ++k) t += "  " + std::to_string(k) + " " + std::to_string(k) + " " + std::to_string(n + 1 + k) + "\n";
+  for (int j = 1; j <= n; ++j) {
+    t += "  " + std::to_string(n + 1 + j) + " " + std::to_string(n + 1 + j) + " " + std::to_string(n + 2 + j) + "\n";
+  }
+  t += "\nDNVATLIEU\n  BTB20 E=" + std::to_string(2750000 * f) + " P=0.2 TLR=" + std::to_string(2.5 * f) + " ALP=1E-5\n";
+  t += "\nDNTIETDIEN\n  C40X40 CN,0.4,0.4\n";
+  for (int j = 1; j <= n; ++j) {
+    const auto& [b, h] = sections[static_cast<std::size_t>(j - 1)];
+    t += "  D" + std::to_string(j) + " CN," + std::to_string(b) + "," + std::to_string(h) + "\n";
+  }
+  t += "\nDNTHIETKE\nTKBETONG TCVN356-2005\n"
+       "  DAM KIEU=DAM BT=B20 CT=AII,16,25 CD=AI,2,8 ABV=0.04,0.04 MUY=0.05\n"
+       "  COT KIEU=COT BT=B20 CT=AII,16,25 CD=AI,2,6 ABV=0.04,0.04 MUY=0.1 KDT=DX LK=K-K LD=120,400\n";
+  std::string all, columns, beams;
+  for (int k = 1; k <= 2 * n + 1; ++k) all += (k > 1 ? "," : "") + std::to_string(k);
+  for (int k = 1; k <= n + 1; ++k) columns += (k > 1 ? "," : "") + std::to_string(k);
+  for (int j = 1; j <= n; ++j) beams += (j > 1 ? "," : "") + std::to_string(n + 1 + j);
+  t += "\nVLTHANH\n  " + all + " VL=BTB20\n\nTDTHANH\n  " + columns + " TD=C40X40\n";
+  for (int j = 1; j <= n; ++j) t += "  " + std::to_string(n + 1 + j) + " TD=D" + std::to_string(j) + "\n";
+  t += "\nDKBIEN\n  " + columns + " BIENC=111111\n\nMCTHANH\n  " + columns + " MATCAT=7\n  " + beams + " MATCAT=21\n";
+  t += "\nTAITRONG 2\nTHTAI 1 TINH TAI\nTAITHANH\n  " + beams + " QT=0,1,0,0," + std::to_string(-dead * f) +
+       "\nTHTAI 2 HOAT TAI\nTAITHANH\n  " + beams + " QT=0,1,0,0," + std::to_string(-live * f) + "\n";
+  t += "\nTKTHANH\n  " + beams + " TK=DAM\n  " + columns + " TK=COT\n";
+  t += "\nTOHOPTAI\nKTH=1\n    1=TT       HSTH=1.10,1.10,1.00,1.00\n    2=HT1      HSTH=1.20,1.08,1.00,0.80\n\nKETTHUC\n";
+  return t;
+}
+
+struct Arranged {
+  Model model;
+  std::string messages;
+  std::vector<TFrameDesignRecord> records;
+};
+
+// The frame designed, its beam line made one detailing member "D1" and arranged.
+Arranged DesignAndArrange(const std::string& text, const std::string& name, int spans) {
+  Arranged out;
+  Model& m = out.model;
+  m = solver::test::ReadModelText(text, (name + ".qvm").c_str());
+  m.ConcreteLibrary = BuiltInConcreteLibrary();
+  m.ConcreteLibrary356 = BuiltInConcreteClassLibrary();
+  m.SteelLibrary = BuiltInSteelLibrary();
+  solver::DesignOutput design;
+  solver::SolverError error;
+  EXPECT_TRUE(solver::test::AnalyseAndDesign(m, design, error)) << error.english;
+  m.ModelBaseName = (qvtest::TestHome() / name).string();
+  m.WorkFolder = qvtest::TestHome().string();
+  EXPECT_TRUE(WriteFrameDesignFile(DesignResultFileName(m.ModelBaseName), design.records));
+  out.records = design.records;
+  m.MemberTypes.Add(TCKien{"DAM", "", 1, 1.0, 0.0, 0.0, 0.1, 0.1});
+  TDetailingMember beam;
+  beam.Name = "D1";
+  std::vector<int> members;
+  for (int j = 1; j <= spans; ++j) members.push_back(spans + 1 + j);
+  EXPECT_EQ(FillDetailingMember(m, beam, members, "DAM"), FillOutcome::Filled);
+  m.DetailingMembers.Add(beam);
+  qvtest::RecordingReporter reporter;
+  ArrangeReinforcement(m, reporter);
+  for (const std::string& message : reporter.messages) out.messages += message;
+  return out;
+}
+
+bool Bottom(const drawgen::BarLine& bar) { return bar.Kind == 4 || bar.Kind == 3; }
+
+// Where a bar of the job physically starts and ends along the beam (metres): an end on a support
+// runs on into it to 50 mm short of its far face.
+std::pair<double, double> Extent(const drawgen::dam_l_t& b, const drawgen::BarLine& bar) {
+  double from = b.StartX[bar.StartSpan] + bar.StartPos;
+  double to = b.StartX[bar.EndSpan] + bar.EndPos;
+  if (std::fabs(bar.StartPos) < 1e-6) from -= b.SupportWidthStart[bar.StartSpan] / 2 - 0.05;
+  if (std::fabs(to - b.EndX[bar.EndSpan]) < 1e-6) to += b.SupportWidthEnd[bar.EndSpan] / 2 - 0.05;
+  return {from, to};
+}
+
+// Every bottom bar at every support where the soffit steps holds at least its anchorage: a bar
+// that stops in the support, from the face it enters by, straight and up its leg; a bar that runs
+// on through the support (only the shallower span's, which lies inside the deeper beam there), from
+// the shallower side's face to its end in the deeper span. Answers how many bar ends were checked.
+int ExpectStepAnchorages(const drawgen::dam_l_t& b) {
+  int checked = 0;
+  for (int j = 1; j < b.SpanCount; ++j) {
+    if (std::fabs(b.Depth[j] - b.Depth[j + 1]) < 1e-3) continue;
+    const double x = b.EndX[j], w = b.SupportWidthEnd[j];
+    const double left = x - w / 2, right = x + w / 2;
+    const bool leftShallower = b.Depth[j] < b.Depth[j + 1];
+    for (int n = 1; n <= b.BarCount; ++n) {
+      const drawgen::BarLine& bar = b.Bars[n];
+      if (!Bottom(bar)) continue;
+      const auto [from, to] = Extent(b, bar);
+      const double need = HandAnchorage(bar.Diameter) - 1e-6;
+      const std::string what = "bar " + std::to_string(n) + " at support " + std::to_string(j + 1);
+      if (from < left && to > right) {  // through the support
+        ++checked;
+        EXPECT_GE(leftShallower ? to - left : right - from, need) << what << " runs on";
+        EXPECT_NEAR(leftShallower ? bar.EndUp : bar.StartUp, 0.0, 1e-9) << what;
+      } else if (from < left && to >= left) {  // stops in it from the left
+        ++checked;
+        EXPECT_GE(to - left + bar.EndUp, need) << what;
+      } else if (to > right && from <= right) {  // from the right
+        ++checked;
+        EXPECT_GE(right - from + bar.StartUp, need) << what;
+      }
+    }
+  }
+  return checked;
+}
+
+// The bars of each row at `x` (metres along the beam), the pieces of a lapped bar counted once, stand evenly across `width` cm with the
+// outer bars' centres 4 cm inside the faces, the design's cover: at least 25 mm clear at the
+// bottom and 30 mm on top, and never less than the largest bar.
+// A bottom bar lies at the soffit of the shallowest span it reaches (a bar run on past a soffit
+// step stays at its own span's level inside the deeper beam): at a place of span `j` it stands in
+// that span's bottom rows only when that is the span's own depth.
+void ExpectRowsSpaced(const drawgen::dam_l_t& b, int j, double x, double width, const std::string& where) {
+  std::map<int, std::pair<int, int>> rows;  // kind -> bars, largest diameter (mm)
+  for (int n = 1; n <= b.BarCount; ++n) {
+    const drawgen::BarLine& bar = b.Bars[n];
+    if (bar.Kind < 1 || bar.Kind > 4) continue;
+    if (Bottom(bar)) {
+      double level = b.Depth[bar.StartSpan];
+      for (int s = bar.StartSpan; s <= bar.EndSpan; ++s) level = std::min(level, b.Depth[s]);
+      if (std::fabs(level - b.Depth[j]) > 1e-3) continue;
+    }
+    const auto [from, to] = Extent(b, bar);
+    if (from > x || x > to) continue;
+    rows[bar.Kind].first += bar.Count;
+    rows[bar.Kind].second = std::max(rows[bar.Kind].second, bar.Diameter);
+  }
+  // Two pieces of one bar lapped there are one bar beside its neighbours.
+  for (const drawgen::BarLap& lap : drawgen::BeamBarLaps(b)) {
+    if (lap.from <= x && x <= lap.to) rows[b.Bars[lap.first].Kind].first -= b.Bars[lap.first].Count;
+  }
+  for (const auto& [kind, bars] : rows) {
+    if (bars.first < 2) continue;
+    const double clear = (width * 1000 - 2 * 40.0) / (bars.first - 1) - bars.second;
+    const double least = std::max(kind == 1 || kind == 2 ? 30.0 : 25.0, static_cast<double>(bars.second));
+    EXPECT_GE(clear, least - 1e-6) << where << ", row " << kind << ": " << bars.first << " bars of up to "
+                                    << bars.second << " mm";
+  }
+}
+
+// Within every span at twenty places, and at the centre of every support, across the narrower of
+// the spans meeting there (where the soffit steps, each side's bottom bars at their own level).
+void ExpectSpacedEverywhere(const drawgen::dam_l_t& b) {
+  for (int j = 1; j <= b.SpanCount; ++j) {
+    for (int k = 0; k < 20; ++k) {
+      const double x = b.StartX[j] + (k + 0.5) / 20.0 * (b.EndX[j] - b.StartX[j]);
+      ExpectRowsSpaced(b, j, x, b.Width[j], "span " + std::to_string(j));
+    }
+    const double width = j < b.SpanCount ? std::min(b.Width[j], b.Width[j + 1]) : b.Width[j];
+    ExpectRowsSpaced(b, j, b.EndX[j], width, "support " + std::to_string(j + 1));
+    if (j < b.SpanCount) ExpectRowsSpaced(b, j + 1, b.EndX[j], width, "support " + std::to_string(j + 1));
+  }
+  ExpectRowsSpaced(b, 1, b.StartX[1], b.Width[1], "support 1");
+}
+
+// The beam of three bays 7.8 + 4.8 + 6.0 m stepping 70 -> 40 -> 60 cm under 3 + 1.5 T/m. By hand
+// the anchorages are 28.04 d: 449 mm for 16 mm bars, 505 for 18, 561 for 20, 617 for 22 and 701
+// for 25; the 40 cm columns give 350 mm straight to the deeper span's bars, which are bent up to
+// make up the rest, while the shallow middle span's bars run on into the deeper spans.
+// None of those overlaps is a lap.
+TEST(SteppedBeam, EveryBottomBarEndingAtAStepHoldsItsAnchorage) {
+  for (const bool kilonewtons : {false, true}) {
+    SCOPED_TRACE(kilonewtons ? "kN,m" : "T,m");
+    const Arranged a = DesignAndArrange(
+        FrameText({7.8, 4.8, 6.0}, {{0.3, 0.7}, {0.25, 0.4}, {0.3, 0.6}}, 3.0, 1.5, kilonewtons), "step", 3);
+    ASSERT_EQ(a.model.DetailingMembers[1].Arranged, MemberArranged) << a.messages;
+    const drawgen::DrawingData data = qvtest::ReadJobBack(a.model, 11.7);
+    ASSERT_EQ(data.BeamCount, 1);
+    const drawgen::dam_l_t& b = data.Beams[1];
+    // The corner bars and at least the span bars of the two outer spans end at the steps: more
+    // than the two corner pairs' four ends.
+    EXPECT_GT(ExpectStepAnchorages(b), 4);
+    for (const drawgen::BarLap& lap : drawgen::BeamBarLaps(b)) {
+      for (int j = 1; j < b.SpanCount; ++j) {
+        EXPECT_FALSE(lap.from < b.EndX[j] && b.EndX[j] < lap.to) << "a lap drawn across the step at support " << j + 1;
+      }
+    }
+    ExpectSpacedEverywhere(b);
+  }
+}
+
+// By hand, the area (cm2) a rectangular b x h section (cm) of B20 with AII bars needs for the
+// moment that `area` carries at h0 = h - 4 cm, once its bars' centroid lies `laid` cm from the face:
+// xi = As Rs / (Rb b h0), M = xi (1 - xi / 2) Rb b h0^2; at h0' = h - laid, am = M / (Rb b h0'^2) and
+// As' = (1 - sqrt(1 - 2 am)) Rb b h0' / Rs.
+double HandAreaAtDepth(double area, double b, double h, double laid) {
+  constexpr double rs = 2800.0, rb = 115.0;
+  const double h0 = h - 4.0, laidH0 = h - laid;
+  const double xi = area * rs / (rb * b * h0);
+  const double am = xi * (1 - xi / 2) * h0 * h0 / (laidH0 * laidH0);
+  return (1 - std::sqrt(1 - 2 * am)) * rb * b * laidH0 / rs;
+}
+
+// The centroid (cm from the face) of the bars of a face (1 bottom, 2 top) the marks lay at place u
+// (in spans): the outer row's centres 4 cm from the face, the inner row's below them by half of
+// each row's largest bar and the clear distance between rows (25 mm at the bottom, 30 mm on top,
+// never less than the larger bar).
+// Also answers the area of those bars in `provided`.
+double MarksCentroid(const TDetailingMember& m, int face, double u, double& provided) {
+  double area[2] = {}, largest[2] = {};
+  for (int k = 0; k < m.MarkCount; ++k) {
+    const TBarRun& mark = m.Marks[static_cast<std::size_t>(k)];
+    if (mark.Layer < 1 || mark.Layer > 4 || (mark.Layer <= 2 ? 1 : 2) != face) continue;
+    if (!(qvtest::From(mark) < u && u < qvtest::To(mark))) continue;
+    const int row = (mark.Layer - 1) % 2;
+    area[row] += mark.BarCount * BarArea(mark.DiameterIndex);
+    largest[row] = std::max(largest[row], BarDiameter(mark.DiameterIndex));
+  }
+  const double clear = std::max({face == 2 ? 3.0 : 2.5, largest[0], largest[1]});
+  const double inner = 4.0 + largest[0] / 2 + clear + largest[1] / 2;
+  provided = area[0] + area[1];
+  return (area[0] * 4.0 + area[1] * inner) / (area[0] + area[1]);
+}
+
+// At every station of every span's design record, the marks provide on each face what the design
+// asks once taken at the depth of the bars laid there.
+void ExpectCoveredAtLaidDepth(const TDetailingMember& m, const std::vector<TFrameDesignRecord>& records, int spans) {
+  int deeper = 0;
+  for (int j = 1; j <= spans; ++j) {
+    const TDetailingSpan& span = m.Spans[static_cast<std::size_t>(j - 1)];
+    for (const TFrameDesignRecord& r : records) {
+      if (r.MemberNumber != span.SpanMembers[0]) continue;
+      for (int i = 0; i < r.StationCount; ++i) {
+        const double u = j - 1 + std::clamp(r.StationPositions[static_cast<std::size_t>(i)] / span.Length, 1e-3, 1 - 1e-3);
+        const TDesignStation& st = r.Stations[static_cast<std::size_t>(i)];
+        for (const int face : {1, 2}) {
+          const double area = face == 1 ? st.RequiredArea1 : st.RequiredArea2;
+          if (!(area > 0)) continue;
+          double provided = 0.0;
+          const double laid = MarksCentroid(m, face, u, provided);
+          deeper += laid > 4.0 + 1e-9 ? 1 : 0;
+          const double need = HandAreaAtDepth(area, span.SectionB * 100, span.SectionH * 100, laid);
+          EXPECT_GE(provided, need - 1e-6)
+              << "span " << j << " at " << u << ", face " << face << ": centroid " << laid << " cm";
+        }
+      }
+    }
+  }
+  EXPECT_GT(deeper, 0) << "no place has a second layer: the case does not show what it is for";
+}
+
+// The area at the laid depth against hand values (B20, AII: Rb 115, Rs 2800 kG/cm2; design cover 4
+// cm). 30 cm2 in 30 x 75 with the centroid at 6 cm: xi = 0.3429, M = 49.41 Tm, am' = 0.3008 at h0'
+// = 69 cm, xi' = 0.3689: 31.36 cm2, 4.5 % more. 20 cm2 in 25 x 40 at 6 cm: xi = 0.541, am' = 0.4425:
+// 23.07 cm2, 15 % more; 30 cm2 there asks more than the section carries without compression steel.
+TEST(LaidDepth, TheAreaForTheDesignsMomentAtTheDepthOfTheBarsAsLaid) {
+  const LapMaterials b20{2800.0, 115.0, false};
+  struct Case {
+    double area, b, h, laid, expected;
+  } const cases[] = {
+      {30.0, 30, 75, 6.0, 31.3605}, {10.0, 30, 75, 6.0, 10.3292}, {20.0, 25, 40, 6.0, 23.0707},
+      {30.0, 30, 75, 4.0, 30.0},    {30.0, 30, 75, 3.0, 30.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(AreaAtLaidDepth(c.area, c.b, c.h, 4.0, c.laid, b20), c.expected, 1e-3) << c.area << " at " << c.laid;
+  }
+  EXPECT_GT(AreaAtLaidDepth(30.0, 25, 40, 4.0, 6.0, b20), 1e6);
+  // Without strengths the area stays as the design gives it.
+  EXPECT_EQ(AreaAtLaidDepth(30.0, 30, 75, 4.0, 6.0, LapMaterials{}), 30.0);
+}
+
+// Four bays of 7.5 m, 30 x 75 on 40 x 40 columns, heavily loaded: each span's bottom bars run into
+// the inner supports, where those of both spans stand side by side with the corner bars, and the
+// tops over the supports need two layers. Checked from the job: every row at twenty places of every
+// span and at the centre of every support keeps its clear spacing (4 cm to the outer bars' centres,
+// 25 mm at the bottom, 30 mm on top, never less than the bar); and at every third and support the
+// bars provide what the design asks once taken at the depth of the bars as laid (the design takes
+// their centroid at 4 cm; a second layer lies deeper).
+TEST(HeavyFrameBeam, BarsSideBySideKeepTheirSpacingInsideTheSupportsToo) {
+  for (const bool kilonewtons : {false, true}) {
+    SCOPED_TRACE(kilonewtons ? "kN,m" : "T,m");
+    const Arranged a = DesignAndArrange(
+        FrameText({7.5, 7.5, 7.5, 7.5}, {{0.3, 0.75}, {0.3, 0.75}, {0.3, 0.75}, {0.3, 0.75}}, 6.0, 3.0, kilonewtons),
+        "heavy4", 4);
+    ASSERT_EQ(a.model.DetailingMembers[1].Arranged, MemberArranged) << a.messages;
+    const drawgen::DrawingData data = qvtest::ReadJobBack(a.model, 11.7);
+    ASSERT_EQ(data.BeamCount, 1);
+    ExpectSpacedEverywhere(data.Beams[1]);
+    ExpectCoveredAtLaidDepth(a.model.DetailingMembers[1], a.records, 4);
+  }
+}
+
+}  // namespace
