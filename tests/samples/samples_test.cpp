@@ -535,7 +535,7 @@ TEST(Samples, TheBuildingIsArrangedAndDrawn) {
         if (w.size() < 10) continue;
         ++read;
         EXPECT_GT(std::stod(w[3]), 0.0) << line;  // Rb
-        EXPECT_GT(std::stod(w[7]), 0.0) << line;  // the main bars' Rs
+        EXPECT_GT(std::stod(w[6]), 0.0) << line;  // the main bars' Rs
       }
       EXPECT_GT(read, 0);
     }
