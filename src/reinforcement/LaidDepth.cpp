@@ -19,8 +19,9 @@ namespace {
 constexpr double AreaRoundOff = 1e-6;
 // The bars are laid again at most this many times.
 constexpr int MostRelays = 3;
-// What a section that cannot carry its moment at the laid depth asks for.
-constexpr double Unreachable = 1e9;
+// What a section that cannot carry its moment at the laid depth asks for (cm2): more steel than
+// any beam holds, and a figure the message of Arrange can show.
+constexpr double Unreachable = 1e4;
 
 int RunBars(const TBarRun& run) {
   if (run.BarCount > 0) return run.BarCount;
@@ -114,7 +115,7 @@ void CheckLaidDepth(TDetailingMember& member, ArrangementWork& work) {
           TSpanThird& third = thirds[static_cast<std::size_t>(t)];
           const double need = laid[static_cast<std::size_t>(s - 1)].Thirds[face][t];
           if (LaidArea(third) < need - AreaRoundOff && third.Pattern != 0) short_ = true;
-          third.RequiredArea = std::max(third.RequiredArea, std::min(need, Unreachable / 2));
+          third.RequiredArea = std::max(third.RequiredArea, need);
         }
       }
     }

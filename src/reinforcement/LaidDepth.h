@@ -17,9 +17,9 @@ double LaidCentroid(const TSpanThird& third, double cover, bool top);
 // carries with its centroid `designCover` from the face, once the centroid lies `laidCover` from
 // it: the moment from the area at the design's depth, As Rs = xi Rb b h0 and M = xi (1 - xi / 2)
 // Rb b h0², and the area for that moment at the laid depth (strengths Rs and Rb in one unit, the
-// materials' steelStrength and concreteStrength). `area` itself when the bars lie no deeper; a
-// very large area when the section cannot carry the moment at that depth without compression
-// steel.
+// materials' steelStrength and concreteStrength). `area` itself when the bars lie no deeper;
+// 10000 cm2, more than any beam holds, when the section cannot carry the moment at that depth
+// without compression steel.
 double AreaAtLaidDepth(double area, double b, double h, double designCover, double laidCover,
                        const LapMaterials& materials);
 
