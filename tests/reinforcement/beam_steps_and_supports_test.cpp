@@ -36,9 +36,10 @@ double HandAnchorage(int diameter) { return std::max(28.04 * diameter / 1000.0, 
 // A plane frame: columns 40 x 40 cm, 4 m high, fixed at their feet, under a beam line whose spans
 // are `spans` long with sections `sections` (b, h in metres), tops flush; dead load `dead` and
 // live load `live` T/m on every span (ten times that in kN,m). B20 concrete, AII main bars of 16
-// to 25 mm, AI stirrups; 4 cm to the bars' centres.
+// to 25 mm, AI stirrups; 4 cm to the bars' centres. With `cantilever` the last span is one: no
+// column under its tip (its foot joint stays, held, and unused).
 std::string FrameText(const std::vector<double>& spans, const std::vector<std::pair<double, double>>& sections,
-                      double dead, double live, bool kilonewtons) {
+                      double dead, double live, bool kilonewtons, bool cantilever = false) {
   const double f = kilonewtons ? 10.0 : 1.0;
   const int n = static_cast<int>(spans.size());
   std::string t = "HETHONG\nDONVI=" + std::string(kilonewtons ? "KN,M" : "T,M") +
@@ -48,7 +49,8 @@ std::string FrameText(const std::vector<double>& spans, const std::vector<std::p
   for (int k = 0; k <= n; ++k) t += "  " + std::to_string(k + 1) + " " + std::to_string(x[static_cast<std::size_t>(k)]) + " 0 0\n";
   for (int k = 0; k <= n; ++k) t += "  " + std::to_string(n + 2 + k) + " " + std::to_string(x[static_cast<std::size_t>(k)]) + " 0 4\n";
   t += "\nPTTHANH\n";
-  for (int k = 1; k <= n + 1; ++k) t += "  " + std::to_string(k) + " " + std::to_string(k) + " " + std::to_string(n + 1 + k) + "\n";
+  const int lastColumn = cantilever ? n : n + 1;
+  for (int k = 1; k <= lastColumn; ++k) t += "  " + std::to_string(k) + " " + std::to_string(k) + " " + std::to_string(n + 1 + k) + "\n";
   for (int j = 1; j <= n; ++j) {
     t += "  " + std::to_string(n + 1 + j) + " " + std::to_string(n + 1 + j) + " " + std::to_string(n + 2 + j) + "\n";
   }
@@ -61,13 +63,17 @@ std::string FrameText(const std::vector<double>& spans, const std::vector<std::p
   t += "\nDNTHIETKE\nTKBETONG TCVN356-2005\n"
        "  DAM KIEU=DAM BT=B20 CT=AII,16,25 CD=AI,2,8 ABV=0.04,0.04 MUY=0.05\n"
        "  COT KIEU=COT BT=B20 CT=AII,16,25 CD=AI,2,6 ABV=0.04,0.04 MUY=0.1 KDT=DX LK=K-K LD=120,400\n";
-  std::string all, columns, beams;
-  for (int k = 1; k <= 2 * n + 1; ++k) all += (k > 1 ? "," : "") + std::to_string(k);
-  for (int k = 1; k <= n + 1; ++k) columns += (k > 1 ? "," : "") + std::to_string(k);
+  std::string all, columns, feet, beams;
+  for (int k = 1; k <= 2 * n + 1; ++k) {
+    if (k <= n + 1 && k > lastColumn) continue;
+    all += (all.empty() ? "" : ",") + std::to_string(k);
+  }
+  for (int k = 1; k <= lastColumn; ++k) columns += (k > 1 ? "," : "") + std::to_string(k);
+  for (int k = 1; k <= n + 1; ++k) feet += (k > 1 ? "," : "") + std::to_string(k);
   for (int j = 1; j <= n; ++j) beams += (j > 1 ? "," : "") + std::to_string(n + 1 + j);
   t += "\nVLTHANH\n  " + all + " VL=BTB20\n\nTDTHANH\n  " + columns + " TD=C40X40\n";
   for (int j = 1; j <= n; ++j) t += "  " + std::to_string(n + 1 + j) + " TD=D" + std::to_string(j) + "\n";
-  t += "\nDKBIEN\n  " + columns + " BIENC=111111\n\nMCTHANH\n  " + columns + " MATCAT=7\n  " + beams + " MATCAT=21\n";
+  t += "\nDKBIEN\n  " + feet + " BIENC=111111\n\nMCTHANH\n  " + columns + " MATCAT=7\n  " + beams + " MATCAT=21\n";
   t += "\nTAITRONG 2\nTHTAI 1 TINH TAI\nTAITHANH\n  " + beams + " QT=0,1,0,0," + std::to_string(-dead * f) +
        "\nTHTAI 2 HOAT TAI\nTAITHANH\n  " + beams + " QT=0,1,0,0," + std::to_string(-live * f) + "\n";
   t += "\nTKTHANH\n  " + beams + " TK=DAM\n  " + columns + " TK=COT\n";
@@ -208,18 +214,32 @@ void ExpectSpacedEverywhere(const drawgen::dam_l_t& b) {
 // for 25; the 40 cm columns give 350 mm straight to the deeper span's bars, which are bent up to
 // make up the rest, while the shallow middle span's bars run on into the deeper spans.
 // None of those overlaps is a lap.
+// The same with a 2.4 m cantilever 80 cm deep behind a 7.5 m bay 75 cm deep: the bay's bars run
+// on into the cantilever (Ø20: 570 - 200 = 370 mm past the column's centre).
 TEST(SteppedBeam, EveryBottomBarEndingAtAStepHoldsItsAnchorage) {
-  for (const bool kilonewtons : {false, true}) {
-    SCOPED_TRACE(kilonewtons ? "kN,m" : "T,m");
-    const Arranged a = DesignAndArrange(
-        FrameText({7.8, 4.8, 6.0}, {{0.3, 0.7}, {0.25, 0.4}, {0.3, 0.6}}, 3.0, 1.5, kilonewtons), "step", 3);
+  struct Case {
+    const char* what;
+    std::vector<double> spans;
+    std::vector<std::pair<double, double>> sections;
+    bool cantilever;
+  } const cases[] = {
+      {"70 -> 40 -> 60", {7.8, 4.8, 6.0}, {{0.3, 0.7}, {0.25, 0.4}, {0.3, 0.6}}, false},
+      {"75 -> 80 cantilever", {7.5, 2.4}, {{0.3, 0.75}, {0.3, 0.8}}, true},
+  };
+  for (const auto& [c, kilonewtons] : {std::pair{cases[0], false}, std::pair{cases[0], true},
+                                        std::pair{cases[1], false}, std::pair{cases[1], true}}) {
+    SCOPED_TRACE(std::string(c.what) + (kilonewtons ? ", kN,m" : ", T,m"));
+    const int n = static_cast<int>(c.spans.size());
+    const Arranged a =
+        DesignAndArrange(FrameText(c.spans, c.sections, 3.0, 1.5, kilonewtons, c.cantilever), "step", n);
     ASSERT_EQ(a.model.DetailingMembers[1].Arranged, MemberArranged) << a.messages;
     const drawgen::DrawingData data = qvtest::ReadJobBack(a.model, 11.7);
     ASSERT_EQ(data.BeamCount, 1);
     const drawgen::dam_l_t& b = data.Beams[1];
-    // The corner bars and at least the span bars of the two outer spans end at the steps: more
-    // than the two corner pairs' four ends.
-    EXPECT_GT(ExpectStepAnchorages(b), 4);
+    // At every step the corner bars' two ends and at least one span's own bars.
+    int steps = 0;
+    for (int j = 1; j < b.SpanCount; ++j) steps += std::fabs(b.Depth[j] - b.Depth[j + 1]) > 1e-3 ? 1 : 0;
+    EXPECT_GT(ExpectStepAnchorages(b), 2 * steps);
     for (const drawgen::BarLap& lap : drawgen::BeamBarLaps(b)) {
       for (int j = 1; j < b.SpanCount; ++j) {
         EXPECT_FALSE(lap.from < b.EndX[j] && b.EndX[j] < lap.to) << "a lap drawn across the step at support " << j + 1;
