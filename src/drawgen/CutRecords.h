@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "drawgen/Table.h"
 
@@ -114,6 +115,16 @@ inline BarSlot& BeamCutRecord::SlotForCode(int code) {
   return CodeSlots[static_cast<size_t>(code < 0 ? -code - 1 : code + 3)];
 }
 
+// The links of one pair of a column section's faces: the bars on each face (corners included),
+// the bars held (counted from the top or left corner) and, once the bar list is made, their mark.
+struct ColumnLinks {
+  int32_t Bars = 0;
+  std::vector<int32_t> Held;
+  int32_t Mark = 0;
+
+  bool operator==(const ColumnLinks&) const = default;
+};
+
 // The column form of the cut record.
 struct ColumnCutRecord {
   bool Duplicate = false;
@@ -125,6 +136,8 @@ struct ColumnCutRecord {
   BarSlot MiddleSlot;
   BarSlot AcrossSlot;  // the middle bars of the faces across the drawing's plane
   bool PlaneMarked = false;  // a newer job's section: drawn as it stands, the frame's plane marked
+  ColumnLinks SideLinks;     // links across the depth, holding the bars of the faces at the sides
+  ColumnLinks AcrossLinks;   // links across the width, holding the bars of the faces across the plane
   int32_t Number = 0;
   FixedTable<CutBar, MaxCutBarEntries> BarEntries;
   FixedTable<StirrupZone, MaxCutZones> Zones;
@@ -177,6 +190,8 @@ struct ColumnCutSection {
   int32_t AcrossBarMark = 0;
   int32_t AcrossBarDiameter = 0;
   bool PlaneMarked = false;
+  ColumnLinks SideLinks;
+  ColumnLinks AcrossLinks;
   int32_t StirrupMark = 0;
   int32_t StirrupDiameter = 0;
   double StirrupZoneStart = 0;  // always 0 in a section
@@ -188,11 +203,12 @@ struct ColumnCutSection {
 // Sketch codes of a bar-list row.
 inline constexpr int ShapeClosedStirrup = 6;
 inline constexpr int ShapeCircularTie = 7;
+inline constexpr int ShapeTieLink = 8;  // a straight link with a hook at each end
 
 // One row of a bar list.
 struct BarListRow {
   int32_t Mark = 0;      // row number and the bars' mark number; 0 while merged into an earlier row
-  int32_t Shape = 0;     // 1, 2 bent legs possible; 3, 4, 5 straight; 6 closed stirrup; 7 circular tie
+  int32_t Shape = 0;     // 1, 2 bent legs possible; 3, 4, 5 straight; 6 closed stirrup; 7 circular tie; 8 link
   int32_t Diameter = 0;  // mm
   int32_t Count = 0;
   int32_t LineForm = 0;  // column rows only

@@ -21,6 +21,8 @@ namespace {
 
 // The keyword of the materials section after the last member.
 constexpr char MaterialsKeyword[] = "VATLIEU";
+// The keyword of a column's links after its ties.
+constexpr char TieLinksKeyword[] = "DAIPHU";
 
 // Beams of a beams-only job lie this far apart, columns of a columns-only job stand this far apart.
 constexpr double BeamRowSpacing = 5.0;
@@ -297,6 +299,7 @@ class JobReader {
     }
 
     if (!ReadStirrups(column.Stirrups, column.StirrupCount, column.BarCount)) return false;
+    if (!ReadTieLinks(column)) return false;
 
     // The axis keyword line, alone or with the number of axes after it: 0 says that the axis line
     // which follows stands for no axis, and the column gets no bubble.
@@ -311,6 +314,43 @@ class JobReader {
     if (!Printable(label, "tên trục")) return false;
     column.AxisLabel = axes == 0 ? std::string() : label;
     column.AxisPosition = value;
+    return true;
+  }
+
+  // A newer job's links after a column's ties: "DAIPHU" and the number of lines, then per line the
+  // segment, the pair of faces (1 or 2), the bars on each face and the bars held (each between
+  // the corners, in order). An older job goes on with its axis line, and the column has none.
+  bool ReadTieLinks(cot_l_t& column) {
+    column.TieLinks.clear();
+    if (next_ >= job_.lines.size()) return true;
+    std::string keyword, rest;
+    const std::string head = TrimBlanks(job_.lines[next_]);
+    if (!SplitFirstWord(head, keyword, rest) || keyword != TieLinksKeyword) return true;
+    int32_t count = 0;
+    if (!ReadCountLine(count, 2 * column.SegmentCount, "số dòng đai phụ")) return false;
+    std::string line;
+    for (int n = 0; n < count; ++n) {
+      if (!Next(line)) return false;
+      NumberList numbers;
+      if (!NumbersOf(line, numbers)) return false;
+      TieLinkLine links;
+      const auto whole = [&numbers](int k, int32_t& value) {
+        value = RoundHalfEven(numbers[k]);
+        return numbers[k] == value;
+      };
+      if (numbers.Size() < 4 || !whole(1, links.Segment) || !whole(2, links.Faces) || !whole(3, links.Bars) ||
+          links.Segment < 1 || links.Segment > column.SegmentCount || (links.Faces != 1 && links.Faces != 2) ||
+          links.Bars < 3 || links.Bars > MaxByteValue) {
+        return OutsideFormat(line);
+      }
+      for (int k = 4; k <= numbers.Size(); ++k) {
+        int32_t bar = 0;
+        const int32_t before = links.Held.empty() ? 1 : links.Held.back();
+        if (!whole(k, bar) || bar <= before || bar >= links.Bars) return OutsideFormat(line);
+        links.Held.push_back(bar);
+      }
+      column.TieLinks.push_back(std::move(links));
+    }
     return true;
   }
 

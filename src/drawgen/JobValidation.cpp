@@ -118,9 +118,10 @@ bool CheckColumn(const cot_l_t& column, Checker& check) {
       !check.AtMost(column.StirrupCount, MaxStirrupLinesDrawn, "số dòng cốt đai")) {
     return false;
   }
-  // The column's own list (and the combined list's copy of it) has room for every piece of its lines.
-  if (!check.AtMost(static_cast<long long>(column.BarCount) + column.StirrupCount, MaxBarListRows,
-                                "tổng số dòng thép và cốt đai")) {
+  // The column's own list (and the combined list's copy of it) has room for every piece of its
+  // lines, its links included.
+  if (!check.AtMost(static_cast<long long>(column.BarCount) + column.StirrupCount + ColumnLinkPieces(column),
+                    MaxBarListRows, "tổng số dòng thép và cốt đai")) {
     return false;
   }
   return check.CheckLines(column.Bars, column.BarCount, column.Stirrups, column.StirrupCount, column.SegmentCount,

@@ -119,6 +119,18 @@ struct dam_l_t {
   double WeightClass3 = 0;
 };
 
+// One line of a column's links in a newer job (older jobs have none): in segment `Segment`, the
+// two faces `Faces` (1 those at the elevation's sides, whose links run across the depth; 2 those
+// across the drawing's plane, whose links run across the width) hold `Bars` bars each, corners
+// included, and the links hold bars `Held` of them, counted from the section's top or left corner,
+// at every tie of the segment.
+struct TieLinkLine {
+  int32_t Segment = 0;
+  int32_t Faces = 0;
+  int32_t Bars = 0;
+  std::vector<int32_t> Held;
+};
+
 // A column of the job (a column line of one or more storey segments).
 struct cot_l_t {
   std::string Name;  // TCVN3 bytes
@@ -149,6 +161,7 @@ struct cot_l_t {
 
   FixedTable<BarLine, MaxBarLines> Bars;
   FixedTable<BarLine, MaxStirrupLines> Stirrups;
+  std::vector<TieLinkLine> TieLinks;
 
   FixedTable<BarListRow, MaxBarListRows> BarList;
   FixedTable<ColumnCutSection, MaxCutsPerMember> CutSections;
@@ -159,5 +172,17 @@ struct cot_l_t {
   double WeightClass2 = 0;
   double WeightClass3 = 0;
 };
+
+// The link pieces of a column's bar list before they merge: one for each tie line and each line
+// of links of its segment that holds a bar.
+inline int ColumnLinkPieces(const cot_l_t& column) {
+  int pieces = 0;
+  for (int t = 1; t <= column.StirrupCount; ++t) {
+    for (const TieLinkLine& links : column.TieLinks) {
+      if (links.Segment == column.Stirrups[t].StartSpan && !links.Held.empty()) ++pieces;
+    }
+  }
+  return pieces;
+}
 
 }  // namespace quorvat::drawgen

@@ -2,6 +2,7 @@
 // becomes the bar runs of one third of a span.
 #include "reinforcement/BarSelection.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <numbers>
@@ -17,7 +18,7 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 // Twice the 2 cm cover: the width the bars of a beam face do not use.
 constexpr double TwoCovers = 4.0;
-// The smallest clear distance between bars that concrete is placed through, cm.
+// The smallest clear distance between a beam's bars, which concrete is placed through, cm.
 constexpr double MinClearSpacing = 3.0;
 // Upper bounds of the provided area, as multiples of the required area.
 constexpr double BeamAreaBound = 1.2;
@@ -90,7 +91,31 @@ void AppendAgain(std::vector<TBarChoice>& list, std::uint8_t from, std::uint8_t 
   }
 }
 
-TBarChoice SelectBars(int lengthUnit, int m, int M, double width, double As, double bound) {
+// The bars of a face's one row in a choice of patterns 1 to 4 (0 for a choice with a second
+// layer), and the largest of them (cm).
+int OuterRowBars(const TBarChoice& c) {
+  switch (c.Pattern) {
+    case 1: return 2;
+    case 2: return 3;
+    case 3: return 4;
+    case 4: return 5;
+    default: return 0;
+  }
+}
+double LargestOfFace(const TBarChoice& c) {
+  double largest = d(c.DiameterIndex1);
+  if (c.Pattern == 2 || c.Pattern == 4) largest = std::max(largest, d(c.DiameterIndex2));
+  if (c.Pattern == 3 || c.Pattern == 4) largest = std::max(largest, d(c.DiameterIndex3));
+  return largest;
+}
+
+// The spacing rules a face is selected by: a beam's (bars 2 cm inside, 3 cm and a diameter clear,
+// a second layer allowed) or an upright column face's (one row of bars at ColumnBarInset, the
+// upright spacing).
+enum class FaceRule { Beam, UprightColumn };
+
+TBarChoice SelectBars(int lengthUnit, int m, int M, double width, double As, double bound,
+                      FaceRule rule = FaceRule::Beam) {
   const double b = ToCentimetres(lengthUnit, width);
   std::vector<TBarChoice> list;
   // One working choice serves every pattern: a field a pattern does not set keeps what the
@@ -187,11 +212,22 @@ TBarChoice SelectBars(int lengthUnit, int m, int M, double width, double As, dou
     return (b - TwoCovers - d1) / 2.0 - d1 / 2.0 - d(c.DiameterIndex2) / 2.0;
   });
 
+  if (rule == FaceRule::UprightColumn) {
+    // A column face holds one row: a second layer would stand closer to the first than the
+    // upright spacing. Each candidate's spacing is that of its bars as they stand.
+    std::erase_if(list, [](const TBarChoice& c) { return OuterRowBars(c) == 0; });
+    for (TBarChoice& c : list) c.ClearSpacing = ColumnFaceClearSpacing(b, OuterRowBars(c), LargestOfFace(c));
+  }
   if (list.empty()) return {};
   SortByProvidedArea(list);
   for (const TBarChoice& c : list) {
     const double s = c.ClearSpacing;
     const bool bounded = c.ProvidedArea <= bound * As;
+    if (rule == FaceRule::UprightColumn) {
+      // The corner pair alone has no bound, as on a beam.
+      if (s >= LargestOfFace(c) && s >= UprightClearSpacing && (c.Pattern == 1 || bounded)) return c;
+      continue;
+    }
     bool passes = false;
     switch (c.Pattern) {
       case 1: passes = s >= d(c.DiameterIndex1) && s >= MinClearSpacing; break;
@@ -269,7 +305,7 @@ TBarChoice SelectRectangularColumnBars(int lengthUnit, int m, int M, double heig
                                        double requiredArea) {
   (void)height;
   if (!ValidRange(m, M)) return {};
-  return SelectBars(lengthUnit, m, M, width, requiredArea, ColumnAreaBound);
+  return SelectBars(lengthUnit, m, M, width, requiredArea, ColumnAreaBound, FaceRule::UprightColumn);
 }
 
 TBarChoice SelectBeamBarsWithCorner(int lengthUnit, int m, int c, double height, double width,
@@ -364,7 +400,8 @@ TBarChoice SelectColumnBars(int lengthUnit, int first, int last, double height, 
   const double As = requiredArea;
   const double w = ToCentimetres(lengthUnit, width);
   const double h = ToCentimetres(lengthUnit, height);
-  const double perimeter = w == 0.0 ? Pi * h : 2.0 * (w + h);
+  // The bars stand on the line ColumnBarInset inside the outline and are spaced along it.
+  const double barLine = w == 0.0 ? Pi * (h - 2.0 * ColumnBarInset) : 2.0 * (w + h) - 8.0 * ColumnBarInset;
   for (int i = first; i <= last; ++i) {
     const double di = d(i);
     const double barArea = Pi * di * di / 4.0;
@@ -376,8 +413,8 @@ TBarChoice SelectColumnBars(int lengthUnit, int first, int last, double height, 
     while (barArea * static_cast<double>(n) < As && n <= PerimeterCountLimit) ++n;
     if (n > MaxBarsInRun) continue;
     const double provided = barArea * static_cast<double>(n);
-    const double spacing = perimeter / static_cast<double>(n) - di;
-    const bool spaced = spacing >= di && spacing >= MinClearSpacing;
+    const double spacing = barLine / static_cast<double>(n) - di;
+    const bool spaced = spacing >= di && spacing >= UprightClearSpacing;
     const bool withinBound = As <= provided && provided <= PerimeterAreaBound * As;
     // Six bars of the smallest allowed size are the least a column gets, whatever the area.
     const bool minimum = i == first && n == MinPerimeterBars && provided >= As;
@@ -391,6 +428,11 @@ TBarChoice SelectColumnBars(int lengthUnit, int first, int last, double height, 
     return choice;
   }
   return {};
+}
+
+double ColumnFaceClearSpacing(double face, int bars, double largestDiameter) {
+  if (bars < 2) return 0.0;
+  return (face - 2.0 * ColumnBarInset) / static_cast<double>(bars - 1) - largestDiameter;
 }
 
 void LayThirdBars(const TBarChoice& choice, int t, int s, TSpanThird& third) {

@@ -30,6 +30,18 @@ struct TBarChoice {
 // Largest bar count a bar run can hold (a byte).
 inline constexpr int MaxBarsInRun = 255;
 
+// Column bars are cast upright: concrete falls between them from above, and they stand at least
+// this far apart clear (cm), and at least a diameter (TCXDVN 356:2005, 8.3.1: 50 mm for bars
+// placed upright when the concrete is cast). Beams keep their own spacings.
+inline constexpr double UprightClearSpacing = 5.0;
+// The centres of a column's outer bars stand this far inside its faces (cm), as the drawings place
+// them: the spacing of a face is measured between bars standing so.
+inline constexpr double ColumnBarInset = 5.0;
+
+// The clear spacing (cm) of `bars` bars (corners included) spread evenly along a column face of
+// `face` cm, the largest of them `largestDiameter` cm thick; 0 for fewer than two bars.
+double ColumnFaceClearSpacing(double face, int bars, double largestDiameter);
+
 // The pattern of a heavy beam face (see TBarChoice).
 inline constexpr std::uint8_t ManyBarsPattern = 8;
 
@@ -43,7 +55,9 @@ inline constexpr std::uint8_t SideBarLayer = 5;
 // Six patterns with corner bars from indexes m..M; the first by provided area that passes the
 // spacing tests and provides at most 1.2 times the area (the corner pair alone has no bound).
 TBarChoice SelectBeamBars(int lengthUnit, int m, int M, double height, double width, double requiredArea);
-// The same for a face of a rectangular column, whose bound is 2.0 times the area.
+// The same for a face of a rectangular column, whose bound is 2.0 times the area, its bars in one
+// row (patterns 1 to 4) standing at the upright spacing as the drawings place them: where the
+// smaller bars would stand closer, fewer larger ones are chosen, or nothing.
 TBarChoice SelectRectangularColumnBars(int lengthUnit, int m, int M, double height, double width,
                                        double requiredArea);
 // The six patterns with the corner diameter fixed at index c, the other bars from max(c-2, m) to c;
@@ -56,7 +70,8 @@ TBarChoice SelectBeamBarsWithCorner(int lengthUnit, int m, int c, double height,
                                     double requiredArea, const std::function<bool(const TBarChoice&)>& fits = {},
                                     bool manyBars = false);
 // Bars round the perimeter of a circular section (width 0, height the diameter) or of a
-// rectangle: the smallest diameter of first..last whose count gives the area within 1.2 times.
+// rectangle: the smallest diameter of first..last whose count gives the area within 1.2 times and
+// whose bars stand at the upright spacing on the line of their centres (ColumnBarInset inside).
 TBarChoice SelectColumnBars(int lengthUnit, int first, int last, double height, double width, double requiredArea);
 
 // Writes a choice into third t (1..3) of span s as its bar runs over that third; the empty choice

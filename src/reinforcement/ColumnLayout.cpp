@@ -23,10 +23,6 @@ void Lay(const TBarChoice& choice, int t, int s, TSpanThird& third, ArrangementW
   LayThirdBars(choice, t, s, third);
 }
 
-// The centres of a column's bars stand this far inside its faces (cm), as the drawings place them.
-constexpr double BarCentreCover = 5.0;
-// Bars stand at least this far apart (cm), and at least a diameter.
-constexpr double LeastClearSpacing = 3.0;
 // An area this much below the required one still counts as provided.
 constexpr double AreaRoundOff = 1e-6;
 
@@ -131,14 +127,15 @@ bool AddSecondAxisBars(TDetailingMember& member, ArrangementWork& work) {
     const double corners = AreaOfIndex(corner1) + AreaOfIndex(corner2);
     if (required <= corners + AreaRoundOff) continue;
     const double cornerDiameter = std::max(corner1 >= 1 ? BarDiameter(corner1) : 0.0, corner2 >= 1 ? BarDiameter(corner2) : 0.0);
-    const double along = span.SectionH * toCentimetres - 2 * BarCentreCover;
+    const double along = span.SectionH * toCentimetres;
     int chosen = 0;
     int count = 0;
     for (int i = work.setting.MinDiameter; i >= 1 && i <= work.setting.MaxDiameter && i <= BarDiameterCount; ++i) {
       const double d = BarDiameter(i);
       const int bars = static_cast<int>(std::ceil((required - corners) / BarArea(i) - 1e-9));
-      const double clear = along / (bars + 1) - std::max(d, cornerDiameter);
-      if (clear + 1e-9 >= std::max(d, LeastClearSpacing)) {
+      // The corners and the middle bars as they stand along the face, cast upright.
+      const double clear = ColumnFaceClearSpacing(along, bars + 2, std::max(d, cornerDiameter));
+      if (clear + 1e-9 >= std::max(d, UprightClearSpacing)) {
         chosen = i;
         count = bars;
         break;

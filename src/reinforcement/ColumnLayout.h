@@ -20,7 +20,7 @@ void LayColumnBars(TDetailingMember& member, ArrangementWork& work);
 // either face, and count there. Where a segment's design asks more of face 3 or 4 than those
 // corners give, both faces get the same middle bars, spread along the depth between the
 // corners: the fewest bars of the smallest diameter of the range that make up the larger of
-// the two areas and stand at least a diameter and 3 cm apart. One mark per segment, `Layer`
+// the two areas and stand at least a diameter and the upright spacing apart (BarSelection.h). One mark per segment, `Layer`
 // ColumnSecondAxisLayer, `Placement` ColumnSecondAxisPlacement, the bars of both faces counted.
 // A segment for which no diameter fits is noted among `emptySegments`. False when the member's
 // marks are full.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "core/Language.h"
@@ -21,6 +22,7 @@
 #include "reinforcement/BeamBarEnds.h"
 #include "reinforcement/BeamLapPlacing.h"
 #include "reinforcement/MemberMaterials.h"
+#include "reinforcement/ColumnTies.h"
 #include "reinforcement/ReinforcementTexts.h"
 #include "core/Tcvn3.h"
 #include "reinforcement/DrawableMembers.h"
@@ -452,6 +454,7 @@ class JobWriter {
       Line(line);
     }
     Stirrups(member);
+    TieLinks(member, stance, entries);
     // The number of axes follows the keyword, as in a beam's block. A column without an axis
     // still has its axis line, so that a reader that skips the keyword line finds one; the count
     // 0 tells the generator to draw no bubble for it.
@@ -608,6 +611,41 @@ class JobWriter {
         e.bend = stance.headBeams;
       }
     }
+  }
+
+  // The links that hold the bars of faces one tie cannot hold (ColumnTies.h), at every tie of the
+  // segment: "DAIPHU" and the number of lines, then per segment and pair of faces that needs
+  // them the segment, the faces (1 those at the elevation's sides, whose links run across the
+  // depth drawn; 2 those across the drawing's plane, whose links run across the width), the bars
+  // on each of those faces, corners included, and the bars held, counted from the corner at the
+  // section's top or left. Nothing where the ties alone hold every face.
+  void TieLinks(const TDetailingMember& member, const ColumnStance& stance, const std::vector<ColumnEntry>& entries) {
+    std::vector<std::string> lines;
+    const int segments = std::min<int>(member.SpanCount, static_cast<int>(stance.depth.size()));
+    for (int s = 1; s <= segments; ++s) {
+      const double depth = stance.depth[static_cast<std::size_t>(s - 1)] / unitsPerMetre_ * 1000;
+      const double width = stance.width[static_cast<std::size_t>(s - 1)] / unitsPerMetre_ * 1000;
+      if (depth <= 0 || width <= 0) continue;  // a circle's tie holds its bars all round
+      int sides = 0, across = 0;
+      for (const ColumnEntry& e : entries) {
+        if (e.run.StartSpan > s || e.run.EndSpan < s) continue;
+        if (e.form == ColumnFaceRows && e.kind == 1) sides = std::max(sides, e.count / 2);
+        if (e.form == ColumnAcrossFaces) across = std::max(across, e.count / 2);
+      }
+      if (across > 0) across += 2;  // the corner bars of the sides stand on these faces too
+      const double inset = ColumnBarInset * 10;
+      for (const auto& [faces, face, bars] : {std::tuple{1, width, sides}, std::tuple{2, depth, across}}) {
+        if (bars < 3) continue;
+        const std::vector<int> held = BarsHeldByLinks(face, bars, (face - 2 * inset) / (bars - 1));
+        if (held.empty()) continue;
+        std::string line = Integer(s, 5) + Integer(faces, 5) + Integer(bars, 5);
+        for (const int bar : held) line += Integer(bar, 5);
+        lines.push_back(line);
+      }
+    }
+    if (lines.empty()) return;
+    Line(std::string(DrawingJobTieLinksKeyword) + " " + std::to_string(lines.size()));
+    for (const std::string& line : lines) Line(line);
   }
 
   void Stirrups(const TDetailingMember& member) {

@@ -22,6 +22,11 @@ inline constexpr char DrawingJobTitle[] = "Tep tin so lieu ve";
 // generator writes them into the drawings' notes; a job without the section (no member names a
 // design definition, or a job written before) still draws.
 inline constexpr char DrawingJobMaterialsKeyword[] = "VATLIEU";
+// The keyword of a column's links, between its ties ("TD") and its axis ("TRUCKT"): "DAIPHU" and
+// the number of lines, then per line a segment, the pair of faces (1 at the elevation's sides, 2
+// across the drawing's plane), the bars on each of those faces and the bars the links hold
+// (ColumnTies.h). A column whose ties hold every bar has none, as have jobs written before.
+inline constexpr char DrawingJobTieLinksKeyword[] = "DAIPHU";
 // The job file's extension, after the model's base name.
 inline constexpr char DrawingJobExtension[] = ".dlt";
 

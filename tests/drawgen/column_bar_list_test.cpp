@@ -34,6 +34,16 @@ std::vector<Row> Rows(const cot_l_t& c) {
   return rows;
 }
 
+// Two lines of 8 mm ties at 200 in segment 1, over 3 m each from 0 and from 3 m: 15 ties each.
+void AddTwoTieLines(ColumnJob& column) {
+  for (double start : {0.0, 3.0}) {
+    column.AddStirrup(1, start);
+    BarLine& tie = column.Column().Stirrups[column.Column().StirrupCount];
+    tie.Spacing = 200;
+    tie.EndPos = start + 3.0;
+  }
+}
+
 }  // namespace
 
 // Bar pieces: a storey and a lap of 30 diameters above it, none above the top storey for bars on
@@ -89,12 +99,7 @@ TEST(ColumnBarList, BarPieces) {
 TEST(ColumnBarList, TiePiecesFollowTheBarRows) {
   ColumnJob column(Storeys(1));
   column.AddBar({0, 20, 0, 4, 1, 1});
-  for (double start : {0.0, 3.0}) {
-    column.AddStirrup(1, start);
-    BarLine& tie = column.Column().Stirrups[column.Column().StirrupCount];
-    tie.Spacing = 200;
-    tie.EndPos = start + 3.0;
-  }
+  AddTwoTieLines(column);
   BuildColumnBarList(column.data, 1);
   const cot_l_t& c = column.Column();
   ASSERT_EQ(c.BarListCount, 2);
@@ -116,6 +121,40 @@ TEST(ColumnBarList, TiePiecesFollowTheBarRows) {
   EXPECT_EQ(circular.Column().BarList[1].Shape, ShapeCircularTie);
   EXPECT_EQ(circular.Column().BarList[1].Count, 24);
   EXPECT_NEAR(circular.Column().BarList[1].TotalLength, std::numbers::pi * 0.45, 1e-12);
+}
+
+// Links stand at every tie of their segment, one for each bar held: a row after the ties for each
+// length, the tie's leg with its hook allowance. Worked by hand for a 0.3 x 0.4 storey with two
+// tie lines of 8 mm at 200 over 3 m each (15 + 15 ties): links across the width (faces 2, bar 3
+// held) 0.3 - 0.05 + 0.12 = 0.37 m, 30 of them; across the depth (faces 1, bars 3 and 5 held)
+// 0.4 - 0.05 + 0.12 = 0.47 m, 60.
+TEST(ColumnBarList, LinksAtEveryTieOfTheirSegment) {
+  ColumnJob column(Storeys(1));
+  column.AddBar({1, 20, 1, 12, 1, 1});
+  AddTwoTieLines(column);
+  column.Column().TieLinks = {{1, 2, 5, {3}}, {1, 1, 6, {3, 5}}};
+  EXPECT_EQ(ColumnLinkPieces(column.Column()), 2 * 2);
+  BuildColumnBarList(column.data, 1);
+  const cot_l_t& c = column.Column();
+  ASSERT_EQ(c.BarListCount, 4);
+  EXPECT_EQ(c.BarList[2].Shape, ShapeClosedStirrup);
+  EXPECT_EQ(c.BarList[2].Count, 30);
+  const struct {
+    int count;
+    double run, total;
+  } links[] = {{30, 0.25, 0.37}, {60, 0.35, 0.47}};
+  for (int n = 0; n < 2; ++n) {
+    const BarListRow& row = c.BarList[3 + n];
+    EXPECT_EQ(row.Shape, ShapeTieLink);
+    EXPECT_EQ(row.Diameter, 8);
+    EXPECT_EQ(row.Count, links[n].count);
+    EXPECT_NEAR(row.RunLength, links[n].run, 1e-12);
+    EXPECT_NEAR(row.TotalLength, links[n].total, 1e-12);
+  }
+  // The sections find each row by the tie's diameter and the size the links cross.
+  EXPECT_EQ(ColumnLinkMark(c, 8, 0.3), 3);
+  EXPECT_EQ(ColumnLinkMark(c, 8, 0.4), 4);
+  EXPECT_EQ(ColumnLinkMark(c, 6, 0.4), 0);
 }
 
 // Two pieces 0.00005 m apart share a row, and the second line takes that row's mark from the

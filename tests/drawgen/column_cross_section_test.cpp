@@ -3,6 +3,7 @@
 // elevation (1:40 elevations, 25 units per metre; 1:20 sections, 50 units per metre).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -192,6 +193,52 @@ TEST(ColumnCrossSection, CalloutGeometry) {
   const double Li = 5 * 2.5 * 0.75;  // "4/g14"
   drawgentest::ExpectLine(b[2], 44.5 - Li, top + rise, 60.5, top + rise, "underline from row to row");
   drawgentest::ExpectLine(b[3], 52.5, (top + bottom) / 2, 52.5, (top + bottom) / 2 + rise, "from the lone middle bar");
+}
+
+// Links run from the tie's leg to the opposite leg through the bars the job names and their twins,
+// a hook at each end, with a callout each: in a 0.3 x 0.5 section (stirrup legs at x 41 and 64,
+// y 89 and 76; bar rows at x 42 and 63, y 88 and 77) five bars a side give bar 3 at y 82.5, four
+// bars a face across the plane give bar 3 at x 56.
+TEST(ColumnCrossSection, LinksHoldTheBarsTheJobNames) {
+  ColumnCutSection s = Section(0.3, 0.5);
+  s.SideBarCount = 10;
+  s.SideBarDiameter = 20;
+  s.AcrossBarCount = 4;
+  s.AcrossBarDiameter = 16;
+  s.SideLinks = {5, {3}, 11};
+  s.AcrossLinks = {4, {3}, 12};
+  Sections column({s});
+  const auto entities = column.Drawn();
+  const auto steel = OnLayer(entities, "thep", "LINE");
+  ASSERT_EQ(steel.size(), 4u + 2 * 3) << "the tie, and each link with its two hooks";
+  const double y0 = 3.6 * k;
+  drawgentest::ExpectLine(steel[4], 56, y0 - 1, 56, y0 - 14, "link across the width");
+  drawgentest::ExpectLine(steel[7], 41, y0 - 7.5, 64, y0 - 7.5, "link across the depth");
+  // The hooks bend in from the ends, six diameters (2.4 units) at 45 degrees.
+  const double h = 2.4 / std::sqrt(2.0);
+  drawgentest::ExpectLine(steel[6], 56, y0 - 14, 56 + h, y0 - 14 + h, "hook at the bottom leg");
+  drawgentest::ExpectLine(steel[8], 41, y0 - 7.5, 41 + h, y0 - 7.5 - h, "hook at the left leg");
+  // The callouts leave the top end of the link across the width and the right end of the one
+  // across the depth for 6 and 12 units over the section's top right corner (65, 90).
+  const auto text = OnLayer(entities, "text", "LINE");
+  const auto from = [&](double x, double y) {
+    return std::count_if(text.begin(), text.end(), [&](const Entity& e) {
+      return std::abs(e.points[0].x - x) < 1e-9 && std::abs(e.points[0].y - y) < 1e-9;
+    });
+  };
+  EXPECT_EQ(from(56, y0 - 1), 1);
+  EXPECT_EQ(from(64, y0 - 7.5), 1);
+  EXPECT_EQ(from(71, y0 + 6), 1) << "the first callout's underline";
+  EXPECT_EQ(from(71, y0 + 12), 1) << "the second callout's underline";
+  const std::vector<std::string> texts = Texts(entities, "text");
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "%%c8a150"), 3) << "the tie's callout and the links'";
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "11"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "12"), texts.end());
+
+  // Without a mark (a list that did not schedule them) no link is drawn.
+  s.SideLinks.Mark = s.AcrossLinks.Mark = 0;
+  Sections unscheduled({s});
+  EXPECT_EQ(OnLayer(unscheduled.Drawn(), "thep", "LINE").size(), 4u);
 }
 
 // A section of width 0 is a circle of the depth's diameter about its reference point, which stands

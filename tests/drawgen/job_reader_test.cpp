@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "DrawgenTestSupport.h"
 #include "common/RecordingReporter.h"
@@ -278,6 +280,41 @@ TEST(JobReader, ColumnBarLinesOfBothForms) {
   EXPECT_EQ(form0.LineForm, 0);
   EXPECT_EQ(form0.Kind, 0);
   EXPECT_EQ(form0.Number, 2);
+}
+
+// A column's links stand between its ties and its axis; a column without them (C2 here, and
+// every column of an older job) has none.
+TEST(JobReader, ColumnLinksBetweenTheTiesAndTheAxis) {
+  const std::string ties = "    6   100.000     2.376  2     3.600  2\r\n";
+  const std::string links = "DAIPHU 2\r\n    1    2    5    3\r\n    2    1    6    3    5\r\n";
+  const std::string job = Replaced(Fixture("beams_and_columns.dlt"), ties, ties + links);
+  const DrawingData data = ReadOk(ReadBeamsAndColumns, job);
+  const std::vector<TieLinkLine>& read = data.Columns[1].TieLinks;
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].Segment, 1);
+  EXPECT_EQ(read[0].Faces, 2);
+  EXPECT_EQ(read[0].Bars, 5);
+  EXPECT_EQ(read[0].Held, std::vector<int32_t>{3});
+  EXPECT_EQ(read[1].Segment, 2);
+  EXPECT_EQ(read[1].Faces, 1);
+  EXPECT_EQ(read[1].Held, (std::vector<int32_t>{3, 5}));
+  EXPECT_TRUE(data.Columns[2].TieLinks.empty());
+  // The axis line after the links and the next column read as without them.
+  const DrawingData before = ReadOk(ReadBeamsAndColumns, Fixture("beams_and_columns.dlt"));
+  EXPECT_EQ(data.Columns[1].AxisLabel, before.Columns[1].AxisLabel);
+  EXPECT_EQ(data.Columns[2].Name, "C2");
+  EXPECT_EQ(data.Columns[2].BarCount, before.Columns[2].BarCount);
+
+  // A line outside the format is refused with its place: a segment the column lacks, faces
+  // other than 1 and 2, a corner or a bar beyond the face held, bars out of order, more lines
+  // than two per segment.
+  for (const std::string bad : {"    3    2    5    3", "    1    3    5    3", "    1    2    5    1", "    1    2    5    5",
+                                "    1    2    6    4    3", "    1    2    5  2.5"}) {
+    const std::string message =
+        Refused(ReadBeamsAndColumns, Replaced(job, "    1    2    5    3\r\n", bad + "\r\n"));
+    EXPECT_NE(message.find("cột C1"), std::string::npos) << bad << " -> " << message;
+  }
+  EXPECT_NE(Refused(ReadBeamsAndColumns, Replaced(job, "DAIPHU 2", "DAIPHU 5")).find("5"), std::string::npos);
 }
 
 TEST(JobReader, BeamsAndColumnsInSeparateDrawingsKeepBeamY) {

@@ -88,6 +88,47 @@ TEST(SelectBeamBars, AnEmptyRangeGivesTheEmptyChoice) {
   EXPECT_EQ(SelectColumnBars(LengthUnitMetre, 10, 4, 0.4, 0.0, 3.0).Pattern, 0);
 }
 
+// Column faces are cast upright: one row of bars, their centres 5 cm inside the faces, at least
+// 5 cm and a diameter clear between them as they stand. Range 14 mm to 25 mm. Worked by hand:
+// - 30 cm, 9.0 cm2: five bars (16 mm corners and middle, a 14 mm pair, 9.101) stand 20/4 = 5.0
+//   apart, 3.4 cm clear; four (18 mm corners, 16 mm pair, 9.110) 6.67 apart, 4.87 clear; three
+//   20 mm bars (9.426) 10 apart, 8.0 clear: the three.
+// - 40 cm, 12.0 cm2: five bars (18 mm corners and pair, a 16 mm middle, 12.187) 7.5 apart, 5.7
+//   clear.
+// - 30 cm, 20.0 cm2: only five bars of up to 25 mm reach it (21.011), 2.5 clear: nothing.
+// - a circle of 40 cm and 30 cm2: 20 bars of 14 mm (30.79) on the 94.25 cm of their centres'
+//   circle stand 3.31 clear; 16 mm, 15 bars (30.16), 4.68; 18 mm, 12 bars (30.54), 6.05.
+TEST(SelectRectangularColumnBars, ColumnFacesStandAtTheUprightSpacing) {
+  struct Case {
+    const char* what;
+    double width, requiredArea;
+    int pattern, corner, bars;
+    double provided, spacing;
+  } const cases[] = {
+      {"three 20 mm where five would stand 3.4 apart", 0.3, 9.0, 2, 8, 3, 9.426, 8.0},
+      {"five bars on 40 cm", 0.4, 12.0, 4, 7, 5, 12.187, 5.7},
+      {"nothing fits", 0.3, 20.0, 0, 0, 0, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TBarChoice choice = SelectRectangularColumnBars(LengthUnitMetre, 5, 10, 0.5, c.width, c.requiredArea);
+    EXPECT_EQ(choice.Pattern, c.pattern);
+    if (c.pattern == 0) continue;
+    EXPECT_EQ(choice.DiameterIndex1, c.corner);
+    EXPECT_NEAR(choice.ProvidedArea, c.provided, Area);
+    EXPECT_NEAR(choice.ClearSpacing, c.spacing, 1e-9);
+    EXPECT_GE(choice.ClearSpacing, 5.0);
+    EXPECT_NEAR(ColumnFaceClearSpacing(c.width * 100, c.bars, BarDiameter(c.corner)), c.spacing, 1e-9);
+  }
+  // A beam of the same width keeps its own spacing: the five bars of the first case.
+  EXPECT_EQ(SelectBeamBars(LengthUnitMetre, 5, 10, 0.5, 0.3, 9.0).Pattern, 4);
+
+  const TBarChoice ring = SelectColumnBars(LengthUnitMetre, 5, 10, 0.4, 0.0, 30.0);
+  EXPECT_EQ(ring.DiameterIndex1, 7);
+  EXPECT_EQ(ring.BarCount1, 12);
+  EXPECT_NEAR(ring.ClearSpacing, M_PI * 30 / 12 - 1.8, 1e-9);
+}
+
 struct CornerCase {
   const char* what;
   double height, width, requiredArea;
@@ -138,7 +179,8 @@ TEST(SelectColumnBars, PerimeterRule) {
   EXPECT_EQ(ten.BarCount1, 7);  // 6 give 9.236 < 10
   EXPECT_NEAR(ten.ProvidedArea, 7 * M_PI * 1.96 / 4, 1e-12);
   EXPECT_NEAR(ten.ProvidedArea, 10.776, 1e-3);
-  EXPECT_NEAR(ten.ClearSpacing, 16.55, 5e-3);
+  // Spaced on the circle of their centres, 5 cm inside: pi x 30 / 7 - 1.4 = 12.06.
+  EXPECT_NEAR(ten.ClearSpacing, 12.06, 5e-3);
   // 2 cm2: six 14 mm bars (9.236, far above 1.2 x 2) as the least a column gets; the same
   // circle in centimetres gives the same bars.
   for (auto [unit, diameter] : {std::pair{LengthUnitMetre, 0.4}, std::pair{LengthUnitCentimetre, 40.0}}) {

@@ -4,7 +4,9 @@
 // the beams meeting the column, and the members the drawings leave out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DrawingJobFixture.h"
@@ -162,6 +164,32 @@ TEST_F(PortalColumns, LapsTakeTheLargerBarAndTheMaterialsOfTheColumn) {
   EXPECT_EQ(block[4], "TCL  2");
   EXPECT_EQ(block[5], "1        20    1    4     0.000         1     3.600         1     0.660     0.660     0.000     0.000    0");
   EXPECT_EQ(block[6], "1        16    1    4     0.000         2     3.600         2     0.660     0.000     0.050     0.160   -1");
+}
+
+// A face that one tie cannot hold gets links at every tie, between the ties and the axis. Both
+// columns are 30 x 50 with 18 mm corners and two 14 mm bars on each of faces 3 and 4, 500 mm long:
+// four bars 133 mm apart on a face wider than 400 mm, so bar 3 (two bars between the corners
+// would go unheld) takes a link. Upright, faces 3 and 4 lie across the drawing's plane (faces 2
+// of the job); turned, they are the elevation's sides (faces 1). Faces 1 and 2 hold two corners.
+TEST_F(PortalColumns, FacesOneTieCannotHoldGetLinks) {
+  model.DetailingMembers.Add(Column("C1", 1, 1, 2));
+  model.DetailingMembers.Add(Column("C2", 3, 4, 3));
+  for (const auto& [name, faces] : {std::pair{"C1", "    1    1    4    3"}, std::pair{"C2", "    1    2    4    3"}}) {
+    const std::vector<std::string> block = Block(name);
+    const auto at = std::find(block.begin(), block.end(), "DAIPHU 1");
+    ASSERT_NE(at, block.end()) << name;
+    ASSERT_LT(at + 2, block.end());
+    EXPECT_EQ(*(at + 1), faces) << name;
+    EXPECT_EQ((at + 2)->rfind("TRUCKT", 0), 0u) << name;
+    EXPECT_EQ((at - 1)->substr(0, 5), "    8") << name << ": after the last tie line";
+  }
+  // Faces of 300 with four bars need nothing: no links, and the job reads as before.
+  model.Sections[1].Values[1] = 0.3;
+  for (TDetailingMember& c : model.DetailingMembers) c.Spans[0].SectionH = 0.3;
+  for (const char* name : {"C1", "C2"}) {
+    const std::vector<std::string> block = Block(name);
+    EXPECT_EQ(std::find(block.begin(), block.end(), "DAIPHU 1"), block.end()) << name;
+  }
 }
 
 TEST_F(PortalColumns, AColumnWithoutAnAxisTakesTheLabelsOfTheBeamsMeetingIt) {

@@ -307,6 +307,7 @@ std::vector<JobColumn> ReadJobColumns(const std::string& path) {
       column.bars.push_back(bar);
     }
     at += static_cast<std::size_t>(countAfterKeyword(at)) + 1;  // TD
+    if (lines.at(at).rfind("DAIPHU", 0) == 0) at += static_cast<std::size_t>(countAfterKeyword(at)) + 1;
     at += 2;                                                     // TRUCKT and its line
     found.push_back(column);
   }

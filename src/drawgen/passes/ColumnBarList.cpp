@@ -83,23 +83,70 @@ BarListRow ColumnTiePiece(const cot_l_t& column, int line, int number) {
   return row;
 }
 
+double ColumnLinkLength(double across, int diameter) {
+  return across - TieCover + StirrupHookAllowance(diameter) / 1000;
+}
+
+BarListRow ColumnLinkPiece(const cot_l_t& column, int line, const TieLinkLine& links, int number) {
+  const BarLine& tie = column.Stirrups[line];
+  assert(tie.Spacing > 0);
+  const int j = tie.StartSpan;
+  const double across = links.Faces == 1 ? column.Depth[j] : column.Width[j];
+  BarListRow row;
+  row.Mark = number;
+  row.Shape = ShapeTieLink;
+  row.Diameter = tie.StirrupDiameter();
+  row.Count = RoundHalfEven((tie.EndPos - tie.StartPos) * 1000 / tie.Spacing) * static_cast<int32_t>(links.Held.size());
+  row.StartLeg = StirrupHookAllowance(row.Diameter);
+  row.RunLength = across - TieCover;
+  row.TotalLength = ColumnLinkLength(across, row.Diameter);
+  return row;
+}
+
+int32_t ColumnLinkMark(const cot_l_t& column, int diameter, double across) {
+  const double length = ColumnLinkLength(across, diameter);
+  for (int r = 1; r <= column.BarListCount; ++r) {
+    const BarListRow& row = column.BarList[r];
+    if (row.Shape == ShapeTieLink && row.Diameter == diameter && row.TotalLength == length) return row.Mark;
+  }
+  return 0;
+}
+
+namespace {
+
+// The link lines of stirrup line t's segment that hold a bar.
+template <typename Visit>
+void ForLinksOfTie(const cot_l_t& c, int t, const Visit& visit) {
+  for (const TieLinkLine& links : c.TieLinks) {
+    if (links.Segment == c.Stirrups[t].StartSpan && !links.Held.empty()) visit(links);
+  }
+}
+
+}  // namespace
+
 void BuildColumnBarList(DrawingData& data, int column) {
   cot_l_t& c = data.Columns[column];
-  assert(c.BarCount + c.StirrupCount <= MaxBarListRows);
+  assert(c.BarCount + c.StirrupCount + ColumnLinkPieces(c) <= MaxBarListRows);
 
   std::vector<Piece> bars;
   for (int k = 1; k <= c.BarCount; ++k) bars.push_back({ColumnBarPiece(c, k, c.Bars[k].Number), 0});
   std::vector<Piece> ties;
   for (int t = 1; t <= c.StirrupCount; ++t) ties.push_back({ColumnTiePiece(c, t, c.Stirrups[t].Number), 0});
+  std::vector<Piece> links;
+  for (int t = 1; t <= c.StirrupCount; ++t) {
+    ForLinksOfTie(c, t, [&](const TieLinkLine& l) { links.push_back({ColumnLinkPiece(c, t, l, 0), 0}); });
+  }
 
   // Ties of one column repeat the same sum of the same segment sizes, so equal ones are equal exactly.
   Merge(bars, ColumnBarLengthTolerance);
   Merge(ties, 0);
+  Merge(links, 0);
 
   // The marks come from the merge: a piece merged within the tolerance names the row it joined.
   c.BarListCount = 0;
   const std::vector<int32_t> barMarks = AppendRows(c, bars);
   const std::vector<int32_t> tieMarks = AppendRows(c, ties);
+  AppendRows(c, links);  // the sections find their links' row by its diameter and length
   for (int k = 1; k <= c.BarCount; ++k) c.Bars[k].Number = barMarks[static_cast<size_t>(k - 1)];
   for (int t = 1; t <= c.StirrupCount; ++t) c.Stirrups[t].Number = tieMarks[static_cast<size_t>(t - 1)];
 }

@@ -22,9 +22,20 @@ BarListRow ColumnBarPiece(const cot_l_t& column, int line, int number);
 // segment of width 0.
 BarListRow ColumnTiePiece(const cot_l_t& column, int line, int number);
 
+// The cut length (metres) of a link of `diameter` mm across a section size of `across` metres:
+// the tie's leg with the hook allowance of a tie of that diameter.
+double ColumnLinkLength(double across, int diameter);
+// The links of stirrup line `line` that hold the bars of `links`: a link at every tie of the line
+// for each bar held, across the section's depth (faces 1) or width (faces 2).
+BarListRow ColumnLinkPiece(const cot_l_t& column, int line, const TieLinkLine& links, int number);
+// The mark of the column's row of links of `diameter` mm across `across` metres; 0 when none.
+int32_t ColumnLinkMark(const cot_l_t& column, int diameter, double across);
+
 // Fills the column's BarList and BarListCount: the distinct bar pieces in the order of their first
-// line, then the distinct tie pieces; every bar and stirrup line's Number becomes the mark of the
-// row its piece ended in. The job check keeps BarCount + StirrupCount within the list's rows.
+// line, then the distinct tie pieces, then the distinct link pieces; every bar and stirrup line's
+// Number becomes the mark of the row its piece ended in. The job check keeps the pieces within
+// the list's rows (ColumnLinkPieces, MemberRecords.h).
 void BuildColumnBarList(DrawingData& data, int column);
+
 
 }  // namespace quorvat::drawgen

@@ -368,6 +368,90 @@ void DrawAcrossBars(DrawContext& context, int count, int diameter, int mark) {
   MarkCircle(context, layer, mark, {low.x - L - MarkCircleRadius, low.y});
 }
 
+namespace {
+
+// A link's hooks turn this many of its diameters in from the tie, at 45 degrees.
+constexpr double LinkHookDiameters = 6.0;
+// The link callouts leave the section this far beyond its outline.
+constexpr double LinkCalloutReach = 6.0;
+// The longest text of a link's callout, for the room it takes.
+constexpr char LongestLinkText[] = "%%c255a255";
+
+// The bars of a face row from `first` to `last` that links hold.
+std::vector<Point2> HeldBars(const Point2& first, const Point2& last, const ColumnLinks& links) {
+  const std::vector<Point2> row = BarRow(first, last, links.Bars);
+  std::vector<Point2> held;
+  for (const int32_t bar : links.Held) {
+    if (bar >= 1 && bar <= static_cast<int32_t>(row.size())) held.push_back(row[static_cast<size_t>(bar - 1)]);
+  }
+  return held;
+}
+
+// One link between the tie's legs at a and b (its hooks bend towards `inward`), drawn on the steel layer.
+void Link(DrawContext& context, const Point2& a, const Point2& b, const Point2& inward, double hook) {
+  const std::string& layer = context.data.LayerName[2];
+  Line(context, layer, a, b);
+  const double h = hook / std::numbers::sqrt2;
+  const Point2 along = {b.x - a.x, b.y - a.y};
+  const double length = std::hypot(along.x, along.y);
+  if (length <= 0) return;
+  const Point2 u = {along.x / length, along.y / length};
+  Line(context, layer, a, {a.x + (u.x + inward.x) * h, a.y + (u.y + inward.y) * h});
+  Line(context, layer, b, {b.x + (-u.x + inward.x) * h, b.y + (-u.y + inward.y) * h});
+}
+
+// The callout of a section's links: "%%c<d>a<s>" on a line from `from` out to `to` and on to the
+// right along the text, the links' mark in a circle at its end.
+void LinkCallout(DrawContext& context, const Point2& from, const Point2& to, int mark, int diameter, int spacing) {
+  const std::string& layer = context.data.LayerName[3];
+  const std::string text = "%%c" + std::to_string(diameter) + "a" + std::to_string(spacing);
+  const double L = CalloutLength(context.data, text);
+  Line(context, layer, from, to);
+  Line(context, layer, to, {to.x + L, to.y});
+  Text(context, layer, text, {to.x + L / 2, to.y + TextRise});
+  MarkCircle(context, layer, mark, {to.x + L + MarkCircleRadius, to.y});
+}
+
+}  // namespace
+
+std::vector<std::array<Point2, 2>> SideLinkPoints(const ColumnSectionFrame& f, const ColumnLinks& links) {
+  std::vector<std::array<Point2, 2>> lines;
+  for (const Point2& bar : HeldBars(f.bars[0], f.bars[3], links)) {
+    lines.push_back({Point2{f.stirrup[0].x, bar.y}, Point2{f.stirrup[1].x, bar.y}});
+  }
+  return lines;
+}
+
+std::vector<std::array<Point2, 2>> AcrossLinkPoints(const ColumnSectionFrame& f, const ColumnLinks& links) {
+  std::vector<std::array<Point2, 2>> lines;
+  for (const Point2& bar : HeldBars(f.bars[0], f.bars[1], links)) {
+    lines.push_back({Point2{bar.x, f.stirrup[0].y}, Point2{bar.x, f.stirrup[3].y}});
+  }
+  return lines;
+}
+
+void DrawColumnLinks(DrawContext& context, const ColumnCutSection& section) {
+  const DrawingData& data = context.data;
+  const ColumnSectionFrame f = CurrentColumnFrame(data);
+  const double hook = LinkHookDiameters * section.StirrupDiameter / data.SectionScale;
+  // The callouts stand over the section's top right corner, one above the other, clear of the
+  // title over its middle, the callouts off its left side and the dimensions below and right.
+  double rise = LinkCalloutReach;
+  const auto callout = [&](const Point2& from, const ColumnLinks& links) {
+    LinkCallout(context, from, {f.outline[1].x + LinkCalloutReach, f.outline[0].y + rise}, links.Mark,
+                section.StirrupDiameter, section.StirrupSpacing);
+    rise += LinkCalloutReach;
+  };
+  // Links across the width: the callout leaves the last one's top end.
+  const auto across = AcrossLinkPoints(f, section.AcrossLinks);
+  for (const auto& [a, b] : across) Link(context, a, b, {1, 0}, hook);
+  if (!across.empty()) callout(across.back()[0], section.AcrossLinks);
+  // Links across the depth: the callout leaves the top one's right end.
+  const auto side = SideLinkPoints(f, section.SideLinks);
+  for (const auto& [a, b] : side) Link(context, a, b, {0, -1}, hook);
+  if (!side.empty()) callout(side.front()[1], section.SideLinks);
+}
+
 void DrawFramePlaneMark(DrawContext& context) {
   // The section's faces across the drawing lie in the frame's plane: a chain line through the
   // centre, across the section and out past the depth's dimension on the right, named there (the
@@ -417,6 +501,8 @@ void DrawColumnSection(DrawContext& context, const Point2& origin, const ColumnC
   if (r.InnerBarCount != 0) DrawInnerBars(context, r.InnerBarCount, r.InnerBarDiameter, r.InnerBarMark);
   if (r.MiddleBarCount != 0) DrawMiddleBars(context, r.MiddleBarCount, r.MiddleBarDiameter, r.MiddleBarMark);
   if (r.AcrossBarCount != 0) DrawAcrossBars(context, r.AcrossBarCount, r.AcrossBarDiameter, r.AcrossBarMark);
+  // Links only where the column's own list scheduled them (it gives their mark).
+  if (r.SideLinks.Mark != 0 || r.AcrossLinks.Mark != 0) DrawColumnLinks(context, r);
   if (r.PlaneMarked) DrawFramePlaneMark(context);
   TitleWithScale(context, title, {(f.outline[0].x + f.outline[1].x) / 2, f.outline[0].y + TitleRise});
 }
@@ -442,6 +528,10 @@ double ColumnSectionsRightX(const DrawingData& data, int column) {
       right = std::max({right, origin.x + across / 2 + std::sin(Radians(LeaderAngle)) * down + label,
                         origin.x + across / 2 + label, origin.x + across + ColumnSectionDepthDimOffset + TextHeight});
       if (s.PlaneMarked) right = std::max(right, origin.x + across + FramePlaneLabelAt + CalloutLength(data, FramePlaneText));
+      if (!s.SideLinks.Held.empty() || !s.AcrossLinks.Held.empty()) {
+        right = std::max(right, origin.x + across + LinkCalloutReach + CalloutLength(data, LongestLinkText) +
+                                    2 * MarkCircleRadius);
+      }
     }
   }
   return right;

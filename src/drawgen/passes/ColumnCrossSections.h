@@ -70,6 +70,13 @@ void DrawMiddleBars(DrawContext& context, int count, int diameter, int mark);
 // between the corner bars), count / 2 on each, with a bracket callout over the section.
 std::vector<Point2> AcrossBarPoints(const ColumnSectionFrame& frame, int count);
 void DrawAcrossBars(DrawContext& context, int count, int diameter, int mark);
+// The links of a section (CutRecords.h), each from the tie's leg to the opposite leg through a bar
+// it holds and its twin: across the depth for the faces at the sides, across the width for those
+// across the plane. DrawColumnLinks draws them with their hooks and a callout for each pair of
+// faces: the tie's diameter and spacing, and the links' mark.
+std::vector<std::array<Point2, 2>> SideLinkPoints(const ColumnSectionFrame& frame, const ColumnLinks& links);
+std::vector<std::array<Point2, 2>> AcrossLinkPoints(const ColumnSectionFrame& frame, const ColumnLinks& links);
+void DrawColumnLinks(DrawContext& context, const ColumnCutSection& section);
 // The stirrup's "%%c<d>a<s>" on a line leftwards from (x, y), its mark in a circle at the end.
 void DrawStirrupCallout(DrawContext& context, int mark, int diameter, int spacing, double x, double y);
 

@@ -3,8 +3,10 @@
 #include "drawgen/passes/ColumnSectionPlacing.h"
 
 #include <cassert>
+#include <utility>
 
 #include "drawgen/DrawingLimits.h"
+#include "drawgen/passes/ColumnBarList.h"
 #include "drawgen/passes/ColumnBars.h"
 #include "drawgen/passes/CutMerging.h"
 
@@ -48,6 +50,12 @@ void FillColumnCutRecord(const cot_l_t& column, int segment, double z, int numbe
   record.Width = column.Width[segment];
   record.Number = number;
 
+  for (const TieLinkLine& links : column.TieLinks) {
+    if (links.Segment != segment) continue;
+    ColumnLinks& into = links.Faces == 1 ? record.SideLinks : record.AcrossLinks;
+    into = {links.Bars, links.Held, 0};
+  }
+
   record.Stirrup = CutStirrup(column.Stirrups, column.StirrupCount, z, record.Zones,
                               [&](int s, double distance) { return Level(column, s, distance); });
 
@@ -73,7 +81,7 @@ bool SameColumnSection(const ColumnCutRecord& a, const ColumnCutRecord& b) {
   if (a.Depth != b.Depth || a.Width != b.Width) return false;
   if (!SameBars(a.PerimeterSlot, b.PerimeterSlot) || !SameBars(a.SideSlot, b.SideSlot) ||
       !SameBars(a.InnerSlot, b.InnerSlot) || !SameBars(a.MiddleSlot, b.MiddleSlot) ||
-      !SameBars(a.AcrossSlot, b.AcrossSlot)) {
+      !SameBars(a.AcrossSlot, b.AcrossSlot) || a.SideLinks != b.SideLinks || a.AcrossLinks != b.AcrossLinks) {
     return false;
   }
   // The zones of one tie at different spacings share a mark once the bar list has written it:
@@ -102,6 +110,8 @@ ColumnCutSection SummariseColumnCut(const ColumnCutRecord& record, int number) {
   section.AcrossBarMark = record.AcrossSlot.Mark;
   section.AcrossBarDiameter = record.AcrossSlot.Diameter;
   section.PlaneMarked = record.PlaneMarked;
+  section.SideLinks = record.SideLinks;
+  section.AcrossLinks = record.AcrossLinks;
   section.StirrupMark = record.Stirrup.Number;
   section.StirrupDiameter = record.Stirrup.Diameter;
   section.StirrupSpacing = record.Stirrup.Spacing;
@@ -114,7 +124,14 @@ void PlaceColumnSections(DrawingData& data, int column) {
   assert(c.SegmentCount <= MaxColumnSegmentsDrawn && "the job check keeps a column's cuts within its tables");
   c.CutCount = AppendColumnCuts(c, c.Cuts, c.CutBars, 0);
   data.ColumnCutCount = MergeCuts(c.Cuts, c.CutBars, c.CutCount, SameColumnSection);
-  for (int s = 1; s <= data.ColumnCutCount; ++s) c.CutSections[s] = SummariseColumnCut(c.CutBars[s], s);
+  for (int s = 1; s <= data.ColumnCutCount; ++s) {
+    ColumnCutSection& section = c.CutSections[s] = SummariseColumnCut(c.CutBars[s], s);
+    // The links take the mark of their row in the column's list: the tie's diameter and their length.
+    for (const auto& [links, across] : {std::pair{&section.SideLinks, section.Depth}, {&section.AcrossLinks, section.Width}}) {
+      if (links->Held.empty()) continue;
+      links->Mark = ColumnLinkMark(c, section.StirrupDiameter, across);
+    }
+  }
 }
 
 }  // namespace quorvat::drawgen

@@ -98,6 +98,7 @@ constexpr double StirrupRightTop = 1.25;  // the right side stops short of the t
 constexpr double StirrupWidthTextAt = 20;
 constexpr double StirrupHookTextAt = 55;
 constexpr double TieCentre = 37.5;
+constexpr double LinkHookSketch = 2.0;
 
 void Text(DrawContext& context, const std::string& layer, int style, const std::string& text, double x, double y,
           double height, double angle = 0) {
@@ -157,6 +158,15 @@ void Sketch(DrawContext& context, double x, double yt, double yb, double ym, con
     case ShapeCircularTie:
       DxfCircle(context.file, layer, x + TieCentre, ym, TieRadius);
       return;
+    case ShapeTieLink: {
+      // A link: its straight length near the row's bottom, a hook bent up and in at each end.
+      const double y = yb + SketchInset;
+      line(x + StirrupLeft, y, x + StirrupRight, y);
+      line(x + StirrupLeft, y, x + StirrupLeft + LinkHookSketch, y + LinkHookSketch);
+      line(x + StirrupRight, y, x + StirrupRight - LinkHookSketch, y + LinkHookSketch);
+      RowText(context, GeneralNumber(row.StartLeg / 2), x + StirrupHookTextAt, yt - SketchInset);
+      return;
+    }
     default:
       return;
   }
