@@ -352,7 +352,8 @@ TEST_F(FileCommandsTest, AFailedSaveSaysSoKeepsModifiedAndStopsTheOpenThatAsked)
   EXPECT_FALSE(commands->Save());
   EXPECT_TRUE(model.ModelModified);
   ASSERT_EQ(reporter.messages.size(), 1u);
-  EXPECT_EQ(reporter.messages[0], GetText(TextId::CannotSave) + "\n" + path);
+  // The message names the file and the system's reason.
+  EXPECT_EQ(reporter.messages[0].rfind(GetText(TextId::CannotSave) + "\n" + path + "\n", 0), 0u) << reporter.messages[0];
 
   reporter.answers.push_back(true);  // "save first?" yes; the save fails, so Open must not go on
   commands->Open();
