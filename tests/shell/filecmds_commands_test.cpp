@@ -287,7 +287,7 @@ TEST_F(FileCommandsTest, AReopenedModelWithItsResultsOnDiskOpensLocked) {
     WriteBytes(EnvelopeFileName(base, 1), std::string(MemberEnvelopeRecordSize, '\0'));
     WriteBytes(DesignResultFileName(base), std::string(FrameDesignRecordSize, '\0'));  // design is asked for
     // The run's last step: the mark of the whole set.
-    ASSERT_TRUE(WriteResultSetMark(base, ResultFilePaths(base, 1)));
+    ASSERT_TRUE(WriteResultSetMark(base, ResultFilePaths(base, 1), IdentifyModelFile(path).value()));
   };
   ASSERT_TRUE(commands->OpenPath(path));
   ASSERT_EQ(model.LoadCaseCount, 1);
