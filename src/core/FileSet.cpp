@@ -160,7 +160,12 @@ bool ReplaceFileSet(const std::string& journal, const std::vector<FileSetMember>
   for (std::size_t k = 0; k < files.size(); ++k)
     lines.push_back("R\t" + NameOf(temporaries[k]) + "\t" + NameOf(files[k].path));
   lines.emplace_back(JournalEnd);
-  if (!WriteTextLines(journal, lines, error)) return fail(journal);
+  // On disk, folder entry included, before any file is renamed: a power cut must not keep a
+  // rename and lose the journal that completes the set.
+  if (!WriteTextLines(journal, lines, error) || !SyncFiles({journal}, error)) {
+    ::unlink(journal.c_str());
+    return fail(journal);
+  }
   // 3. Into place.
   std::vector<Step> steps;
   if (!ReadJournal(journal, steps) || steps.size() != files.size()) {
