@@ -14,6 +14,7 @@
 #include "core/Reporter.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "modelfile/ModelFileSet.h"
 #include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
@@ -225,11 +226,15 @@ bool ArchAxisReadsBack(const TTrucKT& axis) {
 
 // --- <base>.dam ---------------------------------------------------------------------------------
 
-bool WriteDetailingMemberFile(const Model& model, const std::string& path, Reporter& reporter) {
+std::string DetailingMemberFileBytes(const Model& model) {
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(model.DetailingMembers.Count()) * DetailingMemberRecordSize);
   for (const TDetailingMember& member : model.DetailingMembers) bytes += EncodeDetailingMember(member);
-  if (WriteFileAtomically(path, bytes)) return true;
+  return bytes;
+}
+
+bool WriteDetailingMemberFile(const Model& model, const std::string& path, Reporter& reporter) {
+  if (WriteFileAtomically(path, DetailingMemberFileBytes(model))) return true;
   reporter.ShowMessageBox(GetText(TextId::SaveError) + path);
   return false;
 }
@@ -297,16 +302,8 @@ bool DetailingSideFilesOnDiskAreFaulty(const std::string& base) {
 }
 
 bool WriteDetailingSideFiles(const Model& model, const std::string& base, Reporter& reporter) {
-  // Side files that were refused as cut or damaged hold detailing the model does not: they are
-  // written over only when the engineer says so.
-  if (DetailingSideFilesOnDiskAreFaulty(base) &&
-      !reporter.AskYesNo(FormatText(TextId::ReplaceDamagedSideFilesQuestion, {base + ".dnv", base + ".dam"}))) {
-    reporter.SetStatusText(GetText(TextId::DamagedSideFilesKept));
-    return false;
-  }
-  const bool elementsWritten = WriteDrawingElementFile(model, base + ".dnv", reporter);
-  const bool membersWritten = WriteDetailingMemberFile(model, base + ".dam", reporter);
-  return elementsWritten && membersWritten;
+  // The two files belong together (the .dnv counts the records of the .dam): one set.
+  return WriteSideFileSet(model, base, reporter);
 }
 
 bool ReadDetailingSideFiles(Model& model, const std::string& base, Reporter& reporter) {

@@ -62,6 +62,8 @@ bool ArchAxisReadsBack(const TTrucKT& axis);
 // empty table gives an empty file. On failure the old file stays, text 3100 followed by the path
 // is shown and the result is false.
 bool WriteDetailingMemberFile(const Model& model, const std::string& path, Reporter& reporter);
+// The bytes that file holds.
+std::string DetailingMemberFileBytes(const Model& model);
 
 // Reads <base>.dam into `DetailingMembers`, replacing them. The whole file is checked before
 // anything is taken: its size must be a whole number of records, at most 200 of them, and in every
@@ -74,8 +76,9 @@ SideFileStatus ReadBeamDrawingRecords(Model& model, const std::string& path, Rep
 
 // --- the calls of the file and mode commands -----------------------------------------------------
 
-// Save, Save As and the drawing-results command: <base>.dnv, then <base>.dam (even when the first
-// failed). True only when both were written; a save that gets false leaves `ModelModified` set.
+// The drawing-results command: <base>.dnv and <base>.dam as one set (modelfile/ModelFileSet.h;
+// Save and Save As write them in one set with the model file). True only when both were written;
+// a failure leaves both as they were.
 // When the side files on disk are cut or damaged (refused when the model was opened, so the model
 // does not hold what they hold), the engineer is asked first; on "No" nothing is written.
 bool WriteDetailingSideFiles(const Model& model, const std::string& base, Reporter& reporter);

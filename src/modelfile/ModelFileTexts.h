@@ -136,6 +136,11 @@ inline constexpr int DetailingFileCountMismatch = 18269;  // records, .dnv path,
 inline constexpr int ReplaceDamagedSideFilesQuestion = 18270;  // .dnv path, .dam path
 inline constexpr int DamagedSideFilesKept = 18271;
 
+// A save of the model and its side files that was broken off (killed) after its journal stood.
+inline constexpr int BrokenSaveCompleted = 18290;     // base name
+inline constexpr int BrokenSaveNotCompleted = 18291;  // base name, reason
+inline constexpr int NotASaveJournal = 18292;         // path
+
 // An element number given twice in the model file (the line number follows the text).
 inline constexpr int MemberGivenTwice = 18272;  // number
 inline constexpr int PlateGivenTwice = 18273;  // number

@@ -51,7 +51,9 @@ AnalysisRunEnd RunAnalysisCommand(const Model& model, Reporter& reporter, const 
   };
   const SolverRunOutcome outcome = steps.waitFor ? steps.waitFor(start) : start({});
   if (!outcome.Succeeded()) {
-    reporter.ShowMessageBox(SolverFailureMessage(outcome, model.ProgramFolder));
+    std::string message = SolverFailureMessage(outcome, model.ProgramFolder);
+    if (steps.unlockLostResults && steps.unlockLostResults()) message += "\n" + GetText(TextId::EarlierResultsRemoved);
+    reporter.ShowMessageBox(message);
     return AnalysisRunEnd::Failed;
   }
   steps.lock();

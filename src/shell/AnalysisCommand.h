@@ -29,6 +29,10 @@ struct AnalysisRunSteps {
   std::function<SolverRunOutcome(const SolverStart& start)> waitFor;
   // Locks the model after a successful run.
   std::function<void()> lock;
+  // After a failed or cancelled run: unlocks a locked model whose results the run removed (the
+  // solver removes the earlier set as it starts), so that it is never locked on results that are
+  // not there; true when it did (optional).
+  std::function<bool()> unlockLostResults;
 };
 
 // The status text of a successful run, with the base path of the result files.
@@ -43,7 +47,8 @@ enum class AnalysisRunEnd {
 // The run (`MnTinhtoanClick`). The model file and Quorvat.sys are written just before every start,
 // whether or not the model is marked modified, so that the solver never reads an older file or a
 // data file an import left named. Success needs the solver to have started, exited with status 0
-// and left no Quorvat.err; otherwise a message says what happened and the lock is left as it was.
+// and left no Quorvat.err; otherwise a message says what happened, and a locked model whose earlier
+// results the run removed is unlocked (the message says so too); a set still whole keeps its lock.
 AnalysisRunEnd RunAnalysisCommand(const Model& model, Reporter& reporter, const AnalysisRunSteps& steps);
 
 // What a failed run tells the user, in the interface's language: Quorvat.err's message, or that the

@@ -12,6 +12,7 @@
 #include "core/TextIds.h"
 #include "modelfile/DetailingSideFiles.h"
 #include "modelfile/ModelFile.h"
+#include "modelfile/ModelFileSet.h"
 #include "shell/ShellTexts.h"
 #include "shell/StatusTexts.h"
 
@@ -151,6 +152,11 @@ void FileCommands::DropFailedRead() {
 }
 
 bool FileCommands::ReadRecordedModel() {
+  // A save broken off after its journal stood is completed first: the files read are one set.
+  if (!SettleSavedSet(model_.ModelBaseName, model_.ModelFileName, reporter_, true)) {
+    DropFailedRead();
+    return false;
+  }
   bool read = false;
   edit_.RecordFile([&](Model& model) { read = ReadModelFile(model, reporter_); });
   if (!read) {
@@ -229,16 +235,17 @@ bool FileCommands::MayReplace(const std::string& path) {
 }
 
 bool FileCommands::WriteModelAndSideFiles(const std::string& path) {
-  // Each writer reports its own failure; the model counts as saved only when all succeeded.
-  // The writer gives members without output stations the default ones, as the file says.
+  // One set: a save broken off on the way leaves the old files or the new ones, never a new model
+  // beside old detailing. The writer reports its failure; the model counts as saved only when the
+  // whole set was written. It gives members without output stations the default ones, as the file
+  // says.
   bool written = false;
-  edit_.RecordFile([&](Model& model) { written = WriteModelFile(model, path, reporter_); });
+  edit_.RecordFile([&](Model& model) { written = WriteModelFileSet(model, path, reporter_); });
   if (!written) return false;
-  const bool sideFiles = WriteDetailingSideFiles(model_, BaseName(path), reporter_);
   std::string error;
   if (!WriteSysFile(model_.WorkFolder, path, &error))
     reporter_.ShowMessageBox(CannotSaveMessage(JoinPath(model_.WorkFolder, SolverSysFileName), error));
-  return sideFiles;
+  return true;
 }
 
 bool FileCommands::Save() {

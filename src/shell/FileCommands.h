@@ -95,12 +95,14 @@ class FileCommands {
   // A recent file; the list is not changed.
   void OpenRecent(const std::string& path);
   // Reads `path` as the model after the caller emptied nothing: records it, reads the model file
-  // and its side files. A failed read is reported and leaves the model unnamed, so that no save
+  // and its side files, once a save of them broken off earlier is completed. A failed read (or a
+  // broken-off save that cannot be completed) is reported and leaves the model unnamed, so that no save
   // writes the part read over the file. A model whose results on disk are current
   // (ResultsOnDiskAreCurrent) opens locked, as after its run. True when everything was read.
   bool OpenPath(const std::string& path);
 
-  // Save: the model file, Quorvat.sys and the side files; Save As for an unnamed model. True
+  // Save: the model file and the side files as one set (modelfile/ModelFileSet.h), then
+  // Quorvat.sys; Save As for an unnamed model. True
   // only when everything was written; `ModelModified` is cleared only then. The results of a
   // locked model stay current with the file written.
   bool Save();

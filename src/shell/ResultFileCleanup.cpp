@@ -92,15 +92,19 @@ bool ClearDetailingArrangementFile(const std::string& damPath, std::string* erro
 
 bool DeleteResultFiles(Model& model, Reporter& reporter) {
   if (!reporter.AskYesNo(GetText(TextId::DeleteResultsQuestion))) return false;
+  std::string error;
+  if (!RemoveResultFiles(model, &error)) reporter.ShowMessageBox(error);
+  return true;
+}
+
+bool RemoveResultFiles(Model& model, std::string* error) {
   // The mark first: whatever a failure leaves behind is then no whole set.
   if (!model.ModelBaseName.empty()) RemoveQuietly(ResultSetMarkFileName(model.ModelBaseName));
   for (const std::string& path : ResultFilePaths(model)) RemoveQuietly(path);
   for (const std::string& path : TextReportPaths(model)) RemoveQuietly(path);
   DeleteResultsViewWorkFiles(model.WorkFolder, model.LoadCaseCount);
   if (!model.ModelBaseName.empty()) RemoveQuietly(model.ModelBaseName + ".dlt");
-  std::string error;
-  if (!MarkArrangementUndone(model, &error)) reporter.ShowMessageBox(error);
-  return true;
+  return MarkArrangementUndone(model, error);
 }
 
 bool MarkArrangementUndone(Model& model, std::string* error) {

@@ -41,6 +41,9 @@ bool ClearDetailingArrangementFile(const std::string& damPath, std::string* erro
 // the results it came from are gone; `BarsArranged` is cleared. The text reports go too: they
 // would describe a run of a model that can now change.
 bool DeleteResultFiles(Model& model, Reporter& reporter);
+// What DeleteResultFiles deletes on "yes", without asking; false (with the reason) when the
+// arrangement could not be marked undone in `<base>.dam`.
+bool RemoveResultFiles(Model& model, std::string* error = nullptr);
 
 // The files a finished session must not leave behind: the solver's exchange files "Quorvat.err",
 // "Quorvat.end" and "Quorvat.sys", "Noiluc.tem" and all twenty "chuyenvi.c<k>" of the work folder.

@@ -90,6 +90,11 @@ bool ResultsOnDiskAreCurrent(const Model& model) {
   // checked above with the size it has; a run killed on the way, or results of a version that
   // wrote no mark, open unlocked.
   if (!ResultSetIsMarkedWhole(model, *modelTime)) return false;
+  // And it is this model's only when the mark names this very file: a file put back with an older
+  // time (a restored backup) whose loads differ has the same counts and passes every check above.
+  // A mark of an earlier version names no file, so its set may be another version's: unlocked.
+  const std::optional<ModelFileIdentity> analysed = ResultSetModel(base);
+  if (!analysed || analysed != IdentifyModelFile(model.ModelFileName)) return false;
   // Nor may any other result file of the name be left from an earlier run.
   return FilesOlderThan(model, modelTime).empty();
 }
@@ -124,6 +129,9 @@ void ResultLock::KeepResultsWithModelFile(const Model& model) {
   if (!model.ResultsLocked) return;
   const auto modelTime = FileTime(model.ModelFileName);
   if (!modelTime) return;
+  // The mark names the file as it is now written (before the times: a rewritten mark is new).
+  if (const std::optional<ModelFileIdentity> written = IdentifyModelFile(model.ModelFileName))
+    RestampResultSetMark(model.ModelBaseName, *written);
   std::vector<std::string> paths = ResultFilePaths(model);
   paths.push_back(ResultSetMarkFileName(model.ModelBaseName));
   for (const std::string& path : paths) {
@@ -132,6 +140,15 @@ void ResultLock::KeepResultsWithModelFile(const Model& model) {
     std::error_code ignored;  // a result left older only makes the next opening unlocked
     fs::last_write_time(path, *modelTime, ignored);
   }
+}
+
+bool ResultLock::UnlockIfResultsGone(Model& model, std::string* error) {
+  if (!model.ResultsLocked || ResultsOnDiskAreCurrent(model)) return false;
+  // What is left of the set is no whole set of this model: it goes with the lock.
+  RemoveResultFiles(model, error);
+  model.ResultsLocked = false;
+  analysedModelTime_.reset();
+  return true;
 }
 
 bool ResultLock::Unlock(Model& model, Reporter& reporter) {

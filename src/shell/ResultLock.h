@@ -54,6 +54,13 @@ class ResultLock {
   // Result files older than the model file get its time, so that the model opens locked again.
   void KeepResultsWithModelFile(const Model& model);
 
+  // After a run that failed or was cancelled: a locked model whose results are no longer whole on
+  // disk (the solver removes the earlier set when it starts) is unlocked, and what is left of the
+  // set, the work files of the results view and the drawing job go as at an unlock. Answers
+  // whether it unlocked; `error` says why the arrangement could not be marked undone in
+  // `<base>.dam`, if so. A set still whole (the solver never started) keeps the lock.
+  bool UnlockIfResultsGone(Model& model, std::string* error = nullptr);
+
   // The lock button: while locked, asks (`DeleteResultFiles`) and on "yes" deletes the results and
   // unlocks; on "no" everything stays as it was. Returns true when the model was unlocked.
   // Does nothing while the model is not locked: the button never locks.

@@ -69,6 +69,7 @@ inline constexpr int SolverFailedWithoutReason = 18006;
 inline constexpr int SolverReported = 18007;        // the solver's reason
 inline constexpr int SolverCrashed = 18008;         // signal
 inline constexpr int SolverExitStatus = 18009;      // status
+inline constexpr int EarlierResultsRemoved = 18293;
 inline constexpr int MissingJointRecord = 18010;    // load case, joint, member
 inline constexpr int MissingJoint = 18011;          // member, joint, load case
 inline constexpr int StaleResults = 18012;          // followed by the file names, one a line

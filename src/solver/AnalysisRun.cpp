@@ -117,9 +117,12 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
     clearing.Wait();
     return Fail(workFolder, why, reporter, notes);
   };
+  // What the results are computed from, taken before the file is read: the mark names it, so that
+  // the results never pass for those of another version of the model (a file put back later).
+  const std::optional<ModelFileIdentity> analysed = IdentifyModelFile(modelPath);
   reporter.SetStatusText("Reading " + modelPath);
   CollectingReporter passing(&reporter);  // answers the readers' questions as the reads for the reasons do
-  const InputRead read = ReadInputs(workFolder, modelPath, model, passing);
+  const InputRead read = analysed ? ReadInputs(workFolder, modelPath, model, passing) : InputRead::ModelFailed;
   if (read != InputRead::Complete) return failBeforeResults(UnreadableInputsError(workFolder, modelPath, model, read));
   if (model.Members.size() > static_cast<std::size_t>(ResultNumberLimit))
     return failBeforeResults(TooManyMembersError(model.Members.size()));
@@ -207,7 +210,7 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
   // files not flushed yet (the design's), then the folder with the renames.
   std::string endError;
   if (!flush.Finish(ResultFileNames(base, model.LoadCaseCount), &endError) ||
-      !MarkResultSetWhole(model.ModelBaseName, model.LoadCaseCount, &endError) ||
+      !MarkResultSetWhole(model.ModelBaseName, model.LoadCaseCount, *analysed, &endError) ||
       !WriteSolverEndFile(workFolder, &endError)) {
     DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
     return Fail(workFolder, ResultWriteError(endError), reporter);

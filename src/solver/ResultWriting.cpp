@@ -131,8 +131,9 @@ void ResultSetClearing::Wait() {
   if (worker_.joinable()) worker_.join();
 }
 
-bool MarkResultSetWhole(const std::string& baseName, int loadCaseCount, std::string* error) {
-  return WriteResultSetMark(baseName, ResultFileNames(baseName, loadCaseCount), error);
+bool MarkResultSetWhole(const std::string& baseName, int loadCaseCount, const ModelFileIdentity& model,
+                        std::string* error) {
+  return WriteResultSetMark(baseName, ResultFileNames(baseName, loadCaseCount), model, error);
 }
 
 

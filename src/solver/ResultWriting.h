@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Bien.h"
+#include "core/ResultSetMark.h"
 #include "solver/Combinations.h"
 #include "solver/FrameModel.h"
 
@@ -49,9 +50,10 @@ class ResultSetClearing {
   std::thread worker_;
 };
 
-// Writes the mark of the whole set (core/ResultFiles.h) naming those of the files that exist: the
-// last write of a run, after ResultSetFlush::Finish.
-bool MarkResultSetWhole(const std::string& baseName, int loadCaseCount, std::string* error);
+// Writes the mark of the whole set (core/ResultSetMark.h) naming those of the files that exist and
+// the model file they were computed from: the last write of a run, after ResultSetFlush::Finish.
+bool MarkResultSetWhole(const std::string& baseName, int loadCaseCount, const ModelFileIdentity& model,
+                        std::string* error);
 
 // The names of those files.
 std::vector<std::string> ResultFileNames(const std::string& baseName, int loadCaseCount);

@@ -9,6 +9,7 @@
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
+#include "core/LanguageMessages.h"
 #include "modelfile/DetailingSideFiles.h"
 #include "modelfile/ModelFileTexts.h"
 
@@ -457,16 +458,22 @@ TEST(DetailingSideFiles, ASaveOverDamagedSideFilesAsksFirst) {
   EXPECT_EQ(reporter.questions.size(), 2u);
 }
 
-TEST(DetailingSideFiles, SavingWritesTheSecondFileEvenWhenTheFirstFails) {
+// The two files belong together (the .dnv counts the records of the .dam): when one cannot be
+// written, neither is, and the message names the one in the way.
+TEST(DetailingSideFiles, SavingWritesNeitherFileWhenOneCannotBeWritten) {
   const std::string base = PathOf("frame");
   fs::create_directory(base + ".dnv");  // a folder in the way of the .dnv file
+  qvtest::WriteBytes(base + ".dam", "old");
   Model model = ModelWithDetailing();
   qvtest::RecordingReporter reporter;
 
   EXPECT_FALSE(WriteDetailingSideFiles(model, base, reporter));
 
-  EXPECT_EQ(reporter.messages.size(), 1u);
-  EXPECT_EQ(fs::file_size(base + ".dam"), DetailingMemberRecordSize);
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_EQ(reporter.messages[0].rfind(CannotSaveMessage(base + ".dnv"), 0), 0u) << reporter.messages[0];
+  EXPECT_EQ(qvtest::ReadBytes(base + ".dam"), "old");
+  for (const auto& entry : fs::directory_iterator(fs::path(base).parent_path()))
+    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();  // no temporary file left
 }
 
 TEST(DetailingSideFiles, EnteringDrawingModeKeepsUnsavedChangesOverTheFiles) {

@@ -287,7 +287,7 @@ TEST_F(FileCommandsTest, AReopenedModelWithItsResultsOnDiskOpensLocked) {
     WriteBytes(EnvelopeFileName(base, 1), std::string(MemberEnvelopeRecordSize, '\0'));
     WriteBytes(DesignResultFileName(base), std::string(FrameDesignRecordSize, '\0'));  // design is asked for
     // The run's last step: the mark of the whole set.
-    ASSERT_TRUE(WriteResultSetMark(base, ResultFilePaths(base, 1)));
+    ASSERT_TRUE(WriteResultSetMark(base, ResultFilePaths(base, 1), IdentifyModelFile(path).value()));
   };
   ASSERT_TRUE(commands->OpenPath(path));
   ASSERT_EQ(model.LoadCaseCount, 1);
@@ -352,7 +352,8 @@ TEST_F(FileCommandsTest, AFailedSaveSaysSoKeepsModifiedAndStopsTheOpenThatAsked)
   EXPECT_FALSE(commands->Save());
   EXPECT_TRUE(model.ModelModified);
   ASSERT_EQ(reporter.messages.size(), 1u);
-  EXPECT_EQ(reporter.messages[0], GetText(TextId::CannotSave) + "\n" + path);
+  // The message names the file and the system's reason.
+  EXPECT_EQ(reporter.messages[0].rfind(GetText(TextId::CannotSave) + "\n" + path + "\n", 0), 0u) << reporter.messages[0];
 
   reporter.answers.push_back(true);  // "save first?" yes; the save fails, so Open must not go on
   commands->Open();

@@ -111,9 +111,9 @@ TEST(ResultLock, ARunLocksAndRemovesResultsOlderThanTheModel) {
 
 // ---- results found on opening ----------------------------------------------------------------
 
-// The solver's last step: the mark naming the files of the set as they stand.
+// The solver's last step: the mark naming the files of the set as they stand and the model file.
 void MarkWhole(const Model& m) {
-  ASSERT_TRUE(WriteResultSetMark(m.ModelBaseName, ResultFilePaths(m)));
+  ASSERT_TRUE(WriteResultSetMark(m.ModelBaseName, ResultFilePaths(m), IdentifyModelFile(m.ModelFileName).value()));
 }
 
 // A named model of three joints and two members with two load cases, saved an hour ago, and the
@@ -188,8 +188,27 @@ TEST(ResultLock, OpeningLocksOnlyWithTheWholeCurrentSetOfResults) {
          WriteBytes(JobFile("frame.tkd"), "report");
          std::vector<std::string> paths = ResultFilePaths(m);
          paths.push_back(m.ModelBaseName + ".tkd");
-         ASSERT_TRUE(WriteResultSetMark(m.ModelBaseName, paths));
+         ASSERT_TRUE(WriteResultSetMark(m.ModelBaseName, paths, IdentifyModelFile(m.ModelFileName).value()));
          fs::remove(JobFile("frame.tkd"));
+       },
+       false},
+      // A backup put back (cp -p, rsync -a, unzip): older than the results, the same counts, other
+      // loads. Only the mark's digest of the analysed file tells it.
+      {"the model file put back older, its content another version's",
+       [](Model& m) {
+         WriteBytes(m.ModelFileName, "HETHONX\r\n");
+         SetAge(m.ModelFileName, std::chrono::hours(2));
+       },
+       false},
+      {"the very file analysed put back older", [](Model& m) { SetAge(m.ModelFileName, std::chrono::hours(2)); },
+       true},
+      {"a mark of an earlier version, naming no model file",
+       [](Model&) {
+         std::string mark = ReadBytes(JobFile("frame.kqs"));
+         const std::size_t model = mark.find("\r\nMODEL ") + 2;
+         mark.erase(model, mark.find('\n', model) + 1 - model);
+         mark.replace(0, mark.find('\r'), "QUORVAT RESULT SET 1");
+         WriteBytes(JobFile("frame.kqs"), mark);
        },
        false},
       {"a mark older than the model",
@@ -228,8 +247,9 @@ TEST(ResultLock, SavingALockedModelKeepsItsResultsCurrent) {
   Model m = AnalysedModel();
   ResultLock lock;
   ASSERT_TRUE(lock.LockIfResultsCurrent(m));
-  // The model file written again: its results are now older than it.
-  WriteBytes(m.ModelFileName, "HETHONG\r\n");
+  // The model file written again (a display setting changed): its results are now older than it,
+  // and the mark names the file as it was.
+  WriteBytes(m.ModelFileName, "HETHONG\r\n// saved again\r\n");
   fs::last_write_time(m.ModelFileName, fs::file_time_type::clock::now() + std::chrono::hours(1));
   ASSERT_FALSE(ResultsOnDiskAreCurrent(m));
   lock.KeepResultsWithModelFile(m);

@@ -90,7 +90,7 @@ TEST_F(ModesTest, AModelReopenedWithItsResultsOnDiskOpensLockedWithTheResultMenu
   for (const std::string& file : {MemberForceFileName(base, 1), JointDisplacementFileName(base, 1),
                                   ReactionFileName(base, 1), EnvelopeFileName(base, 1), DesignResultFileName(base)})
     set.push_back(file);
-  ASSERT_TRUE(WriteResultSetMark(base, set));  // the run's last step
+  ASSERT_TRUE(WriteResultSetMark(base, set, IdentifyModelFile(path).value()));  // the run's last step
 
   window.program().services().openRecentFile(path);
   ASSERT_EQ(model.Members.size(), 8u);

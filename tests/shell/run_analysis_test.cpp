@@ -16,6 +16,7 @@
 #include "core/Language.h"
 #include "core/Paths.h"
 #include "core/ResultFiles.h"
+#include "core/ResultSetMark.h"
 #include "core/SolverExchange.h"
 #include "shell/AnalysisCommand.h"
 #include "shell/DisplacementWorkFile.h"
@@ -24,6 +25,7 @@
 #include "common/ModelBuilder.h"
 #include "shell/ResultFileCleanup.h"
 #include "shell/ResultLock.h"
+#include "shell/ShellTexts.h"
 #include "solver/ModelTestSupport.h"
 
 using namespace quorvat;
@@ -203,6 +205,39 @@ TEST_F(AnalysisRunTest, FailedSolverLeavesTheModelUnlockedAndSaysWhy) {
     EXPECT_EQ(reporter.messages[0].rfind(c.saying, 0), 0u) << name << ": " << reporter.messages[0];
   }
   EXPECT_NE(reporter.messages[0].find(JoinPath(model.ProgramFolder, "analysis")), std::string::npos);
+}
+
+// A run that fails or is cancelled never leaves the model locked on results that are not there: a
+// solver that never started leaves the earlier set whole, and the lock with it; one cancelled
+// after it removed the earlier set (as every run does first) unlocks the model and says so.
+TEST_F(AnalysisRunTest, AFailedOrCancelledRunNeverLeavesALockOnResultsThatAreGone) {
+  UseRealSolver();
+  BuildPortal(model);
+  NameModel("job/portal.QVM");
+  steps.unlockLostResults = [this] { return lock.UnlockIfResultsGone(model); };
+  ASSERT_EQ(RunAnalysisCommand(model, reporter, steps), AnalysisRunEnd::Locked)
+      << (reporter.messages.empty() ? "" : reporter.messages.back());
+  ASSERT_TRUE(ResultsOnDiskAreCurrent(model));
+
+  fs::remove(fs::path(model.ProgramFolder) / "analysis");
+  EXPECT_EQ(RunAnalysisCommand(model, reporter, steps), AnalysisRunEnd::Failed);
+  EXPECT_TRUE(model.ResultsLocked);
+  EXPECT_TRUE(ResultsOnDiskAreCurrent(model));
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_EQ(reporter.messages[0].find(GetText(TextId::EarlierResultsRemoved)), std::string::npos);
+
+  UseFakeSolver("clear");
+  steps.waitFor = [this](const SolverStart& start) {
+    return start([this] { return !fs::exists(fs::path(model.WorkFolder) / "cleared.txt"); });
+  };
+  reporter.messages.clear();
+  EXPECT_EQ(RunAnalysisCommand(model, reporter, steps), AnalysisRunEnd::Failed);
+  EXPECT_FALSE(model.ResultsLocked);
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_EQ(reporter.messages[0], GetText(TextId::SolverCancelled) + "\n" + GetText(TextId::EarlierResultsRemoved));
+  // What the solver had not removed yet went with the lock: nothing of the set is left.
+  for (const std::string& path : ResultFilePaths(model)) EXPECT_FALSE(fs::exists(path)) << path;
+  EXPECT_FALSE(fs::exists(ResultSetMarkFileName(model.ModelBaseName)));
 }
 
 TEST(SolverFailureMessage, SaysWhatHappenedInTheInterfaceLanguage) {

@@ -194,6 +194,11 @@ TEST(AnalysisProgram, WritesEveryResultFileOfARun) {
   for (const std::string& file : ResultFileNames(base, 2))
     EXPECT_EQ(std::find(whole.begin(), whole.end(), file) != whole.end(), fs::exists(file)) << file;
   EXPECT_GE(whole.size(), 12u);
+  // And the model file it was computed from, by size and digest.
+  const std::optional<ModelFileIdentity> analysed = IdentifyModelFile(base + ".QVM");
+  ASSERT_TRUE(analysed.has_value());
+  EXPECT_EQ(analysed->Digest.size(), 64u);
+  EXPECT_EQ(ResultSetModel(base), analysed);
 
   // Displacements and reactions: one record per joint; the reactions balance the loads.
   std::vector<TJointResultRecord> reactions, displacements;

@@ -40,6 +40,7 @@ AnalysisRunEnd AnalysisCommandUi::MnTinhtoanClick() {
   steps.save = hooks_.save;
   steps.unselect = hooks_.unselect;
   steps.lock = hooks_.lock;
+  steps.unlockLostResults = hooks_.unlockLostResults;
   steps.waitFor = [this](const SolverStart& start) {
     RunWaitDialog wait(window_, UiText(TextId::RunningAnalysis));
     SolverRunOutcome outcome = start(wait.Hook());

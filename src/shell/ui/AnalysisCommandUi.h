@@ -20,6 +20,8 @@ struct AnalysisCommandWindow {
   std::function<bool()> save;      // the Save command; true when the model was saved
   std::function<void()> unselect;  // the Unselect command
   std::function<void()> lock;      // locks the model after a successful run
+  // After a failed run: unlocks a model whose results the run removed; true when it did.
+  std::function<bool()> unlockLostResults;
 };
 
 class AnalysisCommandUi : public QObject {

@@ -37,7 +37,16 @@ void InstallAnalysisCommands(ProgramContext& program) {
   auto* analysis = new AnalysisCommandUi(
       w->DialogParent(), program,
       {[&program] { return program.services().saveModel && program.services().saveModel(); },
-       [w] { w->UnSelectClick(); }, [w] { w->LockAfterRun(); }});
+       [w] { w->UnSelectClick(); }, [w] { w->LockAfterRun(); },
+       [&program] {
+         bool unlocked = false;
+         std::string error;
+         program.edit().RecordFile(
+             [&](Model& model) { unlocked = program.lock().UnlockIfResultsGone(model, &error); });
+         if (unlocked) program.edit().Announce(ChangeLock | ChangeResults);
+         if (!error.empty()) program.reporter().ShowMessageBox(error);
+         return unlocked;
+       }});
   analysis->InstallCommands(program.commands());
   program.services().buildDisplacementFile = [&program](Model& model, int k, int n) {
     BuildDisplacementFile(model, k, n, program.reporter());

@@ -1,11 +1,15 @@
 // A stand-in solver for the solver-contract tests: started without arguments or with the analysis
 // program's one language option, it does what mode.txt in its current folder says: "ok" (writes
 // Quorvat.end, exit 0), "err" (writes Quorvat.err, exit 1), "status" (exit 4, no file), "crash"
-// (abort). It records whether it saw a Quorvat.err when it started (seen.txt) and its arguments,
+// (abort), "clear" (removes the result set's mark and the member forces of case 1 of the model
+// Quorvat.sys names, as a real run does when it starts, writes cleared.txt and waits to be
+// cancelled). It records whether it saw a Quorvat.err when it started (seen.txt) and its arguments,
 // one a line (arguments.txt). Other arguments end it with status 2, as the analysis program.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include <unistd.h>
 
 #include "ChildFiles.h"
 
@@ -31,5 +35,16 @@ int main(int argc, char** argv) {
   }
   if (mode == "status") return 4;
   if (mode == "crash") std::abort();
+  if (mode == "clear") {
+    std::string model = ReadFile("Quorvat.sys");
+    while (!model.empty() && (model.back() == '\n' || model.back() == '\r')) model.pop_back();
+    const std::string::size_type dot = model.rfind('.');
+    const std::string base = dot == std::string::npos || model.find('/', dot) != std::string::npos ? model : model.substr(0, dot);
+    std::remove((base + ".kqs").c_str());
+    std::remove((base + ".n1").c_str());
+    WriteFile("cleared.txt", "");
+    for (int second = 0; second < 60; ++second) sleep(1);
+    return 0;
+  }
   return 2;
 }
