@@ -6,6 +6,7 @@
 
 #include "core/DxfWriter.h"
 #include "drawgen/DrawingMarks.h"
+#include "drawgen/DxfEntities.h"
 #include "drawgen/passes/ColumnElevation.h"
 #include "drawgen/passes/ElevationGeometry.h"
 
@@ -168,11 +169,13 @@ void DrawColumnBars(DrawContext& context, int column, const std::string& layer) 
       };
       if (stopped) {
         // Up to the cover below the top, then the leg: to the side the job names, or from each
-        // face towards the other; a leg across the plane points at the viewer and shows no length.
+        // face towards the other; a leg across the plane points at the viewer: a small circle.
         const Point2 bend = at(s, c.EndY[s] - bar.HeadStop, place.offset);
         line(foot, bend);
         lapTick();
-        if (bar.HeadLeg > 0 && bar.HeadBend != BendAcrossPlane) {
+        if (bar.HeadLeg > 0 && bar.HeadBend == BendAcrossPlane) {
+          DxfCircle(context.file, layer, bend.x, bend.y, tick / 2);
+        } else if (bar.HeadLeg > 0) {
           const double side = bar.HeadBend != 0 ? bar.HeadBend : (place.offset < c.Depth[s] / 2 ? -1.0 : 1.0);
           line(bend, {bend.x + side * bar.HeadLeg * k, bend.y});
         }
