@@ -1631,12 +1631,12 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18286, "Template built: the model has %s joints and %s frames."},
     {18287, "%s assigned to %s frames and %s plates."},
     {18288, "Span extreme %s at x = %s"},
-    {18289, "%s, span %s: section %s x %s taken from the model (was %s x %s)."},
-    {18290, "%s, span %s: the model gives its members sections of different sizes; the member is not arranged and not drawn."},
-    {18291, "%s: %s bars of %s mm stand outside every beam at the column's head; they are anchored in the column's head, %s."},
-    {18292, "straight"},
-    {18293, "bent inwards with a %s mm leg"},
-    {18294, "Arrange took from the model the sections that had changed:"},
+    {18294, "%s, span %s: section %s x %s taken from the model (was %s x %s)."},
+    {18295, "%s, span %s: the model gives its members sections of different sizes; the member is not arranged and not drawn."},
+    {18296, "%s: %s bars of %s mm stand outside every beam at the column's head; they are anchored in the column's head, %s."},
+    {18297, "straight"},
+    {18298, "bent inwards with a %s mm leg"},
+    {18299, "Arrange took from the model the sections that had changed:"},
 };
 // clang-format on
 

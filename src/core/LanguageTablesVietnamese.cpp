@@ -1637,12 +1637,12 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18286, "Đã tạo kết cấu mẫu: mô hình có %s nút và %s thanh."},
     {18287, "Đã gán %s cho %s thanh và %s tấm."},
     {18288, "Cực trị trong nhịp %s tại x = %s"},
-    {18289, "%s, nhịp %s: tiết diện %s x %s lấy theo mô hình (trước là %s x %s)."},
-    {18290, "%s, nhịp %s: các phần tử của nhịp có tiết diện khác nhau trong mô hình; cấu kiện không được bố trí thép và không được vẽ."},
-    {18291, "%s: %s thanh %s mm ở đầu cột nằm ngoài mọi dầm; neo trong đầu cột, %s."},
-    {18292, "thẳng"},
-    {18293, "bẻ vào trong, đoạn bẻ %s mm"},
-    {18294, "Bố trí thép đã lấy lại theo mô hình các tiết diện đã thay đổi:"},
+    {18294, "%s, nhịp %s: tiết diện %s x %s lấy theo mô hình (trước là %s x %s)."},
+    {18295, "%s, nhịp %s: các phần tử của nhịp có tiết diện khác nhau trong mô hình; cấu kiện không được bố trí thép và không được vẽ."},
+    {18296, "%s: %s thanh %s mm ở đầu cột nằm ngoài mọi dầm; neo trong đầu cột, %s."},
+    {18297, "thẳng"},
+    {18298, "bẻ vào trong, đoạn bẻ %s mm"},
+    {18299, "Bố trí thép đã lấy lại theo mô hình các tiết diện đã thay đổi:"},
 };
 // clang-format on
 

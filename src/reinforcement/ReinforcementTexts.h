@@ -25,9 +25,9 @@ inline constexpr int ColumnNoBarsFit = 18255;  // member, count of segments
 inline constexpr int SupportTakenFromModel = 18259;  // member, support, width, axis, old width, old axis
 inline constexpr int SupportsTakenHeading = 18260;
 // Arrange takes the spans' sections from the model as it stands.
-inline constexpr int SectionTakenFromModel = 18289;  // member, span, b, h, old b, old h
-inline constexpr int SectionNotOneAlongSpan = 18290;  // member, span
-inline constexpr int SectionsTakenHeading = 18294;
+inline constexpr int SectionTakenFromModel = 18294;  // member, span, b, h, old b, old h
+inline constexpr int SectionNotOneAlongSpan = 18295;  // member, span
+inline constexpr int SectionsTakenHeading = 18299;
 
 }  // namespace quorvat::ReinforcementText
 
