@@ -1636,6 +1636,12 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18291, "A save of %s broken off earlier cannot be completed (%s): the model file and its detailing files may not belong together, so nothing was read or written."},
     {18292, "%s is not a save journal of this program: the model file and its detailing files may not belong together, so nothing was read or written. Move that file away and try again."},
     {18293, "The earlier results of this model were removed when the run started: the model is unlocked."},
+    {18294, "%s, span %s: section %s x %s taken from the model (was %s x %s)."},
+    {18295, "%s, span %s: the model gives its members sections of different sizes; the member is not arranged and not drawn."},
+    {18296, "%s: %s bars of %s mm stand outside every beam at the column's head; they are anchored in the column's head, %s."},
+    {18297, "straight"},
+    {18298, "bent inwards with a %s mm leg"},
+    {18299, "Arrange took from the model the sections that had changed:"},
 };
 // clang-format on
 

@@ -1642,6 +1642,12 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18291, "Không hoàn tất được lần ghi tệp %s bị ngắt giữa chừng trước đó (%s): tệp mô hình và các tệp tin chi tiết có thể không cùng một lần ghi, nên không tệp nào được đọc hay ghi."},
     {18292, "Tệp tin %s không phải là nhật ký ghi tệp của chương trình: tệp mô hình và các tệp tin chi tiết có thể không cùng một lần ghi, nên không tệp nào được đọc hay ghi. Hãy chuyển tệp đó đi rồi thử lại."},
     {18293, "Kết quả tính toán trước đó của mô hình đã bị xoá khi bắt đầu chạy: mô hình đã được mở khoá."},
+    {18294, "%s, nhịp %s: tiết diện %s x %s lấy theo mô hình (trước là %s x %s)."},
+    {18295, "%s, nhịp %s: các phần tử của nhịp có tiết diện khác nhau trong mô hình; cấu kiện không được bố trí thép và không được vẽ."},
+    {18296, "%s: %s thanh %s mm ở đầu cột nằm ngoài mọi dầm; neo trong đầu cột, %s."},
+    {18297, "thẳng"},
+    {18298, "bẻ vào trong, đoạn bẻ %s mm"},
+    {18299, "Bố trí thép đã lấy lại theo mô hình các tiết diện đã thay đổi:"},
 };
 // clang-format on
 

@@ -37,6 +37,19 @@ double SupportWidth(const TTDThanh& section, const MemberLocalAxes& axes, const 
   return std::min(depth2 / c2, width3 / c3);
 }
 
+std::pair<double, double> SpanSectionSize(const TTDThanh* section) {
+  if (section == nullptr) return {0.0, 0.0};
+  const auto& d = section->Values;
+  switch (section->Shape) {
+    case ShapeRectangle: return {d[0], d[1]};
+    case ShapeCircle: return {0.0, d[0]};
+    case ShapeTee: return {d[1], d[3]};
+    case ShapeI: return {d[0], d[1]};
+    case ShapeBox: return {d[0], d[3]};
+    default: return {0.0, 0.0};
+  }
+}
+
 TPoint3 SupportJointPoint(const TGraphNode& node) { return {node.X, node.Y, node.Z}; }
 
 const TGraphNode* SupportJoint(const Model& model, int number) {
@@ -125,11 +138,11 @@ SupportAcross SupportAtJoint(const Model& model, std::size_t listed, int node, c
   // Decided from the geometry and the crossing member's own axes alone: what a view shows does
   // not change a support's width.
   found.width = CrossingWidth(model, *crossing, a, b);
+  // The axis stands where its line crosses the detailing member's line: at the joint, the
+  // support's centre, whatever offset the axis was entered with; so the bays between axes are the
+  // model's spans.
   found.axisOffset = found.width / 2;
-  if (const TTrucKT* axis = CrossingAxis(model, joint, otherEnd)) {
-    found.axisOffset = axis->LeftOffset;
-    found.label = CutShortText(axis->Label, 5);
-  }
+  if (const TTrucKT* axis = CrossingAxis(model, joint, otherEnd)) found.label = CutShortText(axis->Label, 5);
   return found;
 }
 

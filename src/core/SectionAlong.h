@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace quorvat {
 
@@ -26,6 +27,10 @@ inline constexpr std::uint8_t ShapeBox = 4;        // "HP"
 // a line that runs along the crossing member.
 double SupportWidth(const TTDThanh& section, const MemberLocalAxes& axes, const Point3& along);
 
+// A detailing span's b and h from the section of a member in it, as the arrangement lays bars
+// across them: a circle gives b 0 and its diameter as h; a section without a row gives 0 and 0.
+std::pair<double, double> SpanSectionSize(const TTDThanh* section);
+
 
 // The helpers with which a detailing member finds its supports: a joint's point, a joint by number
 // (nullptr when none), whether p lies on the line through a and b, whether two points coincide, a
@@ -39,9 +44,9 @@ const TTDThanh* SectionNamed(const Model& model, const std::string& name);
 // What a detailing member on the line a-b finds at joint `node` (at `joint`) of its model member
 // `listed` (an index into `Members`) whose other end is `otherEnd`: whether another member ends
 // there at all, and whether one leaves the line there (a crossing member). A crossing member gives
-// the support its width along the line (CrossingWidth) and the axis offset from the support's
-// first face: that of the first architectural axis crossing the line there, with its label cut to
-// 5 characters, else half the width.
+// the support its width along the line (CrossingWidth), the label of the first architectural axis
+// whose line crosses the line there (cut to 5 characters), and the axis offset from the support's
+// first face: half the width, for an axis crosses the line at the joint.
 struct SupportAcross {
   bool anyEnds = false;
   bool crossed = false;

@@ -73,20 +73,6 @@ struct ListedMember {
   TPoint3 i, j;
 };
 
-// A span's b and h from the section of a member in it; 0 and 0 without a row for its shape.
-std::pair<double, double> SpanSection(const TTDThanh* section) {
-  if (section == nullptr) return {0.0, 0.0};
-  const auto& d = section->Values;
-  switch (section->Shape) {
-    case ShapeRectangle: return {d[0], d[1]};
-    case ShapeCircle: return {0.0, d[0]};
-    case ShapeTee: return {d[1], d[3]};
-    case ShapeI: return {d[0], d[1]};
-    case ShapeBox: return {d[0], d[3]};
-    default: return {0.0, 0.0};
-  }
-}
-
 }  // namespace
 
 FillOutcome FillDetailingMember(const Model& model, TDetailingMember& entry, const std::vector<int>& memberNumbers,
@@ -201,7 +187,7 @@ FillOutcome FillDetailingMember(const Model& model, TDetailingMember& entry, con
       if (!between(line.Along(m.i)) || !between(line.Along(m.j))) continue;
       if (members == MaxSpanMembers) return FillOutcome::TooManySpanMembers;
       span.SpanMembers[static_cast<std::size_t>(members++)] = m.member->Number;
-      std::tie(span.SectionB, span.SectionH) = SpanSection(SectionNamed(model, m.member->SectionName));
+      std::tie(span.SectionB, span.SectionH) = SpanSectionSize(SectionNamed(model, m.member->SectionName));
     }
     span.MemberCount = static_cast<std::uint8_t>(members);
   }

@@ -88,18 +88,39 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
   ArrangementWork work(model, results, ModelLengthUnit(model));
 
   std::string lines;
+  std::string sectionLines;
   std::string supportLines;
   int arranged = 0;
   const int n = model.DetailingMembers.Count();
   for (int i = 1; i <= n; ++i) {
     TDetailingMember& member = model.DetailingMembers[i];
+    const std::string name = Tcvn3ToUtf8(member.Name.view());
+    // The sections as the model stands now: a section changed since the member was made is
+    // arranged and drawn as it is. A span whose members the model gives different sections has
+    // no one section to lay bars in: the member is left out.
+    std::vector<int> notOne;
+    for (const SectionChange& change : RefreshSections(model, member, notOne)) {
+      sectionLines += "\n" + FormatText(ReinforcementText::SectionTakenFromModel,
+                                         {name, std::to_string(change.span), FixedText(change.b, 3),
+                                          FixedText(change.h, 3), FixedText(change.oldB, 3), FixedText(change.oldH, 3)});
+    }
     // The supports as the model stands now: a section changed since the member was made, or a
     // member file of an earlier version, would leave other widths and axes.
     for (const SupportChange& change : RefreshSupports(model, member)) {
       supportLines += "\n" + FormatText(ReinforcementText::SupportTakenFromModel,
-                                         {Tcvn3ToUtf8(member.Name.view()), std::to_string(change.support),
+                                         {name, std::to_string(change.support),
                                           FixedText(change.width, 3), FixedText(change.axisOffset, 3),
                                           FixedText(change.oldWidth, 3), FixedText(change.oldAxis, 3)});
+    }
+    if (!notOne.empty()) {
+      member.MarkCount = 0;
+      member.Arranged = MemberNotArranged;
+      for (const int span : notOne) {
+        lines += "\n" + FormatText(ReinforcementText::SectionNotOneAlongSpan, {name, std::to_string(span)});
+      }
+      reporter.SetProgress(i * (100 / n));
+      if (betweenMembers) betweenMembers();
+      continue;
     }
     if (member.Kind == 1) ArrangeBeamBars(member, work);
     else ArrangeColumnBars(member, work);
@@ -126,7 +147,6 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       }
     }
     if (member.Arranged == MemberArranged) ++arranged;
-    const std::string name = Tcvn3ToUtf8(member.Name.view());
     for (const ArrangementNote& note : work.notes) lines += "\n" + NoteLine(name, note, path, member.Kind == 1);
     reporter.SetProgress(i * (100 / n));
     if (betweenMembers) betweenMembers();
@@ -135,7 +155,11 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
   reporter.SetStatusText("");
   reporter.SetProgress(0);
   std::string message;
-  if (!supportLines.empty()) message = GetText(ReinforcementText::SupportsTakenHeading) + supportLines;
+  const auto paragraph = [&message](int heading, const std::string& body) {
+    if (!body.empty()) message += (message.empty() ? "" : "\n\n") + GetText(heading) + body;
+  };
+  paragraph(ReinforcementText::SectionsTakenHeading, sectionLines);
+  paragraph(ReinforcementText::SupportsTakenHeading, supportLines);
   if (!lines.empty()) message += (message.empty() ? "" : "\n\n") + GetText(TextId::ArrangementIncomplete) + lines;
   if (!message.empty()) reporter.ShowMessageBox(message);
   return arranged;

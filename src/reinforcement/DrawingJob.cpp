@@ -23,6 +23,7 @@
 #include "reinforcement/BeamLapPlacing.h"
 #include "reinforcement/MemberMaterials.h"
 #include "reinforcement/ColumnTies.h"
+#include "reinforcement/ColumnPlacement.h"
 #include "reinforcement/ReinforcementTexts.h"
 #include "core/Tcvn3.h"
 #include "reinforcement/DrawableMembers.h"
@@ -43,9 +44,6 @@ constexpr double MemberRowSpacing = 4.0;
 constexpr double ThirdBounds[4] = {0.0, 0.33, 0.66, 1.0};
 // A column mark whose bars go round a circular section.
 constexpr int CircularPlacement = 11;
-// A column's bars stop this far (metres, to their centre) below the top of the beam at its head,
-// the cover the generator gives every column bar.
-constexpr double ColumnHeadCover = 0.05;
 // The first field of a segment line and of an empty offset: nine blanks and a zero.
 constexpr char ZeroField[] = "         0";
 
@@ -102,185 +100,6 @@ int BeamBarCount(const TBarRun& mark) {
   }
 }
 
-// The architectural axis of a column: the first axis in table order whose line holds the column's
-// line (its first and last joints), with its label cut to 5 characters as the supports' are.
-// Its position is written from the column's centre, the generator's reference, while an axis's
-// left offset runs from the column's left face: the centre offset is the left offset less half the
-// column's depth as the elevation draws it (the first segment's size in the drawing's plane).
-// Nothing when no axis with a label passes along the column.
-struct ColumnAxis {
-  std::string label;
-  double offset = 0.0;
-};
-std::optional<ColumnAxis> AxisThroughColumn(const Model& model, const TDetailingMember& column, double depth) {
-  if (column.SupportCount < 2 || column.SpanCount < 1) return std::nullopt;
-  const auto joint = [&model](int number) -> const TGraphNode* {
-    const int index = FindNodeIndex(model, number);
-    return index < 0 ? nullptr : &model.Nodes[static_cast<std::size_t>(index)];
-  };
-  const TGraphNode* foot = joint(Support(column, 1).Node);
-  const TGraphNode* head = joint(Support(column, std::min<int>(column.SupportCount, MaxDetailingSupports)).Node);
-  if (foot == nullptr || head == nullptr) return std::nullopt;
-  for (const TTrucKT& axis : model.ArchAxes) {
-    int number = 0;
-    if (axis.Label.empty() || !ParseInteger(axis.MemberText, number)) continue;
-    const int index = FindMemberIndex(model, number);
-    if (index < 0) continue;
-    const TGraphLine& member = model.Members[static_cast<std::size_t>(index)];
-    const TGraphNode* a = joint(member.NodeI);
-    const TGraphNode* b = joint(member.NodeJ);
-    if (a == nullptr || b == nullptr) continue;
-    if (std::fabs(a->X - b->X) < CoincidenceTolerance && std::fabs(a->Y - b->Y) < CoincidenceTolerance &&
-        std::fabs(a->Z - b->Z) < CoincidenceTolerance)
-      continue;  // a member without length has no line
-    const auto onAxis = [a, b](const TGraphNode* p) {
-      return PointOnLine3D(p->X, p->Y, p->Z, a->X, a->Y, a->Z, b->X, b->Y, b->Z);
-    };
-    if (onAxis(foot) && onAxis(head)) {
-      return ColumnAxis{CutShortText(axis.Label, 5), axis.LeftOffset - depth / 2};
-    }
-  }
-  return std::nullopt;
-}
-
-// How a column line stands in its drawing: the drawing's horizontal direction in the model (the
-// elevation's x grows along it), and per segment the section's size along it (the depth drawn
-// across the elevation) and across it (the width), taken across the member's own local axes as
-// the analysis takes them; `turned` when the section's b, not its h, lies in the drawing's plane.
-struct ColumnStance {
-  Point3 along{1.0, 0.0, 0.0};
-  std::vector<double> depth, width;  // segment j at [j - 1], model units
-  std::vector<bool> turned;
-  // Where the beams at the column's head lie: -1 all on the left of the elevation, +1 all on its
-  // right, 0 on both sides or none.
-  int headBeams = 0;
-};
-
-const TGraphNode* JointOf(const Model& model, int number) {
-  const int index = FindNodeIndex(model, number);
-  return index < 0 ? nullptr : &model.Nodes[static_cast<std::size_t>(index)];
-}
-
-bool InColumn(const TDetailingMember& column, int memberNumber) {
-  for (int j = 1; j <= column.SpanCount && j <= MaxDetailingSpans; ++j) {
-    const TDetailingSpan& span = Span(column, j);
-    for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
-      if (span.SpanMembers[static_cast<std::size_t>(m)] == memberNumber) return true;
-    }
-  }
-  return false;
-}
-
-// The horizontal members at a joint other than the column's own, each as the unit vector from the
-// joint to its far end (z dropped).
-std::vector<Point3> BeamsAt(const Model& model, const TDetailingMember& column, int joint) {
-  std::vector<Point3> beams;
-  const TGraphNode* at = JointOf(model, joint);
-  if (at == nullptr) return beams;
-  for (const TGraphLine& member : model.Members) {
-    if (InColumn(column, member.Number)) continue;
-    const int far = member.NodeI == joint ? member.NodeJ : member.NodeJ == joint ? member.NodeI : 0;
-    const TGraphNode* other = far != 0 ? JointOf(model, far) : nullptr;
-    if (other == nullptr) continue;
-    const double dx = other->X - at->X, dy = other->Y - at->Y, dz = other->Z - at->Z;
-    const double run = std::hypot(dx, dy);
-    if (run < CoincidenceTolerance || std::fabs(dz) > run) continue;  // a column or a steep brace
-    beams.push_back({dx / run, dy / run, 0.0});
-  }
-  return beams;
-}
-
-// The drawing's direction: that of the beam meeting the column most nearly along global X (a
-// plane frame's own plane, whichever way it runs), pointing to growing X (or Y); X without beams.
-Point3 ColumnDrawingDirection(const Model& model, const TDetailingMember& column) {
-  Point3 best{1.0, 0.0, 0.0};
-  double bestX = -1.0;
-  for (int k = 1; k <= column.SupportCount && k <= MaxDetailingSupports; ++k) {
-    for (Point3 beam : BeamsAt(model, column, Support(column, k).Node)) {
-      if (std::fabs(beam.x) <= bestX + 1e-9) continue;
-      bestX = std::fabs(beam.x);
-      if (beam.x < -1e-9 || (std::fabs(beam.x) <= 1e-9 && beam.y < 0)) beam = {-beam.x, -beam.y, 0.0};
-      best = beam;
-    }
-  }
-  return best;
-}
-
-ColumnStance StanceOf(const Model& model, const TDetailingMember& column) {
-  ColumnStance stance;
-  stance.along = ColumnDrawingDirection(model, column);
-  const Point3 across{-stance.along.y, stance.along.x, 0.0};
-  for (int j = 1; j <= column.SpanCount && j <= MaxDetailingSpans; ++j) {
-    const TDetailingSpan& span = Span(column, j);
-    double depth = span.SectionH, width = span.SectionB;
-    bool turned = false;
-    const int index = span.MemberCount > 0 ? FindMemberIndex(model, span.SpanMembers[0]) : -1;
-    if (index >= 0 && span.SectionB != 0.0) {
-      const TGraphLine& member = model.Members[static_cast<std::size_t>(index)];
-      const TGraphNode* i = JointOf(model, member.NodeI);
-      const TGraphNode* k = JointOf(model, member.NodeJ);
-      const TTDThanh* section = nullptr;
-      for (const TTDThanh& candidate : model.Sections) {
-        if (candidate.Name == member.SectionName) section = &candidate;
-      }
-      MemberLocalAxes axes;
-      if (i != nullptr && k != nullptr && section != nullptr &&
-          ComputeMemberLocalAxes({i->X, i->Y, i->Z}, {k->X, k->Y, k->Z}, member.AxisMode, member.AxisData.data(), axes)) {
-        const double inPlane = SupportWidth(*section, axes, stance.along);
-        const double outOfPlane = SupportWidth(*section, axes, across);
-        if (inPlane > 0.0 && outOfPlane > 0.0) {
-          const auto dot = [](const Point3& a, const Point3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
-          turned = std::fabs(dot(stance.along, axes.axis3)) > std::fabs(dot(stance.along, axes.axis2)) + 1e-9;
-          depth = inPlane;
-          width = outOfPlane;
-        }
-      }
-    }
-    stance.depth.push_back(depth);
-    stance.width.push_back(width);
-    stance.turned.push_back(turned);
-  }
-  const int head = std::min<int>(column.SupportCount, MaxDetailingSupports);
-  bool left = false, right = false;
-  if (head >= 1) {
-    for (const Point3& beam : BeamsAt(model, column, Support(column, head).Node)) {
-      const double side = beam.x * stance.along.x + beam.y * stance.along.y;
-      if (side > 1e-6) right = true;
-      if (side < -1e-6) left = true;
-    }
-  }
-  stance.headBeams = left == right ? 0 : (right ? 1 : -1);
-  return stance;
-}
-
-// The axis bubble of a column along which no axis runs: the labels the beams meeting it carry at
-// its supports. The label of a beam in the drawing's plane comes first, with its offset from the
-// column's centre; where a beam across the plane carries one too, both labels, "A/1".
-std::optional<ColumnAxis> AxisFromBeams(const Model& model, const TDetailingMember& column, const ColumnStance& stance) {
-  std::optional<ColumnAxis> inPlane, across;
-  for (const TDetailingMember& beam : model.DetailingMembers) {
-    if (beam.Kind != BeamKind) continue;
-    const double dx = beam.EndPoint[0] - beam.StartPoint[0], dy = beam.EndPoint[1] - beam.StartPoint[1];
-    const double run = std::hypot(dx, dy);
-    if (run < CoincidenceTolerance) continue;
-    const double cosine = (dx * stance.along.x + dy * stance.along.y) / run;
-    for (int k = 1; k <= beam.SupportCount && k <= MaxDetailingSupports; ++k) {
-      const TDetailingSupport& support = Support(beam, k);
-      if (support.AxisLabel.empty()) continue;
-      bool meets = false;
-      for (int c = 1; c <= column.SupportCount && c <= MaxDetailingSupports; ++c) meets |= Support(column, c).Node == support.Node;
-      if (!meets) continue;
-      if (std::fabs(cosine) > 0.5) {
-        // The beam measures its axis from the support's first face along its own direction.
-        const double offset = support.AxisPosition - support.Width / 2;
-        if (!inPlane) inPlane = ColumnAxis{support.AxisLabel.str(), cosine > 0 ? offset : -offset};
-      } else if (!across) {
-        across = ColumnAxis{support.AxisLabel.str(), 0.0};
-      }
-    }
-  }
-  if (inPlane && across && across->label != inPlane->label) inPlane->label += "/" + across->label;
-  return inPlane ? inPlane : across;
 }
 
 // A material's name as one word of a line: "-" for none, and for a name that holds a blank, a
@@ -362,6 +181,168 @@ BeamBarPlan BeamBarLines(const TDetailingMember& member, const BeamBarGeometry& 
   return plan;
 }
 
+// The forms of a column bar line in the job: bars round a circular section, corner bars with
+// the middle bars of the faces at the elevation's two sides, and the middle bars of the faces
+// across the drawing's plane (between the corners, along the depth).
+constexpr int ColumnAllRound = 0;
+constexpr int ColumnFaceRows = 1;
+constexpr int ColumnAcrossFaces = 2;
+
+struct ColumnEntry {
+  TBarRun run;        // the ends of the bars
+  int form = ColumnFaceRows;
+  int kind = 1;       // face rows: 1 outer, 2 inner
+  int count = 0;      // the bars of the line, both faces together
+  double diameter = 0.0;  // mm
+  double lapBelow = 0.0, lapAbove = 0.0, stop = 0.0, leg = 0.0;  // metres
+  int bend = 0;
+  HeadHold hold = HeadHold::Through;
+};
+
+// The offset of segment j >= 2 by its alignment code: 0 aligns one face, 2 the other, 1 the
+// centre lines; any other code keeps the offset of the segment before (0 for the second segment,
+// as for the first).
+double ColumnOffset(double firstDepth, double depth, double code, double before) {
+  const double half = std::fabs(firstDepth - depth) / 2;
+  switch (static_cast<int>(std::nearbyint(code))) {
+    case 0: return -half;
+    case 1: return 0.0;
+    case 2: return half;
+    default: return before;
+  }
+}
+
+bool SameEnds(const TBarRun& a, const TBarRun& b) {
+  return a.StartSpan == b.StartSpan && a.StartFraction == b.StartFraction && a.EndSpan == b.EndSpan &&
+         a.EndFraction == b.EndFraction;
+}
+
+// The bar lines of a column from its marks, a group of marks with the same ends at a time. The
+// drawing shows a section's two faces of each kind alike, so each pair of faces takes the
+// larger count and the larger diameter of the two (faces 1 and 2 may differ in an asymmetric
+// layout): what is drawn never falls short of either face. Corner bars count on every face
+// they stand on. Faces 1 and 2 lie across the section's h, faces 3 and 4 across its b: in a
+// column turned so that b lies in the drawing's plane, faces 3 and 4 are the elevation's sides.
+std::vector<ColumnEntry> ColumnBarList(const TDetailingMember& member, const ColumnStance& stance) {
+  std::vector<ColumnEntry> entries;
+  const int marks = std::min<int>(member.MarkCount, MaxBarMarks);
+  std::vector<bool> used(static_cast<std::size_t>(marks), false);
+  for (int m = 0; m < marks; ++m) {
+    const TBarRun& first = member.Marks[static_cast<std::size_t>(m)];
+    if (used[static_cast<std::size_t>(m)]) continue;
+    if (first.Layer == 1 && first.Placement == CircularPlacement) {
+      used[static_cast<std::size_t>(m)] = true;
+      ColumnEntry entry{first, ColumnAllRound, 0, first.BarCount, DiameterMillimetres(first.DiameterIndex)};
+      entries.push_back(entry);
+      continue;
+    }
+    if (first.Layer < 1 || first.Layer > 5 || first.Placement == CircularPlacement) continue;
+    // Per layer (1, 2 of face 1; 3, 4 of face 2; 5 the second-axis faces): corner bars per face,
+    // middle bars per face, and the largest diameter.
+    int corners[6] = {}, middles[6] = {};
+    double cornerDiameter[6] = {}, middleDiameter[6] = {};
+    for (int k = m; k < marks; ++k) {
+      const TBarRun& mark = member.Marks[static_cast<std::size_t>(k)];
+      if (used[static_cast<std::size_t>(k)] || !SameEnds(mark, first) || mark.Layer < 1 || mark.Layer > 5 ||
+          mark.Placement == CircularPlacement)
+        continue;
+      used[static_cast<std::size_t>(k)] = true;
+      const double d = DiameterMillimetres(mark.DiameterIndex);
+      if (mark.Layer == 5) {
+        middles[5] += mark.BarCount / 2;
+        middleDiameter[5] = std::max(middleDiameter[5], d);
+      } else if (mark.Placement == 1) {
+        corners[mark.Layer] = 2;
+        cornerDiameter[mark.Layer] = std::max(cornerDiameter[mark.Layer], d);
+      } else if (mark.Placement == 2 || mark.Placement == 3) {
+        middles[mark.Layer] += mark.Placement == 2 ? 1 : 2;
+        middleDiameter[mark.Layer] = std::max(middleDiameter[mark.Layer], d);
+      }
+    }
+    const int s = std::clamp<int>(first.StartSpan, 1, std::max<int>(1, static_cast<int>(stance.turned.size())));
+    const bool turned = !stance.turned.empty() && stance.turned[static_cast<std::size_t>(s - 1)];
+    const auto entry = [&first](int form, int kind, int count, double diameter) {
+      ColumnEntry e;
+      e.run = first;
+      e.form = form;
+      e.kind = kind;
+      e.count = count;
+      e.diameter = diameter;
+      return e;
+    };
+    const double corner = std::max(cornerDiameter[1], cornerDiameter[3]);
+    const bool anyCorner = corners[1] > 0 || corners[3] > 0;
+    const int middles12 = std::max(middles[1], middles[3]);
+    const double middle12 = std::max(middleDiameter[1], middleDiameter[3]);
+    // The elevation's sides: faces 1 and 2, or in a turned column faces 3 and 4.
+    const int sideMiddles = turned ? middles[5] : middles12;
+    const double sideDiameter = std::max(corner, sideMiddles > 0 ? (turned ? middleDiameter[5] : middle12) : 0.0);
+    if (anyCorner || sideMiddles > 0) {
+      entries.push_back(entry(ColumnFaceRows, 1, 2 * ((anyCorner ? 2 : 0) + sideMiddles), sideDiameter));
+    }
+    const int inner = std::max(corners[2] + middles[2], corners[4] + middles[4]);
+    if (inner > 0) {
+      entries.push_back(entry(ColumnFaceRows, 2, 2 * inner,
+                              std::max({cornerDiameter[2], cornerDiameter[4], middleDiameter[2], middleDiameter[4]})));
+    }
+    // The faces across the drawing's plane: their middle bars between the corners.
+    const int acrossMiddles = turned ? middles12 : middles[5];
+    if (acrossMiddles > 0) {
+      entries.push_back(entry(ColumnAcrossFaces, 0, 2 * acrossMiddles, turned ? middle12 : middleDiameter[5]));
+    }
+  }
+  return entries;
+}
+
+// Every lap is the tension lap of the larger of the two bars lapped (a column's bars can be
+// pulled by wind as a beam's are): the lap above a line with the line of its kind that starts
+// in the segment above (with itself where none does), the lap below with the line under it
+// (the starter bars of the foundation under the first segment: a lap of its own diameter). At
+// the column line's head the bars stop the cover below its top and are anchored as
+// AnchorAtHead finds for the bar of the line farthest from the column's centre.
+void AddLapsAndHead(const Model& model, const TDetailingMember& member, const ColumnStance& stance,
+                    std::vector<ColumnEntry>& entries, double unitsPerMetre) {
+  const std::optional<LapMaterials> found = MemberLapMaterials(model, member);
+  const LapMaterials* materials = found ? &*found : nullptr;
+  const int top = member.SpanCount;
+  const auto sameLine = [](const ColumnEntry& a, const ColumnEntry& b) { return a.form == b.form && a.kind == b.kind; };
+  for (ColumnEntry& e : entries) {
+    if (e.diameter <= 0) continue;
+    if (e.run.EndSpan < top) {
+      double above = e.diameter;
+      for (const ColumnEntry& other : entries) {
+        if (sameLine(other, e) && other.run.StartSpan == e.run.EndSpan + 1) above = other.diameter;
+      }
+      e.lapAbove = LapLength(e.diameter, above, materials);
+    }
+    double below = e.diameter;
+    for (const ColumnEntry& other : entries) {
+      if (sameLine(other, e) && other.run.EndSpan + 1 == e.run.StartSpan) below = other.diameter;
+    }
+    e.lapBelow = LapLength(e.diameter, below, materials);
+    if (e.run.EndSpan >= top && e.run.EndFraction >= 1.0 - 1e-9 && top >= 1 &&
+        static_cast<int>(stance.depth.size()) >= top) {
+      const std::size_t s = static_cast<std::size_t>(top - 1);
+      const ColumnBarReach reach =
+          BarReach(e.form, stance.depth[s], stance.width[s], e.count / 2, ColumnHeadCover * unitsPerMetre);
+      const HeadAnchorage head = AnchorAtHead(stance, member, reach.inPlane, reach.across, e.diameter,
+                                              AnchorageLength(e.diameter, BarStress::Tension, materials), unitsPerMetre);
+      e.hold = head.hold;
+      e.stop = head.stop;
+      e.leg = head.leg;
+      e.bend = head.bend;
+    }
+  }
+}
+
+// A column's bar lines as the job writes them, with their laps and their anchorage at the head.
+std::vector<ColumnEntry> ColumnEntries(const Model& model, const TDetailingMember& member, const ColumnStance& stance,
+                                       double unitsPerMetre) {
+  std::vector<ColumnEntry> entries = ColumnBarList(member, stance);
+  AddLapsAndHead(model, member, stance, entries, unitsPerMetre);
+  return entries;
+}
+
 // The generator reads every length of a job in metres (its drawings scale metres to paper), while
 // the detailing members keep the model's unit: the writer turns each length into metres. Bar
 // diameters (mm) and stirrup spacings (cm in the members, mm in the job) do not depend on it.
@@ -434,13 +415,17 @@ class JobWriter {
       const TDetailingSpan& span = Span(member, j);
       if (j >= 2) offset = ColumnOffset(depth(1), depth(j), span.TypeH, offset);
       // The section as it stands: its size in the drawing's plane is the depth drawn across.
+      // Then the depths of the beams in the drawing's plane at its top, on its left and on its right
+      // (0 where none comes in): those the elevation draws.
+      const ColumnJointBeams beams =
+          j < static_cast<int>(stance.joints.size()) ? stance.joints[static_cast<std::size_t>(j)] : ColumnJointBeams{};
       Line("0" + Length(Support(member, j).Position) + ZeroField + Length(Support(member, j + 1).Position) +
-           Length(Support(member, j + 1).Width) + Length(Support(member, j + 1).Width) +
+           Length(beams.leftDepth) + Length(beams.rightDepth) +
            (j == 1 ? std::string(ZeroField) : Length(offset)) + Length(stance.width[static_cast<std::size_t>(j - 1)]) +
            Length(depth(j)));
     }
-    std::vector<ColumnEntry> entries = ColumnBarList(member, stance);
-    AddLapsAndHead(member, stance, entries);
+    const std::vector<ColumnEntry> entries = ColumnEntries(model_, member, stance, unitsPerMetre_);
+    HeadNotes(member, entries);
     Line("TCL  " + std::to_string(entries.size()));
     for (const ColumnEntry& entry : entries) {
       const std::string diameter = Real(entry.diameter, 0);
@@ -458,161 +443,13 @@ class JobWriter {
     // The number of axes follows the keyword, as in a beam's block. A column without an axis
     // still has its axis line, so that a reader that skips the keyword line finds one; the count
     // 0 tells the generator to draw no bubble for it.
-    std::optional<ColumnAxis> axis = AxisThroughColumn(model_, member, segments >= 1 ? depth(1) : 0.0);
-    if (!axis) axis = AxisFromBeams(model_, member, stance);
+    // The axis runs through the column's line: at 0 from its centre.
+    const bool axis = !stance.axisLabel.empty();
     Line("TRUCKT" + Integer(axis ? 1 : 0, 5));
-    Line(axis ? axis->label + " " + Length(axis->offset) : std::string("0     0"));
+    Line(axis ? stance.axisLabel + " " + Length(0.0) : std::string("0     0"));
   }
 
  private:
-  // The forms of a column bar line in the job: bars round a circular section, corner bars with
-  // the middle bars of the faces at the elevation's two sides, and the middle bars of the faces
-  // across the drawing's plane (between the corners, along the depth).
-  static constexpr int ColumnAllRound = 0;
-  static constexpr int ColumnFaceRows = 1;
-  static constexpr int ColumnAcrossFaces = 2;
-
-  struct ColumnEntry {
-    TBarRun run;        // the ends of the bars
-    int form = ColumnFaceRows;
-    int kind = 1;       // face rows: 1 outer, 2 inner
-    int count = 0;      // the bars of the line, both faces together
-    double diameter = 0.0;  // mm
-    double lapBelow = 0.0, lapAbove = 0.0, stop = 0.0, leg = 0.0;  // metres
-    int bend = 0;
-  };
-
-  // The offset of segment j >= 2 by its alignment code: 0 aligns one face, 2 the other, 1 the
-  // centre lines; any other code keeps the offset of the segment before (0 for the second segment,
-  // as for the first).
-  static double ColumnOffset(double firstDepth, double depth, double code, double before) {
-    const double half = std::fabs(firstDepth - depth) / 2;
-    switch (static_cast<int>(std::nearbyint(code))) {
-      case 0: return -half;
-      case 1: return 0.0;
-      case 2: return half;
-      default: return before;
-    }
-  }
-
-  static bool SameEnds(const TBarRun& a, const TBarRun& b) {
-    return a.StartSpan == b.StartSpan && a.StartFraction == b.StartFraction && a.EndSpan == b.EndSpan &&
-           a.EndFraction == b.EndFraction;
-  }
-
-  // The bar lines of a column from its marks, a group of marks with the same ends at a time. The
-  // drawing shows a section's two faces of each kind alike, so each pair of faces takes the
-  // larger count and the larger diameter of the two (faces 1 and 2 may differ in an asymmetric
-  // layout): what is drawn never falls short of either face. Corner bars count on every face
-  // they stand on. Faces 1 and 2 lie across the section's h, faces 3 and 4 across its b: in a
-  // column turned so that b lies in the drawing's plane, faces 3 and 4 are the elevation's sides.
-  static std::vector<ColumnEntry> ColumnBarList(const TDetailingMember& member, const ColumnStance& stance) {
-    std::vector<ColumnEntry> entries;
-    const int marks = std::min<int>(member.MarkCount, MaxBarMarks);
-    std::vector<bool> used(static_cast<std::size_t>(marks), false);
-    for (int m = 0; m < marks; ++m) {
-      const TBarRun& first = member.Marks[static_cast<std::size_t>(m)];
-      if (used[static_cast<std::size_t>(m)]) continue;
-      if (first.Layer == 1 && first.Placement == CircularPlacement) {
-        used[static_cast<std::size_t>(m)] = true;
-        ColumnEntry entry{first, ColumnAllRound, 0, first.BarCount, DiameterMillimetres(first.DiameterIndex)};
-        entries.push_back(entry);
-        continue;
-      }
-      if (first.Layer < 1 || first.Layer > 5 || first.Placement == CircularPlacement) continue;
-      // Per layer (1, 2 of face 1; 3, 4 of face 2; 5 the second-axis faces): corner bars per face,
-      // middle bars per face, and the largest diameter.
-      int corners[6] = {}, middles[6] = {};
-      double cornerDiameter[6] = {}, middleDiameter[6] = {};
-      for (int k = m; k < marks; ++k) {
-        const TBarRun& mark = member.Marks[static_cast<std::size_t>(k)];
-        if (used[static_cast<std::size_t>(k)] || !SameEnds(mark, first) || mark.Layer < 1 || mark.Layer > 5 ||
-            mark.Placement == CircularPlacement)
-          continue;
-        used[static_cast<std::size_t>(k)] = true;
-        const double d = DiameterMillimetres(mark.DiameterIndex);
-        if (mark.Layer == 5) {
-          middles[5] += mark.BarCount / 2;
-          middleDiameter[5] = std::max(middleDiameter[5], d);
-        } else if (mark.Placement == 1) {
-          corners[mark.Layer] = 2;
-          cornerDiameter[mark.Layer] = std::max(cornerDiameter[mark.Layer], d);
-        } else if (mark.Placement == 2 || mark.Placement == 3) {
-          middles[mark.Layer] += mark.Placement == 2 ? 1 : 2;
-          middleDiameter[mark.Layer] = std::max(middleDiameter[mark.Layer], d);
-        }
-      }
-      const int s = std::clamp<int>(first.StartSpan, 1, std::max<int>(1, static_cast<int>(stance.turned.size())));
-      const bool turned = !stance.turned.empty() && stance.turned[static_cast<std::size_t>(s - 1)];
-      const auto entry = [&first](int form, int kind, int count, double diameter) {
-        ColumnEntry e;
-        e.run = first;
-        e.form = form;
-        e.kind = kind;
-        e.count = count;
-        e.diameter = diameter;
-        return e;
-      };
-      const double corner = std::max(cornerDiameter[1], cornerDiameter[3]);
-      const bool anyCorner = corners[1] > 0 || corners[3] > 0;
-      const int middles12 = std::max(middles[1], middles[3]);
-      const double middle12 = std::max(middleDiameter[1], middleDiameter[3]);
-      // The elevation's sides: faces 1 and 2, or in a turned column faces 3 and 4.
-      const int sideMiddles = turned ? middles[5] : middles12;
-      const double sideDiameter = std::max(corner, sideMiddles > 0 ? (turned ? middleDiameter[5] : middle12) : 0.0);
-      if (anyCorner || sideMiddles > 0) {
-        entries.push_back(entry(ColumnFaceRows, 1, 2 * ((anyCorner ? 2 : 0) + sideMiddles), sideDiameter));
-      }
-      const int inner = std::max(corners[2] + middles[2], corners[4] + middles[4]);
-      if (inner > 0) {
-        entries.push_back(entry(ColumnFaceRows, 2, 2 * inner,
-                                std::max({cornerDiameter[2], cornerDiameter[4], middleDiameter[2], middleDiameter[4]})));
-      }
-      // The faces across the drawing's plane: their middle bars between the corners.
-      const int acrossMiddles = turned ? middles12 : middles[5];
-      if (acrossMiddles > 0) {
-        entries.push_back(entry(ColumnAcrossFaces, 0, 2 * acrossMiddles, turned ? middle12 : middleDiameter[5]));
-      }
-    }
-    return entries;
-  }
-
-  // Every lap is the tension lap of the larger of the two bars lapped (a column's bars can be
-  // pulled by wind as a beam's are): the lap above a line with the line of its kind that starts
-  // in the segment above (with itself where none does), the lap below with the line under it
-  // (the starter bars of the foundation under the first segment: a lap of its own diameter). At
-  // the column line's head the bars stop the cover below the top of the beam there and are bent
-  // into it, anchored from its soffit along the bar.
-  void AddLapsAndHead(const TDetailingMember& member, const ColumnStance& stance, std::vector<ColumnEntry>& entries) const {
-    const std::optional<LapMaterials> found = MemberLapMaterials(model_, member);
-    const LapMaterials* materials = found ? &*found : nullptr;
-    const int top = member.SpanCount;
-    const auto sameLine = [](const ColumnEntry& a, const ColumnEntry& b) { return a.form == b.form && a.kind == b.kind; };
-    for (ColumnEntry& e : entries) {
-      if (e.diameter <= 0) continue;
-      if (e.run.EndSpan < top) {
-        double above = e.diameter;
-        for (const ColumnEntry& other : entries) {
-          if (sameLine(other, e) && other.run.StartSpan == e.run.EndSpan + 1) above = other.diameter;
-        }
-        e.lapAbove = LapLength(e.diameter, above, materials);
-      }
-      double below = e.diameter;
-      for (const ColumnEntry& other : entries) {
-        if (sameLine(other, e) && other.run.EndSpan + 1 == e.run.StartSpan) below = other.diameter;
-      }
-      e.lapBelow = LapLength(e.diameter, below, materials);
-      const double beam = Support(member, std::min<int>(top + 1, MaxDetailingSupports)).Width / unitsPerMetre_;
-      if (e.run.EndSpan >= top && e.run.EndFraction >= 1.0 - 1e-9 && beam > 0.0) {
-        const BentBar bent =
-            BentAnchorage(beam, ColumnHeadCover, AnchorageLength(e.diameter, BarStress::Tension, materials), e.diameter);
-        e.stop = ColumnHeadCover;
-        e.leg = bent.leg;
-        e.bend = stance.headBeams;
-      }
-    }
-  }
-
   // The links that hold the bars of faces one tie cannot hold (ColumnTies.h), at every tie of the
   // segment: "DAIPHU" and the number of lines, then per segment and pair of faces that needs
   // them the segment, the faces (1 those at the elevation's sides, whose links run across the
@@ -659,6 +496,20 @@ class JobWriter {
              Length(ThirdBounds[t] * span.Length) + Integer(j, 3) + Length(ThirdBounds[t + 1] * span.Length) +
              Integer(j, 3));
       }
+    }
+  }
+
+  // The bars at a column's head that no beam holds, anchored in the column's head: member, bars,
+  // diameter and how.
+  void HeadNotes(const TDetailingMember& member, const std::vector<ColumnEntry>& entries) {
+    if (notes_ == nullptr) return;
+    const std::string name = Tcvn3ToUtf8(member.Name.view());
+    for (const ColumnEntry& e : entries) {
+      if (e.hold != HeadHold::ColumnHead) continue;
+      const std::string how = e.leg > 0 ? FormatText(DrawingText::HeadBentInwards, {FixedText(e.leg * 1000, 0)})
+                                        : GetText(DrawingText::HeadStraight);
+      notes_->push_back(FormatText(DrawingText::HeadHeldByNoBeam,
+                                   {name, std::to_string(e.count), FixedText(e.diameter, 0), how}));
     }
   }
 

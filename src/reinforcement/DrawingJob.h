@@ -43,15 +43,18 @@ inline constexpr char DrawingJobExtension[] = ".dlt";
 // faces at the elevation's sides (form 1, outer and inner rows); the middle bars of the two faces
 // across the plane (form 2, new). Each line carries after its ends the lap below, the lap above
 // (the tension lap of the larger bar lapped, BarLaps.h), and at the column line's head the cover
-// below the beam's top where the bars stop, the leg they are bent into and the side it turns to
-// (-1 left, 1 right, 0 each face towards the other). The column is labelled with the
-// architectural axis that runs along it, else with the labels the beams meeting it carry there.
+// below its top where the bars stop, the leg they are bent into and the side it turns to (-1
+// left, 1 right, 0 each face towards the other, 2 across the drawing's plane): into the beam that
+// holds them, else in the column's head (ColumnPlacement.h). A segment's line gives the depths of
+// the beams in the drawing's plane at its top, left and right. The column is labelled with the
+// defined axes it stands on (StanceOf), whatever beams were detailed.
 //
 // A beam's bottom bars stop in each support where its soffit steps and every bottom bar end there
 // is anchored (BeamBarEnds.h); a beam with an end that cannot be is left out. Bars longer than the
 // stock are lapped with the laps of neighbouring bars staggered (BeamLapPlacing.h). What could not
 // be kept (a lap outside the places laps belong, a bar the stock cannot carry, a beam left out for
-// an anchorage) is said in `notes`, one line each, when given.
+// an anchorage) is said in `notes`, one line each, when given; so are the bars at a column's head
+// that no beam holds, anchored in the column's head.
 void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength = DefaultStockLength,
                      std::vector<std::string>* notes = nullptr);
 

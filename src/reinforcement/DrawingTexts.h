@@ -26,6 +26,10 @@ inline constexpr int NothingDrawable = 18258;     // the members' lines follow
 inline constexpr int LapOutsideZone = 18275;      // member, face, diameter, metres into the span, span
 inline constexpr int BarLongerThanStock = 18276;  // member, face, diameter, span
 inline constexpr int AnchorageShort = 18277;      // member, diameter, support, mm given bent up, mm needed
+// Bars at a column's head that no beam holds: member, bars, diameter, how they are anchored.
+inline constexpr int HeadHeldByNoBeam = 18296;
+inline constexpr int HeadStraight = 18297;
+inline constexpr int HeadBentInwards = 18298;  // leg (mm)
 inline constexpr int SideBars = 18278;            // the face of the side bars in those lines
 
 // The menu text of Export to DXF, which the wait shows while the generator draws.

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Numbers.h"
 #include "core/SectionAlong.h"
+#include "core/ShortText.h"
+#include "core/ViewGeometry.h"
 
 namespace quorvat {
 
@@ -13,7 +16,54 @@ namespace {
 // Widths and offsets closer than this (a thousandth of a millimetre in metres) are the same.
 constexpr double SameLength = 1e-6;
 
+// The axis of that label (as a support holds it, cut to 5 characters) whose member is not a line
+// of the model: no member of its number, or one without two joints apart.
+const TTrucKT* AxisWithoutLine(const Model& model, const std::string& label) {
+  for (const TTrucKT& axis : model.ArchAxes) {
+    if (CutShortText(axis.Label, 5) != label) continue;
+    int number = 0;
+    if (!ParseInteger(axis.MemberText, number)) return &axis;
+    const int index = FindMemberIndex(model, number);
+    if (index < 0) return &axis;
+    const TGraphLine& line = model.Members[static_cast<std::size_t>(index)];
+    const TGraphNode* i = SupportJoint(model, line.NodeI);
+    const TGraphNode* j = SupportJoint(model, line.NodeJ);
+    if (i == nullptr || j == nullptr || SupportPointsCoincide(SupportJointPoint(*i), SupportJointPoint(*j))) return &axis;
+    return nullptr;  // an axis with a line labels only where its line crosses
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+std::vector<SectionChange> RefreshSections(const Model& model, TDetailingMember& member, std::vector<int>& notOne) {
+  std::vector<SectionChange> changes;
+  const int spans = std::min<int>(member.SpanCount, MaxDetailingSpans);
+  for (int j = 1; j <= spans; ++j) {
+    TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j - 1)];
+    std::vector<std::pair<double, double>> sizes;
+    for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
+      const int index = FindMemberIndex(model, span.SpanMembers[static_cast<std::size_t>(m)]);
+      if (index < 0) continue;
+      const TTDThanh* section = SectionNamed(model, model.Members[static_cast<std::size_t>(index)].SectionName);
+      if (section == nullptr) continue;  // a member without a section gives nothing to take
+      sizes.push_back(SpanSectionSize(section));
+    }
+    if (sizes.empty()) continue;
+    const auto same = [](const std::pair<double, double>& a, const std::pair<double, double>& b) {
+      return std::fabs(a.first - b.first) <= SameLength && std::fabs(a.second - b.second) <= SameLength;
+    };
+    if (!std::all_of(sizes.begin(), sizes.end(), [&](const auto& size) { return same(size, sizes.front()); })) {
+      notOne.push_back(j);
+      continue;
+    }
+    if (same(sizes.front(), {span.SectionB, span.SectionH})) continue;
+    changes.push_back({j, span.SectionB, span.SectionH, sizes.front().first, sizes.front().second});
+    span.SectionB = sizes.front().first;
+    span.SectionH = sizes.front().second;
+  }
+  return changes;
+}
 
 std::vector<SupportChange> RefreshSupports(const Model& model, TDetailingMember& member) {
   std::vector<SupportChange> changes;
@@ -38,10 +88,18 @@ std::vector<SupportChange> RefreshSupports(const Model& model, TDetailingMember&
         if (i == nullptr || other == nullptr || jEnd == nullptr) continue;
         if (SupportPointsCoincide(SupportJointPoint(*i), SupportJointPoint(*jEnd))) continue;
         found = true;
-        const SupportAcross across =
+        SupportAcross across =
             SupportAtJoint(model, static_cast<std::size_t>(index), support.Node, SupportJointPoint(*joint),
                            SupportJointPoint(*other), SupportJointPoint(*i), SupportJointPoint(*jEnd));
         if (!across.crossed) continue;
+        if (across.label.empty() && !support.AxisLabel.view().empty()) {
+          // An axis whose member the model no longer gives as a line still labels the support it
+          // labelled, at the offset it was entered with: nothing else says where it runs.
+          if (const TTrucKT* kept = AxisWithoutLine(model, support.AxisLabel.str())) {
+            across.label = support.AxisLabel.str();
+            across.axisOffset = kept->LeftOffset;
+          }
+        }
         if (std::fabs(across.width - support.Width) > SameLength ||
             std::fabs(across.axisOffset - support.AxisPosition) > SameLength) {
           changes.push_back({k, support.Width, support.AxisPosition, across.width, across.axisOffset});

@@ -15,10 +15,24 @@ struct SupportChange {
   double width = 0.0, axisOffset = 0.0;
 };
 
+// One span whose section (b, h as the arrangement lays bars across them) the model changed.
+struct SectionChange {
+  int span = 0;  // 1-based
+  double oldB = 0.0, oldH = 0.0;
+  double b = 0.0, h = 0.0;
+};
+
+// Takes each span's b and h from the section of its model members as the model stands (a circle:
+// b 0, h its diameter). Answers the spans that changed; a span whose members now have sections of
+// different sizes is left as it was and its number added to `notOne`. Members without a section
+// the model knows give nothing, and a span of only such members is kept.
+std::vector<SectionChange> RefreshSections(const Model& model, TDetailingMember& member, std::vector<int>& notOne);
+
 // Takes each support's width, axis offset and axis label from the member crossing the line there
 // (SupportAtJoint, as the assignment found them), for every support whose joint a model member of
 // the adjoining spans ends at and a crossing member still meets. Answers the supports whose width
-// or axis offset changed. Supports the model no longer gives (a free end, a joint gone) are kept.
+// or axis offset changed. Supports the model no longer gives (a free end, a joint gone) are kept,
+// and so is the label (with the axis's entered offset) of an axis whose member is no longer a line.
 std::vector<SupportChange> RefreshSupports(const Model& model, TDetailingMember& member);
 
 }  // namespace quorvat

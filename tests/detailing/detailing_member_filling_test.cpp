@@ -149,7 +149,9 @@ TEST_F(BeamOnColumns, CrossingAxesLabelSupportsAndOthersAreSkipped) {
   const TDetailingMember entry = Fill({1, 2, 3}, "DAM");
   EXPECT_EQ(entry.Supports[1].Node, 2);
   EXPECT_EQ(entry.Supports[1].AxisLabel.str(), "BLONG");
-  EXPECT_EQ(entry.Supports[1].AxisPosition, 0.12);
+  // The axis crosses the beam at the joint: at the support's centre whatever offset it was
+  // entered with, so that the bays between axes are the model's spans.
+  EXPECT_DOUBLE_EQ(entry.Supports[1].AxisPosition, entry.Supports[1].Width / 2);
   EXPECT_EQ(entry.Supports[0].AxisLabel.str(), "");
   EXPECT_DOUBLE_EQ(entry.Supports[0].AxisPosition, 0.2);  // half the column's 0.4 along the beam
 }

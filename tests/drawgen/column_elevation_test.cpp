@@ -68,16 +68,18 @@ TEST(ColumnOutline, ThreeSegmentsWithoutBeams) {
 }
 
 TEST(ColumnOutline, ZeroBeamDepthsAndJobsWithBeams) {
-  // Beam depths 0: the faces run to the segment's top, the stubs and their break lines have no
-  // length and are written all the same.
+  // Beam depths 0: no beam comes in on that side. The faces run to the segment's top and no stub
+  // is drawn, nor a line of no length: the top closes the outline, then the foot's break line.
   ColumnJob flat({{0, 3, 0.3, 0.4, 0, 0}});
   const auto lines = Outline(flat);
-  ASSERT_EQ(lines.size(), 2u + 14 + 1 + 5);
-  ExpectLines(lines, 0, {{5, 0, 5, 75}, {-5, 0, -5, 75}, {5, 75, 5, 75}}, "no beams framing in");
-  for (size_t i = 2; i < 16; ++i) {
-    EXPECT_NEAR(lines[i].points[0].x, lines[i].points[1].x, 1e-9) << i;
-    EXPECT_NEAR(lines[i].points[0].y, lines[i].points[1].y, 1e-9) << i;
-  }
+  ASSERT_EQ(lines.size(), 2u + 1 + 5);
+  ExpectLines(lines, 0, {{5, 0, 5, 75}, {-5, 0, -5, 75}, {5, 75, -5, 75}}, "no beams framing in");
+  // A beam on one side only: its stub alone, on its side.
+  ColumnJob oneSide({{0, 3, 0.3, 0.4, 0, 0.5}});
+  const auto right = Outline(oneSide);
+  ASSERT_EQ(right.size(), 2u + 7 + 1 + 5);
+  ExpectLines(right, 0, {{5, 0, 5, 62.5}, {-5, 0, -5, 75}}, "the face under the beam stops at its soffit");
+  for (size_t i = 2; i < 9; ++i) EXPECT_GE(std::min(right[i].points[0].x, right[i].points[1].x), 5 - 1e-9) << i;
 
   // While the job holds beams (the combined drawing), the beams draw themselves: no stubs.
   ColumnJob combined({{0, 3}, {3, 6}}, 1);

@@ -57,6 +57,30 @@ TEST(ColumnHead, TheTopStoreysBarsStopUnderTheBeamsTopAndTurnIntoIt) {
   }
 }
 
+// Bars that stop under the top without a leg (a free top, or straight in the column's head) end
+// at the stop; a leg across the drawing's plane shows end on, a small circle at the bend; the
+// schedule counts the run to the stop and the leg.
+TEST(ColumnHead, BarsStoppedStraightOrBentAcrossThePlaneEndAtTheStop) {
+  struct Case {
+    double leg;
+    int bend;
+    std::size_t entities;
+    const char* last;
+  } const cases[] = {{0.0, 0, 4, "LINE"}, {0.2, 2, 6, "CIRCLE"}};
+  for (const Case& c : cases) {
+    ColumnJob job({{0, 3.6}});
+    NewerLine(job, TwoFacesForm, 18, 4, 0.9, 0.0, 0.05, c.leg, c.bend);
+    const auto lines = Bars(job);
+    ASSERT_EQ(lines.size(), c.entities) << c.bend;
+    EXPECT_EQ(lines[0].type, "LINE");
+    EXPECT_NEAR(lines[0].points[1].y, 88.75, 1e-9) << c.bend;  // 3.55 m: 0.05 under the top
+    EXPECT_EQ(lines.back().type, c.last) << c.bend;
+    const BarListRow row = ColumnBarPiece(job.Column(), 1, 1);
+    EXPECT_NEAR(row.RunLength, 3.55, 1e-12);
+    EXPECT_NEAR(row.TotalLength, 3.55 + c.leg, 1e-12);
+  }
+}
+
 // The schedule counts the bent bar with its leg, and a lapped one with the lap the job gives.
 TEST(ColumnHead, TheScheduleCountsTheLegAndTheLapTheJobGives) {
   ColumnJob job({{0, 3.6}, {3.6, 7.2}});

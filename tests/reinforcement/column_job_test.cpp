@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "DrawingJobFixture.h"
 #include "core/Bien.h"
 #include "core/MaterialLibrary.h"
+#include "core/Language.h"
 #include "reinforcement/DrawableMembers.h"
+#include "reinforcement/DrawingTexts.h"
 #include "reinforcement/DrawingJob.h"
 
 using namespace quorvat;
@@ -87,6 +91,14 @@ class PortalColumns : public ::testing::Test {
     return c;
   }
 
+  // What the job writer says of the members' bars.
+  static std::vector<std::string> HeadNotes(const Model& model) {
+    std::ostringstream job;
+    std::vector<std::string> notes;
+    WriteDrawingJob(model, job, DefaultStockLength, &notes);
+    return notes;
+  }
+
   // The lines of column `name`'s block.
   std::vector<std::string> Block(const std::string& name) {
     const std::vector<std::string> lines = JobLines(model);
@@ -107,26 +119,78 @@ TEST_F(PortalColumns, ATurnedColumnIsDrawnWithItsThirtyInThePlaneAndItsSecondAxi
   model.DetailingMembers.Add(Column("C1", 1, 1, 2));
   model.DetailingMembers.Add(Column("C2", 3, 4, 3));
   // Worked by hand: no materials named, so the laps and the anchorage are 50 d: 18 mm laps
-  // 900 mm with the starter bars at the foot; at the head the bars stop 50 mm under the beam's
-  // top, 0.45 m above its soffit, and the leg makes up the 0.90 m anchorage: 0.45 m.
+  // 900 mm with the starter bars at the foot. At the head the 0.22 m roof beam holds no bar: its
+  // bars may stand 0.11 - 0.05 = 0.06 m off its line, the columns' corners stand 0.20 (turned,
+  // 0.5 across) and 0.10 m off it. So they stop 50 mm under the top, 0.45 m above the soffit, and
+  // are bent inwards in the column's head with a leg that makes up the 0.90 m anchorage: 0.45 m.
   const std::vector<std::string> turned = Block("C1");
   ASSERT_GE(turned.size(), 6u);
-  // Width (across the plane) 0.5, depth (in the plane) 0.3.
-  EXPECT_EQ(turned[2], "0     0.000         0     3.600     0.500     0.500         0     0.500     0.300");
+  // Width (across the plane) 0.5, depth (in the plane) 0.3; at its top the beam comes in from
+  // the right only: no beam on the left (0), 0.5 deep on the right.
+  EXPECT_EQ(turned[2], "0     0.000         0     3.600     0.000     0.500         0     0.500     0.300");
   // At its sides stand faces 3 and 4: two corners and two 14 mm bars each, drawn as 18 mm (the
-  // larger), 8 bars; faces 1 and 2 have no middle bars, so nothing goes across the plane. The
-  // beam runs to the right (+X) of the left column: the legs turn right.
+  // larger), 8 bars; faces 1 and 2 have no middle bars, so nothing goes across the plane.
   EXPECT_EQ(turned[3], "TCL  1");
-  EXPECT_EQ(turned[4], "1        18    1    8     0.000         1     3.600         1     0.900     0.000     0.050     0.450    1");
+  EXPECT_EQ(turned[4], "1        18    1    8     0.000         1     3.600         1     0.900     0.000     0.050     0.450    0");
 
   const std::vector<std::string> upright = Block("C2");
   ASSERT_GE(upright.size(), 6u);
-  EXPECT_EQ(upright[2], "0     0.000         0     3.600     0.500     0.500         0     0.300     0.500");
+  EXPECT_EQ(upright[2], "0     0.000         0     3.600     0.500     0.000         0     0.300     0.500");
   // Faces 1 and 2 at the sides (corners only), faces 3 and 4 across the plane (form 2, 4 bars of
-  // 14 mm, 700 mm laps, a 0.25 m leg); the beam lies left of the right column.
+  // 14 mm, 700 mm laps, a 0.25 m leg), all in the column's head.
   EXPECT_EQ(upright[3], "TCL  2");
+  EXPECT_EQ(upright[4], "1        18    1    4     0.000         1     3.600         1     0.900     0.000     0.050     0.450    0");
+  EXPECT_EQ(upright[5], "2        14    4     0.000         1     3.600         1     0.700     0.000     0.050     0.250    0");
+  // The export names them.
+  const std::vector<std::string> notes = HeadNotes(model);
+  ASSERT_EQ(notes.size(), 3u);
+  EXPECT_EQ(notes[1], FormatText(DrawingText::HeadHeldByNoBeam,
+                                 {"C2", "4", "18", FormatText(DrawingText::HeadBentInwards, {"450"})}));
+}
+
+TEST_F(PortalColumns, BarsGoIntoTheBeamThatHoldsThem) {
+  // Beams 0.30 wide at the right column's head: the roof beam (the drawing's plane) and one
+  // across it (member 4, along Y). The upright column's side faces stand 0.10 m off the roof
+  // beam's line (0.30 across the plane): 0.15 - 0.05 = 0.10, held; their legs turn left, into it.
+  // The turned column's corners stand 0.20 m off it (0.5 across): not held; they stand 0.10 m
+  // off the line of the beam across (0.3 in the plane), which holds them: legs across the plane.
+  // Anchorage 50 d = 0.90 m from the soffit of the beam each goes into: 0.45 m legs under 0.5 m
+  // beams; 0.60 m of leg under the 0.35 m beam across.
+  for (TTDThanh& section : model.Sections) {
+    if (section.Name == "D22X50") section.Values[0] = 0.3;
+  }
+  TGraphNode far;
+  far.Number = 5;
+  far.Y = 5.0;
+  far.Z = 3.6;
+  TGraphNode farRight = far;
+  farRight.Number = 6;
+  farRight.X = 6.0;
+  model.Nodes.push_back(far);
+  model.Nodes.push_back(farRight);
+  TTDThanh across;
+  across.Name = "D30X35";
+  across.Values[0] = 0.3;
+  across.Values[1] = 0.35;
+  model.Sections.Add(across);
+  for (const auto& [number, from, to] : {std::tuple{4, 2, 5}, std::tuple{5, 3, 6}}) {
+    TGraphLine line;
+    line.Number = static_cast<std::uint16_t>(number);
+    line.NodeI = static_cast<std::uint16_t>(from);
+    line.NodeJ = static_cast<std::uint16_t>(to);
+    line.SectionName = "D30X35";
+    model.Members.push_back(line);
+  }
+  model.DetailingMembers.Add(Column("C1", 1, 1, 2));
+  model.DetailingMembers.Add(Column("C2", 3, 4, 3));
+  const std::vector<std::string> turned = Block("C1");
+  ASSERT_GE(turned.size(), 5u);
+  EXPECT_EQ(turned[4], "1        18    1    8     0.000         1     3.600         1     0.900     0.000     0.050     0.600    2");
+  const std::vector<std::string> upright = Block("C2");
+  ASSERT_GE(upright.size(), 6u);
   EXPECT_EQ(upright[4], "1        18    1    4     0.000         1     3.600         1     0.900     0.000     0.050     0.450   -1");
   EXPECT_EQ(upright[5], "2        14    4     0.000         1     3.600         1     0.700     0.000     0.050     0.250   -1");
+  EXPECT_TRUE(HeadNotes(model).empty());
 }
 
 TEST_F(PortalColumns, LapsTakeTheLargerBarAndTheMaterialsOfTheColumn) {
@@ -163,7 +227,9 @@ TEST_F(PortalColumns, LapsTakeTheLargerBarAndTheMaterialsOfTheColumn) {
   ASSERT_GE(block.size(), 7u);
   EXPECT_EQ(block[4], "TCL  2");
   EXPECT_EQ(block[5], "1        20    1    4     0.000         1     3.600         1     0.660     0.660     0.000     0.000    0");
-  EXPECT_EQ(block[6], "1        16    1    4     0.000         2     3.600         2     0.660     0.000     0.050     0.160   -1");
+  // The 0.22 m beam holds no bar of the 0.30 m column: 0.45 m straight in the head reach the
+  // anchorage, with no leg.
+  EXPECT_EQ(block[6], "1        16    1    4     0.000         2     3.600         2     0.660     0.000     0.050     0.000    0");
 }
 
 // A face that one tie cannot hold gets links at every tie, between the ties and the axis. Both
@@ -192,29 +258,34 @@ TEST_F(PortalColumns, FacesOneTieCannotHoldGetLinks) {
   }
 }
 
-TEST_F(PortalColumns, AColumnWithoutAnAxisTakesTheLabelsOfTheBeamsMeetingIt) {
+TEST_F(PortalColumns, AColumnCarriesTheDefinedAxesItStandsOnWhateverWasDetailed) {
+  // Axis 1 on the left column's own line; axis A along the roof beam (in the drawing's plane) and
+  // axis 2 on a member across the plane at the right column's head (member 4, along Y). No beam is
+  // detailed, and the axes were entered with offsets: the bubbles stand on the columns' lines.
+  TGraphNode far;
+  far.Number = 5;
+  far.X = 6.0;
+  far.Y = 5.0;
+  far.Z = 3.6;
+  model.Nodes.push_back(far);
+  TGraphLine across;
+  across.Number = 4;
+  across.NodeI = 3;
+  across.NodeJ = 5;
+  model.Members.push_back(across);
+  model.ArchAxes.Add(TTrucKT{"1", "1", 0.25});
+  model.ArchAxes.Add(TTrucKT{"2", "A", 0.1});
+  model.ArchAxes.Add(TTrucKT{"4", "2", 0.3});
   model.DetailingMembers.Add(Column("C1", 1, 1, 2));
-  TDetailingMember beam = qvtest::OneSpanBeam("B1");
-  beam.StartPoint = {0.0, 0.0, 3.6};
-  beam.EndPoint = {6.0, 0.0, 3.6};
-  beam.Supports[0].Node = 2;
-  beam.Supports[0].AxisLabel = "1";
-  beam.Supports[0].Width = 0.3;
-  beam.Supports[0].AxisPosition = 0.1;  // the axis 50 mm left of the column's centre
-  beam.Supports[1].Node = 3;
-  beam.Supports[1].AxisLabel = "2";
-  model.DetailingMembers.Add(beam);
-  // A beam across the plane names the column's other axis.
-  TDetailingMember across = qvtest::OneSpanBeam("B2");
-  across.StartPoint = {0.0, 0.0, 3.6};
-  across.EndPoint = {0.0, 5.0, 3.6};
-  across.Supports[0].Node = 2;
-  across.Supports[0].AxisLabel = "A";
-  model.DetailingMembers.Add(across);
-  const std::vector<std::string> block = Block("C1");
-  ASSERT_GE(block.size(), 2u);
-  EXPECT_EQ(block[block.size() - 2], "TRUCKT    1");
-  EXPECT_EQ(block.back(), "1/A     -0.050");
+  model.DetailingMembers.Add(Column("C2", 3, 4, 3));
+  const std::vector<std::string> left = Block("C1");
+  ASSERT_GE(left.size(), 2u);
+  EXPECT_EQ(left[left.size() - 2], "TRUCKT    1");
+  EXPECT_EQ(left.back(), "1      0.000");
+  const std::vector<std::string> right = Block("C2");
+  ASSERT_GE(right.size(), 2u);
+  EXPECT_EQ(right[right.size() - 2], "TRUCKT    1");
+  EXPECT_EQ(right.back(), "2/A      0.000");
 }
 
 TEST(DrawableMembers, OnlyMembersWhoseSteelCoversTheirDesignAreDrawn) {

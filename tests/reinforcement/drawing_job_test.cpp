@@ -43,13 +43,14 @@ TEST(DrawingJob, ABeamAndAColumnAreWrittenFieldByField) {
       "B      5.000 2",
       "C1",
       "2  1",
-      "0     0.000         0     3.000     0.500     0.500         0     0.300     0.400",
-      "0     3.000         0     6.000     0.400     0.400    -0.050     0.300     0.300",
-      // The corner pairs with face 1's middle bar, bent at the head into the 0.4 m beam (no
-      // materials: 50 d anchorage, 0.8 m: 0.35 m straight, a 0.45 m leg); the middle pair that
+      // The model gives the column no joints, so no beam comes in at them: none drawn.
+      "0     0.000         0     3.000     0.000     0.000         0     0.300     0.400",
+      "0     3.000         0     6.000     0.000     0.000    -0.050     0.300     0.300",
+      // The corner pairs with face 1's middle bar stop the cover under the top, straight: no beam
+      // meets the line to anchor them past (no materials: 50 d laps, 0.8 m); the middle pair that
       // ends at the first storey laps 50 d into the second.
       "TCL  2",
-      "1        16    1    6     0.000         1     3.000         2     0.800     0.000     0.050     0.450    0",
+      "1        16    1    6     0.000         1     3.000         2     0.800     0.000     0.050     0.000    0",
       "1        16    1    4     0.000         1     3.000         1     0.800     0.800     0.000     0.000    0",
       "TD 6",
       "    8   150.000     0.000  1     0.990  1",
@@ -245,15 +246,15 @@ TEST(DrawingJob, TheColumnBarListCountsMiddleBarsThroughTheirCornerPairAndLosesN
   model.DetailingMembers.Add(column);
   const std::vector<std::string> lines = JobLines(model);
   // Face 2's second layer draws with face 1's (the larger of the two), and bars without a corner
-  // pair are drawn too: nothing of the marks is lost. No materials: laps and anchorages of 50 d;
-  // bars that reach the head are bent into the 0.4 m beam (0.35 m straight).
+  // pair are drawn too: nothing of the marks is lost. No materials: laps of 50 d; bars that reach
+  // the head stop the cover under it, straight (the model gives no beam there).
   ASSERT_GE(lines.size(), 13u);
   EXPECT_EQ(lines[6], "TCL  5");
   EXPECT_EQ(lines[7], "1        16    1   10     0.000         1     1.500         2     0.800     0.000     0.000     0.000    0");
   EXPECT_EQ(lines[8], "1        16    2    4     0.000         1     1.500         2     0.800     0.000     0.000     0.000    0");
-  EXPECT_EQ(lines[9], "1        14    2    4     0.000         2     3.000         2     0.700     0.000     0.050     0.350    0");
+  EXPECT_EQ(lines[9], "1        14    2    4     0.000         2     3.000         2     0.700     0.000     0.050     0.000    0");
   EXPECT_EQ(lines[10], "1        16    1    2     0.000         1     3.000         1     0.800     0.800     0.000     0.000    0");
-  EXPECT_EQ(lines[11], "0        18    8     0.000         1     3.000         2     0.900     0.000     0.050     0.550    0");
+  EXPECT_EQ(lines[11], "0        18    8     0.000         1     3.000         2     0.900     0.000     0.050     0.000    0");
   EXPECT_EQ(lines[12], "TD 6");
 }
 
@@ -332,7 +333,7 @@ TEST(DrawingJobFile, TheGeneratorsReaderTakesTheJobAsWritten) {
   EXPECT_TRUE(column.Bars[1].LapsGiven);
   EXPECT_DOUBLE_EQ(column.Bars[1].LapBelow, 0.8);
   EXPECT_DOUBLE_EQ(column.Bars[1].HeadStop, 0.05);
-  EXPECT_DOUBLE_EQ(column.Bars[1].HeadLeg, 0.45);
+  EXPECT_DOUBLE_EQ(column.Bars[1].HeadLeg, 0.0);  // the model gives no beam at the head
   EXPECT_DOUBLE_EQ(column.Bars[2].LapAbove, 0.8);
   EXPECT_EQ(column.StirrupCount, 6);
 }
@@ -373,9 +374,9 @@ Model ColumnOnAxes() {
 
 }  // namespace
 
-// The axis that runs along a column labels it, written from the column's centre: a left offset
-// of 0.15 on a column 0.40 deep (its first segment's h, as the elevation draws it) is 0.05 left
-// of the centre.
+// The axis that runs along a column labels it, else one that crosses the column's line at a
+// joint; the axis runs through the column's line, whatever offset it was entered with: 0 from its
+// centre.
 TEST(DrawingJob, AColumnCarriesTheAxisThatRunsAlongIt) {
   struct Case {
     const char* what;
@@ -384,9 +385,9 @@ TEST(DrawingJob, AColumnCarriesTheAxisThatRunsAlongIt) {
     const char* line;
   } const cases[] = {
       {"no axis", {}, "TRUCKT    0", "0     0"},
-      {"along the column", {{"1", "A", 0.15}}, "TRUCKT    1", "A     -0.050"},
-      {"along its upper member", {{"2", "B", 0.3}}, "TRUCKT    1", "B      0.100"},
-      {"a beam's axis crossing it", {{"3", "C", 0.15}}, "TRUCKT    0", "0     0"},
+      {"along the column", {{"1", "A", 0.15}}, "TRUCKT    1", "A      0.000"},
+      {"along its upper member", {{"2", "B", 0.3}}, "TRUCKT    1", "B      0.000"},
+      {"a beam's axis crossing it", {{"3", "C", 0.15}}, "TRUCKT    1", "C      0.000"},
       {"first that runs along it", {{"99", "X", 0}, {"3", "C", 0}, {"2", "", 0}, {"1", "DLONGER", 0.2}, {"2", "E", 0}},
        "TRUCKT    1", "DLONG      0.000"},
   };
@@ -407,7 +408,7 @@ TEST(DrawingJobFile, TheGeneratorTakesAColumnsAxisOrItsAbsence) {
     std::vector<TTrucKT> axes;
     const char* label;
     double position;
-  } const cases[] = {{{{"1", "A", 0.15}}, "A", -0.05}, {{}, "", 0.0}};
+  } const cases[] = {{{{"1", "A", 0.15}}, "A", 0.0}, {{}, "", 0.0}};
   for (const Case& c : cases) {
     Model model = ColumnOnAxes();
     for (const TTrucKT& axis : c.axes) model.ArchAxes.Add(axis);

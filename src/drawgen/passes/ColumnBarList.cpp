@@ -35,9 +35,9 @@ BarListRow ColumnBarPiece(const cot_l_t& column, int line, int number) {
   }
   if (bar.LapsGiven) {
     // The bar runs from its segment's foot up through the lap above; at the column's head it
-    // stops below the beam's top and its leg is bent into the beam.
-    if (BentAtHead(column, line)) {
-      row.Shape = 1;
+    // stops below the top, and a leg is bent into the beam or the column's head there.
+    if (StoppedAtHead(column, line)) {
+      if (bar.HeadLeg > 0) row.Shape = 1;
       row.RunLength = segment - bar.HeadStop;
       row.EndLeg = bar.HeadLeg;
       row.TotalLength = row.RunLength + row.EndLeg;

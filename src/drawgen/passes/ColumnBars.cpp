@@ -2,8 +2,11 @@
 // above and their laps, the lap flags of inner rows and centre lines, and the bar callouts.
 #include "drawgen/passes/ColumnBars.h"
 
+#include <algorithm>
+
 #include "core/DxfWriter.h"
 #include "drawgen/DrawingMarks.h"
+#include "drawgen/DxfEntities.h"
 #include "drawgen/passes/ColumnElevation.h"
 #include "drawgen/passes/ElevationGeometry.h"
 
@@ -70,9 +73,9 @@ double ColumnLapAbove(const cot_l_t& column, int line) {
   return bar.LapsGiven ? bar.LapAbove : LapDiameters * bar.Diameter / 1000.0;
 }
 
-bool BentAtHead(const cot_l_t& column, int line) {
+bool StoppedAtHead(const cot_l_t& column, int line) {
   const BarLine& bar = column.Bars[line];
-  return bar.LapsGiven && bar.HeadLeg > 0 && bar.EndSpan >= column.SegmentCount;
+  return bar.LapsGiven && (bar.HeadLeg > 0 || bar.HeadStop > 0) && bar.EndSpan >= column.SegmentCount;
 }
 
 std::vector<ColumnBarPlace> ColumnBarPlaces(DrawContext& context, const cot_l_t& column, int line) {
@@ -155,7 +158,7 @@ void DrawColumnBars(DrawContext& context, int column, const std::string& layer) 
     const bool lapMarks = IsAllRound(bar) || IsAcross(bar) || bar.SkipLapMarks == 0;
     const bool lapLineBelow = (bar.Kind == InnerRow || bar.Kind == CentreLine) && bar.SkipLapBelow == 0;
     const bool lapAboveDrawn = lapMarks && bar.EndSpan != c.SegmentCount && lapAbove > 0;
-    const bool bent = BentAtHead(c, n);
+    const bool stopped = StoppedAtHead(c, n);
     auto tickAt = [&](Point2 p, double side) { line(p, {p.x + side * tick, p.y - tick}); };
 
     for (const ColumnBarPlace& place : places) {
@@ -164,17 +167,23 @@ void DrawColumnBars(DrawContext& context, int column, const std::string& layer) 
       const auto lapTick = [&] {
         if (lapMarks && lapBelow > 0) tickAt(at(s, c.StartY[s] + lapBelow, place.offset), place.tickSide);
       };
-      if (bent) {
-        // Up to the cover below the beam's top, then the leg into the beam: to the side the job
-        // names, or from each face towards the other.
+      if (stopped) {
+        // Up to the cover below the top, then the leg: to the side the job names, or from each
+        // face towards the other; a leg across the plane points at the viewer: a small circle.
         const Point2 bend = at(s, c.EndY[s] - bar.HeadStop, place.offset);
         line(foot, bend);
         lapTick();
-        const double side = bar.HeadBend != 0 ? bar.HeadBend : (place.offset < c.Depth[s] / 2 ? -1.0 : 1.0);
-        line(bend, {bend.x + side * bar.HeadLeg * k, bend.y});
+        if (bar.HeadLeg > 0 && bar.HeadBend == BendAcrossPlane) {
+          DxfCircle(context.file, layer, bend.x, bend.y, tick / 2);
+        } else if (bar.HeadLeg > 0) {
+          const double side = bar.HeadBend != 0 ? bar.HeadBend : (place.offset < c.Depth[s] / 2 ? -1.0 : 1.0);
+          line(bend, {bend.x + side * bar.HeadLeg * k, bend.y});
+        }
         continue;
       }
-      const Point2 soffit = at(s, c.EndY[s] - c.SupportValueStart[s], place.offset);
+      // The bars crank into the segment above under the deeper of the beams at the joint.
+      const Point2 soffit =
+          at(s, c.EndY[s] - std::max(c.SupportValueStart[s], c.SupportValueEnd[s]), place.offset);
       line(foot, soffit);
       lapTick();
       const Point2 crank = at(above, c.EndY[s], place.offsetAbove);

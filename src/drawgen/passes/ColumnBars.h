@@ -47,8 +47,12 @@ int LapBelowDiameter(const cot_l_t& column, int line);
 double ColumnLapBelow(const cot_l_t& column, int line);
 double ColumnLapAbove(const cot_l_t& column, int line);
 
-// Whether bar line `line` ends at the column's head bent into the beam there.
-bool BentAtHead(const cot_l_t& column, int line);
+// Whether bar line `line` stops at the column's head below its top (HeadStop), with or without a
+// leg bent into the beam or the column's head there.
+bool StoppedAtHead(const cot_l_t& column, int line);
+
+// The bend code of a leg that turns across the drawing's plane: seen end on in the elevation.
+inline constexpr int BendAcrossPlane = 2;
 
 // One bar line of the elevation: `offset` and `offsetAbove` metres inside the right face of its
 // segment and of the segment above, and the sideways size of its end ticks as a multiple of the

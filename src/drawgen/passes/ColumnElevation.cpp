@@ -18,6 +18,9 @@ namespace quorvat::drawgen {
 
 namespace {
 
+// Faces closer than this (metres) stand in one line: no step is drawn between them.
+constexpr double StepTolerance = 0.0005;
+
 // The vertical break line that cuts a beam stub of size r at px, from a tenth of r below the
 // soffit (drawing units) to a tenth above the beam's top, with its jog to the right first.
 void StubBreakLine(DxfWriter& file, const std::string& layer, double px, double soffit, double r) {
@@ -60,22 +63,33 @@ void DrawColumnBreakMark(DrawContext& context, const std::string& layer, double 
   const double k = ElevationUnits(context.data);
   const double top = y * k;
 
-  // Right stub: from the right face at the right beam's soffit out by the beam's depth.
+  // Right stub: from the right face at the right beam's soffit out by the beam's depth. A side
+  // without a beam has no stub: the face runs on, with a step where the segment above is narrower.
   const double r = rightBeamDepth * k;
   const Point2 rightFace = ColumnFacePoint(context.data, y - rightBeamDepth, x, y, angle, depth, eccentricity);
   const double pr = rightFace.x + r;
-  ViewDxfLine(file, layer, rightFace.x, rightFace.y, pr, rightFace.y);
-  ViewDxfLine(file, layer, (x + nextDepth / 2 + nextEccentricity) * k, top, pr, top);
-  StubBreakLine(file, layer, pr, rightFace.y, r);
+  const double rightAbove = (x + nextDepth / 2 + nextEccentricity) * k;
+  if (r > 0) {
+    ViewDxfLine(file, layer, rightFace.x, rightFace.y, pr, rightFace.y);
+    ViewDxfLine(file, layer, rightAbove, top, pr, top);
+    StubBreakLine(file, layer, pr, rightFace.y, r);
+  } else if (std::abs(rightAbove - pr) > StepTolerance * k) {
+    ViewDxfLine(file, layer, rightAbove, top, pr, top);
+  }
 
   // Left stub: the same on the left face, out to the left.
   const double l = leftBeamDepth * k;
   const Point2 leftSoffit = ColumnFacePoint(context.data, y - leftBeamDepth, x, y, angle, depth, eccentricity);
   const double leftFace = leftSoffit.x - depth * k;
   const double pl = leftFace - l;
-  ViewDxfLine(file, layer, leftFace, leftSoffit.y, pl, leftSoffit.y);
-  ViewDxfLine(file, layer, (x - nextDepth / 2 + nextEccentricity) * k, top, pl, top);
-  StubBreakLine(file, layer, pl, leftSoffit.y, l);
+  const double leftAbove = (x - nextDepth / 2 + nextEccentricity) * k;
+  if (l > 0) {
+    ViewDxfLine(file, layer, leftFace, leftSoffit.y, pl, leftSoffit.y);
+    ViewDxfLine(file, layer, leftAbove, top, pl, top);
+    StubBreakLine(file, layer, pl, leftSoffit.y, l);
+  } else if (std::abs(leftAbove - pl) > StepTolerance * k) {
+    ViewDxfLine(file, layer, leftAbove, top, pl, top);
+  }
 }
 
 void DrawColumnOutline(DrawContext& context, int column, const std::string& layer) {

@@ -1,0 +1,267 @@
+// How a column line stands in its drawing, taken from the model as it stands.
+#include "reinforcement/ColumnPlacement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "core/Numbers.h"
+#include "core/SectionAlong.h"
+#include "core/ShortText.h"
+#include "core/ViewGeometry.h"
+
+namespace quorvat {
+
+namespace {
+
+// A bar stands inside a beam when it is no more than this (metres) beyond the beam's width less
+// the cover: the drawings give positions to the millimetre.
+constexpr double HoldTolerance = 0.001;
+// A beam lies in the drawing's plane when it runs within 60 degrees of the drawing's direction.
+constexpr double InPlaneCosine = 0.5;
+
+const TDetailingSupport& Support(const TDetailingMember& member, int k) {  // k counts from 1
+  return member.Supports[static_cast<std::size_t>(k - 1)];
+}
+const TDetailingSpan& Span(const TDetailingMember& member, int j) {  // j counts from 1
+  return member.Spans[static_cast<std::size_t>(j - 1)];
+}
+
+double Dot(const Point3& a, const Point3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+bool InColumn(const TDetailingMember& column, int memberNumber) {
+  for (int j = 1; j <= column.SpanCount && j <= MaxDetailingSpans; ++j) {
+    const TDetailingSpan& span = Span(column, j);
+    for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
+      if (span.SpanMembers[static_cast<std::size_t>(m)] == memberNumber) return true;
+    }
+  }
+  return false;
+}
+
+// A member's local axes; false when its joints or its length cannot be had.
+bool AxesOf(const Model& model, const TGraphLine& member, MemberLocalAxes& axes) {
+  const TGraphNode* i = SupportJoint(model, member.NodeI);
+  const TGraphNode* j = SupportJoint(model, member.NodeJ);
+  return i != nullptr && j != nullptr &&
+         ComputeMemberLocalAxes({i->X, i->Y, i->Z}, {j->X, j->Y, j->Z}, member.AxisMode, member.AxisData.data(), axes);
+}
+
+// A horizontal member at a joint other than the column's own: the unit vector from the joint to
+// its far end (z dropped), and its section's size upright (its depth) and across its line (its
+// width), 0 and 0 without a section the tables size.
+struct BeamAtJoint {
+  Point3 toward;
+  double depth = 0.0, width = 0.0;
+};
+
+std::vector<BeamAtJoint> BeamsAt(const Model& model, const TDetailingMember& column, int joint) {
+  std::vector<BeamAtJoint> beams;
+  const TGraphNode* at = SupportJoint(model, joint);
+  if (at == nullptr) return beams;
+  for (const TGraphLine& member : model.Members) {
+    if (InColumn(column, member.Number)) continue;
+    const int far = member.NodeI == joint ? member.NodeJ : member.NodeJ == joint ? member.NodeI : 0;
+    const TGraphNode* other = far != 0 ? SupportJoint(model, far) : nullptr;
+    if (other == nullptr) continue;
+    const double dx = other->X - at->X, dy = other->Y - at->Y, dz = other->Z - at->Z;
+    const double run = std::hypot(dx, dy);
+    if (run < CoincidenceTolerance || std::fabs(dz) > run) continue;  // a column or a steep brace
+    BeamAtJoint beam;
+    beam.toward = {dx / run, dy / run, 0.0};
+    const TTDThanh* section = SectionNamed(model, member.SectionName);
+    MemberLocalAxes axes;
+    if (section != nullptr && AxesOf(model, member, axes)) {
+      beam.depth = SupportWidth(*section, axes, {0.0, 0.0, 1.0});
+      beam.width = SupportWidth(*section, axes, {-beam.toward.y, beam.toward.x, 0.0});
+    }
+    beams.push_back(beam);
+  }
+  return beams;
+}
+
+Point3 DrawingDirection(const Model& model, const TDetailingMember& column) {
+  Point3 best{1.0, 0.0, 0.0};
+  double bestX = -1.0;
+  for (int k = 1; k <= column.SupportCount && k <= MaxDetailingSupports; ++k) {
+    for (const BeamAtJoint& beam : BeamsAt(model, column, Support(column, k).Node)) {
+      Point3 d = beam.toward;
+      if (std::fabs(d.x) <= bestX + 1e-9) continue;
+      bestX = std::fabs(d.x);
+      if (d.x < -1e-9 || (std::fabs(d.x) <= 1e-9 && d.y < 0)) d = {-d.x, -d.y, 0.0};
+      best = d;
+    }
+  }
+  return best;
+}
+
+// Adds a beam to one side of a joint: the deepest depth, the narrowest width.
+void AddToSide(double& depth, double& width, const BeamAtJoint& beam) {
+  if (beam.depth <= 0.0) return;
+  width = depth > 0.0 ? std::min(width, beam.width) : beam.width;
+  depth = std::max(depth, beam.depth);
+}
+
+ColumnJointBeams JointBeams(const Model& model, const TDetailingMember& column, int joint, const Point3& along) {
+  ColumnJointBeams found;
+  for (const BeamAtJoint& beam : BeamsAt(model, column, joint)) {
+    const double cosine = Dot(beam.toward, along);
+    if (cosine > InPlaneCosine) AddToSide(found.rightDepth, found.rightWidth, beam);
+    else if (cosine < -InPlaneCosine) AddToSide(found.leftDepth, found.leftWidth, beam);
+    else AddToSide(found.acrossDepth, found.acrossWidth, beam);
+  }
+  return found;
+}
+
+// The line of an axis's member; nothing for an axis without a label or whose member is not a line.
+struct AxisLine {
+  TPoint3 a, b;
+};
+std::optional<AxisLine> LineOfAxis(const Model& model, const TTrucKT& axis) {
+  int number = 0;
+  if (axis.Label.empty() || !ParseInteger(axis.MemberText, number)) return std::nullopt;
+  const int index = FindMemberIndex(model, number);
+  if (index < 0) return std::nullopt;
+  const TGraphLine& member = model.Members[static_cast<std::size_t>(index)];
+  const TGraphNode* a = SupportJoint(model, member.NodeI);
+  const TGraphNode* b = SupportJoint(model, member.NodeJ);
+  if (a == nullptr || b == nullptr || SupportPointsCoincide(SupportJointPoint(*a), SupportJointPoint(*b))) {
+    return std::nullopt;
+  }
+  return AxisLine{SupportJointPoint(*a), SupportJointPoint(*b)};
+}
+
+// The bubble's label from the defined axes: one along the column line; else the first crossing it
+// at one of its joints across the drawing's plane and the first along it, "1/A".
+std::string ColumnAxisLabel(const Model& model, const TDetailingMember& column, const Point3& along) {
+  std::vector<TPoint3> joints;
+  for (int k = 1; k <= column.SupportCount && k <= MaxDetailingSupports; ++k) {
+    if (const TGraphNode* joint = SupportJoint(model, Support(column, k).Node)) joints.push_back(SupportJointPoint(*joint));
+  }
+  if (joints.size() < 2) return {};
+  std::string acrossPlane, alongPlane;
+  for (const TTrucKT& axis : model.ArchAxes) {
+    const std::optional<AxisLine> line = LineOfAxis(model, axis);
+    if (!line) continue;
+    const std::string label = CutShortText(axis.Label, 5);
+    if (OnSupportLine(joints.front(), line->a, line->b) && OnSupportLine(joints.back(), line->a, line->b)) return label;
+    const bool crosses = std::any_of(joints.begin(), joints.end(),
+                                     [&](const TPoint3& p) { return OnSupportLine(p, line->a, line->b); });
+    if (!crosses) continue;
+    const double dx = line->b.X - line->a.X, dy = line->b.Y - line->a.Y;
+    const double run = std::hypot(dx, dy);
+    if (run < CoincidenceTolerance) continue;  // an upright axis that is not the column's line
+    const bool acrossThePlane = std::fabs((dx * along.x + dy * along.y) / run) < InPlaneCosine;
+    std::string& slot = acrossThePlane ? acrossPlane : alongPlane;
+    if (slot.empty()) slot = label;
+  }
+  if (acrossPlane.empty()) return alongPlane;
+  if (alongPlane.empty() || alongPlane == acrossPlane) return acrossPlane;
+  return acrossPlane + "/" + alongPlane;
+}
+
+}  // namespace
+
+double ColumnJointBeams::Deepest() const { return std::max({leftDepth, rightDepth, acrossDepth}); }
+
+ColumnStance StanceOf(const Model& model, const TDetailingMember& column) {
+  ColumnStance stance;
+  stance.along = DrawingDirection(model, column);
+  const Point3 across{-stance.along.y, stance.along.x, 0.0};
+  for (int j = 1; j <= column.SpanCount && j <= MaxDetailingSpans; ++j) {
+    const TDetailingSpan& span = Span(column, j);
+    double depth = span.SectionH, width = span.SectionB;
+    bool turned = false;
+    const int index = span.MemberCount > 0 ? FindMemberIndex(model, span.SpanMembers[0]) : -1;
+    if (index >= 0 && span.SectionB != 0.0) {
+      const TGraphLine& member = model.Members[static_cast<std::size_t>(index)];
+      const TTDThanh* section = SectionNamed(model, member.SectionName);
+      MemberLocalAxes axes;
+      if (section != nullptr && AxesOf(model, member, axes)) {
+        const double inPlane = SupportWidth(*section, axes, stance.along);
+        const double outOfPlane = SupportWidth(*section, axes, across);
+        if (inPlane > 0.0 && outOfPlane > 0.0) {
+          turned = std::fabs(Dot(stance.along, axes.axis3)) > std::fabs(Dot(stance.along, axes.axis2)) + 1e-9;
+          depth = inPlane;
+          width = outOfPlane;
+        }
+      }
+    }
+    stance.depth.push_back(depth);
+    stance.width.push_back(width);
+    stance.turned.push_back(turned);
+  }
+  for (int k = 1; k <= column.SupportCount && k <= MaxDetailingSupports; ++k) {
+    stance.joints.push_back(JointBeams(model, column, Support(column, k).Node, stance.along));
+  }
+  stance.axisLabel = ColumnAxisLabel(model, column, stance.along);
+  return stance;
+}
+
+ColumnBarReach BarReach(int form, double depth, double width, int perFace, double cover) {
+  ColumnBarReach reach;
+  if (form == 0) {
+    reach.inPlane = reach.across = std::max(depth / 2 - cover, 0.0);
+  } else if (form == 2) {
+    const double corner = depth / 2 - cover;
+    reach.inPlane = std::max(corner - (depth - 2 * cover) / (std::max(perFace, 1) + 1), 0.0);
+    reach.across = std::max(width / 2 - cover, 0.0);
+  } else {
+    reach.inPlane = std::max(depth / 2 - cover, 0.0);
+    reach.across = std::max(width / 2 - cover, 0.0);
+  }
+  return reach;
+}
+
+HeadAnchorage AnchorAtHead(const ColumnStance& stance, const TDetailingMember& column, double inPlane, double across,
+                           double diameter, double anchorage, double unitsPerMetre) {
+  HeadAnchorage head;
+  const int top = std::min<int>(column.SupportCount, MaxDetailingSupports);
+  if (top < 2 || static_cast<int>(stance.joints.size()) < top) return head;
+  const ColumnJointBeams& joint = stance.joints[static_cast<std::size_t>(top - 1)];
+  const double u = unitsPerMetre;
+  head.stop = ColumnHeadCover;
+  // A beam of width w holds a bar standing d off its line when d <= w / 2 less the cover.
+  const auto holds = [u](double width, double offset) {
+    return width > 0.0 && offset / u <= width / u / 2 - ColumnHeadCover + HoldTolerance;
+  };
+  const auto bentInto = [&](double depth, HeadHold hold, int bend) {
+    head.hold = hold;
+    head.bend = bend;
+    head.leg = BentAnchorage(depth / u, ColumnHeadCover, anchorage, diameter).leg;
+  };
+  if (joint.leftDepth > 0.0 || joint.rightDepth > 0.0) {
+    const bool both = joint.leftDepth > 0.0 && joint.rightDepth > 0.0;
+    const double width = both ? std::min(joint.leftWidth, joint.rightWidth)
+                              : (joint.leftDepth > 0.0 ? joint.leftWidth : joint.rightWidth);
+    if (holds(width, across)) {
+      const double depth = both ? std::min(joint.leftDepth, joint.rightDepth) : std::max(joint.leftDepth, joint.rightDepth);
+      bentInto(depth, HeadHold::InPlane, both ? BendInwards : (joint.leftDepth > 0.0 ? BendLeft : BendRight));
+      return head;
+    }
+  }
+  if (holds(joint.acrossWidth, inPlane)) {
+    bentInto(joint.acrossDepth, HeadHold::Across, BendAcross);
+    return head;
+  }
+  // The length the bars have, up from the soffit of the beams they pass, to their stop.
+  double room = 0.0;
+  if (joint.Any()) {
+    head.hold = HeadHold::ColumnHead;
+    room = joint.Deepest() / u - ColumnHeadCover;
+  } else {
+    head.hold = HeadHold::FreeTop;
+    int below = top - 1;
+    while (below >= 1 && !stance.joints[static_cast<std::size_t>(below - 1)].Any()) --below;
+    if (below < 1) return head;  // no beam meets the line: nothing for the bars to be anchored past
+    room = (Support(column, top).Position - Support(column, below).Position +
+            stance.joints[static_cast<std::size_t>(below - 1)].Deepest()) / u - ColumnHeadCover;
+  }
+  if (room + 1e-9 < anchorage) {
+    head.bend = BendInwards;
+    head.leg = BentAnchorage(room + ColumnHeadCover, ColumnHeadCover, anchorage, diameter).leg;
+  }
+  return head;
+}
+
+}  // namespace quorvat
