@@ -65,7 +65,7 @@ std::string SteelDefinitionRangeProblems(const TTKeThep& definition) {
   for (const Checked& c : checked) {
     const double value = definition.*(c.range.value);
     if (InSteelRange(c.range, value, c.zeroAllowed)) continue;
-    problems += problems.empty() ? "" : " ";
+    problems += problems.empty() ? "" : "\n";  // a line each
     problems += SteelValueOutOfRangeText(c.range, value, true);
   }
   if (problems.empty()) return problems;

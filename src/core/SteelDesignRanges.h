@@ -36,7 +36,7 @@ bool InSteelRange(const SteelValueRange& range, double value, bool zeroAllowed);
 std::string SteelValueOutOfRangeText(const SteelValueRange& range, double value, bool withKey);
 
 // Every value of `definition` outside its range, as the model file holds it (RC= 0 and E= 0
-// pass), one sentence each after the definition's name; empty when all are in range.
+// pass), one line each after the definition's name; empty when all are in range.
 std::string SteelDefinitionRangeProblems(const TTKeThep& definition);
 
 }  // namespace quorvat
