@@ -182,6 +182,8 @@ TEST(SteelRules, CodesAndSlendernessLimits) {
       // Compression above 150 is capped, whatever LDG= says: the old starting values 120,400 too.
       {"DAN", 150, 200, 150, 150, 200, false},
       {"DAN", 120, 400, 120, 150, 400, false},
+      // Tension above 400 (the static limit) is capped likewise.
+      {"DAN", 1000, 120, 400, 120, 0, false},
       {"DAM", 0, 0, 0, 120, 0, true},  // beams: the main column's, only under real compression
   };
   for (const auto& c : cases) {
@@ -194,6 +196,7 @@ TEST(SteelRules, CodesAndSlendernessLimits) {
       EXPECT_EQ(l.tension, c.expectTension) << c.kind << " " << c.compression;
       EXPECT_EQ(l.compression, c.expectCompression) << c.kind << " " << c.compression;
       EXPECT_EQ(l.declaredCompression, c.expectDeclared) << c.kind << " " << c.compression;
+      EXPECT_EQ(l.declaredTension, c.tension > 400 ? c.tension : 0.0) << c.kind << " " << c.tension;
       EXPECT_EQ(l.compressionAboveShareOnly, c.beam) << c.kind;
     }
   }
