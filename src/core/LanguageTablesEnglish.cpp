@@ -1631,8 +1631,8 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18286, "Template built: the model has %s joints and %s frames."},
     {18287, "%s assigned to %s frames and %s plates."},
     {18288, "Span extreme %s at x = %s"},
-    {18289, "%s = %s is not a working-condition factor of the steel codes: it lies between %s and %s."},
-    {18290, "Steel design definition %s: %s"},
+    {18300, "%s = %s is not a working-condition factor of the steel codes: it lies between %s and %s."},
+    {18301, "Steel design definition %s: %s"},
 };
 // clang-format on
 

@@ -1637,8 +1637,8 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18286, "Đã tạo kết cấu mẫu: mô hình có %s nút và %s thanh."},
     {18287, "Đã gán %s cho %s thanh và %s tấm."},
     {18288, "Cực trị trong nhịp %s tại x = %s"},
-    {18289, "%s = %s không phải hệ số điều kiện làm việc của tiêu chuẩn thép: hệ số này trong khoảng từ %s đến %s."},
-    {18290, "Kiểu thiết kế thép %s: %s"},
+    {18300, "%s = %s không phải hệ số điều kiện làm việc của tiêu chuẩn thép: hệ số này trong khoảng từ %s đến %s."},
+    {18301, "Kiểu thiết kế thép %s: %s"},
 };
 // clang-format on
 

@@ -52,8 +52,8 @@ inline constexpr int PrintPreviewTitle = 3439;
 // a strength or modulus, a working-condition factor (label, value, least, most), and the head of
 // the model reader's message (the definition's name, the sentences).
 inline constexpr int SteelValueOutOfRange = 18252;
-inline constexpr int SteelFactorOutOfRange = 18289;
-inline constexpr int SteelDefinitionOutOfRange = 18290;
+inline constexpr int SteelFactorOutOfRange = 18300;
+inline constexpr int SteelDefinitionOutOfRange = 18301;
 // The design dialog's labels of the checked values.
 inline constexpr int SteelWorkingFactorLabel = 13805;
 inline constexpr int SteelYieldLimitLabel = 13809;
