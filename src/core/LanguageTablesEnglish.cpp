@@ -1642,6 +1642,8 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18297, "straight"},
     {18298, "bent inwards with a %s mm leg"},
     {18299, "Arrange took from the model the sections that had changed:"},
+    {18300, "%s = %s is not a working-condition factor of the steel codes: it lies between %s and %s."},
+    {18301, "Steel design definition %s: %s"},
 };
 // clang-format on
 

@@ -1648,6 +1648,8 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18297, "thẳng"},
     {18298, "bẻ vào trong, đoạn bẻ %s mm"},
     {18299, "Bố trí thép đã lấy lại theo mô hình các tiết diện đã thay đổi:"},
+    {18300, "%s = %s không phải hệ số điều kiện làm việc của tiêu chuẩn thép: hệ số này trong khoảng từ %s đến %s."},
+    {18301, "Kiểu thiết kế thép %s: %s"},
 };
 // clang-format on
 

@@ -48,4 +48,17 @@ inline constexpr int MissingDisplacementFile = 11004;  // followed by the load c
 // The print preview window's title, for a view and for a text ("Print preview").
 inline constexpr int PrintPreviewTitle = 3439;
 
+// A steel design definition's value that no steel or steel code has (core/SteelDesignRanges.h):
+// a strength or modulus, a working-condition factor (label, value, least, most), and the head of
+// the model reader's message (the definition's name, the sentences).
+inline constexpr int SteelValueOutOfRange = 18252;
+inline constexpr int SteelFactorOutOfRange = 18300;
+inline constexpr int SteelDefinitionOutOfRange = 18301;
+// The design dialog's labels of the checked values.
+inline constexpr int SteelWorkingFactorLabel = 13805;
+inline constexpr int SteelYieldLimitLabel = 13809;
+inline constexpr int SteelDesignStrengthLabel = 13810;
+inline constexpr int SteelShearStrengthLabel = 13812;
+inline constexpr int SteelModulusLabel = 13813;
+
 }  // namespace quorvat::TextId

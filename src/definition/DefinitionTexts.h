@@ -28,9 +28,6 @@ inline constexpr int RestraintPresetHint = 18127;
 inline constexpr int MaterialLibraryBadName = 18143;  // name
 inline constexpr int MaterialLibraryNotWritten = 18144;  // path, reason
 
-// The steel design setting: a strength or modulus that no steel has (label, value, least, most).
-inline constexpr int SteelValueOutOfRange = 18252;
-
 // The plate-section list.
 inline constexpr int PlateSectionTableFull = 18145;  // capacity
 
@@ -44,11 +41,6 @@ inline constexpr int MemberInformationCaption = 9200;
 inline constexpr int SteelDesignNameMissing = 13819;
 inline constexpr int SteelDesignNameUsed = 13820;
 inline constexpr int SteelDesignNameOfConcrete = 13821;
-// The labels of its checked values, named in the refusal of a value out of range.
-inline constexpr int SteelYieldLimitLabel = 13809;
-inline constexpr int SteelDesignStrengthLabel = 13810;
-inline constexpr int SteelShearStrengthLabel = 13812;
-inline constexpr int SteelModulusLabel = 13813;
 
 // The material library's column titles: concrete grade, compression, tension, modulus,
 // compression for BS 8110; steel group, shear, yield limit.

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "core/Numbers.h"
+#include "core/SteelDesignRanges.h"
 #include "core/SteelSections.h"
 #include "core/Language.h"
 #include "core/TextIds.h"
@@ -19,32 +20,35 @@ constexpr std::array<std::string_view, SteelGradeListEntries> kGradeNames{
     "BCT3KP2-G", "BCT3KP2-T", "BCT3KPC61-T", "BCT3KPC62-T", "BCT3KPC51-T", "BCT3KPC52-T", "09G2-G",    "18KP-G",
     "2CGp1-T",   "G2CGp2-T",  "14G2-G",      "15XCHD-G",    "10XCHD-G",    "16G2AF-G",    "BCT3PC-G", "BCT3PC4-G"};
 
-// The strengths and the modulus carry the member's resistance in the solver: 0 is no steel.
+// The strengths and the modulus carry the member's resistance in the solver: 0 is no steel, except
+// the shear strength, whose 0 is 0.58 R.
 constexpr std::array<RealRule, SteelFieldCount> kRules{
     RealRule::NonNegative, RealRule::NonNegative, RealRule::NonNegative, RealRule::Positive,
-    RealRule::Positive,    RealRule::Positive,    RealRule::NonNegative, RealRule::Positive,
+    RealRule::NonNegative, RealRule::Positive,    RealRule::NonNegative, RealRule::Positive,
     RealRule::NonNegative, RealRule::NonNegative, RealRule::NonNegative};
 
-// What steel can have, in T/m2 (the unit of the grade table and of R= and E= in the model file
-// whatever the model's units): design, shear and yield strengths from 500 to 10000 kG/cm2, the
-// modulus from 1.5e6 to 2.5e6 kG/cm2. A value ten times too large or too small (typed in kN/m2 or
-// kG/cm2) falls outside.
+// The values OK checks against what steel and the steel codes have (core/SteelDesignRanges.h):
+// the working factor, the strengths and the modulus. A shear strength of 0 is 0.58 R, as the
+// analysis takes it.
 struct SteelRange {
   int field;
-  int label;  // the field's label text
-  double least, most;
+  const SteelValueRange& range;
+  bool zeroAllowed;
 };
-constexpr std::array<SteelRange, 4> kSteelRanges{
-    {{SteelDesignStrength, TextId::SteelDesignStrengthLabel, 5000.0, 100000.0},
-     {SteelShearStrength, TextId::SteelShearStrengthLabel, 5000.0, 100000.0},
-     {SteelYieldLimit, TextId::SteelYieldLimitLabel, 5000.0, 100000.0},
-     {SteelElasticModulus, TextId::SteelModulusLabel, 1.5e7, 2.5e7}}};
+const std::array<SteelRange, 5>& SteelRanges() {
+  static const std::array<SteelRange, 5> ranges{{{SteelWorkingFactor, WorkingFactorRange(), false},
+                                                 {SteelDesignStrength, DesignStrengthRange(), false},
+                                                 {SteelShearStrength, ShearStrengthRange(), true},
+                                                 {SteelYieldLimit, YieldLimitRange(), false},
+                                                 {SteelElasticModulus, ElasticModulusRange(), false}}};
+  return ranges;
+}
 
 }  // namespace
 
 std::optional<std::pair<double, double>> SteelFieldRange(int field) {
-  for (const SteelRange& r : kSteelRanges)
-    if (r.field == field) return std::pair{r.least, r.most};
+  for (const SteelRange& r : SteelRanges())
+    if (r.field == field && r.range.inTonnesPerSquareMetre) return std::pair{r.range.least, r.range.most};
   return std::nullopt;
 }
 
@@ -104,13 +108,9 @@ std::optional<DesignRefusal> SteelDesignLogic::Accept(const SteelDesignState& st
   for (int field = 0; field < fields; ++field) {
     const auto f = static_cast<std::size_t>(field);
     if (auto why = ReadRealText(page.Fields[f], kRules[f], read[f])) return DesignRefusal{field, *why, {}};
-    for (const SteelRange& r : kSteelRanges) {
-      if (r.field != field || (read[f] >= r.least && read[f] <= r.most)) continue;
-      std::string label = GetText(r.label);
-      while (!label.empty() && label.back() == ' ') label.pop_back();
-      return DesignRefusal{field, Reason::Message,
-                           FormatText(TextId::SteelValueOutOfRange,
-                                      {label, RealText(read[f]), RealText(r.least), RealText(r.most)})};
+    for (const SteelRange& r : SteelRanges()) {
+      if (r.field != field || InSteelRange(r.range, read[f], r.zeroAllowed)) continue;
+      return DesignRefusal{field, Reason::Message, SteelValueOutOfRangeText(r.range, read[f], false)};
     }
   }
   if (auto refusal =

@@ -45,8 +45,9 @@ struct SteelPageState {
   std::array<std::string, SteelFieldCount> Fields{"1", "1", "1", "", "", "", "0.3", "", "400", "120", "0"};
 };
 
-// The values OK accepts in a strength or modulus field, in T/m2 (least, most); none for the others.
-// A value outside is refused with the field's name, the value, the unit and the range.
+// The values OK accepts in a strength or modulus field, in T/m2 (least, most; a shear strength may
+// also be 0, which is 0.58 R); none for the others. A value outside is refused with the field's
+// name, the value, the unit and the range. The working factor is refused outside 0.5..1.2.
 std::optional<std::pair<double, double>> SteelFieldRange(int field);
 // The unit the strengths and the modulus are entered in, whatever the model's units.
 inline constexpr char SteelStrengthUnit[] = "T/m2";

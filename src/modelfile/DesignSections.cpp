@@ -5,6 +5,8 @@
 
 #include "core/Language.h"
 #include "core/Numbers.h"
+#include "core/Reporter.h"
+#include "core/SteelDesignRanges.h"
 #include "core/Text.h"
 #include "core/TextIds.h"
 #include "modelfile/AssignmentLines.h"
@@ -210,6 +212,25 @@ void ReadDesignDefinitions(SectionReadContext& ctx) {
   if (!ReadCodeLine(ctx, kSteelCodes, raw, "TKTHEP", TextId::BadSteelDesignDefinition, model.SteelCode)) return;
   ReadDefinitionLines(ctx, model.SteelDesigns, TextId::BadSteelDesignDefinition, ParseSteelDefinition,
                       TextId::SteelDesignEntries);
+}
+
+bool CheckSteelDesignRanges(LineCursor& text, Model& model, Reporter& reporter) {
+  std::string message;
+  int firstLine = 0;
+  std::string raw, line;
+  // The definitions were read from the lines after TKTHEP, in table order.
+  const bool found = text.FindSectionLine("TKTHEP", raw);
+  for (const TTKeThep& definition : model.SteelDesigns) {
+    const int lineNo = found && text.NextSectionLine(line) ? text.LineNo() : 0;
+    const std::string problems = SteelDefinitionRangeProblems(definition);
+    if (problems.empty()) continue;
+    if (message.empty()) firstLine = lineNo;
+    message += (message.empty() ? "" : "\n") + problems;
+  }
+  if (message.empty()) return true;
+  model.LineNo = firstLine;
+  reporter.ShowMessageBox(message);
+  return false;
 }
 
 void WriteDesignDefinitions(SectionWriteContext& out) {

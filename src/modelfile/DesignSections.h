@@ -17,6 +17,12 @@ namespace quorvat {
 // groups, layouts and end connections keep their first 4 characters.
 void ReadDesignDefinitions(SectionReadContext& ctx);
 
+// Names every steel definition that holds a value outside what steel and the steel codes have
+// (core/SteelDesignRanges.h: a strength in another unit, a working factor of 10), all in one
+// message at the line of the first; true when there is none. The main program opens such a model
+// with the message, so that the engineer can mend it; the analysis refuses it.
+bool CheckSteelDesignRanges(LineCursor& text, Model& model, Reporter& reporter);
+
 // Writes the codes and every definition (columns in the long form with KDT=, LK=, LD=; trusses
 // with AGY=, LDG=). A code not yet chosen (0) is written as code 1, and steel definitions are
 // written under every steel code, so that no definition is lost.

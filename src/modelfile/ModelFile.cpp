@@ -16,6 +16,7 @@
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "core/TextIds.h"
+#include "modelfile/DesignSections.h"
 #include "modelfile/ModelFileMessages.h"
 #include "modelfile/ModelFileSection.h"
 #include "modelfile/ModelFileTexts.h"
@@ -303,6 +304,8 @@ bool ReadModelFile(Model& model, Reporter& screen, const std::string& sourcePath
     if (int progress = ProgressAfterReadStep(step); progress >= 0) reporter.SetProgress(progress);
   }
   if (ctx.ok && reader == ModelReader::Analysis) ctx.ok = CheckValuesForAnalysis(text, model, reporter);
+  // Steel definitions out of range are named on opening too; only the analysis refuses them.
+  if (ctx.ok && !CheckSteelDesignRanges(text, model, reporter) && reader == ModelReader::Analysis) ctx.ok = false;
 
   reporter.SetStatusText("");
   reporter.SetProgress(0);

@@ -131,10 +131,11 @@ class FrameAnalysis {
       e.switchable = member.behaviour == MemberBehaviour::TensionOnly ||
                      member.behaviour == MemberBehaviour::CompressionOnly;
       e.truss = model_.kind == FrameKind::Truss || member.behaviour != MemberBehaviour::Frame;
-      e.condensed = CondenseMember(member, e.geometry.flexibleLength, ReleasedDofs(member, e.truss, false));
+      const std::array<bool, 12> released = ReleasedDofs(member, e.truss);
+      e.condensed = CondenseMember(member, e.geometry.flexibleLength, released);
       if (e.switchable) {
         e.droppedOut = std::make_unique<CondensedMember>(
-            CondenseMember(member, e.geometry.flexibleLength, ReleasedDofs(member, e.truss, true)));
+            CondenseMember(member, e.geometry.flexibleLength, released, false));
         hasSwitchable_ = true;
       }
     }

@@ -152,6 +152,20 @@ bool ConcreteData(const Model& model, const TGraphLine& line, const TTKeBT& def,
 
 int ReportedStations(int stations) { return std::max(2, stations); }
 
+// What meets each joint of the frame: its members (indices) and whether a plate does.
+struct JointNeighbours {
+  std::vector<std::vector<std::size_t>> members;
+  std::vector<char> plate;
+  explicit JointNeighbours(const FrameModel& frame) : members(frame.joints.size()), plate(frame.joints.size(), 0) {
+    for (std::size_t m = 0; m < frame.members.size(); ++m) {
+      members[static_cast<std::size_t>(frame.members[m].jointI)].push_back(m);
+      members[static_cast<std::size_t>(frame.members[m].jointJ)].push_back(m);
+    }
+    for (const FramePlate& p : frame.plates)
+      for (const int j : p.joints) plate[static_cast<std::size_t>(j)] = 1;
+  }
+};
+
 // What a member design needs besides its own data: units, and where its problems go (each kind
 // of problem once per member: the first station that shows it).
 struct DesignContext {
@@ -638,8 +652,52 @@ std::string SteelCheckName(int check) {
 // The largest ratio of each check over the force sets of a station.
 using SteelRatios = std::array<double, SteelCheckCount>;
 
-void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame, const TTKeThep& def, SteelRules rules,
-                TFrameDesignRecord& record, DesignOutput& out) {
+// A ratio as the report prints it: one without bound (a member with phi = 0) as such, never as a
+// number that could pass for small.
+constexpr double LargestPrintedRatio = 999.0;
+std::string RatioText(double ratio) {
+  if (!(ratio <= LargestPrintedRatio)) return Right(">" + FixedText(LargestPrintedRatio, 0), 8);
+  return Num(ratio, 3, 8);
+}
+
+// Members meet at a joint in line when the sine of the angle between them is below this.
+constexpr double InLineTolerance = 1e-6;
+
+// How a member is held against lateral-torsional buckling, from what meets its ends: an end is
+// free where nothing else meets its joint (no support, spring, other member or plate), held where
+// a support, a spring, a plate or a member across it meets it; members in line with it alone may
+// continue a cantilever or a span. A free end makes a cantilever, two held ends a beam held at
+// both; anything else is not known.
+BeamSupport SupportOfBeam(const FrameModel& frame, const JointNeighbours& neighbours, std::size_t m) {
+  const FrameMember& member = frame.members[m];
+  const auto& joints = frame.joints;
+  const Vector3 along = (joints[static_cast<std::size_t>(member.jointJ)].position -
+                         joints[static_cast<std::size_t>(member.jointI)].position).normalized();
+  enum class End { Free, Held, InLine };
+  const auto endAt = [&](int joint) {
+    const FrameJoint& j = joints[static_cast<std::size_t>(joint)];
+    for (int d = 0; d < 3; ++d)
+      if (j.restrained[static_cast<std::size_t>(d)] || j.springs[static_cast<std::size_t>(d)] > 0.0) return End::Held;
+    if (neighbours.plate[static_cast<std::size_t>(joint)]) return End::Held;
+    End end = End::Free;
+    for (const std::size_t k : neighbours.members[static_cast<std::size_t>(joint)]) {
+      const FrameMember& other = frame.members[k];
+      if (k == m) continue;
+      const Vector3 otherAlong = (joints[static_cast<std::size_t>(other.jointJ)].position -
+                                  joints[static_cast<std::size_t>(other.jointI)].position).normalized();
+      if (along.cross(otherAlong).norm() > InLineTolerance) return End::Held;
+      end = End::InLine;
+    }
+    return end;
+  };
+  const End i = endAt(member.jointI), j = endAt(member.jointJ);
+  if ((i == End::Free) != (j == End::Free)) return BeamSupport::Cantilever;
+  if (i == End::Held && j == End::Held) return BeamSupport::BothEnds;
+  return BeamSupport::NotKnown;
+}
+
+void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame, const JointNeighbours& neighbours,
+                const TTKeThep& def, SteelRules rules, TFrameDesignRecord& record, DesignOutput& out) {
   const Model& model = ctx.model;
   const FrameMember& member = frame.members[m];
   const TGraphLine& line = model.Members[m];
@@ -651,7 +709,7 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
                                                         FixedText(def.LengthFactorOutOfPlane, 3)));
     return;
   }
-  // A truss member's area lost to holes (cm2), for its strength in tension.
+  // A truss member's area lost to holes (cm2), for its strength in tension and in compression.
   const double cmPerUnit = ctx.lc;
   const double lostArea = def.Kind == "DAN" ? std::max(def.NetAreaLoss, 0.0) / (cmPerUnit * cmPerUnit) : 0.0;
   const double netArea = member.A - lostArea;
@@ -687,7 +745,10 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
   in.phi2 = BucklingFactor(in.reduced2, in.ratio);
   // The compressed flange is free over the out-of-plane factor times the length.
   in.phiB = LateralTorsionalFactor(in.section.torsionAlpha, in.section.torsionPhi,
-                                   def.LengthFactorOutOfPlane * length, in.ratio);
+                                   def.LengthFactorOutOfPlane * length, in.ratio, SupportOfBeam(frame, neighbours, m));
+  // A member that takes tension only is never a compressed member: the trace of compression its
+  // own weight leaves at an end while it is slack asks neither stability nor the compression limit.
+  const bool tensionOnly = member.behaviour == MemberBehaviour::TensionOnly;
   const double lambda = std::max(in.slenderness3, in.slenderness2);
   const SlendernessLimits limits = SteelSlendernessLimits(def, rules);
   const SteelSection& section = in.section;
@@ -698,6 +759,7 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
   record.MemberDesignKind = DesignKindSteelMember;
   record.DesignSettingIndex = 0;
   record.ReportedStationCount = record.StationCount;
+  bool everCompressed = false, everStretched = false;  // at some station in some state
   for (int i = 0; i < record.StationCount; ++i) {
     const std::size_t st = static_cast<std::size_t>(i);
     std::vector<SixDofs> forces;
@@ -715,8 +777,8 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
       const double bending = bending3 + (member.I2 > 0 ? std::fabs(f[4]) * section.c3 / member.I2 : 0.0);
       largest = std::max(largest, (axial + bending) * toKgCm2);
       smallest = std::min(smallest, (axial - bending) * toKgCm2);
-      // Strength: a member in tension on its net area.
-      const double strengthAxial = f[0] > 0.0 ? f[0] / netArea : axial;
+      // Strength on the net area, in tension and in compression alike.
+      const double strengthAxial = f[0] / netArea;
       raise(SteelStrengthCheck, (std::fabs(strengthAxial) + bending) * toKgCm2 / allowed);
       const double shear = std::max(std::fabs(f[1]) * section.shear2, std::fabs(f[2]) * section.shear3) * toKgCm2;
       raise(SteelShearCheck, shear / allowedShear);
@@ -727,9 +789,11 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
         const double tau1 = std::fabs(f[1]) * section.junctionShear2[j] * toKgCm2;
         raise(SteelReducedStressCheck, std::sqrt(sigma1 * sigma1 + 3.0 * tau1 * tau1) / (1.15 * allowed));
       }
-      const StabilityStresses stability = StabilityStress(in, f);
-      raise(SteelInPlaneCheck, stability.inPlane * toKgCm2 / allowed);
-      raise(SteelOutOfPlaneCheck, stability.outOfPlane * toKgCm2 / allowed);
+      if (!tensionOnly) {
+        const StabilityStresses stability = StabilityStress(in, f);
+        raise(SteelInPlaneCheck, stability.inPlane * toKgCm2 / allowed);
+        raise(SteelOutOfPlaneCheck, stability.outOfPlane * toKgCm2 / allowed);
+      }
       // Lateral-torsional buckling of an I or a channel bent in the plane of its web.
       if (in.phiB < 1.0) raise(SteelLateralTorsionalCheck, bending3 * toKgCm2 / (in.phiB * allowed));
     }
@@ -740,9 +804,11 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
     // (a beam's compression only above its nominal share).
     // An axial force of round-off size (a member that carries none) is neither.
     const double compression = forces.empty() ? 0.0 : -forces[low][0];
-    const bool compressed = compression > roundOff &&
+    const bool compressed = !tensionOnly && compression > roundOff &&
                             (!limits.compressionAboveShareOnly || compression > nominalCompression);
-    const bool stretched = !forces.empty() && forces[high][0] > roundOff;
+    const bool stretched = tensionOnly || (!forces.empty() && forces[high][0] > roundOff);
+    everCompressed = everCompressed || compressed;
+    everStretched = everStretched || stretched;
     if (compressed && limits.compression > 0.0) raise(SteelSlendernessCheck, lambda / limits.compression);
     if (stretched && limits.tension > 0.0) raise(SteelSlendernessCheck, lambda / limits.tension);
     const bool slenderOk = ratios[SteelSlendernessCheck] <= 1.0;
@@ -762,9 +828,16 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
                               Num(forces.empty() ? 0 : forces[low][0], 3) + Num(largest, 1) + Num(smallest, 1) +
                               Num(allowed, 1) + Num(lambda, 1, 9) +
                               Right(stressOk && slenderOk ? Word("Đạt", "OK") : Word("Không đạt", "Not OK"), 10) +
-                              Num(ratios[static_cast<std::size_t>(governing)], 3, 8) + "  " + SteelCheckName(governing));
+                              RatioText(ratios[static_cast<std::size_t>(governing)]) + "  " +
+                              SteelCheckName(governing));
   }
-  if (limits.declaredCompression > 0.0)
+  if (limits.declaredTension > 0.0 && everStretched)
+    out.steelReport.push_back(std::string(7, ' ') + "  " +
+                              Joined("LDG=" + FixedText(limits.declaredTension, 0) +
+                                         ": độ mảnh giới hạn khi kéo lấy " + FixedText(limits.tension, 0),
+                                     "LDG=" + FixedText(limits.declaredTension, 0) +
+                                         ": tension slenderness limit taken as " + FixedText(limits.tension, 0)));
+  if (limits.declaredCompression > 0.0 && everCompressed)
     out.steelReport.push_back(std::string(7, ' ') + "  " +
                               Joined("LDG=" + FixedText(limits.declaredCompression, 0) +
                                          ": độ mảnh giới hạn khi nén lấy " + FixedText(limits.compression, 0) +
@@ -792,6 +865,7 @@ bool DesignMembers(const Model& model, const FrameModel& frame, const FrameResul
   };
   std::vector<MemberOutcome> outcomes(model.Members.size());
   const bool indeterminate = StaticIndeterminacy(frame) > 0;
+  const JointNeighbours neighbours(frame);
   // Steel members are checked by the TCVN codes only: under another code the run stops before
   // any check, naming the code, rather than checking by formulas the code does not have.
   const std::optional<SteelRules> steelRules = SteelRulesOfCode(model.SteelCode);
@@ -836,7 +910,7 @@ bool DesignMembers(const Model& model, const FrameModel& frame, const FrameResul
       if (def.Kind == "DAM") DesignBeam(ctx, m, def, data, record, out);
       else DesignColumn(ctx, m, def, data, record, out);
     } else {
-      CheckSteel(ctx, m, frame, model.SteelDesigns[steel], *steelRules, record, out);
+      CheckSteel(ctx, m, frame, neighbours, model.SteelDesigns[steel], *steelRules, record, out);
     }
     record.ReportedStationCount = std::min(record.ReportedStationCount, ReportedStations(record.StationCount));
     out.records.push_back(record);

@@ -114,7 +114,7 @@ bool ComputeMemberGeometry(const FrameModel& model, const FrameMember& member, M
   return true;
 }
 
-std::array<bool, 12> ReleasedDofs(const FrameMember& member, bool trussMember, bool droppedOut) {
+std::array<bool, 12> ReleasedDofs(const FrameMember& member, bool trussMember) {
   std::array<bool, 12> released{};
   if (trussMember) {
     released[4] = released[5] = true;    // bending at I
@@ -129,17 +129,16 @@ std::array<bool, 12> ReleasedDofs(const FrameMember& member, bool trussMember, b
       released[static_cast<std::size_t>(i + 6)] = member.releasedJ[static_cast<std::size_t>(i)];
     }
   }
-  if (droppedOut) released[6] = true;
   return released;
 }
 
 CondensedMember CondenseMember(const FrameMember& member, double flexibleLength,
-                               const std::array<bool, 12>& released) {
+                               const std::array<bool, 12>& released, bool axialStiffness) {
   const double l = flexibleLength;
   const double l2 = l * l;
   const double l3 = l2 * l;
   Matrix12 k = Matrix12::Zero();
-  const double ea = member.E * member.A / l;
+  const double ea = axialStiffness ? member.E * member.A / l : 0.0;
   const double gj = member.G * member.J / l;
   const double ei3 = member.E * member.I3;
   const double ei2 = member.E * member.I2;

@@ -66,12 +66,15 @@ struct CondensedMember {
 };
 
 // The released local dofs of a member: its end codes, or a pinned truss member (bending released
-// at both ends, torsion at end J, and the axial force where an end code releases it). A
-// dropped-out tension- or compression-only member is also released axially at end J.
-std::array<bool, 12> ReleasedDofs(const FrameMember& member, bool trussMember, bool droppedOut);
+// at both ends, torsion at end J, and the axial force where an end code releases it).
+std::array<bool, 12> ReleasedDofs(const FrameMember& member, bool trussMember);
 
+// The condensed stiffness of a member. A dropped-out tension- or compression-only member
+// (`axialStiffness` false) has no axial stiffness but keeps its ends: the part of its own loads
+// along it reaches both its joints as the work-equivalent loads, as the working member's does, so
+// that the joints carry the same loads in both states and the switching settles.
 CondensedMember CondenseMember(const FrameMember& member, double flexibleLength,
-                               const std::array<bool, 12>& released);
+                               const std::array<bool, 12>& released, bool axialStiffness = true);
 
 // The matrix that turns the motions of the two joints (global axes) into those of the flexible
 // ends (local axes): offsets and rigid zones as rigid links, then the rotation.

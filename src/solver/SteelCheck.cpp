@@ -166,7 +166,10 @@ SlendernessLimits SteelSlendernessLimits(const TTKeThep& d, SteelRules) {
     out.tension = 0.0;
     out.compressionAboveShareOnly = true;
   } else if (d.Kind == "DAN") {
-    if (d.TensionSlenderness > 0.0) out.tension = d.TensionSlenderness;
+    if (d.TensionSlenderness > 0.0) {
+      out.tension = std::min(d.TensionSlenderness, StaticTensionLimit);
+      if (d.TensionSlenderness > out.tension) out.declaredTension = d.TensionSlenderness;
+    }
     if (d.CompressionSlenderness > 0.0) {
       out.compression = std::min(d.CompressionSlenderness, TrussCompressionLimit);
       if (d.CompressionSlenderness > out.compression) out.declaredCompression = d.CompressionSlenderness;
@@ -232,7 +235,7 @@ double OutOfPlaneFactor(double m, bool closed, double lambdaY, double phiY, doub
     const double alpha = closed ? (mm <= 1.0 ? 0.6 : 0.55 + 0.05 * mm) : (mm <= 1.0 ? 0.7 : 0.65 + 0.05 * mm);
     const double lambdaC = 3.14 * std::sqrt(1.0 / ratio);
     double beta = 1.0;
-    if (lambdaY > lambdaC && phiY > 0.0) beta = std::sqrt(BucklingFactor(3.14, ratio) / phiY);
+    if (!closed && lambdaY > lambdaC && phiY > 0.0) beta = std::sqrt(BucklingFactor(3.14, ratio) / phiY);
     return beta / (1.0 + alpha * mm);
   };
   const double b = phiB > 0.0 ? phiB : 1.0;
@@ -248,10 +251,17 @@ double OpenSectionMaxC(double rho, double torsion, double eOverH, double lambdaY
   return 2.0 / (1.0 + delta + std::sqrt((1.0 - delta) * (1.0 - delta) + 16.0 / mu * eOverH * eOverH));
 }
 
-double LateralTorsionalFactor(double alphaPerLength2, double phiPerLength2, double freeLength, double ratio) {
+double LateralTorsionalFactor(double alphaPerLength2, double phiPerLength2, double freeLength, double ratio,
+                              BeamSupport support) {
   if (!(alphaPerLength2 > 0.0) || !(phiPerLength2 > 0.0) || !(freeLength > 0.0) || !(ratio > 0.0)) return 1.0;
-  const double alpha = std::clamp(alphaPerLength2 * freeLength * freeLength, 0.1, 400.0);
-  const double psi = alpha <= 40.0 ? 1.6 + 0.08 * alpha : 3.15 + 0.04 * alpha - 2.7e-5 * alpha * alpha;
+  const double alpha = alphaPerLength2 * freeLength * freeLength;
+  const double a = std::clamp(alpha, 0.1, 400.0);
+  const double bothEnds = a <= 40.0 ? 1.6 + 0.08 * a : 3.15 + 0.04 * a - 2.7e-5 * a * a;
+  const double c = std::clamp(alpha, 0.1, 100.0);
+  const double cantilever = c <= 28.0 ? 1.0 + 0.16 * c : 4.0 + 0.05 * c;
+  const double psi = support == BeamSupport::BothEnds     ? bothEnds
+                     : support == BeamSupport::Cantilever ? cantilever
+                                                          : std::min(bothEnds, cantilever);
   const double phi1 = psi * phiPerLength2 / (freeLength * freeLength) / ratio;
   return std::min(1.0, phi1 <= 0.85 ? phi1 : 0.68 + 0.21 * phi1);
 }

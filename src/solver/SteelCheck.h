@@ -32,10 +32,12 @@ std::string SteelCodeName(int steelCode);
 //   `BeamCompressionShare` of its capacity phi A f gamma (a floor beam with a trace of axial force
 //   is no compressed member); no limit in tension.
 // No compressed member is allowed above 220.
+// A truss member's tension limit is capped likewise at the static one, 400.
 struct SlendernessLimits {
   double compression = 0.0;  // 0: no limit
   double tension = 0.0;
   double declaredCompression = 0.0;  // the definition's compression limit, when it was capped
+  double declaredTension = 0.0;      // and its tension limit
   bool compressionAboveShareOnly = false;  // the beam rule above
 };
 inline constexpr double BeamCompressionShare = 0.05;
@@ -84,9 +86,10 @@ double ShapeFactor(SteelShape shape, bool strongAxis, double areaRatio, double r
 // The factor c of the check out of the plane of the moment, N / (c phi_y A) <= gamma f, for the
 // relative eccentricity m about the stronger axis: m <= 5: beta / (1 + alpha m), alpha = 0.7 up to
 // m = 1 and 0.65 + 0.05 m above for open sections, 0.6 and 0.55 + 0.05 m for closed and solid ones;
-// beta = 1 up to lambda_y = lambda_c = 3.14 sqrt(E/f), sqrt(phi_c / phi_y) above (phi_c the phi of
-// lambda_c); m >= 10: 1 / (1 + m phi_y / phi_b), phi_b the beam's lateral-torsional factor; between,
-// the two mixed as c5 (2 - 0.2 m) + c10 (0.2 m - 1).
+// beta = 1 for closed and solid sections, and for open ones up to lambda_y = lambda_c = 3.14
+// sqrt(E/f), sqrt(phi_c / phi_y) above (phi_c the phi of lambda_c); m >= 10: 1 / (1 + m phi_y /
+// phi_b), phi_b the beam's lateral-torsional factor; between, the two mixed as c5 (2 - 0.2 m) +
+// c10 (0.2 m - 1).
 double OutOfPlaneFactor(double m, bool closed, double outOfPlaneSlenderness, double phiOutOfPlane,
                         double strengthOverModulus, double phiB = 1.0);
 
@@ -97,17 +100,26 @@ double OutOfPlaneFactor(double m, bool closed, double outOfPlaneSlenderness, dou
 // the plane. `rho` and `torsion` = It / (A h^2) come from the section.
 double OpenSectionMaxC(double rho, double torsion, double eccentricityOverHeight, double outOfPlaneSlenderness);
 
+// How a beam is held for its lateral-torsional buckling: at both ends of the compressed flange's
+// free length, at one end only (a cantilever), or not known (the smaller factor of the two).
+enum class BeamSupport { BothEnds, Cantilever, NotKnown };
+
 // The factor phi_b of a beam's lateral-torsional buckling, for an I (rolled or welded) or a
-// channel bent in the plane of its web, simply supported at the ends of the compressed flange's
-// free length l0, under a uniform load on its upper flange (the smallest psi of the code's table for
-// beams without restraints between their supports, the safe side when the load is not known):
+// channel bent in the plane of its web, over the compressed flange's free length l0, with psi of
+// the code's annex (the load's place is not known: a load on the upper flange, the safe side):
 // alpha (rolled: 1.54 It/Iy (l0/h)^2; welded: 8 (l0 t_f / (h_f b_f))^2 (1 + a t_w^3 / (b_f t_f^3)),
-// a = h_f / 2), psi = 1.6 + 0.08 alpha up to alpha 40, 3.15 + 0.04 alpha - 2.7e-5 alpha^2 above (alpha
-// within 0.1..400); phi_1 = psi Iy/Ix (h / l0)^2 E / f (half of it for a channel); phi_b = phi_1 up
-// to 0.85, 0.68 + 0.21 phi_1 above, at most 1. `alphaPerLength2` and `phiPerLength2` are alpha / l0^2
-// and phi_1 / (psi (E/f)) times l0^2 (SteelSection); 1 for a section without the data.
+// a = h_f / 2);
+// - held at both ends, a uniform load without restraints between the supports (the smallest psi
+//   of that table): psi = 1.6 + 0.08 alpha up to alpha 40, 3.15 + 0.04 alpha - 2.7e-5 alpha^2
+//   above (alpha within 0.1..400);
+// - a cantilever, a load at its tip: psi = 1 + 0.16 alpha up to alpha 28, 4 + 0.05 alpha above
+//   (alpha within 0.1..100; the table starts at 4, and below it the line goes on down, the safe side);
+// - not known: the smaller psi of the two;
+// phi_1 = psi Iy/Ix (h / l0)^2 E / f (half of it for a channel); phi_b = phi_1 up to 0.85, 0.68 +
+// 0.21 phi_1 above, at most 1. `alphaPerLength2` and `phiPerLength2` are alpha / l0^2 and phi_1 /
+// (psi (E/f)) times l0^2 (SteelSection); 1 for a section without the data.
 double LateralTorsionalFactor(double alphaPerLength2, double phiPerLength2, double freeLength,
-                              double strengthOverModulus);
+                              double strengthOverModulus, BeamSupport support = BeamSupport::BothEnds);
 
 // What the check needs of a member's section, in the model's length unit. An I (and a channel) has
 // its web along local axis 2: axis 3 is its strong axis.

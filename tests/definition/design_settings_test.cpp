@@ -8,6 +8,7 @@
 #include "core/Language.h"
 #include "definition/ConcreteDesignLogic.h"
 #include "definition/DefinitionTexts.h"
+#include "core/TextIds.h"
 #include "definition/SteelDesignLogic.h"
 #include "modelfile/DesignSections.h"
 
@@ -394,8 +395,8 @@ TEST_F(DesignSettingTest, AGradeWithoutValuesFillsZerosThatOkRefuses) {
     EXPECT_EQ(refusal->Field, SteelDesignStrength);
     EXPECT_EQ(refusal->Why, Reason::WrongData);
   }
-  // Each of the four must be greater than 0; a negative Poisson's ratio is refused too.
-  for (int field : {SteelShearStrength, SteelYieldLimit, SteelPoissonRatio, SteelElasticModulus}) {
+  // Each of the three must be greater than 0; a negative Poisson's ratio is refused too.
+  for (int field : {SteelYieldLimit, SteelPoissonRatio, SteelElasticModulus}) {
     SCOPED_TRACE(field);
     auto refusal = AddSteel("S", BeamPage, [&](SteelPageState& p) {
       p.Fields[static_cast<std::size_t>(field)] = field == SteelPoissonRatio ? "-0.1" : "0";
@@ -405,11 +406,15 @@ TEST_F(DesignSettingTest, AGradeWithoutValuesFillsZerosThatOkRefuses) {
   }
   EXPECT_EQ(model.WorkSteelDesigns.Count(), 0);
   EXPECT_FALSE(AddSteel("S", BeamPage, [](SteelPageState& p) { p.Fields[SteelPoissonRatio] = "0"; }));
+  // A shear strength of 0 is 0.58 R, as the analysis takes it.
+  EXPECT_FALSE(AddSteel("T", BeamPage, [](SteelPageState& p) { p.Fields[SteelShearStrength] = "0"; }));
+  EXPECT_EQ(model.WorkSteelDesigns[2].ShearStrength, 0.0);
 }
 
 TEST_F(DesignSettingTest, StrengthsAndModulusThatNoSteelHasAreRefusedWithTheirUnit) {
   // The values are in T/m2 in every model: R = 21500 typed ten times over (215000, as kN/m2 would
-  // read) or a tenth (2150, as kG/cm2) is refused, naming the field, the value and the unit.
+  // read) or a tenth (2150, as kG/cm2) is refused, naming the field, the value and the unit. The
+  // working factor lies within the steel codes' factors, 0.5 to 1.2.
   const struct {
     int field;
     const char* text;
@@ -420,6 +425,8 @@ TEST_F(DesignSettingTest, StrengthsAndModulusThatNoSteelHasAreRefusedWithTheirUn
       {SteelShearStrength, "125000", false},  {SteelYieldLimit, "3000", false},
       {SteelElasticModulus, "210000000", false}, {SteelElasticModulus, "2100000", false},
       {SteelElasticModulus, "20600000", true},
+      {SteelWorkingFactor, "10", false}, {SteelWorkingFactor, "1.21", false}, {SteelWorkingFactor, "0.49", false},
+      {SteelWorkingFactor, "1.2", true}, {SteelWorkingFactor, "0.5", true},
   };
   int accepted = 0;
   for (const auto& c : cases) {
@@ -435,7 +442,8 @@ TEST_F(DesignSettingTest, StrengthsAndModulusThatNoSteelHasAreRefusedWithTheirUn
     }
     EXPECT_EQ(refusal->Field, c.field);
     EXPECT_EQ(refusal->Why, Reason::Message);
-    EXPECT_NE(refusal->Message.find(std::string(" = ") + c.text + " T/m2"), std::string::npos) << refusal->Message;
+    const char* after = c.field == SteelWorkingFactor ? " " : " T/m2";
+    EXPECT_NE(refusal->Message.find(std::string(" = ") + c.text + after), std::string::npos) << refusal->Message;
   }
   EXPECT_EQ(model.WorkSteelDesigns.Count(), 0);
   // The whole text: the field's label, the value and the range, on every page.

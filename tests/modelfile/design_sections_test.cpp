@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "common/RecordingReporter.h"
+#include "common/TestHome.h"
 #include "core/Language.h"
 #include "core/Text.h"
 #include "modelfile/DesignSections.h"
+#include "modelfile/ModelFile.h"
 #include "modelfile/ModelFileTexts.h"
 
 using namespace quorvat;
@@ -245,4 +247,73 @@ TEST(DesignDefinitions, CodeTexts) {
   EXPECT_EQ(ConcreteCodeText(0), "TCVN5574-91");
   EXPECT_EQ(SteelCodeText(2), "AISC-ASD");
   EXPECT_EQ(SteelCodeText(9), "TCVN5575-91");
+}
+
+// A steel definition whose values no steel or steel code has (a strength in kN/m2, a modulus in
+// kG/cm2, a working factor of 10) is named when the model is opened, with the definition, the
+// value, its unit and its range, at the line of the first such definition; the main program
+// opens the model so that it can be mended, the analysis refuses it. The ranges' ends pass, and
+// so do RC=0 (0.58 R) and E=0 (2.1e7).
+TEST(DesignDefinitions, SteelValuesOutOfRangeAreNamedOnOpeningAndRefusedByTheAnalysis) {
+  const int language = CurrentLanguage();
+  SetCurrentLanguage(LanguageEnglish);
+  const std::string head =
+      "HETHONG\nDONVI=T,CM BAITOAN=KHONGGIAN\n\nNUT\n  1 0 0 0\n  2 0 0 400\n\nPTTHANH\n  1 1 2\n\n"
+      "DNTHIETKE\nTKTHEP TCVN338-2005\n  OK KIEU=COT GM=1 MUY=1,1 R=21000 RC=12180 FY=24000 PX=0.3 E=21000000\n";
+  const std::string tail = "\nKETTHUC\n";
+  const auto line = [](const std::string& values) { return "  TD KIEU=DAN " + values + "\n"; };
+  const std::string truss = "MUY=1,1 AGY=0 LDG=400,150 ";
+  const std::string usual = truss + "R=21000 RC=12180 FY=24000 PX=0.3 E=21000000";
+  const struct {
+    std::string values;
+    std::vector<std::string> named;  // what the message says; none: in range
+  } cases[] = {
+      {"GM=1 " + truss + "R=215000 RC=125000 FY=300000 PX=0.3 E=21000000",
+       {"Steel design definition TD: Tension Strength(compress) R = 215000 T/m2 is not a value that steel has",
+        "Shear Strength RC = 125000 T/m2", "Yield limit FY = 300000 T/m2", "between 5000 and 100000 T/m2"}},
+      {"GM=1 " + truss + "R=100000 RC=5000 FY=5000 PX=0.3 E=25000000", {}},
+      {"GM=1 " + truss + "R=4999 RC=12180 FY=24000 PX=0.3 E=21000000", {"R = 4999 T/m2"}},
+      {"GM=1 " + truss + "R=2100 RC=1218 FY=2400 PX=0.3 E=2100000",
+       {"R = 2100 T/m2", "E = 2100000 T/m2", "between 15000000 and 25000000"}},
+      {"GM=1 " + truss + "R=21000 RC=0 FY=24000 PX=0.3 E=0", {}},
+      {"GM=10 " + usual, {"Working factor (Gm) GM = 10 is not a working-condition factor", "between 0.5 and 1.2"}},
+      {"GM=1.21 " + usual, {"GM = 1.21"}},
+      {"GM=0.49 " + usual, {"GM = 0.49"}},
+      {"GM=0.5 " + usual, {}},
+      {"GM=1.2 " + usual, {}},
+  };
+  const std::string path = (qvtest::TestHome() / "steel.QVM").string();
+  for (const auto& c : cases) {
+    qvtest::WriteBytes(path, head + line(c.values) + tail);
+    for (const ModelReader reader : {ModelReader::Program, ModelReader::Analysis}) {
+      Model model;
+      ResetModel(model);
+      model.ModelFileName = path;
+      qvtest::RecordingReporter reporter;
+      const bool read = ReadModelFile(model, reporter, {}, reader);
+      EXPECT_EQ(read, c.named.empty() || reader == ModelReader::Program) << c.values;
+      EXPECT_EQ(model.SteelDesigns.Count(), 2) << c.values;
+      if (c.named.empty()) {
+        EXPECT_TRUE(reporter.messages.empty()) << c.values << ": " << reporter.messages.front();
+        continue;
+      }
+      ASSERT_EQ(reporter.messages.size(), 1u) << c.values;
+      const std::string& message = reporter.messages[0];
+      EXPECT_EQ(message.rfind(path + ":14: ", 0), 0u) << message;
+      for (const std::string& part : c.named) EXPECT_NE(message.find(part), std::string::npos) << message;
+    }
+  }
+  // Two such definitions in one message, at the first one's line.
+  qvtest::WriteBytes(path, head + line("GM=1 " + truss + "R=215000 RC=12180 FY=24000 PX=0.3 E=21000000") +
+                               "  TE KIEU=COT GM=10 MUY=1,1 R=21000 RC=12180 FY=24000 PX=0.3 E=21000000\n" + tail);
+  Model model;
+  ResetModel(model);
+  model.ModelFileName = path;
+  qvtest::RecordingReporter reporter;
+  EXPECT_FALSE(ReadModelFile(model, reporter, {}, ModelReader::Analysis));
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_EQ(reporter.messages[0].rfind(path + ":14: ", 0), 0u) << reporter.messages[0];
+  EXPECT_NE(reporter.messages[0].find("definition TD"), std::string::npos) << reporter.messages[0];
+  EXPECT_NE(reporter.messages[0].find("definition TE"), std::string::npos) << reporter.messages[0];
+  SetCurrentLanguage(language);
 }

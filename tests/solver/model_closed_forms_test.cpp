@@ -176,8 +176,9 @@ FrameModel TensionOnlyBar(const Vector3& from, const Vector3& to, const char* re
 }
 
 // A slack tension-only brace still carries its own weight to its joints, as a beam pinned at
-// both ends whose upper end slides: a brace between two supports that one of them moves towards
-// the other. A joint that only slack braces hold is a mechanism.
+// both ends, the part along it shared by its two ends as while it works (so that the switching
+// settles): a brace between two supports that one of them moves towards the other. A joint that
+// only slack braces hold is a mechanism.
 TEST(ModelClosedForms, SlackBracesByDesign) {
   const double q = 2.0, L = 5.0;
   {
@@ -189,9 +190,12 @@ TEST(ModelClosedForms, SlackBracesByDesign) {
     ASSERT_TRUE(AnalyseFrame(m, r, error)) << error.english;
     const MemberForces& brace = r.cases[0].members[0];
     EXPECT_FALSE(brace.active);
-    // Across the brace 0.8 q, along it 0.6 q towards its lower end, which alone holds it lengthwise.
+    // Across the brace 0.8 q, along it 0.6 q towards its lower end I: each end holds half of that,
+    // the lower one pushing, the upper one hanging it.
     ExpectRelative(brace.forces[1][5], -0.8 * q * L * L / 8);
-    ExpectRelative(brace.forces[1][0], -0.6 * q * L / 2);
+    ExpectRelative(brace.forces[0][0], -0.6 * q * L / 2);
+    EXPECT_NEAR(brace.forces[1][0], 0.0, 1e-12 * q * L);
+    ExpectRelative(brace.forces[2][0], 0.6 * q * L / 2);
     ExpectRelative(r.cases[0].reactions[0][2] + r.cases[0].reactions[1][2], q * L);
     ExpectEquilibrium(m, r);
   }

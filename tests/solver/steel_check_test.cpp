@@ -113,9 +113,11 @@ TEST(SteelStability, OutOfPlaneFactor) {
       {0.5, false, 50.0, 0.9, 1.0 / 1.35},
       {0.5, true, 50.0, 0.9, 1.0 / 1.3},
       // The 6 x 12 bar of 200 (closed), m = 3.12: alpha = 0.55 + 0.05 3.12 = 0.706; lambda_y =
-      // 115.47 > 98.13: beta = sqrt(phi(3.14) / phi_y) = sqrt(0.594831 / 0.487335) = 1.104798;
-      // c = 1.104798 / (1 + 0.706 3.12) = 0.344956.
-      {3.12, true, 115.470, 0.487335, 0.344956},
+      // 115.47 > 98.13, but a closed section keeps beta = 1: c = 1 / (1 + 0.706 3.12) = 0.312234.
+      // An open one there takes beta = sqrt(phi(3.14) / phi_y) = sqrt(0.594831 / 0.487335) =
+      // 1.104798 (alpha 0.65 + 0.05 3.12 = 0.806): c = 1.104798 / (1 + 0.806 3.12) = 0.314335.
+      {3.12, true, 115.470, 0.487335, 0.312234},
+      {3.12, false, 115.470, 0.487335, 0.314335},
       // m >= 10: 1 / (1 + m phi_y) = 1 / 7.
       {12.0, false, 50.0, 0.5, 1.0 / 7.0},
       // Between 5 and 10 the two mixed: c5 = 1 / (1 + 0.9 5) = 0.181818, c10 = 1 / 6;
@@ -180,6 +182,8 @@ TEST(SteelRules, CodesAndSlendernessLimits) {
       // Compression above 150 is capped, whatever LDG= says: the old starting values 120,400 too.
       {"DAN", 150, 200, 150, 150, 200, false},
       {"DAN", 120, 400, 120, 150, 400, false},
+      // Tension above 400 (the static limit) is capped likewise.
+      {"DAN", 1000, 120, 400, 120, 0, false},
       {"DAM", 0, 0, 0, 120, 0, true},  // beams: the main column's, only under real compression
   };
   for (const auto& c : cases) {
@@ -192,6 +196,7 @@ TEST(SteelRules, CodesAndSlendernessLimits) {
       EXPECT_EQ(l.tension, c.expectTension) << c.kind << " " << c.compression;
       EXPECT_EQ(l.compression, c.expectCompression) << c.kind << " " << c.compression;
       EXPECT_EQ(l.declaredCompression, c.expectDeclared) << c.kind << " " << c.compression;
+      EXPECT_EQ(l.declaredTension, c.tension > 400 ? c.tension : 0.0) << c.kind << " " << c.tension;
       EXPECT_EQ(l.compressionAboveShareOnly, c.beam) << c.kind;
     }
   }
@@ -277,9 +282,10 @@ TEST(SteelCheck, CompressionWithBendingByHand) {
   // - strength: 416.67 + 187200 / 144 = 1716.7 <= 2042.5;
   // - in the plane: lambda_bar = 57.735 0.031997 = 1.847349, m = e A / W = 6.24 72 / 144 = 3.12,
   //   eta 1 (rectangle): phi_e = 0.317370, 416.67 / 0.31737 = 1312.9;
-  // - out of the plane: phi_y = 0.487335, c = 0.344956: 416.67 / (0.344956 0.487335) = 2478.6
-  //   > 2042.5: fails at the foot. At mid-height M = 93.6, m = 1.56, c = 1.104798 / (1 + 0.628
-  //   1.56) = 0.558069: 1532.1 passes; at the head the central 416.67 / 0.487335 = 855.0 passes.
+  // - out of the plane: phi_y = 0.487335, c = 0.312234 (a closed section: beta = 1): 416.67 /
+  //   (0.312234 0.487335) = 2738.3 > 2042.5: fails at the foot. At mid-height M = 93.6, m = 1.56,
+  //   c = 1 / (1 + 0.628 1.56) = 0.505132: 1692.6 passes; at the head the central 416.67 /
+  //   0.487335 = 855.0 passes.
   // The plain N/(phi A) with phi of the weak axis alone passes (855.0): only the check with
   // bending finds the fault.
   const Model m = ReadSteelModel(SteelModel("TCVN338-2005", {"200 S3 G1 0.936 -30"}));
@@ -288,7 +294,7 @@ TEST(SteelCheck, CompressionWithBendingByHand) {
   ASSERT_TRUE(test::AnalyseAndDesign(m, out, error)) << error.english;
   EXPECT_EQ(Flags(out), std::vector<std::string>{"S.."});
   EXPECT_NEAR(out.records.at(0).Stations[0].LargestStress, -416.667 + 1300.0, 1e-2);
-  // Half the load passes everywhere: at the foot m = 3.12 still, N/A = 208.33, 208.33 / 0.168104 = 1239.3.
+  // Half the load passes everywhere: at the foot m = 3.12 still, N/A = 208.33, 208.33 / 0.152161 = 1369.1.
   const Model half = ReadSteelModel(SteelModel("TCVN338-2005", {"200 S3 G1 0.468 -15"}));
   ASSERT_TRUE(test::AnalyseAndDesign(half, out, error)) << error.english;
   EXPECT_EQ(Flags(out), std::vector<std::string>{"..."});
