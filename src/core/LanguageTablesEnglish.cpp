@@ -1631,6 +1631,15 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18286, "Template built: the model has %s joints and %s frames."},
     {18287, "%s assigned to %s frames and %s plates."},
     {18288, "Span extreme %s at x = %s"},
+    {18289, "The combination section gives the kind KTH=%s; only the kinds 1, 2 and 3 are known, at line "},
+    {18290, "The combination line \"%s\" does not give its four factors after HSTH=, at line "},
+    {18291, "The combination line \"%s\" gives load case %s a second time, at line "},
+    {18292, "The combination section gives the group %s a second time, at line "},
+    {18293, "The load line \"%s\" leaves a value after its key empty, at line "},
+    {18294, "The line \"%s\" gives no value after %s, at line "},
+    {18295, "The detailing file %s gives \"%s\" as its number of detailing members at line %s; it must be a whole number from 0 to %s. The model's detailing was left as it was."},
+    {18296, "The detailing file %s is read without %s, which is missing: that file holds the member types, the architectural axes and the number of detailing members that checks the records. The %s detailing members were read; the next save writes both files again."},
+    {18297, "This is not a text file of the program: it holds zero bytes, as a file saved as UTF-16 (Unicode) or a binary file does. Nothing was read; save the model as plain text and open it again."},
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 
 #include "core/Language.h"
 #include "core/Numbers.h"
+#include "core/Tcvn3.h"
 #include "core/Text.h"
 #include "core/TextIds.h"
 #include "modelfile/AssignmentLines.h"
@@ -235,6 +236,11 @@ void ReadMemberDesignAssignments(SectionReadContext& ctx) {
   while (ctx.text.NextSectionLine(line)) {
     if (!ElementsOfLine(ctx, line, ElementKind::Member, TextId::BadOlderDesignDefinition, indices)) return;
     const std::string name = KeyText("TK=", line);
+    // The save writes a name after every TK=: a line without one would take the design away.
+    if (name.empty()) {
+      ctx.Fail(FormatText(TextId::KeyWithoutValue, {Tcvn3ToUtf8(line), "TK="}) + std::to_string(ctx.text.LineNo()));
+      return;
+    }
     for (int index : indices) ctx.model.Members[static_cast<std::size_t>(index)].DesignName = name;
   }
 }
