@@ -1644,6 +1644,15 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18299, "Arrange took from the model the sections that had changed:"},
     {18300, "%s = %s is not a working-condition factor of the steel codes: it lies between %s and %s."},
     {18301, "Steel design definition %s: %s"},
+    {18302, "The combination section gives the kind KTH=%s; only the kinds 1, 2 and 3 are known, at line "},
+    {18303, "The combination line \"%s\" does not give its four factors after HSTH=, at line "},
+    {18304, "The combination line \"%s\" gives load case %s a second time, at line "},
+    {18305, "The combination section gives the group %s a second time, at line "},
+    {18306, "The load line \"%s\" leaves a value after its key empty, at line "},
+    {18307, "The line \"%s\" gives no value after %s, at line "},
+    {18308, "The detailing file %s gives \"%s\" as its number of detailing members at line %s; it must be a whole number from 0 to %s. The model's detailing was left as it was."},
+    {18309, "The detailing file %s is read without %s, which is missing: that file holds the member types, the architectural axes and the number of detailing members that checks the records. The %s detailing members were read; the next save writes both files again."},
+    {18310, "This is not a text file of the program: it holds zero bytes, as a file saved as UTF-16 (Unicode) or a binary file does. Nothing was read; save the model as plain text and open it again."},
 };
 // clang-format on
 

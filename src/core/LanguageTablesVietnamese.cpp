@@ -1650,6 +1650,15 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18299, "Bố trí thép đã lấy lại theo mô hình các tiết diện đã thay đổi:"},
     {18300, "%s = %s không phải hệ số điều kiện làm việc của tiêu chuẩn thép: hệ số này trong khoảng từ %s đến %s."},
     {18301, "Kiểu thiết kế thép %s: %s"},
+    {18302, "Phần tổ hợp ghi kiểu tổ hợp KTH=%s; chỉ có các kiểu 1, 2 và 3, tại dòng "},
+    {18303, "Dòng tổ hợp \"%s\" không ghi đủ bốn hệ số sau HSTH=, tại dòng "},
+    {18304, "Dòng tổ hợp \"%s\" ghi trường hợp tải %s lần thứ hai, tại dòng "},
+    {18305, "Phần tổ hợp ghi nhóm %s lần thứ hai, tại dòng "},
+    {18306, "Dòng tải trọng \"%s\" để trống một giá trị sau khoá, tại dòng "},
+    {18307, "Dòng \"%s\" không ghi giá trị sau %s, tại dòng "},
+    {18308, "Tệp tin chi tiết %s ghi \"%s\" là số cấu kiện chi tiết tại dòng %s; số này phải là số nguyên từ 0 đến %s. Các chi tiết của mô hình được giữ nguyên."},
+    {18309, "Tệp tin chi tiết %s được đọc mà không có tệp tin %s (bị thiếu): tệp tin đó chứa các loại cấu kiện, các trục kiến trúc và số cấu kiện chi tiết dùng để kiểm tra các bản ghi. Đã đọc %s cấu kiện chi tiết; lần ghi sau sẽ ghi lại cả hai tệp tin."},
+    {18310, "Đây không phải là tệp tin văn bản của chương trình: tệp chứa các byte 0, như một tệp ghi theo UTF-16 (Unicode) hoặc một tệp nhị phân. Không có gì được đọc; hãy ghi mô hình dưới dạng văn bản thường rồi mở lại."},
 };
 // clang-format on
 

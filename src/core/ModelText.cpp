@@ -88,6 +88,15 @@ std::string GetKeyValue(std::string_view key, std::string_view line) {
   return std::string(rest.substr(0, end));
 }
 
+bool KeyWithoutValue(std::string_view key, std::string_view line) {
+  if (key.empty()) return false;
+  std::size_t pos = line.find(key);
+  while (pos != std::string_view::npos && !IsFieldStart(line, pos)) pos = line.find(key, pos + 1);
+  if (pos == std::string_view::npos) return false;
+  const std::size_t after = pos + key.size();
+  return after >= line.size() || static_cast<unsigned char>(line[after]) <= 32;
+}
+
 Tokens SplitFirstFields(std::string_view line, char delimiter, int n) {
   if (n < 1) n = 1;
   Tokens tokens(static_cast<std::size_t>(n));

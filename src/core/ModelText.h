@@ -20,6 +20,10 @@ using Tokens = std::vector<std::string>;
 // key does not occur. Case-sensitive.
 std::string GetKeyValue(std::string_view key, std::string_view line);
 
+// Whether `key` begins a field of the line (as for GetKeyValue) with no value glued to it: the end
+// of the line, a blank, a tab or another control byte right after the key ("PHANTICH= BAOCAO=...").
+bool KeyWithoutValue(std::string_view key, std::string_view line);
+
 // Splits into exactly `n` fields (n >= 1): fields 1..n-1 end at the delimiter, the last takes the
 // rest of the line, all trimmed. When a delimiter is missing, the fields from there on stay empty
 // and the remaining text is dropped (two words split into three give the first word only).

@@ -86,6 +86,14 @@ bool ReportNotBuilt(Reporter& reporter, const std::string& drawing, const std::s
   return false;
 }
 
+// The model file beside a drawing that is the main drawing of that model: "frame_dam.dxf" is the
+// beam drawing of model "frame" and as well the drawing of a model "frame_dam" in the same folder.
+// Empty when no such model is there.
+std::string ModelOwningDrawing(const std::string& folder, std::string_view drawing) {
+  if (!drawing.ends_with(".dxf")) return {};
+  return FindFileIgnoringCase(folder, std::string(drawing.substr(0, drawing.size() - 4)) + ".qvm");
+}
+
 // The model's drawings of parts 2 and on (<stem>_dam<k>.dxf, <stem>_cot<k>.dxf) in its folder,
 // less those that belong to a model of that name.
 std::vector<std::string> PartDrawingsOnDisk(const DrawingFileNames& names) {
@@ -102,8 +110,7 @@ std::vector<std::string> PartDrawingsOnDisk(const DrawingFileNames& names) {
       const std::string digits = name.substr(head.size(), name.size() - head.size() - 4);
       if (digits.find_first_not_of("0123456789") != std::string::npos || digits == "0" || digits == "1") continue;
       // "frame_dam2.dxf" may as well be the drawing of a model "frame_dam2" beside it: that one stays.
-      const std::string model = name.substr(0, name.size() - 4) + ".qvm";
-      if (!FindFileIgnoringCase(folder.string(), model).empty()) continue;
+      if (!ModelOwningDrawing(folder.string(), name).empty()) continue;
       found.push_back(JoinPath(folder.string(), name));
     }
   }
@@ -114,7 +121,14 @@ std::vector<std::string> PartDrawingsOnDisk(const DrawingFileNames& names) {
 // another kind or with more parts): they go with the run, so that none of them passes for a result
 // of this job.
 std::vector<std::string> DrawingsNotWritten(const DrawingFileNames& names, const std::vector<FinishedDrawing>& written) {
-  std::vector<std::string> candidates = {names.drawing, names.beamDrawing, names.columnDrawing};
+  std::vector<std::string> candidates = {names.drawing};
+  // <stem>_dam.dxf and <stem>_cot.dxf of a model "<stem>_dam" or "<stem>_cot" beside it are that
+  // model's drawings, not left over from a job of both kinds.
+  const std::filesystem::path base(names.base);
+  const std::string folder = base.has_parent_path() ? base.parent_path().string() : std::string(".");
+  for (const std::string& path : {names.beamDrawing, names.columnDrawing}) {
+    if (ModelOwningDrawing(folder, std::filesystem::path(path).filename().string()).empty()) candidates.push_back(path);
+  }
   for (std::string& path : PartDrawingsOnDisk(names)) candidates.push_back(std::move(path));
   std::vector<std::string> gone;
   for (const std::string& path : candidates) {
@@ -152,17 +166,24 @@ bool IsTemporaryTag(std::string_view tag) {
          });
 }
 
-// Whether `name` is a temporary file of a drawing of the model: "." + drawing + "." + six letters or
-// digits (this run's kind), or "." + drawing + ".new-" / ".old-" + six (left by earlier versions).
-bool IsDrawingTemporary(std::string_view name, std::string_view stem) {
-  if (!name.starts_with('.') || name.size() < 8) return false;
+// The drawing whose temporary file `name` is: "." + drawing + "." + six letters or digits (this
+// run's kind), or "." + drawing + ".new-" / ".old-" + six (left by earlier versions); empty when
+// `name` is none.
+std::string_view DrawingOfTemporary(std::string_view name) {
+  if (!name.starts_with('.') || name.size() < 8) return {};
   std::string_view tag = name.substr(name.size() - 6);
-  if (!IsTemporaryTag(tag)) return false;
+  if (!IsTemporaryTag(tag)) return {};
   std::string_view drawing = name.substr(1, name.size() - 7);
   if (drawing.ends_with(".new-") || drawing.ends_with(".old-")) drawing.remove_suffix(5);
   else if (drawing.ends_with('.')) drawing.remove_suffix(1);
-  else return false;
-  return IsDrawingOfModel(drawing, stem);
+  else return {};
+  return drawing;
+}
+
+// Whether `name` is a temporary file of a drawing of the model.
+bool IsDrawingTemporary(std::string_view name, std::string_view stem) {
+  const std::string_view drawing = DrawingOfTemporary(name);
+  return !drawing.empty() && IsDrawingOfModel(drawing, stem);
 }
 
 // The journal of a set being put in place (DrawingJournalName): its lines are the head, one line
@@ -235,10 +256,17 @@ bool CarryOutJournal(const DrawingFileNames& names, const std::vector<JournalSte
   return true;
 }
 
-// Removes the temporary files of the model's drawings that no live run holds.
+// Removes the temporary files of the model's drawings that no live run holds. Those of a drawing
+// that is also another model's drawing ("frame_dam.dxf" of a model "frame_dam") are that model's:
+// its journal may still need them.
 void RemoveStaleDrawingTemporaries(const DrawingFileNames& names) {
   const std::string stem = FileNameOfPath(names.base);
-  RemoveStaleFiles(FolderOfPath(names.base), [&stem](std::string_view name) { return IsDrawingTemporary(name, stem); });
+  const std::string folder = FolderOfPath(names.base);
+  RemoveStaleFiles(folder, [&stem, &folder](std::string_view name) {
+    if (!IsDrawingTemporary(name, stem)) return false;
+    const std::string_view drawing = DrawingOfTemporary(name);
+    return drawing == stem + ".dxf" || ModelOwningDrawing(folder, drawing).empty();
+  });
   RemoveStaleTemporaries(DrawingJournalName(names), ".");
 }
 
@@ -509,7 +537,26 @@ bool GenerateDrawings(DrawingData& data, const JobFile& job, const DrawingPasses
   } catch (const DrawingStopped&) {
     return false;
   }
+  // Where a drawing's name is also the drawing of another model beside this one (a job of both
+  // kinds of model "frame" writes frame_dam.dxf, the drawing of a model "frame_dam"), the run says
+  // which model's drawing it replaced.
+  std::vector<std::string> replaced;
+  const std::string folder = FolderOfPath(names.base);
+  for (const FinishedDrawing& drawing : made) {
+    const std::string name = FileNameOfPath(drawing.path);
+    std::error_code ec;
+    if (drawing.path == names.drawing || !std::filesystem::exists(drawing.path, ec)) continue;
+    const std::string other = ModelOwningDrawing(folder, name);
+    if (!other.empty()) {
+      replaced.push_back("bản vẽ " + name + " của mô hình " + FileNameOfPath(other));
+    }
+  }
   if (!made.empty() && !WriteDrawingSet(made, names, reporter)) return false;
+  for (const std::string& drawing : replaced) {
+    reporter.ShowMessageBox("Lần xuất bản vẽ của mô hình " + FileNameOfPath(names.base) + " đã ghi đè " + drawing +
+                            " cùng thư mục, vì tên hai bản vẽ trùng nhau. Hãy đổi tên một trong hai mô hình rồi "
+                            "xuất lại bản vẽ của mô hình kia.");
+  }
   reporter.SetProgress(100);
   return true;
 }

@@ -12,6 +12,7 @@
 #include "core/Tcvn3.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "drawgen/JobLineRules.h"
 #include "drawgen/NumberList.h"
 #include "drawgen/Vectors.h"
 
@@ -162,6 +163,7 @@ class JobReader {
       beam.SlabA[j] = numbers[12];
       beam.SlabA1[j] = numbers[13];
       MeasurePiece(beam, j);
+      if (!Drawable(BeamSpanFault(beam, j))) return false;
     }
 
     if (!ReadCountLine(beam.BarCount, MaxBarLines, "số dòng thép")) return false;
@@ -180,6 +182,7 @@ class JobReader {
       // Newer jobs go on with the legs of a bar bent up at its ends.
       bar.StartUp = numbers.Size() >= 9 ? std::max(numbers[8], 0.0) : 0.0;
       bar.EndUp = numbers.Size() >= 9 ? std::max(numbers[9], 0.0) : 0.0;
+      if (!Drawable(BeamBarFault(beam, bar))) return false;
     }
     // Top bars (kind 1): a single bar, the first pair, and the bars added to it.
     bool firstTopBarSeen = false;
@@ -268,6 +271,7 @@ class JobReader {
       column.Depth[j] = numbers[9];
       MeasurePiece(column, j);
       if (copyDrawnLength) column.DrawnLength[j] = column.Length[j];
+      if (!Drawable(ColumnSegmentFault(column, j))) return false;
     }
 
     if (!ReadCountLine(column.BarCount, MaxBarLines, "số dòng thép")) return false;
@@ -296,6 +300,7 @@ class JobReader {
         bar.HeadLeg = numbers[11 + shift];
         bar.HeadBend = RoundHalfEven(numbers[12 + shift]);
       }
+      if (!Drawable(ColumnBarFault(column, bar))) return false;
     }
 
     if (!ReadStirrups(column.Stirrups, column.StirrupCount, column.BarCount)) return false;
@@ -365,9 +370,9 @@ class JobReader {
   // The materials section after the last member: "VATLIEU" and the number of lines, then per line
   // the kind, the member's number, the grade, Rb, Rbt, the main bars' group and Rs, the stirrups'
   // group, Rs and Rsw ("-" for a name the job does not give). A job that ends with its last member
-  // (one written before the section existed, or one whose members name no design) has none, and
-  // so has one that goes on with anything else. A section that breaks its format is refused, its
-  // head line too ("VATLIEUX 1", "vatlieu 1", "VATLIEU" without its count).
+  // (one written before the section existed, or one whose members name no design) has none; one
+  // that goes on with anything else is refused (EndsHere). A section that breaks its format is
+  // refused, its head line too ("VATLIEUX 1", "vatlieu 1", "VATLIEU" without its count).
   bool ReadMaterials(std::vector<MaterialsLine>& found, int beams, int columns) {
     found.clear();
     member_ = "phần vật liệu";
@@ -378,7 +383,7 @@ class JobReader {
     // A line that begins like the section's keyword in any spelling is the section, damaged when
     // it is not the keyword and its count: taking it for something else would drop the notes of
     // the drawings without a word.
-    if (!UpperCaseAscii(head).starts_with(MaterialsKeyword)) return true;
+    if (!UpperCaseAscii(head).starts_with(MaterialsKeyword)) return EndsHere(beams, columns);
     ++next_;
     int count = 0;
     if (!SplitFirstWord(head, keyword, rest) || keyword != MaterialsKeyword || !ParseInteger(rest, count))
@@ -410,7 +415,7 @@ class JobReader {
                          values[3], values[4]};
       found.push_back(std::move(entry));
     }
-    return true;
+    return EndsHere(beams, columns);
   }
 
  private:
@@ -426,6 +431,25 @@ class JobReader {
       at = end;
     }
     return words;
+  }
+
+  // Nothing but blank lines (and an end line KETTHUC) may follow the last part of the job: more
+  // members than the header counts (a header of 1 beam with 2 in the file) would leave the others
+  // undrawn without a word.
+  bool EndsHere(int beams, int columns) {
+    const auto skipBlanks = [this] {
+      while (next_ < job_.lines.size() && TrimBlanks(job_.lines[next_]).empty()) ++next_;
+    };
+    skipBlanks();
+    if (next_ < job_.lines.size() && TrimBlanks(job_.lines[next_]) == "KETTHUC") {
+      ++next_;
+      skipBlanks();
+    }
+    if (next_ >= job_.lines.size()) return true;
+    Refuse("Tệp tin " + job_.path + ", dòng " + Decimal(static_cast<long long>(next_ + 1)) +
+           ": tệp tin còn số liệu sau " + Decimal(beams) + " dầm và " + Decimal(columns) +
+           " cột mà dòng 2 ghi; số dầm hoặc số cột ở dòng 2 không khớp với tệp tin. Không có bản vẽ nào được ghi.");
+    return false;
   }
 
   // The numbers of the line just read; a malformed line is reported with its place and gives false.
@@ -465,6 +489,14 @@ class JobReader {
     if (!(mayBeNegative && value < 0) && !CountWithin(value, capacity, what)) return false;
     count = value;
     return true;
+  }
+
+  // A line just read whose geometry no drawing can show (JobLineRules) is refused with its place.
+  bool Drawable(const std::string& fault) {
+    if (fault.empty()) return true;
+    Refuse("Tệp tin " + job_.path + ", dòng " + Decimal(static_cast<long long>(next_)) + ", " + member_ + ", " +
+           fault + " Không có bản vẽ nào được ghi.");
+    return false;
   }
 
   bool CountWithin(long long count, int capacity, const std::string& what) {

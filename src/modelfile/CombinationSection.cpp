@@ -8,6 +8,7 @@
 #include "core/Numbers.h"
 #include "core/Tcvn3.h"
 #include "core/Text.h"
+#include "modelfile/AssignmentLines.h"
 #include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
@@ -50,12 +51,19 @@ bool NextBlockLine(LineCursor& text, std::string& line) {
   return NextNonCommentLine(text, line) && !line.empty() && !IsSectionKeyword(line);
 }
 
-// The four factors after HSTH= in a line; a missing one is 0. False when one is not a number.
+// Whether a line gives all four factors after HSTH=: the save writes the four, and a factor that
+// is missing (no HSTH=, an empty one, fewer than four) read as 0 would change the combinations.
+bool GivesFourFactors(std::string_view line) {
+  const Tokens fields = SplitFields(GetKeyValue("HSTH=", line), ',');
+  return fields.size() == 4 && std::none_of(fields.begin(), fields.end(), [](const std::string& f) { return f.empty(); });
+}
+
+// The four factors after HSTH= in a line. False when one is not a number.
 bool FactorsOfLine(std::string_view line, std::array<double, 4>& factors) {
-  const Tokens fields = SplitFirstFields(GetKeyValue("HSTH=", line), ',', 4);
+  const Tokens fields = SplitFields(GetKeyValue("HSTH=", line), ',');
   factors = {};
-  for (std::size_t k = 0; k < factors.size(); ++k)
-    if (!fields[k].empty() && !ParseReal(fields[k], factors[k])) return false;
+  for (std::size_t k = 0; k < factors.size() && k < fields.size(); ++k)
+    if (!ParseReal(fields[k], factors[k])) return false;
   return true;
 }
 
@@ -69,6 +77,17 @@ void RefuseLine(SectionReadContext& ctx, const std::string& line) {
 
 void RefuseMissingCase(SectionReadContext& ctx, const std::string& line, int loadCase) {
   ctx.Fail(FormatText(TextId::CombinationLineMissingCase, {Tcvn3ToUtf8(line), std::to_string(loadCase)}) +
+           std::to_string(ctx.text.LineNo()));
+}
+
+void RefuseMissingFactors(SectionReadContext& ctx, const std::string& line) {
+  ctx.Fail(FormatText(TextId::CombinationFactorsMissing, {Tcvn3ToUtf8(line)}) + std::to_string(ctx.text.LineNo()));
+}
+
+// A load case has one row of kind 1 and one entry in a group: a second one would replace the first
+// or count its loads twice.
+void RefuseCaseTwice(SectionReadContext& ctx, const std::string& line, int loadCase) {
+  ctx.Fail(FormatText(TextId::CombinationCaseTwice, {Tcvn3ToUtf8(line), std::to_string(loadCase)}) +
            std::to_string(ctx.text.LineNo()));
 }
 
@@ -95,6 +114,7 @@ void ReadKindOne(SectionReadContext& ctx) {
   // The file holds every row that has a kind; rows it lacks have none (they must not keep the
   // kinds of a model read before).
   model.LoadCaseFactors = TLoadCaseFactorRows{};
+  std::array<bool, MaxLoadCases + 1> seen{};
   std::string line;
   while (NextBlockLine(ctx.text, line)) {
     const std::string first = FirstWord(line);
@@ -102,14 +122,43 @@ void ReadKindOne(SectionReadContext& ctx) {
     int loadCase = 0;
     const int kind = equals == std::string::npos ? 0 : CodeOfKey(kKindKeys, std::string_view(first).substr(equals + 1));
     std::array<double, 4> factors{};
-    if (!ParseInteger(std::string_view(first).substr(0, equals), loadCase) || kind == 0 ||
-        !FactorsOfLine(line, factors))
-      return RefuseLine(ctx, line);
+    if (!ParseInteger(std::string_view(first).substr(0, equals), loadCase) || kind == 0) return RefuseLine(ctx, line);
+    if (!GivesFourFactors(line)) return RefuseMissingFactors(ctx, line);
+    if (!FactorsOfLine(line, factors)) return RefuseLine(ctx, line);
     if (!IsCaseOfModel(model, loadCase)) return RefuseMissingCase(ctx, line, loadCase);
+    if (seen[static_cast<std::size_t>(loadCase)]) return RefuseCaseTwice(ctx, line, loadCase);
+    seen[static_cast<std::size_t>(loadCase)] = true;
     TLoadCaseFactors& row = model.LoadCaseFactors[loadCase];
     row.Kind = static_cast<std::uint8_t>(kind);
     row.Factors = factors;
   }
+}
+
+// Each group and the exclusive sets have one head line in the section, as the save writes them:
+// the reader takes the first, and the entries under a second would be lost.
+bool HeadsGivenOnce(SectionReadContext& ctx, int from) {
+  ctx.text.Rewind();
+  std::string raw;
+  for (int i = 0; i < from; ++i) ctx.text.ReadLine(raw);
+  std::array<bool, kGroupKeys.size() + 1> seen{};
+  bool inSets = false;  // the lines of the exclusive sets begin with group keys too
+  while (ctx.text.ReadLine(raw)) {
+    const std::string line = TrimBlanks(raw);
+    if (IsSectionKeyword(line)) break;
+    if (line.empty()) inSets = false;
+    if (line.empty() || IsComment(line)) continue;
+    const std::string head = FirstWord(line);
+    const bool setsHead = head == kExclusiveSetsHead;
+    const int code = setsHead ? static_cast<int>(seen.size()) : inSets ? 0 : CodeOfKey(kGroupKeys, head);
+    inSets = inSets || setsHead;
+    if (code == 0) continue;
+    if (seen[static_cast<std::size_t>(code - 1)]) {
+      ctx.Fail(FormatText(TextId::CombinationGroupTwice, {Tcvn3ToUtf8(head)}) + std::to_string(ctx.text.LineNo()));
+      return false;
+    }
+    seen[static_cast<std::size_t>(code - 1)] = true;
+  }
+  return true;
 }
 
 void ReadKindTwo(SectionReadContext& ctx) {
@@ -119,15 +168,21 @@ void ReadKindTwo(SectionReadContext& ctx) {
   for (TLoadGroup& group : groups.Groups) group.Clear();
   groups.ExclusiveSets.Clear();
   const int afterKindLine = ctx.text.LineNo();
+  if (!HeadsGivenOnce(ctx, afterKindLine)) return;
   std::string line;
   for (std::size_t g = 0; g < kGroupKeys.size(); ++g) {
     if (!FindHeadLine(ctx.text, afterKindLine, kGroupKeys[g])) continue;
     TLoadGroup& group = groups.Groups[g];
+    std::array<bool, MaxLoadCases + 1> seen{};
     while (NextBlockLine(ctx.text, line)) {
       int loadCase = 0;
       std::array<double, 4> factors{};
-      if (!ParseInteger(FirstWord(line), loadCase) || !FactorsOfLine(line, factors)) return RefuseLine(ctx, line);
+      if (!ParseInteger(FirstWord(line), loadCase)) return RefuseLine(ctx, line);
+      if (!GivesFourFactors(line)) return RefuseMissingFactors(ctx, line);
+      if (!FactorsOfLine(line, factors)) return RefuseLine(ctx, line);
       if (!IsCaseOfModel(model, loadCase)) return RefuseMissingCase(ctx, line, loadCase);
+      if (seen[static_cast<std::size_t>(loadCase)]) return RefuseCaseTwice(ctx, line, loadCase);
+      seen[static_cast<std::size_t>(loadCase)] = true;
       group.Add(TLoadGroupEntry{static_cast<std::uint8_t>(loadCase), factors});
     }
   }
@@ -167,9 +222,11 @@ void ReadKindThree(SectionReadContext& ctx) {
       term.LoadCase = static_cast<std::uint8_t>(loadCase);
       term.Factor = factor < 0.0 ? -factor : factor;
       (factor < 0.0 ? term.Srss : term.Algebraic) = 1;
-      combination.Terms.Add(term);
+      if (!combination.Terms.Add(term))
+        return FailTableFull(ctx, MaxCombinationTerms, GetText(TextId::CombinationTermEntries));
     }
-    model.Combinations.Add(combination);
+    if (!model.Combinations.Add(combination))
+      return FailTableFull(ctx, MaxCombinations, GetText(TextId::CombinationEntries));
   }
 }
 
@@ -257,9 +314,15 @@ void ReadCombinationSection(SectionReadContext& ctx) {
   if (!ctx.text.FindSection("TOHOPTAI")) return;
   model.LoadCaseFactorCount = model.LoadCaseCount;
   std::string line;
-  if (!NextNonCommentLine(ctx.text, line)) return;
+  // The save writes the kind of every section it writes: a section without a kind it knows (KTH=
+  // missing, empty, 4) would run the analysis on no combination at all.
+  const bool kindLine = NextNonCommentLine(ctx.text, line);
+  const std::string kindText = kindLine ? GetKeyValue("KTH=", line) : std::string();
   int kind = 0;
-  if (!ParseInteger(GetKeyValue("KTH=", line), kind)) return;
+  if (!ParseInteger(kindText, kind) || kind < 1 || kind > 3) {
+    ctx.Fail(FormatText(TextId::CombinationKindUnknown, {Tcvn3ToUtf8(kindText)}) + std::to_string(ctx.text.LineNo()));
+    return;
+  }
   model.CombinationKind = kind;
   switch (kind) {
     case 1: ReadKindOne(ctx); break;

@@ -7,6 +7,7 @@
 #include "core/Numbers.h"
 #include "core/Reporter.h"
 #include "core/SteelDesignRanges.h"
+#include "core/Tcvn3.h"
 #include "core/Text.h"
 #include "core/TextIds.h"
 #include "modelfile/AssignmentLines.h"
@@ -256,6 +257,11 @@ void ReadMemberDesignAssignments(SectionReadContext& ctx) {
   while (ctx.text.NextSectionLine(line)) {
     if (!ElementsOfLine(ctx, line, ElementKind::Member, TextId::BadOlderDesignDefinition, indices)) return;
     const std::string name = KeyText("TK=", line);
+    // The save writes a name after every TK=: a line without one would take the design away.
+    if (name.empty()) {
+      ctx.Fail(FormatText(TextId::KeyWithoutValue, {Tcvn3ToUtf8(line), "TK="}) + std::to_string(ctx.text.LineNo()));
+      return;
+    }
     for (int index : indices) ctx.model.Members[static_cast<std::size_t>(index)].DesignName = name;
   }
 }

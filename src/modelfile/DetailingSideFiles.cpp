@@ -45,18 +45,26 @@ SideFileStatus StatusOfUnreadable(const std::string& path, Reporter& reporter) {
 
 constexpr int kBadCount = -2;
 
-// The number of detailing members that the count line above the blocks gives: -1 when there is no
-// such line (a file of an earlier version), kBadCount when it is there and not a count.
-int DetailingMemberCountOf(const std::vector<std::string>& lines) {
-  for (const std::string& raw : lines) {
-    const std::string line = TrimBlanks(raw);
+// The count line above the blocks: the number of detailing members it gives (-1 when there is no
+// such line, a file of an earlier version; kBadCount when it is there and not a count), its text
+// after the key and its line number.
+struct CountLine {
+  int count = -1;
+  std::string text;
+  int lineNo = 0;
+};
+
+CountLine DetailingMemberCountOf(const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string line = TrimBlanks(lines[i]);
     if (line.empty() || line.starts_with("//")) continue;
-    if (!line.starts_with(DetailingMemberCountKey)) return -1;  // the first line that carries anything
+    if (!line.starts_with(DetailingMemberCountKey)) return {};  // the first line that carries anything
     int count = 0;
     const std::string rest = TrimBlanks(std::string_view(line).substr(std::string_view(DetailingMemberCountKey).size()));
-    return ParseInteger(rest, count) && count >= 0 && count <= MaxDetailingMembers ? count : kBadCount;
+    const bool good = ParseInteger(rest, count) && count >= 0 && count <= MaxDetailingMembers;
+    return {good ? count : kBadCount, rest, static_cast<int>(i) + 1};
   }
-  return -1;
+  return {};
 }
 
 std::string MemberTypeLine(const TCKien& type) {
@@ -188,9 +196,11 @@ SideFileStatus ReadDrawingElementFile(Model& model, const std::string& path, Rep
     reporter.ShowMessageBox(FormatText(TextId::SideFileWithoutEndLine, {path}));
     return SideFileStatus::Faulty;
   }
-  const int count = DetailingMemberCountOf(lines);
+  const CountLine countLine = DetailingMemberCountOf(lines);
+  const int count = countLine.count;
   if (count == kBadCount) {
-    reporter.ShowMessageBox(FormatText(TextId::SideFileWithoutEndLine, {path}));
+    reporter.ShowMessageBox(FormatText(TextId::DetailingCountLineBad, {path, countLine.text, std::to_string(countLine.lineNo),
+                                                                       std::to_string(MaxDetailingMembers)}));
     return SideFileStatus::Faulty;
   }
   // A bad line leaves the tables as they were: the detailing is taken whole or not at all.
@@ -312,11 +322,19 @@ bool ReadDetailingSideFiles(Model& model, const std::string& base, Reporter& rep
   const auto types = model.MemberTypes;
   const auto axes = model.ArchAxes;
   int count = -1;
-  if (ReadDrawingElementFile(model, base + ".dnv", reporter, &count) == SideFileStatus::Faulty) return false;
-  if (ReadBeamDrawingRecords(model, base + ".dam", reporter, count, base + ".dnv") == SideFileStatus::Faulty) {
+  const SideFileStatus elements = ReadDrawingElementFile(model, base + ".dnv", reporter, &count);
+  if (elements == SideFileStatus::Faulty) return false;
+  const SideFileStatus members = ReadBeamDrawingRecords(model, base + ".dam", reporter, count, base + ".dnv");
+  if (members == SideFileStatus::Faulty) {
     model.MemberTypes = types;
     model.ArchAxes = axes;
     return false;
+  }
+  // Without the .dnv nothing checks the .dam's count: it was read because its records are whole,
+  // and the engineer is told what is missing.
+  if (elements == SideFileStatus::Missing && members == SideFileStatus::Read) {
+    reporter.ShowMessageBox(FormatText(TextId::DetailingCountFileMissing,
+                                       {base + ".dam", base + ".dnv", std::to_string(model.DetailingMembers.Count())}));
   }
   return true;
 }

@@ -7,6 +7,7 @@
 
 #include "core/Language.h"
 #include "core/Numbers.h"
+#include "core/Tcvn3.h"
 #include "core/Text.h"
 #include "modelfile/AssignmentLines.h"
 #include "modelfile/GrxSectionScan.h"
@@ -102,20 +103,47 @@ bool ParseMemberLoad(std::string_view line, LegacyLoad& load) {
 
 // Places the reader after the line that opens load case `k`: "TH TAI" and then the whole number
 // k (case 1 must not take the line of case 10).
+// The number of load case a "TH TAI" line opens; 0 when it names none.
+int CaseOfLine(std::string_view raw) {
+  const Tokens fields = SplitFields(raw, ' ');
+  if (fields.size() < 3) return 0;
+  const std::string& field = fields[2];
+  std::size_t digits = 0;
+  while (digits < field.size() && std::isdigit(static_cast<unsigned char>(field[digits]))) ++digits;
+  int number = 0;
+  return digits > 0 && ParseInteger(std::string_view(field).substr(0, digits), number) ? number : 0;
+}
+
 bool FindLoadCaseLine(LineCursor& text, int k) {
   text.Rewind();
   std::string raw;
   while (text.ReadLine(raw)) {
-    if (!LineStartsWith("TH TAI", raw)) continue;
-    const Tokens fields = SplitFields(raw, ' ');
-    if (fields.size() < 3) continue;
-    const std::string& field = fields[2];
-    std::size_t digits = 0;
-    while (digits < field.size() && std::isdigit(static_cast<unsigned char>(field[digits]))) ++digits;
-    int number = 0;
-    if (digits > 0 && ParseInteger(std::string_view(field).substr(0, digits), number) && number == k) return true;
+    if (LineStartsWith("TH TAI", raw) && CaseOfLine(raw) == k) return true;
   }
   return false;
+}
+
+// Every load-case line opens one of the `count` cases, once: the loads under a line of no case, or
+// under the second line of a case, would be left out of the import without a word. False after
+// the message naming the line.
+bool LoadCaseLinesOpenTheirCasesOnce(SectionReadContext& ctx, int count) {
+  std::vector<bool> seen(static_cast<std::size_t>(count) + 1, false);
+  ctx.text.Rewind();
+  std::string raw;
+  while (ctx.text.ReadLine(raw)) {
+    if (!LineStartsWith("TH TAI", raw)) continue;
+    const int number = CaseOfLine(raw);
+    const bool named = number >= 1 && number <= count;
+    if (named && !seen[static_cast<std::size_t>(number)]) {
+      seen[static_cast<std::size_t>(number)] = true;
+      continue;
+    }
+    ctx.Fail((named ? FormatText(TextId::LoadCaseLineRepeated, {std::to_string(number)})
+                    : FormatText(TextId::LoadCaseLineOutOfRange, {Tcvn3ToUtf8(TrimBlanks(raw)), std::to_string(count)})) +
+             std::to_string(ctx.text.LineNo()));
+    return false;
+  }
+  return true;
 }
 
 double MemberLength(const Model& model, const ElementIndex& nodes, const TGraphLine& member) {
@@ -218,6 +246,7 @@ void ReadLegacyLoads(SectionReadContext& ctx) {
     FailTableFull(ctx, MaxLoadCases, GetText(TextId::LoadCasesEntries));
     return;
   }
+  if (!LoadCaseLinesOpenTheirCasesOnce(ctx, count)) return;
   model.LoadCaseCount = count;
   const ElementIndex nodeIndex = ElementIndex::Build(model.Nodes);
   // A block stays in force until the next block line, also into the next load case.

@@ -398,12 +398,15 @@ void ReadLegacySupports(SectionReadContext& ctx) {
 void ReadLegacyCombinations(SectionReadContext& ctx) {
   if (!ctx.text.FindSection("TO HOP")) return;
   // The section holds the lines of the model file's combination section: its reader reads them,
-  // under the model file's keyword, and never fails the import.
-  std::vector<std::string> lines{"TOHOPTAI"};
+  // under the model file's keyword, each at its own line number (the others left empty), so that
+  // a line it refuses is named where the file has it, and the import is refused as a whole.
+  std::vector<std::string> lines(static_cast<std::size_t>(ctx.text.LineNo() - 1));
+  lines.emplace_back("TOHOPTAI");
   for (std::string& line : RemainingLegacySectionLines(ctx.text)) lines.push_back(std::move(line));
   LineCursor section(lines);
   SectionReadContext combinations(ctx.model, section, ctx.reporter);
   ReadCombinationSection(combinations);
+  if (!combinations.ok) ctx.ok = false;
 }
 
 void ReadLegacyDesigns(SectionReadContext& ctx) {

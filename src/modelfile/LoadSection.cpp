@@ -87,6 +87,11 @@ bool RefuseUnknownKey(SectionReadContext& ctx, std::string_view line) {
   return false;
 }
 
+bool RefuseEmptyValue(SectionReadContext& ctx, std::string_view line) {
+  ctx.Fail(FormatText(TextId::LoadValueLeftEmpty, {Tcvn3ToUtf8(line)}) + std::to_string(ctx.text.LineNo()));
+  return false;
+}
+
 bool IsJointKey(std::string_view key, int type) {
   return (type == MemberLoadType::JointForces && key == "F") ||
          (type == MemberLoadType::ImposedDisplacements && key == "CV");
@@ -140,6 +145,7 @@ bool AppendLoads(SectionReadContext& ctx, std::vector<Element>& elements, PerLoa
 }
 
 bool ReadJointLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices) {
+  if (LoadValueLeftEmpty(line)) return RefuseEmptyValue(ctx, line);
   MemberLoadLine parsed;
   if (!ParseMemberLoad(line, parsed)) {
     ctx.FailAtLine(TextId::BadLoadLine);
@@ -157,6 +163,7 @@ bool ReadJointLine(SectionReadContext& ctx, int loadCase, const std::string& lin
 }
 
 bool ReadMemberLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices) {
+  if (LoadValueLeftEmpty(line)) return RefuseEmptyValue(ctx, line);
   MemberLoadLine parsed;
   if (!ParseMemberLoad(line, parsed)) {
     ctx.FailAtLine(TextId::BadLoadLine);
@@ -181,6 +188,7 @@ bool ReadRegionLine(SectionReadContext& ctx, int loadCase, const std::string& li
 }
 
 bool ReadPlateLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices) {
+  if (LoadValueLeftEmpty(line)) return RefuseEmptyValue(ctx, line);
   TShellLoad load;
   if (!ParsePlateLoad(line, load)) {
     ctx.FailAtLine(TextId::BadLoadLine);

@@ -92,13 +92,33 @@ bool WithinTolerance(const TMemberLoad& a, const TMemberLoad& b, std::initialize
 
 }  // namespace
 
-bool ParseLoadValues(std::string_view line, double* values, std::size_t count) {
-  std::fill(values, values + count, 0.0);
+namespace {
+
+// The text of a load line's values: after its first "=" (leading blanks skipped) up to the next
+// blank; false for a line without "=".
+bool LoadValueText(std::string_view line, std::string_view& valueText) {
   const std::size_t equals = line.find('=');
-  if (equals == std::string_view::npos) return true;
-  std::string_view valueText = line.substr(equals + 1);
+  if (equals == std::string_view::npos) return false;
+  valueText = line.substr(equals + 1);
   valueText.remove_prefix(std::min(valueText.find_first_not_of(' '), valueText.size()));
   valueText = valueText.substr(0, valueText.find(' '));
+  return true;
+}
+
+}  // namespace
+
+bool LoadValueLeftEmpty(std::string_view line) {
+  std::string_view valueText;
+  if (!LoadValueText(line, valueText)) return false;
+  if (valueText.empty() || valueText.back() == ',') return true;
+  const Tokens fields = SplitFields(valueText, ',');
+  return std::any_of(fields.begin(), fields.end(), [](const std::string& field) { return field.empty(); });
+}
+
+bool ParseLoadValues(std::string_view line, double* values, std::size_t count) {
+  std::fill(values, values + count, 0.0);
+  std::string_view valueText;
+  if (!LoadValueText(line, valueText)) return true;
   const Tokens fields = SplitFields(valueText, ',');
   for (std::size_t i = 0; i < fields.size() && i < count; ++i)
     if (!fields[i].empty() && !ParseReal(fields[i], values[i])) return false;

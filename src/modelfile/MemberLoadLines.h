@@ -24,6 +24,11 @@ struct MemberLoadLine {
 // "=" gives all values 0. False when one of the fields converted is not a number.
 bool ParseLoadValues(std::string_view line, double* values, std::size_t count);
 
+// Whether a load line has its "=" with nothing after it, or an empty field among its values
+// ("QT=", "QT=0,1,,0,-2"): no save writes one (a load without values is written as its bare key),
+// and reading such a field as 0 would give a load the engineer did not enter.
+bool LoadValueLeftEmpty(std::string_view line);
+
 // Reads a trimmed load line ("1,2,5 QT=0,1,0,0,-1.5"). The type is the code of the first key, in
 // the fixed order TL, F1..F3, M1..M3, FX..FZ, MX..MZ, QD, QT, Q1..Q3, QX..QZ, F, CV, G1..G3,
 // GX..GZ, that occurs anywhere in the line (so F1 is a point force, not the joint force F), and up

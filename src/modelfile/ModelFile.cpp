@@ -289,8 +289,14 @@ bool ReadModelFile(Model& model, Reporter& screen, const std::string& sourcePath
   }
   reporter.SetProgress(ProgressAfterReadStep(1));
 
+  // No model file holds a zero byte: one that does (a file saved as UTF-16, a binary file) is not
+  // read as if it were a cut model.
+  const bool textFile = !ok || bytes.find('\0') == std::string::npos;
   LineCursor text = LineCursor::FromBytes(std::move(bytes));
-  if (ok && !HasEndLine(text)) {
+  if (!textFile) {
+    reporter.ShowMessageBox(GetText(TextId::NotAModelTextFile));
+    ok = false;
+  } else if (ok && !HasEndLine(text)) {
     // What was read would pass for the model, and a save would make the loss permanent.
     ReportPossiblyCut(text, path, screen);  // names the file and the line itself
     ok = false;

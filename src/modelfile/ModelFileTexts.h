@@ -129,12 +129,21 @@ inline constexpr int LoadCaseLineRepeated = 18264;  // case
 inline constexpr int LoadCaseLineMissing = 18265;  // case, case
 inline constexpr int CombinationLineMissingCase = 18266;  // line, case
 inline constexpr int CombinationLineUnreadable = 18267;  // line
+inline constexpr int CombinationKindUnknown = 18302;  // the value of KTH=
+inline constexpr int CombinationFactorsMissing = 18303;  // line
+inline constexpr int CombinationCaseTwice = 18304;  // line, case
+inline constexpr int CombinationGroupTwice = 18305;  // group key
+inline constexpr int LoadValueLeftEmpty = 18306;  // line
+inline constexpr int KeyWithoutValue = 18307;  // line, key
 
 // Detailing side files that are cut or damaged.
 inline constexpr int SideFileWithoutEndLine = 18268;  // path
 inline constexpr int DetailingFileCountMismatch = 18269;  // records, .dnv path, count
 inline constexpr int ReplaceDamagedSideFilesQuestion = 18270;  // .dnv path, .dam path
 inline constexpr int DamagedSideFilesKept = 18271;
+inline constexpr int DetailingCountLineBad = 18308;  // path, the count text, line, most
+inline constexpr int DetailingCountFileMissing = 18309;  // .dam path, .dnv path, records
+inline constexpr int NotAModelTextFile = 18310;
 
 // A save of the model and its side files that was broken off (killed) after its journal stood.
 inline constexpr int BrokenSaveCompleted = 18290;     // base name

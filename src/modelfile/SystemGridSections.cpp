@@ -50,6 +50,13 @@ bool ReadSystemLine(SectionReadContext& ctx, const std::string& line) {
   if (type == "KHONGGIAN") model.StructureType = 2;
   if (type == "DAN") model.StructureType = 3;
 
+  // Without the key the analysis does both; given with nothing after it, the next key's text
+  // would be taken for the choice and the design dropped.
+  if (KeyWithoutValue("PHANTICH=", line)) {
+    ctx.Fail(FormatText(TextId::KeyWithoutValue, {Tcvn3ToUtf8(line), "PHANTICH="}) +
+             std::to_string(ctx.text.LineNo()));
+    return false;
+  }
   std::string analysis = GetKeyValue("PHANTICH=", line);
   SwitchOn(analysis.empty() ? "TH,TK" : analysis, kAnalysisSwitches, 0, model.OutputSwitches);
   std::string reports = GetKeyValue("BAOCAO=", line);

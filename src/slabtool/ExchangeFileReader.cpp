@@ -283,6 +283,13 @@ bool ReadMembers(const std::vector<std::string>& lines, const SlabNodeTable& nod
                                     std::to_string(number) + " names joint " + missing + ", which the file does not have");
       return false;
     }
+    // A member from a joint to the same joint has no length: no slab panel has it for an edge.
+    if (nodeI == nodeJ) {
+      error = ErrorAt(lines, i, "thanh " + std::to_string(number) + " có hai đầu cùng ở nút " + std::to_string(nodeI) +
+                                    " / member " + std::to_string(number) + " has both ends on joint " +
+                                    std::to_string(nodeI));
+      return false;
+    }
     if (const auto [first, added] = lineOfMember.emplace(number, i); !added) {
       const std::string firstLine = std::to_string(first->second + 1);
       error = ErrorAt(lines, i, "thanh " + std::to_string(number) + " đã có ở dòng " + firstLine + " / member " +

@@ -399,6 +399,8 @@ TEST(DrawingRun, DamagedJobsFailAndOnlyANewDrawingReplacesTheOldOnes) {
       {"letter after a number", Replaced(beams, "        16    1    2     4.700", "        16    1    2     4.700Q"),
        "Có ký tự lạ"},
       {"cut inside a beam", beams.substr(0, 400), "kết thúc"},
+      {"a span running back", Replaced(beams, "     0.000     4.000     6.000", "     6.000     4.000     0.000"),
+       "chạy ngược"},
   };
   for (const auto& c : cases) {
     PlaceJob(c.job);
@@ -417,4 +419,47 @@ TEST(DrawingRun, DamagedJobsFailAndOnlyANewDrawingReplacesTheOldOnes) {
   ASSERT_TRUE(run.ok);
   EXPECT_NE(Drawing("frame.dxf"), "old");
   EXPECT_FALSE(Exists("frame_dam.dxf"));  // of an earlier job of beams and columns
+}
+
+// Two models in one folder, "frame" and "frame_dam": a run of one never removes the other's
+// drawings or the temporary files its journal still needs. Where the names themselves collide (a
+// job of both kinds of "frame" writes frame_dam.dxf), the run says whose drawing it replaced.
+TEST(DrawingRun, TwoModelsInOneFolderKeepTheirDrawings) {
+  fs::remove_all(ModelFolder());
+  PlaceJob(Fixture("beams_only.dlt"));
+  qvtest::WriteBytes(ModelFolder() / "frame.qvm", "model");
+  qvtest::WriteBytes(ModelFolder() / "frame_dam.qvm", "model");
+  // frame_dam's drawings, and the set a killed run of frame_dam left half in place.
+  qvtest::WriteBytes(ModelFolder() / "frame_dam.dxf", "of frame_dam");
+  qvtest::WriteBytes(ModelFolder() / "frame_dam_dam2.dxf", "of frame_dam");
+  qvtest::WriteBytes(ModelFolder() / ".frame_dam.dxf.Ab12Cd", "new of frame_dam");
+  qvtest::WriteBytes(ModelFolder() / "frame_dam.dxj",
+                     "QVTDXF DRAWING SET 1\r\nR\t.frame_dam.dxf.Ab12Cd\tframe_dam.dxf\r\nEND\r\n");
+
+  GeneratorRun beamsOnly;
+  RunIn(beamsOnly);
+  ASSERT_TRUE(beamsOnly.ok) << beamsOnly.reporter.messages[0];
+  EXPECT_TRUE(beamsOnly.reporter.messages.empty()) << beamsOnly.reporter.messages[0];
+  EXPECT_TRUE(Exists("frame.dxf"));
+  EXPECT_EQ(Drawing("frame_dam.dxf"), "of frame_dam");
+  EXPECT_EQ(Drawing("frame_dam_dam2.dxf"), "of frame_dam");
+  EXPECT_TRUE(Exists(".frame_dam.dxf.Ab12Cd"));
+
+  // frame_dam's next run completes its own set.
+  qvtest::RecordingReporter settle;
+  ASSERT_TRUE(SettleEarlierDrawingRun(FileNamesForModel((ModelFolder() / "frame_dam.qvm").string()), settle));
+  EXPECT_EQ(Drawing("frame_dam.dxf"), "new of frame_dam");
+  EXPECT_FALSE(Exists(".frame_dam.dxf.Ab12Cd"));
+
+  PlaceJob(BeamsAndColumns(1, 1));
+  GeneratorRun bothKinds;
+  RunIn(bothKinds);
+  ASSERT_TRUE(bothKinds.ok) << bothKinds.reporter.messages[0];
+  EXPECT_NE(Drawing("frame_dam.dxf"), "new of frame_dam");
+  EXPECT_TRUE(Exists("frame_cot.dxf"));
+  EXPECT_EQ(Drawing("frame_dam_dam2.dxf"), "of frame_dam");
+  ASSERT_EQ(bothKinds.reporter.messages.size(), 1u);
+  const std::string& said = bothKinds.reporter.messages[0];
+  EXPECT_NE(said.find("frame_dam.dxf của mô hình frame_dam.qvm"), std::string::npos) << said;
+  EXPECT_EQ(said.find("frame_cot"), std::string::npos) << said;  // no model of that name
 }

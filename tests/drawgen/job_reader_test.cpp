@@ -381,7 +381,7 @@ TEST(JobReader, RefusesAFileThatEndsInsideAMember) {
 TEST(JobReader, RefusesAxisDefaultsBeyondTheTable) {
   // 200 spans fit, but their 201 default axes do not.
   std::string job = "x\r\n1  0  0\r\nD\r\n200 0 1\r\n";
-  for (int j = 0; j < 200; ++j) job += std::to_string(j) + " 0 " + std::to_string(j + 1) + " 0\r\n";
+  for (int j = 0; j < 200; ++j) job += std::to_string(j) + " 0 " + std::to_string(j + 1) + " 0 0 0 0 0.2 0.4\r\n";
   job += "TCL 0\r\nTD 0\r\nTRUCKT 0\r\n";
   EXPECT_NE(Refused(ReadBeams, job).find("201"), std::string::npos);
 }
@@ -515,7 +515,8 @@ TEST(JobReader, TheMaterialsSectionGoesOntoItsMembers) {
   const std::string beams = Fixture("beams_only.dlt");
   EXPECT_EQ(ReadOk(ReadBeams, beams + "\r\nVATLIEU 1\r\n1 1 B20 115 9 CII 2700 CI 2100 1600\r\n").Beams[1].Materials,
             std::vector<MemberMaterials>{b20});
-  // Written before the section existed, or followed by something else: no materials, no message.
+  // Written before the section existed, or followed by an end line: no materials, no message
+  // (anything else after the last member is refused: RefusesGeometryNoDrawingCanShow).
   for (const std::string& end : {std::string(), std::string("\r\n\r\n"), std::string("KETTHUC\r\n")}) {
     const DrawingData old = ReadOk(ReadBeams, beams + end);
     EXPECT_TRUE(old.Beams[1].Materials.empty() && old.Beams[2].Materials.empty());
@@ -551,4 +552,63 @@ TEST(JobReader, RefusesAMaterialsSectionOutsideItsFormat) {
     const std::string message = Refused(ReadBeams, beams + c.section);
     EXPECT_NE(message.find(c.expected), std::string::npos) << c.what << ": " << message;
   }
+}
+
+// Geometry no drawing can show is refused with the file, the line and what is wrong, before any
+// drawing is made; so is a file that holds more members than its header counts.
+TEST(JobReader, RefusesGeometryNoDrawingCanShow) {
+  const std::string beams = Fixture("beams_only.dlt");
+  const std::string columns = Fixture("three_columns.dlt");
+  struct Case {
+    const char* what;
+    bool (*reader)(const JobFile&, DrawingData&, quorvat::Reporter&);
+    std::string job;
+    std::string place;  // the line and the member
+    std::string fault;
+  };
+  const Case cases[] = {
+      {"a negative width", ReadBeams, Replaced(beams, "0     0.220     0.500", "0    -0.220     0.500"),
+       "dòng 5, dầm D1, nhịp 1: ", "bề rộng dầm -0.22 m phải lớn hơn 0 m."},
+      {"a zero height", ReadBeams, Replaced(beams, "0     0.220     0.500", "0     0.220     0.000"),
+       "dòng 5, dầm D1, nhịp 1: ", "chiều cao dầm 0 m phải lớn hơn 0 m."},
+      {"a negative support", ReadBeams, Replaced(beams, "0.300     0.300     0.050", "0.300    -0.300     0.050"),
+       "dòng 6, dầm D1, nhịp 2: ", "bề rộng gối cuối nhịp -0.3 m không được nhỏ hơn 0 m."},
+      {"a span from 6 back to 0", ReadBeams,
+       Replaced(beams, "     0.000     4.000     6.000     4.000", "     6.000     4.000     0.000     4.000"),
+       "dòng 5, dầm D1, nhịp 1: ", "-6 m không được nhỏ hơn 0 m (nhịp không được chạy ngược)."},
+      {"a bar of diameter 0", ReadBeams, Replaced(beams, "        20    4    2", "         0    4    2"),
+       "dòng 8, dầm D1, dòng thép 1: ", "đường kính thanh 0 mm phải lớn hơn 0 mm."},
+      {"a million bars", ReadBeams, Replaced(beams, "        20    4    2", "        20    4 1000000"),
+       "dòng 8, dầm D1, dòng thép 1: ", "số thanh 1000000 không được lớn hơn 72 ("},
+      {"a negative count", ReadBeams, Replaced(beams, "        20    4    2", "        20    4   -2"),
+       "dòng 8, dầm D1, dòng thép 1: ", "số thanh -2 không được nhỏ hơn 0."},
+      {"a bar of negative length", ReadBeams,
+       Replaced(beams, "18    1    1     0.000         1     6.000", "18    1    1     6.000         1     0.000"),
+       "dòng 10, dầm D1, dòng thép 3: ", "chiều dài thanh -6 m không được nhỏ hơn 0 m"},
+      {"a bar back over a support", ReadBeams,
+       Replaced(beams, "16    1    2     4.700         1     1.300         2",
+                "16    1    2     1.300         2     4.700         1"),
+       "dòng 9, dầm D1, dòng thép 2: ", "chiều dài thanh -2.6 m"},
+      {"a header of 1 beam with 2 in the file", ReadBeams, Replaced(beams, "2  0  0\r\n", "1  0  0\r\n"),
+       "dòng 23: ", "còn số liệu sau 1 dầm và 0 cột mà dòng 2 ghi"},
+      {"a column segment running down", ReadColumns,
+       Replaced(columns, "0     0.000         0     3.600", "0     3.600         0     0.000"),
+       "dòng 5, cột K1, đoạn 1: ", "-3.6 m không được nhỏ hơn 0 m (đoạn cột không được chạy xuống)."},
+      {"a column of no depth", ReadColumns, Replaced(columns, "0.300     0.400", "0.300     0.000"),
+       "dòng 5, cột K1, đoạn 1: ", "chiều cao tiết diện cột 0 m phải lớn hơn 0 m."},
+      {"a column of negative width", ReadColumns, Replaced(columns, "0.300     0.400", "-0.300     0.400"),
+       "dòng 5, cột K1, đoạn 1: ", "bề rộng cột -0.3 m không được nhỏ hơn 0 m"},
+      {"a column bar of diameter 0", ReadColumns, Replaced(columns, "0        20    8", "0         0    8"),
+       "dòng 7, cột K1, dòng thép 1: ", "đường kính thanh 0 mm phải lớn hơn 0 mm."},
+      {"too many column bars", ReadColumns, Replaced(columns, "0        20    8", "0        20  200"),
+       "dòng 7, cột K1, dòng thép 1: ", "số thanh 200 không được lớn hơn 70 ("},
+  };
+  for (const Case& c : cases) {
+    const std::string message = Refused(c.reader, c.job);
+    EXPECT_NE(message.find("job.dlt, " + c.place), std::string::npos) << c.what << ": " << message;
+    EXPECT_NE(message.find(c.fault), std::string::npos) << c.what << ": " << message;
+  }
+  // A circular column (width 0) and a bar of one point stand as before.
+  ReadOk(ReadColumns, Replaced(columns, "0.300     0.400", "0.000     0.400"));
+  ReadOk(ReadBeams, Replaced(beams, "18    1    1     0.000         1     6.000", "18    1    1     6.000         1     6.000"));
 }

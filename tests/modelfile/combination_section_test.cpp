@@ -208,23 +208,32 @@ TEST(CombinationSection, GroupHeadsAreTakenOnlyAfterTheKindLineAndOnlyAsWholeWor
   EXPECT_EQ(WriteCombinations(again), written);
 }
 
-TEST(CombinationSection, NoKindWritesOnlyTheEmptyLineAndAMissingOrBadKindReadsNothing) {
+TEST(CombinationSection, NoKindWritesOnlyTheEmptyLineAndAMissingOrBadKindIsRefused) {
   Model none;
   none.Combinations.Add(Knhomtai{});  // data of a model read before, not in force
   EXPECT_EQ(WriteCombinations(none), "\n");
   none.CombinationKind = 1;  // kind 1 without rows
   EXPECT_EQ(WriteCombinations(none), "\n");
+  none.CombinationKind = 7;  // no kind the file knows
+  EXPECT_EQ(WriteCombinations(none), "\n");
 
-  for (const char* text : {"NUT\n", "TOHOPTAI\nKTH=X\n", "TOHOPTAI\n\nKTH=3\n   1=TT\n   1  1,1.00\n"}) {
-    Model model;
-    ReadCombinations(model, text, 2);
-    EXPECT_EQ(model.CombinationKind, 0) << text;
-    EXPECT_EQ(model.Combinations.Count(), 0) << text;
+  Model model;
+  ReadCombinations(model, "NUT\n", 2);
+  EXPECT_EQ(model.CombinationKind, 0);
+  // A section the save never writes, without a kind it knows, would run the analysis on no
+  // combination: it is refused (the messages: tests/modelfile/damaged_input_test.cpp).
+  for (const char* text : {"TOHOPTAI\nKTH=X\n", "TOHOPTAI\n\nKTH=3\n   1=TT\n   1  1,1.00\n", "TOHOPTAI\nKTH=7\n",
+                           "TOHOPTAI\n"}) {
+    Model refused;
+    refused.LoadCaseCount = 2;
+    LineCursor cursor = LineCursor::FromBytes(text);
+    qvtest::RecordingReporter reporter;
+    SectionReadContext ctx(refused, cursor, reporter);
+    ReadCombinationSection(ctx);
+    EXPECT_FALSE(ctx.ok) << text;
+    EXPECT_EQ(reporter.messages.size(), 1u) << text;
+    EXPECT_EQ(refused.CombinationKind, 0) << text;
   }
-  Model other;
-  ReadCombinations(other, "TOHOPTAI\nKTH=7\n", 2);
-  EXPECT_EQ(other.CombinationKind, 7);
-  EXPECT_EQ(WriteCombinations(other), "\n");
   EXPECT_EQ(LoadCaseKindKey(12), "");
   EXPECT_EQ(LoadCaseKindKey(8), "DDX1");
 }

@@ -34,6 +34,15 @@ std::vector<std::string> ReadSaveRead(const std::string& text, Model& reread) {
   return saved;
 }
 
+// Writes `text` into `path` and reads it into a fresh `model` as `reader` does.
+bool ReadAs(ModelReader reader, const std::string& path, const std::string& text, Model& model,
+            qvtest::RecordingReporter& reporter) {
+  qvtest::WriteBytes(path, text);
+  ResetModel(model);
+  model.ModelFileName = path;
+  return ReadModelFile(model, reporter, {}, reader);
+}
+
 bool Holds(const std::vector<std::string>& lines, const std::string& line) {
   for (const std::string& l : lines)
     if (l == line) return true;
@@ -162,12 +171,9 @@ TEST(DamagedModelFile, ACutFileIsRefusedNamingItsLastLine) {
   };
   for (const Case& c : cases) {
     for (const ModelReader reader : {ModelReader::Program, ModelReader::Analysis}) {
-      qvtest::WriteBytes(path, c.text);
       Model model;
-      ResetModel(model);
-      model.ModelFileName = path;
       qvtest::RecordingReporter reporter;
-      EXPECT_FALSE(ReadModelFile(model, reporter, {}, reader)) << c.what;
+      EXPECT_FALSE(ReadAs(reader, path, c.text, model, reporter)) << c.what;
       ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
       EXPECT_NE(reporter.messages[0].find("KETTHUC"), std::string::npos) << reporter.messages[0];
       EXPECT_NE(reporter.messages[0].find(c.lastLine), std::string::npos) << reporter.messages[0];
@@ -230,13 +236,10 @@ TEST(DamagedModelFile, LinesNoSaveWritesAreRefusedWithTheirLine) {
   const std::string path = (qvtest::TestHome() / "damaged.QVM").string();
   for (const Case& c : cases) {
     for (const ModelReader reader : {ModelReader::Program, ModelReader::Analysis}) {
-      qvtest::WriteBytes(path, c.text);
       Model model;
-      ResetModel(model);
-      model.ModelFileName = path;
       qvtest::RecordingReporter reporter;
       const bool refused = reader == ModelReader::Analysis || c.byProgram;
-      EXPECT_EQ(ReadModelFile(model, reporter, {}, reader), !refused) << c.what;
+      EXPECT_EQ(ReadAs(reader, path, c.text, model, reporter), !refused) << c.what;
       if (!refused) continue;
       ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
       const std::string where = c.line > 0 ? path + ":" + std::to_string(c.line) + ": " : path + ": ";
@@ -258,6 +261,97 @@ TEST(DamagedModelFile, LinesNoSaveWritesAreRefusedWithTheirLine) {
   qvtest::RecordingReporter exact;
   ASSERT_TRUE(qvtest::ReadModelText(kHead + "TAITRONG 1\nTHTAI 1 TINH TAI SAN MAI TAN\n", model, exact));
   EXPECT_TRUE(exact.messages.empty());
+}
+
+// Combination data and load values no save writes are refused by both reads with the file, the
+// line and what is wrong, where a lenient read would take them as 0, a default or nothing at all
+// (the envelope and the design would change without a word, and the next save would keep the loss).
+TEST(DamagedModelFile, DamagedCombinationsAndEmptyValuesAreRefusedWithTheirMessage) {
+  const std::string loads = kHead + "TAITRONG 2\nTHTAI 1 A\nTHTAI 2 B\n";  // lines 12 to 14
+  const std::string afterSystem = kHead.substr(kHead.find("\n\nNUT") + 1);  // from line 3
+  const std::string kind1 = loads + "TOHOPTAI\nKTH=1\n  1=TT HSTH=1.10,1.00,1.00,1.00\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    int line;
+    int textId;
+    std::string first;
+    std::string second = {};  // where the text has a second value
+  };
+  const Case cases[] = {
+      {"an unknown kind", loads + "TOHOPTAI\nKTH=4\n  1=TT HSTH=1,1,1,1\n", 16, TextId::CombinationKindUnknown, "4"},
+      {"an empty kind", loads + "TOHOPTAI\nKTH=\n  1=TT HSTH=1,1,1,1\n", 16, TextId::CombinationKindUnknown, ""},
+      {"no kind line", loads + "TOHOPTAI\n  1=TT HSTH=1,1,1,1\n", 16, TextId::CombinationKindUnknown, ""},
+      {"a row without HSTH=", kind1 + "  2=HT1\n", 18, TextId::CombinationFactorsMissing, "2=HT1"},
+      {"a row with HSTH= empty", kind1 + "  2=HT1 HSTH=\n", 18, TextId::CombinationFactorsMissing, "2=HT1 HSTH="},
+      {"three factors", kind1 + "  2=HT1 HSTH=1.20,0.90,1.20\n", 18, TextId::CombinationFactorsMissing,
+       "2=HT1 HSTH=1.20,0.90,1.20"},
+      {"an empty factor", kind1 + "  2=HT1 HSTH=1.20,,1.20,0.90\n", 18, TextId::CombinationFactorsMissing,
+       "2=HT1 HSTH=1.20,,1.20,0.90"},
+      {"five factors", kind1 + "  2=HT1 HSTH=1,1,1,1,1\n", 18, TextId::CombinationFactorsMissing,
+       "2=HT1 HSTH=1,1,1,1,1"},
+      {"a case given two kinds", kind1 + "  1=HT1 HSTH=1,1,1,1\n", 18, TextId::CombinationCaseTwice,
+       "1=HT1 HSTH=1,1,1,1", "1"},
+      {"a second group of one kind",
+       loads + "TOHOPTAI\nKTH=2\n  TT\n   1 HSTH=1,1,1,1\n\n  TT\n   2 HSTH=1.2,0.9,1.2,0.9\n", 20,
+       TextId::CombinationGroupTwice, "TT"},
+      {"a second list of exclusive sets",
+       loads + "TOHOPTAI\nKTH=2\n  HTDL\n   1 HSTH=1,1,1,1\n   2 HSTH=1,1,1,1\n\n  QHNT\n HTDL HTXK\n\n  QHNT\n", 24,
+       TextId::CombinationGroupTwice, "QHNT"},
+      {"a case twice in a group", loads + "TOHOPTAI\nKTH=2\n  HTDL\n   2 HSTH=1,1,1,1\n   2 HSTH=1,1,1,1\n", 19,
+       TextId::CombinationCaseTwice, "2 HSTH=1,1,1,1", "2"},
+      {"a group entry without HSTH=", loads + "TOHOPTAI\nKTH=2\n  TT\n   1\n", 18, TextId::CombinationFactorsMissing,
+       "1"},
+      {"a member load without values", loads + "TAITHANH\n  2 QT=\n", 16, TextId::LoadValueLeftEmpty, "2 QT="},
+      {"a member load with an empty value", loads + "TAITHANH\n  2 QT=0,1,,0,-2\n", 16, TextId::LoadValueLeftEmpty,
+       "2 QT=0,1,,0,-2"},
+      {"a joint load without values", loads + "TAINUT\n  3 F= \n", 16, TextId::LoadValueLeftEmpty, "3 F="},
+      {"an empty analysis choice", "HETHONG\nDONVI=T,M BAITOAN=KHONGGIAN PHANTICH= BAOCAO=CV\n" + afterSystem, 2,
+       TextId::KeyWithoutValue, "DONVI=T,M BAITOAN=KHONGGIAN PHANTICH= BAOCAO=CV", "PHANTICH="},
+      {"an empty design name", kHead + "TKTHANH\n  1,2 TK=\n", 13, TextId::KeyWithoutValue, "1,2 TK=", "TK="},
+      {"a design line without TK=", kHead + "TKTHANH\n  1,2\n", 13, TextId::KeyWithoutValue, "1,2", "TK="},
+  };
+  const std::string path = (qvtest::TestHome() / "damaged.QVM").string();
+  for (const Case& c : cases) {
+    for (const ModelReader reader : {ModelReader::Program, ModelReader::Analysis}) {
+      Model model;
+      qvtest::RecordingReporter reporter;
+      EXPECT_FALSE(ReadAs(reader, path, c.text + "KETTHUC\n", model, reporter)) << c.what;
+      ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
+      const std::string line = std::to_string(c.line);
+      EXPECT_EQ(reporter.messages[0], path + ":" + line + ": " + FormatText(c.textId, {c.first, c.second}) + line) << c.what;
+    }
+  }
+
+  // What the save writes for the same data still reads: a load of no value as its bare key, the
+  // analysis choice left out (both), a kind-2 definition with its exclusive sets.
+  Model model;
+  for (const std::string& text :
+       {loads + "TAITHANH\n  2 F1\n", "HETHONG\nDONVI=T,M BAITOAN=KHONGGIAN BAOCAO=CV\n" + afterSystem,
+        loads + "TOHOPTAI\nKTH=2\n  TT\n   1 HSTH=1,1,1,1\n\n  HTDL\n   2 HSTH=1,1,1,1\n\n  QHNT\n HTDL HTXK\n"}) {
+    qvtest::RecordingReporter reporter;
+    EXPECT_TRUE(qvtest::ReadModelText(text, model, reporter)) << text;
+    EXPECT_TRUE(reporter.messages.empty()) << reporter.messages[0];
+  }
+  EXPECT_EQ(model.LoadGroups.ExclusiveSets.Count(), 1);
+  EXPECT_EQ(model.OutputSwitches[1], true);  // the design runs when PHANTICH= is left out
+}
+
+// A model saved by an editor as UTF-16 is said to be no text file of the program (not a model cut
+// after some line), by both reads.
+TEST(DamagedModelFile, AUtf16FileIsNoTextFileOfTheProgram) {
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : kHead + "KETTHUC\r\n") {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  const std::string path = (qvtest::TestHome() / "unicode.QVM").string();
+  for (const ModelReader reader : {ModelReader::Program, ModelReader::Analysis}) {
+    Model model;
+    qvtest::RecordingReporter reporter;
+    EXPECT_FALSE(ReadAs(reader, path, utf16, model, reporter));
+    EXPECT_EQ(reporter.messages, std::vector<std::string>{path + ": " + GetText(TextId::NotAModelTextFile)});
+  }
 }
 
 // What the analysis cannot compute with is refused by its line before it runs; the main program

@@ -414,6 +414,13 @@ TEST(DetailingSideFiles, ACutOrDamagedSideFileIsRefusedAndTheDetailingKept) {
   cases.push_back({"the .dam cut at a record boundary", dnv, dam.substr(0, DetailingMemberRecordSize), fewer("1")});
   cases.push_back({"the .dam emptied", dnv, "", fewer("0")});
   cases.push_back({"the .dam gone", dnv, "-", fewer("0")});
+  // A count line that gives no count is named with what it gives and its line.
+  for (const char* count : {"two", "-1", "201", ""}) {
+    std::string bad = dnv;
+    bad.replace(0, bad.find("\r\n"), std::string("TEPDAM ") + count);
+    cases.push_back({std::string("the count ") + count, bad, dam,
+                     FormatText(TextId::DetailingCountLineBad, {base + ".dnv", count, "1", "200"})});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     qvtest::WriteBytes(base + ".dnv", c.dnv);
@@ -433,6 +440,32 @@ TEST(DetailingSideFiles, ACutOrDamagedSideFileIsRefusedAndTheDetailingKept) {
   Model model;
   EXPECT_TRUE(ReadDetailingSideFiles(model, base, reporter));
   EXPECT_EQ(model.DetailingMembers.Count(), 1);
+}
+
+// A .dam without its .dnv has nothing that checks its count: it is read when its records are
+// whole, and the engineer is told that the .dnv is missing.
+TEST(DetailingSideFiles, ADamWithoutItsDnvIsReadWhenWholeAndTheMissingFileNamed) {
+  Model saved = ModelWithDetailing();
+  saved.DetailingMembers.Add(Detailing("SECOND", 2));
+  const std::string base = PathOf("frame");
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(WriteDetailingSideFiles(saved, base, reporter));
+  fs::remove(base + ".dnv");
+  Model model;
+  qvtest::RecordingReporter read;
+  EXPECT_TRUE(ReadDetailingSideFiles(model, base, read));
+  EXPECT_EQ(model.DetailingMembers.Count(), 2);
+  ASSERT_EQ(read.messages.size(), 1u);
+  EXPECT_EQ(read.messages[0], FormatText(TextId::DetailingCountFileMissing, {base + ".dam", base + ".dnv", "2"}));
+
+  // Cut inside a record it is refused, and the detailing kept.
+  qvtest::WriteBytes(base + ".dam", qvtest::ReadBytes(base + ".dam").substr(0, DetailingMemberRecordSize + 100));
+  Model kept = ModelWithDetailing();
+  qvtest::RecordingReporter refused;
+  EXPECT_FALSE(ReadDetailingSideFiles(kept, base, refused));
+  ASSERT_EQ(refused.messages.size(), 1u);
+  EXPECT_NE(refused.messages[0].find(base + ".dam"), std::string::npos) << refused.messages[0];
+  ExpectDetailingKept(kept);
 }
 
 // Over side files that were refused the next save writes nothing until the engineer says so.

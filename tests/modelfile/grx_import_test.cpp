@@ -339,6 +339,23 @@ TEST(GrxImport, BadLinesFailWithTheirLine) {
       {"21st section", TwentyOneLines("TIET DIEN", "1 TD=TR ", ""), full("member sections", "tiết diện thanh")},
       {"21st design", TwentyOneLines("COT", "1 BT=M", " CT=A,1,2 CD=A,2,6 ABV=3,3 MUY=0.1"),
        full("concrete design definitions", "định nghĩa thiết kế bê tông")},
+      // Loads and combinations the import would drop: the whole file is refused at the line.
+      {"a load-case line of no case", kFrame + "TAI TRONG 1\nTH TAI 1 A\nTAINUT\n2 GT=1,0,0\nTH TAI 2 B\nTAINUT\n3 GT=1,0,0\n",
+       FormatText(TextId::LoadCaseLineOutOfRange, {"TH TAI 2 B", "1"}) + "14"},
+      {"a load-case line twice", kFrame + "TAI TRONG 2\nTH TAI 1 A\nTH TAI 1 B\nTH TAI 2 C\n",
+       FormatText(TextId::LoadCaseLineRepeated, {"1"}) + "12"},
+      {"a combination row of three factors",
+       kFrame + "TAI TRONG 2\nTH TAI 1 A\nTH TAI 2 B\nTO HOP\nKTH=1\n  1=TT HSTH=1,1,1,1\n  2=HT1 HSTH=1.2,0.9,1.2\n",
+       FormatText(TextId::CombinationFactorsMissing, {"2=HT1 HSTH=1.2,0.9,1.2"}) + "16"},
+      {"a combination row of a case the file lacks",
+       kFrame + "TAI TRONG 2\nTH TAI 1 A\nTH TAI 2 B\nTO HOP\nKTH=1\n  1=TT HSTH=1,1,1,1\n  3=HT1 HSTH=1,1,1,1\n",
+       FormatText(TextId::CombinationLineMissingCase, {"3=HT1 HSTH=1,1,1,1", "3"}) + "16"},
+      {"51 combinations", kFrame + "TAI TRONG 1\nTH TAI 1 A\nTO HOP\nKTH=3\n   1=TT\n" + [] {
+         std::string rows;
+         for (int n = 1; n <= 51; ++n) rows += "   " + std::to_string(n) + "  1,1.00\n";
+         return rows;
+       }(),
+       FormatText(TextId::TableFull, {"50", GetText(TextId::CombinationEntries), "65"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -346,6 +363,7 @@ TEST(GrxImport, BadLinesFailWithTheirLine) {
     EXPECT_FALSE(in.ok);
     ASSERT_EQ(in.reporter.messages.size(), 1u);
     EXPECT_EQ(in.reporter.messages[0], c.message);
+    EXPECT_TRUE(in.model.Nodes.empty());  // nothing of the file is imported
     // The status is cleared also after a failure.
     EXPECT_EQ(in.reporter.statusTexts.back(), "");
   }

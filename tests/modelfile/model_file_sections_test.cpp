@@ -85,7 +85,9 @@ TEST(SystemSection, TypeSwitchesAndDepth) {
   Model model;
   qvtest::RecordingReporter reporter;
   model.StructureType = 2;
-  ASSERT_TRUE(ReadText("HETHONG\nDONVI=T,M BAITOAN=VOM BAOCAO=PL NGAM=-1.5 PHANTICH=\nNUT\n", model, reporter));
+  // Without PHANTICH= the analysis does both parts (given with nothing after it, it is refused:
+  // tests/modelfile/damaged_input_test.cpp).
+  ASSERT_TRUE(ReadText("HETHONG\nDONVI=T,M BAITOAN=VOM BAOCAO=PL NGAM=-1.5\nNUT\n", model, reporter));
   EXPECT_EQ(model.StructureTypeText, "VOM");  // kept as written, the type number untouched
   EXPECT_EQ(model.OutputSwitches, (std::array<bool, 6>{true, true, false, true, false, false}));
   EXPECT_EQ(model.EmbedDepth, -1.5);

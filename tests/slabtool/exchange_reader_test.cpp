@@ -222,8 +222,8 @@ TEST(SlabExchangeReader, BeamsAreTakenByEitherEndAndGroupedByLevel) {
   EXPECT_TRUE(notes.empty());
 }
 
-// The main program writes every member on joints of the file, each once: a member on a missing
-// joint, or one given twice, is damage and stops the read with its line (left out, its slab loads
+// The main program writes every member on two joints of the file, each once: a member on a
+// missing joint, one with both ends on one joint, or one given twice, is damage and stops the read with its line (left out, its slab loads
 // would land on the other members).
 TEST(SlabExchangeReader, AMemberOnAMissingJointOrGivenTwiceStopsTheRead) {
   const std::string joints =
@@ -235,6 +235,7 @@ TEST(SlabExchangeReader, AMemberOnAMissingJointOrGivenTwiceStopsTheRead) {
   } cases[] = {
       {"       1         1         2\r\n       2         2         9\r\n", "names joint 9"},
       {"       1         1         2\r\n       1         2         1\r\n", "given twice, first at line 7"},
+      {"       1         1         2\r\n       2         2         2\r\n", "member 2 has both ends on joint 2"},
   };
   for (const auto& c : cases) {
     const LevelsRead read = ReadLevels(joints + "\r\nPTTHANH\r\n" + c.members + loads);

@@ -59,11 +59,15 @@ TEST(AnalysisDamagedInput, FailsByNameAndLeavesNoResultOfTheBaseName) {
       {"Poisson -1", Portal("6", "BT E=2.65E6 P=-1"), "", "P=-1"},
       {"slab result of junk", whole, "\x7f" "ELF junk\r\n", "TAITRONG"},
       // Lines no save writes, each named by its line; a model with nothing to analyse by its file.
-      {"cut inside the loads", whole.substr(0, whole.find("\r\nKETTHUC")), "KETTHUC"},
-      {"unknown load key", Replaced(whole, "F=1,0,0", "WZ=1,0,0"), "frame.QVM:33: "},
+      {"cut inside the loads", whole.substr(0, whole.find("\r\nKETTHUC")), "", "KETTHUC"},
+      {"unknown load key", Replaced(whole, "F=1,0,0", "WZ=1,0,0"), "", "frame.QVM:33: "},
       {"output stations above 23", Replaced(whole, "TAITRONG", "MCTHANH\r\n  1,2,3 MATCAT=99\r\n\r\nTAITRONG"),
-       "frame.QVM:31: "},
-      {"no members", "HETHONG\r\nDONVI=T,M\r\n\r\nNUT\r\n  1 0 0 0\r\n\r\nKETTHUC\r\n", "frame.QVM: "},
+       "", "frame.QVM:31: "},
+      {"a joint load without its values", Replaced(whole, "F=1,0,0", "F="), "", "frame.QVM:33: "},
+      {"a combination kind no save writes", Replaced(whole, "\r\nKETTHUC", "\r\nTOHOPTAI\r\nKTH=4\r\n\r\nKETTHUC"),
+       "", "frame.QVM:36: "},
+      {"no members", "HETHONG\r\nDONVI=T,M\r\n\r\nNUT\r\n  1 0 0 0\r\n\r\nKETTHUC\r\n", "",
+       "frame.QVM: "},
   };
   for (const Case& c : cases) {
     // Results of an earlier run with more load cases than this model has.
