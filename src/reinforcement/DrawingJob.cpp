@@ -100,8 +100,6 @@ int BeamBarCount(const TBarRun& mark) {
   }
 }
 
-}
-
 // A material's name as one word of a line: "-" for none, and for a name that holds a blank, a
 // control byte or a letter beyond ASCII (the grades and groups of the libraries hold none).
 std::string MaterialWord(std::string_view name) {
