@@ -103,8 +103,7 @@ void FitAndScale(const ViewPicture& picture, ForceDiagramSet& set) {
 // One curve of the envelope from the station values `bound` (the largest for curve A, the smallest
 // negated for curve B, so that both keep their positive part): leading stations outside the part
 // are skipped, a sign change between neighbours adds its zero crossing, and a station adds itself
-// only when strictly inside the part.
-// The curve is appended to `curve`.
+// only when strictly inside the part. The curve is appended to `curve`.
 void AppendEnvelopeCurve(const TMemberEnvelopeRecord& record, const std::vector<double>& bound, double sign,
                          std::vector<ForcePoint>& curve) {
   const int n = record.StationCount;
