@@ -211,21 +211,14 @@ void ResetModel(Model& model) {
   model.Sections.Clear();
   model.ShellSections.Clear();
   model.RestraintPatterns.Clear();
-  model.WorkMaterials.Clear();
-  model.WorkSections.Clear();
-  model.WorkShellSections.Clear();
   // 5. Load cases and combinations.
   model.LoadCaseCount = 0;
   model.CurrentLoadCase = 0;
   model.LoadCaseNames = TLoadCaseNames{};
-  model.WorkLoadCaseCount = 0;
-  model.WorkLoadCaseNames = TLoadCaseNames{};
   model.CombinationKind = 0;
   model.LoadCaseFactors = TLoadCaseFactorRows{};
   model.LoadCaseFactorCount = 0;
-  model.WorkLoadCaseFactors = TLoadCaseFactorRows{};
   model.LoadGroups = TLoadGroups{};
-  model.WorkLoadGroups = TLoadGroups{};
   model.Combinations.Clear();
   model.LongTermLoadCase = 0;
   model.SrssWindGroups.Clear();
@@ -236,16 +229,11 @@ void ResetModel(Model& model) {
   model.WindFactor = 0.0;
   model.EmbedDepth = 0.0;
   for (auto& block : model.SlabRegions) block.Clear();
-  for (auto& block : model.WorkSlabRegions) block.Clear();
   // 7. Design and detailing.
   model.ConcreteDesigns.Clear();
   model.SteelDesigns.Clear();
   model.ArchAxes.Clear();
   model.MemberTypes.Clear();
-  model.WorkConcreteDesigns.Clear();
-  model.WorkSteelDesigns.Clear();
-  model.WorkArchAxes.Clear();
-  model.WorkMemberTypes.Clear();
   model.DetailingMembers.Clear();
   model.EditedDetailingMembers.Clear();
   model.BarsArranged = false;

@@ -546,23 +546,9 @@ struct ModelDocument {
   std::string ModelPlane;      // "XY", "XZ", "YZ" or "" (3D)
 };
 
-// The interaction and view state that goes with the document: the dialogs' working copies,
-// selection and picks, files and run state, display, the views, the material libraries.
+// The interaction and view state that goes with the document: selection and picks, files and run
+// state, display, the views, the material libraries.
 struct ModelSession {
-  // --- working copies of the property and load dialogs ---------------------------------------
-  CountedTable<TVlThanh, MaxMaterials> WorkMaterials;
-  CountedTable<TTDThanh, MaxSections> WorkSections;
-  CountedTable<TTDTam, MaxShellSections> WorkShellSections;
-  CountedTable<TTKeBT, MaxConcreteDesigns> WorkConcreteDesigns;
-  CountedTable<TTKeThep, MaxSteelDesigns> WorkSteelDesigns;
-  CountedTable<TTrucKT, MaxArchAxes> WorkArchAxes;
-  CountedTable<TCKien, MaxMemberTypes> WorkMemberTypes;
-  int WorkLoadCaseCount = 0;
-  TLoadCaseNames WorkLoadCaseNames;
-  TSlabRegions WorkSlabRegions;
-  TLoadCaseFactorRows WorkLoadCaseFactors;
-  TLoadGroups WorkLoadGroups;
-
   int CurrentLoadCase = 0;  // LoadCaseCount + 1 selects the combination envelope
   // The material and section the engineer last assigned to members: a member added by mouse
   // takes them (or, when they are gone from the tables, the first defined).

@@ -1,4 +1,4 @@
-// The plate-section editor (`TfrmDnTDT1`) on one entry of the working copy `WorkShellSections`:
+// The plate-section editor (`TfrmDnTDT1`) on one entry of a working copy of `ShellSections`:
 // what its controls show, which thickness fields the behaviour uses, and what OK checks and stores.
 #pragma once
 

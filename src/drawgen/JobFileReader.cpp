@@ -636,7 +636,7 @@ bool WholeJob(const JobFile& job, const DrawingData& data, Reporter& reporter, J
 }
 
 // A part must lie within the job's members and fit one drawing's tables.
-bool PartFits(const JobPart& part, const DrawingData& data) {
+[[maybe_unused]] bool PartFits(const JobPart& part, const DrawingData& data) {
   return part.beams >= 0 && part.beams <= MaxBeams && part.columns >= 0 && part.columns <= MaxColumns &&
          part.firstBeam >= 1 && part.firstColumn >= 1 && part.firstBeam - 1 + part.beams <= data.BeamCount &&
          part.firstColumn - 1 + part.columns <= data.ColumnCount;

@@ -3,9 +3,7 @@
 
 namespace quorvat::GeometryText {
 
-// Status texts of the commands.
-inline constexpr int SelectJointStatus = 1226;
-inline constexpr int SelectMemberStatus = 1228;
+// Status texts of the commands (those of the selections are the view's: ViewTexts.h).
 inline constexpr int CopyStatus = 1235;
 inline constexpr int DivideStatus = 1236;
 inline constexpr int JoinStatus = 1237;

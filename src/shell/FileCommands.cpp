@@ -110,7 +110,7 @@ bool FileCommands::AskBeforeReplacing() {
 }
 
 void FileCommands::RecordPath(const std::string& path) {
-  edit_.RecordFile([&path](Model& model) {
+  edit_.ChangeUnannouncedUntilWhole([&path](Model& model) {
     model.ModelFileName = path;
     model.ModelBaseName = BaseName(path);
   });
@@ -121,7 +121,7 @@ void FileCommands::RecordPath(const std::string& path) {
 }
 
 void FileCommands::Unname() {
-  edit_.RecordFile([](Model& model) {
+  edit_.ChangeUnannouncedUntilWhole([](Model& model) {
     model.ModelFileName.clear();
     model.ModelBaseName.clear();
   });
@@ -129,7 +129,7 @@ void FileCommands::Unname() {
 }
 
 void FileCommands::MakeCurrent() {
-  edit_.RecordFile(ResetModel);
+  edit_.ChangeUnannouncedUntilWhole(ResetModel);
   host_.EnableModelCommands();
   ShowCaption(model_.ModelFileName.empty() ? caption_ : CaptionKind::Named);
 }
@@ -144,9 +144,9 @@ void FileCommands::AddRecent(const std::string& path) {
 void FileCommands::DropFailedRead() {
   // What was read before the failing line is no model: shown or saved, it would pass for the file.
   // The window is left as a failed start of the read leaves it: empty, unnamed and unmodified.
-  edit_.RecordFile(ResetModel);
+  edit_.ChangeUnannouncedUntilWhole(ResetModel);
   Unname();
-  edit_.RecordFile([](Model& model) { model.ModelModified = false; });
+  edit_.ChangeUnannouncedUntilWhole([](Model& model) { model.ModelModified = false; });
   ShowCaption(CaptionKind::Noname);
   edit_.Announce(WholeModelChanged);
 }
@@ -158,7 +158,7 @@ bool FileCommands::ReadRecordedModel() {
     return false;
   }
   bool read = false;
-  edit_.RecordFile([&](Model& model) { read = ReadModelFile(model, reporter_); });
+  edit_.ChangeUnannouncedUntilWhole([&](Model& model) { read = ReadModelFile(model, reporter_); });
   if (!read) {
     // The reader has said what went wrong.
     DropFailedRead();
@@ -167,7 +167,7 @@ bool FileCommands::ReadRecordedModel() {
   // The detailing lives beside the model file; reading it now keeps a later save from writing
   // empty side files over the engineer's detailing.
   bool sideFilesRead = false;
-  edit_.RecordFile([&](Model& model) {
+  edit_.ChangeUnannouncedUntilWhole([&](Model& model) {
     sideFilesRead = ReadDetailingSideFiles(model, model.ModelBaseName, reporter_);
     model.ModelModified = false;
   });
@@ -175,7 +175,7 @@ bool FileCommands::ReadRecordedModel() {
 }
 
 bool FileCommands::OpenPath(const std::string& path) {
-  edit_.RecordFile(ResetModel);
+  edit_.ChangeUnannouncedUntilWhole(ResetModel);
   RecordPath(path);
   MakeCurrent();
   const bool read = ReadRecordedModel();
@@ -195,7 +195,7 @@ bool FileCommands::New() {
     ClearStatus();
     return false;
   }
-  edit_.RecordFile([&choice](Model& model) {
+  edit_.ChangeUnannouncedUntilWhole([&choice](Model& model) {
     ResetModel(model);
     ApplyUnitsChoice(*choice, model);
   });
@@ -240,7 +240,7 @@ bool FileCommands::WriteModelAndSideFiles(const std::string& path) {
   // whole set was written. It gives members without output stations the default ones, as the file
   // says.
   bool written = false;
-  edit_.RecordFile([&](Model& model) { written = WriteModelFileSet(model, path, reporter_); });
+  edit_.ChangeUnannouncedUntilWhole([&](Model& model) { written = WriteModelFileSet(model, path, reporter_); });
   if (!written) return false;
   std::string error;
   if (!WriteSysFile(model_.WorkFolder, path, &error))
@@ -254,7 +254,7 @@ bool FileCommands::Save() {
   Status(TextId::SaveStatus);
   const bool saved = WriteModelAndSideFiles(model_.ModelFileName);
   if (saved) {
-    edit_.RecordFile([](Model& model) { model.ModelModified = false; });
+    edit_.ChangeUnannouncedUntilWhole([](Model& model) { model.ModelModified = false; });
     confirmReplaceOnSave_ = false;
   }
   lock_.KeepResultsWithModelFile(model_);
@@ -291,7 +291,7 @@ bool FileCommands::SaveAs() {
     return false;
   }
   const std::string oldBaseName = model_.ModelBaseName;
-  edit_.RecordFile([&path](Model& model) {
+  edit_.ChangeUnannouncedUntilWhole([&path](Model& model) {
     model.ModelFileName = path;
     model.ModelBaseName = BaseName(path);
     model.ModelModified = false;
@@ -308,7 +308,8 @@ bool FileCommands::SaveAs() {
   std::string failedCopy;
   std::string copyError;
   bool followed = true;
-  edit_.RecordFile([&](Model& model) { followed = lock_.FollowSaveAs(model, oldBaseName, &failedCopy, &copyError); });
+  edit_.ChangeUnannouncedUntilWhole(
+      [&](Model& model) { followed = lock_.FollowSaveAs(model, oldBaseName, &failedCopy, &copyError); });
   if (!followed) {
     reporter_.ShowMessageBox(CannotSaveMessage(failedCopy, copyError));
     edit_.Announce(ChangeLock | ChangeResults);
@@ -381,7 +382,7 @@ bool FileCommands::ImportFile(int titleId, int filterId, const ImportRoutine& im
     ClearStatus();
     return false;
   }
-  edit_.RecordFile(ResetModel);
+  edit_.ChangeUnannouncedUntilWhole(ResetModel);
   RecordPath(*path);  // Quorvat.sys names the imported file until the model is saved
   MakeCurrent();
   // The import is in memory only: a saved change of the whole model.
@@ -393,7 +394,7 @@ bool FileCommands::ImportFile(int titleId, int filterId, const ImportRoutine& im
     ClearStatus();
     return false;
   }
-  edit_.RecordFile([](Model& model) { model.ModelFileName = model.ModelBaseName + kModelExtension; });
+  edit_.ChangeUnannouncedUntilWhole([](Model& model) { model.ModelFileName = model.ModelBaseName + kModelExtension; });
   confirmReplaceOnSave_ = true;
   ShowCaption(CaptionKind::Named);
   return true;
@@ -428,7 +429,7 @@ void FileCommands::ImportDwg(const DwgImportDialog& dialog) {
   const std::optional<std::string> drawing = dialog(built);
   if (!drawing) return;
   edit_.ApplyAlways(WholeModelChanged, [&built](Model& model) { model = std::move(built); });
-  edit_.RecordFile([&drawing](Model& model) {
+  edit_.ChangeUnannouncedUntilWhole([&drawing](Model& model) {
     model.ModelBaseName = BaseName(*drawing);
     model.ModelFileName = model.ModelBaseName + kDwgModelExtension;
   });

@@ -41,9 +41,11 @@ class ModelEdit {
   void ReplaceModel(const std::function<void(Model&)>& replace);
   // The file commands' and the lock's steps between those announcements: the model emptied before
   // a read and read from its file, what the writer completes in it, its names, the modified flag
-  // after a save, the lock of its results. Nothing is announced; the command announces what it changed once it is whole.
-  void RecordFile(const std::function<void(Model&)>& record) { record(model_); }
-
+  // after a save, the lock of its results. Nothing is asked of the lock and nothing is announced,
+  // because these steps pass through a model that is not yet whole (emptied, half read, named
+  // before it is written): an announcement would repaint and re-enable on it. The command
+  // announces what it changed once the model is whole again.
+  void ChangeUnannouncedUntilWhole(const std::function<void(Model&)>& step) { step(model_); }
 
  private:
   Model& model_;

@@ -3,7 +3,7 @@
 
 namespace quorvat {
 
-void ChangeViewState(ModelEdit& edit, const std::function<void(Model&)>& change) {
+void ChangeViewStateCallerRepaints(ModelEdit& edit, const std::function<void(Model&)>& change) {
   // The lock never refuses a change of the display; answering "unchanged" keeps it unannounced.
   edit.Apply(ChangeDisplay, [&change](Model& model) {
     change(model);

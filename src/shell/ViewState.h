@@ -15,8 +15,8 @@ namespace quorvat {
 // remember between pictures; and what the main window keeps there: the active view, the shown
 // level of its plane views, the animation switch and the units panel's text. Each changes it
 // through the door as a change of the display, but neither marks the model modified nor announces
-// it: whoever changes it repaints what it must itself, and an announcement would redraw every view
-// from inside a mouse event or a paint.
-void ChangeViewState(ModelEdit& edit, const std::function<void(Model&)>& change);
+// it, hence the name: the caller repaints what it must itself, because an announcement would redraw
+// every view from inside a mouse event or a paint.
+void ChangeViewStateCallerRepaints(ModelEdit& edit, const std::function<void(Model&)>& change);
 
 }  // namespace quorvat

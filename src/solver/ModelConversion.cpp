@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/CommonPlane.h"
+#include "core/MemberLoadDecoding.h"
 #include "core/Tcvn3.h"
-#include "core/WindLoad.h"
 #include "core/SectionProperties.h"
 #include "solver/PlateConversion.h"
 #include "solver/SolverMessages.h"
@@ -50,100 +50,25 @@ int FindByName(const Table& table, const std::string& name) {
   return 0;
 }
 
-void AddPoints(const TMemberLoad& load, int member, bool moment, LoadAxes axes, int direction, FrameLoadCase& out) {
-  for (int k = 0; k < 4; ++k) {
-    const double value = load.Values[static_cast<std::size_t>(2 * k + 1)];
-    if (value == 0.0) continue;
-    out.pointLoads.push_back({member, moment, axes, direction, load.Values[static_cast<std::size_t>(2 * k)], value});
-  }
-}
-
-void AddUniformComponents(const TMemberLoad& load, int member, LoadAxes axes, FrameLoadCase& out) {
-  const double from = std::min(load.Values[0], load.Values[2]);
-  const double to = std::max(load.Values[0], load.Values[2]);
-  if (!(to > from)) return;
-  const double values[3] = {load.Values[1], load.Values[3], load.Values[5]};
-  for (int d = 0; d < 3; ++d) {
-    if (values[d] != 0.0) out.linearLoads.push_back({member, axes, d, from, to, values[d], values[d]});
-  }
-}
-
-void AddTrapezoid(const TMemberLoad& load, int member, LoadAxes axes, int direction, FrameLoadCase& out) {
-  for (int i = 0; i < 3; ++i) {
-    const double p0 = load.Values[static_cast<std::size_t>(2 * i)];
-    const double q0 = load.Values[static_cast<std::size_t>(2 * i + 1)];
-    const double p1 = load.Values[static_cast<std::size_t>(2 * i + 2)];
-    const double q1 = load.Values[static_cast<std::size_t>(2 * i + 3)];
-    // A stretch that does not run forward is empty, as the view draws it.
-    if (!(p1 > p0) || (q0 == 0.0 && q1 == 0.0)) continue;
-    out.linearLoads.push_back({member, axes, direction, p0, p1, q0, q1});
-  }
-}
-
-struct WindData {
-  bool defined = false;
-  int zone = 0;
-  char subZone = 0;
-  char terrain = 0;
-};
-
-// True when `type` is one of the three codes of a family that starts at `first` (local axes 1, 2,
-// 3 or global X, Y, Z); `direction` is then 0..2 within it.
-bool InFamily(int type, int first, int& direction) {
-  direction = type - first;
-  return direction >= 0 && direction < 3;
-}
-
-void AddSelfWeight(const TMemberLoad& load, int member, double weightPerLength, FrameLoadCase& out) {
-  const double multipliers[3] = {load.Values[1], load.Values[3], load.Values[5]};
-  for (int d = 0; d < 3; ++d) {
-    const double q = multipliers[d] * weightPerLength;
-    if (q != 0.0) out.linearLoads.push_back({member, LoadAxes::Global, d, 0.0, 1.0, q, q});
-  }
-}
-
-// The wind pressure of the member's height range, as a trapezoid over the part above the
-// embedment depth.
-void AddWindLoad(const Model& model, const TGraphLine& line, int member, const TMemberLoad& load, LoadAxes axes,
-                 int direction, const WindData& wind, FrameLoadCase& out) {
-  const TGraphNode& nodeI = model.Nodes[static_cast<std::size_t>(FindNodeIndex(model, line.NodeI))];
-  const TGraphNode& nodeJ = model.Nodes[static_cast<std::size_t>(FindNodeIndex(model, line.NodeJ))];
-  const double metres = static_cast<double>(model.LengthFactor);
-  const WindTrapezoid w = MemberWindLoad(wind.zone, wind.subZone, wind.terrain, load.Values[1],
-                                         load.Values[3] / metres, (nodeI.Z - model.EmbedDepth) / metres,
-                                         (nodeJ.Z - model.EmbedDepth) / metres, model.WindFactor);
-  // Tonne-force per metre to the model's force per length unit.
-  const double scale = static_cast<double>(model.ForceFactor) / metres;
-  if (w.endPosition > w.startPosition && (w.startValue != 0.0 || w.endValue != 0.0)) {
-    out.linearLoads.push_back(
-        {member, axes, direction, w.startPosition, w.endPosition, w.startValue * scale, w.endValue * scale});
-  }
-}
-
+// The pieces of one load of member `member` (table position) as the frame's loads, in the order the
+// load holds them.
 bool AddMemberLoad(const Model& model, const TGraphLine& line, int member, int loadCase, const TMemberLoad& load,
-                   double weightPerLength, const WindData& wind, FrameLoadCase& out, SolverError& error) {
-  namespace T = MemberLoadType;
-  const int type = load.Type;
-  int d = 0;
-  if (InFamily(type, T::PointForceLocal1, d)) AddPoints(load, member, false, LoadAxes::Local, d, out);
-  else if (InFamily(type, T::PointMomentLocal1, d)) AddPoints(load, member, true, LoadAxes::Local, d, out);
-  else if (InFamily(type, T::PointForceX, d)) AddPoints(load, member, false, LoadAxes::Global, d, out);
-  else if (InFamily(type, T::PointMomentX, d)) AddPoints(load, member, true, LoadAxes::Global, d, out);
-  else if (type == T::UniformLocal) AddUniformComponents(load, member, LoadAxes::Local, out);
-  else if (type == T::UniformGlobal) AddUniformComponents(load, member, LoadAxes::Global, out);
-  else if (InFamily(type, T::TrapezoidalLocal1, d)) AddTrapezoid(load, member, LoadAxes::Local, d, out);
-  else if (InFamily(type, T::TrapezoidalX, d)) AddTrapezoid(load, member, LoadAxes::Global, d, out);
-  else if (type == T::SelfWeight) AddSelfWeight(load, member, weightPerLength, out);
-  else if (InFamily(type, T::WindLocal1, d) || InFamily(type, T::WindX, d)) {
-    if (!wind.defined) {
-      error = NoWindDataError(line.Number, loadCase);
-      return false;
-    }
-    const LoadAxes axes = type < T::WindX ? LoadAxes::Local : LoadAxes::Global;
-    AddWindLoad(model, line, member, load, axes, d, wind, out);
+                   double zI, double zJ, double weightPerLength, const MemberWindData& wind, FrameLoadCase& out,
+                   SolverError& error) {
+  DecodedMemberLoad decoded;
+  if (!DecodeMemberLoad(model, wind, zI, zJ, weightPerLength, load, decoded)) {
+    error = NoWindDataError(line.Number, loadCase);
+    return false;
   }
-  // Joint forces and imposed displacements never stand in a member's block; any other code
-  // carries nothing.
+  const auto axes = [](bool global) { return global ? LoadAxes::Global : LoadAxes::Local; };
+  for (int k = 0; k < decoded.pointCount; ++k) {
+    const DecodedPointLoad& p = decoded.points[static_cast<std::size_t>(k)];
+    out.pointLoads.push_back({member, p.moment, axes(p.global), p.direction, p.at, p.value});
+  }
+  for (int k = 0; k < decoded.lineCount; ++k) {
+    const DecodedLinearLoad& q = decoded.lines[static_cast<std::size_t>(k)];
+    out.linearLoads.push_back({member, axes(q.global), q.direction, q.from, q.to, q.valueFrom, q.valueTo});
+  }
   return true;
 }
 
@@ -291,19 +216,19 @@ void AddJointLoads(const Model& model, int loadCase, FrameLoadCase& out) {
 // Load cases 1..LoadCaseCount: joint loads, then each member's own loads and its slab-derived ones.
 bool AddLoadCases(const Model& model, const std::vector<double>& weightPerLength, FrameModel& frame,
                   SolverError& error) {
-  WindData wind;
-  wind.terrain = WindTerrainLetter(model.WindTerrain);
-  wind.defined = wind.terrain != '\0' && ParseWindZone(model.WindZone, wind.zone, wind.subZone);
-
+  const MemberWindData wind = MemberWindDataOf(model);
   frame.cases.resize(static_cast<std::size_t>(model.LoadCaseCount));
   for (int k = 1; k <= model.LoadCaseCount; ++k) {
     FrameLoadCase& out = frame.cases[static_cast<std::size_t>(k - 1)];
     AddJointLoads(model, k, out);
     for (std::size_t m = 0; m < model.Members.size(); ++m) {
       const TGraphLine& line = model.Members[m];
+      // The heights of its joints, for wind.
+      const double zI = model.Nodes[static_cast<std::size_t>(frame.members[m].jointI)].Z;
+      const double zJ = model.Nodes[static_cast<std::size_t>(frame.members[m].jointJ)].Z;
       for (const TMemberLoadBlock* block : {&line.UserLoads.Get(k), &line.SlabLoads.Get(k)}) {
         for (const TMemberLoad& load : block->Loads) {
-          if (!AddMemberLoad(model, line, static_cast<int>(m), k, load, weightPerLength[m], wind, out, error))
+          if (!AddMemberLoad(model, line, static_cast<int>(m), k, load, zI, zJ, weightPerLength[m], wind, out, error))
             return false;
         }
       }

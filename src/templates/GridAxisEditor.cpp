@@ -44,7 +44,7 @@ GridAxes SpaceFrameAxesOf(const SpaceFrameTemplate& frame, const Model& model) {
 
 GridAxisEditor::GridAxisEditor(GridAxes axes, int insideInsertTextId)
     : axes_(std::move(axes)), insideInsertTextId_(insideInsertTextId) {
-  for (auto& axis : axes_) assert(axis.Count >= 0 && axis.Count <= MaxGridSpacings);
+  for ([[maybe_unused]] const auto& axis : axes_) assert(axis.Count >= 0 && axis.Count <= MaxGridSpacings);
   ShowAxis();
 }
 

@@ -111,7 +111,7 @@ bool AddByMouse::LeftDown(TMouseControl mode, const ViewCamera& camera, int x, i
       // A member's start point or a plate's third corner followed by a click on nothing: the
       // sequence is given up, with the joints it made.
       if ((mode == mcAddFra && model.PickCount == 1) || (mode == mcAddShe && model.PickCount == 3)) {
-        ChangeViewState(edit_, [this](Model& m) { CancelSequence(m); });
+        ChangeViewStateCallerRepaints(edit_, [this](Model& m) { CancelSequence(m); });
         return true;
       }
       return false;
@@ -135,13 +135,13 @@ bool AddByMouse::LeftDown(TMouseControl mode, const ViewCamera& camera, int x, i
     const std::optional<TPoint3> hit = JointHit(model, camera, x, y);
     if (!hit) {
       if (model.PickCount == 1) {
-        ChangeViewState(edit_, [this](Model& m) { EndPointPicks(m); });
+        ChangeViewStateCallerRepaints(edit_, [this](Model& m) { EndPointPicks(m); });
         return true;
       }
       return false;
     }
     // Dimensions and slab corners are display state: they go with the views' own state.
-    ChangeViewState(edit_, [&](Model& m) {
+    ChangeViewStateCallerRepaints(edit_, [&](Model& m) {
       m.PickCount = std::min(m.PickCount + 1, 2);
       Picked(m, m.PickCount) = *hit;
       if (mode == mcDim) {
@@ -184,7 +184,7 @@ void AddByMouse::CancelSequence(Model& model) {
 
 void AddByMouse::Abandon() {
   if (edit_.model().PickCount == 0 && created_.empty()) return;
-  ChangeViewState(edit_, [this](Model& m) { CancelSequence(m); });
+  ChangeViewStateCallerRepaints(edit_, [this](Model& m) { CancelSequence(m); });
 }
 
 void AddByMouse::EndPointPicks(Model& model) {
@@ -346,7 +346,7 @@ void AddByMouse::RightDown(TMouseControl mode, const ViewCamera& camera) {
   if (mode == mcAddFra && model.PickCount == 1) {
     const std::optional<TPoint3> offsets = handOffs_.askRelativeEnd ? handOffs_.askRelativeEnd() : std::nullopt;
     if (!offsets) {
-      ChangeViewState(edit_, [this](Model& m) { CancelSequence(m); });
+      ChangeViewStateCallerRepaints(edit_, [this](Model& m) { CancelSequence(m); });
       return;
     }
     edit_.Apply(ChangeGeometry, [&](Model& m) {
@@ -359,11 +359,11 @@ void AddByMouse::RightDown(TMouseControl mode, const ViewCamera& camera) {
       return m.Members.size() > before;
     });
     // A locked model refused the end point: the start goes as after a cancel.
-    if (model.PickCount != 0) ChangeViewState(edit_, [this](Model& m) { CancelSequence(m); });
+    if (model.PickCount != 0) ChangeViewStateCallerRepaints(edit_, [this](Model& m) { CancelSequence(m); });
     return;
   }
   if ((mode == mcDim || mode == mcTaiSan) && model.PickCount == 1) {
-    ChangeViewState(edit_, [this](Model& m) { EndPointPicks(m); });
+    ChangeViewStateCallerRepaints(edit_, [this](Model& m) { EndPointPicks(m); });
   }
 }
 

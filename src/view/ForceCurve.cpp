@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "core/CommonPlane.h"
+#include "core/MemberLoadDecoding.h"
 #include "core/MemberAxes.h"
 #include "core/SectionProperties.h"
-#include "view/MemberLoads.h"
 
 namespace quorvat {
 
@@ -26,11 +26,6 @@ constexpr int TurningPointSteps = 100;
 
 double Dot(const Vector& a, const Vector& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 Vector Of(const Point3& p) { return {p.x, p.y, p.z}; }
-
-bool InFamily(int type, int first, int& direction) {
-  direction = type - first;
-  return direction >= 0 && direction < 3;
-}
 
 template <typename Table>
 int FindByName(const Table& table, const std::string& name) {
@@ -77,16 +72,12 @@ class Gathering {
     return frame_.Local(Kept(g, planeNormal_, moment));
   }
 
-  void Points(const TMemberLoad& load, bool global, int direction, bool moment) {
-    const Vector unit = Direction(global, direction, moment);
-    for (std::size_t k = 0; k < 4; ++k) {
-      const double value = load.Values[2 * k + 1];
-      if (value == 0.0) continue;
-      AlongPointLoad p;
-      p.at = std::clamp(load.Values[2 * k], 0.0, 1.0) * frame_.length;
-      for (std::size_t d = 0; d < 3; ++d) (moment ? p.moment : p.force)[d] = unit[d] * value;
-      out_.points.push_back(p);
-    }
+  void Point(const DecodedPointLoad& load) {
+    const Vector unit = Direction(load.global, load.direction, load.moment);
+    AlongPointLoad p;
+    p.at = std::clamp(load.at, 0.0, 1.0) * frame_.length;
+    for (std::size_t d = 0; d < 3; ++d) (load.moment ? p.moment : p.force)[d] = unit[d] * load.value;
+    out_.points.push_back(p);
   }
 
   // A linear stretch between fractions `start` and `end` of the length, cut to the member.
@@ -112,21 +103,25 @@ class Gathering {
   MemberLoadsAlong& out_;
 };
 
-// The loads between `from` (excluded) and `to` (point loads at `to` included when `atTo`) as the
-// force and the moment about the point `to` they put on the member.
-void LoadsBetween(const MemberLoadsAlong& loads, double from, double to, bool atTo, Vector& force, Vector& moment) {
-  force = {};
-  moment = {};
+// The sums of the loads between `from` (excluded) and `to` (point loads at `to` included when
+// `atTo`): the force along local axis `sum` + 1 for `sum` 0..2, the moment about the point `to`
+// about local axis `sum` - 2 for 3..5. A curve needs one sum at each of its many points, so each
+// is made alone, in the one order of the loads.
+enum LoadSum { Force1 = 0, Force2 = 1, Force3 = 2, Moment1 = 3, Moment2 = 4, Moment3 = 5 };
+
+double LoadsBetween(const MemberLoadsAlong& loads, double from, double to, bool atTo, int sum) {
+  double total = 0.0;
   for (const AlongPointLoad& p : loads.points) {
     if (!(p.at > from) || p.at > to || (!atTo && p.at == to)) continue;
     const double arm = p.at - to;
-    for (std::size_t d = 0; d < 3; ++d) {
-      force[d] += p.force[d];
-      moment[d] += p.moment[d];
+    if (sum < Moment1) {
+      total += p.force[static_cast<std::size_t>(sum)];
+      continue;
     }
+    total += p.moment[static_cast<std::size_t>(sum - Moment1)];
     // (arm, 0, 0) x force
-    moment[1] -= arm * p.force[2];
-    moment[2] += arm * p.force[1];
+    if (sum == Moment2) total -= arm * p.force[2];
+    if (sum == Moment3) total += arm * p.force[1];
   }
   for (const AlongLinearLoad& q : loads.lines) {
     const double lo = std::max(from, q.from);
@@ -136,14 +131,18 @@ void LoadsBetween(const MemberLoadsAlong& loads, double from, double to, bool at
     const auto value = [&](double x) { return q.valueFrom + (q.valueTo - q.valueFrom) * (x - q.from) / span; };
     const double qa = value(lo);
     const double qb = value(hi);
-    const double total = 0.5 * (qa + qb) * (hi - lo);
+    const double resultant = 0.5 * (qa + qb) * (hi - lo);
+    if (sum < Moment1) {
+      total += q.direction[static_cast<std::size_t>(sum)] * resultant;
+      continue;
+    }
+    if (sum == Moment1) continue;  // (1, 0, 0) x direction has no part along axis 1
     const double firstMoment = (hi - lo) / 6.0 * (qa * (2.0 * lo + hi) + qb * (lo + 2.0 * hi));
-    const double arm = firstMoment - to * total;  // moment arm times total, about `to`
-    for (std::size_t d = 0; d < 3; ++d) force[d] += q.direction[d] * total;
-    // (1, 0, 0) x direction
-    moment[1] -= q.direction[2] * arm;
-    moment[2] += q.direction[1] * arm;
+    const double arm = firstMoment - to * resultant;  // moment arm times resultant, about `to`
+    if (sum == Moment2) total -= q.direction[2] * arm;
+    else total += q.direction[1] * arm;
   }
+  return total;
 }
 
 // The force of `component` at x of a stretch that starts at the station xs with value vs (the
@@ -152,16 +151,14 @@ void LoadsBetween(const MemberLoadsAlong& loads, double from, double to, bool at
 // on the part before it: N, Q2, Q3 = minus the forces on the part before, M1, M2 = minus its
 // moments about the cut, M3 = plus.
 double ForceAt(const MemberLoadsAlong& loads, int component, double xs, double vs, double shear, double x, bool atX) {
-  Vector f, m;
-  LoadsBetween(loads, xs, x, atX, f, m);
   const double d = x - xs;
   switch (component) {
-    case 1: return vs - f[0];
-    case 2: return vs - f[1];
-    case 3: return vs - f[2];
-    case 4: return vs - m[0];
-    case 5: return vs + d * shear - m[1];
-    default: return vs + d * shear + m[2];
+    case 1: return vs - LoadsBetween(loads, xs, x, atX, Force1);
+    case 2: return vs - LoadsBetween(loads, xs, x, atX, Force2);
+    case 3: return vs - LoadsBetween(loads, xs, x, atX, Force3);
+    case 4: return vs - LoadsBetween(loads, xs, x, atX, Moment1);
+    case 5: return vs + d * shear - LoadsBetween(loads, xs, x, atX, Moment2);
+    default: return vs + d * shear + LoadsBetween(loads, xs, x, atX, Moment3);
   }
 }
 
@@ -193,10 +190,8 @@ struct Stretch {
 // The slope of the curve at x inside a stretch of distributed load: for a moment its shear
 // (Q2 = dM3/dx, Q3 = dM2/dx), for a force minus the load along the force's axis.
 double Slope(const Stretch& s, double x) {
-  Vector f, m;
-  LoadsBetween(s.loads, s.xs, x, true, f, m);
-  if (s.component == 6) return s.shear - f[1];
-  if (s.component == 5) return s.shear - f[2];
+  if (s.component == 6) return s.shear - LoadsBetween(s.loads, s.xs, x, true, Force2);
+  if (s.component == 5) return s.shear - LoadsBetween(s.loads, s.xs, x, true, Force3);
   const std::size_t axis = s.component == 1 ? 0 : s.component == 2 ? 1 : 2;
   double slope = 0.0;
   for (const AlongLinearLoad& q : s.loads.lines) {
@@ -242,8 +237,10 @@ void CurvedPiece(const Stretch& s, double a, double b, std::vector<ForcePoint>& 
 // The curve after station s (already in `out`) up to station s + 1 at xe, ending with the value
 // just before xe.
 void StretchPoints(const Stretch& s, double xe, std::vector<ForcePoint>& out) {
-  // Where the curve may break: the point loads inside and the ends of the distributed loads.
-  std::vector<double> breaks;
+  // Where the curve may break: the point loads inside and the ends of the distributed loads (the
+  // list's memory kept from stretch to stretch).
+  thread_local std::vector<double> breaks;
+  breaks.clear();
   for (const AlongPointLoad& p : s.loads.points)
     if (p.at > s.xs && p.at < xe) breaks.push_back(p.at);
   for (const AlongLinearLoad& q : s.loads.lines) {
@@ -277,10 +274,10 @@ Stretch StretchOf(const MemberLoadsAlong& loads, int component, const double* po
   const double xe = positions[s];
   double shear = 0.0;
   if (component == 5 || component == 6) {
-    Vector f, m;
-    LoadsBetween(loads, xs, xe, HoldsLoadAtIt(s, count), f, m);
     const double change = values[s] - values[s - 1];
-    shear = component == 6 ? (change - m[2]) / (xe - xs) : (change + m[1]) / (xe - xs);
+    const bool atEnd = HoldsLoadAtIt(s, count);
+    shear = component == 6 ? (change - LoadsBetween(loads, xs, xe, atEnd, Moment3)) / (xe - xs)
+                           : (change + LoadsBetween(loads, xs, xe, atEnd, Moment2)) / (xe - xs);
   }
   return {loads, component, xs, values[s - 1], shear};
 }
@@ -288,29 +285,43 @@ Stretch StretchOf(const MemberLoadsAlong& loads, int component, const double* po
 }  // namespace
 
 MemberLoadGatherer::MemberLoadGatherer(const Model& model)
-    : model_(model), joints_(ElementIndex::Build(model.Nodes)) {
+    : model_(model), wind_(MemberWindDataOf(model)), joints_(ElementIndex::Build(model.Nodes)) {
   // A space frame keeps every load; a plane frame or truss those of its plane.
   if (model.StructureType == 1 || model.StructureType == 3) planeNormal_ = CommonPlaneNormal(model);
 }
 
 double MemberLoadGatherer::WeightPerLength(const TGraphLine& member) const {
+  for (const Weight& w : weights_)
+    if (*w.material == member.MaterialName && *w.section == member.SectionName) return w.perLength;
+  double perLength = 0.0;
   const int material = FindByName(model_.Materials, member.MaterialName);
   const int section = FindByName(model_.Sections, member.SectionName);
-  if (material == 0 || section == 0) return 0.0;
   SectionProperties properties;
-  if (!SectionPropertiesInModelUnits(model_.Sections[section], model_.LengthFactor, properties)) return 0.0;
-  return model_.Materials[material].UnitWeight * properties.AX;
+  if (material != 0 && section != 0 &&
+      SectionPropertiesInModelUnits(model_.Sections[section], model_.LengthFactor, properties)) {
+    perLength = model_.Materials[material].UnitWeight * properties.AX;
+  }
+  weights_.push_back({&member.MaterialName, &member.SectionName, perLength});
+  return perLength;
 }
 
 MemberLoadsAlong MemberLoadGatherer::Gather(int memberIndex, int loadCase) const {
   MemberLoadsAlong out;
-  if (memberIndex < 0 || memberIndex >= static_cast<int>(model_.Members.size())) return out;
-  if (loadCase < 1 || loadCase > model_.LoadCaseCount) return out;
+  Gather(memberIndex, loadCase, out);
+  return out;
+}
+
+void MemberLoadGatherer::Gather(int memberIndex, int loadCase, MemberLoadsAlong& out) const {
+  out.length = 0.0;
+  out.points.clear();
+  out.lines.clear();
+  if (memberIndex < 0 || memberIndex >= static_cast<int>(model_.Members.size())) return;
+  if (loadCase < 1 || loadCase > model_.LoadCaseCount) return;
   const TGraphLine& member = model_.Members[static_cast<std::size_t>(memberIndex)];
-  if (!member.UserLoads.Has(loadCase) && !member.SlabLoads.Has(loadCase)) return out;
+  if (!member.UserLoads.Has(loadCase) && !member.SlabLoads.Has(loadCase)) return;
   const int i = joints_.Find(member.NodeI);
   const int j = joints_.Find(member.NodeJ);
-  if (i < 0 || j < 0) return out;
+  if (i < 0 || j < 0) return;
   const TGraphNode& a = model_.Nodes[static_cast<std::size_t>(i)];
   const TGraphNode& b = model_.Nodes[static_cast<std::size_t>(j)];
   const auto& e = member.EndOffsets;
@@ -320,50 +331,23 @@ MemberLoadsAlong MemberLoadGatherer::Gather(int memberIndex, int loadCase) const
   frame.length = std::hypot(endJ.x - endI.x, endJ.y - endI.y, endJ.z - endI.z);
   if (!(frame.length > 0.0) ||
       !ComputeMemberLocalAxes(endI, endJ, member.AxisMode, member.AxisData.data(), frame.axes)) {
-    return out;
+    return;
   }
   out.length = frame.length;
   Gathering gather(frame, planeNormal_, out);
-  namespace T = MemberLoadType;
+  DecodedMemberLoad decoded;
   for (const TMemberLoadBlock* block : {&member.UserLoads.Get(loadCase), &member.SlabLoads.Get(loadCase)}) {
     for (const TMemberLoad& load : block->Loads) {
-      const int type = load.Type;
-      const auto& v = load.Values;
-      int d = 0;
-      if (InFamily(type, T::PointForceLocal1, d)) gather.Points(load, false, d, false);
-      else if (InFamily(type, T::PointMomentLocal1, d)) gather.Points(load, false, d, true);
-      else if (InFamily(type, T::PointForceX, d)) gather.Points(load, true, d, false);
-      else if (InFamily(type, T::PointMomentX, d)) gather.Points(load, true, d, true);
-      else if (type == T::UniformLocal || type == T::UniformGlobal) {
-        const double from = std::min(v[0], v[2]);
-        const double to = std::max(v[0], v[2]);
-        if (!(to > from)) continue;
-        for (int c = 0; c < 3; ++c) {
-          const double q = v[static_cast<std::size_t>(2 * c + 1)];
-          if (q != 0.0) gather.Line(type == T::UniformGlobal, c, from, to, q, q);
-        }
-      } else if (InFamily(type, T::TrapezoidalLocal1, d) || InFamily(type, T::TrapezoidalX, d)) {
-        for (std::size_t k = 0; k < 3; ++k) {
-          const double p0 = v[2 * k], q0 = v[2 * k + 1], p1 = v[2 * k + 2], q1 = v[2 * k + 3];
-          if (!(p1 > p0) || (q0 == 0.0 && q1 == 0.0)) continue;
-          gather.Line(type >= T::TrapezoidalX, d, p0, p1, q0, q1);
-        }
-      } else if (type == T::SelfWeight) {
-        const double weight = WeightPerLength(member);
-        for (int c = 0; c < 3; ++c) {
-          const double q = v[static_cast<std::size_t>(2 * c + 1)] * weight;
-          if (q != 0.0) gather.Line(true, c, 0.0, 1.0, q, q);
-        }
-      } else if (InFamily(type, T::WindLocal1, d) || InFamily(type, T::WindX, d)) {
-        MemberWindShape w;
-        if (!WindShapeOf(model_, a.Z, b.Z, load, w)) continue;
-        if (w.endPosition > w.startPosition && (w.startValue != 0.0 || w.endValue != 0.0)) {
-          gather.Line(type >= T::WindX, d, w.startPosition, w.endPosition, w.startValue, w.endValue);
-        }
+      const double weight = load.Type == MemberLoadType::SelfWeight ? WeightPerLength(member) : 0.0;
+      // A wind load without the model's wind data is left out, as the analysis refuses it.
+      if (!DecodeMemberLoad(model_, wind_, a.Z, b.Z, weight, load, decoded)) continue;
+      for (int k = 0; k < decoded.pointCount; ++k) gather.Point(decoded.points[static_cast<std::size_t>(k)]);
+      for (int k = 0; k < decoded.lineCount; ++k) {
+        const DecodedLinearLoad& q = decoded.lines[static_cast<std::size_t>(k)];
+        gather.Line(q.global, q.direction, q.from, q.to, q.valueFrom, q.valueTo);
       }
     }
   }
-  return out;
 }
 
 double ForceBetweenStations(const MemberLoadsAlong& loads, int component, const double* positions,
@@ -382,6 +366,12 @@ std::vector<ForcePoint> ForceCurve(const MemberLoadsAlong& loads, int component,
                                    const double* values, std::size_t count) {
   std::vector<ForcePoint> curve;
   curve.reserve(count);
+  AppendForceCurve(loads, component, positions, values, count, curve);
+  return curve;
+}
+
+void AppendForceCurve(const MemberLoadsAlong& loads, int component, const double* positions, const double* values,
+                      std::size_t count, std::vector<ForcePoint>& curve) {
   for (std::size_t s = 0; s < count; ++s) {
     if (s > 0 && !loads.Empty() && positions[s] > positions[s - 1]) {
       const double xe = positions[s];
@@ -393,7 +383,6 @@ std::vector<ForcePoint> ForceCurve(const MemberLoadsAlong& loads, int component,
     }
     curve.push_back({positions[s], values[s], true});
   }
-  return curve;
 }
 
 SpanExtreme SpanExtremeOf(const std::vector<ForcePoint>& curve) {

@@ -8,9 +8,11 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "core/Bien.h"
+#include "core/MemberLoadDecoding.h"
 
 namespace quorvat {
 
@@ -45,11 +47,21 @@ class MemberLoadGatherer {
   // the slab-derived ones the model holds. Empty for a member without loads in the case, of no
   // length or naming a missing joint, and for a case outside 1..LoadCaseCount.
   MemberLoadsAlong Gather(int memberIndex, int loadCase) const;
+  // The same into `out`, whose memory is reused member after member.
+  void Gather(int memberIndex, int loadCase, MemberLoadsAlong& out) const;
 
  private:
   double WeightPerLength(const TGraphLine& member) const;
 
   const Model& model_;
+  // Weights per length of the material and section pairs met so far (a model has few).
+  struct Weight {
+    const std::string* material;
+    const std::string* section;
+    double perLength;
+  };
+  mutable std::vector<Weight> weights_;
+  MemberWindData wind_;
   int planeNormal_ = -1;  // 0 X, 1 Y, 2 Z: the normal of the plane of a plane frame or truss
   ElementIndex joints_;
 };
@@ -76,6 +88,9 @@ double ForceBetweenStations(const MemberLoadsAlong& loads, int component, const 
 // and holds the stations alone. Station points come in station order, each flagged.
 std::vector<ForcePoint> ForceCurve(const MemberLoadsAlong& loads, int component, const double* positions,
                                    const double* values, std::size_t count);
+// The same curve appended to `curve`, for callers that keep the curves of many members in one run.
+void AppendForceCurve(const MemberLoadsAlong& loads, int component, const double* positions, const double* values,
+                      std::size_t count, std::vector<ForcePoint>& curve);
 
 // The span extreme a popup marks: the turning point of the curve inside the member (a point whose
 // neighbours both lie on the same side of it, below a maximum or above a minimum) of largest

@@ -39,37 +39,50 @@ constexpr std::size_t StationPositions = 1864;
 constexpr std::size_t PointSize = 8;   // int32 x, int32 y
 constexpr std::size_t PairSize = 16;   // two doubles
 
+// The points a curve under a uniform load holds between two stations (its samples and the value
+// just before the next station).
+constexpr std::size_t CurvePointsPerLoadedStretch = 8;
 // Progress: the scale pass takes the first tenth of the bar, the build the rest.
 constexpr int ScalePassShare = 10;
 constexpr int BuildPassShare = 90;
 
 bool ComponentOnAxis3(int component) { return component == 3 || component == 5; }
 
-// The station point at `position` from end I and the point `ordinate` away from it along local
-// axis 2 (N, Q2, M1, M3) or 3 (Q3, M2), in model coordinates.
-ModelDiagramPoint StationOrdinate(const MemberOffsets& member, int component, double position, double ordinate) {
-  const OffsetAxis axis = ComponentOnAxis3(component) ? OffsetAxis::Local3 : OffsetAxis::Local2;
-  ModelDiagramPoint point;
-  point.position = position;
-  point.axis = member.At(position, axis, 0.0, true);
-  point.tip = member.At(position, axis, ordinate, true);
-  return point;
+OffsetAxis OrdinateAxis(int component) { return ComponentOnAxis3(component) ? OffsetAxis::Local3 : OffsetAxis::Local2; }
+
+// The point at `position` from end I on the member, in model coordinates.
+TPoint3 AxisPointOf(const ForceDiagramSet& set, const MemberOffsets& member, const ForcePoint& p) {
+  return member.At(p.position, OrdinateAxis(set.component), 0.0, true);
 }
 
-DiagramPoint Projected(const ViewCamera& camera, const ModelDiagramPoint& p) {
-  DiagramPoint point;
-  point.axis = camera.WorldToScreen(p.axis.X, p.axis.Y, p.axis.Z);
-  point.tip = camera.WorldToScreen(p.tip.X, p.tip.Y, p.tip.Z);
-  point.position = p.position;
-  point.value = p.value;
-  point.station = p.station;
-  return point;
+// The tip of the point's ordinate: the value times the set's scale away from the member along
+// local axis 2 (N, Q2, M1, M3) or 3 (Q3, M2), then fitted into the picture.
+TPoint3 TipOf(const ForceDiagramSet& set, const MemberOffsets& member, const ForcePoint& p) {
+  const TPoint3 tip = member.At(p.position, OrdinateAxis(set.component), set.ordinateScale * p.value, true);
+  if (set.fitFactor == 1.0) return tip;
+  const TPoint3 axis = AxisPointOf(set, member, p);
+  const double f = set.fitFactor;
+  return {axis.X + (tip.X - axis.X) * f, axis.Y + (tip.Y - axis.Y) * f, axis.Z + (tip.Z - axis.Z) * f};
 }
 
-void ProjectCurve(const ViewCamera& camera, const std::vector<ModelDiagramPoint>& curve,
-                  std::vector<DiagramPoint>& out) {
+// The curve in the camera's projection. With `stationAxesOnly` (a load case's curve, whose
+// ordinates stand at its stations alone) the points between the stations keep no axis pixel.
+void ProjectCurve(const ViewCamera& camera, const ForceDiagramSet& set, const ModelForceDiagram& diagram,
+                  std::span<const ForcePoint> curve, std::vector<DiagramPoint>& out, bool stationAxesOnly = false) {
   out.clear();
-  for (const ModelDiagramPoint& p : curve) out.push_back(Projected(camera, p));
+  if (!diagram.member) return;
+  for (const ForcePoint& p : curve) {
+    DiagramPoint& point = out.emplace_back();
+    if (!stationAxesOnly || p.station) {
+      const TPoint3 axis = AxisPointOf(set, *diagram.member, p);
+      point.axis = camera.WorldToScreen(axis.X, axis.Y, axis.Z);
+    }
+    const TPoint3 tip = TipOf(set, *diagram.member, p);
+    point.tip = camera.WorldToScreen(tip.X, tip.Y, tip.Z);
+    point.position = p.position;
+    point.value = p.value;
+    point.station = p.station;
+  }
 }
 
 int MemberCount(const Model& model) { return static_cast<int>(model.Members.size()); }
@@ -82,32 +95,17 @@ double DiagramScale(double maxValue, double maxPosition) {
   return maxValue != 0.0 ? maxPosition / maxValue / LargestOrdinateShare : 1.0;
 }
 
-// Scales every ordinate of the set by `factor`.
-void ScaleOrdinates(ForceDiagramSet& set, double factor) {
-  if (factor == 1.0) return;
-  for (ModelForceDiagram& diagram : set) {
-    for (auto* curve : {&diagram.curveA, &diagram.curveB}) {
-      for (ModelDiagramPoint& p : *curve) {
-        p.tip = {p.axis.X + (p.tip.X - p.axis.X) * factor, p.axis.Y + (p.tip.Y - p.axis.Y) * factor,
-                 p.axis.Z + (p.tip.Z - p.axis.Z) * factor};
-      }
-    }
-  }
-}
-
 // The set fitted into the picture, then sized by the user's scale BDT.
 void FitAndScale(const ViewPicture& picture, ForceDiagramSet& set) {
-  ScaleOrdinates(set, FitShare(picture, set) * picture.model.DisplayScales.ForceDiagram);
+  set.fitFactor = FitShare(picture, set) * picture.model.DisplayScales.ForceDiagram;
 }
 
 // One curve of the envelope from the station values `bound` (the largest for curve A, the smallest
 // negated for curve B, so that both keep their positive part): leading stations outside the part
 // are skipped, a sign change between neighbours adds its zero crossing, and a station adds itself
-// only when strictly inside the part.
-std::vector<ModelDiagramPoint> EnvelopeCurve(const MemberOffsets& member, int component,
-                                             const TMemberEnvelopeRecord& record, const std::vector<double>& bound,
-                                             double sign, double scale) {
-  std::vector<ModelDiagramPoint> curve;
+// only when strictly inside the part. The curve is appended to `curve`.
+void AppendEnvelopeCurve(const TMemberEnvelopeRecord& record, const std::vector<double>& bound, double sign,
+                         std::vector<ForcePoint>& curve) {
   const int n = record.StationCount;
   int i = 0;
   while (i < n && bound[static_cast<std::size_t>(i)] < 0.0) ++i;
@@ -119,15 +117,13 @@ std::vector<ModelDiagramPoint> EnvelopeCurve(const MemberOffsets& member, int co
       if (before * v < 0.0) {
         const double xBefore = record.StationPositions[static_cast<std::size_t>(i - 1)];
         const double crossing = xBefore + (x - xBefore) * std::fabs(before) / (std::fabs(before) + std::fabs(v));
-        curve.push_back(StationOrdinate(member, component, crossing, 0.0));
+        curve.push_back({crossing, 0.0, true});
       }
     }
     if (v > 0.0) {
-      curve.push_back(StationOrdinate(member, component, x, scale * sign * v));
-      curve.back().value = sign * v;
+      curve.push_back({x, sign * v, true});
     }
   }
-  return curve;
 }
 
 void MissingFile(Model& model, int loadCase, Reporter& reporter) {
@@ -140,73 +136,57 @@ std::optional<ForceDiagramSet> BuildLoadCase(ViewPicture& picture, int loadCase,
   const std::string path = MemberForceFileName(model.ModelBaseName, loadCase);
   const ElementIndex members = ElementIndex::Build(model.Members);
   const MemberLoadGatherer gatherer(model);
-  // One pass over the file with only the chosen component decoded: each record's head, and its
-  // stations' positions and values one after another in two flat runs, rather than whole records
-  // (at 60,000 members the records are 80 MB, and holding them was most of the build). A member
-  // with loads in the case gets its curve between the stations; the others are straight there.
-  std::vector<TDiagramRecordHeader> heads;
-  std::vector<double> positions, values;
-  std::vector<std::vector<ForcePoint>> curves;  // by record; empty: the stations alone
-  heads.reserve(model.Members.size());
-  curves.reserve(model.Members.size());
+  // One pass over the file with only the chosen component decoded (whole records of 60,000 members
+  // are 80 MB, and holding them was most of the build): each record's head and its curve, its
+  // stations and between them the points of the force under the member's loads; a member without
+  // loads in the case is straight between its stations.
+  ForceDiagramSet set;
+  set.component = component;
+  set.diagrams.reserve(model.Members.size());
+  MemberLoadsAlong loads;  // reused member after member
   double maxValue = 0.0, maxPosition = 0.0;
   int read = 0;
   reporter.SetProgress(0);
   const ResultFileStatus status =
       VisitMemberForceComponent(path, MemberCount(model), component, [&](const TMemberForceComponent& record) {
-        heads.push_back(DiagramHeaderOf(record));
+        ModelForceDiagram& diagram = set.diagrams.emplace_back();
+        diagram.header = DiagramHeaderOf(record);
         const auto n = static_cast<std::size_t>(record.StationCount);
-        const std::size_t first = positions.size();
-        for (std::size_t i = 0; i < n; ++i) {
-          maxValue = std::max(maxValue, std::fabs(record.Values[i]));
-          positions.push_back(record.StationPositions[i]);
-          values.push_back(record.Values[i]);
+        const double* positions = record.StationPositions.data();
+        const double* values = record.Values.data();
+        if (n > 0) maxPosition = std::max(maxPosition, std::fabs(positions[n - 1]));
+        const int memberIndex = members.Find(record.MemberNumber);
+        std::vector<ForcePoint>& curve = set.points;
+        const std::size_t first = curve.size();
+        gatherer.Gather(memberIndex, loadCase, loads);
+        if (!loads.Empty() && n > 1 && curve.capacity() == 0) {
+          // Room, once, for as many points a member as a loaded one of these stations takes under a
+          // uniform load: the run then seldom moves as it grows.
+          curve.reserve(model.Members.size() * (n + (n - 1) * CurvePointsPerLoadedStretch));
         }
-        if (n > 0) maxPosition = std::max(maxPosition, std::fabs(record.StationPositions[n - 1]));
-        std::vector<ForcePoint>& curve = curves.emplace_back();
-        const MemberLoadsAlong loads = gatherer.Gather(members.Find(record.MemberNumber), loadCase);
         if (!loads.Empty() && n > 1) {
-          curve = ForceCurve(loads, component, positions.data() + first, values.data() + first, n);
-          for (const ForcePoint& p : curve) maxValue = std::max(maxValue, std::fabs(p.value));
+          AppendForceCurve(loads, component, positions, values, n, curve);
+        } else {
+          for (std::size_t i = 0; i < n; ++i) curve.push_back({positions[i], values[i], true});
         }
-        reporter.SetProgress(Percent(++read, MemberCount(model), ScalePassShare));
+        for (std::size_t i = first; i < curve.size(); ++i) maxValue = std::max(maxValue, std::fabs(curve[i].value));
+        // A member naming a missing joint, or of no length, has no points to stand its diagram on.
+        diagram.member = MemberOffsets::Of(picture, memberIndex);
+        if (!diagram.member) curve.resize(first);
+        diagram.firstA = first;
+        diagram.countA = curve.size() - first;
+        diagram.firstB = curve.size();
+        reporter.SetProgress(Percent(++read, MemberCount(model), ScalePassShare + BuildPassShare));
         return true;
       });
   if (!status.Opened) {
     MissingFile(model, loadCase, reporter);
     return std::nullopt;
   }
-  const double scale = DiagramScale(maxValue, maxPosition);
-
-  ForceDiagramSet diagrams;
-  diagrams.reserve(heads.size());
-  std::size_t first = 0;  // the record's first station in the runs
-  for (std::size_t r = 0; r < heads.size(); ++r) {
-    ModelForceDiagram& diagram = diagrams.emplace_back();
-    diagram.header = heads[r];
-    const auto n = static_cast<std::size_t>(diagram.header.StationCount);
-    // A member naming a missing joint, or of no length, has no points to stand its diagram on.
-    const int memberIndex = members.Find(diagram.header.MemberNumber);
-    if (const std::optional<MemberOffsets> member = MemberOffsets::Of(picture, memberIndex)) {
-      const auto add = [&](double position, double value, bool station) {
-        diagram.curveA.push_back(StationOrdinate(*member, component, position, scale * value));
-        diagram.curveA.back().value = value;
-        diagram.curveA.back().station = station;
-      };
-      if (curves[r].empty()) {
-        diagram.curveA.reserve(n);
-        for (std::size_t i = first; i < first + n; ++i) add(positions[i], values[i], true);
-      } else {
-        diagram.curveA.reserve(curves[r].size());
-        for (const ForcePoint& p : curves[r]) add(p.position, p.value, p.station);
-      }
-    }
-    first += n;
-    reporter.SetProgress(ScalePassShare + Percent(static_cast<int>(r + 1), MemberCount(model), BuildPassShare));
-  }
+  set.ordinateScale = DiagramScale(maxValue, maxPosition);
   reporter.SetProgress(0);
-  FitAndScale(picture, diagrams);
-  return diagrams;
+  FitAndScale(picture, set);
+  return set;
 }
 
 std::optional<ForceDiagramSet> BuildEnvelope(ViewPicture& picture, int loadCase, int component, Reporter& reporter) {
@@ -237,32 +217,38 @@ std::optional<ForceDiagramSet> BuildEnvelope(ViewPicture& picture, int loadCase,
   const double scale = DiagramScale(maxValue, maxPosition);
 
   const ElementIndex members = ElementIndex::Build(model.Members);
-  ForceDiagramSet diagrams;
-  diagrams.reserve(static_cast<std::size_t>(read));
+  ForceDiagramSet set;
+  set.component = component;
+  set.ordinateScale = scale;
+  set.diagrams.reserve(static_cast<std::size_t>(read));
   read = 0;
   std::vector<double> largest, smallestNegated;  // reused member after member
   VisitMemberEnvelopeFile(path, MemberCount(model), [&](const TMemberEnvelopeRecord& record) {
-    ModelForceDiagram diagram;
+    ModelForceDiagram& diagram = set.diagrams.emplace_back();
     diagram.header = DiagramHeaderOf(record);
     diagram.envelope = true;
     diagram.stationPositions = record.StationPositions;
-    if (const std::optional<MemberOffsets> member = MemberOffsets::Of(picture, members.Find(record.MemberNumber))) {
+    diagram.firstA = set.points.size();
+    diagram.member = MemberOffsets::Of(picture, members.Find(record.MemberNumber));
+    if (diagram.member) {
       largest.clear();
       smallestNegated.clear();
       for (int i = 1; i <= record.StationCount; ++i) {
         largest.push_back(EnvelopeLargest(record, i, column));
         smallestNegated.push_back(-EnvelopeSmallest(record, i, column));
       }
-      diagram.curveA = EnvelopeCurve(*member, component, record, largest, 1.0, scale);
-      diagram.curveB = EnvelopeCurve(*member, component, record, smallestNegated, -1.0, scale);
+      AppendEnvelopeCurve(record, largest, 1.0, set.points);
     }
-    diagrams.push_back(std::move(diagram));
+    diagram.countA = set.points.size() - diagram.firstA;
+    diagram.firstB = set.points.size();
+    if (diagram.member) AppendEnvelopeCurve(record, smallestNegated, -1.0, set.points);
+    diagram.countB = set.points.size() - diagram.firstB;
     reporter.SetProgress(ScalePassShare + Percent(++read, MemberCount(model), BuildPassShare));
     return true;
   });
   reporter.SetProgress(0);
-  FitAndScale(picture, diagrams);
-  return diagrams;
+  FitAndScale(picture, set);
+  return set;
 }
 
 void PutPoint(std::string& record, std::size_t offset, ScreenPixel p) {
@@ -465,15 +451,19 @@ std::optional<ForceDiagramSet> ReadForceDiagramSet(ViewPicture& picture, int loa
 }
 
 ForceDiagrams ProjectForceDiagrams(const ViewPicture& picture, const ForceDiagramSet& set) {
+  return ProjectForceDiagrams(picture.camera, set);
+}
+
+ForceDiagrams ProjectForceDiagrams(const ViewCamera& camera, const ForceDiagramSet& set) {
   ForceDiagrams diagrams;
-  diagrams.reserve(set.size());
-  for (const ModelForceDiagram& source : set) {
+  diagrams.reserve(set.diagrams.size());
+  for (const ModelForceDiagram& source : set.diagrams) {
     ForceDiagram& diagram = diagrams.emplace_back();
     diagram.header = source.header;
     diagram.envelope = source.envelope;
     diagram.stationPositions = source.stationPositions;
-    ProjectCurve(picture.camera, source.curveA, diagram.curveA);
-    ProjectCurve(picture.camera, source.curveB, diagram.curveB);
+    ProjectCurve(camera, set, source, set.CurveA(source), diagram.curveA);
+    ProjectCurve(camera, set, source, set.CurveB(source), diagram.curveB);
   }
   return diagrams;
 }
@@ -504,8 +494,9 @@ double FitShare(const ViewPicture& picture, const ForceDiagramSet& set) {
     if (t < low) return (low - a) / (t - a);
     return 1.0;
   };
+  const OffsetAxis along = OrdinateAxis(set.component);
   double share = 1.0;
-  for (const ModelForceDiagram& diagram : set) {
+  for (const ModelForceDiagram& diagram : set.diagrams) {
     const int memberIndex = diagram.header.MemberPosition - 1;
     if (memberIndex < 0 || memberIndex >= static_cast<int>(model.Members.size())) continue;
     const TGraphLine& member = model.Members[static_cast<std::size_t>(memberIndex)];
@@ -521,12 +512,15 @@ double FitShare(const ViewPicture& picture, const ForceDiagramSet& set) {
     const TGraphNode& a = model.Nodes[static_cast<std::size_t>(i)];
     const TGraphNode& b = model.Nodes[static_cast<std::size_t>(j)];
     const double length = std::hypot(b.X - a.X, b.Y - a.Y, b.Z - a.Z);
-    for (const auto* curve : {&diagram.curveA, &diagram.curveB}) {
-      for (const ModelDiagramPoint& p : *curve) {
+    if (!diagram.member) continue;
+    for (const std::span<const ForcePoint> curve : {set.CurveA(diagram), set.CurveB(diagram)}) {
+      for (const ForcePoint& p : curve) {
         const double t = length > 0.0 ? std::clamp(p.position / length, 0.0, 1.0) : 0.0;
         const double ax = pi.x + (pj.x - pi.x) * t;
         const double ay = pi.y + (pj.y - pi.y) * t;
-        const ScreenPixel tip = picture.camera.WorldToScreen(p.tip.X, p.tip.Y, p.tip.Z);
+        // The tip before the fit.
+        const TPoint3 o = diagram.member->At(p.position, along, set.ordinateScale * p.value, true);
+        const ScreenPixel tip = picture.camera.WorldToScreen(o.X, o.Y, o.Z);
         share = std::min({share, reach(ax, tip.x, left, right), reach(ay, tip.y, top, bottom)});
       }
     }
@@ -544,9 +538,9 @@ void DrawForceDiagrams(ViewPicture& picture, const ForceDiagrams& diagrams) {
 void DrawForceDiagrams(ViewPicture& picture, const ForceDiagramSet& set) {
   // Two curves of scratch, reused member after member.
   std::vector<DiagramPoint> a, b;
-  DrawShown(picture, set, [&](const ModelForceDiagram& diagram) {
-    ProjectCurve(picture.camera, diagram.curveA, a);
-    ProjectCurve(picture.camera, diagram.curveB, b);
+  DrawShown(picture, set.diagrams, [&](const ModelForceDiagram& diagram) {
+    ProjectCurve(picture.camera, set, diagram, set.CurveA(diagram), a, !diagram.envelope);
+    ProjectCurve(picture.camera, set, diagram, set.CurveB(diagram), b, !diagram.envelope);
     return std::pair<const std::vector<DiagramPoint>&, const std::vector<DiagramPoint>&>(a, b);
   });
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +14,12 @@
 #include "core/Reporter.h"
 #include "core/ResultFiles.h"
 #include "core/ScreenGeometry.h"
+#include "view/ForceCurve.h"
+#include "view/MemberOffsetPoint.h"
 
 namespace quorvat {
 
+class ViewCamera;
 class ViewPicture;
 struct Model;
 
@@ -46,28 +50,35 @@ struct ForceDiagram {
 // The diagrams of one picture, in the order of the solver's records.
 using ForceDiagrams = std::vector<ForceDiagram>;
 
-// A diagram point in model coordinates: the station on the member and the tip of its ordinate.
-struct ModelDiagramPoint {
-  TPoint3 axis;
-  TPoint3 tip;
-  double position = 0.0;
-  double value = 0.0;
-  bool station = true;
-};
-
-// A member's diagram in model coordinates, curves as ForceDiagram's.
+// A member's diagram in model coordinates, curves as ForceDiagram's, each a run of its set's points.
+// A point is its position on the member and its value; where it stands and the tip of its ordinate
+// follow from the member's offsets (none: a member naming a missing joint or of no length, which
+// has no points) and the set's scale, worked out as each picture projects it.
 struct ModelForceDiagram {
   TDiagramRecordHeader header;
   bool envelope = false;
-  std::vector<ModelDiagramPoint> curveA;
-  std::vector<ModelDiagramPoint> curveB;
+  std::optional<MemberOffsets> member;
+  std::size_t firstA = 0;  // curve A: the set's points firstA .. firstA + countA - 1
+  std::size_t countA = 0;
+  std::size_t firstB = 0;
+  std::size_t countB = 0;
   std::array<double, ResultStationCapacity> stationPositions{};
 };
 
 // The diagrams of a load case or the envelope in model coordinates: read and built from the result
 // file once, then projected into each picture (a turn, a zoom or the printed page) without
-// reading the file again.
-using ForceDiagramSet = std::vector<ModelForceDiagram>;
+// reading the file again. The points of every curve lie in one run: one block of memory for the
+// millions of points of a large loaded model rather than one per member, a third of the size of
+// the points with their model coordinates.
+struct ForceDiagramSet {
+  std::vector<ModelForceDiagram> diagrams;
+  std::vector<ForcePoint> points;
+  int component = 0;         // 1 N .. 6 M3: the axis the ordinates stand along
+  double ordinateScale = 1;  // model length per unit of force
+  double fitFactor = 1;      // the fit into the picture times BDT
+  std::span<const ForcePoint> CurveA(const ModelForceDiagram& d) const { return {points.data() + d.firstA, d.countA}; }
+  std::span<const ForcePoint> CurveB(const ModelForceDiagram& d) const { return {points.data() + d.firstB, d.countB}; }
+};
 
 // The ordinate of the largest value is one third of the longest member, less where that would
 // carry a tip out of the picture (times the scale BDT).
@@ -102,8 +113,9 @@ ResultFileStatus ReadDiagramWorkFile(const std::string& path, int memberCount, b
 // case) and switches the force diagram off. Progress goes to the reporter. No work file is written.
 std::optional<ForceDiagramSet> ReadForceDiagramSet(ViewPicture& picture, int loadCase, int component,
                                                    Reporter& reporter);
-// The set in the picture's projection.
+// The set in the picture's projection, or in that of `camera`.
 ForceDiagrams ProjectForceDiagrams(const ViewPicture& picture, const ForceDiagramSet& set);
+ForceDiagrams ProjectForceDiagrams(const ViewCamera& camera, const ForceDiagramSet& set);
 
 // `BuildForceDiagrams`: the diagrams of `component` (1 N .. 6 M3) for load case `loadCase`
 // (LoadCaseCount + 1: the envelope) in the picture's projection, written to the work file. Nothing

@@ -7,7 +7,6 @@
 
 #include "core/Numbers.h"
 #include "core/Text.h"
-#include "core/WindLoad.h"
 #include "view/Canvas.h"
 #include "view/LoadArrows.h"
 #include "view/MemberOffsetPoint.h"
@@ -194,23 +193,6 @@ std::string SelfWeightLabel(const TMemberLoad& load) {
     if (std::fabs(v) >= SelfWeightLabelThreshold) label += names[c] + RealText(v);
   }
   return TrimBlanks(label);
-}
-
-bool WindShapeOf(const Model& model, double zI, double zJ, const TMemberLoad& load, MemberWindShape& shape) {
-  int zone = 0;
-  char subZone = '\0';
-  const char terrain = WindTerrainLetter(model.WindTerrain);
-  if (!ParseWindZone(model.WindZone, zone, subZone) || terrain == '\0') return false;
-  // Heights in metres above the embedment level.
-  const double metre = model.LengthFactor;
-  const double heightI = (zI - model.EmbedDepth) / metre;
-  const double heightJ = (zJ - model.EmbedDepth) / metre;
-  const WindTrapezoid wind = MemberWindLoad(zone, subZone, terrain, load.Values[1], load.Values[3] / metre, heightI,
-                                            heightJ, model.WindFactor);
-  // Tonne-force per metre into the model's force per its length, as every distributed load.
-  const double perModelLength = static_cast<double>(model.ForceFactor) / metre;
-  shape = {wind.startPosition, wind.startValue * perModelLength, wind.endPosition, wind.endValue * perModelLength};
-  return true;
 }
 
 void DrawMemberLoads(ViewPicture& picture, int loadCase, bool pointScaleGiven, const SlabLoadReader& readSlabLoads) {

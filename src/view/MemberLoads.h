@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Bien.h"
+#include "core/MemberLoadDecoding.h"
 
 namespace quorvat {
 
@@ -27,17 +28,6 @@ inline constexpr double SelfWeightLabelThreshold = 1e-4;
 // The label of a self-weight load: " X=", " Y=", " Z=" with each multiplier of at least 1e-4, in
 // the shortest general form, trimmed ("Z=-1.1"); empty when all three are smaller.
 std::string SelfWeightLabel(const TMemberLoad& load);
-
-// The wind trapezoid of a wind load on a member whose ends stand at zI and zJ (model coordinates):
-// positions along the member, values in model force per model length. False when the model has no
-// wind data (a zone I..V with its sub-zone letter, and a terrain).
-struct MemberWindShape {
-  double startPosition = 0.0;
-  double startValue = 0.0;
-  double endPosition = 0.0;
-  double endValue = 0.0;
-};
-bool WindShapeOf(const Model& model, double zI, double zJ, const TMemberLoad& load, MemberWindShape& shape);
 
 // `DrawMemberLoads`: the member loads of the case on the members shown in the active view. The
 // point loads use the picture's PointLoadScale when `pointScaleGiven` (the joint-load or reaction

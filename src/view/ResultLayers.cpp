@@ -132,21 +132,7 @@ bool WriteForceDiagramWorkFile(ResultLayerState& state, const Model& model, std:
   std::error_code ignored;
   if (state.workFileWritten && std::filesystem::exists(path, ignored)) return true;
   // Only the camera projects: the picture's other parts are not used.
-  ForceDiagrams diagrams;
-  diagrams.reserve(state.diagrams->size());
-  for (const ModelForceDiagram& source : *state.diagrams) {
-    ForceDiagram& diagram = diagrams.emplace_back();
-    diagram.header = source.header;
-    diagram.envelope = source.envelope;
-    diagram.stationPositions = source.stationPositions;
-    for (const auto* curve : {&source.curveA, &source.curveB}) {
-      std::vector<DiagramPoint>& out = curve == &source.curveA ? diagram.curveA : diagram.curveB;
-      for (const ModelDiagramPoint& p : *curve) {
-        out.push_back({state.lastCamera->WorldToScreen(p.axis.X, p.axis.Y, p.axis.Z),
-                       state.lastCamera->WorldToScreen(p.tip.X, p.tip.Y, p.tip.Z), p.position, p.value, p.station});
-      }
-    }
-  }
+  const ForceDiagrams diagrams = ProjectForceDiagrams(*state.lastCamera, *state.diagrams);
   state.workFileWritten = WriteDiagramWorkFile(path, diagrams, error);
   return state.workFileWritten;
 }

@@ -43,7 +43,7 @@ void SetBand(Model& model, ScreenPixel start, ScreenPixel end) {
 ViewNavigation::ViewNavigation(ModelEdit& edit, ViewCamera& camera, const RenderContext& context, int view)
     : edit_(edit), model_(edit.model()), camera_(camera), context_(context), view_(view) {}
 
-void ViewNavigation::Change(const std::function<void(Model&)>& change) { ChangeViewState(edit_, change); }
+void ViewNavigation::Change(const std::function<void(Model&)>& change) { ChangeViewStateCallerRepaints(edit_, change); }
 
 void ViewNavigation::SetMode(TMouseControl mode) {
   if (mode != mode_ && IsPickMode(mode_) && LeavePickMode) LeavePickMode();

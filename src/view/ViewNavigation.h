@@ -39,7 +39,7 @@ struct MouseOutcome {
 
 // The state of one control and what it does with events; the interaction state both views share
 // lives in the model (TrackState, PickCount, the rubber band, FullDetail), read from the door's
-// model and changed as the views' own state (ChangeViewState).
+// model and changed as the views' own state (ChangeViewStateCallerRepaints).
 class ViewNavigation {
  public:
   ViewNavigation(ModelEdit& edit, ViewCamera& camera, const RenderContext& context, int view);

@@ -3,6 +3,10 @@
 
 namespace quorvat::TextId {
 
+// The status texts of selecting joints and members, by mouse in a view or by a selection dialog.
+inline constexpr int SelectJointStatus = 1226;
+inline constexpr int SelectMemberStatus = 1228;
+
 // The view-region dialog: the word before the axis of its level list.
 inline constexpr int LevelListOr = 17604;
 

@@ -33,8 +33,11 @@ void CheckReader() {
   for (const auto& c : cases) {
     double value = -99;
     EXPECT_EQ(ParseReal(c.text, value), c.ok) << c.text;
-    if (c.ok) EXPECT_DOUBLE_EQ(value, c.value) << c.text;
-    else EXPECT_EQ(value, -99) << "untouched on refusal: " << c.text;
+    if (c.ok) {
+      EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+    } else {
+      EXPECT_EQ(value, -99) << "untouched on refusal: " << c.text;
+    }
   }
   int integer = 0;
   EXPECT_TRUE(ParseInteger(" 42 ", integer));
@@ -61,7 +64,9 @@ void CheckForms() {
                        std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min()}) {
     double back = 0;
     ASSERT_TRUE(ParseReal(RealText(value), back)) << RealText(value);
-    if (std::fabs(value) > 1e300) EXPECT_EQ(back, value) << RealText(value);
+    if (std::fabs(value) > 1e300) {
+      EXPECT_EQ(back, value) << RealText(value);
+    }
     ASSERT_TRUE(ParseReal(FixedText(value, 3), back)) << value;
   }
 
@@ -149,7 +154,9 @@ TEST(Numbers, TypedRealsStopAtTheLargestNumber) {
   for (const Case& c : cases) {
     double value = 7.0;
     EXPECT_EQ(quorvat::ParseTypedReal(c.text, value), c.read) << c.text;
-    if (!c.read) EXPECT_EQ(value, 7.0) << c.text;  // untouched on refusal
+    if (!c.read) {
+      EXPECT_EQ(value, 7.0) << c.text;  // untouched on refusal
+    }
   }
   EXPECT_EQ(quorvat::LargestNumber, 1e100);
 }

@@ -216,9 +216,10 @@ TEST(TextIdNames, EveryNamedIdHasATextInBothTables) {
   for (const auto& [table, language] : {std::pair{EnglishTable, "English"}, std::pair{VietnameseTable, "Vietnamese"}}) {
     LoadLanguageTable(table);
     for (const NamedId& n : ids)
-      if (incomplete.count(n.id) == 0)
+      if (incomplete.count(n.id) == 0) {
         EXPECT_FALSE(GetTableText(n.id).empty())
             << n.name << " = " << n.id << " (" << n.header << ") has no " << language << " text";
+      }
   }
   for (const NamedId& n : ids) {
     if (n.id >= TextId::FirstOwnText) {

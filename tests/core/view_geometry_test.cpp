@@ -69,7 +69,9 @@ TEST(LineIntersection2D, Table) {
   for (const Case& c : cases) {
     Point2 at{-99, -99};
     EXPECT_EQ(LineIntersection2D(c.a, c.b, c.c, c.d, at), c.meet) << c.what;
-    if (c.meet) EXPECT_TRUE(Near(at, c.at)) << c.what << ": " << at.x << ", " << at.y;
+    if (c.meet) {
+      EXPECT_TRUE(Near(at, c.at)) << c.what << ": " << at.x << ", " << at.y;
+    }
   }
 }
 

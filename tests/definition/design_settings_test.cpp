@@ -14,6 +14,13 @@
 
 using namespace quorvat;
 
+// The model with the dialog's working copy beside it: the dialog logic edits the copy, and the
+// test puts it into the model where the dialog's OK would.
+struct ModelWithWorkingCopy : Model {
+  CountedTable<TTKeBT, MaxConcreteDesigns> WorkConcreteDesigns;
+  CountedTable<TTKeThep, MaxSteelDesigns> WorkSteelDesigns;
+};
+
 namespace {
 
 using Reason = DesignRefusal::Reason;
@@ -92,7 +99,7 @@ class DesignSettingTest : public ::testing::Test {
     return logic.Accept(state);
   }
 
-  Model model;
+  ModelWithWorkingCopy model;
 };
 
 TEST_F(DesignSettingTest, EmptyNameIsRefusedOnEveryPageWithNothingStored) {

@@ -243,7 +243,9 @@ TEST_F(MaterialLibraryEditorTest, AFileThatCannotBeWrittenIsReportedAndTheOldFil
     // The concrete file comes first: when it fails nothing else is written; when the steel file
     // fails the concrete file and its library are already the new ones.
     EXPECT_EQ(model.ConcreteLibrary[0].CompressiveStrength, k.concreteReachesModel ? 66 : 65);
-    if (!k.concreteReachesModel) EXPECT_EQ(qvtest::ReadBytes(Home(k.other)), "old file\r\n");
+    if (!k.concreteReachesModel) {
+      EXPECT_EQ(qvtest::ReadBytes(Home(k.other)), "old file\r\n");
+    }
     // The editor's rows are still there to try again.
     EXPECT_EQ(editor.Rows()[0][1], "66");
   }

@@ -50,7 +50,7 @@ class PropertyCommandTest : public ::testing::Test {
       work = &copy;
       return std::make_unique<ScriptedDialog>(edits, ok, chosen, &caption);
     };
-    RunPropertyListCommand(program, dialogs, command);
+    DefineOrAssignThroughListDialog(program, dialogs, command);
   }
   void Rename(int k, const std::string& name) { work->Materials[k].Name = name; }
   std::string MemberMaterial(int i) const { return model.Members[static_cast<std::size_t>(i)].MaterialName; }
@@ -154,7 +154,7 @@ TEST_F(PropertyCommandTest, MaterialGoesToSelectedPlatesAndMembersAlike) {
     model.Members[0].Selected = c.member ? 1 : 0;
     model.Shells[0].Selected = c.plate ? 1 : 0;
     const PropertyListCommand command{PropertyTable::Materials, true, 1242, 1243, 1244, 1245};
-    RunPropertyListCommand(
+    DefineOrAssignThroughListDialog(
         program, [&](PropertyTable, PropertyTableCopy&) { return std::make_unique<ScriptedDialog>(nullptr, true, 2, &caption); },
         command);
     EXPECT_EQ(MemberMaterial(0), c.memberMaterial) << c.name;
@@ -210,7 +210,7 @@ TEST_F(PropertyCommandTest, AssignCancelAnnouncesNothingAndLockedModelOpensNoDia
 
   model.ResultsLocked = true;
   bool opened = false;
-  RunPropertyListCommand(program,
+  DefineOrAssignThroughListDialog(program,
                          [&](PropertyTable, PropertyTableCopy&) {
                            opened = true;
                            return std::unique_ptr<PropertyListDialog>();

@@ -20,6 +20,12 @@
 
 using namespace quorvat;
 
+// The model with the dialog's working copy beside it: the dialog logic edits the copy, and the
+// test puts it into the model where the dialog's OK would.
+struct ModelWithWorkingCopy : Model {
+  CountedTable<TTDTam, MaxShellSections> WorkShellSections;
+};
+
 namespace {
 
 TTDThanh MemberSection(const std::string& name) {
@@ -64,7 +70,7 @@ class SectionTablesTest : public ::testing::Test {
       work = &copy;
       return std::make_unique<qvtest::ScriptedDialog>(edits, ok, chosen);
     };
-    RunPropertyListCommand(program, dialogs, command);
+    DefineOrAssignThroughListDialog(program, dialogs, command);
   }
   std::string MemberSectionOf(int i) const { return model.Members[static_cast<std::size_t>(i)].SectionName; }
   std::string PlateSectionOf(int i) const { return model.Shells[static_cast<std::size_t>(i)].SectionName; }
@@ -265,7 +271,7 @@ class PlateSectionEditorTest : public ::testing::Test {
     model.WorkShellSections.Add(PlateSection("S1"));
     model.WorkShellSections.Add(PlateSection("S2"));
   }
-  Model model;
+  ModelWithWorkingCopy model;
 };
 
 TEST_F(PlateSectionEditorTest, OkStoresTheThicknessesTheBehaviourUses) {
@@ -290,7 +296,7 @@ TEST_F(PlateSectionEditorTest, OkStoresTheThicknessesTheBehaviourUses) {
       {MembraneBehaviour, "", "-0.1", false, 0, 0, MembraneThicknessField, Reason::WrongData},
   };
   for (const Case& c : cases) {
-    Model work = model;
+    ModelWithWorkingCopy work = model;
     PlateSectionEditorLogic editor(work.WorkShellSections, work.Sections, true, 0);
     const auto refusal = editor.Accept({"NEW", c.behaviour, c.bending, c.membrane});
     if (!c.stored) {
@@ -322,7 +328,7 @@ TEST_F(PlateSectionEditorTest, NamesAreCheckedAgainstBothSectionTables) {
       {false, "D30", 7410}, {false, "S1", 0}, {true, "S3", 0},
   };
   for (const Case& c : cases) {
-    Model work = model;
+    ModelWithWorkingCopy work = model;
     PlateSectionEditorLogic editor(work.WorkShellSections, work.Sections, c.addMode, 1);
     const auto refusal = editor.Accept({c.name, ShellBehaviour, "0.1", "0.1"});
     if (c.text == 0) {

@@ -11,6 +11,12 @@
 
 using namespace quorvat;
 
+// The model with the dialog's working copy beside it: the dialog logic edits the copy, and the
+// test puts it into the model where the dialog's OK would.
+struct ModelWithWorkingCopy : Model {
+  CountedTable<TTrucKT, MaxArchAxes> WorkArchAxes;
+};
+
 namespace {
 
 using Reason = DesignRefusal::Reason;
@@ -34,7 +40,7 @@ TEST(ArchAxisEditor, ListLineAlignsLabelMemberAndOffset) {
 }
 
 TEST(ArchAxisEditor, AddTakesTheFieldsAndAnEmptyLabel) {
-  Model model;
+  ModelWithWorkingCopy model;
   ArchAxisEditor editor(model.WorkArchAxes);
   ASSERT_FALSE(editor.Add(Fields("7", "", "0")).has_value());
   ASSERT_FALSE(editor.Add(Fields("8", "b", "0.2")).has_value());
@@ -68,7 +74,7 @@ TEST(ArchAxisEditor, RefusalsLeaveTheAxesAsTheyWere) {
       {"modify: label with end blank", true, Fields("9", "Z ", "1"), AxisLabelField, Reason::Message},
   };
   for (const Case& c : cases) {
-    Model model;
+    ModelWithWorkingCopy model;
     model.WorkArchAxes.Add(TTrucKT{"1", "A", 0.1});
     ArchAxisEditor editor(model.WorkArchAxes);
     const auto refusal = c.modify ? editor.Modify(0, c.fields) : editor.Add(c.fields);
@@ -83,7 +89,7 @@ TEST(ArchAxisEditor, RefusalsLeaveTheAxesAsTheyWere) {
 }
 
 TEST(ArchAxisEditor, ModifyTakesANegativeOffsetAndNeedsALine) {
-  Model model;
+  ModelWithWorkingCopy model;
   model.WorkArchAxes.Add(TTrucKT{"1", "A", 0.1});
   ArchAxisEditor editor(model.WorkArchAxes);
   EXPECT_FALSE(editor.Modify(-1, Fields("x", "", "")).has_value());
@@ -100,7 +106,7 @@ TEST(ArchAxisEditor, ModifyTakesANegativeOffsetAndNeedsALine) {
 }
 
 TEST(ArchAxisEditor, FiftyFirstAxisIsRefused) {
-  Model model;
+  ModelWithWorkingCopy model;
   ArchAxisEditor editor(model.WorkArchAxes);
   for (int i = 0; i < MaxArchAxes; ++i) ASSERT_FALSE(editor.Add(Fields("1", "A", "0")).has_value());
   const auto refusal = editor.Add(Fields("1", "A", "0"));
@@ -130,7 +136,7 @@ TEST(ArchAxisEditor, FirstSelectedMemberAndCommitClearingTheSelection) {
 
 // An axis without a label and one with a negative offset come back from <base>.dnv unchanged.
 TEST(ArchAxisEditor, AcceptedAxesRoundTripThroughTheSideFile) {
-  Model model;
+  ModelWithWorkingCopy model;
   ArchAxisEditor editor(model.WorkArchAxes);
   ASSERT_FALSE(editor.Add(Fields("7", "", "0.3")).has_value());
   ASSERT_FALSE(editor.Add(Fields("12", "A1", "0")).has_value());

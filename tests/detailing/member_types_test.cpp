@@ -14,6 +14,12 @@
 
 using namespace quorvat;
 
+// The model with the dialog's working copy beside it: the dialog logic edits the copy, and the
+// test puts it into the model where the dialog's OK would.
+struct ModelWithWorkingCopy : Model {
+  CountedTable<TCKien, MaxMemberTypes> WorkMemberTypes;
+};
+
 namespace {
 
 using Reason = DesignRefusal::Reason;
@@ -27,7 +33,7 @@ MemberTypeState Column(const std::string& name, const std::string& factor, int a
   return state;
 }
 
-TCKien Added(Model& model, const MemberTypeState& state) {
+TCKien Added(ModelWithWorkingCopy& model, const MemberTypeState& state) {
   MemberTypeEditor editor(model.WorkMemberTypes, 1, 0);
   EXPECT_FALSE(editor.Accept(state).has_value());
   return model.WorkMemberTypes[model.WorkMemberTypes.Count()];
@@ -42,7 +48,7 @@ std::string TypeLineOf(const Model& model) {
 }  // namespace
 
 TEST(MemberTypeEditor, CentreColumnStoresItsAlignmentAsH) {
-  Model model;
+  ModelWithWorkingCopy model;
   const TCKien type = Added(model, Column("C1", "1", 1));
   EXPECT_EQ(type.Name, "C1");
   EXPECT_EQ(type.OldName, "C1");
@@ -55,7 +61,7 @@ TEST(MemberTypeEditor, CentreColumnStoresItsAlignmentAsH) {
 }
 
 TEST(MemberTypeEditor, NewBeamKeepsItsSlabDefaults) {
-  Model model;
+  ModelWithWorkingCopy model;
   MemberTypeEditor editor(model.WorkMemberTypes, 1, 0);
   MemberTypeState state = editor.InitialState();
   EXPECT_EQ(state.Page, MemberTypeColumnPage);
@@ -74,7 +80,7 @@ TEST(MemberTypeEditor, NewBeamKeepsItsSlabDefaults) {
 
 // Modify shows a column type's own factor and alignment, so OK without changes keeps them.
 TEST(MemberTypeEditor, ModifyShowsAndKeepsStoredColumnValues) {
-  Model model;
+  ModelWithWorkingCopy model;
   Added(model, Column("C2", "1.5", 2));
   MemberTypeEditor editor(model.WorkMemberTypes, 0, 1);
   MemberTypeState state = editor.InitialState();
@@ -91,7 +97,7 @@ TEST(MemberTypeEditor, ModifyShowsAndKeepsStoredColumnValues) {
 }
 
 TEST(MemberTypeEditor, ModifyShowsABeamTypesValues) {
-  Model model;
+  ModelWithWorkingCopy model;
   TCKien beam{"D", "D", 1, 2.0, 0.05, 0.12, 0.08, 0.1};
   model.WorkMemberTypes.Add(beam);
   const MemberTypeState state = MemberTypeEditor(model.WorkMemberTypes, 0, 1).InitialState();
@@ -104,7 +110,7 @@ TEST(MemberTypeEditor, ModifyShowsABeamTypesValues) {
 }
 
 TEST(MemberTypeEditor, TwoTypesMayShareAName) {
-  Model model;
+  ModelWithWorkingCopy model;
   Added(model, Column("K", "1", 0));
   Added(model, Column("K", "2", 1));
   EXPECT_EQ(model.WorkMemberTypes.Count(), 2);
@@ -138,7 +144,7 @@ TEST(MemberTypeEditor, RefusesTheFirstBadFieldAndStoresNothing) {
       {"column factor", Column("C", "-1", 0), TypeColumnFactor, Reason::WrongData},
   };
   for (const Case& c : cases) {
-    Model model;
+    ModelWithWorkingCopy model;
     MemberTypeEditor editor(model.WorkMemberTypes, 1, 0);
     const auto refusal = editor.Accept(c.state);
     ASSERT_TRUE(refusal.has_value()) << c.what;
@@ -146,18 +152,18 @@ TEST(MemberTypeEditor, RefusesTheFirstBadFieldAndStoresNothing) {
     EXPECT_EQ(refusal->Why, c.why) << c.what;
     EXPECT_EQ(model.WorkMemberTypes.Count(), 0) << c.what;
   }
-  Model model;
+  ModelWithWorkingCopy model;
   const auto empty = MemberTypeEditor(model.WorkMemberTypes, 1, 0).Accept(with(beam, &MemberTypeState::Name, ""));
   EXPECT_EQ(empty->Message, GetText(5210));
 }
 
 TEST(MemberTypeEditor, LowerCaseReachingTheLogicIsHeldInCapitals) {
-  Model model;
+  ModelWithWorkingCopy model;
   EXPECT_EQ(Added(model, Column("c1a", "1", 0)).Name, "C1A");
 }
 
 TEST(MemberTypeList, FiftyFirstTypeIsRefusedByListAndDialog) {
-  Model model;
+  ModelWithWorkingCopy model;
   for (int i = 0; i < MaxMemberTypes; ++i) Added(model, Column("T" + std::to_string(i), "1", 0));
   MemberTypeListPolicy policy(model.WorkMemberTypes);
   const auto refusal = policy.AddRefusal();
@@ -169,7 +175,7 @@ TEST(MemberTypeList, FiftyFirstTypeIsRefusedByListAndDialog) {
 }
 
 TEST(MemberTypeList, EraseIsAlwaysEnabledAndErasingTheLastHighlightsTheNewLast) {
-  Model model;
+  ModelWithWorkingCopy model;
   for (const char* name : {"A", "B", "C"}) Added(model, Column(name, "1", 0));
   MemberTypeListPolicy policy(model.WorkMemberTypes);
   NameListLogic list(policy);
@@ -203,7 +209,7 @@ TEST(MemberTypeList, CommitTakesTheListsCopyAndForgetsFormerNames) {
 
 // What the dialog lets through comes back from <base>.dnv as it was.
 TEST(MemberTypeList, AcceptedNamesRoundTripThroughTheSideFile) {
-  Model model;
+  ModelWithWorkingCopy model;
   Added(model, Column("A=B,C", "1", 2));
   TCKien beam = Added(model, [] {
     MemberTypeState s;

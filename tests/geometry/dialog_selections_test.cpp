@@ -149,8 +149,11 @@ TEST(PlaneSelection, PlanesAndBands) {
     EXPECT_EQ(got, c.selected) << static_cast<int>(c.plane) << " " << c.joint << " " << c.from << ".." << c.to;
     EXPECT_EQ(Listed(model), c.selected);
     EXPECT_EQ(model.SelectionKind, static_cast<int>(c.target));
-    if (c.target == SelectionTarget::Joints) EXPECT_EQ(Selected(model.Members), std::vector<int>{4});
-    else EXPECT_EQ(Selected(model.Nodes), std::vector<int>{6});
+    if (c.target == SelectionTarget::Joints) {
+      EXPECT_EQ(Selected(model.Members), std::vector<int>{4});
+    } else {
+      EXPECT_EQ(Selected(model.Nodes), std::vector<int>{6});
+    }
     EXPECT_TRUE(reporter.messages.empty());
     EXPECT_FALSE(model.ModelModified);
   }

@@ -157,7 +157,9 @@ TEST_F(LoadKindsTest, DefaultFollowsTitlesThatNameAKind) {
     for (std::size_t k = 0; k < c.kinds.size(); ++k) {
       const int row = static_cast<int>(k) + 1;
       EXPECT_EQ(editor.Row(row).Kind, c.kinds[k]) << "row " << row;
-      if (c.kinds[k] != 0) EXPECT_EQ(editor.Row(row).Factors, *DefaultFactorsOf(c.kinds[k])) << "row " << row;
+      if (c.kinds[k] != 0) {
+        EXPECT_EQ(editor.Row(row).Factors, *DefaultFactorsOf(c.kinds[k])) << "row " << row;
+      }
     }
   }
 }

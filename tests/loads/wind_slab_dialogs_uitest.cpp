@@ -324,7 +324,9 @@ TEST_F(LoadDialogsTest, SlabRegionListShowsItsValuesUnderTheirHeads) {
       const int left = head->mapToGlobal(QPoint(0, 0)).x() - viewport->mapToGlobal(QPoint(0, 0)).x();
       range[k] = {left, left + head->width()};
       EXPECT_GE(head->width(), head->sizeHint().width()) << heads[k];
-      if (k > 0) EXPECT_LE(range[k - 1].second, range[k].first) << heads[k];
+      if (k > 0) {
+        EXPECT_LE(range[k - 1].second, range[k].first) << heads[k];
+      }
     }
     const QImage image = viewport->grab().toImage();
     ASSERT_EQ(image.width(), viewport->width());

@@ -164,9 +164,10 @@ TEST(DesignDefinitions, ChosenCodesSurviveASaveWithoutTheirDefinitions) {
     model.ConcreteCode = c.concrete;
     model.SteelCode = c.steel;
     qvtest::RecordingReporter reporter;
-    if (c.steelDefinition)
+    if (c.steelDefinition) {
       ASSERT_TRUE(Read(ReadDesignDefinitions, model,
                        "DNTHIETKE\nTKTHEP AISC-ASD\n  S1 KIEU=COT GM=1 MUY=1,1 R=1 RC=2 FY=3 PX=0.3 E=4\n", reporter));
+    }
     model.ConcreteCode = c.concrete;
     const std::string text = Written(WriteDesignDefinitions, model);
     Model back;

@@ -550,7 +550,8 @@ Row MakeRow(const std::string& handler, const std::string& installer, const std:
   static const std::regex modelChange(
       R"(\b(Change(Geometry|Properties|Loads|Detailing|AnalysisOptions|Results|Lock)|StructureChanges|SavedChanges)\b)");
   static const std::regex viewWork(
-      R"(\b(ChangeDisplay|ChangeSelection|ChangeViewState|ActiveViewControl|SetMouseMode|ZoomExtents)\b)");
+      R"(\b(ChangeDisplay|ChangeSelection|ChangeViewStateCallerRepaints|ActiveViewControl|SetMouseMode|)"
+      R"(ZoomExtents)\b)");
   if (std::regex_search(reach.text, modelChange)) {
     row.resolved = false;
   } else {

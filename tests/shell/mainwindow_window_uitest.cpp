@@ -763,8 +763,9 @@ TEST_F(MainWindowTest, ClosingAsksEachModifiedEditorThenTheModelAndCancelKeepsAl
     EXPECT_TRUE(w.model().ModelModified) << c.what;  // "no" drops the changes without a save
     ASSERT_EQ(reporter.questions.size(), c.answers.size()) << c.what;
     EXPECT_NE(reporter.questions[0].find("Report.txt"), std::string::npos) << reporter.questions[0];
-    if (c.answers.size() > 1)
+    if (c.answers.size() > 1) {
       EXPECT_EQ(reporter.questions[1], w.model().ModelFileName + "\n" + GetText(TextId::SaveBeforeClose)) << c.what;
+    }
     if (editor->isVisible()) {
       reporter.threeWayAnswers = {Answer::No};
       editor->close();

@@ -94,8 +94,11 @@ TEST(Trusses, ChordShapesFollowTheHeights) {
       for (int k = 1; k <= steps; ++k) {
         const double rise = model.Nodes[static_cast<std::size_t>(k)].Z - model.Nodes[static_cast<std::size_t>(k - 1)].Z;
         const int sign = k <= steps / 2 ? c.direction : -c.direction;
-        if (sign == 0) EXPECT_NEAR(rise, 0.0, 1e-12);
-        else EXPECT_GT(rise * sign, 0.0) << k;
+        if (sign == 0) {
+          EXPECT_NEAR(rise, 0.0, 1e-12);
+        } else {
+          EXPECT_GT(rise * sign, 0.0) << k;
+        }
       }
       EXPECT_NEAR(model.Nodes[static_cast<std::size_t>(steps / 2)].Z, c.h1, 1e-12);
       EXPECT_NEAR(model.Nodes[static_cast<std::size_t>(steps)].Z, c.h, 1e-12);

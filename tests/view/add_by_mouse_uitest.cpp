@@ -79,7 +79,9 @@ TEST(RelativeEndDialog, ReadsThreeRealsAndRefusesTheFirstBadField) {
     Click(&dialog, "BtnOK");
     EXPECT_EQ(dialog.result(), c.result) << c.x << " " << c.y << " " << c.z;
     EXPECT_EQ(reporter.messages, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
-    if (c.result == 1) EXPECT_EQ(dialog.DeltaX + dialog.DeltaY + dialog.DeltaZ, c.x[0] == '-' ? -2.5 : 3.0);
+    if (c.result == 1) {
+      EXPECT_EQ(dialog.DeltaX + dialog.DeltaY + dialog.DeltaZ, c.x[0] == '-' ? -2.5 : 3.0);
+    }
   }
   TfrmNhapPT dialog;
   Click(&dialog, "BtnCancel");

@@ -3,6 +3,7 @@
 // the values written, and the missing file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -277,6 +278,35 @@ TEST(ForceDiagrams, ScaleFitsTheDiagramIntoThePictureBeforeTheUsersScale) {
     const DiagramPoint& top = (*diagrams)[0].curveA[1];
     EXPECT_EQ(top.axis.y, 60);
     EXPECT_NEAR(top.tip.y, 60 - bdt * (60 - DiagramFitMargin), 1.0);
+  }
+}
+
+// The set kept in model coordinates draws, under a fit and the user's scale, every line its
+// projection draws: the points between the stations are projected without their axis points.
+TEST(ForceDiagrams, TheKeptSetDrawsWhatItsProjectionDraws) {
+  for (const double bdt : {1.0, 2.5}) {
+    DiagramScene s;
+    s.model.DisplayScales.ForceDiagram = bdt;
+    s.model.ShowLoadValues = true;
+    s.build.Joint(4, 0, 0, 60);
+    s.build.Joint(5, 0, 6, 60);
+    s.build.Member(3, 4, 5);
+    s.model.Members[2].UserLoads.Edit(1).Add({MemberLoadType::UniformLocal, {0, 0, 1, -10, 0, 0, 0, 0}});
+    ASSERT_TRUE(WriteMemberForceFile(MemberForceFileName(s.model.ModelBaseName, 1),
+                                     {ForceRecord(1, 1, M3, {{0, 0}, {3, 9}, {6, 0}}),
+                                      ForceRecord(3, 3, M3, {{0, 5}, {3, -40}, {6, 5}})}));
+    ViewPicture picture = s.Picture();
+    const std::optional<ForceDiagramSet> set = ReadForceDiagramSet(picture, 1, M3, s.reporter);
+    ASSERT_TRUE(set.has_value());
+    ASSERT_GT(set->diagrams[1].countA, 3u);
+    DrawForceDiagrams(picture, *set);
+    const std::vector<std::string> fromSet = s.canvas.Calls();
+    DrawForceDiagrams(picture, ProjectForceDiagrams(picture, *set));
+    const std::vector<std::string>& all = s.canvas.Calls();
+    ASSERT_EQ(all.size(), 2 * fromSet.size());
+    EXPECT_TRUE(std::equal(fromSet.begin(), fromSet.end(), all.begin() + static_cast<std::ptrdiff_t>(fromSet.size())))
+        << bdt;
+    EXPECT_GT(s.Count("line"), 20u);
   }
 }
 

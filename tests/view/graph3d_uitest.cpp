@@ -157,7 +157,9 @@ TEST_F(Graph3DTest, PrintsToAPdfPageAndGivesTheViewBack) {
     printer.setOutputFileName(QString::fromStdString(path));
     ASSERT_TRUE(view.PrintOn(printer));
     EXPECT_EQ(qvtest::ReadBytes(path).substr(0, 4), "%PDF");
-    if (!empty) EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape) << "three times wider than high";
+    if (!empty) {
+      EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape) << "three times wider than high";
+    }
     ExpectViewAsBefore(zoom, origin);
   }
 }

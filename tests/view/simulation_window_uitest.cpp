@@ -237,8 +237,11 @@ TEST_F(SimulationWindowTest, DrawsOnlyWhenThePictureChanges) {
     step.act();
     const QImage picture = surface->grabFramebuffer();
     EXPECT_EQ(surface->PicturesDrawn() - before, step.draws ? 1 : 0);
-    if (step.draws) EXPECT_NE(picture, shown);
-    else EXPECT_EQ(picture, shown);
+    if (step.draws) {
+      EXPECT_NE(picture, shown);
+    } else {
+      EXPECT_EQ(picture, shown);
+    }
     shown = picture;
   }
   // The new picture really is on the new background, and drawn afresh after the resize.

@@ -1,5 +1,5 @@
-// The concrete design setting dialog (`TfrmTKVN`) on one entry of the working copy
-// `WorkConcreteDesigns`.
+// The concrete design setting dialog (`TfrmTKVN`) on one entry of the dialog list's
+// working copy of `ConcreteDesigns`.
 #pragma once
 
 #include <QDialog>

@@ -61,7 +61,7 @@ PropertyListDialogFactory ListDialogs(const ProgramContext& program) {
 
 }  // namespace
 
-void RunPropertyListCommand(ProgramContext& program, const PropertyListDialogFactory& dialogs,
+void DefineOrAssignThroughListDialog(ProgramContext& program, const PropertyListDialogFactory& dialogs,
                             const PropertyListCommand& command) {
   const PropertyListTexts texts = PropertyListOpening(program.model(), command);
   std::string assignedStatus;
@@ -85,7 +85,7 @@ void InstallPropertyCommands(ProgramContext& program) {
   CommandRegistry& commands = program.commands();
   const ModelChanges edits = ChangeProperties | ChangeSelection;
   const auto list = [&program](PropertyListCommand command) {
-    return [&program, command] { RunPropertyListCommand(program, ListDialogs(program), command); };
+    return [&program, command] { DefineOrAssignThroughListDialog(program, ListDialogs(program), command); };
   };
   const auto erase = [&program](AssignedField field) {
     return [&program, field] { RunEraseAssignment(program.edit(), program.reporter(), field); };

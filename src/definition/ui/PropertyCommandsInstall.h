@@ -13,7 +13,7 @@ class ProgramContext;
 // copy of the table filled from the model; OK commits it (and for assign gives the chosen entry to
 // the selection) as one edit, whose announcement repaints the views. What got the name then stays
 // in the status line.
-void RunPropertyListCommand(ProgramContext& program, const PropertyListDialogFactory& dialogs,
+void DefineOrAssignThroughListDialog(ProgramContext& program, const PropertyListDialogFactory& dialogs,
                             const PropertyListCommand& command);
 
 // Registers the commands with the property tables' list dialogs.

@@ -1,5 +1,5 @@
-// The steel design setting dialog (`TfrmTKVN1`) on one entry of the working copy
-// `WorkSteelDesigns`.
+// The steel design setting dialog (`TfrmTKVN1`) on one entry of the dialog list's
+// working copy of `SteelDesigns`.
 #pragma once
 
 #include <QDialog>

@@ -10,6 +10,7 @@
 #include "shell/ProgramContext.h"
 #include "shell/ui/CommandWindow.h"
 #include "shell/ui/DialogCommand.h"
+#include "view/ViewTexts.h"
 
 namespace quorvat {
 
@@ -26,7 +27,7 @@ void RunSelectionDialog(ProgramContext& program, CommandWindow& window, int stat
 }
 
 void MnChonPTThanhTietdienClick(ProgramContext& program, CommandWindow& window) {
-  RunDialogCommand(program, {0, GeometryText::SelectMemberStatus, true}, [&] {
+  RunDialogCommand(program, {0, TextId::SelectMemberStatus, true}, [&] {
     TfrmChonTtd dialog(program.model(), window.DialogParent());
     const int entry = dialog.exec() == 1 ? dialog.ChosenEntry() : -1;
     if (entry >= 0) program.edit().Apply(ChangeSelection, [entry](Model& model) { return SelectBySection(model, entry); });
@@ -76,15 +77,15 @@ void InstallGeometryCommands(ProgramContext& program) {
   ProgramContext* p = &program;
   CommandWindow* w = &program.window();
 
-  commands.Register("MnChonnutMPClick", [p, w] { RunSelectionDialog<TfrmChonNxy>(*p, *w, GeometryText::SelectJointStatus); },
+  commands.Register("MnChonnutMPClick", [p, w] { RunSelectionDialog<TfrmChonNxy>(*p, *w, TextId::SelectJointStatus); },
                     {}, ChangeSelection);
-  commands.Register("MnChonnutTenClick", [p, w] { RunSelectionDialog<TfrmChonN>(*p, *w, GeometryText::SelectJointStatus); },
+  commands.Register("MnChonnutTenClick", [p, w] { RunSelectionDialog<TfrmChonN>(*p, *w, TextId::SelectJointStatus); },
                     {}, ChangeSelection);
   commands.Register("MnChonPTThanhMPClick",
-                    [p, w] { RunSelectionDialog<TfrmChonTxy>(*p, *w, GeometryText::SelectMemberStatus); }, {},
+                    [p, w] { RunSelectionDialog<TfrmChonTxy>(*p, *w, TextId::SelectMemberStatus); }, {},
                     ChangeSelection);
   commands.Register("MnChonPTThanhTenClick",
-                    [p, w] { RunSelectionDialog<TfrmChonT>(*p, *w, GeometryText::SelectMemberStatus); }, {},
+                    [p, w] { RunSelectionDialog<TfrmChonT>(*p, *w, TextId::SelectMemberStatus); }, {},
                     ChangeSelection);
   commands.Register("MnChonPTThanhTietdienClick", [p, w] { MnChonPTThanhTietdienClick(*p, *w); }, {}, ChangeSelection);
 

@@ -82,8 +82,13 @@ void OpenDialogHelp(int context) {
 }
 
 FileDialogOptions FileDialogOptionsOf(const FileChoice& choice) {
-  return {UiText(choice.TitleId), UiText(choice.OkTextId), UiText(choice.CancelTextId), UiText(choice.FilterId),
-          PathText(choice.InitialName)};
+  FileDialogOptions options;
+  options.Title = UiText(choice.TitleId);
+  options.OkText = UiText(choice.OkTextId);
+  options.CancelText = UiText(choice.CancelTextId);
+  options.Filter = UiText(choice.FilterId);
+  options.FileName = PathText(choice.InitialName);
+  return options;
 }
 
 // The commands' requests, answered with the program's dialogs and the main window's hooks.

@@ -88,7 +88,7 @@ MainWindow::MainWindow(Model& model, QWidget* parent)
 
   // The folders first: the settings files read below live in the work folder. What the start
   // sets in the model passes the door unannounced: nothing shows the model yet.
-  program_->edit().RecordFile([](Model& model) {
+  program_->edit().ChangeUnannouncedUntilWhole([](Model& model) {
     model.ProgramFolder = ResolveProgramFolder();
     model.WorkFolder = ResolveWorkFolder();
   });
@@ -98,7 +98,8 @@ MainWindow::MainWindow(Model& model, QWidget* parent)
   setCentralWidget(mdi_);
   connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
     if (auto* window = qobject_cast<ViewWindow*>(sub)) {
-      ChangeViewState(program_->edit(), [n = window->ViewNumber()](Model& model) { model.ActiveView = n; });
+      ChangeViewStateCallerRepaints(program_->edit(),
+                                    [n = window->ViewNumber()](Model& model) { model.ActiveView = n; });
     }
   });
 
@@ -148,7 +149,7 @@ MainWindow::MainWindow(Model& model, QWidget* parent)
 
   SetModelCommandsEnabled(false);
   ShowEditToolbar(false);
-  program_->edit().RecordFile([this](Model& model) {
+  program_->edit().ChangeUnannouncedUntilWhole([this](Model& model) {
     ResetModel(model);
     model.ShowForceDiagram = false;
     model.ShowDisplacement = false;

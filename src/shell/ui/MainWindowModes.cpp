@@ -115,7 +115,7 @@ void MainWindow::ApplyEnabling() {
 }
 
 void MainWindow::LockAfterRun() {
-  program_->edit().RecordFile([this](Model& model) { program_->lock().LockAfterRun(model); });
+  program_->edit().ChangeUnannouncedUntilWhole([this](Model& model) { program_->lock().LockAfterRun(model); });
   // A pick that would add to the model must not outlive the lock.
   for (int slot = 1; slot <= 2; ++slot) {
     if (ModelViewControl* view = View(slot); view != nullptr && IsModelEditingMouseMode(view->MouseControl())) {
@@ -128,7 +128,8 @@ void MainWindow::LockAfterRun() {
 
 void MainWindow::BtKhoaClick() {
   bool unlocked = false;
-  program_->edit().RecordFile([this, &unlocked](Model& model) { unlocked = program_->lock().Unlock(model, reporter_); });
+  program_->edit().ChangeUnannouncedUntilWhole(
+      [this, &unlocked](Model& model) { unlocked = program_->lock().Unlock(model, reporter_); });
   if (unlocked) program_->edit().Announce(ChangeLock | ChangeResults);
 }
 
@@ -142,7 +143,7 @@ void MainWindow::MnKQNoilucClick() {
   const int caseCount = model_.LoadCaseCount;
   if (const auto& build = program_->services().buildDisplacementFile) {
     // The results view's work files: a file step of the door, announced with the mode below.
-    program_->edit().RecordFile([&build, caseCount](Model& model) {
+    program_->edit().ChangeUnannouncedUntilWhole([&build, caseCount](Model& model) {
       for (int k = 1; k <= caseCount; ++k) build(model, k, caseCount);
     });
   }
@@ -177,7 +178,7 @@ void MainWindow::MnReturnClick() {
 }
 
 void MainWindow::StopAnimation() {
-  ChangeViewState(program_->edit(), [](Model& model) { model.Animate = false; });
+  ChangeViewStateCallerRepaints(program_->edit(), [](Model& model) { model.Animate = false; });
 }
 
 void MainWindow::FileExit1Execute() {

@@ -54,7 +54,7 @@ void MainWindow::SetUnitsText(const QString& text) { panel2_->setText(text); }
 void MainWindow::ShowUnitsPanel() {
   // The panel text was made in the language of its moment; the factors say what it stands for.
   if (!model_.UnitsPanelText.empty()) {
-    ChangeViewState(program_->edit(), [](Model& model) {
+    ChangeViewStateCallerRepaints(program_->edit(), [](Model& model) {
       model.UnitsPanelText = UnitsPanelForFactors(model.ForceFactor, model.LengthFactor);
     });
   }

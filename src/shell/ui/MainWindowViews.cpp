@@ -92,7 +92,7 @@ ViewWindow* MainWindow::CreateMDIChild(const QString&) {
   });
   connect(window, &ViewWindow::closing, this, [this](ViewWindow* closing) { ViewWindowClosing(closing); });
   mdi_->addSubWindow(window);
-  ChangeViewState(program_->edit(), [this](Model& model) { ReadViewWindowSettings(model, reporter_); });
+  ChangeViewStateCallerRepaints(program_->edit(), [this](Model& model) { ReadViewWindowSettings(model, reporter_); });
   window->SetBackground(ColorFromWindowsValue(model_.ViewBackground));
   return window;
 }
@@ -122,7 +122,7 @@ void MainWindow::OpenViewWindows(int count) {
     ModelViewControl* view = CreateView(slot, window);
     connect(view, &ModelViewControl::mouseEntered, this, [this](int n) { Active(n); });
     connect(view, &ModelViewControl::mouseLeft, this, [this](int n) {
-      ChangeViewState(program_->edit(), [n](Model& model) { model.LastMouseView = n; });
+      ChangeViewStateCallerRepaints(program_->edit(), [n](Model& model) { model.LastMouseView = n; });
     });
     views_[static_cast<std::size_t>(slot - 1)] = view;
     window->SetView(view);
@@ -232,11 +232,12 @@ void MainWindow::ShowMouseModeButtons(TMouseControl mode) {
 }
 
 void MainWindow::EndTrack() {
-  ChangeViewState(program_->edit(), [](Model& model) { model.TrackState = 0; });
+  ChangeViewStateCallerRepaints(program_->edit(), [](Model& model) { model.TrackState = 0; });
 }
 
 void MainWindow::SetActiveView(int slot) {
-  ChangeViewState(program_->edit(), [slot](Model& model) { model.ActiveView = model.LastMouseView = slot; });
+  ChangeViewStateCallerRepaints(program_->edit(),
+                                [slot](Model& model) { model.ActiveView = model.LastMouseView = slot; });
 }
 
 void MainWindow::ClearMousecontrol() {
@@ -251,7 +252,7 @@ void MainWindow::Active(int n) {
     mdi_->setActiveSubWindow(window);
     window->widget()->setFocus();
   }
-  ChangeViewState(program_->edit(), [n](Model& model) { model.ActiveView = n; });
+  ChangeViewStateCallerRepaints(program_->edit(), [n](Model& model) { model.ActiveView = n; });
 }
 
 void MainWindow::MouseModeButton(int statusTextId, TMouseControl mode) {
@@ -271,7 +272,7 @@ void MainWindow::ApplyPlaneView(ViewDirection direction) {
   // date below, so the change is not announced.
   const ProgramContext::Services& services = program_->services();
   bool& offered = levelOffered_[static_cast<std::size_t>(std::clamp(slot, 0, 2))];
-  ChangeViewState(program_->edit(), [&](Model& model) {
+  ChangeViewStateCallerRepaints(program_->edit(), [&](Model& model) {
     if (slotKnown && plane != 0 && services.offerPlaneByLevel && services.offerPlaneByLevel(model, slot, plane)) {
       offered = true;
     } else if (slotKnown && plane == 0 && offered) {
@@ -315,7 +316,7 @@ void MainWindow::BtZoomAllClick() {
 void MainWindow::ResetViewsForModel() {
   // The level shown and the plane of each view belong to the model that was replaced.
   levelOffered_ = {};
-  ChangeViewState(program_->edit(), [this](Model& model) {
+  ChangeViewStateCallerRepaints(program_->edit(), [this](Model& model) {
     for (std::string& range : model.ViewRange) range.clear();
     const auto& showWholeView = program_->services().showWholeView;
     for (int slot = 1; slot <= 2; ++slot) {

@@ -68,9 +68,13 @@ class TFrmEditText::Host : public EditTextHost {
     }
   }
   std::optional<std::string> ChooseTextFile(const TextFileChoice& choice) override {
-    const std::optional<QString> path =
-        ChooseFileName(&window_, {UiText(choice.TitleId), UiText(choice.OkTextId), UiText(TextId::CancelButton),
-                                  UiText(TextId::EditorFileFilter), QFile::decodeName(choice.InitialName.c_str())});
+    FileDialogOptions options;
+    options.Title = UiText(choice.TitleId);
+    options.OkText = UiText(choice.OkTextId);
+    options.CancelText = UiText(TextId::CancelButton);
+    options.Filter = UiText(TextId::EditorFileFilter);
+    options.FileName = QFile::decodeName(choice.InitialName.c_str());
+    const std::optional<QString> path = ChooseFileName(&window_, options);
     if (!path) return std::nullopt;
     return QFile::encodeName(*path).toStdString();
   }

@@ -25,9 +25,11 @@ QString ShownFileCaption() { return UiText(TextId::EditorFileCaption); }
 TFrmEditText* ShowTextFile(QWidget* parent, const std::string& path) {
   std::string shown = path;
   if (!QFileInfo(QFile::decodeName(path.c_str())).isFile()) {
-    const std::optional<QString> chosen = ChooseFileName(
-        parent,
-        {UiText(TextId::EditorOpenTitle), UiText(TextId::TextFileChooserOk), UiText(TextId::CancelButton), {}, {}});
+    FileDialogOptions options;
+    options.Title = UiText(TextId::EditorOpenTitle);
+    options.OkText = UiText(TextId::TextFileChooserOk);
+    options.CancelText = UiText(TextId::CancelButton);
+    const std::optional<QString> chosen = ChooseFileName(parent, options);
     if (!chosen) return nullptr;
     shown = QFile::encodeName(*chosen).toStdString();
   }

@@ -34,9 +34,12 @@ const char kPdfFilter[] = "PDF (*.pdf)|*.pdf";
 std::unique_ptr<QPrinter> DefaultPrinter(QWidget* parent) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (!info.isNull()) return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-  const std::optional<QString> path = ChooseFileNameToWrite(
-      parent, {UiText(TextId::EditorPrint), UiText(TextId::SaveButton), UiText(TextId::CancelButton),
-               QString::fromLatin1(kPdfFilter), {}});
+  FileDialogOptions options;
+  options.Title = UiText(TextId::EditorPrint);
+  options.OkText = UiText(TextId::SaveButton);
+  options.CancelText = UiText(TextId::CancelButton);
+  options.Filter = QString::fromLatin1(kPdfFilter);
+  const std::optional<QString> path = ChooseFileNameToWrite(parent, options);
   if (!path) return nullptr;
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setOutputFormat(QPrinter::PdfFormat);

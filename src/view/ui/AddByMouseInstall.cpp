@@ -52,7 +52,7 @@ PickHandOffs HandOffs(ProgramContext& program) {
 
 // A mouse mode whose pick sequence starts afresh.
 void StartPickSequence(ProgramContext& program, TMouseControl mode) {
-  ChangeViewState(program.edit(), [](Model& model) { model.TrackState = 0; });
+  ChangeViewStateCallerRepaints(program.edit(), [](Model& model) { model.TrackState = 0; });
   program.window().SetMouseMode(mode);
 }
 

@@ -51,7 +51,7 @@ void Accept(Model& model, const TfrmPATai::Choice& choice) {
 void RunDiagramCommand(ProgramContext& program, ResultDiagram diagram) {
   ModelEdit& edit = program.edit();
   ResultLayerFlags saved;
-  ChangeViewState(edit, [&](Model& model) { saved = BeginDiagramCommand(model, diagram); });
+  ChangeViewStateCallerRepaints(edit, [&](Model& model) { saved = BeginDiagramCommand(model, diagram); });
   const DiagramCommandSpec spec = SpecOf(diagram);
   bool accepted = false;
   RunDialogCommand(program, {ChangeDisplay, 0, false, {}}, [&]() -> DialogChange {
@@ -65,7 +65,7 @@ void RunDiagramCommand(ProgramContext& program, ResultDiagram diagram) {
     };
   });
   if (!accepted) {
-    ChangeViewState(edit, [&](Model& model) { EndDiagramCommand(model, diagram, false, saved); });
+    ChangeViewStateCallerRepaints(edit, [&](Model& model) { EndDiagramCommand(model, diagram, false, saved); });
     return;
   }
   CommandWindow& window = program.window();
@@ -86,7 +86,7 @@ void AnimationTick(ProgramContext& program, AnimationClock& clock) {
   const Model& model = program.model();
   if (QTimer* timer = window.AnimationTimer()) timer->setInterval(AnimationFrameInterval(model.AnimationPeriod));
   if (!model.Animate || window.ViewWindowCount() == 0) return;
-  ChangeViewState(program.edit(), [&clock](Model& m) { clock.Tick(m); });
+  ChangeViewStateCallerRepaints(program.edit(), [&clock](Model& m) { clock.Tick(m); });
   window.Redraw();
 }
 
@@ -129,7 +129,7 @@ void RunDetailCommand(ProgramContext& program, ResultDetail detail) {
     const ResultLayerFlags saved = SaveLayerFlags(model);
     ResultLayerFlags caseOnly;
     caseOnly.displacement = true;
-    ChangeViewState(edit, [&caseOnly](Model& m) { ShowOnlyLayer(m, caseOnly); });
+    ChangeViewStateCallerRepaints(edit, [&caseOnly](Model& m) { ShowOnlyLayer(m, caseOnly); });
     bool accepted = false;
     RunDialogCommand(program, {ChangeDisplay, 0, false, {}}, [&]() -> DialogChange {
       const std::optional<TfrmPATai::Choice> choice = Choose(program, DetailOptionCaptionText);
@@ -143,11 +143,11 @@ void RunDetailCommand(ProgramContext& program, ResultDetail detail) {
       };
     });
     if (!accepted) {
-      ChangeViewState(edit, [&saved](Model& m) { RestoreLayerFlags(m, saved); });
+      ChangeViewStateCallerRepaints(edit, [&saved](Model& m) { RestoreLayerFlags(m, saved); });
       return;
     }
   } else {
-    ChangeViewState(edit, [detail](Model& m) { PrepareDetail(m, detail); });
+    ChangeViewStateCallerRepaints(edit, [detail](Model& m) { PrepareDetail(m, detail); });
   }
   if (DetailOpener()) {
     DetailOpener()(detail);

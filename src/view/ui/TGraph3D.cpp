@@ -199,7 +199,7 @@ void TGraph3D::Render(QImage& surface) {
   QPainterCanvas canvas(painter, surface.width(), surface.height());
   const ViewColours colours = CurrentColours();
   // The layers keep what they remember between pictures in the model.
-  ChangeViewState(edit_, [&](Model& model) {
+  ChangeViewStateCallerRepaints(edit_, [&](Model& model) {
     ViewPicture picture(model, context_, camera_, colours, width(), height(), Slot(), canvas, nullptr);
     picture.axisLabels = labels_;
     RenderView(picture, layers_);
@@ -286,7 +286,7 @@ PrintedPageLayout TGraph3D::PaintPrintedPage(QPainter& painter, double dotsPerIn
   QPainter backPainter(&back_);
   QPainterCanvas back(backPainter, back_.width(), back_.height());
   const ViewColours colours = CurrentColours();
-  ChangeViewState(edit_, [&](Model& model) {
+  ChangeViewStateCallerRepaints(edit_, [&](Model& model) {
     ViewPicture picture(model, context_, camera_, colours, width(), height(), model.ActiveView, back, &page);
     picture.axisLabels = labels_;
     RenderView(picture, layers_);

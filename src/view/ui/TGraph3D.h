@@ -27,7 +27,7 @@ class TGraph3D : public ModelViewControl {
   Q_OBJECT
 
  public:
-  // Shows the model of `edit`, to which the view's own state in the model goes (ChangeViewState).
+  // Shows the model of `edit`, to which the view's own state in the model goes (ChangeViewStateCallerRepaints).
   // `context` is the drawing state both views share; it outlives the control.
   TGraph3D(ModelEdit& edit, int slot, RenderContext& context, QWidget* parent = nullptr);
 

@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "core/ui/FormTranslation.h"
-#include "geometry/GeometryTexts.h"
 #include "modelfile/SlabExchange.h"
 #include "shell/MenuTables.h"
 #include "shell/PlaneViews.h"
@@ -151,7 +150,8 @@ void ConnectSelection(ProgramContext& program, TGraph3D& view) {
   navigation.DoubleClick = [&program, &view](int x, int y) {
     const std::optional<QueryHit> hit = QueryAt(view.model(), CameraOf(view), view.Navigation().Mode(), {x, y});
     if (!hit) return;
-    ChangeViewState(program.edit(), [element = hit->element](Model& model) { model.QueriedElement = element; });
+    ChangeViewStateCallerRepaints(program.edit(),
+                                  [element = hit->element](Model& model) { model.QueriedElement = element; });
     OpenQueryForm(hit->form);
   };
 }
@@ -184,7 +184,7 @@ void InstallSelectionCommands(ProgramContext& program) {
   // The window's own Unselect follows Previous Selection's rule.
   commands.SetEnabling("UnSelectClick", [](const CommandState& state) { return SelectMenuOpening(state.model).Previous; });
   // Drawing mode picks members alone.
-  commands.Register("MnChonnutDiemClick", [p] { StartPickMode(*p, GeometryText::SelectJointStatus, mcSelectPoi); },
+  commands.Register("MnChonnutDiemClick", [p] { StartPickMode(*p, TextId::SelectJointStatus, mcSelectPoi); },
                     [](const CommandState& state) { return !(state.model.ResultsLocked && state.mode == ShellMode::Drawing); },
                     ChangeSelection);
   commands.Register("MnChonPTThanhDiemClick", [p] {
@@ -192,7 +192,7 @@ void InstallSelectionCommands(ProgramContext& program) {
     if (p->mode() == ShellMode::Drawing) {
       StartPickMode(*p, TextId::SelectFrameStatus, mcSelectCKien);
     } else {
-      StartPickMode(*p, GeometryText::SelectMemberStatus, mcSelectFra);
+      StartPickMode(*p, TextId::SelectMemberStatus, mcSelectFra);
     }
   }, {}, ChangeSelection);
   commands.Register("MnChonPTTamDiemClick", [p] { StartPickMode(*p, TextId::SelectPlateStatus, mcSelectShe); },
@@ -203,7 +203,7 @@ void InstallSelectionCommands(ProgramContext& program) {
     commands.Register(
         handler,
         [p, w, axis = axis] {
-          w->SetStatusText(UiText(GeometryText::SelectMemberStatus));
+          w->SetStatusText(UiText(TextId::SelectMemberStatus));
           ChangeSelectionBy(*p, [axis](Model& model) { SelectParallelMembers(model, axis); });
         },
         {}, ChangeSelection);
@@ -211,14 +211,14 @@ void InstallSelectionCommands(ProgramContext& program) {
   commands.Register(
       "AllNutClick",
       [p, w] {
-        w->SetStatusText(UiText(GeometryText::SelectJointStatus));
+        w->SetStatusText(UiText(TextId::SelectJointStatus));
         ChangeSelectionBy(*p, SelectAllJoints);
       },
       [](const CommandState& state) { return SelectMenuOpening(state.model).Joints; }, ChangeSelection);
   commands.Register(
       "AllThanhClick",
       [p, w] {
-        w->SetStatusText(UiText(GeometryText::SelectMemberStatus));
+        w->SetStatusText(UiText(TextId::SelectMemberStatus));
         ChangeSelectionBy(*p, SelectAllMembers);
       },
       [](const CommandState& state) { return SelectMenuOpening(state.model).Members; }, ChangeSelection);
