@@ -41,7 +41,7 @@ void InstallAnalysisCommands(ProgramContext& program) {
        [&program] {
          bool unlocked = false;
          std::string error;
-         program.edit().RecordFile(
+         program.edit().ChangeUnannouncedUntilWhole(
              [&](Model& model) { unlocked = program.lock().UnlockIfResultsGone(model, &error); });
          if (unlocked) program.edit().Announce(ChangeLock | ChangeResults);
          if (!error.empty()) program.reporter().ShowMessageBox(error);
