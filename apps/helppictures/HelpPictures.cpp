@@ -143,6 +143,21 @@ std::unique_ptr<QWidget> EditorOnBuilding(PictureModel& m) {
   return std::make_unique<TfrmSuaBV>(m.model, m.reporter);
 }
 
+// A result report on the analysed building, every member and joint taking part, of its first load
+// case; on the small frame (which has no results) when the building failed.
+template <typename MakeReport>
+std::unique_ptr<QWidget> ReportOnBuilding(PictureModel& m, const MakeReport& report) {
+  if (m.samples != nullptr && m.samples->Building()) {
+    m.model = *m.samples->Building();
+    m.model.CurrentLoadCase = 1;
+    m.model.QueriedElement = 0;
+    const std::size_t view = ActiveViewSlot(m.model);
+    for (TGraphLine& member : m.model.Members) member.Selected = member.Visible[view] = 1;
+    for (TGraphNode& joint : m.model.Nodes) joint.Selected = joint.Visible[view] = 1;
+  }
+  return std::make_unique<TfrmResultReport>(report(m.model, m.reporter));
+}
+
 using MakeDialog = std::function<std::unique_ptr<QWidget>(PictureModel&)>;
 
 struct Picture {
@@ -192,13 +207,15 @@ const std::vector<Picture>& Pictures() {
       {"options", Make<TfrmCauhinh>(&PictureModel::model)},
       {"report-joints",
        [](PictureModel& m) {
-         return std::unique_ptr<QWidget>(new TfrmResultReport(JointLines(m.model, JointReportDisplacements, {})));
+         return ReportOnBuilding(m, [](const Model& model, Reporter& reporter) {
+           return InCTNut(model, JointReportDisplacements, reporter);
+         });
        }},
-      {"report-frame-forces",
-       [](PictureModel& m) { return std::unique_ptr<QWidget>(new TfrmResultReport(MemberForceLines(m.model, {}))); }},
+      {"report-frame-forces", [](PictureModel& m) { return ReportOnBuilding(m, InnoilucThanh); }},
       {"report-frame-design",
        [](PictureModel& m) {
-         return std::unique_ptr<QWidget>(new TfrmResultReport(DesignLines(m.model, DesignReportBeam, {})));
+         return ReportOnBuilding(
+             m, [](const Model& model, Reporter& reporter) { return InTKThanh(model, DesignReportBeam, reporter); });
        }},
       {"arch-axes", Make<TfrmTrucKT>(&PictureModel::model)},
       {"member-types", [](PictureModel& m) { return std::unique_ptr<QWidget>(CreateMemberTypeList(m.model.MemberTypes, nullptr)); }},

@@ -9,7 +9,7 @@ namespace quorvat {
 std::string LockedModelMessage() { return GetText(TextId::LockedModel); }
 
 bool LockAllows(const Model& model, ModelChanges changes) {
-  return !model.ResultsLocked || (changes & StructureChanges) == 0;
+  return !model.ResultsLocked || (changes & LockedChanges) == 0;
 }
 
 ModelEdit::ModelEdit(Model& model, Reporter& reporter, ChangeChannel& changes)

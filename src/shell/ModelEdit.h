@@ -14,7 +14,7 @@ namespace quorvat {
 std::string LockedModelMessage();
 
 // True when the lock allows a change of these kinds: while results are locked, nothing of the
-// structure or its loads may change; detailing, display, selection and the analysis options may.
+// structure, its loads or the analysis options may change; detailing, display and selection may.
 bool LockAllows(const Model& model, ModelChanges changes);
 
 class ModelEdit {

@@ -313,10 +313,15 @@ void DrawLoadCaseDiagram(ViewPicture& picture, Canvas& canvas, const std::vector
   // The first, middle and last stations; a member of one station has its value written once.
   const std::set<int> written{1, n / 2 + 1, n};
   const int angle = MemberAngleInPicture(picture, memberIndex);
+  const int textPixels = ViewTextPixels(picture.model, picture.context);
   int station = 0;
   for (const DiagramPoint& p : curve) {
     if (!p.station || written.count(++station) == 0) continue;
-    OutText(picture.context, canvas, p.tip.x, p.tip.y - DiagramValueRise, FormatFixed(2, p.value), angle);
+    // Whole inside the picture, as the fit keeps the tips: a value at a tip near an edge moves in.
+    const std::string value = FormatFixed(2, p.value);
+    const ScreenPixel at = TextAnchorInside({p.tip.x, p.tip.y - DiagramValueRise}, canvas.TextWidth(value), textPixels,
+                                            angle, picture.width, picture.height);
+    OutText(picture.context, canvas, at.x, at.y, value, angle);
   }
 }
 

@@ -1,6 +1,7 @@
 // Lines, circles, texts and joint marks on the screen, the printer or the view DXF file.
 #include "view/OutputPrimitives.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <numbers>
@@ -75,6 +76,28 @@ void OutJointMark(RenderContext& context, Canvas& canvas, int x1, int y1, int x2
     return;
   }
   canvas.Rectangle(x1, y1, x2, y2);
+}
+
+ScreenPixel TextAnchorInside(ScreenPixel anchor, double textWidth, double textHeight, int angle, int width,
+                             int height) {
+  // The corners of the text's box: from its top left along the text and down across it.
+  const double radians = angle / 10.0 * std::numbers::pi / 180.0;
+  const double alongX = std::cos(radians), alongY = -std::sin(radians);
+  const double downX = std::sin(radians), downY = std::cos(radians);
+  const double left = anchor.x - textWidth / 2.0 * alongX, top = anchor.y - textWidth / 2.0 * alongY;
+  const double xs[4] = {left, left + textWidth * alongX, left + textHeight * downX,
+                        left + textWidth * alongX + textHeight * downX};
+  const double ys[4] = {top, top + textWidth * alongY, top + textHeight * downY,
+                        top + textWidth * alongY + textHeight * downY};
+  // The shift that brings [low, high] into [0, size - 1], the low edge first.
+  const auto shift = [](const double* values, int size) {
+    const double low = *std::min_element(values, values + 4), high = *std::max_element(values, values + 4);
+    double by = 0.0;
+    if (high > size - 1) by = size - 1 - high;
+    if (low + by < 0.0) by = -low;
+    return static_cast<int>(by > 0.0 ? std::ceil(by - 1e-9) : std::floor(by + 1e-9));
+  };
+  return {anchor.x + shift(xs, width), anchor.y + shift(ys, height)};
 }
 
 int ScreenAngle(ScreenPixel p1, ScreenPixel p2) {

@@ -32,6 +32,13 @@ void OutCircle(RenderContext& context, Canvas& canvas, int x, int y, int radius)
 void OutText(RenderContext& context, Canvas& canvas, int x, int y, const std::string& text, int angle);
 void OutJointMark(RenderContext& context, Canvas& canvas, int x1, int y1, int x2, int y2);
 
+// Where a text goes so that it stays whole inside a picture of `width` x `height` pixels: its
+// anchor (the top centre, as OutText takes it) moved the least way that brings the box of the text
+// (`textWidth` along its direction, `textHeight` across, turned by `angle` tenths of a degree
+// anticlockwise) inside; a text larger than the picture keeps its top or left edge inside.
+ScreenPixel TextAnchorInside(ScreenPixel anchor, double textWidth, double textHeight, int angle, int width,
+                             int height);
+
 // The on-screen angle of the segment P1-P2 in tenths of a degree, anticlockwise, -900..900:
 // the same for both directions of the segment; 0 for coincident points.
 int ScreenAngle(ScreenPixel p1, ScreenPixel p2);

@@ -41,7 +41,18 @@ void Run(const ViewLayer& layer, ViewPicture& picture) {
   if (layer) layer(picture);
 }
 
+// The labels' pixel size on the screen, the settings' points at the screen's resolution.
+int ScreenTextPixels(const Model& model, const RenderContext& context) {
+  const int textPoints = model.DisplayScales.TextSize > 0 ? model.DisplayScales.TextSize : DefaultTextSize;
+  return static_cast<int>(std::lround(textPoints * context.PixelsPerPoint));
+}
+
 }  // namespace
+
+int ViewTextPixels(const Model& model, const RenderContext& context) {
+  if (context.OutputTarget == OutputPrinter) return static_cast<int>(std::lround(PrintTextPoints * context.PixelsPerPoint));
+  return ScreenTextPixels(model, context);
+}
 
 void RenderView(ViewPicture& picture, const ViewLayers& layers) {
   RenderContext& context = picture.context;
@@ -54,8 +65,7 @@ void RenderView(ViewPicture& picture, const ViewLayers& layers) {
   picture.ProjectJoints();
   if (model.ShowForceDiagram && full) Run(layers.BuildForceDiagrams, picture);
 
-  const int textPoints = model.DisplayScales.TextSize > 0 ? model.DisplayScales.TextSize : DefaultTextSize;
-  picture.back.SetFont(ViewFontFamily, static_cast<int>(std::lround(textPoints * context.PixelsPerPoint)), true);
+  picture.back.SetFont(ViewFontFamily, ScreenTextPixels(model, context), true);
 
   // The dimensions come before any kind is set: they keep the kind the last picture ended with.
   // (While printing, the back buffer is not shown, so they go to the page only.)

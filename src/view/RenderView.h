@@ -93,6 +93,8 @@ struct ViewLayers {
 
 // The typographic size of the picture's labels when the settings give none.
 inline constexpr int DefaultTextSize = 8;
+// The pixel size of the picture's labels: the print size on paper, the settings' size elsewhere.
+int ViewTextPixels(const Model& model, const RenderContext& context);
 
 // Composes one picture. The screen picture ends on the back buffer, which the caller shows.
 void RenderView(ViewPicture& picture, const ViewLayers& layers);

@@ -2,6 +2,7 @@
 #include "view/ResultReports.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <filesystem>
 #include <optional>
@@ -22,6 +23,15 @@ namespace {
 constexpr std::size_t ColumnQ2 = 0, ColumnM3 = 1, ColumnN = 2, ColumnQ3 = 3, ColumnM2 = 4;
 
 std::string Field(const std::string& text, int width) { return RightAligned(text, width); }
+
+// The fields of a member force line: the member, the load case, the station's position, then P,
+// Q2, Q3, M1, M2 and M3; and of a joint line: the joint, the load case and the six values. The
+// heads and the line of units stand in the same fields.
+constexpr std::array<int, 9> MemberForceWidths{5, 7, 9, 9, 9, 9, 9, 9, 9};
+constexpr std::array<int, 8> JointWidths{5, 6, 11, 10, 9, 9, 9, 9};
+constexpr std::array<const char*, 9> MemberForceUnits{"", "", "m", "T", "T", "T", "TM", "TM", "TM"};
+constexpr std::array<const char*, 8> DisplacementUnits{"", "", "cm", "cm", "cm", "rad", "rad", "rad"};
+constexpr std::array<const char*, 8> ReactionUnits{"", "", "T", "T", "T", "TM", "TM", "TM"};
 
 // A field right-aligned in `width` columns appended to a line, written without a string of its own
 // (the member force report of a large model has some three million numbers).
@@ -157,26 +167,25 @@ void AddTexts(std::vector<std::string>& out, int first, int last) {
   for (int id = first; id <= last; ++id) out.push_back(GetText(id));
 }
 
+// The unit of each field, right-aligned in it as the values are.
+template <std::size_t N>
+std::string UnitLine(const std::array<int, N>& widths, const std::array<const char*, N>& units) {
+  std::string line;
+  for (std::size_t c = 0; c < N; ++c) AppendField(line, units[c], widths[c]);
+  return line;
+}
+
 }  // namespace
 
 namespace {
 
-// The member force report without lines: its caption and labels.
+// The member force report without lines: its caption.
 ResultReport MemberForceHead(const Model& model) {
   ResultReport report;
   report.kind = ResultReportKind::MemberForces;
   const int k = model.CurrentLoadCase;
   report.caption =
       GetText(TextId::MemberForceReportCaption) + std::to_string(k) + GetText(TextId::MemberForceReportUnits);
-  report.labels = {GetText(TextId::MemberForceLabelFrame),
-                   GetText(TextId::MemberForceLabelLoad),
-                   GetText(TextId::MemberForceLabelStation),
-                   "P",
-                   "Q2",
-                   "Q3",
-                   "M1",
-                   "M2",
-                   "M3"};
   return report;
 }
 
@@ -193,14 +202,14 @@ class MemberForceLineMaker {
         const std::size_t s = static_cast<std::size_t>(i);
         line_.clear();
         if (i == 0) {
-          AppendInteger(line_, r.MemberNumber, 5);
-          AppendInteger(line_, k, 7);
+          AppendInteger(line_, r.MemberNumber, MemberForceWidths[0]);
+          AppendInteger(line_, k, MemberForceWidths[1]);
         } else {
-          line_.append(12, ' ');
+          line_.append(static_cast<std::size_t>(MemberForceWidths[0] + MemberForceWidths[1]), ' ');
         }
-        AppendNumber(line_, r.StationPositions[s] / units_.length, 2, 9);
+        AppendNumber(line_, r.StationPositions[s] / units_.length, 2, MemberForceWidths[2]);
         for (std::size_t c = 0; c < 6; ++c)
-          AppendNumber(line_, r.Forces[c][s] / (c < 3 ? units_.force : units_.moment), 3, 9);
+          AppendNumber(line_, r.Forces[c][s] / (c < 3 ? units_.force : units_.moment), 3, MemberForceWidths[3 + c]);
         report_.lines.push_back(line_);
       }
     });
@@ -233,13 +242,6 @@ ResultReport DesignLines(const Model& model, int mode, const std::vector<TFrameD
   report.kind = ResultReportKind::MemberDesign;
   report.mode = mode;
   report.caption = GetText(TextId::DesignReportCaption);
-  if (mode == DesignReportSteelTruss) {
-    AddTexts(report.labels, TextId::TrussCheckLabelFirst, TextId::TrussCheckLabelLast);
-  } else if (mode == DesignReportBeam) {
-    AddTexts(report.labels, TextId::BeamDesignLabelFirst, TextId::BeamDesignLabelLast);
-  } else {
-    AddTexts(report.labels, TextId::ColumnDesignLabelFirst, TextId::ColumnDesignLabelLast);
-  }
   const Units u(model);
   const PositionsByNumber members(model.Members);
   for (const TFrameDesignRecord& r : records) {
@@ -266,17 +268,15 @@ ResultReport JointLines(const Model& model, int mode, const std::vector<TJointRe
   report.caption =
       displacements ? GetText(TextId::DisplacementReportCaption) + std::to_string(k) + " (CM-RADIAN)"
                     : GetText(TextId::ReactionReportCaption) + std::to_string(k) + GetText(TextId::ReactionReportUnits);
-  report.labels = displacements ? std::vector<std::string>{"X", "Y", "Z", "XX", "YY", "ZZ"}
-                                : std::vector<std::string>{"FX", "FY", "FZ", "MX", "MY", "MZ"};
   if (k == 0) return report;
   const Units u(model);
   const double scale[2][6] = {
       {1.0 / u.translation, 1.0 / u.translation, 1.0 / u.translation, 1.0, 1.0, 1.0},
       {1.0 / u.force, 1.0 / u.force, 1.0 / u.force, 1.0 / u.moment, 1.0 / u.moment, 1.0 / u.moment}};
-  const int widths[6] = {11, 10, 9, 9, 9, 9};
   const auto line = [&](const TJointResultRecord& r) {
-    std::string text = Field(std::to_string(r.JointNumber), 5) + Field(std::to_string(k), 6);
-    for (std::size_t c = 0; c < 6; ++c) text += Number(r.Values[c] * scale[displacements ? 0 : 1][c], 4, widths[c]);
+    std::string text = Field(std::to_string(r.JointNumber), JointWidths[0]) + Field(std::to_string(k), JointWidths[1]);
+    for (std::size_t c = 0; c < 6; ++c)
+      text += Number(r.Values[c] * scale[displacements ? 0 : 1][c], 4, JointWidths[2 + c]);
     report.lines.push_back(text);
   };
   const std::size_t slot = ActiveViewSlot(model);
@@ -342,6 +342,29 @@ ResultReport InCTNut(const Model& model, int mode, Reporter& reporter) {
   return JointLines(model, mode, records);
 }
 
+std::vector<std::string> ReportHeads(const ResultReport& report) {
+  switch (report.kind) {
+    case ResultReportKind::MemberForces:
+      return {GetText(TextId::MemberForcePrintHeads), GetText(TextId::MemberForcePrintHeads + 1),
+              UnitLine(MemberForceWidths, MemberForceUnits)};
+    case ResultReportKind::MemberDesign: {
+      // Columns about axis 2 share the layout of columns about axis 3, and with it their heads;
+      // the third line of each names the units.
+      const int heads = report.mode == DesignReportBeam         ? TextId::BeamDesignPrintHeads
+                        : report.mode == DesignReportSteelTruss ? TextId::TrussCheckPrintHeads
+                                                                : TextId::ColumnDesignPrintHeads;
+      std::vector<std::string> out;
+      AddTexts(out, heads, heads + 2);
+      return out;
+    }
+    case ResultReportKind::JointDisplacements:
+      return {GetText(TextId::DisplacementPrintHeads), UnitLine(JointWidths, DisplacementUnits)};
+    case ResultReportKind::JointReactions:
+      return {GetText(TextId::ReactionPrintHeads), UnitLine(JointWidths, ReactionUnits)};
+  }
+  return {};
+}
+
 std::vector<std::string> ComposeReportPrint(const ResultReport& report) {
   const std::string f56 = Run(14, Equals(56));
   const std::string f55 = Run(14, Equals(55));
@@ -359,17 +382,12 @@ std::vector<std::string> ComposeReportPrint(const ResultReport& report) {
       break;
     case ResultReportKind::MemberDesign: {
       out = {f56, GetText(TextId::DesignPrintBanner), Ornament(25, 26), Ornament(25, 26)};
-      // Columns about axis 2 share the layout of columns about axis 3, and with it their heads.
       const int code = report.mode == DesignReportBeam         ? TextId::BeamDesignPrintCode
                        : report.mode == DesignReportSteelTruss ? TextId::TrussCheckPrintCode
                                                                : TextId::ColumnDesignPrintCode;
-      const int heads = report.mode == DesignReportBeam         ? TextId::BeamDesignPrintHeads
-                        : report.mode == DesignReportSteelTruss ? TextId::TrussCheckPrintHeads
-                                                                : TextId::ColumnDesignPrintHeads;
       out.push_back(GetText(code));
       out.push_back(f56);
       out.emplace_back();
-      AddTexts(out, heads, heads + 2);
       break;
     }
     case ResultReportKind::JointDisplacements:
@@ -382,7 +400,6 @@ std::vector<std::string> ComposeReportPrint(const ResultReport& report) {
              GetText(TextId::ResultPrintSymbols)};
       AddTexts(out, TextId::DisplacementSymbolFirst, TextId::DisplacementSymbolLast);
       out.emplace_back();
-      out.push_back(GetText(TextId::DisplacementPrintHeads));
       break;
     case ResultReportKind::JointReactions:
       out = {f55,
@@ -394,9 +411,10 @@ std::vector<std::string> ComposeReportPrint(const ResultReport& report) {
              GetText(TextId::ResultPrintSymbols)};
       AddTexts(out, TextId::ReactionSymbolFirst, TextId::ReactionSymbolLast);
       out.emplace_back();
-      out.push_back(GetText(TextId::ReactionPrintHeads));
       break;
   }
+  const std::vector<std::string> heads = ReportHeads(report);
+  out.insert(out.end(), heads.begin(), heads.end());
   out.insert(out.end(), report.lines.begin(), report.lines.end());
   return out;
 }

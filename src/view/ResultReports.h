@@ -1,7 +1,7 @@
 // The result reports: the member forces of a load case, the member design per station and the
 // joint displacements or reactions, as fixed-width text lines built from the solver's records,
-// and the banner and heads their printout begins with. Every report shows tonnes, metres and
-// centimetres, as its caption and heads say, whatever the model's units.
+// the heads that stand over those lines, and the banner their printout begins with. Every report
+// shows tonnes, metres and centimetres, as its caption and heads say, whatever the model's units.
 #pragma once
 
 #include <string>
@@ -29,7 +29,6 @@ struct ResultReport {
   ResultReportKind kind = ResultReportKind::MemberForces;
   int mode = 0;
   std::string caption;
-  std::vector<std::string> labels;  // the column labels, left to right
   std::vector<std::string> lines;
 };
 
@@ -43,6 +42,11 @@ ResultReport JointLines(const Model& model, int mode, const std::vector<TJointRe
 ResultReport InnoilucThanh(const Model& model, Reporter& reporter);
 ResultReport InTKThanh(const Model& model, int mode, Reporter& reporter);
 ResultReport InCTNut(const Model& model, int mode, Reporter& reporter);
+
+// The heads over the report's lines, in the lines' own fixed-width layout: each head ends where
+// the field it names ends. The column heads of the report's kind, then, where they name no unit,
+// a line of the unit of each column (tonnes, metres, centimetres, radians).
+std::vector<std::string> ReportHeads(const ResultReport& report);
 
 // The printout's text: the banner and heads of the report, then every list line.
 std::vector<std::string> ComposeReportPrint(const ResultReport& report);

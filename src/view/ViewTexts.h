@@ -86,20 +86,9 @@ inline constexpr int SimulationPan = 18223;
 inline constexpr int SimulationBackground = 18224;
 inline constexpr int SimulationNoOpenGL = 18246;  // said instead of opening on a display without OpenGL
 
-// The result reports' labels: the member force report's first three, and the design reports' own
-// (first and last of each run).
-inline constexpr int MemberForceLabelFrame = 11201;
-inline constexpr int MemberForceLabelLoad = 11202;
-inline constexpr int MemberForceLabelStation = 11221;  // English only
-inline constexpr int ColumnDesignLabelFirst = 11412;
-inline constexpr int ColumnDesignLabelLast = 11416;
-inline constexpr int BeamDesignLabelFirst = 11417;
-inline constexpr int BeamDesignLabelLast = 11421;
-inline constexpr int TrussCheckLabelFirst = 11422;
-inline constexpr int TrussCheckLabelLast = 11429;  // empty in both tables
-
-// The printed result reports: banners, titles, units, symbol legends (first and last line) and
-// column heads (the design reports' heads are three lines from the one named).
+// The result reports' banners, titles, units and symbol legends (first and last line) of the
+// printout, and the column heads over the lines on the screen and on paper (the member force
+// report's are two lines from the one named, the design reports' three).
 inline constexpr int ResultPrintBanner = 11008;  // displacements and reactions
 inline constexpr int DisplacementPrintTitle = 11011;
 inline constexpr int DisplacementPrintUnits = 11012;
@@ -113,9 +102,10 @@ inline constexpr int ReactionPrintHeads = 11027;
 inline constexpr int ResultPrintPage = 11028;  // page number
 inline constexpr int MemberForcePrintBanner = 11206;
 inline constexpr int MemberForcePrintTitle = 11209;
-inline constexpr int MemberForcePrintUnits = 11210;  // Vietnamese only
+inline constexpr int MemberForcePrintUnits = 11210;
 inline constexpr int MemberForcePrintLegendFirst = 11211;
-inline constexpr int MemberForcePrintLegendLast = 11219;
+inline constexpr int MemberForcePrintLegendLast = 11217;
+inline constexpr int MemberForcePrintHeads = 11218;
 inline constexpr int MemberForcePrintPage = 11220;  // page number
 inline constexpr int DesignPrintBanner = 11431;
 inline constexpr int ColumnDesignPrintCode = 11434;

@@ -34,8 +34,9 @@ constexpr int OwnTextCount = TextId::LastOwnText - TextId::FirstOwnText + 1;
 
 TEST(LanguageTables, CountsAndAscendingIds) {
   LoadLanguageTable(EnglishTable);
-  // 1300 of the original's, and our English for the plate-section dialogs' 12 ids it lacked.
-  EXPECT_EQ(LoadedTextCount(), 1312 + OwnTextCount);
+  // 1300 of the original's, and our English for the plate-section dialogs' 12 ids it lacked and
+  // for the member force printout's unit line.
+  EXPECT_EQ(LoadedTextCount(), 1313 + OwnTextCount);
   LoadLanguageTable(VietnameseTable);
   EXPECT_EQ(LoadedTextCount(), 1319 + OwnTextCount);
 
@@ -97,7 +98,9 @@ TEST(LanguageTables, IdsPresentInOneTableOnlyAndEmptyTexts) {
   std::set<int> onlyEnglish;
   for (int id : enIds) if (!viIds.count(id)) onlyEnglish.insert(id);
 
-  std::set<int> expectedOnlyVietnamese = {7200, 11210, 15407, 15408, 17206};
+  // The member force printout's unit line has an English text of its own (11210): it once took
+  // the displacement printout's "CM - RADIAN".
+  std::set<int> expectedOnlyVietnamese = {7200, 15407, 15408, 17206};
   for (int id : Range(12805, 12808)) expectedOnlyVietnamese.insert(id);
   EXPECT_EQ(onlyVietnamese, expectedOnlyVietnamese);
   EXPECT_EQ(onlyEnglish, (std::set<int>{11208, 11221}));

@@ -209,17 +209,11 @@ TEST(TextIdNames, EveryNamedIdHasATextInBothTables) {
   EXPECT_GT(ids.size(), 300u);  // the scan found the headers
   // Asked of the loaded table, so that a text the table takes from elsewhere (the Vietnamese
   // concrete strength label follows the design code) counts as there.
-  // Texts of the original tables that one language lacks or holds empty: the lookup answers the other
-  // language's text, and the truss check's last column has no title.
-  const std::set<int> incomplete = {TextId::MemberForcePrintUnits, TextId::MemberForceLabelStation,
-                                    TextId::TrussCheckLabelLast};
   for (const auto& [table, language] : {std::pair{EnglishTable, "English"}, std::pair{VietnameseTable, "Vietnamese"}}) {
     LoadLanguageTable(table);
     for (const NamedId& n : ids)
-      if (incomplete.count(n.id) == 0) {
-        EXPECT_FALSE(GetTableText(n.id).empty())
-            << n.name << " = " << n.id << " (" << n.header << ") has no " << language << " text";
-      }
+      EXPECT_FALSE(GetTableText(n.id).empty())
+          << n.name << " = " << n.id << " (" << n.header << ") has no " << language << " text";
   }
   for (const NamedId& n : ids) {
     if (n.id >= TextId::FirstOwnText) {

@@ -188,7 +188,7 @@ TEST_F(ProgramInstallTest, LockedModelKeepsItsStructureThroughEveryRegisteredEdi
   int edits = 0;
   for (const std::string& handler : program.commands().Handlers()) {
     const Command* command = program.commands().Find(handler);
-    if ((command->edits & StructureChanges) == 0) continue;
+    if ((command->edits & LockedChanges) == 0) continue;
     ++edits;
     reporter.messages.clear();
     window.RunCommand(QString::fromStdString(handler));
@@ -198,7 +198,7 @@ TEST_F(ProgramInstallTest, LockedModelKeepsItsStructureThroughEveryRegisteredEdi
     EXPECT_FALSE(model.ModelModified) << handler;
     EXPECT_EQ(reporter.messages, (std::vector<std::string>{LockedModelMessage()})) << handler;
   }
-  EXPECT_GE(edits, 2);  // the Delete command and the views' Delete key at least
+  EXPECT_GE(edits, 3);  // the Delete command, the views' Delete key and the analysis options at least
 
   // Detailing needs the locked results and passes the door.
   EXPECT_TRUE(program.edit().ApplyAlways(ChangeDetailing, [](Model& m) { m.BarsArranged = true; }));

@@ -155,7 +155,8 @@ TEST(HelpPictures, EveryDialogIsDrawnInBothLanguages) {
 
 // The Open dialog is pictured in a clean folder of the sample models, with the model files' type
 // in the page's language (once it showed the build folder and another program's file type), and
-// the detailing editor on the sample building, analysed and arranged (once an empty dialog).
+// the detailing editor and the result reports on the sample building, analysed and arranged (once
+// an empty dialog and empty lists).
 TEST(HelpPictures, OpenDialogAndDetailingEditorShowTheSamples) {
   const HelpPictureSamples samples((kRepo / "samples").string());
   ASSERT_TRUE(samples.Building()) << samples.Failure();
@@ -186,6 +187,15 @@ TEST(HelpPictures, OpenDialogAndDetailingEditorShowTheSamples) {
     ASSERT_NE(span, nullptr);
     EXPECT_TRUE(span->isVisibleTo(editor.get()));
     EXPECT_FALSE(span->text().isEmpty());
+
+    // The result reports list the building's results (once empty lists).
+    for (const char* report : {"report-frame-forces", "report-joints", "report-frame-design"}) {
+      const std::shared_ptr<QWidget> form = MakeHelpPictureDialog(report, samples);
+      ASSERT_TRUE(form);
+      const auto* lines = form->findChild<QListView*>(QStringLiteral("ListBox"));
+      ASSERT_NE(lines, nullptr);
+      EXPECT_GT(lines->model()->rowCount(), 5) << report;
+    }
   }
   SwitchLanguage(before);
 }

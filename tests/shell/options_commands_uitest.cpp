@@ -6,10 +6,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <array>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "common/FormControls.h"
 #include "common/ProgramWindow.h"
+#include "shell/ModelEdit.h"
 #include "shell/ui/AnalysisOptionsDialog.h"
 #include "shell/ui/OptionsDialog.h"
 
@@ -57,6 +61,35 @@ TEST_F(OptionsCommandsTest, AnalysisOptionsChangeTheModelOnlyThroughOk) {
   EXPECT_FALSE(model.OutputSwitches[2]);
   EXPECT_TRUE(model.ModelModified);
   EXPECT_TRUE(window.StatusText().isEmpty());
+}
+
+// Under the lock the analysis options say to unlock first and open no dialog: the results on the
+// screen keep answering the options on file. (Once the dialog stayed editable, and unticking
+// Design marked the locked model changed while its design results stayed shown.)
+TEST_F(OptionsCommandsTest, AnalysisOptionsAskToUnlockFirstWhileLocked) {
+  model.StructureTypeText = "KHONGGIAN";
+  model.OutputSwitches = {true, true, true, true, true, true};
+  model.ResultsLocked = true;
+  window.EnableModelCommands();
+  QWidget* opened = nullptr;
+  QTimer::singleShot(0, [&opened] {
+    opened = QApplication::activeModalWidget();
+    if (opened != nullptr) opened->close();
+  });
+  window.RunCommand(QStringLiteral("MnLuachonRunClick"));
+  QApplication::processEvents();
+  EXPECT_EQ(opened, nullptr);
+  EXPECT_EQ(reporter.messages, (std::vector<std::string>{LockedModelMessage()}));
+  EXPECT_EQ(model.StructureTypeText, "KHONGGIAN");
+  EXPECT_EQ(model.OutputSwitches, (std::array<bool, 6>{true, true, true, true, true, true}));
+  EXPECT_FALSE(model.ModelModified);
+  EXPECT_TRUE(window.StatusText().isEmpty());
+
+  // Unlocked, the options open again.
+  model.ResultsLocked = false;
+  window.EnableModelCommands();
+  RunWithDialog<TfrmLuachon>("MnLuachonRunClick", [](TfrmLuachon& dialog) { dialog.reject(); });
+  EXPECT_EQ(statusWhileShown, "Analyse Option");
 }
 
 TEST_F(OptionsCommandsTest, OptionsReachTheModelOnOkWithoutMarkingItModified) {

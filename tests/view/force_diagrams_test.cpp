@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -222,6 +223,34 @@ TEST(ForceDiagrams, ValuesAtFirstMiddleAndLastStationAndOneStationWrittenOnce) {
     for (const std::string& call : s.canvas.CallsOf("text")) written.push_back(call.substr(call.rfind(' ') + 1));
     EXPECT_EQ(written, texts);
   }
+}
+
+// The fit keeps the tips 4 pixels inside the picture; their values stay whole inside it too: the
+// value of a tip at the top edge is written below the edge rather than cut off above it, and the
+// values at the picture's sides move in. The values read the same.
+TEST(ForceDiagrams, ValuesAtTipsByTheEdgesStayInsideThePicture) {
+  DiagramScene s;
+  s.model.ShowLoadValues = true;
+  ForceDiagram beam;
+  beam.header.MemberNumber = beam.header.MemberPosition = 1;
+  beam.header.StationCount = 3;
+  beam.curveA = {{{4, 300}, {4, 200}, 0, 1.5}, {{200, 300}, {200, 4}, 3, 123.25}, {{395, 300}, {395, 395}, 6, -7.75}};
+  s.Draw({beam});
+  const int textHeight = ViewTextPixels(s.model, s.context);
+  std::vector<std::string> written;
+  for (const std::string& call : s.canvas.CallsOf("text")) {
+    std::istringstream fields(call.substr(5));
+    double x = 0, y = 0;
+    int angle = 0;
+    std::string text;
+    fields >> x >> y >> angle >> text;
+    written.push_back(text);
+    EXPECT_GE(x, 0) << call;
+    EXPECT_LE(x + 6.0 * static_cast<double>(text.size()), 399) << call;
+    EXPECT_GE(y, 0) << call;
+    EXPECT_LE(y + textHeight, 399) << call;
+  }
+  EXPECT_EQ(written, (std::vector<std::string>{"1.50", "123.25", "-7.75"}));
 }
 
 // A uniformly loaded beam (w 10 down along local axis 2, 6 long) with the default three stations:

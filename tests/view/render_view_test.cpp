@@ -181,6 +181,28 @@ TEST(OutputPrimitives, PrinterPensAndScreenPens) {
   EXPECT_EQ(canvas.Calls(), std::vector<std::string>{"text 88 50 0 1234"});
 }
 
+// A text is moved the least way that keeps it whole inside a picture of 400 x 300: a text 40 wide
+// and 10 high, level or turned up a member standing upright.
+TEST(OutputPrimitives, TextAnchorKeepsTheTextInsideThePicture) {
+  const struct {
+    const char* what;
+    ScreenPixel anchor;
+    double width;
+    int angle;
+    ScreenPixel at;
+  } cases[] = {
+      {"inside", {200, 100}, 40, 0, {200, 100}},
+      {"above the top", {200, -6}, 40, 0, {200, 0}},
+      {"over the right edge", {390, 100}, 40, 0, {379, 100}},
+      {"over the left edge", {5, 100}, 40, 0, {20, 100}},
+      {"below the bottom", {200, 295}, 40, 0, {200, 289}},
+      {"upright, over the top", {100, 10}, 40, 900, {100, 20}},
+      {"upright, inside", {100, 150}, 40, 900, {100, 150}},
+      {"wider than the picture: its left edge inside", {200, 100}, 500, 0, {250, 100}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextAnchorInside(c.anchor, c.width, 10, c.angle, 400, 300), c.at) << c.what;
+}
+
 TEST(PrintedPage, OrientationFollowsTheExtent) {
   ViewExtent wide{true, 0, 30, 0, 10};
   ViewExtent square{true, 0, 10, 0, 10};

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QAbstractItemModel>
 #include <QListView>
+#include <QApplication>
 #include <QPrinter>
+#include <QScrollBar>
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,7 +24,6 @@ ResultReport Report(int lines) {
   report.kind = ResultReportKind::MemberDesign;
   report.mode = 2;
   report.caption = "Frame Design Detail Report";
-  report.labels = {"a", "b"};
   for (int i = 0; i < lines; ++i) report.lines.push_back("    " + std::to_string(i + 1) + "    1.00    2.50");
   return report;
 }
@@ -38,6 +39,36 @@ TEST(ResultForms, ReportFormListsItsLines) {
     form.grab().save(QString::fromStdString(std::string(shot) + "/report_form.png"));
   }
   EXPECT_TRUE(form.ListBox->font().fixedPitch() || form.ListBox->font().family().contains(QStringLiteral("Mono")));
+}
+
+// The heads stand over the lines' characters in the same face, from the same left edge, also when
+// a narrow form scrolls the lines sideways.
+TEST(ResultForms, HeadsStandOverTheLinesAndScrollWithThem) {
+  ResultReport report;
+  report.caption = "forces";
+  for (int i = 0; i < 40; ++i)
+    report.lines.push_back("    1      1     0.00   10.000   -0.500    0.000    0.000    0.000    " + std::to_string(i + 1000) + "0");
+  TfrmResultReport form(report);
+  form.resize(320, 300);
+  form.show();
+  QApplication::processEvents();
+  const QAbstractItemModel& heads = *form.Heads->model();
+  ASSERT_EQ(heads.rowCount(), static_cast<int>(ReportHeads(report).size()));
+  EXPECT_EQ(heads.index(1, 0).data().toString().trimmed(), QString::fromStdString(ReportHeads(report)[1]).trimmed());
+  EXPECT_EQ(form.Heads->font(), form.ListBox->font());
+  EXPECT_TRUE(form.Heads->isVisible());
+  const auto left = [&form](QListView* list, int row) {
+    return list->viewport()->mapTo(&form, list->visualRect(list->model()->index(row, 0)).topLeft()).x();
+  };
+  EXPECT_EQ(left(form.Heads, 0), left(form.ListBox, 0));
+  EXPECT_LT(form.Heads->mapTo(&form, QPoint(0, form.Heads->height())).y(),
+            form.ListBox->viewport()->mapTo(&form, QPoint(0, 1)).y())
+      << "the heads stand above the lines";
+  QScrollBar* sideways = form.ListBox->horizontalScrollBar();
+  ASSERT_GT(sideways->maximum(), 0) << "the narrow form scrolls its lines";
+  sideways->setValue(sideways->maximum());
+  QApplication::processEvents();
+  EXPECT_EQ(left(form.Heads, 1), left(form.ListBox, 0));
 }
 
 TEST(ResultForms, LongReportPrintsOnSeveralPages) {

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -232,6 +234,70 @@ TEST(ResultReports, RecordsFindTheirElementsByNumberWhateverTheTableOrder) {
   EXPECT_EQ(heads(JointLines(model, JointReportDisplacements, joints)), (std::vector<int>{4, 4, 9}));
 }
 
+// Where the fields of a line whose every field is written end: at the end of each run of characters.
+std::set<std::size_t> FieldEnds(const std::string& line) {
+  std::set<std::size_t> ends;
+  for (std::size_t i = 0; i < line.size(); ++i)
+    if (line[i] != ' ' && (i + 1 == line.size() || line[i + 1] == ' ')) ends.insert(i + 1);
+  return ends;
+}
+
+// Every head stands in the field it names: in both languages and in every report, each word of the
+// heads ends where a field of the lines ends and begins after the field before it, and the heads
+// name every field. (Once the labels were spread over the form apart from the lines, and a beam's
+// moments stood under the torsion's head.)
+TEST(ResultReports, EveryHeadStandsOverItsField) {
+  ReportModel m;
+  TMemberForceRecord forces = Forces(1, 2);
+  for (std::size_t c = 0; c < 6; ++c) forces.Forces[c][0] = 10.0 * static_cast<double>(c + 1);
+  TJointResultRecord joint;
+  joint.JointNumber = 1;
+  joint.Values = {0.01, 0.02, 0.03, 0.004, 0.005, 0.006};
+  TFrameDesignRecord column = Design(1, DesignKindColumn, 2, 2);
+  column.DesignForces[0][2] = {1, 20, -30, 2, 15, 0};  // the forces about axis 2
+  const struct {
+    const char* what;
+    ResultReport report;
+  } reports[] = {
+      {"member forces", MemberForceLines(m.model, {forces})},
+      {"displacements", JointLines(m.model, JointReportDisplacements, {joint})},
+      {"reactions", JointLines(m.model, JointReportReactions, {joint})},
+      {"column about 3", DesignLines(m.model, DesignReportColumnAxis3, {column})},
+      {"column about 2", DesignLines(m.model, DesignReportColumnAxis2, {column})},
+      {"beam", DesignLines(m.model, DesignReportBeam, {Design(1, DesignKindBeam, 2, 2)})},
+      {"truss", DesignLines(m.model, DesignReportSteelTruss, {Design(1, DesignKindSteelMember, 2, 2)})},
+  };
+  for (const int table : {EnglishTable, VietnameseTable}) {
+    LoadLanguageTable(table);
+    for (const auto& [what, report] : reports) {
+      ASSERT_FALSE(report.lines.empty()) << what;
+      const std::set<std::size_t> fields = FieldEnds(report.lines[0]);
+      std::set<std::size_t> named;
+      for (const std::string& head : ReportHeads(report)) {
+        for (const std::size_t end : FieldEnds(head)) {
+          const std::size_t begin = head.find_last_of(' ', end - 1) == std::string::npos ? 0 : head.find_last_of(' ', end - 1) + 1;
+          const auto field = fields.find(end);
+          EXPECT_NE(field, fields.end()) << what << ", table " << table << ": \"" << head.substr(begin, end - begin)
+                                         << "\" ends at " << end << " in\n" << head << "\n" << report.lines[0];
+          if (field == fields.end()) continue;
+          const std::size_t fieldBegin = field == fields.begin() ? 0 : *std::prev(field);
+          EXPECT_GE(begin, fieldBegin) << what << ", table " << table << ": \"" << head.substr(begin, end - begin)
+                                       << "\" reaches into the field before";
+          named.insert(end);
+        }
+      }
+      EXPECT_EQ(named, fields) << what << ", table " << table;
+    }
+  }
+  LoadLanguageTable(VietnameseTable);
+
+  // The units stand beside the values: tonnes and tonne-metres under the forces.
+  const std::vector<std::string> heads = ReportHeads(MemberForceLines(m.model, {forces}));
+  ASSERT_EQ(heads.size(), 3u);
+  EXPECT_EQ(heads[1].substr(heads[1].size() - 9), "       M3");
+  EXPECT_EQ(heads[2], "                    m        T        T        T       TM       TM       TM");
+}
+
 TEST(ResultReports, MissingFilesAreReportedAndLeaveTheListEmpty) {
   ReportModel m;
   m.model.ModelBaseName = (qvtest::TestHome() / "reports" / "absent").string();
@@ -266,9 +332,11 @@ TEST(ResultReports, PrintoutBeginsWithTheBannerAndHeadsOfItsReport) {
   ResultReport forces;
   forces.lines = {"a", "b"};
   const std::vector<std::string> f = ComposeReportPrint(forces);
-  ASSERT_EQ(f.size(), 17u);
+  ASSERT_EQ(f.size(), 18u);
   EXPECT_EQ(f[2], ornament(22, 29));
-  EXPECT_EQ(f[15], "a");
+  EXPECT_EQ(f[13], GetText(11218)) << "the legend, then the heads the screen shows";
+  EXPECT_EQ(std::vector<std::string>(f.begin() + 13, f.begin() + 16), ReportHeads(forces));
+  EXPECT_EQ(f[16], "a");
 
   ResultReport joints;
   joints.kind = ResultReportKind::JointDisplacements;
@@ -276,13 +344,14 @@ TEST(ResultReports, PrintoutBeginsWithTheBannerAndHeadsOfItsReport) {
   EXPECT_EQ(d[0], f55);
   EXPECT_EQ(d[2], ornament(22, 28));
   EXPECT_EQ(d[5], f55);
-  EXPECT_EQ(d.back(), GetText(11020));
+  EXPECT_EQ(d[d.size() - 2], GetText(11020));
+  EXPECT_EQ(d.back(), ReportHeads(joints).back()) << "the units under the heads";
   joints.kind = ResultReportKind::JointReactions;
   const std::vector<std::string> r = ComposeReportPrint(joints);
   EXPECT_EQ(r[3], GetText(TextId::ReactionPrintTitle));
   EXPECT_EQ(r[4], GetText(TextId::ReactionPrintUnits));
   EXPECT_EQ(r[5], f56b);
-  EXPECT_EQ(r.back(), GetText(11027));
+  EXPECT_EQ(r[r.size() - 2], GetText(11027));
   EXPECT_EQ(r[3].size(), d[3].size()) << "the reaction lines keep the frame of the banner";
 }
 

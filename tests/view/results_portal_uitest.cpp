@@ -3,7 +3,9 @@
 // the fixed-in corners, outside the columns at their tops; its reactions balance the load.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QImage>
+#include <QRegularExpression>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QCoreApplication>
@@ -19,6 +21,7 @@
 #include "common/AnalysisProgramRun.h"
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
+#include "core/Language.h"
 #include "core/MemberAxes.h"
 #include "core/Paths.h"
 #include "core/ResultFiles.h"
@@ -30,7 +33,9 @@
 #include "view/DisplacedShape.h"
 #include "view/ForceDiagrams.h"
 #include "view/RenderContext.h"
+#include "view/ResultReports.h"
 #include "view/ui/MemberForcePopupDialog.h"
+#include "view/ui/ResultReportForm.h"
 #include "view/ui/TGraph3D.h"
 
 namespace quorvat {
@@ -39,16 +44,16 @@ namespace {
 namespace fs = std::filesystem;
 constexpr int M3 = 6;
 
-// A portal in tonnes and metres in the XZ plane, 6 wide and 4 high, fixed feet, 2 T/m down on
-// the beam.
-Model LoadedPortal(const std::string& path) {
+// A portal in metres in the XZ plane, 6 wide and 4 high, fixed feet, 2 T/m down on the beam; in
+// tonnes, or in the force unit of `forceFactor` units a tonne (10: kilonewtons).
+Model LoadedPortal(const std::string& path, int forceFactor = 1) {
   Model m;
   ResetModel(m);
   m.ModelFileName = path;
   m.ModelBaseName = BaseName(path);
   m.WorkFolder = qvtest::TestHome().string();
   m.LengthFactor = 1;
-  m.ForceFactor = 1;
+  m.ForceFactor = forceFactor;
   m.StructureType = 1;
   m.StructureTypeText = "PHANG";
   m.OutputSwitches = {false, false, true, true, true, false};
@@ -61,23 +66,23 @@ Model LoadedPortal(const std::string& path) {
   AddMember(m, 1, 2);
   AddMember(m, 2, 3);
   AddMember(m, 4, 3);
-  solver::test::AddConcreteBeamProperties(m, 2.65e6 /* T/m2 */, 2.5 /* T/m3 */, 5);
+  solver::test::AddConcreteBeamProperties(m, 2.65e6 * forceFactor /* T/m2 */, 2.5 * forceFactor /* T/m3 */, 5);
   m.LoadCaseCount = 1;
   m.LoadCaseNames[1] = "TINH TAI";
   TMemberLoad q;
   q.Type = MemberLoadType::UniformGlobal;
-  q.Values = {0, 0, 1, 0, 0, -2, 0, 0};
+  q.Values = {0, 0, 1, 0, 0, -2.0 * forceFactor, 0, 0};
   m.Members[1].UserLoads.Edit(1).Add(q);
   m.DisplayScales.ForceDiagram = 1;
   return m;
 }
 
 // Writes the portal into `folder` of the test home and runs the analysis program on it.
-void AnalysePortal(const std::string& folder, Model& model, qvtest::RecordingReporter& reporter) {
+void AnalysePortal(const std::string& folder, Model& model, qvtest::RecordingReporter& reporter, int forceFactor = 1) {
   const fs::path home = qvtest::TestHome();
   fs::create_directories(home / folder);
   const std::string path = (home / folder / "portal.QVM").string();
-  model = LoadedPortal(path);
+  model = LoadedPortal(path, forceFactor);
   ASSERT_TRUE(WriteModelFile(model, path, reporter));
   ASSERT_TRUE(WriteSysFile(home.string(), path));
   ASSERT_EQ(qvtest::RunAnalysisProgram(home), 0) << qvtest::ReadBytes(home / SolverErrorFileName);
@@ -174,6 +179,64 @@ TEST(ResultsPortal, MemberForcePopupShowsTheBeamsMoments) {
   if (const char* shot = std::getenv("QUORVAT_SHOT_FOLDER")) {
     popup.grab().save(QString::fromStdString(std::string(shot) + "/portal_popup.png"));
   }
+}
+
+// The value whose last character stands under the last character of `head` in a row of `heads`;
+// NaN when no head or no value stands there.
+double ValueUnder(const QAbstractItemModel& heads, const QString& head, const QString& line) {
+  for (int row = 0; row < heads.rowCount(); ++row) {
+    const QString text = heads.index(row, 0).data().toString();
+    const QRegularExpression word(QStringLiteral("(?<!\\S)") + QRegularExpression::escape(head) + QStringLiteral("(?!\\S)"));
+    const QRegularExpressionMatch found = word.match(text);
+    if (!found.hasMatch()) continue;
+    const int end = static_cast<int>(found.capturedEnd());
+    if (end > line.size() || line[end - 1].isSpace() || (end < line.size() && !line[end].isSpace())) break;
+    const int begin = static_cast<int>(line.lastIndexOf(QLatin1Char(' '), end - 1)) + 1;
+    return line.mid(begin, end - begin).toDouble();
+  }
+  return std::nan("");
+}
+
+// The member force report of the portal in kilonewtons, read as an engineer reads it, each value
+// under its head: the beam's shear Q2 at its ends is the 6 T (60 kN) each corner takes of its
+// 20 kN/m over 6 m, its moment M3 at mid-span stands qL^2/8 = 9 T·m beyond the mean of its end
+// moments, torsion M1 and the forces out of the plane are nil; the heads say tonnes beside them.
+// (Once the labels stood apart from the columns, and the moments stood under "M1".)
+TEST(ResultsPortal, ForceReportShowsEachValueUnderItsHead) {
+  Model model;
+  qvtest::RecordingReporter reporter;
+  ASSERT_NO_FATAL_FAILURE(AnalysePortal("kilonewtons", model, reporter, 10));
+  model.Members[1].Selected = 1;
+  const int before = CurrentLanguage();
+  for (const int language : {LanguageVietnamese, LanguageEnglish}) {
+    SwitchLanguage(language);
+    TfrmResultReport form(InnoilucThanh(model, reporter));
+    ASSERT_TRUE(reporter.messages.empty()) << reporter.messages[0];
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.windowTitle().endsWith(QStringLiteral("Tấn mét")) ||
+                form.windowTitle().endsWith(QStringLiteral("Tonne metre")))
+        << form.windowTitle().toStdString();
+    const QAbstractItemModel& heads = *form.Heads->model();
+    const QAbstractItemModel& rows = *form.ListBox->model();
+    ASSERT_EQ(rows.rowCount(), 5) << "the beam's five stations";
+    std::vector<QString> lines;
+    for (int i = 0; i < rows.rowCount(); ++i) lines.push_back(rows.index(i, 0).data().toString());
+    EXPECT_NEAR(std::fabs(ValueUnder(heads, QStringLiteral("Q2"), lines.front())), 6.0, 0.001);
+    EXPECT_NEAR(std::fabs(ValueUnder(heads, QStringLiteral("Q2"), lines.back())), 6.0, 0.001);
+    const double ends = (ValueUnder(heads, QStringLiteral("M3"), lines.front()) +
+                         ValueUnder(heads, QStringLiteral("M3"), lines.back())) / 2;
+    EXPECT_NEAR(std::fabs(ValueUnder(heads, QStringLiteral("M3"), lines[2]) - ends), 9.0, 0.002);
+    for (const QString& line : lines) {
+      for (const char* nil : {"M1", "Q3", "M2"}) EXPECT_EQ(ValueUnder(heads, QString::fromLatin1(nil), line), 0.0) << nil;
+    }
+    EXPECT_EQ(ValueUnder(heads, QStringLiteral("P"), lines[2]), ValueUnder(heads, QStringLiteral("P"), lines[0]))
+        << "one thrust along the beam";
+    EXPECT_NE(heads.index(heads.rowCount() - 1, 0).data().toString().indexOf(QStringLiteral("TM")), -1);
+    if (const char* shot = std::getenv("QUORVAT_SHOT_FOLDER"))
+      form.grab().save(QString::fromStdString(std::string(shot) + "/portal_force_report_" + std::to_string(language) + ".png"));
+  }
+  SwitchLanguage(before);
 }
 
 // The analysis program's joint rotations bend the drawn shape the way the member bends: a column

@@ -3,10 +3,11 @@
 
 #include <QAbstractListModel>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QListView>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "core/TextIds.h"
@@ -50,19 +51,77 @@ class ReportLinesModel final : public QAbstractListModel {
   const std::vector<std::string>& lines_;  // the form's report, which outlives the model
 };
 
+// The list of the report's lines with the heads standing inside its frame above them, as a table's
+// header stands: the heads are a list of the same face and item margins in a strip exactly as wide
+// as the lines' viewport, so that each head's characters stand over its column's, and they are
+// shifted with the lines when these are scrolled sideways.
+class ReportListView final : public QListView {
+ public:
+  explicit ReportListView(QWidget* parent) : QListView(parent), strip_(new QWidget(this)) {}
+
+  void SetHeads(QListView* heads, int rows) {
+    heads_ = heads;
+    heads->setParent(strip_);
+    heads->show();
+    heads->setFrameShape(QFrame::NoFrame);
+    heads->setSelectionMode(QAbstractItemView::NoSelection);
+    heads->setFocusPolicy(Qt::NoFocus);
+    heads->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    heads->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette face = heads->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Window));
+    heads->setPalette(face);
+    headsHeight_ = rows > 0 ? heads->sizeHintForRow(0) * rows : 0;
+    setViewportMargins(0, headsHeight_, 0, 0);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceHeads(); });
+    PlaceHeads();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QListView::resizeEvent(event);
+    PlaceHeads();
+  }
+  // A scroll bar that comes or goes narrows or widens the viewport: the heads follow.
+  void updateGeometries() override {
+    QListView::updateGeometries();
+    PlaceHeads();
+  }
+
+ private:
+  void PlaceHeads() {
+    if (heads_ == nullptr) return;
+    const QRect lines = viewport()->geometry();
+    strip_->setGeometry(lines.x(), lines.y() - headsHeight_, lines.width(), headsHeight_);
+    // The heads start where the scrolled lines start, and reach the strip's right edge.
+    const int shift = horizontalScrollBar()->value();
+    heads_->setGeometry(-shift, 0, lines.width() + shift, headsHeight_);
+  }
+
+  QWidget* strip_;  // clips the heads to the room above the lines
+  QListView* heads_ = nullptr;
+  int headsHeight_ = 0;
+};
+
 }  // namespace
 
 TfrmResultReport::TfrmResultReport(ResultReport report, QWidget* parent)
     : QDialog(parent), report_(std::move(report)) {
   setObjectName(QString::fromLatin1(FormName(report_.kind)));
-  auto* labels = new QHBoxLayout;
-  for (const std::string& label : report_.labels) labels->addWidget(new QLabel(QString::fromStdString(label), this));
-  ListBox = new QListView(this);
+  heads_ = ReportHeads(report_);
+  auto* lines = new ReportListView(this);
+  ListBox = lines;
+  Heads = new QListView(lines);
+  for (QListView* list : {ListBox, Heads}) {
+    list->setFont(ProgramMonoFont(ListFontPixels));
+    // Every line is of one height: the list measures only the first, and lays out no other.
+    list->setUniformItemSizes(true);
+  }
   ListBox->setObjectName(QStringLiteral("ListBox"));
-  ListBox->setFont(ProgramMonoFont(ListFontPixels));
-  // Every line is of one height: the list measures only the first, and lays out no other.
-  ListBox->setUniformItemSizes(true);
   ListBox->setModel(new ReportLinesModel(report_.lines, ListBox));
+  Heads->setObjectName(QStringLiteral("Heads"));
+  Heads->setModel(new ReportLinesModel(heads_, Heads));
+  lines->SetHeads(Heads, static_cast<int>(heads_.size()));
   BtIn = new QPushButton(UiText(TextId::PrintButton), this);
   BtIn->setObjectName(QStringLiteral("BtIn"));
   BtThoat = new QPushButton(UiText(TextId::CloseButton), this);
@@ -74,7 +133,6 @@ TfrmResultReport::TfrmResultReport(ResultReport report, QWidget* parent)
   buttons->addStretch();
   for (QPushButton* b : {BtIn, BtThoat, help}) buttons->addWidget(b);
   auto* all = new QVBoxLayout(this);
-  all->addLayout(labels);
   all->addWidget(ListBox);
   all->addLayout(buttons);
   resize(760, 420);

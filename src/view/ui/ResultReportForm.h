@@ -1,5 +1,7 @@
 // The result report forms (member forces, member design, joint details): one thin form showing a
-// report's lines in the monospace face under its column labels, with Close, Help and Print. The
+// report's lines in the monospace face under its heads, with Close, Help and Print. The heads
+// stand inside the lines' frame in a list of their face and margins, so that each head stands over
+// the characters of its column, and they follow the lines when these are scrolled sideways. The
 // list shows the report's own lines through a model: a line becomes a screen text only when it
 // comes into sight, so that a report of every member of a large model (hundreds of thousands of
 // lines) opens as fast as its file is read.
@@ -21,12 +23,14 @@ class TfrmResultReport : public QDialog {
   TfrmResultReport(ResultReport report, QWidget* parent = nullptr);
 
   const ResultReport& Report() const { return report_; }
+  QListView* Heads = nullptr;    // one row per head line (ReportHeads), inside ListBox's frame
   QListView* ListBox = nullptr;  // its model holds one row per line of Report()
   QPushButton* BtIn = nullptr;
   QPushButton* BtThoat = nullptr;
 
  private:
   ResultReport report_;
+  std::vector<std::string> heads_;
 };
 
 // Lays the printout (banner, heads and every list line) out on pages of `printer`: monospace
