@@ -232,7 +232,7 @@ TEST(SlabTransferResult, TakesOnlyMemberLinesOfTheMemberBlockAndPlacesEveryKindO
 // A file without the tool's head line (empty, cut before it, junk) is not a result: read as "no slab
 // loads" it would let the analysis run without them.
 TEST(SlabTransferResult, AFileWithoutItsHeadLineIsRefusedAndLeavesTheLoads) {
-  for (const std::string text : {std::string(), std::string("\r\n\r\n"), std::string("\x7f" "ELF\x01 junk")}) {
+  for (const std::string& text : {std::string(), std::string("\r\n\r\n"), std::string("\x7f" "ELF\x01 junk")}) {
     Model model = BayModel(1);
     Member(model, 12).SlabLoads.Edit(1).Add(Load(14, {}));
     WriteResult(model, text);
