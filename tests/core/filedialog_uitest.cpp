@@ -256,7 +256,7 @@ TEST_F(FileDialogTest, ChoosingIsScriptedInTestsAndShowsNothingInBatchMode) {
     seen = options;
     return QStringLiteral("/x/y.QVM");
   });
-  EXPECT_EQ(ChooseFileName(nullptr, {QStringLiteral("Open"), {}, {}, {}, QStringLiteral("y.QVM")}),
+  EXPECT_EQ(ChooseFileName(nullptr, {QStringLiteral("Open"), {}, {}, {}, QStringLiteral("y.QVM"), {}}),
             QStringLiteral("/x/y.QVM"));
   SetFileDialogRedirect({});
   EXPECT_EQ(seen.Title, QStringLiteral("Open"));
@@ -303,7 +303,7 @@ TEST(FileDialogEnding, NoToReplacingGoesBackToTheDialog) {
     typed.pop_front();
     return next;
   });
-  const FileDialogOptions options{{}, {}, {}, QStringLiteral("Bitmap files (*.BMP)|*.BMP"), {}};
+  const FileDialogOptions options{{}, {}, {}, QStringLiteral("Bitmap files (*.BMP)|*.BMP"), {}, {}};
 
   typed = {existing, fresh};
   reporter.answers = {false};
