@@ -30,9 +30,9 @@ struct BarLine {
   double CalloutOffset = 0;
   // Column bar lines of newer jobs: the laps below and above (metres; 0 above at the column's
   // head), and at the head how far below the column's top the bars stop and the leg they are bent
-  // into (metres; 0 for bars that run straight to the top), turning to the left (-1), the right
-  // (1) or from each face towards the other (0). Older jobs give none (LapsGiven false): their
-  // bars lap by 30 diameters and run to the top.
+  // into (metres; 0 for a straight end), turning to the left (-1), the right (1), from each face
+  // towards the other (0) or across the drawing's plane (2, drawn end on). Older jobs give none
+  // (LapsGiven false): their bars lap by 30 diameters and run to the top.
   bool LapsGiven = false;
   double LapBelow = 0;
   double LapAbove = 0;
