@@ -1,0 +1,254 @@
+#!/usr/bin/env bash
+# Choosing a force diagram in the main program itself, timed from outside, on an X server of its
+# own. The loaded frame of the view benchmarks (LargeFrame.h; 27³ unless told) is written and
+# analysed once into a folder that later runs reuse; BUILD_DIR's program opens it in a 1600 x 1000
+# window, shows the results and chooses the force diagram through its chooser (F6) as an engineer
+# does, REPEATS times each: N, then M3 of load case 1 (a real choice: the diagrams are built anew),
+# then M3 again (nothing to build: the view is only drawn again).
+#
+# A figure runs from the program's read of the key that accepts the chooser to its last request to
+# the X server before it is idle again (its GUI thread uses no CPU and sends nothing for half a
+# second): the picture is on the screen then. The times are those strace gives the program's calls
+# on its X connection, in microseconds; strace stops the program at those calls only.
+# QUORVAT_SCREEN_TIMING=screen times the same without strace, from the key sent to the first
+# screenshot that shows the final picture (its resolution, one screenshot, is printed).
+#
+#   bench/view/force_diagram_screen.sh BUILD_DIR [BAYS] [REPEATS]
+#
+# Environment: QUORVAT_SCREEN_FOLDER, the model and its results (default
+# /tmp/quorvat_force_diagram_screen_BAYS; the 27³ frame's results take 1.5 GB); QUORVAT_SCREEN_MODEL,
+# the program that writes the model (default BUILD_DIR's bench/bench_view_large_frame_model);
+# QUORVAT_SCREEN_DISPLAY (default :131); QUORVAT_SCREEN_SHOT, a PNG of the last M3 picture.
+# Needs Xvfb, xdotool, strace and python3 with PIL.
+set -euo pipefail
+
+if [[ $# -lt 1 || $# -gt 3 ]]; then
+  echo "usage: $0 BUILD_DIR [BAYS] [REPEATS]" >&2
+  exit 2
+fi
+build=$(realpath "$1")
+bays=${2:-27}
+repeats=${3:-5}
+folder=${QUORVAT_SCREEN_FOLDER:-${TMPDIR:-/tmp}/quorvat_force_diagram_screen_$bays}
+maker=${QUORVAT_SCREEN_MODEL:-$build/bench/bench_view_large_frame_model}
+display=${QUORVAT_SCREEN_DISPLAY:-:131}
+timing=${QUORVAT_SCREEN_TIMING:-strace}
+shot=${QUORVAT_SCREEN_SHOT:-}
+program=$build/bin/quorvat
+python=/usr/bin/python3  # Debian's, with its PIL
+export DISPLAY=$display
+
+# Where the program draws its menus at 1600 x 1000 (the results menu and its first item, which
+# shows the results) and a place for the pointer where it shows no tooltip (the status line).
+readonly ResultsMenu="639 8" ResultsItem="660 29" Rest="600 985"
+
+# The timing side: waits for the program to be idle and measures a key's figure.
+#   idle PID LOG             waits until the program is idle
+#   key PID LOG KEY MODE     sends KEY and prints its figure in ms (MODE strace or screen)
+#   shot PNG                 saves the screen
+helper=$(mktemp)
+cat >"$helper" <<'EOF'
+import os, re, subprocess, sys, time, zlib
+
+Quiet = 0.5  # seconds without CPU and X requests: idle
+Timeout = 600.0
+
+def cpu(pid):
+    with open(f"/proc/{pid}/task/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # user and system clock ticks of the GUI thread
+
+line_re = re.compile(r"^(\d+)\s+(\d+\.\d+)\s+(?:<\.\.\. (\w+) resumed>|(\w+)\((\d+),)")
+result_re = re.compile(r"= (-?\d+)")
+
+class XCalls:
+    """The program's reads and writes on its X connections, from strace's log as it grows."""
+    def __init__(self, log):
+        self.file = open(log) if log != "-" else None
+        self.rest = ""
+        self.xfds = set()
+        self.pending = {}
+        self.calls = []  # (time, "r" or "w")
+    def update(self):
+        if self.file is None:
+            return
+        text = self.rest + self.file.read()
+        lines = text.split("\n")
+        self.rest = lines.pop()
+        for line in lines:
+            m = line_re.match(line)
+            if not m:
+                continue
+            pid, t = m.group(1), float(m.group(2))
+            if m.group(3):
+                name, fd = self.pending.pop(pid, (None, None))
+            else:
+                name, fd = m.group(4), int(m.group(5))
+            if line.endswith("<unfinished ...>"):
+                self.pending[pid] = (name, fd)
+                continue
+            r = result_re.search(line.rsplit(")", 1)[-1]) if ")" in line else None
+            ret = int(r.group(1)) if r else -1
+            if name == "connect" and "X11-unix" in line and ret == 0:
+                self.xfds.add(fd)
+            elif fd in self.xfds and ret > 0 and name in ("recvmsg", "sendmsg", "writev"):
+                self.calls.append((t, "r" if name == "recvmsg" else "w"))
+    def last_write(self):
+        return max((t for t, k in self.calls if k == "w"), default=0.0)
+
+def grab():
+    from PIL import ImageGrab
+    return ImageGrab.grab(xdisplay=os.environ["DISPLAY"])
+
+def wait_idle(pid, calls, since=0.0, frames=None):
+    """Until the GUI thread has used no CPU and sent no request (nor changed the screen) for Quiet
+    seconds, after a write later than `since` when strace watches."""
+    start = time.time()
+    history = []  # (time, cpu ticks, screen hash)
+    while time.time() - start < Timeout:
+        now = time.time()
+        calls.update()
+        shown = None
+        if frames is not None:
+            image = grab()
+            shown = zlib.crc32(image.tobytes())
+            frames.append((now, time.time(), shown))
+        history.append((now, cpu(pid), shown))
+        old = [h for h in history if h[0] <= now - Quiet]
+        if old:
+            first = old[-1]
+            steady = history[-1][1] - first[1] <= 1 and all(h[2] == shown for h in history if h[0] >= first[0])
+            last = calls.last_write()
+            written = calls.file is None or last > since
+            if steady and written and now - last >= Quiet:
+                return
+        if frames is None:
+            time.sleep(0.02)
+    sys.exit("the program did not become idle")
+
+def key(pid, log, keyname, mode):
+    calls = XCalls(log if mode == "strace" else "-")
+    calls.update()
+    frames = [] if mode == "screen" else None
+    if frames is not None:
+        image = grab()
+        frames.append((time.time(), time.time(), zlib.crc32(image.tobytes())))
+    sent = time.time()
+    subprocess.run(["xdotool", "key", keyname], check=True)
+    wait_idle(pid, calls, sent, frames)
+    if mode == "strace":
+        read = min((t for t, k in calls.calls if k == "r" and t >= sent), default=None)
+        last = calls.last_write()
+        if read is None or last < read:
+            sys.exit("the key was not seen on the program's X connection")
+        print(f"{1000 * (last - read):.1f}")
+    else:
+        final = frames[-1][2]
+        shown = next(f for f in range(len(frames)) if all(g[2] == final for g in frames[f:]))
+        grabs = [f[1] - f[0] for f in frames]
+        print(f"{1000 * (frames[shown][1] - sent):.1f} {1000 * sum(grabs) / len(grabs):.1f}")
+
+command = sys.argv[1]
+if command == "idle":
+    wait_idle(int(sys.argv[2]), XCalls(sys.argv[3]))
+elif command == "key":
+    key(int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5])
+elif command == "shot":
+    grab().save(sys.argv[2])
+EOF
+
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$helper" "${config:-}" "${log:-}"
+}
+trap cleanup EXIT
+
+# The model and its results, once.
+if [[ ! -f $folder/analysed ]]; then
+  rm -rf "$folder"
+  "$maker" "$folder" "$bays"
+  started=$(date +%s.%N)
+  (cd "$folder" && "$build/bin/analysis" >analysis.log 2>&1)
+  echo "analysed in $(awk "BEGIN { print $(date +%s.%N) - $started }") s"
+  touch "$folder/analysed"
+fi
+
+if [[ -e /tmp/.X${display#:}-lock ]]; then
+  echo "display $display is in use: choose another with QUORVAT_SCREEN_DISPLAY" >&2
+  exit 1
+fi
+Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+# The program with settings of its own (none), so that every build starts alike.
+config=$(mktemp -d)
+log=$(mktemp)
+if [[ $timing == strace ]]; then
+  strace -f -qq -ttt --seccomp-bpf -e trace=connect,recvmsg,sendmsg,writev -e signal=none -o "$log" \
+    env XDG_CONFIG_HOME="$config" "$program" "$folder/frame.QVM" >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 50); do pid=$(pgrep -P "${pids[-1]}" || true); [[ -n $pid ]] && break; sleep 0.1; done
+  pids+=("$pid")
+  calls=$log
+else
+  env XDG_CONFIG_HOME="$config" "$program" "$folder/frame.QVM" >/dev/null 2>&1 &
+  pid=$!
+  pids+=("$pid")
+  calls=-
+fi
+idle() { "$python" "$helper" idle "$pid" "$calls"; }
+
+window=$(timeout 120 xdotool search --sync --onlyvisible --pid "$pid" | head -1)
+idle
+xdotool windowfocus --sync "$window"
+# shellcheck disable=SC2086
+xdotool mousemove $ResultsMenu click 1
+idle
+# shellcheck disable=SC2086
+xdotool mousemove $ResultsItem click 1 mousemove $Rest
+idle
+
+# Opens the chooser, picks load case 1 and the component KEYS lead to (End: M3, Home: N; none: the
+# one shown) and prints the time of accepting it.
+# The keyboard goes to the main window again each time: with no window manager the closed chooser
+# leaves the focus to none.
+dialogs() { xdotool search --onlyvisible --pid "$pid" | grep -cvx "$window" || true; }
+choose() {
+  xdotool windowfocus --sync "$window" key F6
+  idle
+  if [[ $(dialogs) != 1 ]]; then
+    echo "the chooser did not open" >&2
+    exit 1
+  fi
+  if [[ $# -gt 0 ]]; then
+    xdotool key Home Tab "$@"
+    idle
+  fi
+  "$python" "$helper" key "$pid" "$calls" Return "$timing"
+  if [[ $(dialogs) != 0 ]]; then
+    echo "the chooser did not close" >&2
+    exit 1
+  fi
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+
+echo "$build: $bays³ frame, $timing timing, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+first=$(choose End)
+echo "M3 first   $first ms"
+n=() m3=() again=()
+for ((i = 1; i <= repeats; i++)); do
+  n+=("$(choose Home)")
+  m3+=("$(choose End)")
+  again+=("$(choose)")
+  printf '%-10s %s ms   %-8s %s ms   %-8s %s ms\n' N "${n[-1]}" M3 "${m3[-1]}" "M3 again" "${again[-1]}"
+done
+[[ -n $shot ]] && "$python" "$helper" shot "$shot"
+summary() { echo "median $1: $(printf '%s\n' "${@:2}" | cut -d' ' -f1 | median) ms"; }
+summary N "${n[@]}"
+summary M3 "${m3[@]}"
+summary "M3 again" "${again[@]}"
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
