@@ -10,8 +10,9 @@
 # the X server before it is idle again (its GUI thread uses no CPU and sends nothing for half a
 # second): the picture is on the screen then. The times are those strace gives the program's calls
 # on its X connection, in microseconds; strace stops the program at those calls only.
-# QUORVAT_SCREEN_TIMING=screen times the same without strace, from the key sent to the first
-# screenshot that shows the final picture (its resolution, one screenshot, is printed).
+# QUORVAT_SCREEN_TIMING=screen times the same without strace: from the key sent (xdotool's start
+# included, about 10 ms) to the first of the reads of a part of the view, one each 10 ms, that
+# shows its final picture (± half the time between two reads).
 #
 #   bench/view/force_diagram_screen.sh BUILD_DIR [BAYS] [REPEATS]
 #
@@ -40,11 +41,12 @@ export DISPLAY=$display
 
 # Where the program draws its menus at 1600 x 1000 (the results menu and its first item, which
 # shows the results) and a place for the pointer where it shows no tooltip (the status line).
-readonly ResultsMenu="639 8" ResultsItem="660 29" Rest="600 985"
+# The screen timing reads a part of the view that the chooser covers (x y width height).
+readonly ResultsMenu="639 8" ResultsItem="660 29" Rest="600 985" Watched="700 420 200 120"
 
 # The timing side: waits for the program to be idle and measures a key's figure.
 #   idle PID LOG             waits until the program is idle
-#   key PID LOG KEY MODE     sends KEY and prints its figure in ms (MODE strace or screen)
+#   key PID LOG KEY MODE REGION   sends KEY and prints its figure in ms (MODE strace or screen)
 #   shot PNG                 saves the screen
 helper=$(mktemp)
 cat >"$helper" <<'EOF'
@@ -96,22 +98,44 @@ class XCalls:
     def last_write(self):
         return max((t for t, k in self.calls if k == "w"), default=0.0)
 
-def grab():
-    from PIL import ImageGrab
-    return ImageGrab.grab(xdisplay=os.environ["DISPLAY"])
+class Screen:
+    """A small part of the screen, read straight from the X server (a fraction of a millisecond a
+    read, where a screenshot of it all takes the server some 10 ms)."""
+    def __init__(self, region):
+        import ctypes
+        self.c = ctypes
+        self.x = ctypes.cdll.LoadLibrary("libX11.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + [ctypes.c_uint] * 2 + [ctypes.c_ulong, ctypes.c_int]
+        self.x.XGetImage.restype = ctypes.c_void_p
+        self.x.XFree.argtypes = [ctypes.c_void_p]
+        self.display = self.x.XOpenDisplay(os.environ["DISPLAY"].encode())
+        self.root = self.x.XDefaultRootWindow(self.display)
+        self.region = [int(v) for v in region.split()]
+    def read(self):
+        """The part's pixels as a checksum."""
+        c = self.c
+        image = self.x.XGetImage(self.display, self.root, *self.region, 0xFFFFFFFF, 2)  # ZPixmap
+        data = c.c_void_p.from_address(image + 16).value  # XImage: 4 ints, then the data
+        bytes_per_line = c.c_int.from_address(image + 44).value
+        crc = zlib.crc32(c.string_at(data, bytes_per_line * self.region[3]))
+        self.x.XFree(data)
+        self.x.XFree(image)
+        return crc
 
-def wait_idle(pid, calls, since=0.0, frames=None):
+def wait_idle(pid, calls, since=0.0, screen=None, frames=None):
     """Until the GUI thread has used no CPU and sent no request (nor changed the screen) for Quiet
     seconds, after a write later than `since` when strace watches."""
     start = time.time()
-    history = []  # (time, cpu ticks, screen hash)
+    history = []  # (time, cpu ticks, screen)
     while time.time() - start < Timeout:
         now = time.time()
         calls.update()
         shown = None
-        if frames is not None:
-            image = grab()
-            shown = zlib.crc32(image.tobytes())
+        if screen is not None:
+            shown = screen.read()
             frames.append((now, time.time(), shown))
         history.append((now, cpu(pid), shown))
         old = [h for h in history if h[0] <= now - Quiet]
@@ -122,20 +146,23 @@ def wait_idle(pid, calls, since=0.0, frames=None):
             written = calls.file is None or last > since
             if steady and written and now - last >= Quiet:
                 return
-        if frames is None:
-            time.sleep(0.02)
+        # The screen is read every 10 ms: reading it every millisecond holds the X server up enough
+        # to slow the program by a tenth.
+        time.sleep(0.01 if screen is not None else 0.02)
     sys.exit("the program did not become idle")
 
-def key(pid, log, keyname, mode):
+def key(pid, log, keyname, mode, region):
     calls = XCalls(log if mode == "strace" else "-")
     calls.update()
-    frames = [] if mode == "screen" else None
-    if frames is not None:
-        image = grab()
-        frames.append((time.time(), time.time(), zlib.crc32(image.tobytes())))
+    screen = Screen(region) if mode == "screen" else None
+    frames = []
+    if screen is not None:
+        frames.append((time.time(), time.time(), screen.read()))
     sent = time.time()
-    subprocess.run(["xdotool", "key", keyname], check=True)
-    wait_idle(pid, calls, sent, frames)
+    xdotool = subprocess.Popen(["xdotool", "key", keyname])
+    wait_idle(pid, calls, sent, screen, frames)
+    if xdotool.wait() != 0:
+        sys.exit("xdotool failed")
     if mode == "strace":
         read = min((t for t, k in calls.calls if k == "r" and t >= sent), default=None)
         last = calls.last_write()
@@ -145,16 +172,20 @@ def key(pid, log, keyname, mode):
     else:
         final = frames[-1][2]
         shown = next(f for f in range(len(frames)) if all(g[2] == final for g in frames[f:]))
-        grabs = [f[1] - f[0] for f in frames]
-        print(f"{1000 * (frames[shown][1] - sent):.1f} {1000 * sum(grabs) / len(grabs):.1f}")
+        if shown == 0:
+            sys.exit("the key changed nothing on the screen")
+        # Shown between the end of the read before and the end of this one.
+        before, at = frames[shown - 1][1], frames[shown][1]
+        print(f"{1000 * (at - sent):.1f} (±{1000 * (at - before) / 2:.1f})")
 
 command = sys.argv[1]
 if command == "idle":
     wait_idle(int(sys.argv[2]), XCalls(sys.argv[3]))
 elif command == "key":
-    key(int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5])
+    key(int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5], sys.argv[6])
 elif command == "shot":
-    grab().save(sys.argv[2])
+    from PIL import ImageGrab
+    ImageGrab.grab(xdisplay=os.environ["DISPLAY"]).save(sys.argv[2])
 EOF
 
 pids=()
@@ -201,8 +232,14 @@ else
 fi
 idle() { "$python" "$helper" idle "$pid" "$calls"; }
 
-window=$(timeout 120 xdotool search --sync --onlyvisible --pid "$pid" | head -1)
+timeout 120 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
 idle
+# The main window alone by now (the splash window has gone).
+window=$(xdotool search --onlyvisible --pid "$pid")
+if [[ $(wc -w <<<"$window") != 1 ]]; then
+  echo "the program shows other windows than its main window" >&2
+  exit 1
+fi
 xdotool windowfocus --sync "$window"
 # shellcheck disable=SC2086
 xdotool mousemove $ResultsMenu click 1
@@ -227,7 +264,7 @@ choose() {
     xdotool key Home Tab "$@"
     idle
   fi
-  "$python" "$helper" key "$pid" "$calls" Return "$timing"
+  "$python" "$helper" key "$pid" "$calls" Return "$timing" "$Watched"
   if [[ $(dialogs) != 0 ]]; then
     echo "the chooser did not close" >&2
     exit 1
