@@ -2,9 +2,9 @@
 # Choosing a force diagram in the main program itself, timed from outside, on an X server of its
 # own. The loaded frame of the view benchmarks (LargeFrame.h; 27³ unless told) is written and
 # analysed once into a folder that later runs reuse; BUILD_DIR's program opens it in a 1600 x 1000
-# window, shows the results and chooses the force diagram through its chooser (F6) as an engineer
-# does, REPEATS times each: N, then M3 of load case 1 (a real choice: the diagrams are built anew),
-# then M3 again (nothing to build: the view is only drawn again).
+# window, shows the results and chooses the force diagram of load case 1 through its chooser (F6)
+# as an engineer does: M3 first, then REPEATS times N, M3 (each a change of component, which the
+# diagrams are built for) and M3 again (the same choice: the view is only drawn again).
 #
 # A figure runs from the program's read of the key that accepts the chooser to its last request to
 # the X server before it is idle again (its GUI thread uses no CPU and sends nothing for half a
@@ -45,9 +45,9 @@ export DISPLAY=$display
 readonly ResultsMenu="639 8" ResultsItem="660 29" Rest="600 985" Watched="700 420 200 120"
 
 # The timing side: waits for the program to be idle and measures a key's figure.
-#   idle PID LOG             waits until the program is idle
-#   key PID LOG KEY MODE REGION   sends KEY and prints its figure in ms (MODE strace or screen)
-#   shot PNG                 saves the screen
+#   idle PID LOG                   waits until the program is idle
+#   key PID LOG KEY MODE REGION    sends KEY and prints its figure in ms (MODE strace or screen)
+#   shot PNG                       saves the screen
 helper=$(mktemp)
 cat >"$helper" <<'EOF'
 import os, re, subprocess, sys, time, zlib
@@ -196,14 +196,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The model and its results, once.
-if [[ ! -f $folder/analysed ]]; then
+# The model and its results, once for each size.
+if [[ $(cat "$folder/analysed" 2>/dev/null) != "$bays" ]]; then
   rm -rf "$folder"
   "$maker" "$folder" "$bays"
   started=$(date +%s.%N)
   (cd "$folder" && "$build/bin/analysis" >analysis.log 2>&1)
   echo "analysed in $(awk "BEGIN { print $(date +%s.%N) - $started }") s"
-  touch "$folder/analysed"
+  echo "$bays" >"$folder/analysed"
 fi
 
 if [[ -e /tmp/.X${display#:}-lock ]]; then
@@ -248,12 +248,13 @@ idle
 xdotool mousemove $ResultsItem click 1 mousemove $Rest
 idle
 
+# The program's windows besides the main window.
+dialogs() { xdotool search --onlyvisible --pid "$pid" | grep -cvx "$window" || true; }
 # Opens the chooser, picks load case 1 and the component KEYS lead to (End: M3, Home: N; none: the
 # one shown) and prints the time of accepting it.
-# The keyboard goes to the main window again each time: with no window manager the closed chooser
-# leaves the focus to none.
-dialogs() { xdotool search --onlyvisible --pid "$pid" | grep -cvx "$window" || true; }
 choose() {
+  # The keyboard goes to the main window again each time: with no window manager the closed
+  # chooser leaves the focus to none.
   xdotool windowfocus --sync "$window" key F6
   idle
   if [[ $(dialogs) != 1 ]]; then
@@ -271,7 +272,10 @@ choose() {
   fi
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+# The median of the numbers on the input, and their range.
+median() {
+  sort -n | awk '{ v[NR] = $1 } END { printf "%s ms (%s-%s)", (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), v[1], v[NR] }'
+}
 
 echo "$build: $bays³ frame, $timing timing, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 first=$(choose End)
@@ -284,7 +288,7 @@ for ((i = 1; i <= repeats; i++)); do
   printf '%-10s %s ms   %-8s %s ms   %-8s %s ms\n' N "${n[-1]}" M3 "${m3[-1]}" "M3 again" "${again[-1]}"
 done
 [[ -n $shot ]] && "$python" "$helper" shot "$shot"
-summary() { echo "median $1: $(printf '%s\n' "${@:2}" | cut -d' ' -f1 | median) ms"; }
+summary() { echo "median $1: $(printf '%s\n' "${@:2}" | cut -d' ' -f1 | median)"; }
 summary N "${n[@]}"
 summary M3 "${m3[@]}"
 summary "M3 again" "${again[@]}"
