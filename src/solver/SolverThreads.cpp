@@ -1,23 +1,10 @@
-// How many threads an analysis uses, and a loop over independent items spread across them.
+// How many threads an analysis uses.
 #include "solver/SolverThreads.h"
 
-#include <sched.h>
-
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <thread>
-#include <vector>
 
 namespace quorvat::solver {
-namespace {
-
-// Fewer items than this per thread are not worth a thread's start.
-constexpr std::size_t MinItemsPerThread = 256;
-
-}  // namespace
 
 int AnalysisThreadCount() {
   if (const char* text = std::getenv(AnalysisThreadsVariable)) {
@@ -25,50 +12,7 @@ int AnalysisThreadCount() {
     const long value = std::strtol(text, &end, 10);
     if (end != text && *end == '\0' && value >= 1) return static_cast<int>(std::min<long>(value, 1024));
   }
-  const std::optional<MachineLoad> load = ReadMachineLoad();
-  return load ? DefaultThreadCount(*load) : 1;
-}
-
-std::optional<MachineLoad> ReadMachineLoad() {
-  MachineLoad load;
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  load.cores = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed)
-                                                                    : static_cast<int>(std::thread::hardware_concurrency());
-  if (load.cores < 1) return std::nullopt;
-  // "0.52 0.58 0.59 3/467 12345": the load averages, then the threads ready to run (this one
-  // among them) over all threads.
-  std::FILE* file = std::fopen("/proc/loadavg", "r");
-  if (file == nullptr) return std::nullopt;
-  double minute = 0.0, five = 0.0, fifteen = 0.0;
-  int runnable = 0, all = 0;
-  const int read = std::fscanf(file, "%lf %lf %lf %d/%d", &minute, &five, &fifteen, &runnable, &all);
-  std::fclose(file);
-  if (read != 5) return std::nullopt;
-  load.averageLoad = minute;
-  load.otherRunnable = std::max(0, runnable - 1);
-  return load;
-}
-
-int DefaultThreadCount(const MachineLoad& load) {
-  const double busy = std::max(load.averageLoad, static_cast<double>(load.otherRunnable));
-  const double free = static_cast<double>(load.cores) - busy;
-  return std::clamp(static_cast<int>(std::lround(free)), 1, std::max(1, load.cores));
-}
-
-void ParallelFor(std::size_t count, int threads, const std::function<void(std::size_t, std::size_t)>& work) {
-  const std::size_t parts =
-      std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), std::max<std::size_t>(1, count / MinItemsPerThread));
-  if (parts <= 1) {
-    if (count > 0) work(0, count);
-    return;
-  }
-  std::vector<std::thread> helpers;
-  helpers.reserve(parts - 1);
-  const auto bounds = [&](std::size_t p) { return count * p / parts; };
-  for (std::size_t p = 1; p < parts; ++p) helpers.emplace_back(work, bounds(p), bounds(p + 1));
-  work(0, bounds(1));
-  for (std::thread& t : helpers) t.join();
+  return FreeCoreCount();
 }
 
 }  // namespace quorvat::solver

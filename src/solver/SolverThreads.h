@@ -1,9 +1,7 @@
-// How many threads an analysis uses, and a loop over independent items spread across them.
+// How many threads an analysis uses; the loop spread across them is the core's.
 #pragma once
 
-#include <cstddef>
-#include <functional>
-#include <optional>
+#include "core/WorkThreads.h"
 
 namespace quorvat::solver {
 
@@ -11,27 +9,7 @@ namespace quorvat::solver {
 inline constexpr char AnalysisThreadsVariable[] = "QUORVAT_THREADS";
 
 // The threads an analysis may use: the setting when it holds a number from 1 up, otherwise the
-// cores that are free now (DefaultThreadCount of ReadMachineLoad), one when that cannot be read.
+// cores that are free now (FreeCoreCount).
 int AnalysisThreadCount();
-
-// What the machine is doing as the analysis starts.
-struct MachineLoad {
-  int cores = 1;             // the cores this process may run on
-  double averageLoad = 0.0;  // the system's load average over the last minute
-  int otherRunnable = 0;     // threads of the whole system ready to run now, this one left out
-};
-// Read from the system (/proc/loadavg and the process's CPU affinity); none when it cannot be.
-std::optional<MachineLoad> ReadMachineLoad();
-
-// The default thread count: the cores left free by the other work of the machine, the larger of
-// its minute's load average and what is ready to run now, rounded; at least one. On a busy
-// machine more threads than free cores only wait for each other and for the other work: a run
-// on every core there took up to 2.5 times as long as on one.
-int DefaultThreadCount(const MachineLoad& load);
-
-// Runs work(begin, end) over contiguous ranges that cover 0..count-1 once, on up to `threads`
-// threads (the caller's own among them); returns when all are done. Each item must be independent
-// of the others, so that the results do not depend on the number of threads.
-void ParallelFor(std::size_t count, int threads, const std::function<void(std::size_t, std::size_t)>& work);
 
 }  // namespace quorvat::solver

@@ -1,38 +1,16 @@
 // The analysis's thread count: the user's setting, and by default the cores the machine's other
-// work leaves free; and the loop spread over threads covering every item once.
+// work leaves free.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
 
-#include <atomic>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "solver/SolverThreads.h"
 
 namespace quorvat::solver {
 namespace {
-
-TEST(SolverThreads, DefaultTakesTheCoresTheOtherWorkLeavesFree) {
-  struct Case {
-    const char* what;
-    MachineLoad load;
-    int threads;
-  };
-  const Case cases[] = {
-      {"idle machine: every core", {8, 0.1, 0}, 8},
-      {"a little load leaves every core", {8, 0.4, 0}, 8},
-      {"most of a core busy takes it", {8, 0.6, 0}, 7},
-      {"half busy by the average", {8, 4.0, 1}, 4},
-      {"busy now though the average is low", {8, 0.5, 6}, 2},
-      {"fully busy: one thread", {8, 8.0, 8}, 1},
-      {"overloaded: still one", {8, 39.0, 25}, 1},
-      {"one core", {1, 0.0, 0}, 1},
-      {"no cores read: one", {0, 0.0, 0}, 1},
-  };
-  for (const Case& c : cases) EXPECT_EQ(DefaultThreadCount(c.load), c.threads) << c.what;
-}
 
 TEST(SolverThreads, TheMachinesLoadIsReadAndTheSettingOverridesTheDefault) {
   const std::optional<MachineLoad> load = ReadMachineLoad();
@@ -62,18 +40,6 @@ TEST(SolverThreads, TheMachinesLoadIsReadAndTheSettingOverridesTheDefault) {
     setenv(AnalysisThreadsVariable, before->c_str(), 1);
   } else {
     unsetenv(AnalysisThreadsVariable);
-  }
-}
-
-TEST(SolverThreads, ParallelForCoversEveryItemOnce) {
-  for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{255}, std::size_t{10000}}) {
-    for (const int threads : {1, 3, 8}) {
-      std::vector<std::atomic<int>> seen(count);
-      ParallelFor(count, threads, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) ++seen[i];
-      });
-      for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(seen[i].load(), 1) << count << " items, " << threads << " threads";
-    }
   }
 }
 

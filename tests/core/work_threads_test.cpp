@@ -1,0 +1,57 @@
+// The thread count of long work: by default the cores the machine's other work leaves free; and
+// the loop spread over threads covering every item once.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+#include <vector>
+
+#include "core/WorkThreads.h"
+
+namespace quorvat {
+namespace {
+
+TEST(WorkThreads, DefaultTakesTheCoresTheOtherWorkLeavesFree) {
+  struct Case {
+    const char* what;
+    MachineLoad load;
+    int threads;
+  };
+  const Case cases[] = {
+      {"idle machine: every core", {8, 0.1, 0}, 8},
+      {"a little load leaves every core", {8, 0.4, 0}, 8},
+      {"most of a core busy takes it", {8, 0.6, 0}, 7},
+      {"half busy by the average", {8, 4.0, 1}, 4},
+      {"busy now though the average is low", {8, 0.5, 6}, 2},
+      {"fully busy: one thread", {8, 8.0, 8}, 1},
+      {"overloaded: still one", {8, 39.0, 25}, 1},
+      {"one core", {1, 0.0, 0}, 1},
+      {"no cores read: one", {0, 0.0, 0}, 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DefaultThreadCount(c.load), c.threads) << c.what;
+}
+
+TEST(WorkThreads, TheMachinesLoadIsRead) {
+  const std::optional<MachineLoad> load = ReadMachineLoad();
+  ASSERT_TRUE(load.has_value());
+  EXPECT_GE(load->cores, 1);
+  EXPECT_GE(load->averageLoad, 0.0);
+  EXPECT_GE(load->otherRunnable, 0);
+  EXPECT_GE(FreeCoreCount(), 1);
+  EXPECT_LE(FreeCoreCount(), load->cores);
+}
+
+TEST(WorkThreads, ParallelForCoversEveryItemOnce) {
+  for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{255}, std::size_t{10000}}) {
+    for (const int threads : {1, 3, 8}) {
+      std::vector<std::atomic<int>> seen(count);
+      ParallelFor(count, threads, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) ++seen[i];
+      });
+      for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(seen[i].load(), 1) << count << " items, " << threads << " threads";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvat
