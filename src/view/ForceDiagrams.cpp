@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <set>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "core/NumberFormat.h"
 #include "core/Paths.h"
 #include "core/TextFile.h"
+#include "core/WorkThreads.h"
 #include "view/Canvas.h"
 #include "view/ForceCurve.h"
 #include "view/MemberOffsetPoint.h"
@@ -56,14 +58,41 @@ TPoint3 AxisPointOf(const ForceDiagramSet& set, const MemberOffsets& member, con
 }
 
 // The tip of the point's ordinate: the value times the set's scale away from the member along
-// local axis 2 (N, Q2, M1, M3) or 3 (Q3, M2), then fitted into the picture.
-TPoint3 TipOf(const ForceDiagramSet& set, const MemberOffsets& member, const ForcePoint& p) {
+// local axis 2 (N, Q2, M1, M3) or 3 (Q3, M2), then `fit` times as far.
+TPoint3 TipOf(const ForceDiagramSet& set, const MemberOffsets& member, const ForcePoint& p, double fit) {
   const TPoint3 tip = member.At(p.position, OrdinateAxis(set.component), set.ordinateScale * p.value, true);
-  if (set.fitFactor == 1.0) return tip;
+  if (fit == 1.0) return tip;
   const TPoint3 axis = AxisPointOf(set, member, p);
-  const double f = set.fitFactor;
-  return {axis.X + (tip.X - axis.X) * f, axis.Y + (tip.Y - axis.Y) * f, axis.Z + (tip.Z - axis.Z) * f};
+  return {axis.X + (tip.X - axis.X) * fit, axis.Y + (tip.Y - axis.Y) * fit, axis.Z + (tip.Z - axis.Z) * fit};
 }
+
+// A diagram's points in a camera's projection: the sums of the member's projected vectors, and
+// the long way (the point in model coordinates, then the camera) where a sum is in doubt. Both
+// give the pixel of the point TipOf and AxisPointOf place.
+class CurvePixels {
+ public:
+  CurvePixels(const ViewCamera& camera, const ForceDiagramSet& set, const MemberOffsets& member)
+      : camera_(camera), set_(set), member_(member), projection_(camera, member, OrdinateAxis(set.component)) {}
+
+  ScreenPixel Axis(const ForcePoint& p) const {
+    if (const std::optional<ScreenPixel> pixel = projection_.Pixel(p.position, 0.0)) return *pixel;
+    const TPoint3 axis = AxisPointOf(set_, member_, p);
+    return camera_.WorldToScreen(axis.X, axis.Y, axis.Z);
+  }
+
+  ScreenPixel Tip(const ForcePoint& p, double fit) const {
+    if (const std::optional<ScreenPixel> pixel = projection_.Pixel(p.position, set_.ordinateScale * p.value, fit))
+      return *pixel;
+    const TPoint3 tip = TipOf(set_, member_, p, fit);
+    return camera_.WorldToScreen(tip.X, tip.Y, tip.Z);
+  }
+
+ private:
+  const ViewCamera& camera_;
+  const ForceDiagramSet& set_;
+  const MemberOffsets& member_;
+  MemberProjection projection_;
+};
 
 // The curve in the camera's projection. With `stationAxesOnly` (a load case's curve, whose
 // ordinates stand at its stations alone) the points between the stations keep no axis pixel.
@@ -71,14 +100,11 @@ void ProjectCurve(const ViewCamera& camera, const ForceDiagramSet& set, const Mo
                   std::span<const ForcePoint> curve, std::vector<DiagramPoint>& out, bool stationAxesOnly = false) {
   out.clear();
   if (!diagram.member) return;
+  const CurvePixels pixels(camera, set, *diagram.member);
   for (const ForcePoint& p : curve) {
     DiagramPoint& point = out.emplace_back();
-    if (!stationAxesOnly || p.station) {
-      const TPoint3 axis = AxisPointOf(set, *diagram.member, p);
-      point.axis = camera.WorldToScreen(axis.X, axis.Y, axis.Z);
-    }
-    const TPoint3 tip = TipOf(set, *diagram.member, p);
-    point.tip = camera.WorldToScreen(tip.X, tip.Y, tip.Z);
+    if (!stationAxesOnly || p.station) point.axis = pixels.Axis(p);
+    point.tip = pixels.Tip(p, set.fitFactor);
     point.position = p.position;
     point.value = p.value;
     point.station = p.station;
@@ -131,57 +157,106 @@ void MissingFile(Model& model, int loadCase, Reporter& reporter) {
   reporter.ShowMessageBox(GetText(TextId::MissingForceDiagramFile) + std::to_string(loadCase));
 }
 
+// The curves of the members from `begin` to `end` of the records, each with its loads: a run of
+// points of its own, its diagrams' curves counted from the run's start.
+struct CurveRun {
+  std::size_t begin = 0;
+  std::vector<ForcePoint> points;
+  double maxValue = 0.0;
+  double maxPosition = 0.0;
+};
+
+void BuildCurves(const ViewPicture& picture, int loadCase, int component, const ElementIndex& members,
+                 const std::vector<TMemberForceComponent>& records, std::vector<ModelForceDiagram>& diagrams,
+                 std::size_t begin, std::size_t end, CurveRun& run) {
+  const Model& model = picture.model;
+  // A gatherer of its own: it keeps what it has worked out as it goes.
+  const MemberLoadGatherer gatherer(model);
+  MemberLoadsAlong loads;  // reused member after member
+  run.begin = begin;
+  std::vector<ForcePoint>& curve = run.points;
+  for (std::size_t r = begin; r < end; ++r) {
+    const TMemberForceComponent& record = records[r];
+    ModelForceDiagram& diagram = diagrams[r];
+    diagram.header = DiagramHeaderOf(record);
+    const auto n = static_cast<std::size_t>(record.StationCount);
+    const double* positions = record.StationPositions.data();
+    const double* values = record.Values.data();
+    if (n > 0) run.maxPosition = std::max(run.maxPosition, std::fabs(positions[n - 1]));
+    const int memberIndex = members.Find(record.MemberNumber);
+    const std::size_t first = curve.size();
+    gatherer.Gather(memberIndex, loadCase, loads);
+    if (!loads.Empty() && n > 1 && curve.capacity() == 0) {
+      // Room, once, for as many points a member as a loaded one of these stations takes under a
+      // uniform load: the run then seldom moves as it grows.
+      curve.reserve((end - begin) * (n + (n - 1) * CurvePointsPerLoadedStretch));
+    }
+    if (!loads.Empty() && n > 1) {
+      AppendForceCurve(loads, component, positions, values, n, curve);
+    } else {
+      for (std::size_t i = 0; i < n; ++i) curve.push_back({positions[i], values[i], true});
+    }
+    for (std::size_t i = first; i < curve.size(); ++i) run.maxValue = std::max(run.maxValue, std::fabs(curve[i].value));
+    // A member naming a missing joint, or of no length, has no points to stand its diagram on.
+    diagram.member = MemberOffsets::Of(picture, memberIndex);
+    if (!diagram.member) curve.resize(first);
+    diagram.firstA = first;
+    diagram.countA = curve.size() - first;
+    diagram.firstB = curve.size();
+  }
+}
+
 std::optional<ForceDiagramSet> BuildLoadCase(ViewPicture& picture, int loadCase, int component, Reporter& reporter) {
   Model& model = picture.model;
   const std::string path = MemberForceFileName(model.ModelBaseName, loadCase);
-  const ElementIndex members = ElementIndex::Build(model.Members);
-  const MemberLoadGatherer gatherer(model);
   // One pass over the file with only the chosen component decoded (whole records of 60,000 members
-  // are 80 MB, and holding them was most of the build): each record's head and its curve, its
-  // stations and between them the points of the force under the member's loads; a member without
-  // loads in the case is straight between its stations.
-  ForceDiagramSet set;
-  set.component = component;
-  set.diagrams.reserve(model.Members.size());
-  MemberLoadsAlong loads;  // reused member after member
-  double maxValue = 0.0, maxPosition = 0.0;
+  // are 80 MB, and holding them was most of the build).
+  std::vector<TMemberForceComponent> records;
+  records.reserve(model.Members.size());
   int read = 0;
   reporter.SetProgress(0);
   const ResultFileStatus status =
       VisitMemberForceComponent(path, MemberCount(model), component, [&](const TMemberForceComponent& record) {
-        ModelForceDiagram& diagram = set.diagrams.emplace_back();
-        diagram.header = DiagramHeaderOf(record);
-        const auto n = static_cast<std::size_t>(record.StationCount);
-        const double* positions = record.StationPositions.data();
-        const double* values = record.Values.data();
-        if (n > 0) maxPosition = std::max(maxPosition, std::fabs(positions[n - 1]));
-        const int memberIndex = members.Find(record.MemberNumber);
-        std::vector<ForcePoint>& curve = set.points;
-        const std::size_t first = curve.size();
-        gatherer.Gather(memberIndex, loadCase, loads);
-        if (!loads.Empty() && n > 1 && curve.capacity() == 0) {
-          // Room, once, for as many points a member as a loaded one of these stations takes under a
-          // uniform load: the run then seldom moves as it grows.
-          curve.reserve(model.Members.size() * (n + (n - 1) * CurvePointsPerLoadedStretch));
-        }
-        if (!loads.Empty() && n > 1) {
-          AppendForceCurve(loads, component, positions, values, n, curve);
-        } else {
-          for (std::size_t i = 0; i < n; ++i) curve.push_back({positions[i], values[i], true});
-        }
-        for (std::size_t i = first; i < curve.size(); ++i) maxValue = std::max(maxValue, std::fabs(curve[i].value));
-        // A member naming a missing joint, or of no length, has no points to stand its diagram on.
-        diagram.member = MemberOffsets::Of(picture, memberIndex);
-        if (!diagram.member) curve.resize(first);
-        diagram.firstA = first;
-        diagram.countA = curve.size() - first;
-        diagram.firstB = curve.size();
+        records.push_back(record);
         reporter.SetProgress(Percent(++read, MemberCount(model), ScalePassShare + BuildPassShare));
         return true;
       });
   if (!status.Opened) {
     MissingFile(model, loadCase, reporter);
     return std::nullopt;
+  }
+  // Each member's head and curve: its stations and between them the points of the force under the
+  // member's loads (a member without loads in the case is straight between its stations). The
+  // members are shared out in runs to the free cores and their points joined in the order of the
+  // file, so the set is the same whatever the number of cores.
+  ForceDiagramSet set;
+  set.component = component;
+  set.diagrams.resize(records.size());
+  const ElementIndex members = ElementIndex::Build(model.Members);
+  std::mutex done;
+  std::vector<CurveRun> runs;
+  ParallelFor(records.size(), FreeCoreCount(), [&](std::size_t begin, std::size_t end) {
+    CurveRun run;
+    BuildCurves(picture, loadCase, component, members, records, set.diagrams, begin, end, run);
+    const std::lock_guard<std::mutex> lock(done);
+    runs.push_back(std::move(run));
+  });
+  std::sort(runs.begin(), runs.end(), [](const CurveRun& a, const CurveRun& b) { return a.begin < b.begin; });
+  double maxValue = 0.0, maxPosition = 0.0;
+  std::size_t total = 0;
+  for (const CurveRun& run : runs) total += run.points.size();
+  set.points.reserve(total);
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    const std::size_t end = k + 1 < runs.size() ? runs[k + 1].begin : set.diagrams.size();
+    const std::size_t shift = set.points.size();
+    for (std::size_t r = runs[k].begin; r < end; ++r) {
+      set.diagrams[r].firstA += shift;
+      set.diagrams[r].firstB += shift;
+    }
+    set.points.insert(set.points.end(), runs[k].points.begin(), runs[k].points.end());
+    std::vector<ForcePoint>().swap(runs[k].points);
+    maxValue = std::max(maxValue, runs[k].maxValue);
+    maxPosition = std::max(maxPosition, runs[k].maxPosition);
   }
   set.ordinateScale = DiagramScale(maxValue, maxPosition);
   reporter.SetProgress(0);
@@ -290,22 +365,65 @@ bool GetCurve(std::string_view record, std::vector<DiagramPoint>& curve, std::si
   return true;
 }
 
-void Ordinate(ViewPicture& picture, Canvas& canvas, const DiagramPoint& p) {
-  OutLine(picture.context, canvas, p.axis.x, p.axis.y, p.tip.x, p.tip.y);
+// The points of a curve as drawn, their pixels and values: a projected diagram's...
+class ProjectedCurve {
+ public:
+  explicit ProjectedCurve(const std::vector<DiagramPoint>& points) : points_(points) {}
+  std::size_t size() const { return points_.size(); }
+  ScreenPixel Tip(std::size_t i) const { return points_[i].tip; }
+  ScreenPixel Axis(std::size_t i) const { return points_[i].axis; }
+  bool Station(std::size_t i) const { return points_[i].station; }
+  double Value(std::size_t i) const { return points_[i].value; }
+
+ private:
+  const std::vector<DiagramPoint>& points_;
+};
+
+// ...or a run of a set's points with the pixels worked out for them.
+class SetCurve {
+ public:
+  SetCurve(const ForcePoint* points, const ScreenPixel* tips, const ScreenPixel* axes, std::size_t count)
+      : points_(points), tips_(tips), axes_(axes), count_(count) {}
+  std::size_t size() const { return count_; }
+  ScreenPixel Tip(std::size_t i) const { return tips_[i]; }
+  ScreenPixel Axis(std::size_t i) const { return axes_[i]; }
+  bool Station(std::size_t i) const { return points_[i].station; }
+  double Value(std::size_t i) const { return points_[i].value; }
+
+ private:
+  const ForcePoint* points_;
+  const ScreenPixel* tips_;
+  const ScreenPixel* axes_;
+  std::size_t count_;
+};
+
+template <typename Curve>
+void Ordinate(ViewPicture& picture, Canvas& canvas, const Curve& curve, std::size_t i) {
+  const ScreenPixel axis = curve.Axis(i), tip = curve.Tip(i);
+  OutLine(picture.context, canvas, axis.x, axis.y, tip.x, tip.y);
 }
 
-void Outline(ViewPicture& picture, Canvas& canvas, const std::vector<DiagramPoint>& curve) {
+template <typename Curve>
+void Outline(ViewPicture& picture, Canvas& canvas, const Curve& curve) {
+  // A curve of a few hundred pixels may hold thousands of points, most on the pixel before them. On
+  // the screen a line from a pixel to itself writes only that pixel, which the next line from it
+  // writes too (a thin line writes both its end pixels): such lines are left out but for the last.
+  // A printer or a DXF file takes every line.
+  const bool screen = picture.context.OutputTarget == OutputScreen;
   for (std::size_t i = 1; i < curve.size(); ++i) {
-    OutLine(picture.context, canvas, curve[i - 1].tip.x, curve[i - 1].tip.y, curve[i].tip.x, curve[i].tip.y);
+    const ScreenPixel from = curve.Tip(i - 1), to = curve.Tip(i);
+    if (screen && from == to && i + 1 < curve.size()) continue;
+    OutLine(picture.context, canvas, from.x, from.y, to.x, to.y);
   }
 }
 
-void DrawLoadCaseDiagram(ViewPicture& picture, Canvas& canvas, const std::vector<DiagramPoint>& curve, int memberIndex) {
+template <typename Curve>
+void DrawLoadCaseDiagram(ViewPicture& picture, Canvas& canvas, const Curve& curve, int memberIndex) {
   // The ordinates at the stations, the outline through every point.
   int n = 0;
-  for (const DiagramPoint& p : curve) {
-    if (!p.station) continue;
-    Ordinate(picture, canvas, p);
+  for (std::size_t i = 0; i < curve.size(); ++i) {
+    if (!curve.Station(i)) continue;
+    Ordinate(picture, canvas, curve, i);
     ++n;
   }
   Outline(picture, canvas, curve);
@@ -315,34 +433,43 @@ void DrawLoadCaseDiagram(ViewPicture& picture, Canvas& canvas, const std::vector
   const int angle = MemberAngleInPicture(picture, memberIndex);
   const int textPixels = ViewTextPixels(picture.model, picture.context);
   int station = 0;
-  for (const DiagramPoint& p : curve) {
-    if (!p.station || written.count(++station) == 0) continue;
+  for (std::size_t i = 0; i < curve.size(); ++i) {
+    if (!curve.Station(i) || written.count(++station) == 0) continue;
     // Whole inside the picture, as the fit keeps the tips: a value at a tip near an edge moves in.
-    const std::string value = FormatFixed(2, p.value);
-    const ScreenPixel at = TextAnchorInside({p.tip.x, p.tip.y - DiagramValueRise}, canvas.TextWidth(value), textPixels,
+    const std::string value = FormatFixed(2, curve.Value(i));
+    const ScreenPixel tip = curve.Tip(i);
+    const ScreenPixel at = TextAnchorInside({tip.x, tip.y - DiagramValueRise}, canvas.TextWidth(value), textPixels,
                                             angle, picture.width, picture.height);
     OutText(picture.context, canvas, at.x, at.y, value, angle);
   }
 }
 
-void DrawEnvelopeDiagram(ViewPicture& picture, Canvas& canvas, const std::vector<DiagramPoint>& curveA,
-                         const std::vector<DiagramPoint>& curveB, std::uint32_t outline) {
+template <typename Curve>
+void DrawEnvelopeDiagram(ViewPicture& picture, Canvas& canvas, const Curve& curveA, const Curve& curveB,
+                         std::uint32_t outline) {
   const bool printing = picture.context.PrintInProgress != 0;
-  const auto curve = [&](const std::vector<DiagramPoint>& points, std::uint32_t ordinates) {
-    if (points.empty()) return;
+  const auto curve = [&](const Curve& points, std::uint32_t ordinates) {
+    if (points.size() == 0) return;
     canvas.SetPenColour(printing ? Black : ordinates);
-    for (std::size_t i = 1; i + 1 < points.size(); ++i) Ordinate(picture, canvas, points[i]);
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) Ordinate(picture, canvas, points, i);
     canvas.SetPenColour(outline);
-    Ordinate(picture, canvas, points.front());
-    if (points.size() > 1) Ordinate(picture, canvas, points.back());
+    Ordinate(picture, canvas, points, 0);
+    if (points.size() > 1) Ordinate(picture, canvas, points, points.size() - 1);
     Outline(picture, canvas, points);
   };
   curve(curveA, EnvelopeLargestColour);
   curve(curveB, DiagramColour);
 }
 
-// Draws every diagram of a member shown in the active view; `curves(diagram, a, b)` gives the
-// diagram's curves in screen points.
+// Whether the diagram's member is one of the model's and shown in the active view `view`.
+bool Shown(const Model& model, std::size_t view, const TDiagramRecordHeader& header) {
+  const int memberIndex = header.MemberPosition - 1;
+  return memberIndex >= 0 && memberIndex < static_cast<int>(model.Members.size()) &&
+         model.Members[static_cast<std::size_t>(memberIndex)].Visible[view] == 1;
+}
+
+// Draws every diagram of a member shown in the active view; `curves(diagram)` gives the diagram's
+// curves A and B as drawn.
 template <typename Diagram, typename Curves>
 void DrawShown(ViewPicture& picture, const std::vector<Diagram>& diagrams, const Curves& curves) {
   Model& model = picture.model;
@@ -353,9 +480,8 @@ void DrawShown(ViewPicture& picture, const std::vector<Diagram>& diagrams, const
   canvas.SetPenColour(colour);
   const std::size_t view = ActiveViewSlot(model);
   for (const Diagram& diagram : diagrams) {
+    if (!Shown(model, view, diagram.header)) continue;
     const int memberIndex = diagram.header.MemberPosition - 1;
-    if (memberIndex < 0 || memberIndex >= static_cast<int>(model.Members.size())) continue;
-    if (model.Members[static_cast<std::size_t>(memberIndex)].Visible[view] != 1) continue;
     const auto [a, b] = curves(diagram);
     if (diagram.envelope) {
       DrawEnvelopeDiagram(picture, canvas, a, b, colour);
@@ -499,54 +625,79 @@ double FitShare(const ViewPicture& picture, const ForceDiagramSet& set) {
     if (t < low) return (low - a) / (t - a);
     return 1.0;
   };
-  const OffsetAxis along = OrdinateAxis(set.component);
+  // The least share over every point, the diagrams shared out in runs to the free cores.
   double share = 1.0;
-  for (const ModelForceDiagram& diagram : set.diagrams) {
-    const int memberIndex = diagram.header.MemberPosition - 1;
-    if (memberIndex < 0 || memberIndex >= static_cast<int>(model.Members.size())) continue;
-    const TGraphLine& member = model.Members[static_cast<std::size_t>(memberIndex)];
-    if (member.Visible[view] != 1) continue;
-    // Members with both ends in the frame, whose every point on the member is in it: a point's
-    // pixel lies between the ends' pixels, as the projection is linear.
-    const int i = picture.JointIndex(member.NodeI);
-    const int j = picture.JointIndex(member.NodeJ);
-    if (i < 0 || j < 0) continue;
-    const ScreenPixel pi = picture.JointPixel(i);
-    const ScreenPixel pj = picture.JointPixel(j);
-    if (!inside(pi) || !inside(pj)) continue;
-    const TGraphNode& a = model.Nodes[static_cast<std::size_t>(i)];
-    const TGraphNode& b = model.Nodes[static_cast<std::size_t>(j)];
-    const double length = std::hypot(b.X - a.X, b.Y - a.Y, b.Z - a.Z);
-    if (!diagram.member) continue;
-    for (const std::span<const ForcePoint> curve : {set.CurveA(diagram), set.CurveB(diagram)}) {
-      for (const ForcePoint& p : curve) {
-        const double t = length > 0.0 ? std::clamp(p.position / length, 0.0, 1.0) : 0.0;
-        const double ax = pi.x + (pj.x - pi.x) * t;
-        const double ay = pi.y + (pj.y - pi.y) * t;
-        // The tip before the fit.
-        const TPoint3 o = diagram.member->At(p.position, along, set.ordinateScale * p.value, true);
-        const ScreenPixel tip = picture.camera.WorldToScreen(o.X, o.Y, o.Z);
-        share = std::min({share, reach(ax, tip.x, left, right), reach(ay, tip.y, top, bottom)});
+  std::mutex done;
+  ParallelFor(set.diagrams.size(), FreeCoreCount(), [&](std::size_t begin, std::size_t end) {
+    double least = 1.0;
+    for (std::size_t d = begin; d < end; ++d) {
+      const ModelForceDiagram& diagram = set.diagrams[d];
+      const int memberIndex = diagram.header.MemberPosition - 1;
+      if (memberIndex < 0 || memberIndex >= static_cast<int>(model.Members.size())) continue;
+      const TGraphLine& member = model.Members[static_cast<std::size_t>(memberIndex)];
+      if (member.Visible[view] != 1) continue;
+      // Members with both ends in the frame, whose every point on the member is in it: a point's
+      // pixel lies between the ends' pixels, as the projection is linear.
+      const int i = picture.JointIndex(member.NodeI);
+      const int j = picture.JointIndex(member.NodeJ);
+      if (i < 0 || j < 0) continue;
+      const ScreenPixel pi = picture.JointPixel(i);
+      const ScreenPixel pj = picture.JointPixel(j);
+      if (!inside(pi) || !inside(pj)) continue;
+      const TGraphNode& a = model.Nodes[static_cast<std::size_t>(i)];
+      const TGraphNode& b = model.Nodes[static_cast<std::size_t>(j)];
+      const double length = std::hypot(b.X - a.X, b.Y - a.Y, b.Z - a.Z);
+      if (!diagram.member) continue;
+      const CurvePixels pixels(picture.camera, set, *diagram.member);
+      for (const std::span<const ForcePoint> curve : {set.CurveA(diagram), set.CurveB(diagram)}) {
+        for (const ForcePoint& p : curve) {
+          const double t = length > 0.0 ? std::clamp(p.position / length, 0.0, 1.0) : 0.0;
+          const double ax = pi.x + (pj.x - pi.x) * t;
+          const double ay = pi.y + (pj.y - pi.y) * t;
+          // The tip before the fit.
+          const ScreenPixel tip = pixels.Tip(p, 1.0);
+          least = std::min({least, reach(ax, tip.x, left, right), reach(ay, tip.y, top, bottom)});
+        }
       }
     }
-  }
+    const std::lock_guard<std::mutex> lock(done);
+    share = std::min(share, least);
+  });
   return std::max(share, SmallestFitShare);
 }
 
 void DrawForceDiagrams(ViewPicture& picture, const ForceDiagrams& diagrams) {
   DrawShown(picture, diagrams, [](const ForceDiagram& diagram) {
-    return std::pair<const std::vector<DiagramPoint>&, const std::vector<DiagramPoint>&>(diagram.curveA,
-                                                                                        diagram.curveB);
+    return std::pair(ProjectedCurve(diagram.curveA), ProjectedCurve(diagram.curveB));
   });
 }
 
 void DrawForceDiagrams(ViewPicture& picture, const ForceDiagramSet& set) {
-  // Two curves of scratch, reused member after member.
-  std::vector<DiagramPoint> a, b;
+  // The pixels of every shown diagram are worked out first, the diagrams shared out in runs to the
+  // free cores; then the diagrams are drawn one after the other as before (a later one over the
+  // values of an earlier one). A load case's points between its stations need no axis pixel.
+  const Model& model = picture.model;
+  const std::size_t view = ActiveViewSlot(model);
+  std::vector<ScreenPixel> tips(set.points.size()), axes(set.points.size());
+  ParallelFor(set.diagrams.size(), FreeCoreCount(), [&](std::size_t begin, std::size_t end) {
+    for (std::size_t d = begin; d < end; ++d) {
+      const ModelForceDiagram& diagram = set.diagrams[d];
+      if (!diagram.member || !Shown(model, view, diagram.header)) continue;
+      const CurvePixels pixels(picture.camera, set, *diagram.member);
+      for (const auto& [first, count] : {std::pair(diagram.firstA, diagram.countA), std::pair(diagram.firstB, diagram.countB)}) {
+        for (std::size_t i = first; i < first + count; ++i) {
+          const ForcePoint& p = set.points[i];
+          if (diagram.envelope || p.station) axes[i] = pixels.Axis(p);
+          tips[i] = pixels.Tip(p, set.fitFactor);
+        }
+      }
+    }
+  });
+  const auto curve = [&](const ModelForceDiagram& diagram, std::size_t first, std::size_t count) {
+    return SetCurve(set.points.data() + first, tips.data() + first, axes.data() + first, diagram.member ? count : 0);
+  };
   DrawShown(picture, set.diagrams, [&](const ModelForceDiagram& diagram) {
-    ProjectCurve(picture.camera, set, diagram, set.CurveA(diagram), a, !diagram.envelope);
-    ProjectCurve(picture.camera, set, diagram, set.CurveB(diagram), b, !diagram.envelope);
-    return std::pair<const std::vector<DiagramPoint>&, const std::vector<DiagramPoint>&>(a, b);
+    return std::pair(curve(diagram, diagram.firstA, diagram.countA), curve(diagram, diagram.firstB, diagram.countB));
   });
 }
 

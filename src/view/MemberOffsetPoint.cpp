@@ -68,6 +68,49 @@ TPoint3 MemberOffsets::At(double t, OffsetAxis axis, double delta, bool absolute
   return {p.x, p.y, p.z};
 }
 
+namespace {
+
+// At and a fit about the axis point err by a few units in the last place of the sizes of their
+// terms, the sums here as much: the camera's doubt band, thousands of such units wide, holds both
+// when the sizes are counted this many times over.
+constexpr double SizeMargin = 2.0;
+
+}  // namespace
+
+MemberProjection::MemberProjection(const ViewCamera& camera, const MemberOffsets& member, OffsetAxis axis)
+    : camera_(camera),
+      perLength_(1.0 / member.length_),
+      endI_(camera.Scaled(member.endI_.x, member.endI_.y, member.endI_.z)),
+      span_(camera.Scaled(member.span_.x, member.span_.y, member.span_.z)) {
+  const auto along = [&camera](const Point3& d, double scale) {
+    return camera.Scaled(d.x * scale, d.y * scale, d.z * scale);
+  };
+  switch (axis) {
+    case OffsetAxis::Local1: direction_ = along(member.span_, 1.0 / member.length_); break;
+    case OffsetAxis::Local2: direction_ = along(member.axes_.axis2, 1.0); break;
+    case OffsetAxis::Local3: direction_ = along(member.axes_.axis3, 1.0); break;
+    case OffsetAxis::X: direction_ = camera.Scaled(1.0, 0.0, 0.0); break;
+    case OffsetAxis::Y: direction_ = camera.Scaled(0.0, 1.0, 0.0); break;
+    case OffsetAxis::Z: direction_ = camera.Scaled(0.0, 0.0, 1.0); break;
+  }
+}
+
+std::optional<ScreenPixel> MemberProjection::Pixel(double position, double delta, double fit) const {
+  // A product for At's quotient: it differs by a unit in the last place, well inside the doubt.
+  const double t = std::clamp(position * perLength_, 0.0, 1.0);
+  const double d = delta * fit;
+  const double u = endI_.u + span_.u * t + direction_.u * d;
+  const double v = endI_.v + span_.v * t + direction_.v * d;
+  // Sizes of every term of At and of the fit, the way out and back counted.
+  const double spread = SizeMargin * (1.0 + std::fabs(fit));
+  const double offset = std::fabs(delta) * spread;
+  const double uSize = (endI_.uSize + span_.uSize + direction_.uSize * offset) * spread;
+  const double vSize = (endI_.vSize + span_.vSize + direction_.vSize * offset) * spread;
+  ScreenPixel pixel;
+  if (!camera_.SurePixel(u, uSize, v, vSize, pixel)) return std::nullopt;
+  return pixel;
+}
+
 int MemberAngleInPicture(const ViewPicture& picture, int memberIndex) {
   const TGraphLine& member = picture.model.Members.at(static_cast<std::size_t>(memberIndex));
   const int i = picture.JointIndex(member.NodeI);

@@ -8,6 +8,7 @@
 #include "core/Bien.h"
 #include "core/ScreenGeometry.h"
 #include "core/MemberAxes.h"
+#include "view/ViewCamera.h"
 
 namespace quorvat {
 
@@ -33,6 +34,7 @@ class MemberOffsets {
   const Point3& EndJ() const { return endJ_; }
 
  private:
+  friend class MemberProjection;
   Point3 endI_;
   Point3 endJ_;
   Point3 span_;
@@ -44,6 +46,27 @@ class MemberOffsets {
   // end J by a rounding).
   bool startIsJoint_ = false;
   bool endIsJoint_ = false;
+};
+
+// The points of one member moved along one axis in a camera's projection, for layers that project
+// many of them (a force diagram's curve): end I, the span and the axis are projected once and a
+// point's pixel is the sum of its shares of them. The pixel is the camera's for the point At gives;
+// At rounds a little otherwise than the sum, so where the sum lies within doubt of a half pixel it
+// gives nothing and the caller goes the long way, At and then the camera.
+class MemberProjection {
+ public:
+  MemberProjection(const ViewCamera& camera, const MemberOffsets& member, OffsetAxis axis);
+  // The pixel of At(position, axis, delta, true) (position a distance from end I), or of that
+  // point drawn `fit` times as far from the member (the axis point plus `fit` times the way from it
+  // to the point, worked out in model coordinates).
+  std::optional<ScreenPixel> Pixel(double position, double delta, double fit = 1.0) const;
+
+ private:
+  const ViewCamera& camera_;
+  double perLength_;
+  ViewCamera::ScaledVector endI_;
+  ViewCamera::ScaledVector span_;
+  ViewCamera::ScaledVector direction_;
 };
 
 // The on-screen angle of the member in the picture (tenths of a degree, as MemberScreenAngle), from

@@ -32,6 +32,15 @@ int ClampedPixel(long double value) {
   return static_cast<int>(value);
 }
 
+// The same for a whole number held in a double.
+int ClampedWholePixel(double value) {
+  constexpr double low = std::numeric_limits<int>::min();
+  constexpr double high = std::numeric_limits<int>::max();
+  if (!(value >= low)) return std::numeric_limits<int>::min();
+  if (value > high) return std::numeric_limits<int>::max();
+  return static_cast<int>(value);
+}
+
 // The projection is defined in long double. Worked in double it lands within a few units in the
 // last place (2^-53 of the size of its terms each) of that value, so it rounds to the same pixel
 // unless it lies within that distance of a half pixel. This band, far wider than those few units,
@@ -125,19 +134,34 @@ ScreenPixel ViewCamera::PlaneToScreen(const ViewPlanePoint& p) const {
           ClampedPixel(origin_.y - std::nearbyint(p.v * scaleY_))};
 }
 
-// Every layer projects its points here, hundreds of thousands of them in a load diagram of a large
-// model: double arithmetic where it provably gives the long double pixel, long double elsewhere.
-ScreenPixel ViewCamera::WorldToScreen(double x, double y, double z) const {
+ViewCamera::ScaledVector ViewCamera::Scaled(double x, double y, double z) const {
   const double st = sinTheta_, ct = cosTheta_, sp = sinPhi_, cp = cosPhi_;
   const double sx = scaleX_, sy = scaleY_;
   const double across = x * ct - y * st;
-  const double u = (x * st + y * ct) * sx;
-  const double v = (across * sp + z * cp) * sy;
-  const double uSize = (std::fabs(x * st) + std::fabs(y * ct)) * std::fabs(sx);
-  const double vSize = ((std::fabs(x * ct) + std::fabs(y * st)) * std::fabs(sp) + std::fabs(z * cp)) * std::fabs(sy);
+  ScaledVector scaled;
+  scaled.u = (x * st + y * ct) * sx;
+  scaled.v = (across * sp + z * cp) * sy;
+  scaled.uSize = (std::fabs(x * st) + std::fabs(y * ct)) * std::fabs(sx);
+  scaled.vSize = ((std::fabs(x * ct) + std::fabs(y * st)) * std::fabs(sp) + std::fabs(z * cp)) * std::fabs(sy);
+  return scaled;
+}
+
+bool ViewCamera::SurePixel(double u, double uSize, double v, double vSize, ScreenPixel& pixel) const {
   double pu = 0.0, pv = 0.0;
-  if (!RoundsSurely(u, uSize, pu) || !RoundsSurely(v, vSize, pv)) return PlaneToScreen(Project(x, y, z));
-  return {ClampedPixel(origin_.x + pu), ClampedPixel(origin_.y - pv)};
+  if (!RoundsSurely(u, uSize, pu) || !RoundsSurely(v, vSize, pv)) return false;
+  // Whole numbers within the range a double holds exactly: the sums are exact, and clamped in
+  // double as in long double.
+  pixel = {ClampedWholePixel(origin_.x + pu), ClampedWholePixel(origin_.y - pv)};
+  return true;
+}
+
+// Every layer projects its points here, hundreds of thousands of them in a load diagram of a large
+// model: double arithmetic where it provably gives the long double pixel, long double elsewhere.
+ScreenPixel ViewCamera::WorldToScreen(double x, double y, double z) const {
+  const ScaledVector s = Scaled(x, y, z);
+  ScreenPixel pixel;
+  if (!SurePixel(s.u, s.uSize, s.v, s.vSize, pixel)) return PlaneToScreen(Project(x, y, z));
+  return pixel;
 }
 
 }  // namespace quorvat

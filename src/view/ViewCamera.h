@@ -78,6 +78,19 @@ class ViewCamera {
   ScreenPixel WorldToScreen(double x, double y, double z) const;
   ScreenPixel PlaneToScreen(const ViewPlanePoint& p) const;
 
+  // Up to the origin and the rounding the projection is linear. A layer that projects many points
+  // of one line projects its few vectors once (scaled plane coordinates u across, v upwards, and
+  // the sizes of the terms that made them) and adds up each point's shares of them.
+  struct ScaledVector {
+    double u = 0.0, v = 0.0;
+    double uSize = 0.0, vSize = 0.0;
+  };
+  ScaledVector Scaled(double x, double y, double z) const;
+  // The pixel of scaled plane coordinates worked out in double from terms whose sizes add up to
+  // uSize and vSize, as WorldToScreen gives it; false where the rounding is in doubt (within a
+  // few units in the last place of those sizes of a half pixel) and only the long way can tell.
+  bool SurePixel(double u, double uSize, double v, double vSize, ScreenPixel& pixel) const;
+
  private:
   float thetaRad_ = 0.0f;
   float phiRad_ = 0.0f;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "common/TestHome.h"
 #include "core/Language.h"
 #include "core/ResultFiles.h"
+#include "view/MemberOffsetPoint.h"
 #include "view/ForceDiagrams.h"
 #include "view/RenderView.h"
 
@@ -371,6 +373,125 @@ TEST(ForceDiagrams, EachComponentTakesItsOwnValuesAndEachMemberItsOwnStations) {
       }
     }
   }
+}
+
+// A member's points summed from its projected end, span and axis take the pixel the camera gives
+// the point At places (and a fit about the axis point moves, as the diagrams' tips are placed), or
+// nothing where the sum lies too near a half pixel to tell: over members in every direction and
+// several views, for ordinates of any size, and for tips put on half pixels on purpose.
+// The members' curves are built in runs on the free cores and joined in the order of the file:
+// every diagram holds its own member's curve, point for point as ForceCurve gives it under that
+// member's loads, whichever run built it (members without loads: their stations).
+TEST(ForceDiagrams, EveryMembersCurveIsItsOwnWhicheverRunBuiltIt) {
+  DiagramScene s;
+  std::vector<TMemberForceRecord> records{ForceRecord(1, 1, M3, {{0, 0}, {3, 9}, {6, 0}}),
+                                          ForceRecord(2, 2, M3, {{0, 1}, {4, -1}})};
+  for (int m = 0; m < 1500; ++m) {
+    const int number = 3 + m;
+    s.build.Joint(2 * number, m, 0, 10);
+    s.build.Joint(2 * number + 1, m, 6, 10);
+    s.build.Member(number, 2 * number, 2 * number + 1);
+    if (m % 3 != 0) {
+      s.model.Members.back().UserLoads.Edit(1).Add(
+          {MemberLoadType::UniformLocal, {0, 0, 1, -1.0 - m % 7, 0, 0, 0, 0}});
+    }
+    records.push_back(ForceRecord(number, number, M3, {{0, m % 5}, {3, -m % 11}, {6, m % 13}}));
+  }
+  ASSERT_TRUE(WriteMemberForceFile(MemberForceFileName(s.model.ModelBaseName, 1), records));
+  ViewPicture picture = s.Picture();
+  const std::optional<ForceDiagramSet> set = ReadForceDiagramSet(picture, 1, M3, s.reporter);
+  ASSERT_TRUE(set.has_value());
+  ASSERT_EQ(set->diagrams.size(), records.size());
+  const MemberLoadGatherer gatherer(s.model);
+  for (std::size_t r = 0; r < records.size(); ++r) {
+    const TMemberForceRecord& record = records[r];
+    const std::vector<ForcePoint> own =
+        ForceCurve(gatherer.Gather(static_cast<int>(r), 1), M3, record.StationPositions.data(),
+                   record.Forces[M3 - 1].data(), static_cast<std::size_t>(record.StationCount));
+    const std::span<const ForcePoint> kept = set->CurveA(set->diagrams[r]);
+    ASSERT_EQ(set->diagrams[r].header.MemberNumber, record.MemberNumber);
+    ASSERT_EQ(kept.size(), own.size()) << "member " << record.MemberNumber;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+      EXPECT_EQ(kept[i].position, own[i].position) << record.MemberNumber;
+      EXPECT_EQ(kept[i].value, own[i].value) << record.MemberNumber;
+      EXPECT_EQ(kept[i].station, own[i].station) << record.MemberNumber;
+    }
+  }
+}
+
+TEST(MemberProjection, PixelsAreThoseOfAtsPointsThroughTheCamera) {
+  const struct {
+    int theta, phi;
+    float zoom;
+    ScreenPixel origin;
+  } views[] = {{60, 330, 1, {200, 150}}, {0, 0, 1, {100, 300}}, {217, 113, 7.3f, {321, -45}}, {90, 270, 0.1f, {0, 0}}};
+  std::mt19937_64 random(116);
+  std::uniform_real_distribution<double> coordinate(-300.0, 300.0), unit(-0.2, 1.2), ordinate(-50.0, 50.0);
+  int given = 0, refused = 0, halvesRefused = 0;
+  for (const auto& view : views) {
+    DiagramScene s;
+    for (int m = 0; m < 40; ++m) {
+      s.build.Joint(10 + 2 * m, coordinate(random), coordinate(random), coordinate(random));
+      s.build.Joint(11 + 2 * m, coordinate(random), coordinate(random), coordinate(random));
+      s.build.Member(10 + m, 10 + 2 * m, 11 + 2 * m);
+      s.model.Members.back().AxisMode = static_cast<std::uint8_t>(m % 2);
+      s.model.Members.back().AxisData = {m % 2 == 0 ? 30.0 * m : coordinate(random), coordinate(random),
+                                         coordinate(random)};
+    }
+    s.camera.SetTheta(view.theta);
+    s.camera.SetPhi(view.phi);
+    s.camera.SetZoomX(view.zoom, s.context);
+    s.camera.SetZoomY(view.zoom, s.context);
+    s.camera.SetOrigin(view.origin);
+    const ViewPicture picture = s.Picture();
+    for (int m = 0; m < static_cast<int>(s.model.Members.size()); ++m) {
+      const std::optional<MemberOffsets> member = MemberOffsets::Of(picture, m);
+      if (!member) continue;
+      for (const OffsetAxis axis : {OffsetAxis::Local2, OffsetAxis::Local3, OffsetAxis::Local1, OffsetAxis::Z}) {
+        const MemberProjection projection(s.camera, *member, axis);
+        // The long way: At, a fit about the axis point as the diagrams fit their tips, the camera.
+        const auto longWay = [&](double position, double delta, double fit) {
+          TPoint3 p = member->At(position, axis, delta, true);
+          if (fit != 1.0) {
+            const TPoint3 a = member->At(position, axis, 0.0, true);
+            p = {a.X + (p.X - a.X) * fit, a.Y + (p.Y - a.Y) * fit, a.Z + (p.Z - a.Z) * fit};
+          }
+          return s.camera.WorldToScreen(p.X, p.Y, p.Z);
+        };
+        const auto check = [&](double position, double delta, double fit) {
+          const std::optional<ScreenPixel> pixel = projection.Pixel(position, delta, fit);
+          if (!pixel) {
+            ++refused;
+            return false;
+          }
+          ++given;
+          EXPECT_EQ(*pixel, longWay(position, delta, fit)) << position << " " << delta << " " << fit;
+          return true;
+        };
+        for (int n = 0; n < 50; ++n) {
+          const double position = unit(random) * member->Length();
+          for (const double fit : {1.0, 0.37, 2.5}) check(position, ordinate(random), fit);
+        }
+      }
+      // Points put on a half pixel across, moved along X from end I: there the sum cannot tell.
+      const MemberProjection alongX(s.camera, *member, OffsetAxis::X);
+      const ViewCamera::ScaledVector end = s.camera.Scaled(member->EndI().x, member->EndI().y, member->EndI().z);
+      const double across = s.camera.Scaled(1.0, 0.0, 0.0).u;
+      if (std::fabs(across) < 1e-3) continue;
+      for (int k = -3; k <= 3; ++k) {
+        const double delta = (std::floor(end.u) + k + 0.5 - end.u) / across;
+        const std::optional<ScreenPixel> pixel = alongX.Pixel(0.0, delta);
+        const TPoint3 p = member->At(0.0, OffsetAxis::X, delta, true);
+        if (pixel) {
+          EXPECT_EQ(*pixel, s.camera.WorldToScreen(p.X, p.Y, p.Z));
+        } else {
+          ++halvesRefused;
+        }
+      }
+    }
+  }
+  EXPECT_GT(given, 100 * refused) << "the sums decide all but a few points";
+  EXPECT_GT(halvesRefused, 0) << "points on a half pixel were tried";
 }
 
 TEST(ForceDiagrams, MissingFileIsReportedOnceAndSwitchesTheDiagramOff) {
