@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -243,18 +244,11 @@ std::optional<ForceDiagramSet> BuildLoadCase(ViewPicture& picture, int loadCase,
   });
   std::sort(runs.begin(), runs.end(), [](const CurveRun& a, const CurveRun& b) { return a.begin < b.begin; });
   double maxValue = 0.0, maxPosition = 0.0;
-  std::size_t total = 0;
-  for (const CurveRun& run : runs) total += run.points.size();
-  set.points.reserve(total);
+  set.runs.reserve(runs.size());
   for (std::size_t k = 0; k < runs.size(); ++k) {
     const std::size_t end = k + 1 < runs.size() ? runs[k + 1].begin : set.diagrams.size();
-    const std::size_t shift = set.points.size();
-    for (std::size_t r = runs[k].begin; r < end; ++r) {
-      set.diagrams[r].firstA += shift;
-      set.diagrams[r].firstB += shift;
-    }
-    set.points.insert(set.points.end(), runs[k].points.begin(), runs[k].points.end());
-    std::vector<ForcePoint>().swap(runs[k].points);
+    for (std::size_t r = runs[k].begin; r < end; ++r) set.diagrams[r].run = k;
+    set.runs.push_back(std::move(runs[k].points));
     maxValue = std::max(maxValue, runs[k].maxValue);
     maxPosition = std::max(maxPosition, runs[k].maxPosition);
   }
@@ -298,12 +292,13 @@ std::optional<ForceDiagramSet> BuildEnvelope(ViewPicture& picture, int loadCase,
   set.diagrams.reserve(static_cast<std::size_t>(read));
   read = 0;
   std::vector<double> largest, smallestNegated;  // reused member after member
+  std::vector<ForcePoint>& points = set.runs.emplace_back();
   VisitMemberEnvelopeFile(path, MemberCount(model), [&](const TMemberEnvelopeRecord& record) {
     ModelForceDiagram& diagram = set.diagrams.emplace_back();
     diagram.header = DiagramHeaderOf(record);
     diagram.envelope = true;
     diagram.stationPositions = record.StationPositions;
-    diagram.firstA = set.points.size();
+    diagram.firstA = points.size();
     diagram.member = MemberOffsets::Of(picture, members.Find(record.MemberNumber));
     if (diagram.member) {
       largest.clear();
@@ -312,12 +307,12 @@ std::optional<ForceDiagramSet> BuildEnvelope(ViewPicture& picture, int loadCase,
         largest.push_back(EnvelopeLargest(record, i, column));
         smallestNegated.push_back(-EnvelopeSmallest(record, i, column));
       }
-      AppendEnvelopeCurve(record, largest, 1.0, set.points);
+      AppendEnvelopeCurve(record, largest, 1.0, points);
     }
-    diagram.countA = set.points.size() - diagram.firstA;
-    diagram.firstB = set.points.size();
-    if (diagram.member) AppendEnvelopeCurve(record, smallestNegated, -1.0, set.points);
-    diagram.countB = set.points.size() - diagram.firstB;
+    diagram.countA = points.size() - diagram.firstA;
+    diagram.firstB = points.size();
+    if (diagram.member) AppendEnvelopeCurve(record, smallestNegated, -1.0, points);
+    diagram.countB = points.size() - diagram.firstB;
     reporter.SetProgress(ScalePassShare + Percent(++read, MemberCount(model), BuildPassShare));
     return true;
   });
@@ -379,21 +374,28 @@ class ProjectedCurve {
   const std::vector<DiagramPoint>& points_;
 };
 
-// ...or a run of a set's points with the pixels worked out for them.
+// A pixel as kept for drawing: a block of them is not cleared when it is made.
+struct PixelSlot {
+  int x, y;
+  static PixelSlot Of(ScreenPixel p) { return {p.x, p.y}; }
+  ScreenPixel Pixel() const { return {x, y}; }
+};
+
+// ...or a stretch of a set's points with the pixels worked out for them.
 class SetCurve {
  public:
-  SetCurve(const ForcePoint* points, const ScreenPixel* tips, const ScreenPixel* axes, std::size_t count)
+  SetCurve(const ForcePoint* points, const PixelSlot* tips, const PixelSlot* axes, std::size_t count)
       : points_(points), tips_(tips), axes_(axes), count_(count) {}
   std::size_t size() const { return count_; }
-  ScreenPixel Tip(std::size_t i) const { return tips_[i]; }
-  ScreenPixel Axis(std::size_t i) const { return axes_[i]; }
+  ScreenPixel Tip(std::size_t i) const { return tips_[i].Pixel(); }
+  ScreenPixel Axis(std::size_t i) const { return axes_[i].Pixel(); }
   bool Station(std::size_t i) const { return points_[i].station; }
   double Value(std::size_t i) const { return points_[i].value; }
 
  private:
   const ForcePoint* points_;
-  const ScreenPixel* tips_;
-  const ScreenPixel* axes_;
+  const PixelSlot* tips_;
+  const PixelSlot* axes_;
   std::size_t count_;
 };
 
@@ -675,26 +677,34 @@ void DrawForceDiagrams(ViewPicture& picture, const ForceDiagrams& diagrams) {
 void DrawForceDiagrams(ViewPicture& picture, const ForceDiagramSet& set) {
   // The pixels of every shown diagram are worked out first, the diagrams shared out in runs to the
   // free cores; then the diagrams are drawn one after the other as before (a later one over the
-  // values of an earlier one). A load case's points between its stations need no axis pixel.
+  // values of an earlier one). A load case's points between its stations need no axis pixel. The
+  // pixels of the set's runs lie one after the other in two blocks that are not cleared first:
+  // each core writes, and so first touches, the pixels it works out, and only those are drawn.
   const Model& model = picture.model;
   const std::size_t view = ActiveViewSlot(model);
-  std::vector<ScreenPixel> tips(set.points.size()), axes(set.points.size());
+  std::vector<std::size_t> runStart(set.runs.size() + 1, 0);
+  for (std::size_t k = 0; k < set.runs.size(); ++k) runStart[k + 1] = runStart[k] + set.runs[k].size();
+  const auto tips = std::make_unique_for_overwrite<PixelSlot[]>(runStart.back());
+  const auto axes = std::make_unique_for_overwrite<PixelSlot[]>(runStart.back());
   ParallelFor(set.diagrams.size(), FreeCoreCount(), [&](std::size_t begin, std::size_t end) {
     for (std::size_t d = begin; d < end; ++d) {
       const ModelForceDiagram& diagram = set.diagrams[d];
       if (!diagram.member || !Shown(model, view, diagram.header)) continue;
       const CurvePixels pixels(picture.camera, set, *diagram.member);
+      const std::vector<ForcePoint>& points = set.runs[diagram.run];
+      const std::size_t start = runStart[diagram.run];
       for (const auto& [first, count] : {std::pair(diagram.firstA, diagram.countA), std::pair(diagram.firstB, diagram.countB)}) {
         for (std::size_t i = first; i < first + count; ++i) {
-          const ForcePoint& p = set.points[i];
-          if (diagram.envelope || p.station) axes[i] = pixels.Axis(p);
-          tips[i] = pixels.Tip(p, set.fitFactor);
+          const ForcePoint& p = points[i];
+          if (diagram.envelope || p.station) axes[start + i] = PixelSlot::Of(pixels.Axis(p));
+          tips[start + i] = PixelSlot::Of(pixels.Tip(p, set.fitFactor));
         }
       }
     }
   });
   const auto curve = [&](const ModelForceDiagram& diagram, std::size_t first, std::size_t count) {
-    return SetCurve(set.points.data() + first, tips.data() + first, axes.data() + first, diagram.member ? count : 0);
+    const std::size_t at = runStart[diagram.run] + first;
+    return SetCurve(set.runs[diagram.run].data() + first, tips.get() + at, axes.get() + at, diagram.member ? count : 0);
   };
   DrawShown(picture, set.diagrams, [&](const ModelForceDiagram& diagram) {
     return std::pair(curve(diagram, diagram.firstA, diagram.countA), curve(diagram, diagram.firstB, diagram.countB));

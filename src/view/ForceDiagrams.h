@@ -50,15 +50,16 @@ struct ForceDiagram {
 // The diagrams of one picture, in the order of the solver's records.
 using ForceDiagrams = std::vector<ForceDiagram>;
 
-// A member's diagram in model coordinates, curves as ForceDiagram's, each a run of its set's points.
-// A point is its position on the member and its value; where it stands and the tip of its ordinate
-// follow from the member's offsets (none: a member naming a missing joint or of no length, which
-// has no points) and the set's scale, worked out as each picture projects it.
+// A member's diagram in model coordinates, curves as ForceDiagram's, each a stretch of one of its
+// set's runs of points. A point is its position on the member and its value; where it stands and
+// the tip of its ordinate follow from the member's offsets (none: a member naming a missing joint
+// or of no length, which has no points) and the set's scale, worked out as each picture projects it.
 struct ModelForceDiagram {
   TDiagramRecordHeader header;
   bool envelope = false;
   std::optional<MemberOffsets> member;
-  std::size_t firstA = 0;  // curve A: the set's points firstA .. firstA + countA - 1
+  std::size_t run = 0;     // the set's run that holds both curves
+  std::size_t firstA = 0;  // curve A: the run's points firstA .. firstA + countA - 1
   std::size_t countA = 0;
   std::size_t firstB = 0;
   std::size_t countB = 0;
@@ -67,17 +68,22 @@ struct ModelForceDiagram {
 
 // The diagrams of a load case or the envelope in model coordinates: read and built from the result
 // file once, then projected into each picture (a turn, a zoom or the printed page) without
-// reading the file again. The points of every curve lie in one run: one block of memory for the
-// millions of points of a large loaded model rather than one per member, a third of the size of
-// the points with their model coordinates.
+// reading the file again. The points of the curves lie in a few runs, each the curves of a run of
+// members one after the other: a few blocks of memory for the millions of points of a large loaded
+// model rather than one per member, a third of the size of the points with their model
+// coordinates, each built by a core of its own and kept where it was built.
 struct ForceDiagramSet {
   std::vector<ModelForceDiagram> diagrams;
-  std::vector<ForcePoint> points;
+  std::vector<std::vector<ForcePoint>> runs;
   int component = 0;         // 1 N .. 6 M3: the axis the ordinates stand along
   double ordinateScale = 1;  // model length per unit of force
   double fitFactor = 1;      // the fit into the picture times BDT
-  std::span<const ForcePoint> CurveA(const ModelForceDiagram& d) const { return {points.data() + d.firstA, d.countA}; }
-  std::span<const ForcePoint> CurveB(const ModelForceDiagram& d) const { return {points.data() + d.firstB, d.countB}; }
+  std::span<const ForcePoint> CurveA(const ModelForceDiagram& d) const {
+    return {runs[d.run].data() + d.firstA, d.countA};
+  }
+  std::span<const ForcePoint> CurveB(const ModelForceDiagram& d) const {
+    return {runs[d.run].data() + d.firstB, d.countB};
+  }
 };
 
 // The ordinate of the largest value is one third of the longest member, less where that would
