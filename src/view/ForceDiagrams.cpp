@@ -118,6 +118,22 @@ int Percent(int part, int whole, int share) {
   return whole > 0 ? static_cast<int>(std::lround(static_cast<double>(share) * part / whole)) : share;
 }
 
+// The progress bar's position, passed on only when it moves: a file of 60,000 records moves it a
+// hundred times.
+class ProgressSteps {
+ public:
+  explicit ProgressSteps(Reporter& reporter) : reporter_(reporter) { Show(0); }
+  void Show(int percent) {
+    if (percent == shown_) return;
+    reporter_.SetProgress(percent);
+    shown_ = percent;
+  }
+
+ private:
+  Reporter& reporter_;
+  int shown_ = -1;
+};
+
 double DiagramScale(double maxValue, double maxPosition) {
   return maxValue != 0.0 ? maxPosition / maxValue / LargestOrdinateShare : 1.0;
 }
@@ -215,11 +231,11 @@ std::optional<ForceDiagramSet> BuildLoadCase(ViewPicture& picture, int loadCase,
   std::vector<TMemberForceComponent> records;
   records.reserve(model.Members.size());
   int read = 0;
-  reporter.SetProgress(0);
+  ProgressSteps progress(reporter);
   const ResultFileStatus status =
       VisitMemberForceComponent(path, MemberCount(model), component, [&](const TMemberForceComponent& record) {
         records.push_back(record);
-        reporter.SetProgress(Percent(++read, MemberCount(model), ScalePassShare + BuildPassShare));
+        progress.Show(Percent(++read, MemberCount(model), ScalePassShare + BuildPassShare));
         return true;
       });
   if (!status.Opened) {
@@ -265,7 +281,7 @@ std::optional<ForceDiagramSet> BuildEnvelope(ViewPicture& picture, int loadCase,
   // The envelope of a large model is big: it is streamed twice rather than held.
   double maxValue = 0.0, maxPosition = 0.0;
   int read = 0;
-  reporter.SetProgress(0);
+  ProgressSteps progress(reporter);
   const ResultFileStatus scanned =
       VisitMemberEnvelopeFile(path, MemberCount(model), [&](const TMemberEnvelopeRecord& record) {
         for (int i = 1; i <= record.StationCount; ++i) {
@@ -276,7 +292,7 @@ std::optional<ForceDiagramSet> BuildEnvelope(ViewPicture& picture, int loadCase,
           maxPosition = std::max(
               maxPosition, std::fabs(record.StationPositions[static_cast<std::size_t>(record.StationCount - 1)]));
         }
-        reporter.SetProgress(Percent(++read, MemberCount(model), ScalePassShare));
+        progress.Show(Percent(++read, MemberCount(model), ScalePassShare));
         return true;
       });
   if (!scanned.Opened) {
@@ -313,7 +329,7 @@ std::optional<ForceDiagramSet> BuildEnvelope(ViewPicture& picture, int loadCase,
     diagram.firstB = points.size();
     if (diagram.member) AppendEnvelopeCurve(record, smallestNegated, -1.0, points);
     diagram.countB = points.size() - diagram.firstB;
-    reporter.SetProgress(ScalePassShare + Percent(++read, MemberCount(model), BuildPassShare));
+    progress.Show(ScalePassShare + Percent(++read, MemberCount(model), BuildPassShare));
     return true;
   });
   reporter.SetProgress(0);

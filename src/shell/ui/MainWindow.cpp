@@ -305,6 +305,14 @@ void MainWindow::BuildStatusStrip() {
   progressBar_->setMaximumWidth(160);
   progressBar_->setTextVisible(false);
   statusBar()->addPermanentWidget(progressBar_);
+  progressLater_ = new QTimer(this);
+  progressLater_->setSingleShot(true);
+  connect(progressLater_, &QTimer::timeout, this, [this] {
+    if (progressPending_ < 0) return;
+    progressBar_->setValue(progressPending_);
+    progressPending_ = -1;
+    progressShown_.start();
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

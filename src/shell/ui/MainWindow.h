@@ -1,6 +1,7 @@
 // The main window (`TMainForm`): menu bars by mode, toolbars, status strip and the view windows.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QLocale>
 #include <QMainWindow>
@@ -235,6 +236,12 @@ class MainWindow : public QMainWindow, public CommandWindow {
   QLabel* statusBar1_ = nullptr;    // title of the shown result layer
   QLabel* panel2_ = nullptr;        // units
   QProgressBar* progressBar_ = nullptr;
+  // The bar is drawn again at once when its value changes, even inside a long step that keeps the
+  // window from its events; a step that sets a hundred values in a few milliseconds shows them at
+  // most this often, the last one when the window next has time.
+  QElapsedTimer progressShown_;
+  QTimer* progressLater_ = nullptr;
+  int progressPending_ = -1;
   QLabel* labelTHT_ = nullptr;      // current load case
   int modelModeLoadCase_ = 0;       // the current load case when results or drawing mode was entered
   QTimer* timer1_ = nullptr;        // the animation

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -60,7 +61,26 @@ void MainWindow::ShowUnitsPanel() {
   }
   SetUnitsText(QString::fromStdString(model_.UnitsPanelText));
 }
-void MainWindow::SetProgress(int percent) { progressBar_->setValue(std::clamp(percent, 0, 100)); }
+namespace {
+
+// The least time between two values of the progress bar drawn at once: a frame of the screen.
+constexpr int ProgressFrameMs = 16;
+
+}  // namespace
+
+void MainWindow::SetProgress(int percent) {
+  const int value = std::clamp(percent, 0, 100);
+  // The empty and the full bar at once; a value between them when a frame has passed since the
+  // last one drawn, else the latest when the window next has time.
+  if (value == 0 || value == 100 || !progressShown_.isValid() || progressShown_.elapsed() >= ProgressFrameMs) {
+    progressPending_ = -1;
+    progressBar_->setValue(value);
+    progressShown_.start();
+    return;
+  }
+  progressPending_ = value;
+  if (!progressLater_->isActive()) progressLater_->start(ProgressFrameMs);
+}
 void MainWindow::SetCurrentLoadCaseText(const QString& text) { labelTHT_->setText(text); }
 QString MainWindow::CurrentLoadCaseText() const { return labelTHT_->text(); }
 void MainWindow::SetKeptCaption(const QString& caption) {
