@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -548,6 +549,28 @@ TEST_F(MainWindowTest, StatusStripTextsFollowASwitchBothWays) {
   SwitchLanguage(LanguageEnglish);
   EXPECT_EQ(w.StatusText(), QStringLiteral("Thanh 7: tiết diện D30, vật liệu BT"));
   SwitchLanguage(LanguageVietnamese);
+}
+
+// A step that moves the progress bar a hundred times in a few milliseconds: the empty and the full
+// bar are shown at once, a position between them at most once a frame, and the bar ends on the
+// last position given once the window has its events (an earlier one kept back never comes later).
+TEST_F(MainWindowTest, TheProgressBarShowsItsEndsAtOnceAndTheLastPositionGiven) {
+  MainWindow w(model);
+  UseRecordingViews(w);
+  auto* bar = w.findChild<QProgressBar*>(QStringLiteral("ProgressBar"));
+  ASSERT_NE(bar, nullptr);
+  w.SetProgress(0);
+  EXPECT_EQ(bar->value(), 0);
+  for (int percent = 1; percent <= 57; ++percent) w.SetProgress(percent);
+  QTest::qWait(60);
+  EXPECT_EQ(bar->value(), 57);
+  for (int percent = 58; percent <= 100; ++percent) w.SetProgress(percent);
+  EXPECT_EQ(bar->value(), 100);
+  w.SetProgress(40);
+  w.SetProgress(0);
+  EXPECT_EQ(bar->value(), 0);
+  QTest::qWait(60);
+  EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(MainWindowTest, ToolbarHintsSplitIntoTooltipAndStatusTextInEachLanguage) {
