@@ -178,6 +178,7 @@ void MissingFile(Model& model, int loadCase, Reporter& reporter) {
 // points of its own, its diagrams' curves counted from the run's start.
 struct CurveRun {
   std::size_t begin = 0;
+  std::size_t end = 0;
   std::vector<ForcePoint> points;
   double maxValue = 0.0;
   double maxPosition = 0.0;
@@ -191,6 +192,7 @@ void BuildCurves(const ViewPicture& picture, int loadCase, int component, const 
   const MemberLoadGatherer gatherer(model);
   MemberLoadsAlong loads;  // reused member after member
   run.begin = begin;
+  run.end = end;
   std::vector<ForcePoint>& curve = run.points;
   for (std::size_t r = begin; r < end; ++r) {
     const TMemberForceComponent& record = records[r];
@@ -244,8 +246,8 @@ std::optional<ForceDiagramSet> BuildLoadCase(ViewPicture& picture, int loadCase,
   }
   // Each member's head and curve: its stations and between them the points of the force under the
   // member's loads (a member without loads in the case is straight between its stations). The
-  // members are shared out in runs to the free cores and their points joined in the order of the
-  // file, so the set is the same whatever the number of cores.
+  // members are shared out in runs to the free cores and the runs kept in the order of the file,
+  // so the set is the same whatever the number of cores.
   ForceDiagramSet set;
   set.component = component;
   set.diagrams.resize(records.size());
@@ -262,8 +264,7 @@ std::optional<ForceDiagramSet> BuildLoadCase(ViewPicture& picture, int loadCase,
   double maxValue = 0.0, maxPosition = 0.0;
   set.runs.reserve(runs.size());
   for (std::size_t k = 0; k < runs.size(); ++k) {
-    const std::size_t end = k + 1 < runs.size() ? runs[k + 1].begin : set.diagrams.size();
-    for (std::size_t r = runs[k].begin; r < end; ++r) set.diagrams[r].run = k;
+    for (std::size_t r = runs[k].begin; r < runs[k].end; ++r) set.diagrams[r].run = k;
     set.runs.push_back(std::move(runs[k].points));
     maxValue = std::max(maxValue, runs[k].maxValue);
     maxPosition = std::max(maxPosition, runs[k].maxPosition);
@@ -650,10 +651,8 @@ double FitShare(const ViewPicture& picture, const ForceDiagramSet& set) {
     double least = 1.0;
     for (std::size_t d = begin; d < end; ++d) {
       const ModelForceDiagram& diagram = set.diagrams[d];
-      const int memberIndex = diagram.header.MemberPosition - 1;
-      if (memberIndex < 0 || memberIndex >= static_cast<int>(model.Members.size())) continue;
-      const TGraphLine& member = model.Members[static_cast<std::size_t>(memberIndex)];
-      if (member.Visible[view] != 1) continue;
+      if (!Shown(model, view, diagram.header)) continue;
+      const TGraphLine& member = model.Members[static_cast<std::size_t>(diagram.header.MemberPosition - 1)];
       // Members with both ends in the frame, whose every point on the member is in it: a point's
       // pixel lies between the ends' pixels, as the projection is linear.
       const int i = picture.JointIndex(member.NodeI);

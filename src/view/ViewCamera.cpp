@@ -24,19 +24,13 @@ bool StoresAnyZoom(const RenderContext& context) {
   return context.OutputTarget == OutputDxf || context.OutputTarget == OutputPrinter;
 }
 
-int ClampedPixel(long double value) {
-  constexpr long double low = std::numeric_limits<int>::min();
-  constexpr long double high = std::numeric_limits<int>::max();
+// A whole number of pixels in the 32-bit range: the long double projection's, or the double one's
+// (clamped in double, the same, without long double arithmetic).
+template <typename Whole>
+int ClampedPixel(Whole value) {
+  constexpr Whole low = std::numeric_limits<int>::min();
+  constexpr Whole high = std::numeric_limits<int>::max();
   if (!(value >= low)) return std::numeric_limits<int>::min();  // NaN lands here too
-  if (value > high) return std::numeric_limits<int>::max();
-  return static_cast<int>(value);
-}
-
-// The same for a whole number held in a double.
-int ClampedWholePixel(double value) {
-  constexpr double low = std::numeric_limits<int>::min();
-  constexpr double high = std::numeric_limits<int>::max();
-  if (!(value >= low)) return std::numeric_limits<int>::min();
   if (value > high) return std::numeric_limits<int>::max();
   return static_cast<int>(value);
 }
@@ -130,8 +124,8 @@ ViewPlanePoint ViewCamera::Project(double x, double y, double z) const {
 }
 
 ScreenPixel ViewCamera::PlaneToScreen(const ViewPlanePoint& p) const {
-  return {ClampedPixel(origin_.x + std::nearbyint(p.u * scaleX_)),
-          ClampedPixel(origin_.y - std::nearbyint(p.v * scaleY_))};
+  return {ClampedPixel<long double>(origin_.x + std::nearbyint(p.u * scaleX_)),
+          ClampedPixel<long double>(origin_.y - std::nearbyint(p.v * scaleY_))};
 }
 
 ViewCamera::ScaledVector ViewCamera::Scaled(double x, double y, double z) const {
@@ -149,9 +143,8 @@ ViewCamera::ScaledVector ViewCamera::Scaled(double x, double y, double z) const 
 bool ViewCamera::SurePixel(double u, double uSize, double v, double vSize, ScreenPixel& pixel) const {
   double pu = 0.0, pv = 0.0;
   if (!RoundsSurely(u, uSize, pu) || !RoundsSurely(v, vSize, pv)) return false;
-  // Whole numbers within the range a double holds exactly: the sums are exact, and clamped in
-  // double as in long double.
-  pixel = {ClampedWholePixel(origin_.x + pu), ClampedWholePixel(origin_.y - pv)};
+  // Whole numbers within the range a double holds exactly: the sums are exact.
+  pixel = {ClampedPixel<double>(origin_.x + pu), ClampedPixel<double>(origin_.y - pv)};
   return true;
 }
 
