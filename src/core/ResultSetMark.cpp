@@ -120,11 +120,12 @@ bool WriteResultSetMark(const std::string& baseName, const std::vector<std::stri
   return WriteMark(baseName, model, files, error);
 }
 
-std::vector<std::string> WholeResultSet(const std::string& baseName) {
-  const std::optional<MarkLines> mark = ReadMark(baseName);
-  if (!mark) return {};
+namespace {
+
+// The files a mark names, each there and of its size; none when one is not.
+std::vector<std::string> MarkedFiles(const std::string& baseName, const MarkLines& mark) {
   std::vector<std::string> paths;
-  for (const std::string& line : mark->files) {
+  for (const std::string& line : mark.files) {
     const std::size_t blank = line.rfind(' ');
     // A suffix names a file beside the model: ".n1", never a path elsewhere.
     if (blank == std::string::npos || blank == 0 || line[0] != '.' || line.find('/') != std::string::npos) return {};
@@ -139,16 +140,23 @@ std::vector<std::string> WholeResultSet(const std::string& baseName) {
   return paths;
 }
 
+}  // namespace
+
+std::vector<std::string> WholeResultSet(const std::string& baseName) {
+  const std::optional<MarkLines> mark = ReadMark(baseName);
+  return mark ? MarkedFiles(baseName, *mark) : std::vector<std::string>{};
+}
+
 std::optional<ModelFileIdentity> ResultSetModel(const std::string& baseName) {
   const std::optional<MarkLines> mark = ReadMark(baseName);
-  if (!mark || WholeResultSet(baseName).empty()) return std::nullopt;
+  if (!mark || MarkedFiles(baseName, *mark).empty()) return std::nullopt;
   return mark->model;
 }
 
 bool RestampResultSetMark(const std::string& baseName, const ModelFileIdentity& model, std::string* error) {
   // A mark that never named its model is not given one now: its set may be another model's.
   const std::optional<MarkLines> mark = ReadMark(baseName);
-  if (!mark || !mark->model || WholeResultSet(baseName).empty()) {
+  if (!mark || !mark->model || MarkedFiles(baseName, *mark).empty()) {
     if (error != nullptr) *error = ResultSetMarkFileName(baseName) + ": no whole result set";
     return false;
   }

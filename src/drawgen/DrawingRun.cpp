@@ -117,6 +117,13 @@ std::vector<std::string> PartDrawingsOnDisk(const DrawingFileNames& names) {
   return found;
 }
 
+std::string FolderOfPath(const std::string& path) {
+  const std::filesystem::path p(path);
+  return p.has_parent_path() ? p.parent_path().string() : ".";
+}
+
+std::string FileNameOfPath(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
 // The drawings of the model that a run of `written` does not write (left by an earlier job of
 // another kind or with more parts): they go with the run, so that none of them passes for a result
 // of this job.
@@ -124,10 +131,9 @@ std::vector<std::string> DrawingsNotWritten(const DrawingFileNames& names, const
   std::vector<std::string> candidates = {names.drawing};
   // <stem>_dam.dxf and <stem>_cot.dxf of a model "<stem>_dam" or "<stem>_cot" beside it are that
   // model's drawings, not left over from a job of both kinds.
-  const std::filesystem::path base(names.base);
-  const std::string folder = base.has_parent_path() ? base.parent_path().string() : std::string(".");
+  const std::string folder = FolderOfPath(names.base);
   for (const std::string& path : {names.beamDrawing, names.columnDrawing}) {
-    if (ModelOwningDrawing(folder, std::filesystem::path(path).filename().string()).empty()) candidates.push_back(path);
+    if (ModelOwningDrawing(folder, FileNameOfPath(path)).empty()) candidates.push_back(path);
   }
   for (std::string& path : PartDrawingsOnDisk(names)) candidates.push_back(std::move(path));
   std::vector<std::string> gone;
@@ -141,13 +147,6 @@ std::vector<std::string> DrawingsNotWritten(const DrawingFileNames& names, const
 }
 
 std::string ErrnoText(int error) { return std::strerror(error); }
-
-std::string FolderOfPath(const std::string& path) {
-  const std::filesystem::path p(path);
-  return p.has_parent_path() ? p.parent_path().string() : ".";
-}
-
-std::string FileNameOfPath(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 // Whether `name` is a drawing file name of the model whose file names begin with `stem`: <stem>.dxf,
 // <stem>_dam.dxf, <stem>_cot.dxf or a part <stem>_dam<k>.dxf, <stem>_cot<k>.dxf.

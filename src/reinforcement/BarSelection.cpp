@@ -94,18 +94,12 @@ void AppendAgain(std::vector<TBarChoice>& list, std::uint8_t from, std::uint8_t 
 // The bars of a face's one row in a choice of patterns 1 to 4 (0 for a choice with a second
 // layer), and the largest of them (cm).
 int OuterRowBars(const TBarChoice& c) {
-  switch (c.Pattern) {
-    case 1: return 2;
-    case 2: return 3;
-    case 3: return 4;
-    case 4: return 5;
-    default: return 0;
-  }
+  return c.Pattern >= 1 && c.Pattern <= 4 ? static_cast<int>(LayersOf(c)[0].size()) : 0;
 }
 double LargestOfFace(const TBarChoice& c) {
-  double largest = d(c.DiameterIndex1);
-  if (c.Pattern == 2 || c.Pattern == 4) largest = std::max(largest, d(c.DiameterIndex2));
-  if (c.Pattern == 3 || c.Pattern == 4) largest = std::max(largest, d(c.DiameterIndex3));
+  double largest = 0.0;
+  const std::array<std::vector<int>, 2> layers = LayersOf(c);
+  for (const int index : layers[0]) largest = std::max(largest, d(index));
   return largest;
 }
 
@@ -430,9 +424,32 @@ TBarChoice SelectColumnBars(int lengthUnit, int first, int last, double height, 
   return {};
 }
 
+std::array<std::vector<int>, 2> LayersOf(const TBarChoice& c) {
+  const int c1 = c.DiameterIndex1, c2 = c.DiameterIndex2, c3 = c.DiameterIndex3;
+  switch (c.Pattern) {
+    case 1: return {{{c1, c1}, {}}};
+    case 2: return {{{c1, c1, c2}, {}}};
+    case 3: return {{{c1, c1, c3, c3}, {}}};
+    case 4: return {{{c1, c1, c2, c3, c3}, {}}};
+    case 5: return {{{c1, c1}, {c3, c3}}};
+    case 6: return {{{c1, c1, c2}, {c3, c3}}};
+    case ManyBarsPattern: {
+      std::array<std::vector<int>, 2> layers{{{c1, c1}, {}}};
+      layers[0].insert(layers[0].end(), static_cast<std::size_t>(std::max(c.BarCount2, 0)), c2);
+      layers[1].assign(static_cast<std::size_t>(std::max(c.BarCount3, 0)), c3);
+      return layers;
+    }
+    default: return {};
+  }
+}
+
+double LayerClearSpacing(double width, double edge, int count, double largestDiameter) {
+  if (count < 2) return width;
+  return (width - 2.0 * edge) / static_cast<double>(count - 1) - largestDiameter;
+}
+
 double ColumnFaceClearSpacing(double face, int bars, double largestDiameter) {
-  if (bars < 2) return 0.0;
-  return (face - 2.0 * ColumnBarInset) / static_cast<double>(bars - 1) - largestDiameter;
+  return bars < 2 ? 0.0 : LayerClearSpacing(face, ColumnBarInset, bars, largestDiameter);
 }
 
 void LayThirdBars(const TBarChoice& choice, int t, int s, TSpanThird& third) {

@@ -2,8 +2,10 @@
 // becomes the bar runs of one third of a span.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "core/DetailingMemberRecord.h"
 
@@ -38,12 +40,20 @@ inline constexpr double UprightClearSpacing = 5.0;
 // them: the spacing of a face is measured between bars standing so.
 inline constexpr double ColumnBarInset = 5.0;
 
+// The clear distance (cm) between `count` bars, the largest `largestDiameter` across, standing
+// evenly across a face `width` wide with the outer bars' centres `edge` inside its sides.
+double LayerClearSpacing(double width, double edge, int count, double largestDiameter);
+
 // The clear spacing (cm) of `bars` bars (corners included) spread evenly along a column face of
 // `face` cm, the largest of them `largestDiameter` cm thick; 0 for fewer than two bars.
 double ColumnFaceClearSpacing(double face, int bars, double largestDiameter);
 
 // The pattern of a heavy beam face (see TBarChoice).
 inline constexpr std::uint8_t ManyBarsPattern = 8;
+
+// The diameter indexes of a choice's bars in its first and its second layer (a beam face's rows;
+// a column face has its first alone).
+std::array<std::vector<int>, 2> LayersOf(const TBarChoice& c);
 
 // The row of a beam's side bars, in the runs of its bottom thirds (after the pattern's own runs)
 // and in its marks: rows 1 to 4 are the layers of the two faces.

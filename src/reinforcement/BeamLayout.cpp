@@ -132,26 +132,6 @@ std::vector<Zone> BottomZones(const std::vector<SpanGroup>& groups) {
   return zones;
 }
 
-// The diameter indexes of a choice's bars in its first and its second layer.
-std::array<std::vector<int>, 2> LayersOf(const TBarChoice& c) {
-  const int c1 = c.DiameterIndex1, c2 = c.DiameterIndex2, c3 = c.DiameterIndex3;
-  switch (c.Pattern) {
-    case 1: return {{{c1, c1}, {}}};
-    case 2: return {{{c1, c1, c2}, {}}};
-    case 3: return {{{c1, c1, c3, c3}, {}}};
-    case 4: return {{{c1, c1, c2, c3, c3}, {}}};
-    case 5: return {{{c1, c1}, {c3, c3}}};
-    case 6: return {{{c1, c1, c2}, {c3, c3}}};
-    case ManyBarsPattern: {
-      std::array<std::vector<int>, 2> layers{{{c1, c1}, {}}};
-      layers[0].insert(layers[0].end(), static_cast<std::size_t>(std::max(c.BarCount2, 0)), c2);
-      layers[1].assign(static_cast<std::size_t>(std::max(c.BarCount3, 0)), c3);
-      return layers;
-    }
-    default: return {};
-  }
-}
-
 struct FaceSection {
   double width = 0.0;   // cm, the narrowest span of the zone
   double height = 0.0;  // the model's unit, for the side bars
@@ -356,11 +336,6 @@ void LaySideBars(TDetailingMember& member, const ArrangementWork& work) {
 
 double LeastClearSpacing(bool top, double largestDiameter) {
   return std::max(top ? TopClearSpacing : BottomClearSpacing, largestDiameter);
-}
-
-double LayerClearSpacing(double width, double edge, int count, double largestDiameter) {
-  if (count < 2) return width;
-  return (width - 2.0 * edge) / static_cast<double>(count - 1) - largestDiameter;
 }
 
 void ArrangeBeamBars(TDetailingMember& member, ArrangementWork& work) {

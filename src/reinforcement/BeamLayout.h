@@ -26,8 +26,5 @@ void LayBeamBars(TDetailingMember& member, ArrangementWork& work);
 // 25 mm between bottom bars, and never less than the largest bar of the layer.
 double LeastClearSpacing(bool top, double largestDiameter);
 
-// The clear distance (cm) between `count` bars, the largest `largestDiameter` across, standing
-// evenly across a face `width` wide with the outer bars' centres `edge` inside its sides.
-double LayerClearSpacing(double width, double edge, int count, double largestDiameter);
 
 }  // namespace quorvat

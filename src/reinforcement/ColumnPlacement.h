@@ -10,6 +10,7 @@
 #include "core/Bien.h"
 #include "core/MemberAxes.h"
 #include "reinforcement/BarLaps.h"
+#include "reinforcement/BarSelection.h"
 
 namespace quorvat {
 
@@ -67,8 +68,8 @@ struct HeadAnchorage {
 };
 
 // A column's bars stop this far (metres, to their centre) below its top, the cover the generator
-// gives every column bar.
-inline constexpr double ColumnHeadCover = 0.05;
+// gives every column bar (ColumnBarInset, in metres).
+inline constexpr double ColumnHeadCover = ColumnBarInset / 100.0;
 
 // The anchorage at the head of the column line of bars of `diameter` mm that need `anchorage`
 // metres, the farthest of them `inPlane` from the column's centre along the drawing's direction

@@ -471,7 +471,7 @@ class JobWriter {
       const double inset = ColumnBarInset * 10;
       for (const auto& [faces, face, bars] : {std::tuple{1, width, sides}, std::tuple{2, depth, across}}) {
         if (bars < 3) continue;
-        const std::vector<int> held = BarsHeldByLinks(face, bars, (face - 2 * inset) / (bars - 1));
+        const std::vector<int> held = BarsHeldByLinks(face, bars, LayerClearSpacing(face, inset, bars, 0.0));
         if (held.empty()) continue;
         std::string line = Integer(s, 5) + Integer(faces, 5) + Integer(bars, 5);
         for (const int bar : held) line += Integer(bar, 5);
