@@ -96,29 +96,11 @@ bool CarryOut(const std::string& journal, const std::vector<Step>& steps, std::s
 // A temporary file beside `member.path` holding its bytes, flushed to disk and held locked (open
 // as the result) until it is closed; -1 with `error` set on failure, nothing left behind.
 int WriteTemporary(const FileSetMember& member, std::string& temporary, std::string* error) {
-  temporary = FolderOf(member.path) + "/." + NameOf(member.path) + ".XXXXXX";
-  const int fd = CreateLockedTemporary(temporary);
-  if (fd < 0) {
-    if (error != nullptr) *error = Reason(errno);
-    temporary.clear();
-    return -1;
-  }
-  std::size_t done = 0;
+  TemporaryStage stage{};
   int failure = 0;
-  while (failure == 0 && done < member.bytes.size()) {
-    const ssize_t n = ::write(fd, member.bytes.data() + done, member.bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) failure = n < 0 ? errno : ENOSPC;
-    else done += static_cast<std::size_t>(n);
-  }
-  if (failure == 0) GiveTargetPermissions(fd, member.path);
-  if (failure == 0 && ::fsync(fd) != 0) failure = errno;
-  if (failure == 0) return fd;
-  if (error != nullptr) *error = Reason(failure);
-  ::unlink(temporary.c_str());
-  ::close(fd);
-  temporary.clear();
-  return -1;
+  const int fd = WriteLockedTemporary(member.path, member.bytes, temporary, stage, failure);
+  if (fd < 0 && error != nullptr) *error = Reason(failure);
+  return fd;
 }
 
 }  // namespace

@@ -124,6 +124,37 @@ int CreateLockedTemporary(std::string& pattern) {
   return fd;
 }
 
+int WriteLockedTemporary(const std::string& target, std::string_view bytes, std::string& temporary,
+                         TemporaryStage& stage, int& failure) {
+  temporary = FolderOf(target) + "/." + std::filesystem::path(target).filename().string() + ".XXXXXX";
+  stage = TemporaryStage::Create;
+  const int fd = CreateLockedTemporary(temporary);
+  if (fd < 0) {
+    failure = errno;
+    temporary.clear();
+    return -1;
+  }
+  failure = 0;
+  stage = TemporaryStage::Write;
+  std::size_t done = 0;
+  while (failure == 0 && done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) failure = n < 0 ? errno : ENOSPC;
+    else done += static_cast<std::size_t>(n);
+  }
+  if (failure == 0) {
+    GiveTargetPermissions(fd, target);
+    stage = TemporaryStage::Flush;
+    if (::fsync(fd) != 0) failure = errno;
+  }
+  if (failure == 0) return fd;
+  ::unlink(temporary.c_str());
+  ::close(fd);
+  temporary.clear();
+  return -1;
+}
+
 int RemoveStaleTemporaries(const std::string& target, std::string_view prefix) {
   const std::filesystem::path path(target);
   const std::string head = std::string(prefix) + path.filename().string() + ".";

@@ -63,6 +63,14 @@ void GiveTargetPermissions(int fd, const std::string& target);
 int CreateLockedTemporary(std::string& pattern);
 int RemoveStaleTemporaries(const std::string& target, std::string_view prefix);
 
+// A temporary file beside `target` (".<name>.XXXXXX", its name in `temporary`) holding `bytes` with
+// the target's permissions, flushed to disk and held locked: its open descriptor, closed by the
+// caller once the file is renamed or given up. On failure -1 and nothing left behind: `failure` is
+// the errno and `stage` what failed.
+enum class TemporaryStage { Create, Write, Flush };
+int WriteLockedTemporary(const std::string& target, std::string_view bytes, std::string& temporary,
+                         TemporaryStage& stage, int& failure);
+
 class SafeFileStream {
  public:
   explicit SafeFileStream(std::string path, FileSync sync = FileSync::BeforeRename);

@@ -269,37 +269,20 @@ void RemoveStaleDrawingTemporaries(const DrawingFileNames& names) {
   RemoveStaleTemporaries(DrawingJournalName(names), ".");
 }
 
-// A temporary file beside `target` holding `bytes`, flushed to disk and held locked (open as the
-// result) until it is closed; -1 with `error` set on failure, nothing left behind.
+// A temporary file beside the drawing holding its bytes, flushed to disk and held locked (open as
+// the result) until it is closed; -1 with `error` set on failure, nothing left behind.
 int WriteTemporary(const FinishedDrawing& drawing, std::string& temp, std::string& error) {
-  temp = FolderOfPath(drawing.path) + "/." + FileNameOfPath(drawing.path) + ".XXXXXX";
-  const int fd = CreateLockedTemporary(temp);
-  if (fd < 0) {
-    error = "không tạo được tệp tin tạm trong thư mục " + FolderOfPath(drawing.path) + ": " + ErrnoText(errno);
-    temp.clear();
-    return -1;
+  TemporaryStage stage{};
+  int failure = 0;
+  const int fd = WriteLockedTemporary(drawing.path, drawing.bytes, temp, stage, failure);
+  if (fd >= 0) return fd;
+  switch (stage) {
+    case TemporaryStage::Create:
+      error = "không tạo được tệp tin tạm trong thư mục " + FolderOfPath(drawing.path) + ": " + ErrnoText(failure);
+      break;
+    case TemporaryStage::Write: error = "không ghi được: " + ErrnoText(failure); break;
+    case TemporaryStage::Flush: error = "không ghi được xuống đĩa: " + ErrnoText(failure); break;
   }
-  size_t done = 0;
-  bool ok = true;
-  while (ok && done < drawing.bytes.size()) {
-    const ssize_t n = ::write(fd, drawing.bytes.data() + done, drawing.bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = "không ghi được: " + ErrnoText(n < 0 ? errno : ENOSPC);
-      ok = false;
-    } else {
-      done += static_cast<size_t>(n);
-    }
-  }
-  if (ok) GiveTargetPermissions(fd, drawing.path);
-  if (ok && ::fsync(fd) != 0) {
-    error = "không ghi được xuống đĩa: " + ErrnoText(errno);
-    ok = false;
-  }
-  if (ok) return fd;
-  ::unlink(temp.c_str());
-  ::close(fd);
-  temp.clear();
   return -1;
 }
 
