@@ -66,6 +66,20 @@ bool SupportPointsCoincide(const TPoint3& a, const TPoint3& b) {
          std::fabs(a.Z - b.Z) < CoincidenceTolerance;
 }
 
+std::optional<ArchAxisLine> LineOfArchAxis(const Model& model, const TTrucKT& axis) {
+  int number = 0;
+  if (!ParseInteger(axis.MemberText, number)) return std::nullopt;
+  const int index = FindMemberIndex(model, number);
+  if (index < 0) return std::nullopt;
+  const TGraphLine& member = model.Members[static_cast<std::size_t>(index)];
+  const TGraphNode* a = SupportJoint(model, member.NodeI);
+  const TGraphNode* b = SupportJoint(model, member.NodeJ);
+  if (a == nullptr || b == nullptr || SupportPointsCoincide(SupportJointPoint(*a), SupportJointPoint(*b))) {
+    return std::nullopt;
+  }
+  return ArchAxisLine{SupportJointPoint(*a), SupportJointPoint(*b)};
+}
+
 const TTDThanh* SectionNamed(const Model& model, const std::string& name) {
   for (const TTDThanh& section : model.Sections)
     if (section.Name == name) return &section;
@@ -79,15 +93,8 @@ namespace {
 // or without length, are passed over.
 const TTrucKT* CrossingAxis(const Model& model, const TPoint3& joint, const TPoint3& otherEnd) {
   for (const TTrucKT& axis : model.ArchAxes) {
-    int number = 0;
-    if (!ParseInteger(axis.MemberText, number)) continue;
-    const int index = FindMemberIndex(model, number);
-    if (index < 0) continue;
-    const TGraphLine& member = model.Members[static_cast<std::size_t>(index)];
-    const TGraphNode* a = SupportJoint(model, member.NodeI);
-    const TGraphNode* b = SupportJoint(model, member.NodeJ);
-    if (a == nullptr || b == nullptr || SupportPointsCoincide(SupportJointPoint(*a), SupportJointPoint(*b))) continue;
-    if (OnSupportLine(joint, SupportJointPoint(*a), SupportJointPoint(*b)) && !OnSupportLine(otherEnd, SupportJointPoint(*a), SupportJointPoint(*b))) return &axis;
+    const std::optional<ArchAxisLine> line = LineOfArchAxis(model, axis);
+    if (line && OnSupportLine(joint, line->a, line->b) && !OnSupportLine(otherEnd, line->a, line->b)) return &axis;
   }
   return nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -40,6 +41,13 @@ const TGraphNode* SupportJoint(const Model& model, int number);
 bool OnSupportLine(const TPoint3& p, const TPoint3& a, const TPoint3& b);
 bool SupportPointsCoincide(const TPoint3& a, const TPoint3& b);
 const TTDThanh* SectionNamed(const Model& model, const std::string& name);
+
+// The line of an axis: the two joints of the member it names. None for an axis naming no member
+// of the model, or one without two joints apart.
+struct ArchAxisLine {
+  TPoint3 a, b;
+};
+std::optional<ArchAxisLine> LineOfArchAxis(const Model& model, const TTrucKT& axis);
 
 // What a detailing member on the line a-b finds at joint `node` (at `joint`) of its model member
 // `listed` (an index into `Members`) whose other end is `otherEnd`: whether another member ends

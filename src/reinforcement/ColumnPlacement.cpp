@@ -80,11 +80,12 @@ std::vector<BeamAtJoint> BeamsAt(const Model& model, const TDetailingMember& col
   return beams;
 }
 
-Point3 DrawingDirection(const Model& model, const TDetailingMember& column) {
+// The drawing's direction from the beams at the column's joints (`beams`, joint after joint).
+Point3 DrawingDirection(const std::vector<std::vector<BeamAtJoint>>& beams) {
   Point3 best{1.0, 0.0, 0.0};
   double bestX = -1.0;
-  for (int k = 1; k <= column.SupportCount && k <= MaxDetailingSupports; ++k) {
-    for (const BeamAtJoint& beam : BeamsAt(model, column, Support(column, k).Node)) {
+  for (const std::vector<BeamAtJoint>& atJoint : beams) {
+    for (const BeamAtJoint& beam : atJoint) {
       Point3 d = beam.toward;
       if (std::fabs(d.x) <= bestX + 1e-9) continue;
       bestX = std::fabs(d.x);
@@ -102,33 +103,15 @@ void AddToSide(double& depth, double& width, const BeamAtJoint& beam) {
   depth = std::max(depth, beam.depth);
 }
 
-ColumnJointBeams JointBeams(const Model& model, const TDetailingMember& column, int joint, const Point3& along) {
+ColumnJointBeams JointBeams(const std::vector<BeamAtJoint>& beams, const Point3& along) {
   ColumnJointBeams found;
-  for (const BeamAtJoint& beam : BeamsAt(model, column, joint)) {
+  for (const BeamAtJoint& beam : beams) {
     const double cosine = Dot(beam.toward, along);
     if (cosine > InPlaneCosine) AddToSide(found.rightDepth, found.rightWidth, beam);
     else if (cosine < -InPlaneCosine) AddToSide(found.leftDepth, found.leftWidth, beam);
     else AddToSide(found.acrossDepth, found.acrossWidth, beam);
   }
   return found;
-}
-
-// The line of an axis's member; nothing for an axis without a label or whose member is not a line.
-struct AxisLine {
-  TPoint3 a, b;
-};
-std::optional<AxisLine> LineOfAxis(const Model& model, const TTrucKT& axis) {
-  int number = 0;
-  if (axis.Label.empty() || !ParseInteger(axis.MemberText, number)) return std::nullopt;
-  const int index = FindMemberIndex(model, number);
-  if (index < 0) return std::nullopt;
-  const TGraphLine& member = model.Members[static_cast<std::size_t>(index)];
-  const TGraphNode* a = SupportJoint(model, member.NodeI);
-  const TGraphNode* b = SupportJoint(model, member.NodeJ);
-  if (a == nullptr || b == nullptr || SupportPointsCoincide(SupportJointPoint(*a), SupportJointPoint(*b))) {
-    return std::nullopt;
-  }
-  return AxisLine{SupportJointPoint(*a), SupportJointPoint(*b)};
 }
 
 // The bubble's label from the defined axes: one along the column line; else the first crossing it
@@ -141,7 +124,8 @@ std::string ColumnAxisLabel(const Model& model, const TDetailingMember& column, 
   if (joints.size() < 2) return {};
   std::string acrossPlane, alongPlane;
   for (const TTrucKT& axis : model.ArchAxes) {
-    const std::optional<AxisLine> line = LineOfAxis(model, axis);
+    if (axis.Label.empty()) continue;
+    const std::optional<ArchAxisLine> line = LineOfArchAxis(model, axis);
     if (!line) continue;
     const std::string label = CutShortText(axis.Label, 5);
     if (OnSupportLine(joints.front(), line->a, line->b) && OnSupportLine(joints.back(), line->a, line->b)) return label;
@@ -166,7 +150,11 @@ double ColumnJointBeams::Deepest() const { return std::max({leftDepth, rightDept
 
 ColumnStance StanceOf(const Model& model, const TDetailingMember& column) {
   ColumnStance stance;
-  stance.along = DrawingDirection(model, column);
+  std::vector<std::vector<BeamAtJoint>> beams;  // at each of the column's joints
+  for (int k = 1; k <= column.SupportCount && k <= MaxDetailingSupports; ++k) {
+    beams.push_back(BeamsAt(model, column, Support(column, k).Node));
+  }
+  stance.along = DrawingDirection(beams);
   const Point3 across{-stance.along.y, stance.along.x, 0.0};
   for (int j = 1; j <= column.SpanCount && j <= MaxDetailingSpans; ++j) {
     const TDetailingSpan& span = Span(column, j);
@@ -191,9 +179,7 @@ ColumnStance StanceOf(const Model& model, const TDetailingMember& column) {
     stance.width.push_back(width);
     stance.turned.push_back(turned);
   }
-  for (int k = 1; k <= column.SupportCount && k <= MaxDetailingSupports; ++k) {
-    stance.joints.push_back(JointBeams(model, column, Support(column, k).Node, stance.along));
-  }
+  for (const std::vector<BeamAtJoint>& atJoint : beams) stance.joints.push_back(JointBeams(atJoint, stance.along));
   stance.axisLabel = ColumnAxisLabel(model, column, stance.along);
   return stance;
 }

@@ -21,15 +21,8 @@ constexpr double SameLength = 1e-6;
 const TTrucKT* AxisWithoutLine(const Model& model, const std::string& label) {
   for (const TTrucKT& axis : model.ArchAxes) {
     if (CutShortText(axis.Label, 5) != label) continue;
-    int number = 0;
-    if (!ParseInteger(axis.MemberText, number)) return &axis;
-    const int index = FindMemberIndex(model, number);
-    if (index < 0) return &axis;
-    const TGraphLine& line = model.Members[static_cast<std::size_t>(index)];
-    const TGraphNode* i = SupportJoint(model, line.NodeI);
-    const TGraphNode* j = SupportJoint(model, line.NodeJ);
-    if (i == nullptr || j == nullptr || SupportPointsCoincide(SupportJointPoint(*i), SupportJointPoint(*j))) return &axis;
-    return nullptr;  // an axis with a line labels only where its line crosses
+    // An axis with a line labels only where its line crosses.
+    return LineOfArchAxis(model, axis) ? nullptr : &axis;
   }
   return nullptr;
 }
