@@ -5,9 +5,20 @@
 
 #include "core/Language.h"
 #include "core/Numbers.h"
+#include "core/Tcvn3.h"
 #include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
+
+std::optional<std::string> LoadCaseLineFault(std::vector<bool>& seen, int number, int count, std::string_view line) {
+  const bool named = number >= 1 && number <= count;
+  if (named && !seen[static_cast<std::size_t>(number)]) {
+    seen[static_cast<std::size_t>(number)] = true;
+    return std::nullopt;
+  }
+  return named ? FormatText(TextId::LoadCaseLineRepeated, {std::to_string(number)})
+               : FormatText(TextId::LoadCaseLineOutOfRange, {Tcvn3ToUtf8(std::string(line)), std::to_string(count)});
+}
 
 std::string_view LeadingList(std::string_view line) { return line.substr(0, line.find(' ')); }
 

@@ -1,7 +1,9 @@
 // What the property, support and member-end sections share: the walk over assignment lines with
-// the elements each names, the message of a full table, and reals joined by commas.
+// the elements each names, the message of a full table, and reals joined by commas; and what the
+// load sections of both formats ask of their load-case lines.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +13,12 @@
 #include "modelfile/ModelFileSection.h"
 
 namespace quorvat {
+
+// A load-case line `line` of a section of `count` cases that names case `number` (0: none): nothing
+// when it opens its case for the first time, else the message of what is wrong with it (a second
+// line of its case, or a line of no case), to which the caller adds the line's number. `seen`
+// holds the cases opened so far (count + 1 entries).
+std::optional<std::string> LoadCaseLineFault(std::vector<bool>& seen, int number, int count, std::string_view line);
 
 // The element list that begins an assignment line: the text before its first blank.
 std::string_view LeadingList(std::string_view line);

@@ -132,15 +132,9 @@ bool LoadCaseLinesOpenTheirCasesOnce(SectionReadContext& ctx, int count) {
   std::string raw;
   while (ctx.text.ReadLine(raw)) {
     if (!LineStartsWith("TH TAI", raw)) continue;
-    const int number = CaseOfLine(raw);
-    const bool named = number >= 1 && number <= count;
-    if (named && !seen[static_cast<std::size_t>(number)]) {
-      seen[static_cast<std::size_t>(number)] = true;
-      continue;
-    }
-    ctx.Fail((named ? FormatText(TextId::LoadCaseLineRepeated, {std::to_string(number)})
-                    : FormatText(TextId::LoadCaseLineOutOfRange, {Tcvn3ToUtf8(TrimBlanks(raw)), std::to_string(count)})) +
-             std::to_string(ctx.text.LineNo()));
+    const std::optional<std::string> fault = LoadCaseLineFault(seen, CaseOfLine(raw), count, TrimBlanks(raw));
+    if (!fault) continue;
+    ctx.Fail(*fault + std::to_string(ctx.text.LineNo()));
     return false;
   }
   return true;

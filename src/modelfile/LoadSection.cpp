@@ -245,15 +245,11 @@ bool CheckLoadCaseLines(SectionReadContext& ctx, int count, int sectionLine) {
     if (trimmed != "THTAI" && !trimmed.starts_with("THTAI ")) continue;
     const std::string rest = TrimBlanks(std::string_view(trimmed).substr(5));
     int number = 0;
-    const bool named = ParseInteger(rest.substr(0, rest.find(' ')), number) && number >= 1 && number <= count;
-    if (named && !seen[static_cast<std::size_t>(number)]) {
-      seen[static_cast<std::size_t>(number)] = true;
-      continue;
-    }
+    if (!ParseInteger(rest.substr(0, rest.find(' ')), number)) number = 0;
+    const std::optional<std::string> fault = LoadCaseLineFault(seen, number, count, trimmed);
+    if (!fault) continue;
     MoveAfterLine(ctx.text, i);
-    ctx.Fail((named ? FormatText(TextId::LoadCaseLineRepeated, {CaseText(number)})
-                    : FormatText(TextId::LoadCaseLineOutOfRange, {Tcvn3ToUtf8(trimmed), CaseText(count)})) +
-             std::to_string(ctx.text.LineNo()));
+    ctx.Fail(*fault + std::to_string(ctx.text.LineNo()));
     return false;
   }
   for (int k = 1; k <= count; ++k) {
