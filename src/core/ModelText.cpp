@@ -70,12 +70,18 @@ bool IsWordKeyword(std::string_view upperKeyword) {
 bool IsKeywordLine(std::string_view start, std::string_view upperKeyword, bool wordKeyword) {
   return wordKeyword ? EqualsUpper(FirstWord(start), upperKeyword) : StartsWithUpper(start, upperKeyword);
 }
+
+// Where `key` stands in `line` at the start of a field; npos when it does not (or is empty).
+std::size_t KeyField(std::string_view key, std::string_view line) {
+  if (key.empty()) return std::string_view::npos;
+  std::size_t pos = line.find(key);
+  while (pos != std::string_view::npos && !IsFieldStart(line, pos)) pos = line.find(key, pos + 1);
+  return pos;
+}
 }  // namespace
 
 std::string GetKeyValue(std::string_view key, std::string_view line) {
-  if (key.empty()) return {};
-  std::size_t pos = line.find(key);
-  while (pos != std::string_view::npos && !IsFieldStart(line, pos)) pos = line.find(key, pos + 1);
+  const std::size_t pos = KeyField(key, line);
   if (pos == std::string_view::npos) return {};
   std::string_view rest = line.substr(pos + key.size());
   std::size_t begin = rest.find_first_not_of(" \t");
@@ -89,9 +95,7 @@ std::string GetKeyValue(std::string_view key, std::string_view line) {
 }
 
 bool KeyWithoutValue(std::string_view key, std::string_view line) {
-  if (key.empty()) return false;
-  std::size_t pos = line.find(key);
-  while (pos != std::string_view::npos && !IsFieldStart(line, pos)) pos = line.find(key, pos + 1);
+  const std::size_t pos = KeyField(key, line);
   if (pos == std::string_view::npos) return false;
   const std::size_t after = pos + key.size();
   return after >= line.size() || static_cast<unsigned char>(line[after]) <= 32;
