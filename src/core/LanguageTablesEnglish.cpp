@@ -1654,6 +1654,8 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18308, "The detailing file %s gives \"%s\" as its number of detailing members at line %s; it must be a whole number from 0 to %s. The model's detailing was left as it was."},
     {18309, "The detailing file %s is read without %s, which is missing: that file holds the member types, the architectural axes and the number of detailing members that checks the records. The %s detailing members were read; the next save writes both files again."},
     {18310, "This is not a text file of the program: it holds zero bytes, as a file saved as UTF-16 (Unicode) or a binary file does. Nothing was read; save the model as plain text and open it again."},
+    {18311, "%s, span %s, third %s, %s: the section cannot carry the moment at the depth of the bars as laid without compression steel."},
+    {18312, "%s: arranged before, its bars stand closer than the code's clear spacing at %s places with their centres at the covers of its design (top %s mm, bottom %s mm). It is drawn as it stands and is not arranged again unasked: arrange it again to lay its bars anew."},
 };
 // clang-format on
 

@@ -15,6 +15,17 @@ namespace quorvat::drawgen {
 inline constexpr int MaxCutBarEntries = 100;
 inline constexpr int MaxCutZones = 100;
 
+// Where a member's bars stand, as a newer job gives it (Given false in older jobs, whose
+// drawings keep the fixed covers): the covers to the bars' centres of its design, metres; a
+// column gives one, held in both.
+struct BarPlacementLine {
+  bool Given = false;
+  double TopCover = 0;
+  double BottomCover = 0;
+
+  bool operator==(const BarPlacementLine&) const = default;
+};
+
 // One section cut of a member.
 struct CutPoint {
   double X = 0;     // beam: model x of the cut; column: StartX of the cut's segment
@@ -102,6 +113,7 @@ struct BeamCutRecord {
   StirrupZone Stirrup;  // the zone the cut lies in
   BarSlot SideSlot;     // position code 0
   SectionBarLines AllBars;
+  BarPlacementLine Placement;  // the beam's
   bool Duplicate = false;
 
   // The slot of a position code (-4..4); code 0 is the side bars' slot.
@@ -136,6 +148,7 @@ struct ColumnCutRecord {
   BarSlot MiddleSlot;
   BarSlot AcrossSlot;  // the middle bars of the faces across the drawing's plane
   bool PlaneMarked = false;  // a newer job's section: drawn as it stands, the frame's plane marked
+  BarPlacementLine Placement;  // the column's
   ColumnLinks SideLinks;     // links across the depth, holding the bars of the faces at the sides
   ColumnLinks AcrossLinks;   // links across the width, holding the bars of the faces across the plane
   int32_t Number = 0;
@@ -163,6 +176,7 @@ struct BeamCutSection {
   BarSlot BottomIntermediateBars;
   BarSlot SideBars;
   SectionBarLines AllBars;  // every bar line of the cut; empty in a section given by its slots only
+  BarPlacementLine Placement;  // where its bars stand (a newer job's beam); the fixed places without
   int32_t StirrupMark = 0;
   int32_t StirrupDiameter = 0;
   double StirrupZoneStart = 0;  // always 0 in a section
@@ -190,6 +204,7 @@ struct ColumnCutSection {
   int32_t AcrossBarMark = 0;
   int32_t AcrossBarDiameter = 0;
   bool PlaneMarked = false;
+  BarPlacementLine Placement;  // where its bars stand (a newer job's column); the fixed places without
   ColumnLinks SideLinks;
   ColumnLinks AcrossLinks;
   int32_t StirrupMark = 0;

@@ -24,6 +24,8 @@ namespace {
 constexpr char MaterialsKeyword[] = "VATLIEU";
 // The keyword of a column's links after its ties.
 constexpr char TieLinksKeyword[] = "DAIPHU";
+// The keyword of a member's placement of its bars after its ties (and a column's links).
+constexpr char PlacementKeyword[] = "LOPBV";
 
 // Beams of a beams-only job lie this far apart, columns of a columns-only job stand this far apart.
 constexpr double BeamRowSpacing = 5.0;
@@ -199,6 +201,7 @@ class JobReader {
     }
 
     if (!ReadStirrups(beam.Stirrups, beam.StirrupCount, beam.BarCount)) return false;
+    if (!ReadPlacement(beam.Placement, 2)) return false;
 
     int32_t axisCount = 0;
     if (!ReadCountLine(axisCount, MaxAxes, "số trục", true)) return false;
@@ -305,6 +308,7 @@ class JobReader {
 
     if (!ReadStirrups(column.Stirrups, column.StirrupCount, column.BarCount)) return false;
     if (!ReadTieLinks(column)) return false;
+    if (!ReadPlacement(column.Placement, 1)) return false;
 
     // The axis keyword line, alone or with the number of axes after it: 0 says that the axis line
     // which follows stands for no axis, and the column gets no bubble.
@@ -356,6 +360,27 @@ class JobReader {
       }
       column.TieLinks.push_back(std::move(links));
     }
+    return true;
+  }
+
+  // A newer job's placement line after a member's ties (and a column's links): "LOPBV" and the
+  // covers to the bars' centres, metres: `covers` of them (a beam's top and bottom, a column's
+  // one). An older job goes on with its axes, and the member keeps the fixed covers.
+  bool ReadPlacement(BarPlacementLine& placement, int covers) {
+    placement = {};
+    if (next_ >= job_.lines.size()) return true;
+    std::string keyword, rest;
+    const std::string head = TrimBlanks(job_.lines[next_]);
+    if (!SplitFirstWord(head, keyword, rest) || keyword != PlacementKeyword) return true;
+    std::string line;
+    if (!Next(line)) return false;
+    NumberList numbers;
+    if (!NumbersOf(rest, numbers)) return false;
+    const auto cover = [&numbers](int k) { return numbers.Size() >= k && std::isfinite(numbers[k]) && numbers[k] > 0; };
+    if (numbers.Size() != covers || !cover(1) || !cover(covers)) return OutsideFormat(line);
+    placement.Given = true;
+    placement.TopCover = numbers[1];
+    placement.BottomCover = numbers[covers];
     return true;
   }
 

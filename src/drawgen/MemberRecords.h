@@ -80,6 +80,7 @@ using SegmentTable = FixedTable<T, MaxSegments>;
 struct dam_l_t {
   std::string Name;  // TCVN3 bytes
   std::vector<MemberMaterials> Materials;  // from the job's materials section; none in older jobs
+  BarPlacementLine Placement;
   double LineValue = 0;  // the beam's level
   int32_t Quantity = 0;
   int32_t SpanCount = 0;
@@ -135,6 +136,7 @@ struct TieLinkLine {
 struct cot_l_t {
   std::string Name;  // TCVN3 bytes
   std::vector<MemberMaterials> Materials;  // from the job's materials section; none in older jobs
+  BarPlacementLine Placement;
 
   SegmentTable<double> StartX;
   SegmentTable<double> StartY;

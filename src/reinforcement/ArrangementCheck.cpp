@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/BarPlacement.h"
 #include "reinforcement/BeamBarEnds.h"
 #include "reinforcement/MemberMaterials.h"
 #include "reinforcement/ColumnLayout.h"
@@ -34,7 +35,7 @@ std::vector<Piece> PiecesOf(const TDetailingMember& member) {
     if (mark.DiameterIndex < 1 || mark.DiameterIndex > BarDiameterCount) continue;
     const double from = mark.StartSpan - 1 + mark.StartFraction;
     const double to = mark.EndSpan - 1 + mark.EndFraction;
-    const double area = mark.BarCount * BarArea(mark.DiameterIndex);
+    const double area = MarkBars(mark) * BarArea(mark.DiameterIndex);
     if (mark.Layer >= 1 && mark.Layer <= 4) pieces.push_back({mark.Layer <= 2 ? 1 : 2, from, to, area});
     if (member.Kind == 1) continue;
     // A column's faces about its second axis (3 and 4, alike): one bar of each outer corner pair

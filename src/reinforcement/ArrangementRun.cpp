@@ -12,6 +12,7 @@
 #include "core/Tcvn3.h"
 #include "reinforcement/ArrangementCheck.h"
 #include "reinforcement/ArrangementWork.h"
+#include "reinforcement/BarPlacement.h"
 #include "reinforcement/BarSchedule.h"
 #include "reinforcement/BeamLayout.h"
 #include "reinforcement/ColumnLayout.h"
@@ -68,6 +69,8 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
       return FormatText(ReinforcementText::ShortSupport, {name, value, face, Area(note.Required), Area(note.Provided)});
     case ArrangementProblem::ShortSegment:
       return FormatText(ReinforcementText::ShortSegment, {name, value, face, Area(note.Required), Area(note.Provided)});
+    case ArrangementProblem::NeedsCompressionSteel:
+      return FormatText(ReinforcementText::NeedsCompressionSteel, {name, value, std::to_string(note.Third), face});
     case ArrangementProblem::AnchorageShort:
       return FormatText(ReinforcementText::StepAnchorageShort,
                         {name, std::to_string(note.Diameter), value, FixedText(note.Provided, 0),
@@ -131,6 +134,10 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       // A column counts its own segments; a beam the thirds of its spans.
       const int empty = column ? static_cast<int>(work.emptySegments.size()) : work.emptyThirds;
       if (empty > 0) work.notes.push_back({ArrangementProblem::NoBarsFit, empty});
+      // A beam's rows as its marks lay them, at the covers of its design (BarPlacement.h).
+      if (!column && work.topCover > 0 && work.bottomCover > 0) {
+        work.tightPlaces = TightPlaces(member, {work.topCover, work.bottomCover}, work.lengthUnit);
+      }
       if (work.tightPlaces > 0) work.notes.push_back({ArrangementProblem::LayerTooTight, work.tightPlaces});
       if (!room) {
         member.MarkCount = 0;

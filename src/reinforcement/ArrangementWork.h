@@ -29,6 +29,7 @@ enum class ArrangementProblem {
   ShortSupport,        // value: support
   ShortSegment,        // value: column segment
   AnchorageShort,      // value: support where the soffit steps; Diameter, Required and Provided (mm)
+  NeedsCompressionSteel,  // value: span; the third and face the section cannot carry at the laid depth
 };
 
 struct ArrangementNote {

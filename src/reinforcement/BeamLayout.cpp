@@ -7,6 +7,7 @@
 
 #include "core/LengthUnitFactor.h"
 #include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/BarPlacement.h"
 #include "reinforcement/BarSelection.h"
 #include "reinforcement/ColumnLayout.h"
 #include "reinforcement/LaidDepth.h"
@@ -14,14 +15,6 @@
 namespace quorvat {
 
 namespace {
-
-// The least clear distance between the bars of one layer, cm: top bars are concreted through,
-// bottom bars below them.
-constexpr double TopClearSpacing = 3.0;
-constexpr double BottomClearSpacing = 2.5;
-// With no cover from the design, the corner bars' centres stand one and a half diameters inside
-// the faces, as the selection with corner bars takes them.
-constexpr double CornerEdgeFactor = 1.5;
 
 TDetailingSpan& Span(TDetailingMember& member, int s) { return member.Spans[static_cast<std::size_t>(s - 1)]; }
 TSpanThird& Third(TDetailingMember& member, bool top, int s, int t) {
@@ -139,12 +132,20 @@ struct FaceSection {
   bool top = false;
 };
 
+double LargestOf(const std::vector<int>& layer) {
+  double largest = 0.0;
+  for (int i : layer) largest = std::max(largest, BarDiameter(i));
+  return largest;
+}
+
+// Each row's bars spread evenly across the face, the outer ones where the outer row stands from
+// the sides (OuterRowCentre), keep the code's clear spacing.
 bool ChoiceFits(const TBarChoice& choice, const FaceSection& face) {
-  for (const std::vector<int>& layer : LayersOf(choice)) {
+  const std::array<std::vector<int>, 2> layers = LayersOf(choice);
+  const double edge = OuterRowCentre(face.cover, LargestOf(layers[0]));
+  for (const std::vector<int>& layer : layers) {
     if (layer.size() < 2) continue;
-    double largest = 0.0;
-    for (int i : layer) largest = std::max(largest, BarDiameter(i));
-    const double edge = std::max(face.cover, CornerEdgeFactor * BarDiameter(choice.DiameterIndex1));
+    const double largest = LargestOf(layer);
     const double clear = LayerClearSpacing(face.width, edge, static_cast<int>(layer.size()), largest);
     if (clear < LeastClearSpacing(face.top, largest)) return false;
   }
@@ -169,11 +170,10 @@ bool SupportCrowded(const TDetailingMember& member, const ArrangementWork& work,
   // The corner pair of the first layer is the same bars on both sides.
   if (others[0].size() > 2) layers[0].insert(layers[0].end(), others[0].begin() + 2, others[0].end());
   layers[1].insert(layers[1].end(), others[1].begin(), others[1].end());
+  const double edge = OuterRowCentre(face.cover, LargestOf(layers[0]));
   for (const std::vector<int>& layer : layers) {
     if (layer.size() < 2) continue;
-    double largest = 0.0;
-    for (int i : layer) largest = std::max(largest, BarDiameter(i));
-    const double edge = std::max(face.cover, CornerEdgeFactor * BarDiameter(left.DiameterIndex1));
+    const double largest = LargestOf(layer);
     if (LayerClearSpacing(face.width, edge, static_cast<int>(layer.size()), largest) < LeastClearSpacing(false, largest)) {
       return true;
     }
@@ -294,7 +294,7 @@ SideBars SideBarsOf(const TDetailingSpan& span, const ArrangementWork& work) {
   const double b = span.SectionB * toCm;
   if (!(h > SideBarDepth + 1e-9)) return {};
   const auto edge = [](double cover, int corner) {
-    return std::max(cover, corner > 0 ? CornerEdgeFactor * BarDiameter(corner) : 0.0);
+    return OuterRowCentre(cover, corner > 0 ? BarDiameter(corner) : 0.0);
   };
   const double between = h - edge(work.topCover, work.topCornerIndex) - edge(work.bottomCover, work.bottomCornerIndex);
   const int levels = std::max(1, static_cast<int>(std::ceil(between / SideBarLevelPitch - 1e-9)) - 1);
@@ -333,10 +333,6 @@ void LaySideBars(TDetailingMember& member, const ArrangementWork& work) {
 }
 
 }  // namespace
-
-double LeastClearSpacing(bool top, double largestDiameter) {
-  return std::max(top ? TopClearSpacing : BottomClearSpacing, largestDiameter);
-}
 
 void ArrangeBeamBars(TDetailingMember& member, ArrangementWork& work) {
   StartMemberArrangement(member, work);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "reinforcement/ArrangementWork.h"
+#include "reinforcement/BarPlacement.h"
 
 namespace quorvat {
 
@@ -21,10 +22,5 @@ void ArrangeBeamBars(TDetailingMember& member, ArrangementWork& work);
 // The passes after the preparation: the bars of every place with the member's corner indexes (or
 // larger ones) and the first index of the setting the last span left, then the extents of the runs.
 void LayBeamBars(TDetailingMember& member, ArrangementWork& work);
-
-// The least clear distance (cm) between the bars of one layer of a beam: 30 mm between top bars,
-// 25 mm between bottom bars, and never less than the largest bar of the layer.
-double LeastClearSpacing(bool top, double largestDiameter);
-
 
 }  // namespace quorvat

@@ -19,6 +19,7 @@ bool NotesLeaveSteelShort(const std::vector<ArrangementNote>& notes) {
       case ArrangementProblem::ShortSupport:
       case ArrangementProblem::ShortSegment:
       case ArrangementProblem::AnchorageShort:
+      case ArrangementProblem::NeedsCompressionSteel:
         return true;
       default:
         return false;

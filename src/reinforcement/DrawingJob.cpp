@@ -18,6 +18,8 @@
 #include "core/SectionAlong.h"
 #include "reinforcement/BarDiameterTable.h"
 #include "reinforcement/BarLaps.h"
+#include "reinforcement/ArrangementWork.h"
+#include "reinforcement/BarPlacement.h"
 #include "reinforcement/BarSelection.h"
 #include "reinforcement/BeamBarEnds.h"
 #include "reinforcement/BeamLapPlacing.h"
@@ -88,18 +90,6 @@ int BeamBarCode(int layer) {
   }
 }
 
-// The bars of a beam mark: its own count (a heavy face's middle bars and second layer, the side
-// bars), or by its placement for a mark that carries none.
-int BeamBarCount(const TBarRun& mark) {
-  if (mark.BarCount > 0) return mark.BarCount;
-  switch (mark.Placement) {
-    case 1: return 2;
-    case 2: return 1;
-    case 3: return 2;
-    default: return 0;
-  }
-}
-
 // A material's name as one word of a line: "-" for none, and for a name that holds a blank, a
 // control byte or a letter beyond ASCII (the grades and groups of the libraries hold none).
 std::string MaterialWord(std::string_view name) {
@@ -166,7 +156,7 @@ BeamBarPlan BeamBarLines(const TDetailingMember& member, const BeamBarGeometry& 
       std::vector<ShortAnchorage> shortOnes;
       parts = StopAtSoffitSteps(bar, geometry, anchorage, diameter, shortOnes);
     }
-    for (const BeamBar& part : parts) faces[static_cast<std::size_t>(face)].push_back({m + 1, part, BeamBarCount(mark), diameter, lap});
+    for (const BeamBar& part : parts) faces[static_cast<std::size_t>(face)].push_back({m + 1, part, MarkBars(mark), diameter, lap});
   }
   for (const std::vector<FaceMark>& face : faces) {
     for (const FaceLine& line : PlaceFaceLaps(face, geometry, stockLength, plan.laps)) {
@@ -253,7 +243,7 @@ std::vector<ColumnEntry> ColumnBarList(const TDetailingMember& member, const Col
         corners[mark.Layer] = 2;
         cornerDiameter[mark.Layer] = std::max(cornerDiameter[mark.Layer], d);
       } else if (mark.Placement == 2 || mark.Placement == 3) {
-        middles[mark.Layer] += mark.Placement == 2 ? 1 : 2;
+        middles[mark.Layer] += MarkBars(mark);
         middleDiameter[mark.Layer] = std::max(middleDiameter[mark.Layer], d);
       }
     }
@@ -292,6 +282,16 @@ std::vector<ColumnEntry> ColumnBarList(const TDetailingMember& member, const Col
   return entries;
 }
 
+// How far inside a column's faces the centres of its outer bars stand, `diameter` mm the largest
+// (in the unit of `unitsPerMetre`): where the drawings place them by the covers of its design
+// (BarPlacement.h), or the fixed inset without them.
+double ColumnInset(const Model& model, const TDetailingMember& column, double diameter, double unitsPerMetre) {
+  const std::optional<MemberCovers> covers = CoversOf(model, column);
+  const double modelPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
+  if (!covers) return ColumnHeadCover * unitsPerMetre;
+  return OuterRowCentre(covers->top / modelPerMetre, diameter / 1000.0) * unitsPerMetre;
+}
+
 // Every lap is the tension lap of the larger of the two bars lapped (a column's bars can be
 // pulled by wind as a beam's are): the lap above a line with the line of its kind that starts
 // in the segment above (with itself where none does), the lap below with the line under it
@@ -322,7 +322,7 @@ void AddLapsAndHead(const Model& model, const TDetailingMember& member, const Co
         static_cast<int>(stance.depth.size()) >= top) {
       const std::size_t s = static_cast<std::size_t>(top - 1);
       const ColumnBarReach reach =
-          BarReach(e.form, stance.depth[s], stance.width[s], e.count / 2, ColumnHeadCover * unitsPerMetre);
+          BarReach(e.form, stance.depth[s], stance.width[s], e.count / 2, ColumnInset(model, member, e.diameter, unitsPerMetre));
       const HeadAnchorage head = AnchorAtHead(stance, member, reach.inPlane, reach.across, e.diameter,
                                               AnchorageLength(e.diameter, BarStress::Tension, materials), unitsPerMetre);
       e.hold = head.hold;
@@ -391,6 +391,7 @@ class JobWriter {
     Line("TCL " + std::to_string(bars.size()));
     for (const std::string& bar : bars) Line(bar);
     Stirrups(member);
+    Placement(member);
     std::vector<int> labelled;
     for (int k = 1; k <= member.SupportCount && k <= MaxDetailingSupports; ++k) {
       if (!Support(member, k).AxisLabel.view().empty()) labelled.push_back(k);
@@ -438,6 +439,7 @@ class JobWriter {
     }
     Stirrups(member);
     TieLinks(member, stance, entries);
+    Placement(member);
     // The number of axes follows the keyword, as in a beam's block. A column without an axis
     // still has its axis line, so that a reader that skips the keyword line finds one; the count
     // 0 tells the generator to draw no bubble for it.
@@ -448,6 +450,24 @@ class JobWriter {
   }
 
  private:
+  // The covers the member's bars are placed by (DrawingJobPlacementKeyword); nothing without them.
+  // A beam arranged before whose rows no longer keep the code's spacing at them is named.
+  void Placement(const TDetailingMember& member) {
+    const std::optional<MemberCovers> covers = CoversOf(model_, member);
+    if (!covers) return;
+    std::string line = std::string(DrawingJobPlacementKeyword) + Real(covers->top / unitsPerMetre_, 4);
+    if (member.Kind == BeamKind) line += Real(covers->bottom / unitsPerMetre_, 4);
+    Line(line);
+    if (member.Kind != BeamKind || notes_ == nullptr) return;
+    const double toCm = 100.0 / unitsPerMetre_;
+    const int tight = TightPlaces(member, {covers->top * toCm, covers->bottom * toCm}, ModelLengthUnit(model_));
+    if (tight == 0) return;
+    notes_->push_back(FormatText(DrawingText::TightAtCovers,
+                                 {Tcvn3ToUtf8(member.Name.view()), std::to_string(tight),
+                                  FixedText(covers->top / unitsPerMetre_ * 1000, 0),
+                                  FixedText(covers->bottom / unitsPerMetre_ * 1000, 0)}));
+  }
+
   // The links that hold the bars of faces one tie cannot hold (ColumnTies.h), at every tie of the
   // segment: "DAIPHU" and the number of lines, then per segment and pair of faces that needs
   // them the segment, the faces (1 those at the elevation's sides, whose links run across the
@@ -462,13 +482,15 @@ class JobWriter {
       const double width = stance.width[static_cast<std::size_t>(s - 1)] / unitsPerMetre_ * 1000;
       if (depth <= 0 || width <= 0) continue;  // a circle's tie holds its bars all round
       int sides = 0, across = 0;
+      double largest = 0.0;
       for (const ColumnEntry& e : entries) {
         if (e.run.StartSpan > s || e.run.EndSpan < s) continue;
+        largest = std::max(largest, e.diameter);
         if (e.form == ColumnFaceRows && e.kind == 1) sides = std::max(sides, e.count / 2);
         if (e.form == ColumnAcrossFaces) across = std::max(across, e.count / 2);
       }
       if (across > 0) across += 2;  // the corner bars of the sides stand on these faces too
-      const double inset = ColumnBarInset * 10;
+      const double inset = ColumnInset(model_, member, largest, 1000.0);
       for (const auto& [faces, face, bars] : {std::tuple{1, width, sides}, std::tuple{2, depth, across}}) {
         if (bars < 3) continue;
         const std::vector<int> held = BarsHeldByLinks(face, bars, LayerClearSpacing(face, inset, bars, 0.0));

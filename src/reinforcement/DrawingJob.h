@@ -27,6 +27,12 @@ inline constexpr char DrawingJobMaterialsKeyword[] = "VATLIEU";
 // across the drawing's plane), the bars on each of those faces and the bars the links hold
 // (ColumnTies.h). A column whose ties hold every bar has none, as have jobs written before.
 inline constexpr char DrawingJobTieLinksKeyword[] = "DAIPHU";
+// The keyword of a member's placement of its bars, after its ties (and a column's links), before
+// its axes: "LOPBV" and, in metres, the covers to the bars' centres of its design: a beam's top
+// and bottom, a column's one (the larger of its two). Every drawing of the member places its bars
+// by them as Arrange laid them (BarPlacement.h). A member whose design gives no cover has none, as
+// have jobs written before; their drawings keep the fixed covers.
+inline constexpr char DrawingJobPlacementKeyword[] = "LOPBV";
 // The job file's extension, after the model's base name.
 inline constexpr char DrawingJobExtension[] = ".dlt";
 
@@ -54,7 +60,9 @@ inline constexpr char DrawingJobExtension[] = ".dlt";
 // stock are lapped with the laps of neighbouring bars staggered (BeamLapPlacing.h). What could not
 // be kept (a lap outside the places laps belong, a bar the stock cannot carry, a beam left out for
 // an anchorage) is said in `notes`, one line each, when given; so are the bars at a column's head
-// that no beam holds, anchored in the column's head.
+// that no beam holds, anchored in the column's head, and a beam arranged before whose bars stand
+// closer than the code allows at the covers of its design (TightPlaces): it is drawn as it
+// stands, never arranged again unasked.
 void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength = DefaultStockLength,
                      std::vector<std::string>* notes = nullptr);
 

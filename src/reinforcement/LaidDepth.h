@@ -2,15 +2,17 @@
 // centroid at its cover, a second layer lies deeper.
 #pragma once
 
+#include <optional>
+
 #include "reinforcement/ArrangementWork.h"
 #include "reinforcement/BarLaps.h"
 
 namespace quorvat {
 
-// The distance (cm) from the face of the centroid of a third's bars: the first layer's centres at
-// `cover` from the face, the second layer's below them by the larger half diameters of the two
-// layers and the least clear distance between layers (30 mm on top, 25 mm at the bottom, never less
-// than the larger bar). `cover` for a third without bars.
+// The distance (cm) from the face of the centroid of a third's bars, each row where it stands
+// (BarPlacement.h): the outer row's centres at `cover` (never less than one and a half of its
+// largest bar), the second row's below them by the two rows' largest half diameters and the least
+// clear distance between rows. `cover` for a third without bars.
 double LaidCentroid(const TSpanThird& third, double cover, bool top);
 
 // The area (cm2) a rectangular section `b` x `h` (cm) needs on a face for the moment that `area`
@@ -18,16 +20,17 @@ double LaidCentroid(const TSpanThird& third, double cover, bool top);
 // it: the moment from the area at the design's depth, As Rs = xi Rb b h0 and M = xi (1 - xi / 2)
 // Rb b h0², and the area for that moment at the laid depth (strengths Rs and Rb in one unit, the
 // materials' steelStrength and concreteStrength). `area` itself when the bars lie no deeper;
-// 10000 cm2, more than any beam holds, when the section cannot carry the moment at that depth
-// without compression steel.
-double AreaAtLaidDepth(double area, double b, double h, double designCover, double laidCover,
-                       const LapMaterials& materials);
+// nothing when the section cannot carry the moment at that depth without compression steel.
+std::optional<double> AreaAtLaidDepth(double area, double b, double h, double designCover, double laidCover,
+                                      const LapMaterials& materials);
 
 // After a beam's bars are laid: each third's required area and the member's demands taken again
 // at the depth of the bars laid there; where that asks for more than is laid, the bars are laid
 // again for the larger areas (a few times at most). The demands the check compares with are
-// those of the bars laid last, so that a place still short is named. Nothing changes without the
-// design's covers or the member's materials.
+// those of the bars laid last, so that a place still short is named. A place whose section cannot
+// carry its moment at the laid depth without compression steel keeps the design's area and is
+// named (NeedsCompressionSteel). Nothing changes without the design's covers or the member's
+// materials.
 void CheckLaidDepth(TDetailingMember& member, ArrangementWork& work);
 
 }  // namespace quorvat

@@ -30,6 +30,8 @@ inline constexpr int StepAnchorageShort = 18289;  // member, diameter, support, 
 inline constexpr int SectionTakenFromModel = 18294;  // member, span, b, h, old b, old h
 inline constexpr int SectionNotOneAlongSpan = 18295;  // member, span
 inline constexpr int SectionsTakenHeading = 18299;
+// A place whose section cannot carry its moment at the depth of the bars as laid.
+inline constexpr int NeedsCompressionSteel = 18311;  // member, span, third, face
 
 }  // namespace quorvat::ReinforcementText
 

@@ -322,9 +322,11 @@ TEST(LaidDepth, TheAreaForTheDesignsMomentAtTheDepthOfTheBarsAsLaid) {
       {30.0, 30, 75, 4.0, 30.0},    {30.0, 30, 75, 3.0, 30.0},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(AreaAtLaidDepth(c.area, c.b, c.h, 4.0, c.laid, b20), c.expected, 1e-3) << c.area << " at " << c.laid;
+    EXPECT_NEAR(AreaAtLaidDepth(c.area, c.b, c.h, 4.0, c.laid, b20).value_or(-1), c.expected, 1e-3)
+        << c.area << " at " << c.laid;
   }
-  EXPECT_GE(AreaAtLaidDepth(30.0, 25, 40, 4.0, 6.0, b20), 1e4);
+  // No area at all where the section cannot carry the moment without compression steel.
+  EXPECT_FALSE(AreaAtLaidDepth(30.0, 25, 40, 4.0, 6.0, b20).has_value());
   // Without strengths the area stays as the design gives it.
   EXPECT_EQ(AreaAtLaidDepth(30.0, 30, 75, 4.0, 6.0, LapMaterials{}), 30.0);
 }

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,7 +75,8 @@ std::string ModelFile(const std::string& units, const std::string& structure, co
                       const std::vector<Bar>& bars, const std::vector<std::pair<std::string, std::string>>& sections,
                       const std::map<std::string, std::vector<int>>& sectionMembers, const std::vector<int>& beams,
                       const std::vector<int>& columns, const std::vector<int>& feet, double e, double unitWeight,
-                      double deadLoad, const std::vector<std::pair<int, double>>& wind) {
+                      double deadLoad, const std::vector<std::pair<int, double>>& wind,
+                      const std::string& beamBars = "14,25") {
   std::ostringstream f;
   f << "HETHONG\nDONVI=" << units << " BAITOAN=" << structure << " PHANTICH=TH,TK BAOCAO=CV,PL,NL,TK NGAM=0\n\nNUT\n";
   for (const Joint& j : joints) f << "  " << j.number << " " << j.x << " " << j.y << " " << j.z << "\n";
@@ -83,7 +85,7 @@ std::string ModelFile(const std::string& units, const std::string& structure, co
   f << "\nDNVATLIEU\n  BT E=" << e << " P=0.2 TLR=" << unitWeight << " ALP=1E-5\n\nDNTIETDIEN\n";
   for (const auto& [name, shape] : sections) f << "  " << name << " " << shape << "\n";
   f << "\nDNTHIETKE\nTKBETONG TCVN356-2005\n"
-    << "  DAM KIEU=DAM BT=B20 CT=AII,14,25 CD=AI,2,8 ABV=0.04,0.04 MUY=0.05\n"
+    << "  DAM KIEU=DAM BT=B20 CT=AII," << beamBars << " CD=AI,2,8 ABV=0.04,0.04 MUY=0.05\n"
     << "  COT KIEU=COT BT=B20 CT=AII,16,25 CD=AI,2,6 ABV=0.04,0.04 MUY=0.1 KDT=DX LK=K-K LD=120,400\n\n";
   std::vector<int> all;
   for (const Bar& b : bars) all.push_back(b.number);
@@ -504,3 +506,220 @@ TEST_F(PlaneFrame, BarsNoBeamHoldsAreAnchoredInTheColumnsHeadAndNamed) {
 }
 
 }  // namespace
+
+// --- where every bar stands, read from the drawings -------------------------------------------------
+
+namespace placed {
+
+struct Dot {
+  double x, y, diameter;  // drawing units
+};
+struct Horizontal {
+  double x1, x2, y;
+};
+
+// What the drawing places, as ezdxf reads it: the sections' bar dots, the elevations' straight bar
+// lines and the horizontal outline lines.
+struct Drawing {
+  std::vector<Dot> dots;
+  std::vector<Horizontal> bars, edges;
+};
+
+Drawing Read(const fs::path& dxf) {
+  const fs::path script = fs::path(QUORVAT_TEST_DATA_DIR) / ".." / "drawgen" / "dxf_bar_places.py";
+  const fs::path report = dxf.string() + ".places";
+  const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + dxf.string() + "' >'" +
+                              report.string() + "' 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << qvtest::ReadBytes(report);
+  Drawing d;
+  std::istringstream in(qvtest::ReadBytes(report));
+  std::string kind;
+  while (in >> kind) {
+    double a = 0, b = 0, c = 0;
+    in >> a >> b >> c;
+    if (kind == "DOT") d.dots.push_back({a, b, c});
+    if (kind == "BAR") d.bars.push_back({a, b, c});
+    if (kind == "EDGE") d.edges.push_back({a, b, c});
+  }
+  return d;
+}
+
+// The covers to the bars' centres of the frames' designs, and the least clear distances by hand:
+// 30 mm between top bars, 25 mm between bottom bars and between rows, never less than a bar.
+constexpr double Cover = 40.0;
+double Clear(bool top, double d) { return std::max(top ? 30.0 : 25.0, d); }
+// A row's centres and its outer bars' inset: the cover, or 1.5 diameters of its largest bar.
+double Outer(double d) { return std::max(Cover, 1.5 * d); }
+
+// One row of a section face: its distance from the face (mm) and its bars' x (mm from the left
+// side) and diameters.
+struct Row {
+  double depth;
+  std::vector<std::pair<double, double>> bars;
+  double Largest() const {
+    double d = 0;
+    for (const auto& b : bars) d = std::max(d, b.second);
+    return d;
+  }
+};
+
+// Every beam section of width b and depth h (metres) in `d`, at the default section scale (1 unit
+// = 20 mm): each face's outer row at Outer, a second row at the distance by hand, the outer bars
+// of both rows Outer in from the sides, clear spacing in every row. Answers the row depths found
+// (from the top, from the bottom) and the second rows' diameters.
+struct SectionFindings {
+  std::vector<double> topDepths, bottomDepths;
+  std::vector<double> secondDiameters;
+  int sections = 0;
+};
+
+SectionFindings ExpectSectionsByHand(const Drawing& d, double b, double h) {
+  constexpr double mm = 20.0;  // per drawing unit
+  SectionFindings found;
+  const double width = b * 1000 / mm, depth = h * 1000 / mm;
+  for (const Horizontal& top : d.edges) {
+    if (std::abs(top.x2 - top.x1 - width) > 1e-3) continue;
+    const auto bottom = std::find_if(d.edges.begin(), d.edges.end(), [&](const Horizontal& e) {
+      return std::abs(e.x1 - top.x1) < 1e-3 && std::abs(e.x2 - top.x2) < 1e-3 && std::abs(top.y - e.y - depth) < 1e-3;
+    });
+    if (bottom == d.edges.end()) continue;
+    ++found.sections;
+    SCOPED_TRACE("section at x " + std::to_string(top.x1));
+    std::map<long, Row> faces[2];  // by depth in 0.1 mm: top face, bottom face
+    for (const Dot& dot : d.dots) {
+      if (dot.x < top.x1 || dot.x > top.x2 || dot.y > top.y || dot.y < bottom->y) continue;
+      const double fromTop = (top.y - dot.y) * mm, fromBottom = (dot.y - bottom->y) * mm;
+      const bool upper = fromTop < fromBottom;
+      const double at = upper ? fromTop : fromBottom;
+      if (at > 200) continue;  // side bars
+      Row& row = faces[upper ? 0 : 1][std::lround(at * 10)];
+      row.depth = at;
+      row.bars.push_back({(dot.x - top.x1) * mm, std::round(dot.diameter * mm)});
+    }
+    for (int f = 0; f < 2; ++f) {
+      const bool upper = f == 0;
+      SCOPED_TRACE(upper ? "top" : "bottom");
+      ASSERT_FALSE(faces[f].empty());
+      ASSERT_LE(faces[f].size(), 2u) << "more than two rows";
+      const Row& outer = faces[f].begin()->second;
+      EXPECT_NEAR(outer.depth, Outer(outer.Largest()), 0.05);
+      (upper ? found.topDepths : found.bottomDepths).push_back(outer.depth);
+      for (const auto& [key, row] : faces[f]) {
+        std::vector<std::pair<double, double>> bars = row.bars;
+        std::sort(bars.begin(), bars.end());
+        EXPECT_NEAR(bars.front().first, Outer(outer.Largest()), 0.05) << "left bar's inset, row at " << row.depth;
+        EXPECT_NEAR(b * 1000 - bars.back().first, Outer(outer.Largest()), 0.05) << "right bar's inset";
+        for (std::size_t n = 1; n < bars.size(); ++n) {
+          const double clear = bars[n].first - bars[n - 1].first - (bars[n].second + bars[n - 1].second) / 2;
+          EXPECT_GE(clear, Clear(upper, std::max(bars[n].second, bars[n - 1].second)) - 0.05)
+              << "bars " << n << " and " << n + 1 << " of the row at " << row.depth;
+        }
+        if (&row == &outer) continue;
+        const double d1 = outer.Largest(), d2 = row.Largest();
+        EXPECT_NEAR(row.depth, Outer(d1) + d1 / 2 + Clear(upper, std::max(d1, d2)) + d2 / 2, 0.05) << "second row";
+        (upper ? found.topDepths : found.bottomDepths).push_back(row.depth);
+        found.secondDiameters.push_back(d2);
+      }
+    }
+  }
+  return found;
+}
+
+// Every straight bar line of the beam elevations in `d` that lies between a span's edges of depth
+// h (metres, 1 unit = 40 mm at the default scale) stands at one of the depths the sections show,
+// or at mid-depth (side bars); every row the sections show is in the elevation.
+void ExpectElevationRowsAsSections(const Drawing& d, double h, const SectionFindings& sections) {
+  constexpr double mm = 40.0;
+  const double depth = h * 1000 / mm;
+  std::set<long> seenTop, seenBottom;
+  for (const Horizontal& bar : d.bars) {
+    const double x = (bar.x1 + bar.x2) / 2;
+    const Horizontal* top = nullptr;
+    for (const Horizontal& e : d.edges) {
+      if (e.x2 - e.x1 < 50 || x < e.x1 || x > e.x2 || e.y < bar.y) continue;
+      if (top == nullptr || e.y < top->y) top = &e;
+    }
+    if (top == nullptr || (top->y - bar.y) > depth) continue;
+    const double fromTop = (top->y - bar.y) * mm, fromBottom = h * 1000 - fromTop;
+    if (std::abs(fromTop - h * 500) < 0.5) continue;  // side bars
+    const bool upper = fromTop < fromBottom;
+    const std::vector<double>& rows = upper ? sections.topDepths : sections.bottomDepths;
+    const double at = upper ? fromTop : fromBottom;
+    const bool known = std::any_of(rows.begin(), rows.end(), [at](double r) { return std::abs(r - at) < 0.5; });
+    EXPECT_TRUE(known) << "bar line at " << at << " mm from the " << (upper ? "top" : "bottom") << ", x " << bar.x1
+                       << " to " << bar.x2;
+    (upper ? seenTop : seenBottom).insert(std::lround(at));
+  }
+  for (const double r : sections.topDepths) EXPECT_TRUE(seenTop.count(std::lround(r))) << "top row at " << r;
+  for (const double r : sections.bottomDepths) EXPECT_TRUE(seenBottom.count(std::lround(r))) << "bottom row at " << r;
+}
+
+// A plane frame of two bays of 8 m, one storey of 4.2 m, columns 40 x 40, a beam of b x h with
+// bars from `bars` (mm) under `q` T/m (kN/m ten times) besides its weight.
+std::string BeamFrame(bool kilonewtons, double b, double h, double q, const std::string& bars) {
+  const double f = kilonewtons ? 10 : 1;
+  std::ostringstream section;
+  section << "CN," << b << "," << h;
+  return ModelFile(kilonewtons ? "KN,M" : "T,M", "PHANG",
+                   {{1, 0, 0, 0}, {2, 8, 0, 0}, {3, 16, 0, 0}, {4, 0, 0, 4.2}, {5, 8, 0, 4.2}, {6, 16, 0, 4.2}},
+                   {{1, 1, 4}, {2, 2, 5}, {3, 3, 6}, {4, 4, 5}, {5, 5, 6}}, {{"C40X40", "CN,0.4,0.4"}, {"DAM", section.str()}},
+                   {{"C40X40", {1, 2, 3}}, {"DAM", {4, 5}}}, {4, 5}, {1, 2, 3}, {1, 2, 3}, 2.7e6 * f, 2.5 * f, q * f,
+                   {{4, 1.0 * f}}, bars);
+}
+
+struct Case {
+  const char* name;
+  double b, h, q;
+  const char* bars;
+  double second;  // the diameter (mm) some second row must have
+};
+
+}  // namespace placed
+
+// Item: every bar stands where Arrange laid and checked it, in every section and the elevation, as
+// a site reads the drawing: each face's outer row at the design cover 40 mm (1.5 diameters for
+// 32 mm bars: 48 mm), a second row under it by the two rows' half diameters and the clear distance
+// between rows (25 mm at the bottom, 30 on top, at least a bar), the outer bars as far in from the
+// sides, every row at its clear spacing. Two rows of 32 mm bars in a 30 x 80 beam; 22 and 25 mm bars
+// in a 30 x 60 beam; in T,m and in kN,m. The columns' outer bars stand at the cover too.
+TEST(BarPlaces, EveryBarStandsWhereArrangeLaidItInEverySectionAndTheElevation) {
+  const placed::Case cases[] = {{"D32", 0.3, 0.8, 11.0, "28,32", 32}, {"D25", 0.3, 0.6, 6.0, "22,25", 22}};
+  for (const placed::Case& c : cases) {
+    for (const bool kn : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (kn ? " kN,m" : " T,m"));
+      ::setenv("QUORVAT_BATCH", "1", 1);
+      SwitchLanguage(LanguageEnglish);
+      Frame frame(std::string("places") + c.name + (kn ? "kn" : "t"), placed::BeamFrame(kn, c.b, c.h, c.q, c.bars));
+      ASSERT_TRUE(frame.Open()) << frame.Messages();
+      frame.Detail("D1", 1, {4, 5});
+      frame.Detail("C1", 0, {1});
+      const std::string said = frame.AnalyseAndArrange();
+      ASSERT_EQ(frame.model.DetailingMembers[1].Arranged, MemberArranged) << said;
+      frame.Draw();
+      const placed::Drawing beams = placed::Read(frame.model.ModelBaseName + "_dam.dxf");
+      const placed::SectionFindings found = placed::ExpectSectionsByHand(beams, c.b, c.h);
+      EXPECT_GE(found.sections, 3);
+      EXPECT_TRUE(std::count(found.secondDiameters.begin(), found.secondDiameters.end(), c.second) > 0)
+          << "no second row of " << c.second << " mm: " << said;
+      placed::ExpectElevationRowsAsSections(beams, c.h, found);
+
+      // The column's section: its outer bars at the cover from each face.
+      const placed::Drawing columns = placed::Read(frame.model.ModelBaseName + "_cot.dxf");
+      int dots = 0;
+      for (const placed::Dot& dot : columns.dots) {
+        for (const placed::Horizontal& top : columns.edges) {
+          if (std::abs(top.x2 - top.x1 - 20) > 1e-3 || dot.x < top.x1 || dot.x > top.x2 || dot.y > top.y ||
+              dot.y < top.y - 20)
+            continue;
+          const double d = std::round(dot.diameter * 20);
+          const double inset = std::min({(dot.x - top.x1) * 20, (top.x2 - dot.x) * 20, (top.y - dot.y) * 20,
+                                         (dot.y - top.y + 20) * 20});
+          EXPECT_NEAR(inset, placed::Outer(d), 0.05) << "column bar at " << dot.x << ", " << dot.y;
+          ++dots;
+        }
+      }
+      EXPECT_GE(dots, 4);
+      ::unsetenv("QUORVAT_BATCH");
+    }
+  }
+}

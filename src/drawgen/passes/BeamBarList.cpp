@@ -8,6 +8,7 @@
 
 #include "drawgen/NumberList.h"
 #include "drawgen/passes/BarListRows.h"
+#include "drawgen/passes/BarPlacing.h"
 #include "drawgen/passes/ElevationGeometry.h"
 
 namespace quorvat::drawgen {
@@ -34,13 +35,13 @@ BarListRow BeamBarPiece(const dam_l_t& b, const BarLine& bar, int number) {
   double startExtension = 0;
   double endExtension = 0;
   if (bar.StartPos == 0) {
-    startExtension = b.SupportWidthStart[s] / 2 - BarListCover;
-    if (BendsAtSupports(row.Shape)) row.StartLeg = b.Depth[s] - 2 * BarListCover;
+    startExtension = b.SupportWidthStart[s] / 2 - BarEndCover(b, bar);
+    if (BendsAtSupports(row.Shape)) row.StartLeg = BentLeg(b, bar, s);
     if (Straight(row.Shape)) row.StartLeg = bar.StartUp;
   }
   if (EndsAtEndSupport(b, bar)) {
-    endExtension = b.SupportWidthEnd[e] / 2 - BarListCover;
-    if (BendsAtSupports(row.Shape)) row.EndLeg = b.Depth[e] - 2 * BarListCover;
+    endExtension = b.SupportWidthEnd[e] / 2 - BarEndCover(b, bar);
+    if (BendsAtSupports(row.Shape)) row.EndLeg = BentLeg(b, bar, e);
     if (Straight(row.Shape)) row.EndLeg = bar.EndUp;
   }
   // A line running backwards is drawn nowhere and has no straight part.

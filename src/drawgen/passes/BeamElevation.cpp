@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/DxfWriter.h"
+#include "drawgen/passes/BarPlacing.h"
 #include "drawgen/passes/BeamElevationMarks.h"
 #include "drawgen/passes/BeamLaps.h"
 #include "drawgen/passes/ElevationGeometry.h"
@@ -66,10 +67,10 @@ double ShapeLevel(int kind, int count, double depth, double cover, double sideLe
 // which mirrors the shape: P stands `cover` inside the support's far face on either side.
 void DrawBarShape(DrawContext& context, int into, int kind, int count, double position, double startX, double startY,
                   double angle, double depth, double levelOffset, double supportWidth, double cover, double sideLevel,
-                  const std::string& layer, double up) {
+                  const std::string& layer, double up, const RowPlace& row) {
   const DrawingData& data = context.data;
   const double k = ElevationUnits(data);
-  const double level = ShapeLevel(kind, count, depth, cover, sideLevel);
+  const double level = row.level >= 0 ? row.level : ShapeLevel(kind, count, depth, cover, sideLevel);
   const Point2 q = BeamTopPoint(data, position, startX, startY, angle, depth - 2 * level, levelOffset);
   const double shift = -into * (supportWidth / 2 - cover * std::cos(Radians(angle))) * k;
   const Point2 p{q.x + shift, q.y + shift * TanDegrees(angle)};
@@ -82,7 +83,7 @@ void DrawBarShape(DrawContext& context, int into, int kind, int count, double po
   if (leg) {
     // The leg reaches the level of the bottom edge, whichever top row the bar lies in, and ends
     // in a tick at 60 degrees.
-    const double foot = p.y - (depth - level) * k;
+    const double foot = p.y - (row.leg >= 0 ? row.leg : depth - level) * k;
     ViewDxfLine(context.file, layer, p.x, p.y, p.x, foot);
     ViewDxfLine(context.file, layer, p.x, foot, p.x + into * tick * sin30, foot + tick * cos30);
   } else if ((kind == SecondBottomRow || kind == BottomRow) && up > 0) {
@@ -93,6 +94,13 @@ void DrawBarShape(DrawContext& context, int into, int kind, int count, double po
   } else if (kind == SecondBottomRow || kind == BottomRow) {
     ViewDxfLine(context.file, layer, p.x, p.y, p.x + into * tick * cos30, p.y + tick * sin30);
   }
+}
+
+// Where a bar of the job's placement is shaped at a support of span j: its row's level and the
+// leg of a top bar bent down to the bottom row; an older job's bars by the fixed levels.
+RowPlace ShapeRow(const dam_l_t& b, const BarLine& bar, int j) {
+  if (!b.Placement.Given || bar.Kind < TopRow || bar.Kind > BottomRow) return {};
+  return {BeamBarLevels(b, bar, j).front(), BentLeg(b, bar, j)};
 }
 
 }  // namespace
@@ -194,26 +202,26 @@ void DrawStraightBar(DrawContext& context, const std::string& layer, double dist
 
 void DrawBarStartShape(DrawContext& context, int kind, int count, double position, double startX, double startY,
                        double angle, double depth, double levelOffset, double supportWidth, double cover,
-                       double sideLevel, const std::string& layer, double up) {
+                       double sideLevel, const std::string& layer, double up, const RowPlace& row) {
   DrawBarShape(context, +1, kind, count, position, startX, startY, angle, depth, levelOffset, supportWidth, cover,
-               sideLevel, layer, up);
+               sideLevel, layer, up, row);
 }
 
 void DrawBarEndShape(DrawContext& context, int kind, int count, double position, double startX, double startY,
                      double angle, double depth, double levelOffset, double supportWidth, double cover,
-                     double sideLevel, const std::string& layer, double up) {
+                     double sideLevel, const std::string& layer, double up, const RowPlace& row) {
   DrawBarShape(context, -1, kind, count, position, startX, startY, angle, depth, levelOffset, supportWidth, cover,
-               sideLevel, layer, up);
+               sideLevel, layer, up, row);
 }
 
 void DrawBeamBars(DrawContext& context, int beam, const std::string& layer) {
   const dam_l_t& b = context.data.Beams[beam];
-  const double a = ElevationCover;
   for (int n = 1; n <= b.BarCount; ++n) {
     const BarLine& bar = b.Bars[n];
     const int s = bar.StartSpan;
     const int e = bar.EndSpan;
     if (s > e) continue;
+    const double a = BarEndCover(b, bar);
 
     // The straight part, span by span, each at the levels of its own depth. A free end (no
     // support) keeps the cover.
@@ -222,7 +230,7 @@ void DrawBeamBars(DrawContext& context, int beam, const std::string& layer) {
       double to = j == e ? bar.EndPos : b.EndX[j] - b.StartX[j];
       if (j == s && b.SupportWidthStart[j] == 0) from += a;
       if (j == e && b.SupportWidthEnd[j] == 0) to -= a;
-      for (double level : BarLevels(bar.Kind, bar.Count, b.Depth[j])) {
+      for (double level : BeamBarLevels(b, bar, j)) {
         DrawStraightBar(context, layer, from, to, b.StartX[j], b.StartY[j], b.Angle[j], b.Depth[j], b.LevelOffset[j],
                         level);
       }
@@ -234,14 +242,14 @@ void DrawBeamBars(DrawContext& context, int beam, const std::string& layer) {
       for (int line = 1; line <= shapeLines; ++line) {
         DrawBarStartShape(context, bar.Kind, bar.Count, bar.StartPos, b.StartX[s], b.StartY[s], b.Angle[s], b.Depth[s],
                           b.LevelOffset[s], b.SupportWidthStart[s], a, SideLevel(bar.Count, b.Depth[s], line), layer,
-                          bar.StartUp);
+                          bar.StartUp, ShapeRow(b, bar, s));
       }
     }
     if (EndsAtEndSupport(b, bar)) {
       for (int line = 1; line <= shapeLines; ++line) {
         DrawBarEndShape(context, bar.Kind, bar.Count, bar.EndPos, b.StartX[e], b.StartY[e], b.Angle[e], b.Depth[e],
                         b.LevelOffset[e], b.SupportWidthEnd[e], a, SideLevel(bar.Count, b.Depth[e], line), layer,
-                        bar.EndUp);
+                        bar.EndUp, ShapeRow(b, bar, e));
       }
     }
   }

@@ -42,16 +42,23 @@ void DrawBeamBars(DrawContext& context, int beam, const std::string& layer);
 void DrawStraightBar(DrawContext& context, const std::string& layer, double distance1, double distance2, double startX,
                      double startY, double angle, double depth, double levelOffset, double offset);
 
+// Where a bar end is shaped when the job places its row: its depth below the top edge and the leg
+// of a top bar bent down (metres); negative values keep the fixed levels of the cover given.
+struct RowPlace {
+  double level = -1;
+  double leg = -1;
+};
+
 // The shape of a bar end at a support: the continuation to `cover` inside the support's far face,
 // and the leg or tick that its kind asks for, pointing into the span. `sideLevel` is the depth
 // below the top edge of a side bar of a 4-bar mark; `up` the leg (metres) a bottom bar is bent up
 // into in the support instead of its tick. The end shape is the start shape's mirror.
 void DrawBarStartShape(DrawContext& context, int kind, int count, double position, double startX, double startY,
                        double angle, double depth, double levelOffset, double supportWidth, double cover,
-                       double sideLevel, const std::string& layer, double up = 0);
+                       double sideLevel, const std::string& layer, double up = 0, const RowPlace& row = {});
 void DrawBarEndShape(DrawContext& context, int kind, int count, double position, double startX, double startY,
                      double angle, double depth, double levelOffset, double supportWidth, double cover,
-                     double sideLevel, const std::string& layer, double up = 0);
+                     double sideLevel, const std::string& layer, double up = 0, const RowPlace& row = {});
 
 // The beam elevation group of the drawing passes.
 class BeamElevationDrawing final : public BeamElevationPasses {

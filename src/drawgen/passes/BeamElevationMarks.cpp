@@ -12,6 +12,7 @@
 #include "core/DxfWriter.h"
 #include "drawgen/DrawingMarks.h"
 #include "drawgen/DxfEntities.h"
+#include "drawgen/passes/BarPlacing.h"
 #include "drawgen/passes/BeamDimensionSets.h"
 #include "drawgen/passes/BeamCutNumbers.h"
 #include "drawgen/passes/BeamElevation.h"
@@ -79,7 +80,7 @@ std::string CalloutLabel(const BarLine& bar) { return std::to_string(bar.Count) 
 
 Point2 CalloutAnchor(const DrawingData& data, const dam_l_t& b, const BarLine& bar, int span, double position) {
   // Callouts name the four rows, each of which lies on one level.
-  const double level = BarLevels(bar.Kind, bar.Count, b.Depth[span]).front();
+  const double level = BeamBarLevels(b, bar, span).front();
   return BeamTopPoint(data, position, b.StartX[span], b.StartY[span], b.Angle[span], b.Depth[span] - 2 * level,
                       b.LevelOffset[span]);
 }

@@ -10,6 +10,7 @@
 #include "drawgen/DrawingMarks.h"
 #include "drawgen/DxfEntities.h"
 #include "drawgen/Vectors.h"
+#include "drawgen/passes/BarPlacing.h"
 
 namespace quorvat::drawgen {
 
@@ -290,20 +291,34 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
     for (int i = 0; i < bars.Count; ++i) n += bars[i].Row == row ? bars[i].Bars.Count : 0;
     return n;
   };
-  const double secondTopY = f.c1.y - 60 * f.s;
-  const double secondBottomY = f.c3.y + 60 * f.s;
-  RowPlaces topRow(f.t1, f.t2, countIn(TopRowKind));
-  RowPlaces bottomRow(f.b1, f.b2, countIn(BottomRowKind));
-  RowPlaces secondTop({f.t1.x, secondTopY}, {f.t2.x, secondTopY}, countIn(SecondTopRowKind));
-  RowPlaces secondBottom({f.b1.x, secondBottomY}, {f.b2.x, secondBottomY}, countIn(SecondBottomRowKind));
+  // The rows where the job places them (the covers Arrange laid them by), else at the fixed
+  // places inside the stirrup.
+  Point2 t1 = f.t1, t2 = f.t2, b1 = f.b1, b2 = f.b2;
+  double secondTopY = f.c1.y - 60 * f.s;
+  double secondBottomY = f.c3.y + 60 * f.s;
+  if (section.Placement.Given) {
+    const SectionRows rows = BeamSectionRows(section);
+    const double left = data.BeamSectionX[1];
+    const double right = data.BeamSectionX[2];
+    t1 = {left + rows.topInset * f.s, top - rows.top * f.s};
+    t2 = {right - rows.topInset * f.s, t1.y};
+    b1 = {left + rows.bottomInset * f.s, bottom + rows.bottom * f.s};
+    b2 = {right - rows.bottomInset * f.s, b1.y};
+    secondTopY = top - rows.secondTop * f.s;
+    secondBottomY = bottom + rows.secondBottom * f.s;
+  }
+  RowPlaces topRow(t1, t2, countIn(TopRowKind));
+  RowPlaces bottomRow(b1, b2, countIn(BottomRowKind));
+  RowPlaces secondTop({t1.x, secondTopY}, {t2.x, secondTopY}, countIn(SecondTopRowKind));
+  RowPlaces secondBottom({b1.x, secondBottomY}, {b2.x, secondBottomY}, countIn(SecondBottomRowKind));
 
   // Side bars in pairs, one pair a level, the levels spread evenly between the top and bottom rows.
   const int sidePairs = (countIn(SideBarsKind) + 1) / 2;
   std::vector<Point2> sidePlaces;
   for (int p = 1; p <= sidePairs; ++p) {
-    const double y = f.t1.y - p * (f.t1.y - f.b1.y) / (sidePairs + 1);
-    sidePlaces.push_back({f.t1.x, y});
-    sidePlaces.push_back({f.t2.x, y});
+    const double y = t1.y - p * (t1.y - b1.y) / (sidePairs + 1);
+    sidePlaces.push_back({std::min(t1.x, b1.x), y});
+    sidePlaces.push_back({std::max(t2.x, b2.x), y});
   }
   size_t nextSide = 0;
 

@@ -74,6 +74,7 @@ void FillBeamCutRecord(const dam_l_t& beam, int span, double x, int number, Beam
   record.SlabA = beam.SlabA[span];
   record.SlabA1 = beam.SlabA1[span];
   record.Number = number;
+  record.Placement = beam.Placement;
 
   record.Stirrup = CutStirrup(beam.Stirrups, beam.StirrupCount, x, record.Zones,
                               [&](int span, double distance) { return Position(beam, span, distance); });
@@ -103,7 +104,7 @@ bool SameBeamSection(const BeamCutRecord& a, const BeamCutRecord& b) {
   }
   // Two cuts whose slots agree may still meet different bar lines: a later line of a row takes
   // the slot of an earlier one.
-  if (!(a.AllBars == b.AllBars)) return false;
+  if (!(a.AllBars == b.AllBars) || !(a.Placement == b.Placement)) return false;
   // The zones of one stirrup piece at different spacings share a mark: the spacing tells them apart.
   return a.Stirrup.Number == b.Stirrup.Number && a.Stirrup.Diameter == b.Stirrup.Diameter &&
          a.Stirrup.Spacing == b.Stirrup.Spacing;
@@ -127,6 +128,7 @@ BeamCutSection SummariseBeamCut(const BeamCutRecord& record) {
   section.BottomIntermediateBars = record.SlotForCode(BottomIntermediateCode);
   section.SideBars = record.SlotForCode(SideCode);
   section.AllBars = record.AllBars;
+  section.Placement = record.Placement;
   section.StirrupMark = record.Stirrup.Number;
   section.StirrupDiameter = record.Stirrup.Diameter;
   section.StirrupSpacing = record.Stirrup.Spacing;

@@ -7,6 +7,7 @@
 #include "core/DxfWriter.h"
 #include "drawgen/DrawingMarks.h"
 #include "drawgen/DxfEntities.h"
+#include "drawgen/passes/BarPlacing.h"
 #include "drawgen/passes/ColumnElevation.h"
 #include "drawgen/passes/ElevationGeometry.h"
 
@@ -86,7 +87,7 @@ std::vector<ColumnBarPlace> ColumnBarPlaces(DrawContext& context, const cot_l_t&
   const int above = SegmentAbove(column, s);
   const double depth = column.Depth[s];
   const double depthAbove = column.Depth[above];
-  const double a = ElevationCover;
+  const double a = ColumnElevationInset(column, s);
   std::vector<ColumnBarPlace> places;
 
   if (IsAllRound(bar)) {
@@ -205,7 +206,7 @@ void DrawColumnBarCallouts(DrawContext& context, int column, const std::string& 
     BarLine& bar = c.Bars[n];
     if (!IsDrawn(bar)) continue;
     const int s = bar.StartSpan;
-    const double between = c.Depth[s] - 2 * ElevationCover;  // from the outer bar line to the far one
+    const double between = c.Depth[s] - 2 * ColumnElevationInset(c, s);  // from the outer bar line to the far one
     double rise = 1.0 / 3;  // share of the segment's height at which the callout stands
     double leader = 0;      // metres
     if (IsAllRound(bar) || bar.Kind == OuterRow) {

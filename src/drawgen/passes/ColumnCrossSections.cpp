@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/DxfWriter.h"
+#include "drawgen/passes/BarPlacing.h"
 #include "drawgen/DrawingMarks.h"
 #include "drawgen/DxfEntities.h"
 #include "drawgen/passes/BeamCrossSections.h"
@@ -123,7 +124,7 @@ void DrawCircularSection(DrawContext& context, const ColumnCutSection& section) 
   std::vector<Point2> bars;
   for (int j = 1; j <= n; ++j) {
     const double a = 2 * std::numbers::pi / n * j;
-    const double rb = r - ColumnBarRowInset * s;
+    const double rb = r - ColumnSectionBarInset(section) * s;
     bars.push_back({centre.x + rb * std::cos(a), centre.y + rb * std::sin(a)});
   }
   Dots(context, bars);
@@ -173,7 +174,7 @@ void ComputeColumnFrame(DrawingData& data, const Point2& origin, const ColumnCut
   };
   corners(0, 1);
   corners(ColumnStirrupInset, 5);
-  corners(ColumnBarRowInset, 9);
+  corners(ColumnSectionBarInset(section), 9);
   data.ColumnSectionMidX = data.ColumnSectionX[9] + (data.ColumnSectionX[10] - data.ColumnSectionX[9]) / 2;
   data.ColumnSectionMidY = data.ColumnSectionY[12] + (data.ColumnSectionY[9] - data.ColumnSectionY[12]) / 2;
 }

@@ -47,6 +47,7 @@ void FillColumnCutRecord(const cot_l_t& column, int segment, double z, int numbe
          "the job check keeps a column's lines within a cut record");
   record = ColumnCutRecord{};
   record.Depth = column.Depth[segment];
+  record.Placement = column.Placement;
   record.Width = column.Width[segment];
   record.Number = number;
 
@@ -78,7 +79,7 @@ void FillColumnCutRecord(const cot_l_t& column, int segment, double z, int numbe
 }
 
 bool SameColumnSection(const ColumnCutRecord& a, const ColumnCutRecord& b) {
-  if (a.Depth != b.Depth || a.Width != b.Width) return false;
+  if (a.Depth != b.Depth || a.Width != b.Width || !(a.Placement == b.Placement)) return false;
   if (!SameBars(a.PerimeterSlot, b.PerimeterSlot) || !SameBars(a.SideSlot, b.SideSlot) ||
       !SameBars(a.InnerSlot, b.InnerSlot) || !SameBars(a.MiddleSlot, b.MiddleSlot) ||
       !SameBars(a.AcrossSlot, b.AcrossSlot) || a.SideLinks != b.SideLinks || a.AcrossLinks != b.AcrossLinks) {
@@ -110,6 +111,7 @@ ColumnCutSection SummariseColumnCut(const ColumnCutRecord& record, int number) {
   section.AcrossBarMark = record.AcrossSlot.Mark;
   section.AcrossBarDiameter = record.AcrossSlot.Diameter;
   section.PlaneMarked = record.PlaneMarked;
+  section.Placement = record.Placement;
   section.SideLinks = record.SideLinks;
   section.AcrossLinks = record.AcrossLinks;
   section.StirrupMark = record.Stirrup.Number;

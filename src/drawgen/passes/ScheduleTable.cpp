@@ -13,6 +13,7 @@
 #include "core/DxfWriter.h"
 #include "drawgen/DxfEntities.h"
 #include "drawgen/NumberText.h"
+#include "drawgen/passes/BarPlacing.h"
 #include "drawgen/passes/BeamCrossSections.h"
 #include "drawgen/passes/BeamBarList.h"
 #include "drawgen/passes/ColumnBars.h"
@@ -407,7 +408,10 @@ void DrawScheduleTwoLineLabel(DrawContext& context, double x0, double y0, int ro
 void DrawScheduleTotals(DrawContext& context, double x0, double y0, const std::array<double, 3>& kilograms) {
   const DrawingData& data = context.data;
   // The notes under the box, one line each.
-  const std::vector<std::string> notes = DrawingNotes(ScheduleDiameters(data), ScheduleMaterials(data), ScheduleDiameters(data, true));
+  std::vector<std::string> notes = DrawingNotes(ScheduleDiameters(data), ScheduleMaterials(data), ScheduleDiameters(data, true));
+  // Where the bars stand, after the stirrups' cover.
+  const std::vector<std::string> placements = PlacementNotes(data);
+  notes.insert(notes.end() - 1, placements.begin(), placements.end());
   for (size_t n = 0; n < notes.size(); ++n) {
     Text(context, data.LayerName[3], 2, notes[n], x0 + ScheduleWidth / 2,
          y0 - 60 - NotesFirstLine - NotesLinePitch * static_cast<double>(n), n == 0 ? NotesTitleHeight : NotesHeight);

@@ -1,0 +1,50 @@
+// Where the drawings place a member's bars: by the covers a newer job gives (the rule by which
+// Arrange laid and checked them, reinforcement/BarPlacement.h), else by the fixed covers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drawgen/CutRecords.h"
+#include "drawgen/DrawingData.h"
+#include "drawgen/MemberRecords.h"
+
+namespace quorvat::drawgen {
+
+// The rows of one face of a beam (or a column's bar line) with the covers given, metres from the
+// face: the outer row's centres (also the outer bars' inset from the sides) and the second row's,
+// from the largest bars of the two rows (mm, 0 for a row without bars).
+double OuterRowDepth(double cover, double firstDiameter);
+double SecondRowDepth(double cover, double firstDiameter, double secondDiameter, bool top);
+
+// The depths below span j's top edge (metres) of the lines of beam bar line `bar` (kinds as
+// BarLevels): with the job's placement each row where Arrange laid it, from the largest bars of
+// the face's two rows that run beside `bar` in span j; without it BarLevels' fixed levels.
+std::vector<double> BeamBarLevels(const dam_l_t& b, const BarLine& bar, int j);
+
+// How far inside a support's far face a beam bar ends, and the leg of a top bar bent down there
+// (metres, `bar` at a support of span j): with the placement the face's cover and a leg from the
+// bar's row down to the bottom outer row (its bars in span j where it passes them), without it the
+// fixed cover and a leg twice it short of the depth.
+double BarEndCover(const dam_l_t& b, const BarLine& bar);
+double BentLeg(const dam_l_t& b, const BarLine& bar, int j);
+
+// Where the rows of a beam section stand, mm from its faces: the top and bottom outer rows' and
+// second rows' centres, and the outer bars' inset from the sides in the top and the bottom rows.
+struct SectionRows {
+  double top = 0, secondTop = 0, bottom = 0, secondBottom = 0;
+  double topInset = 0, bottomInset = 0;
+};
+SectionRows BeamSectionRows(const BeamCutSection& section);
+
+// How far inside a column's faces the centres of its outer bars stand: in a section (mm) and in
+// segment s of its elevation (metres). With the job's placement the column's cover, never less
+// than one and a half of the section's largest outer bar; without it the fixed insets.
+double ColumnSectionBarInset(const ColumnCutSection& section);
+double ColumnElevationInset(const cot_l_t& column, int s);
+
+// The notes' lines on where the bars of the drawing's members stand (the drawing texts' coding):
+// one for each placement the job gives, none for an older job.
+std::vector<std::string> PlacementNotes(const DrawingData& data);
+
+}  // namespace quorvat::drawgen

@@ -1,0 +1,46 @@
+// Where a bar stands in a member's section: the one rule by which Arrange lays and checks the
+// bars, the drawing job hands to the drawings and the drawings place every bar.
+#pragma once
+
+#include <optional>
+
+#include "core/Bien.h"
+
+namespace quorvat {
+
+// The bars a mark stands for in every section it passes: its own count, or for a mark that gives
+// none (one of an older file, or one edited by hand) by its placement: 2 for the corner pair or a
+// middle pair, 1 for a single middle bar, 0 for any other placement, whose count cannot be told.
+int MarkBars(const TBarRun& mark);
+
+// The least clear distance (cm) between the bars of one row of a beam and between its two rows:
+// 30 mm between top bars, 25 mm between bottom bars, never less than the largest bar.
+double LeastClearSpacing(bool top, double largestDiameter);
+
+// How far from a face the centres of its outer row stand, and how far the row's outer bars stand
+// from the side faces (the unit of `cover` and `diameter`): the member's design cover to the bars'
+// centres, but never less than one and a half times the row's largest bar, so that no bar has less
+// concrete over it than its own diameter.
+double OuterRowCentre(double cover, double largestDiameter);
+
+// How far (cm) from a beam's face the centres of its second row stand: under the outer row by the
+// two rows' half diameters and the least clear distance between rows (LeastClearSpacing of the
+// larger bar).
+double SecondRowCentre(double cover, double firstDiameter, double secondDiameter, bool top);
+
+// The covers to the bars' centres a member's design settings give, in the model's unit: top and
+// bottom for a beam (the largest of its spans' settings, ABV and its second cover), the larger of
+// the two for a column (both fields). Nothing when no span names a setting with a cover.
+struct MemberCovers {
+  double top = 0.0;
+  double bottom = 0.0;
+};
+std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member);
+
+// The places of a beam (one per span third and face) whose rows, as the marks lay them, stand
+// closer than the code allows with the outer rows at `covers` (cm): in each row the clear
+// distance between the bars spread evenly across the span's width, their outer centres
+// OuterRowCentre inside the sides.
+int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int lengthUnit);
+
+}  // namespace quorvat

@@ -1,0 +1,259 @@
+// Where a bar stands: one count of bars per mark for the check, the laid depth and the job; the
+// covers a job hands to the drawing and the beam Export names when its bars no longer keep their
+// spacing at them; a row at its spacing limit read back from the drawing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../drawgen/QvtdxfRun.h"
+#include "ArrangementFixture.h"
+#include "DrawingJobFixture.h"
+#include "core/Language.h"
+#include "core/LengthUnitFactor.h"
+#include "core/TextFile.h"
+#include "core/MaterialLibrary.h"
+#include "reinforcement/ArrangementCheck.h"
+#include "reinforcement/ArrangementWork.h"
+#include "reinforcement/DrawableMembers.h"
+#include "reinforcement/ReinforcementTexts.h"
+#include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/BarPlacement.h"
+#include "reinforcement/DrawingJob.h"
+#include "reinforcement/LaidDepth.h"
+
+using namespace quorvat;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int D20 = 8, D25 = 10;  // bar table indexes
+
+// A mark that gives no count of its own stands for the bars of its placement: 2 for the corner
+// pair and a middle pair, 1 for one middle bar, none for a placement whose count cannot be told.
+// The check of the provided steel, the centroid of the laid depth and the job's bar line all count
+// the same bars.
+TEST(BarPlacement, OneCountOfBarsPerMarkServesTheCheckTheLaidDepthAndTheJob) {
+  struct Case {
+    int placement, bars;
+  } const cases[] = {{1, 2}, {2, 1}, {3, 2}, {11, 0}, {7, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("placement " + std::to_string(c.placement));
+    const TBarRun mark = qvtest::BarRunOf(1, c.placement, D20, 1, 0.0, 1, 1.0);
+    EXPECT_EQ(MarkBars(mark), c.bars);
+    EXPECT_EQ(MarkBars(qvtest::BarRunOf(1, c.placement, D20, 1, 0.0, 1, 1.0, 5)), 5);  // its own count
+
+    TDetailingMember beam = qvtest::OneSpanBeam();  // a bottom corner pair of 16 mm
+    qvtest::AddMark(beam, mark);
+    EXPECT_NEAR(ProvidedOver(beam, 1, 0.0, 1.0), 2 * BarArea(6) + c.bars * BarArea(D20), 1e-9);
+
+    // A third with a 20 mm corner pair in the outer row (at 4 cm) and the mark in the second (at
+    // 4 + 1 + 2.5 + 1 = 8.5 cm at the bottom).
+    TSpanThird third;
+    third.RunCount = 2;
+    third.Runs[0] = qvtest::BarRunOf(1, 1, D20, 1, 0.0, 1, 1.0, 2);
+    third.Runs[1] = qvtest::BarRunOf(2, c.placement, D20, 1, 0.0, 1, 1.0);
+    EXPECT_NEAR(LaidCentroid(third, 4.0, false), (2 * 4.0 + c.bars * 8.5) / (2 + c.bars), 1e-9);
+
+    Model model;
+    model.DetailingMembers.Add(beam);
+    const std::vector<std::string> lines = qvtest::JobLines(model);
+    const auto line = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("        20", 0) == 0; });
+    ASSERT_NE(line, lines.end());
+    std::istringstream fields(*line);
+    int diameter = 0, code = 0, count = -1;
+    fields >> diameter >> code >> count;
+    EXPECT_EQ(count, c.bars);
+  }
+}
+
+// Rows by hand (mm): the outer row at the cover, never less than 1.5 of its largest bar; a second
+// row under it by the half bars and max(25 mm bottom / 30 mm top, the larger bar).
+TEST(BarPlacement, RowsStandAtTheCoverAndTheClearDistanceBetweenRows) {
+  struct Case {
+    double cover, d1, d2;
+    bool top;
+    double outer, second;
+  } const cases[] = {
+      {4.0, 2.5, 2.2, false, 4.0, 4.0 + 1.25 + 2.5 + 1.1},  // 5 25 over 5 22: 88.5 mm
+      {4.0, 2.5, 2.2, true, 4.0, 4.0 + 1.25 + 3.0 + 1.1},   // on top: 93.5 mm
+      {4.0, 3.2, 3.2, false, 4.8, 4.8 + 1.6 + 3.2 + 1.6},   // 32 mm: 48 and 112 mm
+      {2.5, 2.0, 2.0, true, 3.0, 3.0 + 1.0 + 3.0 + 1.0},    // a thin cover keeps a bar's concrete
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(OuterRowCentre(c.cover, c.d1), c.outer, 1e-12);
+    EXPECT_NEAR(SecondRowCentre(c.cover, c.d1, c.d2, c.top), c.second, 1e-12) << c.d1 << " over " << c.d2;
+  }
+}
+
+// A beam of one 5 m span, 30 x 50, with five 25 mm bars on top (a corner pair, a middle bar, a
+// middle pair), its span's member designed with covers `cover` (metres) to the bars' centres.
+struct CoveredBeam {
+  qvtest::ArrangementModel f;
+  explicit CoveredBeam(double cover) {
+    f.AddSetting("D1", 12, 25, 8, "KDX", cover);
+    f.Joints({0.0, 5.0});
+    f.Member(1, 1, 2);
+    f.model.Members[0].DesignName = "D1";
+    TDetailingMember beam = qvtest::OneSpanBeam("B5");
+    beam.Spans[0].SectionB = 0.3;
+    beam.Spans[0].MemberCount = 1;
+    beam.Spans[0].SpanMembers[0] = 1;
+    qvtest::AddMark(beam, qvtest::BarRunOf(3, 1, D25, 1, 0.0, 1, 1.0));
+    qvtest::AddMark(beam, qvtest::BarRunOf(3, 2, D25, 1, 0.0, 1, 1.0));
+    qvtest::AddMark(beam, qvtest::BarRunOf(3, 3, D25, 1, 0.0, 1, 1.0));
+    f.model.DetailingMembers.Add(beam);
+  }
+  std::string Job(std::vector<std::string>* notes = nullptr) {
+    std::ostringstream out;
+    WriteDrawingJob(f.model, out, DefaultStockLength, notes);
+    return out.str();
+  }
+};
+
+// Five 25 mm bars in a 300 mm top row at 40 mm: (300 - 2 x 40) / 4 - 25 = 30 mm clear, the limit.
+// At covers of 50 mm they stand 25 mm apart: Export names the beam and still draws it as it stands.
+// The job carries the covers after the ties; a member without a design cover carries none.
+TEST(BarPlacement, TheJobCarriesTheCoversAndExportNamesABeamTooTightAtThem) {
+  SwitchLanguage(LanguageEnglish);
+  {
+    CoveredBeam beam(0.04);
+    std::vector<std::string> notes;
+    const std::vector<std::string> lines = SplitLines(beam.Job(&notes));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "LOPBV    0.0400    0.0400"), lines.end());
+    EXPECT_TRUE(notes.empty()) << notes[0];
+    EXPECT_EQ(TightPlaces(beam.f.model.DetailingMembers[1], {4.0, 4.0}, LengthUnitMetre), 0);
+  }
+  {
+    CoveredBeam beam(0.05);
+    std::vector<std::string> notes;
+    const std::string job = beam.Job(&notes);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0],
+              "B5: arranged before, its bars stand closer than the code's clear spacing at 3 places with their centres "
+              "at the covers of its design (top 50 mm, bottom 50 mm). It is drawn as it stands and is not arranged "
+              "again unasked: arrange it again to lay its bars anew.");
+    EXPECT_NE(job.find("B5\r\n"), std::string::npos);
+    EXPECT_EQ(beam.f.model.DetailingMembers[1].MarkCount, 4);  // nothing laid again
+  }
+  Model bare;
+  bare.DetailingMembers.Add(qvtest::OneSpanBeam());
+  for (const std::string& line : qvtest::JobLines(bare)) EXPECT_NE(line.rfind("LOPBV", 0), 0u) << line;
+}
+
+// The bar dots of the section the drawing generator draws, read by an outside reader: x and y in
+// mm from the section's top left corner (1 unit = 20 mm), the section 300 mm wide.
+std::vector<std::pair<double, double>> TopRowDots(const std::string& job) {
+  const drawgentest::ProgramRun run = drawgentest::RunOnJob(job);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  // A job of beams alone is drawn as the model's one drawing.
+  const fs::path dxf = drawgentest::ModelFolder() / "frame.dxf";
+  const fs::path script = fs::path(QUORVAT_TEST_DATA_DIR) / ".." / "drawgen" / "dxf_bar_places.py";
+  const fs::path report = qvtest::TestHome() / "places.txt";
+  EXPECT_EQ(std::system(("/usr/bin/python3 '" + script.string() + "' '" + dxf.string() + "' >'" + report.string() +
+                         "' 2>&1").c_str()),
+            0);
+  std::istringstream in(qvtest::ReadBytes(report));
+  std::vector<std::array<double, 3>> dots, edges;
+  std::string kind;
+  while (in >> kind) {
+    std::array<double, 3> v{};
+    in >> v[0] >> v[1] >> v[2];
+    if (kind == "DOT") dots.push_back(v);
+    if (kind == "EDGE") edges.push_back(v);
+  }
+  // The section's top edge: the outline line 15 units (300 mm) long.
+  const auto top = std::find_if(edges.begin(), edges.end(), [](const auto& e) { return std::abs(e[1] - e[0] - 15) < 1e-3; });
+  EXPECT_NE(top, edges.end());
+  std::vector<std::pair<double, double>> row;
+  if (top == edges.end()) return row;
+  for (const auto& d : dots) {
+    const double down = ((*top)[2] - d[1]) * 20;
+    if (down > 0 && down < 100 && std::abs(d[2] * 20 - 25) < 0.05) row.push_back({(d[0] - (*top)[0]) * 20, down});
+  }
+  std::sort(row.begin(), row.end());
+  return row;
+}
+
+TEST(BarPlacement, ATopRowAtItsSpacingLimitIsDrawnAtItAndAnOlderJobAsBefore) {
+  CoveredBeam beam(0.04);
+  const std::string job = beam.Job();
+  const std::vector<std::pair<double, double>> row = TopRowDots(job);
+  ASSERT_EQ(row.size(), 5u);
+  for (std::size_t n = 0; n < row.size(); ++n) {
+    EXPECT_NEAR(row[n].first, 40 + 55.0 * static_cast<double>(n), 0.05) << n;
+    EXPECT_NEAR(row[n].second, 40, 0.05) << n;
+  }
+  // The job without its covers, as written before: 20 mm inside a stirrup 25 mm in.
+  std::string older = job;
+  const std::size_t at = older.find("LOPBV");
+  ASSERT_NE(at, std::string::npos);
+  older.erase(at, older.find('\n', at) + 1 - at);
+  const std::vector<std::pair<double, double>> before = TopRowDots(older);
+  ASSERT_EQ(before.size(), 5u);
+  for (std::size_t n = 0; n < before.size(); ++n) {
+    EXPECT_NEAR(before[n].first, 45 + 52.5 * static_cast<double>(n), 0.05) << n;
+    EXPECT_NEAR(before[n].second, 45, 0.05) << n;
+  }
+}
+
+// A 25 x 40 beam (B20, AII: Rb 115, Rs 2800 kG/cm2) whose top third at the first support needs 26
+// cm2 at the design's depth, 4 cm. By hand: xi = 26 x 2800 / (115 x 25 x 36) = 0.7034, am = xi (1 -
+// xi / 2) = 0.4560. Laid as four 25 mm bars at 4 cm and two under them at 4 + 1.25 + 3 + 1.25 = 9.5
+// cm, the centroid lies at (19.63 x 4 + 9.82 x 9.5) / 29.45 = 5.83 cm: am' = 0.4560 (36 / 34.17)^2 =
+// 0.506, more than 0.5: the section cannot carry the moment there without compression steel. The
+// third keeps the design's area (no figure stands in for "cannot"), and Arrange says so.
+TEST(BarPlacement, APlaceThatCannotCarryItsMomentAtTheLaidDepthIsNamedSoWithoutASentinelArea) {
+  SwitchLanguage(LanguageEnglish);
+  Model model;
+  model.ConcreteCode = 3;
+  model.ConcreteLibrary356 = BuiltInConcreteClassLibrary();
+  model.SteelLibrary = BuiltInSteelLibrary();
+  TTKeBT design;
+  design.Name = "D1";
+  design.Grade = "B20";
+  design.MainBarGroup = "AII";
+  model.ConcreteDesigns.Add(design);
+  TGraphLine line;
+  line.Number = 1;
+  line.DesignName = "D1";
+  model.Members.push_back(line);
+  TDetailingMember beam = qvtest::OneSpanBeam("D-T1");
+  beam.Spans[0].SectionB = 0.25;
+  beam.Spans[0].SectionH = 0.4;
+  beam.Spans[0].MemberCount = 1;
+  beam.Spans[0].SpanMembers[0] = 1;
+  TSpanThird& third = beam.Spans[0].Face2[0];
+  third.Pattern = ManyBarsPattern;
+  third.RunCount = 3;
+  third.Runs[0] = qvtest::BarRunOf(1, 1, D25, 1, 0.0, 1, 1.0 / 3, 2);
+  third.Runs[1] = qvtest::BarRunOf(1, 3, D25, 1, 0.0, 1, 1.0 / 3, 2);
+  third.Runs[2] = qvtest::BarRunOf(2, 1, D25, 1, 0.0, 1, 1.0 / 3, 2);
+  third.RequiredArea = 26.0;
+
+  const DesignResultIndex results = DesignResultIndex::Read((qvtest::TestHome() / "none.tkt").string(), 1, {});
+  ArrangementWork work(model, results, LengthUnitMetre);
+  work.topCover = work.bottomCover = 4.0;
+  SpanDemand demand;
+  demand.Thirds[1][0] = 26.0;
+  work.demands = {demand};
+  CheckLaidDepth(beam, work);
+  EXPECT_DOUBLE_EQ(third.RequiredArea, 26.0);
+  ASSERT_EQ(work.notes.size(), 1u);
+  const ArrangementNote& note = work.notes[0];
+  EXPECT_EQ(note.Problem, ArrangementProblem::NeedsCompressionSteel);
+  EXPECT_EQ(note.Value, 1);
+  EXPECT_EQ(note.Third, 1);
+  EXPECT_EQ(note.Face, 2);
+  EXPECT_TRUE(NotesLeaveSteelShort(work.notes));
+  EXPECT_EQ(FormatText(ReinforcementText::NeedsCompressionSteel, {"D-T1", "1", "1", GetText(ReinforcementText::FaceTop)}),
+            "D-T1, span 1, third 1, top: the section cannot carry the moment at the depth of the bars as laid without "
+            "compression steel.");
+}
+
+}  // namespace
