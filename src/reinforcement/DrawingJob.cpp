@@ -284,7 +284,9 @@ std::vector<ColumnEntry> ColumnBarList(const TDetailingMember& member, const Col
 
 // How far inside a column's faces the centres of its outer bars stand, `diameter` mm the largest
 // (in the unit of `unitsPerMetre`): where the drawings place them by the covers of its design
-// (BarPlacement.h), or the fixed inset without them.
+// (BarPlacement.h), or the fixed inset without them. (Whether a beam holds a bar at the column's
+// head compares the bar's offset with the beam's half width, each less one cover: it keeps the
+// fixed one, which both sides share.)
 double ColumnInset(const Model& model, const TDetailingMember& column, double diameter, double unitsPerMetre) {
   const std::optional<MemberCovers> covers = CoversOf(model, column);
   const double modelPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
@@ -322,7 +324,7 @@ void AddLapsAndHead(const Model& model, const TDetailingMember& member, const Co
         static_cast<int>(stance.depth.size()) >= top) {
       const std::size_t s = static_cast<std::size_t>(top - 1);
       const ColumnBarReach reach =
-          BarReach(e.form, stance.depth[s], stance.width[s], e.count / 2, ColumnInset(model, member, e.diameter, unitsPerMetre));
+          BarReach(e.form, stance.depth[s], stance.width[s], e.count / 2, ColumnHeadCover * unitsPerMetre);
       const HeadAnchorage head = AnchorAtHead(stance, member, reach.inPlane, reach.across, e.diameter,
                                               AnchorageLength(e.diameter, BarStress::Tension, materials), unitsPerMetre);
       e.hold = head.hold;

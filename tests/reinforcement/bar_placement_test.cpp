@@ -167,14 +167,15 @@ std::vector<std::pair<double, double>> TopRowDots(const std::string& job) {
     if (kind == "DOT") dots.push_back(v);
     if (kind == "EDGE") edges.push_back(v);
   }
-  // The section's top edge: the outline line 15 units (300 mm) long.
+  // The first section's top edge: an outline line 15 units (300 mm) long.
   const auto top = std::find_if(edges.begin(), edges.end(), [](const auto& e) { return std::abs(e[1] - e[0] - 15) < 1e-3; });
   EXPECT_NE(top, edges.end());
   std::vector<std::pair<double, double>> row;
   if (top == edges.end()) return row;
   for (const auto& d : dots) {
     const double down = ((*top)[2] - d[1]) * 20;
-    if (down > 0 && down < 100 && std::abs(d[2] * 20 - 25) < 0.05) row.push_back({(d[0] - (*top)[0]) * 20, down});
+    const bool inside = d[0] > (*top)[0] && d[0] < (*top)[1];
+    if (inside && down > 0 && down < 100 && std::abs(d[2] * 20 - 25) < 0.05) row.push_back({(d[0] - (*top)[0]) * 20, down});
   }
   std::sort(row.begin(), row.end());
   return row;

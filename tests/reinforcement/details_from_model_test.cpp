@@ -599,8 +599,9 @@ SectionFindings ExpectSectionsByHand(const Drawing& d, double b, double h) {
     for (int f = 0; f < 2; ++f) {
       const bool upper = f == 0;
       SCOPED_TRACE(upper ? "top" : "bottom");
-      ASSERT_FALSE(faces[f].empty());
-      ASSERT_LE(faces[f].size(), 2u) << "more than two rows";
+      EXPECT_FALSE(faces[f].empty());
+      EXPECT_LE(faces[f].size(), 2u) << "more than two rows";
+      if (faces[f].empty()) continue;
       const Row& outer = faces[f].begin()->second;
       EXPECT_NEAR(outer.depth, Outer(outer.Largest()), 0.05);
       (upper ? found.topDepths : found.bottomDepths).push_back(outer.depth);
@@ -683,7 +684,7 @@ struct Case {
 // sides, every row at its clear spacing. Two rows of 32 mm bars in a 30 x 80 beam; 22 and 25 mm bars
 // in a 30 x 60 beam; in T,m and in kN,m. The columns' outer bars stand at the cover too.
 TEST(BarPlaces, EveryBarStandsWhereArrangeLaidItInEverySectionAndTheElevation) {
-  const placed::Case cases[] = {{"D32", 0.3, 0.8, 11.0, "28,32", 32}, {"D25", 0.3, 0.6, 6.0, "22,25", 22}};
+  const placed::Case cases[] = {{"D32", 0.3, 0.8, 7.5, "32,32", 32}, {"D25", 0.3, 0.6, 4.0, "22,25", 25}};
   for (const placed::Case& c : cases) {
     for (const bool kn : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (kn ? " kN,m" : " T,m"));
@@ -700,7 +701,7 @@ TEST(BarPlaces, EveryBarStandsWhereArrangeLaidItInEverySectionAndTheElevation) {
       const placed::SectionFindings found = placed::ExpectSectionsByHand(beams, c.b, c.h);
       EXPECT_GE(found.sections, 3);
       EXPECT_TRUE(std::count(found.secondDiameters.begin(), found.secondDiameters.end(), c.second) > 0)
-          << "no second row of " << c.second << " mm: " << said;
+          << "no second row of " << c.second << " mm among " << found.secondDiameters.size() << ": " << said;
       placed::ExpectElevationRowsAsSections(beams, c.h, found);
 
       // The column's section: its outer bars at the cover from each face.
