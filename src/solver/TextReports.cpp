@@ -8,6 +8,7 @@
 #include "core/Tcvn3.h"
 #include "core/TextFile.h"
 #include "solver/ReportLanguage.h"
+#include "solver/SolverMessages.h"
 
 namespace quorvat::solver {
 namespace {
@@ -62,9 +63,7 @@ const char* const kForceNames[6] = {"N", "Q2", "Q3", "M1", "M2", "M3"};
 std::vector<std::string> HeldMotionLines(const std::vector<HeldMotion>& motions) {
   std::vector<std::string> lines;
   for (const HeldMotion& h : motions) {
-    std::string joints, slack;
-    for (const int j : h.joints) joints += (joints.empty() ? "" : ", ") + std::to_string(j);
-    for (const int m : h.slackMembers) slack += (slack.empty() ? "" : ", ") + std::to_string(m);
+    const std::string joints = NumberList(h.joints), slack = NumberList(h.slackMembers);
     lines.push_back(
         Joined("Chuyển động tự do của các nút " + joints + " được giữ đứng yên (không có tải trọng theo chuyển động đó)" +
                    (slack.empty() ? std::string() : "; các thanh giằng không làm việc: " + slack),

@@ -218,5 +218,22 @@ TEST_F(SteelRestraints, MembersInLineJoinedWhereNothingHoldsThemAreOneLength) {
                   {true, 0.95, inPlane, "over the members in line 17, 18"}});
 }
 
+TEST_F(SteelRestraints, AnAxialForceOfRoundOffSizeAsksNoStabilityCheck) {
+  // The IDH 30 span over 600 at 1.05 and 0.95 of phi_b W R, with an axial force far below 1e-9 A
+  // R = 1.07e-7 T at its roller, pushing or pulling, as round-off leaves one: lateral-torsional
+  // governs alike in both unit systems (a check out of the plane of the moment with c = 1 / (1 + m
+  // phi_y / phi_b) at such an m read the same ratio and, for the push only, took the name).
+  const Line push{"I30", "B", {{0, 0}, {600, 0}}, {"111000", "011000"}, {{}, {-1e-9, 0, 0, 0, 0, 0}}, -0.009277328};
+  Line pull = push, pushTwin = push, pullTwin = push;
+  pull.loads[1][0] = 1e-9;
+  pushTwin.qz = pullTwin.qz = -0.008393773;
+  pullTwin.loads[1][0] = 1e-9;
+  const char* torsional = "lateral-torsional";
+  ExpectFindings({push, pull, pushTwin, pullTwin}, {{false, 1.05, torsional, ""},
+                                                   {false, 1.05, torsional, ""},
+                                                   {true, 0.95, torsional, ""},
+                                                   {true, 0.95, torsional, ""}});
+}
+
 }  // namespace
 }  // namespace quorvat::solver
