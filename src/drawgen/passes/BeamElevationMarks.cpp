@@ -14,6 +14,7 @@
 #include "drawgen/DxfEntities.h"
 #include "drawgen/passes/BeamDimensionSets.h"
 #include "drawgen/passes/BeamCutNumbers.h"
+#include "drawgen/passes/BarSteps.h"
 #include "drawgen/passes/BeamElevation.h"
 #include "drawgen/passes/BeamLaps.h"
 #include "drawgen/passes/ElevationGeometry.h"
@@ -78,10 +79,12 @@ struct Box {
 std::string CalloutLabel(const BarLine& bar) { return std::to_string(bar.Count) + "/g" + std::to_string(bar.Diameter); }
 
 Point2 CalloutAnchor(const DrawingData& data, const dam_l_t& b, const BarLine& bar, int span, double position) {
-  // Callouts name the four rows, each of which lies on one level.
-  const double level = BarLevels(bar.Kind, bar.Count, b.Depth[span]).front();
-  return BeamTopPoint(data, position, b.StartX[span], b.StartY[span], b.Angle[span], b.Depth[span] - 2 * level,
-                      b.LevelOffset[span]);
+  // Callouts name the four rows, each of which lies on one level: a bar run on past a soffit
+  // step on its own span's level.
+  const int m = LevelSpanOf(b, bar, span);
+  const double level = BarLevels(bar.Kind, bar.Count, b.Depth[m]).front();
+  return BeamTopPoint(data, position, b.StartX[span], b.StartY[span], b.Angle[span], b.Depth[m] - 2 * level,
+                      b.LevelOffset[m]);
 }
 
 // What a callout covers: its label above the label line (as long as the line, a mark size
