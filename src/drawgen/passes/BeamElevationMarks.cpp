@@ -143,6 +143,16 @@ std::vector<PlannedCallout> PlanCallouts(dam_l_t& b, double h) {
     double offset = h;
     bar.CalloutOffset = h;
 
+    // A bottom bar run on past a soffit step is named once, on its line in its own span.
+    const int own = LevelSpanOf(b, bar, 0);
+    if (own > 0 && (bar.Kind == BottomRow || bar.Kind == SecondBottomRow)) {
+      double from = 0, to = 0;
+      BarExtentInSpan(b, bar, own, from, to);
+      const double stacked = (bar.Kind == BottomRow ? BottomStackedLeaderFactor : StackedLeaderFactor) * h;
+      plan.push_back({k, own, (from + to) / 2, FollowsSameRow(b, k) ? stacked : BottomLeaderFactor * h});
+      continue;
+    }
+
     // In the start span.
     double position = 0;
     bool named = true;
