@@ -18,6 +18,7 @@
 #include "reinforcement/ColumnLayout.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/ReinforcementTexts.h"
+#include "reinforcement/SteppedBeamBars.h"
 #include "reinforcement/SupportRefresh.h"
 
 namespace quorvat {
@@ -72,6 +73,11 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
     case ArrangementProblem::NeedsCompressionSteel:
       return FormatText(ReinforcementText::NeedsCompressionSteel, {name, value, std::to_string(note.Third), face});
     case ArrangementProblem::AnchorageShort:
+      if (note.WouldAnchor > 0) {
+        return FormatText(ReinforcementText::StepAnchorageSmallerBar,
+                          {name, std::to_string(note.Diameter), value, FixedText(note.Provided, 0),
+                           FixedText(note.Required, 0), std::to_string(note.WouldAnchor)});
+      }
       return FormatText(ReinforcementText::StepAnchorageShort,
                         {name, std::to_string(note.Diameter), value, FixedText(note.Provided, 0),
                          FixedText(note.Required, 0)});
@@ -125,7 +131,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       if (betweenMembers) betweenMembers();
       continue;
     }
-    if (member.Kind == 1) ArrangeBeamBars(member, work);
+    if (member.Kind == 1) ArrangeSteppedBeamBars(member, work);
     else ArrangeColumnBars(member, work);
     if (member.Arranged != 0) {
       const bool column = member.Kind != 1;
