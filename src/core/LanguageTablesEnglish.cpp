@@ -1598,9 +1598,9 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18252, "%s = %s T/m2 is not a value that steel has. It is entered in tonne-force per square metre (T/m2; 10 T/m2 = 1 kG/cm2) and lies between %s and %s T/m2."},
     {18253, "side 3"},
     {18254, "side 4"},
-    {18255, "%s: no bars fit %s column segments; they were left empty."},
+    {18255, "%s: no bars of its design setting's main-bar diameters fit %s column segments at the 50 mm clear spacing of bars cast upright; they were left empty. Enlarge the section, or widen those diameters, and run the analysis again."},
     {18256, "%s is not drawn: its steel has not been arranged."},
-    {18257, "%s is not drawn: its steel does not cover its design or cannot be anchored; see the message of Arrange."},
+    {18257, "%s is not drawn: its steel does not cover its design or cannot be anchored."},
     {18258, "No detailing member can be drawn; arrange the steel (Steel > Arrange) first:"},
     {18259, "%s, support %s: width %s and axis %s taken from the model (were %s and %s)."},
     {18260, "Arrange took from the model the supports that had changed:"},
@@ -1654,6 +1654,15 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18308, "The detailing file %s gives \"%s\" as its number of detailing members at line %s; it must be a whole number from 0 to %s. The model's detailing was left as it was."},
     {18309, "The detailing file %s is read without %s, which is missing: that file holds the member types, the architectural axes and the number of detailing members that checks the records. The %s detailing members were read; the next save writes both files again."},
     {18310, "This is not a text file of the program: it holds zero bytes, as a file saved as UTF-16 (Unicode) or a binary file does. Nothing was read; save the model as plain text and open it again."},
+    {18311, "%s, segment %s, %s: %s cm2 each asked; no bars of Ø%s to Ø%s give that at the 50 mm clear spacing of bars cast upright in the %s x %s section (they hold %s cm2 at most). Enlarge the section, or allow larger bars in the main-bar diameters of its design setting, and run the analysis again."},
+    {18312, "sides 3 and 4"},
+    {18313, "%s, segment %s: section %s x %s taken from the model (was %s x %s)."},
+    {18314, "%s, segment %s: the model gives its members sections of different sizes; the member is not arranged and not drawn."},
+    {18315, "%s, support %s: depth of the deepest beam %s and axis %s taken from the model (were %s and %s)."},
+    {18316, "%s: segment %s: the concrete setting's main-bar diameters are not bar sizes."},
+    {18317, "%s: segment %s has no design stations along its height."},
+    {18318, "Enlarge the section, or widen the main-bar diameters of its design setting, run the analysis and arrange again."},
+    {18319, "%s: turned %s degrees to the plane of its drawing; it is drawn square to that plane, %s in the plane and %s across it."},
 };
 // clang-format on
 

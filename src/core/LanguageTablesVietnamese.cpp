@@ -1603,9 +1603,9 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18252, "%s = %s T/m2 không phải giá trị của thép. Giá trị này nhập theo tấn lực trên mét vuông (T/m2; 10 T/m2 = 1 kG/cm2), trong khoảng từ %s đến %s T/m2."},
     {18253, "mặt 3"},
     {18254, "mặt 4"},
-    {18255, "%s: không chọn được thép cho %s đoạn cột; các đoạn đó để trống."},
+    {18255, "%s: không bố trí được thép chủ theo thông số thiết kế cho %s đoạn cột với khoảng hở 50 mm của thép đặt đứng khi đổ bê tông; các đoạn đó để trống. Hãy tăng tiết diện hoặc mở rộng khoảng đường kính thép, rồi chạy lại phân tích."},
     {18256, "Không vẽ %s: thép chưa được bố trí."},
-    {18257, "Không vẽ %s: thép bố trí không đủ theo thiết kế hoặc không neo được; xem thông báo khi bố trí thép."},
+    {18257, "Không vẽ %s: thép bố trí không đủ theo thiết kế hoặc không neo được."},
     {18258, "Không có cấu kiện nào vẽ được; hãy bố trí thép (Thép > Bố trí) trước:"},
     {18259, "%s, gối %s: bề rộng %s và trục %s lấy theo mô hình (trước là %s và %s)."},
     {18260, "Bố trí thép đã lấy lại theo mô hình các gối đã thay đổi:"},
@@ -1659,6 +1659,15 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18308, "Tệp tin chi tiết %s ghi \"%s\" là số cấu kiện chi tiết tại dòng %s; số này phải là số nguyên từ 0 đến %s. Các chi tiết của mô hình được giữ nguyên."},
     {18309, "Tệp tin chi tiết %s được đọc mà không có tệp tin %s (bị thiếu): tệp tin đó chứa các loại cấu kiện, các trục kiến trúc và số cấu kiện chi tiết dùng để kiểm tra các bản ghi. Đã đọc %s cấu kiện chi tiết; lần ghi sau sẽ ghi lại cả hai tệp tin."},
     {18310, "Đây không phải là tệp tin văn bản của chương trình: tệp chứa các byte 0, như một tệp ghi theo UTF-16 (Unicode) hoặc một tệp nhị phân. Không có gì được đọc; hãy ghi mô hình dưới dạng văn bản thường rồi mở lại."},
+    {18311, "%s, đoạn cột %s, %s: cần %s cm2 mỗi mặt; không có cách bố trí thép Ø%s đến Ø%s nào đạt được với khoảng hở 50 mm của thép đặt đứng khi đổ bê tông trong tiết diện %s x %s (nhiều nhất %s cm2). Hãy tăng tiết diện, hoặc cho phép thép chủ đường kính lớn hơn trong thông số thiết kế, rồi chạy lại phân tích."},
+    {18312, "mặt 3 và 4"},
+    {18313, "%s, đoạn cột %s: tiết diện %s x %s lấy theo mô hình (trước là %s x %s)."},
+    {18314, "%s, đoạn cột %s: các phần tử của đoạn cột có tiết diện khác nhau trong mô hình; cấu kiện không được bố trí thép và không được vẽ."},
+    {18315, "%s, gối %s: chiều cao dầm lớn nhất %s và trục %s lấy theo mô hình (trước là %s và %s)."},
+    {18316, "%s: đoạn cột %s: đường kính thép chủ của thông số bê tông không có trong bảng đường kính thép."},
+    {18317, "%s: đoạn cột %s không có mặt cắt thiết kế dọc theo chiều cao."},
+    {18318, "Hãy tăng tiết diện, hoặc mở rộng khoảng đường kính thép chủ trong thông số thiết kế, chạy lại phân tích rồi bố trí thép lại."},
+    {18319, "%s: xoay %s độ so với mặt phẳng bản vẽ; cột được vẽ vuông góc với mặt phẳng đó, cạnh %s nằm trong mặt phẳng và cạnh %s vuông góc với nó."},
 };
 // clang-format on
 
