@@ -1654,7 +1654,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18308, "The detailing file %s gives \"%s\" as its number of detailing members at line %s; it must be a whole number from 0 to %s. The model's detailing was left as it was."},
     {18309, "The detailing file %s is read without %s, which is missing: that file holds the member types, the architectural axes and the number of detailing members that checks the records. The %s detailing members were read; the next save writes both files again."},
     {18310, "This is not a text file of the program: it holds zero bytes, as a file saved as UTF-16 (Unicode) or a binary file does. Nothing was read; save the model as plain text and open it again."},
-    {18311, "%s, segment %s, %s: %s cm2 each asked; no bars of Ø%s to Ø%s give that at the 50 mm clear spacing of bars cast upright in the %s x %s section (they hold %s cm2 at most). Enlarge the section, or allow larger bars in the main-bar diameters of its design setting, and run the analysis again."},
+    {18311, "%s, segment %s, %s: %s cm2 each asked; no bars of %s to %s mm give that at the 50 mm clear spacing of bars cast upright in the %s x %s section (they hold %s cm2 at most). Enlarge the section, or allow larger bars in the main-bar diameters of its design setting, and run the analysis again."},
     {18312, "sides 3 and 4"},
     {18313, "%s, segment %s: section %s x %s taken from the model (was %s x %s)."},
     {18314, "%s, segment %s: the model gives its members sections of different sizes; the member is not arranged and not drawn."},

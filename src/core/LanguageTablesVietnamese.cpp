@@ -1659,7 +1659,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18308, "Tệp tin chi tiết %s ghi \"%s\" là số cấu kiện chi tiết tại dòng %s; số này phải là số nguyên từ 0 đến %s. Các chi tiết của mô hình được giữ nguyên."},
     {18309, "Tệp tin chi tiết %s được đọc mà không có tệp tin %s (bị thiếu): tệp tin đó chứa các loại cấu kiện, các trục kiến trúc và số cấu kiện chi tiết dùng để kiểm tra các bản ghi. Đã đọc %s cấu kiện chi tiết; lần ghi sau sẽ ghi lại cả hai tệp tin."},
     {18310, "Đây không phải là tệp tin văn bản của chương trình: tệp chứa các byte 0, như một tệp ghi theo UTF-16 (Unicode) hoặc một tệp nhị phân. Không có gì được đọc; hãy ghi mô hình dưới dạng văn bản thường rồi mở lại."},
-    {18311, "%s, đoạn cột %s, %s: cần %s cm2 mỗi mặt; không có cách bố trí thép Ø%s đến Ø%s nào đạt được với khoảng hở 50 mm của thép đặt đứng khi đổ bê tông trong tiết diện %s x %s (nhiều nhất %s cm2). Hãy tăng tiết diện, hoặc cho phép thép chủ đường kính lớn hơn trong thông số thiết kế, rồi chạy lại phân tích."},
+    {18311, "%s, đoạn cột %s, %s: cần %s cm2 mỗi mặt; không có cách bố trí thép đường kính %s đến %s mm nào đạt được với khoảng hở 50 mm của thép đặt đứng khi đổ bê tông trong tiết diện %s x %s (nhiều nhất %s cm2). Hãy tăng tiết diện, hoặc cho phép thép chủ đường kính lớn hơn trong thông số thiết kế, rồi chạy lại phân tích."},
     {18312, "mặt 3 và 4"},
     {18313, "%s, đoạn cột %s: tiết diện %s x %s lấy theo mô hình (trước là %s x %s)."},
     {18314, "%s, đoạn cột %s: các phần tử của đoạn cột có tiết diện khác nhau trong mô hình; cấu kiện không được bố trí thép và không được vẽ."},

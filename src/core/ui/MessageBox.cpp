@@ -38,7 +38,7 @@ constexpr int kQueryButtonOffset = 95;   // first button's left, from the centre
 constexpr int kQuerySecondOffset = 15;   // second button's left, from the centre
 constexpr int kThreeButtonGap = 10;      // between the buttons of a question with Cancel
 constexpr int kScreenMargin = 80;   // room kept free around a grown box
-constexpr int kLongMessageWidth = 560;  // the label's width for a message taller than the screen
+constexpr int kLongMessageWidth = 2 * kLabelWidth;  // the label's width for a message taller than the screen
 constexpr int kFontPixels = 11;
 
 Reporter*& Redirect() {
