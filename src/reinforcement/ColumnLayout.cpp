@@ -68,6 +68,18 @@ LaidFace LaidFaceOf(const TSpanThird& third) {
   return laid.corner == 0 ? LaidFace{} : laid;
 }
 
+// A face of `length` cm between two corner bars of index c.
+ColumnFace FaceWithCorners(double length, int c, double required, bool acrossBending, int most) {
+  ColumnFace f;
+  f.length = length;
+  f.cornerDiameter = DiameterOfIndex(c);
+  f.cornerArea = 2.0 * AreaOfIndex(c);
+  f.required = required;
+  f.acrossBending = acrossBending;
+  f.mostMiddles = most;
+  return f;
+}
+
 // The choice of a face with corners of index c and its middle bars, as a face pattern.
 TBarChoice FaceChoice(int c, const FaceMiddleBars& middles, double length) {
   TBarChoice choice;
@@ -155,13 +167,7 @@ void SettleRectangle(TDetailingMember& member, int s, ArrangementWork& work, boo
   // Each face on its own with the range's largest corners: those that even so cannot be served.
   bool named = false;
   const auto alone = [&](int face, double length, double required, bool acrossBending, int most) {
-    ColumnFace f;
-    f.length = length;
-    f.cornerDiameter = DiameterOfIndex(last);
-    f.cornerArea = 2.0 * AreaOfIndex(last);
-    f.required = required;
-    f.acrossBending = acrossBending;
-    f.mostMiddles = most;
+    const ColumnFace f = FaceWithCorners(length, last, required, acrossBending, most);
     if (first >= 1 && last <= BarDiameterCount && first <= last && MiddleBarsOf(f, first, last)) return;
     ArrangementNote note;
     note.Problem = ArrangementProblem::ColumnFaceTooSmall;
@@ -223,14 +229,7 @@ std::optional<RectangleBars> ChooseRectangleBars(double b, double h, double face
   double bestArea = 0.0;
   for (int c = std::max(first, 1); c <= last && c <= BarDiameterCount; ++c) {
     const auto face = [&](double length, double required, bool acrossBending, int most) {
-      ColumnFace f;
-      f.length = length;
-      f.cornerDiameter = BarDiameter(c);
-      f.cornerArea = 2.0 * BarArea(c);
-      f.required = required;
-      f.acrossBending = acrossBending;
-      f.mostMiddles = most;
-      return MiddleBarsOf(f, first, last);
+      return MiddleBarsOf(FaceWithCorners(length, c, required, acrossBending, most), first, last);
     };
     const std::optional<FaceMiddleBars> m1 = face(b, face1, true, MostFaceMiddles);
     const std::optional<FaceMiddleBars> m2 = face(b, face2, true, MostFaceMiddles);

@@ -28,22 +28,11 @@ std::string RefusalMessage() {
   std::string text = GetText(TextId::ArrangementIncomplete);
   for (int c = 1; c <= 12; ++c) {
     const std::string name = "C" + std::to_string(c);
-    ArrangementNote reason;
-    reason.Problem = ArrangementProblem::ColumnFaceTooSmall;
-    reason.Value = 3;
-    reason.Face = 3;
-    reason.Required = 25.0;
-    reason.Provided = 14.73;
-    reason.Smallest = 16;
-    reason.Diameter = 25;
-    reason.Width = 0.3;
-    reason.Depth = 0.3;
-    ArrangementNote shortfall;
-    shortfall.Problem = ArrangementProblem::ShortSegment;
-    shortfall.Value = 2;
-    shortfall.Face = 1;
-    shortfall.Required = 12.0;
-    shortfall.Provided = 10.18;
+    const ArrangementNote reason{.Problem = ArrangementProblem::ColumnFaceTooSmall, .Value = 3, .Face = 3,
+                                 .Required = 25.0, .Provided = 14.73, .Diameter = 25, .Smallest = 16,
+                                 .Width = 0.3, .Depth = 0.3};
+    const ArrangementNote shortfall{.Problem = ArrangementProblem::ShortSegment, .Value = 2, .Face = 1,
+                                    .Required = 12.0, .Provided = 10.18};
     for (const ArrangementNote& note : {reason, shortfall}) text += "\n" + ArrangementNoteLine(name, note, {}, false);
   }
   return text;
