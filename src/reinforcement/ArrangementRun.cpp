@@ -17,6 +17,7 @@
 #include "reinforcement/ColumnLayout.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/ReinforcementTexts.h"
+#include "reinforcement/SteppedBeamBars.h"
 #include "reinforcement/SupportRefresh.h"
 
 namespace quorvat {
@@ -75,6 +76,11 @@ std::string ArrangementNoteLine(const std::string& name, const ArrangementNote& 
     case ArrangementProblem::ShortSegment:
       return FormatText(ReinforcementText::ShortSegment, {name, value, face, Area(note.Required), Area(note.Provided)});
     case ArrangementProblem::AnchorageShort:
+      if (note.WouldAnchor > 0) {
+        return FormatText(ReinforcementText::StepAnchorageSmallerBar,
+                          {name, std::to_string(note.Diameter), value, FixedText(note.Provided, 0),
+                           FixedText(note.Required, 0), std::to_string(note.WouldAnchor)});
+      }
       return FormatText(ReinforcementText::StepAnchorageShort,
                         {name, std::to_string(note.Diameter), value, FixedText(note.Provided, 0),
                          FixedText(note.Required, 0)});
@@ -135,7 +141,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       if (betweenMembers) betweenMembers();
       continue;
     }
-    if (member.Kind == 1) ArrangeBeamBars(member, work);
+    if (member.Kind == 1) ArrangeSteppedBeamBars(member, work);
     else ArrangeColumnBars(member, work);
     if (member.Arranged != 0) {
       const bool column = member.Kind != 1;
