@@ -1598,9 +1598,9 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18252, "%s = %s T/m2 is not a value that steel has. It is entered in tonne-force per square metre (T/m2; 10 T/m2 = 1 kG/cm2) and lies between %s and %s T/m2."},
     {18253, "side 3"},
     {18254, "side 4"},
-    {18255, "%s: no bars fit %s column segments; they were left empty."},
+    {18255, "%s: no bars of its design setting's main-bar diameters fit %s column segments at the 50 mm clear spacing of bars cast upright; they were left empty. Enlarge the section, or widen those diameters, and run the analysis again."},
     {18256, "%s is not drawn: its steel has not been arranged."},
-    {18257, "%s is not drawn: its steel does not cover its design or cannot be anchored; see the message of Arrange."},
+    {18257, "%s is not drawn: its steel does not cover its design or cannot be anchored."},
     {18258, "No detailing member can be drawn; arrange the steel (Steel > Arrange) first:"},
     {18259, "%s, support %s: width %s and axis %s taken from the model (were %s and %s)."},
     {18260, "Arrange took from the model the supports that had changed:"},
@@ -1655,6 +1655,15 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18309, "The detailing file %s is read without %s, which is missing: that file holds the member types, the architectural axes and the number of detailing members that checks the records. The %s detailing members were read; the next save writes both files again."},
     {18310, "This is not a text file of the program: it holds zero bytes, as a file saved as UTF-16 (Unicode) or a binary file does. Nothing was read; save the model as plain text and open it again."},
     {18311, "%s: the bottom bars of %s mm end in support %s, where the soffit steps, and even bent up there or run on into the deeper span they are anchored %s mm of the %s mm they need; no smaller bars of the setting's range both anchor there and carry the design at the clear spacing, though bars of %s mm or less would anchor there; the beam is not drawn: widen the range of bar diameters, widen the support or deepen the beam."},
+    {18312, "%s, segment %s, %s: %s cm2 each asked; no bars of %s to %s mm give that at the 50 mm clear spacing of bars cast upright in the %s x %s section (they hold %s cm2 at most). Enlarge the section, or allow larger bars in the main-bar diameters of its design setting, and run the analysis again."},
+    {18313, "sides 3 and 4"},
+    {18314, "%s, segment %s: section %s x %s taken from the model (was %s x %s)."},
+    {18315, "%s, segment %s: the model gives its members sections of different sizes; the member is not arranged and not drawn."},
+    {18316, "%s, support %s: depth of the deepest beam %s and axis %s taken from the model (were %s and %s)."},
+    {18317, "%s: segment %s: the concrete setting's main-bar diameters are not bar sizes."},
+    {18318, "%s: segment %s has no design stations along its height."},
+    {18319, "Enlarge the section, or widen the main-bar diameters of its design setting, run the analysis and arrange again."},
+    {18320, "%s: turned %s degrees to the plane of its drawing; it is drawn square to that plane, %s in the plane and %s across it."},
 };
 // clang-format on
 

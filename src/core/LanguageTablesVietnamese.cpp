@@ -1603,9 +1603,9 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18252, "%s = %s T/m2 không phải giá trị của thép. Giá trị này nhập theo tấn lực trên mét vuông (T/m2; 10 T/m2 = 1 kG/cm2), trong khoảng từ %s đến %s T/m2."},
     {18253, "mặt 3"},
     {18254, "mặt 4"},
-    {18255, "%s: không chọn được thép cho %s đoạn cột; các đoạn đó để trống."},
+    {18255, "%s: không bố trí được thép chủ theo thông số thiết kế cho %s đoạn cột với khoảng hở 50 mm của thép đặt đứng khi đổ bê tông; các đoạn đó để trống. Hãy tăng tiết diện hoặc mở rộng khoảng đường kính thép, rồi chạy lại phân tích."},
     {18256, "Không vẽ %s: thép chưa được bố trí."},
-    {18257, "Không vẽ %s: thép bố trí không đủ theo thiết kế hoặc không neo được; xem thông báo khi bố trí thép."},
+    {18257, "Không vẽ %s: thép bố trí không đủ theo thiết kế hoặc không neo được."},
     {18258, "Không có cấu kiện nào vẽ được; hãy bố trí thép (Thép > Bố trí) trước:"},
     {18259, "%s, gối %s: bề rộng %s và trục %s lấy theo mô hình (trước là %s và %s)."},
     {18260, "Bố trí thép đã lấy lại theo mô hình các gối đã thay đổi:"},
@@ -1660,6 +1660,15 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18309, "Tệp tin chi tiết %s được đọc mà không có tệp tin %s (bị thiếu): tệp tin đó chứa các loại cấu kiện, các trục kiến trúc và số cấu kiện chi tiết dùng để kiểm tra các bản ghi. Đã đọc %s cấu kiện chi tiết; lần ghi sau sẽ ghi lại cả hai tệp tin."},
     {18310, "Đây không phải là tệp tin văn bản của chương trình: tệp chứa các byte 0, như một tệp ghi theo UTF-16 (Unicode) hoặc một tệp nhị phân. Không có gì được đọc; hãy ghi mô hình dưới dạng văn bản thường rồi mở lại."},
     {18311, "%s: thép dưới đường kính %s mm kết thúc trong gối %s, nơi đáy dầm đổi cao độ; uốn lên trong gối hoặc kéo tiếp vào nhịp cao hơn vẫn chỉ neo được %s mm trong %s mm cần thiết; không có đường kính nhỏ hơn trong phạm vi đã chọn vừa neo được ở đó vừa đủ diện tích với khoảng hở quy định, dù thép %s mm trở xuống neo được ở đó; dầm không được vẽ: hãy mở rộng phạm vi đường kính, mở rộng gối hoặc tăng chiều cao dầm."},
+    {18312, "%s, đoạn cột %s, %s: cần %s cm2 mỗi mặt; không có cách bố trí thép đường kính %s đến %s mm nào đạt được với khoảng hở 50 mm của thép đặt đứng khi đổ bê tông trong tiết diện %s x %s (nhiều nhất %s cm2). Hãy tăng tiết diện, hoặc cho phép thép chủ đường kính lớn hơn trong thông số thiết kế, rồi chạy lại phân tích."},
+    {18313, "mặt 3 và 4"},
+    {18314, "%s, đoạn cột %s: tiết diện %s x %s lấy theo mô hình (trước là %s x %s)."},
+    {18315, "%s, đoạn cột %s: các phần tử của đoạn cột có tiết diện khác nhau trong mô hình; cấu kiện không được bố trí thép và không được vẽ."},
+    {18316, "%s, gối %s: chiều cao dầm lớn nhất %s và trục %s lấy theo mô hình (trước là %s và %s)."},
+    {18317, "%s: đoạn cột %s: đường kính thép chủ của thông số bê tông không có trong bảng đường kính thép."},
+    {18318, "%s: đoạn cột %s không có mặt cắt thiết kế dọc theo chiều cao."},
+    {18319, "Hãy tăng tiết diện, hoặc mở rộng khoảng đường kính thép chủ trong thông số thiết kế, chạy lại phân tích rồi bố trí thép lại."},
+    {18320, "%s: xoay %s độ so với mặt phẳng bản vẽ; cột được vẽ vuông góc với mặt phẳng đó, cạnh %s nằm trong mặt phẳng và cạnh %s vuông góc với nó."},
 };
 // clang-format on
 
