@@ -44,12 +44,12 @@ TEST(ArrangeMessage, ALongRefusalScrollsWithItsButtonOnTheScreenInBothLanguages)
     const std::string text = RefusalMessage();
     // Why, and what to change, in the words of the language.
     if (language == LanguageEnglish) {
-      EXPECT_NE(text.find("C7, segment 3, sides 3 and 4: 25.00 cm2 each asked; no bars of 16 to 25 mm"), std::string::npos)
+      EXPECT_NE(text.find("C7, segment 3, sides 3 and 4, each: 25.00 cm2 asked; no bars of 16 to 25 mm"), std::string::npos)
           << text;
       EXPECT_NE(text.find("Enlarge the section, or allow larger bars"), std::string::npos);
       EXPECT_EQ(text.find("span"), std::string::npos);
     } else {
-      EXPECT_NE(text.find("C7, đoạn cột 3, mặt 3 và 4: cần 25.00 cm2 mỗi mặt"), std::string::npos) << text;
+      EXPECT_NE(text.find("C7, đoạn cột 3, mặt 3 và 4, mỗi mặt: cần 25.00 cm2"), std::string::npos) << text;
       EXPECT_NE(text.find("Hãy tăng tiết diện"), std::string::npos);
       EXPECT_EQ(text.find("nhịp"), std::string::npos);
     }
