@@ -226,6 +226,7 @@ struct Face {
   int bars = 0;         // on one face, corners included
   double largest = 0;   // mm
   double length = 0;    // mm
+  double inset = 50;    // mm, the outer bars' centres from the faces
   std::vector<int> held;  // the bars links hold, from the job
 };
 
@@ -264,7 +265,9 @@ std::vector<Column> ReadColumns(const std::string& path) {
   for (int b = 0; b < beams; ++b) {
     ++at;
     at += static_cast<std::size_t>(std::stoi(Words(lines.at(at++)).at(0)));
-    for (int block = 0; block < 3; ++block) at += static_cast<std::size_t>(count(at)) + 1;  // TCL, TD, TRUCKT
+    for (int block = 0; block < 2; ++block) at += static_cast<std::size_t>(count(at)) + 1;  // TCL, TD
+    if (lines.at(at).rfind("LOPBV", 0) == 0) ++at;  // the covers the bars stand at
+    at += static_cast<std::size_t>(count(at)) + 1;  // TRUCKT
   }
   std::vector<Column> found;
   for (int c = 0; c < columns; ++c) {
@@ -320,14 +323,22 @@ std::vector<Column> ReadColumns(const std::string& path) {
         for (std::size_t k = 3; k < w.size(); ++k) face.held.push_back(std::stoi(w[k]));
       }
     }
+    // The cover to the bars' centres the job gives (50 mm in a job without it): the outer bars stand
+    // there, never less than 1.5 diameters of the largest.
+    double cover = 50;
+    if (lines.at(at).rfind("LOPBV", 0) == 0) cover = std::stod(Words(lines.at(at++)).at(1)) * 1000;
+    for (Segment& segment : column.segments) {
+      const double inset = std::max(cover, 1.5 * std::max(segment.sides.largest, segment.across.largest));
+      segment.sides.inset = segment.across.inset = inset;
+    }
     at += 2;  // TRUCKT and its line
     found.push_back(column);
   }
   return found;
 }
 
-// The bars of a face with their centres 50 mm inside the section, as the drawings place them.
-double Pitch(const Face& face) { return face.bars < 2 ? 0 : (face.length - 100) / (face.bars - 1); }
+// The bars of a face with their outer centres `inset` inside the section, as the drawings place them.
+double Pitch(const Face& face) { return face.bars < 2 ? 0 : (face.length - 2 * face.inset) / (face.bars - 1); }
 
 struct Frame {
   const char* name;

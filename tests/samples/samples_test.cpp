@@ -281,6 +281,7 @@ std::vector<JobColumn> ReadJobColumns(const std::string& path) {
     at += static_cast<std::size_t>(spans);
     at += static_cast<std::size_t>(countAfterKeyword(at)) + 1;  // TCL
     at += static_cast<std::size_t>(countAfterKeyword(at)) + 1;  // TD
+    if (lines.at(at).rfind("LOPBV", 0) == 0) ++at;               // the covers the bars stand at
     at += static_cast<std::size_t>(countAfterKeyword(at)) + 1;  // TRUCKT
   }
   std::vector<JobColumn> found;
@@ -308,6 +309,7 @@ std::vector<JobColumn> ReadJobColumns(const std::string& path) {
     }
     at += static_cast<std::size_t>(countAfterKeyword(at)) + 1;  // TD
     if (lines.at(at).rfind("DAIPHU", 0) == 0) at += static_cast<std::size_t>(countAfterKeyword(at)) + 1;
+    if (lines.at(at).rfind("LOPBV", 0) == 0) ++at;               // the cover the bars stand at
     at += 2;                                                     // TRUCKT and its line
     found.push_back(column);
   }
