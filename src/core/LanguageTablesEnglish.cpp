@@ -1633,6 +1633,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18287, "%s assigned to %s frames and %s plates."},
     {18288, "Span extreme %s at x = %s"},
     {18289, "%s: the bottom bars of %s mm end in support %s, where the soffit steps, and even bent up there or run on into the deeper span they are anchored %s mm of the %s mm they need; the beam is not drawn: widen the support or deepen the beam."},
+    {18450, "%s: the bottom bars of %s mm end in support %s, where the soffit steps, and even bent up there or run on into the deeper span they are anchored %s mm of the %s mm they need; no smaller bars of the setting's range both anchor there and carry the design at the clear spacing, though bars of %s mm or less would anchor there; the beam is not drawn: widen the range of bar diameters, widen the support or deepen the beam."},
     {18290, "A save of %s was broken off earlier (the program was stopped while writing); it has now been completed, so the model and its detailing files are those of that save."},
     {18291, "A save of %s broken off earlier cannot be completed (%s): the model file and its detailing files may not belong together, so nothing was read or written."},
     {18292, "%s is not a save journal of this program: the model file and its detailing files may not belong together, so nothing was read or written. Move that file away and try again."},

@@ -1638,6 +1638,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18287, "Đã gán %s cho %s thanh và %s tấm."},
     {18288, "Cực trị trong nhịp %s tại x = %s"},
     {18289, "%s: thép dưới đường kính %s mm kết thúc trong gối %s, nơi đáy dầm đổi cao độ; uốn lên trong gối hoặc kéo tiếp vào nhịp cao hơn vẫn chỉ neo được %s mm trong %s mm cần thiết; dầm không được vẽ: hãy mở rộng gối hoặc tăng chiều cao dầm."},
+    {18450, "%s: thép dưới đường kính %s mm kết thúc trong gối %s, nơi đáy dầm đổi cao độ; uốn lên trong gối hoặc kéo tiếp vào nhịp cao hơn vẫn chỉ neo được %s mm trong %s mm cần thiết; không có đường kính nhỏ hơn trong phạm vi đã chọn vừa neo được ở đó vừa đủ diện tích với khoảng hở quy định, dù thép %s mm trở xuống neo được ở đó; dầm không được vẽ: hãy mở rộng phạm vi đường kính, mở rộng gối hoặc tăng chiều cao dầm."},
     {18290, "Lần ghi tệp %s trước đã bị ngắt giữa chừng (chương trình bị dừng khi đang ghi); nay đã được hoàn tất, mô hình và các tệp tin chi tiết là của lần ghi đó."},
     {18291, "Không hoàn tất được lần ghi tệp %s bị ngắt giữa chừng trước đó (%s): tệp mô hình và các tệp tin chi tiết có thể không cùng một lần ghi, nên không tệp nào được đọc hay ghi."},
     {18292, "Tệp tin %s không phải là nhật ký ghi tệp của chương trình: tệp mô hình và các tệp tin chi tiết có thể không cùng một lần ghi, nên không tệp nào được đọc hay ghi. Hãy chuyển tệp đó đi rồi thử lại."},
