@@ -522,29 +522,44 @@ std::vector<DxfLine> DrawingLines(const std::string& drawing) {
 // 620 - 225 = 400, up to 10 mm), at the same y as its part in its own span and above that soffit
 // by no more than 100 mm; its callout's leader starts on that line inside its own span. In T,m and
 // kN,m.
+// A frame designed, arranged, exported and drawn by the drawing generator: the job as the generator
+// reads it and the drawing's lines as ezdxf reads them (none when the export fails).
+struct Drawn {
+  Arranged arranged;
+  drawgen::DrawingData data;
+  std::vector<DxfLine> lines;
+};
+
+Drawn DrawFrame(const std::string& text, const std::string& name, int spans) {
+  Drawn drawn;
+  drawn.arranged = DesignAndArrange(text, name, spans);
+  Model& m = drawn.arranged.model;
+  EXPECT_EQ(m.DetailingMembers[1].Arranged, MemberArranged) << drawn.arranged.messages;
+  m.ProgramFolder = ResolveProgramFolder();
+  m.ModelFileName = m.ModelBaseName + ".QVM";
+  qvtest::RecordingReporter reporter;
+  const DrawingExportEnd end =
+      ExportDrawings(m, reporter, [&](const RunRequest& r) { return RunProgram(r, reporter); });
+  std::string said;
+  for (const std::string& message : reporter.messages) said += message + "\n";
+  EXPECT_EQ(end, DrawingExportEnd::Drawn) << said;
+  if (end != DrawingExportEnd::Drawn) return drawn;
+  drawn.data = qvtest::ReadJobBack(m, 11.7);
+  for (const std::string& path : ModelDrawingFiles(m.ModelBaseName)) drawn.lines = DrawingLines(path);
+  return drawn;
+}
+
 TEST(SteppedBeamDrawing, ABarRunOnPastAStepIsDrawnAtItsOwnLevelWithItsCallout) {
   ::setenv("QUORVAT_BATCH", "1", 1);
   const std::map<int, double> beyond{{16, 0.23}, {18, 0.29}, {20, 0.35}, {22, 0.40}, {25, 0.49}};
   for (const bool kilonewtons : {false, true}) {
     SCOPED_TRACE(kilonewtons ? "kN,m" : "T,m");
-    Arranged a = DesignAndArrange(FrameText({6.3, 5.1, 8.1}, {{0.3, 0.65}, {0.25, 0.45}, {0.3, 0.75}}, 3.3, 1.0,
+    const Drawn drawn = DrawFrame(FrameText({6.3, 5.1, 8.1}, {{0.3, 0.65}, {0.25, 0.45}, {0.3, 0.75}}, 3.3, 1.0,
                                             kilonewtons, false, 0.45),
                                   kilonewtons ? "stepkn" : "steptm", 3);
-    Model& m = a.model;
-    ASSERT_EQ(m.DetailingMembers[1].Arranged, MemberArranged) << a.messages;
-    m.ProgramFolder = ResolveProgramFolder();
-    m.ModelFileName = m.ModelBaseName + ".QVM";
-    qvtest::RecordingReporter reporter;
-    ASSERT_EQ(ExportDrawings(m, reporter, [&](const RunRequest& r) { return RunProgram(r, reporter); }),
-              DrawingExportEnd::Drawn);
-    const drawgen::DrawingData data = qvtest::ReadJobBack(m, 11.7);
-    const drawgen::dam_l_t& b = data.Beams[1];
-    std::string drawing;
-    for (const std::string& path : ModelDrawingFiles(m.ModelBaseName)) drawing = path;
-    std::string said;
-    for (const std::string& message : reporter.messages) said += message + "\n";
-    ASSERT_FALSE(drawing.empty()) << said;
-    const std::vector<DxfLine> lines = DrawingLines(drawing);
+    ASSERT_EQ(drawn.data.BeamCount, 1);
+    const drawgen::dam_l_t& b = drawn.data.Beams[1];
+    const std::vector<DxfLine>& lines = drawn.lines;
     const double k = 25.0;
     EXPECT_NEAR((b.LevelOffset[2] - b.Depth[2] / 2) * k, -3.125, 1e-9);
     const auto find = [&](const std::string& layer, double x1, double x2, double y) {
@@ -595,5 +610,34 @@ TEST(SteppedBeamDrawing, ABarRunOnPastAStepIsDrawnAtItsOwnLevelWithItsCallout) {
   ::unsetenv("QUORVAT_BATCH");
 }
 
-}  // namespace
+// The corridor flat beam 40 x 30 between spans 22 x 50 on 40 x 40 columns, drawn by the generator
+// and read with ezdxf: every steel line at the flat span's bottom bar level (between its soffit, y
+// (0.10 - 0.15) x 25 = -1.25, and 100 mm above it) lies between the far faces of its two columns,
+// 5.0 - 0.2 and 7.4 + 0.2 m (x 120 to 190): none runs on into the narrower spans, where it would stand
+// outside their concrete.
+TEST(SteppedBeamDrawing, AFlatBeamsBottomBarsStayBetweenItsSupportsFarFaces) {
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  for (const bool kilonewtons : {false, true}) {
+    SCOPED_TRACE(kilonewtons ? "kN,m" : "T,m");
+    const Drawn drawn = DrawFrame(
+        FrameText({5.0, 2.4, 5.0}, {{0.22, 0.5}, {0.4, 0.3}, {0.22, 0.5}}, 2.0, 1.0, kilonewtons), "flatdraw", 3);
+    ASSERT_EQ(drawn.data.BeamCount, 1);
+    const drawgen::dam_l_t& b = drawn.data.Beams[1];
+    const double k = 25.0;
+    const double soffit = (b.LevelOffset[2] - b.Depth[2] / 2) * k;
+    EXPECT_NEAR(soffit, -1.25, 1e-9);
+    int atLevel = 0;
+    for (const DxfLine& l : drawn.lines) {
+      if (l.layer != "thep" || std::fabs(l.y1 - l.y2) > 1e-6 || l.y1 <= soffit || l.y1 >= soffit + 0.1 * k) continue;
+      // The sections and the schedule stand right of the elevation.
+      if (std::min(l.x1, l.x2) > (b.EndX[b.SpanCount] + 1.0) * k) continue;
+      ++atLevel;
+      EXPECT_GE(std::min(l.x1, l.x2), 120 - 1e-3) << l.x1 << " " << l.y1 << " " << l.x2;
+      EXPECT_LE(std::max(l.x1, l.x2), 190 + 1e-3) << l.x1 << " " << l.y1 << " " << l.x2;
+    }
+    EXPECT_GT(atLevel, 0);
+  }
+  ::unsetenv("QUORVAT_BATCH");
+}
 
+}  // namespace
