@@ -2,7 +2,9 @@
 #include "view/MemberLoads.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "core/Numbers.h"
@@ -144,8 +146,28 @@ void DrawWindLoad(const LoadedMember& m, const TMemberLoad& load, double scale) 
   m.Join(start, end);
 }
 
-void DrawSelfWeight(const LoadedMember& m, const TMemberLoad& load) {
-  const std::string label = SelfWeightLabel(load);
+// The label of the self weight drawn last, for its multipliers: a frame loaded by its own weight
+// writes one label on every member, the same on all of them.
+class SelfWeightLabels {
+ public:
+  const std::string& Of(const TMemberLoad& load) {
+    const std::array<double, 3> multipliers{load.Values[1], load.Values[3], load.Values[5]};
+    if (!made_ || std::memcmp(multipliers.data(), multipliers_.data(), sizeof multipliers) != 0) {
+      label_ = SelfWeightLabel(load);
+      multipliers_ = multipliers;
+      made_ = true;
+    }
+    return label_;
+  }
+
+ private:
+  bool made_ = false;
+  std::array<double, 3> multipliers_{};
+  std::string label_;
+};
+
+void DrawSelfWeight(const LoadedMember& m, const TMemberLoad& load, SelfWeightLabels& labels) {
+  const std::string& label = labels.Of(load);
   // A self weight of no multiplier writes nothing (an empty text would only litter a DXF file).
   if (label.empty()) return;
   const ScreenPixel at = m.offsets.PixelOnMember(m.picture, 0.5);
@@ -156,7 +178,8 @@ void DrawSelfWeight(const LoadedMember& m, const TMemberLoad& load) {
 
 // The user's loads draw every family; the slab-derived ones only their point, uniform and
 // trapezoidal loads.
-void DrawLoad(const LoadedMember& m, const TMemberLoad& load, const LoadScales& scales, bool user) {
+void DrawLoad(const LoadedMember& m, const TMemberLoad& load, const LoadScales& scales, bool user,
+              SelfWeightLabels& selfWeightLabels) {
   const int type = load.Type;
   if (IsPointForce(type) || IsPointMoment(type)) {
     DrawPointLoads(m, load, scales.point);
@@ -167,7 +190,7 @@ void DrawLoad(const LoadedMember& m, const TMemberLoad& load, const LoadScales& 
   } else if (user && IsWind(type)) {
     DrawWindLoad(m, load, scales.distributed);
   } else if (user && type == MemberLoadType::SelfWeight) {
-    DrawSelfWeight(m, load);
+    DrawSelfWeight(m, load, selfWeightLabels);
   }
 }
 
@@ -231,12 +254,13 @@ void DrawMemberLoads(ViewPicture& picture, int loadCase, bool pointScaleGiven, c
                            : 0.0;
 
   UseLoadPen(picture);
+  SelfWeightLabels selfWeightLabels;
   for (const bool user : {true, false}) {
     for (const auto& [index, offsets] : shown) {
       const TGraphLine& member = model.Members[static_cast<std::size_t>(index)];
       const LoadedMember m{picture, offsets, member, index};
       const TMemberLoadBlock& block = user ? member.UserLoads.Get(loadCase) : member.SlabLoads.Get(loadCase);
-      for (const TMemberLoad& load : block.Loads) DrawLoad(m, load, scales, user);
+      for (const TMemberLoad& load : block.Loads) DrawLoad(m, load, scales, user, selfWeightLabels);
     }
   }
 }

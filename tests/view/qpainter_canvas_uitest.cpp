@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
 #include <functional>
 #include <random>
 #include <vector>
@@ -163,6 +164,63 @@ TEST(QPainterCanvas, KeptTextLayoutsWriteWhatThePainterWrites) {
   QImage blank(Width, Height, QImage::Format_RGB32);
   blank.fill(Qt::black);
   EXPECT_NE(kept, blank);
+}
+
+// A turned text on a picture in memory is drawn from the glyphs kept per text and font, and not at
+// all where every pixel it could touch is already its colour: the picture is the one the painter
+// writes turned text by turned text, at every angle a member can stand at on the screen, at whole
+// and fractional places, in three fonts, over a patch of its own colour and across its edges,
+// across the picture's edge and wholly outside it, and overlapping each other.
+TEST(QPainterCanvas, TurnedTextsWriteWhatThePainterWrites) {
+  std::mt19937 random(124);
+  std::uniform_real_distribution<double> x(-40, Width + 10), y(-40, Height + 10), fraction(0, 1);
+  const char* const texts[] = {"Z=-1.1", "X=2.5 Y=-1 Z=-1.1", "-2", "Tĩnh tải"};
+  struct Label {
+    double x, y;
+    int angle;
+    const char* text;
+  };
+  std::vector<Label> labels;
+  for (int angle = -900; angle <= 900; angle += 13) {
+    for (int n = 0; n < 3; ++n) {
+      const double at = std::floor(x(random)) + (n == 0 ? 0.0 : fraction(random));
+      const double down = std::floor(y(random)) + (n == 0 ? 0.0 : fraction(random));
+      labels.push_back({at, down, angle == 0 ? 1 : angle, texts[(angle / 13 + n) % 4]});
+    }
+  }
+  // Many over one another on the patch of the pen's colour and around it, as a model seen whole.
+  for (int n = 0; n < 300; ++n) {
+    labels.push_back({150 + 90 * fraction(random), 90 + 90 * fraction(random), n % 2 == 0 ? 900 : -304, texts[0]});
+  }
+  const auto picture = [&](bool byPainter) {
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.fillRect(160, 100, 60, 70, QColor(255, 255, 0));  // the pen's colour
+    QPainterCanvas canvas(painter, Width, Height);
+    canvas.SetPen(0x00FFFF, 1, PenStyle::Solid);
+    for (const int pixels : {11, 16, 9}) {
+      canvas.SetFont("DejaVu Sans", pixels, pixels != 16);
+      for (const Label& label : labels) {
+        if (!byPainter) {
+          canvas.Text(label.x, label.y, label.text, label.angle);
+          continue;
+        }
+        painter.save();
+        painter.translate(label.x, label.y);
+        painter.rotate(-label.angle / 10.0);
+        painter.drawText(QPointF(0, QFontMetricsF(painter.font()).ascent()), QString::fromUtf8(label.text));
+        painter.restore();
+      }
+    }
+    return image;
+  };
+  const QImage kept = picture(false);
+  EXPECT_EQ(kept, picture(true));
+  QImage patchOnly(Width, Height, QImage::Format_RGB32);
+  patchOnly.fill(Qt::black);
+  QPainter(&patchOnly).fillRect(160, 100, 60, 70, QColor(255, 255, 0));
+  EXPECT_NE(kept, patchOnly);
 }
 
 // Widths are kept per font: a new font measures again.
