@@ -29,8 +29,8 @@
 # QUORVAT_SCREEN_FOLDER, the model and its results (default /tmp/quorvat_force_diagram_screen_BAYS;
 # the 27³ frame's results take 1.5 GB); QUORVAT_SCREEN_MODEL, the program that writes the model
 # (default BUILD_DIR's bench/bench_view_large_frame_model); QUORVAT_SCREEN_DISPLAY (default :131);
-# QUORVAT_SCREEN_SHOT, a PNG of the last M3 picture (and NAME_loads.png, NAME_values.png of the
-# load diagram); QUORVAT_SCREEN_BESIDE=1, the steps beside `analysis` of the same frame run again
+# QUORVAT_SCREEN_SHOT, a PNG of the last M3 picture (and NAME_model.png of the model view as it
+# opened, NAME_values.png and NAME_loads.png of the load diagram with and without its values); QUORVAT_SCREEN_BESIDE=1, the steps beside `analysis` of the same frame run again
 # and again in a folder of its own.
 # Needs Xvfb, xdotool, strace and python3 with PIL.
 set -euo pipefail
@@ -274,7 +274,11 @@ start() {
     strace -f -qq -ttt --seccomp-bpf -e trace=connect,recvmsg,sendmsg,writev -e signal=none -o "$log" \
       env XDG_CONFIG_HOME="$config" "$program" "$folder/frame.QVM" >/dev/null 2>&1 &
     program_pids=($!)
-    for _ in $(seq 100); do pid=$(pgrep -P "${program_pids[0]}" || true); [[ -n $pid ]] && break; sleep 0.05; done
+    for _ in $(seq 600); do pid=$(pgrep -P "${program_pids[0]}" || true); [[ -n $pid ]] && break; sleep 0.05; done
+    if [[ -z $pid ]]; then
+      echo "the program did not start" >&2
+      exit 1
+    fi
     program_pids+=("$pid")
     calls=$log
   else
@@ -387,6 +391,7 @@ if has model; then
   done
   summary "model view" "${model[@]}"
 fi
+[[ -n $shot ]] && "$python" "$helper" shot "${shot%.png}_model.png"
 
 # The results shown.
 # shellcheck disable=SC2086

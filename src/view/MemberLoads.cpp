@@ -195,12 +195,14 @@ void DrawLoad(const LoadedMember& m, const TMemberLoad& load, const LoadScales& 
 }
 
 // The largest distributed value of a load for the scale, and whether it is a self weight.
-double LargestDistributed(const Model& model, const MemberOffsets& member, const TMemberLoad& load, bool user) {
+// `a` and `b` are the member's end joints.
+double LargestDistributed(const Model& model, const TGraphNode& a, const TGraphNode& b, const TMemberLoad& load,
+                          bool user) {
   const auto& r = load.Values;
   if (IsUniform(load.Type)) return std::max({std::fabs(r[1]), std::fabs(r[3]), std::fabs(r[5])});
   if (IsTrapezoid(load.Type)) return std::max({std::fabs(r[1]), std::fabs(r[3]), std::fabs(r[5]), std::fabs(r[7])});
   MemberWindShape shape;
-  if (user && IsWind(load.Type) && WindShapeOf(model, member.EndI().z, member.EndJ().z, load, shape)) {
+  if (user && IsWind(load.Type) && WindShapeOf(model, a.Z, b.Z, load, shape)) {
     return std::max(std::fabs(shape.startValue), std::fabs(shape.endValue));
   }
   return 0.0;
@@ -226,21 +228,27 @@ void DrawMemberLoads(ViewPicture& picture, int loadCase, bool pointScaleGiven, c
   const std::size_t view = ActiveViewSlot(model);
   double largest = 0.0, longest = 0.0;
   bool selfWeight = false;
-  std::vector<std::pair<int, MemberOffsets>> shown;
-  shown.reserve(model.Members.size());
+  // The loaded members shown, by index; their offsets are worked out as they are drawn.
+  std::vector<int> shown;
   for (std::size_t index = 0; index < model.Members.size(); ++index) {
     const TGraphLine& member = model.Members[index];
     if (member.Visible[view] != 1) continue;
-    const std::optional<MemberOffsets> offsets = MemberOffsets::Of(picture, static_cast<int>(index));
-    if (!offsets) continue;
-    longest = std::max(longest, offsets->Length());
+    const int i = picture.JointIndex(member.NodeI), j = picture.JointIndex(member.NodeJ);
+    if (i < 0 || j < 0) continue;
+    const TGraphNode& a = model.Nodes[static_cast<std::size_t>(i)];
+    const TGraphNode& b = model.Nodes[static_cast<std::size_t>(j)];
+    // The length as MemberOffsets works it out; a member of none has no points to draw at.
+    const double dx = b.X - a.X, dy = b.Y - a.Y, dz = b.Z - a.Z;
+    const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (length <= 0.0) continue;
+    longest = std::max(longest, length);
     const bool loaded = member.UserLoads.Has(loadCase) || member.SlabLoads.Has(loadCase);
     if (!loaded) continue;
-    shown.emplace_back(static_cast<int>(index), *offsets);
+    shown.push_back(static_cast<int>(index));
     for (const bool user : {true, false}) {
       const TMemberLoadBlock& block = user ? member.UserLoads.Get(loadCase) : member.SlabLoads.Get(loadCase);
       for (const TMemberLoad& load : block.Loads) {
-        largest = std::max(largest, LargestDistributed(model, *offsets, load, user));
+        largest = std::max(largest, LargestDistributed(model, a, b, load, user));
         selfWeight = selfWeight || load.Type == MemberLoadType::SelfWeight;
       }
     }
@@ -256,9 +264,12 @@ void DrawMemberLoads(ViewPicture& picture, int loadCase, bool pointScaleGiven, c
   UseLoadPen(picture);
   SelfWeightLabels selfWeightLabels;
   for (const bool user : {true, false}) {
-    for (const auto& [index, offsets] : shown) {
+    for (const int index : shown) {
       const TGraphLine& member = model.Members[static_cast<std::size_t>(index)];
-      const LoadedMember m{picture, offsets, member, index};
+      if (!(user ? member.UserLoads.Has(loadCase) : member.SlabLoads.Has(loadCase))) continue;
+      const std::optional<MemberOffsets> offsets = MemberOffsets::Of(picture, index);
+      if (!offsets) continue;
+      const LoadedMember m{picture, *offsets, member, index};
       const TMemberLoadBlock& block = user ? member.UserLoads.Get(loadCase) : member.SlabLoads.Get(loadCase);
       for (const TMemberLoad& load : block.Loads) DrawLoad(m, load, scales, user, selfWeightLabels);
     }

@@ -268,18 +268,30 @@ bool QPainterCanvas::LeavesPictureAsItIs(LaidText& laid, double x, double y, int
     return known == 1;
   };
   const int left0 = static_cast<int>(column), top = static_cast<int>(row) + rows.first;
-  for (std::size_t r = 0; r < rows.columns.size(); ++r) {
-    const int y = top + static_cast<int>(r);
-    if (y < 0 || y >= height) continue;
-    const int left = std::max(0, left0 + rows.columns[r].first);
-    const int right = std::min(width, left0 + rows.columns[r].second);
-    // The row square by square: a square known all the colour is not read again.
-    for (int x = left; x < right;) {
-      const int across = x / KnownSquareSide;
-      const int end = std::min(right, (across + 1) * KnownSquareSide);
-      if (!squareAll(across, y / KnownSquareSide) && !all(y, x, end)) return false;
-      x = end;
+  const int count = static_cast<int>(rows.columns.size());
+  // A row of squares at a time: the squares its rows of the text reach, each known all the colour
+  // or, where not, the rows' own pixels in it.
+  for (int r = std::max(0, -top); r < count && top + r < height;) {
+    const int down = (top + r) / KnownSquareSide;
+    const int end = std::min(count, (down + 1) * KnownSquareSide - top);
+    int left = width, right = 0;
+    for (int k = r; k < end; ++k) {
+      const auto [first, last] = rows.columns[static_cast<std::size_t>(k)];
+      if (first >= last) continue;
+      left = std::min(left, std::max(0, left0 + first));
+      right = std::max(right, std::min(width, left0 + last));
     }
+    for (int across = left / KnownSquareSide; across * KnownSquareSide < right; ++across) {
+      if (squareAll(across, down)) continue;
+      const int squareLeft = across * KnownSquareSide, squareRight = squareLeft + KnownSquareSide;
+      for (int k = r; k < end; ++k) {
+        const auto [first, last] = rows.columns[static_cast<std::size_t>(k)];
+        const int from = std::max({0, squareLeft, left0 + first});
+        const int to = std::min({width, squareRight, left0 + last});
+        if (from < to && !all(top + k, from, to)) return false;
+      }
+    }
+    r = end;
   }
   return true;  // also when nothing of it lies in the picture
 }
