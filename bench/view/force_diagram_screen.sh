@@ -226,7 +226,13 @@ pids=() program_pids=()
 cleanup() {
   local k
   for ((k = ${#program_pids[@]} - 1; k >= 0; k--)); do kill "${program_pids[k]}" 2>/dev/null || true; done
+  # The run beside first, then the loop that started it.
+  if [[ -n ${besidePid:-} ]]; then
+    kill -STOP "$besidePid" 2>/dev/null || true
+    pkill -P "$besidePid" 2>/dev/null || true
+  fi
   for ((k = ${#pids[@]} - 1; k >= 0; k--)); do kill "${pids[k]}" 2>/dev/null || true; done
+  if [[ -n ${besidePid:-} ]]; then kill -CONT "$besidePid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   rm -rf "$helper" "${config:-}" "${log:-}" "${beside:-}"
 }
@@ -258,7 +264,8 @@ if [[ -n $besideRun ]]; then
     case $f in *.QVM | *.qvm | */analysed | */analysis.log) ;; *) [[ -f $f && $(stat -c %s "$f") -lt 4096 ]] && cp "$f" "$beside"/ ;; esac
   done
   (cd "$beside" && while true; do "$build/bin/analysis" >/dev/null 2>&1; done) &
-  pids+=($!)
+  besidePid=$!
+  pids+=("$besidePid")
 fi
 
 config=$(mktemp -d)

@@ -169,8 +169,8 @@ TEST(QPainterCanvas, KeptTextLayoutsWriteWhatThePainterWrites) {
 // A turned text on a picture in memory is drawn from the glyphs kept per text and font, and not at
 // all where every pixel it could touch is already its colour: the picture is the one the painter
 // writes turned text by turned text, at every angle a member can stand at on the screen, at whole
-// and fractional places, in three fonts, over a patch of its own colour and across its edges,
-// across the picture's edge and wholly outside it, and overlapping each other.
+// and fractional places, in three fonts and two colours, over a patch of its own colour and across
+// its edges, across the picture's edge and wholly outside it, and overlapping each other.
 TEST(QPainterCanvas, TurnedTextsWriteWhatThePainterWrites) {
   std::mt19937 random(124);
   std::uniform_real_distribution<double> x(-40, Width + 10), y(-40, Height + 10), fraction(0, 1);
@@ -185,7 +185,7 @@ TEST(QPainterCanvas, TurnedTextsWriteWhatThePainterWrites) {
     for (int n = 0; n < 3; ++n) {
       const double at = std::floor(x(random)) + (n == 0 ? 0.0 : fraction(random));
       const double down = std::floor(y(random)) + (n == 0 ? 0.0 : fraction(random));
-      labels.push_back({at, down, angle == 0 ? 1 : angle, texts[(angle / 13 + n) % 4]});
+      labels.push_back({at, down, angle == 0 ? 1 : angle, texts[labels.size() % 4]});
     }
   }
   // Many over one another on the patch of the pen's colour and around it, as a model seen whole.
@@ -201,6 +201,8 @@ TEST(QPainterCanvas, TurnedTextsWriteWhatThePainterWrites) {
     canvas.SetPen(0x00FFFF, 1, PenStyle::Solid);
     for (const int pixels : {11, 16, 9}) {
       canvas.SetFont("DejaVu Sans", pixels, pixels != 16);
+      // The last in a colour of half shades, which blended over itself may change: no text waits.
+      if (pixels == 9) canvas.SetPenColour(0x3080C0);
       for (const Label& label : labels) {
         if (!byPainter) {
           canvas.Text(label.x, label.y, label.text, label.angle);
