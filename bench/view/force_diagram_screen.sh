@@ -374,6 +374,16 @@ median() {
 }
 summary() { echo "median $1: $(printf '%s\n' "${@:2}" | cut -d' ' -f1 | median)"; }
 has() { [[ " $steps " == *" $1 "* ]]; }
+# Runs a step REPEATS times (COMMAND prints its figure), and prints each figure and their median.
+repeated() {
+  local name=$1 figures=() i
+  shift
+  for ((i = 1; i <= repeats; i++)); do
+    figures+=("$("$@")")
+    printf '%-10s %s ms\n' "$name" "${figures[-1]}"
+  done
+  summary "$name" "${figures[@]}"
+}
 
 echo "$build: $bays³ frame, $timing timing, load average $(cut -d' ' -f1-3 /proc/loadavg)${besideRun:+, beside a $bays³ analysis run}"
 # Opening: the program started afresh each time but the last, whose window the other steps use.
@@ -390,14 +400,7 @@ done
 if has open; then summary open "${opens[@]}"; fi
 
 # The model view as it opens: the loads of the current case; Zoom All (Ctrl+A) draws it again.
-if has model; then
-  model=()
-  for ((i = 1; i <= repeats; i++)); do
-    model+=("$(press ctrl+a)")
-    printf '%-10s %s ms\n' "model view" "${model[-1]}"
-  done
-  summary "model view" "${model[@]}"
-fi
+if has model; then repeated "model view" press ctrl+a; fi
 [[ -n $shot ]] && "$python" "$helper" shot "${shot%.png}_model.png"
 
 # The results shown.
@@ -411,34 +414,19 @@ idle
 if has loads; then
   first=$(choose F4)
   echo "loads first $first ms"
-  loads=()
-  for ((i = 1; i <= repeats; i++)); do
-    loads+=("$(choose F4)")
-    printf '%-10s %s ms\n' "loads" "${loads[-1]}"
-  done
-  summary loads "${loads[@]}"
+  repeated loads choose F4
 fi
 if has values; then
   first=$(choose_other_values)
   echo "values on  $first ms"
-  values=()
-  for ((i = 1; i <= repeats; i++)); do
-    values+=("$(choose F4)")
-    printf '%-10s %s ms\n' "values" "${values[-1]}"
-  done
-  summary values "${values[@]}"
+  repeated values choose F4
   [[ -n $shot ]] && "$python" "$helper" shot "${shot%.png}_values.png"
   off=$(choose_other_values)
   echo "values off $off ms"
 fi
 if has details; then
   # Shown over the load diagram when that was chosen.
-  detail=()
-  for ((i = 1; i <= repeats; i++)); do
-    detail+=("$(details)")
-    printf '%-10s %s ms\n' "details" "${detail[-1]}"
-  done
-  summary details "${detail[@]}"
+  repeated details details
 fi
 if has loads || has values; then
   [[ -n $shot ]] && "$python" "$helper" shot "${shot%.png}_loads.png"
