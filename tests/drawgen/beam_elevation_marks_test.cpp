@@ -48,8 +48,8 @@ class Marks : public drawgentest::TestBeam {
                             .StartSpan = s.startSpan, .EndSpan = s.endSpan, .EndCode = s.endCode,
                             .StartPos = s.startPos, .EndPos = s.endPos};
   }
-  // Axes on supports 1..n, labelled 1..n, through the supports' middles as the reader makes
-  // them without axis lines (the position counts from the support's left face).
+  // Axes on supports 1..n, labelled 1..n, through the supports' middles (the position counts
+  // from the support's left face).
   void AddDefaultAxes() {
     dam_l_t& b = Beam();
     b.AxisCount = b.SpanCount + 1;
@@ -214,7 +214,8 @@ TEST(BeamAxisMarks, BubblesHangUnderTheirSupports) {
 }
 
 // The axes as the reader gives them: the job's own (C on support 3, the end of D1's second span,
-// 1.5 m past B) and the default ones of D2 (the last on support 2).
+// 1.5 m past B) have their bubbles; D2, whose supports stand on no axis, has none (no number that
+// would name another grid line).
 TEST(BeamAxisMarks, EveryAxisOfTheReaderStandsOnItsSupport) {
   std::string job = drawgentest::Fixture("beams_only.dlt");
   job = drawgentest::Replaced(job, "B      0.150 2", "B      1.650 2");
@@ -224,7 +225,7 @@ TEST(BeamAxisMarks, EveryAxisOfTheReaderStandsOnItsSupport) {
   const JobFile file = drawgentest::JobFrom(job);
   ASSERT_TRUE(ReadJobHeader(file, data, reporter));
   ASSERT_TRUE(ReadBeams(file, data, reporter));
-  const std::vector<std::vector<double>> want = {{0, (6 + 1.5) * k, 10 * k}, {0, 5 * k}};
+  const std::vector<std::vector<double>> want = {{0, (6 + 1.5) * k, 10 * k}, {}};
   for (int i = 1; i <= 2; ++i) {
     DxfWriter out("unused.dxf");
     DrawContext context(data, out, reporter);

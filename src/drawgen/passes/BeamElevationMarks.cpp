@@ -304,6 +304,8 @@ void DrawBeamAxisMarks(DrawContext& context, int beam, const std::string& lineLa
   const double k = ElevationUnits(data);
   const double y = data.ColumnCount > 0 ? AxisMarkLevelWithColumns : BeamMinY(data, beam) * k - AxisMarkDrop;
   for (int a = 1; a <= b.AxisCount; ++a) {
+    // A support on no axis has no bubble: any name there would be another grid line's.
+    if (b.Axes[a].Label.empty()) continue;
     AxisMark(context.file, data, b.Axes[a].Label, lineLayer, BeamAxisX(b, a) * k, y, 0, data.MarkTextHeight,
              textLayer);
   }
