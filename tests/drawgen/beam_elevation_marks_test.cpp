@@ -282,11 +282,14 @@ TEST(BeamTitle, UnderlinedNameKeepsItsBytes) {
   EXPECT_EQ(titles[0].text, "D\xD0" "1");
   EXPECT_TRUE(drawgentest::Underlined(entities, titles[0]));
   EXPECT_NEAR(titles[0].points[0].x, 10 * k / 2, 1e-3);
-  EXPECT_NEAR(titles[0].points[0].y, (5 + 2 * 0.6) * k, 1e-3);
+  // Over the 0.6 m span the row of cut-off dimensions stands as far over its top (at 5 x 25 + 7.5)
+  // as over a 0.5 m beam's, 13.75; the title clears it and the scale: + 3 + 1 + 2 + 1 + 2.5.
+  const double title = 5 * k + 7.5 + 13.75 + 3 + 1 + 2 + 1 + 2.5;
+  EXPECT_NEAR(titles[0].points[0].y, title, 1e-3);
   // The scale under it: half the title, a gap of 1 and half the scale's height of 2 lower.
   EXPECT_EQ(titles[1].text.substr(titles[1].text.size() - 5), " 1:40");
   EXPECT_NEAR(titles[1].points[0].x, 10 * k / 2, 1e-3);
-  EXPECT_NEAR(titles[1].points[0].y, (5 + 2 * 0.6) * k - 4.5, 1e-3);
+  EXPECT_NEAR(titles[1].points[0].y, title - 4.5, 1e-3);
 
   // A shallow beam's title rises clear of the row of cut-off dimensions 20 above its line (their
   // texts reach 3 higher), with the scale between: 5 x 25 + 20 + 3 + 1 + 2 + 1 + 2.5.

@@ -164,6 +164,23 @@ std::string PlaneFrameKn() {
                    Range(1, 6), {1, 2, 3}, 2.7e7, 25, 30.0, {{4, 20.0}, {7, 12.0}});
 }
 
+// A heavy beam in kN,m: four spans of 8 m, 35 x 90, on 40 x 40 columns of 4.2 m, under 110 kN/m:
+// two layers of bars over the supports and in the spans, side bars, bars longer than the stock
+// lapped.
+std::string HeavyBeamKn() {
+  std::vector<Joint> joints;
+  std::vector<Bar> bars;
+  for (int n = 0; n < 5; ++n) {
+    joints.push_back({n + 1, 8.0 * n, 0, 0});
+    joints.push_back({n + 6, 8.0 * n, 0, 4.2});
+    bars.push_back({n + 1, n + 1, n + 6});
+  }
+  for (int n = 0; n < 4; ++n) bars.push_back({n + 6, n + 6, n + 7});
+  return ModelFile("KN,M", "PHANG", joints, bars, {{"C40X40", "CN,0.4,0.4"}, {"D35X90", "CN,0.35,0.9"}},
+                   {{"C40X40", Range(1, 5)}, {"D35X90", Range(6, 9)}}, Range(6, 9), Range(1, 5), Range(1, 5), 2.7e7,
+                   25, 110.0, {{6, 10.0}});
+}
+
 // --- the main program over one frame ----------------------------------------------------------------
 
 struct Frame {
@@ -553,6 +570,30 @@ TEST_F(PlanAxes, EveryBeamAndColumnAtEveryFloorCarriesTheLabelsOfTheAxesItStands
 
   // Nothing on either sheet is written over anything else: among them a free column top.
   for (const char* sheet : {"_dam.dxf", "_cot.dxf"}) EXPECT_EQ(frame.Overlaps(sheet), "") << sheet;
+}
+
+// A heavy beam of two layers, its bars lapped, drawn with its columns: nothing on either sheet is
+// written over anything else, neither the callouts of its rows nor the dimensions over and under
+// it, where the laps of main and side bars meet at one place.
+TEST(HeavyFrame, NothingOnItsSheetsIsWrittenOverAnythingElse) {
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  SwitchLanguage(LanguageEnglish);
+  Frame frame("heavy", HeavyBeamKn());
+  ASSERT_TRUE(frame.Open()) << frame.Messages();
+  for (int c = 1; c <= 5; ++c) frame.Detail("C" + std::to_string(c), 0, {c});
+  frame.Detail("B1", 1, {6, 7, 8, 9});
+  frame.AnalyseAndArrange();
+  frame.Draw();
+  const drawgen::dam_l_t* beam = frame.Beam("B1");
+  ASSERT_NE(beam, nullptr);
+  bool secondRow = false, sideBars = false;
+  for (int n = 1; n <= beam->BarCount; ++n) {
+    secondRow = secondRow || beam->Bars[n].Kind == 2 || beam->Bars[n].Kind == 3;
+    sideBars = sideBars || beam->Bars[n].Kind == 5;
+  }
+  EXPECT_TRUE(secondRow && sideBars) << "a heavy beam of two layers with side bars";
+  for (const char* sheet : {"_dam.dxf", "_cot.dxf"}) EXPECT_EQ(frame.Overlaps(sheet), "") << sheet;
+  ::unsetenv("QUORVAT_BATCH");
 }
 
 class PlaneFrame : public ::testing::Test {
