@@ -1654,6 +1654,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18308, "The detailing file %s gives \"%s\" as its number of detailing members at line %s; it must be a whole number from 0 to %s. The model's detailing was left as it was."},
     {18309, "The detailing file %s is read without %s, which is missing: that file holds the member types, the architectural axes and the number of detailing members that checks the records. The %s detailing members were read; the next save writes both files again."},
     {18310, "This is not a text file of the program: it holds zero bytes, as a file saved as UTF-16 (Unicode) or a binary file does. Nothing was read; save the model as plain text and open it again."},
+    {18311, "%s: the bottom bars of %s mm end in support %s, where the soffit steps, and even bent up there or run on into the deeper span they are anchored %s mm of the %s mm they need; no smaller bars of the setting's range both anchor there and carry the design at the clear spacing, though bars of %s mm or less would anchor there; the beam is not drawn: widen the range of bar diameters, widen the support or deepen the beam."},
 };
 // clang-format on
 

@@ -1659,6 +1659,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18308, "Tệp tin chi tiết %s ghi \"%s\" là số cấu kiện chi tiết tại dòng %s; số này phải là số nguyên từ 0 đến %s. Các chi tiết của mô hình được giữ nguyên."},
     {18309, "Tệp tin chi tiết %s được đọc mà không có tệp tin %s (bị thiếu): tệp tin đó chứa các loại cấu kiện, các trục kiến trúc và số cấu kiện chi tiết dùng để kiểm tra các bản ghi. Đã đọc %s cấu kiện chi tiết; lần ghi sau sẽ ghi lại cả hai tệp tin."},
     {18310, "Đây không phải là tệp tin văn bản của chương trình: tệp chứa các byte 0, như một tệp ghi theo UTF-16 (Unicode) hoặc một tệp nhị phân. Không có gì được đọc; hãy ghi mô hình dưới dạng văn bản thường rồi mở lại."},
+    {18311, "%s: thép dưới đường kính %s mm kết thúc trong gối %s, nơi đáy dầm đổi cao độ; uốn lên trong gối hoặc kéo tiếp vào nhịp cao hơn vẫn chỉ neo được %s mm trong %s mm cần thiết; không có đường kính nhỏ hơn trong phạm vi đã chọn vừa neo được ở đó vừa đủ diện tích với khoảng hở quy định, dù thép %s mm trở xuống neo được ở đó; dầm không được vẽ: hãy mở rộng phạm vi đường kính, mở rộng gối hoặc tăng chiều cao dầm."},
 };
 // clang-format on
 
