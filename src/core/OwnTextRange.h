@@ -10,6 +10,6 @@
 namespace quorvat::TextId {
 
 inline constexpr int FirstOwnText = 18001;
-inline constexpr int LastOwnText = 18311;  // the highest own id in use
+inline constexpr int LastOwnText = 18320;  // the highest own id in use
 
 }  // namespace quorvat::TextId
