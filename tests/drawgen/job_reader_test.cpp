@@ -114,13 +114,14 @@ TEST(JobReader, BeamsOnlyJobAsTheMainProgramWritesIt) {
   EXPECT_EQ(d1.Axes[3].Label, "C");
   EXPECT_EQ(d1.Axes[3].SpanIndex, 3);
 
-  // A beam without axis lines gets numbered axes, the last one on the last span.
+  // A beam without axis lines gets an axis without a label at each support, the last one on the
+  // last span: its supports stand on no grid line and are given no grid name.
   const dam_l_t& d2 = data.Beams[2];
   EXPECT_EQ(d2.BarCount, 0);
   ASSERT_EQ(d2.AxisCount, 2);
-  EXPECT_EQ(d2.Axes[1].Label, "1");
+  EXPECT_EQ(d2.Axes[1].Label, "");
   EXPECT_EQ(d2.Axes[1].SpanIndex, 1);
-  EXPECT_EQ(d2.Axes[2].Label, "2");
+  EXPECT_EQ(d2.Axes[2].Label, "");
   EXPECT_EQ(d2.Axes[2].SpanIndex, 2);  // support SpanCount + 1: the end of the last span
   EXPECT_DOUBLE_EQ(d2.Axes[2].Position, 0.15);  // from the support's left face to its middle
 }
@@ -185,7 +186,7 @@ TEST(JobReader, DefaultAxesOfTwoSpans) {
   ASSERT_EQ(d1.AxisCount, 3);
   const int spans[] = {1, 2, 3};  // the last on support SpanCount + 1
   for (int a = 1; a <= 3; ++a) {
-    EXPECT_EQ(d1.Axes[a].Label, std::to_string(a));
+    EXPECT_EQ(d1.Axes[a].Label, "");
     EXPECT_EQ(d1.Axes[a].SpanIndex, spans[a - 1]);
     EXPECT_DOUBLE_EQ(d1.Axes[a].Position, 0.15);  // through the middle of the 0.3 m supports
   }
