@@ -162,7 +162,10 @@ std::string TranslateShownText(const std::string& shown, int fromTable) {
 }
 
 std::string FormatText(int id, std::initializer_list<std::string_view> values) {
-  const std::string pattern = GetText(id);
+  return FormatPattern(GetText(id), values);
+}
+
+std::string FormatPattern(std::string_view pattern, std::initializer_list<std::string_view> values) {
   std::string text;
   const auto* next = values.begin();
   for (std::size_t i = 0; i < pattern.size(); ++i) {

@@ -1635,7 +1635,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18289, "%s: the bottom bars of %s mm end in support %s, where the soffit steps, and even bent up there or run on into the deeper span they are anchored %s mm of the %s mm they need; the beam is not drawn: widen the support or deepen the beam."},
     {18290, "A save of %s was broken off earlier (the program was stopped while writing); it has now been completed, so the model and its detailing files are those of that save."},
     {18291, "A save of %s broken off earlier cannot be completed (%s): the model file and its detailing files may not belong together, so nothing was read or written."},
-    {18292, "%s is not a save journal of this program: the model file and its detailing files may not belong together, so nothing was read or written. Move that file away and try again."},
+    {18292, "%s is not a save journal of this program (%s): the model file and its detailing files may not belong together, so nothing was read or written. Move that file away and try again."},
     {18293, "The earlier results of this model were removed when the run started: the model is unlocked."},
     {18294, "%s, span %s: section %s x %s taken from the model (was %s x %s)."},
     {18295, "%s, span %s: the model gives its members sections of different sizes; the member is not arranged and not drawn."},
@@ -1654,6 +1654,18 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18308, "The detailing file %s gives \"%s\" as its number of detailing members at line %s; it must be a whole number from 0 to %s. The model's detailing was left as it was."},
     {18309, "The detailing file %s is read without %s, which is missing: that file holds the member types, the architectural axes and the number of detailing members that checks the records. The %s detailing members were read; the next save writes both files again."},
     {18310, "This is not a text file of the program: it holds zero bytes, as a file saved as UTF-16 (Unicode) or a binary file does. Nothing was read; save the model as plain text and open it again."},
+    {18311, "%s is not a regular file (it is a folder, a pipe or a device)"},
+    {18312, "%s is a symbolic link (to %s); the files of a set are replaced in their own folder, never through a link: open or save the file it leads to"},
+    {18313, "%s is longer than any journal of this program (at most %s bytes)"},
+    {18314, "line %s of %s is not a step of this program's journals"},
+    {18315, "line %s of %s names %s, which is not one of this set's files"},
+    {18316, "%s names no file"},
+    {18317, "the temporary file %s of %s is gone before it was put in place (another program removed it)"},
+    {18318, "another program is writing these files now (%s stands and is held); try again in a moment"},
+    {18319, "The save journal %s could not be read (%s): the model file and its detailing files may not belong together, so nothing was read or written."},
+    {18320, "The backup %s of the model file could not be written (%s); nothing was saved."},
+    {18321, "The model file gives the combination section TOHOPTAI a second time, at line "},
+    {18322, "The files the cancelled run had written beside the model were removed: %s files, %s MB."},
 };
 // clang-format on
 

@@ -1640,7 +1640,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18289, "%s: thép dưới đường kính %s mm kết thúc trong gối %s, nơi đáy dầm đổi cao độ; uốn lên trong gối hoặc kéo tiếp vào nhịp cao hơn vẫn chỉ neo được %s mm trong %s mm cần thiết; dầm không được vẽ: hãy mở rộng gối hoặc tăng chiều cao dầm."},
     {18290, "Lần ghi tệp %s trước đã bị ngắt giữa chừng (chương trình bị dừng khi đang ghi); nay đã được hoàn tất, mô hình và các tệp tin chi tiết là của lần ghi đó."},
     {18291, "Không hoàn tất được lần ghi tệp %s bị ngắt giữa chừng trước đó (%s): tệp mô hình và các tệp tin chi tiết có thể không cùng một lần ghi, nên không tệp nào được đọc hay ghi."},
-    {18292, "Tệp tin %s không phải là nhật ký ghi tệp của chương trình: tệp mô hình và các tệp tin chi tiết có thể không cùng một lần ghi, nên không tệp nào được đọc hay ghi. Hãy chuyển tệp đó đi rồi thử lại."},
+    {18292, "Tệp tin %s không phải là nhật ký ghi tệp của chương trình (%s): tệp mô hình và các tệp tin chi tiết có thể không cùng một lần ghi, nên không tệp nào được đọc hay ghi. Hãy chuyển tệp đó đi rồi thử lại."},
     {18293, "Kết quả tính toán trước đó của mô hình đã bị xoá khi bắt đầu chạy: mô hình đã được mở khoá."},
     {18294, "%s, nhịp %s: tiết diện %s x %s lấy theo mô hình (trước là %s x %s)."},
     {18295, "%s, nhịp %s: các phần tử của nhịp có tiết diện khác nhau trong mô hình; cấu kiện không được bố trí thép và không được vẽ."},
@@ -1659,6 +1659,18 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18308, "Tệp tin chi tiết %s ghi \"%s\" là số cấu kiện chi tiết tại dòng %s; số này phải là số nguyên từ 0 đến %s. Các chi tiết của mô hình được giữ nguyên."},
     {18309, "Tệp tin chi tiết %s được đọc mà không có tệp tin %s (bị thiếu): tệp tin đó chứa các loại cấu kiện, các trục kiến trúc và số cấu kiện chi tiết dùng để kiểm tra các bản ghi. Đã đọc %s cấu kiện chi tiết; lần ghi sau sẽ ghi lại cả hai tệp tin."},
     {18310, "Đây không phải là tệp tin văn bản của chương trình: tệp chứa các byte 0, như một tệp ghi theo UTF-16 (Unicode) hoặc một tệp nhị phân. Không có gì được đọc; hãy ghi mô hình dưới dạng văn bản thường rồi mở lại."},
+    {18311, "%s không phải là một tệp tin thường (đó là một thư mục, một đường ống hoặc một thiết bị)"},
+    {18312, "%s là một liên kết tượng trưng (đến %s); các tệp của một bộ chỉ được thay trong chính thư mục của chúng, không bao giờ qua liên kết: hãy mở hoặc ghi tệp mà liên kết trỏ tới"},
+    {18313, "%s dài hơn mọi nhật ký của chương trình (nhiều nhất %s byte)"},
+    {18314, "dòng %s của %s không phải là một bước của nhật ký chương trình"},
+    {18315, "dòng %s của %s ghi tệp %s, không phải là tệp của bộ này"},
+    {18316, "%s không ghi tệp nào"},
+    {18317, "tệp tạm %s của %s đã mất trước khi được đặt vào chỗ (một chương trình khác đã xoá nó)"},
+    {18318, "một chương trình khác đang ghi các tệp này (%s đang được giữ); hãy thử lại sau giây lát"},
+    {18319, "Không đọc được nhật ký ghi tệp %s (%s): tệp mô hình và các tệp tin chi tiết có thể không cùng một lần ghi, nên không tệp nào được đọc hay ghi."},
+    {18320, "Không ghi được tệp dự phòng %s của tệp mô hình (%s); không có gì được ghi."},
+    {18321, "Tệp mô hình có mục tổ hợp TOHOPTAI lần thứ hai, tại dòng "},
+    {18322, "Các tệp mà lần chạy bị huỷ đã ghi bên cạnh mô hình đã được xoá: %s tệp, %s MB."},
 };
 // clang-format on
 

@@ -198,7 +198,7 @@ class JobReader {
       }
     }
 
-    if (!ReadStirrups(beam.Stirrups, beam.StirrupCount, beam.BarCount)) return false;
+    if (!ReadStirrups(beam.Stirrups, beam.StirrupCount, beam.BarCount, beam.SpanCount, false)) return false;
 
     int32_t axisCount = 0;
     if (!ReadCountLine(axisCount, MaxAxes, "số trục", true)) return false;
@@ -303,7 +303,7 @@ class JobReader {
       if (!Drawable(ColumnBarFault(column, bar))) return false;
     }
 
-    if (!ReadStirrups(column.Stirrups, column.StirrupCount, column.BarCount)) return false;
+    if (!ReadStirrups(column.Stirrups, column.StirrupCount, column.BarCount, column.SegmentCount, true)) return false;
     if (!ReadTieLinks(column)) return false;
 
     // The axis keyword line, alone or with the number of axes after it: 0 says that the axis line
@@ -460,7 +460,9 @@ class JobReader {
     return numbers.Valid();
   }
 
-  bool ReadStirrups(FixedTable<BarLine, MaxStirrupLines>& stirrups, int32_t& count, int32_t barCount) {
+  // The stirrup lines of a member of `spanCount` spans (segments, `column`).
+  bool ReadStirrups(FixedTable<BarLine, MaxStirrupLines>& stirrups, int32_t& count, int32_t barCount, int spanCount,
+                    bool column) {
     if (!ReadCountLine(count, MaxStirrupLines, "số dòng cốt đai")) return false;
     std::string line;
     for (int t = 1; t <= count; ++t) {
@@ -475,6 +477,7 @@ class JobReader {
       stirrup.StartSpan = RoundHalfEven(numbers[4]);
       stirrup.EndPos = numbers[5];
       stirrup.EndSpan = RoundHalfEven(numbers[6]);
+      if (!Drawable(StirrupFault(stirrup, t, spanCount, column))) return false;
     }
     return true;
   }
