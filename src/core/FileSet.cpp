@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <charconv>
 #include <chrono>
 #include <cstring>
@@ -185,7 +186,7 @@ Judged CheckFiles(std::vector<Step>& steps, const FileSetTexts& texts) {
 // the folder flushed, the journal removed. A writer finds every temporary file there (`renamed`
 // counts those it renamed); settling has cleared the ones renamed before.
 bool CarryOut(const std::string& journal, const std::vector<Step>& steps, const FileSetTexts& texts,
-              std::size_t& renamed, std::string& error) {
+              std::size_t& renamed, std::string& error, unsigned long long journalInode = 0) {
   renamed = 0;
   std::vector<std::string> placed;
   for (const Step& step : steps) {
@@ -208,11 +209,26 @@ bool CarryOut(const std::string& journal, const std::vector<Step>& steps, const 
   }
   // The renames are entries of the folder: on disk before the journal goes.
   if (!SyncFiles(placed, &error)) return false;
-  if (::unlink(journal.c_str()) != 0 && errno != ENOENT) {
+  // A writer removes its own journal only: another writer's that replaced it stays for that one.
+  struct stat info {};
+  const bool other = journalInode != 0 && ::lstat(journal.c_str(), &info) == 0 && info.st_ino != journalInode;
+  if (!other && ::unlink(journal.c_str()) != 0 && errno != ENOENT) {
     error = journal + ": " + Reason(errno);
     return false;
   }
   return FlushPath(FolderOf(journal), O_DIRECTORY, &error);
+}
+
+// Renames `from` to `to` only where nothing is named `to` (EEXIST otherwise). Another writer may
+// still put its journal there at the same moment; each writer then removes only its own journal
+// (RemoveOwnJournal), and the last one's set is the one that stands.
+bool PlaceWithoutReplacing(const std::string& from, const std::string& to) {
+  struct stat info {};
+  if (::lstat(to.c_str(), &info) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 // The journal, read whole once no writer holds it; Nothing when it is not there (or went while
@@ -295,6 +311,8 @@ FileSetTexts ModelFileSetTexts() {
 
 void SetFileSetStageHookForTesting(FileSetStageHook hook) { stageHook = hook; }
 
+std::string NotARegularFile(const std::string& path, const FileSetTexts& texts) { return NotAFile(path, texts); }
+
 bool ReplaceFileSet(const std::string& journal, const FileSetRules& rules, const FileSetTexts& texts,
                     const std::vector<FileSetMember>& files, const std::vector<std::string>& removed,
                     std::string* failedPath, std::string* error) {
@@ -365,10 +383,12 @@ bool ReplaceFileSet(const std::string& journal, const FileSetRules& rules, const
     int failure = 0;
     journalHeld = WriteLockedTemporary(journal, JoinLinesCrLf(lines), journalTemporary, stage, failure);
     if (journalHeld < 0) return fail(journal, Reason(failure));
-    const bool linked = ::link(journalTemporary.c_str(), journal.c_str()) == 0;
+    const bool placed = PlaceWithoutReplacing(journalTemporary, journal);
     failure = errno;
-    ::unlink(journalTemporary.c_str());
-    if (!linked) return fail(journal, failure == EEXIST ? Say(texts.busy, {journal}) : Reason(failure));
+    if (!placed) {
+      ::unlink(journalTemporary.c_str());
+      return fail(journal, failure == EEXIST ? Say(texts.busy, {journal}) : Reason(failure));
+    }
     // On disk, folder entry included, before any file is renamed: a power cut must not keep a
     // rename and lose the journal that completes the set.
     std::string why;
@@ -381,7 +401,9 @@ bool ReplaceFileSet(const std::string& journal, const FileSetRules& rules, const
   // 4. Into place.
   std::size_t renamed = 0;
   std::string why;
-  if (!CarryOut(journal, steps, texts, renamed, why)) {
+  struct stat journalInfo {};
+  ::fstat(journalHeld, &journalInfo);
+  if (!CarryOut(journal, steps, texts, renamed, why, journalInfo.st_ino)) {
     // Nothing renamed yet: the old set stands whole, and the journal goes with the temporary files.
     if (renamed == 0) ::unlink(journal.c_str());
     return fail(renamed == 0 ? steps.front().target : journal, why, renamed == 0);

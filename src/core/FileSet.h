@@ -50,6 +50,10 @@ struct FileSetTexts {
 FileSetRules ModelFileSetRules(const std::vector<std::string>& paths);
 FileSetTexts ModelFileSetTexts();
 
+// What stands at `path` when it is no regular file, said in the set's words (a link with where it
+// leads); empty when a regular file or nothing stands there.
+std::string NotARegularFile(const std::string& path, const FileSetTexts& texts);
+
 // The journal's lines: the head, then per file "R", its temporary file, the file and the
 // temporary's inode (which the file has once renamed), per file removed "D" and the file, fields
 // separated by tabs, then "END".

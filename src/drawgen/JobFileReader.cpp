@@ -172,6 +172,7 @@ class JobReader {
       if (!NumbersOf(line, numbers)) return false;
       BarLine& bar = beam.Bars[k];
       bar.Number = k;
+      bar.JobLine = static_cast<int32_t>(next_);
       bar.Diameter = RoundHalfEven(numbers[1]);
       bar.Kind = RoundHalfEven(numbers[2]);
       bar.Count = RoundHalfEven(numbers[3]);
@@ -284,6 +285,7 @@ class JobReader {
       // Form 1 names the bars' position code before their count; forms 0 and 2 have none.
       const int shift = bar.LineForm == 1 ? 1 : 0;
       bar.Number = k;
+      bar.JobLine = static_cast<int32_t>(next_);
       bar.Diameter = RoundHalfEven(numbers[2]);
       bar.Kind = bar.LineForm == 1 ? RoundHalfEven(numbers[3]) : 0;
       bar.Count = RoundHalfEven(numbers[3 + shift]);
@@ -471,6 +473,7 @@ class JobReader {
       if (!NumbersOf(line, numbers)) return false;
       BarLine& stirrup = stirrups[t];
       stirrup.Number = barCount + t;
+      stirrup.JobLine = static_cast<int32_t>(next_);
       stirrup.Diameter = RoundHalfEven(numbers[1]);
       stirrup.Spacing = RoundHalfEven(numbers[2]);
       stirrup.StartPos = numbers[3];

@@ -245,13 +245,7 @@ std::string ColumnBarFault(const cot_l_t& column, const BarLine& bar) {
   }
   if (std::string fault = PlaceFault(column, bar, "đoạn"); !fault.empty()) return fault;
   const std::string fault = FirstFault<cot_l_t, BarLine>(ColumnBarRules, column, bar);
-  if (!fault.empty()) return line + ": " + fault;
-  // The elevation's own words for a count its form of line cannot stand.
-  if (!ColumnBarCountFits(column, bar)) {
-    return line + ": Số lượng thanh thép trong đoạn " + std::to_string(bar.StartSpan) + " không hợp lý ! (" +
-           std::to_string(bar.Count) + " thanh)";
-  }
-  return {};
+  return fault.empty() ? fault : line + ": " + fault;
 }
 
 }  // namespace quorvat::drawgen

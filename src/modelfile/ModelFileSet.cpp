@@ -93,6 +93,14 @@ bool SettleSavedSet(const std::string& base, const std::string& modelPath, Repor
 bool WriteModelFileSet(Model& model, const std::string& path, Reporter& reporter) {
   // A save broken off earlier is completed first, so that the backup is of the last saved model.
   if (!SettleSavedSet(BaseName(path), path, reporter, false)) return false;
+  // A file of the set that is a link (or a folder) is never written through: said before the
+  // backup, so that nothing changes.
+  for (const std::string& file : SetPaths(path, BaseName(path))) {
+    if (const std::string fault = NotARegularFile(file, ModelFileSetTexts()); !fault.empty()) {
+      reporter.ShowMessageBox(CannotSaveMessage(file, fault));
+      return false;
+    }
+  }
   GiveDefaultOutputStations(model);
   std::string error;
   if (!BackupModelFile(path, &error)) {
