@@ -22,13 +22,13 @@ inline constexpr int JoinDropLoadsQuestion = 18043;  // load count
 inline constexpr int MaterialValueUnusable = 18183;  // value, the largest
 
 // Why a set of files (core/FileSet.h) is not replaced or its journal not carried out.
-inline constexpr int FileSetNotRegular = 18311;     // path
-inline constexpr int FileSetSymbolicLink = 18312;   // path, where it points
-inline constexpr int FileSetTooLong = 18313;        // journal, most bytes
-inline constexpr int FileSetBadLine = 18314;        // line number, journal
-inline constexpr int FileSetNotMember = 18315;      // line number, journal, name
-inline constexpr int FileSetNoStep = 18316;         // journal
-inline constexpr int FileSetTemporaryGone = 18317;  // temporary, file
-inline constexpr int FileSetBusy = 18318;           // journal
+inline constexpr int FileSetNotRegular = 18312;     // path
+inline constexpr int FileSetSymbolicLink = 18313;   // path, where it points
+inline constexpr int FileSetTooLong = 18314;        // journal, most bytes
+inline constexpr int FileSetBadLine = 18315;        // line number, journal
+inline constexpr int FileSetNotMember = 18316;      // line number, journal, name
+inline constexpr int FileSetNoStep = 18317;         // journal
+inline constexpr int FileSetTemporaryGone = 18318;  // temporary, file
+inline constexpr int FileSetBusy = 18319;           // journal
 
 }  // namespace quorvat::TextId

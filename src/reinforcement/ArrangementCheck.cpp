@@ -138,6 +138,7 @@ std::vector<ArrangementNote> CheckStepAnchorages(const TDetailingMember& beam, c
     note.Diameter = static_cast<int>(a.diameter);
     note.Required = a.needed / unitsPerMetre * 1000;
     note.Provided = a.available / unitsPerMetre * 1000;
+    note.WouldAnchor = static_cast<int>(a.wouldAnchor);
     notes.push_back(note);
   }
   return notes;

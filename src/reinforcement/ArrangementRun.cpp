@@ -17,6 +17,7 @@
 #include "reinforcement/ColumnLayout.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/ReinforcementTexts.h"
+#include "reinforcement/SteppedBeamBars.h"
 #include "reinforcement/SupportRefresh.h"
 
 namespace quorvat {
@@ -69,6 +70,11 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
     case ArrangementProblem::ShortSegment:
       return FormatText(ReinforcementText::ShortSegment, {name, value, face, Area(note.Required), Area(note.Provided)});
     case ArrangementProblem::AnchorageShort:
+      if (note.WouldAnchor > 0) {
+        return FormatText(ReinforcementText::StepAnchorageSmallerBar,
+                          {name, std::to_string(note.Diameter), value, FixedText(note.Provided, 0),
+                           FixedText(note.Required, 0), std::to_string(note.WouldAnchor)});
+      }
       return FormatText(ReinforcementText::StepAnchorageShort,
                         {name, std::to_string(note.Diameter), value, FixedText(note.Provided, 0),
                          FixedText(note.Required, 0)});
@@ -122,7 +128,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       if (betweenMembers) betweenMembers();
       continue;
     }
-    if (member.Kind == 1) ArrangeBeamBars(member, work);
+    if (member.Kind == 1) ArrangeSteppedBeamBars(member, work);
     else ArrangeColumnBars(member, work);
     if (member.Arranged != 0) {
       const bool column = member.Kind != 1;

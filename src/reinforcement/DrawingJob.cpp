@@ -384,8 +384,12 @@ class JobWriter {
       std::string text = Real(DiameterMillimetres(mark.DiameterIndex), 0) + Integer(BeamBarCode(mark.Layer), 5) +
                          Integer(line.count, 5) + Length(line.piece.startPos) + Integer(line.piece.startSpan, 10) +
                          Length(line.piece.endPos) + Integer(line.piece.endSpan, 10);
-      // A bar bent up at an end goes on with its legs at the start and the end.
-      if (line.piece.startUp > 0 || line.piece.endUp > 0) text += Length(line.piece.startUp) + Length(line.piece.endUp);
+      // A bar bent up at an end goes on with its legs at the start and the end; a bar run on past
+      // a soffit step then with the span whose level it keeps.
+      if (line.piece.startUp > 0 || line.piece.endUp > 0 || line.piece.levelSpan > 0) {
+        text += Length(line.piece.startUp) + Length(line.piece.endUp);
+      }
+      if (line.piece.levelSpan > 0) text += Integer(line.piece.levelSpan, 5);
       bars.push_back(text);
     }
     Line("TCL " + std::to_string(bars.size()));

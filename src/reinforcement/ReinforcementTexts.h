@@ -26,6 +26,8 @@ inline constexpr int SupportTakenFromModel = 18259;  // member, support, width, 
 inline constexpr int SupportsTakenHeading = 18260;
 // A beam's bottom bars that cannot be anchored where its soffit steps.
 inline constexpr int StepAnchorageShort = 18289;  // member, diameter, support, mm held, mm needed
+// member, diameter, support, mm held, mm needed, the largest bar (mm) that would be anchored there
+inline constexpr int StepAnchorageSmallerBar = 18311;
 // Arrange takes the spans' sections from the model as it stands.
 inline constexpr int SectionTakenFromModel = 18294;  // member, span, b, h, old b, old h
 inline constexpr int SectionNotOneAlongSpan = 18295;  // member, span
