@@ -20,6 +20,7 @@
 
 #include "core/CoreTexts.h"
 #include "core/Language.h"
+#include "core/LanguageMessages.h"
 #include "core/TextFile.h"
 
 namespace quorvat {
@@ -234,7 +235,7 @@ bool PlaceWithoutReplacing(const std::string& from, const std::string& to) {
 // The journal, read whole once no writer holds it; Nothing when it is not there (or went while
 // its writer finished).
 FileSetSettling ReadJournal(const std::string& journal, const FileSetRules& rules, const FileSetTexts& texts,
-                            std::string& bytes, std::string& error) {
+                            std::string& bytes, std::string& error, int& held) {
   const std::size_t longest = LongestJournal(rules);
   const auto deadline = std::chrono::steady_clock::now() + WriterWait;
   for (;;) {
@@ -279,11 +280,12 @@ FileSetSettling ReadJournal(const std::string& journal, const FileSetRules& rule
         bytes.append(buffer, static_cast<std::size_t>(got));
         if (bytes.size() > longest) break;
       }
-      ::close(fd);
       if (bytes.size() > longest) {
+        ::close(fd);
         error = Say(texts.tooLong, {journal, std::to_string(longest)});
         return FileSetSettling::NotOurs;
       }
+      held = fd;  // held while it is carried out: another settling waits for this one
       return FileSetSettling::Completed;
     }
     if (fd >= 0) ::close(fd);
@@ -416,11 +418,16 @@ FileSetSettling SettleFileSet(const std::string& journal, const FileSetRules& ru
                               std::string* error) {
   std::string bytes;
   std::string why;
-  const FileSetSettling read = ReadJournal(journal, rules, texts, bytes, why);
+  int held = -1;
+  const FileSetSettling read = ReadJournal(journal, rules, texts, bytes, why, held);
   if (read != FileSetSettling::Completed) {
     if (error != nullptr) *error = why;
     return read;
   }
+  struct Release {
+    int fd;
+    ~Release() { ::close(fd); }
+  } release{held};
   std::vector<Step> steps;
   Judged judged = ReadSteps(journal, bytes, rules, texts, steps);
   if (judged.verdict == Verdict::Ours) judged = CheckFiles(steps, texts);

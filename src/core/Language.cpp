@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CoreTexts.h"
+#include "core/LanguageMessages.h"
 #include "core/ShownTextTranslation.h"
 #include "core/Tcvn3.h"
 
@@ -163,21 +164,6 @@ std::string TranslateShownText(const std::string& shown, int fromTable) {
 
 std::string FormatText(int id, std::initializer_list<std::string_view> values) {
   return FormatPattern(GetText(id), values);
-}
-
-std::string FormatPattern(std::string_view pattern, std::initializer_list<std::string_view> values) {
-  std::string text;
-  const auto* next = values.begin();
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const bool marker = pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == 's' || pattern[i + 1] == 'd');
-    if (marker && next != values.end()) {
-      text += *next++;
-      ++i;
-    } else {
-      text += pattern[i];
-    }
-  }
-  return text;
 }
 
 std::string GetTextTcvn3(int id) { return Utf8ToTcvn3Lossy(GetText(id)); }

@@ -33,8 +33,6 @@ std::string GetText(int id);
 // GetText with each "%s" or "%d" replaced by the next of `values`, in order (a marker without a
 // value is left as it is).
 std::string FormatText(int id, std::initializer_list<std::string_view> values);
-// The same with a pattern given as text.
-std::string FormatPattern(std::string_view pattern, std::initializer_list<std::string_view> values);
 // GetText encoded to TCVN3, for texts that go into a file or a model table.
 std::string GetTextTcvn3(int id);
 // The loaded table's own entry for `id` without any fallback ("" when absent).

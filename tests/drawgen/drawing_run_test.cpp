@@ -1,8 +1,6 @@
 // The run: file names from Quorvat.sys, the choice of drawings, the order of work, progress, and
 // what happens when something cannot be read, drawn or written.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +11,8 @@
 #include "common/JournalAttacks.h"
 #include "common/KilledRun.h"
 #include "common/RecordingReporter.h"
+#include "common/StoppedWriter.h"
 #include "common/TestHome.h"
-#include "core/FileSet.h"
 #include "drawgen/DrawingRun.h"
 
 using namespace quorvat::drawgen;
@@ -502,25 +500,6 @@ TEST(DrawingRun, ARunActsOnlyOnAJournalOfItsOwnDrawings) {
   }
 }
 
-namespace {
-
-// The writer child of a race, as in the save tests: stopped at `raceStopStage`, it says so and goes
-// on when told (or after a while, with nobody to tell it).
-int raceSays = -1;
-int raceHears = -1;
-int raceStopStage = 0;
-
-void StopAtStage(int stage) {
-  if (stage != raceStopStage) return;
-  const char note = 's';
-  if (::write(raceSays, &note, 1) != 1) _exit(90);
-  char answer = 0;
-  if (raceHears >= 0 && ::read(raceHears, &answer, 1) != 1) _exit(91);
-  if (raceHears < 0) ::usleep(300000);
-}
-
-}  // namespace
-
 // A run putting its drawings in place and another run of the same model at once: the other never
 // takes the live run's temporary files for left-over ones nor carries out its journal under it; a
 // run whose temporary file another program removed fails and says so, leaving the earlier set.
@@ -541,24 +520,13 @@ TEST(DrawingRun, TwoRunsAtOnceLeaveOneWholeSet) {
     fs::remove_all(ModelFolder());
     fs::create_directories(ModelFolder());
     for (const char* name : {"frame_dam.dxf", "frame_cot.dxf", "frame_dam2.dxf"}) qvtest::WriteBytes(ModelFolder() / name, "old");
-    int says[2], hears[2];
-    ASSERT_EQ(::pipe(says), 0);
-    ASSERT_EQ(::pipe(hears), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      raceSays = says[1];
-      raceHears = c.stage == 0 ? hears[0] : -1;
-      raceStopStage = c.stage;
-      quorvat::SetFileSetStageHookForTesting(StopAtStage);
+    qvtest::StoppedWriter writer(c.stage, c.stage == 0, [&names] {
       qvtest::RecordingReporter reporter;
       const std::vector<FinishedDrawing> drawings = {{names.beamDrawing, "new"}, {names.columnDrawing, "new"}};
-      const bool written = WriteDrawingSet(drawings, names, reporter);
-      const bool told = !reporter.messages.empty() && reporter.messages[0].find(".frame_dam.dxf.") != std::string::npos;
-      _exit(written ? 0 : told ? 1 : 3);
-    }
-    char note = 0;
-    ASSERT_EQ(::read(says[0], &note, 1), 1) << c.what;
+      if (WriteDrawingSet(drawings, names, reporter)) return 0;
+      return !reporter.messages.empty() && reporter.messages[0].find(".frame_dam.dxf.") != std::string::npos ? 1 : 3;
+    });
+    ASSERT_TRUE(writer.Reached()) << c.what;
     if (c.removeTemporary) {
       for (const std::string& name : FilesIn(ModelFolder()))
         if (name.starts_with(".frame_dam.dxf.")) fs::remove(ModelFolder() / name);
@@ -567,15 +535,8 @@ TEST(DrawingRun, TwoRunsAtOnceLeaveOneWholeSet) {
     EXPECT_TRUE(SettleEarlierDrawingRun(names, other)) << c.what;
     EXPECT_TRUE(other.messages.empty()) << c.what << ": " << other.messages.front();
     EXPECT_EQ(Drawing("frame_dam.dxf"), c.seen) << c.what;
-    if (c.stage == 0) {
-      EXPECT_EQ(qvtest::HiddenFilesIn(ModelFolder()).size(), c.removeTemporary ? 1u : 2u) << c.what;
-      ASSERT_EQ(::write(hears[1], &note, 1), 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    for (const int fd : {says[0], says[1], hears[0], hears[1]}) ::close(fd);
-    ASSERT_TRUE(WIFEXITED(status)) << c.what;
-    EXPECT_EQ(WEXITSTATUS(status), c.written ? 0 : 1) << c.what;
+    if (c.stage == 0) EXPECT_EQ(qvtest::HiddenFilesIn(ModelFolder()).size(), c.removeTemporary ? 1u : 2u) << c.what;
+    EXPECT_EQ(writer.Finish(), c.written ? 0 : 1) << c.what;
     ASSERT_TRUE(SettleEarlierDrawingRun(names, other)) << c.what;
     const char* now = c.written ? "new" : "old";
     EXPECT_EQ(Drawing("frame_dam.dxf"), now) << c.what;

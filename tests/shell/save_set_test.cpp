@@ -3,8 +3,6 @@
 // completes a save whose journal stood), never a new model beside old detailing.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -18,6 +16,7 @@
 #include "common/KilledRun.h"
 #include "common/RecordingReporter.h"
 #include "common/ScriptedFileHost.h"
+#include "common/StoppedWriter.h"
 #include "common/TestHome.h"
 #include "core/FileSet.h"
 #include "core/Language.h"
@@ -217,25 +216,6 @@ TEST_F(SaveSetTest, OpenActsOnlyOnAJournalOfItsOwnSet) {
   }
 }
 
-namespace {
-
-// The writer child of a race: stopped at `stopStage` of its save, it says so on one pipe and goes on
-// when the other says so (or, without an answer to wait for, after a while).
-int raceSays = -1;
-int raceHears = -1;
-int raceStopStage = 0;
-
-void StopAtStage(int stage) {
-  if (stage != raceStopStage) return;
-  const char note = 's';
-  if (::write(raceSays, &note, 1) != 1) _exit(90);
-  char answer = 0;
-  if (raceHears >= 0 && ::read(raceHears, &answer, 1) != 1) _exit(91);
-  if (raceHears < 0) ::usleep(300000);
-}
-
-}  // namespace
-
 // A Save and an Open of one model by two programs at once: the Open never takes the live save's
 // temporary files for left-over ones nor carries out its journal under it; a save whose temporary
 // file another program removed fails and says so, leaving the old set.
@@ -253,17 +233,8 @@ TEST_F(SaveSetTest, ASaveAndAnOpenAtOnceLeaveOneWholeSet) {
   };
   for (const auto& c : cases) {
     WriteOldSet();
-    int says[2], hears[2];
-    ASSERT_EQ(::pipe(says), 0);
-    ASSERT_EQ(::pipe(hears), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      raceSays = says[1];
-      raceHears = c.stage == 0 ? hears[0] : -1;
-      raceStopStage = c.stage;
-      SetFileSetStageHookForTesting(StopAtStage);
-      if (!commands->OpenPath(path)) _exit(2);
+    qvtest::StoppedWriter writer(c.stage, c.stage == 0, [this] {
+      if (!commands->OpenPath(path)) return 2;
       model.ProjectTitle = "NEW";
       AddNode(model, 6, 0, 3);
       AddMember(model, 2, 3);
@@ -273,13 +244,10 @@ TEST_F(SaveSetTest, ASaveAndAnOpenAtOnceLeaveOneWholeSet) {
       TDetailingMember member;
       member.Name = "D2";
       model.DetailingMembers.Add(member);
-      const bool saved = WriteModelFileSet(model, path, reporter);
-      const bool told = !reporter.messages.empty() &&
-                        reporter.messages.back().find(".frame.dam.") != std::string::npos;
-      _exit(saved ? 0 : told ? 1 : 3);
-    }
-    char note = 0;
-    ASSERT_EQ(::read(says[0], &note, 1), 1) << c.what;
+      if (WriteModelFileSet(model, path, reporter)) return 0;
+      return !reporter.messages.empty() && reporter.messages.back().find(".frame.dam.") != std::string::npos ? 1 : 3;
+    });
+    ASSERT_TRUE(writer.Reached()) << c.what;
     if (c.removeTemporary) {
       for (const std::string& name : qvtest::HiddenFilesIn(folder))
         if (name.starts_with(".frame.dam.")) fs::remove(folder / name);
@@ -288,15 +256,8 @@ TEST_F(SaveSetTest, ASaveAndAnOpenAtOnceLeaveOneWholeSet) {
     EXPECT_TRUE(commands->OpenPath(path)) << c.what;
     EXPECT_EQ(OpenedSet(), c.opened) << c.what;
     EXPECT_TRUE(reporter.messages.empty()) << c.what << ": " << reporter.messages.front();
-    if (c.stage == 0) {
-      EXPECT_EQ(qvtest::HiddenFilesIn(folder).size(), c.removeTemporary ? 2u : 3u) << c.what;
-      ASSERT_EQ(::write(hears[1], &note, 1), 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    for (const int fd : {says[0], says[1], hears[0], hears[1]}) ::close(fd);
-    ASSERT_TRUE(WIFEXITED(status)) << c.what;
-    EXPECT_EQ(WEXITSTATUS(status), c.saved ? 0 : 1) << c.what;
+    if (c.stage == 0) EXPECT_EQ(qvtest::HiddenFilesIn(folder).size(), c.removeTemporary ? 2u : 3u) << c.what;
+    EXPECT_EQ(writer.Finish(), c.saved ? 0 : 1) << c.what;
     reporter.messages.clear();
     ASSERT_TRUE(commands->OpenPath(path)) << c.what;
     EXPECT_EQ(OpenedSet(), c.saved ? "new" : "old") << c.what;
