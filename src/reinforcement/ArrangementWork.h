@@ -29,6 +29,9 @@ enum class ArrangementProblem {
   ShortSupport,        // value: support
   ShortSegment,        // value: column segment
   AnchorageShort,      // value: support where the soffit steps; Diameter, Required and Provided (mm)
+  // value: column segment; Face 1, 2, or 3 for faces 3 and 4; Required, the most the face can
+  // hold as Provided, the range Smallest..Diameter (mm) and the section Width x Depth (b x h)
+  ColumnFaceTooSmall,
 };
 
 struct ArrangementNote {
@@ -44,6 +47,11 @@ struct ArrangementNote {
   int Diameter = 0;
   // An anchorage: the largest bar (mm) that would be anchored there, 0 for none.
   int WouldAnchor = 0;
+  // A column face that no bars serve: the range's smallest diameter (mm) and the section's b and
+  // h in the model's unit.
+  int Smallest = 0;
+  double Width = 0.0;
+  double Depth = 0.0;
 };
 
 // What the design results require of one span, factored as the layout uses it (cm2): per face

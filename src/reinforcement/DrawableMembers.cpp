@@ -5,7 +5,10 @@
 
 #include "core/Language.h"
 #include "core/Tcvn3.h"
+#include "reinforcement/ArrangementCheck.h"
+#include "reinforcement/ArrangementRun.h"
 #include "reinforcement/DrawingTexts.h"
+#include "reinforcement/ReinforcementTexts.h"
 
 namespace quorvat {
 
@@ -19,6 +22,7 @@ bool NotesLeaveSteelShort(const std::vector<ArrangementNote>& notes) {
       case ArrangementProblem::ShortSupport:
       case ArrangementProblem::ShortSegment:
       case ArrangementProblem::AnchorageShort:
+      case ArrangementProblem::ColumnFaceTooSmall:
         return true;
       default:
         return false;
@@ -37,13 +41,36 @@ LeftOut WhyLeftOut(const TDetailingMember& member) {
   return member.Arranged == MemberSteelShort ? LeftOut::SteelShort : LeftOut::No;
 }
 
+std::vector<ArrangementNote> StoredShortfalls(const TDetailingMember& member) {
+  const int spans = std::clamp<int>(member.SpanCount, 0, MaxDetailingSpans);
+  std::vector<SpanDemand> demands(static_cast<std::size_t>(spans));
+  for (int j = 0; j < spans; ++j) {
+    const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j)];
+    SpanDemand& d = demands[static_cast<std::size_t>(j)];
+    for (std::size_t t = 0; t < 3; ++t) {
+      d.Thirds[0][t] = span.Face1[t].RequiredArea;
+      d.Thirds[1][t] = span.Face2[t].RequiredArea;
+    }
+    // A column keeps the larger area of its faces 3 and 4.
+    if (member.Kind != 1) d.Axis2 = {span.Reserved, span.Reserved};
+  }
+  return CheckProvidedSteel(member, demands);
+}
+
 std::vector<std::string> LeftOutLines(const Model& model) {
   std::vector<std::string> lines;
   for (const TDetailingMember& member : model.DetailingMembers) {
     const LeftOut why = WhyLeftOut(member);
     if (why == LeftOut::No) continue;
     const int text = why == LeftOut::SteelShort ? DrawingText::LeftOutSteelShort : DrawingText::LeftOutNotArranged;
-    lines.push_back(FormatText(text, {Tcvn3ToUtf8(member.Name.str())}));
+    const std::string name = Tcvn3ToUtf8(member.Name.str());
+    lines.push_back(FormatText(text, {name}));
+    if (why != LeftOut::SteelShort) continue;
+    // Where, and what to change, from what the member keeps: the message of the arrangement that
+    // said it may be long closed.
+    const std::vector<ArrangementNote> shortfalls = StoredShortfalls(member);
+    for (const ArrangementNote& note : shortfalls) lines.push_back(ArrangementNoteLine(name, note, {}, member.Kind == 1));
+    if (!shortfalls.empty()) lines.push_back(GetText(ReinforcementText::ShortSteelRemedy));
   }
   return lines;
 }

@@ -34,8 +34,13 @@ enum class LeftOut {
 // Why the drawings leave a member out; LeftOut::No for a member they show.
 LeftOut WhyLeftOut(const TDetailingMember& member);
 
+// The places where a member's bars provide less than the design areas it keeps (its thirds'
+// required areas, a column's second-axis area), as the arrangement's check names them.
+std::vector<ArrangementNote> StoredShortfalls(const TDetailingMember& member);
+
 // The members the drawings leave out, each as one line of a message in the current language:
-// its name and why. Empty when every member is drawn.
+// its name and why; after a member whose steel falls short, the places it keeps short and what
+// to change. Empty when every member is drawn.
 std::vector<std::string> LeftOutLines(const Model& model);
 
 }  // namespace quorvat

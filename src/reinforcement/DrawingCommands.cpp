@@ -45,8 +45,11 @@ bool WrittenSince(const std::filesystem::path& path, std::filesystem::file_time_
 // the generator would refuse an empty job with a message of its own, in one language and behind
 // the wait. Answers whether it stopped.
 bool RefusedAsNothingDrawable(const Model& model, Reporter& reporter) {
+  if (model.DetailingMembers.Empty()) return false;
+  for (const TDetailingMember& member : model.DetailingMembers) {
+    if (WhyLeftOut(member) == LeftOut::No) return false;
+  }
   const std::vector<std::string> leftOut = LeftOutLines(model);
-  if (leftOut.empty() || leftOut.size() < static_cast<std::size_t>(model.DetailingMembers.Count())) return false;
   std::string text = GetText(DrawingText::NothingDrawable);
   for (const std::string& line : leftOut) text += "\n" + line;
   reporter.ShowMessageBox(text);

@@ -428,6 +428,7 @@ class JobWriter {
     }
     const std::vector<ColumnEntry> entries = ColumnEntries(model_, member, stance, unitsPerMetre_);
     HeadNotes(member, entries);
+    SquareNote(member, stance);
     Line("TCL  " + std::to_string(entries.size()));
     for (const ColumnEntry& entry : entries) {
       const std::string diameter = Real(entry.diameter, 0);
@@ -512,6 +513,20 @@ class JobWriter {
                                         : GetText(DrawingText::HeadStraight);
       notes_->push_back(FormatText(DrawingText::HeadHeldByNoBeam,
                                    {name, std::to_string(e.count), FixedText(e.diameter, 0), how}));
+    }
+  }
+
+  // A column turned to the drawing's plane by an angle that is not a right one is drawn square to
+  // it: said once, with the first such segment's angle and sizes.
+  void SquareNote(const TDetailingMember& member, const ColumnStance& stance) {
+    if (notes_ == nullptr) return;
+    for (std::size_t j = 0; j < stance.skew.size(); ++j) {
+      if (stance.skew[j] <= 0.0) continue;
+      notes_->push_back(FormatText(ReinforcementText::ColumnDrawnSquare,
+                                   {Tcvn3ToUtf8(member.Name.view()), FixedText(stance.skew[j], 1),
+                                    FixedText(stance.depth[j] / unitsPerMetre_, 3),
+                                    FixedText(stance.width[j] / unitsPerMetre_, 3)}));
+      return;
     }
   }
 
