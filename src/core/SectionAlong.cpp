@@ -85,6 +85,10 @@ std::optional<ArchAxisLine> LineOfArchAxis(const Model& model, const TTrucKT& ax
   return ArchAxisLine{SupportJointPoint(*a), SupportJointPoint(*b)};
 }
 
+bool OnAxisInPlan(const TPoint3& p, const ArchAxisLine& line) {
+  return OnSupportLine({p.X, p.Y, 0.0}, {line.a.X, line.a.Y, 0.0}, {line.b.X, line.b.Y, 0.0});
+}
+
 const TTDThanh* SectionNamed(const Model& model, const std::string& name) {
   for (const TTDThanh& section : model.Sections)
     if (section.Name == name) return &section;
@@ -94,14 +98,18 @@ const TTDThanh* SectionNamed(const Model& model, const std::string& name) {
 namespace {
 
 // The first axis that crosses the line at `joint`: its line passes through the joint but not
-// through the listed member's other end. Axes naming no member, or a member without two joints
-// or without length, are passed over.
+// through the listed member's other end; else the first that does so in plan, at any floor (an
+// axis is a line of the plan, whichever floor's member it was defined by). Axes naming no member,
+// or a member without two joints or without length, are passed over.
 const TTrucKT* CrossingAxis(const Model& model, const TPoint3& joint, const TPoint3& otherEnd) {
+  const TTrucKT* inPlan = nullptr;
   for (const TTrucKT& axis : model.ArchAxes) {
     const std::optional<ArchAxisLine> line = LineOfArchAxis(model, axis);
-    if (line && OnSupportLine(joint, line->a, line->b) && !OnSupportLine(otherEnd, line->a, line->b)) return &axis;
+    if (!line) continue;
+    if (OnSupportLine(joint, line->a, line->b) && !OnSupportLine(otherEnd, line->a, line->b)) return &axis;
+    if (inPlan == nullptr && OnAxisInPlan(joint, *line) && !OnAxisInPlan(otherEnd, *line)) inPlan = &axis;
   }
-  return nullptr;
+  return inPlan;
 }
 
 // The member that ends at joint `node` and leaves the line there, if any; `anyEnds` tells whether

@@ -53,12 +53,16 @@ struct ArchAxisLine {
   TPoint3 a, b;
 };
 std::optional<ArchAxisLine> LineOfArchAxis(const Model& model, const TTrucKT& axis);
+// Whether p stands on the axis in plan: on its line with both taken down to the ground (Z, the
+// upward axis, dropped), at any floor. An upright axis stands at one point of the plan.
+bool OnAxisInPlan(const TPoint3& p, const ArchAxisLine& line);
 
 // What a detailing member on the line a-b finds at joint `node` (at `joint`) of its model member
 // `listed` (an index into `Members`) whose other end is `otherEnd`: whether another member ends
 // there at all, and whether one leaves the line there (a crossing member). A crossing member gives
 // the support its width along the line (CrossingWidth), the label of the first architectural axis
-// whose line crosses the line there (cut to 5 characters), and the axis offset from the support's
+// whose line crosses the line there, else of the first that crosses it there in plan, at whatever
+// floor it was defined (cut to 5 characters), and the axis offset from the support's
 // first face: half the width, for an axis crosses the line at the joint.
 struct SupportAcross {
   bool anyEnds = false;

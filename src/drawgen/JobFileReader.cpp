@@ -207,13 +207,15 @@ class JobReader {
     int32_t axisCount = 0;
     if (!ReadCountLine(axisCount, MaxAxes, "số trục", true)) return false;
     if (axisCount < 1) {
-      // Without axis lines every support gets a numbered axis, named by its support as the main
-      // program names them: the last one is support SpanCount + 1, the end of the last span. An
-      // axis position is its distance from the support's left face: these run through the middle.
+      // Without axis lines every support gets an axis without a label, through its middle, from
+      // which the bays and faces are measured; it has no bubble, for a support that stands on no
+      // grid line has no grid name. Axis a stands on support a, the last one on support
+      // SpanCount + 1, the end of the last span. An axis position is its distance from the
+      // support's left face.
       axisCount = beam.SpanCount + 1;
       if (!CountWithin(axisCount, MaxAxes, "số trục")) return false;
       for (int a = 1; a <= axisCount; ++a) {
-        beam.Axes[a].Label = Decimal(a);
+        beam.Axes[a].Label.clear();
         const double width = a <= beam.SpanCount ? beam.SupportWidthStart[a] : beam.SupportWidthEnd[beam.SpanCount];
         beam.Axes[a].Position = width / 2;
         beam.Axes[a].SpanIndex = static_cast<uint8_t>(a);

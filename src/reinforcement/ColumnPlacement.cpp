@@ -117,8 +117,8 @@ ColumnJointBeams JointBeams(const std::vector<BeamAtJoint>& beams, const Point3&
   return found;
 }
 
-// The bubble's label from the defined axes: one along the column line; else the first crossing it
-// at one of its joints across the drawing's plane and the first along it, "1/A".
+// The bubble's label from the defined axes: one along the column line; else the first whose line in
+// plan passes one of its joints across the drawing's plane and the first along it, "1/A".
 std::string ColumnAxisLabel(const Model& model, const TDetailingMember& column, const Point3& along) {
   std::vector<TPoint3> joints;
   for (int k = 1; k <= column.SupportCount && k <= MaxDetailingSupports; ++k) {
@@ -132,8 +132,9 @@ std::string ColumnAxisLabel(const Model& model, const TDetailingMember& column, 
     if (!line) continue;
     const std::string label = CutShortText(axis.Label, 5);
     if (OnSupportLine(joints.front(), line->a, line->b) && OnSupportLine(joints.back(), line->a, line->b)) return label;
-    const bool crosses = std::any_of(joints.begin(), joints.end(),
-                                     [&](const TPoint3& p) { return OnSupportLine(p, line->a, line->b); });
+    // An axis is a line of the plan: it labels the column at every floor it stands on there.
+    const bool crosses =
+        std::any_of(joints.begin(), joints.end(), [&](const TPoint3& p) { return OnAxisInPlan(p, *line); });
     if (!crosses) continue;
     const double dx = line->b.X - line->a.X, dy = line->b.Y - line->a.Y;
     const double run = std::hypot(dx, dy);

@@ -156,6 +156,44 @@ TEST_F(BeamOnColumns, CrossingAxesLabelSupportsAndOthersAreSkipped) {
   EXPECT_DOUBLE_EQ(entry.Supports[0].AxisPosition, 0.2);  // half the column's 0.4 along the beam
 }
 
+// An axis is a line of the plan: it labels the supports that stand on it in plan at every floor,
+// whichever floor's member defines it; one crossing at the joint itself comes first. The beam
+// stands at z 3 with supports at x 0, 4, 8, 12.
+TEST_F(BeamOnColumns, AxesLabelTheSupportsThatStandOnThemInPlan) {
+  struct Axis {
+    const char* label;
+    double x1, y1, z1, x2, y2, z2;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Axis> axes;
+    std::vector<std::string> labels;  // of supports 1 to 4
+  } const cases[] = {
+      {"along Y a floor below", {{"P", 4, -5, 0, 4, 5, 0}}, {"", "P", "", ""}},
+      {"along Y two floors above", {{"P", 8, -5, 9, 8, 5, 9}}, {"", "", "P", ""}},
+      {"slanting in plan, defined above", {{"S", 10, -2, 6, 14, 2, 6}}, {"", "", "", "S"}},
+      {"upright, its foot off this floor", {{"U", 0, 0, 6, 0, 0, 9}}, {"U", "", "", ""}},
+      {"the beam's own line a floor up", {{"X", 0, 0, 6, 12, 0, 6}}, {"", "", "", ""}},
+      {"beside the joint in plan", {{"N", 4.5, -5, 0, 4.5, 5, 0}}, {"", "", "", ""}},
+      {"at the joint before one in plan only", {{"P", 4, -5, 0, 4, 5, 0}, {"Q", 4, -5, 3, 4, 5, 3}}, {"", "Q", "", ""}},
+  };
+  int number = 40;  // the axes' members and joints, none of them at the beam's joints
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    model.ArchAxes.Clear();
+    for (const Axis& a : c.axes) {
+      build.Joint(number, a.x1, a.y1, a.z1);
+      build.Joint(number + 1, a.x2, a.y2, a.z2);
+      build.Member(number, number, number + 1);
+      model.ArchAxes.Add(TTrucKT{std::to_string(number), a.label, 0.1});
+      number += 2;
+    }
+    const TDetailingMember entry = Fill({1, 2, 3}, "DAM");
+    ASSERT_EQ(entry.SupportCount, 4);
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(entry.Supports[k].AxisLabel.str(), c.labels[k]) << k + 1;
+  }
+}
+
 TEST_F(BeamOnColumns, SectionWithoutRowGivesWidthZero) {
   TTDThanh rolled;
   rolled.Name = "I20";

@@ -48,8 +48,8 @@ class Marks : public drawgentest::TestBeam {
                             .StartSpan = s.startSpan, .EndSpan = s.endSpan, .EndCode = s.endCode,
                             .StartPos = s.startPos, .EndPos = s.endPos};
   }
-  // Axes on supports 1..n, labelled 1..n, through the supports' middles as the reader makes
-  // them without axis lines (the position counts from the support's left face).
+  // Axes on supports 1..n, labelled 1..n, through the supports' middles (the position counts
+  // from the support's left face).
   void AddDefaultAxes() {
     dam_l_t& b = Beam();
     b.AxisCount = b.SpanCount + 1;
@@ -214,7 +214,8 @@ TEST(BeamAxisMarks, BubblesHangUnderTheirSupports) {
 }
 
 // The axes as the reader gives them: the job's own (C on support 3, the end of D1's second span,
-// 1.5 m past B) and the default ones of D2 (the last on support 2).
+// 1.5 m past B) have their bubbles; D2, whose supports stand on no axis, has none (no number that
+// would name another grid line).
 TEST(BeamAxisMarks, EveryAxisOfTheReaderStandsOnItsSupport) {
   std::string job = drawgentest::Fixture("beams_only.dlt");
   job = drawgentest::Replaced(job, "B      0.150 2", "B      1.650 2");
@@ -224,7 +225,7 @@ TEST(BeamAxisMarks, EveryAxisOfTheReaderStandsOnItsSupport) {
   const JobFile file = drawgentest::JobFrom(job);
   ASSERT_TRUE(ReadJobHeader(file, data, reporter));
   ASSERT_TRUE(ReadBeams(file, data, reporter));
-  const std::vector<std::vector<double>> want = {{0, (6 + 1.5) * k, 10 * k}, {0, 5 * k}};
+  const std::vector<std::vector<double>> want = {{0, (6 + 1.5) * k, 10 * k}, {}};
   for (int i = 1; i <= 2; ++i) {
     DxfWriter out("unused.dxf");
     DrawContext context(data, out, reporter);
@@ -281,11 +282,14 @@ TEST(BeamTitle, UnderlinedNameKeepsItsBytes) {
   EXPECT_EQ(titles[0].text, "D\xD0" "1");
   EXPECT_TRUE(drawgentest::Underlined(entities, titles[0]));
   EXPECT_NEAR(titles[0].points[0].x, 10 * k / 2, 1e-3);
-  EXPECT_NEAR(titles[0].points[0].y, (5 + 2 * 0.6) * k, 1e-3);
+  // Over the 0.6 m span the row of cut-off dimensions stands as far over its top (at 5 x 25 + 7.5)
+  // as over a 0.5 m beam's, 13.75; the title clears it and the scale: + 3 + 1 + 2 + 1 + 2.5.
+  const double title = 5 * k + 7.5 + 13.75 + 3 + 1 + 2 + 1 + 2.5;
+  EXPECT_NEAR(titles[0].points[0].y, title, 1e-3);
   // The scale under it: half the title, a gap of 1 and half the scale's height of 2 lower.
   EXPECT_EQ(titles[1].text.substr(titles[1].text.size() - 5), " 1:40");
   EXPECT_NEAR(titles[1].points[0].x, 10 * k / 2, 1e-3);
-  EXPECT_NEAR(titles[1].points[0].y, (5 + 2 * 0.6) * k - 4.5, 1e-3);
+  EXPECT_NEAR(titles[1].points[0].y, title - 4.5, 1e-3);
 
   // A shallow beam's title rises clear of the row of cut-off dimensions 20 above its line (their
   // texts reach 3 higher), with the scale between: 5 x 25 + 20 + 3 + 1 + 2 + 1 + 2.5.

@@ -312,4 +312,14 @@ TEST(BeamBars, ABarRunOnPastAStepKeepsItsLevelAndABarThatChangesLevelIsCranked) 
   EXPECT_NEAR(row.RunLength, 4.0 + std::hypot(0.4, 0.2) - 0.4, 1e-9);
   EXPECT_NEAR(row.Crank, 0.2, 1e-9);
   EXPECT_NEAR(BeamBarPiece(runOn.Beam(), runOn.Beam().Bars[1], 1).Crank, 0.0, 1e-12);
+
+  // Run on from a span 25 wide into one 30 wide, it keeps its place as it keeps its level: no crank
+  // in plan, 0.4 + 4.0 m straight and 0.15 - 0.05 m into its end support.
+  std::vector<SpanSpec> narrower = spans;
+  narrower[1].width = 0.25;
+  Elevation runOnNarrower(narrower);
+  runOnNarrower.AddBar({4, 2, 1, 5.6, 2, 4.0, 0, 0, 2});
+  const BarListRow kept = BeamBarPiece(runOnNarrower.Beam(), runOnNarrower.Beam().Bars[1], 1);
+  EXPECT_EQ(kept.Crank, 0.0);
+  EXPECT_NEAR(kept.RunLength, 4.4 + 0.1, 1e-9);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ColumnElevationJob.h"
+#include "drawgen/passes/ColumnBars.h"
 #include "drawgen/passes/ColumnCrossSections.h"
 #include "drawgen/passes/ColumnCutNumbers.h"
 
@@ -299,4 +300,50 @@ TEST(ColumnCrossSection, CutNumbersBesideEverySegment) {
   const auto grid = combined.Draw([](DrawContext& c) { DrawColumnCutNumbers(c, 1); });
   EXPECT_EQ(Texts(grid, "Gchan"), (std::vector<std::string>{"11", "11", "13", "13"}));
   EXPECT_EQ(combined.data.CombinedState4, 7);
+}
+
+// A free top of 1.2 m whose bars lap 0.5 m over its foot: the numbers' level, 0.6 m up and 5 over,
+// is where the callout of the bars across the plane stands (two thirds up, 0.8 m). The numbers
+// move off every callout, to the nearest level clear of them within the segment.
+TEST(ColumnCrossSection, CutNumbersKeepOffTheCalloutsOfAFreeTop) {
+  ColumnJob column({{0, 3.6}, {3.6, 4.8}});
+  column.AddBar({1, 16, 1, 4, 2, 2});
+  column.AddBar({2, 16, 0, 12, 2, 2});
+  for (int n = 1; n <= 2; ++n) {
+    column.Column().Bars[n].LapsGiven = true;
+    column.Column().Bars[n].LapBelow = 0.5;
+  }
+  for (int n = 1; n <= 2; ++n) column.Column().Cuts[n].Number = n;
+  const auto entities = column.Draw([](DrawContext& c) {
+    DrawColumnBarCallouts(c, 1, "text");
+    DrawColumnCutNumbers(c, 1);
+  });
+  // The callouts' boxes: label over its line and mark circle, h = 2 (the texts as wide as their
+  // characters at the drawing's width factor).
+  struct Box {
+    double x1, y1, x2, y2;
+  };
+  std::vector<Box> callouts;
+  for (const Entity& e : OnLayer(entities, "text", "CIRCLE")) {
+    callouts.push_back({e.points[0].x - 2, e.points[0].y - 2, e.points[0].x + 2, e.points[0].y + 2});
+  }
+  for (const Entity& e : OnLayer(entities, "text", "TEXT")) {
+    const double half = static_cast<double>(e.text.size()) * 2 * 0.75 / 2;
+    callouts.push_back({e.points[0].x - half, e.points[0].y - 1, e.points[0].x + half, e.points[0].y + 1});
+  }
+  ASSERT_EQ(callouts.size(), 6u);
+  const auto numbers = OnLayer(entities, "Gchan", "TEXT");
+  ASSERT_EQ(numbers.size(), 4u);
+  for (size_t n = 2; n < 4; ++n) {
+    const Entity& e = numbers[n];
+    const double half = 2.5 * 0.75 / 2;
+    EXPECT_GT(e.points[0].y, 3.6 * k) << "within its segment";
+    EXPECT_LT(e.points[0].y, 4.8 * k);
+    for (const Box& b : callouts) {
+      const bool apart = e.points[0].x + half <= b.x1 || b.x2 <= e.points[0].x - half ||
+                         e.points[0].y + 1.25 <= b.y1 || b.y2 <= e.points[0].y - 1.25;
+      EXPECT_TRUE(apart) << "number at (" << e.points[0].x << ", " << e.points[0].y << ") on a callout at ("
+                         << b.x1 << ", " << b.y1 << ")";
+    }
+  }
 }

@@ -114,30 +114,39 @@ TEST(JobReader, BeamsOnlyJobAsTheMainProgramWritesIt) {
   EXPECT_EQ(d1.Axes[3].Label, "C");
   EXPECT_EQ(d1.Axes[3].SpanIndex, 3);
 
-  // A beam without axis lines gets numbered axes, the last one on the last span.
+  // A beam without axis lines gets an axis without a label at each support, the last one on the
+  // last span: its supports stand on no grid line and are given no grid name.
   const dam_l_t& d2 = data.Beams[2];
   EXPECT_EQ(d2.BarCount, 0);
   ASSERT_EQ(d2.AxisCount, 2);
-  EXPECT_EQ(d2.Axes[1].Label, "1");
+  EXPECT_EQ(d2.Axes[1].Label, "");
   EXPECT_EQ(d2.Axes[1].SpanIndex, 1);
-  EXPECT_EQ(d2.Axes[2].Label, "2");
+  EXPECT_EQ(d2.Axes[2].Label, "");
   EXPECT_EQ(d2.Axes[2].SpanIndex, 2);  // support SpanCount + 1: the end of the last span
   EXPECT_DOUBLE_EQ(d2.Axes[2].Position, 0.15);  // from the support's left face to its middle
 }
 
 // A beam bar line goes on, in newer jobs, with the legs its bar is bent up into at its start and
-// end; an older line without them is straight at both ends.
+// end, then for a bar run on past a soffit step with the span whose level it keeps (one of the
+// spans it lies in, else none); an older line without them is straight at both ends and keeps no
+// span's level.
 TEST(JobReader, BeamBarLinesWithAndWithoutTheirBentUpLegs) {
   const std::string older = "        20    4    2     0.000         1     4.000         2\r\n";
   struct Case {
     const char* what;
     std::string line;
     double startUp, endUp;
+    int levelSpan = 0;
   };
   const Case cases[] = {
       {"older line", older, 0.0, 0.0},
       {"leg at the end", "        20    4    2     0.000         1     4.000         2     0.000     0.260\r\n", 0.0, 0.26},
       {"leg at the start", "        20    4    2     0.000         1     4.000         2     0.350     0.000\r\n", 0.35, 0.0},
+      {"run on", "        20    4    2     0.000         1     4.000         2     0.000     0.000    2\r\n", 0.0, 0.0, 2},
+      {"a span it does not lie in", "        20    4    2     0.000         1     4.000         2     0.000     0.000    3\r\n",
+       0.0, 0.0, 0},
+      {"no span", "        20    4    2     0.000         1     4.000         2     0.000     0.000    -1000000\r\n", 0.0,
+       0.0, 0},
   };
   for (const Case& c : cases) {
     std::string job = Fixture("beams_only.dlt");
@@ -150,6 +159,7 @@ TEST(JobReader, BeamBarLinesWithAndWithoutTheirBentUpLegs) {
     EXPECT_EQ(bar.EndSpan, 2) << c.what;
     EXPECT_DOUBLE_EQ(bar.StartUp, c.startUp) << c.what;
     EXPECT_DOUBLE_EQ(bar.EndUp, c.endUp) << c.what;
+    EXPECT_EQ(bar.LevelSpan, c.levelSpan) << c.what;
     EXPECT_DOUBLE_EQ(data.Beams[1].Bars[2].EndUp, 0.0) << c.what;
   }
 }
@@ -176,7 +186,7 @@ TEST(JobReader, DefaultAxesOfTwoSpans) {
   ASSERT_EQ(d1.AxisCount, 3);
   const int spans[] = {1, 2, 3};  // the last on support SpanCount + 1
   for (int a = 1; a <= 3; ++a) {
-    EXPECT_EQ(d1.Axes[a].Label, std::to_string(a));
+    EXPECT_EQ(d1.Axes[a].Label, "");
     EXPECT_EQ(d1.Axes[a].SpanIndex, spans[a - 1]);
     EXPECT_DOUBLE_EQ(d1.Axes[a].Position, 0.15);  // through the middle of the 0.3 m supports
   }

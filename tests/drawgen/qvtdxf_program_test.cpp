@@ -327,19 +327,20 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
       // stirrup per span's size; D2's one stirrup. Head 11 lines and 15 texts, 9 lines and 7 texts
       // a row, 2 lines a beam, the box's 3; sketch texts 2 a bar with both legs and 2 a stirrup;
       // sketch lines 1 a straight bar, 3 one with legs, 4 a stirrup; title, two labels, three totals.
+      // D2's supports stand on no axis: no bubbles, its bays and faces measured from their centres.
       {"beams_only.dlt",
        "frame.dxf",
-       {{{"0", "LINE"}, 48 + 32 + 5 + 2 * 4 + 6 * 24 + 2 * 4},
+       {{{"0", "LINE"}, 48 + 32 + 3 + 2 * 4 + 6 * 24 + 2 * 4},
         {{"0", "DIMENSION"}, (6 + 2 + 3 * 2) + (3 + 1 + 2 * 2)},
         {{"text", "DIMENSION"}, 2 * (6 + 2) + 2},
-        {{"0", "CIRCLE"}, 5},
+        {{"0", "CIRCLE"}, 3},
         {{"0", "SOLID"}, 2},
         // The stirrups per zone between the supports' faces: D1 13, 10, 13, 9, 7, 8; D2 11, 8, 10.
         // D1's bottom Ø20 runs on from the 0.5 deep span into the 0.4 deep one: cranked across
         // support B (one line more), its schedule sketch with the crank (three lines for one).
         {{"thep", "LINE"}, 22 + 1 + (60 + 29) + 8 * 4 + (3 + 1 + 3 + 3 + 3 * 4)},
         {{"thep", "POLYLINE"}, 3 + 3 + 5 + 6 + 4 + 4},
-        {{"thep", "TEXT"}, 5 + 2 + (1 + 2 + 3)},
+        {{"thep", "TEXT"}, 3 + 2 + (1 + 2 + 3)},
         {{"text", "LINE"}, 3 * 6 + (6 + 6 + 9 + 10 + 7 + 7) + 2 + (11 + 7 * 9 + 2 * 2 + 3)},
         {{"text", "TEXT"}, 2 * 6 + (7 + 7 + 9 + 9 + 7 + 7) + 2 * 3 + (15 + 7 * 7 + 2 * 2 + 3 * 2) + 4 + 10},  // + 10 dimension texts apart
         {{"text", "CIRCLE"}, 6 + (3 + 3 + 4 + 4 + 3 + 3) + 2},
@@ -367,11 +368,11 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"Gchan", "LINE"}, 6 + 3}}},  // + the titles' underlines
       // D3: three spans, the first (1.5 m) free at its start, axes on supports 2 to 4; Ø18 bottom
       // over spans 2-3, Ø16 top over all, Ø14 top over support 3 only; seven zones. D4 (Quantity 2):
-      // one span, no bars, one zone, two default axes.
-      // Elevations: outlines 6 + 3 x 14 + 2 and 2 + 2 x 14 + 2 lines on "0" with five bubbles (a
+      // one span, no bars, one zone, its supports on no axis (no bubbles).
+      // Elevations: outlines 6 + 3 x 14 + 2 and 2 + 2 x 14 + 2 lines on "0" with three bubbles (a
       // leader each) and two level marks (4 lines and a solid); bars on "thep": Ø18 2 spans + 2
       // shapes of 2, Ø16 3 spans + a leg and tick at the free start + continuation, leg and tick at
-      // the end, Ø14 2 spans; both ends of the eight zones; five bubble texts and two levels.
+      // the end, Ø14 2 spans; both ends of the eight zones; three bubble texts and two levels.
       // Callouts: Ø18 in both its spans, Ø16 (the first top bar) in all three, Ø14 in its first.
       // Cut numbers: 2 + 3 + 3 cuts of D3 (the 1.5 m span has no middle one) and 3 of D4.
       // Sections: D3's cuts show 1, 1, 1 (top Ø16, a100), 2 (with the Ø18, a100), 3 (a150), 4, 4
@@ -381,15 +382,15 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
       // straight, Ø16 with both legs, Ø14 without, the stirrup; D4 its stirrup.
       {"two_beams_free_end.dlt",
        "frame.dxf",
-       {{{"0", "LINE"}, (50 + 32) + 5 + 2 * 4 + (4 * 24 + 4)},
-        {{"0", "CIRCLE"}, 5},
+       {{{"0", "LINE"}, (50 + 32) + 3 + 2 * 4 + (4 * 24 + 4)},
+        {{"0", "CIRCLE"}, 3},
         {{"0", "SOLID"}, 2},
         {{"0", "DIMENSION"}, (7 + 3 + 3 * 2) + (1 + 1 + 2 * 2)},
         // The stirrups per zone: D3 15 (the free start's zone from the beam's end), 16, 11, 16, 14,
         // 10, 14; D4 26.
         {{"thep", "LINE"}, (6 + 8 + 2) + (96 + 26) + 5 * 4 + (1 + 3 + 1 + 2 * 4)},
         {{"thep", "POLYLINE"}, 2 + 4 + 4 + 6},
-        {{"thep", "TEXT"}, 5 + 2 + (1 + 2 + 3)},
+        {{"thep", "TEXT"}, 3 + 2 + (1 + 2 + 3)},
         {{"text", "LINE"}, 3 * 6 + (4 + 7 + 7 + 10 + 1) + (11 + 5 * 9 + 2 * 2 + 3)},
         {{"text", "TEXT"}, 2 * 6 + (5 + 7 + 7 + 9 + 3) + (15 + 5 * 7 + 2 + 2 * 2) + 4 + 10},  // + 10 dimension texts apart
         {{"text", "CIRCLE"}, 6 + (2 + 3 + 3 + 4 + 1)},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -171,12 +172,39 @@ struct Frame {
 
   // The texts of a drawing, as ezdxf reads them.
   std::string DrawingTexts(const std::string& suffix) const {
-    const fs::path script = fs::path(QUORVAT_TEST_DATA_DIR) / ".." / "drawgen" / "dxf_texts.py";
-    const fs::path report = dir / "texts.txt";
-    const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + model.ModelBaseName + suffix +
+    int status = 0;
+    const std::string texts = Script("dxf_texts.py", suffix, status);
+    EXPECT_EQ(status, 0) << texts;
+    return texts;
+  }
+
+  // What one of the scripts of tests/drawgen prints for a drawing; its exit status in `status`.
+  std::string Script(const std::string& script, const std::string& suffix, int& status) const {
+    const fs::path path = fs::path(QUORVAT_TEST_DATA_DIR) / ".." / "drawgen" / script;
+    const fs::path report = dir / "script.txt";
+    const std::string command = "/usr/bin/python3 '" + path.string() + "' '" + model.ModelBaseName + suffix +
                                 "' >'" + report.string() + "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << qvtest::ReadBytes(report);
+    status = std::system(command.c_str());
     return qvtest::ReadBytes(report);
+  }
+
+  // The axis bubbles of a drawing, as ezdxf reads them: the labels of each row (one y) by x.
+  std::map<double, std::map<double, std::string>> Bubbles(const std::string& suffix) const {
+    int status = 0;
+    std::istringstream lines(Script("dxf_bubbles.py", suffix, status));
+    EXPECT_EQ(status, 0) << lines.str();
+    std::map<double, std::map<double, std::string>> rows;
+    double x = 0, y = 0;
+    std::string label;
+    while (lines >> x >> y >> label) rows[std::round(y * 100) / 100][std::round(x * 100) / 100] = label;
+    return rows;
+  }
+
+  // The overlap check of the sheets: empty when nothing is written over anything else.
+  std::string Overlaps(const std::string& suffix) const {
+    int status = 0;
+    const std::string report = Script("dxf_overlaps.py", suffix, status);
+    return status == 0 ? std::string() : report.empty() ? "the check did not run" : report;
   }
 
   std::string Messages() const {

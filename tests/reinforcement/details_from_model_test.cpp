@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,6 +116,23 @@ std::string PlaneFrameKn() {
                     {"D25X40", "CN,0.25,0.4"}},
                    {{"C30X45", Range(1, 6)}, {"D25X50", {9, 10, 11}}, {"D25X60", {12, 13}}}, {9, 10, 11, 12, 13},
                    Range(1, 6), {1, 2, 3}, 2.7e7, 25, 30.0, {{4, 20.0}, {7, 12.0}});
+}
+
+// A heavy beam in kN,m: four spans of 8 m, 35 x 90, on 40 x 40 columns of 4.2 m, under 110 kN/m:
+// two layers of bars over the supports and in the spans, side bars, bars longer than the stock
+// lapped.
+std::string HeavyBeamKn() {
+  std::vector<Joint> joints;
+  std::vector<Bar> bars;
+  for (int n = 0; n < 5; ++n) {
+    joints.push_back({n + 1, 8.0 * n, 0, 0});
+    joints.push_back({n + 6, 8.0 * n, 0, 4.2});
+    bars.push_back({n + 1, n + 1, n + 6});
+  }
+  for (int n = 0; n < 4; ++n) bars.push_back({n + 6, n + 6, n + 7});
+  return ModelFile("KN,M", "PHANG", joints, bars, {{"C40X40", "CN,0.4,0.4"}, {"D35X90", "CN,0.35,0.9"}},
+                   {{"C40X40", Range(1, 5)}, {"D35X90", Range(6, 9)}}, Range(6, 9), Range(1, 5), Range(1, 5), 2.7e7,
+                   25, 110.0, {{6, 10.0}});
 }
 
 // The tension anchorage of AII bars in B20 (Rs 2800, Rb 115 kG/cm2) by hand: (0.7 x 2800 / 115 +
@@ -296,6 +314,112 @@ TEST_F(SpaceFrame, AColumnOnDefinedAxesCarriesTheirLabels) {
   }
   const std::string texts = frame.DrawingTexts("_cot.dxf");
   EXPECT_NE(texts.find("TEXT 2/B\n"), std::string::npos) << texts;
+}
+
+// Axes are lines of the plan. On the space frame, axes 1, 2 and 4 are defined by first-floor beams
+// along Y (24, 25, 27) and A by a first-floor beam along X (18), as the samples define them; line 3
+// and line B have no axis. Detailed: the beams along A on both floors, the roof beam along B, the
+// roof beam along Y on line 2 and the floor beam along Y on line 3; the columns 1/A (with its free
+// top), 3/A, 2/B and 4/B.
+class PlanAxes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("QUORVAT_BATCH", "1", 1);
+    SwitchLanguage(LanguageEnglish);
+    ASSERT_TRUE(frame.Open()) << frame.Messages();
+    for (const int c : {4, 8, 12, 16}) frame.Member(c).AxisData[0] = 90.0;
+    frame.model.ArchAxes.Add(TTrucKT{"24", "1", 0.15});
+    frame.model.ArchAxes.Add(TTrucKT{"25", "2", 0.15});
+    frame.model.ArchAxes.Add(TTrucKT{"27", "4", 0.15});
+    frame.model.ArchAxes.Add(TTrucKT{"18", "A", 0.15});
+    frame.Detail("C1A", 0, {1, 9, 17});
+    frame.Detail("C3A", 0, {3, 11});
+    frame.Detail("C2B", 0, {6, 14});
+    frame.Detail("C4B", 0, {8, 16});
+    frame.Detail("DA1", 1, {18, 19, 20});
+    frame.Detail("DA2", 1, {32, 33, 34});
+    frame.Detail("DB2", 1, {35, 36, 37});
+    frame.Detail("D2R", 1, {29});
+    frame.Detail("D3F", 1, {26});
+  }
+  void TearDown() override { ::unsetenv("QUORVAT_BATCH"); }
+
+  Frame frame{"planaxes", SpaceFrameTm()};
+};
+
+// Every beam at every floor carries, at each support, the label of the axis it stands on in plan,
+// on the support's centre line; a support on line 3 or B, where no axis is defined, carries no
+// bubble (before, the upper beams had none of the labels, and their supports were numbered 1, 2,
+// 3 ..., names of other grid lines). Each column carries the axes through it, the one across the
+// drawing's plane (along X) first. Read from the drawings by an outside reader.
+TEST_F(PlanAxes, EveryBeamAndColumnAtEveryFloorCarriesTheLabelsOfTheAxesItStandsOn) {
+  frame.AnalyseAndArrange();
+  frame.Draw();
+  const double k = 25;  // drawing units per metre at 1:40
+  using Row = std::map<double, std::string>;
+  // Supports by hand: along X at 0, 6.6, 10.8 and 17.4 m (lines 1 to 4), along Y at 0 and 5 m (A, B).
+  const Row alongX{{0, "1"}, {165, "2"}, {435, "4"}};  // at 6.6 and 17.4 m
+  const Row alongY{{0, "A"}};
+  const std::pair<const char*, Row> beams[] = {
+      {"DA1", alongX}, {"DA2", alongX}, {"DB2", alongX}, {"D2R", alongY}, {"D3F", alongY}};
+  const auto drawn = frame.Bubbles("_dam.dxf");
+  std::size_t rows = 0;
+  for (const auto& [name, want] : beams) {
+    const drawgen::dam_l_t* beam = frame.Beam(name);
+    ASSERT_NE(beam, nullptr);
+    int index = 0;
+    for (int b = 1; b <= frame.data->BeamCount; ++b)
+      if (&frame.data->Beams[b] == beam) index = b;
+    // The bubbles hang 45 or more under the beam's line, their circles 3 mark sizes lower: the
+    // nearest row there.
+    const double y = drawgen::BeamMinY(*frame.data, index) * k - 45 - 3 * 2.0;
+    const auto row = drawn.upper_bound(y + 0.01);
+    ASSERT_NE(row, drawn.begin()) << name << ": no bubbles under y " << y;
+    const auto& [rowY, bubbles] = *std::prev(row);
+    ASSERT_GT(rowY, y - 20) << name << ": no bubbles under y " << y;
+    Row got;
+    for (const auto& [x, label] : bubbles) got[std::round((x - beam->StartX[1] * k) * 100) / 100] = label;
+    EXPECT_EQ(got, want) << name;
+    ++rows;
+  }
+  EXPECT_EQ(drawn.size(), rows) << "no bubbles elsewhere";
+
+  const std::pair<const char*, const char*> columns[] = {{"C1A", "1/A"}, {"C3A", "A"}, {"C2B", "2"}, {"C4B", "4"}};
+  std::multiset<std::string> labels;
+  for (const auto& [y, row] : frame.Bubbles("_cot.dxf"))
+    for (const auto& [x, label] : row) labels.insert(label);
+  for (const auto& [name, label] : columns) {
+    ASSERT_NE(frame.Column(name), nullptr);
+    EXPECT_EQ(frame.Column(name)->AxisLabel, label) << name;
+  }
+  EXPECT_EQ(labels, (std::multiset<std::string>{"1/A", "A", "2", "4"}));
+
+  // Nothing on either sheet is written over anything else: among them a free column top.
+  for (const char* sheet : {"_dam.dxf", "_cot.dxf"}) EXPECT_EQ(frame.Overlaps(sheet), "") << sheet;
+}
+
+// A heavy beam of two layers, its bars lapped, drawn with its columns: nothing on either sheet is
+// written over anything else, neither the callouts of its rows nor the dimensions over and under
+// it, where the laps of main and side bars meet at one place.
+TEST(HeavyFrame, NothingOnItsSheetsIsWrittenOverAnythingElse) {
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  SwitchLanguage(LanguageEnglish);
+  Frame frame("heavy", HeavyBeamKn());
+  ASSERT_TRUE(frame.Open()) << frame.Messages();
+  for (int c = 1; c <= 5; ++c) frame.Detail("C" + std::to_string(c), 0, {c});
+  frame.Detail("B1", 1, {6, 7, 8, 9});
+  frame.AnalyseAndArrange();
+  frame.Draw();
+  const drawgen::dam_l_t* beam = frame.Beam("B1");
+  ASSERT_NE(beam, nullptr);
+  bool secondRow = false, sideBars = false;
+  for (int n = 1; n <= beam->BarCount; ++n) {
+    secondRow = secondRow || beam->Bars[n].Kind == 2 || beam->Bars[n].Kind == 3;
+    sideBars = sideBars || beam->Bars[n].Kind == 5;
+  }
+  EXPECT_TRUE(secondRow && sideBars) << "a heavy beam of two layers with side bars";
+  for (const char* sheet : {"_dam.dxf", "_cot.dxf"}) EXPECT_EQ(frame.Overlaps(sheet), "") << sheet;
+  ::unsetenv("QUORVAT_BATCH");
 }
 
 class PlaneFrame : public ::testing::Test {

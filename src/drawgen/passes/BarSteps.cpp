@@ -55,7 +55,9 @@ std::vector<LevelCrank> LevelCranks(const dam_l_t& b, const BarLine& bar) {
 }
 
 double PlanCrankOffset(const dam_l_t& b, const BarLine& bar) {
-  if (bar.Count < 2 || bar.Kind < TopRow || bar.Kind > BottomRow || !InBeam(b, bar.StartSpan) || !InBeam(b, bar.EndSpan)) {
+  // A bar run on past a soffit step keeps its own span's place as it keeps its level.
+  if (bar.Count < 2 || bar.Kind < TopRow || bar.Kind > BottomRow || !InBeam(b, bar.StartSpan) ||
+      !InBeam(b, bar.EndSpan) || InBeam(b, bar.LevelSpan)) {
     return 0.0;
   }
   double offset = 0.0;
@@ -69,8 +71,8 @@ double CrankedLength(const dam_l_t& b, const BarLine& bar) {
     const double run = crank.to - crank.from;
     added += std::hypot(run, crank.after.front() - crank.before.front()) - run;
   }
-  if (bar.Count >= 2 && InBeam(b, bar.StartSpan) && InBeam(b, bar.EndSpan)) {
-    for (int j = bar.StartSpan; j < bar.EndSpan && bar.Kind >= TopRow && bar.Kind <= BottomRow; ++j) {
+  if (PlanCrankOffset(b, bar) > 0) {
+    for (int j = bar.StartSpan; j < bar.EndSpan; ++j) {
       const double offset = std::fabs(b.Width[j] - b.Width[j + 1]) / 2;
       if (offset > SameLevel) added += std::hypot(PlanCrankSlope * offset, offset) - PlanCrankSlope * offset;
     }

@@ -30,7 +30,8 @@ std::vector<LevelCrank> LevelCranks(const dam_l_t& b, const BarLine& bar);
 // The largest offset in plan (metres) by which a bar line of several bars is cranked where it runs
 // on through a support into a span of another width: its outer bars keep their cover from each
 // span's faces, half the difference of the widths. 0 for a line that crosses no change of width,
-// and for a single bar, which stands on the beam's line.
+// for a single bar, which stands on the beam's line, and for a bar run on past a soffit step, which
+// keeps its own span's place.
 double PlanCrankOffset(const dam_l_t& b, const BarLine& bar);
 
 // A crank in plan runs at 1 in 6 along the bar.

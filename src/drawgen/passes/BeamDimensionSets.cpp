@@ -12,6 +12,7 @@
 #include "drawgen/NumberList.h"
 #include "drawgen/NumberText.h"
 #include "drawgen/passes/BeamCrossSections.h"
+#include "drawgen/passes/BeamElevation.h"
 #include "drawgen/passes/BeamLaps.h"
 #include "drawgen/passes/BeamSectionParts.h"
 #include "drawgen/passes/ElevationGeometry.h"
@@ -64,7 +65,7 @@ int DrawBeamStirrupDims(DrawContext& context, int beam, int counter, const std::
   const dam_l_t& b = data.Beams[beam];
   const double k = ElevationUnits(data);
   const double y = InCombinedDrawing(data) ? BeamMinY(data, beam) * k - CombinedStirrupDimDepths * BeamMaxDepth(data, beam) * k
-                                           : BeamMinY(data, beam) * k - StirrupDimDrop;
+                                           : BeamMinY(data, beam) * k - StirrupDimDrop - BeamRowsDrop(data, beam);
   auto text = [&](const BarLine& zone) {
     return GeneralNumber((zone.EndPos - zone.StartPos) * 1000) + "-%%c" + GeneralNumber(zone.StirrupDiameter()) + "a" +
            GeneralNumber(zone.Spacing);
@@ -103,7 +104,8 @@ int DrawBeamAxisDims(DrawContext& context, int beam, int counter, const std::str
   const double k = ElevationUnits(data);
   // Each span from the axis of its start support (its own start when it has no support there)
   // to the axis of its end support, found by the support and not by the axis lines' order.
-  const double y = InCombinedDrawing(data) ? CombinedAxisDimLevel : BeamMinY(data, beam) * k - AxisDimDrop;
+  const double drop = BeamRowsDrop(data, beam);
+  const double y = InCombinedDrawing(data) ? CombinedAxisDimLevel : BeamMinY(data, beam) * k - AxisDimDrop - drop;
   for (int s = 1; s <= b.SpanCount; ++s) {
     const double x1 = b.SupportWidthStart[s] != 0 ? SupportAxisX(b, s) : b.StartX[s];
     counter = LengthDimension(context, counter, x1 * k, SupportAxisX(b, s + 1) * k, y, lineLayer, textLayer);
@@ -112,7 +114,7 @@ int DrawBeamAxisDims(DrawContext& context, int beam, int counter, const std::str
 
   // Each axis to the faces of its own support, left to right; an axis outside its support is
   // measured from the nearer face on.
-  const double yf = BeamMinY(data, beam) * k - FaceDimDrop;
+  const double yf = BeamMinY(data, beam) * k - FaceDimDrop - drop;
   for (int a = 1; a <= b.AxisCount; ++a) {
     const int support = b.Axes[a].SpanIndex;
     const double w = BeamSupportWidth(b, support);
@@ -157,50 +159,121 @@ std::vector<CutOffDim> BeamCutOffLayout(const DrawingData& data, int beam) {
     return std::any_of(laps.begin(), laps.end(), [j](const BarLap& lap) { return lap.first == j || lap.second == j; });
   };
   std::vector<CutOffDim> dims;
-  auto add = [&](double x1, double x2) {
-    constexpr double Same = 1e-6;
+  constexpr double Same = 1e-6;
+  // Where a dimension's text stands along the line, with the gap texts in a chain keep.
+  const auto textSpan = [&data](const CutOffDim& d) {
+    const double half = (DimensionTextWidth(data, d.text) + TextGapInChain) / 2;
+    return std::pair{(d.x1 + d.x2) / 2 - half, (d.x1 + d.x2) / 2 + half};
+  };
+  auto add = [&](double x1, double x2, const std::string& text, bool over) {
     for (const CutOffDim& d : dims) {
-      if (std::abs(d.x1 - x1) < Same && std::abs(d.x2 - x2) < Same) return;  // drawn once
+      if (d.over == over && std::abs(d.x1 - x1) < Same && std::abs(d.x2 - x2) < Same) return;  // drawn once
     }
-    // The lowest row where it meets no other dimension (touching at an end is no meeting).
-    int row = 0;
-    for (bool clash = true; clash; ) {
+    CutOffDim dim{x1, x2, 0, text, over};
+    const auto [from, to] = textSpan(dim);
+    // The lowest row where it meets no other dimension (lines touching at an end do not meet),
+    // nor its text another's.
+    for (bool clash = true; clash;) {
       clash = false;
       for (const CutOffDim& d : dims) {
-        if (d.row == row && x1 < d.x2 - Same && d.x1 < x2 - Same) {
+        if (d.over != over || d.row != dim.row) continue;
+        const auto [dFrom, dTo] = textSpan(d);
+        if ((x1 < d.x2 - Same && d.x1 < x2 - Same) || (from < dTo && dFrom < to)) {
           clash = true;
-          ++row;
+          ++dim.row;
           break;
         }
       }
     }
-    dims.push_back({x1, x2, row});
+    dims.push_back(dim);
   };
   for (int j = 1; j <= b.BarCount; ++j) {
     const BarLine& bar = b.Bars[j];
     const int s = bar.StartSpan;
     const int e = bar.EndSpan;
     if (e - s != 1 || bar.StartPos == 0 || bar.EndPos > b.EndX[e] || lapped(j)) continue;
-    add((b.StartX[s] + bar.StartPos) * k, b.EndX[s] * k);
-    add(b.EndX[s] * k, (b.StartX[e] + bar.EndPos) * k);
+    for (const auto& [x1, x2] : {std::pair{(b.StartX[s] + bar.StartPos) * k, b.EndX[s] * k},
+                                 std::pair{b.EndX[s] * k, (b.StartX[e] + bar.EndPos) * k}}) {
+      add(x1, x2, LengthText(data, x1, x2), true);
+    }
+  }
+  for (const BarLap& lap : laps) {
+    const int kind = b.Bars[lap.first].Kind;
+    const double millimetres = (lap.to - lap.from) * 1000;
+    add(lap.from * k, lap.to * k, GeneralNumber(RoundHalfEven(millimetres)), kind == TopRow || kind == SecondTopRow);
   }
   return dims;
 }
 
 int CutOffRowCount(const DrawingData& data, int beam) {
   int rows = 0;
-  for (const CutOffDim& d : BeamCutOffLayout(data, beam)) rows = std::max(rows, d.row + 1);
+  for (const CutOffDim& d : BeamCutOffLayout(data, beam)) rows = d.over ? std::max(rows, d.row + 1) : rows;
   return rows;
+}
+
+int BottomLapRowCount(const DrawingData& data, int beam) {
+  int rows = 0;
+  for (const CutOffDim& d : BeamCutOffLayout(data, beam)) rows = d.over ? rows : std::max(rows, d.row + 1);
+  return rows;
+}
+
+namespace {
+
+// The half depth of the ordinary beam the fixed levels are laid out for, metres.
+constexpr double OrdinaryHalfDepth = 0.25;
+
+// How far the beam's top rises over its line and its soffit falls under it at most, drawing units.
+std::pair<double, double> TopAndSoffit(const DrawingData& data, int beam) {
+  const dam_l_t& b = data.Beams[beam];
+  const double line = BeamMinY(data, beam) * ElevationUnits(data);
+  double top = 0, soffit = 0;
+  for (int s = 1; s <= b.SpanCount; ++s) {
+    for (const double along : {0.0, b.EndX[s] - b.StartX[s]}) {
+      for (const double depth : {b.Depth[s], -b.Depth[s]}) {
+        const double y = BeamTopPoint(data, along, b.StartX[s], b.StartY[s], b.Angle[s], depth, b.LevelOffset[s]).y;
+        (depth > 0 ? top : soffit) = std::max(depth > 0 ? top : soffit, depth > 0 ? y - line : line - y);
+      }
+    }
+  }
+  return {top, soffit};
+}
+
+// How much deeper than an ordinary beam's the soffit lies, drawing units.
+double DeeperSoffit(const DrawingData& data, int beam) {
+  return std::max(0.0, TopAndSoffit(data, beam).second - OrdinaryHalfDepth * ElevationUnits(data));
+}
+
+}  // namespace
+
+double CutOffDimLevel(const DrawingData& data, int beam) {
+  const double k = ElevationUnits(data);
+  const double top = TopAndSoffit(data, beam).first;
+  return BeamMinY(data, beam) * k + std::max(CutOffDimRise, top + CutOffDimRise - OrdinaryHalfDepth * k);
+}
+
+double BottomLapDimLevel(const DrawingData& data, int beam) {
+  const double drop = InCombinedDrawing(data) ? 0 : DeeperSoffit(data, beam);
+  return BeamMinY(data, beam) * ElevationUnits(data) - BottomLapDimDrop - drop;
+}
+
+double BeamRowsDrop(const DrawingData& data, int beam) {
+  if (InCombinedDrawing(data)) return 0;
+  return DeeperSoffit(data, beam) + std::max(BottomLapRowCount(data, beam) - 1, 0) * CutOffRowPitch;
+}
+
+double CutOffDimY(const DrawingData& data, int beam, const CutOffDim& dim) {
+  return dim.over ? CutOffDimLevel(data, beam) + dim.row * CutOffRowPitch
+                  : BottomLapDimLevel(data, beam) - dim.row * CutOffRowPitch;
 }
 
 int DrawBeamCutOffDims(DrawContext& context, int beam, int counter, const std::string& lineLayer,
                        const std::string& textLayer) {
   const DrawingData& data = context.data;
-  const double y = BeamMinY(data, beam) * ElevationUnits(data) + CutOffDimRise;
   for (const CutOffDim& d : BeamCutOffLayout(data, beam)) {
-    counter = LengthDimension(context, counter, d.x1, d.x2, y + d.row * CutOffRowPitch, lineLayer, textLayer);
+    const double y = CutOffDimY(data, beam, d);
+    WriteDimension(context, ++counter, data.ElevationScale, d.x1, y, d.x2, y, lineLayer, textLayer, d.text);
   }
-  return DrawBeamLapDims(context, beam, counter, lineLayer, textLayer);
+  return counter;
 }
 
 int DrawCombinedBeamSectionDims(DrawContext& context, int section, int counter, const std::string& lineLayer,

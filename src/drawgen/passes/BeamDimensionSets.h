@@ -38,15 +38,35 @@ int DrawBeamAxisDims(DrawContext& context, int beam, int counter, const std::str
 int DrawBeamSectionDims(DrawContext& context, int beam, int counter, const std::string& lineLayer,
                         const std::string& textLayer);
 // From the start of a bar over exactly one support to the support, and on to the bar's end.
-// The cut-off dimensions of a beam (drawing units) with their rows: each length once, in the
-// order of the bars, a dimension that would meet one before it a row higher.
+// The cut-off dimensions of a beam and its lap dimensions (drawing units) with their texts and
+// rows: first the cut-offs, each length once, in the order of the bars, then one per lap
+// (BeamBarLaps), in the rows over the beam with the cut-offs for top bars, in rows under it for
+// bottom bars and side bars. A dimension whose line or text would meet one before it on its side
+// goes a row further from the beam.
 struct CutOffDim {
   double x1, x2;
   int row;
+  std::string text;
+  bool over = true;  // over the beam; else under it
 };
 std::vector<CutOffDim> BeamCutOffLayout(const DrawingData& data, int beam);
-// The number of rows the cut-off dimensions take (0 without any).
+// The number of rows the dimensions over the beam take (0 without any), and those under it.
 int CutOffRowCount(const DrawingData& data, int beam);
+int BottomLapRowCount(const DrawingData& data, int beam);
+
+// The level of the first row over the beam: CutOffDimRise over its line, and over a beam deeper
+// than 0.5 m as far over its top as that leaves over a beam 0.5 m deep, so that the callouts of
+// its top bars have the room they have over an ordinary beam.
+double CutOffDimLevel(const DrawingData& data, int beam);
+// How much lower than their fixed drops the rows under a beam stand, drawing units: the laps'
+// first row as far as the soffit of a beam deeper than 0.5 m lies deeper than an ordinary one's;
+// the stirrup zones, the faces, the axes and the bubbles that and a row for each further row of
+// laps. 0 in the combined drawing, whose rows stand at fixed levels.
+double BeamRowsDrop(const DrawingData& data, int beam);
+// The level of the first row of laps under the beam.
+double BottomLapDimLevel(const DrawingData& data, int beam);
+// The level of a dimension of the layout.
+double CutOffDimY(const DrawingData& data, int beam, const CutOffDim& dim);
 
 int DrawBeamCutOffDims(DrawContext& context, int beam, int counter, const std::string& lineLayer,
                        const std::string& textLayer);

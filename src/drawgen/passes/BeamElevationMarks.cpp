@@ -203,17 +203,15 @@ void SeparateCallouts(const DrawingData& data, int beam, std::vector<PlannedCall
   const double k = ElevationUnits(data);
   std::vector<Box> taken = CutNumberBoxes(data, b);
   // The band above the beam that holds the rows of cut-off dimensions, the scale and the title.
-  taken.push_back({BeamMinX(data, beam) * k - CalloutBandMargin,
-                   BeamMinY(data, beam) * k + CutOffDimRise - CalloutBandMargin,
+  taken.push_back({BeamMinX(data, beam) * k - CalloutBandMargin, CutOffDimLevel(data, beam) - CalloutBandMargin,
                    BeamMaxX(data, beam) * k + CalloutBandMargin, BeamTitleY(data, beam) + BeamTitleHeight});
-  // The dimensions of the bottom laps below the beam (DrawBeamLapDims), with their text over the
-  // line and as wide as it needs.
-  for (const BarLap& lap : BeamBarLaps(b)) {
-    const int kind = b.Bars[lap.first].Kind;
-    if (kind == TopRow || kind == SecondTopRow) continue;
-    const double y = BeamMinY(data, beam) * k - BottomLapDimDrop;
-    const double middle = (lap.from + lap.to) / 2 * k;
-    const double half = std::max((lap.to - lap.from) * k, 4 * h) / 2;
+  // The dimensions of the laps below the beam, with their text over the line and as wide as it
+  // needs.
+  for (const CutOffDim& dim : BeamCutOffLayout(data, beam)) {
+    if (dim.over) continue;
+    const double y = CutOffDimY(data, beam, dim);
+    const double middle = (dim.x1 + dim.x2) / 2;
+    const double half = std::max(dim.x2 - dim.x1, 4 * h) / 2;
     taken.push_back({middle - half, y - h, middle + half, y + 2.5 * h});
   }
   for (PlannedCallout& c : plan) {
@@ -315,8 +313,11 @@ void DrawBeamAxisMarks(DrawContext& context, int beam, const std::string& lineLa
   const DrawingData& data = context.data;
   const dam_l_t& b = data.Beams[beam];
   const double k = ElevationUnits(data);
-  const double y = data.ColumnCount > 0 ? AxisMarkLevelWithColumns : BeamMinY(data, beam) * k - AxisMarkDrop;
+  const double y = data.ColumnCount > 0 ? AxisMarkLevelWithColumns
+                                        : BeamMinY(data, beam) * k - AxisMarkDrop - BeamRowsDrop(data, beam);
   for (int a = 1; a <= b.AxisCount; ++a) {
+    // A support on no axis has no bubble: any name there would be another grid line's.
+    if (b.Axes[a].Label.empty()) continue;
     AxisMark(context.file, data, b.Axes[a].Label, lineLayer, BeamAxisX(b, a) * k, y, 0, data.MarkTextHeight,
              textLayer);
   }
@@ -342,7 +343,7 @@ double BeamTitleY(const DrawingData& data, int beam) {
   const double k = ElevationUnits(data);
   // Above the row of cut-off dimensions and their texts, with the scale between them and the title.
   const int rows = std::max(CutOffRowCount(data, beam), 1);
-  const double clearOfCutOffs = BeamMinY(data, beam) * k + CutOffDimRise + (rows - 1) * CutOffRowPitch +
+  const double clearOfCutOffs = CutOffDimLevel(data, beam) + (rows - 1) * CutOffRowPitch +
                                 1.5 * data.MarkTextHeight + TitleGap + data.MarkTextHeight + TitleGap +
                                 BeamTitleHeight / 2;
   return std::max((BeamMaxY(data, beam) + 2 * BeamMaxDepth(data, beam)) * k, clearOfCutOffs);

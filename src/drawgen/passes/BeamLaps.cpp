@@ -115,20 +115,4 @@ void DrawBeamLapTicks(DrawContext& context, int beam, const std::string& layer) 
   }
 }
 
-int DrawBeamLapDims(DrawContext& context, int beam, int counter, const std::string& lineLayer,
-                    const std::string& textLayer) {
-  const DrawingData& data = context.data;
-  const dam_l_t& b = data.Beams[beam];
-  const double k = ElevationUnits(data);
-  for (const BarLap& lap : BeamBarLaps(b)) {
-    const int kind = b.Bars[lap.first].Kind;
-    const bool top = kind == TopRow || kind == SecondTopRow;
-    const double y = top ? BeamMinY(data, beam) * k + CutOffDimRise : BeamMinY(data, beam) * k - BottomLapDimDrop;
-    const double millimetres = (lap.to - lap.from) * 1000;
-    WriteDimension(context, ++counter, data.ElevationScale, lap.from * k, y, lap.to * k, y, lineLayer, textLayer,
-                   GeneralNumber(RoundHalfEven(millimetres)));
-  }
-  return counter;
-}
-
 }  // namespace quorvat::drawgen

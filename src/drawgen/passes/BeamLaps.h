@@ -11,8 +11,9 @@ namespace quorvat::drawgen {
 
 // Half the size of a lap tick, drawing units: a slash at 45 degrees across the bar at its end.
 inline constexpr double LapTickHalf = 1.0;
-// Where the lap dimensions stand, drawing units: top laps on the line of the cut-off dimensions
-// above the beam, bottom laps this far below the beam's lowest line, above its stirrup zones.
+// Where the lap dimensions stand, drawing units: top laps in the rows of the cut-off dimensions
+// above the beam, bottom laps from this far below the beam's lowest line down, above its stirrup
+// zones (BeamCutOffLayout).
 inline constexpr double BottomLapDimDrop = 15.0;
 
 // One lap: bar lines `first` and `second` (1-based) overlap from `from` to `to` (model x, metres);
@@ -35,9 +36,5 @@ std::vector<BarLap> BeamBarLaps(const dam_l_t& beam);
 
 // A tick at both lapped ends of every lap, at the bar's level(s).
 void DrawBeamLapTicks(DrawContext& context, int beam, const std::string& layer);
-
-// One dimension per lap, its text the lap length in millimetres; the same in both passes.
-int DrawBeamLapDims(DrawContext& context, int beam, int counter, const std::string& lineLayer,
-                    const std::string& textLayer);
 
 }  // namespace quorvat::drawgen

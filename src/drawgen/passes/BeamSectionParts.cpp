@@ -3,10 +3,12 @@
 #include "drawgen/passes/BeamSectionParts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/DxfWriter.h"
+#include "drawgen/DimensionWriter.h"
 #include "drawgen/DrawingMarks.h"
 #include "drawgen/DxfEntities.h"
 #include "drawgen/Vectors.h"
@@ -312,6 +314,14 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
   int secondTopLevel = 0;
   int secondBottomLevel = 0;
   int sideLevel = 0;
+  // Each line's bars and the level of its callout; those of the second rows and the side bars
+  // all lead out to the left, where they must stand a level apart.
+  struct Callout {
+    const RowBarLine* line;
+    std::vector<Point2> dots;
+    double low, high, lowY, highY, y;
+  };
+  std::vector<Callout> callouts;
   for (int i = 0; i < bars.Count; ++i) {
     const RowBarLine& line = bars[i];
     std::vector<Point2> dots;
@@ -329,50 +339,54 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
     }
     if (dots.empty()) continue;
     for (const Point2& p : dots) Dot(context, p, line.Bars.Diameter);
-    double low = dots.front().x;
-    double high = dots.front().x;
-    double lowY = dots.front().y;
-    double highY = dots.front().y;
+    Callout c{&line, dots, dots.front().x, dots.front().x, dots.front().y, dots.front().y, 0};
     for (const Point2& p : dots) {
-      low = std::min(low, p.x);
-      high = std::max(high, p.x);
-      lowY = std::min(lowY, p.y);
-      highY = std::max(highY, p.y);
+      c.low = std::min(c.low, p.x);
+      c.high = std::max(c.high, p.x);
+      c.lowY = std::min(c.lowY, p.y);
+      c.highY = std::max(c.highY, p.y);
     }
-
     switch (line.Row) {
-      case TopRowKind:
-      case BottomRowKind: {
-        // Leaders straight out of the section to the line's own level, alternately to the left and right.
-        const bool up = line.Row == TopRowKind;
-        int& level = up ? topLevel : bottomLevel;
-        const double y = up ? top + FirstLevelGap + level * LevelPitch : bottom - FirstLevelGap - level * LevelPitch;
-        const bool left = level % 2 == 0;
-        ++level;
-        for (const Point2& p : dots) ViewDxfLine(context.file, text, p.x, p.y, p.x, y);
-        BarLineCallout(context, line.Bars, left ? high : low, y, left ? webLeft : webRight, left);
-        break;
-      }
-      case SecondTopRowKind:
-      case SecondBottomRowKind: {
-        // Short leaders towards the middle of the section, then out to the left.
-        const bool upper = line.Row == SecondTopRowKind;
-        int& level = upper ? secondTopLevel : secondBottomLevel;
-        const double rowY = dots.front().y;
-        const double y = upper ? rowY - InnerLevelGap - level * LevelPitch : rowY + InnerLevelGap + level * LevelPitch;
-        ++level;
-        for (const Point2& p : dots) ViewDxfLine(context.file, text, p.x, p.y, p.x, y);
-        BarLineCallout(context, line.Bars, high, y, slabLeft, true);
-        break;
-      }
-      default: {
-        // Side bars: the left bars joined, and the line out to the left from the highest pair.
-        if (highY != lowY) ViewDxfLine(context.file, text, low, highY, low, lowY);
-        const double y = highY - sideLevel * LevelPitch;
-        ++sideLevel;
-        BarLineCallout(context, line.Bars, high, y, slabLeft, true);
-        break;
-      }
+      case TopRowKind: c.y = top + FirstLevelGap + topLevel++ * LevelPitch; break;
+      case BottomRowKind: c.y = bottom - FirstLevelGap - bottomLevel++ * LevelPitch; break;
+      // Short leaders towards the middle of the section.
+      case SecondTopRowKind: c.y = dots.front().y - InnerLevelGap - secondTopLevel++ * LevelPitch; break;
+      case SecondBottomRowKind: c.y = dots.front().y + InnerLevelGap + secondBottomLevel++ * LevelPitch; break;
+      default: c.y = c.highY - sideLevel++ * LevelPitch; break;
+    }
+    callouts.push_back(c);
+  }
+  const auto outer = [](const Callout& c) { return c.line->Row == TopRowKind || c.line->Row == BottomRowKind; };
+  // The callouts that lead out to the left, from the lowest up, spread a level apart.
+  std::vector<Callout*> inner;
+  for (Callout& c : callouts) {
+    if (!outer(c)) inner.push_back(&c);
+  }
+  std::stable_sort(inner.begin(), inner.end(), [](const Callout* p, const Callout* q) { return p->y < q->y; });
+  std::vector<double> levels, sizes(inner.size(), LevelPitch - TextGapInChain);
+  for (const Callout* c : inner) levels.push_back(c->y);
+  const std::vector<double> shifts = SpreadTextShifts(levels, sizes);
+  for (size_t n = 0; n < inner.size(); ++n) inner[n]->y += shifts[n];
+
+  topLevel = bottomLevel = 0;
+  for (const Callout& c : callouts) {
+    const RowBarLine& line = *c.line;
+    if (outer(c)) {
+      // Leaders straight out of the section to the line's own level, alternately to the left and right.
+      const bool up = line.Row == TopRowKind;
+      const bool left = (up ? topLevel++ : bottomLevel++) % 2 == 0;
+      for (const Point2& p : c.dots) ViewDxfLine(context.file, text, p.x, p.y, p.x, c.y);
+      BarLineCallout(context, line.Bars, left ? c.high : c.low, c.y, left ? webLeft : webRight, left);
+    } else if (line.Row == SideBarsKind) {
+      // Side bars: the left bars joined, and the line out to the left from the highest pair, or from
+      // a leader down or up to its level.
+      if (c.highY != c.lowY) ViewDxfLine(context.file, text, c.low, c.highY, c.low, c.lowY);
+      if (std::abs(c.y - c.highY) > 1e-9) ViewDxfLine(context.file, text, c.high, c.highY, c.high, c.y);
+      BarLineCallout(context, line.Bars, c.high, c.y, slabLeft, true);
+    } else {
+      // Second rows: short leaders to the level, then out to the left.
+      for (const Point2& p : c.dots) ViewDxfLine(context.file, text, p.x, p.y, p.x, c.y);
+      BarLineCallout(context, line.Bars, c.high, c.y, slabLeft, true);
     }
   }
 }

@@ -3,6 +3,8 @@
 #include "drawgen/passes/ColumnBars.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "core/DxfWriter.h"
 #include "core/Tcvn3.h"
@@ -204,35 +206,47 @@ void DrawColumnBars(DrawContext& context, int column, const std::string& layer) 
   }
 }
 
+std::optional<ColumnCallout> ColumnBarCallout(const DrawingData& data, const cot_l_t& c, int line) {
+  const BarLine& bar = c.Bars[line];
+  if (!IsDrawn(bar)) return std::nullopt;
+  const double k = ElevationUnits(data);
+  const int s = bar.StartSpan;
+  const double between = c.Depth[s] - 2 * ElevationCover;  // from the outer bar line to the far one
+  double rise = 1.0 / 3;  // share of the segment's height at which the callout stands
+  double leader = 0;      // metres
+  if (IsAllRound(bar) || bar.Kind == OuterRow) {
+    rise = 1.0 / 2;
+    leader = between;
+  } else if (IsAcross(bar)) {
+    rise = 2.0 / 3;
+    leader = between / 2;
+  } else if (bar.Kind == InnerRow) {
+    leader = between - bar.Diameter / 1000.0;
+  } else {
+    leader = between / 2;
+  }
+  const double height = c.StartY[s] + (c.EndY[s] - c.StartY[s]) * rise;
+  ColumnCallout callout;
+  callout.label = std::to_string(bar.Count) + "/g" + std::to_string(bar.Diameter);
+  callout.leader = leader * k;
+  callout.at = ColumnFacePoint(data, height, c.StartX[s], c.StartY[s], c.Angle[s], between, c.Eccentricity[s]);
+  // The label over its line to the right of the leader's end, the mark circle after it.
+  const double h = data.MarkTextHeight;
+  const double m = static_cast<double>(callout.label.size()) * h;
+  callout.box = {callout.at.x, callout.at.y - h, callout.at.x + m + 2 * h, callout.at.y + 1.5 * h};
+  return callout;
+}
+
 void DrawColumnBarCallouts(DrawContext& context, int column, const std::string& layer) {
   DrawingData& data = context.data;
   cot_l_t& c = data.Columns[column];
-  const double k = ElevationUnits(data);
   for (int n = 1; n <= c.BarCount; ++n) {
+    const std::optional<ColumnCallout> callout = ColumnBarCallout(data, c, n);
+    if (!callout) continue;
     BarLine& bar = c.Bars[n];
-    if (!IsDrawn(bar)) continue;
-    const int s = bar.StartSpan;
-    const double between = c.Depth[s] - 2 * ElevationCover;  // from the outer bar line to the far one
-    double rise = 1.0 / 3;  // share of the segment's height at which the callout stands
-    double leader = 0;      // metres
-    if (IsAllRound(bar) || bar.Kind == OuterRow) {
-      rise = 1.0 / 2;
-      leader = between;
-    } else if (IsAcross(bar)) {
-      rise = 2.0 / 3;
-      leader = between / 2;
-    } else if (bar.Kind == InnerRow) {
-      leader = between - bar.Diameter / 1000.0;
-    } else {
-      leader = between / 2;
-    }
-    const double height = c.StartY[s] + (c.EndY[s] - c.StartY[s]) * rise;
-    bar.CalloutOffset = leader * k;
-    const Point2 anchor =
-        ColumnFacePoint(data, height, c.StartX[s], c.StartY[s], c.Angle[s], between, c.Eccentricity[s]);
-    BarMarkCallout(context.file, data, layer, std::to_string(bar.Count) + "/g" + std::to_string(bar.Diameter), 0,
-                   anchor.x, anchor.y, data.MarkTextHeight, bar.CalloutOffset, std::to_string(bar.Number),
-                   CalloutColumn);
+    bar.CalloutOffset = callout->leader;
+    BarMarkCallout(context.file, data, layer, callout->label, 0, callout->at.x, callout->at.y, data.MarkTextHeight,
+                   bar.CalloutOffset, std::to_string(bar.Number), CalloutColumn);
   }
 }
 

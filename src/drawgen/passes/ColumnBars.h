@@ -2,10 +2,12 @@
 // above and their laps, the lap flags of inner rows and centre lines, and the bar callouts.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "drawgen/DrawContext.h"
+#include "drawgen/Vectors.h"
 
 namespace quorvat::drawgen {
 
@@ -73,6 +75,19 @@ std::vector<ColumnBarPlace> ColumnBarPlaces(DrawContext& context, const cot_l_t&
 
 // Every bar line of the column, in list order: each line's checks run before anything of it is drawn.
 void DrawColumnBars(DrawContext& context, int column, const std::string& layer);
+
+// Where the callout of bar line `line` stands, for a line that has one: the point on the outer
+// bar line it names (drawing units), its leader (drawing units, drawn back to the left) and its
+// label, and the box its label and mark circle cover to the right.
+struct ColumnCallout {
+  Point2 at;
+  double leader = 0;
+  std::string label;
+  struct {
+    double x1, y1, x2, y2;
+  } box{};
+};
+std::optional<ColumnCallout> ColumnBarCallout(const DrawingData& data, const cot_l_t& column, int line);
 
 // One callout per bar line of form 0, form 1 of kinds 1 to 3 and form 2, on the outer bar line;
 // sets the line's CalloutOffset to the leader it draws.
