@@ -241,7 +241,7 @@ FileSetSettling ReadJournal(const std::string& journal, const FileSetRules& rule
   for (;;) {
     struct stat seen {};
     if (::lstat(journal.c_str(), &seen) != 0) {
-      if (errno == ENOENT) return FileSetSettling::Nothing;
+      if (errno == ENOENT || errno == ENOTDIR) return FileSetSettling::Nothing;  // no journal there
       error = journal + ": " + Reason(errno);
       return FileSetSettling::Unreadable;
     }
