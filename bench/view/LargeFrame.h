@@ -63,6 +63,13 @@ inline void LoadLikeABuilding(Model& model) {
   model.LoadCaseCount = 1;
 }
 
+// Fixed feet: every joint on the ground restrained in all six motions.
+inline void FixFeet(Model& model) {
+  const int fixed = FindOrAddRestraintPattern(model, "111111");
+  for (TGraphNode& node : model.Nodes)
+    if (node.Z == 0.0) node.Restraint = static_cast<std::uint8_t>(fixed);
+}
+
 inline Model LargeFrame(int bays) {
   Model model;
   const auto number = [bays](int i, int j, int k) { return (k * (bays + 1) + j) * (bays + 1) + i + 1; };

@@ -33,9 +33,7 @@ int main(int argc, char** argv) {
   model.ModelBaseName = BaseName(path);
   model.StructureType = 2;
   model.StructureTypeText = "KHONGGIAN";
-  const int fixed = FindOrAddRestraintPattern(model, "111111");
-  for (TGraphNode& node : model.Nodes)
-    if (node.Z == 0.0) node.Restraint = static_cast<std::uint8_t>(fixed);
+  bench::FixFeet(model);
   model.LoadCaseNames[1] = "TINH TAI";
 
   StderrReporter reporter;

@@ -13,8 +13,10 @@
 
 #include "BenchMain.h"
 #include "BenchPicture.h"
+#include "LargeFrame.h"
 #include "core/Bien.h"
 #include "view/RenderContext.h"
+#include "view/AnnotationLayers.h"
 #include "view/RenderView.h"
 #include "view/ViewCamera.h"
 #include "view/ViewFit.h"
@@ -123,6 +125,29 @@ BENCHMARK(BM_RepaintWithMemberLoads)
     ->Args({26000, 1})
     ->Args({26000, 2})
     ->Unit(benchmark::kMillisecond);
+
+// The loaded frame of 27³ (LargeFrame.h: 61,992 members, the self weight of every member and
+// 2 T/m on every beam, fixed feet) with the layers of the program's view: the loads of load case 1
+// as the view shows them when the model opens (the self weight written along every member, three
+// arrows on every beam), which the load diagram of the results shows alike; without and with the
+// values written beside the arrows.
+void BM_RepaintLoadedFrame(benchmark::State& state) {
+  static Model model = [] {
+    Model frame = bench::LargeFrame(27);
+    bench::FixFeet(frame);
+    frame.CurrentLoadCase = 1;
+    frame.ShowLoadDiagram = true;
+    frame.DisplayScales.DistributedLoad = 1;
+    frame.DisplayScales.PointLoad = 1;
+    return frame;
+  }();
+  model.ShowLoadValues = state.range(0) == 1;
+  RepaintWholeModel(state, model, WithResultLayers(WithAnnotationLayers(ModelLayers()), std::make_shared<ResultLayerState>()),
+                    model.ShowLoadValues ? "loaded_frame_values" : "loaded_frame");
+  state.counters["members"] = static_cast<double>(model.Members.size());
+  state.SetLabel(model.ShowLoadValues ? "values" : "loads");
+}
+BENCHMARK(BM_RepaintLoadedFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A click that hits no member (every member is tried) and a crossing window over the whole view.
 void BM_Selection(benchmark::State& state) {

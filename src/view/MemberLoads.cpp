@@ -2,7 +2,9 @@
 #include "view/MemberLoads.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "core/Numbers.h"
@@ -144,8 +146,28 @@ void DrawWindLoad(const LoadedMember& m, const TMemberLoad& load, double scale) 
   m.Join(start, end);
 }
 
-void DrawSelfWeight(const LoadedMember& m, const TMemberLoad& load) {
-  const std::string label = SelfWeightLabel(load);
+// The label of the self weight drawn last, for its multipliers: a frame loaded by its own weight
+// writes one label on every member, the same on all of them.
+class SelfWeightLabels {
+ public:
+  const std::string& Of(const TMemberLoad& load) {
+    const std::array<double, 3> multipliers{load.Values[1], load.Values[3], load.Values[5]};
+    if (!made_ || std::memcmp(multipliers.data(), multipliers_.data(), sizeof multipliers) != 0) {
+      label_ = SelfWeightLabel(load);
+      multipliers_ = multipliers;
+      made_ = true;
+    }
+    return label_;
+  }
+
+ private:
+  bool made_ = false;
+  std::array<double, 3> multipliers_{};
+  std::string label_;
+};
+
+void DrawSelfWeight(const LoadedMember& m, const TMemberLoad& load, SelfWeightLabels& labels) {
+  const std::string& label = labels.Of(load);
   // A self weight of no multiplier writes nothing (an empty text would only litter a DXF file).
   if (label.empty()) return;
   const ScreenPixel at = m.offsets.PixelOnMember(m.picture, 0.5);
@@ -156,7 +178,8 @@ void DrawSelfWeight(const LoadedMember& m, const TMemberLoad& load) {
 
 // The user's loads draw every family; the slab-derived ones only their point, uniform and
 // trapezoidal loads.
-void DrawLoad(const LoadedMember& m, const TMemberLoad& load, const LoadScales& scales, bool user) {
+void DrawLoad(const LoadedMember& m, const TMemberLoad& load, const LoadScales& scales, bool user,
+              SelfWeightLabels& selfWeightLabels) {
   const int type = load.Type;
   if (IsPointForce(type) || IsPointMoment(type)) {
     DrawPointLoads(m, load, scales.point);
@@ -167,17 +190,19 @@ void DrawLoad(const LoadedMember& m, const TMemberLoad& load, const LoadScales& 
   } else if (user && IsWind(type)) {
     DrawWindLoad(m, load, scales.distributed);
   } else if (user && type == MemberLoadType::SelfWeight) {
-    DrawSelfWeight(m, load);
+    DrawSelfWeight(m, load, selfWeightLabels);
   }
 }
 
 // The largest distributed value of a load for the scale, and whether it is a self weight.
-double LargestDistributed(const Model& model, const MemberOffsets& member, const TMemberLoad& load, bool user) {
+// `a` and `b` are the member's end joints.
+double LargestDistributed(const Model& model, const TGraphNode& a, const TGraphNode& b, const TMemberLoad& load,
+                          bool user) {
   const auto& r = load.Values;
   if (IsUniform(load.Type)) return std::max({std::fabs(r[1]), std::fabs(r[3]), std::fabs(r[5])});
   if (IsTrapezoid(load.Type)) return std::max({std::fabs(r[1]), std::fabs(r[3]), std::fabs(r[5]), std::fabs(r[7])});
   MemberWindShape shape;
-  if (user && IsWind(load.Type) && WindShapeOf(model, member.EndI().z, member.EndJ().z, load, shape)) {
+  if (user && IsWind(load.Type) && WindShapeOf(model, a.Z, b.Z, load, shape)) {
     return std::max(std::fabs(shape.startValue), std::fabs(shape.endValue));
   }
   return 0.0;
@@ -203,21 +228,27 @@ void DrawMemberLoads(ViewPicture& picture, int loadCase, bool pointScaleGiven, c
   const std::size_t view = ActiveViewSlot(model);
   double largest = 0.0, longest = 0.0;
   bool selfWeight = false;
-  std::vector<std::pair<int, MemberOffsets>> shown;
-  shown.reserve(model.Members.size());
+  // The loaded members shown, by index; their offsets are worked out as they are drawn.
+  std::vector<int> shown;
   for (std::size_t index = 0; index < model.Members.size(); ++index) {
     const TGraphLine& member = model.Members[index];
     if (member.Visible[view] != 1) continue;
-    const std::optional<MemberOffsets> offsets = MemberOffsets::Of(picture, static_cast<int>(index));
-    if (!offsets) continue;
-    longest = std::max(longest, offsets->Length());
+    const int i = picture.JointIndex(member.NodeI), j = picture.JointIndex(member.NodeJ);
+    if (i < 0 || j < 0) continue;
+    const TGraphNode& a = model.Nodes[static_cast<std::size_t>(i)];
+    const TGraphNode& b = model.Nodes[static_cast<std::size_t>(j)];
+    // The length as MemberOffsets works it out; a member of none has no points to draw at.
+    const double dx = b.X - a.X, dy = b.Y - a.Y, dz = b.Z - a.Z;
+    const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (length <= 0.0) continue;
+    longest = std::max(longest, length);
     const bool loaded = member.UserLoads.Has(loadCase) || member.SlabLoads.Has(loadCase);
     if (!loaded) continue;
-    shown.emplace_back(static_cast<int>(index), *offsets);
+    shown.push_back(static_cast<int>(index));
     for (const bool user : {true, false}) {
       const TMemberLoadBlock& block = user ? member.UserLoads.Get(loadCase) : member.SlabLoads.Get(loadCase);
       for (const TMemberLoad& load : block.Loads) {
-        largest = std::max(largest, LargestDistributed(model, *offsets, load, user));
+        largest = std::max(largest, LargestDistributed(model, a, b, load, user));
         selfWeight = selfWeight || load.Type == MemberLoadType::SelfWeight;
       }
     }
@@ -231,12 +262,16 @@ void DrawMemberLoads(ViewPicture& picture, int loadCase, bool pointScaleGiven, c
                            : 0.0;
 
   UseLoadPen(picture);
+  SelfWeightLabels selfWeightLabels;
   for (const bool user : {true, false}) {
-    for (const auto& [index, offsets] : shown) {
+    for (const int index : shown) {
       const TGraphLine& member = model.Members[static_cast<std::size_t>(index)];
-      const LoadedMember m{picture, offsets, member, index};
+      if (!(user ? member.UserLoads.Has(loadCase) : member.SlabLoads.Has(loadCase))) continue;
+      const std::optional<MemberOffsets> offsets = MemberOffsets::Of(picture, index);
+      if (!offsets) continue;
+      const LoadedMember m{picture, *offsets, member, index};
       const TMemberLoadBlock& block = user ? member.UserLoads.Get(loadCase) : member.SlabLoads.Get(loadCase);
-      for (const TMemberLoad& load : block.Loads) DrawLoad(m, load, scales, user);
+      for (const TMemberLoad& load : block.Loads) DrawLoad(m, load, scales, user, selfWeightLabels);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
 #include <functional>
 #include <random>
 #include <vector>
@@ -123,46 +124,97 @@ TEST(QPainterCanvas, WhatIsDrawnBetweenTheLinesKeepsItsPlace) {
 namespace quorvat {
 namespace {
 
+// A text with its top left at (x, y), turned by `angle` tenths of a degree anticlockwise.
+struct Label {
+  double x, y;
+  int angle;
+  const char* text;
+};
+struct LabelFont {
+  int pixels;
+  bool italic;
+  std::uint32_t colour;
+};
+
+// The labels in each font in turn over a patch of yellow, the pen's first colour, drawn through the
+// canvas or by the painter text by text; `lowered`: each label lowered by the font's size.
+QImage LabelPicture(const std::vector<Label>& labels, const std::vector<LabelFont>& fonts, const QRect& patch,
+                    bool lowered, bool byPainter) {
+  QImage image(Width, Height, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  painter.fillRect(patch, QColor(255, 255, 0));
+  QPainterCanvas canvas(painter, Width, Height);
+  canvas.SetPen(0x00FFFF, 1, PenStyle::Solid);
+  for (const LabelFont& font : fonts) {
+    canvas.SetFont("DejaVu Sans", font.pixels, font.italic);
+    canvas.SetPenColour(font.colour);
+    for (const Label& label : labels) {
+      const double y = label.y + (lowered ? font.pixels : 0);
+      if (!byPainter) {
+        canvas.Text(label.x, y, label.text, label.angle);
+        continue;
+      }
+      painter.save();
+      painter.translate(label.x, y);
+      if (label.angle != 0) painter.rotate(-label.angle / 10.0);
+      painter.drawText(QPointF(0, QFontMetricsF(painter.font()).ascent()), QString::fromUtf8(label.text));
+      painter.restore();
+    }
+  }
+  return image;
+}
+
+QImage PatchOnly(const QRect& patch) {
+  QImage image(Width, Height, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter(&image).fillRect(patch, QColor(255, 255, 0));
+  return image;
+}
+
 // A level text on a picture in memory is drawn from a layout kept per text and font: the picture is
 // the one the painter writes text by text, at whole and fractional places, in two fonts; texts over a
 // patch of their own colour, across its edge, across the picture's edge and wholly outside it too.
 TEST(QPainterCanvas, KeptTextLayoutsWriteWhatThePainterWrites) {
-  struct Label {
-    double x, y;
-    const char* text;
-  };
-  const Label labels[] = {{10, 10, "12.5"}, {40.25, 30.5, "-2"}, {80.75, 50.1, "12.5"}, {5, 200.5, "3.14"},
-                          {150.5, 90, "-2"}, {300, 230, "12.5"}, {-6.5, 120, "0.5"}, {200.5, 110.25, "12.5"},
-                          {226, 100, "-2"}, {190, 150.5, "0.75"}, {-60, 10, "12.5"}, {330, 10, "-2"},
-                          {10, 260, "0.5"}, {120, -30, "3.14"}, {250, 228, "12.5"}};
-  const auto picture = [&](bool byPainter) {
-    QImage image(Width, Height, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    painter.fillRect(180, 100, 60, 70, QColor(255, 255, 0));  // the pen's colour
-    QPainterCanvas canvas(painter, Width, Height);
-    canvas.SetPen(0x00FFFF, 1, PenStyle::Solid);
-    for (const int pixels : {11, 16}) {
-      canvas.SetFont("DejaVu Sans", pixels, pixels == 16);
-      for (const Label& label : labels) {
-        const double y = label.y + pixels;
-        if (!byPainter) {
-          canvas.Text(label.x, y, label.text, 0);
-          continue;
-        }
-        painter.save();
-        painter.translate(label.x, y);
-        painter.drawText(QPointF(0, QFontMetricsF(painter.font()).ascent()), QString::fromLatin1(label.text));
-        painter.restore();
-      }
+  const std::vector<Label> labels = {
+      {10, 10, 0, "12.5"},   {40.25, 30.5, 0, "-2"}, {80.75, 50.1, 0, "12.5"}, {5, 200.5, 0, "3.14"},
+      {150.5, 90, 0, "-2"},  {300, 230, 0, "12.5"},  {-6.5, 120, 0, "0.5"},    {200.5, 110.25, 0, "12.5"},
+      {226, 100, 0, "-2"},   {190, 150.5, 0, "0.75"}, {-60, 10, 0, "12.5"},    {330, 10, 0, "-2"},
+      {10, 260, 0, "0.5"},   {120, -30, 0, "3.14"},  {250, 228, 0, "12.5"}};
+  const std::vector<LabelFont> fonts = {{11, false, 0x00FFFF}, {16, true, 0x00FFFF}};
+  const QRect patch(180, 100, 60, 70);
+  const QImage kept = LabelPicture(labels, fonts, patch, true, false);
+  EXPECT_EQ(kept, LabelPicture(labels, fonts, patch, true, true));
+  EXPECT_NE(kept, PatchOnly(patch));
+}
+
+// A turned text on a picture in memory is drawn from the glyphs kept per text and font, and not at
+// all where every pixel it could touch is already its colour: the picture is the one the painter
+// writes turned text by turned text, at every angle a member can stand at on the screen, at whole
+// and fractional places, in three fonts and two colours, over a patch of its own colour and across
+// its edges, across the picture's edge and wholly outside it, and overlapping each other.
+TEST(QPainterCanvas, TurnedTextsWriteWhatThePainterWrites) {
+  std::mt19937 random(124);
+  std::uniform_real_distribution<double> x(-40, Width + 10), y(-40, Height + 10), fraction(0, 1);
+  const char* const texts[] = {"Z=-1.1", "X=2.5 Y=-1 Z=-1.1", "-2", "Tĩnh tải"};
+  std::vector<Label> labels;
+  for (int angle = -900; angle <= 900; angle += 13) {
+    for (int n = 0; n < 3; ++n) {
+      const double at = std::floor(x(random)) + (n == 0 ? 0.0 : fraction(random));
+      const double down = std::floor(y(random)) + (n == 0 ? 0.0 : fraction(random));
+      labels.push_back({at, down, angle == 0 ? 1 : angle, texts[labels.size() % 4]});
     }
-    return image;
-  };
-  const QImage kept = picture(false);
-  EXPECT_EQ(kept, picture(true));
-  QImage blank(Width, Height, QImage::Format_RGB32);
-  blank.fill(Qt::black);
-  EXPECT_NE(kept, blank);
+  }
+  // Many over one another on the patch of the pen's colour and around it, as a model seen whole.
+  for (int n = 0; n < 300; ++n) {
+    labels.push_back({150 + 90 * fraction(random), 90 + 90 * fraction(random), n % 2 == 0 ? 900 : -304, texts[0]});
+  }
+  // The last in a colour of half shades, which blended over itself may change: no text waits.
+  const std::vector<LabelFont> fonts = {{11, true, 0x00FFFF}, {16, false, 0x00FFFF}, {9, true, 0x3080C0}};
+  const QRect patch(160, 100, 60, 70);
+  const QImage kept = LabelPicture(labels, fonts, patch, false, false);
+  EXPECT_EQ(kept, LabelPicture(labels, fonts, patch, false, true));
+  EXPECT_NE(kept, PatchOnly(patch));
 }
 
 // Widths are kept per font: a new font measures again.

@@ -3,9 +3,11 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "shell/ui/WindowsColour.h"
 #include "view/ui/ImageLines.h"
@@ -26,6 +28,8 @@ Qt::PenStyle QtStyle(PenStyle style) {
 
 // Lines held back at most before they are drawn: few painter calls, little memory.
 constexpr std::size_t HeldLinesAtMost = 4096;
+// The side of the squares of the picture known to be all of the held texts' colour, in pixels.
+constexpr int KnownSquareSide = 8;
 
 }  // namespace
 
@@ -39,13 +43,30 @@ QPainterCanvas::QPainterCanvas(QPainter& painter, int width, int height)
 
 QPainterCanvas::~QPainterCanvas() { Flush(); }
 
-void QPainterCanvas::Flush() {
+void QPainterCanvas::FlushLines() {
   if (held_.empty()) return;
   if (const std::optional<QRgb> colour = ThinLineColour(painter_))
     WriteThinLines(*static_cast<QImage*>(painter_.device()), held_.data(), held_.size(), *colour);
   else
     painter_.drawLines(held_.data(), static_cast<int>(held_.size()));
   held_.clear();
+}
+
+void QPainterCanvas::Flush() {
+  FlushLines();
+  if (heldTexts_.empty()) return;
+  // A text drawn in its own colour leaves every pixel of that colour as it is: a square found all of
+  // it stays so until the texts held have been drawn.
+  const auto* image = static_cast<const QImage*>(painter_.device());
+  squaresAcross_ = (image->width() + KnownSquareSide - 1) / KnownSquareSide;
+  squaresKnown_.assign(static_cast<std::size_t>(squaresAcross_) *
+                           static_cast<std::size_t>((image->height() + KnownSquareSide - 1) / KnownSquareSide),
+                       0);
+  for (const HeldText& text : heldTexts_) {
+    if (!LeavesPictureAsItIs(*text.laid, text.x, text.y, text.escapement, *heldTextColour_))
+      DrawLaid(*text.laid, text.x, text.y, text.escapement);
+  }
+  heldTexts_.clear();
 }
 
 void QPainterCanvas::Hold(const QLineF& line) {
@@ -55,7 +76,13 @@ void QPainterCanvas::Hold(const QLineF& line) {
   }
   if (held_.empty()) heldColour_ = ThinLineColour(painter_);
   held_.push_back(line);
-  if (held_.size() >= HeldLinesAtMost) Flush();
+  if (held_.size() < HeldLinesAtMost) return;
+  // Lines written straight in the texts' colour go before the texts held (see Text).
+  if (heldColour_) {
+    FlushLines();
+  } else {
+    Flush();
+  }
 }
 
 void QPainterCanvas::SetPen(std::uint32_t colour, int width, PenStyle style) {
@@ -92,12 +119,15 @@ void QPainterCanvas::SetBrush(std::uint32_t colour) { painter_.setBrush(ColorFro
 void QPainterCanvas::ClearBrush() { painter_.setBrush(Qt::NoBrush); }
 
 void QPainterCanvas::SetFont(const std::string& family, int pixels, bool italic) {
+  // The texts held are written in the font they were given in.
+  if (!heldTexts_.empty()) Flush();
   QFont font(QString::fromStdString(family));
   font.setPixelSize(std::max(1, pixels));
   font.setItalic(italic);
   painter_.setFont(font);
   widths_.clear();
   laidOut_.clear();
+  ascent_.reset();
 }
 
 // Brushes and fonts do not touch lines: only a change of the pen or another drawing draws the held
@@ -125,53 +155,215 @@ void QPainterCanvas::Pixel(double x, double y, std::uint32_t colour) {
 // Glyphs may reach a little beyond their measured box (smoothed edges, a placement rounded).
 constexpr double InkMargin = 2.0;
 
-const QPainterCanvas::LaidText& QPainterCanvas::LaidOut(const std::string& text) {
+QPainterCanvas::LaidText& QPainterCanvas::LaidOut(const std::string& text) {
   const auto [at, added] = laidOut_.try_emplace(text);
   if (added) {
-    const QString shown = QString::fromStdString(text);
-    at->second.text.setTextFormat(Qt::PlainText);
-    at->second.text.setText(shown);
-    at->second.text.prepare(painter_.transform(), painter_.font());
+    at->second.shown = QString::fromStdString(text);
     // The box of the glyphs from the baseline, moved to the top left the text is drawn from.
     const QFontMetricsF metrics(painter_.font());
-    at->second.ink = metrics.boundingRect(shown)
+    at->second.ink = metrics.boundingRect(at->second.shown)
                          .translated(0, metrics.ascent())
                          .adjusted(-InkMargin, -InkMargin, InkMargin, InkMargin);
   }
   return at->second;
 }
 
-bool QPainterCanvas::LeavesPictureAsItIs(const QRectF& ink, QRgb colour) const {
+double QPainterCanvas::Ascent() {
+  if (!ascent_) ascent_ = QFontMetricsF(painter_.font()).ascent();
+  return *ascent_;
+}
+
+namespace {
+
+// The least and greatest x of the convex polygon between the rows y0 and y1 (y0 < y1), from its
+// edges cut to that band; false when it does not reach the band.
+bool ExtentInBand(const QPolygonF& polygon, double y0, double y1, double& low, double& high) {
+  bool found = false;
+  const auto take = [&](double x) {
+    low = found ? std::min(low, x) : x;
+    high = found ? std::max(high, x) : x;
+    found = true;
+  };
+  for (qsizetype k = 0; k < polygon.size(); ++k) {
+    QPointF a = polygon[k], b = polygon[(k + 1) % polygon.size()];
+    if (a.y() > b.y()) std::swap(a, b);
+    if (b.y() < y0 || a.y() > y1) continue;
+    if (a.y() == b.y()) {
+      take(a.x());
+      take(b.x());
+      continue;
+    }
+    const auto xAt = [&](double y) { return a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()); };
+    take(xAt(std::max(a.y(), y0)));
+    take(xAt(std::min(b.y(), y1)));
+  }
+  return found;
+}
+
+// Whether blending the colour over itself, with any coverage, gives the colour again: so it does
+// for parts that are full or none, whatever arithmetic the blend takes.
+bool BlendsIntoItself(QRgb colour) {
+  for (const int part : {qRed(colour), qGreen(colour), qBlue(colour)})
+    if (part != 0 && part != 255) return false;
+  return true;
+}
+
+}  // namespace
+
+namespace {
+
+// Places of one text within a pixel kept at most.
+constexpr std::size_t InkPlacesAtMost = 64;
+
+}  // namespace
+
+const QPainterCanvas::InkRows& QPainterCanvas::InkRowsOf(LaidText& laid, const InkPlace& place) {
+  if (laid.inkRows.size() >= InkPlacesAtMost) laid.inkRows.clear();
+  const auto [at, added] = laid.inkRows.try_emplace(place);
+  if (!added) return at->second;
+  // The box turned about the top left at its place within its pixel; every pixel whose square it
+  // reaches.
+  const QPolygonF ink =
+      QTransform::fromTranslate(place.x, place.y).rotate(-place.escapement / 10.0).map(QPolygonF(laid.ink));
+  const QRectF bounds = ink.boundingRect();
+  InkRows& rows = at->second;
+  rows.first = static_cast<int>(std::floor(bounds.top()));
+  const int last = static_cast<int>(std::floor(bounds.bottom()));
+  for (int row = rows.first; row <= last; ++row) {
+    double low = 0.0, high = 0.0;
+    if (!ExtentInBand(ink, row, row + 1.0, low, high)) {
+      rows.columns.emplace_back(0, 0);
+      continue;
+    }
+    rows.columns.emplace_back(static_cast<int>(std::floor(low)), static_cast<int>(std::floor(high)) + 1);
+  }
+  return rows;
+}
+
+bool QPainterCanvas::LeavesPictureAsItIs(LaidText& laid, double x, double y, int escapement, QRgb colour) {
+  const double column = std::floor(x), row = std::floor(y);
+  const InkRows& rows = InkRowsOf(laid, {escapement, x - column, y - row});
   const auto* image = static_cast<const QImage*>(painter_.device());
-  const int left = std::max(0, static_cast<int>(std::floor(ink.left())));
-  const int top = std::max(0, static_cast<int>(std::floor(ink.top())));
-  const int right = std::min(image->width(), static_cast<int>(std::ceil(ink.right())) + 1);
-  const int bottom = std::min(image->height(), static_cast<int>(std::ceil(ink.bottom())) + 1);
-  for (int y = top; y < bottom; ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image->constScanLine(y));
-    // A row at a time, without a branch per pixel.
+  const int width = image->width(), height = image->height();
+  const qsizetype stride = image->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  const auto* bits = reinterpret_cast<const QRgb*>(image->constBits());
+  // Whether the pixels [left, right) of row y are all the colour, without a branch per pixel.
+  const auto all = [&](int y, int left, int right) {
+    const QRgb* pixels = bits + y * stride;
     QRgb differs = 0;
-    for (int x = left; x < right; ++x) differs |= row[x] ^ colour;
-    if (differs != 0) return false;
+    for (int x = left; x < right; ++x) differs |= pixels[x] ^ colour;
+    return differs == 0;
+  };
+  // Whether the square at (across, down) is all the colour, its pixels read once.
+  const auto squareAll = [&](int across, int down) {
+    std::uint8_t& known = squaresKnown_[static_cast<std::size_t>(down) * static_cast<std::size_t>(squaresAcross_) +
+                                        static_cast<std::size_t>(across)];
+    if (known == 0) {
+      const int left = across * KnownSquareSide, right = std::min(width, left + KnownSquareSide);
+      const int top = down * KnownSquareSide, bottom = std::min(height, top + KnownSquareSide);
+      bool whole = true;
+      for (int y = top; y < bottom && whole; ++y) whole = all(y, left, right);
+      known = whole ? 1 : 2;
+    }
+    return known == 1;
+  };
+  const int left0 = static_cast<int>(column), top = static_cast<int>(row) + rows.first;
+  const int count = static_cast<int>(rows.columns.size());
+  // A row of squares at a time: the squares its rows of the text reach, each known all the colour
+  // or, where not, the rows' own pixels in it.
+  for (int r = std::max(0, -top); r < count && top + r < height;) {
+    const int down = (top + r) / KnownSquareSide;
+    const int end = std::min(count, (down + 1) * KnownSquareSide - top);
+    int left = width, right = 0;
+    for (int k = r; k < end; ++k) {
+      const auto [first, last] = rows.columns[static_cast<std::size_t>(k)];
+      if (first >= last) continue;
+      left = std::min(left, std::max(0, left0 + first));
+      right = std::max(right, std::min(width, left0 + last));
+    }
+    for (int across = left / KnownSquareSide; across * KnownSquareSide < right; ++across) {
+      if (squareAll(across, down)) continue;
+      const int squareLeft = across * KnownSquareSide, squareRight = squareLeft + KnownSquareSide;
+      for (int k = r; k < end; ++k) {
+        const auto [first, last] = rows.columns[static_cast<std::size_t>(k)];
+        const int from = std::max({0, squareLeft, left0 + first});
+        const int to = std::min({width, squareRight, left0 + last});
+        if (from < to && !all(top + k, from, to)) return false;
+      }
+    }
+    r = end;
   }
   return true;  // also when nothing of it lies in the picture
 }
 
+void QPainterCanvas::DrawLaid(LaidText& laid, double x, double y, int escapement) {
+  if (escapement != 0) return DrawTurned(laid, x, y, escapement);
+  if (!laid.level) {
+    laid.level.emplace();
+    laid.level->setTextFormat(Qt::PlainText);
+    laid.level->setText(laid.shown);
+    laid.level->prepare(painter_.transform(), painter_.font());
+  }
+  painter_.drawStaticText(QPointF(x, y), *laid.level);
+}
+
+void QPainterCanvas::DrawTurned(LaidText& laid, double x, double y, int escapement) {
+  if (!laid.glyphsMade) {
+    // The glyphs the painter shapes for the text, placed from the start of its baseline.
+    QTextLayout layout(laid.shown, painter_.font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<int>::max() / 2);
+    layout.endLayout();
+    laid.glyphs = layout.glyphRuns();
+    for (QGlyphRun& run : laid.glyphs) {
+      // Text written from right to left is laid out otherwise: the painter writes it itself.
+      laid.glyphsServe = laid.glyphsServe && !run.isRightToLeft();
+      QList<QPointF> places = run.positions();
+      for (QPointF& place : places) place.ry() -= line.ascent();
+      run.setPositions(places);
+    }
+    laid.glyphsMade = true;
+  }
+  if (!laid.glyphsServe) {
+    painter_.save();
+    painter_.translate(x, y);
+    painter_.rotate(-escapement / 10.0);
+    painter_.drawText(QPointF(0, Ascent()), laid.shown);
+    painter_.restore();
+    return;
+  }
+  // The painter's own steps for a text drawn turned at (x, y) on its baseline at the ascent: its
+  // transformation moved to the top left, turned, then moved down to the baseline.
+  const QTransform kept = painter_.worldTransform();
+  QTransform turned = kept;
+  turned.translate(x, y);
+  turned.rotate(-escapement / 10.0);
+  turned.translate(0, Ascent());
+  painter_.setWorldTransform(turned);
+  for (const QGlyphRun& run : laid.glyphs) painter_.drawGlyphRun(QPointF(0, 0), run);
+  painter_.setWorldTransform(kept);
+}
+
 void QPainterCanvas::Text(double x, double y, const std::string& text, int escapement) {
-  // (x, y) is the text's top left; a level text in memory is drawn from its kept layout, the same
+  // (x, y) is the text's top left; a text in memory is drawn from what is kept of it, the same
   // glyphs at the same places.
-  if (batches_ && escapement == 0) {
-    // The lines held are written in the pen's colour, which the text is drawn in: where a line
-    // crosses the text its pixels are that colour whichever comes first (the colour blended over
-    // itself stays itself), so they stay held, to be written together, and the order of texts
-    // among themselves is kept. Lines the painter draws itself are drawn first.
+  if (batches_ && painter_.worldTransform().isIdentity() && !painter_.viewTransformEnabled()) {
+    // Lines the painter draws itself are drawn first.
     if (!held_.empty() && !heldColour_) Flush();
-    const LaidText& laid = LaidOut(text);
-    // A text outside the picture, or over pixels all of its colour (a load diagram of many
-    // members seen whole), would change no pixel: it is not drawn.
+    LaidText& laid = LaidOut(text);
+    // A text in the colour of the lines written straight waits for them: wherever a line crosses
+    // it, the pixel ends in that colour whichever comes first (the colour blended over itself stays
+    // itself), so the lines of the pen are written first and the texts then in their order. Over a
+    // load diagram of many members seen whole most of them then lie on pixels all of their colour,
+    // or outside the picture, and would change no pixel: they are not drawn.
     const std::optional<QRgb> colour = held_.empty() ? ThinLineColour(painter_) : heldColour_;
-    if (colour && LeavesPictureAsItIs(laid.ink.translated(x, y), *colour)) return;
-    painter_.drawStaticText(QPointF(x, y), laid.text);
+    if (colour && BlendsIntoItself(*colour)) {
+      heldTextColour_ = colour;
+      heldTexts_.push_back({&laid, x, y, escapement});
+      return;
+    }
+    DrawLaid(laid, x, y, escapement);
     return;
   }
   Flush();

@@ -1,13 +1,17 @@
 // The canvas of the view's drawing over a QPainter (screen back buffer, printer, BMP picture).
 #pragma once
 
+#include <QGlyphRun>
 #include <QLineF>
+#include <QList>
 #include <QPainter>
 #include <QStaticText>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "view/Canvas.h"
@@ -23,11 +27,13 @@ class QPainterCanvas : public Canvas {
   QPainterCanvas(const QPainterCanvas&) = delete;
   QPainterCanvas& operator=(const QPainterCanvas&) = delete;
 
-  // Draws the lines held back now (the destructor does it too). On a picture in memory, lines in
-  // the same pen are handed to the painter together: a load diagram has hundreds of thousands of
-  // them, and one painter call per line costs more than drawing them; thin solid lines are written
-  // straight into the picture, as the painter would draw them. Any change of the pen and anything
-  // else drawn first draws the held lines, so the picture is the same as line by line.
+  // Draws the lines and texts held back now (the destructor does it too). On a picture in memory,
+  // lines in the same pen are handed to the painter together: a load diagram has hundreds of
+  // thousands of them, and one painter call per line costs more than drawing them; thin solid lines
+  // are written straight into the picture, as the painter would draw them. Texts in the colour of
+  // such lines wait for the lines of their pen and are then written in their order (see Text). Any
+  // change of the pen and anything else drawn first draws what is held, so the picture is the same
+  // as line by line and text by text.
   void Flush();
 
   void SetPen(std::uint32_t colour, int width, PenStyle style) override;
@@ -46,17 +52,59 @@ class QPainterCanvas : public Canvas {
 
  private:
   void Hold(const QLineF& line);
-  // A text laid out once in the present font, and the box its glyphs' pixels lie in from the
-  // text's top left, a margin around it.
-  struct LaidText {
-    QStaticText text;
-    QRectF ink;
+  // Writes or draws the lines held, and leaves the texts held.
+  void FlushLines();
+  // The pixels a text may touch, row by row, its top left at a place within a pixel: for the rows
+  // from `first` below the row of the top left's pixel, the columns [left, right) from its column.
+  struct InkRows {
+    int first = 0;
+    std::vector<std::pair<int, int>> columns;
   };
-  const LaidText& LaidOut(const std::string& text);
-  // True when a text whose glyphs lie in `ink` (picture pixels) would leave the picture as it is:
-  // it lies wholly outside it, or every pixel there is already `colour` (the text's colour,
+  // An angle and a place within a pixel, which the pixels a text may touch follow.
+  struct InkPlace {
+    int escapement;
+    double x;
+    double y;
+    bool operator==(const InkPlace&) const = default;
+  };
+  struct InkPlaceHash {
+    std::size_t operator()(const InkPlace& p) const {
+      return std::hash<double>()(p.x) ^ (std::hash<double>()(p.y) << 1) ^ (std::hash<int>()(p.escapement) << 2);
+    }
+  };
+  // A text laid out once in the present font: for a level text its layout, for a turned one its
+  // glyphs and their places from the start of its baseline as the painter places them (made when
+  // the text is first turned); and the pixels it may touch at each angle it was drawn at.
+  struct LaidText {
+    QString shown;
+    std::optional<QStaticText> level;
+    QRectF ink;  // the box of its glyphs from its top left, a margin around it
+    QList<QGlyphRun> glyphs;
+    bool glyphsMade = false;
+    bool glyphsServe = true;  // false: the painter lays the turned text out itself (right to left)
+    // Kept for the few angles and places within a pixel a picture draws the text at (labels along
+    // the members stand on whole pixels), and forgotten when they grow beyond a few.
+    std::unordered_map<InkPlace, InkRows, InkPlaceHash> inkRows;
+  };
+  // A text held until the lines held are written.
+  struct HeldText {
+    LaidText* laid;
+    double x;
+    double y;
+    int escapement;
+  };
+  LaidText& LaidOut(const std::string& text);
+  const InkRows& InkRowsOf(LaidText& laid, const InkPlace& place);
+  // Draws a text of the present font with its top left at (x, y), turned by `escapement`: level
+  // from its layout, turned from its kept glyphs, as the painter draws the text itself.
+  void DrawLaid(LaidText& laid, double x, double y, int escapement);
+  void DrawTurned(LaidText& laid, double x, double y, int escapement);
+  // The font's ascent, measured once per font.
+  double Ascent();
+  // True when the text would leave the picture as it is: it lies wholly outside it, or every
+  // pixel it may touch is already `colour`, the text's (a colour whose every part is full or none,
   // blended over itself, stays itself).
-  bool LeavesPictureAsItIs(const QRectF& ink, QRgb colour) const;
+  bool LeavesPictureAsItIs(LaidText& laid, double x, double y, int escapement, QRgb colour);
 
   QPainter& painter_;
   int width_;
@@ -74,10 +122,18 @@ class QPainterCanvas : public Canvas {
   // Widths of the texts measured in the present font: a load diagram writes the same few values
   // thousands of times, and each measurement shapes the text anew.
   std::unordered_map<std::string, double> widths_;
-  // Level texts on a picture in memory, laid out in the present font: a load diagram with its
-  // values writes the same few numbers tens of thousands of times, and laying a text out (shaping
-  // it) costs many times more than drawing its glyphs.
+  // Texts on a picture in memory, laid out in the present font: a load diagram writes the same few
+  // labels tens of thousands of times, and laying a text out (shaping it) costs many times more
+  // than drawing its glyphs.
   std::unordered_map<std::string, LaidText> laidOut_;
+  std::optional<double> ascent_;
+  // Texts waiting for the lines held (in the colour they are written in), in their order.
+  std::vector<HeldText> heldTexts_;
+  std::optional<QRgb> heldTextColour_;
+  // While the texts held are drawn: which squares of the picture are known to be all of their
+  // colour (and so stay, since only texts of that colour are drawn meanwhile), which not yet.
+  std::vector<std::uint8_t> squaresKnown_;
+  int squaresAcross_ = 0;
 };
 
 }  // namespace quorvat
