@@ -21,4 +21,14 @@ inline constexpr int JoinDropLoadsQuestion = 18043;  // load count
 // A material value the analysis cannot use.
 inline constexpr int MaterialValueUnusable = 18183;  // value, the largest
 
+// Why a set of files (core/FileSet.h) is not replaced or its journal not carried out.
+inline constexpr int FileSetNotRegular = 18321;     // path
+inline constexpr int FileSetSymbolicLink = 18322;   // path, where it points
+inline constexpr int FileSetTooLong = 18323;        // journal, most bytes
+inline constexpr int FileSetBadLine = 18324;        // line number, journal
+inline constexpr int FileSetNotMember = 18325;      // line number, journal, name
+inline constexpr int FileSetNoStep = 18326;         // journal
+inline constexpr int FileSetTemporaryGone = 18327;  // temporary, file
+inline constexpr int FileSetBusy = 18328;           // journal
+
 }  // namespace quorvat::TextId

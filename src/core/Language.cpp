@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CoreTexts.h"
+#include "core/LanguageMessages.h"
 #include "core/ShownTextTranslation.h"
 #include "core/Tcvn3.h"
 
@@ -162,19 +163,7 @@ std::string TranslateShownText(const std::string& shown, int fromTable) {
 }
 
 std::string FormatText(int id, std::initializer_list<std::string_view> values) {
-  const std::string pattern = GetText(id);
-  std::string text;
-  const auto* next = values.begin();
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const bool marker = pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == 's' || pattern[i + 1] == 'd');
-    if (marker && next != values.end()) {
-      text += *next++;
-      ++i;
-    } else {
-      text += pattern[i];
-    }
-  }
-  return text;
+  return FormatPattern(GetText(id), values);
 }
 
 std::string GetTextTcvn3(int id) { return Utf8ToTcvn3Lossy(GetText(id)); }

@@ -14,4 +14,19 @@ std::string CannotSaveMessage(const std::string& path, const std::string& reason
   return message + "\n" + (startsWithPath ? reason.substr(prefix.size()) : reason);
 }
 
+std::string FormatPattern(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  std::string text;
+  const auto* next = values.begin();
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const bool marker = pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == 's' || pattern[i + 1] == 'd');
+    if (marker && next != values.end()) {
+      text += *next++;
+      ++i;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
 }  // namespace quorvat

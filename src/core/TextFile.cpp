@@ -8,12 +8,15 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <ctime>
 #include <filesystem>
+#include <random>
 
 namespace quorvat {
 
@@ -116,12 +119,100 @@ bool IsTemporarySuffix(std::string_view suffix) {
 
 }  // namespace
 
+namespace {
+
+bool anonymousTemporaries = true;
+
+// Six letters or digits, drawn at random, in place of the pattern's "XXXXXX".
+void FillTemporaryTag(std::string& name) {
+  static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char random[kTemporarySuffixLength];
+  if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+    static std::minstd_rand fallback(static_cast<unsigned>(::getpid()) ^ static_cast<unsigned>(std::time(nullptr)));
+    for (unsigned char& byte : random) byte = static_cast<unsigned char>(fallback());
+  }
+  for (std::size_t k = 0; k < kTemporarySuffixLength; ++k)
+    name[name.size() - kTemporarySuffixLength + k] = Letters[random[k] % (sizeof Letters - 1)];
+}
+
+// Gives the locked file `fd` the first free name of `pattern` by `link` (which never replaces a
+// file); false with errno set when it cannot.
+template <typename Link>
+bool NameLockedFile(std::string& pattern, Link link) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    FillTemporaryTag(pattern);
+    if (link(pattern) == 0) return true;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+// A file with no name yet (O_TMPFILE) in `folder`, locked, then named from `pattern`; -1 with errno
+// set, `unsupported` when the file system (or the kernel) has no such files.
+int CreateAnonymousLocked(const std::string& folder, std::string& pattern, bool& unsupported) {
+  unsupported = false;
+  const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    unsupported = errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL;
+    return -1;
+  }
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      NameLockedFile(pattern, [&self](const std::string& name) {
+        return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+      })) {
+    return fd;
+  }
+  const int saved = errno;
+  ::close(fd);
+  // Without /proc the file cannot be named: the other way works everywhere.
+  unsupported = saved == ENOENT || saved == EPERM || saved == EXDEV;
+  errno = saved;
+  return -1;
+}
+
+// The same where files without a name are not had: made under a name the removers of left-over
+// temporary files see only unlocked ("<pattern>~"), locked, linked to its name, the first name
+// removed. A remover that takes it before the lock leaves a file with no name: the link then
+// fails, and the writer makes another.
+int CreateNamedLocked(std::string& pattern) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    std::string first = pattern + "~";
+    const int fd = ::mkostemps(first.data(), 1, O_CLOEXEC);
+    if (fd < 0) return -1;
+    const bool named = ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                       NameLockedFile(pattern, [&first](const std::string& name) {
+                         return ::link(first.c_str(), name.c_str());
+                       });
+    const int saved = errno;
+    ::unlink(first.c_str());
+    if (named) return fd;
+    ::close(fd);
+    errno = saved;
+    if (saved != ENOENT) return -1;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void UseAnonymousTemporariesForTesting(bool use) { anonymousTemporaries = use; }
+
 int CreateLockedTemporary(std::string& pattern) {
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return -1;
-  // A fresh file of our own: nobody else can hold it, so the lock is had at once.
-  ::flock(fd, LOCK_EX);
-  return fd;
+  // The file is locked before its name can be seen: a remover of left-over temporary files (Open's
+  // settling of a set, another writer of the same target) never takes it for one a killed writer
+  // left.
+  if (!pattern.ends_with("XXXXXX")) {
+    errno = EINVAL;
+    return -1;
+  }
+  const std::string folder = FolderOf(std::filesystem::path(pattern));
+  bool unsupported = !anonymousTemporaries;
+  if (anonymousTemporaries) {
+    const int fd = CreateAnonymousLocked(folder, pattern, unsupported);
+    if (fd >= 0 || !unsupported) return fd;
+  }
+  return CreateNamedLocked(pattern);
 }
 
 int WriteLockedTemporary(const std::string& target, std::string_view bytes, std::string& temporary,
@@ -159,7 +250,10 @@ int RemoveStaleTemporaries(const std::string& target, std::string_view prefix) {
   const std::filesystem::path path(target);
   const std::string head = std::string(prefix) + path.filename().string() + ".";
   return RemoveStaleFiles(FolderOf(path), [&head](std::string_view name) {
-    return name.starts_with(head) && IsTemporarySuffix(name.substr(head.size()));
+    if (!name.starts_with(head)) return false;
+    std::string_view tag = name.substr(head.size());
+    if (tag.ends_with('~')) tag.remove_suffix(1);  // the first name of a file made without O_TMPFILE
+    return IsTemporarySuffix(tag);
   });
 }
 

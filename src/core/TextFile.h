@@ -57,10 +57,14 @@ void GiveTargetPermissions(int fd, const std::string& target);
 // for SafeFileStream, and held under an exclusive lock (flock) while their writer lives, so that a
 // writer killed before its rename leaves a file nobody holds. CreateLockedTemporary makes one from
 // `pattern` (ending in "XXXXXX", replaced by the name made) and gives its open descriptor, -1 on
-// failure (errno set). RemoveStaleTemporaries removes, in `target`'s folder, the files named
-// `prefix` + the target's file name + "." + six letters or digits that no live writer holds, and
-// gives how many it removed; the safe writes call it for their target before writing.
+// failure (errno set): the file is locked before its name can be seen (made without a name and
+// linked to it once locked), so that no remover ever takes a live writer's file for a left-over
+// one. RemoveStaleTemporaries removes, in `target`'s folder, the files named `prefix` + the
+// target's file name + "." + six letters or digits that no live writer holds, and gives how many
+// it removed; the safe writes call it for their target before writing.
 int CreateLockedTemporary(std::string& pattern);
+// For tests: false makes CreateLockedTemporary take the way of file systems without O_TMPFILE.
+void UseAnonymousTemporariesForTesting(bool use);
 int RemoveStaleTemporaries(const std::string& target, std::string_view prefix);
 
 // A temporary file beside `target` (".<name>.XXXXXX", its name in `temporary`) holding `bytes` with

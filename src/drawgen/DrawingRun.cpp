@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "core/DxfWriter.h"
+#include "core/FileSet.h"
 #include "core/Paths.h"
 #include "core/StaleFiles.h"
 #include "core/ModelText.h"
@@ -86,6 +88,44 @@ bool ReportNotBuilt(Reporter& reporter, const std::string& drawing, const std::s
   return false;
 }
 
+std::string FolderOfPath(const std::string& path) {
+  const std::filesystem::path p(path);
+  return p.has_parent_path() ? p.parent_path().string() : ".";
+}
+
+std::string FileNameOfPath(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// The most parts of one kind of member a job can have: the program never names a drawing beyond.
+int MostParts(bool beams) { return beams ? PartCount(MaxJobBeams, MaxBeams) : PartCount(MaxJobColumns, MaxColumns); }
+
+// Whether `name` is a drawing file name of the model whose file names begin with `stem`: <stem>.dxf,
+// <stem>_dam.dxf, <stem>_cot.dxf or a part <stem>_dam<k>.dxf, <stem>_cot<k>.dxf (k from 2 to the
+// most parts, as the run writes it).
+bool IsDrawingOfModel(std::string_view name, std::string_view stem) {
+  if (!name.starts_with(stem) || !name.ends_with(".dxf") || name.size() < stem.size() + 4) return false;
+  std::string_view middle = name.substr(stem.size(), name.size() - stem.size() - 4);
+  if (middle.empty()) return true;
+  const bool beams = middle.starts_with("_dam");
+  if (!beams && !middle.starts_with("_cot")) return false;
+  middle.remove_prefix(4);
+  if (middle.empty()) return true;
+  int part = 0;
+  const auto [end, fault] = std::from_chars(middle.data(), middle.data() + middle.size(), part);
+  return fault == std::errc() && end == middle.data() + middle.size() && middle.front() != '0' && part >= 2 &&
+         part <= MostParts(beams);
+}
+
+// Every drawing name of the model, by file name.
+std::vector<std::string> DrawingNamesOfModel(const DrawingFileNames& names) {
+  const std::string stem = FileNameOfPath(names.base);
+  std::vector<std::string> all = {stem + ".dxf", stem + "_dam.dxf", stem + "_cot.dxf"};
+  for (const bool beams : {true, false}) {
+    for (int part = 2; part <= MostParts(beams); ++part)
+      all.push_back(stem + (beams ? "_dam" : "_cot") + std::to_string(part) + ".dxf");
+  }
+  return all;
+}
+
 // The model file beside a drawing that is the main drawing of that model: "frame_dam.dxf" is the
 // beam drawing of model "frame" and as well the drawing of a model "frame_dam" in the same folder.
 // Empty when no such model is there.
@@ -107,8 +147,7 @@ std::vector<std::string> PartDrawingsOnDisk(const DrawingFileNames& names) {
     for (const char* kind : {"_dam", "_cot"}) {
       const std::string head = stem + kind;
       if (name.size() <= head.size() + 4 || name.rfind(head, 0) != 0 || !name.ends_with(".dxf")) continue;
-      const std::string digits = name.substr(head.size(), name.size() - head.size() - 4);
-      if (digits.find_first_not_of("0123456789") != std::string::npos || digits == "0" || digits == "1") continue;
+      if (!IsDrawingOfModel(name, stem)) continue;
       // "frame_dam2.dxf" may as well be the drawing of a model "frame_dam2" beside it: that one stays.
       if (!ModelOwningDrawing(folder.string(), name).empty()) continue;
       found.push_back(JoinPath(folder.string(), name));
@@ -116,13 +155,6 @@ std::vector<std::string> PartDrawingsOnDisk(const DrawingFileNames& names) {
   }
   return found;
 }
-
-std::string FolderOfPath(const std::string& path) {
-  const std::filesystem::path p(path);
-  return p.has_parent_path() ? p.parent_path().string() : ".";
-}
-
-std::string FileNameOfPath(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 // The drawings of the model that a run of `written` does not write (left by an earlier job of
 // another kind or with more parts): they go with the run, so that none of them passes for a result
@@ -144,19 +176,6 @@ std::vector<std::string> DrawingsNotWritten(const DrawingFileNames& names, const
     if (!wrote && std::filesystem::exists(path, ec)) gone.push_back(path);
   }
   return gone;
-}
-
-std::string ErrnoText(int error) { return std::strerror(error); }
-
-// Whether `name` is a drawing file name of the model whose file names begin with `stem`: <stem>.dxf,
-// <stem>_dam.dxf, <stem>_cot.dxf or a part <stem>_dam<k>.dxf, <stem>_cot<k>.dxf.
-bool IsDrawingOfModel(std::string_view name, std::string_view stem) {
-  if (!name.starts_with(stem) || !name.ends_with(".dxf")) return false;
-  std::string_view middle = name.substr(stem.size(), name.size() - stem.size() - 4);
-  if (middle.empty()) return true;
-  if (!middle.starts_with("_dam") && !middle.starts_with("_cot")) return false;
-  middle.remove_prefix(4);
-  return middle.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 bool IsTemporaryTag(std::string_view tag) {
@@ -185,74 +204,28 @@ bool IsDrawingTemporary(std::string_view name, std::string_view stem) {
   return !drawing.empty() && IsDrawingOfModel(drawing, stem);
 }
 
-// The journal of a set being put in place (DrawingJournalName): its lines are the head, one line
-// "R", the temporary file and the drawing per drawing renamed into place and one "D" and the
-// drawing per drawing removed, then the end line; fields are separated by tabs (a model's name
-// may hold blanks). Names are file names of the model's folder, never paths.
-constexpr std::string_view JournalHead = "QVTDXF DRAWING SET 1";
-constexpr std::string_view JournalEnd = "END";
-
-struct JournalStep {
-  bool rename = false;
-  std::string temporary;  // whole paths
-  std::string drawing;
-};
-
-// The steps of a journal, checked: every name must be a drawing of the model or one of its
-// temporary files, in the model's folder. Empty with false when the journal is not one of ours.
-bool ReadJournal(const DrawingFileNames& names, std::vector<JournalStep>& steps) {
-  steps.clear();
-  std::vector<std::string> lines;
-  if (!ReadTextLines(DrawingJournalName(names), lines)) return false;
-  if (lines.size() < 2 || lines.front() != JournalHead || lines.back() != JournalEnd) return false;
-  const std::string folder = FolderOfPath(names.base);
-  const std::string stem = FileNameOfPath(names.base);
-  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-    const Tokens fields = SplitFields(lines[i], '\t');
-    JournalStep step;
-    if (fields.size() == 3 && fields[0] == "R" && IsDrawingTemporary(fields[1], stem) &&
-        IsDrawingOfModel(fields[2], stem)) {
-      step = {true, JoinPath(folder, fields[1]), JoinPath(folder, fields[2])};
-    } else if (fields.size() == 2 && fields[0] == "D" && IsDrawingOfModel(fields[1], stem)) {
-      step = {false, {}, JoinPath(folder, fields[1])};
-    } else {
-      steps.clear();
-      return false;
-    }
-    steps.push_back(std::move(step));
-  }
-  return true;
+// The journal of a set being put in place (DrawingJournalName, core/FileSet.h): the head, one line
+// "R", the temporary file, the drawing and the temporary file's inode per drawing renamed into
+// place and one "D" and the drawing per drawing removed, then the end line; fields are separated by
+// tabs (a model's name may hold blanks). Names are file names of the model's folder, never paths,
+// and every one is a drawing of the model.
+FileSetRules DrawingSetRules(const DrawingFileNames& names) {
+  return {"QVTDXF DRAWING SET 1", DrawingNamesOfModel(names), true};
 }
 
-// Carries out the steps of a journal: each temporary file still there is renamed over its drawing
-// (one already renamed is gone), each drawing to be removed is removed; then the folder is flushed
-// and the journal removed. Doing it again does nothing more, so a run killed on the way is
-// completed by the next one. False with the reason when a step fails (the journal then stays).
-bool CarryOutJournal(const DrawingFileNames& names, const std::vector<JournalStep>& steps, std::string& error) {
-  std::vector<std::string> touched;
-  for (const JournalStep& step : steps) {
-    touched.push_back(step.drawing);
-    if (step.rename) {
-      struct stat info {};
-      if (::lstat(step.temporary.c_str(), &info) != 0) continue;  // put in place before
-      if (::rename(step.temporary.c_str(), step.drawing.c_str()) != 0) {
-        error = step.drawing + ": không thay được tệp tin: " + ErrnoText(errno);
-        return false;
-      }
-    } else if (::unlink(step.drawing.c_str()) != 0 && errno != ENOENT) {
-      error = step.drawing + ": không xoá được tệp tin: " + ErrnoText(errno);
-      return false;
-    }
-  }
-  // The renames are entries of the folder: flushed before the journal goes, so that the set stands
-  // after a power cut.
-  if (!SyncFiles(touched, &error)) return false;
-  const std::string journal = DrawingJournalName(names);
-  if (::unlink(journal.c_str()) != 0 && errno != ENOENT) {
-    error = journal + ": " + ErrnoText(errno);
-    return false;
-  }
-  return true;
+const FileSetTexts& DrawingSetTexts() {
+  static const FileSetTexts texts = {
+      "%s không phải là một tệp tin thường (đó là một thư mục, một đường ống hoặc một thiết bị)",
+      "%s là một liên kết tượng trưng (đến %s); bản vẽ chỉ được thay trong chính thư mục của mô hình, không qua "
+      "liên kết",
+      "%s dài hơn mọi nhật ký ghi bản vẽ của chương trình (nhiều nhất %s byte)",
+      "dòng %s của %s không phải là một bước của nhật ký ghi bản vẽ",
+      "dòng %s của %s ghi tệp %s, không phải là bản vẽ của mô hình này",
+      "%s không ghi bản vẽ nào",
+      "tệp tạm %s của %s đã mất trước khi được đặt vào chỗ (một chương trình khác đã xoá nó)",
+      "một lần xuất bản vẽ khác của mô hình đang ghi các bản vẽ (%s đang được giữ); hãy thử lại sau giây lát",
+  };
+  return texts;
 }
 
 // Removes the temporary files of the model's drawings that no live run holds. Those of a drawing
@@ -267,23 +240,6 @@ void RemoveStaleDrawingTemporaries(const DrawingFileNames& names) {
     return drawing == stem + ".dxf" || ModelOwningDrawing(folder, drawing).empty();
   });
   RemoveStaleTemporaries(DrawingJournalName(names), ".");
-}
-
-// A temporary file beside the drawing holding its bytes, flushed to disk and held locked (open as
-// the result) until it is closed; -1 with `error` set on failure, nothing left behind.
-int WriteTemporary(const FinishedDrawing& drawing, std::string& temp, std::string& error) {
-  TemporaryStage stage{};
-  int failure = 0;
-  const int fd = WriteLockedTemporary(drawing.path, drawing.bytes, temp, stage, failure);
-  if (fd >= 0) return fd;
-  switch (stage) {
-    case TemporaryStage::Create:
-      error = "không tạo được tệp tin tạm trong thư mục " + FolderOfPath(drawing.path) + ": " + ErrnoText(failure);
-      break;
-    case TemporaryStage::Write: error = "không ghi được: " + ErrnoText(failure); break;
-    case TemporaryStage::Flush: error = "không ghi được xuống đĩa: " + ErrnoText(failure); break;
-  }
-  return -1;
 }
 
 }  // namespace
@@ -309,79 +265,44 @@ void ProgressRamp(Reporter& reporter, int base, double steps) {
 std::string DrawingJournalName(const DrawingFileNames& names) { return names.base + ".dxj"; }
 
 bool SettleEarlierDrawingRun(const DrawingFileNames& names, Reporter& reporter) {
-  std::error_code ec;
-  if (std::filesystem::exists(DrawingJournalName(names), ec)) {
-    std::vector<JournalStep> steps;
-    std::string error;
-    if (!ReadJournal(names, steps)) {
-      reporter.ShowMessageBox("Tệp tin " + DrawingJournalName(names) +
-                              " không phải là nhật ký ghi bản vẽ của chương trình; hãy xoá nó rồi xuất bản vẽ lại.");
+  const std::string journal = DrawingJournalName(names);
+  std::string error;
+  switch (SettleFileSet(journal, DrawingSetRules(names), DrawingSetTexts(), &error)) {
+    case FileSetSettling::Nothing:
+    case FileSetSettling::Completed:
+      break;
+    case FileSetSettling::NotOurs:
+      reporter.ShowMessageBox("Tệp tin " + journal + " không phải là nhật ký ghi bản vẽ của chương trình (" + error +
+                              "); không có tệp nào được thay. Hãy chuyển nó đi rồi xuất bản vẽ lại.");
       return false;
-    }
-    if (!CarryOutJournal(names, steps, error)) {
+    case FileSetSettling::Unreadable:
+      reporter.ShowMessageBox("Không đọc được nhật ký ghi bản vẽ " + journal + " (" + error +
+                              "); không có tệp nào được thay.");
+      return false;
+    case FileSetSettling::Failed:
       reporter.ShowMessageBox("Không hoàn tất được bộ bản vẽ của lần chạy trước (" + error + ").");
       return false;
-    }
   }
   RemoveStaleDrawingTemporaries(names);
   return true;
 }
 
 bool WriteDrawingSet(const std::vector<FinishedDrawing>& drawings, const DrawingFileNames& names, Reporter& reporter) {
-  std::vector<std::string> temps(drawings.size());
-  std::vector<int> held(drawings.size(), -1);
-  // Closing a temporary file lets a later run take it for one a killed run left: they stay open
-  // (held) until the set is in place.
-  auto release = [&](bool remove) {
-    for (size_t k = 0; k < drawings.size(); ++k) {
-      if (remove && !temps[k].empty()) ::unlink(temps[k].c_str());
-      if (held[k] >= 0) ::close(held[k]);
-      held[k] = -1;
-    }
-  };
-  auto fail = [&](const std::string& path, const std::string& error) {
-    release(true);
-    reporter.ShowMessageBox("Có lỗi khi ghi tệp tin " + path + " (" + error + "). Không có bản vẽ nào được thay.");
-    return false;
-  };
-  // 1. Every drawing into its temporary file; the drawings are not touched yet. Only a file (or
-  // nothing) can be replaced: anything else is found now, while the earlier set still stands.
-  for (size_t k = 0; k < drawings.size(); ++k) {
-    struct stat info {};
-    if (::lstat(drawings[k].path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-      return fail(drawings[k].path, "không thay được tệp tin: " + ErrnoText(S_ISDIR(info.st_mode) ? EISDIR : EEXIST));
-  }
-  for (size_t k = 0; k < drawings.size(); ++k) {
-    std::string error;
-    held[k] = WriteTemporary(drawings[k], temps[k], error);
-    if (held[k] < 0) return fail(drawings[k].path, error);
-  }
-  // 2. The journal: once it stands, the new set is the one on disk, put in place by this run or,
-  // when this run is killed on the way, by the next.
-  std::vector<std::string> journal = {std::string(JournalHead)};
-  for (size_t k = 0; k < drawings.size(); ++k)
-    journal.push_back("R\t" + FileNameOfPath(temps[k]) + "\t" + FileNameOfPath(drawings[k].path));
-  for (const std::string& path : DrawingsNotWritten(names, drawings)) journal.push_back("D\t" + FileNameOfPath(path));
-  journal.emplace_back(JournalEnd);
+  std::vector<FileSetMember> files;
+  for (const FinishedDrawing& drawing : drawings) files.push_back({drawing.path, drawing.bytes});
+  const std::string journal = DrawingJournalName(names);
+  std::string failed;
   std::string error;
-  if (!WriteTextLines(DrawingJournalName(names), journal, &error) || !SyncFiles({DrawingJournalName(names)}, &error)) {
-    ::unlink(DrawingJournalName(names).c_str());
-    return fail(DrawingJournalName(names), error);
-  }
-  // 3. Each temporary file renamed over its drawing, the drawings of no use removed, the journal
-  // removed.
-  std::vector<JournalStep> steps;
-  if (!ReadJournal(names, steps)) {
-    ::unlink(DrawingJournalName(names).c_str());
-    return fail(DrawingJournalName(names), "không đọc lại được nhật ký");
-  }
-  if (!CarryOutJournal(names, steps, error)) {
-    release(false);
+  if (ReplaceFileSet(journal, DrawingSetRules(names), DrawingSetTexts(), files, DrawingsNotWritten(names, drawings),
+                     &failed, &error))
+    return true;
+  std::error_code ec;
+  if (failed == journal && std::filesystem::exists(journal, ec)) {
     reporter.ShowMessageBox("Có lỗi khi thay các bản vẽ (" + error + "). Lần xuất bản vẽ sau sẽ hoàn tất bộ bản vẽ mới.");
-    return false;
+  } else {
+    reporter.ShowMessageBox("Có lỗi khi ghi tệp tin " + failed + " (" + error + "). Không có bản vẽ nào được thay.");
   }
-  release(false);
-  return true;
+  return false;
 }
 
 bool RunDrawingGenerator(const std::string& folder, const DrawingPasses& passes, Reporter& reporter) {

@@ -174,6 +174,7 @@ class JobReader {
       if (!NumbersOf(line, numbers)) return false;
       BarLine& bar = beam.Bars[k];
       bar.Number = k;
+      bar.JobLine = static_cast<int32_t>(next_);
       bar.Diameter = RoundHalfEven(numbers[1]);
       bar.Kind = RoundHalfEven(numbers[2]);
       bar.Count = RoundHalfEven(numbers[3]);
@@ -203,7 +204,7 @@ class JobReader {
       }
     }
 
-    if (!ReadStirrups(beam.Stirrups, beam.StirrupCount, beam.BarCount)) return false;
+    if (!ReadStirrups(beam.Stirrups, beam.StirrupCount, beam.BarCount, beam.SpanCount, false)) return false;
     if (!ReadPlacement(beam.Placement, 2)) return false;
 
     int32_t axisCount = 0;
@@ -292,6 +293,7 @@ class JobReader {
       // Form 1 names the bars' position code before their count; forms 0 and 2 have none.
       const int shift = bar.LineForm == 1 ? 1 : 0;
       bar.Number = k;
+      bar.JobLine = static_cast<int32_t>(next_);
       bar.Diameter = RoundHalfEven(numbers[2]);
       bar.Kind = bar.LineForm == 1 ? RoundHalfEven(numbers[3]) : 0;
       bar.Count = RoundHalfEven(numbers[3 + shift]);
@@ -311,7 +313,7 @@ class JobReader {
       if (!Drawable(ColumnBarFault(column, bar))) return false;
     }
 
-    if (!ReadStirrups(column.Stirrups, column.StirrupCount, column.BarCount)) return false;
+    if (!ReadStirrups(column.Stirrups, column.StirrupCount, column.BarCount, column.SegmentCount, true)) return false;
     if (!ReadTieLinks(column)) return false;
     if (!ReadPlacement(column.Placement, 1)) return false;
 
@@ -490,7 +492,9 @@ class JobReader {
     return numbers.Valid();
   }
 
-  bool ReadStirrups(FixedTable<BarLine, MaxStirrupLines>& stirrups, int32_t& count, int32_t barCount) {
+  // The stirrup lines of a member of `spanCount` spans (segments, `column`).
+  bool ReadStirrups(FixedTable<BarLine, MaxStirrupLines>& stirrups, int32_t& count, int32_t barCount, int spanCount,
+                    bool column) {
     if (!ReadCountLine(count, MaxStirrupLines, "số dòng cốt đai")) return false;
     std::string line;
     for (int t = 1; t <= count; ++t) {
@@ -499,12 +503,14 @@ class JobReader {
       if (!NumbersOf(line, numbers)) return false;
       BarLine& stirrup = stirrups[t];
       stirrup.Number = barCount + t;
+      stirrup.JobLine = static_cast<int32_t>(next_);
       stirrup.Diameter = RoundHalfEven(numbers[1]);
       stirrup.Spacing = RoundHalfEven(numbers[2]);
       stirrup.StartPos = numbers[3];
       stirrup.StartSpan = RoundHalfEven(numbers[4]);
       stirrup.EndPos = numbers[5];
       stirrup.EndSpan = RoundHalfEven(numbers[6]);
+      if (!Drawable(StirrupFault(stirrup, t, spanCount, column))) return false;
     }
     return true;
   }

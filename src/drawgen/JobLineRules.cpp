@@ -7,6 +7,8 @@
 #include <span>
 
 #include "drawgen/NumberText.h"
+#include "drawgen/passes/BeamElevation.h"
+#include "drawgen/passes/ColumnBars.h"
 
 namespace quorvat::drawgen {
 
@@ -14,6 +16,12 @@ namespace {
 
 // Values closer than this (metres) to a bound stand on it: the job writes three decimals.
 constexpr double LengthTolerance = 1e-4;
+// A bar's place may lie this far (metres) beyond its span's ends: the span's length comes from two
+// ends written to the millimetre, the place from a third.
+constexpr double PlaceTolerance = 2e-3;
+// The head bends a column bar line may give: to the left, from each face towards the other, to
+// the right, across the drawing's plane.
+constexpr int HeadBends[] = {-1, 0, 1, BendAcrossPlane};
 
 enum class Bound { Above, AtLeast, AtMost };
 
@@ -148,16 +156,96 @@ std::string ColumnSegmentFault(const cot_l_t& column, int j) {
   return fault.empty() ? fault : "đoạn " + std::to_string(j) + ": " + fault;
 }
 
+namespace {
+
+// Where a line of bars or stirrups lies beyond the member's spans (segments): the line's words and
+// number are given.
+std::string SpansFault(const BarLine& line, const std::string& named, int spanCount, bool column) {
+  const auto within = [spanCount](int span) { return span >= 1 && span <= spanCount; };
+  if (within(line.StartSpan) && within(line.EndSpan)) return {};
+  const std::string span = column ? "đoạn" : "nhịp";
+  return named + " nằm ngoài các " + span + " (từ " + span + " " + std::to_string(line.StartSpan) + " đến " + span +
+         " " + std::to_string(line.EndSpan) + "; " + (column ? "cột" : "dầm") + " có " + std::to_string(spanCount) +
+         " " + span + ").";
+}
+
+}  // namespace
+
+std::string BarSpansFault(const BarLine& bar, int spanCount, bool column) {
+  return SpansFault(bar, "dòng thép " + std::to_string(bar.Number), spanCount, column);
+}
+
+std::string StirrupFault(const BarLine& stirrup, int index, int spanCount, bool column) {
+  const std::string named = "dòng cốt đai " + std::to_string(index);
+  if (std::string fault = SpansFault(stirrup, named, spanCount, column); !fault.empty()) return fault;
+  if (stirrup.Spacing > 0) return {};
+  return named + " có khoảng cách " + std::to_string(stirrup.Spacing) + " mm; khoảng cách cốt đai phải lớn hơn 0.";
+}
+
+namespace {
+
+// Each end of a bar line within the length of its span (segment).
+template <typename Member>
+std::string PlaceFault(const Member& member, const BarLine& bar, const char* span) {
+  const struct {
+    const char* end;
+    int span;
+    double place;
+  } ends[] = {{"đầu", bar.StartSpan, bar.StartPos}, {"cuối", bar.EndSpan, bar.EndPos}};
+  for (const auto& end : ends) {
+    const double length = member.Length[end.span];
+    if (end.place >= -PlaceTolerance && end.place <= length + PlaceTolerance) continue;
+    return "dòng thép " + std::to_string(bar.Number) + ": điểm " + end.end + " của thanh ở " + GeneralNumber(end.place) +
+           " m trong " + span + " " + std::to_string(end.span) + " dài " + GeneralNumber(length) +
+           " m, nằm ngoài " + span + " (phải từ 0 đến chiều dài " + span + ").";
+  }
+  return {};
+}
+
+std::string KindFault(const BarLine& bar, int first, int last, const char* known) {
+  if (bar.Kind >= first && bar.Kind <= last) return {};
+  return "dòng thép " + std::to_string(bar.Number) + ": mã vị trí thanh " + std::to_string(bar.Kind) +
+         " không phải là mã chương trình vẽ biết (" + known + ").";
+}
+
+}  // namespace
+
+bool ColumnBarCountFits(const cot_l_t& column, const BarLine& bar) {
+  const int s = bar.StartSpan;
+  switch (bar.LineForm) {
+    case AllRoundForm: return bar.Count > 0 && (bar.Count % 4 == 0 || column.Width[s] == 0);
+    case TwoFacesForm:
+      if (bar.Kind == OuterRow || bar.Kind == InnerRow) return bar.Count % 2 == 0;
+      return bar.Kind != CentreLine || bar.Count <= 2;
+    case AcrossFacesForm: return bar.Count > 0 && bar.Count % 2 == 0;
+    default: return true;
+  }
+}
+
 std::string BeamBarFault(const dam_l_t& beam, const BarLine& bar) {
+  for (std::string fault : {BarSpansFault(bar, beam.SpanCount, false),
+                            KindFault(bar, TopRow, SideBars, "1 đến 5"), PlaceFault(beam, bar, "nhịp")}) {
+    if (!fault.empty()) return fault;
+  }
   const std::string fault = FirstFault<dam_l_t, BarLine>(BeamBarRules, beam, bar);
   return fault.empty() ? fault : "dòng thép " + std::to_string(bar.Number) + ": " + fault;
 }
 
 std::string ColumnBarFault(const cot_l_t& column, const BarLine& bar) {
   // A line of an unknown form carries nothing else and draws nothing.
-  if (bar.LineForm < 0 || bar.LineForm > 2) return {};
+  if (bar.LineForm < AllRoundForm || bar.LineForm > AcrossFacesForm) return {};
+  const std::string line = "dòng thép " + std::to_string(bar.Number);
+  if (std::string fault = BarSpansFault(bar, column.SegmentCount, true); !fault.empty()) return fault;
+  if (bar.LineForm == TwoFacesForm) {
+    if (std::string fault = KindFault(bar, OuterRow, CentreLine, "1 đến 3 ở dòng dạng 1"); !fault.empty()) return fault;
+  }
+  if (bar.LapsGiven && std::find(std::begin(HeadBends), std::end(HeadBends), bar.HeadBend) == std::end(HeadBends)) {
+    return line + ": mã hướng bẻ ở đầu cột " + std::to_string(bar.HeadBend) +
+           " không phải là mã chương trình vẽ biết (-1 sang trái, 0 vào trong, 1 sang phải, 2 vuông góc mặt phẳng bản vẽ).";
+  }
+  if (std::string fault = PlaceFault(column, bar, "đoạn"); !fault.empty()) return fault;
   const std::string fault = FirstFault<cot_l_t, BarLine>(ColumnBarRules, column, bar);
-  return fault.empty() ? fault : "dòng thép " + std::to_string(bar.Number) + ": " + fault;
+  return fault.empty() ? fault : line + ": " + fault;
 }
 
 }  // namespace quorvat::drawgen

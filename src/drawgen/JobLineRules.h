@@ -17,9 +17,25 @@ std::string BeamSpanFault(const dam_l_t& beam, int j);
 // Segment j of a column: a depth above 0 (a width of 0 marks a circular section, a negative one
 // none), a top that does not lie below the bottom.
 std::string ColumnSegmentFault(const cot_l_t& column, int j);
-// A bar line: a diameter above 0, a count of 0 or more and at most what fits side by side round
-// the member's largest section, and an end that does not lie before the start along the member.
+// A bar line: both ends on spans (segments) the member has, each within the length of its span, a
+// position code the drawing knows (beam bars 1 to 5; column bars of form 1: 1 to 3), a column
+// bar's head bend -1, 0, 1 or 2, a diameter above 0, a count of 0 or more and at most what fits
+// side by side round the member's largest section, and an end that does not lie before the start
+// along the member.
 std::string BeamBarFault(const dam_l_t& beam, const BarLine& bar);
 std::string ColumnBarFault(const cot_l_t& column, const BarLine& bar);
+
+// The part of those checks the check after reading shares: the line's ends on the member's spans
+// (segments).
+std::string BarSpansFault(const BarLine& bar, int spanCount, bool column);
+// Stirrup line `index` (1-based among the member's stirrup lines): both ends on spans (segments)
+// the member has and a spacing above 0.
+std::string StirrupFault(const BarLine& stirrup, int index, int spanCount, bool column);
+
+// Whether a column bar line's count is one its form of line can stand: bars all round by fours
+// (any count of 1 or more round a circle), two faces by pairs, a centre line at most 2, the faces
+// across the drawing's plane by pairs of 1 or more. The column elevation stops on a line that does
+// not, naming its place (BarLine::JobLine).
+bool ColumnBarCountFits(const cot_l_t& column, const BarLine& bar);
 
 }  // namespace quorvat::drawgen

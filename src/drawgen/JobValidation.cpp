@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Tcvn3.h"
+#include "drawgen/JobLineRules.h"
 
 namespace quorvat::drawgen {
 
@@ -31,14 +32,10 @@ class Checker {
   bool CheckLines(const FixedTable<BarLine, MaxBarLines>& bars, int barCount,
                   const FixedTable<BarLine, MaxStirrupLines>& stirrups, int stirrupCount, int spanCount,
                   bool column) {
-    const std::string spanWord = column ? "đoạn" : "nhịp";
     for (int k = 1; k <= barCount; ++k) {
       const BarLine& bar = bars[k];
       if (column && (bar.LineForm < 0 || bar.LineForm > 2)) continue;  // such a line draws nothing
-      if (!WithinSpans(bar, spanCount)) {
-        return Fault("dòng thép " + Decimal(k) + " nằm ngoài các " + spanWord + " (từ " + spanWord + " " +
-                     Decimal(bar.StartSpan) + " đến " + spanWord + " " + Decimal(bar.EndSpan) + ").");
-      }
+      if (const std::string fault = BarSpansFault(bar, spanCount, column); !fault.empty()) return Fault(fault);
       if (column && !ByteSized(bar)) {
         return Fault("dòng thép " + Decimal(k) + " có đường kính hoặc số thanh ngoài khoảng 0 đến " +
                      Decimal(MaxByteValue) + ".");
@@ -46,13 +43,7 @@ class Checker {
     }
     for (int t = 1; t <= stirrupCount; ++t) {
       const BarLine& stirrup = stirrups[t];
-      if (!WithinSpans(stirrup, spanCount)) {
-        return Fault("dòng cốt đai " + Decimal(t) + " nằm ngoài các " + spanWord + ".");
-      }
-      if (stirrup.Spacing <= 0) {
-        return Fault("dòng cốt đai " + Decimal(t) + " có khoảng cách " + Decimal(stirrup.Spacing) +
-                     " mm; khoảng cách cốt đai phải lớn hơn 0.");
-      }
+      if (const std::string fault = StirrupFault(stirrup, t, spanCount, column); !fault.empty()) return Fault(fault);
       if (column && (stirrup.Diameter < 0 || stirrup.Diameter > MaxByteValue)) {
         return Fault("dòng cốt đai " + Decimal(t) + " có đường kính ngoài khoảng 0 đến " + Decimal(MaxByteValue) + ".");
       }
@@ -61,9 +52,6 @@ class Checker {
   }
 
  private:
-  static bool WithinSpans(const BarLine& line, int spanCount) {
-    return line.StartSpan >= 1 && line.StartSpan <= spanCount && line.EndSpan >= 1 && line.EndSpan <= spanCount;
-  }
   static bool ByteSized(const BarLine& bar) {
     return bar.Diameter >= 0 && bar.Diameter <= MaxByteValue && bar.Count >= 0 && bar.Count <= MaxByteValue;
   }

@@ -28,6 +28,7 @@ struct BarLine {
   double StartPos = 0;  // metres within StartSpan
   double EndPos = 0;    // metres within EndSpan
   double CalloutOffset = 0;
+  int32_t JobLine = 0;  // the line of the job file it was read from (1-based), for messages
   // Column bar lines of newer jobs: the laps below and above (metres; 0 above at the column's
   // head), and at the head how far below the column's top the bars stop and the leg they are bent
   // into (metres; 0 for a straight end), turning to the left (-1), the right (1), from each face

@@ -312,6 +312,16 @@ std::string_view LoadCaseKindKey(int kind) {
 void ReadCombinationSection(SectionReadContext& ctx) {
   Model& model = ctx.model;
   if (!ctx.text.FindSection("TOHOPTAI")) return;
+  // The save writes one section: the combinations under a second would be lost on the next save.
+  const int sectionLine = ctx.text.LineNo();
+  for (int i = sectionLine; i < ctx.text.LineCount(); ++i) {
+    if (FirstWord(UpperCaseAscii(TrimBlanks(ctx.text.Line(i)))) != "TOHOPTAI") continue;
+    std::string raw;
+    while (ctx.text.LineNo() < i + 1 && ctx.text.ReadLine(raw)) {
+    }
+    ctx.Fail(GetText(TextId::CombinationSectionTwice) + std::to_string(i + 1));
+    return;
+  }
   model.LoadCaseFactorCount = model.LoadCaseCount;
   std::string line;
   // The save writes the kind of every section it writes: a section without a kind it knows (KTH=

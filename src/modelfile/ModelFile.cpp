@@ -328,12 +328,12 @@ std::vector<std::string> ModelFileLines(const Model& model, const std::string& p
   return lines;
 }
 
-bool BackupModelFile(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
+bool BackupModelFile(const std::string& path, std::string* error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return true;  // nothing to copy
   std::string bytes;
-  if (!ReadFileBytes(path, bytes)) return false;
-  return WriteFileAtomically(BaseName(path) + ".luu", bytes);
+  if (!ReadFileBytes(path, bytes, error)) return false;
+  return WriteFileAtomically(BaseName(path) + ".luu", bytes, error);
 }
 
 bool WriteModelFile(Model& model, const std::string& path, Reporter& reporter) {

@@ -40,8 +40,8 @@ bool WriteModelFile(Model& model, const std::string& path, Reporter& reporter);
 // The lines WriteModelFile writes to `path` (without the line ends), always ending with KETTHUC.
 std::vector<std::string> ModelFileLines(const Model& model, const std::string& path);
 
-// Copies the file at `path`, when there is one, to <base of path>.luu. False when there was
-// nothing to copy or the copy could not be made (nothing is reported: the backup is a courtesy).
-bool BackupModelFile(const std::string& path);
+// Copies the file at `path`, when there is one, to <base of path>.luu. False with the reason in
+// `error` when there was a file and the copy could not be made (nothing is reported here).
+bool BackupModelFile(const std::string& path, std::string* error = nullptr);
 
 }  // namespace quorvat

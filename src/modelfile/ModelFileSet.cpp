@@ -20,27 +20,42 @@ namespace {
 
 constexpr char SaveJournalExtension[] = ".qvj";
 
+// The files of the model's set: the model file (when there is one) and the side files.
+std::vector<std::string> SetPaths(const std::string& modelPath, const std::string& base) {
+  std::vector<std::string> paths;
+  if (!modelPath.empty()) paths.push_back(modelPath);
+  paths.push_back(base + ".dnv");
+  paths.push_back(base + ".dam");
+  return paths;
+}
+
+bool Replace(const std::string& modelPath, const std::string& base, const std::vector<FileSetMember>& files,
+             Reporter& reporter) {
+  std::string failed;
+  std::string error;
+  if (ReplaceFileSet(SaveJournalPath(base), ModelFileSetRules(SetPaths(modelPath, base)), ModelFileSetTexts(), files, {},
+                     &failed, &error))
+    return true;
+  reporter.ShowMessageBox(CannotSaveMessage(failed, error));
+  return false;
+}
+
 // Writes the set, once what an earlier save left is settled; `modelPath` empty: the side files only.
 bool WriteSet(const Model& model, const std::string& modelPath, const std::string& base, Reporter& reporter) {
   // Side files that were refused as cut or damaged hold detailing the model does not: they are
-  // written over only when the engineer says so.
+  // written over only when the engineer says so. The model file alone is then written the same
+  // way (never through a link, never half).
   if (DetailingSideFilesOnDiskAreFaulty(base) &&
       !reporter.AskYesNo(FormatText(TextId::ReplaceDamagedSideFilesQuestion, {base + ".dnv", base + ".dam"}))) {
     reporter.SetStatusText(GetText(TextId::DamagedSideFilesKept));
-    std::string error;
-    if (!modelPath.empty() && !WriteTextLines(modelPath, ModelFileLines(model, modelPath), &error))
-      reporter.ShowMessageBox(CannotSaveMessage(modelPath, error));
+    if (!modelPath.empty()) Replace(modelPath, base, {{modelPath, JoinLinesCrLf(ModelFileLines(model, modelPath))}}, reporter);
     return false;
   }
   std::vector<FileSetMember> files;
   if (!modelPath.empty()) files.push_back({modelPath, JoinLinesCrLf(ModelFileLines(model, modelPath))});
   files.push_back({base + ".dnv", JoinLinesCrLf(DrawingElementLines(model))});
   files.push_back({base + ".dam", DetailingMemberFileBytes(model)});
-  std::string failed;
-  std::string error;
-  if (ReplaceFileSet(SaveJournalPath(base), files, &failed, &error)) return true;
-  reporter.ShowMessageBox(CannotSaveMessage(failed, error));
-  return false;
+  return Replace(modelPath, base, files, reporter);
 }
 
 }  // namespace
@@ -48,36 +63,57 @@ bool WriteSet(const Model& model, const std::string& modelPath, const std::strin
 std::string SaveJournalPath(const std::string& base) { return base + SaveJournalExtension; }
 
 bool SettleSavedSet(const std::string& base, const std::string& modelPath, Reporter& reporter, bool tell) {
-  std::vector<std::string> targets = {base + ".dnv", base + ".dam"};
-  // The model file and its backup, written just before the set.
-  if (!modelPath.empty()) targets.insert(targets.end(), {modelPath, base + ".luu"});
   std::string error;
-  switch (SettleFileSet(SaveJournalPath(base), targets, &error)) {
+  const std::string journal = SaveJournalPath(base);
+  switch (SettleFileSet(journal, ModelFileSetRules(SetPaths(modelPath, base)), ModelFileSetTexts(), &error)) {
     case FileSetSettling::Nothing:
-      return true;
+      break;
     case FileSetSettling::Completed:
       if (tell) reporter.ShowMessageBox(FormatText(TextId::BrokenSaveCompleted, {base}));
-      return true;
+      break;
     case FileSetSettling::NotOurs:
-      reporter.ShowMessageBox(FormatText(TextId::NotASaveJournal, {SaveJournalPath(base)}));
+      reporter.ShowMessageBox(FormatText(TextId::NotASaveJournal, {journal, error}));
+      return false;
+    case FileSetSettling::Unreadable:
+      reporter.ShowMessageBox(FormatText(TextId::SaveJournalUnreadable, {journal, error}));
       return false;
     case FileSetSettling::Failed:
-      break;
+      reporter.ShowMessageBox(FormatText(TextId::BrokenSaveNotCompleted, {base, error}));
+      return false;
   }
-  reporter.ShowMessageBox(FormatText(TextId::BrokenSaveNotCompleted, {base, error}));
-  return false;
+  // What a save killed before its journal stood left: temporary files nobody holds. The model
+  // file's backup is written just before the set.
+  std::vector<std::string> targets = SetPaths(modelPath, base);
+  if (!modelPath.empty()) targets.push_back(base + ".luu");
+  targets.push_back(journal);
+  for (const std::string& target : targets) RemoveStaleTemporaries(target, ".");
+  return true;
 }
 
 bool WriteModelFileSet(Model& model, const std::string& path, Reporter& reporter) {
   // A save broken off earlier is completed first, so that the backup is of the last saved model.
   if (!SettleSavedSet(BaseName(path), path, reporter, false)) return false;
+  // A file of the set that is a link (or a folder) is never written through: said before the
+  // backup, so that nothing changes.
+  for (const std::string& file : SetPaths(path, BaseName(path))) {
+    if (const std::string fault = NotARegularFile(file, ModelFileSetTexts()); !fault.empty()) {
+      reporter.ShowMessageBox(CannotSaveMessage(file, fault));
+      return false;
+    }
+  }
   GiveDefaultOutputStations(model);
-  BackupModelFile(path);
+  std::string error;
+  if (!BackupModelFile(path, &error)) {
+    reporter.ShowMessageBox(FormatText(TextId::BackupNotWritten, {BaseName(path) + ".luu", error}));
+    return false;
+  }
   return WriteSet(model, path, BaseName(path), reporter);
 }
 
 bool WriteSideFileSet(const Model& model, const std::string& base, Reporter& reporter) {
-  return SettleSavedSet(base, {}, reporter, false) && WriteSet(model, {}, base, reporter);
+  // A journal left by a save of the whole model names the model file too.
+  const std::string modelPath = BaseName(model.ModelFileName) == base ? model.ModelFileName : std::string();
+  return SettleSavedSet(base, modelPath, reporter, false) && WriteSet(model, {}, base, reporter);
 }
 
 }  // namespace quorvat

@@ -133,6 +133,7 @@ inline constexpr int CombinationKindUnknown = 18302;  // the value of KTH=
 inline constexpr int CombinationFactorsMissing = 18303;  // line
 inline constexpr int CombinationCaseTwice = 18304;  // line, case
 inline constexpr int CombinationGroupTwice = 18305;  // group key
+inline constexpr int CombinationSectionTwice = 18331;  // the line number follows
 inline constexpr int LoadValueLeftEmpty = 18306;  // line
 inline constexpr int KeyWithoutValue = 18307;  // line, key
 
@@ -148,7 +149,9 @@ inline constexpr int NotAModelTextFile = 18310;
 // A save of the model and its side files that was broken off (killed) after its journal stood.
 inline constexpr int BrokenSaveCompleted = 18290;     // base name
 inline constexpr int BrokenSaveNotCompleted = 18291;  // base name, reason
-inline constexpr int NotASaveJournal = 18292;         // path
+inline constexpr int NotASaveJournal = 18292;         // path, why
+inline constexpr int SaveJournalUnreadable = 18329;   // path, why
+inline constexpr int BackupNotWritten = 18330;        // backup path, why
 
 // An element number given twice in the model file (the line number follows the text).
 inline constexpr int MemberGivenTwice = 18272;  // number

@@ -31,7 +31,7 @@ inline constexpr int HeadHeldByNoBeam = 18296;
 inline constexpr int HeadStraight = 18297;
 inline constexpr int HeadBentInwards = 18298;  // leg (mm)
 // A beam arranged before whose bars stand too close at its design covers: member, places, covers (mm).
-inline constexpr int TightAtCovers = 18322;
+inline constexpr int TightAtCovers = 18334;
 inline constexpr int SideBars = 18278;            // the face of the side bars in those lines
 
 // The menu text of Export to DXF, which the wait shows while the generator draws.

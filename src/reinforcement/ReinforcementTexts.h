@@ -46,7 +46,7 @@ inline constexpr int ShortSteelRemedy = 18319;
 // A column turned to its drawing's plane: member, degrees, size in the plane, size across.
 inline constexpr int ColumnDrawnSquare = 18320;
 // A place whose section cannot carry its moment at the depth of the bars as laid.
-inline constexpr int NeedsCompressionSteel = 18321;  // member, span, third, face
+inline constexpr int NeedsCompressionSteel = 18333;  // member, span, third, face
 
 }  // namespace quorvat::ReinforcementText
 

@@ -2,11 +2,13 @@
 #include "shell/AnalysisCommand.h"
 
 #include <array>
+#include <cstdio>
 
 #include "core/Language.h"
 #include "core/LanguageMessages.h"
 #include "core/Paths.h"
 #include "core/SolverExchange.h"
+#include "shell/ResultFileCleanup.h"
 #include "shell/ShellTexts.h"
 
 namespace quorvat {
@@ -53,6 +55,15 @@ AnalysisRunEnd RunAnalysisCommand(const Model& model, Reporter& reporter, const 
   if (!outcome.Succeeded()) {
     std::string message = SolverFailureMessage(outcome, model.ProgramFolder);
     if (steps.unlockLostResults && steps.unlockLostResults()) message += "\n" + GetText(TextId::EarlierResultsRemoved);
+    // A cancelled run leaves what it had written, partial results and the temporary files of the
+    // results it was writing (which can be large): they go, and the message says so.
+    if (outcome.Run.Cancelled) {
+      if (const RemovedFiles removed = RemoveCancelledRunFiles(model); removed.files > 0) {
+        char megabytes[32];
+        std::snprintf(megabytes, sizeof megabytes, "%.1f", static_cast<double>(removed.bytes) / (1024.0 * 1024.0));
+        message += "\n" + FormatText(TextId::CancelledRunFilesRemoved, {std::to_string(removed.files), megabytes});
+      }
+    }
     reporter.ShowMessageBox(message);
     return AnalysisRunEnd::Failed;
   }

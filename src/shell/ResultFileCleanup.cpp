@@ -1,6 +1,7 @@
 // Deleting the solver's results, the results view's work files and the files a run leaves behind.
 #include "shell/ResultFileCleanup.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -11,6 +12,7 @@
 #include "core/ResultSetMark.h"
 #include "core/SolverExchange.h"
 #include "core/TextFile.h"
+#include "shell/ResultLock.h"
 #include "shell/ShellTexts.h"
 
 namespace quorvat {
@@ -113,6 +115,44 @@ bool MarkArrangementUndone(Model& model, std::string* error) {
   for (auto& member : model.EditedDetailingMembers) member.Arranged = 0;
   model.BarsArranged = false;
   return written;
+}
+
+RemovedFiles RemoveCancelledRunFiles(const Model& model) {
+  RemovedFiles removed;
+  if (model.ModelBaseName.empty()) return removed;
+  std::vector<std::string> written = ResultFilePaths(model);
+  for (const std::string& path : TextReportPaths(model)) written.push_back(path);
+  written.push_back(ResultSetMarkFileName(model.ModelBaseName));
+  const bool keepSet = model.ResultsLocked && ResultsOnDiskAreCurrent(model);
+  std::error_code ec;
+  if (!keepSet) {
+    for (const std::string& path : written) {
+      const std::uintmax_t size = fs::is_regular_file(fs::symlink_status(path, ec)) ? fs::file_size(path, ec) : 0;
+      if (fs::remove(path, ec)) {
+        ++removed.files;
+        removed.bytes += size;
+      }
+    }
+  }
+  // The temporary files of the files it was writing, that nobody holds now that it has ended.
+  std::vector<std::pair<std::string, std::uintmax_t>> found;
+  std::vector<std::string> targets;
+  const fs::path parent = fs::path(written.front()).parent_path();
+  for (const auto& entry : fs::directory_iterator(parent.empty() ? fs::path(".") : parent, ec)) {
+    const std::string name = entry.path().filename().string();
+    for (const std::string& path : written) {
+      if (!name.starts_with("." + FileNameOf(path) + ".") || entry.is_symlink(ec) || !entry.is_regular_file(ec)) continue;
+      found.emplace_back(entry.path().string(), entry.file_size(ec));
+      if (std::find(targets.begin(), targets.end(), path) == targets.end()) targets.push_back(path);
+    }
+  }
+  for (const std::string& target : targets) RemoveStaleTemporaries(target, ".");
+  for (const auto& [temporary, size] : found) {
+    if (fs::exists(fs::symlink_status(temporary, ec))) continue;
+    ++removed.files;
+    removed.bytes += size;
+  }
+  return removed;
 }
 
 void DeleteSessionFiles(const std::string& workFolder) {

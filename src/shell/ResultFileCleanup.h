@@ -1,6 +1,7 @@
 // Deleting the solver's results, the results view's work files and the files a run leaves behind.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,16 @@ bool DeleteResultFiles(Model& model, Reporter& reporter);
 // What DeleteResultFiles deletes on "yes", without asking; false (with the reason) when the
 // arrangement could not be marked undone in `<base>.dam`.
 bool RemoveResultFiles(Model& model, std::string* error = nullptr);
+
+// What a cancelled run wrote beside the model: the result files, the text reports and the mark the
+// solver had written by then, and the temporary files it was writing (".<name>.XXXXXX"). A set a
+// locked model still has whole (the solver never came to remove it) stays, but for the temporary
+// files. Gives how many files went and their bytes.
+struct RemovedFiles {
+  int files = 0;
+  std::uintmax_t bytes = 0;
+};
+RemovedFiles RemoveCancelledRunFiles(const Model& model);
 
 // The files a finished session must not leave behind: the solver's exchange files "Quorvat.err",
 // "Quorvat.end" and "Quorvat.sys", "Noiluc.tem" and all twenty "chuyenvi.c<k>" of the work folder.

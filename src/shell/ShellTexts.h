@@ -70,6 +70,8 @@ inline constexpr int SolverReported = 18007;        // the solver's reason
 inline constexpr int SolverCrashed = 18008;         // signal
 inline constexpr int SolverExitStatus = 18009;      // status
 inline constexpr int EarlierResultsRemoved = 18293;
+// What Cancel removed of a run: the count of files and the megabytes.
+inline constexpr int CancelledRunFilesRemoved = 18332;
 inline constexpr int MissingJointRecord = 18010;    // load case, joint, member
 inline constexpr int MissingJoint = 18011;          // member, joint, load case
 inline constexpr int StaleResults = 18012;          // followed by the file names, one a line

@@ -1,10 +1,14 @@
 // Line input with either line end, CR LF output, and the safe write.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "common/TestHome.h"
 #include "core/TextFile.h"
@@ -157,4 +161,36 @@ TEST(TextFile, ASafeWriteRemovesTheStaleTemporariesOfItsTarget) {
   EXPECT_EQ(RemoveStaleTemporaries(target, ""), 1);
   EXPECT_FALSE(fs::exists(folder / "m.QVM.a1B2c3"));
   EXPECT_EQ(ReadBytes(target), "new");
+}
+
+// A temporary file is locked before its name can be seen, whichever way the file system lets it be
+// made: no remover of left-over files can take a live writer's file. A first name of the way
+// without O_TMPFILE ("~") that a killed writer left is removed with the others.
+TEST(TextFile, ATemporaryFileIsLockedFromTheMomentItsNameIsSeen) {
+  namespace fs = std::filesystem;
+  const fs::path folder = TestHome() / "locked";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  for (const bool anonymous : {true, false}) {
+    UseAnonymousTemporariesForTesting(anonymous);
+    std::string name = (folder / ".m.QVM.XXXXXX").string();
+    const int fd = CreateLockedTemporary(name);
+    ASSERT_GE(fd, 0) << anonymous;
+    EXPECT_FALSE(name.ends_with("XXXXXX")) << anonymous;
+    // Another open of the file finds it held (flock conflicts between open files, in one process too).
+    const int other = ::open(name.c_str(), O_RDONLY);
+    ASSERT_GE(other, 0) << anonymous;
+    EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0) << anonymous;
+    ::close(other);
+    EXPECT_EQ(RemoveStaleTemporaries((folder / "m.QVM").string(), "."), 0) << anonymous;
+    // Nothing else was left beside it.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().string());
+    EXPECT_EQ(names, std::vector<std::string>{name}) << anonymous;
+    ::close(fd);
+    EXPECT_EQ(RemoveStaleTemporaries((folder / "m.QVM").string(), "."), 1) << anonymous;
+  }
+  UseAnonymousTemporariesForTesting(true);
+  WriteBytes(folder / ".m.QVM.a1B2c3~", "left");
+  EXPECT_EQ(RemoveStaleTemporaries((folder / "m.QVM").string(), "."), 1);
 }

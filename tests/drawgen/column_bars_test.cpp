@@ -100,7 +100,9 @@ TEST(ColumnBarPlaces, LinesAndOutcomes) {
     std::vector<ColumnBarPlace> places;
     job.Draw([&](DrawContext& context) { places = ColumnBarPlaces(context, job.Column(), 1); });
     EXPECT_EQ(job.stopped, !c.message.empty()) << c.what;
-    EXPECT_EQ(job.reporter.messages, c.message.empty() ? std::vector<std::string>{} : std::vector{c.message}) << c.what;
+    // The stop names the job's place before the elevation's words.
+    ASSERT_EQ(job.reporter.messages.size(), c.message.empty() ? 0u : 1u) << c.what;
+    if (!c.message.empty()) EXPECT_NE(job.reporter.messages[0].find(c.message), std::string::npos) << c.what;
     ASSERT_EQ(places.size(), c.places.size()) << c.what;
     for (size_t i = 0; i < places.size(); ++i) {
       EXPECT_NEAR(places[i].offset, c.places[i].first, 1e-12) << c.what << ", line " << i + 1;
@@ -166,7 +168,8 @@ TEST(ColumnBars, ABarArrangementThatCannotBeBuiltStopsTheRun) {
   job.AddBar({0, 18, 0, 6, 2, 2});
   const auto lines = Bars(job);
   EXPECT_TRUE(job.stopped);
-  EXPECT_EQ(job.reporter.messages, std::vector<std::string>{CountMessage2});
+  ASSERT_EQ(job.reporter.messages.size(), 1u);
+  EXPECT_NE(job.reporter.messages[0].find(", cột C1, dòng thép 2: " + CountMessage2), std::string::npos);
   EXPECT_EQ(lines.size(), 15u);
 }
 

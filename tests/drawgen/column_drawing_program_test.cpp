@@ -124,7 +124,8 @@ TEST(ColumnDrawingProgram, ABarCountThatCannotBeBuiltEndsTheRun) {
   fs::remove_all(ModelFolder());
   ProgramRun run = RunOnJob(C1WithSixBars());
   EXPECT_NE(run.status, 0);
-  EXPECT_NE(run.errors.find(CountMessage2), std::string::npos) << run.errors;
+  // Where: the job file, its line, the column and its bar line.
+  EXPECT_NE(run.errors.find("frame.dlt, dòng 9, cột C1, dòng thép 2: " + CountMessage2), std::string::npos) << run.errors;
   EXPECT_FALSE(fs::exists(ModelFolder() / "frame.dxf"));
 
   qvtest::WriteBytes(ModelFolder() / "frame.dxf", "an older drawing");

@@ -8,7 +8,10 @@
 
 #include "DrawgenTestSupport.h"
 #include "RecordingPasses.h"
+#include "common/JournalAttacks.h"
+#include "common/KilledRun.h"
 #include "common/RecordingReporter.h"
+#include "common/StoppedWriter.h"
 #include "common/TestHome.h"
 #include "drawgen/DrawingRun.h"
 
@@ -224,8 +227,9 @@ TEST(DrawingRun, RefusalsLeaveNoDrawing) {
   const Case cases[] = {
       {"unknown output mode", Replaced(BeamsAndColumns(1, 1), "1  1  0", "1  1  2"), "kiểu xuất bản vẽ 2"},
       {"zero stirrup spacing", Replaced(Fixture("beams_only.dlt"), "200.000     1.650", "  0.000     1.650"),
-       "Dầm D2: dòng cốt đai 2"},
-      {"file ends inside a beam", Fixture("beams_only.dlt").substr(0, 400), "kết thúc"},
+       "frame.dlt, dòng 29, dầm D2, dòng cốt đai 2 có khoảng cách 0 mm"},
+      // The last line, cut after its first numbers, names no span of the beam.
+      {"file ends inside a beam", Fixture("beams_only.dlt").substr(0, 400), "frame.dlt, dòng 9, dầm D1, dòng thép 2 nằm ngoài"},
   };
   for (const auto& c : cases) {
     PlaceJob(c.job);
@@ -398,7 +402,8 @@ TEST(DrawingRun, DamagedJobsFailAndOnlyANewDrawingReplacesTheOldOnes) {
       {"junk", "\x7f\x45\x4c\x46\x02\x01\x01", "dòng 2"},
       {"letter after a number", Replaced(beams, "        16    1    2     4.700", "        16    1    2     4.700Q"),
        "Có ký tự lạ"},
-      {"cut inside a beam", beams.substr(0, 400), "kết thúc"},
+      {"cut inside a beam", beams.substr(0, 400), "dòng 9, dầm D1, dòng thép 2 nằm ngoài"},
+      {"cut after a line", beams.substr(0, beams.find("        16    1")), "kết thúc"},
       {"a span running back", Replaced(beams, "     0.000     4.000     6.000", "     6.000     4.000     0.000"),
        "chạy ngược"},
   };
@@ -462,4 +467,82 @@ TEST(DrawingRun, TwoModelsInOneFolderKeepTheirDrawings) {
   const std::string& said = bothKinds.reporter.messages[0];
   EXPECT_NE(said.find("frame_dam.dxf của mô hình frame_dam.qvm"), std::string::npos) << said;
   EXPECT_EQ(said.find("frame_cot"), std::string::npos) << said;  // no model of that name
+}
+
+// Every journal that no run of the generator leaves is refused by the next run with the reason,
+// before any file is touched, and nothing of another file is quoted; the job is not drawn.
+TEST(DrawingRun, ARunActsOnlyOnAJournalOfItsOwnDrawings) {
+  const fs::path outside = ModelFolder().parent_path() / "outside";
+  for (const qvtest::JournalAttack& attack :
+       qvtest::JournalAttacks("QVTDXF DRAWING SET 1", "frame.dxj", "frame_dam.dxf", "frame.dxf", "frame2.dxf")) {
+    fs::remove_all(ModelFolder());
+    fs::remove_all(outside);
+    fs::create_directories(outside);
+    qvtest::WriteBytes(outside / "victim", qvtest::OutsideSecret);
+    PlaceJob(Fixture("beams_only.dlt"));
+    qvtest::WriteBytes(ModelFolder() / "frame.dxf", "old");
+    qvtest::WriteBytes(ModelFolder() / "frame_dam.dxf", "old");
+    attack.place(ModelFolder(), outside);
+    const std::vector<std::string> before = qvtest::FolderSnapshot(ModelFolder());
+    const std::vector<std::string> outsideBefore = qvtest::FolderSnapshot(outside);
+    GeneratorRun run;
+    RunIn(run);
+    EXPECT_FALSE(run.ok) << attack.what;
+    ASSERT_EQ(run.reporter.messages.size(), 1u) << attack.what;
+    const std::string& said = run.reporter.messages[0];
+    const std::string expected =
+        attack.foreign ? "không phải là nhật ký ghi bản vẽ của chương trình (" : "Không hoàn tất được bộ bản vẽ";
+    EXPECT_NE(said.find(expected), std::string::npos) << attack.what << ": " << said;
+    EXPECT_NE(said.find(attack.names), std::string::npos) << attack.what << ": " << said;
+    EXPECT_EQ(said.find("secret"), std::string::npos) << attack.what << ": " << said;
+    EXPECT_EQ(qvtest::FolderSnapshot(ModelFolder()), before) << attack.what;
+    EXPECT_EQ(qvtest::FolderSnapshot(outside), outsideBefore) << attack.what;
+  }
+}
+
+// A run putting its drawings in place and another run of the same model at once: the other never
+// takes the live run's temporary files for left-over ones nor carries out its journal under it; a
+// run whose temporary file another program removed fails and says so, leaving the earlier set.
+TEST(DrawingRun, TwoRunsAtOnceLeaveOneWholeSet) {
+  const DrawingFileNames names = FileNamesForModel((ModelFolder() / "frame.qvm").string());
+  const struct {
+    const char* what;
+    int stage;
+    bool removeTemporary;
+    const char* seen;  // frame_dam.dxf as the other run finds it
+    bool written;
+  } cases[] = {
+      {"settling while the temporary files are written", 0, false, "old", true},
+      {"settling while the journal stands", 1, false, "new", true},
+      {"a temporary file removed under the run", 0, true, "old", false},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(ModelFolder());
+    fs::create_directories(ModelFolder());
+    for (const char* name : {"frame_dam.dxf", "frame_cot.dxf", "frame_dam2.dxf"}) qvtest::WriteBytes(ModelFolder() / name, "old");
+    qvtest::StoppedWriter writer(c.stage, c.stage == 0, [&names] {
+      qvtest::RecordingReporter reporter;
+      const std::vector<FinishedDrawing> drawings = {{names.beamDrawing, "new"}, {names.columnDrawing, "new"}};
+      if (WriteDrawingSet(drawings, names, reporter)) return 0;
+      return !reporter.messages.empty() && reporter.messages[0].find(".frame_dam.dxf.") != std::string::npos ? 1 : 3;
+    });
+    ASSERT_TRUE(writer.Reached()) << c.what;
+    if (c.removeTemporary) {
+      for (const std::string& name : FilesIn(ModelFolder()))
+        if (name.starts_with(".frame_dam.dxf.")) fs::remove(ModelFolder() / name);
+    }
+    qvtest::RecordingReporter other;
+    EXPECT_TRUE(SettleEarlierDrawingRun(names, other)) << c.what;
+    EXPECT_TRUE(other.messages.empty()) << c.what << ": " << other.messages.front();
+    EXPECT_EQ(Drawing("frame_dam.dxf"), c.seen) << c.what;
+    if (c.stage == 0) EXPECT_EQ(qvtest::HiddenFilesIn(ModelFolder()).size(), c.removeTemporary ? 1u : 2u) << c.what;
+    EXPECT_EQ(writer.Finish(), c.written ? 0 : 1) << c.what;
+    ASSERT_TRUE(SettleEarlierDrawingRun(names, other)) << c.what;
+    const char* now = c.written ? "new" : "old";
+    EXPECT_EQ(Drawing("frame_dam.dxf"), now) << c.what;
+    EXPECT_EQ(Drawing("frame_cot.dxf"), now) << c.what;
+    EXPECT_EQ(Exists("frame_dam2.dxf"), !c.written) << c.what;
+    EXPECT_EQ(qvtest::HiddenFilesIn(ModelFolder()), std::vector<std::string>{}) << c.what;
+    EXPECT_FALSE(Exists("frame.dxj")) << c.what;
+  }
 }

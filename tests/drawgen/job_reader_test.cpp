@@ -612,13 +612,48 @@ TEST(JobReader, RefusesGeometryNoDrawingCanShow) {
        "dòng 7, cột K1, dòng thép 1: ", "đường kính thanh 0 mm phải lớn hơn 0 mm."},
       {"too many column bars", ReadColumns, Replaced(columns, "0        20    8", "0        20  200"),
        "dòng 7, cột K1, dòng thép 1: ", "số thanh 200 không được lớn hơn 70 ("},
+      // Lines the drawing would draw wrongly or stop on without saying where.
+      {"a bar position code of a million", ReadBeams, Replaced(beams, "        20    4    2", "        20 1000000    2"),
+       "dòng 8, dầm D1, dòng thép 1: ", "mã vị trí thanh 1000000 không phải là mã chương trình vẽ biết (1 đến 5)."},
+      {"a bar position code of -7", ReadBeams, Replaced(beams, "        20    4    2", "        20   -7    2"),
+       "dòng 8, dầm D1, dòng thép 1: ", "mã vị trí thanh -7 không phải"},
+      {"a bar ending 95 m beyond a 4 m span", ReadBeams,
+       Replaced(beams, "0.000         1     4.000         2", "0.000         1    99.000         2"),
+       "dòng 8, dầm D1, dòng thép 1: ", "điểm cuối của thanh ở 99 m trong nhịp 2 dài 4 m, nằm ngoài nhịp"},
+      {"a bar starting before its span", ReadBeams, Replaced(beams, "16    1    2     4.700", "16    1    2    -0.300"),
+       "dòng 9, dầm D1, dòng thép 2: ", "điểm đầu của thanh ở -0.3 m trong nhịp 1"},
+      {"a bar line outside the spans", ReadBeams,
+       Replaced(beams, "0.000         1     4.000         2", "0.000         1     4.000         0"),
+       "dòng 8, dầm D1, ", "dòng thép 1 nằm ngoài các nhịp (từ nhịp 1 đến nhịp 0; dầm có 2 nhịp)."},
+      {"a stirrup spacing of 0", ReadBeams, Replaced(beams, "8   200.000     1.980", "8     0.000     1.980"),
+       "dòng 14, dầm D1, ", "dòng cốt đai 2 có khoảng cách 0 mm; khoảng cách cốt đai phải lớn hơn 0."},
+      {"a negative tie spacing", ReadColumns, Replaced(columns, "8   150.000     0.000", "8  -150.000     0.000"),
+       "dòng 9, cột K1, ", "dòng cốt đai 1 có khoảng cách -150 mm"},
+      {"a stirrup line outside the spans", ReadBeams, Replaced(beams, "2.640  2     4.000  2", "2.640  2     4.000  3"),
+       "dòng 18, dầm D1, ", "dòng cốt đai 6 nằm ngoài các nhịp"},
+      {"a column bar position code of 7", ReadColumns,
+       Replaced(columns, "0        20    8     0.000", "1        20    7    8     0.000"), "dòng 7, cột K1, dòng thép 1: ",
+       "mã vị trí thanh 7 không phải là mã chương trình vẽ biết (1 đến 3 ở dòng dạng 1)."},
+      {"a head bend code of 7", ReadColumns,
+       Replaced(columns, "0        20    8     0.000         1     3.600         1",
+                "0        20    8     0.000         1     3.600         1  0.6  0  0.05  0.3  7"),
+       "dòng 7, cột K1, dòng thép 1: ", "mã hướng bẻ ở đầu cột 7 không phải là mã chương trình vẽ biết"},
+      {"a column bar running past its segment", ReadColumns,
+       Replaced(columns, "0.000         1     3.600         1", "0.000         1     9.000         1"),
+       "dòng 7, cột K1, dòng thép 1: ", "điểm cuối của thanh ở 9 m trong đoạn 1 dài 3.6 m"},
   };
   for (const Case& c : cases) {
     const std::string message = Refused(c.reader, c.job);
     EXPECT_NE(message.find("job.dlt, " + c.place), std::string::npos) << c.what << ": " << message;
     EXPECT_NE(message.find(c.fault), std::string::npos) << c.what << ": " << message;
+    EXPECT_NE(message.find("Không có bản vẽ nào được ghi."), std::string::npos) << c.what << ": " << message;
   }
-  // A circular column (width 0) and a bar of one point stand as before.
+  // A circular column (width 0) and a bar of one point stand as before, and so do the head's
+  // bends the main program writes.
+  for (const char* bend : {"-1", "0", "1", "2"}) {
+    ReadOk(ReadColumns, Replaced(columns, "0        20    8     0.000         1     3.600         1",
+                                 std::string("0        20    8     0.000         1     3.600         1  0.6  0  0.05  0.3  ") + bend));
+  }
   ReadOk(ReadColumns, Replaced(columns, "0.300     0.400", "0.000     0.400"));
   ReadOk(ReadBeams, Replaced(beams, "18    1    1     0.000         1     6.000", "18    1    1     6.000         1     6.000"));
 }

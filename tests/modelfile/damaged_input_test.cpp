@@ -298,6 +298,8 @@ TEST(DamagedModelFile, DamagedCombinationsAndEmptyValuesAreRefusedWithTheirMessa
       {"a second list of exclusive sets",
        loads + "TOHOPTAI\nKTH=2\n  HTDL\n   1 HSTH=1,1,1,1\n   2 HSTH=1,1,1,1\n\n  QHNT\n HTDL HTXK\n\n  QHNT\n", 24,
        TextId::CombinationGroupTwice, "QHNT"},
+      {"a second combination section", kind1 + "TOHOPTAI\nKTH=1\n  2=HT1 HSTH=1,1,1,1\n", 18,
+       TextId::CombinationSectionTwice, ""},
       {"a case twice in a group", loads + "TOHOPTAI\nKTH=2\n  HTDL\n   2 HSTH=1,1,1,1\n   2 HSTH=1,1,1,1\n", 19,
        TextId::CombinationCaseTwice, "2 HSTH=1,1,1,1", "2"},
       {"a group entry without HSTH=", loads + "TOHOPTAI\nKTH=2\n  TT\n   1\n", 18, TextId::CombinationFactorsMissing,

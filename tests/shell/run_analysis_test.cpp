@@ -3,6 +3,7 @@
 // view's work files and the unlock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -381,4 +382,27 @@ TEST_F(AnalysisRunTest, ARunKilledAtAnyRenameNeverPassesForAFinishedOne) {
   EXPECT_GE(kills, 3 * model.LoadCaseCount + 8);
   EXPECT_EQ(marked, std::vector<int>{kills});
   EXPECT_TRUE(ResultsOnDiskAreCurrent(model));
+}
+
+// A first run cancelled on its way leaves neither its partial results nor the temporary files of
+// the results it was writing: Cancel removes them and says how much went; the model's own files and
+// another model's files stay.
+TEST_F(AnalysisRunTest, ACancelledRunLeavesNothingItWrote) {
+  fs::remove_all(TestHome() / "cancelled");
+  BuildPortal(model);
+  NameModel("cancelled/frame.QVM");
+  UseFakeSolver("partial");
+  const fs::path folder = fs::path(model.ModelFileName).parent_path();
+  WriteBytes(folder / ".other.n2.Ab12Cd", "another model's");
+  steps.waitFor = [this](const SolverStart& start) {
+    return start([this] { return !fs::exists(fs::path(model.WorkFolder) / "cleared.txt"); });
+  };
+  EXPECT_EQ(RunAnalysisCommand(model, reporter, steps), AnalysisRunEnd::Failed);
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_EQ(reporter.messages[0],
+            GetText(TextId::SolverCancelled) + "\n" + FormatText(TextId::CancelledRunFilesRemoved, {"4", "1.0"}));
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".other.n2.Ab12Cd", "frame.QVM", "frame.dam", "frame.dnv"}));
 }

@@ -12,10 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "common/JournalAttacks.h"
 #include "common/KilledRun.h"
 #include "common/RecordingReporter.h"
 #include "common/ScriptedFileHost.h"
+#include "common/StoppedWriter.h"
 #include "common/TestHome.h"
+#include "core/FileSet.h"
 #include "core/Language.h"
 #include "core/LanguageMessages.h"
 #include "core/Paths.h"
@@ -183,5 +186,124 @@ TEST_F(SaveSetTest, AJournalThatCannotBeCarriedOutStopsTheOpen) {
     ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
     EXPECT_EQ(reporter.messages[0].rfind(saying(c.textId), 0), 0u) << c.what << ": " << reporter.messages[0];
     EXPECT_TRUE(fs::exists(SaveJournalPath(base))) << c.what;  // left for the engineer
+  }
+}
+
+// Every journal that no save of the program leaves is refused by Open with the reason, before any
+// file is touched, and nothing of another file is quoted.
+TEST_F(SaveSetTest, OpenActsOnlyOnAJournalOfItsOwnSet) {
+  const fs::path outside = folder.parent_path() / "outside";
+  for (const qvtest::JournalAttack& attack :
+       qvtest::JournalAttacks("QUORVAT FILE SET 1", "frame.qvj", "frame.dam", "frame.dnv", "frame.2.QVM")) {
+    WriteOldSet();
+    fs::remove_all(outside);
+    fs::create_directories(outside);
+    qvtest::WriteBytes(outside / "victim", qvtest::OutsideSecret);
+    attack.place(folder, outside);
+    const std::vector<std::string> before = qvtest::FolderSnapshot(folder);
+    const std::vector<std::string> outsideBefore = qvtest::FolderSnapshot(outside);
+    reporter.messages.clear();
+    EXPECT_FALSE(commands->OpenPath(path)) << attack.what;
+    ASSERT_EQ(reporter.messages.size(), 1u) << attack.what;
+    const std::string& said = reporter.messages[0];
+    const std::string expected = attack.foreign ? FormatText(TextId::NotASaveJournal, {SaveJournalPath(base), "\x01"})
+                                                : FormatText(TextId::BrokenSaveNotCompleted, {base, "\x01"});
+    EXPECT_EQ(said.rfind(expected.substr(0, expected.find('\x01')), 0), 0u) << attack.what << ": " << said;
+    EXPECT_NE(said.find(attack.names), std::string::npos) << attack.what << ": " << said;
+    EXPECT_EQ(said.find("secret"), std::string::npos) << attack.what << ": " << said;
+    EXPECT_EQ(qvtest::FolderSnapshot(folder), before) << attack.what;
+    EXPECT_EQ(qvtest::FolderSnapshot(outside), outsideBefore) << attack.what;
+  }
+}
+
+// A Save and an Open of one model by two programs at once: the Open never takes the live save's
+// temporary files for left-over ones nor carries out its journal under it; a save whose temporary
+// file another program removed fails and says so, leaving the old set.
+TEST_F(SaveSetTest, ASaveAndAnOpenAtOnceLeaveOneWholeSet) {
+  const struct {
+    const char* what;
+    int stage;        // where the writer stops: 0 temporary files written, 1 the journal stands
+    bool removeTemporary;  // the other program removes the writer's temporary .dam
+    const char* opened;    // what the other program's Open finds
+    bool saved;
+  } cases[] = {
+      {"Open while the temporary files are written", 0, false, "old", true},
+      {"Open while the journal stands", 1, false, "new", true},
+      {"a temporary file removed under the writer", 0, true, "old", false},
+  };
+  for (const auto& c : cases) {
+    WriteOldSet();
+    qvtest::StoppedWriter writer(c.stage, c.stage == 0, [this] {
+      if (!commands->OpenPath(path)) return 2;
+      model.ProjectTitle = "NEW";
+      AddNode(model, 6, 0, 3);
+      AddMember(model, 2, 3);
+      TCKien type;
+      type.Name = type.OldName = "COT1";
+      model.MemberTypes.Add(type);
+      TDetailingMember member;
+      member.Name = "D2";
+      model.DetailingMembers.Add(member);
+      if (WriteModelFileSet(model, path, reporter)) return 0;
+      return !reporter.messages.empty() && reporter.messages.back().find(".frame.dam.") != std::string::npos ? 1 : 3;
+    });
+    ASSERT_TRUE(writer.Reached()) << c.what;
+    if (c.removeTemporary) {
+      for (const std::string& name : qvtest::HiddenFilesIn(folder))
+        if (name.starts_with(".frame.dam.")) fs::remove(folder / name);
+    }
+    reporter.messages.clear();
+    EXPECT_TRUE(commands->OpenPath(path)) << c.what;
+    EXPECT_EQ(OpenedSet(), c.opened) << c.what;
+    EXPECT_TRUE(reporter.messages.empty()) << c.what << ": " << reporter.messages.front();
+    if (c.stage == 0) EXPECT_EQ(qvtest::HiddenFilesIn(folder).size(), c.removeTemporary ? 2u : 3u) << c.what;
+    EXPECT_EQ(writer.Finish(), c.saved ? 0 : 1) << c.what;
+    reporter.messages.clear();
+    ASSERT_TRUE(commands->OpenPath(path)) << c.what;
+    EXPECT_EQ(OpenedSet(), c.saved ? "new" : "old") << c.what;
+    EXPECT_EQ(qvtest::HiddenFilesIn(folder), std::vector<std::string>{}) << c.what;
+    EXPECT_FALSE(fs::exists(SaveJournalPath(base))) << c.what;
+  }
+}
+
+// A model file reached through a symbolic link is not saved through it, in either branch of the
+// save, and a backup that cannot be written stops the save: each is said, and no file changes.
+TEST_F(SaveSetTest, ASaveThatCannotBeMadeSoundlyChangesNoFile) {
+  const fs::path outside = folder.parent_path() / "outside";
+  const struct {
+    const char* what;
+    bool damagedSideFiles;  // the save asks whether to replace them; the answer is "No"
+    bool backupBlocked;
+    const char* names;
+  } cases[] = {
+      {"the model file is a link", false, false, "frame.QVM"},
+      {"the model file alone through a link", true, false, "frame.QVM"},
+      {"a backup in the way", false, true, "frame.luu"},
+  };
+  for (const auto& c : cases) {
+    WriteOldSet();
+    ASSERT_TRUE(commands->OpenPath(path));
+    fs::remove_all(outside);
+    fs::create_directories(outside);
+    if (c.backupBlocked) {
+      fs::create_directories(base + ".luu/in the way");
+    } else {
+      fs::rename(path, outside / "real.QVM");
+      fs::create_symlink("../outside/real.QVM", path);
+    }
+    if (c.damagedSideFiles) qvtest::WriteBytes(base + ".dam", "cut");
+    const std::vector<std::string> before = qvtest::FolderSnapshot(folder);
+    const std::vector<std::string> outsideBefore = qvtest::FolderSnapshot(outside);
+    model.ProjectTitle = "NEW";
+    model.ModelModified = true;
+    reporter.messages.clear();
+    reporter.answers = {false};
+    EXPECT_FALSE(commands->Save()) << c.what;
+    EXPECT_TRUE(model.ModelModified) << c.what;
+    ASSERT_FALSE(reporter.messages.empty()) << c.what;
+    EXPECT_NE(reporter.messages.back().find(c.names), std::string::npos) << c.what << ": " << reporter.messages.back();
+    EXPECT_EQ(qvtest::FolderSnapshot(folder), before) << c.what;
+    EXPECT_EQ(qvtest::FolderSnapshot(outside), outsideBefore) << c.what;
+    fs::remove_all(base + ".luu");
   }
 }

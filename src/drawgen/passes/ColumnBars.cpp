@@ -7,8 +7,10 @@
 #include <string>
 
 #include "core/DxfWriter.h"
+#include "core/Tcvn3.h"
 #include "drawgen/DrawingMarks.h"
 #include "drawgen/DxfEntities.h"
+#include "drawgen/JobLineRules.h"
 #include "drawgen/passes/BarPlacing.h"
 #include "drawgen/passes/ColumnElevation.h"
 #include "drawgen/passes/ElevationGeometry.h"
@@ -30,8 +32,13 @@ bool IsCentreLine(const BarLine& bar) { return bar.LineForm == TwoFacesForm && b
 bool IsAcross(const BarLine& bar) { return bar.LineForm == AcrossFacesForm; }
 bool IsDrawn(const BarLine& bar) { return IsAllRound(bar) || IsFaceRow(bar) || IsCentreLine(bar) || IsAcross(bar); }
 
-[[noreturn]] void StopOnBarCount(DrawContext& context, int segment) {
-  context.Stop("Số lượng thanh thép trong đoạn " + std::to_string(segment) + " không hợp lý !");
+// Stops on a bar line whose count its form cannot stand, naming the job file, its line and the column.
+[[noreturn]] void StopOnBarCount(DrawContext& context, const cot_l_t& column, int line) {
+  const BarLine& bar = column.Bars[line];
+  context.Stop("Tệp tin " + context.data.JobFileName + ", dòng " + std::to_string(bar.JobLine) + ", cột " +
+               Tcvn3ToUtf8(column.Name) + ", dòng thép " + std::to_string(line) +
+               ": Số lượng thanh thép trong đoạn " + std::to_string(bar.StartSpan) +
+               " không hợp lý ! Không có bản vẽ nào được ghi.");
 }
 
 }  // namespace
@@ -96,7 +103,7 @@ std::vector<ColumnBarPlace> ColumnBarPlaces(DrawContext& context, const cot_l_t&
     // Count / 4 + 1 lines spread evenly between the covers. A rectangular section takes its bars
     // by fours; a circular one (Width 0) takes any count, and fewer than 4 bars show as one line
     // on the centre. A line of no bars is no bar line at all.
-    if (bar.Count <= 0 || (bar.Count % 4 != 0 && column.Width[s] != 0)) StopOnBarCount(context, s);
+    if (!ColumnBarCountFits(column, bar)) StopOnBarCount(context, column, line);
     const int lines = bar.Count / 4 + 1;
     if (lines == 1) return {{depth / 2, depthAbove / 2, TickHalfRight}};
     for (int n = 1; n <= lines; ++n) {
@@ -113,17 +120,17 @@ std::vector<ColumnBarPlace> ColumnBarPlaces(DrawContext& context, const cot_l_t&
         context.Stop("Không đảm bảo khoảng cách giữa các thanh thép theo bề rộng!");
       }
     }
-    if (bar.Count % 2 != 0) StopOnBarCount(context, s);
+    if (!ColumnBarCountFits(column, bar)) StopOnBarCount(context, column, line);
     const double inside = a + (bar.Kind - OuterRow) * InnerRowOffset;
     places.push_back({inside, inside, TickHalfLeft});                        // at the right face
     places.push_back({depth - inside, depthAbove - inside, TickHalfRight});  // at the left face
   } else if (IsCentreLine(bar)) {
-    if (bar.Count > 2) StopOnBarCount(context, s);
+    if (!ColumnBarCountFits(column, bar)) StopOnBarCount(context, column, line);
     places.push_back({depth / 2, depthAbove / 2, TickHalfLeft});
   } else if (IsAcross(bar)) {
     // Count / 2 bars on each face, spread evenly along the depth between the corner bars; those
     // of the far face stand behind those of the near one.
-    if (bar.Count <= 0 || bar.Count % 2 != 0) StopOnBarCount(context, s);
+    if (!ColumnBarCountFits(column, bar)) StopOnBarCount(context, column, line);
     const int perFace = bar.Count / 2;
     if ((depth - 2 * a) / (perFace + 1) < bar.Diameter / 1000.0 - BarSpacingTolerance) {
       context.Stop("Không đảm bảo khoảng cách giữa các thanh thép theo chiều cao tiết diện!");

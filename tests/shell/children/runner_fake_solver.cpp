@@ -3,7 +3,9 @@
 // Quorvat.end, exit 0), "err" (writes Quorvat.err, exit 1), "status" (exit 4, no file), "crash"
 // (abort), "clear" (removes the result set's mark and the member forces of case 1 of the model
 // Quorvat.sys names, as a real run does when it starts, writes cleared.txt and waits to be
-// cancelled). It records whether it saw a Quorvat.err when it started (seen.txt) and its arguments,
+// cancelled), "partial" (writes, beside the model, the member forces and displacements of case 1,
+// a report and the temporary file of the member forces of case 2 it was writing, a megabyte,
+// writes cleared.txt and waits to be cancelled). It records whether it saw a Quorvat.err when it started (seen.txt) and its arguments,
 // one a line (arguments.txt). Other arguments end it with status 2, as the analysis program.
 #include <cstdio>
 #include <cstdlib>
@@ -35,13 +37,20 @@ int main(int argc, char** argv) {
   }
   if (mode == "status") return 4;
   if (mode == "crash") std::abort();
-  if (mode == "clear") {
+  if (mode == "clear" || mode == "partial") {
     std::string model = ReadFile("Quorvat.sys");
     while (!model.empty() && (model.back() == '\n' || model.back() == '\r')) model.pop_back();
     const std::string::size_type dot = model.rfind('.');
     const std::string base = dot == std::string::npos || model.find('/', dot) != std::string::npos ? model : model.substr(0, dot);
     std::remove((base + ".kqs").c_str());
     std::remove((base + ".n1").c_str());
+    if (mode == "partial") {
+      WriteFile((base + ".n1").c_str(), std::string(1304, 'n'));
+      WriteFile((base + ".c1").c_str(), std::string(56, 'c'));
+      WriteFile((base + ".nlt").c_str(), "member forces\r\n");
+      const std::string::size_type slash = base.rfind('/');
+      WriteFile((base.substr(0, slash + 1) + "." + base.substr(slash + 1) + ".n2.Ab12Cd").c_str(), std::string(1 << 20, 't'));
+    }
     WriteFile("cleared.txt", "");
     for (int second = 0; second < 60; ++second) sleep(1);
     return 0;
