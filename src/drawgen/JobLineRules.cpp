@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <utility>
 
 #include "drawgen/NumberText.h"
 #include "drawgen/passes/BeamElevation.h"
@@ -184,7 +185,14 @@ std::string StirrupFault(const BarLine& stirrup, int index, int spanCount, bool 
 
 namespace {
 
-// Each end of a bar line within the length of its span (segment).
+// How far a bar may reach past a span's start and end: a beam's bars run on into the supports at
+// its ends (an end bar is anchored towards the support's far face); a column's stay in its segment.
+std::pair<double, double> SupportReach(const dam_l_t& beam, int span) {
+  return {beam.SupportWidthStart[span], beam.SupportWidthEnd[span]};
+}
+std::pair<double, double> SupportReach(const cot_l_t&, int) { return {0.0, 0.0}; }
+
+// Each end of a bar line within the length of its span (segment) and the supports at its ends.
 template <typename Member>
 std::string PlaceFault(const Member& member, const BarLine& bar, const char* span) {
   const struct {
@@ -194,10 +202,11 @@ std::string PlaceFault(const Member& member, const BarLine& bar, const char* spa
   } ends[] = {{"đầu", bar.StartSpan, bar.StartPos}, {"cuối", bar.EndSpan, bar.EndPos}};
   for (const auto& end : ends) {
     const double length = member.Length[end.span];
-    if (end.place >= -PlaceTolerance && end.place <= length + PlaceTolerance) continue;
+    const auto [before, after] = SupportReach(member, end.span);
+    if (end.place >= -before - PlaceTolerance && end.place <= length + after + PlaceTolerance) continue;
     return "dòng thép " + std::to_string(bar.Number) + ": điểm " + end.end + " của thanh ở " + GeneralNumber(end.place) +
            " m trong " + span + " " + std::to_string(end.span) + " dài " + GeneralNumber(length) +
-           " m, nằm ngoài " + span + " (phải từ 0 đến chiều dài " + span + ").";
+           " m, nằm ngoài " + span + " và các gối ở hai đầu.";
   }
   return {};
 }

@@ -193,6 +193,15 @@ TEST(JobReader, DefaultAxesOfTwoSpans) {
   EXPECT_EQ(data.Beams[2].Name, "D2");  // reading went on at the right line
 }
 
+// A beam's end bars run on into the supports at its ends, up to their far faces.
+TEST(JobReader, BarEndsInsideTheEndSupportsAreRead) {
+  std::string job = Replaced(Fixture("beams_only.dlt"), "16    1    2     4.700", "16    1    2    -0.250");
+  job = Replaced(job, "0.000         1     4.000         2", "0.000         1     4.250         2");
+  const DrawingData data = ReadOk(ReadBeams, job);
+  EXPECT_DOUBLE_EQ(data.Beams[1].Bars[1].EndPos, 4.25);
+  EXPECT_DOUBLE_EQ(data.Beams[1].Bars[2].StartPos, -0.25);
+}
+
 TEST(JobReader, ShortSpanLineLeavesSlabValuesZero) {
   const std::string job = Replaced(Fixture("beams_only.dlt"),
                                    "0.400     0.100     0.100     0.080     0.080", "0.400");
@@ -620,8 +629,9 @@ TEST(JobReader, RefusesGeometryNoDrawingCanShow) {
       {"a bar ending 95 m beyond a 4 m span", ReadBeams,
        Replaced(beams, "0.000         1     4.000         2", "0.000         1    99.000         2"),
        "dòng 8, dầm D1, dòng thép 1: ", "điểm cuối của thanh ở 99 m trong nhịp 2 dài 4 m, nằm ngoài nhịp"},
-      {"a bar starting before its span", ReadBeams, Replaced(beams, "16    1    2     4.700", "16    1    2    -0.300"),
-       "dòng 9, dầm D1, dòng thép 2: ", "điểm đầu của thanh ở -0.3 m trong nhịp 1"},
+      {"a bar starting before its span's first support", ReadBeams,
+       Replaced(beams, "16    1    2     4.700", "16    1    2    -0.400"),
+       "dòng 9, dầm D1, dòng thép 2: ", "điểm đầu của thanh ở -0.4 m trong nhịp 1"},
       {"a bar line outside the spans", ReadBeams,
        Replaced(beams, "0.000         1     4.000         2", "0.000         1     4.000         0"),
        "dòng 8, dầm D1, ", "dòng thép 1 nằm ngoài các nhịp (từ nhịp 1 đến nhịp 0; dầm có 2 nhịp)."},
