@@ -1654,6 +1654,9 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18308, "The detailing file %s gives \"%s\" as its number of detailing members at line %s; it must be a whole number from 0 to %s. The model's detailing was left as it was."},
     {18309, "The detailing file %s is read without %s, which is missing: that file holds the member types, the architectural axes and the number of detailing members that checks the records. The %s detailing members were read; the next save writes both files again."},
     {18310, "This is not a text file of the program: it holds zero bytes, as a file saved as UTF-16 (Unicode) or a binary file does. Nothing was read; save the model as plain text and open it again."},
+    {18311, "%s is not drawn: it was arranged by an earlier version of the program, which kept no record of how its bars are drawn. Arrange the steel again (Steel > Arrange) to draw it; bars edited by hand are then chosen anew."},
+    {18312, "%s is not drawn: its bars were changed after Arrange, and how they are drawn was not decided for them. Arrange the steel again (Steel > Arrange)."},
+    {18313, "The detailing file %s holds a damaged line of how a member is drawn (line %s). The model's detailing was left as it was."},
 };
 // clang-format on
 

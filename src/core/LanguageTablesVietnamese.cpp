@@ -1659,6 +1659,9 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18308, "Tệp tin chi tiết %s ghi \"%s\" là số cấu kiện chi tiết tại dòng %s; số này phải là số nguyên từ 0 đến %s. Các chi tiết của mô hình được giữ nguyên."},
     {18309, "Tệp tin chi tiết %s được đọc mà không có tệp tin %s (bị thiếu): tệp tin đó chứa các loại cấu kiện, các trục kiến trúc và số cấu kiện chi tiết dùng để kiểm tra các bản ghi. Đã đọc %s cấu kiện chi tiết; lần ghi sau sẽ ghi lại cả hai tệp tin."},
     {18310, "Đây không phải là tệp tin văn bản của chương trình: tệp chứa các byte 0, như một tệp ghi theo UTF-16 (Unicode) hoặc một tệp nhị phân. Không có gì được đọc; hãy ghi mô hình dưới dạng văn bản thường rồi mở lại."},
+    {18311, "Không vẽ %s: cấu kiện được bố trí thép bằng phiên bản trước của chương trình, không lưu cách vẽ thép. Hãy bố trí thép lại (Thép > Bố trí) để vẽ; thép đã sửa bằng tay khi đó sẽ được chọn lại."},
+    {18312, "Không vẽ %s: thép đã thay đổi sau khi bố trí và chưa được xác định cách vẽ. Hãy bố trí thép lại (Thép > Bố trí)."},
+    {18313, "Tệp tin chi tiết %s có một dòng hỏng về cách vẽ cấu kiện (dòng %s). Các chi tiết của mô hình được giữ nguyên."},
 };
 // clang-format on
 

@@ -122,26 +122,31 @@ BeamBar MarkBar(const TDetailingMember& member, const TBarRun& mark, double unit
           BarEnd(member, mark.EndSpan, mark.EndFraction, unitsPerMetre), mark.Layer == 3 || mark.Layer == 4};
 }
 
-std::vector<ShortAnchorage> ShortStepAnchorages(const TDetailingMember& beam, const LapMaterials* materials,
-                                                double unitsPerMetre) {
-  std::vector<ShortAnchorage> found;
+LaidBeamBars LayBeamBars(const TDetailingMember& beam, const LapMaterials* materials, double unitsPerMetre) {
+  LaidBeamBars laid;
   const BeamBarGeometry geometry = BarGeometry(beam, unitsPerMetre);
   for (int m = 0; m < beam.MarkCount && m < MaxBarMarks; ++m) {
     const TBarRun& mark = beam.Marks[static_cast<std::size_t>(m)];
-    if (mark.Layer != 1 && mark.Layer != 2) continue;
-    if (mark.DiameterIndex < 1 || mark.DiameterIndex > BarDiameterCount) continue;
+    const BeamBar bar = MarkBar(beam, mark, unitsPerMetre);
+    const bool bottom = mark.Layer == 1 || mark.Layer == 2;
+    if (!bottom || mark.DiameterIndex < 1 || mark.DiameterIndex > BarDiameterCount) {
+      laid.lines.emplace_back(m + 1, bar);
+      continue;
+    }
     const double diameter = BarDiameter(mark.DiameterIndex) * 10.0;
     const double anchorage = AnchorageLength(diameter, BarStress::Tension, materials) * unitsPerMetre;
     std::vector<ShortAnchorage> shortOnes;
-    StopAtSoffitSteps(MarkBar(beam, mark, unitsPerMetre), geometry, anchorage, diameter, shortOnes);
+    for (const BeamBar& piece : StopAtSoffitSteps(bar, geometry, anchorage, diameter, shortOnes)) {
+      laid.lines.emplace_back(m + 1, piece);
+    }
     for (const ShortAnchorage& a : shortOnes) {
-      const bool known = std::any_of(found.begin(), found.end(), [&a](const ShortAnchorage& f) {
+      const bool known = std::any_of(laid.shortOnes.begin(), laid.shortOnes.end(), [&a](const ShortAnchorage& f) {
         return f.support == a.support && f.diameter == a.diameter;
       });
-      if (!known) found.push_back(a);
+      if (!known) laid.shortOnes.push_back(a);
     }
   }
-  return found;
+  return laid;
 }
 
 }  // namespace quorvat

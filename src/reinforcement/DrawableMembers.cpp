@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/Language.h"
+#include "core/Numbers.h"
 #include "core/Tcvn3.h"
 #include "reinforcement/DrawingTexts.h"
 
@@ -34,16 +35,40 @@ LeftOut WhyLeftOut(const TDetailingMember& member) {
       if (!(third.StirrupSpacing > 0.0)) return LeftOut::NotArranged;
     }
   }
-  return member.Arranged == MemberSteelShort ? LeftOut::SteelShort : LeftOut::No;
+  if (member.Arranged == MemberSteelShort) return LeftOut::SteelShort;
+  if (!member.Decisions) return LeftOut::ArrangedBefore;
+  if (member.Decisions->MemberDigest != DetailingMemberDigest(member)) return LeftOut::ChangedSince;
+  return LeftOut::No;
 }
+
+namespace {
+
+int LeftOutText(LeftOut why) {
+  switch (why) {
+    case LeftOut::SteelShort: return DrawingText::LeftOutSteelShort;
+    case LeftOut::ArrangedBefore: return DrawingText::LeftOutArrangedBefore;
+    case LeftOut::ChangedSince: return DrawingText::LeftOutChangedSince;
+    default: return DrawingText::LeftOutNotArranged;
+  }
+}
+
+}  // namespace
 
 std::vector<std::string> LeftOutLines(const Model& model) {
   std::vector<std::string> lines;
   for (const TDetailingMember& member : model.DetailingMembers) {
     const LeftOut why = WhyLeftOut(member);
     if (why == LeftOut::No) continue;
-    const int text = why == LeftOut::SteelShort ? DrawingText::LeftOutSteelShort : DrawingText::LeftOutNotArranged;
-    lines.push_back(FormatText(text, {Tcvn3ToUtf8(member.Name.str())}));
+    const std::string name = Tcvn3ToUtf8(member.Name.str());
+    lines.push_back(FormatText(LeftOutText(why), {name}));
+    if (why != LeftOut::SteelShort || !member.Decisions) continue;
+    const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
+    for (const TDecidedShortAnchorage& a : member.Decisions->ShortAnchorages) {
+      lines.push_back(FormatText(DrawingText::AnchorageShort,
+                                 {name, std::to_string(static_cast<int>(a.Diameter)), std::to_string(a.Support),
+                                  FixedText(a.Available / unitsPerMetre * 1000, 0),
+                                  FixedText(a.Needed / unitsPerMetre * 1000, 0)}));
+    }
   }
   return lines;
 }

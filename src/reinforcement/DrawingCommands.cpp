@@ -45,10 +45,12 @@ bool WrittenSince(const std::filesystem::path& path, std::filesystem::file_time_
 // the generator would refuse an empty job with a message of its own, in one language and behind
 // the wait. Answers whether it stopped.
 bool RefusedAsNothingDrawable(const Model& model, Reporter& reporter) {
-  const std::vector<std::string> leftOut = LeftOutLines(model);
-  if (leftOut.empty() || leftOut.size() < static_cast<std::size_t>(model.DetailingMembers.Count())) return false;
+  // The same judgement as the job's (WhyLeftOut), so that a job without a member is never written.
+  const bool anyDrawn = std::any_of(model.DetailingMembers.begin(), model.DetailingMembers.end(),
+                                    [](const TDetailingMember& member) { return WhyLeftOut(member) == LeftOut::No; });
+  if (anyDrawn || model.DetailingMembers.Empty()) return false;
   std::string text = GetText(DrawingText::NothingDrawable);
-  for (const std::string& line : leftOut) text += "\n" + line;
+  for (const std::string& line : LeftOutLines(model)) text += "\n" + line;
   reporter.ShowMessageBox(text);
   return true;
 }

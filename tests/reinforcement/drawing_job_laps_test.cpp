@@ -159,7 +159,7 @@ TEST(DrawingJobLaps, TheStockLengthComesFromQvtIni) {
   model.WorkFolder = folder.string();
   qvtest::RecordingReporter reporter;
   const std::string path = (folder / "frame.dlt").string();
-  ASSERT_TRUE(WriteDrawingJobFile(model, path, reporter));
+  ASSERT_TRUE(WriteDrawingJobFile(qvtest::Decided(model), path, reporter));
   drawgen::JobFile file;
   drawgen::DrawingData data;
   ASSERT_TRUE(drawgen::OpenJobFile(path, file, reporter));
@@ -207,7 +207,7 @@ TEST(DrawingJobLaps, BottomBarsStopWhereTheSoffitStepsBentUpWhereTheSupportIsSho
               {BarRunOf(1, 1, c.diameter, 1, 0.0, 2, 1.0), BarRunOf(3, 1, D16, 1, 0.0, 2, 1.0)});
     std::ostringstream job;
     std::vector<std::string> notes;
-    WriteDrawingJob(model, job, 11.7, &notes);
+    WriteDrawingJob(qvtest::Decided(model), job, 11.7, &notes);
     if (*c.given == '\0') {
       EXPECT_TRUE(notes.empty()) << c.what << ": " << (notes.empty() ? "" : notes[0]);
     } else {
@@ -262,7 +262,7 @@ TEST(DrawingJobLaps, BarsOfOneSpanEndingWhereTheSoffitStepsAreAnchored) {
                BarRunOf(3, 1, D16, 1, 0.0, 2, 1.0)});
     std::vector<std::string> notes;
     std::ostringstream job;
-    WriteDrawingJob(model, job, 20.0, &notes);
+    WriteDrawingJob(qvtest::Decided(model), job, 20.0, &notes);
     EXPECT_TRUE(notes.empty()) << notes[0];
     const drawgen::DrawingData data = qvtest::ReadJobBack(model, 20.0);
     ASSERT_EQ(data.BeamCount, 1);
