@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/Language.h"
 #include "core/Reporter.h"
 #include "solver/AnalysisRun.h"
 #include "solver/ProgramStart.h"
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   quorvat::solver::SetReportLanguage(*language);
+  // The model readers speak the interface language: with one report language given, theirs too,
+  // so that nothing on standard error comes in the other language first.
+  if (*language == quorvat::solver::ReportLanguage::English) quorvat::SetCurrentLanguage(quorvat::LanguageEnglish);
+  if (*language == quorvat::solver::ReportLanguage::Vietnamese) quorvat::SetCurrentLanguage(quorvat::LanguageVietnamese);
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::current_path(error);
   if (error) {

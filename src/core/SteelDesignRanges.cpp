@@ -59,7 +59,7 @@ std::string SteelDefinitionRangeProblems(const TTKeThep& definition) {
   const std::array<Checked, 5> checked{{{WorkingFactor, false},
                                         {DesignStrength, false},
                                         {ShearStrength, true},
-                                        {YieldLimit, false},
+                                        {YieldLimit, true},
                                         {ElasticModulus, true}}};
   std::string problems;
   for (const Checked& c : checked) {

@@ -11,7 +11,8 @@
 namespace quorvat {
 
 // One checked value of a definition and what it may be: least..most, or 0 where 0 has a meaning of
-// its own (RC= 0 is 0.58 R; E= 0 is 2.1e7 T/m2 in the analysis; see InSteelRange).
+// its own (RC= 0 is 0.58 R; E= 0 is 2.1e7 T/m2 in the analysis; FY= 0 is not given; see
+// InSteelRange).
 struct SteelValueRange {
   double TTKeThep::*value;
   const char* key;  // the model file's key, "R="
@@ -35,8 +36,9 @@ bool InSteelRange(const SteelValueRange& range, double value, bool zeroAllowed);
 // the range, in the interface language.
 std::string SteelValueOutOfRangeText(const SteelValueRange& range, double value, bool withKey);
 
-// Every value of `definition` outside its range, as the model file holds it (RC= 0 and E= 0
-// pass), one line each after the definition's name; empty when all are in range.
+// Every value of `definition` outside its range, as the model file holds it (RC= 0, FY= 0 and
+// E= 0 pass: FY= is read by no check, and 0 is a value not given), one line each after the
+// definition's name; empty when all are in range.
 std::string SteelDefinitionRangeProblems(const TTKeThep& definition);
 
 }  // namespace quorvat

@@ -178,6 +178,7 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
       const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       note = CombinationStatesNote(combinations, states, seconds);
       reporter.SetStatusText(note);
+      if (const std::string held = HeldMotionsNote(combinations, results); !held.empty()) note += "\n" + held;
     }
   }
   if (!WriteEnvelopeFiles(model, frame, results, combinations, &writeError, note)) {

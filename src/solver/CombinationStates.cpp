@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "solver/FrameSolver.h"
 #include "solver/ReportLanguage.h"
+#include "solver/TextReports.h"
 
 namespace quorvat::solver {
 namespace {
@@ -99,6 +100,17 @@ std::string CombinationStatesNote(const std::vector<LoadCombination>& combinatio
                 "thời (số tổ hợp: " + count + ", số trạng thái tải: " + stateCount + ", thời gian: " + time + " s)",
                 "Tension-only or compression-only members: each combination solved as it stands (combinations: " +
                     count + ", load states: " + stateCount + ", time: " + time + " s)");
+}
+
+std::string HeldMotionsNote(const std::vector<LoadCombination>& combinations, const FrameResults& results) {
+  std::string note;
+  for (const LoadCombination& c : combinations)
+    for (const int state : c.solvedStates) {
+      if (state < 0 || static_cast<std::size_t>(state) >= results.cases.size()) continue;
+      for (const std::string& line : HeldMotionLines(results.cases[static_cast<std::size_t>(state)].heldMotions))
+        note += (note.empty() ? "" : "\n") + c.name + ": " + line;
+    }
+  return note;
 }
 
 }  // namespace quorvat::solver

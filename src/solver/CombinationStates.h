@@ -32,4 +32,8 @@ bool SolveCombinationStates(const FrameModel& frame, FrameResults& results, std:
 // how long (report language).
 std::string CombinationStatesNote(const std::vector<LoadCombination>& combinations, int states, double seconds);
 
+// The free motions held at rest in the combinations' states (a bay swaying while its braces are
+// slack), a line each after the combination's name; empty when there are none.
+std::string HeldMotionsNote(const std::vector<LoadCombination>& combinations, const FrameResults& results);
+
 }  // namespace quorvat::solver

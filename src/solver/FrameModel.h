@@ -165,7 +165,16 @@ struct MemberForces {
   bool active = true;             // false: a tension- or compression-only member that dropped out
 };
 
+// A free motion of the structure that no load acts along (a bay's sway while its braces are
+// slack), held at rest: the joints it moves and the tension- or compression-only members out of
+// work that would hold it (numbers).
+struct HeldMotion {
+  std::vector<int> joints;
+  std::vector<int> slackMembers;
+};
+
 struct CaseResults {
+  std::vector<HeldMotion> heldMotions;  // free motions of the structure held at rest
   std::vector<SixDofs> displacements;  // per joint
   std::vector<SixDofs> reactions;      // per joint: supports and springs; zero elsewhere
   std::vector<MemberForces> members;   // per member

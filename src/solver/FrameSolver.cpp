@@ -3,6 +3,7 @@
 #include "solver/FrameSolver.h"
 
 #include <Eigen/Eigenvalues>
+#include <Eigen/QR>
 #include <Eigen/Sparse>
 #include <algorithm>
 #include <array>
@@ -32,6 +33,16 @@ constexpr double ZeroStiffnessTolerance = 1e-14;
 constexpr double FreeCombinationLoadTolerance = 1e-9;
 // Parts of a free motion below this fraction of its largest are round-off, not motion.
 constexpr double MechanismMotionTolerance = 1e-8;
+// A free motion of the structure (a bay's sway) takes a load when the load's part along it (a unit
+// motion) exceeds this fraction of the largest load term: what is left is round-off.
+constexpr double FreeMotionLoadTolerance = 1e-9;
+// A motion found for a free motion of the structure must move nothing stiff: what the structure
+// resists of it stays below this fraction of the largest stiffness term.
+constexpr double FreeMotionResidualTolerance = 1e-6;
+// The most free motions of one state that are held; beyond, the structure is reported as a mechanism.
+constexpr std::size_t MostFreeMotions = 200;
+// A member takes part in a free motion when its stretch exceeds this fraction of the motion.
+constexpr double MotionStretchTolerance = 1e-6;
 // Free-dof counts from which the factorisation's dense kernels use more than one thread: below
 // it their start costs more than they save.
 constexpr int ThreadedFactorisationDofs = 20000;
@@ -79,12 +90,15 @@ class FrameAnalysis {
     if (!Factorise(allOn, base, error)) return false;
     std::vector<int> allCases(caseCount);
     for (std::size_t c = 0; c < caseCount; ++c) allCases[c] = static_cast<int>(c);
-    std::vector<Eigen::VectorXd> displacements = Solve(base, allOn, allCases);
+    std::vector<Eigen::VectorXd> displacements;
+    if (!Solve(base, allOn, allCases, displacements, error)) return false;
 
     for (std::size_t c = 0; c < caseCount; ++c) {
       std::vector<char> state = allOn;
       Eigen::VectorXd u = displacements[c];
       int solves = 1;
+      Factorisation switched;
+      const Factorisation* last = &base;
       while (hasSwitchable_) {
         if (!UpdateSwitching(u, state)) break;
         if (solves >= MaxSwitchingSolves) {
@@ -92,13 +106,16 @@ class FrameAnalysis {
                                          : NotSettledError(static_cast<int>(c) + 1, solves);
           return false;
         }
-        Factorisation f;
-        if (!Factorise(state, f, error)) return false;
-        u = Solve(f, state, {static_cast<int>(c)}).front();
+        if (!Factorise(state, switched, error)) return false;
+        std::vector<Eigen::VectorXd> one;
+        if (!Solve(switched, state, {static_cast<int>(c)}, one, error)) return false;
+        u = std::move(one.front());
+        last = &switched;
         ++solves;
       }
       Collect(static_cast<int>(c), u, state, results.cases[c]);
       results.cases[c].iterations = solves;
+      results.cases[c].heldMotions = last->heldMotions;
     }
     return true;
   }
@@ -106,6 +123,10 @@ class FrameAnalysis {
  private:
   struct Factorisation {
     SparseMatrix coupling;  // free rows x all dofs: the columns of restrained directions
+    // The free motions of the structure in this state (orthonormal columns over the free
+    // unknowns), held at rest, and what each of them moves.
+    Eigen::MatrixXd freeMotions;
+    std::vector<HeldMotion> heldMotions;
   };
 
   // A combination of a joint's free directions that nothing holds and no load acts on: held at
@@ -511,34 +532,111 @@ class FrameAnalysis {
                 h.stiffness * h.along(static_cast<Eigen::Index>(a)) * h.along(static_cast<Eigen::Index>(b));
     f.coupling.resize(static_cast<int>(nf), static_cast<int>(DofCount()));
     f.coupling.setFromTriplets(coupling.begin(), coupling.end());
+    f.freeMotions.resize(nf, 0);
+    f.heldMotions.clear();
     if (nf == 0) return true;
     SetFactorisationThreads(nf >= ThreadedFactorisationDofs ? threads_ : 1);
     int failed = -1;
-    if (!cholesky_.Factorise(stiffness_, failed)) {
-      const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(MechanismUnknown(stiffness_, failed))]);
-      error = MechanismError(model_.joints[g / DofsPerJoint].number, static_cast<int>(g % DofsPerJoint));
-      return false;
+    if (cholesky_.Factorise(stiffness_, failed)) return true;
+    return FindFreeMotions(state, failed, f, error);
+  }
+
+  // The structure moves freely in this state (a bay whose braces are all slack sways): the
+  // unknowns where the factorisation stops are held one by one until it goes through, and the
+  // solutions for a unit load at each held unknown are its free motions. They are held at rest
+  // where no load acts along them (Solve checks the loads): the held unknowns then take no load,
+  // so the factor of the held matrix solves the structure as it stands.
+  bool FindFreeMotions(const std::vector<char>& state, int failed, Factorisation& f, SolverError& error) {
+    const Eigen::Index nf = stiffness_.rows();
+    const double largest = stiffness_.coeffs().cwiseAbs().maxCoeff();
+    const double hold = largest > 0.0 ? largest : 1.0;
+    std::vector<int> held;
+    const auto release = [&] {
+      for (const int h : held) stiffness_.coeffRef(h, h) -= hold;
+    };
+    do {
+      if (held.size() >= MostFreeMotions) {
+        release();
+        const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(held.front())]);
+        error = MechanismError(model_.joints[g / DofsPerJoint].number, static_cast<int>(g % DofsPerJoint));
+        return false;
+      }
+      held.push_back(failed);
+      stiffness_.coeffRef(failed, failed) += hold;
+    } while (!cholesky_.Factorise(stiffness_, failed));
+    const Eigen::Index k = static_cast<Eigen::Index>(held.size());
+    Eigen::MatrixXd unit = Eigen::MatrixXd::Zero(nf, k);
+    for (Eigen::Index i = 0; i < k; ++i) unit(held[static_cast<std::size_t>(i)], i) = 1.0;
+    Eigen::MatrixXd motions = cholesky_.Solve(unit);
+    release();
+    // Each must be a motion that the structure as it stands does not resist; a matrix that is only
+    // ill-conditioned gives motions that it does, and is reported as a mechanism as before.
+    const Eigen::MatrixXd resisted = stiffness_.selfadjointView<Eigen::Upper>() * motions;
+    for (Eigen::Index i = 0; i < k; ++i) {
+      const double size = motions.col(i).cwiseAbs().maxCoeff();
+      if (!(resisted.col(i).cwiseAbs().maxCoeff() <= FreeMotionResidualTolerance * hold * size)) {
+        const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(LastMovedUnknown(motions.col(i)))]);
+        error = MechanismError(model_.joints[g / DofsPerJoint].number, static_cast<int>(g % DofsPerJoint));
+        return false;
+      }
+      motions.col(i) /= size;
+      f.heldMotions.push_back(DescribeMotion(motions.col(i), state));
     }
+    f.freeMotions = Eigen::HouseholderQR<Eigen::MatrixXd>(motions).householderQ() * Eigen::MatrixXd::Identity(nf, k);
     return true;
   }
 
-  // The unknown named for the free motion found at `failed`: where the factorisation stops
-  // depends on its ordering, the motion does not. The last unknown in table order that the motion
-  // moves is where a factorisation in table order stops, so that is named. Holding the failed
-  // unknown leaves a matrix whose solution for a unit load there is the motion; when the structure
-  // has more than one free motion, the failed unknown itself is named.
-  int MechanismUnknown(SparseCholesky::UpperMatrix& k, int failed) {
-    double& diagonal = k.coeffRef(failed, failed);
-    diagonal += std::max(diagonal, k.coeffs().cwiseAbs().maxCoeff());
-    int again = -1;
-    if (!cholesky_.Factorise(k, again)) return failed;
-    Eigen::MatrixXd load = Eigen::MatrixXd::Zero(k.rows(), 1);
-    load(failed, 0) = 1.0;
-    const Eigen::VectorXd motion = cholesky_.Solve(load).col(0).cwiseAbs();
-    const double most = motion.maxCoeff();
+  // The last free unknown in table order that a motion moves: where a factorisation in table order
+  // stops, so that the unknown named does not depend on the ordering.
+  static Eigen::Index LastMovedUnknown(const Eigen::VectorXd& motion) {
+    const double most = motion.cwiseAbs().maxCoeff();
     for (Eigen::Index i = motion.size() - 1; i >= 0; --i)
-      if (motion(i) > MechanismMotionTolerance * most) return static_cast<int>(i);
-    return failed;
+      if (std::fabs(motion(i)) > MechanismMotionTolerance * most) return i;
+    return 0;
+  }
+
+  // A motion over the free unknowns at every joint direction (zero elsewhere).
+  Eigen::VectorXd AtAllDofs(const Eigen::VectorXd& motion) const {
+    Eigen::VectorXd u = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(DofCount()));
+    for (std::size_t r = 0; r < freeDofs_.size(); ++r) u(freeDofs_[r]) = motion(static_cast<Eigen::Index>(r));
+    return u;
+  }
+
+  // The joints a free motion moves and the members out of work in `state` that it stretches or
+  // shortens: those that would hold it.
+  HeldMotion DescribeMotion(const Eigen::VectorXd& motion, const std::vector<char>& state) const {
+    HeldMotion out;
+    const Eigen::VectorXd u = AtAllDofs(motion);
+    const double most = motion.cwiseAbs().maxCoeff();
+    for (std::size_t j = 0; j < JointCount(); ++j)
+      if (u.segment<6>(static_cast<Eigen::Index>(j * DofsPerJoint)).cwiseAbs().maxCoeff() > MechanismMotionTolerance * most)
+        out.joints.push_back(model_.joints[j].number);
+    for (std::size_t m = 0; m < elements_.size(); ++m) {
+      if (!state[m]) continue;
+      const Vector12 local = MemberMotion(m, u);
+      if (std::fabs(local(6) - local(0)) > MotionStretchTolerance * most) out.slackMembers.push_back(model_.members[m].number);
+    }
+    return out;
+  }
+
+  // Fails when a load of case c (free part `load`) acts along a free motion of the structure.
+  bool CheckFreeMotionsUnloaded(const Factorisation& f, const std::vector<char>& state, int c,
+                                const Eigen::VectorXd& load, SolverError& error) const {
+    if (f.freeMotions.cols() == 0) return true;
+    const double size = load.cwiseAbs().maxCoeff();
+    const Eigen::VectorXd along = f.freeMotions.transpose() * load;
+    if (!(along.cwiseAbs().maxCoeff() > FreeMotionLoadTolerance * size)) return true;
+    // The loaded part of the free motions, named by its last unknown in table order.
+    const Eigen::VectorXd motion = f.freeMotions * along;
+    const HeldMotion moved = DescribeMotion(motion / motion.cwiseAbs().maxCoeff(), state);
+    const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(LastMovedUnknown(motion))]);
+    const std::size_t cs = static_cast<std::size_t>(c);
+    error = moved.slackMembers.empty()
+                ? MechanismError(model_.joints[g / DofsPerJoint].number, static_cast<int>(g % DofsPerJoint))
+                : LoadedMotionError(model_.joints[g / DofsPerJoint].number, static_cast<int>(g % DofsPerJoint),
+                                    moved.joints, moved.slackMembers, c + 1,
+                                    cs < stateNames_.size() ? stateNames_[cs] : std::string());
+    return false;
   }
 
   // Imposed displacements of case c at the restrained directions (all dofs, zero elsewhere).
@@ -564,9 +662,10 @@ class FrameAnalysis {
     }
   }
 
-  // Displacements of all dofs for the given cases.
-  std::vector<Eigen::VectorXd> Solve(const Factorisation& f, const std::vector<char>& state,
-                                     const std::vector<int>& cases) const {
+  // Displacements of all dofs for the given cases; fails when a load acts along a free motion of
+  // the structure, which is otherwise held at rest.
+  bool Solve(const Factorisation& f, const std::vector<char>& state, const std::vector<int>& cases,
+             std::vector<Eigen::VectorXd>& out, SolverError& error) const {
     const int nf = static_cast<int>(freeDofs_.size());
     Eigen::MatrixXd rhs(nf, static_cast<Eigen::Index>(cases.size()));
     std::vector<Eigen::VectorXd> imposed;
@@ -579,14 +678,18 @@ class FrameAnalysis {
       for (int r = 0; r < nf; ++r)
         rhs(r, static_cast<Eigen::Index>(i)) = load(freeDofs_[static_cast<std::size_t>(r)]) - fromSupports(r);
     }
+    for (std::size_t i = 0; i < cases.size(); ++i)
+      if (!CheckFreeMotionsUnloaded(f, state, cases[i], rhs.col(static_cast<Eigen::Index>(i)), error)) return false;
     Eigen::MatrixXd solution = nf > 0 ? cholesky_.Solve(rhs) : Eigen::MatrixXd(0, rhs.cols());
-    std::vector<Eigen::VectorXd> out;
+    // At rest along the free motions: no part of the solution along them.
+    if (f.freeMotions.cols() > 0) solution -= f.freeMotions * (f.freeMotions.transpose() * solution);
+    out.clear();
     for (std::size_t i = 0; i < cases.size(); ++i) {
       Eigen::VectorXd u = imposed[i];
       for (int r = 0; r < nf; ++r) u(freeDofs_[static_cast<std::size_t>(r)]) = solution(r, static_cast<Eigen::Index>(i));
       out.push_back(std::move(u));
     }
-    return out;
+    return true;
   }
 
   Vector12 MemberMotion(std::size_t m, const Eigen::VectorXd& u) const {

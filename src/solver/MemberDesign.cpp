@@ -577,6 +577,8 @@ struct StabilityInput {
   double phiB = 1.0;   // lateral-torsional factor of an I or channel bent in the plane of its web
   SteelSection section;
 };
+// Inertias closer than this part of the larger are equal: round-off of the section's data.
+constexpr double EqualInertiaTolerance = 1e-9;
 struct StabilityStresses {
   double inPlane = 0.0;
   double outOfPlane = 0.0;
@@ -604,24 +606,33 @@ StabilityStresses StabilityStress(const StabilityInput& in, const SixDofs& f) {
     phiE2 = EccentricBucklingFactor(in.reduced2, me);
     if (phiE2) out.outOfPlane = std::max(out.outOfPlane, n / (*phiE2 * in.area));
   }
-  // Out of the plane of a moment about the stronger axis, and both moments together.
-  if (in.i3 != in.i2) {
-    const bool strong3 = in.i3 > in.i2;
+  // Out of the plane of a moment about the stronger axis, and both moments together. Where the
+  // inertias are equal (a tube, a square box, a circle) the less slender axis counts as the
+  // stronger, so that the check is made about the more slender one, as for a section a little
+  // deeper; at equal slenderness each axis in turn.
+  const auto outOfPlane = [&](bool strong3) {
     const double mStrong = strong3 ? m3 : m2;
-    if (mStrong > 0.0) {
-      const double phiWeak = strong3 ? in.phi2 : in.phi3;
-      const double lambdaWeak = strong3 ? in.slenderness2 : in.slenderness3;
-      double c = OutOfPlaneFactor(mStrong, s.closed, lambdaWeak, phiWeak, in.ratio, strong3 ? in.phiB : 1.0);
-      if (strong3 && s.flangeDistance > 0.0)
-        c = std::min(c, OpenSectionMaxC(s.maxCRho, s.maxCTorsion, std::fabs(f[5]) / n / s.flangeDistance, lambdaWeak));
-      double& weak = strong3 ? out.outOfPlane : out.inPlane;
-      if (c > 0.0 && phiWeak > 0.0) weak = std::max(weak, n / (c * phiWeak * in.area));
-      const std::optional<double>& phiEWeak = strong3 ? phiE2 : phiE3;
-      if (phiEWeak && c > 0.0) {
-        const double phiExy = *phiEWeak * (0.6 * std::cbrt(c) + 0.4 * std::pow(c, 0.25));
-        weak = std::max(weak, n / (phiExy * in.area));
-      }
+    if (!(mStrong > 0.0)) return;
+    const double phiWeak = strong3 ? in.phi2 : in.phi3;
+    const double lambdaWeak = strong3 ? in.slenderness2 : in.slenderness3;
+    double c = OutOfPlaneFactor(mStrong, s.closed, lambdaWeak, phiWeak, in.ratio, strong3 ? in.phiB : 1.0);
+    if (strong3 && s.flangeDistance > 0.0)
+      c = std::min(c, OpenSectionMaxC(s.maxCRho, s.maxCTorsion, std::fabs(f[5]) / n / s.flangeDistance, lambdaWeak));
+    double& weak = strong3 ? out.outOfPlane : out.inPlane;
+    if (c > 0.0 && phiWeak > 0.0) weak = std::max(weak, n / (c * phiWeak * in.area));
+    const std::optional<double>& phiEWeak = strong3 ? phiE2 : phiE3;
+    if (phiEWeak && c > 0.0) {
+      const double phiExy = *phiEWeak * (0.6 * std::cbrt(c) + 0.4 * std::pow(c, 0.25));
+      weak = std::max(weak, n / (phiExy * in.area));
     }
+  };
+  if (std::fabs(in.i3 - in.i2) > EqualInertiaTolerance * std::max(in.i3, in.i2)) {
+    outOfPlane(in.i3 > in.i2);
+  } else if (in.slenderness3 != in.slenderness2) {
+    outOfPlane(in.slenderness3 < in.slenderness2);
+  } else {
+    outOfPlane(true);
+    outOfPlane(false);
   }
   return out;
 }
@@ -663,37 +674,83 @@ std::string RatioText(double ratio) {
 // Members meet at a joint in line when the sine of the angle between them is below this.
 constexpr double InLineTolerance = 1e-6;
 
-// How a member is held against lateral-torsional buckling, from what meets its ends: an end is
-// free where nothing else meets its joint (no support, spring, other member or plate), held where
-// a support, a spring, a plate or a member across it meets it; members in line with it alone may
-// continue a cantilever or a span. A free end makes a cantilever, two held ends a beam held at
-// both; anything else is not known.
-BeamSupport SupportOfBeam(const FrameModel& frame, const JointNeighbours& neighbours, std::size_t m) {
-  const FrameMember& member = frame.members[m];
-  const auto& joints = frame.joints;
-  const Vector3 along = (joints[static_cast<std::size_t>(member.jointJ)].position -
-                         joints[static_cast<std::size_t>(member.jointI)].position).normalized();
-  enum class End { Free, Held, InLine };
-  const auto endAt = [&](int joint) {
-    const FrameJoint& j = joints[static_cast<std::size_t>(joint)];
-    for (int d = 0; d < 3; ++d)
-      if (j.restrained[static_cast<std::size_t>(d)] || j.springs[static_cast<std::size_t>(d)] > 0.0) return End::Held;
-    if (neighbours.plate[static_cast<std::size_t>(joint)]) return End::Held;
-    End end = End::Free;
-    for (const std::size_t k : neighbours.members[static_cast<std::size_t>(joint)]) {
-      const FrameMember& other = frame.members[k];
-      if (k == m) continue;
-      const Vector3 otherAlong = (joints[static_cast<std::size_t>(other.jointJ)].position -
-                                  joints[static_cast<std::size_t>(other.jointI)].position).normalized();
-      if (along.cross(otherAlong).norm() > InLineTolerance) return End::Held;
-      end = End::InLine;
+// How the joints of a member's length hold it, from what meets them: an end is free where nothing
+// else meets its joint (no support, spring, other member or plate), held where a support, a
+// spring, a plate or a member across it meets it, and in line where only members in line with it
+// meet it: such a joint holds nothing across the member.
+enum class LengthEnd { Free, Held, InLine };
+
+Vector3 MemberDirection(const FrameModel& frame, const FrameMember& member) {
+  return (frame.joints[static_cast<std::size_t>(member.jointJ)].position -
+          frame.joints[static_cast<std::size_t>(member.jointI)].position)
+      .normalized();
+}
+
+LengthEnd EndAt(const FrameModel& frame, const JointNeighbours& neighbours, std::size_t m, int joint) {
+  const FrameJoint& j = frame.joints[static_cast<std::size_t>(joint)];
+  for (int d = 0; d < 3; ++d)
+    if (j.restrained[static_cast<std::size_t>(d)] || j.springs[static_cast<std::size_t>(d)] > 0.0) return LengthEnd::Held;
+  if (neighbours.plate[static_cast<std::size_t>(joint)]) return LengthEnd::Held;
+  const Vector3 along = MemberDirection(frame, frame.members[m]);
+  LengthEnd end = LengthEnd::Free;
+  for (const std::size_t k : neighbours.members[static_cast<std::size_t>(joint)]) {
+    if (k == m) continue;
+    if (along.cross(MemberDirection(frame, frame.members[k])).norm() > InLineTolerance) return LengthEnd::Held;
+    end = LengthEnd::InLine;
+  }
+  return end;
+}
+
+// The length of a member between real restraints: members in line joined at joints that hold
+// nothing across them are one length, up to a held or free end. Its members in order from the end
+// at the member's joint I, and how its ends hold it.
+struct RestraintLength {
+  std::vector<std::size_t> members;
+  BeamSupport support = BeamSupport::NotKnown;
+};
+
+RestraintLength RestraintLengthOf(const FrameModel& frame, const JointNeighbours& neighbours, std::size_t m) {
+  RestraintLength out;
+  LengthEnd ends[2];
+  std::vector<std::size_t> sides[2];
+  for (int side = 0; side < 2; ++side) {
+    std::size_t current = m;
+    int joint = side == 0 ? frame.members[m].jointI : frame.members[m].jointJ;
+    ends[side] = EndAt(frame, neighbours, current, joint);
+    while (ends[side] == LengthEnd::InLine) {
+      // The member that goes on beyond the joint, away from the one that reached it.
+      const FrameMember& here = frame.members[current];
+      const int back = here.jointI == joint ? here.jointJ : here.jointI;
+      const Vector3 onward = frame.joints[static_cast<std::size_t>(joint)].position -
+                             frame.joints[static_cast<std::size_t>(back)].position;
+      std::optional<std::size_t> next;
+      for (const std::size_t k : neighbours.members[static_cast<std::size_t>(joint)]) {
+        const FrameMember& other = frame.members[k];
+        const int far = other.jointI == joint ? other.jointJ : other.jointI;
+        const bool taken = k == m || std::find(sides[0].begin(), sides[0].end(), k) != sides[0].end() ||
+                           std::find(sides[1].begin(), sides[1].end(), k) != sides[1].end();
+        if (!taken && (frame.joints[static_cast<std::size_t>(far)].position -
+                       frame.joints[static_cast<std::size_t>(joint)].position)
+                              .dot(onward) > 0.0) {
+          next = k;
+          break;
+        }
+      }
+      if (!next) break;  // members that fold back over it: how this end is held is not known
+      sides[side].push_back(*next);
+      current = *next;
+      const FrameMember& nextMember = frame.members[current];
+      joint = nextMember.jointI == joint ? nextMember.jointJ : nextMember.jointI;
+      ends[side] = EndAt(frame, neighbours, current, joint);
     }
-    return end;
-  };
-  const End i = endAt(member.jointI), j = endAt(member.jointJ);
-  if ((i == End::Free) != (j == End::Free)) return BeamSupport::Cantilever;
-  if (i == End::Held && j == End::Held) return BeamSupport::BothEnds;
-  return BeamSupport::NotKnown;
+  }
+  out.members.assign(sides[0].rbegin(), sides[0].rend());
+  out.members.push_back(m);
+  out.members.insert(out.members.end(), sides[1].begin(), sides[1].end());
+  // A free end makes a cantilever, two held ends a beam held at both; anything else is not known.
+  if ((ends[0] == LengthEnd::Free) != (ends[1] == LengthEnd::Free)) out.support = BeamSupport::Cantilever;
+  else if (ends[0] == LengthEnd::Held && ends[1] == LengthEnd::Held) out.support = BeamSupport::BothEnds;
+  return out;
 }
 
 void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame, const JointNeighbours& neighbours,
@@ -728,7 +785,11 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
   const double shearStrength = def.ShearStrength > 0.0 ? def.ShearStrength : 0.58 * def.DesignStrength;
   const double allowedShear = def.WorkingFactor * shearStrength * 0.1;
   const double modulus = def.ElasticModulus > 0.0 ? def.ElasticModulus : 2.1e7;
-  const double length = ctx.results.cases.front().members[m].positions.back();
+  // The buckling and lateral-torsional lengths run between real restraints: over the members in
+  // line with this one that joints holding nothing across them join to it, the factors as given.
+  const RestraintLength restraint = RestraintLengthOf(frame, neighbours, m);
+  double length = 0.0;
+  for (const std::size_t k : restraint.members) length += ctx.results.cases.front().members[k].positions.back();
   // A single angle buckles about its principal minor axis, whichever plane its factor is for.
   const double angleLeast = s > 0 ? SingleAngleLeastInertia(model.Sections[s], model.LengthFactor) : 0.0;
   const double i3 = member.A > 0 ? std::sqrt((angleLeast > 0.0 ? angleLeast : member.I3) / member.A) : 0.0;
@@ -745,7 +806,7 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
   in.phi2 = BucklingFactor(in.reduced2, in.ratio);
   // The compressed flange is free over the out-of-plane factor times the length.
   in.phiB = LateralTorsionalFactor(in.section.torsionAlpha, in.section.torsionPhi,
-                                   def.LengthFactorOutOfPlane * length, in.ratio, SupportOfBeam(frame, neighbours, m));
+                                   def.LengthFactorOutOfPlane * length, in.ratio, restraint.support);
   // A member that takes tension only is never a compressed member: the trace of compression its
   // own weight leaves at an end while it is slack asks neither stability nor the compression limit.
   const bool tensionOnly = member.behaviour == MemberBehaviour::TensionOnly;
@@ -789,7 +850,9 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
         const double tau1 = std::fabs(f[1]) * section.junctionShear2[j] * toKgCm2;
         raise(SteelReducedStressCheck, std::sqrt(sigma1 * sigma1 + 3.0 * tau1 * tau1) / (1.15 * allowed));
       }
-      if (!tensionOnly) {
+      // A compression of round-off size asks no stability check, so that what governs a beam
+      // does not hang on the sign of its round-off.
+      if (!tensionOnly && -f[0] > roundOff) {
         const StabilityStresses stability = StabilityStress(in, f);
         raise(SteelInPlaneCheck, stability.inPlane * toKgCm2 / allowed);
         raise(SteelOutOfPlaneCheck, stability.outOfPlane * toKgCm2 / allowed);
@@ -830,6 +893,17 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
                               Right(stressOk && slenderOk ? Word("Đạt", "OK") : Word("Không đạt", "Not OK"), 10) +
                               RatioText(ratios[static_cast<std::size_t>(governing)]) + "  " +
                               SteelCheckName(governing));
+  }
+  if (restraint.members.size() > 1) {
+    std::string numbers;
+    for (const std::size_t k : restraint.members)
+      numbers += (numbers.empty() ? "" : ", ") + std::to_string(model.Members[k].Number);
+    const std::string l = FixedText(length, 3) + " " + LengthUnitName(model.LengthFactor);
+    out.steelReport.push_back(std::string(7, ' ') + "  " +
+                              Joined("l = " + l + " qua các thanh thẳng hàng " + numbers +
+                                         " (nút giữa chúng không giữ thanh)",
+                                     "l = " + l + " over the members in line " + numbers +
+                                         " (the joints between them hold nothing across)"));
   }
   if (limits.declaredTension > 0.0 && everStretched)
     out.steelReport.push_back(std::string(7, ' ') + "  " +

@@ -32,6 +32,28 @@ SolverError MechanismError(int joint, int direction) {
                   DirectionName(direction) + ". Check the supports and the member end releases.");
 }
 
+std::string NumberList(const std::vector<int>& numbers) {
+  std::string list;
+  for (const int n : numbers) list += (list.empty() ? "" : ", ") + N(n);
+  return list;
+}
+
+SolverError LoadedMotionError(int joint, int direction, const std::vector<int>& joints,
+                              const std::vector<int>& slackMembers, int loadCase, const std::string& combination) {
+  const std::string moved = NumberList(joints);
+  const std::string slack = NumberList(slackMembers);
+  return Make("Kết cấu biến hình: nút " + N(joint) + " tự do theo phương " + DirectionName(direction) +
+                  ", cùng các nút " + moved + " chuyển động tự do" +
+                  (slack.empty() ? std::string() : " (các thanh giằng " + slack + " không làm việc)") +
+                  " và tải trọng " + (combination.empty() ? "phương án tải " + N(loadCase) : "tổ hợp " + combination) + " có thành phần theo chuyển động đó." +
+                  " Hãy kiểm tra liên kết gối, liên kết thanh và hệ giằng.",
+              "The structure is a mechanism: joint " + N(joint) + " is free in direction " + DirectionName(direction) +
+                  ", with joints " + moved + " moving freely together" +
+                  (slack.empty() ? std::string() : " (the sway of a bay whose braces " + slack + " are slack)") +
+                  ", and the loads of " + (combination.empty() ? "load case " + N(loadCase) : "combination " + combination) + " act along that motion." +
+                  " Check the supports, the member end releases and the bracing.");
+}
+
 SolverError MemberMechanismError(int member) {
   return Make("Thanh " + N(member) + " biến hình dưới tải trọng tác dụng: kiểm tra giải phóng liên kết hai đầu thanh.",
               "Member " + N(member) + " cannot carry its loads: check the releases at its two ends.");

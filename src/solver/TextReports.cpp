@@ -8,6 +8,7 @@
 #include "core/Tcvn3.h"
 #include "core/TextFile.h"
 #include "solver/ReportLanguage.h"
+#include "solver/SolverMessages.h"
 
 namespace quorvat::solver {
 namespace {
@@ -59,6 +60,19 @@ const char* const kForceNames[6] = {"N", "Q2", "Q3", "M1", "M2", "M3"};
 
 }  // namespace
 
+std::vector<std::string> HeldMotionLines(const std::vector<HeldMotion>& motions) {
+  std::vector<std::string> lines;
+  for (const HeldMotion& h : motions) {
+    const std::string joints = NumberList(h.joints), slack = NumberList(h.slackMembers);
+    lines.push_back(
+        Joined("Chuyển động tự do của các nút " + joints + " được giữ đứng yên (không có tải trọng theo chuyển động đó)" +
+                   (slack.empty() ? std::string() : "; các thanh giằng không làm việc: " + slack),
+               "The free motion of joints " + joints + " is held at rest (no load acts along it)" +
+                   (slack.empty() ? std::string() : "; slack braces: " + slack)));
+  }
+  return lines;
+}
+
 std::string ForceUnitName(int forceFactor) {
   switch (forceFactor) {
     case 10: return "KN";
@@ -83,6 +97,7 @@ void WriteDisplacementReport(const Model& model, const FrameModel& frame, const 
   const std::string length = LengthUnitName(model.LengthFactor);
   for (std::size_t c = 0; c < results.cases.size(); ++c) {
     out(CaseTitle(model, static_cast<int>(c) + 1));
+    for (const std::string& held : HeldMotionLines(results.cases[c].heldMotions)) out(held);
     out(Right(Word("Nút", "Joint"), 8) + Right("UX (" + length + ")", 13) + Right("UY (" + length + ")", 13) +
         Right("UZ (" + length + ")", 13) + Right("RX (rad)", 13) + Right("RY (rad)", 13) +
         Right("RZ (rad)", 13));
@@ -133,6 +148,7 @@ void WriteMemberForceReport(const Model& model, const FrameModel& frame, const F
   const std::string moment = force + "." + length;
   for (std::size_t c = 0; c < results.cases.size(); ++c) {
     out(CaseTitle(model, static_cast<int>(c) + 1));
+    for (const std::string& held : HeldMotionLines(results.cases[c].heldMotions)) out(held);
     out(Right(Word("Thanh", "Member"), 8) + Right("X (" + length + ")", 11) + Right("N (" + force + ")", 13) +
         Right("Q2 (" + force + ")", 13) + Right("Q3 (" + force + ")", 13) + Right("M1 (" + moment + ")", 13) +
         Right("M2 (" + moment + ")", 13) + Right("M3 (" + moment + ")", 13));
@@ -176,7 +192,12 @@ void WriteEnvelopeReportHead(const Model& model, const std::vector<LoadCombinati
     }
     out(line);
   }
-  if (!note.empty()) out(note);
+  // A line of the note each.
+  for (std::size_t from = 0; from < note.size();) {
+    const std::size_t end = std::min(note.find('\n', from), note.size());
+    out(note.substr(from, end - from));
+    from = end + 1;
+  }
   out("");
   const std::string length = LengthUnitName(model.LengthFactor);
   const std::string combination = Word("TH", "COMB");

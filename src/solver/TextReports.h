@@ -37,6 +37,10 @@ void WriteEnvelopeReportMember(int memberNumber, const TMemberEnvelopeRecord& re
                                const std::vector<std::array<int, 12>>& sources,
                                const std::vector<LoadCombination>& combinations, const ReportLineSink& out);
 
+// The free motions of the structure held at rest in one load state, a sentence each: the joints
+// and the slack members.
+std::vector<std::string> HeldMotionLines(const std::vector<HeldMotion>& motions);
+
 // The same reports as lists of lines.
 std::vector<std::string> DisplacementReportLines(const Model& model, const FrameModel& frame, const FrameResults& results);
 std::vector<std::string> ReactionReportLines(const Model& model, const FrameModel& frame, const FrameResults& results);

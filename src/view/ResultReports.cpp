@@ -355,6 +355,12 @@ std::vector<std::string> ReportHeads(const ResultReport& report) {
                                                                 : TextId::ColumnDesignPrintHeads;
       std::vector<std::string> out;
       AddTexts(out, heads, heads + 2);
+      // About axis 2 the moment and the shear are M2 and Q3: the heads say so.
+      if (report.mode == DesignReportColumnAxis2 && out.size() > 1) {
+        std::string& names = out[1];
+        for (const auto& [from, to] : {std::pair{"Q2", "Q3"}, std::pair{"M3", "M2"}})
+          if (const std::size_t at = names.rfind(from); at != std::string::npos) names.replace(at, 2, to);
+      }
       return out;
     }
     case ResultReportKind::JointDisplacements:

@@ -254,7 +254,7 @@ TEST(DesignDefinitions, CodeTexts) {
 // kG/cm2, a working factor of 10) is named when the model is opened, with the definition, the
 // value, its unit and its range, at the line of the first such definition; the main program
 // opens the model so that it can be mended, the analysis refuses it. The ranges' ends pass, and
-// so do RC=0 (0.58 R) and E=0 (2.1e7).
+// so do RC=0 (0.58 R), E=0 (2.1e7) and FY=0 (a value no check reads, not given).
 TEST(DesignDefinitions, SteelValuesOutOfRangeAreNamedOnOpeningAndRefusedByTheAnalysis) {
   const int language = CurrentLanguage();
   SetCurrentLanguage(LanguageEnglish);
@@ -277,6 +277,7 @@ TEST(DesignDefinitions, SteelValuesOutOfRangeAreNamedOnOpeningAndRefusedByTheAna
       {"GM=1 " + truss + "R=2100 RC=1218 FY=2400 PX=0.3 E=2100000",
        {"R = 2100 T/m2", "E = 2100000 T/m2", "between 15000000 and 25000000"}},
       {"GM=1 " + truss + "R=21000 RC=0 FY=24000 PX=0.3 E=0", {}},
+      {"GM=1 " + truss + "R=21000 RC=12180 FY=0 PX=0.3 E=21000000", {}},  // FY= not given
       {"GM=10 " + usual, {"Working factor (Gm) GM = 10 is not a working-condition factor", "between 0.5 and 1.2"}},
       {"GM=1.21 " + usual, {"GM = 1.21"}},
       {"GM=0.49 " + usual, {"GM = 0.49"}},

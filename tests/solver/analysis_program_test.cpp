@@ -1,6 +1,7 @@
 // The analysis program run as the main program runs it: in the work folder, without arguments or
 // with the language option.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -473,6 +474,52 @@ TEST(AnalysisProgram, AnalysesAModelFileWithAFloorSlab) {
   for (const TJointResultRecord& d : displacements)
     EXPECT_GE(d.Values[2], displacements[static_cast<std::size_t>(middle)].Values[2]);
   EXPECT_LT(displacements[static_cast<std::size_t>(middle)].Values[2], 0.0);
+}
+
+// What the model reader reports goes to standard error in the language given, and in that
+// language alone; a steel definition's FY=0 is a yield limit not given, as RC=0 and E=0 are
+// values of their own, and no reason to refuse the model.
+TEST(AnalysisProgram, TheReadersMessageSpeaksTheLanguageGivenAndFyZeroIsNotGiven) {
+  const fs::path home = TestHome();
+  const std::string path = (home / "portal.QVM").string();
+  qvtest::RecordingReporter reporter;
+  Model model = Portal(path);
+  TTKeThep steel;
+  steel.Name = "S";
+  steel.Kind = "COT";
+  steel.WorkingFactor = 1.0;
+  steel.LengthFactorInPlane = steel.LengthFactorOutOfPlane = 1.0;
+  steel.DesignStrength = 215000;  // typed in kN/m2: refused by name
+  model.SteelDesigns.Add(steel);
+  ASSERT_TRUE(WriteModelFile(model, path, reporter));
+  ASSERT_TRUE(WriteSysFile(home.string(), path));
+  const auto run = [&](const char* language) {
+    const fs::path errors = home / "stderr.txt";
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (file < 0 || dup2(file, 2) < 0 || chdir(home.c_str()) != 0) _exit(127);
+      const std::string program = JoinPath(ResolveProgramFolder(), "analysis");
+      execl(program.c_str(), program.c_str(), language, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    return ReadBytes(errors.string());
+  };
+  const std::string english = run("--language=en");
+  EXPECT_EQ(english.rfind(path + ":", 0), 0u) << english;  // the reader's message first
+  EXPECT_NE(english.find("R = 215000 T/m2 is not a value that steel has"), std::string::npos) << english;
+  EXPECT_EQ(english.find("không"), std::string::npos) << english;
+  const std::string vietnamese = run("--language=vi");
+  EXPECT_NE(vietnamese.find("không phải giá trị của thép"), std::string::npos) << vietnamese;
+  EXPECT_EQ(vietnamese.find("is not a value"), std::string::npos) << vietnamese;
+
+  model.SteelDesigns[model.SteelDesigns.Count()].DesignStrength = 21000;
+  model.SteelDesigns[model.SteelDesigns.Count()].YieldLimit = 0.0;
+  ASSERT_TRUE(WriteModelFile(model, path, reporter));
+  ASSERT_EQ(RunAnalysisProgram(home, {"--language=en"}), 0) << ReadSolverErrorText(home.string());
 }
 
 }  // namespace

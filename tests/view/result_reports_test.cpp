@@ -3,6 +3,7 @@
 // files, and the banner and heads of the printout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iterator>
@@ -327,7 +328,13 @@ TEST(ResultReports, PrintoutBeginsWithTheBannerAndHeadsOfItsReport) {
   design.mode = DesignReportColumnAxis2;
   const std::vector<std::string> axis2 = ComposeReportPrint(design);
   design.mode = DesignReportColumnAxis3;
-  EXPECT_EQ(axis2, ComposeReportPrint(design)) << "columns about axis 2 print the heads of axis 3";
+  // Columns about axis 2 print the banner and heads of axis 3, but for the forces they list.
+  std::vector<std::string> axis3 = ComposeReportPrint(design);
+  ASSERT_EQ(axis3.size(), axis2.size());
+  std::string& names = axis3[axis3.size() - 2];
+  ASSERT_EQ(names.substr(names.size() - 13), "    M3     Q2");
+  names.replace(names.size() - 13, 13, "    M2     Q3");
+  EXPECT_EQ(axis2, axis3);
 
   ResultReport forces;
   forces.lines = {"a", "b"};
@@ -353,6 +360,35 @@ TEST(ResultReports, PrintoutBeginsWithTheBannerAndHeadsOfItsReport) {
   EXPECT_EQ(r[5], f56b);
   EXPECT_EQ(r[r.size() - 2], GetText(11027));
   EXPECT_EQ(r[3].size(), d[3].size()) << "the reaction lines keep the frame of the banner";
+}
+
+}  // namespace
+}  // namespace quorvat
+
+namespace quorvat {
+namespace {
+
+// The column design report about axis 2 lists N, M2 and Q3 (design row 3): its heads say M2 and
+// Q3 where the report about axis 3 says M3 and Q2, in both languages, on the screen and printed.
+TEST(ResultReports, ColumnHeadsAboutAxisTwoNameMomentTwoAndShearThree) {
+  ReportModel m;
+  TFrameDesignRecord column = Design(1, DesignKindColumn, 2, 2);
+  for (const int table : {EnglishTable, VietnameseTable}) {
+    LoadLanguageTable(table);
+    const ResultReport axis3 = DesignLines(m.model, DesignReportColumnAxis3, {column});
+    const ResultReport axis2 = DesignLines(m.model, DesignReportColumnAxis2, {column});
+    const std::vector<std::string> heads3 = ReportHeads(axis3), heads2 = ReportHeads(axis2);
+    ASSERT_EQ(heads3.size(), heads2.size());
+    ASSERT_GE(heads2.size(), 2u);
+    const std::string names3 = heads3[1], names2 = heads2[1];
+    EXPECT_EQ(names3.substr(names3.size() - 13), "    M3     Q2") << table;
+    EXPECT_EQ(names2.substr(names2.size() - 13), "    M2     Q3") << table;
+    EXPECT_EQ(names2.substr(0, names2.size() - 13), names3.substr(0, names3.size() - 13)) << table;
+    EXPECT_EQ(heads2[0], heads3[0]);
+    const std::vector<std::string> printed = ComposeReportPrint(axis2);
+    EXPECT_NE(std::find(printed.begin(), printed.end(), names2), printed.end()) << table;
+  }
+  LoadLanguageTable(VietnameseTable);
 }
 
 }  // namespace

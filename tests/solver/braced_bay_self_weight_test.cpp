@@ -1,0 +1,162 @@
+// A pin-jointed bay braced only by tension-only diagonals, under its own weight: both diagonals
+// shorten and drop out, and the bay's sway, which no load acts along, is held at rest. Its results
+// against an independent solution of the bay without the diagonals (a small direct stiffness
+// computation of its three members, the diagonals' weight on their joints); a load along the sway
+// is still a mechanism, named with the bay's joints and its slack braces.
+#include <gtest/gtest.h>
+
+#include <Eigen/Dense>
+#include <string>
+#include <vector>
+
+#include "DesignTestSupport.h"
+#include "core/Numbers.h"
+#include "solver/CombinationStates.h"
+#include "solver/ModelConversion.h"
+#include "solver/ReportLanguage.h"
+#include "solver/TextReports.h"
+
+namespace quorvat::solver {
+namespace {
+
+// Joints 1 (0, 0) and 2 (400, 0) pinned, 3 (0, 300) and 4 (400, 300); posts 1-3 and 2-4 and the
+// beam 3-4 L75x5, diagonals 1-4 and 2-3 L50x5 taking tension only; steel 7.85e-6 T/cm3; in T,cm
+// or kN,mm. `push` (T) pushes joint 3 along X. The combination TH1 is 1.1 times the self weight.
+std::string BayModel(bool kilonewtonMillimetre, double push) {
+  const double k = kilonewtonMillimetre ? 10.0 : 1.0;
+  const auto n = [](double v) { return RealText(v); };
+  return std::string("HETHONG\nDONVI=") + (kilonewtonMillimetre ? "KN,MM" : "T,CM") +
+         " BAITOAN=DAN PHANTICH=TH BAOCAO=CV,PL,NL NGAM=0\n\nNUT\n  1 0 0 0\n  2 " + n(400 * k) + " 0 0\n  3 0 0 " +
+         n(300 * k) + "\n  4 " + n(400 * k) + " 0 " + n(300 * k) +
+         "\n\nPTTHANH\n  1 1 3\n  2 2 4\n  3 3 4\n  4 1 4\n  5 2 3\n\nDNVATLIEU\n  THEP E=" + n(2100 / k) +
+         " P=0.3 TLR=" + n(7.85e-6 / (k * k)) +
+         " ALP=1.2E-5\n\nDNTIETDIEN\n  L75 LDC,75x5\n  L50 LDC,50x5\n\nVLTHANH\n  TC VL=THEP\n\nTDTHANH\n"
+         "  1,2,3 TD=L75\n  4,5 TD=L50\n\nDKBIEN\n  1 BIENC=111000\n  2 BIENC=111000\n\nMCTHANH\n  TC MATCAT=3\n\n"
+         "DBTHANH\n  4,5 DB=KEO\n\nTAITRONG 1\nTHTAI 1 TL\nTAITHANH\n  TC TL=0,0,-1\n" +
+         (push != 0.0 ? "TAINUT\n  3 F=" + n(push * k) + ",0,0,0,0,0\n" : std::string()) +
+         "\nTOHOPTAI\nKTH=3\n   1=TT\n   1  1,1.10\n\nKETTHUC\n";
+}
+
+// The bay without its diagonals by the direct stiffness method in the XZ plane (UX, UZ of each
+// joint), every member's weight shared by its two joints, the diagonals' too; the sway that
+// nothing holds is left out (the least-norm solution). Displacements of the joints and the
+// members' axial forces from their stretch.
+struct Independent {
+  Eigen::VectorXd u;        // UX, UZ of joints 1..4
+  Eigen::VectorXd reaction;  // the supports' forces on the structure, UX, UZ of joints 1..4
+  std::vector<double> axial;  // members 1..3
+};
+Independent SolveWithoutDiagonals(const FrameModel& frame) {
+  Eigen::MatrixXd k = Eigen::MatrixXd::Zero(8, 8);
+  Eigen::VectorXd f = Eigen::VectorXd::Zero(8);
+  const auto at = [&](int joint) { return Eigen::Vector2d(frame.joints[static_cast<std::size_t>(joint)].position.x(),
+                                                          frame.joints[static_cast<std::size_t>(joint)].position.z()); };
+  for (const MemberLinearLoad& q : frame.cases[0].linearLoads) {
+    EXPECT_EQ(q.axes, LoadAxes::Global);
+    EXPECT_EQ(q.direction, 2);
+    const FrameMember& m = frame.members[static_cast<std::size_t>(q.member)];
+    const double weight = q.startValue * (at(m.jointJ) - at(m.jointI)).norm();
+    f(2 * m.jointI + 1) += weight / 2.0;
+    f(2 * m.jointJ + 1) += weight / 2.0;
+  }
+  std::vector<Eigen::Vector4d> directions;
+  for (std::size_t b = 0; b < 3; ++b) {
+    const FrameMember& m = frame.members[b];
+    const Eigen::Vector2d d = at(m.jointJ) - at(m.jointI);
+    const double length = d.norm();
+    const Eigen::Vector4d c(-d.x() / length, -d.y() / length, d.x() / length, d.y() / length);
+    const int dofs[4] = {2 * m.jointI, 2 * m.jointI + 1, 2 * m.jointJ, 2 * m.jointJ + 1};
+    for (int r = 0; r < 4; ++r)
+      for (int s = 0; s < 4; ++s) k(dofs[r], dofs[s]) += m.E * m.A / length * c(r) * c(s);
+    directions.push_back(c / length * m.E * m.A);
+  }
+  // Joints 1 and 2 (dofs 0..3) are pinned.
+  const Eigen::MatrixXd free = k.bottomRightCorner(4, 4);
+  Independent out;
+  out.u = Eigen::VectorXd::Zero(8);
+  out.u.tail(4) = free.completeOrthogonalDecomposition().solve(f.tail(4));
+  out.reaction = k * out.u - f;
+  for (std::size_t b = 0; b < 3; ++b) {
+    const FrameMember& m = frame.members[b];
+    const Eigen::Vector4d motion(out.u(2 * m.jointI), out.u(2 * m.jointI + 1), out.u(2 * m.jointJ), out.u(2 * m.jointJ + 1));
+    out.axial.push_back(directions[b].dot(motion));
+  }
+  return out;
+}
+
+TEST(BracedBaySelfWeight, TheSwayIsHeldAtRestWithItsBracesSlackAsTheBayWithoutThemStands) {
+  SetReportLanguage(ReportLanguage::English);
+  for (const bool kilonewtonMillimetre : {false, true}) {
+    SCOPED_TRACE(kilonewtonMillimetre ? "kN,mm" : "T,cm");
+    const Model model = test::ReadModelText(BayModel(kilonewtonMillimetre, 0.0), "BAY.QVM");
+    FrameModel frame;
+    FrameResults results;
+    SolverError error;
+    ASSERT_TRUE(BuildFrameModel(model, frame, error)) << error.english;
+    ASSERT_TRUE(AnalyseFrame(frame, results, error)) << error.english;
+    std::vector<LoadCombination> combinations = BuildCombinations(model);
+    int states = 0;
+    ASSERT_TRUE(SolveCombinationStates(frame, results, combinations, states, error)) << error.english;
+    ASSERT_EQ(states, 1);
+    ASSERT_EQ(results.cases.size(), 2u);
+    const Independent hand = SolveWithoutDiagonals(frame);
+    double load = 0.0;
+    for (int j = 0; j < 2; ++j) load += std::fabs(hand.reaction(2 * j + 1));
+    const double scale = hand.u.cwiseAbs().maxCoeff();
+    for (std::size_t c = 0; c < 2; ++c) {
+      const double factor = c == 0 ? 1.0 : 1.1;  // the combination state: 1.1 times the weight
+      const CaseResults& r = results.cases[c];
+      for (std::size_t j = 0; j < 4; ++j) {
+        EXPECT_NEAR(r.displacements[j][0], factor * hand.u(2 * j), 1e-9 * scale) << "case " << c << " joint " << j + 1;
+        EXPECT_NEAR(r.displacements[j][2], factor * hand.u(2 * j + 1), 1e-9 * scale) << "case " << c << " joint " << j + 1;
+        EXPECT_NEAR(r.reactions[j][0], factor * hand.reaction(2 * j), 1e-9 * load) << "case " << c << " joint " << j + 1;
+        EXPECT_NEAR(r.reactions[j][2], factor * hand.reaction(2 * j + 1), 1e-9 * load) << "case " << c << " joint " << j + 1;
+      }
+      // Posts and beam at mid-length carry what their stretch gives; the diagonals are out of work.
+      for (std::size_t b = 0; b < 3; ++b) {
+        EXPECT_TRUE(r.members[b].active);
+        EXPECT_NEAR(r.members[b].forces[1][0], factor * hand.axial[b], 1e-9 * load) << "case " << c << " member " << b + 1;
+      }
+      for (std::size_t b = 3; b < 5; ++b) {
+        EXPECT_FALSE(r.members[b].active) << "case " << c << " member " << b + 1;
+        EXPECT_NEAR(r.members[b].forces[1][0], 0.0, 1e-9 * load) << "case " << c << " member " << b + 1;
+      }
+      // The sway held at rest is said, with its slack braces.
+      ASSERT_EQ(r.heldMotions.size(), 1u) << "case " << c;
+      EXPECT_EQ(r.heldMotions[0].joints, (std::vector<int>{3, 4})) << "case " << c;
+      EXPECT_EQ(r.heldMotions[0].slackMembers, (std::vector<int>{4, 5})) << "case " << c;
+    }
+    // The posts carry the weight down: compression.
+    EXPECT_LT(hand.axial[0], 0.0);
+    const std::vector<std::string> lines = MemberForceReportLines(model, frame, results);
+    std::string report;
+    for (const std::string& line : lines) report += line + "\n";
+    EXPECT_NE(report.find("The free motion of joints 3, 4 is held at rest (no load acts along it); slack braces: 4, 5"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(HeldMotionsNote(combinations, results).find("TH1: The free motion of joints 3, 4"), std::string::npos);
+  }
+  SetReportLanguage(ReportLanguage::Both);
+}
+
+TEST(BracedBaySelfWeight, ALoadAlongTheSwayIsAMechanismNamingTheBayAndItsSlackBraces) {
+  // A push of 0.001 T at the top: with the diagonals working it shortens one diagonal less than
+  // the weight does, both drop out, and the push acts along the sway.
+  for (const bool kilonewtonMillimetre : {false, true}) {
+    const Model model = test::ReadModelText(BayModel(kilonewtonMillimetre, 0.001), "BAY.QVM");
+    FrameModel frame;
+    FrameResults results;
+    SolverError error;
+    ASSERT_TRUE(BuildFrameModel(model, frame, error)) << error.english;
+    EXPECT_FALSE(AnalyseFrame(frame, results, error));
+    EXPECT_NE(error.english.find("The structure is a mechanism: joint 4 is free in direction UX, with joints 3, 4 "
+                                 "moving freely together (the sway of a bay whose braces 4, 5 are slack), and the "
+                                 "loads of load case 1 act along that motion"),
+              std::string::npos)
+        << error.english;
+    EXPECT_NE(error.vietnamese.find("4, 5"), std::string::npos) << error.vietnamese;
+  }
+}
+
+}  // namespace
+}  // namespace quorvat::solver

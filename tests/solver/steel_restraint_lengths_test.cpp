@@ -1,0 +1,239 @@
+// Steel members whose check depends on how they are held: closed sections of equal inertias bent
+// in one plane and slender in the other, and members in line joined at joints that hold nothing
+// across them (one buckling and lateral-torsional length up to a held end). Each member at 1.05 of
+// its capacity by hand beside a twin at 0.95, in tonnes and centimetres and again in kilonewtons
+// and millimetres (R = 2300 kG/cm2, E = 2.1e6 kG/cm2, GM = 1, no self weight).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "DesignTestSupport.h"
+#include "core/Numbers.h"
+#include "solver/ReportLanguage.h"
+
+namespace quorvat::solver {
+namespace {
+
+// Members in line in the XZ plane of a plane frame, joint to joint, given in T and cm.
+struct Line {
+  const char* section;
+  const char* definition;
+  std::vector<std::array<double, 2>> joints;  // (x, z), cm
+  std::vector<const char*> restraints;        // per joint: a BIENC= pattern, or "" for none
+  std::vector<std::array<double, 6>> loads;   // per joint: F= in T and T cm (none when empty)
+  double qz = 0.0;                            // T/cm along Z on every member
+};
+
+// The model of the lines, each 3000 cm to the right of the one before, in T,cm or kN,mm. The
+// sections: a tube 18/17, square boxes 20 x 20 and 20 x 20.05 (along local axis 2) of 0.5 plates,
+// rolled IDH 30 and 36.
+std::string LinesModel(const std::vector<Line>& lines, bool kilonewtonMillimetre) {
+  const double k = kilonewtonMillimetre ? 10.0 : 1.0;  // cm -> mm, and T -> kN
+  const auto n = [](double v) { return RealText(v); };
+  std::string joints, members, restraints, loads, memberLoads, sections, designs;
+  int joint = 0, member = 0;
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    const Line& line = lines[l];
+    for (std::size_t j = 0; j < line.joints.size(); ++j) {
+      ++joint;
+      joints += "  " + std::to_string(joint) + " " + n((3000.0 * static_cast<double>(l) + line.joints[j][0]) * k) +
+                " 0 " + n(line.joints[j][1] * k) + "\n";
+      if (line.restraints[j][0] != '\0') restraints += "  " + std::to_string(joint) + " BIENC=" + line.restraints[j] + "\n";
+      if (j < line.loads.size() && line.loads[j] != std::array<double, 6>{}) {
+        const auto& f = line.loads[j];
+        loads += "  " + std::to_string(joint) + " F=" + n(f[0] * k) + "," + n(f[1] * k) + "," + n(f[2] * k) + "," +
+                 n(f[3] * k * k) + "," + n(f[4] * k * k) + "," + n(f[5] * k * k) + "\n";
+      }
+      if (j == 0) continue;
+      ++member;
+      const std::string number = std::to_string(member);
+      members += "  " + number + " " + std::to_string(joint - 1) + " " + std::to_string(joint) + "\n";
+      sections += "  " + number + " TD=" + line.section + "\n";
+      designs += "  " + number + " TK=" + line.definition + "\n";
+      if (line.qz != 0.0) memberLoads += "  " + number + " QT=0,1,0,0," + n(line.qz) + "\n";
+    }
+  }
+  const auto box = [&](double height) {
+    return "HP," + n(20 * k) + "," + n(19 * k) + "," + n(0.5 * k) + "," + n(height * k);
+  };
+  const std::string steel = " R=23000 RC=13340 FY=24000 PX=0.3 E=21000000\n";
+  return std::string("HETHONG\nDONVI=") + (kilonewtonMillimetre ? "KN,MM" : "T,CM") +
+         " BAITOAN=PHANG PHANTICH=TH,TK BAOCAO=CV,PL,NL,TK NGAM=0\n\nNUT\n" + joints + "\nPTTHANH\n" + members +
+         "\nDNVATLIEU\n  THEP E=" + n(2100.0 / k) + " P=0.3 TLR=0 ALP=1.2E-5\n\nDNTIETDIEN\n  TUBE TR," + n(18 * k) +
+         "," + n(17 * k) + "\n  SQBOX " + box(20) + "\n  DEEPBOX " + box(20.05) +
+         "\n  I30 IDH,30\n  I36 IDH,36\n\nDNTHIETKE\nTKTHEP TCVN338-2005\n"
+         "  OUT KIEU=DAN GM=1 MUY=0.5,1 AGY=0 LDG=400,150" + steel +
+         "  IN KIEU=DAN GM=1 MUY=1,0.5 AGY=0 LDG=400,150" + steel +
+         "  B KIEU=DAM GM=1 MUY=1,1" + steel +
+         "\nVLTHANH\n  TC VL=THEP\n\nTDTHANH\n" + sections + "\nDKBIEN\n" + restraints +
+         "\nMCTHANH\n  TC MATCAT=3\n\nTAITRONG 1\nTHTAI 1 TINH TAI\nTAINUT\n" + loads +
+         (memberLoads.empty() ? "" : "TAITHANH\n" + memberLoads) + "\nTKTHANH\n" + designs + "\nKETTHUC\n";
+}
+
+// What the check found for each member: passed, the largest ratio over its stations and the check
+// behind it, from the English report; and the notes under its stations.
+struct Finding {
+  bool passed = true;
+  double ratio = 0.0;
+  std::string check;
+  std::string notes;
+};
+std::vector<Finding> Findings(const DesignOutput& out) {
+  std::vector<Finding> findings;
+  const std::regex station(
+      R"(^\s*(\d+)?\s+[-0-9.]+\s+[-0-9.]+\s+[-0-9.]+\s+[-0-9.]+\s+[-0-9.]+\s+[-0-9.]+\s+[-0-9.]+\s+(Not OK|OK)\s+([0-9.]+)\s+(.+)$)");
+  for (const std::string& line : out.steelReport) {
+    std::smatch m;
+    if (!std::regex_match(line, m, station)) {
+      if (!findings.empty()) findings.back().notes += line + "\n";
+      continue;
+    }
+    if (m[1].matched) findings.emplace_back();
+    Finding& f = findings.back();
+    if (m[2] == "Not OK") f.passed = false;
+    const double ratio = std::stod(m[3]);
+    if (ratio > f.ratio) {
+      f.ratio = ratio;
+      f.check = m[4];
+    }
+  }
+  return findings;
+}
+
+class SteelRestraints : public ::testing::Test {
+ protected:
+  void SetUp() override { SetReportLanguage(ReportLanguage::English); }
+  void TearDown() override { SetReportLanguage(ReportLanguage::Both); }
+
+  // Checks the lines in both unit systems against the expected finding of each member.
+  void ExpectFindings(const std::vector<Line>& lines, const std::vector<Finding>& expected) {
+    for (const bool kilonewtonMillimetre : {false, true}) {
+      const Model m = test::ReadModelText(LinesModel(lines, kilonewtonMillimetre), "RESTRAINTS.QVM");
+      DesignOutput out;
+      SolverError error;
+      ASSERT_TRUE(test::AnalyseAndDesign(m, out, error)) << error.english;
+      const std::vector<Finding> found = Findings(out);
+      ASSERT_EQ(found.size(), expected.size());
+      for (std::size_t i = 0; i < found.size(); ++i) {
+        const std::string what = "member " + std::to_string(i + 1) + (kilonewtonMillimetre ? " kN,mm" : " T,cm");
+        EXPECT_EQ(found[i].passed, expected[i].passed) << what;
+        EXPECT_NEAR(found[i].ratio, expected[i].ratio, 0.0015) << what;
+        EXPECT_EQ(found[i].check, expected[i].check) << what;
+        if (expected[i].notes.empty()) EXPECT_EQ(found[i].notes.find("over the members in line"), std::string::npos) << what;
+        else EXPECT_NE(found[i].notes.find(expected[i].notes), std::string::npos) << what << ":\n" << found[i].notes;
+      }
+    }
+  }
+};
+
+// A column pinned at its foot and head (the head free to move along it) under N at its head and
+// end moments M that bend it uniformly about local axis 3 (m = M/N A/W3).
+Line PinnedColumn(const char* section, const char* definition, double length, double n, double moment) {
+  return {section, definition, {{0, 0}, {0, length}}, {"111000", "110000"},
+          {{0, 0, 0, 0, moment, 0}, {0, 0, -n, 0, -moment, 0}}};
+}
+
+TEST_F(SteelRestraints, ClosedSectionsOfEqualInertiasTakeTheOutOfPlaneFactorAboutTheMoreSlenderAxis) {
+  // MUY = 0.5, 1: lambda 65 in the plane of M3, 130 out of it; lambda_bar = 130 sqrt(2300/2.1e6) =
+  // 4.3024, phi_y = 1.47 - 13 r - (0.371 - 27.3 r) 4.3024 + (0.0275 - 5.53 r) 4.3024^2 = 0.385164.
+  // m = 1: a closed section's c = 1 / (1 + 0.6) = 0.625; N = c phi_y A R at 1.05 and 0.95.
+  // - tube 18/17: A = 27.4889, I = 1053.170, i = 6.18982, l = 804.662, W = 117.019;
+  // - box 20 x 20: A = 39, I = 2473.25, i = 7.96338, l = 1035.25, W = 247.325;
+  // - box 20 x 20.05 (0.25 % deeper): A = 39.05, I3 = 2487.537, I2 = 2478.004, i2 = 7.96601,
+  //   l = 1035.580, W3 = 248.133: the same check, and no jump from the square box.
+  // Without c the tube read 0.656 and the square box as little at 1.05.
+  const std::vector<Line> lines = {
+      PinnedColumn("TUBE", "OUT", 804.6622, 15.980867, 68.02966),
+      PinnedColumn("TUBE", "OUT", 804.6622, 14.45888, 61.55065),
+      PinnedColumn("SQBOX", "OUT", 1035.25, 22.672898, 143.78396),
+      PinnedColumn("SQBOX", "OUT", 1035.25, 20.513574, 130.09025),
+      PinnedColumn("DEEPBOX", "OUT", 1035.5805, 22.701966, 144.2539),
+      PinnedColumn("DEEPBOX", "OUT", 1035.5805, 20.539874, 130.51544),
+  };
+  const char* outOfPlane = "stability out of plane";
+  ExpectFindings(lines, {{false, 1.05, outOfPlane, ""}, {true, 0.95, outOfPlane, ""}, {false, 1.05, outOfPlane, ""},
+                         {true, 0.95, outOfPlane, ""}, {false, 1.05, outOfPlane, ""}, {true, 0.95, outOfPlane, ""}});
+}
+
+TEST_F(SteelRestraints, MembersInLineJoinedWhereNothingHoldsThemAreOneLength) {
+  // IDH 30 (h 30, b 13.5, s 0.65, t 1.02, Ix 7080, Iy 337, W 472) simply supported over 600:
+  // It = (2 13.5 1.02^3 + 27.96 0.65^3) / 3 = 12.1104, alpha = 1.54 It/Iy (600/30)^2 = 22.1365,
+  // psi = 1.6 + 0.08 alpha = 3.37092, phi_b = psi Iy/Ix (30/600)^2 E/R = 0.366249. q = 8 M / 600^2
+  // with M = 1.05 (0.95) phi_b W R: 0.009277328 (0.008393773) T/cm. Split at a bare mid-span joint
+  // it is the same beam (each half's own 300 gave phi_b 0.866, 2.2 times too much). A support
+  // across it at mid-span (UY) holds it there: each half over 300 reads 1.05 0.366249 / 0.866431.
+  const Line span{"I30", "B", {{0, 0}, {600, 0}}, {"111000", "011000"}, {}, -0.009277328};
+  const Line spanTwin{"I30", "B", {{0, 0}, {600, 0}}, {"111000", "011000"}, {}, -0.008393773};
+  Line split = span, splitTwin = spanTwin, held = span;
+  for (Line* l : {&split, &splitTwin, &held}) {
+    l->joints = {{0, 0}, {300, 0}, {600, 0}};
+    l->restraints = {"111000", "", "011000"};
+  }
+  held.restraints[1] = "010000";
+  // IDH 36 (h 36, b 14.5, s 0.75, t 1.23, Ix 13380, Iy 516, W 743) a cantilever 340 long with a
+  // load P at its tip: It = 22.7049, alpha = 1.54 It/Iy (340/36)^2 = 6.04428, psi = 1 + 0.16 alpha
+  // = 1.96708, phi_b = 0.776524; P = 1.05 (0.95) phi_b W R / 340 = 4.098097 (3.707802) T. Split
+  // in two at a bare joint: the root half reads the same, the tip half half of it (its own 170 as a
+  // cantilever read 0.815 at the root's 1.05).
+  const Line cantilever{"I36", "B", {{0, 0}, {340, 0}}, {"111111", ""}, {{}, {0, 0, -4.098097, 0, 0, 0}}};
+  Line cantileverTwin = cantilever;
+  cantileverTwin.loads[1][2] = -3.707802;
+  Line splitCantilever = cantilever, splitCantileverTwin = cantileverTwin;
+  for (Line* l : {&splitCantilever, &splitCantileverTwin}) {
+    l->joints = {{0, 0}, {170, 0}, {340, 0}};
+    l->restraints = {"111111", "", ""};
+    l->loads = {{}, {}, l->loads[1]};
+  }
+  // A tube 18/17 pinned column 804.662 high (MUY = 1, 0.5: lambda 130 in plane), split at a bare
+  // joint half way up: N = 1.05 (0.95) phi A R = 25.569388 (23.134208) T; each half alone read
+  // lambda 65.
+  const Line column{"TUBE", "IN", {{0, 0}, {0, 402.3311}, {0, 804.6622}}, {"111000", "", "110000"},
+                    {{}, {}, {0, 0, -25.569388, 0, 0, 0}}};
+  Line columnTwin = column;
+  columnTwin.loads[2][2] = -23.134208;
+  const char* torsional = "lateral-torsional";
+  const char* inPlane = "stability in plane";
+  ExpectFindings({span, spanTwin, split, splitTwin, held, cantilever, cantileverTwin, splitCantilever,
+                  splitCantileverTwin, column, columnTwin},
+                 {{false, 1.05, torsional, ""},
+                  {true, 0.95, torsional, ""},
+                  {false, 1.05, torsional, "over the members in line 3, 4 (the joints"},
+                  {false, 1.05, torsional, "over the members in line 3, 4"},
+                  {true, 0.95, torsional, "over the members in line 5, 6"},
+                  {true, 0.95, torsional, "over the members in line 5, 6"},
+                  {true, 0.444, torsional, ""},
+                  {true, 0.444, torsional, ""},
+                  {false, 1.05, torsional, ""},
+                  {true, 0.95, torsional, ""},
+                  {false, 1.05, torsional, "over the members in line 11, 12"},
+                  {true, 0.525, torsional, "over the members in line 11, 12"},
+                  {true, 0.95, torsional, "over the members in line 13, 14"},
+                  {true, 0.475, torsional, "over the members in line 13, 14"},
+                  {false, 1.05, inPlane, "over the members in line 15, 16"},
+                  {false, 1.05, inPlane, "over the members in line 15, 16"},
+                  {true, 0.95, inPlane, "over the members in line 17, 18"},
+                  {true, 0.95, inPlane, "over the members in line 17, 18"}});
+}
+
+TEST_F(SteelRestraints, AnAxialForceOfRoundOffSizeAsksNoStabilityCheck) {
+  // The IDH 30 span over 600 at 1.05 and 0.95 of phi_b W R, with an axial force far below 1e-9 A
+  // R = 1.07e-7 T at its roller, pushing or pulling, as round-off leaves one: lateral-torsional
+  // governs alike in both unit systems (a check out of the plane of the moment with c = 1 / (1 + m
+  // phi_y / phi_b) at such an m read the same ratio and, for the push only, took the name).
+  const Line push{"I30", "B", {{0, 0}, {600, 0}}, {"111000", "011000"}, {{}, {-1e-9, 0, 0, 0, 0, 0}}, -0.009277328};
+  Line pull = push, pushTwin = push, pullTwin = push;
+  pull.loads[1][0] = 1e-9;
+  pushTwin.qz = pullTwin.qz = -0.008393773;
+  pullTwin.loads[1][0] = 1e-9;
+  const char* torsional = "lateral-torsional";
+  ExpectFindings({push, pull, pushTwin, pullTwin}, {{false, 1.05, torsional, ""},
+                                                   {false, 1.05, torsional, ""},
+                                                   {true, 0.95, torsional, ""},
+                                                   {true, 0.95, torsional, ""}});
+}
+
+}  // namespace
+}  // namespace quorvat::solver
