@@ -35,7 +35,10 @@ LeftOut WhyLeftOut(const TDetailingMember& member) {
       if (!(third.StirrupSpacing > 0.0)) return LeftOut::NotArranged;
     }
   }
-  if (member.Arranged == MemberSteelShort) return LeftOut::SteelShort;
+  // Bars that cannot be anchored where the soffit steps keep the member out as short steel does.
+  if (member.Arranged == MemberSteelShort || (member.Decisions && !member.Decisions->ShortAnchorages.empty())) {
+    return LeftOut::SteelShort;
+  }
   if (!member.Decisions) return LeftOut::ArrangedBefore;
   if (member.Decisions->MemberDigest != DetailingMemberDigest(member)) return LeftOut::ChangedSince;
   return LeftOut::No;
