@@ -26,11 +26,15 @@ struct ColumnStance {
   // The drawing's horizontal direction in the model (the elevation's x grows along it): that of
   // the beam meeting the column most nearly along global X; X when no beam meets it.
   Point3 along{1.0, 0.0, 0.0};
-  // Per segment j at [j - 1]: the section's size along the drawing's direction (the depth drawn
-  // across the elevation) and across it (the width), taken across the member's own local axes as
-  // the analysis takes them; `turned` when b, not h, lies in the drawing's plane.
+  // Per segment j at [j - 1]: the section's own size along the drawing's direction (the depth drawn
+  // across the elevation) and across it (the width), taken on the member's own local axes as the
+  // analysis takes them; `turned` when b, not h, lies in the drawing's plane.
   std::vector<double> depth, width;
   std::vector<bool> turned;
+  // Per segment: how far (degrees, up to 45) the section is turned off square to the drawing's
+  // plane; 0 for a section standing square. A turned one is drawn square, its own sizes laid
+  // the way nearest to how it stands.
+  std::vector<double> skew;
   // Per support k at [k - 1].
   std::vector<ColumnJointBeams> joints;
   // The label of the bubble: the defined axis that runs along the column line, else those that

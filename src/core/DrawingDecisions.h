@@ -25,12 +25,14 @@ struct TDecidedBeamBar {
 };
 
 // A bottom bar end at a soffit step that cannot be anchored: bars of `Diameter` mm at support
-// `Support`, held `Available` of the `Needed` length (model units).
+// `Support`, held `Available` of the `Needed` length (model units); `WouldAnchor` the largest
+// smaller bar (mm) that would be anchored there, 0 for none.
 struct TDecidedShortAnchorage {
   int Support = 0;
   double Diameter = 0.0;
   double Available = 0.0;
   double Needed = 0.0;
+  double WouldAnchor = 0.0;
   bool operator==(const TDecidedShortAnchorage&) const = default;
 };
 

@@ -10,18 +10,23 @@
 
 namespace quorvat {
 
-double SupportWidth(const TTDThanh& section, const MemberLocalAxes& axes, const Point3& along) {
+std::pair<double, double> SectionSizesOnAxes(const TTDThanh& section) {
   const auto& d = section.Values;
-  double depth2 = 0.0;  // the section's size along local axis 2
-  double width3 = 0.0;  // and along local axis 3
   switch (section.Shape) {
-    case ShapeRectangle: depth2 = d[1], width3 = d[0]; break;
-    case ShapeCircle: return d[0];
-    case ShapeTee: depth2 = d[3], width3 = d[0]; break;
-    case ShapeI: depth2 = d[1], width3 = d[2]; break;
-    case ShapeBox: depth2 = d[3], width3 = d[0]; break;
-    default: return 0.0;
+    case ShapeRectangle: return {d[1], d[0]};
+    case ShapeCircle: return {d[0], d[0]};
+    case ShapeTee: return {d[3], d[0]};
+    case ShapeI: return {d[1], d[2]};
+    case ShapeBox: return {d[3], d[0]};
+    default: return {0.0, 0.0};
   }
+}
+
+double SupportWidth(const TTDThanh& section, const MemberLocalAxes& axes, const Point3& along) {
+  if (section.Shape == ShapeCircle) return section.Values[0];
+  // The section's size along local axis 2 and along local axis 3.
+  const auto [depth2, width3] = SectionSizesOnAxes(section);
+  if (depth2 == 0.0 && width3 == 0.0) return 0.0;
   // The line crosses the section's bounding rectangle through its centre: it leaves it where it
   // first meets a side, after depth2 / |cos| towards the sides across axis 2, or width3 / |cos|
   // towards those across axis 3.
@@ -145,6 +150,17 @@ SupportAcross SupportAtJoint(const Model& model, std::size_t listed, int node, c
   // Decided from the geometry and the crossing member's own axes alone: what a view shows does
   // not change a support's width.
   found.width = CrossingWidth(model, *crossing, a, b);
+  // An upright line (a column) is supported over the depth of the deepest beam that frames in:
+  // a shallower one on the other side does not end the joint.
+  if (std::fabs(b.Z - a.Z) > std::hypot(b.X - a.X, b.Y - a.Y)) {
+    for (std::size_t k = 0; k < model.Members.size(); ++k) {
+      const TGraphLine& other = model.Members[k];
+      if (k == listed || &other == crossing || (other.NodeI != node && other.NodeJ != node)) continue;
+      const TGraphNode* far = SupportJoint(model, other.NodeI == node ? other.NodeJ : other.NodeI);
+      if (far == nullptr || OnSupportLine(SupportJointPoint(*far), a, b)) continue;
+      found.width = std::max(found.width, CrossingWidth(model, other, a, b));
+    }
+  }
   // The axis stands where its line crosses the detailing member's line: at the joint, the
   // support's centre, whatever offset the axis was entered with; so the bays between axes are the
   // model's spans.

@@ -21,12 +21,17 @@ inline constexpr std::uint8_t ShapeI = 3;          // "CI"
 inline constexpr std::uint8_t ShapeBox = 4;        // "HP"
 
 // The support width that a crossing member's section gives along the line of the detailing
-// member: the length of the line's direction `along` (a unit vector) inside the section, the
+// member: the length of the line's direction `along` (a unit vector) inside the section (the
+// chord through its centre, for a section turned to the line by an angle that is not a right one), the
 // section's depth lying along the crossing member's local axis 2 and its width along axis 3, as
 // the analysis takes them (a rectangle "CN,b,h" has h along axis 2). A circle gives its diameter
 // whatever the direction; a section without a row ("BK", the rolled sections) gives 0, and so does
 // a line that runs along the crossing member.
 double SupportWidth(const TTDThanh& section, const MemberLocalAxes& axes, const Point3& along);
+
+// The section's own sizes along the member's local axis 2 (its depth) and axis 3 (its width), as
+// the analysis takes them; a circle gives its diameter for both, a section without a row 0 and 0.
+std::pair<double, double> SectionSizesOnAxes(const TTDThanh& section);
 
 // A detailing span's b and h from the section of a member in it, as the arrangement lays bars
 // across them: a circle gives b 0 and its diameter as h; a section without a row gives 0 and 0.

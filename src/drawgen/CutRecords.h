@@ -216,6 +216,7 @@ struct BarListRow {
   double StirrupWidth = 0;  // stirrup: inner width, m
   double StartLeg = 0;      // bar: start leg, m; stirrup: hook allowance, mm
   double EndLeg = 0;        // bar: end leg, m
+  double Crank = 0;         // beam bar: the rise (m, + up along the bar) or offset in plan of its crank; 0 for none
   double TotalLength = 0;   // cut length of one piece, m
   double Weight = 0;        // kg, set when the schedule draws the row
 };

@@ -182,6 +182,9 @@ class JobReader {
       // Newer jobs go on with the legs of a bar bent up at its ends.
       bar.StartUp = numbers.Size() >= 9 ? std::max(numbers[8], 0.0) : 0.0;
       bar.EndUp = numbers.Size() >= 9 ? std::max(numbers[9], 0.0) : 0.0;
+      // Then the span whose level a bar run on past a soffit step keeps: one it lies in, else none.
+      bar.LevelSpan = numbers.Size() >= 10 ? RoundHalfEven(numbers[10]) : 0;
+      if (bar.LevelSpan < bar.StartSpan || bar.LevelSpan > bar.EndSpan) bar.LevelSpan = 0;
       if (!Drawable(BeamBarFault(beam, bar))) return false;
     }
     // Top bars (kind 1): a single bar, the first pair, and the bars added to it.

@@ -43,6 +43,9 @@ struct BarLine {
   // bent up into there at the start and at the end (metres; 0 for a straight end, as in older jobs).
   double StartUp = 0;
   double EndUp = 0;
+  // A bottom bar of a newer job run on past a soffit step into the deeper span: the span whose
+  // level it keeps over its whole length (0: each span's own, cranked where the level changes).
+  int32_t LevelSpan = 0;
 
   int32_t StirrupDiameter() const { return Diameter; }
 };

@@ -191,14 +191,14 @@ void AddDecisionLines(std::vector<std::string>& lines, int n, const TDrawingDeci
   }
   for (const TDecidedShortAnchorage& a : d.ShortAnchorages) {
     lines.push_back(ShortAnchorageKey + head + " " + std::to_string(a.Support) + " " + Exact(a.Diameter) + " " +
-                    Exact(a.Available) + " " + Exact(a.Needed));
+                    Exact(a.Available) + " " + Exact(a.Needed) + " " + Exact(a.WouldAnchor));
   }
   const ColumnStance& st = d.Stance;
   const bool column = !st.depth.empty() || !st.joints.empty();
   if (column) lines.push_back(DirectionKey + head + " " + Exact(st.along.x) + " " + Exact(st.along.y) + " " + Exact(st.along.z));
   for (std::size_t j = 0; j < st.depth.size() && j < st.width.size() && j < st.turned.size(); ++j) {
     lines.push_back(SegmentKey + head + " " + Exact(st.depth[j]) + " " + Exact(st.width[j]) + " " +
-                    (st.turned[j] ? "1" : "0"));
+                    (st.turned[j] ? "1" : "0") + " " + Exact(j < st.skew.size() ? st.skew[j] : 0.0));
   }
   for (const ColumnJointBeams& b : st.joints) {
     lines.push_back(JointKey + head + " " + Exact(b.leftDepth) + " " + Exact(b.leftWidth) + " " + Exact(b.rightDepth) +
@@ -253,16 +253,17 @@ int ReadDecisionLines(const std::vector<std::string>& lines, int count,
       if (!numbers(7) || v.size() != 7 || !whole(v[0]) || !whole(v[1]) || !whole(v[3])) return lineNo;
       d->BeamBars.push_back({static_cast<int>(v[0]), static_cast<int>(v[1]), v[2], static_cast<int>(v[3]), v[4], v[5], v[6]});
     } else if (key == ShortAnchorageKey) {
-      if (!numbers(4) || v.size() != 4 || !whole(v[0])) return lineNo;
-      d->ShortAnchorages.push_back({static_cast<int>(v[0]), v[1], v[2], v[3]});
+      if (!numbers(5) || v.size() != 5 || !whole(v[0])) return lineNo;
+      d->ShortAnchorages.push_back({static_cast<int>(v[0]), v[1], v[2], v[3], v[4]});
     } else if (key == DirectionKey) {
       if (!numbers(3) || v.size() != 3) return lineNo;
       d->Stance.along = {v[0], v[1], v[2]};
     } else if (key == SegmentKey) {
-      if (!numbers(3) || v.size() != 3 || (v[2] != 0.0 && v[2] != 1.0)) return lineNo;
+      if (!numbers(4) || v.size() != 4 || (v[2] != 0.0 && v[2] != 1.0)) return lineNo;
       d->Stance.depth.push_back(v[0]);
       d->Stance.width.push_back(v[1]);
       d->Stance.turned.push_back(v[2] == 1.0);
+      d->Stance.skew.push_back(v[3]);
     } else if (key == JointKey) {
       if (!numbers(6) || v.size() != 6) return lineNo;
       d->Stance.joints.push_back({v[0], v[1], v[2], v[3], v[4], v[5]});

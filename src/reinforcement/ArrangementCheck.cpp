@@ -137,6 +137,7 @@ std::vector<ArrangementNote> CheckStepAnchorages(const std::vector<TDecidedShort
     note.Diameter = static_cast<int>(a.Diameter);
     note.Required = a.Needed / unitsPerMetre * 1000;
     note.Provided = a.Available / unitsPerMetre * 1000;
+    note.WouldAnchor = static_cast<int>(a.WouldAnchor);
     notes.push_back(note);
   }
   return notes;

@@ -18,6 +18,7 @@
 #include "reinforcement/DecidedDrawing.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/ReinforcementTexts.h"
+#include "reinforcement/SteppedBeamBars.h"
 #include "reinforcement/SupportRefresh.h"
 
 namespace quorvat {
@@ -45,7 +46,11 @@ std::string Area(double area) {
   return text;
 }
 
-std::string NoteLine(const std::string& name, const ArrangementNote& note, const std::string& resultPath, bool beam) {
+
+}  // namespace
+
+std::string ArrangementNoteLine(const std::string& name, const ArrangementNote& note, const std::string& resultPath,
+                                bool beam) {
   const std::string value = std::to_string(note.Value);
   static constexpr int ColumnFaces[] = {ReinforcementText::FaceSide1, ReinforcementText::FaceSide2,
                                         ReinforcementText::FaceSide3, ReinforcementText::FaceSide4};
@@ -56,8 +61,10 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
     case ArrangementProblem::NoResultFile: return FormatText(TextId::ArrangeNoResultFile, {name, resultPath});
     case ArrangementProblem::NoRecord: return FormatText(TextId::ArrangeNoRecord, {name, value});
     case ArrangementProblem::UndefinedSetting: return FormatText(TextId::ArrangeUndefinedSetting, {name, value});
-    case ArrangementProblem::DiameterNotBarSize: return FormatText(TextId::ArrangeDiameterNotBarSize, {name, value});
-    case ArrangementProblem::NoSpanLength: return FormatText(TextId::ArrangeNoSpanLength, {name, value});
+    case ArrangementProblem::DiameterNotBarSize:
+      return FormatText(beam ? TextId::ArrangeDiameterNotBarSize : ReinforcementText::ColumnDiameterNotBarSize, {name, value});
+    case ArrangementProblem::NoSpanLength:
+      return FormatText(beam ? TextId::ArrangeNoSpanLength : ReinforcementText::ColumnNoStations, {name, value});
     case ArrangementProblem::NoBarsFit:
       return FormatText(beam ? TextId::ArrangeNoBarsFit : ReinforcementText::ColumnNoBarsFit, {name, value});
     case ArrangementProblem::TooManyMarks: return FormatText(TextId::ArrangeTooManyMarks, {name});
@@ -72,14 +79,22 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
     case ArrangementProblem::ShortSegment:
       return FormatText(ReinforcementText::ShortSegment, {name, value, face, Area(note.Required), Area(note.Provided)});
     case ArrangementProblem::AnchorageShort:
+      if (note.WouldAnchor > 0) {
+        return FormatText(ReinforcementText::StepAnchorageSmallerBar,
+                          {name, std::to_string(note.Diameter), value, FixedText(note.Provided, 0),
+                           FixedText(note.Required, 0), std::to_string(note.WouldAnchor)});
+      }
       return FormatText(ReinforcementText::StepAnchorageShort,
                         {name, std::to_string(note.Diameter), value, FixedText(note.Provided, 0),
                          FixedText(note.Required, 0)});
+    case ArrangementProblem::ColumnFaceTooSmall:
+      return FormatText(ReinforcementText::ColumnFaceTooSmall,
+                        {name, value, note.Face == 3 ? GetText(ReinforcementText::FaceSides3And4) : face,
+                         Area(note.Required), std::to_string(note.Smallest), std::to_string(note.Diameter),
+                         FixedText(note.Width, 3), FixedText(note.Depth, 3), Area(note.Provided)});
   }
   return {};
 }
-
-}  // namespace
 
 int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<void()>& betweenMembers) {
   reporter.SetStatusText(GetText(ReinforcementText::ArrangingStatus));
@@ -105,14 +120,16 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
     // no one section to lay bars in: the member is left out.
     std::vector<int> notOne;
     for (const SectionChange& change : RefreshSections(model, member, notOne)) {
-      sectionLines += "\n" + FormatText(ReinforcementText::SectionTakenFromModel,
+      sectionLines += "\n" + FormatText(member.Kind == 1 ? ReinforcementText::SectionTakenFromModel
+                                                          : ReinforcementText::ColumnSectionTakenFromModel,
                                          {name, std::to_string(change.span), FixedText(change.b, 3),
                                           FixedText(change.h, 3), FixedText(change.oldB, 3), FixedText(change.oldH, 3)});
     }
     // The supports as the model stands now: a section changed since the member was made, or a
     // member file of an earlier version, would leave other widths and axes.
     for (const SupportChange& change : RefreshSupports(model, member)) {
-      supportLines += "\n" + FormatText(ReinforcementText::SupportTakenFromModel,
+      supportLines += "\n" + FormatText(member.Kind == 1 ? ReinforcementText::SupportTakenFromModel
+                                                          : ReinforcementText::ColumnSupportTakenFromModel,
                                          {name, std::to_string(change.support),
                                           FixedText(change.width, 3), FixedText(change.axisOffset, 3),
                                           FixedText(change.oldWidth, 3), FixedText(change.oldAxis, 3)});
@@ -121,13 +138,15 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       member.MarkCount = 0;
       member.Arranged = MemberNotArranged;
       for (const int span : notOne) {
-        lines += "\n" + FormatText(ReinforcementText::SectionNotOneAlongSpan, {name, std::to_string(span)});
+        lines += "\n" + FormatText(member.Kind == 1 ? ReinforcementText::SectionNotOneAlongSpan
+                                                   : ReinforcementText::ColumnSectionNotOne,
+                                   {name, std::to_string(span)});
       }
       reporter.SetProgress(i * (100 / n));
       if (betweenMembers) betweenMembers();
       continue;
     }
-    if (member.Kind == 1) ArrangeBeamBars(member, work);
+    if (member.Kind == 1) ArrangeSteppedBeamBars(member, work);
     else ArrangeColumnBars(member, work);
     if (member.Arranged != 0) {
       const bool column = member.Kind != 1;
@@ -144,7 +163,9 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       } else {
         // Whatever the layout could or could not do, every place that the bars leave short of
         // the design is named; a member so left is not arranged, and the drawings leave it out.
-        for (const ArrangementNote& note : CheckProvidedSteel(member, work.demands)) work.notes.push_back(note);
+        for (const ArrangementNote& note : CheckProvidedSteel(member, work.demands)) {
+          if (!ShortfallExplained(work.notes, note)) work.notes.push_back(note);
+        }
         // How the member is drawn is decided here, once, from the model as it stands; the
         // drawing job writes it (DecidedDrawing.h). A beam's bottom bars are stopped and
         // anchored where its soffit steps, and an end that cannot be keeps it from the drawings.
@@ -156,7 +177,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       }
     }
     if (member.Arranged == MemberArranged) ++arranged;
-    for (const ArrangementNote& note : work.notes) lines += "\n" + NoteLine(name, note, path, member.Kind == 1);
+    for (const ArrangementNote& note : work.notes) lines += "\n" + ArrangementNoteLine(name, note, path, member.Kind == 1);
     reporter.SetProgress(i * (100 / n));
     if (betweenMembers) betweenMembers();
   }

@@ -7,6 +7,7 @@
 
 #include "core/Bien.h"
 #include "core/Reporter.h"
+#include "reinforcement/ArrangementWork.h"
 
 namespace quorvat {
 
@@ -22,5 +23,10 @@ namespace quorvat {
 // short (member, place, required and provided area). Answers the number of members whose
 // `Arranged` is 1.
 int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<void()>& betweenMembers = {});
+
+// One line of the run's message: the member's name, what the note says (a column's places named
+// as its segments) and, where it helps, what to change. `resultPath` names the design results.
+std::string ArrangementNoteLine(const std::string& name, const ArrangementNote& note, const std::string& resultPath,
+                                bool beam);
 
 }  // namespace quorvat

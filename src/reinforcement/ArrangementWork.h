@@ -31,6 +31,9 @@ enum class ArrangementProblem {
   ShortSupport,        // value: support
   ShortSegment,        // value: column segment
   AnchorageShort,      // value: support where the soffit steps; Diameter, Required and Provided (mm)
+  // value: column segment; Face 1, 2, or 3 for faces 3 and 4; Required, the most the face can
+  // hold as Provided, the range Smallest..Diameter (mm) and the section Width x Depth (b x h)
+  ColumnFaceTooSmall,
 };
 
 struct ArrangementNote {
@@ -44,6 +47,13 @@ struct ArrangementNote {
   double Provided = 0.0;
   // An anchorage: the bars' diameter (mm); Required and Provided are then lengths in mm.
   int Diameter = 0;
+  // An anchorage: the largest bar (mm) that would be anchored there, 0 for none.
+  int WouldAnchor = 0;
+  // A column face that no bars serve: the range's smallest diameter (mm) and the section's b and
+  // h in the model's unit.
+  int Smallest = 0;
+  double Width = 0.0;
+  double Depth = 0.0;
 };
 
 // What the design results require of one span, factored as the layout uses it (cm2): per face
@@ -92,6 +102,9 @@ struct ArrangementWork {
   int bottomCornerIndex = 0;
   bool topCornerMet = true;
   bool bottomCornerMet = true;
+  // Beams: the largest bottom bar (table index) the layout may lay, 0 for the range's own; set by
+  // the caller for a beam whose bottom bars must anchor where the soffit steps, kept over its start.
+  int bottomLargestIndex = 0;
   int emptyThirds = 0;  // thirds for which no bars fit, in the member being arranged
   std::vector<int> emptySegments;  // columns: the segments with a face for which no bars fit
   int tightPlaces = 0;  // places whose bars could only be laid closer than the code allows

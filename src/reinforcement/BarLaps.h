@@ -19,6 +19,9 @@ struct BeamBar {
   // this length (model units; 0 for a straight end).
   double startUp = 0.0;
   double endUp = 0.0;
+  // A bottom bar run on past a soffit step into the deeper span stays at the level of the span it
+  // comes from: that span (from 1); 0 for a bar at the level of each span it lies in.
+  int levelSpan = 0;
 
   bool operator==(const BeamBar&) const = default;
 };
@@ -30,6 +33,12 @@ struct BeamBarGeometry {
   std::vector<double> supportWidths;  // support k at [k - 1]: one more than the spans
   std::vector<bool> supported;        // support k stands on a member or a restraint (not a free end)
   double unitsPerMetre = 1.0;         // 1 for a model in metres, 100 in centimetres, 1000 in millimetres
+  // Where the soffit steps, what a bar run on into a span must clear: the span's width b, and of
+  // its bottom bars the rise of the highest layer's centres above the first layer's and the largest
+  // diameter (model units; none known: 0). Empty where no one asked.
+  std::vector<double> spanWidths;
+  std::vector<double> bottomRise;
+  std::vector<double> bottomLargest;
 };
 
 // The cut length of one bar, as the generator's bar list measures it: the straight run, and at an

@@ -396,6 +396,8 @@ TBarChoice SelectColumnBars(int lengthUnit, int first, int last, double height, 
   const double h = ToCentimetres(lengthUnit, height);
   // The bars stand on the line ColumnBarInset inside the outline and are spaced along it.
   const double barLine = w == 0.0 ? Pi * (h - 2.0 * ColumnBarInset) : 2.0 * (w + h) - 8.0 * ColumnBarInset;
+  // The pitch as the drawings' sections show the bars, on a circle nearer the outline.
+  const double pitchLine = w == 0.0 ? Pi * ColumnPitchLine(h) : 2.0 * (ColumnPitchLine(w) + ColumnPitchLine(h));
   for (int i = first; i <= last; ++i) {
     const double di = d(i);
     const double barArea = Pi * di * di / 4.0;
@@ -403,15 +405,19 @@ TBarChoice SelectColumnBars(int lengthUnit, int first, int last, double height, 
     // An estimate beyond any bar run is refused before it is counted: the count must fit a run.
     if (!std::isfinite(estimate) || estimate > MaxBarsInRun) continue;
     long long n = static_cast<long long>(std::nearbyint(estimate));  // a half goes to the even count
-    if (n < MinPerimeterBars) n = MinPerimeterBars;
+    // The fewest bars a compressed member's pitch allows along the line of their centres.
+    const long long fewest =
+        std::max<long long>(MinPerimeterBars, static_cast<long long>(std::ceil(pitchLine / ColumnPitchAcross - 1e-9)));
+    if (n < fewest) n = fewest;
     while (barArea * static_cast<double>(n) < As && n <= PerimeterCountLimit) ++n;
     if (n > MaxBarsInRun) continue;
     const double provided = barArea * static_cast<double>(n);
     const double spacing = barLine / static_cast<double>(n) - di;
     const bool spaced = spacing >= di && spacing >= UprightClearSpacing;
     const bool withinBound = As <= provided && provided <= PerimeterAreaBound * As;
-    // Six bars of the smallest allowed size are the least a column gets, whatever the area.
-    const bool minimum = i == first && n == MinPerimeterBars && provided >= As;
+    // Six bars of the smallest allowed size (more where the pitch asks) are the least a column
+    // gets, whatever the area.
+    const bool minimum = i == first && n == fewest && provided >= As;
     if (!spaced || !(withinBound || minimum)) continue;
     TBarChoice choice;
     choice.Pattern = 7;

@@ -39,6 +39,18 @@ inline constexpr double UprightClearSpacing = 5.0;
 // The centres of a column's outer bars stand this far inside its faces (cm), as the drawings place
 // them: the spacing of a face is measured between bars standing so.
 inline constexpr double ColumnBarInset = 5.0;
+// The bars of a compressed member stand with their centres at most this far apart (cm) along a
+// face across the plane of bending (and round a circular section), and along a face in that plane
+// at most ColumnPitchInPlane; where they would stand farther apart there, construction bars of at
+// least ConstructionBarDiameter (cm) bring them within ColumnPitchAcross (TCXDVN 356:2005, 8.6).
+inline constexpr double ColumnPitchAcross = 40.0;
+inline constexpr double ColumnPitchInPlane = 50.0;
+inline constexpr double ConstructionBarDiameter = 1.2;
+// The drawings' column sections place the outer bars' centres this far inside the outline (cm),
+// nearer than the bars stand: a pitch is kept as the sections show it, the wider of the two.
+inline constexpr double SectionBarInset = 4.0;
+// The length along a column face of `face` cm over which its bars' pitch is measured.
+inline constexpr double ColumnPitchLine(double face) { return face - 2.0 * SectionBarInset; }
 
 // The clear distance (cm) between `count` bars, the largest `largestDiameter` across, standing
 // evenly across a face `width` wide with the outer bars' centres `edge` inside its sides.
@@ -81,7 +93,9 @@ TBarChoice SelectBeamBarsWithCorner(int lengthUnit, int m, int c, double height,
                                     bool manyBars = false);
 // Bars round the perimeter of a circular section (width 0, height the diameter) or of a
 // rectangle: the smallest diameter of first..last whose count gives the area within 1.2 times and
-// whose bars stand at the upright spacing on the line of their centres (ColumnBarInset inside).
+// whose bars stand at the upright spacing on the line of their centres (ColumnBarInset inside),
+// at least as many as keep their centres within ColumnPitchAcross along that line (the first
+// diameter so counted is taken whatever the bound, as six bars are).
 TBarChoice SelectColumnBars(int lengthUnit, int first, int last, double height, double width, double requiredArea);
 
 // Writes a choice into third t (1..3) of span s as its bar runs over that third; the empty choice

@@ -21,6 +21,27 @@ constexpr double GridSteps = 100.0;
 
 double At(const std::vector<double>& values, int oneBased) { return values[static_cast<std::size_t>(oneBased - 1)]; }
 
+// The least clear distance between bottom bars, metres: a bar run on into a deeper span keeps it
+// over that span's own bottom bars.
+constexpr double BottomClear = 0.025;
+
+double Known(const std::vector<double>& values, int oneBased) {
+  return oneBased >= 1 && oneBased <= static_cast<int>(values.size()) ? At(values, oneBased) : 0.0;
+}
+
+// Whether a bottom bar of `diameter` (mm) of span `own` stands inside span `into` when run on past
+// the step between them at its own level: the span it enters is no narrower, so that the bar keeps
+// its cover there, and its centre stands over that span's highest bottom layer by the two bars'
+// half diameters and the clear distance (25 mm, never less than the larger bar).
+bool StandsInside(const BeamBarGeometry& g, int own, int into, double diameter) {
+  const double u = g.unitsPerMetre;
+  if (Known(g.spanWidths, into) < Known(g.spanWidths, own) - SameDepth * u) return false;
+  const double d = diameter / 1000.0 * u;
+  const double largest = Known(g.bottomLargest, into);
+  const double above = At(g.spanDepths, into) - At(g.spanDepths, own) - Known(g.bottomRise, into);
+  return above + 1e-9 * u >= (d + largest) / 2 + std::max({BottomClear * u, d, largest});
+}
+
 // Anchors one end of `bar` at support k, where the soffit steps: its end when the bar comes from
 // span k - 1 (`fromLeft`), else its start.
 void AnchorAtStep(BeamBar& bar, bool fromLeft, int k, const BeamBarGeometry& g, double anchorage, double diameter,
@@ -29,13 +50,14 @@ void AnchorAtStep(BeamBar& bar, bool fromLeft, int k, const BeamBarGeometry& g, 
   const double width = At(g.supportWidths, k);
   const double available = width - SupportEndCover * u;
   if (available >= anchorage) return;
-  const double left = At(g.spanDepths, k - 1), right = At(g.spanDepths, k);
-  const bool fromShallower = fromLeft ? left < right : right < left;
-  if (fromShallower) {
-    // On past the support into the deeper span, the anchorage from the near face.
+  const int own = fromLeft ? k - 1 : k, other = fromLeft ? k : k - 1;
+  const bool fromShallower = At(g.spanDepths, own) < At(g.spanDepths, other);
+  if (fromShallower && StandsInside(g, own, other, diameter)) {
+    // On past the support into the deeper span at its own level, the anchorage from the near face.
     const double beyond = std::ceil((anchorage - width / 2) / u * GridSteps - 1e-9) / GridSteps * u;
-    const double reach = At(g.spanLengths, fromLeft ? k : k - 1);
+    const double reach = At(g.spanLengths, other);
     if (beyond > reach) shortOnes.push_back({diameter, k, width / 2 + reach, anchorage});
+    bar.levelSpan = own;
     if (fromLeft) {
       bar.endSpan = k;
       bar.endPos = std::min(beyond, reach);
@@ -45,8 +67,8 @@ void AnchorAtStep(BeamBar& bar, bool fromLeft, int k, const BeamBarGeometry& g, 
     }
     return;
   }
-  // The deeper span's bar can go no further than the support: it is bent up there.
-  const double room = std::max(left, right) - 2 * SupportEndCover * u;
+  // A bar that goes no further than the support is bent up there, inside its own span's depth.
+  const double room = At(g.spanDepths, own) - 2 * SupportEndCover * u;
   double leg = BentAnchorage(available / u, 0.0, anchorage / u, diameter).leg * u;
   if (leg > room) {
     leg = std::max(room, 0.0);
@@ -76,6 +98,21 @@ BeamBarGeometry BarGeometry(const TDetailingMember& beam, double unitsPerMetre) 
   for (int k = 1; k <= spans + 1 && k <= MaxDetailingSupports; ++k) {
     geometry.supportWidths.push_back(beam.Supports[static_cast<std::size_t>(k - 1)].Width);
     geometry.supported.push_back(beam.Supports[static_cast<std::size_t>(k - 1)].SupportKind != 0);
+  }
+  // Each span's bottom layers from the marks that reach into it.
+  for (int j = 1; j <= spans; ++j) {
+    geometry.spanWidths.push_back(beam.Spans[static_cast<std::size_t>(j - 1)].SectionB);
+    double largest[2] = {};  // mm, first and second layer
+    for (int m = 0; m < beam.MarkCount && m < MaxBarMarks; ++m) {
+      const TBarRun& mark = beam.Marks[static_cast<std::size_t>(m)];
+      if ((mark.Layer != 1 && mark.Layer != 2) || mark.DiameterIndex < 1 || mark.DiameterIndex > BarDiameterCount) continue;
+      if (mark.StartSpan > j || mark.EndSpan < j) continue;
+      double& row = largest[mark.Layer - 1];
+      row = std::max(row, BarDiameter(mark.DiameterIndex) * 10.0);
+    }
+    const double rise = largest[1] > 0 ? (largest[0] + largest[1]) / 2 + std::max({BottomClear * 1000, largest[0], largest[1]}) : 0.0;
+    geometry.bottomRise.push_back(rise / 1000 * unitsPerMetre);
+    geometry.bottomLargest.push_back(std::max(largest[0], largest[1]) / 1000 * unitsPerMetre);
   }
   return geometry;
 }
@@ -125,6 +162,12 @@ BeamBar MarkBar(const TDetailingMember& member, const TBarRun& mark, double unit
 LaidBeamBars LayBeamBars(const TDetailingMember& beam, const LapMaterials* materials, double unitsPerMetre) {
   LaidBeamBars laid;
   const BeamBarGeometry geometry = BarGeometry(beam, unitsPerMetre);
+  // `bar` stopped where the soffit steps as bars of table index `index`, its short ends to `shortOnes`.
+  const auto stopped = [&](const BeamBar& bar, int index, std::vector<ShortAnchorage>& shortOnes) {
+    const double diameter = BarDiameter(index) * 10.0;
+    const double anchorage = AnchorageLength(diameter, BarStress::Tension, materials) * unitsPerMetre;
+    return StopAtSoffitSteps(bar, geometry, anchorage, diameter, shortOnes);
+  };
   for (int m = 0; m < beam.MarkCount && m < MaxBarMarks; ++m) {
     const TBarRun& mark = beam.Marks[static_cast<std::size_t>(m)];
     const BeamBar bar = MarkBar(beam, mark, unitsPerMetre);
@@ -133,20 +176,29 @@ LaidBeamBars LayBeamBars(const TDetailingMember& beam, const LapMaterials* mater
       laid.lines.emplace_back(m + 1, bar);
       continue;
     }
-    const double diameter = BarDiameter(mark.DiameterIndex) * 10.0;
-    const double anchorage = AnchorageLength(diameter, BarStress::Tension, materials) * unitsPerMetre;
     std::vector<ShortAnchorage> shortOnes;
-    for (const BeamBar& piece : StopAtSoffitSteps(bar, geometry, anchorage, diameter, shortOnes)) {
-      laid.lines.emplace_back(m + 1, piece);
-    }
-    for (const ShortAnchorage& a : shortOnes) {
+    for (const BeamBar& piece : stopped(bar, mark.DiameterIndex, shortOnes)) laid.lines.emplace_back(m + 1, piece);
+    for (ShortAnchorage a : shortOnes) {
       const bool known = std::any_of(laid.shortOnes.begin(), laid.shortOnes.end(), [&a](const ShortAnchorage& f) {
         return f.support == a.support && f.diameter == a.diameter;
       });
-      if (!known) laid.shortOnes.push_back(a);
+      if (known) continue;
+      for (int smaller = mark.DiameterIndex - 1; smaller >= 1 && a.wouldAnchor == 0.0; --smaller) {
+        std::vector<ShortAnchorage> still;
+        stopped(bar, smaller, still);
+        const bool held = std::none_of(still.begin(), still.end(),
+                                       [&a](const ShortAnchorage& s) { return s.support == a.support; });
+        if (held) a.wouldAnchor = BarDiameter(smaller) * 10.0;
+      }
+      laid.shortOnes.push_back(a);
     }
   }
   return laid;
+}
+
+std::vector<ShortAnchorage> ShortStepAnchorages(const TDetailingMember& beam, const LapMaterials* materials,
+                                                double unitsPerMetre) {
+  return LayBeamBars(beam, materials, unitsPerMetre).shortOnes;
 }
 
 }  // namespace quorvat

@@ -29,6 +29,7 @@ struct ShortAnchorage {
   int support = 0;
   double available = 0.0;
   double needed = 0.0;
+  double wouldAnchor = 0.0;  // mm: the largest bar of the table that is anchored there; 0 for none
 };
 
 // A bottom bar at the supports where the soffit steps: a bar that runs through such a support is
@@ -36,9 +37,12 @@ struct ShortAnchorage {
 // span runs in to the support's far face less the end cover and, where that is shorter than its
 // anchorage, is bent up there into a leg that makes up the anchorage (the bent shape of
 // BentAnchorage, at least 10 d, and no higher than the deeper span's depth less the end cover top
-// and bottom); the bar of the shallower span, which lies inside the deeper beam, runs on straight
-// past the support until its anchorage is reached from the support's near face. What even so
-// falls short goes into `shortOnes`. `anchorage` in model units, `diameter` in mm.
+// and bottom). The bar of the shallower span runs on straight past the support at its own level
+// (`levelSpan`) until its anchorage is reached from the support's near face, where it stands inside
+// the deeper beam there: that span is no narrower, so the bar keeps its cover, and the bar stands
+// clear above the deeper span's bottom bars. Where it would not, it is anchored in the support as
+// the deeper span's bar is, bent up inside its own span's depth. What even so falls short goes
+// into `shortOnes`. `anchorage` in model units, `diameter` in mm.
 std::vector<BeamBar> StopAtSoffitSteps(const BeamBar& bar, const BeamBarGeometry& g, double anchorage,
                                        double diameter, std::vector<ShortAnchorage>& shortOnes);
 
@@ -49,11 +53,15 @@ BeamBar MarkBar(const TDetailingMember& member, const TBarRun& mark, double unit
 // mark's bar (MarkBar), its bottom bars stopped and anchored where the soffit steps
 // (StopAtSoffitSteps, with the tension anchorage of the diameter with `materials`, 50 d without),
 // in mark order; and every bottom bar end there that cannot be anchored, once per support and
-// diameter. A beam with any is not drawn.
+// diameter, with the largest smaller bar that would be. A beam with any is not drawn.
 struct LaidBeamBars {
   std::vector<std::pair<int, BeamBar>> lines;  // the mark (from 1) and one piece of its bars
   std::vector<ShortAnchorage> shortOnes;
 };
 LaidBeamBars LayBeamBars(const TDetailingMember& beam, const LapMaterials* materials, double unitsPerMetre);
+
+// Only the ends of LayBeamBars that cannot be anchored: a beam that has any is not drawn.
+std::vector<ShortAnchorage> ShortStepAnchorages(const TDetailingMember& beam, const LapMaterials* materials,
+                                                double unitsPerMetre);
 
 }  // namespace quorvat

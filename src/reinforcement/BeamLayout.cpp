@@ -152,30 +152,53 @@ bool ChoiceFits(const TBarChoice& choice, const FaceSection& face) {
 }
 
 // Whether the bottom bars of two neighbouring zones crowd the inner support k between them: the
-// bars of each side run into the support to its far face, so that inside it the corner bars and
-// both sides' other bars stand side by side in each layer, across the narrower of the two spans.
-// A support where the soffit steps holds the two sides' bars at different levels.
+// bars of each side run into the support to its far face, so that inside it two rows whose bars
+// stand at about one level (closer than the two bars' half diameters and the clear distance
+// between layers) stand side by side across the narrower of the two spans. Where the depths are
+// the same the corner pair of the first layer is the same bars on both sides; where the soffit
+// steps each side's rows stand at their own span's soffit and meet only where the step is small.
 bool SupportCrowded(const TDetailingMember& member, const ArrangementWork& work, int k, const TBarChoice& left,
                     const TBarChoice& right) {
   const TDetailingSpan& before = member.Spans[static_cast<std::size_t>(k - 2)];
   const TDetailingSpan& after = member.Spans[static_cast<std::size_t>(k - 1)];
-  if (before.SectionH != after.SectionH) return false;
   const double toCm = LengthUnitFactor(work.lengthUnit, LengthUnitCentimetre);
+  const bool sameDepth = before.SectionH == after.SectionH;
   FaceSection face;
   face.width = std::min(before.SectionB, after.SectionB) * toCm;
   face.cover = work.bottomCover;
-  std::array<std::vector<int>, 2> layers = LayersOf(left);
-  const std::array<std::vector<int>, 2> others = LayersOf(right);
-  // The corner pair of the first layer is the same bars on both sides.
-  if (others[0].size() > 2) layers[0].insert(layers[0].end(), others[0].begin() + 2, others[0].end());
-  layers[1].insert(layers[1].end(), others[1].begin(), others[1].end());
-  for (const std::vector<int>& layer : layers) {
-    if (layer.size() < 2) continue;
+  const std::array<std::vector<int>, 2> sides[2] = {LayersOf(left), LayersOf(right)};
+  const auto largestOf = [](const std::vector<int>& row) {
     double largest = 0.0;
-    for (int i : layer) largest = std::max(largest, BarDiameter(i));
-    const double edge = std::max(face.cover, CornerEdgeFactor * BarDiameter(left.DiameterIndex1));
-    if (LayerClearSpacing(face.width, edge, static_cast<int>(layer.size()), largest) < LeastClearSpacing(false, largest)) {
-      return true;
+    for (int i : row) largest = std::max(largest, BarDiameter(i));
+    return largest;
+  };
+  // Each row's centre above the lower soffit of the two, cm.
+  const double soffit[2] = {sameDepth ? 0.0 : std::max(0.0, (after.SectionH - before.SectionH) * toCm),
+                            sameDepth ? 0.0 : std::max(0.0, (before.SectionH - after.SectionH) * toCm)};
+  double level[2][2] = {};
+  for (int side = 0; side < 2; ++side) {
+    const double first = largestOf(sides[side][0]), second = largestOf(sides[side][1]);
+    level[side][0] = soffit[side];
+    level[side][1] = soffit[side] + (first + second) / 2 + LeastClearSpacing(false, std::max(first, second));
+  }
+  for (int a = 0; a < 2; ++a) {
+    for (int b = 0; b < 2; ++b) {
+      const std::vector<int>& one = sides[0][static_cast<std::size_t>(a)];
+      const std::vector<int>& other = sides[1][static_cast<std::size_t>(b)];
+      if (one.empty() || other.empty() || (sameDepth && a != b)) continue;
+      const double d1 = largestOf(one), d2 = largestOf(other);
+      if (std::fabs(level[0][a] - level[1][b]) >= (d1 + d2) / 2 + LeastClearSpacing(false, std::max(d1, d2)) - 1e-9) continue;
+      std::vector<int> row = one;
+      // The corner pair of the first layer is the same bars on both sides of a support where the
+      // depth does not change.
+      const bool shared = sameDepth && a == 0 && b == 0;
+      row.insert(row.end(), other.begin() + (shared && other.size() >= 2 ? 2 : 0), other.end());
+      if (row.size() < 2) continue;
+      const double largest = largestOf(row);
+      const double edge = std::max(face.cover, CornerEdgeFactor * BarDiameter(left.DiameterIndex1));
+      if (LayerClearSpacing(face.width, edge, static_cast<int>(row.size()), largest) < LeastClearSpacing(false, largest)) {
+        return true;
+      }
     }
   }
   return false;
@@ -241,7 +264,11 @@ bool PlanBottomZones(TDetailingMember& member, const ArrangementWork& work, int 
 // the code allows or with less steel than its design. Answers the number of thirds left empty.
 int LayFace(TDetailingMember& member, ArrangementWork& work, bool top) {
   int& corner = top ? work.topCornerIndex : work.bottomCornerIndex;
-  const int largest = std::max(corner, work.setting.MaxDiameter);
+  int largest = std::max(corner, work.setting.MaxDiameter);
+  if (!top && work.bottomLargestIndex > 0) {
+    largest = std::min(largest, work.bottomLargestIndex);
+    corner = std::min(corner, largest);
+  }
   std::vector<Zone> zones;
   std::vector<TBarChoice> plans;
   bool laid = false;

@@ -37,8 +37,231 @@ int CornerIndex(const TDetailingMember& member, int layer, int s) {
 }
 
 double AreaOfIndex(int index) { return index >= 1 && index <= BarDiameterCount ? BarArea(index) : 0.0; }
+double DiameterOfIndex(int index) { return index >= 1 && index <= BarDiameterCount ? BarDiameter(index) : 0.0; }
+
+// Faces 1 and 2 take their middle bars in the patterns of a face: one bar, a pair, or both.
+constexpr int MostFaceMiddles = 3;
+// Faces 3 and 4 take theirs in one mark counting both faces' bars (a byte).
+constexpr int MostAcrossMiddles = MaxBarsInRun / 2;
+
+double Largest(const std::array<TSpanThird, 3>& face) {
+  double largest = 0.0;
+  for (const TSpanThird& third : face) largest = std::max(largest, third.RequiredArea);
+  return largest;
+}
+
+// The corner index of a laid face (its corner pair's run) and the bars of its row; 0 and 0 for a
+// face whose bars are not one of the column patterns.
+struct LaidFace {
+  int corner = 0;
+  int bars = 0;
+};
+LaidFace LaidFaceOf(const TSpanThird& third) {
+  LaidFace laid;
+  if (third.Pattern < 1 || third.Pattern > 4) return laid;
+  for (int r = 0; r < third.RunCount && r < MaxBarRunsPerThird; ++r) {
+    const TBarRun& run = third.Runs[static_cast<std::size_t>(r)];
+    if (run.Layer != 1) return {};
+    if (run.Placement == 1) laid.corner = run.DiameterIndex;
+    laid.bars += run.BarCount;
+  }
+  return laid.corner == 0 ? LaidFace{} : laid;
+}
+
+// A face of `length` cm between two corner bars of index c.
+ColumnFace FaceWithCorners(double length, int c, double required, bool acrossBending, int most) {
+  ColumnFace f;
+  f.length = length;
+  f.cornerDiameter = DiameterOfIndex(c);
+  f.cornerArea = 2.0 * AreaOfIndex(c);
+  f.required = required;
+  f.acrossBending = acrossBending;
+  f.mostMiddles = most;
+  return f;
+}
+
+// The choice of a face with corners of index c and its middle bars, as a face pattern.
+TBarChoice FaceChoice(int c, const FaceMiddleBars& middles, double length) {
+  TBarChoice choice;
+  choice.Pattern = static_cast<std::uint8_t>(1 + middles.count);
+  choice.DiameterIndex1 = c;
+  choice.BarCount1 = 2;
+  if (middles.count == 1 || middles.count == 3) {
+    choice.DiameterIndex2 = middles.index;
+    choice.BarCount2 = 1;
+  }
+  if (middles.count >= 2) {
+    choice.DiameterIndex3 = middles.index;
+    choice.BarCount3 = 2;
+  }
+  choice.ProvidedArea = 2.0 * BarArea(c) + middles.count * AreaOfIndex(middles.index);
+  choice.ClearSpacing =
+      ColumnFaceClearSpacing(length, 2 + middles.count, std::max(BarDiameter(c), DiameterOfIndex(middles.index)));
+  return choice;
+}
+
+// Lays one choice over the whole segment s of a face.
+void LayWholeSegment(const TBarChoice& choice, int s, std::array<TSpanThird, 3>& face) {
+  for (int t = 1; t <= 3; ++t) {
+    TSpanThird& third = face[static_cast<std::size_t>(t - 1)];
+    LayThirdBars(choice, t, s, third);
+    for (int r = 0; r < third.RunCount; ++r) {
+      third.Runs[static_cast<std::size_t>(r)].StartFraction = 0.0;
+      third.Runs[static_cast<std::size_t>(r)].EndFraction = 1.0;
+    }
+  }
+}
+
+// A segment left empty is counted once for the member, unless a note already says why.
+void NoteEmptySegment(ArrangementWork& work, int s) {
+  const bool explained = std::any_of(work.notes.begin(), work.notes.end(), [s](const ArrangementNote& note) {
+    return note.Problem == ArrangementProblem::ColumnFaceTooSmall && note.Value == s;
+  });
+  if (explained) return;
+  if (std::find(work.emptySegments.begin(), work.emptySegments.end(), s) == work.emptySegments.end()) {
+    work.emptySegments.push_back(s);
+  }
+}
+
+// Whether the bars the face selections laid in a rectangular segment serve all four faces: faces 1
+// and 2 hold bars within the pitch across the plane of bending, and faces 3 and 4 can take
+// middle bars between the corners that stand there.
+bool LaidBarsServe(const TDetailingSpan& span, double b, double h, double across, int first, int last) {
+  const LaidFace face1 = LaidFaceOf(span.Face1[0]);
+  const LaidFace face2 = LaidFaceOf(span.Face2[0]);
+  if (face1.corner == 0 || face2.corner == 0) return false;
+  for (const LaidFace& face : {face1, face2}) {
+    if (ColumnPitchLine(b) / (face.bars - 1) > ColumnPitchAcross + 1e-9) return false;
+  }
+  ColumnFace sides;
+  sides.length = h;
+  sides.cornerDiameter = std::max(BarDiameter(face1.corner), BarDiameter(face2.corner));
+  sides.cornerArea = BarArea(face1.corner) + BarArea(face2.corner);
+  sides.required = across;
+  sides.acrossBending = across > AreaRoundOff;
+  sides.mostMiddles = MostAcrossMiddles;
+  return MiddleBarsOf(sides, first, last).has_value();
+}
+
+// Where the face selections left a rectangular segment's faces unserved, its four faces are
+// chosen together; where no layout serves them, the faces that no bars of the range can serve
+// are named with what they ask and the most they could hold.
+void SettleRectangle(TDetailingMember& member, int s, ArrangementWork& work, bool symmetric, int first, int last) {
+  TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s - 1)];
+  const double toCentimetres = LengthUnitFactor(work.lengthUnit, LengthUnitCentimetre);
+  const double b = span.SectionB * toCentimetres;
+  const double h = span.SectionH * toCentimetres;
+  const SpanDemand demand =
+      s <= static_cast<int>(work.demands.size()) ? work.demands[static_cast<std::size_t>(s - 1)] : SpanDemand{};
+  double face1 = Largest(span.Face1);
+  double face2 = Largest(span.Face2);
+  if (symmetric) face1 = face2 = std::max(face1, face2);
+  const double across = std::max(demand.Axis2[0], demand.Axis2[1]);
+  if (LaidBarsServe(span, b, h, across, first, last)) return;
+  if (const std::optional<RectangleBars> chosen = ChooseRectangleBars(b, h, face1, face2, across, first, last)) {
+    LayWholeSegment(FaceChoice(chosen->corner, chosen->face1, b), s, span.Face1);
+    LayWholeSegment(FaceChoice(chosen->corner, chosen->face2, b), s, span.Face2);
+    std::erase(work.emptySegments, s);
+    return;
+  }
+  // Each face on its own with the range's largest corners: those that even so cannot be served.
+  bool named = false;
+  const auto alone = [&](int face, double length, double required, bool acrossBending, int most) {
+    const ColumnFace f = FaceWithCorners(length, last, required, acrossBending, most);
+    if (first >= 1 && last <= BarDiameterCount && first <= last && MiddleBarsOf(f, first, last)) return;
+    ArrangementNote note;
+    note.Problem = ArrangementProblem::ColumnFaceTooSmall;
+    note.Value = s;
+    note.Face = face;
+    note.Required = required;
+    note.Provided = MostAreaOfColumnFace(length, last, most + 2);
+    note.Diameter = static_cast<int>(std::lround(DiameterOfIndex(last) * 10));
+    note.Smallest = static_cast<int>(std::lround(DiameterOfIndex(first) * 10));
+    note.Width = span.SectionB;
+    note.Depth = span.SectionH;
+    work.notes.push_back(note);
+    named = true;
+  };
+  alone(1, b, face1, true, MostFaceMiddles);
+  if (!symmetric) alone(2, b, face2, true, MostFaceMiddles);
+  alone(3, h, across, across > AreaRoundOff, MostAcrossMiddles);
+  // A range with no diameter at all is said once for the member (no bars fit).
+  if (named) std::erase(work.emptySegments, s);
+  NoteEmptySegment(work, s);
+}
 
 }  // namespace
+
+double WidestColumnPitch(const ColumnFace& face) {
+  if (face.acrossBending) return ColumnPitchAcross;
+  return ColumnPitchLine(face.length) > ColumnPitchInPlane + 1e-9 ? ColumnPitchAcross : 0.0;
+}
+
+std::optional<FaceMiddleBars> MiddleBarsOf(const ColumnFace& face, int first, int last) {
+  const double need = std::max(0.0, face.required - face.cornerArea);
+  const double widest = WidestColumnPitch(face);
+  const double line = ColumnPitchLine(face.length);
+  const int forPitch = widest > 0.0 ? std::max(0, static_cast<int>(std::ceil(line / widest - 1e-9)) - 1) : 0;
+  if (need <= AreaRoundOff && forPitch == 0) return FaceMiddleBars{};
+  std::optional<FaceMiddleBars> best;
+  double bestArea = 0.0;
+  for (int i = std::max(first, 1); i <= last && i <= BarDiameterCount; ++i) {
+    const double d = BarDiameter(i);
+    const int forArea = need > AreaRoundOff ? static_cast<int>(std::ceil(need / BarArea(i) - 1e-9)) : 0;
+    const int count = std::max(forArea, forPitch);
+    if (count > forArea && d < ConstructionBarDiameter - 1e-9) continue;
+    if (count > face.mostMiddles) continue;
+    const double largest = std::max(d, face.cornerDiameter);
+    const double clear = ColumnFaceClearSpacing(face.length, count + 2, largest);
+    if (clear + 1e-9 < std::max(largest, UprightClearSpacing)) continue;
+    const double area = count * BarArea(i);
+    if (!best || area < bestArea - AreaRoundOff || (area <= bestArea + AreaRoundOff && count < best->count)) {
+      best = FaceMiddleBars{i, count};
+      bestArea = area;
+    }
+  }
+  return best;
+}
+
+std::optional<RectangleBars> ChooseRectangleBars(double b, double h, double face1, double face2, double across,
+                                                 int first, int last) {
+  std::optional<RectangleBars> best;
+  double bestArea = 0.0;
+  for (int c = std::max(first, 1); c <= last && c <= BarDiameterCount; ++c) {
+    const auto face = [&](double length, double required, bool acrossBending, int most) {
+      return MiddleBarsOf(FaceWithCorners(length, c, required, acrossBending, most), first, last);
+    };
+    const std::optional<FaceMiddleBars> m1 = face(b, face1, true, MostFaceMiddles);
+    const std::optional<FaceMiddleBars> m2 = face(b, face2, true, MostFaceMiddles);
+    const std::optional<FaceMiddleBars> m3 = face(h, across, across > AreaRoundOff, MostAcrossMiddles);
+    if (!m1 || !m2 || !m3) continue;
+    const double area = 4.0 * BarArea(c) + m1->count * AreaOfIndex(m1->index) + m2->count * AreaOfIndex(m2->index) +
+                        2.0 * m3->count * AreaOfIndex(m3->index);
+    if (!best || area < bestArea - AreaRoundOff) {
+      best = RectangleBars{c, *m1, *m2, *m3};
+      bestArea = area;
+    }
+  }
+  return best;
+}
+
+double MostAreaOfColumnFace(double length, int last, int mostBars) {
+  if (last < 1 || last > BarDiameterCount) return 0.0;
+  const double d = BarDiameter(last);
+  int bars = 0;
+  for (int n = 2; n <= mostBars; ++n) {
+    if (ColumnFaceClearSpacing(length, n, d) + 1e-9 < std::max(d, UprightClearSpacing)) break;
+    bars = n;
+  }
+  return bars * BarArea(last);
+}
+
+bool ShortfallExplained(const std::vector<ArrangementNote>& notes, const ArrangementNote& shortfall) {
+  if (shortfall.Problem != ArrangementProblem::ShortSegment) return false;
+  return std::any_of(notes.begin(), notes.end(), [&shortfall](const ArrangementNote& note) {
+    return note.Problem == ArrangementProblem::ColumnFaceTooSmall && note.Value == shortfall.Value;
+  });
+}
 
 void CopyMostDemandingThird(std::array<TSpanThird, 3>& face) {
   std::size_t kept = 0;
@@ -112,6 +335,12 @@ void LayColumnBars(TDetailingMember& member, ArrangementWork& work) {
       }
     }
   }
+
+  // Corners serve two faces: the four faces of a rectangle are settled together.
+  for (int s = 1; s <= n; ++s) {
+    const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s - 1)];
+    if (span.SectionB != 0.0 && span.SectionH != 0.0) SettleRectangle(member, s, work, symmetric, first, last);
+  }
 }
 
 bool AddSecondAxisBars(TDetailingMember& member, ArrangementWork& work) {
@@ -121,38 +350,27 @@ bool AddSecondAxisBars(TDetailingMember& member, ArrangementWork& work) {
     const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s - 1)];
     if (span.SectionB == 0.0 || span.SectionH == 0.0) continue;  // bars round a circle
     const SpanDemand& demand = work.demands[static_cast<std::size_t>(s - 1)];
-    const double required = std::max(demand.Axis2[0], demand.Axis2[1]);
     const int corner1 = CornerIndex(member, 1, s);
     const int corner2 = CornerIndex(member, 3, s);
-    const double corners = AreaOfIndex(corner1) + AreaOfIndex(corner2);
-    if (required <= corners + AreaRoundOff) continue;
-    const double cornerDiameter = std::max(corner1 >= 1 ? BarDiameter(corner1) : 0.0, corner2 >= 1 ? BarDiameter(corner2) : 0.0);
-    const double along = span.SectionH * toCentimetres;
-    int chosen = 0;
-    int count = 0;
-    for (int i = work.setting.MinDiameter; i >= 1 && i <= work.setting.MaxDiameter && i <= BarDiameterCount; ++i) {
-      const double d = BarDiameter(i);
-      const int bars = static_cast<int>(std::ceil((required - corners) / BarArea(i) - 1e-9));
-      // The corners and the middle bars as they stand along the face, cast upright.
-      const double clear = ColumnFaceClearSpacing(along, bars + 2, std::max(d, cornerDiameter));
-      if (clear + 1e-9 >= std::max(d, UprightClearSpacing)) {
-        chosen = i;
-        count = bars;
-        break;
-      }
-    }
-    if (chosen == 0 || 2 * count > 255) {
-      if (std::find(work.emptySegments.begin(), work.emptySegments.end(), s) == work.emptySegments.end()) {
-        work.emptySegments.push_back(s);
-      }
+    ColumnFace face;
+    face.length = span.SectionH * toCentimetres;
+    face.cornerDiameter = std::max(DiameterOfIndex(corner1), DiameterOfIndex(corner2));
+    face.cornerArea = AreaOfIndex(corner1) + AreaOfIndex(corner2);
+    face.required = std::max(demand.Axis2[0], demand.Axis2[1]);
+    face.acrossBending = face.required > AreaRoundOff;
+    face.mostMiddles = MostAcrossMiddles;
+    const std::optional<FaceMiddleBars> middles = MiddleBarsOf(face, work.setting.MinDiameter, work.setting.MaxDiameter);
+    if (!middles) {
+      NoteEmptySegment(work, s);
       continue;
     }
+    if (middles->count == 0) continue;
     if (member.MarkCount >= MaxBarMarks) return false;
     TBarRun mark;
     mark.Layer = ColumnSecondAxisLayer;
     mark.Placement = ColumnSecondAxisPlacement;
-    mark.BarCount = static_cast<std::uint8_t>(2 * count);
-    mark.DiameterIndex = static_cast<std::uint8_t>(chosen);
+    mark.BarCount = static_cast<std::uint8_t>(2 * middles->count);
+    mark.DiameterIndex = static_cast<std::uint8_t>(middles->index);
     mark.StartSpan = static_cast<std::uint8_t>(s);
     mark.StartFraction = 0.0;
     mark.EndSpan = static_cast<std::uint8_t>(s);

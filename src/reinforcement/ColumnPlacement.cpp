@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "core/Numbers.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr double HoldTolerance = 0.001;
 // A beam lies in the drawing's plane when it runs within 60 degrees of the drawing's direction.
 constexpr double InPlaneCosine = 0.5;
+// A section turned less than this (degrees) off square to the drawing's plane stands square.
+constexpr double SquareToPlaneDegrees = 0.01;
 
 const TDetailingSupport& Support(const TDetailingMember& member, int k) {  // k counts from 1
   return member.Supports[static_cast<std::size_t>(k - 1)];
@@ -182,29 +185,36 @@ ColumnStance StanceOf(const Model& model, const TDetailingMember& column, const 
     beams.push_back(BeamsAt(model, index, column, Support(column, k).Node));
   }
   stance.along = DrawingDirection(beams);
-  const Point3 across{-stance.along.y, stance.along.x, 0.0};
   for (int j = 1; j <= column.SpanCount && j <= MaxDetailingSpans; ++j) {
     const TDetailingSpan& span = Span(column, j);
     double depth = span.SectionH, width = span.SectionB;
     bool turned = false;
+    double skew = 0.0;
     const int found = span.MemberCount > 0 ? index.MemberIndex(span.SpanMembers[0]) : -1;
     if (found >= 0 && span.SectionB != 0.0) {
       const TGraphLine& member = model.Members[static_cast<std::size_t>(found)];
       const TTDThanh* section = SectionNamed(model, member.SectionName);
       MemberLocalAxes axes;
       if (section != nullptr && AxesOf(index, member, axes)) {
-        const double inPlane = SupportWidth(*section, axes, stance.along);
-        const double outOfPlane = SupportWidth(*section, axes, across);
-        if (inPlane > 0.0 && outOfPlane > 0.0) {
-          turned = std::fabs(Dot(stance.along, axes.axis3)) > std::fabs(Dot(stance.along, axes.axis2)) + 1e-9;
-          depth = inPlane;
-          width = outOfPlane;
+        // The section's own sizes, laid square to the drawing's plane the way nearest to how the
+        // column stands: the side nearest the plane is drawn in it. A column turned by an angle
+        // that is not a right one is so drawn square, and the drawings say so.
+        const auto [size2, size3] = SectionSizesOnAxes(*section);
+        const double c2 = std::fabs(Dot(stance.along, axes.axis2));
+        const double c3 = std::fabs(Dot(stance.along, axes.axis3));
+        if (size2 > 0.0 && size3 > 0.0) {
+          turned = c3 > c2 + 1e-9;
+          depth = turned ? size3 : size2;
+          width = turned ? size2 : size3;
+          const double degrees = std::acos(std::clamp(std::max(c2, c3), 0.0, 1.0)) * 180.0 / std::numbers::pi;
+          if (degrees > SquareToPlaneDegrees) skew = degrees;
         }
       }
     }
     stance.depth.push_back(depth);
     stance.width.push_back(width);
     stance.turned.push_back(turned);
+    stance.skew.push_back(skew);
   }
   for (const std::vector<BeamAtJoint>& atJoint : beams) stance.joints.push_back(JointBeams(atJoint, stance.along));
   stance.axisLabel = ColumnAxisLabel(index, column, stance.along);

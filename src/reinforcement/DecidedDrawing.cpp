@@ -20,7 +20,7 @@ TDrawingDecisions DecideDrawing(const Model& model, const TDetailingMember& memb
       decided.BeamBars.push_back({mark, bar.startSpan, bar.startPos, bar.endSpan, bar.endPos, bar.startUp, bar.endUp});
     }
     for (const ShortAnchorage& a : laid.shortOnes) {
-      decided.ShortAnchorages.push_back({a.support, a.diameter, a.available, a.needed});
+      decided.ShortAnchorages.push_back({a.support, a.diameter, a.available, a.needed, a.wouldAnchor});
     }
   } else {
     decided.Stance = StanceOf(model, member, index);

@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "core/Language.h"
-#include "core/Numbers.h"
 #include "core/Tcvn3.h"
+#include "reinforcement/ArrangementCheck.h"
+#include "reinforcement/ArrangementRun.h"
 #include "reinforcement/DrawingTexts.h"
+#include "reinforcement/ReinforcementTexts.h"
 
 namespace quorvat {
 
@@ -20,6 +22,7 @@ bool NotesLeaveSteelShort(const std::vector<ArrangementNote>& notes) {
       case ArrangementProblem::ShortSupport:
       case ArrangementProblem::ShortSegment:
       case ArrangementProblem::AnchorageShort:
+      case ArrangementProblem::ColumnFaceTooSmall:
         return true;
       default:
         return false;
@@ -57,6 +60,22 @@ int LeftOutText(LeftOut why) {
 
 }  // namespace
 
+std::vector<ArrangementNote> StoredShortfalls(const TDetailingMember& member) {
+  const int spans = std::clamp<int>(member.SpanCount, 0, MaxDetailingSpans);
+  std::vector<SpanDemand> demands(static_cast<std::size_t>(spans));
+  for (int j = 0; j < spans; ++j) {
+    const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j)];
+    SpanDemand& d = demands[static_cast<std::size_t>(j)];
+    for (std::size_t t = 0; t < 3; ++t) {
+      d.Thirds[0][t] = span.Face1[t].RequiredArea;
+      d.Thirds[1][t] = span.Face2[t].RequiredArea;
+    }
+    // A column keeps the larger area of its faces 3 and 4.
+    if (member.Kind != 1) d.Axis2 = {span.Reserved, span.Reserved};
+  }
+  return CheckProvidedSteel(member, demands);
+}
+
 std::vector<std::string> LeftOutLines(const Model& model) {
   std::vector<std::string> lines;
   for (const TDetailingMember& member : model.DetailingMembers) {
@@ -64,14 +83,19 @@ std::vector<std::string> LeftOutLines(const Model& model) {
     if (why == LeftOut::No) continue;
     const std::string name = Tcvn3ToUtf8(member.Name.str());
     lines.push_back(FormatText(LeftOutText(why), {name}));
-    if (why != LeftOut::SteelShort || !member.Decisions) continue;
-    const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
-    for (const TDecidedShortAnchorage& a : member.Decisions->ShortAnchorages) {
-      lines.push_back(FormatText(DrawingText::AnchorageShort,
-                                 {name, std::to_string(static_cast<int>(a.Diameter)), std::to_string(a.Support),
-                                  FixedText(a.Available / unitsPerMetre * 1000, 0),
-                                  FixedText(a.Needed / unitsPerMetre * 1000, 0)}));
+    if (why != LeftOut::SteelShort) continue;
+    // Where, and what to change, from what the member keeps: the message of the arrangement that
+    // said it may be long closed. Bottom bars that cannot be anchored where the soffit steps are
+    // named as Arrange decided them.
+    const std::vector<ArrangementNote> shortfalls = StoredShortfalls(member);
+    for (const ArrangementNote& note : shortfalls) lines.push_back(ArrangementNoteLine(name, note, {}, member.Kind == 1));
+    if (member.Decisions) {
+      const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
+      for (const ArrangementNote& note : CheckStepAnchorages(member.Decisions->ShortAnchorages, unitsPerMetre)) {
+        lines.push_back(ArrangementNoteLine(name, note, {}, member.Kind == 1));
+      }
     }
+    if (!shortfalls.empty()) lines.push_back(GetText(ReinforcementText::ShortSteelRemedy));
   }
   return lines;
 }

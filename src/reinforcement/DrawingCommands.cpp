@@ -46,9 +46,10 @@ bool WrittenSince(const std::filesystem::path& path, std::filesystem::file_time_
 // the wait. Answers whether it stopped.
 bool RefusedAsNothingDrawable(const Model& model, Reporter& reporter) {
   // The same judgement as the job's (WhyLeftOut), so that a job without a member is never written.
-  const bool anyDrawn = std::any_of(model.DetailingMembers.begin(), model.DetailingMembers.end(),
-                                    [](const TDetailingMember& member) { return WhyLeftOut(member) == LeftOut::No; });
-  if (anyDrawn || model.DetailingMembers.Empty()) return false;
+  if (model.DetailingMembers.Empty()) return false;
+  for (const TDetailingMember& member : model.DetailingMembers) {
+    if (WhyLeftOut(member) == LeftOut::No) return false;
+  }
   std::string text = GetText(DrawingText::NothingDrawable);
   for (const std::string& line : LeftOutLines(model)) text += "\n" + line;
   reporter.ShowMessageBox(text);

@@ -401,8 +401,12 @@ class JobWriter {
       std::string text = Real(DiameterMillimetres(mark.DiameterIndex), 0) + Integer(BeamBarCode(mark.Layer), 5) +
                          Integer(line.count, 5) + Length(line.piece.startPos) + Integer(line.piece.startSpan, 10) +
                          Length(line.piece.endPos) + Integer(line.piece.endSpan, 10);
-      // A bar bent up at an end goes on with its legs at the start and the end.
-      if (line.piece.startUp > 0 || line.piece.endUp > 0) text += Length(line.piece.startUp) + Length(line.piece.endUp);
+      // A bar bent up at an end goes on with its legs at the start and the end; a bar run on past
+      // a soffit step then with the span whose level it keeps.
+      if (line.piece.startUp > 0 || line.piece.endUp > 0 || line.piece.levelSpan > 0) {
+        text += Length(line.piece.startUp) + Length(line.piece.endUp);
+      }
+      if (line.piece.levelSpan > 0) text += Integer(line.piece.levelSpan, 5);
       bars.push_back(text);
     }
     Line("TCL " + std::to_string(bars.size()));
@@ -441,6 +445,7 @@ class JobWriter {
     }
     const std::vector<ColumnEntry> entries = ColumnEntries(model_, member, stance, unitsPerMetre_);
     HeadNotes(member, entries);
+    SquareNote(member, stance);
     Line("TCL  " + std::to_string(entries.size()));
     for (const ColumnEntry& entry : entries) {
       const std::string diameter = Real(entry.diameter, 0);
@@ -504,6 +509,20 @@ class JobWriter {
                                         : GetText(DrawingText::HeadStraight);
       notes_->push_back(FormatText(DrawingText::HeadHeldByNoBeam,
                                    {name, std::to_string(e.count), FixedText(e.diameter, 0), how}));
+    }
+  }
+
+  // A column turned to the drawing's plane by an angle that is not a right one is drawn square to
+  // it: said once, with the first such segment's angle and sizes.
+  void SquareNote(const TDetailingMember& member, const ColumnStance& stance) {
+    if (notes_ == nullptr) return;
+    for (std::size_t j = 0; j < stance.skew.size(); ++j) {
+      if (stance.skew[j] <= 0.0) continue;
+      notes_->push_back(FormatText(ReinforcementText::ColumnDrawnSquare,
+                                   {Tcvn3ToUtf8(member.Name.view()), FixedText(stance.skew[j], 1),
+                                    FixedText(stance.depth[j] / unitsPerMetre_, 3),
+                                    FixedText(stance.width[j] / unitsPerMetre_, 3)}));
+      return;
     }
   }
 

@@ -26,10 +26,25 @@ inline constexpr int SupportTakenFromModel = 18259;  // member, support, width, 
 inline constexpr int SupportsTakenHeading = 18260;
 // A beam's bottom bars that cannot be anchored where its soffit steps.
 inline constexpr int StepAnchorageShort = 18289;  // member, diameter, support, mm held, mm needed
+// member, diameter, support, mm held, mm needed, the largest bar (mm) that would be anchored there
+inline constexpr int StepAnchorageSmallerBar = 18311;
 // Arrange takes the spans' sections from the model as it stands.
 inline constexpr int SectionTakenFromModel = 18294;  // member, span, b, h, old b, old h
 inline constexpr int SectionNotOneAlongSpan = 18295;  // member, span
 inline constexpr int SectionsTakenHeading = 18299;
+// A column's own words: its segments, the joints where beams frame in, and a face no bars of the
+// range serve (member, segment, faces, area asked, smallest and largest diameter, b, h, most).
+inline constexpr int ColumnFaceTooSmall = 18312;
+inline constexpr int FaceSides3And4 = 18313;
+inline constexpr int ColumnSectionTakenFromModel = 18314;  // member, segment, b, h, old b, old h
+inline constexpr int ColumnSectionNotOne = 18315;          // member, segment
+inline constexpr int ColumnSupportTakenFromModel = 18316;  // member, support, depth, axis, old depth, old axis
+inline constexpr int ColumnDiameterNotBarSize = 18317;     // member, segment
+inline constexpr int ColumnNoStations = 18318;             // member, segment
+// What to change where a member's steel falls short of its design.
+inline constexpr int ShortSteelRemedy = 18319;
+// A column turned to its drawing's plane: member, degrees, size in the plane, size across.
+inline constexpr int ColumnDrawnSquare = 18320;
 
 }  // namespace quorvat::ReinforcementText
 

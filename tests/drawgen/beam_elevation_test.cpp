@@ -10,6 +10,7 @@
 #include "TestBeam.h"
 #include "common/RecordingReporter.h"
 #include "drawgen/DrawingFile.h"
+#include "drawgen/passes/BeamBarList.h"
 #include "drawgen/passes/BeamElevation.h"
 #include "drawgen/passes/ElevationGeometry.h"
 
@@ -32,6 +33,7 @@ struct BarSpec {
   int endSpan;
   double endPos;
   double startUp = 0, endUp = 0;  // legs bent up at the ends, m
+  int levelSpan = 0;              // the span whose level a bar run on past a soffit step keeps
 };
 
 // One beam drawn into an ENTITIES section of its own, read back as entity records.
@@ -49,6 +51,7 @@ class Elevation : public drawgentest::TestBeam {
     bar.EndPos = spec.endPos;
     bar.StartUp = spec.startUp;
     bar.EndUp = spec.endUp;
+    bar.LevelSpan = spec.levelSpan;
   }
   std::vector<Entity> Outline() {
     return Draw([](DrawContext& c) { DrawBeamOutline(c, 1, "0"); });
@@ -281,4 +284,32 @@ TEST(BeamBars, ABarEndsAtItsSupportOnlyWithinATenthOfAMillimetre) {
   ExpectLine(lines[0], 150, -5, 250, -5, "start span from StartPos to its x-length");
   ExpectLine(lines[1], 250, -5, 375, -5, "inner span");
   ExpectLine(lines[2], 375, -5, 515, -5, "end span from 0 to EndPos");
+}
+
+// A span 60 deep, then a shallower one 40 deep (tops flush: level offset 0.10) over a 0.40 m
+// support at 6 m. The shallower span's bottom bar run on 0.40 m into the deeper span stays at its
+// own level, 50 mm over its soffit (y -1.25), on both sides of the support. A bottom bar of an
+// older job that runs on from the deeper span (y -6.25) changes level there: it is cranked across
+// the support, from its near face to its far face (5.8 to 6.2 m), and its cut length counts the
+// crank, sqrt(0.40² + 0.20²) = 0.447 m where 0.40 m is straight: 4.047 m from 4.0 to 8.0 m.
+TEST(BeamBars, ABarRunOnPastAStepKeepsItsLevelAndABarThatChangesLevelIsCranked) {
+  const std::vector<SpanSpec> spans{{0, 6, 0.3, 0.4, 0.6}, {6, 10, 0.4, 0.3, 0.4, 0.1}};
+  Elevation runOn(spans);
+  runOn.AddBar({4, 2, 1, 5.6, 2, 4.0, 0, 0, 2});
+  const auto lines = runOn.Bars();
+  ASSERT_GE(lines.size(), 2u);
+  ExpectLine(lines[0], 140, -1.25, 150, -1.25, "run on into the deeper span at its own level");
+  ExpectLine(lines[1], 150, -1.25, 250, -1.25, "in its own span");
+
+  Elevation older(spans);
+  older.AddBar({4, 2, 1, 4.0, 2, 2.0});
+  const auto cranked = older.Bars();
+  ASSERT_EQ(cranked.size(), 3u);
+  ExpectLine(cranked[0], 100, -6.25, 145, -6.25, "the deeper span's soffit level to the support's face");
+  ExpectLine(cranked[1], 155, -1.25, 200, -1.25, "the shallower span's from the far face");
+  ExpectLine(cranked[2], 145, -6.25, 155, -1.25, "the crank across the support");
+  const BarListRow row = BeamBarPiece(older.Beam(), older.Beam().Bars[1], 1);
+  EXPECT_NEAR(row.RunLength, 4.0 + std::hypot(0.4, 0.2) - 0.4, 1e-9);
+  EXPECT_NEAR(row.Crank, 0.2, 1e-9);
+  EXPECT_NEAR(BeamBarPiece(runOn.Beam(), runOn.Beam().Bars[1], 1).Crank, 0.0, 1e-12);
 }

@@ -335,7 +335,9 @@ TEST(QvtdxfProgram, EntityCountsOfTheDrawingFixtures) {
         {{"0", "CIRCLE"}, 5},
         {{"0", "SOLID"}, 2},
         // The stirrups per zone between the supports' faces: D1 13, 10, 13, 9, 7, 8; D2 11, 8, 10.
-        {{"thep", "LINE"}, 22 + (60 + 29) + 8 * 4 + (1 + 1 + 3 + 3 + 3 * 4)},
+        // D1's bottom Ø20 runs on from the 0.5 deep span into the 0.4 deep one: cranked across
+        // support B (one line more), its schedule sketch with the crank (three lines for one).
+        {{"thep", "LINE"}, 22 + 1 + (60 + 29) + 8 * 4 + (3 + 1 + 3 + 3 + 3 * 4)},
         {{"thep", "POLYLINE"}, 3 + 3 + 5 + 6 + 4 + 4},
         {{"thep", "TEXT"}, 5 + 2 + (1 + 2 + 3)},
         {{"text", "LINE"}, 3 * 6 + (6 + 6 + 9 + 10 + 7 + 7) + 2 + (11 + 7 * 9 + 2 * 2 + 3)},

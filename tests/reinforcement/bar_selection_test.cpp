@@ -188,6 +188,12 @@ TEST(SelectColumnBars, PerimeterRule) {
     EXPECT_EQ(two.DiameterIndex1, 5);
     EXPECT_EQ(two.BarCount1, 6);
   }
+  // A circle of 1.0 m: the sections draw its bars on a circle of 92 cm, 289.03 cm round, where six
+  // would stand 48 cm apart; a compressed member's bars keep 40 cm: 8 bars (36.1 cm), of 16 mm for
+  // 10 cm2 (16.08).
+  const TBarChoice wide = SelectColumnBars(LengthUnitMetre, 6, 10, 1.0, 0.0, 10.0);
+  EXPECT_EQ(wide.DiameterIndex1, 6);
+  EXPECT_EQ(wide.BarCount1, 8);
   // An area no run of 255 bars can hold gives the empty choice, never a wrapped count.
   EXPECT_EQ(SelectColumnBars(LengthUnitMetre, 1, 15, 20.0, 0.0, 5000.0).Pattern, 0);
 }

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,15 +17,21 @@
 #include "DrawingJobFixture.h"
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
+#include "core/Language.h"
 #include "core/MaterialLibrary.h"
+#include "core/Paths.h"
 #include "core/ResultFiles.h"
 #include "detailing/DetailingMemberFilling.h"
 #include "drawgen/JobFileReader.h"
+#include "drawgen/passes/BeamBarList.h"
 #include "drawgen/passes/BeamLaps.h"
 #include "reinforcement/ArrangementRun.h"
 #include "reinforcement/BarDiameterTable.h"
 #include "reinforcement/DrawableMembers.h"
+#include "reinforcement/DrawingCommands.h"
+#include "reinforcement/DrawingJob.h"
 #include "reinforcement/LaidDepth.h"
+#include "shell/ProcessRunner.h"
 #include "solver/DesignTestSupport.h"
 
 using namespace quorvat;
@@ -38,8 +47,10 @@ double HandAnchorage(int diameter) { return std::max(28.04 * diameter / 1000.0, 
 // live load `live` T/m on every span (ten times that in kN,m). B20 concrete, AII main bars of 16
 // to 25 mm, AI stirrups; 4 cm to the bars' centres. With `cantilever` the last span is one: no
 // column under its tip (its foot joint stays, held, and unused).
+// `column` is the columns' side (m) and `leastBar` the least main bar of the beams' setting (mm).
 std::string FrameText(const std::vector<double>& spans, const std::vector<std::pair<double, double>>& sections,
-                      double dead, double live, bool kilonewtons, bool cantilever = false) {
+                      double dead, double live, bool kilonewtons, bool cantilever = false, double column = 0.4,
+                      int leastBar = 16) {
   const double f = kilonewtons ? 10.0 : 1.0;
   const int n = static_cast<int>(spans.size());
   std::string t = "HETHONG\nDONVI=" + std::string(kilonewtons ? "KN,M" : "T,M") +
@@ -55,13 +66,13 @@ std::string FrameText(const std::vector<double>& spans, const std::vector<std::p
     t += "  " + std::to_string(n + 1 + j) + " " + std::to_string(n + 1 + j) + " " + std::to_string(n + 2 + j) + "\n";
   }
   t += "\nDNVATLIEU\n  BTB20 E=" + std::to_string(2750000 * f) + " P=0.2 TLR=" + std::to_string(2.5 * f) + " ALP=1E-5\n";
-  t += "\nDNTIETDIEN\n  C40X40 CN,0.4,0.4\n";
+  t += "\nDNTIETDIEN\n  C40X40 CN," + std::to_string(column) + "," + std::to_string(column) + "\n";
   for (int j = 1; j <= n; ++j) {
     const auto& [b, h] = sections[static_cast<std::size_t>(j - 1)];
     t += "  D" + std::to_string(j) + " CN," + std::to_string(b) + "," + std::to_string(h) + "\n";
   }
   t += "\nDNTHIETKE\nTKBETONG TCVN356-2005\n"
-       "  DAM KIEU=DAM BT=B20 CT=AII,16,25 CD=AI,2,8 ABV=0.04,0.04 MUY=0.05\n"
+       "  DAM KIEU=DAM BT=B20 CT=AII," + std::to_string(leastBar) + ",25 CD=AI,2,8 ABV=0.04,0.04 MUY=0.05\n"
        "  COT KIEU=COT BT=B20 CT=AII,16,25 CD=AI,2,6 ABV=0.04,0.04 MUY=0.1 KDT=DX LK=K-K LD=120,400\n";
   std::string all, columns, feet, beams;
   for (int k = 1; k <= 2 * n + 1; ++k) {
@@ -195,16 +206,21 @@ void ExpectRowsSpaced(const drawgen::dam_l_t& b, int j, double x, double width, 
 }
 
 // Within every span at twenty places, and at the centre of every support, across the narrower of
-// the spans meeting there (where the soffit steps, each side's bottom bars at their own level).
+// the spans meeting there (where the soffit steps, each side's bottom bars at their own level,
+// across their own span).
 void ExpectSpacedEverywhere(const drawgen::dam_l_t& b) {
   for (int j = 1; j <= b.SpanCount; ++j) {
     for (int k = 0; k < 20; ++k) {
       const double x = b.StartX[j] + (k + 0.5) / 20.0 * (b.EndX[j] - b.StartX[j]);
       ExpectRowsSpaced(b, j, x, b.Width[j], "span " + std::to_string(j));
     }
-    const double width = j < b.SpanCount ? std::min(b.Width[j], b.Width[j + 1]) : b.Width[j];
+    // Where the soffit steps each side's bars stand at their own level, across their own span.
+    const bool steps = j < b.SpanCount && std::fabs(b.Depth[j] - b.Depth[j + 1]) > 1e-3;
+    const double width = j < b.SpanCount && !steps ? std::min(b.Width[j], b.Width[j + 1]) : b.Width[j];
     ExpectRowsSpaced(b, j, b.EndX[j], width, "support " + std::to_string(j + 1));
-    if (j < b.SpanCount) ExpectRowsSpaced(b, j + 1, b.EndX[j], width, "support " + std::to_string(j + 1));
+    if (j < b.SpanCount) {
+      ExpectRowsSpaced(b, j + 1, b.EndX[j], steps ? b.Width[j + 1] : width, "support " + std::to_string(j + 1));
+    }
   }
   ExpectRowsSpaced(b, 1, b.StartX[1], b.Width[1], "support 1");
 }
@@ -348,6 +364,280 @@ TEST(HeavyFrameBeam, BarsSideBySideKeepTheirSpacingInsideTheSupportsToo) {
     ExpectSpacedEverywhere(data.Beams[1]);
     ExpectCoveredAtLaidDepth(a.model.DetailingMembers[1], a.records, 4);
   }
+}
+
+
+// The bottom bars of span `j` at the support after it (`atEnd`) or before it: the bar lines that
+// stop or are bent there, their largest diameter (mm).
+int LargestBottomAt(const drawgen::dam_l_t& b, int j, bool atEnd) {
+  int largest = 0;
+  for (int n = 1; n <= b.BarCount; ++n) {
+    const drawgen::BarLine& bar = b.Bars[n];
+    if (!Bottom(bar)) continue;
+    const bool ends = atEnd ? bar.EndSpan == j && std::fabs(bar.EndPos - (b.EndX[j] - b.StartX[j])) < 1e-6
+                            : bar.StartSpan == j && std::fabs(bar.StartPos) < 1e-6;
+    if (ends) largest = std::max(largest, bar.Diameter);
+  }
+  return largest;
+}
+
+// A corridor flat beam 40 x 30 between spans 22 x 50: its bottom bars stand 40 mm in from faces
+// 200 mm off the beam's line, outside the 110 mm half width of the spans on either side, so they
+// cannot run on into them as the shallower span's bars at a step otherwise do; they stop in the
+// 40 cm columns 50 mm short of the far face (350 mm straight) and are bent up inside the flat
+// beam's own depth, at most 300 - 2 x 50 = 200 mm: Ø16 needs 450 (leg 160, 10 d), Ø18 510 (leg
+// 180), Ø20 570 (leg 220, too high: Arrange then lays smaller bars). No bottom bar of the flat
+// span reaches into a neighbour, and the deeper spans' bars stay out of the flat span.
+TEST(SteppedBeam, AFlatBeamWiderThanItsNeighboursAnchorsItsBarsInTheSupports) {
+  for (const bool kilonewtons : {false, true}) {
+    SCOPED_TRACE(kilonewtons ? "kN,m" : "T,m");
+    const Arranged a = DesignAndArrange(
+        FrameText({5.0, 2.4, 5.0}, {{0.22, 0.5}, {0.4, 0.3}, {0.22, 0.5}}, 2.0, 1.0, kilonewtons), "flat", 3);
+    ASSERT_EQ(a.model.DetailingMembers[1].Arranged, MemberArranged) << a.messages;
+    const drawgen::DrawingData data = qvtest::ReadJobBack(a.model, 11.7);
+    ASSERT_EQ(data.BeamCount, 1);
+    const drawgen::dam_l_t& b = data.Beams[1];
+    const double left = b.StartX[2] - b.SupportWidthStart[2] / 2, right = b.EndX[2] + b.SupportWidthEnd[2] / 2;
+    int flat = 0;
+    for (int n = 1; n <= b.BarCount; ++n) {
+      const drawgen::BarLine& bar = b.Bars[n];
+      if (!Bottom(bar)) continue;
+      const auto [from, to] = Extent(b, bar);
+      const bool inFlat = bar.StartSpan <= 2 && bar.EndSpan >= 2;
+      if (!inFlat) continue;
+      ++flat;
+      EXPECT_EQ(bar.StartSpan, 2) << "bar " << n;
+      EXPECT_EQ(bar.EndSpan, 2) << "bar " << n;
+      EXPECT_GE(from, left - 1e-6) << "bar " << n;
+      EXPECT_LE(to, right + 1e-6) << "bar " << n;
+      // Bent up inside the flat beam's depth.
+      EXPECT_LE(std::max(bar.StartUp, bar.EndUp), 0.3 - 2 * 0.05 + 1e-9) << "bar " << n;
+      EXPECT_LE(bar.Diameter, 18) << "bar " << n;
+    }
+    EXPECT_GT(flat, 0);
+    EXPECT_GE(ExpectStepAnchorages(b), 4);
+    ExpectSpacedEverywhere(b);
+  }
+}
+
+// Small frames whose soffit steps over small columns: 25 x 50 / 25 x 35 on 25 x 25 and 20 x 40 / 20
+// x 30 on 20 x 20, loaded so that the deeper span's bottom would take bars the step cannot anchor.
+// By hand the deeper span's bar holds the column less 50 mm straight and a leg up to the deeper
+// depth less 50 mm top and bottom: 200 + 400 = 600 mm on 25 x 25, where Ø20 needs 570 and Ø22 620;
+// 150 + 300 = 450 mm on 20 x 20, where Ø16 needs 450 and Ø18 510. Arrange lays the deeper span's
+// bottom bars at the step no larger than those, and each holds its anchorage. With the least bar of
+// the range at 18 mm the 20 x 20 frame has none that anchors: the beam is named, with the 16 mm bar
+// that would be anchored there.
+TEST(SteppedBeam, SmallSteppedFramesTakeSmallerBottomBarsThatAnchorAtTheStep) {
+  struct Case {
+    const char* what;
+    double column;
+    std::pair<double, double> deep, shallow;
+    double dead;
+    int largest;  // mm, by hand
+  } const cases[] = {
+      {"25x50/25x35 on 25x25", 0.25, {0.25, 0.5}, {0.25, 0.35}, 1.8, 20},
+      {"20x40/20x30 on 20x20", 0.2, {0.2, 0.4}, {0.2, 0.3}, 1.4, 16},
+  };
+  for (const Case& c : cases) {
+    for (const bool kilonewtons : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (kilonewtons ? ", kN,m" : ", T,m"));
+      const Arranged a =
+          DesignAndArrange(FrameText({6.0, 3.6}, {c.deep, c.shallow}, c.dead, c.dead / 2, kilonewtons, false, c.column),
+                           "small", 2);
+      ASSERT_EQ(a.model.DetailingMembers[1].Arranged, MemberArranged) << a.messages;
+      const drawgen::DrawingData data = qvtest::ReadJobBack(a.model, 11.7);
+      ASSERT_EQ(data.BeamCount, 1);
+      const drawgen::dam_l_t& b = data.Beams[1];
+      const int atStep = LargestBottomAt(b, 1, true);
+      EXPECT_GT(atStep, 0);
+      EXPECT_LE(atStep, c.largest);
+      EXPECT_GT(ExpectStepAnchorages(b), 2);
+      ExpectSpacedEverywhere(b);
+    }
+  }
+  SwitchLanguage(LanguageEnglish);
+  const Arranged refused =
+      DesignAndArrange(FrameText({6.0, 3.6}, {{0.2, 0.4}, {0.2, 0.3}}, 1.4, 0.7, false, false, 0.2, 18), "small18", 2);
+  EXPECT_EQ(refused.model.DetailingMembers[1].Arranged, MemberSteelShort);
+  EXPECT_NE(refused.messages.find("D1"), std::string::npos) << refused.messages;
+  EXPECT_NE(refused.messages.find("bars of 16 mm or less would anchor there"), std::string::npos) << refused.messages;
+}
+
+// Two spans of the same depth, 30 then 22 wide: the corner bars that run on through the support
+// keep 40 mm to each span's faces, so they are cranked in plan by (300 - 220) / 2 = 40 mm, at 1 in
+// 6 over 240 mm: the schedule sketches the crank and counts sqrt(240² + 40²) - 240 = 3.3 mm more.
+TEST(WidthChange, BarsRunningOnThroughAChangeOfWidthAreScheduledWithTheirCrank) {
+  const Arranged a =
+      DesignAndArrange(FrameText({6.0, 6.0}, {{0.3, 0.5}, {0.22, 0.5}}, 2.0, 1.0, false), "width", 2);
+  ASSERT_EQ(a.model.DetailingMembers[1].Arranged, MemberArranged) << a.messages;
+  const drawgen::DrawingData data = qvtest::ReadJobBack(a.model, 11.7);
+  const drawgen::dam_l_t& b = data.Beams[1];
+  int cranked = 0;
+  for (int n = 1; n <= b.BarCount; ++n) {
+    const drawgen::BarLine& bar = b.Bars[n];
+    if (bar.Kind < 1 || bar.Kind > 4 || bar.StartSpan != 1 || bar.EndSpan != 2) continue;
+    const drawgen::BarListRow& row = b.BarList[bar.Number];
+    if (bar.Count < 2) {
+      EXPECT_EQ(row.Crank, 0.0) << "a single bar stands on the beam's line";
+      continue;
+    }
+    ++cranked;
+    EXPECT_NEAR(row.Crank, 0.04, 1e-9) << "bar " << n;
+    drawgen::BarLine straight = bar;
+    drawgen::dam_l_t same = b;
+    same.Width[2] = same.Width[1];
+    EXPECT_NEAR(row.RunLength - drawgen::BeamBarPiece(same, straight, 0).RunLength, 0.0033, 5e-5) << "bar " << n;
+  }
+  EXPECT_GT(cranked, 0);
+}
+
+
+// --- end to end: Export, the drawing generator, and the elevation read back by an outside reader --
+
+struct DxfLine {
+  std::string layer;
+  double x1, y1, x2, y2;
+};
+
+// The LINE entities of a drawing as ezdxf reads them (tests/drawgen/dxf_lines.py).
+std::vector<DxfLine> DrawingLines(const std::string& drawing) {
+  const std::filesystem::path script = std::filesystem::path(QUORVAT_TEST_DATA_DIR) / ".." / "drawgen" / "dxf_lines.py";
+  const std::filesystem::path out = qvtest::TestHome() / "lines.txt";
+  const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + drawing + "' >'" + out.string() + "' 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << qvtest::ReadBytes(out);
+  std::vector<DxfLine> lines;
+  std::istringstream text(qvtest::ReadBytes(out));
+  DxfLine line;
+  while (text >> line.layer >> line.x1 >> line.y1 >> line.x2 >> line.y2) lines.push_back(line);
+  return lines;
+}
+
+// The beam of the stepped frame 6.3 / 5.1 / 8.1 m at 30 x 65 / 25 x 45 / 30 x 75 on 45 x 45 columns
+// (the soffit steps up, then down), designed, arranged, exported and drawn by the generator. At the
+// scale of 1:40 (25 drawing units a metre), span 1 from its tops flush at y 8.125: the shallow span's
+// soffit stands at y -3.125, the deeper spans' at -8.125 and -10.625. Each bottom bar of the middle
+// span that runs on into a deeper span is one line at its own span's level, past the support's
+// centre by the anchorage less half the column (Ø18: 510 - 225 = 290 mm; Ø20: 570 - 225 = 350; Ø22:
+// 620 - 225 = 400, up to 10 mm), at the same y as its part in its own span and above that soffit
+// by no more than 100 mm; its callout's leader starts on that line inside its own span. In T,m and
+// kN,m.
+// A frame designed, arranged, exported and drawn by the drawing generator: the job as the generator
+// reads it and the drawing's lines as ezdxf reads them (none when the export fails).
+struct Drawn {
+  Arranged arranged;
+  drawgen::DrawingData data;
+  std::vector<DxfLine> lines;
+};
+
+Drawn DrawFrame(const std::string& text, const std::string& name, int spans) {
+  Drawn drawn;
+  drawn.arranged = DesignAndArrange(text, name, spans);
+  Model& m = drawn.arranged.model;
+  EXPECT_EQ(m.DetailingMembers[1].Arranged, MemberArranged) << drawn.arranged.messages;
+  m.ProgramFolder = ResolveProgramFolder();
+  m.ModelFileName = m.ModelBaseName + ".QVM";
+  qvtest::RecordingReporter reporter;
+  const DrawingExportEnd end =
+      ExportDrawings(m, reporter, [&](const RunRequest& r) { return RunProgram(r, reporter); });
+  std::string said;
+  for (const std::string& message : reporter.messages) said += message + "\n";
+  EXPECT_EQ(end, DrawingExportEnd::Drawn) << said;
+  if (end != DrawingExportEnd::Drawn) return drawn;
+  drawn.data = qvtest::ReadJobBack(m, 11.7);
+  for (const std::string& path : ModelDrawingFiles(m.ModelBaseName)) drawn.lines = DrawingLines(path);
+  return drawn;
+}
+
+TEST(SteppedBeamDrawing, ABarRunOnPastAStepIsDrawnAtItsOwnLevelWithItsCallout) {
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  const std::map<int, double> beyond{{16, 0.23}, {18, 0.29}, {20, 0.35}, {22, 0.40}, {25, 0.49}};
+  for (const bool kilonewtons : {false, true}) {
+    SCOPED_TRACE(kilonewtons ? "kN,m" : "T,m");
+    const Drawn drawn = DrawFrame(FrameText({6.3, 5.1, 8.1}, {{0.3, 0.65}, {0.25, 0.45}, {0.3, 0.75}}, 3.3, 1.0,
+                                            kilonewtons, false, 0.45),
+                                  kilonewtons ? "stepkn" : "steptm", 3);
+    ASSERT_EQ(drawn.data.BeamCount, 1);
+    const drawgen::dam_l_t& b = drawn.data.Beams[1];
+    const std::vector<DxfLine>& lines = drawn.lines;
+    const double k = 25.0;
+    EXPECT_NEAR((b.LevelOffset[2] - b.Depth[2] / 2) * k, -3.125, 1e-9);
+    const auto find = [&](const std::string& layer, double x1, double x2, double y) {
+      for (const DxfLine& l : lines) {
+        if (l.layer == layer && std::fabs(std::min(l.x1, l.x2) - x1) < 1e-3 && std::fabs(std::max(l.x1, l.x2) - x2) < 1e-3 &&
+            std::fabs(l.y1 - l.y2) < 1e-6 && (std::isnan(y) || std::fabs(l.y1 - y) < 1e-3))
+          return &l;
+      }
+      return static_cast<const DxfLine*>(nullptr);
+    };
+    int runOn = 0;
+    for (int n = 1; n <= b.BarCount; ++n) {
+      const drawgen::BarLine& bar = b.Bars[n];
+      if (!Bottom(bar) || bar.LevelSpan != 2 || bar.StartSpan == bar.EndSpan) continue;
+      runOn += (bar.StartSpan == 1 ? 1 : 0) + (bar.EndSpan == 3 ? 1 : 0);
+      SCOPED_TRACE("bar " + std::to_string(n) + ", " + std::to_string(bar.Diameter) + " mm");
+      // Its part in its own span, and its parts in the deeper spans at the same level.
+      const double ownFrom = b.StartX[2] + (bar.StartSpan == 2 ? bar.StartPos : 0.0);
+      const double ownTo = bar.EndSpan == 2 ? b.StartX[2] + bar.EndPos : b.EndX[2];
+      const DxfLine* own = find("thep", ownFrom * k, ownTo * k, std::nan(""));
+      ASSERT_NE(own, nullptr);
+      const double soffit = (b.LevelOffset[2] - b.Depth[2] / 2) * k;
+      EXPECT_GT(own->y1, soffit);
+      EXPECT_LT(own->y1, soffit + 0.1 * k);
+      const auto hand = beyond.find(bar.Diameter);
+      ASSERT_NE(hand, beyond.end());
+      for (const int deep : {1, 3}) {
+        if ((deep == 1 && bar.StartSpan != 1) || (deep == 3 && bar.EndSpan != 3)) continue;
+        const double from = deep == 3 ? b.StartX[3] : b.EndX[1] - hand->second;
+        const double to = deep == 3 ? b.StartX[3] + hand->second : b.EndX[1];
+        EXPECT_NE(find("thep", from * k, to * k, own->y1), nullptr) << "no run-on line into span " << deep;
+        // Nothing of it at the deeper span's bottom level.
+        const double deepSoffit = (b.LevelOffset[deep] - b.Depth[deep] / 2) * k;
+        EXPECT_EQ(find("thep", from * k, to * k, own->y1 - (soffit - deepSoffit)), nullptr);
+      }
+      // The callout's leader starts on the bar's line in its own span.
+      bool named = false;
+      for (const DxfLine& l : lines) {
+        if (l.layer != "text") continue;
+        for (const auto& [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
+          named = named || (std::fabs(y - own->y1) < 1e-3 && x > ownFrom * k && x < ownTo * k);
+        }
+      }
+      EXPECT_TRUE(named);
+    }
+    EXPECT_GE(runOn, 2) << "the middle span's bars run on into both deeper spans";
+  }
+  ::unsetenv("QUORVAT_BATCH");
+}
+
+// The corridor flat beam 40 x 30 between spans 22 x 50 on 40 x 40 columns, drawn by the generator
+// and read with ezdxf: every steel line at the flat span's bottom bar level (between its soffit, y
+// (0.10 - 0.15) x 25 = -1.25, and 100 mm above it) lies between the far faces of its two columns,
+// 5.0 - 0.2 and 7.4 + 0.2 m (x 120 to 190): none runs on into the narrower spans, where it would stand
+// outside their concrete.
+TEST(SteppedBeamDrawing, AFlatBeamsBottomBarsStayBetweenItsSupportsFarFaces) {
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  for (const bool kilonewtons : {false, true}) {
+    SCOPED_TRACE(kilonewtons ? "kN,m" : "T,m");
+    const Drawn drawn = DrawFrame(
+        FrameText({5.0, 2.4, 5.0}, {{0.22, 0.5}, {0.4, 0.3}, {0.22, 0.5}}, 2.0, 1.0, kilonewtons), "flatdraw", 3);
+    ASSERT_EQ(drawn.data.BeamCount, 1);
+    const drawgen::dam_l_t& b = drawn.data.Beams[1];
+    const double k = 25.0;
+    const double soffit = (b.LevelOffset[2] - b.Depth[2] / 2) * k;
+    EXPECT_NEAR(soffit, -1.25, 1e-9);
+    int atLevel = 0;
+    for (const DxfLine& l : drawn.lines) {
+      if (l.layer != "thep" || std::fabs(l.y1 - l.y2) > 1e-6 || l.y1 <= soffit || l.y1 >= soffit + 0.1 * k) continue;
+      // The sections and the schedule stand right of the elevation.
+      if (std::min(l.x1, l.x2) > (b.EndX[b.SpanCount] + 1.0) * k) continue;
+      ++atLevel;
+      EXPECT_GE(std::min(l.x1, l.x2), 120 - 1e-3) << l.x1 << " " << l.y1 << " " << l.x2;
+      EXPECT_LE(std::max(l.x1, l.x2), 190 + 1e-3) << l.x1 << " " << l.y1 << " " << l.x2;
+    }
+    EXPECT_GT(atLevel, 0);
+  }
+  ::unsetenv("QUORVAT_BATCH");
 }
 
 }  // namespace

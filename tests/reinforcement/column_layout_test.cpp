@@ -7,6 +7,9 @@
 #include "reinforcement/ArrangementWork.h"
 #include "reinforcement/BarSchedule.h"
 #include "reinforcement/ColumnLayout.h"
+#include "ColumnFaceBars.h"
+#include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/DrawableMembers.h"
 
 using namespace quorvat;
 
@@ -111,12 +114,16 @@ TEST_F(ColumnLayoutTest, FacesAboutTheSecondAxisGetMiddleBarsBeyondTheCornersAnd
     int bars;      // middle bars of both faces, 0 for none
     int diameter;  // their index
     bool fits;
+    double provided;  // by face 3, cm2
   } const cases[] = {
-      {0.5, {11.20, 3.0}, 8, 5, true},
-      {0.5, {3.0, 11.20}, 8, 5, true},   // the larger face rules both
-      {0.5, {5.0, 5.0}, 0, 0, true},     // the corners alone suffice
+      {0.5, {11.20, 3.0}, 8, 5, true, 5.088 + 4 * 1.534},
+      {0.5, {3.0, 11.20}, 8, 5, true, 5.088 + 4 * 1.534},  // the larger face rules both
+      // The corners give the area, but stand 420 apart as the sections draw them (40 mm inside),
+      // across the plane of the second axis' bending: one 14 mm bar in the middle of each face.
+      {0.5, {5.0, 5.0}, 2, 5, true, 5.088 + 1.534},
+      {0.4, {5.0, 5.0}, 0, 0, true, 5.088},  // 320 apart: the corners alone
       // 30 cm2 on a 30 cm side: 25 mm needs six more a face, 2.86 cm apart: nothing fits.
-      {0.3, {30.0, 30.0}, 0, 0, false},
+      {0.3, {30.0, 30.0}, 0, 0, false, 0.0},
   };
   for (const Case& c : cases) {
     TDetailingMember m = Lay(0.3, c.h, {5.0, 5.0, 5.0}, {5.0, 5.0, 5.0}, "DX");
@@ -148,9 +155,122 @@ TEST_F(ColumnLayoutTest, FacesAboutTheSecondAxisGetMiddleBarsBeyondTheCornersAnd
     EXPECT_EQ(side.Placement, ColumnSecondAxisPlacement);
     EXPECT_EQ(side.BarCount, c.bars);
     EXPECT_EQ(side.DiameterIndex, c.diameter);
-    EXPECT_NEAR(ProvidedOver(m, 3, 0, 1), 5.088 + 4 * 1.534, 1e-9);
+    EXPECT_NEAR(ProvidedOver(m, 3, 0, 1), c.provided, 1e-9);
     EXPECT_TRUE(CheckProvidedSteel(m, work.demands).empty()) << c.h;
   }
+}
+
+// Lays a segment of b x h as the run does (faces, schedule, second-axis bars) with the areas the
+// design asks of faces 1 and 2 and of faces 3 and 4.
+TDetailingMember LayFour(ArrangementWork& work, double b, double h, double face1, double face2, double across,
+                         const char* layout, int first, int last) {
+  TDetailingMember member;
+  member.SpanCount = 1;
+  TDetailingSpan& span = member.Spans[0];
+  span.SectionB = b;
+  span.SectionH = h;
+  for (std::size_t t = 0; t < 3; ++t) {
+    span.Face1[t].RequiredArea = face1;
+    span.Face2[t].RequiredArea = face2;
+  }
+  work.setting.MinDiameter = first;
+  work.setting.MaxDiameter = last;
+  work.setting.LayoutText = layout;
+  work.emptySegments.clear();
+  work.notes.clear();
+  work.demands.assign(1, SpanDemand{});
+  work.demands[0].Thirds = {{{face1, face1, face1}, {face2, face2, face2}}};
+  work.demands[0].Axis2 = {across, across / 2};
+  LayColumnBars(member, work);
+  EXPECT_TRUE(BuildBarSchedule(member));
+  EXPECT_TRUE(AddSecondAxisBars(member, work));
+  return member;
+}
+
+TEST_F(ColumnLayoutTest, TheFourFacesAreChosenTogetherWhereTheCornersOfOnePairCannotServeTheOther) {
+  // 30 x 30, bars 16 to 25, faces 1 and 2 ask 5.99 cm2, faces 3 and 4 10.11. Worked by hand: the
+  // face selection gives 3 bars of 16 (6.03), whose corners leave faces 3 and 4 6.09 to find
+  // between them, and no bars of the range fit there at 50 mm clear (four 16: 24 mm; two 20 or
+  // 22: 47 and 45 mm). Corners of 18 leave 5.02 (two 18: 49 mm). Corners of 20 take one 25 in
+  // the middle of 3 and 4 (4.91 >= 3.83, 75 mm clear): 22.38 cm2 in all. Corners of 22 serve
+  // faces 1 and 2 alone (7.60) and take one 18 on 3 and 4 (7.60 + 2.54 = 10.15, 78 mm clear):
+  // 20.30 cm2, the least; corners of 25 with one 16 give 23.66.
+  for (const char* layout : {"DX", "KDX"}) {
+    const TDetailingMember m = LayFour(work, 0.3, 0.3, 5.99, 5.99, 10.11, layout, 6, 10);
+    const std::array<qvtest::FaceBars, 3> faces = qvtest::FacesOf(m, 1);
+    for (int f = 0; f < 2; ++f) {
+      EXPECT_EQ(faces[f].bars, 2) << layout;
+      EXPECT_NEAR(faces[f].area, 2 * 3.801, 1e-3) << layout;
+    }
+    EXPECT_EQ(faces[2].bars, 3);
+    EXPECT_NEAR(faces[2].area, 2 * 3.801 + 2.545, 1e-3);
+    EXPECT_NEAR((30.0 - 10.0) / 2 - faces[2].largest, 7.8, 1e-9);
+    EXPECT_TRUE(work.emptySegments.empty());
+    EXPECT_TRUE(work.notes.empty());
+    EXPECT_TRUE(CheckProvidedSteel(m, work.demands).empty()) << layout;
+  }
+}
+
+TEST_F(ColumnLayoutTest, BarsOfACompressedMemberStandWithinTheirPitchConstructionBarsWhereTheDesignAsksNone) {
+  // Bars 16 to 25 (12 to 25 where the range starts lower) and 3 cm2 on faces 1 and 2: corners
+  // of 16 (4.02). Faces 3 and 4 in the plane of bending only (no area about the second axis)
+  // keep 500 mm between centres, else bars of at least 12 mm bring them within 400; faces that
+  // carry the design about an axis keep 400. Centres measured as the sections draw them, 40 mm
+  // inside the outline.
+  struct Case {
+    double b, h, across;
+    int first;
+    int bars1, bars3;   // bars on face 1 and on face 3, corners included
+    int construction;   // the index of the bars added, 0 for none
+  } const cases[] = {
+      {0.3, 0.8, 0.0, 6, 2, 3, 6},   // 720 between the corners of the 800 faces: one bar, 360
+      {0.3, 0.8, 0.0, 3, 2, 3, 4},   // the range starts at 10: the bars added are 12
+      {0.3, 0.55, 0.0, 6, 2, 2, 0},  // 470 in the plane of bending: as it stands
+      {0.3, 0.55, 2.0, 6, 2, 3, 6},  // the design asks of faces 3 and 4: within 400
+      {0.3, 1.4, 0.0, 6, 2, 5, 6},   // 1320: three bars, 330
+      {0.6, 0.3, 0.0, 6, 3, 2, 6},   // faces 1 and 2 of 600 lie across the plane of bending: 260
+      {0.3, 0.5, 0.0, 6, 2, 2, 0},   // 420 in the plane of bending
+      {0.3, 0.5, 1.0, 6, 2, 3, 6},   // 420 across it: one bar, 210
+  };
+  for (const Case& c : cases) {
+    const TDetailingMember m = LayFour(work, c.b, c.h, 3.0, 3.0, c.across, "DX", c.first, 10);
+    const std::array<qvtest::FaceBars, 3> faces = qvtest::FacesOf(m, 1);
+    EXPECT_EQ(faces[0].bars, c.bars1) << c.b << " x " << c.h;
+    EXPECT_EQ(faces[1].bars, c.bars1) << c.b << " x " << c.h;
+    EXPECT_EQ(faces[2].bars, c.bars3) << c.b << " x " << c.h << " about the second axis " << c.across;
+    for (int f = 0; f < 3; ++f) {
+      const double length = (f < 2 ? c.b : c.h) * 100.0 - 8.0;
+      const double pitch = length / (faces[f].bars - 1);
+      const bool across = f < 2 || c.across > 0.0;
+      EXPECT_LE(pitch, across || length > 50.0 ? 40.0 + 1e-9 : 50.0 + 1e-9) << c.b << " x " << c.h << " face " << f + 1;
+      EXPECT_GE(((f < 2 ? c.b : c.h) * 100.0 - 10.0) / (faces[f].bars - 1) - faces[f].largest, 5.0 - 1e-9);
+    }
+    int added = 0;
+    for (int k = 0; k < m.MarkCount; ++k) {
+      const TBarRun& mark = m.Marks[static_cast<std::size_t>(k)];
+      if (mark.Placement != 1) added = mark.DiameterIndex;
+    }
+    EXPECT_EQ(added, c.construction) << c.b << " x " << c.h;
+    EXPECT_TRUE(CheckProvidedSteel(m, work.demands).empty());
+  }
+}
+
+TEST_F(ColumnLayoutTest, AFaceNoBarsOfTheRangeServeIsNamedWithWhatItAsksAndTheMostItHolds) {
+  // 30 x 30, bars 16 to 25: 25 cm2 on faces 3 and 4. Their 200 mm between the corners' centres
+  // hold three bars of 25 at 75 mm clear (four: 42 mm), 14.73 cm2 at most; faces 1 and 2 are served.
+  LayFour(work, 0.3, 0.3, 5.0, 5.0, 25.0, "DX", 6, 10);
+  ASSERT_EQ(work.notes.size(), 1u);
+  const ArrangementNote& note = work.notes[0];
+  EXPECT_EQ(note.Problem, ArrangementProblem::ColumnFaceTooSmall);
+  EXPECT_EQ(note.Value, 1);
+  EXPECT_EQ(note.Face, 3);
+  EXPECT_DOUBLE_EQ(note.Required, 25.0);
+  EXPECT_NEAR(note.Provided, 3 * 4.909, 1e-3);
+  EXPECT_EQ(note.Smallest, 16);
+  EXPECT_EQ(note.Diameter, 25);
+  EXPECT_DOUBLE_EQ(note.Width, 0.3);
+  EXPECT_DOUBLE_EQ(note.Depth, 0.3);
+  EXPECT_TRUE(NotesLeaveSteelShort(work.notes));
 }
 
 TEST(CopyMostDemandingThird, TheFirstOfEqualAreasWins) {

@@ -26,6 +26,7 @@
 #include "reinforcement/DrawingCommands.h"
 #include "reinforcement/DrawingJob.h"
 #include "reinforcement/DrawingTexts.h"
+#include "reinforcement/ReinforcementTexts.h"
 
 using namespace quorvat;
 namespace fs = std::filesystem;
@@ -150,7 +151,7 @@ TEST_F(ArrangedPortal, AJobWithoutAMemberIsNeverWrittenAndExportSaysWhy) {
   const std::string said = reporter.messages[0];
   for (const std::string& line :
        {GetText(DrawingText::NothingDrawable), FormatText(DrawingText::LeftOutSteelShort, {"B1"}),
-        FormatText(DrawingText::AnchorageShort, {"B1", "22", "2", "450", "620"}),
+        FormatText(ReinforcementText::StepAnchorageShort, {"B1", "22", "2", "450", "620"}),
         FormatText(DrawingText::LeftOutArrangedBefore, {"C1"}), FormatText(DrawingText::LeftOutNotArranged, {"C2"})}) {
     EXPECT_NE(said.find(line), std::string::npos) << line << "\nin\n" << said;
   }
@@ -205,7 +206,7 @@ TEST(DrawingDecisionLines, ADamagedLineRefusesTheSideFilesWithItsLineNumber) {
   const std::vector<std::string> good = DrawingElementLines(model);
   ASSERT_EQ(good[1].rfind("BTCAUKIEN 1 ", 0), 0u);
   for (const char* bad : {"BTCAUKIEN 2 00", "BTTHANH 1 1 1 0 1 x 0 0", "BTGOI 1 0 0", "BTCAUKIEN 1 zz",
-                          "BTDOAN 1 0.5 0.3 7"}) {
+                          "BTDOAN 1 0.5 0.3 7 0"}) {
     std::vector<std::string> lines = good;
     lines.insert(lines.begin() + 2, bad);
     ASSERT_TRUE(WriteTextLines(base + ".dnv", lines));

@@ -39,64 +39,18 @@
 #include "shell/ProgramContext.h"
 #include "shell/ResultLock.h"
 #include "shell/ShellModes.h"
+#include "ModelFrame.h"
 
 using namespace quorvat;
 namespace fs = std::filesystem;
 
 namespace {
 
-// --- the frames, as model files -------------------------------------------------------------------
-
-std::string List(const std::vector<int>& numbers) {
-  std::string text;
-  for (const int n : numbers) text += (text.empty() ? "" : ",") + std::to_string(n);
-  return text;
-}
-
-std::vector<int> Range(int from, int to) {
-  std::vector<int> numbers;
-  for (int n = from; n <= to; ++n) numbers.push_back(n);
-  return numbers;
-}
-
-struct Joint {
-  int number;
-  double x, y, z;
-};
-struct Bar {
-  int number, i, j;
-};
-
-// A model file: joints, members, the sections each list of members takes, fixed feet, a dead load
-// (self weight and `deadLoad` down on the beams) and a wind case of joint forces along X; concrete
-// B20 with AII main bars to TCVN 356-2005.
-std::string ModelFile(const std::string& units, const std::string& structure, const std::vector<Joint>& joints,
-                      const std::vector<Bar>& bars, const std::vector<std::pair<std::string, std::string>>& sections,
-                      const std::map<std::string, std::vector<int>>& sectionMembers, const std::vector<int>& beams,
-                      const std::vector<int>& columns, const std::vector<int>& feet, double e, double unitWeight,
-                      double deadLoad, const std::vector<std::pair<int, double>>& wind) {
-  std::ostringstream f;
-  f << "HETHONG\nDONVI=" << units << " BAITOAN=" << structure << " PHANTICH=TH,TK BAOCAO=CV,PL,NL,TK NGAM=0\n\nNUT\n";
-  for (const Joint& j : joints) f << "  " << j.number << " " << j.x << " " << j.y << " " << j.z << "\n";
-  f << "\nPTTHANH\n";
-  for (const Bar& b : bars) f << "  " << b.number << " " << b.i << " " << b.j << "\n";
-  f << "\nDNVATLIEU\n  BT E=" << e << " P=0.2 TLR=" << unitWeight << " ALP=1E-5\n\nDNTIETDIEN\n";
-  for (const auto& [name, shape] : sections) f << "  " << name << " " << shape << "\n";
-  f << "\nDNTHIETKE\nTKBETONG TCVN356-2005\n"
-    << "  DAM KIEU=DAM BT=B20 CT=AII,14,25 CD=AI,2,8 ABV=0.04,0.04 MUY=0.05\n"
-    << "  COT KIEU=COT BT=B20 CT=AII,16,25 CD=AI,2,6 ABV=0.04,0.04 MUY=0.1 KDT=DX LK=K-K LD=120,400\n\n";
-  std::vector<int> all;
-  for (const Bar& b : bars) all.push_back(b.number);
-  f << "VLTHANH\n  " << List(all) << " VL=BT\n\nTDTHANH\n";
-  for (const auto& [name, members] : sectionMembers) f << "  " << List(members) << " TD=" << name << "\n";
-  f << "\nDKBIEN\n  " << List(feet) << " BIENC=111111\n\nMCTHANH\n  " << List(all) << " MATCAT=7\n\n";
-  f << "TAITRONG 2\nTHTAI 1 TINH TAI\nTAITHANH\n  " << List(all) << " TL=0,0,-1.1\n  " << List(beams)
-    << " QT=0,1,0,0," << -deadLoad << "\nTHTAI 2 GIO X\nTAINUT\n";
-  for (const auto& [joint, force] : wind) f << "  " << joint << " F=" << force << ",0,0,0,0,0\n";
-  f << "\nTKTHANH\n  " << List(beams) << " TK=DAM\n  " << List(columns) << " TK=COT\n\n";
-  f << "TOHOPTAI\nKTH=1\n    1=TT       HSTH=1.10,1.00,1.00,1.00\n    2=GX1      HSTH=1.00,0.90,1.00,0.80\n\nKETTHUC\n";
-  return f.str();
-}
+using qvtest::Frame;
+using qvtest::Joint;
+using qvtest::Bar;
+using qvtest::ModelFile;
+using qvtest::Range;
 
 // The space frame in T,m: bays of 6.6, 4.2 and 6.6 m along X (axes 1 to 4) and 5 m along Y (axes
 // A and B), two storeys of 3.6 m, and the corner column on axes 1/A continued 1.2 m above the
@@ -163,107 +117,6 @@ std::string PlaneFrameKn() {
                    Range(1, 6), {1, 2, 3}, 2.7e7, 25, 30.0, {{4, 20.0}, {7, 12.0}});
 }
 
-// --- the main program over one frame ----------------------------------------------------------------
-
-struct Frame {
-  explicit Frame(const std::string& name, const std::string& text) {
-    ResetModel(model);
-    dir = qvtest::TestHome() / name;
-    fs::create_directories(dir);
-    path = (dir / (name + ".QVM")).string();
-    qvtest::WriteBytes(path, text);
-    model.WorkFolder = qvtest::TestHome().string();
-    model.ProgramFolder = ResolveProgramFolder();
-    // The material libraries, read as the main program reads them at its start.
-    ReadMaterialLibraries(model.ConcreteLibrary, model.ConcreteLibrary356, model.SteelLibrary, reporter);
-    commands.emplace(program, host);
-  }
-
-  bool Open() { return commands->OpenPath(path); }
-
-  TGraphLine& Member(int number) { return model.Members[static_cast<std::size_t>(FindMemberIndex(model, number))]; }
-
-  // A column line or beam of these model members, with a member type of its kind.
-  void Detail(const std::string& name, int kind, const std::vector<int>& members) {
-    if (model.MemberTypes.Empty()) {
-      model.MemberTypes.Add(TCKien{"COT", "", 0, 1.0, 0.0, 1.0, 0.0, 0.0});
-      model.MemberTypes.Add(TCKien{"DAM", "", 1, 1.0, 0.0, 0.0, 0.1, 0.1});
-    }
-    TDetailingMember entry;
-    entry.Name = name;
-    ASSERT_EQ(FillDetailingMember(model, entry, members, kind == 0 ? "COT" : "DAM"), FillOutcome::Filled) << name;
-    model.DetailingMembers.Add(entry);
-  }
-
-  // Run, then Steel > Arrange in drawing mode: Arrange's message.
-  std::string AnalyseAndArrange() {
-    AnalysisRunSteps steps;
-    steps.save = [&] { return commands->Save(); };
-    steps.lock = [&] { lock.LockAfterRun(model); };
-    EXPECT_EQ(RunAnalysisCommand(model, reporter, steps), AnalysisRunEnd::Locked) << Messages();
-    reporter.messages.clear();
-    EnterDrawingModeState(model);
-    program.SetMode(ShellMode::Drawing);
-    MnBotriClick(program);
-    const std::string said = Messages();
-    reporter.messages.clear();
-    return said;
-  }
-
-  // Export to DXF with the real generator; then the job as the generator reads it.
-  void Draw() {
-    const DrawingExportEnd end =
-        ExportDrawings(model, reporter, [&](const RunRequest& request) { return RunProgram(request, reporter); });
-    ASSERT_EQ(end, DrawingExportEnd::Drawn) << Messages();
-    exported = Messages();
-    drawgen::JobFile job;
-    ASSERT_TRUE(drawgen::OpenJobFile(model.ModelBaseName + DrawingJobExtension, job, reporter));
-    data = std::make_unique<drawgen::DrawingData>();
-    ASSERT_TRUE(drawgen::ReadJobHeader(job, *data, reporter));
-    ASSERT_TRUE(drawgen::ReadBeamsAndColumns(job, *data, reporter)) << Messages();
-  }
-
-  const drawgen::cot_l_t* Column(const std::string& name) const {
-    for (int c = 1; c <= data->ColumnCount; ++c)
-      if (data->Columns[c].Name == name) return &data->Columns[c];
-    ADD_FAILURE() << "no column " << name << " in the job";
-    return nullptr;
-  }
-  const drawgen::dam_l_t* Beam(const std::string& name) const {
-    for (int b = 1; b <= data->BeamCount; ++b)
-      if (data->Beams[b].Name == name) return &data->Beams[b];
-    ADD_FAILURE() << "no beam " << name << " in the job";
-    return nullptr;
-  }
-
-  // The texts of a drawing, as ezdxf reads them.
-  std::string DrawingTexts(const std::string& suffix) const {
-    const fs::path script = fs::path(QUORVAT_TEST_DATA_DIR) / ".." / "drawgen" / "dxf_texts.py";
-    const fs::path report = dir / "texts.txt";
-    const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + model.ModelBaseName + suffix +
-                                "' >'" + report.string() + "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << qvtest::ReadBytes(report);
-    return qvtest::ReadBytes(report);
-  }
-
-  std::string Messages() const {
-    std::string all;
-    for (const std::string& m : reporter.messages) all += m + "\n";
-    return all;
-  }
-
-  fs::path dir;
-  std::string path;
-  Model model;
-  qvtest::RecordingReporter reporter;
-  ProgramContext program{model, reporter};
-  qvtest::ScriptedFileHost host;
-  std::optional<FileCommands> commands;
-  ResultLock lock;
-  std::unique_ptr<drawgen::DrawingData> data;
-  std::string exported;  // the export's message
-};
-
 // The tension anchorage of AII bars in B20 (Rs 2800, Rb 115 kG/cm2) by hand: (0.7 x 2800 / 115 +
 // 11) d = 28.04 d, up to the next 10 mm (metres, by diameter in mm).
 double Anchorage(int diameter) {
@@ -324,9 +177,9 @@ TEST_F(SpaceFrame, ASectionChangedAfterTheDetailingMembersWereMadeIsTheOneDrawn)
   const std::string said = frame.AnalyseAndArrange();
   for (const TDetailingMember& d : frame.model.DetailingMembers)
     EXPECT_EQ(d.Arranged, MemberArranged) << d.Name.str() << "\n" << said;
-  // Named once each: three segments of C1A, three spans of DA2.
-  for (const char* change : {"C1A, span 1: section 0.300 x 0.400 taken from the model (was 0.300 x 0.600)",
-                             "C1A, span 3: section 0.300 x 0.400", "DA2, span 2: section 0.300 x 0.350"}) {
+  // Named once each: three segments of C1A (a column's parts are its segments), three spans of DA2.
+  for (const char* change : {"C1A, segment 1: section 0.300 x 0.400 taken from the model (was 0.300 x 0.600)",
+                             "C1A, segment 3: section 0.300 x 0.400", "DA2, span 2: section 0.300 x 0.350"}) {
     EXPECT_NE(said.find(change), std::string::npos) << change << " in\n" << said;
   }
   frame.Draw();

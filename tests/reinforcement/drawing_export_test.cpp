@@ -18,6 +18,7 @@
 #include "reinforcement/ArrangementRun.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingCommands.h"
+#include "reinforcement/ReinforcementTexts.h"
 
 using namespace quorvat;
 namespace fs = std::filesystem;
@@ -108,8 +109,13 @@ TEST(ExportDrawings, SteelNeverArrangedIsNamedBeforeAnythingIsWritten) {
 TEST(ExportDrawings, TheOthersAreDrawnAndTheMessageSaysWhichMemberWasLeftOutAndWhy) {
   // The column's steel does not cover its design: the job holds the beam alone, the generator
   // runs, and its closing message names the column and why it is not drawn.
+  const int language = CurrentLanguage();
+  SetCurrentLanguage(LanguageEnglish);
   Model model = NamedModel();
   model.DetailingMembers[2].Arranged = MemberSteelShort;
+  // What the column keeps of its design: 50 cm2 on faces 3 and 4 of its first segment, more than
+  // its corners give.
+  model.DetailingMembers[2].Spans[0].Reserved = 50.0;
   qvtest::RecordingReporter reporter;
   int starts = 0;
   const auto start = [&](const RunRequest&) {
@@ -124,6 +130,13 @@ TEST(ExportDrawings, TheOthersAreDrawnAndTheMessageSaysWhichMemberWasLeftOutAndW
   ASSERT_EQ(reporter.messages.size(), 1u);
   EXPECT_NE(reporter.messages[0].find(FormatText(DrawingText::LeftOutSteelShort, {"C1"})), std::string::npos)
       << reporter.messages[0];
+  // Where, and what to change, though Arrange's message is long closed: no word of it.
+  for (const char* line : {"C1, segment 1, side 3: 50.00 cm2 required", "C1, segment 1, side 4: 50.00 cm2 required"}) {
+    EXPECT_NE(reporter.messages[0].find(line), std::string::npos) << reporter.messages[0];
+  }
+  EXPECT_NE(reporter.messages[0].find(GetText(ReinforcementText::ShortSteelRemedy)), std::string::npos);
+  EXPECT_EQ(reporter.messages[0].find("Arrange"), std::string::npos) << reporter.messages[0];
+  SetCurrentLanguage(language);
 }
 
 // After the generator's run the command names the folder and every drawing it wrote, the parts of

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextBoundaryFinder>
 
@@ -36,6 +38,7 @@ constexpr int kQueryButtonOffset = 95;   // first button's left, from the centre
 constexpr int kQuerySecondOffset = 15;   // second button's left, from the centre
 constexpr int kThreeButtonGap = 10;      // between the buttons of a question with Cancel
 constexpr int kScreenMargin = 80;   // room kept free around a grown box
+constexpr int kLongMessageWidth = 2 * kLabelWidth;  // the label's width for a message taller than the screen
 constexpr int kFontPixels = 11;
 
 Reporter*& Redirect() {
@@ -148,14 +151,52 @@ void TfmCDBox::FitToMessage() {
   // until the whole message shows, within the screen.
   const int widestLabel = std::max(kLabelWidth, screen.width() - 2 * kScreenMargin);
   const int widest = WidestUnbreakable(text, metrics) + 4;  // one pixel inset each side, and slack
-  const int labelWidth = std::clamp(widest, kLabelWidth, widestLabel);
+  int labelWidth = std::clamp(widest, kLabelWidth, widestLabel);
   _Message->SetWrapAnywhere(widest > widestLabel);
   _Message->resize(labelWidth, kLabelHeight);
-  const QRect measured = _Message->MeasureText(QRect(1, 0, labelWidth - 2, kLabelHeight));
-  const int labelHeight = std::max(kLabelHeight, measured.height() + 2);
-  _Message->setGeometry(kLabelLeft, kLabelTop, labelWidth, labelHeight);
+  QRect measured = _Message->MeasureText(QRect(1, 0, labelWidth - 2, kLabelHeight));
+  // A message taller than the screen leaves room for is first given a wider box, then scrolls in a
+  // view of its own, read from its left edge, so that the buttons below stay on the screen.
+  const int frameHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * kBottomMargin;
+  const int tallest = std::max(kLabelHeight, screen.height() - 2 * kScreenMargin - frameHeight - kLabelTop -
+                                                 kButtonGap - kButtonHeight - kBottomMargin);
+  if (measured.height() + 2 > tallest && labelWidth < std::min(widestLabel, kLongMessageWidth)) {
+    labelWidth = std::min(widestLabel, kLongMessageWidth);
+    _Message->resize(labelWidth, kLabelHeight);
+    measured = _Message->MeasureText(QRect(1, 0, labelWidth - 2, kLabelHeight));
+  }
+  int labelHeight = std::max(kLabelHeight, measured.height() + 2);
+  int scrollBar = 0;
+  if (labelHeight > tallest) {
+    if (scroll_ == nullptr) {
+      scroll_ = new QScrollArea(this);
+      scroll_->setObjectName(QStringLiteral("MessageScroll"));
+      scroll_->setFrameShape(QFrame::NoFrame);
+      scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      scroll_->setBackgroundRole(QPalette::Window);
+      scroll_->setFocusPolicy(Qt::NoFocus);
+      scroll_->setWidget(_Message);
+      scroll_->show();
+    }
+    _Message->SetAlignment(TDxLabel::taLeftJustify);
+    scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    _Message->setGeometry(0, 0, labelWidth, labelHeight);
+    scroll_->setGeometry(kLabelLeft, kLabelTop, labelWidth + scrollBar, tallest);
+    labelHeight = tallest;
+  } else if (scroll_ != nullptr) {
+    scroll_->takeWidget();
+    _Message->setParent(this);
+    _Message->SetAlignment(TDxLabel::taCenter);
+    _Message->setGeometry(kLabelLeft, kLabelTop, labelWidth, labelHeight);
+    _Message->show();
+    delete scroll_;
+    scroll_ = nullptr;
+  } else {
+    _Message->setGeometry(kLabelLeft, kLabelTop, labelWidth, labelHeight);
+  }
 
-  const int clientWidth = labelWidth + 2 * kLabelLeft + 1;
+  const int clientWidth = labelWidth + scrollBar + 2 * kLabelLeft + 1;
   const int buttonTop = kLabelTop + labelHeight + kButtonGap;
   const int clientHeight = buttonTop + kButtonHeight + kBottomMargin;
   const int centre = clientWidth / 2;
@@ -189,6 +230,26 @@ void TfmCDBox::keyPressEvent(QKeyEvent* event) {
         else reject();
       }
       event->accept();
+      return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      // The keys scroll a long message; the buttons take no focus, so the box sees them.
+      if (scroll_ != nullptr) {
+        static const std::pair<int, QAbstractSlider::SliderAction> actions[] = {
+            {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},  {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+            {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub}, {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+            {Qt::Key_Home, QAbstractSlider::SliderToMinimum},     {Qt::Key_End, QAbstractSlider::SliderToMaximum}};
+        for (const auto& [key, action] : actions) {
+          if (key == event->key()) scroll_->verticalScrollBar()->triggerAction(action);
+        }
+        event->accept();
+        return;
+      }
+      QDialog::keyPressEvent(event);
       return;
     default:
       QDialog::keyPressEvent(event);

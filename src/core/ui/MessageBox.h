@@ -11,6 +11,7 @@
 #include "core/Reporter.h"
 
 class QPushButton;
+class QScrollArea;
 
 namespace quorvat {
 
@@ -68,6 +69,9 @@ class TfmCDBox : public QDialog {
 
   // Puts the text into the label and fits the box to it.
   void SetMessage(const QString& text);
+  // The view the label scrolls in when the whole message is taller than the screen leaves room
+  // for (the buttons stay in sight below it); nullptr while the message fits.
+  QScrollArea* MessageScroll() const { return scroll_; }
   // How many times the box beeped (each time it became the active window).
   int BeepCount() const { return beeps_; }
 
@@ -89,6 +93,7 @@ class TfmCDBox : public QDialog {
 
  private:
   Kind kind_;
+  QScrollArea* scroll_ = nullptr;
   int cancelResult_ = 2;
   int beeps_ = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "drawgen/NumberList.h"
 #include "drawgen/passes/BarListRows.h"
+#include "drawgen/passes/BarSteps.h"
 #include "drawgen/passes/ElevationGeometry.h"
 
 namespace quorvat::drawgen {
@@ -51,6 +52,13 @@ BarListRow BeamBarPiece(const dam_l_t& b, const BarLine& bar, int number) {
     // The first and last spans count their horizontal part, the whole spans between their true length.
     straight = xLength(s) - bar.StartPos + bar.EndPos;
     for (int j = s + 1; j <= e - 1; ++j) straight += std::hypot(b.EndX[j] - b.StartX[j], b.EndY[j] - b.StartY[j]);
+  }
+  // A bar cranked where it goes on through a support at another level or in another place is
+  // that much longer, and its sketch shows the crank.
+  if (e > s) {
+    straight += CrankedLength(b, bar);
+    const std::vector<LevelCrank> cranks = LevelCranks(b, bar);
+    row.Crank = cranks.empty() ? PlanCrankOffset(b, bar) : cranks.front().after.front() - cranks.front().before.front();
   }
   row.RunLength = startExtension + endExtension + straight;
   row.TotalLength = row.RunLength + row.StartLeg + row.EndLeg;

@@ -2,10 +2,12 @@
 // longitudinal bars with their bends and hooks at the supports.
 #include "drawgen/passes/BeamElevation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "core/DxfWriter.h"
+#include "drawgen/passes/BarSteps.h"
 #include "drawgen/passes/BeamElevationMarks.h"
 #include "drawgen/passes/BeamLaps.h"
 #include "drawgen/passes/ElevationGeometry.h"
@@ -215,32 +217,47 @@ void DrawBeamBars(DrawContext& context, int beam, const std::string& layer) {
     const int e = bar.EndSpan;
     if (s > e) continue;
 
-    // The straight part, span by span, each at the levels of its own depth. A free end (no
-    // support) keeps the cover.
+    // The straight part, span by span, each at the levels of its own depth, or all at the level
+    // of the span a bar run on past a soffit step keeps; where the level changes at a support the
+    // bar is cranked across it. A free end (no support) keeps the cover.
+    const std::vector<LevelCrank> cranks = LevelCranks(b, bar);
     for (int j = s; j <= e; ++j) {
       double from = j == s ? bar.StartPos : 0;
       double to = j == e ? bar.EndPos : b.EndX[j] - b.StartX[j];
       if (j == s && b.SupportWidthStart[j] == 0) from += a;
       if (j == e && b.SupportWidthEnd[j] == 0) to -= a;
-      for (double level : BarLevels(bar.Kind, bar.Count, b.Depth[j])) {
-        DrawStraightBar(context, layer, from, to, b.StartX[j], b.StartY[j], b.Angle[j], b.Depth[j], b.LevelOffset[j],
+      for (const LevelCrank& crank : cranks) {
+        if (crank.left == j - 1) from = std::max(from, crank.to - b.StartX[j]);
+        if (crank.left == j) to = std::min(to, crank.from - b.StartX[j]);
+      }
+      if (to < from) continue;
+      const int m = LevelSpanOf(b, bar, j);
+      for (double level : BarLevels(bar.Kind, bar.Count, b.Depth[m])) {
+        DrawStraightBar(context, layer, from, to, b.StartX[j], b.StartY[j], b.Angle[j], b.Depth[m], b.LevelOffset[m],
                         level);
+      }
+    }
+    const double k = ElevationUnits(context.data);
+    for (const LevelCrank& crank : cranks) {
+      for (std::size_t l = 0; l < crank.before.size(); ++l) {
+        ViewDxfLine(context.file, layer, crank.from * k, crank.before[l] * k, crank.to * k, crank.after[l] * k);
       }
     }
 
     // The shapes at the supports; a 4-bar side mark is shaped at both of its levels.
     const int shapeLines = bar.Kind == SideBars && bar.Count == 4 ? 2 : 1;
+    const int ms = LevelSpanOf(b, bar, s), me = LevelSpanOf(b, bar, e);
     if (bar.StartPos == 0) {
       for (int line = 1; line <= shapeLines; ++line) {
-        DrawBarStartShape(context, bar.Kind, bar.Count, bar.StartPos, b.StartX[s], b.StartY[s], b.Angle[s], b.Depth[s],
-                          b.LevelOffset[s], b.SupportWidthStart[s], a, SideLevel(bar.Count, b.Depth[s], line), layer,
+        DrawBarStartShape(context, bar.Kind, bar.Count, bar.StartPos, b.StartX[s], b.StartY[s], b.Angle[s], b.Depth[ms],
+                          b.LevelOffset[ms], b.SupportWidthStart[s], a, SideLevel(bar.Count, b.Depth[ms], line), layer,
                           bar.StartUp);
       }
     }
     if (EndsAtEndSupport(b, bar)) {
       for (int line = 1; line <= shapeLines; ++line) {
-        DrawBarEndShape(context, bar.Kind, bar.Count, bar.EndPos, b.StartX[e], b.StartY[e], b.Angle[e], b.Depth[e],
-                        b.LevelOffset[e], b.SupportWidthEnd[e], a, SideLevel(bar.Count, b.Depth[e], line), layer,
+        DrawBarEndShape(context, bar.Kind, bar.Count, bar.EndPos, b.StartX[e], b.StartY[e], b.Angle[e], b.Depth[me],
+                        b.LevelOffset[me], b.SupportWidthEnd[e], a, SideLevel(bar.Count, b.Depth[me], line), layer,
                         bar.EndUp);
       }
     }

@@ -14,6 +14,7 @@
 #include "drawgen/DxfEntities.h"
 #include "drawgen/passes/BeamDimensionSets.h"
 #include "drawgen/passes/BeamCutNumbers.h"
+#include "drawgen/passes/BarSteps.h"
 #include "drawgen/passes/BeamElevation.h"
 #include "drawgen/passes/BeamLaps.h"
 #include "drawgen/passes/ElevationGeometry.h"
@@ -78,10 +79,12 @@ struct Box {
 std::string CalloutLabel(const BarLine& bar) { return std::to_string(bar.Count) + "/g" + std::to_string(bar.Diameter); }
 
 Point2 CalloutAnchor(const DrawingData& data, const dam_l_t& b, const BarLine& bar, int span, double position) {
-  // Callouts name the four rows, each of which lies on one level.
-  const double level = BarLevels(bar.Kind, bar.Count, b.Depth[span]).front();
-  return BeamTopPoint(data, position, b.StartX[span], b.StartY[span], b.Angle[span], b.Depth[span] - 2 * level,
-                      b.LevelOffset[span]);
+  // Callouts name the four rows, each of which lies on one level: a bar run on past a soffit
+  // step on its own span's level.
+  const int m = LevelSpanOf(b, bar, span);
+  const double level = BarLevels(bar.Kind, bar.Count, b.Depth[m]).front();
+  return BeamTopPoint(data, position, b.StartX[span], b.StartY[span], b.Angle[span], b.Depth[m] - 2 * level,
+                      b.LevelOffset[m]);
 }
 
 // What a callout covers: its label above the label line (as long as the line, a mark size
@@ -139,6 +142,16 @@ std::vector<PlannedCallout> PlanCallouts(dam_l_t& b, double h) {
     const double along = bar.EndPos - bar.StartPos;
     double offset = h;
     bar.CalloutOffset = h;
+
+    // A bottom bar run on past a soffit step is named once, on its line in its own span.
+    const int own = LevelSpanOf(b, bar, 0);
+    if (own > 0 && (bar.Kind == BottomRow || bar.Kind == SecondBottomRow)) {
+      double from = 0, to = 0;
+      BarExtentInSpan(b, bar, own, from, to);
+      const double stacked = (bar.Kind == BottomRow ? BottomStackedLeaderFactor : StackedLeaderFactor) * h;
+      plan.push_back({k, own, (from + to) / 2, FollowsSameRow(b, k) ? stacked : BottomLeaderFactor * h});
+      continue;
+    }
 
     // In the start span.
     double position = 0;

@@ -8,6 +8,7 @@
 #include "drawgen/DimensionWriter.h"
 #include "drawgen/NumberList.h"
 #include "drawgen/NumberText.h"
+#include "drawgen/passes/BarSteps.h"
 #include "drawgen/passes/BeamDimensionSets.h"
 #include "drawgen/passes/BeamElevation.h"
 #include "drawgen/passes/ElevationGeometry.h"
@@ -37,9 +38,10 @@ int SpanAt(const dam_l_t& b, double x, int hint) {
 // A slash across the bar at model x, at every level of the bar in the span there.
 void Tick(DrawContext& context, const dam_l_t& b, const BarLine& bar, double x, int hint, const std::string& layer) {
   const int j = SpanAt(b, x, hint);
-  for (const double level : BarLevels(bar.Kind, bar.Count, b.Depth[j])) {
+  const int m = LevelSpanOf(b, bar, j);
+  for (const double level : BarLevels(bar.Kind, bar.Count, b.Depth[m])) {
     const Point2 p = BeamTopPoint(context.data, x - b.StartX[j], b.StartX[j], b.StartY[j], b.Angle[j],
-                                  b.Depth[j] - 2 * level, b.LevelOffset[j]);
+                                  b.Depth[m] - 2 * level, b.LevelOffset[m]);
     ViewDxfLine(context.file, layer, p.x - LapTickHalf, p.y - LapTickHalf, p.x + LapTickHalf, p.y + LapTickHalf);
   }
 }

@@ -86,7 +86,10 @@ void FillBeamCutRecord(const dam_l_t& beam, int span, double x, int number, Beam
     entry = {line.Number, line.Diameter, line.Count, line.Kind, 0, Position(beam, line.StartSpan, line.StartPos),
              Position(beam, line.EndSpan, line.EndPos)};
     int code = 0;
-    if (entry.Start <= x && x <= entry.End && BarPositionCode(line.Kind, line.Count, firstTop, firstBottom, code)) {
+    // A bar run on past a soffit step stands at its own span's soffit, in none of this span's rows.
+    const bool ownRows = line.LevelSpan < 1 || line.LevelSpan > beam.SpanCount || line.LevelSpan == span;
+    if (ownRows && entry.Start <= x && x <= entry.End &&
+        BarPositionCode(line.Kind, line.Count, firstTop, firstBottom, code)) {
       record.SlotForCode(code) = {line.Count, line.Number, line.Diameter};
       if (line.Count > 0) record.AllBars.Add(line.Kind, {line.Count, line.Number, line.Diameter});
     }

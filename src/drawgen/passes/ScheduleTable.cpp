@@ -110,9 +110,29 @@ void RowText(DrawContext& context, const std::string& text, double x, double y) 
   Text(context, context.data.LayerName[3], 2, text, x, y, RowTextHeight);
 }
 
+// A cranked bar's sketch: the crank a third along the bar, this high and this long.
+constexpr double SketchCrankRise = 1.5;
+constexpr double SketchCrankAt = 30;
+
 void Sketch(DrawContext& context, double x, double yt, double yb, double ym, const BarListRow& row) {
   const std::string& layer = context.data.LayerName[2];
-  auto line = [&](double x1, double y1, double x2, double y2) { ViewDxfLine(context.file, layer, x1, y1, x2, y2); };
+  auto line = [&](double x1, double y1, double x2, double y2) {
+    // The bar itself (the one horizontal line from its start to its end) with its crank.
+    if (row.Crank != 0 && y1 == y2 && x1 == x + SketchBarStart && x2 == x + SketchBarEnd) {
+      const double rise = row.Crank > 0 ? SketchCrankRise : -SketchCrankRise;
+      ViewDxfLine(context.file, layer, x1, y1, x + SketchCrankAt, y1);
+      ViewDxfLine(context.file, layer, x + SketchCrankAt, y1, x + SketchCrankAt + SketchCrankRise, y1 + rise);
+      ViewDxfLine(context.file, layer, x + SketchCrankAt + SketchCrankRise, y1 + rise, x2, y1 + rise);
+      return;
+    }
+    // The end leg stands where the cranked bar ends.
+    if (row.Crank != 0 && x1 == x + SketchBarEnd && x2 == x1) {
+      const double rise = row.Crank > 0 ? SketchCrankRise : -SketchCrankRise;
+      y1 += rise;
+      y2 += rise;
+    }
+    ViewDxfLine(context.file, layer, x1, y1, x2, y2);
+  };
   switch (row.Shape) {
     case 1:
     case 2:

@@ -1,0 +1,43 @@
+// Beam bars where the soffit steps or the width changes: the level a bar run on past a step keeps,
+// and the cranks of a bar that goes on through such a support at another level or in another place.
+#pragma once
+
+#include <vector>
+
+#include "drawgen/DrawingData.h"
+
+namespace quorvat::drawgen {
+
+// The span whose depth and level offset place `bar` where it lies in span j: the span a bar run
+// on past a soffit step keeps (its LevelSpan), else j itself.
+int LevelSpanOf(const dam_l_t& b, const BarLine& bar, int j);
+
+// The levels (model y, metres) of `bar` at `position` metres into span j, one per line of its kind
+// (BarLevels), at the level of LevelSpanOf.
+std::vector<double> BarLevelsAt(const dam_l_t& b, const BarLine& bar, int j, double position);
+
+// Where a bar that keeps no span's level goes on through the support after span `left` to a span
+// whose level for it differs: it is cranked from x `from` to x `to` (model metres) across the
+// support, from the levels `before` to the levels `after` (one per line of its kind). The crank
+// is no steeper than 45 degrees: it spans the support's width, or as much as it rises.
+struct LevelCrank {
+  int left = 0;
+  double from = 0, to = 0;
+  std::vector<double> before, after;
+};
+std::vector<LevelCrank> LevelCranks(const dam_l_t& b, const BarLine& bar);
+
+// The largest offset in plan (metres) by which a bar line of several bars is cranked where it runs
+// on through a support into a span of another width: its outer bars keep their cover from each
+// span's faces, half the difference of the widths. 0 for a line that crosses no change of width,
+// and for a single bar, which stands on the beam's line.
+double PlanCrankOffset(const dam_l_t& b, const BarLine& bar);
+
+// A crank in plan runs at 1 in 6 along the bar.
+inline constexpr double PlanCrankSlope = 6.0;
+
+// What the cranks add to a bar's length along its straight run (metres): each crank's slope
+// over its run along the beam.
+double CrankedLength(const dam_l_t& b, const BarLine& bar);
+
+}  // namespace quorvat::drawgen
