@@ -33,12 +33,15 @@ struct BeamBarGeometry {
   std::vector<double> supportWidths;  // support k at [k - 1]: one more than the spans
   std::vector<bool> supported;        // support k stands on a member or a restraint (not a free end)
   double unitsPerMetre = 1.0;         // 1 for a model in metres, 100 in centimetres, 1000 in millimetres
-  // Where the soffit steps, what a bar run on into a span must clear: the span's width b, and of
-  // its bottom bars the rise of the highest layer's centres above the first layer's and the largest
+  // Where the soffit steps, what a bar run on into a span must clear: the span's width b, of its
+  // bottom bars the rise of the highest layer's centres above the first layer's and the largest
   // diameter (model units; none known: 0). Empty where no one asked.
   std::vector<double> spanWidths;
   std::vector<double> bottomRise;
   std::vector<double> bottomLargest;
+  // And the levels of its side bars below its top (model units; none: empty) and their diameter.
+  std::vector<std::vector<double>> sideLevels;
+  std::vector<double> sideDiameter;
 };
 
 // The cut length of one bar, as the generator's bar list measures it: the straight run, and at an

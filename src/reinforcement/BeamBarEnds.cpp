@@ -24,6 +24,8 @@ double At(const std::vector<double>& values, int oneBased) { return values[stati
 // The least clear distance between bottom bars, metres: a bar run on into a deeper span keeps it
 // over that span's own bottom bars.
 constexpr double BottomClear = 0.025;
+// The least distance of a bottom bar's centre from the soffit that any cover gives, metres.
+constexpr double LeastBarCover = 0.03;
 
 double Known(const std::vector<double>& values, int oneBased) {
   return oneBased >= 1 && oneBased <= static_cast<int>(values.size()) ? At(values, oneBased) : 0.0;
@@ -31,15 +33,29 @@ double Known(const std::vector<double>& values, int oneBased) {
 
 // Whether a bottom bar of `diameter` (mm) of span `own` stands inside span `into` when run on past
 // the step between them at its own level: the span it enters is no narrower, so that the bar keeps
-// its cover there, and its centre stands over that span's highest bottom layer by the two bars'
-// half diameters and the clear distance (25 mm, never less than the larger bar).
+// its cover there, and its centre stands over that span's highest bottom layer, and away from the
+// levels of its side bars, by the two bars' half diameters and the clear distance (25 mm, never
+// less than the larger bar).
 bool StandsInside(const BeamBarGeometry& g, int own, int into, double diameter) {
   const double u = g.unitsPerMetre;
   if (Known(g.spanWidths, into) < Known(g.spanWidths, own) - SameDepth * u) return false;
   const double d = diameter / 1000.0 * u;
   const double largest = Known(g.bottomLargest, into);
   const double above = At(g.spanDepths, into) - At(g.spanDepths, own) - Known(g.bottomRise, into);
-  return above + 1e-9 * u >= (d + largest) / 2 + std::max({BottomClear * u, d, largest});
+  if (above + 1e-9 * u < (d + largest) / 2 + std::max({BottomClear * u, d, largest})) return false;
+  // Nor may it stand beside the side bars of that span: its centre lies a cover of 30 to 50 mm over
+  // its own soffit.
+  if (into < 1 || into > static_cast<int>(g.sideLevels.size())) return true;
+  const double side = Known(g.sideDiameter, into);
+  const double need = (d + side) / 2 + std::max({BottomClear * u, d, side});
+  // The run-on bar's centre below the top: from `nearest` to `farthest`.
+  const double nearest = At(g.spanDepths, own) - SupportEndCover * u;
+  const double farthest = At(g.spanDepths, own) - LeastBarCover * u;
+  for (const double level : g.sideLevels[static_cast<std::size_t>(into - 1)]) {
+    const double apart = level < nearest ? nearest - level : level > farthest ? level - farthest : 0.0;
+    if (apart + 1e-9 * u < need) return false;
+  }
+  return true;
 }
 
 // Anchors one end of `bar` at support k, where the soffit steps: its end when the bar comes from
@@ -113,6 +129,20 @@ BeamBarGeometry BarGeometry(const TDetailingMember& beam, double unitsPerMetre) 
     const double rise = largest[1] > 0 ? (largest[0] + largest[1]) / 2 + std::max({BottomClear * 1000, largest[0], largest[1]}) : 0.0;
     geometry.bottomRise.push_back(rise / 1000 * unitsPerMetre);
     geometry.bottomLargest.push_back(std::max(largest[0], largest[1]) / 1000 * unitsPerMetre);
+    // Side bars as the drawings place them: n levels at the (n + 1)ths of the depth.
+    std::vector<double> levels;
+    double side = 0.0;
+    for (int m = 0; m < beam.MarkCount && m < MaxBarMarks; ++m) {
+      const TBarRun& mark = beam.Marks[static_cast<std::size_t>(m)];
+      if (mark.Layer != SideBarLayer || mark.StartSpan > j || mark.EndSpan < j) continue;
+      if (mark.DiameterIndex < 1 || mark.DiameterIndex > BarDiameterCount || mark.BarCount < 2) continue;
+      const int n = mark.BarCount / 2;
+      const double depth = beam.Spans[static_cast<std::size_t>(j - 1)].SectionH;
+      for (int i = 1; i <= n; ++i) levels.push_back(depth * i / (n + 1));
+      side = std::max(side, BarDiameter(mark.DiameterIndex) * 10.0 / 1000 * unitsPerMetre);
+    }
+    geometry.sideLevels.push_back(levels);
+    geometry.sideDiameter.push_back(side);
   }
   return geometry;
 }

@@ -3,7 +3,7 @@
 #include "solver/FrameSolver.h"
 
 #include <Eigen/Eigenvalues>
-#include <Eigen/QR>
+#include <Eigen/Cholesky>
 #include <Eigen/Sparse>
 #include <algorithm>
 #include <array>
@@ -33,9 +33,10 @@ constexpr double ZeroStiffnessTolerance = 1e-14;
 constexpr double FreeCombinationLoadTolerance = 1e-9;
 // Parts of a free motion below this fraction of its largest are round-off, not motion.
 constexpr double MechanismMotionTolerance = 1e-8;
-// A free motion of the structure (a bay's sway) takes a load when the load's part along it (a unit
-// motion) exceeds this fraction of the largest load term: what is left is round-off.
-constexpr double FreeMotionLoadTolerance = 1e-9;
+// A free motion of the structure (a bay's sway) takes a load when the work of the loads along it
+// exceeds this fraction of the most they could do along a motion of its size: what is left is
+// round-off.
+constexpr double FreeMotionLoadTolerance = 1e-8;
 // A motion found for a free motion of the structure must move nothing stiff: what the structure
 // resists of it stays below this fraction of the largest stiffness term.
 constexpr double FreeMotionResidualTolerance = 1e-6;
@@ -123,8 +124,8 @@ class FrameAnalysis {
  private:
   struct Factorisation {
     SparseMatrix coupling;  // free rows x all dofs: the columns of restrained directions
-    // The free motions of the structure in this state (orthonormal columns over the free
-    // unknowns), held at rest, and what each of them moves.
+    // The free motions of the structure in this state (columns over the free unknowns, orthonormal
+    // in the motion metric), held at rest, and what each of them moves.
     Eigen::MatrixXd freeMotions;
     std::vector<HeldMotion> heldMotions;
   };
@@ -582,8 +583,28 @@ class FrameAnalysis {
       motions.col(i) /= size;
       f.heldMotions.push_back(DescribeMotion(motions.col(i), state));
     }
-    f.freeMotions = Eigen::HouseholderQR<Eigen::MatrixXd>(motions).householderQ() * Eigen::MatrixXd::Identity(nf, k);
+    // Orthonormal in the motion metric: V' W V = I from the Gram matrix's Cholesky factor.
+    const Eigen::VectorXd w = MotionMetric();
+    const Eigen::MatrixXd gram = motions.transpose() * w.asDiagonal() * motions;
+    const Eigen::LLT<Eigen::MatrixXd> llt(gram);
+    f.freeMotions = llt.matrixU().solve<Eigen::OnTheRight>(motions);
     return true;
+  }
+
+  // The metric in which a motion's size is measured and "at rest" is meant: translations as they
+  // are, rotations times the structure's extent squared, so that neither depends on the units.
+  Eigen::VectorXd MotionMetric() const {
+    Vector3 low = Vector3::Constant(std::numeric_limits<double>::max()), high = -low;
+    for (const FrameJoint& j : model_.joints) {
+      low = low.cwiseMin(j.position);
+      high = high.cwiseMax(j.position);
+    }
+    const double extent = model_.joints.empty() ? 0.0 : (high - low).maxCoeff();
+    const double rotation = extent > 0.0 ? extent * extent : 1.0;
+    Eigen::VectorXd w(static_cast<Eigen::Index>(freeDofs_.size()));
+    for (std::size_t r = 0; r < freeDofs_.size(); ++r)
+      w(static_cast<Eigen::Index>(r)) = freeDofs_[r] % DofsPerJoint < 3 ? 1.0 : rotation;
+    return w;
   }
 
   // The last free unknown in table order that a motion moves: where a factorisation in table order
@@ -623,11 +644,15 @@ class FrameAnalysis {
   bool CheckFreeMotionsUnloaded(const Factorisation& f, const std::vector<char>& state, int c,
                                 const Eigen::VectorXd& load, SolverError& error) const {
     if (f.freeMotions.cols() == 0) return true;
-    const double size = load.cwiseAbs().maxCoeff();
+    // The most work the loads could do along a motion of unit size, the dual of the metric.
+    const double size = std::sqrt(load.cwiseAbs2().cwiseQuotient(MotionMetric()).sum());
     const Eigen::VectorXd along = f.freeMotions.transpose() * load;
     if (!(along.cwiseAbs().maxCoeff() > FreeMotionLoadTolerance * size)) return true;
     // The loaded part of the free motions, named by its last unknown in table order.
-    const Eigen::VectorXd motion = f.freeMotions * along;
+    Eigen::VectorXd loaded = along;
+    for (Eigen::Index i = 0; i < loaded.size(); ++i)
+      if (!(std::fabs(loaded(i)) > FreeMotionLoadTolerance * size)) loaded(i) = 0.0;
+    const Eigen::VectorXd motion = f.freeMotions * loaded;
     const HeldMotion moved = DescribeMotion(motion / motion.cwiseAbs().maxCoeff(), state);
     const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(LastMovedUnknown(motion))]);
     const std::size_t cs = static_cast<std::size_t>(c);
@@ -681,8 +706,9 @@ class FrameAnalysis {
     for (std::size_t i = 0; i < cases.size(); ++i)
       if (!CheckFreeMotionsUnloaded(f, state, cases[i], rhs.col(static_cast<Eigen::Index>(i)), error)) return false;
     Eigen::MatrixXd solution = nf > 0 ? cholesky_.Solve(rhs) : Eigen::MatrixXd(0, rhs.cols());
-    // At rest along the free motions: no part of the solution along them.
-    if (f.freeMotions.cols() > 0) solution -= f.freeMotions * (f.freeMotions.transpose() * solution);
+    // At rest along the free motions: no part of the solution along them, in the motion metric.
+    if (f.freeMotions.cols() > 0)
+      solution -= f.freeMotions * (f.freeMotions.transpose() * MotionMetric().asDiagonal() * solution);
     out.clear();
     for (std::size_t i = 0; i < cases.size(); ++i) {
       Eigen::VectorXd u = imposed[i];

@@ -727,11 +727,10 @@ RestraintLength RestraintLengthOf(const FrameModel& frame, const JointNeighbours
       for (const std::size_t k : neighbours.members[static_cast<std::size_t>(joint)]) {
         const FrameMember& other = frame.members[k];
         const int far = other.jointI == joint ? other.jointJ : other.jointI;
-        const bool taken = k == m || std::find(sides[0].begin(), sides[0].end(), k) != sides[0].end() ||
-                           std::find(sides[1].begin(), sides[1].end(), k) != sides[1].end();
-        if (!taken && (frame.joints[static_cast<std::size_t>(far)].position -
-                       frame.joints[static_cast<std::size_t>(joint)].position)
-                              .dot(onward) > 0.0) {
+        const Vector3 step = frame.joints[static_cast<std::size_t>(far)].position -
+                             frame.joints[static_cast<std::size_t>(joint)].position;
+        // Onward only, so that no member is met twice.
+        if (k != current && step.dot(onward) > 0.0) {
           next = k;
           break;
         }

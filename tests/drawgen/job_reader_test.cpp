@@ -126,18 +126,26 @@ TEST(JobReader, BeamsOnlyJobAsTheMainProgramWritesIt) {
 }
 
 // A beam bar line goes on, in newer jobs, with the legs its bar is bent up into at its start and
-// end; an older line without them is straight at both ends.
+// end, then for a bar run on past a soffit step with the span whose level it keeps (one of the
+// spans it lies in, else none); an older line without them is straight at both ends and keeps no
+// span's level.
 TEST(JobReader, BeamBarLinesWithAndWithoutTheirBentUpLegs) {
   const std::string older = "        20    4    2     0.000         1     4.000         2\r\n";
   struct Case {
     const char* what;
     std::string line;
     double startUp, endUp;
+    int levelSpan = 0;
   };
   const Case cases[] = {
       {"older line", older, 0.0, 0.0},
       {"leg at the end", "        20    4    2     0.000         1     4.000         2     0.000     0.260\r\n", 0.0, 0.26},
       {"leg at the start", "        20    4    2     0.000         1     4.000         2     0.350     0.000\r\n", 0.35, 0.0},
+      {"run on", "        20    4    2     0.000         1     4.000         2     0.000     0.000    2\r\n", 0.0, 0.0, 2},
+      {"a span it does not lie in", "        20    4    2     0.000         1     4.000         2     0.000     0.000    3\r\n",
+       0.0, 0.0, 0},
+      {"no span", "        20    4    2     0.000         1     4.000         2     0.000     0.000    -1000000\r\n", 0.0,
+       0.0, 0},
   };
   for (const Case& c : cases) {
     std::string job = Fixture("beams_only.dlt");
@@ -150,6 +158,7 @@ TEST(JobReader, BeamBarLinesWithAndWithoutTheirBentUpLegs) {
     EXPECT_EQ(bar.EndSpan, 2) << c.what;
     EXPECT_DOUBLE_EQ(bar.StartUp, c.startUp) << c.what;
     EXPECT_DOUBLE_EQ(bar.EndUp, c.endUp) << c.what;
+    EXPECT_EQ(bar.LevelSpan, c.levelSpan) << c.what;
     EXPECT_DOUBLE_EQ(data.Beams[1].Bars[2].EndUp, 0.0) << c.what;
   }
 }

@@ -513,15 +513,6 @@ std::vector<DxfLine> DrawingLines(const std::string& drawing) {
   return lines;
 }
 
-// The beam of the stepped frame 6.3 / 5.1 / 8.1 m at 30 x 65 / 25 x 45 / 30 x 75 on 45 x 45 columns
-// (the soffit steps up, then down), designed, arranged, exported and drawn by the generator. At the
-// scale of 1:40 (25 drawing units a metre), span 1 from its tops flush at y 8.125: the shallow span's
-// soffit stands at y -3.125, the deeper spans' at -8.125 and -10.625. Each bottom bar of the middle
-// span that runs on into a deeper span is one line at its own span's level, past the support's
-// centre by the anchorage less half the column (Ø18: 510 - 225 = 290 mm; Ø20: 570 - 225 = 350; Ø22:
-// 620 - 225 = 400, up to 10 mm), at the same y as its part in its own span and above that soffit
-// by no more than 100 mm; its callout's leader starts on that line inside its own span. In T,m and
-// kN,m.
 // A frame designed, arranged, exported and drawn by the drawing generator: the job as the generator
 // reads it and the drawing's lines as ezdxf reads them (none when the export fails).
 struct Drawn {
@@ -549,12 +540,25 @@ Drawn DrawFrame(const std::string& text, const std::string& name, int spans) {
   return drawn;
 }
 
+// The beam of a stepped frame 6.3 / 5.1 / 8.1 m at 30 x 65 / 25 x 45 / 30 x 60 on 45 x 45 columns
+// (the soffit steps up, then down), designed, arranged, exported and drawn by the generator. At the
+// scale of 1:40 (25 drawing units a metre), span 1 from its tops flush at y 8.125: the shallow span's
+// soffit stands at y -3.125. Each bottom bar of the middle span that runs on into a deeper span is
+// one line at its own span's level, past the support's centre by the anchorage less half the
+// column (Ø18: 510 - 225 = 290 mm; Ø20: 570 - 225 = 350; Ø22: 620 - 225 = 400, up to 10 mm), at the
+// same y as its part in its own span and above that soffit by no more than 100 mm, nothing of it at
+// the deeper soffit; its callout's leader starts on that line inside its own span. With the last
+// span 75 deep (the repro's beam) its side bars stand at 375 mm under the top, 25 to 45 mm from where
+// the run-on bar would stand (400 to 420 mm), where 41 mm is needed ((22 + 10) / 2 + 25): the middle
+// span's bars run on into the first span only and are bent up in support 3 inside their own 450 mm
+// (a leg of at most 350 mm). In T,m and kN,m.
 TEST(SteppedBeamDrawing, ABarRunOnPastAStepIsDrawnAtItsOwnLevelWithItsCallout) {
   ::setenv("QUORVAT_BATCH", "1", 1);
   const std::map<int, double> beyond{{16, 0.23}, {18, 0.29}, {20, 0.35}, {22, 0.40}, {25, 0.49}};
-  for (const bool kilonewtons : {false, true}) {
-    SCOPED_TRACE(kilonewtons ? "kN,m" : "T,m");
-    const Drawn drawn = DrawFrame(FrameText({6.3, 5.1, 8.1}, {{0.3, 0.65}, {0.25, 0.45}, {0.3, 0.75}}, 3.3, 1.0,
+  for (const auto& [last, kilonewtons] : {std::pair{0.6, false}, std::pair{0.6, true}, std::pair{0.75, false},
+                                          std::pair{0.75, true}}) {
+    SCOPED_TRACE((last == 0.6 ? "30 x 60" : "30 x 75") + std::string(kilonewtons ? ", kN,m" : ", T,m"));
+    const Drawn drawn = DrawFrame(FrameText({6.3, 5.1, 8.1}, {{0.3, 0.65}, {0.25, 0.45}, {0.3, last}}, 3.3, 1.0,
                                             kilonewtons, false, 0.45),
                                   kilonewtons ? "stepkn" : "steptm", 3);
     ASSERT_EQ(drawn.data.BeamCount, 1);
@@ -605,7 +609,22 @@ TEST(SteppedBeamDrawing, ABarRunOnPastAStepIsDrawnAtItsOwnLevelWithItsCallout) {
       }
       EXPECT_TRUE(named);
     }
-    EXPECT_GE(runOn, 2) << "the middle span's bars run on into both deeper spans";
+    if (last == 0.6) {
+      EXPECT_GE(runOn, 2) << "the middle span's bars run on into both deeper spans";
+    } else {
+      EXPECT_GE(runOn, 1) << "the middle span's bars run on into the first span";
+      int bent = 0;
+      for (int n = 1; n <= b.BarCount; ++n) {
+        const drawgen::BarLine& bar = b.Bars[n];
+        if (!Bottom(bar)) continue;
+        EXPECT_FALSE(bar.LevelSpan == 2 && bar.EndSpan == 3) << "bar " << n << " runs on beside the side bars";
+        if (bar.EndSpan == 2 && std::fabs(bar.EndPos - (b.EndX[2] - b.StartX[2])) < 1e-6 && bar.EndUp > 0) {
+          ++bent;
+          EXPECT_LE(bar.EndUp, 0.45 - 2 * 0.05 + 1e-9) << "bar " << n;
+        }
+      }
+      EXPECT_GT(bent, 0);
+    }
   }
   ::unsetenv("QUORVAT_BATCH");
 }

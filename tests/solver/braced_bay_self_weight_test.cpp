@@ -158,5 +158,52 @@ TEST(BracedBaySelfWeight, ALoadAlongTheSwayIsAMechanismNamingTheBayAndItsSlackBr
   }
 }
 
+// A portal on pinned feet whose beam is a truss member sways freely; a load along the upper half of
+// its first column (0.002 T/cm from 150 to 300) and a force at the head of the other (-0.225 T) do
+// no work along the sway together (q (300^2 - 150^2) / 2 = 0.225 300), which is held at rest. Rest is meant in a measure of motion that
+// does not depend on the units (rotations weighed by the structure's extent squared), so the same
+// portal in T,cm, kN,mm and T,m gives the same displacements (a plain sum of squares of the
+// unknowns would weigh a rotation like a metre in T,m and like a millimetre in kN,mm).
+TEST(BracedBaySelfWeight, AHeldSwayIsAtRestAlikeInEveryUnitSystem) {
+  const struct Units {
+    const char* name;
+    double length, force;  // per cm and per T
+  } units[] = {{"T,CM", 1.0, 1.0}, {"KN,MM", 10.0, 10.0}, {"T,M", 0.01, 1.0}};
+  const auto portal = [](const Units& u) {
+    const auto n = [](double v) { return RealText(v); };
+    const double l = u.length, f = u.force;
+    return std::string("HETHONG\nDONVI=") + u.name + " BAITOAN=PHANG PHANTICH=TH BAOCAO=CV NGAM=0\n\nNUT\n  1 0 0 0\n  2 0 0 " +
+           n(300 * l) + "\n  3 " + n(500 * l) + " 0 " + n(300 * l) + "\n  4 " + n(500 * l) +
+           " 0 0\n\nPTTHANH\n  1 1 2\n  2 2 3\n  3 4 3\n\nDNVATLIEU\n  THEP E=" + n(2100 * f / (l * l)) +
+           " P=0.3 TLR=0 ALP=1.2E-5\n\nDNTIETDIEN\n  I30 IDH,30\n\nVLTHANH\n  TC VL=THEP\n\nTDTHANH\n  TC TD=I30\n\n"
+           "DKBIEN\n  1 BIENC=111000\n  4 BIENC=111000\n\nDBTHANH\n  2 DB=DAN\n\nTAITRONG 1\nTHTAI 1 Q\nTAITHANH\n"
+           "  1 QT=0.5,1," + n(0.002 * f / l) + ",0,0\nTAINUT\n  3 F=" + n(-0.225 * f) + ",0,0,0,0,0\n\nKETTHUC\n";
+  };
+  std::vector<std::vector<SixDofs>> displacements;
+  for (const Units& u : units) {
+    const Model model = test::ReadModelText(portal(u), "PORTAL.QVM");
+    FrameModel frame;
+    FrameResults results;
+    SolverError error;
+    ASSERT_TRUE(BuildFrameModel(model, frame, error)) << error.english;
+    ASSERT_TRUE(AnalyseFrame(frame, results, error)) << u.name << ": " << error.english;
+    ASSERT_EQ(results.cases[0].heldMotions.size(), 1u) << u.name;
+    EXPECT_TRUE(results.cases[0].heldMotions[0].slackMembers.empty()) << u.name;
+    std::vector<SixDofs> d = results.cases[0].displacements;
+    for (SixDofs& joint : d)
+      for (int k = 0; k < 3; ++k) joint[static_cast<std::size_t>(k)] /= u.length;  // in cm
+    displacements.push_back(d);
+  }
+  double largest = 0.0;
+  for (const SixDofs& d : displacements[0]) largest = std::max({largest, std::fabs(d[0]), std::fabs(d[2])});
+  ASSERT_GT(largest, 0.0);
+  for (std::size_t u = 1; u < std::size(units); ++u)
+    for (std::size_t j = 0; j < 4; ++j) {
+      EXPECT_NEAR(displacements[u][j][0], displacements[0][j][0], 1e-7 * largest) << units[u].name << " joint " << j + 1;
+      EXPECT_NEAR(displacements[u][j][2], displacements[0][j][2], 1e-7 * largest) << units[u].name << " joint " << j + 1;
+      EXPECT_NEAR(displacements[u][j][4], displacements[0][j][4], 1e-7 * largest / 300.0) << units[u].name << " joint " << j + 1;
+    }
+}
+
 }  // namespace
 }  // namespace quorvat::solver

@@ -68,6 +68,7 @@ std::string LinesModel(const std::vector<Line>& lines, bool kilonewtonMillimetre
          "  OUT KIEU=DAN GM=1 MUY=0.5,1 AGY=0 LDG=400,150" + steel +
          "  IN KIEU=DAN GM=1 MUY=1,0.5 AGY=0 LDG=400,150" + steel +
          "  B KIEU=DAM GM=1 MUY=1,1" + steel +
+         "  BH KIEU=DAM GM=1 MUY=1,0.5" + steel +
          "\nVLTHANH\n  TC VL=THEP\n\nTDTHANH\n" + sections + "\nDKBIEN\n" + restraints +
          "\nMCTHANH\n  TC MATCAT=3\n\nTAITRONG 1\nTHTAI 1 TINH TAI\nTAINUT\n" + loads +
          (memberLoads.empty() ? "" : "TAITHANH\n" + memberLoads) + "\nTKTHANH\n" + designs + "\nKETTHUC\n";
@@ -164,7 +165,8 @@ TEST_F(SteelRestraints, MembersInLineJoinedWhereNothingHoldsThemAreOneLength) {
   // psi = 1.6 + 0.08 alpha = 3.37092, phi_b = psi Iy/Ix (30/600)^2 E/R = 0.366249. q = 8 M / 600^2
   // with M = 1.05 (0.95) phi_b W R: 0.009277328 (0.008393773) T/cm. Split at a bare mid-span joint
   // it is the same beam (each half's own 300 gave phi_b 0.866, 2.2 times too much). A support
-  // across it at mid-span (UY) holds it there: each half over 300 reads 1.05 0.366249 / 0.866431.
+  // across it at mid-span (UY) holds it there: each half over 300 reads 1.05 0.366249 / 0.866431
+  // = 0.444, as the split span does with the out-of-plane factor 0.5.
   const Line span{"I30", "B", {{0, 0}, {600, 0}}, {"111000", "011000"}, {}, -0.009277328};
   const Line spanTwin{"I30", "B", {{0, 0}, {600, 0}}, {"111000", "011000"}, {}, -0.008393773};
   Line split = span, splitTwin = spanTwin, held = span;
@@ -173,6 +175,9 @@ TEST_F(SteelRestraints, MembersInLineJoinedWhereNothingHoldsThemAreOneLength) {
     l->restraints = {"111000", "", "011000"};
   }
   held.restraints[1] = "010000";
+  // The factors given still apply to the length: MUY = 1, 0.5 over the split span gives l0 = 300.
+  Line halved = split;
+  halved.definition = "BH";
   // IDH 36 (h 36, b 14.5, s 0.75, t 1.23, Ix 13380, Iy 516, W 743) a cantilever 340 long with a
   // load P at its tip: It = 22.7049, alpha = 1.54 It/Iy (340/36)^2 = 6.04428, psi = 1 + 0.16 alpha
   // = 1.96708, phi_b = 0.776524; P = 1.05 (0.95) phi_b W R / 340 = 4.098097 (3.707802) T. Split
@@ -197,7 +202,7 @@ TEST_F(SteelRestraints, MembersInLineJoinedWhereNothingHoldsThemAreOneLength) {
   const char* torsional = "lateral-torsional";
   const char* inPlane = "stability in plane";
   ExpectFindings({span, spanTwin, split, splitTwin, held, cantilever, cantileverTwin, splitCantilever,
-                  splitCantileverTwin, column, columnTwin},
+                  splitCantileverTwin, column, columnTwin, halved},
                  {{false, 1.05, torsional, ""},
                   {true, 0.95, torsional, ""},
                   {false, 1.05, torsional, "over the members in line 3, 4 (the joints"},
@@ -215,7 +220,9 @@ TEST_F(SteelRestraints, MembersInLineJoinedWhereNothingHoldsThemAreOneLength) {
                   {false, 1.05, inPlane, "over the members in line 15, 16"},
                   {false, 1.05, inPlane, "over the members in line 15, 16"},
                   {true, 0.95, inPlane, "over the members in line 17, 18"},
-                  {true, 0.95, inPlane, "over the members in line 17, 18"}});
+                  {true, 0.95, inPlane, "over the members in line 17, 18"},
+                  {true, 0.444, torsional, "over the members in line 19, 20"},
+                  {true, 0.444, torsional, "over the members in line 19, 20"}});
 }
 
 TEST_F(SteelRestraints, AnAxialForceOfRoundOffSizeAsksNoStabilityCheck) {
