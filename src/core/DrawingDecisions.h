@@ -21,6 +21,9 @@ struct TDecidedBeamBar {
   double EndPos = 0.0;
   double StartUp = 0.0;
   double EndUp = 0.0;
+  // A bar run on past a soffit step stays at the level of the span it comes from: that span; 0 for
+  // a bar at the level of each span it lies in.
+  int LevelSpan = 0;
   bool operator==(const TDecidedBeamBar&) const = default;
 };
 

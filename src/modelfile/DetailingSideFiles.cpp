@@ -187,7 +187,7 @@ void AddDecisionLines(std::vector<std::string>& lines, int n, const TDrawingDeci
   for (const TDecidedBeamBar& b : d.BeamBars) {
     lines.push_back(BeamBarKey + head + " " + std::to_string(b.Mark) + " " + std::to_string(b.StartSpan) + " " +
                     Exact(b.StartPos) + " " + std::to_string(b.EndSpan) + " " + Exact(b.EndPos) + " " +
-                    Exact(b.StartUp) + " " + Exact(b.EndUp));
+                    Exact(b.StartUp) + " " + Exact(b.EndUp) + " " + std::to_string(b.LevelSpan));
   }
   for (const TDecidedShortAnchorage& a : d.ShortAnchorages) {
     lines.push_back(ShortAnchorageKey + head + " " + std::to_string(a.Support) + " " + Exact(a.Diameter) + " " +
@@ -250,8 +250,9 @@ int ReadDecisionLines(const std::vector<std::string>& lines, int count,
     }
     if (!d) return lineNo;
     if (key == BeamBarKey) {
-      if (!numbers(7) || v.size() != 7 || !whole(v[0]) || !whole(v[1]) || !whole(v[3])) return lineNo;
-      d->BeamBars.push_back({static_cast<int>(v[0]), static_cast<int>(v[1]), v[2], static_cast<int>(v[3]), v[4], v[5], v[6]});
+      if (!numbers(8) || v.size() != 8 || !whole(v[0]) || !whole(v[1]) || !whole(v[3]) || !whole(v[7])) return lineNo;
+      d->BeamBars.push_back({static_cast<int>(v[0]), static_cast<int>(v[1]), v[2], static_cast<int>(v[3]), v[4], v[5],
+                             v[6], static_cast<int>(v[7])});
     } else if (key == ShortAnchorageKey) {
       if (!numbers(5) || v.size() != 5 || !whole(v[0])) return lineNo;
       d->ShortAnchorages.push_back({static_cast<int>(v[0]), v[1], v[2], v[3], v[4]});

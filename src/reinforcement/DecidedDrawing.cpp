@@ -17,7 +17,8 @@ TDrawingDecisions DecideDrawing(const Model& model, const TDetailingMember& memb
     const std::optional<LapMaterials> materials = MemberLapMaterials(model, member);
     const LaidBeamBars laid = LayBeamBars(member, materials ? &*materials : nullptr, unitsPerMetre);
     for (const auto& [mark, bar] : laid.lines) {
-      decided.BeamBars.push_back({mark, bar.startSpan, bar.startPos, bar.endSpan, bar.endPos, bar.startUp, bar.endUp});
+      decided.BeamBars.push_back(
+          {mark, bar.startSpan, bar.startPos, bar.endSpan, bar.endPos, bar.startUp, bar.endUp, bar.levelSpan});
     }
     for (const ShortAnchorage& a : laid.shortOnes) {
       decided.ShortAnchorages.push_back({a.support, a.diameter, a.available, a.needed, a.wouldAnchor});

@@ -152,7 +152,8 @@ BeamBarPlan BeamBarLines(const TDetailingMember& member, const BeamBarGeometry& 
     const double diameter = DiameterMillimetres(mark.DiameterIndex);
     const int face = mark.Layer == SideBarLayer ? 2 : mark.Layer == 3 || mark.Layer == 4 ? 1 : 0;
     const double lap = diameter > 0 ? LapLength(diameter, materials) * unitsPerMetre : 0.0;
-    const BeamBar piece{laid.StartSpan, laid.StartPos, laid.EndSpan, laid.EndPos, face == 1, laid.StartUp, laid.EndUp};
+    const BeamBar piece{laid.StartSpan, laid.StartPos, laid.EndSpan,  laid.EndPos,
+                        face == 1,      laid.StartUp,  laid.EndUp,    laid.LevelSpan};
     faces[static_cast<std::size_t>(face)].push_back({laid.Mark, piece, BeamBarCount(mark), diameter, lap});
   }
   for (const std::vector<FaceMark>& face : faces) {

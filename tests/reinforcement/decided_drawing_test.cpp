@@ -205,7 +205,7 @@ TEST(DrawingDecisionLines, ADamagedLineRefusesTheSideFilesWithItsLineNumber) {
   qvtest::WriteBytes(base + ".dam", DetailingMemberFileBytes(model));
   const std::vector<std::string> good = DrawingElementLines(model);
   ASSERT_EQ(good[1].rfind("BTCAUKIEN 1 ", 0), 0u);
-  for (const char* bad : {"BTCAUKIEN 2 00", "BTTHANH 1 1 1 0 1 x 0 0", "BTGOI 1 0 0", "BTCAUKIEN 1 zz",
+  for (const char* bad : {"BTCAUKIEN 2 00", "BTTHANH 1 1 1 0 1 x 0 0 0", "BTGOI 1 0 0", "BTCAUKIEN 1 zz",
                           "BTDOAN 1 0.5 0.3 7 0"}) {
     std::vector<std::string> lines = good;
     lines.insert(lines.begin() + 2, bad);
