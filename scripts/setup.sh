@@ -32,5 +32,6 @@ build_dir="${QUORVAT_BUILD_DIR:-build}"
 assertions="${QUORVAT_ASSERTIONS:-OFF}"
 jobs="${QUORVAT_BUILD_JOBS:-$(nproc)}"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUORVAT_ASSERTIONS="$assertions" ${QUORVAT_CMAKE_ARGS:-}
+  -DQUORVAT_ASSERTIONS="$assertions" -DQUORVAT_LINE_TABLES_ONLY="${QUORVAT_LINE_TABLES_ONLY:-OFF}" \
+  ${QUORVAT_CMAKE_ARGS:-}
 cmake --build "$build_dir" -j "$jobs"
