@@ -26,6 +26,17 @@ struct BarPlacementLine {
   bool operator==(const BarPlacementLine&) const = default;
 };
 
+// Where a beam section's stirrup stands: metres from its top, bottom and side faces to the
+// stirrup's line, round the bars as a newer job lays them; all 0 in an older job's section, whose
+// stirrup keeps the fixed cover.
+struct StirrupPlacement {
+  double Top = 0;
+  double Bottom = 0;
+  double Side = 0;
+
+  bool operator==(const StirrupPlacement&) const = default;
+};
+
 // One section cut of a member.
 struct CutPoint {
   double X = 0;     // beam: model x of the cut; column: StartX of the cut's segment
@@ -114,6 +125,7 @@ struct BeamCutRecord {
   BarSlot SideSlot;     // position code 0
   SectionBarLines AllBars;
   BarPlacementLine Placement;  // the beam's
+  StirrupPlacement StirrupAt;  // the stirrup of the cut's span
   bool Duplicate = false;
 
   // The slot of a position code (-4..4); code 0 is the side bars' slot.
@@ -177,6 +189,7 @@ struct BeamCutSection {
   BarSlot SideBars;
   SectionBarLines AllBars;  // every bar line of the cut; empty in a section given by its slots only
   BarPlacementLine Placement;  // where its bars stand (a newer job's beam); the fixed places without
+  StirrupPlacement StirrupAt;  // where its stirrup stands (a newer job's beam); the fixed cover without
   int32_t StirrupMark = 0;
   int32_t StirrupDiameter = 0;
   double StirrupZoneStart = 0;  // always 0 in a section

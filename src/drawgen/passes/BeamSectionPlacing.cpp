@@ -4,6 +4,7 @@
 
 #include <cassert>
 
+#include "drawgen/passes/BarPlacing.h"
 #include "drawgen/passes/BeamElevation.h"
 #include "drawgen/passes/CutMerging.h"
 
@@ -78,6 +79,7 @@ void FillBeamCutRecord(const dam_l_t& beam, int span, double x, int number, Beam
 
   record.Stirrup = CutStirrup(beam.Stirrups, beam.StirrupCount, x, record.Zones,
                               [&](int span, double distance) { return Position(beam, span, distance); });
+  if (beam.Placement.Given) record.StirrupAt = BeamStirrupPlace(beam, span, record.Stirrup.Diameter, 0);
 
   bool firstTop = true;
   bool firstBottom = true;
@@ -107,7 +109,7 @@ bool SameBeamSection(const BeamCutRecord& a, const BeamCutRecord& b) {
   }
   // Two cuts whose slots agree may still meet different bar lines: a later line of a row takes
   // the slot of an earlier one.
-  if (!(a.AllBars == b.AllBars) || !(a.Placement == b.Placement)) return false;
+  if (!(a.AllBars == b.AllBars) || !(a.Placement == b.Placement) || !(a.StirrupAt == b.StirrupAt)) return false;
   // The zones of one stirrup piece at different spacings share a mark: the spacing tells them apart.
   return a.Stirrup.Number == b.Stirrup.Number && a.Stirrup.Diameter == b.Stirrup.Diameter &&
          a.Stirrup.Spacing == b.Stirrup.Spacing;
@@ -132,6 +134,7 @@ BeamCutSection SummariseBeamCut(const BeamCutRecord& record) {
   section.SideBars = record.SlotForCode(SideCode);
   section.AllBars = record.AllBars;
   section.Placement = record.Placement;
+  section.StirrupAt = record.StirrupAt;
   section.StirrupMark = record.Stirrup.Number;
   section.StirrupDiameter = record.Stirrup.Diameter;
   section.StirrupSpacing = record.Stirrup.Spacing;
