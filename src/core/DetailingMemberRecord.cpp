@@ -201,4 +201,16 @@ bool DetailingMemberCountsInBounds(std::string_view bytes) {
   return true;
 }
 
+std::uint64_t DetailingMemberDigest(const TDetailingMember& member) {
+  std::string bytes = EncodeDetailingMember(member);
+  bytes[Off::Arranged] = 0;
+  // FNV-1a: a change of any byte shows; no adversary to guard against.
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ULL;
+  }
+  return hash;
+}
+
 }  // namespace quorvat

@@ -3,9 +3,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/DrawingDecisions.h"
 #include "core/ShortText.h"
 
 namespace quorvat {
@@ -83,6 +85,9 @@ struct TDetailingMember {
   std::array<double, 3> StartPoint{};
   std::array<double, 3> EndPoint{};
   std::uint8_t Arranged = 0;
+  // How the arrangement decided the member is drawn; none for a member never arranged, or arranged
+  // by a version that kept no such decisions. Not part of the fixed record (DetailingSideFiles.h).
+  std::optional<TDrawingDecisions> Decisions;
 };
 
 // Byte size of one record in the `.dam` file.
@@ -95,6 +100,10 @@ std::string EncodeDetailingMember(const TDetailingMember& member);
 // 51, spans 50, marks 50, members per span 50, runs per third 10) and a short string whose length
 // byte exceeds its capacity is cut to the capacity. Returns false when `bytes` has another size.
 bool DecodeDetailingMember(std::string_view bytes, TDetailingMember& member);
+
+// A digest of the member's record (its fixed bytes less the `Arranged` byte): what the drawing
+// decisions were taken from, so that a member changed since is told from one that is not.
+std::uint64_t DetailingMemberDigest(const TDetailingMember& member);
 
 // True when the 140,936 bytes hold no count above its capacity: the supports, spans and marks of
 // the record, and for each span in use its members and the runs of each third of both faces (the

@@ -1678,6 +1678,9 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18332, "The files the cancelled run had written beside the model were removed: %s files, %s MB."},
     {18333, "%s, span %s, third %s, %s: the section cannot carry the moment at the depth of the bars as laid without compression steel."},
     {18334, "%s: arranged before, its bars stand closer than the code's clear spacing at %s places with their centres at the covers of its design (top %s mm, bottom %s mm). It is drawn as it stands and is not arranged again unasked: arrange it again to lay its bars anew."},
+    {18335, "%s is not drawn: it was arranged by an earlier version of the program, which kept no record of how its bars are drawn. Arrange the steel again (Steel > Arrange) to draw it; bars edited by hand are then chosen anew."},
+    {18336, "%s is not drawn: its bars were changed after Arrange, and how they are drawn was not decided for them. Arrange the steel again (Steel > Arrange)."},
+    {18337, "The detailing file %s holds a damaged line of how a member is drawn (line %s). The model's detailing was left as it was."},
 };
 // clang-format on
 

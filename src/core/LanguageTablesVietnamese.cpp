@@ -1683,6 +1683,9 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18332, "Các tệp mà lần chạy bị huỷ đã ghi bên cạnh mô hình đã được xoá: %s tệp, %s MB."},
     {18333, "%s, nhịp %s, đoạn %s, %s: tiết diện không chịu được mô men ở chiều sâu của thép như đã bố trí nếu không có cốt thép chịu nén."},
     {18334, "%s: thép đã bố trí trước đây đặt gần hơn khoảng hở tối thiểu của tiêu chuẩn ở %s vị trí khi tâm thép đặt theo lớp bảo vệ thiết kế (trên %s mm, dưới %s mm). Cấu kiện được vẽ như hiện có và không tự bố trí lại: hãy bố trí thép lại cho cấu kiện này."},
+    {18335, "Không vẽ %s: cấu kiện được bố trí thép bằng phiên bản trước của chương trình, không lưu cách vẽ thép. Hãy bố trí thép lại (Thép > Bố trí) để vẽ; thép đã sửa bằng tay khi đó sẽ được chọn lại."},
+    {18336, "Không vẽ %s: thép đã thay đổi sau khi bố trí và chưa được xác định cách vẽ. Hãy bố trí thép lại (Thép > Bố trí)."},
+    {18337, "Tệp tin chi tiết %s có một dòng hỏng về cách vẽ cấu kiện (dòng %s). Các chi tiết của mô hình được giữ nguyên."},
 };
 // clang-format on
 

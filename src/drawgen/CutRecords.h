@@ -26,6 +26,17 @@ struct BarPlacementLine {
   bool operator==(const BarPlacementLine&) const = default;
 };
 
+// Where a beam section's stirrup stands: metres from its top, bottom and side faces to the
+// stirrup's line, round the bars as a newer job lays them; all 0 in an older job's section, whose
+// stirrup keeps the fixed cover.
+struct StirrupPlacement {
+  double Top = 0;
+  double Bottom = 0;
+  double Side = 0;
+
+  bool operator==(const StirrupPlacement&) const = default;
+};
+
 // One section cut of a member.
 struct CutPoint {
   double X = 0;     // beam: model x of the cut; column: StartX of the cut's segment
@@ -45,9 +56,16 @@ struct BarSlot {
 // cut hold one bar line each; this list holds all of them.
 inline constexpr int MaxSectionBarLines = 32;
 
+// A row of a beam section that holds a bar run on past a soffit step from a shallower span: it
+// stands at that span's level, `Level` metres under the section's top, its outer bars `Reach`
+// metres either side of the beam's middle (where they stand in their own span).
+inline constexpr int32_t RunOnBarsRow = 6;
+
 struct RowBarLine {
   int32_t Row = 0;
   BarSlot Bars;
+  double Level = 0;  // run-on bars only
+  double Reach = 0;  // run-on bars only
 };
 
 struct SectionBarLines {
@@ -55,9 +73,9 @@ struct SectionBarLines {
   std::array<RowBarLine, MaxSectionBarLines> Lines{};
 
   // False (and nothing added) when the list is full.
-  bool Add(int32_t row, const BarSlot& bars) {
+  bool Add(int32_t row, const BarSlot& bars, double level = 0, double reach = 0) {
     if (Count >= MaxSectionBarLines) return false;
-    Lines[static_cast<size_t>(Count++)] = {row, bars};
+    Lines[static_cast<size_t>(Count++)] = {row, bars, level, reach};
     return true;
   }
   const RowBarLine& operator[](int index) const { return Lines[static_cast<size_t>(index)]; }
@@ -69,7 +87,7 @@ inline bool operator==(const SectionBarLines& a, const SectionBarLines& b) {
     const RowBarLine& x = a[n];
     const RowBarLine& y = b[n];
     if (x.Row != y.Row || x.Bars.Count != y.Bars.Count || x.Bars.Mark != y.Bars.Mark ||
-        x.Bars.Diameter != y.Bars.Diameter) {
+        x.Bars.Diameter != y.Bars.Diameter || x.Level != y.Level || x.Reach != y.Reach) {
       return false;
     }
   }
@@ -114,6 +132,7 @@ struct BeamCutRecord {
   BarSlot SideSlot;     // position code 0
   SectionBarLines AllBars;
   BarPlacementLine Placement;  // the beam's
+  StirrupPlacement StirrupAt;  // the stirrup of the cut's span
   bool Duplicate = false;
 
   // The slot of a position code (-4..4); code 0 is the side bars' slot.
@@ -177,6 +196,7 @@ struct BeamCutSection {
   BarSlot SideBars;
   SectionBarLines AllBars;  // every bar line of the cut; empty in a section given by its slots only
   BarPlacementLine Placement;  // where its bars stand (a newer job's beam); the fixed places without
+  StirrupPlacement StirrupAt;  // where its stirrup stands (a newer job's beam); the fixed cover without
   int32_t StirrupMark = 0;
   int32_t StirrupDiameter = 0;
   double StirrupZoneStart = 0;  // always 0 in a section

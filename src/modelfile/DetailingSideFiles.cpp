@@ -2,8 +2,11 @@
 #include "modelfile/DetailingSideFiles.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <filesystem>
 #include <memory>
 
@@ -152,6 +155,141 @@ bool ReadArchAxes(Model& model, LineCursor& text, const std::string& path, Repor
   return true;
 }
 
+
+// --- the arrangement's drawing decisions, in <base>.dnv ------------------------------------------
+//
+// One line each, keyed by the member's record number in <base>.dam, between the count line and the
+// blocks, where readers of the blocks never look: "BTCAUKIEN n digest" opens member n's decisions,
+// then its beam bar lines (BTTHANH), short anchorages (BTNEO), a column's drawing direction
+// (BTHUONG), segments (BTDOAN), joints (BTGOI), axis label (BTTRUC) and links (BTDAIPHU). Reals are
+// written in their shortest exact form, so that they read back as they were.
+
+constexpr char DecisionsKey[] = "BTCAUKIEN";
+constexpr char BeamBarKey[] = "BTTHANH";
+constexpr char ShortAnchorageKey[] = "BTNEO";
+constexpr char DirectionKey[] = "BTHUONG";
+constexpr char SegmentKey[] = "BTDOAN";
+constexpr char JointKey[] = "BTGOI";
+constexpr char AxisLabelKey[] = "BTTRUC";
+constexpr char TieLinksKey[] = "BTDAIPHU";
+
+std::string Exact(double value) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, std::isfinite(value) ? value : 0.0);
+  return std::string(text, written.ptr);
+}
+
+void AddDecisionLines(std::vector<std::string>& lines, int n, const TDrawingDecisions& d) {
+  const std::string head = " " + std::to_string(n);
+  char digest[20];
+  std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(d.MemberDigest));
+  lines.push_back(DecisionsKey + head + " " + digest);
+  for (const TDecidedBeamBar& b : d.BeamBars) {
+    lines.push_back(BeamBarKey + head + " " + std::to_string(b.Mark) + " " + std::to_string(b.StartSpan) + " " +
+                    Exact(b.StartPos) + " " + std::to_string(b.EndSpan) + " " + Exact(b.EndPos) + " " +
+                    Exact(b.StartUp) + " " + Exact(b.EndUp) + " " + std::to_string(b.LevelSpan));
+  }
+  for (const TDecidedShortAnchorage& a : d.ShortAnchorages) {
+    lines.push_back(ShortAnchorageKey + head + " " + std::to_string(a.Support) + " " + Exact(a.Diameter) + " " +
+                    Exact(a.Available) + " " + Exact(a.Needed) + " " + Exact(a.WouldAnchor));
+  }
+  const ColumnStance& st = d.Stance;
+  const bool column = !st.depth.empty() || !st.joints.empty();
+  if (column) lines.push_back(DirectionKey + head + " " + Exact(st.along.x) + " " + Exact(st.along.y) + " " + Exact(st.along.z));
+  for (std::size_t j = 0; j < st.depth.size() && j < st.width.size() && j < st.turned.size(); ++j) {
+    lines.push_back(SegmentKey + head + " " + Exact(st.depth[j]) + " " + Exact(st.width[j]) + " " +
+                    (st.turned[j] ? "1" : "0") + " " + Exact(j < st.skew.size() ? st.skew[j] : 0.0));
+  }
+  for (const ColumnJointBeams& b : st.joints) {
+    lines.push_back(JointKey + head + " " + Exact(b.leftDepth) + " " + Exact(b.leftWidth) + " " + Exact(b.rightDepth) +
+                    " " + Exact(b.rightWidth) + " " + Exact(b.acrossDepth) + " " + Exact(b.acrossWidth));
+  }
+  if (!st.axisLabel.empty()) lines.push_back(AxisLabelKey + head + " " + st.axisLabel);
+  for (const TDecidedTieLinks& t : d.TieLinks) {
+    std::string line = TieLinksKey + head + " " + std::to_string(t.Segment) + " " + std::to_string(t.Faces) + " " +
+                       std::to_string(t.Bars);
+    for (const int bar : t.Held) line += " " + std::to_string(bar);
+    lines.push_back(line);
+  }
+}
+
+// Reads the decision lines of `lines` into `decided` (by record number, from 1; `count` records).
+// A decision line that cannot be read gives its line number; 0 when all were read.
+int ReadDecisionLines(const std::vector<std::string>& lines, int count,
+                      std::vector<std::optional<TDrawingDecisions>>& decided) {
+  decided.assign(static_cast<std::size_t>(std::max(count, 0)), std::nullopt);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string line = TrimBlanks(lines[i]);
+    if (IsSectionKeyword(line)) break;  // the blocks begin: the decisions stand above them
+    const Tokens fields = SplitFields(line, ' ');
+    if (fields.empty() || !fields[0].starts_with("BT")) continue;
+    const int lineNo = static_cast<int>(i) + 1;
+    const std::string& key = fields[0];
+    int n = 0;
+    if (fields.size() < 2 || !ParseInteger(fields[1], n) || n < 1 || n > count) return lineNo;
+    std::optional<TDrawingDecisions>& d = decided[static_cast<std::size_t>(n - 1)];
+    std::vector<double> v;  // the numbers after the record number
+    const auto numbers = [&](std::size_t least) {
+      v.clear();
+      for (std::size_t f = 2; f < fields.size(); ++f) {
+        double x = 0.0;
+        if (!ParseReal(fields[f], x)) return false;
+        v.push_back(x);
+      }
+      return v.size() >= least;
+    };
+    const auto whole = [](double x) { return std::nearbyint(x) == x && std::fabs(x) < 1e6; };
+    if (key == DecisionsKey) {
+      unsigned long long digest = 0;
+      if (fields.size() != 3 || d) return lineNo;
+      const auto read = std::from_chars(fields[2].data(), fields[2].data() + fields[2].size(), digest, 16);
+      if (read.ec != std::errc() || read.ptr != fields[2].data() + fields[2].size()) return lineNo;
+      d.emplace();
+      d->MemberDigest = digest;
+      continue;
+    }
+    if (!d) return lineNo;
+    if (key == BeamBarKey) {
+      if (!numbers(8) || v.size() != 8 || !whole(v[0]) || !whole(v[1]) || !whole(v[3]) || !whole(v[7])) return lineNo;
+      d->BeamBars.push_back({static_cast<int>(v[0]), static_cast<int>(v[1]), v[2], static_cast<int>(v[3]), v[4], v[5],
+                             v[6], static_cast<int>(v[7])});
+    } else if (key == ShortAnchorageKey) {
+      if (!numbers(5) || v.size() != 5 || !whole(v[0])) return lineNo;
+      d->ShortAnchorages.push_back({static_cast<int>(v[0]), v[1], v[2], v[3], v[4]});
+    } else if (key == DirectionKey) {
+      if (!numbers(3) || v.size() != 3) return lineNo;
+      d->Stance.along = {v[0], v[1], v[2]};
+    } else if (key == SegmentKey) {
+      if (!numbers(4) || v.size() != 4 || (v[2] != 0.0 && v[2] != 1.0)) return lineNo;
+      d->Stance.depth.push_back(v[0]);
+      d->Stance.width.push_back(v[1]);
+      d->Stance.turned.push_back(v[2] == 1.0);
+      d->Stance.skew.push_back(v[3]);
+    } else if (key == JointKey) {
+      if (!numbers(6) || v.size() != 6) return lineNo;
+      d->Stance.joints.push_back({v[0], v[1], v[2], v[3], v[4], v[5]});
+    } else if (key == AxisLabelKey) {
+      // The label is the rest of the line after the record number, blanks inside it kept.
+      const std::size_t at = line.find(' ', line.find(' ') + 1);
+      if (at == std::string::npos) return lineNo;
+      d->Stance.axisLabel = line.substr(at + 1);
+    } else if (key == TieLinksKey) {
+      if (!numbers(3)) return lineNo;
+      TDecidedTieLinks t;
+      for (const double x : v) {
+        if (!whole(x)) return lineNo;
+      }
+      t.Segment = static_cast<int>(v[0]);
+      t.Faces = static_cast<int>(v[1]);
+      t.Bars = static_cast<int>(v[2]);
+      for (std::size_t k = 3; k < v.size(); ++k) t.Held.push_back(static_cast<int>(v[k]));
+      d->TieLinks.push_back(std::move(t));
+    } else {
+      return lineNo;
+    }
+  }
+  return 0;
+}
 }  // namespace
 
 // --- <base>.dnv ---------------------------------------------------------------------------------
@@ -162,6 +300,9 @@ std::vector<std::string> DrawingElementLines(const Model& model) {
   // passed over by any reader that does not know it.
   std::vector<std::string> lines = {std::string(DetailingMemberCountKey) + " " +
                                     std::to_string(model.DetailingMembers.Count())};
+  for (int n = 1; n <= model.DetailingMembers.Count(); ++n) {
+    if (const auto& decided = model.DetailingMembers[n].Decisions) AddDecisionLines(lines, n, *decided);
+  }
   if (!model.MemberTypes.Empty()) {
     lines.emplace_back();
     lines.emplace_back("DNCAUKIEN");
@@ -183,7 +324,8 @@ bool WriteDrawingElementFile(const Model& model, const std::string& path, Report
 }
 
 SideFileStatus ReadDrawingElementFile(Model& model, const std::string& path, Reporter& reporter,
-                                      int* detailingMemberCount) {
+                                      int* detailingMemberCount,
+                                      std::vector<std::optional<TDrawingDecisions>>* decisions) {
   if (detailingMemberCount != nullptr) *detailingMemberCount = -1;
   std::vector<std::string> lines;
   if (!ReadTextLines(path, lines)) return StatusOfUnreadable(path, reporter);
@@ -203,6 +345,11 @@ SideFileStatus ReadDrawingElementFile(Model& model, const std::string& path, Rep
                                                                        std::to_string(MaxDetailingMembers)}));
     return SideFileStatus::Faulty;
   }
+  std::vector<std::optional<TDrawingDecisions>> decided;
+  if (const int bad = ReadDecisionLines(lines, count, decided); bad != 0) {
+    reporter.ShowMessageBox(FormatText(TextId::BadDrawingDecisionLine, {path, std::to_string(bad)}));
+    return SideFileStatus::Faulty;
+  }
   // A bad line leaves the tables as they were: the detailing is taken whole or not at all.
   const auto types = model.MemberTypes;
   const auto axes = model.ArchAxes;
@@ -213,6 +360,7 @@ SideFileStatus ReadDrawingElementFile(Model& model, const std::string& path, Rep
     return SideFileStatus::Faulty;
   }
   if (detailingMemberCount != nullptr) *detailingMemberCount = count;
+  if (decisions != nullptr) *decisions = std::move(decided);
   return SideFileStatus::Read;
 }
 
@@ -322,13 +470,21 @@ bool ReadDetailingSideFiles(Model& model, const std::string& base, Reporter& rep
   const auto types = model.MemberTypes;
   const auto axes = model.ArchAxes;
   int count = -1;
-  const SideFileStatus elements = ReadDrawingElementFile(model, base + ".dnv", reporter, &count);
+  std::vector<std::optional<TDrawingDecisions>> decided;
+  const SideFileStatus elements = ReadDrawingElementFile(model, base + ".dnv", reporter, &count, &decided);
   if (elements == SideFileStatus::Faulty) return false;
   const SideFileStatus members = ReadBeamDrawingRecords(model, base + ".dam", reporter, count, base + ".dnv");
   if (members == SideFileStatus::Faulty) {
     model.MemberTypes = types;
     model.ArchAxes = axes;
     return false;
+  }
+  // How each member is drawn, as its arrangement decided, goes with its record. Records whose
+  // .dnv holds none (an earlier version's) stay without.
+  if (members == SideFileStatus::Read) {
+    for (int n = 1; n <= model.DetailingMembers.Count() && n <= static_cast<int>(decided.size()); ++n) {
+      model.DetailingMembers[n].Decisions = std::move(decided[static_cast<std::size_t>(n - 1)]);
+    }
   }
   // Without the .dnv nothing checks the .dam's count: it was read because its records are whole,
   // and the engineer is told what is missing.

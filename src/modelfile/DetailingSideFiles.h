@@ -2,6 +2,7 @@
 // and <base>.dam (the detailing members, fixed records), written on save and read back on opening.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,8 @@ enum class SideFileStatus {
 
 // --- <base>.dnv ---------------------------------------------------------------------------------
 
-// The lines of <base>.dnv without line ends: with member types, an empty line, "DNCAUKIEN" and per
+// The lines of <base>.dnv without line ends: the count line, the drawing decisions of the members
+// (ReadDrawingElementFile), with member types, an empty line, "DNCAUKIEN" and per
 // type "  NAME KIEU=k HS=.. H1=.. H=.. AP=.. AT=.."; with axes, "TRUCKT" and per axis five blanks,
 // the member text, the offset and the label; then an empty line and "KETTHUC". Reals are in the
 // general number form; names and labels are the TCVN3 bytes as they stand.
@@ -40,8 +42,15 @@ bool WriteDrawingElementFile(const Model& model, const std::string& path, Report
 // "KETTHUC"; a file without its end line (cut, or not a side file) is refused with text
 // SideFileWithoutEndLine, and a refused file leaves both tables as they were. The count goes to
 // `detailingMemberCount` when given (-1 for a file without the count line).
+//
+// Between the count line and the blocks stand the arrangement's decisions of how each member is
+// drawn (`TDetailingMember::Decisions`), keyed by the member's record number in <base>.dam: lines
+// whose first word begins with "BT", which readers of the blocks pass over. They go to `decisions`
+// when given, one entry per record (none for a record without). A decision line that cannot be read
+// is reported with its line number (text BadDrawingDecisionLine) and the file is refused.
 SideFileStatus ReadDrawingElementFile(Model& model, const std::string& path, Reporter& reporter,
-                                      int* detailingMemberCount = nullptr);
+                                      int* detailingMemberCount = nullptr,
+                                      std::vector<std::optional<TDrawingDecisions>>* decisions = nullptr);
 
 // The key of the count line.
 inline constexpr const char* DetailingMemberCountKey = "TEPDAM";
@@ -85,6 +94,8 @@ bool WriteDetailingSideFiles(const Model& model, const std::string& base, Report
 
 // Opening a model (after its model file was read into an emptied model): <base>.dnv, then
 // <base>.dam, so that a later save never writes empty side files over the engineer's detailing.
+// Each record takes the drawing decisions the .dnv keeps for it (none for a .dnv of an earlier
+// version: such a member is drawn only once arranged again).
 // Missing files are no error. False when either file was faulty (already reported); the tables
 // then hold what they held before (the .dam is not read after a faulty .dnv).
 bool ReadDetailingSideFiles(Model& model, const std::string& base, Reporter& reporter);

@@ -145,6 +145,7 @@ inline constexpr int DamagedSideFilesKept = 18271;
 inline constexpr int DetailingCountLineBad = 18308;  // path, the count text, line, most
 inline constexpr int DetailingCountFileMissing = 18309;  // .dam path, .dnv path, records
 inline constexpr int NotAModelTextFile = 18310;
+inline constexpr int BadDrawingDecisionLine = 18337;  // path, line
 
 // A save of the model and its side files that was broken off (killed) after its journal stood.
 inline constexpr int BrokenSaveCompleted = 18290;     // base name

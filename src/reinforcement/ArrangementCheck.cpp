@@ -128,18 +128,17 @@ std::vector<ArrangementNote> CheckProvidedSteel(const TDetailingMember& member, 
   return notes;
 }
 
-std::vector<ArrangementNote> CheckStepAnchorages(const TDetailingMember& beam, const Model& model) {
+std::vector<ArrangementNote> CheckStepAnchorages(const std::vector<TDecidedShortAnchorage>& shortOnes,
+                                                 double unitsPerMetre) {
   std::vector<ArrangementNote> notes;
-  const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
-  const std::optional<LapMaterials> materials = MemberLapMaterials(model, beam);
-  for (const ShortAnchorage& a : ShortStepAnchorages(beam, materials ? &*materials : nullptr, unitsPerMetre)) {
+  for (const TDecidedShortAnchorage& a : shortOnes) {
     ArrangementNote note;
     note.Problem = ArrangementProblem::AnchorageShort;
-    note.Value = a.support;
-    note.Diameter = static_cast<int>(a.diameter);
-    note.Required = a.needed / unitsPerMetre * 1000;
-    note.Provided = a.available / unitsPerMetre * 1000;
-    note.WouldAnchor = static_cast<int>(a.wouldAnchor);
+    note.Value = a.Support;
+    note.Diameter = static_cast<int>(a.Diameter);
+    note.Required = a.Needed / unitsPerMetre * 1000;
+    note.Provided = a.Available / unitsPerMetre * 1000;
+    note.WouldAnchor = static_cast<int>(a.WouldAnchor);
     notes.push_back(note);
   }
   return notes;

@@ -23,8 +23,9 @@ double ProvidedAt(const TDetailingMember& member, int face, double at);
 // 4 about the second axis); one note for each place that falls short.
 std::vector<ArrangementNote> CheckProvidedSteel(const TDetailingMember& member, const std::vector<SpanDemand>& demands);
 
-// The bottom bar ends of a beam that cannot be anchored where its soffit steps (BeamBarEnds.h),
-// with the materials its design settings name: one note per support and diameter.
-std::vector<ArrangementNote> CheckStepAnchorages(const TDetailingMember& beam, const Model& model);
+// The bottom bar ends of a beam that cannot be anchored where its soffit steps, as laid
+// (LayBeamBars, BeamBarEnds.h; lengths in model units): one note per support and diameter.
+std::vector<ArrangementNote> CheckStepAnchorages(const std::vector<TDecidedShortAnchorage>& shortOnes,
+                                                 double unitsPerMetre);
 
 }  // namespace quorvat

@@ -16,6 +16,7 @@
 #include "reinforcement/BarSchedule.h"
 #include "reinforcement/BeamLayout.h"
 #include "reinforcement/ColumnLayout.h"
+#include "reinforcement/DecidedDrawing.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/ReinforcementTexts.h"
 #include "reinforcement/SteppedBeamBars.h"
@@ -37,6 +38,8 @@ std::vector<bool> WantedMembers(const Model& model) {
   }
   return wanted;
 }
+
+double UnitsPerMetre(const Model& model) { return model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0; }
 
 std::string Area(double area) {
   char text[32];
@@ -113,6 +116,8 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
   for (int i = 1; i <= n; ++i) {
     TDetailingMember& member = model.DetailingMembers[i];
     const std::string name = Tcvn3ToUtf8(member.Name.view());
+    // How it is drawn is decided anew below, once its bars are laid.
+    member.Decisions.reset();
     // The sections as the model stands now: a section changed since the member was made is
     // arranged and drawn as it is. A span whose members the model gives different sections has
     // no one section to lay bars in: the member is left out.
@@ -168,8 +173,12 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
         for (const ArrangementNote& note : CheckProvidedSteel(member, work.demands)) {
           if (!ShortfallExplained(work.notes, note)) work.notes.push_back(note);
         }
-        if (!column) {
-          for (const ArrangementNote& note : CheckStepAnchorages(member, model)) work.notes.push_back(note);
+        // How the member is drawn is decided here, once, from the model as it stands; the
+        // drawing job writes it (DecidedDrawing.h). A beam's bottom bars are stopped and
+        // anchored where its soffit steps, and an end that cannot be keeps it from the drawings.
+        member.Decisions = DecideDrawing(model, member, work.Stances());
+        for (const ArrangementNote& note : CheckStepAnchorages(member.Decisions->ShortAnchorages, UnitsPerMetre(model))) {
+          work.notes.push_back(note);
         }
         if (NotesLeaveSteelShort(work.notes)) member.Arranged = MemberSteelShort;
       }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/LengthUnitFactor.h"
 #include "core/ResultFiles.h"
 #include "reinforcement/BarSelection.h"
+#include "reinforcement/ColumnPlacement.h"
 #include "reinforcement/DesignResultIndex.h"
 
 namespace quorvat {
@@ -115,6 +117,14 @@ struct ArrangementWork {
   // depth of the bars as laid (CheckLaidDepth, LaidDepth.h), which the check after the layout uses.
   std::vector<SpanDemand> demands;
   std::vector<ArrangementNote> notes;  // of the member being arranged
+
+  // The model's joints, members and axes as the columns' stances are taken from them: built once
+  // for the run, at the first column.
+  const StanceIndex& Stances() {
+    if (!stanceIndex) stanceIndex.emplace(model);
+    return *stanceIndex;
+  }
+  std::optional<StanceIndex> stanceIndex;
 };
 
 // The start of every member's arrangement: `Arranged` 1, no marks, the running maxima and corner

@@ -43,6 +43,10 @@ double OuterRowCentre(double cover, double largestDiameter) {
   return std::max(cover, LeastCentreDepth * largestDiameter);
 }
 
+double ColumnBarCentre(double cover, double largestDiameter) {
+  return cover > 0.0 ? OuterRowCentre(cover, largestDiameter) : ColumnBarInset;
+}
+
 double SecondRowCentre(double cover, double firstDiameter, double secondDiameter, bool top) {
   return OuterRowCentre(cover, firstDiameter) + firstDiameter / 2 +
          LeastClearSpacing(top, std::max(firstDiameter, secondDiameter)) + secondDiameter / 2;

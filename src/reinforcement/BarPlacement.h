@@ -23,6 +23,11 @@ double LeastClearSpacing(bool top, double largestDiameter);
 // concrete over it than its own diameter.
 double OuterRowCentre(double cover, double largestDiameter);
 
+// How far inside a column's faces (cm) the centres of its bars stand, the section's largest bar
+// `largestDiameter` cm across: OuterRowCentre of the column's design cover `cover` (cm), as the
+// drawings place them; a column whose design gives no cover (0) keeps the fixed ColumnBarInset.
+double ColumnBarCentre(double cover, double largestDiameter);
+
 // How far (cm) from a beam's face the centres of its second row stand: under the outer row by the
 // two rows' half diameters and the least clear distance between rows (LeastClearSpacing of the
 // larger bar).

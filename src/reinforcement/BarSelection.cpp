@@ -10,6 +10,7 @@
 
 #include "core/LengthUnitFactor.h"
 #include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/BarPlacement.h"
 
 namespace quorvat {
 
@@ -109,7 +110,7 @@ double LargestOfFace(const TBarChoice& c) {
 enum class FaceRule { Beam, UprightColumn };
 
 TBarChoice SelectBars(int lengthUnit, int m, int M, double width, double As, double bound,
-                      FaceRule rule = FaceRule::Beam) {
+                      FaceRule rule = FaceRule::Beam, double columnCover = 0.0) {
   const double b = ToCentimetres(lengthUnit, width);
   std::vector<TBarChoice> list;
   // One working choice serves every pattern: a field a pattern does not set keeps what the
@@ -210,7 +211,9 @@ TBarChoice SelectBars(int lengthUnit, int m, int M, double width, double As, dou
     // A column face holds one row: a second layer would stand closer to the first than the
     // upright spacing. Each candidate's spacing is that of its bars as they stand.
     std::erase_if(list, [](const TBarChoice& c) { return OuterRowBars(c) == 0; });
-    for (TBarChoice& c : list) c.ClearSpacing = ColumnFaceClearSpacing(b, OuterRowBars(c), LargestOfFace(c));
+    for (TBarChoice& c : list) {
+      c.ClearSpacing = ColumnFaceClearSpacing(b, OuterRowBars(c), LargestOfFace(c), columnCover);
+    }
   }
   if (list.empty()) return {};
   SortByProvidedArea(list);
@@ -296,10 +299,10 @@ TBarChoice SelectBeamBars(int lengthUnit, int m, int M, double height, double wi
 }
 
 TBarChoice SelectRectangularColumnBars(int lengthUnit, int m, int M, double height, double width,
-                                       double requiredArea) {
+                                       double requiredArea, double cover) {
   (void)height;
   if (!ValidRange(m, M)) return {};
-  return SelectBars(lengthUnit, m, M, width, requiredArea, ColumnAreaBound, FaceRule::UprightColumn);
+  return SelectBars(lengthUnit, m, M, width, requiredArea, ColumnAreaBound, FaceRule::UprightColumn, cover);
 }
 
 TBarChoice SelectBeamBarsWithCorner(int lengthUnit, int m, int c, double height, double width,
@@ -389,17 +392,20 @@ TBarChoice SelectBeamBarsWithCorner(int lengthUnit, int m, int c, double height,
   return many.Pattern == 0 ? TBarChoice{} : withSideBars(many);
 }
 
-TBarChoice SelectColumnBars(int lengthUnit, int first, int last, double height, double width, double requiredArea) {
+TBarChoice SelectColumnBars(int lengthUnit, int first, int last, double height, double width, double requiredArea,
+                            double cover) {
   if (first < 1 || last > BarDiameterCount) return {};
   const double As = requiredArea;
   const double w = ToCentimetres(lengthUnit, width);
   const double h = ToCentimetres(lengthUnit, height);
-  // The bars stand on the line ColumnBarInset inside the outline and are spaced along it.
-  const double barLine = w == 0.0 ? Pi * (h - 2.0 * ColumnBarInset) : 2.0 * (w + h) - 8.0 * ColumnBarInset;
-  // The pitch as the drawings' sections show the bars, on a circle nearer the outline.
-  const double pitchLine = w == 0.0 ? Pi * ColumnPitchLine(h) : 2.0 * (ColumnPitchLine(w) + ColumnPitchLine(h));
   for (int i = first; i <= last; ++i) {
     const double di = d(i);
+    // The bars stand on the line ColumnBarCentre inside the outline and are spaced along it; the
+    // pitch as the drawings' sections show them (without a cover on a line nearer the outline).
+    const double inset = ColumnBarCentre(cover, di);
+    const double barLine = w == 0.0 ? Pi * (h - 2.0 * inset) : 2.0 * (w + h) - 8.0 * inset;
+    const double pitchLine =
+        w == 0.0 ? Pi * ColumnPitchLine(h, cover, di) : 2.0 * (ColumnPitchLine(w, cover, di) + ColumnPitchLine(h, cover, di));
     const double barArea = Pi * di * di / 4.0;
     const double estimate = As / barArea;
     // An estimate beyond any bar run is refused before it is counted: the count must fit a run.
@@ -454,8 +460,14 @@ double LayerClearSpacing(double width, double edge, int count, double largestDia
   return (width - 2.0 * edge) / static_cast<double>(count - 1) - largestDiameter;
 }
 
-double ColumnFaceClearSpacing(double face, int bars, double largestDiameter) {
-  return bars < 2 ? 0.0 : LayerClearSpacing(face, ColumnBarInset, bars, largestDiameter);
+double ColumnPitchLine(double face, double cover, double largestDiameter) {
+  return face - 2.0 * (cover > 0.0 ? ColumnBarCentre(cover, largestDiameter) : SectionBarInset);
+}
+
+double ColumnFaceClearSpacing(double face, int bars, double largestDiameter, double cover, double sectionLargest) {
+  if (bars < 2) return 0.0;
+  return LayerClearSpacing(face, ColumnBarCentre(cover, std::max(largestDiameter, sectionLargest)), bars,
+                           largestDiameter);
 }
 
 void LayThirdBars(const TBarChoice& choice, int t, int s, TSpanThird& third) {

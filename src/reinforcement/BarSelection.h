@@ -36,8 +36,9 @@ inline constexpr int MaxBarsInRun = 255;
 // this far apart clear (cm), and at least a diameter (TCXDVN 356:2005, 8.3.1: 50 mm for bars
 // placed upright when the concrete is cast). Beams keep their own spacings.
 inline constexpr double UprightClearSpacing = 5.0;
-// The centres of a column's outer bars stand this far inside its faces (cm), as the drawings place
-// them: the spacing of a face is measured between bars standing so.
+// The centres of a column's outer bars stand this far inside its faces (cm) where its design gives
+// no cover, as the drawings place them then; with a cover they stand at ColumnBarCentre
+// (BarPlacement.h). A face's spacing is measured between bars standing so.
 inline constexpr double ColumnBarInset = 5.0;
 // The bars of a compressed member stand with their centres at most this far apart (cm) along a
 // face across the plane of bending (and round a circular section), and along a face in that plane
@@ -46,19 +47,26 @@ inline constexpr double ColumnBarInset = 5.0;
 inline constexpr double ColumnPitchAcross = 40.0;
 inline constexpr double ColumnPitchInPlane = 50.0;
 inline constexpr double ConstructionBarDiameter = 1.2;
-// The drawings' column sections place the outer bars' centres this far inside the outline (cm),
-// nearer than the bars stand: a pitch is kept as the sections show it, the wider of the two.
+// Without a design cover the drawings' column sections place the outer bars' centres this far
+// inside the outline (cm), nearer than the elevation: a pitch is kept as the sections show it, the
+// wider of the two.
 inline constexpr double SectionBarInset = 4.0;
-// The length along a column face of `face` cm over which its bars' pitch is measured.
-inline constexpr double ColumnPitchLine(double face) { return face - 2.0 * SectionBarInset; }
+// The length along a column face of `face` cm over which its bars' pitch is measured: between
+// the bars' centres as the sections place them, at the column's design cover `cover` (cm) with
+// the section's largest bar `largestDiameter`, or at SectionBarInset without a cover (0).
+double ColumnPitchLine(double face, double cover = 0.0, double largestDiameter = 0.0);
 
 // The clear distance (cm) between `count` bars, the largest `largestDiameter` across, standing
 // evenly across a face `width` wide with the outer bars' centres `edge` inside its sides.
 double LayerClearSpacing(double width, double edge, int count, double largestDiameter);
 
 // The clear spacing (cm) of `bars` bars (corners included) spread evenly along a column face of
-// `face` cm, the largest of them `largestDiameter` cm thick; 0 for fewer than two bars.
-double ColumnFaceClearSpacing(double face, int bars, double largestDiameter);
+// `face` cm, the largest of them `largestDiameter` cm thick; 0 for fewer than two bars. The bars
+// stand where the drawings place them: at ColumnBarCentre of the column's design cover `cover`
+// (cm, 0 for none) and the section's largest bar, the larger of `largestDiameter` and
+// `sectionLargest` (a bar of another face).
+double ColumnFaceClearSpacing(double face, int bars, double largestDiameter, double cover = 0.0,
+                              double sectionLargest = 0.0);
 
 // The pattern of a heavy beam face (see TBarChoice).
 inline constexpr std::uint8_t ManyBarsPattern = 8;
@@ -78,10 +86,11 @@ inline constexpr std::uint8_t SideBarLayer = 5;
 // spacing tests and provides at most 1.2 times the area (the corner pair alone has no bound).
 TBarChoice SelectBeamBars(int lengthUnit, int m, int M, double height, double width, double requiredArea);
 // The same for a face of a rectangular column, whose bound is 2.0 times the area, its bars in one
-// row (patterns 1 to 4) standing at the upright spacing as the drawings place them: where the
-// smaller bars would stand closer, fewer larger ones are chosen, or nothing.
+// row (patterns 1 to 4) standing at the upright spacing as the drawings place them (at the
+// column's design cover `cover`, cm, as ColumnFaceClearSpacing): where the smaller bars would
+// stand closer, fewer larger ones are chosen, or nothing.
 TBarChoice SelectRectangularColumnBars(int lengthUnit, int m, int M, double height, double width,
-                                       double requiredArea);
+                                       double requiredArea, double cover = 0.0);
 // The six patterns with the corner diameter fixed at index c, the other bars from max(c-2, m) to c;
 // a section at least 70 cm high also gets two 10 mm side bars in the choice. `fits`, when given,
 // is a further test every candidate must pass (the clear spacing of the bars as they stand).
@@ -93,10 +102,12 @@ TBarChoice SelectBeamBarsWithCorner(int lengthUnit, int m, int c, double height,
                                     bool manyBars = false);
 // Bars round the perimeter of a circular section (width 0, height the diameter) or of a
 // rectangle: the smallest diameter of first..last whose count gives the area within 1.2 times and
-// whose bars stand at the upright spacing on the line of their centres (ColumnBarInset inside),
-// at least as many as keep their centres within ColumnPitchAcross along that line (the first
-// diameter so counted is taken whatever the bound, as six bars are).
-TBarChoice SelectColumnBars(int lengthUnit, int first, int last, double height, double width, double requiredArea);
+// whose bars stand at the upright spacing on the line of their centres (ColumnBarCentre of the
+// column's design cover `cover`, cm, inside), at least as many as keep their centres within
+// ColumnPitchAcross along that line (the first diameter so counted is taken whatever the bound,
+// as six bars are).
+TBarChoice SelectColumnBars(int lengthUnit, int first, int last, double height, double width, double requiredArea,
+                            double cover = 0.0);
 
 // Writes a choice into third t (1..3) of span s as its bar runs over that third; the empty choice
 // writes nothing. The required area and the runs beyond the new count are left alone.

@@ -189,38 +189,46 @@ BeamBar MarkBar(const TDetailingMember& member, const TBarRun& mark, double unit
           BarEnd(member, mark.EndSpan, mark.EndFraction, unitsPerMetre), mark.Layer == 3 || mark.Layer == 4};
 }
 
-std::vector<ShortAnchorage> ShortStepAnchorages(const TDetailingMember& beam, const LapMaterials* materials,
-                                                double unitsPerMetre) {
-  std::vector<ShortAnchorage> found;
+LaidBeamBars LayBeamBars(const TDetailingMember& beam, const LapMaterials* materials, double unitsPerMetre) {
+  LaidBeamBars laid;
   const BeamBarGeometry geometry = BarGeometry(beam, unitsPerMetre);
-  // The short ends of `bar` with bars of table index `index`.
-  const auto shortEnds = [&](const BeamBar& bar, int index) {
+  // `bar` stopped where the soffit steps as bars of table index `index`, its short ends to `shortOnes`.
+  const auto stopped = [&](const BeamBar& bar, int index, std::vector<ShortAnchorage>& shortOnes) {
     const double diameter = BarDiameter(index) * 10.0;
     const double anchorage = AnchorageLength(diameter, BarStress::Tension, materials) * unitsPerMetre;
-    std::vector<ShortAnchorage> shortOnes;
-    StopAtSoffitSteps(bar, geometry, anchorage, diameter, shortOnes);
-    return shortOnes;
+    return StopAtSoffitSteps(bar, geometry, anchorage, diameter, shortOnes);
   };
   for (int m = 0; m < beam.MarkCount && m < MaxBarMarks; ++m) {
     const TBarRun& mark = beam.Marks[static_cast<std::size_t>(m)];
-    if (mark.Layer != 1 && mark.Layer != 2) continue;
-    if (mark.DiameterIndex < 1 || mark.DiameterIndex > BarDiameterCount) continue;
     const BeamBar bar = MarkBar(beam, mark, unitsPerMetre);
-    for (ShortAnchorage a : shortEnds(bar, mark.DiameterIndex)) {
-      const bool known = std::any_of(found.begin(), found.end(), [&a](const ShortAnchorage& f) {
+    const bool bottom = mark.Layer == 1 || mark.Layer == 2;
+    if (!bottom || mark.DiameterIndex < 1 || mark.DiameterIndex > BarDiameterCount) {
+      laid.lines.emplace_back(m + 1, bar);
+      continue;
+    }
+    std::vector<ShortAnchorage> shortOnes;
+    for (const BeamBar& piece : stopped(bar, mark.DiameterIndex, shortOnes)) laid.lines.emplace_back(m + 1, piece);
+    for (ShortAnchorage a : shortOnes) {
+      const bool known = std::any_of(laid.shortOnes.begin(), laid.shortOnes.end(), [&a](const ShortAnchorage& f) {
         return f.support == a.support && f.diameter == a.diameter;
       });
       if (known) continue;
       for (int smaller = mark.DiameterIndex - 1; smaller >= 1 && a.wouldAnchor == 0.0; --smaller) {
-        const std::vector<ShortAnchorage> still = shortEnds(bar, smaller);
+        std::vector<ShortAnchorage> still;
+        stopped(bar, smaller, still);
         const bool held = std::none_of(still.begin(), still.end(),
                                        [&a](const ShortAnchorage& s) { return s.support == a.support; });
         if (held) a.wouldAnchor = BarDiameter(smaller) * 10.0;
       }
-      found.push_back(a);
+      laid.shortOnes.push_back(a);
     }
   }
-  return found;
+  return laid;
+}
+
+std::vector<ShortAnchorage> ShortStepAnchorages(const TDetailingMember& beam, const LapMaterials* materials,
+                                                double unitsPerMetre) {
+  return LayBeamBars(beam, materials, unitsPerMetre).shortOnes;
 }
 
 }  // namespace quorvat

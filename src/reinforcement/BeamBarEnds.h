@@ -2,6 +2,7 @@
 // bottom bars are anchored where the soffit steps.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "core/DetailingMemberRecord.h"
@@ -48,9 +49,18 @@ std::vector<BeamBar> StopAtSoffitSteps(const BeamBar& bar, const BeamBarGeometry
 // The bar of a beam mark as the job writes it, from its run's ends.
 BeamBar MarkBar(const TDetailingMember& member, const TBarRun& mark, double unitsPerMetre);
 
-// Every bottom bar end of a beam that cannot be anchored where the soffit steps (the tension
-// anchorage of its diameter with `materials`, 50 d without), with the largest smaller bar that
-// would be. A beam that has any is not drawn.
+// The lines of a beam's bars as they are laid, decided once when the bars are arranged: every
+// mark's bar (MarkBar), its bottom bars stopped and anchored where the soffit steps
+// (StopAtSoffitSteps, with the tension anchorage of the diameter with `materials`, 50 d without),
+// in mark order; and every bottom bar end there that cannot be anchored, once per support and
+// diameter, with the largest smaller bar that would be. A beam with any is not drawn.
+struct LaidBeamBars {
+  std::vector<std::pair<int, BeamBar>> lines;  // the mark (from 1) and one piece of its bars
+  std::vector<ShortAnchorage> shortOnes;
+};
+LaidBeamBars LayBeamBars(const TDetailingMember& beam, const LapMaterials* materials, double unitsPerMetre);
+
+// Only the ends of LayBeamBars that cannot be anchored: a beam that has any is not drawn.
 std::vector<ShortAnchorage> ShortStepAnchorages(const TDetailingMember& beam, const LapMaterials* materials,
                                                 double unitsPerMetre);
 

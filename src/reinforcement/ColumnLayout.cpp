@@ -39,10 +39,35 @@ int CornerIndex(const TDetailingMember& member, int layer, int s) {
 double AreaOfIndex(int index) { return index >= 1 && index <= BarDiameterCount ? BarArea(index) : 0.0; }
 double DiameterOfIndex(int index) { return index >= 1 && index <= BarDiameterCount ? BarDiameter(index) : 0.0; }
 
+// The largest bar (cm) of faces 1 and 2 (layers 1 and 3) of segment s.
+double LargestOfFaces(const TDetailingMember& member, int s) {
+  double largest = 0.0;
+  for (int m = 0; m < member.MarkCount && m < MaxBarMarks; ++m) {
+    const TBarRun& mark = member.Marks[static_cast<std::size_t>(m)];
+    if ((mark.Layer == 1 || mark.Layer == 3) && mark.StartSpan == s) {
+      largest = std::max(largest, DiameterOfIndex(mark.DiameterIndex));
+    }
+  }
+  return largest;
+}
+
 // Faces 1 and 2 take their middle bars in the patterns of a face: one bar, a pair, or both.
 constexpr int MostFaceMiddles = 3;
 // Faces 3 and 4 take theirs in one mark counting both faces' bars (a byte).
 constexpr int MostAcrossMiddles = MaxBarsInRun / 2;
+
+// The column's design cover to its bars' centres (cm; the larger of the two a design gives), 0
+// where its design gives none.
+double ColumnCover(const ArrangementWork& work) { return std::max(work.topCover, work.bottomCover); }
+
+// Whether a face of `length` cm holding `bars` bars (corners included), the largest `largest` cm,
+// keeps the upright spacing with the section's bars standing where the drawings place them (the
+// column's `cover`, the section's largest bar `sectionLargest`).
+bool FaceSpaced(double length, int bars, double largest, double cover, double sectionLargest) {
+  if (bars < 2) return true;
+  return ColumnFaceClearSpacing(length, bars, largest, cover, sectionLargest) + 1e-9 >=
+         std::max(largest, UprightClearSpacing);
+}
 
 double Largest(const std::array<TSpanThird, 3>& face) {
   double largest = 0.0;
@@ -50,11 +75,12 @@ double Largest(const std::array<TSpanThird, 3>& face) {
   return largest;
 }
 
-// The corner index of a laid face (its corner pair's run) and the bars of its row; 0 and 0 for a
-// face whose bars are not one of the column patterns.
+// The corner index of a laid face (its corner pair's run), the bars of its row and the largest
+// of them (cm); 0 for a face whose bars are not one of the column patterns.
 struct LaidFace {
   int corner = 0;
   int bars = 0;
+  double largest = 0.0;
 };
 LaidFace LaidFaceOf(const TSpanThird& third) {
   LaidFace laid;
@@ -64,13 +90,15 @@ LaidFace LaidFaceOf(const TSpanThird& third) {
     if (run.Layer != 1) return {};
     if (run.Placement == 1) laid.corner = run.DiameterIndex;
     laid.bars += run.BarCount;
+    laid.largest = std::max(laid.largest, DiameterOfIndex(run.DiameterIndex));
   }
   return laid.corner == 0 ? LaidFace{} : laid;
 }
 
 // A face of `length` cm between two corner bars of index c.
-ColumnFace FaceWithCorners(double length, int c, double required, bool acrossBending, int most) {
+ColumnFace FaceWithCorners(double length, int c, double required, bool acrossBending, int most, double cover) {
   ColumnFace f;
+  f.cover = cover;
   f.length = length;
   f.cornerDiameter = DiameterOfIndex(c);
   f.cornerArea = 2.0 * AreaOfIndex(c);
@@ -81,7 +109,7 @@ ColumnFace FaceWithCorners(double length, int c, double required, bool acrossBen
 }
 
 // The choice of a face with corners of index c and its middle bars, as a face pattern.
-TBarChoice FaceChoice(int c, const FaceMiddleBars& middles, double length) {
+TBarChoice FaceChoice(int c, const FaceMiddleBars& middles, double length, double cover) {
   TBarChoice choice;
   choice.Pattern = static_cast<std::uint8_t>(1 + middles.count);
   choice.DiameterIndex1 = c;
@@ -95,8 +123,8 @@ TBarChoice FaceChoice(int c, const FaceMiddleBars& middles, double length) {
     choice.BarCount3 = 2;
   }
   choice.ProvidedArea = 2.0 * BarArea(c) + middles.count * AreaOfIndex(middles.index);
-  choice.ClearSpacing =
-      ColumnFaceClearSpacing(length, 2 + middles.count, std::max(BarDiameter(c), DiameterOfIndex(middles.index)));
+  choice.ClearSpacing = ColumnFaceClearSpacing(length, 2 + middles.count,
+                                               std::max(BarDiameter(c), DiameterOfIndex(middles.index)), cover);
   return choice;
 }
 
@@ -124,14 +152,17 @@ void NoteEmptySegment(ArrangementWork& work, int s) {
 }
 
 // Whether the bars the face selections laid in a rectangular segment serve all four faces: faces 1
-// and 2 hold bars within the pitch across the plane of bending, and faces 3 and 4 can take
-// middle bars between the corners that stand there.
-bool LaidBarsServe(const TDetailingSpan& span, double b, double h, double across, int first, int last) {
+// and 2 hold bars within the pitch across the plane of bending, faces 3 and 4 can take middle
+// bars between the corners that stand there, and every face keeps its spacing with the bars
+// standing at the inset of the section's largest bar.
+bool LaidBarsServe(const TDetailingSpan& span, double b, double h, double across, int first, int last,
+                   double cover) {
   const LaidFace face1 = LaidFaceOf(span.Face1[0]);
   const LaidFace face2 = LaidFaceOf(span.Face2[0]);
   if (face1.corner == 0 || face2.corner == 0) return false;
+  const double faces = std::max(face1.largest, face2.largest);
   for (const LaidFace& face : {face1, face2}) {
-    if (ColumnPitchLine(b) / (face.bars - 1) > ColumnPitchAcross + 1e-9) return false;
+    if (ColumnPitchLine(b, cover, faces) / (face.bars - 1) > ColumnPitchAcross + 1e-9) return false;
   }
   ColumnFace sides;
   sides.length = h;
@@ -140,13 +171,20 @@ bool LaidBarsServe(const TDetailingSpan& span, double b, double h, double across
   sides.required = across;
   sides.acrossBending = across > AreaRoundOff;
   sides.mostMiddles = MostAcrossMiddles;
-  return MiddleBarsOf(sides, first, last).has_value();
+  sides.cover = cover;
+  sides.sectionLargest = faces;
+  const std::optional<FaceMiddleBars> middles = MiddleBarsOf(sides, first, last);
+  if (!middles) return false;
+  const double section = std::max(faces, DiameterOfIndex(middles->index));
+  return FaceSpaced(b, face1.bars, face1.largest, cover, section) &&
+         FaceSpaced(b, face2.bars, face2.largest, cover, section);
 }
 
 // Where the face selections left a rectangular segment's faces unserved, its four faces are
 // chosen together; where no layout serves them, the faces that no bars of the range can serve
 // are named with what they ask and the most they could hold.
 void SettleRectangle(TDetailingMember& member, int s, ArrangementWork& work, bool symmetric, int first, int last) {
+  const double cover = ColumnCover(work);
   TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s - 1)];
   const double toCentimetres = LengthUnitFactor(work.lengthUnit, LengthUnitCentimetre);
   const double b = span.SectionB * toCentimetres;
@@ -157,24 +195,24 @@ void SettleRectangle(TDetailingMember& member, int s, ArrangementWork& work, boo
   double face2 = Largest(span.Face2);
   if (symmetric) face1 = face2 = std::max(face1, face2);
   const double across = std::max(demand.Axis2[0], demand.Axis2[1]);
-  if (LaidBarsServe(span, b, h, across, first, last)) return;
-  if (const std::optional<RectangleBars> chosen = ChooseRectangleBars(b, h, face1, face2, across, first, last)) {
-    LayWholeSegment(FaceChoice(chosen->corner, chosen->face1, b), s, span.Face1);
-    LayWholeSegment(FaceChoice(chosen->corner, chosen->face2, b), s, span.Face2);
+  if (LaidBarsServe(span, b, h, across, first, last, cover)) return;
+  if (const std::optional<RectangleBars> chosen = ChooseRectangleBars(b, h, face1, face2, across, first, last, cover)) {
+    LayWholeSegment(FaceChoice(chosen->corner, chosen->face1, b, cover), s, span.Face1);
+    LayWholeSegment(FaceChoice(chosen->corner, chosen->face2, b, cover), s, span.Face2);
     std::erase(work.emptySegments, s);
     return;
   }
   // Each face on its own with the range's largest corners: those that even so cannot be served.
   bool named = false;
   const auto alone = [&](int face, double length, double required, bool acrossBending, int most) {
-    const ColumnFace f = FaceWithCorners(length, last, required, acrossBending, most);
+    const ColumnFace f = FaceWithCorners(length, last, required, acrossBending, most, cover);
     if (first >= 1 && last <= BarDiameterCount && first <= last && MiddleBarsOf(f, first, last)) return;
     ArrangementNote note;
     note.Problem = ArrangementProblem::ColumnFaceTooSmall;
     note.Value = s;
     note.Face = face;
     note.Required = required;
-    note.Provided = MostAreaOfColumnFace(length, last, most + 2);
+    note.Provided = MostAreaOfColumnFace(length, last, most + 2, cover);
     note.Diameter = static_cast<int>(std::lround(DiameterOfIndex(last) * 10));
     note.Smallest = static_cast<int>(std::lround(DiameterOfIndex(first) * 10));
     note.Width = span.SectionB;
@@ -194,13 +232,16 @@ void SettleRectangle(TDetailingMember& member, int s, ArrangementWork& work, boo
 
 double WidestColumnPitch(const ColumnFace& face) {
   if (face.acrossBending) return ColumnPitchAcross;
-  return ColumnPitchLine(face.length) > ColumnPitchInPlane + 1e-9 ? ColumnPitchAcross : 0.0;
+  const double line = ColumnPitchLine(face.length, face.cover, std::max(face.cornerDiameter, face.sectionLargest));
+  return line > ColumnPitchInPlane + 1e-9 ? ColumnPitchAcross : 0.0;
 }
 
 std::optional<FaceMiddleBars> MiddleBarsOf(const ColumnFace& face, int first, int last) {
   const double need = std::max(0.0, face.required - face.cornerArea);
   const double widest = WidestColumnPitch(face);
-  const double line = ColumnPitchLine(face.length);
+  // The pitch along the line the bars known so far stand on: a larger middle bar only moves them
+  // in, nearer each other.
+  const double line = ColumnPitchLine(face.length, face.cover, std::max(face.cornerDiameter, face.sectionLargest));
   const int forPitch = widest > 0.0 ? std::max(0, static_cast<int>(std::ceil(line / widest - 1e-9)) - 1) : 0;
   if (need <= AreaRoundOff && forPitch == 0) return FaceMiddleBars{};
   std::optional<FaceMiddleBars> best;
@@ -212,7 +253,7 @@ std::optional<FaceMiddleBars> MiddleBarsOf(const ColumnFace& face, int first, in
     if (count > forArea && d < ConstructionBarDiameter - 1e-9) continue;
     if (count > face.mostMiddles) continue;
     const double largest = std::max(d, face.cornerDiameter);
-    const double clear = ColumnFaceClearSpacing(face.length, count + 2, largest);
+    const double clear = ColumnFaceClearSpacing(face.length, count + 2, largest, face.cover, face.sectionLargest);
     if (clear + 1e-9 < std::max(largest, UprightClearSpacing)) continue;
     const double area = count * BarArea(i);
     if (!best || area < bestArea - AreaRoundOff || (area <= bestArea + AreaRoundOff && count < best->count)) {
@@ -224,17 +265,28 @@ std::optional<FaceMiddleBars> MiddleBarsOf(const ColumnFace& face, int first, in
 }
 
 std::optional<RectangleBars> ChooseRectangleBars(double b, double h, double face1, double face2, double across,
-                                                 int first, int last) {
+                                                 int first, int last, double cover) {
   std::optional<RectangleBars> best;
   double bestArea = 0.0;
   for (int c = std::max(first, 1); c <= last && c <= BarDiameterCount; ++c) {
-    const auto face = [&](double length, double required, bool acrossBending, int most) {
-      return MiddleBarsOf(FaceWithCorners(length, c, required, acrossBending, most), first, last);
+    const auto face = [&](double length, double required, bool acrossBending, int most, double others) {
+      ColumnFace f = FaceWithCorners(length, c, required, acrossBending, most, cover);
+      f.sectionLargest = others;
+      return MiddleBarsOf(f, first, last);
     };
-    const std::optional<FaceMiddleBars> m1 = face(b, face1, true, MostFaceMiddles);
-    const std::optional<FaceMiddleBars> m2 = face(b, face2, true, MostFaceMiddles);
-    const std::optional<FaceMiddleBars> m3 = face(h, across, across > AreaRoundOff, MostAcrossMiddles);
-    if (!m1 || !m2 || !m3) continue;
+    const std::optional<FaceMiddleBars> m1 = face(b, face1, true, MostFaceMiddles, 0.0);
+    const std::optional<FaceMiddleBars> m2 = face(b, face2, true, MostFaceMiddles, 0.0);
+    if (!m1 || !m2) continue;
+    // Faces 3 and 4 stand between the corners of faces 1 and 2, with their bars in the section.
+    const double faces = std::max({BarDiameter(c), DiameterOfIndex(m1->index), DiameterOfIndex(m2->index)});
+    const std::optional<FaceMiddleBars> m3 = face(h, across, across > AreaRoundOff, MostAcrossMiddles, faces);
+    if (!m3) continue;
+    // The largest bar of any face sets where all of them stand: faces 1 and 2 keep their spacing there.
+    const double section = std::max(faces, DiameterOfIndex(m3->index));
+    const auto spaced = [&](const FaceMiddleBars& m) {
+      return FaceSpaced(b, 2 + m.count, std::max(BarDiameter(c), DiameterOfIndex(m.index)), cover, section);
+    };
+    if (!spaced(*m1) || !spaced(*m2)) continue;
     const double area = 4.0 * BarArea(c) + m1->count * AreaOfIndex(m1->index) + m2->count * AreaOfIndex(m2->index) +
                         2.0 * m3->count * AreaOfIndex(m3->index);
     if (!best || area < bestArea - AreaRoundOff) {
@@ -245,12 +297,12 @@ std::optional<RectangleBars> ChooseRectangleBars(double b, double h, double face
   return best;
 }
 
-double MostAreaOfColumnFace(double length, int last, int mostBars) {
+double MostAreaOfColumnFace(double length, int last, int mostBars, double cover) {
   if (last < 1 || last > BarDiameterCount) return 0.0;
   const double d = BarDiameter(last);
   int bars = 0;
   for (int n = 2; n <= mostBars; ++n) {
-    if (ColumnFaceClearSpacing(length, n, d) + 1e-9 < std::max(d, UprightClearSpacing)) break;
+    if (ColumnFaceClearSpacing(length, n, d, cover) + 1e-9 < std::max(d, UprightClearSpacing)) break;
     bars = n;
   }
   return bars * BarArea(last);
@@ -291,6 +343,7 @@ void LayColumnBars(TDetailingMember& member, ArrangementWork& work) {
   const int first = work.setting.MinDiameter;
   const int last = work.setting.MaxDiameter;
   const bool symmetric = work.setting.LayoutText == "DX";
+  const double cover = ColumnCover(work);
   for (int s = 1; s <= n; ++s) {
     TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s - 1)];
     const double h = span.SectionH;
@@ -298,7 +351,7 @@ void LayColumnBars(TDetailingMember& member, ArrangementWork& work) {
     if (b == 0.0 || h == 0.0) {
       for (int t = 1; t <= 3; ++t) {
         TSpanThird& third = span.Face1[static_cast<std::size_t>(t - 1)];
-        Lay(SelectColumnBars(work.lengthUnit, first, last, h, b, third.RequiredArea), t, s, third, work);
+        Lay(SelectColumnBars(work.lengthUnit, first, last, h, b, third.RequiredArea, cover), t, s, third, work);
       }
     } else if (symmetric) {
       double largest = 0.0;
@@ -306,7 +359,7 @@ void LayColumnBars(TDetailingMember& member, ArrangementWork& work) {
         largest = std::max({largest, span.Face1[t].RequiredArea, span.Face2[t].RequiredArea});
       }
       for (int t = 1; t <= 3; ++t) {
-        const TBarChoice choice = SelectRectangularColumnBars(work.lengthUnit, first, last, h, b, largest);
+        const TBarChoice choice = SelectRectangularColumnBars(work.lengthUnit, first, last, h, b, largest, cover);
         Lay(choice, t, s, span.Face1[static_cast<std::size_t>(t - 1)], work);
         Lay(choice, t, s, span.Face2[static_cast<std::size_t>(t - 1)], work);
       }
@@ -314,7 +367,8 @@ void LayColumnBars(TDetailingMember& member, ArrangementWork& work) {
       for (int t = 1; t <= 3; ++t) {
         for (auto* face : {&span.Face1, &span.Face2}) {
           TSpanThird& third = (*face)[static_cast<std::size_t>(t - 1)];
-          Lay(SelectRectangularColumnBars(work.lengthUnit, first, last, h, b, third.RequiredArea), t, s, third, work);
+          Lay(SelectRectangularColumnBars(work.lengthUnit, first, last, h, b, third.RequiredArea, cover), t, s,
+              third, work);
         }
       }
     }
@@ -359,6 +413,8 @@ bool AddSecondAxisBars(TDetailingMember& member, ArrangementWork& work) {
     face.required = std::max(demand.Axis2[0], demand.Axis2[1]);
     face.acrossBending = face.required > AreaRoundOff;
     face.mostMiddles = MostAcrossMiddles;
+    face.cover = ColumnCover(work);
+    face.sectionLargest = LargestOfFaces(member, s);
     const std::optional<FaceMiddleBars> middles = MiddleBarsOf(face, work.setting.MinDiameter, work.setting.MaxDiameter);
     if (!middles) {
       NoteEmptySegment(work, s);

@@ -30,7 +30,9 @@ bool AddSecondAxisBars(TDetailingMember& member, ArrangementWork& work);
 // One face of a rectangular column as its middle bars are chosen: its length along which the
 // bars stand (cm), the larger of its corner bars (cm) and the area they give it (cm2), what the
 // design asks of it (cm2), whether it lies across a plane of bending (faces 1 and 2 always;
-// faces 3 and 4 when the design asks steel of them), and the most middle bars it may take.
+// faces 3 and 4 when the design asks steel of them), and the most middle bars it may take. Its
+// bars stand where the drawings place them (ColumnFaceClearSpacing): at the column's design cover
+// (cm, 0 for none) and the section's largest bar, at least `sectionLargest` (cm, the other faces').
 struct ColumnFace {
   double length = 0.0;
   double cornerDiameter = 0.0;
@@ -38,6 +40,8 @@ struct ColumnFace {
   double required = 0.0;
   bool acrossBending = true;
   int mostMiddles = 127;
+  double cover = 0.0;
+  double sectionLargest = 0.0;
 };
 
 // The widest pitch of a face's bars (cm) by that rule; 0 for none.
@@ -59,17 +63,20 @@ std::optional<FaceMiddleBars> MiddleBarsOf(const ColumnFace& face, int first, in
 // (the corners serve two faces each), the middle bars of faces 1 and 2 (at most three each, as
 // a face's bar patterns hold them) and those of faces 3 and 4 (the same on both), of least area
 // over the range first..last. `face1`, `face2` and `across` are what the design asks of face 1,
-// face 2 and the larger of faces 3 and 4 (cm2), b and h the section in cm.
+// face 2 and the larger of faces 3 and 4 (cm2), b and h the section in cm, `cover` the column's
+// design cover (cm, 0 for none): every face keeps its spacing with the bars where the drawings
+// place them, the inset of the section's largest bar.
 struct RectangleBars {
   int corner = 0;
   FaceMiddleBars face1, face2, across;
 };
 std::optional<RectangleBars> ChooseRectangleBars(double b, double h, double face1, double face2, double across,
-                                                 int first, int last);
+                                                 int first, int last, double cover = 0.0);
 
 // The most a face of `length` cm can hold in one row of at most `mostBars` bars of index `last`
-// (the range's largest) at the upright spacing (cm2): what a refusal names.
-double MostAreaOfColumnFace(double length, int last, int mostBars);
+// (the range's largest) at the upright spacing, at the column's design cover `cover` (cm, 0 for
+// none) (cm2): what a refusal names.
+double MostAreaOfColumnFace(double length, int last, int mostBars, double cover = 0.0);
 
 inline constexpr int ColumnSecondAxisLayer = 5;
 inline constexpr int ColumnSecondAxisPlacement = 4;

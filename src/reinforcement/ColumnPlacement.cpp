@@ -43,9 +43,9 @@ bool InColumn(const TDetailingMember& column, int memberNumber) {
 }
 
 // A member's local axes; false when its joints or its length cannot be had.
-bool AxesOf(const Model& model, const TGraphLine& member, MemberLocalAxes& axes) {
-  const TGraphNode* i = SupportJoint(model, member.NodeI);
-  const TGraphNode* j = SupportJoint(model, member.NodeJ);
+bool AxesOf(const StanceIndex& index, const TGraphLine& member, MemberLocalAxes& axes) {
+  const TGraphNode* i = index.Joint(member.NodeI);
+  const TGraphNode* j = index.Joint(member.NodeJ);
   return i != nullptr && j != nullptr &&
          ComputeMemberLocalAxes({i->X, i->Y, i->Z}, {j->X, j->Y, j->Z}, member.AxisMode, member.AxisData.data(), axes);
 }
@@ -58,14 +58,16 @@ struct BeamAtJoint {
   double depth = 0.0, width = 0.0;
 };
 
-std::vector<BeamAtJoint> BeamsAt(const Model& model, const TDetailingMember& column, int joint) {
+std::vector<BeamAtJoint> BeamsAt(const Model& model, const StanceIndex& index, const TDetailingMember& column,
+                                 int joint) {
   std::vector<BeamAtJoint> beams;
-  const TGraphNode* at = SupportJoint(model, joint);
+  const TGraphNode* at = index.Joint(joint);
   if (at == nullptr) return beams;
-  for (const TGraphLine& member : model.Members) {
+  for (const int m : index.MembersAt(joint)) {
+    const TGraphLine& member = model.Members[static_cast<std::size_t>(m)];
     if (InColumn(column, member.Number)) continue;
     const int far = member.NodeI == joint ? member.NodeJ : member.NodeJ == joint ? member.NodeI : 0;
-    const TGraphNode* other = far != 0 ? SupportJoint(model, far) : nullptr;
+    const TGraphNode* other = far != 0 ? index.Joint(far) : nullptr;
     if (other == nullptr) continue;
     const double dx = other->X - at->X, dy = other->Y - at->Y, dz = other->Z - at->Z;
     const double run = std::hypot(dx, dy);
@@ -74,7 +76,7 @@ std::vector<BeamAtJoint> BeamsAt(const Model& model, const TDetailingMember& col
     beam.toward = {dx / run, dy / run, 0.0};
     const TTDThanh* section = SectionNamed(model, member.SectionName);
     MemberLocalAxes axes;
-    if (section != nullptr && AxesOf(model, member, axes)) {
+    if (section != nullptr && AxesOf(index, member, axes)) {
       beam.depth = SupportWidth(*section, axes, {0.0, 0.0, 1.0});
       beam.width = SupportWidth(*section, axes, {-beam.toward.y, beam.toward.x, 0.0});
     }
@@ -119,22 +121,20 @@ ColumnJointBeams JointBeams(const std::vector<BeamAtJoint>& beams, const Point3&
 
 // The bubble's label from the defined axes: one along the column line; else the first whose line in
 // plan passes one of its joints across the drawing's plane and the first along it, "1/A".
-std::string ColumnAxisLabel(const Model& model, const TDetailingMember& column, const Point3& along) {
+std::string ColumnAxisLabel(const StanceIndex& index, const TDetailingMember& column, const Point3& along) {
   std::vector<TPoint3> joints;
   for (int k = 1; k <= column.SupportCount && k <= MaxDetailingSupports; ++k) {
-    if (const TGraphNode* joint = SupportJoint(model, Support(column, k).Node)) joints.push_back(SupportJointPoint(*joint));
+    if (const TGraphNode* joint = index.Joint(Support(column, k).Node)) joints.push_back(SupportJointPoint(*joint));
   }
   if (joints.size() < 2) return {};
   std::string acrossPlane, alongPlane;
-  for (const TTrucKT& axis : model.ArchAxes) {
-    if (axis.Label.empty()) continue;
-    const std::optional<ArchAxisLine> line = LineOfArchAxis(model, axis);
-    if (!line) continue;
-    const std::string label = CutShortText(axis.Label, 5);
+  for (const StanceIndex::Axis& axis : index.Axes()) {
+    const StanceIndex::Axis* line = &axis;
+    const std::string& label = axis.label;
     if (OnSupportLine(joints.front(), line->a, line->b) && OnSupportLine(joints.back(), line->a, line->b)) return label;
     // An axis is a line of the plan: it labels the column at every floor it stands on there.
     const bool crosses =
-        std::any_of(joints.begin(), joints.end(), [&](const TPoint3& p) { return OnAxisInPlan(p, *line); });
+        std::any_of(joints.begin(), joints.end(), [&](const TPoint3& p) { return OnAxisInPlan(p, {line->a, line->b}); });
     if (!crosses) continue;
     const double dx = line->b.X - line->a.X, dy = line->b.Y - line->a.Y;
     const double run = std::hypot(dx, dy);
@@ -150,13 +150,40 @@ std::string ColumnAxisLabel(const Model& model, const TDetailingMember& column, 
 
 }  // namespace
 
-double ColumnJointBeams::Deepest() const { return std::max({leftDepth, rightDepth, acrossDepth}); }
+StanceIndex::StanceIndex(const Model& model)
+    : model_(model), joints_(ElementIndex::Build(model.Nodes)), members_(ElementIndex::Build(model.Members)) {
+  for (std::size_t m = 0; m < model.Members.size(); ++m) {
+    const TGraphLine& member = model.Members[m];
+    for (const int joint : {static_cast<int>(member.NodeI), static_cast<int>(member.NodeJ)}) {
+      if (joint <= 0) continue;
+      if (static_cast<std::size_t>(joint) >= atJoint_.size()) atJoint_.resize(static_cast<std::size_t>(joint) + 1);
+      std::vector<int>& at = atJoint_[static_cast<std::size_t>(joint)];
+      if (at.empty() || at.back() != static_cast<int>(m)) at.push_back(static_cast<int>(m));
+    }
+  }
+  for (const TTrucKT& axis : model.ArchAxes) {
+    if (axis.Label.empty()) continue;
+    if (const std::optional<ArchAxisLine> line = LineOfArchAxis(model, axis)) {
+      axes_.push_back({CutShortText(axis.Label, 5), line->a, line->b});
+    }
+  }
+}
 
-ColumnStance StanceOf(const Model& model, const TDetailingMember& column) {
+const TGraphNode* StanceIndex::Joint(int number) const {
+  const int i = joints_.Find(number);
+  return i < 0 ? nullptr : &model_.Nodes[static_cast<std::size_t>(i)];
+}
+
+const std::vector<int>& StanceIndex::MembersAt(int joint) const {
+  static const std::vector<int> none;
+  return joint > 0 && static_cast<std::size_t>(joint) < atJoint_.size() ? atJoint_[static_cast<std::size_t>(joint)] : none;
+}
+
+ColumnStance StanceOf(const Model& model, const TDetailingMember& column, const StanceIndex& index) {
   ColumnStance stance;
   std::vector<std::vector<BeamAtJoint>> beams;  // at each of the column's joints
   for (int k = 1; k <= column.SupportCount && k <= MaxDetailingSupports; ++k) {
-    beams.push_back(BeamsAt(model, column, Support(column, k).Node));
+    beams.push_back(BeamsAt(model, index, column, Support(column, k).Node));
   }
   stance.along = DrawingDirection(beams);
   for (int j = 1; j <= column.SpanCount && j <= MaxDetailingSpans; ++j) {
@@ -164,12 +191,12 @@ ColumnStance StanceOf(const Model& model, const TDetailingMember& column) {
     double depth = span.SectionH, width = span.SectionB;
     bool turned = false;
     double skew = 0.0;
-    const int index = span.MemberCount > 0 ? FindMemberIndex(model, span.SpanMembers[0]) : -1;
-    if (index >= 0 && span.SectionB != 0.0) {
-      const TGraphLine& member = model.Members[static_cast<std::size_t>(index)];
+    const int found = span.MemberCount > 0 ? index.MemberIndex(span.SpanMembers[0]) : -1;
+    if (found >= 0 && span.SectionB != 0.0) {
+      const TGraphLine& member = model.Members[static_cast<std::size_t>(found)];
       const TTDThanh* section = SectionNamed(model, member.SectionName);
       MemberLocalAxes axes;
-      if (section != nullptr && AxesOf(model, member, axes)) {
+      if (section != nullptr && AxesOf(index, member, axes)) {
         // The section's own sizes, laid square to the drawing's plane the way nearest to how the
         // column stands: the side nearest the plane is drawn in it. A column turned by an angle
         // that is not a right one is so drawn square, and the drawings say so.
@@ -191,7 +218,7 @@ ColumnStance StanceOf(const Model& model, const TDetailingMember& column) {
     stance.skew.push_back(skew);
   }
   for (const std::vector<BeamAtJoint>& atJoint : beams) stance.joints.push_back(JointBeams(atJoint, stance.along));
-  stance.axisLabel = ColumnAxisLabel(model, column, stance.along);
+  stance.axisLabel = ColumnAxisLabel(index, column, stance.along);
   return stance;
 }
 

@@ -39,8 +39,27 @@ LeftOut WhyLeftOut(const TDetailingMember& member) {
       if (!(third.StirrupSpacing > 0.0)) return LeftOut::NotArranged;
     }
   }
-  return member.Arranged == MemberSteelShort ? LeftOut::SteelShort : LeftOut::No;
+  // Bars that cannot be anchored where the soffit steps keep the member out as short steel does.
+  if (member.Arranged == MemberSteelShort || (member.Decisions && !member.Decisions->ShortAnchorages.empty())) {
+    return LeftOut::SteelShort;
+  }
+  if (!member.Decisions) return LeftOut::ArrangedBefore;
+  if (member.Decisions->MemberDigest != DetailingMemberDigest(member)) return LeftOut::ChangedSince;
+  return LeftOut::No;
 }
+
+namespace {
+
+int LeftOutText(LeftOut why) {
+  switch (why) {
+    case LeftOut::SteelShort: return DrawingText::LeftOutSteelShort;
+    case LeftOut::ArrangedBefore: return DrawingText::LeftOutArrangedBefore;
+    case LeftOut::ChangedSince: return DrawingText::LeftOutChangedSince;
+    default: return DrawingText::LeftOutNotArranged;
+  }
+}
+
+}  // namespace
 
 std::vector<ArrangementNote> StoredShortfalls(const TDetailingMember& member) {
   const int spans = std::clamp<int>(member.SpanCount, 0, MaxDetailingSpans);
@@ -63,14 +82,20 @@ std::vector<std::string> LeftOutLines(const Model& model) {
   for (const TDetailingMember& member : model.DetailingMembers) {
     const LeftOut why = WhyLeftOut(member);
     if (why == LeftOut::No) continue;
-    const int text = why == LeftOut::SteelShort ? DrawingText::LeftOutSteelShort : DrawingText::LeftOutNotArranged;
     const std::string name = Tcvn3ToUtf8(member.Name.str());
-    lines.push_back(FormatText(text, {name}));
+    lines.push_back(FormatText(LeftOutText(why), {name}));
     if (why != LeftOut::SteelShort) continue;
     // Where, and what to change, from what the member keeps: the message of the arrangement that
-    // said it may be long closed.
+    // said it may be long closed. Bottom bars that cannot be anchored where the soffit steps are
+    // named as Arrange decided them.
     const std::vector<ArrangementNote> shortfalls = StoredShortfalls(member);
     for (const ArrangementNote& note : shortfalls) lines.push_back(ArrangementNoteLine(name, note, {}, member.Kind == 1));
+    if (member.Decisions) {
+      const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
+      for (const ArrangementNote& note : CheckStepAnchorages(member.Decisions->ShortAnchorages, unitsPerMetre)) {
+        lines.push_back(ArrangementNoteLine(name, note, {}, member.Kind == 1));
+      }
+    }
     if (!shortfalls.empty()) lines.push_back(GetText(ReinforcementText::ShortSteelRemedy));
   }
   return lines;

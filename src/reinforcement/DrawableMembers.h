@@ -26,12 +26,16 @@ inline constexpr std::uint8_t MemberSteelShort = 2;
 bool NotesLeaveSteelShort(const std::vector<ArrangementNote>& notes);
 
 enum class LeftOut {
-  No,           // drawn
-  NotArranged,  // never arranged, or its arrangement stopped (a stirrup third without spacing)
-  SteelShort,   // its bars do not cover its design
+  No,              // drawn
+  NotArranged,     // never arranged, or its arrangement stopped (a stirrup third without spacing)
+  SteelShort,      // its bars do not cover its design, or cannot be anchored
+  ArrangedBefore,  // arranged by an earlier version, which kept no decisions of how it is drawn
+  ChangedSince,    // its record was changed since its drawing was decided, by no way of the program's
 };
 
-// Why the drawings leave a member out; LeftOut::No for a member they show.
+// Why the drawings leave a member out; LeftOut::No for a member they show. Only what Arrange
+// decided and stored with the member counts (its `Arranged` byte and `Decisions`): a member is
+// never arranged again to tell.
 LeftOut WhyLeftOut(const TDetailingMember& member);
 
 // The places where a member's bars provide less than the design areas it keeps (its thirds'
@@ -40,7 +44,8 @@ std::vector<ArrangementNote> StoredShortfalls(const TDetailingMember& member);
 
 // The members the drawings leave out, each as one line of a message in the current language:
 // its name and why; after a member whose steel falls short, the places it keeps short and what
-// to change. Empty when every member is drawn.
+// to change, and the bottom bars that cannot be anchored where its soffit steps; for one arranged
+// by an earlier version, that it is to be arranged again. Empty when every member is drawn.
 std::vector<std::string> LeftOutLines(const Model& model);
 
 }  // namespace quorvat

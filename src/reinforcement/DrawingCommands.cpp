@@ -45,13 +45,13 @@ bool WrittenSince(const std::filesystem::path& path, std::filesystem::file_time_
 // the generator would refuse an empty job with a message of its own, in one language and behind
 // the wait. Answers whether it stopped.
 bool RefusedAsNothingDrawable(const Model& model, Reporter& reporter) {
+  // The same judgement as the job's (WhyLeftOut), so that a job without a member is never written.
   if (model.DetailingMembers.Empty()) return false;
   for (const TDetailingMember& member : model.DetailingMembers) {
     if (WhyLeftOut(member) == LeftOut::No) return false;
   }
-  const std::vector<std::string> leftOut = LeftOutLines(model);
   std::string text = GetText(DrawingText::NothingDrawable);
-  for (const std::string& line : leftOut) text += "\n" + line;
+  for (const std::string& line : LeftOutLines(model)) text += "\n" + line;
   reporter.ShowMessageBox(text);
   return true;
 }

@@ -28,9 +28,11 @@ enum class DrawingExportEnd {
 
 // Export to DXF (`MnXuatraDXFClick`): writes <base>.dlt, then Quorvat.sys with the model's path (the
 // generator finds the model only through it), and starts "QvtDXF.EXE" from `ProgramFolder` with
-// `WorkFolder` as its current folder. The job holds only the members the drawings show
-// (WhyLeftOut, DrawableMembers.h); when that leaves none, or a job or path file cannot be written,
-// the command stops before the generator runs, naming every member left out and why. When the
+// `WorkFolder` as its current folder. The job holds only the members the drawings show, as
+// Arrange decided and stored with them (WhyLeftOut, DrawableMembers.h): a member arranged by an
+// earlier version is named, to be arranged again, and is never arranged again unasked. When that
+// leaves none, or a job or path file cannot be written, the command stops before anything is
+// written and the generator runs, naming every member left out and why. When the
 // generator has done its work, a message names the folder and every drawing it wrote, then each
 // member left out and why, then whatever the beams' laps and anchorages could not keep
 // (WriteDrawingJob's notes). The drawings are not opened.

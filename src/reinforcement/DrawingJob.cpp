@@ -117,14 +117,6 @@ std::string MaterialsLine(const Model& model, int kind, int number, const TTKeBT
          Strength(stirrup ? stirrup->ShearStrength : 0);
 }
 
-// What Export says of a beam left out because a bottom bar cannot be anchored where the soffit steps.
-std::string AnchorageShortText(const TDetailingMember& beam, const ShortAnchorage& a, double unitsPerMetre) {
-  return FormatText(DrawingText::AnchorageShort,
-                    {Tcvn3ToUtf8(beam.Name.view()), std::to_string(static_cast<int>(a.diameter)),
-                     std::to_string(a.support), FixedText(a.available / unitsPerMetre * 1000, 0),
-                     FixedText(a.needed / unitsPerMetre * 1000, 0)});
-}
-
 // One line of a beam's bars in the job: `count` bars of mark `mark` (from 1) over one piece.
 struct BeamJobLine {
   int mark = 0;
@@ -137,26 +129,22 @@ struct BeamBarPlan {
   std::vector<LapProblem> laps;
 };
 
-// The lines of a beam's marks: bottom bars stopped where the soffit steps, then every face's bars
-// lapped where they are longer than the stock, the laps of neighbouring bars staggered.
+// The lines of a beam's marks as the arrangement laid them (bottom bars stopped where the soffit
+// steps, TDrawingDecisions), then every face's bars lapped where they are longer than the stock,
+// the laps of neighbouring bars staggered.
 BeamBarPlan BeamBarLines(const TDetailingMember& member, const BeamBarGeometry& geometry,
                          const LapMaterials* materials, double stockLength, double unitsPerMetre) {
   BeamBarPlan plan;
   std::array<std::vector<FaceMark>, 3> faces;  // bottom, top, side bars
-  for (int m = 0; m < member.MarkCount && m < MaxBarMarks; ++m) {
-    const TBarRun& mark = member.Marks[static_cast<std::size_t>(m)];
+  for (const TDecidedBeamBar& laid : member.Decisions->BeamBars) {
+    if (laid.Mark < 1 || laid.Mark > member.MarkCount || laid.Mark > MaxBarMarks) continue;
+    const TBarRun& mark = member.Marks[static_cast<std::size_t>(laid.Mark - 1)];
     const double diameter = DiameterMillimetres(mark.DiameterIndex);
     const int face = mark.Layer == SideBarLayer ? 2 : mark.Layer == 3 || mark.Layer == 4 ? 1 : 0;
-    const BeamBar bar = MarkBar(member, mark, unitsPerMetre);
     const double lap = diameter > 0 ? LapLength(diameter, materials) * unitsPerMetre : 0.0;
-    std::vector<BeamBar> parts{bar};
-    if (face == 0 && diameter > 0) {
-      const double anchorage = AnchorageLength(diameter, BarStress::Tension, materials) * unitsPerMetre;
-      // A beam with an end that cannot be anchored is not drawn (WriteDrawingJob).
-      std::vector<ShortAnchorage> shortOnes;
-      parts = StopAtSoffitSteps(bar, geometry, anchorage, diameter, shortOnes);
-    }
-    for (const BeamBar& part : parts) faces[static_cast<std::size_t>(face)].push_back({m + 1, part, MarkBars(mark), diameter, lap});
+    const BeamBar piece{laid.StartSpan, laid.StartPos, laid.EndSpan,  laid.EndPos,
+                        face == 1,      laid.StartUp,  laid.EndUp,    laid.LevelSpan};
+    faces[static_cast<std::size_t>(face)].push_back({laid.Mark, piece, MarkBars(mark), diameter, lap});
   }
   for (const std::vector<FaceMark>& face : faces) {
     for (const FaceLine& line : PlaceFaceLaps(face, geometry, stockLength, plan.laps)) {
@@ -343,6 +331,38 @@ std::vector<ColumnEntry> ColumnEntries(const Model& model, const TDetailingMembe
   return entries;
 }
 
+}  // namespace
+
+std::vector<TDecidedTieLinks> ColumnTieLinks(const Model& model, const TDetailingMember& column,
+                                             const ColumnStance& stance, double unitsPerMetre) {
+  std::vector<TDecidedTieLinks> links;
+  const std::vector<ColumnEntry> entries = ColumnBarList(column, stance);
+  const int segments = std::min<int>(column.SpanCount, static_cast<int>(stance.depth.size()));
+  for (int s = 1; s <= segments; ++s) {
+    const double depth = stance.depth[static_cast<std::size_t>(s - 1)] / unitsPerMetre * 1000;
+    const double width = stance.width[static_cast<std::size_t>(s - 1)] / unitsPerMetre * 1000;
+    if (depth <= 0 || width <= 0) continue;  // a circle's tie holds its bars all round
+    int sides = 0, across = 0;
+    double largest = 0.0;
+    for (const ColumnEntry& e : entries) {
+      if (e.run.StartSpan > s || e.run.EndSpan < s) continue;
+      largest = std::max(largest, e.diameter);
+      if (e.form == ColumnFaceRows && e.kind == 1) sides = std::max(sides, e.count / 2);
+      if (e.form == ColumnAcrossFaces) across = std::max(across, e.count / 2);
+    }
+    if (across > 0) across += 2;  // the corner bars of the sides stand on these faces too
+    const double inset = ColumnInset(model, column, largest, 1000.0);
+    for (const auto& [faces, face, bars] : {std::tuple{1, width, sides}, std::tuple{2, depth, across}}) {
+      if (bars < 3) continue;
+      std::vector<int> held = BarsHeldByLinks(face, bars, LayerClearSpacing(face, inset, bars, 0.0));
+      if (!held.empty()) links.push_back({s, faces, bars, std::move(held)});
+    }
+  }
+  return links;
+}
+
+namespace {
+
 // The generator reads every length of a job in metres (its drawings scale metres to paper), while
 // the detailing members keep the model's unit: the writer turns each length into metres. Bar
 // diameters (mm) and stirrup spacings (cm in the members, mm in the job) do not depend on it.
@@ -411,7 +431,7 @@ class JobWriter {
 
   void Column(const TDetailingMember& member) {
     const int segments = member.SpanCount;
-    const ColumnStance stance = StanceOf(model_, member);
+    const ColumnStance& stance = member.Decisions->Stance;
     const auto depth = [&stance](int j) { return stance.depth[static_cast<std::size_t>(j - 1)]; };
     Line(member.Name.str());
     Line(std::to_string(segments) + "  1");
@@ -445,7 +465,7 @@ class JobWriter {
       Line(line);
     }
     Stirrups(member);
-    TieLinks(member, stance, entries);
+    TieLinks(member.Decisions->TieLinks);
     Placement(member);
     // The number of axes follows the keyword, as in a beam's block. A column without an axis
     // still has its axis line, so that a reader that skips the keyword line finds one; the count
@@ -475,41 +495,18 @@ class JobWriter {
                                   FixedText(covers->bottom / unitsPerMetre_ * 1000, 0)}));
   }
 
-  // The links that hold the bars of faces one tie cannot hold (ColumnTies.h), at every tie of the
-  // segment: "DAIPHU" and the number of lines, then per segment and pair of faces that needs
-  // them the segment, the faces (1 those at the elevation's sides, whose links run across the
-  // depth drawn; 2 those across the drawing's plane, whose links run across the width), the bars
-  // on each of those faces, corners included, and the bars held, counted from the corner at the
-  // section's top or left. Nothing where the ties alone hold every face.
-  void TieLinks(const TDetailingMember& member, const ColumnStance& stance, const std::vector<ColumnEntry>& entries) {
-    std::vector<std::string> lines;
-    const int segments = std::min<int>(member.SpanCount, static_cast<int>(stance.depth.size()));
-    for (int s = 1; s <= segments; ++s) {
-      const double depth = stance.depth[static_cast<std::size_t>(s - 1)] / unitsPerMetre_ * 1000;
-      const double width = stance.width[static_cast<std::size_t>(s - 1)] / unitsPerMetre_ * 1000;
-      if (depth <= 0 || width <= 0) continue;  // a circle's tie holds its bars all round
-      int sides = 0, across = 0;
-      double largest = 0.0;
-      for (const ColumnEntry& e : entries) {
-        if (e.run.StartSpan > s || e.run.EndSpan < s) continue;
-        largest = std::max(largest, e.diameter);
-        if (e.form == ColumnFaceRows && e.kind == 1) sides = std::max(sides, e.count / 2);
-        if (e.form == ColumnAcrossFaces) across = std::max(across, e.count / 2);
-      }
-      if (across > 0) across += 2;  // the corner bars of the sides stand on these faces too
-      const double inset = ColumnInset(model_, member, largest, 1000.0);
-      for (const auto& [faces, face, bars] : {std::tuple{1, width, sides}, std::tuple{2, depth, across}}) {
-        if (bars < 3) continue;
-        const std::vector<int> held = BarsHeldByLinks(face, bars, LayerClearSpacing(face, inset, bars, 0.0));
-        if (held.empty()) continue;
-        std::string line = Integer(s, 5) + Integer(faces, 5) + Integer(bars, 5);
-        for (const int bar : held) line += Integer(bar, 5);
-        lines.push_back(line);
-      }
+  // The links of the column's faces as the arrangement decided them (ColumnTieLinks): "DAIPHU"
+  // and the number of lines, then per segment and pair of faces that needs them the segment, the
+  // faces, the bars on each of those faces and the bars held. Nothing where the ties alone hold
+  // every face.
+  void TieLinks(const std::vector<TDecidedTieLinks>& links) {
+    if (links.empty()) return;
+    Line(std::string(DrawingJobTieLinksKeyword) + " " + std::to_string(links.size()));
+    for (const TDecidedTieLinks& link : links) {
+      std::string line = Integer(link.Segment, 5) + Integer(link.Faces, 5) + Integer(link.Bars, 5);
+      for (const int bar : link.Held) line += Integer(bar, 5);
+      Line(line);
     }
-    if (lines.empty()) return;
-    Line(std::string(DrawingJobTieLinksKeyword) + " " + std::to_string(lines.size()));
-    for (const std::string& line : lines) Line(line);
   }
 
   void Stirrups(const TDetailingMember& member) {
@@ -609,23 +606,12 @@ class JobWriter {
 void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, std::vector<std::string>* notes) {
   const auto& members = model.DetailingMembers;
   if (members.Empty()) return;
-  // Only the members whose steel covers their design are drawn (DrawableMembers.h).
-  // A beam whose bottom bars cannot be anchored where its soffit steps is left out as well, and
-  // said in `notes` (BeamBarEnds.h).
-  const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
-  std::vector<bool> anchored(static_cast<std::size_t>(members.Count()) + 1, true);
-  for (int n = 1; n <= members.Count(); ++n) {
-    const TDetailingMember& member = members[n];
-    if (member.Kind != BeamKind || WhyLeftOut(member) != LeftOut::No) continue;
-    const std::optional<LapMaterials> lapMaterials = MemberLapMaterials(model, member);
-    const std::vector<ShortAnchorage> shortOnes =
-        ShortStepAnchorages(member, lapMaterials ? &*lapMaterials : nullptr, unitsPerMetre);
-    anchored[static_cast<std::size_t>(n)] = shortOnes.empty();
-    if (notes == nullptr) continue;
-    for (const ShortAnchorage& a : shortOnes) notes->push_back(AnchorageShortText(member, a, unitsPerMetre));
-  }
-  const auto drawn = [&members, &anchored](int n, int kind) {
-    return members[n].Kind == kind && WhyLeftOut(members[n]) == LeftOut::No && anchored[static_cast<std::size_t>(n)];
+  // Only the members the drawings show, as the arrangement decided (DrawableMembers.h): nothing
+  // is decided here.
+  std::vector<bool> shown(static_cast<std::size_t>(members.Count()) + 1, false);
+  for (int n = 1; n <= members.Count(); ++n) shown[static_cast<std::size_t>(n)] = WhyLeftOut(members[n]) == LeftOut::No;
+  const auto drawn = [&members, &shown](int n, int kind) {
+    return members[n].Kind == kind && shown[static_cast<std::size_t>(n)];
   };
   int beams = 0;
   int columns = 0;

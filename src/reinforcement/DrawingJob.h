@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/Bien.h"
+#include "core/ColumnStance.h"
+#include "core/DrawingDecisions.h"
 #include "core/Reporter.h"
 #include "reinforcement/StockLengthSetting.h"
 
@@ -38,7 +40,9 @@ inline constexpr char DrawingJobExtension[] = ".dlt";
 
 // Writes the whole job (CR LF line ends, names as their stored TCVN3 bytes): the header, every beam,
 // then every column of `DetailingMembers` that the drawings show (WhyLeftOut, DrawableMembers.h:
-// a member never arranged or whose steel does not cover its design is left out). Nothing at all
+// a member never arranged, whose steel does not cover its design, or without the arrangement's
+// decisions of how it is drawn is left out). It writes what the arrangement decided (the member's
+// `Decisions`, DecidedDrawing.h) and decides nothing anew from the model. Nothing at all
 // when the table is empty. Every length is written in metres, whatever the model's unit
 // (`LengthFactor`), and bar ends lie on a tenth of a metre; the generator draws metres. A beam bar
 // whose cut length exceeds `stockLength` metres is written as lapped pieces (BarLaps.h).
@@ -53,18 +57,29 @@ inline constexpr char DrawingJobExtension[] = ".dlt";
 // left, 1 right, 0 each face towards the other, 2 across the drawing's plane): into the beam that
 // holds them, else in the column's head (ColumnPlacement.h). A segment's line gives the depths of
 // the beams in the drawing's plane at its top, left and right. The column is labelled with the
-// defined axes it stands on (StanceOf), whatever beams were detailed.
+// defined axes it stands on (StanceOf), whatever beams were detailed: the stance as the
+// arrangement took it, and the links it decided (ColumnTieLinks).
 //
-// A beam's bottom bars stop in each support where its soffit steps and every bottom bar end there
-// is anchored (BeamBarEnds.h); a beam with an end that cannot be is left out. Bars longer than the
-// stock are lapped with the laps of neighbouring bars staggered (BeamLapPlacing.h). What could not
-// be kept (a lap outside the places laps belong, a bar the stock cannot carry, a beam left out for
-// an anchorage) is said in `notes`, one line each, when given; so are the bars at a column's head
-// that no beam holds, anchored in the column's head, and a beam arranged before whose bars stand
+// A beam's bottom bars stop in each support where its soffit steps, each end there anchored, as
+// the arrangement laid them (LayBeamBars, BeamBarEnds.h). Bars longer than the stock are lapped
+// with the laps of neighbouring bars staggered (BeamLapPlacing.h). What could not be kept (a lap
+// outside the places laps belong, a bar the stock cannot carry) is said in `notes`, one line each,
+// when given; so are the bars at a column's head that no beam holds, anchored in the column's
+// head, and a beam whose bars stand
 // closer than the code allows at the covers of its design (TightPlaces): it is drawn as it
 // stands, never arranged again unasked.
 void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength = DefaultStockLength,
                      std::vector<std::string>* notes = nullptr);
+
+// The links of a column's faces that one tie cannot hold (ColumnTies.h), segment by segment, for
+// the column's bars as the job draws them in `stance`, their centres at the column's bar inset
+// (BarPlacement.h): per segment and pair of faces that needs them, the faces (1 those at the
+// elevation's sides, whose links run across the depth drawn; 2 those across the drawing's plane,
+// whose links run across the width), the bars on each of those faces, corners included, and the
+// bars held, counted from the corner at the section's top or left. None where the ties alone hold
+// every face.
+std::vector<TDecidedTieLinks> ColumnTieLinks(const Model& model, const TDetailingMember& column,
+                                             const ColumnStance& stance, double unitsPerMetre);
 
 // Writes the job to `path` through a safe write (the old file stays until the new one is complete),
 // with the stock length of the model's work folder's Qvt.ini.

@@ -22,6 +22,8 @@ inline constexpr int SteelNotArranged = 18251;  // the member's name
 inline constexpr int LeftOutNotArranged = 18256;  // the member's name
 inline constexpr int LeftOutSteelShort = 18257;   // the member's name
 inline constexpr int NothingDrawable = 18258;     // the members' lines follow
+inline constexpr int LeftOutArrangedBefore = 18335;  // the member's name
+inline constexpr int LeftOutChangedSince = 18336;    // the member's name
 // What the job's beam bars could not keep, said after the drawings are written.
 inline constexpr int LapOutsideZone = 18275;      // member, face, diameter, metres into the span, span
 inline constexpr int BarLongerThanStock = 18276;  // member, face, diameter, span

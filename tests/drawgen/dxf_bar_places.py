@@ -2,8 +2,10 @@
 """Reads where a drawing of the drawing generator places its bars, with an outside reader (ezdxf):
 every bar dot of the sections (a POLYLINE of two half circles on the bars' layer) as
 "DOT x y diameter" (drawing units, the diameter the dot's width), every straight bar line of the
-elevations (a horizontal LINE on the bars' layer) as "BAR x1 x2 y", and every horizontal outline
-line (layer "0") as "EDGE x1 x2 y", x1 < x2. Usage: dxf_bar_places.py drawing.dxf [bars layer]"""
+elevations (a horizontal LINE on the bars' layer) as "BAR x1 x2 y", every horizontal outline
+line (layer "0") as "EDGE x1 x2 y", x1 < x2, and every upright LINE on the bars' layer (a
+stirrup's side in a section, a stirrup in an elevation) as "UPRIGHT y1 y2 x", y1 < y2.
+Usage: dxf_bar_places.py drawing.dxf [bars layer]"""
 
 import sys
 
@@ -27,6 +29,9 @@ def main(path, bars_layer):
             print("DOT %.6f %.6f %.6f" % (x, y, abs(points[1][0] - points[0][0]) + width))
         elif kind == "LINE" and layer in (bars_layer, "0"):
             start, end = entity.dxf.start, entity.dxf.end
+            if layer == bars_layer and abs(start[0] - end[0]) < 1e-6 and abs(start[1] - end[1]) > 1e-6:
+                print("UPRIGHT %.6f %.6f %.6f" % (min(start[1], end[1]), max(start[1], end[1]), start[0]))
+                continue
             if abs(start[1] - end[1]) > 1e-6 or abs(start[0] - end[0]) < 1e-6:
                 continue
             print("%s %.6f %.6f %.6f" % ("BAR" if layer == bars_layer else "EDGE", min(start[0], end[0]),

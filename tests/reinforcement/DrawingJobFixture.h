@@ -9,6 +9,7 @@
 
 #include "core/Bien.h"
 #include "core/TextFile.h"
+#include "reinforcement/DecidedDrawing.h"
 #include "reinforcement/DrawingJob.h"
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
@@ -95,10 +96,26 @@ inline quorvat::TDetailingMember TwoSegmentColumn(const std::string& name = "C1"
   return column;
 }
 
-// The job of a model as its lines, without their CR LF.
+// What Arrange decides of how each arranged member is drawn, for members built by hand.
+inline void DecideDrawings(quorvat::Model& model) {
+  const quorvat::StanceIndex index(model);
+  for (quorvat::TDetailingMember& member : model.DetailingMembers) {
+    if (member.Arranged != 0) member.Decisions = quorvat::DecideDrawing(model, member, index);
+  }
+}
+
+// The model with its members' drawings decided as they stand.
+inline quorvat::Model Decided(const quorvat::Model& model) {
+  quorvat::Model decided = model;
+  DecideDrawings(decided);
+  return decided;
+}
+
+// The job of a model whose members were built by hand as its lines, without their CR LF: each
+// member drawn as Arrange would decide for it as it stands.
 inline std::vector<std::string> JobLines(const quorvat::Model& model) {
   std::ostringstream out;
-  quorvat::WriteDrawingJob(model, out);
+  quorvat::WriteDrawingJob(Decided(model), out);
   return quorvat::SplitLines(out.str());
 }
 
@@ -106,7 +123,7 @@ inline std::vector<std::string> JobLines(const quorvat::Model& model) {
 // reader, with its beams' bar lists built.
 inline quorvat::drawgen::DrawingData ReadJobBack(const quorvat::Model& model, double stock) {
   std::ostringstream job;
-  quorvat::WriteDrawingJob(model, job, stock);
+  quorvat::WriteDrawingJob(Decided(model), job, stock);
   const std::filesystem::path path = TestHome() / "readback.dlt";
   WriteBytes(path, job.str());
   RecordingReporter reporter;

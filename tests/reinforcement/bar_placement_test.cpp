@@ -111,7 +111,7 @@ struct CoveredBeam {
   }
   std::string Job(std::vector<std::string>* notes = nullptr) {
     std::ostringstream out;
-    WriteDrawingJob(f.model, out, DefaultStockLength, notes);
+    WriteDrawingJob(qvtest::Decided(f.model), out, DefaultStockLength, notes);
     return out.str();
   }
 };

@@ -95,7 +95,7 @@ class PortalColumns : public ::testing::Test {
   static std::vector<std::string> HeadNotes(const Model& model) {
     std::ostringstream job;
     std::vector<std::string> notes;
-    WriteDrawingJob(model, job, DefaultStockLength, &notes);
+    WriteDrawingJob(qvtest::Decided(model), job, DefaultStockLength, &notes);
     return notes;
   }
 
@@ -298,6 +298,7 @@ TEST(DrawableMembers, OnlyMembersWhoseSteelCoversTheirDesignAreDrawn) {
   TDetailingMember noTies = qvtest::TwoSegmentColumn("C2");
   noTies.Spans[1].Stirrups[2].StirrupSpacing = 0.0;
   for (const TDetailingMember& m : {arranged, shortOfSteel, never, noTies}) model.DetailingMembers.Add(m);
+  qvtest::DecideDrawings(model);
   EXPECT_EQ(WhyLeftOut(model.DetailingMembers[1]), LeftOut::No);
   EXPECT_EQ(WhyLeftOut(model.DetailingMembers[2]), LeftOut::SteelShort);
   EXPECT_EQ(WhyLeftOut(model.DetailingMembers[3]), LeftOut::NotArranged);

@@ -2,6 +2,8 @@
 // segments, and every segment's most demanding third over its whole height.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/Bien.h"
 #include "reinforcement/ArrangementCheck.h"
 #include "reinforcement/ArrangementWork.h"
@@ -253,6 +255,45 @@ TEST_F(ColumnLayoutTest, BarsOfACompressedMemberStandWithinTheirPitchConstructio
     EXPECT_EQ(added, c.construction) << c.b << " x " << c.h;
     EXPECT_TRUE(CheckProvidedSteel(m, work.demands).empty());
   }
+}
+
+TEST_F(ColumnLayoutTest, EveryFaceKeepsItsSpacingWhereTheDrawingsPlaceTheBarsAtTheColumnsCover) {
+  // 30 x 32, bars 16 to 25, 3 cm2 on faces 1 and 2 (corners of 16, 4.02), 10 cm2 on faces 3 and
+  // 4 (the 32 cm faces). By hand: between corners of 16 they need 5.98 more, two bars of 20
+  // (6.28; one 25 gives 4.91): four bars on the face. Centres 50 mm in (no cover given): 220 / 3
+  // - 20 = 53.3 mm clear; at the default 40 mm cover 240 / 3 - 20 = 60.0; at a 60 mm cover
+  // 200 / 3 - 20 = 46.7, closer than 50: four bars no longer fit. Then corners of 18 leave 4.91
+  // (one 25 gives 4.909, two 18 are four bars again), corners of 20 leave 3.72: one 22 in the
+  // middle (3.80), three bars at 200 / 2 - 22 = 78 mm clear.
+  struct Case {
+    double cover;  // cm
+    double inset;  // cm, where the bars stand
+    int corner;    // mm
+    int barsAcross;
+    double clearAcross;  // mm
+  } const cases[] = {{0.0, 5.0, 16, 4, 53.333}, {4.0, 4.0, 16, 4, 60.0}, {6.0, 6.0, 20, 3, 78.0}};
+  for (const Case& c : cases) {
+    work.topCover = work.bottomCover = c.cover;
+    const TDetailingMember m = LayFour(work, 0.3, 0.32, 3.0, 3.0, 10.0, "DX", 6, 10);
+    const std::array<qvtest::FaceBars, 3> faces = qvtest::FacesOf(m, 1);
+    EXPECT_EQ(faces[2].bars, c.barsAcross) << "cover " << c.cover;
+    EXPECT_NEAR(((32.0 - 2 * c.inset) / (faces[2].bars - 1) - faces[2].largest) * 10, c.clearAcross, 1e-3)
+        << "cover " << c.cover;
+    for (int f = 0; f < 3; ++f) {
+      const double length = f < 2 ? 30.0 : 32.0;
+      EXPECT_GE((length - 2 * c.inset) / (faces[f].bars - 1) - faces[f].largest, 5.0 - 1e-9) << "face " << f + 1;
+    }
+    int corner = 0;
+    for (int k = 0; k < m.MarkCount; ++k) {
+      if (m.Marks[static_cast<std::size_t>(k)].Layer == 1 && m.Marks[static_cast<std::size_t>(k)].Placement == 1) {
+        corner = static_cast<int>(std::lround(BarDiameter(m.Marks[static_cast<std::size_t>(k)].DiameterIndex) * 10));
+      }
+    }
+    EXPECT_EQ(corner, c.corner) << "cover " << c.cover;
+    EXPECT_TRUE(work.notes.empty()) << "cover " << c.cover;
+    EXPECT_TRUE(CheckProvidedSteel(m, work.demands).empty()) << "cover " << c.cover;
+  }
+  work.topCover = work.bottomCover = 0.0;
 }
 
 TEST_F(ColumnLayoutTest, AFaceNoBarsOfTheRangeServeIsNamedWithWhatItAsksAndTheMostItHolds) {

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -492,12 +492,16 @@ struct Dot {
 struct Horizontal {
   double x1, x2, y;
 };
+struct Upright {
+  double y1, y2, x;
+};
 
 // What the drawing places, as ezdxf reads it: the sections' bar dots, the elevations' straight bar
 // lines and the horizontal outline lines.
 struct Drawing {
   std::vector<Dot> dots;
   std::vector<Horizontal> bars, edges;
+  std::vector<Upright> uprights;  // upright lines of the bars' layer: stirrups, bent legs
 };
 
 Drawing Read(const fs::path& dxf) {
@@ -515,6 +519,7 @@ Drawing Read(const fs::path& dxf) {
     if (kind == "DOT") d.dots.push_back({a, b, c});
     if (kind == "BAR") d.bars.push_back({a, b, c});
     if (kind == "EDGE") d.edges.push_back({a, b, c});
+    if (kind == "UPRIGHT") d.uprights.push_back({a, b, c});
   }
   return d;
 }
@@ -546,9 +551,60 @@ struct SectionFindings {
   std::vector<double> topDepths, bottomDepths;
   std::vector<double> secondDiameters;
   int sections = 0;
+  int mixedRows = 0;  // rows holding bars of two diameters
+  // The stirrups' lines, mm from the top and from the bottom, and the least gap found anywhere
+  // between a bar and the stirrup's line on each side (top, bottom, left, right).
+  std::vector<double> stirrupTops, stirrupBottoms;
+  std::array<double, 4> leastGap{1e9, 1e9, 1e9, 1e9};
 };
 
-SectionFindings ExpectSectionsByHand(const Drawing& d, double b, double h) {
+// The beams' stirrups are of 8 mm: a bar touching one stands half of it from its line.
+constexpr double HalfStirrup = 4.0;
+
+// The stirrup of the section whose outline's top edge is `top` and bottom edge `bottom`: its lines
+// of the bars' layer, and every bar dot inside it, half the stirrup from its line or more, the
+// outer bars of each face no more than half the difference of the beam's bars `smallest` and
+// `largest` (mm) farther (the stirrup touches the bars that come nearest the face in the span).
+void ExpectStirrupRoundTheBars(const Drawing& d, const Horizontal& top, const Horizontal& bottom, double smallest,
+                               double largest, SectionFindings& found) {
+  constexpr double mm = 20.0;
+  const Horizontal* upper = nullptr;
+  const Horizontal* lower = nullptr;
+  for (const Horizontal& line : d.bars) {
+    if (line.x1 < top.x1 - 1e-6 || line.x2 > top.x2 + 1e-6 || line.y >= top.y || line.y <= bottom.y) continue;
+    if (upper == nullptr || line.y > upper->y) upper = &line;
+    if (lower == nullptr || line.y < lower->y) lower = &line;
+  }
+  const Upright* left = nullptr;
+  const Upright* right = nullptr;
+  for (const Upright& line : d.uprights) {
+    if (line.x <= top.x1 || line.x >= top.x2 || line.y1 < bottom.y - 1e-6 || line.y2 > top.y + 1e-6) continue;
+    if (left == nullptr || line.x < left->x) left = &line;
+    if (right == nullptr || line.x > right->x) right = &line;
+  }
+  ASSERT_TRUE(upper != nullptr && lower != nullptr && upper != lower && left != nullptr && right != nullptr)
+      << "no stirrup";
+  EXPECT_NEAR(left->x - top.x1, top.x2 - right->x, 1e-6) << "stirrup not centred";
+  found.stirrupTops.push_back((top.y - upper->y) * mm);
+  found.stirrupBottoms.push_back((lower->y - bottom.y) * mm);
+  std::array<double, 4> least{1e9, 1e9, 1e9, 1e9};
+  for (const Dot& dot : d.dots) {
+    if (dot.x < top.x1 || dot.x > top.x2 || dot.y > top.y || dot.y < bottom.y) continue;
+    const double r = dot.diameter * mm / 2;
+    const std::array<double, 4> gaps{(upper->y - dot.y) * mm - r, (dot.y - lower->y) * mm - r,
+                                     (dot.x - left->x) * mm - r, (right->x - dot.x) * mm - r};
+    for (std::size_t f = 0; f < 4; ++f) {
+      EXPECT_GE(gaps[f], HalfStirrup - 0.05) << "bar at " << dot.x << ", " << dot.y << " crosses the stirrup";
+      least[f] = std::min(least[f], gaps[f]);
+    }
+  }
+  for (std::size_t f = 0; f < 4; ++f) {
+    EXPECT_LE(least[f], HalfStirrup + (largest - smallest) / 2 + 0.05) << "the bars stand off the stirrup, side " << f;
+    found.leastGap[f] = std::min(found.leastGap[f], least[f]);
+  }
+}
+
+SectionFindings ExpectSectionsByHand(const Drawing& d, double b, double h, double smallest, double largest) {
   constexpr double mm = 20.0;  // per drawing unit
   SectionFindings found;
   const double width = b * 1000 / mm, depth = h * 1000 / mm;
@@ -560,6 +616,7 @@ SectionFindings ExpectSectionsByHand(const Drawing& d, double b, double h) {
     if (bottom == d.edges.end()) continue;
     ++found.sections;
     SCOPED_TRACE("section at x " + std::to_string(top.x1));
+    ExpectStirrupRoundTheBars(d, top, *bottom, smallest, largest, found);
     std::map<long, Row> faces[2];  // by depth in 0.1 mm: top face, bottom face
     for (const Dot& dot : d.dots) {
       if (dot.x < top.x1 || dot.x > top.x2 || dot.y > top.y || dot.y < bottom->y) continue;
@@ -583,6 +640,8 @@ SectionFindings ExpectSectionsByHand(const Drawing& d, double b, double h) {
       for (const auto& [key, row] : faces[f]) {
         std::vector<std::pair<double, double>> bars = row.bars;
         std::sort(bars.begin(), bars.end());
+        const bool mixed = std::any_of(bars.begin(), bars.end(), [&](const auto& bar) { return bar.second != bars[0].second; });
+        found.mixedRows += mixed ? 1 : 0;
         EXPECT_NEAR(bars.front().first, Outer(outer.Largest()), 0.05) << "left bar's inset, row at " << row.depth;
         EXPECT_NEAR(b * 1000 - bars.back().first, Outer(outer.Largest()), 0.05) << "right bar's inset";
         for (std::size_t n = 1; n < bars.size(); ++n) {
@@ -607,7 +666,7 @@ SectionFindings ExpectSectionsByHand(const Drawing& d, double b, double h) {
 void ExpectElevationRowsAsSections(const Drawing& d, double h, const SectionFindings& sections) {
   constexpr double mm = 40.0;
   const double depth = h * 1000 / mm;
-  std::set<long> seenTop, seenBottom;
+  std::vector<double> seenTop, seenBottom;
   for (const Horizontal& bar : d.bars) {
     const double x = (bar.x1 + bar.x2) / 2;
     const Horizontal* top = nullptr;
@@ -624,10 +683,36 @@ void ExpectElevationRowsAsSections(const Drawing& d, double h, const SectionFind
     const bool known = std::any_of(rows.begin(), rows.end(), [at](double r) { return std::abs(r - at) < 0.5; });
     EXPECT_TRUE(known) << "bar line at " << at << " mm from the " << (upper ? "top" : "bottom") << ", x " << bar.x1
                        << " to " << bar.x2;
-    (upper ? seenTop : seenBottom).insert(std::lround(at));
+    (upper ? seenTop : seenBottom).push_back(at);
   }
-  for (const double r : sections.topDepths) EXPECT_TRUE(seenTop.count(std::lround(r))) << "top row at " << r;
-  for (const double r : sections.bottomDepths) EXPECT_TRUE(seenBottom.count(std::lround(r))) << "bottom row at " << r;
+  // A row at 93.5 mm is read back as 93.49999 or 93.50001: the rows are matched within half a mm.
+  const auto seen = [](const std::vector<double>& at, double r) {
+    return std::any_of(at.begin(), at.end(), [r](double a) { return std::abs(a - r) < 0.5; });
+  };
+  for (const double r : sections.topDepths) EXPECT_TRUE(seen(seenTop, r)) << "top row at " << r;
+  for (const double r : sections.bottomDepths) EXPECT_TRUE(seen(seenBottom, r)) << "bottom row at " << r;
+
+  // The stirrups: every upright line of the bars' layer reaching over most of a span's depth that
+  // ends at a stirrup's top line the sections show ends at a stirrup's bottom line too (a bent leg
+  // ends at the bar rows), and there are stirrups.
+  int stirrups = 0;
+  for (const Upright& line : d.uprights) {
+    const Horizontal* top = nullptr;
+    for (const Horizontal& e : d.edges) {
+      if (e.x2 - e.x1 < 50 || line.x < e.x1 || line.x > e.x2 || e.y < line.y2 - 1e-6) continue;
+      if (top == nullptr || e.y < top->y) top = &e;
+    }
+    if (top == nullptr || (line.y2 - line.y1) * mm < h * 500) continue;
+    const double fromTop = (top->y - line.y2) * mm, fromBottom = h * 1000 - (top->y - line.y1) * mm;
+    const auto near = [](const std::vector<double>& at, double v) {
+      return std::any_of(at.begin(), at.end(), [v](double a) { return std::abs(a - v) < 0.5; });
+    };
+    if (!near(sections.stirrupTops, fromTop)) continue;
+    ++stirrups;
+    EXPECT_TRUE(near(sections.stirrupBottoms, fromBottom)) << "stirrup at x " << line.x << " ends " << fromBottom
+                                                          << " mm over the bottom";
+  }
+  EXPECT_GT(stirrups, 10);
 }
 
 // A plane frame of two bays of 8 m, one storey of 4.2 m, columns 40 x 40, a beam of b x h with
@@ -648,6 +733,7 @@ struct Case {
   double b, h, q;
   const char* bars;
   double second;  // the diameter (mm) some second row must have
+  double smallest, largest;  // the bars of the range (mm)
 };
 
 }  // namespace placed
@@ -658,8 +744,15 @@ struct Case {
 // between rows (25 mm at the bottom, 30 on top, at least a bar), the outer bars as far in from the
 // sides, every row at its clear spacing. Two rows of 32 mm bars in a 30 x 80 beam; 22 and 25 mm bars
 // in a 30 x 60 beam; in T,m and in kN,m. The columns' outer bars stand at the cover too.
+// The third case mixes the two diameters in both rows at the middle support (5 T/m on two bays of
+// 8 m, 30 x 60, bars 22 to 25): a top row of two 25 at the corners and three 22 between them, at
+// (300 - 2 x 40) / 4 = 55 mm centres (31.5 mm clear beside a 25, 33 between 22s; Arrange's rule
+// takes the largest bar: 30.0, the top rows' limit), and under it five 22 at 40 + 12.5 + 30 + 11 =
+// 93.5 mm from the top (33 mm clear).
 TEST(BarPlaces, EveryBarStandsWhereArrangeLaidItInEverySectionAndTheElevation) {
-  const placed::Case cases[] = {{"D32", 0.3, 0.8, 7.5, "32,32", 32}, {"D25", 0.3, 0.6, 4.0, "22,25", 25}};
+  const placed::Case cases[] = {{"D32", 0.3, 0.8, 7.5, "32,32", 32, 32, 32},
+                                {"D25", 0.3, 0.6, 4.0, "22,25", 25, 22, 25},
+                                {"D22", 0.3, 0.6, 5.0, "22,25", 22, 22, 25}};
   for (const placed::Case& c : cases) {
     for (const bool kn : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (kn ? " kN,m" : " T,m"));
@@ -673,10 +766,12 @@ TEST(BarPlaces, EveryBarStandsWhereArrangeLaidItInEverySectionAndTheElevation) {
       ASSERT_EQ(frame.model.DetailingMembers[1].Arranged, MemberArranged) << said;
       frame.Draw();
       const placed::Drawing beams = placed::Read(frame.model.ModelBaseName + "_dam.dxf");
-      const placed::SectionFindings found = placed::ExpectSectionsByHand(beams, c.b, c.h);
+      const placed::SectionFindings found = placed::ExpectSectionsByHand(beams, c.b, c.h, c.smallest, c.largest);
       EXPECT_GE(found.sections, 3);
+      for (const double gap : found.leastGap) EXPECT_NEAR(gap, placed::HalfStirrup, 0.05) << "no bar touches the stirrup";
       EXPECT_TRUE(std::count(found.secondDiameters.begin(), found.secondDiameters.end(), c.second) > 0)
           << "no second row of " << c.second << " mm among " << found.secondDiameters.size() << ": " << said;
+      if (c.smallest != c.largest) EXPECT_GT(found.mixedRows, 0) << "no row mixes " << c.smallest << " and " << c.largest;
       placed::ExpectElevationRowsAsSections(beams, c.h, found);
 
       // The column's section: its outer bars at the cover from each face.
@@ -695,6 +790,27 @@ TEST(BarPlaces, EveryBarStandsWhereArrangeLaidItInEverySectionAndTheElevation) {
         }
       }
       EXPECT_GE(dots, 4);
+      // Its 6 mm tie round them, touching the largest (16 to 25 mm): 40 - d/2 - 3 mm inside the
+      // faces, the same on all four.
+      int ties = 0;
+      for (const placed::Horizontal& top : columns.edges) {
+        if (std::abs(top.x2 - top.x1 - 20) > 1e-3) continue;
+        std::vector<double> insets;
+        for (const placed::Horizontal& line : columns.bars) {
+          if (line.x1 > top.x1 && line.x2 < top.x2 && line.y < top.y && line.y > top.y - 20) {
+            insets.push_back(std::min(top.y - line.y, line.y - (top.y - 20)) * 20);
+            insets.push_back((line.x1 - top.x1) * 20);
+          }
+        }
+        if (insets.empty()) continue;
+        ++ties;
+        for (const double inset : insets) EXPECT_NEAR(inset, insets.front(), 1e-3) << "tie at " << top.x1;
+        const double d = 2 * (placed::Cover - 3 - insets.front());
+        constexpr std::array<double, 5> range{16, 18, 20, 22, 25};
+        const bool table = std::any_of(range.begin(), range.end(), [d](double bar) { return std::abs(d - bar) < 0.01; });
+        EXPECT_TRUE(table) << "a tie " << insets.front() << " mm in";
+      }
+      EXPECT_GE(ties, 1);
       ::unsetenv("QUORVAT_BATCH");
     }
   }

@@ -34,6 +34,7 @@ Model NamedModel() {
   model.ProgramFolder = "/nowhere";
   model.DetailingMembers.Add(qvtest::OneSpanBeam());
   model.DetailingMembers.Add(qvtest::TwoSegmentColumn());
+  qvtest::DecideDrawings(model);
   return model;
 }
 

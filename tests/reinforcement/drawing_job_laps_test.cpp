@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DrawingJobFixture.h"
+#include "reinforcement/DrawableMembers.h"
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/MaterialLibrary.h"
@@ -159,7 +160,7 @@ TEST(DrawingJobLaps, TheStockLengthComesFromQvtIni) {
   model.WorkFolder = folder.string();
   qvtest::RecordingReporter reporter;
   const std::string path = (folder / "frame.dlt").string();
-  ASSERT_TRUE(WriteDrawingJobFile(model, path, reporter));
+  ASSERT_TRUE(WriteDrawingJobFile(qvtest::Decided(model), path, reporter));
   drawgen::JobFile file;
   drawgen::DrawingData data;
   ASSERT_TRUE(drawgen::OpenJobFile(path, file, reporter));
@@ -207,14 +208,16 @@ TEST(DrawingJobLaps, BottomBarsStopWhereTheSoffitStepsBentUpWhereTheSupportIsSho
               {BarRunOf(1, 1, c.diameter, 1, 0.0, 2, 1.0), BarRunOf(3, 1, D16, 1, 0.0, 2, 1.0)});
     std::ostringstream job;
     std::vector<std::string> notes;
-    WriteDrawingJob(model, job, 11.7, &notes);
-    if (*c.given == '\0') {
-      EXPECT_TRUE(notes.empty()) << c.what << ": " << (notes.empty() ? "" : notes[0]);
-    } else {
-      ASSERT_EQ(notes.size(), 1u) << c.what;
-      EXPECT_NE(notes[0].find("D-T1"), std::string::npos) << notes[0];
-      EXPECT_NE(notes[0].find(c.given), std::string::npos) << notes[0];
-      EXPECT_NE(notes[0].find(c.needed), std::string::npos) << notes[0];
+    const Model decided = qvtest::Decided(model);
+    WriteDrawingJob(decided, job, 11.7, &notes);
+    EXPECT_TRUE(notes.empty()) << c.what << ": " << (notes.empty() ? "" : notes[0]);
+    if (*c.given != '\0') {
+      // Left out as decided with the bars, and Export says why: the member, then the anchorage.
+      const std::vector<std::string> said = LeftOutLines(decided);
+      ASSERT_EQ(said.size(), 2u) << c.what;
+      EXPECT_NE(said[1].find("D-T1"), std::string::npos) << said[1];
+      EXPECT_NE(said[1].find(c.given), std::string::npos) << said[1];
+      EXPECT_NE(said[1].find(c.needed), std::string::npos) << said[1];
       EXPECT_NE(job.str().find("\r\n0  0  0\r\n"), std::string::npos) << c.what << ": the beam is left out";
       continue;
     }
@@ -262,7 +265,7 @@ TEST(DrawingJobLaps, BarsOfOneSpanEndingWhereTheSoffitStepsAreAnchored) {
                BarRunOf(3, 1, D16, 1, 0.0, 2, 1.0)});
     std::vector<std::string> notes;
     std::ostringstream job;
-    WriteDrawingJob(model, job, 20.0, &notes);
+    WriteDrawingJob(qvtest::Decided(model), job, 20.0, &notes);
     EXPECT_TRUE(notes.empty()) << notes[0];
     const drawgen::DrawingData data = qvtest::ReadJobBack(model, 20.0);
     ASSERT_EQ(data.BeamCount, 1);

@@ -66,7 +66,7 @@ TEST(DrawingJob, ABeamAndAColumnAreWrittenFieldByField) {
 
   // Every line ends with CR LF, the last one too.
   std::ostringstream out;
-  WriteDrawingJob(model, out);
+  WriteDrawingJob(qvtest::Decided(model), out);
   const std::string bytes = out.str();
   EXPECT_EQ(bytes.substr(0, 20), "Tep tin so lieu ve\r\n");
   EXPECT_EQ(bytes.substr(bytes.size() - 9), "0     0\r\n");
@@ -272,7 +272,7 @@ TEST(DrawingJobFile, NoDetailingMembersGiveAnEmptyFile) {
   qvtest::RecordingReporter reporter;
   const std::filesystem::path path = qvtest::TestHome() / "frame.dlt";
   qvtest::WriteBytes(path, "an older job");
-  ASSERT_TRUE(WriteDrawingJobFile(model, path.string(), reporter));
+  ASSERT_TRUE(WriteDrawingJobFile(qvtest::Decided(model), path.string(), reporter));
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(std::filesystem::file_size(path), 0u);
   EXPECT_TRUE(reporter.messages.empty());
@@ -283,7 +283,7 @@ TEST(DrawingJobFile, AJobThatCannotBeWrittenIsReportedWithItsPath) {
   model.DetailingMembers.Add(qvtest::OneSpanBeam());
   qvtest::RecordingReporter reporter;
   const std::string path = (qvtest::TestHome() / "missing" / "frame.dlt").string();
-  EXPECT_FALSE(WriteDrawingJobFile(model, path, reporter));
+  EXPECT_FALSE(WriteDrawingJobFile(qvtest::Decided(model), path, reporter));
   ASSERT_EQ(reporter.messages.size(), 1u);
   EXPECT_EQ(reporter.messages[0], GetText(DrawingText::JobNotSaved) + path);
 }
@@ -294,7 +294,7 @@ TEST(DrawingJobFile, TheGeneratorsReaderTakesTheJobAsWritten) {
   model.DetailingMembers.Add(qvtest::TwoSegmentColumn());
   qvtest::RecordingReporter reporter;
   const std::string path = (qvtest::TestHome() / "frame.dlt").string();
-  ASSERT_TRUE(WriteDrawingJobFile(model, path, reporter));
+  ASSERT_TRUE(WriteDrawingJobFile(qvtest::Decided(model), path, reporter));
 
   drawgen::JobFile job;
   drawgen::DrawingData data;
@@ -413,7 +413,7 @@ TEST(DrawingJobFile, TheGeneratorTakesAColumnsAxisOrItsAbsence) {
     Model model = ColumnOnAxes();
     for (const TTrucKT& axis : c.axes) model.ArchAxes.Add(axis);
     std::ostringstream job;
-    WriteDrawingJob(model, job);
+    WriteDrawingJob(qvtest::Decided(model), job);
     drawgen::JobFile file;
     file.path = "frame.dlt";
     std::istringstream lines(job.str());
@@ -490,7 +490,7 @@ TEST(DrawingJobFile, TheMaterialsOfEachMemberCloseTheJob) {
 
   qvtest::RecordingReporter reporter;
   const std::string path = (qvtest::TestHome() / "materials.dlt").string();
-  ASSERT_TRUE(WriteDrawingJobFile(model, path, reporter));
+  ASSERT_TRUE(WriteDrawingJobFile(qvtest::Decided(model), path, reporter));
   drawgen::JobFile job;
   drawgen::DrawingData data;
   ASSERT_TRUE(drawgen::OpenJobFile(path, job, reporter));

@@ -4,6 +4,7 @@
 #include "core/Language.h"
 #include "detailing/DetailingTexts.h"
 #include "detailing/ui/DetailingEditorDialog.h"
+#include "reinforcement/DecidedDrawing.h"
 #include "reinforcement/ReinforcementTexts.h"
 #include "shell/ProgramContext.h"
 #include "shell/ui/CommandWindow.h"
@@ -34,6 +35,8 @@ void MnSuaBVClick(ProgramContext& program) {
     return [edited = dialog.Members()](Model& model) {
       if (SameMembers(model.DetailingMembers, edited)) return false;
       model.DetailingMembers = edited;
+      // Bars edited by hand are drawn as they now stand: how, is decided for them here.
+      RedecideEditedMembers(model);
       return true;
     };
   });

@@ -47,6 +47,57 @@ double LargestBeside(const dam_l_t& b, int kind, int j, double from, double to) 
   return largest;
 }
 
+// How near its face (metres) the bars of the top (or bottom) outer row come anywhere in span j:
+// at each place the row's centres stand at OuterRowDepth of its largest bar there, and that bar
+// comes half its diameter nearer. A bar run on past a soffit step keeps its own span's level and
+// stands in none of the span's rows. The cover itself where the row holds no bars.
+double NearestBarFace(const dam_l_t& b, bool top, int j) {
+  const int kind = top ? TopRow : BottomRow;
+  const double cover = top ? b.Placement.TopCover : b.Placement.BottomCover;
+  const auto inRow = [&](const BarLine& bar, double& from, double& to) {
+    if (bar.Kind != kind || !WithinSpan(b, bar, j, from, to)) return false;
+    return bar.LevelSpan < 1 || bar.LevelSpan > b.SpanCount || bar.LevelSpan == j;
+  };
+  // The places between the ends of the row's lines, each with its own largest bar.
+  std::vector<double> ends{b.StartX[j], b.EndX[j]};
+  for (int n = 1; n <= b.BarCount; ++n) {
+    double from = 0, to = 0;
+    if (inRow(b.Bars[n], from, to)) ends.insert(ends.end(), {from, to});
+  }
+  std::sort(ends.begin(), ends.end());
+  double nearest = cover;
+  for (std::size_t e = 1; e < ends.size(); ++e) {
+    if (ends[e] - ends[e - 1] <= SamePlace) continue;
+    const double at = (ends[e] + ends[e - 1]) / 2;
+    double largest = 0;
+    for (int n = 1; n <= b.BarCount; ++n) {
+      double from = 0, to = 0;
+      if (inRow(b.Bars[n], from, to) && from < at && at < to) {
+        largest = std::max(largest, static_cast<double>(b.Bars[n].Diameter));
+      }
+    }
+    if (largest > 0) nearest = std::min(nearest, OuterRowDepth(cover, largest) - largest / 2 / 1000);
+  }
+  return nearest;
+}
+
+// The largest of a column section's bars that stand at its outer line (mm).
+double LargestOuterBar(const ColumnCutSection& section) {
+  return std::max({section.PerimeterBarDiameter, section.SideBarDiameter, section.MiddleBarDiameter,
+                   section.AcrossBarDiameter});
+}
+
+// The largest outer bar (mm) of segment s of a column's elevation.
+double LargestOuterBar(const cot_l_t& column, int s) {
+  double largest = 0;
+  for (int n = 1; n <= column.BarCount; ++n) {
+    const BarLine& bar = column.Bars[n];
+    const bool outer = bar.LineForm != 1 || bar.Kind == 1;
+    if (bar.StartSpan == s && outer) largest = std::max(largest, static_cast<double>(bar.Diameter));
+  }
+  return largest;
+}
+
 }  // namespace
 
 double OuterRowDepth(double cover, double firstDiameter) {
@@ -109,20 +160,39 @@ SectionRows BeamSectionRows(const BeamCutSection& section) {
 
 double ColumnSectionBarInset(const ColumnCutSection& section) {
   if (!section.Placement.Given) return ColumnBarRowInset;
-  const double largest = std::max({section.PerimeterBarDiameter, section.SideBarDiameter, section.MiddleBarDiameter,
-                                   section.AcrossBarDiameter});
-  return OuterRowDepth(section.Placement.TopCover, largest) * 1000;
+  return OuterRowDepth(section.Placement.TopCover, LargestOuterBar(section)) * 1000;
 }
 
 double ColumnElevationInset(const cot_l_t& column, int s) {
   if (!column.Placement.Given) return ElevationCover;
-  double largest = 0;
-  for (int n = 1; n <= column.BarCount; ++n) {
-    const BarLine& bar = column.Bars[n];
-    const bool outer = bar.LineForm != 1 || bar.Kind == 1;
-    if (bar.StartSpan == s && outer) largest = std::max(largest, static_cast<double>(bar.Diameter));
-  }
-  return OuterRowDepth(column.Placement.TopCover, largest);
+  return OuterRowDepth(column.Placement.TopCover, LargestOuterBar(column, s));
+}
+
+double StirrupLine(double barCentre, double barDiameter, double stirrupDiameter, double perBar) {
+  return barCentre - (barDiameter + stirrupDiameter) / 2 * perBar;
+}
+
+StirrupPlacement BeamStirrupPlace(const dam_l_t& b, int j, int stirrupDiameter, double fixed) {
+  if (!b.Placement.Given) return {fixed, fixed, fixed};
+  // One stirrup size serves the span: it touches the bars that come nearest a face anywhere in
+  // it, and every other bar of the row stands inside it.
+  const double perMm = 1.0 / 1000;
+  StirrupPlacement at;
+  at.Top = StirrupLine(NearestBarFace(b, true, j), 0, stirrupDiameter, perMm);
+  at.Bottom = StirrupLine(NearestBarFace(b, false, j), 0, stirrupDiameter, perMm);
+  // The outer bars stand as far in from the sides as their rows from their faces.
+  at.Side = std::min(at.Top, at.Bottom);
+  return at;
+}
+
+double ColumnSectionTieInset(const ColumnCutSection& section, double fixed) {
+  if (!section.Placement.Given) return fixed;
+  return StirrupLine(ColumnSectionBarInset(section), LargestOuterBar(section), section.StirrupDiameter, 1);
+}
+
+double ColumnTieInset(const cot_l_t& column, int s, int stirrupDiameter, double fixed) {
+  if (!column.Placement.Given) return fixed;
+  return StirrupLine(ColumnElevationInset(column, s), LargestOuterBar(column, s), stirrupDiameter, 1.0 / 1000);
 }
 
 std::vector<std::string> PlacementNotes(const DrawingData& data) {
@@ -142,7 +212,20 @@ std::vector<std::string> PlacementNotes(const DrawingData& data) {
     const BarPlacementLine& p = data.Columns[i].Placement;
     if (p.Given) add(head + "co/m/jt ca/sch me/sp be/m to/mng: " + mm(p.TopCover) + tail);
   }
+  // "Cốt đai ôm sát cốt thép dọc."
+  if (!lines.empty()) lines.push_back("- Co/m/st /dai o/mm sa/st co/m/st the/sp do/jc.");
   return lines;
+}
+
+bool AnyFixedStirrups(const DrawingData& data) {
+  if (data.BeamCount + data.ColumnCount == 0) return true;
+  for (int i = 1; i <= data.BeamCount; ++i) {
+    if (!data.Beams[i].Placement.Given) return true;
+  }
+  for (int i = 1; i <= data.ColumnCount; ++i) {
+    if (!data.Columns[i].Placement.Given) return true;
+  }
+  return false;
 }
 
 }  // namespace quorvat::drawgen

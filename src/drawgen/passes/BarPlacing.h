@@ -43,8 +43,31 @@ SectionRows BeamSectionRows(const BeamCutSection& section);
 double ColumnSectionBarInset(const ColumnCutSection& section);
 double ColumnElevationInset(const cot_l_t& column, int s);
 
+// Where a stirrup's line stands, in from the concrete's face (the unit of `barCentre`): round an
+// outer row whose centres stand `barCentre` in, touching its largest bar, `barDiameter` across,
+// the row's centre less half that bar and half the stirrup (`stirrupDiameter`, both in the unit of
+// `barCentre` times `perBar`: mm to metres 1/1000).
+double StirrupLine(double barCentre, double barDiameter, double stirrupDiameter, double perBar);
+
+// The stirrup (`stirrupDiameter` mm) of span j of a beam, metres from the faces to its line: with
+// the job's placement round the outer rows as laid in the span (its largest top and bottom bars
+// at their rows' centres; each side touching the outer bar nearer it); without it `fixed` on
+// every face.
+StirrupPlacement BeamStirrupPlace(const dam_l_t& b, int j, int stirrupDiameter, double fixed);
+
+// How far inside a column's faces the line of its stirrup (`stirrupDiameter` mm) stands: in a
+// section (mm) and in segment s of the column (metres): round the bars where ColumnSectionBarInset
+// and ColumnElevationInset place them, touching the largest; without the job's placement `fixed`.
+double ColumnSectionTieInset(const ColumnCutSection& section, double fixed);
+double ColumnTieInset(const cot_l_t& column, int s, int stirrupDiameter, double fixed);
+
 // The notes' lines on where the bars of the drawing's members stand (the drawing texts' coding):
-// one for each placement the job gives, none for an older job.
+// one for each placement the job gives and one that the stirrups stand round the bars, none for
+// an older job.
 std::vector<std::string> PlacementNotes(const DrawingData& data);
+
+// Whether a member of the drawing has its stirrups at the fixed cover (an older job's), or the
+// drawing holds no member: the notes then give that cover.
+bool AnyFixedStirrups(const DrawingData& data);
 
 }  // namespace quorvat::drawgen

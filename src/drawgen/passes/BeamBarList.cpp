@@ -75,8 +75,10 @@ BarListRow BeamStirrupPiece(const dam_l_t& b, const BarLine& stirrup, int number
   row.Diameter = stirrup.StirrupDiameter();
   row.Count = RoundHalfEven((stirrup.EndPos - stirrup.StartPos) * 1000 / stirrup.Spacing);
   row.StartLeg = StirrupHookAllowance(row.Diameter);
-  row.StirrupWidth = b.Width[j] - BarListCover;
-  row.RunLength = b.Depth[j] - BarListCover;
+  // Cut to its line round the bars as laid (at the fixed cover in an older job).
+  const StirrupPlacement at = BeamStirrupPlace(b, j, row.Diameter, BeamStirrupCover());
+  row.StirrupWidth = b.Width[j] - 2 * at.Side;
+  row.RunLength = b.Depth[j] - at.Top - at.Bottom;
   row.TotalLength = (2000 * (row.RunLength + row.StirrupWidth) + row.StartLeg) / 1000;
   return row;
 }

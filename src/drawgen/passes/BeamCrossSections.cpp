@@ -118,8 +118,15 @@ void ComputeSectionPoints(DrawingData& data, const Point2& origin, const BeamCut
     data.BeamSectionX[n] = points[n - 1].x;
     data.BeamSectionY[n] = points[n - 1].y;
   }
-  const double v = BeamStirrupCover() * 1000 / data.SectionScale;  // the stirrup as the bar list cuts it
-  const Point2 corners[] = {{x0 + v, y0 - v}, {right - v, y0 - v}, {x0 + v, y0 - h * u + v}, {right - v, y0 - h * u + v}};
+  // The stirrup as the bar list cuts it: round the bars as laid, else at the fixed cover.
+  const StirrupPlacement at = section.Placement.Given ? section.StirrupAt
+                                                      : StirrupPlacement{BeamStirrupCover(), BeamStirrupCover(),
+                                                                         BeamStirrupCover()};
+  const double top = at.Top * u, bottom = at.Bottom * u, side = at.Side * u;
+  const Point2 corners[] = {{x0 + side, y0 - top},
+                            {right - side, y0 - top},
+                            {x0 + side, y0 - h * u + bottom},
+                            {right - side, y0 - h * u + bottom}};
   for (int c = 1; c <= 4; ++c) {
     data.BeamSectionX2[c] = corners[c - 1].x;
     data.BeamSectionY2[c] = corners[c - 1].y;

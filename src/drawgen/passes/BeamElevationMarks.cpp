@@ -302,8 +302,9 @@ void DrawBeamStirrups(DrawContext& context, int beam, const std::string& layer) 
     for (const double at : ZoneStirrupPositions(from, to, zone.Spacing)) {
       if (s == lastSpan && std::abs(at - lastDrawn) <= StirrupTolerance) continue;
       const Point2 top = BeamTopPoint(data, at, b.StartX[s], b.StartY[s], b.Angle[s], b.Depth[s], b.LevelOffset[s]);
-      ViewDxfLine(context.file, layer, top.x, top.y - ElevationCover * k, top.x,
-                  top.y - (b.Depth[s] - ElevationCover) * k);
+      // Round the bars as laid (the section's stirrup), else between the fixed rows.
+      const StirrupPlacement place = BeamStirrupPlace(b, s, zone.StirrupDiameter(), ElevationCover);
+      ViewDxfLine(context.file, layer, top.x, top.y - place.Top * k, top.x, top.y - (b.Depth[s] - place.Bottom) * k);
       lastSpan = s;
       lastDrawn = at;
     }

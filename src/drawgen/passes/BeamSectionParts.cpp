@@ -314,13 +314,23 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
   RowPlaces secondTop({t1.x, secondTopY}, {t2.x, secondTopY}, countIn(SecondTopRowKind));
   RowPlaces secondBottom({b1.x, secondBottomY}, {b2.x, secondBottomY}, countIn(SecondBottomRowKind));
 
-  // Side bars in pairs, one pair a level, the levels spread evenly between the top and bottom rows.
+  // Side bars in pairs, one pair a level, the levels spread evenly between the top and bottom rows;
+  // where the job places the bars, against the stirrup's legs as they are tied.
   const int sidePairs = (countIn(SideBarsKind) + 1) / 2;
+  double sideLeft = std::min(t1.x, b1.x);
+  double sideRight = std::max(t2.x, b2.x);
+  if (section.Placement.Given) {
+    int side = 0;
+    for (int i = 0; i < bars.Count; ++i) side = bars[i].Row == SideBarsKind ? std::max(side, bars[i].Bars.Diameter) : side;
+    const double inward = (section.StirrupDiameter + side) / 2.0 * f.s;
+    sideLeft = data.BeamSectionX2[1] + inward;
+    sideRight = data.BeamSectionX2[2] - inward;
+  }
   std::vector<Point2> sidePlaces;
   for (int p = 1; p <= sidePairs; ++p) {
     const double y = t1.y - p * (t1.y - b1.y) / (sidePairs + 1);
-    sidePlaces.push_back({std::min(t1.x, b1.x), y});
-    sidePlaces.push_back({std::max(t2.x, b2.x), y});
+    sidePlaces.push_back({sideLeft, y});
+    sidePlaces.push_back({sideRight, y});
   }
   size_t nextSide = 0;
 
@@ -350,6 +360,15 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
           dots.push_back(sidePlaces[nextSide++]);
         }
         break;
+      case RunOnBarsRow: {
+        // At its own span's level, where it stands there.
+        const double perMetre = 1000 * f.s;
+        const double middle = (data.BeamSectionX[1] + data.BeamSectionX[2]) / 2;
+        const double y = top - line.Level * perMetre;
+        dots = RowPlaces({middle - line.Reach * perMetre, y}, {middle + line.Reach * perMetre, y}, line.Bars.Count)
+                   .Take(line.Bars.Count);
+        break;
+      }
       default: break;
     }
     if (dots.empty()) continue;
@@ -366,7 +385,8 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
       case BottomRowKind: c.y = bottom - FirstLevelGap - bottomLevel++ * LevelPitch; break;
       // Short leaders towards the middle of the section.
       case SecondTopRowKind: c.y = dots.front().y - InnerLevelGap - secondTopLevel++ * LevelPitch; break;
-      case SecondBottomRowKind: c.y = dots.front().y + InnerLevelGap + secondBottomLevel++ * LevelPitch; break;
+      case SecondBottomRowKind:
+      case RunOnBarsRow: c.y = dots.front().y + InnerLevelGap + secondBottomLevel++ * LevelPitch; break;
       default: c.y = c.highY - sideLevel++ * LevelPitch; break;
     }
     callouts.push_back(c);

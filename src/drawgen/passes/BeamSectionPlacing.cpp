@@ -4,6 +4,8 @@
 
 #include <cassert>
 
+#include "drawgen/passes/BarPlacing.h"
+#include "drawgen/passes/BarSteps.h"
 #include "drawgen/passes/BeamElevation.h"
 #include "drawgen/passes/CutMerging.h"
 
@@ -78,6 +80,7 @@ void FillBeamCutRecord(const dam_l_t& beam, int span, double x, int number, Beam
 
   record.Stirrup = CutStirrup(beam.Stirrups, beam.StirrupCount, x, record.Zones,
                               [&](int span, double distance) { return Position(beam, span, distance); });
+  if (beam.Placement.Given) record.StirrupAt = BeamStirrupPlace(beam, span, record.Stirrup.Diameter, 0);
 
   bool firstTop = true;
   bool firstBottom = true;
@@ -87,8 +90,13 @@ void FillBeamCutRecord(const dam_l_t& beam, int span, double x, int number, Beam
     entry = {line.Number, line.Diameter, line.Count, line.Kind, 0, Position(beam, line.StartSpan, line.StartPos),
              Position(beam, line.EndSpan, line.EndPos)};
     int code = 0;
-    // A bar run on past a soffit step stands at its own span's soffit, in none of this span's rows.
+    // A bar run on past a soffit step stands at its own span's level, in none of this span's rows.
     const bool ownRows = line.LevelSpan < 1 || line.LevelSpan > beam.SpanCount || line.LevelSpan == span;
+    if (!ownRows && entry.Start <= x && x <= entry.End && line.Count > 0 && line.Kind >= TopRow &&
+        line.Kind <= BottomRow) {
+      const RunOnPlace place = RunOnPlaceIn(beam, line, span, x - beam.StartX[span]);
+      record.AllBars.Add(RunOnBarsRow, {line.Count, line.Number, line.Diameter}, place.level, place.reach);
+    }
     if (ownRows && entry.Start <= x && x <= entry.End &&
         BarPositionCode(line.Kind, line.Count, firstTop, firstBottom, code)) {
       record.SlotForCode(code) = {line.Count, line.Number, line.Diameter};
@@ -107,7 +115,7 @@ bool SameBeamSection(const BeamCutRecord& a, const BeamCutRecord& b) {
   }
   // Two cuts whose slots agree may still meet different bar lines: a later line of a row takes
   // the slot of an earlier one.
-  if (!(a.AllBars == b.AllBars) || !(a.Placement == b.Placement)) return false;
+  if (!(a.AllBars == b.AllBars) || !(a.Placement == b.Placement) || !(a.StirrupAt == b.StirrupAt)) return false;
   // The zones of one stirrup piece at different spacings share a mark: the spacing tells them apart.
   return a.Stirrup.Number == b.Stirrup.Number && a.Stirrup.Diameter == b.Stirrup.Diameter &&
          a.Stirrup.Spacing == b.Stirrup.Spacing;
@@ -132,6 +140,7 @@ BeamCutSection SummariseBeamCut(const BeamCutRecord& record) {
   section.SideBars = record.SlotForCode(SideCode);
   section.AllBars = record.AllBars;
   section.Placement = record.Placement;
+  section.StirrupAt = record.StirrupAt;
   section.StirrupMark = record.Stirrup.Number;
   section.StirrupDiameter = record.Stirrup.Diameter;
   section.StirrupSpacing = record.Stirrup.Spacing;

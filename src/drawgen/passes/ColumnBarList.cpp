@@ -10,6 +10,7 @@
 
 #include "drawgen/NumberList.h"
 #include "drawgen/passes/BarListRows.h"
+#include "drawgen/passes/BarPlacing.h"
 #include "drawgen/passes/BeamBarList.h"
 #include "drawgen/passes/ColumnBars.h"
 
@@ -71,10 +72,12 @@ BarListRow ColumnTiePiece(const cot_l_t& column, int line, int number) {
   row.Diameter = tie.StirrupDiameter();
   row.Count = RoundHalfEven((tie.EndPos - tie.StartPos) * 1000 / tie.Spacing);
   row.StartLeg = StirrupHookAllowance(row.Diameter);
-  row.RunLength = column.Depth[j] - TieCover;
+  // Cut to its line round the bars as laid (at the fixed cover in an older job).
+  const double inset = ColumnTieInset(column, j, row.Diameter, TieCover / 2);
+  row.RunLength = column.Depth[j] - 2 * inset;
   if (column.Width[j] != 0) {
     row.Shape = ShapeClosedStirrup;
-    row.StirrupWidth = column.Width[j] - TieCover;
+    row.StirrupWidth = column.Width[j] - 2 * inset;
     row.TotalLength = (2000 * (row.RunLength + row.StirrupWidth) + row.StartLeg) / 1000;
   } else {
     row.Shape = ShapeCircularTie;
@@ -83,8 +86,8 @@ BarListRow ColumnTiePiece(const cot_l_t& column, int line, int number) {
   return row;
 }
 
-double ColumnLinkLength(double across, int diameter) {
-  return across - TieCover + StirrupHookAllowance(diameter) / 1000;
+double ColumnLinkLength(double across, int diameter, double inset) {
+  return across - 2 * inset + StirrupHookAllowance(diameter) / 1000;
 }
 
 BarListRow ColumnLinkPiece(const cot_l_t& column, int line, const TieLinkLine& links, int number) {
@@ -98,16 +101,21 @@ BarListRow ColumnLinkPiece(const cot_l_t& column, int line, const TieLinkLine& l
   row.Diameter = tie.StirrupDiameter();
   row.Count = RoundHalfEven((tie.EndPos - tie.StartPos) * 1000 / tie.Spacing) * static_cast<int32_t>(links.Held.size());
   row.StartLeg = StirrupHookAllowance(row.Diameter);
-  row.RunLength = across - TieCover;
-  row.TotalLength = ColumnLinkLength(across, row.Diameter);
+  const double inset = ColumnTieInset(column, j, row.Diameter, TieCover / 2);
+  row.RunLength = across - 2 * inset;
+  row.TotalLength = ColumnLinkLength(across, row.Diameter, inset);
   return row;
 }
 
-int32_t ColumnLinkMark(const cot_l_t& column, int diameter, double across) {
-  const double length = ColumnLinkLength(across, diameter);
+int32_t ColumnLinkMark(const cot_l_t& column, int diameter, double across, double inset) {
+  // The same length reached by the section's sums and the segment's differs in the last bits.
+  constexpr double SameLength = 1e-9;
+  const double length = ColumnLinkLength(across, diameter, inset);
   for (int r = 1; r <= column.BarListCount; ++r) {
     const BarListRow& row = column.BarList[r];
-    if (row.Shape == ShapeTieLink && row.Diameter == diameter && row.TotalLength == length) return row.Mark;
+    if (row.Shape == ShapeTieLink && row.Diameter == diameter && std::abs(row.TotalLength - length) <= SameLength) {
+      return row.Mark;
+    }
   }
   return 0;
 }

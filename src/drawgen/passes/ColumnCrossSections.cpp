@@ -117,7 +117,8 @@ void DrawCircularSection(DrawContext& context, const ColumnCutSection& section) 
   const double s = 1.0 / data.SectionScale;
   const double r = section.Depth * SectionUnits(data) / 2;
   DxfCircle(context.file, data.LayerName[1], centre.x, centre.y, r);
-  DxfCircle(context.file, data.LayerName[2], centre.x, centre.y, r - ColumnStirrupInset * s);
+  const double stirrup = ColumnSectionTieInset(section, ColumnStirrupInset);
+  DxfCircle(context.file, data.LayerName[2], centre.x, centre.y, r - stirrup * s);
 
   // The bars from 360/n degrees round to the last on the horizontal to the right.
   const int n = section.PerimeterBarCount;
@@ -135,7 +136,7 @@ void DrawCircularSection(DrawContext& context, const ColumnCutSection& section) 
   const double L2 = CalloutLength(data, t2);
   // The leader runs from the stirrup out through the outline; the texts stand on its part
   // outside the outline, clear of it.
-  const Point2 q = {centre.x - r + ColumnStirrupInset * s, centre.y};
+  const Point2 q = {centre.x - r + stirrup * s, centre.y};
   const double edge = centre.x - r;
   Line(context, text, q, {edge - L2, q.y});
   MarkCircle(context, data.LayerName[1], section.StirrupMark, {edge - L2 - MarkCircleRadius, q.y});
@@ -173,7 +174,7 @@ void ComputeColumnFrame(DrawingData& data, const Point2& origin, const ColumnCut
     }
   };
   corners(0, 1);
-  corners(ColumnStirrupInset, 5);
+  corners(ColumnSectionTieInset(section, ColumnStirrupInset), 5);
   corners(ColumnSectionBarInset(section), 9);
   data.ColumnSectionMidX = data.ColumnSectionX[9] + (data.ColumnSectionX[10] - data.ColumnSectionX[9]) / 2;
   data.ColumnSectionMidY = data.ColumnSectionY[12] + (data.ColumnSectionY[9] - data.ColumnSectionY[12]) / 2;

@@ -10,6 +10,7 @@
 #include "core/DxfWriter.h"
 #include "drawgen/DrawingMarks.h"
 #include "drawgen/DxfEntities.h"
+#include "drawgen/passes/BarPlacing.h"
 #include "drawgen/passes/ColumnBars.h"
 #include "drawgen/passes/ElevationGeometry.h"
 #include "drawgen/passes/LevelText.h"
@@ -150,8 +151,9 @@ void DrawColumnStirrups(DrawContext& context, int column, const std::string& lay
           std::any_of(drawn.begin(), drawn.end(), [&](double d) { return std::abs(d - level) <= SameLevel; });
       if (twice) continue;
       drawn.push_back(level);
+      // Round the bars as laid (the section's tie), else between the fixed rows.
       DrawColumnStirrupLine(context, layer, level, c.StartX[s], c.StartY[s], c.Angle[s], c.Depth[s],
-                            c.Eccentricity[s], ElevationCover);
+                            c.Eccentricity[s], ColumnTieInset(c, s, zone.StirrupDiameter(), ElevationCover));
     }
   }
 }

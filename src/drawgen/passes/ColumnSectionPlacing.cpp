@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "drawgen/DrawingLimits.h"
+#include "drawgen/passes/BarPlacing.h"
 #include "drawgen/passes/ColumnBarList.h"
 #include "drawgen/passes/ColumnBars.h"
 #include "drawgen/passes/CutMerging.h"
@@ -131,7 +132,8 @@ void PlaceColumnSections(DrawingData& data, int column) {
     // The links take the mark of their row in the column's list: the tie's diameter and their length.
     for (const auto& [links, across] : {std::pair{&section.SideLinks, section.Depth}, {&section.AcrossLinks, section.Width}}) {
       if (links->Held.empty()) continue;
-      links->Mark = ColumnLinkMark(c, section.StirrupDiameter, across);
+      const double inset = ColumnSectionTieInset(section, TieCover / 2 * 1000) / 1000;
+      links->Mark = ColumnLinkMark(c, section.StirrupDiameter, across, inset);
     }
   }
 }

@@ -308,7 +308,7 @@ void AddOnce(std::vector<std::string>& lines, const std::string& line) {
 }  // namespace
 
 std::vector<std::string> DrawingNotes(const std::vector<int>& diameters, const std::vector<MemberMaterials>& materials,
-                                      const std::vector<int>& lappedDiameters) {
+                                      const std::vector<int>& lappedDiameters, bool fixedStirrupCover) {
   // GHI CHÚ; Bê tông ...; Cốt thép dọc ...; Cốt đai ...; Cốt thép ...; Lớp bê tông bảo vệ cốt đai ...;
   // Nối chồng cốt thép dọc ...
   std::vector<std::string> lines{"GHI CHU/S:"};
@@ -333,7 +333,9 @@ std::vector<std::string> DrawingNotes(const std::vector<int>& diameters, const s
     for (size_t n = 0; n < diameters.size(); ++n) bars += (n == 0 ? " /g" : ", /g") + std::to_string(diameters[n]);
     lines.push_back(bars + ".");
   }
-  lines.push_back("- L/[/sp be/m to/mng ba/ro ve/m/j co/m/st /dai: " + GeneralNumber(NotesStirrupCover) + " mm.");
+  if (fixedStirrupCover) {
+    lines.push_back("- L/[/sp be/m to/mng ba/ro ve/m/j co/m/st /dai: " + GeneralNumber(NotesStirrupCover) + " mm.");
+  }
   lines.push_back(LapNote(lappedDiameters, materials));
   return lines;
 }
@@ -428,7 +430,8 @@ void DrawScheduleTwoLineLabel(DrawContext& context, double x0, double y0, int ro
 void DrawScheduleTotals(DrawContext& context, double x0, double y0, const std::array<double, 3>& kilograms) {
   const DrawingData& data = context.data;
   // The notes under the box, one line each.
-  std::vector<std::string> notes = DrawingNotes(ScheduleDiameters(data), ScheduleMaterials(data), ScheduleDiameters(data, true));
+  std::vector<std::string> notes = DrawingNotes(ScheduleDiameters(data), ScheduleMaterials(data),
+                                                ScheduleDiameters(data, true), AnyFixedStirrups(data));
   // Where the bars stand, after the stirrups' cover.
   const std::vector<std::string> placements = PlacementNotes(data);
   notes.insert(notes.end() - 1, placements.begin(), placements.end());

@@ -42,11 +42,12 @@ std::string TonnesText(double kilograms);
 // The notes under the totals, one text a line (in the drawing texts' coding): the concrete grades
 // with Rb and Rbt, the groups of the main bars with Rs and of the stirrups with Rs and Rsw (each
 // once; a strength the job does not give is left out), the bar diameters the schedule lists, the
-// concrete cover of the stirrups as the bar lists cut them and the lap length of the bars that
-// are lapped (`lappedDiameters`: the longitudinal bars, not the stirrups and ties).
+// concrete cover of the stirrups as the bar lists cut them (unless `fixedStirrupCover` is false:
+// every member's stirrups stand round its bars) and the lap length of the bars that are lapped
+// (`lappedDiameters`: the longitudinal bars, not the stirrups and ties).
 std::vector<std::string> DrawingNotes(const std::vector<int>& diameters,
                                       const std::vector<MemberMaterials>& materials = {},
-                                      const std::vector<int>& lappedDiameters = {});
+                                      const std::vector<int>& lappedDiameters = {}, bool fixedStirrupCover = true);
 
 // The materials of the members of the drawing being written, each once, in member order.
 std::vector<MemberMaterials> ScheduleMaterials(const DrawingData& data);

@@ -1,0 +1,298 @@
+// How a member is drawn is decided once, by Arrange, and kept with its bars: the job writes those
+// decisions (a column's stance and links, a beam's bar lines) and nothing it would take anew from
+// the model; Export judges what it can draw by them alone, writes no job without a member, and
+// names a member arranged by an earlier version (kept without decisions) instead of arranging it
+// again; the side files keep the decisions, and files written before still read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ArrangementFixture.h"
+#include "DrawingJobFixture.h"
+#include "common/ModelBuilder.h"
+#include "common/RecordingReporter.h"
+#include "common/TestHome.h"
+#include "core/Language.h"
+#include "core/Text.h"
+#include "core/TextFile.h"
+#include "modelfile/DetailingSideFiles.h"
+#include "reinforcement/ArrangementRun.h"
+#include "reinforcement/DecidedDrawing.h"
+#include "reinforcement/DrawableMembers.h"
+#include "reinforcement/DrawingCommands.h"
+#include "reinforcement/DrawingJob.h"
+#include "reinforcement/DrawingTexts.h"
+#include "reinforcement/ReinforcementTexts.h"
+
+using namespace quorvat;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Job(const Model& model) {
+  std::ostringstream out;
+  WriteDrawingJob(model, out);
+  return out.str();
+}
+
+// The line after `name`'s block begins whose first field is `first`, from the block's start.
+std::string LineOf(const std::string& job, const std::string& name, std::size_t after) {
+  const std::vector<std::string> lines = SplitLines(job);
+  const auto at = std::find(lines.begin(), lines.end(), name);
+  if (at == lines.end() || static_cast<std::size_t>(lines.end() - at) <= after) return {};
+  return *(at + static_cast<std::ptrdiff_t>(after));
+}
+
+// A portal in the XZ plane, 6 m wide and 3.6 m high, arranged from design results: columns 30 x 50
+// (members 1 and 3, C1 and C2), the roof beam 22 x 50 (member 2, B1).
+class ArrangedPortal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SwitchLanguage(LanguageEnglish);
+    qvtest::ModelBuilder build(f.model);
+    build.Joint(1, 0, 0, 0);
+    build.Joint(2, 0, 0, 3.6);
+    build.Joint(3, 6, 0, 3.6);
+    build.Joint(4, 6, 0, 0);
+    build.Member(1, 1, 2);
+    build.Member(2, 2, 3);
+    build.Member(3, 4, 3);
+    for (const auto& [name, b, h] : {std::tuple{"C30X50", 0.3, 0.5}, std::tuple{"D22X50", 0.22, 0.5},
+                                     std::tuple{"D22X70", 0.22, 0.7}}) {
+      TTDThanh section;
+      section.Name = name;
+      section.Values[0] = b;
+      section.Values[1] = h;
+      f.model.Sections.Add(section);
+    }
+    f.model.Members[0].SectionName = f.model.Members[2].SectionName = "C30X50";
+    f.model.Members[1].SectionName = "D22X50";
+    f.Record(1, 1, qvtest::EvenStations(3.6, 3, 4.0, 4.0), DesignKindColumn);
+    f.Record(2, 1, qvtest::EvenStations(6.0, 4, 3.0, 5.0));
+    f.Record(3, 1, qvtest::EvenStations(3.6, 3, 4.0, 4.0), DesignKindColumn);
+    f.WriteResults();
+    TDetailingMember& beam = f.Detailing("B1", 1, {2, 3}, {{2}}, 0.22, 0.5);
+    beam.Supports[1].Position = 6.0;
+    f.Detailing("C1", 0, {1, 2}, {{1}}, 0.3, 0.5).Supports[1].Position = 3.6;
+    f.Detailing("C2", 0, {4, 3}, {{3}}, 0.3, 0.5).Supports[1].Position = 3.6;
+    model().ModelFileName = model().ModelBaseName + ".qvm";
+    model().WorkFolder = qvtest::TestHome().string();
+    model().ProgramFolder = "/nowhere";
+  }
+
+  Model& model() { return f.model; }
+
+  void Arrange() {
+    qvtest::RecordingReporter reporter;
+    ASSERT_EQ(ArrangeReinforcement(model(), reporter), 3) << (reporter.messages.empty() ? "" : reporter.messages[0]);
+  }
+
+  qvtest::ArrangementModel f;
+};
+
+// The job writes what Arrange decided: changed in the model afterwards (which the program allows
+// only by unlocking it, when the arrangement goes), a beam at the column's head stays as Arrange
+// took it until the steel is arranged again. What is drawn is what Arrange laid and checked.
+TEST_F(ArrangedPortal, ArrangeDecidesHowEachMemberIsDrawnAndTheJobWritesJustThat) {
+  Arrange();
+  for (const TDetailingMember& m : model().DetailingMembers) {
+    ASSERT_TRUE(m.Decisions.has_value()) << m.Name.str();
+    EXPECT_EQ(WhyLeftOut(m), LeftOut::No) << m.Name.str();
+  }
+  // C1: the drawing's plane along X, the roof beam 0.5 deep on its right at its head.
+  const ColumnStance& c1 = model().DetailingMembers[2].Decisions->Stance;
+  EXPECT_DOUBLE_EQ(c1.along.x, 1.0);
+  ASSERT_EQ(c1.joints.size(), 2u);
+  EXPECT_DOUBLE_EQ(c1.joints[1].rightDepth, 0.5);
+  EXPECT_DOUBLE_EQ(c1.joints[1].leftDepth, 0.0);
+  // B1: its marks' bar lines, one for each mark of a beam without a soffit step.
+  EXPECT_EQ(model().DetailingMembers[1].Decisions->BeamBars.size(), model().DetailingMembers[1].MarkCount);
+
+  const std::string decided = Job(model());
+  // C1's segment line: the beams' depths at its head, left then right, fields 5 and 6.
+  EXPECT_NE(LineOf(decided, "C1", 2).find("     0.000     0.500"), std::string::npos) << decided;
+
+  model().Members[1].SectionName = "D22X70";
+  model().ArchAxes.Add(TTrucKT{"2", "A", 0.0});
+  EXPECT_EQ(Job(model()), decided) << "the job takes nothing anew from the model";
+
+  Arrange();
+  const std::string again = Job(model());
+  EXPECT_NE(LineOf(again, "C1", 2).find("     0.000     0.700"), std::string::npos) << again;
+  EXPECT_NE(again.find("TRUCKT    1\r\nA      0.000"), std::string::npos) << again;
+}
+
+// Export judges by what Arrange stored alone: when no member is left to draw, it says why for each
+// (a beam whose bottom bars cannot be anchored where its soffit steps, with the support and the
+// lengths; a member arranged by an earlier version, to be arranged again) and writes no job.
+TEST_F(ArrangedPortal, AJobWithoutAMemberIsNeverWrittenAndExportSaysWhy) {
+  Arrange();
+  TDetailingMember& beam = model().DetailingMembers[1];
+  beam.Arranged = MemberSteelShort;
+  beam.Decisions->ShortAnchorages.push_back({2, 22.0, 0.45, 0.62});
+  model().DetailingMembers[2].Decisions.reset();
+  model().DetailingMembers[3].Arranged = MemberNotArranged;
+  const std::string job = model().ModelBaseName + DrawingJobExtension;
+  fs::remove(job);
+  qvtest::RecordingReporter reporter;
+  int starts = 0;
+  const auto start = [&starts](const RunRequest&) {
+    ++starts;
+    return RunResult{};
+  };
+  EXPECT_EQ(ExportDrawings(model(), reporter, start), DrawingExportEnd::NotStarted);
+  EXPECT_EQ(starts, 0);
+  EXPECT_FALSE(fs::exists(job));
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  const std::string said = reporter.messages[0];
+  for (const std::string& line :
+       {GetText(DrawingText::NothingDrawable), FormatText(DrawingText::LeftOutSteelShort, {"B1"}),
+        FormatText(ReinforcementText::StepAnchorageShort, {"B1", "22", "2", "450", "620"}),
+        FormatText(DrawingText::LeftOutArrangedBefore, {"C1"}), FormatText(DrawingText::LeftOutNotArranged, {"C2"})}) {
+    EXPECT_NE(said.find(line), std::string::npos) << line << "\nin\n" << said;
+  }
+}
+
+// The side files keep the decisions: read back, the job is written byte for byte as before. Files
+// of an earlier version (no decision lines) still read: the members keep their bars and flags,
+// Export names each to be arranged again, and nothing is arranged again unasked.
+TEST_F(ArrangedPortal, SideFilesKeepTheDecisionsAndAnEarlierVersionsMembersAreNamedNotArrangedAgain) {
+  Arrange();
+  const std::string decided = Job(model());
+  const std::string base = (qvtest::TestHome() / "saved").string();
+  const std::vector<std::string> lines = DrawingElementLines(model());
+  ASSERT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("BTCAUKIEN 3 ", 0) == 0; }));
+  qvtest::WriteBytes(base + ".dam", DetailingMemberFileBytes(model()));
+  const auto reopen = [&](const std::vector<std::string>& dnv) {
+    ASSERT_TRUE(WriteTextLines(base + ".dnv", dnv));
+    for (TDetailingMember& m : model().DetailingMembers) m.Decisions.reset();
+    qvtest::RecordingReporter reporter;
+    ASSERT_TRUE(ReadDetailingSideFiles(model(), base, reporter)) << reporter.messages[0];
+    EXPECT_TRUE(reporter.messages.empty());
+  };
+  reopen(lines);
+  EXPECT_EQ(Job(model()), decided);
+
+  // The same files as an earlier version wrote them.
+  std::vector<std::string> earlier;
+  for (const std::string& line : lines) {
+    if (line.rfind("BT", 0) != 0) earlier.push_back(line);
+  }
+  reopen(earlier);
+  const std::string marks = DetailingMemberFileBytes(model());
+  qvtest::RecordingReporter reporter;
+  EXPECT_EQ(ExportDrawings(model(), reporter, [](const RunRequest&) { return RunResult{}; }),
+            DrawingExportEnd::NotStarted);
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  for (const char* name : {"B1", "C1", "C2"}) {
+    EXPECT_NE(reporter.messages[0].find(FormatText(DrawingText::LeftOutArrangedBefore, {name})), std::string::npos)
+        << reporter.messages[0];
+  }
+  EXPECT_EQ(DetailingMemberFileBytes(model()), marks) << "bars and flags as they were";
+  for (const TDetailingMember& m : model().DetailingMembers) EXPECT_FALSE(m.Decisions.has_value());
+}
+
+TEST(DrawingDecisionLines, ADamagedLineRefusesTheSideFilesWithItsLineNumber) {
+  SwitchLanguage(LanguageEnglish);
+  Model model;
+  model.DetailingMembers.Add(qvtest::OneSpanBeam());
+  model.DetailingMembers[1].Decisions = TDrawingDecisions{};
+  const std::string base = (qvtest::TestHome() / "damaged").string();
+  qvtest::WriteBytes(base + ".dam", DetailingMemberFileBytes(model));
+  const std::vector<std::string> good = DrawingElementLines(model);
+  ASSERT_EQ(good[1].rfind("BTCAUKIEN 1 ", 0), 0u);
+  for (const char* bad : {"BTCAUKIEN 2 00", "BTTHANH 1 1 1 0 1 x 0 0 0", "BTGOI 1 0 0", "BTCAUKIEN 1 zz",
+                          "BTDOAN 1 0.5 0.3 7 0"}) {
+    std::vector<std::string> lines = good;
+    lines.insert(lines.begin() + 2, bad);
+    ASSERT_TRUE(WriteTextLines(base + ".dnv", lines));
+    Model read;
+    qvtest::RecordingReporter reporter;
+    EXPECT_FALSE(ReadDetailingSideFiles(read, base, reporter)) << bad;
+    ASSERT_EQ(reporter.messages.size(), 1u) << bad;
+    EXPECT_NE(reporter.messages[0].find("(line 3)"), std::string::npos) << bad << ": " << reporter.messages[0];
+    EXPECT_TRUE(read.DetailingMembers.Empty()) << bad;
+  }
+}
+
+// A portal whose columns are 30 x 50 with 18 mm corners and two 14 mm bars on each of faces 3 and 4,
+// upright, the roof beam along X: faces 3 and 4 (across the drawing's plane, 500 wide) hold four
+// bars 133 mm apart (400 / 3, the bars' centres 50 mm in), so one tie cannot hold them and bar 3
+// takes a link (every other bar from the first corner, 2 x 133 <= 400).
+TEST(DecidedTieLinks, TheJobWritesTheLinksAsDecidedForTheSectionThen) {
+  Model model;
+  qvtest::ModelBuilder build(model);
+  build.Joint(1, 0, 0, 0);
+  build.Joint(2, 0, 0, 3.6);
+  build.Joint(3, 6, 0, 3.6);
+  build.Member(1, 1, 2);
+  build.Member(2, 2, 3);
+  TTDThanh column;
+  column.Name = "C30X50";
+  column.Values[0] = 0.3;
+  column.Values[1] = 0.5;
+  model.Sections.Add(column);
+  model.Members[0].SectionName = "C30X50";
+  TDetailingMember c;
+  c.Arranged = MemberArranged;
+  c.Name = "C1";
+  c.SupportCount = 2;
+  c.SpanCount = 1;
+  c.Supports[0].Node = 1;
+  c.Supports[1].Node = 2;
+  c.Supports[1].Position = 3.6;
+  TDetailingSpan& span = c.Spans[0];
+  span.MemberCount = 1;
+  span.SpanMembers[0] = 1;
+  span.SectionB = 0.3;
+  span.SectionH = 0.5;
+  span.Length = 3.6;
+  span.TypeH = 1;
+  for (int t = 0; t < 3; ++t) span.Stirrups[t] = {8, 15.0};
+  qvtest::AddMark(c, qvtest::BarRunOf(1, 1, 7, 1, 0.0, 1, 1.0));
+  qvtest::AddMark(c, qvtest::BarRunOf(3, 1, 7, 1, 0.0, 1, 1.0));
+  TBarRun side = qvtest::BarRunOf(5, 4, 5, 1, 0.0, 1, 1.0);
+  side.BarCount = 4;
+  qvtest::AddMark(c, side);
+  model.DetailingMembers.Add(c);
+  TDetailingMember& decided = model.DetailingMembers[1];
+  decided.Decisions = DecideDrawing(model, decided, StanceIndex(model));
+  ASSERT_EQ(decided.Decisions->TieLinks.size(), 1u);
+  EXPECT_EQ(decided.Decisions->TieLinks[0], (TDecidedTieLinks{1, 2, 4, {3}}));
+  const std::string job = Job(model);
+  EXPECT_NE(job.find("\r\nDAIPHU 1\r\n    1    2    4    3\r\n"), std::string::npos) << job;
+
+  // The section made 30 x 30 in the model afterwards: the job still draws the links decided for
+  // 30 x 50; deciding again for 300 wide faces of four bars finds none needed.
+  model.Sections[1].Values[1] = 0.3;
+  EXPECT_EQ(Job(model), job);
+  decided.Decisions = DecideDrawing(model, decided, StanceIndex(model));
+  EXPECT_TRUE(decided.Decisions->TieLinks.empty());
+  EXPECT_EQ(Job(model).find("DAIPHU"), std::string::npos);
+}
+
+// Bars edited by hand (the detailing editor changes a diameter) no longer match the decisions:
+// such a member is not drawn from them; the editor's OK decides again for the bars as edited.
+TEST(DecidedBeamBars, BarsEditedByHandAreDecidedAgainForTheBarsAsTheyStand) {
+  SwitchLanguage(LanguageEnglish);
+  Model model;
+  model.DetailingMembers.Add(qvtest::OneSpanBeam());
+  TDetailingMember& beam = model.DetailingMembers[1];
+  beam.Decisions = DecideDrawing(model, beam, StanceIndex(model));
+  EXPECT_EQ(WhyLeftOut(beam), LeftOut::No);
+  const std::string before = Job(model);
+  beam.Marks[0].DiameterIndex = 9;  // 16 mm made 22 mm
+  EXPECT_EQ(WhyLeftOut(beam), LeftOut::ChangedSince);
+  EXPECT_EQ(LeftOutLines(model), std::vector<std::string>{FormatText(DrawingText::LeftOutChangedSince, {"B1"})});
+  RedecideEditedMembers(model);
+  EXPECT_EQ(WhyLeftOut(beam), LeftOut::No);
+  const std::string after = Job(model);
+  EXPECT_NE(after, before);
+  EXPECT_NE(LineOf(after, "B1", 4).find("       22"), std::string::npos) << after;
+}
+
+}  // namespace
