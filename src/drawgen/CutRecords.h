@@ -56,9 +56,16 @@ struct BarSlot {
 // cut hold one bar line each; this list holds all of them.
 inline constexpr int MaxSectionBarLines = 32;
 
+// A row of a beam section that holds a bar run on past a soffit step from a shallower span: it
+// stands at that span's level, `Level` metres under the section's top, its outer bars `Reach`
+// metres either side of the beam's middle (where they stand in their own span).
+inline constexpr int32_t RunOnBarsRow = 6;
+
 struct RowBarLine {
   int32_t Row = 0;
   BarSlot Bars;
+  double Level = 0;  // run-on bars only
+  double Reach = 0;  // run-on bars only
 };
 
 struct SectionBarLines {
@@ -66,9 +73,9 @@ struct SectionBarLines {
   std::array<RowBarLine, MaxSectionBarLines> Lines{};
 
   // False (and nothing added) when the list is full.
-  bool Add(int32_t row, const BarSlot& bars) {
+  bool Add(int32_t row, const BarSlot& bars, double level = 0, double reach = 0) {
     if (Count >= MaxSectionBarLines) return false;
-    Lines[static_cast<size_t>(Count++)] = {row, bars};
+    Lines[static_cast<size_t>(Count++)] = {row, bars, level, reach};
     return true;
   }
   const RowBarLine& operator[](int index) const { return Lines[static_cast<size_t>(index)]; }
@@ -80,7 +87,7 @@ inline bool operator==(const SectionBarLines& a, const SectionBarLines& b) {
     const RowBarLine& x = a[n];
     const RowBarLine& y = b[n];
     if (x.Row != y.Row || x.Bars.Count != y.Bars.Count || x.Bars.Mark != y.Bars.Mark ||
-        x.Bars.Diameter != y.Bars.Diameter) {
+        x.Bars.Diameter != y.Bars.Diameter || x.Level != y.Level || x.Reach != y.Reach) {
       return false;
     }
   }

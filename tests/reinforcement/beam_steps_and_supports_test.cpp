@@ -517,11 +517,37 @@ std::vector<DxfLine> DrawingLines(const std::string& drawing) {
 
 // A frame designed, arranged, exported and drawn by the drawing generator: the job as the generator
 // reads it and the drawing's lines as ezdxf reads them (none when the export fails).
+// A section's bar dot as ezdxf reads it (tests/drawgen/dxf_bar_places.py): centre and diameter,
+// drawing units; and the outline's horizontal edges (layer "0").
+struct DxfDot {
+  double x, y, diameter;
+};
+struct DxfEdge {
+  double x1, x2, y;
+};
+
 struct Drawn {
   Arranged arranged;
   drawgen::DrawingData data;
   std::vector<DxfLine> lines;
+  std::vector<DxfDot> dots;
+  std::vector<DxfEdge> edges;
 };
+
+void ReadDotsAndEdges(const std::string& drawing, Drawn& drawn) {
+  const std::filesystem::path script =
+      std::filesystem::path(QUORVAT_TEST_DATA_DIR) / ".." / "drawgen" / "dxf_bar_places.py";
+  const std::filesystem::path out = qvtest::TestHome() / "places.txt";
+  const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + drawing + "' >'" + out.string() + "' 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << qvtest::ReadBytes(out);
+  std::istringstream text(qvtest::ReadBytes(out));
+  std::string kind;
+  double a = 0, b = 0, c = 0;
+  while (text >> kind >> a >> b >> c) {
+    if (kind == "DOT") drawn.dots.push_back({a, b, c});
+    if (kind == "EDGE") drawn.edges.push_back({a, b, c});
+  }
+}
 
 Drawn DrawFrame(const std::string& text, const std::string& name, int spans) {
   Drawn drawn;
@@ -538,7 +564,10 @@ Drawn DrawFrame(const std::string& text, const std::string& name, int spans) {
   EXPECT_EQ(end, DrawingExportEnd::Drawn) << said;
   if (end != DrawingExportEnd::Drawn) return drawn;
   drawn.data = qvtest::ReadJobBack(m, 11.7);
-  for (const std::string& path : ModelDrawingFiles(m.ModelBaseName)) drawn.lines = DrawingLines(path);
+  for (const std::string& path : ModelDrawingFiles(m.ModelBaseName)) {
+    drawn.lines = DrawingLines(path);
+    ReadDotsAndEdges(path, drawn);
+  }
   return drawn;
 }
 
@@ -600,6 +629,39 @@ TEST(SteppedBeamDrawing, ABarRunOnPastAStepIsDrawnAtItsOwnLevelWithItsCallout) {
         // Nothing of it at the deeper span's bottom level.
         const double deepSoffit = (b.LevelOffset[deep] - b.Depth[deep] / 2) * k;
         EXPECT_EQ(find("thep", from * k, to * k, own->y1 - (soffit - deepSoffit)), nullptr);
+      }
+      // The deeper span's cross-section cut within its reach (half the deeper span's depth from the
+      // support's centre) shows it at its own level, 450 - 40 = 410 mm under the flush tops, its
+      // outer bars where they stand in their own 250 mm span: 125 - 40 = 85 mm either side of the
+      // middle, at 65 and 235 mm from the 300 mm section's left side (1:20, 20 mm a unit).
+      for (const int deep : {1, 3}) {
+        if ((deep == 1 && bar.StartSpan != 1) || (deep == 3 && bar.EndSpan != 3)) continue;
+        const double reach = deep == 3 ? bar.EndPos : b.EndX[1] - b.StartX[1] - bar.StartPos;
+        if (reach < b.Depth[deep] / 2) continue;
+        const double mm = 20.0;
+        int shown = 0;
+        for (const DxfEdge& top : drawn.edges) {
+          if (std::fabs(top.x2 - top.x1 - 300 / mm) > 1e-3) continue;
+          const bool deepSection = std::any_of(drawn.edges.begin(), drawn.edges.end(), [&](const DxfEdge& e) {
+            return std::fabs(e.x1 - top.x1) < 1e-3 && std::fabs(e.x2 - top.x2) < 1e-3 &&
+                   std::fabs(top.y - e.y - b.Depth[deep] * 1000 / mm) < 1e-3;
+          });
+          if (!deepSection) continue;
+          std::vector<double> xs;
+          for (const DxfDot& dot : drawn.dots) {
+            const bool inside = dot.x > top.x1 && dot.x < top.x2;
+            if (inside && std::fabs((top.y - dot.y) * mm - 410) < 0.05 && std::fabs(dot.diameter * mm - bar.Diameter) < 0.05) {
+              xs.push_back((dot.x - top.x1) * mm);
+            }
+          }
+          if (xs.empty()) continue;
+          ++shown;
+          std::sort(xs.begin(), xs.end());
+          ASSERT_EQ(xs.size(), static_cast<std::size_t>(bar.Count));
+          EXPECT_NEAR(xs.front(), bar.Count == 1 ? 150 : 65, 0.05);
+          EXPECT_NEAR(xs.back(), bar.Count == 1 ? 150 : 235, 0.05);
+        }
+        EXPECT_GE(shown, 1) << "no section of span " << deep << " shows the bar run on into it";
       }
       // The callout's leader starts on the bar's line in its own span.
       bool named = false;

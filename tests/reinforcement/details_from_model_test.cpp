@@ -14,7 +14,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -552,6 +551,7 @@ struct SectionFindings {
   std::vector<double> topDepths, bottomDepths;
   std::vector<double> secondDiameters;
   int sections = 0;
+  int mixedRows = 0;  // rows holding bars of two diameters
   // The stirrups' lines, mm from the top and from the bottom, and the least gap found anywhere
   // between a bar and the stirrup's line on each side (top, bottom, left, right).
   std::vector<double> stirrupTops, stirrupBottoms;
@@ -640,6 +640,8 @@ SectionFindings ExpectSectionsByHand(const Drawing& d, double b, double h, doubl
       for (const auto& [key, row] : faces[f]) {
         std::vector<std::pair<double, double>> bars = row.bars;
         std::sort(bars.begin(), bars.end());
+        const bool mixed = std::any_of(bars.begin(), bars.end(), [&](const auto& bar) { return bar.second != bars[0].second; });
+        found.mixedRows += mixed ? 1 : 0;
         EXPECT_NEAR(bars.front().first, Outer(outer.Largest()), 0.05) << "left bar's inset, row at " << row.depth;
         EXPECT_NEAR(b * 1000 - bars.back().first, Outer(outer.Largest()), 0.05) << "right bar's inset";
         for (std::size_t n = 1; n < bars.size(); ++n) {
@@ -664,7 +666,7 @@ SectionFindings ExpectSectionsByHand(const Drawing& d, double b, double h, doubl
 void ExpectElevationRowsAsSections(const Drawing& d, double h, const SectionFindings& sections) {
   constexpr double mm = 40.0;
   const double depth = h * 1000 / mm;
-  std::set<long> seenTop, seenBottom;
+  std::vector<double> seenTop, seenBottom;
   for (const Horizontal& bar : d.bars) {
     const double x = (bar.x1 + bar.x2) / 2;
     const Horizontal* top = nullptr;
@@ -681,10 +683,14 @@ void ExpectElevationRowsAsSections(const Drawing& d, double h, const SectionFind
     const bool known = std::any_of(rows.begin(), rows.end(), [at](double r) { return std::abs(r - at) < 0.5; });
     EXPECT_TRUE(known) << "bar line at " << at << " mm from the " << (upper ? "top" : "bottom") << ", x " << bar.x1
                        << " to " << bar.x2;
-    (upper ? seenTop : seenBottom).insert(std::lround(at));
+    (upper ? seenTop : seenBottom).push_back(at);
   }
-  for (const double r : sections.topDepths) EXPECT_TRUE(seenTop.count(std::lround(r))) << "top row at " << r;
-  for (const double r : sections.bottomDepths) EXPECT_TRUE(seenBottom.count(std::lround(r))) << "bottom row at " << r;
+  // A row at 93.5 mm is read back as 93.49999 or 93.50001: the rows are matched within half a mm.
+  const auto seen = [](const std::vector<double>& at, double r) {
+    return std::any_of(at.begin(), at.end(), [r](double a) { return std::abs(a - r) < 0.5; });
+  };
+  for (const double r : sections.topDepths) EXPECT_TRUE(seen(seenTop, r)) << "top row at " << r;
+  for (const double r : sections.bottomDepths) EXPECT_TRUE(seen(seenBottom, r)) << "bottom row at " << r;
 
   // The stirrups: every upright line of the bars' layer reaching over most of a span's depth that
   // ends at a stirrup's top line the sections show ends at a stirrup's bottom line too (a bent leg
@@ -738,8 +744,15 @@ struct Case {
 // between rows (25 mm at the bottom, 30 on top, at least a bar), the outer bars as far in from the
 // sides, every row at its clear spacing. Two rows of 32 mm bars in a 30 x 80 beam; 22 and 25 mm bars
 // in a 30 x 60 beam; in T,m and in kN,m. The columns' outer bars stand at the cover too.
+// The third case mixes the two diameters in both rows at the middle support (5 T/m on two bays of
+// 8 m, 30 x 60, bars 22 to 25): a top row of two 25 at the corners and three 22 between them, at
+// (300 - 2 x 40) / 4 = 55 mm centres (31.5 mm clear beside a 25, 33 between 22s; Arrange's rule
+// takes the largest bar: 30.0, the top rows' limit), and under it five 22 at 40 + 12.5 + 30 + 11 =
+// 93.5 mm from the top (33 mm clear).
 TEST(BarPlaces, EveryBarStandsWhereArrangeLaidItInEverySectionAndTheElevation) {
-  const placed::Case cases[] = {{"D32", 0.3, 0.8, 7.5, "32,32", 32, 32, 32}, {"D25", 0.3, 0.6, 4.0, "22,25", 25, 22, 25}};
+  const placed::Case cases[] = {{"D32", 0.3, 0.8, 7.5, "32,32", 32, 32, 32},
+                                {"D25", 0.3, 0.6, 4.0, "22,25", 25, 22, 25},
+                                {"D22", 0.3, 0.6, 5.0, "22,25", 22, 22, 25}};
   for (const placed::Case& c : cases) {
     for (const bool kn : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (kn ? " kN,m" : " T,m"));
@@ -758,6 +771,7 @@ TEST(BarPlaces, EveryBarStandsWhereArrangeLaidItInEverySectionAndTheElevation) {
       for (const double gap : found.leastGap) EXPECT_NEAR(gap, placed::HalfStirrup, 0.05) << "no bar touches the stirrup";
       EXPECT_TRUE(std::count(found.secondDiameters.begin(), found.secondDiameters.end(), c.second) > 0)
           << "no second row of " << c.second << " mm among " << found.secondDiameters.size() << ": " << said;
+      if (c.smallest != c.largest) EXPECT_GT(found.mixedRows, 0) << "no row mixes " << c.smallest << " and " << c.largest;
       placed::ExpectElevationRowsAsSections(beams, c.h, found);
 
       // The column's section: its outer bars at the cover from each face.

@@ -35,6 +35,21 @@ std::vector<double> BarLevelsAt(const dam_l_t& b, const BarLine& bar, int j, dou
   return levels;
 }
 
+RunOnPlace RunOnPlaceIn(const dam_l_t& b, const BarLine& bar, int j, double position) {
+  const int m = LevelSpanOf(b, bar, j);
+  const double length = b.EndX[j] - b.StartX[j];
+  const double t = length != 0 ? position / length : 0.0;
+  const double top = b.StartY[j] + (b.EndY[j] - b.StartY[j]) * t + b.LevelOffset[j] + b.Depth[j] / 2;
+  const std::vector<double> levels = BarLevelsAt(b, bar, j, position);
+  const std::vector<double> below = BeamBarLevels(b, bar, m);
+  RunOnPlace place;
+  if (levels.empty() || below.empty()) return place;
+  place.level = top - levels.front();
+  const bool bottom = bar.Kind == BottomRow || bar.Kind == SecondBottomRow;
+  place.reach = b.Width[m] / 2 - (bottom ? b.Depth[m] - below.front() : below.front());
+  return place;
+}
+
 std::vector<LevelCrank> LevelCranks(const dam_l_t& b, const BarLine& bar) {
   std::vector<LevelCrank> cranks;
   if (InBeam(b, bar.LevelSpan) || !InBeam(b, bar.StartSpan) || !InBeam(b, bar.EndSpan)) return cranks;

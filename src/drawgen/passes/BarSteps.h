@@ -27,6 +27,16 @@ struct LevelCrank {
 };
 std::vector<LevelCrank> LevelCranks(const dam_l_t& b, const BarLine& bar);
 
+// Where a bar run on past a soffit step into span j stands in span j's cross-section at
+// `position` metres into it: its depth under span j's top (metres) at its own span's level, and
+// how far its outer bars stand either side of the beam's middle (where they stand in their own
+// span: that span's half width less the row's distance from its face).
+struct RunOnPlace {
+  double level = 0;
+  double reach = 0;
+};
+RunOnPlace RunOnPlaceIn(const dam_l_t& b, const BarLine& bar, int j, double position);
+
 // The largest offset in plan (metres) by which a bar line of several bars is cranked where it runs
 // on through a support into a span of another width: its outer bars keep their cover from each
 // span's faces, half the difference of the widths. 0 for a line that crosses no change of width,

@@ -360,6 +360,15 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
           dots.push_back(sidePlaces[nextSide++]);
         }
         break;
+      case RunOnBarsRow: {
+        // At its own span's level, where it stands there.
+        const double perMetre = 1000 * f.s;
+        const double middle = (data.BeamSectionX[1] + data.BeamSectionX[2]) / 2;
+        const double y = top - line.Level * perMetre;
+        dots = RowPlaces({middle - line.Reach * perMetre, y}, {middle + line.Reach * perMetre, y}, line.Bars.Count)
+                   .Take(line.Bars.Count);
+        break;
+      }
       default: break;
     }
     if (dots.empty()) continue;
@@ -376,7 +385,8 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
       case BottomRowKind: c.y = bottom - FirstLevelGap - bottomLevel++ * LevelPitch; break;
       // Short leaders towards the middle of the section.
       case SecondTopRowKind: c.y = dots.front().y - InnerLevelGap - secondTopLevel++ * LevelPitch; break;
-      case SecondBottomRowKind: c.y = dots.front().y + InnerLevelGap + secondBottomLevel++ * LevelPitch; break;
+      case SecondBottomRowKind:
+      case RunOnBarsRow: c.y = dots.front().y + InnerLevelGap + secondBottomLevel++ * LevelPitch; break;
       default: c.y = c.highY - sideLevel++ * LevelPitch; break;
     }
     callouts.push_back(c);

@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "drawgen/passes/BarPlacing.h"
+#include "drawgen/passes/BarSteps.h"
 #include "drawgen/passes/BeamElevation.h"
 #include "drawgen/passes/CutMerging.h"
 
@@ -89,8 +90,13 @@ void FillBeamCutRecord(const dam_l_t& beam, int span, double x, int number, Beam
     entry = {line.Number, line.Diameter, line.Count, line.Kind, 0, Position(beam, line.StartSpan, line.StartPos),
              Position(beam, line.EndSpan, line.EndPos)};
     int code = 0;
-    // A bar run on past a soffit step stands at its own span's soffit, in none of this span's rows.
+    // A bar run on past a soffit step stands at its own span's level, in none of this span's rows.
     const bool ownRows = line.LevelSpan < 1 || line.LevelSpan > beam.SpanCount || line.LevelSpan == span;
+    if (!ownRows && entry.Start <= x && x <= entry.End && line.Count > 0 && line.Kind >= TopRow &&
+        line.Kind <= BottomRow) {
+      const RunOnPlace place = RunOnPlaceIn(beam, line, span, x - beam.StartX[span]);
+      record.AllBars.Add(RunOnBarsRow, {line.Count, line.Number, line.Diameter}, place.level, place.reach);
+    }
     if (ownRows && entry.Start <= x && x <= entry.End &&
         BarPositionCode(line.Kind, line.Count, firstTop, firstBottom, code)) {
       record.SlotForCode(code) = {line.Count, line.Number, line.Diameter};
