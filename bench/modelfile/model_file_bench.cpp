@@ -1,13 +1,16 @@
-// Reading and writing a large model file: 10,000 joints and 20,000 members, and twice that.
+// Reading and writing a large model file: 10,000 joints and 20,000 members, and twice that; and
+// reading the loaded frame of the view benchmarks as the main program opens it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <unistd.h>
 
 #include "BenchMain.h"
 #include "core/Bien.h"
 #include "core/Reporter.h"
 #include "modelfile/ModelFile.h"
+#include "view/LargeFrame.h"
 
 using namespace quorvat;
 
@@ -61,8 +64,44 @@ void BM_ReadModelFile(benchmark::State& state) {
   }
 }
 
+// The loaded 27³ frame (view/LargeFrame.h: 21,952 joints, 61,992 members, the self weight of every
+// member and 2 T/m on every beam, fixed feet), written once; each read starts from an empty model.
+void BM_ReadLoadedFrame(benchmark::State& state) {
+  static const std::string path = [] {
+    Model frame = bench::LargeFrame(27);
+    bench::FixFeet(frame);
+    const std::string file = BenchPath("frame.QVM");
+    SilentReporter reporter;
+    if (!WriteModelFile(frame, file, reporter)) return std::string();
+    return file;
+  }();
+  if (path.empty()) {
+    state.SkipWithError("the frame cannot be written");
+    return;
+  }
+  SilentReporter reporter;
+  std::size_t loads = 0;
+  for (auto _ : state) {
+    // Only the read is timed: the empty model made before it, the model freed after it.
+    state.PauseTiming();
+    auto model = std::make_unique<Model>();
+    ResetModel(*model);
+    model->ModelFileName = path;
+    state.ResumeTiming();
+    if (!ReadModelFile(*model, reporter) || model->Members.size() != 61992) state.SkipWithError("read failed");
+    state.PauseTiming();
+    loads = 0;
+    for (const TGraphLine& member : model->Members) loads += member.UserLoads.Get(1).Loads.size();
+    model.reset();
+    state.ResumeTiming();
+  }
+  state.counters["loads"] = static_cast<double>(loads);
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+
 }  // namespace
 
+BENCHMARK(BM_ReadLoadedFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteModelFile)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadModelFile)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 

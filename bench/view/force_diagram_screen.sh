@@ -257,12 +257,15 @@ pids+=($!)
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 # Beside a run of `analysis` on the same frame, again and again in a folder of its own, when asked.
+# The solver's start file names the model by its whole path: the copy's own names the copy, or the
+# run beside would write the results (and the model) the program has open.
 if [[ -n $besideRun ]]; then
   beside=$(mktemp -d)
   cp "$folder"/frame.QVM "$beside"/
   for f in "$folder"/*; do
-    case $f in *.QVM | *.qvm | */analysed | */analysis.log) ;; *) [[ -f $f && $(stat -c %s "$f") -lt 4096 ]] && cp "$f" "$beside"/ ;; esac
+    case ${f,,} in *.qvm | */analysed | */analysis.log | */quorvat.sys) ;; *) [[ -f $f && $(stat -c %s "$f") -lt 4096 ]] && cp "$f" "$beside"/ ;; esac
   done
+  printf '%s\r\n' "$beside/frame.QVM" >"$beside/Quorvat.sys"
   (cd "$beside" && while true; do "$build/bin/analysis" >/dev/null 2>&1; done) &
   besidePid=$!
   pids+=("$besidePid")
@@ -403,10 +406,12 @@ if has open; then summary open "${opens[@]}"; fi
 if has model; then repeated "model view" press ctrl+a; fi
 [[ -n $shot ]] && "$python" "$helper" shot "${shot%.png}_model.png"
 
-# The results shown.
+# The results shown. Without results of the model as it stands the menu is disabled, and the
+# clicks below would land on the toolbar under it.
 # shellcheck disable=SC2086
 xdotool mousemove $ResultsMenu click 1
 idle
+expect_dialogs 1 "the results menu did not open: the model has no current results"
 # shellcheck disable=SC2086
 xdotool mousemove $ResultsItem click 1 mousemove $Rest
 idle

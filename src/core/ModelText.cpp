@@ -67,8 +67,12 @@ bool IsWordKeyword(std::string_view upperKeyword) {
 
 // How the finder and the end of a section agree on a keyword line: a word keyword by the line's
 // first word, the others (which carry their data on the keyword line) by the line's beginning.
+// The keyword's own bytes are compared first: most lines differ in their first byte, and the first
+// word of a long list line is never measured.
 bool IsKeywordLine(std::string_view start, std::string_view upperKeyword, bool wordKeyword) {
-  return wordKeyword ? EqualsUpper(FirstWord(start), upperKeyword) : StartsWithUpper(start, upperKeyword);
+  if (!StartsWithUpper(start, upperKeyword)) return false;
+  return !wordKeyword || start.size() == upperKeyword.size() ||
+         static_cast<unsigned char>(start[upperKeyword.size()]) <= 32;
 }
 
 // Where `key` stands in `line` at the start of a field; npos when it does not (or is empty).
@@ -162,6 +166,10 @@ LineCursor LineCursor::FromBytes(std::string bytes) {
   LineCursor cursor;
   cursor.text_ = std::move(bytes);
   const std::string_view text = cursor.text_;
+  // Room for every line at once: the table of a large model's lines is megabytes.
+  std::size_t ends = 0;
+  for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) ++ends;
+  cursor.spans_.reserve(ends + 1);
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);

@@ -1,12 +1,17 @@
 // Reading and writing of the NUT, PTTHANH and PTTAM sections.
 #include "modelfile/ElementSections.h"
 
+#include <sys/mman.h>
+
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/Language.h"
 #include "core/Numbers.h"
+#include "core/Text.h"
 #include "modelfile/ModelFileMessages.h"
 #include "modelfile/ModelFileTexts.h"
 
@@ -17,17 +22,51 @@ namespace {
 constexpr double kPlaneTolerance = 0.001;
 
 // An element or joint number as the file holds it: a word.
-bool ParseElementNumber(const std::string& text, int& number) {
+bool ParseElementNumber(std::string_view text, int& number) {
   return ParseInteger(text, number) && number >= 0 && number <= MaxElementNumber;
 }
 
+// The first `fields.size()` fields of a line separated by blanks, as SplitFirstFields gives them
+// (each trimmed; the last takes the rest of the line; when the line ends early the fields left are
+// empty), but where they stand in the line: the sections of joints and elements have a line each.
+template <std::size_t N>
+void FirstFields(std::string_view line, std::array<std::string_view, N>& fields) {
+  fields = {};
+  std::string_view rest = line;
+  for (std::size_t i = 0; i + 1 < N; ++i) {
+    rest = TrimBlanksView(rest);
+    const std::size_t blank = rest.find(' ');
+    if (blank == std::string_view::npos) return;  // the remaining text is dropped
+    fields[i] = TrimBlanksView(rest.substr(0, blank));
+    rest = rest.substr(blank + 1);
+  }
+  fields[N - 1] = TrimBlanksView(rest);
+}
+
 // Reads the integer fields of one element line; false when any is not a number of a word.
-bool ParseNumbers(const std::string& line, int count, std::vector<int>& numbers) {
-  const Tokens fields = SplitFirstFields(line, ' ', count);
-  numbers.assign(static_cast<std::size_t>(count), 0);
-  for (int k = 0; k < count; ++k)
-    if (!ParseElementNumber(fields[static_cast<std::size_t>(k)], numbers[static_cast<std::size_t>(k)])) return false;
+template <std::size_t N>
+bool ParseNumbers(std::string_view line, std::array<int, N>& numbers) {
+  std::array<std::string_view, N> fields;
+  FirstFields(line, fields);
+  numbers = {};
+  for (std::size_t k = 0; k < N; ++k)
+    if (!ParseElementNumber(fields[k], numbers[k])) return false;
   return true;
+}
+
+// A table of megabytes that a section is about to fill from end to end: the system is asked to
+// back it with large pages where it can. Given 4 KB at a time, one fault each, a large model's
+// table costs more to fault in than its lines cost to read.
+template <typename Record>
+void AdviseLargePages(std::vector<Record>& table) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+  const auto begin = reinterpret_cast<std::uintptr_t>(table.data() + table.size());
+  const auto end = reinterpret_cast<std::uintptr_t>(table.data() + table.capacity());
+  const std::uintptr_t first = (begin + kLargePage - 1) & ~(kLargePage - 1);
+  const std::uintptr_t last = end & ~(kLargePage - 1);
+  if (first < last) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);  // advice only
+#endif
 }
 
 }  // namespace
@@ -70,9 +109,11 @@ void ReadJointSection(SectionReadContext& ctx) {
   }
   // Room for the whole section at once: no joint is moved while the table grows.
   model.Nodes.reserve(model.Nodes.size() + static_cast<std::size_t>(ctx.text.CountSectionLines()));
+  AdviseLargePages(model.Nodes);
   std::string line;
   while (ctx.text.NextSectionLine(line)) {
-    const Tokens fields = SplitFirstFields(line, ' ', 4);
+    std::array<std::string_view, 4> fields;
+    FirstFields(line, fields);
     int number = 0;
     double x = 0, y = 0, z = 0;
     if (!ParseElementNumber(fields[0], number) || !ParseReal(fields[1], x) || !ParseReal(fields[2], y) ||
@@ -95,22 +136,23 @@ void ReadJointSection(SectionReadContext& ctx) {
 
 namespace {
 
-// Members and plates: `count` numbers per line, the first the element's own, the others joints
-// that must exist.
-template <typename Record>
-void ReadElementSection(SectionReadContext& ctx, std::string_view keyword, int count, int badLineText,
-                        int givenTwiceText, std::vector<Record>& table, int& lastNumber,
-                        void (*store)(Record&, const std::vector<int>&), void (*init)(Model&, int)) {
+// Members and plates: N numbers per line, the first the element's own, the others joints that
+// must exist.
+template <std::size_t N, typename Record>
+void ReadElementSection(SectionReadContext& ctx, std::string_view keyword, int badLineText, int givenTwiceText,
+                        std::vector<Record>& table, int& lastNumber,
+                        void (*store)(Record&, const std::array<int, N>&), void (*init)(Model&, int)) {
   lastNumber = 0;
   if (!ctx.text.FindSection(keyword)) return;
   const ElementIndex joints = ElementIndex::Build(ctx.model.Nodes);
   table.reserve(table.size() + static_cast<std::size_t>(ctx.text.CountSectionLines()));
-  std::vector<int> numbers;
+  AdviseLargePages(table);
+  std::array<int, N> numbers{};
   std::vector<bool> taken(static_cast<std::size_t>(MaxElementNumber) + 1, false);
   std::string line;
   while (ctx.text.NextSectionLine(line)) {
-    bool good = ParseNumbers(line, count, numbers);
-    for (int k = 1; good && k < count; ++k) good = joints.Find(numbers[static_cast<std::size_t>(k)]) >= 0;
+    bool good = ParseNumbers(line, numbers);
+    for (std::size_t k = 1; good && k < N; ++k) good = joints.Find(numbers[k]) >= 0;
     if (!good) {
       table.shrink_to_fit();
       ctx.FailAtLine(badLineText);
@@ -127,13 +169,13 @@ void ReadElementSection(SectionReadContext& ctx, std::string_view keyword, int c
   table.shrink_to_fit();
 }
 
-void StoreMember(TGraphLine& member, const std::vector<int>& n) {
+void StoreMember(TGraphLine& member, const std::array<int, 3>& n) {
   member.Number = static_cast<std::uint16_t>(n[0]);
   member.NodeI = static_cast<std::uint16_t>(n[1]);
   member.NodeJ = static_cast<std::uint16_t>(n[2]);
 }
 
-void StorePlate(TGraphShell& plate, const std::vector<int>& n) {
+void StorePlate(TGraphShell& plate, const std::array<int, 5>& n) {
   plate.Number = static_cast<std::uint16_t>(n[0]);
   for (std::size_t k = 0; k < 4; ++k) plate.Corners[k] = static_cast<std::uint16_t>(n[k + 1]);
 }
@@ -141,13 +183,13 @@ void StorePlate(TGraphShell& plate, const std::vector<int>& n) {
 }  // namespace
 
 void ReadMemberSection(SectionReadContext& ctx) {
-  ReadElementSection(ctx, "PTTHANH", 3, TextId::BadMemberLine, TextId::MemberGivenTwice, ctx.model.Members, ctx.model.LastMemberNo, StoreMember,
-                     InitMemberRecord);
+  ReadElementSection<3>(ctx, "PTTHANH", TextId::BadMemberLine, TextId::MemberGivenTwice, ctx.model.Members,
+                        ctx.model.LastMemberNo, StoreMember, InitMemberRecord);
 }
 
 void ReadPlateSection(SectionReadContext& ctx) {
-  ReadElementSection(ctx, "PTTAM", 5, TextId::BadPlateLine, TextId::PlateGivenTwice, ctx.model.Shells, ctx.model.LastShellNo, StorePlate,
-                     InitShellRecord);
+  ReadElementSection<5>(ctx, "PTTAM", TextId::BadPlateLine, TextId::PlateGivenTwice, ctx.model.Shells,
+                        ctx.model.LastShellNo, StorePlate, InitShellRecord);
 }
 
 void WriteJointSection(SectionWriteContext& out) {

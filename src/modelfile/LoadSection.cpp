@@ -162,7 +162,58 @@ bool ReadJointLine(SectionReadContext& ctx, int loadCase, const std::string& lin
   return true;
 }
 
-bool ReadMemberLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices) {
+// The member loads of one load case as its lines give them, kept until the case ends: then each
+// member's block is made once at the size it takes, rather than grown load by load (a case that
+// loads every member of a large model would otherwise move most blocks once more).
+class CaseMemberLoads {
+ public:
+  explicit CaseMemberLoads(std::size_t members) : counts_(members, kUncounted) {}
+
+  // The load of a line, which Add then gives to each member the line names.
+  void Line(const TMemberLoad& load) { loads_.push_back(load); }
+  // Gives the load of the last line to the member at `index`; false when the member's block of the
+  // case is full (counting what it held before the case was read).
+  bool Add(const Model& model, int loadCase, int index) {
+    std::uint8_t& count = counts_[static_cast<std::size_t>(index)];
+    if (count == kUncounted) {
+      count = static_cast<std::uint8_t>(model.Members[static_cast<std::size_t>(index)].UserLoads.Get(loadCase).Count());
+      members_.push_back(index);
+    }
+    if (count >= MaxLoadsPerBlock) return false;
+    ++count;
+    given_.push_back({index, static_cast<int>(loads_.size()) - 1});
+    return true;
+  }
+  // Appends the loads held to the members' blocks of `loadCase`, each member's in the order read,
+  // and forgets them.
+  void MoveInto(Model& model, int loadCase) {
+    for (const int index : members_) {
+      model.Members[static_cast<std::size_t>(index)].UserLoads.Edit(loadCase).Loads.reserve(
+          counts_[static_cast<std::size_t>(index)]);
+      counts_[static_cast<std::size_t>(index)] = kUncounted;
+    }
+    for (const Given& given : given_)
+      model.Members[static_cast<std::size_t>(given.member)].UserLoads.Edit(loadCase).Loads.push_back(
+          loads_[static_cast<std::size_t>(given.load)]);
+    members_.clear();
+    given_.clear();
+    loads_.clear();
+  }
+
+ private:
+  static constexpr std::uint8_t kUncounted = 0xFF;
+  struct Given {
+    int member;
+    int load;
+  };
+  std::vector<TMemberLoad> loads_;   // one for each line read
+  std::vector<Given> given_;         // in the order read
+  std::vector<int> members_;         // those given a load, in the order first given
+  std::vector<std::uint8_t> counts_; // per member: its loads in the case so far, held ones too
+};
+
+bool ReadMemberLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices,
+                    CaseMemberLoads& loads) {
   if (LoadValueLeftEmpty(line)) return RefuseEmptyValue(ctx, line);
   MemberLoadLine parsed;
   if (!ParseMemberLoad(line, parsed)) {
@@ -172,8 +223,15 @@ bool ReadMemberLine(SectionReadContext& ctx, int loadCase, const std::string& li
   if (!IsMemberLoadType(parsed.type) || KeyOfLoadLine(line) != MemberLoadKey(parsed.type))
     return RefuseUnknownKey(ctx, line);
   if (!ElementsOfLine(ctx, line, ElementKind::Member, TextId::BadLoadLine, indices)) return false;
-  return AppendLoads(ctx, ctx.model.Members, &TGraphLine::UserLoads, indices, loadCase, StoredMemberLoad(parsed),
-                     TextId::LoadsOfMemberInCase);
+  loads.Line(StoredMemberLoad(parsed));
+  for (const int index : indices) {
+    if (loads.Add(ctx.model, loadCase, index)) continue;
+    const TGraphLine& member = ctx.model.Members[static_cast<std::size_t>(index)];
+    FailTableFull(ctx, MaxLoadsPerBlock,
+                  FormatText(TextId::LoadsOfMemberInCase, {std::to_string(member.Number), CaseText(loadCase)}));
+    return false;
+  }
+  return true;
 }
 
 bool ReadRegionLine(SectionReadContext& ctx, int loadCase, const std::string& line) {
@@ -201,7 +259,7 @@ bool ReadPlateLine(SectionReadContext& ctx, int loadCase, const std::string& lin
 }
 
 // The lines of one load case, from its load-case line up to the next section keyword.
-void ReadLoadCase(SectionReadContext& ctx, int loadCase) {
+void ReadLoadCase(SectionReadContext& ctx, int loadCase, CaseMemberLoads& memberLoads) {
   const int index = FindLoadCaseLine(ctx.text, loadCase);
   if (index < 0) return;  // the case keeps its title and gets no loads
   MoveAfterLine(ctx.text, index);
@@ -226,13 +284,15 @@ void ReadLoadCase(SectionReadContext& ctx, int loadCase) {
     bool read = true;
     switch (block) {
       case 1: read = ReadJointLine(ctx, loadCase, line, indices); break;
-      case 2: read = ReadMemberLine(ctx, loadCase, line, indices); break;
+      case 2: read = ReadMemberLine(ctx, loadCase, line, indices, memberLoads); break;
       case 3: read = ReadRegionLine(ctx, loadCase, line); break;
       case 4: read = ReadPlateLine(ctx, loadCase, line, indices); break;
       default: break;  // before any block keyword: not a load of this case
     }
-    if (!read) return;
+    if (!read) break;
   }
+  // Also after a line refused: the members keep the loads of the lines before it.
+  memberLoads.MoveInto(ctx.model, loadCase);
 }
 
 // Every load-case line names one of the section's cases, once, and every case has its line: the
@@ -241,9 +301,9 @@ void ReadLoadCase(SectionReadContext& ctx, int loadCase) {
 bool CheckLoadCaseLines(SectionReadContext& ctx, int count, int sectionLine) {
   std::vector<bool> seen(static_cast<std::size_t>(count) + 1, false);
   for (int i = 0; i < ctx.text.LineCount(); ++i) {
-    const std::string trimmed = TrimBlanks(ctx.text.Line(i));
+    const std::string_view trimmed = TrimBlanksView(ctx.text.Line(i));
     if (trimmed != "THTAI" && !trimmed.starts_with("THTAI ")) continue;
-    const std::string rest = TrimBlanks(std::string_view(trimmed).substr(5));
+    const std::string_view rest = TrimBlanksView(trimmed.substr(5));
     int number = 0;
     if (!ParseInteger(rest.substr(0, rest.find(' ')), number)) number = 0;
     const std::optional<std::string> fault = LoadCaseLineFault(seen, number, count, trimmed);
@@ -353,9 +413,9 @@ int LoadBlockKind(std::string_view line) {
 
 int FindLoadCaseLine(const LineCursor& text, int loadCase) {
   for (int i = 0; i < text.LineCount(); ++i) {
-    const std::string trimmed = TrimBlanks(text.Line(i));
+    const std::string_view trimmed = TrimBlanksView(text.Line(i));
     if (!trimmed.starts_with("THTAI ")) continue;
-    const std::string rest = TrimBlanks(std::string_view(trimmed).substr(6));
+    const std::string_view rest = TrimBlanksView(trimmed.substr(6));
     int number = 0;
     if (ParseInteger(rest.substr(0, rest.find(' ')), number) && number == loadCase) return i;
   }
@@ -396,7 +456,8 @@ void ReadLoadSection(SectionReadContext& ctx) {
   if (!CheckLoadCaseLines(ctx, count, ctx.text.LineNo())) return;
   model.LoadCaseCount = count;
   ReadWindData(ctx);
-  for (int k = 1; k <= count && ctx.ok; ++k) ReadLoadCase(ctx, k);
+  CaseMemberLoads memberLoads(model.Members.size());
+  for (int k = 1; k <= count && ctx.ok; ++k) ReadLoadCase(ctx, k, memberLoads);
   if (ctx.ok) model.CurrentLoadCase = 1;
 }
 

@@ -211,11 +211,17 @@ bool ElementsOfList(std::string_view list, std::size_t count, const ElementIndex
     for (std::size_t i = 0; i < count; ++i) indices.push_back(static_cast<int>(i));
     return true;
   }
-  for (const std::string& item : SplitFields(list, ',')) {
+  // The items between commas, each without its blanks, read where they stand: a list of thousands
+  // of elements makes no copies. A comma at the very end closes the list.
+  std::string_view rest = TrimBlanksView(list);
+  while (!rest.empty()) {
+    const std::size_t comma = rest.find(',');
     int number = 0;
-    if (!ParseInteger(item, number)) return false;
+    if (!ParseInteger(TrimBlanksView(rest.substr(0, comma)), number)) return false;
     const int position = index.Find(number);
     if (position >= 0) indices.push_back(position);
+    if (comma == std::string_view::npos) break;
+    rest = TrimBlanksView(rest.substr(comma + 1));
   }
   return true;
 }
@@ -285,7 +291,9 @@ bool ReadModelFile(Model& model, Reporter& screen, const std::string& sourcePath
     // A UTF-8 byte-order mark that an editor put before the first line is no part of the text.
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     model.ProjectTitle = ProjectTitleOf(bytes);
-    bytes = UpperCaseAscii(bytes);
+    // In place: the text of a large model is megabytes.
+    for (char& c : bytes)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
   reporter.SetProgress(ProgressAfterReadStep(1));
 

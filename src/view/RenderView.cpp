@@ -1,6 +1,7 @@
 // The composition of one picture of a model view in its fixed layer order.
 #include "view/RenderView.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "view/Canvas.h"
@@ -54,7 +55,16 @@ int ViewTextPixels(const Model& model, const RenderContext& context) {
   return ScreenTextPixels(model, context);
 }
 
+namespace {
+
+std::atomic<std::uint64_t> composed{0};
+
+}  // namespace
+
+std::uint64_t PicturesComposed() { return composed.load(std::memory_order_relaxed); }
+
 void RenderView(ViewPicture& picture, const ViewLayers& layers) {
+  composed.fetch_add(1, std::memory_order_relaxed);
   RenderContext& context = picture.context;
   const Model& model = picture.model;
   const bool printing = context.OutputTarget == OutputPrinter;

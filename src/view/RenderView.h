@@ -99,4 +99,8 @@ int ViewTextPixels(const Model& model, const RenderContext& context);
 // Composes one picture. The screen picture ends on the back buffer, which the caller shows.
 void RenderView(ViewPicture& picture, const ViewLayers& layers);
 
+// How many pictures RenderView has composed in this program: a command that sets the view state
+// for a while without the views being told asks by it whether a view drew that state meanwhile.
+std::uint64_t PicturesComposed();
+
 }  // namespace quorvat

@@ -159,4 +159,9 @@ std::vector<ResultDetail> DetailsForShownLayer(const Model& model) {
   return details;
 }
 
+DetailDisplay DetailDisplayOf(const Model& model) {
+  return {model.CurrentLoadCase, model.ForceComponent, model.ShowLoadValues, model.QueriedElement,
+          SaveLayerFlags(model)};
+}
+
 }  // namespace quorvat

@@ -44,6 +44,7 @@ struct ResultLayerFlags {
   bool displacement = false;
   bool design = false;
   bool reactions = false;
+  bool operator==(const ResultLayerFlags&) const = default;
 };
 ResultLayerFlags SaveLayerFlags(const Model& model);
 void RestoreLayerFlags(Model& model, const ResultLayerFlags& flags);
@@ -103,5 +104,18 @@ enum class ResultDetail { Displacement, Reaction, InternalForces, BeamDesign, Co
 bool DetailNeedsChooser(const Model& model, ResultDetail detail);
 // The details button: the detail commands whose layer is shown, in their order.
 std::vector<ResultDetail> DetailsForShownLayer(const Model& model);
+
+// What a detail command may change of what the views show: the chooser's load case, component and
+// values switch, the layer flags and the element a double click queried. A detail whose chooser
+// leaves them as they were leaves the pictures as they were.
+struct DetailDisplay {
+  int loadCase = 0;
+  int component = 0;
+  bool values = false;
+  int queried = 0;
+  ResultLayerFlags layers;
+  bool operator==(const DetailDisplay&) const = default;
+};
+DetailDisplay DetailDisplayOf(const Model& model);
 
 }  // namespace quorvat

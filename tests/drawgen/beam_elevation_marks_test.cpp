@@ -2,6 +2,7 @@
 // from the written entities and checked by value (1:40, 25 drawing units per metre).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "drawgen/DrawingFile.h"
 #include "drawgen/JobFileReader.h"
 #include "drawgen/passes/BeamElevationMarks.h"
+#include "drawgen/TextCoding.h"
 #include "drawgen/passes/ElevationGeometry.h"
 
 using namespace quorvat;
@@ -93,6 +95,26 @@ TEST(BeamCallouts, FirstTopBarOverThreeSpansIsNamedInEachSpan) {
   EXPECT_EQ(texts[0].text, "2/g16");
   EXPECT_EQ(texts[1].text, "1");
   EXPECT_EQ(OnLayer(entities, "text", "CIRCLE").size(), 3u);
+}
+
+// A line of two or more bars running through a change of width (30 then 22 cm) is cranked in plan
+// by half the difference, 40 mm, which the elevation cannot show: its callout says so. A single
+// bar (on the beam's line) and a line within equal widths say nothing more ("%%c" the diameter sign).
+TEST(BeamCallouts, ABarCrankedInPlanSaysSoInItsCallout) {
+  Marks marks({{.startX = 0, .endX = 6, .width = 0.3}, {.startX = 6, .endX = 12, .width = 0.22}});
+  marks.AddBar({1, 20, 4, 2, 1, 0, 2, 6, -1});
+  marks.AddBar({2, 16, 1, 1, 1, 0, 2, 6, -1});
+  marks.AddBar({3, 16, 1, 2, 2, 1, 2, 5});
+  std::vector<std::string> labels;
+  for (const Entity& text : OnLayer(marks.Callouts(), "text", "TEXT")) {
+    if (text.text.find("/g") != std::string::npos) labels.push_back(DrawingTextToUtf8(text.text));
+  }
+  std::string all;
+  for (const std::string& label : labels) all += "[" + label + "]";
+  EXPECT_NE(std::find(labels.begin(), labels.end(), "2%%c20 uốn lệch ngang 40"), labels.end()) << all;
+  EXPECT_NE(std::find(labels.begin(), labels.end(), "1%%c16"), labels.end());
+  EXPECT_NE(std::find(labels.begin(), labels.end(), "2%%c16"), labels.end());
+  for (const std::string& label : labels) EXPECT_TRUE(label.rfind("2%%c20", 0) != 0 || label == "2%%c20 uốn lệch ngang 40") << label;
 }
 
 TEST(BeamCallouts, PositionsAndLeaders) {

@@ -320,6 +320,54 @@ TEST(LoadSection, TwentyOneDifferentMemberLoadsAreWrittenAsTwentyLinesThenOneAnd
   EXPECT_EQ(WriteLoads(again), lines);
 }
 
+// The member loads of a case as the lines give them: each member's in the order of the lines (a
+// member named twice in a list takes the load twice), the cases in the order read; a refused line
+// leaves the members the loads of the lines before it.
+TEST(LoadSection, EachMemberTakesItsLoadsInTheOrderOfTheLinesCaseByCase) {
+  Model model = SmallModel();
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(ReadLoads(model,
+                        "TAITRONG 2\n"
+                        "THTAI 1 A\n"
+                        "TAITHANH\n"
+                        "  1,2,3,4 TL=0,0,-1.1\n"
+                        "  4,2 QT=0,1,0,0,-2\n"
+                        "  2,4,2 F2=0.5,3\n"
+                        "THTAI 2 B\n"
+                        "TAITHANH\n"
+                        "  3 F3=0.25,7\n"
+                        "  3,1 TL=0,0,-2\n",
+                        reporter));
+  const auto types = [&model](int member, int loadCase) {
+    std::vector<int> read;
+    for (const TMemberLoad& load : MemberLoads(model, member, loadCase).Loads) read.push_back(load.Type);
+    return read;
+  };
+  EXPECT_EQ(types(1, 1), (std::vector<int>{25}));
+  EXPECT_EQ(types(2, 1), (std::vector<int>{25, 14, 2, 2}));
+  EXPECT_EQ(types(3, 1), (std::vector<int>{25}));
+  EXPECT_EQ(types(4, 1), (std::vector<int>{25, 14, 2}));
+  EXPECT_EQ(types(1, 2), (std::vector<int>{25}));
+  EXPECT_EQ(types(3, 2), (std::vector<int>{3, 25}));
+  EXPECT_EQ(MemberLoads(model, 3, 2).Loads[1].Values, (std::array<double, 8>{0, 0, 0, 0, 0, -2, 0, 0}));
+  const auto& cases = model.Members[2].UserLoads.Entries();
+  ASSERT_EQ(cases.size(), 2u);
+  EXPECT_EQ(cases[0].first, 1);
+  EXPECT_EQ(cases[1].first, 2);
+
+  Model refused = SmallModel();
+  EXPECT_FALSE(ReadLoads(refused,
+                         "TAITRONG 1\n"
+                         "THTAI 1 A\n"
+                         "TAITHANH\n"
+                         "  1,2 TL=0,0,-1\n"
+                         "  2,3 QT=0,1,0,0,-2X\n",
+                         reporter));
+  EXPECT_EQ(MemberLoads(refused, 1, 1).Count(), 1);
+  EXPECT_EQ(MemberLoads(refused, 2, 1).Count(), 1);
+  EXPECT_EQ(MemberLoads(refused, 3, 1).Count(), 0);
+}
+
 TEST(LoadSection, BlockKindsAndTheWholeNumberOfALoadCaseLine) {
   EXPECT_EQ(LoadBlockKind("TAINUT"), 1);
   EXPECT_EQ(LoadBlockKind("TAITHANH"), 2);

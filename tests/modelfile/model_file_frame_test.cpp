@@ -233,6 +233,12 @@ TEST(ModelFileFrame, ElementListsNameElementsByNumberOrAll) {
   ASSERT_TRUE(ctx.ListedElements("7,2,99,4", ElementKind::Member, indices));
   EXPECT_EQ(indices, (std::vector<int>{2, 1, 0}));  // 99 names nothing; 2 is the first of its number
   EXPECT_FALSE(ctx.ListedElements("1,X", ElementKind::Member, indices));
+  // Blanks around an item are no part of it, a comma at the end closes the list; an empty item is
+  // no number.
+  ASSERT_TRUE(ctx.ListedElements("\t7 ,\t4,", ElementKind::Member, indices));
+  EXPECT_EQ(indices, (std::vector<int>{2, 0}));
+  EXPECT_FALSE(ctx.ListedElements("7,,4", ElementKind::Member, indices));
+  EXPECT_FALSE(ctx.ListedElements(",4", ElementKind::Member, indices));
   ASSERT_TRUE(ctx.ListedElements("1", ElementKind::Joint, indices));
   EXPECT_TRUE(indices.empty());
 }

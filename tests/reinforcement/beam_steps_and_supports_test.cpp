@@ -693,6 +693,43 @@ TEST(SteppedBeamDrawing, ABarRunOnPastAStepIsDrawnAtItsOwnLevelWithItsCallout) {
   ::unsetenv("QUORVAT_BATCH");
 }
 
+// The two spans 30 then 22 wide drawn by the generator and read with ezdxf as a site reads them:
+// each line of bars cranked 40 mm in plan through the support is drawn straight in the elevation,
+// and its callout says "uốn lệch ngang 40" after its bars ("2Ø18" and the like); no other callout does.
+TEST(SteppedBeamDrawing, ABarCrankedInPlanSaysSoInItsElevationCallout) {
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  const Drawn drawn = DrawFrame(FrameText({6.0, 6.0}, {{0.3, 0.5}, {0.22, 0.5}}, 2.0, 1.0, false), "widthdraw", 2);
+  ASSERT_EQ(drawn.data.BeamCount, 1);
+  const drawgen::dam_l_t& b = drawn.data.Beams[1];
+  std::vector<std::string> cranked;
+  for (int n = 1; n <= b.BarCount; ++n) {
+    const drawgen::BarLine& bar = b.Bars[n];
+    if (bar.Kind >= 1 && bar.Kind <= 4 && bar.StartSpan == 1 && bar.EndSpan == 2 && bar.Count >= 2) {
+      cranked.push_back(std::to_string(bar.Count) + "\u00d8" + std::to_string(bar.Diameter) + " uốn lệch ngang 40");
+    }
+  }
+  ASSERT_FALSE(cranked.empty());
+  const std::filesystem::path script = std::filesystem::path(QUORVAT_TEST_DATA_DIR) / ".." / "drawgen" / "dxf_texts.py";
+  const std::filesystem::path out = qvtest::TestHome() / "texts.txt";
+  for (const std::string& path : ModelDrawingFiles(drawn.arranged.model.ModelBaseName)) {
+    ASSERT_EQ(std::system(("/usr/bin/python3 '" + script.string() + "' '" + path + "' >'" + out.string() + "' 2>&1").c_str()), 0);
+  }
+  const std::string texts = qvtest::ReadBytes(out);
+  for (const std::string& label : cranked) EXPECT_NE(texts.find("TEXT " + label + "\n"), std::string::npos) << label << "\n" << texts;
+  std::size_t said = 0;
+  for (std::size_t at = texts.find("uốn lệch ngang"); at != std::string::npos; at = texts.find("uốn lệch ngang", at + 1)) ++said;
+  EXPECT_GE(said, cranked.size());
+  std::istringstream lines(texts);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("uốn lệch ngang") != std::string::npos) {
+      EXPECT_TRUE(std::find_if(cranked.begin(), cranked.end(), [&](const std::string& c) { return line == "TEXT " + c; }) !=
+                  cranked.end())
+          << line;
+    }
+  }
+  ::unsetenv("QUORVAT_BATCH");
+}
+
 // The corridor flat beam 40 x 30 between spans 22 x 50 on 40 x 40 columns, drawn by the generator
 // and read with ezdxf: every steel line at the flat span's bottom bar level (between its soffit, y
 // (0.10 - 0.15) x 25 = -1.25, and 100 mm above it) lies between the far faces of its two columns,

@@ -8,7 +8,9 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include <cstdint>
 #include <filesystem>
+#include <utility>
 #include <functional>
 
 #include "ProgramInstall.h"
@@ -20,6 +22,7 @@
 #include "core/ui/MessageBox.h"
 #include "shell/ui/MainWindow.h"
 #include "textedit/ui/EditTextWindow.h"
+#include "view/RenderView.h"
 #include "view/ui/ResultChooserDialog.h"
 
 using namespace quorvat;
@@ -167,6 +170,37 @@ TEST_F(ResultCommandsTest, DetailCommandsNeedAVisibleSelectionAndAskForTheCaseFi
   window.RunCommand(QStringLiteral("ctNoilucClick"));
   EXPECT_EQ(opened, QStringLiteral("TfrmQueryThanh_NL")) << "the case already chosen: the report at once";
   EXPECT_EQ(reporter.messages.size(), 1u) << "its force file is missing";
+}
+
+// Details over the case shown leaves the view's picture behind the report as it is; another case
+// chosen in its chooser is shown, so the view is drawn again.
+TEST_F(ResultCommandsTest, DetailsDrawTheViewAgainOnlyWhenTheChooserChangedTheCase) {
+  model.Members[0].Selected = 1;
+  window.show();
+  window.Bt1CuasoClick();
+  QApplication::processEvents();
+  const std::uint64_t shown = PicturesComposed();
+  ASSERT_GT(shown, 0u) << "the view has its picture";
+  for (const auto& [row, drawn] : {std::pair{0, false}, std::pair{1, true}}) {
+    SCOPED_TRACE(row);
+    const std::uint64_t before = PicturesComposed();
+    // The report opens once the chooser is accepted, and is closed.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal != nullptr && modal->objectName() == QStringLiteral("TfrmQueryThanh_NL")) modal->close();
+    });
+    closer.start(5);
+    EXPECT_TRUE(RunWithChooser("ctNoilucClick", [row = row](TfrmPATai& chooser) {
+      Control<QListWidget>(&chooser, "ListBox1")->setCurrentRow(row);
+      Click(&chooser, "btDongy");
+    }));
+    closer.stop();
+    QApplication::processEvents();
+    EXPECT_EQ(model.CurrentLoadCase, row + 1);
+    EXPECT_EQ(PicturesComposed() != before, drawn);
+    EXPECT_TRUE(model.ShowLoadDiagram) << "the layers shown before";
+  }
 }
 
 TEST_F(ResultCommandsTest, ReportOpensTheSolverTextInTheEditor) {

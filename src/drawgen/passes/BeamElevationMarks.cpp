@@ -77,7 +77,15 @@ struct Box {
   }
 };
 
-std::string CalloutLabel(const BarLine& bar) { return std::to_string(bar.Count) + "/g" + std::to_string(bar.Diameter); }
+// A callout's label: the bars and their diameter; for a line cranked in plan through a change of
+// width, which the elevation (a view across the crank) draws straight, also by how much (mm):
+// "uốn lệch ngang 40".
+std::string CalloutLabel(const dam_l_t& b, const BarLine& bar) {
+  std::string label = std::to_string(bar.Count) + "/g" + std::to_string(bar.Diameter);
+  const double offset = PlanCrankOffset(b, bar);
+  if (offset > 0) label += " uo/m/sn le/m/jch ngang " + std::to_string(std::lround(offset * 1000));
+  return label;
+}
 
 Point2 CalloutAnchor(const DrawingData& data, const dam_l_t& b, const BarLine& bar, int span, double position) {
   // Callouts name the four rows, each of which lies on one level: a bar run on past a soffit
@@ -97,7 +105,7 @@ std::array<Box, 2> CalloutBoxes(const DrawingData& data, const dam_l_t& b, const
   const Point2 at = CalloutAnchor(data, b, bar, span, position);
   const int d = bar.Kind >= 1 && bar.Kind <= 4 ? bar.Kind : 1;
   const double qy = d <= 2 ? at.y + 2 * offset : at.y - 2 * offset;
-  const double m = static_cast<double>(CalloutLabel(bar).size()) * h;
+  const double m = static_cast<double>(CalloutLabel(b, bar).size()) * h;
   const double sign = d == 1 || d == 4 ? 1 : -1;
   const double r = at.x + sign * m;  // the label line's end
   const double c = r + sign * h;     // the circle's centre
@@ -269,7 +277,7 @@ void DrawBeamBarCallouts(DrawContext& context, int beam, const std::string& laye
     BarLine& bar = b.Bars[c.bar];
     bar.CalloutOffset = c.offset;
     const Point2 at = CalloutAnchor(data, b, bar, c.span, c.position);
-    BarMarkCallout(context.file, data, layer, CalloutLabel(bar), b.Angle[c.span], at.x, at.y, data.MarkTextHeight,
+    BarMarkCallout(context.file, data, layer, CalloutLabel(b, bar), b.Angle[c.span], at.x, at.y, data.MarkTextHeight,
                    c.offset, std::to_string(bar.Number), bar.Kind);
   }
 }

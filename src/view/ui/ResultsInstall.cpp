@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include "shell/ui/DialogCommand.h"
 #include "textedit/ui/ShowTextFile.h"
 #include "view/DisplacedShape.h"
+#include "view/RenderView.h"
 #include "view/ResultLayers.h"
 #include "view/ResultReports.h"
 #include "view/ViewSelection.h"
@@ -127,6 +129,8 @@ void RunDetailCommand(ProgramContext& program, ResultDetail detail) {
   if (DetailNeedsChooser(model, detail)) {
     // Only the load case is asked: neither the envelope nor the component is offered.
     const ResultLayerFlags saved = SaveLayerFlags(model);
+    const DetailDisplay shown = DetailDisplayOf(model);
+    const std::uint64_t pictures = PicturesComposed();
     ResultLayerFlags caseOnly;
     caseOnly.displacement = true;
     ChangeViewStateCallerRepaints(edit, [&caseOnly](Model& m) { ShowOnlyLayer(m, caseOnly); });
@@ -139,7 +143,10 @@ void RunDetailCommand(ProgramContext& program, ResultDetail detail) {
         Accept(m, choice);
         RestoreLayerFlags(m, saved);
         PrepareDetail(m, detail);
-        return true;
+        // The case shown chosen again: nothing changed, and the views keep their pictures behind
+        // the report (on a large model drawing one again costs as much as the report) -- unless a
+        // view drew one while the chooser's layer was set, which is drawn over again.
+        return DetailDisplayOf(m) != shown || PicturesComposed() != pictures;
       };
     });
     if (!accepted) {
