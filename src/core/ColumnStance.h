@@ -18,6 +18,9 @@ struct ColumnJointBeams {
   double leftDepth = 0.0, leftWidth = 0.0;      // in the drawing's plane, towards its left
   double rightDepth = 0.0, rightWidth = 0.0;    // in the drawing's plane, towards its right
   double acrossDepth = 0.0, acrossWidth = 0.0;  // across the plane, either side
+  // The cover to the bars' centres the design of each side's beams gives (model units; the largest
+  // of the side's beams, the larger of each beam's top and bottom); 0 where none gives one.
+  double leftCover = 0.0, rightCover = 0.0, acrossCover = 0.0;
   bool Any() const { return leftDepth > 0.0 || rightDepth > 0.0 || acrossDepth > 0.0; }
   double Deepest() const { return std::max({leftDepth, rightDepth, acrossDepth}); }
 };

@@ -202,7 +202,8 @@ void AddDecisionLines(std::vector<std::string>& lines, int n, const TDrawingDeci
   }
   for (const ColumnJointBeams& b : st.joints) {
     lines.push_back(JointKey + head + " " + Exact(b.leftDepth) + " " + Exact(b.leftWidth) + " " + Exact(b.rightDepth) +
-                    " " + Exact(b.rightWidth) + " " + Exact(b.acrossDepth) + " " + Exact(b.acrossWidth));
+                    " " + Exact(b.rightWidth) + " " + Exact(b.acrossDepth) + " " + Exact(b.acrossWidth) + " " +
+                    Exact(b.leftCover) + " " + Exact(b.rightCover) + " " + Exact(b.acrossCover));
   }
   if (!st.axisLabel.empty()) lines.push_back(AxisLabelKey + head + " " + st.axisLabel);
   for (const TDecidedTieLinks& t : d.TieLinks) {
@@ -266,8 +267,14 @@ int ReadDecisionLines(const std::vector<std::string>& lines, int count,
       d->Stance.turned.push_back(v[2] == 1.0);
       d->Stance.skew.push_back(v[3]);
     } else if (key == JointKey) {
-      if (!numbers(6) || v.size() != 6) return lineNo;
-      d->Stance.joints.push_back({v[0], v[1], v[2], v[3], v[4], v[5]});
+      // The beams' covers follow their sizes (a line without them gives none).
+      if (!numbers(6) || (v.size() != 6 && v.size() != 9)) return lineNo;
+      ColumnJointBeams& joint = d->Stance.joints.emplace_back(ColumnJointBeams{v[0], v[1], v[2], v[3], v[4], v[5]});
+      if (v.size() == 9) {
+        joint.leftCover = v[6];
+        joint.rightCover = v[7];
+        joint.acrossCover = v[8];
+      }
     } else if (key == AxisLabelKey) {
       // The label is the rest of the line after the record number, blanks inside it kept.
       const std::size_t at = line.find(' ', line.find(' ') + 1);

@@ -10,6 +10,7 @@
 #include "core/SectionAlong.h"
 #include "core/ShortText.h"
 #include "core/ViewGeometry.h"
+#include "reinforcement/BarPlacement.h"
 
 namespace quorvat {
 
@@ -56,7 +57,16 @@ bool AxesOf(const StanceIndex& index, const TGraphLine& member, MemberLocalAxes&
 struct BeamAtJoint {
   Point3 toward;
   double depth = 0.0, width = 0.0;
+  double cover = 0.0;  // to its bars' centres, from its design; 0 for none
 };
+
+// The cover to the bars' centres a model member's design gives: the larger of top and bottom.
+double DesignCover(const Model& model, const TGraphLine& member) {
+  for (const TTKeBT& design : model.ConcreteDesigns) {
+    if (!member.DesignName.empty() && design.Name == member.DesignName) return std::max(design.Cover1, design.Cover2);
+  }
+  return 0.0;
+}
 
 std::vector<BeamAtJoint> BeamsAt(const Model& model, const StanceIndex& index, const TDetailingMember& column,
                                  int joint) {
@@ -80,6 +90,7 @@ std::vector<BeamAtJoint> BeamsAt(const Model& model, const StanceIndex& index, c
       beam.depth = SupportWidth(*section, axes, {0.0, 0.0, 1.0});
       beam.width = SupportWidth(*section, axes, {-beam.toward.y, beam.toward.x, 0.0});
     }
+    beam.cover = DesignCover(model, member);
     beams.push_back(beam);
   }
   return beams;
@@ -101,20 +112,21 @@ Point3 DrawingDirection(const std::vector<std::vector<BeamAtJoint>>& beams) {
   return best;
 }
 
-// Adds a beam to one side of a joint: the deepest depth, the narrowest width.
-void AddToSide(double& depth, double& width, const BeamAtJoint& beam) {
+// Adds a beam to one side of a joint: the deepest depth, the narrowest width, the largest cover.
+void AddToSide(double& depth, double& width, double& cover, const BeamAtJoint& beam) {
   if (beam.depth <= 0.0) return;
   width = depth > 0.0 ? std::min(width, beam.width) : beam.width;
   depth = std::max(depth, beam.depth);
+  cover = std::max(cover, beam.cover);
 }
 
 ColumnJointBeams JointBeams(const std::vector<BeamAtJoint>& beams, const Point3& along) {
   ColumnJointBeams found;
   for (const BeamAtJoint& beam : beams) {
     const double cosine = Dot(beam.toward, along);
-    if (cosine > InPlaneCosine) AddToSide(found.rightDepth, found.rightWidth, beam);
-    else if (cosine < -InPlaneCosine) AddToSide(found.leftDepth, found.leftWidth, beam);
-    else AddToSide(found.acrossDepth, found.acrossWidth, beam);
+    if (cosine > InPlaneCosine) AddToSide(found.rightDepth, found.rightWidth, found.rightCover, beam);
+    else if (cosine < -InPlaneCosine) AddToSide(found.leftDepth, found.leftWidth, found.leftCover, beam);
+    else AddToSide(found.acrossDepth, found.acrossWidth, found.acrossCover, beam);
   }
   return found;
 }
@@ -245,9 +257,12 @@ HeadAnchorage AnchorAtHead(const ColumnStance& stance, const TDetailingMember& c
   const ColumnJointBeams& joint = stance.joints[static_cast<std::size_t>(top - 1)];
   const double u = unitsPerMetre;
   head.stop = ColumnHeadCover;
-  // A beam of width w holds a bar standing d off its line when d <= w / 2 less the cover.
-  const auto holds = [u](double width, double offset) {
-    return width > 0.0 && offset / u <= width / u / 2 - ColumnHeadCover + HoldTolerance;
+  // A beam of width w holds a bar standing d off its line when the bar stands where the beam's
+  // own bars may (BarPlacement.h): d <= w / 2 less the beam's cover, never less than one and a
+  // half of the bar (the fixed cover where the beam's design gives none).
+  const auto holds = [u, diameter](double width, double cover, double offset) {
+    const double inset = OuterRowCentre(cover > 0.0 ? cover / u : ColumnHeadCover, diameter / 1000.0);
+    return width > 0.0 && offset / u <= width / u / 2 - inset + HoldTolerance;
   };
   const auto bentInto = [&](double depth, HeadHold hold, int bend) {
     head.hold = hold;
@@ -258,13 +273,15 @@ HeadAnchorage AnchorAtHead(const ColumnStance& stance, const TDetailingMember& c
     const bool both = joint.leftDepth > 0.0 && joint.rightDepth > 0.0;
     const double width = both ? std::min(joint.leftWidth, joint.rightWidth)
                               : (joint.leftDepth > 0.0 ? joint.leftWidth : joint.rightWidth);
-    if (holds(width, across)) {
+    const double cover = both ? std::max(joint.leftCover, joint.rightCover)
+                              : (joint.leftDepth > 0.0 ? joint.leftCover : joint.rightCover);
+    if (holds(width, cover, across)) {
       const double depth = both ? std::min(joint.leftDepth, joint.rightDepth) : std::max(joint.leftDepth, joint.rightDepth);
       bentInto(depth, HeadHold::InPlane, both ? BendInwards : (joint.leftDepth > 0.0 ? BendLeft : BendRight));
       return head;
     }
   }
-  if (holds(joint.acrossWidth, inPlane)) {
+  if (holds(joint.acrossWidth, joint.acrossCover, inPlane)) {
     bentInto(joint.acrossDepth, HeadHold::Across, BendAcross);
     return head;
   }

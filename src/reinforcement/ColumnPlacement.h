@@ -69,9 +69,11 @@ inline constexpr double ColumnHeadCover = ColumnBarInset / 100.0;
 
 // The anchorage at the head of the column line of bars of `diameter` mm that need `anchorage`
 // metres, the farthest of them `inPlane` from the column's centre along the drawing's direction
-// and `across` from it across the plane (model units), in the top segment. A beam holds a bar
-// that stands inside its width less the cover; the bars go into the beam in the plane where it
-// holds them, else into the one across it, else they are anchored in the column's head:
+// and `across` from it across the plane (model units, where the column's sections place them), in
+// the top segment. A beam holds a bar that stands where the beam's own outer bars may: its half
+// width less its design cover, never less than one and a half of the bar (OuterRowCentre,
+// BarPlacement.h; the fixed cover where its design gives none). The bars go into the beam in the
+// plane where it holds them, else into the one across it, else they are anchored in the column's head:
 // straight where the deepest beam's depth less the cover reaches the anchorage, else bent
 // inwards. The anchorage is measured from the soffit of the beam the bars go into. Under a free
 // top they stop the cover below it, straight where the length from the soffit of the highest

@@ -272,9 +272,7 @@ std::vector<ColumnEntry> ColumnBarList(const TDetailingMember& member, const Col
 
 // How far inside a column's faces the centres of its outer bars stand, `diameter` mm the largest
 // (in the unit of `unitsPerMetre`): where the drawings place them by the covers of its design
-// (BarPlacement.h), or the fixed inset without them. (Whether a beam holds a bar at the column's
-// head compares the bar's offset with the beam's half width, each less one cover: it keeps the
-// fixed one, which both sides share.)
+// (BarPlacement.h), or the fixed inset without them.
 double ColumnInset(const Model& model, const TDetailingMember& column, double diameter, double unitsPerMetre) {
   const std::optional<MemberCovers> covers = CoversOf(model, column);
   const double modelPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
@@ -294,6 +292,12 @@ void AddLapsAndHead(const Model& model, const TDetailingMember& member, const Co
   const LapMaterials* materials = found ? &*found : nullptr;
   const int top = member.SpanCount;
   const auto sameLine = [](const ColumnEntry& a, const ColumnEntry& b) { return a.form == b.form && a.kind == b.kind; };
+  // The bars at the head stand where the top segment's sections place them: by its largest bar.
+  double largestAtHead = 0.0;
+  for (const ColumnEntry& e : entries) {
+    if (e.run.EndSpan >= top) largestAtHead = std::max(largestAtHead, e.diameter);
+  }
+  const double headInset = ColumnInset(model, member, largestAtHead, unitsPerMetre);
   for (ColumnEntry& e : entries) {
     if (e.diameter <= 0) continue;
     if (e.run.EndSpan < top) {
@@ -312,7 +316,7 @@ void AddLapsAndHead(const Model& model, const TDetailingMember& member, const Co
         static_cast<int>(stance.depth.size()) >= top) {
       const std::size_t s = static_cast<std::size_t>(top - 1);
       const ColumnBarReach reach =
-          BarReach(e.form, stance.depth[s], stance.width[s], e.count / 2, ColumnHeadCover * unitsPerMetre);
+          BarReach(e.form, stance.depth[s], stance.width[s], e.count / 2, headInset);
       const HeadAnchorage head = AnchorAtHead(stance, member, reach.inPlane, reach.across, e.diameter,
                                               AnchorageLength(e.diameter, BarStress::Tension, materials), unitsPerMetre);
       e.hold = head.hold;

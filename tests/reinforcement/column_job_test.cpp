@@ -232,6 +232,46 @@ TEST_F(PortalColumns, LapsTakeTheLargerBarAndTheMaterialsOfTheColumn) {
   EXPECT_EQ(block[6], "1        16    1    4     0.000         2     3.600         2     0.660     0.000     0.050     0.000    0");
 }
 
+// Whether the roof beam holds the upright column's bars at its head, each member's bars placed by
+// the cover of its own design (to the bars' centres, never less than 1.5 bars). Worked by hand for
+// the 0.30 wide column: its bars stand 0.15 - max(cover, 27 mm) off the beam's line; the beam may
+// hold a bar up to w / 2 - max(its cover, 1.5 d) off it. The fixed 50 mm for both would hold the
+// first (0.10 <= 0.10) and not the second (0.10 > 0.06): each covers' rule says the opposite.
+// Held, the bars turn left into the beam (-1); else inwards in the column's head (0). The legs
+// stay those of a 0.5 m deep head: 0.45 m (18 mm), 0.25 m (14 mm).
+TEST_F(PortalColumns, ABeamHoldsAColumnsBarsWhereEachMembersCoverPlacesThem) {
+  const struct {
+    const char* what;
+    double columnCover, beamCover, beamWidth;
+    const char* bend;
+  } cases[] = {
+      {"bars 0.12 off, the 0.30 beam holds 0.11: in the head", 0.03, 0.04, 0.30, "    0"},
+      {"bars 0.08 off, the 0.22 beam holds 0.08: into the beam", 0.07, 0.03, 0.22, "   -1"},
+  };
+  const Model portal = model;
+  for (const auto& c : cases) {
+    model = portal;
+    for (const auto& [name, cover] : {std::pair{"DC", c.columnCover}, std::pair{"DB", c.beamCover}}) {
+      TTKeBT design;
+      design.Name = name;
+      design.Cover1 = design.Cover2 = cover;
+      model.ConcreteDesigns.Add(design);
+    }
+    model.Members[2].DesignName = "DC";
+    model.Members[1].DesignName = "DB";
+    for (TTDThanh& section : model.Sections) {
+      if (section.Name == "D22X50") section.Values[0] = c.beamWidth;
+    }
+    model.DetailingMembers.Add(Column("C2", 3, 4, 3));
+    const std::vector<std::string> block = Block("C2");
+    ASSERT_GE(block.size(), 6u) << c.what;
+    EXPECT_EQ(block[4], std::string("1        18    1    4     0.000         1     3.600         1     0.900     0.000     "
+                                    "0.050     0.450") + c.bend) << c.what;
+    EXPECT_EQ(block[5], std::string("2        14    4     0.000         1     3.600         1     0.700     0.000     "
+                                    "0.050     0.250") + c.bend) << c.what;
+  }
+}
+
 // A face that one tie cannot hold gets links at every tie, between the ties and the axis. Both
 // columns are 30 x 50 with 18 mm corners and two 14 mm bars on each of faces 3 and 4, 500 mm long:
 // four bars 133 mm apart on a face wider than 400 mm, so bar 3 (two bars between the corners

@@ -219,6 +219,43 @@ TEST(DrawingDecisionLines, ADamagedLineRefusesTheSideFilesWithItsLineNumber) {
   }
 }
 
+// The covers of the beams at a column's joints read back as written (they judge whether a beam holds
+// the column's bars at its head); a joint's line without them, as first written, reads as none.
+TEST(DrawingDecisionLines, TheBeamsCoversAtAJointReadBack) {
+  Model model;
+  model.DetailingMembers.Add(qvtest::OneSpanBeam());
+  TDrawingDecisions decided;
+  ColumnJointBeams joint{0.5, 0.22, 0.6, 0.3, 0.4, 0.25};
+  joint.leftCover = 0.035;
+  joint.rightCover = 0.05;
+  joint.acrossCover = 0.03;
+  decided.Stance.joints = {joint};
+  model.DetailingMembers[1].Decisions = decided;
+  const std::string base = (qvtest::TestHome() / "covers").string();
+  qvtest::WriteBytes(base + ".dam", DetailingMemberFileBytes(model));
+  std::vector<std::string> lines = DrawingElementLines(model);
+  const auto at = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("BTGOI", 0) == 0; });
+  ASSERT_NE(at, lines.end());
+  const auto read = [&]() {
+    EXPECT_TRUE(WriteTextLines(base + ".dnv", lines));
+    Model back;
+    qvtest::RecordingReporter reporter;
+    EXPECT_TRUE(ReadDetailingSideFiles(back, base, reporter));
+    if (back.DetailingMembers.Count() != 1 || !back.DetailingMembers[1].Decisions) return ColumnJointBeams{};
+    const std::vector<ColumnJointBeams>& joints = back.DetailingMembers[1].Decisions->Stance.joints;
+    return joints.size() == 1 ? joints[0] : ColumnJointBeams{};
+  };
+  const ColumnJointBeams written = read();
+  EXPECT_EQ(written.acrossWidth, 0.25);
+  EXPECT_EQ(written.leftCover, 0.035);
+  EXPECT_EQ(written.rightCover, 0.05);
+  EXPECT_EQ(written.acrossCover, 0.03);
+  *at = "BTGOI 1 0.5 0.22 0.6 0.3 0.4 0.25";
+  const ColumnJointBeams first = read();
+  EXPECT_EQ(first.acrossWidth, 0.25);
+  EXPECT_EQ(first.leftCover + first.rightCover + first.acrossCover, 0.0);
+}
+
 // A portal whose columns are 30 x 50 with 18 mm corners and two 14 mm bars on each of faces 3 and 4,
 // upright, the roof beam along X: faces 3 and 4 (across the drawing's plane, 500 wide) hold four
 // bars 133 mm apart (400 / 3, the bars' centres 50 mm in), so one tie cannot hold them and bar 3
