@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <optional>
 
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "core/WorkThreads.h"
+#include "view/ReplayCanvas.h"
 #include "view/Canvas.h"
 #include "view/LoadArrows.h"
 #include "view/MemberOffsetPoint.h"
@@ -20,6 +23,11 @@
 namespace quorvat {
 
 namespace {
+
+// Models of this many members on have their loads worked out on the free cores, on as many threads
+// at most.
+constexpr std::size_t ThreadedLoadsAtLeast = 2048;
+constexpr int LoadThreadsAtMost = 4;
 
 bool IsPointForce(int type) { return (type >= 1 && type <= 3) || (type >= 7 && type <= 9); }
 bool IsPointMoment(int type) { return (type >= 4 && type <= 6) || (type >= 10 && type <= 12); }
@@ -221,6 +229,14 @@ std::string SelfWeightLabel(const TMemberLoad& load) {
 }
 
 void DrawMemberLoads(ViewPicture& picture, int loadCase, bool pointScaleGiven, const SlabLoadReader& readSlabLoads) {
+  // Counted loosely: every member of the model shown with loads or not.
+  const bool large = picture.model.Members.size() >= ThreadedLoadsAtLeast;
+  DrawMemberLoads(picture, loadCase, pointScaleGiven, readSlabLoads,
+                  large ? std::min(FreeCoreCount(), LoadThreadsAtMost) : 1);
+}
+
+void DrawMemberLoads(ViewPicture& picture, int loadCase, bool pointScaleGiven, const SlabLoadReader& readSlabLoads,
+                     int threads) {
   Model& model = picture.model;
   if (!IsModelLoadCase(model, loadCase)) return;
   if (readSlabLoads) readSlabLoads(model);
@@ -262,17 +278,44 @@ void DrawMemberLoads(ViewPicture& picture, int loadCase, bool pointScaleGiven, c
                            : 0.0;
 
   UseLoadPen(picture);
-  SelfWeightLabels selfWeightLabels;
-  for (const bool user : {true, false}) {
-    for (const int index : shown) {
+  // The loads of the members from `begin` to `end` of those shown, on the picture's target.
+  const auto draw = [&](ViewPicture& on, bool user, std::size_t begin, std::size_t end) {
+    SelfWeightLabels selfWeightLabels;
+    for (std::size_t n = begin; n < end; ++n) {
+      const int index = shown[n];
       const TGraphLine& member = model.Members[static_cast<std::size_t>(index)];
       if (!(user ? member.UserLoads.Has(loadCase) : member.SlabLoads.Has(loadCase))) continue;
-      const std::optional<MemberOffsets> offsets = MemberOffsets::Of(picture, index);
+      const std::optional<MemberOffsets> offsets = MemberOffsets::Of(on, index);
       if (!offsets) continue;
-      const LoadedMember m{picture, *offsets, member, index};
+      const LoadedMember m{on, *offsets, member, index};
       const TMemberLoadBlock& block = user ? member.UserLoads.Get(loadCase) : member.SlabLoads.Get(loadCase);
       for (const TMemberLoad& load : block.Loads) DrawLoad(m, load, scales, user, selfWeightLabels);
     }
+  };
+  // On several threads each share of the members is drawn on a canvas of its own, and the shares
+  // are then drawn on the picture in the members' order: the same steps as one after another.
+  // The printer and the DXF file take them one after another.
+  if (picture.context.OutputTarget != OutputScreen) threads = 1;
+  for (const bool user : {true, false}) {
+    if (threads <= 1) {
+      draw(picture, user, 0, shown.size());
+      continue;
+    }
+    struct Share {
+      std::size_t begin = 0;
+      ReplayCanvas drawn;
+    };
+    std::vector<Share> shares(static_cast<std::size_t>(threads));
+    std::atomic<std::size_t> taken{0};
+    ParallelFor(shown.size(), threads, [&](std::size_t begin, std::size_t end) {
+      Share& share = shares[taken.fetch_add(1)];
+      share.begin = begin;
+      ViewPicture on(picture, share.drawn);
+      draw(on, user, begin, end);
+    });
+    shares.resize(taken.load());
+    std::sort(shares.begin(), shares.end(), [](const Share& a, const Share& b) { return a.begin < b.begin; });
+    for (const Share& share : shares) share.drawn.DrawOn(picture.context, picture.Target());
   }
 }
 

@@ -33,6 +33,11 @@ std::string SelfWeightLabel(const TMemberLoad& load);
 // point loads use the picture's PointLoadScale when `pointScaleGiven` (the joint-load or reaction
 // layer set it in this picture), else their scale is computed here by the same rule. Nothing for a
 // case outside 1..LoadCaseCount; members of no length or naming a missing joint are passed over.
+// On the screen the loads of a large model are worked out on the free cores.
 void DrawMemberLoads(ViewPicture& picture, int loadCase, bool pointScaleGiven, const SlabLoadReader& readSlabLoads);
+// The same on the screen worked out on `threads` threads at most, whatever the model's size: the
+// picture is the same on any number.
+void DrawMemberLoads(ViewPicture& picture, int loadCase, bool pointScaleGiven, const SlabLoadReader& readSlabLoads,
+                     int threads);
 
 }  // namespace quorvat

@@ -2,6 +2,7 @@
 #include "view/MemberOffsetPoint.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "view/OutputPrimitives.h"
@@ -25,10 +26,11 @@ std::optional<MemberOffsets> MemberOffsets::Of(const ViewPicture& picture, int m
   offsets.span_ = {b.X - a.X, b.Y - a.Y, b.Z - a.Z};
   offsets.length_ = std::sqrt(offsets.span_.x * offsets.span_.x + offsets.span_.y * offsets.span_.y +
                               offsets.span_.z * offsets.span_.z);
-  // The axes are worked out once per member, not once per point.
-  if (!ComputeMemberLocalAxes(offsets.endI_, offsets.endJ_, member.AxisMode, member.AxisData.data(), offsets.axes_)) {
-    return std::nullopt;
-  }
+  // The local axes lack only for a member of no length; they are worked out once per member, when
+  // first needed.
+  if (offsets.length_ <= 0.0) return std::nullopt;
+  offsets.axisMode_ = member.AxisMode;
+  offsets.axisData_ = member.AxisData;
   offsets.jointI_ = i;
   offsets.jointJ_ = j;
   const auto gives = [&offsets](double position, const Point3& end) {
@@ -38,6 +40,17 @@ std::optional<MemberOffsets> MemberOffsets::Of(const ViewPicture& picture, int m
   offsets.startIsJoint_ = gives(0.0, offsets.endI_);
   offsets.endIsJoint_ = gives(1.0, offsets.endJ_);
   return offsets;
+}
+
+const MemberLocalAxes& MemberOffsets::Axes() const {
+  if (!axes_) {
+    MemberLocalAxes axes;
+    // The length was found above zero, with the arithmetic the axes take.
+    [[maybe_unused]] const bool made = ComputeMemberLocalAxes(endI_, endJ_, axisMode_, axisData_.data(), axes);
+    assert(made);
+    axes_ = axes;
+  }
+  return *axes_;
 }
 
 ScreenPixel MemberOffsets::PixelOnMember(const ViewPicture& picture, double t) const {
@@ -59,8 +72,8 @@ TPoint3 MemberOffsets::At(double t, OffsetAxis axis, double delta, bool absolute
   };
   switch (axis) {
     case OffsetAxis::Local1: add(span_, 1.0 / length_); break;
-    case OffsetAxis::Local2: add(axes_.axis2, 1.0); break;
-    case OffsetAxis::Local3: add(axes_.axis3, 1.0); break;
+    case OffsetAxis::Local2: add(Axes().axis2, 1.0); break;
+    case OffsetAxis::Local3: add(Axes().axis3, 1.0); break;
     case OffsetAxis::X: p.x += delta; break;
     case OffsetAxis::Y: p.y += delta; break;
     case OffsetAxis::Z: p.z += delta; break;
@@ -87,8 +100,8 @@ MemberProjection::MemberProjection(const ViewCamera& camera, const MemberOffsets
   };
   switch (axis) {
     case OffsetAxis::Local1: direction_ = along(member.span_, 1.0 / member.length_); break;
-    case OffsetAxis::Local2: direction_ = along(member.axes_.axis2, 1.0); break;
-    case OffsetAxis::Local3: direction_ = along(member.axes_.axis3, 1.0); break;
+    case OffsetAxis::Local2: direction_ = along(member.Axes().axis2, 1.0); break;
+    case OffsetAxis::Local3: direction_ = along(member.Axes().axis3, 1.0); break;
     case OffsetAxis::X: direction_ = camera.Scaled(1.0, 0.0, 0.0); break;
     case OffsetAxis::Y: direction_ = camera.Scaled(0.0, 1.0, 0.0); break;
     case OffsetAxis::Z: direction_ = camera.Scaled(0.0, 0.0, 1.0); break;

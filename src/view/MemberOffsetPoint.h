@@ -3,6 +3,7 @@
 // picture's joint index, so a large model costs no search per member.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "core/Bien.h"
@@ -35,10 +36,16 @@ class MemberOffsets {
 
  private:
   friend class MemberProjection;
+  // The local axes, worked out when a point is first moved along axis 2 or 3: most loads of a
+  // building (its own weight, gravity loads) go along global axes, and a picture of many members
+  // then needs none.
+  const MemberLocalAxes& Axes() const;
   Point3 endI_;
   Point3 endJ_;
   Point3 span_;
-  MemberLocalAxes axes_;
+  int axisMode_ = 0;
+  std::array<double, 3> axisData_{};
+  mutable std::optional<MemberLocalAxes> axes_;
   double length_ = 0.0;
   int jointI_ = -1;
   int jointJ_ = -1;

@@ -23,17 +23,32 @@ ViewPicture::ViewPicture(Model& model, RenderContext& context, ViewCamera& camer
       back(back),
       printer(printer) {}
 
+ViewPicture::ViewPicture(const ViewPicture& picture, Canvas& other)
+    : model(picture.model),
+      context(picture.context),
+      camera(picture.camera),
+      colours(picture.colours),
+      width(picture.width),
+      height(picture.height),
+      view(picture.view),
+      back(other),
+      printer(nullptr),
+      axisLabels(picture.axisLabels),
+      joints_(picture.joints_) {}
+
 Canvas& ViewPicture::Target() {
   return context.OutputTarget == OutputPrinter && printer != nullptr ? *printer : back;
 }
 
 void ViewPicture::ProjectJoints() {
-  joints_ = ElementIndex::Build(model.Nodes);
-  jointPixels_.resize(model.Nodes.size());
+  auto joints = std::make_shared<ProjectedJoints>();
+  joints->index = ElementIndex::Build(model.Nodes);
+  joints->pixels.resize(model.Nodes.size());
   for (std::size_t i = 0; i < model.Nodes.size(); ++i) {
     const TGraphNode& node = model.Nodes[i];
-    jointPixels_[i] = camera.WorldToScreen(node.X, node.Y, node.Z);
+    joints->pixels[i] = camera.WorldToScreen(node.X, node.Y, node.Z);
   }
+  joints_ = std::move(joints);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ class ViewPicture {
  public:
   ViewPicture(Model& model, RenderContext& context, ViewCamera& camera, const ViewColours& colours, int width,
               int height, int view, Canvas& back, Canvas* printer);
+  // The same screen picture drawn on another canvas, with the joints `picture` projected: a layer
+  // that works out its elements on several threads draws each share there, and puts the shares on
+  // the picture in order afterwards.
+  ViewPicture(const ViewPicture& picture, Canvas& other);
 
   Model& model;
   RenderContext& context;
@@ -54,15 +59,18 @@ class ViewPicture {
   // The printer's canvas while printing, else the back buffer.
   Canvas& Target();
   // Index of a joint by number, or -1.
-  int JointIndex(int number) const { return joints_.Find(number); }
+  int JointIndex(int number) const { return joints_->index.Find(number); }
   // The pixel of the joint at `index` of model.Nodes in this picture.
-  ScreenPixel JointPixel(int index) const { return jointPixels_[static_cast<std::size_t>(index)]; }
+  ScreenPixel JointPixel(int index) const { return joints_->pixels[static_cast<std::size_t>(index)]; }
   // Projects every joint; the render calls it once the scale of the picture is known.
   void ProjectJoints();
 
  private:
-  ElementIndex joints_;
-  std::vector<ScreenPixel> jointPixels_;
+  struct ProjectedJoints {
+    ElementIndex index;
+    std::vector<ScreenPixel> pixels;
+  };
+  std::shared_ptr<const ProjectedJoints> joints_ = std::make_shared<ProjectedJoints>();
 };
 
 using ViewLayer = std::function<void(ViewPicture&)>;

@@ -105,9 +105,9 @@ bool DetailNeedsChooser(const Model& model, ResultDetail detail);
 // The details button: the detail commands whose layer is shown, in their order.
 std::vector<ResultDetail> DetailsForShownLayer(const Model& model);
 
-// What a detail command may change of what the views show: the chooser's load case, component and
-// values switch, the layer flags and the element a double click queried. A detail whose chooser
-// leaves them as they were leaves the pictures as they were.
+// What a diagram or detail command may change of what the views show: the chooser's load case,
+// component and values switch, the layer flags and the element a double click queried. A command
+// whose chooser leaves them as they were leaves the pictures as they were.
 struct DetailDisplay {
   int loadCase = 0;
   int component = 0;

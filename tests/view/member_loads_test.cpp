@@ -4,6 +4,7 @@
 // refuses, and a DXF picture read by an outside reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -237,6 +238,73 @@ TEST(MemberLoads, CasesOutsideTheModelAndUnusableMembersDrawNothing) {
   s.Add(Load(13, {0, 0, 1, 2, 0, 0, 0, 0}), 0);
   s.Add(Load(13, {0, 0, 1, 2, 0, 0, 0, 0}), 1);
   EXPECT_TRUE(s.Draw().empty());
+}
+
+// The calls with those that set the pen or brush as it already is left out.
+std::vector<std::string> Effective(const std::vector<std::string>& calls) {
+  std::vector<std::string> kept;
+  std::string colour, width, brush;
+  for (const std::string& call : calls) {
+    const auto same = [&call](std::string& state, std::size_t from) {
+      const std::string value = call.substr(from);
+      if (value == state) return true;
+      state = value;
+      return false;
+    };
+    if (call.rfind("pencolour ", 0) == 0 && same(colour, 10)) continue;
+    if (call.rfind("penwidth ", 0) == 0 && same(width, 9)) continue;
+    if (call.rfind("brush ", 0) == 0 && same(brush, 6)) continue;
+    kept.push_back(call);
+  }
+  return kept;
+}
+
+// A frame of many members seen turned, with every kind of load and their values, draws the same
+// on several threads as on one: each member's steps in the members' order.
+TEST(MemberLoads, ManyMembersDrawTheSameOnSeveralThreadsAsOnOne) {
+  qvtest::LayerScene scene;
+  scene.camera.SetTheta(60);
+  scene.camera.SetPhi(330);
+  Model& model = scene.model;
+  model.LoadCaseCount = 1;
+  model.ShowLoadValues = true;
+  model.DisplayScales.DistributedLoad = 1;
+  model.DisplayScales.PointLoad = 1;
+  model.WindZone = "II,B";
+  model.WindTerrain = 2;
+  model.WindFactor = 1;
+  model.LengthFactor = 1;
+  const TMemberLoad loads[] = {Load(13, {0, 0, 1, -2, 0.5, 0, 0, 0}), Load(14, {0, 0, 1, 0, 0, -1.5, 0, 0}),
+                               Load(2, {0.3, 4, 0.7, -1, 0, 0, 0, 0}),  Load(5, {0.5, 2, 0, 0, 0, 0, 0, 0}),
+                               Load(16, {0, 0, 0.25, 2, 0.75, 3, 1, 0}), Load(26, {0, 1, 0, 3, 0, 0, 0, 0}),
+                               Load(25, {0, 0, 0, 0, 0, -1.1, 0, 0})};
+  const int side = 12;
+  for (int k = 0; k <= 2; ++k)
+    for (int j = 0; j <= side; ++j)
+      for (int i = 0; i <= side; ++i) scene.build.Joint((k * (side + 1) + j) * (side + 1) + i + 1, 6.0 * i, 5.0 * j, 3.5 * k);
+  int number = 0;
+  for (std::size_t j = 0; j + 1 < model.Nodes.size(); ++j) {
+    const int a = model.Nodes[j].Number;
+    for (const int b : {a + 1, a + side + 1, a + (side + 1) * (side + 1)}) {
+      if (b > static_cast<int>(model.Nodes.size()) || (b == a + 1 && a % (side + 1) == 0)) continue;
+      scene.build.Member(++number, a, b);
+      // Every member a load or two, in turns; some none.
+      if (number % 9 != 0) model.Members.back().UserLoads.Edit(1).Add(loads[number % 7]);
+      if (number % 4 == 0) model.Members.back().UserLoads.Edit(1).Add(loads[(number / 4) % 7]);
+    }
+  }
+  ASSERT_GT(model.Members.size(), 1000u) << "enough members for three shares";
+  const auto draw = [&](int threads) {
+    scene.canvas = RecordingCanvas();
+    ViewPicture picture(model, scene.context, scene.camera, scene.colours, 1200, 800, 1, scene.canvas, nullptr);
+    scene.camera.UpdateScale(1200, 800);
+    picture.ProjectJoints();
+    DrawMemberLoads(picture, 1, false, {}, threads);
+    return Effective(scene.canvas.Calls());
+  };
+  const std::vector<std::string> one = draw(1);
+  ASSERT_GT(std::count_if(one.begin(), one.end(), [](const std::string& c) { return c.rfind("text", 0) == 0; }), 1000);
+  for (const int threads : {2, 3, 4}) EXPECT_EQ(draw(threads), one) << threads << " threads";
 }
 
 TEST(MemberLoads, DxfPictureHasArrowsOnTheDiagramLayerAndValuesOnItsValueLayer) {

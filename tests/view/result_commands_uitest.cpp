@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QListWidget>
 #include <QTimer>
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <utility>
 #include <functional>
 
@@ -200,6 +202,46 @@ TEST_F(ResultCommandsTest, DetailsDrawTheViewAgainOnlyWhenTheChooserChangedTheCa
     EXPECT_EQ(model.CurrentLoadCase, row + 1);
     EXPECT_EQ(PicturesComposed() != before, drawn);
     EXPECT_TRUE(model.ShowLoadDiagram) << "the layers shown before";
+  }
+}
+
+// A diagram chosen again as it is shown leaves the view's picture as it is; another case, the
+// values switched or another diagram is drawn.
+TEST_F(ResultCommandsTest, DiagramsDrawTheViewAgainOnlyWhenTheChooserChangedWhatIsShown) {
+  window.show();
+  window.Bt1CuasoClick();
+  QApplication::processEvents();
+  ASSERT_GT(PicturesComposed(), 0u) << "the view has its picture";
+  struct Case {
+    const char* handler;
+    int row;
+    bool values;
+    int component;  // the component list's row, or -1 to leave it
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"btBdTaiClick", 0, false, -1, false},     // the load diagram of case 1, as shown
+      {"btBdTaiClick", 1, false, -1, true},      // another case
+      {"btBdTaiClick", 1, false, -1, false},     // that case again
+      {"btBdTaiClick", 1, true, -1, true},       // the values switched on
+      {"btBdTaiClick", 1, true, -1, false},      // and again
+      {"btBdNLThanhClick", 1, true, 5, true},    // the force diagram instead
+      {"btBdTaiClick", 1, true, -1, true},       // the load diagram again
+      {"btBdTaiClick", 1, true, -1, false},      // as it is shown
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.handler) + " row " + std::to_string(c.row));
+    const std::uint64_t before = PicturesComposed();
+    EXPECT_TRUE(RunWithChooser(c.handler, [&c](TfrmPATai& chooser) {
+      Control<QListWidget>(&chooser, "ListBox1")->setCurrentRow(c.row);
+      if (c.component >= 0) Control<QComboBox>(&chooser, "ComboBox1")->setCurrentIndex(c.component);
+      Control<QAbstractButton>(&chooser, "chGtbd")->setChecked(c.values);
+      Click(&chooser, "btDongy");
+    }));
+    QApplication::processEvents();
+    EXPECT_EQ(model.CurrentLoadCase, c.row + 1);
+    EXPECT_EQ(model.ShowLoadValues, c.values);
+    EXPECT_EQ(PicturesComposed() != before, c.drawn);
   }
 }
 

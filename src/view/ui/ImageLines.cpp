@@ -7,9 +7,13 @@
 #include <QPaintDevice>
 #include <QPen>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <utility>
+
+#include "core/WorkThreads.h"
 
 namespace quorvat {
 
@@ -18,6 +22,10 @@ namespace {
 // Pictures larger than this are left to the painter: the 16.16 positions across a line must stay
 // within an int.
 constexpr int LargestSide = 8192;
+// Lines written at once on the free cores when there are this many (a load diagram of a large
+// model writes hundreds of thousands in one colour), on as many threads at most.
+constexpr std::size_t ThreadedLinesAtLeast = 16384;
+constexpr int LineThreadsAtMost = 4;
 
 // The picture the lines go into.
 struct Target {
@@ -29,7 +37,8 @@ struct Target {
 
   void Put(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
-    pixels[y * stride + x] = colour;
+    // Lines written at once on several threads may share a pixel; they write the same colour.
+    std::atomic_ref<std::uint32_t>(pixels[y * stride + x]).store(colour, std::memory_order_relaxed);
   }
 };
 
@@ -138,7 +147,11 @@ void WriteThinLines(QImage& image, const QLineF* lines, std::size_t count, QRgb 
   auto* pixels = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image.constBits()));
   const Target target{pixels, image.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t)),
                       image.width(), image.height(), colour};
-  for (std::size_t n = 0; n < count; ++n) WriteLine(target, lines[n]);
+  // Every line writes the one colour: the picture is the same whichever line comes first.
+  const int threads = count >= ThreadedLinesAtLeast ? std::min(FreeCoreCount(), LineThreadsAtMost) : 1;
+  ParallelFor(count, threads, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t n = begin; n < end; ++n) WriteLine(target, lines[n]);
+  });
 }
 
 }  // namespace quorvat

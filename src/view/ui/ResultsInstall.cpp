@@ -52,6 +52,9 @@ void Accept(Model& model, const TfrmPATai::Choice& choice) {
 // state) before the chooser opens, and Cancel gives the old layers back the same way.
 void RunDiagramCommand(ProgramContext& program, ResultDiagram diagram) {
   ModelEdit& edit = program.edit();
+  const DetailDisplay shown = DetailDisplayOf(program.model());
+  const bool animated = program.model().Animate;
+  const std::uint64_t pictures = PicturesComposed();
   ResultLayerFlags saved;
   ChangeViewStateCallerRepaints(edit, [&](Model& model) { saved = BeginDiagramCommand(model, diagram); });
   const DiagramCommandSpec spec = SpecOf(diagram);
@@ -63,7 +66,10 @@ void RunDiagramCommand(ProgramContext& program, ResultDiagram diagram) {
     return [&, choice = *choice](Model& model) {
       Accept(model, choice);
       EndDiagramCommand(model, diagram, true, saved);
-      return true;
+      // The diagram shown chosen again as it is shows the same picture: on a large model drawing
+      // it again costs as much as the first time. An animation stopped, or a picture a view drew
+      // while the chooser's layer was set, is drawn over again.
+      return DetailDisplayOf(model) != shown || animated || PicturesComposed() != pictures;
     };
   });
   if (!accepted) {

@@ -1,0 +1,61 @@
+// A canvas that keeps what is drawn on it, to draw it on a screen picture's canvas later in the same
+// order: a layer of many elements works them out on several threads, each share on a canvas of its
+// own, and the shares are then drawn on the picture one after another. Setting the pen or brush as
+// it already is here is not kept.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "view/Canvas.h"
+
+namespace quorvat {
+
+struct RenderContext;
+
+class ReplayCanvas final : public Canvas {
+ public:
+  void SetPen(std::uint32_t colour, int width, PenStyle style) override;
+  void SetPenColour(std::uint32_t colour) override;
+  void SetPenWidth(int width) override;
+  void SetBrush(std::uint32_t colour) override;
+  void ClearBrush() override;
+  void SetFont(const std::string& family, int pixels, bool italic) override;
+  void Line(double x1, double y1, double x2, double y2) override;
+  void Ellipse(double left, double top, double right, double bottom) override;
+  void Rectangle(double left, double top, double right, double bottom) override;
+  void Pixel(double x, double y, std::uint32_t colour) override;
+  // Texts are kept where OutText was asked to put their top centre: measured here they take no
+  // width, and they are placed through OutText with the picture's own measure as they are drawn.
+  void Text(double x, double y, const std::string& text, int escapement) override;
+  double TextWidth(const std::string& text) override;
+  void Fill(std::uint32_t colour) override;
+
+  // Draws what was recorded on the screen picture's `canvas`, in order.
+  void DrawOn(RenderContext& context, Canvas& canvas) const;
+
+ private:
+  enum class Kind : std::uint8_t { Pen, PenColour, PenWidth, Brush, NoBrush, Font, Lines, Ellipse, Rectangle, Pixel, Text, Fill };
+  // One step: what it is, and where its values are (a run of lines is one step).
+  struct Step {
+    Kind kind;
+    std::uint32_t first;
+    std::uint32_t count;
+  };
+  void Add(Kind kind, std::initializer_list<double> values);
+
+  std::vector<Step> steps_;
+  std::vector<std::array<double, 4>> lines_;
+  std::vector<double> values_;
+  std::vector<std::string> texts_;
+  // The pen and brush last set here, so that setting them again as they are is not kept.
+  bool penKnown_ = false;
+  std::uint32_t penColour_ = 0;
+  int penWidth_ = 0;
+  bool widthKnown_ = false;
+  bool noBrush_ = false;
+};
+
+}  // namespace quorvat
