@@ -98,6 +98,11 @@ TEST(QPainterCanvas, WhatIsDrawnBetweenTheLinesKeepsItsPlace) {
     }
   }
   add({[](Canvas& c) { c.SetPenWidth(1); }});
+  // A rectangle in the pen's colour, written straight, among lines and texts held in that colour.
+  add(Lines(random, 20));
+  add({[](Canvas& c) { c.Text(110, 70, "12.5", 0); }, [](Canvas& c) { c.SetBrush(0x00FFFF); },
+       [](Canvas& c) { c.Rectangle(100, 60, 160, 110); }, [](Canvas& c) { c.Text(150, 100, "-2", 0); }});
+  add(Lines(random, 20));
   // Each of these lies over the lines before it and under those after it.
   add({[](Canvas& c) { c.SetBrush(0x202020); }, [](Canvas& c) { c.Rectangle(20, 20, 200, 150); }});
   add(Lines(random, 200));
@@ -317,6 +322,7 @@ std::vector<Corners> WholePixelRectangles() {
       for (int w = -3; w <= 12; ++w)
         for (int h = -3; h <= 12; ++h) rectangles.push_back({double(x), double(y), double(x + w), double(y + h)});
   rectangles.push_back({-8000, -8000, 8000, 8000});
+  rectangles.push_back({5, 3, 8000, 8000});
   rectangles.push_back({-1, -1, SmallWidth, SmallHeight});
   rectangles.push_back({SmallWidth - 1, SmallHeight - 1, 0, 0});
   return rectangles;
@@ -339,13 +345,14 @@ TEST(QPainterCanvas, RectanglesInThePensColourGiveThePaintersPixels) {
     for (const RectanglePen& pen : pens) ExpectRectanglesAsThePainterDraws(format, pen, rectangles);
 }
 
-// Any other pen or brush, or a corner off the whole pixels, is drawn by the painter.
+// Any other pen or brush, or a corner off the whole pixels or far beyond the picture, is drawn by
+// the painter.
 TEST(QPainterCanvas, OtherRectanglesAreThePaintersToo) {
-  const std::vector<Corners> rectangles = {{5, 4, 30, 22},       {-3, -2, 12, 9},     {30, 22, 5, 4},
-                                           {5.5, 4.25, 30.5, 22}, {5, 4, 29.75, 21.5}, {7.5, 6.5, 7.5, 6.5}};
+  const std::vector<Corners> wholePixels = {{5, 4, 30, 22}, {-3, -2, 12, 9}, {30, 22, 5, 4}};
   const RectanglePen pens[] = {
       {"a brush of another colour", QPen(), 0x00FFFF, 1, PenStyle::Solid, 0x0000FF},
       {"no brush", QPen(), 0x00FFFF, 1, PenStyle::Solid, std::nullopt},
+      {"no brush, black pen", QPen(), 0x000000, 1, PenStyle::Solid, std::nullopt},
       {"dashed", QPen(), 0x00FFFF, 1, PenStyle::Dash, 0x00FFFF},
       {"dotted", QPen(), 0x00FFFF, 0, PenStyle::Dot, 0x00FFFF},
       {"no pen", QPen(), 0x00FFFF, 1, PenStyle::None, 0x00FFFF},
@@ -353,9 +360,11 @@ TEST(QPainterCanvas, OtherRectanglesAreThePaintersToo) {
       {"flat ends", QPen(Qt::white, 1, Qt::SolidLine, Qt::FlatCap), 0x00FFFF, 1, PenStyle::Solid, 0x00FFFF},
   };
   for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
-    for (const RectanglePen& pen : pens) ExpectRectanglesAsThePainterDraws(format, pen, rectangles);
-  // Whole pixels, but far beyond the picture.
-  ExpectRectanglesAsThePainterDraws(QImage::Format_RGB32, pens[0], {{-100000, -5, 100000, 20}, {3, -1e9, 9, 1e9}});
+    for (const RectanglePen& pen : pens) ExpectRectanglesAsThePainterDraws(format, pen, wholePixels);
+  const RectanglePen inItsColour = {"brush of the pen's colour", QPen(), 0x00FFFF, 1, PenStyle::Solid, 0x00FFFF};
+  ExpectRectanglesAsThePainterDraws(QImage::Format_RGB32, inItsColour,
+                                    {{5.5, 4.25, 30.5, 22}, {5, 4.75, 29.75, 21.5}, {7.5, 6.5, 7.5, 6.5}, {-0.5, 2, 9, 12},
+                                     {5, 3, 100000, 20}, {3, 2, 9, 1e12}});
 }
 
 }  // namespace
