@@ -8,6 +8,8 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <functional>
 #include <random>
 #include <vector>
@@ -96,6 +98,11 @@ TEST(QPainterCanvas, WhatIsDrawnBetweenTheLinesKeepsItsPlace) {
     }
   }
   add({[](Canvas& c) { c.SetPenWidth(1); }});
+  // A rectangle in the pen's colour, written straight, among lines and texts held in that colour.
+  add(Lines(random, 20));
+  add({[](Canvas& c) { c.Text(110, 70, "12.5", 0); }, [](Canvas& c) { c.SetBrush(0x00FFFF); },
+       [](Canvas& c) { c.Rectangle(100, 60, 160, 110); }, [](Canvas& c) { c.Text(150, 100, "-2", 0); }});
+  add(Lines(random, 20));
   // Each of these lies over the lines before it and under those after it.
   add({[](Canvas& c) { c.SetBrush(0x202020); }, [](Canvas& c) { c.Rectangle(20, 20, 200, 150); }});
   add(Lines(random, 200));
@@ -229,6 +236,135 @@ TEST(QPainterCanvas, TextWidthsFollowTheFont) {
   canvas.SetFont("DejaVu Sans", 30, false);
   EXPECT_GT(canvas.TextWidth("12.5"), 2 * small);
   EXPECT_LT(canvas.TextWidth("1"), canvas.TextWidth("12.5"));
+}
+
+}  // namespace
+}  // namespace quorvat
+
+namespace quorvat {
+namespace {
+
+constexpr int SmallWidth = 40;
+constexpr int SmallHeight = 30;
+
+// A rectangle as the canvas is given it: two corners, in any order.
+struct Corners {
+  double left, top, right, bottom;
+};
+
+// Whether the two pictures hold the same bytes, alpha of RGB32 pixels included.
+bool SameBytes(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.format() != b.format()) return false;
+  const auto rowBytes = static_cast<std::size_t>(a.width()) * 4;
+  for (int y = 0; y < a.height(); ++y)
+    if (std::memcmp(a.constScanLine(y), b.constScanLine(y), rowBytes) != 0) return false;
+  return true;
+}
+
+struct RectanglePen {
+  const char* what;
+  QPen pen;  // the painter's pen before the canvas sets the colour and width
+  std::uint32_t colour;
+  int width;
+  PenStyle style;
+  std::optional<std::uint32_t> brush;  // none: no brush
+};
+
+// Each rectangle drawn alone over a background through the canvas and by the painter's own
+// drawRect in the same pen and brush: the pictures must hold the same bytes.
+void ExpectRectanglesAsThePainterDraws(QImage::Format format, const RectanglePen& setting,
+                                       const std::vector<Corners>& rectangles) {
+  QImage throughCanvas(SmallWidth, SmallHeight, format), byPainter(SmallWidth, SmallHeight, format);
+  QPainter canvasPainter(&throughCanvas), painter(&byPainter);
+  canvasPainter.setPen(setting.pen);
+  QPainterCanvas canvas(canvasPainter, SmallWidth, SmallHeight);
+  if (setting.style == PenStyle::Solid) {
+    // Keeps the painter's caps and joins.
+    canvas.SetPenColour(setting.colour);
+    canvas.SetPenWidth(setting.width);
+  } else {
+    canvas.SetPen(setting.colour, setting.width, setting.style);
+  }
+  if (setting.brush)
+    canvas.SetBrush(*setting.brush);
+  else
+    canvas.ClearBrush();
+  painter.setPen(canvasPainter.pen());
+  painter.setBrush(canvasPainter.brush());
+  const QColor background(40, 0, 80);
+  int differing = 0;
+  for (const Corners& r : rectangles) {
+    canvasPainter.fillRect(throughCanvas.rect(), background);
+    painter.fillRect(byPainter.rect(), background);
+    canvas.Rectangle(r.left, r.top, r.right, r.bottom);
+    painter.drawRect(QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)));
+    if (SameBytes(throughCanvas, byPainter)) continue;
+    if (++differing <= 5)
+      ADD_FAILURE() << setting.what << " on format " << format << ": (" << r.left << ", " << r.top << ") - ("
+                    << r.right << ", " << r.bottom << ")";
+  }
+  EXPECT_EQ(differing, 0) << setting.what << " on format " << format;
+}
+
+// Rectangles of whole pixels, of sides -3 to 12 either way (corners in either order, none wide or
+// high), across every edge and corner of the picture, wholly outside it, inside it, and over it.
+std::vector<Corners> WholePixelRectangles() {
+  std::vector<int> across, down;
+  for (const int edge : {0, SmallWidth})
+    for (const int step : {-14, -7, -3, -2, -1, 0, 1, 3}) across.push_back(edge + step);
+  for (const int edge : {0, SmallHeight})
+    for (const int step : {-14, -7, -3, -2, -1, 0, 1, 3}) down.push_back(edge + step);
+  across.push_back(SmallWidth / 2);
+  down.push_back(SmallHeight / 2);
+  std::vector<Corners> rectangles;
+  for (const int x : across)
+    for (const int y : down)
+      for (int w = -3; w <= 12; ++w)
+        for (int h = -3; h <= 12; ++h) rectangles.push_back({double(x), double(y), double(x + w), double(y + h)});
+  rectangles.push_back({-8000, -8000, 8000, 8000});
+  rectangles.push_back({5, 3, 8000, 8000});
+  rectangles.push_back({-1, -1, SmallWidth, SmallHeight});
+  rectangles.push_back({SmallWidth - 1, SmallHeight - 1, 0, 0});
+  return rectangles;
+}
+
+// A joint of the model view is a rectangle whose brush is the pen's colour; on a picture in memory
+// its pixels are written straight, and must be the painter's to the byte, with any end the pen may
+// have, in both 32-bit formats.
+TEST(QPainterCanvas, RectanglesInThePensColourGiveThePaintersPixels) {
+  const std::vector<Corners> rectangles = WholePixelRectangles();
+  const RectanglePen pens[] = {
+      {"width 1", QPen(), 0x00FFFF, 1, PenStyle::Solid, 0x00FFFF},
+      {"width 0", QPen(), 0xFFFFFF, 0, PenStyle::Solid, 0xFFFFFF},
+      {"width 1, round ends, mitred", QPen(Qt::white, 1, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin), 0x0000FF, 1,
+       PenStyle::Solid, 0x0000FF},
+      {"width 0, round ends, rounded joins", QPen(Qt::white, 0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin), 0x00FF00,
+       0, PenStyle::Solid, 0x00FF00},
+  };
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+    for (const RectanglePen& pen : pens) ExpectRectanglesAsThePainterDraws(format, pen, rectangles);
+}
+
+// Any other pen or brush, or a corner off the whole pixels or far beyond the picture, is drawn by
+// the painter.
+TEST(QPainterCanvas, OtherRectanglesAreThePaintersToo) {
+  const std::vector<Corners> wholePixels = {{5, 4, 30, 22}, {-3, -2, 12, 9}, {30, 22, 5, 4}};
+  const RectanglePen pens[] = {
+      {"a brush of another colour", QPen(), 0x00FFFF, 1, PenStyle::Solid, 0x0000FF},
+      {"no brush", QPen(), 0x00FFFF, 1, PenStyle::Solid, std::nullopt},
+      {"no brush, black pen", QPen(), 0x000000, 1, PenStyle::Solid, std::nullopt},
+      {"dashed", QPen(), 0x00FFFF, 1, PenStyle::Dash, 0x00FFFF},
+      {"dotted", QPen(), 0x00FFFF, 0, PenStyle::Dot, 0x00FFFF},
+      {"no pen", QPen(), 0x00FFFF, 1, PenStyle::None, 0x00FFFF},
+      {"two wide", QPen(), 0x00FFFF, 2, PenStyle::Solid, 0x00FFFF},
+      {"flat ends", QPen(Qt::white, 1, Qt::SolidLine, Qt::FlatCap), 0x00FFFF, 1, PenStyle::Solid, 0x00FFFF},
+  };
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+    for (const RectanglePen& pen : pens) ExpectRectanglesAsThePainterDraws(format, pen, wholePixels);
+  const RectanglePen inItsColour = {"brush of the pen's colour", QPen(), 0x00FFFF, 1, PenStyle::Solid, 0x00FFFF};
+  ExpectRectanglesAsThePainterDraws(QImage::Format_RGB32, inItsColour,
+                                    {{5.5, 4.25, 30.5, 22}, {5, 4.75, 29.75, 21.5}, {7.5, 6.5, 7.5, 6.5}, {-0.5, 2, 9, 12},
+                                     {5, 3, 100000, 20}, {3, 2, 9, 1e12}});
 }
 
 }  // namespace

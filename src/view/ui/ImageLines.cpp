@@ -154,4 +154,25 @@ void WriteThinLines(QImage& image, const QLineF* lines, std::size_t count, QRgb 
   });
 }
 
+bool WriteSolidRectangle(QImage& image, double x1, double y1, double x2, double y2, QRgb colour) {
+  const auto whole = [](double v) { return std::abs(v) <= LargestSide && std::floor(v) == v; };
+  if (!whole(x1) || !whole(y1) || !whole(x2) || !whole(y2)) return false;
+  const int left = static_cast<int>(std::min(x1, x2)), right = static_cast<int>(std::max(x1, x2));
+  const int top = static_cast<int>(std::min(y1, y2)), bottom = static_cast<int>(std::max(y1, y2));
+  // The brush fills the pixels from the one corner up to the other; the pen's outline adds the last
+  // row and column, the pixel of the far corner where its edges join. A rectangle of a single
+  // point has no edges and fills nothing.
+  if (right < 0 || bottom < 0 || left >= image.width() || top >= image.height() || (left == right && top == bottom))
+    return true;
+  // Edges cut at the picture's left or top join otherwise, and the far corner may stay out: the
+  // painter draws those.
+  if (left < 0 || top < 0) return false;
+  auto* pixels = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image.constBits()));
+  const std::ptrdiff_t stride = image.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t));
+  const int last = std::min(image.width() - 1, right);
+  for (int y = top; y <= std::min(image.height() - 1, bottom); ++y)
+    std::fill(pixels + y * stride + left, pixels + y * stride + last + 1, colour);
+  return true;
+}
+
 }  // namespace quorvat

@@ -141,6 +141,14 @@ void QPainterCanvas::Ellipse(double left, double top, double right, double botto
 
 void QPainterCanvas::Rectangle(double left, double top, double right, double bottom) {
   Flush();
+  // A rectangle filled in its pen's colour on a picture in memory (the joints of a model, thousands
+  // of them) is written straight, as the painter would draw it.
+  if (batches_ && painter_.brush().style() == Qt::SolidPattern &&
+      painter_.brush().color().rgba64() == painter_.pen().color().rgba64()) {
+    const std::optional<QRgb> colour = ThinLineColour(painter_);
+    if (colour && WriteSolidRectangle(*static_cast<QImage*>(painter_.device()), left, top, right, bottom, *colour))
+      return;
+  }
   painter_.drawRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
 }
 
