@@ -100,12 +100,7 @@ void ReplayCanvas::DrawOn(RenderContext& context, Canvas& canvas) const {
         canvas.SetFont(texts_[step.first], static_cast<int>(font[0]), font[1] != 0.0);
         break;
       }
-      case Kind::Lines:
-        for (std::uint32_t n = step.first; n < step.first + step.count; ++n) {
-          const std::array<double, 4>& line = lines_[n];
-          canvas.Line(line[0], line[1], line[2], line[3]);
-        }
-        break;
+      case Kind::Lines: canvas.Lines(lines_.data() + step.first, step.count); break;
       case Kind::Ellipse: canvas.Ellipse(v[0], v[1], v[2], v[3]); break;
       case Kind::Rectangle: canvas.Rectangle(v[0], v[1], v[2], v[3]); break;
       case Kind::Pixel: canvas.Pixel(v[0], v[1], colour(v[2])); break;

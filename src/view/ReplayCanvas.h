@@ -4,7 +4,6 @@
 // it already is here is not kept.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,7 +46,7 @@ class ReplayCanvas final : public Canvas {
   void Add(Kind kind, std::initializer_list<double> values);
 
   std::vector<Step> steps_;
-  std::vector<std::array<double, 4>> lines_;
+  std::vector<CanvasLine> lines_;
   std::vector<double> values_;
   std::vector<std::string> texts_;
   // The pen and brush last set here, so that setting them again as they are is not kept.

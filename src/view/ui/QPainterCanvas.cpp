@@ -26,8 +26,10 @@ Qt::PenStyle QtStyle(PenStyle style) {
   return Qt::NoPen;
 }
 
-// Lines held back at most before they are drawn: few painter calls, little memory.
+// Lines held back at most before they are drawn: few painter calls, little memory. Lines written
+// straight are held by many more, and written on the free cores together.
 constexpr std::size_t HeldLinesAtMost = 4096;
+constexpr std::size_t HeldStraightLinesAtMost = std::size_t{1} << 20;
 // The side of the squares of the picture known to be all of the held texts' colour, in pixels.
 constexpr int KnownSquareSide = 8;
 
@@ -76,7 +78,7 @@ void QPainterCanvas::Hold(const QLineF& line) {
   }
   if (held_.empty()) heldColour_ = ThinLineColour(painter_);
   held_.push_back(line);
-  if (held_.size() < HeldLinesAtMost) return;
+  if (held_.size() < (heldColour_ ? HeldStraightLinesAtMost : HeldLinesAtMost)) return;
   // Lines written straight in the texts' colour go before the texts held (see Text).
   if (heldColour_) {
     FlushLines();
@@ -133,6 +135,19 @@ void QPainterCanvas::SetFont(const std::string& family, int pixels, bool italic)
 // Brushes and fonts do not touch lines: only a change of the pen or another drawing draws the held
 // lines first.
 void QPainterCanvas::Line(double x1, double y1, double x2, double y2) { Hold(QLineF(x1, y1, x2, y2)); }
+
+// Many lines written straight go into the picture at once, after the lines held: lines of one
+// colour give the same pixels in any order, and the texts held wait for them as they would.
+void QPainterCanvas::Lines(const CanvasLine* lines, std::size_t count) {
+  if (batches_ && count >= HeldLinesAtMost) {
+    if (const std::optional<QRgb> colour = held_.empty() ? ThinLineColour(painter_) : heldColour_) {
+      FlushLines();
+      WriteThinLines(*static_cast<QImage*>(painter_.device()), lines, count, *colour);
+      return;
+    }
+  }
+  Canvas::Lines(lines, count);
+}
 
 void QPainterCanvas::Ellipse(double left, double top, double right, double bottom) {
   Flush();
