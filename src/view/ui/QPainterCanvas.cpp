@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
 
+#include "core/WorkThreads.h"
 #include "shell/ui/WindowsColour.h"
 #include "view/ui/ImageLines.h"
 
@@ -26,10 +29,20 @@ Qt::PenStyle QtStyle(PenStyle style) {
   return Qt::NoPen;
 }
 
+// Texts held from this many on are tried on the free cores, on as many threads at most.
+constexpr std::size_t ThreadedTextsAtLeast = 4096;
+constexpr int TextThreadsAtMost = 4;
 // Lines held back at most before they are drawn: few painter calls, little memory. Lines written
-// straight are held by many more, and written on the free cores together.
+// straight are held by many more while cores are free, and written on them together.
 constexpr std::size_t HeldLinesAtMost = 4096;
 constexpr std::size_t HeldStraightLinesAtMost = std::size_t{1} << 20;
+
+// The room for held lines of the last canvas of this thread, which the next takes over: a picture
+// of many lines then finds it ready.
+std::vector<QLineF>& SpareHeldLines() {
+  thread_local std::vector<QLineF> spare;
+  return spare;
+}
 // The side of the squares of the picture known to be all of the held texts' colour, in pixels.
 constexpr int KnownSquareSide = 8;
 
@@ -40,10 +53,17 @@ QPainterCanvas::QPainterCanvas(QPainter& painter, int width, int height)
       width_(width),
       height_(height),
       batches_(painter.device() != nullptr && painter.device()->devType() == QInternal::Image) {
-  if (batches_) held_.reserve(HeldLinesAtMost);
+  if (!batches_) return;
+  held_.swap(SpareHeldLines());
+  held_.clear();
+  held_.reserve(HeldLinesAtMost);
+  heldStraightAtMost_ = FreeCoreCount() > 1 ? HeldStraightLinesAtMost : HeldLinesAtMost;
 }
 
-QPainterCanvas::~QPainterCanvas() { Flush(); }
+QPainterCanvas::~QPainterCanvas() {
+  Flush();
+  if (held_.capacity() > SpareHeldLines().capacity()) held_.swap(SpareHeldLines());
+}
 
 void QPainterCanvas::FlushLines() {
   if (held_.empty()) return;
@@ -64,11 +84,37 @@ void QPainterCanvas::Flush() {
   squaresKnown_.assign(static_cast<std::size_t>(squaresAcross_) *
                            static_cast<std::size_t>((image->height() + KnownSquareSide - 1) / KnownSquareSide),
                        0);
-  for (const HeldText& text : heldTexts_) {
+  // A text found to leave the picture as it is before any is drawn still does at its turn (texts of
+  // the colour only bring pixels to it); the others are tried again at their turn, as one by one.
+  const std::vector<std::uint8_t> leaving = TextsLeavingPictureAsItIs();
+  for (std::size_t n = 0; n < heldTexts_.size(); ++n) {
+    const HeldText& text = heldTexts_[n];
+    if (!leaving.empty() && leaving[n] != 0) continue;
     if (!LeavesPictureAsItIs(*text.laid, text.x, text.y, text.escapement, *heldTextColour_))
       DrawLaid(*text.laid, text.x, text.y, text.escapement);
   }
   heldTexts_.clear();
+}
+
+std::vector<std::uint8_t> QPainterCanvas::TextsLeavingPictureAsItIs() {
+  const std::size_t count = heldTexts_.size();
+  const int threads = count >= ThreadedTextsAtLeast ? std::min(FreeCoreCount(), TextThreadsAtMost) : 1;
+  if (threads <= 1) return {};
+  std::vector<std::uint8_t> leaving(count, 0);
+  const QRgb colour = *heldTextColour_;
+  ParallelFor(count, threads, [&](std::size_t begin, std::size_t end) {
+    std::vector<std::uint8_t> squares(squaresKnown_.size(), 0);
+    // The rows of each text at each place, kept on this thread.
+    std::map<std::tuple<const LaidText*, int, double, double>, InkRows> kept;
+    for (std::size_t n = begin; n < end; ++n) {
+      const HeldText& text = heldTexts_[n];
+      const InkPlace place{text.escapement, text.x - std::floor(text.x), text.y - std::floor(text.y)};
+      auto [at, added] = kept.try_emplace({text.laid, place.escapement, place.x, place.y});
+      if (added) at->second = InkRowsFor(text.laid->ink, place);
+      leaving[n] = LeavesPictureAsItIs(at->second, text.x, text.y, colour, squares) ? 1 : 0;
+    }
+  });
+  return leaving;
 }
 
 void QPainterCanvas::Hold(const QLineF& line) {
@@ -78,7 +124,7 @@ void QPainterCanvas::Hold(const QLineF& line) {
   }
   if (held_.empty()) heldColour_ = ThinLineColour(painter_);
   held_.push_back(line);
-  if (held_.size() < (heldColour_ ? HeldStraightLinesAtMost : HeldLinesAtMost)) return;
+  if (held_.size() < (heldColour_ ? heldStraightAtMost_ : HeldLinesAtMost)) return;
   // Lines written straight in the texts' colour go before the texts held (see Text).
   if (heldColour_) {
     FlushLines();
@@ -240,16 +286,12 @@ constexpr std::size_t InkPlacesAtMost = 64;
 
 }  // namespace
 
-const QPainterCanvas::InkRows& QPainterCanvas::InkRowsOf(LaidText& laid, const InkPlace& place) {
-  if (laid.inkRows.size() >= InkPlacesAtMost) laid.inkRows.clear();
-  const auto [at, added] = laid.inkRows.try_emplace(place);
-  if (!added) return at->second;
+QPainterCanvas::InkRows QPainterCanvas::InkRowsFor(const QRectF& box, const InkPlace& place) {
   // The box turned about the top left at its place within its pixel; every pixel whose square it
   // reaches.
-  const QPolygonF ink =
-      QTransform::fromTranslate(place.x, place.y).rotate(-place.escapement / 10.0).map(QPolygonF(laid.ink));
+  const QPolygonF ink = QTransform::fromTranslate(place.x, place.y).rotate(-place.escapement / 10.0).map(QPolygonF(box));
   const QRectF bounds = ink.boundingRect();
-  InkRows& rows = at->second;
+  InkRows rows;
   rows.first = static_cast<int>(std::floor(bounds.top()));
   const int last = static_cast<int>(std::floor(bounds.bottom()));
   for (int row = rows.first; row <= last; ++row) {
@@ -263,9 +305,21 @@ const QPainterCanvas::InkRows& QPainterCanvas::InkRowsOf(LaidText& laid, const I
   return rows;
 }
 
+const QPainterCanvas::InkRows& QPainterCanvas::InkRowsOf(LaidText& laid, const InkPlace& place) {
+  if (laid.inkRows.size() >= InkPlacesAtMost) laid.inkRows.clear();
+  const auto [at, added] = laid.inkRows.try_emplace(place);
+  if (added) at->second = InkRowsFor(laid.ink, place);
+  return at->second;
+}
+
 bool QPainterCanvas::LeavesPictureAsItIs(LaidText& laid, double x, double y, int escapement, QRgb colour) {
+  return LeavesPictureAsItIs(InkRowsOf(laid, {escapement, x - std::floor(x), y - std::floor(y)}), x, y, colour,
+                             squaresKnown_);
+}
+
+bool QPainterCanvas::LeavesPictureAsItIs(const InkRows& rows, double x, double y, QRgb colour,
+                                         std::vector<std::uint8_t>& squaresKnown) const {
   const double column = std::floor(x), row = std::floor(y);
-  const InkRows& rows = InkRowsOf(laid, {escapement, x - column, y - row});
   const auto* image = static_cast<const QImage*>(painter_.device());
   const int width = image->width(), height = image->height();
   const qsizetype stride = image->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
@@ -279,7 +333,7 @@ bool QPainterCanvas::LeavesPictureAsItIs(LaidText& laid, double x, double y, int
   };
   // Whether the square at (across, down) is all the colour, its pixels read once.
   const auto squareAll = [&](int across, int down) {
-    std::uint8_t& known = squaresKnown_[static_cast<std::size_t>(down) * static_cast<std::size_t>(squaresAcross_) +
+    std::uint8_t& known = squaresKnown[static_cast<std::size_t>(down) * static_cast<std::size_t>(squaresAcross_) +
                                         static_cast<std::size_t>(across)];
     if (known == 0) {
       const int left = across * KnownSquareSide, right = std::min(width, left + KnownSquareSide);

@@ -96,6 +96,7 @@ class QPainterCanvas : public Canvas {
   };
   LaidText& LaidOut(const std::string& text);
   const InkRows& InkRowsOf(LaidText& laid, const InkPlace& place);
+  static InkRows InkRowsFor(const QRectF& box, const InkPlace& place);
   // Draws a text of the present font with its top left at (x, y), turned by `escapement`: level
   // from its layout, turned from its kept glyphs, as the painter draws the text itself.
   void DrawLaid(LaidText& laid, double x, double y, int escapement);
@@ -106,6 +107,13 @@ class QPainterCanvas : public Canvas {
   // pixel it may touch is already `colour`, the text's (a colour whose every part is full or none,
   // blended over itself, stays itself).
   bool LeavesPictureAsItIs(LaidText& laid, double x, double y, int escapement, QRgb colour);
+  // The same for a text that may touch `rows` from the pixel of (x, y); `squaresKnown` keeps which
+  // squares of the picture were found all of the colour, which not.
+  bool LeavesPictureAsItIs(const InkRows& rows, double x, double y, QRgb colour,
+                           std::vector<std::uint8_t>& squaresKnown) const;
+  // Which of the texts held leave the picture as it is now, found on the free cores; none when
+  // there are few.
+  std::vector<std::uint8_t> TextsLeavingPictureAsItIs();
 
   QPainter& painter_;
   int width_;
@@ -114,6 +122,8 @@ class QPainterCanvas : public Canvas {
   // ends, which the caller may do while this canvas lives.
   bool batches_;
   std::vector<QLineF> held_;
+  // Lines written straight held at most before they are written.
+  std::size_t heldStraightAtMost_ = 0;
   // The colour the held lines are written in straight into the picture; none when the painter
   // draws them (taken as the first of them is held: only a flush or a change of pen alters it).
   std::optional<QRgb> heldColour_;
