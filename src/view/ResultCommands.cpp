@@ -1,6 +1,8 @@
 // The results-mode commands' work on the result display state.
 #include "view/ResultCommands.h"
 
+#include "view/RenderView.h"
+
 #include "core/Language.h"
 #include "core/Tcvn3.h"
 #include "core/Text.h"
@@ -162,6 +164,15 @@ std::vector<ResultDetail> DetailsForShownLayer(const Model& model) {
 DetailDisplay DetailDisplayOf(const Model& model) {
   return {model.CurrentLoadCase, model.ForceComponent, model.ShowLoadValues, model.QueriedElement,
           SaveLayerFlags(model)};
+}
+
+ShownBeforeChooser ShownBefore(const Model& model) {
+  return {DetailDisplayOf(model), model.Animate, PicturesComposed()};
+}
+
+bool ChoiceChangedPictures(const Model& model, const ShownBeforeChooser& before) {
+  return DetailDisplayOf(model) != before.display || (before.animated && !model.Animate) ||
+         PicturesComposed() != before.pictures;
 }
 
 }  // namespace quorvat

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <cstdint>
 #include <vector>
 
 #include "core/Bien.h"
@@ -117,5 +118,18 @@ struct DetailDisplay {
   bool operator==(const DetailDisplay&) const = default;
 };
 DetailDisplay DetailDisplayOf(const Model& model);
+
+// What the views showed as a chooser opened, and how many pictures had been composed.
+struct ShownBeforeChooser {
+  DetailDisplay display;
+  bool animated = false;
+  std::uint64_t pictures = 0;
+};
+ShownBeforeChooser ShownBefore(const Model& model);
+// Whether the views are to be drawn again once the chooser's choice is applied: it changed what they
+// show, stopped the animation, or a view drew a picture while the chooser's layer was set. A choice
+// that leaves everything as it was leaves the pictures as they were: on a large model drawing one
+// again costs as much as the first time.
+bool ChoiceChangedPictures(const Model& model, const ShownBeforeChooser& before);
 
 }  // namespace quorvat

@@ -4,7 +4,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -17,7 +16,6 @@
 #include "shell/ui/DialogCommand.h"
 #include "textedit/ui/ShowTextFile.h"
 #include "view/DisplacedShape.h"
-#include "view/RenderView.h"
 #include "view/ResultLayers.h"
 #include "view/ResultReports.h"
 #include "view/ViewSelection.h"
@@ -52,9 +50,7 @@ void Accept(Model& model, const TfrmPATai::Choice& choice) {
 // state) before the chooser opens, and Cancel gives the old layers back the same way.
 void RunDiagramCommand(ProgramContext& program, ResultDiagram diagram) {
   ModelEdit& edit = program.edit();
-  const DetailDisplay shown = DetailDisplayOf(program.model());
-  const bool animated = program.model().Animate;
-  const std::uint64_t pictures = PicturesComposed();
+  const ShownBeforeChooser shown = ShownBefore(program.model());
   ResultLayerFlags saved;
   ChangeViewStateCallerRepaints(edit, [&](Model& model) { saved = BeginDiagramCommand(model, diagram); });
   const DiagramCommandSpec spec = SpecOf(diagram);
@@ -66,10 +62,7 @@ void RunDiagramCommand(ProgramContext& program, ResultDiagram diagram) {
     return [&, choice = *choice](Model& model) {
       Accept(model, choice);
       EndDiagramCommand(model, diagram, true, saved);
-      // The diagram shown chosen again as it is shows the same picture: on a large model drawing
-      // it again costs as much as the first time. An animation stopped, or a picture a view drew
-      // while the chooser's layer was set, is drawn over again.
-      return DetailDisplayOf(model) != shown || animated || PicturesComposed() != pictures;
+      return ChoiceChangedPictures(model, shown);
     };
   });
   if (!accepted) {
@@ -135,8 +128,7 @@ void RunDetailCommand(ProgramContext& program, ResultDetail detail) {
   if (DetailNeedsChooser(model, detail)) {
     // Only the load case is asked: neither the envelope nor the component is offered.
     const ResultLayerFlags saved = SaveLayerFlags(model);
-    const DetailDisplay shown = DetailDisplayOf(model);
-    const std::uint64_t pictures = PicturesComposed();
+    const ShownBeforeChooser before = ShownBefore(model);
     ResultLayerFlags caseOnly;
     caseOnly.displacement = true;
     ChangeViewStateCallerRepaints(edit, [&caseOnly](Model& m) { ShowOnlyLayer(m, caseOnly); });
@@ -149,10 +141,8 @@ void RunDetailCommand(ProgramContext& program, ResultDetail detail) {
         Accept(m, choice);
         RestoreLayerFlags(m, saved);
         PrepareDetail(m, detail);
-        // The case shown chosen again: nothing changed, and the views keep their pictures behind
-        // the report (on a large model drawing one again costs as much as the report) -- unless a
-        // view drew one while the chooser's layer was set, which is drawn over again.
-        return DetailDisplayOf(m) != shown || PicturesComposed() != pictures;
+        // The case shown chosen again: the views keep their pictures behind the report.
+        return ChoiceChangedPictures(m, before);
       };
     });
     if (!accepted) {
