@@ -1,7 +1,9 @@
 // A canvas that keeps what is drawn on it and draws it again in order.
 #include "view/ReplayCanvas.h"
 
+#include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "view/OutputPrimitives.h"
 #include "view/RenderContext.h"
@@ -45,19 +47,39 @@ void ReplayCanvas::ClearBrush() {
   noBrush_ = true;
 }
 
-void ReplayCanvas::SetFont(const std::string& family, int pixels, bool italic) {
-  steps_.push_back({Kind::Font, static_cast<std::uint32_t>(texts_.size()), 0});
-  texts_.push_back(family);
-  values_.push_back(pixels);
-  values_.push_back(italic ? 1.0 : 0.0);
-  steps_.back().count = static_cast<std::uint32_t>(values_.size() - 2);
+std::uint32_t ReplayCanvas::TextIndex(const std::string& text) {
+  const auto [at, added] = textIndex_.try_emplace(text, static_cast<std::uint32_t>(texts_.size()));
+  if (added) texts_.push_back(text);
+  return at->second;
 }
 
+void ReplayCanvas::SetFont(const std::string& family, int pixels, bool italic) {
+  steps_.push_back({Kind::Font, TextIndex(family), static_cast<std::uint32_t>(values_.size())});
+  values_.push_back(pixels);
+  values_.push_back(italic ? 1.0 : 0.0);
+}
+
+namespace {
+
+bool Whole(double value) {
+  return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max() &&
+         value == static_cast<double>(static_cast<std::int32_t>(value));
+}
+
+}  // namespace
+
 void ReplayCanvas::Line(double x1, double y1, double x2, double y2) {
-  if (steps_.empty() || steps_.back().kind != Kind::Lines) {
-    steps_.push_back({Kind::Lines, static_cast<std::uint32_t>(lines_.size()), 0});
+  const bool whole = Whole(x1) && Whole(y1) && Whole(x2) && Whole(y2);
+  const Kind kind = whole ? Kind::WholeLines : Kind::Lines;
+  if (steps_.empty() || steps_.back().kind != kind) {
+    steps_.push_back({kind, static_cast<std::uint32_t>(whole ? wholeLines_.size() : lines_.size()), 0});
   }
-  lines_.push_back({x1, y1, x2, y2});
+  if (whole) {
+    wholeLines_.push_back({static_cast<std::int32_t>(x1), static_cast<std::int32_t>(y1), static_cast<std::int32_t>(x2),
+                           static_cast<std::int32_t>(y2)});
+  } else {
+    lines_.push_back({x1, y1, x2, y2});
+  }
   ++steps_.back().count;
 }
 
@@ -74,8 +96,7 @@ void ReplayCanvas::Pixel(double x, double y, std::uint32_t colour) {
 }
 
 void ReplayCanvas::Text(double x, double y, const std::string& text, int escapement) {
-  steps_.push_back({Kind::Text, static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(values_.size())});
-  texts_.push_back(text);
+  steps_.push_back({Kind::Text, TextIndex(text), static_cast<std::uint32_t>(values_.size())});
   values_.push_back(x);
   values_.push_back(y);
   values_.push_back(escapement);
@@ -101,6 +122,21 @@ void ReplayCanvas::DrawOn(RenderContext& context, Canvas& canvas) const {
         break;
       }
       case Kind::Lines: canvas.Lines(lines_.data() + step.first, step.count); break;
+      case Kind::WholeLines: {
+        // Handed on a run at a time.
+        constexpr std::uint32_t Run = 1024;
+        std::array<CanvasLine, Run> run;
+        for (std::uint32_t from = 0; from < step.count; from += Run) {
+          const std::uint32_t count = std::min(Run, step.count - from);
+          for (std::uint32_t n = 0; n < count; ++n) {
+            const std::array<std::int32_t, 4>& line = wholeLines_[step.first + from + n];
+            run[n] = {static_cast<double>(line[0]), static_cast<double>(line[1]), static_cast<double>(line[2]),
+                      static_cast<double>(line[3])};
+          }
+          canvas.Lines(run.data(), count);
+        }
+        break;
+      }
       case Kind::Ellipse: canvas.Ellipse(v[0], v[1], v[2], v[3]); break;
       case Kind::Rectangle: canvas.Rectangle(v[0], v[1], v[2], v[3]); break;
       case Kind::Pixel: canvas.Pixel(v[0], v[1], colour(v[2])); break;

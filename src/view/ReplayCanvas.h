@@ -4,8 +4,10 @@
 // it already is here is not kept.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "view/Canvas.h"
@@ -36,7 +38,9 @@ class ReplayCanvas final : public Canvas {
   void DrawOn(RenderContext& context, Canvas& canvas) const;
 
  private:
-  enum class Kind : std::uint8_t { Pen, PenColour, PenWidth, Brush, NoBrush, Font, Lines, Ellipse, Rectangle, Pixel, Text, Fill };
+  enum class Kind : std::uint8_t {
+    Pen, PenColour, PenWidth, Brush, NoBrush, Font, Lines, WholeLines, Ellipse, Rectangle, Pixel, Text, Fill
+  };
   // One step: what it is, and where its values are (a run of lines is one step).
   struct Step {
     Kind kind;
@@ -46,9 +50,14 @@ class ReplayCanvas final : public Canvas {
   void Add(Kind kind, std::initializer_list<double> values);
 
   std::vector<Step> steps_;
+  // Lines between whole pixels, as most are, take half the room; the others keep their coordinates.
+  std::vector<std::array<std::int32_t, 4>> wholeLines_;
   std::vector<CanvasLine> lines_;
   std::vector<double> values_;
+  // Each text once, and where it is among them.
   std::vector<std::string> texts_;
+  std::unordered_map<std::string, std::uint32_t> textIndex_;
+  std::uint32_t TextIndex(const std::string& text);
   // The pen and brush last set here, so that setting them again as they are is not kept.
   bool penKnown_ = false;
   std::uint32_t penColour_ = 0;

@@ -35,7 +35,7 @@ constexpr int TextThreadsAtMost = 4;
 // Lines held back at most before they are drawn: few painter calls, little memory. Lines written
 // straight are held by many more while cores are free, and written on them together.
 constexpr std::size_t HeldLinesAtMost = 4096;
-constexpr std::size_t HeldStraightLinesAtMost = std::size_t{1} << 20;
+constexpr std::size_t HeldStraightLinesAtMost = std::size_t{1} << 16;
 
 // The room for held lines of the last canvas of this thread, which the next takes over: a picture
 // of many lines then finds it ready.
