@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QScreen>
 
+#include <cstddef>
+
 #include "ProgramInstall.h"
 #include "core/HeapReuse.h"
 #include "core/ui/Fonts.h"
@@ -13,6 +15,8 @@
 namespace {
 
 constexpr int MenuFontPixels = 12;
+// The heap backed by large pages from the start: room for opening and drawing the largest model.
+constexpr std::size_t LargePageHeapBytes = std::size_t{256} << 20;
 
 }  // namespace
 
@@ -20,6 +24,7 @@ constexpr int MenuFontPixels = 12;
 // programs with the file chosen.
 int main(int argc, char** argv) {
   quorvat::KeepFreedMemoryForReuse();
+  quorvat::AdviseLargePagesForHeap(LargePageHeapBytes);
   QApplication app(argc, argv);
   QApplication::setFont(quorvat::ProgramSansFont(MenuFontPixels));
 

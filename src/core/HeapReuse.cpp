@@ -2,6 +2,10 @@
 #include "core/HeapReuse.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdlib>
 
 namespace quorvat {
 
@@ -17,6 +21,23 @@ void KeepFreedMemoryForReuse() {
 #if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, HeapBlockLimit);
   mallopt(M_TRIM_THRESHOLD, HeapBlockLimit);
+#endif
+}
+
+void AdviseLargePagesForHeap(std::size_t bytes) {
+#if defined(__GLIBC__) && defined(__linux__) && defined(MADV_HUGEPAGE)
+  // Below the limit the block comes from the heap's top, and freed it stays there (the limits above).
+  if (bytes == 0 || bytes > static_cast<std::size_t>(HeapBlockLimit)) return;
+  void* block = std::malloc(bytes);
+  if (block == nullptr) return;
+  constexpr std::uintptr_t LargePage = std::uintptr_t{2} << 20;
+  const auto begin = reinterpret_cast<std::uintptr_t>(block);
+  const std::uintptr_t first = (begin + LargePage - 1) & ~(LargePage - 1);
+  const std::uintptr_t last = (begin + bytes) & ~(LargePage - 1);
+  if (first < last) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  std::free(block);
+#else
+  (void)bytes;
 #endif
 }
 

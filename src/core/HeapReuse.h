@@ -1,6 +1,8 @@
 // How the programs ask the C library to keep the memory they free.
 #pragma once
 
+#include <cstddef>
+
 namespace quorvat {
 
 // The programs allocate and free the same big blocks again and again: an analysis its matrix
@@ -12,5 +14,12 @@ namespace quorvat {
 // report's reading). Keeping freed memory in the heap makes those reuses cheap; peak memory is
 // unchanged, but what is freed stays with the program for its next use. Call once, at the start.
 void KeepFreedMemoryForReuse();
+
+// After KeepFreedMemoryForReuse: the next `bytes` of the heap are taken from the system at once and
+// the system is asked to back them with large pages where it can, then given back to the heap for
+// the program's own blocks. Opening a large model fills tens of megabytes of fresh memory; 4 KB at
+// a time, one fault each, that costs more than reading the file. Advice only: where large pages
+// are not to be had, nothing changes.
+void AdviseLargePagesForHeap(std::size_t bytes);
 
 }  // namespace quorvat

@@ -1,6 +1,7 @@
 // Model-file text routines: key values, splitting, section keywords and the in-memory section scan.
 #include "core/ModelText.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cctype>
@@ -199,17 +200,61 @@ bool LineCursor::FindSection(std::string_view keyword) {
   return FindSectionLine(keyword, raw);
 }
 
+namespace {
+
+unsigned char UpperByte(char c) {
+  return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+}
+
+}  // namespace
+
+const LineCursor::LinesByFirstByte& LineCursor::ByFirstByte() {
+  if (!byFirstByte_) {
+    auto index = std::make_shared<LinesByFirstByte>();
+    // Counted, then placed: the lines of each byte in their order.
+    std::vector<std::int16_t> first(spans_.size(), -1);
+    std::array<std::uint32_t, 256> counts{};
+    for (int i = 0; i < LineCount(); ++i) {
+      const std::string_view start = SkipLeadingBlanks(Line(i));
+      if (start.empty()) continue;
+      first[static_cast<std::size_t>(i)] = UpperByte(start[0]);
+      ++counts[UpperByte(start[0])];
+    }
+    for (std::size_t b = 0; b < 256; ++b) index->begin[b + 1] = index->begin[b] + counts[b];
+    index->lines.resize(index->begin[256]);
+    std::array<std::uint32_t, 256> next{};
+    std::copy(index->begin.begin(), index->begin.begin() + 256, next.begin());
+    for (int i = 0; i < LineCount(); ++i) {
+      const std::int16_t b = first[static_cast<std::size_t>(i)];
+      if (b >= 0) index->lines[next[static_cast<std::size_t>(b)]++] = i;
+    }
+    byFirstByte_ = std::move(index);
+  }
+  return *byFirstByte_;
+}
+
 bool LineCursor::FindSectionLine(std::string_view keyword, std::string& rawLine) {
   const std::string upperKeyword = UpperCaseAscii(keyword);
   const bool wordKeyword = IsWordKeyword(upperKeyword);
   Rewind();
-  while (!AtEnd()) {
-    const std::string_view line = Line(lineNo_++);
+  if (upperKeyword.empty()) {
+    // Every line begins with nothing: the first.
+    if (AtEnd()) return false;
+    rawLine = Line(lineNo_++);
+    return true;
+  }
+  const LinesByFirstByte& index = ByFirstByte();
+  const unsigned char first = static_cast<unsigned char>(upperKeyword[0]);
+  for (std::uint32_t k = index.begin[first]; k < index.begin[first + 1]; ++k) {
+    const int i = index.lines[k];
+    const std::string_view line = Line(i);
     if (IsKeywordLine(SkipLeadingBlanks(line), upperKeyword, wordKeyword)) {
+      lineNo_ = i + 1;
       rawLine = line;
       return true;
     }
   }
+  lineNo_ = LineCount();
   return false;
 }
 

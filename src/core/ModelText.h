@@ -2,6 +2,9 @@
 // field splitting, section keywords, finding a section in lines held in memory, file names.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,8 +86,18 @@ class LineCursor {
     std::size_t offset;
     std::size_t length;
   };
+  // The lines that are not blank, by the first byte they hold (in capitals where a letter): a
+  // section is looked for among the lines that begin as its keyword does, in their order, where a
+  // large model's file has a hundred thousand data lines that begin with a number.
+  struct LinesByFirstByte {
+    std::array<std::uint32_t, 257> begin{};
+    std::vector<int> lines;
+  };
+  const LinesByFirstByte& ByFirstByte();
   std::string text_;
   std::vector<Span> spans_;
+  // Made at the first look-up; the text does not change.
+  std::shared_ptr<const LinesByFirstByte> byFirstByte_;
   int lineNo_ = 0;
 };
 

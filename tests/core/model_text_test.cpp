@@ -131,6 +131,25 @@ TEST(ModelText, FindSectionScansFromTheTopAndCountsLines) {
   EXPECT_EQ(text.LineNo(), 1);
 }
 
+// The first line that begins as the keyword does, in any case of letters and after blanks, whatever
+// lines beginning with other bytes come before; an empty keyword takes the first line.
+TEST(ModelText, FindSectionTakesTheFirstLineThatBeginsAsTheKeyword) {
+  LineCursor text({"1 NUT", "", "NUTS 1", "\t nut  // joints", "NUT", "ptthanh", "2 3"});
+  ASSERT_TRUE(text.FindSection("nut"));
+  EXPECT_EQ(text.LineNo(), 4);
+  ASSERT_TRUE(text.FindSection("PTTHANH"));
+  EXPECT_EQ(text.LineNo(), 6);
+  std::string raw;
+  ASSERT_TRUE(text.FindSectionLine("", raw));
+  EXPECT_EQ(raw, "1 NUT");
+  EXPECT_EQ(text.LineNo(), 1);
+  EXPECT_FALSE(text.FindSection("2 4"));
+  EXPECT_EQ(text.LineNo(), 7);
+  ASSERT_TRUE(text.FindSection("2 3"));  // a keyword of any bytes
+  EXPECT_EQ(text.LineNo(), 7);
+  EXPECT_FALSE(LineCursor().FindSection("NUT"));
+}
+
 // The finder and the end of a section take the same lines as keyword lines: a keyword followed by
 // a comment ends the section before it and is found; a longer word is neither.
 TEST(ModelText, FinderAndSectionEndAgreeOnKeywordLines) {
