@@ -134,12 +134,15 @@ void QPainterCanvas::Hold(const QLineF& line) {
 }
 
 void QPainterCanvas::SetPen(std::uint32_t colour, int width, PenStyle style) {
+  // The joints set their pen one by one: the pen as it is stays, with what is held in it.
+  if (penColour_ == colour && penWidth_ == width && penStyle_ == style) return;
   Flush();
   QPen pen(ColorFromWindowsValue(colour), width);
   pen.setStyle(QtStyle(style));
   painter_.setPen(pen);
   penColour_ = colour;
   penWidth_ = width;
+  penStyle_ = style;
 }
 
 // The layers set the pen before every arrow and line; an unchanged pen is not set again, which
@@ -162,9 +165,18 @@ void QPainterCanvas::SetPenWidth(int width) {
   penWidth_ = width;
 }
 
-void QPainterCanvas::SetBrush(std::uint32_t colour) { painter_.setBrush(ColorFromWindowsValue(colour)); }
+// Brushes are set as pens are, one by one for the joints: a brush as it is stays.
+void QPainterCanvas::SetBrush(std::uint32_t colour) {
+  if (brush_ == colour) return;
+  painter_.setBrush(ColorFromWindowsValue(colour));
+  brush_ = colour;
+}
 
-void QPainterCanvas::ClearBrush() { painter_.setBrush(Qt::NoBrush); }
+void QPainterCanvas::ClearBrush() {
+  if (brush_ == NoBrush) return;
+  painter_.setBrush(Qt::NoBrush);
+  brush_ = NoBrush;
+}
 
 void QPainterCanvas::SetFont(const std::string& family, int pixels, bool italic) {
   // The texts held are written in the font they were given in.

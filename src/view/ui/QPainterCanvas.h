@@ -130,6 +130,11 @@ class QPainterCanvas : public Canvas {
   // The pen's colour and width as last set through this canvas (nothing before the first).
   std::optional<std::uint32_t> penColour_;
   std::optional<int> penWidth_;
+  std::optional<PenStyle> penStyle_;
+  // The brush as last set through this canvas: its colour, NoBrush when cleared, nothing before
+  // the first.
+  static constexpr std::int64_t NoBrush = -1;
+  std::optional<std::int64_t> brush_;
   // Widths of the texts measured in the present font: a load diagram writes the same few values
   // thousands of times, and each measurement shapes the text anew.
   std::unordered_map<std::string, double> widths_;
