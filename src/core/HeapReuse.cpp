@@ -30,13 +30,22 @@ void AdviseLargePagesForHeap(std::size_t bytes) {
   if (bytes == 0 || bytes > static_cast<std::size_t>(HeapBlockLimit)) return;
   void* block = std::malloc(bytes);
   if (block == nullptr) return;
+  AdviseLargePages(block, bytes);
+  std::free(block);
+#else
+  (void)bytes;
+#endif
+}
+
+void AdviseLargePages(void* data, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
   constexpr std::uintptr_t LargePage = std::uintptr_t{2} << 20;
-  const auto begin = reinterpret_cast<std::uintptr_t>(block);
+  const auto begin = reinterpret_cast<std::uintptr_t>(data);
   const std::uintptr_t first = (begin + LargePage - 1) & ~(LargePage - 1);
   const std::uintptr_t last = (begin + bytes) & ~(LargePage - 1);
   if (first < last) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-  std::free(block);
 #else
+  (void)data;
   (void)bytes;
 #endif
 }

@@ -22,4 +22,9 @@ void KeepFreedMemoryForReuse();
 // are not to be had, nothing changes.
 void AdviseLargePagesForHeap(std::size_t bytes);
 
+// Asks the system to back the whole 2 MB pages within `bytes` from `data` with large pages where
+// it can (Linux; advice only): memory about to be filled from end to end, where 4 KB at a time
+// would cost a fault each.
+void AdviseLargePages(void* data, std::size_t bytes);
+
 }  // namespace quorvat

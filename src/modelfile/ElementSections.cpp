@@ -1,14 +1,13 @@
 // Reading and writing of the NUT, PTTHANH and PTTAM sections.
 #include "modelfile/ElementSections.h"
 
-#include <sys/mman.h>
-
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/HeapReuse.h"
 #include "core/Language.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
@@ -58,15 +57,8 @@ bool ParseNumbers(std::string_view line, std::array<int, N>& numbers) {
 // back it with large pages where it can. Given 4 KB at a time, one fault each, a large model's
 // table costs more to fault in than its lines cost to read.
 template <typename Record>
-void AdviseLargePages(std::vector<Record>& table) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
-  const auto begin = reinterpret_cast<std::uintptr_t>(table.data() + table.size());
-  const auto end = reinterpret_cast<std::uintptr_t>(table.data() + table.capacity());
-  const std::uintptr_t first = (begin + kLargePage - 1) & ~(kLargePage - 1);
-  const std::uintptr_t last = end & ~(kLargePage - 1);
-  if (first < last) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);  // advice only
-#endif
+void AdviseLargePagesAhead(std::vector<Record>& table) {
+  AdviseLargePages(table.data() + table.size(), (table.capacity() - table.size()) * sizeof(Record));
 }
 
 }  // namespace
@@ -109,7 +101,7 @@ void ReadJointSection(SectionReadContext& ctx) {
   }
   // Room for the whole section at once: no joint is moved while the table grows.
   model.Nodes.reserve(model.Nodes.size() + static_cast<std::size_t>(ctx.text.CountSectionLines()));
-  AdviseLargePages(model.Nodes);
+  AdviseLargePagesAhead(model.Nodes);
   std::string line;
   while (ctx.text.NextSectionLine(line)) {
     std::array<std::string_view, 4> fields;
@@ -146,7 +138,7 @@ void ReadElementSection(SectionReadContext& ctx, std::string_view keyword, int b
   if (!ctx.text.FindSection(keyword)) return;
   const ElementIndex joints = ElementIndex::Build(ctx.model.Nodes);
   table.reserve(table.size() + static_cast<std::size_t>(ctx.text.CountSectionLines()));
-  AdviseLargePages(table);
+  AdviseLargePagesAhead(table);
   std::array<int, N> numbers{};
   std::vector<bool> taken(static_cast<std::size_t>(MaxElementNumber) + 1, false);
   std::string line;

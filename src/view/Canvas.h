@@ -3,18 +3,12 @@
 // implement it; tests use the recording canvas.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace quorvat {
 
 enum class PenStyle { Solid, Dash, Dot, None };
-
-// A line from (x1, y1) to (x2, y2).
-struct CanvasLine {
-  double x1, y1, x2, y2;
-};
 
 class Canvas {
  public:
@@ -28,10 +22,6 @@ class Canvas {
   virtual void ClearBrush() = 0;
   virtual void SetFont(const std::string& family, int pixels, bool italic) = 0;
   virtual void Line(double x1, double y1, double x2, double y2) = 0;
-  // Lines one after another in the same pen.
-  virtual void Lines(const CanvasLine* lines, std::size_t count) {
-    for (std::size_t n = 0; n < count; ++n) Line(lines[n].x1, lines[n].y1, lines[n].x2, lines[n].y2);
-  }
   virtual void Ellipse(double left, double top, double right, double bottom) = 0;
   // Filled with the brush, outlined with the pen.
   virtual void Rectangle(double left, double top, double right, double bottom) = 0;

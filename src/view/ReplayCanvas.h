@@ -39,25 +39,25 @@ class ReplayCanvas final : public Canvas {
 
  private:
   enum class Kind : std::uint8_t {
-    Pen, PenColour, PenWidth, Brush, NoBrush, Font, Lines, WholeLines, Ellipse, Rectangle, Pixel, Text, Fill
+    Pen, PenColour, PenWidth, Brush, NoBrush, Font, Line, WholeLines, Ellipse, Rectangle, Pixel, Text, Fill
   };
-  // One step: what it is, and where its values are (a run of lines is one step).
+  // One step: what it is, and where its values are: `count` of `values_` from `first` (a text or
+  // font names its text by its place among `texts_`, the first value), or for a run of lines
+  // between whole pixels `count` of `wholeLines_` from `first`.
   struct Step {
     Kind kind;
     std::uint32_t first;
     std::uint32_t count;
   };
   void Add(Kind kind, std::initializer_list<double> values);
+  double TextIndex(const std::string& text);
 
   std::vector<Step> steps_;
-  // Lines between whole pixels, as most are, take half the room; the others keep their coordinates.
-  std::vector<std::array<std::int32_t, 4>> wholeLines_;
-  std::vector<CanvasLine> lines_;
   std::vector<double> values_;
+  std::vector<std::array<std::int32_t, 4>> wholeLines_;
   // Each text once, and where it is among them.
   std::vector<std::string> texts_;
-  std::unordered_map<std::string, std::uint32_t> textIndex_;
-  std::uint32_t TextIndex(const std::string& text);
+  std::unordered_map<std::string, std::size_t> textIndex_;
   // The pen and brush last set here, so that setting them again as they are is not kept.
   bool penKnown_ = false;
   std::uint32_t penColour_ = 0;

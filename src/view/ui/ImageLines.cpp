@@ -142,35 +142,16 @@ std::optional<QRgb> ThinLineColour(const QPainter& painter) {
   return colour;
 }
 
-namespace {
-
-// The picture's pixels, written where the painter writes: the picture is not detached from a copy
-// taken meanwhile.
-Target TargetOf(QImage& image, QRgb colour) {
+void WriteThinLines(QImage& image, const QLineF* lines, std::size_t count, QRgb colour) {
+  // Written where the painter writes: the picture is not detached from a copy taken meanwhile.
   auto* pixels = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image.constBits()));
-  return {pixels, image.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t)), image.width(),
-          image.height(), colour};
-}
-
-// Every line writes the one colour: the picture is the same whichever line comes first, and many
-// lines are written on the free cores at once.
-template <typename Lines>
-void WriteEach(const Target& target, std::size_t count, const Lines& lineAt) {
+  const Target target{pixels, image.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t)),
+                      image.width(), image.height(), colour};
+  // Every line writes the one colour: the picture is the same whichever line comes first, and many
+  // lines are written on the free cores at once.
   const int threads = count >= ThreadedLinesAtLeast ? std::min(FreeCoreCount(), LineThreadsAtMost) : 1;
   ParallelFor(count, threads, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t n = begin; n < end; ++n) WriteLine(target, lineAt(n));
-  });
-}
-
-}  // namespace
-
-void WriteThinLines(QImage& image, const QLineF* lines, std::size_t count, QRgb colour) {
-  WriteEach(TargetOf(image, colour), count, [lines](std::size_t n) -> const QLineF& { return lines[n]; });
-}
-
-void WriteThinLines(QImage& image, const CanvasLine* lines, std::size_t count, QRgb colour) {
-  WriteEach(TargetOf(image, colour), count, [lines](std::size_t n) {
-    return QLineF(lines[n].x1, lines[n].y1, lines[n].x2, lines[n].y2);
+    for (std::size_t n = begin; n < end; ++n) WriteLine(target, lines[n]);
   });
 }
 

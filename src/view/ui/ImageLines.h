@@ -12,8 +12,6 @@
 #include <cstddef>
 #include <optional>
 
-#include "view/Canvas.h"
-
 namespace quorvat {
 
 // The colour to write lines in on `painter`'s picture, when the painter would draw them as
@@ -24,7 +22,6 @@ std::optional<QRgb> ThinLineColour(const QPainter& painter);
 
 // Writes the lines into `image` in `colour` (a colour `ThinLineColour` gave for a painter on it).
 void WriteThinLines(QImage& image, const QLineF* lines, std::size_t count, QRgb colour);
-void WriteThinLines(QImage& image, const CanvasLine* lines, std::size_t count, QRgb colour);
 
 // Writes the rectangle with corners (x1, y1) and (x2, y2), in either order, as the painter draws it
 // with a pen `ThinLineColour` gave `colour` for and a solid brush of that same colour: when the

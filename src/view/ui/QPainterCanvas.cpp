@@ -194,19 +194,6 @@ void QPainterCanvas::SetFont(const std::string& family, int pixels, bool italic)
 // lines first.
 void QPainterCanvas::Line(double x1, double y1, double x2, double y2) { Hold(QLineF(x1, y1, x2, y2)); }
 
-// Many lines written straight go into the picture at once, after the lines held: lines of one
-// colour give the same pixels in any order, and the texts held wait for them as they would.
-void QPainterCanvas::Lines(const CanvasLine* lines, std::size_t count) {
-  if (batches_ && count >= HeldLinesAtMost) {
-    if (const std::optional<QRgb> colour = held_.empty() ? ThinLineColour(painter_) : heldColour_) {
-      FlushLines();
-      WriteThinLines(*static_cast<QImage*>(painter_.device()), lines, count, *colour);
-      return;
-    }
-  }
-  Canvas::Lines(lines, count);
-}
-
 void QPainterCanvas::Ellipse(double left, double top, double right, double bottom) {
   Flush();
   painter_.drawEllipse(QRectF(QPointF(left, top), QPointF(right, bottom)));

@@ -43,7 +43,6 @@ class QPainterCanvas : public Canvas {
   void ClearBrush() override;
   void SetFont(const std::string& family, int pixels, bool italic) override;
   void Line(double x1, double y1, double x2, double y2) override;
-  void Lines(const CanvasLine* lines, std::size_t count) override;
   void Ellipse(double left, double top, double right, double bottom) override;
   void Rectangle(double left, double top, double right, double bottom) override;
   void Pixel(double x, double y, std::uint32_t colour) override;
