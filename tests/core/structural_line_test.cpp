@@ -1,0 +1,60 @@
+#include "core/StructuralLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace quorvat {
+namespace {
+
+// Rounds a point as the model file keeps it: three decimals of the length unit.
+TPoint3 Saved(const TPoint3& p) {
+  auto r = [](double v) { return std::round(v * 1000.0) / 1000.0; };
+  return {r(p.X), r(p.Y), r(p.Z)};
+}
+
+TEST(StructuralLine, ToleranceFollowsTheLengthUnit) {
+  EXPECT_DOUBLE_EQ(StructuralLineTolerance(1), 0.002);
+  EXPECT_DOUBLE_EQ(StructuralLineTolerance(100), 0.2);
+  EXPECT_DOUBLE_EQ(StructuralLineTolerance(1000), 2.0);
+  EXPECT_DOUBLE_EQ(StructuralLineTolerance(0), 0.002);
+}
+
+TEST(StructuralLine, DistanceFromLine) {
+  EXPECT_DOUBLE_EQ(DistanceFromLine({1, 2, 0}, {0, 0, 0}, {5, 0, 0}), 2.0);
+  EXPECT_DOUBLE_EQ(DistanceFromLine({9, 0, 3}, {0, 0, 0}, {5, 0, 0}), 3.0);  // beyond B
+  EXPECT_DOUBLE_EQ(DistanceFromLine({3, 4, 0}, {0, 0, 0}, {0, 0, 0}), 5.0);  // no line: from A
+}
+
+// A rafter of 5.40 m with a 0.77 m rise split at purlin joints at thirds, in metres and in
+// centimetres: every middle joint stays in line once the file has rounded it, and a purlin joint
+// moved 5 mm off the line does not.
+TEST(StructuralLine, PointsTypedInLineStayInLineOnceSaved) {
+  struct Case {
+    int factor;
+    double fraction;
+    double offMetres;
+    bool inLine;
+  };
+  const Case cases[] = {
+      {1, 1.0 / 3.0, 0.0, true},     {1, 2.0 / 3.0, 0.0, true},   {100, 1.0 / 3.0, 0.0, true},
+      {1000, 0.37, 0.0, true},       {1, 1.0 / 3.0, 0.005, false}, {100, 0.5, 0.005, false},
+      {1, 1.0 / 7.0, 0.0009, true},  {1000, 0.5, 0.01, false},
+  };
+  for (const Case& c : cases) {
+    const double f = c.factor;
+    const TPoint3 a{0.0, 0.0, 0.0};
+    const TPoint3 b{5.4 * f, 0.0, 0.77 * f};
+    // Off the line square to it in the frame's plane.
+    const double len = std::hypot(5.4, 0.77);
+    const TPoint3 j{b.X * c.fraction - c.offMetres * f * 0.77 / len, 0.0,
+                    b.Z * c.fraction + c.offMetres * f * 5.4 / len};
+    const double tol = StructuralLineTolerance(c.factor);
+    EXPECT_EQ(PointsInLine(Saved(a), Saved(j), Saved(b), tol), c.inLine)
+        << "factor " << c.factor << " at " << c.fraction << " off " << c.offMetres;
+    EXPECT_EQ(PointsInLine(Saved(j), Saved(a), Saved(b), tol), c.inLine) << "order of the points";
+  }
+}
+
+}  // namespace
+}  // namespace quorvat
