@@ -1681,6 +1681,11 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18335, "%s is not drawn: it was arranged by an earlier version of the program, which kept no record of how its bars are drawn. Arrange the steel again (Steel > Arrange) to draw it; bars edited by hand are then chosen anew."},
     {18336, "%s is not drawn: its bars were changed after Arrange, and how they are drawn was not decided for them. Arrange the steel again (Steel > Arrange)."},
     {18337, "The detailing file %s holds a damaged line of how a member is drawn (line %s). The model's detailing was left as it was."},
+    {18338, "Field %s of the line, %s, is not within %s to %s."},
+    {18339, "Member %s (record %s) is a beam, whose drawing holds no %s line."},
+    {18340, "Member %s (record %s) is a column, whose drawing holds no %s line."},
+    {18341, "Member %s (record %s) needs %s %s lines; the file gives %s."},
+    {18342, "Mark %s of member %s (record %s) has no %s line: its bars would not be drawn."},
 };
 // clang-format on
 

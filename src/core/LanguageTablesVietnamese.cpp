@@ -1686,6 +1686,11 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18335, "Không vẽ %s: cấu kiện được bố trí thép bằng phiên bản trước của chương trình, không lưu cách vẽ thép. Hãy bố trí thép lại (Thép > Bố trí) để vẽ; thép đã sửa bằng tay khi đó sẽ được chọn lại."},
     {18336, "Không vẽ %s: thép đã thay đổi sau khi bố trí và chưa được xác định cách vẽ. Hãy bố trí thép lại (Thép > Bố trí)."},
     {18337, "Tệp tin chi tiết %s có một dòng hỏng về cách vẽ cấu kiện (dòng %s). Các chi tiết của mô hình được giữ nguyên."},
+    {18338, "Trường thứ %s của dòng, %s, không nằm trong khoảng %s đến %s."},
+    {18339, "Cấu kiện %s (bản ghi %s) là dầm, cách vẽ dầm không có dòng %s."},
+    {18340, "Cấu kiện %s (bản ghi %s) là cột, cách vẽ cột không có dòng %s."},
+    {18341, "Cấu kiện %s (bản ghi %s) cần %s dòng %s; tệp tin có %s."},
+    {18342, "Số hiệu thép %s của cấu kiện %s (bản ghi %s) không có dòng %s: thép đó sẽ không được vẽ."},
 };
 // clang-format on
 

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/DrawingDecisionsFit.h"
 #include "core/Language.h"
 #include "core/Numbers.h"
 #include "core/ShortText.h"
@@ -612,8 +613,20 @@ void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, 
   if (members.Empty()) return;
   // Only the members the drawings show, as the arrangement decided (DrawableMembers.h): nothing
   // is decided here.
+  // A member whose decisions name what it does not have (a mark, a span, a segment it lacks, a
+  // place outside its span) is not written either: its lines would lose bars or draw nothing that
+  // stands. Open refuses such decisions; this holds the job to it whatever it is handed.
+  const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
   std::vector<bool> shown(static_cast<std::size_t>(members.Count()) + 1, false);
-  for (int n = 1; n <= members.Count(); ++n) shown[static_cast<std::size_t>(n)] = WhyLeftOut(members[n]) == LeftOut::No;
+  for (int n = 1; n <= members.Count(); ++n) {
+    const TDetailingMember& member = members[n];
+    if (WhyLeftOut(member) != LeftOut::No) continue;
+    if (!DecisionMisfitOf(member, *member.Decisions, unitsPerMetre)) {
+      shown[static_cast<std::size_t>(n)] = true;
+    } else if (notes != nullptr) {
+      notes->push_back(FormatText(DrawingText::LeftOutChangedSince, {Tcvn3ToUtf8(member.Name.view())}));
+    }
+  }
   const auto drawn = [&members, &shown](int n, int kind) {
     return members[n].Kind == kind && shown[static_cast<std::size_t>(n)];
   };

@@ -17,9 +17,11 @@
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
+#include "core/ModelText.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "modelfile/DetailingSideFiles.h"
+#include "modelfile/ModelFileTexts.h"
 #include "reinforcement/ArrangementRun.h"
 #include "reinforcement/DecidedDrawing.h"
 #include "reinforcement/DrawableMembers.h"
@@ -196,6 +198,141 @@ TEST_F(ArrangedPortal, SideFilesKeepTheDecisionsAndAnEarlierVersionsMembersAreNa
   for (const TDetailingMember& m : model().DetailingMembers) EXPECT_FALSE(m.Decisions.has_value());
 }
 
+// A decision line that reads as numbers but names what its member does not have (a mark, a span,
+// a place, a segment it lacks, a size no drawing can take), or a line left out, is refused at Open
+// with the .dnv, its line and what is wrong: nothing of the files is taken, so nothing damaged
+// reaches the job. The member's digest is left as written, as it would be by a hand edit.
+TEST_F(ArrangedPortal, ADecisionLineTheMemberCannotCarryIsRefusedAtOpenWithItsLine) {
+  // Each span as long as its supports stand apart, as the members the program builds are.
+  model().DetailingMembers[1].Spans[0].Length = 6.0;
+  model().DetailingMembers[2].Spans[0].Length = model().DetailingMembers[3].Spans[0].Length = 3.6;
+  Arrange();
+  model().ArchAxes.Add(TTrucKT{"2", "A", 0.0});
+  const std::string base = (qvtest::TestHome() / "checked").string();
+  qvtest::WriteBytes(base + ".dam", DetailingMemberFileBytes(model()));
+  const std::vector<std::string> good = DrawingElementLines(model());
+  // The index of the first line beginning with `start`.
+  const auto at = [&good](const std::string& start) {
+    const auto found = std::find_if(good.begin(), good.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    EXPECT_NE(found, good.end()) << start;
+    return static_cast<std::size_t>(found - good.begin());
+  };
+  // `line` with field `field` (the key is field 1) replaced by `value`.
+  const auto with = [](std::string line, std::size_t field, const std::string& value) {
+    std::vector<std::string> words = SplitFields(line, ' ');
+    words[field - 1] = value;
+    line.clear();
+    for (const std::string& w : words) line += (line.empty() ? "" : " ") + w;
+    return line;
+  };
+  const std::size_t bar = at("BTTHANH 1 "), c1 = at("BTCAUKIEN 2 "), segment = at("BTDOAN 2 "), joint = at("BTGOI 2 ");
+  const std::size_t direction = at("BTHUONG 2 "), axes = at("TRUCKT") + 1, ends = at("KETTHUC");
+  const int marks = model().DetailingMembers[1].MarkCount;
+  ASSERT_GE(marks, 2);
+  struct Case {
+    const char* what;
+    std::size_t line;         // the line changed, inserted before, or taken out
+    char how;                 // '=' changed, '+' inserted, '-' taken out
+    std::string text;
+    std::size_t refusedLine;  // from 0
+    std::string why;
+  };
+  const Case cases[] = {
+      {"a mark B1 lacks", bar, '=', with(good[bar], 3, "99"), bar,
+       "Field 3 of the line, 99, is not within 1 to " + std::to_string(marks) + "."},
+      {"an end span of -999,999", bar, '=', with(good[bar], 6, "-999999"), bar, "Field 6 of the line, -999999, is not within 1 to 1."},
+      {"an end in span 2 of a one-span beam", bar, '=', with(good[bar], 6, "2"), bar, "Field 6 of the line, 2, is not within 1 to 1."},
+      {"a start in span 0", bar, '=', with(good[bar], 4, "0"), bar, "Field 4 of the line, 0, is not within 1 to 1."},
+      {"an end at 1e308", bar, '=', with(good[bar], 7, "1e308"), bar, "Field 7 of the line, 1e+308, is not within"},
+      {"a start 7 m into a 6 m span", bar, '=', with(good[bar], 5, "7"), bar, "Field 5 of the line, 7, is not within"},
+      {"a bar running backwards", bar, '=', with(with(good[bar], 5, "5"), 7, "1"), bar, "Field 7 of the line, 1, is not within 5 to"},
+      {"a leg of 5 m in a 0.5 m beam", bar, '=', with(good[bar], 8, "5"), bar, "Field 8 of the line, 5, is not within 0 to 0.5"},
+      {"a level span the bar is not in", bar, '=', with(good[bar], 10, "2"), bar, "Field 10 of the line, 2, is not within 1 to 1."},
+      {"a mark's only bar line taken out", bar, '-', "", at("BTCAUKIEN 1 "), "Mark 1 of member B1 (record 1) has no BTTHANH line"},
+      {"a column's line in a beam", bar, '+', "BTDOAN 1 0.5 0.3 0 0", bar, "Member B1 (record 1) is a beam, whose drawing holds no BTDOAN line."},
+      {"a beam's line in a column", segment, '+', "BTNEO 2 1 22 0.1 0.5 0", segment,
+       "Member C1 (record 2) is a column, whose drawing holds no BTNEO line."},
+      {"a segment's width of 1e308", segment, '=', with(good[segment], 4, "1e308"), segment, "Field 4 of the line, 1e+308, is not within 0 to"},
+      {"a segment of negative depth", segment, '=', with(good[segment], 3, "-0.5"), segment, "Field 3 of the line, -0.5, is not within 0 to"},
+      {"a segment turned 90 degrees off square", segment, '=', with(good[segment], 6, "90"), segment, "Field 6 of the line, 90, is not within 0 to 45"},
+      {"the column's only segment line taken out", segment, '-', "", c1, "Member C1 (record 2) needs 1 BTDOAN lines; the file gives 0."},
+      {"a segment line too many", segment, '+', good[segment], c1, "Member C1 (record 2) needs 1 BTDOAN lines; the file gives 2."},
+      {"a joint line taken out", joint, '-', "", c1, "Member C1 (record 2) needs 2 BTGOI lines; the file gives 1."},
+      {"a beam's cover of 500 m at a joint", joint, '=', with(good[joint], 9, "500"), joint, "Field 9 of the line, 500, is not within 0 to"},
+      {"a beam 1e308 deep at a joint", joint, '=', with(good[joint], 3, "1e308"), joint, "Field 3 of the line, 1e+308, is not within 0 to"},
+      {"no direction", direction, '=', "BTHUONG 2 0 0 0", direction, "Field 3 of the line, 0, is not within 0.999999 to 1.000001."},
+      {"links on segment 9 of a one-segment column", segment, '+', "BTDAIPHU 2 9 2 4 2", segment, "Field 3 of the line, 9, is not within 1 to 1."},
+      {"links holding bar 40 of 4", segment, '+', "BTDAIPHU 2 1 2 4 40", segment, "Field 6 of the line, 40, is not within 2 to 3."},
+      // After the blocks (here after the axes), a decision line is a damaged one, not an axis line.
+      {"a decision line after the axes", ends, '+', good[bar], ends, ""},
+      {"a decision line among the axes", axes, '+', good[segment], axes, ""},
+  };
+  const std::string kept = DetailingMemberFileBytes(model());
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = good;
+    const auto place = lines.begin() + static_cast<std::ptrdiff_t>(c.line);
+    if (c.how == '=') *place = c.text;
+    if (c.how == '+') lines.insert(place, c.text);
+    if (c.how == '-') lines.erase(place);
+    ASSERT_TRUE(WriteTextLines(base + ".dnv", lines));
+    qvtest::RecordingReporter reporter;
+    EXPECT_FALSE(ReadDetailingSideFiles(model(), base, reporter)) << c.what;
+    ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
+    const std::string said = reporter.messages[0];
+    const std::string where = FormatText(TextId::BadDrawingDecisionLine, {base + ".dnv", std::to_string(c.refusedLine + 1)});
+    EXPECT_EQ(said.rfind(where, 0), 0u) << c.what << ": " << said;
+    EXPECT_NE(said.find(c.why), std::string::npos) << c.what << ": " << said;
+    EXPECT_EQ(DetailingMemberFileBytes(model()), kept) << c.what << ": the detailing stays as it was";
+    ASSERT_TRUE(model().DetailingMembers[2].Decisions.has_value()) << c.what;
+  }
+  // The lines as written read, and a damaged axis line is still refused as an axis line.
+  ASSERT_TRUE(WriteTextLines(base + ".dnv", good));
+  qvtest::RecordingReporter reporter;
+  EXPECT_TRUE(ReadDetailingSideFiles(model(), base, reporter)) << (reporter.messages.empty() ? "" : reporter.messages[0]);
+  std::vector<std::string> axis = good;
+  axis.insert(axis.begin() + static_cast<std::ptrdiff_t>(axes), "     x 0.5 B");
+  ASSERT_TRUE(WriteTextLines(base + ".dnv", axis));
+  EXPECT_FALSE(ReadDetailingSideFiles(model(), base, reporter));
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_EQ(reporter.messages[0], GetText(TextId::BadArchAxisLine) + std::to_string(axes + 1));
+}
+
+// The job takes decisions as they are handed to it: a member whose decisions name what it lacks
+// is left out of the job and said to be so, never written with bars lost, crashing or hanging.
+TEST_F(ArrangedPortal, TheJobLeavesOutAMemberWhoseDecisionsItCannotCarry) {
+  Arrange();
+  const std::string whole = Job(model());
+  ASSERT_EQ(SplitLines(whole)[1], "1  2  0");
+  const struct {
+    const char* what;
+    int member;
+    void (*damage)(TDrawingDecisions&);
+  } cases[] = {
+      {"a mark B1 lacks", 1, [](TDrawingDecisions& d) { d.BeamBars[0].Mark = 99; }},
+      {"an end span of -999,999", 1, [](TDrawingDecisions& d) { d.BeamBars[0].EndSpan = -999999; }},
+      {"an end at 1e308", 1, [](TDrawingDecisions& d) { d.BeamBars[0].EndPos = 1e308; }},
+      {"no segments", 2, [](TDrawingDecisions& d) { d.Stance.depth.clear(); }},
+      {"a segment 1e308 wide", 2, [](TDrawingDecisions& d) { d.Stance.width[0] = 1e308; }},
+  };
+  for (const auto& c : cases) {
+    Model& m = model();
+    const TDrawingDecisions kept = *m.DetailingMembers[c.member].Decisions;
+    c.damage(*m.DetailingMembers[c.member].Decisions);
+    std::vector<std::string> notes;
+    std::ostringstream out;
+    WriteDrawingJob(m, out, 11.7, &notes);
+    const std::vector<std::string> lines = SplitLines(out.str());
+    ASSERT_GE(lines.size(), 2u) << c.what;
+    EXPECT_EQ(lines[1], c.member == 1 ? "0  2  0" : "1  1  0") << c.what;
+    const std::string name = m.DetailingMembers[c.member].Name.str();
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), name), lines.end()) << c.what;
+    EXPECT_NE(std::find(notes.begin(), notes.end(), FormatText(DrawingText::LeftOutChangedSince, {name})), notes.end())
+        << c.what;
+    *m.DetailingMembers[c.member].Decisions = kept;
+  }
+  EXPECT_EQ(Job(model()), whole);
+}
+
 TEST(DrawingDecisionLines, ADamagedLineRefusesTheSideFilesWithItsLineNumber) {
   SwitchLanguage(LanguageEnglish);
   Model model;
@@ -224,6 +361,7 @@ TEST(DrawingDecisionLines, ADamagedLineRefusesTheSideFilesWithItsLineNumber) {
 TEST(DrawingDecisionLines, TheBeamsCoversAtAJointReadBack) {
   Model model;
   model.DetailingMembers.Add(qvtest::OneSpanBeam());
+  model.DetailingMembers[1].Kind = 0;  // a column's joints
   TDrawingDecisions decided;
   ColumnJointBeams joint{0.5, 0.22, 0.6, 0.3, 0.4, 0.25};
   joint.leftCover = 0.035;
