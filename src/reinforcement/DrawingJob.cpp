@@ -8,7 +8,6 @@
 #include <tuple>
 #include <vector>
 
-#include "core/DrawingDecisionsFit.h"
 #include "core/Language.h"
 #include "core/Numbers.h"
 #include "core/ShortText.h"
@@ -368,6 +367,32 @@ std::vector<TDecidedTieLinks> ColumnTieLinks(const Model& model, const TDetailin
 
 namespace {
 
+// Decisions the job cannot write as they stand: a bar line of a mark the beam lacks (its bars
+// would be lost without a word), a column with fewer segment sizes than segments, a place or size
+// that is not finite. Anything else a damaged decision names (a span the member lacks, a place
+// outside its span) is written as it is, and the generator refuses the job with its line.
+bool JobCannotCarry(const TDetailingMember& member, const TDrawingDecisions& decided) {
+  static constexpr auto finite = [](std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+  };
+  if (member.Kind == BeamKind) {
+    return std::any_of(decided.BeamBars.begin(), decided.BeamBars.end(), [&member](const TDecidedBeamBar& b) {
+      return b.Mark < 1 || b.Mark > member.MarkCount || b.Mark > MaxBarMarks ||
+             !finite({b.StartPos, b.EndPos, b.StartUp, b.EndUp});
+    });
+  }
+  const ColumnStance& st = decided.Stance;
+  const std::size_t segments = static_cast<std::size_t>(std::clamp<int>(member.SpanCount, 0, MaxDetailingSpans));
+  if (st.depth.size() < segments || st.width.size() < segments || st.turned.size() < segments) return true;
+  for (std::size_t j = 0; j < segments; ++j) {
+    if (!finite({st.depth[j], st.width[j], j < st.skew.size() ? st.skew[j] : 0.0})) return true;
+  }
+  return std::any_of(st.joints.begin(), st.joints.end(), [](const ColumnJointBeams& b) {
+    return !finite({b.leftDepth, b.leftWidth, b.rightDepth, b.rightWidth, b.acrossDepth, b.acrossWidth, b.leftCover,
+                    b.rightCover, b.acrossCover});
+  });
+}
+
 // The generator reads every length of a job in metres (its drawings scale metres to paper), while
 // the detailing members keep the model's unit: the writer turns each length into metres. Bar
 // diameters (mm) and stirrup spacings (cm in the members, mm in the job) do not depend on it.
@@ -613,15 +638,14 @@ void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, 
   if (members.Empty()) return;
   // Only the members the drawings show, as the arrangement decided (DrawableMembers.h): nothing
   // is decided here.
-  // A member whose decisions name what it does not have (a mark, a span, a segment it lacks, a
-  // place outside its span) is not written either: its lines would lose bars or draw nothing that
-  // stands. Open refuses such decisions; this holds the job to it whatever it is handed.
-  const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
+  // A member whose decisions the job cannot write as they stand (JobCannotCarry) is not written
+  // either, and said to be left out. Open refuses such decisions; this holds the job to it whatever
+  // it is handed.
   std::vector<bool> shown(static_cast<std::size_t>(members.Count()) + 1, false);
   for (int n = 1; n <= members.Count(); ++n) {
     const TDetailingMember& member = members[n];
     if (WhyLeftOut(member) != LeftOut::No) continue;
-    if (!DecisionMisfitOf(member, *member.Decisions, unitsPerMetre)) {
+    if (!JobCannotCarry(member, *member.Decisions)) {
       shown[static_cast<std::size_t>(n)] = true;
     } else if (notes != nullptr) {
       notes->push_back(FormatText(DrawingText::LeftOutChangedSince, {Tcvn3ToUtf8(member.Name.view())}));

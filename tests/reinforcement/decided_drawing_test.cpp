@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -297,8 +298,10 @@ TEST_F(ArrangedPortal, ADecisionLineTheMemberCannotCarryIsRefusedAtOpenWithItsLi
   EXPECT_EQ(reporter.messages[0], GetText(TextId::BadArchAxisLine) + std::to_string(axes + 1));
 }
 
-// The job takes decisions as they are handed to it: a member whose decisions name what it lacks
-// is left out of the job and said to be so, never written with bars lost, crashing or hanging.
+// The job takes decisions as they are handed to it, and never crashes or hangs on them: a member
+// whose bar lines name a mark it lacks (its bars would be lost), or which lacks a segment's sizes,
+// is left out and said to be; a place or size no beam has is written as it is, for the generator
+// to refuse with its line.
 TEST_F(ArrangedPortal, TheJobLeavesOutAMemberWhoseDecisionsItCannotCarry) {
   Arrange();
   const std::string whole = Job(model());
@@ -306,13 +309,16 @@ TEST_F(ArrangedPortal, TheJobLeavesOutAMemberWhoseDecisionsItCannotCarry) {
   const struct {
     const char* what;
     int member;
+    bool leftOut;
     void (*damage)(TDrawingDecisions&);
   } cases[] = {
-      {"a mark B1 lacks", 1, [](TDrawingDecisions& d) { d.BeamBars[0].Mark = 99; }},
-      {"an end span of -999,999", 1, [](TDrawingDecisions& d) { d.BeamBars[0].EndSpan = -999999; }},
-      {"an end at 1e308", 1, [](TDrawingDecisions& d) { d.BeamBars[0].EndPos = 1e308; }},
-      {"no segments", 2, [](TDrawingDecisions& d) { d.Stance.depth.clear(); }},
-      {"a segment 1e308 wide", 2, [](TDrawingDecisions& d) { d.Stance.width[0] = 1e308; }},
+      {"a mark B1 lacks", 1, true, [](TDrawingDecisions& d) { d.BeamBars[0].Mark = 99; }},
+      {"an end that is not a number", 1, true, [](TDrawingDecisions& d) { d.BeamBars[0].EndPos = std::nan(""); }},
+      {"no segments", 2, true, [](TDrawingDecisions& d) { d.Stance.depth.clear(); }},
+      {"an infinite beam at a joint", 2, true, [](TDrawingDecisions& d) { d.Stance.joints[1].rightDepth = HUGE_VAL; }},
+      {"an end span of -999,999", 1, false, [](TDrawingDecisions& d) { d.BeamBars[0].EndSpan = -999999; }},
+      {"an end at 1e308", 1, false, [](TDrawingDecisions& d) { d.BeamBars[0].EndPos = 1e308; }},
+      {"a segment 1e308 wide", 2, false, [](TDrawingDecisions& d) { d.Stance.width[0] = 1e308; }},
   };
   for (const auto& c : cases) {
     Model& m = model();
@@ -323,11 +329,12 @@ TEST_F(ArrangedPortal, TheJobLeavesOutAMemberWhoseDecisionsItCannotCarry) {
     WriteDrawingJob(m, out, 11.7, &notes);
     const std::vector<std::string> lines = SplitLines(out.str());
     ASSERT_GE(lines.size(), 2u) << c.what;
-    EXPECT_EQ(lines[1], c.member == 1 ? "0  2  0" : "1  1  0") << c.what;
     const std::string name = m.DetailingMembers[c.member].Name.str();
-    EXPECT_EQ(std::find(lines.begin(), lines.end(), name), lines.end()) << c.what;
-    EXPECT_NE(std::find(notes.begin(), notes.end(), FormatText(DrawingText::LeftOutChangedSince, {name})), notes.end())
-        << c.what;
+    const bool noted =
+        std::find(notes.begin(), notes.end(), FormatText(DrawingText::LeftOutChangedSince, {name})) != notes.end();
+    EXPECT_EQ(noted, c.leftOut) << c.what;
+    EXPECT_EQ(lines[1], !c.leftOut ? "1  2  0" : c.member == 1 ? "0  2  0" : "1  1  0") << c.what;
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), name) == lines.end(), c.leftOut) << c.what;
     *m.DetailingMembers[c.member].Decisions = kept;
   }
   EXPECT_EQ(Job(model()), whole);
