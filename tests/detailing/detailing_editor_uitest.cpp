@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -50,7 +51,12 @@ TEST_F(DetailingEditorCommandTest, WithoutMembersTheCommandOnlySaysSo) {
 
 TEST_F(DetailingEditorCommandTest, OkBringsTheChangesBackAndMarksTheModel) {
   const QString status = Run([](TfrmSuaBV& dialog) {
-    EXPECT_EQ(dialog.size(), QSize(545, 451));
+    // The Part's 545 x 451 grown by the required areas' line below the buttons, which is seen.
+    EXPECT_EQ(dialog.size(), QSize(545, 472));
+    const QLabel* areas = Control<QLabel>(&dialog, "RequiredAreas");
+    EXPECT_TRUE(areas->isVisible());
+    EXPECT_TRUE(dialog.rect().contains(areas->geometry())) << areas->geometry().y();
+    EXPECT_FALSE(areas->text().isEmpty());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Edit Member before creating drawing"));
     EXPECT_EQ(Control<QListWidget>(&dialog, "ListBox")->count(), 2);
     EXPECT_EQ(Control<QWidget>(&dialog, "PaintBox")->size(), QSize(532, 40));
