@@ -54,6 +54,8 @@ std::string Remedy(const ArrangementNote& note, bool beam, const BarRange& range
     case ArrangementProblem::ShortThird:
     case ArrangementProblem::ShortSupport:
     case ArrangementProblem::ShortSegment:
+      // No bars at all there: none of the range fit, and more of them is no answer.
+      if (!(note.Provided > 0.0)) return " " + GetText(ReinforcementText::ShortSteelRemedy);
       if (range.largest > 0) {
         return FormatText(ReinforcementText::RemedyMoreBars,
                           {std::to_string(range.smallest), std::to_string(range.largest)});

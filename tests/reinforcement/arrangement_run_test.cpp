@@ -168,10 +168,10 @@ TEST(ArrangeReinforcement, TheMessageNamesEachMemberWithItsReason) {
                                FormatText(TextId::ArrangeNoBarsFit, {"HEAVY", "3"}) + " " +
                                GetText(ReinforcementText::ShortSteelRemedy);
   // The check then names every place the empty top leaves short: its three thirds and both supports,
-  // each with what to change (no model member names its setting: no range to give).
+  // each with what to change: where no bars fit, more of them is no answer.
   std::string shortfalls;
   const std::string top = GetText(ReinforcementText::FaceTop);
-  const std::string remedy = GetText(ReinforcementText::RemedyMoreBarsNoRange);
+  const std::string remedy = " " + GetText(ReinforcementText::ShortSteelRemedy);
   for (const char* t : {"1", "2", "3"}) {
     shortfalls += "\n" + FormatText(ReinforcementText::ShortThird, {"HEAVY", "1", t, top, "60.00", "0.00"}) + remedy;
   }
@@ -263,6 +263,10 @@ TEST(ArrangementNoteLine, EachKindSaysWhereHowMuchAndWhatToChange) {
        "D2-T1, segment 4, side 3: 15.24 cm2 required, 14.73 cm2 provided. Lay larger bars there or more of them; "
        "where they do not fit, enlarge the section.",
        {"D2-T1, đoạn cột 4", "cần 15.24 cm2, bố trí 14.73 cm2", "tăng tiết diện"}},
+      {{ArrangementProblem::ShortSegment, 4, 0, 1, 15.24, 0.0}, false, {16, 25},
+       "D2-T1, segment 4, side 1: 15.24 cm2 required, 0.00 cm2 provided. Enlarge the section, or widen the "
+       "main-bar diameters of its design setting, run the analysis and arrange again.",
+       {"D2-T1, đoạn cột 4", "cần 15.24 cm2, bố trí 0.00 cm2", "Hãy tăng tiết diện"}},
       {compression, true, {16, 25},
        "D2-T1, span 1, third 3, top: the section cannot carry the moment at the depth of the bars as laid without "
        "compression steel. It asks 30.00 cm2 in the 0.250 x 0.400 section: deepen the section or choose a higher "
