@@ -11,6 +11,7 @@
 #include "core/Numbers.h"
 #include "core/Tcvn3.h"
 #include "core/SectionProperties.h"
+#include "core/StructuralLine.h"
 #include "solver/Bs8110Design.h"
 #include "solver/ConcreteDesign.h"
 #include "solver/DesignMessages.h"
@@ -152,11 +153,14 @@ bool ConcreteData(const Model& model, const TGraphLine& line, const TTKeBT& def,
 
 int ReportedStations(int stations) { return std::max(2, stations); }
 
-// What meets each joint of the frame: its members (indices) and whether a plate does.
+// What meets each joint of the frame: its members (indices) and whether a plate does; and how far
+// a joint may stand off the line of two members and still join them in line (the model's unit).
 struct JointNeighbours {
   std::vector<std::vector<std::size_t>> members;
   std::vector<char> plate;
-  explicit JointNeighbours(const FrameModel& frame) : members(frame.joints.size()), plate(frame.joints.size(), 0) {
+  double inLineTolerance = 0.0;
+  JointNeighbours(const FrameModel& frame, double lineTolerance)
+      : members(frame.joints.size()), plate(frame.joints.size(), 0), inLineTolerance(lineTolerance) {
     for (std::size_t m = 0; m < frame.members.size(); ++m) {
       members[static_cast<std::size_t>(frame.members[m].jointI)].push_back(m);
       members[static_cast<std::size_t>(frame.members[m].jointJ)].push_back(m);
@@ -577,7 +581,8 @@ struct StabilityInput {
   double phiB = 1.0;   // lateral-torsional factor of an I or channel bent in the plane of its web
   SteelSection section;
 };
-// Inertias closer than this part of the larger are equal: round-off of the section's data.
+// Inertias (and slendernesses) closer than this part of the larger are equal: round-off of the
+// section's data.
 constexpr double EqualInertiaTolerance = 1e-9;
 struct StabilityStresses {
   double inPlane = 0.0;
@@ -626,9 +631,12 @@ StabilityStresses StabilityStress(const StabilityInput& in, const SixDofs& f) {
       weak = std::max(weak, n / (phiExy * in.area));
     }
   };
-  if (std::fabs(in.i3 - in.i2) > EqualInertiaTolerance * std::max(in.i3, in.i2)) {
+  // Equal within the round-off of the section's data (a square box in metres whose h - 2 h1 and b
+  // differ in the last digit), as the inertias are: both planes in turn, in every unit system.
+  const auto differ = [](double a, double b) { return std::fabs(a - b) > EqualInertiaTolerance * std::max(a, b); };
+  if (differ(in.i3, in.i2)) {
     outOfPlane(in.i3 > in.i2);
-  } else if (in.slenderness3 != in.slenderness2) {
+  } else if (differ(in.slenderness3, in.slenderness2)) {
     outOfPlane(in.slenderness3 < in.slenderness2);
   } else {
     outOfPlane(true);
@@ -671,19 +679,26 @@ std::string RatioText(double ratio) {
   return Num(ratio, 3, 8);
 }
 
-// Members meet at a joint in line when the sine of the angle between them is below this.
-constexpr double InLineTolerance = 1e-6;
-
 // How the joints of a member's length hold it, from what meets them: an end is free where nothing
 // else meets its joint (no support, spring, other member or plate), held where a support, a
 // spring, a plate or a member across it meets it, and in line where only members in line with it
 // meet it: such a joint holds nothing across the member.
 enum class LengthEnd { Free, Held, InLine };
 
-Vector3 MemberDirection(const FrameModel& frame, const FrameMember& member) {
-  return (frame.joints[static_cast<std::size_t>(member.jointJ)].position -
-          frame.joints[static_cast<std::size_t>(member.jointI)].position)
-      .normalized();
+TPoint3 JointPoint(const FrameModel& frame, int joint) {
+  const Vector3& p = frame.joints[static_cast<std::size_t>(joint)].position;
+  return {p.x(), p.y(), p.z()};
+}
+
+// Whether member k, meeting member m at `joint`, runs in line with it: the three joints stand on
+// one line within what the model file keeps of them (a rafter or a raking strut typed in line stays
+// in line once saved to three decimals).
+bool InLineAt(const FrameModel& frame, std::size_t m, std::size_t k, int joint, double tolerance) {
+  const auto far = [&](std::size_t member) {
+    const FrameMember& x = frame.members[member];
+    return x.jointI == joint ? x.jointJ : x.jointI;
+  };
+  return PointsInLine(JointPoint(frame, far(m)), JointPoint(frame, joint), JointPoint(frame, far(k)), tolerance);
 }
 
 LengthEnd EndAt(const FrameModel& frame, const JointNeighbours& neighbours, std::size_t m, int joint) {
@@ -691,11 +706,10 @@ LengthEnd EndAt(const FrameModel& frame, const JointNeighbours& neighbours, std:
   for (int d = 0; d < 3; ++d)
     if (j.restrained[static_cast<std::size_t>(d)] || j.springs[static_cast<std::size_t>(d)] > 0.0) return LengthEnd::Held;
   if (neighbours.plate[static_cast<std::size_t>(joint)]) return LengthEnd::Held;
-  const Vector3 along = MemberDirection(frame, frame.members[m]);
   LengthEnd end = LengthEnd::Free;
   for (const std::size_t k : neighbours.members[static_cast<std::size_t>(joint)]) {
     if (k == m) continue;
-    if (along.cross(MemberDirection(frame, frame.members[k])).norm() > InLineTolerance) return LengthEnd::Held;
+    if (!InLineAt(frame, m, k, joint, neighbours.inLineTolerance)) return LengthEnd::Held;
     end = LengthEnd::InLine;
   }
   return end;
@@ -938,7 +952,7 @@ bool DesignMembers(const Model& model, const FrameModel& frame, const FrameResul
   };
   std::vector<MemberOutcome> outcomes(model.Members.size());
   const bool indeterminate = StaticIndeterminacy(frame) > 0;
-  const JointNeighbours neighbours(frame);
+  const JointNeighbours neighbours(frame, StructuralLineTolerance(model.LengthFactor));
   // Steel members are checked by the TCVN codes only: under another code the run stops before
   // any check, naming the code, rather than checking by formulas the code does not have.
   const std::optional<SteelRules> steelRules = SteelRulesOfCode(model.SteelCode);
