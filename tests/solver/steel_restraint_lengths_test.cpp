@@ -27,6 +27,14 @@ struct Line {
   std::vector<const char*> restraints;        // per joint: a BIENC= pattern, or "" for none
   std::vector<std::array<double, 6>> loads;   // per joint: F= in T and T cm (none when empty)
   double qz = 0.0;                            // T/cm along Z on every member
+  // Members of the line's section without a design, from one of its joints (an index) to a joint
+  // of their own at (x, z) with a BIENC= pattern: beams framing into a column.
+  struct Branch {
+    std::size_t at;
+    std::array<double, 2> end;
+    const char* restraint;
+  };
+  std::vector<Branch> branches;
 };
 
 // A unit system of the model file: its name, and what one centimetre and one tonne are in it.
@@ -68,6 +76,17 @@ std::string LinesModel(const std::vector<Line>& lines, const Units& units) {
       designs += "  " + number + " TK=" + line.definition + "\n";
       if (line.qz != 0.0) memberLoads += "  " + number + " QT=0,1,0,0," + n(line.qz * f / k) + "\n";
     }
+    const int first = joint - static_cast<int>(line.joints.size()) + 1;
+    for (const Line::Branch& b : line.branches) {
+      ++joint;
+      ++member;
+      joints += "  " + std::to_string(joint) + " " + n((3000.0 * static_cast<double>(l) + b.end[0]) * k) + " 0 " +
+                n(b.end[1] * k) + "\n";
+      restraints += "  " + std::to_string(joint) + " BIENC=" + b.restraint + "\n";
+      members += "  " + std::to_string(member) + " " + std::to_string(first + static_cast<int>(b.at)) + " " +
+                 std::to_string(joint) + "\n";
+      sections += "  " + std::to_string(member) + " TD=" + line.section + "\n";
+    }
   }
   const auto box = [&](double height) {
     return "HP," + n(20 * k) + "," + n(19 * k) + "," + n(0.5 * k) + "," + n(height * k);
@@ -81,6 +100,7 @@ std::string LinesModel(const std::vector<Line>& lines, const Units& units) {
          "\n  I30 IDH,30\n  I36 IDH,36\n\nDNTHIETKE\nTKTHEP TCVN338-2005\n"
          "  OUT KIEU=DAN GM=1 MUY=0.5,1 AGY=0 LDG=400,150" + steel +
          "  EQ KIEU=DAN GM=1 MUY=1,1 AGY=0 LDG=400,150" + steel +
+         "  IP KIEU=DAN GM=1 MUY=1,0.2 AGY=0 LDG=400,150" + steel +
          "  IN KIEU=DAN GM=1 MUY=1,0.5 AGY=0 LDG=400,150" + steel +
          "  B KIEU=DAM GM=1 MUY=1,1" + steel +
          "  BH KIEU=DAM GM=1 MUY=1,0.5" + steel +
@@ -190,8 +210,9 @@ TEST_F(SteelRestraints, MembersInLineJoinedWhereNothingHoldsThemAreOneLength) {
   // psi = 1.6 + 0.08 alpha = 3.37092, phi_b = psi Iy/Ix (30/600)^2 E/R = 0.366249. q = 8 M / 600^2
   // with M = 1.05 (0.95) phi_b W R: 0.009277328 (0.008393773) T/cm. Split at a bare mid-span joint
   // it is the same beam (each half's own 300 gave phi_b 0.866, 2.2 times too much). A support
-  // across it at mid-span (UY) holds it there: each half over 300 reads 1.05 0.366249 / 0.866431
-  // = 0.444, as the split span does with the out-of-plane factor 0.5.
+  // across it at mid-span (UY) holds it there laterally (in its plane the span stays one length):
+  // each half over 300 reads 1.05 0.366249 / 0.866431 = 0.444, as the split span does with the
+  // out-of-plane factor 0.5.
   const Line span{"I30", "B", {{0, 0}, {600, 0}}, {"111000", "011000"}, {}, -0.009277328};
   const Line spanTwin{"I30", "B", {{0, 0}, {600, 0}}, {"111000", "011000"}, {}, -0.008393773};
   Line split = span, splitTwin = spanTwin, held = span;
@@ -234,8 +255,8 @@ TEST_F(SteelRestraints, MembersInLineJoinedWhereNothingHoldsThemAreOneLength) {
                   {false, 1.05, torsional, "over the members in line 3, 4"},
                   {true, 0.95, torsional, "over the members in line 5, 6"},
                   {true, 0.95, torsional, "over the members in line 5, 6"},
-                  {true, 0.444, torsional, ""},
-                  {true, 0.444, torsional, ""},
+                  {true, 0.444, torsional, "out of plane over member 7 (a joint between them holds"},
+                  {true, 0.444, torsional, "out of plane over member 8 (a joint between them holds"},
                   {false, 1.05, torsional, ""},
                   {true, 0.95, torsional, ""},
                   {false, 1.05, torsional, "over the members in line 11, 12"},
@@ -307,6 +328,51 @@ TEST_F(SteelRestraints, MembersTypedInLineStayInLineOnceSaved) {
                   {true, 0.95, torsional, "over the members in line 7, 8"}},
                  {{TonneCentimetre}, {TonneCentimetre, true}, {TonneMetre}, {TonneMetre, true},
                   {KilonewtonMillimetre, true}});
+}
+
+TEST_F(SteelRestraints, AJointHeldInOnePlaneOnlyGivesPiecesInThatPlaneAlone) {
+  // IDH 30 (A 46.5, I3 7080, I2 337: i3 12.33929, i2 2.69208) pinned columns split half way, N at
+  // the head, R = 2300, E = 2.1e6:
+  // - 1200 high, MUY = 1, 0.2, the middle joint held only out of the plane (UY): in the plane
+  //   lambda = 1200 / i3 = 97.250 over the whole column, phi = 0.580070, N = 1.05 (0.95) phi A R =
+  //   65.140386 (58.936540) T (its half alone read 0.705 at 1.05);
+  // - 300 high, MUY = 1, 1, the middle joint held only in the plane, by a support along X or by a
+  //   beam lying in the plane (held along X 300 away, carrying nothing): out of it lambda = 300 / i2 = 111.438 over the
+  //   whole column, phi = 0.489449, N = 54.963928 (49.729268) T (its half read 0.617);
+  // - the IDH 30 span over 600 (MUY = 1, 1) under q, split half way where a support along it (UX)
+  //   holds nothing across it: phi_b over 600, q = 0.009277328 (0.008393773) T/cm.
+  const auto column = [](const char* definition, double height, const char* middle, double n) {
+    return Line{"I30", definition, {{0, 0}, {0, height / 2}, {0, height}}, {"111000", middle, "110000"},
+                {{}, {}, {0, 0, -n, 0, 0, 0}}};
+  };
+  Line beamHeld = column("EQ", 300, "", 54.963928), beamHeldTwin = column("EQ", 300, "", 49.729268);
+  beamHeld.branches = beamHeldTwin.branches = {{1, {300, 150}, "100000"}};
+  Line span{"I30", "B", {{0, 0}, {300, 0}, {600, 0}}, {"111000", "100000", "011000"}, {}, -0.009277328};
+  Line spanTwin = span;
+  spanTwin.qz = -0.008393773;
+  const char* inPlane = "stability in plane";
+  const char* outOfPlane = "stability out of plane";
+  const char* torsional = "lateral-torsional";
+  ExpectFindings({column("IP", 1200, "010000", 65.140386), column("IP", 1200, "010000", 58.936540),
+                  column("EQ", 300, "100000", 54.963928), column("EQ", 300, "100000", 49.729268), beamHeld,
+                  beamHeldTwin, span, spanTwin},
+                 {{false, 1.05, inPlane, "in plane over the members in line 1, 2, "},
+                  {false, 1.05, inPlane, "out of plane over member 2 (a joint between them holds"},
+                  {true, 0.95, inPlane, "in plane over the members in line 3, 4"},
+                  {true, 0.95, inPlane, "in plane over the members in line 3, 4"},
+                  {false, 1.05, outOfPlane, "in plane over member 5, "},
+                  {false, 1.05, outOfPlane, "in plane over member 6"},
+                  {true, 0.95, outOfPlane, "out of plane over the members in line 7, 8"},
+                  {true, 0.95, outOfPlane, "out of plane over the members in line 7, 8"},
+                  {false, 1.05, outOfPlane, "out of plane over the members in line 9, 10 ("},
+                  {false, 1.05, outOfPlane, "in plane over member 10"},
+                  {true, 0.95, outOfPlane, "out of plane over the members in line 12, 13"},
+                  {true, 0.95, outOfPlane, "out of plane over the members in line 12, 13"},
+                  {false, 1.05, torsional, "over the members in line 15, 16 (the joints"},
+                  {false, 1.05, torsional, "over the members in line 15, 16"},
+                  {true, 0.95, torsional, "over the members in line 17, 18"},
+                  {true, 0.95, torsional, "over the members in line 17, 18"}},
+                 {{TonneCentimetre}, {TonneCentimetre, true}, {KilonewtonMillimetre}, {TonneMetre, true}});
 }
 
 TEST_F(SteelRestraints, AnAxialForceOfRoundOffSizeAsksNoStabilityCheck) {
