@@ -900,6 +900,7 @@ TEST(LappedBeamDrawing, EveryBarStandsWhereArrangeLaidItAndALapsPiecesAtItsPlace
   }
   ::unsetenv("QUORVAT_BATCH");
   RecordProperty("lap pairs drawn", pairs);
+}
 
 // ---- bars edited by hand, checked on the detailing editor's OK ----------------------------------
 
