@@ -10,6 +10,6 @@
 namespace quorvat::TextId {
 
 inline constexpr int FirstOwnText = 18001;
-inline constexpr int LastOwnText = 18348;  // the highest own id in use
+inline constexpr int LastOwnText = 18349;  // the highest own id in use
 
 }  // namespace quorvat::TextId
