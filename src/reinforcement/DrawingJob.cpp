@@ -123,6 +123,7 @@ struct BeamJobLine {
   int mark = 0;
   int count = 0;
   BeamBar piece;
+  std::vector<int> places;  // where its bars stand in their row (MarkPlaces); none for side bars
 };
 
 struct BeamBarPlan {
@@ -145,11 +146,11 @@ BeamBarPlan BeamBarLines(const TDetailingMember& member, const BeamBarGeometry& 
     const double lap = diameter > 0 ? LapLength(diameter, materials) * unitsPerMetre : 0.0;
     const BeamBar piece{laid.StartSpan, laid.StartPos, laid.EndSpan,  laid.EndPos,
                         face == 1,      laid.StartUp,  laid.EndUp,    laid.LevelSpan};
-    faces[static_cast<std::size_t>(face)].push_back({laid.Mark, piece, MarkBars(mark), diameter, lap});
+    faces[static_cast<std::size_t>(face)].push_back({laid.Mark, piece, MarkBars(mark), diameter, lap, MarkPlaces(mark)});
   }
   for (const std::vector<FaceMark>& face : faces) {
     for (const FaceLine& line : PlaceFaceLaps(face, geometry, stockLength, plan.laps)) {
-      plan.lines.push_back({line.mark, line.count, line.piece});
+      plan.lines.push_back({line.mark, line.count, line.piece, line.places});
     }
   }
   // In mark order, the pieces of a mark in the order they were laid.
@@ -420,11 +421,16 @@ class JobWriter {
                          Integer(line.count, 5) + Length(line.piece.startPos) + Integer(line.piece.startSpan, 10) +
                          Length(line.piece.endPos) + Integer(line.piece.endSpan, 10);
       // A bar bent up at an end goes on with its legs at the start and the end; a bar run on past
-      // a soffit step then with the span whose level it keeps.
-      if (line.piece.startUp > 0 || line.piece.endUp > 0 || line.piece.levelSpan > 0) {
+      // a soffit step then with the span whose level it keeps (0 for none); a line of a row then
+      // with the places of its bars in the row (DrawingJob.h).
+      const bool placed = static_cast<int>(line.places.size()) == line.count && line.count > 0;
+      if (line.piece.startUp > 0 || line.piece.endUp > 0 || line.piece.levelSpan > 0 || placed) {
         text += Length(line.piece.startUp) + Length(line.piece.endUp);
       }
-      if (line.piece.levelSpan > 0) text += Integer(line.piece.levelSpan, 5);
+      if (line.piece.levelSpan > 0 || placed) text += Integer(line.piece.levelSpan, 5);
+      if (placed) {
+        for (const int place : line.places) text += Integer(place, 4);
+      }
       bars.push_back(text);
     }
     Line("TCL " + std::to_string(bars.size()));
