@@ -1692,11 +1692,12 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18346, " A detailing member of at most %s spans holds its bars in the 50 marks: divide the beam into members of that many spans and arrange again."},
     {18347, " A detailing member of at most %s storeys holds its bars in the 50 marks: divide the column line into members of that many storeys and arrange again."},
     {18348, "%s is not drawn: its %s bar lines and %s stirrup lines are more than the drawing generator holds for one member (%s bar lines, %s stirrup lines, %s lines in all). Divide it into shorter detailing members and arrange again."},
-    {18349, "Field %s of the line, %s, is not within %s to %s."},
-    {18350, "Member %s (record %s) is a beam, whose drawing holds no %s line."},
-    {18351, "Member %s (record %s) is a column, whose drawing holds no %s line."},
-    {18352, "Member %s (record %s) needs %s %s lines; the file gives %s."},
-    {18353, "Mark %s of member %s (record %s) has no %s line: its bars would not be drawn."},
+    {18349, "%s: a lap of the %s bars of %s mm at %s m in span %s stands as a pair closer to the bars beside it than the row's clear spacing allows, however far the laps are staggered: lay fewer or smaller bars there, or a wider section."},
+    {18350, "Field %s of the line, %s, is not within %s to %s."},
+    {18351, "Member %s (record %s) is a beam, whose drawing holds no %s line."},
+    {18352, "Member %s (record %s) is a column, whose drawing holds no %s line."},
+    {18353, "Member %s (record %s) needs %s %s lines; the file gives %s."},
+    {18354, "Mark %s of member %s (record %s) has no %s line: its bars would not be drawn."},
 };
 // clang-format on
 

@@ -1697,11 +1697,12 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18346, " Một cấu kiện chi tiết có nhiều nhất %s nhịp thì đủ 50 số hiệu thép: hãy chia dầm thành các cấu kiện có số nhịp như vậy rồi bố trí thép lại."},
     {18347, " Một cấu kiện chi tiết có nhiều nhất %s tầng thì đủ 50 số hiệu thép: hãy chia cột thành các cấu kiện có số tầng như vậy rồi bố trí thép lại."},
     {18348, "Không vẽ %s: %s dòng thép và %s dòng cốt đai vượt quá sức chứa của chương trình vẽ cho một cấu kiện (%s dòng thép, %s dòng cốt đai, tổng %s dòng). Hãy chia thành các cấu kiện chi tiết ngắn hơn rồi bố trí thép lại."},
-    {18349, "Trường thứ %s của dòng, %s, không nằm trong khoảng %s đến %s."},
-    {18350, "Cấu kiện %s (bản ghi %s) là dầm, cách vẽ dầm không có dòng %s."},
-    {18351, "Cấu kiện %s (bản ghi %s) là cột, cách vẽ cột không có dòng %s."},
-    {18352, "Cấu kiện %s (bản ghi %s) cần %s dòng %s; tệp tin có %s."},
-    {18353, "Số hiệu thép %s của cấu kiện %s (bản ghi %s) không có dòng %s: thép đó sẽ không được vẽ."},
+    {18349, "%s: mối nối chồng của %s đường kính %s mm ở %s m trong nhịp %s đứng thành cặp gần các thanh bên cạnh hơn khoảng hở tối thiểu của hàng thép, dù các mối nối đã so le: hãy đặt ít thanh hơn hoặc thanh nhỏ hơn ở đó, hoặc tăng bề rộng tiết diện."},
+    {18350, "Trường thứ %s của dòng, %s, không nằm trong khoảng %s đến %s."},
+    {18351, "Cấu kiện %s (bản ghi %s) là dầm, cách vẽ dầm không có dòng %s."},
+    {18352, "Cấu kiện %s (bản ghi %s) là cột, cách vẽ cột không có dòng %s."},
+    {18353, "Cấu kiện %s (bản ghi %s) cần %s dòng %s; tệp tin có %s."},
+    {18354, "Số hiệu thép %s của cấu kiện %s (bản ghi %s) không có dòng %s: thép đó sẽ không được vẽ."},
 };
 // clang-format on
 

@@ -135,7 +135,8 @@ struct BeamBarPlan {
 // steps, TDrawingDecisions), then every face's bars lapped where they are longer than the stock,
 // the laps of neighbouring bars staggered.
 BeamBarPlan BeamBarLines(const TDetailingMember& member, const BeamBarGeometry& geometry,
-                         const LapMaterials* materials, double stockLength, double unitsPerMetre) {
+                         const LapMaterials* materials, double stockLength, double unitsPerMetre,
+                         const std::optional<MemberCovers>& covers) {
   BeamBarPlan plan;
   std::array<std::vector<FaceMark>, 3> faces;  // bottom, top, side bars
   for (const TDecidedBeamBar& laid : member.Decisions->BeamBars) {
@@ -146,10 +147,14 @@ BeamBarPlan BeamBarLines(const TDetailingMember& member, const BeamBarGeometry& 
     const double lap = diameter > 0 ? LapLength(diameter, materials) * unitsPerMetre : 0.0;
     const BeamBar piece{laid.StartSpan, laid.StartPos, laid.EndSpan,  laid.EndPos,
                         face == 1,      laid.StartUp,  laid.EndUp,    laid.LevelSpan};
-    faces[static_cast<std::size_t>(face)].push_back({laid.Mark, piece, MarkBars(mark), diameter, lap, MarkPlaces(mark)});
+    faces[static_cast<std::size_t>(face)].push_back(
+        {laid.Mark, piece, MarkBars(mark), diameter, lap, MarkPlaces(mark), mark.Layer == 2 || mark.Layer == 4});
   }
-  for (const std::vector<FaceMark>& face : faces) {
-    for (const FaceLine& line : PlaceFaceLaps(face, geometry, stockLength, plan.laps)) {
+  // Each row's laps checked with the bars beside them, the outer rows at the design's covers.
+  const double toMm = 1000.0 / unitsPerMetre;
+  const double coverMm[3] = {covers ? covers->bottom * toMm : 0.0, covers ? covers->top * toMm : 0.0, 0.0};
+  for (std::size_t f = 0; f < faces.size(); ++f) {
+    for (const FaceLine& line : PlaceFaceLaps(faces[f], geometry, stockLength, plan.laps, coverMm[f])) {
       plan.lines.push_back({line.mark, line.count, line.piece, line.places});
     }
   }
@@ -439,7 +444,8 @@ class JobWriter {
     const std::optional<LapMaterials> materials = MemberLapMaterials(model_, member);
     std::vector<std::string> bars;
     const BeamBarPlan plan =
-        BeamBarLines(member, geometry, materials ? &*materials : nullptr, stockLength_ * unitsPerMetre_, unitsPerMetre_);
+        BeamBarLines(member, geometry, materials ? &*materials : nullptr, stockLength_ * unitsPerMetre_, unitsPerMetre_,
+                     CoversOf(model_, member));
     Notes(member, plan);
     for (const BeamJobLine& line : plan.lines) {
       const TBarRun& mark = member.Marks[static_cast<std::size_t>(line.mark - 1)];
@@ -617,6 +623,9 @@ class JobWriter {
       const auto [span, at] = place.SpanAndPosition(problem.place);
       if (problem.tooLong) {
         notes_->push_back(FormatText(DrawingText::BarLongerThanStock, {name, face, diameter, std::to_string(span)}));
+      } else if (problem.tooTight) {
+        notes_->push_back(FormatText(DrawingText::LapPairTooTight,
+                                     {name, face, diameter, FixedText(at / unitsPerMetre_, 2), std::to_string(span)}));
       } else {
         notes_->push_back(FormatText(DrawingText::LapOutsideZone,
                                      {name, face, diameter, FixedText(at / unitsPerMetre_, 2), std::to_string(span)}));

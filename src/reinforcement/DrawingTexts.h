@@ -31,6 +31,7 @@ inline constexpr int SideFilesRefused = 18339;  // the side files
 inline constexpr int LeftOutOverCapacity = 18348;
 // What the job's beam bars could not keep, said after the drawings are written.
 inline constexpr int LapOutsideZone = 18275;      // member, face, diameter, metres into the span, span
+inline constexpr int LapPairTooTight = 18349;     // member, face, diameter, metres into the span, span
 inline constexpr int BarLongerThanStock = 18276;  // member, face, diameter, span
 inline constexpr int AnchorageShort = 18277;      // member, diameter, support, mm given bent up, mm needed
 // Bars at a column's head that no beam holds: member, bars, diameter, how they are anchored.

@@ -4,6 +4,7 @@
 
 #include <Eigen/Eigenvalues>
 #include <Eigen/Cholesky>
+#include <Eigen/QR>
 #include <Eigen/Sparse>
 #include <algorithm>
 #include <array>
@@ -671,8 +672,12 @@ class FrameAnalysis {
       if (!(std::fabs(loaded(i)) > FreeMotionLoadTolerance * size)) loaded(i) = 0.0;
     const Eigen::VectorXd motion = f.freeMotions * loaded;
     if (drive != nullptr) *drive = motion;
-    // Each motion as found that the load acts along, named by its last unknown in table order;
-    // the driven motion as a whole where none of them alone is loaded.
+    // Each motion as found that the load acts along, or that stretches a member out of work which
+    // would have to carry the load (a storey below the one pushed, whose sway carries the storeys
+    // above it), named by its last unknown in table order; the driven motion as a whole where none
+    // of them is. The members that would carry it: the least forces t in the members out of work
+    // whose work along each found motion i, sum of t_s times the stretch of s in i, equals the
+    // load's.
     std::vector<LoadedMotion> named;
     const auto name = [&](const Eigen::VectorXd& m) {
       const HeldMotion moved = DescribeMotion(m / m.cwiseAbs().maxCoeff(), state);
@@ -680,10 +685,32 @@ class FrameAnalysis {
       named.push_back({model_.joints[g / DofsPerJoint].number, static_cast<int>(g % DofsPerJoint), moved.joints,
                        moved.slackMembers});
     };
-    for (Eigen::Index i = 0; i < f.foundMotions.cols(); ++i) {
+    const Eigen::Index found = f.foundMotions.cols();
+    std::vector<std::size_t> slack;
+    for (std::size_t m = 0; m < elements_.size(); ++m)
+      if (state[m]) slack.push_back(m);
+    Eigen::MatrixXd stretches = Eigen::MatrixXd::Zero(found, static_cast<Eigen::Index>(slack.size()));
+    Eigen::VectorXd work(found);
+    std::vector<char> loadedMotion(static_cast<std::size_t>(found), 0);
+    for (Eigen::Index i = 0; i < found; ++i) {
       const Eigen::VectorXd m = f.foundMotions.col(i);
+      const Eigen::VectorXd u = AtAllDofs(m);
+      for (std::size_t s = 0; s < slack.size(); ++s) {
+        const Vector12 local = MemberMotion(slack[s], u);
+        stretches(i, static_cast<Eigen::Index>(s)) = local(6) - local(0);
+      }
+      work(i) = m.dot(load);
       const double measure = std::sqrt(m.cwiseAbs2().cwiseProduct(metric).sum());
-      if (std::fabs(m.dot(load)) > FreeMotionLoadTolerance * size * measure) name(m);
+      loadedMotion[static_cast<std::size_t>(i)] = std::fabs(work(i)) > FreeMotionLoadTolerance * size * measure;
+    }
+    Eigen::VectorXd carried = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(slack.size()));
+    if (!slack.empty()) carried = stretches.completeOrthogonalDecomposition().solve(work);
+    const double most = carried.size() > 0 ? carried.cwiseAbs().maxCoeff() : 0.0;
+    for (Eigen::Index i = 0; i < found; ++i) {
+      bool carries = false;
+      for (Eigen::Index s = 0; s < carried.size() && !carries; ++s)
+        carries = std::fabs(carried(s)) > MotionStretchTolerance * most && std::fabs(stretches(i, s)) > MotionStretchTolerance;
+      if (loadedMotion[static_cast<std::size_t>(i)] || carries) name(f.foundMotions.col(i));
     }
     if (named.empty()) name(motion);
     const std::size_t cs = static_cast<std::size_t>(c);

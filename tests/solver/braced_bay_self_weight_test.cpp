@@ -185,7 +185,7 @@ TEST(BracedBaySelfWeight, ALoadAlongTheSwayBringsBackTheDiagonalThatHoldsItAsSta
 
 // Bays side by side, each braced by one tension-only diagonal 2-3 (and its mirror 1-4 taken away),
 // pushed at the top the way that shortens it: no set of members holds the sway, and the message
-// names every bay the loads act along, with its slack brace.
+// names every bay the loads act along, with its slack braces.
 TEST(BracedBaySelfWeight, ASwayNoSlackDiagonalWouldHoldIsAMechanismNamingEveryBay) {
   const auto bays = [](int count) {
     std::string joints, members, supports, loads;
@@ -210,26 +210,35 @@ TEST(BracedBaySelfWeight, ASwayNoSlackDiagonalWouldHoldIsAMechanismNamingEveryBa
              return list;
            }() + "\nTAITRONG 1\nTHTAI 1 TL\nTAITHANH\n  TC TL=0,0,-1\nTAINUT\n" + loads + "\nKETTHUC\n";
   };
+  // Two storeys of such a bay, the push at the top: the lower storey's diagonal would have to carry
+  // it too, and both storeys are named.
+  const std::string storeys =
+      "HETHONG\nDONVI=T,CM BAITOAN=DAN PHANTICH=TH BAOCAO=CV NGAM=0\n\nNUT\n  1 0 0 0\n  2 400 0 0\n  3 0 0 300\n"
+      "  4 400 0 300\n  5 0 0 600\n  6 400 0 600\n\nPTTHANH\n  1 1 3\n  2 2 4\n  3 3 4\n  4 2 3\n  5 3 5\n  6 4 6\n"
+      "  7 5 6\n  8 4 5\n\nDNVATLIEU\n  THEP E=2100 P=0.3 TLR=7.85e-6 ALP=1.2E-5\n\nDNTIETDIEN\n  L75 LDC,75x5\n\n"
+      "VLTHANH\n  TC VL=THEP\n\nTDTHANH\n  TC TD=L75\n\nDKBIEN\n  1 BIENC=111000\n  2 BIENC=111000\n\n"
+      "MCTHANH\n  TC MATCAT=3\n\nDBTHANH\n  4,8 DB=KEO\n\nTAITRONG 1\nTHTAI 1 TL\nTAITHANH\n  TC TL=0,0,-1\n"
+      "TAINUT\n  5 F=0.01,0,0,0,0,0\n\nKETTHUC\n";
   const struct Case {
-    int bays;
+    std::string model;
     std::vector<std::string> said;
   } cases[] = {
-      {1, {"The structure is a mechanism: joint 4 is free in direction UX, with joints 3, 4 moving freely together "
+      {bays(1), {"The structure is a mechanism: joint 4 is free in direction UX, with joints 3, 4 moving freely together "
            "(the sway of a bay whose braces 4 are slack), and the loads of load case 1 act along that motion"}},
-      {2, {"joint 4 is free in direction UX, with joints 3, 4 moving freely together (the sway of a bay whose braces "
+      {bays(2), {"joint 4 is free in direction UX, with joints 3, 4 moving freely together (the sway of a bay whose braces "
            "4 are slack); joint 8 is free in direction UX, with joints 7, 8 moving freely together (the sway of a bay "
            "whose braces 8 are slack), and the loads of load case 1 act along these motions"}},
+      {storeys, {"(the sway of a bay whose braces 4, 8 are slack)", "act along these motions"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.bays);
-    const Model model = test::ReadModelText(bays(c.bays), "BAYS.QVM");
+    const Model model = test::ReadModelText(c.model, "BAYS.QVM");
     FrameModel frame;
     FrameResults results;
     SolverError error;
     ASSERT_TRUE(BuildFrameModel(model, frame, error)) << error.english;
     EXPECT_FALSE(AnalyseFrame(frame, results, error));
     for (const std::string& text : c.said) EXPECT_NE(error.english.find(text), std::string::npos) << error.english;
-    EXPECT_NE(error.vietnamese.find("các thanh giằng 4 không làm việc"), std::string::npos) << error.vietnamese;
+    EXPECT_NE(error.vietnamese.find("các thanh giằng 4"), std::string::npos) << error.vietnamese;
   }
 }
 
