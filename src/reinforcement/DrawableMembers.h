@@ -9,6 +9,7 @@
 
 #include "core/Bien.h"
 #include "core/DetailingMemberRecord.h"
+#include "reinforcement/ArrangedInputs.h"
 #include "reinforcement/ArrangementWork.h"
 
 namespace quorvat {
@@ -46,6 +47,14 @@ std::vector<ArrangementNote> StoredShortfalls(const TDetailingMember& member);
 // its name and why; after a member whose steel falls short, the places it keeps short and what
 // to change, and the bottom bars that cannot be anchored where its soffit steps; for one arranged
 // by an earlier version, that it is to be arranged again. Empty when every member is drawn.
+// A member drawn as decided is left out too where the model changed since Arrange
+// (CompareWithModel, ArrangedInputs.h): named with what changed, or with the places its bars no
+// longer cover.
 std::vector<std::string> LeftOutLines(const Model& model);
+std::vector<std::string> LeftOutLines(const Model& model, const std::vector<SinceArrange>& compared);
+
+// Whether the drawings show member n (from 1): WhyLeftOut says so and the model did not change
+// since Arrange in a way that leaves it out (`compared`, one per member).
+bool DrawnNow(const Model& model, int n, const std::vector<SinceArrange>& compared);
 
 }  // namespace quorvat

@@ -15,6 +15,7 @@
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingJob.h"
 #include "reinforcement/DrawingTexts.h"
+#include "reinforcement/StockLengthSetting.h"
 
 namespace quorvat {
 
@@ -22,13 +23,14 @@ namespace {
 
 // The job beside the model. An unnamed model has no place for it: the job is refused with the
 // message of a job that cannot be written, rather than written into whatever folder is current.
-bool WriteJobBesideModel(const Model& model, Reporter& reporter, std::vector<std::string>* notes = nullptr) {
+bool WriteJobBesideModel(const Model& model, Reporter& reporter, std::vector<std::string>* notes = nullptr,
+                         const std::vector<SinceArrange>* compared = nullptr) {
   const std::string path = model.ModelBaseName + DrawingJobExtension;
   if (model.ModelFileName.empty() || model.ModelBaseName.empty()) {
     reporter.ShowMessageBox(GetText(DrawingText::JobNotSaved) + path);
     return false;
   }
-  return WriteDrawingJobFile(model, path, reporter, notes);
+  return WriteDrawingJobFile(model, path, reporter, notes, compared);
 }
 
 // Whether a file was written at or after `since` (a second of slack for file systems whose times
@@ -44,14 +46,14 @@ bool WrittenSince(const std::filesystem::path& path, std::filesystem::file_time_
 // (DrawableMembers.h). When none is left it stops before anything, naming each member and why:
 // the generator would refuse an empty job with a message of its own, in one language and behind
 // the wait. Answers whether it stopped.
-bool RefusedAsNothingDrawable(const Model& model, Reporter& reporter) {
-  // The same judgement as the job's (WhyLeftOut), so that a job without a member is never written.
+bool RefusedAsNothingDrawable(const Model& model, Reporter& reporter, const std::vector<SinceArrange>& compared) {
+  // The same judgement as the job's (DrawnNow), so that a job without a member is never written.
   if (model.DetailingMembers.Empty()) return false;
-  for (const TDetailingMember& member : model.DetailingMembers) {
-    if (WhyLeftOut(member) == LeftOut::No) return false;
+  for (int n = 1; n <= model.DetailingMembers.Count(); ++n) {
+    if (DrawnNow(model, n, compared)) return false;
   }
   std::string text = GetText(DrawingText::NothingDrawable);
-  for (const std::string& line : LeftOutLines(model)) text += "\n" + line;
+  for (const std::string& line : LeftOutLines(model, compared)) text += "\n" + line;
   reporter.ShowMessageBox(text);
   return true;
 }
@@ -100,9 +102,11 @@ std::string DrawingsWrittenMessage(const std::vector<std::string>& paths) {
 }
 
 DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const ProgramStart& start) {
-  if (RefusedAsNothingDrawable(model, reporter)) return DrawingExportEnd::NotStarted;
+  // The members against the model as it stands, once for the whole Export.
+  const std::vector<SinceArrange> compared = CompareWithModel(model, ReadStockLength(model.WorkFolder));
+  if (RefusedAsNothingDrawable(model, reporter, compared)) return DrawingExportEnd::NotStarted;
   std::vector<std::string> notes;  // what the beams' laps and anchorages could not keep
-  if (!WriteJobBesideModel(model, reporter, &notes)) return DrawingExportEnd::NotStarted;
+  if (!WriteJobBesideModel(model, reporter, &notes, &compared)) return DrawingExportEnd::NotStarted;
   // Another model's path, left by another command or instance, would make the generator draw that
   // model's job.
   if (std::string error; !WriteSysFile(model.WorkFolder, model.ModelFileName, &error)) {
@@ -123,7 +127,8 @@ DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const Pr
     }
     // The members the drawings leave out are named with the drawings, each with why.
     std::string message = DrawingsWrittenMessage(written);
-    for (const std::string& line : LeftOutLines(model)) message += "\n" + line;
+    for (const std::string& line : LeftOutLines(model, compared)) message += "\n" + line;
+    for (const std::string& line : SinceArrangeRemarks(model, compared)) message += "\n" + line;
     for (const std::string& note : notes) message += "\n" + note;
     reporter.ShowMessageBox(message);
     return DrawingExportEnd::Drawn;
@@ -146,7 +151,9 @@ std::string ReplaceDrawingsQuestion(const std::vector<std::string>& existing) {
 
 DrawingExportEnd ExportDrawingsAfterAsking(const Model& model, Reporter& reporter, const ProgramStart& start) {
   // Nothing to ask about when the drawings could not be made anyway.
-  if (RefusedAsNothingDrawable(model, reporter)) return DrawingExportEnd::NotStarted;
+  if (RefusedAsNothingDrawable(model, reporter, CompareWithModel(model, ReadStockLength(model.WorkFolder)))) {
+    return DrawingExportEnd::NotStarted;
+  }
   // The generator replaces every drawing of the model it draws and removes those it does not.
   const std::vector<std::string> existing =
       model.ModelBaseName.empty() ? std::vector<std::string>{} : ModelDrawingFiles(model.ModelBaseName);

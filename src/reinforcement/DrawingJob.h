@@ -9,6 +9,7 @@
 #include "core/ColumnStance.h"
 #include "core/DrawingDecisions.h"
 #include "core/Reporter.h"
+#include "reinforcement/ArrangedInputs.h"
 #include "reinforcement/StockLengthSetting.h"
 
 namespace quorvat {
@@ -68,23 +69,19 @@ inline constexpr char DrawingJobExtension[] = ".dlt";
 // head, and a beam whose bars stand
 // closer than the code allows at the covers of its design (TightPlaces): it is drawn as it
 // stands, never arranged again unasked.
+//
+// The members are compared with the model as it stands (`compared`, CompareWithModel, taken here
+// when not given): one whose inputs changed since Arrange, or whose bars no longer cover its design
+// results, is left out. `stockLength` is what the stock is now; the laps are those decided at
+// Arrange (decisions saved by an earlier version lap for it).
 void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength = DefaultStockLength,
-                     std::vector<std::string>* notes = nullptr);
-
-// The links of a column's faces that one tie cannot hold (ColumnTies.h), segment by segment, for
-// the column's bars as the job draws them in `stance`, their centres at the column's bar inset
-// (BarPlacement.h): per segment and pair of faces that needs them, the faces (1 those at the
-// elevation's sides, whose links run across the depth drawn; 2 those across the drawing's plane,
-// whose links run across the width), the bars on each of those faces, corners included, and the
-// bars held, counted from the corner at the section's top or left. None where the ties alone hold
-// every face.
-std::vector<TDecidedTieLinks> ColumnTieLinks(const Model& model, const TDetailingMember& column,
-                                             const ColumnStance& stance, double unitsPerMetre);
+                     std::vector<std::string>* notes = nullptr, const std::vector<SinceArrange>* compared = nullptr);
 
 // Writes the job to `path` through a safe write (the old file stays until the new one is complete),
 // with the stock length of the model's work folder's Qvt.ini.
 // A file that cannot be written shows text 2700 followed by the path, and gives false.
 bool WriteDrawingJobFile(const Model& model, const std::string& path, Reporter& reporter,
-                         std::vector<std::string>* notes = nullptr);
+                         std::vector<std::string>* notes = nullptr,
+                         const std::vector<SinceArrange>* compared = nullptr);
 
 }  // namespace quorvat
