@@ -14,6 +14,7 @@
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingTexts.h"
 #include "reinforcement/MemberMaterials.h"
+#include "reinforcement/MemberSteelCheck.h"
 #include "reinforcement/SupportRefresh.h"
 
 namespace quorvat {
@@ -167,29 +168,6 @@ std::vector<std::string> Changes(const TDecisionInputs& then, const TDecisionInp
   return changed;
 }
 
-// The member with the areas asked now in its thirds: what it was arranged for (its thirds'
-// required areas, at the depth its bars were laid) grown or shrunk as the design's areas changed.
-std::vector<SpanDemand> DemandsNow(const TDetailingMember& member, const std::vector<TDecidedDemand>& then,
-                                   const std::vector<TDecidedDemand>& now) {
-  std::vector<SpanDemand> demands(now.size());
-  for (std::size_t s = 0; s < now.size(); ++s) {
-    SpanDemand& d = demands[s];
-    const TDetailingSpan& span = member.Spans[s];
-    for (std::size_t f = 0; f < 2; ++f) {
-      for (std::size_t t = 0; t < 3; ++t) {
-        const double asked = now[s].Thirds[f][t];
-        const double before = then[s].Thirds[f][t];
-        const double laid = (f == 0 ? span.Face1 : span.Face2)[t].RequiredArea;
-        d.Thirds[f][t] = before > 0 && laid > before ? asked * laid / before : asked;
-      }
-      d.Start[f] = now[s].Start[f];
-      d.End[f] = now[s].End[f];
-      d.Axis2[f] = now[s].Axis2[f];
-    }
-  }
-  return demands;
-}
-
 }  // namespace
 
 std::vector<bool> DetailedModelMembers(const Model& model) {
@@ -268,7 +246,10 @@ std::vector<SinceArrange> CompareWithModel(const Model& model, double stockLengt
       since.changed.push_back(GetText(DrawingText::ChangedSpans));
       continue;
     }
-    since.shortNow = CheckProvidedSteel(member, DemandsNow(member, then, now.Demands));
+    // Checked as Arrange checks its bars (MemberSteelCheck.h): what falls short now leaves it out.
+    for (const ArrangementNote& note : CheckMemberSteel(model, member, *results).notes) {
+      if (NotesLeaveSteelShort({note})) since.shortNow.push_back(note);
+    }
   }
   return compared;
 }

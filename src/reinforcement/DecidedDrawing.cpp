@@ -115,9 +115,11 @@ TDrawingDecisions DrawnAsDecided(const Model& model, const TDetailingMember& mem
   return decided;
 }
 
-void RedecideEditedMembers(Model& model) {
+std::vector<EditedMember> RedecideEditedMembers(Model& model) {
   std::optional<StanceIndex> index;
-  for (TDetailingMember& member : model.DetailingMembers) {
+  std::vector<int> edited;
+  for (int n = 1; n <= model.DetailingMembers.Count(); ++n) {
+    TDetailingMember& member = model.DetailingMembers[n];
     if (member.Arranged == MemberNotArranged || !member.Decisions) continue;
     if (member.Decisions->MemberDigest == DetailingMemberDigest(member)) continue;
     if (!index) index.emplace(model);
@@ -127,8 +129,9 @@ void RedecideEditedMembers(Model& model) {
     std::optional<TDecisionInputs> inputs = std::move(member.Decisions->Inputs);
     member.Decisions = DecideDrawing(model, member, *index, stock);
     member.Decisions->Inputs = std::move(inputs);
-    if (!member.Decisions->ShortAnchorages.empty()) member.Arranged = MemberSteelShort;
+    edited.push_back(n);
   }
+  return CheckEditedMembers(model, edited);
 }
 
 }  // namespace quorvat

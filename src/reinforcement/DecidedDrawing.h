@@ -6,6 +6,7 @@
 #include "core/DrawingDecisions.h"
 #include "reinforcement/ColumnPlacement.h"
 #include "reinforcement/StockLengthSetting.h"
+#include "reinforcement/MemberSteelCheck.h"
 
 namespace quorvat {
 
@@ -29,10 +30,10 @@ TDrawingDecisions DrawnAsDecided(const Model& model, const TDetailingMember& mem
 
 // After bars were edited by hand (the detailing editor): every arranged member whose record no
 // longer matches its decisions is decided anew for the bars as they now stand (with the stock it
-// was decided for; what it was arranged from kept); its bars are never arranged again. A beam whose
-// edited bottom bars cannot be anchored where the soffit steps is then not drawn (`Arranged`
-// MemberSteelShort). A member without decisions (arranged by an earlier version) stays without:
-// only Arrange gives it them.
-void RedecideEditedMembers(Model& model);
+// was decided for; what it was arranged from kept), then checked as Arrange checks its bars and its
+// state set from what it holds, both ways (CheckEditedMembers, MemberSteelCheck.h); its bars are
+// never arranged again. A member without decisions (arranged by an earlier version) stays without:
+// only Arrange gives it them. Answers what each check found.
+std::vector<EditedMember> RedecideEditedMembers(Model& model);
 
 }  // namespace quorvat

@@ -70,18 +70,24 @@ inline constexpr char DrawingJobExtension[] = ".dlt";
 // closer than the code allows at the covers of its design (TightPlaces): it is drawn as it
 // stands, never arranged again unasked.
 //
+// A member whose lines the drawing generator cannot hold (more bar or stirrup lines, counting a
+// column's link pieces with its stirrups, than its bar list and section cuts take: 100 and 100, 150
+// together) is left out and named in `overCapacity`, one line each; the others are written.
 // The members are compared with the model as it stands (`compared`, CompareWithModel, taken here
 // when not given): one whose inputs changed since Arrange, or whose bars no longer cover its design
 // results, is left out. `stockLength` is what the stock is now; the laps are those decided at
-// Arrange (decisions saved by an earlier version lap for it).
-void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength = DefaultStockLength,
-                     std::vector<std::string>* notes = nullptr, const std::vector<SinceArrange>* compared = nullptr);
+// Arrange (decisions saved by an earlier version lap for it). Answers the number of members written.
+int WriteDrawingJob(const Model& model, std::ostream& out, double stockLength = DefaultStockLength,
+                    std::vector<std::string>* notes = nullptr, std::vector<std::string>* overCapacity = nullptr,
+                    const std::vector<SinceArrange>* compared = nullptr);
 
 // Writes the job to `path` through a safe write (the old file stays until the new one is complete),
 // with the stock length of the model's work folder's Qvt.ini.
 // A file that cannot be written shows text 2700 followed by the path, and gives false.
+// With `empty` given, a job that would hold no member is not written: `empty` is set and the
+// answer is false, with nothing shown.
 bool WriteDrawingJobFile(const Model& model, const std::string& path, Reporter& reporter,
-                         std::vector<std::string>* notes = nullptr,
-                         const std::vector<SinceArrange>* compared = nullptr);
+                         std::vector<std::string>* notes = nullptr, std::vector<std::string>* overCapacity = nullptr,
+                         bool* empty = nullptr, const std::vector<SinceArrange>* compared = nullptr);
 
 }  // namespace quorvat

@@ -25,23 +25,28 @@ inline constexpr int NothingDrawable = 18258;     // the members' lines follow
 inline constexpr int LeftOutArrangedBefore = 18335;  // the member's name
 inline constexpr int LeftOutChangedSince = 18336;    // the member's name, what changed
 // What changed since Arrange, for LeftOutChangedSince.
-inline constexpr int ChangedSection = 18370;       // span, b, h now, b, h then
-inline constexpr int ChangedLength = 18371;        // span, length now, then
-inline constexpr int ChangedSupport = 18372;       // support, width, axis now, then
-inline constexpr int ChangedSupportGone = 18373;   // support
-inline constexpr int ChangedSupportAdded = 18374;  // support
-inline constexpr int ChangedMaterials = 18375;     // design setting
-inline constexpr int ChangedCovers = 18376;        // design setting, covers now, then
-inline constexpr int ChangedSettingNew = 18377;    // design setting
-inline constexpr int ChangedSettingGone = 18378;   // design setting
-inline constexpr int ChangedStock = 18379;         // metres now, then
-inline constexpr int ChangedSpans = 18380;
-inline constexpr int ChangedBars = 18385;
+inline constexpr int ChangedSection = 18349;       // span, b, h now, b, h then
+inline constexpr int ChangedLength = 18350;        // span, length now, then
+inline constexpr int ChangedSupport = 18351;       // support, width, axis now, then
+inline constexpr int ChangedSupportGone = 18352;   // support
+inline constexpr int ChangedSupportAdded = 18353;  // support
+inline constexpr int ChangedMaterials = 18354;     // design setting
+inline constexpr int ChangedCovers = 18355;        // design setting, covers now, then
+inline constexpr int ChangedSettingNew = 18356;    // design setting
+inline constexpr int ChangedSettingGone = 18357;   // design setting
+inline constexpr int ChangedStock = 18358;         // metres now, then
+inline constexpr int ChangedSpans = 18359;
+inline constexpr int ChangedBars = 18364;
 // A member whose design results changed since Arrange: drawn, or left out (the places short follow).
-inline constexpr int ResultsChangedDrawn = 18381;     // the member's name
-inline constexpr int ResultsChangedShort = 18382;     // the member's name
-inline constexpr int InputsNotCompared = 18383;       // the members' names
-inline constexpr int ResultsNotRead = 18384;          // the members' names
+inline constexpr int ResultsChangedDrawn = 18360;     // the member's name
+inline constexpr int ResultsChangedShort = 18361;     // the member's name
+inline constexpr int InputsNotCompared = 18362;       // the members' names
+inline constexpr int ResultsNotRead = 18363;          // the members' names
+// Export to DXF without detailing members because the side files were refused at opening.
+inline constexpr int SideFilesRefused = 18339;  // the side files
+// A member whose lines the generator cannot hold: member, bar lines, stirrup lines, the three
+// capacities (bar lines, stirrup lines, both together).
+inline constexpr int LeftOutOverCapacity = 18348;
 // What the job's beam bars could not keep, said after the drawings are written.
 inline constexpr int LapOutsideZone = 18275;      // member, face, diameter, metres into the span, span
 inline constexpr int BarLongerThanStock = 18276;  // member, face, diameter, span

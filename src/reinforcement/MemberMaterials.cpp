@@ -27,6 +27,15 @@ std::vector<const TTKeBT*> MemberDesigns(const Model& model, const TDetailingMem
   return designs;
 }
 
+BarRange MemberBarRange(const Model& model, const TDetailingMember& member) {
+  BarRange range;
+  for (const TTKeBT* design : MemberDesigns(model, member)) {
+    range.smallest = std::max<int>(range.smallest, design->MinBarDiameter);
+    range.largest = std::max<int>(range.largest, design->MaxBarDiameter);
+  }
+  return range;
+}
+
 namespace {
 
 std::optional<LapMaterials> LapMaterialsOf(const Model& model, const std::vector<const TTKeBT*>& designs) {

@@ -9,6 +9,7 @@
 
 #include "core/Bien.h"
 #include "core/TextFile.h"
+#include "reinforcement/ArrangedInputs.h"
 #include "reinforcement/DecidedDrawing.h"
 #include "reinforcement/DrawingJob.h"
 #include "common/RecordingReporter.h"
@@ -101,7 +102,10 @@ inline quorvat::TDetailingMember TwoSegmentColumn(const std::string& name = "C1"
 inline void DecideDrawings(quorvat::Model& model, double stock = quorvat::DefaultStockLength) {
   const quorvat::StanceIndex index(model);
   for (quorvat::TDetailingMember& member : model.DetailingMembers) {
-    if (member.Arranged != 0) member.Decisions = quorvat::DecideDrawing(model, member, index, stock);
+    if (member.Arranged == 0) continue;
+    member.Decisions = quorvat::DecideDrawing(model, member, index, stock);
+    // What it is arranged from as the model stands (no design results read).
+    member.Decisions->Inputs = quorvat::ArrangedFrom(model, member, quorvat::DesignResultIndex{});
   }
 }
 

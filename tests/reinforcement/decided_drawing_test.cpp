@@ -122,7 +122,7 @@ TEST_F(ArrangedPortal, ArrangeDecidesHowEachMemberIsDrawnAndTheJobWritesJustThat
   // comparison with the model as it stands leaves the beam out, its section changed.
   const std::vector<SinceArrange> asDecided(3);
   std::ostringstream all;
-  WriteDrawingJob(model(), all, DefaultStockLength, nullptr, &asDecided);
+  WriteDrawingJob(model(), all, DefaultStockLength, nullptr, nullptr, &asDecided);
   EXPECT_EQ(all.str(), decided) << "the job takes nothing anew from the model";
   EXPECT_EQ(Job(model()).find("\r\nB1\r\n"), std::string::npos);
 

@@ -116,7 +116,7 @@ class ArrangedFrame : public ::testing::Test {
 
   std::string Job(const std::vector<quorvat::SinceArrange>* compared = nullptr) {
     std::ostringstream out;
-    WriteDrawingJob(F().model, out, ReadStockLength(F().model.WorkFolder), nullptr, compared);
+    WriteDrawingJob(F().model, out, ReadStockLength(F().model.WorkFolder), nullptr, nullptr, compared);
     return out.str();
   }
 
