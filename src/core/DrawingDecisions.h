@@ -58,6 +58,7 @@ struct TDecidedBeamLine {
   int Mark = 0;
   int Count = 0;
   TDecidedBeamBar Piece;  // its Mark is `Mark`
+  std::vector<int> Places;  // where its bars stand in their row (MarkPlaces); none for side bars
   bool operator==(const TDecidedBeamLine&) const = default;
 };
 

@@ -166,8 +166,8 @@ bool ReadArchAxes(Model& model, LineCursor& text, const std::string& path, Repor
 // decisions saved since the drawing was decided in full (files before hold none of these, and read
 // as they were): "BTVE n stock tight covers top bottom" (the stock length in metres, the tight
 // places, 1 and the covers or 0 0 0), a beam's drawn lines (BTDONG: mark, count, then the piece as
-// BTTHANH gives it), what its laps could not keep (BTNOIRA: mark, diameter, place, 1 too long or 0),
-// a column's bar lines (BTCOTTHEP: form, kind, count, diameter, start span and fraction, end span
+// BTTHANH gives it, then the places of its bars in their row), what its laps could not keep
+// (BTNOIRA: mark, diameter, place, 1 too long or 0), a column's bar lines (BTCOTTHEP: form, kind, count, diameter, start span and fraction, end span
 // and fraction, laps below and above, stop, leg, bend, 1 held by no beam or 0); and what the member
 // was arranged from: "BTVAO n spans supports settings demands", then one line each: BTNHIP (b, h,
 // length), BTGOITUA (width, axis offset, 1 held or 0), BTVATLIEU (Rb, Rbt, Rs, stirrups' Rs, Rsw,
@@ -197,6 +197,13 @@ std::string Exact(double value) {
   char text[32];
   const auto written = std::to_chars(text, text + sizeof text, std::isfinite(value) ? value : 0.0);
   return std::string(text, written.ptr);
+}
+
+// The places of a line's bars in their row, each after a blank.
+std::string PlacesText(const std::vector<int>& places) {
+  std::string text;
+  for (const int place : places) text += " " + std::to_string(place);
+  return text;
 }
 
 void AddDecisionLines(std::vector<std::string>& lines, int n, const TDrawingDecisions& d) {
@@ -240,7 +247,7 @@ void AddDecisionLines(std::vector<std::string>& lines, int n, const TDrawingDeci
       lines.push_back(BeamLineKey + head + " " + std::to_string(l.Mark) + " " + std::to_string(l.Count) + " " +
                       std::to_string(b.StartSpan) + " " + Exact(b.StartPos) + " " + std::to_string(b.EndSpan) + " " +
                       Exact(b.EndPos) + " " + Exact(b.StartUp) + " " + Exact(b.EndUp) + " " +
-                      std::to_string(b.LevelSpan));
+                      std::to_string(b.LevelSpan) + PlacesText(l.Places));
     }
     for (const TDecidedLapNote& n : d.LapNotes) {
       lines.push_back(LapNoteKey + head + " " + std::to_string(n.Mark) + " " + Exact(n.Diameter) + " " +
@@ -376,13 +383,19 @@ int ReadDecisionLines(const std::vector<std::string>& lines, int count,
       d->CoverTop = v[3];
       d->CoverBottom = v[4];
     } else if (key == BeamLineKey) {
-      if (!d->Complete || !numbers(9) || v.size() != 9 || !whole(v[0]) || !whole(v[1]) || !whole(v[2]) ||
-          !whole(v[4]) || !whole(v[8]))
+      // Nine numbers, then the places of its bars in their row.
+      if (!d->Complete || !numbers(9) || !whole(v[0]) || !whole(v[1]) || !whole(v[2]) || !whole(v[4]) || !whole(v[8]))
         return lineNo;
+      std::vector<int> places;
+      for (std::size_t k = 9; k < v.size(); ++k) {
+        if (!whole(v[k])) return lineNo;
+        places.push_back(static_cast<int>(v[k]));
+      }
       const int mark = static_cast<int>(v[0]);
       d->BeamLines.push_back({mark, static_cast<int>(v[1]),
                               {mark, static_cast<int>(v[2]), v[3], static_cast<int>(v[4]), v[5], v[6], v[7],
-                               static_cast<int>(v[8])}});
+                               static_cast<int>(v[8])},
+                              std::move(places)});
     } else if (key == LapNoteKey) {
       if (!d->Complete || !numbers(4) || v.size() != 4 || !whole(v[0]) || (v[3] != 0.0 && v[3] != 1.0)) return lineNo;
       d->LapNotes.push_back({static_cast<int>(v[0]), v[1], v[2], v[3] == 1.0});

@@ -29,11 +29,18 @@ std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const Be
     longestLap = std::max(longestLap, marks[m].lapLength);
   }
   const int groups = lapped <= 1 ? 1 : lapped % 2 == 0 ? 2 : 3;
+  // Per mark and group: its bars in the group and their places.
   std::vector<std::vector<int>> inGroup(marks.size(), std::vector<int>(static_cast<std::size_t>(groups), 0));
+  std::vector<std::vector<std::vector<int>>> placesOf(marks.size(), std::vector<std::vector<int>>(static_cast<std::size_t>(groups)));
   int next = 0;
   for (std::size_t m = 0; m < marks.size(); ++m) {
     if (!needs[m]) continue;
-    for (int bar = 0; bar < marks[m].count; ++bar) ++inGroup[m][static_cast<std::size_t>(next++ % groups)];
+    const bool placed = static_cast<int>(marks[m].places.size()) == marks[m].count;
+    for (int bar = 0; bar < marks[m].count; ++bar) {
+      const std::size_t g = static_cast<std::size_t>(next++ % groups);
+      ++inGroup[m][g];
+      if (placed) placesOf[m][g].push_back(marks[m].places[static_cast<std::size_t>(bar)]);
+    }
   }
 
   std::vector<std::vector<FaceLine>> linesOf(marks.size());
@@ -43,7 +50,7 @@ std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const Be
     for (std::size_t m = 0; m < marks.size(); ++m) {
       const FaceMark& mark = marks[m];
       if (!needs[m]) {
-        if (g == 0) linesOf[m].push_back({mark.mark, mark.count, mark.bar});
+        if (g == 0) linesOf[m].push_back({mark.mark, mark.count, mark.bar, mark.places});
         continue;
       }
       const int count = inGroup[m][static_cast<std::size_t>(g)];
@@ -55,7 +62,9 @@ std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const Be
       rules.avoid = planned;
       rules.apart = LapStagger * longestLap;
       const LapSplit split = SplitBarAtLaps(mark.bar, beam, rules);
-      for (const BeamBar& piece : split.pieces) linesOf[m].push_back({mark.mark, count, piece});
+      for (const BeamBar& piece : split.pieces) {
+        linesOf[m].push_back({mark.mark, count, piece, placesOf[m][static_cast<std::size_t>(g)]});
+      }
       centres.insert(centres.end(), split.centres.begin(), split.centres.end());
       for (const double at : split.outsideZones) problems.push_back({mark.mark, mark.diameter, at, false});
       if (split.tooLong) {

@@ -18,13 +18,16 @@ struct FaceMark {
   int count = 0;
   double diameter = 0.0;  // mm
   double lapLength = 0.0;  // model units
+  std::vector<int> places;  // where its bars stand in their row (MarkPlaces), none for side bars
 };
 
-// One line of the job: `count` bars of a mark from one piece's start to its end.
+// One line of the job: `count` bars of a mark from one piece's start to its end, standing at
+// `places` of their row (those of the mark's bars the line holds; none where the mark has none).
 struct FaceLine {
   int mark = 0;
   int count = 0;
   BeamBar piece;
+  std::vector<int> places;
 };
 
 // What the laps of a face could not keep, for the engineer: a lap at `place` (along the beam)
@@ -39,7 +42,7 @@ struct LapProblem {
 // The lines of one face (all the marks of one row group: the bottom's, the top's or the side
 // bars'). Marks within the stock stay whole. The bars of the marks that need laps are dealt in
 // turn into two groups (three when their number is odd), so that no group holds more than half of
-// them; each group's laps stand at least LapStagger lap lengths from the laps of the groups before.
+// them (a mark's bars in the order of their places); each group's laps stand at least LapStagger lap lengths from the laps of the groups before.
 std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const BeamBarGeometry& beam,
                                     double stockLength, std::vector<LapProblem>& problems);
 

@@ -39,7 +39,7 @@ std::vector<TDecidedBeamLine> LappedBeamLines(const TDetailingMember& member, co
     const double lap = diameter > 0 ? LapLength(diameter, materials) * unitsPerMetre : 0.0;
     const BeamBar piece{bar.StartSpan, bar.StartPos, bar.EndSpan, bar.EndPos,
                         face == 1,     bar.StartUp,  bar.EndUp,   bar.LevelSpan};
-    faces[static_cast<std::size_t>(face)].push_back({bar.Mark, piece, MarkBars(mark), diameter, lap});
+    faces[static_cast<std::size_t>(face)].push_back({bar.Mark, piece, MarkBars(mark), diameter, lap, MarkPlaces(mark)});
   }
   std::vector<TDecidedBeamLine> lines;
   std::vector<LapProblem> problems;
@@ -47,7 +47,8 @@ std::vector<TDecidedBeamLine> LappedBeamLines(const TDetailingMember& member, co
     for (const FaceLine& line : PlaceFaceLaps(face, geometry, stockLength, problems)) {
       const BeamBar& p = line.piece;
       lines.push_back({line.mark, line.count,
-                       {line.mark, p.startSpan, p.startPos, p.endSpan, p.endPos, p.startUp, p.endUp, p.levelSpan}});
+                       {line.mark, p.startSpan, p.startPos, p.endSpan, p.endPos, p.startUp, p.endUp, p.levelSpan},
+                       line.places});
     }
   }
   // In mark order, the pieces of a mark in the order they were laid.

@@ -181,11 +181,16 @@ class JobWriter {
                          Integer(line.Count, 5) + Length(piece.StartPos) + Integer(piece.StartSpan, 10) +
                          Length(piece.EndPos) + Integer(piece.EndSpan, 10);
       // A bar bent up at an end goes on with its legs at the start and the end; a bar run on past
-      // a soffit step then with the span whose level it keeps.
-      if (piece.StartUp > 0 || piece.EndUp > 0 || piece.LevelSpan > 0) {
+      // a soffit step then with the span whose level it keeps (0 for none); a line of a row then
+      // with the places of its bars in the row (DrawingJob.h).
+      const bool placed = static_cast<int>(line.Places.size()) == line.Count && line.Count > 0;
+      if (piece.StartUp > 0 || piece.EndUp > 0 || piece.LevelSpan > 0 || placed) {
         text += Length(piece.StartUp) + Length(piece.EndUp);
       }
-      if (piece.LevelSpan > 0) text += Integer(piece.LevelSpan, 5);
+      if (piece.LevelSpan > 0 || placed) text += Integer(piece.LevelSpan, 5);
+      if (placed) {
+        for (const int place : line.Places) text += Integer(place, 4);
+      }
       bars.push_back(text);
     }
     Line("TCL " + std::to_string(bars.size()));

@@ -36,6 +36,15 @@ inline constexpr char DrawingJobTieLinksKeyword[] = "DAIPHU";
 // by them as Arrange laid them (BarPlacement.h). A member whose design gives no cover has none, as
 // have jobs written before; their drawings keep the fixed covers.
 inline constexpr char DrawingJobPlacementKeyword[] = "LOPBV";
+// The bar lines of a beam: diameter, row code, count, start and end (position, span); a line of a
+// row (top, second top, second bottom, bottom) goes on after its ends with
+// the legs it is bent up into at its start and end (metres), the span whose level it keeps past a
+// soffit step (0 for none) and then the places of its bars in the row, one signed number a bar
+// (MarkPlaces, BarPlacement.h: 1, 2, ... from the row's left end, -1, -2, ... from its right end,
+// 0 the middle), so that every section draws each bar where Arrange laid it. The pieces of a
+// lapped bar keep its place; two lines at one place where they overlap are a lap's two pieces.
+// Jobs written before give no places; their drawings spread a row's bars as they always did.
+
 // The job file's extension, after the model's base name.
 inline constexpr char DrawingJobExtension[] = ".dlt";
 
