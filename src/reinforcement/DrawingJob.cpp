@@ -653,6 +653,16 @@ std::optional<std::string> OverCapacity(const TDetailingMember& member, const Jo
 
 }  // namespace
 
+int TightLaps(const Model& model, const TDetailingMember& beam, double stockLength) {
+  const std::optional<MemberCovers> covers = CoversOf(model, beam);
+  if (beam.Kind != BeamKind || !beam.Decisions || !covers) return 0;
+  const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
+  const std::optional<LapMaterials> materials = MemberLapMaterials(model, beam);
+  const BeamBarPlan plan = BeamBarLines(beam, BarGeometry(beam, unitsPerMetre), materials ? &*materials : nullptr,
+                                        stockLength * unitsPerMetre, unitsPerMetre, covers);
+  return static_cast<int>(std::count_if(plan.laps.begin(), plan.laps.end(), [](const LapProblem& p) { return p.tooTight; }));
+}
+
 int WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, std::vector<std::string>* notes,
                     std::vector<std::string>* overCapacity) {
   const auto& members = model.DetailingMembers;

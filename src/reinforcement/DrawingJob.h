@@ -85,6 +85,12 @@ inline constexpr char DrawingJobExtension[] = ".dlt";
 int WriteDrawingJob(const Model& model, std::ostream& out, double stockLength = DefaultStockLength,
                     std::vector<std::string>* notes = nullptr, std::vector<std::string>* overCapacity = nullptr);
 
+// The laps of a beam, as the job writes them, whose row cannot hold their pair beside the bars
+// there however far the laps are staggered (PlaceFaceLaps, at the covers of its design); 0 for a
+// column, a beam without decisions or one whose design gives no covers. Arrange names them with
+// the places whose rows stand too close.
+int TightLaps(const Model& model, const TDetailingMember& beam, double stockLength);
+
 // The links of a column's faces that one tie cannot hold (ColumnTies.h), segment by segment, for
 // the column's bars as the job draws them in `stance`, their centres at the column's bar inset
 // (BarPlacement.h): per segment and pair of faces that needs them, the faces (1 those at the
