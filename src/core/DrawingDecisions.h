@@ -70,6 +70,9 @@ struct TDecidedLapNote {
   double Diameter = 0.0;
   double Place = 0.0;
   bool TooLong = false;
+  // Its pair stands closer to the bars beside it than the row's clear spacing allows, however far
+  // the laps are staggered.
+  bool TooTight = false;
   bool operator==(const TDecidedLapNote&) const = default;
 };
 

@@ -167,7 +167,7 @@ bool ReadArchAxes(Model& model, LineCursor& text, const std::string& path, Repor
 // as they were): "BTVE n stock tight covers top bottom" (the stock length in metres, the tight
 // places, 1 and the covers or 0 0 0), a beam's drawn lines (BTDONG: mark, count, then the piece as
 // BTTHANH gives it, then the places of its bars in their row), what its laps could not keep
-// (BTNOIRA: mark, diameter, place, 1 too long or 0), a column's bar lines (BTCOTTHEP: form, kind, count, diameter, start span and fraction, end span
+// (BTNOIRA: mark, diameter, place, 1 too long, 2 its pair too tight, or 0), a column's bar lines (BTCOTTHEP: form, kind, count, diameter, start span and fraction, end span
 // and fraction, laps below and above, stop, leg, bend, 1 held by no beam or 0); and what the member
 // was arranged from: "BTVAO n spans supports settings demands", then one line each: BTNHIP (b, h,
 // length), BTGOITUA (width, axis offset, 1 held or 0), BTVATLIEU (Rb, Rbt, Rs, stirrups' Rs, Rsw,
@@ -251,7 +251,7 @@ void AddDecisionLines(std::vector<std::string>& lines, int n, const TDrawingDeci
     }
     for (const TDecidedLapNote& n : d.LapNotes) {
       lines.push_back(LapNoteKey + head + " " + std::to_string(n.Mark) + " " + Exact(n.Diameter) + " " +
-                      Exact(n.Place) + " " + (n.TooLong ? "1" : "0"));
+                      Exact(n.Place) + " " + (n.TooLong ? "1" : n.TooTight ? "2" : "0"));
     }
     for (const TDecidedColumnLine& c : d.ColumnLines) {
       lines.push_back(ColumnLineKey + head + " " + std::to_string(c.Form) + " " + std::to_string(c.Kind) + " " +
@@ -397,8 +397,9 @@ int ReadDecisionLines(const std::vector<std::string>& lines, int count,
                                static_cast<int>(v[8])},
                               std::move(places)});
     } else if (key == LapNoteKey) {
-      if (!d->Complete || !numbers(4) || v.size() != 4 || !whole(v[0]) || (v[3] != 0.0 && v[3] != 1.0)) return lineNo;
-      d->LapNotes.push_back({static_cast<int>(v[0]), v[1], v[2], v[3] == 1.0});
+      if (!d->Complete || !numbers(4) || v.size() != 4 || !whole(v[0]) || (v[3] != 0.0 && v[3] != 1.0 && v[3] != 2.0))
+        return lineNo;
+      d->LapNotes.push_back({static_cast<int>(v[0]), v[1], v[2], v[3] == 1.0, v[3] == 2.0});
     } else if (key == ColumnLineKey) {
       if (!d->Complete || !numbers(14) || v.size() != 14 || !whole(v[0]) || !whole(v[1]) || !whole(v[2]) ||
           !whole(v[4]) || !whole(v[6]) || !whole(v[12]) || (v[13] != 0.0 && v[13] != 1.0))

@@ -17,6 +17,8 @@
 #include "reinforcement/BeamLayout.h"
 #include "reinforcement/ColumnLayout.h"
 #include "reinforcement/DecidedDrawing.h"
+#include "reinforcement/StockLengthSetting.h"
+#include "reinforcement/DrawingJob.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/MemberSteelCheck.h"
 #include "reinforcement/ReinforcementTexts.h"
@@ -209,6 +211,16 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
         member.Decisions->Inputs = ArrangedFrom(model, member, results);
         for (const ArrangementNote& note : CheckStepAnchorages(member.Decisions->ShortAnchorages, UnitsPerMetre(model))) {
           work.notes.push_back(note);
+        }
+        // The laps as they stand in their rows, each lap's two pieces a pair at their bar's place.
+        if (!column) {
+          if (const int laps = TightLaps(model, member, ReadStockLength(model.WorkFolder)); laps > 0) {
+            const auto tight = std::find_if(work.notes.begin(), work.notes.end(), [](const ArrangementNote& note) {
+              return note.Problem == ArrangementProblem::LayerTooTight;
+            });
+            if (tight != work.notes.end()) tight->Value += laps;
+            else work.notes.push_back({ArrangementProblem::LayerTooTight, laps});
+          }
         }
         if (NotesLeaveSteelShort(work.notes)) member.Arranged = MemberSteelShort;
       }

@@ -39,12 +39,16 @@ std::vector<TDecidedBeamLine> LappedBeamLines(const TDetailingMember& member, co
     const double lap = diameter > 0 ? LapLength(diameter, materials) * unitsPerMetre : 0.0;
     const BeamBar piece{bar.StartSpan, bar.StartPos, bar.EndSpan, bar.EndPos,
                         face == 1,     bar.StartUp,  bar.EndUp,   bar.LevelSpan};
-    faces[static_cast<std::size_t>(face)].push_back({bar.Mark, piece, MarkBars(mark), diameter, lap, MarkPlaces(mark)});
+    faces[static_cast<std::size_t>(face)].push_back(
+        {bar.Mark, piece, MarkBars(mark), diameter, lap, MarkPlaces(mark), mark.Layer == 2 || mark.Layer == 4});
   }
   std::vector<TDecidedBeamLine> lines;
   std::vector<LapProblem> problems;
-  for (const std::vector<FaceMark>& face : faces) {
-    for (const FaceLine& line : PlaceFaceLaps(face, geometry, stockLength, problems)) {
+  // Each row's laps checked with the bars beside them, the outer rows at the design's covers.
+  const double toMm = 1000.0 / unitsPerMetre;
+  const double coverMm[3] = {covers ? covers->bottom * toMm : 0.0, covers ? covers->top * toMm : 0.0, 0.0};
+  for (std::size_t f = 0; f < faces.size(); ++f) {
+    for (const FaceLine& line : PlaceFaceLaps(faces[f], geometry, stockLength, problems, coverMm[f])) {
       const BeamBar& p = line.piece;
       lines.push_back({line.mark, line.count,
                        {line.mark, p.startSpan, p.startPos, p.endSpan, p.endPos, p.startUp, p.endUp, p.levelSpan},
@@ -54,7 +58,7 @@ std::vector<TDecidedBeamLine> LappedBeamLines(const TDetailingMember& member, co
   // In mark order, the pieces of a mark in the order they were laid.
   std::stable_sort(lines.begin(), lines.end(),
                    [](const TDecidedBeamLine& a, const TDecidedBeamLine& b) { return a.Mark < b.Mark; });
-  for (const LapProblem& p : problems) notes.push_back({p.mark, p.diameter, p.place, p.tooLong});
+  for (const LapProblem& p : problems) notes.push_back({p.mark, p.diameter, p.place, p.tooLong, p.tooTight});
   return lines;
 }
 

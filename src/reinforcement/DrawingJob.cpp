@@ -349,6 +349,9 @@ class JobWriter {
       const auto [span, at] = place.SpanAndPosition(problem.Place);
       if (problem.TooLong) {
         notes_->push_back(FormatText(DrawingText::BarLongerThanStock, {name, face, diameter, std::to_string(span)}));
+      } else if (problem.TooTight) {
+        notes_->push_back(FormatText(DrawingText::LapPairTooTight,
+                                     {name, face, diameter, FixedText(at / unitsPerMetre_, 2), std::to_string(span)}));
       } else {
         notes_->push_back(FormatText(DrawingText::LapOutsideZone,
                                      {name, face, diameter, FixedText(at / unitsPerMetre_, 2), std::to_string(span)}));
@@ -401,6 +404,14 @@ std::optional<std::string> OverCapacity(const TDetailingMember& member, const Jo
 }
 
 }  // namespace
+
+int TightLaps(const Model& model, const TDetailingMember& beam, double stockLength) {
+  if (beam.Kind != BeamKind || !beam.Decisions) return 0;
+  const TDrawingDecisions decided = DrawnAsDecided(model, beam, stockLength);
+  if (!decided.HasCovers) return 0;
+  return static_cast<int>(std::count_if(decided.LapNotes.begin(), decided.LapNotes.end(),
+                                        [](const TDecidedLapNote& n) { return n.TooTight; }));
+}
 
 int WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, std::vector<std::string>* notes,
                     std::vector<std::string>* overCapacity, const std::vector<SinceArrange>* compared) {
