@@ -250,7 +250,7 @@ double SupportBottomDemand(const ArrangementWork& work, int k) {
 // Runs the extra bars of a bottom zone that ends (`atEnd`) or starts at inner support k on through
 // the support into the neighbouring span, by their tension anchorage past the support's face on
 // that side (rounded up to 10 mm), so that both sides of the support hold them. False where that
-// length does not stay inside the neighbouring span.
+// length does not stay inside the neighbouring span, or where the soffit steps at the support.
 bool RunOnThroughSupport(const TDetailingMember& member, const ArrangementWork& work, const TBarChoice& plan, int k,
                          bool atEnd, Zone& zone) {
   const std::array<std::vector<int>, 2> layers = LayersOf(plan);
@@ -264,6 +264,11 @@ bool RunOnThroughSupport(const TDetailingMember& member, const ArrangementWork& 
   const double anchorage = std::ceil(AnchorageLength(largest, BarStress::Tension, materials ? &*materials : nullptr) * 100.0 - 1e-9) / 100.0;
   const double reach = member.Supports[static_cast<std::size_t>(k - 1)].Width / 2.0 + anchorage * perMetre;
   const int into = atEnd ? k : k - 1;  // the neighbouring span
+  // Where the soffit steps, a bar run on stands at its own span's level inside the other: there each
+  // side's bars are anchored in the support (StopAtSoffitSteps), and the spans take one set.
+  if (member.Spans[static_cast<std::size_t>(k - 2)].SectionH != member.Spans[static_cast<std::size_t>(k - 1)].SectionH) {
+    return false;
+  }
   const double length = member.Spans[static_cast<std::size_t>(into - 1)].Length;
   if (!(length > 0.0) || reach >= length) return false;
   if (atEnd) {
