@@ -1671,7 +1671,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18325, "line %s of %s names %s, which is not one of this set's files"},
     {18326, "%s names no file"},
     {18327, "the temporary file %s of %s is gone before it was put in place (another program removed it)"},
-    {18328, "another program is writing these files now (%s stands and is held); try again in a moment"},
+    {18328, "another program is saving these files (%s); try again in a moment"},
     {18329, "The save journal %s could not be read (%s): the model file and its detailing files may not belong together, so nothing was read or written."},
     {18330, "The backup %s of the model file could not be written (%s); nothing was saved."},
     {18331, "The model file gives the combination section TOHOPTAI a second time, at line "},
@@ -1681,6 +1681,9 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18335, "%s is not drawn: it was arranged by an earlier version of the program, which kept no record of how its bars are drawn. Arrange the steel again (Steel > Arrange) to draw it; bars edited by hand are then chosen anew."},
     {18336, "%s is not drawn: its bars were changed after Arrange, and how they are drawn was not decided for them. Arrange the steel again (Steel > Arrange)."},
     {18337, "The detailing file %s holds a damaged line of how a member is drawn (line %s). The model's detailing was left as it was."},
+    {18338, "%s has %s names: it is another file linked into the folder, not the temporary file this program wrote"},
+    {18339, "%s is not the temporary file that %s recorded (its device and inode differ)"},
+    {18340, "%s was changed after the journal %s was written (another program saved it, or it was edited by hand), so the journal is not carried out: every file stays as it stands, and what that save wrote stays in its temporary files (%s). Move the journal away to use the files as they stand"},
 };
 // clang-format on
 
