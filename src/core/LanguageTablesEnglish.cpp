@@ -1681,9 +1681,20 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18335, "%s is not drawn: it was arranged by an earlier version of the program, which kept no record of how its bars are drawn. Arrange the steel again (Steel > Arrange) to draw it; bars edited by hand are then chosen anew."},
     {18336, "%s is not drawn: its bars were changed after Arrange, and how they are drawn was not decided for them. Arrange the steel again (Steel > Arrange)."},
     {18337, "The detailing file %s holds a damaged line of how a member is drawn (line %s). The model's detailing was left as it was."},
-    {18338, "%s has %s names: it is another file linked into the folder, not the temporary file this program wrote"},
-    {18339, "%s is not the temporary file that %s recorded (its device and inode differ)"},
-    {18340, "%s was changed after the journal %s was written (another program saved it, or it was edited by hand), so the journal is not carried out: every file stays as it stands, and what that save wrote stays in its temporary files (%s). Move the journal away to use the files as they stand"},
+    {18338, "The steel arranged in the detailing members, and every edit made to it by hand, will be deleted too."},
+    {18339, "Nothing was drawn: the detailing side files %s were refused when the model was opened, so it holds no detailing member. The earlier drawing job and drawings are left as they stand; mend the side files (or remove them), open the model again and arrange the steel."},
+    {18340, "The bars edited by hand, checked as Arrange checks them:"},
+    {18341, "%s is left out of the drawings until its bars cover its design:"},
+    {18342, "%s: its bars as edited cover its design at every place and are anchored; it is drawn again."},
+    {18343, " Lay larger bars there or more of them (its design setting allows bars of %s to %s mm); where they do not fit, widen that range or enlarge the section."},
+    {18344, " Lay larger bars there or more of them; where they do not fit, enlarge the section."},
+    {18345, " It asks %s cm2 in the %s x %s section: deepen the section or choose a higher concrete grade, run the analysis and arrange again (no compression steel is laid)."},
+    {18346, " A detailing member of at most %s spans holds its bars in the 50 marks: divide the beam into members of that many spans and arrange again."},
+    {18347, " A detailing member of at most %s storeys holds its bars in the 50 marks: divide the column line into members of that many storeys and arrange again."},
+    {18348, "%s is not drawn: its %s bar lines and %s stirrup lines are more than the drawing generator holds for one member (%s bar lines, %s stirrup lines, %s lines in all). Divide it into shorter detailing members and arrange again."},
+    {18349, "%s has %s names: it is another file linked into the folder, not the temporary file this program wrote"},
+    {18350, "%s is not the temporary file that %s recorded (its device and inode differ)"},
+    {18351, "%s was changed after the journal %s was written (another program saved it, or it was edited by hand), so the journal is not carried out: every file stays as it stands, and what that save wrote stays in its temporary files (%s). Move the journal away to use the files as they stand"},
 };
 // clang-format on
 

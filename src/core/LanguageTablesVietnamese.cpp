@@ -1686,9 +1686,20 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18335, "Không vẽ %s: cấu kiện được bố trí thép bằng phiên bản trước của chương trình, không lưu cách vẽ thép. Hãy bố trí thép lại (Thép > Bố trí) để vẽ; thép đã sửa bằng tay khi đó sẽ được chọn lại."},
     {18336, "Không vẽ %s: thép đã thay đổi sau khi bố trí và chưa được xác định cách vẽ. Hãy bố trí thép lại (Thép > Bố trí)."},
     {18337, "Tệp tin chi tiết %s có một dòng hỏng về cách vẽ cấu kiện (dòng %s). Các chi tiết của mô hình được giữ nguyên."},
-    {18338, "%s có %s tên: đó là một tệp khác được liên kết vào thư mục, không phải tệp tạm mà chương trình đã ghi"},
-    {18339, "%s không phải là tệp tạm mà %s đã ghi lại (thiết bị và inode của nó khác)"},
-    {18340, "%s đã thay đổi sau khi nhật ký %s được ghi (một chương trình khác đã ghi nó, hoặc nó đã được sửa bằng tay), nên nhật ký không được thực hiện: mọi tệp được giữ nguyên như hiện có, và những gì lần ghi đó đã ghi vẫn nằm trong các tệp tạm của nó (%s). Hãy chuyển nhật ký đi để dùng các tệp như hiện có"},
+    {18338, "Thép đã bố trí trong các cấu kiện chi tiết và mọi chỉnh sửa bằng tay cũng sẽ bị xoá."},
+    {18339, "Không vẽ gì: các tệp tin chi tiết %s đã bị từ chối khi mở mô hình nên mô hình không có cấu kiện chi tiết nào. Tệp số liệu vẽ và các bản vẽ trước được giữ nguyên; hãy sửa (hoặc xoá) các tệp tin chi tiết, mở lại mô hình rồi bố trí thép."},
+    {18340, "Thép chỉnh sửa bằng tay, được kiểm tra như khi bố trí:"},
+    {18341, "%s không được vẽ cho đến khi thép đáp ứng thiết kế:"},
+    {18342, "%s: thép sau khi sửa đáp ứng thiết kế ở mọi vị trí và được neo đủ; cấu kiện được vẽ lại."},
+    {18343, " Hãy đặt thép lớn hơn hoặc nhiều thanh hơn ở đó (thông số thiết kế cho phép thép từ %s đến %s mm); nếu không đủ chỗ, hãy mở rộng khoảng đường kính đó hoặc tăng tiết diện."},
+    {18344, " Hãy đặt thép lớn hơn hoặc nhiều thanh hơn ở đó; nếu không đủ chỗ, hãy tăng tiết diện."},
+    {18345, " Cần %s cm2 trong tiết diện %s x %s: hãy tăng chiều cao tiết diện hoặc chọn bê tông cấp cao hơn, chạy lại phân tích rồi bố trí thép lại (không bố trí cốt thép chịu nén)."},
+    {18346, " Một cấu kiện chi tiết có nhiều nhất %s nhịp thì đủ 50 số hiệu thép: hãy chia dầm thành các cấu kiện có số nhịp như vậy rồi bố trí thép lại."},
+    {18347, " Một cấu kiện chi tiết có nhiều nhất %s tầng thì đủ 50 số hiệu thép: hãy chia cột thành các cấu kiện có số tầng như vậy rồi bố trí thép lại."},
+    {18348, "Không vẽ %s: %s dòng thép và %s dòng cốt đai vượt quá sức chứa của chương trình vẽ cho một cấu kiện (%s dòng thép, %s dòng cốt đai, tổng %s dòng). Hãy chia thành các cấu kiện chi tiết ngắn hơn rồi bố trí thép lại."},
+    {18349, "%s có %s tên: đó là một tệp khác được liên kết vào thư mục, không phải tệp tạm mà chương trình đã ghi"},
+    {18350, "%s không phải là tệp tạm mà %s đã ghi lại (thiết bị và inode của nó khác)"},
+    {18351, "%s đã thay đổi sau khi nhật ký %s được ghi (một chương trình khác đã ghi nó, hoặc nó đã được sửa bằng tay), nên nhật ký không được thực hiện: mọi tệp được giữ nguyên như hiện có, và những gì lần ghi đó đã ghi vẫn nằm trong các tệp tạm của nó (%s). Hãy chuyển nhật ký đi để dùng các tệp như hiện có"},
 };
 // clang-format on
 

@@ -28,6 +28,7 @@
 #include "reinforcement/ColumnPlacement.h"
 #include "reinforcement/ReinforcementTexts.h"
 #include "core/Tcvn3.h"
+#include "drawgen/DrawingLimits.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingTexts.h"
 #include "reinforcement/StockLengthSetting.h"
@@ -380,6 +381,14 @@ class JobWriter {
 
   void Line(const std::string& text) { out_ << text << "\r\n"; }
 
+  // The bar lines, stirrup lines and link pieces of the member written last.
+  struct MemberLines {
+    int bars = 0;
+    int stirrups = 0;
+    int links = 0;
+  };
+  const MemberLines& Lines() const { return lines_; }
+
   // A length of the model in metres, R10.3.
   std::string Length(double modelUnits) const { return Real(modelUnits / unitsPerMetre_); }
 
@@ -420,6 +429,7 @@ class JobWriter {
     }
     Line("TCL " + std::to_string(bars.size()));
     for (const std::string& bar : bars) Line(bar);
+    lines_ = {static_cast<int>(bars.size()), 3 * spans, 0};
     Stirrups(member);
     Placement(member);
     std::vector<int> labelled;
@@ -457,6 +467,12 @@ class JobWriter {
     HeadNotes(member, entries);
     SquareNote(member, stance);
     Line("TCL  " + std::to_string(entries.size()));
+    // The generator's list holds a piece for each tie line and each line of links of its segment.
+    int links = 0;
+    for (const TDecidedTieLinks& link : member.Decisions->TieLinks) {
+      if (!link.Held.empty() && link.Segment >= 1 && link.Segment <= segments) links += 3;
+    }
+    lines_ = {static_cast<int>(entries.size()), 3 * segments, links};
     for (const ColumnEntry& entry : entries) {
       const std::string diameter = Real(entry.diameter, 0);
       std::string line = entry.form == ColumnFaceRows
@@ -603,13 +619,29 @@ class JobWriter {
   double unitsPerMetre_;
   double stockLength_;
   std::vector<std::string>* notes_;
+  MemberLines lines_;
 };
+
+// What the drawing generator cannot hold of one member (its bar list, its section cuts): the line
+// naming it and why, or nothing.
+std::optional<std::string> OverCapacity(const TDetailingMember& member, const JobWriter::MemberLines& lines) {
+  const int stirrups = lines.stirrups + lines.links;
+  if (lines.bars <= drawgen::MaxBarLinesDrawn && stirrups <= drawgen::MaxStirrupLinesDrawn &&
+      lines.bars + stirrups <= drawgen::MaxBarListRows) {
+    return std::nullopt;
+  }
+  return FormatText(DrawingText::LeftOutOverCapacity,
+                    {Tcvn3ToUtf8(member.Name.view()), std::to_string(lines.bars), std::to_string(stirrups),
+                     std::to_string(drawgen::MaxBarLinesDrawn), std::to_string(drawgen::MaxStirrupLinesDrawn),
+                     std::to_string(drawgen::MaxBarListRows)});
+}
 
 }  // namespace
 
-void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, std::vector<std::string>* notes) {
+int WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, std::vector<std::string>* notes,
+                    std::vector<std::string>* overCapacity) {
   const auto& members = model.DetailingMembers;
-  if (members.Empty()) return;
+  if (members.Empty()) return 0;
   // Only the members the drawings show, as the arrangement decided (DrawableMembers.h): nothing
   // is decided here.
   std::vector<bool> shown(static_cast<std::size_t>(members.Count()) + 1, false);
@@ -617,6 +649,28 @@ void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, 
   const auto drawn = [&members, &shown](int n, int kind) {
     return members[n].Kind == kind && shown[static_cast<std::size_t>(n)];
   };
+  // Each member written on its own first: one whose lines the generator cannot hold is left out,
+  // with its notes, and named, so that the others are drawn.
+  std::vector<std::string> texts(static_cast<std::size_t>(members.Count()) + 1);
+  std::vector<std::string> kept;
+  for (const int kind : {BeamKind, ColumnKind}) {
+    for (int n = 1; n <= members.Count(); ++n) {
+      if (!drawn(n, kind)) continue;
+      std::ostringstream text;
+      std::vector<std::string> memberNotes;
+      JobWriter member(text, model, stockLength, &memberNotes);
+      if (kind == BeamKind) member.Beam(members[n], n);
+      else member.Column(members[n]);
+      if (const std::optional<std::string> over = OverCapacity(members[n], member.Lines())) {
+        shown[static_cast<std::size_t>(n)] = false;
+        if (overCapacity != nullptr) overCapacity->push_back(*over);
+        continue;
+      }
+      texts[static_cast<std::size_t>(n)] = text.str();
+      kept.insert(kept.end(), memberNotes.begin(), memberNotes.end());
+    }
+  }
+  if (notes != nullptr) notes->insert(notes->end(), kept.begin(), kept.end());
   int beams = 0;
   int columns = 0;
   for (int n = 1; n <= members.Count(); ++n) {
@@ -627,11 +681,10 @@ void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, 
   writer.Line(DrawingJobTitle);
   // The last number is the drawing mode: separate beam and column drawings.
   writer.Line(std::to_string(beams) + "  " + std::to_string(columns) + "  0");
-  for (int n = 1; n <= members.Count(); ++n) {
-    if (drawn(n, BeamKind)) writer.Beam(members[n], n);
-  }
-  for (int n = 1; n <= members.Count(); ++n) {
-    if (drawn(n, ColumnKind)) writer.Column(members[n]);
+  for (const int kind : {BeamKind, ColumnKind}) {
+    for (int n = 1; n <= members.Count(); ++n) {
+      if (drawn(n, kind)) out << texts[static_cast<std::size_t>(n)];
+    }
   }
   // The materials of the members, for the drawings' notes: after the last member, where a reader
   // of the members alone never looks.
@@ -646,15 +699,21 @@ void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, 
       }
     }
   }
-  if (materials.empty()) return;  // nothing to say: the job ends with its last member
-  writer.Line(std::string(DrawingJobMaterialsKeyword) + " " + std::to_string(materials.size()));
-  for (const std::string& line : materials) writer.Line(line);
+  if (!materials.empty()) {
+    writer.Line(std::string(DrawingJobMaterialsKeyword) + " " + std::to_string(materials.size()));
+    for (const std::string& line : materials) writer.Line(line);
+  }
+  return beams + columns;
 }
 
 bool WriteDrawingJobFile(const Model& model, const std::string& path, Reporter& reporter,
-                         std::vector<std::string>* notes) {
+                         std::vector<std::string>* notes, std::vector<std::string>* overCapacity, bool* empty) {
   std::ostringstream job;
-  WriteDrawingJob(model, job, ReadStockLength(model.WorkFolder), notes);
+  const int written = WriteDrawingJob(model, job, ReadStockLength(model.WorkFolder), notes, overCapacity);
+  if (empty != nullptr) {
+    *empty = written == 0;
+    if (*empty) return false;
+  }
   if (!WriteFileAtomically(path, job.str())) {
     reporter.ShowMessageBox(GetText(DrawingText::JobNotSaved) + path);
     return false;

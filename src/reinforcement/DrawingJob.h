@@ -68,8 +68,13 @@ inline constexpr char DrawingJobExtension[] = ".dlt";
 // head, and a beam whose bars stand
 // closer than the code allows at the covers of its design (TightPlaces): it is drawn as it
 // stands, never arranged again unasked.
-void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength = DefaultStockLength,
-                     std::vector<std::string>* notes = nullptr);
+//
+// A member whose lines the drawing generator cannot hold (more bar or stirrup lines, counting a
+// column's link pieces with its stirrups, than its bar list and section cuts take: 100 and 100, 150
+// together) is left out and named in `overCapacity`, one line each; the others are written.
+// Answers the number of members written.
+int WriteDrawingJob(const Model& model, std::ostream& out, double stockLength = DefaultStockLength,
+                    std::vector<std::string>* notes = nullptr, std::vector<std::string>* overCapacity = nullptr);
 
 // The links of a column's faces that one tie cannot hold (ColumnTies.h), segment by segment, for
 // the column's bars as the job draws them in `stance`, their centres at the column's bar inset
@@ -84,7 +89,10 @@ std::vector<TDecidedTieLinks> ColumnTieLinks(const Model& model, const TDetailin
 // Writes the job to `path` through a safe write (the old file stays until the new one is complete),
 // with the stock length of the model's work folder's Qvt.ini.
 // A file that cannot be written shows text 2700 followed by the path, and gives false.
+// With `empty` given, a job that would hold no member is not written: `empty` is set and the
+// answer is false, with nothing shown.
 bool WriteDrawingJobFile(const Model& model, const std::string& path, Reporter& reporter,
-                         std::vector<std::string>* notes = nullptr);
+                         std::vector<std::string>* notes = nullptr, std::vector<std::string>* overCapacity = nullptr,
+                         bool* empty = nullptr);
 
 }  // namespace quorvat

@@ -6,6 +6,7 @@
 
 #include "reinforcement/ArrangementWork.h"
 #include "reinforcement/BarLaps.h"
+#include "reinforcement/BarPlacement.h"
 
 namespace quorvat {
 
@@ -23,6 +24,20 @@ double LaidCentroid(const TSpanThird& third, double cover, bool top);
 // nothing when the section cannot carry the moment at that depth without compression steel.
 std::optional<double> AreaAtLaidDepth(double area, double b, double h, double designCover, double laidCover,
                                       const LapMaterials& materials);
+
+// The same centroid from the marks of a beam's face that pass the place `at` (counted in spans:
+// span s runs from s - 1 to s), as the bars stand after an edit by hand, whatever runs its thirds keep.
+double LaidCentroidOfMarks(const TDetailingMember& member, double at, double cover, bool top);
+
+// A beam's demands `designed` (as the design results give them) taken at the depth of its marks as
+// they stand: each third at the centroid of the bars passing its middle, a span's ends at those of
+// its end thirds, the outer rows at `coversCm` (the design's covers to the bars' centres, cm). A
+// place whose section cannot carry its moment at that depth without compression steel keeps the
+// design's area and is named in `uncarried` (NeedsCompressionSteel: span, third, face, the area
+// asked, and the section's b and h in the model's unit).
+std::vector<SpanDemand> DemandsAtMarksDepth(const TDetailingMember& member, int lengthUnit,
+                                            const MemberCovers& coversCm, const std::vector<SpanDemand>& designed,
+                                            const LapMaterials& materials, std::vector<ArrangementNote>& uncarried);
 
 // After a beam's bars are laid: each third's required area and the member's demands taken again
 // at the depth of the bars laid there; where that asks for more than is laid, the bars are laid
