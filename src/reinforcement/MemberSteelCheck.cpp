@@ -2,6 +2,7 @@
 #include "reinforcement/MemberSteelCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "core/Language.h"
@@ -10,6 +11,8 @@
 #include "core/ResultFiles.h"
 #include "reinforcement/ArrangementCheck.h"
 #include "reinforcement/ArrangementRun.h"
+#include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/BarSelection.h"
 #include "reinforcement/BarPlacement.h"
 #include "reinforcement/BarSchedule.h"
 #include "reinforcement/ColumnLayout.h"
@@ -59,6 +62,63 @@ std::vector<SpanDemand> KeptDemands(const TDetailingMember& member) {
   return demands;
 }
 
+// The faces of a rectangular column's segments (1 and 2 along b, 3 and 4 along h, alike) whose
+// bars, as the marks stand over each segment, are closer than bars cast upright may stand (the
+// larger of 50 mm and the face's largest bar), spread evenly with their centres where the drawings
+// place them at `coverCm` (0: the fixed inset), each gap clear between its own two bars: the
+// corners' and the middle bars' diameters.
+int TightColumnFaces(const TDetailingMember& column, double coverCm, int lengthUnit) {
+  const double toCm = LengthUnitFactor(lengthUnit, LengthUnitCentimetre);
+  int tight = 0;
+  for (int s = 1; s <= column.SpanCount && s <= MaxDetailingSpans; ++s) {
+    const TDetailingSpan& span = column.Spans[static_cast<std::size_t>(s - 1)];
+    if (!(span.SectionB > 0.0) || !(span.SectionH > 0.0)) continue;  // bars round a circle
+    const double at = s - 0.5;
+    // Per face 1, 2 and the pair 3-4: its bars (corners included), the corners' and the middle
+    // bars' largest diameters.
+    struct Face {
+      int bars = 0;
+      double corner = 0.0;
+      double middle = 0.0;
+    };
+    std::array<Face, 3> faces{};
+    for (int m = 0; m < column.MarkCount && m < MaxBarMarks; ++m) {
+      const TBarRun& mark = column.Marks[static_cast<std::size_t>(m)];
+      if (mark.DiameterIndex < 1 || mark.DiameterIndex > BarDiameterCount) continue;
+      if (!(mark.StartSpan - 1 + mark.StartFraction < at && at < mark.EndSpan - 1 + mark.EndFraction)) continue;
+      const double diameter = BarDiameter(mark.DiameterIndex);
+      if (mark.Layer == 1 || mark.Layer == 3) {
+        Face& face = faces[mark.Layer == 1 ? 0 : 1];
+        face.bars += MarkBars(mark);
+        double& size = mark.Placement == 1 ? face.corner : face.middle;
+        size = std::max(size, diameter);
+        // One bar of each outer corner pair stands on either face about the second axis.
+        if (mark.Placement == 1) {
+          faces[2].bars += 1;
+          faces[2].corner = std::max(faces[2].corner, diameter);
+        }
+      } else if (mark.Layer == ColumnSecondAxisLayer) {
+        faces[2].bars += MarkBars(mark) / 2;
+        faces[2].middle = std::max(faces[2].middle, diameter);
+      }
+    }
+    double sectionLargest = 0.0;
+    for (const Face& face : faces) sectionLargest = std::max({sectionLargest, face.corner, face.middle});
+    const double edge = ColumnBarCentre(coverCm, sectionLargest);
+    const double lengths[3] = {span.SectionB * toCm, span.SectionB * toCm, span.SectionH * toCm};
+    for (std::size_t k = 0; k < 3; ++k) {
+      const Face& face = faces[k];
+      if (face.bars < 2) continue;
+      const double pitch = (lengths[k] - 2 * edge) / (face.bars - 1);
+      // Corner to corner, or corner to middle bar; between middle bars where there are two or more.
+      double clear = face.bars == 2 ? pitch - face.corner : pitch - (face.corner + face.middle) / 2;
+      if (face.bars > 3) clear = std::min(clear, pitch - face.middle);
+      if (clear + 1e-9 < std::max({face.corner, face.middle, UprightClearSpacing})) tight += k == 2 ? 2 : 1;
+    }
+  }
+  return tight;
+}
+
 }  // namespace
 
 DesignResultIndex DesignResultsOf(const Model& model, const std::vector<const TDetailingMember*>& members) {
@@ -101,6 +161,10 @@ MemberSteelCheck CheckMemberSteel(const Model& model, const TDetailingMember& me
   check.notes.insert(check.notes.end(), uncarried.begin(), uncarried.end());
   if (beam && coversCm.top > 0.0 && coversCm.bottom > 0.0) {
     if (const int tight = TightPlaces(member, coversCm, lengthUnit); tight > 0) {
+      check.notes.push_back({ArrangementProblem::LayerTooTight, tight});
+    }
+  } else if (!beam) {
+    if (const int tight = TightColumnFaces(member, std::max(coversCm.top, coversCm.bottom), lengthUnit); tight > 0) {
       check.notes.push_back({ArrangementProblem::LayerTooTight, tight});
     }
   }

@@ -19,7 +19,9 @@ struct MemberSteelCheck {
   // What falls short, in Arrange's order: each third and support of a beam (each segment of a
   // column, four faces) whose bars provide less than the design asks there, a beam's places whose
   // section cannot carry the moment at the depth of its bars without compression steel, the rows
-  // that stand closer than the code's clear spacing at the design's covers (LayerTooTight), the
+  // that stand closer than the code's clear spacing at the design's covers (LayerTooTight: a
+  // beam's thirds and faces, a column's faces whose bars cast upright stand less than 50 mm or a
+  // bar apart, faces 3 and 4 counted as two), the
   // bottom bars that cannot be anchored where the soffit steps (the member's decisions).
   std::vector<ArrangementNote> notes;
   // What each span asks as the design results give it, a beam's at the depth of its bars as they

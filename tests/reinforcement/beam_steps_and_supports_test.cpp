@@ -474,32 +474,50 @@ TEST(SteppedBeam, SmallSteppedFramesTakeSmallerBottomBarsThatAnchorAtTheStep) {
   EXPECT_NE(refused.messages.find("bars of 16 mm or less would anchor there"), std::string::npos) << refused.messages;
 }
 
-// Two spans of the same depth, 30 then 22 wide: the corner bars that run on through the support
-// keep 40 mm to each span's faces, so they are cranked in plan by (300 - 220) / 2 = 40 mm, at 1 in
-// 6 over 240 mm: the schedule sketches the crank and counts sqrt(240² + 40²) - 240 = 3.3 mm more.
+// Two spans 30 then 22 wide: the bars that run on through the support stand at their places in
+// their rows on either side, the corner bars 40 mm from each span's faces, so they are cranked in
+// plan by (300 - 220) / 2 = 40 mm, at 1 in 6 over 240 mm: the schedule sketches the crank and counts
+// sqrt(240² + 40²) - 240 = 3.3 mm more; a middle bar stays on the beam's line, a middle pair moves
+// less than the corners. Every bar so, whatever its line's count: the corner bars of the 12 m beam
+// are longer than the 11.7 m stock and come as lapped one-bar lines. The same where the depth
+// changes with the width (55 then 45 deep, tops flush): the top bars are cranked alike.
 TEST(WidthChange, BarsRunningOnThroughAChangeOfWidthAreScheduledWithTheirCrank) {
-  const Arranged a =
-      DesignAndArrange(FrameText({6.0, 6.0}, {{0.3, 0.5}, {0.22, 0.5}}, 2.0, 1.0, false), "width", 2);
-  ASSERT_EQ(a.model.DetailingMembers[1].Arranged, MemberArranged) << a.messages;
-  const drawgen::DrawingData data = qvtest::ReadJobBack(a.model, 11.7);
-  const drawgen::dam_l_t& b = data.Beams[1];
-  int cranked = 0;
-  for (int n = 1; n <= b.BarCount; ++n) {
-    const drawgen::BarLine& bar = b.Bars[n];
-    if (bar.Kind < 1 || bar.Kind > 4 || bar.StartSpan != 1 || bar.EndSpan != 2) continue;
-    const drawgen::BarListRow& row = b.BarList[bar.Number];
-    if (bar.Count < 2) {
-      EXPECT_EQ(row.Crank, 0.0) << "a single bar stands on the beam's line";
-      continue;
+  for (const double second : {0.5, 0.45}) {
+    SCOPED_TRACE(second == 0.5 ? "same depth" : "55 then 45 deep");
+    const Arranged a = DesignAndArrange(
+        FrameText({6.0, 6.0}, {{0.3, second == 0.5 ? 0.5 : 0.55}, {0.22, second}}, 2.0, 1.0, false), "width", 2);
+    ASSERT_EQ(a.model.DetailingMembers[1].Arranged, MemberArranged) << a.messages;
+    const drawgen::DrawingData data = qvtest::ReadJobBack(a.model, 11.7);
+    const drawgen::dam_l_t& b = data.Beams[1];
+    int corners = 0, ones = 0;
+    for (int n = 1; n <= b.BarCount; ++n) {
+      const drawgen::BarLine& bar = b.Bars[n];
+      if (bar.Kind < 1 || bar.Kind > 4 || bar.StartSpan != 1 || bar.EndSpan != 2 || bar.LevelSpan != 0) continue;
+      SCOPED_TRACE("bar " + std::to_string(n));
+      ASSERT_EQ(bar.Places.size(), static_cast<std::size_t>(bar.Count));
+      const drawgen::BarListRow& row = b.BarList[bar.Number];
+      const bool corner = std::any_of(bar.Places.begin(), bar.Places.end(), [](int p) { return p == 1 || p == -1; });
+      const bool middle = std::all_of(bar.Places.begin(), bar.Places.end(), [](int p) { return p == 0; });
+      drawgen::BarLine straight = bar;
+      drawgen::dam_l_t same = b;
+      same.Width[2] = same.Width[1];
+      const double added = row.RunLength - drawgen::BeamBarPiece(same, straight, 0).RunLength;
+      if (middle) {
+        EXPECT_EQ(row.Crank, 0.0) << "a middle bar stands on the beam's line";
+        EXPECT_NEAR(added, 0.0, 1e-9);
+      } else if (corner) {
+        ++corners;
+        ones += bar.Count == 1 ? 1 : 0;
+        EXPECT_NEAR(std::fabs(row.Crank), 0.04, 1e-9);
+        EXPECT_NEAR(added, 0.0033, 5e-5);
+      } else {
+        EXPECT_GT(std::fabs(row.Crank), 0.0);
+        EXPECT_LT(std::fabs(row.Crank), 0.04);
+      }
     }
-    ++cranked;
-    EXPECT_NEAR(row.Crank, 0.04, 1e-9) << "bar " << n;
-    drawgen::BarLine straight = bar;
-    drawgen::dam_l_t same = b;
-    same.Width[2] = same.Width[1];
-    EXPECT_NEAR(row.RunLength - drawgen::BeamBarPiece(same, straight, 0).RunLength, 0.0033, 5e-5) << "bar " << n;
+    EXPECT_GT(corners, 0);
+    EXPECT_GT(ones, 0) << "lapped corner bars, one a line";
   }
-  EXPECT_GT(cranked, 0);
 }
 
 
@@ -702,8 +720,9 @@ TEST(SteppedBeamDrawing, ABarRunOnPastAStepIsDrawnAtItsOwnLevelWithItsCallout) {
 }
 
 // The two spans 30 then 22 wide drawn by the generator and read with ezdxf as a site reads them:
-// each line of bars cranked 40 mm in plan through the support is drawn straight in the elevation,
-// and its callout says "uốn lệch ngang 40" after its bars ("2Ø18" and the like); no other callout does.
+// each line of corner bars cranked 40 mm in plan through the support (a lapped corner bar a line of
+// one) is drawn straight in the elevation, and its callout says "uốn lệch ngang 40" after its bars
+// ("1Ø18" and the like); no callout of bars that do not move across does.
 TEST(SteppedBeamDrawing, ABarCrankedInPlanSaysSoInItsElevationCallout) {
   ::setenv("QUORVAT_BATCH", "1", 1);
   const Drawn drawn = DrawFrame(FrameText({6.0, 6.0}, {{0.3, 0.5}, {0.22, 0.5}}, 2.0, 1.0, false), "widthdraw", 2);
@@ -712,7 +731,8 @@ TEST(SteppedBeamDrawing, ABarCrankedInPlanSaysSoInItsElevationCallout) {
   std::vector<std::string> cranked;
   for (int n = 1; n <= b.BarCount; ++n) {
     const drawgen::BarLine& bar = b.Bars[n];
-    if (bar.Kind >= 1 && bar.Kind <= 4 && bar.StartSpan == 1 && bar.EndSpan == 2 && bar.Count >= 2) {
+    const bool corner = std::any_of(bar.Places.begin(), bar.Places.end(), [](int p) { return p == 1 || p == -1; });
+    if (bar.Kind >= 1 && bar.Kind <= 4 && bar.StartSpan == 1 && bar.EndSpan == 2 && corner) {
       cranked.push_back(std::to_string(bar.Count) + "\u00d8" + std::to_string(bar.Diameter) + " uốn lệch ngang 40");
     }
   }
@@ -727,13 +747,14 @@ TEST(SteppedBeamDrawing, ABarCrankedInPlanSaysSoInItsElevationCallout) {
   std::size_t said = 0;
   for (std::size_t at = texts.find("uốn lệch ngang"); at != std::string::npos; at = texts.find("uốn lệch ngang", at + 1)) ++said;
   EXPECT_GE(said, cranked.size());
+  // Bars between the corners and the middle move less; a middle bar not at all.
   std::istringstream lines(texts);
   for (std::string line; std::getline(lines, line);) {
-    if (line.find("uốn lệch ngang") != std::string::npos) {
-      EXPECT_TRUE(std::find_if(cranked.begin(), cranked.end(), [&](const std::string& c) { return line == "TEXT " + c; }) !=
-                  cranked.end())
-          << line;
-    }
+    const std::size_t at = line.find("uốn lệch ngang ");
+    if (at == std::string::npos) continue;
+    const int offset = std::atoi(line.c_str() + at + std::string("uốn lệch ngang ").size());
+    EXPECT_GT(offset, 0) << line;
+    EXPECT_LE(offset, 40) << line;
   }
   ::unsetenv("QUORVAT_BATCH");
 }
@@ -768,6 +789,118 @@ TEST(SteppedBeamDrawing, AFlatBeamsBottomBarsStayBetweenItsSupportsFarFaces) {
   ::unsetenv("QUORVAT_BATCH");
 }
 
+
+// The cross-sections of a drawing `width` x `depth` mm (1:20, 20 mm a drawing unit) as ezdxf reads
+// them: each web's left and right sides, top and bottom edges, and its rows of bar dots from the
+// top down, each row's dots from left to right (mm from the web's left side, diameter mm).
+struct DrawnDot {
+  double x, diameter;
+};
+struct DrawnSection {
+  double left, right, top, bottom;
+  std::vector<std::pair<double, std::vector<DrawnDot>>> rows;  // mm under the top, the dots
+};
+std::vector<DrawnSection> SectionsOf(const Drawn& drawn, double width, double depth) {
+  const double mm = 20.0;
+  std::vector<DrawnSection> sections;
+  for (const DxfEdge& top : drawn.edges) {
+    if (std::fabs(top.x2 - top.x1 - width / mm) > 1e-3) continue;
+    const bool web = std::any_of(drawn.edges.begin(), drawn.edges.end(), [&](const DxfEdge& e) {
+      return std::fabs(e.x1 - top.x1) < 1e-3 && std::fabs(e.x2 - top.x2) < 1e-3 && std::fabs(top.y - e.y - depth / mm) < 1e-3;
+    });
+    if (!web) continue;
+    DrawnSection section{top.x1, top.x2, top.y, top.y - depth / mm, {}};
+    std::vector<DxfDot> inside;
+    for (const DxfDot& dot : drawn.dots) {
+      if (dot.x > section.left && dot.x < section.right && dot.y < section.top && dot.y > section.bottom) inside.push_back(dot);
+    }
+    std::sort(inside.begin(), inside.end(), [](const DxfDot& a, const DxfDot& b) {
+      return std::fabs(a.y - b.y) > 1e-3 ? a.y > b.y : a.x < b.x;
+    });
+    for (const DxfDot& dot : inside) {
+      const double under = (section.top - dot.y) * mm;
+      if (section.rows.empty() || std::fabs(section.rows.back().first - under) > 0.05) section.rows.push_back({under, {}});
+      section.rows.back().second.push_back({(dot.x - section.left) * mm, dot.diameter * mm});
+    }
+    sections.push_back(section);
+  }
+  return sections;
+}
+
+// The places of a row: its dots, a lap's two touching pieces one place.
+std::vector<std::vector<DrawnDot>> PlacesOf(const std::vector<DrawnDot>& row) {
+  std::vector<std::vector<DrawnDot>> places;
+  for (const DrawnDot& dot : row) {
+    const bool touching = !places.empty() &&
+                          dot.x - places.back().back().x - (dot.diameter + places.back().back().diameter) / 2 < 0.5;
+    if (!touching) places.emplace_back();
+    places.back().push_back(dot);
+  }
+  return places;
+}
+
+// A beam of three 6 m bays, 25 x 50 cm, whose corner bars (18 m) are longer than the 11.7 m stock:
+// Arrange lays each face's corner pair over the whole beam and the job writes it as lapped pieces,
+// one bar a line, the laps of the two corners staggered. Every cross-section, read with ezdxf, shows
+// each face's corner bars of the corner diameter Arrange chose in the two corners of its outer row
+// (as far in from either side), a middle bar in the middle, a lap's two pieces touching at their
+// bar's place, and every place of a row clear of the next by at least 25 mm at the bottom and 30 mm
+// on top, never less than the larger bar: nothing stands on the centre line in a corner pair's place.
+TEST(LappedBeamDrawing, EveryBarStandsWhereArrangeLaidItAndALapsPiecesAtItsPlace) {
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  const Drawn drawn =
+      DrawFrame(FrameText({6.0, 6.0, 6.0}, {{0.25, 0.5}, {0.25, 0.5}, {0.25, 0.5}}, 3.0, 1.5, false), "lapdraw", 3);
+  ASSERT_EQ(drawn.data.BeamCount, 1);
+  const TDetailingMember& member = drawn.arranged.model.DetailingMembers[1];
+  double corner[2] = {};  // bottom, top (mm)
+  for (int m = 0; m < member.MarkCount; ++m) {
+    const TBarRun& mark = member.Marks[static_cast<std::size_t>(m)];
+    if (mark.Placement == 1 && (mark.Layer == 1 || mark.Layer == 3)) corner[mark.Layer == 3 ? 1 : 0] = BarDiameter(mark.DiameterIndex) * 10;
+  }
+  ASSERT_GT(corner[0], 0.0);
+  ASSERT_GT(corner[1], 0.0);
+  const drawgen::dam_l_t& b = drawn.data.Beams[1];
+  int single = 0;
+  for (int n = 1; n <= b.BarCount; ++n) single += b.Bars[n].Count == 1 && b.Bars[n].Places.size() == 1 && b.Bars[n].Places[0] != 0;
+  EXPECT_GE(single, 4) << "the corner pairs come as lapped one-bar lines";
+  const std::vector<DrawnSection> sections = SectionsOf(drawn, 250, 500);
+  ASSERT_GE(sections.size(), 2u);
+  int pairs = 0;
+  for (std::size_t s = 0; s < sections.size(); ++s) {
+    const DrawnSection& section = sections[s];
+    SCOPED_TRACE("section " + std::to_string(s + 1));
+    ASSERT_GE(section.rows.size(), 2u);
+    for (std::size_t r = 0; r < section.rows.size(); ++r) {
+      const bool top = section.rows[r].first < 250;
+      const bool outer = r == 0 || r + 1 == section.rows.size();
+      const std::vector<std::vector<DrawnDot>> places = PlacesOf(section.rows[r].second);
+      SCOPED_TRACE((top ? "top row " : "bottom row ") + std::to_string(r + 1));
+      if (outer) {
+        ASSERT_GE(places.size(), 2u);
+        const DrawnDot& left = places.front().front();
+        const DrawnDot& right = places.back().back();
+        EXPECT_NEAR(left.diameter, corner[top ? 1 : 0], 0.05);
+        EXPECT_NEAR(right.diameter, corner[top ? 1 : 0], 0.05);
+        EXPECT_NEAR(left.x, 250 - right.x, 0.05) << "the corners as far in from either side";
+        EXPECT_LT(left.x, 250 / 4.0);
+        if (places.size() % 2 == 1 && places[places.size() / 2].size() == 1) {
+          EXPECT_NEAR(places[places.size() / 2].front().x, 125, 0.05) << "the middle bar";
+        }
+      }
+      for (std::size_t p = 0; p < places.size(); ++p) {
+        pairs += places[p].size() > 1 ? 1 : 0;
+        EXPECT_LE(places[p].size(), 2u);
+        if (p == 0) continue;
+        const DrawnDot& a = places[p - 1].back();
+        const DrawnDot& c = places[p].front();
+        const double least = std::max({top ? 30.0 : 25.0, a.diameter, c.diameter});
+        EXPECT_GE(c.x - a.x - (a.diameter + c.diameter) / 2, least - 0.05) << "places " << p << " and " << p + 1;
+      }
+    }
+  }
+  ::unsetenv("QUORVAT_BATCH");
+  RecordProperty("lap pairs drawn", pairs);
+}
 
 // ---- bars edited by hand, checked on the detailing editor's OK ----------------------------------
 
