@@ -168,8 +168,11 @@ class SteelRestraints : public ::testing::Test {
         EXPECT_EQ(found[i].passed, expected[i].passed) << what;
         EXPECT_NEAR(found[i].ratio, expected[i].ratio, 0.0015) << what;
         EXPECT_EQ(found[i].check, expected[i].check) << what;
-        if (expected[i].notes.empty()) EXPECT_EQ(found[i].notes.find("over the members in line"), std::string::npos) << what;
-        else EXPECT_NE(found[i].notes.find(expected[i].notes), std::string::npos) << what << ":\n" << found[i].notes;
+        if (expected[i].notes.empty()) {
+          EXPECT_EQ(found[i].notes.find("over the members in line"), std::string::npos) << what;
+        } else {
+          EXPECT_NE(found[i].notes.find(expected[i].notes), std::string::npos) << what << ":\n" << found[i].notes;
+        }
       }
     }
   }
