@@ -11,9 +11,11 @@
 
 namespace quorvat {
 
-// The keys of the decision lines of <base>.dnv, one line per key and entry (DetailingSideFiles.h):
+// The keys of the decision lines of <base>.dnv, one line per key and entry (DetailingSideFiles.cpp):
 // the member's first line, a beam's bar lines and short anchorages, a column's direction,
-// segments, joints, axis label and links.
+// segments, joints, axis label and links; how the bars are drawn (stock and covers, a beam's drawn
+// lines and lap notes, a column's bar lines); what the member was arranged from (the count line,
+// spans, supports, design settings' materials, areas asked).
 inline constexpr char DecisionsKey[] = "BTCAUKIEN";
 inline constexpr char BeamBarKey[] = "BTTHANH";
 inline constexpr char ShortAnchorageKey[] = "BTNEO";
@@ -22,8 +24,19 @@ inline constexpr char SegmentKey[] = "BTDOAN";
 inline constexpr char JointKey[] = "BTGOI";
 inline constexpr char AxisLabelKey[] = "BTTRUC";
 inline constexpr char TieLinksKey[] = "BTDAIPHU";
-inline constexpr const char* DecisionKeys[] = {DecisionsKey, BeamBarKey, ShortAnchorageKey, DirectionKey,
-                                              SegmentKey,   JointKey,   AxisLabelKey,      TieLinksKey};
+inline constexpr char DrawnKey[] = "BTVE";
+inline constexpr char BeamLineKey[] = "BTDONG";
+inline constexpr char LapNoteKey[] = "BTNOIRA";
+inline constexpr char ColumnLineKey[] = "BTCOTTHEP";
+inline constexpr char InputsKey[] = "BTVAO";
+inline constexpr char InputSpanKey[] = "BTNHIP";
+inline constexpr char InputSupportKey[] = "BTGOITUA";
+inline constexpr char InputMaterialsKey[] = "BTVATLIEU";
+inline constexpr char InputDemandKey[] = "BTAS";
+inline constexpr const char* DecisionKeys[] = {
+    DecisionsKey, BeamBarKey,   ShortAnchorageKey, DirectionKey, SegmentKey,   JointKey,
+    AxisLabelKey, TieLinksKey,  DrawnKey,          BeamLineKey,  LapNoteKey,   ColumnLineKey,
+    InputsKey,    InputSpanKey, InputSupportKey,   InputMaterialsKey, InputDemandKey};
 
 // The first thing the decisions name that the member does not have.
 struct DecisionMisfit {
@@ -32,7 +45,8 @@ struct DecisionMisfit {
     NotOfBeam,        // a column's line for a beam
     NotOfColumn,      // a beam's line for a column
     LinesMissing,     // `needed` lines of `key` for the member, `given` in the decisions
-    MarkWithoutBars,  // mark `mark` of the member has no bar line
+    MarkWithoutBars,  // mark `mark` of the member has no line of `key`
+    Places,           // a drawn line gives `given` places in its row for `needed` bars, or one twice
   };
   Kind kind = Kind::Outside;
   // The line at fault: the `index`th (from 0) of the member's lines of `key` (lines missing: the
@@ -46,13 +60,17 @@ struct DecisionMisfit {
 };
 
 // The decisions `decided` of `member` (model units, `unitsPerMetre` of them to the metre) against
-// the member: a beam's bar lines on its marks and spans, their ends within their spans (to the
-// grid of the bar ends past them), in order, their legs within the depth, every mark with a line;
-// a column's direction a unit vector in plan, a segment line for each segment and a joint line
-// for each support, the segments' sizes within the column's own extent, the beams at its joints
-// finite and their covers within their depths, its links on its segments. Where the member's
-// record no longer matches the decisions' digest they are of another record (never drawn): they
-// are held only to the record's capacities and to finite values. None when they fit.
+// the member: a beam's bar lines and drawn lines on its marks and spans, their ends within their
+// spans (to the grid of the bar ends past them), in order, their legs within the depth, every mark
+// with a line, a drawn line's bars some of its mark's at places of its row, its lap notes on its
+// marks and along it; a column's direction a unit vector in plan, a segment line for each segment
+// and a joint line for each support, the segments' sizes within the column's own extent, the beams
+// at its joints finite and their covers within their depths, its bar lines on its segments with
+// laps, stop and leg within its extent, its links on its segments; the covers the bars are placed
+// by within the member; what it was arranged from a line for each span and support, finite and
+// not negative. Where the member's record no longer matches the decisions' digest they are of
+// another record (never drawn): they are held only to the record's capacities and to finite
+// values. None when they fit.
 std::optional<DecisionMisfit> DecisionMisfitOf(const TDetailingMember& member, const TDrawingDecisions& decided,
                                                double unitsPerMetre);
 

@@ -134,12 +134,16 @@ double SecondRowCentre(double cover, double firstDiameter, double secondDiameter
 }
 
 std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member) {
+  return CoversOfDesigns(MemberDesigns(model, member), member.Kind == 1);
+}
+
+std::optional<MemberCovers> CoversOfDesigns(const std::vector<const TTKeBT*>& designs, bool beam) {
   MemberCovers covers;
-  for (const TTKeBT* design : MemberDesigns(model, member)) {
+  for (const TTKeBT* design : designs) {
     covers.top = std::max(covers.top, design->Cover1);
     covers.bottom = std::max(covers.bottom, design->Cover2);
   }
-  if (member.Kind != 1) covers.top = covers.bottom = std::max(covers.top, covers.bottom);
+  if (!beam) covers.top = covers.bottom = std::max(covers.top, covers.bottom);
   if (!(covers.top > 0.0) || !(covers.bottom > 0.0)) return std::nullopt;
   return covers;
 }

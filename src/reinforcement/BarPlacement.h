@@ -77,6 +77,8 @@ struct MemberCovers {
   double bottom = 0.0;
 };
 std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member);
+// The same from the member's design settings, as MemberDesigns (MemberMaterials.h) finds them.
+std::optional<MemberCovers> CoversOfDesigns(const std::vector<const TTKeBT*>& designs, bool beam);
 
 // The places of a beam (one per span third and face) whose rows, as the marks lay them, stand
 // closer than the code allows with the outer rows at `covers` (cm): in each row the clear

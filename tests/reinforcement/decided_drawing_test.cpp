@@ -123,7 +123,13 @@ TEST_F(ArrangedPortal, ArrangeDecidesHowEachMemberIsDrawnAndTheJobWritesJustThat
 
   model().Members[1].SectionName = "D22X70";
   model().ArchAxes.Add(TTrucKT{"2", "A", 0.0});
-  EXPECT_EQ(Job(model()), decided) << "the job takes nothing anew from the model";
+  // Asked to draw every member as decided, the writer takes nothing anew from the model; Export's
+  // comparison with the model as it stands leaves the beam out, its section changed.
+  const std::vector<SinceArrange> asDecided(3);
+  std::ostringstream all;
+  WriteDrawingJob(model(), all, DefaultStockLength, nullptr, nullptr, &asDecided);
+  EXPECT_EQ(all.str(), decided) << "the job takes nothing anew from the model";
+  EXPECT_EQ(Job(model()).find("\r\nB1\r\n"), std::string::npos);
 
   Arrange();
   const std::string again = Job(model());
@@ -232,6 +238,18 @@ TEST_F(ArrangedPortal, ADecisionLineTheMemberCannotCarryIsRefusedAtOpenWithItsLi
   const std::size_t direction = at("BTHUONG 2 "), axes = at("TRUCKT") + 1, ends = at("KETTHUC");
   const int marks = model().DetailingMembers[1].MarkCount;
   ASSERT_GE(marks, 2);
+  // The lines of how the bars are drawn and of what the members were arranged from.
+  const std::size_t b1 = at("BTCAUKIEN 1 "), drawn = at("BTVE 1 "), column = at("BTCOTTHEP 2 ");
+  const std::size_t inputs = at("BTVAO 1 "), span = at("BTNHIP 1 "), support = at("BTGOITUA 1 ");
+  const std::size_t demand = at("BTAS 1 ");
+  // A drawn line of a row of two bars or more, with their places.
+  const auto rowLine = std::find_if(good.begin(), good.end(), [](const std::string& l) {
+    const std::vector<std::string> w = SplitFields(l, ' ');
+    return w.size() >= 13 && w[0] == "BTDONG" && w[1] == "1";
+  });
+  ASSERT_NE(rowLine, good.end());
+  const std::size_t row = static_cast<std::size_t>(rowLine - good.begin());
+  const std::string rowBars = SplitFields(good[row], ' ')[3];
   struct Case {
     const char* what;
     std::size_t line;         // the line changed, inserted before, or taken out
@@ -239,6 +257,9 @@ TEST_F(ArrangedPortal, ADecisionLineTheMemberCannotCarryIsRefusedAtOpenWithItsLi
     std::string text;
     std::size_t refusedLine;  // from 0
     std::string why;
+    // A line changed with it, before it (for a count the line must keep): its index and text.
+    std::size_t alsoLine = 0;
+    std::string alsoText = {};
   };
   const Case cases[] = {
       {"a mark B1 lacks", bar, '=', with(good[bar], 3, "99"), bar,
@@ -266,13 +287,55 @@ TEST_F(ArrangedPortal, ADecisionLineTheMemberCannotCarryIsRefusedAtOpenWithItsLi
       {"no direction", direction, '=', "BTHUONG 2 0 0 0", direction, "Field 3 of the line, 0, is not within 0.999999 to 1.000001."},
       {"links on segment 9 of a one-segment column", segment, '+', "BTDAIPHU 2 9 2 4 2", segment, "Field 3 of the line, 9, is not within 1 to 1."},
       {"links holding bar 40 of 4", segment, '+', "BTDAIPHU 2 1 2 4 40", segment, "Field 6 of the line, 40, is not within 2 to 3."},
+      // How the bars are drawn: a beam's drawn lines, its lap notes and covers, a column's bar lines.
+      {"a drawn line of a mark B1 lacks", row, '=', with(good[row], 3, "99"), row,
+       "Field 3 of the line, 99, is not within 1 to " + std::to_string(marks) + "."},
+      {"a drawn line ending in span -999,999", row, '=', with(good[row], 7, "-999999"), row,
+       "Field 7 of the line, -999999, is not within 1 to 1."},
+      {"a drawn line ending at 1e308", row, '=', with(good[row], 8, "1e308"), row, "Field 8 of the line, 1e+308, is not within"},
+      {"a drawn line of more bars than its mark", row, '=', with(good[row], 4, "60"), row, "Field 4 of the line, 60, is not within 0 to"},
+      {"a bar's place beyond its row", row, '=', with(good[row], 12, "40"), row, "Field 12 of the line, 40, is not within -"},
+      {"a bar's place given twice", row, '=', with(good[row], 13, SplitFields(good[row], ' ')[11]), row,
+       "The line gives " + rowBars + " places in the row for " + rowBars + " bars"},
+      {"a place too few", row, '=', good[row].substr(0, good[row].rfind(' ')), row,
+       "The line gives " + std::to_string(std::stoi(rowBars) - 1) + " places in the row for " + rowBars + " bars"},
+      {"a lap note of a mark B1 lacks", drawn + 1, '+', "BTNOIRA 1 99 16 1 0", drawn + 1,
+       "Field 3 of the line, 99, is not within 1 to " + std::to_string(marks) + "."},
+      {"a lap note 50 m before the beam", drawn + 1, '+', "BTNOIRA 1 1 16 -50 0", drawn + 1, "Field 5 of the line, -50, is not within"},
+      {"a cover of 500 m", drawn, '=', with(good[drawn], 6, "500"), drawn, "Field 6 of the line, 500, is not within 0 to"},
+      {"a stock length of 1e308 m", drawn, '=', with(good[drawn], 3, "1e308"), drawn, "Field 3 of the line, 1e+308, is not within"},
+      {"a drawn line in a column", column, '+', good[row].substr(0, 7) + "2" + good[row].substr(8), column,
+       "Member C1 (record 2) is a column, whose drawing holds no BTDONG line."},
+      {"a column's bar line in a beam", drawn + 1, '+', "BTCOTTHEP 1 1 1 4 20 1 0 1 1 0 0 0 0 0 0", drawn + 1,
+       "Member B1 (record 1) is a beam, whose drawing holds no BTCOTTHEP line."},
+      {"a column's lap of -5 m", column, '=', with(good[column], 11, "-5"), column, "Field 11 of the line, -5, is not within 0 to"},
+      {"a column's leg of 1e308 m", column, '=', with(good[column], 14, "1e308"), column, "Field 14 of the line, 1e+308, is not within 0 to"},
+      {"a column's bars ending on segment 9", column, '=', with(good[column], 9, "9"), column, "Field 9 of the line, 9, is not within 1 to 1."},
+      {"a column's head bent a way the drawing lacks", column, '=', with(good[column], 15, "7"), column,
+       "Field 15 of the line, 7, is not within -1 to 2."},
+      {"999 column bars of a line", column, '=', with(good[column], 5, "999"), column, "Field 5 of the line, 999, is not within 0 to"},
+      // What the member was arranged from.
+      {"a span of negative width arranged from", span, '=', with(good[span], 3, "-0.22"), span, "Field 3 of the line, -0.22, is not within 0 to"},
+      {"a span 1e308 long arranged from", span, '=', with(good[span], 5, "1e308"), span, "Field 5 of the line, 1e+308, is not within 0 to"},
+      {"a span line too many", span, '+', good[span], b1, "Member B1 (record 1) needs 1 BTNHIP lines; the file gives 2.",
+       inputs, with(good[inputs], 3, "2")},
+      {"a support line too few", support, '-', "", b1, "Member B1 (record 1) needs 2 BTGOITUA lines; the file gives 1.",
+       inputs, with(good[inputs], 4, "1")},
+      {"a support of negative width", support, '=', with(good[support], 3, "-0.5"), support, "Field 3 of the line, -0.5, is not within 0 to"},
+      {"a concrete strength below 0", demand, '+', "BTVATLIEU 1 -5 10 2800 2250 1750 0.03 0.03 B20", demand,
+       "Field 3 of the line, -5, is not within 0 to", inputs, with(good[inputs], 5, "1")},
+      {"a cover of 1e8 m arranged from", demand, '+', "BTVATLIEU 1 115 10 2800 2250 1750 100000000 0.03 B20", demand,
+       "Field 8 of the line, 1e+08, is not within 0 to", inputs, with(good[inputs], 5, "1")},
       // After the blocks (here after the axes), a decision line is a damaged one, not an axis line.
       {"a decision line after the axes", ends, '+', good[bar], ends, ""},
       {"a decision line among the axes", axes, '+', good[segment], axes, ""},
+      {"a drawn line after the axes", ends, '+', good[row], ends, ""},
+      {"a line of what a member was arranged from among the axes", axes, '+', good[inputs], axes, ""},
   };
   const std::string kept = DetailingMemberFileBytes(model());
   for (const Case& c : cases) {
     std::vector<std::string> lines = good;
+    if (!c.alsoText.empty()) lines[c.alsoLine] = c.alsoText;
     const auto place = lines.begin() + static_cast<std::ptrdiff_t>(c.line);
     if (c.how == '=') *place = c.text;
     if (c.how == '+') lines.insert(place, c.text);
@@ -317,6 +380,19 @@ TEST_F(ArrangedPortal, TheJobLeavesOutAMemberWhoseDecisionsItCannotCarry) {
       {"a mark B1 lacks", 1, true, [](TDrawingDecisions& d) { d.BeamBars[0].Mark = 99; }},
       {"an end that is not a number", 1, true, [](TDrawingDecisions& d) { d.BeamBars[0].EndPos = std::nan(""); }},
       {"no segments", 2, true, [](TDrawingDecisions& d) { d.Stance.depth.clear(); }},
+      {"a segment's line taken out", 2, true, [](TDrawingDecisions& d) {
+         d.Stance.depth.pop_back();
+         d.Stance.width.pop_back();
+         d.Stance.turned.pop_back();
+         d.Stance.skew.pop_back();
+       }},
+      {"a drawn line of a mark B1 lacks", 1, true, [](TDrawingDecisions& d) { d.BeamLines[0].Mark = 99; }},
+      {"a drawn line ending at infinity", 1, true, [](TDrawingDecisions& d) { d.BeamLines[0].Piece.EndPos = HUGE_VAL; }},
+      {"a column's lap that is not a number", 2, true, [](TDrawingDecisions& d) { d.ColumnLines[0].LapBelow = std::nan(""); }},
+      {"an end at 1e308 of decisions saved before", 1, false, [](TDrawingDecisions& d) {
+         d.Complete = false;
+         d.BeamBars[0].EndPos = 1e308;
+       }},
       {"an infinite beam at a joint", 2, true, [](TDrawingDecisions& d) { d.Stance.joints[1].rightDepth = HUGE_VAL; }},
       {"an end span of -999,999", 1, false, [](TDrawingDecisions& d) { d.BeamBars[0].EndSpan = -999999; }},
       {"an end at 1e308", 1, false, [](TDrawingDecisions& d) { d.BeamBars[0].EndPos = 1e308; }},
@@ -333,7 +409,8 @@ TEST_F(ArrangedPortal, TheJobLeavesOutAMemberWhoseDecisionsItCannotCarry) {
     ASSERT_GE(lines.size(), 2u) << c.what;
     const std::string name = m.DetailingMembers[c.member].Name.str();
     const bool noted =
-        std::find(notes.begin(), notes.end(), FormatText(DrawingText::LeftOutChangedSince, {name})) != notes.end();
+        std::find(notes.begin(), notes.end(),
+                  FormatText(DrawingText::LeftOutChangedSince, {name, GetText(DrawingText::ChangedBars)})) != notes.end();
     EXPECT_EQ(noted, c.leftOut) << c.what;
     EXPECT_EQ(lines[1], !c.leftOut ? "1  2  0" : c.member == 1 ? "0  2  0" : "1  1  0") << c.what;
     EXPECT_EQ(std::find(lines.begin(), lines.end(), name) == lines.end(), c.leftOut) << c.what;
@@ -471,7 +548,8 @@ TEST(DecidedBeamBars, BarsEditedByHandAreDecidedAgainForTheBarsAsTheyStand) {
   const std::string before = Job(model);
   beam.Marks[0].DiameterIndex = 9;  // 16 mm made 22 mm
   EXPECT_EQ(WhyLeftOut(beam), LeftOut::ChangedSince);
-  EXPECT_EQ(LeftOutLines(model), std::vector<std::string>{FormatText(DrawingText::LeftOutChangedSince, {"B1"})});
+  EXPECT_EQ(LeftOutLines(model), std::vector<std::string>{FormatText(DrawingText::LeftOutChangedSince,
+                                                                   {"B1", GetText(DrawingText::ChangedBars)})});
   RedecideEditedMembers(model);
   EXPECT_EQ(WhyLeftOut(beam), LeftOut::No);
   const std::string after = Job(model);
