@@ -1325,7 +1325,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {17602, "Or  Z ="},
     {17603, "Joint #"},
     {17604, "Or"},
-    // Texts of our own (core/OwnTextRange.h), above the original's ids.
+    // Texts of our own (core/OwnTextRange.h), above the ids of the program's own texts.
     {18001, "The file already exists:\n%s\nDo you want to replace it?"},
     {18002, "The model is locked while its results exist; unlock it before editing."},
     {18003, "The model file cannot hold the character \"%s\""},

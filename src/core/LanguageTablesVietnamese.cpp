@@ -1331,7 +1331,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {17602, "Hoặc  Z ="},
     {17603, "Chứa nút"},
     {17604, "Hoặc"},
-    // Texts of our own (core/OwnTextRange.h), above the original's ids.
+    // Texts of our own (core/OwnTextRange.h), above the ids of the program's own texts.
     {18001, "Tệp tin đã có:\n%s\nBạn có muốn ghi đè lên không?"},
     {18002, "Sơ đồ đang bị khoá vì đã có kết quả tính toán; hãy mở khoá trước khi sửa."},
     {18003, "Tệp số liệu không ghi được ký tự \"%s\""},

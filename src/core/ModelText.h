@@ -13,7 +13,7 @@ namespace quorvat {
 
 class Reporter;
 
-// The fields of a split line. Entry 0 is the first field (the original's `Tokens` entry 1); each
+// The fields of a split line. Entry 0 is the first field (`Tokens` entry 1 in the earlier, 1-based form); each
 // caller keeps its own, so nothing is overwritten by the next split.
 using Tokens = std::vector<std::string>;
 

@@ -1,5 +1,5 @@
-// The range of our own text ids: in both language tables, above the highest id of the original
-// tables, contiguous. Only the language tables and their test include this header, so that a new
+// The range of our own text ids: in both language tables, above the highest id of the fixed
+// ids, contiguous. Only the language tables and their test include this header, so that a new
 // text rebuilds them and the header that names it, not every user of a text id.
 //
 // To add a text: append it to both language tables with the id after LastOwnText, bump

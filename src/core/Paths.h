@@ -12,7 +12,7 @@ std::string ResolveProgramFolder();
 // Created when missing.
 std::string ResolveWorkFolder();
 
-// Maps the first word of one of the original command lines to an executable in the program
+// Maps the first word of one of the program's command lines (as the main program writes them) to an executable in the program
 // folder: lower-cased, without ".EXE" ("ANALYSIS.EXE" -> "<ProgramFolder>/analysis").
 // Only a plain file name is accepted; anything naming a folder gives "".
 std::string ExecutableForCommandWord(const std::string& word, const std::string& programFolder);

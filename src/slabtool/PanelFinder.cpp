@@ -195,7 +195,7 @@ PlanPoint EndI(const SlabMember& m) { return {m.Xi, m.Yi}; }
 PlanPoint EndJ(const SlabMember& m) { return {m.Xj, m.Yj}; }
 
 // The flood of one panel: from a free sample it gathers the members bounding the area and flags
-// every sample it visits. Depth-first, in the order of the original recursion (a sample's right
+// every sample it visits. Depth-first, in the order of the earlier recursive form (a sample's right
 // and left members, what its first six neighbours reach, its upper and lower members, what the
 // rest reach), written with an explicit stack so that a large panel cannot exhaust the stack.
 class PanelFlood {

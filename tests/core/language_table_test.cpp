@@ -29,12 +29,12 @@ std::set<int> Range(int first, int last) {
   return ids;
 }
 
-// The original's texts, then ours from TextId::FirstOwnText on.
+// The system's texts of fixed ids, then ours from TextId::FirstOwnText on.
 constexpr int OwnTextCount = TextId::LastOwnText - TextId::FirstOwnText + 1;
 
 TEST(LanguageTables, CountsAndAscendingIds) {
   LoadLanguageTable(EnglishTable);
-  // 1300 of the original's, and our English for the plate-section dialogs' 12 ids it lacked and
+  // 1300 of fixed ids, and our English for the plate-section dialogs' 12 ids it lacked and
   // for the member force printout's unit line.
   EXPECT_EQ(LoadedTextCount(), 1313 + OwnTextCount);
   LoadLanguageTable(VietnameseTable);
@@ -46,7 +46,7 @@ TEST(LanguageTables, CountsAndAscendingIds) {
         table == EnglishTable ? EnglishTableEntries(count) : VietnameseTableEntries(count);
     ASSERT_GT(count, OwnTextCount);
     EXPECT_EQ(entries[0].id, 1);
-    EXPECT_EQ(entries[count - OwnTextCount - 1].id, 17604);  // the original's highest id
+    EXPECT_EQ(entries[count - OwnTextCount - 1].id, 17604);  // the highest fixed id
     EXPECT_EQ(entries[count - OwnTextCount].id, TextId::FirstOwnText);
     for (int i = 1; i < count; ++i) EXPECT_LT(entries[i - 1].id, entries[i].id) << "table " << table;
   }

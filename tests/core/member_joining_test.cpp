@@ -44,7 +44,7 @@ TEST(JoinMembers, ThreeCollinearMembersInEveryOrder) {
         std::to_string(order[0]) + "," + std::to_string(order[1]) + "," + std::to_string(order[2]);
     ASSERT_TRUE(JoinMembers(model, list, reporter)) << list;
     EXPECT_TRUE(reporter.messages.empty()) << list;
-    ASSERT_EQ(model.Members.size(), 4u) << list;  // the originals are the command's to delete
+    ASSERT_EQ(model.Members.size(), 4u) << list;  // the joined members are the command's to delete
     const TGraphLine& joined = model.Members.back();
     EXPECT_EQ(joined.Number, 11) << list;
     EXPECT_EQ(model.LastMemberNo, 11) << list;
@@ -221,7 +221,7 @@ TEST(JoinMembers, AsksBeforeDroppingLoads) {
     if (answer) {
       EXPECT_TRUE(model.Members.back().UserLoads.IsEmpty());
     }
-    EXPECT_EQ(Member(model, 1).UserLoads.Get(1).Count(), 2);  // the originals are untouched
+    EXPECT_EQ(Member(model, 1).UserLoads.Get(1).Count(), 2);  // the joined members are untouched
   }
 }
 

@@ -1,4 +1,4 @@
-// The program's fonts: the system's DejaVu faces stand in for the original form fonts.
+// The program's fonts: the system's DejaVu faces stand in for the forms' earlier fonts.
 #pragma once
 
 #include <QFont>

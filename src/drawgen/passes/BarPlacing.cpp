@@ -202,7 +202,7 @@ std::vector<std::string> PlacementNotes(const DrawingData& data) {
   };
   // "Tâm cốt thép dọc dầm (cột) cách mép bê tông ... (không nhỏ hơn 1,5 đường kính thanh)."
   const std::string head = "- Ta/mm co/m/st the/sp do/jc ";
-  const std::string tail = " (kho/mng nho/r ho/[n 1,5 /d/]/[/fng ki/snh thanh).";
+  const std::string tail = " (kho/mng nho/r h/[n 1,5 /d/]/[/fng ki/snh thanh).";
   const auto mm = [](double metres) { return GeneralNumber(std::round(metres * 10000) / 10) + " mm"; };
   for (int i = 1; i <= data.BeamCount; ++i) {
     const BarPlacementLine& p = data.Beams[i].Placement;

@@ -12,7 +12,7 @@
 namespace quorvat {
 namespace {
 
-// Sizes of the original form, in pixels at 96 dots per inch (15 twips a pixel).
+// Sizes of the window's form, in pixels at 96 dots per inch (15 twips a pixel).
 constexpr int WindowWidth = 276, WindowHeight = 51;
 constexpr QRect TroughRect(8, 25, 260, 19);
 constexpr int TaskTop = 3;
