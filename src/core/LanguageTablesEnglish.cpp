@@ -1681,6 +1681,9 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18335, "%s is not drawn: it was arranged by an earlier version of the program, which kept no record of how its bars are drawn. Arrange the steel again (Steel > Arrange) to draw it; bars edited by hand are then chosen anew."},
     {18336, "%s is not drawn: its bars were changed after Arrange, and how they are drawn was not decided for them. Arrange the steel again (Steel > Arrange)."},
     {18337, "The detailing file %s holds a damaged line of how a member is drawn (line %s). The model's detailing was left as it was."},
+    {18338, "Arrange laid the bars deeper than the design setting's cover, so that they and their stirrups keep the concrete cover TCVN 356-2005 asks (8.3.2: over a main bar its diameter and 20 mm, 15 mm in beams under 250 mm deep; 8.3.3: over a stirrup 15 mm, 10 mm in members under 250 mm):"},
+    {18339, "%s, %s: the setting's cover %s mm to the bars' centres, laid at %s mm."},
+    {18340, "every face"},
 };
 // clang-format on
 

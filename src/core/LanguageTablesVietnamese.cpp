@@ -1686,6 +1686,9 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18335, "Không vẽ %s: cấu kiện được bố trí thép bằng phiên bản trước của chương trình, không lưu cách vẽ thép. Hãy bố trí thép lại (Thép > Bố trí) để vẽ; thép đã sửa bằng tay khi đó sẽ được chọn lại."},
     {18336, "Không vẽ %s: thép đã thay đổi sau khi bố trí và chưa được xác định cách vẽ. Hãy bố trí thép lại (Thép > Bố trí)."},
     {18337, "Tệp tin chi tiết %s có một dòng hỏng về cách vẽ cấu kiện (dòng %s). Các chi tiết của mô hình được giữ nguyên."},
+    {18338, "Bố trí thép đã đặt cốt thép sâu hơn lớp bảo vệ của thiết kế để cốt dọc và cốt đai có đủ lớp bê tông bảo vệ theo TCVN 356-2005 (8.3.2: cốt dọc không nhỏ hơn đường kính thanh và 20 mm, 15 mm với dầm cao dưới 250 mm; 8.3.3: cốt đai 15 mm, 10 mm với cấu kiện cao dưới 250 mm):"},
+    {18339, "%s, %s: lớp bảo vệ của thiết kế %s mm đến tâm cốt thép, đặt thực tế %s mm."},
+    {18340, "mọi mặt"},
 };
 // clang-format on
 

@@ -277,7 +277,7 @@ double ColumnInset(const Model& model, const TDetailingMember& column, double di
   const std::optional<MemberCovers> covers = CoversOf(model, column);
   const double modelPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
   if (!covers) return ColumnHeadCover * unitsPerMetre;
-  return OuterRowCentre(covers->top / modelPerMetre, diameter / 1000.0) * unitsPerMetre;
+  return OuterRowCentre(covers->Top().Scaled(1.0 / modelPerMetre), diameter / 1000.0) * unitsPerMetre;
 }
 
 // Every lap is the tension lap of the larger of the two bars lapped (a column's bars can be
@@ -488,10 +488,11 @@ class JobWriter {
     if (!covers) return;
     std::string line = std::string(DrawingJobPlacementKeyword) + Real(covers->top / unitsPerMetre_, 4);
     if (member.Kind == BeamKind) line += Real(covers->bottom / unitsPerMetre_, 4);
+    line += Real(covers->overBar / unitsPerMetre_, 4) + Real(covers->toStirrupInside / unitsPerMetre_, 4);
     Line(line);
     if (member.Kind != BeamKind || notes_ == nullptr) return;
     const double toCm = 100.0 / unitsPerMetre_;
-    const int tight = TightPlaces(member, {covers->top * toCm, covers->bottom * toCm}, ModelLengthUnit(model_));
+    const int tight = TightPlaces(member, covers->Scaled(toCm), ModelLengthUnit(model_));
     if (tight == 0) return;
     notes_->push_back(FormatText(DrawingText::TightAtCovers,
                                  {Tcvn3ToUtf8(member.Name.view()), std::to_string(tight),

@@ -47,11 +47,11 @@ std::vector<SpanDemand> LaidDemands(const TDetailingMember& member, const Arrang
     SpanDemand& d = laid[static_cast<std::size_t>(s - 1)];
     for (int face = 0; face < 2; ++face) {
       const bool top = face == 1;
-      const double cover = top ? work.topCover : work.bottomCover;
+      const BarCover cover = work.Cover(top);
       const auto& thirds = top ? span.Face2 : span.Face1;
       const auto at = [&](double area, int t) {
         const std::optional<double> laidArea =
-            AreaAtLaidDepth(area, b, h, cover, LaidCentroid(thirds[static_cast<std::size_t>(t)], cover, top), materials);
+            AreaAtLaidDepth(area, b, h, cover.design, LaidCentroid(thirds[static_cast<std::size_t>(t)], cover, top), materials);
         if (laidArea) return *laidArea;
         const ArrangementNote note{ArrangementProblem::NeedsCompressionSteel, s, t + 1, face + 1, area, 0.0};
         const bool named = std::any_of(uncarried.begin(), uncarried.end(), [&note](const ArrangementNote& n) {
@@ -70,7 +70,7 @@ std::vector<SpanDemand> LaidDemands(const TDetailingMember& member, const Arrang
 
 }  // namespace
 
-double LaidCentroid(const TSpanThird& third, double cover, bool top) {
+double LaidCentroid(const TSpanThird& third, const BarCover& cover, bool top) {
   double area[2] = {0.0, 0.0}, largest[2] = {0.0, 0.0};
   for (int r = 0; r < third.RunCount && r < MaxBarRunsPerThird; ++r) {
     const TBarRun& run = third.Runs[static_cast<std::size_t>(r)];
@@ -79,7 +79,7 @@ double LaidCentroid(const TSpanThird& third, double cover, bool top) {
     area[run.Layer - 1] += MarkBars(run) * BarArea(run.DiameterIndex);
     largest[run.Layer - 1] = std::max(largest[run.Layer - 1], BarDiameter(run.DiameterIndex));
   }
-  if (area[0] + area[1] <= 0.0) return cover;
+  if (area[0] + area[1] <= 0.0) return cover.design;
   const double first = OuterRowCentre(cover, largest[0]);
   const double second = SecondRowCentre(cover, largest[0], largest[1], top);
   return (area[0] * first + area[1] * second) / (area[0] + area[1]);

@@ -5,15 +5,17 @@
 #include <optional>
 
 #include "reinforcement/ArrangementWork.h"
+#include "reinforcement/BarPlacement.h"
 #include "reinforcement/BarLaps.h"
 
 namespace quorvat {
 
 // The distance (cm) from the face of the centroid of a third's bars, each row where it stands
-// (BarPlacement.h): the outer row's centres at `cover` (never less than one and a half of its
-// largest bar), the second row's below them by the two rows' largest half diameters and the least
-// clear distance between rows. `cover` for a third without bars.
-double LaidCentroid(const TSpanThird& third, double cover, bool top);
+// (BarPlacement.h): the outer row's centres at `cover` (never nearer than the code's least
+// concrete over its largest bar and its stirrup allow), the second row's below them by the two
+// rows' largest half diameters and the least clear distance between rows. The design's cover for
+// a third without bars.
+double LaidCentroid(const TSpanThird& third, const BarCover& cover, bool top);
 
 // The area (cm2) a rectangular section `b` x `h` (cm) needs on a face for the moment that `area`
 // carries with its centroid `designCover` from the face, once the centroid lies `laidCover` from

@@ -47,6 +47,10 @@ inline constexpr int ShortSteelRemedy = 18319;
 inline constexpr int ColumnDrawnSquare = 18320;
 // A place whose section cannot carry its moment at the depth of the bars as laid.
 inline constexpr int NeedsCompressionSteel = 18333;  // member, span, third, face
+// Where a design setting's cover was raised to lay the bars with the code's least concrete.
+inline constexpr int CoversRaisedHeading = 18338;
+inline constexpr int CoverRaised = 18339;  // member, face, setting's cover (mm), laid (mm)
+inline constexpr int FaceEvery = 18340;    // a column's faces
 
 }  // namespace quorvat::ReinforcementText
 
