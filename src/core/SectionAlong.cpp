@@ -6,6 +6,7 @@
 
 #include "core/Numbers.h"
 #include "core/ShortText.h"
+#include "core/StructuralLine.h"
 #include "core/ViewGeometry.h"
 
 namespace quorvat {
@@ -62,8 +63,10 @@ const TGraphNode* SupportJoint(const Model& model, int number) {
   return index < 0 ? nullptr : &model.Nodes[static_cast<std::size_t>(index)];
 }
 
-bool OnSupportLine(const TPoint3& p, const TPoint3& a, const TPoint3& b) {
-  return PointOnLine3D(p.X, p.Y, p.Z, a.X, a.Y, a.Z, b.X, b.Y, b.Z);
+bool OnSupportLine(const TPoint3& p, const TPoint3& a, const TPoint3& b, double tolerance) {
+  // A and B at one point (an upright axis seen in plan) make no line: P stands on it at that point.
+  if (SupportPointsCoincide(a, b)) return DistanceFromLine(p, a, a) <= tolerance;
+  return PointsInLine(a, p, b, tolerance);
 }
 
 bool SupportPointsCoincide(const TPoint3& a, const TPoint3& b) {
@@ -85,8 +88,8 @@ std::optional<ArchAxisLine> LineOfArchAxis(const Model& model, const TTrucKT& ax
   return ArchAxisLine{SupportJointPoint(*a), SupportJointPoint(*b)};
 }
 
-bool OnAxisInPlan(const TPoint3& p, const ArchAxisLine& line) {
-  return OnSupportLine({p.X, p.Y, 0.0}, {line.a.X, line.a.Y, 0.0}, {line.b.X, line.b.Y, 0.0});
+bool OnAxisInPlan(const TPoint3& p, const ArchAxisLine& line, double tolerance) {
+  return OnSupportLine({p.X, p.Y, 0.0}, {line.a.X, line.a.Y, 0.0}, {line.b.X, line.b.Y, 0.0}, tolerance);
 }
 
 const TTDThanh* SectionNamed(const Model& model, const std::string& name) {
@@ -102,12 +105,15 @@ namespace {
 // axis is a line of the plan, whichever floor's member it was defined by). Axes naming no member,
 // or a member without two joints or without length, are passed over.
 const TTrucKT* CrossingAxis(const Model& model, const TPoint3& joint, const TPoint3& otherEnd) {
+  const double tolerance = StructuralLineTolerance(model.LengthFactor);
   const TTrucKT* inPlan = nullptr;
   for (const TTrucKT& axis : model.ArchAxes) {
     const std::optional<ArchAxisLine> line = LineOfArchAxis(model, axis);
     if (!line) continue;
-    if (OnSupportLine(joint, line->a, line->b) && !OnSupportLine(otherEnd, line->a, line->b)) return &axis;
-    if (inPlan == nullptr && OnAxisInPlan(joint, *line) && !OnAxisInPlan(otherEnd, *line)) inPlan = &axis;
+    if (OnSupportLine(joint, line->a, line->b, tolerance) && !OnSupportLine(otherEnd, line->a, line->b, tolerance))
+      return &axis;
+    if (inPlan == nullptr && OnAxisInPlan(joint, *line, tolerance) && !OnAxisInPlan(otherEnd, *line, tolerance))
+      inPlan = &axis;
   }
   return inPlan;
 }
@@ -126,7 +132,9 @@ const TGraphLine* CrossingMember(const Model& model, std::size_t listed, int nod
     else continue;
     anyEnds = true;
     const TGraphNode* farNode = SupportJoint(model, far);
-    if (farNode != nullptr && !OnSupportLine(SupportJointPoint(*farNode), a, b)) return &other;
+    if (farNode != nullptr &&
+        !OnSupportLine(SupportJointPoint(*farNode), a, b, StructuralLineTolerance(model.LengthFactor)))
+      return &other;
   }
   return nullptr;
 }
@@ -165,7 +173,8 @@ SupportAcross SupportAtJoint(const Model& model, std::size_t listed, int node, c
       const TGraphLine& other = model.Members[k];
       if (k == listed || &other == crossing || (other.NodeI != node && other.NodeJ != node)) continue;
       const TGraphNode* far = SupportJoint(model, other.NodeI == node ? other.NodeJ : other.NodeI);
-      if (far == nullptr || OnSupportLine(SupportJointPoint(*far), a, b)) continue;
+      if (far == nullptr || OnSupportLine(SupportJointPoint(*far), a, b, StructuralLineTolerance(model.LengthFactor)))
+        continue;
       found.width = std::max(found.width, CrossingWidth(model, other, a, b));
     }
   }

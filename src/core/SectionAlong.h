@@ -39,11 +39,12 @@ std::pair<double, double> SpanSectionSize(const TTDThanh* section);
 
 
 // The helpers with which a detailing member finds its supports: a joint's point, a joint by number
-// (nullptr when none), whether p lies on the line through a and b, whether two points coincide, a
-// member section by name (nullptr when none).
+// (nullptr when none), whether p lies on the line through a and b (within `tolerance`, the model's
+// StructuralLineTolerance: what the model file keeps of the points), whether two points coincide,
+// a member section by name (nullptr when none).
 TPoint3 SupportJointPoint(const TGraphNode& node);
 const TGraphNode* SupportJoint(const Model& model, int number);
-bool OnSupportLine(const TPoint3& p, const TPoint3& a, const TPoint3& b);
+bool OnSupportLine(const TPoint3& p, const TPoint3& a, const TPoint3& b, double tolerance);
 bool SupportPointsCoincide(const TPoint3& a, const TPoint3& b);
 const TTDThanh* SectionNamed(const Model& model, const std::string& name);
 
@@ -55,7 +56,7 @@ struct ArchAxisLine {
 std::optional<ArchAxisLine> LineOfArchAxis(const Model& model, const TTrucKT& axis);
 // Whether p stands on the axis in plan: on its line with both taken down to the ground (Z, the
 // upward axis, dropped), at any floor. An upright axis stands at one point of the plan.
-bool OnAxisInPlan(const TPoint3& p, const ArchAxisLine& line);
+bool OnAxisInPlan(const TPoint3& p, const ArchAxisLine& line, double tolerance);
 
 // What a detailing member on the line a-b finds at joint `node` (at `joint`) of its model member
 // `listed` (an index into `Members`) whose other end is `otherEnd`: whether another member ends

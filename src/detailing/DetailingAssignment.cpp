@@ -6,6 +6,7 @@
 
 #include "core/Language.h"
 #include "core/ShortText.h"
+#include "core/StructuralLine.h"
 #include "core/ViewGeometry.h"
 #include "detailing/DetailingMemberFilling.h"
 #include "detailing/DetailingTexts.h"
@@ -34,12 +35,11 @@ bool HasLength(const Ends& ends) {
                         std::fabs(ends.i.Z - ends.j.Z) >= CoincidenceTolerance);
 }
 
-bool OnLine(const TPoint3& p, const Ends& line) {
-  return PointOnLine3D(p.X, p.Y, p.Z, line.i.X, line.i.Y, line.i.Z, line.j.X, line.j.Y, line.j.Z);
+// Whether both ends of `member` lie on the line of `first`, within what the model file keeps of the
+// joints (a grid line typed or saved to three decimals stays one line).
+bool LiesOn(const Ends& member, const Ends& first, double tolerance) {
+  return PointsInLine(first.i, member.i, first.j, tolerance) && PointsInLine(first.i, member.j, first.j, tolerance);
 }
-
-// Whether both ends of `member` lie on the line of `first`.
-bool LiesOn(const Ends& member, const Ends& first) { return OnLine(member.i, first) && OnLine(member.j, first); }
 
 std::string MemberText(int number) { return std::to_string(number); }
 
@@ -48,13 +48,14 @@ std::string MemberText(int number) { return std::to_string(number); }
 std::vector<std::vector<int>> GroupSelectedMembers(const Model& model) {
   std::vector<std::size_t> firsts;  // positions of each group's first member
   std::vector<std::vector<int>> groups;
+  const double tolerance = StructuralLineTolerance(model.LengthFactor);
   for (std::size_t k = 0; k < model.Members.size(); ++k) {
     const TGraphLine& member = model.Members[k];
     if (member.Selected == 0) continue;
     const Ends ends = EndsOf(model, member);
     bool placed = false;
     for (std::size_t g = 0; g < groups.size() && !placed; ++g) {
-      if (!LiesOn(ends, EndsOf(model, model.Members[firsts[g]]))) continue;
+      if (!LiesOn(ends, EndsOf(model, model.Members[firsts[g]]), tolerance)) continue;
       if (member.Number != model.Members[firsts[g]].Number) groups[g].push_back(member.Number);
       placed = true;
     }

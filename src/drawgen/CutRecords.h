@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "drawgen/Table.h"
@@ -70,6 +71,7 @@ struct RowBarLine {
   BarSlot Bars;
   double Level = 0;  // run-on bars only
   double Reach = 0;  // run-on bars only
+  std::vector<int32_t> Places;  // where its bars stand in the row (BarLine::Places); none in older jobs
 };
 
 struct SectionBarLines {
@@ -77,9 +79,9 @@ struct SectionBarLines {
   std::array<RowBarLine, MaxSectionBarLines> Lines{};
 
   // False (and nothing added) when the list is full.
-  bool Add(int32_t row, const BarSlot& bars, double level = 0, double reach = 0) {
+  bool Add(int32_t row, const BarSlot& bars, double level = 0, double reach = 0, std::vector<int32_t> places = {}) {
     if (Count >= MaxSectionBarLines) return false;
-    Lines[static_cast<size_t>(Count++)] = {row, bars, level, reach};
+    Lines[static_cast<size_t>(Count++)] = {row, bars, level, reach, std::move(places)};
     return true;
   }
   const RowBarLine& operator[](int index) const { return Lines[static_cast<size_t>(index)]; }
@@ -91,7 +93,7 @@ inline bool operator==(const SectionBarLines& a, const SectionBarLines& b) {
     const RowBarLine& x = a[n];
     const RowBarLine& y = b[n];
     if (x.Row != y.Row || x.Bars.Count != y.Bars.Count || x.Bars.Mark != y.Bars.Mark ||
-        x.Bars.Diameter != y.Bars.Diameter || x.Level != y.Level || x.Reach != y.Reach) {
+        x.Bars.Diameter != y.Bars.Diameter || x.Level != y.Level || x.Reach != y.Reach || x.Places != y.Places) {
       return false;
     }
   }

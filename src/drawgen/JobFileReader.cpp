@@ -14,6 +14,7 @@
 #include "core/TextFile.h"
 #include "drawgen/JobLineRules.h"
 #include "drawgen/NumberList.h"
+#include "drawgen/NumberText.h"
 #include "drawgen/Vectors.h"
 
 namespace quorvat::drawgen {
@@ -26,6 +27,9 @@ constexpr char MaterialsKeyword[] = "VATLIEU";
 constexpr char TieLinksKeyword[] = "DAIPHU";
 // The keyword of a member's placement of its bars after its ties (and a column's links).
 constexpr char PlacementKeyword[] = "LOPBV";
+
+// Where the places of a beam bar line's bars in its row begin (MemberRecords.h, BarLine::Places).
+constexpr int FirstBarPlaceField = 11;
 
 // Beams of a beams-only job lie this far apart, columns of a columns-only job stand this far apart.
 constexpr double BeamRowSpacing = 5.0;
@@ -188,6 +192,15 @@ class JobReader {
       // Then the span whose level a bar run on past a soffit step keeps: one it lies in, else none.
       bar.LevelSpan = numbers.Size() >= 10 ? RoundHalfEven(numbers[10]) : 0;
       if (bar.LevelSpan < bar.StartSpan || bar.LevelSpan > bar.EndSpan) bar.LevelSpan = 0;
+      // Then the places of its bars in its row, one whole number a bar.
+      bar.Places.clear();
+      for (int f = FirstBarPlaceField; f <= numbers.Size(); ++f) {
+        if (numbers[f] != RoundHalfEven(numbers[f])) {
+          return Drawable("dòng thép " + Decimal(k) + ": vị trí trong hàng " + GeneralNumber(numbers[f]) +
+                          " không phải là một số nguyên.");
+        }
+        bar.Places.push_back(RoundHalfEven(numbers[f]));
+      }
       if (!Drawable(BeamBarFault(beam, bar))) return false;
     }
     // Top bars (kind 1): a single bar, the first pair, and the bars added to it.

@@ -231,9 +231,43 @@ bool ColumnBarCountFits(const cot_l_t& column, const BarLine& bar) {
   }
 }
 
+namespace {
+
+// The places of a row line's bars: one a bar, none twice, none beyond the bars the beam's widest
+// span could hold across it side by side (its row's count is never more).
+std::string RowPlacesFault(const dam_l_t& beam, const BarLine& bar) {
+  if (bar.Places.empty()) return {};
+  const std::string line = "dòng thép " + std::to_string(bar.Number);
+  if (bar.Kind < TopRow || bar.Kind > BottomRow) {
+    return line + ": thanh cấu tạo mặt bên không có vị trí trong hàng thép (mã vị trí " + std::to_string(bar.Kind) + ").";
+  }
+  if (static_cast<int>(bar.Places.size()) != bar.Count) {
+    return line + ": có " + std::to_string(bar.Places.size()) + " vị trí trong hàng cho " + std::to_string(bar.Count) +
+           " thanh; mỗi thanh một vị trí.";
+  }
+  double widest = 0;
+  for (int j = 1; j <= beam.SpanCount; ++j) widest = std::max(widest, beam.Width[j]);
+  const double row = BarsRound(widest, bar.Diameter);
+  for (std::size_t k = 0; k < bar.Places.size(); ++k) {
+    const int32_t place = bar.Places[k];
+    if (std::abs(static_cast<double>(place)) > row) {
+      return line + ": vị trí " + std::to_string(place) + " trong hàng vượt quá " + GeneralNumber(row) +
+             " thanh, số thanh đường kính này xếp sát nhau được trong bề rộng lớn nhất của dầm.";
+    }
+    if (std::find(bar.Places.begin(), bar.Places.begin() + static_cast<std::ptrdiff_t>(k), place) !=
+        bar.Places.begin() + static_cast<std::ptrdiff_t>(k)) {
+      return line + ": vị trí " + std::to_string(place) + " trong hàng ghi hai lần.";
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 std::string BeamBarFault(const dam_l_t& beam, const BarLine& bar) {
   for (std::string fault : {BarSpansFault(bar, beam.SpanCount, false),
-                            KindFault(bar, TopRow, SideBars, "1 đến 5"), PlaceFault(beam, bar, "nhịp")}) {
+                            KindFault(bar, TopRow, SideBars, "1 đến 5"), PlaceFault(beam, bar, "nhịp"),
+                            RowPlacesFault(beam, bar)}) {
     if (!fault.empty()) return fault;
   }
   const std::string fault = FirstFault<dam_l_t, BarLine>(BeamBarRules, beam, bar);

@@ -21,7 +21,8 @@ std::string ColumnSegmentFault(const cot_l_t& column, int j);
 // position code the drawing knows (beam bars 1 to 5; column bars of form 1: 1 to 3), a column
 // bar's head bend -1, 0, 1 or 2, a diameter above 0, a count of 0 or more and at most what fits
 // side by side round the member's largest section, and an end that does not lie before the start
-// along the member.
+// along the member; a beam bar line's places in its row (newer jobs) only on a line of a row, one a
+// bar, none twice, none beyond what the beam's widest span holds across it side by side.
 std::string BeamBarFault(const dam_l_t& beam, const BarLine& bar);
 std::string ColumnBarFault(const cot_l_t& column, const BarLine& bar);
 

@@ -47,6 +47,11 @@ struct BarLine {
   // A bottom bar of a newer job run on past a soffit step into the deeper span: the span whose
   // level it keeps over its whole length (0: each span's own, cranked where the level changes).
   int32_t LevelSpan = 0;
+  // A beam bar line of a row in a newer job: where its bars stand in the row, one place a bar, in
+  // order from left to right: 1, 2, ... from the row's left end, -1, -2, ... from its right end, 0
+  // the middle (reinforcement/BarPlacement.h, MarkPlaces). Empty in older jobs, whose sections
+  // spread a row's bars evenly in the order of the job.
+  std::vector<int32_t> Places;
 
   int32_t StirrupDiameter() const { return Diameter; }
 };

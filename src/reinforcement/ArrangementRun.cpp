@@ -17,7 +17,10 @@
 #include "reinforcement/BeamLayout.h"
 #include "reinforcement/ColumnLayout.h"
 #include "reinforcement/DecidedDrawing.h"
+#include "reinforcement/StockLengthSetting.h"
+#include "reinforcement/DrawingJob.h"
 #include "reinforcement/DrawableMembers.h"
+#include "reinforcement/MemberSteelCheck.h"
 #include "reinforcement/ReinforcementTexts.h"
 #include "reinforcement/SteppedBeamBars.h"
 #include "reinforcement/SupportRefresh.h"
@@ -47,11 +50,38 @@ std::string Area(double area) {
   return text;
 }
 
+// What to change where a member falls short, after the line that says where and how much.
+std::string Remedy(const ArrangementNote& note, bool beam, const BarRange& range) {
+  switch (note.Problem) {
+    case ArrangementProblem::ShortThird:
+    case ArrangementProblem::ShortSupport:
+    case ArrangementProblem::ShortSegment:
+      // No bars at all there: none of the range fit, and more of them is no answer.
+      if (!(note.Provided > 0.0)) return " " + GetText(ReinforcementText::ShortSteelRemedy);
+      if (range.largest > 0) {
+        return FormatText(ReinforcementText::RemedyMoreBars,
+                          {std::to_string(range.smallest), std::to_string(range.largest)});
+      }
+      return GetText(ReinforcementText::RemedyMoreBarsNoRange);
+    case ArrangementProblem::NeedsCompressionSteel:
+      return FormatText(ReinforcementText::RemedyCompression,
+                        {Area(note.Required), FixedText(note.Width, 3), FixedText(note.Depth, 3)});
+    case ArrangementProblem::TooManyMarks:
+      if (note.Value > 0) {
+        return FormatText(beam ? ReinforcementText::RemedyMarksBeam : ReinforcementText::RemedyMarksColumn,
+                          {std::to_string(note.Value)});
+      }
+      return " " + GetText(ReinforcementText::ShortSteelRemedy);
+    case ArrangementProblem::NoBarsFit:
+    case ArrangementProblem::TopCornerNotMet:
+    case ArrangementProblem::BottomCornerNotMet:
+      return " " + GetText(ReinforcementText::ShortSteelRemedy);
+    default:
+      return {};
+  }
+}
 
-}  // namespace
-
-std::string ArrangementNoteLine(const std::string& name, const ArrangementNote& note, const std::string& resultPath,
-                                bool beam) {
+std::string NoteLine(const std::string& name, const ArrangementNote& note, const std::string& resultPath, bool beam) {
   const std::string value = std::to_string(note.Value);
   static constexpr int ColumnFaces[] = {ReinforcementText::FaceSide1, ReinforcementText::FaceSide2,
                                         ReinforcementText::FaceSide3, ReinforcementText::FaceSide4};
@@ -97,6 +127,13 @@ std::string ArrangementNoteLine(const std::string& name, const ArrangementNote& 
                          FixedText(note.Width, 3), FixedText(note.Depth, 3), Area(note.Provided)});
   }
   return {};
+}
+
+}  // namespace
+
+std::string ArrangementNoteLine(const std::string& name, const ArrangementNote& note, const std::string& resultPath,
+                                bool beam, const BarRange& range) {
+  return NoteLine(name, note, resultPath, beam) + Remedy(note, beam, range);
 }
 
 int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<void()>& betweenMembers) {
@@ -167,7 +204,8 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       if (!room) {
         member.MarkCount = 0;
         member.Arranged = MemberNotArranged;
-        work.notes.push_back({ArrangementProblem::TooManyMarks, 0});
+        // How many of its first spans (storeys) a member may have for its bars to fit the marks.
+        work.notes.push_back({ArrangementProblem::TooManyMarks, SpansWithinMarks(member)});
       } else {
         // Whatever the layout could or could not do, every place that the bars leave short of
         // the design is named; a member so left is not arranged, and the drawings leave it out.
@@ -180,6 +218,16 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
         member.Decisions = DecideDrawing(model, member, work.Stances());
         for (const ArrangementNote& note : CheckStepAnchorages(member.Decisions->ShortAnchorages, UnitsPerMetre(model))) {
           work.notes.push_back(note);
+        }
+        // The laps as they stand in their rows, each lap's two pieces a pair at their bar's place.
+        if (!column) {
+          if (const int laps = TightLaps(model, member, ReadStockLength(model.WorkFolder)); laps > 0) {
+            const auto tight = std::find_if(work.notes.begin(), work.notes.end(), [](const ArrangementNote& note) {
+              return note.Problem == ArrangementProblem::LayerTooTight;
+            });
+            if (tight != work.notes.end()) tight->Value += laps;
+            else work.notes.push_back({ArrangementProblem::LayerTooTight, laps});
+          }
         }
         if (NotesLeaveSteelShort(work.notes)) member.Arranged = MemberSteelShort;
       }
@@ -196,7 +244,10 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       }
     }
     if (member.Arranged == MemberArranged) ++arranged;
-    for (const ArrangementNote& note : work.notes) lines += "\n" + ArrangementNoteLine(name, note, path, member.Kind == 1);
+    const BarRange range = MemberBarRange(model, member);
+    for (const ArrangementNote& note : work.notes) {
+      lines += "\n" + ArrangementNoteLine(name, note, path, member.Kind == 1, range);
+    }
     reporter.SetProgress(i * (100 / n));
     if (betweenMembers) betweenMembers();
   }

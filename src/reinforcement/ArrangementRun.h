@@ -8,6 +8,7 @@
 #include "core/Bien.h"
 #include "core/Reporter.h"
 #include "reinforcement/ArrangementWork.h"
+#include "reinforcement/MemberMaterials.h"
 
 namespace quorvat {
 
@@ -25,8 +26,14 @@ namespace quorvat {
 int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<void()>& betweenMembers = {});
 
 // One line of the run's message: the member's name, what the note says (a column's places named
-// as its segments) and, where it helps, what to change. `resultPath` names the design results.
+// as its segments) and what to change: for a place short of its design, larger bars or more of
+// them (within `range`, the member's settings' main-bar diameters, when known), else a wider range
+// or a larger section; for a place without bars (none of the range fit), a larger section or a
+// wider range; for a section that cannot carry its moment without compression steel, the
+// area asked and a deeper section or a higher grade; for bars that need more than the member's 50
+// marks (the note's value: the spans or storeys whose bars fit them), a member of at most that
+// many. `resultPath` names the design results.
 std::string ArrangementNoteLine(const std::string& name, const ArrangementNote& note, const std::string& resultPath,
-                                bool beam);
+                                bool beam, const BarRange& range = {});
 
 }  // namespace quorvat

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "core/LengthUnitFactor.h"
@@ -42,6 +43,86 @@ int MarkBars(const TBarRun& mark) {
     case 3: return 2;
     default: return 0;
   }
+}
+
+std::vector<int> MarkPlaces(const TBarRun& mark) {
+  // The first place from each end and the bars: half of them from the left end inwards, half
+  // from the right, an odd one in the middle.
+  int first = 0;
+  const bool outerRow = mark.Layer == 1 || mark.Layer == 3;
+  const bool secondRow = mark.Layer == 2 || mark.Layer == 4;
+  if (outerRow && (mark.Placement == 1 || mark.Placement == 2)) first = 1;
+  if (outerRow && mark.Placement == 3) first = 2;
+  if (secondRow && mark.Placement == 1) first = 1;
+  const int bars = MarkBars(mark);
+  if (first == 0 || bars < 1) return {};
+  std::vector<int> places;
+  for (int k = 0; k < bars / 2; ++k) places.push_back(first + k);
+  if (bars % 2 == 1) places.push_back(0);
+  for (int k = bars / 2 - 1; k >= 0; --k) places.push_back(-(first + k));
+  return places;
+}
+
+bool PlaceLeftOf(int a, int b) {
+  // Left to right: the places from the left end ascending, the middle, the places from the right
+  // end ascending (-3 stands left of -1).
+  const auto rank = [](int p) { return p > 0 ? std::pair{0, p} : p == 0 ? std::pair{1, 0} : std::pair{2, p}; };
+  return rank(a) < rank(b);
+}
+
+std::vector<std::vector<double>> RowCentres(double width, double edge, const std::vector<RowLine>& lines) {
+  std::vector<int> places;
+  for (const RowLine& line : lines) places.insert(places.end(), line.places.begin(), line.places.end());
+  std::sort(places.begin(), places.end(), PlaceLeftOf);
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  const int n = static_cast<int>(places.size());
+  const auto centre = [&](int place) {
+    if (n == 1) return place > 0 ? edge : place < 0 ? width - edge : width / 2;
+    const auto at = std::find(places.begin(), places.end(), place) - places.begin();
+    return edge + static_cast<double>(at) * (width - 2 * edge) / (n - 1);
+  };
+  // At each place the bars already standing there, the outermost's edge towards the middle.
+  std::vector<double> reached(static_cast<std::size_t>(n), 0.0);
+  std::vector<bool> held(static_cast<std::size_t>(n), false);
+  std::vector<std::vector<double>> centres;
+  for (const RowLine& line : lines) {
+    std::vector<double>& of = centres.emplace_back();
+    for (const int place : line.places) {
+      const auto k = static_cast<std::size_t>(std::find(places.begin(), places.end(), place) - places.begin());
+      const double x = centre(place);
+      const double inwards = x <= width / 2 + 1e-9 ? 1.0 : -1.0;
+      if (!held[k]) {
+        of.push_back(x);
+        held[k] = true;
+        reached[k] = x + inwards * line.diameter / 2;
+      } else {
+        of.push_back(reached[k] + inwards * line.diameter / 2);
+        reached[k] += inwards * line.diameter;
+      }
+    }
+  }
+  return centres;
+}
+
+double RowClearSpacing(double width, const std::vector<RowLine>& lines, const std::vector<std::vector<double>>& centres) {
+  struct Bar {
+    double centre, diameter;
+    int place;
+  };
+  std::vector<Bar> bars;
+  for (std::size_t l = 0; l < lines.size() && l < centres.size(); ++l) {
+    for (std::size_t b = 0; b < centres[l].size() && b < lines[l].places.size(); ++b) {
+      bars.push_back({centres[l][b], lines[l].diameter, lines[l].places[b]});
+    }
+  }
+  std::sort(bars.begin(), bars.end(), [](const Bar& a, const Bar& b) { return a.centre < b.centre; });
+  // The two pieces of a lap touch: the clear distance is from a place's bars to the next place's.
+  double least = width;
+  for (std::size_t k = 1; k < bars.size(); ++k) {
+    if (bars[k].place == bars[k - 1].place) continue;
+    least = std::min(least, bars[k].centre - bars[k - 1].centre - (bars[k].diameter + bars[k - 1].diameter) / 2);
+  }
+  return least;
 }
 
 double LeastClearSpacing(bool top, double largestDiameter) {

@@ -14,6 +14,41 @@ namespace quorvat {
 // middle pair, 1 for a single middle bar, 0 for any other placement, whose count cannot be told.
 int MarkBars(const TBarRun& mark);
 
+// Where the bars of a beam mark stand in their row, as Arrange lays a row: its bars spread evenly
+// across the face, the corner pair at the two ends, a single middle bar in the middle, a middle
+// pair (or more middle bars) next to the corners inwards, the bars of a second row from its ends
+// inwards. A place counts from the row's left end (1, 2, ...) or from its right end (-1, -2, ...);
+// 0 is the middle. In order from left to right: a corner pair is {1, -1}, a middle bar {0}, a
+// middle pair {2, -2}, three middle bars {2, 0, -2}, four bars of a second row {1, 2, -2, -1}. A
+// row's places are its bars however many other marks share the row, so that a bar keeps its place
+// along the member. None for the side bars and for a mark whose placement a beam row does not
+// know.
+std::vector<int> MarkPlaces(const TBarRun& mark);
+
+// The order of places from left to right: 1, 2, ..., 0, ..., -2, -1.
+bool PlaceLeftOf(int a, int b);
+
+// One line of a row as it stands at one place along a beam: the places of its bars (MarkPlaces)
+// and their diameter (the unit of the row's width).
+struct RowLine {
+  std::vector<int> places;
+  double diameter = 0.0;
+};
+
+// Where the bars of a row stand across a face `width` wide whose outer bars' centres stand `edge`
+// in from its sides (any one unit): the row's places (each distinct place its lines hold) spread
+// evenly, in their order from left to right (PlaceLeftOf); a row of one place stands at its side,
+// or in the middle for place 0. At a place two lines hold (a lap's two pieces) the first stands at
+// the place and the other beside it, touching, towards the row's middle (to the right at the
+// middle). Answers the centres of each line's bars from the face's left side, in the order of the
+// line's places.
+std::vector<std::vector<double>> RowCentres(double width, double edge, const std::vector<RowLine>& lines);
+
+// The least clear distance between the bars of neighbouring places of a row standing at `centres`
+// (per line, as RowCentres gives them) of `lines`, a lap's two touching pieces one place; `width`
+// when the row holds fewer than two places.
+double RowClearSpacing(double width, const std::vector<RowLine>& lines, const std::vector<std::vector<double>>& centres);
+
 // The least clear distance (cm) between the bars of one row of a beam and between its two rows:
 // 30 mm between top bars, 25 mm between bottom bars, never less than the largest bar.
 double LeastClearSpacing(bool top, double largestDiameter);

@@ -2,6 +2,9 @@
 #include "reinforcement/BeamLapPlacing.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "reinforcement/BarPlacement.h"
 
 namespace quorvat {
 
@@ -16,24 +19,31 @@ double Along(const BeamBarGeometry& beam, int span, double pos) {
 
 }  // namespace
 
-std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const BeamBarGeometry& beam,
-                                    double stockLength, std::vector<LapProblem>& problems) {
-  // The bars that need laps, dealt in turn into the groups.
-  int lapped = 0;
-  double longestLap = 0.0;
-  std::vector<bool> needs(marks.size(), false);
-  for (std::size_t m = 0; m < marks.size(); ++m) {
-    needs[m] = marks[m].lapLength > 0 && BarCutLength(marks[m].bar, beam) > stockLength;
-    if (!needs[m]) continue;
-    lapped += marks[m].count;
-    longestLap = std::max(longestLap, marks[m].lapLength);
-  }
-  const int groups = lapped <= 1 ? 1 : lapped % 2 == 0 ? 2 : 3;
+namespace {
+
+// The lines of a face with `groups` groups of laps, and the centres of the laps (along the beam)
+// with the mark each belongs to.
+struct LapLayout {
+  std::vector<FaceLine> lines;
+  std::vector<std::pair<double, std::size_t>> laps;
+  std::vector<LapProblem> problems;
+};
+
+LapLayout LayLaps(const std::vector<FaceMark>& marks, const std::vector<bool>& needs, int groups, double longestLap,
+                  const BeamBarGeometry& beam, double stockLength) {
+  LapLayout layout;
+  // Per mark and group: its bars in the group and their places.
   std::vector<std::vector<int>> inGroup(marks.size(), std::vector<int>(static_cast<std::size_t>(groups), 0));
+  std::vector<std::vector<std::vector<int>>> placesOf(marks.size(), std::vector<std::vector<int>>(static_cast<std::size_t>(groups)));
   int next = 0;
   for (std::size_t m = 0; m < marks.size(); ++m) {
     if (!needs[m]) continue;
-    for (int bar = 0; bar < marks[m].count; ++bar) ++inGroup[m][static_cast<std::size_t>(next++ % groups)];
+    const bool placed = static_cast<int>(marks[m].places.size()) == marks[m].count;
+    for (int bar = 0; bar < marks[m].count; ++bar) {
+      const std::size_t g = static_cast<std::size_t>(next++ % groups);
+      ++inGroup[m][g];
+      if (placed) placesOf[m][g].push_back(marks[m].places[static_cast<std::size_t>(bar)]);
+    }
   }
 
   std::vector<std::vector<FaceLine>> linesOf(marks.size());
@@ -43,7 +53,7 @@ std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const Be
     for (std::size_t m = 0; m < marks.size(); ++m) {
       const FaceMark& mark = marks[m];
       if (!needs[m]) {
-        if (g == 0) linesOf[m].push_back({mark.mark, mark.count, mark.bar});
+        if (g == 0) linesOf[m].push_back({mark.mark, mark.count, mark.bar, mark.places});
         continue;
       }
       const int count = inGroup[m][static_cast<std::size_t>(g)];
@@ -55,18 +65,88 @@ std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const Be
       rules.avoid = planned;
       rules.apart = LapStagger * longestLap;
       const LapSplit split = SplitBarAtLaps(mark.bar, beam, rules);
-      for (const BeamBar& piece : split.pieces) linesOf[m].push_back({mark.mark, count, piece});
+      for (const BeamBar& piece : split.pieces) {
+        linesOf[m].push_back({mark.mark, count, piece, placesOf[m][static_cast<std::size_t>(g)]});
+      }
+      for (const double at : split.centres) layout.laps.emplace_back(at, m);
       centres.insert(centres.end(), split.centres.begin(), split.centres.end());
-      for (const double at : split.outsideZones) problems.push_back({mark.mark, mark.diameter, at, false});
+      for (const double at : split.outsideZones) layout.problems.push_back({mark.mark, mark.diameter, at, false});
       if (split.tooLong) {
-        problems.push_back({mark.mark, mark.diameter, Along(beam, mark.bar.startSpan, mark.bar.startPos), true});
+        layout.problems.push_back({mark.mark, mark.diameter, Along(beam, mark.bar.startSpan, mark.bar.startPos), true});
       }
     }
     planned.insert(planned.end(), centres.begin(), centres.end());
   }
-  std::vector<FaceLine> lines;
-  for (const std::vector<FaceLine>& of : linesOf) lines.insert(lines.end(), of.begin(), of.end());
-  return lines;
+  for (const std::vector<FaceLine>& of : linesOf) layout.lines.insert(layout.lines.end(), of.begin(), of.end());
+  return layout;
+}
+
+// Whether the row of mark `m` holds the bars that stand in it at `x` (along the beam) with the
+// laps there as pairs: the clear distance between its places at least LeastClearSpacing.
+bool RowHoldsLaps(const std::vector<FaceMark>& marks, const LapLayout& layout, std::size_t m, double x,
+                  const BeamBarGeometry& beam, double coverMm) {
+  const double mm = 1000.0 / beam.unitsPerMetre;
+  int span = 1;
+  while (span < static_cast<int>(beam.spanLengths.size()) && x > Along(beam, span + 1, 0.0)) ++span;
+  if (span > static_cast<int>(beam.spanWidths.size())) return true;
+  const double width = beam.spanWidths[static_cast<std::size_t>(span - 1)] * mm;
+  std::vector<RowLine> row;
+  double largest = 0.0, outerLargest = 0.0;
+  for (const FaceLine& line : layout.lines) {
+    const FaceMark* mark = nullptr;
+    for (const FaceMark& candidate : marks) {
+      if (candidate.mark == line.mark) mark = &candidate;
+    }
+    if (mark == nullptr || static_cast<int>(line.places.size()) != line.count) continue;
+    const double from = Along(beam, line.piece.startSpan, line.piece.startPos);
+    const double to = Along(beam, line.piece.endSpan, line.piece.endPos);
+    if (x < from || x > to) continue;
+    if (!mark->secondRow) outerLargest = std::max(outerLargest, mark->diameter);
+    if (mark->secondRow != marks[m].secondRow) continue;
+    row.push_back({line.places, mark->diameter});
+    largest = std::max(largest, mark->diameter);
+  }
+  if (row.size() < 2) return true;
+  const double edge = OuterRowCentre(coverMm, outerLargest);
+  const std::vector<std::vector<double>> centres = RowCentres(width, edge, row);
+  return RowClearSpacing(width, row, centres) >= LeastClearSpacing(marks[m].bar.top, largest / 10) * 10 - 1e-6;
+}
+
+}  // namespace
+
+std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const BeamBarGeometry& beam,
+                                    double stockLength, std::vector<LapProblem>& problems, double coverMm) {
+  // The bars that need laps, dealt in turn into the groups.
+  int lapped = 0;
+  double longestLap = 0.0;
+  std::vector<bool> needs(marks.size(), false);
+  for (std::size_t m = 0; m < marks.size(); ++m) {
+    needs[m] = marks[m].lapLength > 0 && BarCutLength(marks[m].bar, beam) > stockLength;
+    if (!needs[m]) continue;
+    lapped += marks[m].count;
+    longestLap = std::max(longestLap, marks[m].lapLength);
+  }
+  // Where the row cannot hold the laps' pairs as they stand, the laps are staggered further: more
+  // groups, each clear of the laps of the groups before, up to a group for every bar.
+  LapLayout layout;
+  std::vector<std::pair<double, std::size_t>> tight;
+  for (int groups = lapped <= 1 ? 1 : lapped % 2 == 0 ? 2 : 3;; ++groups) {
+    layout = LayLaps(marks, needs, groups, longestLap, beam, stockLength);
+    tight.clear();
+    if (coverMm > 0) {
+      for (const auto& [at, m] : layout.laps) {
+        if (!RowHoldsLaps(marks, layout, m, at, beam, coverMm)) tight.emplace_back(at, m);
+      }
+    }
+    if (tight.empty() || groups >= lapped) break;
+  }
+  problems.insert(problems.end(), layout.problems.begin(), layout.problems.end());
+  for (const auto& [at, m] : tight) {
+    LapProblem problem{marks[m].mark, marks[m].diameter, at, false};
+    problem.tooTight = true;
+    problems.push_back(problem);
+  }
+  return layout.lines;
 }
 
 }  // namespace quorvat

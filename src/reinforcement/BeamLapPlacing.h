@@ -18,13 +18,17 @@ struct FaceMark {
   int count = 0;
   double diameter = 0.0;  // mm
   double lapLength = 0.0;  // model units
+  std::vector<int> places;  // where its bars stand in their row (MarkPlaces), none for side bars
+  bool secondRow = false;    // a mark of the face's second row
 };
 
-// One line of the job: `count` bars of a mark from one piece's start to its end.
+// One line of the job: `count` bars of a mark from one piece's start to its end, standing at
+// `places` of their row (those of the mark's bars the line holds; none where the mark has none).
 struct FaceLine {
   int mark = 0;
   int count = 0;
   BeamBar piece;
+  std::vector<int> places;
 };
 
 // What the laps of a face could not keep, for the engineer: a lap at `place` (along the beam)
@@ -34,13 +38,21 @@ struct LapProblem {
   double diameter = 0.0;
   double place = 0.0;
   bool tooLong = false;
+  // The lap's pair stands closer to its neighbours than the row's clear spacing allows, however
+  // far the laps are staggered.
+  bool tooTight = false;
 };
 
 // The lines of one face (all the marks of one row group: the bottom's, the top's or the side
 // bars'). Marks within the stock stay whole. The bars of the marks that need laps are dealt in
 // turn into two groups (three when their number is odd), so that no group holds more than half of
-// them; each group's laps stand at least LapStagger lap lengths from the laps of the groups before.
+// them (a mark's bars in the order of their places); each group's laps stand at least LapStagger lap lengths from the laps of the groups before.
+// With the face's cover to its outer row's centres (`coverMm`, mm; 0 for none) each lap's row is
+// checked with the bars standing in it at the lap, a lap's two pieces a pair at their bar's place
+// (RowCentres): where a row cannot keep the clear spacing (LeastClearSpacing) beside a pair, the
+// laps are staggered into more groups, up to one for every bar; a lap whose row still cannot is a
+// problem (`tooTight`).
 std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const BeamBarGeometry& beam,
-                                    double stockLength, std::vector<LapProblem>& problems);
+                                    double stockLength, std::vector<LapProblem>& problems, double coverMm = 0.0);
 
 }  // namespace quorvat

@@ -9,6 +9,7 @@
 #include "core/Numbers.h"
 #include "core/SectionAlong.h"
 #include "core/ShortText.h"
+#include "core/StructuralLine.h"
 #include "core/ViewGeometry.h"
 #include "reinforcement/BarPlacement.h"
 
@@ -133,7 +134,8 @@ ColumnJointBeams JointBeams(const std::vector<BeamAtJoint>& beams, const Point3&
 
 // The bubble's label from the defined axes: one along the column line; else the first whose line in
 // plan passes one of its joints across the drawing's plane and the first along it, "1/A".
-std::string ColumnAxisLabel(const StanceIndex& index, const TDetailingMember& column, const Point3& along) {
+std::string ColumnAxisLabel(const StanceIndex& index, const TDetailingMember& column, const Point3& along,
+                            double lineTolerance) {
   std::vector<TPoint3> joints;
   for (int k = 1; k <= column.SupportCount && k <= MaxDetailingSupports; ++k) {
     if (const TGraphNode* joint = index.Joint(Support(column, k).Node)) joints.push_back(SupportJointPoint(*joint));
@@ -143,10 +145,13 @@ std::string ColumnAxisLabel(const StanceIndex& index, const TDetailingMember& co
   for (const StanceIndex::Axis& axis : index.Axes()) {
     const StanceIndex::Axis* line = &axis;
     const std::string& label = axis.label;
-    if (OnSupportLine(joints.front(), line->a, line->b) && OnSupportLine(joints.back(), line->a, line->b)) return label;
+    if (OnSupportLine(joints.front(), line->a, line->b, lineTolerance) &&
+        OnSupportLine(joints.back(), line->a, line->b, lineTolerance))
+      return label;
     // An axis is a line of the plan: it labels the column at every floor it stands on there.
     const bool crosses =
-        std::any_of(joints.begin(), joints.end(), [&](const TPoint3& p) { return OnAxisInPlan(p, {line->a, line->b}); });
+        std::any_of(joints.begin(), joints.end(),
+                    [&](const TPoint3& p) { return OnAxisInPlan(p, {line->a, line->b}, lineTolerance); });
     if (!crosses) continue;
     const double dx = line->b.X - line->a.X, dy = line->b.Y - line->a.Y;
     const double run = std::hypot(dx, dy);
@@ -230,7 +235,7 @@ ColumnStance StanceOf(const Model& model, const TDetailingMember& column, const 
     stance.skew.push_back(skew);
   }
   for (const std::vector<BeamAtJoint>& atJoint : beams) stance.joints.push_back(JointBeams(atJoint, stance.along));
-  stance.axisLabel = ColumnAxisLabel(index, column, stance.along);
+  stance.axisLabel = ColumnAxisLabel(index, column, stance.along, StructuralLineTolerance(model.LengthFactor));
   return stance;
 }
 

@@ -31,15 +31,18 @@ TDrawingDecisions DecideDrawing(const Model& model, const TDetailingMember& memb
   return decided;
 }
 
-void RedecideEditedMembers(Model& model) {
+std::vector<EditedMember> RedecideEditedMembers(Model& model) {
   std::optional<StanceIndex> index;
-  for (TDetailingMember& member : model.DetailingMembers) {
+  std::vector<int> edited;
+  for (int n = 1; n <= model.DetailingMembers.Count(); ++n) {
+    TDetailingMember& member = model.DetailingMembers[n];
     if (member.Arranged == MemberNotArranged || !member.Decisions) continue;
     if (member.Decisions->MemberDigest == DetailingMemberDigest(member)) continue;
     if (!index) index.emplace(model);
     member.Decisions = DecideDrawing(model, member, *index);
-    if (!member.Decisions->ShortAnchorages.empty()) member.Arranged = MemberSteelShort;
+    edited.push_back(n);
   }
+  return CheckEditedMembers(model, edited);
 }
 
 }  // namespace quorvat

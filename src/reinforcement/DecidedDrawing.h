@@ -5,6 +5,7 @@
 #include "core/Bien.h"
 #include "core/DrawingDecisions.h"
 #include "reinforcement/ColumnPlacement.h"
+#include "reinforcement/MemberSteelCheck.h"
 
 namespace quorvat {
 
@@ -16,10 +17,10 @@ namespace quorvat {
 TDrawingDecisions DecideDrawing(const Model& model, const TDetailingMember& member, const StanceIndex& index);
 
 // After bars were edited by hand (the detailing editor): every arranged member whose record no
-// longer matches its decisions is decided anew for the bars as they now stand; its bars are never
-// arranged again. A beam whose edited bottom bars cannot be anchored where the soffit steps is
-// then not drawn (`Arranged` MemberSteelShort). A member without decisions (arranged by an earlier
-// version) stays without: only Arrange gives it them.
-void RedecideEditedMembers(Model& model);
+// longer matches its decisions is decided anew for the bars as they now stand, then checked as
+// Arrange checks its bars and its state set from what it holds, both ways (CheckEditedMembers,
+// MemberSteelCheck.h); its bars are never arranged again. A member without decisions (arranged by
+// an earlier version) stays without: only Arrange gives it them. Answers what each check found.
+std::vector<EditedMember> RedecideEditedMembers(Model& model);
 
 }  // namespace quorvat

@@ -2,12 +2,15 @@
 #include "reinforcement/DrawableMembers.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/Language.h"
 #include "core/Tcvn3.h"
 #include "reinforcement/ArrangementCheck.h"
 #include "reinforcement/ArrangementRun.h"
 #include "reinforcement/DrawingTexts.h"
+#include "reinforcement/MemberMaterials.h"
+#include "reinforcement/MemberSteelCheck.h"
 #include "reinforcement/ReinforcementTexts.h"
 
 namespace quorvat {
@@ -50,6 +53,19 @@ LeftOut WhyLeftOut(const TDetailingMember& member) {
 
 namespace {
 
+// Whether the thirds of a member hold runs of bars (it was laid, whatever came of it).
+bool HoldsRuns(const TDetailingMember& member) {
+  for (int j = 0; j < member.SpanCount && j < MaxDetailingSpans; ++j) {
+    const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j)];
+    for (const auto* face : {&span.Face1, &span.Face2}) {
+      for (const TSpanThird& third : *face) {
+        if (third.RunCount > 0) return true;
+      }
+    }
+  }
+  return false;
+}
+
 int LeftOutText(LeftOut why) {
   switch (why) {
     case LeftOut::SteelShort: return DrawingText::LeftOutSteelShort;
@@ -61,42 +77,37 @@ int LeftOutText(LeftOut why) {
 
 }  // namespace
 
-std::vector<ArrangementNote> StoredShortfalls(const TDetailingMember& member) {
-  const int spans = std::clamp<int>(member.SpanCount, 0, MaxDetailingSpans);
-  std::vector<SpanDemand> demands(static_cast<std::size_t>(spans));
-  for (int j = 0; j < spans; ++j) {
-    const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j)];
-    SpanDemand& d = demands[static_cast<std::size_t>(j)];
-    for (std::size_t t = 0; t < 3; ++t) {
-      d.Thirds[0][t] = span.Face1[t].RequiredArea;
-      d.Thirds[1][t] = span.Face2[t].RequiredArea;
-    }
-    // A column keeps the larger area of its faces 3 and 4.
-    if (member.Kind != 1) d.Axis2 = {span.Reserved, span.Reserved};
-  }
-  return CheckProvidedSteel(member, demands);
-}
-
 std::vector<std::string> LeftOutLines(const Model& model) {
   std::vector<std::string> lines;
+  // The design results of the members left out for their steel, read once.
+  std::optional<DesignResultIndex> results;
   for (const TDetailingMember& member : model.DetailingMembers) {
     const LeftOut why = WhyLeftOut(member);
     if (why == LeftOut::No) continue;
     const std::string name = Tcvn3ToUtf8(member.Name.str());
+    const bool beam = member.Kind == 1;
     lines.push_back(FormatText(LeftOutText(why), {name}));
-    if (why != LeftOut::SteelShort) continue;
-    // Where, and what to change, from what the member keeps: the message of the arrangement that
-    // said it may be long closed. Bottom bars that cannot be anchored where the soffit steps are
-    // named as Arrange decided them.
-    const std::vector<ArrangementNote> shortfalls = StoredShortfalls(member);
-    for (const ArrangementNote& note : shortfalls) lines.push_back(ArrangementNoteLine(name, note, {}, member.Kind == 1));
-    if (member.Decisions) {
-      const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
-      for (const ArrangementNote& note : CheckStepAnchorages(member.Decisions->ShortAnchorages, unitsPerMetre)) {
-        lines.push_back(ArrangementNoteLine(name, note, {}, member.Kind == 1));
+    if (why == LeftOut::NotArranged && member.Arranged == MemberNotArranged && HoldsRuns(member)) {
+      // Laid, but its bars need more marks than a member holds: how many spans (storeys) would do.
+      if (const int fitting = SpansWithinMarks(member); fitting < member.SpanCount) {
+        lines.push_back(ArrangementNoteLine(name, {ArrangementProblem::TooManyMarks, fitting}, {}, beam,
+                                            MemberBarRange(model, member)));
       }
     }
-    if (!shortfalls.empty()) lines.push_back(GetText(ReinforcementText::ShortSteelRemedy));
+    if (why != LeftOut::SteelShort) continue;
+    // Where, how much and what to change, checked again as Arrange checks (every third and
+    // support): the message of the arrangement that said it may be long closed.
+    if (!results) {
+      std::vector<const TDetailingMember*> shortOnes;
+      for (const TDetailingMember& m : model.DetailingMembers) {
+        if (WhyLeftOut(m) == LeftOut::SteelShort) shortOnes.push_back(&m);
+      }
+      results.emplace(DesignResultsOf(model, shortOnes));
+    }
+    const BarRange range = MemberBarRange(model, member);
+    for (const ArrangementNote& note : CheckMemberSteel(model, member, *results).notes) {
+      lines.push_back(ArrangementNoteLine(name, note, {}, beam, range));
+    }
   }
   return lines;
 }

@@ -38,14 +38,13 @@ enum class LeftOut {
 // never arranged again to tell.
 LeftOut WhyLeftOut(const TDetailingMember& member);
 
-// The places where a member's bars provide less than the design areas it keeps (its thirds'
-// required areas, a column's second-axis area), as the arrangement's check names them.
-std::vector<ArrangementNote> StoredShortfalls(const TDetailingMember& member);
-
 // The members the drawings leave out, each as one line of a message in the current language:
-// its name and why; after a member whose steel falls short, the places it keeps short and what
-// to change, and the bottom bars that cannot be anchored where its soffit steps; for one arranged
-// by an earlier version, that it is to be arranged again. Empty when every member is drawn.
+// its name and why; after a member whose steel falls short, each place short (every third and
+// support of a beam, each face of a column's segments, against the design results as they stand
+// when they can be read, else the areas it keeps), the figures and what to change, and the bottom
+// bars that cannot be anchored where its soffit steps (MemberSteelCheck.h); after one whose bars
+// need more than 50 marks, the spans (storeys) a member may have; for one arranged by an earlier
+// version, that it is to be arranged again. Empty when every member is drawn.
 std::vector<std::string> LeftOutLines(const Model& model);
 
 }  // namespace quorvat

@@ -15,6 +15,7 @@
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingJob.h"
 #include "reinforcement/DrawingTexts.h"
+#include "reinforcement/ReinforcementTexts.h"
 
 namespace quorvat {
 
@@ -22,13 +23,14 @@ namespace {
 
 // The job beside the model. An unnamed model has no place for it: the job is refused with the
 // message of a job that cannot be written, rather than written into whatever folder is current.
-bool WriteJobBesideModel(const Model& model, Reporter& reporter, std::vector<std::string>* notes = nullptr) {
+bool WriteJobBesideModel(const Model& model, Reporter& reporter, std::vector<std::string>* notes = nullptr,
+                         std::vector<std::string>* overCapacity = nullptr, bool* empty = nullptr) {
   const std::string path = model.ModelBaseName + DrawingJobExtension;
   if (model.ModelFileName.empty() || model.ModelBaseName.empty()) {
     reporter.ShowMessageBox(GetText(DrawingText::JobNotSaved) + path);
     return false;
   }
-  return WriteDrawingJobFile(model, path, reporter, notes);
+  return WriteDrawingJobFile(model, path, reporter, notes, overCapacity, empty);
 }
 
 // Whether a file was written at or after `since` (a second of slack for file systems whose times
@@ -40,19 +42,36 @@ bool WrittenSince(const std::filesystem::path& path, std::filesystem::file_time_
   return !ec && written >= since - std::chrono::seconds(1);
 }
 
+// That no member can be drawn, then each member and why (and those the generator cannot hold).
+std::string NothingDrawableMessage(const Model& model, const std::vector<std::string>& overCapacity = {}) {
+  std::string text = GetText(DrawingText::NothingDrawable);
+  for (const std::string& line : LeftOutLines(model)) text += "\n" + line;
+  for (const std::string& line : overCapacity) text += "\n" + line;
+  return text;
+}
+
 // Export to DXF draws only the members whose steel was arranged and covers their design
 // (DrawableMembers.h). When none is left it stops before anything, naming each member and why:
 // the generator would refuse an empty job with a message of its own, in one language and behind
 // the wait. Answers whether it stopped.
 bool RefusedAsNothingDrawable(const Model& model, Reporter& reporter) {
+  // No detailing member at all: said as Arrange says it, or, where the side files beside the model
+  // were refused when it was opened (so that it holds none of their members), that they were. The
+  // earlier job and drawings stay as they are.
+  if (model.DetailingMembers.Empty()) {
+    const std::string& base = model.ModelBaseName;
+    if (!base.empty() && DetailingSideFilesOnDiskAreFaulty(base)) {
+      reporter.ShowMessageBox(FormatText(DrawingText::SideFilesRefused, {base + ".dnv, " + base + ".dam"}));
+    } else {
+      reporter.ShowMessageBox(GetText(ReinforcementText::NoDetailingMember));
+    }
+    return true;
+  }
   // The same judgement as the job's (WhyLeftOut), so that a job without a member is never written.
-  if (model.DetailingMembers.Empty()) return false;
   for (const TDetailingMember& member : model.DetailingMembers) {
     if (WhyLeftOut(member) == LeftOut::No) return false;
   }
-  std::string text = GetText(DrawingText::NothingDrawable);
-  for (const std::string& line : LeftOutLines(model)) text += "\n" + line;
-  reporter.ShowMessageBox(text);
+  reporter.ShowMessageBox(NothingDrawableMessage(model));
   return true;
 }
 
@@ -102,7 +121,16 @@ std::string DrawingsWrittenMessage(const std::vector<std::string>& paths) {
 DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const ProgramStart& start) {
   if (RefusedAsNothingDrawable(model, reporter)) return DrawingExportEnd::NotStarted;
   std::vector<std::string> notes;  // what the beams' laps and anchorages could not keep
-  if (!WriteJobBesideModel(model, reporter, &notes)) return DrawingExportEnd::NotStarted;
+  // The members whose lines the generator cannot hold are left out and named; when that leaves
+  // none, no job is written and nothing starts.
+  std::vector<std::string> overCapacity;
+  bool empty = false;
+  if (!WriteJobBesideModel(model, reporter, &notes, &overCapacity, &empty)) {
+    if (empty) {
+      reporter.ShowMessageBox(NothingDrawableMessage(model, overCapacity));
+    }
+    return DrawingExportEnd::NotStarted;
+  }
   // Another model's path, left by another command or instance, would make the generator draw that
   // model's job.
   if (std::string error; !WriteSysFile(model.WorkFolder, model.ModelFileName, &error)) {
@@ -124,6 +152,7 @@ DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const Pr
     // The members the drawings leave out are named with the drawings, each with why.
     std::string message = DrawingsWrittenMessage(written);
     for (const std::string& line : LeftOutLines(model)) message += "\n" + line;
+    for (const std::string& line : overCapacity) message += "\n" + line;
     for (const std::string& note : notes) message += "\n" + note;
     reporter.ShowMessageBox(message);
     return DrawingExportEnd::Drawn;

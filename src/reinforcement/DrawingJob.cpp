@@ -28,6 +28,7 @@
 #include "reinforcement/ColumnPlacement.h"
 #include "reinforcement/ReinforcementTexts.h"
 #include "core/Tcvn3.h"
+#include "drawgen/DrawingLimits.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingTexts.h"
 #include "reinforcement/StockLengthSetting.h"
@@ -122,6 +123,7 @@ struct BeamJobLine {
   int mark = 0;
   int count = 0;
   BeamBar piece;
+  std::vector<int> places;  // where its bars stand in their row (MarkPlaces); none for side bars
 };
 
 struct BeamBarPlan {
@@ -133,7 +135,8 @@ struct BeamBarPlan {
 // steps, TDrawingDecisions), then every face's bars lapped where they are longer than the stock,
 // the laps of neighbouring bars staggered.
 BeamBarPlan BeamBarLines(const TDetailingMember& member, const BeamBarGeometry& geometry,
-                         const LapMaterials* materials, double stockLength, double unitsPerMetre) {
+                         const LapMaterials* materials, double stockLength, double unitsPerMetre,
+                         const std::optional<MemberCovers>& covers) {
   BeamBarPlan plan;
   std::array<std::vector<FaceMark>, 3> faces;  // bottom, top, side bars
   for (const TDecidedBeamBar& laid : member.Decisions->BeamBars) {
@@ -144,11 +147,15 @@ BeamBarPlan BeamBarLines(const TDetailingMember& member, const BeamBarGeometry& 
     const double lap = diameter > 0 ? LapLength(diameter, materials) * unitsPerMetre : 0.0;
     const BeamBar piece{laid.StartSpan, laid.StartPos, laid.EndSpan,  laid.EndPos,
                         face == 1,      laid.StartUp,  laid.EndUp,    laid.LevelSpan};
-    faces[static_cast<std::size_t>(face)].push_back({laid.Mark, piece, MarkBars(mark), diameter, lap});
+    faces[static_cast<std::size_t>(face)].push_back(
+        {laid.Mark, piece, MarkBars(mark), diameter, lap, MarkPlaces(mark), mark.Layer == 2 || mark.Layer == 4});
   }
-  for (const std::vector<FaceMark>& face : faces) {
-    for (const FaceLine& line : PlaceFaceLaps(face, geometry, stockLength, plan.laps)) {
-      plan.lines.push_back({line.mark, line.count, line.piece});
+  // Each row's laps checked with the bars beside them, the outer rows at the design's covers.
+  const double toMm = 1000.0 / unitsPerMetre;
+  const double coverMm[3] = {covers ? covers->bottom * toMm : 0.0, covers ? covers->top * toMm : 0.0, 0.0};
+  for (std::size_t f = 0; f < faces.size(); ++f) {
+    for (const FaceLine& line : PlaceFaceLaps(faces[f], geometry, stockLength, plan.laps, coverMm[f])) {
+      plan.lines.push_back({line.mark, line.count, line.piece, line.places});
     }
   }
   // In mark order, the pieces of a mark in the order they were laid.
@@ -380,6 +387,14 @@ class JobWriter {
 
   void Line(const std::string& text) { out_ << text << "\r\n"; }
 
+  // The bar lines, stirrup lines and link pieces of the member written last.
+  struct MemberLines {
+    int bars = 0;
+    int stirrups = 0;
+    int links = 0;
+  };
+  const MemberLines& Lines() const { return lines_; }
+
   // A length of the model in metres, R10.3.
   std::string Length(double modelUnits) const { return Real(modelUnits / unitsPerMetre_); }
 
@@ -403,7 +418,8 @@ class JobWriter {
     const std::optional<LapMaterials> materials = MemberLapMaterials(model_, member);
     std::vector<std::string> bars;
     const BeamBarPlan plan =
-        BeamBarLines(member, geometry, materials ? &*materials : nullptr, stockLength_ * unitsPerMetre_, unitsPerMetre_);
+        BeamBarLines(member, geometry, materials ? &*materials : nullptr, stockLength_ * unitsPerMetre_, unitsPerMetre_,
+                     CoversOf(model_, member));
     Notes(member, plan);
     for (const BeamJobLine& line : plan.lines) {
       const TBarRun& mark = member.Marks[static_cast<std::size_t>(line.mark - 1)];
@@ -411,15 +427,21 @@ class JobWriter {
                          Integer(line.count, 5) + Length(line.piece.startPos) + Integer(line.piece.startSpan, 10) +
                          Length(line.piece.endPos) + Integer(line.piece.endSpan, 10);
       // A bar bent up at an end goes on with its legs at the start and the end; a bar run on past
-      // a soffit step then with the span whose level it keeps.
-      if (line.piece.startUp > 0 || line.piece.endUp > 0 || line.piece.levelSpan > 0) {
+      // a soffit step then with the span whose level it keeps (0 for none); a line of a row then
+      // with the places of its bars in the row (DrawingJob.h).
+      const bool placed = static_cast<int>(line.places.size()) == line.count && line.count > 0;
+      if (line.piece.startUp > 0 || line.piece.endUp > 0 || line.piece.levelSpan > 0 || placed) {
         text += Length(line.piece.startUp) + Length(line.piece.endUp);
       }
-      if (line.piece.levelSpan > 0) text += Integer(line.piece.levelSpan, 5);
+      if (line.piece.levelSpan > 0 || placed) text += Integer(line.piece.levelSpan, 5);
+      if (placed) {
+        for (const int place : line.places) text += Integer(place, 4);
+      }
       bars.push_back(text);
     }
     Line("TCL " + std::to_string(bars.size()));
     for (const std::string& bar : bars) Line(bar);
+    lines_ = {static_cast<int>(bars.size()), 3 * spans, 0};
     Stirrups(member);
     Placement(member);
     std::vector<int> labelled;
@@ -457,6 +479,12 @@ class JobWriter {
     HeadNotes(member, entries);
     SquareNote(member, stance);
     Line("TCL  " + std::to_string(entries.size()));
+    // The generator's list holds a piece for each tie line and each line of links of its segment.
+    int links = 0;
+    for (const TDecidedTieLinks& link : member.Decisions->TieLinks) {
+      if (!link.Held.empty() && link.Segment >= 1 && link.Segment <= segments) links += 3;
+    }
+    lines_ = {static_cast<int>(entries.size()), 3 * segments, links};
     for (const ColumnEntry& entry : entries) {
       const std::string diameter = Real(entry.diameter, 0);
       std::string line = entry.form == ColumnFaceRows
@@ -570,6 +598,9 @@ class JobWriter {
       const auto [span, at] = place.SpanAndPosition(problem.place);
       if (problem.tooLong) {
         notes_->push_back(FormatText(DrawingText::BarLongerThanStock, {name, face, diameter, std::to_string(span)}));
+      } else if (problem.tooTight) {
+        notes_->push_back(FormatText(DrawingText::LapPairTooTight,
+                                     {name, face, diameter, FixedText(at / unitsPerMetre_, 2), std::to_string(span)}));
       } else {
         notes_->push_back(FormatText(DrawingText::LapOutsideZone,
                                      {name, face, diameter, FixedText(at / unitsPerMetre_, 2), std::to_string(span)}));
@@ -604,13 +635,39 @@ class JobWriter {
   double unitsPerMetre_;
   double stockLength_;
   std::vector<std::string>* notes_;
+  MemberLines lines_;
 };
+
+// What the drawing generator cannot hold of one member (its bar list, its section cuts): the line
+// naming it and why, or nothing.
+std::optional<std::string> OverCapacity(const TDetailingMember& member, const JobWriter::MemberLines& lines) {
+  const int stirrups = lines.stirrups + lines.links;
+  if (lines.bars <= drawgen::MaxBarLinesDrawn && stirrups <= drawgen::MaxStirrupLinesDrawn &&
+      lines.bars + stirrups <= drawgen::MaxBarListRows) {
+    return std::nullopt;
+  }
+  return FormatText(DrawingText::LeftOutOverCapacity,
+                    {Tcvn3ToUtf8(member.Name.view()), std::to_string(lines.bars), std::to_string(stirrups),
+                     std::to_string(drawgen::MaxBarLinesDrawn), std::to_string(drawgen::MaxStirrupLinesDrawn),
+                     std::to_string(drawgen::MaxBarListRows)});
+}
 
 }  // namespace
 
-void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, std::vector<std::string>* notes) {
+int TightLaps(const Model& model, const TDetailingMember& beam, double stockLength) {
+  const std::optional<MemberCovers> covers = CoversOf(model, beam);
+  if (beam.Kind != BeamKind || !beam.Decisions || !covers) return 0;
+  const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
+  const std::optional<LapMaterials> materials = MemberLapMaterials(model, beam);
+  const BeamBarPlan plan = BeamBarLines(beam, BarGeometry(beam, unitsPerMetre), materials ? &*materials : nullptr,
+                                        stockLength * unitsPerMetre, unitsPerMetre, covers);
+  return static_cast<int>(std::count_if(plan.laps.begin(), plan.laps.end(), [](const LapProblem& p) { return p.tooTight; }));
+}
+
+int WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, std::vector<std::string>* notes,
+                    std::vector<std::string>* overCapacity) {
   const auto& members = model.DetailingMembers;
-  if (members.Empty()) return;
+  if (members.Empty()) return 0;
   // Only the members the drawings show, as the arrangement decided (DrawableMembers.h): nothing
   // is decided here.
   std::vector<bool> shown(static_cast<std::size_t>(members.Count()) + 1, false);
@@ -618,6 +675,28 @@ void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, 
   const auto drawn = [&members, &shown](int n, int kind) {
     return members[n].Kind == kind && shown[static_cast<std::size_t>(n)];
   };
+  // Each member written on its own first: one whose lines the generator cannot hold is left out,
+  // with its notes, and named, so that the others are drawn.
+  std::vector<std::string> texts(static_cast<std::size_t>(members.Count()) + 1);
+  std::vector<std::string> kept;
+  for (const int kind : {BeamKind, ColumnKind}) {
+    for (int n = 1; n <= members.Count(); ++n) {
+      if (!drawn(n, kind)) continue;
+      std::ostringstream text;
+      std::vector<std::string> memberNotes;
+      JobWriter member(text, model, stockLength, &memberNotes);
+      if (kind == BeamKind) member.Beam(members[n], n);
+      else member.Column(members[n]);
+      if (const std::optional<std::string> over = OverCapacity(members[n], member.Lines())) {
+        shown[static_cast<std::size_t>(n)] = false;
+        if (overCapacity != nullptr) overCapacity->push_back(*over);
+        continue;
+      }
+      texts[static_cast<std::size_t>(n)] = text.str();
+      kept.insert(kept.end(), memberNotes.begin(), memberNotes.end());
+    }
+  }
+  if (notes != nullptr) notes->insert(notes->end(), kept.begin(), kept.end());
   int beams = 0;
   int columns = 0;
   for (int n = 1; n <= members.Count(); ++n) {
@@ -628,11 +707,10 @@ void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, 
   writer.Line(DrawingJobTitle);
   // The last number is the drawing mode: separate beam and column drawings.
   writer.Line(std::to_string(beams) + "  " + std::to_string(columns) + "  0");
-  for (int n = 1; n <= members.Count(); ++n) {
-    if (drawn(n, BeamKind)) writer.Beam(members[n], n);
-  }
-  for (int n = 1; n <= members.Count(); ++n) {
-    if (drawn(n, ColumnKind)) writer.Column(members[n]);
+  for (const int kind : {BeamKind, ColumnKind}) {
+    for (int n = 1; n <= members.Count(); ++n) {
+      if (drawn(n, kind)) out << texts[static_cast<std::size_t>(n)];
+    }
   }
   // The materials of the members, for the drawings' notes: after the last member, where a reader
   // of the members alone never looks.
@@ -647,15 +725,21 @@ void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, 
       }
     }
   }
-  if (materials.empty()) return;  // nothing to say: the job ends with its last member
-  writer.Line(std::string(DrawingJobMaterialsKeyword) + " " + std::to_string(materials.size()));
-  for (const std::string& line : materials) writer.Line(line);
+  if (!materials.empty()) {
+    writer.Line(std::string(DrawingJobMaterialsKeyword) + " " + std::to_string(materials.size()));
+    for (const std::string& line : materials) writer.Line(line);
+  }
+  return beams + columns;
 }
 
 bool WriteDrawingJobFile(const Model& model, const std::string& path, Reporter& reporter,
-                         std::vector<std::string>* notes) {
+                         std::vector<std::string>* notes, std::vector<std::string>* overCapacity, bool* empty) {
   std::ostringstream job;
-  WriteDrawingJob(model, job, ReadStockLength(model.WorkFolder), notes);
+  const int written = WriteDrawingJob(model, job, ReadStockLength(model.WorkFolder), notes, overCapacity);
+  if (empty != nullptr) {
+    *empty = written == 0;
+    if (*empty) return false;
+  }
   if (!WriteFileAtomically(path, job.str())) {
     reporter.ShowMessageBox(GetText(DrawingText::JobNotSaved) + path);
     return false;

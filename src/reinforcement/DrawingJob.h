@@ -37,6 +37,15 @@ inline constexpr char DrawingJobTieLinksKeyword[] = "DAIPHU";
 // cover has none, as have jobs written before; their drawings keep the fixed covers. A job written
 // before the least covers were given has the covers alone: its bars keep a diameter of concrete.
 inline constexpr char DrawingJobPlacementKeyword[] = "LOPBV";
+// The bar lines of a beam: diameter, row code, count, start and end (position, span); a line of a
+// row (top, second top, second bottom, bottom) goes on after its ends with
+// the legs it is bent up into at its start and end (metres), the span whose level it keeps past a
+// soffit step (0 for none) and then the places of its bars in the row, one signed number a bar
+// (MarkPlaces, BarPlacement.h: 1, 2, ... from the row's left end, -1, -2, ... from its right end,
+// 0 the middle), so that every section draws each bar where Arrange laid it. The pieces of a
+// lapped bar keep its place; two lines at one place where they overlap are a lap's two pieces.
+// Jobs written before give no places; their drawings spread a row's bars as they always did.
+
 // The job file's extension, after the model's base name.
 inline constexpr char DrawingJobExtension[] = ".dlt";
 
@@ -70,8 +79,19 @@ inline constexpr char DrawingJobExtension[] = ".dlt";
 // head, and a beam whose bars stand
 // closer than the code allows at the covers of its design (TightPlaces): it is drawn as it
 // stands, never arranged again unasked.
-void WriteDrawingJob(const Model& model, std::ostream& out, double stockLength = DefaultStockLength,
-                     std::vector<std::string>* notes = nullptr);
+//
+// A member whose lines the drawing generator cannot hold (more bar or stirrup lines, counting a
+// column's link pieces with its stirrups, than its bar list and section cuts take: 100 and 100, 150
+// together) is left out and named in `overCapacity`, one line each; the others are written.
+// Answers the number of members written.
+int WriteDrawingJob(const Model& model, std::ostream& out, double stockLength = DefaultStockLength,
+                    std::vector<std::string>* notes = nullptr, std::vector<std::string>* overCapacity = nullptr);
+
+// The laps of a beam, as the job writes them, whose row cannot hold their pair beside the bars
+// there however far the laps are staggered (PlaceFaceLaps, at the covers of its design); 0 for a
+// column, a beam without decisions or one whose design gives no covers. Arrange names them with
+// the places whose rows stand too close.
+int TightLaps(const Model& model, const TDetailingMember& beam, double stockLength);
 
 // The links of a column's faces that one tie cannot hold (ColumnTies.h), segment by segment, for
 // the column's bars as the job draws them in `stance`, their centres at the column's bar inset
@@ -86,7 +106,10 @@ std::vector<TDecidedTieLinks> ColumnTieLinks(const Model& model, const TDetailin
 // Writes the job to `path` through a safe write (the old file stays until the new one is complete),
 // with the stock length of the model's work folder's Qvt.ini.
 // A file that cannot be written shows text 2700 followed by the path, and gives false.
+// With `empty` given, a job that would hold no member is not written: `empty` is set and the
+// answer is false, with nothing shown.
 bool WriteDrawingJobFile(const Model& model, const std::string& path, Reporter& reporter,
-                         std::vector<std::string>* notes = nullptr);
+                         std::vector<std::string>* notes = nullptr, std::vector<std::string>* overCapacity = nullptr,
+                         bool* empty = nullptr);
 
 }  // namespace quorvat

@@ -24,8 +24,14 @@ inline constexpr int LeftOutSteelShort = 18257;   // the member's name
 inline constexpr int NothingDrawable = 18258;     // the members' lines follow
 inline constexpr int LeftOutArrangedBefore = 18335;  // the member's name
 inline constexpr int LeftOutChangedSince = 18336;    // the member's name
+// Export to DXF without detailing members because the side files were refused at opening.
+inline constexpr int SideFilesRefused = 18339;  // the side files
+// A member whose lines the generator cannot hold: member, bar lines, stirrup lines, the three
+// capacities (bar lines, stirrup lines, both together).
+inline constexpr int LeftOutOverCapacity = 18348;
 // What the job's beam bars could not keep, said after the drawings are written.
 inline constexpr int LapOutsideZone = 18275;      // member, face, diameter, metres into the span, span
+inline constexpr int LapPairTooTight = 18349;     // member, face, diameter, metres into the span, span
 inline constexpr int BarLongerThanStock = 18276;  // member, face, diameter, span
 inline constexpr int AnchorageShort = 18277;      // member, diameter, support, mm given bent up, mm needed
 // Bars at a column's head that no beam holds: member, bars, diameter, how they are anchored.

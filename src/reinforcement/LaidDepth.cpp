@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "core/LengthUnitFactor.h"
@@ -31,15 +32,29 @@ double LaidArea(const TSpanThird& third) {
   return area;
 }
 
+// The centroid (cm from the face) of a face's two rows of `area` cm2 whose largest bars are
+// `largest` cm: the outer row's centres at `cover` (never less than one and a half of its bar), the
+// second's below them; `cover` for no bars.
+double RowsCentroid(const double (&area)[2], const double (&largest)[2], const BarCover& cover, bool top) {
+  if (area[0] + area[1] <= 0.0) return cover.design;
+  const double outer = OuterRowCentre(cover, largest[0]);
+  const double second = SecondRowCentre(cover, largest[0], largest[1], top);
+  return (area[0] * outer + area[1] * second) / (area[0] + area[1]);
+}
+
+// Where the centroid of a third's bars on a face stands (cm from the face), the face's cover given.
+using CentroidOf = std::function<double(int span, int third, bool top, const BarCover& cover)>;
+
 // The demands of the member at the depth of the bars laid now, from those the design gives. A
 // place whose section cannot carry its moment at that depth without compression steel keeps the
-// design's area and is named in `uncarried` (span, third and face), once.
-std::vector<SpanDemand> LaidDemands(const TDetailingMember& member, const ArrangementWork& work,
+// design's area and is named in `uncarried` (span, third and face; the area asked and the section
+// b x h in the model's unit), once.
+std::vector<SpanDemand> LaidDemands(const TDetailingMember& member, int lengthUnit, const MemberCovers& coversCm,
                                     const std::vector<SpanDemand>& designed, const LapMaterials& materials,
-                                    std::vector<ArrangementNote>& uncarried) {
+                                    const CentroidOf& centroidOf, std::vector<ArrangementNote>& uncarried) {
   uncarried.clear();
   std::vector<SpanDemand> laid = designed;
-  const double toCm = LengthUnitFactor(work.lengthUnit, LengthUnitCentimetre);
+  const double toCm = LengthUnitFactor(lengthUnit, LengthUnitCentimetre);
   const int n = std::min<int>(member.SpanCount, static_cast<int>(designed.size()));
   for (int s = 1; s <= n; ++s) {
     const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s - 1)];
@@ -47,13 +62,13 @@ std::vector<SpanDemand> LaidDemands(const TDetailingMember& member, const Arrang
     SpanDemand& d = laid[static_cast<std::size_t>(s - 1)];
     for (int face = 0; face < 2; ++face) {
       const bool top = face == 1;
-      const BarCover cover = work.Cover(top);
-      const auto& thirds = top ? span.Face2 : span.Face1;
+      const BarCover cover = top ? coversCm.Top() : coversCm.Bottom();
       const auto at = [&](double area, int t) {
-        const std::optional<double> laidArea =
-            AreaAtLaidDepth(area, b, h, cover.design, LaidCentroid(thirds[static_cast<std::size_t>(t)], cover, top), materials);
+        const std::optional<double> laidArea = AreaAtLaidDepth(area, b, h, cover.design, centroidOf(s, t, top, cover), materials);
         if (laidArea) return *laidArea;
-        const ArrangementNote note{ArrangementProblem::NeedsCompressionSteel, s, t + 1, face + 1, area, 0.0};
+        ArrangementNote note{ArrangementProblem::NeedsCompressionSteel, s, t + 1, face + 1, area, 0.0};
+        note.Width = span.SectionB;
+        note.Depth = span.SectionH;
         const bool named = std::any_of(uncarried.begin(), uncarried.end(), [&note](const ArrangementNote& n) {
           return n.Value == note.Value && n.Third == note.Third && n.Face == note.Face;
         });
@@ -79,10 +94,7 @@ double LaidCentroid(const TSpanThird& third, const BarCover& cover, bool top) {
     area[run.Layer - 1] += MarkBars(run) * BarArea(run.DiameterIndex);
     largest[run.Layer - 1] = std::max(largest[run.Layer - 1], BarDiameter(run.DiameterIndex));
   }
-  if (area[0] + area[1] <= 0.0) return cover.design;
-  const double first = OuterRowCentre(cover, largest[0]);
-  const double second = SecondRowCentre(cover, largest[0], largest[1], top);
-  return (area[0] * first + area[1] * second) / (area[0] + area[1]);
+  return RowsCentroid(area, largest, cover, top);
 }
 
 std::optional<double> AreaAtLaidDepth(double area, double b, double h, double designCover, double laidCover,
@@ -100,6 +112,32 @@ std::optional<double> AreaAtLaidDepth(double area, double b, double h, double de
   return std::max(area, laidXi * rb * b * laidH0 / rs);
 }
 
+double LaidCentroidOfMarks(const TDetailingMember& member, double at, const BarCover& cover, bool top) {
+  double area[2] = {0.0, 0.0}, largest[2] = {0.0, 0.0};
+  const int first = top ? 3 : 1;
+  for (int m = 0; m < member.MarkCount && m < MaxBarMarks; ++m) {
+    const TBarRun& mark = member.Marks[static_cast<std::size_t>(m)];
+    if (mark.Layer != first && mark.Layer != first + 1) continue;
+    if (mark.DiameterIndex < 1 || mark.DiameterIndex > BarDiameterCount) continue;
+    const double from = mark.StartSpan - 1 + mark.StartFraction;
+    const double to = mark.EndSpan - 1 + mark.EndFraction;
+    if (!(from < at && at < to)) continue;
+    const std::size_t row = static_cast<std::size_t>(mark.Layer - first);
+    area[row] += MarkBars(mark) * BarArea(mark.DiameterIndex);
+    largest[row] = std::max(largest[row], BarDiameter(mark.DiameterIndex));
+  }
+  return RowsCentroid(area, largest, cover, top);
+}
+
+std::vector<SpanDemand> DemandsAtMarksDepth(const TDetailingMember& member, int lengthUnit,
+                                            const MemberCovers& coversCm, const std::vector<SpanDemand>& designed,
+                                            const LapMaterials& materials, std::vector<ArrangementNote>& uncarried) {
+  const CentroidOf ofMarks = [&member](int span, int third, bool top, const BarCover& cover) {
+    return LaidCentroidOfMarks(member, span - 1 + (third + 0.5) / 3.0, cover, top);
+  };
+  return LaidDemands(member, lengthUnit, coversCm, designed, materials, ofMarks, uncarried);
+}
+
 void CheckLaidDepth(TDetailingMember& member, ArrangementWork& work) {
   if (member.Arranged == 0 || !(work.topCover > 0.0) || !(work.bottomCover > 0.0)) return;
   const std::optional<LapMaterials> materials = MemberLapMaterials(work.model, member);
@@ -109,7 +147,12 @@ void CheckLaidDepth(TDetailingMember& member, ArrangementWork& work) {
   const int n = std::min<int>(member.SpanCount, static_cast<int>(designed.size()));
   std::vector<ArrangementNote> uncarried;
   for (int relay = 0;; ++relay) {
-    const std::vector<SpanDemand> laid = LaidDemands(member, work, designed, *materials, uncarried);
+    const CentroidOf ofRuns = [&member](int span, int third, bool top, const BarCover& cover) {
+      const TDetailingSpan& laidSpan = member.Spans[static_cast<std::size_t>(span - 1)];
+      return LaidCentroid((top ? laidSpan.Face2 : laidSpan.Face1)[static_cast<std::size_t>(third)], cover, top);
+    };
+    const std::vector<SpanDemand> laid = LaidDemands(member, work.lengthUnit, work.Covers(),
+                                                     designed, *materials, ofRuns, uncarried);
     work.demands = laid;
     bool short_ = false;
     for (int s = 1; s <= n; ++s) {

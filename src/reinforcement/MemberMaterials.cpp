@@ -27,6 +27,15 @@ std::vector<const TTKeBT*> MemberDesigns(const Model& model, const TDetailingMem
   return designs;
 }
 
+BarRange MemberBarRange(const Model& model, const TDetailingMember& member) {
+  BarRange range;
+  for (const TTKeBT* design : MemberDesigns(model, member)) {
+    range.smallest = std::max<int>(range.smallest, design->MinBarDiameter);
+    range.largest = std::max<int>(range.largest, design->MaxBarDiameter);
+  }
+  return range;
+}
+
 std::optional<LapMaterials> MemberLapMaterials(const Model& model, const TDetailingMember& member) {
   std::optional<LapMaterials> longest;
   const auto& concrete = ConcreteLibraryForCode(model.ConcreteCode, model.ConcreteLibrary, model.ConcreteLibrary356);

@@ -13,6 +13,14 @@ namespace quorvat {
 // each once.
 std::vector<const TTKeBT*> MemberDesigns(const Model& model, const TDetailingMember& member);
 
+// The main-bar diameters (mm) the design settings of a member's spans allow, merged as Arrange
+// merges them: the largest of their smallest and of their largest bars; 0 and 0 without a setting.
+struct BarRange {
+  int smallest = 0;
+  int largest = 0;
+};
+BarRange MemberBarRange(const Model& model, const TDetailingMember& member);
+
 // The materials of a member's laps and anchorages: of the concrete design settings of its spans'
 // members, the one that asks for the longest lap. Nothing when no member names a setting whose
 // grade and bar group the libraries know.

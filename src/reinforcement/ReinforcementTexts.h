@@ -47,10 +47,21 @@ inline constexpr int ShortSteelRemedy = 18319;
 inline constexpr int ColumnDrawnSquare = 18320;
 // A place whose section cannot carry its moment at the depth of the bars as laid.
 inline constexpr int NeedsCompressionSteel = 18333;  // member, span, third, face
+// Bars edited by hand, checked on the detailing editor's OK: the heading, a member left out (its
+// places follow) and a member drawn again.
+inline constexpr int EditedHeading = 18340;
+inline constexpr int EditedLeftOut = 18341;    // member
+inline constexpr int EditedDrawnAgain = 18342;  // member
+// What to change, after the line of a place or member that falls short.
+inline constexpr int RemedyMoreBars = 18343;         // the setting's smallest and largest bar (mm)
+inline constexpr int RemedyMoreBarsNoRange = 18344;
+inline constexpr int RemedyCompression = 18345;      // area asked, b, h
+inline constexpr int RemedyMarksBeam = 18346;        // spans
+inline constexpr int RemedyMarksColumn = 18347;      // storeys
 // Where a design setting's cover was raised to lay the bars with the code's least concrete.
-inline constexpr int CoversRaisedHeading = 18338;
-inline constexpr int CoverRaised = 18339;  // member, face, setting's cover (mm), laid (mm)
-inline constexpr int FaceEvery = 18340;    // a column's faces
+inline constexpr int CoversRaisedHeading = 18350;
+inline constexpr int CoverRaised = 18351;  // member, face, setting's cover (mm), laid (mm)
+inline constexpr int FaceEvery = 18352;    // a column's faces
 
 }  // namespace quorvat::ReinforcementText
 

@@ -92,8 +92,20 @@ bool ClearDetailingArrangementFile(const std::string& damPath, std::string* erro
   return WriteFileAtomically(damPath, bytes, error);
 }
 
+std::string DeleteResultsQuestionFor(const Model& model) {
+  const std::string question = GetText(TextId::DeleteResultsQuestion);
+  const bool arranged = std::any_of(model.DetailingMembers.begin(), model.DetailingMembers.end(),
+                                    [](const TDetailingMember& member) { return member.Arranged != 0; });
+  if (!arranged) return question;
+  // The line goes before the question's last line ("Do you agree ?").
+  const std::size_t ask = question.rfind('\n');
+  const std::string line = GetText(TextId::UnlockDropsArrangement);
+  if (ask == std::string::npos) return question + "\n" + line;
+  return question.substr(0, ask) + "\n" + line + question.substr(ask);
+}
+
 bool DeleteResultFiles(Model& model, Reporter& reporter) {
-  if (!reporter.AskYesNo(GetText(TextId::DeleteResultsQuestion))) return false;
+  if (!reporter.AskYesNo(DeleteResultsQuestionFor(model))) return false;
   std::string error;
   if (!RemoveResultFiles(model, &error)) reporter.ShowMessageBox(error);
   return true;

@@ -42,6 +42,10 @@ bool ClearDetailingArrangementFile(const std::string& damPath, std::string* erro
 // the results it came from are gone; `BarsArranged` is cleared. The text reports go too: they
 // would describe a run of a model that can now change.
 bool DeleteResultFiles(Model& model, Reporter& reporter);
+// The question it asks: `TextId::DeleteResultsQuestion`, and when detailing members were arranged
+// (steel laid, whether it covers the design or not) one line before its last that says the arranged
+// bars and the edits made to them by hand go too.
+std::string DeleteResultsQuestionFor(const Model& model);
 // What DeleteResultFiles deletes on "yes", without asking; false (with the reason) when the
 // arrangement could not be marked undone in `<base>.dam`.
 bool RemoveResultFiles(Model& model, std::string* error = nullptr);

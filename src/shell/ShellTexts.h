@@ -83,6 +83,7 @@ inline constexpr int EditedModelNotRead = 18080;  // path of the edited copy
 // file dialog's columns and the edit fields' menus, and the colour chooser.
 inline constexpr int DrawingSheetsMenu = 18082;
 inline constexpr int DeleteResultsQuestion = 18084;
+inline constexpr int UnlockDropsArrangement = 18338;  // the line the question adds after Arrange
 inline constexpr int PreparingDisplacements = 18085;
 inline constexpr int SystemMenuRestore = 18086;
 inline constexpr int SystemMenuMove = 18087;

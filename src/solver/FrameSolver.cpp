@@ -4,6 +4,7 @@
 
 #include <Eigen/Eigenvalues>
 #include <Eigen/Cholesky>
+#include <Eigen/QR>
 #include <Eigen/Sparse>
 #include <algorithm>
 #include <array>
@@ -102,17 +103,25 @@ class FrameAnalysis {
       const Factorisation* last = &base;
       while (hasSwitchable_) {
         if (!UpdateSwitching(u, state)) break;
-        if (solves >= MaxSwitchingSolves) {
-          error = c < stateNames_.size() ? NotSettledCombinationError(stateNames_[c], solves)
-                                         : NotSettledError(static_cast<int>(c) + 1, solves);
-          return false;
-        }
-        if (!Factorise(state, switched, error)) return false;
         std::vector<Eigen::VectorXd> one;
-        if (!Solve(switched, state, {static_cast<int>(c)}, one, error)) return false;
+        // Where the switched state leaves a free motion that the loads act along (a bay whose
+        // braces all shortened under the weight, pushed sideways), the slack members that this
+        // motion stretches are put back and the state solved again: it fails only where none of
+        // them would hold the load.
+        for (bool solved = false; !solved;) {
+          if (solves >= MaxSwitchingSolves) {
+            error = c < stateNames_.size() ? NotSettledCombinationError(stateNames_[c], solves)
+                                           : NotSettledError(static_cast<int>(c) + 1, solves);
+            return false;
+          }
+          if (!Factorise(state, switched, error)) return false;
+          Eigen::VectorXd drive;
+          solved = Solve(switched, state, {static_cast<int>(c)}, one, error, &drive);
+          if (!solved && (drive.size() == 0 || !PutBackStretched(drive, state))) return false;
+          ++solves;
+        }
         u = std::move(one.front());
         last = &switched;
-        ++solves;
       }
       Collect(static_cast<int>(c), u, state, results.cases[c]);
       results.cases[c].iterations = solves;
@@ -128,6 +137,9 @@ class FrameAnalysis {
     // in the motion metric), held at rest, and what each of them moves.
     Eigen::MatrixXd freeMotions;
     std::vector<HeldMotion> heldMotions;
+    // The same motions as found, one for each held unknown (largest component 1): each names
+    // the part of the structure it moves, where the orthonormal ones mix them.
+    Eigen::MatrixXd foundMotions;
   };
 
   // A combination of a joint's free directions that nothing holds and no load acts on: held at
@@ -534,6 +546,7 @@ class FrameAnalysis {
     f.coupling.resize(static_cast<int>(nf), static_cast<int>(DofCount()));
     f.coupling.setFromTriplets(coupling.begin(), coupling.end());
     f.freeMotions.resize(nf, 0);
+    f.foundMotions.resize(nf, 0);
     f.heldMotions.clear();
     if (nf == 0) return true;
     SetFactorisationThreads(nf >= ThreadedFactorisationDofs ? threads_ : 1);
@@ -583,6 +596,7 @@ class FrameAnalysis {
       motions.col(i) /= size;
       f.heldMotions.push_back(DescribeMotion(motions.col(i), state));
     }
+    f.foundMotions = motions;
     // Orthonormal in the motion metric: V' W V = I from the Gram matrix's Cholesky factor.
     const Eigen::VectorXd w = MotionMetric();
     const Eigen::MatrixXd gram = motions.transpose() * w.asDiagonal() * motions;
@@ -640,28 +654,91 @@ class FrameAnalysis {
     return out;
   }
 
-  // Fails when a load of case c (free part `load`) acts along a free motion of the structure.
+  // Fails when a load of case c (free part `load`) acts along a free motion of the structure,
+  // naming each free motion it acts along; `drive`, when given, then receives the motion that the
+  // load drives (over the free unknowns).
   bool CheckFreeMotionsUnloaded(const Factorisation& f, const std::vector<char>& state, int c,
-                                const Eigen::VectorXd& load, SolverError& error) const {
+                                const Eigen::VectorXd& load, SolverError& error,
+                                Eigen::VectorXd* drive = nullptr) const {
     if (f.freeMotions.cols() == 0) return true;
     // The most work the loads could do along a motion of unit size, the dual of the metric.
-    const double size = std::sqrt(load.cwiseAbs2().cwiseQuotient(MotionMetric()).sum());
+    const Eigen::VectorXd metric = MotionMetric();
+    const double size = std::sqrt(load.cwiseAbs2().cwiseQuotient(metric).sum());
     const Eigen::VectorXd along = f.freeMotions.transpose() * load;
     if (!(along.cwiseAbs().maxCoeff() > FreeMotionLoadTolerance * size)) return true;
-    // The loaded part of the free motions, named by its last unknown in table order.
+    // The loaded part of the free motions: the motion the load drives.
     Eigen::VectorXd loaded = along;
     for (Eigen::Index i = 0; i < loaded.size(); ++i)
       if (!(std::fabs(loaded(i)) > FreeMotionLoadTolerance * size)) loaded(i) = 0.0;
     const Eigen::VectorXd motion = f.freeMotions * loaded;
-    const HeldMotion moved = DescribeMotion(motion / motion.cwiseAbs().maxCoeff(), state);
-    const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(LastMovedUnknown(motion))]);
+    if (drive != nullptr) *drive = motion;
+    // Each motion as found that the load acts along, or that stretches a member out of work which
+    // would have to carry the load (a storey below the one pushed, whose sway carries the storeys
+    // above it), named by its last unknown in table order; the driven motion as a whole where none
+    // of them is. The members that would carry it: the least forces t in the members out of work
+    // whose work along each found motion i, sum of t_s times the stretch of s in i, equals the
+    // load's.
+    std::vector<LoadedMotion> named;
+    const auto name = [&](const Eigen::VectorXd& m) {
+      const HeldMotion moved = DescribeMotion(m / m.cwiseAbs().maxCoeff(), state);
+      const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(LastMovedUnknown(m))]);
+      named.push_back({model_.joints[g / DofsPerJoint].number, static_cast<int>(g % DofsPerJoint), moved.joints,
+                       moved.slackMembers});
+    };
+    const Eigen::Index found = f.foundMotions.cols();
+    std::vector<std::size_t> slack;
+    for (std::size_t m = 0; m < elements_.size(); ++m)
+      if (state[m]) slack.push_back(m);
+    Eigen::MatrixXd stretches = Eigen::MatrixXd::Zero(found, static_cast<Eigen::Index>(slack.size()));
+    Eigen::VectorXd work(found);
+    std::vector<char> loadedMotion(static_cast<std::size_t>(found), 0);
+    for (Eigen::Index i = 0; i < found; ++i) {
+      const Eigen::VectorXd m = f.foundMotions.col(i);
+      const Eigen::VectorXd u = AtAllDofs(m);
+      for (std::size_t s = 0; s < slack.size(); ++s) {
+        const Vector12 local = MemberMotion(slack[s], u);
+        stretches(i, static_cast<Eigen::Index>(s)) = local(6) - local(0);
+      }
+      work(i) = m.dot(load);
+      const double measure = std::sqrt(m.cwiseAbs2().cwiseProduct(metric).sum());
+      loadedMotion[static_cast<std::size_t>(i)] = std::fabs(work(i)) > FreeMotionLoadTolerance * size * measure;
+    }
+    Eigen::VectorXd carried = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(slack.size()));
+    if (!slack.empty()) carried = stretches.completeOrthogonalDecomposition().solve(work);
+    const double most = carried.size() > 0 ? carried.cwiseAbs().maxCoeff() : 0.0;
+    for (Eigen::Index i = 0; i < found; ++i) {
+      bool carries = false;
+      for (Eigen::Index s = 0; s < carried.size() && !carries; ++s)
+        carries = std::fabs(carried(s)) > MotionStretchTolerance * most && std::fabs(stretches(i, s)) > MotionStretchTolerance;
+      if (loadedMotion[static_cast<std::size_t>(i)] || carries) name(f.foundMotions.col(i));
+    }
+    if (named.empty()) name(motion);
     const std::size_t cs = static_cast<std::size_t>(c);
-    error = moved.slackMembers.empty()
-                ? MechanismError(model_.joints[g / DofsPerJoint].number, static_cast<int>(g % DofsPerJoint))
-                : LoadedMotionError(model_.joints[g / DofsPerJoint].number, static_cast<int>(g % DofsPerJoint),
-                                    moved.joints, moved.slackMembers, c + 1,
-                                    cs < stateNames_.size() ? stateNames_[cs] : std::string());
+    const bool anySlack = std::any_of(named.begin(), named.end(), [](const LoadedMotion& m) { return !m.slackMembers.empty(); });
+    error = anySlack ? LoadedMotionError(named, c + 1, cs < stateNames_.size() ? stateNames_[cs] : std::string())
+                     : MechanismError(named.front().joint, named.front().direction);
     return false;
+  }
+
+  // Puts back the members out of work that the driven free motion `drive` would set to work: the
+  // tension-only members it stretches, the compression-only ones it shortens. False when there is
+  // none (no set of members holds the load along it).
+  bool PutBackStretched(const Eigen::VectorXd& drive, std::vector<char>& state) const {
+    const double most = drive.cwiseAbs().maxCoeff();
+    if (!(most > 0.0)) return false;
+    const Eigen::VectorXd u = AtAllDofs(drive / most);
+    bool any = false;
+    for (std::size_t m = 0; m < elements_.size(); ++m) {
+      if (!state[m] || !elements_[m].switchable) continue;
+      const Vector12 local = MemberMotion(m, u);
+      const double stretch = local(6) - local(0);
+      const bool tensionOnly = model_.members[m].behaviour == MemberBehaviour::TensionOnly;
+      if ((tensionOnly ? stretch : -stretch) > MotionStretchTolerance) {
+        state[m] = 0;
+        any = true;
+      }
+    }
+    return any;
   }
 
   // Imposed displacements of case c at the restrained directions (all dofs, zero elsewhere).
@@ -688,9 +765,10 @@ class FrameAnalysis {
   }
 
   // Displacements of all dofs for the given cases; fails when a load acts along a free motion of
-  // the structure, which is otherwise held at rest.
+  // the structure, which is otherwise held at rest (`drive`, when given, then receives the motion
+  // the load drives).
   bool Solve(const Factorisation& f, const std::vector<char>& state, const std::vector<int>& cases,
-             std::vector<Eigen::VectorXd>& out, SolverError& error) const {
+             std::vector<Eigen::VectorXd>& out, SolverError& error, Eigen::VectorXd* drive = nullptr) const {
     const int nf = static_cast<int>(freeDofs_.size());
     Eigen::MatrixXd rhs(nf, static_cast<Eigen::Index>(cases.size()));
     std::vector<Eigen::VectorXd> imposed;
@@ -704,7 +782,8 @@ class FrameAnalysis {
         rhs(r, static_cast<Eigen::Index>(i)) = load(freeDofs_[static_cast<std::size_t>(r)]) - fromSupports(r);
     }
     for (std::size_t i = 0; i < cases.size(); ++i)
-      if (!CheckFreeMotionsUnloaded(f, state, cases[i], rhs.col(static_cast<Eigen::Index>(i)), error)) return false;
+      if (!CheckFreeMotionsUnloaded(f, state, cases[i], rhs.col(static_cast<Eigen::Index>(i)), error, drive))
+        return false;
     Eigen::MatrixXd solution = nf > 0 ? cholesky_.Solve(rhs) : Eigen::MatrixXd(0, rhs.cols());
     // At rest along the free motions: no part of the solution along them, in the motion metric.
     if (f.freeMotions.cols() > 0)

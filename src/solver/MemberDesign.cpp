@@ -8,9 +8,11 @@
 #include <optional>
 
 #include "core/MaterialLibrary.h"
+#include "core/MemberAxes.h"
 #include "core/Numbers.h"
 #include "core/Tcvn3.h"
 #include "core/SectionProperties.h"
+#include "core/StructuralLine.h"
 #include "solver/Bs8110Design.h"
 #include "solver/ConcreteDesign.h"
 #include "solver/DesignMessages.h"
@@ -152,11 +154,14 @@ bool ConcreteData(const Model& model, const TGraphLine& line, const TTKeBT& def,
 
 int ReportedStations(int stations) { return std::max(2, stations); }
 
-// What meets each joint of the frame: its members (indices) and whether a plate does.
+// What meets each joint of the frame: its members (indices) and whether a plate does; and how far
+// a joint may stand off the line of two members and still join them in line (the model's unit).
 struct JointNeighbours {
   std::vector<std::vector<std::size_t>> members;
   std::vector<char> plate;
-  explicit JointNeighbours(const FrameModel& frame) : members(frame.joints.size()), plate(frame.joints.size(), 0) {
+  double inLineTolerance = 0.0;
+  JointNeighbours(const FrameModel& frame, double lineTolerance)
+      : members(frame.joints.size()), plate(frame.joints.size(), 0), inLineTolerance(lineTolerance) {
     for (std::size_t m = 0; m < frame.members.size(); ++m) {
       members[static_cast<std::size_t>(frame.members[m].jointI)].push_back(m);
       members[static_cast<std::size_t>(frame.members[m].jointJ)].push_back(m);
@@ -577,7 +582,8 @@ struct StabilityInput {
   double phiB = 1.0;   // lateral-torsional factor of an I or channel bent in the plane of its web
   SteelSection section;
 };
-// Inertias closer than this part of the larger are equal: round-off of the section's data.
+// Inertias (and slendernesses) closer than this part of the larger are equal: round-off of the
+// section's data.
 constexpr double EqualInertiaTolerance = 1e-9;
 struct StabilityStresses {
   double inPlane = 0.0;
@@ -626,9 +632,12 @@ StabilityStresses StabilityStress(const StabilityInput& in, const SixDofs& f) {
       weak = std::max(weak, n / (phiExy * in.area));
     }
   };
-  if (std::fabs(in.i3 - in.i2) > EqualInertiaTolerance * std::max(in.i3, in.i2)) {
+  // Equal within the round-off of the section's data (a square box in metres whose h - 2 h1 and b
+  // differ in the last digit), as the inertias are: both planes in turn, in every unit system.
+  const auto differ = [](double a, double b) { return std::fabs(a - b) > EqualInertiaTolerance * std::max(a, b); };
+  if (differ(in.i3, in.i2)) {
     outOfPlane(in.i3 > in.i2);
-  } else if (in.slenderness3 != in.slenderness2) {
+  } else if (differ(in.slenderness3, in.slenderness2)) {
     outOfPlane(in.slenderness3 < in.slenderness2);
   } else {
     outOfPlane(true);
@@ -671,66 +680,106 @@ std::string RatioText(double ratio) {
   return Num(ratio, 3, 8);
 }
 
-// Members meet at a joint in line when the sine of the angle between them is below this.
-constexpr double InLineTolerance = 1e-6;
-
-// How the joints of a member's length hold it, from what meets them: an end is free where nothing
-// else meets its joint (no support, spring, other member or plate), held where a support, a
-// spring, a plate or a member across it meets it, and in line where only members in line with it
-// meet it: such a joint holds nothing across the member.
+// How the joints of a member's length hold it in one plane of buckling, from what meets them: an
+// end is free where nothing else meets its joint (no support, spring, other member or plate), in
+// line where a member goes on in line with it and nothing holds the joint across the member in that
+// plane, and held where a plate, or a support, a spring or a member across it in that plane, meets
+// it (or where something meets it that holds it in the other plane only, and nothing goes on).
 enum class LengthEnd { Free, Held, InLine };
 
-Vector3 MemberDirection(const FrameModel& frame, const FrameMember& member) {
-  return (frame.joints[static_cast<std::size_t>(member.jointJ)].position -
-          frame.joints[static_cast<std::size_t>(member.jointI)].position)
-      .normalized();
+TPoint3 JointPoint(const FrameModel& frame, int joint) {
+  const Vector3& p = frame.joints[static_cast<std::size_t>(joint)].position;
+  return {p.x(), p.y(), p.z()};
 }
 
-LengthEnd EndAt(const FrameModel& frame, const JointNeighbours& neighbours, std::size_t m, int joint) {
+int FarJoint(const FrameMember& member, int joint) { return member.jointI == joint ? member.jointJ : member.jointI; }
+
+// Whether member k, meeting member m at `joint`, runs in line with it: the three joints stand on
+// one line within what the model file keeps of them (a rafter or a raking strut typed in line stays
+// in line once saved to three decimals).
+bool InLineAt(const FrameModel& frame, std::size_t m, std::size_t k, int joint, double tolerance) {
+  return PointsInLine(JointPoint(frame, FarJoint(frame.members[m], joint)), JointPoint(frame, joint),
+                      JointPoint(frame, FarJoint(frame.members[k], joint)), tolerance);
+}
+
+// A support or a spring holds a joint along `across` (a unit vector across the member) where its
+// direction has a part along it above this: one along the member, or across it in the other plane,
+// holds nothing in this one.
+constexpr double HoldingCosine = 1e-3;
+
+// The planes of buckling: in the plane (about local axis 3, the joints moving along axis 2) and out
+// of it (about axis 2, moving along axis 3).
+struct BucklingPlanes {
+  Vector3 inPlane = Vector3::Zero();     // local axis 2
+  Vector3 outOfPlane = Vector3::Zero();  // local axis 3
+};
+BucklingPlanes BucklingPlanesOf(const FrameModel& frame, const FrameMember& member) {
+  BucklingPlanes out;
+  const Vector3& i = frame.joints[static_cast<std::size_t>(member.jointI)].position;
+  const Vector3& j = frame.joints[static_cast<std::size_t>(member.jointJ)].position;
+  MemberLocalAxes axes;
+  if (ComputeMemberLocalAxes({i.x(), i.y(), i.z()}, {j.x(), j.y(), j.z()}, member.axisMode, member.axisData.data(),
+                             axes)) {
+    out.inPlane = Vector3(axes.axis2.x, axes.axis2.y, axes.axis2.z);
+    out.outOfPlane = Vector3(axes.axis3.x, axes.axis3.y, axes.axis3.z);
+  }
+  return out;
+}
+
+LengthEnd EndAt(const FrameModel& frame, const JointNeighbours& neighbours, std::size_t m, int joint,
+                const Vector3& across) {
   const FrameJoint& j = frame.joints[static_cast<std::size_t>(joint)];
-  for (int d = 0; d < 3; ++d)
-    if (j.restrained[static_cast<std::size_t>(d)] || j.springs[static_cast<std::size_t>(d)] > 0.0) return LengthEnd::Held;
+  bool meets = false;
+  for (int d = 0; d < 3; ++d) {
+    if (!j.restrained[static_cast<std::size_t>(d)] && !(j.springs[static_cast<std::size_t>(d)] > 0.0)) continue;
+    meets = true;
+    if (std::fabs(across(d)) > HoldingCosine) return LengthEnd::Held;
+  }
   if (neighbours.plate[static_cast<std::size_t>(joint)]) return LengthEnd::Held;
-  const Vector3 along = MemberDirection(frame, frame.members[m]);
-  LengthEnd end = LengthEnd::Free;
+  bool inLine = false;
   for (const std::size_t k : neighbours.members[static_cast<std::size_t>(joint)]) {
     if (k == m) continue;
-    if (along.cross(MemberDirection(frame, frame.members[k])).norm() > InLineTolerance) return LengthEnd::Held;
-    end = LengthEnd::InLine;
+    meets = true;
+    if (InLineAt(frame, m, k, joint, neighbours.inLineTolerance)) {
+      inLine = true;
+      continue;
+    }
+    // A member holds the joint along its own line: in this plane where its far end stands off the
+    // member along `across` (a beam lying in a column's plane holds nothing out of it).
+    const Vector3 reach = frame.joints[static_cast<std::size_t>(FarJoint(frame.members[k], joint))].position - j.position;
+    if (std::fabs(reach.dot(across)) > neighbours.inLineTolerance) return LengthEnd::Held;
   }
-  return end;
+  if (inLine) return LengthEnd::InLine;
+  return meets ? LengthEnd::Held : LengthEnd::Free;
 }
 
-// The length of a member between real restraints: members in line joined at joints that hold
-// nothing across them are one length, up to a held or free end. Its members in order from the end
-// at the member's joint I, and how its ends hold it.
+// The length of a member between real restraints in one plane: members in line joined at joints
+// that hold nothing across them in that plane are one length, up to a held or free end. Its members
+// in order from the end at the member's joint I, and how its ends hold it.
 struct RestraintLength {
   std::vector<std::size_t> members;
   BeamSupport support = BeamSupport::NotKnown;
 };
 
-RestraintLength RestraintLengthOf(const FrameModel& frame, const JointNeighbours& neighbours, std::size_t m) {
+RestraintLength RestraintLengthOf(const FrameModel& frame, const JointNeighbours& neighbours, std::size_t m,
+                                  const Vector3& across) {
   RestraintLength out;
   LengthEnd ends[2];
   std::vector<std::size_t> sides[2];
   for (int side = 0; side < 2; ++side) {
     std::size_t current = m;
     int joint = side == 0 ? frame.members[m].jointI : frame.members[m].jointJ;
-    ends[side] = EndAt(frame, neighbours, current, joint);
+    ends[side] = EndAt(frame, neighbours, current, joint, across);
     while (ends[side] == LengthEnd::InLine) {
-      // The member that goes on beyond the joint, away from the one that reached it.
-      const FrameMember& here = frame.members[current];
-      const int back = here.jointI == joint ? here.jointJ : here.jointI;
+      // The member that goes on in line beyond the joint, away from the one that reached it.
       const Vector3 onward = frame.joints[static_cast<std::size_t>(joint)].position -
-                             frame.joints[static_cast<std::size_t>(back)].position;
+                             frame.joints[static_cast<std::size_t>(FarJoint(frame.members[current], joint))].position;
       std::optional<std::size_t> next;
       for (const std::size_t k : neighbours.members[static_cast<std::size_t>(joint)]) {
-        const FrameMember& other = frame.members[k];
-        const int far = other.jointI == joint ? other.jointJ : other.jointI;
-        const Vector3 step = frame.joints[static_cast<std::size_t>(far)].position -
+        const Vector3 step = frame.joints[static_cast<std::size_t>(FarJoint(frame.members[k], joint))].position -
                              frame.joints[static_cast<std::size_t>(joint)].position;
         // Onward only, so that no member is met twice.
-        if (k != current && step.dot(onward) > 0.0) {
+        if (k != current && step.dot(onward) > 0.0 && InLineAt(frame, current, k, joint, neighbours.inLineTolerance)) {
           next = k;
           break;
         }
@@ -738,9 +787,8 @@ RestraintLength RestraintLengthOf(const FrameModel& frame, const JointNeighbours
       if (!next) break;  // members that fold back over it: how this end is held is not known
       sides[side].push_back(*next);
       current = *next;
-      const FrameMember& nextMember = frame.members[current];
-      joint = nextMember.jointI == joint ? nextMember.jointJ : nextMember.jointI;
-      ends[side] = EndAt(frame, neighbours, current, joint);
+      joint = FarJoint(frame.members[current], joint);
+      ends[side] = EndAt(frame, neighbours, current, joint, across);
     }
   }
   out.members.assign(sides[0].rbegin(), sides[0].rend());
@@ -750,6 +798,33 @@ RestraintLength RestraintLengthOf(const FrameModel& frame, const JointNeighbours
   if ((ends[0] == LengthEnd::Free) != (ends[1] == LengthEnd::Free)) out.support = BeamSupport::Cantilever;
   else if (ends[0] == LengthEnd::Held && ends[1] == LengthEnd::Held) out.support = BeamSupport::BothEnds;
   return out;
+}
+
+// The ".ktd" line under a member's stations that says the length l taken in each plane where it
+// runs over more than the member: one line for both planes where they agree.
+std::string RestraintLengthNote(const Model& model, const RestraintLength& inPlane, double inPlaneLength,
+                                const RestraintLength& outOfPlane, double outOfPlaneLength) {
+  const auto numbers = [&](const RestraintLength& r) {
+    std::string list;
+    for (const std::size_t k : r.members) list += (list.empty() ? "" : ", ") + std::to_string(model.Members[k].Number);
+    return list;
+  };
+  const auto length = [&](double l) { return FixedText(l, 3) + " " + LengthUnitName(model.LengthFactor); };
+  if (inPlane.members == outOfPlane.members)
+    return Joined("l = " + length(inPlaneLength) + " qua các thanh thẳng hàng " + numbers(inPlane) +
+                      " (nút giữa chúng không giữ thanh)",
+                  "l = " + length(inPlaneLength) + " over the members in line " + numbers(inPlane) +
+                      " (the joints between them hold nothing across)");
+  const auto over = [&](const RestraintLength& r, bool english) {
+    if (r.members.size() == 1) return std::string(english ? "over member " : "qua thanh ") + numbers(r);
+    return std::string(english ? "over the members in line " : "qua các thanh thẳng hàng ") + numbers(r);
+  };
+  return Joined("l = " + length(inPlaneLength) + " trong mặt phẳng " + over(inPlane, false) + ", " +
+                    length(outOfPlaneLength) + " ngoài mặt phẳng " + over(outOfPlane, false) +
+                    " (nút giữa chúng chỉ giữ thanh trong một mặt phẳng)",
+                "l = " + length(inPlaneLength) + " in plane " + over(inPlane, true) + ", " +
+                    length(outOfPlaneLength) + " out of plane " + over(outOfPlane, true) +
+                    " (a joint between them holds the member in one plane only)");
 }
 
 void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame, const JointNeighbours& neighbours,
@@ -786,9 +861,16 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
   const double modulus = def.ElasticModulus > 0.0 ? def.ElasticModulus : 2.1e7;
   // The buckling and lateral-torsional lengths run between real restraints: over the members in
   // line with this one that joints holding nothing across them join to it, the factors as given.
-  const RestraintLength restraint = RestraintLengthOf(frame, neighbours, m);
-  double length = 0.0;
-  for (const std::size_t k : restraint.members) length += ctx.results.cases.front().members[k].positions.back();
+  // Each plane's length runs between the joints held in that plane.
+  const BucklingPlanes planes = BucklingPlanesOf(frame, member);
+  const RestraintLength inPlane = RestraintLengthOf(frame, neighbours, m, planes.inPlane);
+  const RestraintLength outOfPlane = RestraintLengthOf(frame, neighbours, m, planes.outOfPlane);
+  const auto lengthOf = [&](const RestraintLength& r) {
+    double length = 0.0;
+    for (const std::size_t k : r.members) length += ctx.results.cases.front().members[k].positions.back();
+    return length;
+  };
+  const double inPlaneLength = lengthOf(inPlane), outOfPlaneLength = lengthOf(outOfPlane);
   // A single angle buckles about its principal minor axis, whichever plane its factor is for.
   const double angleLeast = s > 0 ? SingleAngleLeastInertia(model.Sections[s], model.LengthFactor) : 0.0;
   const double i3 = member.A > 0 ? std::sqrt((angleLeast > 0.0 ? angleLeast : member.I3) / member.A) : 0.0;
@@ -797,15 +879,16 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
   in.i2 = member.I2;
   in.i3 = member.I3;
   in.ratio = def.DesignStrength > 0.0 ? def.DesignStrength / modulus : 0.0;
-  in.slenderness3 = i3 > 0 ? def.LengthFactorInPlane * length / i3 : 0.0;
-  in.slenderness2 = i2 > 0 ? def.LengthFactorOutOfPlane * length / i2 : 0.0;
+  in.slenderness3 = i3 > 0 ? def.LengthFactorInPlane * inPlaneLength / i3 : 0.0;
+  in.slenderness2 = i2 > 0 ? def.LengthFactorOutOfPlane * outOfPlaneLength / i2 : 0.0;
   in.reduced3 = in.slenderness3 * std::sqrt(in.ratio);
   in.reduced2 = in.slenderness2 * std::sqrt(in.ratio);
   in.phi3 = BucklingFactor(in.reduced3, in.ratio);
   in.phi2 = BucklingFactor(in.reduced2, in.ratio);
-  // The compressed flange is free over the out-of-plane factor times the length.
+  // The compressed flange is free over the out-of-plane factor times the length out of the plane,
+  // held as its ends there are.
   in.phiB = LateralTorsionalFactor(in.section.torsionAlpha, in.section.torsionPhi,
-                                   def.LengthFactorOutOfPlane * length, in.ratio, restraint.support);
+                                   def.LengthFactorOutOfPlane * outOfPlaneLength, in.ratio, outOfPlane.support);
   // A member that takes tension only is never a compressed member: the trace of compression its
   // own weight leaves at an end while it is slack asks neither stability nor the compression limit.
   const bool tensionOnly = member.behaviour == MemberBehaviour::TensionOnly;
@@ -893,17 +976,9 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
                               RatioText(ratios[static_cast<std::size_t>(governing)]) + "  " +
                               SteelCheckName(governing));
   }
-  if (restraint.members.size() > 1) {
-    std::string numbers;
-    for (const std::size_t k : restraint.members)
-      numbers += (numbers.empty() ? "" : ", ") + std::to_string(model.Members[k].Number);
-    const std::string l = FixedText(length, 3) + " " + LengthUnitName(model.LengthFactor);
+  if (inPlane.members.size() > 1 || outOfPlane.members.size() > 1)
     out.steelReport.push_back(std::string(7, ' ') + "  " +
-                              Joined("l = " + l + " qua các thanh thẳng hàng " + numbers +
-                                         " (nút giữa chúng không giữ thanh)",
-                                     "l = " + l + " over the members in line " + numbers +
-                                         " (the joints between them hold nothing across)"));
-  }
+                              RestraintLengthNote(model, inPlane, inPlaneLength, outOfPlane, outOfPlaneLength));
   if (limits.declaredTension > 0.0 && everStretched)
     out.steelReport.push_back(std::string(7, ' ') + "  " +
                               Joined("LDG=" + FixedText(limits.declaredTension, 0) +
@@ -938,7 +1013,7 @@ bool DesignMembers(const Model& model, const FrameModel& frame, const FrameResul
   };
   std::vector<MemberOutcome> outcomes(model.Members.size());
   const bool indeterminate = StaticIndeterminacy(frame) > 0;
-  const JointNeighbours neighbours(frame);
+  const JointNeighbours neighbours(frame, StructuralLineTolerance(model.LengthFactor));
   // Steel members are checked by the TCVN codes only: under another code the run stops before
   // any check, naming the code, rather than checking by formulas the code does not have.
   const std::optional<SteelRules> steelRules = SteelRulesOfCode(model.SteelCode);

@@ -38,19 +38,26 @@ std::string NumberList(const std::vector<int>& numbers) {
   return list;
 }
 
-SolverError LoadedMotionError(int joint, int direction, const std::vector<int>& joints,
-                              const std::vector<int>& slackMembers, int loadCase, const std::string& combination) {
-  const std::string moved = NumberList(joints);
-  const std::string slack = NumberList(slackMembers);
-  return Make("Kết cấu biến hình: nút " + N(joint) + " tự do theo phương " + DirectionName(direction) +
-                  ", cùng các nút " + moved + " chuyển động tự do" +
-                  (slack.empty() ? std::string() : " (các thanh giằng " + slack + " không làm việc)") +
-                  " và tải trọng " + (combination.empty() ? "phương án tải " + N(loadCase) : "tổ hợp " + combination) + " có thành phần theo chuyển động đó." +
+SolverError LoadedMotionError(const std::vector<LoadedMotion>& motions, int loadCase, const std::string& combination) {
+  std::string vietnamese, english;
+  for (const LoadedMotion& m : motions) {
+    const std::string moved = NumberList(m.joints);
+    const std::string slack = NumberList(m.slackMembers);
+    vietnamese += (vietnamese.empty() ? "" : "; ") + std::string("nút ") + N(m.joint) + " tự do theo phương " +
+                  DirectionName(m.direction) + ", cùng các nút " + moved + " chuyển động tự do" +
+                  (slack.empty() ? std::string() : " (các thanh giằng " + slack + " không làm việc)");
+    english += (english.empty() ? "" : "; ") + std::string("joint ") + N(m.joint) + " is free in direction " +
+               DirectionName(m.direction) + ", with joints " + moved + " moving freely together" +
+               (slack.empty() ? std::string() : " (the sway of a bay whose braces " + slack + " are slack)");
+  }
+  const bool one = motions.size() == 1;
+  return Make("Kết cấu biến hình: " + vietnamese + " và tải trọng " +
+                  (combination.empty() ? "phương án tải " + N(loadCase) : "tổ hợp " + combination) +
+                  (one ? " có thành phần theo chuyển động đó." : " có thành phần theo các chuyển động đó.") +
                   " Hãy kiểm tra liên kết gối, liên kết thanh và hệ giằng.",
-              "The structure is a mechanism: joint " + N(joint) + " is free in direction " + DirectionName(direction) +
-                  ", with joints " + moved + " moving freely together" +
-                  (slack.empty() ? std::string() : " (the sway of a bay whose braces " + slack + " are slack)") +
-                  ", and the loads of " + (combination.empty() ? "load case " + N(loadCase) : "combination " + combination) + " act along that motion." +
+              "The structure is a mechanism: " + english + ", and the loads of " +
+                  (combination.empty() ? "load case " + N(loadCase) : "combination " + combination) +
+                  (one ? " act along that motion." : " act along these motions.") +
                   " Check the supports, the member end releases and the bracing.");
 }
 

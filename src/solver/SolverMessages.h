@@ -14,12 +14,17 @@ const char* DirectionName(int direction);
 SolverError ZeroLengthMemberError(int member);
 SolverError RigidZonesTooLongError(int member);
 SolverError MechanismError(int joint, int direction);
-// A free motion of the structure that a load acts along: its last joint and direction in table
-// order, the joints it moves, the members out of work that would hold it (tension- or
-// compression-only members: none when there are none), and the load case or, when one is named,
+// The free motions of the structure that a load acts along, each by its last joint and direction
+// in table order, the joints it moves and the members out of work that would hold it (tension- or
+// compression-only members: none when there are none); and the load case or, when one is named,
 // the combination.
-SolverError LoadedMotionError(int joint, int direction, const std::vector<int>& joints,
-                              const std::vector<int>& slackMembers, int loadCase, const std::string& combination);
+struct LoadedMotion {
+  int joint = 0;
+  int direction = 0;
+  std::vector<int> joints;
+  std::vector<int> slackMembers;
+};
+SolverError LoadedMotionError(const std::vector<LoadedMotion>& motions, int loadCase, const std::string& combination);
 // "3, 4, 5".
 std::string NumberList(const std::vector<int>& numbers);
 SolverError MemberMechanismError(int member);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -17,6 +18,12 @@
 #include "detailing/ui/DetailingEditorDialog.h"
 #include "detailing/ui/DetailingEditorWidgets.h"
 #include "detailing/ui/SpanSketchPainting.h"
+#include "core/Language.h"
+#include "core/Numbers.h"
+#include "core/ui/MessageBox.h"
+#include "reinforcement/DecidedDrawing.h"
+#include "reinforcement/DrawableMembers.h"
+#include "reinforcement/ReinforcementTexts.h"
 
 using namespace quorvat;
 using qvtest::AddMark;
@@ -50,7 +57,12 @@ TEST_F(DetailingEditorCommandTest, WithoutMembersTheCommandOnlySaysSo) {
 
 TEST_F(DetailingEditorCommandTest, OkBringsTheChangesBackAndMarksTheModel) {
   const QString status = Run([](TfrmSuaBV& dialog) {
-    EXPECT_EQ(dialog.size(), QSize(545, 451));
+    // The Part's 545 x 451 grown by the required areas' line below the buttons, which is seen.
+    EXPECT_EQ(dialog.size(), QSize(545, 472));
+    const QLabel* areas = Control<QLabel>(&dialog, "RequiredAreas");
+    EXPECT_TRUE(areas->isVisible());
+    EXPECT_TRUE(dialog.rect().contains(areas->geometry())) << areas->geometry().y();
+    EXPECT_FALSE(areas->text().isEmpty());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Edit Member before creating drawing"));
     EXPECT_EQ(Control<QListWidget>(&dialog, "ListBox")->count(), 2);
     EXPECT_EQ(Control<QWidget>(&dialog, "PaintBox")->size(), QSize(532, 40));
@@ -126,6 +138,66 @@ TEST_F(DetailingEditorCommandTest, StripClickPicksTheSpan) {
     EXPECT_EQ(dialog.Editor().SelectedSpan(), 2);
     EXPECT_EQ(dialog.Editor().Sketch()->Layout, SketchLayout::LastSupported);
   });
+}
+
+// On OK the bars edited by hand are checked as Arrange checks them, both ways, and the dialog
+// closes as ever: a beam whose bottom corners 2 x 22 mm (7.60 cm2) are made 16 mm (4.02 cm2), where
+// its thirds keep 6.09, 6.57 and 6.09 cm2 asked, is left out and each place named with what it asks
+// and lays; given 22 mm again it is drawn again. The dialog shows its required areas' line. In both
+// languages; with QUORVAT_SCREENSHOTS set to a folder, pictures of the dialog and the message.
+TEST_F(DetailingEditorCommandTest, OkChecksTheEditedBarsBothWaysAndNamesThePlacesShort) {
+  model.DetailingMembers.Clear();
+  TDetailingMember beam = qvtest::Member("D1", 1);
+  AddMark(beam, 1, 1, 9, 1, 1);  // 2 x 22 mm at the bottom
+  AddMark(beam, 3, 1, 6, 1, 1);  // 2 x 16 mm on top
+  const double asked[3] = {6.09, 6.57, 6.09};
+  for (std::size_t t = 0; t < 3; ++t) {
+    beam.Spans[0].Face1[t].RequiredArea = asked[t];
+    beam.Spans[0].Face2[t].RequiredArea = 2.0;
+  }
+  model.DetailingMembers.Add(beam);
+  model.DetailingMembers[1].Decisions = DecideDrawing(model, model.DetailingMembers[1], StanceIndex(model));
+  const QByteArray folder = qgetenv("QUORVAT_SCREENSHOTS");
+  for (const int language : {LanguageVietnamese, LanguageEnglish}) {
+    SwitchLanguage(language);
+    const QString tag = language == LanguageEnglish ? QStringLiteral("en") : QStringLiteral("vi");
+    for (const char* diameter : {"16", "22"}) {
+      reporter.messages.clear();
+      Run([&](TfrmSuaBV& dialog) {
+        const QLabel* areas = Control<QLabel>(&dialog, "RequiredAreas");
+        EXPECT_TRUE(areas->isVisible());
+        EXPECT_NE(areas->text().indexOf(QStringLiteral("6.57")), -1) << areas->text().toStdString();
+        Type(&dialog, "EdDK6", diameter);
+        if (!folder.isEmpty()) dialog.grab().save(QString::fromUtf8(folder) + "/editor_" + tag + "_" + diameter + ".png");
+        Click(&dialog, "BtnOK");
+        EXPECT_FALSE(dialog.isVisible());
+      });
+      ASSERT_EQ(reporter.messages.size(), 1u) << diameter;
+      const std::string& said = reporter.messages[0];
+      if (!folder.isEmpty()) {
+        TfmCDMessage box;
+        box.SetMessage(QString::fromStdString(said));
+        box.show();
+        box.grab().save(QString::fromUtf8(folder) + "/edited_" + tag + "_" + diameter + ".png");
+      }
+      EXPECT_EQ(said.rfind(GetText(ReinforcementText::EditedHeading), 0), 0u) << said;
+      const TDetailingMember& edited = model.DetailingMembers[1];
+      if (std::string(diameter) == "16") {
+        EXPECT_EQ(edited.Arranged, MemberSteelShort);
+        EXPECT_NE(said.find(FormatText(ReinforcementText::EditedLeftOut, {"D1"})), std::string::npos) << said;
+        for (int t = 1; t <= 3; ++t) {
+          const std::string line = FormatText(ReinforcementText::ShortThird,
+                                              {"D1", "1", std::to_string(t), GetText(ReinforcementText::FaceBottom),
+                                               FixedText(asked[t - 1], 2), "4.02"});
+          EXPECT_NE(said.find(line), std::string::npos) << line << "\nin\n" << said;
+        }
+      } else {
+        EXPECT_EQ(edited.Arranged, MemberArranged);
+        EXPECT_NE(said.find(FormatText(ReinforcementText::EditedDrawnAgain, {"D1"})), std::string::npos) << said;
+      }
+    }
+  }
+  SwitchLanguage(LanguageEnglish);
 }
 
 // A few pixels of the painted sketch and strip.

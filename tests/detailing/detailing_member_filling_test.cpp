@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
+#include "common/TestHome.h"
+#include "detailing/DetailingAssignment.h"
 #include "detailing/DetailingMemberFilling.h"
 #include "modelfile/ModelFile.h"
 
@@ -330,5 +333,82 @@ TEST(SupportWidth, InnerColumnsOfAPlaneFrameGiveTheirDepthAlongTheBeam) {
   for (int k = 0; k < 4; ++k) {
     EXPECT_NEAR(beam.Supports[static_cast<std::size_t>(k)].Width, widths[k], 1e-12) << "support " << k + 1;
     EXPECT_NEAR(beam.Supports[static_cast<std::size_t>(k)].AxisPosition, widths[k] / 2, 1e-12) << "support " << k + 1;
+  }
+}
+
+// A grid line skewed 20 degrees in plan (x = 16.5 + y tan 20, in metres) carries a beam over three
+// columns at y 0, 4.5 and 9 (members 1 and 2, joints 1 to 3 at z 3); X beams meet it at its ends
+// and its middle (members 3 to 5 from x 12), and axis "4" is the line of the skewed beam's upper
+// half, axes "A" to "C" the X beams. Typed to 0.1 mm, its middle joint stands 0.3 mm off the line
+// of its ends; saved, every coordinate is kept to 1 mm. The skewed beam is one detailing member of
+// two spans whose middle support carries "B", never its own axis; each X beam ends on axis "4"; a
+// joint 5 mm off the line is a real bend and splits it.
+TEST(SkewedGridLine, StaysOneLineTypedAndSaved) {
+  struct Case {
+    const char* what;
+    double middleOffset;  // of the middle joint along X, m
+    bool typedToTenthMillimetre;
+    bool saved;
+    bool oneLine;
+  } const cases[] = {
+      {"exact", 0.0, false, false, true},
+      {"exact, saved", 0.0, false, true, true},
+      {"typed to 0.1 mm, 0.3 mm off", 0.00029, true, false, true},
+      {"typed to 0.1 mm, 0.3 mm off, saved", 0.00029, true, true, true},
+      {"5 mm off: a bend", 0.0053, true, true, false},
+  };
+  const double t20 = std::tan(20.0 * std::numbers::pi / 180.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Model model;
+    ResetModel(model);
+    qvtest::ModelBuilder build{model};
+    model.Sections.Add(Rectangle("COT", 0.3, 0.5));
+    model.Sections.Add(Rectangle("DAM", 0.25, 0.45));
+    const double ys[3] = {0.0, 4.5, 9.0};
+    for (int k = 0; k < 3; ++k) {
+      double x = 16.5 + ys[k] * t20 + (k == 1 ? c.middleOffset : 0.0);
+      if (c.typedToTenthMillimetre) x = std::round(x * 1e4) / 1e4;
+      build.Joint(1 + k, x, ys[k], 3);
+      build.Joint(11 + k, x, ys[k], 0);
+      build.Joint(21 + k, 12, ys[k], 3);
+      build.Member(11 + k, 11 + k, 1 + k);
+      build.Member(3 + k, 21 + k, 1 + k);
+    }
+    build.Member(1, 1, 2);
+    build.Member(2, 2, 3);
+    for (TGraphLine& m : model.Members) m.SectionName = m.Number > 10 ? "COT" : "DAM";
+    if (c.saved) {
+      const std::string path = (qvtest::TestHome() / "SKEWED.QVM").string();
+      qvtest::RecordingReporter reporter;
+      ASSERT_TRUE(WriteModelFile(model, path, reporter));
+      ResetModel(model);
+      model.ModelFileName = path;
+      ASSERT_TRUE(ReadModelFile(model, reporter));
+    }
+    model.MemberTypes.Add(TCKien{"DAM", "DAM", 1, 1.2, 0.05, 0.1, 0.08, 0.12});
+    model.ArchAxes.Add(TTrucKT{"2", "4", 0.1});
+    for (const char* axis : {"3A", "4B", "5C"}) model.ArchAxes.Add(TTrucKT{std::string(1, axis[0]), axis + 1, 0.1});
+    for (TGraphLine& m : model.Members) m.Selected = m.Number <= 2 ? 1 : 0;
+    const std::vector<std::vector<int>> groups = GroupSelectedMembers(model);
+    const std::vector<std::vector<int>> expected =
+        c.oneLine ? std::vector<std::vector<int>>{{1, 2}} : std::vector<std::vector<int>>{{1}, {2}};
+    EXPECT_EQ(groups, expected);
+    TDetailingMember skewed;
+    ASSERT_EQ(FillDetailingMember(model, skewed, groups.front(), "DAM"), FillOutcome::Filled);
+    if (c.oneLine) {
+      ASSERT_EQ(skewed.SupportCount, 3);
+      EXPECT_EQ(skewed.Supports[1].Node, 2);
+      EXPECT_EQ(skewed.Supports[1].AxisLabel.str(), "B");
+    }
+    for (int k = 0; k < 3; ++k) {
+      TDetailingMember crossing;
+      ASSERT_EQ(FillDetailingMember(model, crossing, {3 + k}, "DAM"), FillOutcome::Filled);
+      ASSERT_EQ(crossing.SupportCount, 2);
+      const TDetailingSupport& end = crossing.Supports[crossing.Supports[0].Node == 1 + k ? 0 : 1];
+      EXPECT_EQ(end.Node, 1 + k);
+      // Off the bent line's upper half, the X beam at y 0 stands on no axis.
+      EXPECT_EQ(end.AxisLabel.str(), c.oneLine || k > 0 ? "4" : "") << "X beam " << 3 + k;
+    }
   }
 }

@@ -137,9 +137,16 @@ TEST(JobReader, BeamBarLinesWithAndWithoutTheirBentUpLegs) {
     std::string line;
     double startUp, endUp;
     int levelSpan = 0;
+    std::vector<int32_t> places = {};
   };
   const Case cases[] = {
       {"older line", older, 0.0, 0.0},
+      // A newer job's line of a row goes on with the places of its bars in the row.
+      {"a corner pair at its places",
+       "        20    4    2     0.000         1     4.000         2     0.000     0.000    0   1  -1\r\n", 0.0, 0.0, 0,
+       {1, -1}},
+      {"one lapped corner bar, run on",
+       "        20    4    1     0.000         1     4.000         2     0.000     0.260    2  -1\r\n", 0.0, 0.26, 2, {-1}},
       {"leg at the end", "        20    4    2     0.000         1     4.000         2     0.000     0.260\r\n", 0.0, 0.26},
       {"leg at the start", "        20    4    2     0.000         1     4.000         2     0.350     0.000\r\n", 0.35, 0.0},
       {"run on", "        20    4    2     0.000         1     4.000         2     0.000     0.000    2\r\n", 0.0, 0.0, 2},
@@ -160,6 +167,7 @@ TEST(JobReader, BeamBarLinesWithAndWithoutTheirBentUpLegs) {
     EXPECT_DOUBLE_EQ(bar.StartUp, c.startUp) << c.what;
     EXPECT_DOUBLE_EQ(bar.EndUp, c.endUp) << c.what;
     EXPECT_EQ(bar.LevelSpan, c.levelSpan) << c.what;
+    EXPECT_EQ(bar.Places, c.places) << c.what;
     EXPECT_DOUBLE_EQ(data.Beams[1].Bars[2].EndUp, 0.0) << c.what;
   }
 }
@@ -624,6 +632,27 @@ TEST(JobReader, RefusesGeometryNoDrawingCanShow) {
       // Lines the drawing would draw wrongly or stop on without saying where.
       {"a bar position code of a million", ReadBeams, Replaced(beams, "        20    4    2", "        20 1000000    2"),
        "dòng 8, dầm D1, dòng thép 1: ", "mã vị trí thanh 1000000 không phải là mã chương trình vẽ biết (1 đến 5)."},
+      // The places of a line's bars in its row: one a bar, none twice, none beyond the row.
+      {"two places for one bar", ReadBeams,
+       Replaced(beams, "        20    4    2     0.000         1     4.000         2",
+                "        20    4    1     0.000         1     4.000         2     0.000     0.000    0   1  -1"),
+       "dòng 8, dầm D1, dòng thép 1: ", "có 2 vị trí trong hàng cho 1 thanh; mỗi thanh một vị trí."},
+      {"one place twice", ReadBeams,
+       Replaced(beams, "        20    4    2     0.000         1     4.000         2",
+                "        20    4    2     0.000         1     4.000         2     0.000     0.000    0   1   1"),
+       "dòng 8, dầm D1, dòng thép 1: ", "vị trí 1 trong hàng ghi hai lần."},
+      {"a place beyond what the 220 mm row holds of 20 mm bars", ReadBeams,
+       Replaced(beams, "        20    4    2     0.000         1     4.000         2",
+                "        20    4    2     0.000         1     4.000         2     0.000     0.000    0   1  -12"),
+       "dòng 8, dầm D1, dòng thép 1: ", "vị trí -12 trong hàng vượt quá 11 thanh"},
+      {"places of side bars", ReadBeams,
+       Replaced(beams, "        20    4    2     0.000         1     4.000         2",
+                "        20    5    2     0.000         1     4.000         2     0.000     0.000    0   1  -1"),
+       "dòng 8, dầm D1, dòng thép 1: ", "thanh cấu tạo mặt bên không có vị trí trong hàng thép"},
+      {"a place of half a bar", ReadBeams,
+       Replaced(beams, "        20    4    2     0.000         1     4.000         2",
+                "        20    4    2     0.000         1     4.000         2     0.000     0.000    0   1  -1.5"),
+       "dòng 8, dầm D1, dòng thép 1: ", "vị trí trong hàng -1.5 không phải là một số nguyên."},
       {"a bar position code of -7", ReadBeams, Replaced(beams, "        20    4    2", "        20   -7    2"),
        "dòng 8, dầm D1, dòng thép 1: ", "mã vị trí thanh -7 không phải"},
       {"a bar ending 95 m beyond a 4 m span", ReadBeams,

@@ -9,6 +9,8 @@
 #include "reinforcement/ArrangementRun.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/BarSchedule.h"
+#include "reinforcement/DrawingTexts.h"
 #include "reinforcement/ReinforcementTexts.h"
 #include "shell/ProgramContext.h"
 
@@ -161,16 +163,20 @@ TEST(ArrangeReinforcement, TheMessageNamesEachMemberWithItsReason) {
   const std::string expected = GetText(TextId::ArrangementIncomplete) + "\n" +
                                FormatText(TextId::ArrangeNoRecord, {"MISSING", "2"}) + "\n" +
                                FormatText(TextId::ArrangeDiameterNotBarSize, {"ODD", "1"}) + "\n" +
-                               FormatText(TextId::ArrangeTopCornerNotMet, {"HEAVY"}) + "\n" +
-                               FormatText(TextId::ArrangeNoBarsFit, {"HEAVY", "3"});
-  // The check then names every place the empty top leaves short: its three thirds and both supports.
+                               FormatText(TextId::ArrangeTopCornerNotMet, {"HEAVY"}) + " " +
+                               GetText(ReinforcementText::ShortSteelRemedy) + "\n" +
+                               FormatText(TextId::ArrangeNoBarsFit, {"HEAVY", "3"}) + " " +
+                               GetText(ReinforcementText::ShortSteelRemedy);
+  // The check then names every place the empty top leaves short: its three thirds and both supports,
+  // each with what to change: where no bars fit, more of them is no answer.
   std::string shortfalls;
   const std::string top = GetText(ReinforcementText::FaceTop);
+  const std::string remedy = " " + GetText(ReinforcementText::ShortSteelRemedy);
   for (const char* t : {"1", "2", "3"}) {
-    shortfalls += "\n" + FormatText(ReinforcementText::ShortThird, {"HEAVY", "1", t, top, "60.00", "0.00"});
+    shortfalls += "\n" + FormatText(ReinforcementText::ShortThird, {"HEAVY", "1", t, top, "60.00", "0.00"}) + remedy;
   }
   for (const char* k : {"1", "2"}) {
-    shortfalls += "\n" + FormatText(ReinforcementText::ShortSupport, {"HEAVY", k, top, "60.00", "0.00"});
+    shortfalls += "\n" + FormatText(ReinforcementText::ShortSupport, {"HEAVY", k, top, "60.00", "0.00"}) + remedy;
   }
   EXPECT_EQ(reporter.messages[0], expected + shortfalls);
   const TDetailingMember& heavy = f.model.DetailingMembers[4];
@@ -205,6 +211,90 @@ TEST(ArrangeReinforcement, AMemberNeedingMoreThanFiftyMarksIsNotArranged) {
   EXPECT_EQ(f.model.DetailingMembers[1].MarkCount, 0);
   ASSERT_EQ(reporter.messages.size(), 1u);
   EXPECT_NE(reporter.messages[0].find(FormatText(TextId::ArrangeTooManyMarks, {"LONG"})), std::string::npos);
+  // What to change: by hand, n spans take n bottom marks, n + 1 top marks (one per support) and the
+  // two corner marks, 2 n + 3 <= 50: at most 23 spans.
+  EXPECT_NE(reporter.messages[0].find(FormatText(TextId::ArrangeTooManyMarks, {"LONG"}) +
+                                      FormatText(ReinforcementText::RemedyMarksBeam, {"23"})),
+            std::string::npos)
+      << reporter.messages[0];
+  // Export names it, with the same figure, though Arrange's message is long closed.
+  const std::vector<std::string> lines = LeftOutLines(f.model);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], FormatText(DrawingText::LeftOutNotArranged, {"LONG"}));
+  EXPECT_EQ(lines[1], FormatText(TextId::ArrangeTooManyMarks, {"LONG"}) +
+                          FormatText(ReinforcementText::RemedyMarksBeam, {"23"}));
+  // And so it is: the first 23 spans fit the 50 marks, 24 do not.
+  TDetailingMember shorter = f.model.DetailingMembers[1];
+  shorter.SpanCount = 23;
+  EXPECT_TRUE(BuildBarSchedule(shorter));
+  EXPECT_LE(shorter.MarkCount, 50);
+  shorter.SpanCount = 24;
+  EXPECT_FALSE(BuildBarSchedule(shorter));
+}
+
+// Every line that leaves a member out says where, how much and what to change, in both languages:
+// a beam's third and support, a column's face, a section that needs compression steel (with the
+// area asked and the section), bars that need more marks than a member holds (with the spans or
+// storeys a member may have), thirds for which no bars fit.
+TEST(ArrangementNoteLine, EachKindSaysWhereHowMuchAndWhatToChange) {
+  const int language = CurrentLanguage();
+  struct Case {
+    ArrangementNote note;
+    bool beam;
+    BarRange range;
+    const char* english;
+    std::vector<const char*> vietnamese;  // what the Vietnamese line holds
+  };
+  ArrangementNote compression{ArrangementProblem::NeedsCompressionSteel, 1, 3, 2, 30.0, 0.0};
+  compression.Width = 0.25;
+  compression.Depth = 0.4;
+  const Case cases[] = {
+      {{ArrangementProblem::ShortThird, 2, 1, 1, 10.35, 7.6}, true, {16, 25},
+       "D2-T1, span 2, third 1, bottom: 10.35 cm2 required, 7.60 cm2 provided. Lay larger bars there or more of "
+       "them (its design setting allows bars of 16 to 25 mm); where they do not fit, widen that range or enlarge "
+       "the section.",
+       {"D2-T1, nhịp 2, đoạn 1", "cần 10.35 cm2, bố trí 7.60 cm2", "từ 16 đến 25 mm", "tăng tiết diện"}},
+      {{ArrangementProblem::ShortSupport, 2, 0, 1, 10.65, 7.6}, true, {16, 22},
+       "D2-T1, support 2, bottom: 10.65 cm2 required, 7.60 cm2 provided. Lay larger bars there or more of them "
+       "(its design setting allows bars of 16 to 22 mm); where they do not fit, widen that range or enlarge the "
+       "section.",
+       {"D2-T1, gối 2", "cần 10.65 cm2, bố trí 7.60 cm2", "từ 16 đến 22 mm"}},
+      {{ArrangementProblem::ShortSegment, 4, 0, 3, 15.24, 14.73}, false, {},
+       "D2-T1, segment 4, side 3: 15.24 cm2 required, 14.73 cm2 provided. Lay larger bars there or more of them; "
+       "where they do not fit, enlarge the section.",
+       {"D2-T1, đoạn cột 4", "cần 15.24 cm2, bố trí 14.73 cm2", "tăng tiết diện"}},
+      {{ArrangementProblem::ShortSegment, 4, 0, 1, 15.24, 0.0}, false, {16, 25},
+       "D2-T1, segment 4, side 1: 15.24 cm2 required, 0.00 cm2 provided. Enlarge the section, or widen the "
+       "main-bar diameters of its design setting, run the analysis and arrange again.",
+       {"D2-T1, đoạn cột 4", "cần 15.24 cm2, bố trí 0.00 cm2", "Hãy tăng tiết diện"}},
+      {compression, true, {16, 25},
+       "D2-T1, span 1, third 3, top: the section cannot carry the moment at the depth of the bars as laid without "
+       "compression steel. It asks 30.00 cm2 in the 0.250 x 0.400 section: deepen the section or choose a higher "
+       "concrete grade, run the analysis and arrange again (no compression steel is laid).",
+       {"D2-T1, nhịp 1, đoạn 3", "Cần 30.00 cm2 trong tiết diện 0.250 x 0.400", "tăng chiều cao tiết diện",
+        "bê tông cấp cao hơn"}},
+      {{ArrangementProblem::TooManyMarks, 8}, false, {},
+       "D2-T1: the bars need more than 50 marks; the member was not arranged. A detailing member of at most 8 "
+       "storeys holds its bars in the 50 marks: divide the column line into members of that many storeys and "
+       "arrange again.",
+       {"cần hơn 50 số hiệu thép", "nhiều nhất 8 tầng", "chia cột"}},
+      {{ArrangementProblem::TooManyMarks, 23}, true, {},
+       "D2-T1: the bars need more than 50 marks; the member was not arranged. A detailing member of at most 23 "
+       "spans holds its bars in the 50 marks: divide the beam into members of that many spans and arrange again.",
+       {"nhiều nhất 23 nhịp", "chia dầm"}},
+      {{ArrangementProblem::NoBarsFit, 3}, true, {},
+       "D2-T1: no bars fit 3 thirds of spans; they were left empty. Enlarge the section, or widen the main-bar "
+       "diameters of its design setting, run the analysis and arrange again.",
+       {"3 đoạn nhịp", "Hãy tăng tiết diện"}},
+  };
+  for (const Case& c : cases) {
+    SwitchLanguage(LanguageEnglish);
+    EXPECT_EQ(ArrangementNoteLine("D2-T1", c.note, {}, c.beam, c.range), c.english);
+    SwitchLanguage(LanguageVietnamese);
+    const std::string line = ArrangementNoteLine("D2-T1", c.note, {}, c.beam, c.range);
+    for (const char* part : c.vietnamese) EXPECT_NE(line.find(part), std::string::npos) << part << "\n in " << line;
+  }
+  SwitchLanguage(language);
 }
 
 TEST(MnBotriClick, ArrangesThroughTheEditDoor) {

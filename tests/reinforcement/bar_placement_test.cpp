@@ -74,6 +74,54 @@ TEST(BarPlacement, OneCountOfBarsPerMarkServesTheCheckTheLaidDepthAndTheJob) {
 
 // Rows by hand (mm): the outer row at the cover, never less than 1.5 of its largest bar; a second
 // row under it by the half bars and max(25 mm bottom / 30 mm top, the larger bar).
+// Where the bars of each mark stand in their row, as Arrange lays a row: the corner pair at the
+// ends, a middle bar in the middle, a middle pair (or more) next to the corners, a second row from
+// its ends inwards; side bars have no place in a row.
+TEST(BarPlacement, EachMarkHasItsPlacesInItsRow) {
+  struct Case {
+    int layer, placement, count;
+    std::vector<int> places;
+  } const cases[] = {
+      {1, 1, 2, {1, -1}},       {3, 1, 2, {1, -1}},  // corner pairs, bottom and top
+      {1, 2, 1, {0}},           {3, 2, 1, {0}},      // a middle bar
+      {1, 3, 2, {2, -2}},       {3, 3, 3, {2, 0, -2}},
+      {1, 3, 4, {2, 3, -3, -2}},                     // the middle bars of a heavy face
+      {2, 1, 2, {1, -1}},       {4, 1, 3, {1, 0, -1}}, {2, 1, 4, {1, 2, -2, -1}},
+      {SideBarLayer, 1, 4, {}}, {1, 11, 8, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.layer) + "/" + std::to_string(c.placement) + "/" + std::to_string(c.count));
+    EXPECT_EQ(MarkPlaces(qvtest::BarRunOf(c.layer, c.placement, D20, 1, 0.0, 1, 1.0, c.count)), c.places);
+  }
+}
+
+// A row of a 300 mm face, outer centres 40 mm in (220 mm between them), by hand: a corner pair of
+// 25, a middle pair and a middle bar of 20 stand at 40, 95, 150, 205, 260 (55 apart, 32.5 clear
+// next to the corners, 35 between the 20s) whatever the order of the marks; in a row of four
+// places (73.3 apart) a lap's two 25 mm pieces at the left corner take one place, the second
+// touching the first towards the middle at 40 + 25 = 65, 113.3 - 65 - 12.5 - 10 = 25.8 mm clear of
+// the next bar; one corner piece alone in a row stands at its side.
+TEST(BarPlacement, ARowsPlacesSpreadEvenlyWithALapsTwoPiecesAsOnePlace) {
+  const std::vector<RowLine> row = {{{0}, 20}, {{2, -2}, 20}, {{1, -1}, 25}};
+  const std::vector<std::vector<double>> centres = RowCentres(300, 40, row);
+  ASSERT_EQ(centres.size(), 3u);
+  EXPECT_EQ(centres[0], std::vector<double>{150});
+  EXPECT_EQ(centres[1], (std::vector<double>{95, 205}));
+  EXPECT_EQ(centres[2], (std::vector<double>{40, 260}));
+  EXPECT_NEAR(RowClearSpacing(300, row, centres), 32.5, 1e-9);
+
+  const std::vector<RowLine> lapped = {{{1}, 25}, {{-1}, 25}, {{2, -2}, 20}, {{1}, 25}};
+  const std::vector<std::vector<double>> at = RowCentres(300, 40, lapped);
+  EXPECT_EQ(at[0], std::vector<double>{40});
+  EXPECT_EQ(at[1], std::vector<double>{260});
+  EXPECT_NEAR(at[3][0], 65, 1e-9);  // 40 + 25, touching
+  EXPECT_NEAR(at[2][0], 40 + 220.0 / 3, 1e-9);
+  EXPECT_NEAR(RowClearSpacing(300, lapped, at), 40 + 220.0 / 3 - 65 - 12.5 - 10, 1e-9);
+
+  EXPECT_EQ(RowCentres(300, 40, {{{-1}, 20}})[0], std::vector<double>{260});
+  EXPECT_EQ(RowCentres(300, 40, {{{0}, 20}})[0], std::vector<double>{150});
+}
+
 TEST(BarPlacement, RowsStandAtTheCoverAndTheClearDistanceBetweenRows) {
   struct Case {
     double cover, d1, d2;

@@ -27,6 +27,14 @@
 #include "drawgen/passes/BeamLaps.h"
 #include "reinforcement/ArrangementRun.h"
 #include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/BarPlacement.h"
+#include "reinforcement/BarSelection.h"
+#include "reinforcement/DecidedDrawing.h"
+#include "reinforcement/MemberSteelCheck.h"
+#include "reinforcement/ReinforcementTexts.h"
+#include "ArrangementFixture.h"
+#include "common/ModelBuilder.h"
+#include "core/Numbers.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingCommands.h"
 #include "reinforcement/DrawingJob.h"
@@ -466,32 +474,50 @@ TEST(SteppedBeam, SmallSteppedFramesTakeSmallerBottomBarsThatAnchorAtTheStep) {
   EXPECT_NE(refused.messages.find("bars of 16 mm or less would anchor there"), std::string::npos) << refused.messages;
 }
 
-// Two spans of the same depth, 30 then 22 wide: the corner bars that run on through the support
-// keep 40 mm to each span's faces, so they are cranked in plan by (300 - 220) / 2 = 40 mm, at 1 in
-// 6 over 240 mm: the schedule sketches the crank and counts sqrt(240² + 40²) - 240 = 3.3 mm more.
+// Two spans 30 then 22 wide: the bars that run on through the support stand at their places in
+// their rows on either side, the corner bars 40 mm from each span's faces, so they are cranked in
+// plan by (300 - 220) / 2 = 40 mm, at 1 in 6 over 240 mm: the schedule sketches the crank and counts
+// sqrt(240² + 40²) - 240 = 3.3 mm more; a middle bar stays on the beam's line, a middle pair moves
+// less than the corners. Every bar so, whatever its line's count: the corner bars of the 12 m beam
+// are longer than the 11.7 m stock and come as lapped one-bar lines. The same where the depth
+// changes with the width (55 then 45 deep, tops flush): the top bars are cranked alike.
 TEST(WidthChange, BarsRunningOnThroughAChangeOfWidthAreScheduledWithTheirCrank) {
-  const Arranged a =
-      DesignAndArrange(FrameText({6.0, 6.0}, {{0.3, 0.5}, {0.22, 0.5}}, 2.0, 1.0, false), "width", 2);
-  ASSERT_EQ(a.model.DetailingMembers[1].Arranged, MemberArranged) << a.messages;
-  const drawgen::DrawingData data = qvtest::ReadJobBack(a.model, 11.7);
-  const drawgen::dam_l_t& b = data.Beams[1];
-  int cranked = 0;
-  for (int n = 1; n <= b.BarCount; ++n) {
-    const drawgen::BarLine& bar = b.Bars[n];
-    if (bar.Kind < 1 || bar.Kind > 4 || bar.StartSpan != 1 || bar.EndSpan != 2) continue;
-    const drawgen::BarListRow& row = b.BarList[bar.Number];
-    if (bar.Count < 2) {
-      EXPECT_EQ(row.Crank, 0.0) << "a single bar stands on the beam's line";
-      continue;
+  for (const double second : {0.5, 0.45}) {
+    SCOPED_TRACE(second == 0.5 ? "same depth" : "55 then 45 deep");
+    const Arranged a = DesignAndArrange(
+        FrameText({6.0, 6.0}, {{0.3, second == 0.5 ? 0.5 : 0.55}, {0.22, second}}, 2.0, 1.0, false), "width", 2);
+    ASSERT_EQ(a.model.DetailingMembers[1].Arranged, MemberArranged) << a.messages;
+    const drawgen::DrawingData data = qvtest::ReadJobBack(a.model, 11.7);
+    const drawgen::dam_l_t& b = data.Beams[1];
+    int corners = 0, ones = 0;
+    for (int n = 1; n <= b.BarCount; ++n) {
+      const drawgen::BarLine& bar = b.Bars[n];
+      if (bar.Kind < 1 || bar.Kind > 4 || bar.StartSpan != 1 || bar.EndSpan != 2 || bar.LevelSpan != 0) continue;
+      SCOPED_TRACE("bar " + std::to_string(n));
+      ASSERT_EQ(bar.Places.size(), static_cast<std::size_t>(bar.Count));
+      const drawgen::BarListRow& row = b.BarList[bar.Number];
+      const bool corner = std::any_of(bar.Places.begin(), bar.Places.end(), [](int p) { return p == 1 || p == -1; });
+      const bool middle = std::all_of(bar.Places.begin(), bar.Places.end(), [](int p) { return p == 0; });
+      drawgen::BarLine straight = bar;
+      drawgen::dam_l_t same = b;
+      same.Width[2] = same.Width[1];
+      const double added = row.RunLength - drawgen::BeamBarPiece(same, straight, 0).RunLength;
+      if (middle) {
+        EXPECT_EQ(row.Crank, 0.0) << "a middle bar stands on the beam's line";
+        EXPECT_NEAR(added, 0.0, 1e-9);
+      } else if (corner) {
+        ++corners;
+        ones += bar.Count == 1 ? 1 : 0;
+        EXPECT_NEAR(std::fabs(row.Crank), 0.04, 1e-9);
+        EXPECT_NEAR(added, 0.0033, 5e-5);
+      } else {
+        EXPECT_GT(std::fabs(row.Crank), 0.0);
+        EXPECT_LT(std::fabs(row.Crank), 0.04);
+      }
     }
-    ++cranked;
-    EXPECT_NEAR(row.Crank, 0.04, 1e-9) << "bar " << n;
-    drawgen::BarLine straight = bar;
-    drawgen::dam_l_t same = b;
-    same.Width[2] = same.Width[1];
-    EXPECT_NEAR(row.RunLength - drawgen::BeamBarPiece(same, straight, 0).RunLength, 0.0033, 5e-5) << "bar " << n;
+    EXPECT_GT(corners, 0);
+    EXPECT_GT(ones, 0) << "lapped corner bars, one a line";
   }
-  EXPECT_GT(cranked, 0);
 }
 
 
@@ -694,8 +720,9 @@ TEST(SteppedBeamDrawing, ABarRunOnPastAStepIsDrawnAtItsOwnLevelWithItsCallout) {
 }
 
 // The two spans 30 then 22 wide drawn by the generator and read with ezdxf as a site reads them:
-// each line of bars cranked 40 mm in plan through the support is drawn straight in the elevation,
-// and its callout says "uốn lệch ngang 40" after its bars ("2Ø18" and the like); no other callout does.
+// each line of corner bars cranked 40 mm in plan through the support (a lapped corner bar a line of
+// one) is drawn straight in the elevation, and its callout says "uốn lệch ngang 40" after its bars
+// ("1Ø18" and the like); no callout of bars that do not move across does.
 TEST(SteppedBeamDrawing, ABarCrankedInPlanSaysSoInItsElevationCallout) {
   ::setenv("QUORVAT_BATCH", "1", 1);
   const Drawn drawn = DrawFrame(FrameText({6.0, 6.0}, {{0.3, 0.5}, {0.22, 0.5}}, 2.0, 1.0, false), "widthdraw", 2);
@@ -704,7 +731,8 @@ TEST(SteppedBeamDrawing, ABarCrankedInPlanSaysSoInItsElevationCallout) {
   std::vector<std::string> cranked;
   for (int n = 1; n <= b.BarCount; ++n) {
     const drawgen::BarLine& bar = b.Bars[n];
-    if (bar.Kind >= 1 && bar.Kind <= 4 && bar.StartSpan == 1 && bar.EndSpan == 2 && bar.Count >= 2) {
+    const bool corner = std::any_of(bar.Places.begin(), bar.Places.end(), [](int p) { return p == 1 || p == -1; });
+    if (bar.Kind >= 1 && bar.Kind <= 4 && bar.StartSpan == 1 && bar.EndSpan == 2 && corner) {
       cranked.push_back(std::to_string(bar.Count) + "\u00d8" + std::to_string(bar.Diameter) + " uốn lệch ngang 40");
     }
   }
@@ -719,13 +747,14 @@ TEST(SteppedBeamDrawing, ABarCrankedInPlanSaysSoInItsElevationCallout) {
   std::size_t said = 0;
   for (std::size_t at = texts.find("uốn lệch ngang"); at != std::string::npos; at = texts.find("uốn lệch ngang", at + 1)) ++said;
   EXPECT_GE(said, cranked.size());
+  // Bars between the corners and the middle move less; a middle bar not at all.
   std::istringstream lines(texts);
   for (std::string line; std::getline(lines, line);) {
-    if (line.find("uốn lệch ngang") != std::string::npos) {
-      EXPECT_TRUE(std::find_if(cranked.begin(), cranked.end(), [&](const std::string& c) { return line == "TEXT " + c; }) !=
-                  cranked.end())
-          << line;
-    }
+    const std::size_t at = line.find("uốn lệch ngang ");
+    if (at == std::string::npos) continue;
+    const int offset = std::atoi(line.c_str() + at + std::string("uốn lệch ngang ").size());
+    EXPECT_GT(offset, 0) << line;
+    EXPECT_LE(offset, 40) << line;
   }
   ::unsetenv("QUORVAT_BATCH");
 }
@@ -758,6 +787,346 @@ TEST(SteppedBeamDrawing, AFlatBeamsBottomBarsStayBetweenItsSupportsFarFaces) {
     EXPECT_GT(atLevel, 0);
   }
   ::unsetenv("QUORVAT_BATCH");
+}
+
+
+// The cross-sections of a drawing `width` x `depth` mm (1:20, 20 mm a drawing unit) as ezdxf reads
+// them: each web's left and right sides, top and bottom edges, and its rows of bar dots from the
+// top down, each row's dots from left to right (mm from the web's left side, diameter mm).
+struct DrawnDot {
+  double x, diameter;
+};
+struct DrawnSection {
+  double left, right, top, bottom;
+  std::vector<std::pair<double, std::vector<DrawnDot>>> rows;  // mm under the top, the dots
+};
+std::vector<DrawnSection> SectionsOf(const Drawn& drawn, double width, double depth) {
+  const double mm = 20.0;
+  std::vector<DrawnSection> sections;
+  for (const DxfEdge& top : drawn.edges) {
+    if (std::fabs(top.x2 - top.x1 - width / mm) > 1e-3) continue;
+    const bool web = std::any_of(drawn.edges.begin(), drawn.edges.end(), [&](const DxfEdge& e) {
+      return std::fabs(e.x1 - top.x1) < 1e-3 && std::fabs(e.x2 - top.x2) < 1e-3 && std::fabs(top.y - e.y - depth / mm) < 1e-3;
+    });
+    if (!web) continue;
+    DrawnSection section{top.x1, top.x2, top.y, top.y - depth / mm, {}};
+    std::vector<DxfDot> inside;
+    for (const DxfDot& dot : drawn.dots) {
+      if (dot.x > section.left && dot.x < section.right && dot.y < section.top && dot.y > section.bottom) inside.push_back(dot);
+    }
+    std::sort(inside.begin(), inside.end(), [](const DxfDot& a, const DxfDot& b) {
+      return std::fabs(a.y - b.y) > 1e-3 ? a.y > b.y : a.x < b.x;
+    });
+    for (const DxfDot& dot : inside) {
+      const double under = (section.top - dot.y) * mm;
+      if (section.rows.empty() || std::fabs(section.rows.back().first - under) > 0.05) section.rows.push_back({under, {}});
+      section.rows.back().second.push_back({(dot.x - section.left) * mm, dot.diameter * mm});
+    }
+    sections.push_back(section);
+  }
+  return sections;
+}
+
+// The places of a row: its dots, a lap's two touching pieces one place.
+std::vector<std::vector<DrawnDot>> PlacesOf(const std::vector<DrawnDot>& row) {
+  std::vector<std::vector<DrawnDot>> places;
+  for (const DrawnDot& dot : row) {
+    const bool touching = !places.empty() &&
+                          dot.x - places.back().back().x - (dot.diameter + places.back().back().diameter) / 2 < 0.5;
+    if (!touching) places.emplace_back();
+    places.back().push_back(dot);
+  }
+  return places;
+}
+
+// A beam of three 6 m bays, 25 x 50 cm, whose corner bars (18 m) are longer than the 11.7 m stock:
+// Arrange lays each face's corner pair over the whole beam and the job writes it as lapped pieces,
+// one bar a line, the laps of the two corners staggered. Every cross-section, read with ezdxf, shows
+// each face's corner bars of the corner diameter Arrange chose in the two corners of its outer row
+// (as far in from either side), a middle bar in the middle, a lap's two pieces touching at their
+// bar's place, and every place of a row clear of the next by at least 25 mm at the bottom and 30 mm
+// on top, never less than the larger bar: nothing stands on the centre line in a corner pair's place.
+TEST(LappedBeamDrawing, EveryBarStandsWhereArrangeLaidItAndALapsPiecesAtItsPlace) {
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  const Drawn drawn =
+      DrawFrame(FrameText({6.0, 6.0, 6.0}, {{0.25, 0.5}, {0.25, 0.5}, {0.25, 0.5}}, 3.0, 1.5, false), "lapdraw", 3);
+  ASSERT_EQ(drawn.data.BeamCount, 1);
+  const TDetailingMember& member = drawn.arranged.model.DetailingMembers[1];
+  double corner[2] = {};  // bottom, top (mm)
+  for (int m = 0; m < member.MarkCount; ++m) {
+    const TBarRun& mark = member.Marks[static_cast<std::size_t>(m)];
+    if (mark.Placement == 1 && (mark.Layer == 1 || mark.Layer == 3)) corner[mark.Layer == 3 ? 1 : 0] = BarDiameter(mark.DiameterIndex) * 10;
+  }
+  ASSERT_GT(corner[0], 0.0);
+  ASSERT_GT(corner[1], 0.0);
+  const drawgen::dam_l_t& b = drawn.data.Beams[1];
+  int single = 0;
+  for (int n = 1; n <= b.BarCount; ++n) single += b.Bars[n].Count == 1 && b.Bars[n].Places.size() == 1 && b.Bars[n].Places[0] != 0;
+  EXPECT_GE(single, 4) << "the corner pairs come as lapped one-bar lines";
+  const std::vector<DrawnSection> sections = SectionsOf(drawn, 250, 500);
+  ASSERT_GE(sections.size(), 2u);
+  int pairs = 0;
+  for (std::size_t s = 0; s < sections.size(); ++s) {
+    const DrawnSection& section = sections[s];
+    SCOPED_TRACE("section " + std::to_string(s + 1));
+    ASSERT_GE(section.rows.size(), 2u);
+    for (std::size_t r = 0; r < section.rows.size(); ++r) {
+      const bool top = section.rows[r].first < 250;
+      const bool outer = r == 0 || r + 1 == section.rows.size();
+      const std::vector<std::vector<DrawnDot>> places = PlacesOf(section.rows[r].second);
+      SCOPED_TRACE((top ? "top row " : "bottom row ") + std::to_string(r + 1));
+      if (outer) {
+        ASSERT_GE(places.size(), 2u);
+        const DrawnDot& left = places.front().front();
+        const DrawnDot& right = places.back().back();
+        EXPECT_NEAR(left.diameter, corner[top ? 1 : 0], 0.05);
+        EXPECT_NEAR(right.diameter, corner[top ? 1 : 0], 0.05);
+        EXPECT_NEAR(left.x, 250 - right.x, 0.05) << "the corners as far in from either side";
+        EXPECT_LT(left.x, 250 / 4.0);
+        if (places.size() % 2 == 1 && places[places.size() / 2].size() == 1) {
+          EXPECT_NEAR(places[places.size() / 2].front().x, 125, 0.05) << "the middle bar";
+        }
+      }
+      for (std::size_t p = 0; p < places.size(); ++p) {
+        pairs += places[p].size() > 1 ? 1 : 0;
+        EXPECT_LE(places[p].size(), 2u);
+        if (p == 0) continue;
+        const DrawnDot& a = places[p - 1].back();
+        const DrawnDot& c = places[p].front();
+        const double least = std::max({top ? 30.0 : 25.0, a.diameter, c.diameter});
+        EXPECT_GE(c.x - a.x - (a.diameter + c.diameter) / 2, least - 0.05) << "places " << p << " and " << p + 1;
+      }
+    }
+  }
+  ::unsetenv("QUORVAT_BATCH");
+  RecordProperty("lap pairs drawn", pairs);
+}
+
+// ---- bars edited by hand, checked on the detailing editor's OK ----------------------------------
+
+// The largest area (cm2) a face (1 bottom, 2 top) of span j asks over [a, b] (metres from its first
+// support) in the span's design record, as the solver wrote it: at its stations there and, between
+// stations, at a and b on the straight line between them.
+double AskedOver(const Arranged& a, int j, int face, double from, double to) {
+  const TDetailingSpan& span = a.model.DetailingMembers[1].Spans[static_cast<std::size_t>(j - 1)];
+  double asked = 0.0;
+  for (const TFrameDesignRecord& r : a.records) {
+    if (r.MemberNumber != span.SpanMembers[0]) continue;
+    const auto area = [&](int i) {
+      const TDesignStation& st = r.Stations[static_cast<std::size_t>(i)];
+      return face == 1 ? st.RequiredArea1 : st.RequiredArea2;
+    };
+    for (int i = 0; i < r.StationCount; ++i) {
+      const double x = r.StationPositions[static_cast<std::size_t>(i)];
+      if (x >= from - 1e-9 && x <= to + 1e-9) asked = std::max(asked, area(i));
+      if (i == 0) continue;
+      const double x0 = r.StationPositions[static_cast<std::size_t>(i - 1)];
+      for (const double end : {from, to}) {
+        if (x0 < end && end < x) asked = std::max(asked, area(i - 1) + (area(i) - area(i - 1)) * (end - x0) / (x - x0));
+      }
+    }
+  }
+  return asked;
+}
+
+// The least area (cm2) the marks of a face lay over [u0, u1] (in spans), by sampling.
+double LaidOver(const TDetailingMember& m, int face, double u0, double u1) {
+  double least = 1e9;
+  for (int k = 1; k < 40; ++k) {
+    double provided = 0.0;
+    MarksCentroid(m, face, u0 + (u1 - u0) * k / 40.0, provided);
+    least = std::min(least, provided);
+  }
+  return least;
+}
+
+// Two spans of 6 m, 25 x 50, designed and arranged (drawn). Its bottom bars made 12 mm by hand
+// (the detailing editor), every bar kept in its row: on OK it is checked as Arrange checks and
+// left out, and every bottom third whose bars now lay less than the design asks is named with the
+// area asked (the design's largest over the third, taken at the depth of the bars laid there, by
+// hand) and laid (the bars passing the third, by hand), with what to change; Export names the
+// same places. Given its bars back it is drawn again, and the command says so. T,m and kN,m.
+TEST(HandEdits, AShortEditIsLeftOutWithItsPlacesAndAMendedOneIsDrawnAgain) {
+  const int language = CurrentLanguage();
+  SetCurrentLanguage(LanguageEnglish);
+  for (const bool kilonewtons : {false, true}) {
+    SCOPED_TRACE(kilonewtons ? "kN,m" : "T,m");
+    Arranged a = DesignAndArrange(FrameText({6.0, 6.0}, {{0.25, 0.5}, {0.25, 0.5}}, 2.0, 1.0, kilonewtons), "edited", 2);
+    Model& m = a.model;
+    TDetailingMember& beam = m.DetailingMembers[1];
+    ASSERT_EQ(beam.Arranged, MemberArranged) << a.messages;
+    const TDetailingMember arranged = beam;
+    // Nothing edited: OK finds nothing to say.
+    EXPECT_TRUE(RedecideEditedMembers(m).empty());
+
+    for (int k = 0; k < beam.MarkCount; ++k) {
+      TBarRun& mark = beam.Marks[static_cast<std::size_t>(k)];
+      if (mark.Layer == 1 || mark.Layer == 2) mark.DiameterIndex = static_cast<std::uint8_t>(BarIndexOfMillimetres(12));
+    }
+    const std::vector<EditedMember> edited = RedecideEditedMembers(m);
+    ASSERT_EQ(edited.size(), 1u);
+    EXPECT_FALSE(edited[0].wasShort);
+    EXPECT_TRUE(edited[0].nowShort);
+    EXPECT_EQ(beam.Arranged, MemberSteelShort);
+    EXPECT_EQ(WhyLeftOut(beam), LeftOut::SteelShort);
+    int shortThirds = 0;
+    for (int j = 1; j <= 2; ++j) {
+      const double length = beam.Spans[static_cast<std::size_t>(j - 1)].Length;
+      for (int t = 1; t <= 3; ++t) {
+        const double u0 = j - 1 + (t - 1) / 3.0, u1 = j - 1 + t / 3.0;
+        const double laid = LaidOver(beam, 1, u0, u1);
+        double atMiddle = 0.0;
+        const double centroid = MarksCentroid(beam, 1, (u0 + u1) / 2, atMiddle);
+        const double designed = AskedOver(a, j, 1, length * (t - 1) / 3.0, length * t / 3.0);
+        const double asked = centroid > 4.0 + 1e-9 ? HandAreaAtDepth(designed, 25, 50, centroid) : designed;
+        const auto note = std::find_if(edited[0].notes.begin(), edited[0].notes.end(), [&](const ArrangementNote& n) {
+          return n.Problem == ArrangementProblem::ShortThird && n.Value == j && n.Third == t && n.Face == 1;
+        });
+        if (laid >= asked - 1e-6) {
+          EXPECT_EQ(note, edited[0].notes.end()) << "span " << j << " third " << t;
+          continue;
+        }
+        ++shortThirds;
+        ASSERT_NE(note, edited[0].notes.end()) << "span " << j << " third " << t << ": " << laid << " < " << asked;
+        EXPECT_NEAR(note->Required, asked, 1e-6);
+        EXPECT_NEAR(note->Provided, laid, 1e-6);
+      }
+    }
+    EXPECT_GE(shortThirds, 2) << "the middle thirds at least: the case does not show what it is for";
+    // The top bars stand as Arrange laid them: nothing of theirs is named.
+    for (const ArrangementNote& note : edited[0].notes) EXPECT_EQ(note.Face, 1) << static_cast<int>(note.Problem);
+    // The command's message and Export's: the member, each place with its figures and what to change.
+    const std::string message = EditedMembersMessage(m, edited);
+    EXPECT_EQ(message.rfind(GetText(ReinforcementText::EditedHeading), 0), 0u) << message;
+    EXPECT_NE(message.find(FormatText(ReinforcementText::EditedLeftOut, {"D1"})), std::string::npos) << message;
+    const std::vector<std::string> export_ = LeftOutLines(m);
+    for (const ArrangementNote& note : edited[0].notes) {
+      const std::string line = ArrangementNoteLine("D1", note, {}, true, {16, 25});
+      EXPECT_NE(message.find(line), std::string::npos) << line;
+      EXPECT_NE(std::find(export_.begin(), export_.end(), line), export_.end()) << line;
+      if (note.Problem == ArrangementProblem::ShortThird) {
+        EXPECT_NE(line.find("bottom: " + FixedText(note.Required, 2) + " cm2 required, " + FixedText(note.Provided, 2) +
+                            " cm2 provided. Lay larger bars there or more of them (its design setting allows bars of "
+                            "16 to 25 mm)"),
+                  std::string::npos)
+            << line;
+      }
+    }
+
+    // Given its bars back, it is drawn again.
+    for (int k = 0; k < beam.MarkCount; ++k) beam.Marks[static_cast<std::size_t>(k)] = arranged.Marks[static_cast<std::size_t>(k)];
+    const std::vector<EditedMember> mended = RedecideEditedMembers(m);
+    ASSERT_EQ(mended.size(), 1u);
+    EXPECT_TRUE(mended[0].wasShort);
+    EXPECT_FALSE(mended[0].nowShort);
+    EXPECT_EQ(beam.Arranged, MemberArranged);
+    EXPECT_EQ(WhyLeftOut(beam), LeftOut::No);
+    EXPECT_TRUE(LeftOutLines(m).empty());
+    EXPECT_NE(EditedMembersMessage(m, mended).find(FormatText(ReinforcementText::EditedDrawnAgain, {"D1"})),
+              std::string::npos);
+    // The areas its thirds keep are those Arrange left.
+    for (int j = 0; j < 2; ++j) {
+      for (std::size_t t = 0; t < 3; ++t) {
+        EXPECT_NEAR(beam.Spans[static_cast<std::size_t>(j)].Face1[t].RequiredArea,
+                    arranged.Spans[static_cast<std::size_t>(j)].Face1[t].RequiredArea, 1e-9);
+      }
+    }
+  }
+  SetCurrentLanguage(language);
+}
+
+// The stepped beam Arrange leaves out because its bottom bars at the step cannot be anchored (22 x
+// 60 then 30 x 45 on 22 x 22 columns), and names the bar that would anchor there: every bottom mark
+// reaching into span 2 given that bar by hand, in at least the same area. On OK the anchorage holds,
+// and the beam is checked at every place as Arrange checks it. Where span 2 asks 9 cm2 at its start,
+// support 2 asks it too (Arrange named it as well): by hand, the bars at the support's left are the
+// corner marks, now 6 of 10 mm (4.71 cm2), and span 1's single 12 mm bar (1.13): 5.84 cm2, and the
+// beam stays out, named with those figures. Where span 2 asks 5 cm2 at its start, the edit mends it
+// and it is drawn again; given Arrange's bars back, it is left out again for its anchorage.
+TEST(HandEdits, ABeamEditedByHandAtItsStepIsCheckedAtEveryPlace) {
+  const int language = CurrentLanguage();
+  SetCurrentLanguage(LanguageEnglish);
+  for (const double start : {9.0, 5.0}) {
+    SCOPED_TRACE(start);
+    qvtest::ArrangementModel f;
+    Model& m = f.model;
+    m.ConcreteDesigns[1].Cover1 = m.ConcreteDesigns[1].Cover2 = 0.04;
+    qvtest::ModelBuilder build(m);
+    const double span = 5.0;
+    for (int k = 0; k < 3; ++k) {
+      build.Joint(2 * k + 1, k * span, 0, 0);
+      build.Joint(2 * k + 2, k * span, 0, 3.6);
+    }
+    for (int k = 0; k < 3; ++k) build.Member(k + 1, 2 * k + 1, 2 * k + 2);
+    build.Member(4, 2, 4);
+    build.Member(5, 4, 6);
+    for (auto& member : m.Members) member.DesignName = "BT1";
+    for (int k = 1; k <= 3; ++k) f.Record(k, 1, qvtest::EvenStations(3.6, 5, 8.0, 8.0), DesignKindColumn);
+    f.Record(4, 1, qvtest::EvenStations(span, 5, 5.0, 7.0));
+    std::vector<qvtest::StationSpec> second = qvtest::EvenStations(span, 5, 9.0, 5.0);
+    second[0].area1 = start;
+    f.Record(5, 1, second);
+    f.WriteResults();
+    TDetailingMember& beam = f.Detailing("B1", 1, {2, 4, 6}, {{4}, {5}}, 0.22, 0.6);
+    beam.Spans[1].SectionB = 0.3;
+    beam.Spans[1].SectionH = 0.45;
+    for (int k = 0; k < 3; ++k) beam.Supports[static_cast<std::size_t>(k)].Position = k * span;
+    for (int j = 0; j < 2; ++j) beam.Spans[static_cast<std::size_t>(j)].Length = span;
+    for (const auto& [n, b, h] : {std::tuple{"C22X22", 0.22, 0.22}, std::tuple{"D22X60", 0.22, 0.6},
+                                  std::tuple{"D30X45", 0.3, 0.45}}) {
+      TTDThanh section;
+      section.Name = n;
+      section.Values[0] = b;
+      section.Values[1] = h;
+      m.Sections.Add(section);
+    }
+    for (int k = 0; k < 3; ++k) m.Members[static_cast<std::size_t>(k)].SectionName = "C22X22";
+    m.Members[3].SectionName = "D22X60";
+    m.Members[4].SectionName = "D30X45";
+    qvtest::RecordingReporter reporter;
+    ArrangeReinforcement(m, reporter);
+    TDetailingMember& b1 = m.DetailingMembers[1];
+    ASSERT_EQ(b1.Arranged, MemberSteelShort) << (reporter.messages.empty() ? "" : reporter.messages[0]);
+    ASSERT_TRUE(b1.Decisions.has_value());
+    ASSERT_FALSE(b1.Decisions->ShortAnchorages.empty());
+    const int would = static_cast<int>(b1.Decisions->ShortAnchorages.front().WouldAnchor);
+    ASSERT_EQ(would, 10);
+    const TDetailingMember arranged = b1;
+    for (int k = 0; k < b1.MarkCount; ++k) {
+      TBarRun& r = b1.Marks[static_cast<std::size_t>(k)];
+      if ((r.Layer != 1 && r.Layer != 2) || (r.StartSpan != 2 && r.EndSpan != 2)) continue;
+      const double before = BarDiameter(r.DiameterIndex), after = would / 10.0;
+      r.BarCount = static_cast<std::uint8_t>(std::ceil(MarkBars(r) * before * before / (after * after) - 1e-9));
+      r.DiameterIndex = static_cast<std::uint8_t>(BarIndexOfMillimetres(would));
+    }
+    const std::vector<EditedMember> edited = RedecideEditedMembers(m);
+    ASSERT_EQ(edited.size(), 1u);
+    EXPECT_TRUE(edited[0].wasShort);
+    EXPECT_TRUE(b1.Decisions->ShortAnchorages.empty());
+    const std::string message = EditedMembersMessage(m, edited);
+    if (start == 9.0) {
+      EXPECT_TRUE(edited[0].nowShort);
+      EXPECT_EQ(b1.Arranged, MemberSteelShort);
+      EXPECT_NE(message.find("B1, support 2, bottom: 9.00 cm2 required, 5.84 cm2 provided. Lay larger bars"),
+                std::string::npos)
+          << message;
+      continue;
+    }
+    EXPECT_FALSE(edited[0].nowShort) << message;
+    EXPECT_EQ(b1.Arranged, MemberArranged);
+    EXPECT_EQ(WhyLeftOut(b1), LeftOut::No);
+    EXPECT_NE(message.find(FormatText(ReinforcementText::EditedDrawnAgain, {"B1"})), std::string::npos) << message;
+    // Arrange's bars given back: left out again, the anchorage named with what to change.
+    for (int k = 0; k < b1.MarkCount; ++k) b1.Marks[static_cast<std::size_t>(k)] = arranged.Marks[static_cast<std::size_t>(k)];
+    const std::vector<EditedMember> undone = RedecideEditedMembers(m);
+    ASSERT_EQ(undone.size(), 1u);
+    EXPECT_TRUE(undone[0].nowShort);
+    EXPECT_EQ(b1.Arranged, MemberSteelShort);
+    const std::string again = EditedMembersMessage(m, undone);
+    EXPECT_NE(again.find(FormatText(ReinforcementText::EditedLeftOut, {"B1"})), std::string::npos) << again;
+    EXPECT_NE(again.find("where the soffit steps"), std::string::npos) << again;
+  }
+  SetCurrentLanguage(language);
 }
 
 }  // namespace

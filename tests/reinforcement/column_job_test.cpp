@@ -328,6 +328,41 @@ TEST_F(PortalColumns, AColumnCarriesTheDefinedAxesItStandsOnWhateverWasDetailed)
   EXPECT_EQ(right.back(), "2/A      0.000");
 }
 
+TEST_F(PortalColumns, AxesStandOnTheColumnsWithinWhatTheModelFileKeeps) {
+  // Axes typed or saved to three decimals stand a fraction of a millimetre off the columns: an
+  // upright axis 0.3 mm beside the right column's line is its line; an axis across the plane 0.1 to
+  // 0.4 mm off the left column in plan labels it, and one 5 mm off, listed first, does not.
+  const auto add = [&](int number, double x1, double y1, double z1, double x2, double y2, double z2) {
+    for (const int k : {0, 1}) {
+      TGraphNode joint;
+      joint.Number = static_cast<std::uint16_t>(2 * number + k);
+      joint.X = k == 0 ? x1 : x2;
+      joint.Y = k == 0 ? y1 : y2;
+      joint.Z = k == 0 ? z1 : z2;
+      model.Nodes.push_back(joint);
+    }
+    TGraphLine line;
+    line.Number = static_cast<std::uint16_t>(number);
+    line.NodeI = static_cast<std::uint16_t>(2 * number);
+    line.NodeJ = static_cast<std::uint16_t>(2 * number + 1);
+    model.Members.push_back(line);
+  };
+  add(4, 6.0003, 0, -1, 6.0003, 0, 7);
+  add(5, 0.005, -5, 3.6, 0.005, 5, 3.6);
+  add(6, -0.0004, -5, 3.6, 0.0002, 5, 3.6);
+  model.ArchAxes.Add(TTrucKT{"5", "X", 0.1});
+  model.ArchAxes.Add(TTrucKT{"6", "B", 0.1});
+  model.ArchAxes.Add(TTrucKT{"4", "3", 0.1});
+  model.DetailingMembers.Add(Column("C1", 1, 1, 2));
+  model.DetailingMembers.Add(Column("C2", 3, 4, 3));
+  const std::vector<std::string> left = Block("C1");
+  ASSERT_GE(left.size(), 2u);
+  EXPECT_EQ(left.back(), "B      0.000");
+  const std::vector<std::string> right = Block("C2");
+  ASSERT_GE(right.size(), 2u);
+  EXPECT_EQ(right.back(), "3      0.000");
+}
+
 TEST(DrawableMembers, OnlyMembersWhoseSteelCoversTheirDesignAreDrawn) {
   Model model;
   TDetailingMember arranged = qvtest::OneSpanBeam("B1");

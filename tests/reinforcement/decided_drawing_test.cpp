@@ -21,6 +21,8 @@
 #include "core/TextFile.h"
 #include "modelfile/DetailingSideFiles.h"
 #include "reinforcement/ArrangementRun.h"
+#include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/MemberSteelCheck.h"
 #include "reinforcement/DecidedDrawing.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingCommands.h"
@@ -330,6 +332,46 @@ TEST(DecidedBeamBars, BarsEditedByHandAreDecidedAgainForTheBarsAsTheyStand) {
   const std::string after = Job(model);
   EXPECT_NE(after, before);
   EXPECT_NE(LineOf(after, "B1", 4).find("       22"), std::string::npos) << after;
+}
+
+
+// A column's bars edited by hand are checked for the spacing of bars cast upright: a 30 x 30
+// segment with corners and a middle pair on faces 1 and 2 (four bars a face, centres 50 mm inside
+// without a design cover: 200 / 3 = 66.7 mm apart). Of 16 mm they stand 50.7 mm clear; made 25 mm,
+// 41.7 mm, under 50: both faces are named, and faces 3 and 4 (corners alone) are not.
+TEST(DecidedColumn, BarsEditedByHandCloserThanUprightBarsMayStandAreNamed) {
+  SwitchLanguage(LanguageEnglish);
+  Model model;
+  TDetailingMember column = qvtest::TwoSegmentColumn();
+  column.SpanCount = 1;
+  column.SupportCount = 2;
+  column.Spans[0].SectionH = 0.3;
+  column.MarkCount = 0;
+  for (const int layer : {1, 3}) {
+    qvtest::AddMark(column, qvtest::BarRunOf(layer, 1, 6, 1, 0.0, 1, 1.0, 2));
+    qvtest::AddMark(column, qvtest::BarRunOf(layer, 3, 6, 1, 0.0, 1, 1.0, 2));
+  }
+  model.DetailingMembers.Add(column);
+  TDetailingMember& edited = model.DetailingMembers[1];
+  edited.Decisions = DecideDrawing(model, edited, StanceIndex(model));
+  for (const int diameter : {16, 25}) {
+    for (int k = 0; k < edited.MarkCount; ++k) {
+      edited.Marks[static_cast<std::size_t>(k)].DiameterIndex = static_cast<std::uint8_t>(BarIndexOfMillimetres(diameter));
+    }
+    const std::vector<EditedMember> checked = RedecideEditedMembers(model);
+    if (diameter == 16) {
+      // Nothing edited from what was decided: nothing to say.
+      EXPECT_TRUE(checked.empty());
+      continue;
+    }
+    ASSERT_EQ(checked.size(), 1u);
+    EXPECT_FALSE(checked[0].nowShort);
+    ASSERT_EQ(checked[0].notes.size(), 1u);
+    EXPECT_EQ(checked[0].notes[0].Problem, ArrangementProblem::LayerTooTight);
+    EXPECT_EQ(checked[0].notes[0].Value, 2);
+    EXPECT_NE(EditedMembersMessage(model, checked).find(FormatText(ReinforcementText::LayerTooTight, {"C1", "2"})),
+              std::string::npos);
+  }
 }
 
 }  // namespace

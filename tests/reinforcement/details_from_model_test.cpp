@@ -646,6 +646,8 @@ SectionFindings ExpectSectionsByHand(const Drawing& d, double b, double h, doubl
         EXPECT_NEAR(b * 1000 - bars.back().first, Outer(outer.Largest()), 0.05) << "right bar's inset";
         for (std::size_t n = 1; n < bars.size(); ++n) {
           const double clear = bars[n].first - bars[n - 1].first - (bars[n].second + bars[n - 1].second) / 2;
+          // A lap's two pieces touch at their bar's place: the pair keeps the clear distance.
+          if (std::fabs(clear) < 0.05) continue;
           EXPECT_GE(clear, Clear(upper, std::max(bars[n].second, bars[n - 1].second)) - 0.05)
               << "bars " << n << " and " << n + 1 << " of the row at " << row.depth;
         }

@@ -15,6 +15,8 @@
 #include "reinforcement/DrawingTexts.h"
 #include "core/Paths.h"
 #include "core/SolverExchange.h"
+#include "core/TextFile.h"
+#include "modelfile/DetailingSideFiles.h"
 #include "reinforcement/ArrangementRun.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingCommands.h"
@@ -134,9 +136,68 @@ TEST(ExportDrawings, TheOthersAreDrawnAndTheMessageSaysWhichMemberWasLeftOutAndW
   for (const char* line : {"C1, segment 1, side 3: 50.00 cm2 required", "C1, segment 1, side 4: 50.00 cm2 required"}) {
     EXPECT_NE(reporter.messages[0].find(line), std::string::npos) << reporter.messages[0];
   }
-  EXPECT_NE(reporter.messages[0].find(GetText(ReinforcementText::ShortSteelRemedy)), std::string::npos);
+  EXPECT_NE(reporter.messages[0].find(GetText(ReinforcementText::RemedyMoreBarsNoRange)), std::string::npos);
   EXPECT_EQ(reporter.messages[0].find("Arrange"), std::string::npos) << reporter.messages[0];
   SetCurrentLanguage(language);
+}
+
+// With nothing to draw, Export says why: there is no detailing member (as Arrange says), or the
+// side files beside the model were refused when it was opened (a damaged line), so it holds none.
+// It writes no job, asks nothing, starts nothing, and the earlier job and drawings stay as they were.
+TEST(ExportDrawings, NothingToDrawWritesNoJobAndLeavesTheEarlierDrawings) {
+  const fs::path home = qvtest::TestHome();
+  const std::string base = (home / "frame").string();
+  // The side files of a model with one beam, its decision line damaged.
+  Model detailed = NamedModel();
+  const std::string records = DetailingMemberFileBytes(detailed);
+  std::vector<std::string> damaged = DrawingElementLines(detailed);
+  damaged.insert(damaged.begin() + 1, "BTCAUKIEN 1 zz");
+  const int language = CurrentLanguage();
+  for (const int lang : {LanguageVietnamese, LanguageEnglish}) {
+    SetCurrentLanguage(lang);
+    for (const bool sideFiles : {false, true}) {
+      for (const bool asking : {false, true}) {
+        fs::remove(base + ".dnv");
+        fs::remove(base + ".dam");
+        fs::remove(home / "Quorvat.sys");
+        if (sideFiles) {
+          qvtest::WriteBytes(base + ".dam", records);
+          ASSERT_TRUE(WriteTextLines(base + ".dnv", damaged));
+        }
+        qvtest::WriteBytes(base + ".dlt", "the earlier job");
+        qvtest::WriteBytes(base + "_dam.dxf", "the earlier beams");
+        qvtest::WriteBytes(base + "_cot.dxf", "the earlier columns");
+        Model model = NamedModel();
+        model.DetailingMembers.Clear();
+        // As opening left it: the refused files gave the model no member.
+        Model opened;
+        qvtest::RecordingReporter quiet;
+        EXPECT_EQ(ReadDetailingSideFiles(opened, base, quiet), !sideFiles);
+        EXPECT_TRUE(opened.DetailingMembers.Empty());
+        qvtest::RecordingReporter reporter;
+        int starts = 0;
+        const auto start = [&](const RunRequest&) {
+          ++starts;
+          return Exited(0);
+        };
+        const DrawingExportEnd end =
+            asking ? ExportDrawingsAfterAsking(model, reporter, start) : ExportDrawings(model, reporter, start);
+        const std::string what = std::to_string(lang) + (sideFiles ? " refused" : " none") + (asking ? " asking" : "");
+        EXPECT_EQ(end, DrawingExportEnd::NotStarted) << what;
+        EXPECT_EQ(starts, 0) << what;
+        EXPECT_TRUE(reporter.questions.empty()) << what;
+        const std::string expected = sideFiles ? FormatText(DrawingText::SideFilesRefused, {base + ".dnv, " + base + ".dam"})
+                                               : GetText(ReinforcementText::NoDetailingMember);
+        EXPECT_EQ(reporter.messages, std::vector<std::string>{expected}) << what;
+        EXPECT_EQ(qvtest::ReadBytes(base + ".dlt"), "the earlier job") << what;
+        EXPECT_EQ(qvtest::ReadBytes(base + "_dam.dxf"), "the earlier beams") << what;
+        EXPECT_EQ(qvtest::ReadBytes(base + "_cot.dxf"), "the earlier columns") << what;
+        EXPECT_FALSE(fs::exists(home / "Quorvat.sys")) << what;
+      }
+    }
+  }
+  SetCurrentLanguage(language);
+  for (const char* name : {"frame.dnv", "frame.dam", "frame.dlt", "frame_dam.dxf", "frame_cot.dxf"}) fs::remove(home / name);
 }
 
 // After the generator's run the command names the folder and every drawing it wrote, the parts of
@@ -354,6 +415,72 @@ TEST(ExportDrawings, AnArrangedBeamAndColumnAreDrawnByTheGenerator) {
                                 report.string() + "' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << drawing << ": " << qvtest::ReadBytes(report);
   }
+}
+
+
+// A beam of 20 spans of 9 m beside a beam and a column: its six rows of corner bars, lapped at the
+// 11.7 m stock, make more bar lines than the generator holds for one member (100, and 150 with its
+// 60 stirrup lines). Export leaves it out and names it with its figures and what to change; the
+// others are written and the generator draws them.
+TEST(ExportDrawings, AMemberTheGeneratorCannotHoldIsLeftOutAndTheOthersAreDrawn) {
+  Model model = NamedModel();
+  model.ProgramFolder = ResolveProgramFolder();
+  TDetailingMember beam;
+  beam.Arranged = MemberArranged;
+  beam.Name = "D20";
+  beam.Kind = 1;
+  beam.SpanCount = 20;
+  beam.SupportCount = 21;
+  for (int k = 0; k <= 20; ++k) {
+    beam.Supports[static_cast<std::size_t>(k)].Position = 9.0 * k;
+    beam.Supports[static_cast<std::size_t>(k)].Width = 0.3;
+  }
+  for (int j = 0; j < 20; ++j) {
+    TDetailingSpan& span = beam.Spans[static_cast<std::size_t>(j)];
+    span.Elevation = 3.6;
+    span.SectionB = 0.3;
+    span.SectionH = 0.7;
+    span.Length = 9.0;
+    for (int t = 0; t < 3; ++t) span.Stirrups[static_cast<std::size_t>(t)] = {8, 15.0};
+  }
+  for (const auto& [layer, placement] : std::vector<std::pair<int, int>>{{1, 1}, {1, 3}, {2, 1}, {3, 1}, {3, 3}, {4, 1}}) {
+    qvtest::AddMark(beam, qvtest::BarRunOf(layer, placement, 9, 1, 0.0, 20, 1.0));
+  }
+  model.DetailingMembers.Add(beam);
+  qvtest::DecideDrawings(model);
+  ASSERT_EQ(WhyLeftOut(model.DetailingMembers[3]), LeftOut::No);
+  const int language = CurrentLanguage();
+  SetCurrentLanguage(LanguageEnglish);
+  qvtest::RecordingReporter reporter;
+  std::string job;
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  const DrawingExportEnd end = ExportDrawings(model, reporter, [&](const RunRequest& request) {
+    job = qvtest::ReadBytes(qvtest::TestHome() / "frame.dlt");
+    return RunProgram(request, reporter);
+  });
+  ::unsetenv("QUORVAT_BATCH");
+  SetCurrentLanguage(language);
+  ASSERT_EQ(end, DrawingExportEnd::Drawn) << (reporter.messages.empty() ? "" : reporter.messages.back());
+  EXPECT_NE(job.find("\r\n1  1  0\r\n"), std::string::npos) << job.substr(0, 60);
+  EXPECT_EQ(job.find("D20"), std::string::npos);
+  ASSERT_FALSE(reporter.messages.empty());
+  const std::string& said = reporter.messages.back();
+  const std::size_t named = said.find("D20 is not drawn: its ");
+  ASSERT_NE(named, std::string::npos) << said;
+  const std::string line = said.substr(named, said.find('\n', named) - named);
+  EXPECT_NE(line.find(" bar lines and 60 stirrup lines are more than the drawing generator holds for one member "
+                      "(100 bar lines, 100 stirrup lines, 150 lines in all). Divide it into shorter detailing members "
+                      "and arrange again."),
+            std::string::npos)
+      << line;
+  const int bars = std::stoi(line.substr(std::string("D20 is not drawn: its ").size()));
+  EXPECT_GT(bars + 60, 150) << line;
+  for (const char* drawing : {"frame_dam.dxf", "frame_cot.dxf"}) {
+    EXPECT_NE(said.find(drawing), std::string::npos) << said;
+    EXPECT_TRUE(fs::exists(qvtest::TestHome() / drawing)) << drawing;
+  }
+  EXPECT_NE(qvtest::ReadBytes(qvtest::TestHome() / "frame_dam.dxf").find("B1"), std::string::npos);
+  for (const char* name : {"frame.dlt", "frame_dam.dxf", "frame_cot.dxf", "Quorvat.sys"}) fs::remove(qvtest::TestHome() / name);
 }
 
 }  // namespace

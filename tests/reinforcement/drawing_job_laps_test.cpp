@@ -2,6 +2,7 @@
 // reader and bar list, which measure every piece independently of the writer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -17,6 +18,7 @@
 #include "drawgen/JobFileReader.h"
 #include "drawgen/passes/BeamBarList.h"
 #include "drawgen/passes/BeamLaps.h"
+#include "reinforcement/BeamLapPlacing.h"
 #include "reinforcement/DrawingJob.h"
 #include "reinforcement/StockLengthSetting.h"
 #include "shell/Settings.h"
@@ -294,6 +296,55 @@ TEST(DrawingJobLaps, BarsOfOneSpanEndingWhereTheSoffitStepsAreAnchored) {
     }
     // The overlap of the two is where they are anchored, not a lap.
     EXPECT_TRUE(drawgen::BeamBarLaps(beam).empty());
+  }
+}
+
+
+// The laps of one bottom face of a beam of three 6 m spans (18 m bars, 11.7 m stock, laps of 0.8 m)
+// checked with the bars beside them, 40 mm to the outer row's centres. 300 wide, a corner pair and a
+// middle bar of 20: three places 110 apart, a lap's pair 110 - 20 - 20 = 70 mm clear of the next
+// place: every row holds its laps. 250 wide, a corner pair and a middle pair of 20: four places
+// 56.7 apart, 36.7 mm clear without laps but 16.7 beside a pair (25 needed): the laps are staggered
+// as far as they go, one bar to a group, no two at one place along the beam, and each is named.
+TEST(DrawingJobLaps, ARowsLapsAreCheckedAsPairsAndStaggeredWhereTheRowCannotHoldThem) {
+  BeamBarGeometry geometry;
+  geometry.spanLengths = {6.0, 6.0, 6.0};
+  geometry.spanDepths = {0.5, 0.5, 0.5};
+  geometry.supportWidths = {0.3, 0.3, 0.3, 0.3};
+  geometry.supported = {true, true, true, true};
+  const BeamBar whole{1, 0.0, 3, 6.0, false};
+  struct Case {
+    double width;
+    std::vector<std::vector<int>> places;  // of each mark
+    bool holds;
+  } const cases[] = {{0.3, {{1, -1}, {0}}, true}, {0.25, {{1, -1}, {2, -2}}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("width " + std::to_string(c.width));
+    geometry.spanWidths = {c.width, c.width, c.width};
+    std::vector<FaceMark> marks;
+    int bars = 0;
+    for (const std::vector<int>& places : c.places) {
+      marks.push_back({static_cast<int>(marks.size()) + 1, whole, static_cast<int>(places.size()), 20.0, 0.8, places});
+      bars += static_cast<int>(places.size());
+    }
+    std::vector<LapProblem> problems;
+    const std::vector<FaceLine> lines = PlaceFaceLaps(marks, geometry, 11.7, problems, 40.0);
+    int tight = 0;
+    for (const LapProblem& p : problems) tight += p.tooTight ? 1 : 0;
+    // Every piece after a bar's first starts a lap; each keeps its bar's places.
+    std::vector<double> laps;
+    for (const FaceLine& line : lines) {
+      EXPECT_EQ(static_cast<int>(line.places.size()), line.count);
+      if (line.piece.startSpan != 1 || line.piece.startPos != 0.0) laps.push_back(line.piece.startSpan * 10 + line.piece.startPos);
+    }
+    EXPECT_GE(laps.size(), static_cast<std::size_t>(bars)) << "every bar lapped";
+    if (c.holds) {
+      EXPECT_EQ(tight, 0);
+    } else {
+      EXPECT_EQ(tight, static_cast<int>(laps.size())) << "every lap named";
+      std::sort(laps.begin(), laps.end());
+      EXPECT_EQ(std::adjacent_find(laps.begin(), laps.end()), laps.end()) << "two laps at one place";
+    }
   }
 }
 

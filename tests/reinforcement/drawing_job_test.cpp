@@ -34,7 +34,8 @@ TEST(DrawingJob, ABeamAndAColumnAreWrittenFieldByField) {
       "     0.000     4.000     5.000     4.000     0.300     0.300         0     0.220     0.500     0.100"
       "     0.000     0.000     0.000",
       "TCL 1",
-      "        16    4    2     0.000         1     5.000         1",
+      // No legs, no run-on span, and the places of the bars in their row: the two corners.
+      "        16    4    2     0.000         1     5.000         1     0.000     0.000    0   1  -1",
       "TD 3",
       "    6   100.000     0.000  1     1.650  1",
       "    6   200.000     1.650  1     3.300  1",
@@ -167,7 +168,7 @@ TEST(DrawingJob, LengthsAreWrittenInMetresWhateverTheModelsUnit) {
   const std::vector<std::string> metres = JobLines(model(1));
   ASSERT_GE(metres.size(), 8u);
   EXPECT_EQ(metres[3], "1      3.600  1");
-  EXPECT_EQ(metres[7], "        20    1    2     0.000         1     1.700         1");
+  EXPECT_EQ(metres[7], "        20    1    2     0.000         1     1.700         1     0.000     0.000    0   1  -1");
   for (const int unitsPerMetre : {100, 1000}) EXPECT_EQ(JobLines(model(unitsPerMetre)), metres) << unitsPerMetre;
 }
 
@@ -177,7 +178,7 @@ TEST(DrawingJob, ABarEndOnASpanTheMemberDoesNotHaveIsAtZero) {
   beam.Marks[0] = BarRunOf(1, 1, 6, 0, 0.5, 255, 0.5);
   model.DetailingMembers.Add(beam);
   const std::vector<std::string> lines = JobLines(model);
-  EXPECT_EQ(lines[6], "        16    4    2     0.000         0     0.000       255");
+  EXPECT_EQ(lines[6], "        16    4    2     0.000         0     0.000       255     0.000     0.000    0   1  -1");
 }
 
 TEST(DrawingJob, BeamMarksCarryTheirCodeAndCountByLayerAndPlacement) {
@@ -185,13 +186,18 @@ TEST(DrawingJob, BeamMarksCarryTheirCodeAndCountByLayerAndPlacement) {
     int layer;
     int placement;
     const char* codeAndCount;
-  } const cases[] = {{1, 1, "    4    2"}, {2, 2, "    3    1"}, {3, 3, "    1    2"}, {4, 1, "    2    2"}};
+    const char* places;  // after no legs and no run-on span; none where the row knows no such bar
+  } const cases[] = {{1, 1, "    4    2", "   1  -1"},
+                     {2, 2, "    3    1", ""},
+                     {3, 3, "    1    2", "   2  -2"},
+                     {4, 1, "    2    2", "   1  -1"}};
   for (const Case& c : cases) {
     Model model;
     TDetailingMember beam = qvtest::OneSpanBeam();
     beam.Marks[0] = BarRunOf(c.layer, c.placement, 10, 1, 0.0, 1, 1.0);
     model.DetailingMembers.Add(beam);
-    EXPECT_EQ(JobLines(model)[6], std::string("        25") + c.codeAndCount + "     0.000         1     5.000         1")
+    EXPECT_EQ(JobLines(model)[6], std::string("        25") + c.codeAndCount + "     0.000         1     5.000         1" +
+                                      (*c.places ? std::string("     0.000     0.000    0") + c.places : ""))
         << c.layer << "/" << c.placement;
   }
 }

@@ -319,6 +319,40 @@ TEST(ResultLock, UnlockDeletesResultsAndReportsButKeepsTheDetailingMembers) {
   EXPECT_EQ(reporter.questions.size(), 1u);
 }
 
+// Unlocking undoes an arrangement: when detailing members hold arranged steel (covering the design
+// or not), the question says in one more line, before its last, that the bars and the hand edits go
+// too; otherwise it is the fixed question. In both languages; what "yes" deletes is the same.
+TEST(ResultLock, UnlockQuestionNamesTheArrangedBarsOnlyWhenThereAreAny) {
+  const struct {
+    std::vector<int> arranged;  // the members' Arranged bytes
+    bool line;
+  } cases[] = {{{}, false}, {{0, 0}, false}, {{0, 1}, true}, {{2}, true}};
+  const int before = CurrentLanguage();
+  for (const int language : {LanguageVietnamese, LanguageEnglish}) {
+    SwitchLanguage(language);
+    const std::string fixed = GetText(TextId::DeleteResultsQuestion);
+    const std::size_t last = fixed.rfind('\n');
+    ASSERT_NE(last, std::string::npos);
+    for (const auto& c : cases) {
+      Model m = NamedModel();
+      for (const int arranged : c.arranged) {
+        TDetailingMember member;
+        member.Arranged = static_cast<std::uint8_t>(arranged);
+        m.DetailingMembers.Add(member);
+      }
+      const std::string expected =
+          c.line ? fixed.substr(0, last) + "\n" + GetText(TextId::UnlockDropsArrangement) + fixed.substr(last) : fixed;
+      EXPECT_EQ(DeleteResultsQuestionFor(m), expected) << language << " " << c.arranged.size();
+      qvtest::RecordingReporter reporter;
+      reporter.answers = {false};
+      EXPECT_FALSE(DeleteResultFiles(m, reporter));
+      ASSERT_EQ(reporter.questions.size(), 1u);
+      EXPECT_EQ(reporter.questions[0], expected);
+    }
+  }
+  SwitchLanguage(before);
+}
+
 // ---- closing --------------------------------------------------------------------------------
 
 void WriteSessionFiles() {

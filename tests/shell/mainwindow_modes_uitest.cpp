@@ -22,6 +22,7 @@
 #include "core/ResultFiles.h"
 #include "core/ResultSetMark.h"
 #include "modelfile/ModelFile.h"
+#include "reinforcement/DecidedDrawing.h"
 #include "reinforcement/DrawingCommands.h"
 #include "reinforcement/DrawingTexts.h"
 #include "shell/UnitsDialogLogic.h"
@@ -53,6 +54,25 @@ void AddTwoFrames(Model& m) {
   }
   b.Member(7, 2, 6);
   b.Member(8, 3, 7);
+}
+
+// A one-span beam the drawings show: arranged, and its drawing decided as it stands (Export draws
+// only such members, and with none writes nothing).
+void AddDrawableBeam(Model& m) {
+  TDetailingMember beam;
+  beam.Name = "B1";
+  beam.Kind = 1;
+  beam.Arranged = 1;
+  beam.SupportCount = 2;
+  beam.SpanCount = 1;
+  beam.Supports[1].Position = 6.0;
+  TDetailingSpan& span = beam.Spans[0];
+  span.SectionB = 0.22;
+  span.SectionH = 0.5;
+  span.Length = 6.0;
+  for (TStirrups& third : span.Stirrups) third = {6, 15.0};
+  beam.Decisions = DecideDrawing(m, beam, StanceIndex(m));
+  m.DetailingMembers.Add(beam);
 }
 
 class ModesTest : public qvtest::ProgramWindowTest {
@@ -236,6 +256,7 @@ TEST(DrawingModeSave, AFailedModelSaveWritesNoJob) {
 
 TEST_F(ModesTest, ExportToDxfKeepsTheDrawingsBesideTheModelWhenTheAnswerIsNo) {
   AddTwoFrames(model);
+  AddDrawableBeam(model);
   Name("job.QVM");
   const fs::path beams = TestHome() / "job_dam.dxf";
   WriteBytes(beams, "OLD");
@@ -272,6 +293,7 @@ TEST(ExportDrawingsAfterAsking, AsksOnlyOverDrawingsThatStand) {
     model.ModelFileName = (TestHome() / "e" / "e.QVM").string();
     model.ModelBaseName = (TestHome() / "e" / "e").string();
     for (const char* name : c.drawings) WriteBytes(TestHome() / "e" / name, "OLD");
+    AddDrawableBeam(model);
     qvtest::RecordingReporter reporter;
     reporter.answers = c.answers;
     bool started = false;

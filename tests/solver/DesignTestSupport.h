@@ -88,6 +88,20 @@ inline Model ReadModelText(const std::string& text, const char* fileName) {
   return m;
 }
 
+// The model as File > Save leaves it: written by the model file writer to `fileName` in the test
+// home (joint coordinates to three decimals of the length unit) and read back as the analysis reads
+// it.
+inline Model SavedAndRead(Model m, const char* fileName) {
+  const std::string path = (qvtest::TestHome() / fileName).string();
+  qvtest::RecordingReporter reporter;
+  EXPECT_TRUE(WriteModelFile(m, path, reporter));
+  Model back;
+  ResetModel(back);
+  back.ModelFileName = path;
+  EXPECT_TRUE(ReadModelFile(back, reporter, {}, ModelReader::Analysis));
+  return back;
+}
+
 // Analyses the model and designs its members (a failing analysis fails the test).
 inline bool AnalyseAndDesign(const Model& m, DesignOutput& out, SolverError& error) {
   FrameModel frame;

@@ -2,7 +2,8 @@
 // shorten and drop out, and the bay's sway, which no load acts along, is held at rest. Its results
 // against an independent solution of the bay without the diagonals (a small direct stiffness
 // computation of its three members, the diagonals' weight on their joints); a load along the sway
-// is still a mechanism, named with the bay's joints and its slack braces.
+// brings back the diagonal it stretches, which then holds it as statics says; a load along a sway
+// that no slack diagonal would hold is a mechanism, named with each bay's joints and slack braces.
 #include <gtest/gtest.h>
 
 #include <Eigen/Dense>
@@ -21,8 +22,9 @@ namespace {
 
 // Joints 1 (0, 0) and 2 (400, 0) pinned, 3 (0, 300) and 4 (400, 300); posts 1-3 and 2-4 and the
 // beam 3-4 L75x5, diagonals 1-4 and 2-3 L50x5 taking tension only; steel 7.85e-6 T/cm3; in T,cm
-// or kN,mm. `push` (T) pushes joint 3 along X. The combination TH1 is 1.1 times the self weight.
-std::string BayModel(bool kilonewtonMillimetre, double push) {
+// or kN,mm. `push` (T) pushes joint 3 along X and `top` (T) weighs on joints 3 and 4. The
+// combination TH1 is 1.1 times case 1.
+std::string BayModel(bool kilonewtonMillimetre, double push, double top = 0.0) {
   const double k = kilonewtonMillimetre ? 10.0 : 1.0;
   const auto n = [](double v) { return RealText(v); };
   return std::string("HETHONG\nDONVI=") + (kilonewtonMillimetre ? "KN,MM" : "T,CM") +
@@ -33,7 +35,9 @@ std::string BayModel(bool kilonewtonMillimetre, double push) {
          " ALP=1.2E-5\n\nDNTIETDIEN\n  L75 LDC,75x5\n  L50 LDC,50x5\n\nVLTHANH\n  TC VL=THEP\n\nTDTHANH\n"
          "  1,2,3 TD=L75\n  4,5 TD=L50\n\nDKBIEN\n  1 BIENC=111000\n  2 BIENC=111000\n\nMCTHANH\n  TC MATCAT=3\n\n"
          "DBTHANH\n  4,5 DB=KEO\n\nTAITRONG 1\nTHTAI 1 TL\nTAITHANH\n  TC TL=0,0,-1\n" +
-         (push != 0.0 ? "TAINUT\n  3 F=" + n(push * k) + ",0,0,0,0,0\n" : std::string()) +
+         (push != 0.0 || top != 0.0 ? "TAINUT\n  3 F=" + n(push * k) + ",0," + n(-top * k) + ",0,0,0\n  4 F=0,0," +
+                                          n(-top * k) + ",0,0,0\n"
+                                    : std::string()) +
          "\nTOHOPTAI\nKTH=3\n   1=TT\n   1  1,1.10\n\nKETTHUC\n";
 }
 
@@ -84,6 +88,18 @@ Independent SolveWithoutDiagonals(const FrameModel& frame) {
   return out;
 }
 
+// The bay analysed, and its combination solved as one load state (the results' second case).
+void SolveBay(const Model& model, FrameModel& frame, FrameResults& results, std::vector<LoadCombination>& combinations) {
+  SolverError error;
+  ASSERT_TRUE(BuildFrameModel(model, frame, error)) << error.english;
+  ASSERT_TRUE(AnalyseFrame(frame, results, error)) << error.english;
+  combinations = BuildCombinations(model);
+  int states = 0;
+  ASSERT_TRUE(SolveCombinationStates(frame, results, combinations, states, error)) << error.english;
+  ASSERT_EQ(states, 1);
+  ASSERT_EQ(results.cases.size(), 2u);
+}
+
 TEST(BracedBaySelfWeight, TheSwayIsHeldAtRestWithItsBracesSlackAsTheBayWithoutThemStands) {
   SetReportLanguage(ReportLanguage::English);
   for (const bool kilonewtonMillimetre : {false, true}) {
@@ -91,14 +107,8 @@ TEST(BracedBaySelfWeight, TheSwayIsHeldAtRestWithItsBracesSlackAsTheBayWithoutTh
     const Model model = test::ReadModelText(BayModel(kilonewtonMillimetre, 0.0), "BAY.QVM");
     FrameModel frame;
     FrameResults results;
-    SolverError error;
-    ASSERT_TRUE(BuildFrameModel(model, frame, error)) << error.english;
-    ASSERT_TRUE(AnalyseFrame(frame, results, error)) << error.english;
-    std::vector<LoadCombination> combinations = BuildCombinations(model);
-    int states = 0;
-    ASSERT_TRUE(SolveCombinationStates(frame, results, combinations, states, error)) << error.english;
-    ASSERT_EQ(states, 1);
-    ASSERT_EQ(results.cases.size(), 2u);
+    std::vector<LoadCombination> combinations;
+    ASSERT_NO_FATAL_FAILURE(SolveBay(model, frame, results, combinations));
     const Independent hand = SolveWithoutDiagonals(frame);
     double load = 0.0;
     for (int j = 0; j < 2; ++j) load += std::fabs(hand.reaction(2 * j + 1));
@@ -139,22 +149,96 @@ TEST(BracedBaySelfWeight, TheSwayIsHeldAtRestWithItsBracesSlackAsTheBayWithoutTh
   SetReportLanguage(ReportLanguage::Both);
 }
 
-TEST(BracedBaySelfWeight, ALoadAlongTheSwayIsAMechanismNamingTheBayAndItsSlackBraces) {
-  // A push of 0.001 T at the top: with the diagonals working it shortens one diagonal less than
-  // the weight does, both drop out, and the push acts along the sway.
+TEST(BracedBaySelfWeight, ALoadAlongTheSwayBringsBackTheDiagonalThatHoldsItAsStaticsSays) {
+  // Under the weight both diagonals shorten and drop out; a push P at the top along the sway
+  // stretches diagonal 4 (1-4), which is put back and alone holds the sway: the beam carries P
+  // across, and diagonal 4 takes P / cos = P 500 / 400 = 1.25 P in tension; diagonal 5 stays slack.
+  // Small pushes beside heavy posts (50 T on each top) included; the combination TH1 takes 1.1 times
+  // the same.
+  const struct Case {
+    double push, top;
+  } cases[] = {{0.001, 0.0}, {0.02, 0.0}, {0.05, 5.0}, {1.0, 50.0}};
   for (const bool kilonewtonMillimetre : {false, true}) {
-    const Model model = test::ReadModelText(BayModel(kilonewtonMillimetre, 0.001), "BAY.QVM");
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(kilonewtonMillimetre ? "kN,mm" : "T,cm") + " push " + RealText(c.push) + " top " +
+                   RealText(c.top));
+      const double k = kilonewtonMillimetre ? 10.0 : 1.0;  // T -> kN
+      const Model model = test::ReadModelText(BayModel(kilonewtonMillimetre, c.push, c.top), "BAY.QVM");
+      FrameModel frame;
+      FrameResults results;
+      std::vector<LoadCombination> combinations;
+      ASSERT_NO_FATAL_FAILURE(SolveBay(model, frame, results, combinations));
+      for (std::size_t s = 0; s < 2; ++s) {
+        const double factor = s == 0 ? 1.0 : 1.1;
+        const CaseResults& r = results.cases[s];
+        EXPECT_TRUE(r.members[3].active) << "state " << s;
+        EXPECT_FALSE(r.members[4].active) << "state " << s;
+        EXPECT_NEAR(r.members[3].forces[1][0], factor * 1.25 * c.push * k, 1e-6 * factor * c.push * k) << "state " << s;
+        EXPECT_NEAR(r.members[4].forces[1][0], 0.0, 1e-9 * k) << "state " << s;
+        EXPECT_NEAR(r.members[2].forces[1][0], -factor * c.push * k, 1e-6 * factor * c.push * k) << "state " << s;
+        EXPECT_NEAR(r.reactions[0][0] + r.reactions[1][0], -factor * c.push * k, 1e-9 * factor * c.push * k);
+        EXPECT_TRUE(r.heldMotions.empty()) << "state " << s;
+      }
+    }
+  }
+}
+
+// Bays side by side, each braced by one tension-only diagonal 2-3 (and its mirror 1-4 taken away),
+// pushed at the top the way that shortens it: no set of members holds the sway, and the message
+// names every bay the loads act along, with its slack braces.
+TEST(BracedBaySelfWeight, ASwayNoSlackDiagonalWouldHoldIsAMechanismNamingEveryBay) {
+  const auto bays = [](int count) {
+    std::string joints, members, supports, loads;
+    for (int b = 0; b < count; ++b) {
+      const int j = 4 * b, m = 4 * b;
+      const std::string x0 = std::to_string(1000 * b), x1 = std::to_string(1000 * b + 400);
+      joints += "  " + std::to_string(j + 1) + " " + x0 + " 0 0\n  " + std::to_string(j + 2) + " " + x1 + " 0 0\n  " +
+                std::to_string(j + 3) + " " + x0 + " 0 300\n  " + std::to_string(j + 4) + " " + x1 + " 0 300\n";
+      members += "  " + std::to_string(m + 1) + " " + std::to_string(j + 1) + " " + std::to_string(j + 3) + "\n  " +
+                 std::to_string(m + 2) + " " + std::to_string(j + 2) + " " + std::to_string(j + 4) + "\n  " +
+                 std::to_string(m + 3) + " " + std::to_string(j + 3) + " " + std::to_string(j + 4) + "\n  " +
+                 std::to_string(m + 4) + " " + std::to_string(j + 2) + " " + std::to_string(j + 3) + "\n";
+      supports += "  " + std::to_string(j + 1) + " BIENC=111000\n  " + std::to_string(j + 2) + " BIENC=111000\n";
+      loads += "  " + std::to_string(j + 3) + " F=0.01,0,0,0,0,0\n";
+    }
+    return "HETHONG\nDONVI=T,CM BAITOAN=DAN PHANTICH=TH BAOCAO=CV NGAM=0\n\nNUT\n" + joints + "\nPTTHANH\n" +
+           members + "\nDNVATLIEU\n  THEP E=2100 P=0.3 TLR=7.85e-6 ALP=1.2E-5\n\nDNTIETDIEN\n  L75 LDC,75x5\n\n"
+           "VLTHANH\n  TC VL=THEP\n\nTDTHANH\n  TC TD=L75\n\nDKBIEN\n" + supports +
+           "\nMCTHANH\n  TC MATCAT=3\n\nDBTHANH\n" + [&] {
+             std::string list;
+             for (int b = 0; b < count; ++b) list += "  " + std::to_string(4 * b + 4) + " DB=KEO\n";
+             return list;
+           }() + "\nTAITRONG 1\nTHTAI 1 TL\nTAITHANH\n  TC TL=0,0,-1\nTAINUT\n" + loads + "\nKETTHUC\n";
+  };
+  // Two storeys of such a bay, the push at the top: the lower storey's diagonal would have to carry
+  // it too, and both storeys are named.
+  const std::string storeys =
+      "HETHONG\nDONVI=T,CM BAITOAN=DAN PHANTICH=TH BAOCAO=CV NGAM=0\n\nNUT\n  1 0 0 0\n  2 400 0 0\n  3 0 0 300\n"
+      "  4 400 0 300\n  5 0 0 600\n  6 400 0 600\n\nPTTHANH\n  1 1 3\n  2 2 4\n  3 3 4\n  4 2 3\n  5 3 5\n  6 4 6\n"
+      "  7 5 6\n  8 4 5\n\nDNVATLIEU\n  THEP E=2100 P=0.3 TLR=7.85e-6 ALP=1.2E-5\n\nDNTIETDIEN\n  L75 LDC,75x5\n\n"
+      "VLTHANH\n  TC VL=THEP\n\nTDTHANH\n  TC TD=L75\n\nDKBIEN\n  1 BIENC=111000\n  2 BIENC=111000\n\n"
+      "MCTHANH\n  TC MATCAT=3\n\nDBTHANH\n  4,8 DB=KEO\n\nTAITRONG 1\nTHTAI 1 TL\nTAITHANH\n  TC TL=0,0,-1\n"
+      "TAINUT\n  5 F=0.01,0,0,0,0,0\n\nKETTHUC\n";
+  const struct Case {
+    std::string model;
+    std::vector<std::string> said;
+  } cases[] = {
+      {bays(1), {"The structure is a mechanism: joint 4 is free in direction UX, with joints 3, 4 moving freely together "
+           "(the sway of a bay whose braces 4 are slack), and the loads of load case 1 act along that motion"}},
+      {bays(2), {"joint 4 is free in direction UX, with joints 3, 4 moving freely together (the sway of a bay whose braces "
+           "4 are slack); joint 8 is free in direction UX, with joints 7, 8 moving freely together (the sway of a bay "
+           "whose braces 8 are slack), and the loads of load case 1 act along these motions"}},
+      {storeys, {"(the sway of a bay whose braces 4, 8 are slack)", "act along these motions"}},
+  };
+  for (const Case& c : cases) {
+    const Model model = test::ReadModelText(c.model, "BAYS.QVM");
     FrameModel frame;
     FrameResults results;
     SolverError error;
     ASSERT_TRUE(BuildFrameModel(model, frame, error)) << error.english;
     EXPECT_FALSE(AnalyseFrame(frame, results, error));
-    EXPECT_NE(error.english.find("The structure is a mechanism: joint 4 is free in direction UX, with joints 3, 4 "
-                                 "moving freely together (the sway of a bay whose braces 4, 5 are slack), and the "
-                                 "loads of load case 1 act along that motion"),
-              std::string::npos)
-        << error.english;
-    EXPECT_NE(error.vietnamese.find("4, 5"), std::string::npos) << error.vietnamese;
+    for (const std::string& text : c.said) EXPECT_NE(error.english.find(text), std::string::npos) << error.english;
+    EXPECT_NE(error.vietnamese.find("các thanh giằng 4"), std::string::npos) << error.vietnamese;
   }
 }
 

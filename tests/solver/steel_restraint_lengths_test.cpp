@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <regex>
 #include <string>
 #include <vector>
@@ -25,13 +27,32 @@ struct Line {
   std::vector<const char*> restraints;        // per joint: a BIENC= pattern, or "" for none
   std::vector<std::array<double, 6>> loads;   // per joint: F= in T and T cm (none when empty)
   double qz = 0.0;                            // T/cm along Z on every member
+  // Members of the line's section without a design, from one of its joints (an index) to a joint
+  // of their own at (x, z) with a BIENC= pattern: beams framing into a column.
+  struct Branch {
+    std::size_t at;
+    std::array<double, 2> end;
+    const char* restraint;
+  };
+  std::vector<Branch> branches;
 };
 
-// The model of the lines, each 3000 cm to the right of the one before, in T,cm or kN,mm. The
+// A unit system of the model file: its name, and what one centimetre and one tonne are in it.
+struct Units {
+  const char* name;    // DONVI=
+  double length;       // units per cm
+  double force;        // units per T
+};
+constexpr Units TonneCentimetre{"T,CM", 1.0, 1.0};
+constexpr Units KilonewtonMillimetre{"KN,MM", 10.0, 10.0};
+constexpr Units TonneMetre{"T,M", 0.01, 1.0};
+constexpr Units KilonewtonMetre{"KN,M", 0.01, 10.0};
+
+// The model of the lines, each 3000 cm to the right of the one before, in the given units. The
 // sections: a tube 18/17, square boxes 20 x 20 and 20 x 20.05 (along local axis 2) of 0.5 plates,
-// rolled IDH 30 and 36.
-std::string LinesModel(const std::vector<Line>& lines, bool kilonewtonMillimetre) {
-  const double k = kilonewtonMillimetre ? 10.0 : 1.0;  // cm -> mm, and T -> kN
+// a square box 26 x 26 of 1 plates, rolled IDH 30 and 36.
+std::string LinesModel(const std::vector<Line>& lines, const Units& units) {
+  const double k = units.length, f = units.force;
   const auto n = [](double v) { return RealText(v); };
   std::string joints, members, restraints, loads, memberLoads, sections, designs;
   int joint = 0, member = 0;
@@ -43,9 +64,9 @@ std::string LinesModel(const std::vector<Line>& lines, bool kilonewtonMillimetre
                 " 0 " + n(line.joints[j][1] * k) + "\n";
       if (line.restraints[j][0] != '\0') restraints += "  " + std::to_string(joint) + " BIENC=" + line.restraints[j] + "\n";
       if (j < line.loads.size() && line.loads[j] != std::array<double, 6>{}) {
-        const auto& f = line.loads[j];
-        loads += "  " + std::to_string(joint) + " F=" + n(f[0] * k) + "," + n(f[1] * k) + "," + n(f[2] * k) + "," +
-                 n(f[3] * k * k) + "," + n(f[4] * k * k) + "," + n(f[5] * k * k) + "\n";
+        const auto& p = line.loads[j];
+        loads += "  " + std::to_string(joint) + " F=" + n(p[0] * f) + "," + n(p[1] * f) + "," + n(p[2] * f) + "," +
+                 n(p[3] * f * k) + "," + n(p[4] * f * k) + "," + n(p[5] * f * k) + "\n";
       }
       if (j == 0) continue;
       ++member;
@@ -53,19 +74,33 @@ std::string LinesModel(const std::vector<Line>& lines, bool kilonewtonMillimetre
       members += "  " + number + " " + std::to_string(joint - 1) + " " + std::to_string(joint) + "\n";
       sections += "  " + number + " TD=" + line.section + "\n";
       designs += "  " + number + " TK=" + line.definition + "\n";
-      if (line.qz != 0.0) memberLoads += "  " + number + " QT=0,1,0,0," + n(line.qz) + "\n";
+      if (line.qz != 0.0) memberLoads += "  " + number + " QT=0,1,0,0," + n(line.qz * f / k) + "\n";
+    }
+    const int first = joint - static_cast<int>(line.joints.size()) + 1;
+    for (const Line::Branch& b : line.branches) {
+      ++joint;
+      ++member;
+      joints += "  " + std::to_string(joint) + " " + n((3000.0 * static_cast<double>(l) + b.end[0]) * k) + " 0 " +
+                n(b.end[1] * k) + "\n";
+      restraints += "  " + std::to_string(joint) + " BIENC=" + b.restraint + "\n";
+      members += "  " + std::to_string(member) + " " + std::to_string(first + static_cast<int>(b.at)) + " " +
+                 std::to_string(joint) + "\n";
+      sections += "  " + std::to_string(member) + " TD=" + line.section + "\n";
     }
   }
   const auto box = [&](double height) {
     return "HP," + n(20 * k) + "," + n(19 * k) + "," + n(0.5 * k) + "," + n(height * k);
   };
   const std::string steel = " R=23000 RC=13340 FY=24000 PX=0.3 E=21000000\n";
-  return std::string("HETHONG\nDONVI=") + (kilonewtonMillimetre ? "KN,MM" : "T,CM") +
+  return std::string("HETHONG\nDONVI=") + units.name +
          " BAITOAN=PHANG PHANTICH=TH,TK BAOCAO=CV,PL,NL,TK NGAM=0\n\nNUT\n" + joints + "\nPTTHANH\n" + members +
-         "\nDNVATLIEU\n  THEP E=" + n(2100.0 / k) + " P=0.3 TLR=0 ALP=1.2E-5\n\nDNTIETDIEN\n  TUBE TR," + n(18 * k) +
-         "," + n(17 * k) + "\n  SQBOX " + box(20) + "\n  DEEPBOX " + box(20.05) +
+         "\nDNVATLIEU\n  THEP E=" + n(2100.0 * f / (k * k)) + " P=0.3 TLR=0 ALP=1.2E-5\n\nDNTIETDIEN\n  TUBE TR," +
+         n(18 * k) + "," + n(17 * k) + "\n  SQBOX " + box(20) + "\n  DEEPBOX " + box(20.05) +
+         "\n  BOX26 HP," + n(26 * k) + "," + n(24 * k) + "," + n(1 * k) + "," + n(26 * k) +
          "\n  I30 IDH,30\n  I36 IDH,36\n\nDNTHIETKE\nTKTHEP TCVN338-2005\n"
          "  OUT KIEU=DAN GM=1 MUY=0.5,1 AGY=0 LDG=400,150" + steel +
+         "  EQ KIEU=DAN GM=1 MUY=1,1 AGY=0 LDG=400,150" + steel +
+         "  IP KIEU=DAN GM=1 MUY=1,0.2 AGY=0 LDG=400,150" + steel +
          "  IN KIEU=DAN GM=1 MUY=1,0.5 AGY=0 LDG=400,150" + steel +
          "  B KIEU=DAM GM=1 MUY=1,1" + steel +
          "  BH KIEU=DAM GM=1 MUY=1,0.5" + steel +
@@ -109,17 +144,27 @@ class SteelRestraints : public ::testing::Test {
   void SetUp() override { SetReportLanguage(ReportLanguage::English); }
   void TearDown() override { SetReportLanguage(ReportLanguage::Both); }
 
-  // Checks the lines in both unit systems against the expected finding of each member.
-  void ExpectFindings(const std::vector<Line>& lines, const std::vector<Finding>& expected) {
-    for (const bool kilonewtonMillimetre : {false, true}) {
-      const Model m = test::ReadModelText(LinesModel(lines, kilonewtonMillimetre), "RESTRAINTS.QVM");
+  // A form of the model the lines are checked in: its units, and whether it went through File >
+  // Save first (joint coordinates kept to three decimals of the length unit).
+  struct Form {
+    Units units;
+    bool saved = false;
+  };
+  static std::vector<Form> TypedForms() { return {{TonneCentimetre}, {KilonewtonMillimetre}}; }
+
+  // Checks the lines in each form against the expected finding of each member.
+  void ExpectFindings(const std::vector<Line>& lines, const std::vector<Finding>& expected,
+                      const std::vector<Form>& forms = TypedForms()) {
+    for (const Form& form : forms) {
+      Model m = test::ReadModelText(LinesModel(lines, form.units), "RESTRAINTS.QVM");
+      if (form.saved) m = test::SavedAndRead(m, "RESTRAINTS_SAVED.QVM");
       DesignOutput out;
       SolverError error;
       ASSERT_TRUE(test::AnalyseAndDesign(m, out, error)) << error.english;
       const std::vector<Finding> found = Findings(out);
       ASSERT_EQ(found.size(), expected.size());
       for (std::size_t i = 0; i < found.size(); ++i) {
-        const std::string what = "member " + std::to_string(i + 1) + (kilonewtonMillimetre ? " kN,mm" : " T,cm");
+        const std::string what = "member " + std::to_string(i + 1) + " " + form.units.name + (form.saved ? " saved" : "");
         EXPECT_EQ(found[i].passed, expected[i].passed) << what;
         EXPECT_NEAR(found[i].ratio, expected[i].ratio, 0.0015) << what;
         EXPECT_EQ(found[i].check, expected[i].check) << what;
@@ -165,8 +210,9 @@ TEST_F(SteelRestraints, MembersInLineJoinedWhereNothingHoldsThemAreOneLength) {
   // psi = 1.6 + 0.08 alpha = 3.37092, phi_b = psi Iy/Ix (30/600)^2 E/R = 0.366249. q = 8 M / 600^2
   // with M = 1.05 (0.95) phi_b W R: 0.009277328 (0.008393773) T/cm. Split at a bare mid-span joint
   // it is the same beam (each half's own 300 gave phi_b 0.866, 2.2 times too much). A support
-  // across it at mid-span (UY) holds it there: each half over 300 reads 1.05 0.366249 / 0.866431
-  // = 0.444, as the split span does with the out-of-plane factor 0.5.
+  // across it at mid-span (UY) holds it there laterally (in its plane the span stays one length):
+  // each half over 300 reads 1.05 0.366249 / 0.866431 = 0.444, as the split span does with the
+  // out-of-plane factor 0.5.
   const Line span{"I30", "B", {{0, 0}, {600, 0}}, {"111000", "011000"}, {}, -0.009277328};
   const Line spanTwin{"I30", "B", {{0, 0}, {600, 0}}, {"111000", "011000"}, {}, -0.008393773};
   Line split = span, splitTwin = spanTwin, held = span;
@@ -209,8 +255,8 @@ TEST_F(SteelRestraints, MembersInLineJoinedWhereNothingHoldsThemAreOneLength) {
                   {false, 1.05, torsional, "over the members in line 3, 4"},
                   {true, 0.95, torsional, "over the members in line 5, 6"},
                   {true, 0.95, torsional, "over the members in line 5, 6"},
-                  {true, 0.444, torsional, ""},
-                  {true, 0.444, torsional, ""},
+                  {true, 0.444, torsional, "out of plane over member 7 (a joint between them holds"},
+                  {true, 0.444, torsional, "out of plane over member 8 (a joint between them holds"},
                   {false, 1.05, torsional, ""},
                   {true, 0.95, torsional, ""},
                   {false, 1.05, torsional, "over the members in line 11, 12"},
@@ -223,6 +269,110 @@ TEST_F(SteelRestraints, MembersInLineJoinedWhereNothingHoldsThemAreOneLength) {
                   {true, 0.95, inPlane, "over the members in line 17, 18"},
                   {true, 0.444, torsional, "over the members in line 19, 20"},
                   {true, 0.444, torsional, "over the members in line 19, 20"}});
+}
+
+TEST_F(SteelRestraints, SquareBoxesAtEqualSlendernessAreCheckedInBothPlanesInEveryUnitSystem) {
+  // MUY = 1, 1: lambda 100 about both axes; lambda_bar = 100 sqrt(2300/2.1e6) = 3.30950, phi =
+  // 0.561768; m = 3: a closed section's c = 1 / (1 + 0.7 3) = 1/3.1; N = c phi A R at 1.05 (0.95),
+  // M = 3 N W / A.
+  // - box 26 x 26 of 1 plates: A = 100, I = 10433.333, i = 10.21437, l = 1021.4369, W = 802.564;
+  // - box 20 x 20 of 0.5 plates: A = 39, I = 2473.25, i = 7.96338, l = 796.3458, W = 247.325.
+  // In metres h - 2 t and b differ by round-off (0.26 - 2 x 0.01): the slendernesses are equal
+  // within it, and the check out of the moment's plane is made as in centimetres (T,m and kN,m read
+  // 0.940, the check in the plane, at 1.05).
+  const std::vector<Line> lines = {
+      PinnedColumn("BOX26", "EQ", 1021.4369, 43.763547, 1053.691564),
+      PinnedColumn("BOX26", "EQ", 1021.4369, 39.595590, 953.339986),
+      PinnedColumn("SQBOX", "EQ", 796.3458, 17.067783, 324.714581),
+      PinnedColumn("SQBOX", "EQ", 796.3458, 15.442280, 293.789383),
+  };
+  const char* outOfPlane = "stability out of plane";
+  ExpectFindings(lines,
+                 {{false, 1.05, outOfPlane, ""}, {true, 0.95, outOfPlane, ""}, {false, 1.05, outOfPlane, ""},
+                  {true, 0.95, outOfPlane, ""}},
+                 {{TonneCentimetre}, {TonneMetre}, {KilonewtonMetre}, {KilonewtonMillimetre}, {TonneMetre, true}});
+}
+
+TEST_F(SteelRestraints, MembersTypedInLineStayInLineOnceSaved) {
+  // Inclined members split at bare joints, with joints off the grid of the file's three decimals:
+  // - the tube 18/17 pinned column of 804.6622 (MUY = 1, 0.5: lambda 130 in plane), leaning 17
+  //   degrees from the upright and split at a third of its height, its head held across (UX) and
+  //   loaded upright by P = N cos 17: N = 1.05 (0.95) phi A R = 25.569388 (23.134208) T over the
+  //   whole length;
+  // - the IDH 36 cantilever of 340 rising at 17 degrees, split half way, bent uniformly by a moment
+  //   at its tip (no axial force however its joints were rounded): M = 1.05 (0.95) phi_b W R =
+  //   4.098097 (3.707802) T x 340 over both halves.
+  // Saved to three decimals (0.05 mm in cm, 0.5 mm in metres), each joint stands a little off the
+  // line of its neighbours: the lengths stay one, typed or saved, in T,cm and in T,m (the saved
+  // rafter read 0.487 where the typed one read 1.066).
+  const double c = std::cos(17.0 * std::numbers::pi / 180.0), s = std::sin(17.0 * std::numbers::pi / 180.0);
+  const auto column = [&](double n) {
+    const double l = 804.6622;
+    return Line{"TUBE", "IN", {{0, 0}, {s * l / 3, c * l / 3}, {s * l, c * l}}, {"111000", "", "110000"},
+                {{}, {}, {0, 0, -n * c, 0, 0, 0}}};
+  };
+  const auto cantilever = [&](double p) {
+    return Line{"I36", "B", {{0, 0}, {c * 170, s * 170}, {c * 340, s * 340}}, {"111111", "", ""},
+                {{}, {}, {0, 0, 0, 0, p * 340, 0}}};
+  };
+  const char* inPlane = "stability in plane";
+  const char* torsional = "lateral-torsional";
+  ExpectFindings({column(25.569388), column(23.134208), cantilever(4.098097), cantilever(3.707802)},
+                 {{false, 1.05, inPlane, "over the members in line 1, 2 (the joints"},
+                  {false, 1.05, inPlane, "over the members in line 1, 2"},
+                  {true, 0.95, inPlane, "over the members in line 3, 4"},
+                  {true, 0.95, inPlane, "over the members in line 3, 4"},
+                  {false, 1.05, torsional, "over the members in line 5, 6"},
+                  {false, 1.05, torsional, "over the members in line 5, 6"},
+                  {true, 0.95, torsional, "over the members in line 7, 8"},
+                  {true, 0.95, torsional, "over the members in line 7, 8"}},
+                 {{TonneCentimetre}, {TonneCentimetre, true}, {TonneMetre}, {TonneMetre, true},
+                  {KilonewtonMillimetre, true}});
+}
+
+TEST_F(SteelRestraints, AJointHeldInOnePlaneOnlyGivesPiecesInThatPlaneAlone) {
+  // IDH 30 (A 46.5, I3 7080, I2 337: i3 12.33929, i2 2.69208) pinned columns split half way, N at
+  // the head, R = 2300, E = 2.1e6:
+  // - 1200 high, MUY = 1, 0.2, the middle joint held only out of the plane (UY): in the plane
+  //   lambda = 1200 / i3 = 97.250 over the whole column, phi = 0.580070, N = 1.05 (0.95) phi A R =
+  //   65.140386 (58.936540) T (its half alone read 0.705 at 1.05);
+  // - 300 high, MUY = 1, 1, the middle joint held only in the plane, by a support along X or by a
+  //   beam lying in the plane (held along X 300 away, carrying nothing): out of it lambda = 300 / i2 = 111.438 over the
+  //   whole column, phi = 0.489449, N = 54.963928 (49.729268) T (its half read 0.617);
+  // - the IDH 30 span over 600 (MUY = 1, 1) under q, split half way where a support along it (UX)
+  //   holds nothing across it: phi_b over 600, q = 0.009277328 (0.008393773) T/cm.
+  const auto column = [](const char* definition, double height, const char* middle, double n) {
+    return Line{"I30", definition, {{0, 0}, {0, height / 2}, {0, height}}, {"111000", middle, "110000"},
+                {{}, {}, {0, 0, -n, 0, 0, 0}}};
+  };
+  Line beamHeld = column("EQ", 300, "", 54.963928), beamHeldTwin = column("EQ", 300, "", 49.729268);
+  beamHeld.branches = beamHeldTwin.branches = {{1, {300, 150}, "100000"}};
+  Line span{"I30", "B", {{0, 0}, {300, 0}, {600, 0}}, {"111000", "100000", "011000"}, {}, -0.009277328};
+  Line spanTwin = span;
+  spanTwin.qz = -0.008393773;
+  const char* inPlane = "stability in plane";
+  const char* outOfPlane = "stability out of plane";
+  const char* torsional = "lateral-torsional";
+  ExpectFindings({column("IP", 1200, "010000", 65.140386), column("IP", 1200, "010000", 58.936540),
+                  column("EQ", 300, "100000", 54.963928), column("EQ", 300, "100000", 49.729268), beamHeld,
+                  beamHeldTwin, span, spanTwin},
+                 {{false, 1.05, inPlane, "in plane over the members in line 1, 2, "},
+                  {false, 1.05, inPlane, "out of plane over member 2 (a joint between them holds"},
+                  {true, 0.95, inPlane, "in plane over the members in line 3, 4"},
+                  {true, 0.95, inPlane, "in plane over the members in line 3, 4"},
+                  {false, 1.05, outOfPlane, "in plane over member 5, "},
+                  {false, 1.05, outOfPlane, "in plane over member 6"},
+                  {true, 0.95, outOfPlane, "out of plane over the members in line 7, 8"},
+                  {true, 0.95, outOfPlane, "out of plane over the members in line 7, 8"},
+                  {false, 1.05, outOfPlane, "out of plane over the members in line 9, 10 ("},
+                  {false, 1.05, outOfPlane, "in plane over member 10"},
+                  {true, 0.95, outOfPlane, "out of plane over the members in line 12, 13"},
+                  {true, 0.95, outOfPlane, "out of plane over the members in line 12, 13"},
+                  {false, 1.05, torsional, "over the members in line 15, 16 (the joints"},
+                  {false, 1.05, torsional, "over the members in line 15, 16"},
+                  {true, 0.95, torsional, "over the members in line 17, 18"},
+                  {true, 0.95, torsional, "over the members in line 17, 18"}},
+                 {{TonneCentimetre}, {TonneCentimetre, true}, {KilonewtonMillimetre}, {TonneMetre, true}});
 }
 
 TEST_F(SteelRestraints, AnAxialForceOfRoundOffSizeAsksNoStabilityCheck) {

@@ -30,7 +30,8 @@ TfrmSuaBV::TfrmSuaBV(const Model& model, Reporter& reporter, QWidget* parent)
       members_(model.DetailingMembers),
       editor_(members_, model.LengthFactor, reporter) {
   ui_->setupUi(this);
-  setFixedSize(545, 451);
+  // 21 pixels taller than the buttons' row needs: the required areas' line stands below it.
+  setFixedSize(545, 472);
   setFont(ProgramSansFont(kFontPixels));
   auto* u = ui_.get();
 

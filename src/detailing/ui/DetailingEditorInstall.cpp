@@ -1,6 +1,9 @@
 // The detailing editor's command: the modal editor over its own copy, committed on OK only.
 #include "detailing/ui/DetailingEditorInstall.h"
 
+#include <memory>
+#include <vector>
+
 #include "core/Language.h"
 #include "detailing/DetailingTexts.h"
 #include "detailing/ui/DetailingEditorDialog.h"
@@ -28,18 +31,24 @@ void MnSuaBVClick(ProgramContext& program) {
     program.reporter().ShowMessageBox(GetText(ReinforcementText::NoDetailingMember));
     return;
   }
+  auto checked = std::make_shared<std::vector<EditedMember>>();
   RunDialogCommand(program, {ChangeDetailing, TextId::DetailingEditorStatus}, [&]() -> DialogChange {
     TfrmSuaBV dialog(program.model(), program.reporter(), program.window().DialogParent());
     if (dialog.exec() != 1) return {};
     // What the editor changed reaches the saved side files, so a change marks the model.
-    return [edited = dialog.Members()](Model& model) {
+    return [edited = dialog.Members(), checked](Model& model) {
       if (SameMembers(model.DetailingMembers, edited)) return false;
       model.DetailingMembers = edited;
-      // Bars edited by hand are drawn as they now stand: how, is decided for them here.
-      RedecideEditedMembers(model);
+      // Bars edited by hand are drawn as they now stand: how, is decided for them here, and they
+      // are checked as Arrange checks its own, which leaves a member out or draws it again.
+      *checked = RedecideEditedMembers(model);
       return true;
     };
   });
+  // Once the dialog has closed: the places the edits leave short, and the members drawn again.
+  if (const std::string message = EditedMembersMessage(program.model(), *checked); !message.empty()) {
+    program.reporter().ShowMessageBox(message);
+  }
 }
 
 void InstallDetailingEditorCommands(ProgramContext& program) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "drawgen/NumberText.h"
+#include "drawgen/passes/BarSteps.h"
 #include "drawgen/passes/BeamBarList.h"
 #include "drawgen/passes/ColumnCrossSections.h"
 #include "drawgen/passes/BeamElevation.h"
@@ -60,7 +61,7 @@ std::vector<double> RowLargestAlong(const dam_l_t& b, bool top, int j) {
   const int kind = top ? TopRow : BottomRow;
   const auto inRow = [&](const BarLine& bar, double& from, double& to) {
     if (bar.Kind != kind || !WithinSpan(b, bar, j, from, to)) return false;
-    return bar.LevelSpan < 1 || bar.LevelSpan > b.SpanCount || bar.LevelSpan == j;
+    return StandsAtOwnLevel(b, bar, j);
   };
   // The places between the ends of the row's lines, each with its own largest bar.
   std::vector<double> ends{b.StartX[j], b.EndX[j]};
@@ -218,6 +219,29 @@ SectionRows BeamSectionRows(const BeamCutSection& section) {
   rows.topInset = rows.secondTopInset = rows.top;
   rows.bottomInset = rows.secondBottomInset = rows.bottom;
   return rows;
+}
+
+bool RowPlaced(const SectionBarLines& bars, int row) {
+  for (int i = 0; i < bars.Count; ++i) {
+    const RowBarLine& line = bars[i];
+    if (line.Row == row && static_cast<int>(line.Places.size()) != line.Bars.Count) return false;
+  }
+  return true;
+}
+
+std::vector<std::vector<double>> PlacedRowCentres(const SectionBarLines& bars, int row, double width, double inset) {
+  std::vector<RowLine> lines;
+  for (int i = 0; i < bars.Count; ++i) {
+    const RowBarLine& line = bars[i];
+    if (line.Row == row) lines.push_back({{line.Places.begin(), line.Places.end()}, static_cast<double>(line.Bars.Diameter)});
+  }
+  const std::vector<std::vector<double>> centres = RowCentres(width, inset, lines);
+  std::vector<std::vector<double>> out(static_cast<std::size_t>(bars.Count));
+  std::size_t next = 0;
+  for (int i = 0; i < bars.Count; ++i) {
+    if (bars[i].Row == row) out[static_cast<std::size_t>(i)] = centres[next++];
+  }
+  return out;
 }
 
 double ColumnSectionBarInset(const ColumnCutSection& section) {

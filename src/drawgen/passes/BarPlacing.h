@@ -38,6 +38,15 @@ struct SectionRows {
 };
 SectionRows BeamSectionRows(const BeamCutSection& section);
 
+// Whether every line of row `row` (a bar line kind, 1 to 4) of a section gives the places of its
+// bars (a newer job's): the row then stands as Arrange laid it, else spread as older jobs drew it.
+bool RowPlaced(const SectionBarLines& bars, int row);
+
+// The centres of the bars of row `row` across a section `width` wide whose outer bars stand `inset`
+// in from its sides (mm), from its left face: one list per entry of `bars`, in the order of its
+// places, empty for the entries of other rows (reinforcement/BarPlacement.h, RowCentres).
+std::vector<std::vector<double>> PlacedRowCentres(const SectionBarLines& bars, int row, double width, double inset);
+
 // How far inside a column's faces the centres of its outer bars stand: in a section (mm) and in
 // segment s of its elevation (metres). With the job's placement the column's cover, never less
 // than one and a half of the section's largest outer bar; without it the fixed insets.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "drawgen/passes/BarPlacing.h"
+#include "drawgen/passes/BeamSectionPlacing.h"
 #include "drawgen/passes/BeamElevation.h"
 #include "drawgen/passes/ElevationGeometry.h"
 
@@ -14,6 +15,9 @@ namespace {
 
 // Levels and widths closer than this (metres) are the same.
 constexpr double SameLevel = 0.001;
+// Where an older job's section places a row's outer bars: 40 mm inside the faces, 20 mm inside the
+// stirrup (BeamSectionParts).
+constexpr double FixedRowInset = 40.0;
 
 bool InBeam(const dam_l_t& b, int j) { return j >= 1 && j <= b.SpanCount; }
 
@@ -21,6 +25,12 @@ bool InBeam(const dam_l_t& b, int j) { return j >= 1 && j <= b.SpanCount; }
 
 int LevelSpanOf(const dam_l_t& b, const BarLine& bar, int j) {
   return InBeam(b, bar.LevelSpan) && bar.LevelSpan >= bar.StartSpan && bar.LevelSpan <= bar.EndSpan ? bar.LevelSpan : j;
+}
+
+bool StandsAtOwnLevel(const dam_l_t& b, const BarLine& bar, int j) {
+  const int m = LevelSpanOf(b, bar, j);
+  return m == j || !InBeam(b, j) ||
+         (std::fabs(b.Depth[m] - b.Depth[j]) <= SameLevel && std::fabs(b.LevelOffset[m] - b.LevelOffset[j]) <= SameLevel);
 }
 
 std::vector<double> BarLevelsAt(const dam_l_t& b, const BarLine& bar, int j, double position) {
@@ -70,15 +80,67 @@ std::vector<LevelCrank> LevelCranks(const dam_l_t& b, const BarLine& bar) {
   return cranks;
 }
 
-double PlanCrankOffset(const dam_l_t& b, const BarLine& bar) {
+namespace {
+
+// The centres of `bar`'s bars across the cross-section of span j at model x, metres from the
+// beam's middle line: each at its place in its row (BarLine::Places), among the lines that stand
+// in the row there, the row's outer bars where the section places them.
+std::vector<double> BarsAcross(const dam_l_t& b, const BarLine& bar, int j, double x) {
+  BeamCutSection section;
+  section.Width = b.Width[j];
+  section.Depth = b.Depth[j];
+  section.Placement = b.Placement;
+  int own = -1;
+  for (int k = 1; k <= b.BarCount; ++k) {
+    const BarLine& line = b.Bars[k];
+    if (line.Count < 1 || line.Kind < TopRow || line.Kind > BottomRow || !StandsInRows(b, line, j, x)) continue;
+    if (&line == &bar) own = section.AllBars.Count;
+    section.AllBars.Add(line.Kind, {line.Count, k, line.Diameter}, 0, 0, line.Places);
+  }
+  if (own < 0) {
+    own = section.AllBars.Count;
+    if (!section.AllBars.Add(bar.Kind, {bar.Count, 0, bar.Diameter}, 0, 0, bar.Places)) return {};
+  }
+  const bool top = bar.Kind == TopRow || bar.Kind == SecondTopRow;
+  // An older job's bars stand 40 mm inside the faces (BeamSectionParts).
+  const SectionRows rows = BeamSectionRows(section);
+  const double inset = b.Placement.Given ? (top ? rows.topInset : rows.bottomInset) : FixedRowInset;
+  const double width = b.Width[j] * 1000;
+  const std::vector<std::vector<double>> centres = PlacedRowCentres(section.AllBars, bar.Kind, width, inset);
+  std::vector<double> across;
+  for (const double centre : centres[static_cast<std::size_t>(own)]) across.push_back((centre - width / 2) / 1000);
+  return across;
+}
+
+}  // namespace
+
+double PlanCrankAt(const dam_l_t& b, const BarLine& bar, int j) {
   // A bar run on past a soffit step keeps its own span's place as it keeps its level.
-  if (bar.Count < 2 || bar.Kind < TopRow || bar.Kind > BottomRow || !InBeam(b, bar.StartSpan) ||
-      !InBeam(b, bar.EndSpan) || InBeam(b, bar.LevelSpan)) {
+  if (bar.Kind < TopRow || bar.Kind > BottomRow || !InBeam(b, bar.StartSpan) || !InBeam(b, bar.EndSpan) ||
+      j < bar.StartSpan || j >= bar.EndSpan || !StandsAtOwnLevel(b, bar, j) || !StandsAtOwnLevel(b, bar, j + 1)) {
     return 0.0;
   }
+  if (std::fabs(b.Width[j] - b.Width[j + 1]) <= SameLevel) return 0.0;
   double offset = 0.0;
-  for (int j = bar.StartSpan; j < bar.EndSpan; ++j) offset = std::max(offset, std::fabs(b.Width[j] - b.Width[j + 1]) / 2);
+  if (static_cast<int>(bar.Places.size()) != bar.Count) {
+    // An older job's line without places: a line of several bars keeps its outer bars at each
+    // span's faces; a single bar stands on the beam's line.
+    if (bar.Count >= 2) offset = std::fabs(b.Width[j] - b.Width[j + 1]) / 2;
+  } else {
+    // Every bar where its place stands on either side of the support.
+    const std::vector<double> before = BarsAcross(b, bar, j, b.EndX[j]);
+    const std::vector<double> after = BarsAcross(b, bar, j + 1, b.StartX[j + 1]);
+    for (std::size_t k = 0; k < before.size() && k < after.size(); ++k) {
+      offset = std::max(offset, std::fabs(after[k] - before[k]));
+    }
+  }
   return offset > SameLevel ? offset : 0.0;
+}
+
+double PlanCrankOffset(const dam_l_t& b, const BarLine& bar) {
+  double offset = 0.0;
+  for (int j = bar.StartSpan; j < bar.EndSpan; ++j) offset = std::max(offset, PlanCrankAt(b, bar, j));
+  return offset;
 }
 
 double CrankedLength(const dam_l_t& b, const BarLine& bar) {
@@ -87,11 +149,9 @@ double CrankedLength(const dam_l_t& b, const BarLine& bar) {
     const double run = crank.to - crank.from;
     added += std::hypot(run, crank.after.front() - crank.before.front()) - run;
   }
-  if (PlanCrankOffset(b, bar) > 0) {
-    for (int j = bar.StartSpan; j < bar.EndSpan; ++j) {
-      const double offset = std::fabs(b.Width[j] - b.Width[j + 1]) / 2;
-      if (offset > SameLevel) added += std::hypot(PlanCrankSlope * offset, offset) - PlanCrankSlope * offset;
-    }
+  for (int j = bar.StartSpan; j < bar.EndSpan; ++j) {
+    const double offset = PlanCrankAt(b, bar, j);
+    if (offset > 0) added += std::hypot(PlanCrankSlope * offset, offset) - PlanCrankSlope * offset;
   }
   return added;
 }

@@ -12,6 +12,12 @@ namespace quorvat::drawgen {
 // on past a soffit step keeps (its LevelSpan), else j itself.
 int LevelSpanOf(const dam_l_t& b, const BarLine& bar, int j);
 
+// Whether `bar` stands in the rows of span j where it lies there: it keeps no other span's level,
+// or the span whose level it keeps (run on past a soffit step) has span j's depth and level, so
+// that the bar stands at span j's own level (a bar run on into a cantilever from the spans before
+// it, all of one depth).
+bool StandsAtOwnLevel(const dam_l_t& b, const BarLine& bar, int j);
+
 // The levels (model y, metres) of `bar` at `position` metres into span j, one per line of its kind
 // (BarLevels), at the level of LevelSpanOf.
 std::vector<double> BarLevelsAt(const dam_l_t& b, const BarLine& bar, int j, double position);
@@ -37,11 +43,15 @@ struct RunOnPlace {
 };
 RunOnPlace RunOnPlaceIn(const dam_l_t& b, const BarLine& bar, int j, double position);
 
-// The largest offset in plan (metres) by which a bar line of several bars is cranked where it runs
-// on through a support into a span of another width: its outer bars keep their cover from each
-// span's faces, half the difference of the widths. 0 for a line that crosses no change of width,
-// for a single bar, which stands on the beam's line, and for a bar run on past a soffit step, which
+// The offset in plan (metres) by which bar line `bar` is cranked where it runs on through the
+// support after span j into a span of another width: the most any of its bars moves across there,
+// each standing at its place in its row on either side (a newer job's places, BarLine::Places); an
+// older job's line of several bars keeps its outer bars at each span's faces, half the difference
+// of the widths, and its single bar stands on the beam's line. 0 where the width does not change,
+// for a line that does not run through that support and for a bar run on past a soffit step, which
 // keeps its own span's place.
+double PlanCrankAt(const dam_l_t& b, const BarLine& bar, int j);
+// The largest of those offsets over the supports the line runs through.
 double PlanCrankOffset(const dam_l_t& b, const BarLine& bar);
 
 // A crank in plan runs at 1 in 6 along the bar.

@@ -72,7 +72,10 @@ std::vector<BarLap> BeamBarLaps(const dam_l_t& b) {
     for (int j = i + 1; j <= b.BarCount; ++j) {
       const BarLine& other = b.Bars[j];
       if (!SpanOk(b, other.StartSpan) || !SpanOk(b, other.EndSpan)) continue;
-      if (one.Kind != other.Kind || one.Diameter != other.Diameter || one.Count != other.Count) continue;
+      // The pieces of one bar stand at its places in the row (a newer job's; none in older jobs).
+      if (one.Kind != other.Kind || one.Diameter != other.Diameter || one.Count != other.Count ||
+          one.Places != other.Places)
+        continue;
       const double a0 = StartOf(b, one), a1 = EndOf(b, one);
       const double b0 = StartOf(b, other), b1 = EndOf(b, other);
       const double longest = MostLapDiameters * one.Diameter / 1000.0;

@@ -25,7 +25,8 @@ struct BarLap {
   double to = 0.0;
 };
 
-// The laps of a beam: pairs of bar lines of the same kind, diameter and count that overlap in part,
+// The laps of a beam: pairs of bar lines of the same kind, diameter, count and places in their row
+// (a newer job's) that overlap in part,
 // each reaching into the other without holding it whole, by no more than 80 diameters (the longest
 // lap a code asks for). Bars that merely meet, one that holds another (a support bar over a through
 // bar), bars that overlap further and the bottom bars anchored at a soffit step (one bent up there,

@@ -3,6 +3,7 @@
 #include "drawgen/passes/BeamSectionParts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -14,6 +15,7 @@
 #include "drawgen/DxfEntities.h"
 #include "drawgen/Vectors.h"
 #include "drawgen/passes/BarPlacing.h"
+#include "reinforcement/BarPlacement.h"
 
 namespace quorvat::drawgen {
 
@@ -315,6 +317,22 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
     sb1.x = left + rows.secondBottomInset * f.s;
     sb2.x = right - rows.secondBottomInset * f.s;
   }
+  // A newer job's rows stand as Arrange laid them, each bar at its place (a lap's two pieces
+  // side by side); an older job's rows spread their bars evenly in the order of the job.
+  const double sectionLeft = data.BeamSectionX[1];
+  const double widthMm = (data.BeamSectionX[2] - sectionLeft) / f.s;
+  std::array<std::vector<std::vector<double>>, 5> placed;
+  for (const int row : {TopRowKind, SecondTopRowKind, SecondBottomRowKind, BottomRowKind}) {
+    if (!RowPlaced(bars, row)) continue;
+    const bool top = row == TopRowKind || row == SecondTopRowKind;
+    placed[static_cast<std::size_t>(row)] = PlacedRowCentres(bars, row, widthMm, ((top ? t1.x : b1.x) - sectionLeft) / f.s);
+  }
+  const auto placedDots = [&](int row, int i, double y, std::vector<Point2>& dots) {
+    const auto& centres = placed[static_cast<std::size_t>(row)];
+    if (centres.empty()) return false;
+    for (const double x : centres[static_cast<std::size_t>(i)]) dots.push_back({sectionLeft + x * f.s, y});
+    return true;
+  };
   RowPlaces topRow(t1, t2, countIn(TopRowKind));
   RowPlaces bottomRow(b1, b2, countIn(BottomRowKind));
   RowPlaces secondTop({st1.x, secondTopY}, {st2.x, secondTopY}, countIn(SecondTopRowKind));
@@ -357,10 +375,18 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
     const RowBarLine& line = bars[i];
     std::vector<Point2> dots;
     switch (line.Row) {
-      case TopRowKind: dots = topRow.Take(line.Bars.Count); break;
-      case BottomRowKind: dots = bottomRow.Take(line.Bars.Count); break;
-      case SecondTopRowKind: dots = secondTop.Take(line.Bars.Count); break;
-      case SecondBottomRowKind: dots = secondBottom.Take(line.Bars.Count); break;
+      case TopRowKind:
+        if (!placedDots(line.Row, i, t1.y, dots)) dots = topRow.Take(line.Bars.Count);
+        break;
+      case BottomRowKind:
+        if (!placedDots(line.Row, i, b1.y, dots)) dots = bottomRow.Take(line.Bars.Count);
+        break;
+      case SecondTopRowKind:
+        if (!placedDots(line.Row, i, secondTopY, dots)) dots = secondTop.Take(line.Bars.Count);
+        break;
+      case SecondBottomRowKind:
+        if (!placedDots(line.Row, i, secondBottomY, dots)) dots = secondBottom.Take(line.Bars.Count);
+        break;
       case SideBarsKind:
         for (int n = 0; n < line.Bars.Count && nextSide < sidePlaces.size(); ++n) {
           dots.push_back(sidePlaces[nextSide++]);
@@ -371,8 +397,24 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
         const double perMetre = 1000 * f.s;
         const double middle = (data.BeamSectionX[1] + data.BeamSectionX[2]) / 2;
         const double y = top - line.Level * perMetre;
-        dots = RowPlaces({middle - line.Reach * perMetre, y}, {middle + line.Reach * perMetre, y}, line.Bars.Count)
-                   .Take(line.Bars.Count);
+        if (static_cast<int>(line.Places.size()) == line.Bars.Count) {
+          // A newer job's bars at their places in their own span's row, among the other bars run
+          // on at that level.
+          std::vector<RowLine> row;
+          std::size_t own = 0;
+          for (int k = 0; k < bars.Count; ++k) {
+            const RowBarLine& other = bars[k];
+            if (other.Row != RunOnBarsRow || other.Level != line.Level || other.Reach != line.Reach) continue;
+            if (static_cast<int>(other.Places.size()) != other.Bars.Count) continue;
+            if (k == i) own = row.size();
+            row.push_back({{other.Places.begin(), other.Places.end()}, static_cast<double>(other.Bars.Diameter)});
+          }
+          const std::vector<std::vector<double>> centres = RowCentres(2 * line.Reach * 1000, 0, row);
+          for (const double x : centres[own]) dots.push_back({middle + (x / 1000 - line.Reach) * perMetre, y});
+        } else {
+          dots = RowPlaces({middle - line.Reach * perMetre, y}, {middle + line.Reach * perMetre, y}, line.Bars.Count)
+                     .Take(line.Bars.Count);
+        }
         break;
       }
       default: break;

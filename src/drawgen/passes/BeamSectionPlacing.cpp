@@ -65,6 +65,17 @@ bool BarPositionCode(int kind, int count, bool& firstTop, bool& firstBottom, int
   }
 }
 
+namespace {
+
+bool OwnRows(const dam_l_t& beam, const BarLine& line, int span) { return StandsAtOwnLevel(beam, line, span); }
+
+}  // namespace
+
+bool StandsInRows(const dam_l_t& beam, const BarLine& line, int span, double x) {
+  return OwnRows(beam, line, span) && Position(beam, line.StartSpan, line.StartPos) <= x &&
+         x <= Position(beam, line.EndSpan, line.EndPos);
+}
+
 void FillBeamCutRecord(const dam_l_t& beam, int span, double x, int number, BeamCutRecord& record) {
   assert(beam.BarCount <= MaxCutBarEntries && beam.StirrupCount <= MaxCutZones &&
          "the job check keeps a beam's lines within a cut record");
@@ -91,16 +102,15 @@ void FillBeamCutRecord(const dam_l_t& beam, int span, double x, int number, Beam
              Position(beam, line.EndSpan, line.EndPos)};
     int code = 0;
     // A bar run on past a soffit step stands at its own span's level, in none of this span's rows.
-    const bool ownRows = line.LevelSpan < 1 || line.LevelSpan > beam.SpanCount || line.LevelSpan == span;
+    const bool ownRows = OwnRows(beam, line, span);
     if (!ownRows && entry.Start <= x && x <= entry.End && line.Count > 0 && line.Kind >= TopRow &&
         line.Kind <= BottomRow) {
       const RunOnPlace place = RunOnPlaceIn(beam, line, span, x - beam.StartX[span]);
-      record.AllBars.Add(RunOnBarsRow, {line.Count, line.Number, line.Diameter}, place.level, place.reach);
+      record.AllBars.Add(RunOnBarsRow, {line.Count, line.Number, line.Diameter}, place.level, place.reach, line.Places);
     }
-    if (ownRows && entry.Start <= x && x <= entry.End &&
-        BarPositionCode(line.Kind, line.Count, firstTop, firstBottom, code)) {
+    if (StandsInRows(beam, line, span, x) && BarPositionCode(line.Kind, line.Count, firstTop, firstBottom, code)) {
       record.SlotForCode(code) = {line.Count, line.Number, line.Diameter};
-      if (line.Count > 0) record.AllBars.Add(line.Kind, {line.Count, line.Number, line.Diameter});
+      if (line.Count > 0) record.AllBars.Add(line.Kind, {line.Count, line.Number, line.Diameter}, 0, 0, line.Places);
     }
   }
 }

@@ -14,6 +14,10 @@ namespace quorvat::drawgen {
 // cut (and are cleared when this one is). False when the kind fills no slot.
 bool BarPositionCode(int kind, int count, bool& firstTop, bool& firstBottom, int& code);
 
+// Whether bar line `line` stands in the rows of span `span`'s cross-section at model x: it reaches
+// x (both ends included) and is not a bar run on past a soffit step, which keeps its own span's level.
+bool StandsInRows(const dam_l_t& beam, const BarLine& line, int span, double x);
+
 // Fills `record` for a cut at model x of span `span` of `beam`: the span's sizes, the stirrup zone
 // the cut lies in (start included, end excluded; zone 1 when it lies in none) and the bar lines it
 // meets (both ends included) in their slots. Positions are StartX of the span named plus the

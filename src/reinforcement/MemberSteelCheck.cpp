@@ -1,0 +1,255 @@
+// A member's bars as they stand checked as Arrange checks the bars it lays.
+#include "reinforcement/MemberSteelCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "core/Language.h"
+#include "core/LengthUnitFactor.h"
+#include "core/Tcvn3.h"
+#include "core/ResultFiles.h"
+#include "reinforcement/ArrangementCheck.h"
+#include "reinforcement/ArrangementRun.h"
+#include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/BarSelection.h"
+#include "reinforcement/BarPlacement.h"
+#include "reinforcement/BarSchedule.h"
+#include "reinforcement/ColumnLayout.h"
+#include "reinforcement/DrawableMembers.h"
+#include "reinforcement/LaidDepth.h"
+#include "reinforcement/MemberMaterials.h"
+#include "reinforcement/ReinforcementTexts.h"
+
+namespace quorvat {
+
+namespace {
+
+// An area this small asks for nothing (the areas' own rounding).
+constexpr double AreaRoundOff = 1e-6;
+
+// What the design results ask of each span of `member`, read as Arrange reads them (on a copy: the
+// member's own thirds, stirrups and kinds stay as they are), with the covers of its design (cm);
+// nothing when the results hold none for one of its spans.
+bool DemandsFromResults(const Model& model, const TDetailingMember& member, const DesignResultIndex& results,
+                        std::vector<SpanDemand>& demands, MemberCovers& coversCm) {
+  if (!results.Opened()) return false;
+  const auto copy = std::make_unique<TDetailingMember>(member);
+  ArrangementWork work(model, results, ModelLengthUnit(model));
+  StartMemberArrangement(*copy, work);
+  for (int s = 1; s <= copy->SpanCount && s <= MaxDetailingSpans; ++s) {
+    if (!PrepareSpan(*copy, s, work, member.Kind == 1)) return false;
+  }
+  demands = work.demands;
+  coversCm = work.Covers();
+  return true;
+}
+
+// What the member keeps from Arrange: each third's required area (a column's second-axis area).
+std::vector<SpanDemand> KeptDemands(const TDetailingMember& member) {
+  const int spans = std::clamp<int>(member.SpanCount, 0, MaxDetailingSpans);
+  std::vector<SpanDemand> demands(static_cast<std::size_t>(spans));
+  for (int j = 0; j < spans; ++j) {
+    const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j)];
+    SpanDemand& d = demands[static_cast<std::size_t>(j)];
+    for (std::size_t t = 0; t < 3; ++t) {
+      d.Thirds[0][t] = span.Face1[t].RequiredArea;
+      d.Thirds[1][t] = span.Face2[t].RequiredArea;
+    }
+    // A column keeps the larger area of its faces 3 and 4.
+    if (member.Kind != 1) d.Axis2 = {span.Reserved, span.Reserved};
+  }
+  return demands;
+}
+
+// The faces of a rectangular column's segments (1 and 2 along b, 3 and 4 along h, alike) whose
+// bars, as the marks stand over each segment, are closer than bars cast upright may stand (the
+// larger of 50 mm and the face's largest bar), spread evenly with their centres where the drawings
+// place them at `coverCm` (0: the fixed inset), each gap clear between its own two bars: the
+// corners' and the middle bars' diameters.
+int TightColumnFaces(const TDetailingMember& column, double coverCm, int lengthUnit) {
+  const double toCm = LengthUnitFactor(lengthUnit, LengthUnitCentimetre);
+  int tight = 0;
+  for (int s = 1; s <= column.SpanCount && s <= MaxDetailingSpans; ++s) {
+    const TDetailingSpan& span = column.Spans[static_cast<std::size_t>(s - 1)];
+    if (!(span.SectionB > 0.0) || !(span.SectionH > 0.0)) continue;  // bars round a circle
+    const double at = s - 0.5;
+    // Per face 1, 2 and the pair 3-4: its bars (corners included), the corners' and the middle
+    // bars' largest diameters.
+    struct Face {
+      int bars = 0;
+      double corner = 0.0;
+      double middle = 0.0;
+    };
+    std::array<Face, 3> faces{};
+    for (int m = 0; m < column.MarkCount && m < MaxBarMarks; ++m) {
+      const TBarRun& mark = column.Marks[static_cast<std::size_t>(m)];
+      if (mark.DiameterIndex < 1 || mark.DiameterIndex > BarDiameterCount) continue;
+      if (!(mark.StartSpan - 1 + mark.StartFraction < at && at < mark.EndSpan - 1 + mark.EndFraction)) continue;
+      const double diameter = BarDiameter(mark.DiameterIndex);
+      if (mark.Layer == 1 || mark.Layer == 3) {
+        Face& face = faces[mark.Layer == 1 ? 0 : 1];
+        face.bars += MarkBars(mark);
+        double& size = mark.Placement == 1 ? face.corner : face.middle;
+        size = std::max(size, diameter);
+        // One bar of each outer corner pair stands on either face about the second axis.
+        if (mark.Placement == 1) {
+          faces[2].bars += 1;
+          faces[2].corner = std::max(faces[2].corner, diameter);
+        }
+      } else if (mark.Layer == ColumnSecondAxisLayer) {
+        faces[2].bars += MarkBars(mark) / 2;
+        faces[2].middle = std::max(faces[2].middle, diameter);
+      }
+    }
+    double sectionLargest = 0.0;
+    for (const Face& face : faces) sectionLargest = std::max({sectionLargest, face.corner, face.middle});
+    const double edge = ColumnBarCentre(coverCm, sectionLargest);
+    const double lengths[3] = {span.SectionB * toCm, span.SectionB * toCm, span.SectionH * toCm};
+    for (std::size_t k = 0; k < 3; ++k) {
+      const Face& face = faces[k];
+      if (face.bars < 2) continue;
+      const double pitch = (lengths[k] - 2 * edge) / (face.bars - 1);
+      // Corner to corner, or corner to middle bar; between middle bars where there are two or more.
+      double clear = face.bars == 2 ? pitch - face.corner : pitch - (face.corner + face.middle) / 2;
+      if (face.bars > 3) clear = std::min(clear, pitch - face.middle);
+      if (clear + 1e-9 < std::max({face.corner, face.middle, UprightClearSpacing})) tight += k == 2 ? 2 : 1;
+    }
+  }
+  return tight;
+}
+
+}  // namespace
+
+DesignResultIndex DesignResultsOf(const Model& model, const std::vector<const TDetailingMember*>& members) {
+  std::vector<bool> wanted(static_cast<std::size_t>(ResultNumberLimit) + 1, false);
+  for (const TDetailingMember* member : members) {
+    for (int s = 0; s < member->SpanCount && s < MaxDetailingSpans; ++s) {
+      const TDetailingSpan& span = member->Spans[static_cast<std::size_t>(s)];
+      for (int k = 0; k < span.MemberCount && k < static_cast<int>(span.SpanMembers.size()); ++k) {
+        const int number = span.SpanMembers[static_cast<std::size_t>(k)];
+        if (number >= 0 && number <= ResultNumberLimit) wanted[static_cast<std::size_t>(number)] = true;
+      }
+    }
+  }
+  return DesignResultIndex::Read(DesignResultFileName(model.ModelBaseName), static_cast<int>(model.Members.size()),
+                                 wanted);
+}
+
+MemberSteelCheck CheckMemberSteel(const Model& model, const TDetailingMember& member, const DesignResultIndex& results) {
+  MemberSteelCheck check;
+  const bool beam = member.Kind == 1;
+  const int lengthUnit = ModelLengthUnit(model);
+  std::vector<SpanDemand> demands;
+  MemberCovers coversCm;
+  const bool designed = DemandsFromResults(model, member, results, demands, coversCm);
+  std::vector<ArrangementNote> uncarried;
+  if (!designed) {
+    demands = KeptDemands(member);
+    // The covers of the member's design settings, for the spacing of its rows.
+    if (const std::optional<MemberCovers> covers = CoversOf(model, member)) {
+      const double toCm = LengthUnitFactor(lengthUnit, LengthUnitCentimetre);
+      coversCm = {covers->top * toCm, covers->bottom * toCm};
+    }
+  } else if (beam && coversCm.top > 0.0 && coversCm.bottom > 0.0) {
+    // The design's areas at the depth of the bars as they stand, as Arrange takes them.
+    if (const std::optional<LapMaterials> materials = MemberLapMaterials(model, member)) {
+      demands = DemandsAtMarksDepth(member, lengthUnit, coversCm, demands, *materials, uncarried);
+    }
+  }
+  for (const ArrangementNote& note : CheckProvidedSteel(member, demands)) check.notes.push_back(note);
+  check.notes.insert(check.notes.end(), uncarried.begin(), uncarried.end());
+  if (beam && coversCm.top > 0.0 && coversCm.bottom > 0.0) {
+    if (const int tight = TightPlaces(member, coversCm, lengthUnit); tight > 0) {
+      check.notes.push_back({ArrangementProblem::LayerTooTight, tight});
+    }
+  } else if (!beam) {
+    if (const int tight = TightColumnFaces(member, std::max(coversCm.top, coversCm.bottom), lengthUnit); tight > 0) {
+      check.notes.push_back({ArrangementProblem::LayerTooTight, tight});
+    }
+  }
+  if (member.Decisions) {
+    const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
+    for (const ArrangementNote& note : CheckStepAnchorages(member.Decisions->ShortAnchorages, unitsPerMetre)) {
+      check.notes.push_back(note);
+    }
+  }
+  if (designed) check.demands = std::move(demands);
+  return check;
+}
+
+std::vector<EditedMember> CheckEditedMembers(Model& model, const std::vector<int>& numbers) {
+  std::vector<EditedMember> edited;
+  if (numbers.empty()) return edited;
+  std::vector<const TDetailingMember*> members;
+  for (const int n : numbers) members.push_back(&model.DetailingMembers[n]);
+  const DesignResultIndex results = DesignResultsOf(model, members);
+  for (const int n : numbers) {
+    TDetailingMember& member = model.DetailingMembers[n];
+    EditedMember e;
+    e.number = n;
+    e.wasShort = member.Arranged == MemberSteelShort;
+    MemberSteelCheck check = CheckMemberSteel(model, member, results);
+    if (member.Kind == 1 && !check.demands.empty()) {
+      for (int s = 0; s < member.SpanCount && s < static_cast<int>(check.demands.size()); ++s) {
+        TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s)];
+        const SpanDemand& asked = check.demands[static_cast<std::size_t>(s)];
+        for (std::size_t t = 0; t < 3; ++t) {
+          span.Face1[t].RequiredArea = asked.Thirds[0][t];
+          span.Face2[t].RequiredArea = asked.Thirds[1][t];
+        }
+      }
+      if (member.Decisions) member.Decisions->MemberDigest = DetailingMemberDigest(member);
+    }
+    e.nowShort = NotesLeaveSteelShort(check.notes);
+    member.Arranged = e.nowShort ? MemberSteelShort : MemberArranged;
+    e.notes = std::move(check.notes);
+    edited.push_back(std::move(e));
+  }
+  return edited;
+}
+
+std::string EditedMembersMessage(const Model& model, const std::vector<EditedMember>& edited) {
+  std::string lines;
+  for (const EditedMember& e : edited) {
+    if (e.notes.empty() && e.wasShort == e.nowShort) continue;
+    const TDetailingMember& member = model.DetailingMembers[e.number];
+    const std::string name = Tcvn3ToUtf8(member.Name.view());
+    if (e.nowShort) lines += "\n" + FormatText(ReinforcementText::EditedLeftOut, {name});
+    else if (e.wasShort) lines += "\n" + FormatText(ReinforcementText::EditedDrawnAgain, {name});
+    const BarRange range = MemberBarRange(model, member);
+    for (const ArrangementNote& note : e.notes) {
+      lines += "\n" + ArrangementNoteLine(name, note, {}, member.Kind == 1, range);
+    }
+  }
+  return lines.empty() ? std::string() : GetText(ReinforcementText::EditedHeading) + lines;
+}
+
+int SpansWithinMarks(const TDetailingMember& member) {
+  const int spans = std::clamp<int>(member.SpanCount, 0, MaxDetailingSpans);
+  const auto copy = std::make_unique<TDetailingMember>(member);
+  // A column's segment whose faces 3 and 4 ask steel may take one mark more for them.
+  const auto fits = [&](int count) {
+    copy->SpanCount = static_cast<std::uint8_t>(count);
+    if (!BuildBarSchedule(*copy)) return false;
+    int marks = copy->MarkCount;
+    if (member.Kind != 1) {
+      for (int s = 0; s < count; ++s) marks += member.Spans[static_cast<std::size_t>(s)].Reserved > AreaRoundOff ? 1 : 0;
+    }
+    return marks <= MaxBarMarks;
+  };
+  // A shorter member's schedule is the start of a longer one's: the spans that fit run from the first.
+  int fitting = 0;
+  for (int lo = 1, hi = spans; lo <= hi;) {
+    const int mid = (lo + hi) / 2;
+    if (fits(mid)) {
+      fitting = mid;
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return fitting;
+}
+
+}  // namespace quorvat

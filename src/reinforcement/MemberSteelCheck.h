@@ -1,0 +1,64 @@
+// A member's bars as they stand (edited by hand, or left out of the drawings) checked as Arrange
+// checks the bars it lays, from the design results as they stand.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Bien.h"
+#include "reinforcement/ArrangementWork.h"
+#include "reinforcement/DesignResultIndex.h"
+
+namespace quorvat {
+
+// The design results of the model members that `members` name, from `<base>.tkt` (not opened when
+// the file cannot be read).
+DesignResultIndex DesignResultsOf(const Model& model, const std::vector<const TDetailingMember*>& members);
+
+struct MemberSteelCheck {
+  // What falls short, in Arrange's order: each third and support of a beam (each segment of a
+  // column, four faces) whose bars provide less than the design asks there, a beam's places whose
+  // section cannot carry the moment at the depth of its bars without compression steel, the rows
+  // that stand closer than the code's clear spacing at the design's covers (LayerTooTight: a
+  // beam's thirds and faces, a column's faces whose bars cast upright stand less than 50 mm or a
+  // bar apart, faces 3 and 4 counted as two), the
+  // bottom bars that cannot be anchored where the soffit steps (the member's decisions).
+  std::vector<ArrangementNote> notes;
+  // What each span asks as the design results give it, a beam's at the depth of its bars as they
+  // stand; empty when the results hold none for the member.
+  std::vector<SpanDemand> demands;
+};
+
+// Checks `member`'s marks as they stand. What the design asks is read from `results` as Arrange
+// reads it (each third, each support; a beam's taken again at the depth of the bars as they stand,
+// at its design's covers); without results for the member, the areas its thirds keep from Arrange
+// are the demands (a column's second-axis area too), and its supports are not checked.
+MemberSteelCheck CheckMemberSteel(const Model& model, const TDetailingMember& member, const DesignResultIndex& results);
+
+// A member whose bars were edited by hand, as its check found it: its number in
+// `DetailingMembers`, whether it was left out for its steel before and is now, and what falls short.
+struct EditedMember {
+  int number = 0;
+  bool wasShort = false;
+  bool nowShort = false;
+  std::vector<ArrangementNote> notes;
+};
+
+// After bars were edited by hand and the members `numbers` decided anew for them: each checked as
+// Arrange checks (CheckMemberSteel) and its state set from what it now holds, both ways: left out
+// (`Arranged` MemberSteelShort) where a place falls short, a section cannot carry its moment at
+// the bars' depth or a bar at a soffit step cannot be anchored, drawn (MemberArranged) where
+// nothing does. A beam's thirds then keep what the design asks at the depth of its bars as they
+// stand (as Arrange leaves them), and its decisions the digest of its record so kept.
+std::vector<EditedMember> CheckEditedMembers(Model& model, const std::vector<int>& numbers);
+
+// What the detailing editor's command says after OK, in the current language: each edited member
+// now left out with every place short (member, place, face, area asked and laid) and what to
+// change, each drawn again, and rows too close in a member drawn. Empty when there is nothing to say.
+std::string EditedMembersMessage(const Model& model, const std::vector<EditedMember>& edited);
+
+// The largest number of spans (a column's segments, its storeys) from the first on whose bars the
+// member's 50 marks hold, its thirds' runs as they stand; its own span count when all of them fit.
+int SpansWithinMarks(const TDetailingMember& member);
+
+}  // namespace quorvat
