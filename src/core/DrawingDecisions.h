@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/ColumnStance.h"
@@ -50,6 +52,93 @@ struct TDecidedTieLinks {
   bool operator==(const TDecidedTieLinks&) const = default;
 };
 
+// One line of a beam's drawing: `Count` bars of mark `Mark` over one piece, the laid bar cut into
+// lapped pieces where it is longer than the stock (the laps of neighbouring bars staggered).
+struct TDecidedBeamLine {
+  int Mark = 0;
+  int Count = 0;
+  TDecidedBeamBar Piece;  // its Mark is `Mark`
+  std::vector<int> Places;  // where its bars stand in their row (MarkPlaces); none for side bars
+  bool operator==(const TDecidedBeamLine&) const = default;
+};
+
+// What a beam's laps could not keep, for the engineer: the lap of mark `Mark`'s bars of `Diameter`
+// mm at `Place` along the beam (model units from the start of span 1) lies outside the zones, or
+// the bar stays longer than the stock (`TooLong`).
+struct TDecidedLapNote {
+  int Mark = 0;
+  double Diameter = 0.0;
+  double Place = 0.0;
+  bool TooLong = false;
+  // Its pair stands closer to the bars beside it than the row's clear spacing allows, however far
+  // the laps are staggered.
+  bool TooTight = false;
+  bool operator==(const TDecidedLapNote&) const = default;
+};
+
+// One line of a column's bars as drawn: its form (0 round a circle, 1 face rows at the
+// elevation's sides, 2 the middle bars across the plane), kind (face rows: 1 outer, 2 inner), the
+// bars of the line, their diameter (mm), the ends as the marks give them, the laps below and above,
+// and at the head how far below the top the bars stop, the leg they are bent into (metres) and the
+// side it turns to; `HeadFree` the bars at the head that no beam holds (anchored in the column's
+// head).
+struct TDecidedColumnLine {
+  int Form = 1;
+  int Kind = 1;
+  int Count = 0;
+  double Diameter = 0.0;
+  int StartSpan = 0;
+  double StartFraction = 0.0;
+  int EndSpan = 0;
+  double EndFraction = 0.0;
+  double LapBelow = 0.0, LapAbove = 0.0, Stop = 0.0, Leg = 0.0;
+  int Bend = 0;
+  bool HeadFree = false;
+  bool operator==(const TDecidedColumnLine&) const = default;
+};
+
+// The materials of one concrete design setting of a member's spans as the arrangement took them:
+// its name, the library's strengths it was arranged with (Rb, Rbt of the grade; Rs of the main bars;
+// Rs, Rsw of the stirrups; kG/cm² as the libraries hold them, 0 for none) and its covers to the bars'
+// centres (the setting's unit: ABV and the second cover).
+struct TDecidedMaterials {
+  std::string Name;
+  double Rb = 0.0, Rbt = 0.0, Rs = 0.0, StirrupRs = 0.0, Rsw = 0.0;
+  double Cover = 0.0, Cover2 = 0.0;
+  bool operator==(const TDecidedMaterials&) const = default;
+};
+
+// What the design asked of one span (cm², the areas as read at the design's depth): per face
+// (bottom or first side, top or second side) each third, the ends, and a column's second axis.
+struct TDecidedDemand {
+  double Thirds[2][3] = {};
+  double Start[2] = {};
+  double End[2] = {};
+  double Axis2[2] = {};
+  bool operator==(const TDecidedDemand&) const = default;
+};
+
+// What a member was arranged from, as the model stood at Arrange: each span's section (b, h) and
+// length, each support's width, axis offset and whether the model holds it there, the materials and
+// covers of its design settings, and what the design results asked of each span. Export takes them
+// again from the model as it stands and compares.
+struct TDecisionInputs {
+  struct Span {
+    double B = 0.0, H = 0.0, Length = 0.0;
+    bool operator==(const Span&) const = default;
+  };
+  struct Support {
+    double Width = 0.0, Axis = 0.0;
+    bool Held = false;
+    bool operator==(const Support&) const = default;
+  };
+  std::vector<Span> Spans;
+  std::vector<Support> Supports;
+  std::vector<TDecidedMaterials> Materials;
+  std::vector<TDecidedDemand> Demands;  // empty where the design results could not be read
+  bool operator==(const TDecisionInputs&) const = default;
+};
+
 struct TDrawingDecisions {
   // The digest of the member's record as the decisions were taken (DetailingMemberDigest): a
   // member changed since no longer matches them.
@@ -60,6 +149,27 @@ struct TDrawingDecisions {
   // Columns: how the column stands in its drawing and the links of its faces.
   ColumnStance Stance;
   std::vector<TDecidedTieLinks> TieLinks;
+
+  // How the bars are drawn, decided with them (false in decisions saved by earlier versions, which
+  // kept none of what follows: their drawing takes covers, laps and the head from the model as it
+  // stands at Export).
+  bool Complete = false;
+  // The stock length (metres) the laps were decided for.
+  double StockLength = 0.0;
+  // The covers to the bars' centres the bars are placed by (model units): a beam's top and bottom,
+  // a column's one in `CoverTop`; none where the design settings give none.
+  bool HasCovers = false;
+  double CoverTop = 0.0, CoverBottom = 0.0;
+  // Beams: the lines drawn (BeamBars lapped where longer than the stock), what the laps could not
+  // keep, and the places whose rows stand closer than the code allows at the covers.
+  std::vector<TDecidedBeamLine> BeamLines;
+  std::vector<TDecidedLapNote> LapNotes;
+  int TightPlaces = 0;
+  // Columns: the bar lines with their laps and their anchorage at the head.
+  std::vector<TDecidedColumnLine> ColumnLines;
+
+  // What the member was arranged from; none in decisions saved by earlier versions.
+  std::optional<TDecisionInputs> Inputs;
 };
 
 }  // namespace quorvat

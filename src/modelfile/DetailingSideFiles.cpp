@@ -2,6 +2,7 @@
 #include "modelfile/DetailingSideFiles.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -161,8 +162,18 @@ bool ReadArchAxes(Model& model, LineCursor& text, const std::string& path, Repor
 // One line each, keyed by the member's record number in <base>.dam, between the count line and the
 // blocks, where readers of the blocks never look: "BTCAUKIEN n digest" opens member n's decisions,
 // then its beam bar lines (BTTHANH), short anchorages (BTNEO), a column's drawing direction
-// (BTHUONG), segments (BTDOAN), joints (BTGOI), axis label (BTTRUC) and links (BTDAIPHU). Reals are
-// written in their shortest exact form, so that they read back as they were.
+// (BTHUONG), segments (BTDOAN), joints (BTGOI), axis label (BTTRUC) and links (BTDAIPHU). Then, in
+// decisions saved since the drawing was decided in full (files before hold none of these, and read
+// as they were): "BTVE n stock tight covers top bottom" (the stock length in metres, the tight
+// places, 1 and the covers or 0 0 0), a beam's drawn lines (BTDONG: mark, count, then the piece as
+// BTTHANH gives it, then the places of its bars in their row), what its laps could not keep
+// (BTNOIRA: mark, diameter, place, 1 too long, 2 its pair too tight, or 0), a column's bar lines (BTCOTTHEP: form, kind, count, diameter, start span and fraction, end span
+// and fraction, laps below and above, stop, leg, bend, 1 held by no beam or 0); and what the member
+// was arranged from: "BTVAO n spans supports settings demands", then one line each: BTNHIP (b, h,
+// length), BTGOITUA (width, axis offset, 1 held or 0), BTVATLIEU (Rb, Rbt, Rs, stirrups' Rs, Rsw,
+// the two covers, then the setting's name to the line's end), BTAS (per span, the areas asked:
+// bottom thirds, top thirds, the start's two faces, the end's, the second axis's; 12 numbers). Reals are written in their
+// shortest exact form, so that they read back as they were.
 
 constexpr char DecisionsKey[] = "BTCAUKIEN";
 constexpr char BeamBarKey[] = "BTTHANH";
@@ -172,11 +183,27 @@ constexpr char SegmentKey[] = "BTDOAN";
 constexpr char JointKey[] = "BTGOI";
 constexpr char AxisLabelKey[] = "BTTRUC";
 constexpr char TieLinksKey[] = "BTDAIPHU";
+constexpr char DrawnKey[] = "BTVE";
+constexpr char BeamLineKey[] = "BTDONG";
+constexpr char LapNoteKey[] = "BTNOIRA";
+constexpr char ColumnLineKey[] = "BTCOTTHEP";
+constexpr char InputsKey[] = "BTVAO";
+constexpr char InputSpanKey[] = "BTNHIP";
+constexpr char InputSupportKey[] = "BTGOITUA";
+constexpr char InputMaterialsKey[] = "BTVATLIEU";
+constexpr char InputDemandKey[] = "BTAS";
 
 std::string Exact(double value) {
   char text[32];
   const auto written = std::to_chars(text, text + sizeof text, std::isfinite(value) ? value : 0.0);
   return std::string(text, written.ptr);
+}
+
+// The places of a line's bars in their row, each after a blank.
+std::string PlacesText(const std::vector<int>& places) {
+  std::string text;
+  for (const int place : places) text += " " + std::to_string(place);
+  return text;
 }
 
 void AddDecisionLines(std::vector<std::string>& lines, int n, const TDrawingDecisions& d) {
@@ -212,6 +239,52 @@ void AddDecisionLines(std::vector<std::string>& lines, int n, const TDrawingDeci
     for (const int bar : t.Held) line += " " + std::to_string(bar);
     lines.push_back(line);
   }
+  if (d.Complete) {
+    lines.push_back(DrawnKey + head + " " + Exact(d.StockLength) + " " + std::to_string(d.TightPlaces) + " " +
+                    (d.HasCovers ? "1 " : "0 ") + Exact(d.CoverTop) + " " + Exact(d.CoverBottom));
+    for (const TDecidedBeamLine& l : d.BeamLines) {
+      const TDecidedBeamBar& b = l.Piece;
+      lines.push_back(BeamLineKey + head + " " + std::to_string(l.Mark) + " " + std::to_string(l.Count) + " " +
+                      std::to_string(b.StartSpan) + " " + Exact(b.StartPos) + " " + std::to_string(b.EndSpan) + " " +
+                      Exact(b.EndPos) + " " + Exact(b.StartUp) + " " + Exact(b.EndUp) + " " +
+                      std::to_string(b.LevelSpan) + PlacesText(l.Places));
+    }
+    for (const TDecidedLapNote& n : d.LapNotes) {
+      lines.push_back(LapNoteKey + head + " " + std::to_string(n.Mark) + " " + Exact(n.Diameter) + " " +
+                      Exact(n.Place) + " " + (n.TooLong ? "1" : n.TooTight ? "2" : "0"));
+    }
+    for (const TDecidedColumnLine& c : d.ColumnLines) {
+      lines.push_back(ColumnLineKey + head + " " + std::to_string(c.Form) + " " + std::to_string(c.Kind) + " " +
+                      std::to_string(c.Count) + " " + Exact(c.Diameter) + " " + std::to_string(c.StartSpan) + " " +
+                      Exact(c.StartFraction) + " " + std::to_string(c.EndSpan) + " " + Exact(c.EndFraction) + " " +
+                      Exact(c.LapBelow) + " " + Exact(c.LapAbove) + " " + Exact(c.Stop) + " " + Exact(c.Leg) + " " +
+                      std::to_string(c.Bend) + " " + (c.HeadFree ? "1" : "0"));
+    }
+  }
+  if (const auto& in = d.Inputs) {
+    lines.push_back(InputsKey + head + " " + std::to_string(in->Spans.size()) + " " +
+                    std::to_string(in->Supports.size()) + " " + std::to_string(in->Materials.size()) + " " +
+                    std::to_string(in->Demands.size()));
+    for (const TDecisionInputs::Span& sp : in->Spans) {
+      lines.push_back(InputSpanKey + head + " " + Exact(sp.B) + " " + Exact(sp.H) + " " + Exact(sp.Length));
+    }
+    for (const TDecisionInputs::Support& su : in->Supports) {
+      lines.push_back(InputSupportKey + head + " " + Exact(su.Width) + " " + Exact(su.Axis) + " " + (su.Held ? "1" : "0"));
+    }
+    for (const TDecidedMaterials& m : in->Materials) {
+      lines.push_back(InputMaterialsKey + head + " " + Exact(m.Rb) + " " + Exact(m.Rbt) + " " + Exact(m.Rs) + " " +
+                      Exact(m.StirrupRs) + " " + Exact(m.Rsw) + " " + Exact(m.Cover) + " " + Exact(m.Cover2) + " " +
+                      m.Name);
+    }
+    for (const TDecidedDemand& a : in->Demands) {
+      std::string line = InputDemandKey + head;
+      for (const auto& face : a.Thirds) {
+        for (const double x : face) line += " " + Exact(x);
+      }
+      for (const double x : {a.Start[0], a.Start[1], a.End[0], a.End[1], a.Axis2[0], a.Axis2[1]}) line += " " + Exact(x);
+      lines.push_back(line);
+    }
+  }
 }
 
 // Reads the decision lines of `lines` into `decided` (by record number, from 1; `count` records).
@@ -219,6 +292,14 @@ void AddDecisionLines(std::vector<std::string>& lines, int n, const TDrawingDeci
 int ReadDecisionLines(const std::vector<std::string>& lines, int count,
                       std::vector<std::optional<TDrawingDecisions>>& decided) {
   decided.assign(static_cast<std::size_t>(std::max(count, 0)), std::nullopt);
+  // The lines each BTVAO line announces: member, its line, and the spans, supports, settings and
+  // demands that follow it.
+  struct Counted {
+    int member = 0;
+    int lineNo = 0;
+    std::array<std::size_t, 4> lines{};
+  };
+  std::vector<Counted> counted;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string line = TrimBlanks(lines[i]);
     if (IsSectionKeyword(line)) break;  // the blocks begin: the decisions stand above them
@@ -291,9 +372,89 @@ int ReadDecisionLines(const std::vector<std::string>& lines, int count,
       t.Bars = static_cast<int>(v[2]);
       for (std::size_t k = 3; k < v.size(); ++k) t.Held.push_back(static_cast<int>(v[k]));
       d->TieLinks.push_back(std::move(t));
+    } else if (key == DrawnKey) {
+      if (!numbers(5) || v.size() != 5 || d->Complete || !whole(v[1]) || v[1] < 0 || (v[2] != 0.0 && v[2] != 1.0) ||
+          !(v[0] > 0))
+        return lineNo;
+      d->Complete = true;
+      d->StockLength = v[0];
+      d->TightPlaces = static_cast<int>(v[1]);
+      d->HasCovers = v[2] == 1.0;
+      d->CoverTop = v[3];
+      d->CoverBottom = v[4];
+    } else if (key == BeamLineKey) {
+      // Nine numbers, then the places of its bars in their row.
+      if (!d->Complete || !numbers(9) || !whole(v[0]) || !whole(v[1]) || !whole(v[2]) || !whole(v[4]) || !whole(v[8]))
+        return lineNo;
+      std::vector<int> places;
+      for (std::size_t k = 9; k < v.size(); ++k) {
+        if (!whole(v[k])) return lineNo;
+        places.push_back(static_cast<int>(v[k]));
+      }
+      const int mark = static_cast<int>(v[0]);
+      d->BeamLines.push_back({mark, static_cast<int>(v[1]),
+                              {mark, static_cast<int>(v[2]), v[3], static_cast<int>(v[4]), v[5], v[6], v[7],
+                               static_cast<int>(v[8])},
+                              std::move(places)});
+    } else if (key == LapNoteKey) {
+      if (!d->Complete || !numbers(4) || v.size() != 4 || !whole(v[0]) || (v[3] != 0.0 && v[3] != 1.0 && v[3] != 2.0))
+        return lineNo;
+      d->LapNotes.push_back({static_cast<int>(v[0]), v[1], v[2], v[3] == 1.0, v[3] == 2.0});
+    } else if (key == ColumnLineKey) {
+      if (!d->Complete || !numbers(14) || v.size() != 14 || !whole(v[0]) || !whole(v[1]) || !whole(v[2]) ||
+          !whole(v[4]) || !whole(v[6]) || !whole(v[12]) || (v[13] != 0.0 && v[13] != 1.0))
+        return lineNo;
+      d->ColumnLines.push_back({static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), v[3],
+                                static_cast<int>(v[4]), v[5], static_cast<int>(v[6]), v[7], v[8], v[9], v[10], v[11],
+                                static_cast<int>(v[12]), v[13] == 1.0});
+    } else if (key == InputsKey) {
+      if (d->Inputs || !numbers(4) || v.size() != 4) return lineNo;
+      for (const double x : v) {
+        if (!whole(x) || x < 0) return lineNo;
+      }
+      d->Inputs.emplace();
+      counted.push_back({n, lineNo, {static_cast<std::size_t>(v[0]), static_cast<std::size_t>(v[1]),
+                                     static_cast<std::size_t>(v[2]), static_cast<std::size_t>(v[3])}});
+    } else if (key == InputSpanKey) {
+      if (!d->Inputs || !numbers(3) || v.size() != 3) return lineNo;
+      d->Inputs->Spans.push_back({v[0], v[1], v[2]});
+    } else if (key == InputSupportKey) {
+      if (!d->Inputs || !numbers(3) || v.size() != 3 || (v[2] != 0.0 && v[2] != 1.0)) return lineNo;
+      d->Inputs->Supports.push_back({v[0], v[1], v[2] == 1.0});
+    } else if (key == InputMaterialsKey) {
+      // Seven numbers, then the setting's name to the line's end, blanks inside it kept.
+      if (!d->Inputs || fields.size() < 9) return lineNo;
+      TDecidedMaterials m;
+      double* values[] = {&m.Rb, &m.Rbt, &m.Rs, &m.StirrupRs, &m.Rsw, &m.Cover, &m.Cover2};
+      for (std::size_t f = 0; f < 7; ++f) {
+        if (!ParseReal(fields[f + 2], *values[f])) return lineNo;
+      }
+      std::size_t at = 0;
+      for (int blanks = 0; blanks < 9 && at != std::string::npos; ++blanks) at = line.find(' ', at + (blanks ? 1 : 0));
+      m.Name = at == std::string::npos ? std::string() : line.substr(at + 1);
+      d->Inputs->Materials.push_back(std::move(m));
+    } else if (key == InputDemandKey) {
+      if (!d->Inputs || !numbers(12) || v.size() != 12) return lineNo;
+      TDecidedDemand a;
+      for (std::size_t f = 0; f < 2; ++f) {
+        for (std::size_t t = 0; t < 3; ++t) a.Thirds[f][t] = v[f * 3 + t];
+      }
+      a.Start[0] = v[6];
+      a.Start[1] = v[7];
+      a.End[0] = v[8];
+      a.End[1] = v[9];
+      a.Axis2[0] = v[10];
+      a.Axis2[1] = v[11];
+      d->Inputs->Demands.push_back(a);
     } else {
       return lineNo;
     }
+  }
+  for (const Counted& c : counted) {
+    const TDecisionInputs& in = *decided[static_cast<std::size_t>(c.member - 1)]->Inputs;
+    if (in.Spans.size() != c.lines[0] || in.Supports.size() != c.lines[1] || in.Materials.size() != c.lines[2] ||
+        in.Demands.size() != c.lines[3])
+      return c.lineNo;
   }
   return 0;
 }

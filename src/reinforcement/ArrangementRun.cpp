@@ -22,25 +22,14 @@
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/MemberSteelCheck.h"
 #include "reinforcement/ReinforcementTexts.h"
+#include "reinforcement/ArrangedInputs.h"
 #include "reinforcement/SteppedBeamBars.h"
+#include "reinforcement/StockLengthSetting.h"
 #include "reinforcement/SupportRefresh.h"
 
 namespace quorvat {
 
 namespace {
-
-// The model members any detailing member names: only their records are kept from the file.
-std::vector<bool> WantedMembers(const Model& model) {
-  std::vector<bool> wanted(static_cast<std::size_t>(ResultNumberLimit) + 1, false);
-  for (int i = 1; i <= model.DetailingMembers.Count(); ++i) {
-    const TDetailingMember& member = model.DetailingMembers[i];
-    for (int s = 0; s < member.SpanCount; ++s) {
-      const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s)];
-      for (int k = 0; k < span.MemberCount; ++k) wanted[span.SpanMembers[static_cast<std::size_t>(k)]] = true;
-    }
-  }
-  return wanted;
-}
 
 double UnitsPerMetre(const Model& model) { return model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0; }
 
@@ -142,8 +131,11 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
 
   const std::string path = DesignResultFileName(model.ModelBaseName);
   const DesignResultIndex results =
-      DesignResultIndex::Read(path, static_cast<int>(model.Members.size()), WantedMembers(model));
+      DesignResultIndex::Read(path, static_cast<int>(model.Members.size()), DetailedModelMembers(model));
   ArrangementWork work(model, results, ModelLengthUnit(model));
+  // The bars longer than the stock are lapped as they are laid: for the stock the work folder
+  // sets now.
+  const double stockLength = ReadStockLength(model.WorkFolder);
 
   std::string lines;
   std::string sectionLines;
@@ -215,7 +207,9 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
         // How the member is drawn is decided here, once, from the model as it stands; the
         // drawing job writes it (DecidedDrawing.h). A beam's bottom bars are stopped and
         // anchored where its soffit steps, and an end that cannot be keeps it from the drawings.
-        member.Decisions = DecideDrawing(model, member, work.Stances());
+        member.Decisions = DecideDrawing(model, member, work.Stances(), stockLength);
+        // And what it was arranged from, for Export to compare with the model as it then stands.
+        member.Decisions->Inputs = ArrangedFrom(model, member, results);
         for (const ArrangementNote& note : CheckStepAnchorages(member.Decisions->ShortAnchorages, UnitsPerMetre(model))) {
           work.notes.push_back(note);
         }

@@ -153,16 +153,13 @@ double SecondRowCentre(const BarCover& cover, double firstDiameter, double secon
 }
 
 std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member) {
-  MemberCovers covers;
+  const std::vector<const TTKeBT*> designs = MemberDesigns(model, member);
+  std::optional<MemberCovers> covers = CoversOfDesigns(designs, member.Kind == 1);
+  if (!covers) return covers;
+  // The stirrups of the settings and as laid (the editor may have changed them) and the deepest
+  // span, in the model's unit.
   int stirrup = 0;  // mm
-  for (const TTKeBT* design : MemberDesigns(model, member)) {
-    covers.top = std::max(covers.top, design->Cover1);
-    covers.bottom = std::max(covers.bottom, design->Cover2);
-    stirrup = std::max<int>(stirrup, design->StirrupDiameter);
-  }
-  if (member.Kind != 1) covers.top = covers.bottom = std::max(covers.top, covers.bottom);
-  if (!(covers.top > 0.0) || !(covers.bottom > 0.0)) return std::nullopt;
-  // The stirrups as laid (the editor may have changed them) and the deepest span, in the model's unit.
+  for (const TTKeBT* design : designs) stirrup = std::max<int>(stirrup, design->StirrupDiameter);
   double depth = 0.0;
   for (int s = 1; s <= member.SpanCount && s <= MaxDetailingSpans; ++s) {
     const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s - 1)];
@@ -171,8 +168,19 @@ std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember&
   }
   const double toCm = LengthUnitFactor(ModelLengthUnit(model), LengthUnitCentimetre);
   const LeastConcrete least = LeastConcreteOf(member.Kind != 1, depth * toCm, stirrup / 10.0);
-  covers.overBar = least.overBar / toCm;
-  covers.toStirrupInside = least.toStirrupInside / toCm;
+  covers->overBar = least.overBar / toCm;
+  covers->toStirrupInside = least.toStirrupInside / toCm;
+  return covers;
+}
+
+std::optional<MemberCovers> CoversOfDesigns(const std::vector<const TTKeBT*>& designs, bool beam) {
+  MemberCovers covers;
+  for (const TTKeBT* design : designs) {
+    covers.top = std::max(covers.top, design->Cover1);
+    covers.bottom = std::max(covers.bottom, design->Cover2);
+  }
+  if (!beam) covers.top = covers.bottom = std::max(covers.top, covers.bottom);
+  if (!(covers.top > 0.0) || !(covers.bottom > 0.0)) return std::nullopt;
   return covers;
 }
 

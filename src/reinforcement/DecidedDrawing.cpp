@@ -1,21 +1,103 @@
 // How a detailing member is drawn, decided once where its bars are laid.
 #include "reinforcement/DecidedDrawing.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
+#include "reinforcement/ArrangementWork.h"
+#include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/BarPlacement.h"
 #include "reinforcement/BeamBarEnds.h"
+#include "reinforcement/BeamLapPlacing.h"
+#include "reinforcement/ColumnBarLines.h"
 #include "reinforcement/DrawableMembers.h"
-#include "reinforcement/DrawingJob.h"
 #include "reinforcement/MemberMaterials.h"
 
 namespace quorvat {
 
-TDrawingDecisions DecideDrawing(const Model& model, const TDetailingMember& member, const StanceIndex& index) {
-  TDrawingDecisions decided;
-  const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
+namespace {
+
+double UnitsPerMetreOf(const Model& model) {
+  return model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
+}
+
+// The lines of a beam's marks as the arrangement laid them (bottom bars stopped where the soffit
+// steps), then every face's bars lapped where they are longer than the stock (`stockLength` in
+// model units), the laps of neighbouring bars staggered; what the laps could not keep to `notes`.
+std::vector<TDecidedBeamLine> LappedBeamLines(const TDetailingMember& member, const std::vector<TDecidedBeamBar>& laid,
+                                              const LapMaterials* materials, double stockLength,
+                                              double unitsPerMetre, std::vector<TDecidedLapNote>& notes) {
+  const BeamBarGeometry geometry = BarGeometry(member, unitsPerMetre);
+  std::array<std::vector<FaceMark>, 3> faces;  // bottom, top, side bars
+  for (const TDecidedBeamBar& bar : laid) {
+    if (bar.Mark < 1 || bar.Mark > member.MarkCount || bar.Mark > MaxBarMarks) continue;
+    const TBarRun& mark = member.Marks[static_cast<std::size_t>(bar.Mark - 1)];
+    const bool known = mark.DiameterIndex >= 1 && mark.DiameterIndex <= BarDiameterCount;
+    const double diameter = known ? BarDiameter(mark.DiameterIndex) * 10.0 : 0.0;
+    const int face = mark.Layer == SideBarLayer ? 2 : mark.Layer == 3 || mark.Layer == 4 ? 1 : 0;
+    const double lap = diameter > 0 ? LapLength(diameter, materials) * unitsPerMetre : 0.0;
+    const BeamBar piece{bar.StartSpan, bar.StartPos, bar.EndSpan, bar.EndPos,
+                        face == 1,     bar.StartUp,  bar.EndUp,   bar.LevelSpan};
+    faces[static_cast<std::size_t>(face)].push_back(
+        {bar.Mark, piece, MarkBars(mark), diameter, lap, MarkPlaces(mark), mark.Layer == 2 || mark.Layer == 4});
+  }
+  std::vector<TDecidedBeamLine> lines;
+  std::vector<LapProblem> problems;
+  // Each row's laps checked with the bars beside them, the outer rows at the design's covers.
+  const double toMm = 1000.0 / unitsPerMetre;
+  const double coverMm[3] = {covers ? covers->bottom * toMm : 0.0, covers ? covers->top * toMm : 0.0, 0.0};
+  for (std::size_t f = 0; f < faces.size(); ++f) {
+    for (const FaceLine& line : PlaceFaceLaps(faces[f], geometry, stockLength, problems, coverMm[f])) {
+      const BeamBar& p = line.piece;
+      lines.push_back({line.mark, line.count,
+                       {line.mark, p.startSpan, p.startPos, p.endSpan, p.endPos, p.startUp, p.endUp, p.levelSpan},
+                       line.places});
+    }
+  }
+  // In mark order, the pieces of a mark in the order they were laid.
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const TDecidedBeamLine& a, const TDecidedBeamLine& b) { return a.Mark < b.Mark; });
+  for (const LapProblem& p : problems) notes.push_back({p.mark, p.diameter, p.place, p.tooLong, p.tooTight});
+  return lines;
+}
+
+// Covers, laps, the head and the tight rows, for the bars as `decided` lays them.
+void DecideDrawnParts(const Model& model, const TDetailingMember& member, const MemberDesignValues& values,
+                      double stockLength, TDrawingDecisions& decided) {
+  const double unitsPerMetre = UnitsPerMetreOf(model);
+  const LapMaterials* lap = values.lap ? &*values.lap : nullptr;
+  decided.Complete = true;
+  decided.StockLength = stockLength;
+  decided.HasCovers = values.covers.has_value();
+  decided.CoverTop = values.covers ? values.covers->top : 0.0;
+  decided.CoverBottom = values.covers ? values.covers->bottom : 0.0;
+  decided.BeamLines.clear();
+  decided.LapNotes.clear();
+  decided.ColumnLines.clear();
+  decided.TightPlaces = 0;
   if (member.Kind == 1) {
-    const std::optional<LapMaterials> materials = MemberLapMaterials(model, member);
-    const LaidBeamBars laid = LayBeamBars(member, materials ? &*materials : nullptr, unitsPerMetre);
+    decided.BeamLines = LappedBeamLines(member, decided.BeamBars, lap, stockLength * unitsPerMetre, unitsPerMetre,
+                                        decided.LapNotes);
+    if (values.covers) {
+      const double toCm = 100.0 / unitsPerMetre;
+      decided.TightPlaces = TightPlaces(member, {values.covers->top * toCm, values.covers->bottom * toCm},
+                                        ModelLengthUnit(model));
+    }
+  } else {
+    decided.ColumnLines = DecideColumnLines(member, decided.Stance, lap, values.covers, unitsPerMetre);
+  }
+}
+
+}  // namespace
+
+TDrawingDecisions DecideDrawing(const Model& model, const TDetailingMember& member, const StanceIndex& index,
+                                double stockLength) {
+  TDrawingDecisions decided;
+  const double unitsPerMetre = UnitsPerMetreOf(model);
+  const MemberDesignValues values = DesignValuesOf(model, member);
+  if (member.Kind == 1) {
+    const LaidBeamBars laid = LayBeamBars(member, values.lap ? &*values.lap : nullptr, unitsPerMetre);
     for (const auto& [mark, bar] : laid.lines) {
       decided.BeamBars.push_back(
           {mark, bar.startSpan, bar.startPos, bar.endSpan, bar.endPos, bar.startUp, bar.endUp, bar.levelSpan});
@@ -25,9 +107,16 @@ TDrawingDecisions DecideDrawing(const Model& model, const TDetailingMember& memb
     }
   } else {
     decided.Stance = StanceOf(model, member, index);
-    decided.TieLinks = ColumnTieLinks(model, member, decided.Stance, unitsPerMetre);
+    decided.TieLinks = ColumnTieLinks(member, decided.Stance, values.covers, unitsPerMetre);
   }
+  DecideDrawnParts(model, member, values, stockLength, decided);
   decided.MemberDigest = DetailingMemberDigest(member);
+  return decided;
+}
+
+TDrawingDecisions DrawnAsDecided(const Model& model, const TDetailingMember& member, double stockLength) {
+  TDrawingDecisions decided = member.Decisions ? *member.Decisions : TDrawingDecisions{};
+  if (!decided.Complete) DecideDrawnParts(model, member, DesignValuesOf(model, member), stockLength, decided);
   return decided;
 }
 
@@ -39,7 +128,12 @@ std::vector<EditedMember> RedecideEditedMembers(Model& model) {
     if (member.Arranged == MemberNotArranged || !member.Decisions) continue;
     if (member.Decisions->MemberDigest == DetailingMemberDigest(member)) continue;
     if (!index) index.emplace(model);
-    member.Decisions = DecideDrawing(model, member, *index);
+    // The laps are decided for the stock they were decided for at Arrange; what the member was
+    // arranged from stays as it was: only its bars were edited.
+    const double stock = member.Decisions->Complete ? member.Decisions->StockLength : ReadStockLength(model.WorkFolder);
+    std::optional<TDecisionInputs> inputs = std::move(member.Decisions->Inputs);
+    member.Decisions = DecideDrawing(model, member, *index, stock);
+    member.Decisions->Inputs = std::move(inputs);
     edited.push_back(n);
   }
   return CheckEditedMembers(model, edited);

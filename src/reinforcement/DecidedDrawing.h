@@ -5,22 +5,35 @@
 #include "core/Bien.h"
 #include "core/DrawingDecisions.h"
 #include "reinforcement/ColumnPlacement.h"
+#include "reinforcement/StockLengthSetting.h"
 #include "reinforcement/MemberSteelCheck.h"
 
 namespace quorvat {
 
 // The decisions for `member` as its bars stand, from the model as it stands (`index` is built from
-// it once for a run): a beam's bar lines, its bottom bars stopped and anchored where the soffit
-// steps, and the ends there that cannot be anchored (LayBeamBars, BeamBarEnds.h); a column's
-// stance (StanceOf) and the links of its faces (ColumnTieLinks, DrawingJob.h). They carry the
-// digest of the member's record as it stands.
-TDrawingDecisions DecideDrawing(const Model& model, const TDetailingMember& member, const StanceIndex& index);
+// it once for a run), in one walk of its design settings (DesignValuesOf, MemberMaterials.h): a
+// beam's bar lines, its bottom bars stopped and anchored where the soffit steps, and the ends there
+// that cannot be anchored (LayBeamBars, BeamBarEnds.h), those lines lapped where they are longer
+// than `stockLength` metres (PlaceFaceLaps, BeamLapPlacing.h) with what the laps could not keep,
+// and the places whose rows stand closer than the code allows at its covers (TightPlaces); a
+// column's stance (StanceOf), its bar lines with their laps and their anchorage at the head, and
+// the links of its faces (ColumnBarLines.h). Both keep the covers their bars are placed by. They
+// carry the digest of the member's record as it stands; what the member was arranged from
+// (`Inputs`) is the arrangement run's to add.
+TDrawingDecisions DecideDrawing(const Model& model, const TDetailingMember& member, const StanceIndex& index,
+                                double stockLength = DefaultStockLength);
+
+// The member's decisions as the drawing job writes them: as kept, or for decisions saved by an
+// earlier version, which kept no covers, laps or head, those taken from the model as it stands with
+// `stockLength` metres of stock, as Arrange would take them for the bars it laid.
+TDrawingDecisions DrawnAsDecided(const Model& model, const TDetailingMember& member, double stockLength);
 
 // After bars were edited by hand (the detailing editor): every arranged member whose record no
-// longer matches its decisions is decided anew for the bars as they now stand, then checked as
-// Arrange checks its bars and its state set from what it holds, both ways (CheckEditedMembers,
-// MemberSteelCheck.h); its bars are never arranged again. A member without decisions (arranged by
-// an earlier version) stays without: only Arrange gives it them. Answers what each check found.
+// longer matches its decisions is decided anew for the bars as they now stand (with the stock it
+// was decided for; what it was arranged from kept), then checked as Arrange checks its bars and its
+// state set from what it holds, both ways (CheckEditedMembers, MemberSteelCheck.h); its bars are
+// never arranged again. A member without decisions (arranged by an earlier version) stays without:
+// only Arrange gives it them. Answers what each check found.
 std::vector<EditedMember> RedecideEditedMembers(Model& model);
 
 }  // namespace quorvat

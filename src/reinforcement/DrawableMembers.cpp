@@ -12,6 +12,7 @@
 #include "reinforcement/MemberMaterials.h"
 #include "reinforcement/MemberSteelCheck.h"
 #include "reinforcement/ReinforcementTexts.h"
+#include "reinforcement/StockLengthSetting.h"
 
 namespace quorvat {
 
@@ -78,13 +79,43 @@ int LeftOutText(LeftOut why) {
 }  // namespace
 
 std::vector<std::string> LeftOutLines(const Model& model) {
+  return LeftOutLines(model, CompareWithModel(model, ReadStockLength(model.WorkFolder)));
+}
+
+bool DrawnNow(const Model& model, int n, const std::vector<SinceArrange>& compared) {
+  if (WhyLeftOut(model.DetailingMembers[n]) != LeftOut::No) return false;
+  return n > static_cast<int>(compared.size()) || !compared[static_cast<std::size_t>(n - 1)].LeavesOut();
+}
+
+std::vector<std::string> LeftOutLines(const Model& model, const std::vector<SinceArrange>& compared) {
   std::vector<std::string> lines;
   // The design results of the members left out for their steel, read once.
   std::optional<DesignResultIndex> results;
-  for (const TDetailingMember& member : model.DetailingMembers) {
+  for (int n = 1; n <= model.DetailingMembers.Count(); ++n) {
+    const TDetailingMember& member = model.DetailingMembers[n];
     const LeftOut why = WhyLeftOut(member);
-    if (why == LeftOut::No) continue;
     const std::string name = Tcvn3ToUtf8(member.Name.str());
+    if (why == LeftOut::No) {
+      // Drawn as decided unless the model changed since: what changed, or the places its bars no
+      // longer cover.
+      if (n > static_cast<int>(compared.size())) continue;
+      const SinceArrange& since = compared[static_cast<std::size_t>(n - 1)];
+      if (!since.changed.empty()) {
+        std::string what;
+        for (const std::string& change : since.changed) what += (what.empty() ? "" : "; ") + change;
+        lines.push_back(FormatText(DrawingText::LeftOutChangedSince, {name, what}));
+      } else if (!since.shortNow.empty()) {
+        lines.push_back(FormatText(DrawingText::ResultsChangedShort, {name}));
+        for (const ArrangementNote& note : since.shortNow) {
+          lines.push_back(ArrangementNoteLine(name, note, {}, member.Kind == 1));
+        }
+      }
+      continue;
+    }
+    if (why == LeftOut::ChangedSince) {
+      lines.push_back(FormatText(DrawingText::LeftOutChangedSince, {name, GetText(DrawingText::ChangedBars)}));
+      continue;
+    }
     const bool beam = member.Kind == 1;
     lines.push_back(FormatText(LeftOutText(why), {name}));
     if (why == LeftOut::NotArranged && member.Arranged == MemberNotArranged && HoldsRuns(member)) {

@@ -9,6 +9,7 @@
 
 #include "core/Bien.h"
 #include "core/DetailingMemberRecord.h"
+#include "reinforcement/ArrangedInputs.h"
 #include "reinforcement/ArrangementWork.h"
 
 namespace quorvat {
@@ -45,6 +46,14 @@ LeftOut WhyLeftOut(const TDetailingMember& member);
 // bars that cannot be anchored where its soffit steps (MemberSteelCheck.h); after one whose bars
 // need more than 50 marks, the spans (storeys) a member may have; for one arranged by an earlier
 // version, that it is to be arranged again. Empty when every member is drawn.
+// A member drawn as decided is left out too where the model changed since Arrange
+// (CompareWithModel, ArrangedInputs.h): named with what changed, or with the places its bars no
+// longer cover.
 std::vector<std::string> LeftOutLines(const Model& model);
+std::vector<std::string> LeftOutLines(const Model& model, const std::vector<SinceArrange>& compared);
+
+// Whether the drawings show member n (from 1): WhyLeftOut says so and the model did not change
+// since Arrange in a way that leaves it out (`compared`, one per member).
+bool DrawnNow(const Model& model, int n, const std::vector<SinceArrange>& compared);
 
 }  // namespace quorvat

@@ -16,6 +16,7 @@
 #include "reinforcement/DrawingJob.h"
 #include "reinforcement/DrawingTexts.h"
 #include "reinforcement/ReinforcementTexts.h"
+#include "reinforcement/StockLengthSetting.h"
 
 namespace quorvat {
 
@@ -24,13 +25,14 @@ namespace {
 // The job beside the model. An unnamed model has no place for it: the job is refused with the
 // message of a job that cannot be written, rather than written into whatever folder is current.
 bool WriteJobBesideModel(const Model& model, Reporter& reporter, std::vector<std::string>* notes = nullptr,
-                         std::vector<std::string>* overCapacity = nullptr, bool* empty = nullptr) {
+                         std::vector<std::string>* overCapacity = nullptr, bool* empty = nullptr,
+                         const std::vector<SinceArrange>* compared = nullptr) {
   const std::string path = model.ModelBaseName + DrawingJobExtension;
   if (model.ModelFileName.empty() || model.ModelBaseName.empty()) {
     reporter.ShowMessageBox(GetText(DrawingText::JobNotSaved) + path);
     return false;
   }
-  return WriteDrawingJobFile(model, path, reporter, notes, overCapacity, empty);
+  return WriteDrawingJobFile(model, path, reporter, notes, overCapacity, empty, compared);
 }
 
 // Whether a file was written at or after `since` (a second of slack for file systems whose times
@@ -43,9 +45,10 @@ bool WrittenSince(const std::filesystem::path& path, std::filesystem::file_time_
 }
 
 // That no member can be drawn, then each member and why (and those the generator cannot hold).
-std::string NothingDrawableMessage(const Model& model, const std::vector<std::string>& overCapacity = {}) {
+std::string NothingDrawableMessage(const Model& model, const std::vector<SinceArrange>& compared,
+                                   const std::vector<std::string>& overCapacity = {}) {
   std::string text = GetText(DrawingText::NothingDrawable);
-  for (const std::string& line : LeftOutLines(model)) text += "\n" + line;
+  for (const std::string& line : LeftOutLines(model, compared)) text += "\n" + line;
   for (const std::string& line : overCapacity) text += "\n" + line;
   return text;
 }
@@ -54,7 +57,7 @@ std::string NothingDrawableMessage(const Model& model, const std::vector<std::st
 // (DrawableMembers.h). When none is left it stops before anything, naming each member and why:
 // the generator would refuse an empty job with a message of its own, in one language and behind
 // the wait. Answers whether it stopped.
-bool RefusedAsNothingDrawable(const Model& model, Reporter& reporter) {
+bool RefusedAsNothingDrawable(const Model& model, Reporter& reporter, const std::vector<SinceArrange>& compared) {
   // No detailing member at all: said as Arrange says it, or, where the side files beside the model
   // were refused when it was opened (so that it holds none of their members), that they were. The
   // earlier job and drawings stay as they are.
@@ -67,11 +70,11 @@ bool RefusedAsNothingDrawable(const Model& model, Reporter& reporter) {
     }
     return true;
   }
-  // The same judgement as the job's (WhyLeftOut), so that a job without a member is never written.
-  for (const TDetailingMember& member : model.DetailingMembers) {
-    if (WhyLeftOut(member) == LeftOut::No) return false;
+  // The same judgement as the job's (DrawnNow), so that a job without a member is never written.
+  for (int n = 1; n <= model.DetailingMembers.Count(); ++n) {
+    if (DrawnNow(model, n, compared)) return false;
   }
-  reporter.ShowMessageBox(NothingDrawableMessage(model));
+  reporter.ShowMessageBox(NothingDrawableMessage(model, compared));
   return true;
 }
 
@@ -119,15 +122,17 @@ std::string DrawingsWrittenMessage(const std::vector<std::string>& paths) {
 }
 
 DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const ProgramStart& start) {
-  if (RefusedAsNothingDrawable(model, reporter)) return DrawingExportEnd::NotStarted;
+  // The members against the model as it stands, once for the whole Export.
+  const std::vector<SinceArrange> compared = CompareWithModel(model, ReadStockLength(model.WorkFolder));
+  if (RefusedAsNothingDrawable(model, reporter, compared)) return DrawingExportEnd::NotStarted;
   std::vector<std::string> notes;  // what the beams' laps and anchorages could not keep
   // The members whose lines the generator cannot hold are left out and named; when that leaves
   // none, no job is written and nothing starts.
   std::vector<std::string> overCapacity;
   bool empty = false;
-  if (!WriteJobBesideModel(model, reporter, &notes, &overCapacity, &empty)) {
+  if (!WriteJobBesideModel(model, reporter, &notes, &overCapacity, &empty, &compared)) {
     if (empty) {
-      reporter.ShowMessageBox(NothingDrawableMessage(model, overCapacity));
+      reporter.ShowMessageBox(NothingDrawableMessage(model, compared, overCapacity));
     }
     return DrawingExportEnd::NotStarted;
   }
@@ -151,7 +156,8 @@ DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const Pr
     }
     // The members the drawings leave out are named with the drawings, each with why.
     std::string message = DrawingsWrittenMessage(written);
-    for (const std::string& line : LeftOutLines(model)) message += "\n" + line;
+    for (const std::string& line : LeftOutLines(model, compared)) message += "\n" + line;
+    for (const std::string& line : SinceArrangeRemarks(model, compared)) message += "\n" + line;
     for (const std::string& line : overCapacity) message += "\n" + line;
     for (const std::string& note : notes) message += "\n" + note;
     reporter.ShowMessageBox(message);
@@ -175,7 +181,9 @@ std::string ReplaceDrawingsQuestion(const std::vector<std::string>& existing) {
 
 DrawingExportEnd ExportDrawingsAfterAsking(const Model& model, Reporter& reporter, const ProgramStart& start) {
   // Nothing to ask about when the drawings could not be made anyway.
-  if (RefusedAsNothingDrawable(model, reporter)) return DrawingExportEnd::NotStarted;
+  if (RefusedAsNothingDrawable(model, reporter, CompareWithModel(model, ReadStockLength(model.WorkFolder)))) {
+    return DrawingExportEnd::NotStarted;
+  }
   // The generator replaces every drawing of the model it draws and removes those it does not.
   const std::vector<std::string> existing =
       model.ModelBaseName.empty() ? std::vector<std::string>{} : ModelDrawingFiles(model.ModelBaseName);

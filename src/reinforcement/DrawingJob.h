@@ -9,6 +9,7 @@
 #include "core/ColumnStance.h"
 #include "core/DrawingDecisions.h"
 #include "core/Reporter.h"
+#include "reinforcement/ArrangedInputs.h"
 #include "reinforcement/StockLengthSetting.h"
 
 namespace quorvat {
@@ -83,25 +84,20 @@ inline constexpr char DrawingJobExtension[] = ".dlt";
 // A member whose lines the drawing generator cannot hold (more bar or stirrup lines, counting a
 // column's link pieces with its stirrups, than its bar list and section cuts take: 100 and 100, 150
 // together) is left out and named in `overCapacity`, one line each; the others are written.
-// Answers the number of members written.
+// The members are compared with the model as it stands (`compared`, CompareWithModel, taken here
+// when not given): one whose inputs changed since Arrange, or whose bars no longer cover its design
+// results, is left out. `stockLength` is what the stock is now; the laps are those decided at
+// Arrange (decisions saved by an earlier version lap for it). Answers the number of members written.
 int WriteDrawingJob(const Model& model, std::ostream& out, double stockLength = DefaultStockLength,
-                    std::vector<std::string>* notes = nullptr, std::vector<std::string>* overCapacity = nullptr);
+                    std::vector<std::string>* notes = nullptr, std::vector<std::string>* overCapacity = nullptr,
+                    const std::vector<SinceArrange>* compared = nullptr);
 
 // The laps of a beam, as the job writes them, whose row cannot hold their pair beside the bars
-// there however far the laps are staggered (PlaceFaceLaps, at the covers of its design); 0 for a
-// column, a beam without decisions or one whose design gives no covers. Arrange names them with
-// the places whose rows stand too close.
+// there however far the laps are staggered (PlaceFaceLaps, at the covers of its design), as its
+// decisions keep them; 0 for a column, a beam without decisions or one whose design gives no
+// covers. Arrange names them with the places whose rows stand too close.
 int TightLaps(const Model& model, const TDetailingMember& beam, double stockLength);
 
-// The links of a column's faces that one tie cannot hold (ColumnTies.h), segment by segment, for
-// the column's bars as the job draws them in `stance`, their centres at the column's bar inset
-// (BarPlacement.h): per segment and pair of faces that needs them, the faces (1 those at the
-// elevation's sides, whose links run across the depth drawn; 2 those across the drawing's plane,
-// whose links run across the width), the bars on each of those faces, corners included, and the
-// bars held, counted from the corner at the section's top or left. None where the ties alone hold
-// every face.
-std::vector<TDecidedTieLinks> ColumnTieLinks(const Model& model, const TDetailingMember& column,
-                                             const ColumnStance& stance, double unitsPerMetre);
 
 // Writes the job to `path` through a safe write (the old file stays until the new one is complete),
 // with the stock length of the model's work folder's Qvt.ini.
@@ -110,6 +106,6 @@ std::vector<TDecidedTieLinks> ColumnTieLinks(const Model& model, const TDetailin
 // answer is false, with nothing shown.
 bool WriteDrawingJobFile(const Model& model, const std::string& path, Reporter& reporter,
                          std::vector<std::string>* notes = nullptr, std::vector<std::string>* overCapacity = nullptr,
-                         bool* empty = nullptr);
+                         bool* empty = nullptr, const std::vector<SinceArrange>* compared = nullptr);
 
 }  // namespace quorvat

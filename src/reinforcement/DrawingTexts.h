@@ -23,7 +23,25 @@ inline constexpr int LeftOutNotArranged = 18256;  // the member's name
 inline constexpr int LeftOutSteelShort = 18257;   // the member's name
 inline constexpr int NothingDrawable = 18258;     // the members' lines follow
 inline constexpr int LeftOutArrangedBefore = 18335;  // the member's name
-inline constexpr int LeftOutChangedSince = 18336;    // the member's name
+inline constexpr int LeftOutChangedSince = 18336;    // the member's name, what changed
+// What changed since Arrange, for LeftOutChangedSince.
+inline constexpr int ChangedSection = 18350;       // span, b, h now, b, h then
+inline constexpr int ChangedLength = 18351;        // span, length now, then
+inline constexpr int ChangedSupport = 18352;       // support, width, axis now, then
+inline constexpr int ChangedSupportGone = 18353;   // support
+inline constexpr int ChangedSupportAdded = 18354;  // support
+inline constexpr int ChangedMaterials = 18355;     // design setting
+inline constexpr int ChangedCovers = 18356;        // design setting, covers now, then
+inline constexpr int ChangedSettingNew = 18357;    // design setting
+inline constexpr int ChangedSettingGone = 18358;   // design setting
+inline constexpr int ChangedStock = 18359;         // metres now, then
+inline constexpr int ChangedSpans = 18360;
+inline constexpr int ChangedBars = 18365;
+// A member whose design results changed since Arrange: drawn, or left out (the places short follow).
+inline constexpr int ResultsChangedDrawn = 18361;     // the member's name
+inline constexpr int ResultsChangedShort = 18362;     // the member's name
+inline constexpr int InputsNotCompared = 18363;       // the members' names
+inline constexpr int ResultsNotRead = 18364;          // the members' names
 // Export to DXF without detailing members because the side files were refused at opening.
 inline constexpr int SideFilesRefused = 18339;  // the side files
 // A member whose lines the generator cannot hold: member, bar lines, stirrup lines, the three

@@ -36,10 +36,12 @@ BarRange MemberBarRange(const Model& model, const TDetailingMember& member) {
   return range;
 }
 
-std::optional<LapMaterials> MemberLapMaterials(const Model& model, const TDetailingMember& member) {
+namespace {
+
+std::optional<LapMaterials> LapMaterialsOf(const Model& model, const std::vector<const TTKeBT*>& designs) {
   std::optional<LapMaterials> longest;
   const auto& concrete = ConcreteLibraryForCode(model.ConcreteCode, model.ConcreteLibrary, model.ConcreteLibrary356);
-  for (const TTKeBT* design : MemberDesigns(model, member)) {
+  for (const TTKeBT* design : designs) {
     const KVatLieuBT* grade = FindConcreteGrade(concrete, design->Grade);
     const KVatLieuThep* steel = FindSteelGroup(model.SteelLibrary, design->MainBarGroup.view());
     if (grade == nullptr || steel == nullptr) continue;
@@ -48,6 +50,30 @@ std::optional<LapMaterials> MemberLapMaterials(const Model& model, const TDetail
     if (!longest || LapLength(20, &materials) > LapLength(20, &*longest)) longest = materials;
   }
   return longest;
+}
+
+}  // namespace
+
+std::optional<LapMaterials> MemberLapMaterials(const Model& model, const TDetailingMember& member) {
+  return LapMaterialsOf(model, MemberDesigns(model, member));
+}
+
+MemberDesignValues DesignValuesOf(const Model& model, const TDetailingMember& member) {
+  const std::vector<const TTKeBT*> designs = MemberDesigns(model, member);
+  MemberDesignValues values;
+  values.lap = LapMaterialsOf(model, designs);
+  values.covers = CoversOfDesigns(designs, member.Kind == 1);
+  const auto& concrete = ConcreteLibraryForCode(model.ConcreteCode, model.ConcreteLibrary, model.ConcreteLibrary356);
+  for (const TTKeBT* design : designs) {
+    const KVatLieuBT* grade = FindConcreteGrade(concrete, design->Grade);
+    const KVatLieuThep* main = FindSteelGroup(model.SteelLibrary, design->MainBarGroup.view());
+    const KVatLieuThep* stirrup = FindSteelGroup(model.SteelLibrary, design->StirrupGroup.view());
+    values.materials.push_back({design->Name, grade ? grade->CompressiveStrength : 0.0,
+                                grade ? grade->TensileStrength : 0.0, main ? main->TensileStrength : 0.0,
+                                stirrup ? stirrup->TensileStrength : 0.0, stirrup ? stirrup->ShearStrength : 0.0,
+                                design->Cover1, design->Cover2});
+  }
+  return values;
 }
 
 }  // namespace quorvat

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/Bien.h"
+#include "core/DrawingDecisions.h"
+#include "reinforcement/BarPlacement.h"
 #include "reinforcement/BarLaps.h"
 
 namespace quorvat {
@@ -25,5 +27,15 @@ BarRange MemberBarRange(const Model& model, const TDetailingMember& member);
 // members, the one that asks for the longest lap. Nothing when no member names a setting whose
 // grade and bar group the libraries know.
 std::optional<LapMaterials> MemberLapMaterials(const Model& model, const TDetailingMember& member);
+
+// The materials of one member's design settings, taken in one walk of them: the materials of its
+// laps and anchorages (MemberLapMaterials), the covers its bars are placed by (CoversOf,
+// BarPlacement.h) and, per setting, its name, the library's strengths and its covers.
+struct MemberDesignValues {
+  std::optional<LapMaterials> lap;
+  std::optional<MemberCovers> covers;
+  std::vector<TDecidedMaterials> materials;
+};
+MemberDesignValues DesignValuesOf(const Model& model, const TDetailingMember& member);
 
 }  // namespace quorvat

@@ -9,6 +9,7 @@
 
 #include "core/Bien.h"
 #include "core/TextFile.h"
+#include "reinforcement/ArrangedInputs.h"
 #include "reinforcement/DecidedDrawing.h"
 #include "reinforcement/DrawingJob.h"
 #include "common/RecordingReporter.h"
@@ -97,17 +98,21 @@ inline quorvat::TDetailingMember TwoSegmentColumn(const std::string& name = "C1"
 }
 
 // What Arrange decides of how each arranged member is drawn, for members built by hand.
-inline void DecideDrawings(quorvat::Model& model) {
+// Their laps for `stock` metres of stock.
+inline void DecideDrawings(quorvat::Model& model, double stock = quorvat::DefaultStockLength) {
   const quorvat::StanceIndex index(model);
   for (quorvat::TDetailingMember& member : model.DetailingMembers) {
-    if (member.Arranged != 0) member.Decisions = quorvat::DecideDrawing(model, member, index);
+    if (member.Arranged == 0) continue;
+    member.Decisions = quorvat::DecideDrawing(model, member, index, stock);
+    // What it is arranged from as the model stands (no design results read).
+    member.Decisions->Inputs = quorvat::ArrangedFrom(model, member, quorvat::DesignResultIndex{});
   }
 }
 
 // The model with its members' drawings decided as they stand.
-inline quorvat::Model Decided(const quorvat::Model& model) {
+inline quorvat::Model Decided(const quorvat::Model& model, double stock = quorvat::DefaultStockLength) {
   quorvat::Model decided = model;
-  DecideDrawings(decided);
+  DecideDrawings(decided, stock);
   return decided;
 }
 
@@ -123,7 +128,7 @@ inline std::vector<std::string> JobLines(const quorvat::Model& model) {
 // reader, with its beams' bar lists built.
 inline quorvat::drawgen::DrawingData ReadJobBack(const quorvat::Model& model, double stock) {
   std::ostringstream job;
-  quorvat::WriteDrawingJob(Decided(model), job, stock);
+  quorvat::WriteDrawingJob(Decided(model, stock), job, stock);
   const std::filesystem::path path = TestHome() / "readback.dlt";
   WriteBytes(path, job.str());
   RecordingReporter reporter;

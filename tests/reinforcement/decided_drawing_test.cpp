@@ -120,7 +120,13 @@ TEST_F(ArrangedPortal, ArrangeDecidesHowEachMemberIsDrawnAndTheJobWritesJustThat
 
   model().Members[1].SectionName = "D22X70";
   model().ArchAxes.Add(TTrucKT{"2", "A", 0.0});
-  EXPECT_EQ(Job(model()), decided) << "the job takes nothing anew from the model";
+  // Asked to draw every member as decided, the writer takes nothing anew from the model; Export's
+  // comparison with the model as it stands leaves the beam out, its section changed.
+  const std::vector<SinceArrange> asDecided(3);
+  std::ostringstream all;
+  WriteDrawingJob(model(), all, DefaultStockLength, nullptr, nullptr, &asDecided);
+  EXPECT_EQ(all.str(), decided) << "the job takes nothing anew from the model";
+  EXPECT_EQ(Job(model()).find("\r\nB1\r\n"), std::string::npos);
 
   Arrange();
   const std::string again = Job(model());
@@ -326,7 +332,8 @@ TEST(DecidedBeamBars, BarsEditedByHandAreDecidedAgainForTheBarsAsTheyStand) {
   const std::string before = Job(model);
   beam.Marks[0].DiameterIndex = 9;  // 16 mm made 22 mm
   EXPECT_EQ(WhyLeftOut(beam), LeftOut::ChangedSince);
-  EXPECT_EQ(LeftOutLines(model), std::vector<std::string>{FormatText(DrawingText::LeftOutChangedSince, {"B1"})});
+  EXPECT_EQ(LeftOutLines(model), std::vector<std::string>{FormatText(DrawingText::LeftOutChangedSince,
+                                                                   {"B1", GetText(DrawingText::ChangedBars)})});
   RedecideEditedMembers(model);
   EXPECT_EQ(WhyLeftOut(beam), LeftOut::No);
   const std::string after = Job(model);

@@ -155,14 +155,14 @@ TEST(DrawingJobLaps, TheStockLengthComesFromQvtIni) {
     EXPECT_EQ(ReadStockLength(folder.string()), DefaultStockLength) << bad;
   }
 
-  // The job file takes the work folder's setting: with 6 m of stock the 16.7 m bottom bars go in
+  // Arrange takes the work folder's setting: with 6 m of stock the 16.7 m bottom bars go in
   // three pieces or more, none longer than 6 m.
   ASSERT_TRUE(SaveStockLength(folder.string(), 6.0));
   Model model = ThreeSpanFrame();
   model.WorkFolder = folder.string();
   qvtest::RecordingReporter reporter;
   const std::string path = (folder / "frame.dlt").string();
-  ASSERT_TRUE(WriteDrawingJobFile(qvtest::Decided(model), path, reporter));
+  ASSERT_TRUE(WriteDrawingJobFile(qvtest::Decided(model, ReadStockLength(model.WorkFolder)), path, reporter));
   drawgen::JobFile file;
   drawgen::DrawingData data;
   ASSERT_TRUE(drawgen::OpenJobFile(path, file, reporter));
@@ -267,7 +267,7 @@ TEST(DrawingJobLaps, BarsOfOneSpanEndingWhereTheSoffitStepsAreAnchored) {
                BarRunOf(3, 1, D16, 1, 0.0, 2, 1.0)});
     std::vector<std::string> notes;
     std::ostringstream job;
-    WriteDrawingJob(qvtest::Decided(model), job, 20.0, &notes);
+    WriteDrawingJob(qvtest::Decided(model, 20.0), job, 20.0, &notes);
     EXPECT_TRUE(notes.empty()) << notes[0];
     const drawgen::DrawingData data = qvtest::ReadJobBack(model, 20.0);
     ASSERT_EQ(data.BeamCount, 1);

@@ -1,0 +1,56 @@
+// What a detailing member was arranged from, kept with its decisions, and the model as it stands
+// compared with it at Export: a drawing answers the model as it stands, never one since changed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Bien.h"
+#include "core/DrawingDecisions.h"
+#include "reinforcement/ArrangementWork.h"
+#include "reinforcement/DesignResultIndex.h"
+
+namespace quorvat {
+
+// The model members any detailing member names (indexed by number): the design results read are
+// theirs.
+std::vector<bool> DetailedModelMembers(const Model& model);
+
+// What `member` is arranged from as the model stands: each span's section as its members' sections
+// give it (RefreshSections) and its length from its members' joints, each support's width and axis
+// offset as the crossing members give them (RefreshSupports) and whether the model holds it there
+// (a restraint at its joint, or a member other than the beam's own ending there), the materials and
+// covers of its spans' design settings with the library's strengths (DesignValuesOf), and what the
+// design results `results` ask of each span, as the span preparation reads them (none when the
+// results cannot be read or a span cannot be prepared).
+TDecisionInputs ArrangedFrom(const Model& model, const TDetailingMember& member, const DesignResultIndex& results);
+
+// A member drawn as it was decided, against the model as it stands.
+struct SinceArrange {
+  // What changed of its geometry, supports, materials, covers or stock length, one phrase each in
+  // the current language: the member is left out until arranged again.
+  std::vector<std::string> changed;
+  // Its design results changed since Arrange; where its bars no longer cover them, the places now
+  // short (it is left out), else it is drawn.
+  bool resultsChanged = false;
+  std::vector<ArrangementNote> shortNow;
+  // Decided by an earlier version, which kept no record of what it was arranged from, or the design
+  // results cannot be read now: nothing could be compared; it is drawn as decided.
+  bool notCompared = false;
+  bool resultsUnread = false;
+
+  bool LeavesOut() const { return !changed.empty() || !shortNow.empty(); }
+};
+
+// Every detailing member compared with the model as it stands (one per member, in table order;
+// an empty judgement for a member the drawings leave out anyway, WhyLeftOut): the design results
+// of <base>.tkt read once, `stockLength` metres the stock the laps are for now. Lengths and sizes
+// count as the same within what the model file keeps (StructuralLineTolerance), strengths within a
+// millionth, areas within 0.005 cm².
+std::vector<SinceArrange> CompareWithModel(const Model& model, double stockLength);
+
+// What the drawings say of the members compared: the lines of those drawn whose design results
+// changed, and one line naming those whose inputs could not be compared, in the current language.
+std::vector<std::string> SinceArrangeRemarks(const Model& model, const std::vector<SinceArrange>& compared);
+
+}  // namespace quorvat

@@ -1,0 +1,264 @@
+// A drawing answers the model as it stands: Arrange keeps with each member what it was arranged
+// from (sections, spans, supports, the materials and covers of its design settings, the areas its
+// design asked) and everything of how it is drawn (covers, laps, the head); Export compares the model
+// as it then stands and names a member whose inputs changed, leaving it out until arranged again,
+// checks a member whose design results alone changed against the areas asked now, and draws
+// decisions saved before this record existed as they are, saying once that they were not compared.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ArrangementFixture.h"
+#include "common/RecordingReporter.h"
+#include "common/TestHome.h"
+#include "core/Language.h"
+#include "core/Text.h"
+#include "core/TextFile.h"
+#include "modelfile/DetailingSideFiles.h"
+#include "reinforcement/ArrangedInputs.h"
+#include "reinforcement/ArrangementRun.h"
+#include "reinforcement/DrawableMembers.h"
+#include "reinforcement/DrawingCommands.h"
+#include "reinforcement/DrawingJob.h"
+#include "reinforcement/DrawingTexts.h"
+#include "reinforcement/StockLengthSetting.h"
+#include "shell/Settings.h"
+
+using namespace quorvat;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Holds(const std::vector<std::string>& lines, const std::string& text) {
+  return std::any_of(lines.begin(), lines.end(), [&text](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& l : lines) all += l + "\n";
+  return all;
+}
+
+// The portal of a 6 m roof beam B1 (22 x 50, member 2) on two 3.6 m columns C1, C2 (30 x 50,
+// members 1 and 3), every member designed with setting BT1: M250 (Rb 110), AII main bars, AI
+// stirrups, covers 0.04 m. The beam's design asks 3 cm² below and 5 above, the columns' 4 a face.
+class ArrangedFrame : public ::testing::Test {
+ public:
+  void SetUp() override {
+    holder.emplace();
+    SwitchLanguage(LanguageEnglish);
+    Model& m = F().model;
+    m.ModelFileName = m.ModelBaseName + ".qvm";
+    m.WorkFolder = qvtest::TestHome().string();
+    fs::remove(fs::path(m.WorkFolder) / QvtIniName);
+    m.ProgramFolder = "/nowhere";
+    m.LengthFactor = 1;
+    TTKeBT& setting = m.ConcreteDesigns[1];
+    setting.Cover1 = setting.Cover2 = 0.04;
+    setting.Grade = "M250";
+    setting.MainBarGroup = "AII";
+    setting.StirrupGroup = "AI";
+    m.ConcreteCode = 1;
+    m.ConcreteLibrary.push_back(KVatLieuBT{"M250", 110, 8.8, 265000, 0});
+    for (const auto& [name, r] : {std::pair{"AI", 2100.0}, std::pair{"AII", 2800.0}}) {
+      KVatLieuThep steel;
+      steel.Name = name;
+      steel.CompressiveStrength = steel.TensileStrength = r;
+      steel.ShearStrength = r * 0.8;
+      m.SteelLibrary.push_back(steel);
+    }
+    qvtest::ModelBuilder build(m);
+    build.Joint(1, 0, 0, 0);
+    build.Joint(2, 0, 0, 3.6);
+    build.Joint(3, 6, 0, 3.6);
+    build.Joint(4, 6, 0, 0);
+    build.Member(1, 1, 2);
+    build.Member(2, 2, 3);
+    build.Member(3, 4, 3);
+    for (const auto& [name, b, h] : {std::tuple{"C30X50", 0.3, 0.5}, std::tuple{"D22X50", 0.22, 0.5},
+                                     std::tuple{"D22X70", 0.22, 0.7}, std::tuple{"C60X60", 0.6, 0.6}}) {
+      TTDThanh section;
+      section.Name = name;
+      section.Values[0] = b;
+      section.Values[1] = h;
+      m.Sections.Add(section);
+    }
+    for (TGraphLine& line : m.Members) line.DesignName = "BT1";
+    m.Members[0].SectionName = m.Members[2].SectionName = "C30X50";
+    m.Members[1].SectionName = "D22X50";
+    WriteResults(1.0);
+    F().Detailing("B1", 1, {2, 3}, {{2}}, 0.22, 0.5).Supports[1].Position = 6.0;
+    F().Detailing("C1", 0, {1, 2}, {{1}}, 0.3, 0.5).Supports[1].Position = 3.6;
+    F().Detailing("C2", 0, {4, 3}, {{3}}, 0.3, 0.5).Supports[1].Position = 3.6;
+  }
+
+  // The design results with the beam's areas times `factor` (what analysing again after a change of
+  // the loads gives).
+  void WriteResults(double factor) {
+    qvtest::ArrangementModel fresh;
+    fresh.Record(1, 1, qvtest::EvenStations(3.6, 3, 4.0, 4.0), DesignKindColumn);
+    fresh.Record(2, 1, qvtest::EvenStations(6.0, 4, 3.0 * factor, 5.0 * factor));
+    fresh.Record(3, 1, qvtest::EvenStations(3.6, 3, 4.0, 4.0), DesignKindColumn);
+    fresh.model.ModelBaseName = F().model.ModelBaseName;
+    fresh.WriteResults();
+  }
+
+  void Arrange() {
+    qvtest::RecordingReporter reporter;
+    ASSERT_EQ(ArrangeReinforcement(F().model, reporter), 3) << Joined(reporter.messages);
+  }
+
+  std::string Job(const std::vector<quorvat::SinceArrange>* compared = nullptr) {
+    std::ostringstream out;
+    WriteDrawingJob(F().model, out, ReadStockLength(F().model.WorkFolder), nullptr, nullptr, compared);
+    return out.str();
+  }
+
+  std::optional<qvtest::ArrangementModel> holder;
+  qvtest::ArrangementModel& F() { return *holder; }
+};
+
+// Each input of the beam changed after Arrange, and Export run without arranging again: a change
+// of what the beam was arranged from names it with what changed and leaves it out; a change of its
+// design results alone draws it while its bars still cover the areas asked now (and says so), and
+// leaves it out, with the places short, once they do not.
+TEST_F(ArrangedFrame, EachChangeAfterArrangeIsNamedOrCheckedAsItShouldBe) {
+  struct Case {
+    const char* what;
+    std::function<void(ArrangedFrame&)> change;
+    std::string named;  // in B1's line; empty: B1 drawn
+    std::string remark;  // what Export says of a member drawn
+  };
+  const Case cases[] = {
+      {"nothing", [](ArrangedFrame&) {}, "", ""},
+      {"section", [](ArrangedFrame& t) { t.F().model.Members[1].SectionName = "D22X70"; },
+       FormatText(DrawingText::ChangedSection, {"1", "0.220", "0.700", "0.220", "0.500"}), ""},
+      {"span",
+       [](ArrangedFrame& t) {
+         t.F().model.Nodes[2].X = 6.5;
+         t.F().model.Nodes[3].X = 6.5;
+       },
+       FormatText(DrawingText::ChangedLength, {"1", "6.500", "6.000"}), ""},
+      {"support", [](ArrangedFrame& t) { t.F().model.Members[0].SectionName = "C60X60"; },
+       std::string("support 1 (width"), ""},
+      {"design cover", [](ArrangedFrame& t) { t.F().model.ConcreteDesigns[1].Cover1 = 0.06; },
+       FormatText(DrawingText::ChangedCovers, {"BT1", "0.060", "0.040", "0.040", "0.040"}), ""},
+      {"material library", [](ArrangedFrame& t) { t.F().model.ConcreteLibrary[0].CompressiveStrength = 60; },
+       FormatText(DrawingText::ChangedMaterials, {"BT1"}), ""},
+      {"stock length", [](ArrangedFrame& t) { ASSERT_TRUE(SaveStockLength(t.F().model.WorkFolder, 9.0)); },
+       FormatText(DrawingText::ChangedStock, {"9.00", "11.70"}), ""},
+      {"loads a little lower", [](ArrangedFrame& t) { t.WriteResults(0.95); }, "",
+       FormatText(DrawingText::ResultsChangedDrawn, {"B1"})},
+      {"loads x3", [](ArrangedFrame& t) { t.WriteResults(3.0); }, FormatText(DrawingText::ResultsChangedShort, {"B1"}),
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Arrange();
+    const std::string before = Job();
+    c.change(*this);
+    const std::vector<quorvat::SinceArrange> compared = CompareWithModel(F().model, ReadStockLength(F().model.WorkFolder));
+    const std::vector<std::string> leftOut = LeftOutLines(F().model, compared);
+    const std::vector<std::string> remarks = SinceArrangeRemarks(F().model, compared);
+    const bool drawn = DrawnNow(F().model, 1, compared);
+    EXPECT_EQ(drawn, c.named.empty()) << Joined(leftOut);
+    if (c.named.empty()) {
+      EXPECT_FALSE(Holds(leftOut, "B1")) << Joined(leftOut);
+      EXPECT_EQ(Job(&compared), before) << "drawn as decided";
+    } else {
+      EXPECT_TRUE(Holds(leftOut, c.named)) << c.named << "\nin\n" << Joined(leftOut);
+      EXPECT_EQ(Job(&compared).find("\r\nB1\r\n"), std::string::npos);
+    }
+    if (std::string(c.what) == "loads x3") {
+      // The places short follow, with the area asked now: 3 x 5 cm² above.
+      EXPECT_TRUE(Holds(leftOut, "B1, span 1, third 2, top: 15.00 cm2 required")) << Joined(leftOut);
+    }
+    EXPECT_EQ(Joined(remarks), c.remark.empty() ? "" : c.remark + "\n");
+  }
+}
+
+// What Arrange kept survives File > Save: the side files read back compare equal to the model
+// as it stands (nothing named), with a joint saved to three decimals as well.
+TEST_F(ArrangedFrame, TheRecordSurvivesSavingAndOpening) {
+  Arrange();
+  const std::string base = (qvtest::TestHome() / "saved").string();
+  qvtest::WriteBytes(base + ".dam", DetailingMemberFileBytes(F().model));
+  ASSERT_TRUE(WriteTextLines(base + ".dnv", DrawingElementLines(F().model)));
+  const std::string job = Job();
+  std::vector<std::optional<TDrawingDecisions>> kept;
+  for (TDetailingMember& m : F().model.DetailingMembers) {
+    kept.push_back(m.Decisions);
+    m.Decisions.reset();
+  }
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(ReadDetailingSideFiles(F().model, base, reporter)) << Joined(reporter.messages);
+  for (int n = 1; n <= F().model.DetailingMembers.Count(); ++n) {
+    const auto& read = F().model.DetailingMembers[n].Decisions;
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(read->Complete);
+    EXPECT_EQ(read->Inputs, kept[static_cast<std::size_t>(n - 1)]->Inputs);
+    EXPECT_EQ(read->BeamLines, kept[static_cast<std::size_t>(n - 1)]->BeamLines);
+    EXPECT_EQ(read->ColumnLines, kept[static_cast<std::size_t>(n - 1)]->ColumnLines);
+  }
+  F().model.Nodes[2].X = 6.0004;  // as saved: 6.000
+  const std::vector<quorvat::SinceArrange> compared = CompareWithModel(F().model, ReadStockLength(F().model.WorkFolder));
+  EXPECT_TRUE(LeftOutLines(F().model, compared).empty()) << Joined(LeftOutLines(F().model, compared));
+  EXPECT_TRUE(SinceArrangeRemarks(F().model, compared).empty());
+  EXPECT_EQ(Job(&compared), job);
+}
+
+// The job writes what Arrange decided, covers, laps and the head included: with the library's
+// concrete made weaker and the covers larger after Arrange (which the lock allows) the job, asked
+// to draw every member, lays the same bars; only Export's comparison names them. (The materials
+// section for the drawings' notes states the library as it stands.)
+TEST_F(ArrangedFrame, TheWriterTakesNothingAnewFromTheModel) {
+  Arrange();
+  const std::vector<quorvat::SinceArrange> unchanged(3);
+  const std::string job = Job(&unchanged);
+  EXPECT_NE(job.find("LOPBV    0.0400    0.0400"), std::string::npos) << job;
+  F().model.ConcreteLibrary[0].CompressiveStrength = 60;
+  F().model.ConcreteDesigns[1].Cover1 = F().model.ConcreteDesigns[1].Cover2 = 0.06;
+  const std::string after = Job(&unchanged);
+  EXPECT_EQ(after.substr(0, after.find("VATLIEU")), job.substr(0, job.find("VATLIEU")));
+}
+
+// Decisions saved before the record existed (no BTVE and no BTVAO lines): drawn as they are, with
+// covers, laps and the head taken as Arrange would take them now, and Export says once that their
+// inputs were not compared.
+TEST_F(ArrangedFrame, DecisionsSavedBeforeAreDrawnAndNamedOnce) {
+  Arrange();
+  const std::string job = Job();
+  const std::string base = (qvtest::TestHome() / "older").string();
+  qvtest::WriteBytes(base + ".dam", DetailingMemberFileBytes(F().model));
+  std::vector<std::string> older;
+  for (const std::string& line : DrawingElementLines(F().model)) {
+    bool added = false;
+    for (const char* key : {"BTVE ", "BTDONG ", "BTNOIRA ", "BTCOTTHEP ", "BTVAO ", "BTNHIP ", "BTGOITUA ",
+                            "BTVATLIEU ", "BTAS "}) {
+      added = added || line.rfind(key, 0) == 0;
+    }
+    if (!added) older.push_back(line);
+  }
+  ASSERT_TRUE(WriteTextLines(base + ".dnv", older));
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(ReadDetailingSideFiles(F().model, base, reporter)) << Joined(reporter.messages);
+  for (const TDetailingMember& m : F().model.DetailingMembers) {
+    ASSERT_TRUE(m.Decisions.has_value());
+    EXPECT_FALSE(m.Decisions->Complete);
+    EXPECT_FALSE(m.Decisions->Inputs.has_value());
+  }
+  EXPECT_EQ(Job(), job);
+  const std::vector<quorvat::SinceArrange> compared = CompareWithModel(F().model, ReadStockLength(F().model.WorkFolder));
+  EXPECT_TRUE(LeftOutLines(F().model, compared).empty());
+  EXPECT_EQ(SinceArrangeRemarks(F().model, compared),
+            std::vector<std::string>{FormatText(DrawingText::InputsNotCompared, {"B1, C1, C2"})});
+}
+
+}  // namespace
