@@ -316,13 +316,11 @@ class JobReader {
       bar.EndSpan = RoundHalfEven(numbers[7 + shift]);
       // Newer jobs go on with the laps and the head's bend.
       bar.LapsGiven = numbers.Size() >= 12 + shift;
-      if (bar.LapsGiven) {
-        bar.LapBelow = numbers[8 + shift];
-        bar.LapAbove = numbers[9 + shift];
-        bar.HeadStop = numbers[10 + shift];
-        bar.HeadLeg = numbers[11 + shift];
-        bar.HeadBend = RoundHalfEven(numbers[12 + shift]);
-      }
+      bar.LapBelow = bar.LapsGiven ? numbers[8 + shift] : 0.0;
+      bar.LapAbove = bar.LapsGiven ? numbers[9 + shift] : 0.0;
+      bar.HeadStop = bar.LapsGiven ? numbers[10 + shift] : 0.0;
+      bar.HeadLeg = bar.LapsGiven ? numbers[11 + shift] : 0.0;
+      bar.HeadBend = bar.LapsGiven ? RoundHalfEven(numbers[12 + shift]) : 0;
       if (!Drawable(ColumnBarFault(column, bar))) return false;
     }
 

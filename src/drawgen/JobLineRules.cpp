@@ -143,6 +143,14 @@ const ColumnBarRule ColumnBarRules[] = {
      "số thanh của đường kính này xếp sát nhau được quanh tiết diện lớn nhất của cột"},
     {"chiều dài thanh", " m", [](const cot_l_t& c, const BarLine& bar) { return BarLength(c, c.SegmentCount, bar); },
      Zero, Bound::AtLeast, "điểm trên không được đứng dưới điểm dưới"},
+    // The laps and the head's stop and leg are lengths (0 where a job gives none).
+    {"đoạn nối chồng phía dưới", " m", [](const cot_l_t&, const BarLine& bar) { return bar.LapBelow; }, Zero,
+     Bound::AtLeast},
+    {"đoạn nối chồng phía trên", " m", [](const cot_l_t&, const BarLine& bar) { return bar.LapAbove; }, Zero,
+     Bound::AtLeast},
+    {"khoảng thép dừng dưới đỉnh cột", " m", [](const cot_l_t&, const BarLine& bar) { return bar.HeadStop; }, Zero,
+     Bound::AtLeast},
+    {"đoạn bẻ ở đầu cột", " m", [](const cot_l_t&, const BarLine& bar) { return bar.HeadLeg; }, Zero, Bound::AtLeast},
 };
 
 }  // namespace
@@ -265,11 +273,11 @@ std::string RowPlacesFault(const dam_l_t& beam, const BarLine& bar) {
 }  // namespace
 
 std::string BeamBarFault(const dam_l_t& beam, const BarLine& bar) {
-  for (std::string fault : {BarSpansFault(bar, beam.SpanCount, false),
-                            KindFault(bar, TopRow, SideBars, "1 đến 5"), PlaceFault(beam, bar, "nhịp"),
-                            RowPlacesFault(beam, bar)}) {
-    if (!fault.empty()) return fault;
-  }
+  // In order: the place of an end is looked up only on a span the beam has.
+  if (std::string fault = BarSpansFault(bar, beam.SpanCount, false); !fault.empty()) return fault;
+  if (std::string fault = KindFault(bar, TopRow, SideBars, "1 đến 5"); !fault.empty()) return fault;
+  if (std::string fault = PlaceFault(beam, bar, "nhịp"); !fault.empty()) return fault;
+  if (std::string fault = RowPlacesFault(beam, bar); !fault.empty()) return fault;
   const std::string fault = FirstFault<dam_l_t, BarLine>(BeamBarRules, beam, bar);
   return fault.empty() ? fault : "dòng thép " + std::to_string(bar.Number) + ": " + fault;
 }

@@ -680,6 +680,37 @@ TEST(JobReader, RefusesGeometryNoDrawingCanShow) {
       {"a column bar running past its segment", ReadColumns,
        Replaced(columns, "0.000         1     3.600         1", "0.000         1     9.000         1"),
        "dòng 7, cột K1, dòng thép 1: ", "điểm cuối của thanh ở 9 m trong đoạn 1 dài 3.6 m"},
+      // A span far beyond the member's is named as such before any place in it is looked at.
+      {"a bar ending in span 2,000,000,000", ReadBeams,
+       Replaced(beams, "0.000         1     4.000         2", "0.000         1     4.000    2000000000"),
+       "dòng 8, dầm D1, ", "dòng thép 1 nằm ngoài các nhịp (từ nhịp 1 đến nhịp 2000000000; dầm có 2 nhịp)."},
+      {"a bar starting in span -2,000,000,000", ReadBeams,
+       Replaced(beams, "16    1    2     4.700         1", "16    1    2     4.700   -2000000000"),
+       "dòng 9, dầm D1, ", "dòng thép 2 nằm ngoài các nhịp (từ nhịp -2000000000 đến nhịp 2"},
+      {"a column bar in segment 2,000,000,000", ReadColumns,
+       Replaced(columns, "0.000         1     3.600         1", "0.000         1     3.600    2000000000"),
+       "dòng 7, cột K1, ", "dòng thép 1 nằm ngoài các đoạn (từ đoạn 1 đến đoạn 2000000000; cột có 1 đoạn)."},
+      // The fuzzer's find: a bar line ending in span 7188 of a one-span beam (the place in it was
+      // looked up before the span was checked).
+      {"the fuzzer's bar in span 7188", ReadBeams, Fixture("fuzz_bar_in_span_7188.dlt"), "dòng 7, dầm D1, ",
+       "dòng thép 1 nằm ngoài các nhịp (từ nhịp 1 đến nhịp 7188; dầm có 1 nhịp)."},
+      // A column bar's laps, and its stop and leg at the head, are lengths.
+      {"a lap below of -5 m", ReadColumns,
+       Replaced(columns, "0        20    8     0.000         1     3.600         1",
+                "0        20    8     0.000         1     3.600         1  -5  0  0.05  0.3  0"),
+       "dòng 7, cột K1, dòng thép 1: ", "đoạn nối chồng phía dưới -5 m không được nhỏ hơn 0 m."},
+      {"a lap above of -5 m", ReadColumns,
+       Replaced(columns, "0        20    8     0.000         1     3.600         1",
+                "0        20    8     0.000         1     3.600         1  0.6  -5  0.05  0.3  0"),
+       "dòng 7, cột K1, dòng thép 1: ", "đoạn nối chồng phía trên -5 m không được nhỏ hơn 0 m."},
+      {"a head stop of -5 m", ReadColumns,
+       Replaced(columns, "0        20    8     0.000         1     3.600         1",
+                "0        20    8     0.000         1     3.600         1  0.6  0  -5  0.3  0"),
+       "dòng 7, cột K1, dòng thép 1: ", "khoảng thép dừng dưới đỉnh cột -5 m không được nhỏ hơn 0 m."},
+      {"a head leg of -5 m", ReadColumns,
+       Replaced(columns, "0        20    8     0.000         1     3.600         1",
+                "0        20    8     0.000         1     3.600         1  0.6  0  0.05  -5  0"),
+       "dòng 7, cột K1, dòng thép 1: ", "đoạn bẻ ở đầu cột -5 m không được nhỏ hơn 0 m."},
   };
   for (const Case& c : cases) {
     const std::string message = Refused(c.reader, c.job);
