@@ -30,5 +30,8 @@ inline constexpr int FileSetNotMember = 18325;      // line number, journal, nam
 inline constexpr int FileSetNoStep = 18326;         // journal
 inline constexpr int FileSetTemporaryGone = 18327;  // temporary, file
 inline constexpr int FileSetBusy = 18328;           // journal
+inline constexpr int FileSetLinked = 18366;         // temporary, link count
+inline constexpr int FileSetNotRecorded = 18367;    // temporary, journal
+inline constexpr int FileSetChanged = 18368;        // file, journal, temporary files kept
 
 }  // namespace quorvat::TextId

@@ -33,6 +33,10 @@ constexpr std::string_view ModelSetHead = "QUORVAT FILE SET 1";
 constexpr std::string_view JournalEnd = "END";
 constexpr std::size_t TemporaryTagLength = 6;  // what CreateLockedTemporary puts for "XXXXXX"
 constexpr std::size_t InodeDigits = 20;        // the most digits of a 64-bit inode number
+// The most bytes of what a journal records of one file: what its temporary file is and what the
+// file was (each device, inode, size, time), the separators.
+constexpr std::size_t RecordBytes = 8 * (InodeDigits + 1) + 8;
+constexpr long long NanosecondsPerSecond = 1'000'000'000;
 // How long settling waits for a writer that holds its journal, and how often it looks.
 constexpr auto WriterWait = std::chrono::seconds(10);
 constexpr auto WriterPoll = std::chrono::milliseconds(20);
@@ -79,7 +83,7 @@ bool IsTemporaryOf(std::string_view name, std::string_view target) {
 // The longest journal of the set: each of its files once, with the longest line its step can have.
 std::size_t LongestJournal(const FileSetRules& rules) {
   std::size_t bytes = rules.head.size() + JournalEnd.size() + 4;
-  for (const std::string& name : rules.names) bytes += 2 * name.size() + TemporaryTagLength + InodeDigits + 8;
+  for (const std::string& name : rules.names) bytes += 2 * name.size() + TemporaryTagLength + RecordBytes + 8;
   return bytes;
 }
 
@@ -103,11 +107,68 @@ std::string NotAFile(const std::string& path, const FileSetTexts& texts, bool* m
   return Say(texts.notRegular, {path});
 }
 
+// What a file of the set was when its journal was written.
+struct FileState {
+  bool present = false;
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  unsigned long long size = 0;
+  long long modified = 0;  // nanoseconds
+};
+
+long long Nanoseconds(const timespec& time) { return time.tv_sec * NanosecondsPerSecond + time.tv_nsec; }
+
+FileState StateOf(const struct stat& info) {
+  return {true, static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
+          static_cast<unsigned long long>(info.st_size), Nanoseconds(info.st_mtim)};
+}
+
+bool operator==(const FileState& a, const FileState& b) {
+  return a.present == b.present &&
+         (!a.present || (a.device == b.device && a.inode == b.inode && a.size == b.size && a.modified == b.modified));
+}
+
+std::string StateText(const FileState& state) {
+  if (!state.present) return "-";
+  return std::to_string(state.device) + ":" + std::to_string(state.inode) + ":" + std::to_string(state.size) + ":" +
+         std::to_string(state.modified);
+}
+
+std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + 1;
+  }
+}
+
+// A whole field of decimal digits (a sign only where `T` takes one).
+template <typename T>
+bool ParseNumber(std::string_view digits, T& value) {
+  const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return !digits.empty() && fault == std::errc() && end == digits.data() + digits.size();
+}
+
+bool ParseState(std::string_view text, FileState& state) {
+  state = {};
+  if (text == "-") return true;
+  const std::vector<std::string_view> parts = SplitAt(text, ':');
+  state.present = true;
+  return parts.size() == 4 && ParseNumber(parts[0], state.device) && ParseNumber(parts[1], state.inode) &&
+         ParseNumber(parts[2], state.size) && ParseNumber(parts[3], state.modified);
+}
+
 struct Step {
   bool rename = true;     // "R": the temporary file renamed over the file; "D": the file removed
   std::string temporary;  // whole paths
   std::string target;
   unsigned long long inode = 0;  // of the temporary file, 0 when the journal does not give it
+  bool identified = false;       // the journal gives what the temporary file is (`written`)
+  FileState written;             // the temporary file as its writer left it
+  bool recorded = false;          // the journal gives what the file was (`before`)
+  FileState before;
 };
 
 enum class Verdict { Ours, NotOurs, Failed };
@@ -130,19 +191,18 @@ Judged ReadSteps(const std::string& journal, std::string_view bytes, const FileS
   const std::string folder = FolderOf(journal);
   std::vector<std::string> named;
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0;;) {
-      const std::size_t tab = lines[i].find('\t', start);
-      fields.push_back(std::string_view(lines[i]).substr(start, tab == std::string::npos ? tab : tab - start));
-      if (tab == std::string::npos) break;
-      start = tab + 1;
-    }
+    const std::vector<std::string_view> fields = SplitAt(lines[i], '\t');
     Step step;
-    const bool renames = fields[0] == "R" && (fields.size() == 3 || fields.size() == 4);
-    const bool removes = rules.removals && fields[0] == "D" && fields.size() == 2;
+    // Earlier versions wrote "R" with 3 or 4 fields and "D" with 2: they record nothing of the files.
+    const bool renames = fields[0] == "R" && fields.size() >= 3 && fields.size() <= 5;
+    const bool removes = rules.removals && fields[0] == "D" && (fields.size() == 2 || fields.size() == 3);
     if (!renames && !removes) return bad(i);
     const std::string_view target = renames ? fields[2] : fields[1];
-    if (std::find(rules.names.begin(), rules.names.end(), target) == rules.names.end()) {
+    const bool shared = std::find(rules.shared.begin(), rules.shared.end(), target) != rules.shared.end();
+    // Another model's file is never removed, and is replaced only by a journal that knows the
+    // temporary file it wrote for it.
+    if (std::find(rules.names.begin(), rules.names.end(), target) == rules.names.end() ||
+        (shared && (removes || fields.size() != 5))) {
       return {Verdict::NotOurs, Say(texts.notMember, {std::to_string(i + 1), journal, Shown(target)})};
     }
     if (std::find(named.begin(), named.end(), target) != named.end()) return bad(i);
@@ -152,11 +212,16 @@ Judged ReadSteps(const std::string& journal, std::string_view bytes, const FileS
     if (renames) {
       if (!IsTemporaryOf(fields[1], target)) return bad(i);
       step.temporary = folder + "/" + std::string(fields[1]);
-      if (fields.size() == 4) {
-        const std::string_view digits = fields[3];
-        const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), step.inode);
-        if (digits.empty() || fault != std::errc() || end != digits.data() + digits.size()) return bad(i);
+      if (fields.size() == 4 && !ParseNumber(fields[3], step.inode)) return bad(i);
+      if (fields.size() == 5) {
+        step.identified = ParseState(fields[3], step.written) && step.written.present;
+        if (!step.identified) return bad(i);
+        step.inode = step.written.inode;
       }
+    }
+    if (fields.size() == (renames ? 5u : 3u)) {
+      step.recorded = ParseState(fields.back(), step.before);
+      if (!step.recorded) return bad(i);
     }
     steps.push_back(std::move(step));
   }
@@ -164,21 +229,63 @@ Judged ReadSteps(const std::string& journal, std::string_view bytes, const FileS
   return {};
 }
 
-// Before anything is touched: every temporary file still there is a regular file (a link is never
-// followed: it is no temporary file of ours), and every file of the set is one or is missing. A
-// temporary file that is gone was renamed before only when its file is now that file (its inode).
-Judged CheckFiles(std::vector<Step>& steps, const FileSetTexts& texts) {
+// The temporary files of the steps that are still there, by name: what a journal not carried out
+// leaves for the engineer.
+std::string TemporariesThere(const std::vector<Step>& steps) {
+  std::string names;
+  for (const Step& step : steps) {
+    struct stat info {};
+    if (!step.rename || step.temporary.empty() || ::lstat(step.temporary.c_str(), &info) != 0) continue;
+    names += (names.empty() ? "" : ", ") + Shown(NameOf(step.temporary));
+  }
+  return names.empty() ? "-" : names;
+}
+
+// Whether the file `info` is the temporary file the step recorded: its device and inode, and its
+// size and time (an inode number is given again to a later file once one is removed); its inode
+// alone in a journal of an earlier version that gives that, nothing in one that gives none.
+bool IsRecordedTemporary(const Step& step, const struct stat& info) {
+  if (step.identified) return StateOf(info) == step.written;
+  return step.inode == 0 || info.st_ino == step.inode;
+}
+
+// Before anything is touched: every temporary file still there is the very file the journal
+// recorded (a regular file of one name, of the device and inode recorded; a link is never
+// followed), and every file of the set is a regular file or missing, and as it was when the
+// journal was written. A temporary file that is gone was renamed before only when its file is now
+// that file. A journal of an earlier version, which records nothing of the files, holds only
+// where no file it would replace or remove is newer than the journal itself.
+Judged CheckFiles(const std::string& journal, const struct stat& journalInfo, std::vector<Step>& steps,
+                  const FileSetTexts& texts) {
   for (Step& step : steps) {
     if (const std::string fault = NotAFile(step.target, texts); !fault.empty()) return {Verdict::Failed, fault};
-    if (!step.rename) continue;
-    bool missing = false;
-    if (const std::string fault = NotAFile(step.temporary, texts, &missing); !fault.empty())
-      return {Verdict::NotOurs, fault};
-    if (!missing) continue;
-    struct stat info {};
-    const bool placed = ::lstat(step.target.c_str(), &info) == 0 && (step.inode == 0 || info.st_ino == step.inode);
-    if (!placed) return {Verdict::Failed, Say(texts.temporaryGone, {step.temporary, step.target})};
-    step.temporary.clear();  // renamed before
+    struct stat now {};
+    const bool present = ::lstat(step.target.c_str(), &now) == 0;
+    if (!present && errno != ENOENT) return {Verdict::Failed, step.target + ": " + Reason(errno)};
+    if (step.rename) {
+      bool missing = false;
+      if (const std::string fault = NotAFile(step.temporary, texts, &missing); !fault.empty())
+        return {Verdict::NotOurs, fault};
+      if (missing) {
+        if (!present || !IsRecordedTemporary(step, now))
+          return {Verdict::Failed, Say(texts.temporaryGone, {step.temporary, step.target})};
+        step.temporary.clear();  // renamed before
+        continue;
+      }
+      struct stat temporary {};
+      if (::lstat(step.temporary.c_str(), &temporary) != 0)
+        return {Verdict::Failed, step.temporary + ": " + Reason(errno)};
+      // Another name of the same file (a hard link to a file outside) is no temporary file of ours.
+      if (temporary.st_nlink != 1)
+        return {Verdict::NotOurs, Say(texts.linked, {step.temporary, std::to_string(temporary.st_nlink)})};
+      if (!IsRecordedTemporary(step, temporary))
+        return {Verdict::NotOurs, Say(texts.notRecorded, {step.temporary, journal})};
+    }
+    if (!step.rename && !present) continue;  // removed before
+    const FileState current = present ? StateOf(now) : FileState{};
+    const bool changed = step.recorded ? !(current == step.before)
+                                       : present && Nanoseconds(now.st_mtim) > Nanoseconds(journalInfo.st_mtim);
+    if (changed) return {Verdict::Failed, Say(texts.changed, {step.target, journal, TemporariesThere(steps)})};
   }
   return {};
 }
@@ -220,17 +327,46 @@ bool CarryOut(const std::string& journal, const std::vector<Step>& steps, const 
   return FlushPath(FolderOf(journal), O_DIRECTORY, &error);
 }
 
-// Renames `from` to `to` only where nothing is named `to` (EEXIST otherwise). Another writer may
-// still put its journal there at the same moment; each writer then removes only its own journal
-// (RemoveOwnJournal), and the last one's set is the one that stands.
+// Renames `from` to `to` only where nothing is named `to` (EEXIST otherwise), in one call that no
+// other program's can come between: of two writers, one puts its journal in place and the other
+// finds it there. Where the file system has no such rename, a second name made by `link` (which
+// never replaces a file either) and the first removed.
 bool PlaceWithoutReplacing(const std::string& from, const std::string& to) {
-  struct stat info {};
-  if (::lstat(to.c_str(), &info) == 0) {
-    errno = EEXIST;
-    return false;
-  }
-  return ::rename(from.c_str(), to.c_str()) == 0;
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
 }
+
+// The folder's lock, which a writer of one of its sets holds from its first look at the set to
+// its journal's removal: a second writer waits for it. Where the file system has no locks the
+// writer goes on without one; the journal's placement still keeps two writers apart.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder)
+      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  // False when another writer still holds it after the wait.
+  bool Take() {
+    const auto deadline = std::chrono::steady_clock::now() + WriterWait;
+    while (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EINTR) continue;
+      if (errno != EWOULDBLOCK) return true;
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(WriterPoll);
+    }
+    return true;
+  }
+
+ private:
+  int fd_;
+};
 
 // The journal, read whole once no writer holds it; Nothing when it is not there (or went while
 // its writer finished).
@@ -300,7 +436,7 @@ FileSetSettling ReadJournal(const std::string& journal, const FileSetRules& rule
 }  // namespace
 
 FileSetRules ModelFileSetRules(const std::vector<std::string>& paths) {
-  FileSetRules rules{std::string(ModelSetHead), {}, false};
+  FileSetRules rules{std::string(ModelSetHead), {}, false, {}};
   for (const std::string& path : paths) rules.names.push_back(NameOf(path));
   return rules;
 }
@@ -308,7 +444,8 @@ FileSetRules ModelFileSetRules(const std::vector<std::string>& paths) {
 FileSetTexts ModelFileSetTexts() {
   return {GetText(TextId::FileSetNotRegular), GetText(TextId::FileSetSymbolicLink), GetText(TextId::FileSetTooLong),
           GetText(TextId::FileSetBadLine),    GetText(TextId::FileSetNotMember),    GetText(TextId::FileSetNoStep),
-          GetText(TextId::FileSetTemporaryGone), GetText(TextId::FileSetBusy)};
+          GetText(TextId::FileSetTemporaryGone), GetText(TextId::FileSetBusy),     GetText(TextId::FileSetLinked),
+          GetText(TextId::FileSetNotRecorded),   GetText(TextId::FileSetChanged)};
 }
 
 void SetFileSetStageHookForTesting(FileSetStageHook hook) { stageHook = hook; }
@@ -338,15 +475,26 @@ bool ReplaceFileSet(const std::string& journal, const FileSetRules& rules, const
     if (error != nullptr) *error = reason;
     return false;
   };
-  // 1. Only a file (or nothing) of the set, beside the journal, can be replaced: anything else is
-  // found now, while the old set still stands. A link is not written through.
+  // 1. One writer of the folder's sets at a time, from here to the journal's removal.
   const std::string folder = FolderOf(journal);
+  FolderLock lock(folder);
+  if (!lock.Take()) return fail(journal, Say(texts.busy, {journal}), false);
+  // Only a file (or nothing) of the set, beside the journal, can be replaced: anything else is
+  // found now, while the old set still stands. A link is not written through; another model's
+  // file is never removed.
   std::vector<Step> steps;
-  for (const FileSetMember& member : files) steps.push_back({true, {}, member.path, 0});
-  for (const std::string& path : removed) steps.push_back({false, {}, path, 0});
+  const auto addStep = [&steps](bool rename, const std::string& target) {
+    steps.emplace_back();
+    steps.back().rename = rename;
+    steps.back().target = target;
+  };
+  for (const FileSetMember& member : files) addStep(true, member.path);
+  for (const std::string& path : removed) addStep(false, path);
   for (std::size_t k = 0; k < steps.size(); ++k) {
     const std::string name = NameOf(steps[k].target);
-    if (FolderOf(steps[k].target) != folder || std::find(rules.names.begin(), rules.names.end(), name) == rules.names.end())
+    const bool shared = std::find(rules.shared.begin(), rules.shared.end(), name) != rules.shared.end();
+    if (FolderOf(steps[k].target) != folder || std::find(rules.names.begin(), rules.names.end(), name) == rules.names.end() ||
+        (shared && !steps[k].rename))
       return fail(steps[k].target, Say(texts.notMember, {std::to_string(k + 2), journal, name}));
     if (const std::string fault = NotAFile(steps[k].target, texts); !fault.empty()) return fail(steps[k].target, fault);
   }
@@ -360,6 +508,7 @@ bool ReplaceFileSet(const std::string& journal, const FileSetRules& rules, const
     ::fstat(held[k], &info);
     steps[k].temporary = temporaries[k];
     steps[k].inode = info.st_ino;
+    steps[k].written = StateOf(info);
   }
   Stage(0);
   // Each still under its name: no other program removed one.
@@ -372,11 +521,17 @@ bool ReplaceFileSet(const std::string& journal, const FileSetRules& rules, const
   // writer is killed on the way, by the next settling. It is made under its name only where none
   // stands (another program's save at work, or one killed and not settled yet) and is held locked
   // from the first moment it can be seen.
+  // It records what each temporary file is and what each file of the set is now, so that a
+  // settling carries out only these files over these files.
   std::vector<std::string> lines = {rules.head};
   for (const Step& step : steps) {
+    struct stat info {};
+    const bool present = ::lstat(step.target.c_str(), &info) == 0;
+    if (!present && errno != ENOENT) return fail(step.target, Reason(errno));
+    const std::string before = StateText(present ? StateOf(info) : FileState{});
     lines.push_back(step.rename ? "R\t" + NameOf(step.temporary) + "\t" + NameOf(step.target) + "\t" +
-                                      std::to_string(step.inode)
-                                : "D\t" + NameOf(step.target));
+                                      StateText(step.written) + "\t" + before
+                                : "D\t" + NameOf(step.target) + "\t" + before);
   }
   lines.emplace_back(JournalEnd);
   {
@@ -415,7 +570,8 @@ bool ReplaceFileSet(const std::string& journal, const FileSetRules& rules, const
 }
 
 FileSetSettling SettleFileSet(const std::string& journal, const FileSetRules& rules, const FileSetTexts& texts,
-                              std::string* error) {
+                              std::string* error, std::vector<std::string>* placed) {
+  if (placed != nullptr) placed->clear();
   std::string bytes;
   std::string why;
   int held = -1;
@@ -428,9 +584,11 @@ FileSetSettling SettleFileSet(const std::string& journal, const FileSetRules& ru
     int fd;
     ~Release() { ::close(fd); }
   } release{held};
+  struct stat journalInfo {};
+  ::fstat(held, &journalInfo);
   std::vector<Step> steps;
   Judged judged = ReadSteps(journal, bytes, rules, texts, steps);
-  if (judged.verdict == Verdict::Ours) judged = CheckFiles(steps, texts);
+  if (judged.verdict == Verdict::Ours) judged = CheckFiles(journal, journalInfo, steps, texts);
   if (judged.verdict != Verdict::Ours) {
     if (error != nullptr) *error = judged.reason;
     return judged.verdict == Verdict::NotOurs ? FileSetSettling::NotOurs : FileSetSettling::Failed;
@@ -439,6 +597,10 @@ FileSetSettling SettleFileSet(const std::string& journal, const FileSetRules& ru
   if (!CarryOut(journal, steps, texts, renamed, why)) {
     if (error != nullptr) *error = why;
     return FileSetSettling::Failed;
+  }
+  if (placed != nullptr) {
+    for (const Step& step : steps)
+      if (!step.rename || !step.temporary.empty()) placed->push_back(step.target);
   }
   return FileSetSettling::Completed;
 }

@@ -12,8 +12,17 @@
 // A journal is acted on only when it is one the program could have written for this set: a regular
 // file no longer than any journal of the set, every line a step of the set's form, every file it
 // names exactly one of the set's names in the journal's own folder, every temporary file of its
-// own name's pattern and a regular file (never followed through a link). Anything else is left as
-// it is and said, with the reason, before any file is touched.
+// own name's pattern and the very file the journal recorded (its device and inode, a regular file
+// of one link, never followed through a link). Anything else is left as it is and said, with the
+// reason, before any file is touched. A journal whose files changed since it was written (another
+// program saved them, or they were edited by hand) is not carried out either: the files stay as
+// they stand and the temporary files with them, for the engineer.
+//
+// One writer of a folder's sets at a time: a writer holds the folder locked from its first look
+// at the set to its journal's removal, and a second writer waits for it (a few seconds at most,
+// else it fails and says that another program is saving these files). The journal is put in place
+// by a call that fails where one stands, so that even where the folder cannot be locked two
+// writers never both put their files in place.
 #pragma once
 
 #include <string>
@@ -31,6 +40,9 @@ struct FileSetRules {
   std::string head;                // the journal's first line
   std::vector<std::string> names;  // the set's files, by their names in the journal's folder
   bool removals = false;           // whether a journal may remove files of the set ("D" steps)
+  // Names of the set that are as well files of another model beside it: never removed, and put in
+  // place by a settling only from a journal that recorded what its temporary file is.
+  std::vector<std::string> shared;
 };
 
 // The words of a set's messages, each a pattern whose %s take the values named, in order.
@@ -43,6 +55,9 @@ struct FileSetTexts {
   std::string noStep;         // journal: a journal that names no file
   std::string temporaryGone;  // temporary, file: a temporary file gone before it was renamed
   std::string busy;           // journal: another program is putting the set in place now
+  std::string linked;         // temporary, link count: a temporary file with more than one name
+  std::string notRecorded;    // temporary, journal: a temporary file that is not the one recorded
+  std::string changed;        // file, journal, temporary: a file changed since the journal was written
 };
 
 // The model's set, of the files at `paths` (journal head "QUORVAT FILE SET 1"), and its texts in
@@ -54,9 +69,12 @@ FileSetTexts ModelFileSetTexts();
 // leads); empty when a regular file or nothing stands there.
 std::string NotARegularFile(const std::string& path, const FileSetTexts& texts);
 
-// The journal's lines: the head, then per file "R", its temporary file, the file and the
-// temporary's inode (which the file has once renamed), per file removed "D" and the file, fields
-// separated by tabs, then "END".
+// The journal's lines: the head, then per file "R", its temporary file, the file, what the
+// temporary file is (which the file is once renamed) and what the file was when the journal was
+// written; per file removed "D", the file and what it was; fields separated by tabs, then "END".
+// What a file is: "-" (none) or "<device>:<inode>:<size>:<modified, ns>".
+// Journals of earlier versions give the temporary's inode alone or nothing, and nothing of the
+// files: those are carried out only where no file of the set is newer than the journal.
 
 // Writes the set: `files` replaced, `removed` (file paths of the set) removed. On failure nothing
 // of the set on disk has changed (unless the journal stood, in which case it is still carried out
@@ -76,8 +94,9 @@ enum class FileSetSettling {
 
 // Carries out a journal that a killed writer left. A writer still at work holds its journal
 // locked: settling waits for it (a few seconds at most, else Failed with `busy`).
+// `placed`, when given, receives the files of the set that the settling replaced or removed.
 FileSetSettling SettleFileSet(const std::string& journal, const FileSetRules& rules, const FileSetTexts& texts,
-                              std::string* error);
+                              std::string* error, std::vector<std::string>* placed = nullptr);
 
 // The model's set as earlier callers name it: the journal's head "QUORVAT FILE SET 1", the set
 // the files given (ReplaceFileSet) or the targets (SettleFileSet, which then also removes the

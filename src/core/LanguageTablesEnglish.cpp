@@ -1671,7 +1671,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18325, "line %s of %s names %s, which is not one of this set's files"},
     {18326, "%s names no file"},
     {18327, "the temporary file %s of %s is gone before it was put in place (another program removed it)"},
-    {18328, "another program is writing these files now (%s stands and is held); try again in a moment"},
+    {18328, "another program is saving these files (%s); try again in a moment"},
     {18329, "The save journal %s could not be read (%s): the model file and its detailing files may not belong together, so nothing was read or written."},
     {18330, "The backup %s of the model file could not be written (%s); nothing was saved."},
     {18331, "The model file gives the combination section TOHOPTAI a second time, at line "},
@@ -1709,9 +1709,12 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18363, "Arranged by an earlier version, which kept no record of what they were arranged from: %s. They are drawn as arranged, without comparing them with the model as it stands; arrange the steel again to have them compared."},
     {18364, "The design results cannot be read: whether they changed since Arrange was not checked for %s."},
     {18365, "its bars"},
-    {18366, "Arrange laid the bars deeper than the design setting's cover, so that they and their stirrups keep the concrete cover TCVN 356-2005 asks (8.3.2: over a main bar its diameter and 20 mm, 15 mm in beams under 250 mm deep; 8.3.3: over a stirrup 15 mm, 10 mm in members under 250 mm):"},
-    {18367, "%s, %s: the setting's cover %s mm to the bars' centres, laid at %s mm."},
-    {18368, "every face"},
+    {18366, "%s has %s names: it is another file linked into the folder, not the temporary file this program wrote"},
+    {18367, "%s is not the temporary file that %s recorded (its device and inode differ)"},
+    {18368, "%s was changed after the journal %s was written (another program saved it, or it was edited by hand), so the journal is not carried out: every file stays as it stands, and what that save wrote stays in its temporary files (%s). Move the journal away to use the files as they stand"},
+    {18369, "Arrange laid the bars deeper than the design setting's cover, so that they and their stirrups keep the concrete cover TCVN 356-2005 asks (8.3.2: over a main bar its diameter and 20 mm, 15 mm in beams under 250 mm deep; 8.3.3: over a stirrup 15 mm, 10 mm in members under 250 mm):"},
+    {18370, "%s, %s: the setting's cover %s mm to the bars' centres, laid at %s mm."},
+    {18371, "every face"},
 };
 // clang-format on
 

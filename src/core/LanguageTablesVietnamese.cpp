@@ -1676,7 +1676,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18325, "dòng %s của %s ghi tệp %s, không phải là tệp của bộ này"},
     {18326, "%s không ghi tệp nào"},
     {18327, "tệp tạm %s của %s đã mất trước khi được đặt vào chỗ (một chương trình khác đã xoá nó)"},
-    {18328, "một chương trình khác đang ghi các tệp này (%s đang được giữ); hãy thử lại sau giây lát"},
+    {18328, "một chương trình khác đang ghi các tệp này (%s); hãy thử lại sau giây lát"},
     {18329, "Không đọc được nhật ký ghi tệp %s (%s): tệp mô hình và các tệp tin chi tiết có thể không cùng một lần ghi, nên không tệp nào được đọc hay ghi."},
     {18330, "Không ghi được tệp dự phòng %s của tệp mô hình (%s); không có gì được ghi."},
     {18331, "Tệp mô hình có mục tổ hợp TOHOPTAI lần thứ hai, tại dòng "},
@@ -1714,9 +1714,12 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18363, "Bố trí bằng phiên bản trước, không lưu dữ liệu đã dùng để bố trí: %s. Các cấu kiện này được vẽ như đã bố trí, không so với mô hình hiện nay; hãy bố trí thép lại để được so sánh."},
     {18364, "Không đọc được kết quả thiết kế: chưa kiểm tra kết quả có thay đổi sau khi bố trí thép hay không cho %s."},
     {18365, "thép của cấu kiện"},
-    {18366, "Bố trí thép đã đặt cốt thép sâu hơn lớp bảo vệ của thiết kế để cốt dọc và cốt đai có đủ lớp bê tông bảo vệ theo TCVN 356-2005 (8.3.2: cốt dọc không nhỏ hơn đường kính thanh và 20 mm, 15 mm với dầm cao dưới 250 mm; 8.3.3: cốt đai 15 mm, 10 mm với cấu kiện cao dưới 250 mm):"},
-    {18367, "%s, %s: lớp bảo vệ của thiết kế %s mm đến tâm cốt thép, đặt thực tế %s mm."},
-    {18368, "mọi mặt"},
+    {18366, "%s có %s tên: đó là một tệp khác được liên kết vào thư mục, không phải tệp tạm mà chương trình đã ghi"},
+    {18367, "%s không phải là tệp tạm mà %s đã ghi lại (thiết bị và inode của nó khác)"},
+    {18368, "%s đã thay đổi sau khi nhật ký %s được ghi (một chương trình khác đã ghi nó, hoặc nó đã được sửa bằng tay), nên nhật ký không được thực hiện: mọi tệp được giữ nguyên như hiện có, và những gì lần ghi đó đã ghi vẫn nằm trong các tệp tạm của nó (%s). Hãy chuyển nhật ký đi để dùng các tệp như hiện có"},
+    {18369, "Bố trí thép đã đặt cốt thép sâu hơn lớp bảo vệ của thiết kế để cốt dọc và cốt đai có đủ lớp bê tông bảo vệ theo TCVN 356-2005 (8.3.2: cốt dọc không nhỏ hơn đường kính thanh và 20 mm, 15 mm với dầm cao dưới 250 mm; 8.3.3: cốt đai 15 mm, 10 mm với cấu kiện cao dưới 250 mm):"},
+    {18370, "%s, %s: lớp bảo vệ của thiết kế %s mm đến tâm cốt thép, đặt thực tế %s mm."},
+    {18371, "mọi mặt"},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/MaterialLibrary.h"
 #include "core/Paths.h"
 #include "core/Tcvn3.h"
 #include "core/Text.h"
@@ -67,6 +68,15 @@ std::string ReadSolverErrorText(const std::string& folder) {
 
 bool WriteSolverEndFile(const std::string& folder, std::string* error) {
   return WriteFileAtomically(JoinPath(folder, SolverEndFileName), "", error);
+}
+
+int RemoveStaleWorkFolderTemporaries(const std::string& folder, std::uintmax_t* bytes) {
+  int removed = 0;
+  for (const char* name : {SolverSysFileName, SteelLibraryFileName, ConcreteLibraryFileName,
+                           ConcreteClassLibraryFileName}) {
+    removed += RemoveStaleTemporaries(JoinPath(folder, name), ".", bytes);
+  }
+  return removed;
 }
 
 void DeleteSolverResultMarkers(const std::string& folder) {

@@ -2,6 +2,7 @@
 // WorkFolder: Quorvat.sys (the model path), Quorvat.err (the solver failed) and Quorvat.end.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace quorvat {
@@ -28,6 +29,11 @@ std::string ReadSolverErrorText(const std::string& folder);
 
 // Quorvat.end: left by a solver that finished.
 bool WriteSolverEndFile(const std::string& folder, std::string* error = nullptr);
+
+// Removes the temporary files that a program stopped while writing a file of the work folder left
+// there: those of Quorvat.sys and of the material libraries (".<name>.XXXXXX", regular files that
+// no live writer holds; core/TextFile.h). Gives how many went and, in `bytes`, their size.
+int RemoveStaleWorkFolderTemporaries(const std::string& folder, std::uintmax_t* bytes = nullptr);
 
 // Deletes Quorvat.err and Quorvat.end (in whatever case they are spelled), present or not.
 void DeleteSolverResultMarkers(const std::string& folder);

@@ -1,6 +1,7 @@
 // Temporary files that a killed writer left behind.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,7 +9,9 @@
 namespace quorvat {
 
 // Removes, among the regular files of `folder` whose names `isTemporary` accepts, those that no
-// live writer holds (see CreateLockedTemporary of core/TextFile.h); gives how many it removed.
-int RemoveStaleFiles(const std::string& folder, const std::function<bool(std::string_view)>& isTemporary);
+// live writer holds (see CreateLockedTemporary of core/TextFile.h); gives how many it removed and,
+// in `bytes` when given, adds their size.
+int RemoveStaleFiles(const std::string& folder, const std::function<bool(std::string_view)>& isTemporary,
+                     std::uintmax_t* bytes = nullptr);
 
 }  // namespace quorvat

@@ -246,7 +246,7 @@ int WriteLockedTemporary(const std::string& target, std::string_view bytes, std:
   return -1;
 }
 
-int RemoveStaleTemporaries(const std::string& target, std::string_view prefix) {
+int RemoveStaleTemporaries(const std::string& target, std::string_view prefix, std::uintmax_t* bytes) {
   const std::filesystem::path path(target);
   const std::string head = std::string(prefix) + path.filename().string() + ".";
   return RemoveStaleFiles(FolderOf(path), [&head](std::string_view name) {
@@ -254,10 +254,11 @@ int RemoveStaleTemporaries(const std::string& target, std::string_view prefix) {
     std::string_view tag = name.substr(head.size());
     if (tag.ends_with('~')) tag.remove_suffix(1);  // the first name of a file made without O_TMPFILE
     return IsTemporarySuffix(tag);
-  });
+  }, bytes);
 }
 
-int RemoveStaleFiles(const std::string& folder, const std::function<bool(std::string_view)>& isTemporary) {
+int RemoveStaleFiles(const std::string& folder, const std::function<bool(std::string_view)>& isTemporary,
+                     std::uintmax_t* bytes) {
   std::error_code error;
   std::filesystem::directory_iterator entries(folder, error);
   if (error) return 0;
@@ -269,8 +270,14 @@ int RemoveStaleFiles(const std::string& folder, const std::function<bool(std::st
     if (!entry.is_regular_file(kind)) continue;
     const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) continue;
-    // A live writer holds its temporary locked; one nobody holds was left by a killed writer.
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(entry.path().c_str()) == 0) ++removed;
+    // A live writer holds its temporary locked; one nobody holds was left by a killed writer. Only
+    // a regular file is ours (the name was looked at before it was opened).
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::unlink(entry.path().c_str()) == 0) {
+      ++removed;
+      if (bytes != nullptr) *bytes += static_cast<std::uintmax_t>(info.st_size);
+    }
     ::close(fd);
   }
   return removed;

@@ -1,6 +1,7 @@
 // Line-oriented text files: read with CR LF or LF, write with CR LF, always through a safe write.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,11 +62,12 @@ void GiveTargetPermissions(int fd, const std::string& target);
 // linked to it once locked), so that no remover ever takes a live writer's file for a left-over
 // one. RemoveStaleTemporaries removes, in `target`'s folder, the files named `prefix` + the
 // target's file name + "." + six letters or digits that no live writer holds, and gives how many
-// it removed; the safe writes call it for their target before writing.
+// it removed (adding their size to `bytes` when given); the safe writes call it for their target
+// before writing.
 int CreateLockedTemporary(std::string& pattern);
 // For tests: false makes CreateLockedTemporary take the way of file systems without O_TMPFILE.
 void UseAnonymousTemporariesForTesting(bool use);
-int RemoveStaleTemporaries(const std::string& target, std::string_view prefix);
+int RemoveStaleTemporaries(const std::string& target, std::string_view prefix, std::uintmax_t* bytes = nullptr);
 
 // A temporary file beside `target` (".<name>.XXXXXX", its name in `temporary`) holding `bytes` with
 // the target's permissions, flushed to disk and held locked: its open descriptor, closed by the

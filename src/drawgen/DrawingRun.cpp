@@ -134,42 +134,33 @@ std::string ModelOwningDrawing(const std::string& folder, std::string_view drawi
   return FindFileIgnoringCase(folder, std::string(drawing.substr(0, drawing.size() - 4)) + ".qvm");
 }
 
-// The model's drawings of parts 2 and on (<stem>_dam<k>.dxf, <stem>_cot<k>.dxf) in its folder,
-// less those that belong to a model of that name.
-std::vector<std::string> PartDrawingsOnDisk(const DrawingFileNames& names) {
-  std::vector<std::string> found;
-  const std::filesystem::path base(names.base);
-  const std::string stem = base.filename().string();
-  const std::filesystem::path folder = base.has_parent_path() ? base.parent_path() : std::filesystem::path(".");
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    for (const char* kind : {"_dam", "_cot"}) {
-      const std::string head = stem + kind;
-      if (name.size() <= head.size() + 4 || name.rfind(head, 0) != 0 || !name.ends_with(".dxf")) continue;
-      if (!IsDrawingOfModel(name, stem)) continue;
-      // "frame_dam2.dxf" may as well be the drawing of a model "frame_dam2" beside it: that one stays.
-      if (!ModelOwningDrawing(folder.string(), name).empty()) continue;
-      found.push_back(JoinPath(folder.string(), name));
-    }
+// The journal of a set being put in place (DrawingJournalName, core/FileSet.h): the head, one line
+// "R", the temporary file, the drawing, what the temporary file is and what the drawing was per
+// drawing renamed into place and one "D", the drawing and what it was per drawing removed, then the
+// end line; fields are separated by tabs (a model's name may hold blanks). Names are file names of
+// the model's folder, never paths, and every one is a drawing of the model. A drawing that is as
+// well another model's (ModelOwningDrawing) is one the run may write but never removes, as the
+// writer does (DrawingsNotWritten).
+FileSetRules DrawingSetRules(const DrawingFileNames& names) {
+  FileSetRules rules{"QVTDXF DRAWING SET 1", DrawingNamesOfModel(names), true, {}};
+  const std::string folder = FolderOfPath(names.base);
+  const std::string own = FileNameOfPath(names.drawing);
+  for (const std::string& name : rules.names) {
+    if (name != own && !ModelOwningDrawing(folder, name).empty()) rules.shared.push_back(name);
   }
-  return found;
+  return rules;
 }
 
 // The drawings of the model that a run of `written` does not write (left by an earlier job of
 // another kind or with more parts): they go with the run, so that none of them passes for a result
-// of this job.
-std::vector<std::string> DrawingsNotWritten(const DrawingFileNames& names, const std::vector<FinishedDrawing>& written) {
-  std::vector<std::string> candidates = {names.drawing};
-  // <stem>_dam.dxf and <stem>_cot.dxf of a model "<stem>_dam" or "<stem>_cot" beside it are that
-  // model's drawings, not left over from a job of both kinds.
-  const std::string folder = FolderOfPath(names.base);
-  for (const std::string& path : {names.beamDrawing, names.columnDrawing}) {
-    if (ModelOwningDrawing(folder, FileNameOfPath(path)).empty()) candidates.push_back(path);
-  }
-  for (std::string& path : PartDrawingsOnDisk(names)) candidates.push_back(std::move(path));
+// of this job. Another model's drawings (the set's shared names, DrawingSetRules) stay.
+std::vector<std::string> DrawingsNotWritten(const DrawingFileNames& names, const FileSetRules& rules,
+                                            const std::vector<FinishedDrawing>& written) {
+  const std::string prefix = names.base.substr(0, names.base.size() - FileNameOfPath(names.base).size());
   std::vector<std::string> gone;
-  for (const std::string& path : candidates) {
+  for (const std::string& name : rules.names) {
+    if (std::find(rules.shared.begin(), rules.shared.end(), name) != rules.shared.end()) continue;
+    const std::string path = prefix + name;
     const bool wrote = std::any_of(written.begin(), written.end(),
                                    [&](const FinishedDrawing& drawing) { return drawing.path == path; });
     std::error_code ec;
@@ -204,15 +195,6 @@ bool IsDrawingTemporary(std::string_view name, std::string_view stem) {
   return !drawing.empty() && IsDrawingOfModel(drawing, stem);
 }
 
-// The journal of a set being put in place (DrawingJournalName, core/FileSet.h): the head, one line
-// "R", the temporary file, the drawing and the temporary file's inode per drawing renamed into
-// place and one "D" and the drawing per drawing removed, then the end line; fields are separated by
-// tabs (a model's name may hold blanks). Names are file names of the model's folder, never paths,
-// and every one is a drawing of the model.
-FileSetRules DrawingSetRules(const DrawingFileNames& names) {
-  return {"QVTDXF DRAWING SET 1", DrawingNamesOfModel(names), true};
-}
-
 const FileSetTexts& DrawingSetTexts() {
   static const FileSetTexts texts = {
       "%s không phải là một tệp tin thường (đó là một thư mục, một đường ống hoặc một thiết bị)",
@@ -224,6 +206,11 @@ const FileSetTexts& DrawingSetTexts() {
       "%s không ghi bản vẽ nào",
       "tệp tạm %s của %s đã mất trước khi được đặt vào chỗ (một chương trình khác đã xoá nó)",
       "một lần xuất bản vẽ khác của mô hình đang ghi các bản vẽ (%s đang được giữ); hãy thử lại sau giây lát",
+      "%s có %s tên: đó là một tệp khác được liên kết vào thư mục, không phải tệp tạm mà chương trình đã ghi",
+      "%s không phải là tệp tạm mà %s đã ghi lại (thiết bị và inode của nó khác)",
+      "%s đã thay đổi sau khi nhật ký %s được ghi, nên nhật ký không được thực hiện: mọi bản vẽ được giữ nguyên "
+      "như hiện có, và những gì lần xuất đó đã ghi vẫn nằm trong các tệp tạm của nó (%s). Hãy chuyển nhật ký đi "
+      "rồi xuất bản vẽ lại",
   };
   return texts;
 }
@@ -267,10 +254,25 @@ std::string DrawingJournalName(const DrawingFileNames& names) { return names.bas
 bool SettleEarlierDrawingRun(const DrawingFileNames& names, Reporter& reporter) {
   const std::string journal = DrawingJournalName(names);
   std::string error;
-  switch (SettleFileSet(journal, DrawingSetRules(names), DrawingSetTexts(), &error)) {
+  const FileSetRules rules = DrawingSetRules(names);
+  std::vector<std::string> placed;
+  switch (SettleFileSet(journal, rules, DrawingSetTexts(), &error, &placed)) {
     case FileSetSettling::Nothing:
-    case FileSetSettling::Completed:
       break;
+    case FileSetSettling::Completed: {
+      // Said as a completed save of the model is, with any drawing of another model it replaced.
+      std::string said = "Lần xuất bản vẽ trước của mô hình " + FileNameOfPath(names.base) +
+                         " đã bị ngắt giữa chừng (chương trình bị dừng khi đang thay các bản vẽ); nay đã được hoàn "
+                         "tất, các bản vẽ là của lần xuất đó.";
+      for (const std::string& path : placed) {
+        const std::string name = FileNameOfPath(path);
+        if (std::find(rules.shared.begin(), rules.shared.end(), name) == rules.shared.end()) continue;
+        said += " Bản vẽ " + name + " của mô hình " + FileNameOfPath(ModelOwningDrawing(FolderOfPath(names.base), name)) +
+                " cùng thư mục đã được thay bằng bản vẽ của lần xuất đó, vì tên hai bản vẽ trùng nhau.";
+      }
+      reporter.ShowMessageBox(said);
+      break;
+    }
     case FileSetSettling::NotOurs:
       reporter.ShowMessageBox("Tệp tin " + journal + " không phải là nhật ký ghi bản vẽ của chương trình (" + error +
                               "); không có tệp nào được thay. Hãy chuyển nó đi rồi xuất bản vẽ lại.");
@@ -293,8 +295,9 @@ bool WriteDrawingSet(const std::vector<FinishedDrawing>& drawings, const Drawing
   const std::string journal = DrawingJournalName(names);
   std::string failed;
   std::string error;
-  if (ReplaceFileSet(journal, DrawingSetRules(names), DrawingSetTexts(), files, DrawingsNotWritten(names, drawings),
-                     &failed, &error))
+  const FileSetRules rules = DrawingSetRules(names);
+  if (ReplaceFileSet(journal, rules, DrawingSetTexts(), files, DrawingsNotWritten(names, rules, drawings), &failed,
+                     &error))
     return true;
   std::error_code ec;
   if (failed == journal && std::filesystem::exists(journal, ec)) {

@@ -211,9 +211,7 @@ TBarChoice SelectBars(int lengthUnit, int m, int M, double width, double As, dou
     // A column face holds one row: a second layer would stand closer to the first than the
     // upright spacing. Each candidate's spacing is that of its bars as they stand.
     std::erase_if(list, [](const TBarChoice& c) { return OuterRowBars(c) == 0; });
-    for (TBarChoice& c : list) {
-      c.ClearSpacing = ColumnFaceClearSpacing(b, OuterRowBars(c), LargestOfFace(c), columnCover);
-    }
+    for (TBarChoice& c : list) c.ClearSpacing = ColumnRowClearSpacing(b, ColumnFaceRowOf(c), columnCover);
   }
   if (list.empty()) return {};
   SortByProvidedArea(list);
@@ -466,8 +464,35 @@ double ColumnPitchLine(double face, const BarCover& cover, double largestDiamete
 
 double ColumnFaceClearSpacing(double face, int bars, double largestDiameter, const BarCover& cover, double sectionLargest) {
   if (bars < 2) return 0.0;
-  return LayerClearSpacing(face, ColumnBarCentre(cover, std::max(largestDiameter, sectionLargest)), bars,
-                           largestDiameter);
+  return ColumnRowClearSpacing(face, std::vector<double>(static_cast<std::size_t>(bars), largestDiameter), cover,
+                               sectionLargest);
+}
+
+std::vector<double> ColumnFaceRow(double corner, double middle, int middles) {
+  std::vector<double> row(static_cast<std::size_t>(std::max(middles, 0)) + 2, middle);
+  row.front() = row.back() = corner;
+  return row;
+}
+
+double ColumnRowClearSpacing(double face, const std::vector<double>& row, const BarCover& cover, double sectionLargest) {
+  if (row.size() < 2) return 0.0;
+  const double largest = *std::max_element(row.begin(), row.end());
+  const double edge = ColumnBarCentre(cover, std::max(largest, sectionLargest));
+  const double pitch = (face - 2.0 * edge) / static_cast<double>(row.size() - 1);
+  double clear = pitch;
+  for (std::size_t k = 0; k + 1 < row.size(); ++k) clear = std::min(clear, pitch - (row[k] + row[k + 1]) / 2.0);
+  return clear;
+}
+
+std::vector<double> ColumnFaceRowOf(const TBarChoice& c) {
+  const double c1 = d(c.DiameterIndex1);
+  switch (c.Pattern) {
+    case 1: return {c1, c1};
+    case 2: return {c1, d(c.DiameterIndex2), c1};
+    case 3: return {c1, d(c.DiameterIndex3), d(c.DiameterIndex3), c1};
+    case 4: return {c1, d(c.DiameterIndex3), d(c.DiameterIndex2), d(c.DiameterIndex3), c1};
+    default: return {};
+  }
 }
 
 void LayThirdBars(const TBarChoice& choice, int t, int s, TSpanThird& third) {

@@ -69,6 +69,24 @@ double LayerClearSpacing(double width, double edge, int count, double largestDia
 double ColumnFaceClearSpacing(double face, int bars, double largestDiameter, const BarCover& cover = 0.0,
                               double sectionLargest = 0.0);
 
+// The diameters (cm) of a column face's row of bars in their order along the face: corner bars
+// of `corner` at its ends and `middles` bars of `middle` evenly between.
+std::vector<double> ColumnFaceRow(double corner, double middle, int middles);
+
+// The clear spacing (cm) of a column face's row of bars spread evenly along a face of `face` cm,
+// `row` their diameters (cm) in their order along it, the corners first and last: the least
+// clear distance between two neighbours, each gap measured from its own two bars (a middle bar
+// smaller than the corners stands clearer of its neighbours). The bars stand as
+// ColumnFaceClearSpacing places them, by the row's largest bar and `sectionLargest`; 0 for
+// fewer than two bars.
+double ColumnRowClearSpacing(double face, const std::vector<double>& row, const BarCover& cover = 0.0,
+                             double sectionLargest = 0.0);
+
+// The row of a column face's choice (patterns 1 to 4) in its order along the face: the corner
+// pair at the ends, a middle bar in the middle, a middle pair each a third or a quarter in.
+// Empty for another pattern.
+std::vector<double> ColumnFaceRowOf(const TBarChoice& choice);
+
 // The pattern of a heavy beam face (see TBarChoice).
 inline constexpr std::uint8_t ManyBarsPattern = 8;
 

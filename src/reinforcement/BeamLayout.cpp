@@ -3,18 +3,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "core/LengthUnitFactor.h"
 #include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/BarLaps.h"
 #include "reinforcement/BarPlacement.h"
 #include "reinforcement/BarSelection.h"
 #include "reinforcement/ColumnLayout.h"
 #include "reinforcement/LaidDepth.h"
+#include "reinforcement/MemberMaterials.h"
 
 namespace quorvat {
 
 namespace {
+
+// An area this much below the required one still counts as provided.
+constexpr double AreaRoundOff = 1e-6;
 
 TDetailingSpan& Span(TDetailingMember& member, int s) { return member.Spans[static_cast<std::size_t>(s - 1)]; }
 TSpanThird& Third(TDetailingMember& member, bool top, int s, int t) {
@@ -233,9 +239,54 @@ bool PlanZones(TDetailingMember& member, const ArrangementWork& work, const std:
   return all;
 }
 
+// What the design asks of the bottom face at inner support k: the larger of the areas at the
+// ends of its two spans.
+double SupportBottomDemand(const ArrangementWork& work, int k) {
+  if (k < 2 || k - 1 >= static_cast<int>(work.demands.size())) return 0.0;
+  return std::max(work.demands[static_cast<std::size_t>(k - 2)].End[0],
+                  work.demands[static_cast<std::size_t>(k - 1)].Start[0]);
+}
+
+// Runs the extra bars of a bottom zone that ends (`atEnd`) or starts at inner support k on through
+// the support into the neighbouring span, by their tension anchorage past the support's face on
+// that side (rounded up to 10 mm), so that both sides of the support hold them. False where that
+// length does not stay inside the neighbouring span, or where the soffit steps at the support.
+bool RunOnThroughSupport(const TDetailingMember& member, const ArrangementWork& work, const TBarChoice& plan, int k,
+                         bool atEnd, Zone& zone) {
+  const std::array<std::vector<int>, 2> layers = LayersOf(plan);
+  double largest = 0.0;  // mm, of the bars beyond the corner pair
+  for (std::size_t l = 0; l < 2; ++l) {
+    for (std::size_t i = l == 0 ? 2 : 0; i < layers[l].size(); ++i) largest = std::max(largest, BarDiameter(layers[l][i]) * 10.0);
+  }
+  if (largest <= 0.0) return false;
+  const std::optional<LapMaterials> materials = MemberLapMaterials(work.model, member);
+  const double perMetre = LengthUnitFactor(LengthUnitMetre, work.lengthUnit);
+  const double anchorage = std::ceil(AnchorageLength(largest, BarStress::Tension, materials ? &*materials : nullptr) * 100.0 - 1e-9) / 100.0;
+  const double reach = member.Supports[static_cast<std::size_t>(k - 1)].Width / 2.0 + anchorage * perMetre;
+  const int into = atEnd ? k : k - 1;  // the neighbouring span
+  // Where the soffit steps, a bar run on stands at its own span's level inside the other: there each
+  // side's bars are anchored in the support (StopAtSoffitSteps), and the spans take one set.
+  if (member.Spans[static_cast<std::size_t>(k - 2)].SectionH != member.Spans[static_cast<std::size_t>(k - 1)].SectionH) {
+    return false;
+  }
+  const double length = member.Spans[static_cast<std::size_t>(into - 1)].Length;
+  if (!(length > 0.0) || reach >= length) return false;
+  if (atEnd) {
+    zone.extras.endSpan = into;
+    zone.extras.endFraction = reach / length;
+  } else {
+    zone.extras.startSpan = into;
+    zone.extras.startFraction = 1.0 - reach / length;
+  }
+  return true;
+}
+
 // Plans the bottom zones with corner index c: each span its own zone, and where the bars of two
 // neighbouring zones would crowd the support between them, one zone over both, whose bars run
-// through the support as one set (the larger need of the two, on the narrower span).
+// through the support as one set (the larger need of the two, on the narrower span). Where an
+// inner support asks more than the bars of one side give (a short span between long ones, whose
+// moments reverse under wind), the extra bars of the side that serves it run on through the
+// support by their anchorage; where that side's bars cannot, the two zones become one.
 bool PlanBottomZones(TDetailingMember& member, const ArrangementWork& work, int c, bool manyBars,
                      std::vector<Zone>& zones, std::vector<TBarChoice>& plans) {
   std::vector<SpanGroup> groups;
@@ -243,14 +294,25 @@ bool PlanBottomZones(TDetailingMember& member, const ArrangementWork& work, int 
   for (;;) {
     zones = BottomZones(groups);
     const bool all = PlanZones(member, work, zones, c, false, manyBars, plans);
-    std::size_t crowded = groups.size();
-    for (std::size_t g = 0; g + 1 < groups.size() && crowded == groups.size(); ++g) {
+    std::size_t joined = groups.size();
+    for (std::size_t g = 0; g + 1 < groups.size() && joined == groups.size(); ++g) {
       if (plans[g].Pattern == 0 || plans[g + 1].Pattern == 0) continue;
-      if (SupportCrowded(member, work, groups[g].last + 1, plans[g], plans[g + 1])) crowded = g;
+      if (SupportCrowded(member, work, groups[g].last + 1, plans[g], plans[g + 1])) joined = g;
     }
-    if (crowded == groups.size()) return all;
-    groups[crowded].last = groups[crowded + 1].last;
-    groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(crowded) + 1);
+    for (std::size_t g = 0; g + 1 < groups.size() && joined == groups.size(); ++g) {
+      if (plans[g].Pattern == 0 || plans[g + 1].Pattern == 0) continue;
+      const int k = groups[g].last + 1;
+      const double required = SupportBottomDemand(work, k) - AreaRoundOff;
+      const double left = plans[g].ProvidedArea, right = plans[g + 1].ProvidedArea;
+      if (std::min(left, right) >= required) continue;
+      const bool served = right >= required ? RunOnThroughSupport(member, work, plans[g + 1], k, false, zones[g + 1])
+                          : left >= required ? RunOnThroughSupport(member, work, plans[g], k, true, zones[g])
+                                             : false;
+      if (!served) joined = g;
+    }
+    if (joined == groups.size()) return all;
+    groups[joined].last = groups[joined + 1].last;
+    groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(joined) + 1);
   }
 }
 

@@ -64,13 +64,14 @@ BarCover ColumnCover(const ArrangementWork& work) {
   return cover;
 }
 
-// Whether a face of `length` cm holding `bars` bars (corners included), the largest `largest` cm,
-// keeps the upright spacing with the section's bars standing where the drawings place them (the
+// Whether a face of `length` cm holding the row of bars `row` (their diameters in cm along the
+// face, corners included) keeps the upright spacing between every two neighbours, at least the
+// larger bar of the row, with the section's bars standing where the drawings place them (the
 // column's `cover`, the section's largest bar `sectionLargest`).
-bool FaceSpaced(double length, int bars, double largest, const BarCover& cover, double sectionLargest) {
-  if (bars < 2) return true;
-  return ColumnFaceClearSpacing(length, bars, largest, cover, sectionLargest) + 1e-9 >=
-         std::max(largest, UprightClearSpacing);
+bool FaceSpaced(double length, const std::vector<double>& row, const BarCover& cover, double sectionLargest) {
+  if (row.size() < 2) return true;
+  const double largest = *std::max_element(row.begin(), row.end());
+  return ColumnRowClearSpacing(length, row, cover, sectionLargest) + 1e-9 >= std::max(largest, UprightClearSpacing);
 }
 
 double Largest(const std::array<TSpanThird, 3>& face) {
@@ -79,24 +80,38 @@ double Largest(const std::array<TSpanThird, 3>& face) {
   return largest;
 }
 
-// The corner index of a laid face (its corner pair's run), the bars of its row and the largest
-// of them (cm); 0 for a face whose bars are not one of the column patterns.
+// The corner index of a laid face (its corner pair's run), its row of bars along the face (cm)
+// and the largest of them (cm); 0 for a face whose bars are not one of the column patterns, or
+// whose middle bars are of two sizes: a face's row is drawn, scheduled and checked as its corners
+// and middle bars of one size.
 struct LaidFace {
   int corner = 0;
-  int bars = 0;
+  std::vector<double> row;
   double largest = 0.0;
+  int bars() const { return static_cast<int>(row.size()); }
 };
 LaidFace LaidFaceOf(const TSpanThird& third) {
-  LaidFace laid;
-  if (third.Pattern < 1 || third.Pattern > 4) return laid;
+  if (third.Pattern < 1 || third.Pattern > 4) return {};
+  TBarChoice choice;
+  choice.Pattern = third.Pattern;
+  int middle = 0;
   for (int r = 0; r < third.RunCount && r < MaxBarRunsPerThird; ++r) {
     const TBarRun& run = third.Runs[static_cast<std::size_t>(r)];
     if (run.Layer != 1) return {};
-    if (run.Placement == 1) laid.corner = run.DiameterIndex;
-    laid.bars += run.BarCount;
-    laid.largest = std::max(laid.largest, DiameterOfIndex(run.DiameterIndex));
+    if (run.Placement == 1) {
+      choice.DiameterIndex1 = run.DiameterIndex;
+      continue;
+    }
+    if (middle != 0 && middle != run.DiameterIndex) return {};
+    middle = run.DiameterIndex;
+    (run.Placement == 2 ? choice.DiameterIndex2 : choice.DiameterIndex3) = run.DiameterIndex;
   }
-  return laid.corner == 0 ? LaidFace{} : laid;
+  LaidFace laid;
+  laid.corner = choice.DiameterIndex1;
+  laid.row = ColumnFaceRowOf(choice);
+  if (laid.corner == 0 || laid.row.empty()) return {};
+  laid.largest = *std::max_element(laid.row.begin(), laid.row.end());
+  return laid;
 }
 
 // A face of `length` cm between two corner bars of index c.
@@ -127,8 +142,8 @@ TBarChoice FaceChoice(int c, const FaceMiddleBars& middles, double length, const
     choice.BarCount3 = 2;
   }
   choice.ProvidedArea = 2.0 * BarArea(c) + middles.count * AreaOfIndex(middles.index);
-  choice.ClearSpacing = ColumnFaceClearSpacing(length, 2 + middles.count,
-                                               std::max(BarDiameter(c), DiameterOfIndex(middles.index)), cover);
+  choice.ClearSpacing =
+      ColumnRowClearSpacing(length, ColumnFaceRow(BarDiameter(c), DiameterOfIndex(middles.index), middles.count), cover);
   return choice;
 }
 
@@ -166,7 +181,7 @@ bool LaidBarsServe(const TDetailingSpan& span, double b, double h, double across
   if (face1.corner == 0 || face2.corner == 0) return false;
   const double faces = std::max(face1.largest, face2.largest);
   for (const LaidFace& face : {face1, face2}) {
-    if (ColumnPitchLine(b, cover, faces) / (face.bars - 1) > ColumnPitchAcross + 1e-9) return false;
+    if (ColumnPitchLine(b, cover, faces) / (face.bars() - 1) > ColumnPitchAcross + 1e-9) return false;
   }
   ColumnFace sides;
   sides.length = h;
@@ -180,8 +195,7 @@ bool LaidBarsServe(const TDetailingSpan& span, double b, double h, double across
   const std::optional<FaceMiddleBars> middles = MiddleBarsOf(sides, first, last);
   if (!middles) return false;
   const double section = std::max(faces, DiameterOfIndex(middles->index));
-  return FaceSpaced(b, face1.bars, face1.largest, cover, section) &&
-         FaceSpaced(b, face2.bars, face2.largest, cover, section);
+  return FaceSpaced(b, face1.row, cover, section) && FaceSpaced(b, face2.row, cover, section);
 }
 
 // Where the face selections left a rectangular segment's faces unserved, its four faces are
@@ -206,17 +220,18 @@ void SettleRectangle(TDetailingMember& member, int s, ArrangementWork& work, boo
     std::erase(work.emptySegments, s);
     return;
   }
-  // Each face on its own with the range's largest corners: those that even so cannot be served.
+  // Each face on its own with any corners of the range: those that even so cannot be served.
   bool named = false;
   const auto alone = [&](int face, double length, double required, bool acrossBending, int most) {
-    const ColumnFace f = FaceWithCorners(length, last, required, acrossBending, most, cover);
-    if (first >= 1 && last <= BarDiameterCount && first <= last && MiddleBarsOf(f, first, last)) return;
+    for (int c = std::max(first, 1); c <= last && c <= BarDiameterCount; ++c) {
+      if (MiddleBarsOf(FaceWithCorners(length, c, required, acrossBending, most, cover), first, last)) return;
+    }
     ArrangementNote note;
     note.Problem = ArrangementProblem::ColumnFaceTooSmall;
     note.Value = s;
     note.Face = face;
     note.Required = required;
-    note.Provided = MostAreaOfColumnFace(length, last, most + 2, cover);
+    note.Provided = MostAreaOfColumnFace(length, first, last, most + 2, cover);
     note.Diameter = static_cast<int>(std::lround(DiameterOfIndex(last) * 10));
     note.Smallest = static_cast<int>(std::lround(DiameterOfIndex(first) * 10));
     note.Width = span.SectionB;
@@ -247,7 +262,12 @@ std::optional<FaceMiddleBars> MiddleBarsOf(const ColumnFace& face, int first, in
   // in, nearer each other.
   const double line = ColumnPitchLine(face.length, face.cover, std::max(face.cornerDiameter, face.sectionLargest));
   const int forPitch = widest > 0.0 ? std::max(0, static_cast<int>(std::ceil(line / widest - 1e-9)) - 1) : 0;
-  if (need <= AreaRoundOff && forPitch == 0) return FaceMiddleBars{};
+  if (need <= AreaRoundOff && forPitch == 0) {
+    // The corners alone serve, where they stand clear of each other.
+    const std::vector<double> corners = ColumnFaceRow(face.cornerDiameter, 0.0, 0);
+    if (!FaceSpaced(face.length, corners, face.cover, face.sectionLargest)) return std::nullopt;
+    return FaceMiddleBars{};
+  }
   std::optional<FaceMiddleBars> best;
   double bestArea = 0.0;
   for (int i = std::max(first, 1); i <= last && i <= BarDiameterCount; ++i) {
@@ -256,9 +276,7 @@ std::optional<FaceMiddleBars> MiddleBarsOf(const ColumnFace& face, int first, in
     const int count = std::max(forArea, forPitch);
     if (count > forArea && d < ConstructionBarDiameter - 1e-9) continue;
     if (count > face.mostMiddles) continue;
-    const double largest = std::max(d, face.cornerDiameter);
-    const double clear = ColumnFaceClearSpacing(face.length, count + 2, largest, face.cover, face.sectionLargest);
-    if (clear + 1e-9 < std::max(largest, UprightClearSpacing)) continue;
+    if (!FaceSpaced(face.length, ColumnFaceRow(face.cornerDiameter, d, count), face.cover, face.sectionLargest)) continue;
     const double area = count * BarArea(i);
     if (!best || area < bestArea - AreaRoundOff || (area <= bestArea + AreaRoundOff && count < best->count)) {
       best = FaceMiddleBars{i, count};
@@ -288,7 +306,7 @@ std::optional<RectangleBars> ChooseRectangleBars(double b, double h, double face
     // The largest bar of any face sets where all of them stand: faces 1 and 2 keep their spacing there.
     const double section = std::max(faces, DiameterOfIndex(m3->index));
     const auto spaced = [&](const FaceMiddleBars& m) {
-      return FaceSpaced(b, 2 + m.count, std::max(BarDiameter(c), DiameterOfIndex(m.index)), cover, section);
+      return FaceSpaced(b, ColumnFaceRow(BarDiameter(c), DiameterOfIndex(m.index), m.count), cover, section);
     };
     if (!spaced(*m1) || !spaced(*m2)) continue;
     const double area = 4.0 * BarArea(c) + m1->count * AreaOfIndex(m1->index) + m2->count * AreaOfIndex(m2->index) +
@@ -301,15 +319,18 @@ std::optional<RectangleBars> ChooseRectangleBars(double b, double h, double face
   return best;
 }
 
-double MostAreaOfColumnFace(double length, int last, int mostBars, const BarCover& cover) {
-  if (last < 1 || last > BarDiameterCount) return 0.0;
-  const double d = BarDiameter(last);
-  int bars = 0;
-  for (int n = 2; n <= mostBars; ++n) {
-    if (ColumnFaceClearSpacing(length, n, d, cover) + 1e-9 < std::max(d, UprightClearSpacing)) break;
-    bars = n;
+double MostAreaOfColumnFace(double length, int first, int last, int mostBars, const BarCover& cover) {
+  double most = 0.0;
+  for (int c = std::max(first, 1); c <= last && c <= BarDiameterCount; ++c) {
+    for (int m = std::max(first, 1); m <= last && m <= BarDiameterCount; ++m) {
+      // More middle bars stand only closer.
+      for (int n = 0; n + 2 <= mostBars; ++n) {
+        if (!FaceSpaced(length, ColumnFaceRow(BarDiameter(c), BarDiameter(m), n), cover, 0.0)) break;
+        most = std::max(most, 2.0 * BarArea(c) + n * BarArea(m));
+      }
+    }
   }
-  return bars * BarArea(last);
+  return most;
 }
 
 bool ShortfallExplained(const std::vector<ArrangementNote>& notes, const ArrangementNote& shortfall) {

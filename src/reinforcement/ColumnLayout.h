@@ -73,10 +73,11 @@ struct RectangleBars {
 std::optional<RectangleBars> ChooseRectangleBars(double b, double h, double face1, double face2, double across,
                                                  int first, int last, const BarCover& cover = 0.0);
 
-// The most a face of `length` cm can hold in one row of at most `mostBars` bars of index `last`
-// (the range's largest) at the upright spacing, at the column's design cover `cover` (cm, 0 for
-// none) (cm2): what a refusal names.
-double MostAreaOfColumnFace(double length, int last, int mostBars, const BarCover& cover = 0.0);
+// The most a face of `length` cm can hold in one row of at most `mostBars` bars at the upright
+// spacing, at the column's design cover `cover` (cm, 0 for none) (cm2): corners of any index
+// first..last with middle bars of any one index of it, each gap clear by its own two bars; what a
+// refusal names.
+double MostAreaOfColumnFace(double length, int first, int last, int mostBars, const BarCover& cover = 0.0);
 
 inline constexpr int ColumnSecondAxisLayer = 5;
 inline constexpr int ColumnSecondAxisPlacement = 4;

@@ -26,8 +26,9 @@ double UnitsPerMetreOf(const Model& model) {
 // steps), then every face's bars lapped where they are longer than the stock (`stockLength` in
 // model units), the laps of neighbouring bars staggered; what the laps could not keep to `notes`.
 std::vector<TDecidedBeamLine> LappedBeamLines(const TDetailingMember& member, const std::vector<TDecidedBeamBar>& laid,
-                                              const LapMaterials* materials, double stockLength,
-                                              double unitsPerMetre, std::vector<TDecidedLapNote>& notes) {
+                                              const LapMaterials* materials, const std::optional<MemberCovers>& covers,
+                                              double stockLength, double unitsPerMetre,
+                                              std::vector<TDecidedLapNote>& notes) {
   const BeamBarGeometry geometry = BarGeometry(member, unitsPerMetre);
   std::array<std::vector<FaceMark>, 3> faces;  // bottom, top, side bars
   for (const TDecidedBeamBar& bar : laid) {
@@ -77,7 +78,7 @@ void DecideDrawnParts(const Model& model, const TDetailingMember& member, const 
   decided.ColumnLines.clear();
   decided.TightPlaces = 0;
   if (member.Kind == 1) {
-    decided.BeamLines = LappedBeamLines(member, decided.BeamBars, lap, stockLength * unitsPerMetre, unitsPerMetre,
+    decided.BeamLines = LappedBeamLines(member, decided.BeamBars, lap, values.covers, stockLength * unitsPerMetre, unitsPerMetre,
                                         decided.LapNotes);
     if (values.covers) {
       const double toCm = 100.0 / unitsPerMetre;

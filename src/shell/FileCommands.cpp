@@ -157,6 +157,8 @@ bool FileCommands::ReadRecordedModel() {
     DropFailedRead();
     return false;
   }
+  // What a run or a program stopped while writing Quorvat.sys or a material library left.
+  if (!model_.WorkFolder.empty()) RemoveStaleWorkFolderTemporaries(model_.WorkFolder);
   bool read = false;
   edit_.ChangeUnannouncedUntilWhole([&](Model& model) { read = ReadModelFile(model, reporter_); });
   if (!read) {

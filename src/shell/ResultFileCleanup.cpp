@@ -164,6 +164,9 @@ RemovedFiles RemoveCancelledRunFiles(const Model& model) {
     ++removed.files;
     removed.bytes += size;
   }
+  // Those of the work folder's files it was writing: its material libraries, Quorvat.sys.
+  removed.files += RemoveStaleWorkFolderTemporaries(model.WorkFolder.empty() ? ResolveWorkFolder() : model.WorkFolder,
+                                                    &removed.bytes);
   return removed;
 }
 

@@ -104,6 +104,9 @@ int Fail(const std::string& workFolder, const SolverError& error, Reporter& repo
 
 int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
   DeleteSolverResultMarkers(workFolder);
+  // What a run or a program stopped while writing Quorvat.sys or a material library left.
+  RemoveStaleWorkFolderTemporaries(workFolder);
+  if (const std::string libraries = ResolveWorkFolder(); libraries != workFolder) RemoveStaleWorkFolderTemporaries(libraries);
   std::string modelPath;
   std::string reason;
   if (!ReadSysFile(workFolder, modelPath, &reason)) return Fail(workFolder, NoModelPathError(reason), reporter);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -31,6 +32,23 @@ inline std::vector<std::string> FolderSnapshot(const std::filesystem::path& fold
   }
   std::sort(entries.begin(), entries.end());
   return entries;
+}
+
+// What a journal of this version records of a file: "<device>:<inode>:<size>:<modified, ns>", or
+// "-" where none is.
+inline std::string RecordedState(const std::filesystem::path& file) {
+  struct stat info {};
+  if (::lstat(file.c_str(), &info) != 0) return "-";
+  return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) + ":" + std::to_string(info.st_size) + ":" +
+         std::to_string(info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec);
+}
+// A step "R" of a journal of this version in `folder`, for `target`'s temporary file ".<target>.abc123"
+// as it stands (or, given, as `recordedAs` is) and the target as it stands.
+inline std::string RecordedStep(const std::filesystem::path& folder, const std::string& target,
+                                const std::filesystem::path& recordedAs = {}) {
+  const std::string temporary = "." + target + ".abc123";
+  return "R\t" + temporary + "\t" + target + "\t" +
+         RecordedState(recordedAs.empty() ? folder / temporary : recordedAs) + "\t" + RecordedState(folder / target);
 }
 
 struct JournalAttack {
@@ -146,6 +164,57 @@ inline std::vector<JournalAttack> JournalAttacks(const std::string& head, const 
        false, own},
       {"a temporary file gone and its file not the one saved",
        [=](const fs::path& f, const fs::path&) { write(f, journalOf({step(own) + "\t1"})); }, false, temporary},
+      // A temporary file is carried out only when it is the very file the journal recorded.
+      {"a temporary file that is a hard link of a file outside",
+       [=](const fs::path& f, const fs::path& outside) {
+         fs::create_hard_link(outside / "victim", f / temporary);
+         write(f, journalOf({step(own)}));
+       },
+       true, temporary},
+      {"a hard link of a file outside, recorded as it is",
+       [=](const fs::path& f, const fs::path& outside) {
+         fs::create_hard_link(outside / "victim", f / temporary);
+         write(f, journalOf({RecordedStep(f, own)}));
+       },
+       true, temporary},
+      {"a temporary file that is not the one recorded",
+       [=](const fs::path& f, const fs::path&) {
+         WriteBytes(f / temporary, "new");
+         write(f, journalOf({RecordedStep(f, own, f / ownToo)}));
+       },
+       true, temporary},
+      {"a temporary file of an earlier version's journal that is not the inode it gives",
+       [=](const fs::path& f, const fs::path&) {
+         WriteBytes(f / temporary, "new");
+         struct stat other {};
+         ::lstat((f / ownToo).c_str(), &other);
+         write(f, journalOf({step(own) + "\t" + std::to_string(other.st_ino)}));
+       },
+       true, temporary},
+      // A journal whose files changed since it was written is not carried out over them.
+      {"a file changed since the journal was written",
+       [=](const fs::path& f, const fs::path&) {
+         WriteBytes(f / temporary, "new");
+         write(f, journalOf({RecordedStep(f, own)}));
+         WriteBytes(f / own, "saved later by another program");
+       },
+       false, own},
+      {"a file removed since the journal was written",
+       [=](const fs::path& f, const fs::path&) {
+         WriteBytes(f / temporary, "new");
+         write(f, journalOf({RecordedStep(f, own)}));
+         fs::remove(f / own);
+       },
+       false, own},
+      {"a file newer than an earlier version's journal",
+       [=](const fs::path& f, const fs::path&) {
+         WriteBytes(f / temporary, "new");
+         write(f, journalOf({step(own)}));
+         const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+         fs::last_write_time(f / journal, hourAgo);
+         fs::last_write_time(f / temporary, hourAgo);
+       },
+       false, own},
   };
 }
 

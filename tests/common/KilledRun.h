@@ -14,12 +14,13 @@ namespace qvtest {
 
 // Runs `program` in `folder` (with the `environment` settings NAME=value added) under strace, killed by SIGKILL at its `k`-th
 // rename: the fault a power cut or a kill puts at the worst place. Its exit status, -1 when it was
-// killed; -2 when strace is not installed.
+// killed; -2 when strace is not installed. strace counts each call of `calls` on its own: a
+// journal put in place by renameat2 (which never replaces a file) is its own first renameat2.
 inline int RunKilledAtRename(const std::string& program, const std::string& folder, int k,
-                      const std::vector<std::string>& environment = {}) {
+                      const std::vector<std::string>& environment = {},
+                      const std::string& calls = "rename,renameat,renameat2") {
   const std::string strace = "/usr/bin/strace";
   if (!std::filesystem::exists(strace)) return -2;
-  const std::string calls = "rename,renameat,renameat2";
   std::vector<std::string> words = {strace,        "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + calls,
                                     "-e",          "inject=" + calls + ":signal=SIGKILL:when=" + std::to_string(k),
                                     program};

@@ -1,5 +1,9 @@
 // The exchange files of a solver run: Quorvat.sys, Quorvat.err, Quorvat.end.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -53,4 +57,42 @@ TEST(SolverMarkers, ErrorTextRoundTripsThroughTcvn3AndMarkersAreDeleted) {
   EXPECT_TRUE(fs::exists(qvtest::TestHome() / "Quorvat.sys"));
   DeleteSolverExchangeFiles(folder);
   EXPECT_FALSE(fs::exists(qvtest::TestHome() / "Quorvat.sys"));
+}
+
+// What a program stopped while writing Quorvat.sys or a material library leaves in the work folder
+// goes with the next run or Open: only temporary files of those names' own pattern, only regular
+// files, and never one a live writer holds.
+TEST(WorkFolderTemporaries, OnlyUnheldTemporaryFilesOfTheWorkFoldersOwnFilesGo) {
+  const fs::path folder = qvtest::TestHome() / "work-temporaries";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const struct {
+    const char* name;
+    bool goes;
+  } files[] = {
+      {".vlbetong.dat.Ab12Cd", true},     {".vlbetong356.dat.x9Y8z7", true}, {".vlthep.dat.000000", true},
+      {".Quorvat.sys.qWeRtY", true},      {".vlthep.dat.abc1234", false},    {".vlthep.dat.ab-123", false},
+      {"vlthep.dat", false},              {".vlthep.dat", false},            {".other.dat.Ab12Cd", false},
+      {".M.QVM.Ab12Cd", false},           {"Quorvat.sys", false},
+  };
+  for (const auto& file : files) qvtest::WriteBytes(folder / file.name, "12345");
+  // Of the right names but not ours to remove: a live writer's, a link, a pipe.
+  const fs::path held = folder / ".vlbetong.dat.Held01";
+  qvtest::WriteBytes(held, "being written");
+  const int fd = ::open(held.c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  fs::create_symlink("vlthep.dat", folder / ".vlthep.dat.Link01");
+  ASSERT_EQ(::mkfifo((folder / ".Quorvat.sys.Pipe01").c_str(), 0644), 0);
+
+  std::uintmax_t bytes = 0;
+  EXPECT_EQ(RemoveStaleWorkFolderTemporaries(folder.string(), &bytes), 4);
+  EXPECT_EQ(bytes, 20u);
+  for (const auto& file : files) EXPECT_EQ(fs::exists(folder / file.name), !file.goes) << file.name;
+  EXPECT_TRUE(fs::exists(held));
+  EXPECT_TRUE(fs::is_symlink(folder / ".vlthep.dat.Link01"));
+  EXPECT_TRUE(fs::exists(fs::symlink_status(folder / ".Quorvat.sys.Pipe01")));
+  ::close(fd);
+  // Once its writer is gone, it goes too.
+  EXPECT_EQ(RemoveStaleWorkFolderTemporaries(folder.string()), 1);
+  EXPECT_FALSE(fs::exists(held));
 }

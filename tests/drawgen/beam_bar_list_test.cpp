@@ -44,12 +44,12 @@ DrawingData Built(const BeamSpec& spec) {
   for (const BarSpec& s : spec.bars) {
     BarLine& bar = b.Bars[++b.BarCount];
     bar = {.Number = b.BarCount, .Diameter = s.diameter, .Kind = s.kind, .Count = s.count, .StartSpan = s.startSpan,
-           .EndSpan = s.endSpan, .StartPos = s.startPos, .EndPos = s.endPos};
+           .EndSpan = s.endSpan, .StartPos = s.startPos, .EndPos = s.endPos, .Places = {}};
   }
   for (const StirrupSpec& s : spec.stirrups) {
     BarLine& line = b.Stirrups[++b.StirrupCount];
     line = {.Number = b.BarCount + b.StirrupCount, .Diameter = s.diameter, .StartSpan = s.span, .EndSpan = s.span,
-            .Spacing = s.spacing, .StartPos = s.startPos, .EndPos = s.endPos};
+            .Spacing = s.spacing, .StartPos = s.startPos, .EndPos = s.endPos, .Places = {}};
   }
   BuildBeamBarList(beam.Data(), 1);
   return beam.Data();

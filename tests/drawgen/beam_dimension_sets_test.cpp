@@ -37,12 +37,12 @@ class Dimensions : public drawgentest::TestBeam {
   void AddZone(int span, double start, double end, int diameter, int spacing) {
     dam_l_t& b = Beam();
     b.Stirrups[++b.StirrupCount] = {.Diameter = diameter, .StartSpan = span, .EndSpan = span, .Spacing = spacing,
-                                    .StartPos = start, .EndPos = end};
+                                    .StartPos = start, .EndPos = end, .Places = {}};
   }
   void AddBar(int startSpan, double startPos, int endSpan, double endPos) {
     dam_l_t& b = Beam();
     b.Bars[++b.BarCount] = {.Number = b.BarCount, .Diameter = 16, .Kind = 1, .Count = 2, .StartSpan = startSpan,
-                            .EndSpan = endSpan, .StartPos = startPos, .EndPos = endPos};
+                            .EndSpan = endSpan, .StartPos = startPos, .EndPos = endPos, .Places = {}};
   }
   template <typename Set>
   std::vector<Dim> Run(Set set, int& counter) {

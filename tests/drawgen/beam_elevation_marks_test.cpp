@@ -48,7 +48,7 @@ class Marks : public drawgentest::TestBeam {
     dam_l_t& b = Beam();
     b.Bars[++b.BarCount] = {.Number = s.number, .Diameter = s.diameter, .Kind = s.kind, .Count = s.count,
                             .StartSpan = s.startSpan, .EndSpan = s.endSpan, .EndCode = s.endCode,
-                            .StartPos = s.startPos, .EndPos = s.endPos};
+                            .StartPos = s.startPos, .EndPos = s.endPos, .Places = {}};
   }
   // Axes on supports 1..n, labelled 1..n, through the supports' middles (the position counts
   // from the support's left face).
@@ -190,9 +190,9 @@ TEST(BeamStirrups, EveryStirrupOfTheZonesOnceBetweenTheCovers) {
   dam_l_t& b = marks.Beam();
   b.StirrupCount = 2;
   b.Stirrups[1] = {.Number = 1, .Diameter = 8, .StartSpan = 1, .EndSpan = 1, .Spacing = 200, .StartPos = 0,
-                   .EndPos = 0.75};
+                   .EndPos = 0.75, .Places = {}};
   b.Stirrups[2] = {.Number = 2, .Diameter = 8, .StartSpan = 1, .EndSpan = 1, .Spacing = 250, .StartPos = 0.75,
-                   .EndPos = 1.25};
+                   .EndPos = 1.25, .Places = {}};
   const auto lines = marks.Draw([](DrawContext& c) { DrawBeamStirrups(c, 1, "thep"); });
   const double at[] = {0.15, 0.35, 0.55, 0.75, 1.0, 1.25};
   ASSERT_EQ(lines.size(), std::size(at));

@@ -38,7 +38,7 @@ class LappedBeam : public drawgentest::TestBeam {
     for (const Bar& s : bars) {
       b.Bars[++b.BarCount] = {.Number = b.BarCount, .Diameter = s.diameter, .Kind = s.kind, .Count = s.count,
                               .StartSpan = s.startSpan, .EndSpan = s.endSpan, .StartPos = s.startPos,
-                              .EndPos = s.endPos};
+                              .EndPos = s.endPos, .Places = {}};
     }
   }
 };

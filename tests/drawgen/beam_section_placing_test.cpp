@@ -39,12 +39,12 @@ class Placing : public drawgentest::TestBeam {
     for (const BarSpec& s : spec.bars) {
       b.Bars[++b.BarCount] = {.Number = s.number, .Diameter = s.diameter, .Kind = s.kind, .Count = s.count,
                               .StartSpan = s.startSpan, .EndSpan = s.endSpan, .StartPos = s.startPos,
-                              .EndPos = s.endPos};
+                              .EndPos = s.endPos, .Places = {}};
     }
     for (const ZoneSpec& z : spec.zones) {
       b.Stirrups[++b.StirrupCount] = {.Number = z.number, .Diameter = z.diameter, .StartSpan = z.span,
                                       .EndSpan = z.span, .Spacing = z.spacing, .StartPos = z.startPos,
-                                      .EndPos = z.endPos};
+                                      .EndPos = z.endPos, .Places = {}};
     }
   }
   void Place() { PlaceBeamSections(Data(), 1); }

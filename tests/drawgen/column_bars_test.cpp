@@ -102,7 +102,9 @@ TEST(ColumnBarPlaces, LinesAndOutcomes) {
     EXPECT_EQ(job.stopped, !c.message.empty()) << c.what;
     // The stop names the job's place before the elevation's words.
     ASSERT_EQ(job.reporter.messages.size(), c.message.empty() ? 0u : 1u) << c.what;
-    if (!c.message.empty()) EXPECT_NE(job.reporter.messages[0].find(c.message), std::string::npos) << c.what;
+    if (!c.message.empty()) {
+      EXPECT_NE(job.reporter.messages[0].find(c.message), std::string::npos) << c.what;
+    }
     ASSERT_EQ(places.size(), c.places.size()) << c.what;
     for (size_t i = 0; i < places.size(); ++i) {
       EXPECT_NEAR(places[i].offset, c.places[i].first, 1e-12) << c.what << ", line " << i + 1;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "DrawgenTestSupport.h"
 #include "RecordingPasses.h"
@@ -535,7 +536,9 @@ TEST(DrawingRun, TwoRunsAtOnceLeaveOneWholeSet) {
     EXPECT_TRUE(SettleEarlierDrawingRun(names, other)) << c.what;
     EXPECT_TRUE(other.messages.empty()) << c.what << ": " << other.messages.front();
     EXPECT_EQ(Drawing("frame_dam.dxf"), c.seen) << c.what;
-    if (c.stage == 0) EXPECT_EQ(qvtest::HiddenFilesIn(ModelFolder()).size(), c.removeTemporary ? 1u : 2u) << c.what;
+    if (c.stage == 0) {
+      EXPECT_EQ(qvtest::HiddenFilesIn(ModelFolder()).size(), c.removeTemporary ? 1u : 2u) << c.what;
+    }
     EXPECT_EQ(writer.Finish(), c.written ? 0 : 1) << c.what;
     ASSERT_TRUE(SettleEarlierDrawingRun(names, other)) << c.what;
     const char* now = c.written ? "new" : "old";
@@ -544,5 +547,72 @@ TEST(DrawingRun, TwoRunsAtOnceLeaveOneWholeSet) {
     EXPECT_EQ(Exists("frame_dam2.dxf"), !c.written) << c.what;
     EXPECT_EQ(qvtest::HiddenFilesIn(ModelFolder()), std::vector<std::string>{}) << c.what;
     EXPECT_FALSE(Exists("frame.dxj")) << c.what;
+  }
+}
+
+// A journal of model "frame" beside models "frame_dam" and "frame_dam2": the settling acts only on
+// the names the run itself may write, by the writer's rule. Another model's drawing is never
+// removed, and is replaced only from a journal that recorded the temporary file it wrote for it,
+// which is said as the writer says it; a journal carried out is said either way.
+TEST(DrawingRun, ASettlingNeverRemovesAnotherModelsDrawing) {
+  const auto journalOf = [](const std::vector<std::string>& steps) {
+    std::string text = "QVTDXF DRAWING SET 1\r\n";
+    for (const std::string& step : steps) text += step + "\r\n";
+    return text + "END\r\n";
+  };
+  const struct {
+    const char* what;
+    std::function<std::string()> place;  // the temporary files; gives the journal
+    bool carriedOut;
+    const char* frameDam;   // frame_dam.dxf afterwards
+    const char* frameDam2;  // frame_dam2.dxf afterwards
+    std::vector<std::string> said;  // parts of the one message
+  } cases[] = {
+      {"another model's drawing removed", [&] { return journalOf({"D\tframe_dam.dxf"}); }, false, "of frame_dam",
+       "of frame_dam2", {"không phải là nhật ký ghi bản vẽ", "frame_dam.dxf"}},
+      {"another model's part drawing removed", [&] { return journalOf({"D\tframe_dam2.dxf\t-"}); }, false,
+       "of frame_dam", "of frame_dam2", {"không phải là nhật ký ghi bản vẽ", "frame_dam2.dxf"}},
+      {"another model's drawing replaced by an earlier version's journal",
+       [&] {
+         qvtest::WriteBytes(ModelFolder() / ".frame_dam.dxf.abc123", "planted");
+         return journalOf({"R\t.frame_dam.dxf.abc123\tframe_dam.dxf"});
+       },
+       false, "of frame_dam", "of frame_dam2", {"không phải là nhật ký ghi bản vẽ", "frame_dam.dxf"}},
+      {"another model's drawing replaced from a journal that recorded it",
+       [&] {
+         qvtest::WriteBytes(ModelFolder() / ".frame_dam.dxf.abc123", "new of frame");
+         return journalOf({qvtest::RecordedStep(ModelFolder(), "frame_dam.dxf")});
+       },
+       true, "new of frame", "of frame_dam2", {"đã được hoàn tất", "frame_dam.dxf của mô hình frame_dam.qvm"}},
+      {"the model's own drawing replaced",
+       [&] {
+         qvtest::WriteBytes(ModelFolder() / ".frame.dxf.abc123", "new of frame");
+         return journalOf({qvtest::RecordedStep(ModelFolder(), "frame.dxf"), "D\tframe_cot.dxf\t-"});
+       },
+       true, "of frame_dam", "of frame_dam2", {"đã được hoàn tất"}},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(ModelFolder());
+    PlaceJob(Fixture("beams_only.dlt"));
+    for (const char* model : {"frame.qvm", "frame_dam.qvm", "frame_dam2.qvm"}) qvtest::WriteBytes(ModelFolder() / model, "model");
+    qvtest::WriteBytes(ModelFolder() / "frame.dxf", "old");
+    qvtest::WriteBytes(ModelFolder() / "frame_dam.dxf", "of frame_dam");
+    qvtest::WriteBytes(ModelFolder() / "frame_dam2.dxf", "of frame_dam2");
+    qvtest::WriteBytes(ModelFolder() / "frame.dxj", c.place());
+    const std::vector<std::string> before = qvtest::FolderSnapshot(ModelFolder());
+    GeneratorRun run;
+    RunIn(run);
+    EXPECT_EQ(run.ok, c.carriedOut) << c.what;
+    ASSERT_EQ(run.reporter.messages.size(), 1u) << c.what;
+    for (const std::string& part : c.said) EXPECT_NE(run.reporter.messages[0].find(part), std::string::npos) << c.what << ": " << run.reporter.messages[0];
+    EXPECT_EQ(Drawing("frame_dam.dxf"), c.frameDam) << c.what;
+    EXPECT_EQ(Drawing("frame_dam2.dxf"), c.frameDam2) << c.what;
+    EXPECT_EQ(Exists("frame.dxj"), !c.carriedOut) << c.what;
+    if (!c.carriedOut) {
+      EXPECT_EQ(qvtest::FolderSnapshot(ModelFolder()), before) << c.what;
+    } else {
+      EXPECT_EQ(qvtest::HiddenFilesIn(ModelFolder()), std::vector<std::string>{}) << c.what;
+      EXPECT_NE(Drawing("frame.dxf"), "old") << c.what;  // the run then drew its job
+    }
   }
 }

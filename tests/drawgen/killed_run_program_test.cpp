@@ -63,8 +63,17 @@ TEST(KilledDrawingRun, TheNextRunFindsTheSetOldOrNewAndNothingLeftBehind) {
     EXPECT_EQ(qvtest::HiddenFilesIn(ModelFolder()), std::vector<std::string>{}) << "rename " << k;
     EXPECT_FALSE(fs::exists(quorvat::drawgen::DrawingJournalName(names))) << "rename " << k;
   }
-  // The journal and each of the two drawings come with a rename.
-  EXPECT_GE(kills, 3);
+  // Each of the two drawings comes with a rename; the journal with a renameat2 (which never
+  // replaces one), killed there: the old set.
+  EXPECT_GE(kills, 2);
+  PlaceEarlierSet();
+  ASSERT_EQ(qvtest::RunKilledAtRename(program, qvtest::TestHome().string(), 1, {"QUORVAT_BATCH=1"}, "renameat2"), -1);
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(quorvat::drawgen::SettleEarlierDrawingRun(names, reporter));
+  EXPECT_EQ(Content("frame_dam.dxf"), "old");
+  EXPECT_EQ(Content("frame_dam2.dxf"), "old");
+  EXPECT_EQ(qvtest::HiddenFilesIn(ModelFolder()), std::vector<std::string>{});
+  EXPECT_FALSE(fs::exists(quorvat::drawgen::DrawingJournalName(names)));
 }
 
 // Temporary files that a killed run of an earlier version left beside the drawings go with the

@@ -20,7 +20,7 @@ void AddBar(dam_l_t& b, int diameter, int kind, int count, int startSpan, double
             int levelSpan = 0) {
   BarLine& bar = b.Bars[++b.BarCount];
   bar = {.Number = b.BarCount, .Diameter = diameter, .Kind = kind, .Count = count, .StartSpan = startSpan,
-         .EndSpan = endSpan, .StartPos = startPos, .EndPos = endPos};
+         .EndSpan = endSpan, .StartPos = startPos, .EndPos = endPos, .Places = {}};
   bar.LevelSpan = levelSpan;
 }
 
@@ -28,7 +28,7 @@ void AddBar(dam_l_t& b, int diameter, int kind, int count, int startSpan, double
 void AddStirrups(dam_l_t& b, int span) {
   BarLine& line = b.Stirrups[++b.StirrupCount];
   line = {.Number = 50 + b.StirrupCount, .Diameter = 8, .StartSpan = span, .EndSpan = span, .Spacing = 150,
-          .StartPos = 0, .EndPos = 1.5};
+          .StartPos = 0, .EndPos = 1.5, .Places = {}};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reinforcement/BarLaps.h"
@@ -98,7 +99,20 @@ TEST(BentAnchorage, StraightToTheTopLessCoverThenALegMakingUpTheAnchorage) {
 }
 
 // A three-span beam 6 + 4.5 + 6 m, 0.5 m deep, on supports 0.3, 0.4, 0.4 and 0.3 m wide.
-BeamBarGeometry ThreeSpans() { return {{6.0, 4.5, 6.0}, {0.5, 0.5, 0.5}, {0.3, 0.4, 0.4, 0.3}, {true, true, true, true}}; }
+// A beam's geometry by its spans, depths, supports and which supports stand on something.
+BeamBarGeometry Geometry(std::vector<double> lengths, std::vector<double> depths, std::vector<double> supports,
+                         std::vector<bool> supported) {
+  BeamBarGeometry beam;
+  beam.spanLengths = std::move(lengths);
+  beam.spanDepths = std::move(depths);
+  beam.supportWidths = std::move(supports);
+  beam.supported = std::move(supported);
+  return beam;
+}
+
+BeamBarGeometry ThreeSpans() {
+  return Geometry({6.0, 4.5, 6.0}, {0.5, 0.5, 0.5}, {0.3, 0.4, 0.4, 0.3}, {true, true, true, true});
+}
 
 TEST(BarCutLength, RunsIntoTheSupportsAndTopBarsDownTheirLegs) {
   const BeamBarGeometry beam = ThreeSpans();
@@ -194,11 +208,12 @@ struct SplitCase {
 };
 
 TEST(SplitBarAtLaps, PiecesFitTheStockAndOverlapByTheLap) {
-  const BeamBarGeometry damlt{{4.2, 6.0, 5.4, 3.9, 1.6}, {0.45, 0.45, 0.45, 0.45, 0.45},
-                              {0.22, 0.22, 0.22, 0.22, 0.22, 0.0}, {true, true, true, true, true, false}};
-  const BeamBarGeometry longSpan{{14.0}, {0.8}, {0.4, 0.4}, {true, true}};
-  const BeamBarGeometry cantilever{{13.0}, {0.9}, {0.5, 0.0}, {true, false}};
-  const BeamBarGeometry nineMetres{{9.0, 9.0, 9.0}, {0.6, 0.6, 0.6}, {0.3, 0.3, 0.3, 0.3}, {true, true, true, true}};
+  const BeamBarGeometry damlt = Geometry({4.2, 6.0, 5.4, 3.9, 1.6}, {0.45, 0.45, 0.45, 0.45, 0.45},
+                                         {0.22, 0.22, 0.22, 0.22, 0.22, 0.0}, {true, true, true, true, true, false});
+  const BeamBarGeometry longSpan = Geometry({14.0}, {0.8}, {0.4, 0.4}, {true, true});
+  const BeamBarGeometry cantilever = Geometry({13.0}, {0.9}, {0.5, 0.0}, {true, false});
+  const BeamBarGeometry nineMetres =
+      Geometry({9.0, 9.0, 9.0}, {0.6, 0.6, 0.6}, {0.3, 0.3, 0.3, 0.3}, {true, true, true, true});
   const SplitCase cases[] = {
       {"three spans, bottom", ThreeSpans(), {1, 0.0, 3, 6.0, false}, 11.7, 0.53, 2, true},
       {"three spans, top", ThreeSpans(), {1, 0.0, 3, 6.0, true}, 11.7, 0.53, 2, true},

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "core/Bien.h"
+#include "reinforcement/ArrangementCheck.h"
 #include "reinforcement/ArrangementWork.h"
 #include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/BarSchedule.h"
 #include "reinforcement/BeamLayout.h"
 
 using namespace quorvat;
@@ -195,6 +197,79 @@ TEST_F(BeamLayoutTest, BottomTakesEachSpansMostDemandingThird) {
     EXPECT_EQ(Bottom(m, 1, t).Runs[1].DiameterIndex, 5);
     ExpectExtras(Bottom(m, 2, t), 2, {2, 0.0, 2, 1.0});
     ExpectExtent(Bottom(m, 1, t).Runs[0], {1, 0.0, 2, 1.0});
+  }
+}
+
+// A corridor between two long spans (25 x 50, bars 16-22, 22 mm bottom corners, 300 mm columns):
+// wind reverses the moments at the corridor's supports, which ask more of the bottom face than
+// the corners give. Without materials a 20 mm bar anchors in 50 d = 1.0 m, a 22 mm one in 1.1 m:
+// the corridor's bars run on past each support's face by that much, or, where the neighbouring
+// span is shorter than that, the spans take one set of bars. By hand: 10.65 cm2 -> 2 x 3.801 +
+// 1 x 3.142 = 10.74; 14.89 -> 4 x 3.801 = 15.21 (the 250 web holds four 22 mm bars).
+TEST_F(BeamLayoutTest, ACorridorsBottomBarsServeItsSupportsUnderReversingMoments) {
+  struct Case {
+    const char* name;
+    double longSpan;   // m, spans 1 and 3; the corridor is 2.7 m
+    double atSupport;  // cm2, the corridor's bottom at both ends
+    int pattern;       // of the corridor's bottom thirds
+    int extraIndex;    // the corridor's extra bars
+    Extent extras;     // their extent
+  };
+  const double reach20 = 0.15 + 1.0, reach22 = 0.15 + 1.1;
+  const Case cases[] = {
+      {"1 bar on", 6.0, 10.65, 2, 8, {1, 1.0 - reach20 / 6.0, 3, reach20 / 6.0}},
+      {"a pair on", 6.0, 14.89, 3, 9, {1, 1.0 - reach22 / 6.0, 3, reach22 / 6.0}},
+      {"short neighbours: one set", 1.0, 10.65, 2, 8, {1, 0.0, 3, 1.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TDetailingMember member;
+    member.Kind = 1;
+    member.SpanCount = 3;
+    member.SupportCount = 4;
+    const double lengths[3] = {c.longSpan, 2.7, c.longSpan};
+    double at = 0.0;
+    for (int k = 0; k < 4; ++k) {
+      member.Supports[static_cast<std::size_t>(k)].SupportKind = 1;
+      member.Supports[static_cast<std::size_t>(k)].Width = 0.3;
+      member.Supports[static_cast<std::size_t>(k)].Position = at;
+      if (k < 3) at += lengths[k];
+    }
+    const std::array<double, 3> longBottom = {2.0, 7.0, 7.0};
+    const std::array<double, 3> corridor = {c.atSupport, 4.0, c.atSupport};
+    ArrangementWork w{model, results, LengthUnitMetre};
+    w.demands.assign(3, SpanDemand{});
+    for (int s = 0; s < 3; ++s) {
+      TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s)];
+      span.SectionB = 0.25;
+      span.SectionH = 0.5;
+      span.Length = lengths[s];
+      const std::array<double, 3> bottom = s == 1 ? corridor : s == 0 ? longBottom : std::array{7.0, 7.0, 2.0};
+      SpanDemand& d = w.demands[static_cast<std::size_t>(s)];
+      for (int t = 0; t < 3; ++t) {
+        span.Face2[static_cast<std::size_t>(t)].RequiredArea = 2.0;
+        span.Face1[static_cast<std::size_t>(t)].RequiredArea = bottom[static_cast<std::size_t>(t)];
+        d.Thirds[0][static_cast<std::size_t>(t)] = bottom[static_cast<std::size_t>(t)];
+        d.Thirds[1][static_cast<std::size_t>(t)] = 2.0;
+      }
+      d.Start = {bottom[0], 2.0};
+      d.End = {bottom[2], 2.0};
+    }
+    w.setting.MinDiameter = 6;
+    w.setting.MaxDiameter = 9;
+    w.topCornerIndex = 6;
+    w.bottomCornerIndex = 9;
+    LayBeamBars(member, w);
+    for (int t = 1; t <= 3; ++t) {
+      ExpectExtras(Bottom(member, 2, t), c.pattern, c.extras);
+      EXPECT_EQ(Bottom(member, 2, t).Runs[1].DiameterIndex, c.extraIndex);
+    }
+    // Every third and every support holds what its design asks.
+    ASSERT_TRUE(BuildBarSchedule(member));
+    for (const ArrangementNote& note : CheckProvidedSteel(member, w.demands)) {
+      ADD_FAILURE() << "place " << note.Value << " third " << note.Third << " face " << note.Face << ": asks "
+                    << note.Required << ", laid " << note.Provided;
+    }
   }
 }
 

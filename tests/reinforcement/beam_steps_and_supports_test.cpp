@@ -1039,10 +1039,12 @@ TEST(HandEdits, AShortEditIsLeftOutWithItsPlacesAndAMendedOneIsDrawnAgain) {
 // 60 then 30 x 45 on 22 x 22 columns), and names the bar that would anchor there: every bottom mark
 // reaching into span 2 given that bar by hand, in at least the same area. On OK the anchorage holds,
 // and the beam is checked at every place as Arrange checks it. Where span 2 asks 9 cm2 at its start,
-// support 2 asks it too (Arrange named it as well): by hand, the bars at the support's left are the
-// corner marks, now 6 of 10 mm (4.71 cm2), and span 1's single 12 mm bar (1.13): 5.84 cm2, and the
-// beam stays out, named with those figures. Where span 2 asks 5 cm2 at its start, the edit mends it
-// and it is drawn again; given Arrange's bars back, it is left out again for its anchorage.
+// support 2 asks it too: Arrange lays the two spans one set of bottom bars through the step for it
+// (16 mm corners, a 12 mm bar and a second layer of two 16), and the edit leaves that second layer
+// out: by hand, the bars at the support's left are then the corner marks, now 6 of 10 mm (4.71
+// cm2), and the 12 mm bar, now 2 of 10 (1.57): 6.28 cm2, and the beam stays out, named with those
+// figures. Where span 2 asks 5 cm2 at its start, the edit mends it and it is drawn again; given
+// Arrange's bars back, it is left out again for its anchorage.
 TEST(HandEdits, ABeamEditedByHandAtItsStepIsCheckedAtEveryPlace) {
   const int language = CurrentLanguage();
   SetCurrentLanguage(LanguageEnglish);
@@ -1099,6 +1101,14 @@ TEST(HandEdits, ABeamEditedByHandAtItsStepIsCheckedAtEveryPlace) {
       r.BarCount = static_cast<std::uint8_t>(std::ceil(MarkBars(r) * before * before / (after * after) - 1e-9));
       r.DiameterIndex = static_cast<std::uint8_t>(BarIndexOfMillimetres(would));
     }
+    if (start == 9.0) {
+      int kept = 0;
+      for (int k = 0; k < b1.MarkCount; ++k) {
+        if (b1.Marks[static_cast<std::size_t>(k)].Layer != 2) b1.Marks[static_cast<std::size_t>(kept++)] = b1.Marks[static_cast<std::size_t>(k)];
+      }
+      ASSERT_LT(kept, static_cast<int>(b1.MarkCount));
+      b1.MarkCount = static_cast<std::uint8_t>(kept);
+    }
     const std::vector<EditedMember> edited = RedecideEditedMembers(m);
     ASSERT_EQ(edited.size(), 1u);
     EXPECT_TRUE(edited[0].wasShort);
@@ -1107,7 +1117,7 @@ TEST(HandEdits, ABeamEditedByHandAtItsStepIsCheckedAtEveryPlace) {
     if (start == 9.0) {
       EXPECT_TRUE(edited[0].nowShort);
       EXPECT_EQ(b1.Arranged, MemberSteelShort);
-      EXPECT_NE(message.find("B1, support 2, bottom: 9.00 cm2 required, 5.84 cm2 provided. Lay larger bars"),
+      EXPECT_NE(message.find("B1, support 2, bottom: 9.00 cm2 required, 6.28 cm2 provided. Lay larger bars"),
                 std::string::npos)
           << message;
       continue;

@@ -157,8 +157,7 @@ TEST_P(ColumnFaces, EveryFaceCoversItsDesignAboutBothAxesWithItsBarsSpacedAndWit
       // and 4 across h.
       for (int f = 0; f < 3; ++f) {
         const double length = (f < 2 ? span.SectionB : span.SectionH) * 100.0;
-        const double clear = (length - 10.0) / (faces[f].bars - 1) - faces[f].largest;
-        EXPECT_GE(clear, 5.0 - 1e-9) << name << " segment " << s << " face " << f + 1;
+        EXPECT_GE(faces[f].Clear(length, 5.0), 5.0 - 1e-9) << name << " segment " << s << " face " << f + 1;
         EXPECT_LE((length - 8.0) / (faces[f].bars - 1), 40.0 + 1e-9) << name << " segment " << s << " face " << f + 1;
       }
     }

@@ -245,7 +245,7 @@ TEST_F(ColumnLayoutTest, BarsOfACompressedMemberStandWithinTheirPitchConstructio
       const double pitch = length / (faces[f].bars - 1);
       const bool across = f < 2 || c.across > 0.0;
       EXPECT_LE(pitch, across || length > 50.0 ? 40.0 + 1e-9 : 50.0 + 1e-9) << c.b << " x " << c.h << " face " << f + 1;
-      EXPECT_GE(((f < 2 ? c.b : c.h) * 100.0 - 10.0) / (faces[f].bars - 1) - faces[f].largest, 5.0 - 1e-9);
+      EXPECT_GE(faces[f].Clear((f < 2 ? c.b : c.h) * 100.0, 5.0), 5.0 - 1e-9);
     }
     int added = 0;
     for (int k = 0; k < m.MarkCount; ++k) {
@@ -281,7 +281,7 @@ TEST_F(ColumnLayoutTest, EveryFaceKeepsItsSpacingWhereTheDrawingsPlaceTheBarsAtT
         << "cover " << c.cover;
     for (int f = 0; f < 3; ++f) {
       const double length = f < 2 ? 30.0 : 32.0;
-      EXPECT_GE((length - 2 * c.inset) / (faces[f].bars - 1) - faces[f].largest, 5.0 - 1e-9) << "face " << f + 1;
+      EXPECT_GE(faces[f].Clear(length, c.inset), 5.0 - 1e-9) << "face " << f + 1;
     }
     int corner = 0;
     for (int k = 0; k < m.MarkCount; ++k) {
@@ -331,6 +331,77 @@ TEST(CopyMostDemandingThird, TheFirstOfEqualAreasWins) {
       EXPECT_EQ(face[t].RequiredArea, c.areas[t]);  // the bars are copied, not the requirement
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Column faces whose corners and middle bars differ, worked by hand before the code. Bars 16 to 25
+// at a 40 mm cover to their centres, both faces of a segment alike ("DX"); a face's gaps are each
+// measured from their own two bars.
+// - PK4H K1, 30 x 55, 15.24 cm2 on faces 1 and 2: 220 mm between the corners' centres. Four 25
+//   would stand 48.3 mm clear, three hold 14.73. Corners of 25 with two 20 between give 16.10
+//   (2 x 4.909 + 2 x 3.142), centres 73.3 apart: 73.3 - 22.5 = 50.8 mm beside a corner, 53.3
+//   between the 20s.
+// - 15 x 15: 70 mm between the corners' centres: two 18 stand 52 mm clear (5.09), two 20 50 mm
+//   (6.28), two 22 48 mm. 4.5 cm2 a face takes the 18s, 6.0 the 20s; 7.0 is more than any bars of
+//   the range hold, and the face is named with the 6.28 it holds at most.
+// - 30 x 55 asking 17.0 of faces 1 and 2: 16.10 is the most the 300 face holds (a third middle bar
+//   would stand 55 mm from its neighbours' centres), and the face is named with it.
+TEST_F(ColumnLayoutTest, FacesOfTwoDiametersThinColumnsAndTheMostAFaceHolds) {
+  struct Case {
+    const char* what;
+    double b, h, faces, across;
+    int corner, middle, middles;  // mm, mm, a face's middle bars (0: the corners alone)
+    double area;                  // cm2 of face 1
+    double clear;                 // mm, the least clear gap of face 1
+    double most;                  // cm2 the refusal names for face 1, 0 for none
+  } const cases[] = {
+      {"PK4H K1 segment 4", 0.3, 0.55, 15.24, 2.0, 25, 20, 2, 16.10, 50.83, 0.0},
+      {"15 x 15 asking 4.5", 0.15, 0.15, 4.5, 2.0, 18, 0, 0, 5.09, 52.0, 0.0},
+      {"15 x 15 asking 6.0", 0.15, 0.15, 6.0, 2.0, 20, 0, 0, 6.28, 50.0, 0.0},
+      {"15 x 15 asking 7.0", 0.15, 0.15, 7.0, 2.0, 0, 0, 0, 0.0, 0.0, 6.283},
+      {"30 x 55 asking 17.0", 0.3, 0.55, 17.0, 2.0, 0, 0, 0, 0.0, 0.0, 16.102},
+  };
+  work.topCover = work.bottomCover = 4.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TDetailingMember m = LayFour(work, c.b, c.h, c.faces, c.faces, c.across, "DX", 6, 10);
+    if (c.most > 0.0) {
+      bool named = false;
+      for (const ArrangementNote& note : work.notes) {
+        if (note.Problem != ArrangementProblem::ColumnFaceTooSmall || note.Face != 1) continue;
+        named = true;
+        EXPECT_NEAR(note.Provided, c.most, 1e-3);
+        EXPECT_NEAR(note.Required, c.faces, 1e-9);
+      }
+      EXPECT_TRUE(named);
+      continue;
+    }
+    EXPECT_TRUE(work.notes.empty());
+    const std::array<qvtest::FaceBars, 3> faces = qvtest::FacesOf(m, 1);
+    for (int f = 0; f < 2; ++f) {
+      EXPECT_EQ(faces[f].bars, 2 + c.middles) << "face " << f + 1;
+      EXPECT_NEAR(faces[f].corner * 10, c.corner, 1e-9) << "face " << f + 1;
+      EXPECT_NEAR(faces[f].middle * 10, c.middle, 1e-9) << "face " << f + 1;
+      EXPECT_NEAR(faces[f].area, c.area, 5e-3) << "face " << f + 1;
+      EXPECT_NEAR(faces[f].Clear(c.b * 100, 4.0) * 10, c.clear, 5e-3) << "face " << f + 1;
+    }
+    // Every face about both axes keeps 50 mm and 400 mm between centres; the design is covered.
+    for (int f = 0; f < 3; ++f) {
+      const double length = (f < 2 ? c.b : c.h) * 100;
+      EXPECT_GE(faces[f].Clear(length, 4.0), 5.0 - 1e-9) << "face " << f + 1;
+      EXPECT_LE((length - 8.0) / (faces[f].bars - 1), 40.0 + 1e-9) << "face " << f + 1;
+    }
+    EXPECT_TRUE(CheckProvidedSteel(m, work.demands).empty());
+  }
+  work.topCover = work.bottomCover = 0.0;
+  // The row's gaps by hand: PK4H's face, and a row of one size as before.
+  EXPECT_NEAR(ColumnRowClearSpacing(30.0, {2.5, 2.0, 2.0, 2.5}, 4.0), 7.33333333 - 2.25, 1e-6);
+  EXPECT_NEAR(ColumnRowClearSpacing(30.0, {2.5, 2.5, 2.5, 2.5}, 4.0), ColumnFaceClearSpacing(30.0, 4, 2.5, 4.0), 1e-12);
+  EXPECT_NEAR(MostAreaOfColumnFace(30.0, 6, 10, 5, 4.0), 2 * 4.909 + 2 * 3.142, 1e-3);
+  EXPECT_NEAR(MostAreaOfColumnFace(15.0, 6, 10, 5, 4.0), 2 * 3.142, 1e-3);
 }
 
 }  // namespace

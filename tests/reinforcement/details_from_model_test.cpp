@@ -773,7 +773,9 @@ TEST(BarPlaces, EveryBarStandsWhereArrangeLaidItInEverySectionAndTheElevation) {
       for (const double gap : found.leastGap) EXPECT_NEAR(gap, placed::HalfStirrup, 0.05) << "no bar touches the stirrup";
       EXPECT_TRUE(std::count(found.secondDiameters.begin(), found.secondDiameters.end(), c.second) > 0)
           << "no second row of " << c.second << " mm among " << found.secondDiameters.size() << ": " << said;
-      if (c.smallest != c.largest) EXPECT_GT(found.mixedRows, 0) << "no row mixes " << c.smallest << " and " << c.largest;
+      if (c.smallest != c.largest) {
+        EXPECT_GT(found.mixedRows, 0) << "no row mixes " << c.smallest << " and " << c.largest;
+      }
       placed::ExpectElevationRowsAsSections(beams, c.h, found);
 
       // The column's section: its outer bars at the cover from each face.

@@ -385,7 +385,7 @@ TEST_F(AnalysisRunTest, ARunKilledAtAnyRenameNeverPassesForAFinishedOne) {
 }
 
 // A first run cancelled on its way leaves neither its partial results nor the temporary files of
-// the results it was writing: Cancel removes them and says how much went; the model's own files and
+// the results (and material libraries) it was writing: Cancel removes them and says how much went; the model's own files and
 // another model's files stay.
 TEST_F(AnalysisRunTest, ACancelledRunLeavesNothingItWrote) {
   fs::remove_all(TestHome() / "cancelled");
@@ -394,13 +394,16 @@ TEST_F(AnalysisRunTest, ACancelledRunLeavesNothingItWrote) {
   UseFakeSolver("partial");
   const fs::path folder = fs::path(model.ModelFileName).parent_path();
   WriteBytes(folder / ".other.n2.Ab12Cd", "another model's");
+  // A material library the solver was writing when it was stopped.
+  WriteBytes(fs::path(model.WorkFolder) / ".vlthep.dat.Zq81Lm", "THEP AI");
   steps.waitFor = [this](const SolverStart& start) {
     return start([this] { return !fs::exists(fs::path(model.WorkFolder) / "cleared.txt"); });
   };
   EXPECT_EQ(RunAnalysisCommand(model, reporter, steps), AnalysisRunEnd::Failed);
   ASSERT_EQ(reporter.messages.size(), 1u);
   EXPECT_EQ(reporter.messages[0],
-            GetText(TextId::SolverCancelled) + "\n" + FormatText(TextId::CancelledRunFilesRemoved, {"4", "1.0"}));
+            GetText(TextId::SolverCancelled) + "\n" + FormatText(TextId::CancelledRunFilesRemoved, {"5", "1.0"}));
+  EXPECT_FALSE(fs::exists(fs::path(model.WorkFolder) / ".vlthep.dat.Zq81Lm"));
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +23,9 @@
 #include "core/FileSet.h"
 #include "core/Language.h"
 #include "core/LanguageMessages.h"
+#include "core/CoreTexts.h"
 #include "core/Paths.h"
+#include "core/TextFile.h"
 #include "modelfile/ModelFileSet.h"
 #include "modelfile/ModelFileTexts.h"
 #include "shell/FileCommands.h"
@@ -74,6 +78,38 @@ class SaveSetTest : public ::testing::Test {
            std::to_string(model.DetailingMembers.Count()) + " detailing members";
   }
 
+  // One program's save of the set, as in a second process: opens the model, names it `title` and
+  // adds `more` members, member types and detailing members. 0 saved, 1 refused as another program
+  // is saving, 2 not opened, 3 another failure.
+  int SaveAs(const std::string& title, int more) {
+    if (!commands->OpenPath(path)) return 2;
+    model.ProjectTitle = title;
+    for (int k = 0; k < more; ++k) {
+      AddNode(model, 6.0 * (k + 1), 0, 3);
+      AddMember(model, 2, static_cast<int>(model.Nodes.size()));
+      TCKien type;
+      type.Name = type.OldName = "COT" + std::to_string(k + 1);
+      model.MemberTypes.Add(type);
+      TDetailingMember member;
+      member.Name = "D" + std::to_string(k + 2);
+      model.DetailingMembers.Add(member);
+    }
+    reporter.messages.clear();
+    if (WriteModelFileSet(model, path, reporter)) return 0;
+    const std::string busy = FormatText(TextId::FileSetBusy, {SaveJournalPath(base)});
+    return !reporter.messages.empty() && reporter.messages.back().find(busy) != std::string::npos ? 1 : 3;
+  }
+
+  // The title of the set the model was opened with and whether its files are of one save: as many
+  // members, member types and detailing members.
+  std::string OpenedTitle() const {
+    const std::size_t members = model.Members.size();
+    if (static_cast<std::size_t>(model.MemberTypes.Count()) != members ||
+        static_cast<std::size_t>(model.DetailingMembers.Count()) != members)
+      return "mixed";
+    return model.ProjectTitle + " " + std::to_string(members);
+  }
+
   const fs::path folder = TestHome() / "job";
   const std::string path = (folder / "frame.QVM").string();
   const std::string base = (folder / "frame").string();
@@ -114,13 +150,23 @@ TEST_F(SaveSetTest, ASaveKilledAtAnyRenameLeavesTheOldSetOrTheNewOneForTheNextOp
     EXPECT_FALSE(fs::exists(SaveJournalPath(base))) << "rename " << k;
     EXPECT_EQ(qvtest::HiddenFilesIn(folder), std::vector<std::string>{}) << "rename " << k;
   }
-  // Quorvat.sys of the open, the backup, the journal, the model file, .dnv, .dam and Quorvat.sys:
-  // old until the journal stood, new from the model file's rename on (the kills the fault was
-  // found at among them).
-  ASSERT_GE(sets.size(), 7u);
+  // Quorvat.sys of the open, the backup, the model file, .dnv, .dam and Quorvat.sys: old until the
+  // journal stood, new from the model file's rename on (the kills the fault was found at among
+  // them).
+  ASSERT_GE(sets.size(), 6u);
   const auto firstNew = std::find(sets.begin(), sets.end(), "new");
   EXPECT_EQ(std::count(firstNew, sets.end(), "new"), sets.end() - firstNew);
   EXPECT_GE(sets.end() - firstNew, 4);
+
+  // Killed as it puts its journal in place (renameat2, which never replaces one): the old set.
+  WriteOldSet();
+  ASSERT_EQ(qvtest::RunKilledAtRename(child, folder.string(), 1, {}, "renameat2"), -1);
+  reporter.messages.clear();
+  ASSERT_TRUE(commands->OpenPath(path));
+  EXPECT_EQ(OpenedSet(), "old");
+  EXPECT_TRUE(reporter.messages.empty()) << reporter.messages.front();
+  EXPECT_FALSE(fs::exists(SaveJournalPath(base)));
+  EXPECT_EQ(qvtest::HiddenFilesIn(folder), std::vector<std::string>{});
 }
 
 TEST_F(SaveSetTest, ASaveStoppedByAFullDiskLeavesTheOldSetAndSaysWhichFile) {
@@ -256,7 +302,9 @@ TEST_F(SaveSetTest, ASaveAndAnOpenAtOnceLeaveOneWholeSet) {
     EXPECT_TRUE(commands->OpenPath(path)) << c.what;
     EXPECT_EQ(OpenedSet(), c.opened) << c.what;
     EXPECT_TRUE(reporter.messages.empty()) << c.what << ": " << reporter.messages.front();
-    if (c.stage == 0) EXPECT_EQ(qvtest::HiddenFilesIn(folder).size(), c.removeTemporary ? 2u : 3u) << c.what;
+    if (c.stage == 0) {
+      EXPECT_EQ(qvtest::HiddenFilesIn(folder).size(), c.removeTemporary ? 2u : 3u) << c.what;
+    }
     EXPECT_EQ(writer.Finish(), c.saved ? 0 : 1) << c.what;
     reporter.messages.clear();
     ASSERT_TRUE(commands->OpenPath(path)) << c.what;
@@ -305,5 +353,149 @@ TEST_F(SaveSetTest, ASaveThatCannotBeMadeSoundlyChangesNoFile) {
     EXPECT_EQ(qvtest::FolderSnapshot(folder), before) << c.what;
     EXPECT_EQ(qvtest::FolderSnapshot(outside), outsideBefore) << c.what;
     fs::remove_all(base + ".luu");
+  }
+}
+
+namespace {
+
+// Runs `save` in a second process that ends (as a kill ends it) once its journal stands: its
+// temporary files and journal stay, nothing is renamed yet. Its exit status, 9 there.
+int EndedOnceItsJournalStands(const std::function<int()>& save) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    SetFileSetStageHookForTesting([](int stage) {
+      if (stage == 1) _exit(9);
+    });
+    _exit(save());
+  }
+  int status = 0;
+  return ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The journal as an earlier version wrote it: the temporary's inode alone, nothing of the files.
+void MakeEarlierVersionsJournal(const std::string& journal) {
+  std::string text;
+  for (const std::string& line : SplitLines(qvtest::ReadBytes(journal))) {
+    std::vector<std::string> fields;
+    for (std::size_t start = 0;;) {
+      const std::size_t tab = line.find('\t', start);
+      fields.push_back(line.substr(start, tab == std::string::npos ? tab : tab - start));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+    if (fields.size() == 5) {
+      const std::size_t inode = fields[3].find(':') + 1;  // "<device>:<inode>:<size>:<time>"
+      fields[3] = fields[3].substr(inode, fields[3].find(':', inode) - inode);
+      fields.pop_back();
+    }
+    std::string joined;
+    for (const std::string& field : fields) joined += (joined.empty() ? "" : "\t") + field;
+    text += joined + "\r\n";
+  }
+  qvtest::WriteBytes(journal, text);
+}
+
+}  // namespace
+
+// A save ended once its journal stood, then the files changed by another program (or by hand): the
+// next Open does not carry the journal out over the later files. It says so, keeps every file as
+// it stands and leaves the temporary files for the engineer. A journal of an earlier version,
+// which records nothing of the files, is carried out only where no file is newer than it.
+TEST_F(SaveSetTest, AJournalOlderThanItsFilesIsNotCarriedOut) {
+  const auto hoursAgo = [](int hours) { return fs::file_time_type::clock::now() - std::chrono::hours(hours); };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool carriedOut;
+    const char* names;  // the file said to have changed
+  } cases[] = {
+      {"nothing changed since", [] {}, true, ""},
+      {"the model file saved again by another program",
+       [this] {
+         qvtest::WriteBytes(folder / "elsewhere", "HETHONG\r\n");
+         fs::rename(folder / "elsewhere", path);
+       },
+       false, "frame.QVM"},
+      {"the model file edited in place",
+       [this] { qvtest::WriteBytes(path, qvtest::ReadBytes(path) + "\r\n"); }, false, "frame.QVM"},
+      {"the detailing file removed", [this] { fs::remove(base + ".dam"); }, false, "frame.dam"},
+      {"an earlier version's journal, nothing changed since",
+       [this] { MakeEarlierVersionsJournal(SaveJournalPath(base)); }, true, ""},
+      {"an earlier version's journal, the detailing saved since",
+       [&] {
+         MakeEarlierVersionsJournal(SaveJournalPath(base));
+         for (const auto& entry : fs::directory_iterator(folder)) fs::last_write_time(entry.path(), hoursAgo(2));
+         fs::last_write_time(SaveJournalPath(base), hoursAgo(1));
+         qvtest::WriteBytes(base + ".dnv", qvtest::ReadBytes(base + ".dnv"));
+       },
+       false, "frame.dnv"},
+  };
+  for (const auto& c : cases) {
+    WriteOldSet();
+    ASSERT_EQ(EndedOnceItsJournalStands([this] { return SaveAs("NEW", 1); }), 9) << c.what;
+    ASSERT_TRUE(fs::exists(SaveJournalPath(base))) << c.what;
+    c.change();
+    const std::vector<std::string> before = qvtest::FolderSnapshot(folder);
+    reporter.messages.clear();
+    EXPECT_EQ(commands->OpenPath(path), c.carriedOut) << c.what;
+    ASSERT_EQ(reporter.messages.size(), 1u) << c.what << ": " << reporter.messages.back();
+    const std::string& said = reporter.messages[0];
+    if (c.carriedOut) {
+      EXPECT_EQ(said, FormatText(TextId::BrokenSaveCompleted, {base})) << c.what;
+      EXPECT_EQ(OpenedSet(), "new") << c.what;
+      EXPECT_EQ(qvtest::HiddenFilesIn(folder), std::vector<std::string>{}) << c.what;
+      continue;
+    }
+    const std::string refused = FormatText(TextId::BrokenSaveNotCompleted, {base, "\x01"});
+    EXPECT_EQ(said.rfind(refused.substr(0, refused.find('\x01')), 0), 0u) << c.what << ": " << said;
+    EXPECT_NE(said.find(c.names), std::string::npos) << c.what << ": " << said;
+    EXPECT_NE(said.find(".frame.QVM."), std::string::npos) << c.what << ": " << said;  // where that save is
+    EXPECT_EQ(qvtest::FolderSnapshot(folder), before) << c.what;
+    EXPECT_EQ(qvtest::HiddenFilesIn(folder).size(), 3u) << c.what;
+  }
+}
+
+// Two programs saving one model at once, through the real writer in two processes: the second
+// waits while the first holds the set, so both say "saved" and the later set stands whole; saves
+// started together any number of times never leave a mix of the two.
+TEST_F(SaveSetTest, TwoSavesAtOnceLeaveOneWholeSet) {
+  const auto saveInChild = [this](const std::string& title, int more) {
+    const pid_t child = ::fork();
+    if (child == 0) _exit(SaveAs(title, more));
+    return child;
+  };
+  const auto exitOf = [](pid_t child) {
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  WriteOldSet();
+  {
+    // The first holds its temporary files written, its journal not yet placed.
+    qvtest::StoppedWriter first(0, true, [this] { return SaveAs("A", 1); });
+    ASSERT_TRUE(first.Reached());
+    const pid_t second = saveInChild("B", 2);
+    ::usleep(300000);  // the second comes to the set meanwhile (unheld, it would have finished by now)
+    EXPECT_EQ(first.Finish(), 0);
+    EXPECT_EQ(exitOf(second), 0);
+  }
+  reporter.messages.clear();
+  ASSERT_TRUE(commands->OpenPath(path));
+  EXPECT_EQ(OpenedTitle(), "B 3");
+  EXPECT_TRUE(reporter.messages.empty()) << reporter.messages.front();
+
+  for (int round = 0; round < 10; ++round) {
+    WriteOldSet();
+    const pid_t a = saveInChild("A", 1);
+    const pid_t b = saveInChild("B", 2);
+    EXPECT_EQ(exitOf(a), 0) << "round " << round;
+    EXPECT_EQ(exitOf(b), 0) << "round " << round;
+    reporter.messages.clear();
+    ASSERT_TRUE(commands->OpenPath(path)) << "round " << round;
+    const std::string opened = OpenedTitle();
+    // Each save's files whole (a save that opened the other's set builds on it).
+    EXPECT_TRUE(opened == "A 2" || opened == "B 3" || opened == "A 4" || opened == "B 4") << "round " << round << ": "
+                                                                                            << opened;
+    EXPECT_TRUE(reporter.messages.empty()) << "round " << round << ": " << reporter.messages.front();
+    EXPECT_EQ(qvtest::HiddenFilesIn(folder), std::vector<std::string>{}) << "round " << round;
   }
 }

@@ -168,8 +168,11 @@ class SteelRestraints : public ::testing::Test {
         EXPECT_EQ(found[i].passed, expected[i].passed) << what;
         EXPECT_NEAR(found[i].ratio, expected[i].ratio, 0.0015) << what;
         EXPECT_EQ(found[i].check, expected[i].check) << what;
-        if (expected[i].notes.empty()) EXPECT_EQ(found[i].notes.find("over the members in line"), std::string::npos) << what;
-        else EXPECT_NE(found[i].notes.find(expected[i].notes), std::string::npos) << what << ":\n" << found[i].notes;
+        if (expected[i].notes.empty()) {
+          EXPECT_EQ(found[i].notes.find("over the members in line"), std::string::npos) << what;
+        } else {
+          EXPECT_NE(found[i].notes.find(expected[i].notes), std::string::npos) << what << ":\n" << found[i].notes;
+        }
       }
     }
   }
@@ -179,7 +182,7 @@ class SteelRestraints : public ::testing::Test {
 // end moments M that bend it uniformly about local axis 3 (m = M/N A/W3).
 Line PinnedColumn(const char* section, const char* definition, double length, double n, double moment) {
   return {section, definition, {{0, 0}, {0, length}}, {"111000", "110000"},
-          {{0, 0, 0, 0, moment, 0}, {0, 0, -n, 0, -moment, 0}}};
+          {{0, 0, 0, 0, moment, 0}, {0, 0, -n, 0, -moment, 0}}, 0.0, {}};
 }
 
 TEST_F(SteelRestraints, ClosedSectionsOfEqualInertiasTakeTheOutOfPlaneFactorAboutTheMoreSlenderAxis) {
@@ -213,8 +216,8 @@ TEST_F(SteelRestraints, MembersInLineJoinedWhereNothingHoldsThemAreOneLength) {
   // across it at mid-span (UY) holds it there laterally (in its plane the span stays one length):
   // each half over 300 reads 1.05 0.366249 / 0.866431 = 0.444, as the split span does with the
   // out-of-plane factor 0.5.
-  const Line span{"I30", "B", {{0, 0}, {600, 0}}, {"111000", "011000"}, {}, -0.009277328};
-  const Line spanTwin{"I30", "B", {{0, 0}, {600, 0}}, {"111000", "011000"}, {}, -0.008393773};
+  const Line span{"I30", "B", {{0, 0}, {600, 0}}, {"111000", "011000"}, {}, -0.009277328, {}};
+  const Line spanTwin{"I30", "B", {{0, 0}, {600, 0}}, {"111000", "011000"}, {}, -0.008393773, {}};
   Line split = span, splitTwin = spanTwin, held = span;
   for (Line* l : {&split, &splitTwin, &held}) {
     l->joints = {{0, 0}, {300, 0}, {600, 0}};
@@ -229,7 +232,7 @@ TEST_F(SteelRestraints, MembersInLineJoinedWhereNothingHoldsThemAreOneLength) {
   // = 1.96708, phi_b = 0.776524; P = 1.05 (0.95) phi_b W R / 340 = 4.098097 (3.707802) T. Split
   // in two at a bare joint: the root half reads the same, the tip half half of it (its own 170 as a
   // cantilever read 0.815 at the root's 1.05).
-  const Line cantilever{"I36", "B", {{0, 0}, {340, 0}}, {"111111", ""}, {{}, {0, 0, -4.098097, 0, 0, 0}}};
+  const Line cantilever{"I36", "B", {{0, 0}, {340, 0}}, {"111111", ""}, {{}, {0, 0, -4.098097, 0, 0, 0}}, 0.0, {}};
   Line cantileverTwin = cantilever;
   cantileverTwin.loads[1][2] = -3.707802;
   Line splitCantilever = cantilever, splitCantileverTwin = cantileverTwin;
@@ -242,7 +245,7 @@ TEST_F(SteelRestraints, MembersInLineJoinedWhereNothingHoldsThemAreOneLength) {
   // joint half way up: N = 1.05 (0.95) phi A R = 25.569388 (23.134208) T; each half alone read
   // lambda 65.
   const Line column{"TUBE", "IN", {{0, 0}, {0, 402.3311}, {0, 804.6622}}, {"111000", "", "110000"},
-                    {{}, {}, {0, 0, -25.569388, 0, 0, 0}}};
+                    {{}, {}, {0, 0, -25.569388, 0, 0, 0}}, 0.0, {}};
   Line columnTwin = column;
   columnTwin.loads[2][2] = -23.134208;
   const char* torsional = "lateral-torsional";
@@ -309,11 +312,11 @@ TEST_F(SteelRestraints, MembersTypedInLineStayInLineOnceSaved) {
   const auto column = [&](double n) {
     const double l = 804.6622;
     return Line{"TUBE", "IN", {{0, 0}, {s * l / 3, c * l / 3}, {s * l, c * l}}, {"111000", "", "110000"},
-                {{}, {}, {0, 0, -n * c, 0, 0, 0}}};
+                {{}, {}, {0, 0, -n * c, 0, 0, 0}}, 0.0, {}};
   };
   const auto cantilever = [&](double p) {
     return Line{"I36", "B", {{0, 0}, {c * 170, s * 170}, {c * 340, s * 340}}, {"111111", "", ""},
-                {{}, {}, {0, 0, 0, 0, p * 340, 0}}};
+                {{}, {}, {0, 0, 0, 0, p * 340, 0}}, 0.0, {}};
   };
   const char* inPlane = "stability in plane";
   const char* torsional = "lateral-torsional";
@@ -343,11 +346,11 @@ TEST_F(SteelRestraints, AJointHeldInOnePlaneOnlyGivesPiecesInThatPlaneAlone) {
   //   holds nothing across it: phi_b over 600, q = 0.009277328 (0.008393773) T/cm.
   const auto column = [](const char* definition, double height, const char* middle, double n) {
     return Line{"I30", definition, {{0, 0}, {0, height / 2}, {0, height}}, {"111000", middle, "110000"},
-                {{}, {}, {0, 0, -n, 0, 0, 0}}};
+                {{}, {}, {0, 0, -n, 0, 0, 0}}, 0.0, {}};
   };
   Line beamHeld = column("EQ", 300, "", 54.963928), beamHeldTwin = column("EQ", 300, "", 49.729268);
   beamHeld.branches = beamHeldTwin.branches = {{1, {300, 150}, "100000"}};
-  Line span{"I30", "B", {{0, 0}, {300, 0}, {600, 0}}, {"111000", "100000", "011000"}, {}, -0.009277328};
+  Line span{"I30", "B", {{0, 0}, {300, 0}, {600, 0}}, {"111000", "100000", "011000"}, {}, -0.009277328, {}};
   Line spanTwin = span;
   spanTwin.qz = -0.008393773;
   const char* inPlane = "stability in plane";
@@ -380,7 +383,7 @@ TEST_F(SteelRestraints, AnAxialForceOfRoundOffSizeAsksNoStabilityCheck) {
   // R = 1.07e-7 T at its roller, pushing or pulling, as round-off leaves one: lateral-torsional
   // governs alike in both unit systems (a check out of the plane of the moment with c = 1 / (1 + m
   // phi_y / phi_b) at such an m read the same ratio and, for the push only, took the name).
-  const Line push{"I30", "B", {{0, 0}, {600, 0}}, {"111000", "011000"}, {{}, {-1e-9, 0, 0, 0, 0, 0}}, -0.009277328};
+  const Line push{"I30", "B", {{0, 0}, {600, 0}}, {"111000", "011000"}, {{}, {-1e-9, 0, 0, 0, 0, 0}}, -0.009277328, {}};
   Line pull = push, pushTwin = push, pullTwin = push;
   pull.loads[1][0] = 1e-9;
   pushTwin.qz = pullTwin.qz = -0.008393773;
