@@ -293,7 +293,8 @@ TEST_F(ArrangedPortal, ADecisionLineTheMemberCannotCarryIsRefusedAtOpenWithItsLi
       {"a drawn line ending in span -999,999", row, '=', with(good[row], 7, "-999999"), row,
        "Field 7 of the line, -999999, is not within 1 to 1."},
       {"a drawn line ending at 1e308", row, '=', with(good[row], 8, "1e308"), row, "Field 8 of the line, 1e+308, is not within"},
-      {"a drawn line of more bars than its mark", row, '=', with(good[row], 4, "60"), row, "Field 4 of the line, 60, is not within 0 to"},
+      {"a drawn line of more bars than its mark", row, '=', with(good[row], 4, "60"), row, "Field 4 of the line, 60, is not within 1 to"},
+      {"a drawn line of no bars", row, '=', with(good[row], 4, "0"), row, "Field 4 of the line, 0, is not within 1 to"},
       {"a bar's place beyond its row", row, '=', with(good[row], 12, "40"), row, "Field 12 of the line, 40, is not within -"},
       {"a bar's place given twice", row, '=', with(good[row], 13, SplitFields(good[row], ' ')[11]), row,
        "The line gives " + rowBars + " places in the row for " + rowBars + " bars"},
@@ -313,7 +314,7 @@ TEST_F(ArrangedPortal, ADecisionLineTheMemberCannotCarryIsRefusedAtOpenWithItsLi
       {"a column's bars ending on segment 9", column, '=', with(good[column], 9, "9"), column, "Field 9 of the line, 9, is not within 1 to 1."},
       {"a column's head bent a way the drawing lacks", column, '=', with(good[column], 15, "7"), column,
        "Field 15 of the line, 7, is not within -1 to 2."},
-      {"999 column bars of a line", column, '=', with(good[column], 5, "999"), column, "Field 5 of the line, 999, is not within 0 to"},
+      {"999 column bars of a line", column, '=', with(good[column], 5, "999"), column, "Field 5 of the line, 999, is not within 1 to"},
       // What the member was arranged from.
       {"a span of negative width arranged from", span, '=', with(good[span], 3, "-0.22"), span, "Field 3 of the line, -0.22, is not within 0 to"},
       {"a span 1e308 long arranged from", span, '=', with(good[span], 5, "1e308"), span, "Field 5 of the line, 1e+308, is not within 0 to"},
