@@ -128,10 +128,13 @@ TEST_F(PortalColumns, ATurnedColumnIsDrawnWithItsThirtyInThePlaneAndItsSecondAxi
   // Width (across the plane) 0.5, depth (in the plane) 0.3; at its top the beam comes in from
   // the right only: no beam on the left (0), 0.5 deep on the right.
   EXPECT_EQ(turned[2], "0     0.000         0     3.600     0.000     0.500         0     0.500     0.300");
-  // At its sides stand faces 3 and 4: two corners and two 14 mm bars each, drawn as 18 mm (the
-  // larger), 8 bars; faces 1 and 2 have no middle bars, so nothing goes across the plane.
-  EXPECT_EQ(turned[3], "TCL  1");
-  EXPECT_EQ(turned[4], "1        18    1    8     0.000         1     3.600         1     0.900     0.000     0.050     0.450    0");
+  // At its sides stand faces 3 and 4: two 18 mm corners and two 14 mm bars each, each at its own
+  // diameter: the corners' line (4 bars) and the middle bars' (kind 4, 4 bars of 14: 700 mm laps,
+  // a 0.25 m leg); faces 1 and 2 have no middle bars, so nothing goes across the plane.
+  ASSERT_GE(turned.size(), 7u);
+  EXPECT_EQ(turned[3], "TCL  2");
+  EXPECT_EQ(turned[4], "1        18    1    4     0.000         1     3.600         1     0.900     0.000     0.050     0.450    0");
+  EXPECT_EQ(turned[5], "1        14    4    4     0.000         1     3.600         1     0.700     0.000     0.050     0.250    0");
 
   const std::vector<std::string> upright = Block("C2");
   ASSERT_GE(upright.size(), 6u);
@@ -143,8 +146,10 @@ TEST_F(PortalColumns, ATurnedColumnIsDrawnWithItsThirtyInThePlaneAndItsSecondAxi
   EXPECT_EQ(upright[5], "2        14    4     0.000         1     3.600         1     0.700     0.000     0.050     0.250    0");
   // The export names them.
   const std::vector<std::string> notes = HeadNotes(model);
-  ASSERT_EQ(notes.size(), 3u);
+  ASSERT_EQ(notes.size(), 4u);
   EXPECT_EQ(notes[1], FormatText(DrawingText::HeadHeldByNoBeam,
+                                 {"C1", "4", "14", FormatText(DrawingText::HeadBentInwards, {"250"})}));
+  EXPECT_EQ(notes[2], FormatText(DrawingText::HeadHeldByNoBeam,
                                  {"C2", "4", "18", FormatText(DrawingText::HeadBentInwards, {"450"})}));
 }
 
@@ -185,7 +190,8 @@ TEST_F(PortalColumns, BarsGoIntoTheBeamThatHoldsThem) {
   model.DetailingMembers.Add(Column("C2", 3, 4, 3));
   const std::vector<std::string> turned = Block("C1");
   ASSERT_GE(turned.size(), 5u);
-  EXPECT_EQ(turned[4], "1        18    1    8     0.000         1     3.600         1     0.900     0.000     0.050     0.600    2");
+  EXPECT_EQ(turned[4], "1        18    1    4     0.000         1     3.600         1     0.900     0.000     0.050     0.600    2");
+  EXPECT_EQ(turned[5], "1        14    4    4     0.000         1     3.600         1     0.700     0.000     0.050     0.400    2");
   const std::vector<std::string> upright = Block("C2");
   ASSERT_GE(upright.size(), 6u);
   EXPECT_EQ(upright[4], "1        18    1    4     0.000         1     3.600         1     0.900     0.000     0.050     0.450   -1");
