@@ -230,7 +230,13 @@ Point2 ColumnSectionOrigin(const DrawingData& data, int column, int section) {
     const std::string text = (round ? "" : "%%c" + std::to_string(cut.StirrupDiameter)) + "a" + std::to_string(cut.StirrupSpacing);
     const double inset = round ? 0 : ColumnSectionTieInset(cut, ColumnStirrupInset) / data.SectionScale;
     // How far left of the section's origin (a circle's left edge) its tie callout reaches.
-    const double reach = CalloutLength(data, text) + 2 * MarkCircleRadius - inset;
+    double reach = CalloutLength(data, text) + 2 * MarkCircleRadius - inset;
+    // The callout of the side faces' middle bars ends left of and below the section's left edge.
+    if (cut.SideMiddleBarCount != 0) {
+      reach = std::max(reach, SideMiddleCalloutReach +
+                                  CalloutLength(data, GroupText(cut.SideMiddleBarCount, cut.SideMiddleBarDiameter)) +
+                                  2 * MarkCircleRadius);
+    }
     gap = std::max(gap, callouts + CalloutClearance + reach - ColumnMaxX(data, column) * k);
   }
   const double x = ColumnMaxX(data, column) * k + gap + radius;
