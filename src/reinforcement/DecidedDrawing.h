@@ -4,6 +4,7 @@
 
 #include "core/Bien.h"
 #include "core/DrawingDecisions.h"
+#include "reinforcement/BarLaps.h"
 #include "reinforcement/ColumnPlacement.h"
 #include "reinforcement/StockLengthSetting.h"
 #include "reinforcement/MemberSteelCheck.h"
@@ -35,5 +36,15 @@ TDrawingDecisions DrawnAsDecided(const Model& model, const TDetailingMember& mem
 // never arranged again. A member without decisions (arranged by an earlier version) stays without:
 // only Arrange gives it them. Answers what each check found.
 std::vector<EditedMember> RedecideEditedMembers(Model& model);
+
+// A decided bar of `member` as its cut length is measured (BarCutLength, BarLaps.h): its ends, legs
+// and level, and its mark's row, bars, diameter and places.
+BeamBar DecidedBar(const TDetailingMember& member, const TDecidedBeamBar& bar);
+// The lines of a beam's decisions as the job writes them (each line's bars and places), in its
+// order; and the beam they are measured in: its rows at the decided covers, those lines its rows'
+// lines. The drawings' bar schedule cuts each line to BarCutLength of the two.
+std::vector<BeamBar> DecidedLineBars(const TDetailingMember& member, const TDrawingDecisions& decided);
+BeamBarGeometry DecidedBarGeometry(const TDetailingMember& member, const TDrawingDecisions& decided,
+                                   double unitsPerMetre);
 
 }  // namespace quorvat
