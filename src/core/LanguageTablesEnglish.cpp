@@ -1712,6 +1712,9 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18366, "%s has %s names: it is another file linked into the folder, not the temporary file this program wrote"},
     {18367, "%s is not the temporary file that %s recorded (its device and inode differ)"},
     {18368, "%s was changed after the journal %s was written (another program saved it, or it was edited by hand), so the journal is not carried out: every file stays as it stands, and what that save wrote stays in its temporary files (%s). Move the journal away to use the files as they stand"},
+    {18369, "Arrange laid the bars deeper than the design setting's cover, so that they and their stirrups keep the concrete cover TCVN 356-2005 asks (8.3.2: over a main bar its diameter and 20 mm, 15 mm in beams under 250 mm deep; 8.3.3: over a stirrup 15 mm, 10 mm in members under 250 mm):"},
+    {18370, "%s, %s: the setting's cover %s mm to the bars' centres, laid at %s mm."},
+    {18371, "every face"},
 };
 // clang-format on
 

@@ -1717,6 +1717,9 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18366, "%s có %s tên: đó là một tệp khác được liên kết vào thư mục, không phải tệp tạm mà chương trình đã ghi"},
     {18367, "%s không phải là tệp tạm mà %s đã ghi lại (thiết bị và inode của nó khác)"},
     {18368, "%s đã thay đổi sau khi nhật ký %s được ghi (một chương trình khác đã ghi nó, hoặc nó đã được sửa bằng tay), nên nhật ký không được thực hiện: mọi tệp được giữ nguyên như hiện có, và những gì lần ghi đó đã ghi vẫn nằm trong các tệp tạm của nó (%s). Hãy chuyển nhật ký đi để dùng các tệp như hiện có"},
+    {18369, "Bố trí thép đã đặt cốt thép sâu hơn lớp bảo vệ của thiết kế để cốt dọc và cốt đai có đủ lớp bê tông bảo vệ theo TCVN 356-2005 (8.3.2: cốt dọc không nhỏ hơn đường kính thanh và 20 mm, 15 mm với dầm cao dưới 250 mm; 8.3.3: cốt đai 15 mm, 10 mm với cấu kiện cao dưới 250 mm):"},
+    {18370, "%s, %s: lớp bảo vệ của thiết kế %s mm đến tâm cốt thép, đặt thực tế %s mm."},
+    {18371, "mọi mặt"},
 };
 // clang-format on
 

@@ -23,6 +23,10 @@ struct BarPlacementLine {
   bool Given = false;
   double TopCover = 0;
   double BottomCover = 0;
+  // The least concrete the code asks over a main bar and from a face to the stirrups' inside
+  // (metres); 0 in a job written before they were given, whose bars keep a diameter of concrete.
+  double LeastOverBar = 0;
+  double LeastToStirrupInside = 0;
 
   bool operator==(const BarPlacementLine&) const = default;
 };

@@ -383,7 +383,8 @@ class JobReader {
 
   // A newer job's placement line after a member's ties (and a column's links): "LOPBV" and the
   // covers to the bars' centres, metres: `covers` of them (a beam's top and bottom, a column's
-  // one). An older job goes on with its axes, and the member keeps the fixed covers.
+  // one), then in a job that gives them the least concrete over a main bar and from a face to the
+  // stirrups' inside. An older job goes on with its axes, and the member keeps the fixed covers.
   bool ReadPlacement(BarPlacementLine& placement, int covers) {
     placement = {};
     if (next_ >= job_.lines.size()) return true;
@@ -395,10 +396,16 @@ class JobReader {
     NumberList numbers;
     if (!NumbersOf(rest, numbers)) return false;
     const auto cover = [&numbers](int k) { return numbers.Size() >= k && std::isfinite(numbers[k]) && numbers[k] > 0; };
-    if (numbers.Size() != covers || !cover(1) || !cover(covers)) return OutsideFormat(line);
+    const bool least = numbers.Size() == covers + 2;
+    if ((numbers.Size() != covers && !least) || !cover(1) || !cover(covers)) return OutsideFormat(line);
+    if (least && !(cover(covers + 1) && cover(covers + 2))) return OutsideFormat(line);
     placement.Given = true;
     placement.TopCover = numbers[1];
     placement.BottomCover = numbers[covers];
+    if (least) {
+      placement.LeastOverBar = numbers[covers + 1];
+      placement.LeastToStirrupInside = numbers[covers + 2];
+    }
     return true;
   }
 

@@ -139,6 +139,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
 
   std::string lines;
   std::string sectionLines;
+  std::string coverLines;
   std::string supportLines;
   int arranged = 0;
   const int n = model.DetailingMembers.Count();
@@ -189,7 +190,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       if (empty > 0) work.notes.push_back({ArrangementProblem::NoBarsFit, empty});
       // A beam's rows as its marks lay them, at the covers of its design (BarPlacement.h).
       if (!column && work.topCover > 0 && work.bottomCover > 0) {
-        work.tightPlaces = TightPlaces(member, {work.topCover, work.bottomCover}, work.lengthUnit);
+        work.tightPlaces = TightPlaces(member, work.Covers(), work.lengthUnit);
       }
       if (work.tightPlaces > 0) work.notes.push_back({ArrangementProblem::LayerTooTight, work.tightPlaces});
       if (!room) {
@@ -225,6 +226,17 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
         if (NotesLeaveSteelShort(work.notes)) member.Arranged = MemberSteelShort;
       }
     }
+    if (member.Arranged != 0 && work.topCover > 0 && work.bottomCover > 0) {
+      // Where the bars could not stand at the setting's cover and keep the code's least concrete.
+      const double mmPerCm = 10.0;
+      for (const RaisedCover& raised : RaisedCovers(member, work.Covers())) {
+        const int face = member.Kind != 1 ? ReinforcementText::FaceEvery
+                                          : (raised.face == 2 ? ReinforcementText::FaceTop : ReinforcementText::FaceBottom);
+        coverLines += "\n" + FormatText(ReinforcementText::CoverRaised,
+                                        {name, GetText(face), FixedText(raised.setting * mmPerCm, 0),
+                                         FixedText(raised.laid * mmPerCm, 0)});
+      }
+    }
     if (member.Arranged == MemberArranged) ++arranged;
     const BarRange range = MemberBarRange(model, member);
     for (const ArrangementNote& note : work.notes) {
@@ -242,6 +254,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
   };
   paragraph(ReinforcementText::SectionsTakenHeading, sectionLines);
   paragraph(ReinforcementText::SupportsTakenHeading, supportLines);
+  paragraph(ReinforcementText::CoversRaisedHeading, coverLines);
   if (!lines.empty()) message += (message.empty() ? "" : "\n\n") + GetText(TextId::ArrangementIncomplete) + lines;
   if (!message.empty()) reporter.ShowMessageBox(message);
   return arranged;

@@ -1,6 +1,7 @@
 // The working state of one reinforcement arrangement run, shared by the beam and column layouts.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/Bien.h"
 #include "core/LengthUnitFactor.h"
 #include "core/ResultFiles.h"
+#include "reinforcement/BarPlacement.h"
 #include "reinforcement/BarSelection.h"
 #include "reinforcement/ColumnPlacement.h"
 #include "reinforcement/DesignResultIndex.h"
@@ -113,6 +115,22 @@ struct ArrangementWork {
   // records), cm; 0 when the settings give none.
   double topCover = 0.0;
   double bottomCover = 0.0;
+  // The largest stirrup (mm) of the records read and the deepest span (cm; a column's larger
+  // side), from which the least concrete the code asks of the member follows (BarPlacement.h).
+  int stirrupDiameter = 0;
+  double deepest = 0.0;
+  bool column = false;
+  // The covers the member's bars are placed by, cm: the design's and the code's least.
+  BarCover Cover(bool top) const {
+    const LeastConcrete least = LeastConcreteOf(column, deepest, stirrupDiameter / 10.0);
+    return {top ? topCover : bottomCover, least.overBar, least.toStirrupInside};
+  }
+  // The same for both faces (a column's both the larger of its two).
+  MemberCovers Covers() const {
+    const BarCover top = Cover(true);
+    const double one = std::max(topCover, bottomCover);
+    return {column ? one : topCover, column ? one : bottomCover, top.overBar, top.toStirrupInside};
+  }
   // What the design results require, span by span, as read; for a beam then taken again at the
   // depth of the bars as laid (CheckLaidDepth, LaidDepth.h), which the check after the layout uses.
   std::vector<SpanDemand> demands;

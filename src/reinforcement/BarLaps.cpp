@@ -168,10 +168,16 @@ double LargestBeside(const BeamBarGeometry& beam, int layer, int j, double from,
   return largest;
 }
 
-// The cover of a face's bars (model units): the design's, else the fixed one.
+// The cover of a face's bars where they end (model units): the design's, else the fixed one.
 double FaceCover(const BeamBarGeometry& beam, bool top) {
   if (!beam.hasCovers) return FixedBarEndCover * beam.unitsPerMetre;
   return top ? beam.topCover : beam.bottomCover;
+}
+
+// The cover a face's rows are placed by, in the rule's centimetres.
+BarCover RowCover(const BeamBarGeometry& beam, bool top) {
+  return BarCover(FaceCover(beam, top), beam.leastOverBar, beam.leastToStirrupInside)
+      .Scaled(CmPerMetre / beam.unitsPerMetre);
 }
 
 // The span whose level `bar` keeps in span j: the one a bar run on past a soffit step keeps, else j.
@@ -206,7 +212,7 @@ std::vector<double> RowDepths(const BeamBar& bar, const BeamBarGeometry& beam, i
   }
   double from = 0.0, to = 0.0;
   if (!WithinSpan(bar, beam, j, from, to)) from = to = 0.0;
-  const double coverCm = FaceCover(beam, top) / u * CmPerMetre;
+  const BarCover coverCm = RowCover(beam, top);
   const double first = LargestBeside(beam, top ? 3 : 1, j, from, to);
   double centreCm = 0.0;
   if (outer) {
@@ -301,8 +307,7 @@ std::vector<double> BarsAcross(const BeamBar& bar, const BeamBarGeometry& beam, 
   }
   const double mmPerUnit = 1000.0 / u;
   const double inset = beam.hasCovers
-                           ? OuterRowCentre(FaceCover(beam, TopLayer(layer)) / u * CmPerMetre, outerLargest / MmPerCm) /
-                                 CmPerMetre * 1000.0
+                           ? OuterRowCentre(RowCover(beam, TopLayer(layer)), outerLargest / MmPerCm) / CmPerMetre * 1000.0
                            : FixedRowInset;
   const double width = Of(beam.spanWidths, j) * mmPerUnit;
   const std::vector<std::vector<double>> centres = RowCentres(width, inset, inRow);

@@ -50,12 +50,15 @@ struct BeamBarGeometry {
   std::vector<std::vector<double>> sideLevels;
   std::vector<double> sideDiameter;
   // Whether the rows stand at the covers of the member's design (`topCover`, `bottomCover`, to the
-  // bars' centres, model units), as the drawing job hands them to the drawings; without them the
-  // bars end and turn at FixedBarEndCover (core/BeamBarEnd.h). And the lines of the beam's rows in
-  // the job's order: a bar's row stands by the largest bars beside it.
+  // bars' centres, with the least concrete the code asks over a bar and from a face to the stirrups'
+  // inside; model units; MemberCovers, BarPlacement.h), as the drawing job hands them to the
+  // drawings; without them the bars end and turn at FixedBarEndCover (core/BeamBarEnd.h). And the
+  // lines of the beam's rows in the job's order: a bar's row stands by the largest bars beside it.
   bool hasCovers = false;
   double topCover = 0.0;
   double bottomCover = 0.0;
+  double leastOverBar = 0.0;
+  double leastToStirrupInside = 0.0;
   std::vector<BeamBar> rows;
 };
 

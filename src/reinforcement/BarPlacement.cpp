@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/LengthUnitFactor.h"
+#include "reinforcement/ArrangementWork.h"
 #include "reinforcement/BarDiameterTable.h"
 #include "reinforcement/BarSelection.h"
 #include "reinforcement/MemberMaterials.h"
@@ -19,10 +20,18 @@ namespace {
 // concreted through, bottom bars below them.
 constexpr double TopClearSpacing = 3.0;
 constexpr double BottomClearSpacing = 2.5;
-// No bar has less concrete over it than its diameter: its centre one and a half diameters in.
-constexpr double LeastCentreDepth = 1.5;
+// TCVN 356-2005, 8.3.2 and 8.3.3 (cm): the least concrete over main bars in columns and in beams
+// at least CodeDepth deep, and in shallower beams; over stirrups and ties in members at least
+// CodeDepth deep, and in shallower ones.
+constexpr double CodeDepth = 25.0;
+constexpr double DeepBarCover = 2.0;
+constexpr double ShallowBarCover = 1.5;
+constexpr double DeepStirrupCover = 1.5;
+constexpr double ShallowStirrupCover = 1.0;
 // Places closer than this (in spans) are one place.
 constexpr double SamePlace = 1e-4;
+// Centres closer than this (cm) to the setting's cover stand at it.
+constexpr double SameCover = 1e-6;
 
 }  // namespace
 
@@ -120,21 +129,48 @@ double LeastClearSpacing(bool top, double largestDiameter) {
   return std::max(top ? TopClearSpacing : BottomClearSpacing, largestDiameter);
 }
 
-double OuterRowCentre(double cover, double largestDiameter) {
-  return std::max(cover, LeastCentreDepth * largestDiameter);
+LeastConcrete LeastConcreteOf(bool column, double depth, double stirrupDiameter) {
+  const bool deep = depth >= CodeDepth - 1e-9;
+  LeastConcrete least;
+  least.overBar = column || deep ? DeepBarCover : ShallowBarCover;
+  least.overStirrup = std::max(deep ? DeepStirrupCover : ShallowStirrupCover, stirrupDiameter);
+  least.toStirrupInside = least.overStirrup + stirrupDiameter;
+  return least;
 }
 
-double ColumnBarCentre(double cover, double largestDiameter) {
-  return cover > 0.0 ? OuterRowCentre(cover, largestDiameter) : ColumnBarInset;
+double OuterRowCentre(const BarCover& cover, double largestDiameter) {
+  const double half = largestDiameter / 2;
+  return std::max({cover.design, std::max(cover.overBar, largestDiameter) + half, cover.toStirrupInside + half});
 }
 
-double SecondRowCentre(double cover, double firstDiameter, double secondDiameter, bool top) {
+double ColumnBarCentre(const BarCover& cover, double largestDiameter) {
+  return cover.design > 0.0 ? OuterRowCentre(cover, largestDiameter) : ColumnBarInset;
+}
+
+double SecondRowCentre(const BarCover& cover, double firstDiameter, double secondDiameter, bool top) {
   return OuterRowCentre(cover, firstDiameter) + firstDiameter / 2 +
          LeastClearSpacing(top, std::max(firstDiameter, secondDiameter)) + secondDiameter / 2;
 }
 
 std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member) {
-  return CoversOfDesigns(MemberDesigns(model, member), member.Kind == 1);
+  const std::vector<const TTKeBT*> designs = MemberDesigns(model, member);
+  std::optional<MemberCovers> covers = CoversOfDesigns(designs, member.Kind == 1);
+  if (!covers) return covers;
+  // The stirrups of the settings and as laid (the editor may have changed them) and the deepest
+  // span, in the model's unit.
+  int stirrup = 0;  // mm
+  for (const TTKeBT* design : designs) stirrup = std::max<int>(stirrup, design->StirrupDiameter);
+  double depth = 0.0;
+  for (int s = 1; s <= member.SpanCount && s <= MaxDetailingSpans; ++s) {
+    const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s - 1)];
+    depth = std::max(depth, member.Kind == 1 ? span.SectionH : std::max(span.SectionH, span.SectionB));
+    for (const auto& third : span.Stirrups) stirrup = std::max<int>(stirrup, third.StirrupDiameter);
+  }
+  const double toCm = LengthUnitFactor(ModelLengthUnit(model), LengthUnitCentimetre);
+  const LeastConcrete least = LeastConcreteOf(member.Kind != 1, depth * toCm, stirrup / 10.0);
+  covers->overBar = least.overBar / toCm;
+  covers->toStirrupInside = least.toStirrupInside / toCm;
+  return covers;
 }
 
 std::optional<MemberCovers> CoversOfDesigns(const std::vector<const TTKeBT*>& designs, bool beam) {
@@ -148,36 +184,63 @@ std::optional<MemberCovers> CoversOfDesigns(const std::vector<const TTKeBT*>& de
   return covers;
 }
 
+std::vector<RaisedCover> RaisedCovers(const TDetailingMember& member, const MemberCovers& coversCm) {
+  // The outer rows' largest bars: a beam's layers 1 (bottom) and 3 (top), every bar of a column.
+  double largest[2] = {0.0, 0.0};
+  for (int m = 0; m < member.MarkCount && m < MaxBarMarks; ++m) {
+    const TBarRun& mark = member.Marks[static_cast<std::size_t>(m)];
+    if (mark.DiameterIndex < 1 || mark.DiameterIndex > BarDiameterCount) continue;
+    int face = 0;
+    if (member.Kind != 1) face = 1;
+    else if (mark.Layer == 1) face = 1;
+    else if (mark.Layer == 3) face = 2;
+    if (face != 0) largest[face - 1] = std::max(largest[face - 1], BarDiameter(mark.DiameterIndex));
+  }
+  std::vector<RaisedCover> raised;
+  for (int face = 1; face <= (member.Kind == 1 ? 2 : 1); ++face) {
+    const BarCover cover = face == 2 ? coversCm.Top() : coversCm.Bottom();
+    if (!(largest[face - 1] > 0.0)) continue;
+    const double laid = OuterRowCentre(cover, largest[face - 1]);
+    if (laid > cover.design + SameCover) raised.push_back({face, cover.design, laid});
+  }
+  return raised;
+}
+
 int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int lengthUnit) {
   const double toCm = LengthUnitFactor(lengthUnit, LengthUnitCentimetre);
   int tight = 0;
   for (int s = 1; s <= beam.SpanCount && s <= MaxDetailingSpans; ++s) {
     const double width = beam.Spans[static_cast<std::size_t>(s - 1)].SectionB * toCm;
+    // The rows (bottom outer and second, top outer and second) of each third: their bars and
+    // the largest of them.
+    std::array<std::array<int, 4>, 3> bars{};
+    std::array<std::array<double, 4>, 3> largest{};
     for (int t = 1; t <= 3; ++t) {
       const double at = s - 1 + (t - 0.5) / 3.0;
+      for (int m = 0; m < beam.MarkCount && m < MaxBarMarks; ++m) {
+        const TBarRun& mark = beam.Marks[static_cast<std::size_t>(m)];
+        if (mark.Layer < 1 || mark.Layer > 4) continue;
+        if (mark.DiameterIndex < 1 || mark.DiameterIndex > BarDiameterCount) continue;
+        const double from = mark.StartSpan - 1 + mark.StartFraction;
+        const double to = mark.EndSpan - 1 + mark.EndFraction;
+        if (!(from < at - SamePlace && at + SamePlace < to)) continue;
+        const std::size_t row = static_cast<std::size_t>(mark.Layer - 1);
+        bars[t - 1][row] += MarkBars(mark);
+        largest[t - 1][row] = std::max(largest[t - 1][row], BarDiameter(mark.DiameterIndex));
+      }
+    }
+    for (int t = 0; t < 3; ++t) {
       for (const bool top : {false, true}) {
-        // Rows 1 (outer) and 2 of the face: the bars and the largest of them.
-        std::array<int, 2> bars{};
-        std::array<double, 2> largest{};
-        for (int m = 0; m < beam.MarkCount && m < MaxBarMarks; ++m) {
-          const TBarRun& mark = beam.Marks[static_cast<std::size_t>(m)];
-          const int first = top ? 3 : 1;
-          if (mark.Layer != first && mark.Layer != first + 1) continue;
-          if (mark.DiameterIndex < 1 || mark.DiameterIndex > BarDiameterCount) continue;
-          const double from = mark.StartSpan - 1 + mark.StartFraction;
-          const double to = mark.EndSpan - 1 + mark.EndFraction;
-          if (!(from < at - SamePlace && at + SamePlace < to)) continue;
-          const std::size_t row = static_cast<std::size_t>(mark.Layer - first);
-          bars[row] += MarkBars(mark);
-          largest[row] = std::max(largest[row], BarDiameter(mark.DiameterIndex));
-        }
-        const double edge = OuterRowCentre(top ? coversCm.top : coversCm.bottom, largest[0]);
+        // The outer bars of both rows stand where the outer row stands from the face.
+        const std::size_t first = top ? 2 : 0;
+        const double edge = OuterRowCentre(top ? coversCm.Top() : coversCm.Bottom(), largest[static_cast<std::size_t>(t)][first]);
         bool closer = false;
         for (std::size_t row = 0; row < 2; ++row) {
-          if (bars[row] < 2) continue;
-          if (LayerClearSpacing(width, edge, bars[row], largest[row]) < LeastClearSpacing(top, largest[row]) - 1e-9) {
-            closer = true;
-          }
+          const std::size_t r = first + row;
+          const int n = bars[static_cast<std::size_t>(t)][r];
+          const double d = largest[static_cast<std::size_t>(t)][r];
+          if (n < 2) continue;
+          if (LayerClearSpacing(width, edge, n, d) < LeastClearSpacing(top, d) - 1e-9) closer = true;
         }
         if (closer) ++tight;
       }

@@ -53,32 +53,84 @@ double RowClearSpacing(double width, const std::vector<RowLine>& lines, const st
 // 30 mm between top bars, 25 mm between bottom bars, never less than the largest bar.
 double LeastClearSpacing(bool top, double largestDiameter);
 
+// The cover a face's bars are placed by (any one length unit): the design's cover to the bars'
+// centres, and the least concrete the code asks over them (TCVN 356-2005, 8.3.2: over a main bar
+// at least its diameter and `overBar`; 8.3.3: over the stirrups `stirrupCover`, which with the
+// stirrups' diameter makes `toStirrupInside`, how far in from the face the bars' outer faces stand
+// at least). A plain number is a design cover alone: the bars then keep no more than their own
+// diameter of concrete, as jobs written before the least covers were given place them.
+struct BarCover {
+  double design = 0.0;
+  double overBar = 0.0;
+  double toStirrupInside = 0.0;
+
+  BarCover() = default;
+  BarCover(double designCover) : design(designCover) {}  // NOLINT: a design cover alone
+  BarCover(double designCover, double leastOverBar, double leastToStirrupInside)
+      : design(designCover), overBar(leastOverBar), toStirrupInside(leastToStirrupInside) {}
+  // The same cover in another unit (`factor` of it to one of this).
+  BarCover Scaled(double factor) const { return {design * factor, overBar * factor, toStirrupInside * factor}; }
+  bool operator==(const BarCover&) const = default;
+};
+
+// The least concrete TCVN 356-2005 asks of a member (cm): over its main bars 2.0 cm in a column
+// and in a beam at least 25 cm deep, 1.5 cm in a shallower beam (8.3.2); over its stirrups and ties
+// 1.5 cm in a member at least 25 cm deep, 1.0 cm below, never less than the stirrup itself
+// (8.3.3). `depth` is the beam's depth, the larger side of a column (cm); `stirrupDiameter` cm.
+struct LeastConcrete {
+  double overBar = 0.0;
+  double overStirrup = 0.0;
+  double toStirrupInside = 0.0;  // the stirrup's cover and its diameter
+};
+LeastConcrete LeastConcreteOf(bool column, double depth, double stirrupDiameter);
+
 // How far from a face the centres of its outer row stand, and how far the row's outer bars stand
 // from the side faces (the unit of `cover` and `diameter`): the member's design cover to the bars'
-// centres, but never less than one and a half times the row's largest bar, so that no bar has less
-// concrete over it than its own diameter.
-double OuterRowCentre(double cover, double largestDiameter);
+// centres, but never so near that a bar of the row, the largest `largestDiameter` across, has less
+// concrete over it than its diameter and the code's least, or its stirrup less than the code's
+// least: the largest of the design cover, overBar (at least the bar) and half the bar, and
+// toStirrupInside and half the bar.
+double OuterRowCentre(const BarCover& cover, double largestDiameter);
 
 // How far inside a column's faces (cm) the centres of its bars stand, the section's largest bar
-// `largestDiameter` cm across: OuterRowCentre of the column's design cover `cover` (cm), as the
-// drawings place them; a column whose design gives no cover (0) keeps the fixed ColumnBarInset.
-double ColumnBarCentre(double cover, double largestDiameter);
+// `largestDiameter` cm across: OuterRowCentre of the column's cover `cover` (cm), as the drawings
+// place them; a column whose design gives no cover (0) keeps the fixed ColumnBarInset.
+double ColumnBarCentre(const BarCover& cover, double largestDiameter);
 
 // How far (cm) from a beam's face the centres of its second row stand: under the outer row by the
 // two rows' half diameters and the least clear distance between rows (LeastClearSpacing of the
 // larger bar).
-double SecondRowCentre(double cover, double firstDiameter, double secondDiameter, bool top);
+double SecondRowCentre(const BarCover& cover, double firstDiameter, double secondDiameter, bool top);
 
 // The covers to the bars' centres a member's design settings give, in the model's unit: top and
 // bottom for a beam (the largest of its spans' settings, ABV and its second cover), the larger of
-// the two for a column (both fields). Nothing when no span names a setting with a cover.
+// the two for a column (both fields); with them the least concrete the code asks of the member
+// (LeastConcreteOf its deepest span, and its settings' largest stirrup). Nothing when no span
+// names a setting with a cover.
 struct MemberCovers {
   double top = 0.0;
   double bottom = 0.0;
+  double overBar = 0.0;
+  double toStirrupInside = 0.0;
+  BarCover Top() const { return {top, overBar, toStirrupInside}; }
+  BarCover Bottom() const { return {bottom, overBar, toStirrupInside}; }
+  MemberCovers Scaled(double factor) const {
+    return {top * factor, bottom * factor, overBar * factor, toStirrupInside * factor};
+  }
 };
 std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member);
 // The same from the member's design settings, as MemberDesigns (MemberMaterials.h) finds them.
 std::optional<MemberCovers> CoversOfDesigns(const std::vector<const TTKeBT*>& designs, bool beam);
+
+// Where the design setting's cover was raised to lay a member's bars: per face (1 bottom, 2 top; a
+// column's 1) the setting's cover and the deepest that the centres of its outer bars stand,
+// anywhere along the member (both cm). None where every bar stands at the setting's cover.
+struct RaisedCover {
+  int face = 0;
+  double setting = 0.0;
+  double laid = 0.0;
+};
+std::vector<RaisedCover> RaisedCovers(const TDetailingMember& member, const MemberCovers& coversCm);
 
 // The places of a beam (one per span third and face) whose rows, as the marks lay them, stand
 // closer than the code allows with the outer rows at `covers` (cm): in each row the clear

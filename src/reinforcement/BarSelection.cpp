@@ -110,7 +110,7 @@ double LargestOfFace(const TBarChoice& c) {
 enum class FaceRule { Beam, UprightColumn };
 
 TBarChoice SelectBars(int lengthUnit, int m, int M, double width, double As, double bound,
-                      FaceRule rule = FaceRule::Beam, double columnCover = 0.0) {
+                      FaceRule rule = FaceRule::Beam, const BarCover& columnCover = {}) {
   const double b = ToCentimetres(lengthUnit, width);
   std::vector<TBarChoice> list;
   // One working choice serves every pattern: a field a pattern does not set keeps what the
@@ -297,7 +297,7 @@ TBarChoice SelectBeamBars(int lengthUnit, int m, int M, double height, double wi
 }
 
 TBarChoice SelectRectangularColumnBars(int lengthUnit, int m, int M, double height, double width,
-                                       double requiredArea, double cover) {
+                                       double requiredArea, const BarCover& cover) {
   (void)height;
   if (!ValidRange(m, M)) return {};
   return SelectBars(lengthUnit, m, M, width, requiredArea, ColumnAreaBound, FaceRule::UprightColumn, cover);
@@ -391,7 +391,7 @@ TBarChoice SelectBeamBarsWithCorner(int lengthUnit, int m, int c, double height,
 }
 
 TBarChoice SelectColumnBars(int lengthUnit, int first, int last, double height, double width, double requiredArea,
-                            double cover) {
+                            const BarCover& cover) {
   if (first < 1 || last > BarDiameterCount) return {};
   const double As = requiredArea;
   const double w = ToCentimetres(lengthUnit, width);
@@ -458,11 +458,11 @@ double LayerClearSpacing(double width, double edge, int count, double largestDia
   return (width - 2.0 * edge) / static_cast<double>(count - 1) - largestDiameter;
 }
 
-double ColumnPitchLine(double face, double cover, double largestDiameter) {
-  return face - 2.0 * (cover > 0.0 ? ColumnBarCentre(cover, largestDiameter) : SectionBarInset);
+double ColumnPitchLine(double face, const BarCover& cover, double largestDiameter) {
+  return face - 2.0 * (cover.design > 0.0 ? ColumnBarCentre(cover, largestDiameter) : SectionBarInset);
 }
 
-double ColumnFaceClearSpacing(double face, int bars, double largestDiameter, double cover, double sectionLargest) {
+double ColumnFaceClearSpacing(double face, int bars, double largestDiameter, const BarCover& cover, double sectionLargest) {
   if (bars < 2) return 0.0;
   return ColumnRowClearSpacing(face, std::vector<double>(static_cast<std::size_t>(bars), largestDiameter), cover,
                                sectionLargest);
@@ -474,7 +474,7 @@ std::vector<double> ColumnFaceRow(double corner, double middle, int middles) {
   return row;
 }
 
-double ColumnRowClearSpacing(double face, const std::vector<double>& row, double cover, double sectionLargest) {
+double ColumnRowClearSpacing(double face, const std::vector<double>& row, const BarCover& cover, double sectionLargest) {
   if (row.size() < 2) return 0.0;
   const double largest = *std::max_element(row.begin(), row.end());
   const double edge = ColumnBarCentre(cover, std::max(largest, sectionLargest));

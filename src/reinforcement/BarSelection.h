@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/DetailingMemberRecord.h"
+#include "reinforcement/BarPlacement.h"
 
 namespace quorvat {
 
@@ -54,7 +55,7 @@ inline constexpr double SectionBarInset = 4.0;
 // The length along a column face of `face` cm over which its bars' pitch is measured: between
 // the bars' centres as the sections place them, at the column's design cover `cover` (cm) with
 // the section's largest bar `largestDiameter`, or at SectionBarInset without a cover (0).
-double ColumnPitchLine(double face, double cover = 0.0, double largestDiameter = 0.0);
+double ColumnPitchLine(double face, const BarCover& cover = 0.0, double largestDiameter = 0.0);
 
 // The clear distance (cm) between `count` bars, the largest `largestDiameter` across, standing
 // evenly across a face `width` wide with the outer bars' centres `edge` inside its sides.
@@ -65,7 +66,7 @@ double LayerClearSpacing(double width, double edge, int count, double largestDia
 // stand where the drawings place them: at ColumnBarCentre of the column's design cover `cover`
 // (cm, 0 for none) and the section's largest bar, the larger of `largestDiameter` and
 // `sectionLargest` (a bar of another face).
-double ColumnFaceClearSpacing(double face, int bars, double largestDiameter, double cover = 0.0,
+double ColumnFaceClearSpacing(double face, int bars, double largestDiameter, const BarCover& cover = 0.0,
                               double sectionLargest = 0.0);
 
 // The diameters (cm) of a column face's row of bars in their order along the face: corner bars
@@ -78,7 +79,7 @@ std::vector<double> ColumnFaceRow(double corner, double middle, int middles);
 // smaller than the corners stands clearer of its neighbours). The bars stand as
 // ColumnFaceClearSpacing places them, by the row's largest bar and `sectionLargest`; 0 for
 // fewer than two bars.
-double ColumnRowClearSpacing(double face, const std::vector<double>& row, double cover = 0.0,
+double ColumnRowClearSpacing(double face, const std::vector<double>& row, const BarCover& cover = 0.0,
                              double sectionLargest = 0.0);
 
 // The row of a column face's choice (patterns 1 to 4) in its order along the face: the corner
@@ -108,7 +109,7 @@ TBarChoice SelectBeamBars(int lengthUnit, int m, int M, double height, double wi
 // column's design cover `cover`, cm, as ColumnFaceClearSpacing): where the smaller bars would
 // stand closer, fewer larger ones are chosen, or nothing.
 TBarChoice SelectRectangularColumnBars(int lengthUnit, int m, int M, double height, double width,
-                                       double requiredArea, double cover = 0.0);
+                                       double requiredArea, const BarCover& cover = 0.0);
 // The six patterns with the corner diameter fixed at index c, the other bars from max(c-2, m) to c;
 // a section at least 70 cm high also gets two 10 mm side bars in the choice. `fits`, when given,
 // is a further test every candidate must pass (the clear spacing of the bars as they stand).
@@ -125,7 +126,7 @@ TBarChoice SelectBeamBarsWithCorner(int lengthUnit, int m, int c, double height,
 // ColumnPitchAcross along that line (the first diameter so counted is taken whatever the bound,
 // as six bars are).
 TBarChoice SelectColumnBars(int lengthUnit, int first, int last, double height, double width, double requiredArea,
-                            double cover = 0.0);
+                            const BarCover& cover = 0.0);
 
 // Writes a choice into third t (1..3) of span s as its bar runs over that third; the empty choice
 // writes nothing. The required area and the runs beyond the new count are left alone.

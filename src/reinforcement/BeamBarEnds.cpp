@@ -124,6 +124,8 @@ BeamBarGeometry BarGeometry(const TDetailingMember& beam, double unitsPerMetre,
   geometry.hasCovers = covers.has_value();
   geometry.topCover = covers ? covers->top : 0.0;
   geometry.bottomCover = covers ? covers->bottom : 0.0;
+  geometry.leastOverBar = covers ? covers->overBar : 0.0;
+  geometry.leastToStirrupInside = covers ? covers->toStirrupInside : 0.0;
   for (int m = 0; m < beam.MarkCount && m < MaxBarMarks; ++m) {
     geometry.rows.push_back(MarkBar(beam, beam.Marks[static_cast<std::size_t>(m)], unitsPerMetre));
   }

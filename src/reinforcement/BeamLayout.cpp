@@ -134,7 +134,7 @@ std::vector<Zone> BottomZones(const std::vector<SpanGroup>& groups) {
 struct FaceSection {
   double width = 0.0;   // cm, the narrowest span of the zone
   double height = 0.0;  // the model's unit, for the side bars
-  double cover = 0.0;   // cm, to the bars' centres
+  BarCover cover;       // cm, to the bars' centres and the code's least
   bool top = false;
 };
 
@@ -172,7 +172,7 @@ bool SupportCrowded(const TDetailingMember& member, const ArrangementWork& work,
   const bool sameDepth = before.SectionH == after.SectionH;
   FaceSection face;
   face.width = std::min(before.SectionB, after.SectionB) * toCm;
-  face.cover = work.bottomCover;
+  face.cover = work.Cover(false);
   const std::array<std::vector<int>, 2> sides[2] = {LayersOf(left), LayersOf(right)};
   const auto largestOf = [](const std::vector<int>& row) { return LargestOf(row); };
   // Each row's centre above the lower soffit of the two, cm.
@@ -220,7 +220,7 @@ bool PlanZones(TDetailingMember& member, const ArrangementWork& work, const std:
     double required = 0.0;
     FaceSection face;
     face.top = top;
-    face.cover = top ? work.topCover : work.bottomCover;
+    face.cover = work.Cover(top);
     double width = 0.0;  // the model's unit
     for (std::size_t k = 0; k < zone.thirds.size(); ++k) {
       const ThirdRef& ref = zone.thirds[k];
@@ -380,10 +380,10 @@ SideBars SideBarsOf(const TDetailingSpan& span, const ArrangementWork& work) {
   const double h = span.SectionH * toCm;
   const double b = span.SectionB * toCm;
   if (!(h > SideBarDepth + 1e-9)) return {};
-  const auto edge = [](double cover, int corner) {
+  const auto edge = [](const BarCover& cover, int corner) {
     return OuterRowCentre(cover, corner > 0 ? BarDiameter(corner) : 0.0);
   };
-  const double between = h - edge(work.topCover, work.topCornerIndex) - edge(work.bottomCover, work.bottomCornerIndex);
+  const double between = h - edge(work.Cover(true), work.topCornerIndex) - edge(work.Cover(false), work.bottomCornerIndex);
   const int levels = std::max(1, static_cast<int>(std::ceil(between / SideBarLevelPitch - 1e-9)) - 1);
   const double pitch = between / (levels + 1);
   const double least = SideBarAreaRatio * pitch * std::min(b / 2.0, SideBarServedWidth);

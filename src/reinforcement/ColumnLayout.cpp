@@ -56,15 +56,19 @@ constexpr int MostFaceMiddles = 3;
 // Faces 3 and 4 take theirs in one mark counting both faces' bars (a byte).
 constexpr int MostAcrossMiddles = MaxBarsInRun / 2;
 
-// The column's design cover to its bars' centres (cm; the larger of the two a design gives), 0
-// where its design gives none.
-double ColumnCover(const ArrangementWork& work) { return std::max(work.topCover, work.bottomCover); }
+// The column's design cover to its bars' centres (cm; the larger of the two a design gives, 0
+// where its design gives none) with the code's least concrete.
+BarCover ColumnCover(const ArrangementWork& work) {
+  BarCover cover = work.Cover(true);
+  cover.design = std::max(work.topCover, work.bottomCover);
+  return cover;
+}
 
 // Whether a face of `length` cm holding the row of bars `row` (their diameters in cm along the
 // face, corners included) keeps the upright spacing between every two neighbours, at least the
 // larger bar of the row, with the section's bars standing where the drawings place them (the
 // column's `cover`, the section's largest bar `sectionLargest`).
-bool FaceSpaced(double length, const std::vector<double>& row, double cover, double sectionLargest) {
+bool FaceSpaced(double length, const std::vector<double>& row, const BarCover& cover, double sectionLargest) {
   if (row.size() < 2) return true;
   const double largest = *std::max_element(row.begin(), row.end());
   return ColumnRowClearSpacing(length, row, cover, sectionLargest) + 1e-9 >= std::max(largest, UprightClearSpacing);
@@ -111,7 +115,7 @@ LaidFace LaidFaceOf(const TSpanThird& third) {
 }
 
 // A face of `length` cm between two corner bars of index c.
-ColumnFace FaceWithCorners(double length, int c, double required, bool acrossBending, int most, double cover) {
+ColumnFace FaceWithCorners(double length, int c, double required, bool acrossBending, int most, const BarCover& cover) {
   ColumnFace f;
   f.cover = cover;
   f.length = length;
@@ -124,7 +128,7 @@ ColumnFace FaceWithCorners(double length, int c, double required, bool acrossBen
 }
 
 // The choice of a face with corners of index c and its middle bars, as a face pattern.
-TBarChoice FaceChoice(int c, const FaceMiddleBars& middles, double length, double cover) {
+TBarChoice FaceChoice(int c, const FaceMiddleBars& middles, double length, const BarCover& cover) {
   TBarChoice choice;
   choice.Pattern = static_cast<std::uint8_t>(1 + middles.count);
   choice.DiameterIndex1 = c;
@@ -171,7 +175,7 @@ void NoteEmptySegment(ArrangementWork& work, int s) {
 // bars between the corners that stand there, and every face keeps its spacing with the bars
 // standing at the inset of the section's largest bar.
 bool LaidBarsServe(const TDetailingSpan& span, double b, double h, double across, int first, int last,
-                   double cover) {
+                   const BarCover& cover) {
   const LaidFace face1 = LaidFaceOf(span.Face1[0]);
   const LaidFace face2 = LaidFaceOf(span.Face2[0]);
   if (face1.corner == 0 || face2.corner == 0) return false;
@@ -198,7 +202,7 @@ bool LaidBarsServe(const TDetailingSpan& span, double b, double h, double across
 // chosen together; where no layout serves them, the faces that no bars of the range can serve
 // are named with what they ask and the most they could hold.
 void SettleRectangle(TDetailingMember& member, int s, ArrangementWork& work, bool symmetric, int first, int last) {
-  const double cover = ColumnCover(work);
+  const BarCover cover = ColumnCover(work);
   TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s - 1)];
   const double toCentimetres = LengthUnitFactor(work.lengthUnit, LengthUnitCentimetre);
   const double b = span.SectionB * toCentimetres;
@@ -283,7 +287,7 @@ std::optional<FaceMiddleBars> MiddleBarsOf(const ColumnFace& face, int first, in
 }
 
 std::optional<RectangleBars> ChooseRectangleBars(double b, double h, double face1, double face2, double across,
-                                                 int first, int last, double cover) {
+                                                 int first, int last, const BarCover& cover) {
   std::optional<RectangleBars> best;
   double bestArea = 0.0;
   for (int c = std::max(first, 1); c <= last && c <= BarDiameterCount; ++c) {
@@ -315,7 +319,7 @@ std::optional<RectangleBars> ChooseRectangleBars(double b, double h, double face
   return best;
 }
 
-double MostAreaOfColumnFace(double length, int first, int last, int mostBars, double cover) {
+double MostAreaOfColumnFace(double length, int first, int last, int mostBars, const BarCover& cover) {
   double most = 0.0;
   for (int c = std::max(first, 1); c <= last && c <= BarDiameterCount; ++c) {
     for (int m = std::max(first, 1); m <= last && m <= BarDiameterCount; ++m) {
@@ -364,7 +368,7 @@ void LayColumnBars(TDetailingMember& member, ArrangementWork& work) {
   const int first = work.setting.MinDiameter;
   const int last = work.setting.MaxDiameter;
   const bool symmetric = work.setting.LayoutText == "DX";
-  const double cover = ColumnCover(work);
+  const BarCover cover = ColumnCover(work);
   for (int s = 1; s <= n; ++s) {
     TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s - 1)];
     const double h = span.SectionH;

@@ -40,7 +40,7 @@ struct ColumnFace {
   double required = 0.0;
   bool acrossBending = true;
   int mostMiddles = 127;
-  double cover = 0.0;
+  BarCover cover;
   double sectionLargest = 0.0;
 };
 
@@ -71,13 +71,13 @@ struct RectangleBars {
   FaceMiddleBars face1, face2, across;
 };
 std::optional<RectangleBars> ChooseRectangleBars(double b, double h, double face1, double face2, double across,
-                                                 int first, int last, double cover = 0.0);
+                                                 int first, int last, const BarCover& cover = 0.0);
 
 // The most a face of `length` cm can hold in one row of at most `mostBars` bars at the upright
 // spacing, at the column's design cover `cover` (cm, 0 for none) (cm2): corners of any index
 // first..last with middle bars of any one index of it, each gap clear by its own two bars; what a
 // refusal names.
-double MostAreaOfColumnFace(double length, int first, int last, int mostBars, double cover = 0.0);
+double MostAreaOfColumnFace(double length, int first, int last, int mostBars, const BarCover& cover = 0.0);
 
 inline constexpr int ColumnSecondAxisLayer = 5;
 inline constexpr int ColumnSecondAxisPlacement = 4;

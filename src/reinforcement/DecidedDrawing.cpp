@@ -115,11 +115,16 @@ std::vector<BeamBar> DecidedLineBars(const TDetailingMember& member, const TDraw
   return bars;
 }
 
-BeamBarGeometry DecidedBarGeometry(const TDetailingMember& member, const TDrawingDecisions& decided,
-                                   double unitsPerMetre) {
+BeamBarGeometry DecidedBarGeometry(const Model& model, const TDetailingMember& member,
+                                   const TDrawingDecisions& decided) {
+  // The covers as the job gives them: the decided ones, with the least concrete of the design.
   std::optional<MemberCovers> covers;
-  if (decided.HasCovers) covers = MemberCovers{decided.CoverTop, decided.CoverBottom};
-  BeamBarGeometry geometry = BarGeometry(member, unitsPerMetre, covers);
+  if (decided.HasCovers) {
+    const std::optional<MemberCovers> design = CoversOf(model, member);
+    covers = MemberCovers{decided.CoverTop, decided.CoverBottom, design ? design->overBar : 0.0,
+                          design ? design->toStirrupInside : 0.0};
+  }
+  BeamBarGeometry geometry = BarGeometry(member, UnitsPerMetreOf(model), covers);
   geometry.rows = DecidedLineBars(member, decided);
   return geometry;
 }

@@ -41,10 +41,11 @@ std::vector<EditedMember> RedecideEditedMembers(Model& model);
 // and level, and its mark's row, bars, diameter and places.
 BeamBar DecidedBar(const TDetailingMember& member, const TDecidedBeamBar& bar);
 // The lines of a beam's decisions as the job writes them (each line's bars and places), in its
-// order; and the beam they are measured in: its rows at the decided covers, those lines its rows'
-// lines. The drawings' bar schedule cuts each line to BarCutLength of the two.
+// order; and the beam they are measured in, as the job hands it to the drawings: its rows at the
+// decided covers with the least concrete of the member's design, those lines its rows' lines. The
+// drawings' bar schedule cuts each line to BarCutLength of the two.
 std::vector<BeamBar> DecidedLineBars(const TDetailingMember& member, const TDrawingDecisions& decided);
-BeamBarGeometry DecidedBarGeometry(const TDetailingMember& member, const TDrawingDecisions& decided,
-                                   double unitsPerMetre);
+BeamBarGeometry DecidedBarGeometry(const Model& model, const TDetailingMember& member,
+                                   const TDrawingDecisions& decided);
 
 }  // namespace quorvat

@@ -32,9 +32,11 @@ inline constexpr char DrawingJobMaterialsKeyword[] = "VATLIEU";
 inline constexpr char DrawingJobTieLinksKeyword[] = "DAIPHU";
 // The keyword of a member's placement of its bars, after its ties (and a column's links), before
 // its axes: "LOPBV" and, in metres, the covers to the bars' centres of its design: a beam's top
-// and bottom, a column's one (the larger of its two). Every drawing of the member places its bars
-// by them as Arrange laid them (BarPlacement.h). A member whose design gives no cover has none, as
-// have jobs written before; their drawings keep the fixed covers.
+// and bottom, a column's one (the larger of its two); then the least concrete the code asks over a
+// main bar and from a face to its stirrups' inside (MemberCovers). Every drawing of the member
+// places its bars by them as Arrange laid them (BarPlacement.h). A member whose design gives no
+// cover has none, as have jobs written before; their drawings keep the fixed covers. A job written
+// before the least covers were given has the covers alone: its bars keep a diameter of concrete.
 inline constexpr char DrawingJobPlacementKeyword[] = "LOPBV";
 // The bar lines of a beam: diameter, row code, count, start and end (position, span); a line of a
 // row (top, second top, second bottom, bottom) goes on after its ends with

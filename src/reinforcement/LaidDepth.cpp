@@ -35,15 +35,15 @@ double LaidArea(const TSpanThird& third) {
 // The centroid (cm from the face) of a face's two rows of `area` cm2 whose largest bars are
 // `largest` cm: the outer row's centres at `cover` (never less than one and a half of its bar), the
 // second's below them; `cover` for no bars.
-double RowsCentroid(const double (&area)[2], const double (&largest)[2], double cover, bool top) {
-  if (area[0] + area[1] <= 0.0) return cover;
+double RowsCentroid(const double (&area)[2], const double (&largest)[2], const BarCover& cover, bool top) {
+  if (area[0] + area[1] <= 0.0) return cover.design;
   const double outer = OuterRowCentre(cover, largest[0]);
   const double second = SecondRowCentre(cover, largest[0], largest[1], top);
   return (area[0] * outer + area[1] * second) / (area[0] + area[1]);
 }
 
 // Where the centroid of a third's bars on a face stands (cm from the face), the face's cover given.
-using CentroidOf = std::function<double(int span, int third, bool top, double cover)>;
+using CentroidOf = std::function<double(int span, int third, bool top, const BarCover& cover)>;
 
 // The demands of the member at the depth of the bars laid now, from those the design gives. A
 // place whose section cannot carry its moment at that depth without compression steel keeps the
@@ -62,9 +62,9 @@ std::vector<SpanDemand> LaidDemands(const TDetailingMember& member, int lengthUn
     SpanDemand& d = laid[static_cast<std::size_t>(s - 1)];
     for (int face = 0; face < 2; ++face) {
       const bool top = face == 1;
-      const double cover = top ? coversCm.top : coversCm.bottom;
+      const BarCover cover = top ? coversCm.Top() : coversCm.Bottom();
       const auto at = [&](double area, int t) {
-        const std::optional<double> laidArea = AreaAtLaidDepth(area, b, h, cover, centroidOf(s, t, top, cover), materials);
+        const std::optional<double> laidArea = AreaAtLaidDepth(area, b, h, cover.design, centroidOf(s, t, top, cover), materials);
         if (laidArea) return *laidArea;
         ArrangementNote note{ArrangementProblem::NeedsCompressionSteel, s, t + 1, face + 1, area, 0.0};
         note.Width = span.SectionB;
@@ -85,7 +85,7 @@ std::vector<SpanDemand> LaidDemands(const TDetailingMember& member, int lengthUn
 
 }  // namespace
 
-double LaidCentroid(const TSpanThird& third, double cover, bool top) {
+double LaidCentroid(const TSpanThird& third, const BarCover& cover, bool top) {
   double area[2] = {0.0, 0.0}, largest[2] = {0.0, 0.0};
   for (int r = 0; r < third.RunCount && r < MaxBarRunsPerThird; ++r) {
     const TBarRun& run = third.Runs[static_cast<std::size_t>(r)];
@@ -112,7 +112,7 @@ std::optional<double> AreaAtLaidDepth(double area, double b, double h, double de
   return std::max(area, laidXi * rb * b * laidH0 / rs);
 }
 
-double LaidCentroidOfMarks(const TDetailingMember& member, double at, double cover, bool top) {
+double LaidCentroidOfMarks(const TDetailingMember& member, double at, const BarCover& cover, bool top) {
   double area[2] = {0.0, 0.0}, largest[2] = {0.0, 0.0};
   const int first = top ? 3 : 1;
   for (int m = 0; m < member.MarkCount && m < MaxBarMarks; ++m) {
@@ -132,7 +132,7 @@ double LaidCentroidOfMarks(const TDetailingMember& member, double at, double cov
 std::vector<SpanDemand> DemandsAtMarksDepth(const TDetailingMember& member, int lengthUnit,
                                             const MemberCovers& coversCm, const std::vector<SpanDemand>& designed,
                                             const LapMaterials& materials, std::vector<ArrangementNote>& uncarried) {
-  const CentroidOf ofMarks = [&member](int span, int third, bool top, double cover) {
+  const CentroidOf ofMarks = [&member](int span, int third, bool top, const BarCover& cover) {
     return LaidCentroidOfMarks(member, span - 1 + (third + 0.5) / 3.0, cover, top);
   };
   return LaidDemands(member, lengthUnit, coversCm, designed, materials, ofMarks, uncarried);
@@ -147,11 +147,11 @@ void CheckLaidDepth(TDetailingMember& member, ArrangementWork& work) {
   const int n = std::min<int>(member.SpanCount, static_cast<int>(designed.size()));
   std::vector<ArrangementNote> uncarried;
   for (int relay = 0;; ++relay) {
-    const CentroidOf ofRuns = [&member](int span, int third, bool top, double cover) {
+    const CentroidOf ofRuns = [&member](int span, int third, bool top, const BarCover& cover) {
       const TDetailingSpan& laidSpan = member.Spans[static_cast<std::size_t>(span - 1)];
       return LaidCentroid((top ? laidSpan.Face2 : laidSpan.Face1)[static_cast<std::size_t>(third)], cover, top);
     };
-    const std::vector<SpanDemand> laid = LaidDemands(member, work.lengthUnit, {work.topCover, work.bottomCover},
+    const std::vector<SpanDemand> laid = LaidDemands(member, work.lengthUnit, work.Covers(),
                                                      designed, *materials, ofRuns, uncarried);
     work.demands = laid;
     bool short_ = false;

@@ -14,7 +14,7 @@ namespace quorvat {
 // (BarPlacement.h): the outer row's centres at `cover` (never less than one and a half of its
 // largest bar), the second row's below them by the two rows' largest half diameters and the least
 // clear distance between rows. `cover` for a third without bars.
-double LaidCentroid(const TSpanThird& third, double cover, bool top);
+double LaidCentroid(const TSpanThird& third, const BarCover& cover, bool top);
 
 // The area (cm2) a rectangular section `b` x `h` (cm) needs on a face for the moment that `area`
 // carries with its centroid `designCover` from the face, once the centroid lies `laidCover` from
@@ -27,7 +27,7 @@ std::optional<double> AreaAtLaidDepth(double area, double b, double h, double de
 
 // The same centroid from the marks of a beam's face that pass the place `at` (counted in spans:
 // span s runs from s - 1 to s), as the bars stand after an edit by hand, whatever runs its thirds keep.
-double LaidCentroidOfMarks(const TDetailingMember& member, double at, double cover, bool top);
+double LaidCentroidOfMarks(const TDetailingMember& member, double at, const BarCover& cover, bool top);
 
 // A beam's demands `designed` (as the design results give them) taken at the depth of its marks as
 // they stand: each third at the centroid of the bars passing its middle, a span's ends at those of

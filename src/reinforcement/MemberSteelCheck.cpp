@@ -41,7 +41,7 @@ bool DemandsFromResults(const Model& model, const TDetailingMember& member, cons
     if (!PrepareSpan(*copy, s, work, member.Kind == 1)) return false;
   }
   demands = work.demands;
-  coversCm = {work.topCover, work.bottomCover};
+  coversCm = work.Covers();
   return true;
 }
 

@@ -58,6 +58,10 @@ inline constexpr int RemedyMoreBarsNoRange = 18344;
 inline constexpr int RemedyCompression = 18345;      // area asked, b, h
 inline constexpr int RemedyMarksBeam = 18346;        // spans
 inline constexpr int RemedyMarksColumn = 18347;      // storeys
+// Where a design setting's cover was raised to lay the bars with the code's least concrete.
+inline constexpr int CoversRaisedHeading = 18369;
+inline constexpr int CoverRaised = 18370;  // member, face, setting's cover (mm), laid (mm)
+inline constexpr int FaceEvery = 18371;    // a column's faces
 
 }  // namespace quorvat::ReinforcementText
 

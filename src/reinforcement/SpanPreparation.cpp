@@ -178,6 +178,9 @@ void StartMemberArrangement(TDetailingMember& member, ArrangementWork& work) {
   work.tightPlaces = 0;
   work.topCover = 0.0;
   work.bottomCover = 0.0;
+  work.stirrupDiameter = 0;
+  work.deepest = 0.0;
+  work.column = member.Kind != 1;
   work.demands.clear();
   work.notes.clear();
   for (TDetailingSpan& span : member.Spans) {
@@ -229,6 +232,7 @@ DesignRead ReadFrameDesignResults(ArrangementWork& work, int memberNumber, bool 
   const double toCentimetres = LengthUnitFactor(work.lengthUnit, LengthUnitCentimetre);
   work.topCover = std::max(work.topCover, setting.Cover1 * toCentimetres);
   work.bottomCover = std::max(work.bottomCover, setting.Cover2 * toCentimetres);
+  work.stirrupDiameter = std::max<int>(work.stirrupDiameter, setting.StirrupDiameter);
   return DesignRead::Found;
 }
 
@@ -248,6 +252,8 @@ bool PrepareSpan(TDetailingMember& member, int s, ArrangementWork& work, bool be
     }
   }
 
+  const double toCm = LengthUnitFactor(work.lengthUnit, LengthUnitCentimetre);
+  work.deepest = std::max(work.deepest, (beam ? span.SectionH : std::max(span.SectionH, span.SectionB)) * toCm);
   if (beam) {
     span.ReinforcementKind = 1;
   } else {

@@ -122,10 +122,13 @@ TEST(BeamBarLaps, EachLapIsDimensionedAndItsPiecesGetNoCutOffs) {
   EXPECT_EQ(drawgentest::DimTexts(dims), (std::vector<std::string>{"1500", "1500", "530", "530"}));
   EXPECT_EQ(counter, 8);
   ASSERT_EQ(dims.size(), 4u);
-  // The bottom lap below the beam, above its stirrup zones; the top lap on the cut-offs' line.
+  // The bottom lap below the beam, above its stirrup zones, its text clear of the cut numbers
+  // under the soffit: the numbers' foot at -6.25 - 5 - 1.25 = -12.5, the text's top half a unit
+  // under it, at -13, its line 3 lower (a unit under the fixed level); the top lap on the
+  // cut-offs' line.
   EXPECT_NEAR(dims[2].x1, 11.07 * k, 1e-3);
   EXPECT_NEAR(dims[2].x2, 11.6 * k, 1e-3);
-  EXPECT_NEAR(dims[2].y1, -BottomLapDimDrop, 1e-3);
+  EXPECT_NEAR(dims[2].y1, -BottomLapDimDrop - 1, 1e-3);
   EXPECT_NEAR(dims[3].x1, 8.47 * k, 1e-3);
   EXPECT_NEAR(dims[3].y1, CutOffDimRise, 1e-3);
 }

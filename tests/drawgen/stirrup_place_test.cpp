@@ -33,28 +33,32 @@ void AddStirrups(dam_l_t& b, int span) {
 
 }  // namespace
 
-// By hand: a row's centres stand at max(cover, 1.5 d) of its largest bar at each place, that bar
-// half its diameter nearer the face; the stirrup's line is the nearest such face less half the
-// 8 mm stirrup, its sides as far in as the nearer of the two faces'. A 6 m span, 30 x 60: top bars
-// of `ends` mm over its first and last 2 m, `middle` mm between, bottom bars `bottom` mm throughout.
+// By hand: a row's centres stand at max(cover, 1.5 d) of its largest bar at each place (a job that
+// gives the code's least concrete: also max(20, d) + d / 2 and 15 + 8 + d / 2), that bar half its
+// diameter nearer the face; the stirrup's line is the nearest such face less half the 8 mm
+// stirrup, its sides as far in as the nearer of the two faces'. A 6 m span, 30 x 60: top bars of `ends` mm over its first and last 2 m, `middle` mm
+// between, bottom bars `bottom` mm throughout.
 TEST(StirrupPlace, TheStirrupTouchesTheBarsThatComeNearestEachFace) {
   struct Case {
     const char* what;
-    double cover;
+    double cover, overBar, toStirrupInside;
     int ends, middle, bottom;
     double top, under, side;  // mm from the faces to the stirrup's line
   } const cases[] = {
       // top: 40 - 12.5 = 27.5 (25), 30 (20): 27.5 - 4; bottom 40 - 11 = 29 - 4.
-      {"40 mm, 25 and 20 on top, 22 below", 0.04, 25, 20, 22, 23.5, 25.0, 23.5},
+      {"40 mm, 25 and 20 on top, 22 below", 0.04, 0, 0, 25, 20, 22, 23.5, 25.0, 23.5},
       // 32 mm bars stand at 48 and come to 32; the 20 mm bars at 40 come to 30, nearer.
-      {"32 mm bars over the supports", 0.04, 32, 20, 22, 26.0, 25.0, 25.0},
-      // A thin cover: 20 mm bars at 30 come to 20, 16 mm bars at 25 come to 17.
-      {"25 mm cover", 0.025, 20, 20, 16, 16.0, 13.0, 13.0},
+      {"32 mm bars over the supports", 0.04, 0, 0, 32, 20, 22, 26.0, 25.0, 25.0},
+      // A thin cover in an older job: 20 mm bars at 30 come to 20, 16 mm bars at 25 come to 17.
+      {"25 mm cover", 0.025, 0, 0, 20, 20, 16, 16.0, 13.0, 13.0},
+      // The same with the code's least: 20 mm bars at 15 + 8 + 10 = 33, 16 mm at 31: every bar's
+      // face 23 mm in, the stirrup's 15 mm.
+      {"25 mm cover, the code's least", 0.025, 0.02, 0.023, 20, 20, 16, 19.0, 19.0, 19.0},
   };
   for (const Case& c : cases) {
     drawgentest::TestBeam beam({{0.0, 6.0, 0.3, 0.3, 0.6}});
     dam_l_t& b = beam.Beam();
-    b.Placement = {true, c.cover, c.cover};
+    b.Placement = {true, c.cover, c.cover, c.overBar, c.toStirrupInside};
     AddBar(b, c.ends, TopRow, 2, 1, 0.0, 1, 2.0);
     AddBar(b, c.ends, TopRow, 2, 1, 4.0, 1, 6.0);
     AddBar(b, c.middle, TopRow, 2, 1, 2.0, 1, 4.0);

@@ -50,7 +50,7 @@ std::vector<MeasuredLine> MeasuredLines(const Model& model, double stock) {
   const Model decided = qvtest::Decided(model, stock);
   const TDetailingMember& member = decided.DetailingMembers[1];
   const double u = model.LengthFactor;
-  const BeamBarGeometry geometry = DecidedBarGeometry(member, *member.Decisions, u);
+  const BeamBarGeometry geometry = DecidedBarGeometry(decided, member, *member.Decisions);
   const std::vector<BeamBar> bars = DecidedLineBars(member, *member.Decisions);
   const drawgen::DrawingData data = qvtest::ReadJobBack(model, stock);
   std::vector<MeasuredLine> lines;
@@ -141,19 +141,20 @@ TEST(BarCutLengths, WhereTheSoffitStepsTheDrawingHoldsTheAnchorageArrangeCounted
   EXPECT_EQ(bottom, 2);
 }
 
-// Three spans of 6 m, 22 x 50, 30 x 50 and 22 x 50, on columns 0.4 m along the beam, covers 25 mm:
+// Three spans of 6 m, 22 x 50, 30 x 50 and 22 x 50, on columns 0.4 m along the beam, covers 25 mm,
+// the code's least concrete 20 mm over a bar (and its diameter) and 15 mm over the 8 mm stirrups:
 // the bars that run through the inner columns are cranked across the plan where the width changes,
-// and a top corner pair of 16 mm is cranked down where a 25 mm middle bar beside it in span 1 holds
-// its row 1.5 x 25 = 37.5 mm below the top (25 mm in span 2). Bottom and top pairs over the whole
+// and a top corner pair of 16 mm is cranked where a 25 mm middle bar beside it in span 1 holds its
+// row at 25 + 12.5 = 37.5 mm below the top; in span 2 the pair stands at 15 + 8 + 8 = 31 mm. Bottom and top pairs over the whole
 // beam are longer than the stock and lapped; in every unit each line's cut length is the
 // schedule's, and no piece is longer than the stock.
 // By hand a corner pair's bars stand at their rows' edge on either side of an inner column, so they
 // move (0.30 - 0.22) / 2 = 0.04 m aside there, at 1 in 6: sqrt(0.24^2 + 0.04^2) - 0.24 = 3.31 mm.
 // A top piece from the end column into span 2 runs 0.2 - 0.025 = 0.175 m past the column's centre
 // line and turns down from its row, 37.5 mm below the top in span 1, to the bottom row of 20 mm
-// bars, 1.5 x 20 = 30 mm over the soffit: a leg of 0.4325 m; at column 2 it rises 12.5 mm to the
-// row of span 2 (25 mm below the top) over the column's 0.4 m: sqrt(0.4^2 + 0.0125^2) - 0.4 =
-// 0.195 mm; and it is cranked across the plan there.
+// bars, 15 + 8 + 10 = 33 mm over the soffit: a leg of 0.4295 m; at column 2 it rises 6.5 mm to its
+// row in span 2 over the column's 0.4 m: sqrt(0.4^2 + 0.0065^2) - 0.4 = 0.053 mm; and it is
+// cranked across the plan there.
 TEST(BarCutLengths, EveryLineOfALappedBeamWithCranksIsCutAsTheWriterMeasuredIt) {
   const std::vector<TBarRun> marks{BarRunOf(1, 1, D20, 1, 0.0, 3, 1.0), BarRunOf(3, 1, D16, 1, 0.0, 3, 1.0),
                                    BarRunOf(3, 2, D25, 1, 0.7, 1, 1.0), BarRunOf(1, 2, D18, 2, 0.2, 2, 0.8)};
@@ -173,9 +174,9 @@ TEST(BarCutLengths, EveryLineOfALappedBeamWithCranksIsCutAsTheWriterMeasuredIt) 
       EXPECT_LE(line.scheduled.TotalLength, 11.7 + 1e-9);
       cranked += line.scheduled.Crank != 0 ? 1 : 0;
       if (line.line.Kind == 1 && line.line.StartSpan == 1 && line.line.StartPos == 0 && line.line.EndSpan == 2) {
-        const double cranks = CrankAddition(0.4, 0.0125) + CrankAddition(0.24, 0.04);
-        EXPECT_NEAR(line.scheduled.StartLeg, 0.4325, 1e-9);
-        EXPECT_NEAR(line.scheduled.TotalLength, 6.0 + line.line.EndPos + 0.175 + 0.4325 + cranks, 1e-9);
+        const double cranks = CrankAddition(0.4, 0.0065) + CrankAddition(0.24, 0.04);
+        EXPECT_NEAR(line.scheduled.StartLeg, 0.4295, 1e-9);
+        EXPECT_NEAR(line.scheduled.TotalLength, 6.0 + line.line.EndPos + 0.175 + 0.4295 + cranks, 1e-9);
         ++handMeasured;
       }
     }

@@ -139,6 +139,53 @@ TEST(BarPlacement, RowsStandAtTheCoverAndTheClearDistanceBetweenRows) {
   }
 }
 
+// The least cover of TCVN 356-2005 by hand (cm): a bar's centre stands no nearer its face than
+// the design's cover, its own concrete (max(20 mm, d), 15 mm in a beam under 250 mm) and half
+// of it, nor than the stirrup's concrete (15 mm, 10 mm under 250 mm, at least the stirrup) with
+// the stirrup and half the bar. The concrete a site then pours over the bar and the stirrup.
+TEST(BarPlacement, BarsStandWhereTheirConcreteAndTheirStirrupsKeepTheCodesLeastCover) {
+  struct Case {
+    const char* what;
+    bool column;
+    double depth, cover, bar, stirrup;
+    double centre, overBar, overStirrup;
+  } const cases[] = {
+      // 30 x 55 beam at 25 mm, 16 mm bars, 8 mm stirrups: 15 + 8 + 8 = 31 mm (was 25: 17 / 9 mm).
+      {"FWK D3", false, 55, 2.5, 1.6, 0.8, 3.1, 2.3, 1.5},
+      // 30 x 70 at 25 mm, 22 mm bars: 15 + 8 + 11 = 34 mm (was 33: 22 / 14 mm).
+      {"DLT D1", false, 70, 2.5, 2.2, 0.8, 3.4, 2.3, 1.5},
+      // 25 x 50 at 30 mm, 20 mm bars: 33 mm (was 30: 20 / 12 mm).
+      {"STT D2", false, 50, 3.0, 2.0, 0.8, 3.3, 2.3, 1.5},
+      // A 30 x 40 column at 25 mm, 16 mm bars, 6 mm ties: 15 + 6 + 8 = 29 mm (was 25: 17 / 11 mm).
+      {"column 30x40", true, 40, 2.5, 1.6, 0.6, 2.9, 2.1, 1.5},
+      // A 32 mm bar keeps its own diameter: 32 + 16 = 48 mm, more than the stirrup asks.
+      {"32 mm at 30", false, 80, 3.0, 3.2, 0.8, 4.8, 3.2, 2.4},
+      // A design cover deeper than both stands.
+      {"40 mm cover", false, 70, 4.0, 2.0, 0.8, 4.0, 3.0, 2.2},
+      // Under 250 mm deep: 15 mm over bars, 10 over stirrups; exactly 250 is deep.
+      {"beam 22 deep", false, 22, 2.0, 1.2, 0.6, 2.2, 1.6, 1.0},
+      {"beam 25 deep", false, 25, 2.0, 1.2, 0.6, 2.7, 2.1, 1.5},
+      // A shallow column still keeps 20 mm over its bars.
+      {"column 22x22", true, 22, 2.0, 1.2, 0.6, 2.6, 2.0, 1.4},
+      // A stirrup thicker than the least keeps its own diameter of concrete.
+      {"12 mm stirrup", false, 22, 2.0, 1.2, 1.2, 3.0, 2.4, 1.2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const LeastConcrete least = LeastConcreteOf(c.column, c.depth, c.stirrup);
+    const BarCover cover(c.cover, least.overBar, least.toStirrupInside);
+    const double centre = OuterRowCentre(cover, c.bar);
+    EXPECT_NEAR(centre, c.centre, 1e-12);
+    EXPECT_NEAR(centre - c.bar / 2, c.overBar, 1e-12);
+    EXPECT_NEAR(centre - c.bar / 2 - c.stirrup, c.overStirrup, 1e-12);
+    EXPECT_GE(c.overBar + 1e-12, std::max(c.bar, c.column || c.depth >= 25 ? 2.0 : 1.5));
+    EXPECT_GE(c.overStirrup + 1e-12, std::max(c.stirrup, c.depth >= 25 ? 1.5 : 1.0));
+  }
+  // A design cover alone (a job written before the least covers) keeps a bar's diameter.
+  EXPECT_NEAR(OuterRowCentre(2.5, 1.6), 2.5, 1e-12);
+  EXPECT_NEAR(OuterRowCentre(2.5, 2.2), 3.3, 1e-12);
+}
+
 // A beam of one 5 m span, 30 x 50, with five 25 mm bars on top (a corner pair, a middle bar, a
 // middle pair), its span's member designed with covers `cover` (metres) to the bars' centres.
 struct CoveredBeam {
@@ -173,7 +220,8 @@ TEST(BarPlacement, TheJobCarriesTheCoversAndExportNamesABeamTooTightAtThem) {
     CoveredBeam beam(0.04);
     std::vector<std::string> notes;
     const std::vector<std::string> lines = SplitLines(beam.Job(&notes));
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "LOPBV    0.0400    0.0400"), lines.end());
+    // The covers, then 20 mm over a bar and 15 + 8 mm to the stirrups' inside (50 cm deep).
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "LOPBV    0.0400    0.0400    0.0200    0.0230"), lines.end());
     EXPECT_TRUE(notes.empty()) << notes[0];
     EXPECT_EQ(TightPlaces(beam.f.model.DetailingMembers[1], {4.0, 4.0}, LengthUnitMetre), 0);
   }

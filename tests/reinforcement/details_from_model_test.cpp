@@ -819,3 +819,125 @@ TEST(BarPlaces, EveryBarStandsWhereArrangeLaidItInEverySectionAndTheElevation) {
     }
   }
 }
+
+// Item: a thin cover. The frame's beam (30 x 60, bars 16 to 25, 8 mm stirrups) is designed at 25
+// mm to its bars' centres, under the concrete TCVN 356-2005 asks: 20 mm and a diameter over a
+// main bar (8.3.2), 15 mm over a stirrup (8.3.3). By hand a bar of d mm stands its centre at
+// max(25, 15 + 8 + d / 2, max(20, d) + d / 2): 31 mm for 16 mm bars, 35.5 for 25 mm. Every bar of
+// every section as ezdxf reads it keeps its concrete, every stirrup 15 mm, the job carries the
+// least covers, and Arrange says where it laid the bars deeper than the setting's cover.
+TEST(BarPlaces, AThinCoverIsLaidAndDrawnWithTheCodesLeastConcrete) {
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  SwitchLanguage(LanguageEnglish);
+  std::string text = placed::BeamFrame(false, 0.3, 0.6, 4.0, "16,25");
+  const std::string design = "CD=AI,2,8 ABV=0.04,0.04 MUY=0.05";
+  ASSERT_NE(text.find(design), std::string::npos);
+  text.replace(text.find(design), design.size(), "CD=AI,2,8 ABV=0.025,0.025 MUY=0.05");
+  Frame frame("thincover", text);
+  ASSERT_TRUE(frame.Open()) << frame.Messages();
+  frame.Detail("D1", 1, {4, 5});
+  frame.Detail("C1", 0, {1});
+  const std::string said = frame.AnalyseAndArrange();
+  ASSERT_EQ(frame.model.DetailingMembers[1].Arranged, MemberArranged) << said;
+  EXPECT_NE(said.find("Arrange laid the bars deeper than the design setting's cover"), std::string::npos) << said;
+  for (const char* face : {"D1, bottom: the setting's cover 25 mm to the bars' centres, laid at ",
+                           "D1, top: the setting's cover 25 mm to the bars' centres, laid at "}) {
+    EXPECT_NE(said.find(face), std::string::npos) << face << " in\n" << said;
+  }
+  frame.Draw();
+  const std::string job = qvtest::ReadBytes(frame.model.ModelBaseName + DrawingJobExtension);
+  EXPECT_NE(job.find("LOPBV    0.0250    0.0250    0.0200    0.0230\r\n"), std::string::npos);
+
+  const placed::Drawing d = placed::Read(frame.model.ModelBaseName + "_dam.dxf");
+  constexpr double mm = 20.0;  // per drawing unit of the sections
+  int sections = 0, bars = 0;
+  for (const placed::Horizontal& top : d.edges) {
+    if (std::abs(top.x2 - top.x1 - 15) > 1e-3) continue;
+    const auto bottom = std::find_if(d.edges.begin(), d.edges.end(), [&](const placed::Horizontal& e) {
+      return std::abs(e.x1 - top.x1) < 1e-3 && std::abs(e.x2 - top.x2) < 1e-3 && std::abs(top.y - e.y - 30) < 1e-3;
+    });
+    if (bottom == d.edges.end()) continue;
+    ++sections;
+    SCOPED_TRACE("section at x " + std::to_string(top.x1));
+    // The stirrup's lines: 15 mm of concrete and half the stirrup in from each face, or more.
+    for (const placed::Horizontal& line : d.bars) {
+      if (line.x1 < top.x1 - 1e-6 || line.x2 > top.x2 + 1e-6 || line.y >= top.y || line.y <= bottom->y) continue;
+      EXPECT_GE(std::min(top.y - line.y, line.y - bottom->y) * mm, 15 + 4 - 0.05) << "stirrup at " << line.y;
+    }
+    for (const placed::Upright& line : d.uprights) {
+      if (line.x <= top.x1 || line.x >= top.x2 || line.y1 < bottom->y - 1e-6 || line.y2 > top.y + 1e-6) continue;
+      EXPECT_GE(std::min(line.x - top.x1, top.x2 - line.x) * mm, 15 + 4 - 0.05) << "stirrup leg at " << line.x;
+    }
+    for (const placed::Dot& dot : d.dots) {
+      if (dot.x < top.x1 || dot.x > top.x2 || dot.y > top.y || dot.y < bottom->y) continue;
+      const double diameter = std::round(dot.diameter * mm);
+      const double nearest = std::min({(dot.x - top.x1) * mm, (top.x2 - dot.x) * mm, (top.y - dot.y) * mm,
+                                       (dot.y - bottom->y) * mm});
+      if (nearest > 150) continue;  // side bars stand in the middle of the web
+      ++bars;
+      const double hand = std::max({25.0, 15 + 8 + diameter / 2, std::max(20.0, diameter) + diameter / 2});
+      EXPECT_GE(nearest, hand - 0.05) << diameter << " mm bar at " << dot.x << ", " << dot.y;
+    }
+  }
+  EXPECT_GE(sections, 3);
+  EXPECT_GT(bars, 12);
+  ::unsetenv("QUORVAT_BATCH");
+}
+
+// Item: side bars along the elevation. A beam of four spans (7.5, 9, 8 and 7.5 m, 35 x 80, cover
+// 50 mm, 7 T/m) carries 10 mm side bars over its 32 m, lapped: they are drawn at mid-depth over
+// every span they run, and no bar line lies on the beam's top edge.
+TEST(HeavyFrame, SideBarsAreDrawnAtTheirLevelOverEverySpan) {
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  SwitchLanguage(LanguageEnglish);
+  const std::vector<double> xs{0, 7.5, 16.5, 24.5, 32};
+  std::vector<Joint> joints;
+  std::vector<Bar> bars;
+  for (int n = 0; n < 5; ++n) {
+    joints.push_back({n + 1, xs[static_cast<std::size_t>(n)], 0, 0});
+    joints.push_back({n + 6, xs[static_cast<std::size_t>(n)], 0, 4.2});
+    bars.push_back({n + 1, n + 1, n + 6});
+  }
+  for (int n = 0; n < 4; ++n) bars.push_back({n + 6, n + 6, n + 7});
+  std::string text = ModelFile("T,M", "PHANG", joints, bars, {{"C60X60", "CN,0.6,0.6"}, {"D35X80", "CN,0.35,0.8"}},
+                               {{"C60X60", Range(1, 5)}, {"D35X80", Range(6, 9)}}, Range(6, 9), Range(1, 5),
+                               Range(1, 5), 2.75e6, 2.5, 7.0, {{6, 2.0}}, {}, "16,32");
+  const std::string design = "ABV=0.04,0.04 MUY=0.05";
+  text.replace(text.find(design), design.size(), "ABV=0.05,0.05 MUY=0.05");
+  Frame frame("sidebars", text);
+  ASSERT_TRUE(frame.Open()) << frame.Messages();
+  frame.Detail("B1", 1, {6, 7, 8, 9});
+  frame.AnalyseAndArrange();
+  frame.Draw();
+  const drawgen::dam_l_t* beam = frame.Beam("B1");
+  ASSERT_NE(beam, nullptr);
+  int sides = 0;
+  for (int n = 1; n <= beam->BarCount; ++n) sides += beam->Bars[n].Kind == 5 ? 1 : 0;
+  EXPECT_GT(sides, 0) << "side bars";
+
+  const placed::Drawing d = placed::Read(frame.model.ModelBaseName + ".dxf");  // beams alone: one drawing
+  const double k = 25;  // drawing units per metre at the elevations' default 1:40
+  const double depth = 0.8 * k, x0 = beam->StartX[1] * k, x1 = beam->EndX[4] * k;
+  // The beam's top edge: the highest outline line over the first span.
+  const placed::Horizontal* top = nullptr;
+  for (const placed::Horizontal& e : d.edges) {
+    if (e.x2 - e.x1 < 2 * k || e.x1 > x0 + 0.5 * k || e.x2 < x0 + 7 * k) continue;
+    if (top == nullptr || e.y > top->y) top = &e;
+  }
+  ASSERT_NE(top, nullptr);
+  for (int s = 1; s <= 4; ++s) {
+    SCOPED_TRACE("span " + std::to_string(s));
+    const double from = beam->StartX[s] * k, to = beam->EndX[s] * k;
+    double covered = 0;
+    for (const placed::Horizontal& bar : d.bars) {
+      if (std::abs(top->y - bar.y - depth / 2) > 0.05) continue;
+      covered += std::max(0.0, std::min(bar.x2, to) - std::max(bar.x1, from));
+    }
+    EXPECT_GE(covered, 0.9 * (to - from)) << "side bars along the span";
+  }
+  for (const placed::Horizontal& bar : d.bars) {
+    EXPECT_FALSE(std::abs(bar.y - top->y) < 1e-6 && bar.x1 >= x0 - 1 && bar.x2 <= x1 + 1)
+        << "a bar line on the top edge at x " << bar.x1 << " to " << bar.x2;
+  }
+  ::unsetenv("QUORVAT_BATCH");
+}

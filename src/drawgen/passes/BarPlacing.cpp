@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "drawgen/NumberText.h"
@@ -49,13 +50,16 @@ double LargestBeside(const dam_l_t& b, int kind, int j, double from, double to) 
   return largest;
 }
 
-// How near its face (metres) the bars of the top (or bottom) outer row come anywhere in span j:
-// at each place the row's centres stand at OuterRowDepth of its largest bar there, and that bar
-// comes half its diameter nearer. A bar run on past a soffit step keeps its own span's level and
-// stands in none of the span's rows. The cover itself where the row holds no bars.
-double NearestBarFace(const dam_l_t& b, bool top, int j) {
+// The cover of the top (or bottom) face of a member's placement, in the rule's centimetres.
+BarCover CoverOf(const BarPlacementLine& p, bool top) {
+  return BarCover(top ? p.TopCover : p.BottomCover, p.LeastOverBar, p.LeastToStirrupInside).Scaled(CmPerMetre);
+}
+
+// The largest bar (mm) of the top (or bottom) outer row at each place of span j where it holds
+// bars (between the ends of its lines). A bar run on past a soffit step keeps its own span's level
+// and stands in none of the span's rows.
+std::vector<double> RowLargestAlong(const dam_l_t& b, bool top, int j) {
   const int kind = top ? TopRow : BottomRow;
-  const double cover = top ? b.Placement.TopCover : b.Placement.BottomCover;
   const auto inRow = [&](const BarLine& bar, double& from, double& to) {
     if (bar.Kind != kind || !WithinSpan(b, bar, j, from, to)) return false;
     return StandsAtOwnLevel(b, bar, j);
@@ -67,7 +71,7 @@ double NearestBarFace(const dam_l_t& b, bool top, int j) {
     if (inRow(b.Bars[n], from, to)) ends.insert(ends.end(), {from, to});
   }
   std::sort(ends.begin(), ends.end());
-  double nearest = cover;
+  std::vector<double> places;
   for (std::size_t e = 1; e < ends.size(); ++e) {
     if (ends[e] - ends[e - 1] <= SamePlace) continue;
     const double at = (ends[e] + ends[e - 1]) / 2;
@@ -78,9 +82,67 @@ double NearestBarFace(const dam_l_t& b, bool top, int j) {
         largest = std::max(largest, static_cast<double>(b.Bars[n].Diameter));
       }
     }
-    if (largest > 0) nearest = std::min(nearest, OuterRowDepth(cover, largest) - largest / 2 / 1000);
+    if (largest > 0) places.push_back(largest);
+  }
+  return places;
+}
+
+// How near its face (metres) the bars of the top (or bottom) outer row come anywhere in span j:
+// at each place the row's centres stand at OuterRowDepth of its largest bar there, and that bar
+// comes half its diameter nearer. Where the row holds no bars, as near as the placement lets any.
+double NearestBarFace(const dam_l_t& b, bool top, int j) {
+  const std::vector<double> places = RowLargestAlong(b, top, j);
+  if (places.empty()) return OuterRowDepth(b.Placement, top, 0);
+  double nearest = std::numeric_limits<double>::infinity();
+  for (const double largest : places) {
+    nearest = std::min(nearest, OuterRowDepth(b.Placement, top, largest) - largest / 2 / 1000);
   }
   return nearest;
+}
+
+// Where along the beam (model x) a bar line starts and ends.
+double LineStart(const dam_l_t& b, const BarLine& bar) { return At(b, bar.StartSpan, bar.StartPos); }
+double LineEnd(const dam_l_t& b, const BarLine& bar) { return At(b, bar.EndSpan, bar.EndPos); }
+
+// The level below the top edge (metres, of a span `depth` deep) of a side bar written as a line of
+// one bar: a lapped side bar is a chain of such lines, each piece overlapping the one before it
+// in the job. The chains that run beside one another stand a pair a level, in job order, the
+// levels spread evenly over the depth as the lines of pairs stand (BarLevels).
+double SideChainLevel(const dam_l_t& b, const BarLine& bar, double depth) {
+  struct Chain {
+    double from, to;
+  };
+  std::vector<Chain> chains;
+  int own = -1;
+  const BarLine* previous = nullptr;
+  for (int n = 1; n <= b.BarCount; ++n) {
+    const BarLine& piece = b.Bars[n];
+    if (piece.Kind != SideBars || piece.Count % 2 == 0) continue;
+    const double from = LineStart(b, piece), to = LineEnd(b, piece);
+    const bool continues = previous != nullptr && from < LineEnd(b, *previous) - SamePlace &&
+                           from > LineStart(b, *previous) + SamePlace;
+    if (continues) {
+      chains.back().to = std::max(chains.back().to, to);
+    } else {
+      chains.push_back({from, to});
+    }
+    if (&piece == &bar || (own < 0 && piece.Diameter == bar.Diameter && piece.StartSpan == bar.StartSpan &&
+                           piece.EndSpan == bar.EndSpan && piece.StartPos == bar.StartPos && piece.EndPos == bar.EndPos)) {
+      own = static_cast<int>(chains.size()) - 1;
+    }
+    previous = &piece;
+  }
+  if (own < 0) return depth / 2;
+  // The chains beside this one, and its place among them.
+  int beside = 0, before = 0;
+  for (int c = 0; c < static_cast<int>(chains.size()); ++c) {
+    const bool overlaps = chains[c].from < chains[own].to - SamePlace && chains[own].from < chains[c].to - SamePlace;
+    if (!overlaps && c != own) continue;
+    ++beside;
+    if (c < own) ++before;
+  }
+  const int levels = (beside + 1) / 2;
+  return depth * (before / 2 + 1) / (levels + 1);
 }
 
 // The largest of a column section's bars that stand at its outer line (mm).
@@ -102,29 +164,29 @@ double LargestOuterBar(const cot_l_t& column, int s) {
 
 }  // namespace
 
-double OuterRowDepth(double cover, double firstDiameter) {
-  return OuterRowCentre(cover * CmPerMetre, firstDiameter / MmPerCm) / CmPerMetre;
+double OuterRowDepth(const BarPlacementLine& placement, bool top, double firstDiameter) {
+  return OuterRowCentre(CoverOf(placement, top), firstDiameter / MmPerCm) / CmPerMetre;
 }
 
-double SecondRowDepth(double cover, double firstDiameter, double secondDiameter, bool top) {
-  return SecondRowCentre(cover * CmPerMetre, firstDiameter / MmPerCm, secondDiameter / MmPerCm, top) / CmPerMetre;
+double SecondRowDepth(const BarPlacementLine& placement, bool top, double firstDiameter, double secondDiameter) {
+  return SecondRowCentre(CoverOf(placement, top), firstDiameter / MmPerCm, secondDiameter / MmPerCm, top) / CmPerMetre;
 }
 
 std::vector<double> BeamBarLevels(const dam_l_t& b, const BarLine& bar, int j) {
+  if (bar.Kind == SideBars && bar.Count % 2 == 1) return {SideChainLevel(b, bar, b.Depth[j])};
   const bool rowKind = bar.Kind >= TopRow && bar.Kind <= BottomRow;
   double from = 0, to = 0;
   if (!b.Placement.Given || !rowKind) return BarLevels(bar.Kind, bar.Count, b.Depth[j]);
   if (!WithinSpan(b, bar, j, from, to)) from = to = b.StartX[j];
   const bool top = bar.Kind == TopRow || bar.Kind == SecondTopRow;
-  const double cover = top ? b.Placement.TopCover : b.Placement.BottomCover;
   const double first = LargestBeside(b, top ? TopRow : BottomRow, j, from, to);
   if (bar.Kind == TopRow || bar.Kind == BottomRow) {
-    const double depth = OuterRowDepth(cover, std::max(first, static_cast<double>(bar.Diameter)));
+    const double depth = OuterRowDepth(b.Placement, top, std::max(first, static_cast<double>(bar.Diameter)));
     return {top ? depth : b.Depth[j] - depth};
   }
   const double second =
       std::max(LargestBeside(b, bar.Kind, j, from, to), static_cast<double>(bar.Diameter));
-  const double depth = SecondRowDepth(cover, first, second, top);
+  const double depth = SecondRowDepth(b.Placement, top, first, second);
   return {top ? depth : b.Depth[j] - depth};
 }
 
@@ -169,12 +231,12 @@ SectionRows BeamSectionRows(const BeamCutSection& section) {
   const BarPlacementLine& p = section.Placement;
   const double mm = 1000;
   SectionRows rows;
-  rows.top = OuterRowDepth(p.TopCover, largest[TopRow]) * mm;
-  rows.secondTop = SecondRowDepth(p.TopCover, largest[TopRow], largest[SecondTopRow], true) * mm;
-  rows.bottom = OuterRowDepth(p.BottomCover, largest[BottomRow]) * mm;
-  rows.secondBottom = SecondRowDepth(p.BottomCover, largest[BottomRow], largest[SecondBottomRow], false) * mm;
-  rows.topInset = rows.top;
-  rows.bottomInset = rows.bottom;
+  rows.top = OuterRowDepth(p, true, largest[TopRow]) * mm;
+  rows.secondTop = SecondRowDepth(p, true, largest[TopRow], largest[SecondTopRow]) * mm;
+  rows.bottom = OuterRowDepth(p, false, largest[BottomRow]) * mm;
+  rows.secondBottom = SecondRowDepth(p, false, largest[BottomRow], largest[SecondBottomRow]) * mm;
+  rows.topInset = rows.secondTopInset = rows.top;
+  rows.bottomInset = rows.secondBottomInset = rows.bottom;
   return rows;
 }
 
@@ -203,12 +265,12 @@ std::vector<std::vector<double>> PlacedRowCentres(const SectionBarLines& bars, i
 
 double ColumnSectionBarInset(const ColumnCutSection& section) {
   if (!section.Placement.Given) return ColumnBarRowInset;
-  return OuterRowDepth(section.Placement.TopCover, LargestOuterBar(section)) * 1000;
+  return OuterRowDepth(section.Placement, true, LargestOuterBar(section)) * 1000;
 }
 
 double ColumnElevationInset(const cot_l_t& column, int s) {
   if (!column.Placement.Given) return ElevationCover;
-  return OuterRowDepth(column.Placement.TopCover, LargestOuterBar(column, s));
+  return OuterRowDepth(column.Placement, true, LargestOuterBar(column, s));
 }
 
 double StirrupLine(double barCentre, double barDiameter, double stirrupDiameter, double perBar) {
@@ -243,17 +305,30 @@ std::vector<std::string> PlacementNotes(const DrawingData& data) {
   const auto add = [&lines](const std::string& line) {
     if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
   };
-  // "Tâm cốt thép dọc dầm (cột) cách mép bê tông ... (không nhỏ hơn 1,5 đường kính thanh)."
+  // "Tâm cốt thép dọc dầm (cột) cách mép bê tông ... (không nhỏ hơn 1,5 đường kính thanh)."; a job
+  // that gives the least concrete: "... (lớp bê tông bảo vệ cốt thép dọc không nhỏ hơn đường kính
+  // thanh và 20 mm, cốt đai không nhỏ hơn 15 mm)."
   const std::string head = "- Ta/mm co/m/st the/sp do/jc ";
-  const std::string tail = " (kho/mng nho/r h/[n 1,5 /d/]/[/fng ki/snh thanh).";
   const auto mm = [](double metres) { return GeneralNumber(std::round(metres * 10000) / 10) + " mm"; };
+  const auto tail = [&mm](const BarPlacementLine& p, const auto& stirrups, int count) {
+    if (!(p.LeastOverBar > 0)) return std::string(" (kho/mng nho/r h/[n 1,5 /d/]/[/fng ki/snh thanh).");
+    int stirrup = 0;
+    for (int n = 1; n <= count; ++n) stirrup = std::max(stirrup, stirrups[n].StirrupDiameter());
+    return " (l/[/sp be/m to/mng ba/ro ve/m/j co/m/st the/sp do/jc kho/mng nho/r h/[n /d/]/[/fng ki/snh thanh va/f " +
+           mm(p.LeastOverBar) + ", co/m/st /dai kho/mng nho/r h/[n " + mm(p.LeastToStirrupInside - stirrup / 1000.0) + ").";
+  };
   for (int i = 1; i <= data.BeamCount; ++i) {
-    const BarPlacementLine& p = data.Beams[i].Placement;
-    if (p.Given) add(head + "da/m/fm ca/sch me/sp be/m to/mng: tre/mn " + mm(p.TopCover) + ", d/]/[/si " + mm(p.BottomCover) + tail);
+    const dam_l_t& b = data.Beams[i];
+    const BarPlacementLine& p = b.Placement;
+    if (p.Given) {
+      add(head + "da/m/fm ca/sch me/sp be/m to/mng: tre/mn " + mm(p.TopCover) + ", d/]/[/si " + mm(p.BottomCover) +
+          tail(p, b.Stirrups, b.StirrupCount));
+    }
   }
   for (int i = 1; i <= data.ColumnCount; ++i) {
-    const BarPlacementLine& p = data.Columns[i].Placement;
-    if (p.Given) add(head + "co/m/jt ca/sch me/sp be/m to/mng: " + mm(p.TopCover) + tail);
+    const cot_l_t& c = data.Columns[i];
+    const BarPlacementLine& p = c.Placement;
+    if (p.Given) add(head + "co/m/jt ca/sch me/sp be/m to/mng: " + mm(p.TopCover) + tail(p, c.Stirrups, c.StirrupCount));
   }
   // "Cốt đai ôm sát cốt thép dọc."
   if (!lines.empty()) lines.push_back("- Co/m/st /dai o/mm sa/st co/m/st the/sp do/jc.");

@@ -12,11 +12,11 @@
 
 namespace quorvat::drawgen {
 
-// The rows of one face of a beam (or a column's bar line) with the covers given, metres from the
-// face: the outer row's centres (also the outer bars' inset from the sides) and the second row's,
-// from the largest bars of the two rows (mm, 0 for a row without bars).
-double OuterRowDepth(double cover, double firstDiameter);
-double SecondRowDepth(double cover, double firstDiameter, double secondDiameter, bool top);
+// The rows of the top (or bottom) face of a beam (or a column's bar line) placed by `placement`,
+// metres from the face: the outer row's centres and the second row's, from the largest bars of the
+// two rows (mm, 0 for a row without bars).
+double OuterRowDepth(const BarPlacementLine& placement, bool top, double firstDiameter);
+double SecondRowDepth(const BarPlacementLine& placement, bool top, double firstDiameter, double secondDiameter);
 
 // The depths below span j's top edge (metres) of the lines of beam bar line `bar` (kinds as
 // BarLevels): with the job's placement each row where Arrange laid it, from the largest bars of
@@ -35,10 +35,11 @@ double BentLeg(const dam_l_t& b, const BarLine& bar, int j);
 BarEndOnSupport BeamBarEnd(const dam_l_t& b, const BarLine& bar, int j, double supportWidth, double up);
 
 // Where the rows of a beam section stand, mm from its faces: the top and bottom outer rows' and
-// second rows' centres, and the outer bars' inset from the sides in the top and the bottom rows.
+// second rows' centres, and each row's outer bars' inset from the sides (a second row's as its
+// outer row's).
 struct SectionRows {
   double top = 0, secondTop = 0, bottom = 0, secondBottom = 0;
-  double topInset = 0, bottomInset = 0;
+  double topInset = 0, bottomInset = 0, secondTopInset = 0, secondBottomInset = 0;
 };
 SectionRows BeamSectionRows(const BeamCutSection& section);
 

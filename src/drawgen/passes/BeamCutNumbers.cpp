@@ -15,9 +15,7 @@ namespace quorvat::drawgen {
 
 namespace {
 
-// How far the numbers stand above the top edge and below the bottom edge, and right of a start
-// or middle cut, drawing units.
-constexpr double CutNumberClearance = 5.0;
+// How far the numbers stand right of a start or middle cut, drawing units.
 constexpr double CutNumberShift = 3.0;
 
 enum class CutPlace { Start, Middle, End };

@@ -8,6 +8,8 @@ namespace quorvat::drawgen {
 
 // Height of a cut number, drawing units.
 inline constexpr double CutNumberHeight = 2.5;
+// How far the numbers stand above the top edge and below the bottom edge (drawing units).
+inline constexpr double CutNumberClearance = 5.0;
 
 // A span's middle cut is numbered only when the span is longer than this (metres): on a short
 // span its number would crowd those of the end cuts.

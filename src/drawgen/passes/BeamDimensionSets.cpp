@@ -12,6 +12,7 @@
 #include "drawgen/NumberList.h"
 #include "drawgen/NumberText.h"
 #include "drawgen/passes/BeamCrossSections.h"
+#include "drawgen/passes/BeamCutNumbers.h"
 #include "drawgen/passes/BeamElevation.h"
 #include "drawgen/passes/BeamLaps.h"
 #include "drawgen/passes/BeamSectionParts.h"
@@ -251,14 +252,35 @@ double CutOffDimLevel(const DrawingData& data, int beam) {
   return BeamMinY(data, beam) * k + std::max(CutOffDimRise, top + CutOffDimRise - OrdinaryHalfDepth * k);
 }
 
+namespace {
+
+// The least room between a cut number under the soffit and the text of a lap dimension under it.
+constexpr double LapTextUnderCutNumbers = 0.5;
+
+// How much further down than its fixed level the first row of bottom lap dimensions stands so
+// that its texts (MarkTextHeight over their line) keep clear of the cut numbers under the
+// deepest soffit (drawing units; 0 without such laps, and in the combined drawing, whose rows are
+// laid out apart).
+double LapDropUnderCutNumbers(const DrawingData& data, int beam) {
+  if (InCombinedDrawing(data) || BottomLapRowCount(data, beam) == 0) return 0;
+  const double line = BeamMinY(data, beam) * ElevationUnits(data);
+  const double fixed = line - BottomLapDimDrop - DeeperSoffit(data, beam);
+  const double numbersFoot = line - TopAndSoffit(data, beam).second - CutNumberClearance - CutNumberHeight / 2;
+  const double textTop = fixed + data.MarkTextHeight * 1.5;
+  return std::max(0.0, textTop - (numbersFoot - LapTextUnderCutNumbers));
+}
+
+}  // namespace
+
 double BottomLapDimLevel(const DrawingData& data, int beam) {
-  const double drop = InCombinedDrawing(data) ? 0 : DeeperSoffit(data, beam);
+  const double drop = InCombinedDrawing(data) ? 0 : DeeperSoffit(data, beam) + LapDropUnderCutNumbers(data, beam);
   return BeamMinY(data, beam) * ElevationUnits(data) - BottomLapDimDrop - drop;
 }
 
 double BeamRowsDrop(const DrawingData& data, int beam) {
   if (InCombinedDrawing(data)) return 0;
-  return DeeperSoffit(data, beam) + std::max(BottomLapRowCount(data, beam) - 1, 0) * CutOffRowPitch;
+  return DeeperSoffit(data, beam) + LapDropUnderCutNumbers(data, beam) +
+         std::max(BottomLapRowCount(data, beam) - 1, 0) * CutOffRowPitch;
 }
 
 double CutOffDimY(const DrawingData& data, int beam, const CutOffDim& dim) {

@@ -17,6 +17,9 @@ namespace quorvat::drawgen {
 
 namespace {
 
+// A bar end closer than this (metres, the job's last place) to a span's end reaches it.
+constexpr double SameEnd = 1e-3;
+
 double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
 double TanDegrees(double degrees) { return std::tan(Radians(degrees)); }
 
@@ -41,12 +44,10 @@ void ClosingLine(DrawContext& context, const dam_l_t& b, int j, const std::strin
   ViewDxfLine(context.file, layer, x * k, (axis + b.Depth[j] / 2) * k, x * k, (axis - b.Depth[j] / 2) * k);
 }
 
-// Side bars of a 4-bar mark lie a third and two thirds of the depth below the top edge.
-double SideLevel(int count, double depth, int line) { return count == 4 ? depth * line / 3 : 0; }
 
 // The depth below the top edge at which a bar end of `kind` is shaped; any kind without a row of
 // its own is shaped on the top edge.
-double ShapeLevel(int kind, int count, double depth, double cover, double sideLevel) {
+double ShapeLevel(int kind, double depth, double cover, double sideLevel) {
   switch (kind) {
     case TopRow:
       return cover;
@@ -57,9 +58,7 @@ double ShapeLevel(int kind, int count, double depth, double cover, double sideLe
     case BottomRow:
       return depth - cover;
     case SideBars:
-      if (count == 2) return depth / 2;
-      if (count == 4) return sideLevel;
-      return 0;
+      return sideLevel;
     default:
       return 0;
   }
@@ -67,12 +66,12 @@ double ShapeLevel(int kind, int count, double depth, double cover, double sideLe
 
 // One bar end at a support. `into` is +1 at a start (the span lies towards +x) and -1 at an end,
 // which mirrors the shape: P stands `cover` inside the support's far face on either side.
-void DrawBarShape(DrawContext& context, int into, int kind, int count, double position, double startX, double startY,
+void DrawBarShape(DrawContext& context, int into, int kind, double position, double startX, double startY,
                   double angle, double depth, double levelOffset, double supportWidth, double cover, double sideLevel,
                   const std::string& layer, double up, const RowPlace& row) {
   const DrawingData& data = context.data;
   const double k = ElevationUnits(data);
-  const double level = row.level >= 0 ? row.level : ShapeLevel(kind, count, depth, cover, sideLevel);
+  const double level = row.level >= 0 ? row.level : ShapeLevel(kind, depth, cover, sideLevel);
   const Point2 q = BeamTopPoint(data, position, startX, startY, angle, depth - 2 * level, levelOffset);
   const double shift = -into * (supportWidth / 2 - cover * std::cos(Radians(angle))) * k;
   const Point2 p{q.x + shift, q.y + shift * TanDegrees(angle)};
@@ -117,10 +116,15 @@ std::vector<double> BarLevels(int kind, int count, double depth) {
       return {depth - 2 * ElevationCover};
     case BottomRow:
       return {depth - ElevationCover};
-    case SideBars:
-      if (count == 2) return {depth / 2};
-      if (count == 4) return {SideLevel(count, depth, 1), SideLevel(count, depth, 2)};
-      return {};
+    case SideBars: {
+      // A pair a level, the levels spread evenly over the depth: a 2-bar line at mid-depth, a
+      // 4-bar line at a third and two thirds. A line of an odd count is a piece of a chain
+      // (BeamBarLevels).
+      if (count % 2 != 0) return {};
+      std::vector<double> levels;
+      for (int line = 1; line <= count / 2; ++line) levels.push_back(depth * line / (count / 2 + 1));
+      return levels;
+    }
     default:
       return {};
   }
@@ -202,17 +206,17 @@ void DrawStraightBar(DrawContext& context, const std::string& layer, double dist
   ViewDxfLine(context.file, layer, from.x, from.y, to.x, to.y);
 }
 
-void DrawBarStartShape(DrawContext& context, int kind, int count, double position, double startX, double startY,
+void DrawBarStartShape(DrawContext& context, int kind, double position, double startX, double startY,
                        double angle, double depth, double levelOffset, double supportWidth, double cover,
                        double sideLevel, const std::string& layer, double up, const RowPlace& row) {
-  DrawBarShape(context, +1, kind, count, position, startX, startY, angle, depth, levelOffset, supportWidth, cover,
+  DrawBarShape(context, +1, kind, position, startX, startY, angle, depth, levelOffset, supportWidth, cover,
                sideLevel, layer, up, row);
 }
 
-void DrawBarEndShape(DrawContext& context, int kind, int count, double position, double startX, double startY,
+void DrawBarEndShape(DrawContext& context, int kind, double position, double startX, double startY,
                      double angle, double depth, double levelOffset, double supportWidth, double cover,
                      double sideLevel, const std::string& layer, double up, const RowPlace& row) {
-  DrawBarShape(context, -1, kind, count, position, startX, startY, angle, depth, levelOffset, supportWidth, cover,
+  DrawBarShape(context, -1, kind, position, startX, startY, angle, depth, levelOffset, supportWidth, cover,
                sideLevel, layer, up, row);
 }
 
@@ -227,13 +231,15 @@ void DrawBeamBars(DrawContext& context, int beam, const std::string& layer) {
 
     // The straight part, span by span, each at the levels of its own depth, or all at the level
     // of the span a bar run on past a soffit step keeps; where the level changes at a support the
-    // bar is cranked across it. A free end (no support) keeps the cover.
+    // bar is cranked across it. A bar that reaches a free end (no support) keeps the cover there;
+    // one that stops inside the span ends where the job ends it.
     const std::vector<LevelCrank> cranks = LevelCranks(b, bar);
     for (int j = s; j <= e; ++j) {
+      const double length = b.EndX[j] - b.StartX[j];
       double from = j == s ? bar.StartPos : 0;
-      double to = j == e ? bar.EndPos : b.EndX[j] - b.StartX[j];
-      if (j == s && b.SupportWidthStart[j] == 0) from += a;
-      if (j == e && b.SupportWidthEnd[j] == 0) to -= a;
+      double to = j == e ? bar.EndPos : length;
+      if (j == s && b.SupportWidthStart[j] == 0 && from <= SameEnd) from += a;
+      if (j == e && b.SupportWidthEnd[j] == 0 && to >= length - SameEnd) to -= a;
       for (const LevelCrank& crank : cranks) {
         if (crank.left == j - 1) from = std::max(from, crank.to - b.StartX[j]);
         if (crank.left == j) to = std::min(to, crank.from - b.StartX[j]);
@@ -252,21 +258,20 @@ void DrawBeamBars(DrawContext& context, int beam, const std::string& layer) {
       }
     }
 
-    // The shapes at the supports; a 4-bar side mark is shaped at both of its levels.
-    const int shapeLines = bar.Kind == SideBars && bar.Count == 4 ? 2 : 1;
+    // The shapes at the supports; side bars are shaped at each of their levels.
     const int ms = LevelSpanOf(b, bar, s), me = LevelSpanOf(b, bar, e);
+    const std::vector<double> startSides = bar.Kind == SideBars ? BeamBarLevels(b, bar, ms) : std::vector<double>{0};
+    const std::vector<double> endSides = bar.Kind == SideBars ? BeamBarLevels(b, bar, me) : std::vector<double>{0};
     if (bar.StartPos == 0) {
-      for (int line = 1; line <= shapeLines; ++line) {
-        DrawBarStartShape(context, bar.Kind, bar.Count, bar.StartPos, b.StartX[s], b.StartY[s], b.Angle[s], b.Depth[ms],
-                          b.LevelOffset[ms], b.SupportWidthStart[s], a, SideLevel(bar.Count, b.Depth[ms], line), layer,
-                          bar.StartUp, ShapeRow(b, bar, ms));
+      for (const double side : startSides) {
+        DrawBarStartShape(context, bar.Kind, bar.StartPos, b.StartX[s], b.StartY[s], b.Angle[s], b.Depth[ms],
+                          b.LevelOffset[ms], b.SupportWidthStart[s], a, side, layer, bar.StartUp, ShapeRow(b, bar, ms));
       }
     }
     if (EndsAtEndSupport(b, bar)) {
-      for (int line = 1; line <= shapeLines; ++line) {
-        DrawBarEndShape(context, bar.Kind, bar.Count, bar.EndPos, b.StartX[e], b.StartY[e], b.Angle[e], b.Depth[me],
-                        b.LevelOffset[me], b.SupportWidthEnd[e], a, SideLevel(bar.Count, b.Depth[me], line), layer,
-                        bar.EndUp, ShapeRow(b, bar, me));
+      for (const double side : endSides) {
+        DrawBarEndShape(context, bar.Kind, bar.EndPos, b.StartX[e], b.StartY[e], b.Angle[e], b.Depth[me],
+                        b.LevelOffset[me], b.SupportWidthEnd[e], a, side, layer, bar.EndUp, ShapeRow(b, bar, me));
       }
     }
   }

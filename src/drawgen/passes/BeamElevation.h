@@ -51,12 +51,12 @@ struct RowPlace {
 
 // The shape of a bar end at a support: the continuation to `cover` inside the support's far face,
 // and the leg or tick that its kind asks for, pointing into the span. `sideLevel` is the depth
-// below the top edge of a side bar of a 4-bar mark; `up` the leg (metres) a bottom bar is bent up
+// below the top edge of a side bar (one of its levels, BeamBarLevels); `up` the leg (metres) a bottom bar is bent up
 // into in the support instead of its tick. The end shape is the start shape's mirror.
-void DrawBarStartShape(DrawContext& context, int kind, int count, double position, double startX, double startY,
+void DrawBarStartShape(DrawContext& context, int kind, double position, double startX, double startY,
                        double angle, double depth, double levelOffset, double supportWidth, double cover,
                        double sideLevel, const std::string& layer, double up = 0, const RowPlace& row = {});
-void DrawBarEndShape(DrawContext& context, int kind, int count, double position, double startX, double startY,
+void DrawBarEndShape(DrawContext& context, int kind, double position, double startX, double startY,
                      double angle, double depth, double levelOffset, double supportWidth, double cover,
                      double sideLevel, const std::string& layer, double up = 0, const RowPlace& row = {});
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -300,6 +301,7 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
   Point2 t1 = f.t1, t2 = f.t2, b1 = f.b1, b2 = f.b2;
   double secondTopY = f.c1.y - 60 * f.s;
   double secondBottomY = f.c3.y + 60 * f.s;
+  Point2 st1 = t1, st2 = t2, sb1 = b1, sb2 = b2;  // the second rows' outer places, x
   if (section.Placement.Given) {
     const SectionRows rows = BeamSectionRows(section);
     const double left = data.BeamSectionX[1];
@@ -310,6 +312,10 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
     b2 = {right - rows.bottomInset * f.s, b1.y};
     secondTopY = top - rows.secondTop * f.s;
     secondBottomY = bottom + rows.secondBottom * f.s;
+    st1.x = left + rows.secondTopInset * f.s;
+    st2.x = right - rows.secondTopInset * f.s;
+    sb1.x = left + rows.secondBottomInset * f.s;
+    sb2.x = right - rows.secondBottomInset * f.s;
   }
   // A newer job's rows stand as Arrange laid them, each bar at its place (a lap's two pieces
   // side by side); an older job's rows spread their bars evenly in the order of the job.
@@ -329,8 +335,8 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
   };
   RowPlaces topRow(t1, t2, countIn(TopRowKind));
   RowPlaces bottomRow(b1, b2, countIn(BottomRowKind));
-  RowPlaces secondTop({t1.x, secondTopY}, {t2.x, secondTopY}, countIn(SecondTopRowKind));
-  RowPlaces secondBottom({b1.x, secondBottomY}, {b2.x, secondBottomY}, countIn(SecondBottomRowKind));
+  RowPlaces secondTop({st1.x, secondTopY}, {st2.x, secondTopY}, countIn(SecondTopRowKind));
+  RowPlaces secondBottom({sb1.x, secondBottomY}, {sb2.x, secondBottomY}, countIn(SecondBottomRowKind));
 
   // Side bars in pairs, one pair a level, the levels spread evenly between the top and bottom rows;
   // where the job places the bars, against the stirrup's legs as they are tied.
@@ -444,6 +450,21 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
   for (const Callout* c : inner) levels.push_back(c->y);
   const std::vector<double> shifts = SpreadTextShifts(levels, sizes);
   for (size_t n = 0; n < inner.size(); ++n) inner[n]->y += shifts[n];
+  // They keep a level from the outer rows' callouts that lead out to the left too: under the
+  // lowest of the top row's, over the highest of the bottom row's (as far as the room allows).
+  double ceiling = std::numeric_limits<double>::infinity(), floor = -ceiling;
+  for (int n = 0, ups = 0, downs = 0; n < static_cast<int>(callouts.size()); ++n) {
+    const Callout& c = callouts[static_cast<size_t>(n)];
+    if (!outer(c)) continue;
+    const bool up = c.line->Row == TopRowKind;
+    if ((up ? ups++ : downs++) % 2 != 0) continue;
+    if (up) ceiling = std::min(ceiling, c.y - LevelPitch);
+    else floor = std::max(floor, c.y + LevelPitch);
+  }
+  for (size_t n = inner.size(); n-- > 0;) {
+    inner[n]->y = std::min(inner[n]->y, n + 1 < inner.size() ? inner[n + 1]->y - LevelPitch : ceiling);
+  }
+  for (size_t n = 0; n < inner.size(); ++n) inner[n]->y = std::max(inner[n]->y, n > 0 ? inner[n - 1]->y + LevelPitch : floor);
 
   topLevel = bottomLevel = 0;
   for (const Callout& c : callouts) {

@@ -17,6 +17,7 @@
 #include "drawgen/DxfEntities.h"
 #include "drawgen/passes/BeamCrossSections.h"
 #include "drawgen/passes/BeamSectionParts.h"
+#include "drawgen/passes/ColumnBars.h"
 #include "drawgen/passes/ColumnDimensionSets.h"
 #include "drawgen/passes/ElevationGeometry.h"
 
@@ -34,6 +35,8 @@ constexpr double TitleRise = 7.5;
 constexpr double LeaderAngle = 30.0;
 constexpr double CircularLeaderAngle = 60.0;
 constexpr double CircularLeaderLength = 10.0;
+// The least room (drawing units) between a section's tie callout and the elevation's bar callouts.
+constexpr double CalloutClearance = 1.0;
 // The frame plane's chain line runs this far left of the section, and right of it to where its
 // name begins, past the depth's dimension.
 constexpr double FramePlaneMarkReach = 9.0;
@@ -200,7 +203,23 @@ Point2 ColumnSectionOrigin(const DrawingData& data, int column, int section) {
   // keeps the gap from the elevation that a rectangle's does.
   const ColumnCutSection& shown = c.CutSections[section];
   const double radius = shown.Width == 0 ? shown.Depth * 1000.0 / data.SectionScale / 2 : 0;
-  const double x = ColumnMaxX(data, column) * k + FirstSectionGap + radius;
+  // The sections' tie callouts run left from their left legs (a circle's from its outline): the
+  // sections stand far enough right that they end clear of the elevation's bar callouts.
+  double callouts = -std::numeric_limits<double>::infinity();
+  for (int n = 1; n <= c.BarCount; ++n) {
+    if (const std::optional<ColumnCallout> callout = ColumnBarCallout(data, c, n)) callouts = std::max(callouts, callout->box.x2);
+  }
+  double gap = FirstSectionGap;
+  for (int j = 1; j <= data.ColumnCutCount; ++j) {
+    const ColumnCutSection& cut = c.CutSections[j];
+    const bool round = cut.Width == 0;
+    const std::string text = (round ? "" : "%%c" + std::to_string(cut.StirrupDiameter)) + "a" + std::to_string(cut.StirrupSpacing);
+    const double inset = round ? 0 : ColumnSectionTieInset(cut, ColumnStirrupInset) / data.SectionScale;
+    // How far left of the section's origin (a circle's left edge) its tie callout reaches.
+    const double reach = CalloutLength(data, text) + 2 * MarkCircleRadius - inset;
+    gap = std::max(gap, callouts + CalloutClearance + reach - ColumnMaxX(data, column) * k);
+  }
+  const double x = ColumnMaxX(data, column) * k + gap + radius;
 
   // Each section stands level with the middle of the lowest storey whose cut shows it; going up
   // the column, a section that would come nearer than the section pitch to the one below it is
