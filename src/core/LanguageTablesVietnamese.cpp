@@ -1720,6 +1720,12 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18369, "Bố trí thép đã đặt cốt thép sâu hơn lớp bảo vệ của thiết kế để cốt dọc và cốt đai có đủ lớp bê tông bảo vệ theo TCVN 356-2005 (8.3.2: cốt dọc không nhỏ hơn đường kính thanh và 20 mm, 15 mm với dầm cao dưới 250 mm; 8.3.3: cốt đai 15 mm, 10 mm với cấu kiện cao dưới 250 mm):"},
     {18370, "%s, %s: lớp bảo vệ của thiết kế %s mm đến tâm cốt thép, đặt thực tế %s mm."},
     {18371, "mọi mặt"},
+    {18372, "Trường thứ %s của dòng, %s, không nằm trong khoảng %s đến %s."},
+    {18373, "Cấu kiện %s (bản ghi %s) là dầm, cách vẽ dầm không có dòng %s."},
+    {18374, "Cấu kiện %s (bản ghi %s) là cột, cách vẽ cột không có dòng %s."},
+    {18375, "Cấu kiện %s (bản ghi %s) cần %s dòng %s; tệp tin có %s."},
+    {18376, "Số hiệu thép %s của cấu kiện %s (bản ghi %s) không có dòng %s: thép đó sẽ không được vẽ."},
+    {18377, "Dòng có %s vị trí trong hàng cho %s thanh: mỗi thanh một vị trí, không vị trí nào ghi hai lần."},
 };
 // clang-format on
 

@@ -727,6 +727,20 @@ TEST(JobReader, RefusesGeometryNoDrawingCanShow) {
       // looked up before the span was checked).
       {"the fuzzer's bar in span 7188", ReadBeams, Fixture("fuzz_bar_in_span_7188.dlt"), "dòng 7, dầm D1, ",
        "dòng thép 1 nằm ngoài các nhịp (từ nhịp 1 đến nhịp 7188; dầm có 1 nhịp)."},
+      // A stirrup zone beyond its span: the fuzzer's jobs that the drawing stepped through for
+      // ever (a spacing that no longer moves a place 1e60 m away) or ran out of memory on.
+      {"a stirrup zone ending at 1e308 m", ReadBeams, Replaced(beams, "8   200.000     1.980  1     3.960  1",
+                                                               "8   200.000     1.980  1     1" + std::string(308, '0') + ".000  1"),
+       "dòng 14, dầm D1, ", "dòng cốt đai 2: điểm cuối của vùng cốt đai ở 1e+308 m trong nhịp 1 dài 6 m"},
+      {"a stirrup zone starting 1,000 km before its span", ReadBeams,
+       Replaced(beams, "8   150.000     0.000  2     1.320  2", "8   150.000  -1000000  2     1.320  2"),
+       "dòng 16, dầm D1, ", "dòng cốt đai 4: điểm đầu của vùng cốt đai ở -1000000 m trong nhịp 2 dài 4 m"},
+      {"a tie zone ending 2,000,000 km up", ReadColumns,
+       Replaced(columns, "8   150.000     0.000  1     3.600  1", "8   150.000     0.000  1     2000000000  1"),
+       "dòng 9, cột K1, ", "dòng cốt đai 1: điểm cuối của vùng cốt đai ở 2000000000 m trong đoạn 1 dài 3.6 m"},
+      {"a tie zone starting at -1e60 m", ReadColumns,
+       Replaced(columns, "8   150.000     0.000  1     3.600  1", "8   150.000     -1" + std::string(60, '0') + "  1     3.600  1"),
+       "dòng 9, cột K1, ", "dòng cốt đai 1: điểm đầu của vùng cốt đai ở -1e+60 m"},
       // A column bar's laps, and its stop and leg at the head, are lengths.
       {"a lap below of -5 m", ReadColumns,
        Replaced(columns, "0        20    8     0.000         1     3.600         1",

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "drawgen/NumberText.h"
 #include "drawgen/passes/BarSteps.h"
@@ -191,17 +192,35 @@ std::vector<double> BeamBarLevels(const dam_l_t& b, const BarLine& bar, int j) {
 }
 
 double BarEndCover(const dam_l_t& b, const BarLine& bar) {
-  if (!b.Placement.Given) return BarListCover;
+  if (!b.Placement.Given) return FixedBarEndCover;
   const bool top = bar.Kind == TopRow || bar.Kind == SecondTopRow;
   return top ? b.Placement.TopCover : b.Placement.BottomCover;
 }
 
-double BentLeg(const dam_l_t& b, const BarLine& bar, int j) {
-  if (!b.Placement.Given) return b.Depth[j] - 2 * BarListCover;
+namespace {
+
+// The levels below span j's top a top bar's leg joins at a support: its own row's and the bottom
+// outer row's (its bars in span j where `bar` passes them); without the placement at the fixed
+// cover from each face.
+std::pair<double, double> LegLevels(const dam_l_t& b, const BarLine& bar, int j) {
+  if (!b.Placement.Given) return {FixedBarEndCover, b.Depth[j] - FixedBarEndCover};
   BarLine bottom = bar;
   bottom.Kind = BottomRow;
   bottom.Diameter = 0;
-  return BeamBarLevels(b, bottom, j).front() - BeamBarLevels(b, bar, j).front();
+  return {BeamBarLevels(b, bar, j).front(), BeamBarLevels(b, bottom, j).front()};
+}
+
+}  // namespace
+
+BarEndOnSupport BeamBarEnd(const dam_l_t& b, const BarLine& bar, int j, double supportWidth, double up) {
+  const bool bentDown = bar.Kind == TopRow || bar.Kind == SecondTopRow;
+  const auto [fromTop, bottomFromTop] = bentDown ? LegLevels(b, bar, j) : std::pair{0.0, 0.0};
+  return EndOnSupport(supportWidth, BarEndCover(b, bar), bentDown, fromTop, bottomFromTop, bentDown ? 0.0 : up);
+}
+
+double BentLeg(const dam_l_t& b, const BarLine& bar, int j) {
+  const auto [fromTop, bottomFromTop] = LegLevels(b, bar, j);
+  return bottomFromTop - fromTop;
 }
 
 SectionRows BeamSectionRows(const BeamCutSection& section) {
