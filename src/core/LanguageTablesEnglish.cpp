@@ -1663,7 +1663,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18317, "%s: segment %s: the concrete setting's main-bar diameters are not bar sizes."},
     {18318, "%s: segment %s has no design stations along its height."},
     {18319, "Enlarge the section, or widen the main-bar diameters of its design setting, run the analysis and arrange again."},
-    {18320, "%s: turned %s degrees to the plane of its drawing; it is drawn square to that plane, %s in the plane and %s across it."},
+    {18320, "%s: turned %s degrees to the plane of its drawing; it is drawn square to that plane, %s in the plane and %s across it; its sections say the angle."},
     {18321, "%s is not a regular file (it is a folder, a pipe or a device)"},
     {18322, "%s is a symbolic link (to %s); the files of a set are replaced in their own folder, never through a link: open or save the file it leads to"},
     {18323, "%s is longer than any journal of this program (at most %s bytes)"},

@@ -1668,7 +1668,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18317, "%s: đoạn cột %s: đường kính thép chủ của thông số bê tông không có trong bảng đường kính thép."},
     {18318, "%s: đoạn cột %s không có mặt cắt thiết kế dọc theo chiều cao."},
     {18319, "Hãy tăng tiết diện, hoặc mở rộng khoảng đường kính thép chủ trong thông số thiết kế, chạy lại phân tích rồi bố trí thép lại."},
-    {18320, "%s: xoay %s độ so với mặt phẳng bản vẽ; cột được vẽ vuông góc với mặt phẳng đó, cạnh %s nằm trong mặt phẳng và cạnh %s vuông góc với nó."},
+    {18320, "%s: xoay %s độ so với mặt phẳng bản vẽ; cột được vẽ vuông góc với mặt phẳng đó, cạnh %s nằm trong mặt phẳng và cạnh %s vuông góc với nó; góc xoay được ghi dưới các mặt cắt."},
     {18321, "%s không phải là một tệp tin thường (đó là một thư mục, một đường ống hoặc một thiết bị)"},
     {18322, "%s là một liên kết tượng trưng (đến %s); các tệp của một bộ chỉ được thay trong chính thư mục của chúng, không bao giờ qua liên kết: hãy mở hoặc ghi tệp mà liên kết trỏ tới"},
     {18323, "%s dài hơn mọi nhật ký của chương trình (nhiều nhất %s byte)"},

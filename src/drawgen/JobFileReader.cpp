@@ -291,6 +291,8 @@ class JobReader {
       column.Eccentricity[j] = numbers[7];
       column.Width[j] = numbers[8];
       column.Depth[j] = numbers[9];
+      // A newer job gives a section turned off square to the drawing's plane its angle.
+      column.Turn[j] = numbers.Size() >= 10 ? numbers[10] : 0.0;
       MeasurePiece(column, j);
       if (copyDrawnLength) column.DrawnLength[j] = column.Length[j];
       if (!Drawable(ColumnSegmentFault(column, j))) return false;

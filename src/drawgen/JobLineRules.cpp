@@ -243,6 +243,7 @@ bool ColumnBarCountFits(const cot_l_t& column, const BarLine& bar) {
     case AllRoundForm: return bar.Count > 0 && (bar.Count % 4 == 0 || column.Width[s] == 0);
     case TwoFacesForm:
       if (bar.Kind == OuterRow || bar.Kind == InnerRow) return bar.Count % 2 == 0;
+      if (bar.Kind == SideMiddles) return bar.Count > 0 && bar.Count % 2 == 0;
       return bar.Kind != CentreLine || bar.Count <= 2;
     case AcrossFacesForm: return bar.Count > 0 && bar.Count % 2 == 0;
     default: return true;
@@ -301,7 +302,7 @@ std::string ColumnBarFault(const cot_l_t& column, const BarLine& bar) {
   const std::string line = "dòng thép " + std::to_string(bar.Number);
   if (std::string fault = BarSpansFault(bar, column.SegmentCount, true); !fault.empty()) return fault;
   if (bar.LineForm == TwoFacesForm) {
-    if (std::string fault = KindFault(bar, OuterRow, CentreLine, "1 đến 3 ở dòng dạng 1"); !fault.empty()) return fault;
+    if (std::string fault = KindFault(bar, OuterRow, SideMiddles, "1 đến 4 ở dòng dạng 1"); !fault.empty()) return fault;
   }
   if (bar.LapsGiven && std::find(std::begin(HeadBends), std::end(HeadBends), bar.HeadBend) == std::end(HeadBends)) {
     return line + ": mã hướng bẻ ở đầu cột " + std::to_string(bar.HeadBend) +

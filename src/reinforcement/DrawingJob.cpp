@@ -264,10 +264,13 @@ class JobWriter {
       // (0 where none comes in): those the elevation draws.
       const ColumnJointBeams beams =
           j < static_cast<int>(stance.joints.size()) ? stance.joints[static_cast<std::size_t>(j)] : ColumnJointBeams{};
+      // A section turned off square to the drawing's plane is drawn square: its angle as the
+      // arrangement decided the stance follows (degrees), for the sections to write.
+      const double skew = j <= static_cast<int>(stance.skew.size()) ? stance.skew[static_cast<std::size_t>(j - 1)] : 0.0;
       Line("0" + Length(Support(member, j).Position) + ZeroField + Length(Support(member, j + 1).Position) +
            Length(beams.leftDepth) + Length(beams.rightDepth) +
            (j == 1 ? std::string(ZeroField) : Length(offset)) + Length(stance.width[static_cast<std::size_t>(j - 1)]) +
-           Length(depth(j)));
+           Length(depth(j)) + (skew > 0.0 ? Real(skew) : std::string()));
     }
     const std::vector<TDecidedColumnLine>& entries = decided.ColumnLines;
     HeadNotes(member, entries);

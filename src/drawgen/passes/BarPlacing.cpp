@@ -11,6 +11,7 @@
 #include "drawgen/passes/BeamBarList.h"
 #include "drawgen/passes/ColumnCrossSections.h"
 #include "drawgen/passes/BeamElevation.h"
+#include "drawgen/passes/ColumnBars.h"
 #include "drawgen/passes/ElevationGeometry.h"
 #include "reinforcement/BarPlacement.h"
 
@@ -148,7 +149,7 @@ double SideChainLevel(const dam_l_t& b, const BarLine& bar, double depth) {
 // The largest of a column section's bars that stand at its outer line (mm).
 double LargestOuterBar(const ColumnCutSection& section) {
   return std::max({section.PerimeterBarDiameter, section.SideBarDiameter, section.MiddleBarDiameter,
-                   section.AcrossBarDiameter});
+                   section.AcrossBarDiameter, section.SideMiddleBarDiameter});
 }
 
 // The largest outer bar (mm) of segment s of a column's elevation.
@@ -156,7 +157,7 @@ double LargestOuterBar(const cot_l_t& column, int s) {
   double largest = 0;
   for (int n = 1; n <= column.BarCount; ++n) {
     const BarLine& bar = column.Bars[n];
-    const bool outer = bar.LineForm != 1 || bar.Kind == 1;
+    const bool outer = bar.LineForm != TwoFacesForm || bar.Kind == OuterRow || bar.Kind == SideMiddles;
     if (bar.StartSpan == s && outer) largest = std::max(largest, static_cast<double>(bar.Diameter));
   }
   return largest;
