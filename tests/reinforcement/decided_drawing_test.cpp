@@ -276,7 +276,7 @@ TEST_F(ArrangedPortal, ADecisionLineTheMemberCannotCarryIsRefusedAtOpenWithItsLi
       {"a column's line in a beam", bar, '+', "BTDOAN 1 0.5 0.3 0 0", bar, "Member B1 (record 1) is a beam, whose drawing holds no BTDOAN line."},
       {"a beam's line in a column", segment, '+', "BTNEO 2 1 22 0.1 0.5 0", segment,
        "Member C1 (record 2) is a column, whose drawing holds no BTNEO line."},
-      {"a segment's width of 1e308", segment, '=', with(good[segment], 4, "1e308"), segment, "Field 4 of the line, 1e+308, is not within 0 to"},
+      {"a segment's width of 1e308", segment, '=', with(good[segment], 4, "1e308"), segment, "Field 4 of the line, 1e+308, is not within 0 to 3.6."},
       {"a segment of negative depth", segment, '=', with(good[segment], 3, "-0.5"), segment, "Field 3 of the line, -0.5, is not within 0 to"},
       {"a segment turned 90 degrees off square", segment, '=', with(good[segment], 6, "90"), segment, "Field 6 of the line, 90, is not within 0 to 45"},
       {"the column's only segment line taken out", segment, '-', "", c1, "Member C1 (record 2) needs 1 BTDOAN lines; the file gives 0."},
