@@ -293,10 +293,14 @@ std::vector<Column> ReadColumns(const std::string& path) {
       const int n = std::stoi(w.at(2 + shift));
       for (int s = std::stoi(w.at(4 + shift)); s <= std::stoi(w.at(6 + shift)); ++s) {
         Segment& segment = column.segments.at(static_cast<std::size_t>(s - 1));
-        if (form == 1 && std::stoi(w.at(2)) == 1) {
-          segment.sides.bars = n / 2;
+        const int kind = form == 1 ? std::stoi(w.at(2)) : 0;
+        if (kind == 1) {
+          segment.sides.bars += n / 2;
           segment.sides.largest = std::max(segment.sides.largest, diameter);
           segment.across.largest = std::max(segment.across.largest, diameter);  // its corners
+        } else if (kind == 4) {  // the outer rows' middle bars, where they are not of the corners' size
+          segment.sides.bars += n / 2;
+          segment.sides.largest = std::max(segment.sides.largest, diameter);
         } else if (form == 1) {
           segment.innerRow = true;
         } else if (form == 2) {
