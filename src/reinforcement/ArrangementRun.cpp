@@ -213,14 +213,15 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
         for (const ArrangementNote& note : CheckStepAnchorages(member.Decisions->ShortAnchorages, UnitsPerMetre(model))) {
           work.notes.push_back(note);
         }
-        // The laps as they stand in their rows, each lap's two pieces a pair at their bar's place.
+        // The rows as drawn, each lap's two pieces a pair at their bar's place: a place counts
+        // once, whether its marks' row or a lap there stands too close.
         if (!column) {
-          if (const int laps = TightLaps(model, member, ReadStockLength(model.WorkFolder)); laps > 0) {
+          if (const int drawn = TightPlacesAsDrawn(model, member, ReadStockLength(model.WorkFolder)); drawn > 0) {
             const auto tight = std::find_if(work.notes.begin(), work.notes.end(), [](const ArrangementNote& note) {
               return note.Problem == ArrangementProblem::LayerTooTight;
             });
-            if (tight != work.notes.end()) tight->Value += laps;
-            else work.notes.push_back({ArrangementProblem::LayerTooTight, laps});
+            if (tight != work.notes.end()) tight->Value = std::max(tight->Value, drawn);
+            else work.notes.push_back({ArrangementProblem::LayerTooTight, drawn});
           }
         }
         if (NotesLeaveSteelShort(work.notes)) member.Arranged = MemberSteelShort;

@@ -486,6 +486,12 @@ LapSplit SplitBarAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, const L
                         [&](double a) { return std::fabs(a - centre) < rules.apart - tolerance; });
   };
 
+  const auto roomy = [&](double end) {
+    return std::none_of(rules.crowded.begin(), rules.crowded.end(), [&](const std::pair<double, double>& c) {
+      return end - lap < c.second - tolerance && end > c.first + tolerance;
+    });
+  };
+
   const double startAllowance = StartAllowance(bar, beam);
   const double finishAllowance = FinishAllowance(bar, beam);
 
@@ -499,12 +505,15 @@ LapSplit SplitBarAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, const L
     const double earliest = std::max(start + rules.leastPiece, start + lap + grid);
     std::optional<double> chosen;
     bool outside = false;
-    for (int pass = 0; pass < 2 && !chosen; ++pass) {
+    // In the zones where the row holds the pair, then in the zones, then anywhere.
+    for (int pass = 0; pass < 3 && !chosen; ++pass) {
+      if (pass == 0 && rules.crowded.empty()) continue;
       for (double end = latest; end >= earliest - tolerance; end -= grid) {
         if (!clear(end)) continue;
-        if (pass == 0 && !inZone(end - lap / 2)) continue;
+        if (pass < 2 && !inZone(end - lap / 2)) continue;
+        if (pass == 0 && !roomy(end)) continue;
         chosen = end;
-        outside = pass == 1;
+        outside = pass == 2;
         break;
       }
     }

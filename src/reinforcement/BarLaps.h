@@ -3,6 +3,7 @@
 // length as the drawing generator measures it and the split into lapped pieces.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 namespace quorvat {
@@ -134,6 +135,9 @@ struct LapRules {
   double leastPiece = 0.0;    // no piece is shorter along the beam
   std::vector<double> avoid;  // centres of the laps of neighbouring bars
   double apart = 0.0;         // a lap's centre at least this far from each of `avoid`
+  // Stretches along the beam (from, to) where the bar's row cannot hold the lap's pair: a lap
+  // overlaps none of them where a place in the zones allows.
+  std::vector<std::pair<double, double>> crowded;
 };
 
 // The pieces of one bar line and what could not be kept.
@@ -149,8 +153,9 @@ struct LapSplit {
 // ends (at mid-span when the third is shorter than the lap; never over a cantilever), a bottom bar
 // inside a quarter span beside a support (across an inner support when the lap is longer). No lap
 // end lies inside a support's width, no piece is shorter than `leastPiece`, and each lap stands as
-// far along as its piece allows, clear of `avoid`. Where no such place is in reach the lap goes
-// as far along as the stock allows and is named in `outsideZones`.
+// far along as its piece allows, clear of `avoid` and, where a place in the zones is, of `crowded`.
+// Where no such place is in reach the lap goes as far along as the stock allows and is named in
+// `outsideZones`.
 LapSplit SplitBarAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, const LapRules& rules);
 
 // The least length of a lapped piece: the larger of 1 m and two laps (model units).

@@ -206,10 +206,25 @@ std::vector<RaisedCover> RaisedCovers(const TDetailingMember& member, const Memb
   return raised;
 }
 
-int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int lengthUnit) {
+int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int lengthUnit,
+                const std::vector<TDecidedLapNote>* laps) {
   const double toCm = LengthUnitFactor(lengthUnit, LengthUnitCentimetre);
   int tight = 0;
+  double spanStart = 0.0;
   for (int s = 1; s <= beam.SpanCount && s <= MaxDetailingSpans; ++s) {
+    const double length = beam.Spans[static_cast<std::size_t>(s - 1)].Length;
+    // The thirds (and faces, bottom then top) where a lap's pair stands too tight.
+    std::array<std::array<bool, 2>, 3> lapped{};
+    for (const TDecidedLapNote& lap : laps != nullptr ? *laps : std::vector<TDecidedLapNote>{}) {
+      if (!lap.TooTight || lap.Mark < 1 || lap.Mark > beam.MarkCount || lap.Mark > MaxBarMarks || !(length > 0)) continue;
+      const bool last = s == beam.SpanCount || s == MaxDetailingSpans;
+      if (lap.Place < spanStart || (lap.Place >= spanStart + length && !last)) continue;
+      const int layer = beam.Marks[static_cast<std::size_t>(lap.Mark - 1)].Layer;
+      if (layer < 1 || layer > 4) continue;
+      const int t = std::clamp(static_cast<int>((lap.Place - spanStart) / length * 3), 0, 2);
+      lapped[static_cast<std::size_t>(t)][layer >= 3 ? 1 : 0] = true;
+    }
+    spanStart += length;
     const double width = beam.Spans[static_cast<std::size_t>(s - 1)].SectionB * toCm;
     // The rows (bottom outer and second, top outer and second) of each third: their bars and
     // the largest of them.
@@ -242,7 +257,7 @@ int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int 
           if (n < 2) continue;
           if (LayerClearSpacing(width, edge, n, d) < LeastClearSpacing(top, d) - 1e-9) closer = true;
         }
-        if (closer) ++tight;
+        if (closer || lapped[static_cast<std::size_t>(t)][top ? 1 : 0]) ++tight;
       }
     }
   }

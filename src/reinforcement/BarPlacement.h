@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Bien.h"
+#include "core/DrawingDecisions.h"
 
 namespace quorvat {
 
@@ -135,7 +136,10 @@ std::vector<RaisedCover> RaisedCovers(const TDetailingMember& member, const Memb
 // The places of a beam (one per span third and face) whose rows, as the marks lay them, stand
 // closer than the code allows with the outer rows at `covers` (cm): in each row the clear
 // distance between the bars spread evenly across the span's width, their outer centres
-// OuterRowCentre inside the sides.
-int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int lengthUnit);
+// OuterRowCentre inside the sides. With the laps as decided (`laps`, their places along the beam
+// in model units), a place also counts where a lap's pair stands too tight in its row (its
+// `TooTight`), so that a lap and the marks' rows at one place count once.
+int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int lengthUnit,
+                const std::vector<TDecidedLapNote>* laps = nullptr);
 
 }  // namespace quorvat

@@ -21,6 +21,69 @@ double Along(const BeamBarGeometry& beam, int span, double pos) {
 
 namespace {
 
+// Whether the row of mark `m` holds the bars of `lines` that stand in it at `x` (along the beam),
+// two lines at one place a lap's pair: the clear distance between its places at least
+// LeastClearSpacing.
+bool RowHolds(const std::vector<FaceMark>& marks, const std::vector<FaceLine>& lines, std::size_t m, double x,
+              const BeamBarGeometry& beam, double coverMm) {
+  const double mm = 1000.0 / beam.unitsPerMetre;
+  int span = 1;
+  while (span < static_cast<int>(beam.spanLengths.size()) && x > Along(beam, span + 1, 0.0)) ++span;
+  if (span > static_cast<int>(beam.spanWidths.size())) return true;
+  const double width = beam.spanWidths[static_cast<std::size_t>(span - 1)] * mm;
+  std::vector<RowLine> row;
+  double largest = 0.0, outerLargest = 0.0;
+  for (const FaceLine& line : lines) {
+    const FaceMark* mark = nullptr;
+    for (const FaceMark& candidate : marks) {
+      if (candidate.mark == line.mark) mark = &candidate;
+    }
+    if (mark == nullptr || static_cast<int>(line.places.size()) != line.count) continue;
+    const double from = Along(beam, line.piece.startSpan, line.piece.startPos);
+    const double to = Along(beam, line.piece.endSpan, line.piece.endPos);
+    if (x < from || x > to) continue;
+    if (!mark->secondRow) outerLargest = std::max(outerLargest, mark->diameter);
+    if (mark->secondRow != marks[m].secondRow) continue;
+    row.push_back({line.places, mark->diameter});
+    largest = std::max(largest, mark->diameter);
+  }
+  if (row.size() < 2) return true;
+  const double edge = OuterRowCentre(coverMm, outerLargest);
+  const std::vector<std::vector<double>> centres = RowCentres(width, edge, row);
+  return RowClearSpacing(width, row, centres) >= LeastClearSpacing(marks[m].bar.top, largest / 10) * 10 - 1e-6;
+}
+
+// The stretches along the beam where the row of mark `m`, its marks' bars whole, cannot hold a
+// pair at each of `places` (a group's laps of the mark): tested between the places where a bar
+// of the face starts or ends or a span starts.
+std::vector<std::pair<double, double>> Crowded(const std::vector<FaceMark>& marks, std::size_t m,
+                                               const std::vector<int>& places, const BeamBarGeometry& beam,
+                                               double coverMm) {
+  std::vector<std::pair<double, double>> crowded;
+  if (coverMm <= 0 || places.empty()) return crowded;
+  std::vector<FaceLine> lines;
+  std::vector<double> cuts;
+  for (const FaceMark& mark : marks) {
+    lines.push_back({mark.mark, mark.count, mark.bar, mark.places});
+    cuts.push_back(Along(beam, mark.bar.startSpan, mark.bar.startPos));
+    cuts.push_back(Along(beam, mark.bar.endSpan, mark.bar.endPos));
+  }
+  lines.push_back({marks[m].mark, static_cast<int>(places.size()), marks[m].bar, places});
+  for (int j = 1; j <= static_cast<int>(beam.spanLengths.size()) + 1; ++j) cuts.push_back(Along(beam, j, 0.0));
+  std::sort(cuts.begin(), cuts.end());
+  for (std::size_t k = 1; k < cuts.size(); ++k) {
+    const double from = cuts[k - 1], to = cuts[k];
+    if (to - from < 1e-9 * beam.unitsPerMetre) continue;
+    if (RowHolds(marks, lines, m, (from + to) / 2, beam, coverMm)) continue;
+    if (!crowded.empty() && crowded.back().second >= from) {
+      crowded.back().second = to;
+    } else {
+      crowded.emplace_back(from, to);
+    }
+  }
+  return crowded;
+}
+
 // The lines of a face with `groups` groups of laps, and the centres of the laps (along the beam)
 // with the mark each belongs to.
 struct LapLayout {
@@ -30,7 +93,7 @@ struct LapLayout {
 };
 
 LapLayout LayLaps(const std::vector<FaceMark>& marks, const std::vector<bool>& needs, int groups, double longestLap,
-                  const BeamBarGeometry& beam, double stockLength) {
+                  const BeamBarGeometry& beam, double stockLength, double coverMm) {
   LapLayout layout;
   // Per mark and group: its bars in the group and their places.
   std::vector<std::vector<int>> inGroup(marks.size(), std::vector<int>(static_cast<std::size_t>(groups), 0));
@@ -64,6 +127,7 @@ LapLayout LayLaps(const std::vector<FaceMark>& marks, const std::vector<bool>& n
       rules.leastPiece = LeastPieceLength(mark.lapLength, beam.unitsPerMetre);
       rules.avoid = planned;
       rules.apart = LapStagger * longestLap;
+      rules.crowded = Crowded(marks, m, placesOf[m][static_cast<std::size_t>(g)], beam, coverMm);
       const LapSplit split = SplitBarAtLaps(mark.bar, beam, rules);
       for (const BeamBar& piece : split.pieces) {
         linesOf[m].push_back({mark.mark, count, piece, placesOf[m][static_cast<std::size_t>(g)]});
@@ -79,37 +143,6 @@ LapLayout LayLaps(const std::vector<FaceMark>& marks, const std::vector<bool>& n
   }
   for (const std::vector<FaceLine>& of : linesOf) layout.lines.insert(layout.lines.end(), of.begin(), of.end());
   return layout;
-}
-
-// Whether the row of mark `m` holds the bars that stand in it at `x` (along the beam) with the
-// laps there as pairs: the clear distance between its places at least LeastClearSpacing.
-bool RowHoldsLaps(const std::vector<FaceMark>& marks, const LapLayout& layout, std::size_t m, double x,
-                  const BeamBarGeometry& beam, double coverMm) {
-  const double mm = 1000.0 / beam.unitsPerMetre;
-  int span = 1;
-  while (span < static_cast<int>(beam.spanLengths.size()) && x > Along(beam, span + 1, 0.0)) ++span;
-  if (span > static_cast<int>(beam.spanWidths.size())) return true;
-  const double width = beam.spanWidths[static_cast<std::size_t>(span - 1)] * mm;
-  std::vector<RowLine> row;
-  double largest = 0.0, outerLargest = 0.0;
-  for (const FaceLine& line : layout.lines) {
-    const FaceMark* mark = nullptr;
-    for (const FaceMark& candidate : marks) {
-      if (candidate.mark == line.mark) mark = &candidate;
-    }
-    if (mark == nullptr || static_cast<int>(line.places.size()) != line.count) continue;
-    const double from = Along(beam, line.piece.startSpan, line.piece.startPos);
-    const double to = Along(beam, line.piece.endSpan, line.piece.endPos);
-    if (x < from || x > to) continue;
-    if (!mark->secondRow) outerLargest = std::max(outerLargest, mark->diameter);
-    if (mark->secondRow != marks[m].secondRow) continue;
-    row.push_back({line.places, mark->diameter});
-    largest = std::max(largest, mark->diameter);
-  }
-  if (row.size() < 2) return true;
-  const double edge = OuterRowCentre(coverMm, outerLargest);
-  const std::vector<std::vector<double>> centres = RowCentres(width, edge, row);
-  return RowClearSpacing(width, row, centres) >= LeastClearSpacing(marks[m].bar.top, largest / 10) * 10 - 1e-6;
 }
 
 }  // namespace
@@ -131,11 +164,16 @@ std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const Be
   LapLayout layout;
   std::vector<std::pair<double, std::size_t>> tight;
   for (int groups = lapped <= 1 ? 1 : lapped % 2 == 0 ? 2 : 3;; ++groups) {
-    layout = LayLaps(marks, needs, groups, longestLap, beam, stockLength);
+    layout = LayLaps(marks, needs, groups, longestLap, beam, stockLength, coverMm);
     tight.clear();
     if (coverMm > 0) {
       for (const auto& [at, m] : layout.laps) {
-        if (!RowHoldsLaps(marks, layout, m, at, beam, coverMm)) tight.emplace_back(at, m);
+        // Along the whole lap: at its centre and just inside both its ends.
+        const double reach = marks[m].lapLength / 2 * (1 - 1e-6);
+        const bool holds = RowHolds(marks, layout.lines, m, at, beam, coverMm) &&
+                           RowHolds(marks, layout.lines, m, at - reach, beam, coverMm) &&
+                           RowHolds(marks, layout.lines, m, at + reach, beam, coverMm);
+        if (!holds) tight.emplace_back(at, m);
       }
     }
     if (tight.empty() || groups >= lapped) break;

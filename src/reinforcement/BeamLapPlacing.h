@@ -49,9 +49,10 @@ struct LapProblem {
 // them (a mark's bars in the order of their places); each group's laps stand at least LapStagger lap lengths from the laps of the groups before.
 // With the face's cover to its outer row's centres (`coverMm`, mm; 0 for none) each lap's row is
 // checked with the bars standing in it at the lap, a lap's two pieces a pair at their bar's place
-// (RowCentres): where a row cannot keep the clear spacing (LeastClearSpacing) beside a pair, the
-// laps are staggered into more groups, up to one for every bar; a lap whose row still cannot is a
-// problem (`tooTight`).
+// (RowCentres): a lap is moved along its bar, within the lap zones, off the stretches where its
+// row (the face's bars standing there) cannot keep the clear spacing (LeastClearSpacing) beside
+// its group's pairs; where the laps as laid still leave a row that cannot, they are staggered into
+// more groups, up to one for every bar; a lap whose row still cannot is a problem (`tooTight`).
 std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const BeamBarGeometry& beam,
                                     double stockLength, std::vector<LapProblem>& problems, double coverMm = 0.0);
 

@@ -84,7 +84,7 @@ void DecideDrawnParts(const Model& model, const TDetailingMember& member, const 
     if (values.covers) {
       const double toCm = 100.0 / unitsPerMetre;
       decided.TightPlaces = TightPlaces(member, {values.covers->top * toCm, values.covers->bottom * toCm},
-                                        ModelLengthUnit(model));
+                                        ModelLengthUnit(model), &decided.LapNotes);
     }
   } else {
     decided.ColumnLines = DecideColumnLines(member, decided.Stance, lap, values.covers, unitsPerMetre);

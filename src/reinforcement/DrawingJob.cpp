@@ -451,12 +451,10 @@ std::optional<std::string> OverCapacity(const TDetailingMember& member, const Jo
 
 }  // namespace
 
-int TightLaps(const Model& model, const TDetailingMember& beam, double stockLength) {
+int TightPlacesAsDrawn(const Model& model, const TDetailingMember& beam, double stockLength) {
   if (beam.Kind != BeamKind || !beam.Decisions) return 0;
   const TDrawingDecisions decided = DrawnAsDecided(model, beam, stockLength);
-  if (!decided.HasCovers) return 0;
-  return static_cast<int>(std::count_if(decided.LapNotes.begin(), decided.LapNotes.end(),
-                                        [](const TDecidedLapNote& n) { return n.TooTight; }));
+  return decided.HasCovers ? decided.TightPlaces : 0;
 }
 
 int WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, std::vector<std::string>* notes,

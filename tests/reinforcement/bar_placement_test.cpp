@@ -242,6 +242,46 @@ TEST(BarPlacement, TheJobCarriesTheCoversAndExportNamesABeamTooTightAtThem) {
   for (const std::string& line : qvtest::JobLines(bare)) EXPECT_NE(line.rfind("LOPBV", 0), 0u) << line;
 }
 
+// A lap whose pair its row cannot hold makes its place (span third and face) too tight, once: the
+// 300 mm top row of CoveredBeam holds its five 25 mm bars at 40 mm (0 places) and not at 50 mm
+// (its three thirds), a 5 m span: thirds at 0-1.67, 1.67-3.33, 3.33-5 m.
+TEST(BarPlacement, ARowTooTightForALapsPairCountsItsPlaceOnce) {
+  // The laps are of the first top mark (CoveredBeam's marks after OneSpanBeam's own).
+  const CoveredBeam marked(0.04);
+  const TDetailingMember& laid = marked.f.model.DetailingMembers[1];
+  int topMark = 0;
+  for (int m = laid.MarkCount; m >= 1; --m) {
+    if (laid.Marks[static_cast<std::size_t>(m - 1)].Layer == 3) topMark = m;
+  }
+  ASSERT_GT(topMark, 0);
+  const auto lap = [topMark](double place, bool tight) {
+    TDecidedLapNote note;
+    note.Mark = topMark;
+    note.Diameter = 25.0;
+    note.Place = place;
+    note.TooTight = tight;
+    return note;
+  };
+  struct Case {
+    double cover;
+    std::vector<TDecidedLapNote> laps;
+    int places;
+  } const cases[] = {
+      {0.04, {}, 0},
+      {0.04, {lap(2.5, true)}, 1},
+      {0.04, {lap(2.0, true), lap(2.9, true)}, 1},
+      {0.04, {lap(0.5, true), lap(4.5, true), lap(5.0, true)}, 2},
+      {0.04, {lap(2.5, false)}, 0},
+      {0.05, {lap(2.5, true)}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("cover " + std::to_string(c.cover) + ", laps " + std::to_string(c.laps.size()));
+    CoveredBeam beam(c.cover);
+    EXPECT_EQ(TightPlaces(beam.f.model.DetailingMembers[1], {c.cover * 100, c.cover * 100}, LengthUnitMetre, &c.laps),
+              c.places);
+  }
+}
+
 // The bar dots of the section the drawing generator draws, read by an outside reader: x and y in
 // mm from the section's top left corner (1 unit = 20 mm), the section 300 mm wide.
 std::vector<std::pair<double, double>> TopRowDots(const std::string& job) {

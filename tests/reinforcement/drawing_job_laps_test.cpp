@@ -321,4 +321,69 @@ TEST(DrawingJobLaps, ARowsLapsAreCheckedAsPairsAndStaggeredWhereTheRowCannotHold
   }
 }
 
+// A lap goes along its bar, within the lap zones, to where its row holds its pair. Three spans of
+// 6 m on 300 mm supports, cover 40 mm to the bottom row's centres, laps 0.8 m, stock 11.7 m: the
+// bottom corner pair {1,-1} runs through and laps; without a check its first laps would lie in the
+// zone beside the second inner support (about 10.5-11.85 m along). Extra bars stand in span 2 from
+// 7.0 m to 11.0 m. By hand, beside a pair: 300 wide, 5 Ø22 (extras {2,0,-2}): pitch
+// (300 - 80) / 4 = 55, 55 - 22 - 22 = 11 mm clear (25 needed); 250 wide, 4 Ø20 (extras {2,-2}):
+// pitch 170 / 3 = 56.7, 16.7 mm clear; where only the corners stand, 220 - 44 = 176 and 170 - 40
+// = 130 mm. So the laps go where only the corners run (clear of 7.0-11.0 m), none is too tight and
+// none outside the zones. Where all five Ø22 run through
+// the whole beam no place along it holds a pair: every lap is named too tight.
+TEST(DrawingJobLaps, ALapGoesAlongItsBarToWhereItsRowHoldsThePairOrIsNamed) {
+  BeamBarGeometry geometry;
+  geometry.spanLengths = {6.0, 6.0, 6.0};
+  geometry.spanDepths = {0.5, 0.5, 0.5};
+  geometry.supportWidths = {0.3, 0.3, 0.3, 0.3};
+  geometry.supported = {true, true, true, true};
+  const BeamBar whole{1, 0.0, 3, 6.0, false};
+  const BeamBar extra{2, 1.0, 2, 5.0, false};
+  const double lap = 0.8;
+  struct Case {
+    double width;
+    double diameter;
+    std::vector<int> extras;   // places of the extra bars in span 2
+    std::vector<int> through;  // places of more bars running through with the corners
+    bool holds;
+  } const cases[] = {
+      {0.3, 22.0, {2, 0, -2}, {}, true},
+      {0.25, 20.0, {2, -2}, {}, true},
+      {0.3, 22.0, {}, {2, 0, -2}, false},
+  };
+  const auto along = [](int span, double pos) { return (span - 1) * 6.0 + pos; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("width " + std::to_string(c.width) + " Ø" + std::to_string(c.diameter));
+    geometry.spanWidths = {c.width, c.width, c.width};
+    std::vector<FaceMark> marks{{1, whole, 2, c.diameter, lap, {1, -1}}};
+    if (!c.through.empty()) marks.push_back({2, whole, static_cast<int>(c.through.size()), c.diameter, lap, c.through});
+    if (!c.extras.empty()) marks.push_back({3, extra, static_cast<int>(c.extras.size()), c.diameter, lap, c.extras});
+    std::vector<LapProblem> problems;
+    const std::vector<FaceLine> lines = PlaceFaceLaps(marks, geometry, 11.7, problems, 40.0);
+    // Each lap: where a piece of a lapped mark starts, back to where the piece before it ends.
+    std::vector<std::pair<double, double>> laps;
+    for (const FaceLine& line : lines) {
+      if (line.mark == 3 || (line.piece.startSpan == 1 && line.piece.startPos == 0.0)) continue;
+      const double from = along(line.piece.startSpan, line.piece.startPos);
+      laps.emplace_back(from, from + lap);
+    }
+    EXPECT_GE(laps.size(), 2 + c.through.size()) << "every through bar lapped";
+    int tight = 0, outside = 0;
+    for (const LapProblem& p : problems) {
+      tight += p.tooTight ? 1 : 0;
+      outside += !p.tooTight && !p.tooLong ? 1 : 0;
+    }
+    if (c.holds) {
+      EXPECT_EQ(tight, 0);
+      EXPECT_EQ(outside, 0);
+      for (const auto& [from, to] : laps) {
+        EXPECT_TRUE(to <= along(2, 1.0) + 1e-9 || from >= along(2, 5.0) - 1e-9)
+            << "a lap at " << from << "-" << to << " m beside the extra bars";
+      }
+    } else {
+      EXPECT_EQ(tight, static_cast<int>(laps.size())) << "every lap named";
+    }
+  }
+}
+
 }  // namespace
