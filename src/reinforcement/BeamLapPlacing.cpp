@@ -84,7 +84,7 @@ LapLayout LayLaps(const std::vector<FaceMark>& marks, const std::vector<bool>& n
 // Whether the row of mark `m` holds the bars that stand in it at `x` (along the beam) with the
 // laps there as pairs: the clear distance between its places at least LeastClearSpacing.
 bool RowHoldsLaps(const std::vector<FaceMark>& marks, const LapLayout& layout, std::size_t m, double x,
-                  const BeamBarGeometry& beam, double coverMm) {
+                  const BeamBarGeometry& beam, const BarCover& coverMm) {
   const double mm = 1000.0 / beam.unitsPerMetre;
   int span = 1;
   while (span < static_cast<int>(beam.spanLengths.size()) && x > Along(beam, span + 1, 0.0)) ++span;
@@ -115,7 +115,7 @@ bool RowHoldsLaps(const std::vector<FaceMark>& marks, const LapLayout& layout, s
 }  // namespace
 
 std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const BeamBarGeometry& beam,
-                                    double stockLength, std::vector<LapProblem>& problems, double coverMm) {
+                                    double stockLength, std::vector<LapProblem>& problems, const BarCover& coverMm) {
   // The bars that need laps, dealt in turn into the groups.
   int lapped = 0;
   double longestLap = 0.0;
@@ -133,7 +133,7 @@ std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const Be
   for (int groups = lapped <= 1 ? 1 : lapped % 2 == 0 ? 2 : 3;; ++groups) {
     layout = LayLaps(marks, needs, groups, longestLap, beam, stockLength);
     tight.clear();
-    if (coverMm > 0) {
+    if (coverMm.design > 0) {
       for (const auto& [at, m] : layout.laps) {
         if (!RowHoldsLaps(marks, layout, m, at, beam, coverMm)) tight.emplace_back(at, m);
       }
