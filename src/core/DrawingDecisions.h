@@ -77,7 +77,8 @@ struct TDecidedLapNote {
 };
 
 // One line of a column's bars as drawn: its form (0 round a circle, 1 face rows at the
-// elevation's sides, 2 the middle bars across the plane), kind (face rows: 1 outer, 2 inner), the
+// elevation's sides, 2 the middle bars across the plane), kind (face rows: 1 outer, 2 inner, 4 the
+// outer rows' middle bars at their own diameter, the outer line then holding the 4 corners), the
 // bars of the line, their diameter (mm), the ends as the marks give them, the laps below and above,
 // and at the head how far below the top the bars stop, the leg they are bent into (metres) and the
 // side it turns to; `HeadFree` the bars at the head that no beam holds (anchored in the column's

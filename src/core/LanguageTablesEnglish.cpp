@@ -1663,7 +1663,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18317, "%s: segment %s: the concrete setting's main-bar diameters are not bar sizes."},
     {18318, "%s: segment %s has no design stations along its height."},
     {18319, "Enlarge the section, or widen the main-bar diameters of its design setting, run the analysis and arrange again."},
-    {18320, "%s: turned %s degrees to the plane of its drawing; it is drawn square to that plane, %s in the plane and %s across it."},
+    {18320, "%s: turned %s degrees to the plane of its drawing; it is drawn square to that plane, %s in the plane and %s across it; its sections say the angle."},
     {18321, "%s is not a regular file (it is a folder, a pipe or a device)"},
     {18322, "%s is a symbolic link (to %s); the files of a set are replaced in their own folder, never through a link: open or save the file it leads to"},
     {18323, "%s is longer than any journal of this program (at most %s bytes)"},
@@ -1715,6 +1715,12 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18369, "Arrange laid the bars deeper than the design setting's cover, so that they and their stirrups keep the concrete cover TCVN 356-2005 asks (8.3.2: over a main bar its diameter and 20 mm, 15 mm in beams under 250 mm deep; 8.3.3: over a stirrup 15 mm, 10 mm in members under 250 mm):"},
     {18370, "%s, %s: the setting's cover %s mm to the bars' centres, laid at %s mm."},
     {18371, "every face"},
+    {18372, "Field %s of the line, %s, is not within %s to %s."},
+    {18373, "Member %s (record %s) is a beam, whose drawing holds no %s line."},
+    {18374, "Member %s (record %s) is a column, whose drawing holds no %s line."},
+    {18375, "Member %s (record %s) needs %s %s lines; the file gives %s."},
+    {18376, "Mark %s of member %s (record %s) has no %s line: its bars would not be drawn."},
+    {18377, "The line gives %s places in the row for %s bars: each bar one place, none given twice."},
 };
 // clang-format on
 

@@ -1668,7 +1668,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18317, "%s: đoạn cột %s: đường kính thép chủ của thông số bê tông không có trong bảng đường kính thép."},
     {18318, "%s: đoạn cột %s không có mặt cắt thiết kế dọc theo chiều cao."},
     {18319, "Hãy tăng tiết diện, hoặc mở rộng khoảng đường kính thép chủ trong thông số thiết kế, chạy lại phân tích rồi bố trí thép lại."},
-    {18320, "%s: xoay %s độ so với mặt phẳng bản vẽ; cột được vẽ vuông góc với mặt phẳng đó, cạnh %s nằm trong mặt phẳng và cạnh %s vuông góc với nó."},
+    {18320, "%s: xoay %s độ so với mặt phẳng bản vẽ; cột được vẽ vuông góc với mặt phẳng đó, cạnh %s nằm trong mặt phẳng và cạnh %s vuông góc với nó; góc xoay được ghi dưới các mặt cắt."},
     {18321, "%s không phải là một tệp tin thường (đó là một thư mục, một đường ống hoặc một thiết bị)"},
     {18322, "%s là một liên kết tượng trưng (đến %s); các tệp của một bộ chỉ được thay trong chính thư mục của chúng, không bao giờ qua liên kết: hãy mở hoặc ghi tệp mà liên kết trỏ tới"},
     {18323, "%s dài hơn mọi nhật ký của chương trình (nhiều nhất %s byte)"},
@@ -1720,6 +1720,12 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18369, "Bố trí thép đã đặt cốt thép sâu hơn lớp bảo vệ của thiết kế để cốt dọc và cốt đai có đủ lớp bê tông bảo vệ theo TCVN 356-2005 (8.3.2: cốt dọc không nhỏ hơn đường kính thanh và 20 mm, 15 mm với dầm cao dưới 250 mm; 8.3.3: cốt đai 15 mm, 10 mm với cấu kiện cao dưới 250 mm):"},
     {18370, "%s, %s: lớp bảo vệ của thiết kế %s mm đến tâm cốt thép, đặt thực tế %s mm."},
     {18371, "mọi mặt"},
+    {18372, "Trường thứ %s của dòng, %s, không nằm trong khoảng %s đến %s."},
+    {18373, "Cấu kiện %s (bản ghi %s) là dầm, cách vẽ dầm không có dòng %s."},
+    {18374, "Cấu kiện %s (bản ghi %s) là cột, cách vẽ cột không có dòng %s."},
+    {18375, "Cấu kiện %s (bản ghi %s) cần %s dòng %s; tệp tin có %s."},
+    {18376, "Số hiệu thép %s của cấu kiện %s (bản ghi %s) không có dòng %s: thép đó sẽ không được vẽ."},
+    {18377, "Dòng có %s vị trí trong hàng cho %s thanh: mỗi thanh một vị trí, không vị trí nào ghi hai lần."},
 };
 // clang-format on
 

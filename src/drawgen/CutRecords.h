@@ -172,6 +172,8 @@ struct ColumnCutRecord {
   BarSlot InnerSlot;
   BarSlot MiddleSlot;
   BarSlot AcrossSlot;  // the middle bars of the faces across the drawing's plane
+  BarSlot SideMiddleSlot;  // the middle bars of the side group's faces at their own diameter
+  double Turn = 0;     // degrees the section stands turned off square to the drawing's plane
   bool PlaneMarked = false;  // a newer job's section: drawn as it stands, the frame's plane marked
   BarPlacementLine Placement;  // the column's
   ColumnLinks SideLinks;     // links across the depth, holding the bars of the faces at the sides
@@ -229,6 +231,12 @@ struct ColumnCutSection {
   int32_t AcrossBarCount = 0;  // both faces across the drawing's plane together
   int32_t AcrossBarMark = 0;
   int32_t AcrossBarDiameter = 0;
+  // The middle bars of the side group's faces where they are not of the corners' diameter: the
+  // side group then holds the corners alone. Both faces together.
+  int32_t SideMiddleBarCount = 0;
+  int32_t SideMiddleBarMark = 0;
+  int32_t SideMiddleBarDiameter = 0;
+  double Turn = 0;  // degrees off square to the drawing's plane; 0 for a section standing square
   bool PlaneMarked = false;
   BarPlacementLine Placement;  // where its bars stand (a newer job's column); the fixed places without
   ColumnLinks SideLinks;

@@ -217,7 +217,7 @@ class JobReader {
       }
     }
 
-    if (!ReadStirrups(beam.Stirrups, beam.StirrupCount, beam.BarCount, beam.SpanCount, false)) return false;
+    if (!ReadStirrups(beam, beam.Stirrups, beam.StirrupCount, beam.BarCount, beam.SpanCount, false)) return false;
     if (!ReadPlacement(beam.Placement, 2)) return false;
 
     int32_t axisCount = 0;
@@ -291,6 +291,8 @@ class JobReader {
       column.Eccentricity[j] = numbers[7];
       column.Width[j] = numbers[8];
       column.Depth[j] = numbers[9];
+      // A newer job gives a section turned off square to the drawing's plane its angle.
+      column.Turn[j] = numbers.Size() >= 10 ? numbers[10] : 0.0;
       MeasurePiece(column, j);
       if (copyDrawnLength) column.DrawnLength[j] = column.Length[j];
       if (!Drawable(ColumnSegmentFault(column, j))) return false;
@@ -324,7 +326,7 @@ class JobReader {
       if (!Drawable(ColumnBarFault(column, bar))) return false;
     }
 
-    if (!ReadStirrups(column.Stirrups, column.StirrupCount, column.BarCount, column.SegmentCount, true)) return false;
+    if (!ReadStirrups(column, column.Stirrups, column.StirrupCount, column.BarCount, column.SegmentCount, true)) return false;
     if (!ReadTieLinks(column)) return false;
     if (!ReadPlacement(column.Placement, 1)) return false;
 
@@ -511,8 +513,9 @@ class JobReader {
   }
 
   // The stirrup lines of a member of `spanCount` spans (segments, `column`).
-  bool ReadStirrups(FixedTable<BarLine, MaxStirrupLines>& stirrups, int32_t& count, int32_t barCount, int spanCount,
-                    bool column) {
+  template <typename Member>
+  bool ReadStirrups(const Member& member, FixedTable<BarLine, MaxStirrupLines>& stirrups, int32_t& count,
+                    int32_t barCount, int spanCount, bool column) {
     if (!ReadCountLine(count, MaxStirrupLines, "số dòng cốt đai")) return false;
     std::string line;
     for (int t = 1; t <= count; ++t) {
@@ -529,6 +532,7 @@ class JobReader {
       stirrup.EndPos = numbers[5];
       stirrup.EndSpan = RoundHalfEven(numbers[6]);
       if (!Drawable(StirrupFault(stirrup, t, spanCount, column))) return false;
+      if (!Drawable(StirrupPlaceFault(member, stirrup, t))) return false;
     }
     return true;
   }

@@ -200,9 +200,11 @@ std::pair<double, double> SupportReach(const dam_l_t& beam, int span) {
 }
 std::pair<double, double> SupportReach(const cot_l_t&, int) { return {0.0, 0.0}; }
 
-// Each end of a bar line within the length of its span (segment) and the supports at its ends.
+// Each end of a bar line (stirrup line: `named`) within the length of its span (segment) and the
+// supports at its ends.
 template <typename Member>
-std::string PlaceFault(const Member& member, const BarLine& bar, const char* span) {
+std::string PlaceFault(const Member& member, const BarLine& bar, const char* span, const std::string& named,
+                       const char* what) {
   const struct {
     const char* end;
     int span;
@@ -212,7 +214,7 @@ std::string PlaceFault(const Member& member, const BarLine& bar, const char* spa
     const double length = member.Length[end.span];
     const auto [before, after] = SupportReach(member, end.span);
     if (end.place >= -before - PlaceTolerance && end.place <= length + after + PlaceTolerance) continue;
-    return "dòng thép " + std::to_string(bar.Number) + ": điểm " + end.end + " của thanh ở " + GeneralNumber(end.place) +
+    return named + ": điểm " + end.end + " của " + what + " ở " + GeneralNumber(end.place) +
            " m trong " + span + " " + std::to_string(end.span) + " dài " + GeneralNumber(length) +
            " m, nằm ngoài " + span + " và các gối ở hai đầu.";
   }
@@ -227,12 +229,21 @@ std::string KindFault(const BarLine& bar, int first, int last, const char* known
 
 }  // namespace
 
+std::string StirrupPlaceFault(const dam_l_t& beam, const BarLine& stirrup, int index) {
+  return PlaceFault(beam, stirrup, "nhịp", "dòng cốt đai " + std::to_string(index), "vùng cốt đai");
+}
+
+std::string StirrupPlaceFault(const cot_l_t& column, const BarLine& stirrup, int index) {
+  return PlaceFault(column, stirrup, "đoạn", "dòng cốt đai " + std::to_string(index), "vùng cốt đai");
+}
+
 bool ColumnBarCountFits(const cot_l_t& column, const BarLine& bar) {
   const int s = bar.StartSpan;
   switch (bar.LineForm) {
     case AllRoundForm: return bar.Count > 0 && (bar.Count % 4 == 0 || column.Width[s] == 0);
     case TwoFacesForm:
       if (bar.Kind == OuterRow || bar.Kind == InnerRow) return bar.Count % 2 == 0;
+      if (bar.Kind == SideMiddles) return bar.Count > 0 && bar.Count % 2 == 0;
       return bar.Kind != CentreLine || bar.Count <= 2;
     case AcrossFacesForm: return bar.Count > 0 && bar.Count % 2 == 0;
     default: return true;
@@ -276,7 +287,10 @@ std::string BeamBarFault(const dam_l_t& beam, const BarLine& bar) {
   // In order: the place of an end is looked up only on a span the beam has.
   if (std::string fault = BarSpansFault(bar, beam.SpanCount, false); !fault.empty()) return fault;
   if (std::string fault = KindFault(bar, TopRow, SideBars, "1 đến 5"); !fault.empty()) return fault;
-  if (std::string fault = PlaceFault(beam, bar, "nhịp"); !fault.empty()) return fault;
+  if (std::string fault = PlaceFault(beam, bar, "nhịp", "dòng thép " + std::to_string(bar.Number), "thanh");
+      !fault.empty()) {
+    return fault;
+  }
   if (std::string fault = RowPlacesFault(beam, bar); !fault.empty()) return fault;
   const std::string fault = FirstFault<dam_l_t, BarLine>(BeamBarRules, beam, bar);
   return fault.empty() ? fault : "dòng thép " + std::to_string(bar.Number) + ": " + fault;
@@ -288,13 +302,13 @@ std::string ColumnBarFault(const cot_l_t& column, const BarLine& bar) {
   const std::string line = "dòng thép " + std::to_string(bar.Number);
   if (std::string fault = BarSpansFault(bar, column.SegmentCount, true); !fault.empty()) return fault;
   if (bar.LineForm == TwoFacesForm) {
-    if (std::string fault = KindFault(bar, OuterRow, CentreLine, "1 đến 3 ở dòng dạng 1"); !fault.empty()) return fault;
+    if (std::string fault = KindFault(bar, OuterRow, SideMiddles, "1 đến 4 ở dòng dạng 1"); !fault.empty()) return fault;
   }
   if (bar.LapsGiven && std::find(std::begin(HeadBends), std::end(HeadBends), bar.HeadBend) == std::end(HeadBends)) {
     return line + ": mã hướng bẻ ở đầu cột " + std::to_string(bar.HeadBend) +
            " không phải là mã chương trình vẽ biết (-1 sang trái, 0 vào trong, 1 sang phải, 2 vuông góc mặt phẳng bản vẽ).";
   }
-  if (std::string fault = PlaceFault(column, bar, "đoạn"); !fault.empty()) return fault;
+  if (std::string fault = PlaceFault(column, bar, "đoạn", line, "thanh"); !fault.empty()) return fault;
   const std::string fault = FirstFault<cot_l_t, BarLine>(ColumnBarRules, column, bar);
   return fault.empty() ? fault : line + ": " + fault;
 }

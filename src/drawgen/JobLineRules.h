@@ -32,6 +32,10 @@ std::string BarSpansFault(const BarLine& bar, int spanCount, bool column);
 // Stirrup line `index` (1-based among the member's stirrup lines): both ends on spans (segments)
 // the member has and a spacing above 0.
 std::string StirrupFault(const BarLine& stirrup, int index, int spanCount, bool column);
+// Then each end of the stirrup line within the length of its span (segment) and the supports at
+// its ends, as a bar's: a zone beyond them is no stirrups a drawing can show.
+std::string StirrupPlaceFault(const dam_l_t& beam, const BarLine& stirrup, int index);
+std::string StirrupPlaceFault(const cot_l_t& column, const BarLine& stirrup, int index);
 
 // Whether a column bar line's count is one its form of line can stand: bars all round by fours
 // (any count of 1 or more round a circle), two faces by pairs, a centre line at most 2, the faces

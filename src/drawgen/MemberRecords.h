@@ -154,6 +154,9 @@ struct cot_l_t {
   SegmentTable<double> Width;  // 0 marks a circular section
   SegmentTable<double> Depth;
   SegmentTable<double> Angle;  // degrees
+  // Degrees the section stands turned about the column's line off square to the drawing's plane
+  // (a newer job's segment line; 0 for one standing square, and in an older job).
+  SegmentTable<double> Turn;
   SegmentTable<double> Length;
   SegmentTable<double> SupportValueStart;
   SegmentTable<double> SupportValueEnd;

@@ -7,15 +7,19 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
+#include <limits>
 #include <optional>
 #include <filesystem>
 #include <memory>
 
 #include "core/DetailingMemberRecord.h"
+#include "core/DrawingDecisionsFit.h"
 #include "core/Language.h"
 #include "core/ModelText.h"
 #include "core/Numbers.h"
 #include "core/Reporter.h"
+#include "core/Tcvn3.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "modelfile/ModelFileSet.h"
@@ -176,23 +180,8 @@ bool ReadArchAxes(Model& model, LineCursor& text, const std::string& path, Repor
 // bottom thirds, top thirds, the start's two faces, the end's, the second axis's; 12 numbers). Reals are written in their
 // shortest exact form, so that they read back as they were.
 
-constexpr char DecisionsKey[] = "BTCAUKIEN";
-constexpr char BeamBarKey[] = "BTTHANH";
-constexpr char ShortAnchorageKey[] = "BTNEO";
-constexpr char DirectionKey[] = "BTHUONG";
-constexpr char SegmentKey[] = "BTDOAN";
-constexpr char JointKey[] = "BTGOI";
-constexpr char AxisLabelKey[] = "BTTRUC";
-constexpr char TieLinksKey[] = "BTDAIPHU";
-constexpr char DrawnKey[] = "BTVE";
-constexpr char BeamLineKey[] = "BTDONG";
-constexpr char LapNoteKey[] = "BTNOIRA";
-constexpr char ColumnLineKey[] = "BTCOTTHEP";
-constexpr char InputsKey[] = "BTVAO";
-constexpr char InputSpanKey[] = "BTNHIP";
-constexpr char InputSupportKey[] = "BTGOITUA";
-constexpr char InputMaterialsKey[] = "BTVATLIEU";
-constexpr char InputDemandKey[] = "BTAS";
+// Where a record's decision lines stand in the .dnv: each line's key and number, in file order.
+using DecisionPlaces = std::vector<std::pair<std::string, int>>;
 
 std::string Exact(double value) {
   char text[32];
@@ -289,11 +278,23 @@ void AddDecisionLines(std::vector<std::string>& lines, int n, const TDrawingDeci
   }
 }
 
-// Reads the decision lines of `lines` into `decided` (by record number, from 1; `count` records).
-// A decision line that cannot be read gives its line number; 0 when all were read.
+// Whether a line of the blocks below the decisions is a decision line out of its place: one of
+// the keys, then a record number. No member type line (a name, then its keys) or axis line (a
+// member number first) reads so.
+bool IsMisplacedDecisionLine(const Tokens& fields) {
+  int n = 0;
+  return fields.size() >= 2 && std::any_of(std::begin(DecisionKeys), std::end(DecisionKeys), [&](const char* key) { return fields[0] == key; }) &&
+         ParseInteger(fields[1], n);
+}
+
+// Reads the decision lines of `lines` into `decided` (by record number, from 1; `count` records),
+// and where each stands into `places`. A decision line that cannot be read, or one that stands
+// among the blocks, gives its line number; 0 when all were read.
 int ReadDecisionLines(const std::vector<std::string>& lines, int count,
-                      std::vector<std::optional<TDrawingDecisions>>& decided) {
+                      std::vector<std::optional<TDrawingDecisions>>& decided, std::vector<DecisionPlaces>& places) {
   decided.assign(static_cast<std::size_t>(std::max(count, 0)), std::nullopt);
+  places.assign(decided.size(), {});
+  bool inBlocks = false;
   // The lines each BTVAO line announces: member, its line, and the spans, supports, settings and
   // demands that follow it.
   struct Counted {
@@ -304,14 +305,20 @@ int ReadDecisionLines(const std::vector<std::string>& lines, int count,
   std::vector<Counted> counted;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string line = TrimBlanks(lines[i]);
-    if (IsSectionKeyword(line)) break;  // the blocks begin: the decisions stand above them
-    const Tokens fields = SplitFields(line, ' ');
-    if (fields.empty() || !fields[0].starts_with("BT")) continue;
     const int lineNo = static_cast<int>(i) + 1;
+    const Tokens fields = SplitFields(line, ' ');
+    // The decisions stand above the blocks: one among them was moved or written there by hand.
+    inBlocks = inBlocks || IsSectionKeyword(line);
+    if (inBlocks) {
+      if (IsMisplacedDecisionLine(fields)) return lineNo;
+      continue;
+    }
+    if (fields.empty() || !fields[0].starts_with("BT")) continue;
     const std::string& key = fields[0];
     int n = 0;
     if (fields.size() < 2 || !ParseInteger(fields[1], n) || n < 1 || n > count) return lineNo;
     std::optional<TDrawingDecisions>& d = decided[static_cast<std::size_t>(n - 1)];
+    places[static_cast<std::size_t>(n - 1)].push_back({key, lineNo});
     std::vector<double> v;  // the numbers after the record number
     const auto numbers = [&](std::size_t least) {
       v.clear();
@@ -394,16 +401,16 @@ int ReadDecisionLines(const std::vector<std::string>& lines, int count,
       // Nine numbers, then the places of its bars in their row.
       if (!d->Complete || !numbers(9) || !whole(v[0]) || !whole(v[1]) || !whole(v[2]) || !whole(v[4]) || !whole(v[8]))
         return lineNo;
-      std::vector<int> places;
+      std::vector<int> rowPlaces;
       for (std::size_t k = 9; k < v.size(); ++k) {
         if (!whole(v[k])) return lineNo;
-        places.push_back(static_cast<int>(v[k]));
+        rowPlaces.push_back(static_cast<int>(v[k]));
       }
       const int mark = static_cast<int>(v[0]);
       d->BeamLines.push_back({mark, static_cast<int>(v[1]),
                               {mark, static_cast<int>(v[2]), v[3], static_cast<int>(v[4]), v[5], v[6], v[7],
                                static_cast<int>(v[8])},
-                              std::move(places)});
+                              std::move(rowPlaces)});
     } else if (key == LapNoteKey) {
       if (!d->Complete || !numbers(4) || v.size() != 4 || !whole(v[0]) || (v[3] != 0.0 && v[3] != 1.0 && v[3] != 2.0))
         return lineNo;
@@ -466,6 +473,68 @@ int ReadDecisionLines(const std::vector<std::string>& lines, int count,
   }
   return 0;
 }
+
+// A number as the engineer reads it in the file: its shortest exact form ("inf", "nan" as they are).
+std::string NumberWord(double value) {
+  char text[40];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, written.ptr);
+}
+
+// What is wrong, in the engineer's language.
+std::string MisfitText(const DecisionMisfit& misfit, const TDetailingMember& member, int record) {
+  const std::string name = Tcvn3ToUtf8(member.Name.view());
+  switch (misfit.kind) {
+    case DecisionMisfit::Kind::NotOfBeam:
+      return FormatText(TextId::DecisionLineNotOfBeam, {name, std::to_string(record), misfit.key});
+    case DecisionMisfit::Kind::NotOfColumn:
+      return FormatText(TextId::DecisionLineNotOfColumn, {name, std::to_string(record), misfit.key});
+    case DecisionMisfit::Kind::LinesMissing:
+      return FormatText(TextId::DecisionLinesMissing, {name, std::to_string(record), std::to_string(misfit.needed),
+                                                       misfit.key, std::to_string(misfit.given)});
+    case DecisionMisfit::Kind::MarkWithoutBars:
+      return FormatText(TextId::DecisionMarkWithoutBars,
+                        {std::to_string(misfit.mark), name, std::to_string(record), misfit.key});
+    case DecisionMisfit::Kind::Places:
+      return FormatText(TextId::DecisionRowPlaces, {std::to_string(misfit.given), std::to_string(misfit.needed)});
+    case DecisionMisfit::Kind::Outside:
+    default:
+      return FormatText(TextId::DecisionFieldOutside, {std::to_string(misfit.field), NumberWord(misfit.value),
+                                                       NumberWord(misfit.least), NumberWord(misfit.most)});
+  }
+}
+
+// The line number of a misfit: the `index`th line of its key among the record's lines (the
+// record's first line when there is no such line).
+int LineOfMisfit(const DecisionPlaces& places, const DecisionMisfit& fault) {
+  // Lines missing are the member's as a whole: its first line.
+  const bool whole = fault.kind == DecisionMisfit::Kind::LinesMissing || fault.kind == DecisionMisfit::Kind::MarkWithoutBars;
+  const std::string wanted = whole ? DecisionsKey : fault.key;
+  std::size_t seen = 0;
+  for (const auto& [key, lineNo] : places) {
+    if (key != wanted) continue;
+    if (seen++ == fault.index) return lineNo;
+  }
+  return places.empty() ? 0 : places.front().second;
+}
+
+// The decisions of every record checked against it; the first fault is reported with the .dnv and
+// its line. False after a reported fault.
+bool DecisionsFitMembers(const std::vector<TDetailingMember>& members,
+                         const std::vector<std::optional<TDrawingDecisions>>& decided,
+                         const std::vector<DecisionPlaces>& places, double unitsPerMetre, const std::string& path,
+                         Reporter& reporter) {
+  for (std::size_t i = 0; i < members.size() && i < decided.size(); ++i) {
+    if (!decided[i]) continue;
+    const std::optional<DecisionMisfit> misfit = DecisionMisfitOf(members[i], *decided[i], unitsPerMetre);
+    if (!misfit) continue;
+    reporter.ShowMessageBox(
+        FormatText(TextId::BadDrawingDecisionLine, {path, std::to_string(LineOfMisfit(places[i], *misfit))}) + " " +
+        MisfitText(*misfit, members[i], static_cast<int>(i) + 1));
+    return false;
+  }
+  return true;
+}
 }  // namespace
 
 // --- <base>.dnv ---------------------------------------------------------------------------------
@@ -499,9 +568,11 @@ bool WriteDrawingElementFile(const Model& model, const std::string& path, Report
   return false;
 }
 
-SideFileStatus ReadDrawingElementFile(Model& model, const std::string& path, Reporter& reporter,
-                                      int* detailingMemberCount,
-                                      std::vector<std::optional<TDrawingDecisions>>* decisions) {
+namespace {
+
+SideFileStatus ReadElementFile(Model& model, const std::string& path, Reporter& reporter, int* detailingMemberCount,
+                               std::vector<std::optional<TDrawingDecisions>>* decisions,
+                               std::vector<DecisionPlaces>* decisionPlaces) {
   if (detailingMemberCount != nullptr) *detailingMemberCount = -1;
   std::vector<std::string> lines;
   if (!ReadTextLines(path, lines)) return StatusOfUnreadable(path, reporter);
@@ -522,7 +593,8 @@ SideFileStatus ReadDrawingElementFile(Model& model, const std::string& path, Rep
     return SideFileStatus::Faulty;
   }
   std::vector<std::optional<TDrawingDecisions>> decided;
-  if (const int bad = ReadDecisionLines(lines, count, decided); bad != 0) {
+  std::vector<DecisionPlaces> places;
+  if (const int bad = ReadDecisionLines(lines, count, decided, places); bad != 0) {
     reporter.ShowMessageBox(FormatText(TextId::BadDrawingDecisionLine, {path, std::to_string(bad)}));
     return SideFileStatus::Faulty;
   }
@@ -537,7 +609,16 @@ SideFileStatus ReadDrawingElementFile(Model& model, const std::string& path, Rep
   }
   if (detailingMemberCount != nullptr) *detailingMemberCount = count;
   if (decisions != nullptr) *decisions = std::move(decided);
+  if (decisionPlaces != nullptr) *decisionPlaces = std::move(places);
   return SideFileStatus::Read;
+}
+
+}  // namespace
+
+SideFileStatus ReadDrawingElementFile(Model& model, const std::string& path, Reporter& reporter,
+                                      int* detailingMemberCount,
+                                      std::vector<std::optional<TDrawingDecisions>>* decisions) {
+  return ReadElementFile(model, path, reporter, detailingMemberCount, decisions, nullptr);
 }
 
 bool MemberTypeNameReadsBack(std::string_view name) {
@@ -573,8 +654,11 @@ bool WriteDetailingMemberFile(const Model& model, const std::string& path, Repor
   return false;
 }
 
-SideFileStatus ReadBeamDrawingRecords(Model& model, const std::string& path, Reporter& reporter, int expectedCount,
-                                      const std::string& countedBy) {
+namespace {
+
+// The records of <base>.dam into `members`, checked whole (ReadBeamDrawingRecords).
+SideFileStatus ReadMemberRecords(const std::string& path, Reporter& reporter, int expectedCount,
+                                 const std::string& countedBy, std::vector<TDetailingMember>& members) {
   // The size is checked before anything is read, so a foreign file of any size is refused quickly.
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -602,7 +686,7 @@ SideFileStatus ReadBeamDrawingRecords(Model& model, const std::string& path, Rep
   }
   std::string bytes;
   if (!ReadFileBytes(path, bytes) || bytes.size() != size) return StatusOfUnreadable(path, reporter);
-  std::vector<TDetailingMember> members(count);
+  members.assign(count, TDetailingMember{});
   for (std::size_t i = 0; i < count; ++i) {
     const std::string_view record = std::string_view(bytes).substr(i * DetailingMemberRecordSize,
                                                                    DetailingMemberRecordSize);
@@ -612,9 +696,22 @@ SideFileStatus ReadBeamDrawingRecords(Model& model, const std::string& path, Rep
       return SideFileStatus::Faulty;
     }
   }
-  model.DetailingMembers.Clear();
-  for (const TDetailingMember& member : members) model.DetailingMembers.Add(member);
   return SideFileStatus::Read;
+}
+
+void ReplaceMembers(Model& model, std::vector<TDetailingMember>& members) {
+  model.DetailingMembers.Clear();
+  for (TDetailingMember& member : members) model.DetailingMembers.Add(std::move(member));
+}
+
+}  // namespace
+
+SideFileStatus ReadBeamDrawingRecords(Model& model, const std::string& path, Reporter& reporter, int expectedCount,
+                                      const std::string& countedBy) {
+  std::vector<TDetailingMember> members;
+  const SideFileStatus status = ReadMemberRecords(path, reporter, expectedCount, countedBy, members);
+  if (status == SideFileStatus::Read) ReplaceMembers(model, members);
+  return status;
 }
 
 // --- the calls of the file and mode commands -----------------------------------------------------
@@ -647,26 +744,31 @@ bool ReadDetailingSideFiles(Model& model, const std::string& base, Reporter& rep
   const auto axes = model.ArchAxes;
   int count = -1;
   std::vector<std::optional<TDrawingDecisions>> decided;
-  const SideFileStatus elements = ReadDrawingElementFile(model, base + ".dnv", reporter, &count, &decided);
+  std::vector<DecisionPlaces> places;
+  const std::string dnv = base + ".dnv";
+  const SideFileStatus elements = ReadElementFile(model, dnv, reporter, &count, &decided, &places);
   if (elements == SideFileStatus::Faulty) return false;
-  const SideFileStatus members = ReadBeamDrawingRecords(model, base + ".dam", reporter, count, base + ".dnv");
-  if (members == SideFileStatus::Faulty) {
+  std::vector<TDetailingMember> records;
+  const SideFileStatus members = ReadMemberRecords(base + ".dam", reporter, count, dnv, records);
+  // How each member is drawn, as its arrangement decided, goes with its record, once checked
+  // against it: a decision the record cannot carry refuses the .dnv. Records whose .dnv holds
+  // none (an earlier version's) stay without.
+  const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
+  if (members == SideFileStatus::Faulty ||
+      (members == SideFileStatus::Read && !DecisionsFitMembers(records, decided, places, unitsPerMetre, dnv, reporter))) {
     model.MemberTypes = types;
     model.ArchAxes = axes;
     return false;
   }
-  // How each member is drawn, as its arrangement decided, goes with its record. Records whose
-  // .dnv holds none (an earlier version's) stay without.
   if (members == SideFileStatus::Read) {
-    for (int n = 1; n <= model.DetailingMembers.Count() && n <= static_cast<int>(decided.size()); ++n) {
-      model.DetailingMembers[n].Decisions = std::move(decided[static_cast<std::size_t>(n - 1)]);
-    }
+    for (std::size_t i = 0; i < records.size() && i < decided.size(); ++i) records[i].Decisions = std::move(decided[i]);
+    ReplaceMembers(model, records);
   }
   // Without the .dnv nothing checks the .dam's count: it was read because its records are whole,
   // and the engineer is told what is missing.
   if (elements == SideFileStatus::Missing && members == SideFileStatus::Read) {
     reporter.ShowMessageBox(FormatText(TextId::DetailingCountFileMissing,
-                                       {base + ".dam", base + ".dnv", std::to_string(model.DetailingMembers.Count())}));
+                                       {base + ".dam", dnv, std::to_string(model.DetailingMembers.Count())}));
   }
   return true;
 }

@@ -146,6 +146,13 @@ inline constexpr int DetailingCountLineBad = 18308;  // path, the count text, li
 inline constexpr int DetailingCountFileMissing = 18309;  // .dam path, .dnv path, records
 inline constexpr int NotAModelTextFile = 18310;
 inline constexpr int BadDrawingDecisionLine = 18337;  // path, line
+// What is wrong with a decision line, said after BadDrawingDecisionLine.
+inline constexpr int DecisionFieldOutside = 18372;  // field, value, least, most
+inline constexpr int DecisionLineNotOfBeam = 18373;  // member, record, key
+inline constexpr int DecisionLineNotOfColumn = 18374;  // member, record, key
+inline constexpr int DecisionLinesMissing = 18375;  // member, record, needed, key, given
+inline constexpr int DecisionMarkWithoutBars = 18376;  // mark, member, record, key
+inline constexpr int DecisionRowPlaces = 18377;  // places given, bars
 
 // A save of the model and its side files that was broken off (killed) after its journal stood.
 inline constexpr int BrokenSaveCompleted = 18290;     // base name

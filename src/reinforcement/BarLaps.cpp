@@ -6,14 +6,13 @@
 #include <optional>
 #include <tuple>
 
+#include "core/BeamBarEnd.h"
+#include "reinforcement/BarPlacement.h"
+
 namespace quorvat {
 
 namespace {
 
-// What the generator's bar list allows at an end over a support, in metres: the bar stops this
-// far inside the support's far face, and a top bar's leg this far above the soffit.
-constexpr double EndCover = 0.05;
-constexpr double LegClearance = 0.1;
 // An end within this of its span's length sits on the end support (as the generator tests it).
 constexpr double AtSpanEnd = 0.0001;
 
@@ -36,6 +35,8 @@ constexpr LengthRule CompressionAnchorageRibbed{0.5, 8.0, 12.0, 0.2};
 constexpr LengthRule CompressionAnchoragePlain{0.8, 8.0, 15.0, 0.2};
 // Laps and lapped bar ends fall on a grid of 10 mm: this many steps to the metre.
 constexpr double GridSteps = 100.0;
+// The longest run of a bar along a beam that is cut into lapped pieces, metres.
+constexpr double LongestBarRun = 10000.0;
 // The least lapped piece, metres, and in laps.
 constexpr double LeastPieceMetres = 1.0;
 constexpr double LeastPieceLaps = 2.0;
@@ -120,15 +121,6 @@ std::vector<LapZone> LapZones(const BeamLine& line, bool top, double lap) {
   return zones;
 }
 
-// What an end adds to the straight run when it sits on a support: into the support and, for a
-// top bar, down its leg.
-double EndAllowance(const BeamBarGeometry& beam, int support, int span, bool top) {
-  const double u = beam.unitsPerMetre;
-  double allowance = beam.supportWidths[static_cast<std::size_t>(support - 1)] / 2 - EndCover * u;
-  if (top) allowance += beam.spanDepths[static_cast<std::size_t>(span - 1)] - LegClearance * u;
-  return allowance;
-}
-
 bool Valid(const BeamBar& bar, const BeamBarGeometry& beam) {
   const int spans = static_cast<int>(beam.spanLengths.size());
   return spans >= 1 && beam.spanDepths.size() == beam.spanLengths.size() &&
@@ -136,14 +128,223 @@ bool Valid(const BeamBar& bar, const BeamBarGeometry& beam) {
          bar.endSpan >= bar.startSpan && bar.endSpan <= spans;
 }
 
+// The drawings' rows work in metres and millimetres, the placement rule in centimetres.
+constexpr double CmPerMetre = 100.0;
+constexpr double MmPerCm = 10.0;
+// Without the covers the rows stand this far from their faces, the second rows twice as far
+// (metres).
+constexpr double FixedRowLevel = 0.05;
+// Where the covers give no edge, the outer bars of a row stand this far inside the sides (mm).
+constexpr double FixedRowInset = 40.0;
+// Levels and widths closer than this (metres) are the same; lines closer than SamePlace along the
+// beam (metres) do not run beside each other.
+constexpr double SameLevel = 0.001;
+constexpr double SamePlace = 1e-6;
+
+double Of(const std::vector<double>& values, int oneBased) { return values[static_cast<std::size_t>(oneBased - 1)]; }
+
+int LayerOf(const BeamBar& bar) { return bar.layer != 0 ? bar.layer : bar.top ? 3 : 1; }
+bool TopLayer(int layer) { return layer == 3 || layer == 4; }
+bool RowLayer(int layer) { return layer >= 1 && layer <= 4; }
+bool InBeam(const BeamBarGeometry& beam, int j) { return j >= 1 && j <= static_cast<int>(beam.spanLengths.size()); }
+
+// The stretch of `bar` within span j, positions in the span.
+bool WithinSpan(const BeamBar& bar, const BeamBarGeometry& beam, int j, double& from, double& to) {
+  if (bar.startSpan > j || bar.endSpan < j) return false;
+  from = bar.startSpan == j ? bar.startPos : 0.0;
+  to = bar.endSpan == j ? bar.endPos : Of(beam.spanLengths, j);
+  return true;
+}
+
+// The largest bar (mm) of the lines of `layer` that run beside [from, to] in span j; a stretch of
+// no length (a bar ending at the span's edge) meets the lines that pass its place.
+double LargestBeside(const BeamBarGeometry& beam, int layer, int j, double from, double to) {
+  const double same = SamePlace * beam.unitsPerMetre;
+  double largest = 0.0;
+  for (const BeamBar& other : beam.rows) {
+    double a = 0.0, e = 0.0;
+    if (LayerOf(other) != layer || !WithinSpan(other, beam, j, a, e)) continue;
+    const bool beside = to - from > same ? a < to - same && from + same < e : a <= from + same && to - same <= e;
+    if (beside) largest = std::max(largest, other.diameter);
+  }
+  return largest;
+}
+
+// The cover of a face's bars where they end (model units): the design's, else the fixed one.
+double FaceCover(const BeamBarGeometry& beam, bool top) {
+  if (!beam.hasCovers) return FixedBarEndCover * beam.unitsPerMetre;
+  return top ? beam.topCover : beam.bottomCover;
+}
+
+// The cover a face's rows are placed by, in the rule's centimetres.
+BarCover RowCover(const BeamBarGeometry& beam, bool top) {
+  return BarCover(FaceCover(beam, top), beam.leastOverBar, beam.leastToStirrupInside)
+      .Scaled(CmPerMetre / beam.unitsPerMetre);
+}
+
+// The span whose level `bar` keeps in span j: the one a bar run on past a soffit step keeps, else j.
+int LevelSpanOf(const BeamBar& bar, const BeamBarGeometry& beam, int j) {
+  return InBeam(beam, bar.levelSpan) && bar.levelSpan >= bar.startSpan && bar.levelSpan <= bar.endSpan ? bar.levelSpan
+                                                                                                         : j;
+}
+
+// Whether `bar` stands in the rows of span j: it keeps its own level there, or that of a span as deep
+// (the tops are flush).
+bool StandsAtOwnLevel(const BeamBar& bar, const BeamBarGeometry& beam, int j) {
+  const int m = LevelSpanOf(bar, beam, j);
+  return m == j || !InBeam(beam, j) ||
+         std::fabs(Of(beam.spanDepths, m) - Of(beam.spanDepths, j)) <= SameLevel * beam.unitsPerMetre;
+}
+
+// The depths below span j's top of the lines of `bar`: one for a row, one or two for side bars.
+std::vector<double> RowDepths(const BeamBar& bar, const BeamBarGeometry& beam, int j) {
+  const double u = beam.unitsPerMetre;
+  const double depth = Of(beam.spanDepths, j);
+  const int layer = LayerOf(bar);
+  if (!RowLayer(layer)) {
+    if (bar.count == 2) return {depth / 2};
+    if (bar.count == 4) return {depth / 3, depth * 2 / 3};
+    return {};
+  }
+  const bool top = TopLayer(layer);
+  const bool outer = layer == 1 || layer == 3;
+  if (!beam.hasCovers) {
+    const double level = (outer ? 1.0 : 2.0) * FixedRowLevel * u;
+    return {top ? level : depth - level};
+  }
+  double from = 0.0, to = 0.0;
+  if (!WithinSpan(bar, beam, j, from, to)) from = to = 0.0;
+  const BarCover coverCm = RowCover(beam, top);
+  const double first = LargestBeside(beam, top ? 3 : 1, j, from, to);
+  double centreCm = 0.0;
+  if (outer) {
+    centreCm = OuterRowCentre(coverCm, std::max(first, bar.diameter) / MmPerCm);
+  } else {
+    const double second = std::max(LargestBeside(beam, layer, j, from, to), bar.diameter);
+    centreCm = SecondRowCentre(coverCm, first / MmPerCm, second / MmPerCm, top);
+  }
+  const double centre = centreCm / CmPerMetre * u;
+  return {top ? centre : depth - centre};
+}
+
+// The end of `bar` over support `support` of span `span` (EndOnSupport): on into the support and its
+// leg, a top bar's from its row down to the bottom outer row.
+BarEndOnSupport EndOf(const BeamBar& bar, const BeamBarGeometry& beam, int support, int span, double up) {
+  const double u = beam.unitsPerMetre;
+  const int layer = LayerOf(bar);
+  const bool top = TopLayer(layer);
+  double fromTop = FixedBarEndCover * u;
+  double bottomFromTop = Of(beam.spanDepths, span) - FixedBarEndCover * u;
+  if (top && beam.hasCovers) {
+    BeamBar bottom = bar;
+    bottom.layer = 1;
+    bottom.top = false;
+    bottom.diameter = 0.0;
+    fromTop = RowDepths(bar, beam, span).front();
+    bottomFromTop = RowDepths(bottom, beam, span).front();
+  }
+  return EndOnSupport(Of(beam.supportWidths, support), FaceCover(beam, top), top, fromTop, bottomFromTop,
+                      top ? 0.0 : up);
+}
+
 double StartAllowance(const BeamBar& bar, const BeamBarGeometry& beam) {
-  return bar.startPos == 0.0 ? EndAllowance(beam, bar.startSpan, bar.startSpan, bar.top) + bar.startUp : 0.0;
+  return bar.startPos == 0.0 ? EndOf(bar, beam, bar.startSpan, bar.startSpan, bar.startUp).Allowance() : 0.0;
 }
 double FinishAllowance(const BeamBar& bar, const BeamBarGeometry& beam) {
-  const double length = beam.spanLengths[static_cast<std::size_t>(bar.endSpan - 1)];
+  const double length = Of(beam.spanLengths, bar.endSpan);
   return std::fabs(bar.endPos - length) < AtSpanEnd
-             ? EndAllowance(beam, bar.endSpan + 1, bar.endSpan, bar.top) + bar.endUp
+             ? EndOf(bar, beam, bar.endSpan + 1, bar.endSpan, bar.endUp).Allowance()
              : 0.0;
+}
+
+// What the cranks up or down add where `bar` goes on through a support with its row at another
+// level (the tops flush): across the support, no steeper than 45 degrees.
+double LevelCrankAllowance(const BeamBar& bar, const BeamBarGeometry& beam) {
+  if (InBeam(beam, bar.levelSpan)) return 0.0;
+  double added = 0.0;
+  for (int j = bar.startSpan; j < bar.endSpan; ++j) {
+    const std::vector<double> before = RowDepths(bar, beam, j);
+    const std::vector<double> after = RowDepths(bar, beam, j + 1);
+    if (before.empty() || before.size() != after.size()) continue;
+    double rise = 0.0;
+    for (std::size_t l = 0; l < before.size(); ++l) rise = std::max(rise, std::fabs(after[l] - before[l]));
+    if (rise <= SameLevel * beam.unitsPerMetre) continue;
+    const double half = std::max(Of(beam.supportWidths, j + 1) / 2, rise / 2);
+    added += CrankAddition(2 * half, after.front() - before.front());
+  }
+  return added;
+}
+
+// The centres of the bars of `bar` across span j's section at `x` along the beam, mm from the
+// beam's middle line: each at its place in its row among the lines that stand in the row there
+// (RowCentres), the outer bars where the covers put the row's outer bars.
+std::vector<double> BarsAcross(const BeamBar& bar, const BeamBarGeometry& beam, const BeamLine& line, int j,
+                               double x) {
+  const double u = beam.unitsPerMetre;
+  const int layer = LayerOf(bar);
+  std::vector<RowLine> inRow;
+  double outerLargest = 0.0;
+  int own = -1;
+  const auto add = [&](const BeamBar& other) {
+    const int of = LayerOf(other);
+    if (of == (TopLayer(layer) ? 3 : 1)) outerLargest = std::max(outerLargest, other.diameter);
+    if (of != layer) return;
+    if (&other == &bar) own = static_cast<int>(inRow.size());
+    inRow.push_back({other.places, other.diameter});
+  };
+  for (const BeamBar& other : beam.rows) {
+    if (other.count < 1 || !RowLayer(LayerOf(other)) || !StandsAtOwnLevel(other, beam, j)) continue;
+    if (line.At(other.startSpan, other.startPos) <= x && x <= line.At(other.endSpan, other.endPos)) {
+      if (other == bar && own < 0) {
+        add(bar);
+      } else {
+        add(other);
+      }
+    }
+  }
+  if (own < 0) {
+    own = static_cast<int>(inRow.size());
+    add(bar);
+    own = static_cast<int>(inRow.size()) - 1;
+  }
+  const double mmPerUnit = 1000.0 / u;
+  const double inset = beam.hasCovers
+                           ? OuterRowCentre(RowCover(beam, TopLayer(layer)), outerLargest / MmPerCm) / CmPerMetre * 1000.0
+                           : FixedRowInset;
+  const double width = Of(beam.spanWidths, j) * mmPerUnit;
+  const std::vector<std::vector<double>> centres = RowCentres(width, inset, inRow);
+  std::vector<double> across;
+  for (const double centre : centres[static_cast<std::size_t>(own)]) across.push_back(centre - width / 2);
+  return across;
+}
+
+// What the cranks across the plan add where `bar` goes on through a support into a span of another
+// width: at each such support the most any of its bars moves aside.
+double PlanCrankAllowance(const BeamBar& bar, const BeamBarGeometry& beam) {
+  const double u = beam.unitsPerMetre;
+  const int layer = LayerOf(bar);
+  if (!RowLayer(layer) || beam.spanWidths.size() != beam.spanLengths.size()) return 0.0;
+  const BeamLine line(beam);
+  double added = 0.0;
+  for (int j = bar.startSpan; j < bar.endSpan; ++j) {
+    if (!StandsAtOwnLevel(bar, beam, j) || !StandsAtOwnLevel(bar, beam, j + 1)) continue;
+    const double change = std::fabs(Of(beam.spanWidths, j) - Of(beam.spanWidths, j + 1));
+    if (change <= SameLevel * u) continue;
+    double offset = 0.0;
+    if (static_cast<int>(bar.places.size()) != bar.count) {
+      // Bars without places: a line of several keeps its outer bars at each span's faces.
+      if (bar.count >= 2) offset = change / 2;
+    } else {
+      const double x = line.SpanStart(j + 1);
+      const std::vector<double> before = BarsAcross(bar, beam, line, j, x);
+      const std::vector<double> after = BarsAcross(bar, beam, line, j + 1, x);
+      for (std::size_t k = 0; k < before.size() && k < after.size(); ++k) {
+        offset = std::max(offset, std::fabs(after[k] - before[k]) / 1000.0 * u);
+      }
+    }
+    if (offset > SameLevel * u) added += PlanCrankAddition(offset);
+  }
+  return added;
 }
 
 }  // namespace
@@ -152,7 +353,13 @@ double BarCutLength(const BeamBar& bar, const BeamBarGeometry& beam) {
   if (!Valid(bar, beam)) return 0.0;
   const BeamLine line(beam);
   return line.At(bar.endSpan, bar.endPos) - line.At(bar.startSpan, bar.startPos) + StartAllowance(bar, beam) +
-         FinishAllowance(bar, beam);
+         FinishAllowance(bar, beam) + LevelCrankAllowance(bar, beam) + PlanCrankAllowance(bar, beam);
+}
+
+double BarRowDepth(const BeamBar& bar, const BeamBarGeometry& beam, int j) {
+  if (!InBeam(beam, j) || beam.spanDepths.size() != beam.spanLengths.size()) return -1.0;
+  const std::vector<double> depths = RowDepths(bar, beam, j);
+  return depths.empty() ? -1.0 : depths.front();
 }
 
 namespace {
@@ -214,6 +421,14 @@ LapSplit SplitBarAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, const L
   const double tolerance = 1e-9 * u;
   const double first = line.At(bar.startSpan, bar.startPos);
   const double last = line.At(bar.endSpan, bar.endPos);
+  // A bar that is no length a beam has (a place not finite, or beyond any building) is not cut:
+  // the search below steps along it on the 10 mm grid.
+  if (!std::isfinite(first) || !std::isfinite(last) || !std::isfinite(lap) || !std::isfinite(rules.stockLength) ||
+      std::fabs(last - first) > LongestBarRun * u || lap > LongestBarRun * u) {
+    split.pieces.push_back(bar);
+    split.tooLong = true;
+    return split;
+  }
   const std::vector<LapZone> zones = LapZones(line, bar.top, lap);
   const auto onGrid = [u](double x) { return std::floor(x / u * GridSteps + 1e-9) / GridSteps * u; };
   const auto inZone = [&](double centre) {

@@ -22,6 +22,13 @@ struct BeamBar {
   // A bottom bar run on past a soffit step into the deeper span stays at the level of the span it
   // comes from: that span (from 1); 0 for a bar at the level of each span it lies in.
   int levelSpan = 0;
+  // What places it among the beam's rows: its row (the mark's layer: 1, 2 bottom, 3, 4 top, 5 the
+  // side bars; 0 the outer row of its face), its bars, their diameter (mm) and their places in the
+  // row (MarkPlaces, BarPlacement.h; none where not known).
+  int layer = 0;
+  int count = 0;
+  double diameter = 0.0;
+  std::vector<int> places{};
 
   bool operator==(const BeamBar&) const = default;
 };
@@ -42,13 +49,34 @@ struct BeamBarGeometry {
   // And the levels of its side bars below its top (model units; none: empty) and their diameter.
   std::vector<std::vector<double>> sideLevels;
   std::vector<double> sideDiameter;
+  // Whether the rows stand at the covers of the member's design (`topCover`, `bottomCover`, to the
+  // bars' centres, with the least concrete the code asks over a bar and from a face to the stirrups'
+  // inside; model units; MemberCovers, BarPlacement.h), as the drawing job hands them to the
+  // drawings; without them the bars end and turn at FixedBarEndCover (core/BeamBarEnd.h). And the
+  // lines of the beam's rows in the job's order: a bar's row stands by the largest bars beside it.
+  bool hasCovers = false;
+  double topCover = 0.0;
+  double bottomCover = 0.0;
+  double leastOverBar = 0.0;
+  double leastToStirrupInside = 0.0;
+  std::vector<BeamBar> rows;
 };
 
-// The cut length of one bar, as the generator's bar list measures it: the straight run, and at an
-// end that sits on a support (position 0 of its span, or its span's length) the run on into the
-// support to 50 mm short of its far face, with a top bar's leg down to 100 mm above the soffit
-// and a bottom bar's leg bent up.
+// The cut length of one bar, as the drawings' bar schedule measures it: the straight run; at an
+// end that sits on a support (position 0 of its span, or its span's length) the end by the one
+// rule of core/BeamBarEnd.h (EndOnSupport: on to its face's cover inside the support's far face,
+// a top bar's leg down from its row to the bottom outer row, a bottom bar's leg bent up as laid);
+// and the cranks where it goes on through a support with its row at another level (a slope no
+// steeper than 45 degrees across the support) or into a span of another width (each bar from its
+// place in its row on one side to its place on the other, at 1 in 6). Rows stand by BarRowDepth.
 double BarCutLength(const BeamBar& bar, const BeamBarGeometry& beam);
+
+// How far below the top of span j (model units) the first line of `bar` stands there, as the
+// drawings place it: with the covers its row's centre (OuterRowCentre, SecondRowCentre,
+// BarPlacement.h) by the largest bars of the face's rows (`beam.rows`) beside its stretch in span
+// j, the side bars at the halves or thirds of the depth; without the covers the fixed levels.
+// None (a negative value) for side bars that stand at no level.
+double BarRowDepth(const BeamBar& bar, const BeamBarGeometry& beam, int j);
 
 // The materials a lap length depends on: the design strengths of the main bars and of the
 // concrete in compression (any one unit, kG/cm² in the libraries), and whether the bars are plain.

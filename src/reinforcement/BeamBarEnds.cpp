@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/BeamBarEnd.h"
 #include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/BarPlacement.h"
 #include "reinforcement/BarSelection.h"
 
 namespace quorvat {
 
 namespace {
 
-// A bar ends this far inside a support's far face, as the generator runs it in (metres).
-constexpr double SupportEndCover = 0.05;
 // Depths closer than this (metres) are the same: the soffit does not step.
 constexpr double SameDepth = 0.001;
 // Bar ends fall on a grid of 10 mm: this many steps to the metre.
@@ -27,30 +27,41 @@ constexpr double BottomClear = 0.025;
 // The least distance of a bottom bar's centre from the soffit that any cover gives, metres.
 constexpr double LeastBarCover = 0.03;
 
+// The cover of a face's bars where they end (model units): the design's, else the fixed one.
+double EndCover(const BeamBarGeometry& g, bool top) {
+  if (!g.hasCovers) return FixedBarEndCover * g.unitsPerMetre;
+  return top ? g.topCover : g.bottomCover;
+}
+
 double Known(const std::vector<double>& values, int oneBased) {
   return oneBased >= 1 && oneBased <= static_cast<int>(values.size()) ? At(values, oneBased) : 0.0;
 }
 
-// Whether a bottom bar of `diameter` (mm) of span `own` stands inside span `into` when run on past
-// the step between them at its own level: the span it enters is no narrower, so that the bar keeps
-// its cover there, and its centre stands over that span's highest bottom layer, and away from the
-// levels of its side bars, by the two bars' half diameters and the clear distance (25 mm, never
-// less than the larger bar).
-bool StandsInside(const BeamBarGeometry& g, int own, int into, double diameter) {
+// Whether bottom bar `bar` of `diameter` (mm) of span `own` stands inside span `into` when run on
+// past the step between them at its own level: the span it enters is no narrower, so that the bar
+// keeps its cover there, and its centre stands over that span's highest bottom layer, and away
+// from the levels of its side bars, by the two bars' half diameters and the clear distance (25 mm,
+// never less than the larger bar).
+bool StandsInside(const BeamBarGeometry& g, const BeamBar& bar, int own, int into, double diameter) {
   const double u = g.unitsPerMetre;
   if (Known(g.spanWidths, into) < Known(g.spanWidths, own) - SameDepth * u) return false;
   const double d = diameter / 1000.0 * u;
   const double largest = Known(g.bottomLargest, into);
   const double above = At(g.spanDepths, into) - At(g.spanDepths, own) - Known(g.bottomRise, into);
   if (above + 1e-9 * u < (d + largest) / 2 + std::max({BottomClear * u, d, largest})) return false;
-  // Nor may it stand beside the side bars of that span: its centre lies a cover of 30 to 50 mm over
-  // its own soffit.
+  // Nor may it stand beside the side bars of that span: its centre stands where its own span's
+  // bottom row stands at the covers (BarRowDepth, the tops flush); without them 30 to 50 mm over its
+  // own soffit.
   if (into < 1 || into > static_cast<int>(g.sideLevels.size())) return true;
   const double side = Known(g.sideDiameter, into);
   const double need = (d + side) / 2 + std::max({BottomClear * u, d, side});
   // The run-on bar's centre below the top: from `nearest` to `farthest`.
-  const double nearest = At(g.spanDepths, own) - SupportEndCover * u;
-  const double farthest = At(g.spanDepths, own) - LeastBarCover * u;
+  BeamBar own1 = bar;
+  own1.layer = 1;
+  own1.diameter = diameter;
+  const double placed = g.hasCovers ? BarRowDepth(own1, g, own) : -1.0;
+  const double nearest = placed >= 0 ? placed : At(g.spanDepths, own) - FixedBarEndCover * u;
+  const double farthest = placed >= 0 ? placed : At(g.spanDepths, own) - LeastBarCover * u;
   for (const double level : g.sideLevels[static_cast<std::size_t>(into - 1)]) {
     const double apart = level < nearest ? nearest - level : level > farthest ? level - farthest : 0.0;
     if (apart + 1e-9 * u < need) return false;
@@ -64,11 +75,13 @@ void AnchorAtStep(BeamBar& bar, bool fromLeft, int k, const BeamBarGeometry& g, 
                   std::vector<ShortAnchorage>& shortOnes) {
   const double u = g.unitsPerMetre;
   const double width = At(g.supportWidths, k);
-  const double available = width - SupportEndCover * u;
+  // Held inside the support to the bottom face's cover inside its far face (HeldInSupport,
+  // core/BeamBarEnd.h): as the drawings cut the bar.
+  const double available = HeldInSupport(width, EndCover(g, false));
   if (available >= anchorage) return;
   const int own = fromLeft ? k - 1 : k, other = fromLeft ? k : k - 1;
   const bool fromShallower = At(g.spanDepths, own) < At(g.spanDepths, other);
-  if (fromShallower && StandsInside(g, own, other, diameter)) {
+  if (fromShallower && StandsInside(g, bar, own, other, diameter)) {
     // On past the support into the deeper span at its own level, the anchorage from the near face.
     const double beyond = std::ceil((anchorage - width / 2) / u * GridSteps - 1e-9) / GridSteps * u;
     const double reach = At(g.spanLengths, other);
@@ -83,8 +96,9 @@ void AnchorAtStep(BeamBar& bar, bool fromLeft, int k, const BeamBarGeometry& g, 
     }
     return;
   }
-  // A bar that goes no further than the support is bent up there, inside its own span's depth.
-  const double room = At(g.spanDepths, own) - 2 * SupportEndCover * u;
+  // A bar that goes no further than the support is bent up there, inside its own span's depth less
+  // the covers.
+  const double room = At(g.spanDepths, own) - EndCover(g, true) - EndCover(g, false);
   double leg = BentAnchorage(available / u, 0.0, anchorage / u, diameter).leg * u;
   if (leg > room) {
     leg = std::max(room, 0.0);
@@ -103,9 +117,18 @@ double BarEnd(const TDetailingMember& member, int span, double fraction, double 
   return std::nearbyint(fraction * length / unitsPerMetre * 10.0) / 10.0 * unitsPerMetre;
 }
 
-BeamBarGeometry BarGeometry(const TDetailingMember& beam, double unitsPerMetre) {
+BeamBarGeometry BarGeometry(const TDetailingMember& beam, double unitsPerMetre,
+                            const std::optional<MemberCovers>& covers) {
   BeamBarGeometry geometry;
   geometry.unitsPerMetre = unitsPerMetre;
+  geometry.hasCovers = covers.has_value();
+  geometry.topCover = covers ? covers->top : 0.0;
+  geometry.bottomCover = covers ? covers->bottom : 0.0;
+  geometry.leastOverBar = covers ? covers->overBar : 0.0;
+  geometry.leastToStirrupInside = covers ? covers->toStirrupInside : 0.0;
+  for (int m = 0; m < beam.MarkCount && m < MaxBarMarks; ++m) {
+    geometry.rows.push_back(MarkBar(beam, beam.Marks[static_cast<std::size_t>(m)], unitsPerMetre));
+  }
   const int spans = std::min<int>(beam.SpanCount, MaxDetailingSpans);
   for (int j = 1; j <= spans; ++j) {
     geometry.spanLengths.push_back(beam.Spans[static_cast<std::size_t>(j - 1)].Length);
@@ -185,13 +208,24 @@ std::vector<BeamBar> StopAtSoffitSteps(const BeamBar& bar, const BeamBarGeometry
 }
 
 BeamBar MarkBar(const TDetailingMember& member, const TBarRun& mark, double unitsPerMetre) {
-  return {mark.StartSpan, BarEnd(member, mark.StartSpan, mark.StartFraction, unitsPerMetre), mark.EndSpan,
-          BarEnd(member, mark.EndSpan, mark.EndFraction, unitsPerMetre), mark.Layer == 3 || mark.Layer == 4};
+  BeamBar bar{mark.StartSpan, BarEnd(member, mark.StartSpan, mark.StartFraction, unitsPerMetre), mark.EndSpan,
+              BarEnd(member, mark.EndSpan, mark.EndFraction, unitsPerMetre), mark.Layer == 3 || mark.Layer == 4};
+  WithMark(bar, mark);
+  return bar;
 }
 
-LaidBeamBars LayBeamBars(const TDetailingMember& beam, const LapMaterials* materials, double unitsPerMetre) {
+void WithMark(BeamBar& bar, const TBarRun& mark) {
+  const bool known = mark.DiameterIndex >= 1 && mark.DiameterIndex <= BarDiameterCount;
+  bar.layer = mark.Layer;
+  bar.count = MarkBars(mark);
+  bar.diameter = known ? BarDiameter(mark.DiameterIndex) * 10.0 : 0.0;
+  bar.places = MarkPlaces(mark);
+}
+
+LaidBeamBars LayBeamBars(const TDetailingMember& beam, const LapMaterials* materials, double unitsPerMetre,
+                         const std::optional<MemberCovers>& covers) {
   LaidBeamBars laid;
-  const BeamBarGeometry geometry = BarGeometry(beam, unitsPerMetre);
+  const BeamBarGeometry geometry = BarGeometry(beam, unitsPerMetre, covers);
   // `bar` stopped where the soffit steps as bars of table index `index`, its short ends to `shortOnes`.
   const auto stopped = [&](const BeamBar& bar, int index, std::vector<ShortAnchorage>& shortOnes) {
     const double diameter = BarDiameter(index) * 10.0;
@@ -227,8 +261,8 @@ LaidBeamBars LayBeamBars(const TDetailingMember& beam, const LapMaterials* mater
 }
 
 std::vector<ShortAnchorage> ShortStepAnchorages(const TDetailingMember& beam, const LapMaterials* materials,
-                                                double unitsPerMetre) {
-  return LayBeamBars(beam, materials, unitsPerMetre).shortOnes;
+                                                double unitsPerMetre, const std::optional<MemberCovers>& covers) {
+  return LayBeamBars(beam, materials, unitsPerMetre, covers).shortOnes;
 }
 
 }  // namespace quorvat

@@ -26,7 +26,7 @@ double DiameterMillimetres(int index) {
 struct ColumnEntry {
   TBarRun run;        // the ends of the bars
   int form = ColumnFaceRows;
-  int kind = 1;       // face rows: 1 outer, 2 inner
+  int kind = ColumnOuterRows;  // face rows: outer, inner, or the outer rows' middle bars
   int count = 0;      // the bars of the line, both faces together
   double diameter = 0.0;  // mm
   double lapBelow = 0.0, lapAbove = 0.0, stop = 0.0, leg = 0.0;  // metres
@@ -43,8 +43,10 @@ bool SameEnds(const TBarRun& a, const TBarRun& b) {
 // drawing shows a section's two faces of each kind alike, so each pair of faces takes the
 // larger count and the larger diameter of the two (faces 1 and 2 may differ in an asymmetric
 // layout): what is drawn never falls short of either face. Corner bars count on every face
-// they stand on. Faces 1 and 2 lie across the section's h, faces 3 and 4 across its b: in a
-// column turned so that b lies in the drawing's plane, faces 3 and 4 are the elevation's sides.
+// they stand on. Where the middle bars of the elevation's sides are not of the corners'
+// diameter, the corners make one line and those middle bars another, each at its own diameter.
+// Faces 1 and 2 lie across the section's h, faces 3 and 4 across its b: in a column turned so
+// that b lies in the drawing's plane, faces 3 and 4 are the elevation's sides.
 std::vector<ColumnEntry> ColumnBarList(const TDetailingMember& member, const ColumnStance& stance) {
   std::vector<ColumnEntry> entries;
   const int marks = std::min<int>(member.MarkCount, MaxBarMarks);
@@ -98,13 +100,17 @@ std::vector<ColumnEntry> ColumnBarList(const TDetailingMember& member, const Col
     const double middle12 = std::max(middleDiameter[1], middleDiameter[3]);
     // The elevation's sides: faces 1 and 2, or in a turned column faces 3 and 4.
     const int sideMiddles = turned ? middles[5] : middles12;
-    const double sideDiameter = std::max(corner, sideMiddles > 0 ? (turned ? middleDiameter[5] : middle12) : 0.0);
-    if (anyCorner || sideMiddles > 0) {
-      entries.push_back(entry(ColumnFaceRows, 1, 2 * ((anyCorner ? 2 : 0) + sideMiddles), sideDiameter));
+    const double sideMiddle = sideMiddles > 0 ? (turned ? middleDiameter[5] : middle12) : 0.0;
+    if (anyCorner && sideMiddles > 0 && sideMiddle != corner) {
+      entries.push_back(entry(ColumnFaceRows, ColumnOuterRows, 4, corner));
+      entries.push_back(entry(ColumnFaceRows, ColumnSideMiddles, 2 * sideMiddles, sideMiddle));
+    } else if (anyCorner || sideMiddles > 0) {
+      entries.push_back(entry(ColumnFaceRows, ColumnOuterRows, 2 * ((anyCorner ? 2 : 0) + sideMiddles),
+                              std::max(corner, sideMiddle)));
     }
     const int inner = std::max(corners[2] + middles[2], corners[4] + middles[4]);
     if (inner > 0) {
-      entries.push_back(entry(ColumnFaceRows, 2, 2 * inner,
+      entries.push_back(entry(ColumnFaceRows, ColumnInnerRows, 2 * inner,
                               std::max({cornerDiameter[2], cornerDiameter[4], middleDiameter[2], middleDiameter[4]})));
     }
     // The faces across the drawing's plane: their middle bars between the corners.
@@ -128,15 +134,19 @@ double ColumnInset(const std::optional<MemberCovers>& covers, double modelPerMet
 }
 
 // Every lap is the tension lap of the larger of the two bars lapped (a column's bars can be
-// pulled by wind as a beam's are): the lap above a line with the line of its kind that starts
-// in the segment above (with itself where none does), the lap below with the line under it
-// (the starter bars of the foundation under the first segment: a lap of its own diameter). At
+// pulled by wind as a beam's are): the lap above a line with the largest line of its row that
+// starts in the segment above (with itself where none does), the lap below with the largest
+// under it (the starter bars of the foundation under the first segment: a lap of its own
+// diameter). The corners and the middle bars of the outer rows are one row. At
 // the column line's head the bars stop the cover below its top and are anchored as
 // AnchorAtHead finds for the bar of the line farthest from the column's centre.
 void AddLapsAndHead(const TDetailingMember& member, const ColumnStance& stance, const LapMaterials* materials,
                     const std::optional<MemberCovers>& covers, std::vector<ColumnEntry>& entries, double unitsPerMetre) {
   const int top = member.SpanCount;
-  const auto sameLine = [](const ColumnEntry& a, const ColumnEntry& b) { return a.form == b.form && a.kind == b.kind; };
+  const auto row = [](const ColumnEntry& e) {
+    return e.form == ColumnFaceRows && e.kind == ColumnSideMiddles ? ColumnOuterRows : e.kind;
+  };
+  const auto sameLine = [&row](const ColumnEntry& a, const ColumnEntry& b) { return a.form == b.form && row(a) == row(b); };
   // The bars at the head stand where the top segment's sections place them: by its largest bar.
   double largestAtHead = 0.0;
   for (const ColumnEntry& e : entries) {
@@ -146,16 +156,18 @@ void AddLapsAndHead(const TDetailingMember& member, const ColumnStance& stance, 
   for (ColumnEntry& e : entries) {
     if (e.diameter <= 0) continue;
     if (e.run.EndSpan < top) {
-      double above = e.diameter;
+      double above = 0.0;
       for (const ColumnEntry& other : entries) {
-        if (sameLine(other, e) && other.run.StartSpan == e.run.EndSpan + 1) above = other.diameter;
+        if (sameLine(other, e) && other.run.StartSpan == e.run.EndSpan + 1) above = std::max(above, other.diameter);
       }
+      if (above <= 0.0) above = e.diameter;
       e.lapAbove = LapLength(e.diameter, above, materials);
     }
-    double below = e.diameter;
+    double below = 0.0;
     for (const ColumnEntry& other : entries) {
-      if (sameLine(other, e) && other.run.EndSpan + 1 == e.run.StartSpan) below = other.diameter;
+      if (sameLine(other, e) && other.run.EndSpan + 1 == e.run.StartSpan) below = std::max(below, other.diameter);
     }
+    if (below <= 0.0) below = e.diameter;
     e.lapBelow = LapLength(e.diameter, below, materials);
     if (e.run.EndSpan >= top && e.run.EndFraction >= 1.0 - 1e-9 && top >= 1 &&
         static_cast<int>(stance.depth.size()) >= top) {
@@ -197,14 +209,16 @@ std::vector<TDecidedTieLinks> ColumnTieLinks(const TDetailingMember& column, con
     const double depth = stance.depth[static_cast<std::size_t>(s - 1)] / unitsPerMetre * 1000;
     const double width = stance.width[static_cast<std::size_t>(s - 1)] / unitsPerMetre * 1000;
     if (depth <= 0 || width <= 0) continue;  // a circle's tie holds its bars all round
-    int sides = 0, across = 0;
+    int sides = 0, sideMiddles = 0, across = 0;
     double largest = 0.0;
     for (const ColumnEntry& e : entries) {
       if (e.run.StartSpan > s || e.run.EndSpan < s) continue;
       largest = std::max(largest, e.diameter);
-      if (e.form == ColumnFaceRows && e.kind == 1) sides = std::max(sides, e.count / 2);
+      if (e.form == ColumnFaceRows && e.kind == ColumnOuterRows) sides = std::max(sides, e.count / 2);
+      if (e.form == ColumnFaceRows && e.kind == ColumnSideMiddles) sideMiddles = std::max(sideMiddles, e.count / 2);
       if (e.form == ColumnAcrossFaces) across = std::max(across, e.count / 2);
     }
+    sides += sideMiddles;  // the corners' line then holds the corners alone
     if (across > 0) across += 2;  // the corner bars of the sides stand on these faces too
     const double inset = ColumnInset(covers, unitsPerMetre, largest, 1000.0);
     for (const auto& [faces, face, bars] : {std::tuple{1, width, sides}, std::tuple{2, depth, across}}) {

@@ -20,13 +20,22 @@ namespace quorvat {
 inline constexpr int ColumnAllRound = 0;
 inline constexpr int ColumnFaceRows = 1;
 inline constexpr int ColumnAcrossFaces = 2;
+// The kinds of a face rows line: the outer rows (corner and middle bars, or the corners alone where
+// a line of the outer rows' middle bars at their own diameter follows), the inner rows, and those
+// middle bars (both faces together).
+inline constexpr int ColumnOuterRows = 1;
+inline constexpr int ColumnInnerRows = 2;
+inline constexpr int ColumnSideMiddles = 4;
 
 // The bar lines of a column drawn in `stance`, from its marks (a group of marks with the same ends
 // at a time; each pair of faces takes the larger count and diameter of the two, so that what is
-// drawn never falls short of either face). Every lap is the tension lap of the larger of the two
-// bars lapped with `materials` (BarLaps.h; 50 d without): the lap above a line with the line of its
-// kind that starts in the segment above, the lap below with the line under it (the starter bars
-// under the first segment: a lap of its own diameter). At the column line's head the bars stop the
+// drawn never falls short of either face; where the middle bars of the elevation's sides are not of
+// the corners' diameter, the corners (kind ColumnOuterRows, 4 bars) and those middle bars (kind
+// ColumnSideMiddles) are two lines, each at its own diameter). Every lap is the tension lap of the
+// larger of the two bars lapped with `materials` (BarLaps.h; 50 d without): the lap above a line
+// with the largest line of its row that starts in the segment above (the corners and the outer
+// rows' middle bars one row), the lap below with the largest under it (the starter bars under the
+// first segment: a lap of its own diameter). At the column line's head the bars stop the
 // cover below its top and are anchored as AnchorAtHead finds for the bar of the line farthest from
 // the column's centre, the bars' centres where the covers of its design place them (`covers` in the
 // model's unit, `unitsPerMetre` of it to the metre; the fixed inset without them).

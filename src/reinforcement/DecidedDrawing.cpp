@@ -29,17 +29,18 @@ std::vector<TDecidedBeamLine> LappedBeamLines(const TDetailingMember& member, co
                                               const LapMaterials* materials, const std::optional<MemberCovers>& covers,
                                               double stockLength, double unitsPerMetre,
                                               std::vector<TDecidedLapNote>& notes) {
-  const BeamBarGeometry geometry = BarGeometry(member, unitsPerMetre);
+  // The bars measured by the rows as laid, at the covers they are placed by.
+  BeamBarGeometry geometry = BarGeometry(member, unitsPerMetre, covers);
+  geometry.rows.clear();
   std::array<std::vector<FaceMark>, 3> faces;  // bottom, top, side bars
   for (const TDecidedBeamBar& bar : laid) {
     if (bar.Mark < 1 || bar.Mark > member.MarkCount || bar.Mark > MaxBarMarks) continue;
     const TBarRun& mark = member.Marks[static_cast<std::size_t>(bar.Mark - 1)];
-    const bool known = mark.DiameterIndex >= 1 && mark.DiameterIndex <= BarDiameterCount;
-    const double diameter = known ? BarDiameter(mark.DiameterIndex) * 10.0 : 0.0;
+    const BeamBar piece = DecidedBar(member, bar);
+    geometry.rows.push_back(piece);
+    const double diameter = piece.diameter;
     const int face = mark.Layer == SideBarLayer ? 2 : mark.Layer == 3 || mark.Layer == 4 ? 1 : 0;
     const double lap = diameter > 0 ? LapLength(diameter, materials) * unitsPerMetre : 0.0;
-    const BeamBar piece{bar.StartSpan, bar.StartPos, bar.EndSpan, bar.EndPos,
-                        face == 1,     bar.StartUp,  bar.EndUp,   bar.LevelSpan};
     faces[static_cast<std::size_t>(face)].push_back(
         {bar.Mark, piece, MarkBars(mark), diameter, lap, MarkPlaces(mark), mark.Layer == 2 || mark.Layer == 4});
   }
@@ -93,13 +94,49 @@ void DecideDrawnParts(const Model& model, const TDetailingMember& member, const 
 
 }  // namespace
 
+BeamBar DecidedBar(const TDetailingMember& member, const TDecidedBeamBar& bar) {
+  BeamBar piece{bar.StartSpan, bar.StartPos, bar.EndSpan, bar.EndPos, false, bar.StartUp, bar.EndUp, bar.LevelSpan};
+  if (bar.Mark >= 1 && bar.Mark <= member.MarkCount && bar.Mark <= MaxBarMarks) {
+    const TBarRun& mark = member.Marks[static_cast<std::size_t>(bar.Mark - 1)];
+    piece.top = mark.Layer == 3 || mark.Layer == 4;
+    WithMark(piece, mark);
+  }
+  return piece;
+}
+
+std::vector<BeamBar> DecidedLineBars(const TDetailingMember& member, const TDrawingDecisions& decided) {
+  std::vector<BeamBar> bars;
+  for (const TDecidedBeamLine& line : decided.BeamLines) {
+    if (line.Mark < 1 || line.Mark > member.MarkCount || line.Mark > MaxBarMarks) continue;
+    BeamBar bar = DecidedBar(member, line.Piece);
+    bar.count = line.Count;
+    bar.places = line.Places;
+    bars.push_back(bar);
+  }
+  return bars;
+}
+
+BeamBarGeometry DecidedBarGeometry(const Model& model, const TDetailingMember& member,
+                                   const TDrawingDecisions& decided) {
+  // The covers as the job gives them: the decided ones, with the least concrete of the design.
+  std::optional<MemberCovers> covers;
+  if (decided.HasCovers) {
+    const std::optional<MemberCovers> design = CoversOf(model, member);
+    covers = MemberCovers{decided.CoverTop, decided.CoverBottom, design ? design->overBar : 0.0,
+                          design ? design->toStirrupInside : 0.0};
+  }
+  BeamBarGeometry geometry = BarGeometry(member, UnitsPerMetreOf(model), covers);
+  geometry.rows = DecidedLineBars(member, decided);
+  return geometry;
+}
+
 TDrawingDecisions DecideDrawing(const Model& model, const TDetailingMember& member, const StanceIndex& index,
                                 double stockLength) {
   TDrawingDecisions decided;
   const double unitsPerMetre = UnitsPerMetreOf(model);
   const MemberDesignValues values = DesignValuesOf(model, member);
   if (member.Kind == 1) {
-    const LaidBeamBars laid = LayBeamBars(member, values.lap ? &*values.lap : nullptr, unitsPerMetre);
+    const LaidBeamBars laid = LayBeamBars(member, values.lap ? &*values.lap : nullptr, unitsPerMetre, values.covers);
     for (const auto& [mark, bar] : laid.lines) {
       decided.BeamBars.push_back(
           {mark, bar.startSpan, bar.startPos, bar.endSpan, bar.endPos, bar.startUp, bar.endUp, bar.levelSpan});

@@ -4,6 +4,7 @@
 
 #include "core/Bien.h"
 #include "core/DrawingDecisions.h"
+#include "reinforcement/BarLaps.h"
 #include "reinforcement/ColumnPlacement.h"
 #include "reinforcement/StockLengthSetting.h"
 #include "reinforcement/MemberSteelCheck.h"
@@ -35,5 +36,16 @@ TDrawingDecisions DrawnAsDecided(const Model& model, const TDetailingMember& mem
 // never arranged again. A member without decisions (arranged by an earlier version) stays without:
 // only Arrange gives it them. Answers what each check found.
 std::vector<EditedMember> RedecideEditedMembers(Model& model);
+
+// A decided bar of `member` as its cut length is measured (BarCutLength, BarLaps.h): its ends, legs
+// and level, and its mark's row, bars, diameter and places.
+BeamBar DecidedBar(const TDetailingMember& member, const TDecidedBeamBar& bar);
+// The lines of a beam's decisions as the job writes them (each line's bars and places), in its
+// order; and the beam they are measured in, as the job hands it to the drawings: its rows at the
+// decided covers with the least concrete of the member's design, those lines its rows' lines. The
+// drawings' bar schedule cuts each line to BarCutLength of the two.
+std::vector<BeamBar> DecidedLineBars(const TDetailingMember& member, const TDrawingDecisions& decided);
+BeamBarGeometry DecidedBarGeometry(const Model& model, const TDetailingMember& member,
+                                   const TDrawingDecisions& decided);
 
 }  // namespace quorvat

@@ -31,15 +31,18 @@ void ArrangeSteppedBeamBars(TDetailingMember& member, ArrangementWork& work) {
   ArrangeBeamBars(member, work);
   if (member.Arranged == 0) return;
   const double unitsPerMetre = work.model.LengthFactor > 0 ? static_cast<double>(work.model.LengthFactor) : 1.0;
-  const std::optional<LapMaterials> found = MemberLapMaterials(work.model, member);
-  const LapMaterials* materials = found ? &*found : nullptr;
+  // The anchorage with the materials and at the covers the bars are placed by, as the drawings cut
+  // the bars.
+  const MemberDesignValues values = DesignValuesOf(work.model, member);
+  const LapMaterials* materials = values.lap ? &*values.lap : nullptr;
+  const std::optional<MemberCovers>& covers = values.covers;
   // The marks as the schedule makes them, on a copy: the run builds the member's own afterwards.
   const auto scheduled = [](const TDetailingMember& beam, TDetailingMember& marks) {
     marks = beam;
     return BuildBarSchedule(marks);
   };
   TDetailingMember marks = member;
-  if (!scheduled(member, marks) || ShortStepAnchorages(marks, materials, unitsPerMetre).empty()) return;
+  if (!scheduled(member, marks) || ShortStepAnchorages(marks, materials, unitsPerMetre, covers).empty()) return;
 
   const int first = LargestBottomIndex(marks);
   const int least = work.setting.MinDiameter;
@@ -49,7 +52,7 @@ void ArrangeSteppedBeamBars(TDetailingMember& member, ArrangementWork& work) {
     ArrangeBeamBars(trial, work);
     if (trial.Arranged == 0 || work.emptyThirds > 0 || !scheduled(trial, marks)) continue;
     if (!CheckProvidedSteel(marks, work.demands).empty()) continue;
-    if (!ShortStepAnchorages(marks, materials, unitsPerMetre).empty()) continue;
+    if (!ShortStepAnchorages(marks, materials, unitsPerMetre, covers).empty()) continue;
     member = trial;
     work.bottomLargestIndex = 0;
     return;

@@ -175,6 +175,11 @@ TEST(BeamStirrups, PositionsOfAZone) {
       {"no spacing: the two ends", 1.0, 2.0, 0, {1.0, 2.0}},
       {"a zone of no length", 1.0, 1.0, 100, {1.0}},
       {"a zone that ends before it starts", 2.0, 1.0, 100, {}},
+      // Zones no member has (the job reader refuses them): drawn by their ends, never stepped
+      // through for ever where a spacing no longer moves a place, nor into millions of stirrups.
+      {"a zone from -1e60 m", -1e60, 1.0, 100, {-1e60, 1.0}},
+      {"a zone to 1e308 m", 0.0, 1e308, 150, {0.0, 1e308}},
+      {"a zone of 2,000,000 km", 0.0, 2e9, 150, {0.0, 2e9}},
   };
   for (const Case& c : cases) {
     const std::vector<double> at = ZoneStirrupPositions(c.start, c.end, c.spacing);

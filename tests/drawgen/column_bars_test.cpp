@@ -91,7 +91,12 @@ TEST(ColumnBarPlaces, LinesAndOutcomes) {
       {"2 bars on the centre line", 0.3, {1, 20, 3, 2, 2, 2}, {{0.20, -0.5}}, ""},
       {"3 bars on the centre line", 0.3, {1, 20, 3, 3, 2, 2}, {}, CountMessage2},
       {"form 3 draws nothing", 0.3, {3, 20, 0, 3, 2, 2}, {}, ""},
-      {"form 1 kind 4 draws nothing", 0.3, {1, 20, 4, 3, 2, 2}, {}, ""},
+      {"form 1 kind 5 draws nothing", 0.3, {1, 20, 5, 3, 2, 2}, {}, ""},
+      // The middle bars of the outer rows stand behind the corners: checked, nothing drawn.
+      {"4 middle bars of the outer rows", 0.3, {1, 20, 4, 4, 2, 2}, {}, ""},
+      {"3 middle bars of the outer rows", 0.3, {1, 20, 4, 3, 2, 2}, {}, CountMessage2},
+      {"18 middle bars of the outer rows, exactly a diameter apart", 0.3, {1, 20, 4, 18, 2, 2}, {}, ""},
+      {"20 middle bars of the outer rows, closer than a diameter", 0.3, {1, 20, 4, 20, 2, 2}, {}, SpacingMessage},
       {"form 3 as read, with no segment", 0.3, {3, 0, 0, 0, 0, 0}, {}, ""},
   };
   for (const Case& c : cases) {
@@ -181,26 +186,29 @@ TEST(ColumnBarCallouts, HeightsAndLeaders) {
   job.AddBar({1, 16, 2, 4, 1, 1});
   job.AddBar({1, 12, 3, 2, 1, 1});
   job.AddBar({3, 12, 0, 2, 1, 1});  // another form: no callout
-  job.AddBar({1, 12, 4, 2, 1, 1});  // no such kind: no callout
+  job.AddBar({1, 12, 5, 2, 1, 1});  // no such kind: no callout
   job.AddBar({3, 0, 0, 0, 0, 0});   // another form as read: no numbers, no segment
+  job.AddBar({1, 14, 4, 2, 1, 1});  // the middle bars of the outer rows
   const auto entities = job.Draw([](DrawContext& c) { DrawColumnBarCallouts(c, 1, "text"); });
   EXPECT_EQ(drawgentest::CountsByLayerAndType(entities),
-            (drawgentest::EntityCounts{{{"text", "LINE"}, 6}, {{"text", "TEXT"}, 6}, {{"text", "CIRCLE"}, 3}}));
+            (drawgentest::EntityCounts{{{"text", "LINE"}, 8}, {{"text", "TEXT"}, 8}, {{"text", "CIRCLE"}, 4}}));
 
   struct Expected {
     double leader, y;
     const char* label;
   };
   // Anchored 0.05 m inside the right face (x = 3.75): halfway up for bars all round, a third up
-  // for inner rows (leader less a diameter) and centre lines (half the leader).
-  const Expected expected[] = {{7.5, 45, "8/g20"}, {7.1, 30, "4/g16"}, {3.75, 30, "2/g12"}};
-  for (size_t i = 0; i < 3; ++i) {
+  // for inner rows (leader less a diameter) and centre lines (half the leader), a quarter up for
+  // the outer rows' middle bars (over both rows, as the outer rows).
+  const Expected expected[] = {{7.5, 45, "8/g20"}, {7.1, 30, "4/g16"}, {3.75, 30, "2/g12"}, {7.5, 22.5, "2/g14"}};
+  const int lines[] = {1, 2, 3, 7};
+  for (size_t i = 0; i < 4; ++i) {
     const Entity& tick = entities[5 * i];
-    EXPECT_NEAR(job.Column().Bars[static_cast<int>(i) + 1].CalloutOffset, expected[i].leader, 1e-9) << i;
+    EXPECT_NEAR(job.Column().Bars[lines[i]].CalloutOffset, expected[i].leader, 1e-9) << i;
     // The column callout's tick is centred one leader left of its anchor.
     EXPECT_NEAR((tick.points[0].x + tick.points[1].x) / 2, 3.75 - expected[i].leader, 1e-3) << i;
     EXPECT_NEAR((tick.points[0].y + tick.points[1].y) / 2, expected[i].y, 1e-3) << i;
     EXPECT_EQ(entities[5 * i + 2].text, expected[i].label);
-    EXPECT_EQ(entities[5 * i + 4].text, std::to_string(i + 1));
+    EXPECT_EQ(entities[5 * i + 4].text, std::to_string(lines[i]));
   }
 }

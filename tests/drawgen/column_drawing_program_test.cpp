@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -174,4 +176,88 @@ TEST(ColumnDrawingProgram, TheScheduleClearsEveryColumnsSections) {
   EXPECT_GE(x0, rightmost + 25) << "the table clears every section, callout and dimension";
   const auto labels = TextsOf(entities, "thep");
   EXPECT_NE(std::find(labels.begin(), labels.end(), "<SL:1>"), labels.end());
+}
+
+namespace {
+
+// Runs the column section reader (ezdxf) on a drawing: one line per section that holds bars.
+std::vector<std::string> EzdxfColumnSections(const fs::path& drawing) {
+  const auto script = fs::path(QUORVAT_TEST_DATA_DIR) / "dxf_column_sections.py";
+  const auto report = qvtest::TestHome() / "ezdxf-sections.txt";
+  const std::string command =
+      "/usr/bin/python3 '" + script.string() + "' '" + drawing.string() + "' >'" + report.string() + "' 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << qvtest::ReadBytes(report);
+  std::vector<std::string> lines;
+  std::istringstream in(qvtest::ReadBytes(report));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A 30 x 55 column one storey high at a 40 mm cover, turned 30 degrees off square to the drawing's
+// plane, whose faces at the elevation's sides hold 25 mm corners with two 20 mm bars between them
+// (PK4H K1's face, 16.10 cm2 a face), and one 16 mm bar in the middle of each face across the plane.
+std::string TurnedColumnOfTwoDiameters() {
+  return "Tep tin so lieu ve\r\n0  1  0\r\nK1\r\n1  1\r\n"
+         "0     0.000         0     3.600     0.500     0.500         0     0.300     0.550    30.000\r\n"
+         "TCL  3\r\n"
+         "1        25    1    4     0.000         1     3.600         1     0.880     0.000     0.050     0.000    0\r\n"
+         "1        20    4    4     0.000         1     3.600         1     0.700     0.000     0.050     0.000    0\r\n"
+         "2        16    2     0.000         1     3.600         1     0.560     0.000     0.050     0.000    0\r\n"
+         "TD 3\r\n"
+         "    8   100.000     0.000  1     1.188  1\r\n"
+         "    8   200.000     1.188  1     2.376  1\r\n"
+         "    8   100.000     2.376  1     3.600  1\r\n"
+         "LOPBV    0.0400\r\n"
+         "TRUCKT    0\r\n0     0\r\n";
+}
+
+}  // namespace
+
+// Each bar at its own diameter, read back with an outside reader (ezdxf): the section's sides hold
+// the 25 mm corners and the 20 mm bars between them, four a side 73.3 mm apart (220 mm between the
+// corners' centres, 40 mm inside the 300 face), each group with its callout; the elevation calls out
+// both; the schedule lists 4 bars of 25 and 4 of 20; the turned column's angle stands under its
+// section. A job without the angle and the middle bars' line draws as before.
+TEST(ColumnDrawingProgram, AFaceOfTwoDiametersIsDrawnAndScheduledBarByBarAndATurnedColumnSaysItsAngle) {
+  fs::remove_all(ModelFolder());
+  const ProgramRun run = RunOnJob(TurnedColumnOfTwoDiameters());
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(drawgentest::EzdxfFaults(ModelFolder() / "frame.dxf"), "");
+  const std::vector<std::string> sections = EzdxfColumnSections(ModelFolder() / "frame.dxf");
+  ASSERT_EQ(sections.size(), 1u);
+  EXPECT_EQ(sections[0], "SECTION 550 300 top 3 235 235 bottom 3 235 235 left 4 73.3 73.3 73.3 right 4 73.3 73.3 73.3");
+  int status = 0;
+  const std::string texts = drawgentest::RunTextReader(ModelFolder() / "frame.dxf", "", status);
+  ASSERT_EQ(status, 0) << texts;
+  const auto count = [&texts](const std::string& text) {
+    int n = 0;
+    for (std::size_t at = texts.find(text); at != std::string::npos; at = texts.find(text, at + 1)) ++n;
+    return n;
+  };
+  // In the section and in the elevation each.
+  EXPECT_EQ(count("TEXT 4\u00d825\n"), 2) << texts;
+  EXPECT_EQ(count("TEXT 4\u00d820\n"), 2) << texts;
+  EXPECT_EQ(count("TEXT 2\u00d816\n"), 2) << texts;
+  EXPECT_EQ(count("TEXT Xoay 30 độ so với MP KHUNG\n"), 1) << texts;
+  // The schedule: a row for each diameter (its diameter, length and count), 3.55 m under the
+  // head's stop.
+  for (const char* row : {"TEXT 25\nTEXT 3550\nTEXT 4\n", "TEXT 20\nTEXT 3550\nTEXT 4\n", "TEXT 16\nTEXT 3550\nTEXT 2\n"}) {
+    EXPECT_EQ(count(row), 1) << row << texts;
+  }
+  EXPECT_EQ(drawgentest::UnreadableTexts(ModelFolder() / "frame.dxf"), "");
+
+  // The same column as an older job writes it: one line of six 25 a side and no angle.
+  std::string older = Replaced(TurnedColumnOfTwoDiameters(), "    0.550    30.000", "    0.550");
+  older = Replaced(older, "TCL  3", "TCL  2");
+  older = Replaced(older, "1        25    1    4", "1        25    1    8");
+  older = Replaced(older,
+                   "1        20    4    4     0.000         1     3.600         1     0.700     0.000     0.050     0.000    0\r\n",
+                   "");
+  fs::remove_all(ModelFolder());
+  ASSERT_EQ(RunOnJob(older).status, 0);
+  const std::string olderTexts = drawgentest::RunTextReader(ModelFolder() / "frame.dxf", "", status);
+  EXPECT_EQ(olderTexts.find("Xoay"), std::string::npos) << olderTexts;
+  EXPECT_NE(olderTexts.find("TEXT 8\u00d825\n"), std::string::npos) << olderTexts;
+  EXPECT_EQ(EzdxfColumnSections(ModelFolder() / "frame.dxf")[0],
+            "SECTION 550 300 top 3 235 235 bottom 3 235 235 left 4 73.3 73.3 73.3 right 4 73.3 73.3 73.3");
 }

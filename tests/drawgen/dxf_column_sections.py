@@ -9,7 +9,9 @@ top edges, highest first:
 
 the pitches being the distances between neighbouring bars' centres along the face, in mm (the
 section scale, 20 by default, turns drawing units into mm). A bar counts on a face when its centre
-lies on the row nearest that face. Usage: dxf_column_sections.py drawing.dxf [section scale]"""
+lies on the row nearest that face. With --turns, a section whose note of a turned column ("Xoay <n>
+...") stands under it (within its width, no other outline between) is followed by "TURN <n>".
+Usage: dxf_column_sections.py [--turns] drawing.dxf [section scale]"""
 
 import sys
 
@@ -54,6 +56,17 @@ def dots(msp):
     return centres
 
 
+def turn_notes(msp):
+    notes = []
+    for text in msp.query("TEXT"):
+        words = text.dxf.text.split()
+        if len(words) < 2 or words[0] != "Xoay":
+            continue
+        at = text.dxf.align_point if text.dxf.hasattr("align_point") and text.dxf.halign else text.dxf.insert
+        notes.append((at[0], at[1], words[1]))
+    return notes
+
+
 def pitches(values, scale):
     values = sorted(values)
     return [round((b - a) * scale, 1) for a, b in zip(values, values[1:])]
@@ -63,9 +76,17 @@ def main(args):
     if not args:
         print(__doc__)
         return 2
+    turns = args[0] == "--turns"
+    if turns:
+        args = args[1:]
     scale = float(args[1]) if len(args) > 1 else 20.0
     msp = ezdxf.readfile(args[0]).modelspace()
     boxes = rectangles(msp)
+    under = {}
+    for x, y, degrees in turn_notes(msp) if turns else []:
+        above = [b for b in boxes if b[0] <= x <= b[2] and b[1] > y]
+        if above:
+            under.setdefault(min(above, key=lambda b: b[1] - y), []).append(degrees)
     held = {}
     for x, y in dots(msp):
         inside = [b for b in boxes if b[0] < x < b[2] and b[1] < y < b[3]]
@@ -89,6 +110,8 @@ def main(args):
             unique = sorted({round(v, 3) for v in faces[name]})
             line += " %s %d %s" % (name, len(unique), " ".join("%g" % p for p in pitches(unique, scale)))
         print(line)
+        for degrees in under.get(box, []):
+            print("TURN " + degrees)
     return 0
 
 

@@ -309,6 +309,39 @@ TEST(JobReader, ColumnBarLinesOfBothForms) {
   EXPECT_EQ(form0.Number, 2);
 }
 
+// A newer job's column: a tenth number on a segment line is the angle (degrees) the section stands
+// turned off square to the drawing's plane, and a face rows line of kind 4 holds the outer rows'
+// middle bars at their own diameter. A column without them (K2, as an older job writes it) reads
+// as before: no turn, its lines as they were.
+TEST(JobReader, AColumnsTurnAndTheOuterRowsMiddleBarsAtTheirOwnDiameter) {
+  const std::string columns = Fixture("three_columns.dlt");
+  const std::size_t k1 = columns.find("K1\r\n");
+  const std::size_t k2 = columns.find("K2\r\n");
+  ASSERT_TRUE(k1 != std::string::npos && k2 != std::string::npos);
+  std::string first = columns.substr(k1, k2 - k1);
+  first = Replaced(first, "0.300     0.400\r\n", "0.300     0.400    30.000\r\n");
+  first = Replaced(first, "TCL  1\r\n0        20    8     0.000         1     3.600         1\r\n",
+                   "TCL  2\r\n1        20    1    4     0.000         1     3.600         1\r\n"
+                   "1        18    4    2     0.000         1     3.600         1\r\n");
+  const DrawingData data = ReadOk(ReadColumns, columns.substr(0, k1) + first + columns.substr(k2));
+  const cot_l_t& turned = data.Columns[1];
+  EXPECT_DOUBLE_EQ(turned.Turn[1], 30.0);
+  EXPECT_DOUBLE_EQ(turned.Depth[1], 0.4);
+  ASSERT_EQ(turned.BarCount, 2);
+  const BarLine& middles = turned.Bars[2];
+  EXPECT_EQ(middles.LineForm, 1);
+  EXPECT_EQ(middles.Kind, 4);
+  EXPECT_EQ(middles.Count, 2);
+  EXPECT_EQ(middles.Diameter, 18);
+  EXPECT_EQ(turned.Bars[1].Count, 4);
+  EXPECT_EQ(turned.Bars[1].Diameter, 20);
+  const cot_l_t& older = data.Columns[2];
+  EXPECT_DOUBLE_EQ(older.Turn[1], 0.0);
+  ASSERT_EQ(older.BarCount, 1);
+  EXPECT_EQ(older.Bars[1].LineForm, 0);
+  EXPECT_EQ(older.Bars[1].Count, 8);
+}
+
 // A column's links stand between its ties and its axis; a column without them (C2 here, and
 // every column of an older job) has none.
 TEST(JobReader, ColumnLinksBetweenTheTiesAndTheAxis) {
@@ -672,7 +705,7 @@ TEST(JobReader, RefusesGeometryNoDrawingCanShow) {
        "dòng 18, dầm D1, ", "dòng cốt đai 6 nằm ngoài các nhịp"},
       {"a column bar position code of 7", ReadColumns,
        Replaced(columns, "0        20    8     0.000", "1        20    7    8     0.000"), "dòng 7, cột K1, dòng thép 1: ",
-       "mã vị trí thanh 7 không phải là mã chương trình vẽ biết (1 đến 3 ở dòng dạng 1)."},
+       "mã vị trí thanh 7 không phải là mã chương trình vẽ biết (1 đến 4 ở dòng dạng 1)."},
       {"a head bend code of 7", ReadColumns,
        Replaced(columns, "0        20    8     0.000         1     3.600         1",
                 "0        20    8     0.000         1     3.600         1  0.6  0  0.05  0.3  7"),
@@ -694,6 +727,20 @@ TEST(JobReader, RefusesGeometryNoDrawingCanShow) {
       // looked up before the span was checked).
       {"the fuzzer's bar in span 7188", ReadBeams, Fixture("fuzz_bar_in_span_7188.dlt"), "dòng 7, dầm D1, ",
        "dòng thép 1 nằm ngoài các nhịp (từ nhịp 1 đến nhịp 7188; dầm có 1 nhịp)."},
+      // A stirrup zone beyond its span: the fuzzer's jobs that the drawing stepped through for
+      // ever (a spacing that no longer moves a place 1e60 m away) or ran out of memory on.
+      {"a stirrup zone ending at 1e308 m", ReadBeams, Replaced(beams, "8   200.000     1.980  1     3.960  1",
+                                                               "8   200.000     1.980  1     1" + std::string(308, '0') + ".000  1"),
+       "dòng 14, dầm D1, ", "dòng cốt đai 2: điểm cuối của vùng cốt đai ở 1e+308 m trong nhịp 1 dài 6 m"},
+      {"a stirrup zone starting 1,000 km before its span", ReadBeams,
+       Replaced(beams, "8   150.000     0.000  2     1.320  2", "8   150.000  -1000000  2     1.320  2"),
+       "dòng 16, dầm D1, ", "dòng cốt đai 4: điểm đầu của vùng cốt đai ở -1000000 m trong nhịp 2 dài 4 m"},
+      {"a tie zone ending 2,000,000 km up", ReadColumns,
+       Replaced(columns, "8   150.000     0.000  1     3.600  1", "8   150.000     0.000  1     2000000000  1"),
+       "dòng 9, cột K1, ", "dòng cốt đai 1: điểm cuối của vùng cốt đai ở 2000000000 m trong đoạn 1 dài 3.6 m"},
+      {"a tie zone starting at -1e60 m", ReadColumns,
+       Replaced(columns, "8   150.000     0.000  1     3.600  1", "8   150.000     -1" + std::string(60, '0') + "  1     3.600  1"),
+       "dòng 9, cột K1, ", "dòng cốt đai 1: điểm đầu của vùng cốt đai ở -1e+60 m"},
       // A column bar's laps, and its stop and leg at the head, are lengths.
       {"a lap below of -5 m", ReadColumns,
        Replaced(columns, "0        20    8     0.000         1     3.600         1",

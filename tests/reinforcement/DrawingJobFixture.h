@@ -97,6 +97,47 @@ inline quorvat::TDetailingMember TwoSegmentColumn(const std::string& name = "C1"
   return column;
 }
 
+// A beam "D-T1" on supports at `positions` (m) `widths` wide, its spans `sections` (b, h) with flush
+// tops, every span designed with `design`, with `marks`; the model in units of `unitsPerMetre` to
+// the metre (the lengths given in metres).
+inline quorvat::Model BeamOnSupports(const quorvat::TTKeBT& design, const std::vector<double>& positions,
+                                     const std::vector<double>& widths,
+                                     const std::vector<std::pair<double, double>>& sections,
+                                     const std::vector<quorvat::TBarRun>& marks, int unitsPerMetre = 1) {
+  using namespace quorvat;
+  const double u = unitsPerMetre;
+  Model model;
+  model.LengthFactor = unitsPerMetre;
+  model.ConcreteDesigns.Add(design);
+  TDetailingMember beam;
+  beam.Name = "D-T1";
+  beam.Kind = 1;
+  beam.SupportCount = static_cast<std::uint8_t>(positions.size());
+  beam.SpanCount = static_cast<std::uint8_t>(sections.size());
+  for (std::size_t k = 0; k < positions.size(); ++k) {
+    beam.Supports[k].Position = positions[k] * u;
+    beam.Supports[k].Width = widths[k] * u;
+    beam.Supports[k].SupportKind = 1;
+  }
+  for (std::size_t j = 0; j < sections.size(); ++j) {
+    TDetailingSpan& span = beam.Spans[j];
+    span.Length = (positions[j + 1] - positions[j]) * u;
+    span.SectionB = sections[j].first * u;
+    span.SectionH = sections[j].second * u;
+    span.MemberCount = 1;
+    span.SpanMembers[0] = static_cast<std::uint16_t>(13 + j);
+    for (TStirrups& stirrups : span.Stirrups) stirrups = {8, 15.0};
+    TGraphLine member;
+    member.Number = static_cast<int>(13 + j);
+    member.DesignName = design.Name;
+    model.Members.push_back(member);
+  }
+  beam.Arranged = 1;
+  for (const TBarRun& mark : marks) AddMark(beam, mark);
+  model.DetailingMembers.Add(beam);
+  return model;
+}
+
 // What Arrange decides of how each arranged member is drawn, for members built by hand.
 // Their laps for `stock` metres of stock.
 inline void DecideDrawings(quorvat::Model& model, double stock = quorvat::DefaultStockLength) {

@@ -23,6 +23,7 @@
 #include "core/ResultFiles.h"
 #include "detailing/DetailingMemberFilling.h"
 #include "drawgen/JobFileReader.h"
+#include "drawgen/passes/BarPlacing.h"
 #include "drawgen/passes/BeamBarList.h"
 #include "drawgen/passes/BeamLaps.h"
 #include "reinforcement/ArrangementRun.h"
@@ -137,12 +138,13 @@ Arranged DesignAndArrange(const std::string& text, const std::string& name, int 
 bool Bottom(const drawgen::BarLine& bar) { return bar.Kind == 4 || bar.Kind == 3; }
 
 // Where a bar of the job physically starts and ends along the beam (metres): an end on a support
-// runs on into it to 50 mm short of its far face.
+// runs on into it to its face's cover short of its far face, as the drawings cut it (4 cm here).
 std::pair<double, double> Extent(const drawgen::dam_l_t& b, const drawgen::BarLine& bar) {
   double from = b.StartX[bar.StartSpan] + bar.StartPos;
   double to = b.StartX[bar.EndSpan] + bar.EndPos;
-  if (std::fabs(bar.StartPos) < 1e-6) from -= b.SupportWidthStart[bar.StartSpan] / 2 - 0.05;
-  if (std::fabs(to - b.EndX[bar.EndSpan]) < 1e-6) to += b.SupportWidthEnd[bar.EndSpan] / 2 - 0.05;
+  const double cover = drawgen::BarEndCover(b, bar);
+  if (std::fabs(bar.StartPos) < 1e-6) from -= b.SupportWidthStart[bar.StartSpan] / 2 - cover;
+  if (std::fabs(to - b.EndX[bar.EndSpan]) < 1e-6) to += b.SupportWidthEnd[bar.EndSpan] / 2 - cover;
   return {from, to};
 }
 
@@ -235,7 +237,7 @@ void ExpectSpacedEverywhere(const drawgen::dam_l_t& b) {
 
 // The beam of three bays 7.8 + 4.8 + 6.0 m stepping 70 -> 40 -> 60 cm under 3 + 1.5 T/m. By hand
 // the anchorages are 28.04 d: 449 mm for 16 mm bars, 505 for 18, 561 for 20, 617 for 22 and 701
-// for 25; the 40 cm columns give 350 mm straight to the deeper span's bars, which are bent up to
+// for 25; the 40 cm columns give 360 mm straight (to the 40 mm cover) to the deeper span's bars, which are bent up to
 // make up the rest, while the shallow middle span's bars run on into the deeper spans.
 // None of those overlaps is a lap.
 // The same with a 2.4 m cantilever 80 cm deep behind a 7.5 m bay 75 cm deep: the bay's bars run
@@ -394,9 +396,9 @@ int LargestBottomAt(const drawgen::dam_l_t& b, int j, bool atEnd) {
 // A corridor flat beam 40 x 30 between spans 22 x 50: its bottom bars stand 40 mm in from faces
 // 200 mm off the beam's line, outside the 110 mm half width of the spans on either side, so they
 // cannot run on into them as the shallower span's bars at a step otherwise do; they stop in the
-// 40 cm columns 50 mm short of the far face (350 mm straight) and are bent up inside the flat
-// beam's own depth, at most 300 - 2 x 50 = 200 mm: Ø16 needs 450 (leg 160, 10 d), Ø18 510 (leg
-// 180), Ø20 570 (leg 220, too high: Arrange then lays smaller bars). No bottom bar of the flat
+// 40 cm columns at the 40 mm cover inside the far face (360 mm straight) and are bent up inside the
+// flat beam's own depth less its covers, at most 300 - 2 x 40 = 220 mm: Ø16 needs 450 (leg 160,
+// 10 d), Ø18 510 (leg 180, 10 d). No bottom bar of the flat
 // span reaches into a neighbour, and the deeper spans' bars stay out of the flat span.
 TEST(SteppedBeam, AFlatBeamWiderThanItsNeighboursAnchorsItsBarsInTheSupports) {
   for (const bool kilonewtons : {false, true}) {
@@ -421,7 +423,7 @@ TEST(SteppedBeam, AFlatBeamWiderThanItsNeighboursAnchorsItsBarsInTheSupports) {
       EXPECT_GE(from, left - 1e-6) << "bar " << n;
       EXPECT_LE(to, right + 1e-6) << "bar " << n;
       // Bent up inside the flat beam's depth.
-      EXPECT_LE(std::max(bar.StartUp, bar.EndUp), 0.3 - 2 * 0.05 + 1e-9) << "bar " << n;
+      EXPECT_LE(std::max(bar.StartUp, bar.EndUp), 0.3 - 2 * 0.04 + 1e-9) << "bar " << n;
       EXPECT_LE(bar.Diameter, 18) << "bar " << n;
     }
     EXPECT_GT(flat, 0);
@@ -432,9 +434,10 @@ TEST(SteppedBeam, AFlatBeamWiderThanItsNeighboursAnchorsItsBarsInTheSupports) {
 
 // Small frames whose soffit steps over small columns: 25 x 50 / 25 x 35 on 25 x 25 and 20 x 40 / 20
 // x 30 on 20 x 20, loaded so that the deeper span's bottom would take bars the step cannot anchor.
-// By hand the deeper span's bar holds the column less 50 mm straight and a leg up to the deeper
-// depth less 50 mm top and bottom: 200 + 400 = 600 mm on 25 x 25, where Ø20 needs 570 and Ø22 620;
-// 150 + 300 = 450 mm on 20 x 20, where Ø16 needs 450 and Ø18 510. Arrange lays the deeper span's
+// By hand the deeper span's bar holds the column less the 40 mm cover straight (as the drawings cut
+// it) and a leg up to the deeper depth less the covers top and bottom: 210 + 420 = 630 mm on 25 x
+// 25, where Ø22 needs 620 and Ø25 710; 160 + 320 = 480 mm on 20 x 20, where Ø16 needs 450 and Ø18
+// 510. Arrange lays the deeper span's
 // bottom bars at the step no larger than those, and each holds its anchorage. With the least bar of
 // the range at 18 mm the 20 x 20 frame has none that anchors: the beam is named, with the 16 mm bar
 // that would be anchored there.
@@ -446,7 +449,7 @@ TEST(SteppedBeam, SmallSteppedFramesTakeSmallerBottomBarsThatAnchorAtTheStep) {
     double dead;
     int largest;  // mm, by hand
   } const cases[] = {
-      {"25x50/25x35 on 25x25", 0.25, {0.25, 0.5}, {0.25, 0.35}, 1.8, 20},
+      {"25x50/25x35 on 25x25", 0.25, {0.25, 0.5}, {0.25, 0.35}, 1.8, 22},
       {"20x40/20x30 on 20x20", 0.2, {0.2, 0.4}, {0.2, 0.3}, 1.4, 16},
   };
   for (const Case& c : cases) {
@@ -462,7 +465,8 @@ TEST(SteppedBeam, SmallSteppedFramesTakeSmallerBottomBarsThatAnchorAtTheStep) {
       const int atStep = LargestBottomAt(b, 1, true);
       EXPECT_GT(atStep, 0);
       EXPECT_LE(atStep, c.largest);
-      EXPECT_GT(ExpectStepAnchorages(b), 2);
+      // At least the bars of each side that end at the step, each holding its anchorage.
+      EXPECT_GE(ExpectStepAnchorages(b), 2);
       ExpectSpacedEverywhere(b);
     }
   }
@@ -605,10 +609,10 @@ Drawn DrawFrame(const std::string& text, const std::string& name, int spans) {
 // column (Ø18: 510 - 225 = 290 mm; Ø20: 570 - 225 = 350; Ø22: 620 - 225 = 400, up to 10 mm), at the
 // same y as its part in its own span and above that soffit by no more than 100 mm, nothing of it at
 // the deeper soffit; its callout's leader starts on that line inside its own span. With the last
-// span 75 deep (the repro's beam) its side bars stand at 375 mm under the top, 25 to 45 mm from where
-// the run-on bar would stand (400 to 420 mm), where 41 mm is needed ((22 + 10) / 2 + 25): the middle
-// span's bars run on into the first span only and are bent up in support 3 inside their own 450 mm
-// (a leg of at most 350 mm). In T,m and kN,m.
+// span 75 deep (the repro's beam) its side bars stand at 375 mm under the top, 35 mm from where the
+// run-on bar would stand (410 mm: its own span's bottom row at the 40 mm cover), where 41 mm is
+// needed ((22 + 10) / 2 + 25): the middle span's bars run on into the first span only and are bent
+// up in support 3 inside their own 450 mm less the covers (a leg of at most 370 mm). In T,m and kN,m.
 TEST(SteppedBeamDrawing, ABarRunOnPastAStepIsDrawnAtItsOwnLevelWithItsCallout) {
   ::setenv("QUORVAT_BATCH", "1", 1);
   const std::map<int, double> beyond{{16, 0.23}, {18, 0.29}, {20, 0.35}, {22, 0.40}, {25, 0.49}};
@@ -710,7 +714,7 @@ TEST(SteppedBeamDrawing, ABarRunOnPastAStepIsDrawnAtItsOwnLevelWithItsCallout) {
         EXPECT_FALSE(bar.LevelSpan == 2 && bar.EndSpan == 3) << "bar " << n << " runs on beside the side bars";
         if (bar.EndSpan == 2 && std::fabs(bar.EndPos - (b.EndX[2] - b.StartX[2])) < 1e-6 && bar.EndUp > 0) {
           ++bent;
-          EXPECT_LE(bar.EndUp, 0.45 - 2 * 0.05 + 1e-9) << "bar " << n;
+          EXPECT_LE(bar.EndUp, 0.45 - 2 * 0.04 + 1e-9) << "bar " << n;
         }
       }
       EXPECT_GT(bent, 0);

@@ -178,7 +178,7 @@ TEST_P(ColumnFaces, TheDrawnSectionsHoldTheirBarsWithinFourHundredAndTheTurnedCo
     EXPECT_DOUBLE_EQ(turned->Width[s], 0.30) << s;
   }
   EXPECT_NE(frame.exported.find("K3: turned 45.0 degrees to the plane of its drawing; it is drawn square to that "
-                                "plane, 0.500 in the plane and 0.300 across it."),
+                                "plane, 0.500 in the plane and 0.300 across it; its sections say the angle."),
             std::string::npos)
       << frame.exported;
   // K2's joint at the first floor: the 70 deep beam on one side, the 40 on the other; its

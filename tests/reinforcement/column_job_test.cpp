@@ -15,6 +15,7 @@
 #include "core/Bien.h"
 #include "core/MaterialLibrary.h"
 #include "core/Language.h"
+#include "reinforcement/ColumnBarLines.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingTexts.h"
 #include "reinforcement/DrawingJob.h"
@@ -128,10 +129,13 @@ TEST_F(PortalColumns, ATurnedColumnIsDrawnWithItsThirtyInThePlaneAndItsSecondAxi
   // Width (across the plane) 0.5, depth (in the plane) 0.3; at its top the beam comes in from
   // the right only: no beam on the left (0), 0.5 deep on the right.
   EXPECT_EQ(turned[2], "0     0.000         0     3.600     0.000     0.500         0     0.500     0.300");
-  // At its sides stand faces 3 and 4: two corners and two 14 mm bars each, drawn as 18 mm (the
-  // larger), 8 bars; faces 1 and 2 have no middle bars, so nothing goes across the plane.
-  EXPECT_EQ(turned[3], "TCL  1");
-  EXPECT_EQ(turned[4], "1        18    1    8     0.000         1     3.600         1     0.900     0.000     0.050     0.450    0");
+  // At its sides stand faces 3 and 4: two 18 mm corners and two 14 mm bars each, each at its own
+  // diameter: the corners' line (4 bars) and the middle bars' (kind 4, 4 bars of 14: 700 mm laps,
+  // a 0.25 m leg); faces 1 and 2 have no middle bars, so nothing goes across the plane.
+  ASSERT_GE(turned.size(), 7u);
+  EXPECT_EQ(turned[3], "TCL  2");
+  EXPECT_EQ(turned[4], "1        18    1    4     0.000         1     3.600         1     0.900     0.000     0.050     0.450    0");
+  EXPECT_EQ(turned[5], "1        14    4    4     0.000         1     3.600         1     0.700     0.000     0.050     0.250    0");
 
   const std::vector<std::string> upright = Block("C2");
   ASSERT_GE(upright.size(), 6u);
@@ -143,8 +147,10 @@ TEST_F(PortalColumns, ATurnedColumnIsDrawnWithItsThirtyInThePlaneAndItsSecondAxi
   EXPECT_EQ(upright[5], "2        14    4     0.000         1     3.600         1     0.700     0.000     0.050     0.250    0");
   // The export names them.
   const std::vector<std::string> notes = HeadNotes(model);
-  ASSERT_EQ(notes.size(), 3u);
+  ASSERT_EQ(notes.size(), 4u);
   EXPECT_EQ(notes[1], FormatText(DrawingText::HeadHeldByNoBeam,
+                                 {"C1", "4", "14", FormatText(DrawingText::HeadBentInwards, {"250"})}));
+  EXPECT_EQ(notes[2], FormatText(DrawingText::HeadHeldByNoBeam,
                                  {"C2", "4", "18", FormatText(DrawingText::HeadBentInwards, {"450"})}));
 }
 
@@ -185,7 +191,8 @@ TEST_F(PortalColumns, BarsGoIntoTheBeamThatHoldsThem) {
   model.DetailingMembers.Add(Column("C2", 3, 4, 3));
   const std::vector<std::string> turned = Block("C1");
   ASSERT_GE(turned.size(), 5u);
-  EXPECT_EQ(turned[4], "1        18    1    8     0.000         1     3.600         1     0.900     0.000     0.050     0.600    2");
+  EXPECT_EQ(turned[4], "1        18    1    4     0.000         1     3.600         1     0.900     0.000     0.050     0.600    2");
+  EXPECT_EQ(turned[5], "1        14    4    4     0.000         1     3.600         1     0.700     0.000     0.050     0.400    2");
   const std::vector<std::string> upright = Block("C2");
   ASSERT_GE(upright.size(), 6u);
   EXPECT_EQ(upright[4], "1        18    1    4     0.000         1     3.600         1     0.900     0.000     0.050     0.450   -1");
@@ -361,6 +368,50 @@ TEST_F(PortalColumns, AxesStandOnTheColumnsWithinWhatTheModelFileKeeps) {
   const std::vector<std::string> right = Block("C2");
   ASSERT_GE(right.size(), 2u);
   EXPECT_EQ(right.back(), "3      0.000");
+}
+
+// Two storeys of a 30 x 40 column, upright in the drawing's plane: below, 20 mm corners with a
+// 16 mm bar in the middle of faces 1 and 2; above, three 18 mm bars a face. By hand, without
+// materials (laps 50 d of the larger bar lapped): below, the corners' line (4 x 20) and the middle
+// bars' (2 x 16) each at its own diameter, above one line of 6 x 18. The corners and the middle
+// bars are one row: the lap above the 20s is 1.00 m (20 the larger), above the 16s 0.90 (with the
+// 18s above, the largest of the row there); the 18s lap 1.00 below (with the 20s under them). At
+// the foot the starter bars lap each line at its own diameter (1.00, 0.80). The links of faces 1
+// and 2 count the corners and the middle bar together: three bars, which the ties hold alone.
+TEST(ColumnBarLines, TheMiddleBarsLineLapsWithTheLargestBarOfItsRow) {
+  TDetailingMember column = qvtest::TwoSegmentColumn("C1");
+  column.MarkCount = 0;
+  for (const int layer : {1, 3}) {
+    AddMark(column, BarRunOf(layer, 1, 8, 1, 0.0, 1, 1.0));
+    AddMark(column, BarRunOf(layer, 2, 6, 1, 0.0, 1, 1.0));
+    AddMark(column, BarRunOf(layer, 1, 7, 2, 0.0, 2, 1.0));
+    AddMark(column, BarRunOf(layer, 2, 7, 2, 0.0, 2, 1.0));
+  }
+  ColumnStance stance;
+  stance.depth = {0.4, 0.4};
+  stance.width = {0.3, 0.3};
+  stance.turned = {false, false};
+  stance.skew = {0.0, 0.0};
+  const std::vector<TDecidedColumnLine> lines = DecideColumnLines(column, stance, nullptr, std::nullopt, 1.0);
+  std::vector<std::tuple<int, int, int, double, int, double, double>> got;
+  for (const TDecidedColumnLine& l : lines) {
+    got.emplace_back(l.Form, l.Kind, l.Count, l.Diameter, l.StartSpan, l.LapBelow, l.LapAbove);
+  }
+  const std::vector<std::tuple<int, int, int, double, int, double, double>> expected{
+      {ColumnFaceRows, ColumnOuterRows, 4, 20.0, 1, 1.0, 1.0},
+      {ColumnFaceRows, ColumnSideMiddles, 2, 16.0, 1, 0.8, 0.9},
+      {ColumnFaceRows, ColumnOuterRows, 6, 18.0, 2, 1.0, 0.0}};
+  ASSERT_EQ(got.size(), expected.size());
+  for (std::size_t n = 0; n < got.size(); ++n) {
+    EXPECT_EQ(std::get<0>(got[n]), std::get<0>(expected[n])) << n;
+    EXPECT_EQ(std::get<1>(got[n]), std::get<1>(expected[n])) << n;
+    EXPECT_EQ(std::get<2>(got[n]), std::get<2>(expected[n])) << n;
+    EXPECT_DOUBLE_EQ(std::get<3>(got[n]), std::get<3>(expected[n])) << n;
+    EXPECT_EQ(std::get<4>(got[n]), std::get<4>(expected[n])) << n;
+    EXPECT_NEAR(std::get<5>(got[n]), std::get<5>(expected[n]), 1e-9) << n;
+    EXPECT_NEAR(std::get<6>(got[n]), std::get<6>(expected[n]), 1e-9) << n;
+  }
+  EXPECT_TRUE(ColumnTieLinks(column, stance, std::nullopt, 1.0).empty());
 }
 
 TEST(DrawableMembers, OnlyMembersWhoseSteelCoversTheirDesignAreDrawn) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -17,9 +18,11 @@
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
+#include "core/ModelText.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "modelfile/DetailingSideFiles.h"
+#include "modelfile/ModelFileTexts.h"
 #include "reinforcement/ArrangementRun.h"
 #include "reinforcement/BarDiameterTable.h"
 #include "reinforcement/MemberSteelCheck.h"
@@ -91,6 +94,16 @@ class ArrangedPortal : public ::testing::Test {
   void Arrange() {
     qvtest::RecordingReporter reporter;
     ASSERT_EQ(ArrangeReinforcement(model(), reporter), 3) << (reporter.messages.empty() ? "" : reporter.messages[0]);
+  }
+
+  // Opens the side files `base`.dam as written and a .dnv of `dnv`, the model's decisions dropped
+  // first, as Open reads them.
+  void Reopen(const std::string& base, const std::vector<std::string>& dnv) {
+    ASSERT_TRUE(WriteTextLines(base + ".dnv", dnv));
+    for (TDetailingMember& m : model().DetailingMembers) m.Decisions.reset();
+    qvtest::RecordingReporter reporter;
+    ASSERT_TRUE(ReadDetailingSideFiles(model(), base, reporter)) << reporter.messages[0];
+    EXPECT_TRUE(reporter.messages.empty());
   }
 
   qvtest::ArrangementModel f;
@@ -175,14 +188,7 @@ TEST_F(ArrangedPortal, SideFilesKeepTheDecisionsAndAnEarlierVersionsMembersAreNa
   const std::vector<std::string> lines = DrawingElementLines(model());
   ASSERT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("BTCAUKIEN 3 ", 0) == 0; }));
   qvtest::WriteBytes(base + ".dam", DetailingMemberFileBytes(model()));
-  const auto reopen = [&](const std::vector<std::string>& dnv) {
-    ASSERT_TRUE(WriteTextLines(base + ".dnv", dnv));
-    for (TDetailingMember& m : model().DetailingMembers) m.Decisions.reset();
-    qvtest::RecordingReporter reporter;
-    ASSERT_TRUE(ReadDetailingSideFiles(model(), base, reporter)) << reporter.messages[0];
-    EXPECT_TRUE(reporter.messages.empty());
-  };
-  reopen(lines);
+  Reopen(base, lines);
   EXPECT_EQ(Job(model()), decided);
 
   // The same files as an earlier version wrote them.
@@ -190,7 +196,7 @@ TEST_F(ArrangedPortal, SideFilesKeepTheDecisionsAndAnEarlierVersionsMembersAreNa
   for (const std::string& line : lines) {
     if (line.rfind("BT", 0) != 0) earlier.push_back(line);
   }
-  reopen(earlier);
+  Reopen(base, earlier);
   const std::string marks = DetailingMemberFileBytes(model());
   qvtest::RecordingReporter reporter;
   EXPECT_EQ(ExportDrawings(model(), reporter, [](const RunRequest&) { return RunResult{}; }),
@@ -222,14 +228,8 @@ TEST_F(ArrangedPortal, TheLeastConcreteIsDecidedWithTheCoversAndKept) {
 
   const std::string base = (qvtest::TestHome() / "least").string();
   qvtest::WriteBytes(base + ".dam", DetailingMemberFileBytes(model()));
-  const auto reopen = [&](const std::vector<std::string>& dnv) {
-    ASSERT_TRUE(WriteTextLines(base + ".dnv", dnv));
-    for (TDetailingMember& m : model().DetailingMembers) m.Decisions.reset();
-    qvtest::RecordingReporter reporter;
-    ASSERT_TRUE(ReadDetailingSideFiles(model(), base, reporter)) << reporter.messages[0];
-  };
   std::vector<std::string> lines = DrawingElementLines(model());
-  reopen(lines);
+  Reopen(base, lines);
   EXPECT_EQ(model().DetailingMembers[1].Decisions->LeastOverBar, decided.LeastOverBar);
   EXPECT_EQ(model().DetailingMembers[1].Decisions->LeastToStirrupInside, decided.LeastToStirrupInside);
   EXPECT_EQ(Job(model()), job);
@@ -238,11 +238,223 @@ TEST_F(ArrangedPortal, TheLeastConcreteIsDecidedWithTheCoversAndKept) {
   const auto drawn = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("BTVE 1 ", 0) == 0; });
   ASSERT_NE(drawn, lines.end());
   *drawn = drawn->substr(0, drawn->rfind(' ', drawn->rfind(' ') - 1));
-  reopen(lines);
+  Reopen(base, lines);
   const TDrawingDecisions& earlier = *model().DetailingMembers[1].Decisions;
   EXPECT_TRUE(earlier.Complete && earlier.HasCovers);
   EXPECT_EQ(earlier.LeastOverBar + earlier.LeastToStirrupInside, 0.0);
   EXPECT_NE(Job(model()).find("LOPBV    0.0250    0.0250\r\n"), std::string::npos);
+}
+
+// A decision line that reads as numbers but names what its member does not have (a mark, a span,
+// a place, a segment it lacks, a size no drawing can take), or a line left out, is refused at Open
+// with the .dnv, its line and what is wrong: nothing of the files is taken, so nothing damaged
+// reaches the job. The member's digest is left as written, as it would be by a hand edit.
+TEST_F(ArrangedPortal, ADecisionLineTheMemberCannotCarryIsRefusedAtOpenWithItsLine) {
+  // Each span as long as its supports stand apart, as the members the program builds are.
+  model().DetailingMembers[1].Spans[0].Length = 6.0;
+  model().DetailingMembers[2].Spans[0].Length = model().DetailingMembers[3].Spans[0].Length = 3.6;
+  Arrange();
+  model().ArchAxes.Add(TTrucKT{"2", "A", 0.0});
+  const std::string base = (qvtest::TestHome() / "checked").string();
+  qvtest::WriteBytes(base + ".dam", DetailingMemberFileBytes(model()));
+  const std::vector<std::string> good = DrawingElementLines(model());
+  // The index of the first line beginning with `start`.
+  const auto at = [&good](const std::string& start) {
+    const auto found = std::find_if(good.begin(), good.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    EXPECT_NE(found, good.end()) << start;
+    return static_cast<std::size_t>(found - good.begin());
+  };
+  // `line` with field `field` (the key is field 1) replaced by `value`.
+  const auto with = [](std::string line, std::size_t field, const std::string& value) {
+    std::vector<std::string> words = SplitFields(line, ' ');
+    words[field - 1] = value;
+    line.clear();
+    for (const std::string& w : words) line += (line.empty() ? "" : " ") + w;
+    return line;
+  };
+  const std::size_t bar = at("BTTHANH 1 "), c1 = at("BTCAUKIEN 2 "), segment = at("BTDOAN 2 "), joint = at("BTGOI 2 ");
+  const std::size_t direction = at("BTHUONG 2 "), axes = at("TRUCKT") + 1, ends = at("KETTHUC");
+  const int marks = model().DetailingMembers[1].MarkCount;
+  ASSERT_GE(marks, 2);
+  // The lines of how the bars are drawn and of what the members were arranged from.
+  const std::size_t b1 = at("BTCAUKIEN 1 "), drawn = at("BTVE 1 "), column = at("BTCOTTHEP 2 ");
+  const std::size_t inputs = at("BTVAO 1 "), span = at("BTNHIP 1 "), support = at("BTGOITUA 1 ");
+  const std::size_t demand = at("BTAS 1 ");
+  // A drawn line of a row of two bars or more, with their places.
+  const auto rowLine = std::find_if(good.begin(), good.end(), [](const std::string& l) {
+    const std::vector<std::string> w = SplitFields(l, ' ');
+    return w.size() >= 13 && w[0] == "BTDONG" && w[1] == "1";
+  });
+  ASSERT_NE(rowLine, good.end());
+  const std::size_t row = static_cast<std::size_t>(rowLine - good.begin());
+  const std::string rowBars = SplitFields(good[row], ' ')[3];
+  struct Case {
+    const char* what;
+    std::size_t line;         // the line changed, inserted before, or taken out
+    char how;                 // '=' changed, '+' inserted, '-' taken out
+    std::string text;
+    std::size_t refusedLine;  // from 0
+    std::string why;
+    // A line changed with it, before it (for a count the line must keep): its index and text.
+    std::size_t alsoLine = 0;
+    std::string alsoText = {};
+  };
+  const Case cases[] = {
+      {"a mark B1 lacks", bar, '=', with(good[bar], 3, "99"), bar,
+       "Field 3 of the line, 99, is not within 1 to " + std::to_string(marks) + "."},
+      {"an end span of -999,999", bar, '=', with(good[bar], 6, "-999999"), bar, "Field 6 of the line, -999999, is not within 1 to 1."},
+      {"an end in span 2 of a one-span beam", bar, '=', with(good[bar], 6, "2"), bar, "Field 6 of the line, 2, is not within 1 to 1."},
+      {"a start in span 0", bar, '=', with(good[bar], 4, "0"), bar, "Field 4 of the line, 0, is not within 1 to 1."},
+      {"an end at 1e308", bar, '=', with(good[bar], 7, "1e308"), bar, "Field 7 of the line, 1e+308, is not within"},
+      {"a start 7 m into a 6 m span", bar, '=', with(good[bar], 5, "7"), bar, "Field 5 of the line, 7, is not within"},
+      {"a bar running backwards", bar, '=', with(with(good[bar], 5, "5"), 7, "1"), bar, "Field 7 of the line, 1, is not within 5 to"},
+      {"a leg of 5 m in a 0.5 m beam", bar, '=', with(good[bar], 8, "5"), bar, "Field 8 of the line, 5, is not within 0 to 0.5"},
+      {"a level span the bar is not in", bar, '=', with(good[bar], 10, "2"), bar, "Field 10 of the line, 2, is not within 1 to 1."},
+      {"a mark's only bar line taken out", bar, '-', "", at("BTCAUKIEN 1 "), "Mark 1 of member B1 (record 1) has no BTTHANH line"},
+      {"a column's line in a beam", bar, '+', "BTDOAN 1 0.5 0.3 0 0", bar, "Member B1 (record 1) is a beam, whose drawing holds no BTDOAN line."},
+      {"a beam's line in a column", segment, '+', "BTNEO 2 1 22 0.1 0.5 0", segment,
+       "Member C1 (record 2) is a column, whose drawing holds no BTNEO line."},
+      {"a segment's width of 1e308", segment, '=', with(good[segment], 4, "1e308"), segment, "Field 4 of the line, 1e+308, is not within 0 to"},
+      {"a segment of negative depth", segment, '=', with(good[segment], 3, "-0.5"), segment, "Field 3 of the line, -0.5, is not within 0 to"},
+      {"a segment turned 90 degrees off square", segment, '=', with(good[segment], 6, "90"), segment, "Field 6 of the line, 90, is not within 0 to 45"},
+      {"the column's only segment line taken out", segment, '-', "", c1, "Member C1 (record 2) needs 1 BTDOAN lines; the file gives 0."},
+      {"a segment line too many", segment, '+', good[segment], c1, "Member C1 (record 2) needs 1 BTDOAN lines; the file gives 2."},
+      {"a joint line taken out", joint, '-', "", c1, "Member C1 (record 2) needs 2 BTGOI lines; the file gives 1."},
+      {"a beam's cover of 500 m at a joint", joint, '=', with(good[joint], 9, "500"), joint, "Field 9 of the line, 500, is not within 0 to"},
+      {"a beam 1e308 deep at a joint", joint, '=', with(good[joint], 3, "1e308"), joint, "Field 3 of the line, 1e+308, is not within 0 to"},
+      {"no direction", direction, '=', "BTHUONG 2 0 0 0", direction, "Field 3 of the line, 0, is not within 0.999999 to 1.000001."},
+      {"links on segment 9 of a one-segment column", segment, '+', "BTDAIPHU 2 9 2 4 2", segment, "Field 3 of the line, 9, is not within 1 to 1."},
+      {"links holding bar 40 of 4", segment, '+', "BTDAIPHU 2 1 2 4 40", segment, "Field 6 of the line, 40, is not within 2 to 3."},
+      // How the bars are drawn: a beam's drawn lines, its lap notes and covers, a column's bar lines.
+      {"a drawn line of a mark B1 lacks", row, '=', with(good[row], 3, "99"), row,
+       "Field 3 of the line, 99, is not within 1 to " + std::to_string(marks) + "."},
+      {"a drawn line ending in span -999,999", row, '=', with(good[row], 7, "-999999"), row,
+       "Field 7 of the line, -999999, is not within 1 to 1."},
+      {"a drawn line ending at 1e308", row, '=', with(good[row], 8, "1e308"), row, "Field 8 of the line, 1e+308, is not within"},
+      {"a drawn line of more bars than its mark", row, '=', with(good[row], 4, "60"), row, "Field 4 of the line, 60, is not within 0 to"},
+      {"a bar's place beyond its row", row, '=', with(good[row], 12, "40"), row, "Field 12 of the line, 40, is not within -"},
+      {"a bar's place given twice", row, '=', with(good[row], 13, SplitFields(good[row], ' ')[11]), row,
+       "The line gives " + rowBars + " places in the row for " + rowBars + " bars"},
+      {"a place too few", row, '=', good[row].substr(0, good[row].rfind(' ')), row,
+       "The line gives " + std::to_string(std::stoi(rowBars) - 1) + " places in the row for " + rowBars + " bars"},
+      {"a lap note of a mark B1 lacks", drawn + 1, '+', "BTNOIRA 1 99 16 1 0", drawn + 1,
+       "Field 3 of the line, 99, is not within 1 to " + std::to_string(marks) + "."},
+      {"a lap note 50 m before the beam", drawn + 1, '+', "BTNOIRA 1 1 16 -50 0", drawn + 1, "Field 5 of the line, -50, is not within"},
+      {"a cover of 500 m", drawn, '=', with(good[drawn], 6, "500"), drawn, "Field 6 of the line, 500, is not within 0 to"},
+      {"a stock length of 1e308 m", drawn, '=', with(good[drawn], 3, "1e308"), drawn, "Field 3 of the line, 1e+308, is not within"},
+      {"a drawn line in a column", column, '+', good[row].substr(0, 7) + "2" + good[row].substr(8), column,
+       "Member C1 (record 2) is a column, whose drawing holds no BTDONG line."},
+      {"a column's bar line in a beam", drawn + 1, '+', "BTCOTTHEP 1 1 1 4 20 1 0 1 1 0 0 0 0 0 0", drawn + 1,
+       "Member B1 (record 1) is a beam, whose drawing holds no BTCOTTHEP line."},
+      {"a column's lap of -5 m", column, '=', with(good[column], 11, "-5"), column, "Field 11 of the line, -5, is not within 0 to"},
+      {"a column's leg of 1e308 m", column, '=', with(good[column], 14, "1e308"), column, "Field 14 of the line, 1e+308, is not within 0 to"},
+      {"a column's bars ending on segment 9", column, '=', with(good[column], 9, "9"), column, "Field 9 of the line, 9, is not within 1 to 1."},
+      {"a column's head bent a way the drawing lacks", column, '=', with(good[column], 15, "7"), column,
+       "Field 15 of the line, 7, is not within -1 to 2."},
+      {"999 column bars of a line", column, '=', with(good[column], 5, "999"), column, "Field 5 of the line, 999, is not within 0 to"},
+      // What the member was arranged from.
+      {"a span of negative width arranged from", span, '=', with(good[span], 3, "-0.22"), span, "Field 3 of the line, -0.22, is not within 0 to"},
+      {"a span 1e308 long arranged from", span, '=', with(good[span], 5, "1e308"), span, "Field 5 of the line, 1e+308, is not within 0 to"},
+      {"a span line too many", span, '+', good[span], b1, "Member B1 (record 1) needs 1 BTNHIP lines; the file gives 2.",
+       inputs, with(good[inputs], 3, "2")},
+      {"a support line too few", support, '-', "", b1, "Member B1 (record 1) needs 2 BTGOITUA lines; the file gives 1.",
+       inputs, with(good[inputs], 4, "1")},
+      {"a support of negative width", support, '=', with(good[support], 3, "-0.5"), support, "Field 3 of the line, -0.5, is not within 0 to"},
+      {"a concrete strength below 0", demand, '+', "BTVATLIEU 1 -5 10 2800 2250 1750 0.03 0.03 B20", demand,
+       "Field 3 of the line, -5, is not within 0 to", inputs, with(good[inputs], 5, "1")},
+      {"a cover of 1e8 m arranged from", demand, '+', "BTVATLIEU 1 115 10 2800 2250 1750 100000000 0.03 B20", demand,
+       "Field 8 of the line, 1e+08, is not within 0 to", inputs, with(good[inputs], 5, "1")},
+      // After the blocks (here after the axes), a decision line is a damaged one, not an axis line.
+      {"a decision line after the axes", ends, '+', good[bar], ends, ""},
+      {"a decision line among the axes", axes, '+', good[segment], axes, ""},
+      {"a drawn line after the axes", ends, '+', good[row], ends, ""},
+      {"a line of what a member was arranged from among the axes", axes, '+', good[inputs], axes, ""},
+  };
+  const std::string kept = DetailingMemberFileBytes(model());
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = good;
+    if (!c.alsoText.empty()) lines[c.alsoLine] = c.alsoText;
+    const auto place = lines.begin() + static_cast<std::ptrdiff_t>(c.line);
+    if (c.how == '=') *place = c.text;
+    if (c.how == '+') lines.insert(place, c.text);
+    if (c.how == '-') lines.erase(place);
+    ASSERT_TRUE(WriteTextLines(base + ".dnv", lines));
+    qvtest::RecordingReporter reporter;
+    EXPECT_FALSE(ReadDetailingSideFiles(model(), base, reporter)) << c.what;
+    ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
+    const std::string said = reporter.messages[0];
+    const std::string where = FormatText(TextId::BadDrawingDecisionLine, {base + ".dnv", std::to_string(c.refusedLine + 1)});
+    EXPECT_EQ(said.rfind(where, 0), 0u) << c.what << ": " << said;
+    EXPECT_NE(said.find(c.why), std::string::npos) << c.what << ": " << said;
+    EXPECT_EQ(DetailingMemberFileBytes(model()), kept) << c.what << ": the detailing stays as it was";
+    ASSERT_TRUE(model().DetailingMembers[2].Decisions.has_value()) << c.what;
+  }
+  // The lines as written read, and a damaged axis line is still refused as an axis line.
+  ASSERT_TRUE(WriteTextLines(base + ".dnv", good));
+  qvtest::RecordingReporter reporter;
+  EXPECT_TRUE(ReadDetailingSideFiles(model(), base, reporter)) << (reporter.messages.empty() ? "" : reporter.messages[0]);
+  std::vector<std::string> axis = good;
+  axis.insert(axis.begin() + static_cast<std::ptrdiff_t>(axes), "     x 0.5 B");
+  ASSERT_TRUE(WriteTextLines(base + ".dnv", axis));
+  EXPECT_FALSE(ReadDetailingSideFiles(model(), base, reporter));
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_EQ(reporter.messages[0], GetText(TextId::BadArchAxisLine) + std::to_string(axes + 1));
+}
+
+// The job takes decisions as they are handed to it, and never crashes or hangs on them: a member
+// whose bar lines name a mark it lacks (its bars would be lost), or which lacks a segment's sizes,
+// is left out and said to be; a place or size no beam has is written as it is, for the generator
+// to refuse with its line.
+TEST_F(ArrangedPortal, TheJobLeavesOutAMemberWhoseDecisionsItCannotCarry) {
+  Arrange();
+  const std::string whole = Job(model());
+  ASSERT_EQ(SplitLines(whole)[1], "1  2  0");
+  const struct {
+    const char* what;
+    int member;
+    bool leftOut;
+    void (*damage)(TDrawingDecisions&);
+  } cases[] = {
+      {"a mark B1 lacks", 1, true, [](TDrawingDecisions& d) { d.BeamBars[0].Mark = 99; }},
+      {"an end that is not a number", 1, true, [](TDrawingDecisions& d) { d.BeamBars[0].EndPos = std::nan(""); }},
+      {"no segments", 2, true, [](TDrawingDecisions& d) { d.Stance.depth.clear(); }},
+      {"a segment's line taken out", 2, true, [](TDrawingDecisions& d) {
+         d.Stance.depth.pop_back();
+         d.Stance.width.pop_back();
+         d.Stance.turned.pop_back();
+         d.Stance.skew.pop_back();
+       }},
+      {"a drawn line of a mark B1 lacks", 1, true, [](TDrawingDecisions& d) { d.BeamLines[0].Mark = 99; }},
+      {"a drawn line ending at infinity", 1, true, [](TDrawingDecisions& d) { d.BeamLines[0].Piece.EndPos = HUGE_VAL; }},
+      {"a column's lap that is not a number", 2, true, [](TDrawingDecisions& d) { d.ColumnLines[0].LapBelow = std::nan(""); }},
+      {"an end at 1e308 of decisions saved before", 1, false, [](TDrawingDecisions& d) {
+         d.Complete = false;
+         d.BeamBars[0].EndPos = 1e308;
+       }},
+      {"an infinite beam at a joint", 2, true, [](TDrawingDecisions& d) { d.Stance.joints[1].rightDepth = HUGE_VAL; }},
+      {"an end span of -999,999", 1, false, [](TDrawingDecisions& d) { d.BeamBars[0].EndSpan = -999999; }},
+      {"an end at 1e308", 1, false, [](TDrawingDecisions& d) { d.BeamBars[0].EndPos = 1e308; }},
+      {"a segment 1e308 wide", 2, false, [](TDrawingDecisions& d) { d.Stance.width[0] = 1e308; }},
+  };
+  for (const auto& c : cases) {
+    Model& m = model();
+    const TDrawingDecisions kept = *m.DetailingMembers[c.member].Decisions;
+    c.damage(*m.DetailingMembers[c.member].Decisions);
+    std::vector<std::string> notes;
+    std::ostringstream out;
+    WriteDrawingJob(m, out, 11.7, &notes);
+    const std::vector<std::string> lines = SplitLines(out.str());
+    ASSERT_GE(lines.size(), 2u) << c.what;
+    const std::string name = m.DetailingMembers[c.member].Name.str();
+    const bool noted =
+        std::find(notes.begin(), notes.end(),
+                  FormatText(DrawingText::LeftOutChangedSince, {name, GetText(DrawingText::ChangedBars)})) != notes.end();
+    EXPECT_EQ(noted, c.leftOut) << c.what;
+    EXPECT_EQ(lines[1], !c.leftOut ? "1  2  0" : c.member == 1 ? "0  2  0" : "1  1  0") << c.what;
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), name) == lines.end(), c.leftOut) << c.what;
+    *m.DetailingMembers[c.member].Decisions = kept;
+  }
+  EXPECT_EQ(Job(model()), whole);
 }
 
 TEST(DrawingDecisionLines, ADamagedLineRefusesTheSideFilesWithItsLineNumber) {
@@ -273,6 +485,7 @@ TEST(DrawingDecisionLines, ADamagedLineRefusesTheSideFilesWithItsLineNumber) {
 TEST(DrawingDecisionLines, TheBeamsCoversAtAJointReadBack) {
   Model model;
   model.DetailingMembers.Add(qvtest::OneSpanBeam());
+  model.DetailingMembers[1].Kind = 0;  // a column's joints
   TDrawingDecisions decided;
   ColumnJointBeams joint{0.5, 0.22, 0.6, 0.3, 0.4, 0.25};
   joint.leftCover = 0.035;

@@ -39,41 +39,14 @@ constexpr int D18 = 7;
 // with B20 concrete and AII bars (TCVN 356-2005), with `marks`.
 Model Frame(const std::vector<double>& positions, const std::vector<double>& widths,
             const std::vector<std::pair<double, double>>& sections, const std::vector<TBarRun>& marks) {
-  Model model;
-  model.ConcreteCode = 3;
-  model.ConcreteLibrary356 = BuiltInConcreteClassLibrary();
-  model.SteelLibrary = BuiltInSteelLibrary();
   TTKeBT design;
   design.Name = "D1";
   design.Grade = "B20";
   design.MainBarGroup = "AII";
-  model.ConcreteDesigns.Add(design);
-  TDetailingMember beam;
-  beam.Name = "D-T1";
-  beam.Kind = 1;
-  beam.SupportCount = static_cast<std::uint8_t>(positions.size());
-  beam.SpanCount = static_cast<std::uint8_t>(sections.size());
-  for (std::size_t k = 0; k < positions.size(); ++k) {
-    beam.Supports[k].Position = positions[k];
-    beam.Supports[k].Width = widths[k];
-    beam.Supports[k].SupportKind = 1;
-  }
-  for (std::size_t j = 0; j < sections.size(); ++j) {
-    TDetailingSpan& span = beam.Spans[j];
-    span.Length = positions[j + 1] - positions[j];
-    span.SectionB = sections[j].first;
-    span.SectionH = sections[j].second;
-    span.MemberCount = 1;
-    span.SpanMembers[0] = static_cast<std::uint16_t>(13 + j);
-    for (TStirrups& stirrups : span.Stirrups) stirrups = {8, 15.0};
-    TGraphLine member;
-    member.Number = static_cast<int>(13 + j);
-    member.DesignName = "D1";
-    model.Members.push_back(member);
-  }
-  beam.Arranged = 1;
-  for (const TBarRun& mark : marks) qvtest::AddMark(beam, mark);
-  model.DetailingMembers.Add(beam);
+  Model model = qvtest::BeamOnSupports(design, positions, widths, sections, marks);
+  model.ConcreteCode = 3;
+  model.ConcreteLibrary356 = BuiltInConcreteClassLibrary();
+  model.SteelLibrary = BuiltInSteelLibrary();
   return model;
 }
 

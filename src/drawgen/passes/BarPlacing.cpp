@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "drawgen/NumberText.h"
 #include "drawgen/passes/BarSteps.h"
 #include "drawgen/passes/BeamBarList.h"
 #include "drawgen/passes/ColumnCrossSections.h"
 #include "drawgen/passes/BeamElevation.h"
+#include "drawgen/passes/ColumnBars.h"
 #include "drawgen/passes/ElevationGeometry.h"
 #include "reinforcement/BarPlacement.h"
 
@@ -147,7 +149,7 @@ double SideChainLevel(const dam_l_t& b, const BarLine& bar, double depth) {
 // The largest of a column section's bars that stand at its outer line (mm).
 double LargestOuterBar(const ColumnCutSection& section) {
   return std::max({section.PerimeterBarDiameter, section.SideBarDiameter, section.MiddleBarDiameter,
-                   section.AcrossBarDiameter});
+                   section.AcrossBarDiameter, section.SideMiddleBarDiameter});
 }
 
 // The largest outer bar (mm) of segment s of a column's elevation.
@@ -155,7 +157,7 @@ double LargestOuterBar(const cot_l_t& column, int s) {
   double largest = 0;
   for (int n = 1; n <= column.BarCount; ++n) {
     const BarLine& bar = column.Bars[n];
-    const bool outer = bar.LineForm != 1 || bar.Kind == 1;
+    const bool outer = bar.LineForm != TwoFacesForm || bar.Kind == OuterRow || bar.Kind == SideMiddles;
     if (bar.StartSpan == s && outer) largest = std::max(largest, static_cast<double>(bar.Diameter));
   }
   return largest;
@@ -190,17 +192,35 @@ std::vector<double> BeamBarLevels(const dam_l_t& b, const BarLine& bar, int j) {
 }
 
 double BarEndCover(const dam_l_t& b, const BarLine& bar) {
-  if (!b.Placement.Given) return BarListCover;
+  if (!b.Placement.Given) return FixedBarEndCover;
   const bool top = bar.Kind == TopRow || bar.Kind == SecondTopRow;
   return top ? b.Placement.TopCover : b.Placement.BottomCover;
 }
 
-double BentLeg(const dam_l_t& b, const BarLine& bar, int j) {
-  if (!b.Placement.Given) return b.Depth[j] - 2 * BarListCover;
+namespace {
+
+// The levels below span j's top a top bar's leg joins at a support: its own row's and the bottom
+// outer row's (its bars in span j where `bar` passes them); without the placement at the fixed
+// cover from each face.
+std::pair<double, double> LegLevels(const dam_l_t& b, const BarLine& bar, int j) {
+  if (!b.Placement.Given) return {FixedBarEndCover, b.Depth[j] - FixedBarEndCover};
   BarLine bottom = bar;
   bottom.Kind = BottomRow;
   bottom.Diameter = 0;
-  return BeamBarLevels(b, bottom, j).front() - BeamBarLevels(b, bar, j).front();
+  return {BeamBarLevels(b, bar, j).front(), BeamBarLevels(b, bottom, j).front()};
+}
+
+}  // namespace
+
+BarEndOnSupport BeamBarEnd(const dam_l_t& b, const BarLine& bar, int j, double supportWidth, double up) {
+  const bool bentDown = bar.Kind == TopRow || bar.Kind == SecondTopRow;
+  const auto [fromTop, bottomFromTop] = bentDown ? LegLevels(b, bar, j) : std::pair{0.0, 0.0};
+  return EndOnSupport(supportWidth, BarEndCover(b, bar), bentDown, fromTop, bottomFromTop, bentDown ? 0.0 : up);
+}
+
+double BentLeg(const dam_l_t& b, const BarLine& bar, int j) {
+  const auto [fromTop, bottomFromTop] = LegLevels(b, bar, j);
+  return bottomFromTop - fromTop;
 }
 
 SectionRows BeamSectionRows(const BeamCutSection& section) {

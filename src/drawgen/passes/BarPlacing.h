@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BeamBarEnd.h"
 #include "drawgen/CutRecords.h"
 #include "drawgen/DrawingData.h"
 #include "drawgen/MemberRecords.h"
@@ -28,6 +29,10 @@ std::vector<double> BeamBarLevels(const dam_l_t& b, const BarLine& bar, int j);
 // fixed cover and a leg twice it short of the depth.
 double BarEndCover(const dam_l_t& b, const BarLine& bar);
 double BentLeg(const dam_l_t& b, const BarLine& bar, int j);
+// The end of `bar` over a support `supportWidth` wide of span j by the one rule the arrangement
+// measures the bar by (EndOnSupport, core/BeamBarEnd.h): on to BarEndCover inside the far face, a
+// top bar's leg down as BentLeg gives it, any other bar's `up` as laid.
+BarEndOnSupport BeamBarEnd(const dam_l_t& b, const BarLine& bar, int j, double supportWidth, double up);
 
 // Where the rows of a beam section stand, mm from its faces: the top and bottom outer rows' and
 // second rows' centres, and each row's outer bars' inset from the sides (a second row's as its

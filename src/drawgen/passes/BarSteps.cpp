@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/BeamBarEnd.h"
 #include "drawgen/passes/BarPlacing.h"
 #include "drawgen/passes/BeamSectionPlacing.h"
 #include "drawgen/passes/BeamElevation.h"
@@ -147,11 +148,11 @@ double CrankedLength(const dam_l_t& b, const BarLine& bar) {
   double added = 0.0;
   for (const LevelCrank& crank : LevelCranks(b, bar)) {
     const double run = crank.to - crank.from;
-    added += std::hypot(run, crank.after.front() - crank.before.front()) - run;
+    added += CrankAddition(run, crank.after.front() - crank.before.front());
   }
   for (int j = bar.StartSpan; j < bar.EndSpan; ++j) {
     const double offset = PlanCrankAt(b, bar, j);
-    if (offset > 0) added += std::hypot(PlanCrankSlope * offset, offset) - PlanCrankSlope * offset;
+    if (offset > 0) added += PlanCrankAddition(offset);
   }
   return added;
 }

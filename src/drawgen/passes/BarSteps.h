@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/BeamBarEnd.h"
 #include "drawgen/DrawingData.h"
 
 namespace quorvat::drawgen {
@@ -55,7 +56,7 @@ double PlanCrankAt(const dam_l_t& b, const BarLine& bar, int j);
 double PlanCrankOffset(const dam_l_t& b, const BarLine& bar);
 
 // A crank in plan runs at 1 in 6 along the bar.
-inline constexpr double PlanCrankSlope = 6.0;
+inline constexpr double PlanCrankSlope = PlanCrankRunPerOffset;
 
 // What the cranks add to a bar's length along its straight run (metres): each crank's slope
 // over its run along the beam.

@@ -16,7 +16,7 @@ namespace quorvat::drawgen {
 
 namespace {
 
-// Shapes whose ends may be bent down into legs at a support.
+// Shapes whose ends may be bent down into legs at a support, and the straight ones.
 bool BendsAtSupports(int shape) { return shape == 1 || shape == 2; }
 bool Straight(int shape) { return shape >= 3 && shape <= 5; }
 
@@ -35,15 +35,16 @@ BarListRow BeamBarPiece(const dam_l_t& b, const BarLine& bar, int number) {
   const auto xLength = [&](int j) { return b.EndX[j] - b.StartX[j]; };
   double startExtension = 0;
   double endExtension = 0;
+  // An end over a support by the one rule the arrangement measures the bar by (core/BeamBarEnd.h).
   if (bar.StartPos == 0) {
-    startExtension = b.SupportWidthStart[s] / 2 - BarEndCover(b, bar);
-    if (BendsAtSupports(row.Shape)) row.StartLeg = BentLeg(b, bar, s);
-    if (Straight(row.Shape)) row.StartLeg = bar.StartUp;
+    const BarEndOnSupport end = BeamBarEnd(b, bar, s, b.SupportWidthStart[s], bar.StartUp);
+    startExtension = end.run;
+    row.StartLeg = end.leg;
   }
   if (EndsAtEndSupport(b, bar)) {
-    endExtension = b.SupportWidthEnd[e] / 2 - BarEndCover(b, bar);
-    if (BendsAtSupports(row.Shape)) row.EndLeg = BentLeg(b, bar, e);
-    if (Straight(row.Shape)) row.EndLeg = bar.EndUp;
+    const BarEndOnSupport end = BeamBarEnd(b, bar, e, b.SupportWidthEnd[e], bar.EndUp);
+    endExtension = end.run;
+    row.EndLeg = end.leg;
   }
   // A line running backwards is drawn nowhere and has no straight part.
   double straight = 0;

@@ -2,6 +2,7 @@
 // into numbered rows, and each row's number written back into its lines as their mark.
 #pragma once
 
+#include "core/BeamBarEnd.h"
 #include "drawgen/DrawingData.h"
 
 namespace quorvat::drawgen {
@@ -13,7 +14,7 @@ inline constexpr double BarLengthTolerance = 1e-10;
 
 // A bar is shaped at a support up to this cover inside the support's far face (metres), and its
 // bent leg stops twice the cover short of the span's depth.
-inline constexpr double BarListCover = 0.05;
+inline constexpr double BarListCover = FixedBarEndCover;
 
 // The cover of a beam's stirrup to the concrete's faces (metres): the bar list cuts the stirrup to
 // the member's width and depth less BarListCover, half of it at each face. The cross-sections draw

@@ -31,6 +31,8 @@ BarListRow ColumnBarPiece(const cot_l_t& column, int line, int number) {
     row.Shape = 1;
   } else if (bar.LineForm == TwoFacesForm && bar.Kind >= OuterRow && bar.Kind <= CentreLine) {
     row.Shape = bar.Kind;
+  } else if (bar.LineForm == TwoFacesForm && bar.Kind == SideMiddles) {
+    row.Shape = OuterRow;  // the outer rows' bars, of their own diameter
   } else {
     return row;
   }
@@ -52,7 +54,7 @@ BarListRow ColumnBarPiece(const cot_l_t& column, int line, int number) {
   int laps = 0;
   if (bar.LineForm == AllRoundForm) {
     laps = 1;
-  } else if (bar.Kind == OuterRow) {
+  } else if (bar.Kind == OuterRow || bar.Kind == SideMiddles) {
     // The top storey's bars lap with nothing above.
     laps = s == column.SegmentCount ? 0 : 1;
   } else {

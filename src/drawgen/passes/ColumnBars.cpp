@@ -30,7 +30,10 @@ bool IsFaceRow(const BarLine& bar) {
 }
 bool IsCentreLine(const BarLine& bar) { return bar.LineForm == TwoFacesForm && bar.Kind == CentreLine; }
 bool IsAcross(const BarLine& bar) { return bar.LineForm == AcrossFacesForm; }
-bool IsDrawn(const BarLine& bar) { return IsAllRound(bar) || IsFaceRow(bar) || IsCentreLine(bar) || IsAcross(bar); }
+bool IsSideMiddles(const BarLine& bar) { return bar.LineForm == TwoFacesForm && bar.Kind == SideMiddles; }
+bool IsDrawn(const BarLine& bar) {
+  return IsAllRound(bar) || IsFaceRow(bar) || IsCentreLine(bar) || IsAcross(bar) || IsSideMiddles(bar);
+}
 
 // Stops on a bar line whose count its form cannot stand, naming the job file, its line and the column.
 [[noreturn]] void StopOnBarCount(DrawContext& context, const cot_l_t& column, int line) {
@@ -127,6 +130,13 @@ std::vector<ColumnBarPlace> ColumnBarPlaces(DrawContext& context, const cot_l_t&
   } else if (IsCentreLine(bar)) {
     if (!ColumnBarCountFits(column, bar)) StopOnBarCount(context, column, line);
     places.push_back({depth / 2, depthAbove / 2, TickHalfLeft});
+  } else if (IsSideMiddles(bar)) {
+    // Count / 2 bars on each face between its two corner bars, at least a bar's diameter apart
+    // across the width; behind the corners in the elevation, where nothing more is drawn.
+    if (!ColumnBarCountFits(column, bar)) StopOnBarCount(context, column, line);
+    if ((column.Width[s] - 2 * a) / (bar.Count / 2 + 1) < bar.Diameter / 1000.0 - BarSpacingTolerance) {
+      context.Stop("Không đảm bảo khoảng cách giữa các thanh thép theo bề rộng!");
+    }
   } else if (IsAcross(bar)) {
     // Count / 2 bars on each face, spread evenly along the depth between the corner bars; those
     // of the far face stand behind those of the near one.
@@ -221,6 +231,10 @@ std::optional<ColumnCallout> ColumnBarCallout(const DrawingData& data, const cot
   } else if (IsAcross(bar)) {
     rise = 2.0 / 3;
     leader = between / 2;
+  } else if (bar.Kind == SideMiddles) {
+    // Below the outer row's callout, over the same two bar lines.
+    rise = 1.0 / 4;
+    leader = between;
   } else if (bar.Kind == InnerRow) {
     leader = between - bar.Diameter / 1000.0;
   } else {

@@ -31,6 +31,11 @@ inline constexpr int AcrossFacesForm = 2;
 inline constexpr int OuterRow = 1;
 inline constexpr int InnerRow = 2;
 inline constexpr int CentreLine = 3;
+// Form 1, kind 4: the middle bars of the outer rows at a diameter of their own, `Count` of both
+// faces together, evenly between the corner bars that the outer row line of the same ends then
+// holds alone. In the elevation they stand behind those corners: a callout names them, and no
+// line of their own is drawn.
+inline constexpr int SideMiddles = 4;
 
 // Sets the lap flags of the column's bar lines. Inner rows and centre lines count by kind: the
 // first line of a kind draws a lap below when it starts above segment 1; every line of a kind but

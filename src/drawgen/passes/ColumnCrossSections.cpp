@@ -15,6 +15,7 @@
 #include "drawgen/passes/BarPlacing.h"
 #include "drawgen/DrawingMarks.h"
 #include "drawgen/DxfEntities.h"
+#include "drawgen/NumberText.h"
 #include "drawgen/passes/BeamCrossSections.h"
 #include "drawgen/passes/BeamSectionParts.h"
 #include "drawgen/passes/ColumnBars.h"
@@ -44,8 +45,21 @@ constexpr double FramePlaneLabelAt = ColumnSectionDepthDimOffset + 4.0;
 constexpr char FramePlaneText[] = "MP KHUNG";
 // The callout of the middle bars across the plane stands this far below the width's dimension.
 constexpr double AcrossCalloutDrop = 8.0;
+// The callout of the side faces' middle bars ends this far left of and below the section.
+constexpr double SideMiddleCalloutReach = 3.0;
+// The note of a turned section stands this far below the across callout's line.
+constexpr double TurnTextDrop = 6.0;
+// Angles (degrees) within this of square, or of a right one, are no turn.
+constexpr double LeastTurn = 0.05;
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
+
+bool Turned(const ColumnCutSection& section) { return section.Turn > LeastTurn && section.Turn < 90 - LeastTurn; }
+
+// Where the note of a turned section stands: under the width's dimension and the across callout.
+double TurnTextY(const ColumnSectionFrame& f) {
+  return f.outline[3].y - ColumnSectionWidthDimOffset - AcrossCalloutDrop - TurnTextDrop;
+}
 
 double SectionUnits(const DrawingData& data) {
   assert(data.SectionScale > 0 && "the default tables set the scale before anything is drawn");
@@ -216,7 +230,13 @@ Point2 ColumnSectionOrigin(const DrawingData& data, int column, int section) {
     const std::string text = (round ? "" : "%%c" + std::to_string(cut.StirrupDiameter)) + "a" + std::to_string(cut.StirrupSpacing);
     const double inset = round ? 0 : ColumnSectionTieInset(cut, ColumnStirrupInset) / data.SectionScale;
     // How far left of the section's origin (a circle's left edge) its tie callout reaches.
-    const double reach = CalloutLength(data, text) + 2 * MarkCircleRadius - inset;
+    double reach = CalloutLength(data, text) + 2 * MarkCircleRadius - inset;
+    // The callout of the side faces' middle bars ends left of and below the section's left edge.
+    if (cut.SideMiddleBarCount != 0) {
+      reach = std::max(reach, SideMiddleCalloutReach +
+                                  CalloutLength(data, GroupText(cut.SideMiddleBarCount, cut.SideMiddleBarDiameter)) +
+                                  2 * MarkCircleRadius);
+    }
     gap = std::max(gap, callouts + CalloutClearance + reach - ColumnMaxX(data, column) * k);
   }
   const double x = ColumnMaxX(data, column) * k + gap + radius;
@@ -359,34 +379,68 @@ void DrawMiddleBars(DrawContext& context, int count, int diameter, int mark) {
   MarkCircle(context, layer, mark, {top.x + L + MarkCircleRadius, top.y});
 }
 
-std::vector<Point2> AcrossBarPoints(const ColumnSectionFrame& f, int count) {
-  // count / 2 on each face, evenly between the corner bars, the corners themselves left out.
-  const int perFace = count / 2;
+namespace {
+
+// count / 2 bars on each of two rows, the first from a to b and the second from c to d, evenly
+// between the corner bars at their ends, the corners themselves left out.
+std::vector<Point2> BetweenCorners(const std::array<std::pair<Point2, Point2>, 2>& rows, int count) {
   std::vector<Point2> bars;
-  for (const auto& [from, to] : {std::pair{f.bars[0], f.bars[1]}, {f.bars[3], f.bars[2]}}) {
-    const std::vector<Point2> row = BarRow(from, to, perFace + 2);
+  for (const auto& [from, to] : rows) {
+    const std::vector<Point2> row = BarRow(from, to, count / 2 + 2);
     if (row.size() > 2) bars.insert(bars.end(), row.begin() + 1, row.end() - 1);
   }
   return bars;
 }
 
-void DrawAcrossBars(DrawContext& context, int count, int diameter, int mark) {
-  const DrawingData& data = context.data;
-  const ColumnSectionFrame f = CurrentColumnFrame(data);
-  const std::vector<Point2> bars = AcrossBarPoints(f, count);
+// Draws a group's bars and its callout: a leader from bar `from` of them to `to`, where the
+// group's text stands on its line to the left and the mark in a circle at the line's end.
+void LeftwardCallout(DrawContext& context, const std::vector<Point2>& bars, std::size_t from, const Point2& to,
+                     int count, int diameter, int mark) {
   Dots(context, bars);
   if (bars.empty()) return;
+  const std::string label = GroupText(count, diameter);
+  const double L = CalloutLength(context.data, label);
+  const std::string& layer = context.data.LayerName[3];
+  Line(context, layer, bars[from], to);
+  Line(context, layer, to, {to.x - L, to.y});
+  Text(context, layer, label, {to.x - L / 2, to.y + TextRise});
+  MarkCircle(context, layer, mark, {to.x - L - MarkCircleRadius, to.y});
+}
+
+}  // namespace
+
+std::vector<Point2> AcrossBarPoints(const ColumnSectionFrame& f, int count) {
+  return BetweenCorners({{{f.bars[0], f.bars[1]}, {f.bars[3], f.bars[2]}}}, count);
+}
+
+void DrawAcrossBars(DrawContext& context, int count, int diameter, int mark) {
+  const ColumnSectionFrame f = CurrentColumnFrame(context.data);
+  const std::vector<Point2> bars = AcrossBarPoints(f, count);
   // A bracket from the bottom face's first middle bar down past the width's dimension, the group
   // on its line to the left: above the section stand the title and the scale.
-  const std::string label = GroupText(count, diameter);
-  const double L = CalloutLength(data, label);
-  const std::string& layer = data.LayerName[3];
-  const Point2& first = bars[bars.size() / 2];
-  const Point2 low = {first.x, f.outline[3].y - ColumnSectionWidthDimOffset - AcrossCalloutDrop};
-  Line(context, layer, first, low);
-  Line(context, layer, low, {low.x - L, low.y});
-  Text(context, layer, label, {low.x - L / 2, low.y + TextRise});
-  MarkCircle(context, layer, mark, {low.x - L - MarkCircleRadius, low.y});
+  const std::size_t first = bars.size() / 2;
+  const double x = bars.empty() ? 0.0 : bars[first].x;
+  LeftwardCallout(context, bars, first, {x, f.outline[3].y - ColumnSectionWidthDimOffset - AcrossCalloutDrop}, count,
+                  diameter, mark);
+}
+
+std::vector<Point2> SideMiddleBarPoints(const ColumnSectionFrame& f, int count) {
+  return BetweenCorners({{{f.bars[0], f.bars[3]}, {f.bars[1], f.bars[2]}}}, count);
+}
+
+void DrawSideMiddleBars(DrawContext& context, int count, int diameter, int mark) {
+  const ColumnSectionFrame f = CurrentColumnFrame(context.data);
+  const std::vector<Point2> bars = SideMiddleBarPoints(f, count);
+  // From the left side's lowest middle bar down past the section's bottom left corner, the group
+  // on its line to the left: the stirrup's callout leaves that side at mid-height above it.
+  LeftwardCallout(context, bars, bars.empty() ? 0 : bars.size() / 2 - 1,
+                  {f.outline[0].x - SideMiddleCalloutReach, f.outline[3].y - SideMiddleCalloutReach}, count, diameter,
+                  mark);
+}
+
+std::string TurnText(double degrees) {
+  // "Xoay <n> độ so với MP KHUNG", in the drawing font's letter coding.
+  return "Xoay " + GeneralNumber(std::round(degrees * 10) / 10) + " /do/m/j so v/[/si " + FramePlaneText;
 }
 
 namespace {
@@ -522,6 +576,11 @@ void DrawColumnSection(DrawContext& context, const Point2& origin, const ColumnC
   if (r.InnerBarCount != 0) DrawInnerBars(context, r.InnerBarCount, r.InnerBarDiameter, r.InnerBarMark);
   if (r.MiddleBarCount != 0) DrawMiddleBars(context, r.MiddleBarCount, r.MiddleBarDiameter, r.MiddleBarMark);
   if (r.AcrossBarCount != 0) DrawAcrossBars(context, r.AcrossBarCount, r.AcrossBarDiameter, r.AcrossBarMark);
+  if (r.SideMiddleBarCount != 0) DrawSideMiddleBars(context, r.SideMiddleBarCount, r.SideMiddleBarDiameter, r.SideMiddleBarMark);
+  if (Turned(r)) {
+    Text(context, data.LayerName[3], TurnText(r.Turn),
+         {(f.outline[0].x + f.outline[1].x) / 2, TurnTextY(f)});
+  }
   // Links only where the column's own list scheduled them (it gives their mark).
   if (r.SideLinks.Mark != 0 || r.AcrossLinks.Mark != 0) DrawColumnLinks(context, r);
   if (r.PlaneMarked) DrawFramePlaneMark(context);
@@ -549,6 +608,7 @@ double ColumnSectionsRightX(const DrawingData& data, int column) {
       right = std::max({right, origin.x + across / 2 + std::sin(Radians(LeaderAngle)) * down + label,
                         origin.x + across / 2 + label, origin.x + across + ColumnSectionDepthDimOffset + TextHeight});
       if (s.PlaneMarked) right = std::max(right, origin.x + across + FramePlaneLabelAt + CalloutLength(data, FramePlaneText));
+      if (Turned(s)) right = std::max(right, origin.x + across / 2 + CalloutLength(data, TurnText(s.Turn)) / 2);
       if (!s.SideLinks.Held.empty() || !s.AcrossLinks.Held.empty()) {
         right = std::max(right, origin.x + across + LinkCalloutReach + CalloutLength(data, LongestLinkText) +
                                     2 * MarkCircleRadius);

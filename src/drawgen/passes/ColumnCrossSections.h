@@ -70,6 +70,13 @@ void DrawMiddleBars(DrawContext& context, int count, int diameter, int mark);
 // between the corner bars), count / 2 on each, with a bracket callout over the section.
 std::vector<Point2> AcrossBarPoints(const ColumnSectionFrame& frame, int count);
 void DrawAcrossBars(DrawContext& context, int count, int diameter, int mark);
+// The middle bars of the side group's faces at their own diameter (the side group then holds the
+// corners alone): count / 2 on each side evenly between its corner bars, the left side's first,
+// with a callout off the left side's lowest one to below the section's left edge.
+std::vector<Point2> SideMiddleBarPoints(const ColumnSectionFrame& frame, int count);
+void DrawSideMiddleBars(DrawContext& context, int count, int diameter, int mark);
+// Under a section that stands turned off square to the drawing's plane: the angle it is turned by.
+std::string TurnText(double degrees);
 // The links of a section (CutRecords.h), each from the tie's leg to the opposite leg through a bar
 // it holds and its twin: across the depth for the faces at the sides, across the width for those
 // across the plane. DrawColumnLinks draws them with their hooks and a callout for each pair of

@@ -34,6 +34,8 @@ BarSlot* ColumnGroupSlot(ColumnCutRecord& record, int lineForm, int kind) {
       return &record.InnerSlot;
     case CentreLine:
       return &record.MiddleSlot;
+    case SideMiddles:
+      return &record.SideMiddleSlot;
     default:
       return nullptr;
   }
@@ -50,6 +52,7 @@ void FillColumnCutRecord(const cot_l_t& column, int segment, double z, int numbe
   record.Depth = column.Depth[segment];
   record.Placement = column.Placement;
   record.Width = column.Width[segment];
+  record.Turn = column.Turn[segment];
   record.Number = number;
 
   for (const TieLinkLine& links : column.TieLinks) {
@@ -83,7 +86,8 @@ bool SameColumnSection(const ColumnCutRecord& a, const ColumnCutRecord& b) {
   if (a.Depth != b.Depth || a.Width != b.Width || !(a.Placement == b.Placement)) return false;
   if (!SameBars(a.PerimeterSlot, b.PerimeterSlot) || !SameBars(a.SideSlot, b.SideSlot) ||
       !SameBars(a.InnerSlot, b.InnerSlot) || !SameBars(a.MiddleSlot, b.MiddleSlot) ||
-      !SameBars(a.AcrossSlot, b.AcrossSlot) || a.SideLinks != b.SideLinks || a.AcrossLinks != b.AcrossLinks) {
+      !SameBars(a.AcrossSlot, b.AcrossSlot) || !SameBars(a.SideMiddleSlot, b.SideMiddleSlot) || a.Turn != b.Turn ||
+      a.SideLinks != b.SideLinks || a.AcrossLinks != b.AcrossLinks) {
     return false;
   }
   // The zones of one tie at different spacings share a mark once the bar list has written it:
@@ -111,6 +115,10 @@ ColumnCutSection SummariseColumnCut(const ColumnCutRecord& record, int number) {
   section.AcrossBarCount = record.AcrossSlot.Count;
   section.AcrossBarMark = record.AcrossSlot.Mark;
   section.AcrossBarDiameter = record.AcrossSlot.Diameter;
+  section.SideMiddleBarCount = record.SideMiddleSlot.Count;
+  section.SideMiddleBarMark = record.SideMiddleSlot.Mark;
+  section.SideMiddleBarDiameter = record.SideMiddleSlot.Diameter;
+  section.Turn = record.Turn;
   section.PlaneMarked = record.PlaneMarked;
   section.Placement = record.Placement;
   section.SideLinks = record.SideLinks;

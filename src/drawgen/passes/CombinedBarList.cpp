@@ -75,7 +75,7 @@ BarListRow CombinedColumnBarPiece(const cot_l_t& column, int line, int number) {
   if (bar.StartSpan != column.SegmentCount) return row;
   if (bar.LineForm == AllRoundForm) {
     row.TotalLength -= CombinedTopBarShortening;
-  } else if (bar.LineForm == TwoFacesForm && bar.Kind == OuterRow) {
+  } else if (bar.LineForm == TwoFacesForm && (bar.Kind == OuterRow || bar.Kind == SideMiddles)) {
     // The column list has left the lap out already; the shortening is taken off the lapped length.
     const double lap = LapDiameters * bar.Diameter / 1000;
     row.TotalLength = (row.TotalLength + lap) - (lap + CombinedTopBarShortening);

@@ -13,6 +13,8 @@ namespace {
 
 // Zone ends closer than this (metres) are one place: the job writes them in millimetres.
 constexpr double ZoneEndTolerance = 0.0005;
+// The most stirrups one zone is drawn with.
+constexpr double MaxZoneStirrups = 100000;
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
@@ -141,10 +143,16 @@ std::vector<double> ZoneStirrupPositions(double start, double end, int spacingMm
   std::vector<double> out{start};
   if (spacingMm > 0) {
     const double spacing = spacingMm / 1000.0;
-    for (int n = 1;; ++n) {
-      const double at = start + n * spacing;
-      if (at > end - spacing / 2 + ZoneEndTolerance) break;  // exactly half a spacing stays
-      out.push_back(at);
+    // The stirrups a zone holds, counted before they are placed: a zone whose places a spacing no
+    // longer moves (far beyond any member) or that holds more than a drawing can show is drawn by
+    // its ends, never stepped through for ever.
+    const double steps = (end - start) / spacing;
+    if (std::isfinite(steps) && steps <= MaxZoneStirrups) {
+      for (int n = 1; n <= static_cast<int>(steps) + 1; ++n) {
+        const double at = start + n * spacing;
+        if (at > end - spacing / 2 + ZoneEndTolerance) break;  // exactly half a spacing stays
+        out.push_back(at);
+      }
     }
   }
   out.push_back(end);

@@ -64,7 +64,8 @@ double BeamSupportX(const dam_l_t& beam, int support);
 // Where the stirrups of a zone from `start` to `end` (metres) at `spacingMm` stand: at the start,
 // then one spacing apart, and at the end; a stirrup that would stand less than half a spacing
 // before the end is left out. A zone without a spacing has its two ends only, a zone of no
-// length (or one that ends before it starts) one stirrup or none.
+// length (or one that ends before it starts) one stirrup or none. A zone of more than 100,000
+// spacings (no member's; the job reader refuses its ends) has its two ends only.
 std::vector<double> ZoneStirrupPositions(double start, double end, int spacingMm);
 
 // The width (metres) of a beam's support numbered as in BeamSupportX; 0 where there is none.

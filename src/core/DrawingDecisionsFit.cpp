@@ -1,0 +1,348 @@
+// Whether the drawing decisions kept with a detailing member fit that member.
+#include "core/DrawingDecisionsFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+namespace quorvat {
+
+namespace {
+
+constexpr int BeamRecordKind = 1;
+// The bars on one face a link line may name: the drawing generator's bound.
+constexpr int MostLinkedBars = 255;
+// The most a bar's diameter may be (mm), in a note of an end that cannot be anchored.
+constexpr double MostDiameter = 1000.0;
+// A column segment stands at most this far off square to the drawing's plane (degrees).
+constexpr double MostSkew = 45.0;
+// The longest length a building's member, bar or stock may have, metres.
+constexpr double LongestRun = 10000.0;
+
+class Check {
+ public:
+  Check(const TDetailingMember& member, const TDrawingDecisions& decided, double unitsPerMetre)
+      : m_(member), d_(decided), u_(unitsPerMetre > 0 ? unitsPerMetre : 1.0),
+        own_(decided.MemberDigest == DetailingMemberDigest(member)) {}
+
+  std::optional<DecisionMisfit> Misfit() {
+    if (m_.Kind == BeamRecordKind) {
+      Beam();
+    } else {
+      Column();
+    }
+    Inputs();
+    return misfit_;
+  }
+
+ private:
+  static constexpr double Largest = std::numeric_limits<double>::max();
+
+  // Field `field` of line `index` of `key` within [least, most]; a value that is not finite never is.
+  bool Within(const char* key, std::size_t index, int field, double value, double least, double most) {
+    if (misfit_) return false;
+    if (std::isfinite(value) && value >= least && value <= most) return true;
+    DecisionMisfit m;
+    m.key = key;
+    m.index = index;
+    m.field = field;
+    m.value = value;
+    m.least = least;
+    m.most = most;
+    misfit_ = m;
+    return false;
+  }
+
+  void Say(DecisionMisfit::Kind kind, const char* key) {
+    if (misfit_) return;
+    DecisionMisfit m;
+    m.kind = kind;
+    m.key = key;
+    misfit_ = m;
+  }
+
+  // Exactly `needed` lines of `key`; where they are not, the member's first line is named.
+  void Needs(const char* key, std::size_t given, int needed) {
+    if (misfit_ || given == static_cast<std::size_t>(needed)) return;
+    DecisionMisfit m;
+    m.kind = DecisionMisfit::Kind::LinesMissing;
+    m.key = key;
+    m.needed = needed;
+    m.given = static_cast<int>(std::min<std::size_t>(given, 1000000));
+    misfit_ = m;
+  }
+
+  int Spans() const { return own_ ? std::clamp<int>(m_.SpanCount, 0, MaxDetailingSpans) : MaxDetailingSpans; }
+  int Supports() const { return own_ ? std::clamp<int>(m_.SupportCount, 0, MaxDetailingSupports) : MaxDetailingSupports; }
+  int Marks() const { return own_ ? std::clamp<int>(m_.MarkCount, 0, MaxBarMarks) : MaxBarMarks; }
+  const TDetailingSpan& Span(int j) const { return m_.Spans[static_cast<std::size_t>(j - 1)]; }
+  double Tolerance() const { return 1e-9 * u_; }
+
+  // The column's own largest extent: its length from first to last support, and its sections'
+  // sizes (a segment is drawn at its section's sizes, whatever the column's height).
+  double OwnExtent() const {
+    if (!own_) return Largest;
+    const int last = Supports();
+    double extent = 0.0;
+    if (last >= 1) extent = std::fabs(m_.Supports[static_cast<std::size_t>(last - 1)].Position - m_.Supports[0].Position);
+    for (int j = 1; j <= Spans(); ++j) extent = std::max({extent, std::fabs(Span(j).SectionB), std::fabs(Span(j).SectionH)});
+    return std::isfinite(extent) ? extent * (1 + 1e-9) + Tolerance() : Largest;
+  }
+
+  // The largest perimeter round the member's sections (model units).
+  double Perimeter() const {
+    double most = 0.0;
+    for (int j = 1; j <= Spans(); ++j) {
+      const double b = std::fabs(Span(j).SectionB), h = std::fabs(Span(j).SectionH);
+      most = std::max({most, 2 * (b + h), std::numbers::pi * std::max(b, h)});
+    }
+    return std::isfinite(most) ? most : Largest;
+  }
+
+  // How the bars are drawn, where the drawing was decided in full: the stock length, and the covers
+  // and least concrete the bars are placed by, within `depth` (model units).
+  void Drawn(double depth) {
+    if (!d_.Complete) return;
+    Within(DrawnKey, 0, 3, d_.StockLength, 1e-9, LongestRun);
+    Within(DrawnKey, 0, 6, d_.CoverTop, 0.0, depth);
+    Within(DrawnKey, 0, 7, d_.CoverBottom, 0.0, depth);
+    // The least concrete, where the line gives it.
+    Within(DrawnKey, 0, 8, d_.LeastOverBar, 0.0, depth);
+    Within(DrawnKey, 0, 9, d_.LeastToStirrupInside, 0.0, depth);
+  }
+
+  // What the member was arranged from: a span line for each span and a support line for each
+  // support of the member, the areas asked of no more spans than it has, sizes and strengths finite
+  // and not negative, lengths within a building's.
+  void Inputs() {
+    if (!d_.Inputs || misfit_) return;
+    const TDecisionInputs& in = *d_.Inputs;
+    if (own_) {
+      Needs(InputSpanKey, in.Spans.size(), Spans());
+      Needs(InputSupportKey, in.Supports.size(), Supports());
+    } else {
+      if (in.Spans.size() > static_cast<std::size_t>(MaxDetailingSpans)) Needs(InputSpanKey, in.Spans.size(), MaxDetailingSpans);
+      if (in.Supports.size() > static_cast<std::size_t>(MaxDetailingSupports)) {
+        Needs(InputSupportKey, in.Supports.size(), MaxDetailingSupports);
+      }
+    }
+    if (in.Demands.size() > static_cast<std::size_t>(MaxDetailingSpans)) Needs(InputDemandKey, in.Demands.size(), MaxDetailingSpans);
+    if (in.Materials.size() > static_cast<std::size_t>(MaxDetailingSpans)) {
+      Needs(InputMaterialsKey, in.Materials.size(), MaxDetailingSpans);
+    }
+    const double longest = LongestRun * u_;
+    for (std::size_t k = 0; k < in.Spans.size() && !misfit_; ++k) {
+      int field = 3;
+      for (const double size : {in.Spans[k].B, in.Spans[k].H, in.Spans[k].Length}) {
+        Within(InputSpanKey, k, field++, size, 0.0, longest);
+      }
+    }
+    for (std::size_t k = 0; k < in.Supports.size() && !misfit_; ++k) {
+      Within(InputSupportKey, k, 3, in.Supports[k].Width, 0.0, longest);
+      Within(InputSupportKey, k, 4, in.Supports[k].Axis, -longest, longest);
+    }
+    for (std::size_t k = 0; k < in.Materials.size() && !misfit_; ++k) {
+      const TDecidedMaterials& m = in.Materials[k];
+      int field = 3;
+      for (const double value : {m.Rb, m.Rbt, m.Rs, m.StirrupRs, m.Rsw}) Within(InputMaterialsKey, k, field++, value, 0.0, Largest);
+      Within(InputMaterialsKey, k, 8, m.Cover, 0.0, longest);
+      Within(InputMaterialsKey, k, 9, m.Cover2, 0.0, longest);
+    }
+    for (std::size_t k = 0; k < in.Demands.size() && !misfit_; ++k) {
+      const TDecidedDemand& a = in.Demands[k];
+      const double values[] = {a.Thirds[0][0], a.Thirds[0][1], a.Thirds[0][2], a.Thirds[1][0], a.Thirds[1][1],
+                               a.Thirds[1][2], a.Start[0],     a.Start[1],     a.End[0],       a.End[1],
+                               a.Axis2[0],     a.Axis2[1]};
+      for (std::size_t f = 0; f < std::size(values); ++f) {
+        Within(InputDemandKey, k, 3 + static_cast<int>(f), values[f], -Largest, Largest);
+      }
+    }
+  }
+
+  void Beam() {
+    const ColumnStance& st = d_.Stance;
+    const bool along = st.along.x != 1.0 || st.along.y != 0.0 || st.along.z != 0.0;
+    for (const auto& [key, any] : {std::pair{DirectionKey, along}, std::pair{SegmentKey, !st.depth.empty()},
+                                   std::pair{JointKey, !st.joints.empty()}, std::pair{AxisLabelKey, !st.axisLabel.empty()},
+                                   std::pair{TieLinksKey, !d_.TieLinks.empty()},
+                                   std::pair{ColumnLineKey, !d_.ColumnLines.empty()}}) {
+      if (any) Say(DecisionMisfit::Kind::NotOfBeam, key);
+    }
+    // A bar's end lies in its span, to the grid of the bar ends (a tenth of a metre) past its end.
+    const double grid = 0.05 * u_ + Tolerance();
+    const auto length = [&](int j) { return own_ ? Span(j).Length + grid : Largest; };
+    const auto depth = [&](int j) { return own_ ? std::max(Span(j).SectionH, 0.0) + Tolerance() : Largest; };
+    // A bar's piece from field `first` on (mark, spans, places, legs, the span whose level it keeps).
+    const auto piece = [&](const char* key, std::size_t k, int first, const TDecidedBeamBar& b) {
+      return Within(key, k, first, b.StartSpan, 1, Spans()) &&
+             Within(key, k, first + 1, b.StartPos, -grid, length(b.StartSpan)) &&
+             Within(key, k, first + 2, b.EndSpan, b.StartSpan, Spans()) &&
+             Within(key, k, first + 3, b.EndPos, b.EndSpan == b.StartSpan ? b.StartPos : -grid, length(b.EndSpan)) &&
+             Within(key, k, first + 4, b.StartUp, 0.0, depth(b.StartSpan)) &&
+             Within(key, k, first + 5, b.EndUp, 0.0, depth(b.EndSpan)) &&
+             Within(key, k, first + 6, b.LevelSpan, b.LevelSpan == 0 ? 0 : b.StartSpan, b.EndSpan);
+    };
+    // Every mark of the beam has its bars drawn: a line of the laid bars, and where the drawing was
+    // decided in full, a drawn line.
+    const auto everyMark = [&](const char* key, const std::vector<bool>& drawn) {
+      for (int mark = 1; mark <= Marks() && own_ && !misfit_; ++mark) {
+        if (drawn[static_cast<std::size_t>(mark)]) continue;
+        DecisionMisfit m;
+        m.kind = DecisionMisfit::Kind::MarkWithoutBars;
+        m.key = key;
+        m.mark = mark;
+        misfit_ = m;
+      }
+    };
+    std::vector<bool> laid(static_cast<std::size_t>(Marks()) + 1, false);
+    for (std::size_t k = 0; k < d_.BeamBars.size() && !misfit_; ++k) {
+      const TDecidedBeamBar& b = d_.BeamBars[k];
+      if (!Within(BeamBarKey, k, 3, b.Mark, 1, Marks()) || !piece(BeamBarKey, k, 4, b)) break;
+      laid[static_cast<std::size_t>(b.Mark)] = true;
+    }
+    everyMark(BeamBarKey, laid);
+    std::vector<bool> drawn(static_cast<std::size_t>(Marks()) + 1, false);
+    for (std::size_t k = 0; k < d_.BeamLines.size() && !misfit_; ++k) {
+      const TDecidedBeamLine& l = d_.BeamLines[k];
+      const char* key = BeamLineKey;
+      if (!Within(key, k, 3, l.Mark, 1, Marks())) break;
+      // The bars of a line are some of its mark's, each at a place of the mark's row: 1, 2, ... from
+      // its left end, -1, -2, ... from its right, 0 the middle; one place a bar, none twice.
+      const double bars = own_ ? std::max<int>(m_.Marks[static_cast<std::size_t>(l.Mark - 1)].BarCount, 2) : 255;
+      if (!Within(key, k, 4, l.Count, 0, bars) || !piece(key, k, 5, l.Piece)) break;
+      bool twice = false;
+      for (std::size_t p = 0; p < l.Places.size() && !misfit_; ++p) {
+        Within(key, k, 12 + static_cast<int>(p), l.Places[p], -(bars + 1), bars + 1);
+        twice = twice || std::find(l.Places.begin(), l.Places.begin() + static_cast<std::ptrdiff_t>(p), l.Places[p]) !=
+                             l.Places.begin() + static_cast<std::ptrdiff_t>(p);
+      }
+      if (!misfit_ && !l.Places.empty() && (twice || l.Places.size() != static_cast<std::size_t>(l.Count))) {
+        DecisionMisfit m;
+        m.kind = DecisionMisfit::Kind::Places;
+        m.key = key;
+        m.index = k;
+        m.needed = l.Count;
+        m.given = static_cast<int>(l.Places.size());
+        misfit_ = m;
+      }
+      if (!misfit_) drawn[static_cast<std::size_t>(l.Mark)] = true;
+    }
+    if (d_.Complete) everyMark(BeamLineKey, drawn);
+    double whole = 0.0;  // the beam's length from the start of span 1
+    for (int j = 1; j <= Spans() && own_; ++j) whole += Span(j).Length;
+    for (std::size_t k = 0; k < d_.LapNotes.size() && !misfit_; ++k) {
+      const TDecidedLapNote& n = d_.LapNotes[k];
+      Within(LapNoteKey, k, 3, n.Mark, 1, Marks());
+      Within(LapNoteKey, k, 4, n.Diameter, 0.0, MostDiameter);
+      Within(LapNoteKey, k, 5, n.Place, -grid, own_ ? whole + grid : Largest);
+    }
+    double deepest = 0.0;
+    for (int j = 1; j <= Spans() && own_; ++j) deepest = std::max(deepest, depth(j));
+    Drawn(own_ ? deepest : Largest);
+    for (std::size_t k = 0; k < d_.ShortAnchorages.size() && !misfit_; ++k) {
+      const TDecidedShortAnchorage& a = d_.ShortAnchorages[k];
+      const char* key = ShortAnchorageKey;
+      Within(key, k, 3, a.Support, 1, Supports());
+      Within(key, k, 4, a.Diameter, 0.0, MostDiameter);
+      Within(key, k, 5, a.Available, 0.0, Largest);
+      Within(key, k, 6, a.Needed, 0.0, Largest);
+      Within(key, k, 7, a.WouldAnchor, 0.0, a.Diameter);
+    }
+  }
+
+  void Column() {
+    if (!d_.BeamBars.empty()) Say(DecisionMisfit::Kind::NotOfColumn, BeamBarKey);
+    if (!d_.ShortAnchorages.empty()) Say(DecisionMisfit::Kind::NotOfColumn, ShortAnchorageKey);
+    if (!d_.BeamLines.empty()) Say(DecisionMisfit::Kind::NotOfColumn, BeamLineKey);
+    if (!d_.LapNotes.empty()) Say(DecisionMisfit::Kind::NotOfColumn, LapNoteKey);
+    const ColumnStance& st = d_.Stance;
+    // The drawing's direction: a unit vector in plan, along +X (+Y where it runs across X).
+    const double y = st.along.y;
+    if (Within(DirectionKey, 0, 4, y, -1.0, 1.0)) {
+      const double x = std::sqrt(std::max(0.0, 1.0 - y * y));
+      if (Within(DirectionKey, 0, 3, st.along.x, x - 1e-6, x + 1e-6)) Within(DirectionKey, 0, 5, st.along.z, -1e-9, 1e-9);
+    }
+    if (own_) {
+      Needs(SegmentKey, st.depth.size(), Spans());
+      Needs(JointKey, st.joints.size(), Supports());
+    } else {
+      if (st.depth.size() > static_cast<std::size_t>(MaxDetailingSpans)) Needs(SegmentKey, st.depth.size(), MaxDetailingSpans);
+      if (st.joints.size() > static_cast<std::size_t>(MaxDetailingSupports)) {
+        Needs(JointKey, st.joints.size(), MaxDetailingSupports);
+      }
+    }
+    const double extent = OwnExtent();
+    for (std::size_t j = 0; j < st.depth.size() && !misfit_; ++j) {
+      Within(SegmentKey, j, 3, st.depth[j], 0.0, extent);
+      Within(SegmentKey, j, 4, j < st.width.size() ? st.width[j] : 0.0, 0.0, extent);
+      Within(SegmentKey, j, 6, j < st.skew.size() ? st.skew[j] : 0.0, 0.0, MostSkew + 1e-6);
+    }
+    // The beams meeting the column: no larger than ten times its own extent, each side's cover
+    // within that side's depth.
+    const double beams = own_ && extent < Largest / 10 ? 10 * extent : Largest;
+    for (std::size_t k = 0; k < st.joints.size() && !misfit_; ++k) {
+      const ColumnJointBeams& b = st.joints[k];
+      const char* key = JointKey;
+      int field = 3;
+      for (const double size : {b.leftDepth, b.leftWidth, b.rightDepth, b.rightWidth, b.acrossDepth, b.acrossWidth}) {
+        Within(key, k, field++, size, 0.0, beams);
+      }
+      Within(key, k, 9, b.leftCover, 0.0, b.leftDepth + Tolerance());
+      Within(key, k, 10, b.rightCover, 0.0, b.rightDepth + Tolerance());
+      Within(key, k, 11, b.acrossCover, 0.0, b.acrossDepth + Tolerance());
+    }
+    Drawn(extent);
+    // The bar lines: a form and kind the drawing knows, bars that fit side by side round the
+    // column's largest section, ends on its segments in order, laps, stop and leg (metres) no
+    // longer than the column's own extent, a head bend the drawing knows.
+    const double metres = extent < Largest ? extent / u_ : Largest;
+    for (std::size_t k = 0; k < d_.ColumnLines.size() && !misfit_; ++k) {
+      const TDecidedColumnLine& c = d_.ColumnLines[k];
+      const char* key = ColumnLineKey;
+      const double round = own_ && c.Diameter > 0 ? std::floor(Perimeter() / u_ * 1000.0 / c.Diameter) : Largest;
+      const double fraction = 1.0 + 1e-9;
+      if (!Within(key, k, 3, c.Form, 0, 2) || !Within(key, k, 4, c.Kind, 0, 4) ||
+          !Within(key, k, 6, c.Diameter, 1e-9, MostDiameter) || !Within(key, k, 5, c.Count, 0, round) ||
+          !Within(key, k, 7, c.StartSpan, 1, Spans()) || !Within(key, k, 8, c.StartFraction, 0.0, fraction) ||
+          !Within(key, k, 9, c.EndSpan, c.StartSpan, Spans()) ||
+          !Within(key, k, 10, c.EndFraction, c.EndSpan == c.StartSpan ? c.StartFraction : 0.0, fraction)) {
+        break;
+      }
+      int field = 11;
+      for (const double length : {c.LapBelow, c.LapAbove, c.Stop, c.Leg}) Within(key, k, field++, length, 0.0, metres);
+      Within(key, k, 15, c.Bend, -1, 2);
+    }
+    // The links, as the generator reads them: a segment of the column, a pair of faces, at least
+    // three bars on each, those held between the corners in order.
+    for (std::size_t k = 0; k < d_.TieLinks.size() && !misfit_; ++k) {
+      const TDecidedTieLinks& t = d_.TieLinks[k];
+      const char* key = TieLinksKey;
+      if (!Within(key, k, 3, t.Segment, 1, Spans()) || !Within(key, k, 4, t.Faces, 1, 2) ||
+          !Within(key, k, 5, t.Bars, 3, MostLinkedBars)) {
+        break;
+      }
+      int before = 1;
+      for (std::size_t h = 0; h < t.Held.size(); ++h) {
+        if (!Within(key, k, 6 + static_cast<int>(h), t.Held[h], before + 1, t.Bars - 1)) break;
+        before = t.Held[h];
+      }
+    }
+  }
+
+  const TDetailingMember& m_;
+  const TDrawingDecisions& d_;
+  double u_;
+  bool own_;
+  std::optional<DecisionMisfit> misfit_;
+};
+
+}  // namespace
+
+std::optional<DecisionMisfit> DecisionMisfitOf(const TDetailingMember& member, const TDrawingDecisions& decided,
+                                               double unitsPerMetre) {
+  return Check(member, decided, unitsPerMetre).Misfit();
+}
+
+}  // namespace quorvat

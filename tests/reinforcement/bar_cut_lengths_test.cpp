@@ -1,0 +1,202 @@
+// Where a beam bar ends: the lap decision, the anchorage where the soffit steps and the drawings'
+// bar schedule measure every bar by one rule (core/BeamBarEnd.h). Each job is read back by the
+// generator's own reader and cut by its own bar list, independently of the writer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "DrawingJobFixture.h"
+#include "core/BeamBarEnd.h"
+#include "drawgen/passes/BeamBarList.h"
+#include "reinforcement/BarLaps.h"
+#include "reinforcement/BarPlacement.h"
+#include "reinforcement/BeamBarEnds.h"
+#include "reinforcement/DecidedDrawing.h"
+#include "reinforcement/DrawingJob.h"
+
+using namespace quorvat;
+using qvtest::BarRunOf;
+
+namespace {
+
+constexpr int D14 = 5;  // bar diameter table indexes
+constexpr int D16 = 6;
+constexpr int D18 = 7;
+constexpr int D20 = 8;
+constexpr int D25 = 10;
+
+// A beam "D-T1" on supports at `positions` (m) `widths` wide, its spans `sections` (b, h) with flush
+// tops, designed with covers `cover` m to the bars' centres top and bottom and no materials (laps
+// and anchorages 50 d), with `marks`; the model in units of `unitsPerMetre` to the metre.
+Model Frame(const std::vector<double>& positions, const std::vector<double>& widths,
+            const std::vector<std::pair<double, double>>& sections, double cover, const std::vector<TBarRun>& marks,
+            int unitsPerMetre = 1) {
+  TTKeBT design;
+  design.Name = "D1";
+  design.Cover1 = design.Cover2 = cover * unitsPerMetre;
+  return qvtest::BeamOnSupports(design, positions, widths, sections, marks, unitsPerMetre);
+}
+
+// Every line of the beam's job: the cut length the writer decided its laps by (BarCutLength of the
+// decided line in metres) beside the length the generator's schedule cuts it to.
+struct MeasuredLine {
+  double writer = 0.0;
+  drawgen::BarListRow scheduled;
+  drawgen::BarLine line;
+};
+std::vector<MeasuredLine> MeasuredLines(const Model& model, double stock) {
+  const Model decided = qvtest::Decided(model, stock);
+  const TDetailingMember& member = decided.DetailingMembers[1];
+  const double u = model.LengthFactor;
+  const BeamBarGeometry geometry = DecidedBarGeometry(decided, member, *member.Decisions);
+  const std::vector<BeamBar> bars = DecidedLineBars(member, *member.Decisions);
+  const drawgen::DrawingData data = qvtest::ReadJobBack(model, stock);
+  std::vector<MeasuredLine> lines;
+  EXPECT_EQ(data.BeamCount, 1);
+  if (data.BeamCount != 1) return lines;
+  const drawgen::dam_l_t& beam = data.Beams[1];
+  EXPECT_EQ(static_cast<std::size_t>(beam.BarCount), bars.size());
+  for (int k = 1; k <= beam.BarCount && k <= static_cast<int>(bars.size()); ++k) {
+    lines.push_back({BarCutLength(bars[static_cast<std::size_t>(k - 1)], geometry) / u,
+                     drawgen::BeamBarPiece(beam, beam.Bars[k], k), beam.Bars[k]});
+  }
+  return lines;
+}
+
+// The job's lines of bar kind `kind` (1 top row ... 4 bottom row).
+int LinesOfKind(const std::vector<MeasuredLine>& lines, int kind) {
+  int n = 0;
+  for (const MeasuredLine& line : lines) n += line.line.Kind == kind ? 1 : 0;
+  return n;
+}
+
+// Two spans of 5.25 m, 22 x 50, on columns 0.5 m along the beam, covers 40 mm to the centres; a top
+// and a bottom corner pair of 16 mm over the whole beam; 11.7 m of stock.
+// By hand: each end runs 0.25 - 0.04 = 0.21 m past its support's centre line; the top bar turns down
+// from its row, 40 mm below the top, to the bottom row, 40 mm above the soffit: a leg of 0.42 m.
+// Top: 10.5 + 2 x (0.21 + 0.42) = 11.76 m, longer than the stock: lapped, each piece within it.
+// Bottom: 10.5 + 2 x 0.21 = 10.92 m, whole.
+TEST(BarCutLengths, TheTopBarsOfTwoSpansOverTheStockAreLapped) {
+  const Model model =
+      Frame({0.0, 5.25, 10.5}, {0.5, 0.5, 0.5}, {{0.22, 0.5}, {0.22, 0.5}}, 0.04,
+            {BarRunOf(1, 1, D16, 1, 0.0, 2, 1.0), BarRunOf(3, 1, D16, 1, 0.0, 2, 1.0)});
+  // The whole bars as the writer measures them before it laps.
+  const TDetailingMember& member = model.DetailingMembers[1];
+  const BeamBarGeometry whole = BarGeometry(member, 1.0, MemberCovers{0.04, 0.04});
+  EXPECT_NEAR(BarCutLength(MarkBar(member, member.Marks[1], 1.0), whole), 11.76, 1e-9);
+  EXPECT_NEAR(BarCutLength(MarkBar(member, member.Marks[0], 1.0), whole), 10.92, 1e-9);
+  for (const int unitsPerMetre : {1, 100, 1000}) {
+    SCOPED_TRACE(unitsPerMetre);
+    const Model scaled =
+        Frame({0.0, 5.25, 10.5}, {0.5, 0.5, 0.5}, {{0.22, 0.5}, {0.22, 0.5}}, 0.04,
+              {BarRunOf(1, 1, D16, 1, 0.0, 2, 1.0), BarRunOf(3, 1, D16, 1, 0.0, 2, 1.0)}, unitsPerMetre);
+    const std::vector<MeasuredLine> lines = MeasuredLines(scaled, 11.7);
+    EXPECT_GE(LinesOfKind(lines, 1), 3) << "the top pair lapped";
+    EXPECT_EQ(LinesOfKind(lines, 4), 1) << "the bottom pair whole";
+    for (const MeasuredLine& line : lines) {
+      EXPECT_NEAR(line.writer, line.scheduled.TotalLength, 1e-6) << "kind " << line.line.Kind;
+      EXPECT_LE(line.scheduled.TotalLength, 11.7 + 1e-9) << "kind " << line.line.Kind;
+      if (line.line.Kind == 4) {
+        EXPECT_NEAR(line.scheduled.TotalLength, 10.92, 1e-9);
+      }
+      if (line.line.Kind == 1 && line.line.StartPos == 0 && line.line.StartSpan == 1) {
+        EXPECT_NEAR(line.scheduled.StartLeg, 0.42, 1e-9);
+      }
+    }
+  }
+}
+
+// Two spans of 5 m, 22 x 60 then 30 x 45 with flush tops (the soffit steps 15 cm), on columns 0.65 m
+// along the beam, covers 60 mm; a bottom pair of 16 in span 1, of 18 in span 2, a top pair of 14 over
+// both. Neither bottom pair runs on: span 2's is the shallower but span 1 is narrower.
+// By hand the 18 mm bars need 50 d = 0.90 m; the column holds them 0.65 - 0.06 = 0.59 m from its
+// near face to the cover inside its far face, and they are bent up 0.90 - 0.59 = 0.31 m (more than
+// 10 d, less than the 0.45 - 2 x 0.06 = 0.33 m of room). The schedule cuts them 0.325 - 0.06 =
+// 0.265 m past the column's centre line, 5 m, 0.265 m into the end column and the leg: 5.84 m,
+// and 0.325 + 0.265 + 0.31 = 0.90 m of it held in the stepped column. The 16 mm bars need 0.80 m:
+// 0.59 m and a leg of 0.21 m; 0.265 + 5 + 0.265 + 0.21 = 5.74 m.
+TEST(BarCutLengths, WhereTheSoffitStepsTheDrawingHoldsTheAnchorageArrangeCounted) {
+  const Model model = Frame({0.0, 5.0, 10.0}, {0.65, 0.65, 0.65}, {{0.22, 0.6}, {0.3, 0.45}}, 0.06,
+                            {BarRunOf(1, 1, D16, 1, 0.0, 1, 1.0), BarRunOf(1, 1, D18, 2, 0.0, 2, 1.0),
+                             BarRunOf(3, 1, D14, 1, 0.0, 2, 1.0)});
+  const Model decided = qvtest::Decided(model, 11.7);
+  EXPECT_TRUE(decided.DetailingMembers[1].Decisions->ShortAnchorages.empty());
+  const std::vector<MeasuredLine> lines = MeasuredLines(model, 11.7);
+  int bottom = 0;
+  for (const MeasuredLine& line : lines) {
+    EXPECT_NEAR(line.writer, line.scheduled.TotalLength, 1e-6) << "kind " << line.line.Kind;
+    if (line.line.Kind != 4) continue;
+    ++bottom;
+    const bool span2 = line.line.StartSpan == 2;
+    const double leg = span2 ? 0.31 : 0.21;
+    EXPECT_NEAR(span2 ? line.scheduled.StartLeg : line.scheduled.EndLeg, leg, 1e-9);
+    EXPECT_NEAR(span2 ? line.line.StartUp : line.line.EndUp, leg, 1e-9);
+    EXPECT_NEAR(line.scheduled.TotalLength, 5.0 + 2 * 0.265 + leg, 1e-9);
+    // Held in the stepped column from its near face: half its width, the run past its centre line
+    // and the leg.
+    EXPECT_NEAR(0.325 + 0.265 + leg, span2 ? 0.90 : 0.80, 1e-9);
+  }
+  EXPECT_EQ(bottom, 2);
+}
+
+// Three spans of 6 m, 22 x 50, 30 x 50 and 22 x 50, on columns 0.4 m along the beam, covers 25 mm,
+// the code's least concrete 20 mm over a bar (and its diameter) and 15 mm over the 8 mm stirrups:
+// the bars that run through the inner columns are cranked across the plan where the width changes,
+// and a top corner pair of 16 mm is cranked where a 25 mm middle bar beside it in span 1 holds its
+// row at 25 + 12.5 = 37.5 mm below the top; in span 2 the pair stands at 15 + 8 + 8 = 31 mm. Bottom and top pairs over the whole
+// beam are longer than the stock and lapped; in every unit each line's cut length is the
+// schedule's, and no piece is longer than the stock.
+// By hand a corner pair's bars stand at their rows' edge on either side of an inner column, so they
+// move (0.30 - 0.22) / 2 = 0.04 m aside there, at 1 in 6: sqrt(0.24^2 + 0.04^2) - 0.24 = 3.31 mm.
+// A top piece from the end column into span 2 runs 0.2 - 0.025 = 0.175 m past the column's centre
+// line and turns down from its row, 37.5 mm below the top in span 1, to the bottom row of 20 mm
+// bars, 15 + 8 + 10 = 33 mm over the soffit: a leg of 0.4295 m; at column 2 it rises 6.5 mm to its
+// row in span 2 over the column's 0.4 m: sqrt(0.4^2 + 0.0065^2) - 0.4 = 0.053 mm; and it is
+// cranked across the plan there.
+TEST(BarCutLengths, EveryLineOfALappedBeamWithCranksIsCutAsTheWriterMeasuredIt) {
+  const std::vector<TBarRun> marks{BarRunOf(1, 1, D20, 1, 0.0, 3, 1.0), BarRunOf(3, 1, D16, 1, 0.0, 3, 1.0),
+                                   BarRunOf(3, 2, D25, 1, 0.7, 1, 1.0), BarRunOf(1, 2, D18, 2, 0.2, 2, 0.8)};
+  EXPECT_NEAR(CrankAddition(6 * 0.04, 0.04), 0.00331, 1e-5);
+  for (const int unitsPerMetre : {1, 100, 1000}) {
+    SCOPED_TRACE(unitsPerMetre);
+    const Model model = Frame({0.0, 6.0, 12.0, 18.0}, {0.4, 0.4, 0.4, 0.4}, {{0.22, 0.5}, {0.3, 0.5}, {0.22, 0.5}},
+                              0.025, marks, unitsPerMetre);
+    const std::vector<MeasuredLine> lines = MeasuredLines(model, 11.7);
+    EXPECT_GE(LinesOfKind(lines, 1), 3);
+    EXPECT_GE(LinesOfKind(lines, 4), 3);
+    int cranked = 0;
+    int handMeasured = 0;
+    for (const MeasuredLine& line : lines) {
+      EXPECT_NEAR(line.writer, line.scheduled.TotalLength, 1e-6)
+          << "kind " << line.line.Kind << " spans " << line.line.StartSpan << ".." << line.line.EndSpan;
+      EXPECT_LE(line.scheduled.TotalLength, 11.7 + 1e-9);
+      cranked += line.scheduled.Crank != 0 ? 1 : 0;
+      if (line.line.Kind == 1 && line.line.StartSpan == 1 && line.line.StartPos == 0 && line.line.EndSpan == 2) {
+        const double cranks = CrankAddition(0.4, 0.0065) + CrankAddition(0.24, 0.04);
+        EXPECT_NEAR(line.scheduled.StartLeg, 0.4295, 1e-9);
+        EXPECT_NEAR(line.scheduled.TotalLength, 6.0 + line.line.EndPos + 0.175 + 0.4295 + cranks, 1e-9);
+        ++handMeasured;
+      }
+    }
+    EXPECT_GT(cranked, 0);
+    EXPECT_GT(handMeasured, 0);
+  }
+}
+
+// A beam whose design gives no covers is measured at the fixed cover: 50 mm inside the far face,
+// a top leg 100 mm short of the depth, as before.
+TEST(BarCutLengths, WithoutCoversTheBarsEndAtTheFixedCover) {
+  Model model = Frame({0.0, 5.25, 10.5}, {0.5, 0.5, 0.5}, {{0.22, 0.5}, {0.22, 0.5}}, 0.0,
+                      {BarRunOf(1, 1, D16, 1, 0.0, 2, 1.0), BarRunOf(3, 1, D16, 1, 0.0, 2, 1.0)});
+  const std::vector<MeasuredLine> lines = MeasuredLines(model, 11.7);
+  ASSERT_EQ(lines.size(), 2u) << "11.70 m: within the stock";
+  for (const MeasuredLine& line : lines) {
+    EXPECT_NEAR(line.writer, line.scheduled.TotalLength, 1e-6);
+    EXPECT_NEAR(line.scheduled.TotalLength, line.line.Kind == 1 ? 11.70 : 10.90, 1e-9);
+  }
+  EXPECT_NEAR(FixedBarEndCover, 0.05, 0);
+}
+
+}  // namespace
