@@ -210,8 +210,10 @@ class Check {
       if (!Within(key, k, 3, l.Mark, 1, Marks())) break;
       // The bars of a line are some of its mark's, each at a place of the mark's row: 1, 2, ... from
       // its left end, -1, -2, ... from its right, 0 the middle; one place a bar, none twice.
-      const double bars = own_ ? std::max<int>(m_.Marks[static_cast<std::size_t>(l.Mark - 1)].BarCount, 2) : 255;
-      if (!Within(key, k, 4, l.Count, 0, bars) || !piece(key, k, 5, l.Piece)) break;
+      // A line of no bars is only a mark's without a count of its own.
+      const int own = own_ ? m_.Marks[static_cast<std::size_t>(l.Mark - 1)].BarCount : 0;
+      const double bars = own_ ? std::max(own, 2) : 255;
+      if (!Within(key, k, 4, l.Count, own > 0 ? 1 : 0, bars) || !piece(key, k, 5, l.Piece)) break;
       bool twice = false;
       for (std::size_t p = 0; p < l.Places.size() && !misfit_; ++p) {
         Within(key, k, 12 + static_cast<int>(p), l.Places[p], -(bars + 1), bars + 1);
@@ -277,7 +279,7 @@ class Check {
     for (std::size_t j = 0; j < st.depth.size() && !misfit_; ++j) {
       Within(SegmentKey, j, 3, st.depth[j], 0.0, extent);
       Within(SegmentKey, j, 4, j < st.width.size() ? st.width[j] : 0.0, 0.0, extent);
-      Within(SegmentKey, j, 6, j < st.skew.size() ? st.skew[j] : 0.0, 0.0, MostSkew + 1e-6);
+      Within(SegmentKey, j, 6, j < st.skew.size() ? st.skew[j] : 0.0, 0.0, MostSkew + 1e-9);
     }
     // The beams meeting the column: no larger than ten times its own extent, each side's cover
     // within that side's depth.
@@ -304,7 +306,7 @@ class Check {
       const double round = own_ && c.Diameter > 0 ? std::floor(Perimeter() / u_ * 1000.0 / c.Diameter) : Largest;
       const double fraction = 1.0 + 1e-9;
       if (!Within(key, k, 3, c.Form, 0, 2) || !Within(key, k, 4, c.Kind, 0, 4) ||
-          !Within(key, k, 6, c.Diameter, 1e-9, MostDiameter) || !Within(key, k, 5, c.Count, 0, round) ||
+          !Within(key, k, 6, c.Diameter, 1e-9, MostDiameter) || !Within(key, k, 5, c.Count, 1, round) ||
           !Within(key, k, 7, c.StartSpan, 1, Spans()) || !Within(key, k, 8, c.StartFraction, 0.0, fraction) ||
           !Within(key, k, 9, c.EndSpan, c.StartSpan, Spans()) ||
           !Within(key, k, 10, c.EndFraction, c.EndSpan == c.StartSpan ? c.StartFraction : 0.0, fraction)) {

@@ -481,6 +481,16 @@ std::string NumberWord(double value) {
   return std::string(text, written.ptr);
 }
 
+// A bound as the engineer reads it: to six decimals, trailing zeros off (the tolerances added to it
+// are below that); a bound no building reaches in its shortest exact form.
+std::string BoundWord(double value) {
+  if (!(std::fabs(value) < 1e9)) return NumberWord(value);
+  std::string text = FixedText(value, 6);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text == "-0" ? "0" : text;
+}
+
 // What is wrong, in the engineer's language.
 std::string MisfitText(const DecisionMisfit& misfit, const TDetailingMember& member, int record) {
   const std::string name = Tcvn3ToUtf8(member.Name.view());
@@ -500,7 +510,7 @@ std::string MisfitText(const DecisionMisfit& misfit, const TDetailingMember& mem
     case DecisionMisfit::Kind::Outside:
     default:
       return FormatText(TextId::DecisionFieldOutside, {std::to_string(misfit.field), NumberWord(misfit.value),
-                                                       NumberWord(misfit.least), NumberWord(misfit.most)});
+                                                       BoundWord(misfit.least), BoundWord(misfit.most)});
   }
 }
 

@@ -146,6 +146,8 @@ double Of(const std::vector<double>& values, int oneBased) { return values[stati
 int LayerOf(const BeamBar& bar) { return bar.layer != 0 ? bar.layer : bar.top ? 3 : 1; }
 bool TopLayer(int layer) { return layer == 3 || layer == 4; }
 bool RowLayer(int layer) { return layer >= 1 && layer <= 4; }
+// The side bars' layer.
+constexpr int SideLayer = 5;
 bool InBeam(const BeamBarGeometry& beam, int j) { return j >= 1 && j <= static_cast<int>(beam.spanLengths.size()); }
 
 // The stretch of `bar` within span j, positions in the span.
@@ -196,12 +198,53 @@ bool StandsAtOwnLevel(const BeamBar& bar, const BeamBarGeometry& beam, int j) {
          std::fabs(Of(beam.spanDepths, m) - Of(beam.spanDepths, j)) <= SameLevel * beam.unitsPerMetre;
 }
 
+// Where in the depth a side bar written as a line of one bar stands: a lapped side bar is a chain
+// of such lines, each piece overlapping the one before it; the chains that run beside one another
+// stand a pair a level, in the lines' order, the levels spread evenly over the depth.
+double SideChainFraction(const BeamBar& bar, const BeamBarGeometry& beam) {
+  const BeamLine line(beam);
+  const double same = SamePlace * beam.unitsPerMetre;
+  struct Chain {
+    double from, to;
+  };
+  std::vector<Chain> chains;
+  int own = -1;
+  const BeamBar* previous = nullptr;
+  for (const BeamBar& piece : beam.rows) {
+    if (LayerOf(piece) != SideLayer || piece.count % 2 == 0) continue;
+    const double from = line.At(piece.startSpan, piece.startPos), to = line.At(piece.endSpan, piece.endPos);
+    const bool continues = previous != nullptr && from < line.At(previous->endSpan, previous->endPos) - same &&
+                           from > line.At(previous->startSpan, previous->startPos) + same;
+    if (continues) {
+      chains.back().to = std::max(chains.back().to, to);
+    } else {
+      chains.push_back({from, to});
+    }
+    const bool sameLine = piece.diameter == bar.diameter && piece.startSpan == bar.startSpan &&
+                          piece.endSpan == bar.endSpan && piece.startPos == bar.startPos && piece.endPos == bar.endPos;
+    if (&piece == &bar || (own < 0 && sameLine)) own = static_cast<int>(chains.size()) - 1;
+    previous = &piece;
+  }
+  if (own < 0) return 0.5;
+  int beside = 0, before = 0;
+  for (int c = 0; c < static_cast<int>(chains.size()); ++c) {
+    const Chain& mine = chains[static_cast<std::size_t>(own)];
+    const Chain& other = chains[static_cast<std::size_t>(c)];
+    if (!(other.from < mine.to - same && mine.from < other.to - same) && c != own) continue;
+    ++beside;
+    if (c < own) ++before;
+  }
+  const int levels = (beside + 1) / 2;
+  return static_cast<double>(before / 2 + 1) / (levels + 1);
+}
+
 // The depths below span j's top of the lines of `bar`: one for a row, one or two for side bars.
 std::vector<double> RowDepths(const BeamBar& bar, const BeamBarGeometry& beam, int j) {
   const double u = beam.unitsPerMetre;
   const double depth = Of(beam.spanDepths, j);
   const int layer = LayerOf(bar);
   if (!RowLayer(layer)) {
+    if (layer == SideLayer && bar.count % 2 == 1) return {depth * SideChainFraction(bar, beam)};
     if (bar.count == 2) return {depth / 2};
     if (bar.count == 4) return {depth / 3, depth * 2 / 3};
     return {};

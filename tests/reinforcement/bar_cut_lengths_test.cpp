@@ -141,7 +141,8 @@ TEST(BarCutLengths, WhereTheSoffitStepsTheDrawingHoldsTheAnchorageArrangeCounted
   EXPECT_EQ(bottom, 2);
 }
 
-// Three spans of 6 m, 22 x 50, 30 x 50 and 22 x 50, on columns 0.4 m along the beam, covers 25 mm,
+// Three spans of 6 m, 22 x 50, 30 x 50 and 22 x 50, on columns 0.4 m along the beam, covers 25 mm
+// (second rows of 14 mm over column 2 and of 16 mm at column 4 too),
 // the code's least concrete 20 mm over a bar (and its diameter) and 15 mm over the 8 mm stirrups:
 // the bars that run through the inner columns are cranked across the plan where the width changes,
 // and a top corner pair of 16 mm is cranked where a 25 mm middle bar beside it in span 1 holds its
@@ -157,7 +158,8 @@ TEST(BarCutLengths, WhereTheSoffitStepsTheDrawingHoldsTheAnchorageArrangeCounted
 // cranked across the plan there.
 TEST(BarCutLengths, EveryLineOfALappedBeamWithCranksIsCutAsTheWriterMeasuredIt) {
   const std::vector<TBarRun> marks{BarRunOf(1, 1, D20, 1, 0.0, 3, 1.0), BarRunOf(3, 1, D16, 1, 0.0, 3, 1.0),
-                                   BarRunOf(3, 2, D25, 1, 0.7, 1, 1.0), BarRunOf(1, 2, D18, 2, 0.2, 2, 0.8)};
+                                   BarRunOf(3, 2, D25, 1, 0.7, 1, 1.0), BarRunOf(1, 2, D18, 2, 0.2, 2, 0.8),
+                                   BarRunOf(4, 1, D14, 1, 0.7, 2, 0.3), BarRunOf(2, 1, D16, 3, 0.0, 3, 0.3)};
   EXPECT_NEAR(CrankAddition(6 * 0.04, 0.04), 0.00331, 1e-5);
   for (const int unitsPerMetre : {1, 100, 1000}) {
     SCOPED_TRACE(unitsPerMetre);
@@ -183,6 +185,34 @@ TEST(BarCutLengths, EveryLineOfALappedBeamWithCranksIsCutAsTheWriterMeasuredIt) 
     EXPECT_GT(cranked, 0);
     EXPECT_GT(handMeasured, 0);
   }
+}
+
+// Side bars run through a soffit step (80 then 70 cm deep, 7 m spans on 0.4 m columns, covers 40 mm)
+// and lapped: every line, the side bars' cranked pieces too, is cut as the writer measured it. By
+// hand the pair of 14 mm side bars stands at half the depth, 400 then 350 mm below the flush top:
+// each piece through the step is cranked 50 mm across the column, sqrt(0.4^2 + 0.05^2) - 0.4 =
+// 3.11 mm longer.
+TEST(BarCutLengths, LappedSideBarsThroughAStepAreCutAsTheWriterMeasuredThem) {
+  const Model model = Frame({0.0, 7.0, 14.0}, {0.4, 0.4, 0.4}, {{0.3, 0.8}, {0.3, 0.7}}, 0.04,
+                            {BarRunOf(1, 1, D20, 1, 0.0, 1, 1.0), BarRunOf(1, 1, D20, 2, 0.0, 2, 1.0),
+                             BarRunOf(3, 1, D16, 1, 0.0, 2, 1.0), BarRunOf(SideBarLayer, 1, D14, 1, 0.0, 2, 1.0, 2)});
+  const std::vector<MeasuredLine> lines = MeasuredLines(model, 11.7);
+  int side = 0;
+  for (const MeasuredLine& line : lines) {
+    EXPECT_NEAR(line.writer, line.scheduled.TotalLength, 1e-6)
+        << "kind " << line.line.Kind << " x" << line.line.Count << " spans " << line.line.StartSpan << ".."
+        << line.line.EndSpan;
+    EXPECT_LE(line.scheduled.TotalLength, 11.7 + 1e-9);
+    side += line.line.Kind == SideBarLayer ? 1 : 0;
+    if (line.line.Kind == SideBarLayer && line.line.StartSpan == 1 && line.line.EndSpan == 2) {
+      EXPECT_NEAR(std::fabs(line.scheduled.Crank), 0.05, 1e-9);
+      EXPECT_NEAR(line.scheduled.TotalLength,
+                  7.0 - line.line.StartPos + line.line.EndPos + (line.line.StartPos == 0 ? 0.2 - 0.04 : 0.0) +
+                      (std::fabs(line.line.EndPos - 7.0) < 1e-9 ? 0.2 - 0.04 : 0.0) + CrankAddition(0.4, 0.05),
+                  1e-9);
+    }
+  }
+  EXPECT_GE(side, 2);
 }
 
 // A beam whose design gives no covers is measured at the fixed cover: 50 mm inside the far face,
