@@ -161,6 +161,10 @@ struct TDrawingDecisions {
   // a column's one in `CoverTop`; none where the design settings give none.
   bool HasCovers = false;
   double CoverTop = 0.0, CoverBottom = 0.0;
+  // With them the least concrete the code asks (model units): over a main bar (at least the bar
+  // itself), and from a face to the stirrups' inside. 0 in decisions saved before these were kept,
+  // whose bars are placed by the design's covers alone.
+  double LeastOverBar = 0.0, LeastToStirrupInside = 0.0;
   // Beams: the lines drawn (BeamBars lapped where longer than the stock), what the laps could not
   // keep, and the places whose rows stand closer than the code allows at the covers.
   std::vector<TDecidedBeamLine> BeamLines;

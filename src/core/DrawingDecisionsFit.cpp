@@ -102,12 +102,15 @@ class Check {
   }
 
   // How the bars are drawn, where the drawing was decided in full: the stock length, and the covers
-  // the bars are placed by, within `depth` (model units).
+  // and least concrete the bars are placed by, within `depth` (model units).
   void Drawn(double depth) {
     if (!d_.Complete) return;
     Within(DrawnKey, 0, 3, d_.StockLength, 1e-9, LongestRun);
     Within(DrawnKey, 0, 6, d_.CoverTop, 0.0, depth);
     Within(DrawnKey, 0, 7, d_.CoverBottom, 0.0, depth);
+    // The least concrete, where the line gives it.
+    Within(DrawnKey, 0, 8, d_.LeastOverBar, 0.0, depth);
+    Within(DrawnKey, 0, 9, d_.LeastToStirrupInside, 0.0, depth);
   }
 
   // What the member was arranged from: a span line for each span and a support line for each

@@ -168,8 +168,9 @@ bool ReadArchAxes(Model& model, LineCursor& text, const std::string& path, Repor
 // then its beam bar lines (BTTHANH), short anchorages (BTNEO), a column's drawing direction
 // (BTHUONG), segments (BTDOAN), joints (BTGOI), axis label (BTTRUC) and links (BTDAIPHU). Then, in
 // decisions saved since the drawing was decided in full (files before hold none of these, and read
-// as they were): "BTVE n stock tight covers top bottom" (the stock length in metres, the tight
-// places, 1 and the covers or 0 0 0), a beam's drawn lines (BTDONG: mark, count, then the piece as
+// as they were): "BTVE n stock tight covers top bottom over inside" (the stock length in metres,
+// the tight places, 1 and the covers or 0 0 0, then the code's least concrete over a bar and to the
+// stirrups' inside, model units; files before these were kept end the line at the covers), a beam's drawn lines (BTDONG: mark, count, then the piece as
 // BTTHANH gives it, then the places of its bars in their row), what its laps could not keep
 // (BTNOIRA: mark, diameter, place, 1 too long, 2 its pair too tight, or 0), a column's bar lines (BTCOTTHEP: form, kind, count, diameter, start span and fraction, end span
 // and fraction, laps below and above, stop, leg, bend, 1 held by no beam or 0); and what the member
@@ -230,7 +231,8 @@ void AddDecisionLines(std::vector<std::string>& lines, int n, const TDrawingDeci
   }
   if (d.Complete) {
     lines.push_back(DrawnKey + head + " " + Exact(d.StockLength) + " " + std::to_string(d.TightPlaces) + " " +
-                    (d.HasCovers ? "1 " : "0 ") + Exact(d.CoverTop) + " " + Exact(d.CoverBottom));
+                    (d.HasCovers ? "1 " : "0 ") + Exact(d.CoverTop) + " " + Exact(d.CoverBottom) + " " +
+                    Exact(d.LeastOverBar) + " " + Exact(d.LeastToStirrupInside));
     for (const TDecidedBeamLine& l : d.BeamLines) {
       const TDecidedBeamBar& b = l.Piece;
       lines.push_back(BeamLineKey + head + " " + std::to_string(l.Mark) + " " + std::to_string(l.Count) + " " +
@@ -380,9 +382,15 @@ int ReadDecisionLines(const std::vector<std::string>& lines, int count,
       for (std::size_t k = 3; k < v.size(); ++k) t.Held.push_back(static_cast<int>(v[k]));
       d->TieLinks.push_back(std::move(t));
     } else if (key == DrawnKey) {
-      if (!numbers(5) || v.size() != 5 || d->Complete || !whole(v[1]) || v[1] < 0 || (v[2] != 0.0 && v[2] != 1.0) ||
-          !(v[0] > 0))
+      // The least concrete follows the covers (a line without it gives none).
+      if (!numbers(5) || (v.size() != 5 && v.size() != 7) || d->Complete || !whole(v[1]) || v[1] < 0 ||
+          (v[2] != 0.0 && v[2] != 1.0) || !(v[0] > 0))
         return lineNo;
+      if (v.size() == 7) {
+        if (!(v[5] >= 0.0) || !(v[6] >= 0.0)) return lineNo;
+        d->LeastOverBar = v[5];
+        d->LeastToStirrupInside = v[6];
+      }
       d->Complete = true;
       d->StockLength = v[0];
       d->TightPlaces = static_cast<int>(v[1]);

@@ -152,8 +152,29 @@ double SecondRowCentre(const BarCover& cover, double firstDiameter, double secon
          LeastClearSpacing(top, std::max(firstDiameter, secondDiameter)) + secondDiameter / 2;
 }
 
+namespace {
+
+// The covers to the bars' centres the settings `designs` give (see MemberCovers), without the
+// code's least; nothing when they give none.
+std::optional<MemberCovers> CoversOfDesigns(const std::vector<const TTKeBT*>& designs, bool beam) {
+  MemberCovers covers;
+  for (const TTKeBT* design : designs) {
+    covers.top = std::max(covers.top, design->Cover1);
+    covers.bottom = std::max(covers.bottom, design->Cover2);
+  }
+  if (!beam) covers.top = covers.bottom = std::max(covers.top, covers.bottom);
+  if (!(covers.top > 0.0) || !(covers.bottom > 0.0)) return std::nullopt;
+  return covers;
+}
+
+}  // namespace
+
 std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member) {
-  const std::vector<const TTKeBT*> designs = MemberDesigns(model, member);
+  return CoversOf(model, member, MemberDesigns(model, member));
+}
+
+std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member,
+                                     const std::vector<const TTKeBT*>& designs) {
   std::optional<MemberCovers> covers = CoversOfDesigns(designs, member.Kind == 1);
   if (!covers) return covers;
   // The stirrups of the settings and as laid (the editor may have changed them) and the deepest
@@ -170,17 +191,6 @@ std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember&
   const LeastConcrete least = LeastConcreteOf(member.Kind != 1, depth * toCm, stirrup / 10.0);
   covers->overBar = least.overBar / toCm;
   covers->toStirrupInside = least.toStirrupInside / toCm;
-  return covers;
-}
-
-std::optional<MemberCovers> CoversOfDesigns(const std::vector<const TTKeBT*>& designs, bool beam) {
-  MemberCovers covers;
-  for (const TTKeBT* design : designs) {
-    covers.top = std::max(covers.top, design->Cover1);
-    covers.bottom = std::max(covers.bottom, design->Cover2);
-  }
-  if (!beam) covers.top = covers.bottom = std::max(covers.top, covers.bottom);
-  if (!(covers.top > 0.0) || !(covers.bottom > 0.0)) return std::nullopt;
   return covers;
 }
 

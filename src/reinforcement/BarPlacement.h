@@ -120,8 +120,10 @@ struct MemberCovers {
   }
 };
 std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member);
-// The same from the member's design settings, as MemberDesigns (MemberMaterials.h) finds them.
-std::optional<MemberCovers> CoversOfDesigns(const std::vector<const TTKeBT*>& designs, bool beam);
+// The same from the member's design settings `designs`, as MemberDesigns (MemberMaterials.h) finds
+// them.
+std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member,
+                                     const std::vector<const TTKeBT*>& designs);
 
 // Where the design setting's cover was raised to lay a member's bars: per face (1 bottom, 2 top; a
 // column's 1) the setting's cover and the deepest that the centres of its outer bars stand,

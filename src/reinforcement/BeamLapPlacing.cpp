@@ -25,7 +25,7 @@ namespace {
 // two lines at one place a lap's pair: the clear distance between its places at least
 // LeastClearSpacing.
 bool RowHolds(const std::vector<FaceMark>& marks, const std::vector<FaceLine>& lines, std::size_t m, double x,
-              const BeamBarGeometry& beam, double coverMm) {
+              const BeamBarGeometry& beam, const BarCover& coverMm) {
   const double mm = 1000.0 / beam.unitsPerMetre;
   int span = 1;
   while (span < static_cast<int>(beam.spanLengths.size()) && x > Along(beam, span + 1, 0.0)) ++span;
@@ -58,9 +58,9 @@ bool RowHolds(const std::vector<FaceMark>& marks, const std::vector<FaceLine>& l
 // of the face starts or ends or a span starts.
 std::vector<std::pair<double, double>> Crowded(const std::vector<FaceMark>& marks, std::size_t m,
                                                const std::vector<int>& places, const BeamBarGeometry& beam,
-                                               double coverMm) {
+                                               const BarCover& coverMm) {
   std::vector<std::pair<double, double>> crowded;
-  if (coverMm <= 0 || places.empty()) return crowded;
+  if (coverMm.design <= 0 || places.empty()) return crowded;
   std::vector<FaceLine> lines;
   std::vector<double> cuts;
   for (const FaceMark& mark : marks) {
@@ -93,7 +93,7 @@ struct LapLayout {
 };
 
 LapLayout LayLaps(const std::vector<FaceMark>& marks, const std::vector<bool>& needs, int groups, double longestLap,
-                  const BeamBarGeometry& beam, double stockLength, double coverMm) {
+                  const BeamBarGeometry& beam, double stockLength, const BarCover& coverMm) {
   LapLayout layout;
   // Per mark and group: its bars in the group and their places.
   std::vector<std::vector<int>> inGroup(marks.size(), std::vector<int>(static_cast<std::size_t>(groups), 0));
@@ -148,7 +148,7 @@ LapLayout LayLaps(const std::vector<FaceMark>& marks, const std::vector<bool>& n
 }  // namespace
 
 std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const BeamBarGeometry& beam,
-                                    double stockLength, std::vector<LapProblem>& problems, double coverMm) {
+                                    double stockLength, std::vector<LapProblem>& problems, const BarCover& coverMm) {
   // The bars that need laps, dealt in turn into the groups.
   int lapped = 0;
   double longestLap = 0.0;
@@ -166,7 +166,7 @@ std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const Be
   for (int groups = lapped <= 1 ? 1 : lapped % 2 == 0 ? 2 : 3;; ++groups) {
     layout = LayLaps(marks, needs, groups, longestLap, beam, stockLength, coverMm);
     tight.clear();
-    if (coverMm > 0) {
+    if (coverMm.design > 0) {
       for (const auto& [at, m] : layout.laps) {
         // Along the whole lap: at its centre and just inside both its ends.
         const double reach = marks[m].lapLength / 2 * (1 - 1e-6);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "reinforcement/BarLaps.h"
+#include "reinforcement/BarPlacement.h"
 
 namespace quorvat {
 
@@ -47,13 +48,14 @@ struct LapProblem {
 // bars'). Marks within the stock stay whole. The bars of the marks that need laps are dealt in
 // turn into two groups (three when their number is odd), so that no group holds more than half of
 // them (a mark's bars in the order of their places); each group's laps stand at least LapStagger lap lengths from the laps of the groups before.
-// With the face's cover to its outer row's centres (`coverMm`, mm; 0 for none) each lap's row is
-// checked with the bars standing in it at the lap, a lap's two pieces a pair at their bar's place
-// (RowCentres): a lap is moved along its bar, within the lap zones, off the stretches where its
-// row (the face's bars standing there) cannot keep the clear spacing (LeastClearSpacing) beside
-// its group's pairs; where the laps as laid still leave a row that cannot, they are staggered into
-// more groups, up to one for every bar; a lap whose row still cannot is a problem (`tooTight`).
+// With the face's cover its outer row is placed by (`coverMm`, mm, with the code's least concrete:
+// OuterRowCentre, BarPlacement.h; none without a design cover) each lap's row is checked with the
+// bars standing in it at the lap, a lap's two pieces a pair at their bar's place (RowCentres): a lap
+// is moved along its bar, within the lap zones, off the stretches where its row (the face's bars
+// standing there) cannot keep the clear spacing (LeastClearSpacing) beside its group's pairs; where
+// the laps as laid still leave a row that cannot, they are staggered into more groups, up to one for
+// every bar; a lap whose row still cannot is a problem (`tooTight`).
 std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const BeamBarGeometry& beam,
-                                    double stockLength, std::vector<LapProblem>& problems, double coverMm = 0.0);
+                                    double stockLength, std::vector<LapProblem>& problems, const BarCover& coverMm = {});
 
 }  // namespace quorvat

@@ -123,13 +123,14 @@ std::vector<ColumnEntry> ColumnBarList(const TDetailingMember& member, const Col
 }
 
 // How far inside a column's faces the centres of its outer bars stand, `diameter` mm the largest
-// (in the unit of `unitsPerMetre`): where the drawings place them by the covers of its design
-// (`covers` in the model's unit, `modelPerMetre` of it to the metre; BarPlacement.h), or the fixed
+// (in the unit of `unitsPerMetre`): where the drawings place them by the covers of its design and
+// the code's least concrete (`covers` in the model's unit, `modelPerMetre` of it to the metre;
+// BarPlacement.h), or the fixed
 // inset without them.
 double ColumnInset(const std::optional<MemberCovers>& covers, double modelPerMetre, double diameter,
                    double unitsPerMetre) {
   if (!covers) return ColumnHeadCover * unitsPerMetre;
-  return OuterRowCentre(covers->top / modelPerMetre, diameter / 1000.0) * unitsPerMetre;
+  return OuterRowCentre(covers->Top().Scaled(1.0 / modelPerMetre), diameter / 1000.0) * unitsPerMetre;
 }
 
 // Every lap is the tension lap of the larger of the two bars lapped (a column's bars can be

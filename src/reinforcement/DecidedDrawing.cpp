@@ -46,9 +46,10 @@ std::vector<TDecidedBeamLine> LappedBeamLines(const TDetailingMember& member, co
   }
   std::vector<TDecidedBeamLine> lines;
   std::vector<LapProblem> problems;
-  // Each row's laps checked with the bars beside them, the outer rows at the design's covers.
-  const double toMm = 1000.0 / unitsPerMetre;
-  const double coverMm[3] = {covers ? covers->bottom * toMm : 0.0, covers ? covers->top * toMm : 0.0, 0.0};
+  // Each row's laps checked with the bars beside them, the outer rows where the covers and the
+  // code's least concrete place them.
+  const std::optional<MemberCovers> mm = covers ? std::optional(covers->Scaled(1000.0 / unitsPerMetre)) : std::nullopt;
+  const BarCover coverMm[3] = {mm ? mm->Bottom() : BarCover{}, mm ? mm->Top() : BarCover{}, BarCover{}};
   for (std::size_t f = 0; f < faces.size(); ++f) {
     for (const FaceLine& line : PlaceFaceLaps(faces[f], geometry, stockLength, problems, coverMm[f])) {
       const BeamBar& p = line.piece;
@@ -74,6 +75,8 @@ void DecideDrawnParts(const Model& model, const TDetailingMember& member, const 
   decided.HasCovers = values.covers.has_value();
   decided.CoverTop = values.covers ? values.covers->top : 0.0;
   decided.CoverBottom = values.covers ? values.covers->bottom : 0.0;
+  decided.LeastOverBar = values.covers ? values.covers->overBar : 0.0;
+  decided.LeastToStirrupInside = values.covers ? values.covers->toStirrupInside : 0.0;
   decided.BeamLines.clear();
   decided.LapNotes.clear();
   decided.ColumnLines.clear();
@@ -82,9 +85,8 @@ void DecideDrawnParts(const Model& model, const TDetailingMember& member, const 
     decided.BeamLines = LappedBeamLines(member, decided.BeamBars, lap, values.covers, stockLength * unitsPerMetre, unitsPerMetre,
                                         decided.LapNotes);
     if (values.covers) {
-      const double toCm = 100.0 / unitsPerMetre;
-      decided.TightPlaces = TightPlaces(member, {values.covers->top * toCm, values.covers->bottom * toCm},
-                                        ModelLengthUnit(model), &decided.LapNotes);
+      decided.TightPlaces = TightPlaces(member, values.covers->Scaled(100.0 / unitsPerMetre), ModelLengthUnit(model),
+                                        &decided.LapNotes);
     }
   } else {
     decided.ColumnLines = DecideColumnLines(member, decided.Stance, lap, values.covers, unitsPerMetre);

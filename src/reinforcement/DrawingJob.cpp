@@ -312,9 +312,10 @@ class JobWriter {
     if (!decided.HasCovers) return;
     std::string line = std::string(DrawingJobPlacementKeyword) + Real(decided.CoverTop / unitsPerMetre_, 4);
     if (member.Kind == BeamKind) line += Real(decided.CoverBottom / unitsPerMetre_, 4);
-    // The least concrete the code asks of the member's bars and stirrups (BarPlacement.h).
-    if (const std::optional<MemberCovers> covers = CoversOf(model_, member)) {
-      line += Real(covers->overBar / unitsPerMetre_, 4) + Real(covers->toStirrupInside / unitsPerMetre_, 4);
+    // The least concrete the code asks of the member's bars and stirrups (BarPlacement.h), as
+    // decided with the covers; none in decisions that kept none.
+    if (decided.LeastOverBar > 0.0 && decided.LeastToStirrupInside > 0.0) {
+      line += Real(decided.LeastOverBar / unitsPerMetre_, 4) + Real(decided.LeastToStirrupInside / unitsPerMetre_, 4);
     }
     Line(line);
     if (member.Kind != BeamKind || notes_ == nullptr || decided.TightPlaces == 0) return;

@@ -62,7 +62,7 @@ MemberDesignValues DesignValuesOf(const Model& model, const TDetailingMember& me
   const std::vector<const TTKeBT*> designs = MemberDesigns(model, member);
   MemberDesignValues values;
   values.lap = LapMaterialsOf(model, designs);
-  values.covers = CoversOfDesigns(designs, member.Kind == 1);
+  values.covers = CoversOf(model, member, designs);
   const auto& concrete = ConcreteLibraryForCode(model.ConcreteCode, model.ConcreteLibrary, model.ConcreteLibrary356);
   for (const TTKeBT* design : designs) {
     const KVatLieuBT* grade = FindConcreteGrade(concrete, design->Grade);

@@ -67,7 +67,7 @@ std::vector<SpanDemand> KeptDemands(const TDetailingMember& member) {
 // larger of 50 mm and the face's largest bar), spread evenly with their centres where the drawings
 // place them at `coverCm` (0: the fixed inset), each gap clear between its own two bars: the
 // corners' and the middle bars' diameters.
-int TightColumnFaces(const TDetailingMember& column, double coverCm, int lengthUnit) {
+int TightColumnFaces(const TDetailingMember& column, const BarCover& coverCm, int lengthUnit) {
   const double toCm = LengthUnitFactor(lengthUnit, LengthUnitCentimetre);
   int tight = 0;
   for (int s = 1; s <= column.SpanCount && s <= MaxDetailingSpans; ++s) {
@@ -148,8 +148,7 @@ MemberSteelCheck CheckMemberSteel(const Model& model, const TDetailingMember& me
     demands = KeptDemands(member);
     // The covers of the member's design settings, for the spacing of its rows.
     if (const std::optional<MemberCovers> covers = CoversOf(model, member)) {
-      const double toCm = LengthUnitFactor(lengthUnit, LengthUnitCentimetre);
-      coversCm = {covers->top * toCm, covers->bottom * toCm};
+      coversCm = covers->Scaled(LengthUnitFactor(lengthUnit, LengthUnitCentimetre));
     }
   } else if (beam && coversCm.top > 0.0 && coversCm.bottom > 0.0) {
     // The design's areas at the depth of the bars as they stand, as Arrange takes them.
@@ -164,7 +163,7 @@ MemberSteelCheck CheckMemberSteel(const Model& model, const TDetailingMember& me
       check.notes.push_back({ArrangementProblem::LayerTooTight, tight});
     }
   } else if (!beam) {
-    if (const int tight = TightColumnFaces(member, std::max(coversCm.top, coversCm.bottom), lengthUnit); tight > 0) {
+    if (const int tight = TightColumnFaces(member, {std::max(coversCm.top, coversCm.bottom), coversCm.overBar, coversCm.toStirrupInside}, lengthUnit); tight > 0) {
       check.notes.push_back({ArrangementProblem::LayerTooTight, tight});
     }
   }

@@ -96,6 +96,16 @@ class ArrangedPortal : public ::testing::Test {
     ASSERT_EQ(ArrangeReinforcement(model(), reporter), 3) << (reporter.messages.empty() ? "" : reporter.messages[0]);
   }
 
+  // Opens the side files `base`.dam as written and a .dnv of `dnv`, the model's decisions dropped
+  // first, as Open reads them.
+  void Reopen(const std::string& base, const std::vector<std::string>& dnv) {
+    ASSERT_TRUE(WriteTextLines(base + ".dnv", dnv));
+    for (TDetailingMember& m : model().DetailingMembers) m.Decisions.reset();
+    qvtest::RecordingReporter reporter;
+    ASSERT_TRUE(ReadDetailingSideFiles(model(), base, reporter)) << reporter.messages[0];
+    EXPECT_TRUE(reporter.messages.empty());
+  }
+
   qvtest::ArrangementModel f;
 };
 
@@ -178,14 +188,7 @@ TEST_F(ArrangedPortal, SideFilesKeepTheDecisionsAndAnEarlierVersionsMembersAreNa
   const std::vector<std::string> lines = DrawingElementLines(model());
   ASSERT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("BTCAUKIEN 3 ", 0) == 0; }));
   qvtest::WriteBytes(base + ".dam", DetailingMemberFileBytes(model()));
-  const auto reopen = [&](const std::vector<std::string>& dnv) {
-    ASSERT_TRUE(WriteTextLines(base + ".dnv", dnv));
-    for (TDetailingMember& m : model().DetailingMembers) m.Decisions.reset();
-    qvtest::RecordingReporter reporter;
-    ASSERT_TRUE(ReadDetailingSideFiles(model(), base, reporter)) << reporter.messages[0];
-    EXPECT_TRUE(reporter.messages.empty());
-  };
-  reopen(lines);
+  Reopen(base, lines);
   EXPECT_EQ(Job(model()), decided);
 
   // The same files as an earlier version wrote them.
@@ -193,7 +196,7 @@ TEST_F(ArrangedPortal, SideFilesKeepTheDecisionsAndAnEarlierVersionsMembersAreNa
   for (const std::string& line : lines) {
     if (line.rfind("BT", 0) != 0) earlier.push_back(line);
   }
-  reopen(earlier);
+  Reopen(base, earlier);
   const std::string marks = DetailingMemberFileBytes(model());
   qvtest::RecordingReporter reporter;
   EXPECT_EQ(ExportDrawings(model(), reporter, [](const RunRequest&) { return RunResult{}; }),
@@ -205,6 +208,41 @@ TEST_F(ArrangedPortal, SideFilesKeepTheDecisionsAndAnEarlierVersionsMembersAreNa
   }
   EXPECT_EQ(DetailingMemberFileBytes(model()), marks) << "bars and flags as they were";
   for (const TDetailingMember& m : model().DetailingMembers) EXPECT_FALSE(m.Decisions.has_value());
+}
+
+// The least concrete the code asks is decided with the covers and kept: the roof beam (22 x 50,
+// 8 mm stirrups, covers 25 mm) keeps 20 mm over a bar and 15 + 8 = 23 mm to the stirrups' inside,
+// in the decisions, the side files and the job's placement line. A decision line written before
+// these were kept (the covers alone) still reads, and its bars are placed by its covers alone.
+TEST_F(ArrangedPortal, TheLeastConcreteIsDecidedWithTheCoversAndKept) {
+  for (TTKeBT& design : model().ConcreteDesigns) design.Cover1 = design.Cover2 = 0.025;
+  for (TGraphLine& member : model().Members) member.DesignName = "BT1";
+  Arrange();
+  const TDrawingDecisions& decided = *model().DetailingMembers[1].Decisions;
+  ASSERT_TRUE(decided.HasCovers);
+  EXPECT_NEAR(decided.LeastOverBar, 0.020, 1e-12);
+  EXPECT_NEAR(decided.LeastToStirrupInside, 0.023, 1e-12);
+  const std::string job = Job(model());
+  EXPECT_NE(job.find("B1\r\n"), std::string::npos) << job;
+  EXPECT_NE(job.find("LOPBV    0.0250    0.0250    0.0200    0.0230\r\n"), std::string::npos) << job;
+
+  const std::string base = (qvtest::TestHome() / "least").string();
+  qvtest::WriteBytes(base + ".dam", DetailingMemberFileBytes(model()));
+  std::vector<std::string> lines = DrawingElementLines(model());
+  Reopen(base, lines);
+  EXPECT_EQ(model().DetailingMembers[1].Decisions->LeastOverBar, decided.LeastOverBar);
+  EXPECT_EQ(model().DetailingMembers[1].Decisions->LeastToStirrupInside, decided.LeastToStirrupInside);
+  EXPECT_EQ(Job(model()), job);
+
+  // The beam's drawing line as first written: the covers end it.
+  const auto drawn = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("BTVE 1 ", 0) == 0; });
+  ASSERT_NE(drawn, lines.end());
+  *drawn = drawn->substr(0, drawn->rfind(' ', drawn->rfind(' ') - 1));
+  Reopen(base, lines);
+  const TDrawingDecisions& earlier = *model().DetailingMembers[1].Decisions;
+  EXPECT_TRUE(earlier.Complete && earlier.HasCovers);
+  EXPECT_EQ(earlier.LeastOverBar + earlier.LeastToStirrupInside, 0.0);
+  EXPECT_NE(Job(model()).find("LOPBV    0.0250    0.0250\r\n"), std::string::npos);
 }
 
 // A decision line that reads as numbers but names what its member does not have (a mark, a span,

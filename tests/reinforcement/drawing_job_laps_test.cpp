@@ -19,6 +19,7 @@
 #include "drawgen/passes/BeamBarList.h"
 #include "drawgen/passes/BeamLaps.h"
 #include "reinforcement/BeamLapPlacing.h"
+#include "reinforcement/DecidedDrawing.h"
 #include "reinforcement/DrawingJob.h"
 #include "reinforcement/StockLengthSetting.h"
 #include "shell/Settings.h"
@@ -301,7 +302,7 @@ TEST(DrawingJobLaps, ARowsLapsAreCheckedAsPairsAndStaggeredWhereTheRowCannotHold
       bars += static_cast<int>(places.size());
     }
     std::vector<LapProblem> problems;
-    const std::vector<FaceLine> lines = PlaceFaceLaps(marks, geometry, 11.7, problems, 40.0);
+    const std::vector<FaceLine> lines = PlaceFaceLaps(marks, geometry, 11.7, problems, BarCover(40.0));
     int tight = 0;
     for (const LapProblem& p : problems) tight += p.tooTight ? 1 : 0;
     // Every piece after a bar's first starts a lap; each keeps its bar's places.
@@ -383,6 +384,35 @@ TEST(DrawingJobLaps, ALapGoesAlongItsBarToWhereItsRowHoldsThePairOrIsNamed) {
     } else {
       EXPECT_EQ(tight, static_cast<int>(laps.size())) << "every lap named";
     }
+  }
+}
+
+// A thin cover's laps are checked where the code's least concrete places the row, as Arrange
+// decides them. A beam of three 6 m spans, 50 deep, four 16 mm bottom bars over its 18 m (a corner
+// pair and a middle pair, 11.7 m stock: every bar lapped), design cover 25 mm to the bars' centres,
+// 8 mm stirrups. By hand the outer centres stand max(25, max(20, 16) + 8, 15 + 8 + 8) = 31 mm in
+// (by the design cover alone they would stand at 25). Four places (b - 62) / 3 apart, a lap's
+// pair 2 x 16 wide beside the next place: clear (b - 62) / 3 - 32, at least 25 at the bottom.
+// 225 wide: 22.3 mm, too tight (26.3 at 25 mm: it would pass by the design cover alone); 240
+// wide: 27.3 mm, every lap holds.
+TEST(DrawingJobLaps, AThinCoversLapsAreCheckedWhereTheCodesLeastConcretePlacesTheRow) {
+  for (const auto& [width, holds] : {std::pair{0.225, false}, std::pair{0.24, true}}) {
+    SCOPED_TRACE("width " + std::to_string(width));
+    Model model = Frame({0.0, 6.0, 12.0, 18.0}, {0.3, 0.3, 0.3, 0.3}, {{width, 0.5}, {width, 0.5}, {width, 0.5}},
+                        {BarRunOf(1, 1, D16, 1, 0.0, 3, 1.0), BarRunOf(1, 3, D16, 1, 0.0, 3, 1.0)});
+    for (TTKeBT& design : model.ConcreteDesigns) design.Cover1 = design.Cover2 = 0.025;
+    const StanceIndex index(model);
+    const TDrawingDecisions decided = DecideDrawing(model, model.DetailingMembers[1], index, 11.7);
+    ASSERT_TRUE(decided.HasCovers);
+    EXPECT_NEAR(decided.LeastOverBar, 0.020, 1e-9);
+    EXPECT_NEAR(decided.LeastToStirrupInside, 0.023, 1e-9);
+    // Every piece after a bar's first starts a lap.
+    int laps = 0;
+    for (const TDecidedBeamLine& line : decided.BeamLines) laps += line.Piece.StartSpan != 1 || line.Piece.StartPos != 0.0;
+    EXPECT_GE(laps, 2) << "every bar lapped";
+    const auto tight = std::count_if(decided.LapNotes.begin(), decided.LapNotes.end(),
+                                     [](const TDecidedLapNote& n) { return n.TooTight; });
+    EXPECT_EQ(tight, holds ? 0 : laps);
   }
 }
 
