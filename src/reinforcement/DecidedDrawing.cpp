@@ -119,12 +119,13 @@ std::vector<BeamBar> DecidedLineBars(const TDetailingMember& member, const TDraw
 
 BeamBarGeometry DecidedBarGeometry(const Model& model, const TDetailingMember& member,
                                    const TDrawingDecisions& decided) {
-  // The covers as the job gives them: the decided ones, with the least concrete of the design.
+  // The covers as the job gives them: the decided ones with the least concrete decided beside
+  // them (none in decisions that kept none, as the job then carries none).
   std::optional<MemberCovers> covers;
   if (decided.HasCovers) {
-    const std::optional<MemberCovers> design = CoversOf(model, member);
-    covers = MemberCovers{decided.CoverTop, decided.CoverBottom, design ? design->overBar : 0.0,
-                          design ? design->toStirrupInside : 0.0};
+    const bool least = decided.LeastOverBar > 0.0 && decided.LeastToStirrupInside > 0.0;
+    covers = MemberCovers{decided.CoverTop, decided.CoverBottom, least ? decided.LeastOverBar : 0.0,
+                          least ? decided.LeastToStirrupInside : 0.0};
   }
   BeamBarGeometry geometry = BarGeometry(member, UnitsPerMetreOf(model), covers);
   geometry.rows = DecidedLineBars(member, decided);
