@@ -319,19 +319,17 @@ double LevelCrankAllowance(const BeamBar& bar, const BeamBarGeometry& beam) {
 }
 
 // The centres of the bars of `bar` across span j's section at `x` along the beam, mm from the
-// beam's middle line: each at its place in its row among the lines that stand in the row there
-// (RowCentres), the outer bars where the covers put the row's outer bars.
+// beam's middle line: each at its place in its row among the lines that stand in the row there,
+// with the covers the corner bars at the span's side inset (RowCentresAtSide, SpanSideInset),
+// without them the outer bars at the fixed inset (RowCentres).
 std::vector<double> BarsAcross(const BeamBar& bar, const BeamBarGeometry& beam, const BeamLine& line, int j,
                                double x) {
   const double u = beam.unitsPerMetre;
   const int layer = LayerOf(bar);
   std::vector<RowLine> inRow;
-  double outerLargest = 0.0;
   int own = -1;
   const auto add = [&](const BeamBar& other) {
-    const int of = LayerOf(other);
-    if (of == (TopLayer(layer) ? 3 : 1)) outerLargest = std::max(outerLargest, other.diameter);
-    if (of != layer) return;
+    if (LayerOf(other) != layer) return;
     if (&other == &bar) own = static_cast<int>(inRow.size());
     inRow.push_back({other.places, other.diameter});
   };
@@ -351,15 +349,31 @@ std::vector<double> BarsAcross(const BeamBar& bar, const BeamBarGeometry& beam, 
     own = static_cast<int>(inRow.size()) - 1;
   }
   const double mmPerUnit = 1000.0 / u;
-  const double inset = beam.hasCovers
-                           ? OuterRowCentre(RowCover(beam, TopLayer(layer)), outerLargest / MmPerCm) / CmPerMetre * 1000.0
-                           : FixedRowInset;
   const double width = Of(beam.spanWidths, j) * mmPerUnit;
-  const std::vector<std::vector<double>> centres = RowCentres(width, inset, inRow);
+  const std::vector<std::vector<double>> centres = beam.hasCovers ? RowCentresAtSide(width, SpanSideInset(beam, j), inRow)
+                                                                  : RowCentres(width, FixedRowInset, inRow);
   std::vector<double> across;
   for (const double centre : centres[static_cast<std::size_t>(own)]) across.push_back(centre - width / 2);
   return across;
 }
+
+}  // namespace
+
+double SpanSideInset(const BeamBarGeometry& beam, int j) {
+  if (!beam.hasCovers || !InBeam(beam, j)) return 0.0;
+  const double same = SamePlace * beam.unitsPerMetre;
+  SideInset side;
+  for (const BeamBar& bar : beam.rows) {
+    const int layer = LayerOf(bar);
+    double from = 0.0, to = 0.0;
+    if ((layer != 1 && layer != 3) || !(bar.diameter > 0.0) || !WithinSpan(bar, beam, j, from, to)) continue;
+    if (to - from <= same || !StandsAtOwnLevel(bar, beam, j) || !StandsAtCorner(bar.places, bar.count)) continue;
+    side.Take(RowCover(beam, layer == 3), bar.diameter / MmPerCm);
+  }
+  return side.at * MmPerCm;
+}
+
+namespace {
 
 // What the cranks across the plan add where `bar` goes on through a support into a span of another
 // width: at each such support the most any of its bars moves aside.
