@@ -7,6 +7,8 @@
 #include <numbers>
 #include <vector>
 
+#include "core/LongestRun.h"
+
 namespace quorvat {
 
 namespace {
@@ -18,8 +20,6 @@ constexpr int MostLinkedBars = 255;
 constexpr double MostDiameter = 1000.0;
 // A column segment stands at most this far off square to the drawing's plane (degrees).
 constexpr double MostSkew = 45.0;
-// The longest length a building's member, bar or stock may have, metres.
-constexpr double LongestRun = 10000.0;
 
 class Check {
  public:
@@ -105,7 +105,7 @@ class Check {
   // and least concrete the bars are placed by, within `depth` (model units).
   void Drawn(double depth) {
     if (!d_.Complete) return;
-    Within(DrawnKey, 0, 3, d_.StockLength, 1e-9, LongestRun);
+    Within(DrawnKey, 0, 3, d_.StockLength, 1e-9, LongestBuildingRun);
     Within(DrawnKey, 0, 6, d_.CoverTop, 0.0, depth);
     Within(DrawnKey, 0, 7, d_.CoverBottom, 0.0, depth);
     // The least concrete, where the line gives it.
@@ -132,7 +132,7 @@ class Check {
     if (in.Materials.size() > static_cast<std::size_t>(MaxDetailingSpans)) {
       Needs(InputMaterialsKey, in.Materials.size(), MaxDetailingSpans);
     }
-    const double longest = LongestRun * u_;
+    const double longest = LongestBuildingRun * u_;
     for (std::size_t k = 0; k < in.Spans.size() && !misfit_; ++k) {
       int field = 3;
       for (const double size : {in.Spans[k].B, in.Spans[k].H, in.Spans[k].Length}) {

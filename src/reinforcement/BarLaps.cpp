@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "core/BeamBarEnd.h"
+#include "core/LongestRun.h"
 #include "reinforcement/BarPlacement.h"
 
 namespace quorvat {
@@ -35,8 +36,6 @@ constexpr LengthRule CompressionAnchorageRibbed{0.5, 8.0, 12.0, 0.2};
 constexpr LengthRule CompressionAnchoragePlain{0.8, 8.0, 15.0, 0.2};
 // Laps and lapped bar ends fall on a grid of 10 mm: this many steps to the metre.
 constexpr double GridSteps = 100.0;
-// The longest run of a bar along a beam that is cut into lapped pieces, metres.
-constexpr double LongestBarRun = 10000.0;
 // The least lapped piece, metres, and in laps.
 constexpr double LeastPieceMetres = 1.0;
 constexpr double LeastPieceLaps = 2.0;
@@ -481,7 +480,7 @@ LapSplit SplitBarAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, const L
   // A bar that is no length a beam has (a place not finite, or beyond any building) is not cut:
   // the search below steps along it on the 10 mm grid.
   if (!std::isfinite(first) || !std::isfinite(last) || !std::isfinite(lap) || !std::isfinite(rules.stockLength) ||
-      std::fabs(last - first) > LongestBarRun * u || lap > LongestBarRun * u) {
+      std::fabs(last - first) > LongestBuildingRun * u || lap > LongestBuildingRun * u) {
     split.pieces.push_back(bar);
     split.tooLong = true;
     return split;

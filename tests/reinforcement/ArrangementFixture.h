@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/ModelBuilder.h"
@@ -84,6 +85,43 @@ class ArrangementModel {
     bytes_[bytes_.size() - quorvat::FrameDesignRecordSize + offset] = static_cast<char>(value);
   }
   void WriteResults() { WriteBytes(quorvat::DesignResultFileName(model.ModelBaseName), bytes_); }
+
+  // A portal in the XZ plane, 6 m wide and 3.6 m high, designed with setting 1: columns C1 and C2
+  // 30 x 50 (members 1 and 3), the roof beam B1 22 x 50 (member 2), with their detailing members;
+  // sections D22X70 and C60X60 stand by for a test to change to. Design results as PortalResults.
+  void Portal() {
+    build_.Joint(1, 0, 0, 0);
+    build_.Joint(2, 0, 0, 3.6);
+    build_.Joint(3, 6, 0, 3.6);
+    build_.Joint(4, 6, 0, 0);
+    build_.Member(1, 1, 2);
+    build_.Member(2, 2, 3);
+    build_.Member(3, 4, 3);
+    for (const auto& [name, b, h] : {std::tuple{"C30X50", 0.3, 0.5}, std::tuple{"D22X50", 0.22, 0.5},
+                                     std::tuple{"D22X70", 0.22, 0.7}, std::tuple{"C60X60", 0.6, 0.6}}) {
+      quorvat::TTDThanh section;
+      section.Name = name;
+      section.Values[0] = b;
+      section.Values[1] = h;
+      model.Sections.Add(section);
+    }
+    model.Members[0].SectionName = model.Members[2].SectionName = "C30X50";
+    model.Members[1].SectionName = "D22X50";
+    PortalResults();
+    Detailing("B1", 1, {2, 3}, {{2}}, 0.22, 0.5).Supports[1].Position = 6.0;
+    Detailing("C1", 0, {1, 2}, {{1}}, 0.3, 0.5).Supports[1].Position = 3.6;
+    Detailing("C2", 0, {4, 3}, {{3}}, 0.3, 0.5).Supports[1].Position = 3.6;
+  }
+
+  // The portal's design results, written anew: the beam asks `bottom` cm² below and `top` above,
+  // each column 4 a face.
+  void PortalResults(double bottom = 3.0, double top = 5.0) {
+    bytes_.clear();
+    Record(1, 1, EvenStations(3.6, 3, 4.0, 4.0), quorvat::DesignKindColumn);
+    Record(2, 1, EvenStations(6.0, 4, bottom, top));
+    Record(3, 1, EvenStations(3.6, 3, 4.0, 4.0), quorvat::DesignKindColumn);
+    WriteResults();
+  }
 
   // A detailing member over the given supports (joint numbers) with its spans' model members.
   quorvat::TDetailingMember& Detailing(const std::string& name, int kind, const std::vector<int>& supports,

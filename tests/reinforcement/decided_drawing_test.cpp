@@ -52,38 +52,12 @@ std::string LineOf(const std::string& job, const std::string& name, std::size_t 
   return *(at + static_cast<std::ptrdiff_t>(after));
 }
 
-// A portal in the XZ plane, 6 m wide and 3.6 m high, arranged from design results: columns 30 x 50
-// (members 1 and 3, C1 and C2), the roof beam 22 x 50 (member 2, B1).
+// The portal (ArrangementModel::Portal), arranged from its design results.
 class ArrangedPortal : public ::testing::Test {
  protected:
   void SetUp() override {
     SwitchLanguage(LanguageEnglish);
-    qvtest::ModelBuilder build(f.model);
-    build.Joint(1, 0, 0, 0);
-    build.Joint(2, 0, 0, 3.6);
-    build.Joint(3, 6, 0, 3.6);
-    build.Joint(4, 6, 0, 0);
-    build.Member(1, 1, 2);
-    build.Member(2, 2, 3);
-    build.Member(3, 4, 3);
-    for (const auto& [name, b, h] : {std::tuple{"C30X50", 0.3, 0.5}, std::tuple{"D22X50", 0.22, 0.5},
-                                     std::tuple{"D22X70", 0.22, 0.7}}) {
-      TTDThanh section;
-      section.Name = name;
-      section.Values[0] = b;
-      section.Values[1] = h;
-      f.model.Sections.Add(section);
-    }
-    f.model.Members[0].SectionName = f.model.Members[2].SectionName = "C30X50";
-    f.model.Members[1].SectionName = "D22X50";
-    f.Record(1, 1, qvtest::EvenStations(3.6, 3, 4.0, 4.0), DesignKindColumn);
-    f.Record(2, 1, qvtest::EvenStations(6.0, 4, 3.0, 5.0));
-    f.Record(3, 1, qvtest::EvenStations(3.6, 3, 4.0, 4.0), DesignKindColumn);
-    f.WriteResults();
-    TDetailingMember& beam = f.Detailing("B1", 1, {2, 3}, {{2}}, 0.22, 0.5);
-    beam.Supports[1].Position = 6.0;
-    f.Detailing("C1", 0, {1, 2}, {{1}}, 0.3, 0.5).Supports[1].Position = 3.6;
-    f.Detailing("C2", 0, {4, 3}, {{3}}, 0.3, 0.5).Supports[1].Position = 3.6;
+    f.Portal();
     model().ModelFileName = model().ModelBaseName + ".qvm";
     model().WorkFolder = qvtest::TestHome().string();
     model().ProgramFolder = "/nowhere";

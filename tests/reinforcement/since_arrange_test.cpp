@@ -73,41 +73,13 @@ class ArrangedFrame : public ::testing::Test {
       steel.ShearStrength = r * 0.8;
       m.SteelLibrary.push_back(steel);
     }
-    qvtest::ModelBuilder build(m);
-    build.Joint(1, 0, 0, 0);
-    build.Joint(2, 0, 0, 3.6);
-    build.Joint(3, 6, 0, 3.6);
-    build.Joint(4, 6, 0, 0);
-    build.Member(1, 1, 2);
-    build.Member(2, 2, 3);
-    build.Member(3, 4, 3);
-    for (const auto& [name, b, h] : {std::tuple{"C30X50", 0.3, 0.5}, std::tuple{"D22X50", 0.22, 0.5},
-                                     std::tuple{"D22X70", 0.22, 0.7}, std::tuple{"C60X60", 0.6, 0.6}}) {
-      TTDThanh section;
-      section.Name = name;
-      section.Values[0] = b;
-      section.Values[1] = h;
-      m.Sections.Add(section);
-    }
+    F().Portal();
     for (TGraphLine& line : m.Members) line.DesignName = "BT1";
-    m.Members[0].SectionName = m.Members[2].SectionName = "C30X50";
-    m.Members[1].SectionName = "D22X50";
-    WriteResults(1.0);
-    F().Detailing("B1", 1, {2, 3}, {{2}}, 0.22, 0.5).Supports[1].Position = 6.0;
-    F().Detailing("C1", 0, {1, 2}, {{1}}, 0.3, 0.5).Supports[1].Position = 3.6;
-    F().Detailing("C2", 0, {4, 3}, {{3}}, 0.3, 0.5).Supports[1].Position = 3.6;
   }
 
   // The design results with the beam's areas times `factor` (what analysing again after a change of
   // the loads gives).
-  void WriteResults(double factor) {
-    qvtest::ArrangementModel fresh;
-    fresh.Record(1, 1, qvtest::EvenStations(3.6, 3, 4.0, 4.0), DesignKindColumn);
-    fresh.Record(2, 1, qvtest::EvenStations(6.0, 4, 3.0 * factor, 5.0 * factor));
-    fresh.Record(3, 1, qvtest::EvenStations(3.6, 3, 4.0, 4.0), DesignKindColumn);
-    fresh.model.ModelBaseName = F().model.ModelBaseName;
-    fresh.WriteResults();
-  }
+  void WriteResults(double factor) { F().PortalResults(3.0 * factor, 5.0 * factor); }
 
   void Arrange() {
     qvtest::RecordingReporter reporter;
