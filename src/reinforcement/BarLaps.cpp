@@ -319,16 +319,20 @@ double LevelCrankAllowance(const BeamBar& bar, const BeamBarGeometry& beam) {
 
 // The centres of the bars of `bar` across span j's section at `x` along the beam, mm from the
 // beam's middle line: each at its place in its row among the lines that stand in the row there,
-// with the covers the corner bars at the span's side inset (RowCentresAtSide, SpanSideInset),
-// without them the outer bars at the fixed inset (RowCentres).
+// with the covers and the least concrete the corner bars at the span's side inset
+// (RowCentresAtSide, SpanSideInset); with the covers alone (decisions made before) the outer bars
+// as far in as the face's outer row, without them at the fixed inset (RowCentres).
 std::vector<double> BarsAcross(const BeamBar& bar, const BeamBarGeometry& beam, const BeamLine& line, int j,
                                double x) {
   const double u = beam.unitsPerMetre;
   const int layer = LayerOf(bar);
   std::vector<RowLine> inRow;
+  double outerLargest = 0.0;
   int own = -1;
   const auto add = [&](const BeamBar& other) {
-    if (LayerOf(other) != layer) return;
+    const int of = LayerOf(other);
+    if (of == (TopLayer(layer) ? 3 : 1)) outerLargest = std::max(outerLargest, other.diameter);
+    if (of != layer) return;
     if (&other == &bar) own = static_cast<int>(inRow.size());
     inRow.push_back({other.places, other.diameter});
   };
@@ -349,8 +353,16 @@ std::vector<double> BarsAcross(const BeamBar& bar, const BeamBarGeometry& beam, 
   }
   const double mmPerUnit = 1000.0 / u;
   const double width = Of(beam.spanWidths, j) * mmPerUnit;
-  const std::vector<std::vector<double>> centres = beam.hasCovers ? RowCentresAtSide(width, SpanSideInset(beam, j), inRow)
-                                                                  : RowCentres(width, FixedRowInset, inRow);
+  if (CornersAtSideInset(beam)) {
+    const std::vector<std::vector<double>> centres = RowCentresAtSide(width, SpanSideInset(beam, j), inRow);
+    std::vector<double> across;
+    for (const double centre : centres[static_cast<std::size_t>(own)]) across.push_back(centre - width / 2);
+    return across;
+  }
+  const double inset = beam.hasCovers
+                           ? OuterRowCentre(RowCover(beam, TopLayer(layer)), outerLargest / MmPerCm) / CmPerMetre * 1000.0
+                           : FixedRowInset;
+  const std::vector<std::vector<double>> centres = RowCentres(width, inset, inRow);
   std::vector<double> across;
   for (const double centre : centres[static_cast<std::size_t>(own)]) across.push_back(centre - width / 2);
   return across;
@@ -359,7 +371,7 @@ std::vector<double> BarsAcross(const BeamBar& bar, const BeamBarGeometry& beam, 
 }  // namespace
 
 double SpanSideInset(const BeamBarGeometry& beam, int j) {
-  if (!beam.hasCovers || !InBeam(beam, j)) return 0.0;
+  if (!CornersAtSideInset(beam) || !InBeam(beam, j)) return 0.0;
   const double same = SamePlace * beam.unitsPerMetre;
   SideInset side;
   for (const BeamBar& bar : beam.rows) {

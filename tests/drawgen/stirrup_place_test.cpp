@@ -36,11 +36,11 @@ void AddStirrups(dam_l_t& b, int span) {
 // By hand: a row's centres stand at max(cover, 1.5 d) of its largest bar at each place (a job that
 // gives the code's least concrete: also max(20, d) + d / 2 and 15 + 8 + d / 2), that bar half its
 // diameter nearer the face; the stirrup's line is the nearest such face less half the 8 mm
-// stirrup. Its sides touch every row's corner bars, which stand at the span's side inset: the
-// largest over the top's and bottom's corner bars (here every line: they give no places) of the
-// row's centre less half the bar, max(cover - d / 2, d) (with the code's least also 20 and 23). A
-// 6 m span, 30 x 60: top bars of `ends` mm over its first and last 2 m, `middle` mm between,
-// bottom bars `bottom` mm throughout.
+// stirrup. With the code's least its sides touch every row's corner bars, which stand at the span's
+// side inset: the largest over the top's and bottom's corner bars (here every line: they give no
+// places) of max(cover - d / 2, max(20, d), 23); an older job's sides stand as far in as the nearer
+// of the two faces'. A 6 m span, 30 x 60: top bars of `ends` mm over its first and last 2 m,
+// `middle` mm between, bottom bars `bottom` mm throughout.
 TEST(StirrupPlace, TheStirrupTouchesTheBarsThatComeNearestEachFace) {
   struct Case {
     const char* what;
@@ -48,18 +48,19 @@ TEST(StirrupPlace, TheStirrupTouchesTheBarsThatComeNearestEachFace) {
     int ends, middle, bottom;
     double top, under, side;  // mm from the faces to the stirrup's line
   } const cases[] = {
-      // top: 40 - 12.5 = 27.5 (25), 30 (20): 27.5 - 4; bottom 40 - 11 = 29 - 4. Sides: the 20 mm
-      // corners ask 30 (the 25s 27.5, the 22s 29): 30 - 4.
-      {"40 mm, 25 and 20 on top, 22 below", 0.04, 0, 0, 25, 20, 22, 23.5, 25.0, 26.0},
-      // 32 mm bars stand at 48 and come to 32; the 20 mm bars at 40 come to 30, nearer. Sides:
-      // the 32s ask 48 - 16 = 32, more than the 20s' 30 and the 22s' 29: 32 - 4.
-      {"32 mm bars over the supports", 0.04, 0, 0, 32, 20, 22, 26.0, 25.0, 28.0},
+      // top: 40 - 12.5 = 27.5 (25), 30 (20): 27.5 - 4; bottom 40 - 11 = 29 - 4.
+      {"40 mm, 25 and 20 on top, 22 below", 0.04, 0, 0, 25, 20, 22, 23.5, 25.0, 23.5},
+      // 32 mm bars stand at 48 and come to 32; the 20 mm bars at 40 come to 30, nearer.
+      {"32 mm bars over the supports", 0.04, 0, 0, 32, 20, 22, 26.0, 25.0, 25.0},
       // A thin cover in an older job: 20 mm bars at 30 come to 20, 16 mm bars at 25 come to 17.
-      // Sides: the 20s ask 20: 20 - 4.
-      {"25 mm cover", 0.025, 0, 0, 20, 20, 16, 16.0, 13.0, 16.0},
+      {"25 mm cover", 0.025, 0, 0, 20, 20, 16, 16.0, 13.0, 13.0},
       // The same with the code's least: 20 mm bars at 15 + 8 + 10 = 33, 16 mm at 31: every bar's
       // face 23 mm in, the stirrup's 15 mm.
       {"25 mm cover, the code's least", 0.025, 0.02, 0.023, 20, 20, 16, 19.0, 19.0, 19.0},
+      // With the code's least the rows stand as in the first two cases (40 and 48 govern), the
+      // sides at the corners' inset: the 20s ask 30 (25s 27.5, 22s 29): 30 - 4; the 32s ask 32.
+      {"40 mm and the code's least", 0.04, 0.02, 0.023, 25, 20, 22, 23.5, 25.0, 26.0},
+      {"32 mm bars and the code's least", 0.04, 0.02, 0.023, 32, 20, 22, 26.0, 25.0, 28.0},
   };
   for (const Case& c : cases) {
     drawgentest::TestBeam beam({{0.0, 6.0, 0.3, 0.3, 0.6}});
@@ -84,9 +85,8 @@ TEST(StirrupPlace, TheStirrupTouchesTheBarsThatComeNearestEachFace) {
 
 // A bar run on past a soffit step keeps its own span's level: it is none of the deeper span's
 // bottom row and does not move its stirrup. Span 2 (30 x 70) has 16 mm bottom bars (at 40, coming
-// to 32); a 25 mm bar of span 1 runs on into it (it would come to 27.5). The sides: the 16s ask
-// 40 - 8 = 32, the 20 mm top bars 30: 32 - 4 = 28. An older job's stirrup stands 25 mm in, cut
-// 50 mm short of each size.
+// to 32); a 25 mm bar of span 1 runs on into it (it would come to 27.5). An older job's stirrup
+// stands 25 mm in, cut 50 mm short of each size.
 TEST(StirrupPlace, ARunOnBarLeavesTheDeeperSpansStirrupAloneAndAnOlderJobKeepsTheFixedCover) {
   drawgentest::TestBeam beam({{0.0, 5.0, 0.3, 0.3, 0.5}, {5.0, 11.0, 0.3, 0.3, 0.7}});
   dam_l_t& b = beam.Beam();
@@ -98,7 +98,7 @@ TEST(StirrupPlace, ARunOnBarLeavesTheDeeperSpansStirrupAloneAndAnOlderJobKeepsTh
   const StirrupPlacement at = BeamStirrupPlace(b, 2, 8, BeamStirrupCover());
   EXPECT_NEAR(at.Bottom * 1000, 28.0, 1e-9);
   EXPECT_NEAR(at.Top * 1000, 26.0, 1e-9);
-  EXPECT_NEAR(at.Side * 1000, 28.0, 1e-9);
+  EXPECT_NEAR(at.Side * 1000, 26.0, 1e-9);
 
   b.Placement = {};
   const StirrupPlacement fixed = BeamStirrupPlace(b, 2, 8, BeamStirrupCover());

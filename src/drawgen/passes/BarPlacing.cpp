@@ -223,8 +223,10 @@ double BentLeg(const dam_l_t& b, const BarLine& bar, int j) {
   return bottomFromTop - fromTop;
 }
 
+bool CornersAtSideInset(const BarPlacementLine& placement) { return placement.Given && placement.LeastOverBar > 0; }
+
 double BeamSideInset(const dam_l_t& b, int j) {
-  if (!b.Placement.Given) return 0;
+  if (!CornersAtSideInset(b.Placement)) return 0;
   SideInset side;
   for (int n = 1; n <= b.BarCount; ++n) {
     const BarLine& bar = b.Bars[n];
@@ -249,6 +251,12 @@ SectionRows BeamSectionRows(const BeamCutSection& section) {
   rows.secondTop = SecondRowDepth(p, true, largest[TopRow], largest[SecondTopRow]) * mm;
   rows.bottom = OuterRowDepth(p, false, largest[BottomRow]) * mm;
   rows.secondBottom = SecondRowDepth(p, false, largest[BottomRow], largest[SecondBottomRow]) * mm;
+  if (!CornersAtSideInset(p)) {
+    // An older placement: each row's outer bars as far in as its face's outer row.
+    rows.topInset = rows.secondTopInset = rows.top;
+    rows.bottomInset = rows.secondBottomInset = rows.bottom;
+    return rows;
+  }
   rows.side = section.StirrupAt.Corners * mm;
   rows.topInset = rows.side + largest[TopRow] / 2;
   rows.secondTopInset = rows.side + largest[SecondTopRow] / 2;
@@ -303,6 +311,11 @@ StirrupPlacement BeamStirrupPlace(const dam_l_t& b, int j, int stirrupDiameter, 
   StirrupPlacement at;
   at.Top = StirrupLine(NearestBarFace(b, true, j), 0, stirrupDiameter, perMm);
   at.Bottom = StirrupLine(NearestBarFace(b, false, j), 0, stirrupDiameter, perMm);
+  if (!CornersAtSideInset(b.Placement)) {
+    // An older placement: the sides as far in as the nearer face's.
+    at.Side = std::min(at.Top, at.Bottom);
+    return at;
+  }
   // Its legs touch every row's corner bars, which stand at the span's side inset.
   at.Corners = BeamSideInset(b, j);
   at.Side = StirrupLine(at.Corners, 0, stirrupDiameter, perMm);

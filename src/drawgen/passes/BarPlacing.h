@@ -34,10 +34,16 @@ double BentLeg(const dam_l_t& b, const BarLine& bar, int j);
 // top bar's leg down as BentLeg gives it, any other bar's `up` as laid.
 BarEndOnSupport BeamBarEnd(const dam_l_t& b, const BarLine& bar, int j, double supportWidth, double up);
 
+// Whether a job's placement stands every row's corner bars of a beam span at one side inset, the
+// stirrup's legs against them all: a newer job's, which gives the least concrete. A placement
+// without it (a job written before) keeps each row's outer bars as far in from the sides as the
+// face's outer row from its face, the stirrup's sides as far in as the nearer face's.
+bool CornersAtSideInset(const BarPlacementLine& placement);
+
 // How far in from span j's sides (metres) the outer faces of every row's corner bars stand, with
-// the job's placement: the side inset (SideInset, reinforcement/BarPlacement.h) of the bar lines
+// the job's placement (CornersAtSideInset): the side inset (SideInset, reinforcement/BarPlacement.h) of the bar lines
 // that stand at a corner of the top or bottom outer row anywhere in the span at its own level
-// (a line without places at any), each by its face's cover; 0 without the placement.
+// (a line without places at any), each by its face's cover; 0 without such a placement.
 double BeamSideInset(const dam_l_t& b, int j);
 
 // Where the rows of a beam section stand, mm from its faces: the top and bottom outer rows' and

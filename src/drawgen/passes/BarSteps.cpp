@@ -57,9 +57,9 @@ RunOnPlace RunOnPlaceIn(const dam_l_t& b, const BarLine& bar, int j, double posi
   if (levels.empty() || below.empty()) return place;
   place.level = top - levels.front();
   const bool bottom = bar.Kind == BottomRow || bar.Kind == SecondBottomRow;
-  // With the placement its own span's corner bars stand at that span's side inset; an older
-  // job's as far in from the sides as the row from its face.
-  place.reach = b.Width[m] / 2 - (b.Placement.Given ? BeamSideInset(b, m) + bar.Diameter / 2000.0
+  // With a newer placement its own span's corner bars stand at that span's side inset; an older
+  // one's as far in from the sides as the row from its face.
+  place.reach = b.Width[m] / 2 - (CornersAtSideInset(b.Placement) ? BeamSideInset(b, m) + bar.Diameter / 2000.0
                                                     : bottom ? b.Depth[m] - below.front() : below.front());
   return place;
 }
@@ -102,12 +102,19 @@ std::vector<double> BarsAcross(const dam_l_t& b, const BarLine& bar, int j, doub
     own = lines.Count;
     if (!lines.Add(bar.Kind, {bar.Count, 0, bar.Diameter}, 0, 0, bar.Places)) return {};
   }
-  // With the placement the rows' corner bars stand at the span's side inset; an older job's bars
-  // 40 mm inside the faces (BeamSectionParts).
+  // With a newer placement the rows' corner bars stand at the span's side inset; with an older one
+  // the outer bars as far in as the face's outer row (by its largest bar there); an older job's
+  // bars 40 mm inside the faces (BeamSectionParts).
   const double width = b.Width[j] * 1000;
+  const bool top = bar.Kind == TopRow || bar.Kind == SecondTopRow;
+  double outerLargest = 0;
+  for (int i = 0; i < lines.Count; ++i) {
+    if (lines[i].Row == (top ? TopRow : BottomRow)) outerLargest = std::max(outerLargest, double(lines[i].Bars.Diameter));
+  }
   const std::vector<std::vector<double>> centres =
-      b.Placement.Given ? PlacedRowCentres(lines, bar.Kind, width, BeamSideInset(b, j) * 1000, true)
-                        : PlacedRowCentres(lines, bar.Kind, width, FixedRowInset, false);
+      CornersAtSideInset(b.Placement) ? PlacedRowCentres(lines, bar.Kind, width, BeamSideInset(b, j) * 1000, true)
+      : b.Placement.Given ? PlacedRowCentres(lines, bar.Kind, width, OuterRowDepth(b.Placement, top, outerLargest) * 1000, false)
+                          : PlacedRowCentres(lines, bar.Kind, width, FixedRowInset, false);
   std::vector<double> across;
   for (const double centre : centres[static_cast<std::size_t>(own)]) across.push_back((centre - width / 2) / 1000);
   return across;

@@ -318,7 +318,7 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
     sb2.x = right - rows.secondBottomInset * f.s;
   }
   // A newer job's rows stand as Arrange laid them, each bar at its place (a lap's two pieces
-  // side by side), with the placement their corner bars against the stirrup's legs; an older
+  // side by side), with a newer placement their corner bars against the stirrup's legs; an older
   // job's rows spread their bars evenly in the order of the job.
   const double sectionLeft = data.BeamSectionX[1];
   const double widthMm = (data.BeamSectionX[2] - sectionLeft) / f.s;
@@ -327,7 +327,7 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
     if (!RowPlaced(bars, row)) continue;
     const bool top = row == TopRowKind || row == SecondTopRowKind;
     placed[static_cast<std::size_t>(row)] =
-        section.Placement.Given ? PlacedRowCentres(bars, row, widthMm, rows.side, true)
+        CornersAtSideInset(section.Placement) ? PlacedRowCentres(bars, row, widthMm, rows.side, true)
                                 : PlacedRowCentres(bars, row, widthMm, ((top ? t1.x : b1.x) - sectionLeft) / f.s, false);
   }
   const auto placedDots = [&](int row, int i, double y, std::vector<Point2>& dots) {
