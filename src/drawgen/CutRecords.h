@@ -72,9 +72,11 @@ inline constexpr int32_t RunOnBarsRow = 6;
 struct RowBarLine {
   int32_t Row = 0;
   BarSlot Bars;
-  double Level = 0;  // run-on bars only
+  double Level = 0;  // run-on bars and a piece of a lapped side bar (its chain's level, metres below the top)
   double Reach = 0;  // run-on bars only
-  std::vector<int32_t> Places;  // where its bars stand in the row (BarLine::Places); none in older jobs
+  // Where its bars stand in the row (BarLine::Places; none in older jobs); a piece of a lapped side
+  // bar its face: 1 the left, -1 the right.
+  std::vector<int32_t> Places;
 };
 
 struct SectionBarLines {

@@ -905,60 +905,108 @@ TEST(BarPlaces, AThinCoverIsLaidAndDrawnWithTheCodesLeastConcrete) {
   ::unsetenv("QUORVAT_BATCH");
 }
 
-// Item: side bars along the elevation. A beam of four spans (7.5, 9, 8 and 7.5 m, 35 x 80, cover
-// 50 mm, 7 T/m) carries 10 mm side bars over its 32 m, lapped: they are drawn at mid-depth over
-// every span they run, and no bar line lies on the beam's top edge.
+// Item: side bars along the elevation. Beams of four spans, 35 x 80: 7.5, 9, 8 and 7.5 m at a
+// cover of 50 mm and 7 T/m, and 6.5 m each at 40 mm and 9 T/m, carry 10 mm side bars over their
+// length, lapped: they are drawn at mid-depth over every span they run, no bar line lies on the
+// beam's top edge, and every section keeps them there, one against each side, a section through a
+// side bar's lap its two pieces a pair at that bar's place.
 TEST(HeavyFrame, SideBarsAreDrawnAtTheirLevelOverEverySpan) {
   ::setenv("QUORVAT_BATCH", "1", 1);
   SwitchLanguage(LanguageEnglish);
-  const std::vector<double> xs{0, 7.5, 16.5, 24.5, 32};
-  std::vector<Joint> joints;
-  std::vector<Bar> bars;
-  for (int n = 0; n < 5; ++n) {
-    joints.push_back({n + 1, xs[static_cast<std::size_t>(n)], 0, 0});
-    joints.push_back({n + 6, xs[static_cast<std::size_t>(n)], 0, 4.2});
-    bars.push_back({n + 1, n + 1, n + 6});
-  }
-  for (int n = 0; n < 4; ++n) bars.push_back({n + 6, n + 6, n + 7});
-  std::string text = ModelFile("T,M", "PHANG", joints, bars, {{"C60X60", "CN,0.6,0.6"}, {"D35X80", "CN,0.35,0.8"}},
-                               {{"C60X60", Range(1, 5)}, {"D35X80", Range(6, 9)}}, Range(6, 9), Range(1, 5),
-                               Range(1, 5), 2.75e6, 2.5, 7.0, {{6, 2.0}}, {}, "16,32");
-  const std::string design = "ABV=0.04,0.04 MUY=0.05";
-  text.replace(text.find(design), design.size(), "ABV=0.05,0.05 MUY=0.05");
-  Frame frame("sidebars", text);
-  ASSERT_TRUE(frame.Open()) << frame.Messages();
-  frame.Detail("B1", 1, {6, 7, 8, 9});
-  frame.AnalyseAndArrange();
-  frame.Draw();
-  const drawgen::dam_l_t* beam = frame.Beam("B1");
-  ASSERT_NE(beam, nullptr);
-  int sides = 0;
-  for (int n = 1; n <= beam->BarCount; ++n) sides += beam->Bars[n].Kind == 5 ? 1 : 0;
-  EXPECT_GT(sides, 0) << "side bars";
-
-  const placed::Drawing d = placed::Read(frame.model.ModelBaseName + ".dxf");  // beams alone: one drawing
-  const double k = 25;  // drawing units per metre at the elevations' default 1:40
-  const double depth = 0.8 * k, x0 = beam->StartX[1] * k, x1 = beam->EndX[4] * k;
-  // The beam's top edge: the highest outline line over the first span.
-  const placed::Horizontal* top = nullptr;
-  for (const placed::Horizontal& e : d.edges) {
-    if (e.x2 - e.x1 < 2 * k || e.x1 > x0 + 0.5 * k || e.x2 < x0 + 7 * k) continue;
-    if (top == nullptr || e.y > top->y) top = &e;
-  }
-  ASSERT_NE(top, nullptr);
-  for (int s = 1; s <= 4; ++s) {
-    SCOPED_TRACE("span " + std::to_string(s));
-    const double from = beam->StartX[s] * k, to = beam->EndX[s] * k;
-    double covered = 0;
-    for (const placed::Horizontal& bar : d.bars) {
-      if (std::abs(top->y - bar.y - depth / 2) > 0.05) continue;
-      covered += std::max(0.0, std::min(bar.x2, to) - std::max(bar.x1, from));
+  struct Case {
+    const char* name;
+    std::vector<double> xs;
+    const char* cover;
+    double load;
+    const char* range;
+  };
+  int laps = 0;
+  for (const Case& c : {Case{"sidebars", {0, 7.5, 16.5, 24.5, 32}, "0.05", 7.0, "16,32"},
+                        Case{"sidebars2", {0, 6.5, 13, 19.5, 26}, "0.04", 9.0, "18,28"}}) {
+    SCOPED_TRACE(c.name);
+    const std::vector<double>& xs = c.xs;
+    std::vector<Joint> joints;
+    std::vector<Bar> bars;
+    for (int n = 0; n < 5; ++n) {
+      joints.push_back({n + 1, xs[static_cast<std::size_t>(n)], 0, 0});
+      joints.push_back({n + 6, xs[static_cast<std::size_t>(n)], 0, 4.2});
+      bars.push_back({n + 1, n + 1, n + 6});
     }
-    EXPECT_GE(covered, 0.9 * (to - from)) << "side bars along the span";
+    for (int n = 0; n < 4; ++n) bars.push_back({n + 6, n + 6, n + 7});
+    std::string text = ModelFile("T,M", "PHANG", joints, bars, {{"C60X60", "CN,0.6,0.6"}, {"D35X80", "CN,0.35,0.8"}},
+                                 {{"C60X60", Range(1, 5)}, {"D35X80", Range(6, 9)}}, Range(6, 9), Range(1, 5),
+                                 Range(1, 5), 2.75e6, 2.5, c.load, {{6, 2.0}}, {}, c.range);
+    const std::string design = "ABV=0.04,0.04 MUY=0.05";
+    text.replace(text.find(design), design.size(), std::string("ABV=") + c.cover + "," + c.cover + " MUY=0.05");
+    Frame frame(c.name, text);
+    ASSERT_TRUE(frame.Open()) << frame.Messages();
+    frame.Detail("B1", 1, {6, 7, 8, 9});
+    frame.AnalyseAndArrange();
+    frame.Draw();
+    const drawgen::dam_l_t* beam = frame.Beam("B1");
+    ASSERT_NE(beam, nullptr);
+    int sides = 0;
+    for (int n = 1; n <= beam->BarCount; ++n) sides += beam->Bars[n].Kind == 5 ? 1 : 0;
+    EXPECT_GT(sides, 0) << "side bars";
+
+    const placed::Drawing d = placed::Read(frame.model.ModelBaseName + ".dxf");  // beams alone: one drawing
+    const double k = 25;  // drawing units per metre at the elevations' default 1:40
+    const double depth = 0.8 * k, x0 = beam->StartX[1] * k, x1 = beam->EndX[4] * k;
+    // The beam's top edge: the highest outline line over the first span.
+    const placed::Horizontal* top = nullptr;
+    for (const placed::Horizontal& e : d.edges) {
+      if (e.x2 - e.x1 < 2 * k || e.x1 > x0 + 0.5 * k || e.x2 < x0 + 0.8 * (xs[1] - xs[0]) * k) continue;
+      if (top == nullptr || e.y > top->y) top = &e;
+    }
+    ASSERT_NE(top, nullptr);
+    for (int s = 1; s <= 4; ++s) {
+      SCOPED_TRACE("span " + std::to_string(s));
+      const double from = beam->StartX[s] * k, to = beam->EndX[s] * k;
+      double covered = 0;
+      for (const placed::Horizontal& bar : d.bars) {
+        if (std::abs(top->y - bar.y - depth / 2) > 0.05) continue;
+        covered += std::max(0.0, std::min(bar.x2, to) - std::max(bar.x1, from));
+      }
+      EXPECT_GE(covered, 0.9 * (to - from)) << "side bars along the span";
+    }
+    for (const placed::Horizontal& bar : d.bars) {
+      EXPECT_FALSE(std::abs(bar.y - top->y) < 1e-6 && bar.x1 >= x0 - 1 && bar.x2 <= x1 + 1)
+          << "a bar line on the top edge at x " << bar.x1 << " to " << bar.x2;
+    }
+
+    // The sections: the side bars (dots more than 150 mm from the top and the soffit).
+    constexpr double mm = 20.0;  // per drawing unit of the sections
+    int sections = 0;
+    for (const placed::Horizontal& outline : d.edges) {
+      if (std::abs(outline.x2 - outline.x1 - 350 / mm) > 1e-3) continue;
+      const bool soffit = std::any_of(d.edges.begin(), d.edges.end(), [&](const placed::Horizontal& e) {
+        return std::abs(e.x1 - outline.x1) < 1e-3 && std::abs(e.x2 - outline.x2) < 1e-3 &&
+               std::abs(outline.y - e.y - 800 / mm) < 1e-3;
+      });
+      if (!soffit) continue;
+      ++sections;
+      SCOPED_TRACE("section at x " + std::to_string(outline.x1));
+      std::array<std::vector<placed::Dot>, 2> faces;
+      for (const placed::Dot& dot : d.dots) {
+        if (dot.x < outline.x1 || dot.x > outline.x2 || dot.y > outline.y || dot.y < outline.y - 800 / mm) continue;
+        if ((outline.y - dot.y) * mm < 150 || (dot.y - (outline.y - 800 / mm)) * mm < 150) continue;  // the rows
+        faces[dot.x < (outline.x1 + outline.x2) / 2 ? 0 : 1].push_back(dot);
+      }
+      for (std::vector<placed::Dot>& face : faces) {
+        ASSERT_FALSE(face.empty()) << "a side bar on each side";
+        std::sort(face.begin(), face.end(), [](const placed::Dot& a, const placed::Dot& b) { return a.y > b.y; });
+        EXPECT_NEAR((outline.y - face.front().y) * mm, 400, 0.5) << "the side bar at mid-depth";
+        ASSERT_LE(face.size(), 2u) << "a side bar and the other piece of its lap";
+        if (face.size() == 2) {
+          ++laps;
+          EXPECT_NEAR(face[1].x, face[0].x, 1e-6) << "the lap's pieces against the stirrup's leg";
+          EXPECT_NEAR((face[0].y - face[1].y) * mm, (face[0].diameter + face[1].diameter) / 2 * mm, 0.5)
+              << "the lap's pieces touching";
+        }
+      }
+    }
+    EXPECT_GE(sections, 4);
   }
-  for (const placed::Horizontal& bar : d.bars) {
-    EXPECT_FALSE(std::abs(bar.y - top->y) < 1e-6 && bar.x1 >= x0 - 1 && bar.x2 <= x1 + 1)
-        << "a bar line on the top edge at x " << bar.x1 << " to " << bar.x2;
-  }
+  EXPECT_GE(laps, 1) << "a section through a side bar's lap";
   ::unsetenv("QUORVAT_BATCH");
 }

@@ -105,11 +105,9 @@ double NearestBarFace(const dam_l_t& b, bool top, int j) {
 double LineStart(const dam_l_t& b, const BarLine& bar) { return At(b, bar.StartSpan, bar.StartPos); }
 double LineEnd(const dam_l_t& b, const BarLine& bar) { return At(b, bar.EndSpan, bar.EndPos); }
 
-// The level below the top edge (metres, of a span `depth` deep) of a side bar written as a line of
-// one bar: a lapped side bar is a chain of such lines, each piece overlapping the one before it
-// in the job. The chains that run beside one another stand a pair a level, in job order, the
-// levels spread evenly over the depth as the lines of pairs stand (BarLevels).
-double SideChainLevel(const dam_l_t& b, const BarLine& bar, double depth) {
+}  // namespace
+
+SideChainPlace SideChainOf(const dam_l_t& b, const BarLine& bar, double depth) {
   struct Chain {
     double from, to;
   };
@@ -133,7 +131,7 @@ double SideChainLevel(const dam_l_t& b, const BarLine& bar, double depth) {
     }
     previous = &piece;
   }
-  if (own < 0) return depth / 2;
+  if (own < 0) return {depth / 2, false};
   // The chains beside this one, and its place among them.
   int beside = 0, before = 0;
   for (int c = 0; c < static_cast<int>(chains.size()); ++c) {
@@ -143,8 +141,10 @@ double SideChainLevel(const dam_l_t& b, const BarLine& bar, double depth) {
     if (c < own) ++before;
   }
   const int levels = (beside + 1) / 2;
-  return depth * (before / 2 + 1) / (levels + 1);
+  return {depth * (before / 2 + 1) / (levels + 1), before % 2 == 1};
 }
+
+namespace {
 
 // The largest of a column section's bars that stand at its outer line (mm).
 double LargestOuterBar(const ColumnCutSection& section) {
@@ -174,7 +174,7 @@ double SecondRowDepth(const BarPlacementLine& placement, bool top, double firstD
 }
 
 std::vector<double> BeamBarLevels(const dam_l_t& b, const BarLine& bar, int j) {
-  if (bar.Kind == SideBars && bar.Count % 2 == 1) return {SideChainLevel(b, bar, b.Depth[j])};
+  if (bar.Kind == SideBars && bar.Count % 2 == 1) return {SideChainOf(b, bar, b.Depth[j]).level};
   const bool rowKind = bar.Kind >= TopRow && bar.Kind <= BottomRow;
   double from = 0, to = 0;
   if (!b.Placement.Given || !rowKind) return BarLevels(bar.Kind, bar.Count, b.Depth[j]);

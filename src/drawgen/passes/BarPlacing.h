@@ -23,6 +23,18 @@ double SecondRowDepth(const BarPlacementLine& placement, bool top, double firstD
 // the face's two rows that run beside `bar` in span j; without it BarLevels' fixed levels.
 std::vector<double> BeamBarLevels(const dam_l_t& b, const BarLine& bar, int j);
 
+// Where a side bar written as a line of one bar stands in span j (`depth` deep, metres): a lapped
+// side bar is a chain of such lines, each piece overlapping the one before it in the job. The
+// chains that run beside one another stand a pair a level, the first of a pair at the left face
+// and the second at the right, in job order, the levels spread evenly over the depth as the lines
+// of pairs stand (BarLevels): `level` below the top edge. Both pieces of a chain where they
+// overlap (its lap) stand at its place.
+struct SideChainPlace {
+  double level = 0;
+  bool right = false;
+};
+SideChainPlace SideChainOf(const dam_l_t& b, const BarLine& bar, double depth);
+
 // How far inside a support's far face a beam bar ends, and the leg of a top bar bent down there
 // (metres, `bar` at a support of span j): with the placement the face's cover and a leg from the
 // bar's row down to the bottom outer row (its bars in span j where it passes them), without it the

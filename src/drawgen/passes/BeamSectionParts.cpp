@@ -341,9 +341,14 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
   RowPlaces secondTop({st1.x, secondTopY}, {st2.x, secondTopY}, countIn(SecondTopRowKind));
   RowPlaces secondBottom({sb1.x, secondBottomY}, {sb2.x, secondBottomY}, countIn(SecondBottomRowKind));
 
-  // Side bars in pairs, one pair a level, the levels spread evenly between the top and bottom rows;
-  // where the job places the bars, against the stirrup's legs as they are tied.
-  const int sidePairs = (countIn(SideBarsKind) + 1) / 2;
+  // Side bars in pairs, one pair a level, the levels spread evenly between the top and bottom rows
+  // (where the job places the bars, over the depth as the elevation stands them, against the
+  // stirrup's legs as they are tied). A piece of a lapped side bar stands at its chain's level and
+  // face (its Level and Places), the lap's two pieces a pair there.
+  const auto chainPiece = [](const RowBarLine& line) { return line.Row == SideBarsKind && line.Places.size() == 1; };
+  int sideCount = 0;
+  for (int i = 0; i < bars.Count; ++i) sideCount += bars[i].Row == SideBarsKind && !chainPiece(bars[i]) ? bars[i].Bars.Count : 0;
+  const int sidePairs = (sideCount + 1) / 2;
   double sideLeft = std::min(t1.x, b1.x);
   double sideRight = std::max(t2.x, b2.x);
   if (section.Placement.Given) {
@@ -355,11 +360,13 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
   }
   std::vector<Point2> sidePlaces;
   for (int p = 1; p <= sidePairs; ++p) {
-    const double y = t1.y - p * (t1.y - b1.y) / (sidePairs + 1);
+    const double y = section.Placement.Given ? top - p * (top - bottom) / (sidePairs + 1)
+                                             : t1.y - p * (t1.y - b1.y) / (sidePairs + 1);
     sidePlaces.push_back({sideLeft, y});
     sidePlaces.push_back({sideRight, y});
   }
   size_t nextSide = 0;
+  std::vector<Point2> chainDots;  // the pieces of lapped side bars placed so far
 
   int topLevel = 0;
   int bottomLevel = 0;
@@ -391,6 +398,21 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
         if (!placedDots(line.Row, i, secondBottomY, dots)) dots = secondBottom.Take(line.Bars.Count);
         break;
       case SideBarsKind:
+        if (chainPiece(line)) {
+          // Where a piece of its chain stands already (the lap), beside it below, touching.
+          const double x = line.Places.front() < 0 ? sideRight : sideLeft;
+          for (int n = 0; n < line.Bars.Count; ++n) {
+            double y = top - line.Level * 1000 * f.s;
+            const auto taken = [&] {
+              return std::any_of(chainDots.begin(), chainDots.end(),
+                                 [&](const Point2& p) { return std::abs(p.x - x) < 1e-6 && std::abs(p.y - y) < 1e-6; });
+            };
+            while (taken()) y -= line.Bars.Diameter * f.s;
+            chainDots.push_back({x, y});
+            dots.push_back({x, y});
+          }
+          break;
+        }
         for (int n = 0; n < line.Bars.Count && nextSide < sidePlaces.size(); ++n) {
           dots.push_back(sidePlaces[nextSide++]);
         }
