@@ -1,0 +1,76 @@
+// The sheets of ordinary frames, read back with an outside reader (ezdxf, tests/drawgen/
+// dxf_overlaps.py): nothing written over anything else (a cut label over a lap dimension, a mark
+// circle over a callout at a soffit step's section, a column callout's bar and tie circles over
+// each other). The frames are typed model files (frames/), analysed, arranged and drawn as an
+// engineer takes them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ModelFrame.h"
+#include "common/TestHome.h"
+
+using namespace quorvat;
+
+namespace {
+
+struct Member {
+  const char* name;
+  int kind;  // 1 a beam, 0 a column line
+  std::vector<int> members;
+};
+
+struct Case {
+  const char* model;
+  std::vector<Member> members;
+};
+
+TEST(FrameOverlaps, NothingOnTheSheetsOfOrdinaryFramesIsWrittenOverAnythingElse) {
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  SwitchLanguage(LanguageEnglish);
+  const Case cases[] = {
+      // Two storeys of a house: beams of two and three spans whose soffit steps, one-span beams
+      // across, a balcony; its corner and middle columns.
+      {"HS2H",
+       {{"CA1", 0, {1, 2}},
+        {"CA2", 0, {3, 4}},
+        {"CA3", 0, {5, 6}},
+        {"CB1", 0, {7, 8}},
+        {"CB2", 0, {9, 10}},
+        {"CB3", 0, {11, 12}},
+        {"DA-T1", 1, {13, 14, 15}},
+        {"DB-T1", 1, {16, 17, 18}},
+        {"DA-T2", 1, {22, 23}},
+        {"DB-T2", 1, {24, 25}},
+        {"D1-T1", 1, {19}},
+        {"D2-T1", 1, {20}},
+        {"D3-T1", 1, {21}},
+        {"D1-T2", 1, {26}},
+        {"D2-T2", 1, {27}},
+        {"D3-T2", 1, {28}}}},
+      // Four storeys of a plane frame with a short middle bay: beams of 18 m lapped, 30 x 70
+      // columns whose bar and tie callouts stand at every storey.
+      {"PK4",
+       {{"K1", 0, {1, 2, 3, 4}},
+        {"K2", 0, {5, 6, 7, 8}},
+        {"K3", 0, {9, 10, 11, 12}},
+        {"K4", 0, {13, 14, 15, 16}},
+        {"DK-T1", 1, {17, 18, 19}},
+        {"DK-T2", 1, {20, 21, 22}},
+        {"DK-T3", 1, {23, 24, 25}},
+        {"DK-T4", 1, {26, 27, 28}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    qvtest::Frame frame(c.model, qvtest::ReadBytes(std::string(QUORVAT_TEST_DATA_DIR) + "/frames/" + c.model + ".QVM"));
+    ASSERT_TRUE(frame.Open()) << frame.Messages();
+    for (const Member& m : c.members) frame.Detail(m.name, m.kind, m.members);
+    frame.AnalyseAndArrange();
+    frame.Draw();
+    for (const char* sheet : {"_dam.dxf", "_cot.dxf"}) EXPECT_EQ(frame.Overlaps(sheet), "") << sheet;
+  }
+  ::unsetenv("QUORVAT_BATCH");
+}
+
+}  // namespace
