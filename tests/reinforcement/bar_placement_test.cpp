@@ -292,6 +292,20 @@ TEST(BarPlacement, TheJobCarriesTheCoversAndExportNamesABeamTooTightAtThem) {
   for (const std::string& line : qvtest::JobLines(bare)) EXPECT_NE(line.rfind("LOPBV", 0), 0u) << line;
 }
 
+// The top row is checked at the side inset the bottom's corners ask: CoveredBeam's five 25 mm top
+// bars at 40 mm keep 30 mm clear over 25 mm bottom corners (27.5 both), but over 16 mm ones
+// (40 - 8 = 32) the top corners stand at 44.5: (300 - 89) / 4 - 25 = 27.75 mm, too tight in each
+// third of the span's top.
+TEST(BarPlacement, TheTopRowIsCheckedAtTheSideInsetTheBottomsCornersAsk) {
+  for (const int bottom : {D25, 6}) {
+    SCOPED_TRACE(bottom);
+    CoveredBeam beam(0.04);
+    TDetailingMember& member = beam.f.model.DetailingMembers[1];
+    member.Marks[0].DiameterIndex = static_cast<std::uint8_t>(bottom);
+    EXPECT_EQ(TightPlaces(member, {4.0, 4.0}, LengthUnitMetre), bottom == D25 ? 0 : 3);
+  }
+}
+
 // A lap whose pair its row cannot hold makes its place (span third and face) too tight, once: the
 // 300 mm top row of CoveredBeam holds its five 25 mm bars at 40 mm (0 places) and not at 50 mm
 // (its three thirds), a 5 m span: thirds at 0-1.67, 1.67-3.33, 3.33-5 m.
