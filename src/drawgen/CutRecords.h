@@ -32,12 +32,15 @@ struct BarPlacementLine {
 };
 
 // Where a beam section's stirrup stands: metres from its top, bottom and side faces to the
-// stirrup's line, round the bars as a newer job lays them; all 0 in an older job's section, whose
-// stirrup keeps the fixed cover.
+// stirrup's line, round the bars as a newer job lays them, and from the side faces to the outer
+// faces of every row's corner bars, the stirrup's inside (the span's side inset,
+// reinforcement/BarPlacement.h); all 0 in an older job's section, whose stirrup keeps the fixed
+// cover.
 struct StirrupPlacement {
   double Top = 0;
   double Bottom = 0;
   double Side = 0;
+  double Corners = 0;
 
   bool operator==(const StirrupPlacement&) const = default;
 };

@@ -10,4 +10,9 @@ namespace quorvat::drawgen {
 // reads as the number it stands for.
 std::string GeneralNumber(double value);
 
+// A bar `metres` long as a schedule gives it, cut to the millimetre: its length in millimetres
+// (11163.31 mm of a cranked bar as 11163), and the metres of `count` such bars (2 x 4303: 8.606).
+std::string WholeMillimetres(double metres);
+std::string CutMetres(int count, double metres);
+
 }  // namespace quorvat::drawgen

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -109,6 +110,12 @@ struct ArrangementWork {
   // the caller for a beam whose bottom bars must anchor where the soffit steps, kept over its start.
   int bottomLargestIndex = 0;
   int emptyThirds = 0;  // thirds for which no bars fit, in the member being arranged
+  // Beams: the side inset (cm, SideInset in BarPlacement.h) the face being laid is checked at at
+  // least: the one the other face's corner bars ask.
+  double sideInset = 0.0;
+  // Beams: the largest side inset (cm) a face's corner bars may ask, as the layout being tried
+  // allows; none (infinite) for the corner sizes a face would take by itself.
+  double cornerInsetLimit = std::numeric_limits<double>::infinity();
   std::vector<int> emptySegments;  // columns: the segments with a face for which no bars fit
   int tightPlaces = 0;  // places whose bars could only be laid closer than the code allows
   // Beams: the covers to the bars' centres the member was designed with (the largest of its

@@ -318,8 +318,10 @@ double LevelCrankAllowance(const BeamBar& bar, const BeamBarGeometry& beam) {
 }
 
 // The centres of the bars of `bar` across span j's section at `x` along the beam, mm from the
-// beam's middle line: each at its place in its row among the lines that stand in the row there
-// (RowCentres), the outer bars where the covers put the row's outer bars.
+// beam's middle line: each at its place in its row among the lines that stand in the row there,
+// with the covers and the least concrete the corner bars at the span's side inset
+// (RowCentresAtSide, SpanSideInset); with the covers alone (decisions made before) the outer bars
+// as far in as the face's outer row, without them at the fixed inset (RowCentres).
 std::vector<double> BarsAcross(const BeamBar& bar, const BeamBarGeometry& beam, const BeamLine& line, int j,
                                double x) {
   const double u = beam.unitsPerMetre;
@@ -350,15 +352,39 @@ std::vector<double> BarsAcross(const BeamBar& bar, const BeamBarGeometry& beam, 
     own = static_cast<int>(inRow.size()) - 1;
   }
   const double mmPerUnit = 1000.0 / u;
+  const double width = Of(beam.spanWidths, j) * mmPerUnit;
+  if (CornersAtSideInset(beam)) {
+    const std::vector<std::vector<double>> centres = RowCentresAtSide(width, SpanSideInset(beam, j), inRow);
+    std::vector<double> across;
+    for (const double centre : centres[static_cast<std::size_t>(own)]) across.push_back(centre - width / 2);
+    return across;
+  }
   const double inset = beam.hasCovers
                            ? OuterRowCentre(RowCover(beam, TopLayer(layer)), outerLargest / MmPerCm) / CmPerMetre * 1000.0
                            : FixedRowInset;
-  const double width = Of(beam.spanWidths, j) * mmPerUnit;
   const std::vector<std::vector<double>> centres = RowCentres(width, inset, inRow);
   std::vector<double> across;
   for (const double centre : centres[static_cast<std::size_t>(own)]) across.push_back(centre - width / 2);
   return across;
 }
+
+}  // namespace
+
+double SpanSideInset(const BeamBarGeometry& beam, int j) {
+  if (!CornersAtSideInset(beam) || !InBeam(beam, j)) return 0.0;
+  const double same = SamePlace * beam.unitsPerMetre;
+  SideInset side;
+  for (const BeamBar& bar : beam.rows) {
+    const int layer = LayerOf(bar);
+    double from = 0.0, to = 0.0;
+    if ((layer != 1 && layer != 3) || !(bar.diameter > 0.0) || !WithinSpan(bar, beam, j, from, to)) continue;
+    if (to - from <= same || !StandsAtOwnLevel(bar, beam, j) || !StandsAtCorner(bar.places, bar.count)) continue;
+    side.Take(RowCover(beam, layer == 3), bar.diameter / MmPerCm);
+  }
+  return side.at * MmPerCm;
+}
+
+namespace {
 
 // What the cranks across the plan add where `bar` goes on through a support into a span of another
 // width: at each such support the most any of its bars moves aside.

@@ -79,6 +79,16 @@ double BarCutLength(const BeamBar& bar, const BeamBarGeometry& beam);
 // None (a negative value) for side bars that stand at no level.
 double BarRowDepth(const BeamBar& bar, const BeamBarGeometry& beam, int j);
 
+// How far in from span j's sides (mm) the outer faces of every row's corner bars stand, as the
+// drawings place them: the side inset (SideInset, BarPlacement.h) of the lines of `beam.rows` that
+// stand at a corner of the top or bottom outer row anywhere in span j at its own level, by the
+// covers; 0 without the covers and the least concrete (CornersAtSideInset).
+double SpanSideInset(const BeamBarGeometry& beam, int j);
+
+// Whether the rows stand so: the covers and the code's least concrete given. Decisions made before
+// the least concrete was kept place each row's outer bars as far in as its face's outer row.
+inline bool CornersAtSideInset(const BeamBarGeometry& beam) { return beam.hasCovers && beam.leastOverBar > 0.0; }
+
 // The materials a lap length depends on: the design strengths of the main bars and of the
 // concrete in compression (any one unit, kG/cm² in the libraries), and whether the bars are plain.
 struct LapMaterials {

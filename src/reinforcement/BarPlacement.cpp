@@ -70,16 +70,26 @@ bool PlaceLeftOf(int a, int b) {
   return rank(a) < rank(b);
 }
 
-std::vector<std::vector<double>> RowCentres(double width, double edge, const std::vector<RowLine>& lines) {
+namespace {
+
+// A row's distinct places from left to right.
+std::vector<int> PlacesOf(const std::vector<RowLine>& lines) {
   std::vector<int> places;
   for (const RowLine& line : lines) places.insert(places.end(), line.places.begin(), line.places.end());
   std::sort(places.begin(), places.end(), PlaceLeftOf);
   places.erase(std::unique(places.begin(), places.end()), places.end());
+  return places;
+}
+
+// RowCentres with the outer places' centres `left` and `right` from the face's left side.
+std::vector<std::vector<double>> RowCentresBetween(double width, double left, double right,
+                                                   const std::vector<RowLine>& lines) {
+  const std::vector<int> places = PlacesOf(lines);
   const int n = static_cast<int>(places.size());
   const auto centre = [&](int place) {
-    if (n == 1) return place > 0 ? edge : place < 0 ? width - edge : width / 2;
+    if (n == 1) return place > 0 ? left : place < 0 ? right : width / 2;
     const auto at = std::find(places.begin(), places.end(), place) - places.begin();
-    return edge + static_cast<double>(at) * (width - 2 * edge) / (n - 1);
+    return left + static_cast<double>(at) * (right - left) / (n - 1);
   };
   // At each place the bars already standing there, the outermost's edge towards the middle.
   std::vector<double> reached(static_cast<std::size_t>(n), 0.0);
@@ -104,18 +114,47 @@ std::vector<std::vector<double>> RowCentres(double width, double edge, const std
   return centres;
 }
 
-double RowClearSpacing(double width, const std::vector<RowLine>& lines, const std::vector<std::vector<double>>& centres) {
-  struct Bar {
-    double centre, diameter;
-    int place;
+}  // namespace
+
+std::vector<std::vector<double>> RowCentres(double width, double edge, const std::vector<RowLine>& lines) {
+  return RowCentresBetween(width, edge, width - edge, lines);
+}
+
+std::vector<std::vector<double>> RowCentresAtSide(double width, double side, const std::vector<RowLine>& lines) {
+  // The diameter of the first line holding each outer place.
+  const std::vector<int> places = PlacesOf(lines);
+  const auto firstAt = [&lines](int place) {
+    for (const RowLine& line : lines) {
+      if (std::find(line.places.begin(), line.places.end(), place) != line.places.end()) return line.diameter;
+    }
+    return 0.0;
   };
-  std::vector<Bar> bars;
+  if (places.empty()) return RowCentres(width, side, lines);
+  return RowCentresBetween(width, side + firstAt(places.front()) / 2, width - side - firstAt(places.back()) / 2, lines);
+}
+
+namespace {
+
+// The bars of a row standing at `centres`, left to right.
+struct StandingBar {
+  double centre, diameter;
+  int place;
+};
+std::vector<StandingBar> StandingBars(const std::vector<RowLine>& lines, const std::vector<std::vector<double>>& centres) {
+  std::vector<StandingBar> bars;
   for (std::size_t l = 0; l < lines.size() && l < centres.size(); ++l) {
     for (std::size_t b = 0; b < centres[l].size() && b < lines[l].places.size(); ++b) {
       bars.push_back({centres[l][b], lines[l].diameter, lines[l].places[b]});
     }
   }
-  std::sort(bars.begin(), bars.end(), [](const Bar& a, const Bar& b) { return a.centre < b.centre; });
+  std::sort(bars.begin(), bars.end(), [](const StandingBar& a, const StandingBar& b) { return a.centre < b.centre; });
+  return bars;
+}
+
+}  // namespace
+
+double RowClearSpacing(double width, const std::vector<RowLine>& lines, const std::vector<std::vector<double>>& centres) {
+  const std::vector<StandingBar> bars = StandingBars(lines, centres);
   // The two pieces of a lap touch: the clear distance is from a place's bars to the next place's.
   double least = width;
   for (std::size_t k = 1; k < bars.size(); ++k) {
@@ -123,6 +162,18 @@ double RowClearSpacing(double width, const std::vector<RowLine>& lines, const st
     least = std::min(least, bars[k].centre - bars[k - 1].centre - (bars[k].diameter + bars[k - 1].diameter) / 2);
   }
   return least;
+}
+
+bool RowKeepsClearSpacing(const std::vector<RowLine>& lines, const std::vector<std::vector<double>>& centres, bool top,
+                          double perCm) {
+  const std::vector<StandingBar> bars = StandingBars(lines, centres);
+  for (std::size_t k = 1; k < bars.size(); ++k) {
+    if (bars[k].place == bars[k - 1].place) continue;
+    const double clear = bars[k].centre - bars[k - 1].centre - (bars[k].diameter + bars[k - 1].diameter) / 2;
+    const double larger = std::max(bars[k].diameter, bars[k - 1].diameter);
+    if (clear < LeastClearSpacing(top, larger / perCm) * perCm - 1e-9 * perCm) return false;
+  }
+  return true;
 }
 
 double LeastClearSpacing(bool top, double largestDiameter) {
@@ -141,6 +192,16 @@ LeastConcrete LeastConcreteOf(bool column, double depth, double stirrupDiameter)
 double OuterRowCentre(const BarCover& cover, double largestDiameter) {
   const double half = largestDiameter / 2;
   return std::max({cover.design, std::max(cover.overBar, largestDiameter) + half, cover.toStirrupInside + half});
+}
+
+double CornerSideInset(const BarCover& cover, double cornerDiameter) {
+  return OuterRowCentre(cover, cornerDiameter) - cornerDiameter / 2;
+}
+
+bool StandsAtCorner(const std::vector<int>& places, int count) {
+  if (static_cast<int>(places.size()) != count) return true;
+  return std::find(places.begin(), places.end(), 1) != places.end() ||
+         std::find(places.begin(), places.end(), -1) != places.end();
 }
 
 double ColumnBarCentre(const BarCover& cover, double largestDiameter) {
@@ -236,10 +297,25 @@ int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int 
     }
     spanStart += length;
     const double width = beam.Spans[static_cast<std::size_t>(s - 1)].SectionB * toCm;
-    // The rows (bottom outer and second, top outer and second) of each third: their bars and
-    // the largest of them.
+    // The span's side inset, of the marks at the outer rows' corners anywhere in it.
+    SideInset side;
+    for (int m = 0; m < beam.MarkCount && m < MaxBarMarks; ++m) {
+      const TBarRun& mark = beam.Marks[static_cast<std::size_t>(m)];
+      if ((mark.Layer != 1 && mark.Layer != 3) || mark.DiameterIndex < 1 || mark.DiameterIndex > BarDiameterCount) continue;
+      const double from = mark.StartSpan - 1 + mark.StartFraction;
+      const double to = mark.EndSpan - 1 + mark.EndFraction;
+      if (!(from < s - SamePlace && s - 1 + SamePlace < to) || !StandsAtCorner(MarkPlaces(mark), MarkBars(mark))) continue;
+      side.Take(mark.Layer == 3 ? coversCm.Top() : coversCm.Bottom(), BarDiameter(mark.DiameterIndex));
+    }
+    // The rows (bottom outer and second, top outer and second) of each third: their bars, the
+    // largest of them and the largest at the row's corners.
     std::array<std::array<int, 4>, 3> bars{};
     std::array<std::array<double, 4>, 3> largest{};
+    std::array<std::array<double, 4>, 3> corner{};
+    // And the lines of each row with their places, where every mark of the row gives them.
+    std::array<std::array<std::vector<RowLine>, 4>, 3> lines{};
+    std::array<std::array<bool, 4>, 3> placed{};
+    for (auto& third : placed) third.fill(true);
     for (int t = 1; t <= 3; ++t) {
       const double at = s - 1 + (t - 0.5) / 3.0;
       for (int m = 0; m < beam.MarkCount && m < MaxBarMarks; ++m) {
@@ -252,19 +328,37 @@ int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int 
         const std::size_t row = static_cast<std::size_t>(mark.Layer - 1);
         bars[t - 1][row] += MarkBars(mark);
         largest[t - 1][row] = std::max(largest[t - 1][row], BarDiameter(mark.DiameterIndex));
+        const std::vector<int> places = MarkPlaces(mark);
+        if (StandsAtCorner(places, MarkBars(mark))) {
+          corner[t - 1][row] = std::max(corner[t - 1][row], BarDiameter(mark.DiameterIndex));
+        }
+        // Two marks at one place are not a lap's pair: such a row is counted bar by bar.
+        std::vector<RowLine>& inRow = lines[t - 1][row];
+        const bool shared = std::any_of(inRow.begin(), inRow.end(), [&places](const RowLine& line) {
+          return std::find_first_of(line.places.begin(), line.places.end(), places.begin(), places.end()) != line.places.end();
+        });
+        if (static_cast<int>(places.size()) != MarkBars(mark) || places.empty() || shared) placed[t - 1][row] = false;
+        inRow.push_back({places, BarDiameter(mark.DiameterIndex)});
       }
     }
     for (int t = 0; t < 3; ++t) {
       for (const bool top : {false, true}) {
-        // The outer bars of both rows stand where the outer row stands from the face.
+        // The corner bars of both rows stand at the span's side inset.
         const std::size_t first = top ? 2 : 0;
-        const double edge = OuterRowCentre(top ? coversCm.Top() : coversCm.Bottom(), largest[static_cast<std::size_t>(t)][first]);
         bool closer = false;
         for (std::size_t row = 0; row < 2; ++row) {
           const std::size_t r = first + row;
           const int n = bars[static_cast<std::size_t>(t)][r];
           const double d = largest[static_cast<std::size_t>(t)][r];
           if (n < 2) continue;
+          const std::vector<RowLine>& standing = lines[static_cast<std::size_t>(t)][r];
+          if (placed[static_cast<std::size_t>(t)][r]) {
+            // Each bar at its place, as the drawings stand them.
+            if (!RowKeepsClearSpacing(standing, RowCentresAtSide(width, side.at, standing), top, 1.0)) closer = true;
+            continue;
+          }
+          const double atCorner = corner[static_cast<std::size_t>(t)][r];
+          const double edge = side.at + (atCorner > 0.0 ? atCorner : d) / 2;
           if (LayerClearSpacing(width, edge, n, d) < LeastClearSpacing(top, d) - 1e-9) closer = true;
         }
         if (closer || lapped[static_cast<std::size_t>(t)][top ? 1 : 0]) ++tight;

@@ -2,6 +2,7 @@
 // bars, the drawing job hands to the drawings and the drawings place every bar.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -45,10 +46,23 @@ struct RowLine {
 // line's places.
 std::vector<std::vector<double>> RowCentres(double width, double edge, const std::vector<RowLine>& lines);
 
+// The same with the row's outer bars standing against the stirrup's legs: the bars at its two
+// outer places (the first line holding each) with their outer faces `side` in from the face's
+// sides (SideInset), their centres half their own diameter further in; the places between spread
+// evenly between those two centres.
+std::vector<std::vector<double>> RowCentresAtSide(double width, double side, const std::vector<RowLine>& lines);
+
 // The least clear distance between the bars of neighbouring places of a row standing at `centres`
 // (per line, as RowCentres gives them) of `lines`, a lap's two touching pieces one place; `width`
 // when the row holds fewer than two places.
 double RowClearSpacing(double width, const std::vector<RowLine>& lines, const std::vector<std::vector<double>>& centres);
+
+// Whether a row standing at `centres` (per line, as RowCentres gives them) of `lines` keeps the
+// least clear distance between the bars of every two neighbouring places (a lap's two touching
+// pieces one place): LeastClearSpacing of the larger of the two bars, `perCm` of the row's unit
+// to the centimetre.
+bool RowKeepsClearSpacing(const std::vector<RowLine>& lines, const std::vector<std::vector<double>>& centres, bool top,
+                          double perCm);
 
 // The least clear distance (cm) between the bars of one row of a beam and between its two rows:
 // 30 mm between top bars, 25 mm between bottom bars, never less than the largest bar.
@@ -92,6 +106,26 @@ LeastConcrete LeastConcreteOf(bool column, double depth, double stirrupDiameter)
 // least: the largest of the design cover, overBar (at least the bar) and half the bar, and
 // toStirrupInside and half the bar.
 double OuterRowCentre(const BarCover& cover, double largestDiameter);
+
+// How far in from a beam's sides the outer face of a corner bar `cornerDiameter` across of a face
+// whose bars are placed by `cover` asks to stand (the unit of both): where the face's rule puts the
+// centres of an outer row of such bars (OuterRowCentre), less half the bar.
+double CornerSideInset(const BarCover& cover, double cornerDiameter);
+
+// Whether a row's line whose bars stand at `places` (MarkPlaces) holds a corner of its row: a place
+// 1 or -1, or no places known for its `count` bars (then any of them may stand at a corner).
+bool StandsAtCorner(const std::vector<int>& places, int count);
+
+// Every row of a beam's span (top and bottom, outer and second) has its corner bars with their
+// outer faces at one inset from the sides, so that one stirrup's legs touch them all: the side
+// inset, the largest CornerSideInset of the bars that stand at a corner of the top or the bottom
+// outer row anywhere in the span, each by its own face's cover (the unit of the covers). A row's
+// corner bar then has its centre the side inset and half its diameter in from the side. Arrange
+// checks every row's clear spacing at it, and the drawings place the rows and the stirrup by it.
+struct SideInset {
+  double at = 0.0;
+  void Take(const BarCover& cover, double cornerDiameter) { at = std::max(at, CornerSideInset(cover, cornerDiameter)); }
+};
 
 // How far inside a column's faces (cm) the centres of its bars stand, the section's largest bar
 // `largestDiameter` cm across: OuterRowCentre of the column's cover `cover` (cm), as the drawings
@@ -137,8 +171,8 @@ std::vector<RaisedCover> RaisedCovers(const TDetailingMember& member, const Memb
 
 // The places of a beam (one per span third and face) whose rows, as the marks lay them, stand
 // closer than the code allows with the outer rows at `covers` (cm): in each row the clear
-// distance between the bars spread evenly across the span's width, their outer centres
-// OuterRowCentre inside the sides. With the laps as decided (`laps`, their places along the beam
+// distance between the bars spread evenly across the span's width, the row's corner bars at the
+// span's side inset (SideInset, of the marks that stand at the outer rows' corners in the span). With the laps as decided (`laps`, their places along the beam
 // in model units), a place also counts where a lap's pair stands too tight in its row (its
 // `TooTight`), so that a lap and the marks' rows at one place count once.
 int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int lengthUnit,

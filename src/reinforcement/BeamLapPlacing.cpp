@@ -22,8 +22,8 @@ double Along(const BeamBarGeometry& beam, int span, double pos) {
 namespace {
 
 // Whether the row of mark `m` holds the bars of `lines` that stand in it at `x` (along the beam),
-// two lines at one place a lap's pair: the clear distance between its places at least
-// LeastClearSpacing.
+// two lines at one place a lap's pair: the clear distance between every two neighbouring places
+// at least LeastClearSpacing of their larger bar (RowKeepsClearSpacing).
 bool RowHolds(const std::vector<FaceMark>& marks, const std::vector<FaceLine>& lines, std::size_t m, double x,
               const BeamBarGeometry& beam, const BarCover& coverMm) {
   const double mm = 1000.0 / beam.unitsPerMetre;
@@ -32,7 +32,6 @@ bool RowHolds(const std::vector<FaceMark>& marks, const std::vector<FaceLine>& l
   if (span > static_cast<int>(beam.spanWidths.size())) return true;
   const double width = beam.spanWidths[static_cast<std::size_t>(span - 1)] * mm;
   std::vector<RowLine> row;
-  double largest = 0.0, outerLargest = 0.0;
   for (const FaceLine& line : lines) {
     const FaceMark* mark = nullptr;
     for (const FaceMark& candidate : marks) {
@@ -42,15 +41,21 @@ bool RowHolds(const std::vector<FaceMark>& marks, const std::vector<FaceLine>& l
     const double from = Along(beam, line.piece.startSpan, line.piece.startPos);
     const double to = Along(beam, line.piece.endSpan, line.piece.endPos);
     if (x < from || x > to) continue;
-    if (!mark->secondRow) outerLargest = std::max(outerLargest, mark->diameter);
     if (mark->secondRow != marks[m].secondRow) continue;
     row.push_back({line.places, mark->diameter});
-    largest = std::max(largest, mark->diameter);
   }
   if (row.size() < 2) return true;
-  const double edge = OuterRowCentre(coverMm, outerLargest);
-  const std::vector<std::vector<double>> centres = RowCentres(width, edge, row);
-  return RowClearSpacing(width, row, centres) >= LeastClearSpacing(marks[m].bar.top, largest / 10) * 10 - 1e-6;
+  // The row's corner bars at the span's side inset, as the drawings place them: of the beam's rows
+  // where the geometry holds them, and of this face's outer marks in the span at `coverMm`.
+  SideInset side{SpanSideInset(beam, span)};
+  const double spanFrom = Along(beam, span, 0.0), spanTo = Along(beam, span + 1, 0.0);
+  for (const FaceMark& mark : marks) {
+    const double from = Along(beam, mark.bar.startSpan, mark.bar.startPos);
+    const double to = Along(beam, mark.bar.endSpan, mark.bar.endPos);
+    if (mark.secondRow || !(from < spanTo && spanFrom < to) || !StandsAtCorner(mark.places, mark.count)) continue;
+    side.Take(coverMm, mark.diameter);
+  }
+  return RowKeepsClearSpacing(row, RowCentresAtSide(width, side.at, row), marks[m].bar.top, 10.0);
 }
 
 // The stretches along the beam where the row of mark `m`, its marks' bars whole, cannot hold a

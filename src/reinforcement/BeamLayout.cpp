@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,10 @@ namespace {
 
 // An area this much below the required one still counts as provided.
 constexpr double AreaRoundOff = 1e-6;
+// Side insets closer than this (cm) are one; the bars are laid at most this many times over for
+// the side inset (each pass at a larger one of the few the corner sizes give).
+constexpr double SameInset = 1e-9;
+constexpr int MostInsetPasses = 8;
 
 TDetailingSpan& Span(TDetailingMember& member, int s) { return member.Spans[static_cast<std::size_t>(s - 1)]; }
 TSpanThird& Third(TDetailingMember& member, bool top, int s, int t) {
@@ -136,6 +141,7 @@ struct FaceSection {
   double height = 0.0;  // the model's unit, for the side bars
   BarCover cover;       // cm, to the bars' centres and the code's least
   bool top = false;
+  double side = 0.0;    // cm: the least side inset the rows are checked at (the other face's)
 };
 
 double LargestOf(const std::vector<int>& layer) {
@@ -144,16 +150,24 @@ double LargestOf(const std::vector<int>& layer) {
   return largest;
 }
 
-// Each row's bars spread evenly across the face, the outer ones where the outer row stands from
-// the sides (OuterRowCentre), keep the code's clear spacing.
+// Each row's bars as Arrange lays them (LayThirdBars: each at its place, MarkPlaces), spread
+// evenly across the face with its corner bars at the side inset (SideInset: the larger of the one
+// the choice's corner bars ask and the face's `side`), keep the code's clear spacing between every
+// two neighbours (RowKeepsClearSpacing), as the drawings place them.
 bool ChoiceFits(const TBarChoice& choice, const FaceSection& face) {
   const std::array<std::vector<int>, 2> layers = LayersOf(choice);
-  const double edge = OuterRowCentre(face.cover, LargestOf(layers[0]));
-  for (const std::vector<int>& layer : layers) {
-    if (layer.size() < 2) continue;
-    const double largest = LargestOf(layer);
-    const double clear = LayerClearSpacing(face.width, edge, static_cast<int>(layer.size()), largest);
-    if (clear < LeastClearSpacing(face.top, largest)) return false;
+  SideInset side{face.side};
+  if (!layers[0].empty()) side.Take(face.cover, BarDiameter(layers[0].front()));
+  TSpanThird laid{};
+  LayThirdBars(choice, 1, 1, laid);
+  std::array<std::vector<RowLine>, 2> rows;
+  for (int r = 0; r < laid.RunCount && r < MaxBarRunsPerThird; ++r) {
+    const TBarRun& run = laid.Runs[static_cast<std::size_t>(r)];
+    if (run.Layer != 1 && run.Layer != 2) continue;
+    rows[run.Layer == 1 ? 0 : 1].push_back({MarkPlaces(run), BarDiameter(run.DiameterIndex)});
+  }
+  for (const std::vector<RowLine>& row : rows) {
+    if (!RowKeepsClearSpacing(row, RowCentresAtSide(face.width, side.at, row), face.top, 1.0)) return false;
   }
   return true;
 }
@@ -174,6 +188,11 @@ bool SupportCrowded(const TDetailingMember& member, const ArrangementWork& work,
   face.width = std::min(before.SectionB, after.SectionB) * toCm;
   face.cover = work.Cover(false);
   const std::array<std::vector<int>, 2> sides[2] = {LayersOf(left), LayersOf(right)};
+  // The rows' corner bars at the side inset both sides' corner bars and the top's ask.
+  SideInset side{work.sideInset};
+  for (const auto& layers : sides) {
+    if (!layers[0].empty()) side.Take(face.cover, BarDiameter(layers[0].front()));
+  }
   const auto largestOf = [](const std::vector<int>& row) { return LargestOf(row); };
   // Each row's centre above the lower soffit of the two, cm.
   const double soffit[2] = {sameDepth ? 0.0 : std::max(0.0, (after.SectionH - before.SectionH) * toCm),
@@ -199,7 +218,7 @@ bool SupportCrowded(const TDetailingMember& member, const ArrangementWork& work,
       row.insert(row.end(), other.begin() + (shared && other.size() >= 2 ? 2 : 0), other.end());
       if (row.size() < 2) continue;
       const double largest = largestOf(row);
-      const double edge = OuterRowCentre(face.cover, std::max(largestOf(sides[0][0]), largestOf(sides[1][0])));
+      const double edge = side.at + std::max(BarDiameter(one.front()), BarDiameter(other.front())) / 2;
       if (LayerClearSpacing(face.width, edge, static_cast<int>(row.size()), largest) < LeastClearSpacing(false, largest)) {
         return true;
       }
@@ -221,6 +240,7 @@ bool PlanZones(TDetailingMember& member, const ArrangementWork& work, const std:
     FaceSection face;
     face.top = top;
     face.cover = work.Cover(top);
+    face.side = work.sideInset;
     double width = 0.0;  // the model's unit
     for (std::size_t k = 0; k < zone.thirds.size(); ++k) {
       const ThirdRef& ref = zone.thirds[k];
@@ -334,6 +354,9 @@ int LayFace(TDetailingMember& member, ArrangementWork& work, bool top) {
   bool laid = false;
   for (const bool manyBars : {false, true}) {
     for (int c = corner; c <= largest && !laid; ++c) {
+      // Corner bars that ask a larger side inset than the layout allows are passed over (the
+      // largest is laid all the same: a face is never left without its zones).
+      if (c < largest && CornerSideInset(work.Cover(top), BarDiameter(c)) > work.cornerInsetLimit + SameInset) continue;
       if (top) {
         zones = TopZones(member, c);
         laid = PlanZones(member, work, zones, c, top, manyBars, plans);
@@ -430,13 +453,94 @@ void ArrangeBeamBars(TDetailingMember& member, ArrangementWork& work) {
   CheckLaidDepth(member, work);
 }
 
+void ClearLaidBars(TDetailingMember& member) {
+  for (TDetailingSpan& span : member.Spans) {
+    for (auto* face : {&span.Face1, &span.Face2}) {
+      for (TSpanThird& third : *face) {
+        third.Pattern = 0;
+        third.RunCount = 0;
+        third.Runs = {};
+      }
+    }
+  }
+}
+
+namespace {
+
+// Lays both faces with every row's corner bars at one side inset, the larger of the two the outer
+// rows' corner bars ask (SideInset): the top is laid at the inset its own corners ask, the bottom
+// at the larger of that and its own. Where the bottom's corners ask more, both are laid again at
+// it, until a pass lays the top at an inset no smaller than the bottom's corners ask. The inset
+// only grows and takes one of the few values the corner sizes give, so the passes end. Corner
+// bars asking more than `limit` are passed over. Answers the thirds left empty.
+int LayFacesAtOneInset(TDetailingMember& member, ArrangementWork& work, double limit) {
+  const int emptyBefore = work.emptyThirds;
+  const std::size_t notesBefore = work.notes.size();
+  const auto asks = [&work](bool top) {
+    const int corner = top ? work.topCornerIndex : work.bottomCornerIndex;
+    return corner >= 1 && corner <= BarDiameterCount ? CornerSideInset(work.Cover(top), BarDiameter(corner)) : 0.0;
+  };
+  work.cornerInsetLimit = limit;
+  work.sideInset = 0.0;
+  for (int pass = 1;; ++pass) {
+    // A face whose largest area no corner pattern meets is said only when its bars could not all
+    // be laid: more bars in more layers may serve it.
+    if (LayFace(member, work, true) > 0 && !work.topCornerMet) work.notes.push_back({ArrangementProblem::TopCornerNotMet, 0});
+    const double topLaidAt = std::max(work.sideInset, asks(true));
+    work.sideInset = topLaidAt;
+    if (LayFace(member, work, false) > 0 && !work.bottomCornerMet) {
+      work.notes.push_back({ArrangementProblem::BottomCornerNotMet, 0});
+    }
+    const double needed = std::max(asks(true), asks(false));
+    if (needed <= topLaidAt + SameInset || pass >= MostInsetPasses) break;
+    work.sideInset = needed;
+    work.emptyThirds = emptyBefore;
+    work.notes.resize(notesBefore);
+    ClearLaidBars(member);
+  }
+  work.cornerInsetLimit = std::numeric_limits<double>::infinity();
+  return work.emptyThirds - emptyBefore;
+}
+
+}  // namespace
+
 void LayBeamBars(TDetailingMember& member, ArrangementWork& work) {
   const int n = member.SpanCount;
-  // A face whose largest area no corner pattern meets is said only when its bars could not all be
-  // laid: more bars in more layers may serve it.
-  if (LayFace(member, work, true) > 0 && !work.topCornerMet) work.notes.push_back({ArrangementProblem::TopCornerNotMet, 0});
-  if (LayFace(member, work, false) > 0 && !work.bottomCornerMet) {
-    work.notes.push_back({ArrangementProblem::BottomCornerNotMet, 0});
+  // The corner sizes the faces would take by themselves first. Where a face is then left with
+  // empty thirds, larger corner bars of a face may ask a smaller side inset (where the design's
+  // cover governs, the larger the bar the nearer the side its face comes) and so leave the other
+  // face room: the smallest side inset the corner sizes give that lays every third is taken, else
+  // the first layout with its empty thirds.
+  const int emptyBefore = work.emptyThirds;
+  const std::size_t notesBefore = work.notes.size();
+  const int topStart = work.topCornerIndex, bottomStart = work.bottomCornerIndex;
+  const auto attempt = [&](double limit) {
+    work.topCornerIndex = topStart;
+    work.bottomCornerIndex = bottomStart;
+    work.emptyThirds = emptyBefore;
+    work.notes.resize(notesBefore);
+    ClearLaidBars(member);
+    return LayFacesAtOneInset(member, work, limit);
+  };
+  const double free = std::numeric_limits<double>::infinity();
+  if (LayFacesAtOneInset(member, work, free) > 0) {
+    std::vector<double> limits;
+    for (const bool top : {true, false}) {
+      const int from = top ? topStart : bottomStart;
+      for (int c = std::max(from, 1); c <= std::min(std::max(from, work.setting.MaxDiameter), BarDiameterCount); ++c) {
+        limits.push_back(CornerSideInset(work.Cover(top), BarDiameter(c)));
+      }
+    }
+    std::sort(limits.begin(), limits.end());
+    limits.erase(std::unique(limits.begin(), limits.end()), limits.end());
+    bool laid = false;
+    for (const double limit : limits) {
+      if (attempt(limit) == 0) {
+        laid = true;
+        break;
+      }
+    }
+    if (!laid) attempt(free);
   }
 
   // The corner bars of both faces run over the whole beam.

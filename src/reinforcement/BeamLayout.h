@@ -19,6 +19,10 @@ namespace quorvat {
 // `Arranged` 0 when the member has no usable design results.
 void ArrangeBeamBars(TDetailingMember& member, ArrangementWork& work);
 
+// Empties every third of both faces (their patterns and runs; their required areas stay), to be
+// laid again.
+void ClearLaidBars(TDetailingMember& member);
+
 // The passes after the preparation: the bars of every place with the member's corner indexes (or
 // larger ones) and the first index of the setting the last span left, then the extents of the runs.
 void LayBeamBars(TDetailingMember& member, ArrangementWork& work);

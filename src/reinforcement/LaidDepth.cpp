@@ -172,15 +172,7 @@ void CheckLaidDepth(TDetailingMember& member, ArrangementWork& work) {
       return;
     }
     // Laid again for the larger areas, from empty thirds.
-    for (TDetailingSpan& span : member.Spans) {
-      for (auto* face : {&span.Face1, &span.Face2}) {
-        for (TSpanThird& third : *face) {
-          third.Pattern = 0;
-          third.RunCount = 0;
-          third.Runs = {};
-        }
-      }
-    }
+    ClearLaidBars(member);
     work.notes.resize(notesBefore);
     work.emptyThirds = 0;
     LayBeamBars(member, work);

@@ -8,6 +8,7 @@
 #include "reinforcement/ArrangementWork.h"
 #include "core/StirrupRules.h"
 #include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/BeamLayout.h"
 #include "reinforcement/StirrupSpacing.h"
 
 namespace quorvat {
@@ -183,15 +184,7 @@ void StartMemberArrangement(TDetailingMember& member, ArrangementWork& work) {
   work.column = member.Kind != 1;
   work.demands.clear();
   work.notes.clear();
-  for (TDetailingSpan& span : member.Spans) {
-    for (auto* face : {&span.Face1, &span.Face2}) {
-      for (TSpanThird& third : *face) {
-        third.Pattern = 0;
-        third.RunCount = 0;
-        third.Runs = {};
-      }
-    }
-  }
+  ClearLaidBars(member);
 }
 
 DesignRead ReadFrameDesignResults(ArrangementWork& work, int memberNumber, bool reversed, double offset, double length) {

@@ -1,6 +1,7 @@
 // The beam bar schedule: rows, weights and their classes, each beam's block and label, the totals.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 #include <string>
 #include <vector>
@@ -185,4 +186,21 @@ TEST(BeamSchedule, EmptyListAndQuantity) {
                 " Ta/m/sn.");
   const auto lines = OnLayer(entities, "text");
   drawgentest::ExpectLine(lines[11], 300, -20, 300, -20, "beam 1's border");
+}
+
+// A bar cranked in plan where the width changes is longer by the crank's slope, a fraction of a
+// millimetre (40 mm aside over 240 mm: 3.31 mm): its row gives its lengths cut to the millimetre,
+// as a site cuts it, never the slope's sixteen digits (11163.3105012119).
+TEST(BeamSchedule, ACrankedBarsLengthsAreWrittenToTheMillimetre) {
+  Schedule s;
+  const double crank = std::hypot(0.24, 0.04) - 0.24;
+  s.SetRows(1, {Bar(1, 22, 1, 11.16 + crank + 0.382, 0, 0.382), Bar(2, 20, 2, 4.3 + crank)});
+  s.SetRows(2, {});
+  const auto entities = s.Drawn();
+  for (const char* text : {"11163", "11545", "11.545", "4303", "8.606"}) {
+    EXPECT_NE(FindText(entities, text), nullptr) << text;
+  }
+  for (const Entity& e : OnLayer(entities, "text", "TEXT")) {
+    EXPECT_EQ(e.text.find(".3105"), std::string::npos) << e.text;
+  }
 }

@@ -36,8 +36,11 @@ void AddStirrups(dam_l_t& b, int span) {
 // By hand: a row's centres stand at max(cover, 1.5 d) of its largest bar at each place (a job that
 // gives the code's least concrete: also max(20, d) + d / 2 and 15 + 8 + d / 2), that bar half its
 // diameter nearer the face; the stirrup's line is the nearest such face less half the 8 mm
-// stirrup, its sides as far in as the nearer of the two faces'. A 6 m span, 30 x 60: top bars of `ends` mm over its first and last 2 m, `middle` mm
-// between, bottom bars `bottom` mm throughout.
+// stirrup. With the code's least its sides touch every row's corner bars, which stand at the span's
+// side inset: the largest over the top's and bottom's corner bars (here every line: they give no
+// places) of max(cover - d / 2, max(20, d), 23); an older job's sides stand as far in as the nearer
+// of the two faces'. A 6 m span, 30 x 60: top bars of `ends` mm over its first and last 2 m,
+// `middle` mm between, bottom bars `bottom` mm throughout.
 TEST(StirrupPlace, TheStirrupTouchesTheBarsThatComeNearestEachFace) {
   struct Case {
     const char* what;
@@ -54,6 +57,10 @@ TEST(StirrupPlace, TheStirrupTouchesTheBarsThatComeNearestEachFace) {
       // The same with the code's least: 20 mm bars at 15 + 8 + 10 = 33, 16 mm at 31: every bar's
       // face 23 mm in, the stirrup's 15 mm.
       {"25 mm cover, the code's least", 0.025, 0.02, 0.023, 20, 20, 16, 19.0, 19.0, 19.0},
+      // With the code's least the rows stand as in the first two cases (40 and 48 govern), the
+      // sides at the corners' inset: the 20s ask 30 (25s 27.5, 22s 29): 30 - 4; the 32s ask 32.
+      {"40 mm and the code's least", 0.04, 0.02, 0.023, 25, 20, 22, 23.5, 25.0, 26.0},
+      {"32 mm bars and the code's least", 0.04, 0.02, 0.023, 32, 20, 22, 26.0, 25.0, 28.0},
   };
   for (const Case& c : cases) {
     drawgentest::TestBeam beam({{0.0, 6.0, 0.3, 0.3, 0.6}});

@@ -122,6 +122,52 @@ TEST(BarPlacement, ARowsPlacesSpreadEvenlyWithALapsTwoPiecesAsOnePlace) {
   EXPECT_EQ(RowCentres(300, 40, {{{0}, 20}})[0], std::vector<double>{150});
 }
 
+// Every row's corner bars stand at one side inset, by hand (mm), a 300 x 600 beam with 8 mm
+// stirrups: the code's least concrete 20 mm over a bar and 15 + 8 = 23 mm to the stirrup's inside.
+// A corner bar of d asks max(cover - d / 2, max(20, d), 23), the span takes the larger of its top's
+// and bottom's; each corner's centre then stands half its bar further in.
+//  - cover 40, 3 Ø28 on top, 3 Ø18 below: the 28 asks max(26, 28, 23) = 28, the 18 max(31, 20, 23)
+//    = 31: S = 31, the top corners at 31 + 14 = 45 (their row at 42 from the top), the bottom's at 40.
+//  - top cover 50, bottom 30, Ø20 both: max(40, 20, 23) = 40 and max(20, 20, 23) = 23: S = 40, the
+//    bottom corners 50 in from the sides while their row stands 33 over the soffit.
+//  - cover 25, Ø20 on top, Ø16 below: the least governs both, 23 and 23: each corner stays where
+//    its own row's rule put it, 33 and 31 in.
+// The middle bar of three stands at the middle, 150.
+TEST(BarPlacement, EveryRowsCornerBarsStandAtOneSideInset) {
+  struct Case {
+    const char* what;
+    double topCover, bottomCover, top, bottom;
+    double side, topCorner, bottomCorner;
+  } const cases[] = {
+      {"28 over 18", 40, 40, 28, 18, 31, 45, 40},
+      {"covers 50 and 30", 50, 30, 20, 20, 40, 50, 50},
+      {"the least governs", 25, 25, 20, 16, 23, 33, 31},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const BarCover top(c.topCover, 20, 23), bottom(c.bottomCover, 20, 23);
+    SideInset side;
+    side.Take(top, c.top);
+    side.Take(bottom, c.bottom);
+    EXPECT_NEAR(side.at, c.side, 1e-9);
+    const std::vector<RowLine> topRow = {{{1, -1}, c.top}, {{0}, c.top}};
+    const std::vector<std::vector<double>> at = RowCentresAtSide(300, side.at, topRow);
+    EXPECT_EQ(at[0], (std::vector<double>{c.topCorner, 300 - c.topCorner}));
+    EXPECT_EQ(at[1], std::vector<double>{150});
+    const std::vector<std::vector<double>> below = RowCentresAtSide(300, side.at, {{{1, -1}, c.bottom}});
+    EXPECT_EQ(below[0], (std::vector<double>{c.bottomCorner, 300 - c.bottomCorner}));
+  }
+  // A corner lap's second piece stands touching the first towards the middle; a line of a row
+  // without places may stand at a corner.
+  const std::vector<std::vector<double>> lapped = RowCentresAtSide(300, 31, {{{1}, 20}, {{-1}, 25}, {{1}, 20}});
+  EXPECT_EQ(lapped[0], std::vector<double>{41});
+  EXPECT_EQ(lapped[1], std::vector<double>{300 - 31 - 12.5});
+  EXPECT_EQ(lapped[2], std::vector<double>{61});
+  EXPECT_TRUE(StandsAtCorner({2, -1}, 2));
+  EXPECT_FALSE(StandsAtCorner({2, 0, -2}, 3));
+  EXPECT_TRUE(StandsAtCorner({}, 2));
+}
+
 TEST(BarPlacement, RowsStandAtTheCoverAndTheClearDistanceBetweenRows) {
   struct Case {
     double cover, d1, d2;
@@ -187,7 +233,10 @@ TEST(BarPlacement, BarsStandWhereTheirConcreteAndTheirStirrupsKeepTheCodesLeastC
 }
 
 // A beam of one 5 m span, 30 x 50, with five 25 mm bars on top (a corner pair, a middle bar, a
-// middle pair), its span's member designed with covers `cover` (metres) to the bars' centres.
+// middle pair) and a 25 mm corner pair below, its span's member designed with covers `cover`
+// (metres) to the bars' centres. Both faces' corners ask one side inset, the cover less 12.5 mm,
+// so the top row's corners stand at the cover from the sides (a 16 mm pair below would ask
+// 40 - 8 = 32 at 40 mm: the top corners at 44.5, 27.75 mm clear, too tight).
 struct CoveredBeam {
   qvtest::ArrangementModel f;
   explicit CoveredBeam(double cover) {
@@ -199,6 +248,7 @@ struct CoveredBeam {
     beam.Spans[0].SectionB = 0.3;
     beam.Spans[0].MemberCount = 1;
     beam.Spans[0].SpanMembers[0] = 1;
+    beam.Marks[0].DiameterIndex = D25;
     qvtest::AddMark(beam, qvtest::BarRunOf(3, 1, D25, 1, 0.0, 1, 1.0));
     qvtest::AddMark(beam, qvtest::BarRunOf(3, 2, D25, 1, 0.0, 1, 1.0));
     qvtest::AddMark(beam, qvtest::BarRunOf(3, 3, D25, 1, 0.0, 1, 1.0));
@@ -240,6 +290,20 @@ TEST(BarPlacement, TheJobCarriesTheCoversAndExportNamesABeamTooTightAtThem) {
   Model bare;
   bare.DetailingMembers.Add(qvtest::OneSpanBeam());
   for (const std::string& line : qvtest::JobLines(bare)) EXPECT_NE(line.rfind("LOPBV", 0), 0u) << line;
+}
+
+// The top row is checked at the side inset the bottom's corners ask: CoveredBeam's five 25 mm top
+// bars at 40 mm keep 30 mm clear over 25 mm bottom corners (27.5 both), but over 16 mm ones
+// (40 - 8 = 32) the top corners stand at 44.5: (300 - 89) / 4 - 25 = 27.75 mm, too tight in each
+// third of the span's top.
+TEST(BarPlacement, TheTopRowIsCheckedAtTheSideInsetTheBottomsCornersAsk) {
+  for (const int bottom : {D25, 6}) {
+    SCOPED_TRACE(bottom);
+    CoveredBeam beam(0.04);
+    TDetailingMember& member = beam.f.model.DetailingMembers[1];
+    member.Marks[0].DiameterIndex = static_cast<std::uint8_t>(bottom);
+    EXPECT_EQ(TightPlaces(member, {4.0, 4.0}, LengthUnitMetre), bottom == D25 ? 0 : 3);
+  }
 }
 
 // A lap whose pair its row cannot hold makes its place (span third and face) too tight, once: the

@@ -189,6 +189,38 @@ TEST_F(BeamLayoutTest, AnAreaTheCornerSizeCannotReachTakesLargerCorners) {
   }
 }
 
+// Every row's corner bars stand at one side inset, the largest the two faces' corner bars ask:
+// max(cover - d / 2, max(1.5, d), 1.0) cm at covers of 4 cm (a shallow member's least concrete,
+// no stirrup given): 3.3 for 14 mm bars, 2.75 for 25 mm, 2.8 for 28 mm. A 14.5 cm web whose top
+// needs 12 cm2 all along takes two 28 mm corners, 14.5 - 2 x 2.8 - 2 x 2.8 = 3.3 cm clear at
+// their own 2.8 (a pair alone keeps 1.5 d clear in Arrange's choice, 14.5 - 4 x 2.8 = 3.3 < 4.2:
+// they take two 22 mm bars in a second layer, 14.5 - 2 x 3.9 - 2.2 = 4.5 cm apart); the bottom's
+// 2 cm2 two 14 mm (3.08), which ask 3.3: there the 28s would stand 14.5 - 6.6 - 5.6 = 2.3 cm
+// apart, under the 3 cm a top row needs, and no larger top bar is allowed. 25 mm bottom corners
+// ask 2.75 only: the beam is laid with them (the top at 2.8, the 25s 14.5 - 5.6 - 5.0 = 3.9 cm
+// apart), every third laid.
+TEST_F(BeamLayoutTest, LargerCornerBarsAskingASmallerSideInsetLeaveTheOtherFaceRoom) {
+  work.topCover = 4.0;
+  work.bottomCover = 4.0;
+  work.setting.MaxDiameter = 11;
+  work.topCornerIndex = 11;
+  work.bottomCornerIndex = 5;
+  const TDetailingMember m = Lay({{12.0, 12.0, 12.0}}, {{2.0, 2.0, 2.0}}, false, 0.145);
+  EXPECT_EQ(work.emptyThirds, 0);
+  EXPECT_EQ(work.topCornerIndex, 11);
+  EXPECT_EQ(work.bottomCornerIndex, 10);
+  for (int t = 1; t <= 3; ++t) {
+    SCOPED_TRACE(t);
+    const TSpanThird& top = Top(m, 1, t);
+    ASSERT_EQ(top.RunCount, 2);
+    EXPECT_EQ(top.Runs[0].DiameterIndex, 11);
+    EXPECT_EQ(top.Runs[1].Layer, 2);
+    EXPECT_EQ(top.Runs[1].DiameterIndex, 9);
+    EXPECT_EQ(Bottom(m, 1, t).Pattern, 1);
+    EXPECT_EQ(Bottom(m, 1, t).Runs[0].DiameterIndex, 10);
+  }
+}
+
 TEST_F(BeamLayoutTest, BottomTakesEachSpansMostDemandingThird) {
   const TDetailingMember m = Lay({{2, 2, 2}, {2, 2, 2}}, {{4.0, 6.0, 5.0}, {2.0, 2.0, 4.0}});
   for (int t = 1; t <= 3; ++t) {

@@ -528,7 +528,9 @@ Drawing Read(const fs::path& dxf) {
 // 30 mm between top bars, 25 mm between bottom bars and between rows, never less than a bar.
 constexpr double Cover = 40.0;
 double Clear(bool top, double d) { return std::max(top ? 30.0 : 25.0, d); }
-// A row's centres and its outer bars' inset: the cover, or 1.5 diameters of its largest bar.
+// A row's centres: the cover, or 1.5 diameters of its largest bar. A corner bar of d asks its outer
+// face Outer(d) - d / 2 in from the sides; every row's corner bars of a span stand at the largest
+// any corner bar of its top and bottom rows asks, against the stirrup's legs.
 double Outer(double d) { return std::max(Cover, 1.5 * d); }
 
 // One row of a section face: its distance from the face (mm) and its bars' x (mm from the left
@@ -556,6 +558,10 @@ struct SectionFindings {
   // between a bar and the stirrup's line on each side (top, bottom, left, right).
   std::vector<double> stirrupTops, stirrupBottoms;
   std::array<double, 4> leastGap{1e9, 1e9, 1e9, 1e9};
+  // The inner faces of the stirrup's legs of the section being read, mm from its left side; and
+  // of every section the left one and what its outer rows' corner bars ask (Outer(d) - d / 2).
+  double legLeft = 0, legRight = 0;
+  std::vector<double> legs, asked;
 };
 
 // The beams' stirrups are of 8 mm: a bar touching one stands half of it from its line.
@@ -585,6 +591,9 @@ void ExpectStirrupRoundTheBars(const Drawing& d, const Horizontal& top, const Ho
   ASSERT_TRUE(upper != nullptr && lower != nullptr && upper != lower && left != nullptr && right != nullptr)
       << "no stirrup";
   EXPECT_NEAR(left->x - top.x1, top.x2 - right->x, 1e-6) << "stirrup not centred";
+  found.legLeft = (left->x - top.x1) * mm + HalfStirrup;
+  found.legRight = (right->x - top.x1) * mm - HalfStirrup;
+  found.legs.push_back(found.legLeft);
   found.stirrupTops.push_back((top.y - upper->y) * mm);
   found.stirrupBottoms.push_back((lower->y - bottom.y) * mm);
   std::array<double, 4> least{1e9, 1e9, 1e9, 1e9};
@@ -642,8 +651,12 @@ SectionFindings ExpectSectionsByHand(const Drawing& d, double b, double h, doubl
         std::sort(bars.begin(), bars.end());
         const bool mixed = std::any_of(bars.begin(), bars.end(), [&](const auto& bar) { return bar.second != bars[0].second; });
         found.mixedRows += mixed ? 1 : 0;
-        EXPECT_NEAR(bars.front().first, Outer(outer.Largest()), 0.05) << "left bar's inset, row at " << row.depth;
-        EXPECT_NEAR(b * 1000 - bars.back().first, Outer(outer.Largest()), 0.05) << "right bar's inset";
+        // The corner bars touch the stirrup's legs.
+        EXPECT_NEAR(bars.front().first - bars.front().second / 2, found.legLeft, 0.05) << "left corner, row at " << row.depth;
+        EXPECT_NEAR(bars.back().first + bars.back().second / 2, found.legRight, 0.05) << "right corner";
+        if (&row == &outer) {
+          for (const double corner : {bars.front().second, bars.back().second}) found.asked.push_back(Outer(corner) - corner / 2);
+        }
         for (std::size_t n = 1; n < bars.size(); ++n) {
           const double clear = bars[n].first - bars[n - 1].first - (bars[n].second + bars[n - 1].second) / 2;
           // A lap's two pieces touch at their bar's place: the pair keeps the clear distance.
@@ -659,6 +672,10 @@ SectionFindings ExpectSectionsByHand(const Drawing& d, double b, double h, doubl
       }
     }
   }
+  // The beam's corner bars run its whole length: every section's legs stand at the largest inset
+  // any of them asks.
+  const double inset = found.asked.empty() ? 0 : *std::max_element(found.asked.begin(), found.asked.end());
+  for (const double leg : found.legs) EXPECT_NEAR(leg, inset, 0.05) << "the stirrup's legs off the side inset";
   return found;
 }
 
@@ -743,14 +760,18 @@ struct Case {
 // Item: every bar stands where Arrange laid and checked it, in every section and the elevation, as
 // a site reads the drawing: each face's outer row at the design cover 40 mm (1.5 diameters for
 // 32 mm bars: 48 mm), a second row under it by the two rows' half diameters and the clear distance
-// between rows (25 mm at the bottom, 30 on top, at least a bar), the outer bars as far in from the
-// sides, every row at its clear spacing. Two rows of 32 mm bars in a 30 x 80 beam; 22 and 25 mm bars
-// in a 30 x 60 beam; in T,m and in kN,m. The columns' outer bars stand at the cover too.
+// between rows (25 mm at the bottom, 30 on top, at least a bar), the corner bars of every row
+// against the stirrup's legs at one side inset (the largest Outer(d) - d / 2 of the outer rows'
+// corner bars), every row at its clear spacing. Two rows of 32 mm bars in a 30 x 80 beam (48 - 16 =
+// 32 mm: four 32 mm bars 36 mm clear); 22 and 25 mm bars in a 30 x 60 beam; in T,m and in kN,m. The
+// columns' outer bars stand at the cover too.
 // The third case mixes the two diameters in both rows at the middle support (5 T/m on two bays of
-// 8 m, 30 x 60, bars 22 to 25): a top row of two 25 at the corners and three 22 between them, at
-// (300 - 2 x 40) / 4 = 55 mm centres (31.5 mm clear beside a 25, 33 between 22s; Arrange's rule
-// takes the largest bar: 30.0, the top rows' limit), and under it five 22 at 40 + 12.5 + 30 + 11 =
-// 93.5 mm from the top (33 mm clear).
+// 8 m, 30 x 60, bars 22 to 25): the bottom's 22 mm corners ask 40 - 11 = 29 mm, more than the top's
+// 25 mm corners (27.5): a top row of two 25 at the corners (centres 41.5 in) and three 22 between
+// them, at (300 - 2 x 41.5) / 4 = 54.25 mm centres (30.75 mm clear beside a 25, 32.25 between
+// 22s, the top rows' limit 30), and under it five 22 at 40 + 12.5 + 30 + 11 = 93.5 mm from the top,
+// their corners 29 + 11 = 40 in (33 mm clear). Arrange checks each row so: the largest bar's
+// diameter off the pitch would leave 29.25 mm and lay nothing there.
 TEST(BarPlaces, EveryBarStandsWhereArrangeLaidItInEverySectionAndTheElevation) {
   const placed::Case cases[] = {{"D32", 0.3, 0.8, 7.5, "32,32", 32, 32, 32},
                                 {"D25", 0.3, 0.6, 4.0, "22,25", 25, 22, 25},

@@ -223,6 +223,21 @@ double BentLeg(const dam_l_t& b, const BarLine& bar, int j) {
   return bottomFromTop - fromTop;
 }
 
+bool CornersAtSideInset(const BarPlacementLine& placement) { return placement.Given && placement.LeastOverBar > 0; }
+
+double BeamSideInset(const dam_l_t& b, int j) {
+  if (!CornersAtSideInset(b.Placement)) return 0;
+  SideInset side;
+  for (int n = 1; n <= b.BarCount; ++n) {
+    const BarLine& bar = b.Bars[n];
+    double from = 0, to = 0;
+    if ((bar.Kind != TopRow && bar.Kind != BottomRow) || bar.Diameter <= 0 || !WithinSpan(b, bar, j, from, to)) continue;
+    if (to - from <= SamePlace || !StandsAtOwnLevel(b, bar, j) || !StandsAtCorner(bar.Places, bar.Count)) continue;
+    side.Take(CoverOf(b.Placement, bar.Kind == TopRow), bar.Diameter / MmPerCm);
+  }
+  return side.at / CmPerMetre;
+}
+
 SectionRows BeamSectionRows(const BeamCutSection& section) {
   double largest[6] = {};
   for (int i = 0; i < section.AllBars.Count; ++i) {
@@ -236,8 +251,17 @@ SectionRows BeamSectionRows(const BeamCutSection& section) {
   rows.secondTop = SecondRowDepth(p, true, largest[TopRow], largest[SecondTopRow]) * mm;
   rows.bottom = OuterRowDepth(p, false, largest[BottomRow]) * mm;
   rows.secondBottom = SecondRowDepth(p, false, largest[BottomRow], largest[SecondBottomRow]) * mm;
-  rows.topInset = rows.secondTopInset = rows.top;
-  rows.bottomInset = rows.secondBottomInset = rows.bottom;
+  if (!CornersAtSideInset(p)) {
+    // An older placement: each row's outer bars as far in as its face's outer row.
+    rows.topInset = rows.secondTopInset = rows.top;
+    rows.bottomInset = rows.secondBottomInset = rows.bottom;
+    return rows;
+  }
+  rows.side = section.StirrupAt.Corners * mm;
+  rows.topInset = rows.side + largest[TopRow] / 2;
+  rows.secondTopInset = rows.side + largest[SecondTopRow] / 2;
+  rows.bottomInset = rows.side + largest[BottomRow] / 2;
+  rows.secondBottomInset = rows.side + largest[SecondBottomRow] / 2;
   return rows;
 }
 
@@ -249,13 +273,14 @@ bool RowPlaced(const SectionBarLines& bars, int row) {
   return true;
 }
 
-std::vector<std::vector<double>> PlacedRowCentres(const SectionBarLines& bars, int row, double width, double inset) {
+std::vector<std::vector<double>> PlacedRowCentres(const SectionBarLines& bars, int row, double width, double inset,
+                                                  bool atSide) {
   std::vector<RowLine> lines;
   for (int i = 0; i < bars.Count; ++i) {
     const RowBarLine& line = bars[i];
     if (line.Row == row) lines.push_back({{line.Places.begin(), line.Places.end()}, static_cast<double>(line.Bars.Diameter)});
   }
-  const std::vector<std::vector<double>> centres = RowCentres(width, inset, lines);
+  const std::vector<std::vector<double>> centres = atSide ? RowCentresAtSide(width, inset, lines) : RowCentres(width, inset, lines);
   std::vector<std::vector<double>> out(static_cast<std::size_t>(bars.Count));
   std::size_t next = 0;
   for (int i = 0; i < bars.Count; ++i) {
@@ -286,8 +311,14 @@ StirrupPlacement BeamStirrupPlace(const dam_l_t& b, int j, int stirrupDiameter, 
   StirrupPlacement at;
   at.Top = StirrupLine(NearestBarFace(b, true, j), 0, stirrupDiameter, perMm);
   at.Bottom = StirrupLine(NearestBarFace(b, false, j), 0, stirrupDiameter, perMm);
-  // The outer bars stand as far in from the sides as their rows from their faces.
-  at.Side = std::min(at.Top, at.Bottom);
+  if (!CornersAtSideInset(b.Placement)) {
+    // An older placement: the sides as far in as the nearer face's.
+    at.Side = std::min(at.Top, at.Bottom);
+    return at;
+  }
+  // Its legs touch every row's corner bars, which stand at the span's side inset.
+  at.Corners = BeamSideInset(b, j);
+  at.Side = StirrupLine(at.Corners, 0, stirrupDiameter, perMm);
   return at;
 }
 

@@ -46,11 +46,25 @@ double BentLeg(const dam_l_t& b, const BarLine& bar, int j);
 // top bar's leg down as BentLeg gives it, any other bar's `up` as laid.
 BarEndOnSupport BeamBarEnd(const dam_l_t& b, const BarLine& bar, int j, double supportWidth, double up);
 
+// Whether a job's placement stands every row's corner bars of a beam span at one side inset, the
+// stirrup's legs against them all: a newer job's, which gives the least concrete. A placement
+// without it (a job written before) keeps each row's outer bars as far in from the sides as the
+// face's outer row from its face, the stirrup's sides as far in as the nearer face's.
+bool CornersAtSideInset(const BarPlacementLine& placement);
+
+// How far in from span j's sides (metres) the outer faces of every row's corner bars stand, with
+// the job's placement (CornersAtSideInset): the side inset (SideInset, reinforcement/BarPlacement.h) of the bar lines
+// that stand at a corner of the top or bottom outer row anywhere in the span at its own level
+// (a line without places at any), each by its face's cover; 0 without such a placement.
+double BeamSideInset(const dam_l_t& b, int j);
+
 // Where the rows of a beam section stand, mm from its faces: the top and bottom outer rows' and
-// second rows' centres, and each row's outer bars' inset from the sides (a second row's as its
-// outer row's).
+// second rows' centres; the side inset of the corner bars' outer faces (the stirrup's inside,
+// StirrupPlacement::Corners); and the centres of each row's outer bars that way in from the sides
+// by the row's largest bar (where a row's lines give no places).
 struct SectionRows {
   double top = 0, secondTop = 0, bottom = 0, secondBottom = 0;
+  double side = 0;
   double topInset = 0, bottomInset = 0, secondTopInset = 0, secondBottomInset = 0;
 };
 SectionRows BeamSectionRows(const BeamCutSection& section);
@@ -59,10 +73,13 @@ SectionRows BeamSectionRows(const BeamCutSection& section);
 // bars (a newer job's): the row then stands as Arrange laid it, else spread as older jobs drew it.
 bool RowPlaced(const SectionBarLines& bars, int row);
 
-// The centres of the bars of row `row` across a section `width` wide whose outer bars stand `inset`
-// in from its sides (mm), from its left face: one list per entry of `bars`, in the order of its
-// places, empty for the entries of other rows (reinforcement/BarPlacement.h, RowCentres).
-std::vector<std::vector<double>> PlacedRowCentres(const SectionBarLines& bars, int row, double width, double inset);
+// The centres of the bars of row `row` across a section `width` wide (mm), from its left face: one
+// list per entry of `bars`, in the order of its places, empty for the entries of other rows. With
+// `atSide` the outer faces of the row's corner bars stand `inset` in from its sides
+// (RowCentresAtSide, reinforcement/BarPlacement.h), else the outer bars' centres (an older job's
+// fixed places, RowCentres).
+std::vector<std::vector<double>> PlacedRowCentres(const SectionBarLines& bars, int row, double width, double inset,
+                                                  bool atSide);
 
 // How far inside a column's faces the centres of its outer bars stand: in a section (mm) and in
 // segment s of its elevation (metres). With the job's placement the column's cover, never less
@@ -78,8 +95,8 @@ double StirrupLine(double barCentre, double barDiameter, double stirrupDiameter,
 
 // The stirrup (`stirrupDiameter` mm) of span j of a beam, metres from the faces to its line: with
 // the job's placement round the outer rows as laid in the span (its largest top and bottom bars
-// at their rows' centres; each side touching the outer bar nearer it); without it `fixed` on
-// every face.
+// at their rows' centres; its sides touching every row's corner bars at the span's side inset,
+// BeamSideInset, which it gives as Corners); without it `fixed` on every face.
 StirrupPlacement BeamStirrupPlace(const dam_l_t& b, int j, int stirrupDiameter, double fixed);
 
 // How far inside a column's faces the line of its stirrup (`stirrupDiameter` mm) stands: in a

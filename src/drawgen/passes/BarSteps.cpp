@@ -57,7 +57,10 @@ RunOnPlace RunOnPlaceIn(const dam_l_t& b, const BarLine& bar, int j, double posi
   if (levels.empty() || below.empty()) return place;
   place.level = top - levels.front();
   const bool bottom = bar.Kind == BottomRow || bar.Kind == SecondBottomRow;
-  place.reach = b.Width[m] / 2 - (bottom ? b.Depth[m] - below.front() : below.front());
+  // With a newer placement its own span's corner bars stand at that span's side inset; an older
+  // one's as far in from the sides as the row from its face.
+  place.reach = b.Width[m] / 2 - (CornersAtSideInset(b.Placement) ? BeamSideInset(b, m) + bar.Diameter / 2000.0
+                                                    : bottom ? b.Depth[m] - below.front() : below.front());
   return place;
 }
 
@@ -87,27 +90,31 @@ namespace {
 // beam's middle line: each at its place in its row (BarLine::Places), among the lines that stand
 // in the row there, the row's outer bars where the section places them.
 std::vector<double> BarsAcross(const dam_l_t& b, const BarLine& bar, int j, double x) {
-  BeamCutSection section;
-  section.Width = b.Width[j];
-  section.Depth = b.Depth[j];
-  section.Placement = b.Placement;
+  SectionBarLines lines;
   int own = -1;
   for (int k = 1; k <= b.BarCount; ++k) {
     const BarLine& line = b.Bars[k];
     if (line.Count < 1 || line.Kind < TopRow || line.Kind > BottomRow || !StandsInRows(b, line, j, x)) continue;
-    if (&line == &bar) own = section.AllBars.Count;
-    section.AllBars.Add(line.Kind, {line.Count, k, line.Diameter}, 0, 0, line.Places);
+    if (&line == &bar) own = lines.Count;
+    lines.Add(line.Kind, {line.Count, k, line.Diameter}, 0, 0, line.Places);
   }
   if (own < 0) {
-    own = section.AllBars.Count;
-    if (!section.AllBars.Add(bar.Kind, {bar.Count, 0, bar.Diameter}, 0, 0, bar.Places)) return {};
+    own = lines.Count;
+    if (!lines.Add(bar.Kind, {bar.Count, 0, bar.Diameter}, 0, 0, bar.Places)) return {};
   }
-  const bool top = bar.Kind == TopRow || bar.Kind == SecondTopRow;
-  // An older job's bars stand 40 mm inside the faces (BeamSectionParts).
-  const SectionRows rows = BeamSectionRows(section);
-  const double inset = b.Placement.Given ? (top ? rows.topInset : rows.bottomInset) : FixedRowInset;
+  // With a newer placement the rows' corner bars stand at the span's side inset; with an older one
+  // the outer bars as far in as the face's outer row (by its largest bar there); an older job's
+  // bars 40 mm inside the faces (BeamSectionParts).
   const double width = b.Width[j] * 1000;
-  const std::vector<std::vector<double>> centres = PlacedRowCentres(section.AllBars, bar.Kind, width, inset);
+  const bool top = bar.Kind == TopRow || bar.Kind == SecondTopRow;
+  double outerLargest = 0;
+  for (int i = 0; i < lines.Count; ++i) {
+    if (lines[i].Row == (top ? TopRow : BottomRow)) outerLargest = std::max(outerLargest, double(lines[i].Bars.Diameter));
+  }
+  const std::vector<std::vector<double>> centres =
+      CornersAtSideInset(b.Placement) ? PlacedRowCentres(lines, bar.Kind, width, BeamSideInset(b, j) * 1000, true)
+      : b.Placement.Given ? PlacedRowCentres(lines, bar.Kind, width, OuterRowDepth(b.Placement, top, outerLargest) * 1000, false)
+                          : PlacedRowCentres(lines, bar.Kind, width, FixedRowInset, false);
   std::vector<double> across;
   for (const double centre : centres[static_cast<std::size_t>(own)]) across.push_back((centre - width / 2) / 1000);
   return across;

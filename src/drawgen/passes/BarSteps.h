@@ -37,7 +37,8 @@ std::vector<LevelCrank> LevelCranks(const dam_l_t& b, const BarLine& bar);
 // Where a bar run on past a soffit step into span j stands in span j's cross-section at
 // `position` metres into it: its depth under span j's top (metres) at its own span's level, and
 // how far its outer bars stand either side of the beam's middle (where they stand in their own
-// span: that span's half width less the row's distance from its face).
+// span: that span's half width less, with the job's placement, its side inset and half the bar,
+// else the row's distance from its face).
 struct RunOnPlace {
   double level = 0;
   double reach = 0;

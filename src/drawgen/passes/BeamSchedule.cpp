@@ -35,9 +35,9 @@ void DrawBeamScheduleRows(DrawContext& context, int beam) {
   const std::array<double, 3> classes = DrawLabelledRows(
       context, b.BarList, b.BarListCount,
       [](const BarListRow& row) {
-        return ScheduleRowTexts{std::to_string(row.Mark),          GeneralNumber(row.RunLength * 1000),
-                                std::to_string(row.Diameter),      GeneralNumber(row.TotalLength * 1000),
-                                std::to_string(row.Count),         GeneralNumber(row.Count * row.TotalLength),
+        return ScheduleRowTexts{std::to_string(row.Mark),          WholeMillimetres(row.RunLength),
+                                std::to_string(row.Diameter),      WholeMillimetres(row.TotalLength),
+                                std::to_string(row.Count),         CutMetres(row.Count, row.TotalLength),
                                 WeightText(row.Weight)};
       },
       b.Name, b.Quantity);

@@ -302,8 +302,8 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
   double secondTopY = f.c1.y - 60 * f.s;
   double secondBottomY = f.c3.y + 60 * f.s;
   Point2 st1 = t1, st2 = t2, sb1 = b1, sb2 = b2;  // the second rows' outer places, x
+  const SectionRows rows = BeamSectionRows(section);
   if (section.Placement.Given) {
-    const SectionRows rows = BeamSectionRows(section);
     const double left = data.BeamSectionX[1];
     const double right = data.BeamSectionX[2];
     t1 = {left + rows.topInset * f.s, top - rows.top * f.s};
@@ -318,14 +318,17 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
     sb2.x = right - rows.secondBottomInset * f.s;
   }
   // A newer job's rows stand as Arrange laid them, each bar at its place (a lap's two pieces
-  // side by side); an older job's rows spread their bars evenly in the order of the job.
+  // side by side), with a newer placement their corner bars against the stirrup's legs; an older
+  // job's rows spread their bars evenly in the order of the job.
   const double sectionLeft = data.BeamSectionX[1];
   const double widthMm = (data.BeamSectionX[2] - sectionLeft) / f.s;
   std::array<std::vector<std::vector<double>>, 5> placed;
   for (const int row : {TopRowKind, SecondTopRowKind, SecondBottomRowKind, BottomRowKind}) {
     if (!RowPlaced(bars, row)) continue;
     const bool top = row == TopRowKind || row == SecondTopRowKind;
-    placed[static_cast<std::size_t>(row)] = PlacedRowCentres(bars, row, widthMm, ((top ? t1.x : b1.x) - sectionLeft) / f.s);
+    placed[static_cast<std::size_t>(row)] =
+        CornersAtSideInset(section.Placement) ? PlacedRowCentres(bars, row, widthMm, rows.side, true)
+                                : PlacedRowCentres(bars, row, widthMm, ((top ? t1.x : b1.x) - sectionLeft) / f.s, false);
   }
   const auto placedDots = [&](int row, int i, double y, std::vector<Point2>& dots) {
     const auto& centres = placed[static_cast<std::size_t>(row)];

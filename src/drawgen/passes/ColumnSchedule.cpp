@@ -15,7 +15,7 @@
 namespace quorvat::drawgen {
 
 std::string ColumnRunText(const BarListRow& row) {
-  const std::string run = GeneralNumber(row.RunLength * 1000);
+  const std::string run = WholeMillimetres(row.RunLength);
   return row.Shape == ShapeCircularTie ? "D=" + run : run;
 }
 

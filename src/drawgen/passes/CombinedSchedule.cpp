@@ -24,7 +24,7 @@ void DrawCombinedScheduleRows(DrawContext& context) {
   // The rows' texts are those of a column row, but the sketch column shows every run length alike.
   const std::array<double, 3> classes = DrawLabelledRows(
       context, data.ScheduleRows, data.CombinedRowCount,
-      [](const BarListRow& row) { return FixedLengthTexts(row, GeneralNumber(row.RunLength * 1000)); },
+      [](const BarListRow& row) { return FixedLengthTexts(row, WholeMillimetres(row.RunLength)); },
       data.CombinedName, data.CombinedNumber);
   data.TotalWeight1 = classes[0];
   data.TotalWeight2 = classes[1];
