@@ -295,14 +295,20 @@ TEST(BarPlacement, TheJobCarriesTheCoversAndExportNamesABeamTooTightAtThem) {
 // The top row is checked at the side inset the bottom's corners ask: CoveredBeam's five 25 mm top
 // bars at 40 mm keep 30 mm clear over 25 mm bottom corners (27.5 both), but over 16 mm ones
 // (40 - 8 = 32) the top corners stand at 44.5: (300 - 89) / 4 - 25 = 27.75 mm, too tight in each
-// third of the span's top.
+// third of the span's top; the same in a model of centimetres or millimetres.
 TEST(BarPlacement, TheTopRowIsCheckedAtTheSideInsetTheBottomsCornersAsk) {
   for (const int bottom : {D25, 6}) {
-    SCOPED_TRACE(bottom);
-    CoveredBeam beam(0.04);
-    TDetailingMember& member = beam.f.model.DetailingMembers[1];
-    member.Marks[0].DiameterIndex = static_cast<std::uint8_t>(bottom);
-    EXPECT_EQ(TightPlaces(member, {4.0, 4.0}, LengthUnitMetre), bottom == D25 ? 0 : 3);
+    for (const auto [unit, perMetre] : {std::pair{LengthUnitMetre, 1.0}, std::pair{LengthUnitCentimetre, 100.0},
+                                        std::pair{LengthUnitMillimetre, 1000.0}}) {
+      SCOPED_TRACE(std::to_string(bottom) + " in units of " + std::to_string(perMetre));
+      CoveredBeam beam(0.04);
+      TDetailingMember& member = beam.f.model.DetailingMembers[1];
+      member.Marks[0].DiameterIndex = static_cast<std::uint8_t>(bottom);
+      member.Spans[0].SectionB *= perMetre;
+      member.Spans[0].SectionH *= perMetre;
+      member.Spans[0].Length *= perMetre;
+      EXPECT_EQ(TightPlaces(member, {4.0, 4.0}, unit), bottom == D25 ? 0 : 3);
+    }
   }
 }
 

@@ -528,10 +528,12 @@ Drawing Read(const fs::path& dxf) {
 // 30 mm between top bars, 25 mm between bottom bars and between rows, never less than a bar.
 constexpr double Cover = 40.0;
 double Clear(bool top, double d) { return std::max(top ? 30.0 : 25.0, d); }
-// A row's centres: the cover, or 1.5 diameters of its largest bar. A corner bar of d asks its outer
-// face Outer(d) - d / 2 in from the sides; every row's corner bars of a span stand at the largest
-// any corner bar of its top and bottom rows asks, against the stirrup's legs.
-double Outer(double d) { return std::max(Cover, 1.5 * d); }
+// A row's centres: the cover, never so near that its largest bar keeps less than max(20 mm, d) of
+// concrete or its 8 mm stirrup less than 15 mm (at a 40 mm cover: 1.5 diameters of a 32 mm bar).
+// A corner bar of d asks its outer face Outer(d) - d / 2 in from the sides; every row's corner bars
+// of a span stand at the largest any corner bar of its top and bottom rows asks, against the
+// stirrup's legs.
+double Outer(double d, double cover = Cover) { return std::max({cover, std::max(20.0, d) + d / 2, 15 + 8 + d / 2}); }
 
 // One row of a section face: its distance from the face (mm) and its bars' x (mm from the left
 // side) and diameters.
@@ -613,7 +615,8 @@ void ExpectStirrupRoundTheBars(const Drawing& d, const Horizontal& top, const Ho
   }
 }
 
-SectionFindings ExpectSectionsByHand(const Drawing& d, double b, double h, double smallest, double largest) {
+SectionFindings ExpectSectionsByHand(const Drawing& d, double b, double h, double smallest, double largest,
+                                     double topCover = Cover, double bottomCover = Cover) {
   constexpr double mm = 20.0;  // per drawing unit
   SectionFindings found;
   const double width = b * 1000 / mm, depth = h * 1000 / mm;
@@ -639,12 +642,13 @@ SectionFindings ExpectSectionsByHand(const Drawing& d, double b, double h, doubl
     }
     for (int f = 0; f < 2; ++f) {
       const bool upper = f == 0;
+      const auto atFace = [cover = upper ? topCover : bottomCover](double d) { return placed::Outer(d, cover); };
       SCOPED_TRACE(upper ? "top" : "bottom");
       EXPECT_FALSE(faces[f].empty());
       EXPECT_LE(faces[f].size(), 2u) << "more than two rows";
       if (faces[f].empty()) continue;
       const Row& outer = faces[f].begin()->second;
-      EXPECT_NEAR(outer.depth, Outer(outer.Largest()), 0.05);
+      EXPECT_NEAR(outer.depth, atFace(outer.Largest()), 0.05);
       (upper ? found.topDepths : found.bottomDepths).push_back(outer.depth);
       for (const auto& [key, row] : faces[f]) {
         std::vector<std::pair<double, double>> bars = row.bars;
@@ -655,7 +659,7 @@ SectionFindings ExpectSectionsByHand(const Drawing& d, double b, double h, doubl
         EXPECT_NEAR(bars.front().first - bars.front().second / 2, found.legLeft, 0.05) << "left corner, row at " << row.depth;
         EXPECT_NEAR(bars.back().first + bars.back().second / 2, found.legRight, 0.05) << "right corner";
         if (&row == &outer) {
-          for (const double corner : {bars.front().second, bars.back().second}) found.asked.push_back(Outer(corner) - corner / 2);
+          for (const double corner : {bars.front().second, bars.back().second}) found.asked.push_back(atFace(corner) - corner / 2);
         }
         for (std::size_t n = 1; n < bars.size(); ++n) {
           const double clear = bars[n].first - bars[n - 1].first - (bars[n].second + bars[n - 1].second) / 2;
@@ -666,7 +670,7 @@ SectionFindings ExpectSectionsByHand(const Drawing& d, double b, double h, doubl
         }
         if (&row == &outer) continue;
         const double d1 = outer.Largest(), d2 = row.Largest();
-        EXPECT_NEAR(row.depth, Outer(d1) + d1 / 2 + Clear(upper, std::max(d1, d2)) + d2 / 2, 0.05) << "second row";
+        EXPECT_NEAR(row.depth, atFace(d1) + d1 / 2 + Clear(upper, std::max(d1, d2)) + d2 / 2, 0.05) << "second row";
         (upper ? found.topDepths : found.bottomDepths).push_back(row.depth);
         found.secondDiameters.push_back(d2);
       }
@@ -902,6 +906,37 @@ TEST(BarPlaces, AThinCoverIsLaidAndDrawnWithTheCodesLeastConcrete) {
   }
   EXPECT_GE(sections, 3);
   EXPECT_GT(bars, 12);
+  ::unsetenv("QUORVAT_BATCH");
+}
+
+// Item: covers that differ. The frame's beam (30 x 60, bars 16 to 25, 8 mm stirrups, 3 T/m)
+// designed at 50 mm to its top bars' centres and 30 mm to its bottom's. By hand a corner bar of d
+// asks its outer face max(cover - d / 2, max(20, d), 23) in from the sides: on top 50 - d / 2 (42
+// for 16 mm bars, 37.5 for 25 mm), below at most 25: the top's corners govern, and the bottom's
+// stand further in from the sides than from the soffit (as laid, 25 mm top corners and 20 mm
+// bottom ones: 37.5 + 10 = 47.5 in, max(30, 20 + 10, 23 + 10) = 33 up). Every row of every section as ezdxf reads it: the outer rows at their own face's cover, the
+// corner bars against the stirrup's legs at the largest inset any of them asks, the clear spacing
+// kept; the elevation's rows as the sections'.
+TEST(BarPlaces, TopAndBottomCoversThatDifferKeepEveryCornerAgainstTheStirrup) {
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  SwitchLanguage(LanguageEnglish);
+  std::string text = placed::BeamFrame(false, 0.3, 0.6, 3.0, "16,25");
+  const std::string design = "CD=AI,2,8 ABV=0.04,0.04 MUY=0.05";
+  ASSERT_NE(text.find(design), std::string::npos);
+  text.replace(text.find(design), design.size(), "CD=AI,2,8 ABV=0.05,0.03 MUY=0.05");
+  Frame frame("coversdiffer", text);
+  ASSERT_TRUE(frame.Open()) << frame.Messages();
+  frame.Detail("D1", 1, {4, 5});
+  frame.Detail("C1", 0, {1});
+  const std::string said = frame.AnalyseAndArrange();
+  ASSERT_EQ(frame.model.DetailingMembers[1].Arranged, MemberArranged) << said;
+  frame.Draw();
+  const placed::Drawing beams = placed::Read(frame.model.ModelBaseName + "_dam.dxf");
+  const placed::SectionFindings found = placed::ExpectSectionsByHand(beams, 0.3, 0.6, 16, 25, 50, 30);
+  EXPECT_GE(found.sections, 3);
+  ASSERT_FALSE(found.legs.empty());
+  EXPECT_GE(found.legs.front(), 50 - 25 / 2.0 - 0.05) << "the top's corners govern";
+  placed::ExpectElevationRowsAsSections(beams, 0.6, found);
   ::unsetenv("QUORVAT_BATCH");
 }
 
