@@ -567,11 +567,15 @@ void DrawBeamStirrupCallout(DrawContext& context, int diameter, int mark, int sp
   SectionText(context, text, t2, {start + L2, ym - StirrupTextOffset}, SectionTextHeight);
 }
 
-void DrawBeamSectionTitle(DrawContext& context, const std::string& name, double callouts) {
-  const DrawingData& data = context.data;
+double BeamSectionTitleRise(const DrawingData& data, double callouts) {
   // The scale under the title, both clear of the callouts above the section.
   const double scaleRise = callouts + TitleClearance + data.MarkTextHeight / 2;
-  const double rise = std::max(TitleRise, scaleRise + data.MarkTextHeight / 2 + 1 + SectionTitleHeight / 2);
+  return std::max(TitleRise, scaleRise + data.MarkTextHeight / 2 + 1 + SectionTitleHeight / 2);
+}
+
+void DrawBeamSectionTitle(DrawContext& context, const std::string& name, double callouts) {
+  const DrawingData& data = context.data;
+  const double rise = BeamSectionTitleRise(data, callouts);
   const Point2 middle = {(data.BeamSectionX[1] + data.BeamSectionX[2]) / 2, data.BeamSectionY[1] + rise};
   SectionText(context, data.LayerName[5], "%%u" + name + "%%u", middle, SectionTitleHeight);
   ScaleMark(context.file, data, data.LayerName[5], middle.x,
