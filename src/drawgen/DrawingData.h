@@ -70,6 +70,9 @@ struct DrawingData {
   FixedTable<double, SectionPointListSize> ColumnSectionY;
   double ColumnSectionMidX = 0;
   double ColumnSectionMidY = 0;
+  // The column section last framed places its bars (its job gives the covers): each bar is drawn
+  // as large as it is; otherwise every bar as the one fixed dot.
+  bool ColumnSectionBarsAtSize = false;
   FixedTable<double, SectionPointListSize> TableX;
   FixedTable<double, SectionPointListSize> TableY;
   // One entry per member the job can hold, so that a schedule reference exists for every member.

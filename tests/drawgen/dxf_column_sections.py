@@ -10,8 +10,12 @@ top edges, highest first:
 the pitches being the distances between neighbouring bars' centres along the face, in mm (the
 section scale, 20 by default, turns drawing units into mm). A bar counts on a face when its centre
 lies on the row nearest that face. With --turns, a section whose note of a turned column ("Xoay <n>
-...") stands under it (within its width, no other outline between) is followed by "TURN <n>".
-Usage: dxf_column_sections.py [--turns] drawing.dxf [section scale]"""
+...") stands under it (within its width, no other outline between) is followed by "TURN <n>". With
+--sizes, each section is followed by the diameters of its dots (mm) along each face in order:
+
+  SIZES top <d>... bottom <d>... left <d>... right <d>...
+
+Usage: dxf_column_sections.py [--turns] [--sizes] drawing.dxf [section scale]"""
 
 import sys
 
@@ -45,6 +49,7 @@ def rectangles(msp):
 
 
 def dots(msp):
+    """The dots' centres and diameters: a dot of width w between vertices w apart is a disc 2w across."""
     centres = []
     for polyline in msp.query("POLYLINE"):
         if polyline.dxf.layer.lower() != "thep":
@@ -52,7 +57,8 @@ def dots(msp):
         points = [v.dxf.location for v in polyline.vertices]
         if len(points) != 2:
             continue
-        centres.append(((points[0][0] + points[1][0]) / 2, (points[0][1] + points[1][1]) / 2))
+        width = abs(points[1][0] - points[0][0])
+        centres.append(((points[0][0] + points[1][0]) / 2, (points[0][1] + points[1][1]) / 2, 2 * width))
     return centres
 
 
@@ -76,9 +82,9 @@ def main(args):
     if not args:
         print(__doc__)
         return 2
-    turns = args[0] == "--turns"
-    if turns:
-        args = args[1:]
+    turns = "--turns" in args
+    sizes = "--sizes" in args
+    args = [a for a in args if a not in ("--turns", "--sizes")]
     scale = float(args[1]) if len(args) > 1 else 20.0
     msp = ezdxf.readfile(args[0]).modelspace()
     boxes = rectangles(msp)
@@ -88,28 +94,36 @@ def main(args):
         if above:
             under.setdefault(min(above, key=lambda b: b[1] - y), []).append(degrees)
     held = {}
-    for x, y in dots(msp):
+    for x, y, d in dots(msp):
         inside = [b for b in boxes if b[0] < x < b[2] and b[1] < y < b[3]]
         if not inside:
             continue
         box = min(inside, key=lambda b: (b[2] - b[0]) * (b[3] - b[1]))
-        held.setdefault(box, []).append((x, y))
+        held.setdefault(box, []).append((x, y, d))
     for box in sorted(held, key=lambda b: -b[3]):
         bars = held[box]
-        xs = [x for x, _ in bars]
-        ys = [y for _, y in bars]
-        faces = {
-            "top": [x for x, y in bars if abs(y - max(ys)) < ROW],
-            "bottom": [x for x, y in bars if abs(y - min(ys)) < ROW],
-            "left": [y for x, y in bars if abs(x - min(xs)) < ROW],
-            "right": [y for x, y in bars if abs(x - max(xs)) < ROW],
+        xs = [x for x, _, _ in bars]
+        ys = [y for _, y, _ in bars]
+        along = {
+            "top": [(x, d) for x, y, d in bars if abs(y - max(ys)) < ROW],
+            "bottom": [(x, d) for x, y, d in bars if abs(y - min(ys)) < ROW],
+            "left": [(y, d) for x, y, d in bars if abs(x - min(xs)) < ROW],
+            "right": [(y, d) for x, y, d in bars if abs(x - max(xs)) < ROW],
         }
+        faces = {name: [v for v, _ in values] for name, values in along.items()}
         line = "SECTION %.0f %.0f" % ((box[2] - box[0]) * scale, (box[3] - box[1]) * scale)
         for name in ("top", "bottom", "left", "right"):
             # A bar written twice (a corner of two rows) counts once.
             unique = sorted({round(v, 3) for v in faces[name]})
             line += " %s %d %s" % (name, len(unique), " ".join("%g" % p for p in pitches(unique, scale)))
         print(line)
+        if sizes:
+            line = "SIZES"
+            for name in ("top", "bottom", "left", "right"):
+                # A bar written twice (a corner of two rows) counts once.
+                unique = sorted({(round(v, 3), round(d * scale, 1)) for v, d in along[name]})
+                line += " %s %s" % (name, " ".join("%g" % d for _, d in unique))
+            print(line)
         for degrees in under.get(box, []):
             print("TURN " + degrees)
     return 0

@@ -41,11 +41,12 @@ std::string Portal(double wind) {
   return text;
 }
 
-// The drawing's sections as dxf_column_sections.py reads them, with the turn written under each.
-std::vector<std::string> Sections(const Frame& frame, const std::string& drawing) {
+// The drawing's sections as dxf_column_sections.py reads them with `option` (--turns: the turn
+// written under each; --sizes: the bars' diameters along each face).
+std::vector<std::string> Sections(const Frame& frame, const std::string& drawing, const std::string& option) {
   const fs::path script = fs::path(QUORVAT_TEST_DATA_DIR) / ".." / "drawgen" / "dxf_column_sections.py";
   const fs::path report = frame.dir / "sections.txt";
-  const std::string command = "/usr/bin/python3 '" + script.string() + "' --turns '" + drawing + "' >'" +
+  const std::string command = "/usr/bin/python3 '" + script.string() + "' " + option + " '" + drawing + "' >'" +
                               report.string() + "' 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << qvtest::ReadBytes(report);
   std::vector<std::string> lines;
@@ -124,10 +125,12 @@ TEST_F(ColumnDiameters, AFaceOfTwoDiametersIsDrawnCalledOutAndScheduledBarByBar)
   // group called out at its diameter in the section and in the elevation.
   const std::string drawing = ColumnDrawing(frame);
   const std::string suffix = drawing.substr(frame.model.ModelBaseName.size());
-  const std::vector<std::string> sections = Sections(frame, drawing);
+  // Each dot as large as its bar: the 18s between the 20s on the 300 sides.
+  const std::vector<std::string> sections = Sections(frame, drawing, "--sizes");
   ASSERT_FALSE(sections.empty());
-  for (const std::string& line : sections) {
-    EXPECT_EQ(line, "SECTION 400 300 top 2 320 bottom 2 320 left 3 110 110 right 3 110 110");
+  for (std::size_t n = 0; n < sections.size(); ++n) {
+    EXPECT_EQ(sections[n], n % 2 == 0 ? "SECTION 400 300 top 2 320 bottom 2 320 left 3 110 110 right 3 110 110"
+                                      : "SIZES top 20 20 bottom 20 20 left 20 18 20 right 20 18 20");
   }
   const std::string texts = frame.DrawingTexts(suffix);
   EXPECT_EQ(Occurrences(texts, "TEXT 4\u00d820\n"), 2) << texts;
@@ -164,7 +167,7 @@ TEST_F(ColumnDiameters, ATurnedColumnsSectionsSayItsAngle) {
 
   // Sections in the order of the columns (K1's first, at the left); K2's each followed by its angle.
   const std::string drawing = ColumnDrawing(frame);
-  const std::vector<std::string> sections = Sections(frame, drawing);
+  const std::vector<std::string> sections = Sections(frame, drawing, "--turns");
   std::string all;
   for (const std::string& line : sections) all += line + "\n";
   const int turns = Occurrences(all, "TURN 30\n");

@@ -262,12 +262,6 @@ void BarLineCallout(DrawContext& context, const BarSlot& bars, double from, doub
   SectionText(context, text, label, {labelMiddle, y + LabelLift}, SectionTextHeight);
 }
 
-void Dot(DrawContext& context, const Point2& at, int diameter) {
-  // A filled disc as large as the bar at the section scale.
-  const double radius = diameter / 2.0 / context.data.SectionScale;
-  DxfPolyline(context.file, context.data.LayerName[2], at.x, at.y, radius, 0);
-}
-
 }  // namespace
 
 double SectionCalloutsAbove(const BeamCutSection& section) {
@@ -449,7 +443,7 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
       default: break;
     }
     if (dots.empty()) continue;
-    for (const Point2& p : dots) Dot(context, p, line.Bars.Diameter);
+    for (const Point2& p : dots) SizedBarDot(context, p, line.Bars.Diameter);
     Callout c{&line, dots, dots.front().x, dots.front().x, dots.front().y, dots.front().y, 0};
     for (const Point2& p : dots) {
       c.low = std::min(c.low, p.x);
@@ -526,6 +520,12 @@ void SectionText(DrawContext& context, const std::string& layer, const std::stri
 
 void BarDot(DrawContext& context, const Point2& at) {
   DxfPolyline(context.file, context.data.LayerName[2], at.x, at.y, DotOuter, DotInner);
+}
+
+void SizedBarDot(DrawContext& context, const Point2& at, int diameter) {
+  // A filled disc as large as the bar at the section scale.
+  const double radius = diameter / 2.0 / context.data.SectionScale;
+  DxfPolyline(context.file, context.data.LayerName[2], at.x, at.y, radius, 0);
 }
 
 void MarkCircle(DrawContext& context, const std::string& circleLayer, int mark, const Point2& at) {

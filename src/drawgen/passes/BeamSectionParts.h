@@ -20,6 +20,8 @@ void SectionText(DrawContext& context, const std::string& layer, const std::stri
                  double height);
 // A bar's dot on "thep", centred on `at`.
 void BarDot(DrawContext& context, const Point2& at);
+// A bar's dot on "thep" as large as a bar of `diameter` mm at the section scale.
+void SizedBarDot(DrawContext& context, const Point2& at, int diameter);
 // A mark number on "text" in a circle of MarkCircleRadius on `circleLayer`.
 void MarkCircle(DrawContext& context, const std::string& circleLayer, int mark, const Point2& at);
 

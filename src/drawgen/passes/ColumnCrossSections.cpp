@@ -79,8 +79,15 @@ void Line(DrawContext& context, const std::string& layer, const Point2& a, const
   ViewDxfLine(context.file, layer, a.x, a.y, b.x, b.y);
 }
 
-void Dots(DrawContext& context, const std::vector<Point2>& bars) {
-  for (const Point2& p : bars) BarDot(context, p);
+// The dots of bars of `diameter` mm: each as large as its bar where the section places them.
+void Dots(DrawContext& context, const std::vector<Point2>& bars, int diameter) {
+  for (const Point2& p : bars) {
+    if (context.data.ColumnSectionBarsAtSize && diameter > 0) {
+      SizedBarDot(context, p, diameter);
+    } else {
+      BarDot(context, p);
+    }
+  }
 }
 
 // A section's title with the scale under it: the scale stands at `at`, the title one line higher.
@@ -145,7 +152,7 @@ void DrawCircularSection(DrawContext& context, const ColumnCutSection& section) 
     const double rb = r - ColumnSectionBarInset(section) * s;
     bars.push_back({centre.x + rb * std::cos(a), centre.y + rb * std::sin(a)});
   }
-  Dots(context, bars);
+  Dots(context, bars, section.PerimeterBarDiameter);
 
   const std::string& text = data.LayerName[3];
   const std::string t1 = "%%c" + std::to_string(section.StirrupDiameter);
@@ -195,6 +202,7 @@ void ComputeColumnFrame(DrawingData& data, const Point2& origin, const ColumnCut
   corners(ColumnSectionBarInset(section), 9);
   data.ColumnSectionMidX = data.ColumnSectionX[9] + (data.ColumnSectionX[10] - data.ColumnSectionX[9]) / 2;
   data.ColumnSectionMidY = data.ColumnSectionY[12] + (data.ColumnSectionY[9] - data.ColumnSectionY[12]) / 2;
+  data.ColumnSectionBarsAtSize = section.Placement.Given;
 }
 
 ColumnSectionFrame CurrentColumnFrame(const DrawingData& data) {
@@ -336,14 +344,14 @@ std::vector<Point2> MiddleBarPoints(const ColumnSectionFrame& f, int count) {
 void DrawPerimeterBars(DrawContext& context, int count, int diameter, int mark, int stirrupMark, int stirrupDiameter,
                        int stirrupSpacing) {
   const ColumnSectionFrame f = CurrentColumnFrame(context.data);
-  Dots(context, PerimeterBarPoints(f, count));
+  Dots(context, PerimeterBarPoints(f, count), diameter);
   CentreCallout(context, f, GroupText(count, diameter), mark, stirrupMark, stirrupDiameter, stirrupSpacing);
 }
 
 void DrawSideBars(DrawContext& context, int count, int diameter, int mark, int stirrupMark, int stirrupDiameter,
                   int stirrupSpacing) {
   const ColumnSectionFrame f = CurrentColumnFrame(context.data);
-  Dots(context, SideBarPoints(f, count));
+  Dots(context, SideBarPoints(f, count), diameter);
   CentreCallout(context, f, GroupText(count, diameter), mark, stirrupMark, stirrupDiameter, stirrupSpacing);
 }
 
@@ -351,7 +359,7 @@ void DrawInnerBars(DrawContext& context, int count, int diameter, int mark) {
   const DrawingData& data = context.data;
   const ColumnSectionFrame f = CurrentColumnFrame(data);
   const std::vector<Point2> bars = InnerBarPoints(f, count, data.SectionScale);
-  Dots(context, bars);
+  Dots(context, bars, diameter);
   if (bars.empty()) return;
   const size_t m = bars.size() / 2;
   const std::string label = GroupText(count, diameter);
@@ -368,7 +376,7 @@ void DrawMiddleBars(DrawContext& context, int count, int diameter, int mark) {
   const DrawingData& data = context.data;
   const ColumnSectionFrame f = CurrentColumnFrame(data);
   const std::vector<Point2> bars = MiddleBarPoints(f, count);
-  Dots(context, bars);
+  Dots(context, bars, diameter);
   if (bars.empty()) return;
   const std::string label = GroupText(count, diameter);
   const double L = CalloutLength(data, label);
@@ -396,7 +404,7 @@ std::vector<Point2> BetweenCorners(const std::array<std::pair<Point2, Point2>, 2
 // group's text stands on its line to the left and the mark in a circle at the line's end.
 void LeftwardCallout(DrawContext& context, const std::vector<Point2>& bars, std::size_t from, const Point2& to,
                      int count, int diameter, int mark) {
-  Dots(context, bars);
+  Dots(context, bars, diameter);
   if (bars.empty()) return;
   const std::string label = GroupText(count, diameter);
   const double L = CalloutLength(context.data, label);
