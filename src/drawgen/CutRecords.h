@@ -72,10 +72,10 @@ inline constexpr int32_t RunOnBarsRow = 6;
 struct RowBarLine {
   int32_t Row = 0;
   BarSlot Bars;
-  double Level = 0;  // run-on bars and a piece of a lapped side bar (its chain's level, metres below the top)
+  double Level = 0;  // run-on bars; side bars: the pitch of their levels (SideBarsOf, metres)
   double Reach = 0;  // run-on bars only
-  // Where its bars stand in the row (BarLine::Places; none in older jobs); a piece of a lapped side
-  // bar its face: 1 the left, -1 the right.
+  // Where its bars stand in the row (BarLine::Places; none in older jobs); side bars each bar's
+  // level and face (SideBarsOf: 1, 2, ... from the top at the left face, -1, -2, ... at the right).
   std::vector<int32_t> Places;
 };
 

@@ -41,6 +41,9 @@ class BeamElevationPasses : public virtual PassGroup {
 // Beam cross-sections and the cut numbers on the elevation.
 class BeamSectionPasses : public virtual PassGroup {
  public:
+  // Before anything of the beam drawing is drawn: the beams lifted so that each one's elevation and
+  // row of sections stand clear of the ones below.
+  virtual void StackBeamBands(DrawContext& context) = 0;
   virtual void PlaceBeamSections(DrawContext& context, int beam) = 0;
   virtual void DrawBeamSections(DrawContext& context, int beam) = 0;
   virtual void DrawBeamCutNumbers(DrawContext& context, int beam) = 0;

@@ -349,6 +349,7 @@ bool GenerateDrawings(DrawingData& data, const JobFile& job, const DrawingPasses
   const int columns = data.ColumnCount;
   auto buildBeamLists = [&passes](DrawContext& context) {
     for (int i = 1; i <= context.data.BeamCount; ++i) passes.schedules.BuildBeamBarList(context, i);
+    passes.beamSections.StackBeamBands(context);
   };
   auto buildColumnLists = [&passes](DrawContext& context) {
     for (int i = 1; i <= context.data.ColumnCount; ++i) {

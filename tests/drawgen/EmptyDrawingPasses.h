@@ -25,6 +25,7 @@ class EmptyBeamElevation final : public quorvat::drawgen::BeamElevationPasses {
 
 class EmptyBeamSections final : public quorvat::drawgen::BeamSectionPasses {
  public:
+  void StackBeamBands(DrawContext&) override {}
   void PlaceBeamSections(DrawContext&, int) override {}
   void DrawBeamSections(DrawContext&, int) override {}
   void DrawBeamCutNumbers(DrawContext&, int) override {}

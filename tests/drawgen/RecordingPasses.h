@@ -48,6 +48,7 @@ class RecordingPasses : public quorvat::drawgen::BeamElevationPasses,
   QVT_RECORD(BuildColumnBarList)
   QVT_RECORD0(BuildCombinedBarList)
   QVT_RECORD0(PrepareColumns)
+  QVT_RECORD0(StackBeamBands)
   QVT_RECORD1(DrawBeamOutline)
   QVT_RECORD2(DrawBeamBars)
   QVT_RECORD2(DrawBeamBarCallouts)

@@ -1001,53 +1001,60 @@ TEST(BarPlaces, ABarRunOnThroughASupportStandsAtAFreePlaceOfTheRow) {
   ::unsetenv("QUORVAT_BATCH");
 }
 
-// Item: side bars along the elevation. Beams of four spans, 35 x 80: 7.5, 9, 8 and 7.5 m at a
-// cover of 50 mm and 7 T/m, and 6.5 m each at 40 mm and 9 T/m, carry 10 mm side bars over their
-// length, lapped: they are drawn at mid-depth over every span they run, no bar line lies on the
-// beam's top edge, and every section keeps them there, one against each side, a section through a
-// side bar's lap its two pieces a pair at that bar's place.
+// Item: side bars along the elevation. Beams 35 x 80 of four spans (7.5, 9, 8 and 7.5 m at a cover
+// of 50 mm and 7 T/m; 6.5 m each at 40 mm and 9 T/m) carry two 10 mm side bars, a beam 40 x 110 of
+// two 9 m spans four (two levels), over their length, lapped (as lines of one bar, and of two): they
+// are drawn at their levels (mid-depth; the thirds) over every span they run, no bar line lies on
+// the beam's top edge, and every section keeps them there, one at each level against each side, a
+// section through a side bar's lap its two pieces a pair at that bar's place.
 TEST(HeavyFrame, SideBarsAreDrawnAtTheirLevelOverEverySpan) {
   ::setenv("QUORVAT_BATCH", "1", 1);
   SwitchLanguage(LanguageEnglish);
   struct Case {
     const char* name;
     std::vector<double> xs;
+    double width, depth;  // mm
     const char* cover;
     double load;
     const char* range;
+    int levels;
   };
   int laps = 0;
-  for (const Case& c : {Case{"sidebars", {0, 7.5, 16.5, 24.5, 32}, "0.05", 7.0, "16,32"},
-                        Case{"sidebars2", {0, 6.5, 13, 19.5, 26}, "0.04", 9.0, "18,28"}}) {
+  for (const Case& c : {Case{"sidebars", {0, 7.5, 16.5, 24.5, 32}, 350, 800, "0.05", 7.0, "16,32", 1},
+                        Case{"sidebars2", {0, 6.5, 13, 19.5, 26}, 350, 800, "0.04", 9.0, "18,28", 1},
+                        Case{"sidebars4", {0, 9, 18}, 400, 1100, "0.04", 12.0, "18,28", 2}}) {
     SCOPED_TRACE(c.name);
     const std::vector<double>& xs = c.xs;
+    const int columns = static_cast<int>(xs.size()), spans = columns - 1;
     std::vector<Joint> joints;
     std::vector<Bar> bars;
-    for (int n = 0; n < 5; ++n) {
+    for (int n = 0; n < columns; ++n) {
       joints.push_back({n + 1, xs[static_cast<std::size_t>(n)], 0, 0});
-      joints.push_back({n + 6, xs[static_cast<std::size_t>(n)], 0, 4.2});
-      bars.push_back({n + 1, n + 1, n + 6});
+      joints.push_back({n + 1 + columns, xs[static_cast<std::size_t>(n)], 0, 4.2});
+      bars.push_back({n + 1, n + 1, n + 1 + columns});
     }
-    for (int n = 0; n < 4; ++n) bars.push_back({n + 6, n + 6, n + 7});
-    std::string text = ModelFile("T,M", "PHANG", joints, bars, {{"C60X60", "CN,0.6,0.6"}, {"D35X80", "CN,0.35,0.8"}},
-                                 {{"C60X60", Range(1, 5)}, {"D35X80", Range(6, 9)}}, Range(6, 9), Range(1, 5),
-                                 Range(1, 5), 2.75e6, 2.5, c.load, {{6, 2.0}}, {}, c.range);
+    for (int n = 0; n < spans; ++n) bars.push_back({columns + 1 + n, columns + 1 + n, columns + 2 + n});
+    const std::string beamSection = "CN," + std::to_string(c.width / 1000) + "," + std::to_string(c.depth / 1000);
+    std::string text = ModelFile("T,M", "PHANG", joints, bars, {{"C60X60", "CN,0.6,0.6"}, {"DAM", beamSection}},
+                                 {{"C60X60", Range(1, columns)}, {"DAM", Range(columns + 1, columns + spans)}},
+                                 Range(columns + 1, columns + spans), Range(1, columns), Range(1, columns), 2.75e6, 2.5,
+                                 c.load, {{columns + 1, 2.0}}, {}, c.range);
     const std::string design = "ABV=0.04,0.04 MUY=0.05";
     text.replace(text.find(design), design.size(), std::string("ABV=") + c.cover + "," + c.cover + " MUY=0.05");
     Frame frame(c.name, text);
     ASSERT_TRUE(frame.Open()) << frame.Messages();
-    frame.Detail("B1", 1, {6, 7, 8, 9});
+    frame.Detail("B1", 1, Range(columns + 1, columns + spans));
     frame.AnalyseAndArrange();
     frame.Draw();
     const drawgen::dam_l_t* beam = frame.Beam("B1");
     ASSERT_NE(beam, nullptr);
     int sides = 0;
-    for (int n = 1; n <= beam->BarCount; ++n) sides += beam->Bars[n].Kind == 5 ? 1 : 0;
-    EXPECT_GT(sides, 0) << "side bars";
+    for (int n = 1; n <= beam->BarCount; ++n) sides += beam->Bars[n].Kind == 5 ? beam->Bars[n].Count : 0;
+    EXPECT_GT(sides, 2 * c.levels) << "side bars, lapped";
 
     const placed::Drawing d = placed::Read(frame.model.ModelBaseName + ".dxf");  // beams alone: one drawing
     const double k = 25;  // drawing units per metre at the elevations' default 1:40
-    const double depth = 0.8 * k, x0 = beam->StartX[1] * k, x1 = beam->EndX[4] * k;
+    const double x0 = beam->StartX[1] * k, x1 = beam->EndX[spans] * k;
     // The beam's top edge: the highest outline line over the first span.
     const placed::Horizontal* top = nullptr;
     for (const placed::Horizontal& e : d.edges) {
@@ -1055,15 +1062,17 @@ TEST(HeavyFrame, SideBarsAreDrawnAtTheirLevelOverEverySpan) {
       if (top == nullptr || e.y > top->y) top = &e;
     }
     ASSERT_NE(top, nullptr);
-    for (int s = 1; s <= 4; ++s) {
-      SCOPED_TRACE("span " + std::to_string(s));
-      const double from = beam->StartX[s] * k, to = beam->EndX[s] * k;
-      double covered = 0;
-      for (const placed::Horizontal& bar : d.bars) {
-        if (std::abs(top->y - bar.y - depth / 2) > 0.05) continue;
-        covered += std::max(0.0, std::min(bar.x2, to) - std::max(bar.x1, from));
+    for (int s = 1; s <= spans; ++s) {
+      for (int level = 1; level <= c.levels; ++level) {
+        SCOPED_TRACE("span " + std::to_string(s) + ", level " + std::to_string(level));
+        const double from = beam->StartX[s] * k, to = beam->EndX[s] * k;
+        double covered = 0;
+        for (const placed::Horizontal& bar : d.bars) {
+          if (std::abs(top->y - bar.y - c.depth / 1000 * k * level / (c.levels + 1)) > 0.05) continue;
+          covered += std::max(0.0, std::min(bar.x2, to) - std::max(bar.x1, from));
+        }
+        EXPECT_GE(covered, 0.9 * (to - from)) << "side bars along the span";
       }
-      EXPECT_GE(covered, 0.9 * (to - from)) << "side bars along the span";
     }
     for (const placed::Horizontal& bar : d.bars) {
       EXPECT_FALSE(std::abs(bar.y - top->y) < 1e-6 && bar.x1 >= x0 - 1 && bar.x2 <= x1 + 1)
@@ -1074,34 +1083,46 @@ TEST(HeavyFrame, SideBarsAreDrawnAtTheirLevelOverEverySpan) {
     constexpr double mm = 20.0;  // per drawing unit of the sections
     int sections = 0;
     for (const placed::Horizontal& outline : d.edges) {
-      if (std::abs(outline.x2 - outline.x1 - 350 / mm) > 1e-3) continue;
+      if (std::abs(outline.x2 - outline.x1 - c.width / mm) > 1e-3) continue;
       const bool soffit = std::any_of(d.edges.begin(), d.edges.end(), [&](const placed::Horizontal& e) {
         return std::abs(e.x1 - outline.x1) < 1e-3 && std::abs(e.x2 - outline.x2) < 1e-3 &&
-               std::abs(outline.y - e.y - 800 / mm) < 1e-3;
+               std::abs(outline.y - e.y - c.depth / mm) < 1e-3;
       });
       if (!soffit) continue;
       ++sections;
       SCOPED_TRACE("section at x " + std::to_string(outline.x1));
       std::array<std::vector<placed::Dot>, 2> faces;
       for (const placed::Dot& dot : d.dots) {
-        if (dot.x < outline.x1 || dot.x > outline.x2 || dot.y > outline.y || dot.y < outline.y - 800 / mm) continue;
-        if ((outline.y - dot.y) * mm < 150 || (dot.y - (outline.y - 800 / mm)) * mm < 150) continue;  // the rows
+        if (dot.x < outline.x1 || dot.x > outline.x2 || dot.y > outline.y || dot.y < outline.y - c.depth / mm) continue;
+        if ((outline.y - dot.y) * mm < 150 || (dot.y - (outline.y - c.depth / mm)) * mm < 150) continue;  // the rows
         faces[dot.x < (outline.x1 + outline.x2) / 2 ? 0 : 1].push_back(dot);
       }
-      for (std::vector<placed::Dot>& face : faces) {
-        ASSERT_FALSE(face.empty()) << "a side bar on each side";
-        std::sort(face.begin(), face.end(), [](const placed::Dot& a, const placed::Dot& b) { return a.y > b.y; });
-        EXPECT_NEAR((outline.y - face.front().y) * mm, 400, 0.5) << "the side bar at mid-depth";
-        ASSERT_LE(face.size(), 2u) << "a side bar and the other piece of its lap";
-        if (face.size() == 2) {
-          ++laps;
-          EXPECT_NEAR(face[1].x, face[0].x, 1e-6) << "the lap's pieces against the stirrup's leg";
-          EXPECT_NEAR((face[0].y - face[1].y) * mm, (face[0].diameter + face[1].diameter) / 2 * mm, 0.5)
-              << "the lap's pieces touching";
+      for (const std::vector<placed::Dot>& face : faces) {
+        int atLevels = 0;
+        for (const placed::Dot& dot : face) {
+          const double down = (outline.y - dot.y) * mm;
+          const bool atLevel = std::any_of(face.begin(), face.end(), [&](const placed::Dot&) {
+            for (int level = 1; level <= c.levels; ++level) {
+              if (std::abs(down - c.depth * level / (c.levels + 1)) < 0.5) return true;
+            }
+            return false;
+          });
+          if (atLevel) {
+            ++atLevels;
+            continue;
+          }
+          // The other piece of a lap: against the stirrup's leg, touching a bar at its level above it.
+          const bool paired = std::any_of(face.begin(), face.end(), [&](const placed::Dot& other) {
+            return std::abs(other.x - dot.x) < 1e-6 &&
+                   std::abs((other.y - dot.y) * mm - (other.diameter + dot.diameter) / 2 * mm) < 0.5;
+          });
+          EXPECT_TRUE(paired) << "a side bar " << down << " mm down, neither at a level nor beside one";
+          laps += paired ? 1 : 0;
         }
+        EXPECT_EQ(atLevels, c.levels) << "a side bar at each level";
       }
     }
-    EXPECT_GE(sections, 4);
+    EXPECT_GE(sections, 2 * spans - 1);
   }
   EXPECT_GE(laps, 1) << "a section through a side bar's lap";
   ::unsetenv("QUORVAT_BATCH");

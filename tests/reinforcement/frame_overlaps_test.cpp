@@ -1,7 +1,8 @@
 // The sheets of ordinary frames, read back with an outside reader (ezdxf, tests/drawgen/
 // dxf_overlaps.py): nothing written over anything else (a cut label over a lap dimension, a mark
 // circle over a callout at a soffit step's section, a column callout's bar and tie circles over
-// each other). The frames are typed model files (frames/), analysed, arranged and drawn as an
+// each other, the titles of a row of beam sections over the width dimensions of the deep sections
+// of the row above). The frames are typed model files (frames/), analysed, arranged and drawn as an
 // engineer takes them.
 #include <gtest/gtest.h>
 
@@ -60,6 +61,16 @@ TEST(FrameOverlaps, NothingOnTheSheetsOfOrdinaryFramesIsWrittenOverAnythingElse)
         {"DK-T2", 1, {20, 21, 22}},
         {"DK-T3", 1, {23, 24, 25}},
         {"DK-T4", 1, {26, 27, 28}}}},
+      // Four beams of four spans one over the other, 30 x 70 and 35 x 80 by turns: the sections of
+      // the deep ones, their width dimensions under three rows of bottom callouts, reach down to
+      // the titles of the sections of the beam below unless the rows of the sheet leave room; a
+      // middle column line.
+      {"DLT",
+       {{"D1", 1, {21, 22, 23, 24}},
+        {"D2", 1, {25, 26, 27, 28}},
+        {"D3", 1, {29, 30, 31, 32}},
+        {"D4", 1, {33, 34, 35, 36}},
+        {"C3", 0, {3, 8, 13, 18}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);

@@ -107,41 +107,63 @@ double LineEnd(const dam_l_t& b, const BarLine& bar) { return At(b, bar.EndSpan,
 
 }  // namespace
 
-SideChainPlace SideChainOf(const dam_l_t& b, const BarLine& bar, double depth) {
+std::vector<double> SideBarPlaces::Levels() const {
+  std::vector<double> levels;
+  for (const int place : places) {
+    const double level = std::abs(place) * pitch;
+    if (std::none_of(levels.begin(), levels.end(), [&](double l) { return std::abs(l - level) < 1e-9; })) {
+      levels.push_back(level);
+    }
+  }
+  std::sort(levels.begin(), levels.end());
+  return levels;
+}
+
+SideBarPlaces SideBarsOf(const dam_l_t& b, const BarLine& bar, double depth) {
   struct Chain {
     double from, to;
+    int bars;
   };
   std::vector<Chain> chains;
   int own = -1;
   const BarLine* previous = nullptr;
   for (int n = 1; n <= b.BarCount; ++n) {
     const BarLine& piece = b.Bars[n];
-    if (piece.Kind != SideBars || piece.Count % 2 == 0) continue;
+    if (piece.Kind != SideBars || piece.Count <= 0) continue;
     const double from = LineStart(b, piece), to = LineEnd(b, piece);
     const bool continues = previous != nullptr && from < LineEnd(b, *previous) - SamePlace &&
-                           from > LineStart(b, *previous) + SamePlace;
+                           from > LineStart(b, *previous) + SamePlace && piece.Count == previous->Count;
     if (continues) {
       chains.back().to = std::max(chains.back().to, to);
     } else {
-      chains.push_back({from, to});
+      chains.push_back({from, to, piece.Count});
     }
-    if (&piece == &bar || (own < 0 && piece.Diameter == bar.Diameter && piece.StartSpan == bar.StartSpan &&
-                           piece.EndSpan == bar.EndSpan && piece.StartPos == bar.StartPos && piece.EndPos == bar.EndPos)) {
+    if (&piece == &bar || (own < 0 && piece.Diameter == bar.Diameter && piece.Count == bar.Count &&
+                           piece.StartSpan == bar.StartSpan && piece.EndSpan == bar.EndSpan &&
+                           piece.StartPos == bar.StartPos && piece.EndPos == bar.EndPos)) {
       own = static_cast<int>(chains.size()) - 1;
     }
     previous = &piece;
   }
-  if (own < 0) return {depth / 2, false};
-  // The chains beside this one, and its place among them.
+  // The bars of the chains beside this one, and where its own come among them.
   int beside = 0, before = 0;
+  if (own < 0) {
+    chains.push_back({0, 0, std::max(bar.Count, 0)});
+    own = static_cast<int>(chains.size()) - 1;
+  }
   for (int c = 0; c < static_cast<int>(chains.size()); ++c) {
     const bool overlaps = chains[c].from < chains[own].to - SamePlace && chains[own].from < chains[c].to - SamePlace;
     if (!overlaps && c != own) continue;
-    ++beside;
-    if (c < own) ++before;
+    beside += chains[c].bars;
+    if (c < own) before += chains[c].bars;
   }
   const int levels = (beside + 1) / 2;
-  return {depth * (before / 2 + 1) / (levels + 1), before % 2 == 1};
+  SideBarPlaces placed{depth / (levels + 1), {}};
+  for (int k = 0; k < bar.Count; ++k) {
+    const int at = before + k;
+    placed.places.push_back(at % 2 == 0 ? at / 2 + 1 : -(at / 2 + 1));
+  }
+  return placed;
 }
 
 namespace {
@@ -174,7 +196,7 @@ double SecondRowDepth(const BarPlacementLine& placement, bool top, double firstD
 }
 
 std::vector<double> BeamBarLevels(const dam_l_t& b, const BarLine& bar, int j) {
-  if (bar.Kind == SideBars && bar.Count % 2 == 1) return {SideChainOf(b, bar, b.Depth[j]).level};
+  if (bar.Kind == SideBars) return SideBarsOf(b, bar, b.Depth[j]).Levels();
   const bool rowKind = bar.Kind >= TopRow && bar.Kind <= BottomRow;
   double from = 0, to = 0;
   if (!b.Placement.Given || !rowKind) return BarLevels(bar.Kind, bar.Count, b.Depth[j]);

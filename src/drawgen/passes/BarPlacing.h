@@ -23,17 +23,21 @@ double SecondRowDepth(const BarPlacementLine& placement, bool top, double firstD
 // the face's two rows that run beside `bar` in span j; without it BarLevels' fixed levels.
 std::vector<double> BeamBarLevels(const dam_l_t& b, const BarLine& bar, int j);
 
-// Where a side bar written as a line of one bar stands in span j (`depth` deep, metres): a lapped
-// side bar is a chain of such lines, each piece overlapping the one before it in the job. The
-// chains that run beside one another stand a pair a level, the first of a pair at the left face
-// and the second at the right, in job order, the levels spread evenly over the depth as the lines
-// of pairs stand (BarLevels): `level` below the top edge. Both pieces of a chain where they
-// overlap (its lap) stand at its place.
-struct SideChainPlace {
-  double level = 0;
-  bool right = false;
+// Where the bars of side bar line `bar` stand in a span `depth` deep (metres). A lapped side bar
+// is a chain of lines, each piece overlapping the one before it in the job (a mark of two side
+// bars lapped as lines of one, a mark of four as lines of two). The side bars of the chains that
+// run beside one another stand a pair a level, in job order, each pair's first bar at the left
+// face and its second at the right, the levels spread evenly over the depth (a line of two alone
+// at mid-depth, of four at the thirds): `places` gives each bar of the line its level, counted
+// from the top (1, 2, ...), positive at the left face and negative at the right, `pitch` the
+// distance between levels below the top edge. Both pieces of a chain where they overlap (its lap)
+// stand at its places.
+struct SideBarPlaces {
+  double pitch = 0;
+  std::vector<int> places;
+  std::vector<double> Levels() const;  // the depths below the top of the line's levels, from the top
 };
-SideChainPlace SideChainOf(const dam_l_t& b, const BarLine& bar, double depth);
+SideBarPlaces SideBarsOf(const dam_l_t& b, const BarLine& bar, double depth);
 
 // How far inside a support's far face a beam bar ends, and the leg of a top bar bent down there
 // (metres, `bar` at a support of span j): with the placement the face's cover and a leg from the

@@ -2,13 +2,19 @@
 // stirrup, its bar groups, stirrup callout and title.
 #include "drawgen/passes/BeamCrossSections.h"
 
+#include <algorithm>
 #include <cassert>
+#include <limits>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/DxfWriter.h"
 #include "drawgen/passes/BeamBarList.h"
+#include "drawgen/passes/BeamDimensionSets.h"
+#include "drawgen/passes/BeamElevationMarks.h"
 #include "drawgen/passes/BeamSectionParts.h"
+#include "drawgen/passes/BeamSectionPlacing.h"
 #include "drawgen/passes/ElevationGeometry.h"
 
 namespace quorvat::drawgen {
@@ -144,6 +150,59 @@ Point2 CombinedBeamSectionOrigin(const DrawingData& data, int section) {
   const int column = (section - 1) % CombinedSectionsPerRow + 1;
   return {BeamsMaxX(data, data.BeamCount) * e + SectionPitch * column,
           ColumnsMaxY(data, data.ColumnCount) * e - SectionPitch * row};
+}
+
+namespace {
+
+// The lowest and the highest level a beam's band takes, drawing units.
+struct Band {
+  double low = 0;
+  double high = 0;
+};
+
+// Ticks and extension lines reach this far past a dimension's line, drawing units.
+constexpr double DimensionOverrun = 2.0;
+
+Band BeamBand(DrawingData& data, int beam) {
+  const double k = ElevationUnits(data);
+  const double u = SectionUnits(data);
+  // The elevation: its title on top, the axis bubbles (a leader and a circle, 4 text heights)
+  // under the rows of dimensions.
+  Band band{BeamMinY(data, beam) * k - AxisMarkDrop - BeamRowsDrop(data, beam) - 4 * data.MarkTextHeight,
+            BeamTitleY(data, beam) + BeamTitleHeight / 2};
+  // The sections hang from the beam's highest level, their titles over them.
+  PlaceBeamSections(data, beam);
+  const double top = BeamMaxY(data, beam) * k;
+  for (int j = 1; j <= data.BeamCutCount; ++j) {
+    const BeamCutSection& section = data.Beams[beam].CutSections[j];
+    band.high = std::max(band.high, top + BeamSectionTitleRise(data, SectionCalloutsAbove(section)) +
+                                        SectionTitleHeight / 2);
+    band.low = std::min(band.low, top - section.Depth * u - SectionWidthDimDrop(section) - DimensionOverrun);
+  }
+  return band;
+}
+
+}  // namespace
+
+void StackBeamBands(DrawingData& data) {
+  const double k = ElevationUnits(data);
+  std::vector<int> order;
+  for (int i = 1; i <= data.BeamCount; ++i) order.push_back(i);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return BeamMaxY(data, a) < BeamMaxY(data, b); });
+  double below = -std::numeric_limits<double>::infinity();  // the highest mark of the bands placed
+  for (const int i : order) {
+    const Band band = BeamBand(data, i);
+    const double lift = std::max(0.0, below + BandGap - band.low);
+    if (lift > 0) {
+      dam_l_t& b = data.Beams[i];
+      for (int s = 1; s <= b.SpanCount; ++s) {
+        b.StartY[s] += lift / k;
+        b.EndY[s] += lift / k;
+      }
+    }
+    below = std::max(below, band.high + lift);
+  }
 }
 
 void ComputeBeamSectionPoints(DrawingData& data, int beam, int section) {

@@ -31,6 +31,14 @@ void ComputeSectionPoints(DrawingData& data, const Point2& origin, const BeamCut
 Point2 BeamSectionOrigin(const DrawingData& data, int beam, int section);
 Point2 CombinedBeamSectionOrigin(const DrawingData& data, int section);
 
+// Lifts the beams of the beam drawing, each with its elevation and its row of sections (its band),
+// so that every band stands clear of the one below it: its lowest mark (the width dimensions of
+// its deepest sections, the axis bubbles under its elevation) at least BandGap over the highest
+// of the band below (its titles). Bands already that far apart stay where the job lays them; a
+// beam lifted lifts the ones above it. The beams' spans keep their shape and their sizes.
+inline constexpr double BandGap = 5.0;
+void StackBeamBands(DrawingData& data);
+
 // The points of section `section` of beam `beam`; also sets BeamWorkList[beam], where the beam's
 // schedule may start, from BeamCutCount.
 void ComputeBeamSectionPoints(DrawingData& data, int beam, int section);

@@ -45,13 +45,16 @@ int LengthDimension(DrawContext& context, int counter, double x1, double x2, dou
 // The depth of a section upwards right of it, its width below it, from its top-left corner.
 int SectionSizeDims(DrawContext& context, const Point2& origin, const BeamCutSection& section, int counter,
                     const std::string& lineLayer, const std::string& textLayer) {
-  // The width dimension stands below the callouts under the section, with room for its text.
-  const double below = std::max(SectionWidthDimOffset, SectionCalloutsBelow(section) + WidthDimTextRoom);
-  return RectangleSizeDims(context, origin, section.Width, section.Depth, SectionDepthDimOffset, below, counter,
-                           lineLayer, textLayer);
+  return RectangleSizeDims(context, origin, section.Width, section.Depth, SectionDepthDimOffset,
+                           SectionWidthDimDrop(section), counter, lineLayer, textLayer);
 }
 
 }  // namespace
+
+double SectionWidthDimDrop(const BeamCutSection& section) {
+  // Below the callouts under the section, with room for its text.
+  return std::max(SectionWidthDimOffset, SectionCalloutsBelow(section) + WidthDimTextRoom);
+}
 
 double SupportAxisX(const dam_l_t& beam, int support) {
   for (int a = 1; a <= beam.AxisCount; ++a) {

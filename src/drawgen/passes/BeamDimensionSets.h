@@ -34,6 +34,8 @@ int DrawBeamStirrupDims(DrawContext& context, int beam, int counter, const std::
 // Axis to axis per span; in the beam drawing also each axis to the faces of its support.
 int DrawBeamAxisDims(DrawContext& context, int beam, int counter, const std::string& lineLayer,
                      const std::string& textLayer);
+// How far below a beam section's bottom edge its width dimension's line stands, drawing units.
+double SectionWidthDimDrop(const BeamCutSection& section);
 // Depth and width of each of the beam's distinct sections, as its placing left them.
 int DrawBeamSectionDims(DrawContext& context, int beam, int counter, const std::string& lineLayer,
                         const std::string& textLayer);

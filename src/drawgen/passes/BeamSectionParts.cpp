@@ -341,13 +341,16 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
   RowPlaces secondTop({st1.x, secondTopY}, {st2.x, secondTopY}, countIn(SecondTopRowKind));
   RowPlaces secondBottom({sb1.x, secondBottomY}, {sb2.x, secondBottomY}, countIn(SecondBottomRowKind));
 
-  // Side bars in pairs, one pair a level, the levels spread evenly between the top and bottom rows
-  // (where the job places the bars, over the depth as the elevation stands them, against the
-  // stirrup's legs as they are tied). A piece of a lapped side bar stands at its chain's level and
-  // face (its Level and Places), the lap's two pieces a pair there.
-  const auto chainPiece = [](const RowBarLine& line) { return line.Row == SideBarsKind && line.Places.size() == 1; };
+  // Side bars in pairs, one pair a level, each bar at the level and face the section placing gave
+  // it (SideBarsOf: the levels spread evenly, in the elevation's order), a lap's two pieces a pair
+  // there: over the depth as the elevation stands them where the job places the bars, against the
+  // stirrup's legs as they are tied, else between the top and bottom rows. A line without its
+  // places spreads its bars a pair a level in order.
+  const auto placedSide = [](const RowBarLine& line) {
+    return line.Row == SideBarsKind && line.Level > 0 && static_cast<int>(line.Places.size()) == line.Bars.Count;
+  };
   int sideCount = 0;
-  for (int i = 0; i < bars.Count; ++i) sideCount += bars[i].Row == SideBarsKind && !chainPiece(bars[i]) ? bars[i].Bars.Count : 0;
+  for (int i = 0; i < bars.Count; ++i) sideCount += bars[i].Row == SideBarsKind && !placedSide(bars[i]) ? bars[i].Bars.Count : 0;
   const int sidePairs = (sideCount + 1) / 2;
   double sideLeft = std::min(t1.x, b1.x);
   double sideRight = std::max(t2.x, b2.x);
@@ -366,7 +369,7 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
     sidePlaces.push_back({sideRight, y});
   }
   size_t nextSide = 0;
-  std::vector<Point2> chainDots;  // the pieces of lapped side bars placed so far
+  std::vector<Point2> sideDots;  // the side bars placed at their levels so far
 
   int topLevel = 0;
   int bottomLevel = 0;
@@ -398,17 +401,18 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section) {
         if (!placedDots(line.Row, i, secondBottomY, dots)) dots = secondBottom.Take(line.Bars.Count);
         break;
       case SideBarsKind:
-        if (chainPiece(line)) {
-          // Where a piece of its chain stands already (the lap), beside it below, touching.
-          const double x = line.Places.front() < 0 ? sideRight : sideLeft;
-          for (int n = 0; n < line.Bars.Count; ++n) {
-            double y = top - line.Level * 1000 * f.s;
+        if (placedSide(line)) {
+          for (const int place : line.Places) {
+            const double x = place < 0 ? sideRight : sideLeft;
+            const double down = std::abs(place) * line.Level / section.Depth;  // of the depth
+            double y = section.Placement.Given ? top - down * (top - bottom) : t1.y - down * (t1.y - b1.y);
+            // Where a piece of its chain stands already (the lap), beside it below, touching.
             const auto taken = [&] {
-              return std::any_of(chainDots.begin(), chainDots.end(),
+              return std::any_of(sideDots.begin(), sideDots.end(),
                                  [&](const Point2& p) { return std::abs(p.x - x) < 1e-6 && std::abs(p.y - y) < 1e-6; });
             };
             while (taken()) y -= line.Bars.Diameter * f.s;
-            chainDots.push_back({x, y});
+            sideDots.push_back({x, y});
             dots.push_back({x, y});
           }
           break;
@@ -563,11 +567,15 @@ void DrawBeamStirrupCallout(DrawContext& context, int diameter, int mark, int sp
   SectionText(context, text, t2, {start + L2, ym - StirrupTextOffset}, SectionTextHeight);
 }
 
-void DrawBeamSectionTitle(DrawContext& context, const std::string& name, double callouts) {
-  const DrawingData& data = context.data;
+double BeamSectionTitleRise(const DrawingData& data, double callouts) {
   // The scale under the title, both clear of the callouts above the section.
   const double scaleRise = callouts + TitleClearance + data.MarkTextHeight / 2;
-  const double rise = std::max(TitleRise, scaleRise + data.MarkTextHeight / 2 + 1 + SectionTitleHeight / 2);
+  return std::max(TitleRise, scaleRise + data.MarkTextHeight / 2 + 1 + SectionTitleHeight / 2);
+}
+
+void DrawBeamSectionTitle(DrawContext& context, const std::string& name, double callouts) {
+  const DrawingData& data = context.data;
+  const double rise = BeamSectionTitleRise(data, callouts);
   const Point2 middle = {(data.BeamSectionX[1] + data.BeamSectionX[2]) / 2, data.BeamSectionY[1] + rise};
   SectionText(context, data.LayerName[5], "%%u" + name + "%%u", middle, SectionTitleHeight);
   ScaleMark(context.file, data, data.LayerName[5], middle.x,

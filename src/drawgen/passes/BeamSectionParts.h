@@ -92,5 +92,7 @@ void DrawBeamStirrupCallout(DrawContext& context, int diameter, int mark, int sp
 // The section's name underlined, centred 15 units above the middle of its top edge, or higher
 // when the callouts above the section reach further (`callouts`, drawing units above the edge).
 void DrawBeamSectionTitle(DrawContext& context, const std::string& name, double callouts = 0);
+// How far above the section's top edge the middle of that title stands.
+double BeamSectionTitleRise(const DrawingData& data, double callouts);
 
 }  // namespace quorvat::drawgen

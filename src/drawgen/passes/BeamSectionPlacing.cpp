@@ -110,10 +110,10 @@ void FillBeamCutRecord(const dam_l_t& beam, int span, double x, int number, Beam
     }
     if (StandsInRows(beam, line, span, x) && BarPositionCode(line.Kind, line.Count, firstTop, firstBottom, code)) {
       record.SlotForCode(code) = {line.Count, line.Number, line.Diameter};
-      if (line.Kind == SideBars && line.Count % 2 == 1) {
-        // A piece of a lapped side bar stands at its chain's level and face, its lap a pair there.
-        const SideChainPlace place = SideChainOf(beam, line, beam.Depth[span]);
-        record.AllBars.Add(line.Kind, {line.Count, line.Number, line.Diameter}, place.level, 0, {place.right ? -1 : 1});
+      if (line.Kind == SideBars && line.Count > 0) {
+        // The side bars at their levels and faces, a lapped bar's lap a pair there.
+        const SideBarPlaces placed = SideBarsOf(beam, line, beam.Depth[span]);
+        record.AllBars.Add(line.Kind, {line.Count, line.Number, line.Diameter}, placed.pitch, 0, placed.places);
       } else if (line.Count > 0) {
         record.AllBars.Add(line.Kind, {line.Count, line.Number, line.Diameter}, 0, 0, line.Places);
       }

@@ -10,6 +10,7 @@ namespace quorvat::drawgen {
 
 class BeamSectionDrawing final : public BeamSectionPasses {
  public:
+  void StackBeamBands(DrawContext& context) override { drawgen::StackBeamBands(context.data); }
   void PlaceBeamSections(DrawContext& context, int beam) override { drawgen::PlaceBeamSections(context.data, beam); }
   void DrawBeamSections(DrawContext& context, int beam) override { drawgen::DrawBeamSections(context, beam); }
   void DrawBeamCutNumbers(DrawContext& context, int beam) override { drawgen::DrawBeamCutNumbers(context, beam); }
