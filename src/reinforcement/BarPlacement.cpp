@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -363,8 +364,10 @@ std::vector<std::vector<int>> BeamMarkPlaces(const TDetailingMember& beam, const
     if (std::find_first_of(own.begin(), own.end(), taken.begin(), taken.end()) == own.end()) continue;
     const bool outerRow = mark.Layer == 1 || mark.Layer == 3;
     const std::vector<int> free = FreePlaces(taken, static_cast<int>(own.size()), outerRow ? 2 : 1);
-    // Every span it passes keeps the clear spacing with its bars there.
-    bool keeps = true;
+    // Every span it passes keeps the clear spacing with its bars there; and a line's places stay
+    // within its bars and one more from either end, as decisions are read back (DrawingDecisionsFit).
+    const int reach = std::max(static_cast<int>(own.size()), 2) + 1;
+    bool keeps = std::all_of(free.begin(), free.end(), [reach](int p) { return std::abs(p) <= reach; });
     for (int s = std::max(1, static_cast<int>(std::floor(from + SamePlace)) + 1);
          keeps && s <= std::min<int>(beam.SpanCount, MaxDetailingSpans) && s - 1 < to - SamePlace; ++s) {
       std::vector<RowLine> lines{{free, BarDiameter(mark.DiameterIndex)}};

@@ -175,9 +175,10 @@ std::vector<RaisedCover> RaisedCovers(const TDetailingMember& member, const Memb
 // mark of its row: it takes free places of the row instead (for an odd bar the middle where free,
 // else the first free place from the left end inwards; half the others from each end inwards),
 // where every row it stands in keeps the code's clear spacing with them (each span's width and
-// side inset, as TightPlaces checks the rows); otherwise it keeps its places, and the rows it
-// shares are counted bar by bar. `coversCm` as TightPlaces takes them, `toCm` the centimetres of
-// the model's length unit. The job's lines and TightPlaces stand the bars by these places.
+// side inset, as TightPlaces checks the rows) and no free place lies more than one place past
+// its own bars from an end (the most decisions keep); otherwise it keeps its places, and the rows
+// it shares are counted bar by bar. `coversCm` as TightPlaces takes them, `toCm` the centimetres
+// of the model's length unit. The job's lines and TightPlaces stand the bars by these places.
 std::vector<std::vector<int>> BeamMarkPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, double toCm);
 
 // The places of a beam (one per span third and face) whose rows, as the marks lay them, stand

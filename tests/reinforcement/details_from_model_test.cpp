@@ -990,7 +990,9 @@ TEST(BarPlaces, ABarRunOnThroughASupportStandsAtAFreePlaceOfTheRow) {
   ASSERT_TRUE(beam.Decisions.has_value());
   EXPECT_EQ(beam.Decisions->TightPlaces, 0);
   for (const TDecidedBeamLine& line : beam.Decisions->BeamLines) {
-    if (line.Mark == runOn) EXPECT_EQ(line.Places, std::vector<int>{2});
+    if (line.Mark == runOn) {
+      EXPECT_EQ(line.Places, std::vector<int>{2});
+    }
   }
   frame.Draw();
   const placed::Drawing beams = placed::Read(frame.model.ModelBaseName + ".dxf");  // beams alone: one drawing
