@@ -8,6 +8,7 @@
 
 #include "core/BeamBarEnd.h"
 #include "core/LongestRun.h"
+#include "core/SideBarLevels.h"
 #include "reinforcement/BarPlacement.h"
 
 namespace quorvat {
@@ -197,44 +198,23 @@ bool StandsAtOwnLevel(const BeamBar& bar, const BeamBarGeometry& beam, int j) {
          std::fabs(Of(beam.spanDepths, m) - Of(beam.spanDepths, j)) <= SameLevel * beam.unitsPerMetre;
 }
 
-// Where in the depth a side bar written as a line of one bar stands: a lapped side bar is a chain
-// of such lines, each piece overlapping the one before it; the chains that run beside one another
-// stand a pair a level, in the lines' order, the levels spread evenly over the depth.
-double SideChainFraction(const BeamBar& bar, const BeamBarGeometry& beam) {
+// Where the bars of side bar line `bar` stand among the beam's side bars (StandOfSideBars).
+SideBarStand SideBarsOf(const BeamBar& bar, const BeamBarGeometry& beam) {
   const BeamLine line(beam);
-  const double same = SamePlace * beam.unitsPerMetre;
-  struct Chain {
-    double from, to;
-  };
-  std::vector<Chain> chains;
-  int own = -1;
-  const BeamBar* previous = nullptr;
+  std::vector<SideBarLine> lines;
+  std::size_t own = beam.rows.size();
   for (const BeamBar& piece : beam.rows) {
-    if (LayerOf(piece) != SideLayer || piece.count % 2 == 0) continue;
-    const double from = line.At(piece.startSpan, piece.startPos), to = line.At(piece.endSpan, piece.endPos);
-    const bool continues = previous != nullptr && from < line.At(previous->endSpan, previous->endPos) - same &&
-                           from > line.At(previous->startSpan, previous->startPos) + same;
-    if (continues) {
-      chains.back().to = std::max(chains.back().to, to);
-    } else {
-      chains.push_back({from, to});
-    }
-    const bool sameLine = piece.diameter == bar.diameter && piece.startSpan == bar.startSpan &&
+    if (LayerOf(piece) != SideLayer || piece.count <= 0) continue;
+    const bool sameLine = piece.diameter == bar.diameter && piece.count == bar.count && piece.startSpan == bar.startSpan &&
                           piece.endSpan == bar.endSpan && piece.startPos == bar.startPos && piece.endPos == bar.endPos;
-    if (&piece == &bar || (own < 0 && sameLine)) own = static_cast<int>(chains.size()) - 1;
-    previous = &piece;
+    if (&piece == &bar || (own == beam.rows.size() && sameLine)) own = lines.size();
+    lines.push_back({line.At(piece.startSpan, piece.startPos), line.At(piece.endSpan, piece.endPos), piece.count});
   }
-  if (own < 0) return 0.5;
-  int beside = 0, before = 0;
-  for (int c = 0; c < static_cast<int>(chains.size()); ++c) {
-    const Chain& mine = chains[static_cast<std::size_t>(own)];
-    const Chain& other = chains[static_cast<std::size_t>(c)];
-    if (!(other.from < mine.to - same && mine.from < other.to - same) && c != own) continue;
-    ++beside;
-    if (c < own) ++before;
+  if (own == beam.rows.size()) {
+    own = lines.size();
+    lines.push_back({0.0, 0.0, std::max(bar.count, 0)});
   }
-  const int levels = (beside + 1) / 2;
-  return static_cast<double>(before / 2 + 1) / (levels + 1);
+  return StandOfSideBars(lines, own, SamePlace * beam.unitsPerMetre);
 }
 
 // The depths below span j's top of the lines of `bar`: one for a row, one or two for side bars.
@@ -243,7 +223,7 @@ std::vector<double> RowDepths(const BeamBar& bar, const BeamBarGeometry& beam, i
   const double depth = Of(beam.spanDepths, j);
   const int layer = LayerOf(bar);
   if (!RowLayer(layer)) {
-    if (layer == SideLayer && bar.count % 2 == 1) return {depth * SideChainFraction(bar, beam)};
+    if (layer == SideLayer) return SideBarsOf(bar, beam).Depths(depth);
     if (bar.count == 2) return {depth / 2};
     if (bar.count == 4) return {depth / 3, depth * 2 / 3};
     return {};

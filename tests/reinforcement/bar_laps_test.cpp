@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/SideBarLevels.h"
 #include "reinforcement/BarLaps.h"
 
 using namespace quorvat;
@@ -310,3 +311,36 @@ TEST(SplitBarAtLaps, ABarWithinTheStockOrOneTheStockCannotCarryComesBackWhole) {
 }
 
 }  // namespace
+
+// Where side bars stand, one rule for Arrange and the drawings: a pair a level, the levels spread
+// over the depth, a lapped bar's pieces (a chain of lines, each starting inside the one before)
+// at one place. In a beam 0.9 m deep: two bars at 0.45; four at 0.3 and 0.6; two chains of one
+// bar a pair at 0.45, left then right, both pieces of a chain at its place; two chains of two
+// bars (a mark of four lapped) at 0.3 and 0.6; lines that only meet at a support stand alone.
+TEST(SideBars, StandAPairALevelAndALapsPiecesAtTheirBarsPlace) {
+  using quorvat::SideBarLine;
+  struct Case {
+    const char* name;
+    std::vector<SideBarLine> lines;
+    std::size_t own;
+    std::vector<int> places;
+    std::vector<double> depths;
+  };
+  const std::vector<SideBarLine> ones{{0, 10, 1}, {9.5, 20, 1}, {0, 12, 1}, {11.5, 20, 1}};
+  const std::vector<SideBarLine> twos{{0, 10, 2}, {9.5, 20, 2}, {0, 12, 2}, {11.5, 20, 2}};
+  for (const Case& c : {Case{"a line of two", {{0, 20, 2}}, 0, {1, -1}, {0.45}},
+                        Case{"a line of four", {{0, 20, 4}}, 0, {1, -1, 2, -2}, {0.3, 0.6}},
+                        Case{"the first chain of ones", ones, 0, {1}, {0.45}},
+                        Case{"its second piece", ones, 1, {1}, {0.45}},
+                        Case{"the second chain of ones", ones, 3, {-1}, {0.45}},
+                        Case{"the first chain of twos", twos, 1, {1, -1}, {0.3}},
+                        Case{"the second chain of twos", twos, 2, {2, -2}, {0.6}},
+                        Case{"lines meeting at a support", {{0, 10, 2}, {10, 20, 2}}, 1, {1, -1}, {0.45}}}) {
+    SCOPED_TRACE(c.name);
+    const quorvat::SideBarStand stand = quorvat::StandOfSideBars(c.lines, c.own, 1e-3);
+    EXPECT_EQ(stand.places, c.places);
+    const std::vector<double> depths = stand.Depths(0.9);
+    ASSERT_EQ(depths.size(), c.depths.size());
+    for (std::size_t k = 0; k < depths.size(); ++k) EXPECT_NEAR(depths[k], c.depths[k], 1e-12);
+  }
+}

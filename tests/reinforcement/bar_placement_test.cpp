@@ -298,7 +298,7 @@ TEST(BarPlacement, TheJobCarriesTheCoversAndExportNamesABeamTooTightAtThem) {
 // third of the span's top; the same in a model of centimetres or millimetres.
 TEST(BarPlacement, TheTopRowIsCheckedAtTheSideInsetTheBottomsCornersAsk) {
   for (const int bottom : {D25, 6}) {
-    for (const auto [unit, perMetre] : {std::pair{LengthUnitMetre, 1.0}, std::pair{LengthUnitCentimetre, 100.0},
+    for (const auto& [unit, perMetre] : {std::pair{LengthUnitMetre, 1.0}, std::pair{LengthUnitCentimetre, 100.0},
                                         std::pair{LengthUnitMillimetre, 1000.0}}) {
       SCOPED_TRACE(std::to_string(bottom) + " in units of " + std::to_string(perMetre));
       CoveredBeam beam(0.04);

@@ -2,7 +2,8 @@
 // dxf_overlaps.py): nothing written over anything else (a cut label over a lap dimension, a mark
 // circle over a callout at a soffit step's section, a column callout's bar and tie circles over
 // each other, the titles of a row of beam sections over the width dimensions of the deep sections
-// of the row above). The frames are typed model files (frames/), analysed, arranged and drawn as an
+// of the row above, an elevation's callouts over one another where a short span holds many).
+// The frames are typed model files (frames/), analysed, arranged and drawn as an
 // engineer takes them.
 #include <gtest/gtest.h>
 
@@ -71,6 +72,10 @@ TEST(FrameOverlaps, NothingOnTheSheetsOfOrdinaryFramesIsWrittenOverAnythingElse)
         {"D3", 1, {29, 30, 31, 32}},
         {"D4", 1, {33, 34, 35, 36}},
         {"C3", 0, {3, 8, 13, 18}}}},
+      // Three storeys of beams whose width and depth change along them: the callouts of bars
+      // cranked in plan are long, and a short span holds several over one support; a middle
+      // column line.
+      {"FWK", {{"D1", 1, {13, 14, 15}}, {"D2", 1, {16, 17, 18}}, {"D3", 1, {19, 20, 21}}, {"C2", 0, {2, 6, 10}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);

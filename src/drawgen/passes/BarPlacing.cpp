@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/SideBarLevels.h"
 #include "drawgen/NumberText.h"
 #include "drawgen/passes/BarSteps.h"
 #include "drawgen/passes/BeamBarList.h"
@@ -120,50 +121,22 @@ std::vector<double> SideBarPlaces::Levels() const {
 }
 
 SideBarPlaces SideBarsOf(const dam_l_t& b, const BarLine& bar, double depth) {
-  struct Chain {
-    double from, to;
-    int bars;
-  };
-  std::vector<Chain> chains;
-  int own = -1;
-  const BarLine* previous = nullptr;
+  std::vector<SideBarLine> lines;
+  std::size_t own = std::numeric_limits<std::size_t>::max();
   for (int n = 1; n <= b.BarCount; ++n) {
     const BarLine& piece = b.Bars[n];
     if (piece.Kind != SideBars || piece.Count <= 0) continue;
-    const double from = LineStart(b, piece), to = LineEnd(b, piece);
-    const bool continues = previous != nullptr && from < LineEnd(b, *previous) - SamePlace &&
-                           from > LineStart(b, *previous) + SamePlace && piece.Count == previous->Count;
-    if (continues) {
-      chains.back().to = std::max(chains.back().to, to);
-    } else {
-      chains.push_back({from, to, piece.Count});
-    }
-    if (&piece == &bar || (own < 0 && piece.Diameter == bar.Diameter && piece.Count == bar.Count &&
-                           piece.StartSpan == bar.StartSpan && piece.EndSpan == bar.EndSpan &&
-                           piece.StartPos == bar.StartPos && piece.EndPos == bar.EndPos)) {
-      own = static_cast<int>(chains.size()) - 1;
-    }
-    previous = &piece;
+    const bool sameLine = piece.Diameter == bar.Diameter && piece.Count == bar.Count && piece.StartSpan == bar.StartSpan &&
+                          piece.EndSpan == bar.EndSpan && piece.StartPos == bar.StartPos && piece.EndPos == bar.EndPos;
+    if (&piece == &bar || (own == std::numeric_limits<std::size_t>::max() && sameLine)) own = lines.size();
+    lines.push_back({LineStart(b, piece), LineEnd(b, piece), piece.Count});
   }
-  // The bars of the chains beside this one, and where its own come among them.
-  int beside = 0, before = 0;
-  if (own < 0) {
-    chains.push_back({0, 0, std::max(bar.Count, 0)});
-    own = static_cast<int>(chains.size()) - 1;
+  if (own == std::numeric_limits<std::size_t>::max()) {
+    own = lines.size();
+    lines.push_back({0, 0, std::max(bar.Count, 0)});
   }
-  for (int c = 0; c < static_cast<int>(chains.size()); ++c) {
-    const bool overlaps = chains[c].from < chains[own].to - SamePlace && chains[own].from < chains[c].to - SamePlace;
-    if (!overlaps && c != own) continue;
-    beside += chains[c].bars;
-    if (c < own) before += chains[c].bars;
-  }
-  const int levels = (beside + 1) / 2;
-  SideBarPlaces placed{depth / (levels + 1), {}};
-  for (int k = 0; k < bar.Count; ++k) {
-    const int at = before + k;
-    placed.places.push_back(at % 2 == 0 ? at / 2 + 1 : -(at / 2 + 1));
-  }
-  return placed;
+  const SideBarStand stand = StandOfSideBars(lines, own, SamePlace);
+  return {depth / (stand.levels + 1), {stand.places.begin(), stand.places.end()}};
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "drawgen/DrawingMarks.h"
 #include "drawgen/DxfEntities.h"
 #include "drawgen/passes/BarPlacing.h"
+#include "drawgen/passes/BeamCrossSections.h"
 #include "drawgen/passes/BeamDimensionSets.h"
 #include "drawgen/passes/BeamCutNumbers.h"
 #include "drawgen/passes/BarSteps.h"
@@ -42,11 +44,14 @@ constexpr double CalloutStepMetres = 0.1;
 constexpr int MaxCalloutSteps = 40;
 constexpr int MaxCalloutStacks = 3;
 constexpr double CalloutStackFactor = 1.5;
-// Callouts keep this far clear of the band above the beam that holds the cut-off dimensions.
+// Callouts keep this far clear of the beam's title and its scale.
 constexpr double CalloutBandMargin = 1.0;
 // Where the cut pass writes the cut numbers on the elevation, drawing units.
 constexpr double CutNumberShiftOnElevation = 3.0;
 constexpr double CutNumberRiseOnElevation = 5.0;
+// How far left of its outline the first section of a beam's row reaches with its slab cut and the
+// callouts on its left, drawing units.
+constexpr double SectionsReachLeft = 25.0;
 
 // The reader's end code of the first top bar line that is not a single bar: the one named in
 // every span it runs through.
@@ -211,18 +216,27 @@ void SeparateCallouts(const DrawingData& data, int beam, std::vector<PlannedCall
   const double h = data.MarkTextHeight;
   const double k = ElevationUnits(data);
   std::vector<Box> taken = CutNumberBoxes(data, b);
-  // The band above the beam that holds the rows of cut-off dimensions, the scale and the title.
-  taken.push_back({BeamMinX(data, beam) * k - CalloutBandMargin, CutOffDimLevel(data, beam) - CalloutBandMargin,
-                   BeamMaxX(data, beam) * k + CalloutBandMargin, BeamTitleY(data, beam) + BeamTitleHeight});
-  // The dimensions of the laps below the beam, with their text over the line and as wide as it
-  // needs.
+  // The title over the middle of the beam with the scale under it, as wide as the longer of them.
+  const double titleX = BeamMaxX(data, beam) * k / 2;
+  const double titleY = BeamTitleY(data, beam);
+  const double titleHalf = std::max(static_cast<double>(b.Name.size()) * BeamTitleHeight,
+                                    static_cast<double>(ScaleText(data.ElevationScale).size()) * h) /
+                               2 +
+                           CalloutBandMargin;
+  taken.push_back({titleX - titleHalf, titleY - BeamTitleHeight / 2 - TitleGap - 1.5 * h - CalloutBandMargin,
+                   titleX + titleHalf, titleY + BeamTitleHeight});
+  // The cut-off dimensions over the beam and the laps' under it, with their text over the line
+  // and as wide as it needs: a callout rises past the rows of dimensions only where none stands.
   for (const CutOffDim& dim : BeamCutOffLayout(data, beam)) {
-    if (dim.over) continue;
     const double y = CutOffDimY(data, beam, dim);
     const double middle = (dim.x1 + dim.x2) / 2;
     const double half = std::max(dim.x2 - dim.x1, 4 * h) / 2;
     taken.push_back({middle - half, y - h, middle + half, y + 2.5 * h});
   }
+  // The beam's row of sections right of the elevation, with the callouts left of its first one.
+  taken.push_back({BeamMaxX(data, beam) * k + FirstSectionGap - SectionsReachLeft,
+                   -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+                   std::numeric_limits<double>::infinity()});
   for (PlannedCallout& c : plan) {
     const BarLine& bar = b.Bars[c.bar];
     const double step = std::max(h / k, CalloutStepMetres);
