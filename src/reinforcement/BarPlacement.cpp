@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -277,9 +279,115 @@ std::vector<RaisedCover> RaisedCovers(const TDetailingMember& member, const Memb
   return raised;
 }
 
+namespace {
+
+double MarkFrom(const TBarRun& mark) { return mark.StartSpan - 1 + mark.StartFraction; }
+double MarkTo(const TBarRun& mark) { return mark.EndSpan - 1 + mark.EndFraction; }
+
+// A mark of a beam's rows (outer and second, top and bottom) with a known diameter.
+bool RowMark(const TBarRun& mark) {
+  return mark.Layer >= 1 && mark.Layer <= 4 && mark.DiameterIndex >= 1 && mark.DiameterIndex <= BarDiameterCount;
+}
+
+// Span s's side inset (SideInset): of the marks standing at `places` (per mark) at the outer rows'
+// corners anywhere in it.
+SideInset SpanSideInsetOf(const TDetailingMember& beam, const std::vector<std::vector<int>>& places, int s,
+                          const MemberCovers& coversCm) {
+  SideInset side;
+  for (int m = 0; m < beam.MarkCount && m < MaxBarMarks; ++m) {
+    const TBarRun& mark = beam.Marks[static_cast<std::size_t>(m)];
+    if ((mark.Layer != 1 && mark.Layer != 3) || !RowMark(mark)) continue;
+    if (!(MarkFrom(mark) < s - SamePlace && s - 1 + SamePlace < MarkTo(mark)) ||
+        !StandsAtCorner(places[static_cast<std::size_t>(m)], MarkBars(mark))) {
+      continue;
+    }
+    side.Take(mark.Layer == 3 ? coversCm.Top() : coversCm.Bottom(), BarDiameter(mark.DiameterIndex));
+  }
+  return side;
+}
+
+// `bars` places of a row that `taken` leaves free, from left to right: an odd one in the middle
+// where free, else at the first free place from the left end inwards; half the others from each
+// end inwards, from place `first` (2 beside an outer row's corners, 1 in a second row).
+std::vector<int> FreePlaces(const std::vector<int>& taken, int bars, int first) {
+  const auto isFree = [&taken](int p) { return std::find(taken.begin(), taken.end(), p) == taken.end(); };
+  std::vector<int> left, right;
+  int next = first;
+  for (int k = 0; k < bars / 2; ++k, ++next) {
+    while (!isFree(next)) ++next;
+    left.push_back(next);
+  }
+  next = first;
+  for (int k = 0; k < bars / 2; ++k, ++next) {
+    while (!isFree(-next)) ++next;
+    right.push_back(-next);
+  }
+  std::vector<int> places = left;
+  if (bars % 2 == 1) {
+    int odd = 0;
+    if (!isFree(0)) {
+      odd = left.empty() ? first : left.back() + 1;
+      while (!isFree(odd)) ++odd;
+      places.push_back(odd);
+    } else {
+      places.push_back(0);
+    }
+  }
+  places.insert(places.end(), right.rbegin(), right.rend());
+  std::sort(places.begin(), places.end(), PlaceLeftOf);
+  return places;
+}
+
+}  // namespace
+
+std::vector<std::vector<int>> BeamMarkPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, double toCm) {
+  const int count = std::min<int>(beam.MarkCount, MaxBarMarks);
+  std::vector<std::vector<int>> places;
+  for (int m = 0; m < count; ++m) places.push_back(MarkPlaces(beam.Marks[static_cast<std::size_t>(m)]));
+  const auto inside = [](double fraction) { return fraction > SamePlace && fraction < 1.0 - SamePlace; };
+  for (int m = 0; m < count; ++m) {
+    const TBarRun& mark = beam.Marks[static_cast<std::size_t>(m)];
+    std::vector<int>& own = places[static_cast<std::size_t>(m)];
+    if (!RowMark(mark) || own.empty() || !(inside(mark.StartFraction) || inside(mark.EndFraction))) continue;
+    const double from = MarkFrom(mark), to = MarkTo(mark);
+    // The marks of its row beside it anywhere along it (over [a, b]), and the places they hold.
+    const auto beside = [&](int o, double a, double b) {
+      const TBarRun& other = beam.Marks[static_cast<std::size_t>(o)];
+      return o != m && RowMark(other) && other.Layer == mark.Layer && MarkFrom(other) < b - SamePlace &&
+             a + SamePlace < MarkTo(other);
+    };
+    std::vector<int> taken;
+    for (int o = 0; o < count; ++o) {
+      if (!beside(o, from, to)) continue;
+      taken.insert(taken.end(), places[static_cast<std::size_t>(o)].begin(), places[static_cast<std::size_t>(o)].end());
+    }
+    if (std::find_first_of(own.begin(), own.end(), taken.begin(), taken.end()) == own.end()) continue;
+    const bool outerRow = mark.Layer == 1 || mark.Layer == 3;
+    const std::vector<int> free = FreePlaces(taken, static_cast<int>(own.size()), outerRow ? 2 : 1);
+    // Every span it passes keeps the clear spacing with its bars there; and a line's places stay
+    // within its bars and one more from either end, as decisions are read back (DrawingDecisionsFit).
+    const int reach = std::max(static_cast<int>(own.size()), 2) + 1;
+    bool keeps = std::all_of(free.begin(), free.end(), [reach](int p) { return std::abs(p) <= reach; });
+    for (int s = std::max(1, static_cast<int>(std::floor(from + SamePlace)) + 1);
+         keeps && s <= std::min<int>(beam.SpanCount, MaxDetailingSpans) && s - 1 < to - SamePlace; ++s) {
+      std::vector<RowLine> lines{{free, BarDiameter(mark.DiameterIndex)}};
+      const double a = std::max(from, s - 1.0), b = std::min(to, static_cast<double>(s));
+      for (int o = 0; o < count; ++o) {
+        if (beside(o, a, b)) lines.push_back({places[static_cast<std::size_t>(o)], BarDiameter(beam.Marks[static_cast<std::size_t>(o)].DiameterIndex)});
+      }
+      const double width = beam.Spans[static_cast<std::size_t>(s - 1)].SectionB * toCm;
+      const SideInset side = SpanSideInsetOf(beam, places, s, coversCm);
+      keeps = RowKeepsClearSpacing(lines, RowCentresAtSide(width, side.at, lines), mark.Layer >= 3, 1.0);
+    }
+    if (keeps) own = free;
+  }
+  return places;
+}
+
 int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int lengthUnit,
                 const std::vector<TDecidedLapNote>* laps) {
   const double toCm = LengthUnitFactor(lengthUnit, LengthUnitCentimetre);
+  const std::vector<std::vector<int>> markPlaces = BeamMarkPlaces(beam, coversCm, toCm);
   int tight = 0;
   double spanStart = 0.0;
   for (int s = 1; s <= beam.SpanCount && s <= MaxDetailingSpans; ++s) {
@@ -298,15 +406,7 @@ int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int 
     spanStart += length;
     const double width = beam.Spans[static_cast<std::size_t>(s - 1)].SectionB * toCm;
     // The span's side inset, of the marks at the outer rows' corners anywhere in it.
-    SideInset side;
-    for (int m = 0; m < beam.MarkCount && m < MaxBarMarks; ++m) {
-      const TBarRun& mark = beam.Marks[static_cast<std::size_t>(m)];
-      if ((mark.Layer != 1 && mark.Layer != 3) || mark.DiameterIndex < 1 || mark.DiameterIndex > BarDiameterCount) continue;
-      const double from = mark.StartSpan - 1 + mark.StartFraction;
-      const double to = mark.EndSpan - 1 + mark.EndFraction;
-      if (!(from < s - SamePlace && s - 1 + SamePlace < to) || !StandsAtCorner(MarkPlaces(mark), MarkBars(mark))) continue;
-      side.Take(mark.Layer == 3 ? coversCm.Top() : coversCm.Bottom(), BarDiameter(mark.DiameterIndex));
-    }
+    const SideInset side = SpanSideInsetOf(beam, markPlaces, s, coversCm);
     // The rows (bottom outer and second, top outer and second) of each third: their bars, the
     // largest of them and the largest at the row's corners.
     std::array<std::array<int, 4>, 3> bars{};
@@ -328,7 +428,7 @@ int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int 
         const std::size_t row = static_cast<std::size_t>(mark.Layer - 1);
         bars[t - 1][row] += MarkBars(mark);
         largest[t - 1][row] = std::max(largest[t - 1][row], BarDiameter(mark.DiameterIndex));
-        const std::vector<int> places = MarkPlaces(mark);
+        const std::vector<int>& places = markPlaces[static_cast<std::size_t>(m)];
         if (StandsAtCorner(places, MarkBars(mark))) {
           corner[t - 1][row] = std::max(corner[t - 1][row], BarDiameter(mark.DiameterIndex));
         }

@@ -169,6 +169,18 @@ struct RaisedCover {
 };
 std::vector<RaisedCover> RaisedCovers(const TDetailingMember& member, const MemberCovers& coversCm);
 
+// Where the bars of each of a beam's marks stand in their row (per mark, in mark order), as
+// MarkPlaces gives them, but for a mark that runs on past a support into part of the next span (a
+// start or end inside a span) and there, or anywhere along it, would share a place with another
+// mark of its row: it takes free places of the row instead (for an odd bar the middle where free,
+// else the first free place from the left end inwards; half the others from each end inwards),
+// where every row it stands in keeps the code's clear spacing with them (each span's width and
+// side inset, as TightPlaces checks the rows) and no free place lies more than one place past
+// its own bars from an end (the most decisions keep); otherwise it keeps its places, and the rows
+// it shares are counted bar by bar. `coversCm` as TightPlaces takes them, `toCm` the centimetres
+// of the model's length unit. The job's lines and TightPlaces stand the bars by these places.
+std::vector<std::vector<int>> BeamMarkPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, double toCm);
+
 // The places of a beam (one per span third and face) whose rows, as the marks lay them, stand
 // closer than the code allows with the outer rows at `covers` (cm): in each row the clear
 // distance between the bars spread evenly across the span's width, the row's corner bars at the

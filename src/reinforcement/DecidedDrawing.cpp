@@ -33,16 +33,22 @@ std::vector<TDecidedBeamLine> LappedBeamLines(const TDetailingMember& member, co
   BeamBarGeometry geometry = BarGeometry(member, unitsPerMetre, covers);
   geometry.rows.clear();
   std::array<std::vector<FaceMark>, 3> faces;  // bottom, top, side bars
+  // Where each mark's bars stand in their row (a bar run on past a support at a place the row has
+  // free there), as TightPlaces checks them.
+  const double toCm = 100.0 / unitsPerMetre;
+  const std::vector<std::vector<int>> places =
+      covers ? BeamMarkPlaces(member, covers->Scaled(toCm), toCm) : BeamMarkPlaces(member, MemberCovers{}, toCm);
   for (const TDecidedBeamBar& bar : laid) {
     if (bar.Mark < 1 || bar.Mark > member.MarkCount || bar.Mark > MaxBarMarks) continue;
     const TBarRun& mark = member.Marks[static_cast<std::size_t>(bar.Mark - 1)];
-    const BeamBar piece = DecidedBar(member, bar);
+    BeamBar piece = DecidedBar(member, bar);
+    piece.places = places[static_cast<std::size_t>(bar.Mark - 1)];
     geometry.rows.push_back(piece);
     const double diameter = piece.diameter;
     const int face = mark.Layer == SideBarLayer ? 2 : mark.Layer == 3 || mark.Layer == 4 ? 1 : 0;
     const double lap = diameter > 0 ? LapLength(diameter, materials) * unitsPerMetre : 0.0;
     faces[static_cast<std::size_t>(face)].push_back(
-        {bar.Mark, piece, MarkBars(mark), diameter, lap, MarkPlaces(mark), mark.Layer == 2 || mark.Layer == 4});
+        {bar.Mark, piece, MarkBars(mark), diameter, lap, piece.places, mark.Layer == 2 || mark.Layer == 4});
   }
   std::vector<TDecidedBeamLine> lines;
   std::vector<LapProblem> problems;

@@ -8,6 +8,7 @@
 #include "reinforcement/ArrangementCheck.h"
 #include "reinforcement/ArrangementWork.h"
 #include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/BarPlacement.h"
 #include "reinforcement/BarSchedule.h"
 #include "reinforcement/BeamLayout.h"
 
@@ -302,6 +303,79 @@ TEST_F(BeamLayoutTest, ACorridorsBottomBarsServeItsSupportsUnderReversingMoments
       ADD_FAILURE() << "place " << note.Value << " third " << note.Third << " face " << note.Face << ": asks "
                     << note.Required << ", laid " << note.Provided;
     }
+  }
+}
+
+// A bar run on through a support stands at a place of the row that is free where it runs. The
+// corridor of the test above (25 x 50, 2.7 m between spans of 6 m, bottom corners 22 mm, top 16)
+// with long spans whose bottom asks 10 cm2 (2 x 3.801 + 1 middle bar): the corridor's middle 20 mm
+// bar runs on 1.15 m into each long span, whose own middle bar holds the row's middle there. By
+// hand (cm): covers 4 to the bars' centres, least concrete 2.0 over a bar and 2.3 to the stirrup's
+// inside; the side inset is the top's 16 mm corners' 4 - 0.8 = 3.2 (the bottom's 22 mm ask 2.9),
+// so the bottom corners' centres stand 4.3 in and the row's four places (corners, the run-on
+// beside the left one, the middle bar) are 16.4 / 3 = 5.47 apart: 5.47 - (2.2 + 2.0) / 2 = 3.37
+// clear, more than 2.5 and the bars. At its old place 0 the run-on would be drawn touching the
+// middle bar as a lap's pair. Where the row has no room for a fourth place
+// (22 wide: pitch 13.4 / 3 = 4.47, 2.27 clear) it keeps its place 0.
+TEST_F(BeamLayoutTest, ABarRunOnThroughASupportTakesAFreePlaceOfTheRowWhereItFits) {
+  struct Case {
+    const char* name;
+    double width;  // m
+    bool moved;    // whether the run-on takes a free place
+  };
+  for (const Case& c : {Case{"room", 0.25, true}, Case{"no room", 0.22, false}}) {
+    SCOPED_TRACE(c.name);
+    TDetailingMember member;
+    member.Kind = 1;
+    member.SpanCount = 3;
+    member.SupportCount = 4;
+    const double lengths[3] = {6.0, 2.7, 6.0};
+    double at = 0.0;
+    for (int k = 0; k < 4; ++k) {
+      member.Supports[static_cast<std::size_t>(k)].SupportKind = 1;
+      member.Supports[static_cast<std::size_t>(k)].Width = 0.3;
+      member.Supports[static_cast<std::size_t>(k)].Position = at;
+      if (k < 3) at += lengths[k];
+    }
+    ArrangementWork w{model, results, LengthUnitMetre};
+    w.demands.assign(3, SpanDemand{});
+    for (int s = 0; s < 3; ++s) {
+      TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s)];
+      span.SectionB = c.width;
+      span.SectionH = 0.5;
+      span.Length = lengths[s];
+      const std::array<double, 3> bottom = s == 1 ? std::array{10.65, 4.0, 10.65} : std::array{10.0, 10.0, 10.0};
+      SpanDemand& d = w.demands[static_cast<std::size_t>(s)];
+      for (int t = 0; t < 3; ++t) {
+        span.Face2[static_cast<std::size_t>(t)].RequiredArea = 2.0;
+        span.Face1[static_cast<std::size_t>(t)].RequiredArea = bottom[static_cast<std::size_t>(t)];
+        d.Thirds[0][static_cast<std::size_t>(t)] = bottom[static_cast<std::size_t>(t)];
+        d.Thirds[1][static_cast<std::size_t>(t)] = 2.0;
+      }
+      d.Start = {bottom[0], 2.0};
+      d.End = {bottom[2], 2.0};
+    }
+    w.setting.MinDiameter = 6;
+    w.setting.MaxDiameter = 9;
+    w.topCornerIndex = 6;
+    w.bottomCornerIndex = 9;
+    LayBeamBars(member, w);
+    ASSERT_TRUE(BuildBarSchedule(member));
+    const MemberCovers covers{4.0, 4.0, 2.0, 2.3};
+    const std::vector<std::vector<int>> places = BeamMarkPlaces(member, covers, 100.0);
+    ASSERT_EQ(places.size(), static_cast<std::size_t>(member.MarkCount));
+    // The run-on (a bottom mark from inside span 1 to inside span 3) and the marks beside it.
+    int runOn = -1;
+    for (int m = 0; m < member.MarkCount; ++m) {
+      const TBarRun& mark = member.Marks[static_cast<std::size_t>(m)];
+      if (mark.Layer == 1 && mark.StartSpan == 1 && mark.StartFraction > 0.5 && mark.EndSpan == 3) runOn = m;
+    }
+    ASSERT_GE(runOn, 0);
+    EXPECT_EQ(MarkPlaces(member.Marks[static_cast<std::size_t>(runOn)]), std::vector<int>{0});
+    EXPECT_EQ(places[static_cast<std::size_t>(runOn)], c.moved ? std::vector<int>{2} : std::vector<int>{0});
+    // Where it keeps its place the rows at its two ends (span 1's last third, span 3's first) are
+    // named tight: four bars 4.47 apart leave 2.27 clear.
+    EXPECT_EQ(TightPlaces(member, covers, LengthUnitMetre), c.moved ? 0 : 2);
   }
 }
 

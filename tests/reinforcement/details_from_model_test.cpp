@@ -31,6 +31,8 @@
 #include "drawgen/JobFileReader.h"
 #include "drawgen/passes/ElevationGeometry.h"
 #include "reinforcement/ArrangeCommand.h"
+#include "reinforcement/BarPlacement.h"
+#include "reinforcement/DecidedDrawing.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingCommands.h"
 #include "reinforcement/DrawingJob.h"
@@ -556,6 +558,8 @@ struct SectionFindings {
   std::vector<double> secondDiameters;
   int sections = 0;
   int mixedRows = 0;  // rows holding bars of two diameters
+  int touching = 0;   // neighbours of a row that touch (a lap's pair), over every section
+  std::size_t mostBottomBars = 0;  // the most bars of any section's bottom outer row
   // The stirrups' lines, mm from the top and from the bottom, and the least gap found anywhere
   // between a bar and the stirrup's line on each side (top, bottom, left, right).
   std::vector<double> stirrupTops, stirrupBottoms;
@@ -664,11 +668,17 @@ SectionFindings ExpectSectionsByHand(const Drawing& d, double b, double h, doubl
         for (std::size_t n = 1; n < bars.size(); ++n) {
           const double clear = bars[n].first - bars[n - 1].first - (bars[n].second + bars[n - 1].second) / 2;
           // A lap's two pieces touch at their bar's place: the pair keeps the clear distance.
-          if (std::fabs(clear) < 0.05) continue;
+          if (std::fabs(clear) < 0.05) {
+            ++found.touching;
+            continue;
+          }
           EXPECT_GE(clear, Clear(upper, std::max(bars[n].second, bars[n - 1].second)) - 0.05)
               << "bars " << n << " and " << n + 1 << " of the row at " << row.depth;
         }
-        if (&row == &outer) continue;
+        if (&row == &outer) {
+          if (!upper) found.mostBottomBars = std::max(found.mostBottomBars, bars.size());
+          continue;
+        }
         const double d1 = outer.Largest(), d2 = row.Largest();
         EXPECT_NEAR(row.depth, atFace(d1) + d1 / 2 + Clear(upper, std::max(d1, d2)) + d2 / 2, 0.05) << "second row";
         (upper ? found.topDepths : found.bottomDepths).push_back(row.depth);
@@ -937,6 +947,59 @@ TEST(BarPlaces, TopAndBottomCoversThatDifferKeepEveryCornerAgainstTheStirrup) {
   ASSERT_FALSE(found.legs.empty());
   EXPECT_GE(found.legs.front(), 50 - 25 / 2.0 - 0.05) << "the top's corners govern";
   placed::ExpectElevationRowsAsSections(beams, 0.6, found);
+  ::unsetenv("QUORVAT_BATCH");
+}
+
+// Item: a bar run on through a support stands at a place of the row that is free where it runs.
+// Two spans of 5 m, 25 x 45 at 4 T/m, bars 16 to 22, cover 40 mm: Arrange lays two 16 mm bottom
+// corners over both spans and one 16 mm middle bar in each span; the first span's is then run on
+// by hand 1.25 m into the second (as Arrange runs on bars through a support), where the second
+// span's own middle bar holds the row's middle. By hand (mm): the top's 20 mm corners ask 40 - 10
+// = 30, the bottom's 16 mm ones 40 - 8 = 32, so the side inset is 32 and the bottom corners'
+// centres stand 40 in, 170 apart; through the run-on the row has four places (corners, the run-on
+// beside the left one, the middle bar) 56.7 apart, 40.7 clear. At the middle bar's own place the
+// two were drawn touching, like a lap's pair, though the beam (10 m) has no laps. Every section as
+// ezdxf reads it keeps every gap of max(25, d) and none touching, one of them cuts the run-on's
+// four bars, and nothing is named too tight.
+TEST(BarPlaces, ABarRunOnThroughASupportStandsAtAFreePlaceOfTheRow) {
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  SwitchLanguage(LanguageEnglish);
+  const std::string text = ModelFile(
+      "T,M", "PHANG", {{1, 0, 0, 0}, {2, 5, 0, 0}, {3, 10, 0, 0}, {4, 0, 0, 4.2}, {5, 5, 0, 4.2}, {6, 10, 0, 4.2}},
+      {{1, 1, 4}, {2, 2, 5}, {3, 3, 6}, {4, 4, 5}, {5, 5, 6}}, {{"C40X40", "CN,0.4,0.4"}, {"DAM", "CN,0.25,0.45"}},
+      {{"C40X40", {1, 2, 3}}, {"DAM", {4, 5}}}, {4, 5}, {1, 2, 3}, {1, 2, 3}, 2.7e6, 2.5, 4.0, {{4, 1.0}}, {}, "16,22");
+  Frame frame("runonplace", text);
+  ASSERT_TRUE(frame.Open()) << frame.Messages();
+  frame.Detail("D1", 1, {4, 5});
+  const std::string said = frame.AnalyseAndArrange();
+  TDetailingMember& beam = frame.model.DetailingMembers[1];
+  ASSERT_EQ(beam.Arranged, MemberArranged) << said;
+  // The first span's bottom middle bar, run on into the second span.
+  int runOn = 0, second = 0;
+  for (int m = 1; m <= beam.MarkCount; ++m) {
+    const TBarRun& mark = beam.Marks[static_cast<std::size_t>(m - 1)];
+    if (mark.Layer != 1 || MarkPlaces(mark) != std::vector<int>{0}) continue;
+    (mark.StartSpan == 1 && mark.EndSpan == 1 ? runOn : mark.StartSpan == 2 ? second : runOn) = m;
+  }
+  ASSERT_GT(runOn, 0);
+  ASSERT_GT(second, 0);
+  TBarRun& mark = beam.Marks[static_cast<std::size_t>(runOn - 1)];
+  mark.EndSpan = 2;
+  mark.EndFraction = 0.25;
+  RedecideEditedMembers(frame.model);
+  ASSERT_TRUE(beam.Decisions.has_value());
+  EXPECT_EQ(beam.Decisions->TightPlaces, 0);
+  for (const TDecidedBeamLine& line : beam.Decisions->BeamLines) {
+    if (line.Mark == runOn) {
+      EXPECT_EQ(line.Places, std::vector<int>{2});
+    }
+  }
+  frame.Draw();
+  const placed::Drawing beams = placed::Read(frame.model.ModelBaseName + ".dxf");  // beams alone: one drawing
+  const placed::SectionFindings found = placed::ExpectSectionsByHand(beams, 0.25, 0.45, 16, 22);
+  EXPECT_GE(found.sections, 3);
+  EXPECT_EQ(found.touching, 0);
+  EXPECT_EQ(found.mostBottomBars, 4u) << "a section through the run-on";
   ::unsetenv("QUORVAT_BATCH");
 }
 
