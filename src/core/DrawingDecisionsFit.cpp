@@ -74,6 +74,12 @@ class Check {
     misfit_ = m;
   }
 
+  // `given` lines of `key`, one for each of the member's `each` spans or supports; for a record
+  // without its member, where `each` is the most a member may have, no more than that.
+  void OneEach(const char* key, std::size_t given, int each) {
+    if (own_ || given > static_cast<std::size_t>(each)) Needs(key, given, each);
+  }
+
   int Spans() const { return own_ ? std::clamp<int>(m_.SpanCount, 0, MaxDetailingSpans) : MaxDetailingSpans; }
   int Supports() const { return own_ ? std::clamp<int>(m_.SupportCount, 0, MaxDetailingSupports) : MaxDetailingSupports; }
   int Marks() const { return own_ ? std::clamp<int>(m_.MarkCount, 0, MaxBarMarks) : MaxBarMarks; }
@@ -119,15 +125,8 @@ class Check {
   void Inputs() {
     if (!d_.Inputs || misfit_) return;
     const TDecisionInputs& in = *d_.Inputs;
-    if (own_) {
-      Needs(InputSpanKey, in.Spans.size(), Spans());
-      Needs(InputSupportKey, in.Supports.size(), Supports());
-    } else {
-      if (in.Spans.size() > static_cast<std::size_t>(MaxDetailingSpans)) Needs(InputSpanKey, in.Spans.size(), MaxDetailingSpans);
-      if (in.Supports.size() > static_cast<std::size_t>(MaxDetailingSupports)) {
-        Needs(InputSupportKey, in.Supports.size(), MaxDetailingSupports);
-      }
-    }
+    OneEach(InputSpanKey, in.Spans.size(), Spans());
+    OneEach(InputSupportKey, in.Supports.size(), Supports());
     if (in.Demands.size() > static_cast<std::size_t>(MaxDetailingSpans)) Needs(InputDemandKey, in.Demands.size(), MaxDetailingSpans);
     if (in.Materials.size() > static_cast<std::size_t>(MaxDetailingSpans)) {
       Needs(InputMaterialsKey, in.Materials.size(), MaxDetailingSpans);
@@ -266,15 +265,8 @@ class Check {
       const double x = std::sqrt(std::max(0.0, 1.0 - y * y));
       if (Within(DirectionKey, 0, 3, st.along.x, x - 1e-6, x + 1e-6)) Within(DirectionKey, 0, 5, st.along.z, -1e-9, 1e-9);
     }
-    if (own_) {
-      Needs(SegmentKey, st.depth.size(), Spans());
-      Needs(JointKey, st.joints.size(), Supports());
-    } else {
-      if (st.depth.size() > static_cast<std::size_t>(MaxDetailingSpans)) Needs(SegmentKey, st.depth.size(), MaxDetailingSpans);
-      if (st.joints.size() > static_cast<std::size_t>(MaxDetailingSupports)) {
-        Needs(JointKey, st.joints.size(), MaxDetailingSupports);
-      }
-    }
+    OneEach(SegmentKey, st.depth.size(), Spans());
+    OneEach(JointKey, st.joints.size(), Supports());
     const double extent = OwnExtent();
     for (std::size_t j = 0; j < st.depth.size() && !misfit_; ++j) {
       Within(SegmentKey, j, 3, st.depth[j], 0.0, extent);

@@ -28,6 +28,11 @@ constexpr double SameInset = 1e-9;
 constexpr int MostInsetPasses = 8;
 
 TDetailingSpan& Span(TDetailingMember& member, int s) { return member.Spans[static_cast<std::size_t>(s - 1)]; }
+
+// The side inset (cm) corner bars of index `corner` of the top or the bottom face ask.
+double CornerAsks(const ArrangementWork& work, bool top, int corner) {
+  return CornerSideInset(work.Cover(top), BarDiameter(corner));
+}
 TSpanThird& Third(TDetailingMember& member, bool top, int s, int t) {
   TDetailingSpan& span = Span(member, s);
   return (top ? span.Face2 : span.Face1)[static_cast<std::size_t>(t - 1)];
@@ -356,7 +361,7 @@ int LayFace(TDetailingMember& member, ArrangementWork& work, bool top) {
     for (int c = corner; c <= largest && !laid; ++c) {
       // Corner bars that ask a larger side inset than the layout allows are passed over (the
       // largest is laid all the same: a face is never left without its zones).
-      if (c < largest && CornerSideInset(work.Cover(top), BarDiameter(c)) > work.cornerInsetLimit + SameInset) continue;
+      if (c < largest && CornerAsks(work, top, c) > work.cornerInsetLimit + SameInset) continue;
       if (top) {
         zones = TopZones(member, c);
         laid = PlanZones(member, work, zones, c, top, manyBars, plans);
@@ -478,7 +483,7 @@ int LayFacesAtOneInset(TDetailingMember& member, ArrangementWork& work, double l
   const std::size_t notesBefore = work.notes.size();
   const auto asks = [&work](bool top) {
     const int corner = top ? work.topCornerIndex : work.bottomCornerIndex;
-    return corner >= 1 && corner <= BarDiameterCount ? CornerSideInset(work.Cover(top), BarDiameter(corner)) : 0.0;
+    return corner >= 1 && corner <= BarDiameterCount ? CornerAsks(work, top, corner) : 0.0;
   };
   work.cornerInsetLimit = limit;
   work.sideInset = 0.0;
@@ -528,7 +533,7 @@ void LayBeamBars(TDetailingMember& member, ArrangementWork& work) {
     for (const bool top : {true, false}) {
       const int from = top ? topStart : bottomStart;
       for (int c = std::max(from, 1); c <= std::min(std::max(from, work.setting.MaxDiameter), BarDiameterCount); ++c) {
-        limits.push_back(CornerSideInset(work.Cover(top), BarDiameter(c)));
+        limits.push_back(CornerAsks(work, top, c));
       }
     }
     std::sort(limits.begin(), limits.end());

@@ -18,14 +18,9 @@
 
 using namespace quorvat;
 using qvtest::BarRunOf;
+using namespace qvtest::bar_index;
 
 namespace {
-
-constexpr int D14 = 5;  // bar diameter table indexes
-constexpr int D16 = 6;
-constexpr int D18 = 7;
-constexpr int D20 = 8;
-constexpr int D25 = 10;
 
 // A beam "D-T1" on supports at `positions` (m) `widths` wide, its spans `sections` (b, h) with flush
 // tops, designed with covers `cover` m to the bars' centres top and bottom and no materials (laps

@@ -29,10 +29,9 @@
 
 using namespace quorvat;
 namespace fs = std::filesystem;
+using namespace qvtest::bar_index;
 
 namespace {
-
-constexpr int D20 = 8, D25 = 10;  // bar table indexes
 
 // A mark that gives no count of its own stands for the bars of its placement: 2 for the corner
 // pair and a middle pair, 1 for one middle bar, none for a placement whose count cannot be told.

@@ -54,6 +54,47 @@ class BeamLayoutTest : public ::testing::Test {
     return member;
   }
 
+  // The corridor beam: spans of `longSpan`, 2.7 m and `longSpan`, `width` x 0.5 on 300 mm
+  // columns, every third's top asked 2 cm2 and span s's bottom thirds `bottom[s]`, laid with `w`
+  // (whose demands become the spans') from bars 16-22 with 16 mm top and 22 mm bottom corners.
+  static TDetailingMember LayCorridor(ArrangementWork& w, double longSpan, double width,
+                                      const std::array<std::array<double, 3>, 3>& bottom) {
+    TDetailingMember member;
+    member.Kind = 1;
+    member.SpanCount = 3;
+    member.SupportCount = 4;
+    const double lengths[3] = {longSpan, 2.7, longSpan};
+    double at = 0.0;
+    for (int k = 0; k < 4; ++k) {
+      member.Supports[static_cast<std::size_t>(k)].SupportKind = 1;
+      member.Supports[static_cast<std::size_t>(k)].Width = 0.3;
+      member.Supports[static_cast<std::size_t>(k)].Position = at;
+      if (k < 3) at += lengths[k];
+    }
+    w.demands.assign(3, SpanDemand{});
+    for (std::size_t s = 0; s < 3; ++s) {
+      TDetailingSpan& span = member.Spans[s];
+      span.SectionB = width;
+      span.SectionH = 0.5;
+      span.Length = lengths[s];
+      SpanDemand& d = w.demands[s];
+      for (std::size_t t = 0; t < 3; ++t) {
+        span.Face2[t].RequiredArea = 2.0;
+        span.Face1[t].RequiredArea = bottom[s][t];
+        d.Thirds[0][t] = bottom[s][t];
+        d.Thirds[1][t] = 2.0;
+      }
+      d.Start = {bottom[s][0], 2.0};
+      d.End = {bottom[s][2], 2.0};
+    }
+    w.setting.MinDiameter = 6;
+    w.setting.MaxDiameter = 9;
+    w.topCornerIndex = 6;
+    w.bottomCornerIndex = 9;
+    LayBeamBars(member, w);
+    return member;
+  }
+
   static void ExpectExtent(const TBarRun& run, Extent e) {
     EXPECT_EQ(run.StartSpan, e.startSpan);
     EXPECT_NEAR(run.StartFraction, e.startFraction, 1e-12);
@@ -256,43 +297,9 @@ TEST_F(BeamLayoutTest, ACorridorsBottomBarsServeItsSupportsUnderReversingMoments
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TDetailingMember member;
-    member.Kind = 1;
-    member.SpanCount = 3;
-    member.SupportCount = 4;
-    const double lengths[3] = {c.longSpan, 2.7, c.longSpan};
-    double at = 0.0;
-    for (int k = 0; k < 4; ++k) {
-      member.Supports[static_cast<std::size_t>(k)].SupportKind = 1;
-      member.Supports[static_cast<std::size_t>(k)].Width = 0.3;
-      member.Supports[static_cast<std::size_t>(k)].Position = at;
-      if (k < 3) at += lengths[k];
-    }
-    const std::array<double, 3> longBottom = {2.0, 7.0, 7.0};
-    const std::array<double, 3> corridor = {c.atSupport, 4.0, c.atSupport};
     ArrangementWork w{model, results, LengthUnitMetre};
-    w.demands.assign(3, SpanDemand{});
-    for (int s = 0; s < 3; ++s) {
-      TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s)];
-      span.SectionB = 0.25;
-      span.SectionH = 0.5;
-      span.Length = lengths[s];
-      const std::array<double, 3> bottom = s == 1 ? corridor : s == 0 ? longBottom : std::array{7.0, 7.0, 2.0};
-      SpanDemand& d = w.demands[static_cast<std::size_t>(s)];
-      for (int t = 0; t < 3; ++t) {
-        span.Face2[static_cast<std::size_t>(t)].RequiredArea = 2.0;
-        span.Face1[static_cast<std::size_t>(t)].RequiredArea = bottom[static_cast<std::size_t>(t)];
-        d.Thirds[0][static_cast<std::size_t>(t)] = bottom[static_cast<std::size_t>(t)];
-        d.Thirds[1][static_cast<std::size_t>(t)] = 2.0;
-      }
-      d.Start = {bottom[0], 2.0};
-      d.End = {bottom[2], 2.0};
-    }
-    w.setting.MinDiameter = 6;
-    w.setting.MaxDiameter = 9;
-    w.topCornerIndex = 6;
-    w.bottomCornerIndex = 9;
-    LayBeamBars(member, w);
+    TDetailingMember member =
+        LayCorridor(w, c.longSpan, 0.25, {{{2.0, 7.0, 7.0}, {c.atSupport, 4.0, c.atSupport}, {7.0, 7.0, 2.0}}});
     for (int t = 1; t <= 3; ++t) {
       ExpectExtras(Bottom(member, 2, t), c.pattern, c.extras);
       EXPECT_EQ(Bottom(member, 2, t).Runs[1].DiameterIndex, c.extraIndex);
@@ -325,41 +332,9 @@ TEST_F(BeamLayoutTest, ABarRunOnThroughASupportTakesAFreePlaceOfTheRowWhereItFit
   };
   for (const Case& c : {Case{"room", 0.25, true}, Case{"no room", 0.22, false}}) {
     SCOPED_TRACE(c.name);
-    TDetailingMember member;
-    member.Kind = 1;
-    member.SpanCount = 3;
-    member.SupportCount = 4;
-    const double lengths[3] = {6.0, 2.7, 6.0};
-    double at = 0.0;
-    for (int k = 0; k < 4; ++k) {
-      member.Supports[static_cast<std::size_t>(k)].SupportKind = 1;
-      member.Supports[static_cast<std::size_t>(k)].Width = 0.3;
-      member.Supports[static_cast<std::size_t>(k)].Position = at;
-      if (k < 3) at += lengths[k];
-    }
     ArrangementWork w{model, results, LengthUnitMetre};
-    w.demands.assign(3, SpanDemand{});
-    for (int s = 0; s < 3; ++s) {
-      TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s)];
-      span.SectionB = c.width;
-      span.SectionH = 0.5;
-      span.Length = lengths[s];
-      const std::array<double, 3> bottom = s == 1 ? std::array{10.65, 4.0, 10.65} : std::array{10.0, 10.0, 10.0};
-      SpanDemand& d = w.demands[static_cast<std::size_t>(s)];
-      for (int t = 0; t < 3; ++t) {
-        span.Face2[static_cast<std::size_t>(t)].RequiredArea = 2.0;
-        span.Face1[static_cast<std::size_t>(t)].RequiredArea = bottom[static_cast<std::size_t>(t)];
-        d.Thirds[0][static_cast<std::size_t>(t)] = bottom[static_cast<std::size_t>(t)];
-        d.Thirds[1][static_cast<std::size_t>(t)] = 2.0;
-      }
-      d.Start = {bottom[0], 2.0};
-      d.End = {bottom[2], 2.0};
-    }
-    w.setting.MinDiameter = 6;
-    w.setting.MaxDiameter = 9;
-    w.topCornerIndex = 6;
-    w.bottomCornerIndex = 9;
-    LayBeamBars(member, w);
+    TDetailingMember member =
+        LayCorridor(w, 6.0, c.width, {{{10.0, 10.0, 10.0}, {10.65, 4.0, 10.65}, {10.0, 10.0, 10.0}}});
     ASSERT_TRUE(BuildBarSchedule(member));
     const MemberCovers covers{4.0, 4.0, 2.0, 2.3};
     const std::vector<std::vector<int>> places = BeamMarkPlaces(member, covers, 100.0);

@@ -26,14 +26,9 @@
 
 using namespace quorvat;
 using qvtest::BarRunOf;
+using namespace qvtest::bar_index;
 
 namespace {
-
-constexpr int D14 = 5;  // bar diameter table indexes
-constexpr int D16 = 6;
-constexpr int D25 = 10;
-
-constexpr int D18 = 7;
 
 // A beam "D-T1" on supports at `positions` (m) `widths` wide, its spans `sections` (b, h), designed
 // with B20 concrete and AII bars (TCVN 356-2005), with `marks`.
@@ -231,7 +226,6 @@ TEST(DrawingJobLaps, BottomBarsStopWhereTheSoffitStepsBentUpWhereTheSupportIsSho
 // shallow span's runs back from the column's far face 570 mm, to 7.2 + 0.15 - 0.57 = 6.78 m of span
 // 1. Where the soffit steps the other way (45 to 70 cm) the roles change sides.
 TEST(DrawingJobLaps, BarsOfOneSpanEndingWhereTheSoffitStepsAreAnchored) {
-  constexpr int D20 = 8;
   for (const bool deepFirst : {true, false}) {
     SCOPED_TRACE(deepFirst ? "70 to 45" : "45 to 70");
     const double first = deepFirst ? 0.7 : 0.45, second = deepFirst ? 0.45 : 0.7;
@@ -273,6 +267,15 @@ TEST(DrawingJobLaps, BarsOfOneSpanEndingWhereTheSoffitStepsAreAnchored) {
   }
 }
 
+// Three spans of 6 m, 0.5 deep, on four 300 mm supports; the test gives the widths.
+BeamBarGeometry ThreeSpansOfSix() {
+  BeamBarGeometry geometry;
+  geometry.spanLengths = {6.0, 6.0, 6.0};
+  geometry.spanDepths = {0.5, 0.5, 0.5};
+  geometry.supportWidths = {0.3, 0.3, 0.3, 0.3};
+  geometry.supported = {true, true, true, true};
+  return geometry;
+}
 
 // The laps of one bottom face of a beam of three 6 m spans (18 m bars, 11.7 m stock, laps of 0.8 m)
 // checked with the bars beside them, 40 mm to the outer row's centres. 300 wide, a corner pair and a
@@ -281,11 +284,7 @@ TEST(DrawingJobLaps, BarsOfOneSpanEndingWhereTheSoffitStepsAreAnchored) {
 // 56.7 apart, 36.7 mm clear without laps but 16.7 beside a pair (25 needed): the laps are staggered
 // as far as they go, one bar to a group, no two at one place along the beam, and each is named.
 TEST(DrawingJobLaps, ARowsLapsAreCheckedAsPairsAndStaggeredWhereTheRowCannotHoldThem) {
-  BeamBarGeometry geometry;
-  geometry.spanLengths = {6.0, 6.0, 6.0};
-  geometry.spanDepths = {0.5, 0.5, 0.5};
-  geometry.supportWidths = {0.3, 0.3, 0.3, 0.3};
-  geometry.supported = {true, true, true, true};
+  BeamBarGeometry geometry = ThreeSpansOfSix();
   const BeamBar whole{1, 0.0, 3, 6.0, false};
   struct Case {
     double width;
@@ -333,11 +332,7 @@ TEST(DrawingJobLaps, ARowsLapsAreCheckedAsPairsAndStaggeredWhereTheRowCannotHold
 // none outside the zones. Where all five Ø22 run through
 // the whole beam no place along it holds a pair: every lap is named too tight.
 TEST(DrawingJobLaps, ALapGoesAlongItsBarToWhereItsRowHoldsThePairOrIsNamed) {
-  BeamBarGeometry geometry;
-  geometry.spanLengths = {6.0, 6.0, 6.0};
-  geometry.spanDepths = {0.5, 0.5, 0.5};
-  geometry.supportWidths = {0.3, 0.3, 0.3, 0.3};
-  geometry.supported = {true, true, true, true};
+  BeamBarGeometry geometry = ThreeSpansOfSix();
   const BeamBar whole{1, 0.0, 3, 6.0, false};
   const BeamBar extra{2, 1.0, 2, 5.0, false};
   const double lap = 0.8;
