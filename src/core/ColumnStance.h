@@ -25,6 +25,10 @@ struct ColumnJointBeams {
   double Deepest() const { return std::max({leftDepth, rightDepth, acrossDepth}); }
 };
 
+// A section turned less than this (degrees) off square to the drawing's plane stands square: the
+// sheets and messages give a turn to a tenth of a degree, and a smaller one would read 0.0.
+inline constexpr double LeastColumnTurn = 0.05;
+
 struct ColumnStance {
   // The drawing's horizontal direction in the model (the elevation's x grows along it): that of
   // the beam meeting the column most nearly along global X; X when no beam meets it.

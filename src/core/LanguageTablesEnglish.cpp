@@ -1721,6 +1721,17 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18375, "Member %s (record %s) needs %s %s lines; the file gives %s."},
     {18376, "Mark %s of member %s (record %s) has no %s line: its bars would not be drawn."},
     {18377, "The line gives %s places in the row for %s bars: each bar one place, none given twice."},
+    {18378, " Without compression steel the section carries at most %s cm2 there."},
+    {18379, " Bars of %s to %s mm hold %s cm2 there at most: enlarge the section, or allow larger bars in the main-bar diameters of its design setting, run the analysis and arrange again."},
+    {18380, " Bars of %s to %s mm hold up to %s cm2 there: lay larger bars there or more of them."},
+    {18381, "%s of the %s detailing members are drawn; %s are left out: %s."},
+    {18382, "%s whose steel does not cover their design or cannot be anchored"},
+    {18383, "%s whose steel is not arranged"},
+    {18384, "%s arranged by an earlier version"},
+    {18385, "%s changed since Arrange"},
+    {18386, "%s with more lines than the drawing generator holds"},
+    {18387, "   ... and %s more places."},
+    {18388, "The selection makes %s detailing members, all named %s: its members do not lie on one straight line (a bend, however small, starts another line), and each straight line becomes a member of its own, beginning at members %s. To give each its own name, select one line at a time."},
 };
 // clang-format on
 

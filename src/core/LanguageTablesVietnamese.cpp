@@ -1726,6 +1726,17 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18375, "Cấu kiện %s (bản ghi %s) cần %s dòng %s; tệp tin có %s."},
     {18376, "Số hiệu thép %s của cấu kiện %s (bản ghi %s) không có dòng %s: thép đó sẽ không được vẽ."},
     {18377, "Dòng có %s vị trí trong hàng cho %s thanh: mỗi thanh một vị trí, không vị trí nào ghi hai lần."},
+    {18378, " Không có cốt thép chịu nén, tiết diện chỉ chịu được nhiều nhất %s cm2 ở đó."},
+    {18379, " Thép từ %s đến %s mm đặt được nhiều nhất %s cm2 ở đó: hãy tăng tiết diện, hoặc cho phép thép chủ đường kính lớn hơn trong thông số thiết kế, chạy lại phân tích rồi bố trí thép lại."},
+    {18380, " Thép từ %s đến %s mm đặt được tới %s cm2 ở đó: hãy đặt thép lớn hơn hoặc nhiều thanh hơn ở đó."},
+    {18381, "%s trong %s cấu kiện chi tiết được vẽ; %s không được vẽ: %s."},
+    {18382, "%s có thép không đáp ứng thiết kế hoặc không neo được"},
+    {18383, "%s chưa được bố trí thép"},
+    {18384, "%s được bố trí bởi phiên bản trước"},
+    {18385, "%s đã thay đổi sau khi bố trí thép"},
+    {18386, "%s có nhiều dòng hơn sức chứa của chương trình vẽ"},
+    {18387, "   ... và %s vị trí khác."},
+    {18388, "Các phần tử đã chọn tạo thành %s cấu kiện chi tiết, cùng tên %s: chúng không nằm trên một đường thẳng (một chỗ gãy, dù nhỏ, bắt đầu một đường khác), nên mỗi đường thẳng thành một cấu kiện riêng, bắt đầu từ các phần tử %s. Để đặt tên riêng cho từng cấu kiện, hãy chọn từng đường một."},
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 
 #include "core/Language.h"
 #include "core/ShortText.h"
+#include "core/Tcvn3.h"
 #include "core/StructuralLine.h"
 #include "core/ViewGeometry.h"
 #include "detailing/DetailingMemberFilling.h"
@@ -109,6 +110,12 @@ std::optional<DetailingAssignment> PlanDetailingAssignment(const Model& model, c
         assert(false && "the dialog offers only the names of existing types");
         return std::nullopt;
     }
+  }
+  if (groups.size() > 1) {
+    std::string firsts;
+    for (const std::vector<int>& group : groups) firsts += (firsts.empty() ? "" : ", ") + MemberText(group.front());
+    plan.notice = FormatText(TextId::AssignedSeveralLines,
+                             {std::to_string(groups.size()), Tcvn3ToUtf8(plan.entries.front().Name.str()), firsts});
   }
   return plan;
 }

@@ -14,6 +14,10 @@ namespace quorvat {
 struct DetailingAssignment {
   std::vector<TDetailingMember> entries;
   std::vector<std::size_t> usedMembers;  // positions in Members
+  // Where the selection makes more than one member, all of the one name (its members lie on more
+  // than one straight line: a bend, however small, starts another): how many and why, in the
+  // current language, for the dialog to say before it closes. Empty for one member.
+  std::string notice;
 };
 
 // The selected members in groups, in member-table order: a member joins the first group on

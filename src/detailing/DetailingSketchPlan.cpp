@@ -5,6 +5,7 @@
 
 #include "core/Numbers.h"
 #include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/BarPlacement.h"
 
 namespace quorvat {
 
@@ -63,12 +64,12 @@ void PlanMark(Planner& planner, SketchLayout layout, const TBarRun& run, int mar
     case 1:
       if (run.Placement == 1) planner.Callout(mark, run, 100, 95, 30, false, false, EdSL6, "2", EdDK6);
       if (run.Placement == 2) planner.Callout(mark, run, 210, 95, 30, false, false, EdSL7, "1", EdDK7);
-      if (run.Placement == 3) planner.Callout(mark, run, 310, 95, 30, false, false, EdSL8, "2", EdDK8);
+      if (run.Placement == 3) planner.Callout(mark, run, 310, 95, 30, false, false, EdSL8, std::to_string(MarkBars(run)), EdDK8);
       if (run.Placement == 11 && !FreeEnded(layout))
         planner.Callout(mark, run, 230, 55, 25, true, false, EdSL3, std::to_string(run.BarCount), EdDK3);
       return;
     case 2:
-      planner.Callout(mark, run, 310, 90, 35, false, false, EdSL8, "2", EdDK8, {{25, 90, 520, 90}});
+      planner.Callout(mark, run, 310, 90, 35, false, false, EdSL8, std::to_string(MarkBars(run)), EdDK8, {{25, 90, 520, 90}});
       return;
     case 3: {
       if (run.Placement == 1) {
@@ -76,7 +77,7 @@ void PlanMark(Planner& planner, SketchLayout layout, const TBarRun& run, int mar
         return;
       }
       if (run.Placement != 2 && run.Placement != 3) return;
-      const std::string count = run.Placement == 2 ? "1" : "2";
+      const std::string count = std::to_string(MarkBars(run));
       if (starts) {
         std::vector<SketchLine> tick;
         if (run.StartFraction > 0) tick.push_back({335, 55, 340, 58});

@@ -3,11 +3,14 @@
 #include "reinforcement/ArrangementCheck.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
+#include <utility>
 
 #include "reinforcement/BarDiameterTable.h"
 #include "reinforcement/BarPlacement.h"
 #include "reinforcement/BeamBarEnds.h"
+#include "reinforcement/BeamLayout.h"
 #include "reinforcement/MemberMaterials.h"
 #include "reinforcement/ColumnLayout.h"
 
@@ -126,6 +129,77 @@ std::vector<ArrangementNote> CheckProvidedSteel(const TDetailingMember& member, 
     }
   }
   return notes;
+}
+
+void NoteWhatFits(std::vector<ArrangementNote>& notes, const TDetailingMember& member, int lengthUnit,
+                  const MemberCovers& coversCm, const BarRange& range, std::optional<double> limitRatio) {
+  const int first = BarIndexOfMillimetres(range.smallest);
+  const int last = BarIndexOfMillimetres(range.largest);
+  const double toCm = LengthUnitFactor(lengthUnit, LengthUnitCentimetre);
+  const int spans = std::min<int>(member.SpanCount, MaxDetailingSpans);
+  const auto spanOf = [&member](int s) -> const TDetailingSpan& { return member.Spans[static_cast<std::size_t>(s - 1)]; };
+  const bool beam = member.Kind == 1;
+  bool topBeyond = false, bottomBeyond = false;
+  // A member's places share a few widths: each face's most is found once.
+  std::vector<std::pair<std::pair<double, bool>, double>> found;
+  const auto beamMost = [&](double width, bool top, const BarCover& cover) {
+    for (const auto& [key, most] : found) {
+      if (key.first == width && key.second == top) return most;
+    }
+    found.push_back({{width, top}, MostBeamFaceArea(width, top, cover, first, last)});
+    return found.back().second;
+  };
+  for (ArrangementNote& note : notes) {
+    const bool place = note.Problem == ArrangementProblem::ShortThird || note.Problem == ArrangementProblem::ShortSupport ||
+                       note.Problem == ArrangementProblem::ShortSegment;
+    if (!place || spans < 1) continue;
+    // The span the place lies in; at a support the narrower of the two beside it.
+    int s = std::clamp(note.Value, 1, spans);
+    if (note.Problem == ArrangementProblem::ShortSupport && note.Value >= 2 && note.Value <= spans &&
+        spanOf(note.Value - 1).SectionB < spanOf(note.Value).SectionB) {
+      s = note.Value - 1;
+    }
+    const TDetailingSpan& span = spanOf(s);
+    note.Width = span.SectionB;
+    note.Depth = span.SectionH;
+    const double b = span.SectionB * toCm, h = span.SectionH * toCm;
+    if (beam) {
+      const bool top = note.Face == 2;
+      const BarCover cover = top ? coversCm.Top() : coversCm.Bottom();
+      if (first >= 1 && last >= first) note.Most = beamMost(b, top, cover);
+      if (limitRatio && cover.design > 0.0 && h > cover.design) note.Limit = *limitRatio * b * (h - cover.design);
+      const bool beyond = (note.Limit >= 0.0 && note.Required > note.Limit + AreaRoundOff) ||
+                          (note.Most >= 0.0 && note.Required > note.Most + AreaRoundOff);
+      (top ? topBeyond : bottomBeyond) = (top ? topBeyond : bottomBeyond) || beyond;
+      continue;
+    }
+    if (first < 1 || last < first || !(b > 0.0) || !(h > 0.0) || span.ReinforcementKind == 3) continue;
+    // A column's faces 1 and 2 stand along b, faces 3 and 4 along h, each at the column's one cover.
+    const BarCover cover{std::max(coversCm.top, coversCm.bottom), coversCm.overBar, coversCm.toStirrupInside};
+    note.Most = MostAreaOfColumnFace(note.Face <= 2 ? b : h, first, last, MostColumnFaceMiddles + 2, cover);
+    if (note.Required <= note.Most + AreaRoundOff) continue;
+    note.Problem = ArrangementProblem::ColumnFaceTooSmall;
+    note.Provided = note.Most;
+    note.Smallest = range.smallest;
+    note.Diameter = range.largest;
+  }
+  // Faces 3 and 4 of a segment carry the same bars: named once, with the larger area.
+  for (std::size_t k = 0; k < notes.size(); ++k) {
+    ArrangementNote& face3 = notes[k];
+    if (face3.Problem != ArrangementProblem::ColumnFaceTooSmall || face3.Face < 3) continue;
+    face3.Face = 3;
+    for (std::size_t j = notes.size(); j-- > k + 1;) {
+      const ArrangementNote& other = notes[j];
+      if (other.Problem == ArrangementProblem::ColumnFaceTooSmall && other.Value == face3.Value && other.Face >= 3) {
+        face3.Required = std::max(face3.Required, other.Required);
+        notes.erase(notes.begin() + static_cast<std::ptrdiff_t>(j));
+      }
+    }
+  }
+  std::erase_if(notes, [&](const ArrangementNote& note) {
+    return (note.Problem == ArrangementProblem::TopCornerNotMet && topBeyond) ||
+           (note.Problem == ArrangementProblem::BottomCornerNotMet && bottomBeyond);
+  });
 }
 
 std::vector<ArrangementNote> CheckStepAnchorages(const std::vector<TDecidedShortAnchorage>& shortOnes,

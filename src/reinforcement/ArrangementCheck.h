@@ -2,9 +2,11 @@
 // place by place.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "reinforcement/ArrangementWork.h"
+#include "reinforcement/MemberMaterials.h"
 
 namespace quorvat {
 
@@ -22,6 +24,19 @@ double ProvidedAt(const TDetailingMember& member, int face, double at);
 // span preparation read them) require there, a rectangular column's four faces each (faces 3 and
 // 4 about the second axis); one note for each place that falls short.
 std::vector<ArrangementNote> CheckProvidedSteel(const TDetailingMember& member, const std::vector<SpanDemand>& demands);
+
+// What holds a place short of its design, for its line and its remedy: on every note of a place
+// short (ShortThird, ShortSupport, ShortSegment) the most the bars of the setting's range `range`
+// (mm) hold there, standing where the drawings place them at `coversCm` (ArrangementNote's Most:
+// a beam face's two rows, a column face's one row), and on a beam's the most tension steel its
+// section carries there without compression steel, `limitRatio` times b h0 (Limit; none without
+// a ratio or a design cover), each with the section's Width and Depth (model unit, a support's of
+// the narrower span). A column face that no bars of the range can serve is then named as Arrange
+// names it (ColumnFaceTooSmall, the most it holds as provided; faces 3 and 4 in one note with the
+// larger area), and a beam face's corner note (TopCornerNotMet, BottomCornerNotMet) gives way to
+// the places short whose real limit is the range or the section.
+void NoteWhatFits(std::vector<ArrangementNote>& notes, const TDetailingMember& member, int lengthUnit,
+                  const MemberCovers& coversCm, const BarRange& range, std::optional<double> limitRatio);
 
 // The bottom bar ends of a beam that cannot be anchored where its soffit steps, as laid
 // (LayBeamBars, BeamBarEnds.h; lengths in model units): one note per support and diameter.

@@ -20,6 +20,7 @@
 #include "reinforcement/StockLengthSetting.h"
 #include "reinforcement/DrawingJob.h"
 #include "reinforcement/DrawableMembers.h"
+#include "reinforcement/MemberMaterials.h"
 #include "reinforcement/MemberSteelCheck.h"
 #include "reinforcement/ReinforcementTexts.h"
 #include "reinforcement/ArrangedInputs.h"
@@ -39,12 +40,26 @@ std::string Area(double area) {
   return text;
 }
 
+// An area this much above another still counts as within it (the areas' own rounding).
+constexpr double AreaRoundOff = 1e-6;
+
 // What to change where a member falls short, after the line that says where and how much.
 std::string Remedy(const ArrangementNote& note, bool beam, const BarRange& range) {
   switch (note.Problem) {
     case ArrangementProblem::ShortThird:
     case ArrangementProblem::ShortSupport:
     case ArrangementProblem::ShortSegment:
+      // The real limit there: the section without compression steel, then what the range holds.
+      if (note.Limit >= 0.0 && note.Required > note.Limit + AreaRoundOff) {
+        return FormatText(ReinforcementText::RemedySectionLimit, {Area(note.Limit)}) +
+               FormatText(ReinforcementText::RemedyCompression,
+                          {Area(note.Required), FixedText(note.Width, 3), FixedText(note.Depth, 3)});
+      }
+      if (note.Most >= 0.0 && range.largest > 0) {
+        return FormatText(note.Required > note.Most + AreaRoundOff ? ReinforcementText::RemedyBeyondRange
+                                                                   : ReinforcementText::RemedyWithinRange,
+                          {std::to_string(range.smallest), std::to_string(range.largest), Area(note.Most)});
+      }
       // No bars at all there: none of the range fit, and more of them is no answer.
       if (!(note.Provided > 0.0)) return " " + GetText(ReinforcementText::ShortSteelRemedy);
       if (range.largest > 0) {
@@ -201,9 +216,12 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       } else {
         // Whatever the layout could or could not do, every place that the bars leave short of
         // the design is named; a member so left is not arranged, and the drawings leave it out.
-        for (const ArrangementNote& note : CheckProvidedSteel(member, work.demands)) {
-          if (!ShortfallExplained(work.notes, note)) work.notes.push_back(note);
-        }
+        std::vector<ArrangementNote> shortfalls = CheckProvidedSteel(member, work.demands);
+        std::erase_if(shortfalls, [&work](const ArrangementNote& note) { return ShortfallExplained(work.notes, note); });
+        work.notes.insert(work.notes.end(), shortfalls.begin(), shortfalls.end());
+        // What holds each place short: the range, the section; a corner note gives way to them.
+        NoteWhatFits(work.notes, member, work.lengthUnit, work.Covers(), MemberBarRange(model, member),
+                     TensionLimitRatio(model, member));
         // How the member is drawn is decided here, once, from the model as it stands; the
         // drawing job writes it (DecidedDrawing.h). A beam's bottom bars are stopped and
         // anchored where its soffit steps, and an end that cannot be keeps it from the drawings.
@@ -240,8 +258,13 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
     }
     if (member.Arranged == MemberArranged) ++arranged;
     const BarRange range = MemberBarRange(model, member);
+    // Each line once: two notes may come to the same words.
+    std::vector<std::string> said;
     for (const ArrangementNote& note : work.notes) {
-      lines += "\n" + ArrangementNoteLine(name, note, path, member.Kind == 1, range);
+      std::string line = ArrangementNoteLine(name, note, path, member.Kind == 1, range);
+      if (std::find(said.begin(), said.end(), line) != said.end()) continue;
+      lines += "\n" + line;
+      said.push_back(std::move(line));
     }
     reporter.SetProgress(i * (100 / n));
     if (betweenMembers) betweenMembers();

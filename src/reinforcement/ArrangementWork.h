@@ -58,6 +58,11 @@ struct ArrangementNote {
   int Smallest = 0;
   double Width = 0.0;
   double Depth = 0.0;
+  // A shortfall: the most the bars of the setting's range hold at that place as the drawings place
+  // them (cm2), and for a beam the most tension steel its section carries there without
+  // compression steel (the compressed zone at its limit height, cm2); negative where not known.
+  double Most = -1.0;
+  double Limit = -1.0;
 };
 
 // What the design results require of one span, factored as the layout uses it (cm2): per face

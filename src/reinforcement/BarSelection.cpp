@@ -491,6 +491,10 @@ std::vector<double> ColumnFaceRowOf(const TBarChoice& c) {
     case 2: return {c1, d(c.DiameterIndex2), c1};
     case 3: return {c1, d(c.DiameterIndex3), d(c.DiameterIndex3), c1};
     case 4: return {c1, d(c.DiameterIndex3), d(c.DiameterIndex2), d(c.DiameterIndex3), c1};
+    case ManyBarsPattern:
+      // A column face's many middle bars stand in its one row; a second layer is a beam's.
+      if (c.BarCount3 > 0) return {};
+      return ColumnFaceRow(c1, c.BarCount2 > 0 ? d(c.DiameterIndex2) : 0.0, c.BarCount2);
     default: return {};
   }
 }

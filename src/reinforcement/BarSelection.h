@@ -82,9 +82,10 @@ std::vector<double> ColumnFaceRow(double corner, double middle, int middles);
 double ColumnRowClearSpacing(double face, const std::vector<double>& row, const BarCover& cover = 0.0,
                              double sectionLargest = 0.0);
 
-// The row of a column face's choice (patterns 1 to 4) in its order along the face: the corner
-// pair at the ends, a middle bar in the middle, a middle pair each a third or a quarter in.
-// Empty for another pattern.
+// The row of a column face's choice (patterns 1 to 4, or ManyBarsPattern with its middle bars in
+// the one row) in its order along the face: the corner pair at the ends, a middle bar in the
+// middle, a middle pair each a third or a quarter in, many middle bars evenly between. Empty for
+// another pattern.
 std::vector<double> ColumnFaceRowOf(const TBarChoice& choice);
 
 // The pattern of a heavy beam face (see TBarChoice).

@@ -27,4 +27,10 @@ void ClearLaidBars(TDetailingMember& member);
 // larger ones) and the first index of the setting the last span left, then the extents of the runs.
 void LayBeamBars(TDetailingMember& member, ArrangementWork& work);
 
+// The most a beam face `width` cm wide holds (cm2) in the two rows Arrange lays, its bars of one
+// size of the range first..last (table indexes) each standing where the drawings place it at the
+// face's `cover` and keeping the code's clear spacing (the top's when `top`): what a place no
+// layout of the range serves is told. 0 where not even a corner pair fits.
+double MostBeamFaceArea(double width, bool top, const BarCover& cover, int first, int last);
+
 }  // namespace quorvat

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/BarPlacement.h"
 #include "reinforcement/BarSelection.h"
 
 namespace quorvat {
@@ -51,10 +52,11 @@ double LargestOfFaces(const TDetailingMember& member, int s) {
   return largest;
 }
 
-// Faces 1 and 2 take their middle bars in the patterns of a face: one bar, a pair, or both.
-constexpr int MostFaceMiddles = 3;
-// Faces 3 and 4 take theirs in one mark counting both faces' bars (a byte).
-constexpr int MostAcrossMiddles = MaxBarsInRun / 2;
+// Every face takes as many middle bars as stand at the upright spacing: faces 1 and 2 in the
+// patterns of a face up to three (one bar, a pair, or both) and beyond them in one run of their
+// own, faces 3 and 4 in one mark counting both faces' bars; a run's count is a byte.
+constexpr int MostFaceMiddles = MostColumnFaceMiddles;
+constexpr int MostAcrossMiddles = MostColumnFaceMiddles;
 
 // The column's design cover to its bars' centres (cm; the larger of the two a design gives, 0
 // where its design gives none) with the code's least concrete.
@@ -81,9 +83,9 @@ double Largest(const std::array<TSpanThird, 3>& face) {
 }
 
 // The corner index of a laid face (its corner pair's run), its row of bars along the face (cm)
-// and the largest of them (cm); 0 for a face whose bars are not one of the column patterns, or
-// whose middle bars are of two sizes: a face's row is drawn, scheduled and checked as its corners
-// and middle bars of one size.
+// and the largest of them (cm); 0 for a face whose bars are not one of the column patterns or a
+// row of many middle bars, or whose middle bars are of two sizes: a face's row is drawn,
+// scheduled and checked as its corners and middle bars of one size.
 struct LaidFace {
   int corner = 0;
   std::vector<double> row;
@@ -91,25 +93,23 @@ struct LaidFace {
   int bars() const { return static_cast<int>(row.size()); }
 };
 LaidFace LaidFaceOf(const TSpanThird& third) {
-  if (third.Pattern < 1 || third.Pattern > 4) return {};
-  TBarChoice choice;
-  choice.Pattern = third.Pattern;
-  int middle = 0;
+  if ((third.Pattern < 1 || third.Pattern > 4) && third.Pattern != ManyBarsPattern) return {};
+  int corner = 0, middle = 0, middles = 0;
   for (int r = 0; r < third.RunCount && r < MaxBarRunsPerThird; ++r) {
     const TBarRun& run = third.Runs[static_cast<std::size_t>(r)];
     if (run.Layer != 1) return {};
     if (run.Placement == 1) {
-      choice.DiameterIndex1 = run.DiameterIndex;
+      corner = run.DiameterIndex;
       continue;
     }
     if (middle != 0 && middle != run.DiameterIndex) return {};
     middle = run.DiameterIndex;
-    (run.Placement == 2 ? choice.DiameterIndex2 : choice.DiameterIndex3) = run.DiameterIndex;
+    middles += MarkBars(run);
   }
+  if (corner < 1 || corner > BarDiameterCount || (middles > 0 && (middle < 1 || middle > BarDiameterCount))) return {};
   LaidFace laid;
-  laid.corner = choice.DiameterIndex1;
-  laid.row = ColumnFaceRowOf(choice);
-  if (laid.corner == 0 || laid.row.empty()) return {};
+  laid.corner = corner;
+  laid.row = ColumnFaceRow(BarDiameter(corner), DiameterOfIndex(middle), middles);
   laid.largest = *std::max_element(laid.row.begin(), laid.row.end());
   return laid;
 }
@@ -127,19 +127,27 @@ ColumnFace FaceWithCorners(double length, int c, double required, bool acrossBen
   return f;
 }
 
-// The choice of a face with corners of index c and its middle bars, as a face pattern.
+// The choice of a face with corners of index c and its middle bars: a face pattern up to three
+// middle bars, beyond them the corner pair and one run of the middle bars (ManyBarsPattern without
+// a second layer).
 TBarChoice FaceChoice(int c, const FaceMiddleBars& middles, double length, const BarCover& cover) {
   TBarChoice choice;
-  choice.Pattern = static_cast<std::uint8_t>(1 + middles.count);
   choice.DiameterIndex1 = c;
   choice.BarCount1 = 2;
-  if (middles.count == 1 || middles.count == 3) {
+  if (middles.count > 3) {
+    choice.Pattern = ManyBarsPattern;
     choice.DiameterIndex2 = middles.index;
-    choice.BarCount2 = 1;
-  }
-  if (middles.count >= 2) {
-    choice.DiameterIndex3 = middles.index;
-    choice.BarCount3 = 2;
+    choice.BarCount2 = middles.count;
+  } else {
+    choice.Pattern = static_cast<std::uint8_t>(1 + middles.count);
+    if (middles.count == 1 || middles.count == 3) {
+      choice.DiameterIndex2 = middles.index;
+      choice.BarCount2 = 1;
+    }
+    if (middles.count >= 2) {
+      choice.DiameterIndex3 = middles.index;
+      choice.BarCount3 = 2;
+    }
   }
   choice.ProvidedArea = 2.0 * BarArea(c) + middles.count * AreaOfIndex(middles.index);
   choice.ClearSpacing =

@@ -60,8 +60,8 @@ struct FaceMiddleBars {
 std::optional<FaceMiddleBars> MiddleBarsOf(const ColumnFace& face, int first, int last);
 
 // The bars of a rectangular segment chosen for its four faces together: one corner diameter
-// (the corners serve two faces each), the middle bars of faces 1 and 2 (at most three each, as
-// a face's bar patterns hold them) and those of faces 3 and 4 (the same on both), of least area
+// (the corners serve two faces each), the middle bars of faces 1 and 2 (as many as stand at the
+// upright spacing, each face its own) and those of faces 3 and 4 (the same on both), of least area
 // over the range first..last. `face1`, `face2` and `across` are what the design asks of face 1,
 // face 2 and the larger of faces 3 and 4 (cm2), b and h the section in cm, `cover` the column's
 // design cover (cm, 0 for none): every face keeps its spacing with the bars where the drawings
@@ -78,6 +78,9 @@ std::optional<RectangleBars> ChooseRectangleBars(double b, double h, double face
 // first..last with middle bars of any one index of it, each gap clear by its own two bars; what a
 // refusal names.
 double MostAreaOfColumnFace(double length, int first, int last, int mostBars, const BarCover& cover = 0.0);
+
+// The most middle bars a column face is tried with between its corners (a run's count is a byte).
+inline constexpr int MostColumnFaceMiddles = MaxBarsInRun / 2;
 
 inline constexpr int ColumnSecondAxisLayer = 5;
 inline constexpr int ColumnSecondAxisPlacement = 4;

@@ -22,8 +22,6 @@ namespace {
 constexpr double HoldTolerance = 0.001;
 // A beam lies in the drawing's plane when it runs within 60 degrees of the drawing's direction.
 constexpr double InPlaneCosine = 0.5;
-// A section turned less than this (degrees) off square to the drawing's plane stands square.
-constexpr double SquareToPlaneDegrees = 0.01;
 
 const TDetailingSupport& Support(const TDetailingMember& member, int k) {  // k counts from 1
   return member.Supports[static_cast<std::size_t>(k - 1)];
@@ -225,7 +223,7 @@ ColumnStance StanceOf(const Model& model, const TDetailingMember& column, const 
           depth = turned ? size3 : size2;
           width = turned ? size2 : size3;
           const double degrees = std::acos(std::clamp(std::max(c2, c3), 0.0, 1.0)) * 180.0 / std::numbers::pi;
-          if (degrees > SquareToPlaneDegrees) skew = degrees;
+          if (degrees > LeastColumnTurn) skew = degrees;
         }
       }
     }

@@ -87,37 +87,69 @@ bool DrawnNow(const Model& model, int n, const std::vector<SinceArrange>& compar
   return n > static_cast<int>(compared.size()) || !compared[static_cast<std::size_t>(n - 1)].LeavesOut();
 }
 
-std::vector<std::string> LeftOutLines(const Model& model, const std::vector<SinceArrange>& compared) {
+namespace {
+
+// The places a member left out is named with (those short, and what to change), each once and at
+// most MostPlacesNamed of them, then how many more.
+constexpr std::size_t MostPlacesNamed = 5;
+
+// Why a member is left out, as the summary counts it.
+enum Reason { ShortSteel, Unarranged, ArrangedEarlier, ChangedAfter, OverCapacity, ReasonCount };
+
+void AddPlaces(std::vector<std::string>& lines, const std::vector<std::string>& places) {
+  std::vector<std::string> once;
+  for (const std::string& place : places) {
+    if (std::find(once.begin(), once.end(), place) == once.end()) once.push_back(place);
+  }
+  for (std::size_t k = 0; k < once.size() && k < MostPlacesNamed; ++k) lines.push_back(once[k]);
+  if (once.size() > MostPlacesNamed) {
+    lines.push_back(FormatText(DrawingText::MorePlaces, {std::to_string(once.size() - MostPlacesNamed)}));
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> LeftOutLines(const Model& model, const std::vector<SinceArrange>& compared, int overCapacity) {
   std::vector<std::string> lines;
+  int reasons[ReasonCount] = {};
+  int drawn = 0;
   // The design results of the members left out for their steel, read once.
   std::optional<DesignResultIndex> results;
   for (int n = 1; n <= model.DetailingMembers.Count(); ++n) {
     const TDetailingMember& member = model.DetailingMembers[n];
     const LeftOut why = WhyLeftOut(member);
     const std::string name = Tcvn3ToUtf8(member.Name.str());
+    const bool beam = member.Kind == 1;
+    std::vector<std::string> places;
     if (why == LeftOut::No) {
       // Drawn as decided unless the model changed since: what changed, or the places its bars no
       // longer cover.
-      if (n > static_cast<int>(compared.size())) continue;
-      const SinceArrange& since = compared[static_cast<std::size_t>(n - 1)];
-      if (!since.changed.empty()) {
+      const SinceArrange* since = n <= static_cast<int>(compared.size()) ? &compared[static_cast<std::size_t>(n - 1)] : nullptr;
+      if (since && !since->changed.empty()) {
         std::string what;
-        for (const std::string& change : since.changed) what += (what.empty() ? "" : "; ") + change;
+        for (const std::string& change : since->changed) what += (what.empty() ? "" : "; ") + change;
         lines.push_back(FormatText(DrawingText::LeftOutChangedSince, {name, what}));
-      } else if (!since.shortNow.empty()) {
+        ++reasons[ChangedAfter];
+      } else if (since && !since->shortNow.empty()) {
         lines.push_back(FormatText(DrawingText::ResultsChangedShort, {name}));
-        for (const ArrangementNote& note : since.shortNow) {
-          lines.push_back(ArrangementNoteLine(name, note, {}, member.Kind == 1));
-        }
+        ++reasons[ChangedAfter];
+        std::vector<ArrangementNote> notes = since->shortNow;
+        NoteWhatFitsNow(model, member, notes);
+        const BarRange range = MemberBarRange(model, member);
+        for (const ArrangementNote& note : notes) places.push_back(ArrangementNoteLine(name, note, {}, beam, range));
+      } else {
+        ++drawn;
       }
+      AddPlaces(lines, places);
       continue;
     }
     if (why == LeftOut::ChangedSince) {
       lines.push_back(FormatText(DrawingText::LeftOutChangedSince, {name, GetText(DrawingText::ChangedBars)}));
+      ++reasons[ChangedAfter];
       continue;
     }
-    const bool beam = member.Kind == 1;
     lines.push_back(FormatText(LeftOutText(why), {name}));
+    ++reasons[why == LeftOut::SteelShort ? ShortSteel : why == LeftOut::ArrangedBefore ? ArrangedEarlier : Unarranged];
     if (why == LeftOut::NotArranged && member.Arranged == MemberNotArranged && HoldsRuns(member)) {
       // Laid, but its bars need more marks than a member holds: how many spans (storeys) would do.
       if (const int fitting = SpansWithinMarks(member); fitting < member.SpanCount) {
@@ -137,9 +169,29 @@ std::vector<std::string> LeftOutLines(const Model& model, const std::vector<Sinc
     }
     const BarRange range = MemberBarRange(model, member);
     for (const ArrangementNote& note : CheckMemberSteel(model, member, *results).notes) {
-      lines.push_back(ArrangementNoteLine(name, note, {}, beam, range));
+      places.push_back(ArrangementNoteLine(name, note, {}, beam, range));
     }
+    AddPlaces(lines, places);
   }
+  // The members the generator cannot hold are among those counted drawn until the job leaves them out.
+  const int beyond = std::clamp(overCapacity, 0, drawn);
+  drawn -= beyond;
+  reasons[OverCapacity] = beyond;
+  int leftOut = 0;
+  for (const int count : reasons) leftOut += count;
+  if (leftOut == 0) return lines;
+  // What was drawn and what was left out, by reason and count, ahead of the members.
+  static constexpr int ReasonTexts[ReasonCount] = {DrawingText::CountSteelShort, DrawingText::CountNotArranged,
+                                                   DrawingText::CountArrangedBefore, DrawingText::CountChangedSince,
+                                                   DrawingText::CountOverCapacity};
+  std::string counts;
+  for (int r = 0; r < ReasonCount; ++r) {
+    if (reasons[r] == 0) continue;
+    counts += (counts.empty() ? "" : "; ") + FormatText(ReasonTexts[r], {std::to_string(reasons[r])});
+  }
+  lines.insert(lines.begin(), FormatText(DrawingText::DrawnAndLeftOut, {std::to_string(drawn),
+                                                                        std::to_string(model.DetailingMembers.Count()),
+                                                                        std::to_string(leftOut), counts}));
   return lines;
 }
 

@@ -48,7 +48,7 @@ bool WrittenSince(const std::filesystem::path& path, std::filesystem::file_time_
 std::string NothingDrawableMessage(const Model& model, const std::vector<SinceArrange>& compared,
                                    const std::vector<std::string>& overCapacity = {}) {
   std::string text = GetText(DrawingText::NothingDrawable);
-  for (const std::string& line : LeftOutLines(model, compared)) text += "\n" + line;
+  for (const std::string& line : LeftOutLines(model, compared, static_cast<int>(overCapacity.size()))) text += "\n" + line;
   for (const std::string& line : overCapacity) text += "\n" + line;
   return text;
 }
@@ -156,7 +156,9 @@ DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const Pr
     }
     // The members the drawings leave out are named with the drawings, each with why.
     std::string message = DrawingsWrittenMessage(written);
-    for (const std::string& line : LeftOutLines(model, compared)) message += "\n" + line;
+    for (const std::string& line : LeftOutLines(model, compared, static_cast<int>(overCapacity.size()))) {
+      message += "\n" + line;
+    }
     for (const std::string& line : SinceArrangeRemarks(model, compared)) message += "\n" + line;
     for (const std::string& line : overCapacity) message += "\n" + line;
     for (const std::string& note : notes) message += "\n" + note;

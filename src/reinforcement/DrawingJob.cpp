@@ -270,7 +270,7 @@ class JobWriter {
       Line("0" + Length(Support(member, j).Position) + ZeroField + Length(Support(member, j + 1).Position) +
            Length(beams.leftDepth) + Length(beams.rightDepth) +
            (j == 1 ? std::string(ZeroField) : Length(offset)) + Length(stance.width[static_cast<std::size_t>(j - 1)]) +
-           Length(depth(j)) + (skew > 0.0 ? Real(skew) : std::string()));
+           Length(depth(j)) + (skew > LeastColumnTurn ? Real(skew) : std::string()));
     }
     const std::vector<TDecidedColumnLine>& entries = decided.ColumnLines;
     HeadNotes(member, entries);
@@ -372,7 +372,7 @@ class JobWriter {
   void SquareNote(const TDetailingMember& member, const ColumnStance& stance) {
     if (notes_ == nullptr) return;
     for (std::size_t j = 0; j < stance.skew.size(); ++j) {
-      if (stance.skew[j] <= 0.0) continue;
+      if (!(stance.skew[j] > LeastColumnTurn)) continue;  // square as the sheets give angles (decided before)
       notes_->push_back(FormatText(ReinforcementText::ColumnDrawnSquare,
                                    {Tcvn3ToUtf8(member.Name.view()), FixedText(stance.skew[j], 1),
                                     FixedText(stance.depth[j] / unitsPerMetre_, 3),

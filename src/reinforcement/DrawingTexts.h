@@ -24,6 +24,16 @@ inline constexpr int LeftOutSteelShort = 18257;   // the member's name
 inline constexpr int NothingDrawable = 18258;     // the members' lines follow
 inline constexpr int LeftOutArrangedBefore = 18335;  // the member's name
 inline constexpr int LeftOutChangedSince = 18336;    // the member's name, what changed
+// Export to DXF's summary ahead of the members left out: members drawn, all members, members left
+// out and their counts by reason (each count text with its count), and after a member's first
+// places how many more it has.
+inline constexpr int DrawnAndLeftOut = 18381;
+inline constexpr int CountSteelShort = 18382;
+inline constexpr int CountNotArranged = 18383;
+inline constexpr int CountArrangedBefore = 18384;
+inline constexpr int CountChangedSince = 18385;
+inline constexpr int CountOverCapacity = 18386;
+inline constexpr int MorePlaces = 18387;
 // What changed since Arrange, for LeftOutChangedSince.
 inline constexpr int ChangedSection = 18350;       // span, b, h now, b, h then
 inline constexpr int ChangedLength = 18351;        // span, length now, then

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "core/MaterialLibrary.h"
+#include "solver/Bs8110Design.h"
+#include "solver/ConcreteDesign.h"
 
 namespace quorvat {
 
@@ -74,6 +76,27 @@ MemberDesignValues DesignValuesOf(const Model& model, const TDetailingMember& me
                                 design->Cover1, design->Cover2});
   }
   return values;
+}
+
+std::optional<double> TensionLimitRatio(const Model& model, const TDetailingMember& member) {
+  if (solver::DesignsByBs8110(model.ConcreteCode)) return std::nullopt;
+  std::optional<double> least;
+  const auto& concrete = ConcreteLibraryForCode(model.ConcreteCode, model.ConcreteLibrary, model.ConcreteLibrary356);
+  for (const TTKeBT* design : MemberDesigns(model, member)) {
+    const KVatLieuBT* grade = FindConcreteGrade(concrete, design->Grade);
+    const KVatLieuThep* main = FindSteelGroup(model.SteelLibrary, design->MainBarGroup.view());
+    if (grade == nullptr || main == nullptr || !(grade->CompressiveStrength > 0.0) || !(main->CompressiveStrength > 0.0)) {
+      continue;
+    }
+    // The strengths as the member's design takes them (Ra = Ra').
+    solver::ConcreteStrengths strengths;
+    strengths.rb = grade->CompressiveStrength;
+    strengths.rs = main->CompressiveStrength;
+    strengths.rules = solver::ConcreteRulesOfCode(model.ConcreteCode);
+    const double ratio = solver::LimitRelativeHeight(strengths) * strengths.rb / strengths.rs;
+    if (!least || ratio < *least) least = ratio;
+  }
+  return least;
 }
 
 }  // namespace quorvat

@@ -136,6 +136,15 @@ DesignResultIndex DesignResultsOf(const Model& model, const std::vector<const TD
                                  wanted);
 }
 
+void NoteWhatFitsNow(const Model& model, const TDetailingMember& member, std::vector<ArrangementNote>& notes) {
+  const int lengthUnit = ModelLengthUnit(model);
+  MemberCovers coversCm;
+  if (const std::optional<MemberCovers> covers = CoversOf(model, member)) {
+    coversCm = covers->Scaled(LengthUnitFactor(lengthUnit, LengthUnitCentimetre));
+  }
+  NoteWhatFits(notes, member, lengthUnit, coversCm, MemberBarRange(model, member), TensionLimitRatio(model, member));
+}
+
 MemberSteelCheck CheckMemberSteel(const Model& model, const TDetailingMember& member, const DesignResultIndex& results) {
   MemberSteelCheck check;
   const bool beam = member.Kind == 1;
@@ -156,7 +165,8 @@ MemberSteelCheck CheckMemberSteel(const Model& model, const TDetailingMember& me
       demands = DemandsAtMarksDepth(member, lengthUnit, coversCm, demands, *materials, uncarried);
     }
   }
-  for (const ArrangementNote& note : CheckProvidedSteel(member, demands)) check.notes.push_back(note);
+  check.notes = CheckProvidedSteel(member, demands);
+  NoteWhatFits(check.notes, member, lengthUnit, coversCm, MemberBarRange(model, member), TensionLimitRatio(model, member));
   check.notes.insert(check.notes.end(), uncarried.begin(), uncarried.end());
   if (beam && coversCm.top > 0.0 && coversCm.bottom > 0.0) {
     if (const int tight = TightPlaces(member, coversCm, lengthUnit); tight > 0) {

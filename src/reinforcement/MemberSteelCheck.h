@@ -17,7 +17,8 @@ DesignResultIndex DesignResultsOf(const Model& model, const std::vector<const TD
 
 struct MemberSteelCheck {
   // What falls short, in Arrange's order: each third and support of a beam (each segment of a
-  // column, four faces) whose bars provide less than the design asks there, a beam's places whose
+  // column, four faces) whose bars provide less than the design asks there (with what holds it,
+  // NoteWhatFits), a beam's places whose
   // section cannot carry the moment at the depth of its bars without compression steel, the rows
   // that stand closer than the code's clear spacing at the design's covers (LayerTooTight: a
   // beam's thirds and faces, a column's faces whose bars cast upright stand less than 50 mm or a
@@ -34,6 +35,10 @@ struct MemberSteelCheck {
 // at its design's covers); without results for the member, the areas its thirds keep from Arrange
 // are the demands (a column's second-axis area too), and its supports are not checked.
 MemberSteelCheck CheckMemberSteel(const Model& model, const TDetailingMember& member, const DesignResultIndex& results);
+
+// What holds each place short of `notes` (NoteWhatFits, ArrangementCheck.h) with the member's bar
+// range, covers and materials as the model gives them now.
+void NoteWhatFitsNow(const Model& model, const TDetailingMember& member, std::vector<ArrangementNote>& notes);
 
 // A member whose bars were edited by hand, as its check found it: its number in
 // `DetailingMembers`, whether it was left out for its steel before and is now, and what falls short.

@@ -93,6 +93,29 @@ TEST_F(TwoLines, ParallelLinesInTheOrderOfTheirFirstMembers) {
   EXPECT_EQ(SelectedCount(), 0);
 }
 
+TEST_F(TwoLines, ASelectionOfMoreThanOneLineSaysSoAndWhy) {
+  const int language = CurrentLanguage();
+  SetCurrentLanguage(LanguageEnglish);
+  // One line: nothing to say.
+  Select({1, 2, 3});
+  std::string refusal;
+  auto plan = PlanDetailingAssignment(model, "D", "DAM", refusal);
+  ASSERT_TRUE(plan);
+  EXPECT_TRUE(plan->notice.empty());
+  // Joint 3 moved 5 mm off the line (beyond the 2 mm a line is judged within): members 1, 2 and 3
+  // each lie on a line of their own, three members all named D, and the OK says so.
+  model.Nodes[static_cast<std::size_t>(FindNodeIndex(model, 3))].Y = 0.005;
+  EXPECT_EQ(GroupSelectedMembers(model), (std::vector<std::vector<int>>{{1}, {2}, {3}}));
+  plan = PlanDetailingAssignment(model, "D", "DAM", refusal);
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(plan->entries.size(), 3u);
+  EXPECT_EQ(plan->notice,
+            "The selection makes 3 detailing members, all named D: its members do not lie on one straight line (a "
+            "bend, however small, starts another line), and each straight line becomes a member of its own, "
+            "beginning at members 1, 2, 3. To give each its own name, select one line at a time.");
+  SetCurrentLanguage(language);
+}
+
 TEST_F(TwoLines, ColumnLineAndBeamTakeTheChosenTypesKind) {
   Select({21, 22, 2});
   ASSERT_TRUE(Ok("ABCDEFGHIJKLMNOPQRST"));

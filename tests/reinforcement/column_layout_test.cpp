@@ -7,6 +7,7 @@
 #include "core/Bien.h"
 #include "reinforcement/ArrangementCheck.h"
 #include "reinforcement/ArrangementWork.h"
+#include "reinforcement/ColumnBarLines.h"
 #include "reinforcement/BarSchedule.h"
 #include "reinforcement/ColumnLayout.h"
 #include "ColumnFaceBars.h"
@@ -402,6 +403,91 @@ TEST_F(ColumnLayoutTest, FacesOfTwoDiametersThinColumnsAndTheMostAFaceHolds) {
   EXPECT_NEAR(ColumnRowClearSpacing(30.0, {2.5, 2.5, 2.5, 2.5}, 4.0), ColumnFaceClearSpacing(30.0, 4, 2.5, 4.0), 1e-12);
   EXPECT_NEAR(MostAreaOfColumnFace(30.0, 6, 10, 5, 4.0), 2 * 4.909 + 2 * 3.142, 1e-3);
   EXPECT_NEAR(MostAreaOfColumnFace(15.0, 6, 10, 5, 4.0), 2 * 3.142, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// Faces 1 and 2 hold as many middle bars as stand 50 mm and a bar apart, as faces 3 and 4 do.
+// Worked by hand: bars 16 to 25 at a 40 mm cover to their centres, each gap from its own two bars.
+// - 60 x 60 asking 29.96 of faces 1 and 2 (OF8X12's refused lines): 520 mm between the corners'
+//   centres. Five 25 hold 24.55; 8 of 22 stand 520 / 7 = 74.3 apart, 52.3 mm clear, 30.41 cm2,
+//   the least that covers it (corners of 20 with five 25: 30.83; six 25: 29.45 is short).
+// - 60 x 60 asking 33.0: 7 of 25, 86.7 apart, 61.7 mm clear, 34.36 (8 bars with 25 among them
+//   stand 49.3 mm clear; 2 of 25 with six 22: 32.62 is short).
+// - 50 x 50 asking 29.0: 420 mm between centres, 6 of 25 at 84 apart, 59.0 mm clear, 29.45
+//   (seven bars stand 70 apart: 46.5 mm beside a 25).
+// - The most a face holds, named when asked more: 34.36 on the 600 face, 29.45 on the 500 face.
+TEST_F(ColumnLayoutTest, FacesOneAndTwoTakeAsManyMiddleBarsAsStandClear) {
+  struct Case {
+    const char* what;
+    double b, faces;
+    int corner, middle, bars;  // mm, mm, bars of face 1 corners included
+    double area, clear;        // cm2, mm
+  } const cases[] = {
+      {"60 x 60 asking 29.96", 0.6, 29.96, 22, 22, 8, 30.41, 52.29},
+      {"60 x 60 asking 33.0", 0.6, 33.0, 25, 25, 7, 34.36, 61.67},
+      {"50 x 50 asking 29.0", 0.5, 29.0, 25, 25, 6, 29.45, 59.0},
+  };
+  work.topCover = work.bottomCover = 4.0;
+  for (const char* layout : {"DX", "KDX"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " " + layout);
+      const TDetailingMember m = LayFour(work, c.b, c.b, c.faces, c.faces, 2.0, layout, 6, 10);
+      EXPECT_TRUE(work.notes.empty());
+      EXPECT_TRUE(work.emptySegments.empty());
+      const std::array<qvtest::FaceBars, 3> faces = qvtest::FacesOf(m, 1);
+      for (int f = 0; f < 2; ++f) {
+        EXPECT_EQ(faces[f].bars, c.bars) << "face " << f + 1;
+        EXPECT_NEAR(faces[f].corner * 10, c.corner, 1e-9) << "face " << f + 1;
+        EXPECT_NEAR(faces[f].middle * 10, c.middle, 1e-9) << "face " << f + 1;
+        EXPECT_NEAR(faces[f].area, c.area, 5e-3) << "face " << f + 1;
+        EXPECT_NEAR(faces[f].Clear(c.b * 100, 4.0) * 10, c.clear, 5e-2) << "face " << f + 1;
+      }
+      EXPECT_TRUE(CheckProvidedSteel(m, work.demands).empty());
+      // The face's record: the corner pair and one run of all its middle bars, over the segment.
+      for (const TSpanThird& third : m.Spans[0].Face1) {
+        EXPECT_EQ(third.Pattern, ManyBarsPattern);
+        ASSERT_EQ(third.RunCount, 2);
+        EXPECT_EQ(third.Runs[1].Layer, 1);
+        EXPECT_EQ(third.Runs[1].Placement, 3);
+        EXPECT_EQ(third.Runs[1].BarCount, c.bars - 2);
+      }
+      // The job's face rows line carries every bar of both faces, and links hold the row: more
+      // than four bars on a face over 400 mm, never two neighbours left free.
+      ColumnStance stance;
+      stance.depth = {c.b};
+      stance.width = {c.b};
+      stance.turned = {false};
+      stance.skew = {0.0};
+      const MemberCovers covers{0.04, 0.04, 0.0, 0.0};
+      const std::vector<TDecidedColumnLine> lines = DecideColumnLines(m, stance, nullptr, covers, 1.0);
+      ASSERT_FALSE(lines.empty());
+      EXPECT_EQ(lines[0].Form, ColumnFaceRows);
+      EXPECT_EQ(lines[0].Kind, ColumnOuterRows);
+      EXPECT_EQ(lines[0].Count, 2 * c.bars);
+      EXPECT_DOUBLE_EQ(lines[0].Diameter, std::max(c.corner, c.middle));
+      const std::vector<TDecidedTieLinks> links = ColumnTieLinks(m, stance, covers, 1.0);
+      const auto sides = std::find_if(links.begin(), links.end(), [](const TDecidedTieLinks& l) { return l.Faces == 1; });
+      ASSERT_NE(sides, links.end());
+      EXPECT_EQ(sides->Bars, c.bars);
+      std::vector<bool> held(static_cast<std::size_t>(c.bars) + 1, false);
+      held[1] = held[static_cast<std::size_t>(c.bars)] = true;  // the tie's corners
+      for (const int bar : sides->Held) held[static_cast<std::size_t>(bar)] = true;
+      for (int bar = 1; bar < c.bars; ++bar) EXPECT_TRUE(held[bar] || held[bar + 1]) << "bars " << bar << ", " << bar + 1;
+    }
+  }
+  // More than the face holds: named with the most of its best row.
+  for (const auto& [b, asked, most] : {std::tuple{0.6, 36.0, 7 * 4.909}, std::tuple{0.5, 30.0, 6 * 4.909}}) {
+    LayFour(work, b, b, asked, asked, 2.0, "DX", 6, 10);
+    ASSERT_FALSE(work.notes.empty()) << b;
+    EXPECT_EQ(work.notes[0].Problem, ArrangementProblem::ColumnFaceTooSmall) << b;
+    EXPECT_EQ(work.notes[0].Face, 1) << b;
+    EXPECT_NEAR(work.notes[0].Provided, most, 1e-3) << b;
+    EXPECT_NEAR(MostAreaOfColumnFace(b * 100, 6, 10, MostColumnFaceMiddles + 2, 4.0), most, 1e-3) << b;
+  }
+  work.topCover = work.bottomCover = 0.0;
 }
 
 }  // namespace

@@ -141,6 +141,39 @@ TEST(ExportDrawings, TheOthersAreDrawnAndTheMessageSaysWhichMemberWasLeftOutAndW
   SetCurrentLanguage(language);
 }
 
+TEST(ExportDrawings, AMessageOfManyMembersLeftOutLeadsWithTheCountsAndNamesFivePlacesAMember) {
+  // Twelve beams short at every third of both faces (six places each) beside a column drawn: the
+  // message says first what is drawn and what is left out, by reason, then each beam with five of
+  // its places and how many more.
+  const int language = CurrentLanguage();
+  SetCurrentLanguage(LanguageEnglish);
+  Model model = NamedModel();
+  model.DetailingMembers.Erase(1);
+  for (int n = 1; n <= 12; ++n) {
+    TDetailingMember beam = qvtest::OneSpanBeam("B" + std::to_string(n));
+    beam.Arranged = MemberSteelShort;
+    for (std::size_t t = 0; t < 3; ++t) beam.Spans[0].Face1[t].RequiredArea = beam.Spans[0].Face2[t].RequiredArea = 20.0;
+    model.DetailingMembers.Add(beam);
+  }
+  const std::vector<std::string> lines = LeftOutLines(model, {});
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0],
+            "1 of the 13 detailing members are drawn; 12 are left out: 12 whose steel does not cover their design or "
+            "cannot be anchored.");
+  ASSERT_EQ(lines.size(), 1u + 12 * (1 + 5 + 1));
+  for (int n = 0; n < 12; ++n) {
+    const std::size_t at = 1 + static_cast<std::size_t>(n) * 7;
+    EXPECT_EQ(lines[at], FormatText(DrawingText::LeftOutSteelShort, {"B" + std::to_string(n + 1)}));
+    EXPECT_EQ(lines[at + 1].rfind("B" + std::to_string(n + 1) + ", span 1, third 1, bottom: 20.00 cm2 required", 0), 0u)
+        << lines[at + 1];
+    EXPECT_EQ(lines[at + 6], "   ... and 1 more places.");
+  }
+  // Every member drawn: nothing to say.
+  Model drawn = NamedModel();
+  EXPECT_TRUE(LeftOutLines(drawn, {}).empty());
+  SetCurrentLanguage(language);
+}
+
 // With nothing to draw, Export says why: there is no detailing member (as Arrange says), or the
 // side files beside the model were refused when it was opened (a damaged line), so it holds none.
 // It writes no job, asks nothing, starts nothing, and the earlier job and drawings stay as they were.

@@ -51,6 +51,8 @@ void TfrmGanCK::SpeedButton1Click() {
     if (name.empty()) ui_->Edit1->setFocus(Qt::OtherFocusReason);
     return;
   }
+  // More than one member of the one name: said, with why, before they are made.
+  if (!assignment_->notice.empty()) ShowMessageBox(QString::fromStdString(assignment_->notice));
   done(1);
 }
 

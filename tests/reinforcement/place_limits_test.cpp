@@ -1,0 +1,90 @@
+// What really holds a place short of its design (NoteWhatFits): the most the bars of the range hold
+// there, the section without compression steel, and a column face beyond its range named as
+// Arrange names it. Worked by hand before the code.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/Bien.h"
+#include "reinforcement/ArrangementCheck.h"
+#include "reinforcement/BeamLayout.h"
+#include "reinforcement/ColumnLayout.h"
+
+using namespace quorvat;
+
+namespace {
+
+TDetailingMember OneSpan(int kind, double b, double h) {
+  TDetailingMember member;
+  member.Kind = static_cast<std::uint8_t>(kind);
+  member.SpanCount = 1;
+  member.Spans[0].SectionB = b;
+  member.Spans[0].SectionH = h;
+  return member;
+}
+
+// B20 (Rb 115 kG/cm2) with AII (Rs = Rsc 2800), TCVN 356-2005: w = 0.85 - 0.008 x 11.5 = 0.758,
+// xi_R = 0.758 / (1 + 2800 / 4000 (1 - 0.758 / 1.1)) = 0.6225; xi_R Rb / Rs = 0.025568.
+constexpr double B20WithAII = 0.6225242 * 115.0 / 2800.0;
+
+// A 300 x 700 beam, its bars' centres 50 mm inside, bars 16 to 25 mm. Its top holds four 25 a row
+// (their centres 200 / 3 = 66.7 apart, 41.7 mm clear; five stand 25 mm clear, under 30): two rows
+// of four, 39.27 cm2; four 22 a row give 30.41. Without compression steel its section carries
+// 0.025568 x 30 x 65 = 49.86 cm2 on a face.
+TEST(NoteWhatFits, ABeamPlaceNamesTheMostOfItsRangeAndTheSectionsLimit) {
+  const TDetailingMember beam = OneSpan(1, 0.3, 0.7);
+  const MemberCovers covers{5.0, 5.0, 0.0, 0.0};
+  EXPECT_NEAR(MostBeamFaceArea(30.0, true, covers.Top(), 6, 10), 8 * 4.909, 1e-3);
+  EXPECT_NEAR(MostBeamFaceArea(30.0, true, covers.Top(), 6, 9), 8 * 3.801, 1e-3);
+  std::vector<ArrangementNote> notes{
+      {ArrangementProblem::TopCornerNotMet, 0},
+      {ArrangementProblem::ShortThird, 1, 2, 2, 45.0, 39.27},  // top, beyond the range
+      {ArrangementProblem::ShortSupport, 1, 0, 2, 55.0, 39.27},  // top, beyond the section
+      {ArrangementProblem::ShortThird, 1, 2, 1, 20.0, 15.2},  // bottom, within the range
+  };
+  NoteWhatFits(notes, beam, LengthUnitMetre, covers, {16, 25}, B20WithAII);
+  // The top's corner note gives way to the places whose real limit is named.
+  ASSERT_EQ(notes.size(), 3u);
+  for (const ArrangementNote& note : notes) {
+    EXPECT_NE(note.Problem, ArrangementProblem::TopCornerNotMet);
+    EXPECT_NEAR(note.Most, 8 * 4.909, 1e-3);
+    EXPECT_NEAR(note.Limit, B20WithAII * 30 * 65, 1e-6);
+    EXPECT_NEAR(note.Limit, 49.86, 5e-3);
+    EXPECT_DOUBLE_EQ(note.Width, 0.3);
+    EXPECT_DOUBLE_EQ(note.Depth, 0.7);
+  }
+  // A bottom within what fits keeps its corner note: nothing names its real limit.
+  std::vector<ArrangementNote> within{{ArrangementProblem::BottomCornerNotMet, 0},
+                                      {ArrangementProblem::ShortThird, 1, 1, 1, 20.0, 15.2}};
+  NoteWhatFits(within, beam, LengthUnitMetre, covers, {16, 25}, std::nullopt);
+  ASSERT_EQ(within.size(), 2u);
+  EXPECT_LT(within[1].Limit, 0.0);
+}
+
+// A 60 x 60 column at a 40 mm cover, bars 16 to 25: its 600 faces hold 7 of 25 at most (34.36);
+// faces 1 asking 36 and 3 and 4 asking 40 and 38 are beyond it, face 2 asking 30 is not.
+TEST(NoteWhatFits, AColumnFaceBeyondItsRangeIsNamedAsArrangeNamesIt) {
+  const TDetailingMember column = OneSpan(0, 0.6, 0.6);
+  std::vector<ArrangementNote> notes{
+      {ArrangementProblem::ShortSegment, 1, 0, 1, 36.0, 0.0},
+      {ArrangementProblem::ShortSegment, 1, 0, 2, 30.0, 0.0},
+      {ArrangementProblem::ShortSegment, 1, 0, 3, 40.0, 0.0},
+      {ArrangementProblem::ShortSegment, 1, 0, 4, 38.0, 0.0},
+  };
+  NoteWhatFits(notes, column, LengthUnitMetre, {4.0, 4.0, 0.0, 0.0}, {16, 25}, std::nullopt);
+  ASSERT_EQ(notes.size(), 3u);
+  const double most = 7 * 4.909;
+  EXPECT_EQ(notes[0].Problem, ArrangementProblem::ColumnFaceTooSmall);
+  EXPECT_EQ(notes[0].Face, 1);
+  EXPECT_NEAR(notes[0].Provided, most, 1e-3);
+  EXPECT_EQ(notes[0].Smallest, 16);
+  EXPECT_EQ(notes[0].Diameter, 25);
+  EXPECT_EQ(notes[1].Problem, ArrangementProblem::ShortSegment);
+  EXPECT_NEAR(notes[1].Most, most, 1e-3);
+  // Faces 3 and 4 once, with the larger area.
+  EXPECT_EQ(notes[2].Problem, ArrangementProblem::ColumnFaceTooSmall);
+  EXPECT_EQ(notes[2].Face, 3);
+  EXPECT_DOUBLE_EQ(notes[2].Required, 40.0);
+}
+
+}  // namespace
