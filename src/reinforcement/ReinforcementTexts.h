@@ -61,9 +61,9 @@ inline constexpr int RemedyMarksColumn = 18347;      // storeys
 // The real limit of a place short: the most tension steel its section carries without
 // compression steel (cm2), and the most the bars of the setting's range hold there (smallest and
 // largest bar, mm, and the area, cm2) beyond or within what it asks.
-inline constexpr int RemedySectionLimit = 18378;
-inline constexpr int RemedyBeyondRange = 18379;
-inline constexpr int RemedyWithinRange = 18380;
+inline constexpr int RemedySectionLimit = 18393;
+inline constexpr int RemedyBeyondRange = 18394;
+inline constexpr int RemedyWithinRange = 18395;
 // Where a design setting's cover was raised to lay the bars with the code's least concrete.
 inline constexpr int CoversRaisedHeading = 18369;
 inline constexpr int CoverRaised = 18370;  // member, face, setting's cover (mm), laid (mm)
