@@ -1722,7 +1722,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18376, "Mark %s of member %s (record %s) has no %s line: its bars would not be drawn."},
     {18377, "The line gives %s places in the row for %s bars: each bar one place, none given twice."},
     {18393, " Without compression steel the section carries at most %s cm2 there."},
-    {18394, " Bars of %s to %s mm hold %s cm2 there at most: enlarge the section, or allow larger bars in the main-bar diameters of its design setting, run the analysis and arrange again."},
+    {18394, " Bars of %s to %s mm hold %s cm2 there at most."},
     {18395, " Bars of %s to %s mm hold up to %s cm2 there: lay larger bars there or more of them."},
     {18396, "%s of the %s detailing members are drawn; %s are left out: %s."},
     {18397, "%s whose steel does not cover their design or cannot be anchored"},

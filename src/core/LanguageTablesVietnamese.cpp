@@ -1727,7 +1727,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18376, "Số hiệu thép %s của cấu kiện %s (bản ghi %s) không có dòng %s: thép đó sẽ không được vẽ."},
     {18377, "Dòng có %s vị trí trong hàng cho %s thanh: mỗi thanh một vị trí, không vị trí nào ghi hai lần."},
     {18393, " Không có cốt thép chịu nén, tiết diện chỉ chịu được nhiều nhất %s cm2 ở đó."},
-    {18394, " Thép từ %s đến %s mm đặt được nhiều nhất %s cm2 ở đó: hãy tăng tiết diện, hoặc cho phép thép chủ đường kính lớn hơn trong thông số thiết kế, chạy lại phân tích rồi bố trí thép lại."},
+    {18394, " Thép từ %s đến %s mm đặt được nhiều nhất %s cm2 ở đó."},
     {18395, " Thép từ %s đến %s mm đặt được tới %s cm2 ở đó: hãy đặt thép lớn hơn hoặc nhiều thanh hơn ở đó."},
     {18396, "%s trong %s cấu kiện chi tiết được vẽ; %s không được vẽ: %s."},
     {18397, "%s có thép không đáp ứng thiết kế hoặc không neo được"},

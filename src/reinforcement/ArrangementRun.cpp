@@ -49,16 +49,25 @@ std::string Remedy(const ArrangementNote& note, bool beam, const BarRange& range
     case ArrangementProblem::ShortThird:
     case ArrangementProblem::ShortSupport:
     case ArrangementProblem::ShortSegment:
-      // The real limit there: the section without compression steel, then what the range holds.
+      // What the range holds there, and the real limit: the section without compression steel,
+      // else the range.
+      if (note.Most >= 0.0 && range.largest > 0) {
+        const std::string smallest = std::to_string(range.smallest), largest = std::to_string(range.largest);
+        if (!(note.Required > note.Most + AreaRoundOff)) {
+          return FormatText(ReinforcementText::RemedyWithinRange, {smallest, largest, Area(note.Most)});
+        }
+        const std::string most = FormatText(ReinforcementText::RemedyMostOfRange, {smallest, largest, Area(note.Most)});
+        if (!(note.Limit >= 0.0 && note.Required > note.Limit + AreaRoundOff)) {
+          return most + " " + GetText(ReinforcementText::ShortSteelRemedy);
+        }
+        return most + FormatText(ReinforcementText::RemedySectionLimit, {Area(note.Limit)}) +
+               FormatText(ReinforcementText::RemedyCompression,
+                          {Area(note.Required), FixedText(note.Width, 3), FixedText(note.Depth, 3)});
+      }
       if (note.Limit >= 0.0 && note.Required > note.Limit + AreaRoundOff) {
         return FormatText(ReinforcementText::RemedySectionLimit, {Area(note.Limit)}) +
                FormatText(ReinforcementText::RemedyCompression,
                           {Area(note.Required), FixedText(note.Width, 3), FixedText(note.Depth, 3)});
-      }
-      if (note.Most >= 0.0 && range.largest > 0) {
-        return FormatText(note.Required > note.Most + AreaRoundOff ? ReinforcementText::RemedyBeyondRange
-                                                                   : ReinforcementText::RemedyWithinRange,
-                          {std::to_string(range.smallest), std::to_string(range.largest), Area(note.Most)});
       }
       // No bars at all there: none of the range fit, and more of them is no answer.
       if (!(note.Provided > 0.0)) return " " + GetText(ReinforcementText::ShortSteelRemedy);

@@ -279,15 +279,15 @@ TEST(ArrangementNoteLine, EachKindSaysWhereHowMuchAndWhatToChange) {
        {"D2-T1, đoạn cột 4", "cần 15.24 cm2, bố trí 0.00 cm2", "Hãy tăng tiết diện"}},
       {limited(2, 45.0, 39.27, 49.86), true, {16, 25},
        "D2-T1, span 1, third 2, top: 45.00 cm2 required, 39.27 cm2 provided. Bars of 16 to 25 mm hold 39.27 cm2 "
-       "there at most: enlarge the section, or allow larger bars in the main-bar diameters of its design setting, "
-       "run the analysis and arrange again.",
+       "there at most. Enlarge the section, or widen the main-bar diameters of its design setting, run the "
+       "analysis and arrange again.",
        {"cần 45.00 cm2", "từ 16 đến 25 mm đặt được nhiều nhất 39.27 cm2", "tăng tiết diện"}},
       {limited(2, 55.0, 39.27, 49.86), true, {16, 25},
-       "D2-T1, span 1, third 2, top: 55.00 cm2 required, 39.27 cm2 provided. Without compression steel the "
-       "section carries at most 49.86 cm2 there. It asks 55.00 cm2 in the 0.300 x 0.700 section: deepen the "
-       "section or choose a higher concrete grade, run the analysis and arrange again (no compression steel is "
-       "laid).",
-       {"nhiều nhất 49.86 cm2", "Cần 55.00 cm2 trong tiết diện 0.300 x 0.700", "tăng chiều cao tiết diện"}},
+       "D2-T1, span 1, third 2, top: 55.00 cm2 required, 39.27 cm2 provided. Bars of 16 to 25 mm hold 39.27 cm2 "
+       "there at most. Without compression steel the section carries at most 49.86 cm2 there. It asks 55.00 cm2 "
+       "in the 0.300 x 0.700 section: deepen the section or choose a higher concrete grade, run the analysis and "
+       "arrange again (no compression steel is laid).",
+       {"nhiều nhất 39.27 cm2", "nhiều nhất 49.86 cm2", "Cần 55.00 cm2 trong tiết diện 0.300 x 0.700", "tăng chiều cao tiết diện"}},
       {limited(1, 20.0, 15.2, -1.0), true, {16, 25},
        "D2-T1, span 1, third 2, bottom: 20.00 cm2 required, 15.20 cm2 provided. Bars of 16 to 25 mm hold up to "
        "39.27 cm2 there: lay larger bars there or more of them.",

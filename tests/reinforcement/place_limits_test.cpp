@@ -29,13 +29,13 @@ constexpr double B20WithAII = 0.6225242 * 115.0 / 2800.0;
 
 // A 300 x 700 beam, its bars' centres 50 mm inside, bars 16 to 25 mm. Its top holds four 25 a row
 // (their centres 200 / 3 = 66.7 apart, 41.7 mm clear; five stand 25 mm clear, under 30): two rows
-// of four, 39.27 cm2; four 22 a row give 30.41. Without compression steel its section carries
+// of four, 39.27 cm2; four 22 a row (44.7 mm clear; five 28 mm) give 30.41. Without compression steel its section carries
 // 0.025568 x 30 x 65 = 49.86 cm2 on a face.
 TEST(NoteWhatFits, ABeamPlaceNamesTheMostOfItsRangeAndTheSectionsLimit) {
   const TDetailingMember beam = OneSpan(1, 0.3, 0.7);
   const MemberCovers covers{5.0, 5.0, 0.0, 0.0};
   EXPECT_NEAR(MostBeamFaceArea(30.0, true, covers.Top(), 6, 10), 8 * 4.909, 1e-3);
-  EXPECT_NEAR(MostBeamFaceArea(30.0, true, covers.Top(), 6, 9), 8 * 3.801, 1e-3);
+  EXPECT_NEAR(MostBeamFaceArea(30.0, true, covers.Top(), 9, 9), 8 * 3.801, 1e-3);
   std::vector<ArrangementNote> notes{
       {ArrangementProblem::TopCornerNotMet, 0},
       {ArrangementProblem::ShortThird, 1, 2, 2, 45.0, 39.27},  // top, beyond the range
