@@ -109,10 +109,8 @@ void AddPlaces(std::vector<std::string>& lines, const std::vector<std::string>& 
 
 }  // namespace
 
-std::vector<std::string> LeftOutLines(const Model& model, const std::vector<SinceArrange>& compared, int overCapacity) {
+std::vector<std::string> LeftOutLines(const Model& model, const std::vector<SinceArrange>& compared) {
   std::vector<std::string> lines;
-  int reasons[ReasonCount] = {};
-  int drawn = 0;
   // The design results of the members left out for their steel, read once.
   std::optional<DesignResultIndex> results;
   for (int n = 1; n <= model.DetailingMembers.Count(); ++n) {
@@ -124,32 +122,27 @@ std::vector<std::string> LeftOutLines(const Model& model, const std::vector<Sinc
     if (why == LeftOut::No) {
       // Drawn as decided unless the model changed since: what changed, or the places its bars no
       // longer cover.
-      const SinceArrange* since = n <= static_cast<int>(compared.size()) ? &compared[static_cast<std::size_t>(n - 1)] : nullptr;
-      if (since && !since->changed.empty()) {
+      if (n > static_cast<int>(compared.size())) continue;
+      const SinceArrange& since = compared[static_cast<std::size_t>(n - 1)];
+      if (!since.changed.empty()) {
         std::string what;
-        for (const std::string& change : since->changed) what += (what.empty() ? "" : "; ") + change;
+        for (const std::string& change : since.changed) what += (what.empty() ? "" : "; ") + change;
         lines.push_back(FormatText(DrawingText::LeftOutChangedSince, {name, what}));
-        ++reasons[ChangedAfter];
-      } else if (since && !since->shortNow.empty()) {
+      } else if (!since.shortNow.empty()) {
         lines.push_back(FormatText(DrawingText::ResultsChangedShort, {name}));
-        ++reasons[ChangedAfter];
-        std::vector<ArrangementNote> notes = since->shortNow;
+        std::vector<ArrangementNote> notes = since.shortNow;
         NoteWhatFitsNow(model, member, notes);
         const BarRange range = MemberBarRange(model, member);
         for (const ArrangementNote& note : notes) places.push_back(ArrangementNoteLine(name, note, {}, beam, range));
-      } else {
-        ++drawn;
+        AddPlaces(lines, places);
       }
-      AddPlaces(lines, places);
       continue;
     }
     if (why == LeftOut::ChangedSince) {
       lines.push_back(FormatText(DrawingText::LeftOutChangedSince, {name, GetText(DrawingText::ChangedBars)}));
-      ++reasons[ChangedAfter];
       continue;
     }
     lines.push_back(FormatText(LeftOutText(why), {name}));
-    ++reasons[why == LeftOut::SteelShort ? ShortSteel : why == LeftOut::ArrangedBefore ? ArrangedEarlier : Unarranged];
     if (why == LeftOut::NotArranged && member.Arranged == MemberNotArranged && HoldsRuns(member)) {
       // Laid, but its bars need more marks than a member holds: how many spans (storeys) would do.
       if (const int fitting = SpansWithinMarks(member); fitting < member.SpanCount) {
@@ -173,14 +166,33 @@ std::vector<std::string> LeftOutLines(const Model& model, const std::vector<Sinc
     }
     AddPlaces(lines, places);
   }
-  // The members the generator cannot hold are among those counted drawn until the job leaves them out.
-  const int beyond = std::clamp(overCapacity, 0, drawn);
-  drawn -= beyond;
-  reasons[OverCapacity] = beyond;
+  return lines;
+}
+
+std::string DrawnAndLeftOutLine(const Model& model, const std::vector<SinceArrange>& compared, int overCapacity) {
+  int reasons[ReasonCount] = {};
+  int drawn = 0;
+  for (int n = 1; n <= model.DetailingMembers.Count(); ++n) {
+    const LeftOut why = WhyLeftOut(model.DetailingMembers[n]);
+    switch (why) {
+      case LeftOut::No: {
+        const SinceArrange* since = n <= static_cast<int>(compared.size()) ? &compared[static_cast<std::size_t>(n - 1)] : nullptr;
+        if (since && since->LeavesOut()) ++reasons[ChangedAfter];
+        else ++drawn;
+        break;
+      }
+      case LeftOut::SteelShort: ++reasons[ShortSteel]; break;
+      case LeftOut::ArrangedBefore: ++reasons[ArrangedEarlier]; break;
+      case LeftOut::ChangedSince: ++reasons[ChangedAfter]; break;
+      case LeftOut::NotArranged: ++reasons[Unarranged]; break;
+    }
+  }
+  // The members the generator cannot hold are among those the judgement draws until the job leaves them out.
+  reasons[OverCapacity] = std::clamp(overCapacity, 0, drawn);
+  drawn -= reasons[OverCapacity];
   int leftOut = 0;
   for (const int count : reasons) leftOut += count;
-  if (leftOut == 0) return lines;
-  // What was drawn and what was left out, by reason and count, ahead of the members.
+  if (leftOut == 0) return {};
   static constexpr int ReasonTexts[ReasonCount] = {DrawingText::CountSteelShort, DrawingText::CountNotArranged,
                                                    DrawingText::CountArrangedBefore, DrawingText::CountChangedSince,
                                                    DrawingText::CountOverCapacity};
@@ -189,10 +201,8 @@ std::vector<std::string> LeftOutLines(const Model& model, const std::vector<Sinc
     if (reasons[r] == 0) continue;
     counts += (counts.empty() ? "" : "; ") + FormatText(ReasonTexts[r], {std::to_string(reasons[r])});
   }
-  lines.insert(lines.begin(), FormatText(DrawingText::DrawnAndLeftOut, {std::to_string(drawn),
-                                                                        std::to_string(model.DetailingMembers.Count()),
-                                                                        std::to_string(leftOut), counts}));
-  return lines;
+  return FormatText(DrawingText::DrawnAndLeftOut, {std::to_string(drawn), std::to_string(model.DetailingMembers.Count()),
+                                                   std::to_string(leftOut), counts});
 }
 
 }  // namespace quorvat

@@ -39,22 +39,25 @@ enum class LeftOut {
 // never arranged again to tell.
 LeftOut WhyLeftOut(const TDetailingMember& member);
 
-// The members the drawings leave out, as the lines of a message in the current language: first
-// how many members are drawn and how many left out, by reason and count (where any is left out),
-// then each member left out with its name and why; after a member whose steel falls short, the
-// places short (every third and support of a beam, each face of a column's segments, against the
-// design results as they stand when they can be read, else the areas it keeps) with the figures,
-// the most that fits there and what to change, and the bottom bars that cannot be anchored where
-// its soffit steps (MemberSteelCheck.h), each once and at most five, then how many more; after one
-// whose bars need more than 50 marks, the spans (storeys) a member may have; for one arranged by an
-// earlier version, that it is to be arranged again. Empty when every member is drawn.
+// The members the drawings leave out, each as one line of a message in the current language: its
+// name and why; after a member whose steel falls short, the places short (every third and support
+// of a beam, each face of a column's segments, against the design results as they stand when they
+// can be read, else the areas it keeps) with the figures, the most that fits there and what to
+// change, and the bottom bars that cannot be anchored where its soffit steps (MemberSteelCheck.h),
+// each once and at most five, then how many more; after one whose bars need more than 50 marks,
+// the spans (storeys) a member may have; for one arranged by an earlier version, that it is to be
+// arranged again. Empty when every member is drawn.
 // A member drawn as decided is left out too where the model changed since Arrange
 // (CompareWithModel, ArrangedInputs.h): named with what changed, or with the places its bars no
-// longer cover. `overCapacity` members that the judgement draws are left out of the job for their
-// lines (named by the job's own lines): counted among those left out.
+// longer cover.
 std::vector<std::string> LeftOutLines(const Model& model);
-std::vector<std::string> LeftOutLines(const Model& model, const std::vector<SinceArrange>& compared,
-                                      int overCapacity = 0);
+std::vector<std::string> LeftOutLines(const Model& model, const std::vector<SinceArrange>& compared);
+
+// What the message of the drawings leads with: how many of the members are drawn and how many are
+// left out, by reason and count (steel short, not arranged, arranged by an earlier version,
+// changed since Arrange, and `overCapacity` members that the judgement draws but whose lines the
+// generator cannot hold). Empty when none is left out.
+std::string DrawnAndLeftOutLine(const Model& model, const std::vector<SinceArrange>& compared, int overCapacity = 0);
 
 // Whether the drawings show member n (from 1): WhyLeftOut says so and the model did not change
 // since Arrange in a way that leaves it out (`compared`, one per member).

@@ -48,7 +48,11 @@ bool WrittenSince(const std::filesystem::path& path, std::filesystem::file_time_
 std::string NothingDrawableMessage(const Model& model, const std::vector<SinceArrange>& compared,
                                    const std::vector<std::string>& overCapacity = {}) {
   std::string text = GetText(DrawingText::NothingDrawable);
-  for (const std::string& line : LeftOutLines(model, compared, static_cast<int>(overCapacity.size()))) text += "\n" + line;
+  if (const std::string counts = DrawnAndLeftOutLine(model, compared, static_cast<int>(overCapacity.size()));
+      !counts.empty()) {
+    text += "\n" + counts;
+  }
+  for (const std::string& line : LeftOutLines(model, compared)) text += "\n" + line;
   for (const std::string& line : overCapacity) text += "\n" + line;
   return text;
 }
@@ -156,9 +160,12 @@ DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const Pr
     }
     // The members the drawings leave out are named with the drawings, each with why.
     std::string message = DrawingsWrittenMessage(written);
-    for (const std::string& line : LeftOutLines(model, compared, static_cast<int>(overCapacity.size()))) {
-      message += "\n" + line;
+    // What is drawn and what is left out, by reason and count, ahead of the members.
+    if (const std::string counts = DrawnAndLeftOutLine(model, compared, static_cast<int>(overCapacity.size()));
+        !counts.empty()) {
+      message += "\n" + counts;
     }
+    for (const std::string& line : LeftOutLines(model, compared)) message += "\n" + line;
     for (const std::string& line : SinceArrangeRemarks(model, compared)) message += "\n" + line;
     for (const std::string& line : overCapacity) message += "\n" + line;
     for (const std::string& note : notes) message += "\n" + note;

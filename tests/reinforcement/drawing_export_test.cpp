@@ -155,14 +155,16 @@ TEST(ExportDrawings, AMessageOfManyMembersLeftOutLeadsWithTheCountsAndNamesFiveP
     for (std::size_t t = 0; t < 3; ++t) beam.Spans[0].Face1[t].RequiredArea = beam.Spans[0].Face2[t].RequiredArea = 20.0;
     model.DetailingMembers.Add(beam);
   }
-  const std::vector<std::string> lines = LeftOutLines(model, {});
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0],
+  EXPECT_EQ(DrawnAndLeftOutLine(model, {}),
             "1 of the 13 detailing members are drawn; 12 are left out: 12 whose steel does not cover their design or "
             "cannot be anchored.");
-  ASSERT_EQ(lines.size(), 1u + 12 * (1 + 5 + 1));
+  EXPECT_EQ(DrawnAndLeftOutLine(model, {}, 1),
+            "0 of the 13 detailing members are drawn; 13 are left out: 12 whose steel does not cover their design or "
+            "cannot be anchored; 1 with more lines than the drawing generator holds.");
+  const std::vector<std::string> lines = LeftOutLines(model, {});
+  ASSERT_EQ(lines.size(), 12u * (1 + 5 + 1));
   for (int n = 0; n < 12; ++n) {
-    const std::size_t at = 1 + static_cast<std::size_t>(n) * 7;
+    const std::size_t at = static_cast<std::size_t>(n) * 7;
     EXPECT_EQ(lines[at], FormatText(DrawingText::LeftOutSteelShort, {"B" + std::to_string(n + 1)}));
     EXPECT_EQ(lines[at + 1].rfind("B" + std::to_string(n + 1) + ", span 1, third 1, bottom: 20.00 cm2 required", 0), 0u)
         << lines[at + 1];
@@ -171,6 +173,7 @@ TEST(ExportDrawings, AMessageOfManyMembersLeftOutLeadsWithTheCountsAndNamesFiveP
   // Every member drawn: nothing to say.
   Model drawn = NamedModel();
   EXPECT_TRUE(LeftOutLines(drawn, {}).empty());
+  EXPECT_TRUE(DrawnAndLeftOutLine(drawn, {}).empty());
   SetCurrentLanguage(language);
 }
 
