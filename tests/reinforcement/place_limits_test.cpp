@@ -27,13 +27,15 @@ TDetailingMember OneSpan(int kind, double b, double h) {
 // xi_R = 0.758 / (1 + 2800 / 4000 (1 - 0.758 / 1.1)) = 0.6225; xi_R Rb / Rs = 0.025568.
 constexpr double B20WithAII = 0.6225242 * 115.0 / 2800.0;
 
-// A 300 x 700 beam, its bars' centres 50 mm inside, bars 16 to 25 mm. Its top holds four 25 a row
-// (their centres 200 / 3 = 66.7 apart, 41.7 mm clear; five stand 25 mm clear, under 30): two rows
-// of four, 39.27 cm2; four 22 a row (44.7 mm clear; five 28 mm) give 30.41. Without compression steel its section carries
-// 0.025568 x 30 x 65 = 49.86 cm2 on a face.
+// A 300 x 700 beam, its top bars' centres 50 mm inside, its bottom bars' 55 mm, bars 16 to 25 mm.
+// Its top holds four 25 a row (their centres 200 / 3 = 66.7 apart, 41.7 mm clear; five stand 25
+// mm clear, under 30): two rows of four, 39.27 cm2; four 22 a row (44.7 mm clear; five 28 mm)
+// give 30.41. Its bottom holds four 25 a row too (190 / 3 = 63.3 apart, 38.3 mm clear; five stand
+// 22.5 mm clear, under 25). Without compression steel its section carries 0.025568 x 30 x 65 =
+// 49.86 cm2 on the top face, 0.025568 x 30 x 64.5 = 49.47 on the bottom.
 TEST(NoteWhatFits, ABeamPlaceNamesTheMostOfItsRangeAndTheSectionsLimit) {
   const TDetailingMember beam = OneSpan(1, 0.3, 0.7);
-  const MemberCovers covers{5.0, 5.0, 0.0, 0.0};
+  const MemberCovers covers{5.0, 5.5, 0.0, 0.0};
   EXPECT_NEAR(MostBeamFaceArea(30.0, true, covers.Top(), 6, 10), 8 * 4.909, 1e-3);
   EXPECT_NEAR(MostBeamFaceArea(30.0, true, covers.Top(), 9, 9), 8 * 3.801, 1e-3);
   std::vector<ArrangementNote> notes{
@@ -48,8 +50,9 @@ TEST(NoteWhatFits, ABeamPlaceNamesTheMostOfItsRangeAndTheSectionsLimit) {
   for (const ArrangementNote& note : notes) {
     EXPECT_NE(note.Problem, ArrangementProblem::TopCornerNotMet);
     EXPECT_NEAR(note.Most, 8 * 4.909, 1e-3);
-    EXPECT_NEAR(note.Limit, B20WithAII * 30 * 65, 1e-6);
-    EXPECT_NEAR(note.Limit, 49.86, 5e-3);
+    const bool top = note.Face == 2;
+    EXPECT_NEAR(note.Limit, B20WithAII * 30 * (top ? 65 : 64.5), 1e-6);
+    EXPECT_NEAR(note.Limit, top ? 49.86 : 49.47, 5e-3);
     EXPECT_DOUBLE_EQ(note.Width, 0.3);
     EXPECT_DOUBLE_EQ(note.Depth, 0.7);
   }
