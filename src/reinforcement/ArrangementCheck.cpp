@@ -196,9 +196,11 @@ void NoteWhatFits(std::vector<ArrangementNote>& notes, const TDetailingMember& m
       }
     }
   }
+  // A beam's thirds left empty are among its places short, each named with its real limit.
   std::erase_if(notes, [&](const ArrangementNote& note) {
     return (note.Problem == ArrangementProblem::TopCornerNotMet && topBeyond) ||
-           (note.Problem == ArrangementProblem::BottomCornerNotMet && bottomBeyond);
+           (note.Problem == ArrangementProblem::BottomCornerNotMet && bottomBeyond) ||
+           (note.Problem == ArrangementProblem::NoBarsFit && beam && (topBeyond || bottomBeyond));
   });
 }
 

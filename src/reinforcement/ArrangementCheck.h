@@ -33,8 +33,9 @@ std::vector<ArrangementNote> CheckProvidedSteel(const TDetailingMember& member, 
 // a ratio or a design cover), each with the section's Width and Depth (model unit, a support's of
 // the narrower span). A column face that no bars of the range can serve is then named as Arrange
 // names it (ColumnFaceTooSmall, the most it holds as provided; faces 3 and 4 in one note with the
-// larger area), and a beam face's corner note (TopCornerNotMet, BottomCornerNotMet) gives way to
-// the places short whose real limit is the range or the section.
+// larger area), and a beam face's corner note (TopCornerNotMet, BottomCornerNotMet), and the count
+// of a beam's thirds left empty (NoBarsFit), give way to the places short whose real limit is the
+// range or the section.
 void NoteWhatFits(std::vector<ArrangementNote>& notes, const TDetailingMember& member, int lengthUnit,
                   const MemberCovers& coversCm, const BarRange& range, std::optional<double> limitRatio);
 

@@ -48,27 +48,26 @@ std::string Remedy(const ArrangementNote& note, bool beam, const BarRange& range
   switch (note.Problem) {
     case ArrangementProblem::ShortThird:
     case ArrangementProblem::ShortSupport:
-    case ArrangementProblem::ShortSegment:
+    case ArrangementProblem::ShortSegment: {
+      // The section cannot carry the area asked without compression steel: its most, and what to change.
+      const bool beyondSection = note.Limit >= 0.0 && note.Required > note.Limit + AreaRoundOff;
+      const auto sectionLimit = [&note] {
+        return FormatText(ReinforcementText::RemedySectionLimit, {Area(note.Limit)}) +
+               FormatText(ReinforcementText::RemedyCompression,
+                          {Area(note.Required), FixedText(note.Width, 3), FixedText(note.Depth, 3)});
+      };
       // What the range holds there, and the real limit: the section without compression steel,
       // else the range.
       if (note.Most >= 0.0 && range.largest > 0) {
         const std::string smallest = std::to_string(range.smallest), largest = std::to_string(range.largest);
-        if (!(note.Required > note.Most + AreaRoundOff)) {
+        const bool beyondRange = note.Required > note.Most + AreaRoundOff;
+        if (!beyondRange && !beyondSection) {
           return FormatText(ReinforcementText::RemedyWithinRange, {smallest, largest, Area(note.Most)});
         }
         const std::string most = FormatText(ReinforcementText::RemedyMostOfRange, {smallest, largest, Area(note.Most)});
-        if (!(note.Limit >= 0.0 && note.Required > note.Limit + AreaRoundOff)) {
-          return most + " " + GetText(ReinforcementText::ShortSteelRemedy);
-        }
-        return most + FormatText(ReinforcementText::RemedySectionLimit, {Area(note.Limit)}) +
-               FormatText(ReinforcementText::RemedyCompression,
-                          {Area(note.Required), FixedText(note.Width, 3), FixedText(note.Depth, 3)});
+        return most + (beyondSection ? sectionLimit() : " " + GetText(ReinforcementText::ShortSteelRemedy));
       }
-      if (note.Limit >= 0.0 && note.Required > note.Limit + AreaRoundOff) {
-        return FormatText(ReinforcementText::RemedySectionLimit, {Area(note.Limit)}) +
-               FormatText(ReinforcementText::RemedyCompression,
-                          {Area(note.Required), FixedText(note.Width, 3), FixedText(note.Depth, 3)});
-      }
+      if (beyondSection) return sectionLimit();
       // No bars at all there: none of the range fit, and more of them is no answer.
       if (!(note.Provided > 0.0)) return " " + GetText(ReinforcementText::ShortSteelRemedy);
       if (range.largest > 0) {
@@ -76,6 +75,7 @@ std::string Remedy(const ArrangementNote& note, bool beam, const BarRange& range
                           {std::to_string(range.smallest), std::to_string(range.largest)});
       }
       return GetText(ReinforcementText::RemedyMoreBarsNoRange);
+    }
     case ArrangementProblem::NeedsCompressionSteel:
       return FormatText(ReinforcementText::RemedyCompression,
                         {Area(note.Required), FixedText(note.Width, 3), FixedText(note.Depth, 3)});

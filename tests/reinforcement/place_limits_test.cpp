@@ -40,15 +40,18 @@ TEST(NoteWhatFits, ABeamPlaceNamesTheMostOfItsRangeAndTheSectionsLimit) {
   EXPECT_NEAR(MostBeamFaceArea(30.0, true, covers.Top(), 9, 9), 8 * 3.801, 1e-3);
   std::vector<ArrangementNote> notes{
       {ArrangementProblem::TopCornerNotMet, 0},
+      {ArrangementProblem::NoBarsFit, 4},
       {ArrangementProblem::ShortThird, 1, 2, 2, 45.0, 39.27},  // top, beyond the range
       {ArrangementProblem::ShortSupport, 1, 0, 2, 55.0, 39.27},  // top, beyond the section
       {ArrangementProblem::ShortThird, 1, 2, 1, 20.0, 15.2},  // bottom, within the range
   };
   NoteWhatFits(notes, beam, LengthUnitMetre, covers, {16, 25}, B20WithAII);
-  // The top's corner note gives way to the places whose real limit is named.
+  // The top's corner note and the count of thirds left empty give way to the places whose real
+  // limit is named.
   ASSERT_EQ(notes.size(), 3u);
   for (const ArrangementNote& note : notes) {
     EXPECT_NE(note.Problem, ArrangementProblem::TopCornerNotMet);
+    EXPECT_NE(note.Problem, ArrangementProblem::NoBarsFit);
     EXPECT_NEAR(note.Most, 8 * 4.909, 1e-3);
     const bool top = note.Face == 2;
     EXPECT_NEAR(note.Limit, B20WithAII * 30 * (top ? 65 : 64.5), 1e-6);
