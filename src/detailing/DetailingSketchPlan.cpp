@@ -77,7 +77,7 @@ void PlanMark(Planner& planner, SketchLayout layout, const TBarRun& run, int mar
         return;
       }
       if (run.Placement != 2 && run.Placement != 3) return;
-      const std::string count = std::to_string(MarkBars(run));
+      const std::string count = run.Placement == 2 ? "1" : std::to_string(MarkBars(run));
       if (starts) {
         std::vector<SketchLine> tick;
         if (run.StartFraction > 0) tick.push_back({335, 55, 340, 58});

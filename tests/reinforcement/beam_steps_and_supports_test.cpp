@@ -1010,8 +1010,7 @@ TEST(HandEdits, AShortEditIsLeftOutWithItsPlacesAndAMendedOneIsDrawnAgain) {
       EXPECT_NE(std::find(export_.begin(), export_.end(), line), export_.end()) << line;
       if (note.Problem == ArrangementProblem::ShortThird) {
         EXPECT_NE(line.find("bottom: " + FixedText(note.Required, 2) + " cm2 required, " + FixedText(note.Provided, 2) +
-                            " cm2 provided. Lay larger bars there or more of them (its design setting allows bars of "
-                            "16 to 25 mm)"),
+                            " cm2 provided. Bars of 16 to 25 mm hold up to "),
                   std::string::npos)
             << line;
       }
@@ -1121,7 +1120,7 @@ TEST(HandEdits, ABeamEditedByHandAtItsStepIsCheckedAtEveryPlace) {
     if (start == 9.0) {
       EXPECT_TRUE(edited[0].nowShort);
       EXPECT_EQ(b1.Arranged, MemberSteelShort);
-      EXPECT_NE(message.find("B1, support 2, bottom: 9.00 cm2 required, 6.28 cm2 provided. Lay larger bars"),
+      EXPECT_NE(message.find("B1, support 2, bottom: 9.00 cm2 required, 6.28 cm2 provided. Bars of 12 to 25 mm hold up to"),
                 std::string::npos)
           << message;
       continue;
