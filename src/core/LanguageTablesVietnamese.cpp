@@ -1726,6 +1726,17 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18375, "Cấu kiện %s (bản ghi %s) cần %s dòng %s; tệp tin có %s."},
     {18376, "Số hiệu thép %s của cấu kiện %s (bản ghi %s) không có dòng %s: thép đó sẽ không được vẽ."},
     {18377, "Dòng có %s vị trí trong hàng cho %s thanh: mỗi thanh một vị trí, không vị trí nào ghi hai lần."},
+    {18378, "vị trí %s nằm trước đầu I của thanh (vị trí dọc thanh tính từ 0 ở đầu I đến 1 ở đầu J)"},
+    {18379, "vị trí %s nằm quá đầu J của thanh (vị trí dọc thanh tính từ 0 ở đầu I đến 1 ở đầu J)"},
+    {18380, "Dòng tải trọng \"%s\" của trường hợp tải %s đặt tải ra ngoài thanh: %s. Hãy sửa dòng này, tại dòng "},
+    {18381, "Các dòng tải trọng sau không được đọc trọn vẹn; tải trọng được lấy như đã đọc, và khi lưu sẽ ghi như vậy:"},
+    {18382, "Các dòng tải trọng sau không được đọc trọn vẹn; chương trình phân tích chạy với tải trọng như đã đọc, không có phần bị bỏ qua:"},
+    {18383, "dòng %s, trường hợp tải %s: mô hình không có thanh %s; tải của dòng bị bỏ qua cho phần tử đó."},
+    {18384, "dòng %s, trường hợp tải %s: mô hình không có nút %s; tải của dòng bị bỏ qua cho phần tử đó."},
+    {18385, "dòng %s, trường hợp tải %s: mô hình không có tấm %s; tải của dòng bị bỏ qua cho phần tử đó."},
+    {18386, "dòng %s, trường hợp tải %s: \"%s\" cho %s giá trị sau khoá, khoá này cần %s; các giá trị thiếu được lấy bằng 0."},
+    {18387, "dòng %s, trường hợp tải %s: \"%s\" cho %s giá trị sau khoá, khoá này cần từng cặp vị trí và giá trị; vị trí cuối không có giá trị và được lấy bằng 0."},
+    {18388, "dòng %s, trường hợp tải %s: \"%s\" cho %s giá trị sau khoá, khoá này cần nhiều nhất %s; các giá trị thừa không được đọc."},
 };
 // clang-format on
 
