@@ -787,7 +787,8 @@ int GoverningCheck(const SteelRatios& ratios) {
                                                       SteelInPlaneCheck,          SteelOutOfPlaneCheck,
                                                       SteelSlendernessCheck};
   const double most = *std::max_element(ratios.begin(), ratios.end());
-  const double same = std::max(SameRatio, 1e-6 * std::fabs(most));
+  // A ratio without bound (phi = 0) names its own check.
+  const double same = std::isfinite(most) ? std::max(SameRatio, 1e-6 * std::fabs(most)) : 0.0;
   for (const int check : order)
     if (ratios[static_cast<std::size_t>(check)] >= most - same) return check;
   return SteelSlendernessCheck;

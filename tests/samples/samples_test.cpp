@@ -532,8 +532,11 @@ TEST(Samples, TheTrussSamplesChordsAreHeldAtThePurlinsAndTies) {
     const bool top = member > 6;
     EXPECT_NEAR(first[member].first, top ? 300 / 3.07 : 900 / 4.47, 0.1);
     // The last bottom panel, at the roller, carries nothing and asks no limit.
-    if (member == 6) EXPECT_LE(first[member].second, 900 / 4.47 / 400);
-    else EXPECT_NEAR(first[member].second, top ? 300 / 3.07 / 120 : 900 / 4.47 / 400, 0.002);
+    if (member == 6) {
+      EXPECT_LE(first[member].second, 900 / 4.47 / 400);
+    } else {
+      EXPECT_NEAR(first[member].second, top ? 300 / 3.07 / 120 : 900 / 4.47 / 400, 0.002);
+    }
   }
 }
 

@@ -388,8 +388,8 @@ struct HoldCase {
 
 // Pinned tube 14/13 columns of 640 in a space frame (T and cm, the base held against twisting,
 // the head along X and Y), one every 1000 cm, each with N = `load` at its head and something at its
-// middle joint (320 up) along X or Y: a support across it, an IDH 20 of 100 to a pinned joint (a
-// purlin), to a joint of nothing (a stub), the same with 0.05 T at its tip (a bracket), or a spring
+// middle joint (320 up) along X or Y: a support across it, an IDH 20 of 100 to a joint held across
+// (a purlin, free to follow the column down), to a joint of nothing (a stub), the same with 0.05 T at its tip (a bracket), or a spring
 // of 1e-4, 0.10 or 0.13 T/cm. A support across the other direction holds the middle joint there.
 std::string HoldModel(const std::vector<HoldCase>& cases, double load, const Units& units) {
   const double k = units.length, f = units.force;
@@ -424,7 +424,7 @@ std::string HoldModel(const std::vector<HoldCase>& cases, double load, const Uni
       case MidJoint::Bracket: {
         const int tip = addJoint(x + dx, dy, 320);
         addMember(mid, tip, "I20", false);
-        if (hc.what == MidJoint::Purlin) restraints += "  " + std::to_string(tip) + " BIENC=111000\n";
+        if (hc.what == MidJoint::Purlin) restraints += "  " + std::to_string(tip) + " BIENC=110000\n";
         if (hc.what == MidJoint::Bracket) loads += "  " + std::to_string(tip) + " F=0,0," + n(-0.05 * f) + ",0,0,0\n";
         break;
       }
@@ -460,11 +460,11 @@ TEST_F(SteelRestraints, OnlyWhatIsItselfHeldHoldsAMember) {
   struct Row {
     MidJoint what;
     bool held;
-    const char* note;  // in the line under the stations
+    const char* note;  // in the line under the stations (none where each piece is held at its ends)
   };
   const std::vector<Row> rows = {
-      {MidJoint::Support, true, "(support)"},
-      {MidJoint::Purlin, true, "(member "},
+      {MidJoint::Support, true, ""},
+      {MidJoint::Purlin, true, ""},
       {MidJoint::Stub, false, "holding nothing: member "},
       {MidJoint::Bracket, false, "holding nothing: member "},
       {MidJoint::SoftSpring, false, "holding nothing: spring 0.000100 "},
@@ -495,8 +495,14 @@ TEST_F(SteelRestraints, OnlyWhatIsItselfHeldHoldsAMember) {
             const double ratio = row.held ? factor * 0.387312 / 0.788640 : factor;
             EXPECT_NEAR(f.ratio, ratio, row.what == MidJoint::Bracket ? 0.006 : 0.0015) << what;
             EXPECT_EQ(f.passed, ratio <= 1.0) << what;
-            EXPECT_NE(f.notes.find(row.note), std::string::npos) << what << ":\n" << f.notes;
-            if (row.held) EXPECT_EQ(f.check, "stability in plane") << what;
+            if (row.note[0] == '\0') {
+              EXPECT_EQ(f.notes, "") << what;
+            } else {
+              EXPECT_NE(f.notes.find(row.note), std::string::npos) << what << ":\n" << f.notes;
+            }
+            if (row.held) {
+              EXPECT_EQ(f.check, "stability in plane") << what;
+            }
           }
         }
       }
