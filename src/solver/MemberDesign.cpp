@@ -772,15 +772,18 @@ std::string SteelCheckName(int check) {
 // The largest ratio of each check over the force sets of a station.
 using SteelRatios = std::array<double, SteelCheckCount>;
 
-// Ratios closer than half the report's last digit are the same ratio: round-off of the units, of
-// the saved coordinates, or a trace of axial force in a beam.
+// Ratios closer than half the report's last digit, or than half a per cent of the larger, are the
+// same ratio for the check's name: round-off of the units and of the saved coordinates, the trace
+// of bending that joints a little off a line leave in a member in plain compression, or the trace of
+// axial force in a beam.
 constexpr double SameRatio = 5e-4;
+constexpr double SameRatioShare = 5e-3;
 
 // The check named as governing a station: of the checks whose ratio is the largest, within
-// SameRatio, the first in this order, so that one check keeps one name in every unit system and
-// after a save. Lateral-torsional buckling comes before the stability out of the plane, which
-// holds it and a trace of compression besides; in the plane before out of it (a tube in plain
-// compression).
+// SameRatio or SameRatioShare, the first in this order, so that one check keeps one name in every
+// unit system and after a save. Lateral-torsional buckling comes before the stability out of the
+// plane, which holds it and a trace of compression besides; in the plane before out of it (a tube
+// in compression).
 int GoverningCheck(const SteelRatios& ratios) {
   constexpr std::array<int, SteelCheckCount> order = {SteelStrengthCheck,         SteelShearCheck,
                                                       SteelReducedStressCheck,    SteelLateralTorsionalCheck,
@@ -788,7 +791,7 @@ int GoverningCheck(const SteelRatios& ratios) {
                                                       SteelSlendernessCheck};
   const double most = *std::max_element(ratios.begin(), ratios.end());
   // A ratio without bound (phi = 0) names its own check.
-  const double same = std::isfinite(most) ? std::max(SameRatio, 1e-6 * std::fabs(most)) : 0.0;
+  const double same = std::isfinite(most) ? std::max(SameRatio, SameRatioShare * std::fabs(most)) : 0.0;
   for (const int check : order)
     if (ratios[static_cast<std::size_t>(check)] >= most - same) return check;
   return SteelSlendernessCheck;
