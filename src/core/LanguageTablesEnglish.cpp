@@ -1721,6 +1721,22 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18375, "Member %s (record %s) needs %s %s lines; the file gives %s."},
     {18376, "Mark %s of member %s (record %s) has no %s line: its bars would not be drawn."},
     {18377, "The line gives %s places in the row for %s bars: each bar one place, none given twice."},
+    {18378, "position %s lies before end I of the member (positions along a member run from 0 at end I to 1 at end J)"},
+    {18379, "position %s lies beyond end J of the member (positions along a member run from 0 at end I to 1 at end J)"},
+    {18380, "The load line \"%s\" of load case %s places load off its member: %s. Correct the line, at line "},
+    {18381, "These load lines were not read whole; the loads are taken as read, and a save writes them so:"},
+    {18382, "These load lines were not read whole; the analysis runs with the loads as read, without what is passed over:"},
+    {18383, "line %s, load case %s: the model has no member %s; the load of the line is passed over for it."},
+    {18384, "line %s, load case %s: the model has no joint %s; the load of the line is passed over for it."},
+    {18385, "line %s, load case %s: the model has no plate %s; the load of the line is passed over for it."},
+    {18386, "line %s, load case %s: \"%s\" gives %s values after its key, which takes %s; the missing ones are read as 0."},
+    {18387, "line %s, load case %s: \"%s\" gives %s values after its key, which takes them in pairs of position and value; the last position has no value and carries 0."},
+    {18388, "line %s, load case %s: \"%s\" gives %s values after its key, which takes at most %s; those beyond are not read."},
+    {18389, "The wind load line \"%s\" of load case %s gives the exposure width %s; the width must be greater than 0, at line "},
+    {18390, "The wind load line \"%s\" of load case %s gives the aerodynamic factor 0, which places no wind, at line "},
+    {18391, "The wind data VAL=%s names no pressure zone I to V with its sub-zone A or B, and the model has wind loads, at line "},
+    {18392, "NGAM=%s: a negative embedment depth is taken as 0, as a save writes it; the wind heights start from level 0."},
+    {18393, "The slab-load tool placed less load than the regions give, or passed over part of the floor (its notes in %s: each panel passed over with its beams, its level and the load not placed, KHONG DON TAI; per load case the load placed, TAI DA DON, beside q x the regions' area, Q x DIEN TICH VUNG, and the difference, CHENH LECH). The model gets only the load placed:"},
 };
 // clang-format on
 

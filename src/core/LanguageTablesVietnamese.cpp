@@ -1726,6 +1726,22 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18375, "Cấu kiện %s (bản ghi %s) cần %s dòng %s; tệp tin có %s."},
     {18376, "Số hiệu thép %s của cấu kiện %s (bản ghi %s) không có dòng %s: thép đó sẽ không được vẽ."},
     {18377, "Dòng có %s vị trí trong hàng cho %s thanh: mỗi thanh một vị trí, không vị trí nào ghi hai lần."},
+    {18378, "vị trí %s nằm trước đầu I của thanh (vị trí dọc thanh tính từ 0 ở đầu I đến 1 ở đầu J)"},
+    {18379, "vị trí %s nằm quá đầu J của thanh (vị trí dọc thanh tính từ 0 ở đầu I đến 1 ở đầu J)"},
+    {18380, "Dòng tải trọng \"%s\" của trường hợp tải %s đặt tải ra ngoài thanh: %s. Hãy sửa dòng này, tại dòng "},
+    {18381, "Các dòng tải trọng sau không được đọc trọn vẹn; tải trọng được lấy như đã đọc, và khi lưu sẽ ghi như vậy:"},
+    {18382, "Các dòng tải trọng sau không được đọc trọn vẹn; chương trình phân tích chạy với tải trọng như đã đọc, không có phần bị bỏ qua:"},
+    {18383, "dòng %s, trường hợp tải %s: mô hình không có thanh %s; tải của dòng bị bỏ qua cho phần tử đó."},
+    {18384, "dòng %s, trường hợp tải %s: mô hình không có nút %s; tải của dòng bị bỏ qua cho phần tử đó."},
+    {18385, "dòng %s, trường hợp tải %s: mô hình không có tấm %s; tải của dòng bị bỏ qua cho phần tử đó."},
+    {18386, "dòng %s, trường hợp tải %s: \"%s\" cho %s giá trị sau khoá, khoá này cần %s; các giá trị thiếu được lấy bằng 0."},
+    {18387, "dòng %s, trường hợp tải %s: \"%s\" cho %s giá trị sau khoá, khoá này cần từng cặp vị trí và giá trị; vị trí cuối không có giá trị và được lấy bằng 0."},
+    {18388, "dòng %s, trường hợp tải %s: \"%s\" cho %s giá trị sau khoá, khoá này cần nhiều nhất %s; các giá trị thừa không được đọc."},
+    {18389, "Dòng tải gió \"%s\" của trường hợp tải %s cho bề rộng đón gió %s; bề rộng phải lớn hơn 0, tại dòng "},
+    {18390, "Dòng tải gió \"%s\" của trường hợp tải %s cho hệ số khí động bằng 0, không gây tải gió, tại dòng "},
+    {18391, "Số liệu gió VAL=%s không chỉ vùng áp lực I đến V với vùng con A hoặc B, trong khi mô hình có tải gió, tại dòng "},
+    {18392, "NGAM=%s: chiều sâu ngàm âm được lấy bằng 0, như khi lưu mô hình; chiều cao tính gió bắt đầu từ cao độ 0."},
+    {18393, "Chương trình dồn tải sàn đã dồn ít tải hơn tải của các vùng, hoặc đã bỏ qua một phần sàn (ghi chú trong %s: mỗi ô sàn bị bỏ qua với các dầm, cao độ và phần tải không được dồn, KHONG DON TAI; với mỗi trường hợp tải, tải đã dồn, TAI DA DON, so với q x diện tích vùng, Q x DIEN TICH VUNG, và phần chênh lệch, CHENH LECH). Mô hình chỉ nhận phần tải đã dồn:"},
 };
 // clang-format on
 
