@@ -1721,6 +1721,16 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18375, "Member %s (record %s) needs %s %s lines; the file gives %s."},
     {18376, "Mark %s of member %s (record %s) has no %s line: its bars would not be drawn."},
     {18377, "The line gives %s places in the row for %s bars: each bar one place, none given twice."},
+    {18378, "Saving the model as\n%s\nreplaces these files of a model of the same name:\n%s\nDo you want to replace them?"},
+    {18379, "The file %s could not be imported (%s). Nothing of it was kept."},
+    {18380, "Line %s holds more than %s fields, more than any line of the file can hold. Nothing was imported."},
+    {18381, "Section %s at line %s has a dimension that is zero or negative, or an area or moment of inertia that is not positive: the analysis takes no such section. Nothing was imported."},
+    {18382, "The end fixity LK=%s at line %s is none of N-N, N-K, K-K, N-TD or a positive factor: the analysis takes no such column. Nothing was imported."},
+    {18383, "Only the LINE entities of the drawing's ENTITIES section make members. Left out: %s."},
+    {18384, "%s %s"},
+    {18385, "%s %s inside blocks"},
+    {18386, "The text at line %s is in UTF-8, not in TCVN3 as model files are: its Vietnamese letters are read as TCVN3 and show wrong (and are exported so). Save the file in TCVN3."},
+    {18387, "The self weight at line %s (GT=%s) acts upward in load case %s, on members %s: a factor along Z above 0 lifts the member."},
 };
 // clang-format on
 

@@ -1726,6 +1726,16 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18375, "Cấu kiện %s (bản ghi %s) cần %s dòng %s; tệp tin có %s."},
     {18376, "Số hiệu thép %s của cấu kiện %s (bản ghi %s) không có dòng %s: thép đó sẽ không được vẽ."},
     {18377, "Dòng có %s vị trí trong hàng cho %s thanh: mỗi thanh một vị trí, không vị trí nào ghi hai lần."},
+    {18378, "Ghi mô hình với tên\n%s\nsẽ ghi đè các tệp tin sau của một mô hình cùng tên:\n%s\nBạn có muốn ghi đè lên không?"},
+    {18379, "Không nhập được tệp tin %s (%s). Không giữ lại gì của tệp tin đó."},
+    {18380, "Dòng %s có hơn %s trường, nhiều hơn bất kỳ dòng nào của tệp tin. Không có gì được nhập."},
+    {18381, "Tiết diện %s ở dòng %s có kích thước bằng 0 hoặc âm, hoặc diện tích hay mô men quán tính không dương: phân tích không nhận tiết diện đó. Không có gì được nhập."},
+    {18382, "Liên kết hai đầu LK=%s ở dòng %s không phải N-N, N-K, K-K, N-TD hay một hệ số dương: phân tích không nhận cột đó. Không có gì được nhập."},
+    {18383, "Chỉ các đối tượng LINE trong phần ENTITIES của bản vẽ tạo thành phần tử. Bỏ qua: %s."},
+    {18384, "%s %s"},
+    {18385, "%s %s trong các khối (block)"},
+    {18386, "Văn bản ở dòng %s ở dạng UTF-8, không phải TCVN3 như tệp tin mô hình: chữ tiếng Việt được đọc như TCVN3 nên hiển thị sai (và được xuất ra như vậy). Hãy ghi tệp tin ở dạng TCVN3."},
+    {18387, "Trọng lượng bản thân ở dòng %s (GT=%s) hướng lên trên trong trường hợp tải %s, trên các thanh %s: hệ số theo Z lớn hơn 0 nâng thanh lên."},
 };
 // clang-format on
 

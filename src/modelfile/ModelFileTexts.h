@@ -168,4 +168,14 @@ inline constexpr int PlateGivenTwice = 18273;  // number
 // A GRX98 file without its end line.
 inline constexpr int ImportWithoutEndLine = 18274;  // line
 
+// What the imports refuse or name beyond the lines they cannot read.
+inline constexpr int ImportLineTooManyFields = 18380;  // line, most fields
+inline constexpr int ImportSectionNotPositive = 18381;  // section, line
+inline constexpr int ImportEndFixityUnknown = 18382;  // LK= text, line
+inline constexpr int DxfEntitiesLeftOut = 18383;  // the kinds and counts
+inline constexpr int DxfEntityKindCount = 18384;  // count, kind
+inline constexpr int DxfEntityKindCountInBlocks = 18385;  // count, kind
+inline constexpr int TextNotTcvn3 = 18386;  // line
+inline constexpr int UpwardSelfWeight = 18387;  // line, GT= value, load case, members
+
 }  // namespace quorvat::TextId
