@@ -136,6 +136,22 @@ inline constexpr int CombinationGroupTwice = 18305;  // group key
 inline constexpr int CombinationSectionTwice = 18331;  // the line number follows
 inline constexpr int LoadValueLeftEmpty = 18306;  // line
 inline constexpr int KeyWithoutValue = 18307;  // line, key
+inline constexpr int LoadPositionOffMember = 18380;  // line, case, what is wrong
+// Load lines read with part of them passed over or filled in: the head at Open and in the analysis,
+// then one line each (line number, case, and the elements or the line and its counts).
+inline constexpr int LoadLinesNotWholeAtOpen = 18381;
+inline constexpr int LoadLinesNotWholeForAnalysis = 18382;
+inline constexpr int LoadLineMissingMembers = 18383;  // line, case, numbers
+inline constexpr int LoadLineMissingJoints = 18384;   // line, case, numbers
+inline constexpr int LoadLineMissingPlates = 18385;   // line, case, numbers
+inline constexpr int LoadLineValuesMissing = 18386;   // line, case, line text, given, taken
+inline constexpr int LoadLineValueWithoutPair = 18387;  // line, case, line text, given
+inline constexpr int LoadLineValuesBeyond = 18388;    // line, case, line text, given, most
+// Wind data the analysis refuses (the line number follows), and a depth it takes as 0.
+inline constexpr int WindWidthNotPositive = 18389;  // line, case, width
+inline constexpr int WindFactorZero = 18390;  // line, case
+inline constexpr int WindZoneUnknown = 18391;  // zone text
+inline constexpr int NegativeEmbedDepthTakenAsZero = 18392;  // depth
 
 // Detailing side files that are cut or damaged.
 inline constexpr int SideFileWithoutEndLine = 18268;  // path
@@ -169,13 +185,13 @@ inline constexpr int PlateGivenTwice = 18273;  // number
 inline constexpr int ImportWithoutEndLine = 18274;  // line
 
 // What the imports refuse or name beyond the lines they cannot read.
-inline constexpr int ImportLineTooManyFields = 18380;  // line, most fields
-inline constexpr int ImportSectionNotPositive = 18381;  // section, line
-inline constexpr int ImportEndFixityUnknown = 18382;  // LK= text, line
-inline constexpr int DxfEntitiesLeftOut = 18383;  // the kinds and counts
-inline constexpr int DxfEntityKindCount = 18384;  // count, kind
-inline constexpr int DxfEntityKindCountInBlocks = 18385;  // count, kind
-inline constexpr int TextNotTcvn3 = 18386;  // line
-inline constexpr int UpwardSelfWeight = 18387;  // line, GT= value, load case, members
+inline constexpr int ImportLineTooManyFields = 18395;  // line, most fields
+inline constexpr int ImportSectionNotPositive = 18396;  // section, line
+inline constexpr int ImportEndFixityUnknown = 18397;  // LK= text, line
+inline constexpr int DxfEntitiesLeftOut = 18398;  // the kinds and counts
+inline constexpr int DxfEntityKindCount = 18399;  // count, kind
+inline constexpr int DxfEntityKindCountInBlocks = 18400;  // count, kind
+inline constexpr int TextNotTcvn3 = 18401;  // line
+inline constexpr int UpwardSelfWeight = 18402;  // line, GT= value, load case, members
 
 }  // namespace quorvat::TextId
