@@ -12,6 +12,7 @@
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "modelfile/ImportChecks.h"
 #include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
@@ -222,13 +223,20 @@ bool DxfLineReader::Open(const std::string& path, std::string& message) {
     message = FormatText(TextId::DxfTooLarge, {path});
     return false;
   }
-  std::string bytes;
-  std::string reason;
-  if (!ReadFileBytes(path, bytes, &reason)) {
-    message = FormatText(TextId::DxfCannotOpen, {path, reason});
+  try {
+    std::string bytes;
+    std::string reason;
+    if (!ReadFileBytes(path, bytes, &reason)) {
+      message = FormatText(TextId::DxfCannotOpen, {path, reason});
+      return false;
+    }
+    return ReadDxfLines(bytes, path, lines_, message, note_);
+  } catch (const std::exception& error) {  // memory run out on a damaged drawing: a failed read
+    lines_.clear();
+    note_.clear();
+    message = ImportFailedMessage(path, error.what());
     return false;
   }
-  return ReadDxfLines(bytes, path, lines_, message, note_);
 }
 
 }  // namespace quorvat

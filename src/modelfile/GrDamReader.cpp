@@ -72,21 +72,26 @@ bool ImportGrDamFile(Model& model, const std::string& path, Reporter& screen,
                      const std::function<bool(GrDamReader&)>& read) {
   model.LineNo = 0;
   FileNamingReporter reporter(screen, path, model);
-  std::string bytes;
-  if (!ReadFileBytes(path, bytes)) {
-    reporter.ShowMessageBox(GetText(TextId::CannotOpenImportFile));
-    return false;
-  }
-  Model before = model;
-  GrDamReader reader(model, reporter, std::move(bytes));
-  if (read(reader) && reader.ok()) {
-    reader.Finish();
-    return true;
-  }
-  const int failedLine = reader.LineNo();
-  model = std::move(before);
-  model.LineNo = failedLine;
-  return false;
+  const Model before = model;
+  return GuardedImport(
+      path, screen,
+      [&] {
+        std::string bytes;
+        if (!ReadFileBytes(path, bytes)) {
+          reporter.ShowMessageBox(GetText(TextId::CannotOpenImportFile));
+          return false;
+        }
+        GrDamReader reader(model, reporter, std::move(bytes));
+        if (read(reader) && reader.ok()) {
+          reader.Finish();
+          return true;
+        }
+        const int failedLine = reader.LineNo();
+        model = before;
+        model.LineNo = failedLine;
+        return false;
+      },
+      [&] { model = before; });
 }
 
 GrDamReader::GrDamReader(Model& model, Reporter& reporter, std::string bytes)

@@ -12,6 +12,7 @@
 #include "modelfile/FileNamingReporter.h"
 #include "modelfile/GrxLoads.h"
 #include "modelfile/GrxSectionScan.h"
+#include "modelfile/ImportChecks.h"
 #include "modelfile/ModelFile.h"
 #include "modelfile/ModelFileMessages.h"
 #include "modelfile/GrxSections.h"
@@ -73,9 +74,7 @@ bool NumbersWithinAnalysis(SectionReadContext& ctx) {
   return true;
 }
 
-}  // namespace
-
-bool ImportLegacyDataFile(Model& model, const std::string& path, Reporter& screen) {
+bool ReadDataFile(Model& model, const std::string& path, Reporter& screen) {
   model.LineNo = 0;  // no line is at fault yet: a message before the first section names the file only
   FileNamingReporter reporter(screen, path, model);
   reporter.SetStatusText(GetText(TextId::ReadingDataFile));
@@ -113,6 +112,18 @@ bool ImportLegacyDataFile(Model& model, const std::string& path, Reporter& scree
   reporter.SetStatusText("");
   reporter.SetProgress(0);
   return ctx.ok;
+}
+
+}  // namespace
+
+bool ImportLegacyDataFile(Model& model, const std::string& path, Reporter& reporter) {
+  const Model before = model;
+  return GuardedImport(path, reporter, [&] { return ReadDataFile(model, path, reporter); },
+                       [&] {
+                         model = before;
+                         reporter.SetStatusText("");
+                         reporter.SetProgress(0);
+                       });
 }
 
 }  // namespace quorvat

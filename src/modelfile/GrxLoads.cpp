@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Language.h"
+#include "core/MemberLoadDecoding.h"
 #include "core/Numbers.h"
 #include "core/Reporter.h"
 #include "core/Tcvn3.h"
@@ -207,6 +208,14 @@ bool ReadLoadLine(SectionReadContext& ctx, const std::string& line, int block, i
       for (std::size_t k = 0; k < entry.Values.size(); k += 2) entry.Values[k] /= length;
     }
     if (load.Type == MemberLoadType::SelfWeight) entry.Values = {0, 0, 0, 0, 0, load.R[2], 0, 0};
+    // Load placed off the member would be cut at its end by the analysis, and the imported model,
+    // saved at once, would not reopen: refused by the rule Open and the analysis apply.
+    if (const MemberLoadPositionFault fault = MemberLoadPositionOutside(entry); fault.Any()) {
+      ctx.Fail(FormatText(TextId::LoadPositionOffMember, {Tcvn3ToUtf8(TrimBlanksView(line)), std::to_string(loadCase),
+                                                          MemberLoadPositionFaultText(fault)}) +
+               std::to_string(ctx.text.LineNo()));
+      return false;
+    }
     if (!member.UserLoads.Edit(loadCase).Add(entry)) {
       FailTableFull(ctx, MaxLoadsPerBlock,
                     FormatText(TextId::LoadsOfMemberInCase, {std::to_string(member.Number), std::to_string(loadCase)}));

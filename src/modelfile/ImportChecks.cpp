@@ -19,4 +19,8 @@ std::string ImportedSectionRefusal(const std::string& name, int lineNo) {
   return FormatText(TextId::ImportSectionNotPositive, {Tcvn3ToUtf8(name), std::to_string(lineNo)});
 }
 
+std::string ImportFailedMessage(const std::string& path, const char* what) {
+  return FormatText(TextId::ImportFailed, {path, what});
+}
+
 }  // namespace quorvat

@@ -185,6 +185,7 @@ inline constexpr int PlateGivenTwice = 18273;  // number
 inline constexpr int ImportWithoutEndLine = 18274;  // line
 
 // What the imports refuse or name beyond the lines they cannot read.
+inline constexpr int ImportFailed = 18394;  // path, what went wrong
 inline constexpr int ImportLineTooManyFields = 18395;  // line, most fields
 inline constexpr int ImportSectionNotPositive = 18396;  // section, line
 inline constexpr int ImportEndFixityUnknown = 18397;  // LK= text, line

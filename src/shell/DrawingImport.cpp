@@ -1,7 +1,7 @@
 // The work behind the drawing import dialog: the chosen drawing read and its lines made the model's.
 #include "shell/DrawingImport.h"
 
-#include "shell/ImportGuard.h"
+#include "modelfile/ImportChecks.h"
 
 namespace quorvat {
 

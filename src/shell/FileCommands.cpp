@@ -16,7 +16,7 @@
 #include "modelfile/DetailingSideFiles.h"
 #include "modelfile/ModelFile.h"
 #include "modelfile/ModelFileSet.h"
-#include "shell/ImportGuard.h"
+#include "modelfile/ImportChecks.h"
 #include "shell/ShellTexts.h"
 #include "shell/StatusTexts.h"
 

@@ -127,8 +127,7 @@ inline constexpr int DrawingImportAxisZ = 18237;
 inline constexpr int DrawingImportAxisY = 18238;
 inline constexpr int DrawingImportAxisX = 18239;
 
-// The imports and the first save of an imported model.
+// The first save of an imported model, and Save As.
 inline constexpr int ReplaceModelSetQuestion = 18393;  // model path, the files (one a line)
-inline constexpr int ImportFailed = 18394;             // path, what went wrong
 
 }  // namespace quorvat::TextId

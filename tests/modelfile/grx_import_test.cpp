@@ -14,6 +14,7 @@
 #include "common/TestHome.h"
 #include "core/Bien.h"
 #include "core/Language.h"
+#include "core/MemberLoadDecoding.h"
 #include "core/Paths.h"
 #include "core/ResultFiles.h"
 #include "core/SolverExchange.h"
@@ -425,6 +426,13 @@ TEST(GrxImport, WhatTheAnalysisRefusesIsRefusedAtItsLine) {
       {"an unknown end fixity", kFrame + column + " LK=HAN\n", FormatText(TextId::ImportEndFixityUnknown, {"HAN", "11"})},
       {"no end fixity", kFrame + column + "\n", FormatText(TextId::ImportEndFixityUnknown, {"", "11"})},
       {"a factor of 0", kFrame + column + " LK=0\n", FormatText(TextId::ImportEndFixityUnknown, {"0", "11"})},
+      // Member 1 is 3 long: a load from 2 to 40 would be cut at its end, 37 of its 38 lost.
+      {"a distributed load past its member", kFrame + "TAI TRONG 1\nTH TAI 1\nTAITHANH\n1 PHANBODP 2,40,1,1\n",
+       FormatText(TextId::LoadPositionOffMember,
+                  {"1 PHANBODP 2,40,1,1", "1", MemberLoadPositionFaultText({2, 40.0 / 3.0})}) + "13"},
+      {"a point load before its member", kFrame + "TAI TRONG 1\nTH TAI 1\nTAITHANH\n2 TAPTRUNGDP -1,0,5,0\n",
+       FormatText(TextId::LoadPositionOffMember,
+                  {"2 TAPTRUNGDP -1,0,5,0", "1", MemberLoadPositionFaultText({0, -0.25})}) + "13"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -436,7 +444,8 @@ TEST(GrxImport, WhatTheAnalysisRefusesIsRefusedAtItsLine) {
   }
   // What the analysis takes comes in: every named fixity and a positive factor, sections of positive sizes.
   for (const std::string fixity : {"N-N", "N-K", "K-K", "N-TD", "0.85"}) {
-    Import in(kFrame + "TIET DIEN\n1 TD=CN 0.2,0.4\n2 TD=TDBK 50,3\n" + column + " LK=" + fixity + "\n");
+    Import in(kFrame + "TIET DIEN\n1 TD=CN 0.2,0.4\n2 TD=TDBK 50,3\n" + column + " LK=" + fixity + "\n" +
+              "TAI TRONG 1\nTH TAI 1\nTAITHANH\n1 TAPTRUNGDP 3,0,5,0\n2 PHANBODP 0,4,1,1\n");  // to the very end
     EXPECT_TRUE(in.ok) << fixity << (in.reporter.messages.empty() ? "" : in.reporter.messages[0]);
   }
 }

@@ -238,7 +238,9 @@ TEST_F(FileCommandsTest, SaveAsOfALockedModelTakesItsResultsAlong) {
   WriteBytes(PathIn("lk/b.tkd"), "a report of another model called b");
 
   host.files.push_back(PathIn("lk/b.QVM"));
+  reporter.answers.push_back(true);  // the other model's report is named before it goes
   ASSERT_TRUE(commands->SaveAs());
+  EXPECT_EQ(reporter.questions, (std::vector<std::string>{ReplaceModelSetQuestion(PathIn("lk/b.QVM"), {PathIn("lk/b.tkd")})}));
   EXPECT_TRUE(model.ResultsLocked);
   EXPECT_EQ(model.ModelBaseName, PathIn("lk/b"));
   std::vector<std::string> newFiles = ResultFilePaths(model);
@@ -512,7 +514,11 @@ TEST_F(FileCommandsTest, ImportsNeverReplaceAnotherModelsFilesWithoutAsking) {
     return true;
   };
   const std::vector<std::string> theirs = {"g/NHA.QVM", "g/NHA.dam", "g/NHA.dnv", "g/NHA.n1", "g/NHA.tkt"};
-  for (const std::string& file : theirs) WriteBytes(PathIn(file), "EARLIER WORK");
+  WriteSample("g/NHA.QVM", "THE OTHER MODEL");  // with its detailing side files
+  WriteBytes(PathIn("g/NHA.n1"), "RESULTS");
+  WriteBytes(PathIn("g/NHA.tkt"), "RESULTS");
+  std::vector<std::string> before;
+  for (const std::string& file : theirs) before.push_back(ReadBytes(PathIn(file)));
   WriteBytes(PathIn("g/NHA.txt"), "NOT OF THE SET");
   WriteBytes(PathIn("g/NHA.grx"), "grx");
   std::vector<std::string> named;
@@ -528,14 +534,14 @@ TEST_F(FileCommandsTest, ImportsNeverReplaceAnotherModelsFilesWithoutAsking) {
   EXPECT_EQ(model.ModelFileName, PathIn("g/NHA.QVM"));
   ASSERT_EQ(reporter.questions.size(), 1u);
   EXPECT_EQ(reporter.questions[0], ReplaceModelSetQuestion(PathIn("g/NHA.QVM"), named));
-  for (const std::string& file : theirs) EXPECT_EQ(ReadBytes(PathIn(file)), "EARLIER WORK") << file;
+  for (std::size_t k = 0; k < theirs.size(); ++k) EXPECT_EQ(ReadBytes(PathIn(theirs[k])), before[k]) << theirs[k];
   EXPECT_TRUE(model.ModelModified);
   EXPECT_EQ(model.Nodes.size(), 1u);
 
   reporter.answers.push_back(true);  // a later Save asks again; yes replaces them
   ASSERT_TRUE(commands->Save());
-  EXPECT_NE(ReadBytes(PathIn("g/NHA.QVM")), "EARLIER WORK");
-  EXPECT_NE(ReadBytes(PathIn("g/NHA.dnv")), "EARLIER WORK");
+  EXPECT_NE(ReadBytes(PathIn("g/NHA.QVM")), before[0]);
+  EXPECT_NE(ReadBytes(PathIn("g/NHA.dnv")), before[2]);
   EXPECT_FALSE(model.ModelModified);
   EXPECT_EQ(reporter.questions.size(), 2u);
   EXPECT_TRUE(commands->Save());  // once saved, the set is the model's own
