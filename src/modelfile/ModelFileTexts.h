@@ -185,14 +185,14 @@ inline constexpr int PlateGivenTwice = 18273;  // number
 inline constexpr int ImportWithoutEndLine = 18274;  // line
 
 // What the imports refuse or name beyond the lines they cannot read.
-inline constexpr int ImportFailed = 18394;  // path, what went wrong
-inline constexpr int ImportLineTooManyFields = 18395;  // line, most fields
-inline constexpr int ImportSectionNotPositive = 18396;  // section, line
-inline constexpr int ImportEndFixityUnknown = 18397;  // LK= text, line
-inline constexpr int DxfEntitiesLeftOut = 18398;  // the kinds and counts
-inline constexpr int DxfEntityKindCount = 18399;  // count, kind
-inline constexpr int DxfEntityKindCountInBlocks = 18400;  // count, kind
-inline constexpr int TextNotTcvn3 = 18401;  // line
-inline constexpr int UpwardSelfWeight = 18402;  // line, GT= value, load case, members
+inline constexpr int ImportFailed = 18395;  // path, what went wrong
+inline constexpr int ImportLineTooManyFields = 18396;  // line, most fields
+inline constexpr int ImportSectionNotPositive = 18397;  // section, line
+inline constexpr int ImportEndFixityUnknown = 18398;  // LK= text, line
+inline constexpr int DxfEntitiesLeftOut = 18399;  // the kinds and counts
+inline constexpr int DxfEntityKindCount = 18400;  // count, kind
+inline constexpr int DxfEntityKindCountInBlocks = 18401;  // count, kind
+inline constexpr int TextNotTcvn3 = 18402;  // line
+inline constexpr int UpwardSelfWeight = 18403;  // line, GT= value, load case, members
 
 }  // namespace quorvat::TextId

@@ -128,6 +128,6 @@ inline constexpr int DrawingImportAxisY = 18238;
 inline constexpr int DrawingImportAxisX = 18239;
 
 // The first save of an imported model, and Save As.
-inline constexpr int ReplaceModelSetQuestion = 18393;  // model path, the files (one a line)
+inline constexpr int ReplaceModelSetQuestion = 18394;  // model path, the files (one a line)
 
 }  // namespace quorvat::TextId
