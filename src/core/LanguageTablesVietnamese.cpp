@@ -1748,7 +1748,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18397, "Tiết diện %s ở dòng %s có kích thước bằng 0 hoặc âm, hoặc diện tích hay mô men quán tính không dương: phân tích không nhận tiết diện đó. Không có gì được nhập."},
     {18398, "Liên kết hai đầu LK=%s ở dòng %s không phải N-N, N-K, K-K, N-TD hay một hệ số dương: phân tích không nhận cột đó. Không có gì được nhập."},
     {18399, "Chỉ các đối tượng LINE trong phần ENTITIES của bản vẽ tạo thành phần tử. Bỏ qua: %s."},
-    {18400, "%s %s"},
+    {18400, "%s đối tượng %s"},
     {18401, "%s %s trong các khối (block)"},
     {18402, "Văn bản ở dòng %s ở dạng UTF-8, không phải TCVN3 như tệp tin mô hình: chữ tiếng Việt được đọc như TCVN3 nên hiển thị sai (và được xuất ra như vậy). Hãy ghi tệp tin ở dạng TCVN3."},
     {18403, "Trọng lượng bản thân ở dòng %s (GT=%s) hướng lên trên trong trường hợp tải %s, trên các thanh %s: hệ số theo Z lớn hơn 0 nâng thanh lên."},

@@ -444,7 +444,7 @@ TEST(GrxImport, WhatTheAnalysisRefusesIsRefusedAtItsLine) {
   }
   // What the analysis takes comes in: every named fixity and a positive factor, sections of positive sizes.
   for (const std::string fixity : {"N-N", "N-K", "K-K", "N-TD", "0.85"}) {
-    Import in(kFrame + "TIET DIEN\n1 TD=CN 0.2,0.4\n2 TD=TDBK 50,3\n" + column + " LK=" + fixity + "\n" +
+    Import in(kFrame + "TIET DIEN\nTC TD=HOP 30,30,1,1\n1 TD=CN 0.2,0.4\n2 TD=TDBK 50,3\n" + column + " LK=" + fixity + "\n" +
               "TAI TRONG 1\nTH TAI 1\nTAITHANH\n1 TAPTRUNGDP 3,0,5,0\n2 PHANBODP 0,4,1,1\n");  // to the very end
     EXPECT_TRUE(in.ok) << fixity << (in.reporter.messages.empty() ? "" : in.reporter.messages[0]);
   }
