@@ -108,6 +108,12 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
       return FormatText(ReinforcementText::StepAnchorageShort,
                         {name, std::to_string(note.Diameter), value, FixedText(note.Provided, 0),
                          FixedText(note.Required, 0)});
+    case ArrangementProblem::SpanMemberMissing:
+      return FormatText(beam ? ReinforcementText::SpanMemberMissing : ReinforcementText::SegmentMemberMissing,
+                        {name, value, std::to_string(note.Member)});
+    case ArrangementProblem::SpanNotWhole:
+      return FormatText(beam ? ReinforcementText::SpanNotWhole : ReinforcementText::SegmentNotWhole,
+                        {name, value, std::to_string(note.Member)});
     case ArrangementProblem::ColumnFaceTooSmall:
       return FormatText(ReinforcementText::ColumnFaceTooSmall,
                         {name, value, note.Face == 3 ? GetText(ReinforcementText::FaceSides3And4) : face,
