@@ -1449,7 +1449,6 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18118, "At most %s materials can be defined."},
     {18119, "The modulus of elasticity E must be greater than 0."},
     {18120, "Poisson's ratio must be at least 0 and less than 0.5."},
-    {18464, "The unit weight must not be negative (it would turn self weight into uplift)."},
     {18121, "The table of restraint patterns is full"},
     {18122, "No load case is defined"},
     {18123, "Choose a load case first"},
@@ -1663,10 +1662,6 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18316, "%s, support %s: depth of the deepest beam %s and axis %s taken from the model (were %s and %s)."},
     {18317, "%s: segment %s: the concrete setting's main-bar diameters are not bar sizes."},
     {18318, "%s: segment %s has no design stations along its height."},
-    {18460, "%s: span %s lists member %s, which the model no longer has; the member was not arranged. Assign the detailing member again."},
-    {18461, "%s: span %s: its members no longer run end to end from support to support (at member %s, divided, joined or moved since the assignment); the member was not arranged. Assign the detailing member again."},
-    {18462, "%s: segment %s lists member %s, which the model no longer has; the column was not arranged. Assign the detailing member again."},
-    {18463, "%s: segment %s: its members no longer run end to end from joint to joint (at member %s, divided, joined or moved since the assignment); the column was not arranged. Assign the detailing member again."},
     {18319, "Enlarge the section, or widen the main-bar diameters of its design setting, run the analysis and arrange again."},
     {18320, "%s: turned %s degrees to the plane of its drawing; it is drawn square to that plane, %s in the plane and %s across it; its sections say the angle."},
     {18321, "%s is not a regular file (it is a folder, a pipe or a device)"},
@@ -1752,6 +1747,11 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18401, "%s %s inside blocks"},
     {18402, "The text at line %s is in UTF-8, not in TCVN3 as model files are: its Vietnamese letters are read as TCVN3 and show wrong (and are exported so). Save the file in TCVN3."},
     {18403, "The self weight at line %s (GT=%s) acts upward in load case %s, on members %s: a factor along Z above 0 lifts the member."},
+    {18404, "%s: span %s lists member %s, which the model no longer has; the member was not arranged. Assign the detailing member again."},
+    {18405, "%s: span %s: its members no longer run end to end from support to support (at member %s, divided, joined or moved since the assignment); the member was not arranged. Assign the detailing member again."},
+    {18406, "%s: segment %s lists member %s, which the model no longer has; the column was not arranged. Assign the detailing member again."},
+    {18407, "%s: segment %s: its members no longer run end to end from joint to joint (at member %s, divided, joined or moved since the assignment); the column was not arranged. Assign the detailing member again."},
+    {18408, "The unit weight must not be negative (it would turn self weight into uplift)."},
 };
 // clang-format on
 

@@ -1455,7 +1455,6 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18118, "Chỉ định nghĩa được tối đa %s loại vật liệu."},
     {18119, "Mô đun đàn hồi E phải lớn hơn 0."},
     {18120, "Hệ số Poisson phải từ 0 đến nhỏ hơn 0.5."},
-    {18464, "Trọng lượng riêng không được âm (trọng lượng bản thân sẽ thành lực hướng lên)."},
     {18121, "Bảng các kiểu liên kết cứng đã đầy"},
     {18122, "Chưa có trường hợp tải trọng nào"},
     {18123, "Hãy chọn trường hợp tải trọng trước"},
@@ -1668,10 +1667,6 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18316, "%s, gối %s: chiều cao dầm lớn nhất %s và trục %s lấy theo mô hình (trước là %s và %s)."},
     {18317, "%s: đoạn cột %s: đường kính thép chủ của thông số bê tông không có trong bảng đường kính thép."},
     {18318, "%s: đoạn cột %s không có mặt cắt thiết kế dọc theo chiều cao."},
-    {18460, "%s: nhịp %s gồm phần tử %s mà mô hình không còn; cấu kiện không được bố trí thép. Hãy gán lại cấu kiện."},
-    {18461, "%s: nhịp %s: các phần tử không còn nối liền từ gối đến gối (tại phần tử %s, đã bị chia, nối hoặc dời sau khi gán); cấu kiện không được bố trí thép. Hãy gán lại cấu kiện."},
-    {18462, "%s: đoạn cột %s gồm phần tử %s mà mô hình không còn; cột không được bố trí thép. Hãy gán lại cấu kiện."},
-    {18463, "%s: đoạn cột %s: các phần tử không còn nối liền từ nút đến nút (tại phần tử %s, đã bị chia, nối hoặc dời sau khi gán); cột không được bố trí thép. Hãy gán lại cấu kiện."},
     {18319, "Hãy tăng tiết diện, hoặc mở rộng khoảng đường kính thép chủ trong thông số thiết kế, chạy lại phân tích rồi bố trí thép lại."},
     {18320, "%s: xoay %s độ so với mặt phẳng bản vẽ; cột được vẽ vuông góc với mặt phẳng đó, cạnh %s nằm trong mặt phẳng và cạnh %s vuông góc với nó; góc xoay được ghi dưới các mặt cắt."},
     {18321, "%s không phải là một tệp tin thường (đó là một thư mục, một đường ống hoặc một thiết bị)"},
@@ -1757,6 +1752,11 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18401, "%s %s trong các khối (block)"},
     {18402, "Văn bản ở dòng %s ở dạng UTF-8, không phải TCVN3 như tệp tin mô hình: chữ tiếng Việt được đọc như TCVN3 nên hiển thị sai (và được xuất ra như vậy). Hãy ghi tệp tin ở dạng TCVN3."},
     {18403, "Trọng lượng bản thân ở dòng %s (GT=%s) hướng lên trên trong trường hợp tải %s, trên các thanh %s: hệ số theo Z lớn hơn 0 nâng thanh lên."},
+    {18404, "%s: nhịp %s gồm phần tử %s mà mô hình không còn; cấu kiện không được bố trí thép. Hãy gán lại cấu kiện."},
+    {18405, "%s: nhịp %s: các phần tử không còn nối liền từ gối đến gối (tại phần tử %s, đã bị chia, nối hoặc dời sau khi gán); cấu kiện không được bố trí thép. Hãy gán lại cấu kiện."},
+    {18406, "%s: đoạn cột %s gồm phần tử %s mà mô hình không còn; cột không được bố trí thép. Hãy gán lại cấu kiện."},
+    {18407, "%s: đoạn cột %s: các phần tử không còn nối liền từ nút đến nút (tại phần tử %s, đã bị chia, nối hoặc dời sau khi gán); cột không được bố trí thép. Hãy gán lại cấu kiện."},
+    {18408, "Trọng lượng riêng không được âm (trọng lượng bản thân sẽ thành lực hướng lên)."},
 };
 // clang-format on
 
