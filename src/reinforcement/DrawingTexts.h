@@ -27,13 +27,13 @@ inline constexpr int LeftOutChangedSince = 18336;    // the member's name, what 
 // Export to DXF's summary ahead of the members left out: members drawn, all members, members left
 // out and their counts by reason (each count text with its count), and after a member's first
 // places how many more it has.
-inline constexpr int DrawnAndLeftOut = 18397;
-inline constexpr int CountSteelShort = 18398;
-inline constexpr int CountNotArranged = 18399;
-inline constexpr int CountArrangedBefore = 18400;
-inline constexpr int CountChangedSince = 18401;
-inline constexpr int CountOverCapacity = 18402;
-inline constexpr int MorePlaces = 18403;
+inline constexpr int DrawnAndLeftOut = 18412;
+inline constexpr int CountSteelShort = 18413;
+inline constexpr int CountNotArranged = 18414;
+inline constexpr int CountArrangedBefore = 18415;
+inline constexpr int CountChangedSince = 18416;
+inline constexpr int CountOverCapacity = 18417;
+inline constexpr int MorePlaces = 18418;
 // What changed since Arrange, for LeftOutChangedSince.
 inline constexpr int ChangedSection = 18350;       // span, b, h now, b, h then
 inline constexpr int ChangedLength = 18351;        // span, length now, then

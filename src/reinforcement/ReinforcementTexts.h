@@ -42,10 +42,10 @@ inline constexpr int ColumnSupportTakenFromModel = 18316;  // member, support, d
 inline constexpr int ColumnDiameterNotBarSize = 18317;     // member, segment
 inline constexpr int ColumnNoStations = 18318;             // member, segment
 // A span or segment whose members no longer make it whole: member, span or segment, model member.
-inline constexpr int SpanMemberMissing = 18460;
-inline constexpr int SpanNotWhole = 18461;
-inline constexpr int SegmentMemberMissing = 18462;
-inline constexpr int SegmentNotWhole = 18463;
+inline constexpr int SpanMemberMissing = 18404;
+inline constexpr int SpanNotWhole = 18405;
+inline constexpr int SegmentMemberMissing = 18406;
+inline constexpr int SegmentNotWhole = 18407;
 // What to change where a member's steel falls short of its design.
 inline constexpr int ShortSteelRemedy = 18319;
 // A column turned to its drawing's plane: member, degrees, size in the plane, size across.
@@ -66,9 +66,9 @@ inline constexpr int RemedyMarksColumn = 18347;      // storeys
 // The real limit of a place short: the most tension steel its section carries without
 // compression steel (cm2), the most the bars of the setting's range hold there (smallest and
 // largest bar, mm, and the area, cm2), and that most where it is more than asked.
-inline constexpr int RemedySectionLimit = 18394;
-inline constexpr int RemedyMostOfRange = 18395;
-inline constexpr int RemedyWithinRange = 18396;
+inline constexpr int RemedySectionLimit = 18409;
+inline constexpr int RemedyMostOfRange = 18410;
+inline constexpr int RemedyWithinRange = 18411;
 // Where a design setting's cover was raised to lay the bars with the code's least concrete.
 inline constexpr int CoversRaisedHeading = 18369;
 inline constexpr int CoverRaised = 18370;  // member, face, setting's cover (mm), laid (mm)
