@@ -1721,6 +1721,23 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18375, "Member %s (record %s) needs %s %s lines; the file gives %s."},
     {18376, "Mark %s of member %s (record %s) has no %s line: its bars would not be drawn."},
     {18377, "The line gives %s places in the row for %s bars: each bar one place, none given twice."},
+    {18378, "The drawing job %s is replaced with them."},
+    {18379, "No drawing job was written, and the earlier job %s beside the model was kept: no detailing member can be drawn, each for the reason given:"},
+    {18380, "%s is not drawn: its line %s of how it is drawn does not fit it: %s Arrange the steel again (Steel > Arrange)."},
+    {18381, "Segment %s of member %s (record %s) has no %s line of its corner bars: they would not be drawn."},
+    {18382, "Segment %s of member %s (record %s) is given as %s x %s, but its section is %s x %s."},
+    {18383, "the bars of design setting %s (%s to %s mm; was %s to %s mm)"},
+    {18384, "the stirrups of design setting %s (%s mm; was %s mm)"},
+    {18385, "the beams meeting it at joint %s (%s; was %s)"},
+    {18386, "%s is left out: its design results were computed with other values of its design settings than the model and the material library hold now: %s. Unlock the model (its arrangement is deleted with the results), run the analysis again (Analyze > Run) and arrange the steel again."},
+    {18387, "design setting %s, which they were not computed with"},
+    {18388, "%s of design setting %s (%s now, %s in the design results)"},
+    {18389, "%s is not drawn: span %s is drawn at %s x %s, but the frame's section there is %s x %s, for which its design was made. Set the span's section back in the detailing editor, or change the frame's section, run the analysis and arrange the steel again."},
+    {18390, "%s is not drawn: segment %s is drawn at %s x %s, but the frame's section there is %s x %s, for which its design was made. Set the segment's section back in the detailing editor, or change the frame's section, run the analysis and arrange the steel again."},
+    {18391, "%s is left out: the model holds it at joint %s inside span %s, where its spans have no support. Assign the detailing member again (its spans come from the assignment) and arrange the steel again."},
+    {18392, "the section of segment %s (%s x %s, was %s x %s)"},
+    {18393, "the length of segment %s (%s, was %s)"},
+    {18394, "%s, mark %s: bars of %s mm, outside the bars its design setting allows (%s to %s mm)."},
 };
 // clang-format on
 

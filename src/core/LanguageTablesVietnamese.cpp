@@ -1726,6 +1726,23 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18375, "Cấu kiện %s (bản ghi %s) cần %s dòng %s; tệp tin có %s."},
     {18376, "Số hiệu thép %s của cấu kiện %s (bản ghi %s) không có dòng %s: thép đó sẽ không được vẽ."},
     {18377, "Dòng có %s vị trí trong hàng cho %s thanh: mỗi thanh một vị trí, không vị trí nào ghi hai lần."},
+    {18378, "Tệp số liệu vẽ %s cũng được ghi đè cùng với chúng."},
+    {18379, "Không ghi tệp số liệu vẽ, tệp %s trước đó bên cạnh mô hình được giữ nguyên: không có cấu kiện chi tiết nào vẽ được, mỗi cấu kiện vì lý do nêu dưới đây:"},
+    {18380, "Không vẽ %s: dòng %s về cách vẽ cấu kiện không khớp với nó: %s Hãy bố trí thép lại (Thép > Bố trí)."},
+    {18381, "Đoạn %s của cấu kiện %s (bản ghi %s) không có dòng %s của các thanh thép góc: chúng sẽ không được vẽ."},
+    {18382, "Đoạn %s của cấu kiện %s (bản ghi %s) được cho là %s x %s, nhưng tiết diện của nó là %s x %s."},
+    {18383, "đường kính thép của thiết kế %s (%s đến %s mm; trước là %s đến %s mm)"},
+    {18384, "cốt đai của thiết kế %s (%s mm; trước là %s mm)"},
+    {18385, "các dầm liên kết tại nút %s (%s; trước là %s)"},
+    {18386, "Bỏ qua %s: kết quả thiết kế của nó được tính với các giá trị của thiết kế khác với mô hình và thư viện vật liệu hiện nay: %s. Hãy mở khóa mô hình (bố trí thép bị xoá cùng kết quả), chạy lại phân tích (Phân tích > Chạy) rồi bố trí thép lại."},
+    {18387, "thiết kế %s, không được dùng khi tính kết quả"},
+    {18388, "%s của thiết kế %s (hiện nay %s, trong kết quả thiết kế %s)"},
+    {18389, "Không vẽ %s: nhịp %s được vẽ với tiết diện %s x %s, nhưng tiết diện của khung tại đó là %s x %s, tiết diện đã dùng để thiết kế. Hãy đặt lại tiết diện nhịp trong hộp sửa chi tiết, hoặc đổi tiết diện của khung, chạy lại phân tích rồi bố trí thép lại."},
+    {18390, "Không vẽ %s: đoạn cột %s được vẽ với tiết diện %s x %s, nhưng tiết diện của khung tại đó là %s x %s, tiết diện đã dùng để thiết kế. Hãy đặt lại tiết diện đoạn cột trong hộp sửa chi tiết, hoặc đổi tiết diện của khung, chạy lại phân tích rồi bố trí thép lại."},
+    {18391, "Bỏ qua %s: mô hình có gối đỡ nó tại nút %s bên trong nhịp %s, nơi các nhịp của nó không có gối. Hãy gán lại cấu kiện chi tiết (các nhịp lấy từ việc gán) rồi bố trí thép lại."},
+    {18392, "tiết diện đoạn cột %s (%s x %s, trước là %s x %s)"},
+    {18393, "chiều dài đoạn cột %s (%s, trước là %s)"},
+    {18394, "%s, số hiệu %s: thép %s mm, nằm ngoài đường kính thiết kế cho phép (%s đến %s mm)."},
 };
 // clang-format on
 
