@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Language.h"
+#include "core/MemberLoadDecoding.h"
 #include "core/Numbers.h"
 #include "core/Reporter.h"
 #include "core/Tcvn3.h"
@@ -92,6 +93,48 @@ bool RefuseEmptyValue(SectionReadContext& ctx, std::string_view line) {
   return false;
 }
 
+// What the reader passed over or filled in on load lines that it still read: each item once, with
+// its line and case, shown together after the section (a generated file may have many).
+class LoadLineNotes {
+ public:
+  // The elements a line names that the model does not have (`kindText`: the note of the kind).
+  void MissingElements(const SectionReadContext& ctx, int loadCase, const std::vector<int>& missing, int kindText) {
+    if (missing.empty()) return;
+    std::string numbers;
+    for (const int number : missing) numbers += (numbers.empty() ? "" : ", ") + std::to_string(number);
+    notes_.push_back(FormatText(kindText, {std::to_string(ctx.text.LineNo()), CaseText(loadCase), numbers}));
+  }
+  // A line whose values fall short of what its key takes, or run beyond it. A line ended at its key
+  // is whole: a save writes a load whose values are all 0 so.
+  void ValueCount(const SectionReadContext& ctx, int loadCase, std::string_view line, const LoadValueShape& shape) {
+    const std::size_t given = LoadValueCount(line);
+    if (given == 0) return;
+    const std::string lineNo = std::to_string(ctx.text.LineNo());
+    const std::string text = Tcvn3ToUtf8(TrimBlanksView(line));
+    const std::string count = std::to_string(given);
+    if (given > shape.count)
+      notes_.push_back(FormatText(TextId::LoadLineValuesBeyond,
+                                  {lineNo, CaseText(loadCase), text, count, std::to_string(shape.count)}));
+    else if (shape.pairs && given % 2 != 0)
+      notes_.push_back(FormatText(TextId::LoadLineValueWithoutPair, {lineNo, CaseText(loadCase), text, count}));
+    else if (!shape.pairs && given < shape.count)
+      notes_.push_back(FormatText(TextId::LoadLineValuesMissing,
+                                  {lineNo, CaseText(loadCase), text, count, std::to_string(shape.count)}));
+  }
+  // Shows the notes as one message, naming the file (no line: each note names its own).
+  void Show(SectionReadContext& ctx) const {
+    if (notes_.empty()) return;
+    std::string message =
+        GetText(ctx.forAnalysis ? TextId::LoadLinesNotWholeForAnalysis : TextId::LoadLinesNotWholeAtOpen);
+    for (const std::string& note : notes_) message += "\n" + note;
+    ctx.model.LineNo = 0;
+    ctx.reporter.ShowMessageBox(message);
+  }
+
+ private:
+  std::vector<std::string> notes_;
+};
+
 bool IsJointKey(std::string_view key, int type) {
   return (type == MemberLoadType::JointForces && key == "F") ||
          (type == MemberLoadType::ImposedDisplacements && key == "CV");
@@ -144,7 +187,8 @@ bool AppendLoads(SectionReadContext& ctx, std::vector<Element>& elements, PerLoa
   return true;
 }
 
-bool ReadJointLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices) {
+bool ReadJointLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices,
+                   LoadLineNotes& notes) {
   if (LoadValueLeftEmpty(line)) return RefuseEmptyValue(ctx, line);
   MemberLoadLine parsed;
   if (!ParseMemberLoad(line, parsed)) {
@@ -152,7 +196,10 @@ bool ReadJointLine(SectionReadContext& ctx, int loadCase, const std::string& lin
     return false;
   }
   if (!IsJointKey(KeyOfLoadLine(line), parsed.type)) return RefuseUnknownKey(ctx, line);
-  if (!ElementsOfLine(ctx, line, ElementKind::Joint, TextId::BadLoadLine, indices)) return false;
+  std::vector<int> missing;
+  if (!ElementsOfLine(ctx, line, ElementKind::Joint, TextId::BadLoadLine, indices, &missing)) return false;
+  notes.ValueCount(ctx, loadCase, line, {false, std::tuple_size_v<SixValues>});
+  notes.MissingElements(ctx, loadCase, missing, TextId::LoadLineMissingJoints);
   for (int index : indices) {
     TGraphNode& node = ctx.model.Nodes[static_cast<std::size_t>(index)];
     SixValues& target = parsed.type == MemberLoadType::JointForces ? node.JointLoads.Edit(loadCase)
@@ -213,7 +260,7 @@ class CaseMemberLoads {
 };
 
 bool ReadMemberLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices,
-                    CaseMemberLoads& loads) {
+                    CaseMemberLoads& loads, LoadLineNotes& notes) {
   if (LoadValueLeftEmpty(line)) return RefuseEmptyValue(ctx, line);
   MemberLoadLine parsed;
   if (!ParseMemberLoad(line, parsed)) {
@@ -222,8 +269,19 @@ bool ReadMemberLine(SectionReadContext& ctx, int loadCase, const std::string& li
   }
   if (!IsMemberLoadType(parsed.type) || KeyOfLoadLine(line) != MemberLoadKey(parsed.type))
     return RefuseUnknownKey(ctx, line);
-  if (!ElementsOfLine(ctx, line, ElementKind::Member, TextId::BadLoadLine, indices)) return false;
-  loads.Line(StoredMemberLoad(parsed));
+  std::vector<int> missing;
+  if (!ElementsOfLine(ctx, line, ElementKind::Member, TextId::BadLoadLine, indices, &missing)) return false;
+  const TMemberLoad load = StoredMemberLoad(parsed);
+  // Load placed off the member would be cut at its end: the case would run with less than written.
+  if (const MemberLoadPositionFault fault = MemberLoadPositionOutside(load); fault.Any()) {
+    ctx.Fail(FormatText(TextId::LoadPositionOffMember,
+                        {Tcvn3ToUtf8(TrimBlanksView(line)), CaseText(loadCase), MemberLoadPositionFaultText(fault)}) +
+             std::to_string(ctx.text.LineNo()));
+    return false;
+  }
+  notes.ValueCount(ctx, loadCase, line, MemberLoadValueShape(parsed.type));
+  notes.MissingElements(ctx, loadCase, missing, TextId::LoadLineMissingMembers);
+  loads.Line(load);
   for (const int index : indices) {
     if (loads.Add(ctx.model, loadCase, index)) continue;
     const TGraphLine& member = ctx.model.Members[static_cast<std::size_t>(index)];
@@ -245,7 +303,8 @@ bool ReadRegionLine(SectionReadContext& ctx, int loadCase, const std::string& li
   return false;
 }
 
-bool ReadPlateLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices) {
+bool ReadPlateLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices,
+                   LoadLineNotes& notes) {
   if (LoadValueLeftEmpty(line)) return RefuseEmptyValue(ctx, line);
   TShellLoad load;
   if (!ParsePlateLoad(line, load)) {
@@ -254,12 +313,15 @@ bool ReadPlateLine(SectionReadContext& ctx, int loadCase, const std::string& lin
   }
   if (!IsPlateLoadType(load.Type) || KeyOfLoadLine(line) != kPlateKeys[load.Type - 1u].key)
     return RefuseUnknownKey(ctx, line);
-  if (!ElementsOfLine(ctx, line, ElementKind::Plate, TextId::BadLoadLine, indices)) return false;
+  std::vector<int> missing;
+  if (!ElementsOfLine(ctx, line, ElementKind::Plate, TextId::BadLoadLine, indices, &missing)) return false;
+  notes.ValueCount(ctx, loadCase, line, {false, static_cast<std::size_t>(kPlateKeys[load.Type - 1u].values)});
+  notes.MissingElements(ctx, loadCase, missing, TextId::LoadLineMissingPlates);
   return AppendLoads(ctx, ctx.model.Shells, &TGraphShell::Loads, indices, loadCase, load, TextId::LoadsOfPlateInCase);
 }
 
 // The lines of one load case, from its load-case line up to the next section keyword.
-void ReadLoadCase(SectionReadContext& ctx, int loadCase, CaseMemberLoads& memberLoads) {
+void ReadLoadCase(SectionReadContext& ctx, int loadCase, CaseMemberLoads& memberLoads, LoadLineNotes& notes) {
   const int index = FindLoadCaseLine(ctx.text, loadCase);
   if (index < 0) return;  // the case keeps its title and gets no loads
   MoveAfterLine(ctx.text, index);
@@ -283,10 +345,10 @@ void ReadLoadCase(SectionReadContext& ctx, int loadCase, CaseMemberLoads& member
     }
     bool read = true;
     switch (block) {
-      case 1: read = ReadJointLine(ctx, loadCase, line, indices); break;
-      case 2: read = ReadMemberLine(ctx, loadCase, line, indices, memberLoads); break;
+      case 1: read = ReadJointLine(ctx, loadCase, line, indices, notes); break;
+      case 2: read = ReadMemberLine(ctx, loadCase, line, indices, memberLoads, notes); break;
       case 3: read = ReadRegionLine(ctx, loadCase, line); break;
-      case 4: read = ReadPlateLine(ctx, loadCase, line, indices); break;
+      case 4: read = ReadPlateLine(ctx, loadCase, line, indices, notes); break;
       default: break;  // before any block keyword: not a load of this case
     }
     if (!read) break;
@@ -457,8 +519,11 @@ void ReadLoadSection(SectionReadContext& ctx) {
   model.LoadCaseCount = count;
   ReadWindData(ctx);
   CaseMemberLoads memberLoads(model.Members.size());
-  for (int k = 1; k <= count && ctx.ok; ++k) ReadLoadCase(ctx, k, memberLoads);
-  if (ctx.ok) model.CurrentLoadCase = 1;
+  LoadLineNotes notes;
+  for (int k = 1; k <= count && ctx.ok; ++k) ReadLoadCase(ctx, k, memberLoads, notes);
+  if (!ctx.ok) return;
+  notes.Show(ctx);
+  model.CurrentLoadCase = 1;
 }
 
 void WriteLoadSection(SectionWriteContext& out) {

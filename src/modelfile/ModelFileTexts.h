@@ -136,6 +136,17 @@ inline constexpr int CombinationGroupTwice = 18305;  // group key
 inline constexpr int CombinationSectionTwice = 18331;  // the line number follows
 inline constexpr int LoadValueLeftEmpty = 18306;  // line
 inline constexpr int KeyWithoutValue = 18307;  // line, key
+inline constexpr int LoadPositionOffMember = 18380;  // line, case, what is wrong
+// Load lines read with part of them passed over or filled in: the head at Open and in the analysis,
+// then one line each (line number, case, and the elements or the line and its counts).
+inline constexpr int LoadLinesNotWholeAtOpen = 18381;
+inline constexpr int LoadLinesNotWholeForAnalysis = 18382;
+inline constexpr int LoadLineMissingMembers = 18383;  // line, case, numbers
+inline constexpr int LoadLineMissingJoints = 18384;   // line, case, numbers
+inline constexpr int LoadLineMissingPlates = 18385;   // line, case, numbers
+inline constexpr int LoadLineValuesMissing = 18386;   // line, case, line text, given, taken
+inline constexpr int LoadLineValueWithoutPair = 18387;  // line, case, line text, given
+inline constexpr int LoadLineValuesBeyond = 18388;    // line, case, line text, given, most
 
 // Detailing side files that are cut or damaged.
 inline constexpr int SideFileWithoutEndLine = 18268;  // path

@@ -156,7 +156,7 @@ TEST(DamagedModelFile, DifferingEmbedmentDepthsAreNamedAndNgamHolds) {
 // pass for the model (here without its loads) and a save would make the loss permanent. A save
 // always ends the file with KETTHUC.
 TEST(DamagedModelFile, ACutFileIsRefusedNamingItsLastLine) {
-  const std::string whole = kHead + "TAITRONG 1\nTHTAI 1 TINH TAI\nTAINUT\n  3 F=0,0,-1\nKETTHUC\n";
+  const std::string whole = kHead + "TAITRONG 1\nTHTAI 1 TINH TAI\nTAINUT\n  3 F=0,0,-1,0,0,0\nKETTHUC\n";
   const std::string path = (qvtest::TestHome() / "cut.QVM").string();
   struct Case {
     const char* what;
@@ -165,7 +165,7 @@ TEST(DamagedModelFile, ACutFileIsRefusedNamingItsLastLine) {
   };
   const Case cases[] = {
       {"before the loads", whole.substr(0, whole.find("TAITRONG")), "11 \"2 2 3\""},
-      {"inside the load section", whole.substr(0, whole.find("KETTHUC")), "15 \"3 F=0,0,-1\""},
+      {"inside the load section", whole.substr(0, whole.find("KETTHUC")), "15 \"3 F=0,0,-1,0,0,0\""},
       {"inside the end line", whole.substr(0, whole.size() - 4), "16 \"KETT\""},
       {"empty", std::string(), "0"},
   };
@@ -367,7 +367,7 @@ TEST(DamagedModelFile, TheAnalysisRefusesOverflowingNumbersAndABadPoissonRatioBy
   const Case cases[] = {
       {"coordinate", "HETHONG\nDONVI=T,M\nNUT\n  1 0 0 0\n  2 1E308 0 0\nPTTHANH\n  1 1 2\nKETTHUC\n", "5"},
       {"modulus", kHead + "DNVATLIEU\n  BT E=1E308 P=0.2\nKETTHUC\n", "13"},
-      {"load", kHead + "TAITRONG 1\nTHTAI 1 A\nTAINUT\n  3 F=0,0,-1E200\nKETTHUC\n", "15"},
+      {"load", kHead + "TAITRONG 1\nTHTAI 1 A\nTAINUT\n  3 F=0,0,-1E200,0,0,0\nKETTHUC\n", "15"},
       {"Poisson", kHead + "DNVATLIEU\n  BT E=265 P=-1\nKETTHUC\n", "13"},
   };
   const std::string path = (qvtest::TestHome() / "big.QVM").string();
