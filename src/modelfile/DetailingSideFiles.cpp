@@ -460,6 +460,7 @@ int ReadDecisionLines(const std::vector<std::string>& lines, int count,
       m.Stirrup = static_cast<int>(v[0]);
       m.SmallestBar = static_cast<int>(v[1]);
       m.LargestBar = static_cast<int>(v[2]);
+    } else if (key == InputDemandKey) {
       if (!d->Inputs || !numbers(12) || v.size() != 12) return lineNo;
       TDecidedDemand a;
       for (std::size_t f = 0; f < 2; ++f) {

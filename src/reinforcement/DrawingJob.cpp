@@ -434,7 +434,6 @@ int WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, s
   }
   std::vector<bool> shown(static_cast<std::size_t>(members.Count()) + 1, false);
   for (int n = 1; n <= members.Count(); ++n) {
-    const TDetailingMember& member = members[n];
     if (!DrawnNow(model, n, *compared)) continue;
     const std::string misfit = DecisionsMisfitLine(model, n);
     if (misfit.empty()) {

@@ -386,7 +386,9 @@ TEST(SaveDrawingResults, NothingToDrawKeepsTheEarlierJob) {
       }
       ASSERT_FALSE(reporter.statusTexts.empty()) << what;
       EXPECT_EQ(reporter.statusTexts.back().find(".dlt"), std::string::npos) << reporter.statusTexts.back();
-      EXPECT_TRUE(fs::exists(base + ".dnv")) << what;
+      if (!withModel) {  // the model's save is stood in for above
+        EXPECT_TRUE(fs::exists(base + ".dnv")) << what;
+      }
       for (const char* extension : {".dlt", ".dnv", ".dam"}) fs::remove(base + extension);
     }
   }

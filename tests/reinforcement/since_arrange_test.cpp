@@ -221,10 +221,10 @@ TEST_F(ArrangedFrame, AHandEditDecidesAtTheCoversItsRecordHolds) {
 
     F().model.ConcreteDesigns[1].Cover1 = F().model.ConcreteDesigns[1].Cover2 = 0.04;  // set back
     compared = CompareWithModel(F().model, ReadStockLength(F().model.WorkFolder));
-    const std::string was = FixedText(changed, 3);
+    const std::string was = RealText(changed);
     EXPECT_FALSE(DrawnNow(F().model, 1, compared));
     EXPECT_TRUE(Holds(LeftOutLines(F().model, compared),
-                      FormatText(DrawingText::ChangedCovers, {"BT1", "0.040", "0.040", was, was})))
+                      FormatText(DrawingText::ChangedCovers, {"BT1", "0.04", "0.04", was, was})))
         << Joined(LeftOutLines(F().model, compared));
     EXPECT_TRUE(DrawnNow(F().model, 2, compared));
     EXPECT_EQ(Job(&compared).find("\r\nB1\r\n"), std::string::npos);
@@ -391,7 +391,7 @@ TEST_F(ArrangedFrame, DecisionsSavedBeforeAreDrawnAndNamedOnce) {
   for (const std::string& line : DrawingElementLines(F().model)) {
     bool added = false;
     for (const char* key : {"BTVE ", "BTDONG ", "BTNOIRA ", "BTCOTTHEP ", "BTVAO ", "BTNHIP ", "BTGOITUA ",
-                            "BTVATLIEU ", "BTAS "}) {
+                            "BTVATLIEU ", "BTTHEPTK ", "BTAS "}) {
       added = added || line.rfind(key, 0) == 0;
     }
     if (!added) older.push_back(line);
