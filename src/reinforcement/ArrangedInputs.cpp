@@ -314,6 +314,8 @@ std::string ResultsOfOtherSettingsLine(const Model& model, const TDetailingMembe
         {"CD (mm)", static_cast<double>(now.Stirrup), static_cast<double>(then->Stirrup), false}};
     for (const auto& v : values) {
       if (v.length ? SameLength(v.now, v.then, tolerance) : SameStrengthValue(v.now, v.then)) continue;
+      // A strength the libraries as loaded lack (0) cannot be told: the analysis read its own.
+      if (!v.length && (v.now == 0.0 || v.then == 0.0)) continue;
       add(FormatText(DrawingText::SettingValueInResults, {v.value, name, RealText(v.now), RealText(v.then)}));
     }
   }
