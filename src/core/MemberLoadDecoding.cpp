@@ -75,10 +75,12 @@ MemberWindData MemberWindDataOf(const Model& model) {
 bool WindShapeOf(const Model& model, const MemberWindData& wind, double zI, double zJ, const TMemberLoad& load,
                  MemberWindShape& shape) {
   if (!wind.defined) return false;
-  // Heights in metres above the embedment level.
+  // Heights in metres above the embedment level. A negative depth counts as 0, as a save writes it,
+  // so that a save never changes the wind.
   const double metre = model.LengthFactor;
-  const double heightI = (zI - model.EmbedDepth) / metre;
-  const double heightJ = (zJ - model.EmbedDepth) / metre;
+  const double depth = std::max(0.0, model.EmbedDepth);
+  const double heightI = (zI - depth) / metre;
+  const double heightJ = (zJ - depth) / metre;
   const WindTrapezoid w = MemberWindLoad(wind.zone, wind.subZone, wind.terrain, load.Values[1],
                                          load.Values[3] / metre, heightI, heightJ, model.WindFactor);
   // Tonne-force per metre into the model's force per its length, as every distributed load.

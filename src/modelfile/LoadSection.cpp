@@ -12,6 +12,7 @@
 #include "core/Numbers.h"
 #include "core/Reporter.h"
 #include "core/Tcvn3.h"
+#include "core/WindLoad.h"
 #include "core/Text.h"
 #include "modelfile/AssignmentLines.h"
 #include "modelfile/MemberLoadLines.h"
@@ -143,12 +144,14 @@ bool IsJointKey(std::string_view key, int type) {
 // --- reading ------------------------------------------------------------------------------------
 
 // The wind data line after "DNTAIGIO": VAL=, DDH=, CSN= and N=, each in its own field and order.
-void ReadWindData(SectionReadContext& ctx) {
+// Gives the number of that line, 0 when there is none.
+int ReadWindData(SectionReadContext& ctx) {
   Model& model = ctx.model;
   std::string line;
-  if (!ctx.text.FindSection("DNTAIGIO") || !ctx.text.ReadLine(line)) return;
+  if (!ctx.text.FindSection("DNTAIGIO") || !ctx.text.ReadLine(line)) return 0;
   line = TrimBlanks(line);
-  if (line.empty() || line.starts_with("//") || IsSectionKeyword(line)) return;
+  if (line.empty() || line.starts_with("//") || IsSectionKeyword(line)) return 0;
+  const int lineNo = ctx.text.LineNo();
   Tokens fields = SplitFields(line, ' ');
   fields.resize(std::max<std::size_t>(fields.size(), 4));
   if (std::string zone = GetKeyValue("VAL=", fields[0]); !zone.empty()) model.WindZone = zone;
@@ -161,7 +164,7 @@ void ReadWindData(SectionReadContext& ctx) {
   if ((!depthText.empty() && !ParseReal(depthText, depth)) ||
       (!factor.empty() && !ParseReal(factor, model.WindFactor))) {
     ctx.FailAtLine(TextId::BadLoadLine);
-    return;
+    return lineNo;
   }
   // The embedment depth is written in two places with one value. A hand edit that made them differ
   // is named with both lines, and NGAM= of HETHONG holds (the depth the wind heights start from).
@@ -170,6 +173,55 @@ void ReadWindData(SectionReadContext& ctx) {
         EmbedDepthMismatchMessage(ctx.embedDepthLine, model.EmbedDepth, ctx.text.LineNo(), depth));
   else if (!depthText.empty() && ctx.embedDepthLine == 0)
     model.EmbedDepth = depth;
+  return lineNo;
+}
+
+bool IsWindLoad(int type) { return type >= MemberLoadType::WindLocal1 && type <= MemberLoadType::WindX + 2; }
+
+// What the analysis refuses of a wind load line, which the wind dialog never gives: an exposure
+// width of 0 or less (a negative one would turn the wind around), a factor of 0 (no wind at all).
+bool CheckWindLineForAnalysis(SectionReadContext& ctx, int loadCase, std::string_view line,
+                              const MemberLoadLine& parsed) {
+  if (!ctx.forAnalysis || !IsWindLoad(parsed.type)) return true;
+  const double width = parsed.values[0];
+  const double factor = parsed.values[1];
+  const std::string text = Tcvn3ToUtf8(TrimBlanksView(line));
+  if (!(width > 0.0))
+    ctx.Fail(FormatText(TextId::WindWidthNotPositive, {text, CaseText(loadCase), RealText(width)}) +
+             std::to_string(ctx.text.LineNo()));
+  else if (factor == 0.0)
+    ctx.Fail(FormatText(TextId::WindFactorZero, {text, CaseText(loadCase)}) + std::to_string(ctx.text.LineNo()));
+  return ctx.ok;
+}
+
+bool HasWindLoads(const Model& model) {
+  for (const TGraphLine& member : model.Members)
+    for (int k = 1; k <= model.LoadCaseCount; ++k)
+      for (const TMemberLoad& load : member.UserLoads.Get(k).Loads)
+        if (IsWindLoad(load.Type)) return true;
+  return false;
+}
+
+// The analysis refuses wind data whose zone or sub-zone the wind code does not have (VAL=II,C would
+// be read with B's pressure) when the model has wind loads, naming the wind data line; it takes a
+// negative embedment depth as 0, as a save writes it, and says so once.
+void CheckWindDataForAnalysis(SectionReadContext& ctx, int windLine) {
+  Model& model = ctx.model;
+  if (!ctx.forAnalysis) return;
+  int zone = 0;
+  char subZone = '\0';
+  if (windLine > 0 && !ParseWindZone(model.WindZone, zone, subZone) && HasWindLoads(model)) {
+    model.LineNo = windLine;
+    ctx.reporter.ShowMessageBox(FormatText(TextId::WindZoneUnknown, {Tcvn3ToUtf8(model.WindZone)}) +
+                                std::to_string(windLine));
+    ctx.ok = false;
+    return;
+  }
+  if (model.EmbedDepth < 0.0) {
+    model.LineNo = ctx.embedDepthLine > 0 ? ctx.embedDepthLine : windLine;
+    ctx.reporter.ShowMessageBox(FormatText(TextId::NegativeEmbedDepthTakenAsZero, {RealText(model.EmbedDepth)}));
+    model.LineNo = 0;
+  }
 }
 
 // Appends `load` to the block of `loadCase` of every listed element; a 21st load of one element in
@@ -279,6 +331,7 @@ bool ReadMemberLine(SectionReadContext& ctx, int loadCase, const std::string& li
              std::to_string(ctx.text.LineNo()));
     return false;
   }
+  if (!CheckWindLineForAnalysis(ctx, loadCase, line, parsed)) return false;
   notes.ValueCount(ctx, loadCase, line, MemberLoadValueShape(parsed.type));
   notes.MissingElements(ctx, loadCase, missing, TextId::LoadLineMissingMembers);
   loads.Line(load);
@@ -517,10 +570,13 @@ void ReadLoadSection(SectionReadContext& ctx) {
   }
   if (!CheckLoadCaseLines(ctx, count, ctx.text.LineNo())) return;
   model.LoadCaseCount = count;
-  ReadWindData(ctx);
+  const int windLine = ReadWindData(ctx);
+  if (!ctx.ok) return;
   CaseMemberLoads memberLoads(model.Members.size());
   LoadLineNotes notes;
   for (int k = 1; k <= count && ctx.ok; ++k) ReadLoadCase(ctx, k, memberLoads, notes);
+  if (!ctx.ok) return;
+  CheckWindDataForAnalysis(ctx, windLine);
   if (!ctx.ok) return;
   notes.Show(ctx);
   model.CurrentLoadCase = 1;

@@ -147,6 +147,11 @@ inline constexpr int LoadLineMissingPlates = 18385;   // line, case, numbers
 inline constexpr int LoadLineValuesMissing = 18386;   // line, case, line text, given, taken
 inline constexpr int LoadLineValueWithoutPair = 18387;  // line, case, line text, given
 inline constexpr int LoadLineValuesBeyond = 18388;    // line, case, line text, given, most
+// Wind data the analysis refuses (the line number follows), and a depth it takes as 0.
+inline constexpr int WindWidthNotPositive = 18389;  // line, case, width
+inline constexpr int WindFactorZero = 18390;  // line, case
+inline constexpr int WindZoneUnknown = 18391;  // zone text
+inline constexpr int NegativeEmbedDepthTakenAsZero = 18392;  // depth
 
 // Detailing side files that are cut or damaged.
 inline constexpr int SideFileWithoutEndLine = 18268;  // path

@@ -34,14 +34,7 @@ std::vector<std::string> ReadSaveRead(const std::string& text, Model& reread) {
   return saved;
 }
 
-// Writes `text` into `path` and reads it into a fresh `model` as `reader` does.
-bool ReadAs(ModelReader reader, const std::string& path, const std::string& text, Model& model,
-            qvtest::RecordingReporter& reporter) {
-  qvtest::WriteBytes(path, text);
-  ResetModel(model);
-  model.ModelFileName = path;
-  return ReadModelFile(model, reporter, {}, reader);
-}
+using qvtest::ReadModelFileAs;
 
 bool Holds(const std::vector<std::string>& lines, const std::string& line) {
   for (const std::string& l : lines)
@@ -173,7 +166,7 @@ TEST(DamagedModelFile, ACutFileIsRefusedNamingItsLastLine) {
     for (const ModelReader reader : {ModelReader::Program, ModelReader::Analysis}) {
       Model model;
       qvtest::RecordingReporter reporter;
-      EXPECT_FALSE(ReadAs(reader, path, c.text, model, reporter)) << c.what;
+      EXPECT_FALSE(ReadModelFileAs(reader, path, c.text, model, reporter)) << c.what;
       ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
       EXPECT_NE(reporter.messages[0].find("KETTHUC"), std::string::npos) << reporter.messages[0];
       EXPECT_NE(reporter.messages[0].find(c.lastLine), std::string::npos) << reporter.messages[0];
@@ -239,7 +232,7 @@ TEST(DamagedModelFile, LinesNoSaveWritesAreRefusedWithTheirLine) {
       Model model;
       qvtest::RecordingReporter reporter;
       const bool refused = reader == ModelReader::Analysis || c.byProgram;
-      EXPECT_EQ(ReadAs(reader, path, c.text, model, reporter), !refused) << c.what;
+      EXPECT_EQ(ReadModelFileAs(reader, path, c.text, model, reporter), !refused) << c.what;
       if (!refused) continue;
       ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
       const std::string where = c.line > 0 ? path + ":" + std::to_string(c.line) + ": " : path + ": ";
@@ -318,7 +311,7 @@ TEST(DamagedModelFile, DamagedCombinationsAndEmptyValuesAreRefusedWithTheirMessa
     for (const ModelReader reader : {ModelReader::Program, ModelReader::Analysis}) {
       Model model;
       qvtest::RecordingReporter reporter;
-      EXPECT_FALSE(ReadAs(reader, path, c.text + "KETTHUC\n", model, reporter)) << c.what;
+      EXPECT_FALSE(ReadModelFileAs(reader, path, c.text + "KETTHUC\n", model, reporter)) << c.what;
       ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
       const std::string line = std::to_string(c.line);
       EXPECT_EQ(reporter.messages[0], path + ":" + line + ": " + FormatText(c.textId, {c.first, c.second}) + line) << c.what;
@@ -351,7 +344,7 @@ TEST(DamagedModelFile, AUtf16FileIsNoTextFileOfTheProgram) {
   for (const ModelReader reader : {ModelReader::Program, ModelReader::Analysis}) {
     Model model;
     qvtest::RecordingReporter reporter;
-    EXPECT_FALSE(ReadAs(reader, path, utf16, model, reporter));
+    EXPECT_FALSE(ReadModelFileAs(reader, path, utf16, model, reporter));
     EXPECT_EQ(reporter.messages, std::vector<std::string>{path + ": " + GetText(TextId::NotAModelTextFile)});
   }
 }

@@ -24,10 +24,7 @@ const std::string kLoads =
 
 bool ReadAs(ModelReader reader, const std::string& path, const std::string& text, Model& model,
             qvtest::RecordingReporter& reporter) {
-  qvtest::WriteBytes(path, text + "KETTHUC\n");
-  ResetModel(model);
-  model.ModelFileName = path;
-  return ReadModelFile(model, reporter, {}, reader);
+  return qvtest::ReadModelFileAs(reader, path, text + "KETTHUC\n", model, reporter);
 }
 
 int LoadCount(const Model& model, int member, int loadCase) {
@@ -55,7 +52,8 @@ TEST(LoadLineNotes, PassedOverOrFilledInItemsAreNamedOnceAndTheRestIsRead) {
       {"a uniform load without its Z value", "TAITHANH", "2 QT=0,1,0,0", TextId::LoadLineValuesMissing,
        {"2 QT=0,1,0,0", "4", "5"}},
       {"self weight with one factor", "TAITHANH", "2 TL=0", TextId::LoadLineValuesMissing, {"2 TL=0", "1", "3"}},
-      {"wind without its factor", "TAITHANH", "2 GX=3", TextId::LoadLineValuesMissing, {"2 GX=3", "1", "2"}},
+      {"a local uniform load with its stretch alone", "TAITHANH", "2 QD=0,1", TextId::LoadLineValuesMissing,
+       {"2 QD=0,1", "2", "5"}},
       {"a point without its value", "TAITHANH", "2 F3=0.5,-3,0.8", TextId::LoadLineValueWithoutPair,
        {"2 F3=0.5,-3,0.8", "3"}},
       {"a fifth pair", "TAITHANH", "2 Q2=0,-1,0.25,-1,0.5,-1,0.75,-1,1,-1", TextId::LoadLineValuesBeyond,
