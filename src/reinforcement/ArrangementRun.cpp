@@ -9,6 +9,7 @@
 #include "core/Language.h"
 #include "core/Numbers.h"
 #include "core/ResultFiles.h"
+#include "core/ResultSetMark.h"
 #include "core/Tcvn3.h"
 #include "reinforcement/ArrangementCheck.h"
 #include "reinforcement/ArrangementWork.h"
@@ -77,7 +78,7 @@ std::string Remedy(const ArrangementNote& note, bool beam, const BarRange& range
     }
     case ArrangementProblem::NeedsCompressionSteel:
       return FormatText(ReinforcementText::RemedyCompression,
-                        {Area(note.Required), FixedText(note.Width, 3), FixedText(note.Depth, 3)});
+                        {Area(note.Required), RealText(note.Width), RealText(note.Depth)});
     case ArrangementProblem::TooManyMarks:
       if (note.Value > 0) {
         return FormatText(beam ? ReinforcementText::RemedyMarksBeam : ReinforcementText::RemedyMarksColumn,
@@ -142,7 +143,7 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
       return FormatText(ReinforcementText::ColumnFaceTooSmall,
                         {name, value, note.Face == 3 ? GetText(ReinforcementText::FaceSides3And4) : face,
                          Area(note.Required), std::to_string(note.Smallest), std::to_string(note.Diameter),
-                         FixedText(note.Width, 3), FixedText(note.Depth, 3), Area(note.Provided)});
+                         RealText(note.Width), RealText(note.Depth), Area(note.Provided)});
   }
   return {};
 }
@@ -165,6 +166,9 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
   // The bars longer than the stock are lapped as they are laid: for the stock the work folder
   // sets now.
   const double stockLength = ReadStockLength(model.WorkFolder);
+  // The design settings the design results were computed with: results of other strengths, covers
+  // or stirrups than those that stand now lay no bars.
+  const std::optional<std::vector<TDecidedMaterials>> computed = ResultSetDesigns(model.ModelBaseName);
 
   std::string lines;
   std::string sectionLines;
@@ -184,8 +188,8 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
     for (const SectionChange& change : RefreshSections(model, member, notOne)) {
       sectionLines += "\n" + FormatText(member.Kind == 1 ? ReinforcementText::SectionTakenFromModel
                                                           : ReinforcementText::ColumnSectionTakenFromModel,
-                                         {name, std::to_string(change.span), FixedText(change.b, 3),
-                                          FixedText(change.h, 3), FixedText(change.oldB, 3), FixedText(change.oldH, 3)});
+                                         {name, std::to_string(change.span), RealText(change.b),
+                                          RealText(change.h), RealText(change.oldB), RealText(change.oldH)});
     }
     // The supports as the model stands now: a section changed since the member was made, or a
     // member file of an earlier version, would leave other widths and axes.
@@ -193,12 +197,16 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       supportLines += "\n" + FormatText(member.Kind == 1 ? ReinforcementText::SupportTakenFromModel
                                                           : ReinforcementText::ColumnSupportTakenFromModel,
                                          {name, std::to_string(change.support),
-                                          FixedText(change.width, 3), FixedText(change.axisOffset, 3),
-                                          FixedText(change.oldWidth, 3), FixedText(change.oldAxis, 3)});
+                                          RealText(change.width), RealText(change.axisOffset),
+                                          RealText(change.oldWidth), RealText(change.oldAxis)});
     }
-    if (!notOne.empty()) {
+    const std::string otherSettings = ResultsOfOtherSettingsLine(model, member, computed);
+    const std::vector<std::string> inside = SupportsInsideSpans(model, member);
+    if (!notOne.empty() || !otherSettings.empty() || !inside.empty()) {
       member.MarkCount = 0;
       member.Arranged = MemberNotArranged;
+      if (!otherSettings.empty()) lines += "\n" + otherSettings;
+      for (const std::string& line : inside) lines += "\n" + line;
       for (const int span : notOne) {
         lines += "\n" + FormatText(member.Kind == 1 ? ReinforcementText::SectionNotOneAlongSpan
                                                    : ReinforcementText::ColumnSectionNotOne,

@@ -58,6 +58,10 @@ std::vector<std::string> LeftOutLines(const Model& model, const std::vector<Sinc
 // changed since Arrange, and `overCapacity` members that the judgement draws but whose lines the
 // generator cannot hold). Empty when none is left out.
 std::string DrawnAndLeftOutLine(const Model& model, const std::vector<SinceArrange>& compared, int overCapacity = 0);
+// Why member n (from 1), drawn as decided, is left out now that the model stands as `since` found
+// it, in lines of a message in the current language (the lines LeftOutLines gives it); empty when
+// it is drawn.
+std::vector<std::string> SinceArrangeLines(const Model& model, int n, const SinceArrange& since);
 
 // Whether the drawings show member n (from 1): WhyLeftOut says so and the model did not change
 // since Arrange in a way that leaves it out (`compared`, one per member).

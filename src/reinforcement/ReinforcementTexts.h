@@ -57,6 +57,7 @@ inline constexpr int NeedsCompressionSteel = 18333;  // member, span, third, fac
 inline constexpr int EditedHeading = 18340;
 inline constexpr int EditedLeftOut = 18341;    // member
 inline constexpr int EditedDrawnAgain = 18342;  // member
+inline constexpr int EditedOutsideRange = 18425;  // member, mark, diameter, smallest and largest allowed (mm)
 // What to change, after the line of a place or member that falls short.
 inline constexpr int RemedyMoreBars = 18343;         // the setting's smallest and largest bar (mm)
 inline constexpr int RemedyMoreBarsNoRange = 18344;
@@ -66,9 +67,9 @@ inline constexpr int RemedyMarksColumn = 18347;      // storeys
 // The real limit of a place short: the most tension steel its section carries without
 // compression steel (cm2), the most the bars of the setting's range hold there (smallest and
 // largest bar, mm, and the area, cm2), and that most where it is more than asked.
-inline constexpr int RemedySectionLimit = 18409;
-inline constexpr int RemedyMostOfRange = 18410;
-inline constexpr int RemedyWithinRange = 18411;
+inline constexpr int RemedySectionLimit = 18426;
+inline constexpr int RemedyMostOfRange = 18427;
+inline constexpr int RemedyWithinRange = 18428;
 // Where a design setting's cover was raised to lay the bars with the code's least concrete.
 inline constexpr int CoversRaisedHeading = 18369;
 inline constexpr int CoverRaised = 18370;  // member, face, setting's cover (mm), laid (mm)
