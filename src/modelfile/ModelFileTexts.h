@@ -153,6 +153,26 @@ inline constexpr int DecisionLineNotOfColumn = 18374;  // member, record, key
 inline constexpr int DecisionLinesMissing = 18375;  // member, record, needed, key, given
 inline constexpr int DecisionMarkWithoutBars = 18376;  // mark, member, record, key
 inline constexpr int DecisionRowPlaces = 18377;  // places given, bars
+inline constexpr int DecisionFieldShouldBe = 18384;  // field, value, what it should be
+inline constexpr int DecisionFieldCount = 18385;  // given, key, expected
+inline constexpr int DecisionLineTwice = 18386;  // record, key
+inline constexpr int DecisionLineBefore = 18387;  // key, record, key needed first
+inline constexpr int DecisionRecordOutside = 18388;  // record given, records
+inline constexpr int DecisionLabelMissing = 18389;  // key
+inline constexpr int DecisionCountsDiffer = 18390;  // key, lines announced, their key, record, lines given
+inline constexpr int DecisionKeyUnknown = 18391;  // key
+inline constexpr int DecisionLineAmongBlocks = 18392;  // key
+// The counts of fields a line may give, and what a field should be, said in the texts above.
+inline constexpr int DecisionEitherCount = 18393;  // a, b
+inline constexpr int DecisionAtLeastCount = 18394;  // a
+inline constexpr int ShouldBeFiniteNumber = 18395;
+inline constexpr int ShouldBeWhole = 18396;
+inline constexpr int ShouldBeFlag = 18397;
+inline constexpr int ShouldBeLapFlag = 18398;
+inline constexpr int ShouldBeAboveZero = 18399;
+inline constexpr int ShouldBeNotNegative = 18400;
+inline constexpr int ShouldBeCount = 18401;
+inline constexpr int ShouldBeDigest = 18402;
 
 // A save of the model and its side files that was broken off (killed) after its journal stood.
 inline constexpr int BrokenSaveCompleted = 18290;     // base name
