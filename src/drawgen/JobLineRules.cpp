@@ -97,26 +97,19 @@ double BeamPerimeter(const dam_l_t& beam) {
   return most;
 }
 
-// The column's own largest extent (metres): its height over its segments, or its largest section
-// size where that is more. No lap, stop or leg of its bars is longer.
-double ColumnExtent(const cot_l_t& column) {
-  double height = 0, most = 0;
-  for (int j = 1; j <= column.SegmentCount; ++j) {
-    height += column.Length[j];
-    most = std::max({most, column.Width[j], column.Depth[j]});
-  }
-  return std::max(height, most) + LengthTolerance;
-}
-
-// The beam's own largest extent (metres), as a column's: no bent-up leg of its bars is longer.
-double BeamExtent(const dam_l_t& beam) {
+// A member's own largest extent (metres): its length over its `pieces` spans (segments), or its
+// largest section size where that is more. No lap, stop or leg of its bars is longer.
+template <typename Member>
+double OwnExtent(const Member& member, int pieces) {
   double length = 0, most = 0;
-  for (int j = 1; j <= beam.SpanCount; ++j) {
-    length += beam.Length[j];
-    most = std::max({most, beam.Width[j], beam.Depth[j]});
+  for (int j = 1; j <= pieces; ++j) {
+    length += member.Length[j];
+    most = std::max({most, member.Width[j], member.Depth[j]});
   }
   return std::max(length, most) + LengthTolerance;
 }
+double ColumnExtent(const cot_l_t& column) { return OwnExtent(column, column.SegmentCount); }
+double BeamExtent(const dam_l_t& beam) { return OwnExtent(beam, beam.SpanCount); }
 
 // The largest magnitude of a piece's end coordinates.
 template <typename Member>

@@ -792,7 +792,7 @@ TEST(JobReader, RefusesGeometryNoDrawingCanShow) {
        "dòng 8, dầm D1, dòng thép 1: ", "đoạn uốn lên ở đầu thanh 1e+300 m không được lớn hơn"},
       {"a stirrup diameter beyond any building's number", ReadBeams,
        Replaced(beams, "    8   200.000     1.980", "    1000000000000   200.000     1.980"), "dòng 14, dầm D1, ",
-       "số thứ 1 của dòng, 1e+12, lớn hơn mọi số liệu của một công trình"},
+       "số thứ 1 của dòng, 1000000000000, lớn hơn mọi số liệu của một công trình"},
       // A stirrup zone runs from its start on.
       {"a stirrup zone ending before its start", ReadBeams,
        Replaced(beams, "8   200.000     1.980  1     3.960  1", "8   200.000     3.960  1     1.980  1"), "dòng 14, dầm D1, ",

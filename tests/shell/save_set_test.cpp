@@ -511,9 +511,10 @@ TEST_F(SaveSetTest, TwoSavesAtOnceLeaveOneWholeSet) {
     EXPECT_EQ(first.Finish(), 0);
     EXPECT_EQ(exitOf(second), 0);
   }
+  // The second's Open waited for the first save, and its save builds on that set.
   reporter.messages.clear();
   ASSERT_TRUE(commands->OpenPath(path));
-  EXPECT_EQ(OpenedTitle(), "B 3");
+  EXPECT_EQ(OpenedTitle(), "B 4");
   EXPECT_TRUE(reporter.messages.empty()) << reporter.messages.front();
 
   for (int round = 0; round < 10; ++round) {
@@ -539,18 +540,27 @@ TEST_F(SaveSetTest, TwoSavesAtOnceLeaveOneWholeSet) {
 TEST_F(SaveSetTest, ASaveWaitsForTheReadsOfAnOpen) {
   WriteOldSet();
   const std::string oldModel = qvtest::ReadBytes(path);
-  pid_t saver = -1;
+  // The saver starts once the reader holds the folder (forked before, it holds none of the
+  // reader's descriptors).
+  int go[2] = {-1, -1};
+  ASSERT_EQ(::pipe(go), 0);
+  const pid_t saver = ::fork();
+  if (saver == 0) {
+    char note = 0;
+    _exit(::read(go[0], &note, 1) == 1 ? SaveAs("NEW", 1) : 7);
+  }
   {
     const FileSetReading reading(SaveJournalPath(base));
     ASSERT_EQ(reading.Hold(), FileSetReading::State::Held);
-    saver = ::fork();
-    if (saver == 0) _exit(SaveAs("NEW", 1));
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
     ::usleep(400000);  // unheld, the save would have put its set in place by now
     EXPECT_EQ(qvtest::ReadBytes(path), oldModel);
     EXPECT_FALSE(fs::exists(SaveJournalPath(base)));
   }
   int status = 0;
   ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+  ::close(go[0]);
+  ::close(go[1]);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   reporter.messages.clear();
   ASSERT_TRUE(commands->OpenPath(path));
