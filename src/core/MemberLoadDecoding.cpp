@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/Language.h"
+#include "core/Numbers.h"
+#include "core/TextIds.h"
 #include "core/WindLoad.h"
 
 namespace quorvat {
@@ -72,10 +75,12 @@ MemberWindData MemberWindDataOf(const Model& model) {
 bool WindShapeOf(const Model& model, const MemberWindData& wind, double zI, double zJ, const TMemberLoad& load,
                  MemberWindShape& shape) {
   if (!wind.defined) return false;
-  // Heights in metres above the embedment level.
+  // Heights in metres above the embedment level. A negative depth counts as 0, as a save writes it,
+  // so that a save never changes the wind.
   const double metre = model.LengthFactor;
-  const double heightI = (zI - model.EmbedDepth) / metre;
-  const double heightJ = (zJ - model.EmbedDepth) / metre;
+  const double depth = std::max(0.0, model.EmbedDepth);
+  const double heightI = (zI - depth) / metre;
+  const double heightJ = (zJ - depth) / metre;
   const WindTrapezoid w = MemberWindLoad(wind.zone, wind.subZone, wind.terrain, load.Values[1],
                                          load.Values[3] / metre, heightI, heightJ, model.WindFactor);
   // Tonne-force per metre into the model's force per its length, as every distributed load.
@@ -111,6 +116,46 @@ bool DecodeMemberLoad(const Model& model, const MemberWindData& wind, double zI,
     }
   }
   return true;
+}
+
+namespace {
+
+bool OffMember(double position) {
+  return position < -MemberPositionTolerance || position > 1.0 + MemberPositionTolerance;
+}
+
+}  // namespace
+
+MemberLoadPositionFault MemberLoadPositionOutside(const TMemberLoad& load) {
+  namespace T = MemberLoadType;
+  const int type = load.Type;
+  const auto& r = load.Values;
+  const auto fault = [&](std::size_t k) { return MemberLoadPositionFault{static_cast<int>(k), r[k]}; };
+  int d = 0;
+  if (InFamily(type, T::PointForceLocal1, d) || InFamily(type, T::PointMomentLocal1, d) ||
+      InFamily(type, T::PointForceX, d) || InFamily(type, T::PointMomentX, d)) {
+    for (std::size_t k = 0; k < 8; k += 2)
+      if (r[k + 1] != 0.0 && OffMember(r[k])) return fault(k);
+  } else if (type == T::UniformLocal || type == T::UniformGlobal) {
+    const bool carries = r[1] != 0.0 || r[3] != 0.0 || r[5] != 0.0;
+    if (carries && r[0] != r[2]) {
+      if (OffMember(r[0])) return fault(0);
+      if (OffMember(r[2])) return fault(2);
+    }
+  } else if (InFamily(type, T::TrapezoidalLocal1, d) || InFamily(type, T::TrapezoidalX, d)) {
+    for (std::size_t i = 0; i < 6; i += 2) {
+      if (!(r[i + 2] > r[i]) || (r[i + 1] == 0.0 && r[i + 3] == 0.0)) continue;
+      if (OffMember(r[i])) return fault(i);
+      if (OffMember(r[i + 2])) return fault(i + 2);
+    }
+  }
+  return {};
+}
+
+std::string MemberLoadPositionFaultText(const MemberLoadPositionFault& fault) {
+  if (!fault.Any()) return {};
+  return FormatText(fault.position < 0.0 ? TextId::LoadPositionBeforeEndI : TextId::LoadPositionBeyondEndJ,
+                    {RealText(fault.position)});
 }
 
 }  // namespace quorvat

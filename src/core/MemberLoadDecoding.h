@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "core/Bien.h"
 
@@ -68,5 +69,24 @@ bool WindShapeOf(const Model& model, double zI, double zJ, const TMemberLoad& lo
 // stand in a member's block, and any other code carries nothing.
 bool DecodeMemberLoad(const Model& model, const MemberWindData& wind, double zI, double zJ, double weightPerLength,
                       const TMemberLoad& load, DecodedMemberLoad& out);
+
+// Positions along a member are fractions of its length from end I. One that lies off the member by
+// no more than this is round-off (a distance divided by a length) and is taken as the end it is at.
+inline constexpr double MemberPositionTolerance = 1e-6;
+
+// The first position of a load that lies off its member: below 0 (before end I) or above 1 (beyond
+// end J) by more than MemberPositionTolerance. Only positions that place load count, as
+// DecodeMemberLoad reads them: a point with a value, both ends of a stretch that runs forward and
+// carries a value (a trapezoid's, a uniform load's); self weight and wind have no positions.
+struct MemberLoadPositionFault {
+  int valueIndex = -1;  // r1..r8 as 0..7; -1 when every position lies within the member
+  double position = 0.0;
+  bool Any() const { return valueIndex >= 0; }
+};
+MemberLoadPositionFault MemberLoadPositionOutside(const TMemberLoad& load);
+
+// What is wrong with the position, in the interface language (empty when nothing is): which
+// position lies before end I or beyond end J, and how positions run.
+std::string MemberLoadPositionFaultText(const MemberLoadPositionFault& fault);
 
 }  // namespace quorvat

@@ -58,6 +58,10 @@ inline constexpr int SteelDefinitionOutOfRange = 18301;
 inline constexpr int SteelWorkingFactorLabel = 13805;
 inline constexpr int SteelYieldLimitLabel = 13809;
 inline constexpr int SteelDesignStrengthLabel = 13810;
+
+// A member load whose position lies off its member (core/MemberLoadDecoding.h): the position.
+inline constexpr int LoadPositionBeforeEndI = 18378;
+inline constexpr int LoadPositionBeyondEndJ = 18379;
 inline constexpr int SteelShearStrengthLabel = 13812;
 inline constexpr int SteelModulusLabel = 13813;
 

@@ -81,7 +81,8 @@ bool ParseWindZone(const std::string& zoneText, int& zone, char& subZone) {
   for (int i = 0; i < 5; ++i) {
     if (numeral == numerals[i]) found = i + 1;
   }
-  if (found == 0 || letter.empty()) return false;
+  // The wind code's sub-zones are A and B; any other letter would be read with B's pressure.
+  if (found == 0 || (letter != "A" && letter != "B")) return false;
   zone = found;
   subZone = letter[0];
   return true;

@@ -34,8 +34,8 @@ WindTrapezoid MemberWindLoad(int zone, char subZone, char terrain, double exposu
                              double windFactor);
 
 // Reads the zone text of the wind data ("II,B": a Roman numeral I..V, a comma, the sub-zone
-// letter). Returns false, leaving the outputs alone, when the zone is not one of I..V or the
-// sub-zone letter is missing.
+// letter A or B). Returns false, leaving the outputs alone, when the zone is not one of I..V or the
+// sub-zone is not A or B.
 bool ParseWindZone(const std::string& zoneText, int& zone, char& subZone);
 
 // Terrain letter of `WindTerrain` (1 A, 2 B, 3 C); '\0' for anything else.

@@ -23,8 +23,8 @@ std::optional<std::string> LoadCaseLineFault(std::vector<bool>& seen, int number
 std::string_view LeadingList(std::string_view line) { return line.substr(0, line.find(' ')); }
 
 bool ElementsOfLine(SectionReadContext& ctx, std::string_view line, ElementKind kind, int badListText,
-                    std::vector<int>& indices) {
-  if (ctx.ListedElements(LeadingList(line), kind, indices)) return true;
+                    std::vector<int>& indices, std::vector<int>* missing) {
+  if (ctx.ListedElements(LeadingList(line), kind, indices, missing)) return true;
   ctx.FailAtLine(badListText);
   return false;
 }

@@ -24,10 +24,10 @@ std::optional<std::string> LoadCaseLineFault(std::vector<bool>& seen, int number
 std::string_view LeadingList(std::string_view line);
 
 // The indices of the elements named by the list that begins `line` ("TC" or numbers separated by
-// commas; numbers that no element has are passed over). An item that is not an integer fails the
-// read with text `badListText` and the line number, and gives false.
+// commas; numbers that no element has are passed over, and go to `missing` when given). An item
+// that is not an integer fails the read with text `badListText` and the line number, and gives false.
 bool ElementsOfLine(SectionReadContext& ctx, std::string_view line, ElementKind kind, int badListText,
-                    std::vector<int>& indices);
+                    std::vector<int>& indices, std::vector<int>* missing = nullptr);
 
 // Finds section `keyword` and calls apply(line, indices) for each of its data lines with the
 // elements the line names. Stops at an unreadable list (reported with `badListText`) or when

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "core/Language.h"
+#include "core/MemberLoadDecoding.h"
 #include "core/Numbers.h"
 #include "core/Reporter.h"
 #include "core/Tcvn3.h"
+#include "core/WindLoad.h"
 #include "core/Text.h"
 #include "modelfile/AssignmentLines.h"
 #include "modelfile/MemberLoadLines.h"
@@ -92,6 +94,48 @@ bool RefuseEmptyValue(SectionReadContext& ctx, std::string_view line) {
   return false;
 }
 
+// What the reader passed over or filled in on load lines that it still read: each item once, with
+// its line and case, shown together after the section (a generated file may have many).
+class LoadLineNotes {
+ public:
+  // The elements a line names that the model does not have (`kindText`: the note of the kind).
+  void MissingElements(const SectionReadContext& ctx, int loadCase, const std::vector<int>& missing, int kindText) {
+    if (missing.empty()) return;
+    std::string numbers;
+    for (const int number : missing) numbers += (numbers.empty() ? "" : ", ") + std::to_string(number);
+    notes_.push_back(FormatText(kindText, {std::to_string(ctx.text.LineNo()), CaseText(loadCase), numbers}));
+  }
+  // A line whose values fall short of what its key takes, or run beyond it. A line ended at its key
+  // is whole: a save writes a load whose values are all 0 so.
+  void ValueCount(const SectionReadContext& ctx, int loadCase, std::string_view line, const LoadValueShape& shape) {
+    const std::size_t given = LoadValueCount(line);
+    if (given == 0) return;
+    const std::string lineNo = std::to_string(ctx.text.LineNo());
+    const std::string text = Tcvn3ToUtf8(TrimBlanksView(line));
+    const std::string count = std::to_string(given);
+    if (given > shape.count)
+      notes_.push_back(FormatText(TextId::LoadLineValuesBeyond,
+                                  {lineNo, CaseText(loadCase), text, count, std::to_string(shape.count)}));
+    else if (shape.pairs && given % 2 != 0)
+      notes_.push_back(FormatText(TextId::LoadLineValueWithoutPair, {lineNo, CaseText(loadCase), text, count}));
+    else if (!shape.pairs && given < shape.count)
+      notes_.push_back(FormatText(TextId::LoadLineValuesMissing,
+                                  {lineNo, CaseText(loadCase), text, count, std::to_string(shape.count)}));
+  }
+  // Shows the notes as one message, naming the file (no line: each note names its own).
+  void Show(SectionReadContext& ctx) const {
+    if (notes_.empty()) return;
+    std::string message =
+        GetText(ctx.forAnalysis ? TextId::LoadLinesNotWholeForAnalysis : TextId::LoadLinesNotWholeAtOpen);
+    for (const std::string& note : notes_) message += "\n" + note;
+    ctx.model.LineNo = 0;
+    ctx.reporter.ShowMessageBox(message);
+  }
+
+ private:
+  std::vector<std::string> notes_;
+};
+
 bool IsJointKey(std::string_view key, int type) {
   return (type == MemberLoadType::JointForces && key == "F") ||
          (type == MemberLoadType::ImposedDisplacements && key == "CV");
@@ -100,12 +144,14 @@ bool IsJointKey(std::string_view key, int type) {
 // --- reading ------------------------------------------------------------------------------------
 
 // The wind data line after "DNTAIGIO": VAL=, DDH=, CSN= and N=, each in its own field and order.
-void ReadWindData(SectionReadContext& ctx) {
+// Gives the number of that line, 0 when there is none.
+int ReadWindData(SectionReadContext& ctx) {
   Model& model = ctx.model;
   std::string line;
-  if (!ctx.text.FindSection("DNTAIGIO") || !ctx.text.ReadLine(line)) return;
+  if (!ctx.text.FindSection("DNTAIGIO") || !ctx.text.ReadLine(line)) return 0;
   line = TrimBlanks(line);
-  if (line.empty() || line.starts_with("//") || IsSectionKeyword(line)) return;
+  if (line.empty() || line.starts_with("//") || IsSectionKeyword(line)) return 0;
+  const int lineNo = ctx.text.LineNo();
   Tokens fields = SplitFields(line, ' ');
   fields.resize(std::max<std::size_t>(fields.size(), 4));
   if (std::string zone = GetKeyValue("VAL=", fields[0]); !zone.empty()) model.WindZone = zone;
@@ -118,7 +164,7 @@ void ReadWindData(SectionReadContext& ctx) {
   if ((!depthText.empty() && !ParseReal(depthText, depth)) ||
       (!factor.empty() && !ParseReal(factor, model.WindFactor))) {
     ctx.FailAtLine(TextId::BadLoadLine);
-    return;
+    return lineNo;
   }
   // The embedment depth is written in two places with one value. A hand edit that made them differ
   // is named with both lines, and NGAM= of HETHONG holds (the depth the wind heights start from).
@@ -127,6 +173,55 @@ void ReadWindData(SectionReadContext& ctx) {
         EmbedDepthMismatchMessage(ctx.embedDepthLine, model.EmbedDepth, ctx.text.LineNo(), depth));
   else if (!depthText.empty() && ctx.embedDepthLine == 0)
     model.EmbedDepth = depth;
+  return lineNo;
+}
+
+bool IsWindLoad(int type) { return type >= MemberLoadType::WindLocal1 && type <= MemberLoadType::WindX + 2; }
+
+// What the analysis refuses of a wind load line, which the wind dialog never gives: an exposure
+// width of 0 or less (a negative one would turn the wind around), a factor of 0 (no wind at all).
+bool CheckWindLineForAnalysis(SectionReadContext& ctx, int loadCase, std::string_view line,
+                              const MemberLoadLine& parsed) {
+  if (!ctx.forAnalysis || !IsWindLoad(parsed.type)) return true;
+  const double width = parsed.values[0];
+  const double factor = parsed.values[1];
+  const std::string text = Tcvn3ToUtf8(TrimBlanksView(line));
+  if (!(width > 0.0))
+    ctx.Fail(FormatText(TextId::WindWidthNotPositive, {text, CaseText(loadCase), RealText(width)}) +
+             std::to_string(ctx.text.LineNo()));
+  else if (factor == 0.0)
+    ctx.Fail(FormatText(TextId::WindFactorZero, {text, CaseText(loadCase)}) + std::to_string(ctx.text.LineNo()));
+  return ctx.ok;
+}
+
+bool HasWindLoads(const Model& model) {
+  for (const TGraphLine& member : model.Members)
+    for (int k = 1; k <= model.LoadCaseCount; ++k)
+      for (const TMemberLoad& load : member.UserLoads.Get(k).Loads)
+        if (IsWindLoad(load.Type)) return true;
+  return false;
+}
+
+// The analysis refuses wind data whose zone or sub-zone the wind code does not have (VAL=II,C would
+// be read with B's pressure) when the model has wind loads, naming the wind data line; it takes a
+// negative embedment depth as 0, as a save writes it, and says so once.
+void CheckWindDataForAnalysis(SectionReadContext& ctx, int windLine) {
+  Model& model = ctx.model;
+  if (!ctx.forAnalysis) return;
+  int zone = 0;
+  char subZone = '\0';
+  if (windLine > 0 && !ParseWindZone(model.WindZone, zone, subZone) && HasWindLoads(model)) {
+    model.LineNo = windLine;
+    ctx.reporter.ShowMessageBox(FormatText(TextId::WindZoneUnknown, {Tcvn3ToUtf8(model.WindZone)}) +
+                                std::to_string(windLine));
+    ctx.ok = false;
+    return;
+  }
+  if (model.EmbedDepth < 0.0) {
+    model.LineNo = ctx.embedDepthLine > 0 ? ctx.embedDepthLine : windLine;
+    ctx.reporter.ShowMessageBox(FormatText(TextId::NegativeEmbedDepthTakenAsZero, {RealText(model.EmbedDepth)}));
+    model.LineNo = 0;
+  }
 }
 
 // Appends `load` to the block of `loadCase` of every listed element; a 21st load of one element in
@@ -144,7 +239,8 @@ bool AppendLoads(SectionReadContext& ctx, std::vector<Element>& elements, PerLoa
   return true;
 }
 
-bool ReadJointLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices) {
+bool ReadJointLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices,
+                   LoadLineNotes& notes) {
   if (LoadValueLeftEmpty(line)) return RefuseEmptyValue(ctx, line);
   MemberLoadLine parsed;
   if (!ParseMemberLoad(line, parsed)) {
@@ -152,7 +248,10 @@ bool ReadJointLine(SectionReadContext& ctx, int loadCase, const std::string& lin
     return false;
   }
   if (!IsJointKey(KeyOfLoadLine(line), parsed.type)) return RefuseUnknownKey(ctx, line);
-  if (!ElementsOfLine(ctx, line, ElementKind::Joint, TextId::BadLoadLine, indices)) return false;
+  std::vector<int> missing;
+  if (!ElementsOfLine(ctx, line, ElementKind::Joint, TextId::BadLoadLine, indices, &missing)) return false;
+  notes.ValueCount(ctx, loadCase, line, {false, std::tuple_size_v<SixValues>});
+  notes.MissingElements(ctx, loadCase, missing, TextId::LoadLineMissingJoints);
   for (int index : indices) {
     TGraphNode& node = ctx.model.Nodes[static_cast<std::size_t>(index)];
     SixValues& target = parsed.type == MemberLoadType::JointForces ? node.JointLoads.Edit(loadCase)
@@ -213,7 +312,7 @@ class CaseMemberLoads {
 };
 
 bool ReadMemberLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices,
-                    CaseMemberLoads& loads) {
+                    CaseMemberLoads& loads, LoadLineNotes& notes) {
   if (LoadValueLeftEmpty(line)) return RefuseEmptyValue(ctx, line);
   MemberLoadLine parsed;
   if (!ParseMemberLoad(line, parsed)) {
@@ -222,8 +321,20 @@ bool ReadMemberLine(SectionReadContext& ctx, int loadCase, const std::string& li
   }
   if (!IsMemberLoadType(parsed.type) || KeyOfLoadLine(line) != MemberLoadKey(parsed.type))
     return RefuseUnknownKey(ctx, line);
-  if (!ElementsOfLine(ctx, line, ElementKind::Member, TextId::BadLoadLine, indices)) return false;
-  loads.Line(StoredMemberLoad(parsed));
+  std::vector<int> missing;
+  if (!ElementsOfLine(ctx, line, ElementKind::Member, TextId::BadLoadLine, indices, &missing)) return false;
+  const TMemberLoad load = StoredMemberLoad(parsed);
+  // Load placed off the member would be cut at its end: the case would run with less than written.
+  if (const MemberLoadPositionFault fault = MemberLoadPositionOutside(load); fault.Any()) {
+    ctx.Fail(FormatText(TextId::LoadPositionOffMember,
+                        {Tcvn3ToUtf8(TrimBlanksView(line)), CaseText(loadCase), MemberLoadPositionFaultText(fault)}) +
+             std::to_string(ctx.text.LineNo()));
+    return false;
+  }
+  if (!CheckWindLineForAnalysis(ctx, loadCase, line, parsed)) return false;
+  notes.ValueCount(ctx, loadCase, line, MemberLoadValueShape(parsed.type));
+  notes.MissingElements(ctx, loadCase, missing, TextId::LoadLineMissingMembers);
+  loads.Line(load);
   for (const int index : indices) {
     if (loads.Add(ctx.model, loadCase, index)) continue;
     const TGraphLine& member = ctx.model.Members[static_cast<std::size_t>(index)];
@@ -245,7 +356,8 @@ bool ReadRegionLine(SectionReadContext& ctx, int loadCase, const std::string& li
   return false;
 }
 
-bool ReadPlateLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices) {
+bool ReadPlateLine(SectionReadContext& ctx, int loadCase, const std::string& line, std::vector<int>& indices,
+                   LoadLineNotes& notes) {
   if (LoadValueLeftEmpty(line)) return RefuseEmptyValue(ctx, line);
   TShellLoad load;
   if (!ParsePlateLoad(line, load)) {
@@ -254,12 +366,15 @@ bool ReadPlateLine(SectionReadContext& ctx, int loadCase, const std::string& lin
   }
   if (!IsPlateLoadType(load.Type) || KeyOfLoadLine(line) != kPlateKeys[load.Type - 1u].key)
     return RefuseUnknownKey(ctx, line);
-  if (!ElementsOfLine(ctx, line, ElementKind::Plate, TextId::BadLoadLine, indices)) return false;
+  std::vector<int> missing;
+  if (!ElementsOfLine(ctx, line, ElementKind::Plate, TextId::BadLoadLine, indices, &missing)) return false;
+  notes.ValueCount(ctx, loadCase, line, {false, static_cast<std::size_t>(kPlateKeys[load.Type - 1u].values)});
+  notes.MissingElements(ctx, loadCase, missing, TextId::LoadLineMissingPlates);
   return AppendLoads(ctx, ctx.model.Shells, &TGraphShell::Loads, indices, loadCase, load, TextId::LoadsOfPlateInCase);
 }
 
 // The lines of one load case, from its load-case line up to the next section keyword.
-void ReadLoadCase(SectionReadContext& ctx, int loadCase, CaseMemberLoads& memberLoads) {
+void ReadLoadCase(SectionReadContext& ctx, int loadCase, CaseMemberLoads& memberLoads, LoadLineNotes& notes) {
   const int index = FindLoadCaseLine(ctx.text, loadCase);
   if (index < 0) return;  // the case keeps its title and gets no loads
   MoveAfterLine(ctx.text, index);
@@ -283,10 +398,10 @@ void ReadLoadCase(SectionReadContext& ctx, int loadCase, CaseMemberLoads& member
     }
     bool read = true;
     switch (block) {
-      case 1: read = ReadJointLine(ctx, loadCase, line, indices); break;
-      case 2: read = ReadMemberLine(ctx, loadCase, line, indices, memberLoads); break;
+      case 1: read = ReadJointLine(ctx, loadCase, line, indices, notes); break;
+      case 2: read = ReadMemberLine(ctx, loadCase, line, indices, memberLoads, notes); break;
       case 3: read = ReadRegionLine(ctx, loadCase, line); break;
-      case 4: read = ReadPlateLine(ctx, loadCase, line, indices); break;
+      case 4: read = ReadPlateLine(ctx, loadCase, line, indices, notes); break;
       default: break;  // before any block keyword: not a load of this case
     }
     if (!read) break;
@@ -455,10 +570,16 @@ void ReadLoadSection(SectionReadContext& ctx) {
   }
   if (!CheckLoadCaseLines(ctx, count, ctx.text.LineNo())) return;
   model.LoadCaseCount = count;
-  ReadWindData(ctx);
+  const int windLine = ReadWindData(ctx);
+  if (!ctx.ok) return;
   CaseMemberLoads memberLoads(model.Members.size());
-  for (int k = 1; k <= count && ctx.ok; ++k) ReadLoadCase(ctx, k, memberLoads);
-  if (ctx.ok) model.CurrentLoadCase = 1;
+  LoadLineNotes notes;
+  for (int k = 1; k <= count && ctx.ok; ++k) ReadLoadCase(ctx, k, memberLoads, notes);
+  if (!ctx.ok) return;
+  CheckWindDataForAnalysis(ctx, windLine);
+  if (!ctx.ok) return;
+  notes.Show(ctx);
+  model.CurrentLoadCase = 1;
 }
 
 void WriteLoadSection(SectionWriteContext& out) {

@@ -115,6 +115,23 @@ bool LoadValueLeftEmpty(std::string_view line) {
   return std::any_of(fields.begin(), fields.end(), [](const std::string& field) { return field.empty(); });
 }
 
+std::size_t LoadValueCount(std::string_view line) {
+  std::string_view valueText;
+  if (!LoadValueText(line, valueText) || valueText.empty()) return 0;
+  return static_cast<std::size_t>(std::count(valueText.begin(), valueText.end(), ',')) + 1;
+}
+
+LoadValueShape MemberLoadValueShape(int type) {
+  switch (ShapeOf(type)) {
+    case Shape::Pairs: return {true, 8};
+    case Shape::Uniform: return {false, kUniformSlots.size()};
+    case Shape::SelfWeight: return {false, kSelfWeightSlots.size()};
+    case Shape::Wind: return {false, kWindSlots.size()};
+    case Shape::None: break;
+  }
+  return {};
+}
+
 bool ParseLoadValues(std::string_view line, double* values, std::size_t count) {
   std::fill(values, values + count, 0.0);
   std::string_view valueText;

@@ -29,6 +29,18 @@ bool ParseLoadValues(std::string_view line, double* values, std::size_t count);
 // and reading such a field as 0 would give a load the engineer did not enter.
 bool LoadValueLeftEmpty(std::string_view line);
 
+// How many values a load line gives after its "=": 0 for a line without one (a save writes a load
+// whose values are all 0 as its bare key).
+std::size_t LoadValueCount(std::string_view line);
+
+// The values a member-load key takes: position and value in pairs, up to four pairs (point and
+// trapezoidal loads), or exactly `count` (uniform loads 5, self weight 3, wind 2).
+struct LoadValueShape {
+  bool pairs = false;
+  std::size_t count = 0;
+};
+LoadValueShape MemberLoadValueShape(int type);
+
 // Reads a trimmed load line ("1,2,5 QT=0,1,0,0,-1.5"). The type is the code of the first key, in
 // the fixed order TL, F1..F3, M1..M3, FX..FZ, MX..MZ, QD, QT, Q1..Q3, QX..QZ, F, CV, G1..G3,
 // GX..GZ, that occurs anywhere in the line (so F1 is a point force, not the joint force F), and up

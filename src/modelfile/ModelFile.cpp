@@ -205,8 +205,10 @@ void SectionReadContext::Fail(const std::string& message) {
   ok = false;
 }
 
-bool ElementsOfList(std::string_view list, std::size_t count, const ElementIndex& index, std::vector<int>& indices) {
+bool ElementsOfList(std::string_view list, std::size_t count, const ElementIndex& index, std::vector<int>& indices,
+                    std::vector<int>* missing) {
   indices.clear();
+  if (missing != nullptr) missing->clear();
   if (list == "TC") {
     for (std::size_t i = 0; i < count; ++i) indices.push_back(static_cast<int>(i));
     return true;
@@ -220,13 +222,15 @@ bool ElementsOfList(std::string_view list, std::size_t count, const ElementIndex
     if (!ParseInteger(TrimBlanksView(rest.substr(0, comma)), number)) return false;
     const int position = index.Find(number);
     if (position >= 0) indices.push_back(position);
+    else if (missing != nullptr) missing->push_back(number);
     if (comma == std::string_view::npos) break;
     rest = TrimBlanksView(rest.substr(comma + 1));
   }
   return true;
 }
 
-bool SectionReadContext::ListedElements(std::string_view list, ElementKind kind, std::vector<int>& indices) {
+bool SectionReadContext::ListedElements(std::string_view list, ElementKind kind, std::vector<int>& indices,
+                                        std::vector<int>* missing) {
   const std::size_t count = kind == ElementKind::Joint    ? model.Nodes.size()
                             : kind == ElementKind::Member ? model.Members.size()
                                                           : model.Shells.size();
@@ -237,7 +241,7 @@ bool SectionReadContext::ListedElements(std::string_view list, ElementKind kind,
             : kind == ElementKind::Member ? ElementIndex::Build(model.Members)
                                           : ElementIndex::Build(model.Shells);
   }
-  return ElementsOfList(list, count, *index, indices);
+  return ElementsOfList(list, count, *index, indices, missing);
 }
 
 std::string PadLeft(std::string_view text, std::size_t width) {
@@ -311,6 +315,7 @@ bool ReadModelFile(Model& model, Reporter& screen, const std::string& sourcePath
   }
   SectionReadContext ctx(model, text, reporter);
   ctx.ok = ok;
+  ctx.forAnalysis = reader == ModelReader::Analysis;
   const auto& sections = ModelFileSections();
   for (int step = 2; step <= kLastReadStep; ++step) {
     for (const ModelFileSection& section : sections)

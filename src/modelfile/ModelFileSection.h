@@ -18,9 +18,11 @@ class Reporter;
 enum class ElementKind { Joint, Member, Plate };
 
 // The indices of the elements an element list names: "TC" for all `count` elements, else element
-// numbers separated by commas, looked up in `index`; a number that no element has is passed over.
-// Returns false when an item is not an integer (the caller reports its own message).
-bool ElementsOfList(std::string_view list, std::size_t count, const ElementIndex& index, std::vector<int>& indices);
+// numbers separated by commas, looked up in `index`; a number that no element has is passed over
+// (and added to `missing` when given). Returns false when an item is not an integer (the caller
+// reports its own message).
+bool ElementsOfList(std::string_view list, std::size_t count, const ElementIndex& index, std::vector<int>& indices,
+                    std::vector<int>* missing = nullptr);
 
 // One read of a model file: the model being filled, the upper-cased text held in memory, and the
 // status of the read (true until the first failure).
@@ -34,6 +36,7 @@ class SectionReadContext {
   Reporter& reporter;
   bool ok = true;
   int embedDepthLine = 0;  // the HETHONG line whose NGAM= gave the embedment depth (0: none)
+  bool forAnalysis = false;  // read for the analysis, which refuses what it cannot compute with
 
   // Shows the text of `textId` followed directly by the number of the line last read, and fails
   // the read.
@@ -43,7 +46,8 @@ class SectionReadContext {
 
   // ElementsOfList for the elements of `kind` in the model. Lookups go through an index built once
   // per read, so long lists on large models stay fast.
-  bool ListedElements(std::string_view list, ElementKind kind, std::vector<int>& indices);
+  bool ListedElements(std::string_view list, ElementKind kind, std::vector<int>& indices,
+                      std::vector<int>* missing = nullptr);
 
  private:
   std::optional<ElementIndex> nodeIndex_, memberIndex_, shellIndex_;

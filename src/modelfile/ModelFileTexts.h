@@ -136,6 +136,22 @@ inline constexpr int CombinationGroupTwice = 18305;  // group key
 inline constexpr int CombinationSectionTwice = 18331;  // the line number follows
 inline constexpr int LoadValueLeftEmpty = 18306;  // line
 inline constexpr int KeyWithoutValue = 18307;  // line, key
+inline constexpr int LoadPositionOffMember = 18380;  // line, case, what is wrong
+// Load lines read with part of them passed over or filled in: the head at Open and in the analysis,
+// then one line each (line number, case, and the elements or the line and its counts).
+inline constexpr int LoadLinesNotWholeAtOpen = 18381;
+inline constexpr int LoadLinesNotWholeForAnalysis = 18382;
+inline constexpr int LoadLineMissingMembers = 18383;  // line, case, numbers
+inline constexpr int LoadLineMissingJoints = 18384;   // line, case, numbers
+inline constexpr int LoadLineMissingPlates = 18385;   // line, case, numbers
+inline constexpr int LoadLineValuesMissing = 18386;   // line, case, line text, given, taken
+inline constexpr int LoadLineValueWithoutPair = 18387;  // line, case, line text, given
+inline constexpr int LoadLineValuesBeyond = 18388;    // line, case, line text, given, most
+// Wind data the analysis refuses (the line number follows), and a depth it takes as 0.
+inline constexpr int WindWidthNotPositive = 18389;  // line, case, width
+inline constexpr int WindFactorZero = 18390;  // line, case
+inline constexpr int WindZoneUnknown = 18391;  // zone text
+inline constexpr int NegativeEmbedDepthTakenAsZero = 18392;  // depth
 
 // Detailing side files that are cut or damaged.
 inline constexpr int SideFileWithoutEndLine = 18268;  // path
@@ -153,26 +169,26 @@ inline constexpr int DecisionLineNotOfColumn = 18374;  // member, record, key
 inline constexpr int DecisionLinesMissing = 18375;  // member, record, needed, key, given
 inline constexpr int DecisionMarkWithoutBars = 18376;  // mark, member, record, key
 inline constexpr int DecisionRowPlaces = 18377;  // places given, bars
-inline constexpr int DecisionFieldShouldBe = 18384;  // field, value, what it should be
-inline constexpr int DecisionFieldCount = 18385;  // given, key, expected
-inline constexpr int DecisionLineTwice = 18386;  // record, key
-inline constexpr int DecisionLineBefore = 18387;  // key, record, key needed first
-inline constexpr int DecisionRecordOutside = 18388;  // record given, records
-inline constexpr int DecisionLabelMissing = 18389;  // key
-inline constexpr int DecisionCountsDiffer = 18390;  // key, lines announced, their key, record, lines given
-inline constexpr int DecisionKeyUnknown = 18391;  // key
-inline constexpr int DecisionLineAmongBlocks = 18392;  // key
+inline constexpr int DecisionFieldShouldBe = 18399;  // field, value, what it should be
+inline constexpr int DecisionFieldCount = 18400;  // given, key, expected
+inline constexpr int DecisionLineTwice = 18401;  // record, key
+inline constexpr int DecisionLineBefore = 18402;  // key, record, key needed first
+inline constexpr int DecisionRecordOutside = 18403;  // record given, records
+inline constexpr int DecisionLabelMissing = 18404;  // key
+inline constexpr int DecisionCountsDiffer = 18405;  // key, lines announced, their key, record, lines given
+inline constexpr int DecisionKeyUnknown = 18406;  // key
+inline constexpr int DecisionLineAmongBlocks = 18407;  // key
 // The counts of fields a line may give, and what a field should be, said in the texts above.
-inline constexpr int DecisionEitherCount = 18393;  // a, b
-inline constexpr int DecisionAtLeastCount = 18394;  // a
-inline constexpr int ShouldBeFiniteNumber = 18395;
-inline constexpr int ShouldBeWhole = 18396;
-inline constexpr int ShouldBeFlag = 18397;
-inline constexpr int ShouldBeLapFlag = 18398;
-inline constexpr int ShouldBeAboveZero = 18399;
-inline constexpr int ShouldBeNotNegative = 18400;
-inline constexpr int ShouldBeCount = 18401;
-inline constexpr int ShouldBeDigest = 18402;
+inline constexpr int DecisionEitherCount = 18408;  // a, b
+inline constexpr int DecisionAtLeastCount = 18409;  // a
+inline constexpr int ShouldBeFiniteNumber = 18410;
+inline constexpr int ShouldBeWhole = 18411;
+inline constexpr int ShouldBeFlag = 18412;
+inline constexpr int ShouldBeLapFlag = 18413;
+inline constexpr int ShouldBeAboveZero = 18414;
+inline constexpr int ShouldBeNotNegative = 18415;
+inline constexpr int ShouldBeCount = 18416;
+inline constexpr int ShouldBeDigest = 18417;
 
 // A save of the model and its side files that was broken off (killed) after its journal stood.
 inline constexpr int BrokenSaveCompleted = 18290;     // base name

@@ -5,7 +5,9 @@
 #include <array>
 #include <string>
 
+#include "core/Language.h"
 #include "core/MemberLoadDecoding.h"
+#include "core/TextIds.h"
 
 namespace quorvat {
 namespace {
@@ -100,6 +102,48 @@ TEST(MemberLoadDecoding, WindNeedsTheModelsWindDataAndLeavesTheGroundOut) {
   EXPECT_EQ(q.valueTo, shape.endValue);
   EXPECT_GT(q.valueTo, q.valueFrom);
   EXPECT_GT(q.valueFrom, 0.0);
+}
+
+// Only positions that place load count, and round-off past an end is no fault: each case names the
+// value (r1..r8 as 0..7) found off the member, or -1.
+TEST(MemberLoadDecoding, PositionsOffTheMemberAreFoundWhereTheyPlaceLoad) {
+  namespace T = MemberLoadType;
+  struct Case {
+    const char* what;
+    TMemberLoad load;
+    int valueIndex;
+  };
+  const Case cases[] = {
+      {"a trapezoid to 1.5", Load(T::TrapezoidalLocal1 + 1, {0.2, -1, 1.5, -1, 0, 0, 0, 0}), 2},
+      {"a trapezoid from -0.1", Load(T::TrapezoidalX + 2, {-0.1, -1, 1, -1, 0, 0, 0, 0}), 0},
+      {"a trapezoid's third stretch beyond J", Load(T::TrapezoidalLocal1, {0, 0, 1, 0, 1.2, -1, 1.5, -1}), 4},
+      {"a trapezoid ending at 1 by round-off", Load(T::TrapezoidalLocal1, {0, -1, 1 + 5e-7, -1, 0, 0, 0, 0}), -1},
+      // As a save writes a two-point trapezoid: the empty pairs after it run back to 0 and place nothing.
+      {"a saved two-point trapezoid", Load(T::TrapezoidalLocal1 + 1, {0, -1, 1, -1, 0, 0, 0, 0}), -1},
+      {"a stretch of zeros beyond J", Load(T::TrapezoidalLocal1, {0, -1, 1, 0, 2, 0, 0, 0}), -1},
+      {"a point force at 1.2", Load(T::PointForceLocal1 + 2, {0.5, -3, 1.2, -1, 0, 0, 0, 0}), 2},
+      {"a point moment at -0.5", Load(T::PointMomentX, {-0.5, 2, 0, 0, 0, 0, 0, 0}), 0},
+      {"a point of no value at 7", Load(T::PointForceX, {0.5, -3, 7, 0, 0, 0, 0, 0}), -1},
+      {"points at both ends", Load(T::PointForceLocal1, {0, -3, 1, -3, 0, 0, 0, 0}), -1},
+      {"a uniform load to 1.5", Load(T::UniformGlobal, {0, 0, 1.5, 0, 0, -2, 0, 0}), 2},
+      {"a uniform load ending at I beyond J", Load(T::UniformLocal, {1.1, 0, 0.5, -2, 0, 0, 0, 0}), 0},
+      {"a uniform load of no value to 3", Load(T::UniformGlobal, {0, 0, 3, 0, 0, 0, 0, 0}), -1},
+      {"self weight", Load(T::SelfWeight, {0, 0, 0, 0, 0, -1, 0, 0}), -1},
+      {"wind 5 m wide", Load(T::WindX, {0, 0.8, 0, 5, 0, 0, 0, 0}), -1},
+  };
+  for (const Case& c : cases) {
+    const MemberLoadPositionFault fault = MemberLoadPositionOutside(c.load);
+    EXPECT_EQ(fault.valueIndex, c.valueIndex) << c.what;
+    EXPECT_EQ(fault.Any(), c.valueIndex >= 0) << c.what;
+    if (c.valueIndex >= 0) {
+      EXPECT_EQ(fault.position, c.load.Values[static_cast<std::size_t>(c.valueIndex)]) << c.what;
+    }
+  }
+  EXPECT_EQ(MemberLoadPositionFaultText(MemberLoadPositionOutside(cases[0].load)),
+            FormatText(TextId::LoadPositionBeyondEndJ, {"1.5"}));
+  EXPECT_EQ(MemberLoadPositionFaultText(MemberLoadPositionOutside(cases[1].load)),
+            FormatText(TextId::LoadPositionBeforeEndI, {"-0.1"}));
+  EXPECT_EQ(MemberLoadPositionFaultText({}), "");
 }
 
 }  // namespace

@@ -132,6 +132,8 @@ TEST(WindLoad, ZoneText) {
   EXPECT_FALSE(ParseWindZone("VI,A", zone, sub));
   EXPECT_FALSE(ParseWindZone("III", zone, sub));
   EXPECT_FALSE(ParseWindZone("III,", zone, sub));
+  EXPECT_FALSE(ParseWindZone("II,C", zone, sub));  // no sub-zone of the wind code: not B's pressure
+  EXPECT_FALSE(ParseWindZone("II,BX", zone, sub));
   EXPECT_EQ(zone, 4);
   EXPECT_EQ(WindTerrainLetter(1), 'A');
   EXPECT_EQ(WindTerrainLetter(3), 'C');

@@ -67,6 +67,15 @@ inline bool ReadModelText(const std::string& text, quorvat::Model& model, Record
   return quorvat::ReadModelFile(model, reporter);
 }
 
+// Writes `text` into `path` as it stands and reads it into a fresh `model` as `reader` does.
+inline bool ReadModelFileAs(quorvat::ModelReader reader, const std::string& path, const std::string& text,
+                            quorvat::Model& model, RecordingReporter& reporter) {
+  WriteBytes(path, text);
+  quorvat::ResetModel(model);
+  model.ModelFileName = path;
+  return quorvat::ReadModelFile(model, reporter, {}, reader);
+}
+
 // Writes the model and gives the file's lines after the head (from "HETHONG" on).
 inline std::vector<std::string> WrittenModelLines(quorvat::Model& model, RecordingReporter& reporter,
                                                   const std::string& name = "out.QVM") {

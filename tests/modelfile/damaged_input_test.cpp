@@ -34,14 +34,7 @@ std::vector<std::string> ReadSaveRead(const std::string& text, Model& reread) {
   return saved;
 }
 
-// Writes `text` into `path` and reads it into a fresh `model` as `reader` does.
-bool ReadAs(ModelReader reader, const std::string& path, const std::string& text, Model& model,
-            qvtest::RecordingReporter& reporter) {
-  qvtest::WriteBytes(path, text);
-  ResetModel(model);
-  model.ModelFileName = path;
-  return ReadModelFile(model, reporter, {}, reader);
-}
+using qvtest::ReadModelFileAs;
 
 bool Holds(const std::vector<std::string>& lines, const std::string& line) {
   for (const std::string& l : lines)
@@ -156,7 +149,7 @@ TEST(DamagedModelFile, DifferingEmbedmentDepthsAreNamedAndNgamHolds) {
 // pass for the model (here without its loads) and a save would make the loss permanent. A save
 // always ends the file with KETTHUC.
 TEST(DamagedModelFile, ACutFileIsRefusedNamingItsLastLine) {
-  const std::string whole = kHead + "TAITRONG 1\nTHTAI 1 TINH TAI\nTAINUT\n  3 F=0,0,-1\nKETTHUC\n";
+  const std::string whole = kHead + "TAITRONG 1\nTHTAI 1 TINH TAI\nTAINUT\n  3 F=0,0,-1,0,0,0\nKETTHUC\n";
   const std::string path = (qvtest::TestHome() / "cut.QVM").string();
   struct Case {
     const char* what;
@@ -165,7 +158,7 @@ TEST(DamagedModelFile, ACutFileIsRefusedNamingItsLastLine) {
   };
   const Case cases[] = {
       {"before the loads", whole.substr(0, whole.find("TAITRONG")), "11 \"2 2 3\""},
-      {"inside the load section", whole.substr(0, whole.find("KETTHUC")), "15 \"3 F=0,0,-1\""},
+      {"inside the load section", whole.substr(0, whole.find("KETTHUC")), "15 \"3 F=0,0,-1,0,0,0\""},
       {"inside the end line", whole.substr(0, whole.size() - 4), "16 \"KETT\""},
       {"empty", std::string(), "0"},
   };
@@ -173,7 +166,7 @@ TEST(DamagedModelFile, ACutFileIsRefusedNamingItsLastLine) {
     for (const ModelReader reader : {ModelReader::Program, ModelReader::Analysis}) {
       Model model;
       qvtest::RecordingReporter reporter;
-      EXPECT_FALSE(ReadAs(reader, path, c.text, model, reporter)) << c.what;
+      EXPECT_FALSE(ReadModelFileAs(reader, path, c.text, model, reporter)) << c.what;
       ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
       EXPECT_NE(reporter.messages[0].find("KETTHUC"), std::string::npos) << reporter.messages[0];
       EXPECT_NE(reporter.messages[0].find(c.lastLine), std::string::npos) << reporter.messages[0];
@@ -239,7 +232,7 @@ TEST(DamagedModelFile, LinesNoSaveWritesAreRefusedWithTheirLine) {
       Model model;
       qvtest::RecordingReporter reporter;
       const bool refused = reader == ModelReader::Analysis || c.byProgram;
-      EXPECT_EQ(ReadAs(reader, path, c.text, model, reporter), !refused) << c.what;
+      EXPECT_EQ(ReadModelFileAs(reader, path, c.text, model, reporter), !refused) << c.what;
       if (!refused) continue;
       ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
       const std::string where = c.line > 0 ? path + ":" + std::to_string(c.line) + ": " : path + ": ";
@@ -318,7 +311,7 @@ TEST(DamagedModelFile, DamagedCombinationsAndEmptyValuesAreRefusedWithTheirMessa
     for (const ModelReader reader : {ModelReader::Program, ModelReader::Analysis}) {
       Model model;
       qvtest::RecordingReporter reporter;
-      EXPECT_FALSE(ReadAs(reader, path, c.text + "KETTHUC\n", model, reporter)) << c.what;
+      EXPECT_FALSE(ReadModelFileAs(reader, path, c.text + "KETTHUC\n", model, reporter)) << c.what;
       ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
       const std::string line = std::to_string(c.line);
       EXPECT_EQ(reporter.messages[0], path + ":" + line + ": " + FormatText(c.textId, {c.first, c.second}) + line) << c.what;
@@ -351,7 +344,7 @@ TEST(DamagedModelFile, AUtf16FileIsNoTextFileOfTheProgram) {
   for (const ModelReader reader : {ModelReader::Program, ModelReader::Analysis}) {
     Model model;
     qvtest::RecordingReporter reporter;
-    EXPECT_FALSE(ReadAs(reader, path, utf16, model, reporter));
+    EXPECT_FALSE(ReadModelFileAs(reader, path, utf16, model, reporter));
     EXPECT_EQ(reporter.messages, std::vector<std::string>{path + ": " + GetText(TextId::NotAModelTextFile)});
   }
 }
@@ -367,7 +360,7 @@ TEST(DamagedModelFile, TheAnalysisRefusesOverflowingNumbersAndABadPoissonRatioBy
   const Case cases[] = {
       {"coordinate", "HETHONG\nDONVI=T,M\nNUT\n  1 0 0 0\n  2 1E308 0 0\nPTTHANH\n  1 1 2\nKETTHUC\n", "5"},
       {"modulus", kHead + "DNVATLIEU\n  BT E=1E308 P=0.2\nKETTHUC\n", "13"},
-      {"load", kHead + "TAITRONG 1\nTHTAI 1 A\nTAINUT\n  3 F=0,0,-1E200\nKETTHUC\n", "15"},
+      {"load", kHead + "TAITRONG 1\nTHTAI 1 A\nTAINUT\n  3 F=0,0,-1E200,0,0,0\nKETTHUC\n", "15"},
       {"Poisson", kHead + "DNVATLIEU\n  BT E=265 P=-1\nKETTHUC\n", "13"},
   };
   const std::string path = (qvtest::TestHome() / "big.QVM").string();

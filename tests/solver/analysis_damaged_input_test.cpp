@@ -27,7 +27,7 @@ std::string Portal(const std::string& coordinate = "6", const std::string& mater
          "  3 " + coordinate + " 0 4\r\n  4 6 0 0\r\n\r\nPTTHANH\r\n  1 1 2\r\n  2 2 3\r\n  3 4 3\r\n\r\n"
          "DNVATLIEU\r\n  " + material + "\r\n\r\nDNTIETDIEN\r\n  C CN,0.3,0.3\r\n\r\nVLTHANH\r\n  1,2,3 VL=BT\r\n\r\n"
          "TDTHANH\r\n  1,2,3 TD=C\r\n\r\nDKBIEN\r\n  1,4 BIENC=111111\r\n\r\nTAITRONG 1\r\nTHTAI 1 A\r\n"
-         "TAINUT\r\n  2 F=1,0,0\r\n\r\nKETTHUC\r\n";
+         "TAINUT\r\n  2 F=1,0,0,0,0,0\r\n\r\nKETTHUC\r\n";
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -60,10 +60,10 @@ TEST(AnalysisDamagedInput, FailsByNameAndLeavesNoResultOfTheBaseName) {
       {"slab result of junk", whole, "\x7f" "ELF junk\r\n", "TAITRONG"},
       // Lines no save writes, each named by its line; a model with nothing to analyse by its file.
       {"cut inside the loads", whole.substr(0, whole.find("\r\nKETTHUC")), "", "KETTHUC"},
-      {"unknown load key", Replaced(whole, "F=1,0,0", "WZ=1,0,0"), "", "frame.QVM:33: "},
+      {"unknown load key", Replaced(whole, "F=1,0,0,0,0,0", "WZ=1,0,0,0,0,0"), "", "frame.QVM:33: "},
       {"output stations above 23", Replaced(whole, "TAITRONG", "MCTHANH\r\n  1,2,3 MATCAT=99\r\n\r\nTAITRONG"),
        "", "frame.QVM:31: "},
-      {"a joint load without its values", Replaced(whole, "F=1,0,0", "F="), "", "frame.QVM:33: "},
+      {"a joint load without its values", Replaced(whole, "F=1,0,0,0,0,0", "F="), "", "frame.QVM:33: "},
       {"a combination kind no save writes", Replaced(whole, "\r\nKETTHUC", "\r\nTOHOPTAI\r\nKTH=4\r\n\r\nKETTHUC"),
        "", "frame.QVM:36: "},
       {"no members", "HETHONG\r\nDONVI=T,M\r\n\r\nNUT\r\n  1 0 0 0\r\n\r\nKETTHUC\r\n", "",
