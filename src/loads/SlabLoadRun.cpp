@@ -1,12 +1,15 @@
 // The slab-load command's run.
 #include "loads/SlabLoadRun.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "core/Language.h"
 #include "core/NumberFormat.h"
+#include "core/Text.h"
+#include "core/TextFile.h"
 #include "loads/LoadTexts.h"
 #include "loads/SlabRegionEditor.h"
 #include "modelfile/SlabExchange.h"
@@ -17,6 +20,23 @@ namespace {
 
 // The corner fields show three decimals.
 constexpr int CornerDecimals = 3;
+
+// The notes the tool wrote after "GHICHU" in its panel file, when any says that load was not placed:
+// a panel or an area passed over, a member left out, a case whose load placed differs from q times
+// its regions' area. A case whose load was placed whole ("CHENH LECH 0") alone is no news.
+std::vector<std::string> ToolNotesWorthSaying(const std::string& panelPath) {
+  std::vector<std::string> lines;
+  if (!ReadTextLines(panelPath, lines)) return {};
+  const auto head = std::find(lines.begin(), lines.end(), "GHICHU");
+  if (head == lines.end()) return {};
+  std::vector<std::string> notes;
+  bool worth = false;
+  for (auto it = head + 1; it != lines.end() && !TrimBlanksView(*it).empty(); ++it) {
+    notes.push_back(*it);
+    worth = worth || !it->ends_with(", CHENH LECH 0");
+  }
+  return worth ? notes : std::vector<std::string>{};
+}
 
 std::string FailureOf(const RunResult& run) {
   if (!run.Started) return "not started";
@@ -82,6 +102,12 @@ void RunSlabLoadTool(ModelEdit& edit, Reporter& reporter, const SlabRunSeams& se
         return read;
       });
       if (read) status.Finished(FormatText(SlabText::LoadsTransferred, {model.ModelBaseName + ".ts"}));
+      const std::string panelPath = model.ModelBaseName + ".osa";
+      if (const std::vector<std::string> notes = ToolNotesWorthSaying(panelPath); read && !notes.empty()) {
+        std::string message = FormatText(SlabText::ToolNotes, {panelPath});
+        for (const std::string& note : notes) message += "\n" + TrimBlanks(note);
+        reporter.ShowMessageBox(message);
+      }
     }
   }
 }

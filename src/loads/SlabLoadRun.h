@@ -19,6 +19,7 @@ inline constexpr int SlabLoadStatus = 1257;
 inline constexpr int LoadsTransferred = 18198;  // path of the tool's result file
 inline constexpr int ValueDirection = 18201;  // the regions dialog's note under the value
 inline constexpr int AllUpward = 18202;       // the cases whose every region acts upward
+inline constexpr int ToolNotes = 18393;       // path of the tool's panel file; its notes follow
 }  // namespace SlabText
 
 // The regions dialog's answers.

@@ -289,28 +289,98 @@ void LoadRectangularPanel(const SlabPanel& panel, const std::array<double, 4>& l
   }
 }
 
+struct PlanPoint {
+  double x, y;
+};
+
+// The corners of a panel in loop order: where each member meets the next.
+std::vector<PlanPoint> PanelCorners(const SlabPanel& panel) {
+  std::vector<const SlabMember*> loop;
+  for (const MemberRun& side : panel.Sides)
+    for (const SlabMember& m : side.Members) loop.push_back(&m);
+  std::vector<PlanPoint> corners;
+  const auto same = [](double x1, double y1, double x2, double y2) { return x1 == x2 && y1 == y2; };
+  for (size_t k = 0; k < loop.size(); ++k) {
+    const SlabMember& a = *loop[k];
+    const SlabMember& b = *loop[(k + 1) % loop.size()];
+    const bool jShared = same(a.Xj, a.Yj, b.Xi, b.Yi) || same(a.Xj, a.Yj, b.Xj, b.Yj);
+    corners.push_back(jShared ? PlanPoint{a.Xj, a.Yj} : PlanPoint{a.Xi, a.Yi});
+  }
+  return corners;
+}
+
+// The part of a polygon on the side of an axis line where keep(point) holds (one step of
+// Sutherland-Hodgman clipping); `cut` gives where an edge crosses the line.
+template <typename Keep, typename Cut>
+std::vector<PlanPoint> ClipPolygon(const std::vector<PlanPoint>& polygon, Keep keep, Cut cut) {
+  std::vector<PlanPoint> out;
+  for (size_t k = 0; k < polygon.size(); ++k) {
+    const PlanPoint& a = polygon[k];
+    const PlanPoint& b = polygon[(k + 1) % polygon.size()];
+    if (keep(a)) out.push_back(a);
+    if (keep(a) != keep(b)) out.push_back(cut(a, b));
+  }
+  return out;
+}
+
+// The plan area of the panel that lies within the region's box.
+double PanelAreaInRegion(const SlabPanel& panel, const RegionBox& box) {
+  std::vector<PlanPoint> p = PanelCorners(panel);
+  const auto atX = [](double x) {
+    return [x](const PlanPoint& a, const PlanPoint& b) { return PlanPoint{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+  };
+  const auto atY = [](double y) {
+    return [y](const PlanPoint& a, const PlanPoint& b) { return PlanPoint{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+  };
+  p = ClipPolygon(p, [&](const PlanPoint& a) { return a.x >= box.X1; }, atX(box.X1));
+  p = ClipPolygon(p, [&](const PlanPoint& a) { return a.x <= box.X2; }, atX(box.X2));
+  p = ClipPolygon(p, [&](const PlanPoint& a) { return a.y >= box.Y1; }, atY(box.Y1));
+  p = ClipPolygon(p, [&](const PlanPoint& a) { return a.y <= box.Y2; }, atY(box.Y2));
+  double twice = 0;
+  for (size_t k = 0; k < p.size(); ++k) {
+    const PlanPoint& a = p[k];
+    const PlanPoint& b = p[(k + 1) % p.size()];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::fabs(twice) / 2;
+}
+
+// Short numbers of the notes: three decimals, without trailing zeros.
+std::string NoteNumber(double value) {
+  return TrimmedNumberText(std::nearbyint(value * 1000) / 1000);
+}
+
 // Whether a panel of the region's level takes the region's load; when not, the note that says why
-// (empty for a panel wholly outside the region, which is not worth a note).
+// and what load it leaves unplaced (empty for a panel wholly outside the region, which is not worth
+// a note).
 struct PanelCheck {
   bool loaded = false;
   std::string note;
   std::array<double, 4> lengths{};
 };
 
+// A panel passed over: why, its beams and the region's load on its area within the region.
+std::string PassedOverNote(const SlabPanel& panel, const RegionBox& region, const std::string& why) {
+  std::string beams;
+  for (const MemberRun& side : panel.Sides)
+    for (const SlabMember& m : side.Members) beams += " " + std::to_string(m.Number);
+  return "DAM" + beams + ": " + why + ", KHONG DON TAI " + NoteNumber(region.Q * PanelAreaInRegion(panel, region));
+}
+
 PanelCheck CheckPanel(const SlabPanel& panel, const RegionBox& region) {
   PanelCheck check;
   if (!PanelInside(panel, region)) {
-    if (PanelOverlaps(panel, region)) check.note = "NAM MOT PHAN NGOAI VUNG, KHONG DON TAI";
+    if (PanelOverlaps(panel, region)) check.note = PassedOverNote(panel, region, "NAM MOT PHAN NGOAI VUNG");
     return check;
   }
   if (panel.Sides.size() != 4) {
-    check.note = std::to_string(panel.Sides.size()) + " CANH, KHONG DON TAI";
+    check.note = PassedOverNote(panel, region, std::to_string(panel.Sides.size()) + " CANH");
     return check;
   }
   check.lengths = {SideLength(panel.Sides[0]), SideLength(panel.Sides[1]), SideLength(panel.Sides[2]),
                    SideLength(panel.Sides[3])};
   if (!IsRectangle(panel, check.lengths)) {
-    check.note = "KHONG PHAI HINH CHU NHAT, KHONG DON TAI";
+    check.note = PassedOverNote(panel, region, "KHONG PHAI HINH CHU NHAT");
     return check;
   }
   check.loaded = true;
@@ -346,6 +416,37 @@ void LoadRegionOnLevel(const RegionBox& region, const LevelPanels& level, const 
 }
 
 }  // namespace
+
+SlabNotes CaseLoadTotals(const std::vector<SlabCase>& cases, const std::vector<LevelPanels>& panelLevels,
+                         const std::vector<CaseLoads>& caseLoads) {
+  std::unordered_map<int, double> lengths;
+  for (const LevelPanels& level : panelLevels)
+    for (const SlabPanel& panel : level.Panels)
+      for (const MemberRun& side : panel.Sides)
+        for (const SlabMember& m : side.Members) lengths[m.Number] = PlanLength(m);
+  SlabNotes totals;
+  for (size_t k = 0; k < cases.size() && k < caseLoads.size(); ++k) {
+    if (cases[k].Regions.empty()) continue;
+    double written = 0;
+    for (const RegionBox& region : cases[k].Regions) {
+      int reached = 0;
+      for (const LevelPanels& level : panelLevels) reached += region.Z1 <= level.Z && level.Z <= region.Z2;
+      written += region.Q * (region.X2 - region.X1) * (region.Y2 - region.Y1) * std::max(reached, 1);
+    }
+    double placed = 0;
+    for (const BeamLoad& load : caseLoads[k].Loads) {
+      const auto length = lengths.find(load.Member);
+      if (length == lengths.end()) continue;
+      for (size_t p = 0; p < 3; ++p)
+        placed += (load.Pos[p + 1] - load.Pos[p]) * (load.Value[p] + load.Value[p + 1]) / 2 * length->second;
+    }
+    // Single-precision positions leave a difference of round-off on a floor loaded whole.
+    const double difference = std::fabs(placed - written) <= 1e-5 * std::fabs(written) ? 0.0 : placed - written;
+    totals.push_back("   THTAI " + std::to_string(caseLoads[k].Number) + ": TAI DA DON " + NoteNumber(placed) +
+                     ", Q x DIEN TICH VUNG " + NoteNumber(written) + ", CHENH LECH " + NoteNumber(difference));
+  }
+  return totals;
+}
 
 std::vector<CaseLoads> TransferSlabLoads(const std::vector<SlabCase>& cases, const std::vector<LevelPanels>& panelLevels,
                                          SlabNotes& notes, SlabProgress& progress) {

@@ -13,10 +13,18 @@ namespace quorvat {
 // plan box, and is a rectangle (equal opposite sides to 0.01 and right angles). Its load goes to
 // the short sides as triangles and to the long sides as trapezoids (the 45-degree rule), each
 // beam of a side getting its piece. Panels that the region reaches but that get no load are
-// named in `notes`. Each load's points are put in order, repeated positions collapsed, and equal
+// named in `notes` with their beams and the load they leave unplaced (q times their area within
+// the region). Each load's points are put in order, repeated positions collapsed, and equal
 // loads of a case (same member and positions) merged by adding their values.
 std::vector<CaseLoads> TransferSlabLoads(const std::vector<SlabCase>& cases, const std::vector<LevelPanels>& panelLevels,
                                          SlabNotes& notes, SlabProgress& progress);
+
+// Per load case with regions, the note that sets the load placed on the beams (each load's area
+// along its member) beside q times the regions' area at each level they reach (a region that
+// reaches none counts once): "   THTAI k: TAI DA DON placed, Q x DIEN TICH VUNG written, CHENH LECH
+// placed - written", three decimals. The difference is load the panels passed over did not place.
+SlabNotes CaseLoadTotals(const std::vector<SlabCase>& cases, const std::vector<LevelPanels>& panelLevels,
+                         const std::vector<CaseLoads>& caseLoads);
 
 // Turns the pieces of one side, computed along the side, into pieces along each member: the
 // piece of a member that runs against the side is mirrored. `members` are the side's members in

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iostream>
 #include <system_error>
 
 #include "core/Paths.h"
@@ -103,11 +104,19 @@ int RunSlabTool(const std::string& commandLine, Reporter& reporter, SlabProgress
   const std::vector<CaseLoads> caseLoads = TransferSlabLoads(cases, panelLevels, notes, progress);
   if (std::string where; FirstNonFiniteLoad(caseLoads, where))
     return Fail(reporter, path + ": tải trọng vượt quá giới hạn số / a load overflows: " + where);
+  const SlabNotes totals = CaseLoadTotals(cases, panelLevels, caseLoads);
+  notes.insert(notes.end(), totals.begin(), totals.end());
 
   const std::string panelText = PanelsToText(panelLevels, notes, progress) + "\r\n";
   if (!WriteFileAtomically(panelPath, panelText, &why)) return Fail(reporter, why);
   const std::string loadText = LoadsToText(caseLoads, cases, progress) + "\r\n";
   if (!WriteFileAtomically(loadPath, loadText, &why)) return Fail(reporter, why);
+  // What was passed over, and the load placed per case beside the load written, also where the
+  // batch run is read: information, not a failure.
+  if (!notes.empty()) {
+    std::cerr << "QVTSAN " << panelPath << ": GHICHU / notes\n";
+    for (const std::string& note : notes) std::cerr << note << '\n';
+  }
   return SlabToolSucceeded;
 }
 

@@ -223,25 +223,41 @@ TEST(SlabLoadRun, UnnamedModelWhoseSaveIsCancelledStops) {
   EXPECT_EQ(run.shownCorners.size(), 1u);
 }
 
-TEST(SlabLoadRun, TheBuiltToolLoadsTheBeamsOfAOnePanelFloor) {
-  SlabRun run;
+// Runs the built tool on a floor of one load case and four beams through `corners`, under `region`.
+void RunBuiltToolOnFourBeams(SlabRun& run, const std::array<TPoint3, 4>& corners, const SlabLoadRegion& region) {
   run.model.LoadCaseCount = 1;
-  const std::array<TPoint3, 4> corners{{{0, 0, 3}, {6, 0, 3}, {6, 4, 3}, {0, 4, 3}}};
   for (const TPoint3& c : corners) AddNode(run.model, c.X, c.Y, c.Z);
   for (int k = 0; k < 4; ++k) AddMember(run.model, k + 1, (k + 1) % 4 + 1);
-  run.dialog = [&run](TSlabRegions& work) {
-    ApplySlabRegion(run.model, work, 1, SlabRegionOperation::Add, {3, 3, 0, 0, 6, 4, -0.5}, 0);
+  run.dialog = [&run, region](TSlabRegions& work) {
+    ApplySlabRegion(run.model, work, 1, SlabRegionOperation::Add, region, 0);
     return SlabDialogOk;
   };
   run.tool = [&run](const RunRequest& request) { return RunProgram(request, run.reporter); };
   ::setenv("QUORVAT_BATCH", "1", 1);
   run.Go();
   ::unsetenv("QUORVAT_BATCH");
+}
+
+TEST(SlabLoadRun, TheBuiltToolLoadsTheBeamsOfAOnePanelFloor) {
+  SlabRun run;
+  RunBuiltToolOnFourBeams(run, {{{0, 0, 3}, {6, 0, 3}, {6, 4, 3}, {0, 4, 3}}}, {3, 3, 0, 0, 6, 4, -0.5});
   EXPECT_TRUE(run.reporter.messages.empty()) << run.reporter.messages.front();
   for (const TGraphLine& beam : run.model.Members) EXPECT_GT(beam.SlabLoads.Get(1).Count(), 0) << "beam " << beam.Number;
   EXPECT_TRUE(run.model.ModelModified);
   // The run ends by saying which file the loads came from.
   EXPECT_EQ(run.reporter.statusTexts.back(), FormatText(SlabText::LoadsTransferred, {run.model.ModelBaseName + ".ts"}));
+}
+
+// A panel the tool cannot share (a parallelogram of 6 x 4 m) is named after the run with its beams,
+// level and the load not placed, and the case's load placed beside q x the region's area.
+TEST(SlabLoadRun, ThePanelsTheToolPassedOverAreNamedAfterTheRun) {
+  SlabRun run;
+  RunBuiltToolOnFourBeams(run, {{{0, 0, 3}, {6, 0, 3}, {7, 4, 3}, {1, 4, 3}}}, {3, 3, 0, 0, 7, 4, -0.5});
+  ASSERT_EQ(run.reporter.messages.size(), 1u);
+  EXPECT_EQ(run.reporter.messages[0],
+            FormatText(SlabText::ToolNotes, {run.model.ModelBaseName + ".osa"}) +
+                "\nTHTAI 1 VUNG 1 CAO DO 3 OS 1: DAM 2 3 4 1: KHONG PHAI HINH CHU NHAT, KHONG DON TAI -12"
+                "\nTHTAI 1: TAI DA DON 0, Q x DIEN TICH VUNG -14, CHENH LECH 14");
 }
 
 }  // namespace

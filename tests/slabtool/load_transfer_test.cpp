@@ -22,6 +22,7 @@ struct Outcome {
   std::map<int, std::vector<ReadLoad>> loads;  // per case, as the main program reads them
   std::string panelText;
   SlabNotes notes;
+  SlabNotes totals;  // per case, the load placed beside q x the regions' area
 };
 
 // The tool's stages on an exchange file held in memory.
@@ -37,6 +38,7 @@ Outcome Transfer(const ExchangeFile& file, int caseCount) {
   EXPECT_TRUE(ReadBeamsByLevel(lines, levels, all, outcome.notes, progress, error));
   const auto panels = DividePanels(levels, outcome.notes, progress);
   const auto loads = TransferSlabLoads(cases, panels, outcome.notes, progress);
+  outcome.totals = CaseLoadTotals(cases, panels, loads);
   outcome.loads = slabtest::ReadTransferResult(LoadsToText(loads, cases, progress) + "\r\n", caseCount);
   outcome.panelText = PanelsToText(panels, outcome.notes, progress);
   return outcome;
@@ -187,8 +189,12 @@ TEST(SlabLoadTransfer, RegionOverHalfAFloor) {
   const Outcome out = Transfer(file, 2);
   EXPECT_NEAR(Total(file, out.loads.at(1)), 24, 1e-4);
   EXPECT_NEAR(Total(file, out.loads.at(2)), 24, 1e-4);
-  // The right panel is found and said to get nothing in case B only.
-  EXPECT_EQ(out.notes, (SlabNotes{"   THTAI 2 VUNG 1 CAO DO 3.5 OS 2: NAM MOT PHAN NGOAI VUNG, KHONG DON TAI"}));
+  // The right panel is found and said to get nothing in case B only, with its beams and the load of
+  // its 3 x 4 m within the region; the totals set the 24 placed beside the 36 written.
+  EXPECT_EQ(out.notes,
+            (SlabNotes{"   THTAI 2 VUNG 1 CAO DO 3.5 OS 2: DAM 7 4 6 2: NAM MOT PHAN NGOAI VUNG, KHONG DON TAI 12"}));
+  EXPECT_EQ(out.totals, (SlabNotes{"   THTAI 1: TAI DA DON 24, Q x DIEN TICH VUNG 24, CHENH LECH 0",
+                                   "   THTAI 2: TAI DA DON 24, Q x DIEN TICH VUNG 36, CHENH LECH -12"}));
   EXPECT_NE(out.panelText.find("GHICHU\r\n" + out.notes[0] + "\r\n"), std::string::npos);
 }
 
@@ -209,8 +215,12 @@ TEST(SlabLoadTransfer, OnlyRectanglesGetLoads) {
   file.AddCase({"A", {{0, 10, 0, 0, 10, 10, 1}}});
   const Outcome out = Transfer(file, 1);
   EXPECT_FALSE(out.loads.count(1));
-  EXPECT_EQ(out.notes, (SlabNotes{"   THTAI 1 VUNG 1 CAO DO 3.5 OS 1: KHONG PHAI HINH CHU NHAT, KHONG DON TAI",
-                                  "   THTAI 1 VUNG 1 CAO DO 7 OS 1: 6 CANH, KHONG DON TAI"}));
+  // The parallelogram's 6 x 4 m and the L's 6 x 2 + 3 x 2 m are named as the load not placed.
+  EXPECT_EQ(out.notes,
+            (SlabNotes{"   THTAI 1 VUNG 1 CAO DO 3.5 OS 1: DAM 2 3 4 1: KHONG PHAI HINH CHU NHAT, KHONG DON TAI 24",
+                       "   THTAI 1 VUNG 1 CAO DO 7 OS 1: DAM 6 7 8 9 10 5: 6 CANH, KHONG DON TAI 18"}));
+  // The 10 x 10 m region at both levels it spans.
+  EXPECT_EQ(out.totals, (SlabNotes{"   THTAI 1: TAI DA DON 0, Q x DIEN TICH VUNG 200, CHENH LECH -200"}));
 }
 
 TEST(SlabLoadTransfer, RegionSpanningTwoLevelsLoadsBoth) {

@@ -58,7 +58,10 @@ TEST(QvtsanProgram, TurnsTheRegionsOfAnExchangeFileIntoBeamLoads) {
 
   const ProgramRun run = RunQvtsan("/" + tmp.string());
   EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(run.errors, "QVTSAN " + (qvtest::TestHome() / "Nha 2.osa").string() +
+                            ": GHICHU / notes\n"
+                            "   THTAI 1: TAI DA DON -96, Q x DIEN TICH VUNG -96, CHENH LECH 0\n"
+                            "   THTAI 2: TAI DA DON -16, Q x DIEN TICH VUNG -16, CHENH LECH 0\n");
   const auto loads = slabtest::ReadTransferResult(qvtest::ReadBytes(qvtest::TestHome() / "Nha 2.ts"), 2);
   ASSERT_EQ(loads.size(), 2u);
   double totals[2] = {0, 0};
@@ -126,6 +129,42 @@ TEST(QvtsanProgram, RoundTripThroughTheMainProgramsExchangeFiles) {
   }
   EXPECT_NEAR(totals[0], -0.4 * 10 * 8, 1e-3);
   EXPECT_NEAR(totals[1], -0.25 * 5 * 4, 1e-3);
+}
+
+// Panels the tool cannot share are named with their beams, level and the load not placed, and each
+// case sets the load placed beside q x the regions' area, on standard error and in the panel file;
+// the run still succeeds.
+TEST(QvtsanProgram, PanelsPassedOverAreNamedAndTheLoadNotPlacedIsGiven) {
+  slabtest::ExchangeFile file;
+  // At 3.5 two 6 x 4 panels, the left one split by a diagonal beam into two triangles.
+  slabtest::AddFloorGrid(file, 2, 1, 6, 4, 3.5);
+  file.Beam(0, 0, 6, 4, 3.5);
+  // At 7 a parallelogram of four beams with equal opposite sides, 6 x 4 m in area.
+  const int first = file.Beam(0, 0, 6, 0, 7);
+  file.Beam(6, 0, 7, 4, 7);
+  file.Beam(7, 4, 1, 4, 7);
+  const int last = file.Beam(1, 4, 0, 0, 7);
+  file.AddCase({"A", {{3.5, 3.5, 0, 0, 12, 4, -0.5}}});
+  file.AddCase({"B", {{7, 7, 0, 0, 7, 4, -1}}});
+  const fs::path tmp = qvtest::TestHome() / "P.tmp";
+  qvtest::WriteBytes(tmp, file.Text());
+
+  const ProgramRun run = RunQvtsan("/" + tmp.string());
+  EXPECT_EQ(run.status, 0) << run.errors;
+  std::string beams;
+  for (int m = first + 1; m <= last; ++m) beams += " " + std::to_string(m);
+  const std::vector<std::string> expected = {
+      // The right panel's 6 x 4 x 0.5 = 12 is placed, the triangles' 12 nowhere.
+      "   THTAI 1: TAI DA DON -12, Q x DIEN TICH VUNG -24, CHENH LECH 12",
+      "   THTAI 2 VUNG 1 CAO DO 7 OS 1: DAM" + beams + " " + std::to_string(first) +
+          ": KHONG PHAI HINH CHU NHAT, KHONG DON TAI -24",
+      "   THTAI 2: TAI DA DON 0, Q x DIEN TICH VUNG -28, CHENH LECH 28",
+  };
+  const std::string osa = qvtest::ReadBytes(qvtest::TestHome() / "P.osa");
+  for (const std::string& line : expected) {
+    EXPECT_NE(run.errors.find("\n" + line + "\n"), std::string::npos) << line << "\n" << run.errors;
+    EXPECT_NE(osa.find("\r\n" + line + "\r\n"), std::string::npos) << line;
+  }
 }
 
 TEST(QvtsanProgram, FailuresEndWithAMessageAndANonZeroStatus) {
