@@ -158,6 +158,7 @@ inline constexpr int SideFileWithoutEndLine = 18268;  // path
 inline constexpr int DetailingFileCountMismatch = 18269;  // records, .dnv path, count
 inline constexpr int ReplaceDamagedSideFilesQuestion = 18270;  // .dnv path, .dam path
 inline constexpr int DamagedSideFilesKept = 18271;
+inline constexpr int ReplacedWithSideFiles = 18409;  // path of a file written over with them
 inline constexpr int DetailingCountLineBad = 18308;  // path, the count text, line, most
 inline constexpr int DetailingCountFileMissing = 18309;  // .dam path, .dnv path, records
 inline constexpr int NotAModelTextFile = 18310;
@@ -169,26 +170,28 @@ inline constexpr int DecisionLineNotOfColumn = 18374;  // member, record, key
 inline constexpr int DecisionLinesMissing = 18375;  // member, record, needed, key, given
 inline constexpr int DecisionMarkWithoutBars = 18376;  // mark, member, record, key
 inline constexpr int DecisionRowPlaces = 18377;  // places given, bars
-inline constexpr int DecisionFieldShouldBe = 18400;  // field, value, what it should be
-inline constexpr int DecisionFieldCount = 18401;  // given, key, expected
-inline constexpr int DecisionLineTwice = 18402;  // record, key
-inline constexpr int DecisionLineBefore = 18403;  // key, record, key needed first
-inline constexpr int DecisionRecordOutside = 18404;  // record given, records
-inline constexpr int DecisionLabelMissing = 18405;  // key
-inline constexpr int DecisionCountsDiffer = 18406;  // key, lines announced, their key, record, lines given
-inline constexpr int DecisionKeyUnknown = 18407;  // key
-inline constexpr int DecisionLineAmongBlocks = 18408;  // key
+inline constexpr int DecisionSegmentWithoutCorners = 18412;  // segment, member, record, key
+inline constexpr int DecisionSegmentNotItsSection = 18413;   // segment, member, record, depth, width, b, h
+inline constexpr int DecisionFieldShouldBe = 18432;  // field, value, what it should be
+inline constexpr int DecisionFieldCount = 18433;  // given, key, expected
+inline constexpr int DecisionLineTwice = 18434;  // record, key
+inline constexpr int DecisionLineBefore = 18435;  // key, record, key needed first
+inline constexpr int DecisionRecordOutside = 18436;  // record given, records
+inline constexpr int DecisionLabelMissing = 18437;  // key
+inline constexpr int DecisionCountsDiffer = 18438;  // key, lines announced, their key, record, lines given
+inline constexpr int DecisionKeyUnknown = 18439;  // key
+inline constexpr int DecisionLineAmongBlocks = 18440;  // key
 // The counts of fields a line may give, and what a field should be, said in the texts above.
-inline constexpr int DecisionEitherCount = 18409;  // a, b
-inline constexpr int DecisionAtLeastCount = 18410;  // a
-inline constexpr int ShouldBeFiniteNumber = 18411;
-inline constexpr int ShouldBeWhole = 18412;
-inline constexpr int ShouldBeFlag = 18413;
-inline constexpr int ShouldBeLapFlag = 18414;
-inline constexpr int ShouldBeAboveZero = 18415;
-inline constexpr int ShouldBeNotNegative = 18416;
-inline constexpr int ShouldBeCount = 18417;
-inline constexpr int ShouldBeDigest = 18418;
+inline constexpr int DecisionEitherCount = 18441;  // a, b
+inline constexpr int DecisionAtLeastCount = 18442;  // a
+inline constexpr int ShouldBeFiniteNumber = 18443;
+inline constexpr int ShouldBeWhole = 18444;
+inline constexpr int ShouldBeFlag = 18445;
+inline constexpr int ShouldBeLapFlag = 18446;
+inline constexpr int ShouldBeAboveZero = 18447;
+inline constexpr int ShouldBeNotNegative = 18448;
+inline constexpr int ShouldBeCount = 18449;
+inline constexpr int ShouldBeDigest = 18450;
 
 // A save of the model and its side files that was broken off (killed) after its journal stood.
 inline constexpr int BrokenSaveCompleted = 18290;     // base name
@@ -203,5 +206,16 @@ inline constexpr int PlateGivenTwice = 18273;  // number
 
 // A GRX98 file without its end line.
 inline constexpr int ImportWithoutEndLine = 18274;  // line
+
+// What the imports refuse or name beyond the lines they cannot read.
+inline constexpr int ImportFailed = 18395;  // path, what went wrong
+inline constexpr int ImportLineTooManyFields = 18396;  // line, most fields
+inline constexpr int ImportSectionNotPositive = 18397;  // section, line
+inline constexpr int ImportEndFixityUnknown = 18398;  // LK= text, line
+inline constexpr int DxfEntitiesLeftOut = 18399;  // the kinds and counts
+inline constexpr int DxfEntityKindCount = 18400;  // count, kind
+inline constexpr int DxfEntityKindCountInBlocks = 18401;  // count, kind
+inline constexpr int TextNotTcvn3 = 18402;  // line
+inline constexpr int UpwardSelfWeight = 18403;  // line, GT= value, load case, members
 
 }  // namespace quorvat::TextId
