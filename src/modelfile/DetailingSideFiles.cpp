@@ -521,9 +521,9 @@ DecisionLineFault ReadDecisionLines(const std::vector<std::string>& lines, int c
     } else if (key == InputBarsKey) {
       // The setting's stirrups and bar range, after its materials line (records kept before they
       // were have none).
-      if (!d->Inputs || d->Inputs->Materials.empty() || !numbers(3) || v.size() != 3 || !whole(v[0]) || !whole(v[1]) ||
-          !whole(v[2]))
-        return lineNo;
+      if (!d->Inputs || d->Inputs->Materials.empty()) return before(InputMaterialsKey);
+      if (!numbers(3, 3, "3")) return *misread;
+      if (const auto k = notWhole({0, 1, 2})) return wrongField(*k + 3, TextId::ShouldBeWhole);
       TDecidedMaterials& m = d->Inputs->Materials.back();
       m.Stirrup = static_cast<int>(v[0]);
       m.SmallestBar = static_cast<int>(v[1]);
