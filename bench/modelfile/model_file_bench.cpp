@@ -1,5 +1,6 @@
-// Reading and writing a large model file: 10,000 joints and 20,000 members, and twice that; and
-// reading the loaded frame of the view benchmarks as the main program opens it.
+// Reading and writing a large model file: 10,000 joints and 20,000 members, and twice that;
+// reading the loaded frame of the view benchmarks as the main program opens it; and reading the
+// detailing side files of as many detailing members as a model holds.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "BenchMain.h"
 #include "core/Bien.h"
 #include "core/Reporter.h"
+#include "modelfile/DetailingSideFiles.h"
 #include "modelfile/ModelFile.h"
 #include "view/LargeFrame.h"
 
@@ -99,8 +101,82 @@ void BM_ReadLoadedFrame(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
 
+// A detailing member of 20 spans (a beam of a 20-bay row, or a column line of 20 storeys) with two
+// runs of bars in every third of both faces, its stirrups and its bar marks.
+TDetailingMember DetailingMemberOf(int n) {
+  TDetailingMember member;
+  const bool beam = n % 2 == 0;
+  member.Name = (beam ? "DX" : "C") + std::to_string(n);
+  member.Kind = beam ? 1 : 0;
+  member.Arranged = 1;
+  constexpr int Spans = 20;
+  member.SpanCount = Spans;
+  member.SupportCount = Spans + 1;
+  for (int k = 0; k <= Spans; ++k) {
+    TDetailingSupport& support = member.Supports[static_cast<std::size_t>(k)];
+    support.Node = static_cast<std::uint16_t>(1 + n * 21 + k);
+    support.Position = k * (beam ? 6.0 : 3.6);
+    support.AxisPosition = support.Position;
+    support.Width = 0.4;
+    support.SupportKind = 1;
+    support.AxisLabel = std::to_string(k + 1);
+  }
+  for (int j = 0; j < Spans; ++j) {
+    TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j)];
+    span.MemberCount = 1;
+    span.SpanMembers[0] = static_cast<std::uint16_t>(1 + n * 20 + j);
+    span.Elevation = beam ? 3.6 : 3.6 * j;
+    span.SectionB = beam ? 0.25 : 0.4;
+    span.SectionH = beam ? 0.55 : 0.4;
+    span.Length = beam ? 6.0 : 3.6;
+    for (std::array<TSpanThird, 3>* face : {&span.Face1, &span.Face2}) {
+      for (TSpanThird& third : *face) {
+        third.Pattern = 1;
+        third.RunCount = 2;
+        third.Runs[0] = {1, 1, 2, 6, static_cast<std::uint8_t>(j + 1), 0.0, static_cast<std::uint8_t>(j + 1), 1.0};
+        third.Runs[1] = {2, 2, 1, 5, static_cast<std::uint8_t>(j + 1), 0.0, static_cast<std::uint8_t>(j + 1), 0.3};
+        third.RequiredArea = 4.02;
+      }
+    }
+    for (TStirrups& stirrups : span.Stirrups) stirrups = {8, 15.0};
+  }
+  member.MarkCount = 40;
+  for (std::uint8_t k = 0; k < member.MarkCount; ++k) member.Marks[k] = {1, 1, 2, 6, 1, 0.0, Spans, 1.0};
+  return member;
+}
+
+// The side files of `count` detailing members (28 MB of records for 200), written once; each read
+// starts from an empty model, as opening a model does.
+void BM_ReadDetailingSideFiles(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string base = BenchPath(("detailing" + std::to_string(count)).c_str());
+  SilentReporter reporter;
+  {
+    auto model = std::make_unique<Model>();
+    ResetModel(*model);
+    for (int n = 1; n <= count; ++n) model->DetailingMembers.Add(DetailingMemberOf(n));
+    if (!WriteDetailingSideFiles(*model, base, reporter)) {
+      state.SkipWithError("the side files cannot be written");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto model = std::make_unique<Model>();
+    ResetModel(*model);
+    state.ResumeTiming();
+    if (!ReadDetailingSideFiles(*model, base, reporter) || model->DetailingMembers.Count() != count)
+      state.SkipWithError("read failed");
+    state.PauseTiming();
+    model.reset();
+    state.ResumeTiming();
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(base + ".dam"));
+}
+
 }  // namespace
 
+BENCHMARK(BM_ReadDetailingSideFiles)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLoadedFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteModelFile)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadModelFile)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);

@@ -130,7 +130,8 @@ BENCHMARK(BM_RepaintWithMemberLoads)
 // 2 T/m on every beam, fixed feet) with the layers of the program's view: the loads of load case 1
 // as the view shows them when the model opens (the self weight written along every member, three
 // arrows on every beam), which the load diagram of the results shows alike; without and with the
-// values written beside the arrows.
+// values written beside the arrows; and its unloaded twin (the same frame, the same layers, no
+// loads in case 1), which the loaded pictures compare with.
 void BM_RepaintLoadedFrame(benchmark::State& state) {
   static Model model = [] {
     Model frame = bench::LargeFrame(27);
@@ -141,13 +142,20 @@ void BM_RepaintLoadedFrame(benchmark::State& state) {
     frame.DisplayScales.PointLoad = 1;
     return frame;
   }();
-  model.ShowLoadValues = state.range(0) == 1;
-  RepaintWholeModel(state, model, WithResultLayers(WithAnnotationLayers(ModelLayers()), std::make_shared<ResultLayerState>()),
-                    model.ShowLoadValues ? "loaded_frame_values" : "loaded_frame");
-  state.counters["members"] = static_cast<double>(model.Members.size());
-  state.SetLabel(model.ShowLoadValues ? "values" : "loads");
+  static Model unloaded = [] {
+    Model frame = model;
+    for (TGraphLine& member : frame.Members) member.UserLoads = {};
+    return frame;
+  }();
+  const bool loads = state.range(0) != 2;
+  Model& shown = loads ? model : unloaded;
+  shown.ShowLoadValues = state.range(0) == 1;
+  RepaintWholeModel(state, shown, WithResultLayers(WithAnnotationLayers(ModelLayers()), std::make_shared<ResultLayerState>()),
+                    !loads ? "unloaded_frame" : shown.ShowLoadValues ? "loaded_frame_values" : "loaded_frame");
+  state.counters["members"] = static_cast<double>(shown.Members.size());
+  state.SetLabel(!loads ? "unloaded" : shown.ShowLoadValues ? "values" : "loads");
 }
-BENCHMARK(BM_RepaintLoadedFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintLoadedFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // A click that hits no member (every member is tried) and a crossing window over the whole view.
 void BM_Selection(benchmark::State& state) {

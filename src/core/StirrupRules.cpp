@@ -13,6 +13,9 @@ constexpr double DeepSupportSpacing = 30.0;
 constexpr double MiddleZoneSpacing = 50.0;
 constexpr double ThickStirrupDepth = 80.0;    // cm: above it stirrups are at least 8 mm
 constexpr double LeastShearFlowFactor = 0.25;  // of Rbt b
+constexpr double TcvnTieBarMultiple = 15.0;     // tied cages of compressed members
+constexpr double TcvnMostTieSpacing = 50.0;     // cm
+constexpr double Bs8110TieBarMultiple = 12.0;   // the smallest compression bar
 
 }  // namespace
 
@@ -33,6 +36,13 @@ double LargestSpacingForLeastShearFlow(double rsw, double area, double rbt, doub
   const double least = LeastStirrupShearFlow(rbt, width);
   if (!(least > 0.0)) return std::numeric_limits<double>::infinity();
   return rsw * area / least;
+}
+
+double LargestColumnTieSpacing(int smallestMainBar, bool bs8110) {
+  if (smallestMainBar <= 0) return std::numeric_limits<double>::infinity();
+  const double bar = smallestMainBar / 10.0;  // cm
+  if (bs8110) return Bs8110TieBarMultiple * bar;
+  return std::min(TcvnTieBarMultiple * bar, TcvnMostTieSpacing);
 }
 
 }  // namespace quorvat

@@ -28,4 +28,10 @@ double LeastStirrupShearFlow(double rbt, double width);
 // gives the flow), a non-positive Rbt or width infinity (no least flow to give).
 double LargestSpacingForLeastShearFlow(double rsw, double area, double rbt, double width);
 
+// The largest tie spacing (cm) of a column that holds its compressed main bars against buckling,
+// from the smallest main bar (mm) the column may be given: under TCVN 356-2005 and TCVN 5574-91 15 d
+// and at most 50 cm (tied cages), under BS 8110 12 times the bar. A diameter that is not positive
+// gives no limit (infinity).
+double LargestColumnTieSpacing(int smallestMainBar, bool bs8110);
+
 }  // namespace quorvat

@@ -666,9 +666,14 @@ bool WriteDetailingMemberFile(const Model& model, const std::string& path, Repor
 
 namespace {
 
-// The records of <base>.dam into `members`, checked whole (ReadBeamDrawingRecords).
+// The detailing members as the model holds them; a table read whole becomes the model's by a move.
+using MemberTable = CountedTable<TDetailingMember, MaxDetailingMembers>;
+
+// The records of <base>.dam into `members` (empty), checked whole (ReadBeamDrawingRecords). Each
+// record is read into one buffer and decoded in its place in the table: a file of 200 records is
+// 28 MB, which is not held whole beside the records decoded from it.
 SideFileStatus ReadMemberRecords(const std::string& path, Reporter& reporter, int expectedCount,
-                                 const std::string& countedBy, std::vector<TDetailingMember>& members) {
+                                 const std::string& countedBy, MemberTable& members) {
   // The size is checked before anything is read, so a foreign file of any size is refused quickly.
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -694,33 +699,31 @@ SideFileStatus ReadMemberRecords(const std::string& path, Reporter& reporter, in
         path, FormatText(TextId::DetailingFileTooManyMembers, {std::to_string(count)})));
     return SideFileStatus::Faulty;
   }
-  std::string bytes;
-  if (!ReadFileBytes(path, bytes) || bytes.size() != size) return StatusOfUnreadable(path, reporter);
-  members.assign(count, TDetailingMember{});
+  const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) return StatusOfUnreadable(path, reporter);
+  std::string record(DetailingMemberRecordSize, '\0');
   for (std::size_t i = 0; i < count; ++i) {
-    const std::string_view record = std::string_view(bytes).substr(i * DetailingMemberRecordSize,
-                                                                   DetailingMemberRecordSize);
-    if (!DetailingMemberCountsInBounds(record) || !DecodeDetailingMember(record, members[i])) {
+    // A file cut or grown since its size was taken is not the file checked: unreadable.
+    if (std::fread(record.data(), 1, record.size(), file.get()) != record.size())
+      return StatusOfUnreadable(path, reporter);
+    members.Add(TDetailingMember{});
+    if (!DetailingMemberCountsInBounds(record) || !DecodeDetailingMember(record, members[static_cast<int>(i) + 1])) {
       reporter.ShowMessageBox(DamagedRecordFileMessage(
           path, FormatText(TextId::DetailingMemberCountsOutOfRange, {std::to_string(i + 1)})));
       return SideFileStatus::Faulty;
     }
   }
+  if (std::fgetc(file.get()) != EOF || std::ferror(file.get()) != 0) return StatusOfUnreadable(path, reporter);
   return SideFileStatus::Read;
-}
-
-void ReplaceMembers(Model& model, std::vector<TDetailingMember>& members) {
-  model.DetailingMembers.Clear();
-  for (TDetailingMember& member : members) model.DetailingMembers.Add(std::move(member));
 }
 
 }  // namespace
 
 SideFileStatus ReadBeamDrawingRecords(Model& model, const std::string& path, Reporter& reporter, int expectedCount,
                                       const std::string& countedBy) {
-  std::vector<TDetailingMember> members;
+  MemberTable members;
   const SideFileStatus status = ReadMemberRecords(path, reporter, expectedCount, countedBy, members);
-  if (status == SideFileStatus::Read) ReplaceMembers(model, members);
+  if (status == SideFileStatus::Read) model.DetailingMembers = std::move(members);
   return status;
 }
 
@@ -758,21 +761,23 @@ bool ReadDetailingSideFiles(Model& model, const std::string& base, Reporter& rep
   const std::string dnv = base + ".dnv";
   const SideFileStatus elements = ReadElementFile(model, dnv, reporter, &count, &decided, &places);
   if (elements == SideFileStatus::Faulty) return false;
-  std::vector<TDetailingMember> records;
+  MemberTable records;
   const SideFileStatus members = ReadMemberRecords(base + ".dam", reporter, count, dnv, records);
   // How each member is drawn, as its arrangement decided, goes with its record, once checked
   // against it: a decision the record cannot carry refuses the .dnv. Records whose .dnv holds
   // none (an earlier version's) stay without.
   const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
   if (members == SideFileStatus::Faulty ||
-      (members == SideFileStatus::Read && !DecisionsFitMembers(records, decided, places, unitsPerMetre, dnv, reporter))) {
+      (members == SideFileStatus::Read && !DecisionsFitMembers(records.Items(), decided, places, unitsPerMetre, dnv, reporter))) {
     model.MemberTypes = types;
     model.ArchAxes = axes;
     return false;
   }
   if (members == SideFileStatus::Read) {
-    for (std::size_t i = 0; i < records.size() && i < decided.size(); ++i) records[i].Decisions = std::move(decided[i]);
-    ReplaceMembers(model, records);
+    for (int i = 1; i <= records.Count() && static_cast<std::size_t>(i) <= decided.size(); ++i)
+      records[i].Decisions = std::move(decided[static_cast<std::size_t>(i - 1)]);
+    // The table read becomes the model's as it is: no record is copied.
+    model.DetailingMembers = std::move(records);
   }
   // Without the .dnv nothing checks the .dam's count: it was read because its records are whole,
   // and the engineer is told what is missing.

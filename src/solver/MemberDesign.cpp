@@ -12,6 +12,7 @@
 #include "core/Numbers.h"
 #include "core/Tcvn3.h"
 #include "core/SectionProperties.h"
+#include "core/StirrupRules.h"
 #include "core/StructuralLine.h"
 #include "solver/Bs8110Design.h"
 #include "solver/ConcreteDesign.h"
@@ -27,6 +28,7 @@ namespace quorvat::solver {
 namespace {
 
 constexpr double KgPerTonne = 1000.0;
+constexpr double NegligibleBeamMomentKgCm = 0.0005 * KgPerTonne * 100.0;
 constexpr double CmPerMetre = 100.0;
 
 std::string Right(const std::string& text, std::size_t width) {
@@ -180,12 +182,17 @@ struct DesignContext {
   std::vector<SolverError>& problems;
   double fk = 1.0;  // model force -> kG
   double lc = 1.0;  // model length -> cm
-  bool indeterminate = false;  // the frame is statically indeterminate (its columns' eccentricity)
+  // The member's connected part is statically indeterminate (its columns' eccentricity).
+  bool indeterminate = false;
 
   DesignContext(const Model& m, const FrameResults& r, const std::vector<LoadCombination>& c, std::vector<SolverError>& p,
-                bool indeterminateFrame)
+                bool indeterminatePart)
       : model(m), results(r), combos(c), problems(p), fk(KgPerTonne / m.ForceFactor), lc(CmPerMetre / m.LengthFactor),
-        indeterminate(indeterminateFrame) {}
+        indeterminate(indeterminatePart) {}
+  // A beam moment (model units) that stretches a face: one below the design's resolution, half
+  // the last digit the reports print (0.001 T.m), is round-off (the moment at a pinned end) and
+  // stretches none, whatever the model's units.
+  double Stretching(double moment) const { return moment * fk * lc > NegligibleBeamMomentKgCm ? moment : 0.0; }
   std::string At(double position) const { return "x = " + FixedText(position, 3) + " " + LengthUnitName(model.LengthFactor); }
   std::string Force(double kg) const { return FixedText(kg / fk, 3) + " " + ForceUnitName(model.ForceFactor); }
   std::string Length(double cm) const { return FixedText(cm / lc, 3) + " " + LengthUnitName(model.LengthFactor); }
@@ -245,8 +252,8 @@ void DesignBeam(const DesignContext& ctx, std::size_t m, const TTKeBT& def, cons
     }
     // Positive M3 stretches the +2 (top) face: the top steel comes from the largest M3, the bottom
     // steel from the most negative (sagging) one.
-    const double sagging = std::max(0.0, -sets[sag].forces[5]);
-    const double hogging = std::max(0.0, sets[hog].forces[5]);
+    const double sagging = ctx.Stretching(-sets[sag].forces[5]);
+    const double hogging = ctx.Stretching(sets[hog].forces[5]);
     double bottom = 0.0, top = 0.0, compressionTop = 0.0, compressionBottom = 0.0;
     if (c.bs8110) {
       const Bs8110Bending sag = Bs8110BendingSteel(sagging * ctx.fk * ctx.lc, b, h, aBottom, aTop, c.bs, bottom, compressionTop);
@@ -266,9 +273,12 @@ void DesignBeam(const DesignContext& ctx, std::size_t m, const TTKeBT& def, cons
     const double shearKg = std::fabs(sets[shear].forces[1]) * ctx.fk;
     StirrupDesign stirrups;
     if (c.bs8110) {
-      // vc from the steel of the face that the moment of the design shear's combination stretches.
-      const bool hogs = sets[shear].forces[5] > 0.0;
-      stirrups = Bs8110DesignLinks(shearKg, b, hogs ? h0Top : h0Bottom, hogs ? top : bottom, def.StirrupLegs,
+      // vc from the steel of the face that the moment of the design shear's combination stretches;
+      // where it stretches neither (a pinned end), the smaller effective depth and no steel.
+      const double moment = sets[shear].forces[5];
+      const bool hogs = ctx.Stretching(moment) > 0.0, sags = ctx.Stretching(-moment) > 0.0;
+      const double depth = hogs ? h0Top : sags ? h0Bottom : std::min(h0Top, h0Bottom);
+      stirrups = Bs8110DesignLinks(shearKg, b, depth, hogs ? top : sags ? bottom : 0.0, def.StirrupLegs,
                                    def.StirrupDiameter, c.bs);
     } else {
       stirrups = DesignStirrups(shearKg, b, h, std::min(h0Bottom, h0Top), def.StirrupLegs, def.StirrupDiameter,
@@ -519,6 +529,10 @@ void DesignColumn(const DesignContext& ctx, std::size_t m, const TTKeBT& def, co
       stirrups3 = DesignStirrups(q3, c.b, c.h, c.h - a, def.StirrupLegs, def.StirrupDiameter, c.strengths);
       stirrups2 = DesignStirrups(q2, c.h, c.b, c.b - a, def.StirrupLegs, def.StirrupDiameter, c.strengths);
     }
+    // The ties also hold the compressed bars against buckling: a multiple of the smallest main bar
+    // the design setting allows.
+    const double tieLimit = LargestColumnTieSpacing(def.MinBarDiameter, c.bs8110);
+    for (StirrupDesign* t : {&stirrups3, &stirrups2}) t->spacing = std::min(t->spacing, tieLimit);
     CheckShear(ctx, stirrups3, q3, line.Number, record.StationPositions[st], c.bs8110, shearReported);
     CheckShear(ctx, stirrups2, q2, line.Number, record.StationPositions[st], c.bs8110, shearReported);
     // Rows as the design report reads them: the governing forces about axis 3 with the design
@@ -1012,7 +1026,7 @@ bool DesignMembers(const Model& model, const FrameModel& frame, const FrameResul
     bool stopped = false;
   };
   std::vector<MemberOutcome> outcomes(model.Members.size());
-  const bool indeterminate = StaticIndeterminacy(frame) > 0;
+  const FrameParts parts = StaticIndeterminacyOfParts(frame);
   const JointNeighbours neighbours(frame, StructuralLineTolerance(model.LengthFactor));
   // Steel members are checked by the TCVN codes only: under another code the run stops before
   // any check, naming the code, rather than checking by formulas the code does not have.
@@ -1027,7 +1041,7 @@ bool DesignMembers(const Model& model, const FrameModel& frame, const FrameResul
   // One member's design, as the loop over members did it (its output, problems and error are the
   // member's own here).
   const auto designOne = [&](std::size_t m, DesignOutput& out, std::vector<SolverError>& problems, SolverError& error) {
-    const DesignContext ctx(model, results, combinations, problems, indeterminate);
+    const DesignContext ctx(model, results, combinations, problems, parts.Indeterminate(m));
     const TGraphLine& line = model.Members[m];
     if (line.DesignName.empty()) return true;
     const int concrete = FindByName(model.ConcreteDesigns, line.DesignName);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "DesignTestSupport.h"
 #include "core/MaterialLibrary.h"
@@ -230,6 +231,59 @@ TEST(Bs8110Models, CircularColumn) {
   EXPECT_NEAR(foot.RequiredArea1, Bs8110CircularColumnSteel(100000, 3e5, 40, 4, {190.0, 3000.0, 2200.0}), 1e-6);
   EXPECT_GT(foot.RequiredArea1, 0.0);
   EXPECT_EQ(foot.RequiredArea2, 0.0);
+}
+
+
+// A simply supported 20x30 beam, 4 m, 3 T/m (V = 6 T), covers 2.5 cm over the top and 6 cm under
+// the bottom, links of two 6 mm legs, designed by TCVN 356-2005 with BS 8110 (code 4), written in
+// tonnes and metres or in kN and millimetres.
+std::string PinnedBeamText(bool kNmm, bool bs8110 = true) {
+  const char* length = kNmm ? "4000" : "4";
+  std::string t = "HETHONG\r\nDONVI=" + std::string(kNmm ? "KN,MM" : "T,M") +
+                  " BAITOAN=KHONGGIAN PHANTICH=TK BAOCAO=NL,TK NGAM=0\r\n\r\nNUT\r\n  1 0 0 0\r\n  2 " + length +
+                  " 0 0\r\n\r\nPTTHANH\r\n  1 1 2\r\n\r\nDNVATLIEU\r\n  BT E=" + (kNmm ? "26.5" : "2650000") +
+                  " P=0.2 TLR=0 ALP=1E-5\r\n\r\nDNTIETDIEN\r\n  SR1 CN," + (kNmm ? "200,300" : "0.2,0.3") +
+                  "\r\n\r\nDNTHIETKE\r\nTKBETONG TCVN356-2005" + (bs8110 ? "+BS8110" : "") + "\r\n  DR1 KIEU=DAM BT=B20 CT=AII,14,25 CD=AI,2,6 ABV=" +
+                  (kNmm ? "25,60" : "0.025,0.06") +
+                  " MUY=0.05\r\n\r\nVLTHANH\r\n  1 VL=BT\r\n\r\nTDTHANH\r\n  1 TD=SR1\r\n\r\nDKBIEN\r\n  1 "
+                  "BIENC=111100\r\n  2 BIENC=011100\r\n\r\nMCTHANH\r\n  1 MATCAT=7\r\n\r\nTAITRONG 1\r\nTHTAI 1 "
+                  "TAI\r\nTAITHANH\r\n  1 QT=0,1,0,0," + (kNmm ? "-0.03" : "-3") + "\r\n\r\nTKTHANH\r\n  1 TK=DR1\r\n\r\nKETTHUC\r\n";
+  return t;
+}
+
+Model WithLibraries(Model m) {
+  m.ConcreteLibrary = BuiltInConcreteLibrary();
+  m.ConcreteLibrary356 = BuiltInConcreteClassLibrary();
+  m.SteelLibrary = BuiltInSteelLibrary();
+  return m;
+}
+
+TEST(Bs8110Models, LinksAtPinnedEndsFollowNoRoundOffMoment) {
+  // At each pinned end the moment is round-off: it stretches neither face, so the links take the
+  // smaller effective depth (the bottom's, d = 24 cm) and no steel for vc (vc = 0):
+  // v = 6000 / (20 24) = 12.5 kG/cm2, sv = 2 x 0.28274 x 0.95 x 2200 / (20 x 12.5) = 4.727 cm.
+  // No top steel is called for there either, not even the minimum.
+  const double expected = 2 * 0.282743 * 0.95 * 2200 / (20 * 12.5);
+  for (const bool kNmm : {false, true}) {
+    const Model m = WithLibraries(test::ReadModelText(PinnedBeamText(kNmm), kNmm ? "links_knmm.QVM" : "links_tm.QVM"));
+    DesignOutput out;
+    SolverError error;
+    ASSERT_TRUE(test::AnalyseAndDesign(m, out, error)) << error.english;
+    const TFrameDesignRecord& r = out.records.at(0);
+    ASSERT_EQ(r.StationCount, 7);
+    for (const int end : {0, 6}) {
+      const TDesignStation& s = r.Stations[static_cast<std::size_t>(end)];
+      EXPECT_NEAR(s.RequiredStirrupSpacing, expected, 1e-3) << (kNmm ? "kN,mm" : "T,m") << " station " << end;
+      EXPECT_EQ(s.RequiredArea2, 0.0) << (kNmm ? "kN,mm" : "T,m") << " station " << end;
+      EXPECT_EQ(s.RequiredArea1, 0.0) << (kNmm ? "kN,mm" : "T,m") << " station " << end;
+    }
+  }
+  // TCVN 356-2005 alone: no minimum top steel at the pinned ends either.
+  const Model tcvn = WithLibraries(test::ReadModelText(PinnedBeamText(false, false), "links_tcvn.QVM"));
+  DesignOutput out;
+  SolverError error;
+  ASSERT_TRUE(test::AnalyseAndDesign(tcvn, out, error)) << error.english;
+  for (const int end : {0, 6}) EXPECT_EQ(out.records.at(0).Stations[static_cast<std::size_t>(end)].RequiredArea2, 0.0);
 }
 
 }  // namespace

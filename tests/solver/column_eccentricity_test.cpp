@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "DesignTestSupport.h"
 #include "FrameTestSupport.h"
@@ -278,6 +280,70 @@ TEST(ColumnModels, BiaxialLineShowsWhatGoverned) {
   EXPECT_NEAR(area, SymmetricColumnSteel(n, n * (e - 1.0), 30, 30, 4, kB20), 0.02) << out.columnReport33[6];
   // The faces across axis 2 keep their own design: a plain line, without the extra columns.
   EXPECT_EQ(tokens(out.columnReport22[6]).size(), 8u) << out.columnReport22[6];
+}
+
+TEST(ColumnModels, FreeStandingColumnKeepsItsOwnDeterminacy) {
+  // The R1 cantilever of CantileverAndProppedColumns (determinate: e0 = M/N + ea, 2.8408 cm2 a face)
+  // keeps that steel in a model that also holds a beam fixed at both ends (three redundants in the
+  // plane) which it does not touch: each connected part is judged on its own.
+  Model m = ColumnModel(3, 0.6, 0.3, "N-TD");
+  m.Nodes[1].JointLoads.Edit(1) = {8.4, 0, -56, 0, 0, 0};
+  m.ConcreteDesigns[1].MinSteelRatio = 0.0;
+  const int a = AddNode(m, 5, 0, 0), b = AddNode(m, 11, 0, 0);
+  const std::uint8_t fixed = static_cast<std::uint8_t>(FindOrAddRestraintPattern(m, "111111"));
+  m.Nodes[static_cast<std::size_t>(a)].Restraint = m.Nodes[static_cast<std::size_t>(b)].Restraint = fixed;
+  TGraphLine beam = m.Members[0];
+  beam.Number = 2;
+  beam.NodeI = m.Nodes[static_cast<std::size_t>(a)].Number;
+  beam.NodeJ = m.Nodes[static_cast<std::size_t>(b)].Number;
+  beam.DesignName.clear();
+  m.Members.push_back(beam);
+  FrameModel frame;
+  SolverError error;
+  ASSERT_TRUE(BuildFrameModel(m, frame, error)) << error.english;
+  EXPECT_EQ(StaticIndeterminacy(frame), 3);
+  const FrameParts parts = StaticIndeterminacyOfParts(frame);
+  EXPECT_FALSE(parts.Indeterminate(0));
+  EXPECT_TRUE(parts.Indeterminate(1));
+  DesignOutput out;
+  ASSERT_TRUE(Design(m, out, error)) << error.english;
+  EXPECT_NEAR(out.records.at(0).Stations[0].RequiredArea1, 2.8408, 1e-3);
+}
+
+TEST(ColumnModels, TiesHoldTheSmallestMainBar) {
+  // A 0.50 x 0.80 column 3 m high, fixed and free, 50 T down and 1 T sideways (little shear): the
+  // stirrup rule gives h/3 about each axis (26.67 cm across the 80 cm depth, 16.67 across the 50),
+  // BS 8110 0.75 d (57 and 34.5 cm). The ties also hold the compressed bars: under TCVN 15 times the
+  // smallest main bar the setting allows (and 50 cm), under BS 8110 12 times it.
+  const struct {
+    int code;
+    const char* grade;
+    int smallestBar;
+    double about3, about2;  // cm
+  } cases[] = {
+      {3, "B20", 12, 18.0, 50.0 / 3.0},       // 15 x 1.2 governs across the depth
+      {3, "B20", 25, 80.0 / 3.0, 50.0 / 3.0}, // h/3 governs
+      {1, "250", 12, 18.0, 50.0 / 3.0},       // TCVN 5574-91 alike
+      {4, "B20", 14, 16.8, 16.8},             // BS 8110: 12 x 1.4
+      {4, "B20", 32, 38.4, 34.5},             // BS 8110: 0.75 d across the 50 cm side
+  };
+  for (const auto& c : cases) {
+    Model m = test::FixedColumn(c.code, c.grade, 3, 0.5, 0.8, false, "N-TD");
+    m.Nodes[1].JointLoads.Edit(1) = {1, 0, -50, 0, 0, 0};
+    m.ConcreteDesigns[1].MinBarDiameter = static_cast<std::uint8_t>(c.smallestBar);
+    DesignOutput out;
+    SolverError error;
+    ASSERT_TRUE(Design(m, out, error)) << c.code << ": " << error.english;
+    const TDesignStation& foot = out.records.at(0).Stations[0];
+    EXPECT_NEAR(foot.RequiredStirrupSpacing, c.about3, 1e-3) << c.code << " " << c.smallestBar;
+    EXPECT_NEAR(foot.RequiredStirrupSpacingAxis2, c.about2, 1e-3) << c.code << " " << c.smallestBar;
+    // The column report (.tkc) prints the same spacing after the steel ratio.
+    std::istringstream line(out.columnReport33.at(6));
+    std::vector<std::string> t;
+    for (std::string w; line >> w;) t.push_back(w);
+    ASSERT_GT(t.size(), 6u) << out.columnReport33.at(6);
+    EXPECT_NEAR(std::stod(t[6]), c.about3, 0.05) << out.columnReport33.at(6);
+  }
 }
 
 }  // namespace
