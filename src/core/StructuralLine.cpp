@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Numbers.h"
+
 namespace quorvat {
 
 namespace {
@@ -20,6 +22,13 @@ V3 Cross(const V3& u, const V3& v) { return {u.y * v.z - u.z * v.y, u.z * v.x - 
 double StructuralLineTolerance(int lengthFactor) {
   return StructuralLineToleranceMetres * static_cast<double>(std::max(lengthFactor, 1));
 }
+
+double SavedCoordinate(double value) {
+  double saved = 0.0;
+  return ParseReal(FixedText(value, SavedCoordinateDecimals), saved) ? saved : value;
+}
+
+TPoint3 SavedPoint(const TPoint3& p) { return {SavedCoordinate(p.X), SavedCoordinate(p.Y), SavedCoordinate(p.Z)}; }
 
 double DistanceFromLine(const TPoint3& p, const TPoint3& a, const TPoint3& b) {
   const V3 along = Minus(b, a);

@@ -24,6 +24,15 @@ double StructuralLineTolerance(int lengthFactor);
 // coincide.
 double DistanceFromLine(const TPoint3& p, const TPoint3& a, const TPoint3& b);
 
+// The decimals of the length unit to which the model file writes joint coordinates.
+inline constexpr int SavedCoordinateDecimals = 3;
+
+// A coordinate as the model file keeps it once saved (three decimals of the length unit, ties half
+// away from zero, as the writer formats it): the structural judgements are made on these, so that a
+// model and its saved copy judge alike.
+double SavedCoordinate(double value);
+TPoint3 SavedPoint(const TPoint3& p);
+
 // True when P stands within `tolerance` of the infinite line through A and B (beyond the two
 // points included).
 bool PointNearLine(const TPoint3& p, const TPoint3& a, const TPoint3& b, double tolerance);

@@ -105,11 +105,15 @@ double Axis2AreaOf(const TDesignStation& station, int face) {
   return face == 3 ? station.RequiredArea1Axis2 : station.RequiredArea2Axis2;
 }
 
-// How closely a station needs its stirrups: the inverse of its spacing, 0 where it gives none.
-// Between two stations the need is taken linearly: as the shear falls linearly its square falls
-// faster, so the line lies on the safe side of what the design would ask there.
+// How closely a station needs its stirrups: the inverse of its spacing, 0 where it gives none; a
+// column's ties the closer of its spacings about its two axes. Between two stations the need is
+// taken linearly: as the shear falls linearly its square falls faster, so the line lies on the
+// safe side of what the design would ask there.
 double StirrupNeedOf(const TDesignStation& station, int) {
-  return station.RequiredStirrupSpacing > 0.0 ? 1.0 / station.RequiredStirrupSpacing : 0.0;
+  double need = 0.0;
+  for (const double spacing : {station.RequiredStirrupSpacing, station.RequiredStirrupSpacingAxis2})
+    if (spacing > 0.0) need = std::max(need, 1.0 / spacing);
+  return need;
 }
 
 // The largest value of a station quantity over [a, b] of the span: the stations inside (those at

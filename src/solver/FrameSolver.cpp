@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <set>
 
 #include "solver/MemberElement.h"
 #include "solver/PlateAssembly.h"
@@ -41,7 +42,9 @@ constexpr double FreeMotionLoadTolerance = 1e-8;
 // A motion found for a free motion of the structure must move nothing stiff: what the structure
 // resists of it stays below this fraction of the largest stiffness term.
 constexpr double FreeMotionResidualTolerance = 1e-6;
-// The most free motions of one state that are held; beyond, the structure is reported as a mechanism.
+// The most free motions of one state that are held, besides one for each member out of work (each
+// storey of a braced tower whose braces are all slack sways); beyond, the structure is reported as
+// a mechanism.
 constexpr std::size_t MostFreeMotions = 200;
 // A member takes part in a free motion when its stretch exceeds this fraction of the motion.
 constexpr double MotionStretchTolerance = 1e-6;
@@ -99,29 +102,37 @@ class FrameAnalysis {
     std::vector<Eigen::VectorXd> displacements;
     if (!Solve(base, allOn, allCases, displacements, error)) return false;
 
+    std::size_t switchable = 0;
+    for (const Element& e : elements_) switchable += e.switchable ? 1 : 0;
+    const int mostSolves = MostSwitchingSolves(switchable);
     for (std::size_t c = 0; c < caseCount; ++c) {
       std::vector<char> state = allOn;
       Eigen::VectorXd u = displacements[c];
       int solves = 1;
       Factorisation switched;
       const Factorisation* last = &base;
+      // The switching settles when no member changes; it does not where it comes back to a state
+      // it was in (the same state gives the same solution, and so on round), or, as a guard, runs
+      // past the structure's own count of solves.
+      std::set<std::vector<char>> seen{state};
+      const auto unsettled = [&] {
+        error = c < stateNames_.size() ? NotSettledCombinationError(stateNames_[c], solves)
+                                       : NotSettledError(static_cast<int>(c) + 1, solves);
+        return false;
+      };
       while (hasSwitchable_) {
         if (!UpdateSwitching(u, state)) break;
         std::vector<Eigen::VectorXd> one;
-        // Where the switched state leaves a free motion that the loads act along (a bay whose
-        // braces all shortened under the weight, pushed sideways), the slack members that this
-        // motion stretches are put back and the state solved again: it fails only where none of
-        // them would hold the load.
+        // Where the switched state leaves free motions that the loads act along (bays whose
+        // braces all shortened under the weight, pushed sideways), the slack members that would
+        // carry the load along them are put back, all of them at once, and the state solved
+        // again: it fails only where none of them would hold the load.
         for (bool solved = false; !solved;) {
-          if (solves >= MaxSwitchingSolves) {
-            error = c < stateNames_.size() ? NotSettledCombinationError(stateNames_[c], solves)
-                                           : NotSettledError(static_cast<int>(c) + 1, solves);
-            return false;
-          }
+          if (!seen.insert(state).second || solves >= mostSolves) return unsettled();
           if (!Factorise(state, switched, error)) return false;
-          Eigen::VectorXd drive;
+          MotionDrive drive;
           solved = Solve(switched, state, {static_cast<int>(c)}, one, error, &drive);
-          if (!solved && (drive.size() == 0 || !PutBackStretched(drive, state))) return false;
+          if (!solved && !PutBackCarrying(drive, state)) return false;
           ++solves;
         }
         u = std::move(one.front());
@@ -144,6 +155,15 @@ class FrameAnalysis {
     // The same motions as found, one for each held unknown (largest component 1): each names
     // the part of the structure it moves, where the orthonormal ones mix them.
     Eigen::MatrixXd foundMotions;
+  };
+
+  // What a load drives along the free motions of a state: the motion (over the free unknowns), and
+  // the least forces in the members out of work (tension positive) that would hold the load along
+  // every free motion.
+  struct MotionDrive {
+    Eigen::VectorXd motion;
+    std::vector<std::size_t> members;
+    Eigen::VectorXd forces;
   };
 
   // A combination of a joint's free directions that nothing holds and no load acts on: held at
@@ -597,8 +617,9 @@ class FrameAnalysis {
     const auto release = [&] {
       for (const int h : held) stiffness_.coeffRef(h, h) -= hold;
     };
+    const std::size_t most = MostFreeMotions + static_cast<std::size_t>(std::count(state.begin(), state.end(), 1));
     do {
-      if (held.size() >= MostFreeMotions) {
+      if (held.size() >= most) {
         release();
         const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(held.front())]);
         error = MechanismError(model_.joints[g / DofsPerJoint].number, static_cast<int>(g % DofsPerJoint));
@@ -688,7 +709,7 @@ class FrameAnalysis {
   // load drives (over the free unknowns).
   bool CheckFreeMotionsUnloaded(const Factorisation& f, const std::vector<char>& state, int c,
                                 const Eigen::VectorXd& load, SolverError& error,
-                                Eigen::VectorXd* drive = nullptr) const {
+                                MotionDrive* drive = nullptr) const {
     if (f.freeMotions.cols() == 0) return true;
     // The most work the loads could do along a motion of unit size, the dual of the metric.
     const Eigen::VectorXd metric = MotionMetric();
@@ -700,7 +721,7 @@ class FrameAnalysis {
     for (Eigen::Index i = 0; i < loaded.size(); ++i)
       if (!(std::fabs(loaded(i)) > FreeMotionLoadTolerance * size)) loaded(i) = 0.0;
     const Eigen::VectorXd motion = f.freeMotions * loaded;
-    if (drive != nullptr) *drive = motion;
+    if (drive != nullptr) drive->motion = motion;
     // Each motion as found that the load acts along, or that stretches a member out of work which
     // would have to carry the load (a storey below the one pushed, whose sway carries the storeys
     // above it), named by its last unknown in table order; the driven motion as a whole where none
@@ -735,6 +756,10 @@ class FrameAnalysis {
     Eigen::VectorXd carried = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(slack.size()));
     if (!slack.empty()) carried = stretches.completeOrthogonalDecomposition().solve(work);
     const double most = carried.size() > 0 ? carried.cwiseAbs().maxCoeff() : 0.0;
+    if (drive != nullptr) {
+      drive->members = slack;
+      drive->forces = carried;
+    }
     for (Eigen::Index i = 0; i < found; ++i) {
       bool carries = false;
       for (Eigen::Index s = 0; s < carried.size() && !carries; ++s)
@@ -749,24 +774,33 @@ class FrameAnalysis {
     return false;
   }
 
-  // Puts back the members out of work that the driven free motion `drive` would set to work: the
-  // tension-only members it stretches, the compression-only ones it shortens. False when there is
-  // none (no set of members holds the load along it).
-  bool PutBackStretched(const Eigen::VectorXd& drive, std::vector<char>& state) const {
-    const double most = drive.cwiseAbs().maxCoeff();
-    if (!(most > 0.0)) return false;
-    const Eigen::VectorXd u = AtAllDofs(drive / most);
+  // Puts back the members out of work that would carry the load along the loaded free motions, all
+  // of them at once: the tension-only members that the driven motion stretches or that the least
+  // forces holding the load along every free motion pull, and the compression-only members that
+  // it shortens or those forces push (every storey of a tower pushed at its head, in one solve).
+  // False when there is none (no set of members holds the load along them).
+  bool PutBackCarrying(const MotionDrive& drive, std::vector<char>& state) const {
     bool any = false;
-    for (std::size_t m = 0; m < elements_.size(); ++m) {
-      if (!state[m] || !elements_[m].switchable) continue;
-      const Vector12 local = MemberMotion(m, u);
-      const double stretch = local(6) - local(0);
+    const auto putBack = [&](std::size_t m, double work) {
+      if (!state[m] || !elements_[m].switchable) return;
       const bool tensionOnly = model_.members[m].behaviour == MemberBehaviour::TensionOnly;
-      if ((tensionOnly ? stretch : -stretch) > MotionStretchTolerance) {
+      if ((tensionOnly ? work : -work) > MotionStretchTolerance) {
         state[m] = 0;
         any = true;
       }
+    };
+    const double most = drive.motion.size() > 0 ? drive.motion.cwiseAbs().maxCoeff() : 0.0;
+    if (most > 0.0) {
+      const Eigen::VectorXd u = AtAllDofs(drive.motion / most);
+      for (std::size_t m = 0; m < elements_.size(); ++m) {
+        const Vector12 local = MemberMotion(m, u);
+        putBack(m, local(6) - local(0));
+      }
     }
+    const double largest = drive.forces.size() > 0 ? drive.forces.cwiseAbs().maxCoeff() : 0.0;
+    if (largest > 0.0)
+      for (std::size_t s = 0; s < drive.members.size(); ++s)
+        putBack(drive.members[s], drive.forces(static_cast<Eigen::Index>(s)) / largest);
     return any;
   }
 
@@ -797,7 +831,7 @@ class FrameAnalysis {
   // the structure, which is otherwise held at rest (`drive`, when given, then receives the motion
   // the load drives).
   bool Solve(const Factorisation& f, const std::vector<char>& state, const std::vector<int>& cases,
-             std::vector<Eigen::VectorXd>& out, SolverError& error, Eigen::VectorXd* drive = nullptr) const {
+             std::vector<Eigen::VectorXd>& out, SolverError& error, MotionDrive* drive = nullptr) const {
     const int nf = static_cast<int>(freeDofs_.size());
     Eigen::MatrixXd rhs(nf, static_cast<Eigen::Index>(cases.size()));
     std::vector<Eigen::VectorXd> imposed;

@@ -1,6 +1,8 @@
 // Linear static analysis of a frame or truss by the direct stiffness method.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,11 @@ bool AnalyseFrame(const FrameModel& model, FrameResults& results, SolverError& e
 bool AnalyseFrame(const FrameModel& model, FrameResults& results, SolverError& error,
                   const std::vector<std::string>& stateNames);
 
-// The most solves of one load case while tension- and compression-only members switch.
-inline constexpr int MaxSwitchingSolves = 50;
+// The most solves of one load case while tension- and compression-only members switch, a guard
+// beside the end by a state seen before: the structure's own count, 50 and two for each member
+// that switches.
+inline constexpr int MostSwitchingSolves(std::size_t switchableMembers) {
+  return 50 + 2 * static_cast<int>(std::min<std::size_t>(switchableMembers, 100000000));
+}
 
 }  // namespace quorvat::solver

@@ -156,12 +156,21 @@ bool ConcreteData(const Model& model, const TGraphLine& line, const TTKeBT& def,
 
 int ReportedStations(int stations) { return std::max(2, stations); }
 
-// What meets each joint of the frame: its members (indices) and whether a plate does; and how far
-// a joint may stand off the line of two members and still join them in line (the model's unit).
+// What meets each joint of the frame: its members (indices) and whether a plate does; where each
+// joint stands as the model file keeps it (the judgements of members in line are made there, so
+// that a model and its saved copy judge alike); how far a joint may stand off the line of two
+// members and still join them in line (the model's unit); and whether each member is itself held
+// beyond each of its ends.
 struct JointNeighbours {
   std::vector<std::vector<std::size_t>> members;
   std::vector<char> plate;
+  std::vector<Vector3> points;
   double inLineTolerance = 0.0;
+  // [member][end]: whether the member's far joint, seen from its joint I (0) or J (1), reaches a
+  // support, a spring or a plate without passing that joint: a member that does holds what it
+  // meets there; a bracket, a stub or a cantilever, or a chain of them, does not.
+  std::vector<std::array<char, 2>> anchored;
+
   JointNeighbours(const FrameModel& frame, double lineTolerance)
       : members(frame.joints.size()), plate(frame.joints.size(), 0), inLineTolerance(lineTolerance) {
     for (std::size_t m = 0; m < frame.members.size(); ++m) {
@@ -170,6 +179,97 @@ struct JointNeighbours {
     }
     for (const FramePlate& p : frame.plates)
       for (const int j : p.joints) plate[static_cast<std::size_t>(j)] = 1;
+    points.reserve(frame.joints.size());
+    for (const FrameJoint& j : frame.joints) {
+      const TPoint3 saved = SavedPoint({j.position.x(), j.position.y(), j.position.z()});
+      points.emplace_back(saved.X, saved.Y, saved.Z);
+    }
+    FindAnchoredMembers(frame);
+  }
+
+  const Vector3& Point(int joint) const { return points[static_cast<std::size_t>(joint)]; }
+  double Length(const FrameMember& member) const { return (Point(member.jointJ) - Point(member.jointI)).norm(); }
+
+ private:
+  // A joint that holds the structure to the ground: a support or a spring along a translation, or
+  // a plate (which spans to other joints).
+  bool Grounded(const FrameModel& frame, std::size_t j) const {
+    const FrameJoint& joint = frame.joints[j];
+    for (std::size_t d = 0; d < 3; ++d)
+      if (joint.restrained[d] || joint.springs[d] > 0.0) return true;
+    return plate[j] != 0;
+  }
+
+  // Whether removing a joint cuts a member's far joint off every grounded joint, for all members at
+  // once: one depth-first search over the joints (discovery order, low points, grounded joints per
+  // subtree), as for the cut vertices of a graph.
+  void FindAnchoredMembers(const FrameModel& frame) {
+    const std::size_t n = frame.joints.size();
+    anchored.assign(frame.members.size(), {0, 0});
+    constexpr int Unseen = -1;
+    std::vector<int> disc(n, Unseen), low(n, 0), finish(n, 0), parent(n, -1), component(n, 0);
+    std::vector<int> grounded(n, 0);  // grounded joints in the subtree
+    std::vector<int> componentGrounded;
+    std::vector<int> upperExtra(n, 0);  // grounded joints of children that reach above the joint
+    std::vector<std::vector<int>> children(n);
+    int clock = 0;
+    for (std::size_t root = 0; root < n; ++root) {
+      if (disc[root] != Unseen) continue;
+      const int id = static_cast<int>(componentGrounded.size());
+      componentGrounded.push_back(0);
+      // (joint, next neighbour to look at)
+      std::vector<std::pair<std::size_t, std::size_t>> stack{{root, 0}};
+      disc[root] = low[root] = clock++;
+      component[root] = id;
+      grounded[root] = Grounded(frame, root) ? 1 : 0;
+      while (!stack.empty()) {
+        auto& [v, next] = stack.back();
+        if (next < members[v].size()) {
+          const FrameMember& mm = frame.members[members[v][next++]];
+          const std::size_t w = static_cast<std::size_t>(static_cast<int>(v) == mm.jointI ? mm.jointJ : mm.jointI);
+          if (disc[w] == Unseen) {
+            parent[w] = static_cast<int>(v);
+            children[v].push_back(static_cast<int>(w));
+            disc[w] = low[w] = clock++;
+            component[w] = id;
+            grounded[w] = Grounded(frame, w) ? 1 : 0;
+            stack.emplace_back(w, 0);
+          } else {
+            low[v] = std::min(low[v], disc[w]);
+          }
+          continue;
+        }
+        const std::size_t done = v;
+        finish[done] = clock;
+        componentGrounded[static_cast<std::size_t>(id)] += Grounded(frame, done) ? 1 : 0;
+        stack.pop_back();
+        if (parent[done] >= 0) {
+          const std::size_t up = static_cast<std::size_t>(parent[done]);
+          low[up] = std::min(low[up], low[done]);
+          grounded[up] += grounded[done];
+          if (low[done] < disc[up]) upperExtra[up] += grounded[done];
+        }
+      }
+    }
+    // The grounded joints that the far joint f of a member still reaches once joint j is removed.
+    const auto reached = [&](std::size_t j, std::size_t f) {
+      if (f == j) return 0;
+      const int above = componentGrounded[static_cast<std::size_t>(component[j])] - grounded[j] + upperExtra[j];
+      // Within j's subtree: the child subtree that holds f, cut off unless it reaches above j.
+      if (disc[f] > disc[j] && disc[f] < finish[j]) {
+        const std::vector<int>& kids = children[j];
+        const auto it = std::upper_bound(kids.begin(), kids.end(), disc[f],
+                                         [&](int d, int kid) { return d < disc[static_cast<std::size_t>(kid)]; });
+        const std::size_t child = static_cast<std::size_t>(*std::prev(it));
+        return low[child] >= disc[j] ? grounded[child] : above;
+      }
+      return above;
+    };
+    for (std::size_t m = 0; m < frame.members.size(); ++m) {
+      const std::size_t i = static_cast<std::size_t>(frame.members[m].jointI);
+      const std::size_t j = static_cast<std::size_t>(frame.members[m].jointJ);
+      anchored[m] = {static_cast<char>(reached(i, j) > 0), static_cast<char>(reached(j, i) > 0)};
+    }
   }
 };
 
@@ -686,6 +786,31 @@ std::string SteelCheckName(int check) {
 // The largest ratio of each check over the force sets of a station.
 using SteelRatios = std::array<double, SteelCheckCount>;
 
+// Ratios closer than half the report's last digit, or than half a per cent of the larger, are the
+// same ratio for the check's name: round-off of the units and of the saved coordinates, the trace
+// of bending that joints a little off a line leave in a member in plain compression, or the trace of
+// axial force in a beam.
+constexpr double SameRatio = 5e-4;
+constexpr double SameRatioShare = 5e-3;
+
+// The check named as governing a station: of the checks whose ratio is the largest, within
+// SameRatio or SameRatioShare, the first in this order, so that one check keeps one name in every
+// unit system and after a save. Lateral-torsional buckling comes before the stability out of the
+// plane, which holds it and a trace of compression besides; in the plane before out of it (a tube
+// in compression).
+int GoverningCheck(const SteelRatios& ratios) {
+  constexpr std::array<int, SteelCheckCount> order = {SteelStrengthCheck,         SteelShearCheck,
+                                                      SteelReducedStressCheck,    SteelLateralTorsionalCheck,
+                                                      SteelInPlaneCheck,          SteelOutOfPlaneCheck,
+                                                      SteelSlendernessCheck};
+  const double most = *std::max_element(ratios.begin(), ratios.end());
+  // A ratio without bound (phi = 0) names its own check.
+  const double same = std::isfinite(most) ? std::max(SameRatio, SameRatioShare * std::fabs(most)) : 0.0;
+  for (const int check : order)
+    if (ratios[static_cast<std::size_t>(check)] >= most - same) return check;
+  return SteelSlendernessCheck;
+}
+
 // A ratio as the report prints it: one without bound (a member with phi = 0) as such, never as a
 // number that could pass for small.
 constexpr double LargestPrintedRatio = 999.0;
@@ -694,26 +819,28 @@ std::string RatioText(double ratio) {
   return Num(ratio, 3, 8);
 }
 
-// How the joints of a member's length hold it in one plane of buckling, from what meets them: an
-// end is free where nothing else meets its joint (no support, spring, other member or plate), in
-// line where a member goes on in line with it and nothing holds the joint across the member in that
-// plane, and held where a plate, or a support, a spring or a member across it in that plane, meets
-// it (or where something meets it that holds it in the other plane only, and nothing goes on).
+// How the joints of a member's length hold it in one plane of buckling, from what meets them.
+// A joint holds the member across it in that plane where a support, a plate, a spring as stiff as a
+// brace there must be, or a member that is itself held beyond it and stands off the member's line
+// in that plane meets it. Members in line joined at joints that hold nothing across them are one
+// length, up to a held or a free end; an end is free where nothing meets its joint but members
+// that hold nothing (brackets, stubs, cantilevers), and held where something holds it in the other
+// plane only (or along the member) and nothing goes on.
+
 enum class LengthEnd { Free, Held, InLine };
 
-TPoint3 JointPoint(const FrameModel& frame, int joint) {
-  const Vector3& p = frame.joints[static_cast<std::size_t>(joint)].position;
-  return {p.x(), p.y(), p.z()};
-}
-
+// A member's far joint as seen from one of its joints.
 int FarJoint(const FrameMember& member, int joint) { return member.jointI == joint ? member.jointJ : member.jointI; }
 
-// Whether member k, meeting member m at `joint`, runs in line with it: the three joints stand on
-// one line within what the model file keeps of them (a rafter or a raking strut typed in line stays
-// in line once saved to three decimals).
-bool InLineAt(const FrameModel& frame, std::size_t m, std::size_t k, int joint, double tolerance) {
-  return PointsInLine(JointPoint(frame, FarJoint(frame.members[m], joint)), JointPoint(frame, joint),
-                      JointPoint(frame, FarJoint(frame.members[k], joint)), tolerance);
+// Whether member k, meeting member m at `joint`, runs in line with it: the three joints, where the
+// model file keeps them, stand on one line within the tolerance.
+bool InLineAt(const FrameModel& frame, const JointNeighbours& neighbours, std::size_t m, std::size_t k, int joint) {
+  const auto at = [&](int j) {
+    const Vector3& p = neighbours.Point(j);
+    return TPoint3{p.x(), p.y(), p.z()};
+  };
+  return PointsInLine(at(FarJoint(frame.members[m], joint)), at(joint), at(FarJoint(frame.members[k], joint)),
+                      neighbours.inLineTolerance);
 }
 
 // A support or a spring holds a joint along `across` (a unit vector across the member) where its
@@ -727,10 +854,10 @@ struct BucklingPlanes {
   Vector3 inPlane = Vector3::Zero();     // local axis 2
   Vector3 outOfPlane = Vector3::Zero();  // local axis 3
 };
-BucklingPlanes BucklingPlanesOf(const FrameModel& frame, const FrameMember& member) {
+BucklingPlanes BucklingPlanesOf(const JointNeighbours& neighbours, const FrameMember& member) {
   BucklingPlanes out;
-  const Vector3& i = frame.joints[static_cast<std::size_t>(member.jointI)].position;
-  const Vector3& j = frame.joints[static_cast<std::size_t>(member.jointJ)].position;
+  const Vector3& i = neighbours.Point(member.jointI);
+  const Vector3& j = neighbours.Point(member.jointJ);
   MemberLocalAxes axes;
   if (ComputeMemberLocalAxes({i.x(), i.y(), i.z()}, {j.x(), j.y(), j.z()}, member.axisMode, member.axisData.data(),
                              axes)) {
@@ -740,77 +867,212 @@ BucklingPlanes BucklingPlanesOf(const FrameModel& frame, const FrameMember& memb
   return out;
 }
 
-LengthEnd EndAt(const FrameModel& frame, const JointNeighbours& neighbours, std::size_t m, int joint,
-                const Vector3& across) {
+// What holds a joint of a member's length across it in one plane.
+enum class HoldKind { Support, Plate, Member, Spring };
+struct Hold {
+  int joint = 0;  // index into the frame's joints
+  HoldKind kind = HoldKind::Support;
+  std::size_t member = 0;                // the member across that holds it
+  double stiffness = 0.0, needed = 0.0;  // springs: their stiffness across, and what a brace needs there
+};
+
+// What meets one joint of a member's length, in one plane.
+struct JointLook {
+  std::optional<Hold> held;          // a support, a plate or a held member across the member
+  double spring = 0.0;               // the stiffness across of the springs there
+  bool inLine = false;               // a member goes on in line
+  bool meets = false;                // something holds the joint in the other plane only, or along the member
+  std::vector<std::size_t> loose;    // members across it that nothing holds beyond (they hold nothing)
+};
+
+JointLook LookAt(const FrameModel& frame, const JointNeighbours& neighbours, std::size_t m, int joint,
+                 const Vector3& across) {
+  JointLook out;
   const FrameJoint& j = frame.joints[static_cast<std::size_t>(joint)];
-  bool meets = false;
   for (int d = 0; d < 3; ++d) {
-    if (!j.restrained[static_cast<std::size_t>(d)] && !(j.springs[static_cast<std::size_t>(d)] > 0.0)) continue;
-    meets = true;
-    if (std::fabs(across(d)) > HoldingCosine) return LengthEnd::Held;
+    const std::size_t ud = static_cast<std::size_t>(d);
+    const bool isAcross = std::fabs(across(d)) > HoldingCosine;
+    if (j.restrained[ud]) {
+      if (isAcross) {
+        out.held = Hold{joint, HoldKind::Support};
+        return out;
+      }
+      out.meets = true;
+    } else if (j.springs[ud] > 0.0) {
+      if (isAcross) out.spring += j.springs[ud] * across(d) * across(d);
+      else out.meets = true;
+    }
   }
-  if (neighbours.plate[static_cast<std::size_t>(joint)]) return LengthEnd::Held;
-  bool inLine = false;
+  if (neighbours.plate[static_cast<std::size_t>(joint)]) {
+    out.held = Hold{joint, HoldKind::Plate};
+    return out;
+  }
   for (const std::size_t k : neighbours.members[static_cast<std::size_t>(joint)]) {
     if (k == m) continue;
-    meets = true;
-    if (InLineAt(frame, m, k, joint, neighbours.inLineTolerance)) {
-      inLine = true;
+    if (InLineAt(frame, neighbours, m, k, joint)) {
+      out.inLine = true;
       continue;
     }
     // A member holds the joint along its own line: in this plane where its far end stands off the
-    // member along `across` (a beam lying in a column's plane holds nothing out of it).
-    const Vector3 reach = frame.joints[static_cast<std::size_t>(FarJoint(frame.members[k], joint))].position - j.position;
-    if (std::fabs(reach.dot(across)) > neighbours.inLineTolerance) return LengthEnd::Held;
+    // member along `across` (a beam lying in a column's plane holds nothing out of it), and only
+    // where something holds it beyond the joint.
+    const Vector3 reach = neighbours.Point(FarJoint(frame.members[k], joint)) - neighbours.Point(joint);
+    const bool reachesAcross = std::fabs(reach.dot(across)) > neighbours.inLineTolerance;
+    if (!neighbours.anchored[k][frame.members[k].jointI == joint ? 0 : 1]) {
+      if (reachesAcross) out.loose.push_back(k);
+      continue;
+    }
+    if (reachesAcross) {
+      out.held = Hold{joint, HoldKind::Member, k};
+      return out;
+    }
+    out.meets = true;
   }
-  if (inLine) return LengthEnd::InLine;
-  return meets ? LengthEnd::Held : LengthEnd::Free;
+  return out;
 }
 
-// The length of a member between real restraints in one plane: members in line joined at joints
-// that hold nothing across them in that plane are one length, up to a held or free end. Its members
-// in order from the end at the member's joint I, and how its ends hold it.
+// The ideal stiffness of a brace at a joint of a compressed member (the nodal bracing of a column:
+// Winter's rigid-link model, with Yura's factor for several braces): N_i P / l_b, N_i = 4 - 2/n
+// for n braces along the length, l_b the shorter distance to the next brace or held joint. One
+// brace at mid-height needs 2 P / (l/2) = 4 P / l.
+double IdealBraceStiffness(double compression, double spacing, std::size_t braces) {
+  if (!(compression > 0.0) || !(spacing > 0.0) || braces == 0) return 0.0;
+  return (4.0 - 2.0 / static_cast<double>(braces)) * compression / spacing;
+}
+
+// The length of a member between real restraints in one plane: its members in order from the end
+// at the member's joint I, how its ends hold it, the joints taken as held at its ends and by what,
+// and what meets its joints and holds nothing (springs softer than a brace, members held by
+// nothing beyond).
 struct RestraintLength {
   std::vector<std::size_t> members;
   BeamSupport support = BeamSupport::NotKnown;
+  std::vector<Hold> held;
+  std::vector<Hold> softSprings;
+  std::vector<std::pair<int, std::size_t>> loose;  // joint, member
 };
 
+template <typename Compression>
 RestraintLength RestraintLengthOf(const FrameModel& frame, const JointNeighbours& neighbours, std::size_t m,
-                                  const Vector3& across) {
-  RestraintLength out;
-  LengthEnd ends[2];
-  std::vector<std::size_t> sides[2];
+                                  const Vector3& across, const Compression& largestCompression) {
+  // The members in line, up to a joint held by a support, a plate or a member, or one where the
+  // line stops; joints held by springs alone are passed, and judged below.
+  std::vector<int> sideJoints[2];
+  std::vector<std::size_t> sideMembers[2];
+  std::vector<JointLook> sideLooks[2];
+  bool folded[2] = {false, false};
   for (int side = 0; side < 2; ++side) {
     std::size_t current = m;
     int joint = side == 0 ? frame.members[m].jointI : frame.members[m].jointJ;
-    ends[side] = EndAt(frame, neighbours, current, joint, across);
-    while (ends[side] == LengthEnd::InLine) {
+    JointLook look = LookAt(frame, neighbours, current, joint, across);
+    sideJoints[side].push_back(joint);
+    while (!look.held && look.inLine) {
       // The member that goes on in line beyond the joint, away from the one that reached it.
-      const Vector3 onward = frame.joints[static_cast<std::size_t>(joint)].position -
-                             frame.joints[static_cast<std::size_t>(FarJoint(frame.members[current], joint))].position;
+      const Vector3 onward = neighbours.Point(joint) - neighbours.Point(FarJoint(frame.members[current], joint));
       std::optional<std::size_t> next;
       for (const std::size_t k : neighbours.members[static_cast<std::size_t>(joint)]) {
-        const Vector3 step = frame.joints[static_cast<std::size_t>(FarJoint(frame.members[k], joint))].position -
-                             frame.joints[static_cast<std::size_t>(joint)].position;
+        const Vector3 step = neighbours.Point(FarJoint(frame.members[k], joint)) - neighbours.Point(joint);
         // Onward only, so that no member is met twice.
-        if (k != current && step.dot(onward) > 0.0 && InLineAt(frame, current, k, joint, neighbours.inLineTolerance)) {
+        if (k != current && step.dot(onward) > 0.0 && InLineAt(frame, neighbours, current, k, joint)) {
           next = k;
           break;
         }
       }
-      if (!next) break;  // members that fold back over it: how this end is held is not known
-      sides[side].push_back(*next);
+      if (!next) {  // members that fold back over it: how this end is held is not known
+        folded[side] = true;
+        break;
+      }
+      sideLooks[side].push_back(std::move(look));
+      sideMembers[side].push_back(*next);
       current = *next;
       joint = FarJoint(frame.members[current], joint);
-      ends[side] = EndAt(frame, neighbours, current, joint, across);
+      look = LookAt(frame, neighbours, current, joint, across);
+      sideJoints[side].push_back(joint);
+    }
+    sideLooks[side].push_back(std::move(look));
+  }
+  std::vector<int> joints(sideJoints[0].rbegin(), sideJoints[0].rend());
+  joints.insert(joints.end(), sideJoints[1].begin(), sideJoints[1].end());
+  std::vector<JointLook> looks;
+  for (auto it = sideLooks[0].rbegin(); it != sideLooks[0].rend(); ++it) looks.push_back(std::move(*it));
+  for (JointLook& l : sideLooks[1]) looks.push_back(std::move(l));
+  std::vector<std::size_t> members(sideMembers[0].rbegin(), sideMembers[0].rend());
+  const std::size_t own = members.size();  // joints own and own + 1 are the member's
+  members.push_back(m);
+  members.insert(members.end(), sideMembers[1].begin(), sideMembers[1].end());
+  std::vector<double> at(joints.size(), 0.0);  // distance along the line from the first joint
+  for (std::size_t i = 0; i < members.size(); ++i) at[i + 1] = at[i] + neighbours.Length(frame.members[members[i]]);
+  const std::size_t last = joints.size() - 1;
+
+  // Springs across the line hold it only where they are as stiff as a brace there must be for the
+  // largest compression of the members in line; the least stiff of those short of it is dropped in
+  // turn, as the others then stand further apart.
+  std::vector<std::size_t> springs;
+  for (std::size_t i = 0; i <= last; ++i)
+    if (!looks[i].held && looks[i].spring > 0.0) springs.push_back(i);
+  std::vector<double> needed(joints.size(), 0.0);
+  if (!springs.empty()) {
+    double compression = 0.0;
+    for (const std::size_t k : members) compression = std::max(compression, largestCompression(k));
+    std::vector<char> bracing(joints.size(), 0);
+    for (std::size_t i = 0; i <= last; ++i) bracing[i] = looks[i].held ? 1 : 0;
+    for (const std::size_t i : springs) bracing[i] = 1;
+    for (std::size_t count = springs.size(); count > 0; --count) {
+      std::optional<std::size_t> weakest;
+      double weakestShare = 1.0;
+      for (const std::size_t i : springs) {
+        if (!bracing[i]) continue;
+        double spacing = 0.0;
+        for (std::size_t b = i; b-- > 0;)
+          if (bracing[b]) {
+            spacing = at[i] - at[b];
+            break;
+          }
+        for (std::size_t b = i + 1; b <= last; ++b)
+          if (bracing[b]) {
+            spacing = spacing > 0.0 ? std::min(spacing, at[b] - at[i]) : at[b] - at[i];
+            break;
+          }
+        if (!(spacing > 0.0)) spacing = std::max(at[i], at[last] - at[i]);
+        needed[i] = IdealBraceStiffness(compression, spacing, count);
+        const double share = needed[i] > 0.0 ? looks[i].spring / needed[i] : 1.0;
+        if (share < weakestShare) {
+          weakestShare = share;
+          weakest = i;
+        }
+      }
+      if (!weakest) break;
+      bracing[*weakest] = 0;
+    }
+    for (const std::size_t i : springs) {
+      Hold h{joints[i], HoldKind::Spring, 0, looks[i].spring, needed[i]};
+      if (bracing[i]) looks[i].held = h;
     }
   }
-  out.members.assign(sides[0].rbegin(), sides[0].rend());
-  out.members.push_back(m);
-  out.members.insert(out.members.end(), sides[1].begin(), sides[1].end());
+
+  // The member's own length runs between the held joints nearest to it on either side.
+  std::size_t lower = own, upper = own + 1;
+  while (lower > 0 && !looks[lower].held) --lower;
+  while (upper < last && !looks[upper].held) ++upper;
+  RestraintLength out;
+  out.members.assign(members.begin() + static_cast<std::ptrdiff_t>(lower),
+                     members.begin() + static_cast<std::ptrdiff_t>(upper));
+  const auto endOf = [&](std::size_t i, int side) {
+    if (looks[i].held) return LengthEnd::Held;
+    if (folded[side]) return LengthEnd::InLine;
+    return looks[i].meets ? LengthEnd::Held : LengthEnd::Free;
+  };
+  const LengthEnd ends[2] = {endOf(lower, 0), endOf(upper, 1)};
   // A free end makes a cantilever, two held ends a beam held at both; anything else is not known.
   if ((ends[0] == LengthEnd::Free) != (ends[1] == LengthEnd::Free)) out.support = BeamSupport::Cantilever;
   else if (ends[0] == LengthEnd::Held && ends[1] == LengthEnd::Held) out.support = BeamSupport::BothEnds;
+  for (const std::size_t i : {lower, upper})
+    if (looks[i].held) out.held.push_back(*looks[i].held);
+  for (std::size_t i = lower; i <= upper; ++i) {
+    if (!looks[i].held && looks[i].spring > 0.0)
+      out.softSprings.push_back(Hold{joints[i], HoldKind::Spring, 0, looks[i].spring, needed[i]});
+    for (const std::size_t k : looks[i].loose) out.loose.emplace_back(joints[i], k);
+  }
   return out;
 }
 
@@ -839,6 +1101,84 @@ std::string RestraintLengthNote(const Model& model, const RestraintLength& inPla
                 "l = " + length(inPlaneLength) + " in plane " + over(inPlane, true) + ", " +
                     length(outOfPlaneLength) + " out of plane " + over(outOfPlane, true) +
                     " (a joint between them holds the member in one plane only)");
+}
+
+// A stiffness to three significant digits.
+std::string StiffnessText(double value) {
+  const double size = std::fabs(value);
+  const int decimals = size > 0.0 ? std::clamp(2 - static_cast<int>(std::floor(std::log10(size))), 0, 12) : 0;
+  return FixedText(value, decimals);
+}
+
+// The ".ktd" line that says which joints hold the member's length in each plane and by what, and
+// what meets its joints and holds nothing: springs softer than a brace there must be, members that
+// nothing holds beyond.
+std::string RestraintHoldNote(const Model& model, const FrameModel& frame, const RestraintLength& inPlane,
+                              const RestraintLength& outOfPlane) {
+  const std::string stiffnessUnit = ForceUnitName(model.ForceFactor) + "/" + LengthUnitName(model.LengthFactor);
+  const auto jointNumber = [&](int j) { return std::to_string(frame.joints[static_cast<std::size_t>(j)].number); };
+  const auto holds = [&](const RestraintLength& r, bool english) {
+    std::string list;
+    for (const Hold& h : r.held) {
+      std::string by;
+      switch (h.kind) {
+        case HoldKind::Support: by = english ? "support" : "gối"; break;
+        case HoldKind::Plate: by = english ? "plate" : "tấm"; break;
+        case HoldKind::Member: by = (english ? "member " : "thanh ") + std::to_string(model.Members[h.member].Number); break;
+        case HoldKind::Spring:
+          by = (english ? "spring " : "lò xo ") + StiffnessText(h.stiffness) + " " + stiffnessUnit +
+               (english ? ", a brace needs " : ", giằng cần ") + StiffnessText(h.needed);
+          break;
+      }
+      list += (list.empty() ? "" : ", ") + jointNumber(h.joint) + " (" + by + ")";
+    }
+    if (list.empty()) return std::string(english ? "at no joint" : "không tại nút nào");
+    return (english ? "at joints " : "tại nút ") + list;
+  };
+  const auto idle = [&](const RestraintLength& r, bool english, std::string& text) {
+    for (const Hold& h : r.softSprings) {
+      const std::string item = english ? "spring " + StiffnessText(h.stiffness) + " " + stiffnessUnit + " at joint " +
+                                             jointNumber(h.joint) + " (a brace needs " + StiffnessText(h.needed) + ")"
+                                       : "lò xo " + StiffnessText(h.stiffness) + " " + stiffnessUnit + " tại nút " +
+                                             jointNumber(h.joint) + " (giằng cần " + StiffnessText(h.needed) + ")";
+      if (text.find(item) == std::string::npos) text += (text.empty() ? "" : ", ") + item;
+    }
+    for (const auto& [joint, k] : r.loose) {
+      const std::string item = (english ? "member " : "thanh ") + std::to_string(model.Members[k].Number) +
+                               (english ? " at joint " : " tại nút ") + jointNumber(joint);
+      if (text.find(item) == std::string::npos) text += (text.empty() ? "" : ", ") + item;
+    }
+  };
+  const bool same = inPlane.held.size() == outOfPlane.held.size() &&
+                    std::equal(inPlane.held.begin(), inPlane.held.end(), outOfPlane.held.begin(),
+                               [](const Hold& a, const Hold& b) {
+                                 return a.joint == b.joint && a.kind == b.kind && a.member == b.member;
+                               }) &&
+                    inPlane.held.end() == std::find_if(inPlane.held.begin(), inPlane.held.end(), [](const Hold& h) {
+                      return h.kind == HoldKind::Spring;
+                    });
+  const auto text = [&](bool english) {
+    std::string line = same ? (english ? "held " : "giữ ") + holds(inPlane, english)
+                            : (english ? "held in plane " : "giữ trong mặt phẳng ") + holds(inPlane, english) +
+                                  (english ? "; out of plane " : "; ngoài mặt phẳng ") + holds(outOfPlane, english);
+    std::string nothing;
+    idle(inPlane, english, nothing);
+    idle(outOfPlane, english, nothing);
+    if (!nothing.empty()) line += (english ? "; holding nothing: " : "; không giữ thanh: ") + nothing;
+    return line;
+  };
+  return Joined(text(false), text(true));
+}
+
+// The largest compression of a member over the stations and combinations (0 for a member that
+// takes tension only).
+double LargestCompression(const DesignContext& ctx, const FrameModel& frame, std::size_t m) {
+  if (frame.members[m].behaviour == MemberBehaviour::TensionOnly) return 0.0;
+  double most = 0.0;
+  const std::size_t stations = ctx.results.cases.front().members[m].forces.size();
+  for (std::size_t st = 0; st < stations; ++st)
+    for (const CombinedForces& set : StationSets(ctx.results, m, st, ctx.combos)) most = std::max(most, -set.forces[0]);
+  return most;
 }
 
 void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame, const JointNeighbours& neighbours,
@@ -876,12 +1216,17 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
   // The buckling and lateral-torsional lengths run between real restraints: over the members in
   // line with this one that joints holding nothing across them join to it, the factors as given.
   // Each plane's length runs between the joints held in that plane.
-  const BucklingPlanes planes = BucklingPlanesOf(frame, member);
-  const RestraintLength inPlane = RestraintLengthOf(frame, neighbours, m, planes.inPlane);
-  const RestraintLength outOfPlane = RestraintLengthOf(frame, neighbours, m, planes.outOfPlane);
+  const BucklingPlanes planes = BucklingPlanesOf(neighbours, member);
+  const auto compression = [&](std::size_t k) { return LargestCompression(ctx, frame, k); };
+  const RestraintLength inPlane = RestraintLengthOf(frame, neighbours, m, planes.inPlane, compression);
+  const RestraintLength outOfPlane = RestraintLengthOf(frame, neighbours, m, planes.outOfPlane, compression);
+  // Over the joints where the model file keeps them, end offsets included, as the analysis measures.
   const auto lengthOf = [&](const RestraintLength& r) {
     double length = 0.0;
-    for (const std::size_t k : r.members) length += ctx.results.cases.front().members[k].positions.back();
+    for (const std::size_t k : r.members) {
+      const FrameMember& piece = frame.members[k];
+      length += (neighbours.Point(piece.jointJ) + piece.offsetJ - neighbours.Point(piece.jointI) - piece.offsetI).norm();
+    }
     return length;
   };
   const double inPlaneLength = lengthOf(inPlane), outOfPlaneLength = lengthOf(outOfPlane);
@@ -981,18 +1326,24 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
     d.SlendernessCheckPassed = slenderOk ? 1 : 0;
     d.LargestStress = largest;
     d.SmallestStress = smallest;
-    const auto governing = static_cast<int>(std::max_element(ratios.begin(), ratios.end()) - ratios.begin());
+    const int governing = GoverningCheck(ratios);
     out.steelReport.push_back((i == 0 ? Right(std::to_string(record.MemberNumber), 7) : std::string(7, ' ')) +
                               Num(record.StationPositions[st], 3, 9) + Num(forces.empty() ? 0 : forces[high][0], 3) +
                               Num(forces.empty() ? 0 : forces[low][0], 3) + Num(largest, 1) + Num(smallest, 1) +
                               Num(allowed, 1) + Num(lambda, 1, 9) +
                               Right(stressOk && slenderOk ? Word("Đạt", "OK") : Word("Không đạt", "Not OK"), 10) +
-                              RatioText(ratios[static_cast<std::size_t>(governing)]) + "  " +
+                              RatioText(*std::max_element(ratios.begin(), ratios.end())) + "  " +
                               SteelCheckName(governing));
   }
   if (inPlane.members.size() > 1 || outOfPlane.members.size() > 1)
     out.steelReport.push_back(std::string(7, ' ') + "  " +
                               RestraintLengthNote(model, inPlane, inPlaneLength, outOfPlane, outOfPlaneLength));
+  const auto judged = [](const RestraintLength& r) {
+    return r.members.size() > 1 || !r.softSprings.empty() || !r.loose.empty() ||
+           std::any_of(r.held.begin(), r.held.end(), [](const Hold& h) { return h.kind == HoldKind::Spring; });
+  };
+  if (judged(inPlane) || judged(outOfPlane))
+    out.steelReport.push_back(std::string(7, ' ') + "  " + RestraintHoldNote(model, frame, inPlane, outOfPlane));
   if (limits.declaredTension > 0.0 && everStretched)
     out.steelReport.push_back(std::string(7, ' ') + "  " +
                               Joined("LDG=" + FixedText(limits.declaredTension, 0) +

@@ -8,9 +8,21 @@ namespace quorvat {
 namespace {
 
 // Rounds a point as the model file keeps it: three decimals of the length unit.
-TPoint3 Saved(const TPoint3& p) {
-  auto r = [](double v) { return std::round(v * 1000.0) / 1000.0; };
-  return {r(p.X), r(p.Y), r(p.Z)};
+TPoint3 Saved(const TPoint3& p) { return SavedPoint(p); }
+
+// A coordinate as Save writes it: three decimals, a tie on its shortest decimal form away from
+// zero (4.0005 times 1000 is 4000.4999... in binary: scaled and rounded it would go down, the file
+// says 4.001).
+TEST(StructuralLine, CoordinatesAreKeptAsTheModelFileWritesThem) {
+  const struct {
+    double typed, saved;
+  } cases[] = {{1.9805, 1.981}, {0.8715, 0.872}, {2.6338, 2.634}, {-0.0005, -0.001},
+               {1.0004999, 1.0}, {4.0005, 4.001}, {12345.6785, 12345.679}, {0.0, 0.0}, {-7.25, -7.25}};
+  for (const auto& c : cases) EXPECT_EQ(SavedCoordinate(c.typed), c.saved) << c.typed;
+  const TPoint3 p = SavedPoint({1.9805, 0.0004, -0.8715});
+  EXPECT_EQ(p.X, 1.981);
+  EXPECT_EQ(p.Y, 0.0);
+  EXPECT_EQ(p.Z, -0.872);
 }
 
 TEST(StructuralLine, ToleranceFollowsTheLengthUnit) {

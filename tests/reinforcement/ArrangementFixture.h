@@ -22,6 +22,7 @@ struct StationSpec {
   double area2 = 0.0;     // cm2, top / second side
   double stirrup = 15.0;  // cm
   int status = 1;
+  double stirrupAxis2 = 0.0;  // cm, a column's about its second axis (0: none asked)
 };
 
 // Stations at 0, L/(c-1), ..., L with the same areas each.
@@ -76,6 +77,7 @@ class ArrangementModel {
       record.Stations[i].RequiredArea1 = stations[i].area1;
       record.Stations[i].RequiredArea2 = stations[i].area2;
       record.Stations[i].RequiredStirrupSpacing = stations[i].stirrup;
+      record.Stations[i].RequiredStirrupSpacingAxis2 = stations[i].stirrupAxis2;
     }
     std::string error;
     ASSERT_TRUE(quorvat::EncodeFrameDesignRecord(record, bytes_, &error)) << error;

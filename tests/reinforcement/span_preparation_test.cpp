@@ -163,6 +163,24 @@ TEST(PrepareSpan, MergesSettingsAndStirrups) {
   EXPECT_DOUBLE_EQ(p.span().Stirrups[2].StirrupSpacing, 10.0);
 }
 
+TEST(PrepareSpan, AColumnsTiesTakeTheCloserSpacingOfItsTwoAxes) {
+  ArrangementModel f;
+  f.Joints({0.0, 3.0});
+  f.Member(1, 1, 2);
+  // About its first axis 18 cm at the foot, about its second 12 cm there (its shear about that
+  // axis, or its smaller side): the ties are laid for the second, 12 cm -> 10 cm on the site's steps.
+  std::vector<StationSpec> stations = qvtest::EvenStations(3.0, 3, 1.0, 1.0, 18.0);
+  for (StationSpec& s : stations) s.stirrupAxis2 = 30.0;
+  stations[0].stirrupAxis2 = 12.0;
+  f.Record(1, 1, stations);
+  f.WriteResults();
+  f.Detailing("C1", 0, {1, 2}, {{1}});
+  Prepared p(f, 1, false);
+  ASSERT_TRUE(p.ok);
+  EXPECT_DOUBLE_EQ(p.span().Stirrups[0].StirrupSpacing, 10.0);
+  EXPECT_DOUBLE_EQ(p.span().Stirrups[2].StirrupSpacing, 15.0);
+}
+
 TEST(PrepareSpan, ASpanOfTwoStationsTakesItsThirdsBetweenThem) {
   ArrangementModel f;
   f.Joints({0.0, 5.0});

@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -23,6 +25,7 @@
 #include "core/Bien.h"
 #include "core/Language.h"
 #include "core/MaterialLibrary.h"
+#include "core/Numbers.h"
 #include "core/Paths.h"
 #include "core/ResultFiles.h"
 #include "core/SolverExchange.h"
@@ -487,6 +490,54 @@ TEST(Samples, EachRunsAndItsReactionsBalanceTheLoads) {
     }
   }
   ::unsetenv("QUORVAT_BATCH");
+}
+
+// The truss sample is held out of its plane as a roof truss is: its top chord at every panel point
+// by the purlins, its bottom chord at the supports and by a tie at mid-span (UY at those joints).
+// By hand, from the tables: 2 L100x8 back to back 10 mm apart, i_x = 3.07 cm in the plane, i_y =
+// 4.47 cm out of it. Top chord, compressed, held every 3 m both ways: lambda = 300 / 3.07 = 97.7,
+// within 120 at 0.814, its stability far below (N 10.2 T: 10192 / (0.598 x 31.2) = 546 kG/cm2 of
+// 0.95 x 2150); bottom chord, stretched, 900 out of the plane: lambda = 900 / 4.47 = 201.3, within
+// 400 at 0.503 (the last panel, at the roller, carries nothing). Free out of the plane over 18 m
+// they read 3.355 and 1.007, Not OK.
+TEST(Samples, TheTrussSamplesChordsAreHeldAtThePurlinsAndTies) {
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  const Sample& truss = *std::find_if(std::begin(kSamples), std::end(kSamples),
+                                      [](const Sample& s) { return std::string(s.name) == "DANTHEP"; });
+  OpenSample sample(truss);
+  ASSERT_TRUE(sample.Open()) << sample.Messages();
+  AnalysisRunSteps steps;
+  steps.save = [&] { return sample.commands->Save(); };
+  steps.lock = [&] { sample.lock.LockAfterRun(sample.model); };
+  ASSERT_EQ(RunAnalysisCommand(sample.model, sample.reporter, steps), AnalysisRunEnd::Locked) << sample.Messages();
+  ::unsetenv("QUORVAT_BATCH");
+  // Each member's first station: lambda, and the ratio after the verdict.
+  std::ifstream ktd(sample.model.ModelBaseName + ".ktd", std::ios::binary);
+  ASSERT_TRUE(ktd.good());
+  std::map<int, std::pair<double, double>> first;
+  for (std::string line; std::getline(ktd, line);) {
+    std::istringstream words(line);
+    std::vector<std::string> w{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+    double number = 0.0;
+    if (w.size() < 11 || !std::isdigit(static_cast<unsigned char>(line[6])) || !ParseReal(w[1], number)) continue;
+    for (std::size_t k = 9; k < w.size(); ++k)
+      if (ParseReal(w[k], number)) {
+        first[std::stoi(w[0])] = {std::stod(w[7]), number};
+        break;
+      }
+  }
+  for (int member = 1; member <= 12; ++member) {
+    SCOPED_TRACE("member " + std::to_string(member));
+    ASSERT_EQ(first.count(member), 1u);
+    const bool top = member > 6;
+    EXPECT_NEAR(first[member].first, top ? 300 / 3.07 : 900 / 4.47, 0.1);
+    // The last bottom panel, at the roller, carries nothing and asks no limit.
+    if (member == 6) {
+      EXPECT_LE(first[member].second, 900 / 4.47 / 400);
+    } else {
+      EXPECT_NEAR(first[member].second, top ? 300 / 3.07 / 120 : 900 / 4.47 / 400, 0.002);
+    }
+  }
 }
 
 // The building's detailing members are arranged and drawn: Arrange then Export to DXF, as the

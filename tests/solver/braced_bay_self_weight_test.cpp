@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <Eigen/Dense>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -287,6 +288,86 @@ TEST(BracedBaySelfWeight, AHeldSwayIsAtRestAlikeInEveryUnitSystem) {
       EXPECT_NEAR(displacements[u][j][2], displacements[0][j][2], 1e-7 * largest) << units[u].name << " joint " << j + 1;
       EXPECT_NEAR(displacements[u][j][4], displacements[0][j][4], 1e-7 * largest / 300.0) << units[u].name << " joint " << j + 1;
     }
+}
+
+// A plane truss tower of `panels` X-braced panels of 3 x 3 m (T,m, or kN,mm), pinned at its foot:
+// posts 0.3 x 0.3, ties 0.1 x 0.1 and tension-only diagonals 0.03 x 0.03 of steel without weight,
+// 50 T on each top joint and `push` T along X at the top left.
+std::string TowerModel(int panels, double push, bool kilonewtonMillimetre) {
+  const double k = kilonewtonMillimetre ? 1000.0 : 1.0, f = kilonewtonMillimetre ? 10.0 : 1.0;
+  const auto n = [](double v) { return RealText(v); };
+  const auto left = [](int level) { return 1 + 2 * level; };
+  const auto right = [](int level) { return 2 + 2 * level; };
+  std::string joints, members, posts, ties, diagonals;
+  for (int level = 0; level <= panels; ++level) {
+    joints += "  " + std::to_string(left(level)) + " 0 0 " + n(3.0 * level * k) + "\n";
+    joints += "  " + std::to_string(right(level)) + " " + n(3.0 * k) + " 0 " + n(3.0 * level * k) + "\n";
+  }
+  int m = 0;
+  const auto add = [&](int a, int b, std::string& group) {
+    ++m;
+    members += "  " + std::to_string(m) + " " + std::to_string(a) + " " + std::to_string(b) + "\n";
+    group += "  " + std::to_string(m);
+  };
+  for (int level = 1; level <= panels; ++level) {
+    add(left(level - 1), left(level), posts);
+    posts += " TD=P\n";
+    add(right(level - 1), right(level), posts);
+    posts += " TD=P\n";
+    add(left(level), right(level), ties);
+    ties += " TD=H\n";
+    add(left(level - 1), right(level), diagonals);
+    diagonals += " DB=KEO\n";
+    add(right(level - 1), left(level), diagonals);
+    diagonals += " DB=KEO\n";
+  }
+  std::string sections = posts + ties, diagonalSections = diagonals;
+  for (std::size_t at = 0; (at = diagonalSections.find("DB=KEO", at)) != std::string::npos;) diagonalSections.replace(at, 6, "TD=G");
+  return std::string("HETHONG\nDONVI=") + (kilonewtonMillimetre ? "KN,MM" : "T,M") +
+         " BAITOAN=DAN PHANTICH=TH BAOCAO=CV,PL,NL NGAM=0\n\nNUT\n" + joints + "\nPTTHANH\n" + members +
+         "\nDNVATLIEU\n  THEP E=" + n(2.1e7 * f / (k * k)) + " P=0.3 TLR=0 ALP=1.2E-5\n\nDNTIETDIEN\n  P CN," +
+         n(0.3 * k) + "," + n(0.3 * k) + "\n  H CN," + n(0.1 * k) + "," + n(0.1 * k) + "\n  G CN," + n(0.03 * k) + "," +
+         n(0.03 * k) + "\n\nVLTHANH\n  TC VL=THEP\n\nTDTHANH\n" + sections + diagonalSections +
+         "\nDKBIEN\n  1,2 BIENC=111000\n\nMCTHANH\n  TC MATCAT=3\n\nDBTHANH\n" + diagonals +
+         "\nTAITRONG 1\nTHTAI 1 PUSH\nTAINUT\n  " + std::to_string(left(panels)) + "," + std::to_string(right(panels)) +
+         " F=0,0," + n(-50 * f) + ",0,0,0\n  " + std::to_string(left(panels)) + " F=" + n(push * f) +
+         ",0,0,0,0,0\n\nKETTHUC\n";
+}
+
+TEST(BracedBaySelfWeight, ATallTowerPushedAtItsHeadSettlesToStaticsInAFewSolves) {
+  // Under the 50 T on the posts every diagonal shortens and drops out: each panel sways freely, and
+  // the push P at the head acts along every sway. Statics: each panel's shear P is carried by its
+  // diagonal from the foot's left to the head's right, in tension P sqrt(2), the other slack; each
+  // tie takes P in compression. The diagonals of every panel come back together: the case settles
+  // in three solves (all working, all slack, the right ones back), whatever the height (49 panels
+  // took 50 solves and failed, one panel per solve).
+  const struct Case {
+    int panels;
+    double push;
+  } cases[] = {{49, 0.01}, {100, 0.01}, {100, 0.001}};
+  for (const bool kilonewtonMillimetre : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.panels) + " panels, push " + RealText(c.push) +
+                   (kilonewtonMillimetre ? " kN,mm" : " T,m"));
+      const double f = kilonewtonMillimetre ? 10.0 : 1.0;
+      const Model model = test::ReadModelText(TowerModel(c.panels, c.push, kilonewtonMillimetre), "TOWER.QVM");
+      FrameModel frame;
+      FrameResults results;
+      SolverError error;
+      ASSERT_TRUE(BuildFrameModel(model, frame, error)) << error.english;
+      ASSERT_TRUE(AnalyseFrame(frame, results, error)) << error.english;
+      const CaseResults& r = results.cases[0];
+      EXPECT_EQ(r.iterations, 3);
+      for (int panel = 0; panel < c.panels; ++panel) {
+        const std::size_t first = 5 * static_cast<std::size_t>(panel);
+        EXPECT_TRUE(r.members[first + 3].active) << "panel " << panel + 1;
+        EXPECT_FALSE(r.members[first + 4].active) << "panel " << panel + 1;
+        EXPECT_NEAR(r.members[first + 3].forces[1][0], std::sqrt(2.0) * c.push * f, 1e-6 * c.push * f) << "panel " << panel + 1;
+        EXPECT_NEAR(r.members[first + 2].forces[1][0], -c.push * f, 1e-6 * c.push * f) << "panel " << panel + 1;
+      }
+      EXPECT_TRUE(r.heldMotions.empty());
+    }
+  }
 }
 
 }  // namespace

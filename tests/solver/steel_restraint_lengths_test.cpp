@@ -378,6 +378,171 @@ TEST_F(SteelRestraints, AJointHeldInOnePlaneOnlyGivesPiecesInThatPlaneAlone) {
                  {{TonneCentimetre}, {TonneCentimetre, true}, {KilonewtonMillimetre}, {TonneMetre, true}});
 }
 
+// What may meet the middle joint of a pinned column, along global X or Y: how it holds the column
+// across in that direction.
+enum class MidJoint { Support, Purlin, Stub, Bracket, SoftSpring, ShortSpring, StiffSpring };
+struct HoldCase {
+  MidJoint what;
+  bool alongY;  // along Y (else X); the support across the other direction holds the column there
+};
+
+// Pinned tube 14/13 columns of 640 in a space frame (T and cm, the base held against twisting,
+// the head along X and Y), one every 1000 cm, each with N = `load` at its head and something at its
+// middle joint (320 up) along X or Y: a support across it, an IDH 20 of 100 to a joint held across
+// (a purlin, free to follow the column down), to a joint of nothing (a stub), the same with 0.05 T at its tip (a bracket), or a spring
+// of 1e-4, 0.10 or 0.13 T/cm. A support across the other direction holds the middle joint there.
+std::string HoldModel(const std::vector<HoldCase>& cases, double load, const Units& units) {
+  const double k = units.length, f = units.force;
+  const auto n = [](double v) { return RealText(v); };
+  std::string joints, members, sections, designs, restraints, springs, loads;
+  int joint = 0, member = 0;
+  const auto addJoint = [&](double x, double y, double z) {
+    joints += "  " + std::to_string(++joint) + " " + n(x * k) + " " + n(y * k) + " " + n(z * k) + "\n";
+    return joint;
+  };
+  const auto addMember = [&](int a, int b, const char* section, bool designed) {
+    ++member;
+    members += "  " + std::to_string(member) + " " + std::to_string(a) + " " + std::to_string(b) + "\n";
+    sections += "  " + std::to_string(member) + " TD=" + section + "\n";
+    if (designed) designs += "  " + std::to_string(member) + " TK=C\n";
+  };
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    const HoldCase& hc = cases[c];
+    const double x = 1000.0 * static_cast<double>(c);
+    const int base = addJoint(x, 0, 0), mid = addJoint(x, 0, 320), head = addJoint(x, 0, 640);
+    addMember(base, mid, "TUBE", true);
+    addMember(mid, head, "TUBE", true);
+    restraints += "  " + std::to_string(base) + " BIENC=111001\n  " + std::to_string(head) + " BIENC=110000\n";
+    loads += "  " + std::to_string(head) + " F=0,0," + n(-load * f) + ",0,0,0\n";
+    const std::string across = hc.alongY ? "100000" : "010000";
+    restraints += "  " + std::to_string(mid) + " BIENC=" + (hc.what == MidJoint::Support ? "110000" : across) + "\n";
+    const double dx = hc.alongY ? 0.0 : 100.0, dy = hc.alongY ? 100.0 : 0.0;
+    switch (hc.what) {
+      case MidJoint::Support: break;
+      case MidJoint::Purlin:
+      case MidJoint::Stub:
+      case MidJoint::Bracket: {
+        const int tip = addJoint(x + dx, dy, 320);
+        addMember(mid, tip, "I20", false);
+        if (hc.what == MidJoint::Purlin) restraints += "  " + std::to_string(tip) + " BIENC=110000\n";
+        if (hc.what == MidJoint::Bracket) loads += "  " + std::to_string(tip) + " F=0,0," + n(-0.05 * f) + ",0,0,0\n";
+        break;
+      }
+      case MidJoint::SoftSpring:
+      case MidJoint::ShortSpring:
+      case MidJoint::StiffSpring: {
+        const double t = hc.what == MidJoint::SoftSpring ? 1e-4 : hc.what == MidJoint::ShortSpring ? 0.10 : 0.13;
+        const double kk = t * f / k;
+        springs += "  " + std::to_string(mid) + " K=" + n(hc.alongY ? 0 : kk) + "," + n(hc.alongY ? kk : 0) + ",0,0,0,0\n";
+        break;
+      }
+    }
+  }
+  return std::string("HETHONG\nDONVI=") + units.name +
+         " BAITOAN=KHONGGIAN PHANTICH=TH,TK BAOCAO=CV,PL,NL,TK NGAM=0\n\nNUT\n" + joints + "\nPTTHANH\n" + members +
+         "\nDNVATLIEU\n  THEP E=" + n(2100.0 * f / (k * k)) + " P=0.3 TLR=0 ALP=1.2E-5\n\nDNTIETDIEN\n  TUBE TR," +
+         n(14 * k) + "," + n(13 * k) + "\n  I20 IDH,20\n\nDNTHIETKE\nTKTHEP TCVN338-2005\n"
+         "  C KIEU=DAN GM=1 MUY=1,1 AGY=0 LDG=400,150 R=21500 RC=0 FY=24000 PX=0.3 E=21000000\n"
+         "\nVLTHANH\n  TC VL=THEP\n\nTDTHANH\n" + sections + "\nDKBIEN\n" + restraints + springs +
+         "\nMCTHANH\n  TC MATCAT=3\n\nTAITRONG 1\nTHTAI 1 P\nTAINUT\n" + loads + "\nTKTHANH\n" + designs +
+         "\nKETTHUC\n";
+}
+
+TEST_F(SteelRestraints, OnlyWhatIsItselfHeldHoldsAMember) {
+  // Tube 14/13: A = 21.20575, I = 483.7562, i = 4.776243; R = 2150 kG/cm2, E = 2.1e6. Over 640:
+  // lambda_bar = 640 / i sqrt(R/E) = 4.28743, phi = 0.387312; over 320: lambda_bar = 2.14372, phi =
+  // 0.788640. N = 1.05 (0.95) phi_640 A R = 18.541381 (16.775535) T. Held at mid-height in both
+  // directions the column reads 1.05 0.387312 / 0.788640 = 0.516 (0.467); free across in one, it
+  // runs over 640 there: 1.05 (0.95). A brace at mid-height needs 4 N / 640 = 0.1159 (0.1048) T/cm:
+  // a spring of 0.13 holds, one of 0.10 or 1e-4 does not. A stub or a bracket whose far end meets
+  // nothing holds nothing (the bracket's 0.05 T at 100 cm bends the column a little: 1.053 / 0.953);
+  // a purlin pinned at its far end holds.
+  struct Row {
+    MidJoint what;
+    bool held;
+    const char* note;  // in the line under the stations (none where each piece is held at its ends)
+  };
+  const std::vector<Row> rows = {
+      {MidJoint::Support, true, ""},
+      {MidJoint::Purlin, true, ""},
+      {MidJoint::Stub, false, "holding nothing: member "},
+      {MidJoint::Bracket, false, "holding nothing: member "},
+      {MidJoint::SoftSpring, false, "holding nothing: spring 0.000100 "},
+      {MidJoint::ShortSpring, false, "holding nothing: spring 0.100 "},
+      {MidJoint::StiffSpring, true, "(spring 0.130 "},
+  };
+  std::vector<HoldCase> cases;
+  for (const bool alongY : {false, true})
+    for (const Row& r : rows) cases.push_back({r.what, alongY});
+  for (const Units& units : {TonneCentimetre, KilonewtonMillimetre}) {
+    for (const bool saved : {false, true}) {
+      for (const double factor : {1.05, 0.95}) {
+        const double load = factor * 0.387312 * 21.20575 * 2.15;
+        Model m = test::ReadModelText(HoldModel(cases, load, units), "HOLDS.QVM");
+        if (saved) m = test::SavedAndRead(m, "HOLDS_SAVED.QVM");
+        DesignOutput out;
+        SolverError error;
+        ASSERT_TRUE(test::AnalyseAndDesign(m, out, error)) << error.english;
+        const std::vector<Finding> found = Findings(out);
+        ASSERT_EQ(found.size(), 2 * cases.size());
+        for (std::size_t c = 0; c < cases.size(); ++c) {
+          const Row& row = rows[c % rows.size()];
+          for (std::size_t piece = 0; piece < 2; ++piece) {
+            const Finding& f = found[2 * c + piece];
+            const std::string what = std::string(units.name) + (saved ? " saved" : "") + " at " +
+                                     FixedText(factor, 2) + ", column " + std::to_string(c + 1) + " piece " +
+                                     std::to_string(piece + 1);
+            const double ratio = row.held ? factor * 0.387312 / 0.788640 : factor;
+            EXPECT_NEAR(f.ratio, ratio, row.what == MidJoint::Bracket ? 0.006 : 0.0015) << what;
+            EXPECT_EQ(f.passed, ratio <= 1.0) << what;
+            if (row.note[0] == '\0') {
+              EXPECT_EQ(f.notes, "") << what;
+            } else {
+              EXPECT_NE(f.notes.find(row.note), std::string::npos) << what << ":\n" << f.notes;
+            }
+            if (row.held) {
+              EXPECT_EQ(f.check, "stability in plane") << what;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// A rafter of IDH 30 rising at 23.7 degrees over 600 (T,m), pinned at both ends and split at two
+// bare joints, under its own share of a vertical load. Its first joint typed 1.95 mm off the chord,
+// four decimals: the file keeps it 2.55 mm off, beyond the 2 mm of the in-line test, so it is off
+// the line typed and saved alike (the rest, 4.388 M, is one length). Typed 1.0 mm off it is in line
+// both ways: one length of sqrt(6^2 + 2.6338^2) = 6.553 M.
+TEST_F(SteelRestraints, AModelAndItsSavedCopyJudgeTheSameMembersInLine) {
+  const double q = -0.004;
+  const Line off{"I30", "B", {{0, 0}, {198.05, 87.15}, {421.37, 184.97}, {600, 263.38}},
+                 {"111000", "", "", "111000"}, {}, q, {}};
+  Line near = off;
+  near.joints[1] = {198.05, 87.05};
+  const auto forms = std::vector<Form>{{TonneMetre}, {TonneMetre, true}};
+  std::vector<std::vector<Finding>> seen;
+  for (const Form& form : forms) {
+    Model m = test::ReadModelText(LinesModel({off, near}, form.units), "NEAR.QVM");
+    if (form.saved) m = test::SavedAndRead(m, "NEAR_SAVED.QVM");
+    DesignOutput out;
+    SolverError error;
+    ASSERT_TRUE(test::AnalyseAndDesign(m, out, error)) << error.english;
+    seen.push_back(Findings(out));
+    ASSERT_EQ(seen.back().size(), 6u);
+    const std::vector<Finding>& f = seen.back();
+    EXPECT_EQ(f[0].notes.find("over the members in line"), std::string::npos) << f[0].notes;
+    EXPECT_NE(f[1].notes.find("l = 4.388 M over the members in line 2, 3"), std::string::npos) << f[1].notes;
+    for (std::size_t i = 3; i < 6; ++i)
+      EXPECT_NE(f[i].notes.find("l = 6.553 M over the members in line 4, 5, 6"), std::string::npos) << f[i].notes;
+  }
+  for (std::size_t i = 0; i < seen[0].size(); ++i) {
+    EXPECT_NEAR(seen[0][i].ratio, seen[1][i].ratio, 0.0015) << "member " << i + 1;
+    EXPECT_EQ(seen[0][i].check, seen[1][i].check) << "member " << i + 1;
+  }
+}
+
 TEST_F(SteelRestraints, AnAxialForceOfRoundOffSizeAsksNoStabilityCheck) {
   // The IDH 30 span over 600 at 1.05 and 0.95 of phi_b W R, with an axial force far below 1e-9 A
   // R = 1.07e-7 T at its roller, pushing or pulling, as round-off leaves one: lateral-torsional
