@@ -35,7 +35,8 @@ struct ColumnStance {
   std::vector<double> depth, width;
   std::vector<bool> turned;
   // Per segment: how far (degrees, up to 45) the section is turned off square to the drawing's
-  // plane; 0 for a section standing square. A turned one is drawn square, its own sizes laid
+  // plane, + anticlockwise seen from above, - clockwise; 0 for a section standing square
+  // (decisions saved before the turn kept its sign hold it as + whichever way). A turned one is drawn square, its own sizes laid
   // the way nearest to how it stands.
   std::vector<double> skew;
   // Per support k at [k - 1].

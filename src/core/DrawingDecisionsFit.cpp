@@ -271,7 +271,7 @@ class Check {
     for (std::size_t j = 0; j < st.depth.size() && !misfit_; ++j) {
       Within(SegmentKey, j, 3, st.depth[j], 0.0, extent);
       Within(SegmentKey, j, 4, j < st.width.size() ? st.width[j] : 0.0, 0.0, extent);
-      Within(SegmentKey, j, 6, j < st.skew.size() ? st.skew[j] : 0.0, 0.0, MostSkew + 1e-9);
+      Within(SegmentKey, j, 6, j < st.skew.size() ? st.skew[j] : 0.0, -MostSkew - 1e-9, MostSkew + 1e-9);
     }
     // The beams meeting the column: no larger than ten times its own extent, each side's cover
     // within that side's depth.

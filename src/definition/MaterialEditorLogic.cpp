@@ -53,6 +53,9 @@ std::optional<MaterialRefusal> ReadValue(const MaterialEditorState& state, int f
     return MaterialRefusal{field, Reason::Message, GetText(TextId::MaterialModulusNotPositive)};
   if (field == PoissonField && !(value >= 0.0 && value < PoissonLimit))
     return MaterialRefusal{field, Reason::Message, GetText(TextId::MaterialPoissonOutOfRange)};
+  // A negative unit weight would turn the self weight of every member of the material into uplift.
+  if (field == UnitWeightField && !(value >= 0.0))
+    return MaterialRefusal{field, Reason::Message, GetText(TextId::MaterialUnitWeightNegative)};
   return std::nullopt;
 }
 

@@ -270,7 +270,16 @@ struct BarListRow {
   double StirrupWidth = 0;  // stirrup: inner width, m
   double StartLeg = 0;      // bar: start leg, m; stirrup: hook allowance, mm
   double EndLeg = 0;        // bar: end leg, m
-  double Crank = 0;         // beam bar: the rise (m, + up along the bar) or offset in plan of its crank; 0 for none
+  double Crank = 0;         // beam bar: the rise (m, + up along the bar) or offset in plan of its first crank; 0 for none
+  // Beam bar: every crank along it, in order, each at its share of the bar's straight run (0 at
+  // its start, 1 at its end) with its rise (m, + up along the bar) or offset in plan (+ where the
+  // span after is the wider); the sketch shows each at its place.
+  struct SketchCrank {
+    double at = 0;
+    double rise = 0;
+    bool operator==(const SketchCrank&) const = default;
+  };
+  std::vector<SketchCrank> Cranks;
   double TotalLength = 0;   // cut length of one piece, m
   double Weight = 0;        // kg, set when the schedule draws the row
 };

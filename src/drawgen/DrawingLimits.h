@@ -1,22 +1,28 @@
 // Capacities of the drawing generator's tables and the limits that its drawing passes rely on.
 #pragma once
 
+#include "core/DrawingJobCapacities.h"
+
 namespace quorvat::drawgen {
+
+// The job format's capacities (core/DrawingJobCapacities.h), as the generator's tables know them.
+using quorvat::MaxAxes;
+using quorvat::MaxBarLines;
+using quorvat::MaxBarLinesDrawn;
+using quorvat::MaxBarListRows;
+using quorvat::MaxJobBeams;
+using quorvat::MaxJobColumns;
+using quorvat::MaxSegments;
+using quorvat::MaxSpans;
+using quorvat::MaxStirrupLines;
+using quorvat::MaxStirrupLinesDrawn;
 
 // What the member records of one drawing can hold.
 inline constexpr int MaxBeams = 100;
 inline constexpr int MaxColumns = 100;
-// A job may hold more: its beams (columns) are then drawn into several drawings of at most
-// MaxBeams (MaxColumns) each, all written or none.
-inline constexpr int MaxJobBeams = 10000;
-inline constexpr int MaxJobColumns = 10000;
-inline constexpr int MaxSpans = 200;
-inline constexpr int MaxSegments = 300;
-inline constexpr int MaxBarLines = 150;
-inline constexpr int MaxStirrupLines = 150;
-inline constexpr int MaxAxes = 200;
+// A job may hold more (MaxJobBeams, MaxJobColumns): its beams (columns) are then drawn into
+// several drawings of at most MaxBeams (MaxColumns) each, all written or none.
 inline constexpr int MaxCutsPerMember = 150;
-inline constexpr int MaxBarListRows = 150;
 inline constexpr int MaxScheduleRows = 500;
 inline constexpr int MaxCombinedCuts = 300;
 inline constexpr int NumberListSize = 40;
@@ -25,8 +31,6 @@ inline constexpr int NumberListSize = 40;
 inline constexpr int BeamCutsPerSpan = 3;
 inline constexpr int MaxBeamSpansDrawn = MaxCutsPerMember / BeamCutsPerSpan;  // 50
 inline constexpr int MaxColumnSegmentsDrawn = MaxCutsPerMember;              // one cut per segment
-inline constexpr int MaxBarLinesDrawn = 100;      // bar entries of a cut record
-inline constexpr int MaxStirrupLinesDrawn = 100;  // stirrup zones of a cut record
 // The combined list numbers column rows after every beam row, so a column section's marks, like
 // its number, go past 255: they are kept as 32-bit integers.
 inline constexpr int MaxCombinedColumnCuts = MaxCombinedCuts;

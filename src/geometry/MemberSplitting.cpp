@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "core/DetailingSpanMembers.h"
 #include "core/MemberFields.h"
 
 namespace quorvat {
@@ -163,6 +164,7 @@ int SplitMember(Model& model, int memberIndex, const std::vector<CutPoint>& cuts
   const bool kind = IsKindMark(original.EndCodeI);
 
   const int segmentCount = static_cast<int>(cuts.size()) + 1;
+  std::vector<int> pieces;
   for (int s = 0; s < segmentCount; ++s) {
     const int fromJoint = s == 0 ? original.NodeI : cuts[static_cast<std::size_t>(s - 1)].joint;
     const int toJoint = s + 1 == segmentCount ? original.NodeJ : cuts[static_cast<std::size_t>(s)].joint;
@@ -186,7 +188,11 @@ int SplitMember(Model& model, int memberIndex, const std::vector<CutPoint>& cuts
     if (!last) SetEndFields(segment, true, MemberEndFields{});
     segment.UserLoads = std::move(userLoads[static_cast<std::size_t>(s)]);
     segment.SlabLoads = std::move(slabLoads[static_cast<std::size_t>(s)]);
+    pieces.push_back(segment.Number);
   }
+  // A detailing member's span that held the member holds its pieces, so that it keeps its length
+  // and every station of its results.
+  CarryCutIntoDetailingSpans(model, original.Number, original.NodeI, original.NodeJ, pieces);
   return segmentCount;
 }
 

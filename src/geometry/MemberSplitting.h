@@ -21,7 +21,8 @@ struct CutPoint {
 // member's material, section, design definition, local axis, output stations, rigid-zone factor
 // and its truss, tension-only or compression-only mark; end I with its release, rigid zone and
 // offset stays on the first segment, end J's on the last, and the ends at the cuts are fully
-// connected. The loads of every case are shared out by position (SplitMemberLoads). Answers the
+// connected. The loads of every case are shared out by position (SplitMemberLoads), and every span
+// of the detailing members that held the member holds its segments. Answers the
 // number of segments made, or 0 with nothing changed when a member number would pass 65535.
 int SplitMember(Model& model, int memberIndex, const std::vector<CutPoint>& cuts);
 

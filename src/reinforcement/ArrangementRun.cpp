@@ -18,7 +18,6 @@
 #include "reinforcement/ColumnLayout.h"
 #include "reinforcement/DecidedDrawing.h"
 #include "reinforcement/StockLengthSetting.h"
-#include "reinforcement/DrawingJob.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/MemberSteelCheck.h"
 #include "reinforcement/ReinforcementTexts.h"
@@ -109,6 +108,12 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
       return FormatText(ReinforcementText::StepAnchorageShort,
                         {name, std::to_string(note.Diameter), value, FixedText(note.Provided, 0),
                          FixedText(note.Required, 0)});
+    case ArrangementProblem::SpanMemberMissing:
+      return FormatText(beam ? ReinforcementText::SpanMemberMissing : ReinforcementText::SegmentMemberMissing,
+                        {name, value, std::to_string(note.Member)});
+    case ArrangementProblem::SpanNotWhole:
+      return FormatText(beam ? ReinforcementText::SpanNotWhole : ReinforcementText::SegmentNotWhole,
+                        {name, value, std::to_string(note.Member)});
     case ArrangementProblem::ColumnFaceTooSmall:
       return FormatText(ReinforcementText::ColumnFaceTooSmall,
                         {name, value, note.Face == 3 ? GetText(ReinforcementText::FaceSides3And4) : face,
@@ -213,10 +218,10 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
         for (const ArrangementNote& note : CheckStepAnchorages(member.Decisions->ShortAnchorages, UnitsPerMetre(model))) {
           work.notes.push_back(note);
         }
-        // The rows as drawn, each lap's two pieces a pair at their bar's place: a place counts
-        // once, whether its marks' row or a lap there stands too close.
-        if (!column) {
-          if (const int drawn = TightPlacesAsDrawn(model, member, ReadStockLength(model.WorkFolder)); drawn > 0) {
+        // The rows as just decided, each lap's two pieces a pair at their bar's place: a place
+        // counts once, whether its marks' row or a lap there stands too close.
+        if (!column && member.Decisions->HasCovers) {
+          if (const int drawn = member.Decisions->TightPlaces; drawn > 0) {
             const auto tight = std::find_if(work.notes.begin(), work.notes.end(), [](const ArrangementNote& note) {
               return note.Problem == ArrangementProblem::LayerTooTight;
             });
@@ -229,14 +234,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
     }
     if (member.Arranged != 0 && work.topCover > 0 && work.bottomCover > 0) {
       // Where the bars could not stand at the setting's cover and keep the code's least concrete.
-      const double mmPerCm = 10.0;
-      for (const RaisedCover& raised : RaisedCovers(member, work.Covers())) {
-        const int face = member.Kind != 1 ? ReinforcementText::FaceEvery
-                                          : (raised.face == 2 ? ReinforcementText::FaceTop : ReinforcementText::FaceBottom);
-        coverLines += "\n" + FormatText(ReinforcementText::CoverRaised,
-                                        {name, GetText(face), FixedText(raised.setting * mmPerCm, 0),
-                                         FixedText(raised.laid * mmPerCm, 0)});
-      }
+      for (const std::string& raised : RaisedCoverLines(member, work.Covers())) coverLines += "\n" + raised;
     }
     if (member.Arranged == MemberArranged) ++arranged;
     const BarRange range = MemberBarRange(model, member);

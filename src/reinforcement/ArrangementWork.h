@@ -38,6 +38,8 @@ enum class ArrangementProblem {
   // hold as Provided, the range Smallest..Diameter (mm) and the section Width x Depth (b x h)
   ColumnFaceTooSmall,
   NeedsCompressionSteel,  // value: span; the third and face the section cannot carry at the laid depth
+  SpanMemberMissing,      // value: span; Member: a member of the span the model no longer has
+  SpanNotWhole,           // value: span; Member: where its members stop running from support to support
 };
 
 struct ArrangementNote {
@@ -58,6 +60,8 @@ struct ArrangementNote {
   int Smallest = 0;
   double Width = 0.0;
   double Depth = 0.0;
+  // A span that is no longer whole: the model member that breaks it.
+  int Member = 0;
 };
 
 // What the design results require of one span, factored as the layout uses it (cm2): per face
@@ -157,7 +161,17 @@ struct ArrangementWork {
 // earlier arrangement or of the editor never survive where no bar is chosen now.
 void StartMemberArrangement(TDetailingMember& member, ArrangementWork& work);
 
-// Prepares span s (1-based) of the member: reads its stations and merged setting, converts the
+// Where span s (1-based) of the member stops being the span it was assigned as: a member it lists
+// that the model no longer has, or members that no longer run end to end from the span's support
+// to its next one (kind None where they do). `member` is the model member at the break.
+struct SpanBreak {
+  enum class Kind { None, MissingMember, NotEndToEnd };
+  Kind kind = Kind::None;
+  int member = 0;
+};
+SpanBreak SpanBreakOf(const TDetailingMember& member, int s, const Model& model);
+
+// Prepares span s (1-based) of the member: a span that is no longer whole stops it (SpanBreakOf); reads its stations and merged setting, converts the
 // setting's diameters into bar indexes, fills the required areas of its thirds and its stirrups.
 // Beams also factor the areas by the span's HS value and keep the member-wide maxima and corner
 // indexes. False, with `Arranged` 0 and the reason noted, when the member cannot be arranged.

@@ -497,30 +497,59 @@ LapSplit SplitBarAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, const L
     });
   };
 
-  const double startAllowance = StartAllowance(bar, beam);
-  const double finishAllowance = FinishAllowance(bar, beam);
+  // The piece of the bar from `from` to `to` along the beam, and its cut length measured as the
+  // drawings measure its line: with its own ends, legs and cranks, standing in its row where the
+  // whole bar stood.
+  const auto pieceOf = [&](double from, double to) {
+    BeamBar piece = bar;
+    if (from != first) {
+      std::tie(piece.startSpan, piece.startPos) = line.StartPlace(from);
+      piece.startUp = 0.0;
+    }
+    if (to != last) {
+      std::tie(piece.endSpan, piece.endPos) = line.EndPlace(to);
+      piece.endUp = 0.0;
+    }
+    return piece;
+  };
+  const auto pieceLength = [&](double from, double to) {
+    const BeamBar piece = pieceOf(from, to);
+    BeamBarGeometry measured = beam;
+    const auto own = std::find(measured.rows.begin(), measured.rows.end(), bar);
+    if (own != measured.rows.end()) *own = piece;
+    return BarCutLength(piece, measured);
+  };
 
   double start = first;
-  double allowance = startAllowance;
+  double allowance = StartAllowance(bar, beam);
   std::vector<std::pair<double, double>> spans;  // the pieces along the beam
-  while (last - start + allowance + finishAllowance > rules.stockLength + tolerance) {
+  while (pieceLength(start, last) > rules.stockLength + tolerance) {
     // The piece ends where its lap ends: within its stock, leaving the rest of the bar a piece of
     // the least length, and long enough itself.
-    const double latest = onGrid(std::min(start + rules.stockLength - allowance, last - rules.leastPiece + lap));
+    double latest = onGrid(std::min(start + rules.stockLength - allowance, last - rules.leastPiece + lap));
     const double earliest = std::max(start + rules.leastPiece, start + lap + grid);
     std::optional<double> chosen;
     bool outside = false;
-    // In the zones where the row holds the pair, then in the zones, then anywhere.
-    for (int pass = 0; pass < 3 && !chosen; ++pass) {
-      if (pass == 0 && rules.crowded.empty()) continue;
-      for (double end = latest; end >= earliest - tolerance; end -= grid) {
-        if (!clear(end)) continue;
-        if (pass < 2 && !inZone(end - lap / 2)) continue;
-        if (pass == 0 && !roomy(end)) continue;
-        chosen = end;
-        outside = pass == 2;
-        break;
+    // A piece whose cranks or legs take it past the stock ends earlier, by as much as it is over.
+    while (latest >= earliest - tolerance) {
+      chosen.reset();
+      // In the zones where the row holds the pair, then in the zones, then anywhere.
+      for (int pass = 0; pass < 3 && !chosen; ++pass) {
+        if (pass == 0 && rules.crowded.empty()) continue;
+        for (double end = latest; end >= earliest - tolerance; end -= grid) {
+          if (!clear(end)) continue;
+          if (pass < 2 && !inZone(end - lap / 2)) continue;
+          if (pass == 0 && !roomy(end)) continue;
+          chosen = end;
+          outside = pass == 2;
+          break;
+        }
       }
+      if (!chosen) break;
+      const double over = pieceLength(start, *chosen) - rules.stockLength;
+      if (over <= tolerance) break;
+      latest = onGrid(*chosen - std::max(over, grid));
+      chosen.reset();
     }
     if (!chosen) {
       split = {};
@@ -535,18 +564,7 @@ LapSplit SplitBarAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, const L
     allowance = 0.0;
   }
   spans.emplace_back(start, last);
-  for (const auto& [from, to] : spans) {
-    BeamBar piece = bar;
-    if (from != first) {
-      std::tie(piece.startSpan, piece.startPos) = line.StartPlace(from);
-      piece.startUp = 0.0;
-    }
-    if (to != last) {
-      std::tie(piece.endSpan, piece.endPos) = line.EndPlace(to);
-      piece.endUp = 0.0;
-    }
-    split.pieces.push_back(piece);
-  }
+  for (const auto& [from, to] : spans) split.pieces.push_back(pieceOf(from, to));
   return split;
 }
 

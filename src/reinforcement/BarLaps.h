@@ -158,8 +158,9 @@ struct LapSplit {
   bool tooLong = false;              // no lap can be placed: the bar stays whole, longer than the stock
 };
 
-// The bar cut into pieces whose cut lengths (BarCutLength) are within the stock, consecutive
-// pieces overlapping by the lap. A top bar laps inside the middle third of a span held at both
+// The bar cut into pieces whose cut lengths (BarCutLength, each piece with its own ends, legs and
+// cranks, standing where the bar stood among `beam.rows`) are within the stock, consecutive pieces
+// overlapping by the lap. A top bar laps inside the middle third of a span held at both
 // ends (at mid-span when the third is shorter than the lap; never over a cantilever), a bottom bar
 // inside a quarter span beside a support (across an inner support when the lap is longer). No lap
 // end lies inside a support's width, no piece is shorter than `leastPiece`, and each lap stands as

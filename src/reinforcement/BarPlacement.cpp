@@ -8,11 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/Language.h"
 #include "core/LengthUnitFactor.h"
+#include "core/Numbers.h"
+#include "core/Tcvn3.h"
 #include "reinforcement/ArrangementWork.h"
 #include "reinforcement/BarDiameterTable.h"
 #include "reinforcement/BarSelection.h"
 #include "reinforcement/MemberMaterials.h"
+#include "reinforcement/ReinforcementTexts.h"
 
 namespace quorvat {
 
@@ -277,6 +281,19 @@ std::vector<RaisedCover> RaisedCovers(const TDetailingMember& member, const Memb
     if (laid > cover.design + SameCover) raised.push_back({face, cover.design, laid});
   }
   return raised;
+}
+
+std::vector<std::string> RaisedCoverLines(const TDetailingMember& member, const MemberCovers& coversCm) {
+  const double mmPerCm = 10.0;
+  std::vector<std::string> lines;
+  for (const RaisedCover& raised : RaisedCovers(member, coversCm)) {
+    const int face = member.Kind != 1 ? ReinforcementText::FaceEvery
+                                      : (raised.face == 2 ? ReinforcementText::FaceTop : ReinforcementText::FaceBottom);
+    lines.push_back(FormatText(ReinforcementText::CoverRaised, {Tcvn3ToUtf8(member.Name.view()), GetText(face),
+                                                                FixedText(raised.setting * mmPerCm, 0),
+                                                                FixedText(raised.laid * mmPerCm, 0)}));
+  }
+  return lines;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/Bien.h"
@@ -168,6 +169,8 @@ struct RaisedCover {
   double laid = 0.0;
 };
 std::vector<RaisedCover> RaisedCovers(const TDetailingMember& member, const MemberCovers& coversCm);
+// The same said for the engineer, one line a face (text 18370): member, face, both in mm.
+std::vector<std::string> RaisedCoverLines(const TDetailingMember& member, const MemberCovers& coversCm);
 
 // Where the bars of each of a beam's marks stand in their row (per mark, in mark order), as
 // MarkPlaces gives them, but for a mark that runs on past a support into part of the next span (a

@@ -225,7 +225,13 @@ ColumnStance StanceOf(const Model& model, const TDetailingMember& column, const 
           depth = turned ? size3 : size2;
           width = turned ? size2 : size3;
           const double degrees = std::acos(std::clamp(std::max(c2, c3), 0.0, 1.0)) * 180.0 / std::numbers::pi;
-          if (degrees > SquareToPlaneDegrees) skew = degrees;
+          // Its sign the way it is turned, seen from above: + anticlockwise from the drawing's
+          // plane to the side drawn in it.
+          const Point3& inPlane = turned ? axes.axis3 : axes.axis2;
+          const double turn = stance.along.x * inPlane.y - stance.along.y * inPlane.x;
+          const double towards = Dot(stance.along, inPlane);
+          const bool anticlockwise = (towards >= 0.0 ? turn : -turn) >= 0.0;
+          if (degrees > SquareToPlaneDegrees) skew = anticlockwise ? degrees : -degrees;
         }
       }
     }

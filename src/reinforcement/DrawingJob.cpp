@@ -29,7 +29,7 @@
 #include "reinforcement/ColumnPlacement.h"
 #include "reinforcement/ReinforcementTexts.h"
 #include "core/Tcvn3.h"
-#include "drawgen/DrawingLimits.h"
+#include "core/DrawingJobCapacities.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingTexts.h"
 #include "reinforcement/StockLengthSetting.h"
@@ -270,7 +270,7 @@ class JobWriter {
       Line("0" + Length(Support(member, j).Position) + ZeroField + Length(Support(member, j + 1).Position) +
            Length(beams.leftDepth) + Length(beams.rightDepth) +
            (j == 1 ? std::string(ZeroField) : Length(offset)) + Length(stance.width[static_cast<std::size_t>(j - 1)]) +
-           Length(depth(j)) + (skew > 0.0 ? Real(skew) : std::string()));
+           Length(depth(j)) + (skew != 0.0 ? Real(skew) : std::string()));
     }
     const std::vector<TDecidedColumnLine>& entries = decided.ColumnLines;
     HeadNotes(member, entries);
@@ -318,11 +318,23 @@ class JobWriter {
       line += Real(decided.LeastOverBar / unitsPerMetre_, 4) + Real(decided.LeastToStirrupInside / unitsPerMetre_, 4);
     }
     Line(line);
+    RaisedCoverNotes(member, decided);
     if (member.Kind != BeamKind || notes_ == nullptr || decided.TightPlaces == 0) return;
     notes_->push_back(FormatText(DrawingText::TightAtCovers,
                                  {Tcvn3ToUtf8(member.Name.view()), std::to_string(decided.TightPlaces),
                                   FixedText(decided.CoverTop / unitsPerMetre_ * 1000, 0),
                                   FixedText(decided.CoverBottom / unitsPerMetre_ * 1000, 0)}));
+  }
+
+  // Where the design's cover was raised to lay the member's bars at the code's least concrete, as
+  // Arrange said it: the setting's cover and where the outer bars stand, per face.
+  void RaisedCoverNotes(const TDetailingMember& member, const TDrawingDecisions& decided) {
+    if (notes_ == nullptr || !(decided.LeastOverBar > 0.0 && decided.LeastToStirrupInside > 0.0)) return;
+    const double toCm = 100.0 / unitsPerMetre_;
+    const double bottom = member.Kind == BeamKind ? decided.CoverBottom : decided.CoverTop;
+    const MemberCovers covers{decided.CoverTop * toCm, bottom * toCm, decided.LeastOverBar * toCm,
+                              decided.LeastToStirrupInside * toCm};
+    for (const std::string& raised : RaisedCoverLines(member, covers)) notes_->push_back(raised);
   }
 
   // The links of the column's faces as the arrangement decided them (ColumnTieLinks): "DAIPHU"
@@ -372,7 +384,7 @@ class JobWriter {
   void SquareNote(const TDetailingMember& member, const ColumnStance& stance) {
     if (notes_ == nullptr) return;
     for (std::size_t j = 0; j < stance.skew.size(); ++j) {
-      if (stance.skew[j] <= 0.0) continue;
+      if (stance.skew[j] == 0.0) continue;
       notes_->push_back(FormatText(ReinforcementText::ColumnDrawnSquare,
                                    {Tcvn3ToUtf8(member.Name.view()), FixedText(stance.skew[j], 1),
                                     FixedText(stance.depth[j] / unitsPerMetre_, 3),
@@ -440,23 +452,17 @@ class JobWriter {
 // naming it and why, or nothing.
 std::optional<std::string> OverCapacity(const TDetailingMember& member, const JobWriter::MemberLines& lines) {
   const int stirrups = lines.stirrups + lines.links;
-  if (lines.bars <= drawgen::MaxBarLinesDrawn && stirrups <= drawgen::MaxStirrupLinesDrawn &&
-      lines.bars + stirrups <= drawgen::MaxBarListRows) {
+  if (lines.bars <= MaxBarLinesDrawn && stirrups <= MaxStirrupLinesDrawn &&
+      lines.bars + stirrups <= MaxBarListRows) {
     return std::nullopt;
   }
   return FormatText(DrawingText::LeftOutOverCapacity,
                     {Tcvn3ToUtf8(member.Name.view()), std::to_string(lines.bars), std::to_string(stirrups),
-                     std::to_string(drawgen::MaxBarLinesDrawn), std::to_string(drawgen::MaxStirrupLinesDrawn),
-                     std::to_string(drawgen::MaxBarListRows)});
+                     std::to_string(MaxBarLinesDrawn), std::to_string(MaxStirrupLinesDrawn),
+                     std::to_string(MaxBarListRows)});
 }
 
 }  // namespace
-
-int TightPlacesAsDrawn(const Model& model, const TDetailingMember& beam, double stockLength) {
-  if (beam.Kind != BeamKind || !beam.Decisions) return 0;
-  const TDrawingDecisions decided = DrawnAsDecided(model, beam, stockLength);
-  return decided.HasCovers ? decided.TightPlaces : 0;
-}
 
 int WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, std::vector<std::string>* notes,
                     std::vector<std::string>* overCapacity, const std::vector<SinceArrange>* compared) {

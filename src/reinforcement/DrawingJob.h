@@ -92,12 +92,6 @@ int WriteDrawingJob(const Model& model, std::ostream& out, double stockLength = 
                     std::vector<std::string>* notes = nullptr, std::vector<std::string>* overCapacity = nullptr,
                     const std::vector<SinceArrange>* compared = nullptr);
 
-// The places of a beam (span thirds and faces) whose rows stand too close as the job draws them:
-// the marks' rows (TightPlaces) and the rows that cannot hold a lap's pair beside the bars there
-// however far the laps are staggered (PlaceFaceLaps, at the covers of its design), each place once,
-// as its decisions keep them; 0 for a column, a beam without decisions or one whose design gives no
-// covers. Arrange names them as the places whose rows stand too close.
-int TightPlacesAsDrawn(const Model& model, const TDetailingMember& beam, double stockLength);
 
 
 // Writes the job to `path` through a safe write (the old file stays until the new one is complete),

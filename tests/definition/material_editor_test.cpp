@@ -175,6 +175,7 @@ TEST(MaterialEditor, RefusalsLeaveTheWorkingCopyAsItWas) {
       {Filled("A", "210", "0.5"), PoissonField, Reason::Message},
       {Filled("A", "210", "-0.1"), PoissonField, Reason::Message},
       {{"A", 0, {"210", "0.3", "7.85", "7.85", "1e-5z"}}, ExpansionField, Reason::WrongData},
+      {{"A", 0, {"210", "0.3", "7.85", "-2.5", "1e-5"}}, UnitWeightField, Reason::Message},
   };
   for (const Case& c : cases) {
     CountedTable<TVlThanh, MaxMaterials> work;

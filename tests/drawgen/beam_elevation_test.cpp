@@ -323,3 +323,21 @@ TEST(BeamBars, ABarRunOnPastAStepKeepsItsLevelAndABarThatChangesLevelIsCranked) 
   EXPECT_EQ(kept.Crank, 0.0);
   EXPECT_NEAR(kept.RunLength, 4.4 + 0.1, 1e-9);
 }
+
+// A line of two bars over three spans 30, 22 and 30 wide (an older job's, its outer bars at each
+// span's faces): cranked in plan by 40 mm at both inner supports, in then out, each crank at its
+// place along the bar's 16.0 m straight run (from 1.0 m into span 1 to 5.0 m into span 3: 5.0 and
+// 11.0 m along), and both counted in its length.
+TEST(BeamBars, ABarCrankedAtTwoSupportsKeepsBothCranks) {
+  std::vector<SpanSpec> spans{{0, 6}, {6, 12}, {12, 18}};
+  spans[1].width = 0.22;
+  Elevation beam(spans);
+  beam.AddBar({4, 2, 1, 1.0, 3, 5.0});
+  const BarListRow row = BeamBarPiece(beam.Beam(), beam.Beam().Bars[1], 1);
+  ASSERT_EQ(row.Cranks.size(), 2u);
+  EXPECT_NEAR(row.Cranks[0].at, 5.0 / 16.0, 1e-9);
+  EXPECT_NEAR(row.Cranks[0].rise, -0.04, 1e-9);
+  EXPECT_NEAR(row.Cranks[1].at, 11.0 / 16.0, 1e-9);
+  EXPECT_NEAR(row.Cranks[1].rise, 0.04, 1e-9);
+  EXPECT_NEAR(row.RunLength, 16.0 + 2 * (std::hypot(0.24, 0.04) - 0.24), 1e-9);
+}

@@ -165,6 +165,30 @@ TEST(BeamSchedule, SketchesFollowTheShape) {
   drawgentest::ExpectLine(sketch[2], 335 + 15, -37.5, 335 + 60, -37.5, "straight bar");
 }
 
+// A bar cranked at two supports (a span 22 wide between two 30 wide: in by 40 mm, then out) shows
+// each crank at its place along the sketch's 45 units, each jog 1.5 long and 1.5 high; 30 % along,
+// the jog from 350 + 0.3 * 43.5 - 0.75 = 362.3, 70 % along from 379.7; a leg of 481.5 mm is
+// written as it is cut, 482.
+TEST(BeamSchedule, EveryCrankIsSketchedAtItsPlaceAndLegsInWholeMillimetres) {
+  Schedule s;
+  BarListRow row = Bar(1, 20, 2, 12.0, 0.4815, 0);
+  row.Crank = -0.04;
+  row.Cranks = {{0.3, -0.04}, {0.7, 0.04}};
+  s.SetRows(1, {row});
+  s.SetRows(2, {});
+  const auto entities = s.Drawn();
+  const auto sketch = OnLayer(entities, "thep");
+  ASSERT_EQ(sketch.size(), 6u);
+  drawgentest::ExpectLine(sketch[0], 350, -22.5, 362.3, -22.5, "to the first crank");
+  drawgentest::ExpectLine(sketch[1], 362.3, -22.5, 363.8, -24.0, "the first crank, in");
+  drawgentest::ExpectLine(sketch[2], 363.8, -24.0, 379.7, -24.0, "between the cranks");
+  drawgentest::ExpectLine(sketch[3], 379.7, -24.0, 381.2, -22.5, "the second crank, out");
+  drawgentest::ExpectLine(sketch[4], 381.2, -22.5, 395, -22.5, "to the end");
+  drawgentest::ExpectLine(sketch[5], 350, -22.5, 350, -27.5, "its start leg");
+  EXPECT_NE(FindText(entities, "482"), nullptr);
+  EXPECT_EQ(FindText(entities, "481.5"), nullptr);
+}
+
 // An empty bar list draws no rows: the border has no length, the label stands at y0 - 20 and
 // the next beam starts where this one would have; a Quantity counts in the totals only.
 TEST(BeamSchedule, EmptyListAndQuantity) {

@@ -238,13 +238,19 @@ TEST(ColumnDrawingProgram, AFaceOfTwoDiametersIsDrawnAndScheduledBarByBarAndATur
   EXPECT_EQ(count("TEXT 4\u00d825\n"), 2) << texts;
   EXPECT_EQ(count("TEXT 4\u00d820\n"), 2) << texts;
   EXPECT_EQ(count("TEXT 2\u00d816\n"), 2) << texts;
-  EXPECT_EQ(count("TEXT Xoay 30 độ so với MP KHUNG\n"), 1) << texts;
+  EXPECT_EQ(count("TEXT Xoay 30 độ ngược chiều kim đồng hồ so với MP KHUNG\n"), 1) << texts;
   // The schedule: a row for each diameter (its diameter, length and count), 3.55 m under the
   // head's stop.
   for (const char* row : {"TEXT 25\nTEXT 3550\nTEXT 4\n", "TEXT 20\nTEXT 3550\nTEXT 4\n", "TEXT 16\nTEXT 3550\nTEXT 2\n"}) {
     EXPECT_EQ(count(row), 1) << row << texts;
   }
   EXPECT_EQ(drawgentest::UnreadableTexts(ModelFolder() / "frame.dxf"), "");
+
+  // Turned the other way: the note says so.
+  fs::remove_all(ModelFolder());
+  ASSERT_EQ(RunOnJob(Replaced(TurnedColumnOfTwoDiameters(), "    30.000", "   -30.000")).status, 0);
+  const std::string clockwise = drawgentest::RunTextReader(ModelFolder() / "frame.dxf", "", status);
+  EXPECT_NE(clockwise.find("TEXT Xoay 30 độ thuận chiều kim đồng hồ so với MP KHUNG\n"), std::string::npos) << clockwise;
 
   // The same column as an older job writes it: one line of six 25 a side and no angle.
   std::string older = Replaced(TurnedColumnOfTwoDiameters(), "    0.550    30.000", "    0.550");

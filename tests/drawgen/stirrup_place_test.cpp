@@ -120,3 +120,21 @@ TEST(StirrupPlace, TheNotesSayTheStirrupsStandRoundTheBars) {
   ASSERT_EQ(notes.size(), 2u);
   EXPECT_EQ(DrawingTextToUtf8(notes[1]), "- Cốt đai ôm sát cốt thép dọc.");
 }
+
+// The note says where the outer rows' centres stand as drawn, not the design cover: with a 25 mm
+// cover and the code's least (20 mm over a bar, 23 mm to the stirrup's inside) 32 mm top bars
+// stand at 32 + 16 = 48 mm over span 1, 22 mm bars at 23 + 11 = 34 over span 2, 18 mm bottom bars
+// at 23 + 9 = 32 throughout.
+TEST(StirrupPlace, TheNoteGivesTheDistancesTheBarsStandAt) {
+  drawgentest::TestBeam beam({{0.0, 6.0, 0.3, 0.3, 0.6}, {6.0, 12.0, 0.3, 0.3, 0.6}});
+  dam_l_t& b = beam.Beam();
+  b.Placement = {true, 0.025, 0.025, 0.02, 0.023};
+  AddBar(b, 32, TopRow, 2, 1, 0.0, 1, 6.0);
+  AddBar(b, 22, TopRow, 2, 2, 0.0, 2, 6.0);
+  AddBar(b, 18, BottomRow, 2, 1, 0.0, 2, 6.0);
+  AddStirrups(b, 1);
+  const std::vector<std::string> notes = PlacementNotes(beam.Data());
+  ASSERT_EQ(notes.size(), 2u);
+  const std::string note = DrawingTextToUtf8(notes[0]);
+  EXPECT_EQ(note.rfind("- Tâm cốt thép dọc dầm cách mép bê tông: trên 34 - 48 mm, dưới 32 mm (", 0), 0u) << note;
+}

@@ -155,5 +155,37 @@ TEST(MemberSplitting, RefusedWhenMemberNumbersRunOut) {
   EXPECT_EQ(beam.model.Members[0].NodeJ, 2);
 }
 
+TEST(MemberSplitting, DetailingSpansHoldThePieces) {
+  // Beam DK1 over joints 1 and 2 (member 1, 0 to 9 m) beside a span of member 5; the same beam
+  // assigned from joint 2 (its pieces then run from end J); and a span of 50 members, which cannot
+  // take two more and is left for Arrange to name.
+  Beam beam;
+  const auto detailing = [](std::vector<int> supports, std::vector<std::vector<int>> spans) {
+    TDetailingMember d;
+    d.Kind = 1;
+    d.SupportCount = static_cast<std::uint8_t>(supports.size());
+    for (std::size_t k = 0; k < supports.size(); ++k) d.Supports[k].Node = static_cast<std::uint16_t>(supports[k]);
+    d.SpanCount = static_cast<std::uint8_t>(spans.size());
+    for (std::size_t s = 0; s < spans.size(); ++s) {
+      d.Spans[s].MemberCount = static_cast<std::uint8_t>(spans[s].size());
+      for (std::size_t m = 0; m < spans[s].size(); ++m) d.Spans[s].SpanMembers[m] = static_cast<std::uint16_t>(spans[s][m]);
+    }
+    return d;
+  };
+  beam.model.DetailingMembers.Add(detailing({1, 2, 1}, {{1}, {5}}));
+  beam.model.DetailingMembers.Add(detailing({2, 1}, {{1}}));
+  std::vector<int> full(50, 5);
+  full[49] = 1;
+  beam.model.EditedDetailingMembers.Add(detailing({1, 2}, {full}));
+  ASSERT_EQ(SplitMember(beam.model, 0, beam.Cuts()), 3);
+  const auto members = [](const TDetailingSpan& span) {
+    return std::vector<int>(span.SpanMembers.begin(), span.SpanMembers.begin() + span.MemberCount);
+  };
+  EXPECT_EQ(members(beam.model.DetailingMembers[1].Spans[0]), (std::vector<int>{1, 6, 7}));
+  EXPECT_EQ(members(beam.model.DetailingMembers[1].Spans[1]), (std::vector<int>{5}));
+  EXPECT_EQ(members(beam.model.DetailingMembers[2].Spans[0]), (std::vector<int>{7, 6, 1}));
+  EXPECT_EQ(members(beam.model.EditedDetailingMembers[1].Spans[0]), full);
+}
+
 }  // namespace
 }  // namespace quorvat

@@ -2,6 +2,8 @@
 // progress and the closing message, and what the command changes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ArrangementFixture.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
@@ -182,6 +184,57 @@ TEST(ArrangeReinforcement, TheMessageNamesEachMemberWithItsReason) {
   const TDetailingMember& heavy = f.model.DetailingMembers[4];
   for (const TSpanThird& third : heavy.Spans[0].Face2) EXPECT_EQ(third.RunCount, 0);
   EXPECT_EQ(heavy.Spans[0].Face1[0].Pattern, 1);
+}
+
+TEST(ArrangeReinforcement, ASpanNoLongerWholeIsNamedAndNotLaid) {
+  // The two-span beam B1 after a geometry command changed the model under it: its detailing member
+  // still lists the members it was assigned with. Arranging from what is left would lay a span from
+  // part of its results (a divided span without the top steel over its inner support).
+  const struct {
+    const char* what;
+    std::function<void(ArrangementModel&)> change;
+    int text;
+    const char* span;
+    const char* member;
+  } cases[] = {
+      {"member 1 divided at 2 m (its piece 4 not in the span)",
+       [](ArrangementModel& f) {
+         f.Joints({2.0});  // joint 4
+         f.model.Members[0].NodeJ = 4;
+         f.Member(4, 4, 2);
+       },
+       ReinforcementText::SpanNotWhole, "1", "1"},
+      {"member 2 deleted", [](ArrangementModel& f) { f.model.Members.erase(f.model.Members.begin() + 1); },
+       ReinforcementText::SpanMemberMissing, "2", "2"},
+      {"members 1 and 2 joined into 5",
+       [](ArrangementModel& f) {
+         f.model.Members.erase(f.model.Members.begin(), f.model.Members.end());
+         f.Member(5, 1, 3);
+       },
+       ReinforcementText::SpanMemberMissing, "1", "1"},
+      {"member 2 moved off the far support",
+       [](ArrangementModel& f) {
+         f.Joints({14.0});  // joint 4
+         f.model.Members[1].NodeJ = 4;
+       },
+       ReinforcementText::SpanNotWhole, "2", "2"},
+  };
+  for (const auto& c : cases) {
+    ArrangementModel f;
+    TwoSpanBeam(f, 1.0);
+    c.change(f);
+    RecordingReporter reporter;
+    EXPECT_EQ(ArrangeReinforcement(f.model, reporter), 0) << c.what;
+    EXPECT_EQ(f.model.DetailingMembers[1].Arranged, 0) << c.what;
+    ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
+    EXPECT_NE(reporter.messages[0].find(FormatText(c.text, {"B1", c.span, c.member})), std::string::npos)
+        << c.what << ": " << reporter.messages[0];
+  }
+  // The beam as assigned arranges.
+  ArrangementModel whole;
+  TwoSpanBeam(whole, 1.0);
+  RecordingReporter reporter;
+  EXPECT_EQ(ArrangeReinforcement(whole.model, reporter), 1);
 }
 
 TEST(ArrangeReinforcement, AMemberNeedingMoreThanFiftyMarksIsNotArranged) {

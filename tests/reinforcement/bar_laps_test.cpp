@@ -290,6 +290,28 @@ TEST(SplitBarAtLaps, TheLapsOfAThreeSpanBeamByHand) {
   EXPECT_NEAR(top[1].startPos, 2.47, 1e-9);
 }
 
+TEST(SplitBarAtLaps, APieceCountsItsOwnCranksWithinTheStock) {
+  // Spans of 6 m, 0.5 then 0.7 m deep, on supports 0.3 m wide; a bottom bar at the fixed level
+  // 0.05 m above the soffit is cranked down 0.2 m across support 2, over its 0.3 m width: the crank
+  // adds hypot(0.3, 0.2) - 0.3 = 0.0606 m. Stock 11.7, lap 0.53: the first piece may reach
+  // 11.7 - 0.10 = 11.6 m along (its lap's centre 11.335 within a quarter span of support 3), but
+  // with its crank it would be cut 11.76 m; it ends 0.07 m earlier, at 11.53 (5.53 into span 2),
+  // cut 11.53 + 0.10 + 0.0606 = 11.6906 m.
+  const BeamBarGeometry beam = Geometry({6.0, 6.0, 6.0}, {0.5, 0.7, 0.7}, {0.3, 0.3, 0.3, 0.3}, {true, true, true, true});
+  const BeamBar bar{1, 0.0, 3, 6.0, false};
+  const double crank = std::hypot(0.3, 0.2) - 0.3;
+  ASSERT_NEAR(BarCutLength(bar, beam), 18.2 + crank, 1e-9);
+  const LapSplit split = Split(bar, beam, 11.7, 0.53);
+  ASSERT_EQ(split.pieces.size(), 2u);
+  EXPECT_TRUE(split.outsideZones.empty());
+  EXPECT_EQ(split.pieces[0].endSpan, 2);
+  EXPECT_NEAR(split.pieces[0].endPos, 5.53, 1e-9);
+  EXPECT_NEAR(BarCutLength(split.pieces[0], beam), 11.53 + 0.10 + crank, 1e-9);
+  EXPECT_EQ(split.pieces[1].startSpan, 2);
+  EXPECT_NEAR(split.pieces[1].startPos, 5.0, 1e-9);
+  EXPECT_NEAR(BarCutLength(split.pieces[1], beam), 7.1, 1e-9);
+}
+
 TEST(SplitBarAtLaps, ABarWithinTheStockOrOneTheStockCannotCarryComesBackWhole) {
   const BeamBar shortBar{1, 0.0, 2, 4.5, true};  // 10.5 + 0.5 + 0.55 = 11.55 m
   EXPECT_EQ(SplitAtLaps(shortBar, ThreeSpans(), 11.7, 0.53), std::vector<BeamBar>{shortBar});

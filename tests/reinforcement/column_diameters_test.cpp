@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ColumnFaceBars.h"
+#include "core/Numbers.h"
 #include "ModelFrame.h"
 #include "drawgen/passes/ColumnBars.h"
 #include "reinforcement/DrawableMembers.h"
@@ -150,33 +151,39 @@ TEST_F(ColumnDiameters, AFaceOfTwoDiametersIsDrawnCalledOutAndScheduledBarByBar)
 }
 
 // The leeward column turned 30 degrees off square to the drawing's plane: the job carries its
-// angle, and every section of it says so under it; the upright one has none.
+// angle, and every section of it says so under it, with the way it is turned (BETA 30 turns it
+// anticlockwise seen from above, -30 clockwise); the upright one has none.
 TEST_F(ColumnDiameters, ATurnedColumnsSectionsSayItsAngle) {
-  Frame frame("turned", Portal(4.5));
-  ASSERT_TRUE(frame.Open()) << frame.Messages();
-  frame.Member(2).AxisData[0] = 30.0;
-  frame.Detail("K1", 0, {1});
-  frame.Detail("K2", 0, {2});
-  ASSERT_NO_FATAL_FAILURE(ArrangeSaveOpenAndDraw(frame));
-  for (const int m : {1, 2}) ASSERT_EQ(frame.model.DetailingMembers[m].Arranged, MemberArranged) << m;
-  const drawgen::cot_l_t* k1 = frame.Column("K1");
-  const drawgen::cot_l_t* k2 = frame.Column("K2");
-  ASSERT_TRUE(k1 != nullptr && k2 != nullptr);
-  EXPECT_DOUBLE_EQ(k1->Turn[1], 0.0);
-  EXPECT_NEAR(k2->Turn[1], 30.0, 1e-9);
+  for (const double beta : {30.0, -30.0}) {
+    SCOPED_TRACE(beta);
+    Frame frame(beta > 0 ? "turned" : "turnedback", Portal(4.5));
+    ASSERT_TRUE(frame.Open()) << frame.Messages();
+    frame.Member(2).AxisData[0] = beta;
+    frame.Detail("K1", 0, {1});
+    frame.Detail("K2", 0, {2});
+    ASSERT_NO_FATAL_FAILURE(ArrangeSaveOpenAndDraw(frame));
+    for (const int m : {1, 2}) ASSERT_EQ(frame.model.DetailingMembers[m].Arranged, MemberArranged) << m;
+    const drawgen::cot_l_t* k1 = frame.Column("K1");
+    const drawgen::cot_l_t* k2 = frame.Column("K2");
+    ASSERT_TRUE(k1 != nullptr && k2 != nullptr);
+    EXPECT_DOUBLE_EQ(k1->Turn[1], 0.0);
+    EXPECT_NEAR(k2->Turn[1], beta, 1e-9);
 
-  // Sections in the order of the columns (K1's first, at the left); K2's each followed by its angle.
-  const std::string drawing = ColumnDrawing(frame);
-  const std::vector<std::string> sections = Sections(frame, drawing, "--turns");
-  std::string all;
-  for (const std::string& line : sections) all += line + "\n";
-  const int turns = Occurrences(all, "TURN 30\n");
-  EXPECT_EQ(turns, Occurrences(all, "SECTION") / 2) << all;
-  EXPECT_GE(turns, 1) << all;
-  EXPECT_EQ(Occurrences(all, "TURN"), turns) << all;
-  const std::string texts = frame.DrawingTexts(drawing.substr(frame.model.ModelBaseName.size()));
-  EXPECT_EQ(Occurrences(texts, "TEXT Xoay 30 độ so với MP KHUNG\n"), turns) << texts;
-  EXPECT_NE(frame.exported.find("K2: turned 30.0 degrees to the plane of its drawing"), std::string::npos)
-      << frame.exported;
-  EXPECT_EQ(frame.Overlaps(drawing.substr(frame.model.ModelBaseName.size())), "");
+    // Sections in the order of the columns (K1's first, at the left); K2's each followed by its angle.
+    const std::string drawing = ColumnDrawing(frame);
+    const std::vector<std::string> sections = Sections(frame, drawing, "--turns");
+    std::string all;
+    for (const std::string& line : sections) all += line + "\n";
+    const int turns = Occurrences(all, "TURN 30\n");
+    EXPECT_EQ(turns, Occurrences(all, "SECTION") / 2) << all;
+    EXPECT_GE(turns, 1) << all;
+    EXPECT_EQ(Occurrences(all, "TURN"), turns) << all;
+    const std::string texts = frame.DrawingTexts(drawing.substr(frame.model.ModelBaseName.size()));
+    const std::string way = beta > 0 ? "ngược" : "thuận";
+    EXPECT_EQ(Occurrences(texts, "TEXT Xoay 30 độ " + way + " chiều kim đồng hồ so với MP KHUNG\n"), turns) << texts;
+    EXPECT_NE(frame.exported.find("K2: turned " + FixedText(beta, 1) + " degrees to the plane of its drawing"),
+              std::string::npos)
+        << frame.exported;
+    EXPECT_EQ(frame.Overlaps(drawing.substr(frame.model.ModelBaseName.size())), "");
+  }
 }

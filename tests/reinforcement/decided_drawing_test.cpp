@@ -290,7 +290,7 @@ TEST_F(ArrangedPortal, ADecisionLineTheMemberCannotCarryIsRefusedAtOpenWithItsLi
        "Member C1 (record 2) is a column, whose drawing holds no BTNEO line."},
       {"a segment's width of 1e308", segment, '=', with(good[segment], 4, "1e308"), segment, "Field 4 of the line, 1e+308, is not within 0 to 3.6."},
       {"a segment of negative depth", segment, '=', with(good[segment], 3, "-0.5"), segment, "Field 3 of the line, -0.5, is not within 0 to"},
-      {"a segment turned 90 degrees off square", segment, '=', with(good[segment], 6, "90"), segment, "Field 6 of the line, 90, is not within 0 to 45"},
+      {"a segment turned 90 degrees off square", segment, '=', with(good[segment], 6, "90"), segment, "Field 6 of the line, 90, is not within -45 to 45"},
       {"the column's only segment line taken out", segment, '-', "", c1, "Member C1 (record 2) needs 1 BTDOAN lines; the file gives 0."},
       {"a segment line too many", segment, '+', good[segment], c1, "Member C1 (record 2) needs 1 BTDOAN lines; the file gives 2."},
       {"a joint line taken out", joint, '-', "", c1, "Member C1 (record 2) needs 2 BTGOI lines; the file gives 1."},

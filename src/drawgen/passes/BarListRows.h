@@ -28,7 +28,7 @@ inline void Merge(std::vector<Piece>& pieces, double tolerance) {
     for (size_t j = i + 1; j < pieces.size(); ++j) {
       if (pieces[j].into != j) continue;
       const BarListRow& later = pieces[j].row;
-      if (later.Diameter == pieces[i].row.Diameter && later.Crank == pieces[i].row.Crank &&
+      if (later.Diameter == pieces[i].row.Diameter && later.Crank == pieces[i].row.Crank && later.Cranks == pieces[i].row.Cranks &&
           std::abs(later.TotalLength - pieces[i].row.TotalLength) <= tolerance) {
         pieces[i].row.Count += later.Count;
         pieces[j].into = i;

@@ -327,6 +327,45 @@ double ColumnTieInset(const cot_l_t& column, int s, int stirrupDiameter, double 
   return StirrupLine(ColumnElevationInset(column, s), LargestOuterBar(column, s), stirrupDiameter, 1.0 / 1000);
 }
 
+namespace {
+
+// A note names no more beams than fit this many characters of names.
+constexpr std::size_t MaxNamesInNote = 60;
+
+// How far from the top (or bottom) face (metres) the centres of a beam's outer row stand, the
+// least and the most along the beam: at each span each line of the row where the rows are laid
+// (BeamBarLevels); where the face holds no bars, as near as its placement lets any.
+std::pair<double, double> OuterRowStands(const dam_l_t& b, bool top) {
+  const int kind = top ? TopRow : BottomRow;
+  double least = std::numeric_limits<double>::infinity();
+  double most = -least;
+  for (int n = 1; n <= b.BarCount; ++n) {
+    const BarLine& bar = b.Bars[n];
+    if (bar.Kind != kind || bar.Count <= 0) continue;
+    for (int j = std::max(bar.StartSpan, 1); j <= std::min(bar.EndSpan, b.SpanCount); ++j) {
+      if (!StandsAtOwnLevel(b, bar, j)) continue;
+      const std::vector<double> levels = BeamBarLevels(b, bar, j);
+      if (levels.empty()) continue;
+      const double from = top ? levels.front() : b.Depth[j] - levels.front();
+      least = std::min(least, from);
+      most = std::max(most, from);
+    }
+  }
+  if (least > most) least = most = OuterRowDepth(b.Placement, top, 0);
+  return {least, most};
+}
+
+// "31 mm", or "31 - 48 mm" for a range, by `mm`'s rounding.
+template <typename Mm>
+std::string RangeText(const std::pair<double, double>& range, const Mm& mm) {
+  const std::string least = mm(range.first);
+  const std::string most = mm(range.second);
+  if (least == most) return least;
+  return least.substr(0, least.size() - 3) + " - " + most;
+}
+
+}  // namespace
+
 std::vector<std::string> PlacementNotes(const DrawingData& data) {
   std::vector<std::string> lines;
   const auto add = [&lines](const std::string& line) {
@@ -344,13 +383,22 @@ std::vector<std::string> PlacementNotes(const DrawingData& data) {
     return " (l/[/sp be/m to/mng ba/ro ve/m/j co/m/st the/sp do/jc kho/mng nho/r h/[n /d/]/[/fng ki/snh thanh va/f " +
            mm(p.LeastOverBar) + ", co/m/st /dai kho/mng nho/r h/[n " + mm(p.LeastToStirrupInside - stirrup / 1000.0) + ").";
   };
+  // A beam's outer rows stand where the bars laid in them put them (OuterRowDepth by each
+  // stretch's largest bar): the note gives those distances, a range where they differ along the
+  // beam, and names the beams where the drawing's beams differ.
+  std::vector<std::pair<std::string, std::string>> beams;  // what each beam's note says, and its names
   for (int i = 1; i <= data.BeamCount; ++i) {
     const dam_l_t& b = data.Beams[i];
     const BarPlacementLine& p = b.Placement;
-    if (p.Given) {
-      add(head + "da/m/fm ca/sch me/sp be/m to/mng: tre/mn " + mm(p.TopCover) + ", d/]/[/si " + mm(p.BottomCover) +
-          tail(p, b.Stirrups, b.StirrupCount));
-    }
+    if (!p.Given) continue;
+    const std::string says = "tre/mn " + RangeText(OuterRowStands(b, true), mm) + ", d/]/[/si " +
+                             RangeText(OuterRowStands(b, false), mm) + tail(p, b.Stirrups, b.StirrupCount);
+    const auto same = std::find_if(beams.begin(), beams.end(), [&says](const auto& beam) { return beam.first == says; });
+    if (same == beams.end()) beams.emplace_back(says, b.Name);
+    else if (same->second.size() < MaxNamesInNote) same->second += ", " + b.Name;
+  }
+  for (const auto& [says, names] : beams) {
+    add(head + "da/m/fm " + (beams.size() > 1 ? names + " " : std::string()) + "ca/sch me/sp be/m to/mng: " + says);
   }
   for (int i = 1; i <= data.ColumnCount; ++i) {
     const cot_l_t& c = data.Columns[i];

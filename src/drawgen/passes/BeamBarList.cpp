@@ -2,6 +2,7 @@
 // into numbered rows, and each row's number written back into its lines as their mark.
 #include "drawgen/passes/BeamBarList.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <vector>
@@ -61,6 +62,21 @@ BarListRow BeamBarPiece(const dam_l_t& b, const BarLine& bar, int number) {
     straight += CrankedLength(b, bar);
     const std::vector<LevelCrank> cranks = LevelCranks(b, bar);
     row.Crank = cranks.empty() ? PlanCrankOffset(b, bar) : cranks.front().after.front() - cranks.front().before.front();
+    // Each crank at its place along the bar, for the sketch.
+    const double from = b.StartX[s] + bar.StartPos;
+    const double run = b.StartX[e] + bar.EndPos - from;
+    const auto share = [&](double x) { return run > 0 ? std::clamp((x - from) / run, 0.0, 1.0) : 0.0; };
+    for (const LevelCrank& crank : cranks) {
+      row.Cranks.push_back({share((crank.from + crank.to) / 2), crank.after.front() - crank.before.front()});
+    }
+    for (int j = s; j < e; ++j) {
+      const double offset = PlanCrankAt(b, bar, j);
+      if (offset == 0) continue;
+      const double widens = b.Width[j + 1] > b.Width[j] ? 1.0 : -1.0;
+      row.Cranks.push_back({share(b.EndX[j]), widens * offset});
+    }
+    std::stable_sort(row.Cranks.begin(), row.Cranks.end(),
+                     [](const BarListRow::SketchCrank& a, const BarListRow::SketchCrank& c) { return a.at < c.at; });
   }
   row.RunLength = startExtension + endExtension + straight;
   row.TotalLength = row.RunLength + row.StartLeg + row.EndLeg;

@@ -54,7 +54,10 @@ constexpr double LeastTurn = 0.05;
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
-bool Turned(const ColumnCutSection& section) { return section.Turn > LeastTurn && section.Turn < 90 - LeastTurn; }
+bool Turned(const ColumnCutSection& section) {
+  const double turn = std::abs(section.Turn);
+  return turn > LeastTurn && turn < 90 - LeastTurn;
+}
 
 // Where the note of a turned section stands: under the width's dimension and the across callout.
 double TurnTextY(const ColumnSectionFrame& f) {
@@ -447,8 +450,11 @@ void DrawSideMiddleBars(DrawContext& context, int count, int diameter, int mark)
 }
 
 std::string TurnText(double degrees) {
-  // "Xoay <n> độ so với MP KHUNG", in the drawing font's letter coding.
-  return "Xoay " + GeneralNumber(std::round(degrees * 10) / 10) + " /do/m/j so v/[/si " + FramePlaneText;
+  // "Xoay <n> độ ngược (thuận) chiều kim đồng hồ so với MP KHUNG", in the drawing font's letter
+  // coding: anticlockwise (+) or clockwise (-) seen from above.
+  const char* way = degrees < 0 ? "thua/m/jn" : "ng/]/[/jc";
+  return "Xoay " + GeneralNumber(std::round(std::abs(degrees) * 10) / 10) + " /do/m/j " + way +
+         " chie/m/fu kim /do/m/fng ho/m/f so v/[/si " + FramePlaneText;
 }
 
 namespace {

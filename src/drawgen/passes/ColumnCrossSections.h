@@ -75,7 +75,8 @@ void DrawAcrossBars(DrawContext& context, int count, int diameter, int mark);
 // with a callout off the left side's lowest one to below the section's left edge.
 std::vector<Point2> SideMiddleBarPoints(const ColumnSectionFrame& frame, int count);
 void DrawSideMiddleBars(DrawContext& context, int count, int diameter, int mark);
-// Under a section that stands turned off square to the drawing's plane: the angle it is turned by.
+// Under a section that stands turned off square to the drawing's plane: the angle it is turned by
+// and which way, seen from above (+ anticlockwise, - clockwise).
 std::string TurnText(double degrees);
 // The links of a section (CutRecords.h), each from the tie's leg to the opposite leg through a bar
 // it holds and its twin: across the depth for the faces at the sides, across the width for those

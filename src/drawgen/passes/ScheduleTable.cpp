@@ -111,26 +111,44 @@ void RowText(DrawContext& context, const std::string& text, double x, double y) 
   Text(context, context.data.LayerName[3], 2, text, x, y, RowTextHeight);
 }
 
-// A cranked bar's sketch: the crank a third along the bar, this high and this long.
+// A cranked bar's sketch: each crank at its place along the bar (a bar whose cranks are not
+// known, a third along it), this high and this long.
 constexpr double SketchCrankRise = 1.5;
 constexpr double SketchCrankAt = 30;
 
 void Sketch(DrawContext& context, double x, double yt, double yb, double ym, const BarListRow& row) {
   const std::string& layer = context.data.LayerName[2];
+  std::vector<BarListRow::SketchCrank> cranks = row.Cranks;
+  if (cranks.empty() && row.Crank != 0) {
+    cranks.push_back({(SketchCrankAt - SketchBarStart + SketchCrankRise / 2) / (SketchBarEnd - SketchBarStart - SketchCrankRise),
+                      row.Crank});
+  }
+  // Where the bar's end stands after its cranks, above (+) or below its start.
+  double endRise = 0;
+  for (const BarListRow::SketchCrank& crank : cranks) endRise += crank.rise > 0 ? SketchCrankRise : -SketchCrankRise;
   auto line = [&](double x1, double y1, double x2, double y2) {
-    // The bar itself (the one horizontal line from its start to its end) with its crank.
-    if (row.Crank != 0 && y1 == y2 && x1 == x + SketchBarStart && x2 == x + SketchBarEnd) {
-      const double rise = row.Crank > 0 ? SketchCrankRise : -SketchCrankRise;
-      ViewDxfLine(context.file, layer, x1, y1, x + SketchCrankAt, y1);
-      ViewDxfLine(context.file, layer, x + SketchCrankAt, y1, x + SketchCrankAt + SketchCrankRise, y1 + rise);
-      ViewDxfLine(context.file, layer, x + SketchCrankAt + SketchCrankRise, y1 + rise, x2, y1 + rise);
+    // The bar itself (the one horizontal line from its start to its end) with its cranks, each
+    // jog SketchCrankRise along it; jogs too close together share the room between them.
+    if (!cranks.empty() && y1 == y2 && x1 == x + SketchBarStart && x2 == x + SketchBarEnd) {
+      const double length = SketchBarEnd - SketchBarStart - SketchCrankRise;
+      double atX = x1;
+      double atY = y1;
+      for (const BarListRow::SketchCrank& crank : cranks) {
+        const double rise = crank.rise > 0 ? SketchCrankRise : -SketchCrankRise;
+        const double jog = std::max(atX, x1 + std::clamp(crank.at, 0.0, 1.0) * length - SketchCrankRise / 2);
+        const double along = std::min(SketchCrankRise, x2 - jog);
+        ViewDxfLine(context.file, layer, atX, atY, jog, atY);
+        ViewDxfLine(context.file, layer, jog, atY, jog + along, atY + rise);
+        atX = jog + along;
+        atY += rise;
+      }
+      ViewDxfLine(context.file, layer, atX, atY, x2, atY);
       return;
     }
     // The end leg stands where the cranked bar ends.
-    if (row.Crank != 0 && x1 == x + SketchBarEnd && x2 == x1) {
-      const double rise = row.Crank > 0 ? SketchCrankRise : -SketchCrankRise;
-      y1 += rise;
-      y2 += rise;
+    if (endRise != 0 && x1 == x + SketchBarEnd && x2 == x1) {
+      y1 += endRise;
+      y2 += endRise;
     }
     ViewDxfLine(context.file, layer, x1, y1, x2, y2);
   };
@@ -143,11 +161,11 @@ void Sketch(DrawContext& context, double x, double yt, double yb, double ym, con
         line(x + SketchBarStart, y, x + SketchBarEnd, y);
         if (row.StartLeg != 0) {
           line(x + SketchBarStart, y, x + SketchBarStart, y - SketchLegLength);
-          RowText(context, GeneralNumber(row.StartLeg * 1000), x + StartLegTextAt, ym);
+          RowText(context, WholeMillimetres(row.StartLeg), x + StartLegTextAt, ym);
         }
         if (row.EndLeg != 0) {
           line(x + SketchBarEnd, y, x + SketchBarEnd, y - SketchLegLength);
-          RowText(context, GeneralNumber(row.EndLeg * 1000), x + EndLegTextAt, ym);
+          RowText(context, WholeMillimetres(row.EndLeg), x + EndLegTextAt, ym);
         }
         return;
       }
@@ -160,11 +178,11 @@ void Sketch(DrawContext& context, double x, double yt, double yb, double ym, con
       line(x + SketchBarStart, y, x + SketchBarEnd, y);
       if (row.StartLeg != 0) {
         line(x + SketchBarStart, y, x + SketchBarStart, y + SketchLegLength);
-        RowText(context, GeneralNumber(row.StartLeg * 1000), x + StartLegTextAt, ym);
+        RowText(context, WholeMillimetres(row.StartLeg), x + StartLegTextAt, ym);
       }
       if (row.EndLeg != 0) {
         line(x + SketchBarEnd, y, x + SketchBarEnd, y + SketchLegLength);
-        RowText(context, GeneralNumber(row.EndLeg * 1000), x + EndLegTextAt, ym);
+        RowText(context, WholeMillimetres(row.EndLeg), x + EndLegTextAt, ym);
       }
       return;
     }
@@ -173,7 +191,7 @@ void Sketch(DrawContext& context, double x, double yt, double yb, double ym, con
       line(x + StirrupLeft, yt - SketchInset, x + StirrupTopEnd, yt - SketchInset);
       line(x + StirrupLeft, yb + SketchInset, x + StirrupLeft, yt - SketchInset);
       line(x + StirrupRight, yb + SketchInset, x + StirrupRight, yt - StirrupRightTop);
-      RowText(context, GeneralNumber(row.StirrupWidth * 1000), x + StirrupWidthTextAt, ym);
+      RowText(context, WholeMillimetres(row.StirrupWidth), x + StirrupWidthTextAt, ym);
       RowText(context, GeneralNumber(row.StartLeg / 2), x + StirrupHookTextAt, yt - SketchInset);
       return;
     case ShapeCircularTie:
