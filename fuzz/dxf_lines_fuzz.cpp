@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   std::vector<DrawingLine> lines;
   std::string message;
-  if (!ReadDxfLines(bytes, "in.dxf", lines, message)) {
+  std::string note;
+  if (!ReadDxfLines(bytes, "in.dxf", lines, message, note)) {
     QUORVAT_FUZZ_CHECK(!message.empty());
     return 0;
   }

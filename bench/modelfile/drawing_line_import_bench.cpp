@@ -37,7 +37,8 @@ void BM_ImportDrawingLines(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<DrawingLine> lines;
     std::string message;
-    ReadDxfLines(drawing, "frame.dxf", lines, message);
+    std::string note;
+    ReadDxfLines(drawing, "frame.dxf", lines, message, note);
     Model model;
     ResetModel(model);
     benchmark::DoNotOptimize(ImportDwgLines(model, lines, VerticalAxis::Z, reporter));

@@ -219,4 +219,10 @@ double SingleAngleLeastInertia(const TTDThanh& section, int lengthFactor) {
   return least * k * k * k * k;
 }
 
+bool SectionUsableForAnalysis(const TTDThanh& section, int lengthFactor) {
+  SectionProperties properties;
+  return SectionPropertiesInModelUnits(section, lengthFactor, properties) && properties.AX > 0.0 &&
+         !(properties.AAY < 0.0) && !(properties.AAZ < 0.0) && !(properties.AAX < 0.0);
+}
+
 }  // namespace quorvat

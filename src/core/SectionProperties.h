@@ -45,6 +45,11 @@ bool SectionPropertiesInCentimetres(const TTDThanh& section, int lengthFactor, S
 // of RolledTorsionConstant.
 bool SectionPropertiesInModelUnits(const TTDThanh& section, int lengthFactor, SectionProperties& out);
 
+// Whether the analysis can take a member of the section: its properties are known
+// (SectionPropertiesInModelUnits), its area is positive and no moment of inertia or torsion
+// constant is negative.
+bool SectionUsableForAnalysis(const TTDThanh& section, int lengthFactor);
+
 // The least moment of inertia of a single rolled angle, about its principal minor axis (the
 // tables' Iy0 of an equal angle, Iu of an unequal one), in the model's length unit: a single angle
 // buckles about that axis, not about a leg. 0 for any other section; a pair of angles buckles about

@@ -114,6 +114,23 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+bool LooksLikeUtf8(std::string_view text) {
+  bool multiByte = false;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    size_t length = 0;
+    char32_t cp = 0;
+    if (!NextCodePoint(text, pos, cp, length)) return false;
+    multiByte = true;
+    pos += length;
+  }
+  return multiByte;
+}
+
 char32_t Tcvn3ByteToCodePoint(unsigned char byte) { return GetTables().toUnicode[byte]; }
 
 std::string Tcvn3ToUtf8(std::string_view bytes) {

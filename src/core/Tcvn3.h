@@ -20,6 +20,11 @@ bool Utf8ToTcvn3(std::string_view text, std::string& out, std::string* badCharac
 // known to be representable (the language tables).
 std::string Utf8ToTcvn3Lossy(std::string_view text);
 
+// True when the text reads as UTF-8 rather than TCVN3: it holds at least one character of more
+// than one byte, and every byte above 127 belongs to a well-formed UTF-8 character. TCVN3 text
+// with its letters of one byte each practically never does.
+bool LooksLikeUtf8(std::string_view text);
+
 // Appends the UTF-8 form of one code point.
 void AppendUtf8(std::string& out, char32_t cp);
 

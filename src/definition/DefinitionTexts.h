@@ -16,7 +16,7 @@ inline constexpr int ListFull = 18115;  // capacity, what the table holds
 inline constexpr int MaterialTableFull = 18118;  // capacity
 inline constexpr int MaterialModulusNotPositive = 18119;
 inline constexpr int MaterialPoissonOutOfRange = 18120;
-inline constexpr int MaterialUnitWeightNegative = 18464;
+inline constexpr int MaterialUnitWeightNegative = 18408;
 
 // Support and member-attribute dialogs.
 inline constexpr int ChooseLoadCaseFirst = 18123;

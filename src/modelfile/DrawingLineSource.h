@@ -20,6 +20,9 @@ class DrawingLineSource {
   virtual bool Open(const std::string& path, std::string& message) = 0;
   // The line entities of the drawing opened last, in drawing order.
   virtual const std::vector<DrawingLine>& Lines() const = 0;
+  // What of the drawing opened last makes no member, said for the engineer (UTF-8, the interface's
+  // language); empty when nothing was left out.
+  virtual std::string LeftOutNote() const { return {}; }
 };
 
 }  // namespace quorvat

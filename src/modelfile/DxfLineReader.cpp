@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <system_error>
 
@@ -10,6 +12,7 @@
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "modelfile/ImportChecks.h"
 #include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
@@ -79,6 +82,24 @@ struct LineGroups {
 
 std::string TrimmedLower(std::string_view text) { return LowerCaseAscii(TrimBlanksView(text)); }
 
+// An entity of its own: the vertices and end of a polyline and the attributes of a block
+// reference belong to the entity before them and are not counted again.
+bool IsLeftOutEntity(std::string_view kind) {
+  return kind != "VERTEX" && kind != "SEQEND" && kind != "ATTRIB" && kind != "EOF";
+}
+
+// "Left out: 3 LWPOLYLINE, 2 INSERT, 14 LINE inside blocks"; empty when nothing was left out.
+std::string LeftOutNote(const std::map<std::string, int, std::less<>>& entities,
+                        const std::map<std::string, int, std::less<>>& inBlocks) {
+  std::string kinds;
+  for (const auto& [kind, count] : entities)
+    kinds += (kinds.empty() ? "" : ", ") + FormatText(TextId::DxfEntityKindCount, {std::to_string(count), kind});
+  for (const auto& [kind, count] : inBlocks)
+    kinds += (kinds.empty() ? "" : ", ") +
+             FormatText(TextId::DxfEntityKindCountInBlocks, {std::to_string(count), kind});
+  return kinds.empty() ? std::string() : FormatText(TextId::DxfEntitiesLeftOut, {kinds});
+}
+
 bool IsDwgPath(const std::string& path) {
   return TrimmedLower(std::filesystem::path(path).extension().string()) == ".dwg";
 }
@@ -86,7 +107,8 @@ bool IsDwgPath(const std::string& path) {
 }  // namespace
 
 bool ReadDxfLines(std::string_view bytes, const std::string& name, std::vector<DrawingLine>& lines,
-                  std::string& message) {
+                  std::string& message, std::string& note) {
+  note.clear();
   if (bytes.substr(0, kBinaryDxfSentinel.size()) == kBinaryDxfSentinel) {
     message = FormatText(TextId::DxfBinary, {name});
     return false;
@@ -97,6 +119,10 @@ bool ReadDxfLines(std::string_view bytes, const std::string& name, std::vector<D
   }
   enum class Place { Outside, SectionStart, Entities, OtherSection };
   Place place = Place::Outside;
+  bool inBlocks = false;  // the other section is the block definitions
+  // Entities that make no member, by kind: those of the ENTITIES section and those of the blocks.
+  std::map<std::string, int, std::less<>> leftOut;
+  std::map<std::string, int, std::less<>> leftOutInBlocks;
   bool sawEntities = false;
   bool entitiesClosed = false;
   std::vector<DrawingLine> found;
@@ -135,10 +161,14 @@ bool ReadDxfLines(std::string_view bytes, const std::string& name, std::vector<D
           sawEntities = true;
         } else {
           place = Place::OtherSection;
+          inBlocks = value == "BLOCKS";
         }
         continue;
       case Place::OtherSection:
-        if (code == 0 && value == "ENDSEC") place = Place::Outside;
+        if (code == 0 && value == "ENDSEC")
+          place = Place::Outside;
+        else if (code == 0 && inBlocks && IsLeftOutEntity(value) && value != "BLOCK" && value != "ENDBLK")
+          ++leftOutInBlocks[std::string(value)];
         continue;
       case Place::Entities:
         if (code == 0) {
@@ -149,6 +179,8 @@ bool ReadDxfLines(std::string_view bytes, const std::string& name, std::vector<D
           } else if (value == "LINE") {
             current.emplace();
             current->line = reader.CodeLine();
+          } else if (IsLeftOutEntity(value)) {
+            ++leftOut[std::string(value)];
           }
           continue;
         }
@@ -174,11 +206,13 @@ bool ReadDxfLines(std::string_view bytes, const std::string& name, std::vector<D
     return false;
   }
   lines = std::move(found);
+  note = LeftOutNote(leftOut, leftOutInBlocks);
   return true;
 }
 
 bool DxfLineReader::Open(const std::string& path, std::string& message) {
   lines_.clear();
+  note_.clear();
   if (IsDwgPath(path)) {
     message = FormatText(TextId::DwgNotReadable, {path});
     return false;
@@ -189,13 +223,20 @@ bool DxfLineReader::Open(const std::string& path, std::string& message) {
     message = FormatText(TextId::DxfTooLarge, {path});
     return false;
   }
-  std::string bytes;
-  std::string reason;
-  if (!ReadFileBytes(path, bytes, &reason)) {
-    message = FormatText(TextId::DxfCannotOpen, {path, reason});
+  try {
+    std::string bytes;
+    std::string reason;
+    if (!ReadFileBytes(path, bytes, &reason)) {
+      message = FormatText(TextId::DxfCannotOpen, {path, reason});
+      return false;
+    }
+    return ReadDxfLines(bytes, path, lines_, message, note_);
+  } catch (const std::exception& error) {  // memory run out on a damaged drawing: a failed read
+    lines_.clear();
+    note_.clear();
+    message = ImportFailedMessage(path, error.what());
     return false;
   }
-  return ReadDxfLines(bytes, path, lines_, message);
 }
 
 }  // namespace quorvat

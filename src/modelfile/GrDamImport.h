@@ -14,8 +14,11 @@ class Reporter;
 // The special layout: a regular grid of beams from spacings, the members of each grid line and
 // column as section codes. Nodes are 10 f + g and members 100 i + j while the file is read; at
 // the end both are renumbered 1..N in table order. The caller has emptied the model (ResetModel).
-// Every failure is reported with its line (a file that cannot be opened with text 2100) and gives
-// false; the model is then left as it came in, so a half import never passes for a model.
+// Every failure is reported with its line (a file that cannot be opened with text 2100), each
+// message headed by "<path>:<line>: ", and gives false; the model is then left as it came in, so a
+// half import never passes for a model. The file is held once in memory and its lines are split as
+// they are read: a line of more than GrDamMaxFieldsPerLine fields, a number beyond LargestNumber and
+// a section of zero or negative size are refused at their line, as the analysis would refuse them.
 bool ImportFrameFileSpecial(Model& model, const std::string& path, Reporter& reporter);
 
 // The sequential layout: nodes and members listed one by one with their own numbers, which stay.

@@ -1,13 +1,20 @@
 // The reading both GR/Dam layouts share, and the parts of the model both build alike.
 #include "modelfile/GrDamReader.h"
 
+#include <algorithm>
+#include <span>
+
 #include "core/Language.h"
 #include "core/Numbers.h"
 #include "core/Reporter.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "modelfile/GrDamImport.h"
+#include "modelfile/FileNamingReporter.h"
 #include "modelfile/GrDamMessages.h"
+#include "modelfile/ImportChecks.h"
+#include "modelfile/ModelFile.h"
+#include "modelfile/ModelFileMessages.h"
 #include "modelfile/ModelFileTexts.h"
 
 namespace quorvat {
@@ -28,17 +35,19 @@ constexpr double kGrade250UpTo = 130.0;
 constexpr double kGroupAIBelow = 2500.0;
 constexpr double kGroupAIIUpTo = 3000.0;
 
-// The fields of a line: runs of blanks or tabs separate them.
-Tokens SplitOnBlanks(std::string_view line) {
-  Tokens fields;
+// The fields of a line: runs of blanks or tabs separate them. False when it holds more than `most`.
+bool SplitOnBlanks(std::string_view line, std::size_t most, Tokens& fields) {
+  fields.clear();
   std::size_t at = 0;
   while (at < line.size()) {
     while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
     const std::size_t start = at;
     while (at < line.size() && line[at] != ' ' && line[at] != '\t') ++at;
-    if (at > start) fields.emplace_back(line.substr(start, at - start));
+    if (at == start) continue;
+    if (fields.size() == most) return false;
+    fields.emplace_back(line.substr(start, at - start));
   }
-  return fields;
+  return true;
 }
 
 // A field that stands for repeated values ("k*x"); the load lines hold none.
@@ -59,27 +68,90 @@ std::string_view GrDamSteelGroup(double steelStrength) {
   return "AIII";
 }
 
-bool ReadGrDamLines(const std::string& path, Reporter& reporter, std::vector<std::string>& lines) {
-  if (ReadTextLines(path, lines)) return true;
-  reporter.ShowMessageBox(GetText(TextId::CannotOpenImportFile));
-  return false;
+bool ImportGrDamFile(Model& model, const std::string& path, Reporter& screen,
+                     const std::function<bool(GrDamReader&)>& read) {
+  model.LineNo = 0;
+  FileNamingReporter reporter(screen, path, model);
+  const Model before = model;
+  return GuardedImport(
+      path, screen,
+      [&] {
+        std::string bytes;
+        if (!ReadFileBytes(path, bytes)) {
+          reporter.ShowMessageBox(GetText(TextId::CannotOpenImportFile));
+          return false;
+        }
+        GrDamReader reader(model, reporter, std::move(bytes));
+        if (read(reader) && reader.ok()) {
+          reader.Finish();
+          return true;
+        }
+        const int failedLine = reader.LineNo();
+        model = before;
+        model.LineNo = failedLine;
+        return false;
+      },
+      [&] { model = before; });
 }
 
-GrDamReader::GrDamReader(Model& model, Reporter& reporter, std::vector<std::string> lines)
-    : model(model), reporter_(reporter), lines_(std::move(lines)) {}
+GrDamReader::GrDamReader(Model& model, Reporter& reporter, std::string bytes)
+    : model(model), reporter_(reporter), bytes_(std::move(bytes)) {}
 
-bool GrDamReader::NextFields(Tokens& fields) {
+bool GrDamReader::LineStart(int index, std::size_t& start) {
+  // Lines are found once, in order, as far as they are read.
+  while (lineStart_.size() <= static_cast<std::size_t>(index)) {
+    const std::size_t previous = lineStart_.back();
+    if (previous >= bytes_.size()) return false;
+    const std::size_t end = bytes_.find('\n', previous);
+    lineStart_.push_back(end == std::string::npos ? bytes_.size() : end + 1);
+  }
+  start = lineStart_[static_cast<std::size_t>(index)];
+  return start < bytes_.size();
+}
+
+int GrDamReader::LineCount() const {
+  const auto ends = std::count(bytes_.begin(), bytes_.end(), '\n');
+  return static_cast<int>(ends) + (!bytes_.empty() && bytes_.back() != '\n' ? 1 : 0);
+}
+
+bool GrDamReader::TakeLine(std::string_view& line) {
   if (!ok_) return false;
-  if (next_ >= static_cast<int>(lines_.size())) return Fail(GrDamCutShortMessage(static_cast<int>(lines_.size())));
-  fields = SplitOnBlanks(lines_[static_cast<std::size_t>(next_)]);
+  std::size_t start = 0;
+  if (!LineStart(next_, start)) return Fail(GrDamCutShortMessage(LineCount()));
+  std::size_t end = bytes_.find('\n', start);
+  if (end == std::string::npos) end = bytes_.size();
+  line = std::string_view(bytes_).substr(start, end - start);
+  if (line.ends_with('\r')) line.remove_suffix(1);
   ++next_;
   return true;
 }
 
-bool GrDamReader::OnlyBlankLinesLeft() const {
-  for (std::size_t i = static_cast<std::size_t>(next_); i < lines_.size(); ++i)
-    if (!TrimBlanksView(lines_[i]).empty()) return false;
+bool GrDamReader::SkipLine() {
+  std::string_view line;
+  return TakeLine(line);
+}
+
+bool GrDamReader::NextFields(Tokens& fields) {
+  std::string_view line;
+  if (!TakeLine(line)) return false;
+  if (!SplitOnBlanks(line, GrDamMaxFieldsPerLine, fields)) {
+    fields.clear();
+    return Fail(FormatText(TextId::ImportLineTooManyFields,
+                           {std::to_string(next_), std::to_string(GrDamMaxFieldsPerLine)}));
+  }
+  // The analysis refuses a number beyond its bound wherever it stands; a spacing "(n*L)" holds one.
+  for (const std::string& field : fields)
+    if (const std::string_view number = NumberBeyondAnalysis(field, "(*)"); !number.empty()) {
+      const std::string shown(number);
+      fields.clear();
+      return Fail(NumberTooLargeMessage(next_, shown));
+    }
   return true;
+}
+
+bool GrDamReader::OnlyBlankLinesLeft() {
+  std::size_t start = 0;
+  return !LineStart(next_, start) || bytes_.find_first_not_of(" \t\r\n", start) == std::string::npos;
 }
 
 bool GrDamReader::Fail(const std::string& message) {
@@ -145,6 +217,10 @@ bool GrDamReader::ReadSections() {
     } else {
       return Fail(GrDamSectionKindMessage(s, next_));
     }
+    const std::array<double, 4> given = {section.Values[0], section.Values[1], section.Values[2], section.Values[3]};
+    const std::size_t givenCount = section.Shape == 0 ? 2 : 4;
+    if (!ImportedSectionUsable(section, std::span(given.data(), givenCount), 1))
+      return Fail(ImportedSectionRefusal(section.Name, next_));
     model.Sections.Add(section);  // the count was checked against the table
   }
   return true;

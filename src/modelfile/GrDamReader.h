@@ -20,10 +20,17 @@ class Reporter;
 // The numbering of the special layout (10 f + g) and the repeat digit of a member code hold no more.
 inline constexpr int GrDamMaxSpacings = 9;
 inline constexpr int GrDamMaxRepeat = 9;
+// No line of either layout needs more fields: the longest, the section line, holds 6 for each of
+// at most 20 sections, a load line 2 or 3 for each load of a member or joint. A longer line is
+// refused before its fields are held, so that a damaged file of one huge line is read in memory
+// of the order of its size.
+inline constexpr std::size_t GrDamMaxFieldsPerLine = 10000;
 
 class GrDamReader {
  public:
-  GrDamReader(Model& model, Reporter& reporter, std::vector<std::string> lines);
+  // `bytes` is the whole file; its lines are found as they are read (LF ends a line, a CR before
+  // it is dropped, a last line without an end is kept).
+  GrDamReader(Model& model, Reporter& reporter, std::string bytes);
 
   Model& model;
 
@@ -31,12 +38,15 @@ class GrDamReader {
   // The number of the line last read (1 is the title).
   int LineNo() const { return next_; }
   // The next line, split into its fields. At the end of the file the cut is reported and the read
-  // fails: a count never waits for lines that are not there.
+  // fails: a count never waits for lines that are not there. A line of more than
+  // GrDamMaxFieldsPerLine fields is refused.
   bool NextFields(Tokens& fields);
+  // Passes over the next line unread (the title); false at the end of the file, as NextFields.
+  bool SkipLine();
   // The next read gives line `lineNo` (1-based).
   void SeekLine(int lineNo) { next_ = lineNo - 1; }
   // True when only blank lines (or none) remain.
-  bool OnlyBlankLinesLeft() const;
+  bool OnlyBlankLinesLeft();
 
   // Report and fail; each returns false so that a caller can `return Fail...`.
   bool Fail(const std::string& message);
@@ -89,8 +99,16 @@ class GrDamReader {
   bool ReadDesignLine();
   bool ReadCombinations();
 
+  // Where line `index` (0-based) begins; false when the file has no such line.
+  bool LineStart(int index, std::size_t& start);
+  // The next line as held (without its end), counted as read; at the end of the file the cut is
+  // reported and the read fails.
+  bool TakeLine(std::string_view& line);
+  int LineCount() const;
+
   Reporter& reporter_;
-  std::vector<std::string> lines_;
+  std::string bytes_;
+  std::vector<std::size_t> lineStart_{0};  // where each line found so far begins
   int next_ = 0;  // index of the next line; also the number of the line last read
   bool ok_ = true;
   int sectionCount_ = 0;
@@ -99,24 +117,10 @@ class GrDamReader {
   int missingReferences_ = 0;
 };
 
-// Reads the whole file into `lines`; a file that cannot be read is reported with text 2100.
-bool ReadGrDamLines(const std::string& path, Reporter& reporter, std::vector<std::string>& lines);
-
-// Runs `read` on a reader of the file and leaves the model as it came in when the read fails.
-template <typename Read>
-bool ImportGrDamFile(Model& model, const std::string& path, Reporter& reporter, Read read) {
-  std::vector<std::string> lines;
-  if (!ReadGrDamLines(path, reporter, lines)) return false;
-  Model before = model;
-  GrDamReader reader(model, reporter, std::move(lines));
-  if (read(reader) && reader.ok()) {
-    reader.Finish();
-    return true;
-  }
-  const int failedLine = reader.LineNo();
-  model = std::move(before);
-  model.LineNo = failedLine;
-  return false;
-}
+// Runs `read` on a reader of the file at `path` and leaves the model as it came in when the read
+// fails. Every message names the file (and the line at fault); a file that cannot be read is
+// reported with text 2100.
+bool ImportGrDamFile(Model& model, const std::string& path, Reporter& reporter,
+                     const std::function<bool(GrDamReader&)>& read);
 
 }  // namespace quorvat

@@ -101,7 +101,7 @@ bool ReadSupports(GrDamReader& reader, int firstLine, int count) {
 
 bool ReadSequential(GrDamReader& reader) {
   Tokens fields;
-  if (!reader.NextFields(fields) || !reader.NextFields(fields)) return false;  // the title, the counts
+  if (!reader.SkipLine() || !reader.NextFields(fields)) return false;  // the title, the counts
   int nodeCount = 0;
   int memberCount = 0;
   int supported = 0;

@@ -180,7 +180,7 @@ void NumberInTableOrder(Model& model) {
 bool ReadSpecial(GrDamReader& reader) {
   Model& model = reader.model;
   Tokens fields;
-  if (!reader.NextFields(fields) || !reader.NextFields(fields)) return false;  // the title, the counts
+  if (!reader.SkipLine() || !reader.NextFields(fields)) return false;  // the title, the counts
   int lines = 0;
   int columns = 0;
   int sections = 0;

@@ -9,7 +9,12 @@
 #include "core/Reporter.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "modelfile/FileNamingReporter.h"
 #include "modelfile/GrxLoads.h"
+#include "modelfile/GrxSectionScan.h"
+#include "modelfile/ImportChecks.h"
+#include "modelfile/ModelFile.h"
+#include "modelfile/ModelFileMessages.h"
 #include "modelfile/GrxSections.h"
 #include "modelfile/ModelFileSection.h"
 #include "modelfile/ModelFileTexts.h"
@@ -53,9 +58,25 @@ bool HasEndLine(SectionReadContext& ctx) {
   return false;
 }
 
-}  // namespace
+// The analysis refuses a number beyond its bound on any data line (a coordinate of 1E308 would
+// overflow its sums): the import refuses it at its line. Comment lines are no data.
+bool NumbersWithinAnalysis(SectionReadContext& ctx) {
+  ctx.text.Rewind();
+  std::string line;
+  while (ctx.text.ReadLine(line)) {
+    const std::string_view trimmed = TrimBlanksView(line);
+    if (IsLegacyComment(trimmed)) continue;
+    if (const std::string_view number = NumberBeyondAnalysis(trimmed); !number.empty()) {
+      ctx.Fail(NumberTooLargeMessage(ctx.text.LineNo(), number));
+      return false;
+    }
+  }
+  return true;
+}
 
-bool ImportLegacyDataFile(Model& model, const std::string& path, Reporter& reporter) {
+bool ReadDataFile(Model& model, const std::string& path, Reporter& screen) {
+  model.LineNo = 0;  // no line is at fault yet: a message before the first section names the file only
+  FileNamingReporter reporter(screen, path, model);
   reporter.SetStatusText(GetText(TextId::ReadingDataFile));
   reporter.SetProgress(0);
 
@@ -77,7 +98,7 @@ bool ImportLegacyDataFile(Model& model, const std::string& path, Reporter& repor
 
   LineCursor text = LineCursor::FromBytes(std::move(bytes));
   SectionReadContext ctx(model, text, reporter);
-  ctx.ok = opened && HasEndLine(ctx);
+  ctx.ok = opened && HasEndLine(ctx) && NumbersWithinAnalysis(ctx);
   for (const ImportStep& step : kSteps) {
     if (ctx.ok) step.read(ctx);
     if (step.progress != kNoProgress) reporter.SetProgress(step.progress);
@@ -91,6 +112,18 @@ bool ImportLegacyDataFile(Model& model, const std::string& path, Reporter& repor
   reporter.SetStatusText("");
   reporter.SetProgress(0);
   return ctx.ok;
+}
+
+}  // namespace
+
+bool ImportLegacyDataFile(Model& model, const std::string& path, Reporter& reporter) {
+  const Model before = model;
+  return GuardedImport(path, reporter, [&] { return ReadDataFile(model, path, reporter); },
+                       [&] {
+                         model = before;
+                         reporter.SetStatusText("");
+                         reporter.SetProgress(0);
+                       });
 }
 
 }  // namespace quorvat

@@ -4,9 +4,13 @@
 #include <cctype>
 #include <cmath>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "core/Language.h"
+#include "core/MemberLoadDecoding.h"
 #include "core/Numbers.h"
+#include "core/Reporter.h"
 #include "core/Tcvn3.h"
 #include "core/Text.h"
 #include "modelfile/AssignmentLines.h"
@@ -149,8 +153,26 @@ double MemberLength(const Model& model, const ElementIndex& nodes, const TGraphL
 // Positions of these types are distances from end i in the file, fractions in the model.
 bool HasDistances(int type) { return (type >= 1 && type <= 12) || type == 16; }
 
+// A self-weight line whose weight points up: the file's factor goes along Z as the file's other
+// global loads do, so a positive factor lifts the members. Named once the loads were read.
+struct UpwardWeight {
+  int lineNo = 0;
+  std::string factor;
+  int loadCase = 0;
+  std::vector<int> members;
+};
+
+// The members of an upward weight as the message lists them: the first few numbers and how many.
+std::string MemberList(const std::vector<int>& members) {
+  constexpr std::size_t kShown = 20;
+  std::string text;
+  for (std::size_t k = 0; k < members.size() && k < kShown; ++k) text += (k ? ", " : "") + std::to_string(members[k]);
+  if (members.size() > kShown) text += ", ... (" + std::to_string(members.size()) + ")";
+  return text;
+}
+
 bool ReadLoadLine(SectionReadContext& ctx, const std::string& line, int block, int loadCase,
-                  const ElementIndex& nodeIndex) {
+                  const ElementIndex& nodeIndex, std::vector<UpwardWeight>& upward) {
   Model& model = ctx.model;
   LegacyLoad load;
   const bool atJoints = block == LegacyLoadBlock::JointLoads || block == LegacyLoadBlock::Displacements;
@@ -173,8 +195,11 @@ bool ReadLoadLine(SectionReadContext& ctx, const std::string& line, int block, i
     }
     return true;
   }
+  if (load.Type == MemberLoadType::SelfWeight && load.R[2] > 0.0 && !indices.empty())
+    upward.push_back({ctx.text.LineNo(), GetKeyValue("GT=", line), loadCase, {}});
   for (int m : indices) {
     TGraphLine& member = model.Members[static_cast<std::size_t>(m)];
+    if (load.Type == MemberLoadType::SelfWeight && load.R[2] > 0.0) upward.back().members.push_back(member.Number);
     TMemberLoad entry;
     entry.Type = static_cast<std::uint8_t>(load.Type);
     entry.Values = load.R;
@@ -183,6 +208,14 @@ bool ReadLoadLine(SectionReadContext& ctx, const std::string& line, int block, i
       for (std::size_t k = 0; k < entry.Values.size(); k += 2) entry.Values[k] /= length;
     }
     if (load.Type == MemberLoadType::SelfWeight) entry.Values = {0, 0, 0, 0, 0, load.R[2], 0, 0};
+    // Load placed off the member would be cut at its end by the analysis, and the imported model,
+    // saved at once, would not reopen: refused by the rule Open and the analysis apply.
+    if (const MemberLoadPositionFault fault = MemberLoadPositionOutside(entry); fault.Any()) {
+      ctx.Fail(FormatText(TextId::LoadPositionOffMember, {Tcvn3ToUtf8(TrimBlanksView(line)), std::to_string(loadCase),
+                                                          MemberLoadPositionFaultText(fault)}) +
+               std::to_string(ctx.text.LineNo()));
+      return false;
+    }
     if (!member.UserLoads.Edit(loadCase).Add(entry)) {
       FailTableFull(ctx, MaxLoadsPerBlock,
                     FormatText(TextId::LoadsOfMemberInCase, {std::to_string(member.Number), std::to_string(loadCase)}));
@@ -245,6 +278,7 @@ void ReadLegacyLoads(SectionReadContext& ctx) {
   const ElementIndex nodeIndex = ElementIndex::Build(model.Nodes);
   // A block stays in force until the next block line, also into the next load case.
   int block = LegacyLoadBlock::None;
+  std::vector<UpwardWeight> upward;
   std::string line;
   for (int k = 1; k <= count; ++k) {
     if (!FindLoadCaseLine(ctx.text, k)) continue;
@@ -255,10 +289,17 @@ void ReadLegacyLoads(SectionReadContext& ctx) {
         continue;
       }
       if (block == LegacyLoadBlock::None) continue;  // before the first block line
-      if (!ReadLoadLine(ctx, line, block, k, nodeIndex)) return;
+      if (!ReadLoadLine(ctx, line, block, k, nodeIndex, upward)) return;
     }
   }
   model.CurrentLoadCase = 1;
+  for (const UpwardWeight& weight : upward) {
+    model.LineNo = weight.lineNo;
+    ctx.reporter.ShowMessageBox(FormatText(TextId::UpwardSelfWeight,
+                                           {std::to_string(weight.lineNo), weight.factor,
+                                            std::to_string(weight.loadCase), MemberList(weight.members)}));
+  }
+  model.LineNo = 0;
 }
 
 }  // namespace quorvat

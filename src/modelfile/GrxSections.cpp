@@ -5,9 +5,11 @@
 #include <cmath>
 #include <span>
 
+#include "core/ColumnEndFixity.h"
 #include "core/Language.h"
 #include "core/Numbers.h"
 #include "core/Reporter.h"
+#include "core/Tcvn3.h"
 #include "core/Text.h"
 #include "core/TextIds.h"
 #include "modelfile/AssignmentLines.h"
@@ -15,6 +17,7 @@
 #include "modelfile/DesignSections.h"
 #include "modelfile/GrxMessages.h"
 #include "modelfile/GrxSectionScan.h"
+#include "modelfile/ImportChecks.h"
 #include "modelfile/ModelFileMessages.h"
 #include "modelfile/ModelFileTexts.h"
 #include "modelfile/UnitTokens.h"
@@ -161,7 +164,8 @@ constexpr std::array<LegacyShape, 6> kLegacyShapes = {{
     {"TDBK", 5, {1, 6}, 2},
 }};
 
-bool ParseSection(std::string_view line, TTDThanh& section) {
+// `given` receives the values the line gives, in its order.
+bool ParseSection(std::string_view line, TTDThanh& section, std::vector<double>& given) {
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) return false;
   const std::string rest = TrimBlanks(line.substr(equals + 1));
@@ -175,6 +179,7 @@ bool ParseSection(std::string_view line, TTDThanh& section) {
     const bool parsed = shape.count == 1 ? ParseReal(values, read[0])
                                          : CommaReals(values, std::span<double>(read.data(), shape.count));
     if (!parsed) return false;
+    given.assign(read.begin(), read.begin() + static_cast<std::ptrdiff_t>(shape.count));
     section.Shape = shape.shape;
     section.Values = {};
     for (std::size_t k = 0; k < shape.count; ++k)
@@ -226,6 +231,13 @@ void ReadDesignSection(SectionReadContext& ctx, const LegacySection& section) {
     TTKeBT definition;
     if (!ParseDesign(section.keyword, line, definition)) {
       FailLegacyLine(ctx, section);
+      return false;
+    }
+    // A column's end fixity gives its effective length; the analysis refuses one it cannot read.
+    double factor = 0.0;
+    if (section.keyword == kColumns.keyword && !EffectiveLengthFactor(definition.EndFixity.view(), factor)) {
+      ctx.Fail(FormatText(TextId::ImportEndFixityUnknown,
+                          {Tcvn3ToUtf8(GetKeyValue("LK=", line)), std::to_string(ctx.text.LineNo())}));
       return false;
     }
     const int k = FindOrAppend(ctx, model.ConcreteDesigns, definition, section.keyword, SameDesign,
@@ -338,8 +350,16 @@ void ReadLegacySections(SectionReadContext& ctx) {
   Model& model = ctx.model;
   ReadListLines(ctx, kSections, ElementKind::Member, [&](const std::string& line, const std::vector<int>& members) {
     TTDThanh section;
-    if (!ParseSection(line, section)) {
+    std::vector<double> given;
+    if (!ParseSection(line, section, given)) {
       FailLegacyLine(ctx, kSections);
+      return false;
+    }
+    // The analysis takes no section of zero or negative size: the import does not bring one in.
+    if (!ImportedSectionUsable(section, given, model.LengthFactor)) {
+      const std::size_t afterList = line.find(' ');
+      ctx.Fail(ImportedSectionRefusal(afterList == std::string::npos ? line : TrimBlanks(line.substr(afterList)),
+                                      ctx.text.LineNo()));
       return false;
     }
     const auto same = [](const TTDThanh& a, const TTDThanh& b) { return a.Shape == b.Shape && a.Values == b.Values; };

@@ -17,6 +17,7 @@
 #include "core/TextFile.h"
 #include "core/TextIds.h"
 #include "modelfile/DesignSections.h"
+#include "modelfile/FileNamingReporter.h"
 #include "modelfile/ModelFileMessages.h"
 #include "modelfile/ModelFileSection.h"
 #include "modelfile/ModelFileTexts.h"
@@ -123,17 +124,10 @@ bool CheckValuesForAnalysis(LineCursor& text, Model& model, Reporter& reporter) 
   for (int i = 0; i < text.LineCount(); ++i) {
     const std::string_view line = TrimBlanksView(text.Line(i));
     if (line.starts_with("//")) continue;
-    std::size_t start = 0;
-    while (start < line.size()) {
-      const std::size_t end = std::min(line.find_first_of(" \t,=", start), line.size());
-      double value = 0.0;
-      if (end > start && ParseReal(line.substr(start, end - start), value) &&
-          std::fabs(value) > LargestNumber) {
-        model.LineNo = i + 1;
-        reporter.ShowMessageBox(NumberTooLargeMessage(i + 1, line.substr(start, end - start)));
-        return false;
-      }
-      start = end + 1;
+    if (const std::string_view number = NumberBeyondAnalysis(line); !number.empty()) {
+      model.LineNo = i + 1;
+      reporter.ShowMessageBox(NumberTooLargeMessage(i + 1, number));
+      return false;
     }
   }
   const ElementIndex nodes = ElementIndex::Build(model.Nodes);
@@ -162,30 +156,18 @@ bool CheckValuesForAnalysis(LineCursor& text, Model& model, Reporter& reporter) 
   return true;
 }
 
-// Every message a read shows names the file it is about, and the line at fault where there is one
-// (the line the failing section set in `Model::LineNo`), as "<path>:<line>: " before the message:
-// the numbered texts name neither, and the engineer may have several copies of one model open in
-// turn. One line, so that the analysis can pass the message on as a line of its error file.
-class FileNamingReporter : public Reporter {
- public:
-  FileNamingReporter(Reporter& inner, const std::string& path, const Model& model)
-      : inner_(inner), path_(path), model_(model) {}
-
-  void ShowMessageBox(const std::string& text) override {
-    std::string where = path_;
-    if (model_.LineNo > 0) where += ":" + std::to_string(model_.LineNo);
-    inner_.ShowMessageBox(where + ": " + text);
+// The texts of a model file are TCVN3; one saved as UTF-8 by an editor is read byte by byte as
+// TCVN3 and its Vietnamese letters come out wrong in the views and the exports. Said once, at the
+// first such line; the file is read as it is.
+void SayTextNotTcvn3(const LineCursor& text, Model& model, Reporter& reporter) {
+  for (int i = 0; i < text.LineCount(); ++i) {
+    if (!LooksLikeUtf8(text.Line(i))) continue;
+    model.LineNo = i + 1;
+    reporter.ShowMessageBox(FormatText(TextId::TextNotTcvn3, {std::to_string(i + 1)}));
+    model.LineNo = 0;
+    return;
   }
-  bool AskYesNo(const std::string& text) override { return inner_.AskYesNo(text); }
-  Answer AskYesNoCancel(const std::string& text) override { return inner_.AskYesNoCancel(text); }
-  void SetStatusText(const std::string& text) override { inner_.SetStatusText(text); }
-  void SetProgress(int percent) override { inner_.SetProgress(percent); }
-
- private:
-  Reporter& inner_;
-  const std::string& path_;
-  const Model& model_;
-};
+}
 
 void ReportPossiblyCut(const LineCursor& text, const std::string& path, Reporter& reporter) {
   const int last = LastContentLine(text);
@@ -279,6 +261,18 @@ void WriteListLines(SectionWriteContext& out, std::string_view list, std::string
   }
 }
 
+std::string_view NumberBeyondAnalysis(std::string_view line, std::string_view separators) {
+  std::size_t start = 0;
+  while (start < line.size()) {
+    const std::size_t end = std::min(line.find_first_of(separators, start), line.size());
+    double value = 0.0;
+    if (end > start && ParseReal(line.substr(start, end - start), value) && std::fabs(value) > LargestNumber)
+      return line.substr(start, end - start);
+    start = end + 1;
+  }
+  return {};
+}
+
 bool ReadModelFile(Model& model, Reporter& screen, const std::string& sourcePath, ModelReader reader) {
   screen.SetStatusText(GetText(TextId::ReadingModel));
   screen.SetProgress(0);
@@ -313,6 +307,7 @@ bool ReadModelFile(Model& model, Reporter& screen, const std::string& sourcePath
     ReportPossiblyCut(text, path, screen);  // names the file and the line itself
     ok = false;
   }
+  if (ok && reader == ModelReader::Program) SayTextNotTcvn3(text, model, reporter);
   SectionReadContext ctx(model, text, reporter);
   ctx.ok = ok;
   ctx.forAnalysis = reader == ModelReader::Analysis;

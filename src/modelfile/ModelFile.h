@@ -30,6 +30,11 @@ enum class ModelReader { Program, Analysis };
 bool ReadModelFile(Model& model, Reporter& reporter, const std::string& sourcePath = {},
                    ModelReader reader = ModelReader::Program);
 
+// The first field of `line` that is a number beyond LargestNumber, fields ending at any byte of
+// `separators`; empty when there is none. The analysis refuses such a number on any data line, and
+// the imports refuse it where they read it.
+std::string_view NumberBeyondAnalysis(std::string_view line, std::string_view separators = " \t,=");
+
 // Writes the whole model to `path`: the previous file, when there is one, is first copied to
 // <base>.luu; the new file is written completely beside it and only then put in its place, so a
 // failure leaves the old file whole. A failure is reported (text 2900 with the path) and gives

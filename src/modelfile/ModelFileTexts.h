@@ -184,4 +184,15 @@ inline constexpr int PlateGivenTwice = 18273;  // number
 // A GRX98 file without its end line.
 inline constexpr int ImportWithoutEndLine = 18274;  // line
 
+// What the imports refuse or name beyond the lines they cannot read.
+inline constexpr int ImportFailed = 18395;  // path, what went wrong
+inline constexpr int ImportLineTooManyFields = 18396;  // line, most fields
+inline constexpr int ImportSectionNotPositive = 18397;  // section, line
+inline constexpr int ImportEndFixityUnknown = 18398;  // LK= text, line
+inline constexpr int DxfEntitiesLeftOut = 18399;  // the kinds and counts
+inline constexpr int DxfEntityKindCount = 18400;  // count, kind
+inline constexpr int DxfEntityKindCountInBlocks = 18401;  // count, kind
+inline constexpr int TextNotTcvn3 = 18402;  // line
+inline constexpr int UpwardSelfWeight = 18403;  // line, GT= value, load case, members
+
 }  // namespace quorvat::TextId

@@ -42,10 +42,10 @@ inline constexpr int ColumnSupportTakenFromModel = 18316;  // member, support, d
 inline constexpr int ColumnDiameterNotBarSize = 18317;     // member, segment
 inline constexpr int ColumnNoStations = 18318;             // member, segment
 // A span or segment whose members no longer make it whole: member, span or segment, model member.
-inline constexpr int SpanMemberMissing = 18460;
-inline constexpr int SpanNotWhole = 18461;
-inline constexpr int SegmentMemberMissing = 18462;
-inline constexpr int SegmentNotWhole = 18463;
+inline constexpr int SpanMemberMissing = 18404;
+inline constexpr int SpanNotWhole = 18405;
+inline constexpr int SegmentMemberMissing = 18406;
+inline constexpr int SegmentNotWhole = 18407;
 // What to change where a member's steel falls short of its design.
 inline constexpr int ShortSteelRemedy = 18319;
 // A column turned to its drawing's plane: member, degrees, size in the plane, size across.

@@ -1,18 +1,22 @@
 // The file commands over the model, the settings files and the main window's part in them.
 #include "shell/FileCommands.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
 #include "core/Language.h"
 #include "core/LanguageMessages.h"
 #include "core/Paths.h"
+#include "core/ResultFiles.h"
 #include "core/SolverExchange.h"
 #include "core/TextFile.h"
 #include "core/TextIds.h"
 #include "modelfile/DetailingSideFiles.h"
 #include "modelfile/ModelFile.h"
 #include "modelfile/ModelFileSet.h"
+#include "modelfile/ImportChecks.h"
 #include "shell/ShellTexts.h"
 #include "shell/StatusTexts.h"
 
@@ -33,7 +37,9 @@ void ShowOpened(Reporter& reporter, const Model& model, const std::string& path,
 }
 
 constexpr char kModelExtension[] = ".qvm";
-constexpr char kDwgModelExtension[] = ".QVM";
+// An imported model is named after the file it came from, with the extension the model files of
+// the older programs' folders carry.
+constexpr char kImportedModelExtension[] = ".QVM";
 constexpr char kSlabResultExtension[] = ".ts";
 constexpr char kEditableCopySuffix[] = "_sua.qvm";
 constexpr char kUnnamedEditableCopy[] = "Noname_sua.qvm";
@@ -49,7 +55,54 @@ bool SameFile(const std::string& a, const std::string& b) {
   return std::filesystem::equivalent(a, b, error) && !error;
 }
 
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// The extensions (lower case, without the dot) of the files that belong to a model's base name:
+// the model file, its detailing side files, the slab-load result, the drawing job, the solver's
+// result files (".n<k>", ".c<k>", ".pl<k>", ".tkt") and its text reports.
+bool IsModelSetExtension(std::string_view extension) {
+  for (std::string_view fixed : {"qvm", "dnv", "dam", "ts", "dlt", "tkt"})
+    if (extension == fixed) return true;
+  for (const char* report : TextReportExtensions)
+    if (extension == std::string_view(report).substr(1)) return true;
+  for (std::string_view numbered : {"n", "c", "pl"})
+    if (extension.size() > numbered.size() && extension.starts_with(numbered) &&
+        std::all_of(extension.begin() + static_cast<std::ptrdiff_t>(numbered.size()), extension.end(),
+                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+      return true;
+  return false;
+}
+
 }  // namespace
+
+std::vector<std::string> ModelSetFilesOnDisk(const std::string& modelPath) {
+  std::vector<std::string> found;
+  const std::filesystem::path base(BaseName(modelPath));
+  const std::string prefix = LowerCase(base.filename().string()) + ".";
+  std::filesystem::path folder = base.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    const std::string lower = LowerCase(name);
+    if (!lower.starts_with(prefix) || !IsModelSetExtension(std::string_view(lower).substr(prefix.size()))) continue;
+    std::error_code kind;
+    if (!it->is_symlink(kind) && !it->is_regular_file(kind)) continue;
+    found.push_back(base.parent_path().empty() ? name : (base.parent_path() / name).string());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+std::string ReplaceModelSetQuestion(const std::string& modelPath, const std::vector<std::string>& files) {
+  std::string list;
+  for (const std::string& file : files) list += (list.empty() ? "" : "\n") + file;
+  return FormatText(TextId::ReplaceModelSetQuestion, {modelPath, list});
+}
 
 std::string ReplaceFileQuestion(const std::string& path) { return FormatText(TextId::ReplaceFileQuestion, {path}); }
 
@@ -233,7 +286,12 @@ void FileCommands::OpenRecent(const std::string& path) {
 }
 
 bool FileCommands::MayReplace(const std::string& path) {
-  return !IsFile(path) || reporter_.AskYesNo(ReplaceFileQuestion(path));
+  // Saving writes the side files, and a run later the results, of the path's base name: every file
+  // of that name's set already there, whatever the case of its name, belongs to a model that the
+  // save would take over, and is named in the question.
+  const std::vector<std::string> files = ModelSetFilesOnDisk(path);
+  if (files.empty()) return true;
+  return reporter_.AskYesNo(ReplaceModelSetQuestion(path, files));
 }
 
 bool FileCommands::WriteModelAndSideFiles(const std::string& path) {
@@ -389,14 +447,17 @@ bool FileCommands::ImportFile(int titleId, int filterId, const ImportRoutine& im
   MakeCurrent();
   // The import is in memory only: a saved change of the whole model.
   bool imported = false;
-  edit_.ApplyAlways(WholeModelChanged, [&](Model& model) { imported = import(model, *path, reporter_); });
+  edit_.ApplyAlways(WholeModelChanged, [&](Model& model) {
+    imported = GuardedImport(*path, reporter_, [&] { return import(model, *path, reporter_); });
+  });
   if (!imported) {
     // The import has said what went wrong; nothing of what it read is kept, named or saved.
     DropFailedRead();
     ClearStatus();
     return false;
   }
-  edit_.ChangeUnannouncedUntilWhole([](Model& model) { model.ModelFileName = model.ModelBaseName + kModelExtension; });
+  edit_.ChangeUnannouncedUntilWhole(
+      [](Model& model) { model.ModelFileName = model.ModelBaseName + kImportedModelExtension; });
   confirmReplaceOnSave_ = true;
   ShowCaption(CaptionKind::Named);
   return true;
@@ -433,7 +494,7 @@ void FileCommands::ImportDwg(const DwgImportDialog& dialog) {
   edit_.ApplyAlways(WholeModelChanged, [&built](Model& model) { model = std::move(built); });
   edit_.ChangeUnannouncedUntilWhole([&drawing](Model& model) {
     model.ModelBaseName = BaseName(*drawing);
-    model.ModelFileName = model.ModelBaseName + kDwgModelExtension;
+    model.ModelFileName = model.ModelBaseName + kImportedModelExtension;
   });
   confirmReplaceOnSave_ = true;
   if (!Save()) {  // not saved: the imported model stays in memory as it is

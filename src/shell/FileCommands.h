@@ -66,7 +66,14 @@ std::string ReplaceFileQuestion(const std::string& path);
 // A typed text holds `character`, which the model file (TCVN3) cannot hold.
 std::string TextNotInModelFileMessage(const std::string& character);
 
-// The name of the model file an import or a Save As gives: the path with ".qvm" appended when its
+// The files beside `modelPath` of its base name's set, whatever the case of their names: the model
+// file, the detailing side files, the slab-load result, the drawing job, the solver's result files
+// and text reports. A save of a model at `modelPath` (and a run after it) would write over them.
+std::vector<std::string> ModelSetFilesOnDisk(const std::string& modelPath);
+// The question before a save replaces them, naming each.
+std::string ReplaceModelSetQuestion(const std::string& modelPath, const std::vector<std::string>& files);
+
+// The name of the model file a Save As gives: the path with ".qvm" appended when its
 // file name has no extension.
 std::string ModelFileNameFor(const std::string& chosenPath);
 
@@ -106,8 +113,8 @@ class FileCommands {
   // only when everything was written; `ModelModified` is cleared only then. The results of a
   // locked model stay current with the file written.
   bool Save();
-  // Save As: the file dialog, ".qvm" appended to a name without extension, an existing other file
-  // replaced only after asking, the slab-load result carried over. True when saved.
+  // Save As: the file dialog, ".qvm" appended to a name without extension, the existing files of
+  // another model's set replaced only after asking (MayReplace), the slab-load result carried over. True when saved.
   bool SaveAs();
 
   // Modify: writes the model to its editable copy and answers that path ("" on failure); the
@@ -123,8 +130,9 @@ class FileCommands {
   // so does a model locked by a run meanwhile, which is not read again at all.
   bool Reread(const std::string& editedCopy);
 
-  // The import commands. The imported model is named `<base>.qvm`; when that file already exists
-  // the first save asks before replacing it.
+  // The import commands. The imported model is named `<base>.QVM`; when a file of that name's set
+  // already exists (ModelSetFilesOnDisk), the first save asks before replacing it. An import that
+  // throws is reported as failed and leaves the emptied, unnamed model.
   void ImportFrameSpecial(const ImportRoutine& import);     // GR/Dam special layout: unsaved
   void ImportFrameSequential(const ImportRoutine& import);  // GR/Dam sequential layout: unsaved
   void ImportGrx(const ImportRoutine& import);              // GRX98: saved at once
@@ -148,10 +156,11 @@ class FileCommands {
   // After a failed read or import: an empty, unnamed, unmodified model, announced to the views.
   void DropFailedRead();
   bool WriteModelAndSideFiles(const std::string& path);
-  // The overwrite question; true when `path` does not exist or the user agreed.
+  // The overwrite question; true when no file of `path`'s set exists (ModelSetFilesOnDisk) or the
+  // user agreed to replace the files it names.
   bool MayReplace(const std::string& path);
   // Asks before replacing, chooses the file, empties the model, records the file's path and
-  // imports it; the model is then named `<base>.qvm`, unsaved. False when nothing was imported.
+  // imports it; the model is then named `<base>.QVM`, unsaved. False when nothing was imported.
   bool ImportFile(int titleId, int filterId, const ImportRoutine& import);
   void ShowImportedModel();
   void AddRecent(const std::string& path);

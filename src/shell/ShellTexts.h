@@ -127,4 +127,7 @@ inline constexpr int DrawingImportAxisZ = 18237;
 inline constexpr int DrawingImportAxisY = 18238;
 inline constexpr int DrawingImportAxisX = 18239;
 
+// The first save of an imported model, and Save As.
+inline constexpr int ReplaceModelSetQuestion = 18394;  // model path, the files (one a line)
+
 }  // namespace quorvat::TextId

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <optional>
 
+#include "core/ColumnEndFixity.h"
 #include "core/MaterialLibrary.h"
 #include "core/MemberAxes.h"
 #include "core/Numbers.h"
@@ -403,21 +404,6 @@ void DesignBeam(const DesignContext& ctx, std::size_t m, const TTKeBT& def, cons
                              Num(shearKg / ctx.fk, 3) + Num(bottom, 2) + Num(top, 2) +
                              Num(100.0 * std::max(d.SteelRatio1, d.SteelRatio2), 2, 9) + Num(stirrups.spacing, 1, 9));
   }
-}
-
-// The effective-length factor of a column's end fixity: both ends fixed 0.5, fixed and pinned 0.7,
-// both pinned 1, fixed and free 2, or the factor itself.
-bool EffectiveLengthFactor(std::string_view text, double& factor) {
-  std::string code;
-  for (char ch : text)
-    if (ch != ' ') code += ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
-  const std::pair<const char*, double> named[] = {{"N-N", 0.5}, {"N-K", 0.7}, {"K-K", 1.0}, {"N-TD", 2.0}};
-  for (const auto& [name, value] : named)
-    if (code == name) {
-      factor = value;
-      return true;
-    }
-  return ParseReal(code, factor) && factor > 0.0;
 }
 
 // The forces of one set for the column design about one axis: component 5 (M3) or 4 (M2).

@@ -128,8 +128,8 @@ bool SetMemberProperties(const Model& model, const TGraphLine& line, FrameMember
   }
   const TVlThanh& material = model.Materials[materialIndex];
   SectionProperties properties;
-  if (!SectionPropertiesInModelUnits(model.Sections[sectionIndex], model.LengthFactor, properties) ||
-      !(properties.AX > 0.0) || properties.AAY < 0.0 || properties.AAZ < 0.0 || properties.AAX < 0.0) {
+  if (!SectionUsableForAnalysis(model.Sections[sectionIndex], model.LengthFactor) ||
+      !SectionPropertiesInModelUnits(model.Sections[sectionIndex], model.LengthFactor, properties)) {
     error = BadSectionError(line.Number, Tcvn3ToUtf8(line.SectionName));
     return false;
   }

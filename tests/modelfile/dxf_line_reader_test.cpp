@@ -49,6 +49,13 @@ TEST(DxfLineReader, ReadsOnlyTheLinesOfEzdxfDrawingsInDrawingOrder) {
     ExpectLine(reader.Lines()[0], {0, 0, 0, 5, 0, 0}, version);
     ExpectLine(reader.Lines()[1], {5, 0, 0, 5, 4, 2.5}, version);
     ExpectLine(reader.Lines()[2], {5, 4, 2.5, 0, 0, 0}, version);
+    // What was skipped is said, by kind; a polyline's vertices belong to it.
+    const auto count = [](const char* kind) { return FormatText(TextId::DxfEntityKindCount, {"1", kind}); };
+    std::string kinds = count("ARC") + ", " + count("CIRCLE") + ", " + count("INSERT") + ", ";
+    if (version != "R12") kinds += count("LWPOLYLINE") + ", ";
+    kinds += count("POLYLINE") + ", " + count("TEXT") + ", " +
+             FormatText(TextId::DxfEntityKindCountInBlocks, {"1", "LINE"});
+    EXPECT_EQ(reader.LeftOutNote(), FormatText(TextId::DxfEntitiesLeftOut, {kinds})) << version;
   }
 }
 
@@ -138,8 +145,11 @@ TEST(DxfLineReader, RefusesDwgAndMissingFiles) {
 TEST(DxfLineReader, EmptyEntitiesSectionGivesNoLines) {
   std::vector<DrawingLine> lines{{1, 1, 1, 2, 2, 2}};
   std::string message;
-  ASSERT_TRUE(ReadDxfLines("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n", "x.dxf", lines, message));
+  std::string note = "stale";
+  ASSERT_TRUE(ReadDxfLines("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n", "x.dxf", lines, message,
+                           note));
   EXPECT_TRUE(lines.empty());
+  EXPECT_TRUE(note.empty());  // nothing left out, nothing said
 }
 
 }  // namespace

@@ -2,13 +2,20 @@
 // loads, the design definition and combinations, and every failure reported with its line.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
 #include "modelfile/GrDamImport.h"
+#include "modelfile/ModelFileTexts.h"
 
 using namespace quorvat;
 namespace fs = std::filesystem;
@@ -23,11 +30,18 @@ struct Imported {
   Model model;
   qvtest::RecordingReporter reporter;
   bool ok = false;
+  std::string file;
+
+  // A message as the import shows it: headed by the file and the line at fault.
+  std::string Named(const std::string& message) const {
+    return file + (model.LineNo > 0 ? ":" + std::to_string(model.LineNo) : "") + ": " + message;
+  }
 };
 
 template <typename Import>
 void RunImport(Imported& result, const std::string& path, Import import) {
   ResetModel(result.model);
+  result.file = path;
   result.ok = import(result.model, path, result.reporter);
 }
 
@@ -168,7 +182,7 @@ TEST_F(GrDamImport, SpecialLayoutBuildsTheGridAndNumbersItInTableOrder) {
   EXPECT_EQ(m.StructureTypeText, "KHONGGIAN");
   EXPECT_EQ(m.ConcreteCode, 1);
   ASSERT_EQ(r.reporter.messages.size(), 1u);
-  EXPECT_EQ(r.reporter.messages[0], "Member loads not imported (only kind 2 is taken): kind 1: 1.");
+  EXPECT_EQ(r.reporter.messages[0], r.Named("Member loads not imported (only kind 2 is taken): kind 1: 1."));
 }
 
 TEST_F(GrDamImport, RepeatedCodesFollowTheLineAndLoadsFindTheirMembersBeforeRenumbering) {
@@ -257,8 +271,8 @@ TEST_F(GrDamImport, SupportsAndLoadsOnMissingElementsAreLeftOutAndCounted) {
   EXPECT_EQ(r.model.Nodes[0].Restraint, 1);
   ASSERT_EQ(r.reporter.messages.size(), 1u);
   EXPECT_EQ(r.reporter.messages[0],
-            "Joint loads not imported (only kind 3 is taken): kind 5: 1.\n"
-            "Loads or supports on members or joints that do not exist, left out: 3.");
+            r.Named("Joint loads not imported (only kind 3 is taken): kind 5: 1.\n"
+                    "Loads or supports on members or joints that do not exist, left out: 3."));
 }
 
 // --- failures: each reported once, with its line; the model stays as the caller emptied it ------
@@ -293,7 +307,7 @@ TEST_P(GrDamImportFailure, IsReportedWithItsLineAndLeavesTheModelEmpty) {
   ImportText(r, c.text, ImportFrameFileSpecial);
   EXPECT_FALSE(r.ok);
   ASSERT_EQ(r.reporter.messages.size(), 1u);
-  EXPECT_EQ(r.reporter.messages[0], c.message);
+  EXPECT_EQ(r.reporter.messages[0], r.Named(c.message));
   EXPECT_TRUE(r.model.Nodes.empty());
   EXPECT_TRUE(r.model.Members.empty());
   EXPECT_TRUE(r.model.Sections.Empty());
@@ -303,11 +317,14 @@ TEST_P(GrDamImportFailure, IsReportedWithItsLineAndLeavesTheModelEmpty) {
   EXPECT_EQ(r.model.ModelFileName, "/x/data.qvm");
 }
 
-std::string Lines(int n, const std::string& line) {
+std::string Repeated(std::size_t n, const std::string& piece) {
   std::string text;
-  for (int k = 0; k < n; ++k) text += line + "\n";
+  text.reserve(n * piece.size());
+  for (std::size_t k = 0; k < n; ++k) text += piece;
   return text;
 }
+
+std::string Lines(int n, const std::string& line) { return Repeated(static_cast<std::size_t>(n), line + "\n"); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GrDamImportFailure,
@@ -358,7 +375,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "The file ends after line 12, before all the data its counts announce."},
         FailureCase{"CutShortInTheSupports", "t\n1 3 1 1 5 0\n2 3\n0.3 0.6 0 0 0 0\n100\n11 11\n\n\n\nA 111 11\n",
                     "The file ends after line 10, before all the data its counts announce."},
-        FailureCase{"EmptyFile", "", "The file ends after line 0, before all the data its counts announce."}),
+        FailureCase{"EmptyFile", "", "The file ends after line 0, before all the data its counts announce."},
+        // What the analysis refuses is refused where the file gives it.
+        FailureCase{"SpacingBeyondTheBound", SpecialFile(kCounts, "2 1e308", "11 11", kLoads, ""),
+                    "The number 1e308 at line 3 is too large for the analysis (at most 1E100)."},
+        FailureCase{"SpacingGroupBeyondTheBound", SpecialFile(kCounts, "(2*-1e200)", "11 11", kLoads, ""),
+                    "The number -1e200 at line 3 is too large for the analysis (at most 1E100)."},
+        FailureCase{"RectangleOfNoWidth",
+                    "t\n1 3 1 1 1 0\n2 3\n0 0.6 0 0 0 0\n100\n11 11\n\n\n\nA 111 11\n" + kLoads + "2500 90\n",
+                    "Section TD1 at line 4 has a dimension that is zero or negative, or an area or moment of inertia that is not "
+                    "positive: the analysis takes no such section. Nothing was imported."},
+        FailureCase{"TeeOfANegativeFlange",
+                    "t\n1 3 1 1 1 0\n2 3\n0.3 0.6 0 0 -0.5 0.1\n100\n11 11\n\n\n\nA 111 11\n" + kLoads + "2500 90\n",
+                    "Section TD1 at line 4 has a dimension that is zero or negative, or an area or moment of inertia that is not "
+                    "positive: the analysis takes no such section. Nothing was imported."},
+        FailureCase{"ALineOfMoreFieldsThanAnyLineHolds", "t\n" + Repeated(10001, "1 ") + "\n",
+                    "Line 2 holds more than 10000 fields, more than any line of the file can hold. Nothing was imported."}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GrDamImport, TheFileTheFailuresAlterIsValid) {
@@ -374,7 +406,7 @@ TEST_F(GrDamImport, LeftOutNodeNamedByAMemberIsReported) {
   ImportText(r, "t\n1 3 1 0 0 0 1\n2 3\n0.3 0.6 0 0 0 0\n100\n12\n11 11\n\n\n\n2500 90\n", ImportFrameFileSpecial);
   EXPECT_FALSE(r.ok);
   ASSERT_EQ(r.reporter.messages.size(), 1u);
-  EXPECT_EQ(r.reporter.messages[0], "Invalid Frame Data at Line 7");
+  EXPECT_EQ(r.reporter.messages[0], r.file + ":7: Invalid Frame Data at Line 7");
   EXPECT_EQ(r.model.LineNo, 7);
 }
 
@@ -384,7 +416,7 @@ TEST_F(GrDamImport, SequentialMemberOnAMissingNodeIsReportedAtItsOwnLine) {
              ImportFrameFileSequential);
   EXPECT_FALSE(r.ok);
   ASSERT_EQ(r.reporter.messages.size(), 1u);
-  EXPECT_EQ(r.reporter.messages[0], "Invalid Frame Data at Line 6");
+  EXPECT_EQ(r.reporter.messages[0], r.file + ":6: Invalid Frame Data at Line 6");
   EXPECT_TRUE(r.model.Nodes.empty());
 }
 
@@ -400,7 +432,7 @@ TEST_F(GrDamImport, SequentialRepeatedNumberOrBadSupportCodeIsReported) {
     ImportText(r, text, ImportFrameFileSequential);
     EXPECT_FALSE(r.ok);
     ASSERT_EQ(r.reporter.messages.size(), 1u);
-    EXPECT_EQ(r.reporter.messages[0], message);
+    EXPECT_EQ(r.reporter.messages[0], r.Named(message));
     EXPECT_TRUE(r.model.Members.empty());
   }
 }
@@ -411,6 +443,60 @@ TEST_F(GrDamImport, MissingFileShowsText2100) {
     RunImport(r, (qvtest::TestHome() / "none.txt").string(), import);
     EXPECT_FALSE(r.ok);
     ASSERT_EQ(r.reporter.messages.size(), 1u);
-    EXPECT_EQ(r.reporter.messages[0], "Can not open data file");
+    EXPECT_EQ(r.reporter.messages[0], r.file + ": Can not open data file");
   }
 }
+
+TEST_F(GrDamImport, SequentialCoordinateBeyondTheBoundIsRefusedAtItsLine) {
+  Imported r;
+  ImportText(r, "t\n2 1 0 0 1\n0.3 0.6 0 0 0 0\n100\n1 1 2 1\n1 0 0\n2 1e308 0\n2500 90\n", ImportFrameFileSequential);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.reporter.messages,
+            (std::vector<std::string>{r.file + ":7: The number 1e308 at line 7 is too large for the analysis (at most 1E100)."}));
+  EXPECT_TRUE(r.model.Nodes.empty());
+}
+
+namespace {
+
+// Run in a child with an address space of its own and four times `bytes`: both layouts refuse the
+// file of a 64 MB title line (cut short at line 1) and the one of a 64 MB counts line (more fields
+// than any line holds, line 2), each with one message naming file and line.
+bool RefusedInBoundedMemory(const std::string& title, const std::string& counts, std::size_t bytes) {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0;
+  statm >> pages;
+  const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + 4 * bytes;
+  const rlimit limit{room, room};
+  if (setrlimit(RLIMIT_AS, &limit) != 0) return false;
+  bool all = true;
+  for (auto import : {ImportFrameFileSpecial, ImportFrameFileSequential}) {
+    Imported cut;
+    RunImport(cut, title, import);
+    all = all && !cut.ok && cut.reporter.messages.size() == 1 &&
+          cut.reporter.messages[0] == cut.Named("The file ends after line 1, before all the data its counts announce.");
+    Imported wide;
+    RunImport(wide, counts, import);
+    all = all && !wide.ok && wide.reporter.messages.size() == 1 &&
+          wide.reporter.messages[0] == wide.file + ":2: " + FormatText(TextId::ImportLineTooManyFields, {"2", "10000"});
+  }
+  return all;
+}
+
+}  // namespace
+
+// A damaged file of one huge line is refused in memory of the order of its size: with an address
+// space of the program's own and four times the file's, both layouts refuse a title line of 64 MB
+// and a counts line of 64 MB, each naming its file and line (the whole line as fields took some 20
+// times the file).
+TEST_F(GrDamImport, AHugeLineIsRefusedInMemoryOfTheOrderOfTheFile) {
+  constexpr std::size_t kBytes = 64u << 20;
+  const std::string title = (qvtest::TestHome() / "title.txt").string();
+  const std::string counts = (qvtest::TestHome() / "counts.txt").string();
+  {
+    const std::string ones = Repeated(kBytes / 2, "1 ");
+    qvtest::WriteBytes(title, ones);
+    qvtest::WriteBytes(counts, "t\n" + ones);
+  }
+  EXPECT_EXIT(std::_Exit(RefusedInBoundedMemory(title, counts, kBytes) ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+

@@ -14,12 +14,14 @@
 #include "common/TestHome.h"
 #include "core/Bien.h"
 #include "core/Language.h"
+#include "core/MemberLoadDecoding.h"
 #include "core/Paths.h"
 #include "core/ResultFiles.h"
 #include "core/SolverExchange.h"
 #include "modelfile/GrxImport.h"
 #include "modelfile/GrxMessages.h"
 #include "modelfile/GrxSectionScan.h"
+#include "modelfile/ImportChecks.h"
 #include "modelfile/ModelFile.h"
 #include "modelfile/ModelFileMessages.h"
 #include "modelfile/ModelFileTexts.h"
@@ -35,9 +37,15 @@ struct Import {
   Model model;
   qvtest::RecordingReporter reporter;
   bool ok = false;
+  std::string file = (TestHome() / "frame.grx").string();
+
+  // A message as the import shows it: headed by the file and the line at fault.
+  std::string Named(const std::string& message) const {
+    return file + (model.LineNo > 0 ? ":" + std::to_string(model.LineNo) : "") + ": " + message;
+  }
 
   explicit Import(const std::string& text, int concreteCode = 0) {
-    const fs::path path = TestHome() / "frame.grx";
+    const fs::path path = file;
     // A whole file ends with its end line; the cases here are whole files.
     qvtest::WriteBytes(path, text.find("KET THUC") == std::string::npos ? text + "KET THUC\n" : text);
     ResetModel(model);
@@ -214,7 +222,7 @@ TEST(GrxImport, SectionKindsFillTheShapeValuesInTheirOrder) {
       {"TC TD=TR 0.5", 1, {0.5}},
       {"TC TD=TE 1,2,3,4", 2, {1, 4, 2, 3}},
       {"TC TD=I 1,2,3,4,5,6", 3, {3, 5, 4, 6, 1, 2}},
-      {"TC TD=HOP 1,2,3,4", 4, {1, 2, 3, 4}},
+      {"TC TD=HOP 1,2,0.1,0.2", 4, {1, 2, 0.1, 0.2}},
       {"TC TD=TDBK 7,8", 5, {7, 0, 0, 0, 0, 8}},
   };
   for (const Case& c : cases) {
@@ -337,7 +345,7 @@ TEST(GrxImport, BadLinesFailWithTheirLine) {
       {"design without CT=", kFrame + "DAM\n1 BT=M200 CD=AI,2,6 ABV=3,3 MUY=0.1\n", BadLegacyLineMessage("DAM", 11)},
       {"21st material", TwentyOneLines("VAT LIEU", "1 VL=A TLR=1 ALPHA=0 E=", ""), full("materials", "vật liệu")},
       {"21st section", TwentyOneLines("TIET DIEN", "1 TD=TR ", ""), full("member sections", "tiết diện thanh")},
-      {"21st design", TwentyOneLines("COT", "1 BT=M", " CT=A,1,2 CD=A,2,6 ABV=3,3 MUY=0.1"),
+      {"21st design", TwentyOneLines("COT", "1 BT=M", " CT=A,1,2 CD=A,2,6 ABV=3,3 MUY=0.1 LK=K-K"),
        full("concrete design definitions", "định nghĩa thiết kế bê tông")},
       // Loads and combinations the import would drop: the whole file is refused at the line.
       {"a load-case line of no case", kFrame + "TAI TRONG 1\nTH TAI 1 A\nTAINUT\n2 GT=1,0,0\nTH TAI 2 B\nTAINUT\n3 GT=1,0,0\n",
@@ -362,7 +370,7 @@ TEST(GrxImport, BadLinesFailWithTheirLine) {
     Import in(c.text);
     EXPECT_FALSE(in.ok);
     ASSERT_EQ(in.reporter.messages.size(), 1u);
-    EXPECT_EQ(in.reporter.messages[0], c.message);
+    EXPECT_EQ(in.reporter.messages[0], in.Named(c.message));
     EXPECT_TRUE(in.model.Nodes.empty());  // nothing of the file is imported
     // The status is cleared also after a failure.
     EXPECT_EQ(in.reporter.statusTexts.back(), "");
@@ -383,12 +391,77 @@ TEST(GrxImport, ACutFileIsRefusedByItsLastLine) {
     ResetModel(model);
     qvtest::RecordingReporter reporter;
     EXPECT_FALSE(ImportLegacyDataFile(model, path.string(), reporter)) << cut.size();
-    const auto lines = static_cast<int>(std::count(cut.begin(), cut.end(), '\n'));
-    EXPECT_EQ(reporter.messages, (std::vector<std::string>{FormatText(TextId::ImportWithoutEndLine, {std::to_string(lines)})}));
+    const auto lines = std::to_string(std::count(cut.begin(), cut.end(), '\n'));
+    EXPECT_EQ(reporter.messages, (std::vector<std::string>{path.string() + ":" + lines + ": " +
+                                                           FormatText(TextId::ImportWithoutEndLine, {lines})}));
     EXPECT_TRUE(model.Nodes.empty());
     ++cuts;
   }
   EXPECT_GT(cuts, 10);
+}
+
+// What the analysis refuses never comes in: the import is saved at once and must reopen and run.
+// Each is refused with the file, its line and what is wrong, and nothing is imported.
+TEST(GrxImport, WhatTheAnalysisRefusesIsRefusedAtItsLine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string message;
+  };
+  const std::string column = "COT\n1 BT=M200 CT=AII,12,20 CD=AI,2,6 ABV=3,3 MUY=0.1 KDT=DX";
+  const Case cases[] = {
+      {"a coordinate beyond 1E100", "HE THONG\nDONVI=T,M\nNUT\n1 0 0\n2 1e308 3\nPHAN TU\n1 1 2\n",
+       NumberTooLargeMessage(5, "1E308")},
+      {"a load beyond 1E100", kFrame + "TAI TRONG 1\nTH TAI 1\nTAINUT\n2 GT=-2e101,0,0\n",
+       NumberTooLargeMessage(13, "-2E101")},
+      {"a rectangle of no width", kFrame + "TIET DIEN\n1 TD=CN -0.3,0\n", ImportedSectionRefusal("TD=CN -0.3,0", 11)},
+      {"a rectangle of negative sides", kFrame + "TIET DIEN\n1 TD=CN -0.2,-0.4\n",
+       ImportedSectionRefusal("TD=CN -0.2,-0.4", 11)},
+      {"a circle of no diameter", kFrame + "TIET DIEN\n1 TD=CN 0.2,0.4\n2 TD=TR 0\n", ImportedSectionRefusal("TD=TR 0", 12)},
+      {"an I of a negative flange", kFrame + "TIET DIEN\n1 TD=I 20,1,50,1.5,-30,2\n",
+       ImportedSectionRefusal("TD=I 20,1,50,1.5,-30,2", 11)},
+      {"a general section of no area", kFrame + "TIET DIEN\n1 TD=TDBK 0,8\n", ImportedSectionRefusal("TD=TDBK 0,8", 11)},
+      {"a box of walls thicker than itself", kFrame + "TIET DIEN\n1 TD=HOP 1,2,3,4\n",
+       ImportedSectionRefusal("TD=HOP 1,2,3,4", 11)},
+      {"an unknown end fixity", kFrame + column + " LK=HAN\n", FormatText(TextId::ImportEndFixityUnknown, {"HAN", "11"})},
+      {"no end fixity", kFrame + column + "\n", FormatText(TextId::ImportEndFixityUnknown, {"", "11"})},
+      {"a factor of 0", kFrame + column + " LK=0\n", FormatText(TextId::ImportEndFixityUnknown, {"0", "11"})},
+      // Member 1 is 3 long: a load from 2 to 40 would be cut at its end, 37 of its 38 lost.
+      {"a distributed load past its member", kFrame + "TAI TRONG 1\nTH TAI 1\nTAITHANH\n1 PHANBODP 2,40,1,1\n",
+       FormatText(TextId::LoadPositionOffMember,
+                  {"1 PHANBODP 2,40,1,1", "1", MemberLoadPositionFaultText({2, 40.0 / 3.0})}) + "13"},
+      {"a point load before its member", kFrame + "TAI TRONG 1\nTH TAI 1\nTAITHANH\n2 TAPTRUNGDP -1,0,5,0\n",
+       FormatText(TextId::LoadPositionOffMember,
+                  {"2 TAPTRUNGDP -1,0,5,0", "1", MemberLoadPositionFaultText({0, -0.25})}) + "13"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Import in(c.text);
+    EXPECT_FALSE(in.ok);
+    ASSERT_EQ(in.reporter.messages.size(), 1u);
+    EXPECT_EQ(in.reporter.messages[0], in.file + ":" + std::to_string(in.model.LineNo) + ": " + c.message);
+    EXPECT_TRUE(in.model.Nodes.empty());
+  }
+  // What the analysis takes comes in: every named fixity and a positive factor, sections of positive sizes.
+  for (const std::string fixity : {"N-N", "N-K", "K-K", "N-TD", "0.85"}) {
+    Import in(kFrame + "TIET DIEN\nTC TD=HOP 30,30,1,1\n1 TD=CN 0.2,0.4\n2 TD=TDBK 50,3\n" + column + " LK=" + fixity + "\n" +
+              "TAI TRONG 1\nTH TAI 1\nTAITHANH\n1 TAPTRUNGDP 3,0,5,0\n2 PHANBODP 0,4,1,1\n");  // to the very end
+    EXPECT_TRUE(in.ok) << fixity << (in.reporter.messages.empty() ? "" : in.reporter.messages[0]);
+  }
+}
+
+// Self weight goes along Z with the sign the file gives, as the file's other global loads do: a
+// positive factor lifts the members, which is said with the line, the case and the members.
+TEST(GrxImport, AnUpwardSelfWeightIsNamed) {
+  Import in(kFrame + "TAI TRONG 2\nTH TAI 1\nTRONGLUONG\nTC GT=1.1\nTH TAI 2\nTRONGLUONG\n1 GT=-1.1\n");
+  ASSERT_TRUE(in.ok) << (in.reporter.messages.empty() ? "" : in.reporter.messages[0]);
+  ASSERT_EQ(in.reporter.messages.size(), 1u);  // the downward weight of case 2 is not named
+  EXPECT_EQ(in.reporter.messages[0],
+            in.file + ":13: " + FormatText(TextId::UpwardSelfWeight, {"13", "1.1", "1", "1, 2"}));
+  const TMemberLoad& up = in.Member(2).UserLoads.Get(1).Loads.at(0);
+  EXPECT_EQ(up.Type, MemberLoadType::SelfWeight);
+  EXPECT_DOUBLE_EQ(up.Values[5], 1.1);  // imported as written
+  EXPECT_DOUBLE_EQ(in.Member(1).UserLoads.Get(2).Loads.at(0).Values[5], -1.1);
 }
 
 TEST(GrxImport, FileThatCannotBeOpened) {
@@ -396,7 +469,8 @@ TEST(GrxImport, FileThatCannotBeOpened) {
   ResetModel(model);
   qvtest::RecordingReporter reporter;
   EXPECT_FALSE(ImportLegacyDataFile(model, (TestHome() / "none.grx").string(), reporter));
-  EXPECT_EQ(reporter.messages, (std::vector<std::string>{GetText(TextId::CannotOpenImportFile)}));
+  EXPECT_EQ(reporter.messages,
+            (std::vector<std::string>{(TestHome() / "none.grx").string() + ": " + GetText(TextId::CannotOpenImportFile)}));
   EXPECT_TRUE(model.Nodes.empty());
 }
 

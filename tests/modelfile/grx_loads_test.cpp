@@ -195,7 +195,8 @@ TEST(GrxLoads, BadLinesFailWithTheirLine) {
     SCOPED_TRACE(c.name);
     Import in(c.text);
     EXPECT_FALSE(in.ok);
-    EXPECT_EQ(in.reporter.messages, (std::vector<std::string>{c.message}));
+    const std::string file = (qvtest::TestHome() / "loads.grx").string();
+    EXPECT_EQ(in.reporter.messages, (std::vector<std::string>{file + ":" + std::to_string(in.model.LineNo) + ": " + c.message}));
   }
 }
 

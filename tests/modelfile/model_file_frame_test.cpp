@@ -139,6 +139,29 @@ TEST(ModelFileFrame, ReadsTheWritersLayoutAndReportsProgress) {
   EXPECT_EQ(reporter.progress, progress);
 }
 
+// A file whose texts an editor saved as UTF-8 is read as it stands, byte by byte as TCVN3, and the
+// first such line is named once: its Vietnamese letters would show and export wrong. The model's own
+// TCVN3 lines ("T\xaan t\xd6p") are not taken for UTF-8; the analysis says nothing of it.
+TEST(ModelFileFrame, TextInUtf8IsNamedOnce) {
+  std::string text = kPortal;
+  text.replace(text.find("PORTAL P1"), 9, "Tr\xe1\xbb\xa5" "c A");
+  text.insert(text.find("NUT\n"), "// T\xe1\xba\xa7ng 1\n");
+  Model model;
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(ReadText(text, model, reporter));
+  const std::string path = (TestHome() / "m.QVM").string();
+  EXPECT_EQ(reporter.messages, (std::vector<std::string>{path + ":1: " + FormatText(TextId::TextNotTcvn3, {"1"})}));
+  EXPECT_EQ(model.ProjectTitle, "Tr\xe1\xbb\xa5" "c A");
+  EXPECT_EQ(model.Nodes.size(), 4u);
+
+  qvtest::RecordingReporter analysis;
+  Model again;
+  ResetModel(again);
+  again.ModelFileName = path;
+  EXPECT_TRUE(ReadModelFile(again, analysis, {}, ModelReader::Analysis));
+  EXPECT_TRUE(analysis.messages.empty());
+}
+
 TEST(ModelFileFrame, SectionsAreFoundFromTheTopWhateverTheirOrder) {
   Model model;
   qvtest::RecordingReporter reporter;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -237,7 +238,9 @@ TEST_F(FileCommandsTest, SaveAsOfALockedModelTakesItsResultsAlong) {
   WriteBytes(PathIn("lk/b.tkd"), "a report of another model called b");
 
   host.files.push_back(PathIn("lk/b.QVM"));
+  reporter.answers.push_back(true);  // the other model's report is named before it goes
   ASSERT_TRUE(commands->SaveAs());
+  EXPECT_EQ(reporter.questions, (std::vector<std::string>{ReplaceModelSetQuestion(PathIn("lk/b.QVM"), {PathIn("lk/b.tkd")})}));
   EXPECT_TRUE(model.ResultsLocked);
   EXPECT_EQ(model.ModelBaseName, PathIn("lk/b"));
   std::vector<std::string> newFiles = ResultFilePaths(model);
@@ -495,38 +498,91 @@ TEST_F(FileCommandsTest, FrameImportNamesTheModelAndCancelKeepsTheOldOne) {
   EXPECT_EQ(host.fileRequests.back().TitleId, 1207);
   EXPECT_EQ(imports, 1);
   EXPECT_EQ(model.Nodes.size(), 1u);
-  EXPECT_EQ(model.ModelFileName, PathIn("i/data.qvm"));
+  EXPECT_EQ(model.ModelFileName, PathIn("i/data.QVM"));
   EXPECT_EQ(model.ModelBaseName, PathIn("i/data"));
   EXPECT_TRUE(model.ModelModified);               // not saved
-  EXPECT_FALSE(fs::exists(PathIn("i/data.qvm")));
+  EXPECT_FALSE(fs::exists(PathIn("i/data.QVM")));
   EXPECT_EQ(SysFileLine(), PathIn("i/data.dat"));  // names the imported file until a save
 }
 
-TEST_F(FileCommandsTest, ImportsNeverReplaceAnExistingModelFileWithoutAsking) {
-  WriteBytes(PathIn("g/frame.GRX"), "grx");
-  WriteBytes(PathIn("g/frame.qvm"), "EARLIER WORK");
+// An import beside another model of its base name, in either case of the extension: its first save
+// asks before any file of that model's set (model, side files, results) is replaced, naming each;
+// "No" replaces nothing. Save As to a name typed without extension asks the same.
+TEST_F(FileCommandsTest, ImportsNeverReplaceAnotherModelsFilesWithoutAsking) {
   const ImportRoutine import = [](Model& m, const std::string&, Reporter&) {
     AddNode(m, 1, 0, 0);
     return true;
   };
+  const std::vector<std::string> theirs = {"g/NHA.QVM", "g/NHA.dam", "g/NHA.dnv", "g/NHA.n1", "g/NHA.tkt"};
+  WriteSample("g/NHA.QVM", "THE OTHER MODEL");  // with its detailing side files
+  WriteBytes(PathIn("g/NHA.n1"), "RESULTS");
+  WriteBytes(PathIn("g/NHA.tkt"), "RESULTS");
+  std::vector<std::string> before;
+  for (const std::string& file : theirs) before.push_back(ReadBytes(PathIn(file)));
+  WriteBytes(PathIn("g/NHA.txt"), "NOT OF THE SET");
+  WriteBytes(PathIn("g/NHA.grx"), "grx");
+  std::vector<std::string> named;
+  for (const std::string& file : theirs) named.push_back(PathIn(file));
+  EXPECT_EQ(ModelSetFilesOnDisk(PathIn("g/NHA.QVM")), named);
 
-  host.files.push_back(PathIn("g/frame.GRX"));
-  reporter.answers.push_back(false);  // do not replace frame.qvm ...
+  host.files.push_back(PathIn("g/NHA.grx"));
+  reporter.answers.push_back(false);  // do not replace them ...
   host.files.push_back(std::nullopt);  // ... and the Save As that follows is cancelled
   commands->ImportGrx(import);
   EXPECT_EQ(host.fileRequests.at(0).TitleId, 1208);
   EXPECT_EQ(host.fileRequests.at(0).FilterId, 1205);
-  EXPECT_EQ(ReadBytes(PathIn("g/frame.qvm")), "EARLIER WORK");
+  EXPECT_EQ(model.ModelFileName, PathIn("g/NHA.QVM"));
+  ASSERT_EQ(reporter.questions.size(), 1u);
+  EXPECT_EQ(reporter.questions[0], ReplaceModelSetQuestion(PathIn("g/NHA.QVM"), named));
+  for (std::size_t k = 0; k < theirs.size(); ++k) EXPECT_EQ(ReadBytes(PathIn(theirs[k])), before[k]) << theirs[k];
   EXPECT_TRUE(model.ModelModified);
   EXPECT_EQ(model.Nodes.size(), 1u);
 
-  reporter.answers.push_back(true);  // a later Save asks again; yes replaces it
+  reporter.answers.push_back(true);  // a later Save asks again; yes replaces them
   ASSERT_TRUE(commands->Save());
-  EXPECT_NE(ReadBytes(PathIn("g/frame.qvm")), "EARLIER WORK");
+  EXPECT_NE(ReadBytes(PathIn("g/NHA.QVM")), before[0]);
+  EXPECT_NE(ReadBytes(PathIn("g/NHA.dnv")), before[2]);
   EXPECT_FALSE(model.ModelModified);
   EXPECT_EQ(reporter.questions.size(), 2u);
-  EXPECT_TRUE(commands->Save());  // once saved, the file is the model's own
+  EXPECT_TRUE(commands->Save());  // once saved, the set is the model's own
   EXPECT_EQ(reporter.questions.size(), 2u);
+
+  // The other case of the extension: the side files of the same base are still the other model's.
+  WriteBytes(PathIn("k/nha.qvm"), "EARLIER WORK");
+  WriteBytes(PathIn("k/nha.dnv"), "EARLIER WORK");
+  WriteBytes(PathIn("k/nha.dat"), "dat");
+  host.files.push_back(PathIn("k/nha.dat"));
+  commands->ImportFrameSequential(import);  // not saved: nothing asked yet
+  EXPECT_EQ(model.ModelFileName, PathIn("k/nha.QVM"));
+  EXPECT_EQ(reporter.questions.size(), 2u);
+  const std::vector<std::string> lower = {PathIn("k/nha.dnv"), PathIn("k/nha.qvm")};
+  reporter.answers.push_back(false);  // Save: not over them ...
+  host.files.push_back(PathIn("k/nha"));  // ... Save As to the name typed without its extension ...
+  reporter.answers.push_back(false);  // ... asks the same, and "No" saves nothing
+  EXPECT_FALSE(commands->Save());
+  ASSERT_EQ(reporter.questions.size(), 4u);
+  EXPECT_EQ(reporter.questions[2], ReplaceModelSetQuestion(PathIn("k/nha.QVM"), lower));
+  EXPECT_EQ(reporter.questions[3], ReplaceModelSetQuestion(PathIn("k/nha.qvm"), lower));
+  EXPECT_EQ(ReadBytes(PathIn("k/nha.qvm")), "EARLIER WORK");
+  EXPECT_EQ(ReadBytes(PathIn("k/nha.dnv")), "EARLIER WORK");
+  EXPECT_FALSE(fs::exists(PathIn("k/nha.QVM")));
+  EXPECT_TRUE(model.ModelModified);
+}
+
+// Whatever an import throws (memory run out on a huge file) is its failure, said with the file: the
+// program and the emptied model go on.
+TEST_F(FileCommandsTest, AnImportThatThrowsIsAFailedImport) {
+  WriteBytes(PathIn("x/huge.txt"), "1 1 1");
+  host.files.push_back(PathIn("x/huge.txt"));
+  commands->ImportFrameSpecial([](Model& m, const std::string&, Reporter&) -> bool {
+    AddNode(m, 1, 0, 0);
+    throw std::bad_alloc();
+  });
+  EXPECT_EQ(reporter.messages, (std::vector<std::string>{FormatText(TextId::ImportFailed,
+                                                                    {PathIn("x/huge.txt"), std::bad_alloc().what()})}));
+  EXPECT_TRUE(model.Nodes.empty());
+  EXPECT_TRUE(model.ModelFileName.empty());
+  EXPECT_FALSE(model.ModelModified);
 }
 
 TEST_F(FileCommandsTest, GrxImportWithoutAnExistingFileIsSavedAtOnce) {
@@ -536,10 +592,10 @@ TEST_F(FileCommandsTest, GrxImportWithoutAnExistingFileIsSavedAtOnce) {
     AddNode(m, 1, 0, 0);
     return true;
   });
-  EXPECT_TRUE(fs::exists(PathIn("h/plane.qvm")));
-  EXPECT_EQ(model.ModelFileName, PathIn("h/plane.qvm"));
+  EXPECT_TRUE(fs::exists(PathIn("h/plane.QVM")));
+  EXPECT_EQ(model.ModelFileName, PathIn("h/plane.QVM"));
   EXPECT_FALSE(model.ModelModified);
-  EXPECT_EQ(SysFileLine(), PathIn("h/plane.qvm"));
+  EXPECT_EQ(SysFileLine(), PathIn("h/plane.QVM"));
   EXPECT_TRUE(reporter.questions.empty());
 }
 
@@ -553,14 +609,14 @@ TEST_F(FileCommandsTest, AFailedImportLeavesAnEmptyUnnamedModelAndSavesNothing) 
   };
   host.files.push_back(PathIn("f/broken.GRX"));
   commands->ImportGrx(failing);
-  EXPECT_FALSE(fs::exists(PathIn("f/broken.qvm")));
+  EXPECT_FALSE(fs::exists(PathIn("f/broken.QVM")));
   host.files.push_back(PathIn("f/broken.dat"));
   commands->ImportFrameSpecial(failing);
   EXPECT_TRUE(model.Nodes.empty());
   EXPECT_TRUE(model.ModelFileName.empty());
   EXPECT_TRUE(model.ModelBaseName.empty());
   EXPECT_FALSE(model.ModelModified);
-  EXPECT_FALSE(fs::exists(PathIn("f/broken.qvm")));
+  EXPECT_FALSE(fs::exists(PathIn("f/broken.QVM")));
 }
 
 TEST_F(FileCommandsTest, DwgImportSavesAndReadsTheModelBack) {
