@@ -101,11 +101,13 @@ struct TDecidedColumnLine {
 // The materials of one concrete design setting of a member's spans as the arrangement took them:
 // its name, the library's strengths it was arranged with (Rb, Rbt of the grade; Rs of the main bars;
 // Rs, Rsw of the stirrups; kG/cm² as the libraries hold them, 0 for none) and its covers to the bars'
-// centres (the setting's unit: ABV and the second cover).
+// centres (the setting's unit: ABV and the second cover), its stirrups' diameter and the range of
+// its main bars (mm; 0 in a record kept before they were).
 struct TDecidedMaterials {
   std::string Name;
   double Rb = 0.0, Rbt = 0.0, Rs = 0.0, StirrupRs = 0.0, Rsw = 0.0;
   double Cover = 0.0, Cover2 = 0.0;
+  int Stirrup = 0, SmallestBar = 0, LargestBar = 0;
   bool operator==(const TDecidedMaterials&) const = default;
 };
 

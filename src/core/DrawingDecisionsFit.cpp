@@ -20,6 +20,8 @@ constexpr int MostLinkedBars = 255;
 constexpr double MostDiameter = 1000.0;
 // A column segment stands at most this far off square to the drawing's plane (degrees).
 constexpr double MostSkew = 45.0;
+// The least leg a bar's end is bent into, in bars.
+constexpr double LeastLegBars = 10.0;
 
 class Check {
  public:
@@ -148,6 +150,8 @@ class Check {
       for (const double value : {m.Rb, m.Rbt, m.Rs, m.StirrupRs, m.Rsw}) Within(InputMaterialsKey, k, field++, value, 0.0, Largest);
       Within(InputMaterialsKey, k, 8, m.Cover, 0.0, longest);
       Within(InputMaterialsKey, k, 9, m.Cover2, 0.0, longest);
+      field = 3;
+      for (const int size : {m.Stirrup, m.SmallestBar, m.LargestBar}) Within(InputBarsKey, k, field++, size, 0.0, MostDiameter);
     }
     for (std::size_t k = 0; k < in.Demands.size() && !misfit_; ++k) {
       const TDecidedDemand& a = in.Demands[k];
@@ -265,7 +269,7 @@ class Check {
       const double x = std::sqrt(std::max(0.0, 1.0 - y * y));
       if (Within(DirectionKey, 0, 3, st.along.x, x - 1e-6, x + 1e-6)) Within(DirectionKey, 0, 5, st.along.z, -1e-9, 1e-9);
     }
-    OneEach(SegmentKey, st.depth.size(), Spans());
+    OneEach(SegmentKey, std::min({st.depth.size(), st.width.size(), st.turned.size()}), Spans());
     OneEach(JointKey, st.joints.size(), Supports());
     const double extent = OwnExtent();
     for (std::size_t j = 0; j < st.depth.size() && !misfit_; ++j) {
@@ -273,6 +277,7 @@ class Check {
       Within(SegmentKey, j, 4, j < st.width.size() ? st.width[j] : 0.0, 0.0, extent);
       Within(SegmentKey, j, 6, j < st.skew.size() ? st.skew[j] : 0.0, -MostSkew - 1e-9, MostSkew + 1e-9);
     }
+    OwnSections();
     // The beams meeting the column: no larger than ten times its own extent, each side's cover
     // within that side's depth.
     const double beams = own_ && extent < Largest / 10 ? 10 * extent : Largest;
@@ -304,9 +309,28 @@ class Check {
           !Within(key, k, 10, c.EndFraction, c.EndSpan == c.StartSpan ? c.StartFraction : 0.0, fraction)) {
         break;
       }
-      int field = 11;
-      for (const double length : {c.LapBelow, c.LapAbove, c.Stop, c.Leg}) Within(key, k, field++, length, 0.0, metres);
+      // A lap lies in one segment: below, at the foot of the line's first; above, past the line's
+      // last into the one above it (the last where there is none).
+      const auto storey = [&](int j) { return own_ ? SegmentLength(std::min(j, Spans())) / u_ + 1e-9 : metres; };
+      const double legMost = std::max(c.LapBelow, std::ceil(LeastLegBars * c.Diameter / 10.0 - 1e-9) / 100.0) + 1e-9;
+      Within(key, k, 11, c.LapBelow, 0.0, std::min(metres, storey(c.StartSpan)));
+      Within(key, k, 12, c.LapAbove, 0.0, std::min(metres, storey(c.EndSpan + 1)));
+      Within(key, k, 13, c.Stop, 0.0, metres);
+      Within(key, k, 14, c.Leg, 0.0, std::min(metres, legMost));
       Within(key, k, 15, c.Bend, -1, 2);
+    }
+    // Every segment holds its corner bars (a circle its bars round it): a line that names none
+    // would draw the segment without them.
+    for (int j = 1; j <= Spans() && own_ && !misfit_ && d_.Complete; ++j) {
+      const bool corners = std::any_of(d_.ColumnLines.begin(), d_.ColumnLines.end(), [j](const TDecidedColumnLine& c) {
+        return c.StartSpan <= j && j <= c.EndSpan && (c.Form == 0 || (c.Form == 1 && c.Kind == 1));
+      });
+      if (corners) continue;
+      DecisionMisfit m;
+      m.kind = DecisionMisfit::Kind::NoCorners;
+      m.key = ColumnLineKey;
+      m.mark = j;
+      misfit_ = m;
     }
     // The links, as the generator reads them: a segment of the column, a pair of faces, at least
     // three bars on each, those held between the corners in order.
@@ -322,6 +346,42 @@ class Check {
         if (!Within(key, k, 6 + static_cast<int>(h), t.Held[h], before + 1, t.Bars - 1)) break;
         before = t.Held[h];
       }
+    }
+  }
+
+  // The length of segment (span) j along the member, from its supports.
+  double SegmentLength(int j) const {
+    if (j < 1 || j >= Supports()) return Largest;
+    const double length = std::fabs(m_.Supports[static_cast<std::size_t>(j)].Position -
+                                    m_.Supports[static_cast<std::size_t>(j - 1)].Position);
+    return std::isfinite(length) ? length + Tolerance() : Largest;
+  }
+
+  // Each segment is drawn at its own section: b and h either way round in the drawing's plane, a
+  // circle (b 0) at its diameter with no width.
+  void OwnSections() {
+    const ColumnStance& st = d_.Stance;
+    for (std::size_t j = 0; j < st.depth.size() && j < st.width.size() && own_ && !misfit_; ++j) {
+      const TDetailingSpan& span = Span(static_cast<int>(j) + 1);
+      const double depth = st.depth[j], width = st.width[j];
+      const auto same = [this](double a, double b) {
+        return std::fabs(a - b) <= 1e-6 * std::max(std::fabs(a), std::fabs(b)) + Tolerance();
+      };
+      const bool own = span.SectionB == 0.0
+                           ? same(depth, span.SectionH) && width == 0.0
+                           : (same(depth, span.SectionB) && same(width, span.SectionH)) ||
+                                 (same(depth, span.SectionH) && same(width, span.SectionB));
+      if (own) continue;
+      DecisionMisfit m;
+      m.kind = DecisionMisfit::Kind::NotItsSection;
+      m.key = SegmentKey;
+      m.index = j;
+      m.mark = static_cast<int>(j) + 1;
+      m.value = depth;
+      m.least = width;
+      m.most = span.SectionB;
+      m.other = span.SectionH;
+      misfit_ = m;
     }
   }
 

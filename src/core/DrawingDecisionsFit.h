@@ -32,11 +32,13 @@ inline constexpr char InputsKey[] = "BTVAO";
 inline constexpr char InputSpanKey[] = "BTNHIP";
 inline constexpr char InputSupportKey[] = "BTGOITUA";
 inline constexpr char InputMaterialsKey[] = "BTVATLIEU";
+// After a setting's materials line: its stirrups' diameter and its main bars' range (mm).
+inline constexpr char InputBarsKey[] = "BTTHEPTK";
 inline constexpr char InputDemandKey[] = "BTAS";
 inline constexpr const char* DecisionKeys[] = {
     DecisionsKey, BeamBarKey,   ShortAnchorageKey, DirectionKey, SegmentKey,   JointKey,
     AxisLabelKey, TieLinksKey,  DrawnKey,          BeamLineKey,  LapNoteKey,   ColumnLineKey,
-    InputsKey,    InputSpanKey, InputSupportKey,   InputMaterialsKey, InputDemandKey};
+    InputsKey,    InputSpanKey, InputSupportKey,   InputMaterialsKey, InputBarsKey, InputDemandKey};
 
 // The first thing the decisions name that the member does not have.
 struct DecisionMisfit {
@@ -47,6 +49,8 @@ struct DecisionMisfit {
     LinesMissing,     // `needed` lines of `key` for the member, `given` in the decisions
     MarkWithoutBars,  // mark `mark` of the member has no line of `key`
     Places,           // a drawn line gives `given` places in its row for `needed` bars, or one twice
+    NoCorners,        // segment `mark` of a column has no line of its corner bars (`key`)
+    NotItsSection,    // segment `mark` of a column is given as `value` x `least`; its section is `most` x `other`
   };
   Kind kind = Kind::Outside;
   // The line at fault: the `index`th (from 0) of the member's lines of `key` (lines missing: the
@@ -57,6 +61,7 @@ struct DecisionMisfit {
   double value = 0.0, least = 0.0, most = 0.0;
   int needed = 0, given = 0;
   int mark = 0;
+  double other = 0.0;
 };
 
 // The decisions `decided` of `member` (model units, `unitsPerMetre` of them to the metre) against
@@ -65,8 +70,12 @@ struct DecisionMisfit {
 // with a line, a drawn line's bars some of its mark's at places of its row, its lap notes on its
 // marks and along it; a column's direction a unit vector in plan, a segment line for each segment
 // and a joint line for each support, the segments' sizes within the column's own extent, the beams
-// at its joints finite and their covers within their depths, its bar lines on its segments with
-// laps, stop and leg within its extent, its links on its segments; the covers the bars are placed
+// at its joints finite and their covers within their depths, each segment drawn at its own section
+// (either way round in the drawing's plane; a circle at its diameter), its bar lines on its segments
+// with laps no longer than the segment they lie in, stop within its extent and a head leg no longer
+// than the anchorage it completes (the bar's tension lap below, decided with the same materials, or
+// the least leg of ten bars), a line of corner bars (or bars round a circle) on every segment, its
+// links on its segments; the covers the bars are placed
 // by within the member; what it was arranged from a line for each span and support, finite and
 // not negative. Where the member's record no longer matches the decisions' digest they are of
 // another record (never drawn): they are held only to the record's capacities and to finite

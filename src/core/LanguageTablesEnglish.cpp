@@ -1752,6 +1752,23 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18406, "%s: segment %s lists member %s, which the model no longer has; the column was not arranged. Assign the detailing member again."},
     {18407, "%s: segment %s: its members no longer run end to end from joint to joint (at member %s, divided, joined or moved since the assignment); the column was not arranged. Assign the detailing member again."},
     {18408, "The unit weight must not be negative (it would turn self weight into uplift)."},
+    {18409, "The drawing job %s is replaced with them."},
+    {18410, "No drawing job was written, and the earlier job %s beside the model was kept: no detailing member can be drawn, each for the reason given:"},
+    {18411, "%s is not drawn: its line %s of how it is drawn does not fit it: %s Arrange the steel again (Steel > Arrange)."},
+    {18412, "Segment %s of member %s (record %s) has no %s line of its corner bars: they would not be drawn."},
+    {18413, "Segment %s of member %s (record %s) is given as %s x %s, but its section is %s x %s."},
+    {18414, "the bars of design setting %s (%s to %s mm; was %s to %s mm)"},
+    {18415, "the stirrups of design setting %s (%s mm; was %s mm)"},
+    {18416, "the beams meeting it at joint %s (%s; was %s)"},
+    {18417, "%s is left out: its design results were computed with other values of its design settings than the model and the material library hold now: %s. Unlock the model (its arrangement is deleted with the results), run the analysis again (Analyze > Run) and arrange the steel again."},
+    {18418, "design setting %s, which they were not computed with"},
+    {18419, "%s of design setting %s (%s now, %s in the design results)"},
+    {18420, "%s is not drawn: span %s is drawn at %s x %s, but the frame's section there is %s x %s, for which its design was made. Set the span's section back in the detailing editor, or change the frame's section, run the analysis and arrange the steel again."},
+    {18421, "%s is not drawn: segment %s is drawn at %s x %s, but the frame's section there is %s x %s, for which its design was made. Set the segment's section back in the detailing editor, or change the frame's section, run the analysis and arrange the steel again."},
+    {18422, "%s is left out: the model holds it at joint %s inside span %s, where its spans have no support. Assign the detailing member again (its spans come from the assignment) and arrange the steel again."},
+    {18423, "the section of segment %s (%s x %s, was %s x %s)"},
+    {18424, "the length of segment %s (%s, was %s)"},
+    {18425, "%s, mark %s: bars of %s mm, outside the bars its design setting allows (%s to %s mm)."},
 };
 // clang-format on
 

@@ -1757,6 +1757,23 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18406, "%s: đoạn cột %s gồm phần tử %s mà mô hình không còn; cột không được bố trí thép. Hãy gán lại cấu kiện."},
     {18407, "%s: đoạn cột %s: các phần tử không còn nối liền từ nút đến nút (tại phần tử %s, đã bị chia, nối hoặc dời sau khi gán); cột không được bố trí thép. Hãy gán lại cấu kiện."},
     {18408, "Trọng lượng riêng không được âm (trọng lượng bản thân sẽ thành lực hướng lên)."},
+    {18409, "Tệp số liệu vẽ %s cũng được ghi đè cùng với chúng."},
+    {18410, "Không ghi tệp số liệu vẽ, tệp %s trước đó bên cạnh mô hình được giữ nguyên: không có cấu kiện chi tiết nào vẽ được, mỗi cấu kiện vì lý do nêu dưới đây:"},
+    {18411, "Không vẽ %s: dòng %s về cách vẽ cấu kiện không khớp với nó: %s Hãy bố trí thép lại (Thép > Bố trí)."},
+    {18412, "Đoạn %s của cấu kiện %s (bản ghi %s) không có dòng %s của các thanh thép góc: chúng sẽ không được vẽ."},
+    {18413, "Đoạn %s của cấu kiện %s (bản ghi %s) được cho là %s x %s, nhưng tiết diện của nó là %s x %s."},
+    {18414, "đường kính thép của thiết kế %s (%s đến %s mm; trước là %s đến %s mm)"},
+    {18415, "cốt đai của thiết kế %s (%s mm; trước là %s mm)"},
+    {18416, "các dầm liên kết tại nút %s (%s; trước là %s)"},
+    {18417, "Bỏ qua %s: kết quả thiết kế của nó được tính với các giá trị của thiết kế khác với mô hình và thư viện vật liệu hiện nay: %s. Hãy mở khóa mô hình (bố trí thép bị xoá cùng kết quả), chạy lại phân tích (Phân tích > Chạy) rồi bố trí thép lại."},
+    {18418, "thiết kế %s, không được dùng khi tính kết quả"},
+    {18419, "%s của thiết kế %s (hiện nay %s, trong kết quả thiết kế %s)"},
+    {18420, "Không vẽ %s: nhịp %s được vẽ với tiết diện %s x %s, nhưng tiết diện của khung tại đó là %s x %s, tiết diện đã dùng để thiết kế. Hãy đặt lại tiết diện nhịp trong hộp sửa chi tiết, hoặc đổi tiết diện của khung, chạy lại phân tích rồi bố trí thép lại."},
+    {18421, "Không vẽ %s: đoạn cột %s được vẽ với tiết diện %s x %s, nhưng tiết diện của khung tại đó là %s x %s, tiết diện đã dùng để thiết kế. Hãy đặt lại tiết diện đoạn cột trong hộp sửa chi tiết, hoặc đổi tiết diện của khung, chạy lại phân tích rồi bố trí thép lại."},
+    {18422, "Bỏ qua %s: mô hình có gối đỡ nó tại nút %s bên trong nhịp %s, nơi các nhịp của nó không có gối. Hãy gán lại cấu kiện chi tiết (các nhịp lấy từ việc gán) rồi bố trí thép lại."},
+    {18423, "tiết diện đoạn cột %s (%s x %s, trước là %s x %s)"},
+    {18424, "chiều dài đoạn cột %s (%s, trước là %s)"},
+    {18425, "%s, số hiệu %s: thép %s mm, nằm ngoài đường kính thiết kế cho phép (%s đến %s mm)."},
 };
 // clang-format on
 

@@ -3,6 +3,7 @@
 
 #include <openssl/evp.h>
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -15,9 +16,12 @@ namespace quorvat {
 
 namespace {
 
-constexpr std::string_view ResultSetMarkHead = "QUORVAT RESULT SET 2";
-constexpr std::string_view EarlierResultSetMarkHead = "QUORVAT RESULT SET 1";  // no model line
+constexpr std::string_view ResultSetMarkHead = "QUORVAT RESULT SET 3";
+constexpr std::string_view SettinglessResultSetMarkHead = "QUORVAT RESULT SET 2";  // no design lines
+constexpr std::string_view EarlierResultSetMarkHead = "QUORVAT RESULT SET 1";      // no model line
 constexpr std::string_view ModelLineKey = "MODEL";
+constexpr std::string_view DesignLineKey = "DESIGN ";
+constexpr std::size_t DesignNumbers = 10;
 constexpr std::string_view ResultSetMarkEnd = "END";
 constexpr std::size_t DigestDigits = 64;
 
@@ -42,10 +46,44 @@ std::optional<ModelFileIdentity> ParseModelLine(const std::string& line) {
   return ModelFileIdentity{std::stoull(size), digest};
 }
 
-// The lines of a mark that reads as one: the head, for a mark of this version its model, the file
-// lines and the end. Files are not looked at.
+std::string Number(double value) {
+  char text[40];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, written.ptr);
+}
+
+std::string DesignLine(const TDecidedMaterials& m) {
+  std::string line(DesignLineKey);
+  for (const double value : {m.Rb, m.Rbt, m.Rs, m.StirrupRs, m.Rsw, m.Cover, m.Cover2}) line += Number(value) + " ";
+  for (const int size : {m.Stirrup, m.SmallestBar, m.LargestBar}) line += std::to_string(size) + " ";
+  return line + m.Name;
+}
+
+std::optional<TDecidedMaterials> ParseDesignLine(const std::string& line) {
+  if (!line.starts_with(DesignLineKey)) return std::nullopt;
+  TDecidedMaterials m;
+  double* reals[] = {&m.Rb, &m.Rbt, &m.Rs, &m.StirrupRs, &m.Rsw, &m.Cover, &m.Cover2};
+  int* sizes[] = {&m.Stirrup, &m.SmallestBar, &m.LargestBar};
+  std::size_t at = DesignLineKey.size();
+  for (std::size_t k = 0; k < DesignNumbers; ++k) {
+    const std::size_t blank = line.find(' ', at);
+    if (blank == std::string::npos) return std::nullopt;
+    const char* first = line.data() + at;
+    const char* last = line.data() + blank;
+    const auto read = k < std::size(reals) ? std::from_chars(first, last, *reals[k])
+                                           : std::from_chars(first, last, *sizes[k - std::size(reals)]);
+    if (read.ec != std::errc() || read.ptr != last) return std::nullopt;
+    at = blank + 1;
+  }
+  m.Name = line.substr(at);
+  return m;
+}
+
+// The lines of a mark that reads as one: the head, for a mark of this version its model and its
+// design settings, the file lines and the end. Files are not looked at.
 struct MarkLines {
   std::optional<ModelFileIdentity> model;
+  std::optional<std::vector<TDecidedMaterials>> designs;
   std::vector<std::string> files;
 };
 
@@ -55,9 +93,17 @@ std::optional<MarkLines> ReadMark(const std::string& baseName) {
   if (lines.size() < 2 || lines.back() != ResultSetMarkEnd) return std::nullopt;
   MarkLines mark;
   std::size_t first = 1;
-  if (lines.front() == ResultSetMarkHead) {
+  if (lines.front() == ResultSetMarkHead || lines.front() == SettinglessResultSetMarkHead) {
     if (lines.size() < 3 || !(mark.model = ParseModelLine(lines[1]))) return std::nullopt;
     first = 2;
+    if (lines.front() == ResultSetMarkHead) {
+      mark.designs.emplace();
+      for (; first + 1 < lines.size() && lines[first].starts_with(DesignLineKey); ++first) {
+        const std::optional<TDecidedMaterials> design = ParseDesignLine(lines[first]);
+        if (!design) return std::nullopt;
+        mark.designs->push_back(*design);
+      }
+    }
   } else if (lines.front() != EarlierResultSetMarkHead) {
     return std::nullopt;
   }
@@ -65,9 +111,15 @@ std::optional<MarkLines> ReadMark(const std::string& baseName) {
   return mark;
 }
 
-bool WriteMark(const std::string& baseName, const ModelFileIdentity& model, const std::vector<std::string>& files,
+// A mark of this version, or (`designs` none) one that names no settings.
+bool WriteMark(const std::string& baseName, const ModelFileIdentity& model,
+               const std::optional<std::vector<TDecidedMaterials>>& designs, const std::vector<std::string>& files,
                std::string* error) {
-  std::vector<std::string> lines = {std::string(ResultSetMarkHead), ModelLine(model)};
+  std::vector<std::string> lines = {std::string(designs ? ResultSetMarkHead : SettinglessResultSetMarkHead),
+                                    ModelLine(model)};
+  if (designs) {
+    for (const TDecidedMaterials& design : *designs) lines.push_back(DesignLine(design));
+  }
   lines.insert(lines.end(), files.begin(), files.end());
   lines.emplace_back(ResultSetMarkEnd);
   const std::string mark = ResultSetMarkFileName(baseName);
@@ -104,7 +156,8 @@ std::optional<ModelFileIdentity> IdentifyModelFile(const std::string& path) {
 }
 
 bool WriteResultSetMark(const std::string& baseName, const std::vector<std::string>& paths,
-                        const ModelFileIdentity& model, std::string* error) {
+                        const ModelFileIdentity& model, const std::vector<TDecidedMaterials>& designs,
+                        std::string* error) {
   std::vector<std::string> files;
   for (const std::string& path : paths) {
     if (!path.starts_with(baseName) || path.size() == baseName.size()) continue;
@@ -117,7 +170,7 @@ bool WriteResultSetMark(const std::string& baseName, const std::vector<std::stri
     }
     files.push_back(path.substr(baseName.size()) + " " + std::to_string(size));
   }
-  return WriteMark(baseName, model, files, error);
+  return WriteMark(baseName, model, designs, files, error);
 }
 
 namespace {
@@ -153,6 +206,12 @@ std::optional<ModelFileIdentity> ResultSetModel(const std::string& baseName) {
   return mark->model;
 }
 
+std::optional<std::vector<TDecidedMaterials>> ResultSetDesigns(const std::string& baseName) {
+  const std::optional<MarkLines> mark = ReadMark(baseName);
+  if (!mark || MarkedFiles(baseName, *mark).empty()) return std::nullopt;
+  return mark->designs;
+}
+
 bool RestampResultSetMark(const std::string& baseName, const ModelFileIdentity& model, std::string* error) {
   // A mark that never named its model is not given one now: its set may be another model's.
   const std::optional<MarkLines> mark = ReadMark(baseName);
@@ -161,7 +220,7 @@ bool RestampResultSetMark(const std::string& baseName, const ModelFileIdentity& 
     return false;
   }
   if (mark->model == model) return true;
-  return WriteMark(baseName, model, mark->files, error);
+  return WriteMark(baseName, model, mark->designs, mark->files, error);
 }
 
 }  // namespace quorvat

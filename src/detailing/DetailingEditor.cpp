@@ -70,6 +70,7 @@ DetailingEditor::DetailingEditor(Members& members, int lengthFactor, Reporter& r
     : members_(members), lengthFactor_(lengthFactor), reporter_(reporter) {
   assert(lengthFactor > 0);
   for (EditorField field : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10}) texts_[field] = "0";
+  filled_ = texts_;
 }
 
 void DetailingEditor::Open() {
@@ -166,6 +167,7 @@ void DetailingEditor::RedrawSketch() {
       visible_[e] = false;
       texts_[e].clear();
     }
+    filled_ = texts_;
     return;
   }
   sketch_ = PlanSketch(*member, selectedSpan_, lengthFactor_);
@@ -176,6 +178,7 @@ void DetailingEditor::RedrawSketch() {
     texts_[e] = sketch_->Edits[e].Text;
   }
   ShowSectionValues();
+  filled_ = texts_;
 }
 
 void DetailingEditor::ShowSectionValues() {
@@ -245,6 +248,16 @@ bool DetailingEditor::Fail(int textId) {
 }
 
 bool DetailingEditor::Exit(EditorField field) {
+  // A field that still shows what the sketch filled in, or what it last stored, stores nothing: a
+  // diameter field stands for every mark of its kind in the span and shows one of them, so storing
+  // it unedited would give all of them that one diameter.
+  if (texts_[field] == filled_[field]) return true;
+  const bool stored = Store(field);
+  if (stored) filled_[field] = texts_[field];
+  return stored;
+}
+
+bool DetailingEditor::Store(EditorField field) {
   // Nothing is stored into a member that is not shown as arranged.
   TDetailingMember* member = Shown();
   if (!shownArranged_ || member == nullptr || selectedSpan_ < 1) return true;

@@ -84,7 +84,8 @@ class DetailingEditor {
 
   // Typing into a field; the support-dimension fields run their change handlers.
   void SetText(EditorField field, const std::string& text);
-  // The field's exit handler: checks and stores. False (with its message shown) when it failed.
+  // The field's exit handler: checks and stores. False (with its message shown) when it failed. A
+  // field that still shows what the sketch filled in (or what it last stored) stores nothing.
   bool Exit(EditorField field);
   // Every sketch and section field's exit handler in turn; the first field that failed, if any.
   std::optional<EditorField> CheckAllSketchEdits();
@@ -101,6 +102,7 @@ class DetailingEditor {
   void ShowSectionValues();
   void Blank();
   bool Fail(int textId);
+  bool Store(EditorField field);
   bool ExitSection(EditorField field);
   bool ExitStirrup(int third, bool spacing);
   bool ExitSupportWidth(EditorField field);
@@ -120,6 +122,8 @@ class DetailingEditor {
   int selectedSpan_ = 0;
   std::optional<SketchPlan> sketch_;
   std::array<std::string, EditorFieldCount> texts_{};
+  // What each field showed when the sketch filled it in, or what its exit handler last stored.
+  std::array<std::string, EditorFieldCount> filled_{};
   std::array<bool, SketchEditCount> visible_{};
 };
 

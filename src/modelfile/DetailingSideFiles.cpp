@@ -266,6 +266,8 @@ void AddDecisionLines(std::vector<std::string>& lines, int n, const TDrawingDeci
       lines.push_back(InputMaterialsKey + head + " " + Exact(m.Rb) + " " + Exact(m.Rbt) + " " + Exact(m.Rs) + " " +
                       Exact(m.StirrupRs) + " " + Exact(m.Rsw) + " " + Exact(m.Cover) + " " + Exact(m.Cover2) + " " +
                       m.Name);
+      lines.push_back(InputBarsKey + head + " " + std::to_string(m.Stirrup) + " " + std::to_string(m.SmallestBar) + " " +
+                      std::to_string(m.LargestBar));
     }
     for (const TDecidedDemand& a : in->Demands) {
       std::string line = InputDemandKey + head;
@@ -448,6 +450,16 @@ int ReadDecisionLines(const std::vector<std::string>& lines, int count,
       for (int blanks = 0; blanks < 9 && at != std::string::npos; ++blanks) at = line.find(' ', at + (blanks ? 1 : 0));
       m.Name = at == std::string::npos ? std::string() : line.substr(at + 1);
       d->Inputs->Materials.push_back(std::move(m));
+    } else if (key == InputBarsKey) {
+      // The setting's stirrups and bar range, after its materials line (records kept before they
+      // were have none).
+      if (!d->Inputs || d->Inputs->Materials.empty() || !numbers(3) || v.size() != 3 || !whole(v[0]) || !whole(v[1]) ||
+          !whole(v[2]))
+        return lineNo;
+      TDecidedMaterials& m = d->Inputs->Materials.back();
+      m.Stirrup = static_cast<int>(v[0]);
+      m.SmallestBar = static_cast<int>(v[1]);
+      m.LargestBar = static_cast<int>(v[2]);
     } else if (key == InputDemandKey) {
       if (!d->Inputs || !numbers(12) || v.size() != 12) return lineNo;
       TDecidedDemand a;
@@ -507,6 +519,13 @@ std::string MisfitText(const DecisionMisfit& misfit, const TDetailingMember& mem
                         {std::to_string(misfit.mark), name, std::to_string(record), misfit.key});
     case DecisionMisfit::Kind::Places:
       return FormatText(TextId::DecisionRowPlaces, {std::to_string(misfit.given), std::to_string(misfit.needed)});
+    case DecisionMisfit::Kind::NoCorners:
+      return FormatText(TextId::DecisionSegmentWithoutCorners,
+                        {std::to_string(misfit.mark), name, std::to_string(record), misfit.key});
+    case DecisionMisfit::Kind::NotItsSection:
+      return FormatText(TextId::DecisionSegmentNotItsSection,
+                        {std::to_string(misfit.mark), name, std::to_string(record), BoundWord(misfit.value),
+                         BoundWord(misfit.least), BoundWord(misfit.most), BoundWord(misfit.other)});
     case DecisionMisfit::Kind::Outside:
     default:
       return FormatText(TextId::DecisionFieldOutside, {std::to_string(misfit.field), NumberWord(misfit.value),
@@ -518,7 +537,8 @@ std::string MisfitText(const DecisionMisfit& misfit, const TDetailingMember& mem
 // record's first line when there is no such line).
 int LineOfMisfit(const DecisionPlaces& places, const DecisionMisfit& fault) {
   // Lines missing are the member's as a whole: its first line.
-  const bool whole = fault.kind == DecisionMisfit::Kind::LinesMissing || fault.kind == DecisionMisfit::Kind::MarkWithoutBars;
+  const bool whole = fault.kind == DecisionMisfit::Kind::LinesMissing || fault.kind == DecisionMisfit::Kind::MarkWithoutBars ||
+                     fault.kind == DecisionMisfit::Kind::NoCorners;
   const std::string wanted = whole ? DecisionsKey : fault.key;
   std::size_t seen = 0;
   for (const auto& [key, lineNo] : places) {
@@ -546,6 +566,10 @@ bool DecisionsFitMembers(const std::vector<TDetailingMember>& members,
   return true;
 }
 }  // namespace
+
+std::string DecisionMisfitText(const DecisionMisfit& misfit, const TDetailingMember& member, int record) {
+  return MisfitText(misfit, member, record);
+}
 
 // --- <base>.dnv ---------------------------------------------------------------------------------
 

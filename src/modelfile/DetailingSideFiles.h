@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Bien.h"
+#include "core/DrawingDecisionsFit.h"
 
 namespace quorvat {
 
@@ -102,6 +103,10 @@ bool ReadDetailingSideFiles(Model& model, const std::string& base, Reporter& rep
 
 // Whether reading the side files of `base` as they stand would refuse one of them.
 bool DetailingSideFilesOnDiskAreFaulty(const std::string& base);
+
+// What does not fit in a member's decisions (DecisionMisfitOf), in the current language, as Open
+// says it after the file and line: `record` the member's record number (from 1).
+std::string DecisionMisfitText(const DecisionMisfit& misfit, const TDetailingMember& member, int record);
 
 // Entering drawing mode reads nothing: the tables hold what the side files held when the model was
 // opened, with every change since, and reading the files again would throw unsaved changes away.

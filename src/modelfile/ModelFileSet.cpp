@@ -40,13 +40,21 @@ bool Replace(const std::string& modelPath, const std::string& base, const std::v
   return false;
 }
 
+// The question before damaged side files are written over, naming the files the caller replaces
+// with them.
+std::string ReplaceDamagedQuestion(const std::string& base, const std::vector<std::string>& replacedWithThem) {
+  std::string question = FormatText(TextId::ReplaceDamagedSideFilesQuestion, {base + ".dnv", base + ".dam"});
+  for (const std::string& path : replacedWithThem) question += "\n" + FormatText(TextId::ReplacedWithSideFiles, {path});
+  return question;
+}
+
 // Writes the set, once what an earlier save left is settled; `modelPath` empty: the side files only.
-bool WriteSet(const Model& model, const std::string& modelPath, const std::string& base, Reporter& reporter) {
+bool WriteSet(const Model& model, const std::string& modelPath, const std::string& base, Reporter& reporter,
+              const std::vector<std::string>& replacedWithThem = {}) {
   // Side files that were refused as cut or damaged hold detailing the model does not: they are
   // written over only when the engineer says so. The model file alone is then written the same
   // way (never through a link, never half).
-  if (DetailingSideFilesOnDiskAreFaulty(base) &&
-      !reporter.AskYesNo(FormatText(TextId::ReplaceDamagedSideFilesQuestion, {base + ".dnv", base + ".dam"}))) {
+  if (DetailingSideFilesOnDiskAreFaulty(base) && !reporter.AskYesNo(ReplaceDamagedQuestion(base, replacedWithThem))) {
     reporter.SetStatusText(GetText(TextId::DamagedSideFilesKept));
     if (!modelPath.empty()) Replace(modelPath, base, {{modelPath, JoinLinesCrLf(ModelFileLines(model, modelPath))}}, reporter);
     return false;
@@ -90,7 +98,8 @@ bool SettleSavedSet(const std::string& base, const std::string& modelPath, Repor
   return true;
 }
 
-bool WriteModelFileSet(Model& model, const std::string& path, Reporter& reporter) {
+bool WriteModelFileSet(Model& model, const std::string& path, Reporter& reporter,
+                       const std::vector<std::string>& replacedWithThem) {
   // A save broken off earlier is completed first, so that the backup is of the last saved model.
   if (!SettleSavedSet(BaseName(path), path, reporter, false)) return false;
   // A file of the set that is a link (or a folder) is never written through: said before the
@@ -107,7 +116,7 @@ bool WriteModelFileSet(Model& model, const std::string& path, Reporter& reporter
     reporter.ShowMessageBox(FormatText(TextId::BackupNotWritten, {BaseName(path) + ".luu", error}));
     return false;
   }
-  return WriteSet(model, path, BaseName(path), reporter);
+  return WriteSet(model, path, BaseName(path), reporter, replacedWithThem);
 }
 
 bool WriteSideFileSet(const Model& model, const std::string& base, Reporter& reporter) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/Bien.h"
 
@@ -24,9 +25,11 @@ bool SettleSavedSet(const std::string& base, const std::string& modelPath, Repor
 // Save: the model file at `path` (the old one first copied to `<base>.luu`, members without output
 // stations given the default ones) and the side files of its base name, as one set. Side files
 // on disk that were refused as cut or damaged are written over only after asking; on "No" the
-// model file alone is written and the answer is false. A failure is reported with the file and
-// the reason, and leaves every file of the set as it was.
-bool WriteModelFileSet(Model& model, const std::string& path, Reporter& reporter);
+// model file alone is written and the answer is false; the question names `replacedWithThem` too
+// (the drawing job the caller writes after the set). A failure is reported with the file and the
+// reason, and leaves every file of the set as it was.
+bool WriteModelFileSet(Model& model, const std::string& path, Reporter& reporter,
+                       const std::vector<std::string>& replacedWithThem = {});
 
 // The side files alone (the drawing mode's save), as one set of two: what WriteDetailingSideFiles
 // does.

@@ -158,6 +158,7 @@ inline constexpr int SideFileWithoutEndLine = 18268;  // path
 inline constexpr int DetailingFileCountMismatch = 18269;  // records, .dnv path, count
 inline constexpr int ReplaceDamagedSideFilesQuestion = 18270;  // .dnv path, .dam path
 inline constexpr int DamagedSideFilesKept = 18271;
+inline constexpr int ReplacedWithSideFiles = 18409;  // path of a file written over with them
 inline constexpr int DetailingCountLineBad = 18308;  // path, the count text, line, most
 inline constexpr int DetailingCountFileMissing = 18309;  // .dam path, .dnv path, records
 inline constexpr int NotAModelTextFile = 18310;
@@ -169,6 +170,8 @@ inline constexpr int DecisionLineNotOfColumn = 18374;  // member, record, key
 inline constexpr int DecisionLinesMissing = 18375;  // member, record, needed, key, given
 inline constexpr int DecisionMarkWithoutBars = 18376;  // mark, member, record, key
 inline constexpr int DecisionRowPlaces = 18377;  // places given, bars
+inline constexpr int DecisionSegmentWithoutCorners = 18412;  // segment, member, record, key
+inline constexpr int DecisionSegmentNotItsSection = 18413;   // segment, member, record, depth, width, b, h
 
 // A save of the model and its side files that was broken off (killed) after its journal stood.
 inline constexpr int BrokenSaveCompleted = 18290;     // base name

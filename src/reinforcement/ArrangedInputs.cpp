@@ -4,13 +4,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/DrawingDecisionsFit.h"
 #include "core/Language.h"
 #include "core/Numbers.h"
 #include "core/ResultFiles.h"
+#include "core/ResultSetMark.h"
 #include "core/SectionAlong.h"
 #include "core/StructuralLine.h"
 #include "core/Tcvn3.h"
+#include "modelfile/DetailingSideFiles.h"
 #include "reinforcement/ArrangementCheck.h"
+#include "reinforcement/ColumnPlacement.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingTexts.h"
 #include "reinforcement/MemberMaterials.h"
@@ -105,11 +109,12 @@ bool SameDemands(const std::vector<TDecidedDemand>& a, const std::vector<TDecide
   return true;
 }
 
-std::string Size(double value) { return FixedText(value, 3); }
+// A size or length in the model's unit as the model file writes it: no trailing zeros.
+std::string Size(double value) { return RealText(value); }
 
 // What changed between what the member was arranged from and the model as it stands, one phrase
 // each.
-std::vector<std::string> Changes(const TDecisionInputs& then, const TDecisionInputs& now, double tolerance) {
+std::vector<std::string> Changes(const TDecisionInputs& then, const TDecisionInputs& now, double tolerance, bool beam) {
   std::vector<std::string> changed;
   if (then.Spans.size() != now.Spans.size()) {
     changed.push_back(GetText(DrawingText::ChangedSpans));
@@ -119,10 +124,12 @@ std::vector<std::string> Changes(const TDecisionInputs& then, const TDecisionInp
       const TDecisionInputs::Span& b = now.Spans[j];
       const std::string span = std::to_string(j + 1);
       if (!SameLength(a.B, b.B, tolerance) || !SameLength(a.H, b.H, tolerance)) {
-        changed.push_back(FormatText(DrawingText::ChangedSection, {span, Size(b.B), Size(b.H), Size(a.B), Size(a.H)}));
+        changed.push_back(FormatText(beam ? DrawingText::ChangedSection : DrawingText::ChangedSegmentSection,
+                                     {span, Size(b.B), Size(b.H), Size(a.B), Size(a.H)}));
       }
       if (!SameLength(a.Length, b.Length, tolerance)) {
-        changed.push_back(FormatText(DrawingText::ChangedLength, {span, Size(b.Length), Size(a.Length)}));
+        changed.push_back(FormatText(beam ? DrawingText::ChangedLength : DrawingText::ChangedSegmentLength,
+                                     {span, Size(b.Length), Size(a.Length)}));
       }
     }
   }
@@ -159,6 +166,17 @@ std::vector<std::string> Changes(const TDecisionInputs& then, const TDecisionInp
       changed.push_back(FormatText(DrawingText::ChangedCovers,
                                    {name, Size(b.Cover), Size(b.Cover2), Size(a->Cover), Size(a->Cover2)}));
     }
+    // The bars the setting allows and its stirrups, where the record kept them.
+    const bool kept = a->Stirrup > 0 || a->SmallestBar > 0 || a->LargestBar > 0;
+    if (kept && (a->SmallestBar != b.SmallestBar || a->LargestBar != b.LargestBar)) {
+      changed.push_back(FormatText(DrawingText::ChangedBarRange,
+                                   {name, std::to_string(b.SmallestBar), std::to_string(b.LargestBar),
+                                    std::to_string(a->SmallestBar), std::to_string(a->LargestBar)}));
+    }
+    if (kept && a->Stirrup != b.Stirrup) {
+      changed.push_back(
+          FormatText(DrawingText::ChangedStirrups, {name, std::to_string(b.Stirrup), std::to_string(a->Stirrup)}));
+    }
   }
   for (const TDecidedMaterials& a : then.Materials) {
     const bool kept = std::any_of(now.Materials.begin(), now.Materials.end(),
@@ -166,6 +184,41 @@ std::vector<std::string> Changes(const TDecisionInputs& then, const TDecisionInp
     if (!kept) changed.push_back(FormatText(DrawingText::ChangedSettingGone, {Tcvn3ToUtf8(a.Name)}));
   }
   return changed;
+}
+
+// What changed of the beams meeting a column at its joints, which its stance at the head and its
+// anchorage there were decided from: one phrase for the first joint whose beams differ.
+std::vector<std::string> JointBeamChanges(const ColumnStance& then, const ColumnStance& now, double tolerance) {
+  if (then.joints.size() != now.joints.size()) return {GetText(DrawingText::ChangedSpans)};
+  for (std::size_t k = 0; k < now.joints.size(); ++k) {
+    const ColumnJointBeams& a = then.joints[k];
+    const ColumnJointBeams& b = now.joints[k];
+    const std::pair<double, double> sides[3][2] = {{{a.leftDepth, a.leftWidth}, {b.leftDepth, b.leftWidth}},
+                                                   {{a.rightDepth, a.rightWidth}, {b.rightDepth, b.rightWidth}},
+                                                   {{a.acrossDepth, a.acrossWidth}, {b.acrossDepth, b.acrossWidth}}};
+    for (const auto& [was, is] : sides) {
+      if (SameLength(was.first, is.first, tolerance) && SameLength(was.second, is.second, tolerance)) continue;
+      const auto beam = [](const std::pair<double, double>& side) {
+        return side.first > 0.0 ? Size(side.second) + " x " + Size(side.first) : std::string("-");
+      };
+      return {FormatText(DrawingText::ChangedJointBeams, {std::to_string(k + 1), beam(is), beam(was)})};
+    }
+  }
+  return {};
+}
+
+// The first span (segment) of `member` drawn at another section than the frame gives it now: the
+// line naming it; empty when none is.
+std::string DrawnApartLine(const TDetailingMember& member, const TDecisionInputs& now, double tolerance) {
+  for (std::size_t j = 0; j < now.Spans.size() && j < static_cast<std::size_t>(MaxDetailingSpans); ++j) {
+    const TDetailingSpan& drawn = member.Spans[j];
+    const TDecisionInputs::Span& frame = now.Spans[j];
+    if (SameLength(drawn.SectionB, frame.B, tolerance) && SameLength(drawn.SectionH, frame.H, tolerance)) continue;
+    return FormatText(member.Kind == 1 ? DrawingText::SpanDrawnApart : DrawingText::SegmentDrawnApart,
+                      {Tcvn3ToUtf8(member.Name.view()), std::to_string(j + 1), Size(drawn.SectionB),
+                       Size(drawn.SectionH), Size(frame.B), Size(frame.H)});
+  }
+  return {};
 }
 
 }  // namespace
@@ -210,16 +263,91 @@ TDecisionInputs ArrangedFrom(const Model& model, const TDetailingMember& member,
   return inputs;
 }
 
+std::vector<std::string> SupportsInsideSpans(const Model& model, const TDetailingMember& member) {
+  std::vector<std::string> lines;
+  const auto ends = [&model](int number) -> std::pair<int, int> {
+    const int index = FindMemberIndex(model, number);
+    if (index < 0) return {0, 0};
+    const TGraphLine& line = model.Members[static_cast<std::size_t>(index)];
+    return {line.NodeI, line.NodeJ};
+  };
+  for (int j = 0; j < member.SpanCount && j < MaxDetailingSpans; ++j) {
+    const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j)];
+    for (int m = 1; m < span.MemberCount && m < MaxSpanMembers; ++m) {
+      const auto [a1, a2] = ends(span.SpanMembers[static_cast<std::size_t>(m - 1)]);
+      const auto [b1, b2] = ends(span.SpanMembers[static_cast<std::size_t>(m)]);
+      const int joint = (a1 == b1 || a1 == b2) ? a1 : (a2 == b1 || a2 == b2) ? a2 : 0;
+      if (joint == 0 || !HeldAt(model, member, joint)) continue;
+      lines.push_back(FormatText(DrawingText::SupportInsideSpan,
+                                 {Tcvn3ToUtf8(member.Name.view()), std::to_string(joint), std::to_string(j + 1)}));
+    }
+  }
+  return lines;
+}
+
+std::string ResultsOfOtherSettingsLine(const Model& model, const TDetailingMember& member,
+                                       const std::optional<std::vector<TDecidedMaterials>>& computed) {
+  if (!computed) return {};
+  const double tolerance = StructuralLineTolerance(model.LengthFactor);
+  std::string what;
+  const auto add = [&what](const std::string& phrase) { what += (what.empty() ? "" : "; ") + phrase; };
+  for (const TDecidedMaterials& now : DesignValuesOf(model, member).materials) {
+    const std::string name = Tcvn3ToUtf8(now.Name);
+    const auto then = std::find_if(computed->begin(), computed->end(),
+                                   [&now](const TDecidedMaterials& m) { return m.Name == now.Name; });
+    if (then == computed->end()) {
+      add(FormatText(DrawingText::SettingNotInResults, {name}));
+      continue;
+    }
+    const struct {
+      const char* value;
+      double now, then;
+      bool length;
+    } values[] = {  // named as the libraries and the model file's setting line name them
+        {"Rb", now.Rb, then->Rb, false},
+        {"Rbt", now.Rbt, then->Rbt, false},
+        {"Rs CT", now.Rs, then->Rs, false},
+        {"Rs CD", now.StirrupRs, then->StirrupRs, false},
+        {"Rsw CD", now.Rsw, then->Rsw, false},
+        {"ABV", now.Cover, then->Cover, true},
+        {"ABV'", now.Cover2, then->Cover2, true},
+        {"CD (mm)", static_cast<double>(now.Stirrup), static_cast<double>(then->Stirrup), false}};
+    for (const auto& v : values) {
+      if (v.length ? SameLength(v.now, v.then, tolerance) : SameStrengthValue(v.now, v.then)) continue;
+      // A strength the libraries as loaded lack (0) cannot be told: the analysis read its own.
+      if (!v.length && (v.now == 0.0 || v.then == 0.0)) continue;
+      add(FormatText(DrawingText::SettingValueInResults, {v.value, name, RealText(v.now), RealText(v.then)}));
+    }
+  }
+  if (what.empty()) return {};
+  return FormatText(DrawingText::ResultsOfOtherSettings, {Tcvn3ToUtf8(member.Name.view()), what});
+}
+
+std::string DecisionsMisfitLine(const Model& model, int n) {
+  const TDetailingMember& member = model.DetailingMembers[n];
+  if (!member.Decisions) return {};
+  const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
+  const std::optional<DecisionMisfit> misfit = DecisionMisfitOf(member, *member.Decisions, unitsPerMetre);
+  if (!misfit) return {};
+  return FormatText(DrawingText::LeftOutMisfit,
+                    {Tcvn3ToUtf8(member.Name.view()), misfit->key, DecisionMisfitText(*misfit, member, n)});
+}
+
 std::vector<SinceArrange> CompareWithModel(const Model& model, double stockLength) {
   const auto& members = model.DetailingMembers;
   std::vector<SinceArrange> compared(static_cast<std::size_t>(members.Count()));
   const double tolerance = StructuralLineTolerance(model.LengthFactor);
   std::optional<DesignResultIndex> results;
+  std::optional<StanceIndex> stances;
+  const std::optional<std::vector<TDecidedMaterials>> computed = ResultSetDesigns(model.ModelBaseName);
   for (int n = 1; n <= members.Count(); ++n) {
     const TDetailingMember& member = members[n];
     if (WhyLeftOut(member) != LeftOut::No) continue;
     SinceArrange& since = compared[static_cast<std::size_t>(n - 1)];
     const TDrawingDecisions& decided = *member.Decisions;
+    since.misfit = DecisionsMisfitLine(model, n);
+    if (!since.misfit.empty()) continue;
+    since.otherSettings = ResultsOfOtherSettingsLine(model, member, computed);
     if (!decided.Inputs) {
       since.notCompared = true;
       continue;
@@ -229,7 +357,15 @@ std::vector<SinceArrange> CompareWithModel(const Model& model, double stockLengt
                                         static_cast<int>(model.Members.size()), DetailedModelMembers(model));
     }
     const TDecisionInputs now = ArrangedFrom(model, member, *results);
-    since.changed = Changes(*decided.Inputs, now, tolerance);
+    since.changed = Changes(*decided.Inputs, now, tolerance, member.Kind == 1);
+    if (std::string line = DrawnApartLine(member, now, tolerance); !line.empty()) since.apart.push_back(std::move(line));
+    for (std::string& line : SupportsInsideSpans(model, member)) since.apart.push_back(std::move(line));
+    if (member.Kind != 1 && !decided.Stance.joints.empty()) {
+      if (!stances) stances.emplace(model);
+      for (std::string& change : JointBeamChanges(decided.Stance, StanceOf(model, member, *stances), tolerance)) {
+        since.changed.push_back(std::move(change));
+      }
+    }
     if (decided.Complete && std::fabs(decided.StockLength - stockLength) > 1e-9) {
       since.changed.push_back(
           FormatText(DrawingText::ChangedStock, {FixedText(stockLength, 2), FixedText(decided.StockLength, 2)}));

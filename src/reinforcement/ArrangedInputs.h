@@ -2,6 +2,7 @@
 // compared with it at Export: a drawing answers the model as it stands, never one since changed.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,38 @@ struct SinceArrange {
   // results cannot be read now: nothing could be compared; it is drawn as decided.
   bool notCompared = false;
   bool resultsUnread = false;
+  // Its decisions do not fit it (DecisionMisfitOf): the line naming what does not, as Open names it.
+  std::string misfit;
+  // Its design results were computed with other values of its design settings than those that
+  // stand now (ResultsOfOtherSettingsLine): the line naming them.
+  std::string otherSettings;
+  // Lines of their own, each leaving it out: a span (segment) drawn at another section than the
+  // frame's, for which its design was made (an edit in the detailing editor); a joint inside a
+  // span at which the model now holds it (to be assigned again).
+  std::vector<std::string> apart;
 
-  bool LeavesOut() const { return !changed.empty() || !shortNow.empty(); }
+  bool LeavesOut() const {
+    return !changed.empty() || !shortNow.empty() || !misfit.empty() || !otherSettings.empty() || !apart.empty();
+  }
 };
+
+// The design settings of `member` whose values as they stand (the material library's strengths,
+// the covers, the stirrups) differ from those its design results were computed with (`computed`,
+// ResultSetDesigns): the line naming the member, each setting and value, and what to do (unlock,
+// run the analysis again, arrange again). Empty when they agree, or when the results do not say
+// what they were computed with (an earlier version's).
+std::string ResultsOfOtherSettingsLine(const Model& model, const TDetailingMember& member,
+                                       const std::optional<std::vector<TDecidedMaterials>>& computed);
+
+// The joints inside `member`'s spans (where two model members of a span meet) at which the model
+// holds it (HeldAt: a restraint, or a member other than its own ending there): its spans, which
+// come from the assignment, have no support there. One line each, in the current language.
+std::vector<std::string> SupportsInsideSpans(const Model& model, const TDetailingMember& member);
+
+// Member n's decisions held to the one rule of a decision that fits its member, the rule Open
+// holds the side files to (DecisionMisfitOf): empty when they fit (or there are none), else the
+// line that leaves the member out, naming what does not fit.
+std::string DecisionsMisfitLine(const Model& model, int n);
 
 // Every detailing member compared with the model as it stands (one per member, in table order;
 // an empty judgement for a member the drawings leave out anyway, WhyLeftOut): the design results

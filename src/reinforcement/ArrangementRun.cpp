@@ -9,6 +9,7 @@
 #include "core/Language.h"
 #include "core/Numbers.h"
 #include "core/ResultFiles.h"
+#include "core/ResultSetMark.h"
 #include "core/Tcvn3.h"
 #include "reinforcement/ArrangementCheck.h"
 #include "reinforcement/ArrangementWork.h"
@@ -53,7 +54,7 @@ std::string Remedy(const ArrangementNote& note, bool beam, const BarRange& range
       return GetText(ReinforcementText::RemedyMoreBarsNoRange);
     case ArrangementProblem::NeedsCompressionSteel:
       return FormatText(ReinforcementText::RemedyCompression,
-                        {Area(note.Required), FixedText(note.Width, 3), FixedText(note.Depth, 3)});
+                        {Area(note.Required), RealText(note.Width), RealText(note.Depth)});
     case ArrangementProblem::TooManyMarks:
       if (note.Value > 0) {
         return FormatText(beam ? ReinforcementText::RemedyMarksBeam : ReinforcementText::RemedyMarksColumn,
@@ -118,7 +119,7 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
       return FormatText(ReinforcementText::ColumnFaceTooSmall,
                         {name, value, note.Face == 3 ? GetText(ReinforcementText::FaceSides3And4) : face,
                          Area(note.Required), std::to_string(note.Smallest), std::to_string(note.Diameter),
-                         FixedText(note.Width, 3), FixedText(note.Depth, 3), Area(note.Provided)});
+                         RealText(note.Width), RealText(note.Depth), Area(note.Provided)});
   }
   return {};
 }
@@ -141,6 +142,9 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
   // The bars longer than the stock are lapped as they are laid: for the stock the work folder
   // sets now.
   const double stockLength = ReadStockLength(model.WorkFolder);
+  // The design settings the design results were computed with: results of other strengths, covers
+  // or stirrups than those that stand now lay no bars.
+  const std::optional<std::vector<TDecidedMaterials>> computed = ResultSetDesigns(model.ModelBaseName);
 
   std::string lines;
   std::string sectionLines;
@@ -160,8 +164,8 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
     for (const SectionChange& change : RefreshSections(model, member, notOne)) {
       sectionLines += "\n" + FormatText(member.Kind == 1 ? ReinforcementText::SectionTakenFromModel
                                                           : ReinforcementText::ColumnSectionTakenFromModel,
-                                         {name, std::to_string(change.span), FixedText(change.b, 3),
-                                          FixedText(change.h, 3), FixedText(change.oldB, 3), FixedText(change.oldH, 3)});
+                                         {name, std::to_string(change.span), RealText(change.b),
+                                          RealText(change.h), RealText(change.oldB), RealText(change.oldH)});
     }
     // The supports as the model stands now: a section changed since the member was made, or a
     // member file of an earlier version, would leave other widths and axes.
@@ -169,12 +173,16 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       supportLines += "\n" + FormatText(member.Kind == 1 ? ReinforcementText::SupportTakenFromModel
                                                           : ReinforcementText::ColumnSupportTakenFromModel,
                                          {name, std::to_string(change.support),
-                                          FixedText(change.width, 3), FixedText(change.axisOffset, 3),
-                                          FixedText(change.oldWidth, 3), FixedText(change.oldAxis, 3)});
+                                          RealText(change.width), RealText(change.axisOffset),
+                                          RealText(change.oldWidth), RealText(change.oldAxis)});
     }
-    if (!notOne.empty()) {
+    const std::string otherSettings = ResultsOfOtherSettingsLine(model, member, computed);
+    const std::vector<std::string> inside = SupportsInsideSpans(model, member);
+    if (!notOne.empty() || !otherSettings.empty() || !inside.empty()) {
       member.MarkCount = 0;
       member.Arranged = MemberNotArranged;
+      if (!otherSettings.empty()) lines += "\n" + otherSettings;
+      for (const std::string& line : inside) lines += "\n" + line;
       for (const int span : notOne) {
         lines += "\n" + FormatText(member.Kind == 1 ? ReinforcementText::SectionNotOneAlongSpan
                                                    : ReinforcementText::ColumnSectionNotOne,

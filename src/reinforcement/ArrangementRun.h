@@ -21,7 +21,9 @@ namespace quorvat {
 // no bars fit, is left with `Arranged` MemberSteelShort (DrawableMembers.h): not drawn. Ends with
 // one message naming every support taken anew from the model (old and new width and axis), each
 // member that was not arranged or not fully arranged, and why, and every place whose steel falls
-// short (member, place, required and provided area). Answers the number of members whose
+// short (member, place, required and provided area). A member whose design results were computed
+// with other values of its design settings than stand now (ResultsOfOtherSettingsLine, the
+// result set's mark) lays no bars and is named with them. Answers the number of members whose
 // `Arranged` is 1.
 int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<void()>& betweenMembers = {});
 

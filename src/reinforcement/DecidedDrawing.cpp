@@ -176,10 +176,13 @@ std::vector<EditedMember> RedecideEditedMembers(Model& model) {
     if (member.Decisions->MemberDigest == DetailingMemberDigest(member)) continue;
     if (!index) index.emplace(model);
     // The laps are decided for the stock they were decided for at Arrange; what the member was
-    // arranged from stays as it was: only its bars were edited.
+    // arranged from stays as it was (only its bars were edited), but for its design settings:
+    // the bars are decided again at their covers and strengths as they stand, and the record says
+    // so, so that Export compares the settings with what the decision was made at.
     const double stock = member.Decisions->Complete ? member.Decisions->StockLength : ReadStockLength(model.WorkFolder);
     std::optional<TDecisionInputs> inputs = std::move(member.Decisions->Inputs);
     member.Decisions = DecideDrawing(model, member, *index, stock);
+    if (inputs) inputs->Materials = DesignValuesOf(model, member).materials;
     member.Decisions->Inputs = std::move(inputs);
     edited.push_back(n);
   }

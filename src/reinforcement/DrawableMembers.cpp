@@ -87,6 +87,23 @@ bool DrawnNow(const Model& model, int n, const std::vector<SinceArrange>& compar
   return n > static_cast<int>(compared.size()) || !compared[static_cast<std::size_t>(n - 1)].LeavesOut();
 }
 
+std::vector<std::string> SinceArrangeLines(const Model& model, int n, const SinceArrange& since) {
+  const TDetailingMember& member = model.DetailingMembers[n];
+  const std::string name = Tcvn3ToUtf8(member.Name.str());
+  if (!since.misfit.empty()) return {since.misfit};
+  if (!since.otherSettings.empty()) return {since.otherSettings};
+  std::vector<std::string> lines = since.apart;
+  if (!since.changed.empty()) {
+    std::string what;
+    for (const std::string& change : since.changed) what += (what.empty() ? "" : "; ") + change;
+    lines.push_back(FormatText(DrawingText::LeftOutChangedSince, {name, what}));
+  } else if (!since.shortNow.empty() && lines.empty()) {
+    lines.push_back(FormatText(DrawingText::ResultsChangedShort, {name}));
+    for (const ArrangementNote& note : since.shortNow) lines.push_back(ArrangementNoteLine(name, note, {}, member.Kind == 1));
+  }
+  return lines;
+}
+
 std::vector<std::string> LeftOutLines(const Model& model, const std::vector<SinceArrange>& compared) {
   std::vector<std::string> lines;
   // The design results of the members left out for their steel, read once.
@@ -99,16 +116,8 @@ std::vector<std::string> LeftOutLines(const Model& model, const std::vector<Sinc
       // Drawn as decided unless the model changed since: what changed, or the places its bars no
       // longer cover.
       if (n > static_cast<int>(compared.size())) continue;
-      const SinceArrange& since = compared[static_cast<std::size_t>(n - 1)];
-      if (!since.changed.empty()) {
-        std::string what;
-        for (const std::string& change : since.changed) what += (what.empty() ? "" : "; ") + change;
-        lines.push_back(FormatText(DrawingText::LeftOutChangedSince, {name, what}));
-      } else if (!since.shortNow.empty()) {
-        lines.push_back(FormatText(DrawingText::ResultsChangedShort, {name}));
-        for (const ArrangementNote& note : since.shortNow) {
-          lines.push_back(ArrangementNoteLine(name, note, {}, member.Kind == 1));
-        }
+      for (std::string& line : SinceArrangeLines(model, n, compared[static_cast<std::size_t>(n - 1)])) {
+        lines.push_back(std::move(line));
       }
       continue;
     }

@@ -52,6 +52,11 @@ LeftOut WhyLeftOut(const TDetailingMember& member);
 std::vector<std::string> LeftOutLines(const Model& model);
 std::vector<std::string> LeftOutLines(const Model& model, const std::vector<SinceArrange>& compared);
 
+// Why member n (from 1), drawn as decided, is left out now that the model stands as `since` found
+// it, in lines of a message in the current language (the lines LeftOutLines gives it); empty when
+// it is drawn.
+std::vector<std::string> SinceArrangeLines(const Model& model, int n, const SinceArrange& since);
+
 // Whether the drawings show member n (from 1): WhyLeftOut says so and the model did not change
 // since Arrange in a way that leaves it out (`compared`, one per member).
 bool DrawnNow(const Model& model, int n, const std::vector<SinceArrange>& compared);

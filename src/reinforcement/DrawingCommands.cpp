@@ -22,6 +22,18 @@ namespace quorvat {
 
 namespace {
 
+// The members against the model as it stands.
+std::vector<SinceArrange> ComparedNow(const Model& model) {
+  return CompareWithModel(model, ReadStockLength(model.WorkFolder));
+}
+
+bool AnyDrawnNow(const Model& model, const std::vector<SinceArrange>& compared) {
+  for (int n = 1; n <= model.DetailingMembers.Count(); ++n) {
+    if (DrawnNow(model, n, compared)) return true;
+  }
+  return false;
+}
+
 // The job beside the model. An unnamed model has no place for it: the job is refused with the
 // message of a job that cannot be written, rather than written into whatever folder is current.
 bool WriteJobBesideModel(const Model& model, Reporter& reporter, std::vector<std::string>* notes = nullptr,
@@ -71,11 +83,31 @@ bool RefusedAsNothingDrawable(const Model& model, Reporter& reporter, const std:
     return true;
   }
   // The same judgement as the job's (DrawnNow), so that a job without a member is never written.
-  for (int n = 1; n <= model.DetailingMembers.Count(); ++n) {
-    if (DrawnNow(model, n, compared)) return false;
-  }
+  if (AnyDrawnNow(model, compared)) return false;
   reporter.ShowMessageBox(NothingDrawableMessage(model, compared));
   return true;
+}
+
+// The drawing job of Save drawing results: written as Export writes it, but where no member can be
+// drawn no job is written and the earlier one stays beside the model (an empty job would replace
+// the last whole record of the arrangement, and the drawings beside it would no longer match it);
+// the message says so and why. Answers whether the job was written, false when it held nothing,
+// and nothing when it could not be written (said).
+std::optional<bool> WriteJobUnlessEmpty(const Model& model, Reporter& reporter) {
+  const std::vector<SinceArrange> compared = ComparedNow(model);
+  std::vector<std::string> overCapacity;
+  bool empty = false;
+  if (WriteJobBesideModel(model, reporter, nullptr, &overCapacity, &empty, &compared)) return true;
+  if (!empty) return std::nullopt;
+  std::string text = FormatText(DrawingText::JobKeptNothingDrawable, {model.ModelBaseName + DrawingJobExtension});
+  if (model.DetailingMembers.Empty()) {
+    text += "\n" + GetText(ReinforcementText::NoDetailingMember);
+  } else {
+    for (const std::string& line : LeftOutLines(model, compared)) text += "\n" + line;
+    for (const std::string& line : overCapacity) text += "\n" + line;
+  }
+  reporter.ShowMessageBox(text);
+  return false;
 }
 
 }  // namespace
@@ -123,7 +155,7 @@ std::string DrawingsWrittenMessage(const std::vector<std::string>& paths) {
 
 DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const ProgramStart& start) {
   // The members against the model as it stands, once for the whole Export.
-  const std::vector<SinceArrange> compared = CompareWithModel(model, ReadStockLength(model.WorkFolder));
+  const std::vector<SinceArrange> compared = ComparedNow(model);
   if (RefusedAsNothingDrawable(model, reporter, compared)) return DrawingExportEnd::NotStarted;
   std::vector<std::string> notes;  // what the beams' laps and anchorages could not keep
   // The members whose lines the generator cannot hold are left out and named; when that leaves
@@ -181,7 +213,7 @@ std::string ReplaceDrawingsQuestion(const std::vector<std::string>& existing) {
 
 DrawingExportEnd ExportDrawingsAfterAsking(const Model& model, Reporter& reporter, const ProgramStart& start) {
   // Nothing to ask about when the drawings could not be made anyway.
-  if (RefusedAsNothingDrawable(model, reporter, CompareWithModel(model, ReadStockLength(model.WorkFolder)))) {
+  if (RefusedAsNothingDrawable(model, reporter, ComparedNow(model))) {
     return DrawingExportEnd::NotStarted;
   }
   // The generator replaces every drawing of the model it draws and removes those it does not.
@@ -194,24 +226,33 @@ DrawingExportEnd ExportDrawingsAfterAsking(const Model& model, Reporter& reporte
   return ExportDrawings(model, reporter, start);
 }
 
-bool SaveModelAndDrawingResults(const Model& model, Reporter& reporter, const std::function<bool()>& saveModel) {
-  if (!saveModel || !saveModel()) return false;
-  if (!WriteJobBesideModel(model, reporter)) return false;
+bool SaveModelAndDrawingResults(const Model& model, Reporter& reporter, const SaveModelReplacing& saveModel) {
+  if (!saveModel) return false;
+  // The job is written only where it holds a member, and the earlier one is then replaced: the
+  // question before damaged side files are written over names it.
   const std::string& base = model.ModelBaseName;
-  reporter.SetStatusText(FormatText(DrawingText::ResultsSaved, {model.ModelFileName + ", " + base + DrawingJobExtension +
-                                                                    ", " + base + ".dnv, " + base + ".dam"}));
+  const std::string job = base + DrawingJobExtension;
+  std::vector<std::string> replaced;
+  std::error_code ec;
+  if (!base.empty() && std::filesystem::exists(job, ec) && AnyDrawnNow(model, ComparedNow(model))) replaced.push_back(job);
+  if (!saveModel(replaced)) return false;
+  const std::optional<bool> jobWritten = WriteJobUnlessEmpty(model, reporter);
+  if (!jobWritten) return false;
+  std::string files = model.ModelFileName;
+  if (*jobWritten) files += ", " + job;
+  reporter.SetStatusText(FormatText(DrawingText::ResultsSaved, {files + ", " + base + ".dnv, " + base + ".dam"}));
   return true;
 }
 
 void SaveDrawingResults(const Model& model, Reporter& reporter) {
-  const bool jobWritten = WriteJobBesideModel(model, reporter);
+  const std::optional<bool> jobWritten = WriteJobUnlessEmpty(model, reporter);
   if (model.ModelFileName.empty() || model.ModelBaseName.empty()) return;
   const bool sideFilesWritten = WriteDetailingSideFiles(model, model.ModelBaseName, reporter);
   // Each failure was reported as it happened; a full success says where the files went.
   if (jobWritten && sideFilesWritten) {
     const std::string& base = model.ModelBaseName;
-    reporter.SetStatusText(FormatText(DrawingText::ResultsSaved,
-                                      {base + DrawingJobExtension + ", " + base + ".dnv, " + base + ".dam"}));
+    reporter.SetStatusText(FormatText(DrawingText::ResultsSaved, {(*jobWritten ? base + DrawingJobExtension + ", " : std::string()) +
+                                                                      base + ".dnv, " + base + ".dam"}));
   }
 }
 

@@ -59,14 +59,20 @@ std::vector<std::string> ModelDrawingFiles(const std::string& modelBaseName);
 std::string DrawingsWrittenMessage(const std::vector<std::string>& paths);
 
 // Save drawing results: writes <base>.dlt, <base>.dnv and <base>.dam; each reports its own failure
-// and the others are written all the same. `ModelModified` is left as it was.
+// and the others are written all the same. `ModelModified` is left as it was. Where no member can
+// be drawn no job is written: the earlier one stays, and a message says so, naming each member
+// and why (as Export does).
 void SaveDrawingResults(const Model& model, Reporter& reporter);
 
 // The drawing mode's Save (`GhiKQveClick`, the File menu's Save there): the model with its side
 // files through the program's Save `saveModel` (which clears `ModelModified` only when all of them
 // were written, so that the title's unsaved mark goes as after Save), then the drawing job
-// <base>.dlt. A failed or cancelled save stops there (it has said why). When everything was
-// written the status names the files. Answers whether everything was written.
-bool SaveModelAndDrawingResults(const Model& model, Reporter& reporter, const std::function<bool()>& saveModel);
+// <base>.dlt. The save is handed the job where the job would replace one (its question before
+// damaged side files are written over names it). A failed or cancelled save stops there (it has
+// said why). Where no member can be drawn no job is written, the earlier one stays and a message
+// says why, as Export's does. When everything was written the status names the files written.
+// Answers whether everything that was to be written was.
+using SaveModelReplacing = std::function<bool(const std::vector<std::string>& replacedWithThem)>;
+bool SaveModelAndDrawingResults(const Model& model, Reporter& reporter, const SaveModelReplacing& saveModel);
 
 }  // namespace quorvat

@@ -130,45 +130,6 @@ double ColumnOffset(double firstDepth, double depth, double code, double before)
   }
 }
 
-// Decisions the job cannot write as they stand: a bar line of a mark the beam lacks (its bars
-// would be lost without a word), a column with fewer segment sizes than segments, a place or size
-// that is not finite. Anything else a damaged decision names (a span the member lacks, a place
-// outside its span) is written as it is, and the generator refuses the job with its line.
-bool JobCannotCarry(const TDetailingMember& member, const TDrawingDecisions& decided) {
-  static constexpr auto finite = [](std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-  };
-  const auto lacks = [&member](int mark) { return mark < 1 || mark > member.MarkCount || mark > MaxBarMarks; };
-  const auto badBar = [&](const TDecidedBeamBar& b) {
-    return lacks(b.Mark) || !finite({b.StartPos, b.EndPos, b.StartUp, b.EndUp});
-  };
-  if (member.Kind == BeamKind) {
-    return std::any_of(decided.BeamBars.begin(), decided.BeamBars.end(), badBar) ||
-           std::any_of(decided.BeamLines.begin(), decided.BeamLines.end(),
-                       [&](const TDecidedBeamLine& l) { return lacks(l.Mark) || badBar(l.Piece); }) ||
-           std::any_of(decided.LapNotes.begin(), decided.LapNotes.end(),
-                       [](const TDecidedLapNote& n) { return !finite({n.Diameter, n.Place}); }) ||
-           !finite({decided.CoverTop, decided.CoverBottom});
-  }
-  const ColumnStance& st = decided.Stance;
-  const std::size_t segments = static_cast<std::size_t>(std::clamp<int>(member.SpanCount, 0, MaxDetailingSpans));
-  if (st.depth.size() < segments || st.width.size() < segments || st.turned.size() < segments) return true;
-  for (std::size_t j = 0; j < segments; ++j) {
-    if (!finite({st.depth[j], st.width[j], j < st.skew.size() ? st.skew[j] : 0.0})) return true;
-  }
-  return std::any_of(st.joints.begin(), st.joints.end(),
-                     [](const ColumnJointBeams& b) {
-                       return !finite({b.leftDepth, b.leftWidth, b.rightDepth, b.rightWidth, b.acrossDepth,
-                                       b.acrossWidth, b.leftCover, b.rightCover, b.acrossCover});
-                     }) ||
-         std::any_of(decided.ColumnLines.begin(), decided.ColumnLines.end(),
-                     [](const TDecidedColumnLine& c) {
-                       return !finite({c.Diameter, c.StartFraction, c.EndFraction, c.LapBelow, c.LapAbove, c.Stop,
-                                       c.Leg});
-                     }) ||
-         !finite({decided.CoverTop, decided.CoverBottom});
-}
-
 // The generator reads every length of a job in metres (its drawings scale metres to paper), while
 // the detailing members keep the model's unit: the writer turns each length into metres. Bar
 // diameters (mm) and stirrup spacings (cm in the members, mm in the job) do not depend on it.
@@ -469,9 +430,9 @@ int WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, s
   const auto& members = model.DetailingMembers;
   if (members.Empty()) return 0;
   // Only the members the drawings show, as the arrangement decided and the model as it stands
-  // allows (DrawableMembers.h): nothing is decided here. A member whose decisions the job cannot
-  // write as they stand (JobCannotCarry) is not written either, and said to be left out: Open
-  // refuses such decisions, and this holds the job to it whatever it is handed.
+  // allows (DrawableMembers.h): nothing is decided here. A member whose decisions do not fit it
+  // (DecisionsMisfitLine, the rule Open holds the side files to) is not written either, and said
+  // to be left out with what does not fit, whatever judgement the job is handed.
   std::vector<SinceArrange> own;
   if (compared == nullptr) {
     own = CompareWithModel(model, stockLength);
@@ -479,13 +440,12 @@ int WriteDrawingJob(const Model& model, std::ostream& out, double stockLength, s
   }
   std::vector<bool> shown(static_cast<std::size_t>(members.Count()) + 1, false);
   for (int n = 1; n <= members.Count(); ++n) {
-    const TDetailingMember& member = members[n];
     if (!DrawnNow(model, n, *compared)) continue;
-    if (!JobCannotCarry(member, *member.Decisions)) {
+    const std::string misfit = DecisionsMisfitLine(model, n);
+    if (misfit.empty()) {
       shown[static_cast<std::size_t>(n)] = true;
     } else if (notes != nullptr) {
-      notes->push_back(
-          FormatText(DrawingText::LeftOutChangedSince, {Tcvn3ToUtf8(member.Name.view()), GetText(DrawingText::ChangedBars)}));
+      notes->push_back(misfit);
     }
   }
   const auto drawn = [&members, &shown](int n, int kind) {

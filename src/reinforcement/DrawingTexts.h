@@ -5,6 +5,7 @@ namespace quorvat::DrawingText {
 
 inline constexpr int JobNotSaved = 2700;         // followed directly by the path
 inline constexpr int ResultsSaved = 18200;       // the files written
+inline constexpr int JobKeptNothingDrawable = 18410;  // the job's path; the members' lines follow
 inline constexpr int GeneratorFailed = 1219;     // the drawing generator did not do its work
 inline constexpr int OptionsStatus = 1283;       // the drawing options command's status text
 inline constexpr int OptionsCaption = 10400;
@@ -24,6 +25,7 @@ inline constexpr int LeftOutSteelShort = 18257;   // the member's name
 inline constexpr int NothingDrawable = 18258;     // the members' lines follow
 inline constexpr int LeftOutArrangedBefore = 18335;  // the member's name
 inline constexpr int LeftOutChangedSince = 18336;    // the member's name, what changed
+inline constexpr int LeftOutMisfit = 18411;          // the member's name, the line's key, what does not fit
 // What changed since Arrange, for LeftOutChangedSince.
 inline constexpr int ChangedSection = 18350;       // span, b, h now, b, h then
 inline constexpr int ChangedLength = 18351;        // span, length now, then
@@ -32,6 +34,24 @@ inline constexpr int ChangedSupportGone = 18353;   // support
 inline constexpr int ChangedSupportAdded = 18354;  // support
 inline constexpr int ChangedMaterials = 18355;     // design setting
 inline constexpr int ChangedCovers = 18356;        // design setting, covers now, then
+inline constexpr int ChangedBarRange = 18414;      // design setting, smallest and largest bar now, then (mm)
+inline constexpr int ChangedStirrups = 18415;      // design setting, stirrup diameter now, then (mm)
+inline constexpr int ChangedJointBeams = 18416;
+// A member whose design results were computed with other values of its design settings: the
+// member and the phrases, each a setting not in the results, or a value (its symbol, the setting,
+// now, in the results).
+inline constexpr int ResultsOfOtherSettings = 18417;
+inline constexpr int SettingNotInResults = 18418;
+inline constexpr int SettingValueInResults = 18419;
+// A span (a column's segment) drawn at another section than the frame's: member, span, b, h as
+// drawn, b, h of the frame.
+inline constexpr int SpanDrawnApart = 18420;
+inline constexpr int SegmentDrawnApart = 18421;
+// A joint inside a span at which the model now holds the member: member, joint, span.
+inline constexpr int SupportInsideSpan = 18422;
+// A column's segment whose section or length changed: segment, sizes now, then.
+inline constexpr int ChangedSegmentSection = 18423;
+inline constexpr int ChangedSegmentLength = 18424;    // joint, the beam (width x depth) now, then
 inline constexpr int ChangedSettingNew = 18357;    // design setting
 inline constexpr int ChangedSettingGone = 18358;   // design setting
 inline constexpr int ChangedStock = 18359;         // metres now, then

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/DesignSettingValues.h"
 #include "core/MaterialLibrary.h"
 
 namespace quorvat {
@@ -63,16 +64,7 @@ MemberDesignValues DesignValuesOf(const Model& model, const TDetailingMember& me
   MemberDesignValues values;
   values.lap = LapMaterialsOf(model, designs);
   values.covers = CoversOf(model, member, designs);
-  const auto& concrete = ConcreteLibraryForCode(model.ConcreteCode, model.ConcreteLibrary, model.ConcreteLibrary356);
-  for (const TTKeBT* design : designs) {
-    const KVatLieuBT* grade = FindConcreteGrade(concrete, design->Grade);
-    const KVatLieuThep* main = FindSteelGroup(model.SteelLibrary, design->MainBarGroup.view());
-    const KVatLieuThep* stirrup = FindSteelGroup(model.SteelLibrary, design->StirrupGroup.view());
-    values.materials.push_back({design->Name, grade ? grade->CompressiveStrength : 0.0,
-                                grade ? grade->TensileStrength : 0.0, main ? main->TensileStrength : 0.0,
-                                stirrup ? stirrup->TensileStrength : 0.0, stirrup ? stirrup->ShearStrength : 0.0,
-                                design->Cover1, design->Cover2});
-  }
+  for (const TTKeBT* design : designs) values.materials.push_back(DesignSettingValues(model, *design));
   return values;
 }
 

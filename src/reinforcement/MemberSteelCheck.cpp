@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "core/Language.h"
 #include "core/LengthUnitFactor.h"
 #include "core/Tcvn3.h"
 #include "core/ResultFiles.h"
+#include "reinforcement/ArrangedInputs.h"
 #include "reinforcement/ArrangementCheck.h"
 #include "reinforcement/ArrangementRun.h"
 #include "reinforcement/BarDiameterTable.h"
@@ -20,6 +22,7 @@
 #include "reinforcement/LaidDepth.h"
 #include "reinforcement/MemberMaterials.h"
 #include "reinforcement/ReinforcementTexts.h"
+#include "reinforcement/StockLengthSetting.h"
 
 namespace quorvat {
 
@@ -43,6 +46,15 @@ bool DemandsFromResults(const Model& model, const TDetailingMember& member, cons
   demands = work.demands;
   coversCm = work.Covers();
   return true;
+}
+
+// The covers the member's bars are placed by as its decisions hold them (cm); none in decisions
+// that hold none.
+std::optional<MemberCovers> DecidedCoversCm(const TDetailingMember& member, int lengthUnit) {
+  if (!member.Decisions || !member.Decisions->Complete || !member.Decisions->HasCovers) return std::nullopt;
+  const TDrawingDecisions& d = *member.Decisions;
+  return MemberCovers{d.CoverTop, d.CoverBottom, d.LeastOverBar, d.LeastToStirrupInside}.Scaled(
+      LengthUnitFactor(lengthUnit, LengthUnitCentimetre));
 }
 
 // What the member keeps from Arrange: each third's required area (a column's second-axis area).
@@ -150,7 +162,14 @@ MemberSteelCheck CheckMemberSteel(const Model& model, const TDetailingMember& me
     if (const std::optional<MemberCovers> covers = CoversOf(model, member)) {
       coversCm = covers->Scaled(LengthUnitFactor(lengthUnit, LengthUnitCentimetre));
     }
-  } else if (beam && coversCm.top > 0.0 && coversCm.bottom > 0.0) {
+  }
+  // The bars stand where the member's decisions place them: at the covers decided with them.
+  if (const std::optional<MemberCovers> decided = DecidedCoversCm(member, lengthUnit)) {
+    const bool least = decided->overBar > 0.0 && decided->toStirrupInside > 0.0;
+    coversCm = {decided->top, decided->bottom, least ? decided->overBar : coversCm.overBar,
+                least ? decided->toStirrupInside : coversCm.toStirrupInside};
+  }
+  if (designed && beam && coversCm.top > 0.0 && coversCm.bottom > 0.0) {
     // The design's areas at the depth of the bars as they stand, as Arrange takes them.
     if (const std::optional<LapMaterials> materials = MemberLapMaterials(model, member)) {
       demands = DemandsAtMarksDepth(member, lengthUnit, coversCm, demands, *materials, uncarried);
@@ -202,8 +221,26 @@ std::vector<EditedMember> CheckEditedMembers(Model& model, const std::vector<int
     }
     e.nowShort = NotesLeaveSteelShort(check.notes);
     member.Arranged = e.nowShort ? MemberSteelShort : MemberArranged;
+    // A diameter typed outside the range the design settings allow (their side bars aside).
+    if (const BarRange range = MemberBarRange(model, member); range.largest > 0) {
+      for (int k = 0; k < member.MarkCount && k < MaxBarMarks; ++k) {
+        const TBarRun& mark = member.Marks[static_cast<std::size_t>(k)];
+        if (mark.DiameterIndex < 1 || mark.DiameterIndex > BarDiameterCount || mark.Layer == SideBarLayer) continue;
+        const int mm = static_cast<int>(std::lround(10.0 * BarDiameter(mark.DiameterIndex)));
+        if (mm >= range.smallest && mm <= range.largest) continue;
+        e.outsideRange.push_back(FormatText(ReinforcementText::EditedOutsideRange,
+                                            {Tcvn3ToUtf8(member.Name.view()), std::to_string(k + 1), std::to_string(mm),
+                                             std::to_string(range.smallest), std::to_string(range.largest)}));
+      }
+    }
     e.notes = std::move(check.notes);
     edited.push_back(std::move(e));
+  }
+  // Compared with the model as Export compares it: what it would leave out all the same.
+  const std::vector<SinceArrange> compared = CompareWithModel(model, ReadStockLength(model.WorkFolder));
+  for (EditedMember& e : edited) {
+    if (e.nowShort || e.number > static_cast<int>(compared.size())) continue;
+    e.leftOutNow = SinceArrangeLines(model, e.number, compared[static_cast<std::size_t>(e.number - 1)]);
   }
   return edited;
 }
@@ -211,15 +248,18 @@ std::vector<EditedMember> CheckEditedMembers(Model& model, const std::vector<int
 std::string EditedMembersMessage(const Model& model, const std::vector<EditedMember>& edited) {
   std::string lines;
   for (const EditedMember& e : edited) {
-    if (e.notes.empty() && e.wasShort == e.nowShort) continue;
+    if (e.notes.empty() && e.wasShort == e.nowShort && e.leftOutNow.empty() && e.outsideRange.empty()) continue;
     const TDetailingMember& member = model.DetailingMembers[e.number];
     const std::string name = Tcvn3ToUtf8(member.Name.view());
     if (e.nowShort) lines += "\n" + FormatText(ReinforcementText::EditedLeftOut, {name});
-    else if (e.wasShort) lines += "\n" + FormatText(ReinforcementText::EditedDrawnAgain, {name});
+    else if (!e.leftOutNow.empty()) {
+      for (const std::string& line : e.leftOutNow) lines += "\n" + line;
+    } else if (e.wasShort) lines += "\n" + FormatText(ReinforcementText::EditedDrawnAgain, {name});
     const BarRange range = MemberBarRange(model, member);
     for (const ArrangementNote& note : e.notes) {
       lines += "\n" + ArrangementNoteLine(name, note, {}, member.Kind == 1, range);
     }
+    for (const std::string& line : e.outsideRange) lines += "\n" + line;
   }
   return lines.empty() ? std::string() : GetText(ReinforcementText::EditedHeading) + lines;
 }

@@ -31,7 +31,7 @@ struct MemberSteelCheck {
 
 // Checks `member`'s marks as they stand. What the design asks is read from `results` as Arrange
 // reads it (each third, each support; a beam's taken again at the depth of the bars as they stand,
-// at its design's covers); without results for the member, the areas its thirds keep from Arrange
+// at the covers its decisions place the bars by, else at its design's covers); without results for the member, the areas its thirds keep from Arrange
 // are the demands (a column's second-axis area too), and its supports are not checked.
 MemberSteelCheck CheckMemberSteel(const Model& model, const TDetailingMember& member, const DesignResultIndex& results);
 
@@ -42,6 +42,12 @@ struct EditedMember {
   bool wasShort = false;
   bool nowShort = false;
   std::vector<ArrangementNote> notes;
+  // Why Export, comparing it with the model as it stands, leaves it out all the same (a section
+  // drawn apart from the frame's, design results of other settings, inputs changed since
+  // Arrange; SinceArrangeLines); empty when it draws it.
+  std::vector<std::string> leftOutNow;
+  // Its marks whose diameter lies outside the bars its design settings allow, one line each.
+  std::vector<std::string> outsideRange;
 };
 
 // After bars were edited by hand and the members `numbers` decided anew for them: each checked as
@@ -49,12 +55,14 @@ struct EditedMember {
 // (`Arranged` MemberSteelShort) where a place falls short, a section cannot carry its moment at
 // the bars' depth or a bar at a soffit step cannot be anchored, drawn (MemberArranged) where
 // nothing does. A beam's thirds then keep what the design asks at the depth of its bars as they
-// stand (as Arrange leaves them), and its decisions the digest of its record so kept.
+// stand (as Arrange leaves them), and its decisions the digest of its record so kept. Each is then
+// compared with the model as Export compares it (`leftOutNow`).
 std::vector<EditedMember> CheckEditedMembers(Model& model, const std::vector<int>& numbers);
 
 // What the detailing editor's command says after OK, in the current language: each edited member
 // now left out with every place short (member, place, face, area asked and laid) and what to
-// change, each drawn again, and rows too close in a member drawn. Empty when there is nothing to say.
+// change, each drawn again, and rows too close in a member drawn; a member Export leaves out all the
+// same with why, and never as drawn again. Empty when there is nothing to say.
 std::string EditedMembersMessage(const Model& model, const std::vector<EditedMember>& edited);
 
 // The largest number of spans (a column's segments, its storeys) from the first on whose bars the

@@ -57,6 +57,7 @@ inline constexpr int NeedsCompressionSteel = 18333;  // member, span, third, fac
 inline constexpr int EditedHeading = 18340;
 inline constexpr int EditedLeftOut = 18341;    // member
 inline constexpr int EditedDrawnAgain = 18342;  // member
+inline constexpr int EditedOutsideRange = 18425;  // member, mark, diameter, smallest and largest allowed (mm)
 // What to change, after the line of a place or member that falls short.
 inline constexpr int RemedyMoreBars = 18343;         // the setting's smallest and largest bar (mm)
 inline constexpr int RemedyMoreBarsNoRange = 18344;

@@ -294,13 +294,13 @@ bool FileCommands::MayReplace(const std::string& path) {
   return reporter_.AskYesNo(ReplaceModelSetQuestion(path, files));
 }
 
-bool FileCommands::WriteModelAndSideFiles(const std::string& path) {
+bool FileCommands::WriteModelAndSideFiles(const std::string& path, const std::vector<std::string>& replacedWithThem) {
   // One set: a save broken off on the way leaves the old files or the new ones, never a new model
   // beside old detailing. The writer reports its failure; the model counts as saved only when the
   // whole set was written. It gives members without output stations the default ones, as the file
   // says.
   bool written = false;
-  edit_.ChangeUnannouncedUntilWhole([&](Model& model) { written = WriteModelFileSet(model, path, reporter_); });
+  edit_.ChangeUnannouncedUntilWhole([&](Model& model) { written = WriteModelFileSet(model, path, reporter_, replacedWithThem); });
   if (!written) return false;
   std::string error;
   if (!WriteSysFile(model_.WorkFolder, path, &error))
@@ -308,11 +308,11 @@ bool FileCommands::WriteModelAndSideFiles(const std::string& path) {
   return true;
 }
 
-bool FileCommands::Save() {
+bool FileCommands::Save(const std::vector<std::string>& replacedWithThem) {
   if (model_.ModelFileName.empty()) return SaveAs();
   if (confirmReplaceOnSave_ && !MayReplace(model_.ModelFileName)) return SaveAs();
   Status(TextId::SaveStatus);
-  const bool saved = WriteModelAndSideFiles(model_.ModelFileName);
+  const bool saved = WriteModelAndSideFiles(model_.ModelFileName, replacedWithThem);
   if (saved) {
     edit_.ChangeUnannouncedUntilWhole([](Model& model) { model.ModelModified = false; });
     confirmReplaceOnSave_ = false;

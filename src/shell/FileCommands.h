@@ -111,8 +111,9 @@ class FileCommands {
   // Save: the model file and the side files as one set (modelfile/ModelFileSet.h), then
   // Quorvat.sys; Save As for an unnamed model. True
   // only when everything was written; `ModelModified` is cleared only then. The results of a
-  // locked model stay current with the file written.
-  bool Save();
+  // locked model stay current with the file written. `replacedWithThem`: files the caller writes
+  // after the set (the drawing job), named where damaged side files are to be written over.
+  bool Save(const std::vector<std::string>& replacedWithThem = {});
   // Save As: the file dialog, ".qvm" appended to a name without extension, the existing files of
   // another model's set replaced only after asking (MayReplace), the slab-load result carried over. True when saved.
   bool SaveAs();
@@ -155,7 +156,7 @@ class FileCommands {
   bool ReadRecordedModel();
   // After a failed read or import: an empty, unnamed, unmodified model, announced to the views.
   void DropFailedRead();
-  bool WriteModelAndSideFiles(const std::string& path);
+  bool WriteModelAndSideFiles(const std::string& path, const std::vector<std::string>& replacedWithThem = {});
   // The overwrite question; true when no file of `path`'s set exists (ModelSetFilesOnDisk) or the
   // user agreed to replace the files it names.
   bool MayReplace(const std::string& path);

@@ -59,6 +59,8 @@ class ProgramContext {
     std::function<void(const std::string& path)> openRecentFile;
     // The Save command; true when the model was saved.
     std::function<bool()> saveModel;
+    // The same Save, naming in its questions the files the caller writes after the model's set.
+    std::function<bool(const std::vector<std::string>& replacedWithThem)> saveModelReplacing;
     // The slab-load command showing its dialog again once the view picked a region's corners.
     std::function<void()> runSlabLoadTool;
     // Set while the member wind-load dialog waits for the view (its View button): the view's

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Bien.h"
+#include "core/DesignSettingValues.h"
 #include "core/Language.h"
 #include "core/Paths.h"
 #include "core/Reporter.h"
@@ -220,7 +221,7 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
   // files not flushed yet (the design's), then the folder with the renames.
   std::string endError;
   if (!flush.Finish(ResultFileNames(base, model.LoadCaseCount), &endError) ||
-      !MarkResultSetWhole(model.ModelBaseName, model.LoadCaseCount, *analysed, &endError) ||
+      !MarkResultSetWhole(model.ModelBaseName, model.LoadCaseCount, *analysed, ModelDesignSettingValues(model), &endError) ||
       !WriteSolverEndFile(workFolder, &endError)) {
     DeleteResultFiles(model.ModelBaseName, model.LoadCaseCount);
     return Fail(workFolder, ResultWriteError(endError), reporter);

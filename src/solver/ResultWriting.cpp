@@ -132,8 +132,8 @@ void ResultSetClearing::Wait() {
 }
 
 bool MarkResultSetWhole(const std::string& baseName, int loadCaseCount, const ModelFileIdentity& model,
-                        std::string* error) {
-  return WriteResultSetMark(baseName, ResultFileNames(baseName, loadCaseCount), model, error);
+                        const std::vector<TDecidedMaterials>& designs, std::string* error) {
+  return WriteResultSetMark(baseName, ResultFileNames(baseName, loadCaseCount), model, designs, error);
 }
 
 

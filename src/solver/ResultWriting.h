@@ -50,10 +50,11 @@ class ResultSetClearing {
   std::thread worker_;
 };
 
-// Writes the mark of the whole set (core/ResultSetMark.h) naming those of the files that exist and
-// the model file they were computed from: the last write of a run, after ResultSetFlush::Finish.
+// Writes the mark of the whole set (core/ResultSetMark.h) naming those of the files that exist, the
+// model file they were computed from and the design settings (`designs`, with the libraries'
+// strengths) its design was computed with: the last write of a run, after ResultSetFlush::Finish.
 bool MarkResultSetWhole(const std::string& baseName, int loadCaseCount, const ModelFileIdentity& model,
-                        std::string* error);
+                        const std::vector<TDecidedMaterials>& designs, std::string* error);
 
 // The names of those files.
 std::vector<std::string> ResultFileNames(const std::string& baseName, int loadCaseCount);

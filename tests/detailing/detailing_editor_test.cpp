@@ -241,6 +241,40 @@ TEST_F(DetailingEditorTest, MemberWithoutArrangementIsShownOnceAndNeverWritten) 
   EXPECT_EQ(reporter.messages.size(), 2u);
 }
 
+// A diameter field stands for every mark of its kind in the span and shows one of them: OK, or
+// leaving a field that still shows what the sketch filled in, stores nothing, so that a single
+// Ø18 over a support is not made a Ø20 by an edit of the span's depth.
+TEST_F(DetailingEditorTest, AFieldLeftAsShownStoresNothing) {
+  TDetailingMember beam = qvtest::Member("D2", 2);
+  AddMark(beam, 3, 2, 7, 1, 2, 0.0, 0.25, 1);  // the single Ø18 over support 2
+  AddMark(beam, 3, 3, 8, 1, 2, 0.0, 0.25, 2);  // the pair of Ø20 beside it
+  AddMark(beam, 1, 1, 6, 1, 1);
+  beam.Spans[0].SectionB = 0.225;               // shown rounded as 0.23
+  members.Add(beam);
+  const TDetailingMember before = beam;
+  Open();
+  editor->StripClick(SpanX(2), 25, true);
+  ASSERT_TRUE(editor->Visible(EdDK1));
+  const std::string shown = editor->Text(EdDK1);
+  EXPECT_EQ(editor->Accept(), std::nullopt);
+  editor->StripClick(SpanX(1), 25, true);
+  editor->SetText(Edit6, editor->Text(Edit6));  // the depth set to its own value
+  EXPECT_TRUE(editor->Exit(Edit6));
+  EXPECT_EQ(editor->Accept(), std::nullopt);
+  for (int k = 0; k < before.MarkCount; ++k)
+    EXPECT_EQ(M(1).Marks[k].DiameterIndex, before.Marks[k].DiameterIndex) << "mark " << k + 1;
+  EXPECT_EQ(M(1).Spans[0].SectionB, 0.225);
+  EXPECT_TRUE(reporter.messages.empty());
+  // An edit is stored, and so is typing back what was first shown.
+  editor->StripClick(SpanX(2), 25, true);
+  EXPECT_TRUE(Enter(EdDK1, "22"));
+  EXPECT_EQ(M(1).Marks[0].DiameterIndex, 9);
+  EXPECT_EQ(M(1).Marks[1].DiameterIndex, 9);
+  EXPECT_TRUE(Enter(EdDK1, shown));
+  EXPECT_EQ(M(1).Marks[0].DiameterIndex, M(1).Marks[1].DiameterIndex);
+  EXPECT_NE(M(1).Marks[0].DiameterIndex, 9);
+}
+
 TEST_F(DetailingEditorTest, AcceptStopsAtTheFirstFailingField) {
   TDetailingMember beam = qvtest::Member("B", 2);
   AddMark(beam, 4, 1, 4, 1, 1);

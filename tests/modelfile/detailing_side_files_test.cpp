@@ -11,6 +11,7 @@
 #include "core/Language.h"
 #include "core/LanguageMessages.h"
 #include "modelfile/DetailingSideFiles.h"
+#include "modelfile/ModelFileSet.h"
 #include "modelfile/ModelFileTexts.h"
 
 using namespace quorvat;
@@ -489,6 +490,16 @@ TEST(DetailingSideFiles, ASaveOverDamagedSideFilesAsksFirst) {
   // Whole files are written over without a question.
   EXPECT_TRUE(WriteDetailingSideFiles(model, base, reporter));
   EXPECT_EQ(reporter.questions.size(), 2u);
+
+  // The model's Save names the drawing job its caller writes after the set.
+  qvtest::WriteBytes(base + ".dam", "");
+  qvtest::RecordingReporter asked;
+  asked.answers = {false};
+  EXPECT_FALSE(WriteModelFileSet(model, base + ".qvm", asked, {base + ".dlt"}));
+  ASSERT_EQ(asked.questions.size(), 1u);
+  EXPECT_EQ(asked.questions[0], FormatText(TextId::ReplaceDamagedSideFilesQuestion, {base + ".dnv", base + ".dam"}) +
+                                    "\n" + FormatText(TextId::ReplacedWithSideFiles, {base + ".dlt"}));
+  EXPECT_EQ(fs::file_size(base + ".dam"), 0u);
 }
 
 // The two files belong together (the .dnv counts the records of the .dam): when one cannot be

@@ -322,9 +322,9 @@ TEST(ArrangementNoteLine, EachKindSaysWhereHowMuchAndWhatToChange) {
        {"D2-T1, đoạn cột 4", "cần 15.24 cm2, bố trí 0.00 cm2", "Hãy tăng tiết diện"}},
       {compression, true, {16, 25},
        "D2-T1, span 1, third 3, top: the section cannot carry the moment at the depth of the bars as laid without "
-       "compression steel. It asks 30.00 cm2 in the 0.250 x 0.400 section: deepen the section or choose a higher "
+       "compression steel. It asks 30.00 cm2 in the 0.25 x 0.4 section: deepen the section or choose a higher "
        "concrete grade, run the analysis and arrange again (no compression steel is laid).",
-       {"D2-T1, nhịp 1, đoạn 3", "Cần 30.00 cm2 trong tiết diện 0.250 x 0.400", "tăng chiều cao tiết diện",
+       {"D2-T1, nhịp 1, đoạn 3", "Cần 30.00 cm2 trong tiết diện 0.25 x 0.4", "tăng chiều cao tiết diện",
         "bê tông cấp cao hơn"}},
       {{ArrangementProblem::TooManyMarks, 8}, false, {},
        "D2-T1: the bars need more than 50 marks; the member was not arranged. A detailing member of at most 8 "

@@ -327,6 +327,13 @@ TEST_F(ArrangedPortal, ADecisionLineTheMemberCannotCarryIsRefusedAtOpenWithItsLi
       {"a column's head bent a way the drawing lacks", column, '=', with(good[column], 15, "7"), column,
        "Field 15 of the line, 7, is not within -1 to 2."},
       {"999 column bars of a line", column, '=', with(good[column], 5, "999"), column, "Field 5 of the line, 999, is not within 1 to"},
+      {"a column's head leg of 3 m", column, '=', with(good[column], 14, "3"), column, "Field 14 of the line, 3, is not within 0 to 0."},
+      {"a column's corner bars taken out", column, '-', "", c1,
+       "Segment 1 of member C1 (record 2) has no BTCOTTHEP line of its corner bars"},
+      {"a segment of 3 x 3 m", segment, '=', with(with(good[segment], 3, "3"), 4, "3"), segment,
+       "Segment 1 of member C1 (record 2) is given as 3 x 3, but its section is 0.3 x 0.5."},
+      {"a segment of no width", segment, '=', with(good[segment], 4, "0"), segment,
+       "Segment 1 of member C1 (record 2) is given as "},
       // What the member was arranged from.
       {"a span of negative width arranged from", span, '=', with(good[span], 3, "-0.22"), span, "Field 3 of the line, -0.22, is not within 0 to"},
       {"a span 1e308 long arranged from", span, '=', with(good[span], 5, "1e308"), span, "Field 5 of the line, 1e+308, is not within 0 to"},
@@ -376,57 +383,73 @@ TEST_F(ArrangedPortal, ADecisionLineTheMemberCannotCarryIsRefusedAtOpenWithItsLi
   EXPECT_EQ(reporter.messages[0], GetText(TextId::BadArchAxisLine) + std::to_string(axes + 1));
 }
 
-// The job takes decisions as they are handed to it, and never crashes or hangs on them: a member
-// whose bar lines name a mark it lacks (its bars would be lost), or which lacks a segment's sizes,
-// is left out and said to be; a place or size no beam has is written as it is, for the generator
-// to refuse with its line.
-TEST_F(ArrangedPortal, TheJobLeavesOutAMemberWhoseDecisionsItCannotCarry) {
+// The job holds decisions to the rule Open holds the side files to (DecisionMisfitOf), whatever
+// it is handed, and never crashes or hangs on them: a member whose decisions do not fit it is
+// left out and named with what does not fit, as Open names it; Export's comparison names it too.
+TEST_F(ArrangedPortal, TheJobLeavesOutAMemberWhoseDecisionsDoNotFitIt) {
+  model().DetailingMembers[1].Spans[0].Length = 6.0;
+  model().DetailingMembers[2].Spans[0].Length = model().DetailingMembers[3].Spans[0].Length = 3.6;
   Arrange();
   const std::string whole = Job(model());
   ASSERT_EQ(SplitLines(whole)[1], "1  2  0");
   const struct {
     const char* what;
     int member;
-    bool leftOut;
+    std::string why;  // in the line naming it
     void (*damage)(TDrawingDecisions&);
   } cases[] = {
-      {"a mark B1 lacks", 1, true, [](TDrawingDecisions& d) { d.BeamBars[0].Mark = 99; }},
-      {"an end that is not a number", 1, true, [](TDrawingDecisions& d) { d.BeamBars[0].EndPos = std::nan(""); }},
-      {"no segments", 2, true, [](TDrawingDecisions& d) { d.Stance.depth.clear(); }},
-      {"a segment's line taken out", 2, true, [](TDrawingDecisions& d) {
-         d.Stance.depth.pop_back();
-         d.Stance.width.pop_back();
-         d.Stance.turned.pop_back();
-         d.Stance.skew.pop_back();
-       }},
-      {"a drawn line of a mark B1 lacks", 1, true, [](TDrawingDecisions& d) { d.BeamLines[0].Mark = 99; }},
-      {"a drawn line ending at infinity", 1, true, [](TDrawingDecisions& d) { d.BeamLines[0].Piece.EndPos = HUGE_VAL; }},
-      {"a column's lap that is not a number", 2, true, [](TDrawingDecisions& d) { d.ColumnLines[0].LapBelow = std::nan(""); }},
-      {"an end at 1e308 of decisions saved before", 1, false, [](TDrawingDecisions& d) {
+      {"a mark B1 lacks", 1, "Field 3 of the line, 99", [](TDrawingDecisions& d) { d.BeamBars[0].Mark = 99; }},
+      {"an end that is not a number", 1, "nan", [](TDrawingDecisions& d) { d.BeamBars[0].EndPos = std::nan(""); }},
+      {"no segments", 2, "needs 1 BTDOAN lines; the file gives 0", [](TDrawingDecisions& d) { d.Stance.depth.clear(); }},
+      {"a drawn line of a mark B1 lacks", 1, "Field 3 of the line, 99", [](TDrawingDecisions& d) { d.BeamLines[0].Mark = 99; }},
+      {"a drawn line ending at infinity", 1, "inf", [](TDrawingDecisions& d) { d.BeamLines[0].Piece.EndPos = HUGE_VAL; }},
+      {"a column's lap that is not a number", 2, "nan", [](TDrawingDecisions& d) { d.ColumnLines[0].LapBelow = std::nan(""); }},
+      {"an end at 1e308 of decisions saved before", 1, "1e+308", [](TDrawingDecisions& d) {
          d.Complete = false;
          d.BeamBars[0].EndPos = 1e308;
        }},
-      {"an infinite beam at a joint", 2, true, [](TDrawingDecisions& d) { d.Stance.joints[1].rightDepth = HUGE_VAL; }},
-      {"an end span of -999,999", 1, false, [](TDrawingDecisions& d) { d.BeamBars[0].EndSpan = -999999; }},
-      {"an end at 1e308", 1, false, [](TDrawingDecisions& d) { d.BeamBars[0].EndPos = 1e308; }},
-      {"a segment 1e308 wide", 2, false, [](TDrawingDecisions& d) { d.Stance.width[0] = 1e308; }},
+      {"an infinite beam at a joint", 2, "inf", [](TDrawingDecisions& d) { d.Stance.joints[1].rightDepth = HUGE_VAL; }},
+      {"an end span of -999,999", 1, "-999999", [](TDrawingDecisions& d) { d.BeamBars[0].EndSpan = -999999; }},
+      {"a segment 1e308 wide", 2, "1e+308", [](TDrawingDecisions& d) { d.Stance.width[0] = 1e308; }},
+      {"a segment of no width", 2, "Segment 1 of member C1 (record 2) is given as", [](TDrawingDecisions& d) {
+         d.Stance.width[0] = 0.0;
+       }},
+      {"a segment of 3 x 3 m", 2, "is given as 3 x 3, but its section is 0.3 x 0.5", [](TDrawingDecisions& d) {
+         d.Stance.depth[0] = d.Stance.width[0] = 3.0;
+       }},
+      {"a head leg of 3 m", 2, "Field 14 of the line, 3,", [](TDrawingDecisions& d) {
+         for (TDecidedColumnLine& line : d.ColumnLines) line.Leg = 3.0;
+       }},
+      {"a lap longer than its segment", 2, "Field 11 of the line, 3.7,", [](TDrawingDecisions& d) {
+         d.ColumnLines[0].LapBelow = 3.7;
+       }},
+      {"the corner bars taken out", 2, "has no BTCOTTHEP line of its corner bars", [](TDrawingDecisions& d) {
+         std::erase_if(d.ColumnLines, [](const TDecidedColumnLine& c) { return c.Form == 0 || (c.Form == 1 && c.Kind == 1); });
+       }},
   };
   for (const auto& c : cases) {
     Model& m = model();
     const TDrawingDecisions kept = *m.DetailingMembers[c.member].Decisions;
     c.damage(*m.DetailingMembers[c.member].Decisions);
-    std::vector<std::string> notes;
-    std::ostringstream out;
-    WriteDrawingJob(m, out, 11.7, &notes);
-    const std::vector<std::string> lines = SplitLines(out.str());
-    ASSERT_GE(lines.size(), 2u) << c.what;
     const std::string name = m.DetailingMembers[c.member].Name.str();
-    const bool noted =
-        std::find(notes.begin(), notes.end(),
-                  FormatText(DrawingText::LeftOutChangedSince, {name, GetText(DrawingText::ChangedBars)})) != notes.end();
-    EXPECT_EQ(noted, c.leftOut) << c.what;
-    EXPECT_EQ(lines[1], !c.leftOut ? "1  2  0" : c.member == 1 ? "0  2  0" : "1  1  0") << c.what;
-    EXPECT_EQ(std::find(lines.begin(), lines.end(), name) == lines.end(), c.leftOut) << c.what;
+    // Handed a judgement that knows nothing of it, and with its own comparison, as Export makes it.
+    const std::vector<quorvat::SinceArrange> unchanged(3);
+    for (const bool handed : {true, false}) {
+      std::vector<std::string> notes;
+      std::ostringstream out;
+      const std::vector<quorvat::SinceArrange> compared = handed ? unchanged : CompareWithModel(m, 11.7);
+      WriteDrawingJob(m, out, 11.7, &notes, nullptr, &compared);
+      const std::vector<std::string> lines = SplitLines(out.str());
+      ASSERT_GE(lines.size(), 2u) << c.what;
+      EXPECT_EQ(lines[1], c.member == 1 ? "0  2  0" : "1  1  0") << c.what;
+      EXPECT_EQ(std::find(lines.begin(), lines.end(), name), lines.end()) << c.what;
+      const std::vector<std::string> said = handed ? notes : LeftOutLines(m, compared);
+      const auto named = std::find_if(said.begin(), said.end(), [&](const std::string& l) {
+        return l.rfind(name + " is not drawn: its line ", 0) == 0 && l.find(c.why) != std::string::npos;
+      });
+      EXPECT_NE(named, said.end()) << c.what << (handed ? " (handed)" : " (compared)") << ":\n"
+                                   << (said.empty() ? std::string() : said[0]);
+    }
     *m.DetailingMembers[c.member].Decisions = kept;
   }
   EXPECT_EQ(Job(model()), whole);

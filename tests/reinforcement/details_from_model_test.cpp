@@ -198,8 +198,8 @@ TEST_F(SpaceFrame, ASectionChangedAfterTheDetailingMembersWereMadeIsTheOneDrawn)
   for (const TDetailingMember& d : frame.model.DetailingMembers)
     EXPECT_EQ(d.Arranged, MemberArranged) << d.Name.str() << "\n" << said;
   // Named once each: three segments of C1A (a column's parts are its segments), three spans of DA2.
-  for (const char* change : {"C1A, segment 1: section 0.300 x 0.400 taken from the model (was 0.300 x 0.600)",
-                             "C1A, segment 3: section 0.300 x 0.400", "DA2, span 2: section 0.300 x 0.350"}) {
+  for (const char* change : {"C1A, segment 1: section 0.3 x 0.4 taken from the model (was 0.3 x 0.6)",
+                             "C1A, segment 3: section 0.3 x 0.4", "DA2, span 2: section 0.3 x 0.35"}) {
     EXPECT_NE(said.find(change), std::string::npos) << change << " in\n" << said;
   }
   frame.Draw();

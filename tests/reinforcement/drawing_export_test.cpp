@@ -346,6 +346,67 @@ TEST(SaveDrawingResults, WritesTheJobAndBothSideFilesAndLeavesModifiedAsItWas) {
   }
 }
 
+// With nothing to draw (every member left out, or no detailing member at all, as after side files
+// refused at Open), both saves of the drawing results keep the earlier job whole and say why; the
+// side files (and the model) are written all the same, and the status names only what was.
+TEST(SaveDrawingResults, NothingToDrawKeepsTheEarlierJob) {
+  const fs::path job = qvtest::TestHome() / "frame.dlt";
+  const std::string earlier = "Tep tin so lieu ve\r\nthe last whole arrangement\r\n";
+  const std::string base = (qvtest::TestHome() / "frame").string();
+  for (const bool withModel : {false, true}) {
+    for (const bool noMember : {false, true}) {
+      const std::string what = std::string(withModel ? "model save, " : "drawing results, ") +
+                               (noMember ? "no member" : "every member left out");
+      Model model = NamedModel();
+      if (noMember) {
+        model.DetailingMembers.Clear();
+      } else {
+        model.DetailingMembers[1].Arranged = MemberSteelShort;
+        model.DetailingMembers[2].Spans[1].Stirrups[2].StirrupSpacing = 0.0;
+      }
+      qvtest::WriteBytes(job, earlier);
+      qvtest::RecordingReporter reporter;
+      std::vector<std::string> named;
+      if (withModel) {
+        EXPECT_TRUE(SaveModelAndDrawingResults(model, reporter, [&](const std::vector<std::string>& replaced) {
+          named = replaced;
+          return true;
+        })) << what;
+      } else {
+        SaveDrawingResults(model, reporter);
+      }
+      EXPECT_EQ(qvtest::ReadBytes(job), earlier) << what;
+      EXPECT_TRUE(named.empty()) << what << ": the job is not replaced, so the save's question does not name it";
+      ASSERT_EQ(reporter.messages.size(), 1u) << what;
+      EXPECT_EQ(reporter.messages[0].find(FormatText(DrawingText::JobKeptNothingDrawable, {base + ".dlt"})), 0u)
+          << reporter.messages[0];
+      if (!noMember) {
+        EXPECT_NE(reporter.messages[0].find("B1"), std::string::npos) << reporter.messages[0];
+        EXPECT_NE(reporter.messages[0].find("C1"), std::string::npos) << reporter.messages[0];
+      }
+      ASSERT_FALSE(reporter.statusTexts.empty()) << what;
+      EXPECT_EQ(reporter.statusTexts.back().find(".dlt"), std::string::npos) << reporter.statusTexts.back();
+      if (!withModel) {  // the model's save is stood in for above
+        EXPECT_TRUE(fs::exists(base + ".dnv")) << what;
+      }
+      for (const char* extension : {".dlt", ".dnv", ".dam"}) fs::remove(base + extension);
+    }
+  }
+  // Where a member is drawn the job replaces the earlier one, and the save is told so.
+  Model model = NamedModel();
+  qvtest::WriteBytes(job, earlier);
+  qvtest::RecordingReporter reporter;
+  std::vector<std::string> named;
+  EXPECT_TRUE(SaveModelAndDrawingResults(model, reporter, [&](const std::vector<std::string>& replaced) {
+    named = replaced;
+    return true;
+  }));
+  EXPECT_EQ(named, std::vector<std::string>{base + ".dlt"});
+  EXPECT_NE(qvtest::ReadBytes(job), earlier);
+  EXPECT_TRUE(reporter.messages.empty());
+  for (const char* extension : {".dlt", ".dnv", ".dam"}) fs::remove(base + extension);
+}
+
 TEST(SaveDrawingResults, EachFileThatCannotBeWrittenIsReported) {
   Model model = NamedModel();
   const std::string base = (qvtest::TestHome() / "missing" / "frame").string();

@@ -172,13 +172,16 @@ TEST(DrawingJob, LengthsAreWrittenInMetresWhateverTheModelsUnit) {
   for (const int unitsPerMetre : {100, 1000}) EXPECT_EQ(JobLines(model(unitsPerMetre)), metres) << unitsPerMetre;
 }
 
-TEST(DrawingJob, ABarEndOnASpanTheMemberDoesNotHaveIsAtZero) {
+// Bars ending on spans the member does not have do not fit it: the member is left out of the job
+// (DecisionMisfitOf, the rule Open holds the side files to) rather than handed to the generator.
+TEST(DrawingJob, ABarEndOnASpanTheMemberDoesNotHaveLeavesItOut) {
   Model model;
   TDetailingMember beam = qvtest::OneSpanBeam();
   beam.Marks[0] = BarRunOf(1, 1, 6, 0, 0.5, 255, 0.5);
   model.DetailingMembers.Add(beam);
   const std::vector<std::string> lines = JobLines(model);
-  EXPECT_EQ(lines[6], "        16    4    2     0.000         0     0.000       255     0.000     0.000    0   1  -1");
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "0  0  0");
 }
 
 TEST(DrawingJob, BeamMarksCarryTheirCodeAndCountByLayerAndPlacement) {
@@ -222,6 +225,7 @@ TEST(DrawingJob, TheColumnOffsetFollowsTheAlignmentCode) {
     column.SpanCount = 3;
     column.SupportCount = 4;
     column.Supports[3].Position = 9.0;
+    column.Marks[0].EndSpan = 3;  // the corner bars run up every segment
     column.Spans[2] = column.Spans[1];
     column.Spans[2].SectionH = 0.2;
     column.Spans[1].TypeH = c.code2;

@@ -18,11 +18,19 @@
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
+#include "core/DesignSettingValues.h"
+#include "core/Numbers.h"
+#include "core/ResultFiles.h"
+#include "core/ResultSetMark.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "modelfile/DetailingSideFiles.h"
 #include "reinforcement/ArrangedInputs.h"
 #include "reinforcement/ArrangementRun.h"
+#include "reinforcement/BarPlacement.h"
+#include "reinforcement/DecidedDrawing.h"
+#include "reinforcement/MemberSteelCheck.h"
+#include "reinforcement/ReinforcementTexts.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingCommands.h"
 #include "reinforcement/DrawingJob.h"
@@ -57,6 +65,7 @@ class ArrangedFrame : public ::testing::Test {
     m.ModelFileName = m.ModelBaseName + ".qvm";
     m.WorkFolder = qvtest::TestHome().string();
     fs::remove(fs::path(m.WorkFolder) / QvtIniName);
+    fs::remove(ResultSetMarkFileName(m.ModelBaseName));
     m.ProgramFolder = "/nowhere";
     m.LengthFactor = 1;
     TTKeBT& setting = m.ConcreteDesigns[1];
@@ -80,6 +89,13 @@ class ArrangedFrame : public ::testing::Test {
   // The design results with the beam's areas times `factor` (what analysing again after a change of
   // the loads gives).
   void WriteResults(double factor) { F().PortalResults(3.0 * factor, 5.0 * factor); }
+
+  // The result set's mark as the analysis writes it: the design settings as they stand now.
+  void MarkResults() {
+    const std::string base = F().model.ModelBaseName;
+    ASSERT_TRUE(WriteResultSetMark(base, {DesignResultFileName(base)}, ModelFileIdentity{1, std::string(64, '0')},
+                                   ModelDesignSettingValues(F().model)));
+  }
 
   void Arrange() {
     qvtest::RecordingReporter reporter;
@@ -110,17 +126,33 @@ TEST_F(ArrangedFrame, EachChangeAfterArrangeIsNamedOrCheckedAsItShouldBe) {
   const Case cases[] = {
       {"nothing", [](ArrangedFrame&) {}, "", ""},
       {"section", [](ArrangedFrame& t) { t.F().model.Members[1].SectionName = "D22X70"; },
-       FormatText(DrawingText::ChangedSection, {"1", "0.220", "0.700", "0.220", "0.500"}), ""},
+       FormatText(DrawingText::ChangedSection, {"1", "0.22", "0.7", "0.22", "0.5"}), ""},
       {"span",
        [](ArrangedFrame& t) {
          t.F().model.Nodes[2].X = 6.5;
          t.F().model.Nodes[3].X = 6.5;
        },
-       FormatText(DrawingText::ChangedLength, {"1", "6.500", "6.000"}), ""},
+       FormatText(DrawingText::ChangedLength, {"1", "6.5", "6"}), ""},
       {"support", [](ArrangedFrame& t) { t.F().model.Members[0].SectionName = "C60X60"; },
        std::string("support 1 (width"), ""},
       {"design cover", [](ArrangedFrame& t) { t.F().model.ConcreteDesigns[1].Cover1 = 0.06; },
-       FormatText(DrawingText::ChangedCovers, {"BT1", "0.060", "0.040", "0.040", "0.040"}), ""},
+       FormatText(DrawingText::ChangedCovers, {"BT1", "0.06", "0.04", "0.04", "0.04"}), ""},
+      {"bar range",
+       [](ArrangedFrame& t) {
+         t.F().model.ConcreteDesigns[1].MinBarDiameter = 16;
+         t.F().model.ConcreteDesigns[1].MaxBarDiameter = 18;
+       },
+       FormatText(DrawingText::ChangedBarRange, {"BT1", "16", "18", "12", "25"}), ""},
+      {"stirrups", [](ArrangedFrame& t) { t.F().model.ConcreteDesigns[1].StirrupDiameter = 6; },
+       FormatText(DrawingText::ChangedStirrups, {"BT1", "6", "8"}), ""},
+      {"a beam at a column's joint", [](ArrangedFrame& t) { t.F().model.Members[1].SectionName = "D22X70"; },
+       FormatText(DrawingText::ChangedSection, {"1", "0.22", "0.7", "0.22", "0.5"}), ""},
+      {"design results of other strengths",
+       [](ArrangedFrame& t) {
+         t.MarkResults();
+         t.F().model.ConcreteLibrary[0].CompressiveStrength = 60;
+       },
+       FormatText(DrawingText::SettingValueInResults, {"Rb", "BT1", "60", "110"}), ""},
       {"material library", [](ArrangedFrame& t) { t.F().model.ConcreteLibrary[0].CompressiveStrength = 60; },
        FormatText(DrawingText::ChangedMaterials, {"BT1"}), ""},
       {"stock length", [](ArrangedFrame& t) { ASSERT_TRUE(SaveStockLength(t.F().model.WorkFolder, 9.0)); },
@@ -148,12 +180,158 @@ TEST_F(ArrangedFrame, EachChangeAfterArrangeIsNamedOrCheckedAsItShouldBe) {
       EXPECT_TRUE(Holds(leftOut, c.named)) << c.named << "\nin\n" << Joined(leftOut);
       EXPECT_EQ(Job(&compared).find("\r\nB1\r\n"), std::string::npos);
     }
+    if (std::string(c.what) == "a beam at a column's joint") {
+      // The columns' heads were decided from the beam's depth at their joint.
+      EXPECT_TRUE(Holds(leftOut, FormatText(DrawingText::ChangedJointBeams, {"2", "0.22 x 0.7", "0.22 x 0.5"})))
+          << Joined(leftOut);
+      EXPECT_TRUE(Holds(leftOut, "C1 is not drawn")) << Joined(leftOut);
+      EXPECT_TRUE(Holds(leftOut, "C2 is not drawn")) << Joined(leftOut);
+    }
     if (std::string(c.what) == "loads x3") {
       // The places short follow, with the area asked now: 3 x 5 cm² above.
       EXPECT_TRUE(Holds(leftOut, "B1, span 1, third 2, top: 15.00 cm2 required")) << Joined(leftOut);
     }
     EXPECT_EQ(Joined(remarks), c.remark.empty() ? "" : c.remark + "\n");
   }
+}
+
+// A bar edited by hand while the design's covers differ from those Arrange laid the bars at: the
+// editor's OK decides the member again at the covers as they stand and its record says so, so that
+// setting the covers back names it instead of drawing a 25 mm (or 60 mm) decision for a 40 mm
+// design. The members not edited keep their record and are drawn again once the covers are back.
+TEST_F(ArrangedFrame, AHandEditDecidesAtTheCoversItsRecordHolds) {
+  for (const double changed : {0.025, 0.06}) {
+    SCOPED_TRACE(changed);
+    SetUp();
+    Arrange();
+    F().model.ConcreteDesigns[1].Cover1 = F().model.ConcreteDesigns[1].Cover2 = changed;
+    TDetailingMember& b1 = F().model.DetailingMembers[1];
+    ASSERT_EQ(b1.Name.str(), "B1");
+    const auto top = std::find_if(b1.Marks.begin(), b1.Marks.begin() + b1.MarkCount,
+                                  [](const TBarRun& mark) { return mark.Layer == 3; });
+    ASSERT_NE(top, b1.Marks.begin() + b1.MarkCount);
+    top->BarCount = static_cast<std::uint8_t>(MarkBars(*top) + 1);  // one more top bar, by hand
+    RedecideEditedMembers(F().model);
+    ASSERT_TRUE(b1.Decisions && b1.Decisions->Inputs);
+    EXPECT_DOUBLE_EQ(b1.Decisions->CoverTop, changed);
+    EXPECT_DOUBLE_EQ(b1.Decisions->Inputs->Materials.front().Cover, changed);
+    std::vector<quorvat::SinceArrange> compared = CompareWithModel(F().model, ReadStockLength(F().model.WorkFolder));
+    EXPECT_FALSE(Holds(LeftOutLines(F().model, compared), "B1")) << Joined(LeftOutLines(F().model, compared));
+    EXPECT_TRUE(Holds(LeftOutLines(F().model, compared), "C1"));
+
+    F().model.ConcreteDesigns[1].Cover1 = F().model.ConcreteDesigns[1].Cover2 = 0.04;  // set back
+    compared = CompareWithModel(F().model, ReadStockLength(F().model.WorkFolder));
+    const std::string was = RealText(changed);
+    EXPECT_FALSE(DrawnNow(F().model, 1, compared));
+    EXPECT_TRUE(Holds(LeftOutLines(F().model, compared),
+                      FormatText(DrawingText::ChangedCovers, {"BT1", "0.04", "0.04", was, was})))
+        << Joined(LeftOutLines(F().model, compared));
+    EXPECT_TRUE(DrawnNow(F().model, 2, compared));
+    EXPECT_EQ(Job(&compared).find("\r\nB1\r\n"), std::string::npos);
+  }
+}
+
+// The shared material library changed after Arrange (from another model), and Arrange run again
+// without a new analysis: the design results were computed at Rb 110, the library now says 100.
+// Arrange lays nothing from them and names the setting and both values, Export draws nothing, the
+// editor's OK says the same of a member edited; after a run at the new strengths (its mark says
+// so) Arrange lays the bars again.
+TEST_F(ArrangedFrame, DesignResultsOfOtherStrengthsLayAndDrawNothing) {
+  MarkResults();
+  Arrange();
+  F().model.ConcreteLibrary[0].CompressiveStrength = 100;
+  const std::string named = FormatText(DrawingText::SettingValueInResults, {"Rb", "BT1", "100", "110"});
+  // Export before arranging again: each member named with the value.
+  std::vector<quorvat::SinceArrange> compared = CompareWithModel(F().model, ReadStockLength(F().model.WorkFolder));
+  for (int n = 1; n <= 3; ++n) EXPECT_FALSE(DrawnNow(F().model, n, compared)) << n;
+  EXPECT_TRUE(Holds(LeftOutLines(F().model, compared), named)) << Joined(LeftOutLines(F().model, compared));
+  // A bar edited by hand: the OK names it too, never as drawn again.
+  TDetailingMember& b1 = F().model.DetailingMembers[1];
+  b1.Marks[0].BarCount = static_cast<std::uint8_t>(MarkBars(b1.Marks[0]) + 1);
+  const std::vector<EditedMember> edited = RedecideEditedMembers(F().model);
+  ASSERT_EQ(edited.size(), 1u);
+  EXPECT_TRUE(Holds(edited[0].leftOutNow, named)) << Joined(edited[0].leftOutNow);
+  EXPECT_NE(EditedMembersMessage(F().model, edited).find(named), std::string::npos);
+  // Arrange again without a run.
+  qvtest::RecordingReporter reporter;
+  EXPECT_EQ(ArrangeReinforcement(F().model, reporter), 0);
+  ASSERT_FALSE(reporter.messages.empty());
+  EXPECT_NE(reporter.messages.back().find("B1 is left out: its design results were computed with other values"),
+            std::string::npos)
+      << reporter.messages.back();
+  EXPECT_NE(reporter.messages.back().find(named), std::string::npos) << reporter.messages.back();
+  for (const TDetailingMember& m : F().model.DetailingMembers) {
+    EXPECT_EQ(m.MarkCount, 0) << m.Name.str();
+    EXPECT_EQ(m.Arranged, MemberNotArranged) << m.Name.str();
+  }
+  // The analysis run again at Rb 100.
+  MarkResults();
+  Arrange();
+}
+
+// A diameter typed outside the setting's range (12 to 25 mm) is named at the editor's OK.
+TEST_F(ArrangedFrame, ADiameterOutsideTheSettingsRangeIsNamedAtOk) {
+  Arrange();
+  TDetailingMember& b1 = F().model.DetailingMembers[1];
+  b1.Marks[0].DiameterIndex = 13;  // 32 mm
+  const std::vector<EditedMember> edited = RedecideEditedMembers(F().model);
+  ASSERT_EQ(edited.size(), 1u);
+  const std::string named = FormatText(ReinforcementText::EditedOutsideRange, {"B1", "1", "32", "12", "25"});
+  EXPECT_EQ(edited[0].outsideRange, std::vector<std::string>{named});
+  EXPECT_NE(EditedMembersMessage(F().model, edited).find(named), std::string::npos);
+}
+
+// A span drawn at another section than the frame's (the detailing editor's section fields): the
+// design was made for the frame's, so the editor's OK and Export name it and leave it out until
+// the two agree again.
+TEST_F(ArrangedFrame, ASectionEditedApartFromTheFramesIsNamedAndLeftOut) {
+  Arrange();
+  TDetailingMember& b1 = F().model.DetailingMembers[1];
+  b1.Spans[0].SectionH = 0.45;
+  const std::vector<EditedMember> edited = RedecideEditedMembers(F().model);
+  ASSERT_EQ(edited.size(), 1u);
+  const std::string apart = FormatText(DrawingText::SpanDrawnApart, {"B1", "1", "0.22", "0.45", "0.22", "0.5"});
+  EXPECT_EQ(edited[0].leftOutNow, std::vector<std::string>{apart});
+  EXPECT_NE(EditedMembersMessage(F().model, edited).find(apart), std::string::npos);
+  std::vector<quorvat::SinceArrange> compared = CompareWithModel(F().model, ReadStockLength(F().model.WorkFolder));
+  EXPECT_FALSE(DrawnNow(F().model, 1, compared));
+  EXPECT_TRUE(Holds(LeftOutLines(F().model, compared), apart));
+  // Set back, it is drawn again.
+  b1.Spans[0].SectionH = 0.5;
+  RedecideEditedMembers(F().model);
+  compared = CompareWithModel(F().model, ReadStockLength(F().model.WorkFolder));
+  EXPECT_TRUE(DrawnNow(F().model, 1, compared)) << Joined(LeftOutLines(F().model, compared));
+}
+
+// A support added inside a span (here a restraint at the joint where the span's two members
+// meet; a column standing there holds it the same way): Export names the member and leaves it
+// out, and Arrange lays nothing until it is assigned again.
+TEST(SupportsInsideSpans, ASupportAddedInsideASpanIsNamedByExportAndArrange) {
+  SwitchLanguage(LanguageEnglish);
+  qvtest::ArrangementModel f;
+  f.model.ModelFileName = f.model.ModelBaseName + ".qvm";
+  f.model.WorkFolder = qvtest::TestHome().string();
+  fs::remove(ResultSetMarkFileName(f.model.ModelBaseName));
+  f.Joints({0.0, 3.0, 6.0});
+  f.Member(1, 1, 2);
+  f.Member(2, 2, 3);
+  f.Record(1, 1, qvtest::EvenStations(3.0, 3, 3.0, 5.0));
+  f.Record(2, 1, qvtest::EvenStations(3.0, 3, 3.0, 5.0));
+  f.WriteResults();
+  f.Detailing("D2", 1, {1, 3}, {{1, 2}}, 0.22, 0.5).Supports[1].Position = 6.0;
+  qvtest::RecordingReporter reporter;
+  ASSERT_EQ(ArrangeReinforcement(f.model, reporter), 1) << Joined(reporter.messages);
+  std::vector<quorvat::SinceArrange> compared = CompareWithModel(f.model, 11.7);
+  ASSERT_TRUE(DrawnNow(f.model, 1, compared));
+  f.model.Nodes[1].Restraint = 1;
+  const std::string named = FormatText(DrawingText::SupportInsideSpan, {"D2", "2", "1"});
+  compared = CompareWithModel(f.model, 11.7);
+  EXPECT_FALSE(DrawnNow(f.model, 1, compared));
+  EXPECT_TRUE(Holds(LeftOutLines(f.model, compared), named)) << Joined(LeftOutLines(f.model, compared));
+  qvtest::RecordingReporter again;
+  EXPECT_EQ(ArrangeReinforcement(f.model, again), 0);
+  ASSERT_FALSE(again.messages.empty());
+  EXPECT_NE(again.messages.back().find(named), std::string::npos) << again.messages.back();
 }
 
 // What Arrange kept survives File > Save: the side files read back compare equal to the model
@@ -213,7 +391,7 @@ TEST_F(ArrangedFrame, DecisionsSavedBeforeAreDrawnAndNamedOnce) {
   for (const std::string& line : DrawingElementLines(F().model)) {
     bool added = false;
     for (const char* key : {"BTVE ", "BTDONG ", "BTNOIRA ", "BTCOTTHEP ", "BTVAO ", "BTNHIP ", "BTGOITUA ",
-                            "BTVATLIEU ", "BTAS "}) {
+                            "BTVATLIEU ", "BTTHEPTK ", "BTAS "}) {
       added = added || line.rfind(key, 0) == 0;
     }
     if (!added) older.push_back(line);

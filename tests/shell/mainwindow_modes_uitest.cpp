@@ -245,7 +245,7 @@ TEST(DrawingModeSave, AFailedModelSaveWritesNoJob) {
   model.ModelBaseName = (TestHome() / "m").string();
   model.ModelModified = true;
   qvtest::RecordingReporter reporter;
-  EXPECT_FALSE(SaveModelAndDrawingResults(model, reporter, [] { return false; }));
+  EXPECT_FALSE(SaveModelAndDrawingResults(model, reporter, [](const std::vector<std::string>&) { return false; }));
   EXPECT_FALSE(SaveModelAndDrawingResults(model, reporter, {}));
   EXPECT_FALSE(fs::exists(TestHome() / "m.dlt"));
   EXPECT_TRUE(model.ModelModified);

@@ -19,7 +19,7 @@ void InstallDrawingCommands(ProgramContext& program) {
   // (through the program's Save) and the drawing job, so that nothing is left unsaved after it;
   // Export to DXF writes files derived from the model.
   commands.Register("GhiKQveClick", [&program] {
-    SaveModelAndDrawingResults(program.model(), program.reporter(), program.services().saveModel);
+    SaveModelAndDrawingResults(program.model(), program.reporter(), program.services().saveModelReplacing);
   });
   // The window stays painted while the generator runs, but takes no input except the wait's Cancel.
   commands.Register("MnXuatraDXFClick", [&program] {

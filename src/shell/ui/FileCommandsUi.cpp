@@ -171,6 +171,10 @@ void FileCommandsUi::MRUFileListMRUItemClick(const QString& path) { commands_->O
 
 bool FileCommandsUi::FileSaveItemClick() { return commands_->Save(); }
 
+bool FileCommandsUi::SaveReplacingToo(const std::vector<std::string>& replacedWithThem) {
+  return commands_->Save(replacedWithThem);
+}
+
 bool FileCommandsUi::FileSaveAsItemClick() { return commands_->SaveAs(); }
 
 const FileCommandsUi::TextEditorOpener& FileCommandsUi::EditorOpener() const {

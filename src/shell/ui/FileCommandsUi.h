@@ -71,6 +71,8 @@ class FileCommandsUi : public QObject {
   // Save and Save As answer whether the model was saved (Run and Close go on only then).
   bool FileSaveItemClick();
   bool FileSaveAsItemClick();
+  // Save for a command that writes `replacedWithThem` after the model's set (the drawing mode's Save).
+  bool SaveReplacingToo(const std::vector<std::string>& replacedWithThem);
   void MnSuatepClick();
   void mnNSLGRDBClick();
   void mnNSLGRTTClick();

@@ -28,6 +28,9 @@ void InstallFileCommands(ProgramContext& program) {
   files->SetDwgImportDialog(MakeDrawingImportDialog(program));
   program.services().openRecentFile = [files](const std::string& path) { files->MRUFileListMRUItemClick(PathText(path)); };
   program.services().saveModel = [files] { return files->FileSaveItemClick(); };
+  program.services().saveModelReplacing = [files](const std::vector<std::string>& replacedWithThem) {
+    return files->SaveReplacingToo(replacedWithThem);
+  };
   SetDialogHelpHandler([w](int context) { w->OpenHelpPage(context); });
   program.AtClose([] { SetDialogHelpHandler({}); });
 }
