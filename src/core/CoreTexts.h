@@ -33,5 +33,11 @@ inline constexpr int FileSetBusy = 18328;           // journal
 inline constexpr int FileSetLinked = 18366;         // temporary, link count
 inline constexpr int FileSetNotRecorded = 18367;    // temporary, journal
 inline constexpr int FileSetChanged = 18368;        // file, journal, temporary files kept
+inline constexpr int FileSetPlacedChanged = 18426;  // file, temporary, journal, temporary files kept
+inline constexpr int FileSetNotRecognised = 18427;  // file, journal, temporary
+inline constexpr int FileSetChangedMidway = 18428;  // file, journal, temporary files kept
+inline constexpr int FileSetFolderBusy = 18429;     // folder
+inline constexpr int FileSetNoLocks = 18430;        // folder
+inline constexpr int FileSetBadName = 18431;        // name
 
 }  // namespace quorvat::TextId

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
+#include <mutex>
 #include <string_view>
 #include <thread>
 
@@ -29,12 +30,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view ModelSetHead = "QUORVAT FILE SET 1";
+constexpr std::string_view ModelSetHead = "QUORVAT FILE SET 2";
+constexpr std::string_view EarlierModelSetHead = "QUORVAT FILE SET 1";  // files recorded with their device
 constexpr std::string_view JournalEnd = "END";
 constexpr std::size_t TemporaryTagLength = 6;  // what CreateLockedTemporary puts for "XXXXXX"
 constexpr std::size_t InodeDigits = 20;        // the most digits of a 64-bit inode number
 // The most bytes of what a journal records of one file: what its temporary file is and what the
-// file was (each device, inode, size, time), the separators.
+// file was (each at most four numbers), the separators.
 constexpr std::size_t RecordBytes = 8 * (InodeDigits + 1) + 8;
 constexpr long long NanosecondsPerSecond = 1'000'000'000;
 // How long settling waits for a writer that holds its journal, and how often it looks.
@@ -107,31 +109,40 @@ std::string NotAFile(const std::string& path, const FileSetTexts& texts, bool* m
   return Say(texts.notRegular, {path});
 }
 
-// What a file of the set was when its journal was written.
+// What a file of the set was when its journal was written: what stays with the file when its disk
+// is mounted again under another device number.
 struct FileState {
   bool present = false;
-  unsigned long long device = 0;
   unsigned long long inode = 0;
   unsigned long long size = 0;
   long long modified = 0;  // nanoseconds
+  bool changeRecorded = false;  // `changed` recorded: of a file to be replaced, never of a temporary
+  long long changed = 0;        // the inode's change time, nanoseconds
 };
 
 long long Nanoseconds(const timespec& time) { return time.tv_sec * NanosecondsPerSecond + time.tv_nsec; }
 
 FileState StateOf(const struct stat& info) {
-  return {true, static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
-          static_cast<unsigned long long>(info.st_size), Nanoseconds(info.st_mtim)};
+  return {true, static_cast<unsigned long long>(info.st_ino), static_cast<unsigned long long>(info.st_size),
+          Nanoseconds(info.st_mtim), true, Nanoseconds(info.st_ctim)};
 }
 
-bool operator==(const FileState& a, const FileState& b) {
-  return a.present == b.present &&
-         (!a.present || (a.device == b.device && a.inode == b.inode && a.size == b.size && a.modified == b.modified));
+// Whether the file `info` (or none, `info` null) is the one `recorded`, on the device `device` of
+// the journal's folder as it stands; its change time where the journal records that.
+bool Matches(const FileState& recorded, const struct stat* info, unsigned long long device) {
+  if (info == nullptr || !recorded.present) return info == nullptr && !recorded.present;
+  return static_cast<unsigned long long>(info->st_dev) == device && recorded.inode == info->st_ino &&
+         recorded.size == static_cast<unsigned long long>(info->st_size) &&
+         recorded.modified == Nanoseconds(info->st_mtim) &&
+         (!recorded.changeRecorded || recorded.changed == Nanoseconds(info->st_ctim));
 }
 
-std::string StateText(const FileState& state) {
+// What a journal records of a file: of a temporary file (`withChange` false) its inode, size and
+// modification time, of a file to be replaced its change time too.
+std::string StateText(const FileState& state, bool withChange) {
   if (!state.present) return "-";
-  return std::to_string(state.device) + ":" + std::to_string(state.inode) + ":" + std::to_string(state.size) + ":" +
-         std::to_string(state.modified);
+  return std::to_string(state.inode) + ":" + std::to_string(state.size) + ":" + std::to_string(state.modified) +
+         (withChange ? ":" + std::to_string(state.changed) : "");
 }
 
 std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
@@ -151,13 +162,23 @@ bool ParseNumber(std::string_view digits, T& value) {
   return !digits.empty() && fault == std::errc() && end == digits.data() + digits.size();
 }
 
-bool ParseState(std::string_view text, FileState& state) {
+// A file's state as a journal gives it: of this version's form (`withChange` as StateText writes it),
+// or of an earlier one ("<device>:<inode>:<size>:<modified>", the device read and left aside: it
+// is the mount's, not the file's).
+bool ParseState(std::string_view text, bool earlier, bool withChange, FileState& state) {
   state = {};
   if (text == "-") return true;
   const std::vector<std::string_view> parts = SplitAt(text, ':');
   state.present = true;
-  return parts.size() == 4 && ParseNumber(parts[0], state.device) && ParseNumber(parts[1], state.inode) &&
-         ParseNumber(parts[2], state.size) && ParseNumber(parts[3], state.modified);
+  std::size_t k = 0;
+  unsigned long long device = 0;
+  if (earlier && (parts.size() != 4 || !ParseNumber(parts[k++], device))) return false;
+  if (!earlier && parts.size() != (withChange ? 4u : 3u)) return false;
+  if (!ParseNumber(parts[k++], state.inode) || !ParseNumber(parts[k++], state.size) ||
+      !ParseNumber(parts[k++], state.modified))
+    return false;
+  state.changeRecorded = !earlier && withChange;
+  return !state.changeRecorded || ParseNumber(parts[k], state.changed);
 }
 
 struct Step {
@@ -186,7 +207,10 @@ Judged ReadSteps(const std::string& journal, std::string_view bytes, const FileS
   const auto bad = [&](std::size_t index) {
     return Judged{Verdict::NotOurs, Say(texts.badLine, {std::to_string(index + 1), journal})};
   };
-  if (lines.empty() || lines.front() != rules.head) return bad(0);
+  if (lines.empty()) return bad(0);
+  const bool earlier =
+      std::find(rules.earlierHeads.begin(), rules.earlierHeads.end(), lines.front()) != rules.earlierHeads.end();
+  if (lines.front() != rules.head && !earlier) return bad(0);
   if (lines.size() < 2 || lines.back() != JournalEnd) return bad(lines.size() - 1);
   const std::string folder = FolderOf(journal);
   std::vector<std::string> named;
@@ -194,8 +218,9 @@ Judged ReadSteps(const std::string& journal, std::string_view bytes, const FileS
     const std::vector<std::string_view> fields = SplitAt(lines[i], '\t');
     Step step;
     // Earlier versions wrote "R" with 3 or 4 fields and "D" with 2: they record nothing of the files.
-    const bool renames = fields[0] == "R" && fields.size() >= 3 && fields.size() <= 5;
-    const bool removes = rules.removals && fields[0] == "D" && (fields.size() == 2 || fields.size() == 3);
+    const bool renames = fields[0] == "R" && (earlier ? fields.size() >= 3 && fields.size() <= 5 : fields.size() == 5);
+    const bool removes =
+        rules.removals && fields[0] == "D" && (earlier ? fields.size() == 2 || fields.size() == 3 : fields.size() == 3);
     if (!renames && !removes) return bad(i);
     const std::string_view target = renames ? fields[2] : fields[1];
     const bool shared = std::find(rules.shared.begin(), rules.shared.end(), target) != rules.shared.end();
@@ -214,13 +239,13 @@ Judged ReadSteps(const std::string& journal, std::string_view bytes, const FileS
       step.temporary = folder + "/" + std::string(fields[1]);
       if (fields.size() == 4 && !ParseNumber(fields[3], step.inode)) return bad(i);
       if (fields.size() == 5) {
-        step.identified = ParseState(fields[3], step.written) && step.written.present;
+        step.identified = ParseState(fields[3], earlier, false, step.written) && step.written.present;
         if (!step.identified) return bad(i);
         step.inode = step.written.inode;
       }
     }
     if (fields.size() == (renames ? 5u : 3u)) {
-      step.recorded = ParseState(fields.back(), step.before);
+      step.recorded = ParseState(fields.back(), earlier, true, step.before);
       if (!step.recorded) return bad(i);
     }
     steps.push_back(std::move(step));
@@ -241,22 +266,40 @@ std::string TemporariesThere(const std::vector<Step>& steps) {
   return names.empty() ? "-" : names;
 }
 
-// Whether the file `info` is the temporary file the step recorded: its device and inode, and its
-// size and time (an inode number is given again to a later file once one is removed); its inode
-// alone in a journal of an earlier version that gives that, nothing in one that gives none.
-bool IsRecordedTemporary(const Step& step, const struct stat& info) {
-  if (step.identified) return StateOf(info) == step.written;
+// Whether the file `info` is the temporary file the step recorded: its inode, size and time on the
+// folder's device `device` (an inode number is given again to a later file once one is removed);
+// its inode alone in a journal of an earlier version that gives that, nothing in one that gives
+// none.
+bool IsRecordedTemporary(const Step& step, const struct stat& info, unsigned long long device) {
+  if (step.identified) return Matches(step.written, &info, device);
   return step.inode == 0 || info.st_ino == step.inode;
 }
 
+// Why a temporary file that is gone was not put in place by the journal's writer: its file is not
+// the one it was to become. Where the file is that temporary file (its inode), it was put in
+// place and then changed; where it is neither that nor the file recorded, it is another file (one
+// replaced, or a copy of the folder: a copy is a new file); otherwise another program removed
+// the temporary file.
+std::string WhyGone(const std::string& journal, const Step& step, const struct stat* now, unsigned long long device,
+                    const std::vector<Step>& steps, const FileSetTexts& texts) {
+  if (step.identified && now != nullptr && !(step.recorded && Matches(step.before, now, device))) {
+    if (static_cast<unsigned long long>(now->st_dev) == device && now->st_ino == step.written.inode)
+      return Say(texts.placedChanged, {step.target, Shown(NameOf(step.temporary)), journal, TemporariesThere(steps)});
+    return Say(texts.notRecognised, {step.target, journal, Shown(NameOf(step.temporary))});
+  }
+  return Say(texts.temporaryGone, {step.temporary, step.target});
+}
+
 // Before anything is touched: every temporary file still there is the very file the journal
-// recorded (a regular file of one name, of the device and inode recorded; a link is never
-// followed), and every file of the set is a regular file or missing, and as it was when the
-// journal was written. A temporary file that is gone was renamed before only when its file is now
-// that file. A journal of an earlier version, which records nothing of the files, holds only
-// where no file it would replace or remove is newer than the journal itself.
+// recorded (a regular file of one name, of the inode, size and time recorded, on the device of
+// the journal's folder; a link is never followed), and every file of the set is a regular file or
+// missing, and as it was when the journal was written. A temporary file that is gone was renamed
+// before only when its file is now that file. A journal of an earlier version, which records
+// nothing of the files, holds only where no file it would replace or remove is newer than the
+// journal itself.
 Judged CheckFiles(const std::string& journal, const struct stat& journalInfo, std::vector<Step>& steps,
                   const FileSetTexts& texts) {
+  const auto device = static_cast<unsigned long long>(journalInfo.st_dev);
   for (Step& step : steps) {
     if (const std::string fault = NotAFile(step.target, texts); !fault.empty()) return {Verdict::Failed, fault};
     struct stat now {};
@@ -267,8 +310,8 @@ Judged CheckFiles(const std::string& journal, const struct stat& journalInfo, st
       if (const std::string fault = NotAFile(step.temporary, texts, &missing); !fault.empty())
         return {Verdict::NotOurs, fault};
       if (missing) {
-        if (!present || !IsRecordedTemporary(step, now))
-          return {Verdict::Failed, Say(texts.temporaryGone, {step.temporary, step.target})};
+        if (!present || !IsRecordedTemporary(step, now, device))
+          return {Verdict::Failed, WhyGone(journal, step, present ? &now : nullptr, device, steps, texts)};
         step.temporary.clear();  // renamed before
         continue;
       }
@@ -278,12 +321,11 @@ Judged CheckFiles(const std::string& journal, const struct stat& journalInfo, st
       // Another name of the same file (a hard link to a file outside) is no temporary file of ours.
       if (temporary.st_nlink != 1)
         return {Verdict::NotOurs, Say(texts.linked, {step.temporary, std::to_string(temporary.st_nlink)})};
-      if (!IsRecordedTemporary(step, temporary))
+      if (!IsRecordedTemporary(step, temporary, device))
         return {Verdict::NotOurs, Say(texts.notRecorded, {step.temporary, journal})};
     }
     if (!step.rename && !present) continue;  // removed before
-    const FileState current = present ? StateOf(now) : FileState{};
-    const bool changed = step.recorded ? !(current == step.before)
+    const bool changed = step.recorded ? !Matches(step.before, present ? &now : nullptr, device)
                                        : present && Nanoseconds(now.st_mtim) > Nanoseconds(journalInfo.st_mtim);
     if (changed) return {Verdict::Failed, Say(texts.changed, {step.target, journal, TemporariesThere(steps)})};
   }
@@ -292,14 +334,29 @@ Judged CheckFiles(const std::string& journal, const struct stat& journalInfo, st
 
 // Puts the steps in place: each temporary file renamed over its file, each file to go removed,
 // the folder flushed, the journal removed. A writer finds every temporary file there (`renamed`
-// counts those it renamed); settling has cleared the ones renamed before.
+// counts those it renamed); settling has cleared the ones renamed before. Each temporary file is
+// looked at again just before its rename (still the file recorded, of one name) and its file just
+// after (that file, of one name): another program may have put another file under either name
+// since the steps were checked. Where one differs the steps stop there, the journal stays, and
+// so do the temporary files not yet renamed.
 bool CarryOut(const std::string& journal, const std::vector<Step>& steps, const FileSetTexts& texts,
-              std::size_t& renamed, std::string& error, unsigned long long journalInode = 0) {
+              unsigned long long device, std::size_t& renamed, std::string& error,
+              unsigned long long journalInode = 0) {
   renamed = 0;
   std::vector<std::string> placed;
-  for (const Step& step : steps) {
+  const auto differs = [&](const std::string& file, std::size_t from) {
+    error = Say(texts.changedMidway,
+                {file, journal, TemporariesThere(std::vector<Step>(steps.begin() + static_cast<std::ptrdiff_t>(from),
+                                                                   steps.end()))});
+    return false;
+  };
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    const Step& step = steps[k];
     placed.push_back(step.target);
     if (!step.rename) {
+      struct stat now {};
+      const bool present = ::lstat(step.target.c_str(), &now) == 0;
+      if (present && step.recorded && !Matches(step.before, &now, device)) return differs(step.target, k);
       if (::unlink(step.target.c_str()) != 0 && errno != ENOENT) {
         error = step.target + ": " + Reason(errno);
         return false;
@@ -307,12 +364,25 @@ bool CarryOut(const std::string& journal, const std::vector<Step>& steps, const 
       continue;
     }
     if (step.temporary.empty()) continue;
+    struct stat seen {};
+    if (::lstat(step.temporary.c_str(), &seen) != 0) {
+      error = errno == ENOENT ? Say(texts.temporaryGone, {step.temporary, step.target})
+                              : step.temporary + ": " + Reason(errno);
+      return false;
+    }
+    if (!S_ISREG(seen.st_mode) || seen.st_nlink != 1 || !IsRecordedTemporary(step, seen, device))
+      return differs(step.temporary, k);
     if (::rename(step.temporary.c_str(), step.target.c_str()) != 0) {
       error = errno == ENOENT ? Say(texts.temporaryGone, {step.temporary, step.target})
                               : step.target + ": " + Reason(errno);
       return false;
     }
     ++renamed;
+    UnmarkOwnTemporary(step.target);
+    struct stat now {};
+    if (::lstat(step.target.c_str(), &now) != 0 || now.st_ino != seen.st_ino || now.st_dev != seen.st_dev ||
+        now.st_nlink != 1)
+      return differs(step.target, k + 1);
     Stage(2);
   }
   // The renames are entries of the folder: on disk before the journal goes.
@@ -339,34 +409,61 @@ bool PlaceWithoutReplacing(const std::string& from, const std::string& to) {
   return true;
 }
 
+enum class Locking { Held, Busy, NotHeld };
+
+// Takes the lock of the folder open as `fd`, shared (a reader) or not (a writer), waiting for
+// another holder a few seconds at most. NotHeld where the folder cannot be locked (a network
+// share without its lock service) or opened: the holder goes on without the lock.
+Locking LockFolder(int fd, bool shared) {
+  const auto deadline = std::chrono::steady_clock::now() + WriterWait;
+  if (fd < 0) return Locking::NotHeld;
+  while (::flock(fd, (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return Locking::NotHeld;
+    if (std::chrono::steady_clock::now() > deadline) return Locking::Busy;
+    std::this_thread::sleep_for(WriterPoll);
+  }
+  return Locking::Held;
+}
+
+int OpenFolder(const std::string& folder) { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+
 // The folder's lock, which a writer of one of its sets holds from its first look at the set to
-// its journal's removal: a second writer waits for it. Where the file system has no locks the
-// writer goes on without one; the journal's placement still keeps two writers apart.
+// its journal's removal: a second writer waits for it, and so does a reader (FileSetReading).
+// Where the file system has no locks the writer goes on without one; the journal's placement
+// still keeps two writers apart.
 class FolderLock {
  public:
-  explicit FolderLock(const std::string& folder)
-      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  explicit FolderLock(const std::string& folder) : fd_(OpenFolder(folder)) {}
   ~FolderLock() {
     if (fd_ >= 0) ::close(fd_);
   }
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  // False when another writer still holds it after the wait.
-  bool Take() {
-    const auto deadline = std::chrono::steady_clock::now() + WriterWait;
-    while (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-      if (errno == EINTR) continue;
-      if (errno != EWOULDBLOCK) return true;
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(WriterPoll);
-    }
-    return true;
-  }
+  Locking Take() { return LockFolder(fd_, false); }
 
  private:
   int fd_;
 };
+
+// Whether the folder's lack of locks is yet to be said: once in the program for each folder.
+bool FirstWithoutLocks(const std::string& folder) {
+  static std::mutex guard;
+  static std::vector<std::string> told;
+  const std::lock_guard<std::mutex> hold(guard);
+  if (std::find(told.begin(), told.end(), folder) != told.end()) return false;
+  told.push_back(folder);
+  return true;
+}
+
+// Whether a name can stand in a journal's line: no line break, no tab, no other control character.
+bool JournalCanHold(std::string_view name) {
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 32 || byte == 127;
+  });
+}
 
 // The journal, read whole once no writer holds it; Nothing when it is not there (or went while
 // its writer finished).
@@ -436,16 +533,18 @@ FileSetSettling ReadJournal(const std::string& journal, const FileSetRules& rule
 }  // namespace
 
 FileSetRules ModelFileSetRules(const std::vector<std::string>& paths) {
-  FileSetRules rules{std::string(ModelSetHead), {}, false, {}};
+  FileSetRules rules{std::string(ModelSetHead), {}, false, {}, {std::string(EarlierModelSetHead)}};
   for (const std::string& path : paths) rules.names.push_back(NameOf(path));
   return rules;
 }
 
 FileSetTexts ModelFileSetTexts() {
-  return {GetText(TextId::FileSetNotRegular), GetText(TextId::FileSetSymbolicLink), GetText(TextId::FileSetTooLong),
-          GetText(TextId::FileSetBadLine),    GetText(TextId::FileSetNotMember),    GetText(TextId::FileSetNoStep),
-          GetText(TextId::FileSetTemporaryGone), GetText(TextId::FileSetBusy),     GetText(TextId::FileSetLinked),
-          GetText(TextId::FileSetNotRecorded),   GetText(TextId::FileSetChanged)};
+  return {GetText(TextId::FileSetNotRegular),    GetText(TextId::FileSetSymbolicLink),  GetText(TextId::FileSetTooLong),
+          GetText(TextId::FileSetBadLine),       GetText(TextId::FileSetNotMember),     GetText(TextId::FileSetNoStep),
+          GetText(TextId::FileSetTemporaryGone), GetText(TextId::FileSetBusy),          GetText(TextId::FileSetLinked),
+          GetText(TextId::FileSetNotRecorded),   GetText(TextId::FileSetChanged),       GetText(TextId::FileSetPlacedChanged),
+          GetText(TextId::FileSetNotRecognised), GetText(TextId::FileSetChangedMidway), GetText(TextId::FileSetFolderBusy),
+          GetText(TextId::FileSetNoLocks),       GetText(TextId::FileSetBadName)};
 }
 
 void SetFileSetStageHookForTesting(FileSetStageHook hook) { stageHook = hook; }
@@ -454,7 +553,8 @@ std::string NotARegularFile(const std::string& path, const FileSetTexts& texts) 
 
 bool ReplaceFileSet(const std::string& journal, const FileSetRules& rules, const FileSetTexts& texts,
                     const std::vector<FileSetMember>& files, const std::vector<std::string>& removed,
-                    std::string* failedPath, std::string* error) {
+                    std::string* failedPath, std::string* error, std::string* notice) {
+  if (notice != nullptr) notice->clear();
   std::vector<std::string> temporaries(files.size());
   std::vector<int> held(files.size(), -1);
   int journalHeld = -1;
@@ -477,8 +577,19 @@ bool ReplaceFileSet(const std::string& journal, const FileSetRules& rules, const
   };
   // 1. One writer of the folder's sets at a time, from here to the journal's removal.
   const std::string folder = FolderOf(journal);
+  // A name a journal's line cannot hold would make a journal no settling can read back.
+  if (!JournalCanHold(NameOf(journal))) return fail(journal, Say(texts.badName, {Shown(NameOf(journal))}), false);
+  for (const FileSetMember& member : files) {
+    if (!JournalCanHold(NameOf(member.path)))
+      return fail(member.path, Say(texts.badName, {Shown(NameOf(member.path))}), false);
+  }
   FolderLock lock(folder);
-  if (!lock.Take()) return fail(journal, Say(texts.busy, {journal}), false);
+  const Locking locking = lock.Take();
+  // The writer that holds the folder may be at any set of it, its journal not yet placed: the
+  // folder is what is busy.
+  if (locking == Locking::Busy) return fail(journal, Say(texts.folderBusy, {folder}), false);
+  if (locking == Locking::NotHeld && FirstWithoutLocks(folder) && notice != nullptr)
+    *notice = Say(texts.noLocks, {folder});
   // Only a file (or nothing) of the set, beside the journal, can be replaced: anything else is
   // found now, while the old set still stands. A link is not written through; another model's
   // file is never removed.
@@ -509,6 +620,8 @@ bool ReplaceFileSet(const std::string& journal, const FileSetRules& rules, const
     steps[k].temporary = temporaries[k];
     steps[k].inode = info.st_ino;
     steps[k].written = StateOf(info);
+    steps[k].written.changeRecorded = false;  // the rename changes it
+    steps[k].identified = true;
   }
   Stage(0);
   // Each still under its name: no other program removed one.
@@ -528,9 +641,9 @@ bool ReplaceFileSet(const std::string& journal, const FileSetRules& rules, const
     struct stat info {};
     const bool present = ::lstat(step.target.c_str(), &info) == 0;
     if (!present && errno != ENOENT) return fail(step.target, Reason(errno));
-    const std::string before = StateText(present ? StateOf(info) : FileState{});
+    const std::string before = StateText(present ? StateOf(info) : FileState{}, true);
     lines.push_back(step.rename ? "R\t" + NameOf(step.temporary) + "\t" + NameOf(step.target) + "\t" +
-                                      StateText(step.written) + "\t" + before
+                                      StateText(step.written, false) + "\t" + before
                                 : "D\t" + NameOf(step.target) + "\t" + before);
   }
   lines.emplace_back(JournalEnd);
@@ -560,7 +673,7 @@ bool ReplaceFileSet(const std::string& journal, const FileSetRules& rules, const
   std::string why;
   struct stat journalInfo {};
   ::fstat(journalHeld, &journalInfo);
-  if (!CarryOut(journal, steps, texts, renamed, why, journalInfo.st_ino)) {
+  if (!CarryOut(journal, steps, texts, journalInfo.st_dev, renamed, why, journalInfo.st_ino)) {
     // Nothing renamed yet: the old set stands whole, and the journal goes with the temporary files.
     if (renamed == 0) ::unlink(journal.c_str());
     return fail(renamed == 0 ? steps.front().target : journal, why, renamed == 0);
@@ -594,7 +707,7 @@ FileSetSettling SettleFileSet(const std::string& journal, const FileSetRules& ru
     return judged.verdict == Verdict::NotOurs ? FileSetSettling::NotOurs : FileSetSettling::Failed;
   }
   std::size_t renamed = 0;
-  if (!CarryOut(journal, steps, texts, renamed, why)) {
+  if (!CarryOut(journal, steps, texts, journalInfo.st_dev, renamed, why)) {
     if (error != nullptr) *error = why;
     return FileSetSettling::Failed;
   }
@@ -603,6 +716,15 @@ FileSetSettling SettleFileSet(const std::string& journal, const FileSetRules& ru
       if (!step.rename || !step.temporary.empty()) placed->push_back(step.target);
   }
   return FileSetSettling::Completed;
+}
+
+FileSetReading::FileSetReading(const std::string& journal) : fd_(OpenFolder(FolderOf(journal))) {
+  const Locking locking = LockFolder(fd_, true);
+  state_ = locking == Locking::Held ? State::Held : locking == Locking::Busy ? State::Busy : State::NotHeld;
+}
+
+FileSetReading::~FileSetReading() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
 bool ReplaceFileSet(const std::string& journal, const std::vector<FileSetMember>& files, std::string* failedPath,
@@ -616,8 +738,8 @@ FileSetSettling SettleFileSet(const std::string& journal, const std::vector<std:
                               std::string* error) {
   const FileSetSettling settling = SettleFileSet(journal, ModelFileSetRules(targets), ModelFileSetTexts(), error);
   if (settling != FileSetSettling::Nothing && settling != FileSetSettling::Completed) return settling;
-  for (const std::string& target : targets) RemoveStaleTemporaries(target, ".");
-  RemoveStaleTemporaries(journal, ".");
+  for (const std::string& target : targets) RemoveOwnStaleTemporaries(target);
+  RemoveOwnStaleTemporaries(journal);
   return settling;
 }
 

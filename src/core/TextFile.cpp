@@ -10,6 +10,7 @@
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -123,6 +124,18 @@ namespace {
 
 bool anonymousTemporaries = true;
 
+// The mark of the program's own temporary files (an extended attribute of the file).
+constexpr char OwnTemporaryMark[] = "user.quorvat.temporary";
+
+// Marks the temporary file open as `fd` as the program's own; where the file system keeps no
+// such attributes it stays unmarked (and is never taken by RemoveOwnStaleTemporaries).
+void MarkOwnTemporary(int fd) { ::fsetxattr(fd, OwnTemporaryMark, "1", 1, 0); }
+
+bool IsOwnTemporary(int fd) {
+  char mark = 0;
+  return ::fgetxattr(fd, OwnTemporaryMark, &mark, 1) == 1 && mark == '1';
+}
+
 // Six letters or digits, drawn at random, in place of the pattern's "XXXXXX".
 void FillTemporaryTag(std::string& name) {
   static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -147,6 +160,11 @@ bool NameLockedFile(std::string& pattern, Link link) {
   return false;
 }
 
+// Locks a new temporary file: true when locked, or where the file system gives no locks (a network
+// share without its lock service), where the writer goes on without (its removers cannot lock it
+// either, so they leave it).
+bool LockTemporary(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno == ENOLCK; }
+
 // A file with no name yet (O_TMPFILE) in `folder`, locked, then named from `pattern`; -1 with errno
 // set, `unsupported` when the file system (or the kernel) has no such files.
 int CreateAnonymousLocked(const std::string& folder, std::string& pattern, bool& unsupported) {
@@ -157,7 +175,8 @@ int CreateAnonymousLocked(const std::string& folder, std::string& pattern, bool&
     return -1;
   }
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
-  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+  MarkOwnTemporary(fd);
+  if (LockTemporary(fd) &&
       NameLockedFile(pattern, [&self](const std::string& name) {
         return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
       })) {
@@ -180,7 +199,8 @@ int CreateNamedLocked(std::string& pattern) {
     std::string first = pattern + "~";
     const int fd = ::mkostemps(first.data(), 1, O_CLOEXEC);
     if (fd < 0) return -1;
-    const bool named = ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+    MarkOwnTemporary(fd);
+    const bool named = LockTemporary(fd) &&
                        NameLockedFile(pattern, [&first](const std::string& name) {
                          return ::link(first.c_str(), name.c_str());
                        });
@@ -246,19 +266,36 @@ int WriteLockedTemporary(const std::string& target, std::string_view bytes, std:
   return -1;
 }
 
-int RemoveStaleTemporaries(const std::string& target, std::string_view prefix, std::uintmax_t* bytes) {
+namespace {
+
+// The temporary files of `target` nobody holds: `prefix` + its name + "." + six letters or digits
+// (with the "~" of a first name), and with `ownOnly` only those marked as the program's own.
+int RemoveTemporariesOf(const std::string& target, std::string_view prefix, std::uintmax_t* bytes, bool ownOnly) {
   const std::filesystem::path path(target);
   const std::string head = std::string(prefix) + path.filename().string() + ".";
-  return RemoveStaleFiles(FolderOf(path), [&head](std::string_view name) {
-    if (!name.starts_with(head)) return false;
-    std::string_view tag = name.substr(head.size());
-    if (tag.ends_with('~')) tag.remove_suffix(1);  // the first name of a file made without O_TMPFILE
-    return IsTemporarySuffix(tag);
-  }, bytes);
+  return RemoveStaleFiles(
+      FolderOf(path),
+      [&head](std::string_view name) {
+        if (!name.starts_with(head)) return false;
+        std::string_view tag = name.substr(head.size());
+        if (tag.ends_with('~')) tag.remove_suffix(1);  // the first name of a file made without O_TMPFILE
+        return IsTemporarySuffix(tag);
+      },
+      bytes, ownOnly);
 }
 
+}  // namespace
+
+int RemoveStaleTemporaries(const std::string& target, std::string_view prefix, std::uintmax_t* bytes) {
+  return RemoveTemporariesOf(target, prefix, bytes, false);
+}
+
+void UnmarkOwnTemporary(const std::string& path) { ::lremovexattr(path.c_str(), OwnTemporaryMark); }
+
+int RemoveOwnStaleTemporaries(const std::string& target) { return RemoveTemporariesOf(target, ".", nullptr, true); }
+
 int RemoveStaleFiles(const std::string& folder, const std::function<bool(std::string_view)>& isTemporary,
-                     std::uintmax_t* bytes) {
+                     std::uintmax_t* bytes, bool ownOnly) {
   std::error_code error;
   std::filesystem::directory_iterator entries(folder, error);
   if (error) return 0;
@@ -273,8 +310,8 @@ int RemoveStaleFiles(const std::string& folder, const std::function<bool(std::st
     // A live writer holds its temporary locked; one nobody holds was left by a killed writer. Only
     // a regular file is ours (the name was looked at before it was opened).
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        ::unlink(entry.path().c_str()) == 0) {
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (!ownOnly || IsOwnTemporary(fd)) &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(entry.path().c_str()) == 0) {
       ++removed;
       if (bytes != nullptr) *bytes += static_cast<std::uintmax_t>(info.st_size);
     }
@@ -384,6 +421,7 @@ bool SafeFileStream::Commit(std::string* error) {
     Fail("cannot replace the file");
     return report();
   }
+  UnmarkOwnTemporary(path_);
   temp_.clear();
   return true;
 }

@@ -68,6 +68,13 @@ int CreateLockedTemporary(std::string& pattern);
 // For tests: false makes CreateLockedTemporary take the way of file systems without O_TMPFILE.
 void UseAnonymousTemporariesForTesting(bool use);
 int RemoveStaleTemporaries(const std::string& target, std::string_view prefix, std::uintmax_t* bytes = nullptr);
+// The temporary files CreateLockedTemporary makes carry a mark of the program's own (an extended
+// attribute) until they are put in place, where UnmarkOwnTemporary takes it off the file:
+// RemoveOwnStaleTemporaries removes, as RemoveStaleTemporaries with the prefix ".", only the
+// marked ones, so that an engineer's file of the same pattern (".m.QVM.backup") stays. Where the
+// file system keeps no such marks, nothing is marked and nothing removed that way.
+int RemoveOwnStaleTemporaries(const std::string& target);
+void UnmarkOwnTemporary(const std::string& path);
 
 // A temporary file beside `target` (".<name>.XXXXXX", its name in `temporary`) holding `bytes` with
 // the target's permissions, flushed to disk and held locked: its open descriptor, closed by the

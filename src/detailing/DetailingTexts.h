@@ -15,7 +15,7 @@ inline constexpr int DetailingLineWithoutSpan = 18166;  // member
 inline constexpr int DetailingMemberWithoutLength = 18167;  // member
 // A selection that makes more than one detailing member of the one name: count, name, the first
 // member of each line.
-inline constexpr int AssignedSeveralLines = 18436;
+inline constexpr int AssignedSeveralLines = 18461;
 // The detailing editor: what the design requires of the span shown (cm2).
 inline constexpr int ColumnRequiredAreas = 18261;  // faces 1, 2, and 3 and 4 about the second axis
 inline constexpr int BeamRequiredAreas = 18262;    // bottom, top

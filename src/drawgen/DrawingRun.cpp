@@ -142,7 +142,7 @@ std::string ModelOwningDrawing(const std::string& folder, std::string_view drawi
 // well another model's (ModelOwningDrawing) is one the run may write but never removes, as the
 // writer does (DrawingsNotWritten).
 FileSetRules DrawingSetRules(const DrawingFileNames& names) {
-  FileSetRules rules{"QVTDXF DRAWING SET 1", DrawingNamesOfModel(names), true, {}};
+  FileSetRules rules{"QVTDXF DRAWING SET 2", DrawingNamesOfModel(names), true, {}, {"QVTDXF DRAWING SET 1"}};
   const std::string folder = FolderOfPath(names.base);
   const std::string own = FileNameOfPath(names.drawing);
   for (const std::string& name : rules.names) {
@@ -207,10 +207,23 @@ const FileSetTexts& DrawingSetTexts() {
       "tệp tạm %s của %s đã mất trước khi được đặt vào chỗ (một chương trình khác đã xoá nó)",
       "một lần xuất bản vẽ khác của mô hình đang ghi các bản vẽ (%s đang được giữ); hãy thử lại sau giây lát",
       "%s có %s tên: đó là một tệp khác được liên kết vào thư mục, không phải tệp tạm mà chương trình đã ghi",
-      "%s không phải là tệp tạm mà %s đã ghi lại (thiết bị và inode của nó khác)",
+      "%s không phải là tệp tạm mà %s đã ghi lại (inode, kích thước hoặc thời điểm của nó khác: một tệp khác được "
+      "đặt dưới tên nó, hoặc một bản sao của thư mục)",
       "%s đã thay đổi sau khi nhật ký %s được ghi, nên nhật ký không được thực hiện: mọi bản vẽ được giữ nguyên "
       "như hiện có, và những gì lần xuất đó đã ghi vẫn nằm trong các tệp tạm của nó (%s). Hãy chuyển nhật ký đi "
       "rồi xuất bản vẽ lại",
+      "%s đã được đặt vào chỗ từ tệp tạm %s rồi bị thay đổi (sửa bằng tay, hoặc một chương trình khác đã ghi nó), nên "
+      "nhật ký %s không được thực hiện tiếp: mọi bản vẽ được giữ nguyên như hiện có, và những gì lần xuất đó đã ghi mà "
+      "chưa đặt vào chỗ vẫn nằm trong các tệp tạm của nó (%s). Hãy chuyển nhật ký đi rồi xuất bản vẽ lại",
+      "%s không phải là bản vẽ mà nhật ký %s đã ghi lại, cũng không phải là tệp tạm %s mà nhật ký định đặt vào chỗ (một "
+      "tệp khác đã được đặt vào đó, hoặc thư mục đã được sao chép: bản sao là một tệp mới), nên nhật ký không được thực "
+      "hiện: mọi bản vẽ được giữ nguyên như hiện có. Hãy chuyển nhật ký đi rồi xuất bản vẽ lại",
+      "%s đã bị một chương trình khác thay đổi trong khi nhật ký %s đang được thực hiện, nên việc thực hiện dừng ở đó: "
+      "nhật ký được giữ lại, cùng các tệp tạm chưa được đặt vào chỗ (%s). Hãy chuyển nhật ký đi rồi xuất bản vẽ lại",
+      "một lần xuất bản vẽ khác (hoặc một chương trình khác) đang ghi các tệp trong thư mục %s; hãy thử lại sau giây lát",
+      "không khoá được thư mục %s (hệ thống tệp của nó không cho khoá, như một thư mục mạng không có dịch vụ khoá): các "
+      "bản vẽ được ghi mà không có khoá. Đừng xuất bản vẽ của mô hình từ hai chương trình cùng lúc",
+      "tên tệp %s có dấu xuống dòng hoặc dấu tab, mà nhật ký ghi bản vẽ không ghi lại được: hãy đổi tên mô hình",
   };
   return texts;
 }
@@ -296,9 +309,12 @@ bool WriteDrawingSet(const std::vector<FinishedDrawing>& drawings, const Drawing
   std::string failed;
   std::string error;
   const FileSetRules rules = DrawingSetRules(names);
+  std::string notice;
   if (ReplaceFileSet(journal, rules, DrawingSetTexts(), files, DrawingsNotWritten(names, rules, drawings), &failed,
-                     &error))
+                     &error, &notice)) {
+    if (!notice.empty()) reporter.ShowMessageBox(notice);
     return true;
+  }
   std::error_code ec;
   if (failed == journal && std::filesystem::exists(journal, ec)) {
     reporter.ShowMessageBox("Có lỗi khi thay các bản vẽ (" + error + "). Lần xuất bản vẽ sau sẽ hoàn tất bộ bản vẽ mới.");
@@ -376,7 +392,7 @@ bool GenerateDrawings(DrawingData& data, const JobFile& job, const DrawingPasses
         const bool read = bothKinds   ? ReadBeamsAndColumns(job, d, reporter, range)
                           : beamKind ? ReadBeams(job, d, reporter, range)
                                      : ReadColumns(job, d, reporter, range);
-        return read && ValidateJob(d, false, reporter);
+        return read && ValidateJob(d, false, reporter, job.path);
       };
       plan.prepare = beamKind ? std::function<void(DrawContext&)>(buildBeamLists) : buildColumnLists;
       plan.blocks = beamKind ? WriteBeamBlocks : WriteColumnBlocks;
@@ -407,7 +423,7 @@ bool GenerateDrawings(DrawingData& data, const JobFile& job, const DrawingPasses
     plan.drawingName = CombinedDrawingName;
     plan.draws = passes.combined.Draws();
     plan.read = [&job, &reporter](DrawingData& d) {
-      return ReadBeamsAndColumns(job, d, reporter) && ValidateJob(d, true, reporter);
+      return ReadBeamsAndColumns(job, d, reporter) && ValidateJob(d, true, reporter, job.path);
     };
     plan.prepare = [&passes](DrawContext& context) {
       for (int i = 1; i <= context.data.ColumnCount; ++i) passes.columnElevation.MarkColumnBars(context, i);

@@ -31,6 +31,9 @@ constexpr char PlacementKeyword[] = "LOPBV";
 // Where the places of a beam bar line's bars in its row begin (MemberRecords.h, BarLine::Places).
 constexpr int FirstBarPlaceField = 11;
 
+// The largest magnitude of a number of a member's line.
+constexpr double LargestJobNumber = 1e9;
+
 // Beams of a beams-only job lie this far apart, columns of a columns-only job stand this far apart.
 constexpr double BeamRowSpacing = 5.0;
 constexpr double ColumnRowSpacing = 8.0;
@@ -509,6 +512,7 @@ class JobReader {
     PlaceReporter place(reporter_, "Tệp tin " + job_.path + ", dòng " + Decimal(static_cast<long long>(next_)) +
                                        ", " + member_ + ": ");
     numbers = ParseNumberList(line, place);
+    read_ = numbers;
     return numbers.Valid();
   }
 
@@ -531,8 +535,9 @@ class JobReader {
       stirrup.StartSpan = RoundHalfEven(numbers[4]);
       stirrup.EndPos = numbers[5];
       stirrup.EndSpan = RoundHalfEven(numbers[6]);
-      if (!Drawable(StirrupFault(stirrup, t, spanCount, column))) return false;
-      if (!Drawable(StirrupPlaceFault(member, stirrup, t))) return false;
+      std::string fault = StirrupFault(stirrup, t, spanCount, column);
+      if (fault.empty()) fault = StirrupPlaceFault(member, stirrup, t);
+      if (!Drawable(fault)) return false;
     }
     return true;
   }
@@ -549,8 +554,16 @@ class JobReader {
     return true;
   }
 
-  // A line just read whose geometry no drawing can show (JobLineRules) is refused with its place.
-  bool Drawable(const std::string& fault) {
+  // A line just read whose geometry no drawing can show (JobLineRules) is refused with its place,
+  // and so is one that meets its rules but holds a number no field of a job holds (a count, a
+  // size or a place, in metres or millimetres): taken further, it would run the drawing away.
+  bool Drawable(std::string fault) {
+    for (int k = 1; fault.empty() && k <= read_.Size(); ++k) {
+      if (std::fabs(read_[k]) > LargestJobNumber) {
+        fault = "số thứ " + Decimal(k) + " của dòng, " + GeneralNumber(read_[k]) +
+                ", lớn hơn mọi số liệu của một công trình (độ lớn không quá " + GeneralNumber(LargestJobNumber) + ").";
+      }
+    }
     if (fault.empty()) return true;
     Refuse("Tệp tin " + job_.path + ", dòng " + Decimal(static_cast<long long>(next_)) + ", " + member_ + ", " +
            fault + " Không có bản vẽ nào được ghi.");
@@ -613,6 +626,7 @@ class JobReader {
   Reporter& reporter_;
   size_t next_ = 0;  // index of the next line to read
   std::string member_;
+  NumberList read_;  // the numbers of the last line read
 };
 
 }  // namespace

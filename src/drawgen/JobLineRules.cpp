@@ -7,6 +7,7 @@
 #include <span>
 #include <utility>
 
+#include "core/LongestRun.h"
 #include "drawgen/NumberText.h"
 #include "drawgen/passes/BeamElevation.h"
 #include "drawgen/passes/ColumnBars.h"
@@ -40,6 +41,12 @@ struct LineRule {
 };
 
 double Zero(const auto&, const auto&) { return 0.0; }
+// No length of a building runs further (metres): a job's size or place beyond it is damaged.
+double Longest(const auto&, const auto&) { return LongestBuildingRun; }
+// The range of a section's turn that the sheet shows (degrees), either way.
+constexpr double MostTurn = 90.0;
+double MostTurnLimit(const auto&, const auto&) { return MostTurn; }
+double LeastTurnLimit(const auto&, const auto&) { return -MostTurn; }
 
 template <typename Member, typename Item>
 std::string FirstFault(std::span<const LineRule<Member, Item>> rules, const Member& member, const Item& item) {
@@ -90,6 +97,27 @@ double BeamPerimeter(const dam_l_t& beam) {
   return most;
 }
 
+// A member's own largest extent (metres): its length over its `pieces` spans (segments), or its
+// largest section size where that is more. No lap, stop or leg of its bars is longer.
+template <typename Member>
+double OwnExtent(const Member& member, int pieces) {
+  double length = 0, most = 0;
+  for (int j = 1; j <= pieces; ++j) {
+    length += member.Length[j];
+    most = std::max({most, member.Width[j], member.Depth[j]});
+  }
+  return std::max(length, most) + LengthTolerance;
+}
+double ColumnExtent(const cot_l_t& column) { return OwnExtent(column, column.SegmentCount); }
+double BeamExtent(const dam_l_t& beam) { return OwnExtent(beam, beam.SpanCount); }
+
+// The largest magnitude of a piece's end coordinates.
+template <typename Member>
+double FarthestEnd(const Member& member, const int& j) {
+  return std::max({std::fabs(member.StartX[j]), std::fabs(member.StartY[j]), std::fabs(member.EndX[j]),
+                   std::fabs(member.EndY[j])});
+}
+
 double ColumnPerimeter(const cot_l_t& column) {
   double most = 0;
   for (int j = 1; j <= column.SegmentCount; ++j) {
@@ -110,6 +138,21 @@ const BeamSpanRule BeamSpanRules[] = {
     {"hoành độ cuối nhịp trừ hoành độ đầu nhịp", " m",
      [](const dam_l_t& b, const int& j) { return b.EndX[j] - b.StartX[j]; }, Zero, Bound::AtLeast,
      "nhịp không được chạy ngược"},
+    // Sizes and places are lengths of a building.
+    {"tọa độ đầu hoặc cuối nhịp", " m", FarthestEnd<dam_l_t>, Longest, Bound::AtMost, "tính cả dấu"},
+    {"bề rộng dầm", " m", [](const dam_l_t& b, const int& j) { return b.Width[j]; }, Longest, Bound::AtMost},
+    {"chiều cao dầm", " m", [](const dam_l_t& b, const int& j) { return b.Depth[j]; }, Longest, Bound::AtMost},
+    {"bề rộng gối đầu nhịp", " m", [](const dam_l_t& b, const int& j) { return b.SupportWidthStart[j]; }, Longest,
+     Bound::AtMost},
+    {"bề rộng gối cuối nhịp", " m", [](const dam_l_t& b, const int& j) { return b.SupportWidthEnd[j]; }, Longest,
+     Bound::AtMost},
+    {"độ lệch cao độ nhịp", " m", [](const dam_l_t& b, const int& j) { return std::fabs(b.LevelOffset[j]); }, Longest,
+     Bound::AtMost, "tính cả dấu"},
+    {"kích thước bản sàn", " m",
+     [](const dam_l_t& b, const int& j) {
+       return std::max({std::fabs(b.SlabH[j]), std::fabs(b.SlabH1[j]), std::fabs(b.SlabA[j]), std::fabs(b.SlabA1[j])});
+     },
+     Longest, Bound::AtMost, "tính cả dấu"},
 };
 
 using ColumnSegmentRule = LineRule<cot_l_t, int>;
@@ -119,6 +162,21 @@ const ColumnSegmentRule ColumnSegmentRules[] = {
     {"chiều cao tiết diện cột", " m", [](const cot_l_t& c, const int& j) { return c.Depth[j]; }, Zero, Bound::Above},
     {"cao độ đầu trên trừ cao độ đầu dưới", " m", [](const cot_l_t& c, const int& j) { return c.EndY[j] - c.StartY[j]; },
      Zero, Bound::AtLeast, "đoạn cột không được chạy xuống"},
+    // Sizes and places are lengths of a building.
+    {"tọa độ đầu hoặc cuối đoạn", " m", FarthestEnd<cot_l_t>, Longest, Bound::AtMost, "tính cả dấu"},
+    {"bề rộng cột", " m", [](const cot_l_t& c, const int& j) { return c.Width[j]; }, Longest, Bound::AtMost},
+    {"chiều cao tiết diện cột", " m", [](const cot_l_t& c, const int& j) { return c.Depth[j]; }, Longest,
+     Bound::AtMost},
+    {"giá trị ở gối", " m",
+     [](const cot_l_t& c, const int& j) {
+       return std::max({std::fabs(c.SupportValueStart[j]), std::fabs(c.SupportValueEnd[j]), std::fabs(c.Eccentricity[j])});
+     },
+     Longest, Bound::AtMost, "giá trị ở hai gối và độ lệch tâm, tính cả dấu"},
+    // The sheet shows a section turned either way up to a right angle; its sign says which way.
+    {"góc xoay tiết diện", " độ", [](const cot_l_t& c, const int& j) { return c.Turn[j]; }, LeastTurnLimit,
+     Bound::AtLeast},
+    {"góc xoay tiết diện", " độ", [](const cot_l_t& c, const int& j) { return c.Turn[j]; }, MostTurnLimit,
+     Bound::AtMost},
 };
 
 using BeamBarRule = LineRule<dam_l_t, BarLine>;
@@ -131,7 +189,15 @@ const BeamBarRule BeamBarRules[] = {
      "số thanh của đường kính này xếp sát nhau được quanh tiết diện lớn nhất của dầm"},
     {"chiều dài thanh", " m", [](const dam_l_t& b, const BarLine& bar) { return BarLength(b, b.SpanCount, bar); }, Zero,
      Bound::AtLeast, "điểm cuối không được đứng trước điểm đầu"},
+    {"đoạn uốn lên ở đầu thanh", " m", [](const dam_l_t&, const BarLine& bar) { return bar.StartUp; },
+     [](const dam_l_t& b, const BarLine&) { return BeamExtent(b); }, Bound::AtMost,
+     "không dài hơn dầm: chiều dài các nhịp hoặc kích thước tiết diện lớn nhất"},
+    {"đoạn uốn lên ở cuối thanh", " m", [](const dam_l_t&, const BarLine& bar) { return bar.EndUp; },
+     [](const dam_l_t& b, const BarLine&) { return BeamExtent(b); }, Bound::AtMost,
+     "không dài hơn dầm: chiều dài các nhịp hoặc kích thước tiết diện lớn nhất"},
 };
+
+constexpr char ColumnLengthWhy[] = "không dài hơn cột: chiều cao các đoạn hoặc kích thước tiết diện lớn nhất";
 
 using ColumnBarRule = LineRule<cot_l_t, BarLine>;
 const ColumnBarRule ColumnBarRules[] = {
@@ -151,6 +217,15 @@ const ColumnBarRule ColumnBarRules[] = {
     {"khoảng thép dừng dưới đỉnh cột", " m", [](const cot_l_t&, const BarLine& bar) { return bar.HeadStop; }, Zero,
      Bound::AtLeast},
     {"đoạn bẻ ở đầu cột", " m", [](const cot_l_t&, const BarLine& bar) { return bar.HeadLeg; }, Zero, Bound::AtLeast},
+    // None longer than the column itself, as the saved decisions are held.
+    {"đoạn nối chồng phía dưới", " m", [](const cot_l_t&, const BarLine& bar) { return bar.LapBelow; },
+     [](const cot_l_t& c, const BarLine&) { return ColumnExtent(c); }, Bound::AtMost, ColumnLengthWhy},
+    {"đoạn nối chồng phía trên", " m", [](const cot_l_t&, const BarLine& bar) { return bar.LapAbove; },
+     [](const cot_l_t& c, const BarLine&) { return ColumnExtent(c); }, Bound::AtMost, ColumnLengthWhy},
+    {"khoảng thép dừng dưới đỉnh cột", " m", [](const cot_l_t&, const BarLine& bar) { return bar.HeadStop; },
+     [](const cot_l_t& c, const BarLine&) { return ColumnExtent(c); }, Bound::AtMost, ColumnLengthWhy},
+    {"đoạn bẻ ở đầu cột", " m", [](const cot_l_t&, const BarLine& bar) { return bar.HeadLeg; },
+     [](const cot_l_t& c, const BarLine&) { return ColumnExtent(c); }, Bound::AtMost, ColumnLengthWhy},
 };
 
 }  // namespace
@@ -229,12 +304,28 @@ std::string KindFault(const BarLine& bar, int first, int last, const char* known
 
 }  // namespace
 
+namespace {
+
+// Each end of a stirrup zone within its span (segment), and its end after its start.
+template <typename Member>
+std::string ZoneFault(const Member& member, int pieces, const BarLine& stirrup, int index, const char* span) {
+  const std::string named = "dòng cốt đai " + std::to_string(index);
+  if (std::string fault = PlaceFault(member, stirrup, span, named, "vùng cốt đai"); !fault.empty()) return fault;
+  const double length = BarLength(member, pieces, stirrup);
+  if (length >= -LengthTolerance) return {};
+  return named + ": điểm cuối của vùng cốt đai (" + span + " " + std::to_string(stirrup.EndSpan) + ", " +
+         GeneralNumber(stirrup.EndPos) + " m) đứng trước điểm đầu (" + span + " " + std::to_string(stirrup.StartSpan) +
+         ", " + GeneralNumber(stirrup.StartPos) + " m); điểm cuối phải đứng sau điểm đầu.";
+}
+
+}  // namespace
+
 std::string StirrupPlaceFault(const dam_l_t& beam, const BarLine& stirrup, int index) {
-  return PlaceFault(beam, stirrup, "nhịp", "dòng cốt đai " + std::to_string(index), "vùng cốt đai");
+  return ZoneFault(beam, beam.SpanCount, stirrup, index, "nhịp");
 }
 
 std::string StirrupPlaceFault(const cot_l_t& column, const BarLine& stirrup, int index) {
-  return PlaceFault(column, stirrup, "đoạn", "dòng cốt đai " + std::to_string(index), "vùng cốt đai");
+  return ZoneFault(column, column.SegmentCount, stirrup, index, "đoạn");
 }
 
 bool ColumnBarCountFits(const cot_l_t& column, const BarLine& bar) {
@@ -307,6 +398,18 @@ std::string ColumnBarFault(const cot_l_t& column, const BarLine& bar) {
   if (bar.LapsGiven && std::find(std::begin(HeadBends), std::end(HeadBends), bar.HeadBend) == std::end(HeadBends)) {
     return line + ": mã hướng bẻ ở đầu cột " + std::to_string(bar.HeadBend) +
            " không phải là mã chương trình vẽ biết (-1 sang trái, 0 vào trong, 1 sang phải, 2 vuông góc mặt phẳng bản vẽ).";
+  }
+  // Bars on two faces, or across them, stand on a rectangular section: a circular one (width 0)
+  // has no faces.
+  const bool onFaces =
+      bar.LineForm == AcrossFacesForm ||
+      (bar.LineForm == TwoFacesForm && (bar.Kind == OuterRow || bar.Kind == InnerRow || bar.Kind == SideMiddles));
+  for (int j = bar.StartSpan; onFaces && j <= bar.EndSpan; ++j) {
+    if (column.Width[j] != 0) continue;
+    const std::string code = bar.LineForm == TwoFacesForm ? " mã vị trí " + std::to_string(bar.Kind) : std::string();
+    return line + ": dòng thép dạng " + std::to_string(bar.LineForm) + code +
+           " đặt thanh theo các mặt của tiết diện chữ nhật, mà đoạn " + std::to_string(j) +
+           " là tiết diện tròn (bề rộng 0); tiết diện tròn chỉ có dòng thép dạng 0 (thanh đều quanh chu vi).";
   }
   if (std::string fault = PlaceFault(column, bar, "đoạn", line, "thanh"); !fault.empty()) return fault;
   const std::string fault = FirstFault<cot_l_t, BarLine>(ColumnBarRules, column, bar);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/Tcvn3.h"
 #include "drawgen/JobLineRules.h"
@@ -15,11 +16,14 @@ std::string Decimal(long long value) { return std::to_string(value); }
 
 class Checker {
  public:
-  explicit Checker(Reporter& reporter) : reporter_(reporter) {}
+  Checker(Reporter& reporter, std::string jobPath) : reporter_(reporter), jobPath_(std::move(jobPath)) {}
 
-  // Reports the fault of the current member; always false.
-  bool Fault(const std::string& text) {
-    reporter_.ShowMessageBox(member_ + ": " + text);
+  // Reports the fault of the current member, after the job file and the line (`jobLine`, 0 where
+  // the fault is the member's as a whole); always false.
+  bool Fault(const std::string& text, int jobLine = 0) {
+    std::string place = jobPath_.empty() ? std::string() : "Tệp tin " + jobPath_ + ", ";
+    if (jobLine > 0) place += "dòng " + Decimal(jobLine) + ", ";
+    reporter_.ShowMessageBox(place + member_ + ": " + text);
     return false;
   }
   bool AtMost(long long count, int limit, const std::string& what) {
@@ -35,17 +39,21 @@ class Checker {
     for (int k = 1; k <= barCount; ++k) {
       const BarLine& bar = bars[k];
       if (column && (bar.LineForm < 0 || bar.LineForm > 2)) continue;  // such a line draws nothing
-      if (const std::string fault = BarSpansFault(bar, spanCount, column); !fault.empty()) return Fault(fault);
+      if (const std::string fault = BarSpansFault(bar, spanCount, column); !fault.empty())
+        return Fault(fault, bar.JobLine);
       if (column && !ByteSized(bar)) {
         return Fault("dòng thép " + Decimal(k) + " có đường kính hoặc số thanh ngoài khoảng 0 đến " +
-                     Decimal(MaxByteValue) + ".");
+                         Decimal(MaxByteValue) + ".",
+                     bar.JobLine);
       }
     }
     for (int t = 1; t <= stirrupCount; ++t) {
       const BarLine& stirrup = stirrups[t];
-      if (const std::string fault = StirrupFault(stirrup, t, spanCount, column); !fault.empty()) return Fault(fault);
+      if (const std::string fault = StirrupFault(stirrup, t, spanCount, column); !fault.empty())
+        return Fault(fault, stirrup.JobLine);
       if (column && (stirrup.Diameter < 0 || stirrup.Diameter > MaxByteValue)) {
-        return Fault("dòng cốt đai " + Decimal(t) + " có đường kính ngoài khoảng 0 đến " + Decimal(MaxByteValue) + ".");
+        return Fault("dòng cốt đai " + Decimal(t) + " có đường kính ngoài khoảng 0 đến " + Decimal(MaxByteValue) + ".",
+                     stirrup.JobLine);
       }
     }
     return true;
@@ -57,6 +65,7 @@ class Checker {
   }
 
   Reporter& reporter_;
+  std::string jobPath_;
   std::string member_;
 };
 
@@ -118,8 +127,8 @@ bool CheckColumn(const cot_l_t& column, Checker& check) {
 
 }  // namespace
 
-bool ValidateJob(const DrawingData& data, bool combined, Reporter& reporter) {
-  Checker check(reporter);
+bool ValidateJob(const DrawingData& data, bool combined, Reporter& reporter, const std::string& jobPath) {
+  Checker check(reporter, jobPath);
   for (int i = 1; i <= data.BeamCount; ++i) {
     if (!CheckBeam(data.Beams[i], check)) return false;
   }

@@ -1,6 +1,8 @@
 // The check after reading: a job the drawing passes cannot hold or draw is refused before any drawing.
 #pragma once
 
+#include <string>
+
 #include "core/Reporter.h"
 #include "drawgen/DrawingData.h"
 
@@ -14,7 +16,8 @@ inline constexpr double ZeroLengthTolerance = 1e-4;
 // members without spans, spans and segments of zero length, column segments that do not rise,
 // stirrup spacings of 0, bar, stirrup and axis lines that name a span the member does not have.
 // `combined` asks also for the limits of the combined drawing. The first fault found is reported
-// with the member's name; gives false then.
-bool ValidateJob(const DrawingData& data, bool combined, Reporter& reporter);
+// with the job file `jobPath` (when given), the line where it is a line's and the member's name;
+// gives false then.
+bool ValidateJob(const DrawingData& data, bool combined, Reporter& reporter, const std::string& jobPath = {});
 
 }  // namespace quorvat::drawgen

@@ -11,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 
 #include "core/DetailingMemberRecord.h"
@@ -289,11 +290,25 @@ bool IsMisplacedDecisionLine(const Tokens& fields) {
          ParseInteger(fields[1], n);
 }
 
+// A decision line that cannot be read: its line number (0 none) and what is wrong with it.
+struct DecisionLineFault {
+  int lineNo = 0;
+  std::string why;
+};
+
+// "a or b" and "at least a", the counts of fields a line may give.
+std::string EitherCount(int a, int b) {
+  return FormatText(TextId::DecisionEitherCount, {std::to_string(a), std::to_string(b)});
+}
+std::string AtLeastCount(int a) { return FormatText(TextId::DecisionAtLeastCount, {std::to_string(a)}); }
+
 // Reads the decision lines of `lines` into `decided` (by record number, from 1; `count` records),
 // and where each stands into `places`. A decision line that cannot be read, or one that stands
-// among the blocks, gives its line number; 0 when all were read.
-int ReadDecisionLines(const std::vector<std::string>& lines, int count,
-                      std::vector<std::optional<TDrawingDecisions>>& decided, std::vector<DecisionPlaces>& places) {
+// among the blocks, gives its line number and what is wrong: the field, what it holds and what it
+// should be, or the line's place among the record's lines.
+DecisionLineFault ReadDecisionLines(const std::vector<std::string>& lines, int count,
+                                    std::vector<std::optional<TDrawingDecisions>>& decided,
+                                    std::vector<DecisionPlaces>& places) {
   decided.assign(static_cast<std::size_t>(std::max(count, 0)), std::nullopt);
   places.assign(decided.size(), {});
   bool inBlocks = false;
@@ -309,58 +324,98 @@ int ReadDecisionLines(const std::vector<std::string>& lines, int count,
     const std::string line = TrimBlanks(lines[i]);
     const int lineNo = static_cast<int>(i) + 1;
     const Tokens fields = SplitFields(line, ' ');
+    const auto fault = [lineNo](std::string why) { return DecisionLineFault{lineNo, std::move(why)}; };
     // The decisions stand above the blocks: one among them was moved or written there by hand.
     inBlocks = inBlocks || IsSectionKeyword(line);
     if (inBlocks) {
-      if (IsMisplacedDecisionLine(fields)) return lineNo;
+      if (IsMisplacedDecisionLine(fields)) return fault(FormatText(TextId::DecisionLineAmongBlocks, {fields[0]}));
       continue;
     }
     if (fields.empty() || !fields[0].starts_with("BT")) continue;
     const std::string& key = fields[0];
     int n = 0;
-    if (fields.size() < 2 || !ParseInteger(fields[1], n) || n < 1 || n > count) return lineNo;
+    if (fields.size() < 2 || !ParseInteger(fields[1], n) || n < 1 || n > count)
+      return fault(FormatText(TextId::DecisionRecordOutside,
+                              {fields.size() < 2 ? std::string("-") : fields[1], std::to_string(std::max(count, 0))}));
     std::optional<TDrawingDecisions>& d = decided[static_cast<std::size_t>(n - 1)];
     places[static_cast<std::size_t>(n - 1)].push_back({key, lineNo});
+    const std::string record = std::to_string(n);
+    // What is wrong with field `field` (the key is field 1, the record number 2), in `should`'s words.
+    const auto wrongField = [&](std::size_t field, int should) {
+      return fault(FormatText(TextId::DecisionFieldShouldBe,
+                              {std::to_string(field), field <= fields.size() ? fields[field - 1] : "-", GetText(should)}));
+    };
+    const auto wrongCount = [&](const std::string& expected) {
+      return fault(FormatText(TextId::DecisionFieldCount, {std::to_string(fields.size() - 2), key, expected}));
+    };
+    const auto twice = [&] { return fault(FormatText(TextId::DecisionLineTwice, {record, key})); };
+    const auto before = [&](const char* needed) {
+      return fault(FormatText(TextId::DecisionLineBefore, {key, record, needed}));
+    };
     std::vector<double> v;  // the numbers after the record number
-    const auto numbers = [&](std::size_t least) {
+    // The numbers after the record number, `least` to `most` of them; the first fault otherwise.
+    std::optional<DecisionLineFault> misread;
+    const auto numbers = [&](std::size_t least, std::size_t most, const std::string& expected) {
       v.clear();
       for (std::size_t f = 2; f < fields.size(); ++f) {
         double x = 0.0;
-        if (!ParseReal(fields[f], x)) return false;
+        if (!ParseReal(fields[f], x)) {
+          misread = wrongField(f + 1, TextId::ShouldBeFiniteNumber);
+          return false;
+        }
         v.push_back(x);
       }
-      return v.size() >= least;
+      if (v.size() < least || v.size() > most) {
+        misread = wrongCount(expected);
+        return false;
+      }
+      return true;
     };
+    constexpr std::size_t Any = std::numeric_limits<std::size_t>::max();
     const auto whole = [](double x) { return std::nearbyint(x) == x && std::fabs(x) < 1e6; };
+    // The first of the fields `indices` (of `v`) that is no whole number.
+    const auto notWhole = [&](std::initializer_list<std::size_t> indices) -> std::optional<std::size_t> {
+      for (const std::size_t k : indices) {
+        if (!whole(v[k])) return k;
+      }
+      return std::nullopt;
+    };
+    const auto flag = [](double x) { return x == 0.0 || x == 1.0; };
     if (key == DecisionsKey) {
       unsigned long long digest = 0;
-      if (fields.size() != 3 || d) return lineNo;
+      if (fields.size() != 3) return wrongCount("1");
+      if (d) return twice();
       const auto read = std::from_chars(fields[2].data(), fields[2].data() + fields[2].size(), digest, 16);
-      if (read.ec != std::errc() || read.ptr != fields[2].data() + fields[2].size()) return lineNo;
+      if (read.ec != std::errc() || read.ptr != fields[2].data() + fields[2].size())
+        return wrongField(3, TextId::ShouldBeDigest);
       d.emplace();
       d->MemberDigest = digest;
       continue;
     }
-    if (!d) return lineNo;
+    if (!d) return before(DecisionsKey);
     if (key == BeamBarKey) {
-      if (!numbers(8) || v.size() != 8 || !whole(v[0]) || !whole(v[1]) || !whole(v[3]) || !whole(v[7])) return lineNo;
+      if (!numbers(8, 8, "8")) return *misread;
+      if (const auto k = notWhole({0, 1, 3, 7})) return wrongField(*k + 3, TextId::ShouldBeWhole);
       d->BeamBars.push_back({static_cast<int>(v[0]), static_cast<int>(v[1]), v[2], static_cast<int>(v[3]), v[4], v[5],
                              v[6], static_cast<int>(v[7])});
     } else if (key == ShortAnchorageKey) {
-      if (!numbers(5) || v.size() != 5 || !whole(v[0])) return lineNo;
+      if (!numbers(5, 5, "5")) return *misread;
+      if (!whole(v[0])) return wrongField(3, TextId::ShouldBeWhole);
       d->ShortAnchorages.push_back({static_cast<int>(v[0]), v[1], v[2], v[3], v[4]});
     } else if (key == DirectionKey) {
-      if (!numbers(3) || v.size() != 3) return lineNo;
+      if (!numbers(3, 3, "3")) return *misread;
       d->Stance.along = {v[0], v[1], v[2]};
     } else if (key == SegmentKey) {
-      if (!numbers(4) || v.size() != 4 || (v[2] != 0.0 && v[2] != 1.0)) return lineNo;
+      if (!numbers(4, 4, "4")) return *misread;
+      if (!flag(v[2])) return wrongField(5, TextId::ShouldBeFlag);
       d->Stance.depth.push_back(v[0]);
       d->Stance.width.push_back(v[1]);
       d->Stance.turned.push_back(v[2] == 1.0);
       d->Stance.skew.push_back(v[3]);
     } else if (key == JointKey) {
       // The beams' covers follow their sizes (a line without them gives none).
-      if (!numbers(6) || (v.size() != 6 && v.size() != 9)) return lineNo;
+      if (!numbers(6, 9, EitherCount(6, 9))) return *misread;
+      if (v.size() != 6 && v.size() != 9) return wrongCount(EitherCount(6, 9));
       ColumnJointBeams& joint = d->Stance.joints.emplace_back(ColumnJointBeams{v[0], v[1], v[2], v[3], v[4], v[5]});
       if (v.size() == 9) {
         joint.leftCover = v[6];
@@ -370,13 +425,13 @@ int ReadDecisionLines(const std::vector<std::string>& lines, int count,
     } else if (key == AxisLabelKey) {
       // The label is the rest of the line after the record number, blanks inside it kept.
       const std::size_t at = line.find(' ', line.find(' ') + 1);
-      if (at == std::string::npos) return lineNo;
+      if (at == std::string::npos) return fault(FormatText(TextId::DecisionLabelMissing, {key}));
       d->Stance.axisLabel = line.substr(at + 1);
     } else if (key == TieLinksKey) {
-      if (!numbers(3)) return lineNo;
+      if (!numbers(3, Any, AtLeastCount(3))) return *misread;
       TDecidedTieLinks t;
-      for (const double x : v) {
-        if (!whole(x)) return lineNo;
+      for (std::size_t k = 0; k < v.size(); ++k) {
+        if (!whole(v[k])) return wrongField(k + 3, TextId::ShouldBeWhole);
       }
       t.Segment = static_cast<int>(v[0]);
       t.Faces = static_cast<int>(v[1]);
@@ -385,11 +440,15 @@ int ReadDecisionLines(const std::vector<std::string>& lines, int count,
       d->TieLinks.push_back(std::move(t));
     } else if (key == DrawnKey) {
       // The least concrete follows the covers (a line without it gives none).
-      if (!numbers(5) || (v.size() != 5 && v.size() != 7) || d->Complete || !whole(v[1]) || v[1] < 0 ||
-          (v[2] != 0.0 && v[2] != 1.0) || !(v[0] > 0))
-        return lineNo;
+      if (d->Complete) return twice();
+      if (!numbers(5, 7, EitherCount(5, 7))) return *misread;
+      if (v.size() != 5 && v.size() != 7) return wrongCount(EitherCount(5, 7));
+      if (!(v[0] > 0)) return wrongField(3, TextId::ShouldBeAboveZero);
+      if (!whole(v[1]) || v[1] < 0) return wrongField(4, TextId::ShouldBeCount);
+      if (!flag(v[2])) return wrongField(5, TextId::ShouldBeFlag);
       if (v.size() == 7) {
-        if (!(v[5] >= 0.0) || !(v[6] >= 0.0)) return lineNo;
+        if (!(v[5] >= 0.0)) return wrongField(8, TextId::ShouldBeNotNegative);
+        if (!(v[6] >= 0.0)) return wrongField(9, TextId::ShouldBeNotNegative);
         d->LeastOverBar = v[5];
         d->LeastToStirrupInside = v[6];
       }
@@ -401,11 +460,12 @@ int ReadDecisionLines(const std::vector<std::string>& lines, int count,
       d->CoverBottom = v[4];
     } else if (key == BeamLineKey) {
       // Nine numbers, then the places of its bars in their row.
-      if (!d->Complete || !numbers(9) || !whole(v[0]) || !whole(v[1]) || !whole(v[2]) || !whole(v[4]) || !whole(v[8]))
-        return lineNo;
+      if (!d->Complete) return before(DrawnKey);
+      if (!numbers(9, Any, AtLeastCount(9))) return *misread;
+      if (const auto k = notWhole({0, 1, 2, 4, 8})) return wrongField(*k + 3, TextId::ShouldBeWhole);
       std::vector<int> rowPlaces;
       for (std::size_t k = 9; k < v.size(); ++k) {
-        if (!whole(v[k])) return lineNo;
+        if (!whole(v[k])) return wrongField(k + 3, TextId::ShouldBeWhole);
         rowPlaces.push_back(static_cast<int>(v[k]));
       }
       const int mark = static_cast<int>(v[0]);
@@ -414,37 +474,45 @@ int ReadDecisionLines(const std::vector<std::string>& lines, int count,
                                static_cast<int>(v[8])},
                               std::move(rowPlaces)});
     } else if (key == LapNoteKey) {
-      if (!d->Complete || !numbers(4) || v.size() != 4 || !whole(v[0]) || (v[3] != 0.0 && v[3] != 1.0 && v[3] != 2.0))
-        return lineNo;
+      if (!d->Complete) return before(DrawnKey);
+      if (!numbers(4, 4, "4")) return *misread;
+      if (!whole(v[0])) return wrongField(3, TextId::ShouldBeWhole);
+      if (v[3] != 0.0 && v[3] != 1.0 && v[3] != 2.0) return wrongField(6, TextId::ShouldBeLapFlag);
       d->LapNotes.push_back({static_cast<int>(v[0]), v[1], v[2], v[3] == 1.0, v[3] == 2.0});
     } else if (key == ColumnLineKey) {
-      if (!d->Complete || !numbers(14) || v.size() != 14 || !whole(v[0]) || !whole(v[1]) || !whole(v[2]) ||
-          !whole(v[4]) || !whole(v[6]) || !whole(v[12]) || (v[13] != 0.0 && v[13] != 1.0))
-        return lineNo;
+      if (!d->Complete) return before(DrawnKey);
+      if (!numbers(14, 14, "14")) return *misread;
+      if (const auto k = notWhole({0, 1, 2, 4, 6, 12})) return wrongField(*k + 3, TextId::ShouldBeWhole);
+      if (!flag(v[13])) return wrongField(16, TextId::ShouldBeFlag);
       d->ColumnLines.push_back({static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), v[3],
                                 static_cast<int>(v[4]), v[5], static_cast<int>(v[6]), v[7], v[8], v[9], v[10], v[11],
                                 static_cast<int>(v[12]), v[13] == 1.0});
     } else if (key == InputsKey) {
-      if (d->Inputs || !numbers(4) || v.size() != 4) return lineNo;
-      for (const double x : v) {
-        if (!whole(x) || x < 0) return lineNo;
+      if (d->Inputs) return twice();
+      if (!numbers(4, 4, "4")) return *misread;
+      for (std::size_t k = 0; k < v.size(); ++k) {
+        if (!whole(v[k]) || v[k] < 0) return wrongField(k + 3, TextId::ShouldBeCount);
       }
       d->Inputs.emplace();
       counted.push_back({n, lineNo, {static_cast<std::size_t>(v[0]), static_cast<std::size_t>(v[1]),
                                      static_cast<std::size_t>(v[2]), static_cast<std::size_t>(v[3])}});
     } else if (key == InputSpanKey) {
-      if (!d->Inputs || !numbers(3) || v.size() != 3) return lineNo;
+      if (!d->Inputs) return before(InputsKey);
+      if (!numbers(3, 3, "3")) return *misread;
       d->Inputs->Spans.push_back({v[0], v[1], v[2]});
     } else if (key == InputSupportKey) {
-      if (!d->Inputs || !numbers(3) || v.size() != 3 || (v[2] != 0.0 && v[2] != 1.0)) return lineNo;
+      if (!d->Inputs) return before(InputsKey);
+      if (!numbers(3, 3, "3")) return *misread;
+      if (!flag(v[2])) return wrongField(5, TextId::ShouldBeFlag);
       d->Inputs->Supports.push_back({v[0], v[1], v[2] == 1.0});
     } else if (key == InputMaterialsKey) {
       // Seven numbers, then the setting's name to the line's end, blanks inside it kept.
-      if (!d->Inputs || fields.size() < 9) return lineNo;
+      if (!d->Inputs) return before(InputsKey);
+      if (fields.size() < 9) return wrongCount(AtLeastCount(8));
       TDecidedMaterials m;
       double* values[] = {&m.Rb, &m.Rbt, &m.Rs, &m.StirrupRs, &m.Rsw, &m.Cover, &m.Cover2};
       for (std::size_t f = 0; f < 7; ++f) {
-        if (!ParseReal(fields[f + 2], *values[f])) return lineNo;
+        if (!ParseReal(fields[f + 2], *values[f])) return wrongField(f + 3, TextId::ShouldBeFiniteNumber);
       }
       std::size_t at = 0;
       for (int blanks = 0; blanks < 9 && at != std::string::npos; ++blanks) at = line.find(' ', at + (blanks ? 1 : 0));
@@ -453,15 +521,16 @@ int ReadDecisionLines(const std::vector<std::string>& lines, int count,
     } else if (key == InputBarsKey) {
       // The setting's stirrups and bar range, after its materials line (records kept before they
       // were have none).
-      if (!d->Inputs || d->Inputs->Materials.empty() || !numbers(3) || v.size() != 3 || !whole(v[0]) || !whole(v[1]) ||
-          !whole(v[2]))
-        return lineNo;
+      if (!d->Inputs || d->Inputs->Materials.empty()) return before(InputMaterialsKey);
+      if (!numbers(3, 3, "3")) return *misread;
+      if (const auto k = notWhole({0, 1, 2})) return wrongField(*k + 3, TextId::ShouldBeWhole);
       TDecidedMaterials& m = d->Inputs->Materials.back();
       m.Stirrup = static_cast<int>(v[0]);
       m.SmallestBar = static_cast<int>(v[1]);
       m.LargestBar = static_cast<int>(v[2]);
     } else if (key == InputDemandKey) {
-      if (!d->Inputs || !numbers(12) || v.size() != 12) return lineNo;
+      if (!d->Inputs) return before(InputsKey);
+      if (!numbers(12, 12, "12")) return *misread;
       TDecidedDemand a;
       for (std::size_t f = 0; f < 2; ++f) {
         for (std::size_t t = 0; t < 3; ++t) a.Thirds[f][t] = v[f * 3 + t];
@@ -474,16 +543,21 @@ int ReadDecisionLines(const std::vector<std::string>& lines, int count,
       a.Axis2[1] = v[11];
       d->Inputs->Demands.push_back(a);
     } else {
-      return lineNo;
+      return fault(FormatText(TextId::DecisionKeyUnknown, {key}));
     }
   }
   for (const Counted& c : counted) {
     const TDecisionInputs& in = *decided[static_cast<std::size_t>(c.member - 1)]->Inputs;
-    if (in.Spans.size() != c.lines[0] || in.Supports.size() != c.lines[1] || in.Materials.size() != c.lines[2] ||
-        in.Demands.size() != c.lines[3])
-      return c.lineNo;
+    const std::array<std::size_t, 4> given = {in.Spans.size(), in.Supports.size(), in.Materials.size(),
+                                              in.Demands.size()};
+    const char* keys[] = {InputSpanKey, InputSupportKey, InputMaterialsKey, InputDemandKey};
+    for (std::size_t k = 0; k < given.size(); ++k) {
+      if (given[k] == c.lines[k]) continue;
+      return {c.lineNo, FormatText(TextId::DecisionCountsDiffer, {InputsKey, std::to_string(c.lines[k]), keys[k],
+                                                                  std::to_string(c.member), std::to_string(given[k])})};
+    }
   }
-  return 0;
+  return {};
 }
 
 // A number as the engineer reads it in the file: its shortest exact form ("inf", "nan" as they are).
@@ -628,8 +702,9 @@ SideFileStatus ReadElementFile(Model& model, const std::string& path, Reporter& 
   }
   std::vector<std::optional<TDrawingDecisions>> decided;
   std::vector<DecisionPlaces> places;
-  if (const int bad = ReadDecisionLines(lines, count, decided, places); bad != 0) {
-    reporter.ShowMessageBox(FormatText(TextId::BadDrawingDecisionLine, {path, std::to_string(bad)}));
+  if (const DecisionLineFault bad = ReadDecisionLines(lines, count, decided, places); bad.lineNo != 0) {
+    reporter.ShowMessageBox(FormatText(TextId::BadDrawingDecisionLine, {path, std::to_string(bad.lineNo)}) + " " +
+                            bad.why);
     return SideFileStatus::Faulty;
   }
   // A bad line leaves the tables as they were: the detailing is taken whole or not at all.

@@ -1,8 +1,11 @@
 // The model file and its side files saved as one set.
 #include "modelfile/ModelFileSet.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <vector>
 
+#include "core/CoreTexts.h"
 #include "core/FileSet.h"
 #include "core/Language.h"
 #include "core/LanguageMessages.h"
@@ -33,9 +36,12 @@ bool Replace(const std::string& modelPath, const std::string& base, const std::v
              Reporter& reporter) {
   std::string failed;
   std::string error;
+  std::string notice;
   if (ReplaceFileSet(SaveJournalPath(base), ModelFileSetRules(SetPaths(modelPath, base)), ModelFileSetTexts(), files, {},
-                     &failed, &error))
+                     &failed, &error, &notice)) {
+    if (!notice.empty()) reporter.ShowMessageBox(notice);
     return true;
+  }
   reporter.ShowMessageBox(CannotSaveMessage(failed, error));
   return false;
 }
@@ -89,12 +95,13 @@ bool SettleSavedSet(const std::string& base, const std::string& modelPath, Repor
       reporter.ShowMessageBox(FormatText(TextId::BrokenSaveNotCompleted, {base, error}));
       return false;
   }
-  // What a save killed before its journal stood left: temporary files nobody holds. The model
-  // file's backup is written just before the set.
+  // What a save killed before its journal stood left: temporary files nobody holds, and only
+  // those the program made (an engineer's ".<name>.backup" stays). The model file's backup is
+  // written just before the set.
   std::vector<std::string> targets = SetPaths(modelPath, base);
   if (!modelPath.empty()) targets.push_back(base + ".luu");
   targets.push_back(journal);
-  for (const std::string& target : targets) RemoveStaleTemporaries(target, ".");
+  for (const std::string& target : targets) RemoveOwnStaleTemporaries(target);
   return true;
 }
 
@@ -102,8 +109,13 @@ bool WriteModelFileSet(Model& model, const std::string& path, Reporter& reporter
                        const std::vector<std::string>& replacedWithThem) {
   // A save broken off earlier is completed first, so that the backup is of the last saved model.
   if (!SettleSavedSet(BaseName(path), path, reporter, false)) return false;
-  // A file of the set that is a link (or a folder) is never written through: said before the
-  // backup, so that nothing changes.
+  // A name with a line break cannot be recorded in the journal, and a file of the set that is a
+  // link (or a folder) is never written through: said before the backup, so that nothing changes.
+  if (const std::string name = std::filesystem::path(path).filename().string();
+      std::any_of(name.begin(), name.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; })) {
+    reporter.ShowMessageBox(CannotSaveMessage(path, FormatText(TextId::FileSetBadName, {name})));
+    return false;
+  }
   for (const std::string& file : SetPaths(path, BaseName(path))) {
     if (const std::string fault = NotARegularFile(file, ModelFileSetTexts()); !fault.empty()) {
       reporter.ShowMessageBox(CannotSaveMessage(file, fault));

@@ -172,6 +172,26 @@ inline constexpr int DecisionMarkWithoutBars = 18376;  // mark, member, record, 
 inline constexpr int DecisionRowPlaces = 18377;  // places given, bars
 inline constexpr int DecisionSegmentWithoutCorners = 18412;  // segment, member, record, key
 inline constexpr int DecisionSegmentNotItsSection = 18413;   // segment, member, record, depth, width, b, h
+inline constexpr int DecisionFieldShouldBe = 18432;  // field, value, what it should be
+inline constexpr int DecisionFieldCount = 18433;  // given, key, expected
+inline constexpr int DecisionLineTwice = 18434;  // record, key
+inline constexpr int DecisionLineBefore = 18435;  // key, record, key needed first
+inline constexpr int DecisionRecordOutside = 18436;  // record given, records
+inline constexpr int DecisionLabelMissing = 18437;  // key
+inline constexpr int DecisionCountsDiffer = 18438;  // key, lines announced, their key, record, lines given
+inline constexpr int DecisionKeyUnknown = 18439;  // key
+inline constexpr int DecisionLineAmongBlocks = 18440;  // key
+// The counts of fields a line may give, and what a field should be, said in the texts above.
+inline constexpr int DecisionEitherCount = 18441;  // a, b
+inline constexpr int DecisionAtLeastCount = 18442;  // a
+inline constexpr int ShouldBeFiniteNumber = 18443;
+inline constexpr int ShouldBeWhole = 18444;
+inline constexpr int ShouldBeFlag = 18445;
+inline constexpr int ShouldBeLapFlag = 18446;
+inline constexpr int ShouldBeAboveZero = 18447;
+inline constexpr int ShouldBeNotNegative = 18448;
+inline constexpr int ShouldBeCount = 18449;
+inline constexpr int ShouldBeDigest = 18450;
 
 // A save of the model and its side files that was broken off (killed) after its journal stood.
 inline constexpr int BrokenSaveCompleted = 18290;     // base name

@@ -29,13 +29,13 @@ inline constexpr int LeftOutMisfit = 18411;          // the member's name, the l
 // Export to DXF's summary ahead of the members left out: members drawn, all members, members left
 // out and their counts by reason (each count text with its count), and after a member's first
 // places how many more it has.
-inline constexpr int DrawnAndLeftOut = 18429;
-inline constexpr int CountSteelShort = 18430;
-inline constexpr int CountNotArranged = 18431;
-inline constexpr int CountArrangedBefore = 18432;
-inline constexpr int CountChangedSince = 18433;
-inline constexpr int CountOverCapacity = 18434;
-inline constexpr int MorePlaces = 18435;
+inline constexpr int DrawnAndLeftOut = 18454;
+inline constexpr int CountSteelShort = 18455;
+inline constexpr int CountNotArranged = 18456;
+inline constexpr int CountArrangedBefore = 18457;
+inline constexpr int CountChangedSince = 18458;
+inline constexpr int CountOverCapacity = 18459;
+inline constexpr int MorePlaces = 18460;
 // What changed since Arrange, for LeftOutChangedSince.
 inline constexpr int ChangedSection = 18350;       // span, b, h now, b, h then
 inline constexpr int ChangedLength = 18351;        // span, length now, then

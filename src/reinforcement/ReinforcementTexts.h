@@ -67,9 +67,9 @@ inline constexpr int RemedyMarksColumn = 18347;      // storeys
 // The real limit of a place short: the most tension steel its section carries without
 // compression steel (cm2), the most the bars of the setting's range hold there (smallest and
 // largest bar, mm, and the area, cm2), and that most where it is more than asked.
-inline constexpr int RemedySectionLimit = 18426;
-inline constexpr int RemedyMostOfRange = 18427;
-inline constexpr int RemedyWithinRange = 18428;
+inline constexpr int RemedySectionLimit = 18451;
+inline constexpr int RemedyMostOfRange = 18452;
+inline constexpr int RemedyWithinRange = 18453;
 // Where a design setting's cover was raised to lay the bars with the code's least concrete.
 inline constexpr int CoversRaisedHeading = 18369;
 inline constexpr int CoverRaised = 18370;  // member, face, setting's cover (mm), laid (mm)

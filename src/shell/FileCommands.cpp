@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/CoreTexts.h"
+#include "core/FileSet.h"
 #include "core/Language.h"
 #include "core/LanguageMessages.h"
 #include "core/Paths.h"
@@ -205,6 +207,16 @@ void FileCommands::DropFailedRead() {
 }
 
 bool FileCommands::ReadRecordedModel() {
+  // The model file and its side files are read as one set: from the settling to the last read the
+  // folder is held against saves, of this program or another (a save at work is waited for, and
+  // a save waits for the reads), so that no save puts its set in place between two reads.
+  const FileSetReading reading(SaveJournalPath(model_.ModelBaseName));
+  if (reading.Hold() == FileSetReading::State::Busy) {
+    reporter_.ShowMessageBox(
+        FormatText(TextId::FileSetFolderBusy, {std::filesystem::path(model_.ModelFileName).parent_path().string()}));
+    DropFailedRead();
+    return false;
+  }
   // A save broken off after its journal stood is completed first: the files read are one set.
   if (!SettleSavedSet(model_.ModelBaseName, model_.ModelFileName, reporter_, true)) {
     DropFailedRead();

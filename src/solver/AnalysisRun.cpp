@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "core/Reporter.h"
 #include "core/SolverExchange.h"
+#include "core/Tcvn3.h"
 #include "modelfile/ModelFile.h"
 #include "modelfile/SlabExchange.h"
 #include "core/ResultFiles.h"
@@ -143,6 +144,10 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
   FrameResults results;
   if (!AnalyseFrame(frame, results, error)) return failBeforeResults(error);
   reporter.SetProgress(80);
+  // A plane structure leaves out what its loads put across its plane: said once, here and in the
+  // envelope report's head.
+  const std::string outOfPlane = OutOfPlaneLoadNote(results, model.LoadCaseCount);
+  if (!outOfPlane.empty()) reporter.ShowMessageBox(Tcvn3ToUtf8(outOfPlane));
   clearing.Wait();
   // Each file goes to the disk as soon as it is complete, while the next ones are made.
   ResultSetFlush flush;
@@ -170,7 +175,7 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
   flush.Add({base + ".cvi", base + ".pl", base + ".nlt"});
   // A tension-only or compression-only member may be slack in one load case and taut in another:
   // the combinations are then solved as load states of their own, not added up.
-  std::string note;
+  std::string note = outOfPlane;
   if (HasSwitchingMembers(frame)) {
     const auto start = std::chrono::steady_clock::now();
     int states = 0;
@@ -180,8 +185,9 @@ int RunAnalysis(const std::string& workFolder, Reporter& reporter) {
     }
     if (states > 0) {
       const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      note = CombinationStatesNote(combinations, states, seconds);
-      reporter.SetStatusText(note);
+      const std::string statesNote = CombinationStatesNote(combinations, states, seconds);
+      reporter.SetStatusText(statesNote);
+      note += (note.empty() ? "" : "\n") + statesNote;
       if (const std::string held = HeldMotionsNote(combinations, results); !held.empty()) note += "\n" + held;
     }
   }

@@ -102,6 +102,20 @@ std::string CombinationStatesNote(const std::vector<LoadCombination>& combinatio
                     count + ", load states: " + stateCount + ", time: " + time + " s)");
 }
 
+std::string OutOfPlaneLoadNote(const FrameResults& results, int caseCount) {
+  std::string cases;
+  for (int k = 0; k < caseCount && static_cast<std::size_t>(k) < results.cases.size(); ++k) {
+    const CaseResults& c = results.cases[static_cast<std::size_t>(k)];
+    const std::string force = FixedText(c.outOfPlaneForce, 3), moment = FixedText(c.outOfPlaneMoment, 3);
+    if (force == "0.000" && moment == "0.000") continue;
+    cases += (cases.empty() ? "" : "; ") + std::to_string(k + 1) + ": F=" + force + ", M=" + moment;
+  }
+  if (cases.empty()) return {};
+  return Joined("Hệ phẳng: tải trọng ngoài mặt phẳng của hệ không được tính, lực F và mômen M theo trường hợp tải",
+                "Plane structure: the loads across its plane are left out, forces F and moments M by load case") +
+         ": " + cases;
+}
+
 std::string HeldMotionsNote(const std::vector<LoadCombination>& combinations, const FrameResults& results) {
   std::string note;
   for (const LoadCombination& c : combinations)

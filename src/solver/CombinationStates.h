@@ -32,6 +32,11 @@ bool SolveCombinationStates(const FrameModel& frame, FrameResults& results, std:
 // how long (report language).
 std::string CombinationStatesNote(const std::vector<LoadCombination>& combinations, int states, double seconds);
 
+// The note of a plane structure whose load cases put load across its plane, which it leaves out:
+// for each of the first `caseCount` cases that has some, the forces and the moments left out (sums
+// of magnitudes, model units, three decimals); empty when none has (report language).
+std::string OutOfPlaneLoadNote(const FrameResults& results, int caseCount);
+
 // The free motions held at rest in the combinations' states (a bay swaying while its braces are
 // slack), a line each after the combination's name; empty when there are none.
 std::string HeldMotionsNote(const std::vector<LoadCombination>& combinations, const FrameResults& results);

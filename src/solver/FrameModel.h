@@ -179,6 +179,10 @@ struct CaseResults {
   std::vector<SixDofs> reactions;      // per joint: supports and springs; zero elsewhere
   std::vector<MemberForces> members;   // per member
   int iterations = 1;                  // solves needed for tension- and compression-only members
+  // What a plane structure leaves out of the case's loads: the forces across its plane and the
+  // moments about axes in it (sums of magnitudes; a member's distributed load taken whole).
+  double outOfPlaneForce = 0.0;
+  double outOfPlaneMoment = 0.0;
 };
 
 struct FrameResults {

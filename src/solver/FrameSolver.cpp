@@ -88,6 +88,10 @@ class FrameAnalysis {
 
     const std::size_t caseCount = model_.cases.size();
     results.cases.assign(caseCount, CaseResults{});
+    for (std::size_t c = 0; c < caseCount; ++c) {
+      results.cases[c].outOfPlaneForce = outOfPlane_[c][0];
+      results.cases[c].outOfPlaneMoment = outOfPlane_[c][1];
+    }
     std::vector<char> allOn(elements_.size(), 0);
     if (!ClassifyDofs(error)) return false;
 
@@ -244,13 +248,36 @@ class FrameAnalysis {
     return true;
   }
 
+  // The part of a load of `size` along `axes`/`direction` that a plane structure leaves out: along
+  // the plane's normal for a force, about the axes in the plane for a moment.
+  double OutOfPlane(const Element& e, LoadAxes axes, int direction, bool moment, double size) const {
+    if (planeNormal_ < 0) return 0.0;
+    const Vector3 global = axes == LoadAxes::Global ? Vector3::Unit(direction)
+                                                    : Vector3(e.geometry.rotation.row(direction).transpose());
+    const double along = std::fabs(global(planeNormal_));
+    return std::fabs(size) * (moment ? std::sqrt(std::max(0.0, 1.0 - along * along)) : along);
+  }
+
+  // What the joint loads of case c put across the plane of a plane structure.
+  void JointLoadsOutOfPlane(std::size_t c) {
+    if (planeNormal_ < 0) return;
+    for (const JointValues& jl : model_.cases[c].jointLoads)
+      for (int d = 0; d < 3; ++d) {
+        if (d == planeNormal_) outOfPlane_[c][0] += std::fabs(jl.values[static_cast<std::size_t>(d)]);
+        else outOfPlane_[c][1] += std::fabs(jl.values[static_cast<std::size_t>(d + 3)]);
+      }
+  }
+
   // Member loads in each member's local axes, limited to the motions that count.
   void PrepareLoads() {
     loads_.assign(model_.cases.size(), std::vector<MemberLocalLoads>(model_.members.size()));
+    outOfPlane_.assign(model_.cases.size(), {0.0, 0.0});
     for (std::size_t c = 0; c < model_.cases.size(); ++c) {
       const FrameLoadCase& lc = model_.cases[c];
+      JointLoadsOutOfPlane(c);
       for (const MemberPointLoad& p : lc.pointLoads) {
         const Element& e = elements_[static_cast<std::size_t>(p.member)];
+        outOfPlane_[c][p.moment ? 1 : 0] += OutOfPlane(e, p.axes, p.direction, p.moment, p.value);
         const Vector3 dir = LocalDirection(e, p.axes, p.direction, p.moment);
         LocalPointLoad load;
         load.at = std::clamp(p.position, 0.0, 1.0) * e.geometry.length;
@@ -273,6 +300,8 @@ class FrameAnalysis {
         load.to = to * e.geometry.length;
         load.valueFrom = valueAt(from);
         load.valueTo = valueAt(to);
+        outOfPlane_[c][0] += OutOfPlane(e, q.axes, q.direction, false,
+                                        (load.valueFrom + load.valueTo) / 2 * (load.to - load.from));
         loads_[c][static_cast<std::size_t>(q.member)].lines.push_back(load);
       }
     }
@@ -921,6 +950,7 @@ class FrameAnalysis {
   std::vector<Element> elements_;
   PlateAssembly plates_;
   std::vector<std::vector<MemberLocalLoads>> loads_;  // [case][member]
+  std::vector<std::array<double, 2>> outOfPlane_;     // [case]: force, moment left out of a plane structure
   std::vector<Eigen::VectorXd> baseLoads_;             // [case]: with every member working
   std::array<bool, 6> active_{};
   Matrix3 forceProjection_ = Matrix3::Identity();

@@ -2,6 +2,7 @@
 #include "view/DesignResultsLayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "core/Bien.h"
@@ -72,7 +73,16 @@ bool LabelStationsOf(const TFrameDesignRecord& record, DesignLabelStations& stat
   // A record of one or two stations keeps its skipped ends: there is nothing else to show.
   stations.first = std::min(record.SkipFirstStation ? 2 : 1, n);
   stations.last = std::max(record.SkipLastStation ? n - 1 : n, 1);
-  stations.middle = std::max(n / 2, 1);
+  // Mid-span by the stations' positions along the member, not by their count.
+  const auto at = [&](int i) { return record.StationPositions[static_cast<std::size_t>(i - 1)]; };
+  const double mid = 0.5 * (at(1) + at(n));
+  const double roundOff = 1e-9 * std::max(1.0, std::fabs(at(n) - at(1)));
+  stations.middle = stations.middleToo = 1;
+  for (int i = 2; i <= n; ++i) {
+    const double d = std::fabs(at(i) - mid), best = std::fabs(at(stations.middle) - mid);
+    if (d < best - roundOff) stations.middle = stations.middleToo = i;
+    else if (d <= best + roundOff) stations.middleToo = i;
+  }
   return true;
 }
 
@@ -84,7 +94,8 @@ std::vector<DesignLabel> DesignLabelsOf(const TFrameDesignRecord& record, int ki
   const int kind = record.MemberDesignKind;
   if (kind == DesignKindBeam && kindShown == DesignShowBeam) {
     const auto row = [&](double TDesignStation::*area) {
-      return Joined({FormatFixed(2, Station(record, s.first).*area), FormatFixed(1, Station(record, s.middle).*area),
+      const double middle = std::max(Station(record, s.middle).*area, Station(record, s.middleToo).*area);
+      return Joined({FormatFixed(2, Station(record, s.first).*area), FormatFixed(1, middle),
                      FormatFixed(1, Station(record, s.last).*area)});
     };
     labels.push_back({row(&TDesignStation::RequiredArea1), {OffsetAxis::Local2, -1, -0.1}});

@@ -41,11 +41,14 @@ struct DesignLabel {
   std::uint32_t colour = DesignTextColour;
 };
 
-// The stations a record's texts read (1-based): the first and last reported and the middle one.
-// They always lie inside 1..StationCount; none for a record without stations.
+// The stations a record's texts read (1-based): the first and last reported and the one at
+// mid-span (the station nearest the middle of the member's length; where two stand equally near,
+// as with an even count, both, and the texts read the larger of their areas). They always lie
+// inside 1..StationCount; none for a record without stations.
 struct DesignLabelStations {
   int first = 0;
   int middle = 0;
+  int middleToo = 0;  // the second station as near mid-span as `middle`; equal to it where there is one
   int last = 0;
 };
 bool LabelStationsOf(const TFrameDesignRecord& record, DesignLabelStations& stations);

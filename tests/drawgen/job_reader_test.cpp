@@ -758,6 +758,58 @@ TEST(JobReader, RefusesGeometryNoDrawingCanShow) {
        Replaced(columns, "0        20    8     0.000         1     3.600         1",
                 "0        20    8     0.000         1     3.600         1  0.6  0  0.05  -5  0"),
        "dòng 7, cột K1, dòng thép 1: ", "đoạn bẻ ở đầu cột -5 m không được nhỏ hơn 0 m."},
+      // ... and none longer than the column: its 3.6 m height (its section is smaller).
+      {"a lap below of 1,000,000 m", ReadColumns,
+       Replaced(columns, "0        20    8     0.000         1     3.600         1",
+                "0        20    8     0.000         1     3.600         1  1000000  0  0.05  0.3  0"),
+       "dòng 7, cột K1, dòng thép 1: ", "đoạn nối chồng phía dưới 1000000 m không được lớn hơn 3.6001 m (không dài hơn cột"},
+      {"a lap above of 3.7 m", ReadColumns,
+       Replaced(columns, "0        20    8     0.000         1     3.600         1",
+                "0        20    8     0.000         1     3.600         1  0.6  3.7  0.05  0.3  0"),
+       "dòng 7, cột K1, dòng thép 1: ", "đoạn nối chồng phía trên 3.7 m không được lớn hơn 3.6001 m"},
+      {"a head leg of 1,000,000 m", ReadColumns,
+       Replaced(columns, "0        20    8     0.000         1     3.600         1",
+                "0        20    8     0.000         1     3.600         1  0.6  0  0.05  1000000  0"),
+       "dòng 7, cột K1, dòng thép 1: ", "đoạn bẻ ở đầu cột 1000000 m không được lớn hơn 3.6001 m"},
+      {"a head stop of 307 digits", ReadColumns,
+       Replaced(columns, "0        20    8     0.000         1     3.600         1",
+                "0        20    8     0.000         1     3.600         1  0.6  0  3" + std::string(306, '0') + "  0.3  0"),
+       "dòng 7, cột K1, dòng thép 1: ", "khoảng thép dừng dưới đỉnh cột 3e+306 m không được lớn hơn 3.6001 m"},
+      // Sizes and places are a building's lengths, a section's turn one the sheet shows.
+      {"a column section 3e306 m deep", ReadColumns, Replaced(columns, "0.300     0.400", "0.300     3" + std::string(306, '0')),
+       "dòng 5, cột K1, đoạn 1: ", "chiều cao tiết diện cột 3e+306 m không được lớn hơn 10000 m."},
+      {"a beam 20 km wide", ReadBeams, Replaced(beams, "0     0.220     0.500", "0     20000     0.500"),
+       "dòng 5, dầm D1, nhịp 1: ", "bề rộng dầm 20000 m không được lớn hơn 10000 m."},
+      {"a span ending 1e300 m away", ReadBeams, Replaced(beams, "6.000     4.000     0.300", "1" + std::string(300, '0') + "     4.000     0.300"),
+       "dòng 5, dầm D1, nhịp 1: ", "tọa độ đầu hoặc cuối nhịp 1e+300 m không được lớn hơn 10000 m"},
+      {"a section turned 1,000,000 degrees", ReadColumns, Replaced(columns, "0.300     0.400", "0.300     0.400  1000000"),
+       "dòng 5, cột K1, đoạn 1: ", "góc xoay tiết diện 1000000 độ không được lớn hơn 90 độ."},
+      {"a section turned -100 degrees", ReadColumns, Replaced(columns, "0.300     0.400", "0.300     0.400  -100"),
+       "dòng 5, cột K1, đoạn 1: ", "góc xoay tiết diện -100 độ không được nhỏ hơn -90 độ."},
+      {"a bar bent up 1e300 m", ReadBeams,
+       Replaced(beams, "        20    4    2     0.000         1     4.000         2",
+                "        20    4    2     0.000         1     4.000         2     1" + std::string(300, '0') + "     0.000"),
+       "dòng 8, dầm D1, dòng thép 1: ", "đoạn uốn lên ở đầu thanh 1e+300 m không được lớn hơn"},
+      {"a stirrup diameter beyond any building's number", ReadBeams,
+       Replaced(beams, "    8   200.000     1.980", "    1000000000000   200.000     1.980"), "dòng 14, dầm D1, ",
+       "số thứ 1 của dòng, 1000000000000, lớn hơn mọi số liệu của một công trình"},
+      // A stirrup zone runs from its start on.
+      {"a stirrup zone ending before its start", ReadBeams,
+       Replaced(beams, "8   200.000     1.980  1     3.960  1", "8   200.000     3.960  1     1.980  1"), "dòng 14, dầm D1, ",
+       "dòng cốt đai 2: điểm cuối của vùng cốt đai (nhịp 1, 1.98 m) đứng trước điểm đầu (nhịp 1, 3.96 m)"},
+      {"a tie zone ending a segment before its start", ReadColumns,
+       Replaced(Replaced(columns, "1  1\r\n0     0.000         0     3.600     0.500     0.500         0     0.300     0.400",
+                         "2  1\r\n0     0.000         0     3.600     0.500     0.500         0     0.300     0.400\r\n"
+                         "0     3.600         0     7.200     0.500     0.500         0     0.300     0.400"),
+                "8   150.000     0.000  1     3.600  1", "8   150.000     0.500  2     3.000  1"),
+       "dòng 10, cột K1, ", "dòng cốt đai 1: điểm cuối của vùng cốt đai (đoạn 1, 3 m) đứng trước điểm đầu (đoạn 2, 0.5 m)"},
+      // A circular section (width 0) has no faces to stand bars on.
+      {"bars on two faces of a circular section", ReadColumns,
+       Replaced(Replaced(columns, "0.300     0.400", "0.000     0.400"), "0        20    8     0.000", "1        20    1    8     0.000"),
+       "dòng 7, cột K1, dòng thép 1: ", "dòng thép dạng 1 mã vị trí 1 đặt thanh theo các mặt của tiết diện chữ nhật, mà đoạn 1 là tiết diện tròn"},
+      {"bars across the faces of a circular section", ReadColumns,
+       Replaced(Replaced(columns, "0.300     0.400", "0.000     0.400"), "0        20    8     0.000", "2        20    8     0.000"),
+       "dòng 7, cột K1, dòng thép 1: ", "dòng thép dạng 2 đặt thanh theo các mặt của tiết diện chữ nhật"},
   };
   for (const Case& c : cases) {
     const std::string message = Refused(c.reader, c.job);
@@ -772,5 +824,9 @@ TEST(JobReader, RefusesGeometryNoDrawingCanShow) {
                                  std::string("0        20    8     0.000         1     3.600         1  0.6  0  0.05  0.3  ") + bend));
   }
   ReadOk(ReadColumns, Replaced(columns, "0.300     0.400", "0.000     0.400"));
+  // A section turned either way keeps its sign; laps up to the column's height stand.
+  EXPECT_EQ(ReadOk(ReadColumns, Replaced(columns, "0.300     0.400", "0.300     0.400  -45")).Columns[1].Turn[1], -45.0);
+  ReadOk(ReadColumns, Replaced(columns, "0        20    8     0.000         1     3.600         1",
+                               "0        20    8     0.000         1     3.600         1  3.6  3.6  3.6  3.6  0"));
   ReadOk(ReadBeams, Replaced(beams, "18    1    1     0.000         1     6.000", "18    1    1     6.000         1     6.000"));
 }

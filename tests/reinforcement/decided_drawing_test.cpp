@@ -262,6 +262,10 @@ TEST_F(ArrangedPortal, ADecisionLineTheMemberCannotCarryIsRefusedAtOpenWithItsLi
   ASSERT_NE(rowLine, good.end());
   const std::size_t row = static_cast<std::size_t>(rowLine - good.begin());
   const std::string rowBars = SplitFields(good[row], ' ')[3];
+  // What a form fault says: field `field` holds `value`, and it should be `should`.
+  const auto shouldBe = [](const std::string& field, const std::string& value, int should) {
+    return FormatText(TextId::DecisionFieldShouldBe, {field, value, GetText(should)});
+  };
   struct Case {
     const char* what;
     std::size_t line;         // the line changed, inserted before, or taken out
@@ -346,8 +350,29 @@ TEST_F(ArrangedPortal, ADecisionLineTheMemberCannotCarryIsRefusedAtOpenWithItsLi
        "Field 3 of the line, -5, is not within 0 to", inputs, with(good[inputs], 5, "1")},
       {"a cover of 1e8 m arranged from", demand, '+', "BTVATLIEU 1 115 10 2800 2250 1750 100000000 0.03 B20", demand,
        "Field 8 of the line, 1e+08, is not within 0 to", inputs, with(good[inputs], 5, "1")},
+      // Lines out of their form: the field, what it holds and what it should be, or the line's place.
+      {"no number", bar, '=', with(good[bar], 5, "nan"), bar, shouldBe("5", "nan", TextId::ShouldBeFiniteNumber)},
+      {"an endless stock length", drawn, '=', with(good[drawn], 3, "inf"), drawn,
+       shouldBe("3", "inf", TextId::ShouldBeFiniteNumber)},
+      {"a field too many", bar, '=', good[bar] + " 0", bar, FormatText(TextId::DecisionFieldCount, {"9", "BTTHANH", "8"})},
+      {"a stock length of 0", drawn, '=', with(good[drawn], 3, "0"), drawn, shouldBe("3", "0", TextId::ShouldBeAboveZero)},
+      {"a least cover of -0.02", drawn, '=', with(good[drawn], 8, "-0.02"), drawn,
+       shouldBe("8", "-0.02", TextId::ShouldBeNotNegative)},
+      {"half a bar's mark", bar, '=', with(good[bar], 3, "1.5"), bar, shouldBe("3", "1.5", TextId::ShouldBeWhole)},
+      {"a segment turned neither 0 nor 1", segment, '=', with(good[segment], 5, "2"), segment,
+       shouldBe("5", "2", TextId::ShouldBeFlag)},
+      {"a second BTVE line", drawn + 1, '+', good[drawn], drawn + 1, FormatText(TextId::DecisionLineTwice, {"1", "BTVE"})},
+      {"a BTDONG line before BTVE", drawn, '+', good[row], drawn, FormatText(TextId::DecisionLineBefore, {"BTDONG", "1", "BTVE"})},
+      {"record 9 of the file's records", bar, '=', with(good[bar], 2, "9"), bar, FormatText(TextId::DecisionRecordOutside, {"9", std::to_string(model().DetailingMembers.Count())})},
+      {"a second BTCAUKIEN line", b1 + 1, '+', good[b1], b1 + 1, FormatText(TextId::DecisionLineTwice, {"1", "BTCAUKIEN"})},
+      {"a digest that is none", b1, '=', with(good[b1], 3, "xyz"), b1, shouldBe("3", "xyz", TextId::ShouldBeDigest)},
+      {"an axis label line without its label", segment, '+', "BTTRUC 2", segment,
+       FormatText(TextId::DecisionLabelMissing, {"BTTRUC"})},
+      {"BTVAO counts that do not match", inputs, '=', with(good[inputs], 3, "2"), inputs,
+       FormatText(TextId::DecisionCountsDiffer, {"BTVAO", "2", "BTNHIP", "1", "1"})},
+      {"a key no decision line has", bar, '+', "BTXYZ 1 0", bar, FormatText(TextId::DecisionKeyUnknown, {"BTXYZ"})},
       // After the blocks (here after the axes), a decision line is a damaged one, not an axis line.
-      {"a decision line after the axes", ends, '+', good[bar], ends, ""},
+      {"a decision line after the axes", ends, '+', good[bar], ends, FormatText(TextId::DecisionLineAmongBlocks, {"BTTHANH"})},
       {"a decision line among the axes", axes, '+', good[segment], axes, ""},
       {"a drawn line after the axes", ends, '+', good[row], ends, ""},
       {"a line of what a member was arranged from among the axes", axes, '+', good[inputs], axes, ""},

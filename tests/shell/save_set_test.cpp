@@ -1,12 +1,20 @@
 // The model file and its detailing side files saved as one set: a save killed at any of its renames,
 // or stopped by a full disk, leaves the old set or the new one whole for the next Open (which
 // completes a save whose journal stood), never a new model beside old detailing.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 
 #include <algorithm>
 #include <csignal>
 #include <chrono>
+#include <cstddef>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -97,7 +105,11 @@ class SaveSetTest : public ::testing::Test {
     reporter.messages.clear();
     if (WriteModelFileSet(model, path, reporter)) return 0;
     const std::string busy = FormatText(TextId::FileSetBusy, {SaveJournalPath(base)});
-    return !reporter.messages.empty() && reporter.messages.back().find(busy) != std::string::npos ? 1 : 3;
+    const std::string folderBusy = FormatText(TextId::FileSetFolderBusy, {folder.string()});
+    return !reporter.messages.empty() && (reporter.messages.back().find(busy) != std::string::npos ||
+                                          reporter.messages.back().find(folderBusy) != std::string::npos)
+               ? 1
+               : 3;
   }
 
   // The title of the set the model was opened with and whether its files are of one save: as many
@@ -262,9 +274,10 @@ TEST_F(SaveSetTest, OpenActsOnlyOnAJournalOfItsOwnSet) {
   }
 }
 
-// A Save and an Open of one model by two programs at once: the Open never takes the live save's
-// temporary files for left-over ones nor carries out its journal under it; a save whose temporary
-// file another program removed fails and says so, leaving the old set.
+// A Save and an Open of one model by two programs at once: the Open waits for the save at work
+// (it never takes the live save's temporary files for left-over ones nor carries out its journal
+// under it) and reads the set the save leaves; a save whose temporary file another program
+// removed fails and says so, leaving the old set.
 TEST_F(SaveSetTest, ASaveAndAnOpenAtOnceLeaveOneWholeSet) {
   const struct {
     const char* what;
@@ -273,7 +286,7 @@ TEST_F(SaveSetTest, ASaveAndAnOpenAtOnceLeaveOneWholeSet) {
     const char* opened;    // what the other program's Open finds
     bool saved;
   } cases[] = {
-      {"Open while the temporary files are written", 0, false, "old", true},
+      {"Open while the temporary files are written", 0, false, "new", true},
       {"Open while the journal stands", 1, false, "new", true},
       {"a temporary file removed under the writer", 0, true, "old", false},
   };
@@ -298,13 +311,15 @@ TEST_F(SaveSetTest, ASaveAndAnOpenAtOnceLeaveOneWholeSet) {
       for (const std::string& name : qvtest::HiddenFilesIn(folder))
         if (name.starts_with(".frame.dam.")) fs::remove(folder / name);
     }
+    if (c.stage == 0) {
+      EXPECT_EQ(qvtest::HiddenFilesIn(folder).size(), c.removeTemporary ? 2u : 3u) << c.what;
+    }
+    // The writer goes on now; the Open waits for it, as long as it holds the folder.
+    writer.Go();
     reporter.messages.clear();
     EXPECT_TRUE(commands->OpenPath(path)) << c.what;
     EXPECT_EQ(OpenedSet(), c.opened) << c.what;
     EXPECT_TRUE(reporter.messages.empty()) << c.what << ": " << reporter.messages.front();
-    if (c.stage == 0) {
-      EXPECT_EQ(qvtest::HiddenFilesIn(folder).size(), c.removeTemporary ? 2u : 3u) << c.what;
-    }
     EXPECT_EQ(writer.Finish(), c.saved ? 0 : 1) << c.what;
     reporter.messages.clear();
     ASSERT_TRUE(commands->OpenPath(path)) << c.what;
@@ -372,8 +387,8 @@ int EndedOnceItsJournalStands(const std::function<int()>& save) {
   return ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The journal as an earlier version wrote it: the temporary's inode alone, nothing of the files.
-void MakeEarlierVersionsJournal(const std::string& journal) {
+// Rewrites each line of the journal, as its fields, by `change`; the head as the earlier form's.
+void RewriteJournal(const std::string& journal, const std::function<void(std::vector<std::string>&)>& change) {
   std::string text;
   for (const std::string& line : SplitLines(qvtest::ReadBytes(journal))) {
     std::vector<std::string> fields;
@@ -383,16 +398,34 @@ void MakeEarlierVersionsJournal(const std::string& journal) {
       if (tab == std::string::npos) break;
       start = tab + 1;
     }
-    if (fields.size() == 5) {
-      const std::size_t inode = fields[3].find(':') + 1;  // "<device>:<inode>:<size>:<time>"
-      fields[3] = fields[3].substr(inode, fields[3].find(':', inode) - inode);
-      fields.pop_back();
-    }
+    if (fields[0] == "QUORVAT FILE SET 2") fields[0] = "QUORVAT FILE SET 1";
+    change(fields);
     std::string joined;
     for (const std::string& field : fields) joined += (joined.empty() ? "" : "\t") + field;
     text += joined + "\r\n";
   }
   qvtest::WriteBytes(journal, text);
+}
+
+// The journal as the version before wrote it: each file as "<device>:<inode>:<size>:<modified>"
+// (a file replaced without its change time), of the device `device`.
+void MakeJournalWithDevices(const std::string& journal, unsigned long long device) {
+  RewriteJournal(journal, [device](std::vector<std::string>& fields) {
+    for (std::size_t k = 3; fields.size() == 5 && k < 5; ++k) {
+      if (fields[k] == "-") continue;
+      if (k == 4) fields[k] = fields[k].substr(0, fields[k].rfind(':'));
+      fields[k] = std::to_string(device) + ":" + fields[k];
+    }
+  });
+}
+
+// The journal as an earlier version wrote it: the temporary's inode alone, nothing of the files.
+void MakeEarlierVersionsJournal(const std::string& journal) {
+  RewriteJournal(journal, [](std::vector<std::string>& fields) {
+    if (fields.size() != 5) return;
+    fields[3] = fields[3].substr(0, fields[3].find(':'));  // "<inode>:<size>:<time>"
+    fields.pop_back();
+  });
 }
 
 }  // namespace
@@ -478,9 +511,10 @@ TEST_F(SaveSetTest, TwoSavesAtOnceLeaveOneWholeSet) {
     EXPECT_EQ(first.Finish(), 0);
     EXPECT_EQ(exitOf(second), 0);
   }
+  // The second's Open waited for the first save, and its save builds on that set.
   reporter.messages.clear();
   ASSERT_TRUE(commands->OpenPath(path));
-  EXPECT_EQ(OpenedTitle(), "B 3");
+  EXPECT_EQ(OpenedTitle(), "B 4");
   EXPECT_TRUE(reporter.messages.empty()) << reporter.messages.front();
 
   for (int round = 0; round < 10; ++round) {
@@ -498,4 +532,242 @@ TEST_F(SaveSetTest, TwoSavesAtOnceLeaveOneWholeSet) {
     EXPECT_TRUE(reporter.messages.empty()) << "round " << round << ": " << reporter.messages.front();
     EXPECT_EQ(qvtest::HiddenFilesIn(folder), std::vector<std::string>{}) << "round " << round;
   }
+}
+
+// An Open reads the model file and its side files under the folder's shared hold: a save by
+// another program started meanwhile waits for the reads and puts its set in place after them, so
+// that the Open has the old set whole and the next Open the new one whole.
+TEST_F(SaveSetTest, ASaveWaitsForTheReadsOfAnOpen) {
+  WriteOldSet();
+  const std::string oldModel = qvtest::ReadBytes(path);
+  // The saver starts once the reader holds the folder (forked before, it holds none of the
+  // reader's descriptors).
+  int go[2] = {-1, -1};
+  ASSERT_EQ(::pipe(go), 0);
+  const pid_t saver = ::fork();
+  if (saver == 0) {
+    char note = 0;
+    _exit(::read(go[0], &note, 1) == 1 ? SaveAs("NEW", 1) : 7);
+  }
+  {
+    const FileSetReading reading(SaveJournalPath(base));
+    ASSERT_EQ(reading.Hold(), FileSetReading::State::Held);
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    ::usleep(400000);  // unheld, the save would have put its set in place by now
+    EXPECT_EQ(qvtest::ReadBytes(path), oldModel);
+    EXPECT_FALSE(fs::exists(SaveJournalPath(base)));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+  ::close(go[0]);
+  ::close(go[1]);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  reporter.messages.clear();
+  ASSERT_TRUE(commands->OpenPath(path));
+  EXPECT_EQ(OpenedTitle(), "NEW 2");
+  EXPECT_TRUE(reporter.messages.empty()) << reporter.messages.front();
+}
+
+namespace {
+
+int endAtStage = 1;
+std::function<void(int)> atStage;
+
+// Runs `save` in a second process that ends (as a kill ends it) at its first `stage` (1 the
+// journal stands, 2 the first file renamed): its exit status, 9 there.
+int EndedAtStage(int stage, const std::function<int()>& save) {
+  endAtStage = stage;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    SetFileSetStageHookForTesting([](int reached) {
+      if (reached == endAtStage) _exit(9);
+    });
+    _exit(save());
+  }
+  int status = 0;
+  return ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+// A save ended with its journal standing, then its files as a reboot, a hand or a copy leaves them:
+// the disk mounted again under another device number (which an earlier version's journal
+// recorded) is the same set, and the journal is carried out; a file put in place and then edited,
+// a file edited in place with its time put back, and a copy of the folder (new files) are not the
+// files the journal recorded: the Open says which and what, and touches nothing.
+TEST_F(SaveSetTest, AJournalKnowsItsFilesByWhatStaysWithThem) {
+  const auto device = [this] {
+    struct stat info {};
+    ::stat(folder.c_str(), &info);
+    return static_cast<unsigned long long>(info.st_dev);
+  };
+  const fs::path copied = folder.parent_path() / "copied";
+  const struct {
+    const char* what;
+    int stage;  // where the save ended: 1 its journal stood, 2 the model file renamed
+    std::function<void()> change;
+    int said;            // the text the refusal gives for the file, 0 where carried out
+    const char* names;   // the file it names
+  } cases[] = {
+      {"the version before's journal, the same device", 1,
+       [&] { MakeJournalWithDevices(SaveJournalPath(base), device()); }, 0, ""},
+      {"the version before's journal, the disk mounted again under another number", 1,
+       [&] { MakeJournalWithDevices(SaveJournalPath(base), device() + 1); }, 0, ""},
+      {"the version before's journal after the first rename, another number", 2,
+       [&] { MakeJournalWithDevices(SaveJournalPath(base), device() + 7); }, 0, ""},
+      {"the model file edited in place, its size and time put back", 1,
+       [this] {
+         struct stat info {};
+         ::stat(path.c_str(), &info);
+         std::string bytes = qvtest::ReadBytes(path);
+         bytes[bytes.size() / 2] = bytes[bytes.size() / 2] == 'X' ? 'Y' : 'X';
+         std::FILE* file = std::fopen(path.c_str(), "r+b");
+         std::fwrite(bytes.data(), 1, bytes.size(), file);
+         std::fclose(file);
+         const timespec times[2] = {info.st_atim, info.st_mtim};
+         ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+       },
+       TextId::FileSetChanged, "frame.QVM"},
+      {"the model file put in place and then edited", 2,
+       [this] { qvtest::WriteBytes(path, qvtest::ReadBytes(path) + "\r\n"); }, TextId::FileSetPlacedChanged,
+       "frame.QVM"},
+      {"the folder copied after the first rename", 2,
+       [&] {
+         fs::remove_all(copied);
+         fs::copy(folder, copied, fs::copy_options::recursive);
+         for (const auto& entry : fs::directory_iterator(folder))
+           fs::last_write_time(copied / entry.path().filename(), fs::last_write_time(entry.path()));
+         fs::remove_all(folder);
+         fs::rename(copied, folder);
+       },
+       TextId::FileSetNotRecognised, "frame.QVM"},
+  };
+  for (const auto& c : cases) {
+    WriteOldSet();
+    ASSERT_EQ(EndedAtStage(c.stage, [this] { return SaveAs("NEW", 1); }), 9) << c.what;
+    ASSERT_TRUE(fs::exists(SaveJournalPath(base))) << c.what;
+    c.change();
+    const std::vector<std::string> before = qvtest::FolderSnapshot(folder);
+    reporter.messages.clear();
+    EXPECT_EQ(commands->OpenPath(path), c.said == 0) << c.what;
+    ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
+    const std::string& said = reporter.messages[0];
+    if (c.said == 0) {
+      EXPECT_EQ(said, FormatText(TextId::BrokenSaveCompleted, {base})) << c.what;
+      EXPECT_EQ(OpenedSet(), "new") << c.what;
+      EXPECT_EQ(qvtest::HiddenFilesIn(folder), std::vector<std::string>{}) << c.what;
+      continue;
+    }
+    const std::string reason = FormatText(c.said, {path, "\x01"});
+    EXPECT_NE(said.find(reason.substr(0, reason.find('\x01'))), std::string::npos) << c.what << ": " << said;
+    EXPECT_EQ(qvtest::FolderSnapshot(folder), before) << c.what;
+    EXPECT_TRUE(fs::exists(SaveJournalPath(base))) << c.what;
+  }
+}
+
+// Another program gives a temporary file's name to a hard link of a file outside the folder while
+// the journal is carried out, between two renames: the settling stops before that rename, says
+// which file, and keeps the journal and the temporary files not yet put in place; the outside
+// file is never put in the set.
+TEST_F(SaveSetTest, ATemporaryFileSwappedBetweenRenamesIsNotPutInPlace) {
+  const fs::path outside = folder.parent_path() / "outside";
+  WriteOldSet();
+  const std::string oldDetailing = qvtest::ReadBytes(base + ".dam");
+  ASSERT_EQ(EndedAtStage(1, [this] { return SaveAs("NEW", 1); }), 9);
+  fs::remove_all(outside);
+  fs::create_directories(outside);
+  qvtest::WriteBytes(outside / "victim", qvtest::OutsideSecret);
+  std::string swapped;
+  atStage = [&](int stage) {
+    if (stage != 2 || !swapped.empty()) return;
+    for (const std::string& name : qvtest::HiddenFilesIn(folder)) {
+      if (!name.starts_with(".frame.dam.")) continue;
+      swapped = name;
+      fs::remove(folder / name);
+      fs::create_hard_link(outside / "victim", folder / name);
+    }
+  };
+  SetFileSetStageHookForTesting([](int stage) { atStage(stage); });
+  reporter.messages.clear();
+  const bool opened = commands->OpenPath(path);
+  SetFileSetStageHookForTesting(nullptr);
+  EXPECT_FALSE(opened);
+  ASSERT_FALSE(swapped.empty());
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  const std::string reason = FormatText(TextId::FileSetChangedMidway, {(folder / swapped).string(), "\x01"});
+  EXPECT_NE(reporter.messages[0].find(reason.substr(0, reason.find('\x01'))), std::string::npos)
+      << reporter.messages[0];
+  EXPECT_EQ(qvtest::ReadBytes(base + ".dam"), oldDetailing);
+  EXPECT_EQ(fs::hard_link_count(outside / "victim"), 2u);
+  EXPECT_TRUE(fs::exists(SaveJournalPath(base)));
+}
+
+// A model whose name holds a line break is not saved (its journal could not be read back): said,
+// and nothing is written.
+TEST_F(SaveSetTest, ANameAJournalCannotHoldIsRefusedAtSave) {
+  WriteOldSet();
+  const std::vector<std::string> before = qvtest::FolderSnapshot(folder);
+  const std::string broken = (folder / "two\nlines.QVM").string();
+  reporter.messages.clear();
+  EXPECT_FALSE(WriteModelFileSet(model, broken, reporter));
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_NE(reporter.messages[0].find(FormatText(TextId::FileSetBadName, {"two\nlines.QVM"})), std::string::npos)
+      << reporter.messages[0];
+  EXPECT_EQ(qvtest::FolderSnapshot(folder), before);
+}
+
+namespace {
+
+// Makes every flock of this process fail with ENOLCK, as on a network share without its lock
+// service; false where the kernel cannot.
+bool LocksUnavailable() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (ENOLCK & SECCOMP_RET_DATA)),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+}  // namespace
+
+// Where the folder cannot be locked, saves go on without the lock and say so once.
+TEST_F(SaveSetTest, SavesGoOnWhereTheFolderCannotBeLocked) {
+  WriteOldSet();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (!LocksUnavailable()) _exit(5);
+    if (SaveAs("NEW", 1) != 0) _exit(3);
+    if (reporter.messages != std::vector<std::string>{FormatText(TextId::FileSetNoLocks, {folder.string()})}) _exit(4);
+    if (SaveAs("NEW", 1) != 0 || !reporter.messages.empty()) _exit(6);  // said once
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 5) GTEST_SKIP() << "no seccomp filters here";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  reporter.messages.clear();
+  ASSERT_TRUE(commands->OpenPath(path));
+  EXPECT_EQ(OpenedTitle(), "NEW 3");
+  EXPECT_EQ(qvtest::HiddenFilesIn(folder), std::vector<std::string>{});
+}
+
+// A save killed before its journal stood leaves its temporary files, which the next Open removes;
+// an engineer's own hidden files of the same pattern beside the model stay.
+TEST_F(SaveSetTest, OpenRemovesOnlyTheTemporaryFilesOfTheProgram) {
+  WriteOldSet();
+  qvtest::WriteBytes(folder / ".frame.QVM.backup", "the engineer's copy");
+  qvtest::WriteBytes(folder / ".frame.dnv.notes1", "the engineer's notes");
+  ASSERT_EQ(EndedAtStage(0, [this] { return SaveAs("NEW", 1); }), 9);
+  ASSERT_EQ(qvtest::HiddenFilesIn(folder).size(), 5u);  // the three temporary files of the save too
+  reporter.messages.clear();
+  ASSERT_TRUE(commands->OpenPath(path));
+  EXPECT_EQ(OpenedSet(), "old");
+  std::vector<std::string> left = qvtest::HiddenFilesIn(folder);
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".frame.QVM.backup", ".frame.dnv.notes1"}));
+  EXPECT_EQ(qvtest::ReadBytes(folder / ".frame.QVM.backup"), "the engineer's copy");
 }

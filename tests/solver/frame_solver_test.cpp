@@ -7,7 +7,9 @@
 #include <numbers>
 
 #include "FrameTestSupport.h"
+#include "solver/CombinationStates.h"
 #include "solver/FrameSolver.h"
+#include "solver/ReportLanguage.h"
 
 namespace quorvat::solver::test {
 namespace {
@@ -550,6 +552,38 @@ TEST(FrameSolver, SpringGroundMovesWithItsImposedDisplacement) {
   ExpectRelative(Reac(r, 0)[0], -k * (d - u));
   ExpectRelative(Force(r, 0, 0, 0), bar * u);
   ExpectEquilibrium(m, r);
+}
+
+// A plane frame leaves out what its loads put across its plane, and says how much in each case:
+// the simple beam of 6 in XZ under 2 per length along Y (12), a point force of 5 along Y, a joint
+// moment of 3 about X and an in-plane load (none); case 2 is in plane alone.
+TEST(FrameSolver, APlaneFrameSaysWhatLoadAcrossItsPlaneItLeavesOut) {
+  FrameModel m = SimpleBeam(2);
+  m.cases.resize(2);
+  AddUniform(m.cases[0], 0, LoadAxes::Global, 1, 2.0);
+  AddUniform(m.cases[0], 1, LoadAxes::Global, 1, 2.0);
+  AddUniform(m.cases[0], 0, LoadAxes::Global, 2, -10.0);
+  m.cases[0].pointLoads.push_back({1, false, LoadAxes::Local, 2, 0.5, -5.0});  // local 3 is along Y here
+  AddJointLoad(m.cases[0], 1, {0, 0, 0, 3.0, 0, 0});
+  AddUniform(m.cases[1], 0, LoadAxes::Local, 1, -10.0);
+  FrameResults r;
+  SolverError error;
+  ASSERT_TRUE(AnalyseFrame(m, r, error)) << error.english;
+  ExpectRelative(r.cases[0].outOfPlaneForce, 2.0 * 6 + 5.0);
+  ExpectRelative(r.cases[0].outOfPlaneMoment, 3.0);
+  EXPECT_NEAR(r.cases[1].outOfPlaneForce, 0.0, 1e-12);
+  EXPECT_EQ(r.cases[1].outOfPlaneMoment, 0.0);
+  SetReportLanguage(ReportLanguage::English);
+  EXPECT_EQ(OutOfPlaneLoadNote(r, 2),
+            "Plane structure: the loads across its plane are left out, forces F and moments M by load case: "
+            "1: F=17.000, M=3.000");
+  SetReportLanguage(ReportLanguage::Both);
+  // A space frame leaves nothing out.
+  m.kind = FrameKind::SpaceFrame;
+  m.joints[0].restrained = {true, true, true, true, false, true};
+  m.joints[2].restrained = {false, true, true, true, false, false};
+  ASSERT_TRUE(AnalyseFrame(m, r, error)) << error.english;
+  EXPECT_EQ(OutOfPlaneLoadNote(r, 2), "");
 }
 
 }  // namespace

@@ -60,13 +60,25 @@ TEST(DesignResultsLayer, TextsReadTheReportedStationsOfTheRecord) {
   flagged.Stations[1].Status = 0;
   TFrameDesignRecord single = Record(DesignKindColumn, 1);
   single.Stations[1].Status = 0;  // beyond the record: not read
+  // Stations at 0, 0.5, 1, 3 and 6: mid-span (3) is the fourth.
+  TFrameDesignRecord uneven = Record(DesignKindBeam, 5);
+  uneven.StationPositions[1] = 0.5;
+  uneven.StationPositions[2] = 1.0;
+  uneven.StationPositions[3] = 3.0;
+  uneven.StationPositions[4] = 6.0;
   const Case cases[] = {
-      {"beam, both ends skipped, n 7: stations 2, 3, 6", Record(DesignKindBeam, 7, true, true), DesignShowBeam,
-       {"2.00-3.0-6.0", "20.00-30.0-60.0"}},
+      // The middle is the mid-span station (by position), not station n div 2: of seven stations
+      // the fourth; of six the larger of the third and fourth.
+      {"beam, both ends skipped, n 7: stations 2, 4, 6", Record(DesignKindBeam, 7, true, true), DesignShowBeam,
+       {"2.00-4.0-6.0", "20.00-40.0-60.0"}},
+      {"beam of five stations: the third", Record(DesignKindBeam, 5), DesignShowBeam, {"1.00-3.0-5.0", "10.00-30.0-50.0"}},
+      {"beam of six stations: the larger of the third and fourth", Record(DesignKindBeam, 6), DesignShowBeam,
+       {"1.00-4.0-6.0", "10.00-40.0-60.0"}},
+      {"beam of five stations, unevenly placed", uneven, DesignShowBeam, {"1.00-4.0-5.0", "10.00-40.0-50.0"}},
       {"beam of one station skipped at both ends", Record(DesignKindBeam, 1, true, true), DesignShowBeam,
        {"1.00-1.0-1.0", "10.00-10.0-10.0"}},
       {"beam of two stations skipped at both ends", Record(DesignKindBeam, 2, true, true), DesignShowBeam,
-       {"2.00-1.0-1.0", "20.00-10.0-10.0"}},
+       {"2.00-2.0-1.0", "20.00-20.0-10.0"}},
       {"column about axis 3, both faces", Record(DesignKindColumn, 3, false, false), DesignShowColumnAxis3,
        {"1.00-3.0", "10.00-30.0"}},
       {"column about axis 2", Record(DesignKindColumn, 3), DesignShowColumnAxis2, {"100.00-300.0", "1000.00-3000.0"}},
