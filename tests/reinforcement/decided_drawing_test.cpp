@@ -192,7 +192,8 @@ TEST_F(ArrangedPortal, TheLeastConcreteIsDecidedWithTheCoversAndKept) {
   for (TTKeBT& design : model().ConcreteDesigns) design.Cover1 = design.Cover2 = 0.025;
   for (TGraphLine& member : model().Members) member.DesignName = "BT1";
   Arrange();
-  const TDrawingDecisions& decided = *model().DetailingMembers[1].Decisions;
+  // A copy: reopening puts a new table of detailing members in the model's place.
+  const TDrawingDecisions decided = *model().DetailingMembers[1].Decisions;
   ASSERT_TRUE(decided.HasCovers);
   EXPECT_NEAR(decided.LeastOverBar, 0.020, 1e-12);
   EXPECT_NEAR(decided.LeastToStirrupInside, 0.023, 1e-12);
@@ -204,6 +205,7 @@ TEST_F(ArrangedPortal, TheLeastConcreteIsDecidedWithTheCoversAndKept) {
   qvtest::WriteBytes(base + ".dam", DetailingMemberFileBytes(model()));
   std::vector<std::string> lines = DrawingElementLines(model());
   Reopen(base, lines);
+  ASSERT_TRUE(model().DetailingMembers[1].Decisions.has_value());
   EXPECT_EQ(model().DetailingMembers[1].Decisions->LeastOverBar, decided.LeastOverBar);
   EXPECT_EQ(model().DetailingMembers[1].Decisions->LeastToStirrupInside, decided.LeastToStirrupInside);
   EXPECT_EQ(Job(model()), job);

@@ -205,7 +205,8 @@ TEST_F(ModesTest, ViewStateIsUnannouncedAndEachModeChangeAnnouncedOnce) {
 }
 
 // Ctrl+S is the File menu's Save in both modes that have one; in drawing mode it saves the model
-// with its side files and the drawing job, and the title's unsaved mark goes.
+// with its side files, and the title's unsaved mark goes. These frames have no arranged member, so
+// no drawing job is written: the message says why, and no empty job takes the place of one.
 TEST_F(ModesTest, CtrlSSavesEverythingInModelAndDrawingModes) {
   AddTwoFrames(model);
   Name("saved.QVM");
@@ -230,11 +231,12 @@ TEST_F(ModesTest, CtrlSSavesEverythingInModelAndDrawingModes) {
   QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
   EXPECT_FALSE(model.ModelModified) << "drawing mode";
   EXPECT_FALSE(window.windowTitle().endsWith(QStringLiteral(" *")));
-  for (const char* ending : {".QVM", ".dlt", ".dnv", ".dam"}) {
+  for (const char* ending : {".QVM", ".dnv", ".dam"}) {
     EXPECT_TRUE(fs::exists(model.ModelBaseName + ending)) << ending;
   }
-  EXPECT_NE(window.StatusText().indexOf(QStringLiteral("saved.dlt")), -1) << window.StatusText().toStdString();
-  EXPECT_TRUE(reporter.messages.empty());
+  EXPECT_FALSE(fs::exists(model.ModelBaseName + ".dlt"));
+  EXPECT_NE(window.StatusText().indexOf(QStringLiteral("saved.dam")), -1) << window.StatusText().toStdString();
+  EXPECT_EQ(reporter.messages.size(), 1u);
 }
 
 // The drawing mode's Save stops with the program's Save: nothing of the drawing job is written
