@@ -73,7 +73,14 @@ struct TDecidedLapNote {
   // Its pair stands closer to the bars beside it than the row's clear spacing allows, however far
   // the laps are staggered.
   bool TooTight = false;
-  bool operator==(const TDecidedLapNote&) const = default;
+  // What Arrange measured there, for its own message (mm; not kept in the side file, so not
+  // compared): the least clear distance beside the pair and the least the code asks.
+  double Clear = 0.0;
+  double Need = 0.0;
+  bool operator==(const TDecidedLapNote& other) const {
+    return Mark == other.Mark && Diameter == other.Diameter && Place == other.Place && TooLong == other.TooLong &&
+           TooTight == other.TooTight;
+  }
 };
 
 // One line of a column's bars as drawn: its form (0 round a circle, 1 face rows at the

@@ -1810,6 +1810,8 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18459, "%s có nhiều dòng hơn sức chứa của chương trình vẽ"},
     {18460, "   ... và %s vị trí khác."},
     {18461, "Các phần tử đã chọn tạo thành %s cấu kiện chi tiết, cùng tên %s: chúng không nằm trên một đường thẳng (một chỗ gãy, dù nhỏ, bắt đầu một đường khác), nên mỗi đường thẳng thành một cấu kiện riêng, bắt đầu từ các phần tử %s. Để đặt tên riêng cho từng cấu kiện, hãy chọn từng đường một."},
+    {18462, "%s không được bố trí: mối nối chồng của thép %s đường kính %s mm ở %s m trong nhịp %s sẽ cách các thanh bên cạnh %s mm trong khi cần %s mm, không có vị trí nào trong vùng nối trong tầm chiều dài thanh giữ được cặp nối, và thép cắt, neo tại gối cũng không đáp ứng: hãy đặt ít thanh hơn hoặc thanh nhỏ hơn ở đó, hoặc tăng bề rộng tiết diện."},
+    {18463, "%s không được bố trí: thép %s đường kính %s mm từ nhịp %s dài hơn chiều dài thanh thép, và cả mối nối trong vùng nối nơi hàng thép giữ được cặp nối lẫn thép cắt, neo tại gối đều không giữ được trong chiều dài đó: hãy dùng thanh nhỏ hơn, hoặc đặt chiều dài thanh dài hơn."},
 };
 // clang-format on
 

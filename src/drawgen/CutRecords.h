@@ -82,6 +82,10 @@ struct RowBarLine {
 struct SectionBarLines {
   int32_t Count = 0;
   std::array<RowBarLine, MaxSectionBarLines> Lines{};
+  // Where the places of rows 1 to 4 stand, set once along the span where the row holds a lap's
+  // pair there (FixedRowPlaces, reinforcement/BarPlacement.h): each place and its centre, mm from
+  // the section's left face; empty for a row whose places are spread at each section.
+  std::array<std::vector<std::pair<int32_t, double>>, 5> FixedPlaces{};
 
   // False (and nothing added) when the list is full.
   bool Add(int32_t row, const BarSlot& bars, double level = 0, double reach = 0, std::vector<int32_t> places = {}) {
@@ -93,7 +97,7 @@ struct SectionBarLines {
 };
 
 inline bool operator==(const SectionBarLines& a, const SectionBarLines& b) {
-  if (a.Count != b.Count) return false;
+  if (a.Count != b.Count || a.FixedPlaces != b.FixedPlaces) return false;
   for (int n = 0; n < a.Count; ++n) {
     const RowBarLine& x = a[n];
     const RowBarLine& y = b[n];

@@ -32,6 +32,40 @@ namespace quorvat {
 
 namespace {
 
+// The decided laps that leave a beam out (LapNotHeld, LapTooLong), each with its place.
+std::vector<ArrangementNote> LapNotesHeldBy(const TDetailingMember& member, const TDrawingDecisions& decided,
+                                            double unitsPerMetre) {
+  std::vector<ArrangementNote> notes;
+  for (const TDecidedLapNote& lap : decided.LapNotes) {
+    if (lap.Mark < 1 || lap.Mark > member.MarkCount || lap.Mark > MaxBarMarks) continue;
+    if (!lap.TooTight && !lap.TooLong) continue;
+    const TBarRun& mark = member.Marks[static_cast<std::size_t>(lap.Mark - 1)];
+    ArrangementNote note;
+    note.Face = mark.Layer >= 3 ? 2 : 1;
+    note.Diameter = static_cast<int>(lap.Diameter);
+    if (lap.TooLong) {
+      note.Problem = ArrangementProblem::LapTooLong;
+      note.Value = mark.StartSpan;
+      notes.push_back(note);
+      continue;
+    }
+    note.Problem = ArrangementProblem::LapNotHeld;
+    // The span and how far into it.
+    double x = lap.Place;
+    int span = 1;
+    while (span < member.SpanCount && span < MaxDetailingSpans && x > member.Spans[static_cast<std::size_t>(span - 1)].Length) {
+      x -= member.Spans[static_cast<std::size_t>(span - 1)].Length;
+      ++span;
+    }
+    note.Value = span;
+    note.At = x / unitsPerMetre;
+    note.Provided = lap.Clear;
+    note.Required = lap.Need;
+    notes.push_back(note);
+  }
+  return notes;
+}
+
 double UnitsPerMetre(const Model& model) { return model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0; }
 
 std::string Area(double area) {
@@ -139,6 +173,12 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
     case ArrangementProblem::SpanNotWhole:
       return FormatText(beam ? ReinforcementText::SpanNotWhole : ReinforcementText::SegmentNotWhole,
                         {name, value, std::to_string(note.Member)});
+    case ArrangementProblem::LapNotHeld:
+      return FormatText(ReinforcementText::LapNotHeld,
+                        {name, face, std::to_string(note.Diameter), FixedText(note.At, 2), value,
+                         FixedText(note.Provided, 1), FixedText(note.Required, 1)});
+    case ArrangementProblem::LapTooLong:
+      return FormatText(ReinforcementText::LapBarTooLong, {name, face, std::to_string(note.Diameter), value});
     case ArrangementProblem::ColumnFaceTooSmall:
       return FormatText(ReinforcementText::ColumnFaceTooSmall,
                         {name, value, note.Face == 3 ? GetText(ReinforcementText::FaceSides3And4) : face,
@@ -252,6 +292,13 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
         member.Decisions->Inputs = ArrangedFrom(model, member, results);
         for (const ArrangementNote& note : CheckStepAnchorages(member.Decisions->ShortAnchorages, UnitsPerMetre(model))) {
           work.notes.push_back(note);
+        }
+        // A lap that no place holds, and a bar that nothing keeps within the stock, leave the
+        // member out: each named with its place.
+        if (!column) {
+          for (const ArrangementNote& note : LapNotesHeldBy(member, *member.Decisions, UnitsPerMetre(model))) {
+            work.notes.push_back(note);
+          }
         }
         // The rows as just decided, each lap's two pieces a pair at their bar's place: a place
         // counts once, whether its marks' row or a lap there stands too close.

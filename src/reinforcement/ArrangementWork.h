@@ -40,6 +40,11 @@ enum class ArrangementProblem {
   NeedsCompressionSteel,  // value: span; the third and face the section cannot carry at the laid depth
   SpanMemberMissing,      // value: span; Member: a member of the span the model no longer has
   SpanNotWhole,           // value: span; Member: where its members stop running from support to support
+  // value: span; a beam's lap whose row cannot hold its pair anywhere it may go, or a bar longer
+  // than the stock that nothing serves (Diameter): Face, At (metres into the span), Provided the
+  // clear distance and Required the least the code asks (mm); LapTooLong the bar's start span.
+  LapNotHeld,
+  LapTooLong,
 };
 
 struct ArrangementNote {
@@ -62,6 +67,8 @@ struct ArrangementNote {
   double Depth = 0.0;
   // A span that is no longer whole: the model member that breaks it.
   int Member = 0;
+  // A lap not held: how far into its span (metres).
+  double At = 0.0;
   // A shortfall: the most the bars of the setting's range hold at that place as the drawings place
   // them (cm2), and for a beam the most tension steel its section carries there without
   // compression steel (the compressed zone at its limit height, cm2); negative where not known.

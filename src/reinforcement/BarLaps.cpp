@@ -334,7 +334,21 @@ std::vector<double> BarsAcross(const BeamBar& bar, const BeamBarGeometry& beam, 
   const double mmPerUnit = 1000.0 / u;
   const double width = Of(beam.spanWidths, j) * mmPerUnit;
   if (CornersAtSideInset(beam)) {
-    const std::vector<std::vector<double>> centres = RowCentresAtSide(width, SpanSideInset(beam, j), inRow);
+    // Where the row holds a lap's pair in the span its places are set once along it.
+    const double spanFrom = line.SpanStart(j), spanTo = line.SpanStart(j + 1);
+    const double same = SamePlace * u;
+    std::vector<RowRun> runs;
+    for (const BeamBar& other : beam.rows) {
+      if (other.count < 1 || LayerOf(other) != layer || !StandsAtOwnLevel(other, beam, j)) continue;
+      const double from = line.At(other.startSpan, other.startPos), to = line.At(other.endSpan, other.endPos);
+      if (from < spanTo - same && spanFrom + same < to) {
+        runs.push_back({{other.places, other.diameter}, std::max(from, spanFrom), std::min(to, spanTo)});
+      }
+    }
+    const double side = SpanSideInset(beam, j);
+    const std::vector<FixedPlace> fixed = FixedRowPlaces(width, side, runs, same);
+    const std::vector<std::vector<double>> centres =
+        fixed.empty() ? RowCentresAtSide(width, side, inRow) : RowCentresAtPlaces(width, side, fixed, inRow);
     std::vector<double> across;
     for (const double centre : centres[static_cast<std::size_t>(own)]) across.push_back(centre - width / 2);
     return across;
@@ -456,6 +470,88 @@ double LeastPieceLength(double lapLength, double unitsPerMetre) {
   return std::max(LeastPieceMetres * unitsPerMetre, LeastPieceLaps * lapLength);
 }
 
+namespace {
+
+// A bottom bar's end over support k of span `span` held `anchorage` (model units): on into the
+// support to its far face less the cover, and bent up there into a leg that makes up the rest
+// (BentAnchorage, at least 10 d), no higher than the span's depth less both covers. The leg, and
+// whether the end is held so.
+std::pair<double, bool> BottomLegAt(const BeamBar& bar, const BeamBarGeometry& beam, int k, int span, double anchorage) {
+  const double u = beam.unitsPerMetre;
+  const double held = HeldInSupport(Of(beam.supportWidths, k), FaceCover(beam, false));
+  if (held >= anchorage - 1e-9 * u) return {0.0, true};
+  const double room = Of(beam.spanDepths, span) - FaceCover(beam, true) - FaceCover(beam, false);
+  const double leg = BentAnchorage(held / u, 0.0, anchorage / u, bar.diameter).leg * u;
+  if (leg > room + 1e-9 * u) return {std::max(room, 0.0), false};
+  return {leg, true};
+}
+
+}  // namespace
+
+LapSplit AnchoredAtSupports(const BeamBar& bar, const BeamBarGeometry& beam, const LapRules& rules) {
+  LapSplit split;
+  split.anchored = true;
+  const double tolerance = 1e-9 * beam.unitsPerMetre;
+  // The piece of the bar over spans [from, to], stopped and anchored at the inner supports it
+  // ends or starts on.
+  bool held = true;
+  const auto pieceOver = [&](int from, int to) {
+    BeamBar piece = bar;
+    if (from != bar.startSpan) {
+      piece.startSpan = from;
+      piece.startPos = 0.0;
+      piece.startUp = 0.0;
+    }
+    if (to != bar.endSpan) {
+      piece.endSpan = to;
+      piece.endPos = Of(beam.spanLengths, to);
+      piece.endUp = 0.0;
+    }
+    return piece;
+  };
+  const auto anchor = [&](BeamBar& piece, bool count) {
+    if (piece.top || LayerOf(piece) == 5 || rules.anchorage <= 0.0) return;
+    if (piece.startSpan != bar.startSpan || piece.startPos != bar.startPos) {
+      const auto [leg, ok] = BottomLegAt(piece, beam, piece.startSpan, piece.startSpan, rules.anchorage);
+      piece.startUp = leg;
+      if (count) held = held && ok;
+    }
+    if (piece.endSpan != bar.endSpan || piece.endPos != bar.endPos) {
+      const auto [leg, ok] = BottomLegAt(piece, beam, piece.endSpan + 1, piece.endSpan, rules.anchorage);
+      piece.endUp = leg;
+      if (count) held = held && ok;
+    }
+  };
+  const auto measured = [&](const BeamBar& piece) {
+    BeamBarGeometry with = beam;
+    const auto own = std::find(with.rows.begin(), with.rows.end(), bar);
+    if (own != with.rows.end()) *own = piece;
+    return BarCutLength(piece, with);
+  };
+  int from = bar.startSpan;
+  while (from <= bar.endSpan) {
+    // As many whole spans as the stock holds.
+    int to = from;
+    for (int next = from + 1; next <= bar.endSpan; ++next) {
+      BeamBar longer = pieceOver(from, next);
+      anchor(longer, false);
+      if (measured(longer) > rules.stockLength + tolerance) break;
+      to = next;
+    }
+    BeamBar piece = pieceOver(from, to);
+    anchor(piece, true);
+    if (measured(piece) > rules.stockLength + tolerance) held = false;
+    split.pieces.push_back(piece);
+    from = to + 1;
+  }
+  if (!held) {
+    split = {};
+    split.pieces.push_back(bar);
+    split.tooLong = true;
+  }
+  return split;
+}
+
 LapSplit SplitBarAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, const LapRules& rules) {
   LapSplit split;
   const double lap = rules.lapLength;
@@ -529,21 +625,14 @@ LapSplit SplitBarAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, const L
     double latest = onGrid(std::min(start + rules.stockLength - allowance, last - rules.leastPiece + lap));
     const double earliest = std::max(start + rules.leastPiece, start + lap + grid);
     std::optional<double> chosen;
-    bool outside = false;
     // A piece whose cranks or legs take it past the stock ends earlier, by as much as it is over.
     while (latest >= earliest - tolerance) {
       chosen.reset();
-      // In the zones where the row holds the pair, then in the zones, then anywhere.
-      for (int pass = 0; pass < 3 && !chosen; ++pass) {
-        if (pass == 0 && rules.crowded.empty()) continue;
-        for (double end = latest; end >= earliest - tolerance; end -= grid) {
-          if (!clear(end)) continue;
-          if (pass < 2 && !inZone(end - lap / 2)) continue;
-          if (pass == 0 && !roomy(end)) continue;
-          chosen = end;
-          outside = pass == 2;
-          break;
-        }
+      // Only in the zones, and only where the row holds the pair.
+      for (double end = latest; end >= earliest - tolerance; end -= grid) {
+        if (!clear(end) || !inZone(end - lap / 2) || !roomy(end)) continue;
+        chosen = end;
+        break;
       }
       if (!chosen) break;
       const double over = pieceLength(start, *chosen) - rules.stockLength;
@@ -551,15 +640,9 @@ LapSplit SplitBarAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, const L
       latest = onGrid(*chosen - std::max(over, grid));
       chosen.reset();
     }
-    if (!chosen) {
-      split = {};
-      split.pieces.push_back(bar);
-      split.tooLong = true;
-      return split;
-    }
+    if (!chosen) return AnchoredAtSupports(bar, beam, rules);
     spans.emplace_back(start, *chosen);
     split.centres.push_back(*chosen - lap / 2);
-    if (outside) split.outsideZones.push_back(*chosen - lap / 2);
     start = *chosen - lap;
     allowance = 0.0;
   }

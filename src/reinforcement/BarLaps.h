@@ -146,16 +146,18 @@ struct LapRules {
   std::vector<double> avoid;  // centres of the laps of neighbouring bars
   double apart = 0.0;         // a lap's centre at least this far from each of `avoid`
   // Stretches along the beam (from, to) where the bar's row cannot hold the lap's pair: a lap
-  // overlaps none of them where a place in the zones allows.
+  // overlaps none of them.
   std::vector<std::pair<double, double>> crowded;
+  // What a bottom bar that stops at a support holds there (model units; 0: it runs straight in).
+  double anchorage = 0.0;
 };
 
 // The pieces of one bar line and what could not be kept.
 struct LapSplit {
   std::vector<BeamBar> pieces;
-  std::vector<double> centres;       // of the laps, along the beam
-  std::vector<double> outsideZones;  // centres of laps that lie where the codes do not put laps
-  bool tooLong = false;              // no lap can be placed: the bar stays whole, longer than the stock
+  std::vector<double> centres;  // of the laps, along the beam
+  bool anchored = false;        // no lap can go: the pieces stop and anchor at the supports
+  bool tooLong = false;         // nor can they: the bar stays whole, longer than the stock
 };
 
 // The bar cut into pieces whose cut lengths (BarCutLength, each piece with its own ends, legs and
@@ -164,10 +166,17 @@ struct LapSplit {
 // ends (at mid-span when the third is shorter than the lap; never over a cantilever), a bottom bar
 // inside a quarter span beside a support (across an inner support when the lap is longer). No lap
 // end lies inside a support's width, no piece is shorter than `leastPiece`, and each lap stands as
-// far along as its piece allows, clear of `avoid` and, where a place in the zones is, of `crowded`.
-// Where no such place is in reach the lap goes as far along as the stock allows and is named in
-// `outsideZones`.
+// far along as its piece allows, clear of `avoid` and of `crowded`. A lap goes nowhere else: where
+// no such place is in reach the bar is laid as AnchoredAtSupports lays it.
 LapSplit SplitBarAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, const LapRules& rules);
+
+// The bar laid as bars that stop at the supports and anchor there, no laps: each piece as many
+// whole spans as the stock holds (cut as BarCutLength measures it), each end on an inner support
+// run on to its face's cover inside the support's far face, a top bar's turned down there (its
+// leg), a bottom bar's bent up where that holds less than `rules.anchorage` into a leg that makes
+// up the rest (no higher than the span's depth less both covers). `tooLong` (the bar whole) where
+// a piece is still longer than the stock or an end cannot be held so.
+LapSplit AnchoredAtSupports(const BeamBar& bar, const BeamBarGeometry& beam, const LapRules& rules);
 
 // The least length of a lapped piece: the larger of 1 m and two laps (model units).
 double LeastPieceLength(double lapLength, double unitsPerMetre);

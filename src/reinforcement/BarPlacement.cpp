@@ -141,6 +141,126 @@ std::vector<std::vector<double>> RowCentresAtSide(double width, double side, con
 
 namespace {
 
+// The room a place of a row takes across the face, left and right of its centre, anywhere along a
+// span; and whether a pair stands at it.
+struct PlaceRoom {
+  int place = 0;
+  double left = 0.0;
+  double right = 0.0;
+  bool pair = false;
+};
+
+// Towards the row's middle from a place: right from the left end's places and the middle.
+double Inwards(int place) { return place < 0 ? -1.0 : 1.0; }
+
+// The rooms of the places a row's `runs` hold along their stretch, left to right.
+std::vector<PlaceRoom> PlaceRooms(const std::vector<RowRun>& runs, double same) {
+  std::vector<double> cuts;
+  for (const RowRun& run : runs) cuts.insert(cuts.end(), {run.from, run.to});
+  std::sort(cuts.begin(), cuts.end());
+  std::vector<PlaceRoom> rooms;
+  const auto roomOf = [&rooms](int place) -> PlaceRoom& {
+    for (PlaceRoom& room : rooms) {
+      if (room.place == place) return room;
+    }
+    return rooms.emplace_back(PlaceRoom{place});
+  };
+  for (std::size_t k = 1; k < cuts.size(); ++k) {
+    if (cuts[k] - cuts[k - 1] <= same) continue;
+    const double at = (cuts[k] + cuts[k - 1]) / 2;
+    // At each place the first bar standing there and how far the bars beside it reach inwards.
+    std::vector<std::pair<int, std::pair<double, double>>> standing;  // place, (half the first, reach)
+    for (const RowRun& run : runs) {
+      if (!(run.from < at && at < run.to)) continue;
+      for (const int place : run.line.places) {
+        const auto held = std::find_if(standing.begin(), standing.end(), [place](const auto& s) { return s.first == place; });
+        if (held == standing.end()) {
+          standing.push_back({place, {run.line.diameter / 2, run.line.diameter / 2}});
+        } else {
+          held->second.second += run.line.diameter;
+          roomOf(place).pair = true;
+        }
+      }
+    }
+    for (const auto& [place, extent] : standing) {
+      PlaceRoom& room = roomOf(place);
+      double& outwards = Inwards(place) > 0 ? room.left : room.right;
+      double& inwards = Inwards(place) > 0 ? room.right : room.left;
+      outwards = std::max(outwards, extent.first);
+      inwards = std::max(inwards, extent.second);
+    }
+  }
+  std::sort(rooms.begin(), rooms.end(), [](const PlaceRoom& a, const PlaceRoom& b) { return PlaceLeftOf(a.place, b.place); });
+  return rooms;
+}
+
+// The clear gap between the rooms of `rooms` across a face `width` wide, the outer rooms `side`
+// in from its sides.
+double GapBetween(double width, double side, const std::vector<PlaceRoom>& rooms) {
+  if (rooms.size() < 2) return width;
+  double taken = 0.0;
+  for (const PlaceRoom& room : rooms) taken += room.left + room.right;
+  return (width - 2 * side - taken) / static_cast<double>(rooms.size() - 1);
+}
+
+}  // namespace
+
+std::vector<FixedPlace> FixedRowPlaces(double width, double side, const std::vector<RowRun>& runs, double same) {
+  const std::vector<PlaceRoom> rooms = PlaceRooms(runs, same);
+  if (std::none_of(rooms.begin(), rooms.end(), [](const PlaceRoom& room) { return room.pair; })) return {};
+  std::vector<FixedPlace> fixed;
+  if (rooms.size() == 1) {
+    // One place stands at its side, or in the middle.
+    const PlaceRoom& room = rooms.front();
+    const double at = room.place > 0 ? side + room.left : room.place < 0 ? width - side - room.right : width / 2;
+    return {{room.place, at}};
+  }
+  const double gap = GapBetween(width, side, rooms);
+  double at = side + rooms.front().left;
+  for (std::size_t k = 0; k < rooms.size(); ++k) {
+    if (k > 0) at += rooms[k - 1].right + gap + rooms[k].left;
+    fixed.push_back({rooms[k].place, at});
+  }
+  return fixed;
+}
+
+double FixedRowGap(double width, double side, const std::vector<RowRun>& runs, double same) {
+  return GapBetween(width, side, PlaceRooms(runs, same));
+}
+
+std::vector<std::vector<double>> RowCentresAtPlaces(double width, double side, const std::vector<FixedPlace>& fixed,
+                                                    const std::vector<RowLine>& lines) {
+  const auto find = [&fixed](int place) {
+    return std::find_if(fixed.begin(), fixed.end(), [place](const FixedPlace& f) { return f.place == place; });
+  };
+  for (const RowLine& line : lines) {
+    for (const int place : line.places) {
+      if (find(place) == fixed.end()) return RowCentresAtSide(width, side, lines);
+    }
+  }
+  // At each place how far the bars already standing there reach towards the middle.
+  std::vector<std::pair<int, double>> reached;
+  std::vector<std::vector<double>> centres;
+  for (const RowLine& line : lines) {
+    std::vector<double>& of = centres.emplace_back();
+    for (const int place : line.places) {
+      const double inwards = Inwards(place);
+      const auto held = std::find_if(reached.begin(), reached.end(), [place](const auto& r) { return r.first == place; });
+      if (held == reached.end()) {
+        const double x = find(place)->centre;
+        of.push_back(x);
+        reached.emplace_back(place, x + inwards * line.diameter / 2);
+      } else {
+        of.push_back(held->second + inwards * line.diameter / 2);
+        held->second += inwards * line.diameter;
+      }
+    }
+  }
+  return centres;
+}
+
+namespace {
+
 // The bars of a row standing at `centres`, left to right.
 struct StandingBar {
   double centre, diameter;

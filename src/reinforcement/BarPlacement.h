@@ -53,6 +53,43 @@ std::vector<std::vector<double>> RowCentres(double width, double edge, const std
 // evenly between those two centres.
 std::vector<std::vector<double>> RowCentresAtSide(double width, double side, const std::vector<RowLine>& lines);
 
+// One line of a row along a stretch of a member: its places and diameter (RowLine) and where it
+// starts and ends along the member (any one unit).
+struct RowRun {
+  RowLine line;
+  double from = 0.0;
+  double to = 0.0;
+};
+
+// Where a place of a row stands across the face, set once along a stretch: its centre from the
+// face's left side.
+struct FixedPlace {
+  int place = 0;
+  double centre = 0.0;
+};
+
+// The places of a row set once along a span (`runs`, the row's lines within it) where anywhere in
+// it a lap's pair stands (two lines holding one place beside each other, over more than `same`):
+// each place takes the room its bars need anywhere along the span (its first bar, and every bar
+// that stands beside it towards the row's middle, to the right at the middle), the row's outer
+// places with their outer faces `side` in from the face's sides (the span's side inset), and the
+// places' rooms stand at equal clear gaps between them. So every bar keeps one place in every
+// section of the span, and at each lap the pair and its neighbours stand at least that gap clear.
+// None where the row holds no pair in the span: such a row spreads its places evenly at each
+// section (RowCentresAtSide).
+std::vector<FixedPlace> FixedRowPlaces(double width, double side, const std::vector<RowRun>& runs, double same);
+
+// The centres of the bars of `lines` (the row's lines standing at one section) as RowCentresAtSide
+// gives them, but at the places `fixed` sets (FixedRowPlaces) where it sets every place the lines
+// hold: each line's first bar at its place, a further line holding that place beside it, touching,
+// towards the row's middle (to the right at the middle).
+std::vector<std::vector<double>> RowCentresAtPlaces(double width, double side, const std::vector<FixedPlace>& fixed,
+                                                    const std::vector<RowLine>& lines);
+
+// The clear gap FixedRowPlaces leaves between the rooms of neighbouring places (`width` where it
+// sets fewer than two places); the unit of its arguments.
+double FixedRowGap(double width, double side, const std::vector<RowRun>& runs, double same);
+
 // The least clear distance between the bars of neighbouring places of a row standing at `centres`
 // (per line, as RowCentres gives them) of `lines`, a lap's two touching pieces one place; `width`
 // when the row holds fewer than two places.

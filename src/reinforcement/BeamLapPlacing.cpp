@@ -2,6 +2,9 @@
 #include "reinforcement/BeamLapPlacing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
 #include <utility>
 
 #include "reinforcement/BarPlacement.h"
@@ -21,65 +24,110 @@ double Along(const BeamBarGeometry& beam, int span, double pos) {
 
 namespace {
 
-// Whether the row of mark `m` holds the bars of `lines` that stand in it at `x` (along the beam),
-// two lines at one place a lap's pair: the clear distance between every two neighbouring places
-// at least LeastClearSpacing of their larger bar (RowKeepsClearSpacing).
-bool RowHolds(const std::vector<FaceMark>& marks, const std::vector<FaceLine>& lines, std::size_t m, double x,
-              const BeamBarGeometry& beam, const BarCover& coverMm) {
-  const double mm = 1000.0 / beam.unitsPerMetre;
+// The span (from 1) that holds `x` along the beam.
+int SpanAt(const BeamBarGeometry& beam, double x) {
   int span = 1;
   while (span < static_cast<int>(beam.spanLengths.size()) && x > Along(beam, span + 1, 0.0)) ++span;
-  if (span > static_cast<int>(beam.spanWidths.size())) return true;
-  const double width = beam.spanWidths[static_cast<std::size_t>(span - 1)] * mm;
-  std::vector<RowLine> row;
+  return span;
+}
+
+// A place along the beam as the span it lies in and the distance into it.
+std::pair<int, double> SpanPlace(const BeamBarGeometry& beam, double x) {
+  const int span = SpanAt(beam, x);
+  return {span, x - Along(beam, span, 0.0)};
+}
+
+// The row of mark `m` in span j with the bars of `lines` (two lines at one place beside each other
+// a lap's pair), as the drawings stand it (mm): the span's width, its side inset, the row's lines
+// within the span and the largest of their bars.
+struct SpanRow {
+  double width = 0.0;
+  double side = 0.0;
+  std::vector<RowRun> runs;
+  double largest = 0.0;
+};
+
+SpanRow RowInSpan(const std::vector<FaceMark>& marks, const std::vector<FaceLine>& lines, std::size_t m, int span,
+                  const BeamBarGeometry& beam, const BarCover& coverMm) {
+  SpanRow row;
+  const double mm = 1000.0 / beam.unitsPerMetre;
+  row.width = beam.spanWidths[static_cast<std::size_t>(span - 1)] * mm;
+  const double spanFrom = Along(beam, span, 0.0), spanTo = Along(beam, span + 1, 0.0);
+  const double same = 1e-6 * beam.unitsPerMetre;
   for (const FaceLine& line : lines) {
     const FaceMark* mark = nullptr;
     for (const FaceMark& candidate : marks) {
       if (candidate.mark == line.mark) mark = &candidate;
     }
     if (mark == nullptr || static_cast<int>(line.places.size()) != line.count) continue;
+    if (mark->secondRow != marks[m].secondRow) continue;
     const double from = Along(beam, line.piece.startSpan, line.piece.startPos);
     const double to = Along(beam, line.piece.endSpan, line.piece.endPos);
-    if (x < from || x > to) continue;
-    if (mark->secondRow != marks[m].secondRow) continue;
-    row.push_back({line.places, mark->diameter});
+    if (!(from < spanTo - same && spanFrom + same < to)) continue;
+    row.runs.push_back({{line.places, mark->diameter}, std::max(from, spanFrom), std::min(to, spanTo)});
+    row.largest = std::max(row.largest, mark->diameter);
   }
-  if (row.size() < 2) return true;
   // The row's corner bars at the span's side inset, as the drawings place them: of the beam's rows
   // where the geometry holds them, and of this face's outer marks in the span at `coverMm`.
   SideInset side{SpanSideInset(beam, span)};
-  const double spanFrom = Along(beam, span, 0.0), spanTo = Along(beam, span + 1, 0.0);
   for (const FaceMark& mark : marks) {
     const double from = Along(beam, mark.bar.startSpan, mark.bar.startPos);
     const double to = Along(beam, mark.bar.endSpan, mark.bar.endPos);
     if (mark.secondRow || !(from < spanTo && spanFrom < to) || !StandsAtCorner(mark.places, mark.count)) continue;
     side.Take(coverMm, mark.diameter);
   }
-  return RowKeepsClearSpacing(row, RowCentresAtSide(width, side.at, row), marks[m].bar.top, 10.0);
+  row.side = side.at;
+  return row;
 }
 
-// The stretches along the beam where the row of mark `m`, its marks' bars whole, cannot hold a
-// pair at each of `places` (a group's laps of the mark): tested between the places where a bar
-// of the face starts or ends or a span starts.
+// Whether the row of mark `m` in span j holds the lap pairs `lines` set there (none: it holds as
+// it stands), and the clear gap its places keep and the least the code asks (mm): the places set
+// once along the span (FixedRowPlaces) at equal clear gaps, at least LeastClearSpacing of the row's
+// largest bar.
+struct RowStand {
+  bool holds = true;
+  int span = 0;
+  double clear = 0.0;
+  double need = 0.0;
+};
+
+RowStand SpanHolds(const std::vector<FaceMark>& marks, const std::vector<FaceLine>& lines, std::size_t m, int span,
+                   const BeamBarGeometry& beam, const BarCover& coverMm) {
+  RowStand stand;
+  stand.span = span;
+  if (span < 1 || span > static_cast<int>(beam.spanWidths.size())) return stand;
+  const SpanRow row = RowInSpan(marks, lines, m, span, beam, coverMm);
+  if (FixedRowPlaces(row.width, row.side, row.runs, 1e-6 * beam.unitsPerMetre).empty()) return stand;
+  stand.clear = FixedRowGap(row.width, row.side, row.runs, 1e-6 * beam.unitsPerMetre);
+  stand.need = LeastClearSpacing(marks[m].bar.top, row.largest / 10.0) * 10.0;
+  stand.holds = stand.clear >= stand.need - 1e-9;
+  return stand;
+}
+
+// The spans (from 1) that [from, to] along the beam reaches into.
+std::pair<int, int> SpansOf(const BeamBarGeometry& beam, double from, double to) {
+  const double same = 1e-6 * beam.unitsPerMetre;
+  return {SpanAt(beam, from + same), SpanAt(beam, to - same)};
+}
+
+// The stretches along the beam where the row of mark `m`, its marks' bars whole with the pairs of
+// the laps decided before (`pairs`), cannot hold a pair at each of `places` (a group's laps of
+// the mark) as well. As the row's places are set once along a span, each pair taking its room
+// along it, a span that cannot hold the pair beside the others is crowded along its length.
 std::vector<std::pair<double, double>> Crowded(const std::vector<FaceMark>& marks, std::size_t m,
-                                               const std::vector<int>& places, const BeamBarGeometry& beam,
-                                               const BarCover& coverMm) {
+                                               const std::vector<int>& places, const std::vector<FaceLine>& pairs,
+                                               const BeamBarGeometry& beam, const BarCover& coverMm) {
   std::vector<std::pair<double, double>> crowded;
   if (coverMm.design <= 0 || places.empty()) return crowded;
   std::vector<FaceLine> lines;
-  std::vector<double> cuts;
-  for (const FaceMark& mark : marks) {
-    lines.push_back({mark.mark, mark.count, mark.bar, mark.places});
-    cuts.push_back(Along(beam, mark.bar.startSpan, mark.bar.startPos));
-    cuts.push_back(Along(beam, mark.bar.endSpan, mark.bar.endPos));
-  }
+  for (const FaceMark& mark : marks) lines.push_back({mark.mark, mark.count, mark.bar, mark.places});
+  lines.insert(lines.end(), pairs.begin(), pairs.end());
   lines.push_back({marks[m].mark, static_cast<int>(places.size()), marks[m].bar, places});
-  for (int j = 1; j <= static_cast<int>(beam.spanLengths.size()) + 1; ++j) cuts.push_back(Along(beam, j, 0.0));
-  std::sort(cuts.begin(), cuts.end());
-  for (std::size_t k = 1; k < cuts.size(); ++k) {
-    const double from = cuts[k - 1], to = cuts[k];
-    if (to - from < 1e-9 * beam.unitsPerMetre) continue;
-    if (RowHolds(marks, lines, m, (from + to) / 2, beam, coverMm)) continue;
+  const auto [first, last] = SpansOf(beam, Along(beam, marks[m].bar.startSpan, marks[m].bar.startPos),
+                                     Along(beam, marks[m].bar.endSpan, marks[m].bar.endPos));
+  for (int j = first; j <= last; ++j) {
+    if (SpanHolds(marks, lines, m, j, beam, coverMm).holds) continue;
+    const double from = Along(beam, j, 0.0), to = Along(beam, j + 1, 0.0);
     if (!crowded.empty() && crowded.back().second >= from) {
       crowded.back().second = to;
     } else {
@@ -87,6 +135,15 @@ std::vector<std::pair<double, double>> Crowded(const std::vector<FaceMark>& mark
     }
   }
   return crowded;
+}
+
+// The line a lap of `places` of `mark` centred at `centre` adds to its row: the second piece
+// beside the first along the lap.
+FaceLine PairLine(const FaceMark& mark, const std::vector<int>& places, double centre, const BeamBarGeometry& beam) {
+  BeamBar piece = mark.bar;
+  std::tie(piece.startSpan, piece.startPos) = SpanPlace(beam, centre - mark.lapLength / 2);
+  std::tie(piece.endSpan, piece.endPos) = SpanPlace(beam, centre + mark.lapLength / 2);
+  return {mark.mark, static_cast<int>(places.size()), piece, places};
 }
 
 // The lines of a face with `groups` groups of laps, and the centres of the laps (along the beam)
@@ -116,6 +173,7 @@ LapLayout LayLaps(const std::vector<FaceMark>& marks, const std::vector<bool>& n
 
   std::vector<std::vector<FaceLine>> linesOf(marks.size());
   std::vector<double> planned;  // lap centres of the groups before
+  std::vector<FaceLine> pairs;  // the pairs of the laps decided so far
   for (int g = 0; g < groups; ++g) {
     std::vector<double> centres;
     for (std::size_t m = 0; m < marks.size(); ++m) {
@@ -132,16 +190,22 @@ LapLayout LayLaps(const std::vector<FaceMark>& marks, const std::vector<bool>& n
       rules.leastPiece = LeastPieceLength(mark.lapLength, beam.unitsPerMetre);
       rules.avoid = planned;
       rules.apart = LapStagger * longestLap;
-      rules.crowded = Crowded(marks, m, placesOf[m][static_cast<std::size_t>(g)], beam, coverMm);
+      const std::vector<int>& places = placesOf[m][static_cast<std::size_t>(g)];
+      rules.crowded = Crowded(marks, m, places, pairs, beam, coverMm);
+      // Where no lap can go the bars stop and anchor at the supports; a lap is held as long as
+      // the anchorage there, on the safe side.
+      rules.anchorage = mark.anchorage > 0 ? mark.anchorage : mark.lapLength;
       const LapSplit split = SplitBarAtLaps(mark.bar, beam, rules);
-      for (const BeamBar& piece : split.pieces) {
-        linesOf[m].push_back({mark.mark, count, piece, placesOf[m][static_cast<std::size_t>(g)]});
+      for (const BeamBar& piece : split.pieces) linesOf[m].push_back({mark.mark, count, piece, places});
+      for (const double at : split.centres) {
+        layout.laps.emplace_back(at, m);
+        pairs.push_back(PairLine(mark, places, at, beam));
       }
-      for (const double at : split.centres) layout.laps.emplace_back(at, m);
       centres.insert(centres.end(), split.centres.begin(), split.centres.end());
-      for (const double at : split.outsideZones) layout.problems.push_back({mark.mark, mark.diameter, at, false});
       if (split.tooLong) {
-        layout.problems.push_back({mark.mark, mark.diameter, Along(beam, mark.bar.startSpan, mark.bar.startPos), true});
+        LapProblem problem{mark.mark, mark.diameter, Along(beam, mark.bar.startSpan, mark.bar.startPos), true};
+        problem.span = mark.bar.startSpan;
+        layout.problems.push_back(problem);
       }
     }
     planned.insert(planned.end(), centres.begin(), centres.end());
@@ -173,12 +237,15 @@ std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const Be
     tight.clear();
     if (coverMm.design > 0) {
       for (const auto& [at, m] : layout.laps) {
-        // Along the whole lap: at its centre and just inside both its ends.
-        const double reach = marks[m].lapLength / 2 * (1 - 1e-6);
-        const bool holds = RowHolds(marks, layout.lines, m, at, beam, coverMm) &&
-                           RowHolds(marks, layout.lines, m, at - reach, beam, coverMm) &&
-                           RowHolds(marks, layout.lines, m, at + reach, beam, coverMm);
-        if (!holds) tight.emplace_back(at, m);
+        // In every span the lap reaches into.
+        const double reach = marks[m].lapLength / 2;
+        const auto [first, last] = SpansOf(beam, at - reach, at + reach);
+        for (int j = first; j <= last; ++j) {
+          if (!SpanHolds(marks, layout.lines, m, j, beam, coverMm).holds) {
+            tight.emplace_back(at, m);
+            break;
+          }
+        }
       }
     }
     if (tight.empty() || groups >= lapped) break;
@@ -187,6 +254,18 @@ std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const Be
   for (const auto& [at, m] : tight) {
     LapProblem problem{marks[m].mark, marks[m].diameter, at, false};
     problem.tooTight = true;
+    // The span along the lap where its row stands tightest.
+    const double reach = marks[m].lapLength / 2;
+    const auto [first, last] = SpansOf(beam, at - reach, at + reach);
+    RowStand worst;
+    worst.clear = std::numeric_limits<double>::infinity();
+    for (int j = first; j <= last; ++j) {
+      const RowStand stand = SpanHolds(marks, layout.lines, m, j, beam, coverMm);
+      if (!stand.holds && stand.clear < worst.clear) worst = stand;
+    }
+    problem.span = worst.span > 0 ? worst.span : SpanAt(beam, at);
+    problem.clear = std::isfinite(worst.clear) ? worst.clear : 0.0;
+    problem.need = worst.need;
     problems.push_back(problem);
   }
   return layout.lines;

@@ -21,6 +21,9 @@ struct FaceMark {
   double lapLength = 0.0;  // model units
   std::vector<int> places;  // where its bars stand in their row (MarkPlaces), none for side bars
   bool secondRow = false;    // a mark of the face's second row
+  // What a bar stopped at a support holds there (model units): its tension anchorage; 0 takes
+  // the lap length, on the safe side.
+  double anchorage = 0.0;
 };
 
 // One line of the job: `count` bars of a mark from one piece's start to its end, standing at
@@ -40,21 +43,29 @@ struct LapProblem {
   double place = 0.0;
   bool tooLong = false;
   // The lap's pair stands closer to its neighbours than the row's clear spacing allows, however
-  // far the laps are staggered.
+  // far the laps are staggered: the span it stands in, the least clear distance there and the
+  // least the code asks (mm). A bar too long: the span it starts in.
   bool tooTight = false;
+  int span = 0;
+  double clear = 0.0;
+  double need = 0.0;
 };
 
 // The lines of one face (all the marks of one row group: the bottom's, the top's or the side
-// bars'). Marks within the stock stay whole. The bars of the marks that need laps are dealt in
+// bars'). Marks within the stock stay whole. A lap goes only inside the lap zones and where its
+// row holds its pair beside the pairs of the laps decided before (SplitBarAtLaps' `crowded`); a
+// bar that no lap can serve so is laid as bars that stop and anchor at the supports. The bars of the marks that need laps are dealt in
 // turn into two groups (three when their number is odd), so that no group holds more than half of
 // them (a mark's bars in the order of their places); each group's laps stand at least LapStagger lap lengths from the laps of the groups before.
 // With the face's cover its outer row is placed by (`coverMm`, mm, with the code's least concrete:
-// OuterRowCentre, BarPlacement.h; none without a design cover) each lap's row is checked with the
-// bars standing in it at the lap, a lap's two pieces a pair at their bar's place (RowCentres): a lap
-// is moved along its bar, within the lap zones, off the stretches where its row (the face's bars
-// standing there) cannot keep the clear spacing (LeastClearSpacing) beside its group's pairs; where
-// the laps as laid still leave a row that cannot, they are staggered into more groups, up to one for
-// every bar; a lap whose row still cannot is a problem (`tooTight`).
+// OuterRowCentre, BarPlacement.h; none without a design cover) each lap's row is checked as the
+// sections stand it: in a span where the row holds a pair its places are set once at equal clear
+// gaps, every pair of the span taking its room (FixedRowPlaces), and the gap is at least
+// LeastClearSpacing of the row's largest bar. A lap goes only to a span that holds its pair beside
+// the pairs of the laps placed before; where the laps as laid still leave a span that cannot, they
+// are staggered into more groups, up to one for every bar; a lap whose row still cannot is a
+// problem (`tooTight`, with its span, that gap and what the code asks), as is a bar that neither
+// laps nor stops at the supports keep within the stock (`tooLong`).
 std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const BeamBarGeometry& beam,
                                     double stockLength, std::vector<LapProblem>& problems, const BarCover& coverMm = {});
 

@@ -47,8 +47,9 @@ std::vector<TDecidedBeamLine> LappedBeamLines(const TDetailingMember& member, co
     const double diameter = piece.diameter;
     const int face = mark.Layer == SideBarLayer ? 2 : mark.Layer == 3 || mark.Layer == 4 ? 1 : 0;
     const double lap = diameter > 0 ? LapLength(diameter, materials) * unitsPerMetre : 0.0;
+    const double anchorage = diameter > 0 ? AnchorageLength(diameter, BarStress::Tension, materials) * unitsPerMetre : 0.0;
     faces[static_cast<std::size_t>(face)].push_back(
-        {bar.Mark, piece, MarkBars(mark), diameter, lap, piece.places, mark.Layer == 2 || mark.Layer == 4});
+        {bar.Mark, piece, MarkBars(mark), diameter, lap, piece.places, mark.Layer == 2 || mark.Layer == 4, anchorage});
   }
   std::vector<TDecidedBeamLine> lines;
   std::vector<LapProblem> problems;
@@ -67,7 +68,7 @@ std::vector<TDecidedBeamLine> LappedBeamLines(const TDetailingMember& member, co
   // In mark order, the pieces of a mark in the order they were laid.
   std::stable_sort(lines.begin(), lines.end(),
                    [](const TDecidedBeamLine& a, const TDecidedBeamLine& b) { return a.Mark < b.Mark; });
-  for (const LapProblem& p : problems) notes.push_back({p.mark, p.diameter, p.place, p.tooLong, p.tooTight});
+  for (const LapProblem& p : problems) notes.push_back({p.mark, p.diameter, p.place, p.tooLong, p.tooTight, p.clear, p.need});
   return lines;
 }
 

@@ -28,6 +28,8 @@ bool NotesLeaveSteelShort(const std::vector<ArrangementNote>& notes) {
       case ArrangementProblem::AnchorageShort:
       case ArrangementProblem::ColumnFaceTooSmall:
       case ArrangementProblem::NeedsCompressionSteel:
+      case ArrangementProblem::LapNotHeld:
+      case ArrangementProblem::LapTooLong:
         return true;
       default:
         return false;

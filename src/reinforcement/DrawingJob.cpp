@@ -281,6 +281,15 @@ class JobWriter {
     Line(line);
     RaisedCoverNotes(member, decided);
     if (member.Kind != BeamKind || notes_ == nullptr || decided.TightPlaces == 0) return;
+    // Only an earlier version decided laps outside the zones or too close (Arrange now leaves such
+    // a beam out): arranging again lays it anew. Rows too close otherwise are named as they stand.
+    const bool earlier = std::any_of(decided.LapNotes.begin(), decided.LapNotes.end(),
+                                     [](const TDecidedLapNote& lap) { return !lap.TooLong; });
+    if (!earlier) {
+      notes_->push_back(FormatText(ReinforcementText::LayerTooTight,
+                                   {Tcvn3ToUtf8(member.Name.view()), std::to_string(decided.TightPlaces)}));
+      return;
+    }
     notes_->push_back(FormatText(DrawingText::TightAtCovers,
                                  {Tcvn3ToUtf8(member.Name.view()), std::to_string(decided.TightPlaces),
                                   FixedText(decided.CoverTop / unitsPerMetre_ * 1000, 0),

@@ -21,7 +21,7 @@ namespace qvtest {
 
 // Bars by their index in the diameter table (BarDiameter), named by their diameter in mm.
 namespace bar_index {
-inline constexpr int D14 = 5, D16 = 6, D18 = 7, D20 = 8, D25 = 10;
+inline constexpr int D14 = 5, D16 = 6, D18 = 7, D20 = 8, D22 = 9, D25 = 10;
 }  // namespace bar_index
 
 inline quorvat::TBarRun BarRunOf(int layer, int placement, int diameter, int startSpan, double startFraction, int endSpan,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -205,7 +206,7 @@ struct SplitCase {
   double stock;
   double lap;
   std::size_t pieces;
-  bool lapsWhereAllowed;  // false where no allowed place is within a stock's reach: then said
+  bool lapsWhereAllowed;  // false where no allowed place is within a stock's reach: then no lap
 };
 
 TEST(SplitBarAtLaps, PiecesFitTheStockAndOverlapByTheLap) {
@@ -234,8 +235,14 @@ TEST(SplitBarAtLaps, PiecesFitTheStockAndOverlapByTheLap) {
     const LapSplit split = Split(c.bar, c.beam, c.stock, c.lap);
     const std::vector<BeamBar>& pieces = split.pieces;
     ASSERT_FALSE(pieces.empty());
+    if (!c.lapsWhereAllowed) {
+      // No lap where laps belong within a stock's reach: never a lap elsewhere.
+      EXPECT_TRUE(split.centres.empty());
+      EXPECT_TRUE(split.anchored || split.tooLong);
+      continue;
+    }
     EXPECT_FALSE(split.tooLong);
-    EXPECT_EQ(split.outsideZones.empty(), c.lapsWhereAllowed);
+    EXPECT_FALSE(split.anchored);
     if (c.pieces != 0) {
       EXPECT_EQ(pieces.size(), c.pieces);
     }
@@ -303,13 +310,64 @@ TEST(SplitBarAtLaps, APieceCountsItsOwnCranksWithinTheStock) {
   ASSERT_NEAR(BarCutLength(bar, beam), 18.2 + crank, 1e-9);
   const LapSplit split = Split(bar, beam, 11.7, 0.53);
   ASSERT_EQ(split.pieces.size(), 2u);
-  EXPECT_TRUE(split.outsideZones.empty());
+  EXPECT_FALSE(split.anchored);
   EXPECT_EQ(split.pieces[0].endSpan, 2);
   EXPECT_NEAR(split.pieces[0].endPos, 5.53, 1e-9);
   EXPECT_NEAR(BarCutLength(split.pieces[0], beam), 11.53 + 0.10 + crank, 1e-9);
   EXPECT_EQ(split.pieces[1].startSpan, 2);
   EXPECT_NEAR(split.pieces[1].startPos, 5.0, 1e-9);
   EXPECT_NEAR(BarCutLength(split.pieces[1], beam), 7.1, 1e-9);
+}
+
+// A line whose row holds no lap's pair anywhere in the zones is laid as bars that stop and anchor
+// at the supports, by hand: ThreeSpans (6 + 4.5 + 6 m, 0.5 deep, supports 0.3, 0.4, 0.4, 0.3, the
+// fixed 0.05 m covers), stock 11.7, lap and anchorage 0.53 m.
+//  - bottom: spans 1-2 in one piece, 10.5 + 0.10 at support 1 + 0.15 into support 3; held there
+//    0.4 - 0.05 = 0.35 < 0.53, bent up 0.18: 10.93 m (with span 3 it would be 16.7 + 0.18). Span 3
+//    from support 3: 0.15 + 0.18 + 6.0 + 0.10 = 6.43 m.
+//  - top: 10.5 + (0.10 + 0.4) + (0.15 + 0.4) = 11.55 m, legs down to the bottom row; then
+//    0.55 + 6.0 + 0.5 = 7.05 m.
+// No lap anywhere; a bar whose one span alone is past the stock stays whole, too long.
+TEST(SplitBarAtLaps, ALineThatCannotLapInItsZonesIsLaidAsBarsAnchoredAtTheSupports) {
+  const BeamBarGeometry beam = ThreeSpans();
+  LapRules rules;
+  rules.stockLength = 11.7;
+  rules.lapLength = 0.53;
+  rules.leastPiece = 1.06;
+  rules.anchorage = 0.53;
+  rules.crowded = {{0.0, 16.5}};
+  struct Case {
+    bool top;
+    double up;
+    double first, second;
+  } const cases[] = {{false, 0.18, 10.93, 6.43}, {true, 0.0, 11.55, 7.05}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.top ? "top" : "bottom");
+    const LapSplit split = SplitBarAtLaps({1, 0.0, 3, 6.0, c.top}, beam, rules);
+    EXPECT_TRUE(split.anchored);
+    EXPECT_FALSE(split.tooLong);
+    EXPECT_TRUE(split.centres.empty());
+    ASSERT_EQ(split.pieces.size(), 2u);
+    const BeamBar& first = split.pieces[0];
+    const BeamBar& second = split.pieces[1];
+    EXPECT_EQ(std::tie(first.startSpan, first.startPos, first.endSpan, first.endPos), std::make_tuple(1, 0.0, 2, 4.5));
+    EXPECT_EQ(std::tie(second.startSpan, second.startPos, second.endSpan, second.endPos), std::make_tuple(3, 0.0, 3, 6.0));
+    EXPECT_NEAR(first.endUp, c.up, 1e-9);
+    EXPECT_NEAR(second.startUp, c.up, 1e-9);
+    EXPECT_EQ(first.startUp, 0.0);
+    EXPECT_NEAR(BarCutLength(first, beam), c.first, 1e-9);
+    EXPECT_NEAR(BarCutLength(second, beam), c.second, 1e-9);
+  }
+  // Where the zones are free the same bar laps.
+  rules.crowded.clear();
+  EXPECT_FALSE(SplitBarAtLaps({1, 0.0, 3, 6.0, false}, beam, rules).anchored);
+  // A 9 m span past a 6 m stock: nothing serves.
+  const BeamBarGeometry nine = Geometry({9.0, 9.0}, {0.6, 0.6}, {0.3, 0.3, 0.3}, {true, true, true});
+  rules.stockLength = 6.0;
+  rules.crowded = {{0.0, 18.0}};
+  const LapSplit whole = SplitBarAtLaps({1, 0.0, 2, 9.0, false}, nine, rules);
+  EXPECT_TRUE(whole.tooLong);
+  ASSERT_EQ(whole.pieces.size(), 1u);
 }
 
 TEST(SplitBarAtLaps, ABarWithinTheStockOrOneTheStockCannotCarryComesBackWhole) {

@@ -121,6 +121,64 @@ TEST(BarPlacement, ARowsPlacesSpreadEvenlyWithALapsTwoPiecesAsOnePlace) {
   EXPECT_EQ(RowCentres(300, 40, {{{0}, 20}})[0], std::vector<double>{150});
 }
 
+// A row that holds a lap's pair sets its places once along the span, by hand (mm): LKH D1, 300
+// wide, the corners' outer faces 32 in, bottom 2 Ø22 corners + 2 Ø22 + Ø18, the left corner
+// lapped at 4-5 m of a 10 m span. At equal clear gaps the six bars of the lap stand
+// (300 - 2 x 32 - (5 x 22 + 18)) / 4 = 27.0 apart: the corner at 32 + 11 = 43, its second piece
+// touching it at 65, then 65 + 11 + 27 + 11 = 114, 114 + 11 + 27 + 9 = 161, 208 and 257
+// (= 300 - 32 - 11). Away from the lap every bar keeps that place. A lap at the right corner (or
+// a top row lapped there) mirrors it; a row without a pair spreads evenly (none set).
+TEST(BarPlacement, ARowHoldingALapsPairSetsItsPlacesOnceAtEqualClearGaps) {
+  const std::vector<RowRun> span = {{{{1, -1}, 22}, 0, 10}, {{{2, -2}, 22}, 0, 10}, {{{0}, 18}, 0, 10},
+                                    {{{1}, 22}, 4, 5}};
+  const std::vector<FixedPlace> fixed = FixedRowPlaces(300, 32, span, 1e-6);
+  ASSERT_EQ(fixed.size(), 5u);
+  const std::vector<std::pair<int, double>> byHand = {{1, 43}, {2, 114}, {0, 161}, {-2, 208}, {-1, 257}};
+  for (std::size_t k = 0; k < byHand.size(); ++k) {
+    EXPECT_EQ(fixed[k].place, byHand[k].first);
+    EXPECT_NEAR(fixed[k].centre, byHand[k].second, 1e-9) << "place " << byHand[k].first;
+  }
+  EXPECT_NEAR(FixedRowGap(300, 32, span, 1e-6), 27.0, 1e-9);
+
+  // At the lap: the pair touching, every neighbour 27.0 clear (25 needed at the bottom).
+  const std::vector<RowLine> atLap = {{{1, -1}, 22}, {{2, -2}, 22}, {{0}, 18}, {{1}, 22}};
+  const std::vector<std::vector<double>> lapped = RowCentresAtPlaces(300, 32, fixed, atLap);
+  EXPECT_EQ(lapped[0], (std::vector<double>{43, 257}));
+  EXPECT_EQ(lapped[1], (std::vector<double>{114, 208}));
+  EXPECT_EQ(lapped[2], std::vector<double>{161});
+  EXPECT_EQ(lapped[3], std::vector<double>{65});
+  EXPECT_NEAR(RowClearSpacing(300, atLap, lapped), 27.0, 1e-9);
+  EXPECT_TRUE(RowKeepsClearSpacing(atLap, lapped, false, 1.0));
+  // The same row spread evenly, as sections stood it before: 9.5 mm beside the pair.
+  EXPECT_NEAR(RowClearSpacing(300, atLap, RowCentresAtSide(300, 32, atLap)), 9.5, 1e-9);
+
+  // Away from the lap each bar at its place.
+  const std::vector<RowLine> away = {{{1, -1}, 22}, {{2, -2}, 22}, {{0}, 18}};
+  const std::vector<std::vector<double>> there = RowCentresAtPlaces(300, 32, fixed, away);
+  EXPECT_EQ(there[0], (std::vector<double>{43, 257}));
+  EXPECT_EQ(there[1], (std::vector<double>{114, 208}));
+  EXPECT_EQ(there[2], std::vector<double>{161});
+
+  // Lapped at the right corner the row mirrors: the pair's second piece at 257 - 22 = 235.
+  std::vector<RowRun> right = span;
+  right.back().line.places = {-1};
+  const std::vector<FixedPlace> mirrored = FixedRowPlaces(300, 32, right, 1e-6);
+  ASSERT_EQ(mirrored.size(), 5u);
+  for (std::size_t k = 0; k < mirrored.size(); ++k) EXPECT_NEAR(mirrored[k].centre, 300 - fixed[4 - k].centre, 1e-9);
+  EXPECT_EQ(RowCentresAtPlaces(300, 32, mirrored, {{{1, -1}, 22}, {{-1}, 22}})[1], std::vector<double>{235});
+
+  // Both corners lapped in the span (staggered): each keeps room for its pair,
+  // (300 - 64 - (6 x 22 + 18)) / 4 = 21.5 mm, which the lap decision finds too close.
+  std::vector<RowRun> both = span;
+  both.push_back({{{-1}, 22}, 6, 7});
+  EXPECT_NEAR(FixedRowGap(300, 32, both, 1e-6), 21.5, 1e-9);
+
+  // No pair: nothing set, the row spreads evenly at each section.
+  EXPECT_TRUE(FixedRowPlaces(300, 32, {{{{1, -1}, 22}, 0, 10}, {{{0}, 18}, 2, 8}}, 1e-6).empty());
+  // Pieces that only meet end to end are no pair.
+  EXPECT_TRUE(FixedRowPlaces(300, 32, {{{{1, -1}, 22}, 0, 5}, {{{1, -1}, 22}, 5, 10}}, 1e-6).empty());
+}
+
 // Every row's corner bars stand at one side inset, by hand (mm), a 300 x 600 beam with 8 mm
 // stirrups: the code's least concrete 20 mm over a bar and 15 + 8 = 23 mm to the stirrup's inside.
 // A corner bar of d asks max(cover - d / 2, max(20, d), 23), the span takes the larger of its top's
@@ -278,13 +336,30 @@ TEST(BarPlacement, TheJobCarriesTheCoversAndExportNamesABeamTooTightAtThem) {
     CoveredBeam beam(0.05);
     std::vector<std::string> notes;
     const std::string job = beam.Job(&notes);
+    // Decided a moment ago: named as it stands, not as arranged before.
     ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(notes[0],
+    EXPECT_EQ(notes[0], "B5: the bars of 3 places stand closer than the code's clear spacing.");
+    EXPECT_NE(job.find("B5\r\n"), std::string::npos);
+    EXPECT_EQ(beam.f.model.DetailingMembers[1].MarkCount, 4);  // nothing laid again
+  }
+  {
+    // Decided by an earlier version, which kept a lap too close: arranging again lays it anew.
+    CoveredBeam beam(0.05);
+    Model decided = qvtest::Decided(beam.f.model);
+    TDecidedLapNote lap;
+    lap.Mark = 2;
+    lap.Diameter = 25.0;
+    lap.Place = 2.5;
+    lap.TooTight = true;
+    decided.DetailingMembers[1].Decisions->LapNotes.push_back(lap);
+    std::vector<std::string> notes;
+    std::ostringstream out;
+    WriteDrawingJob(decided, out, DefaultStockLength, &notes);
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.back(),
               "B5: arranged before, its bars stand closer than the code's clear spacing at 3 places with their centres "
               "at the covers of its design (top 50 mm, bottom 50 mm). It is drawn as it stands and is not arranged "
               "again unasked: arrange it again to lay its bars anew.");
-    EXPECT_NE(job.find("B5\r\n"), std::string::npos);
-    EXPECT_EQ(beam.f.model.DetailingMembers[1].MarkCount, 4);  // nothing laid again
   }
   Model bare;
   bare.DetailingMembers.Add(qvtest::OneSpanBeam());

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../drawgen/QvtdxfRun.h"
 #include "DrawingJobFixture.h"
 #include "reinforcement/DrawableMembers.h"
 #include "common/RecordingReporter.h"
@@ -61,6 +64,80 @@ std::map<int, double> LengthByDiameter(const drawgen::dam_l_t& beam) {
     if (row.Shape != 6) total[row.Diameter] += row.Count * row.TotalLength;
   }
   return total;
+}
+
+// The rows of every beam section of a drawing as an outside reader (ezdxf) finds them: per
+// section (its top edge an outline line `width` mm long) its rows' dots, x across from the left
+// face and diameter in mm, left to right, and whether the row is the top's.
+struct SectionRow {
+  bool top = false;
+  std::vector<std::pair<double, double>> dots;
+};
+std::vector<SectionRow> SectionRows(const std::filesystem::path& dxf, double width, double depth) {
+  const std::filesystem::path script = std::filesystem::path(QUORVAT_TEST_DATA_DIR) / ".." / "drawgen" / "dxf_bar_places.py";
+  const std::filesystem::path report = qvtest::TestHome() / "places.txt";
+  EXPECT_EQ(std::system(("/usr/bin/python3 '" + script.string() + "' '" + dxf.string() + "' >'" + report.string() +
+                         "' 2>&1").c_str()),
+            0);
+  std::istringstream in(qvtest::ReadBytes(report));
+  std::vector<std::array<double, 3>> dots, edges;
+  std::string kind;
+  while (in >> kind) {
+    std::array<double, 3> v{};
+    in >> v[0] >> v[1] >> v[2];
+    if (kind == "DOT") dots.push_back(v);
+    if (kind == "EDGE") edges.push_back(v);
+  }
+  const double unit = 20;  // mm to a drawing unit of the sections
+  std::vector<SectionRow> rows;
+  for (const auto& edge : edges) {
+    if (std::abs((edge[1] - edge[0]) * unit - width) > 0.05) continue;
+    std::map<long, SectionRow> byLevel;
+    for (const auto& d : dots) {
+      const double down = (edge[2] - d[1]) * unit;
+      if (!(d[0] > edge[0] && d[0] < edge[1] && down > 0 && down < depth)) continue;
+      SectionRow& row = byLevel[std::lround(down * 10)];
+      row.top = down < depth / 2;
+      row.dots.emplace_back((d[0] - edge[0]) * unit, d[2] * unit);
+    }
+    for (auto& [level, row] : byLevel) {
+      std::sort(row.dots.begin(), row.dots.end());
+      rows.push_back(row);
+    }
+  }
+  return rows;
+}
+
+// LKH D1's bottom row drawn: three spans of 7 m, 30 x 70, bottom 2 Ø22 corners + 2 Ø22 + Ø18
+// through the whole 21 m (past the 11.7 m stock: every bar lapped), cover 25 mm, 8 mm stirrups.
+// Every section's rows, read with ezdxf from the drawing, keep 25 mm clear (30 on top) beside
+// every bar and lap pair, and some section cuts a lap, its pair touching.
+TEST(DrawingJobLaps, EverySectionAtALapKeepsThePairAndItsNeighboursClear) {
+  Model model = Frame({0.0, 7.0, 14.0, 21.0}, {0.3, 0.3, 0.3, 0.3}, {{0.3, 0.7}, {0.3, 0.7}, {0.3, 0.7}},
+                      {BarRunOf(1, 1, D22, 1, 0.0, 3, 1.0), BarRunOf(1, 3, D22, 1, 0.0, 3, 1.0),
+                       BarRunOf(1, 2, D18, 1, 0.0, 3, 1.0), BarRunOf(3, 1, D22, 1, 0.0, 3, 1.0)});
+  for (TTKeBT& design : model.ConcreteDesigns) design.Cover1 = design.Cover2 = 0.025;
+  std::ostringstream job;
+  WriteDrawingJob(qvtest::Decided(model, 11.7), job, 11.7);
+  const drawgentest::ProgramRun run = drawgentest::RunOnJob(job.str());
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::vector<SectionRow> rows = SectionRows(drawgentest::ModelFolder() / "frame.dxf", 300, 700);
+  ASSERT_FALSE(rows.empty());
+  int pairs = 0;
+  for (const SectionRow& row : rows) {
+    for (std::size_t k = 1; k < row.dots.size(); ++k) {
+      const auto& [x0, d0] = row.dots[k - 1];
+      const auto& [x1, d1] = row.dots[k];
+      const double clear = x1 - x0 - (d0 + d1) / 2;
+      if (std::abs(clear) < 0.05) {
+        ++pairs;  // a lap's two pieces, touching
+        continue;
+      }
+      EXPECT_GE(clear, LeastClearSpacing(row.top, std::max(d0, d1) / 10) * 10 - 0.05)
+          << (row.top ? "top" : "bottom") << " row, bars at " << x0 << " and " << x1;
+    }
+  }
+  EXPECT_GT(pairs, 0) << "no section cuts a lap";
 }
 
 TEST(DrawingJobLaps, NoPieceIsLongerThanTheStockAndEveryLapIsTheCodesLength) {
@@ -277,61 +354,89 @@ BeamBarGeometry ThreeSpansOfSix() {
   return geometry;
 }
 
-// The laps of one bottom face of a beam of three 6 m spans (18 m bars, 11.7 m stock, laps of 0.8 m)
-// checked with the bars beside them, 40 mm to the outer row's centres. 300 wide, a corner pair and a
-// middle bar of 20: three places 110 apart, a lap's pair 110 - 20 - 20 = 70 mm clear of the next
-// place: every row holds its laps. 250 wide, a corner pair and a middle pair of 20: four places
-// 56.7 apart, 36.7 mm clear without laps but 16.7 beside a pair (25 needed): the laps are staggered
-// as far as they go, one bar to a group, no two at one place along the beam, and each is named.
-TEST(DrawingJobLaps, ARowsLapsAreCheckedAsPairsAndStaggeredWhereTheRowCannotHoldThem) {
+// What the laps of one face came to: per span the laps whose centre lies in it, the bars stopped
+// at an inner support (pieces that start on one) and the problems named.
+struct FaceLaps {
+  std::vector<int> perSpan = std::vector<int>(3, 0);
+  int anchored = 0;
+  int tight = 0;
+  int tooLong = 0;
+};
+FaceLaps LapsOf(const std::vector<FaceLine>& lines, const std::vector<LapProblem>& problems, double lap, int skipMark) {
+  FaceLaps laps;
+  for (const FaceLine& line : lines) {
+    if (line.mark == skipMark) continue;
+    if (line.piece.startPos > 0.0) {
+      const double centre = (line.piece.startSpan - 1) * 6.0 + line.piece.startPos + lap / 2;
+      ++laps.perSpan[static_cast<std::size_t>(std::clamp(static_cast<int>(centre / 6.0), 0, 2))];
+    } else if (line.piece.startSpan > 1) {
+      ++laps.anchored;
+    }
+    EXPECT_EQ(static_cast<int>(line.places.size()), line.count);
+  }
+  for (const LapProblem& p : problems) {
+    laps.tight += p.tooTight ? 1 : 0;
+    laps.tooLong += p.tooLong ? 1 : 0;
+  }
+  return laps;
+}
+
+// The laps of one bottom face of a beam of three 6 m spans (18 m bars, 11.7 m stock, laps of 0.8 m,
+// anchorage 0.6 m) checked with the bars beside them as the sections stand them: 40 mm to the
+// outer row's centres, the corners' outer faces 30 mm in, a span whose row holds a pair setting its
+// places once at equal clear gaps, each pair taking its room.
+//  - 300 wide, a corner pair and a middle bar of 20: all three lapped in one span, six bars,
+//    (300 - 60 - 120) / 2 = 60 mm clear: every bar laps.
+//  - 250 wide, a corner pair and a middle pair of 20: one pair in a span (250 - 60 - 100) / 3 = 30
+//    mm clear, two 23.3 (25 needed): no span takes two laps; a bar for which no span within its
+//    stock's reach is left stops at the supports, anchored there (held 0.3 - 0.05 = 0.25, bent up
+//    0.35 within 0.5 - 0.1): nothing named.
+TEST(DrawingJobLaps, ARowsLapsAreCheckedAsPairsWhereTheyStandAndTheRestAnchoredAtTheSupports) {
   BeamBarGeometry geometry = ThreeSpansOfSix();
   const BeamBar whole{1, 0.0, 3, 6.0, false};
   struct Case {
     double width;
     std::vector<std::vector<int>> places;  // of each mark
-    bool holds;
-  } const cases[] = {{0.3, {{1, -1}, {0}}, true}, {0.25, {{1, -1}, {2, -2}}, false}};
+    int mostPerSpan;
+  } const cases[] = {{0.3, {{1, -1}, {0}}, 3}, {0.25, {{1, -1}, {2, -2}}, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE("width " + std::to_string(c.width));
     geometry.spanWidths = {c.width, c.width, c.width};
     std::vector<FaceMark> marks;
     int bars = 0;
     for (const std::vector<int>& places : c.places) {
-      marks.push_back({static_cast<int>(marks.size()) + 1, whole, static_cast<int>(places.size()), 20.0, 0.8, places});
+      marks.push_back({static_cast<int>(marks.size()) + 1, whole, static_cast<int>(places.size()), 20.0, 0.8, places,
+                       false, 0.6});
       bars += static_cast<int>(places.size());
     }
     std::vector<LapProblem> problems;
-    const std::vector<FaceLine> lines = PlaceFaceLaps(marks, geometry, 11.7, problems, BarCover(40.0));
-    int tight = 0;
-    for (const LapProblem& p : problems) tight += p.tooTight ? 1 : 0;
-    // Every piece after a bar's first starts a lap; each keeps its bar's places.
-    std::vector<double> laps;
-    for (const FaceLine& line : lines) {
-      EXPECT_EQ(static_cast<int>(line.places.size()), line.count);
-      if (line.piece.startSpan != 1 || line.piece.startPos != 0.0) laps.push_back(line.piece.startSpan * 10 + line.piece.startPos);
+    const FaceLaps laps = LapsOf(PlaceFaceLaps(marks, geometry, 11.7, problems, BarCover(40.0)), problems, 0.8, 0);
+    EXPECT_EQ(laps.tight, 0);
+    EXPECT_EQ(laps.tooLong, 0);
+    int lapped = 0;
+    for (const int n : laps.perSpan) {
+      EXPECT_LE(n, c.mostPerSpan);
+      lapped += n;
     }
-    EXPECT_GE(laps.size(), static_cast<std::size_t>(bars)) << "every bar lapped";
-    if (c.holds) {
-      EXPECT_EQ(tight, 0);
+    EXPECT_GE(lapped + laps.anchored, bars) << "every bar lapped or stopped at the supports";
+    if (c.mostPerSpan >= bars) {
+      EXPECT_EQ(laps.anchored, 0);
     } else {
-      EXPECT_EQ(tight, static_cast<int>(laps.size())) << "every lap named";
-      std::sort(laps.begin(), laps.end());
-      EXPECT_EQ(std::adjacent_find(laps.begin(), laps.end()), laps.end()) << "two laps at one place";
+      EXPECT_GT(laps.anchored, 0);
     }
   }
 }
 
 // A lap goes along its bar, within the lap zones, to where its row holds its pair. Three spans of
 // 6 m on 300 mm supports, cover 40 mm to the bottom row's centres, laps 0.8 m, stock 11.7 m: the
-// bottom corner pair {1,-1} runs through and laps; without a check its first laps would lie in the
-// zone beside the second inner support (about 10.5-11.85 m along). Extra bars stand in span 2 from
-// 7.0 m to 11.0 m. By hand, beside a pair: 300 wide, 5 Ø22 (extras {2,0,-2}): pitch
-// (300 - 80) / 4 = 55, 55 - 22 - 22 = 11 mm clear (25 needed); 250 wide, 4 Ø20 (extras {2,-2}):
-// pitch 170 / 3 = 56.7, 16.7 mm clear; where only the corners stand, 220 - 44 = 176 and 170 - 40
-// = 130 mm. So the laps go where only the corners run (clear of 7.0-11.0 m), none is too tight and
-// none outside the zones. Where all five Ø22 run through
-// the whole beam no place along it holds a pair: every lap is named too tight.
-TEST(DrawingJobLaps, ALapGoesAlongItsBarToWhereItsRowHoldsThePairOrIsNamed) {
+// bottom corner pair {1,-1} runs through and laps. Extra bars stand in span 2 from 7.0 m to
+// 11.0 m. By hand, the row's places set once along span 2 at equal clear gaps: 300 wide, 5 Ø22
+// (extras {2,0,-2}, corners' faces 29 in) with one pair (300 - 58 - 6 x 22) / 4 = 27.5 mm clear,
+// with two 22 (25 needed); 250 wide, 4 Ø20 (extras {2,-2}, faces 30 in) with one pair 30 mm, with
+// two 16.7. So span 2 takes one corner lap, not two; spans 1 and 3 hold only the corners and take
+// both. Where all five Ø22 run through the whole beam every span takes one lap (27.5 mm), not two:
+// the bars no span is left for stop at the supports. Nothing is left too tight.
+TEST(DrawingJobLaps, ALapGoesAlongItsBarToWhereItsRowHoldsThePairOrTheBarStopsAtTheSupports) {
   BeamBarGeometry geometry = ThreeSpansOfSix();
   const BeamBar whole{1, 0.0, 3, 6.0, false};
   const BeamBar extra{2, 1.0, 2, 5.0, false};
@@ -341,57 +446,45 @@ TEST(DrawingJobLaps, ALapGoesAlongItsBarToWhereItsRowHoldsThePairOrIsNamed) {
     double diameter;
     std::vector<int> extras;   // places of the extra bars in span 2
     std::vector<int> through;  // places of more bars running through with the corners
-    bool holds;
+    std::vector<int> most;     // laps each span may take
   } const cases[] = {
-      {0.3, 22.0, {2, 0, -2}, {}, true},
-      {0.25, 20.0, {2, -2}, {}, true},
-      {0.3, 22.0, {}, {2, 0, -2}, false},
+      {0.3, 22.0, {2, 0, -2}, {}, {2, 1, 2}},
+      {0.25, 20.0, {2, -2}, {}, {2, 1, 2}},
+      {0.3, 22.0, {}, {2, 0, -2}, {1, 1, 1}},
   };
-  const auto along = [](int span, double pos) { return (span - 1) * 6.0 + pos; };
   for (const Case& c : cases) {
     SCOPED_TRACE("width " + std::to_string(c.width) + " Ø" + std::to_string(c.diameter));
     geometry.spanWidths = {c.width, c.width, c.width};
-    std::vector<FaceMark> marks{{1, whole, 2, c.diameter, lap, {1, -1}}};
-    if (!c.through.empty()) marks.push_back({2, whole, static_cast<int>(c.through.size()), c.diameter, lap, c.through});
+    std::vector<FaceMark> marks{{1, whole, 2, c.diameter, lap, {1, -1}, false, 0.6}};
+    if (!c.through.empty()) {
+      marks.push_back({2, whole, static_cast<int>(c.through.size()), c.diameter, lap, c.through, false, 0.6});
+    }
     if (!c.extras.empty()) marks.push_back({3, extra, static_cast<int>(c.extras.size()), c.diameter, lap, c.extras});
     std::vector<LapProblem> problems;
-    const std::vector<FaceLine> lines = PlaceFaceLaps(marks, geometry, 11.7, problems, 40.0);
-    // Each lap: where a piece of a lapped mark starts, back to where the piece before it ends.
-    std::vector<std::pair<double, double>> laps;
-    for (const FaceLine& line : lines) {
-      if (line.mark == 3 || (line.piece.startSpan == 1 && line.piece.startPos == 0.0)) continue;
-      const double from = along(line.piece.startSpan, line.piece.startPos);
-      laps.emplace_back(from, from + lap);
+    const FaceLaps laps = LapsOf(PlaceFaceLaps(marks, geometry, 11.7, problems, 40.0), problems, lap, 3);
+    EXPECT_EQ(laps.tight, 0);
+    EXPECT_EQ(laps.tooLong, 0);
+    int lapped = 0;
+    for (std::size_t j = 0; j < 3; ++j) {
+      EXPECT_LE(laps.perSpan[j], c.most[j]) << "span " << j + 1;
+      lapped += laps.perSpan[j];
     }
-    EXPECT_GE(laps.size(), 2 + c.through.size()) << "every through bar lapped";
-    int tight = 0, outside = 0;
-    for (const LapProblem& p : problems) {
-      tight += p.tooTight ? 1 : 0;
-      outside += !p.tooTight && !p.tooLong ? 1 : 0;
-    }
-    if (c.holds) {
-      EXPECT_EQ(tight, 0);
-      EXPECT_EQ(outside, 0);
-      for (const auto& [from, to] : laps) {
-        EXPECT_TRUE(to <= along(2, 1.0) + 1e-9 || from >= along(2, 5.0) - 1e-9)
-            << "a lap at " << from << "-" << to << " m beside the extra bars";
-      }
-    } else {
-      EXPECT_EQ(tight, static_cast<int>(laps.size())) << "every lap named";
-    }
+    EXPECT_GE(lapped + laps.anchored, 2 + static_cast<int>(c.through.size())) << "every through bar lapped or stopped";
   }
 }
 
 // A thin cover's laps are checked where the code's least concrete places the row, as Arrange
 // decides them. A beam of three 6 m spans, 50 deep, four 16 mm bottom bars over its 18 m (a corner
 // pair and a middle pair, 11.7 m stock: every bar lapped), design cover 25 mm to the bars' centres,
-// 8 mm stirrups. By hand the outer centres stand max(25, max(20, 16) + 8, 15 + 8 + 8) = 31 mm in
-// (by the design cover alone they would stand at 25). Four places (b - 62) / 3 apart, a lap's
-// pair 2 x 16 wide beside the next place: clear (b - 62) / 3 - 32, at least 25 at the bottom.
-// 225 wide: 22.3 mm, too tight (26.3 at 25 mm: it would pass by the design cover alone); 240
-// wide: 27.3 mm, every lap holds.
+// 8 mm stirrups. By hand the outer centres stand max(25, max(20, 16) + 8, 15 + 8 + 8) = 31 mm in,
+// the corners' faces 23 from the sides. With a lap the span's four places stand at equal clear
+// gaps, the pair taking its room: one pair (b - 46 - 80) / 3, two (b - 46 - 96) / 3, at least 25.
+// 240 and 225 wide: 38 / 33 mm and 32.7 / 27.7, every lap holds (225 stood 22.3 mm at the even
+// pitch). 200 wide: 24.7 with one pair, no lap anywhere: each bar stops at the supports, anchored
+// there (B20 / AII, Ø16: (0.7 x 2800 / 115 + 11) x 16 = 449, 450 mm; the 300 support holds 275,
+// bent up 180 = 10 d at least), one span a piece, and nothing is named.
 TEST(DrawingJobLaps, AThinCoversLapsAreCheckedWhereTheCodesLeastConcretePlacesTheRow) {
-  for (const auto& [width, holds] : {std::pair{0.225, false}, std::pair{0.24, true}}) {
+  for (const double width : {0.24, 0.225, 0.2}) {
     SCOPED_TRACE("width " + std::to_string(width));
     Model model = Frame({0.0, 6.0, 12.0, 18.0}, {0.3, 0.3, 0.3, 0.3}, {{width, 0.5}, {width, 0.5}, {width, 0.5}},
                         {BarRunOf(1, 1, D16, 1, 0.0, 3, 1.0), BarRunOf(1, 3, D16, 1, 0.0, 3, 1.0)});
@@ -401,13 +494,23 @@ TEST(DrawingJobLaps, AThinCoversLapsAreCheckedWhereTheCodesLeastConcretePlacesTh
     ASSERT_TRUE(decided.HasCovers);
     EXPECT_NEAR(decided.LeastOverBar, 0.020, 1e-9);
     EXPECT_NEAR(decided.LeastToStirrupInside, 0.023, 1e-9);
-    // Every piece after a bar's first starts a lap.
-    int laps = 0;
-    for (const TDecidedBeamLine& line : decided.BeamLines) laps += line.Piece.StartSpan != 1 || line.Piece.StartPos != 0.0;
-    EXPECT_GE(laps, 2) << "every bar lapped";
-    const auto tight = std::count_if(decided.LapNotes.begin(), decided.LapNotes.end(),
-                                     [](const TDecidedLapNote& n) { return n.TooTight; });
-    EXPECT_EQ(tight, holds ? 0 : laps);
+    EXPECT_TRUE(decided.LapNotes.empty());
+    EXPECT_EQ(decided.TightPlaces, 0);
+    int laps = 0, stops = 0;
+    for (const TDecidedBeamLine& line : decided.BeamLines) {
+      laps += line.Piece.StartPos > 0.0;
+      if (line.Piece.StartPos == 0.0 && line.Piece.StartSpan > 1) {
+        ++stops;
+        EXPECT_NEAR(line.Piece.StartUp, 0.18, 1e-9);
+      }
+    }
+    if (width > 0.21) {
+      EXPECT_GE(laps, 4) << "every bar lapped";
+      EXPECT_EQ(stops, 0);
+    } else {
+      EXPECT_EQ(laps, 0);
+      EXPECT_EQ(stops, 8) << "each of the four bars in three pieces";
+    }
   }
 }
 

@@ -260,6 +260,24 @@ SectionRows BeamSectionRows(const BeamCutSection& section) {
   return rows;
 }
 
+std::vector<std::pair<int32_t, double>> BeamRowFixedPlaces(const dam_l_t& b, int j, int kind) {
+  if (!CornersAtSideInset(b.Placement) || j < 1 || j > b.SpanCount) return {};
+  std::vector<RowRun> runs;
+  for (int n = 1; n <= b.BarCount; ++n) {
+    const BarLine& bar = b.Bars[n];
+    double from = 0, to = 0;
+    if (bar.Kind != kind || bar.Count < 1 || !WithinSpan(b, bar, j, from, to) || !StandsAtOwnLevel(b, bar, j)) continue;
+    if (static_cast<int>(bar.Places.size()) != bar.Count) return {};
+    runs.push_back({{{bar.Places.begin(), bar.Places.end()}, static_cast<double>(bar.Diameter)}, from, to});
+  }
+  const double mm = 1000;
+  std::vector<std::pair<int32_t, double>> fixed;
+  for (const FixedPlace& place : FixedRowPlaces(b.Width[j] * mm, BeamSideInset(b, j) * mm, runs, SamePlace)) {
+    fixed.emplace_back(place.place, place.centre);
+  }
+  return fixed;
+}
+
 bool RowPlaced(const SectionBarLines& bars, int row) {
   for (int i = 0; i < bars.Count; ++i) {
     const RowBarLine& line = bars[i];
@@ -275,7 +293,13 @@ std::vector<std::vector<double>> PlacedRowCentres(const SectionBarLines& bars, i
     const RowBarLine& line = bars[i];
     if (line.Row == row) lines.push_back({{line.Places.begin(), line.Places.end()}, static_cast<double>(line.Bars.Diameter)});
   }
-  const std::vector<std::vector<double>> centres = atSide ? RowCentresAtSide(width, inset, lines) : RowCentres(width, inset, lines);
+  std::vector<FixedPlace> fixed;
+  if (row >= 1 && row < static_cast<int>(bars.FixedPlaces.size())) {
+    for (const auto& [place, centre] : bars.FixedPlaces[static_cast<std::size_t>(row)]) fixed.push_back({place, centre});
+  }
+  const std::vector<std::vector<double>> centres = !atSide          ? RowCentres(width, inset, lines)
+                                                   : fixed.empty() ? RowCentresAtSide(width, inset, lines)
+                                                                   : RowCentresAtPlaces(width, inset, fixed, lines);
   std::vector<std::vector<double>> out(static_cast<std::size_t>(bars.Count));
   std::size_t next = 0;
   for (int i = 0; i < bars.Count; ++i) {

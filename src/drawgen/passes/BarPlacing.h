@@ -73,6 +73,12 @@ struct SectionRows {
 };
 SectionRows BeamSectionRows(const BeamCutSection& section);
 
+// Where the places of row `kind` (1 to 4) of span j stand, set once along the span where the row
+// holds a lap's pair in it (FixedRowPlaces, reinforcement/BarPlacement.h, of the lines of the row
+// that stand at their own level in the span, in the job's order), mm from the section's left
+// face; none for a row spread at each section, or with an older placement.
+std::vector<std::pair<int32_t, double>> BeamRowFixedPlaces(const dam_l_t& b, int j, int kind);
+
 // Whether every line of row `row` (a bar line kind, 1 to 4) of a section gives the places of its
 // bars (a newer job's): the row then stands as Arrange laid it, else spread as older jobs drew it.
 bool RowPlaced(const SectionBarLines& bars, int row);
@@ -81,7 +87,8 @@ bool RowPlaced(const SectionBarLines& bars, int row);
 // list per entry of `bars`, in the order of its places, empty for the entries of other rows. With
 // `atSide` the outer faces of the row's corner bars stand `inset` in from its sides
 // (RowCentresAtSide, reinforcement/BarPlacement.h), else the outer bars' centres (an older job's
-// fixed places, RowCentres).
+// fixed places, RowCentres). Where `bars` sets the row's places once along its span
+// (FixedPlaces) they stand there (RowCentresAtPlaces).
 std::vector<std::vector<double>> PlacedRowCentres(const SectionBarLines& bars, int row, double width, double inset,
                                                   bool atSide);
 

@@ -102,6 +102,10 @@ std::vector<double> BarsAcross(const dam_l_t& b, const BarLine& bar, int j, doub
     own = lines.Count;
     if (!lines.Add(bar.Kind, {bar.Count, 0, bar.Diameter}, 0, 0, bar.Places)) return {};
   }
+  // A row that holds a lap's pair in the span stands at its places set once along it.
+  if (bar.Kind >= TopRow && bar.Kind <= BottomRow) {
+    lines.FixedPlaces[static_cast<std::size_t>(bar.Kind)] = BeamRowFixedPlaces(b, j, bar.Kind);
+  }
   // With a newer placement the rows' corner bars stand at the span's side inset; with an older one
   // the outer bars as far in as the face's outer row (by its largest bar there); an older job's
   // bars 40 mm inside the faces (BeamSectionParts).

@@ -93,6 +93,10 @@ void FillBeamCutRecord(const dam_l_t& beam, int span, double x, int number, Beam
                               [&](int span, double distance) { return Position(beam, span, distance); });
   if (beam.Placement.Given) record.StirrupAt = BeamStirrupPlace(beam, span, record.Stirrup.Diameter, 0);
 
+  // Rows whose places are set once along the span, where they hold a lap's pair in it.
+  for (int kind = TopRow; kind <= BottomRow; ++kind) {
+    record.AllBars.FixedPlaces[static_cast<std::size_t>(kind)] = BeamRowFixedPlaces(beam, span, kind);
+  }
   bool firstTop = true;
   bool firstBottom = true;
   for (int k = 1; k <= beam.BarCount; ++k) {
