@@ -1810,8 +1810,19 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18459, "%s có nhiều dòng hơn sức chứa của chương trình vẽ"},
     {18460, "   ... và %s vị trí khác."},
     {18461, "Các phần tử đã chọn tạo thành %s cấu kiện chi tiết, cùng tên %s: chúng không nằm trên một đường thẳng (một chỗ gãy, dù nhỏ, bắt đầu một đường khác), nên mỗi đường thẳng thành một cấu kiện riêng, bắt đầu từ các phần tử %s. Để đặt tên riêng cho từng cấu kiện, hãy chọn từng đường một."},
-    {18462, "%s không được bố trí: mối nối chồng của thép %s đường kính %s mm ở %s m trong nhịp %s sẽ cách các thanh bên cạnh %s mm trong khi cần %s mm, không có vị trí nào trong vùng nối trong tầm chiều dài thanh giữ được cặp nối, và thép cắt, neo tại gối cũng không đáp ứng: hãy đặt ít thanh hơn hoặc thanh nhỏ hơn ở đó, hoặc tăng bề rộng tiết diện."},
-    {18463, "%s không được bố trí: thép %s đường kính %s mm từ nhịp %s dài hơn chiều dài thanh thép, và cả mối nối trong vùng nối nơi hàng thép giữ được cặp nối lẫn thép cắt, neo tại gối đều không giữ được trong chiều dài đó: hãy dùng thanh nhỏ hơn, hoặc đặt chiều dài thanh dài hơn."},
+    {18462, "%s: nhịp %s bị xóa: các phần tử của nhịp (%s) đã bị xóa."},
+    {18463, "%s: đoạn cột %s bị xóa: các phần tử của đoạn (%s) đã bị xóa."},
+    {18464, "Cấu kiện chi tiết %s bị xóa: không nhịp nào của nó còn phần tử."},
+    {18465, "Các cấu kiện chi tiết sau không còn khớp với các phần tử của mô hình: lệnh bố trí thép bỏ qua từng cấu kiện cho đến khi nó được gán lại."},
+    {18466, "%s: nhịp %s gồm phần tử %s mà mô hình không còn."},
+    {18467, "%s: nhịp %s: các phần tử không còn nối liền từ gối đến gối (tại phần tử %s)."},
+    {18468, "%s: đoạn cột %s gồm phần tử %s mà mô hình không còn."},
+    {18469, "%s: đoạn cột %s: các phần tử không còn nối liền từ nút đến nút (tại phần tử %s)."},
+    {18470, "các phần tử của nhịp %s (%s, trước là %s)"},
+    {18471, "các phần tử của đoạn cột %s (%s, trước là %s)"},
+    {18472, "một số hiệu phần tử, từ 1 đến 65535"},
+    {18473, "%s không được bố trí: mối nối chồng của thép %s đường kính %s mm ở %s m trong nhịp %s sẽ cách các thanh bên cạnh %s mm trong khi cần %s mm, không có vị trí nào trong vùng nối trong tầm chiều dài thanh giữ được cặp nối, và thép cắt, neo tại gối cũng không đáp ứng: hãy đặt ít thanh hơn hoặc thanh nhỏ hơn ở đó, hoặc tăng bề rộng tiết diện."},
+    {18474, "%s không được bố trí: thép %s đường kính %s mm từ nhịp %s dài hơn chiều dài thanh thép, và cả mối nối trong vùng nối nơi hàng thép giữ được cặp nối lẫn thép cắt, neo tại gối đều không giữ được trong chiều dài đó: hãy dùng thanh nhỏ hơn, hoặc đặt chiều dài thanh dài hơn."},
 };
 // clang-format on
 

@@ -19,10 +19,10 @@ inline constexpr int FaceSide2 = 18191;
 inline constexpr int LayerTooTight = 18192;  // member, count of places
 // A beam whose lap cannot stand where its row holds the pair: member, face, diameter, metres into
 // the span, span, mm clear, mm needed.
-inline constexpr int LapNotHeld = 18462;
+inline constexpr int LapNotHeld = 18473;
 // A beam bar longer than the stock that neither laps nor stops at the supports serve: member,
 // face, diameter, span.
-inline constexpr int LapBarTooLong = 18463;
+inline constexpr int LapBarTooLong = 18474;
 // A column's faces about its second axis, and the column segments for which no bars fit.
 inline constexpr int FaceSide3 = 18253;
 inline constexpr int FaceSide4 = 18254;
