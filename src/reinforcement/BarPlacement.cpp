@@ -11,6 +11,7 @@
 #include "core/Language.h"
 #include "core/LengthUnitFactor.h"
 #include "core/Numbers.h"
+#include "core/SectionAlong.h"
 #include "core/Tcvn3.h"
 #include "reinforcement/ArrangementWork.h"
 #include "reinforcement/BarDiameterTable.h"
@@ -240,10 +241,48 @@ std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember&
   return CoversOf(model, member, MemberDesigns(model, member));
 }
 
+namespace {
+
+// Whether model member `line` stands upright: its joints further apart in height than in plan.
+bool Upright(const Model& model, const TGraphLine& line) {
+  const TGraphNode* i = SupportJoint(model, line.NodeI);
+  const TGraphNode* j = SupportJoint(model, line.NodeJ);
+  if (i == nullptr || j == nullptr) return false;
+  const TPoint3 a = SupportJointPoint(*i), b = SupportJointPoint(*j);
+  return std::fabs(b.Z - a.Z) > std::hypot(b.X - a.X, b.Y - a.Y);
+}
+
+}  // namespace
+
+std::vector<double> SupportCagesOf(const Model& model, const TDetailingMember& member) {
+  const double toCm = LengthUnitFactor(ModelLengthUnit(model), LengthUnitCentimetre);
+  std::vector<double> cages;
+  for (int k = 1; k <= member.SupportCount && k <= MaxDetailingSupports; ++k) {
+    const int node = member.Supports[static_cast<std::size_t>(k - 1)].Node;
+    double cage = 0.0;  // cm
+    for (const TGraphLine& line : model.Members) {
+      if (node == 0 || (line.NodeI != node && line.NodeJ != node)) continue;
+      const auto design = std::find_if(model.ConcreteDesigns.begin(), model.ConcreteDesigns.end(),
+                                       [&](const TTKeBT& d) { return d.Name == line.DesignName; });
+      if (design == model.ConcreteDesigns.end() || !(design->Kind.view() == "COT" || Upright(model, line))) continue;
+      const TTDThanh* section = SectionNamed(model, line.SectionName);
+      const auto [b, h] = SpanSectionSize(section);
+      const double largest = design->MaxBarDiameter / 10.0;
+      const double tie = design->StirrupDiameter / 10.0;
+      const LeastConcrete least = LeastConcreteOf(true, std::max(b, h) * toCm, tie);
+      const BarCover cover(std::max(design->Cover1, design->Cover2) * toCm, least.overBar, least.toStirrupInside);
+      cage = std::max(cage, ColumnBarCentre(cover, largest) + largest / 2);
+    }
+    cages.push_back(cage / toCm);
+  }
+  return cages;
+}
+
 std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member,
                                      const std::vector<const TTKeBT*>& designs) {
   std::optional<MemberCovers> covers = CoversOfDesigns(designs, member.Kind == 1);
   if (!covers) return covers;
+  if (member.Kind == 1) covers->supportCages = SupportCagesOf(model, member);
   // The stirrups of the settings and as laid (the editor may have changed them) and the deepest
   // span, in the model's unit.
   int stirrup = 0;  // mm

@@ -143,18 +143,33 @@ double SecondRowCentre(const BarCover& cover, double firstDiameter, double secon
 // the two for a column (both fields); with them the least concrete the code asks of the member
 // (LeastConcreteOf its deepest span, and its settings' largest stirrup). Nothing when no span
 // names a setting with a cover.
+// A beam's covers carry with them where its bars must end in its supports: at support k ([k - 1])
+// how far in from the faces of the column there the inner faces of the column's bars stand
+// (SupportCagesOf; 0 where no column stands), so that the bars end inside them; empty for a column,
+// and in decisions saved before the bars' ends stood by their rows' rule, whose bars end at the
+// design's cover inside the support's far face.
 struct MemberCovers {
   double top = 0.0;
   double bottom = 0.0;
   double overBar = 0.0;
   double toStirrupInside = 0.0;
+  std::vector<double> supportCages{};
   BarCover Top() const { return {top, overBar, toStirrupInside}; }
   BarCover Bottom() const { return {bottom, overBar, toStirrupInside}; }
   MemberCovers Scaled(double factor) const {
-    return {top * factor, bottom * factor, overBar * factor, toStirrupInside * factor};
+    MemberCovers scaled{top * factor, bottom * factor, overBar * factor, toStirrupInside * factor, supportCages};
+    for (double& cage : scaled.supportCages) cage *= factor;
+    return scaled;
   }
 };
 std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member);
+
+// How far in from the faces of the column at each support of beam `member` (model units, support k
+// at [k - 1]) the inner faces of the column's bars stand at the most: its bars' centres by its cover
+// and the code's least concrete (ColumnBarCentre) for the largest bar its design settings allow,
+// and half that bar; the larger of the columns above and below (a member at the joint upright, or
+// with a column's setting); 0 where no column of concrete design ends at the support's joint.
+std::vector<double> SupportCagesOf(const Model& model, const TDetailingMember& member);
 // The same from the member's design settings `designs`, as MemberDesigns (MemberMaterials.h) finds
 // them.
 std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member,

@@ -138,13 +138,14 @@ Arranged DesignAndArrange(const std::string& text, const std::string& name, int 
 bool Bottom(const drawgen::BarLine& bar) { return bar.Kind == 4 || bar.Kind == 3; }
 
 // Where a bar of the job physically starts and ends along the beam (metres): an end on a support
-// runs on into it to its face's cover short of its far face, as the drawings cut it (4 cm here).
+// runs on into it to where its end stands short of its far face, as the drawings cut it.
 std::pair<double, double> Extent(const drawgen::dam_l_t& b, const drawgen::BarLine& bar) {
   double from = b.StartX[bar.StartSpan] + bar.StartPos;
   double to = b.StartX[bar.EndSpan] + bar.EndPos;
-  const double cover = drawgen::BarEndCover(b, bar);
-  if (std::fabs(bar.StartPos) < 1e-6) from -= b.SupportWidthStart[bar.StartSpan] / 2 - cover;
-  if (std::fabs(to - b.EndX[bar.EndSpan]) < 1e-6) to += b.SupportWidthEnd[bar.EndSpan] / 2 - cover;
+  const double startCover = drawgen::BarEndCover(b, bar, bar.StartSpan);
+  const double endCover = drawgen::BarEndCover(b, bar, bar.EndSpan + 1);
+  if (std::fabs(bar.StartPos) < 1e-6) from -= b.SupportWidthStart[bar.StartSpan] / 2 - startCover;
+  if (std::fabs(to - b.EndX[bar.EndSpan]) < 1e-6) to += b.SupportWidthEnd[bar.EndSpan] / 2 - endCover;
   return {from, to};
 }
 

@@ -2,6 +2,8 @@
 // section and how the distinct sections are numbered.
 #pragma once
 
+#include <algorithm>
+
 #include "drawgen/CutRecords.h"
 #include "drawgen/DrawingData.h"
 #include "drawgen/DrawingLimits.h"
@@ -38,10 +40,18 @@ template <typename CutTable, typename RecordTable>
 int AppendBeamCuts(const dam_l_t& beam, CutTable& cuts, RecordTable& records, int count) {
   records.EnsureSize(count + BeamCutsPerSpan * beam.SpanCount);
   for (int s = 1; s <= beam.SpanCount; ++s) {
-    // Near the start, half the depth beyond the middle of the span's axes, near the end.
-    const double at[BeamCutsPerSpan] = {beam.StartX[s] + beam.Depth[s] / 2,
+    // Half the depth from the start axis, half the depth beyond the middle of the span's axes,
+    // half the depth from the end axis; an end cut that would lie within its support (a support
+    // wider than the beam is deep) a quarter of the depth past the support's face instead, never
+    // past the span's middle.
+    const double middle = (beam.EndX[s] - beam.StartX[s]) / 2;
+    const auto fromAxis = [&](double supportWidth) {
+      const double half = beam.Depth[s] / 2;
+      return half > supportWidth / 2 ? half : std::max(half, std::min(supportWidth / 2 + beam.Depth[s] / 4, middle));
+    };
+    const double at[BeamCutsPerSpan] = {beam.StartX[s] + fromAxis(beam.SupportWidthStart[s]),
                                         (beam.StartX[s] + beam.EndX[s] + beam.Depth[s]) / 2,
-                                        beam.EndX[s] - beam.Depth[s] / 2};
+                                        beam.EndX[s] - fromAxis(beam.SupportWidthEnd[s])};
     for (const double x : at) {
       ++count;
       cuts[count] = {x, beam.StartY[s], count};
