@@ -390,7 +390,7 @@ TEST_F(ArrangedFrame, DecisionsSavedBeforeAreDrawnAndNamedOnce) {
   std::vector<std::string> older;
   for (const std::string& line : DrawingElementLines(F().model)) {
     bool added = false;
-    for (const char* key : {"BTVE ", "BTDONG ", "BTNOIRA ", "BTCOTTHEP ", "BTVAO ", "BTNHIP ", "BTGOITUA ",
+    for (const char* key : {"BTVE ", "BTLONGCOT ", "BTDONG ", "BTNOIRA ", "BTCOTTHEP ", "BTVAO ", "BTNHIP ", "BTGOITUA ",
                             "BTVATLIEU ", "BTTHEPTK ", "BTAS "}) {
       added = added || line.rfind(key, 0) == 0;
     }

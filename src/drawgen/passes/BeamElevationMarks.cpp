@@ -232,11 +232,11 @@ void SeparateCallouts(const DrawingData& data, int beam, std::vector<PlannedCall
     const double half = std::max(dim.x2 - dim.x1, 4 * h) / 2;
     taken.push_back({middle - half, y - h, middle + half, y + 2.5 * h});
   }
-  // The texts of the stirrup zones' dimensions under the beam, as the cut-off dimensions'.
+  // The texts of the stirrup zones' dimensions under the beam, over their line (a callout's
+  // leader may cross the line between them).
   for (const StirrupZoneDim& dim : BeamStirrupZoneDims(data, beam)) {
     const double middle = (dim.x1 + dim.x2) / 2 + dim.shift;
-    const double half = std::max(dim.width, 4 * h) / 2;
-    taken.push_back({middle - half, dim.y - h, middle + half, dim.y + 2.5 * h});
+    taken.push_back({middle - dim.width / 2, dim.y, middle + dim.width / 2, dim.y + 2 * h});
   }
   // The beam's row of sections right of the elevation, with the callouts left of its first one.
   taken.push_back({BeamMaxX(data, beam) * k + FirstSectionGap - SectionsReachLeft,
