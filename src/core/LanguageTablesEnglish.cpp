@@ -1765,7 +1765,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18419, "%s of design setting %s (%s now, %s in the design results)"},
     {18420, "%s is not drawn: span %s is drawn at %s x %s, but the frame's section there is %s x %s, for which its design was made. Set the span's section back in the detailing editor, or change the frame's section, run the analysis and arrange the steel again."},
     {18421, "%s is not drawn: segment %s is drawn at %s x %s, but the frame's section there is %s x %s, for which its design was made. Set the segment's section back in the detailing editor, or change the frame's section, run the analysis and arrange the steel again."},
-    {18422, "%s is left out: the model holds it at joint %s inside span %s, where its spans have no support. Assign the detailing member again (its spans come from the assignment) and arrange the steel again."},
+    {18422, "%s is left out: a support was added at joint %s of %s %s (the model restrains the joint), where its spans have no support. Assign the detailing member again (its spans come from the assignment) and arrange the steel again."},
     {18423, "the section of segment %s (%s x %s, was %s x %s)"},
     {18424, "the length of segment %s (%s, was %s)"},
     {18425, "%s, mark %s: bars of %s mm, outside the bars its design setting allows (%s to %s mm)."},
@@ -1805,6 +1805,14 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18459, "%s with more lines than the drawing generator holds"},
     {18460, "   ... and %s more places."},
     {18461, "The selection makes %s detailing members, all named %s: its members do not lie on one straight line (a bend, however small, starts another line), and each straight line becomes a member of its own, beginning at members %s. To give each its own name, select one line at a time."},
+    {18462, "%s is left out: member %s, added at joint %s of %s %s, now holds it there, where its spans have no support. Assign the detailing member again (its spans come from the assignment) and arrange the steel again."},
+    {18463, "%s is left out: support %s at joint %s, beside %s %s, was removed: the model no longer holds it there. Assign the detailing member again (its spans come from the assignment) and arrange the steel again."},
+    {18464, "%s is left out: support %s moved from joint %s to joint %s inside %s %s. Assign the detailing member again (its spans come from the assignment) and arrange the steel again."},
+    {18465, "span"},
+    {18466, "segment"},
+    {18467, "%s, span %s, third %s, %s: the bars stand %s mm clear where the code asks %s mm."},
+    {18468, "%s, segment %s, %s: the bars stand %s mm clear where the code asks %s mm."},
+    {18469, "%s is left out of the drawings until its bars keep the code's clear spacing: the bars edited by hand stand too close at more places than Arrange left."},
 };
 // clang-format on
 

@@ -1770,7 +1770,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18419, "%s của thiết kế %s (hiện nay %s, trong kết quả thiết kế %s)"},
     {18420, "Không vẽ %s: nhịp %s được vẽ với tiết diện %s x %s, nhưng tiết diện của khung tại đó là %s x %s, tiết diện đã dùng để thiết kế. Hãy đặt lại tiết diện nhịp trong hộp sửa chi tiết, hoặc đổi tiết diện của khung, chạy lại phân tích rồi bố trí thép lại."},
     {18421, "Không vẽ %s: đoạn cột %s được vẽ với tiết diện %s x %s, nhưng tiết diện của khung tại đó là %s x %s, tiết diện đã dùng để thiết kế. Hãy đặt lại tiết diện đoạn cột trong hộp sửa chi tiết, hoặc đổi tiết diện của khung, chạy lại phân tích rồi bố trí thép lại."},
-    {18422, "Bỏ qua %s: mô hình có gối đỡ nó tại nút %s bên trong nhịp %s, nơi các nhịp của nó không có gối. Hãy gán lại cấu kiện chi tiết (các nhịp lấy từ việc gán) rồi bố trí thép lại."},
+    {18422, "Bỏ qua %s: mô hình thêm gối đỡ tại nút %s của %s %s (nút được liên kết), nơi các nhịp của nó không có gối. Hãy gán lại cấu kiện chi tiết (các nhịp lấy từ việc gán) rồi bố trí thép lại."},
     {18423, "tiết diện đoạn cột %s (%s x %s, trước là %s x %s)"},
     {18424, "chiều dài đoạn cột %s (%s, trước là %s)"},
     {18425, "%s, số hiệu %s: thép %s mm, nằm ngoài đường kính thiết kế cho phép (%s đến %s mm)."},
@@ -1810,6 +1810,14 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18459, "%s có nhiều dòng hơn sức chứa của chương trình vẽ"},
     {18460, "   ... và %s vị trí khác."},
     {18461, "Các phần tử đã chọn tạo thành %s cấu kiện chi tiết, cùng tên %s: chúng không nằm trên một đường thẳng (một chỗ gãy, dù nhỏ, bắt đầu một đường khác), nên mỗi đường thẳng thành một cấu kiện riêng, bắt đầu từ các phần tử %s. Để đặt tên riêng cho từng cấu kiện, hãy chọn từng đường một."},
+    {18462, "Bỏ qua %s: phần tử %s, thêm vào tại nút %s của %s %s, nay đỡ nó tại đó, nơi các nhịp của nó không có gối. Hãy gán lại cấu kiện chi tiết (các nhịp lấy từ việc gán) rồi bố trí thép lại."},
+    {18463, "Bỏ qua %s: gối %s tại nút %s, cạnh %s %s, đã bị bỏ: mô hình không còn đỡ nó tại đó. Hãy gán lại cấu kiện chi tiết (các nhịp lấy từ việc gán) rồi bố trí thép lại."},
+    {18464, "Bỏ qua %s: gối %s đã dời từ nút %s đến nút %s bên trong %s %s. Hãy gán lại cấu kiện chi tiết (các nhịp lấy từ việc gán) rồi bố trí thép lại."},
+    {18465, "nhịp"},
+    {18466, "đoạn cột"},
+    {18467, "%s, nhịp %s, đoạn %s, %s: khoảng hở giữa các thanh là %s mm, tiêu chuẩn yêu cầu %s mm."},
+    {18468, "%s, đoạn cột %s, %s: khoảng hở giữa các thanh là %s mm, tiêu chuẩn yêu cầu %s mm."},
+    {18469, "%s không được vẽ cho đến khi thép giữ đúng khoảng hở tối thiểu của tiêu chuẩn: thép sửa bằng tay đặt quá gần ở nhiều vị trí hơn khi bố trí."},
 };
 // clang-format on
 
