@@ -62,11 +62,11 @@ inline constexpr int SegmentDrawnApart = 18421;
 // the model member, joint, the word, number), a support removed (member, support, joint, the word,
 // number), a support moved (member, support, joint then, joint now, the word, number); the words.
 inline constexpr int SupportAddedAt = 18422;
-inline constexpr int HeldByMemberAt = 18462;
-inline constexpr int SupportRemoved = 18463;
-inline constexpr int SupportMoved = 18464;
-inline constexpr int SpanWord = 18465;
-inline constexpr int SegmentWord = 18466;
+inline constexpr int HeldByMemberAt = 18473;
+inline constexpr int SupportRemoved = 18474;
+inline constexpr int SupportMoved = 18475;
+inline constexpr int SpanWord = 18476;
+inline constexpr int SegmentWord = 18477;
 // A column's segment whose section or length changed: segment, sizes now, then.
 inline constexpr int ChangedSegmentSection = 18423;
 inline constexpr int ChangedSegmentLength = 18424;    // joint, the beam (width x depth) now, then
@@ -75,6 +75,9 @@ inline constexpr int ChangedSettingGone = 18358;   // design setting
 inline constexpr int ChangedStock = 18359;         // metres now, then
 inline constexpr int ChangedSpans = 18360;
 inline constexpr int ChangedBars = 18365;
+// The members a span (a column's segment) lists: span, members now, then.
+inline constexpr int ChangedSpanMembers = 18470;
+inline constexpr int ChangedSegmentMembers = 18471;
 // A member whose design results changed since Arrange: drawn, or left out (the places short follow).
 inline constexpr int ResultsChangedDrawn = 18361;     // the member's name
 inline constexpr int ResultsChangedShort = 18362;     // the member's name
