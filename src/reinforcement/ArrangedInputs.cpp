@@ -324,6 +324,10 @@ std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDeta
   };
   std::vector<Inside> inside;
   for (int j = 1; j <= spans; ++j) {
+    // A span without both its supports in the model has no inside to tell.
+    if (j + 1 > supports || SupportJoint(model, supportNode(j)) == nullptr ||
+        SupportJoint(model, supportNode(j + 1)) == nullptr)
+      continue;
     const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j - 1)];
     std::vector<int> joints;
     std::optional<std::pair<TPoint3, TPoint3>> along;  // the line, through a member of the span
@@ -338,8 +342,7 @@ std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDeta
         along.emplace(SupportJointPoint(*i), SupportJointPoint(*jEnd));
       }
       for (const int node : {line.NodeI, line.NodeJ}) {
-        if (j <= supports && node == supportNode(j)) continue;
-        if (j + 1 <= supports && node == supportNode(j + 1)) continue;
+        if (node == supportNode(j) || node == supportNode(j + 1)) continue;
         if (std::find(joints.begin(), joints.end(), node) == joints.end()) joints.push_back(node);
       }
     }
