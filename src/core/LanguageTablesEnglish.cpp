@@ -1805,6 +1805,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18459, "%s with more lines than the drawing generator holds"},
     {18460, "   ... and %s more places."},
     {18461, "The selection makes %s detailing members, all named %s: its members do not lie on one straight line (a bend, however small, starts another line), and each straight line becomes a member of its own, beginning at members %s. To give each its own name, select one line at a time."},
+    {18462, "Details list the forces of a load case. The envelope of the combinations, shown now, is listed member by member and station by station by %s."},
 };
 // clang-format on
 

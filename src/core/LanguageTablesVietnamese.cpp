@@ -1810,6 +1810,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18459, "%s có nhiều dòng hơn sức chứa của chương trình vẽ"},
     {18460, "   ... và %s vị trí khác."},
     {18461, "Các phần tử đã chọn tạo thành %s cấu kiện chi tiết, cùng tên %s: chúng không nằm trên một đường thẳng (một chỗ gãy, dù nhỏ, bắt đầu một đường khác), nên mỗi đường thẳng thành một cấu kiện riêng, bắt đầu từ các phần tử %s. Để đặt tên riêng cho từng cấu kiện, hãy chọn từng đường một."},
+    {18462, "Chi tiết liệt kê nội lực của một phương án tải. Bao nội lực của các tổ hợp, đang hiển thị, được liệt kê theo từng thanh và từng mặt cắt ở %s."},
 };
 // clang-format on
 

@@ -18,6 +18,7 @@
 #include "view/DisplacedShape.h"
 #include "view/ResultLayers.h"
 #include "view/ResultReports.h"
+#include "view/ViewOutput.h"
 #include "view/ViewSelection.h"
 #include "view/ui/MemberForcePopupDialog.h"
 #include "view/ui/ResultChooserDialog.h"
@@ -70,7 +71,9 @@ void RunDiagramCommand(ProgramContext& program, ResultDiagram diagram) {
     return;
   }
   CommandWindow& window = program.window();
-  window.SetResultsTitle(UiText(spec.titleText));
+  // The forces' title names the unit their diagram's values are in.
+  const std::string unit = diagram == ResultDiagram::InternalForces ? ForceUnitSuffix(program.model()) : std::string();
+  window.SetResultsTitle(UiText(spec.titleText) + QString::fromStdString(unit));
   window.SetStatusText(spec.hintText != 0 ? UiText(spec.hintText) : QString());
 }
 
@@ -179,7 +182,9 @@ void OpenDetailReport(ProgramContext& program, ResultDetail detail) {
   switch (detail) {
     case ResultDetail::Displacement: return ShowReport(program, InCTNut(model, JointReportDisplacements, reporter));
     case ResultDetail::Reaction: return ShowReport(program, InCTNut(model, JointReportReactions, reporter));
-    case ResultDetail::InternalForces: return ShowReport(program, InnoilucThanh(model, reporter));
+    case ResultDetail::InternalForces:
+      if (std::optional<ResultReport> report = MemberForceDetails(model, reporter)) ShowReport(program, std::move(*report));
+      return;
     case ResultDetail::BeamDesign: return ShowReport(program, InTKThanh(model, DesignReportBeam, reporter));
     case ResultDetail::ColumnM33: return ShowReport(program, InTKThanh(model, DesignReportColumnAxis3, reporter));
     case ResultDetail::ColumnM22: return ShowReport(program, InTKThanh(model, DesignReportColumnAxis2, reporter));
