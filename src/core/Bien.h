@@ -1,6 +1,7 @@
 // The structural model: element and property tables, combination data and program state, in one Model.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -63,6 +64,14 @@ class CountedTable {
     items_.push_back(item);
     return true;
   }
+  // Appends a value-initialised entry in place and answers it; nullptr (nothing changed) at
+  // capacity. For entries too large to build elsewhere and copy in.
+  T* AddNew() {
+    if (Full()) return nullptr;
+    return &items_.emplace_back();
+  }
+  // Room for n entries (at most the capacity), so that adding up to n moves none.
+  void Reserve(int n) { items_.reserve(static_cast<std::size_t>(std::clamp(n, 0, Capacity))); }
   // Entry i, 1-based.
   T& operator[](int i) {
     assert(i >= 1 && i <= Count());

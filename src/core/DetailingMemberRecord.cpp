@@ -55,8 +55,7 @@ void WriteRun(std::string& bytes, std::size_t at, const TBarRun& run) {
   le::PutDouble(bytes, at + 32, run.EndFraction);
 }
 
-TBarRun ReadRun(std::string_view bytes, std::size_t at) {
-  TBarRun run;
+void ReadRun(std::string_view bytes, std::size_t at, TBarRun& run) {
   run.Layer = GetByte(bytes, at + 0);
   run.Placement = GetByte(bytes, at + 1);
   run.BarCount = GetByte(bytes, at + 2);
@@ -65,7 +64,6 @@ TBarRun ReadRun(std::string_view bytes, std::size_t at) {
   run.StartFraction = le::GetDouble(bytes, at + 16);
   run.EndSpan = GetByte(bytes, at + 24);
   run.EndFraction = le::GetDouble(bytes, at + 32);
-  return run;
 }
 
 void WriteThird(std::string& bytes, std::size_t at, const TSpanThird& third) {
@@ -75,13 +73,11 @@ void WriteThird(std::string& bytes, std::size_t at, const TSpanThird& third) {
   le::PutDouble(bytes, at + 408, third.RequiredArea);
 }
 
-TSpanThird ReadThird(std::string_view bytes, std::size_t at) {
-  TSpanThird third;
+void ReadThird(std::string_view bytes, std::size_t at, TSpanThird& third) {
   third.Pattern = GetByte(bytes, at + 0);
   third.RunCount = GetCount(bytes, at + Off::RunCount, MaxBarRunsPerThird);
-  for (std::size_t k = 0; k < third.Runs.size(); ++k) third.Runs[k] = ReadRun(bytes, at + 8 + k * Off::RunSize);
+  for (std::size_t k = 0; k < third.Runs.size(); ++k) ReadRun(bytes, at + 8 + k * Off::RunSize, third.Runs[k]);
   third.RequiredArea = le::GetDouble(bytes, at + 408);
-  return third;
 }
 
 // The span's doubles from +104 to +168, in field order.
@@ -107,52 +103,54 @@ void WriteSpan(std::string& bytes, std::size_t at, const TDetailingSpan& span) {
   le::PutUInt8(bytes, at + 2729, span.ReinforcementKind);
 }
 
-TDetailingSpan ReadSpan(std::string_view bytes, std::size_t at) {
-  TDetailingSpan span;
+void ReadSpan(std::string_view bytes, std::size_t at, TDetailingSpan& span) {
   span.MemberCount = GetCount(bytes, at + 0, MaxSpanMembers);
   for (std::size_t k = 0; k < span.SpanMembers.size(); ++k) span.SpanMembers[k] = GetWord(bytes, at + 2 + 2 * k);
   auto doubles = SpanDoubles(span);
   for (std::size_t k = 0; k < doubles.size(); ++k) *doubles[k] = le::GetDouble(bytes, at + 104 + 8 * k);
   for (std::size_t t = 0; t < 3; ++t) {
-    span.Face1[t] = ReadThird(bytes, at + Off::Face1 + t * Off::ThirdSize);
-    span.Face2[t] = ReadThird(bytes, at + Off::Face2 + t * Off::ThirdSize);
+    ReadThird(bytes, at + Off::Face1 + t * Off::ThirdSize, span.Face1[t]);
+    ReadThird(bytes, at + Off::Face2 + t * Off::ThirdSize, span.Face2[t]);
     span.Stirrups[t].StirrupDiameter = GetByte(bytes, at + 2672 + 16 * t);
     span.Stirrups[t].StirrupSpacing = le::GetDouble(bytes, at + 2672 + 16 * t + 8);
   }
   span.Length = le::GetDouble(bytes, at + 2720);
   span.Face2MiddleFlag = GetByte(bytes, at + 2728);
   span.ReinforcementKind = GetByte(bytes, at + 2729);
-  return span;
 }
 
 }  // namespace
 
-std::string EncodeDetailingMember(const TDetailingMember& member) {
-  std::string bytes(DetailingMemberRecordSize, '\0');
-  PutShortText(bytes, Off::Name, member.Name, decltype(member.Name)::Capacity);
-  le::PutUInt8(bytes, Off::Kind, member.Kind);
+void EncodeDetailingMemberAt(const TDetailingMember& member, std::string& bytes, std::size_t at) {
+  PutShortText(bytes, at + Off::Name, member.Name, decltype(member.Name)::Capacity);
+  le::PutUInt8(bytes, at + Off::Kind, member.Kind);
   for (std::size_t i = 0; i < member.Supports.size(); ++i) {
     const TDetailingSupport& support = member.Supports[i];
-    std::size_t at = Off::Supports + i * Off::SupportSize;
-    le::PutUInt16(bytes, at + 0, support.Node);
-    le::PutDouble(bytes, at + 8, support.Position);
-    le::PutDouble(bytes, at + 16, support.AxisPosition);
-    le::PutDouble(bytes, at + 24, support.Width);
-    le::PutUInt8(bytes, at + 32, support.SupportKind);
-    PutShortText(bytes, at + 33, support.AxisLabel, decltype(support.AxisLabel)::Capacity);
+    const std::size_t s = at + Off::Supports + i * Off::SupportSize;
+    le::PutUInt16(bytes, s + 0, support.Node);
+    le::PutDouble(bytes, s + 8, support.Position);
+    le::PutDouble(bytes, s + 16, support.AxisPosition);
+    le::PutDouble(bytes, s + 24, support.Width);
+    le::PutUInt8(bytes, s + 32, support.SupportKind);
+    PutShortText(bytes, s + 33, support.AxisLabel, decltype(support.AxisLabel)::Capacity);
   }
-  le::PutUInt8(bytes, Off::SupportCount, member.SupportCount);
-  le::PutUInt8(bytes, Off::SpanCount, member.SpanCount);
+  le::PutUInt8(bytes, at + Off::SupportCount, member.SupportCount);
+  le::PutUInt8(bytes, at + Off::SpanCount, member.SpanCount);
   for (std::size_t j = 0; j < member.Spans.size(); ++j)
-    WriteSpan(bytes, Off::Spans + j * Off::SpanSize, member.Spans[j]);
-  le::PutUInt8(bytes, Off::MarkCount, member.MarkCount);
+    WriteSpan(bytes, at + Off::Spans + j * Off::SpanSize, member.Spans[j]);
+  le::PutUInt8(bytes, at + Off::MarkCount, member.MarkCount);
   for (std::size_t k = 0; k < member.Marks.size(); ++k)
-    WriteRun(bytes, Off::Marks + k * Off::RunSize, member.Marks[k]);
+    WriteRun(bytes, at + Off::Marks + k * Off::RunSize, member.Marks[k]);
   for (std::size_t c = 0; c < 3; ++c) {
-    le::PutDouble(bytes, Off::StartPoint + 8 * c, member.StartPoint[c]);
-    le::PutDouble(bytes, Off::EndPoint + 8 * c, member.EndPoint[c]);
+    le::PutDouble(bytes, at + Off::StartPoint + 8 * c, member.StartPoint[c]);
+    le::PutDouble(bytes, at + Off::EndPoint + 8 * c, member.EndPoint[c]);
   }
-  le::PutUInt8(bytes, Off::Arranged, member.Arranged);
+  le::PutUInt8(bytes, at + Off::Arranged, member.Arranged);
+}
+
+std::string EncodeDetailingMember(const TDetailingMember& member) {
+  std::string bytes(DetailingMemberRecordSize, '\0');
+  EncodeDetailingMemberAt(member, bytes, 0);
   return bytes;
 }
 
@@ -173,10 +171,10 @@ bool DecodeDetailingMember(std::string_view bytes, TDetailingMember& member) {
   member.SupportCount = GetCount(bytes, Off::SupportCount, MaxDetailingSupports);
   member.SpanCount = GetCount(bytes, Off::SpanCount, MaxDetailingSpans);
   for (std::size_t j = 0; j < member.Spans.size(); ++j)
-    member.Spans[j] = ReadSpan(bytes, Off::Spans + j * Off::SpanSize);
+    ReadSpan(bytes, Off::Spans + j * Off::SpanSize, member.Spans[j]);
   member.MarkCount = GetCount(bytes, Off::MarkCount, MaxBarMarks);
   for (std::size_t k = 0; k < member.Marks.size(); ++k)
-    member.Marks[k] = ReadRun(bytes, Off::Marks + k * Off::RunSize);
+    ReadRun(bytes, Off::Marks + k * Off::RunSize, member.Marks[k]);
   for (std::size_t c = 0; c < 3; ++c) {
     member.StartPoint[c] = le::GetDouble(bytes, Off::StartPoint + 8 * c);
     member.EndPoint[c] = le::GetDouble(bytes, Off::EndPoint + 8 * c);

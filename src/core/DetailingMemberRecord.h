@@ -96,6 +96,10 @@ inline constexpr std::size_t DetailingMemberRecordSize = 140936;
 // Writes the record as its 140,936 little-endian bytes; filler bytes are zero.
 std::string EncodeDetailingMember(const TDetailingMember& member);
 
+// The same bytes written at `at` in `bytes`, which holds them (its filler bytes there stay as
+// they are: zero in a file's bytes made whole at once).
+void EncodeDetailingMemberAt(const TDetailingMember& member, std::string& bytes, std::size_t at);
+
 // Reads one record from exactly 140,936 bytes. Counts above their capacity are clamped (supports
 // 51, spans 50, marks 50, members per span 50, runs per third 10) and a short string whose length
 // byte exceeds its capacity is cut to the capacity. Returns false when `bytes` has another size.

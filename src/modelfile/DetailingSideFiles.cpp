@@ -751,9 +751,14 @@ bool ArchAxisReadsBack(const TTrucKT& axis) {
 // --- <base>.dam ---------------------------------------------------------------------------------
 
 std::string DetailingMemberFileBytes(const Model& model) {
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(model.DetailingMembers.Count()) * DetailingMemberRecordSize);
-  for (const TDetailingMember& member : model.DetailingMembers) bytes += EncodeDetailingMember(member);
+  // The file's bytes made whole at once, each record written in its place (no record built apart
+  // and appended).
+  std::string bytes(static_cast<std::size_t>(model.DetailingMembers.Count()) * DetailingMemberRecordSize, '\0');
+  std::size_t at = 0;
+  for (const TDetailingMember& member : model.DetailingMembers) {
+    EncodeDetailingMemberAt(member, bytes, at);
+    at += DetailingMemberRecordSize;
+  }
   return bytes;
 }
 
@@ -769,8 +774,9 @@ namespace {
 using MemberTable = CountedTable<TDetailingMember, MaxDetailingMembers>;
 
 // The records of <base>.dam into `members` (empty), checked whole (ReadBeamDrawingRecords). Each
-// record is read into one buffer and decoded in its place in the table: a file of 200 records is
-// 28 MB, which is not held whole beside the records decoded from it.
+// record is read into one buffer and decoded in its place in the table, which has room for all of
+// them from the file's size: a file of 200 records is 28 MB, which is not held whole beside the
+// records decoded from it, and no record is moved as the table grows.
 SideFileStatus ReadMemberRecords(const std::string& path, Reporter& reporter, int expectedCount,
                                  const std::string& countedBy, MemberTable& members) {
   // The size is checked before anything is read, so a foreign file of any size is refused quickly.
@@ -800,13 +806,14 @@ SideFileStatus ReadMemberRecords(const std::string& path, Reporter& reporter, in
   }
   const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!file) return StatusOfUnreadable(path, reporter);
+  members.Reserve(static_cast<int>(count));
   std::string record(DetailingMemberRecordSize, '\0');
   for (std::size_t i = 0; i < count; ++i) {
     // A file cut or grown since its size was taken is not the file checked: unreadable.
     if (std::fread(record.data(), 1, record.size(), file.get()) != record.size())
       return StatusOfUnreadable(path, reporter);
-    members.Add(TDetailingMember{});
-    if (!DetailingMemberCountsInBounds(record) || !DecodeDetailingMember(record, members[static_cast<int>(i) + 1])) {
+    TDetailingMember* member = members.AddNew();
+    if (member == nullptr || !DetailingMemberCountsInBounds(record) || !DecodeDetailingMember(record, *member)) {
       reporter.ShowMessageBox(DamagedRecordFileMessage(
           path, FormatText(TextId::DetailingMemberCountsOutOfRange, {std::to_string(i + 1)})));
       return SideFileStatus::Faulty;

@@ -172,6 +172,21 @@ TEST(ModelTables, CapacitiesAreRulesWhereDataEnters) {
   EXPECT_EQ(FindOrAddRestraintPattern(model, "010101"), -1);
 }
 
+TEST(ModelTables, ATableWithRoomAddsEntriesInPlaceWithoutMovingThoseBefore) {
+  CountedTable<TVlThanh, 4> table;
+  table.Reserve(100);  // never more room than the capacity
+  EXPECT_EQ(table.Items().capacity(), 4u);
+  TVlThanh* first = table.AddNew();
+  ASSERT_NE(first, nullptr);
+  first->Name = "BT";
+  for (int i = 2; i <= 4; ++i) ASSERT_NE(table.AddNew(), nullptr);
+  EXPECT_EQ(&table[1], first);  // not moved by the later entries
+  EXPECT_EQ(table[1].Name, "BT");
+  EXPECT_EQ(table[4].Name, TVlThanh{}.Name);  // a new entry is as a default one
+  EXPECT_EQ(table.AddNew(), nullptr);  // full: nothing changed
+  EXPECT_EQ(table.Count(), 4);
+}
+
 TEST(ModelTables, SparseLoadsKeepCasesApart) {
   TGraphLine member;
   EXPECT_EQ(member.UserLoads.Get(5).Count(), 0);
