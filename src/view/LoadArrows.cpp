@@ -222,7 +222,7 @@ double SupportReachPixels(const ViewPicture& picture, const TGraphNode& node) {
   return reach;
 }
 
-// One force arrow of a reaction: from its tail `toward` the joint, `length` pixels long.
+// One force arrow of a reaction, its head on the joint.
 struct ReactionArrow {
   ScreenPixel head;
   double dx = 0.0, dy = 0.0;  // unit vector from the head to the tail, on the picture
@@ -232,7 +232,7 @@ struct ReactionArrow {
   bool onScreen = false;      // the projection has a length: an X otherwise
 };
 
-// The share (SmallestFitShare..1) of their scaled lengths that keeps the reactions' tails and
+// The share (ReactionSmallestFitShare..1) of their scaled lengths that keeps the reactions' tails and
 // values inside the picture, as the fit keeps the force diagrams' tips: a support at the bottom of
 // the picture (after View > All) has its upward reaction drawn shorter rather than below the window.
 // Arrows whose joint is outside the picture, or that stand at their shortest, do not count.
@@ -296,7 +296,7 @@ void DrawReactions(ViewPicture& picture, int loadCase) {
       r.value = v;
       // The arrow's direction on the picture from a point far along its axis: a small reaction's
       // own tail may round to the joint's pixel. Along the line of sight it has no direction: an X.
-      constexpr double Probe = 1000.0;
+      constexpr double Probe = 1e5;
       TPoint3 far{node.X, node.Y, node.Z};
       (c == 0 ? far.X : c == 1 ? far.Y : far.Z) -= v > 0.0 ? Probe : -Probe;
       const ScreenPixel t = picture.camera.WorldToScreen(far.X, far.Y, far.Z);
