@@ -18,7 +18,6 @@
 #include "view/DisplacedShape.h"
 #include "view/ResultLayers.h"
 #include "view/ResultReports.h"
-#include "view/ViewOutput.h"
 #include "view/ViewSelection.h"
 #include "view/ui/MemberForcePopupDialog.h"
 #include "view/ui/ResultChooserDialog.h"
@@ -72,8 +71,7 @@ void RunDiagramCommand(ProgramContext& program, ResultDiagram diagram) {
   }
   CommandWindow& window = program.window();
   // The forces' title names the unit their diagram's values are in.
-  const std::string unit = diagram == ResultDiagram::InternalForces ? ForceUnitSuffix(program.model()) : std::string();
-  window.SetResultsTitle(UiText(spec.titleText) + QString::fromStdString(unit));
+  window.SetResultsTitle(UiText(spec.titleText) + QString::fromStdString(TitleUnit(program.model(), diagram)));
   window.SetStatusText(spec.hintText != 0 ? UiText(spec.hintText) : QString());
 }
 
