@@ -18,6 +18,18 @@ inline constexpr int JoinMemberZeroLength = 18041;  // member
 inline constexpr int JoinNoMemberNumberLeft = 18042;
 inline constexpr int JoinDropLoadsQuestion = 18043;  // load count
 
+// The detailing members' spans after a geometry command, and at Open: a span or detailing member
+// removed when its members were deleted (member, span or segment, the members deleted; member),
+// and those whose spans no longer make them whole (the heading; member, span or segment, model member).
+inline constexpr int DetailingSpanRemoved = 18462;
+inline constexpr int DetailingSegmentRemoved = 18463;
+inline constexpr int DetailingMemberRemoved = 18464;
+inline constexpr int NotWholeHeading = 18465;
+inline constexpr int NotWholeSpanMissing = 18466;
+inline constexpr int NotWholeSpanGap = 18467;
+inline constexpr int NotWholeSegmentMissing = 18468;
+inline constexpr int NotWholeSegmentGap = 18469;
+
 // A material value the analysis cannot use.
 inline constexpr int MaterialValueUnusable = 18183;  // value, the largest
 

@@ -1,12 +1,20 @@
-// The spans of the detailing members carried over a member cut into pieces.
+// The spans of the detailing members carried over the geometry commands, and whether they are whole.
 #include "core/DetailingSpanMembers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
+
+#include "core/CoreTexts.h"
+#include "core/Language.h"
+#include "core/Tcvn3.h"
 
 namespace quorvat {
 namespace {
+
+constexpr int BeamKind = 1;
 
 double DistanceSquared(const Model& model, int a, int b) {
   const int ia = FindNodeIndex(model, a), ib = FindNodeIndex(model, b);
@@ -16,29 +24,127 @@ double DistanceSquared(const Model& model, int a, int b) {
   return (p.X - q.X) * (p.X - q.X) + (p.Y - q.Y) * (p.Y - q.Y) + (p.Z - q.Z) * (p.Z - q.Z);
 }
 
+// The members span `span` lists, as many as it may hold.
+std::vector<std::uint16_t> ListedMembers(const TDetailingSpan& span) {
+  const int count = std::min<int>(span.MemberCount, MaxSpanMembers);
+  return {span.SpanMembers.begin(), span.SpanMembers.begin() + count};
+}
+
+void SetListedMembers(TDetailingSpan& span, const std::vector<std::uint16_t>& members) {
+  std::fill(span.SpanMembers.begin(), span.SpanMembers.end(), std::uint16_t{0});
+  std::copy(members.begin(), members.end(), span.SpanMembers.begin());
+  span.MemberCount = static_cast<std::uint8_t>(members.size());
+}
+
 template <typename DetailingList>
 void CarryCut(DetailingList& list, const Model& model, int number, int nodeI, int nodeJ, const std::vector<int>& pieces) {
   for (TDetailingMember& member : list) {
     const int spans = std::min<int>(member.SpanCount, MaxDetailingSpans);
     for (int s = 0; s < spans; ++s) {
       TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s)];
-      const int count = std::min<int>(span.MemberCount, MaxSpanMembers);
-      const auto begin = span.SpanMembers.begin(), end = begin + count;
-      const auto at = std::find(begin, end, static_cast<std::uint16_t>(number));
-      if (at == end || count - 1 + static_cast<int>(pieces.size()) > MaxSpanMembers) continue;
+      const std::vector<std::uint16_t> listed = ListedMembers(span);
+      const auto at = std::find(listed.begin(), listed.end(), static_cast<std::uint16_t>(number));
+      if (at == listed.end() || listed.size() - 1 + pieces.size() > static_cast<std::size_t>(MaxSpanMembers)) continue;
       // The pieces run along the span from its first support: from end J where that end is the
       // nearer one.
       std::vector<std::uint16_t> along(pieces.begin(), pieces.end());
       const int first = s < member.SupportCount ? member.Supports[static_cast<std::size_t>(s)].Node : 0;
       if (first != 0 && DistanceSquared(model, first, nodeJ) < DistanceSquared(model, first, nodeI))
         std::reverse(along.begin(), along.end());
-      std::vector<std::uint16_t> members(begin, at);
+      std::vector<std::uint16_t> members(listed.begin(), at);
       members.insert(members.end(), along.begin(), along.end());
-      members.insert(members.end(), at + 1, end);
-      std::copy(members.begin(), members.end(), span.SpanMembers.begin());
-      span.MemberCount = static_cast<std::uint8_t>(members.size());
+      members.insert(members.end(), at + 1, listed.end());
+      SetListedMembers(span, members);
     }
   }
+}
+
+template <typename DetailingList>
+void CarryJoin(DetailingList& list, const std::vector<int>& pieces, int joined) {
+  const auto isPiece = [&pieces](std::uint16_t m) {
+    return std::find(pieces.begin(), pieces.end(), m) != pieces.end();
+  };
+  for (TDetailingMember& member : list) {
+    const int spans = std::min<int>(member.SpanCount, MaxDetailingSpans);
+    for (int s = 0; s < spans; ++s) {
+      TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s)];
+      std::vector<std::uint16_t> listed = ListedMembers(span);
+      const auto first = std::find_if(listed.begin(), listed.end(), isPiece);
+      if (first == listed.end()) continue;
+      // Every piece, each once, one after another: the joined member lies where they lay.
+      const auto past = std::find_if_not(first, listed.end(), isPiece);
+      const auto run = static_cast<std::size_t>(past - first);
+      if (run != pieces.size() || std::find_if(past, listed.end(), isPiece) != listed.end()) continue;
+      const auto at = listed.erase(first, past);
+      listed.insert(at, static_cast<std::uint16_t>(joined));
+      SetListedMembers(span, listed);
+    }
+  }
+}
+
+std::string NumberList(const std::vector<std::uint16_t>& numbers) {
+  std::string text;
+  for (const std::uint16_t n : numbers) text += (text.empty() ? "" : ", ") + std::to_string(n);
+  return text;
+}
+
+// Removes span j (from 0) of the member with one of its supports: the one that began it, or for
+// the first span the one that ended it, so that the spans left keep the supports they run between.
+void RemoveSpan(TDetailingMember& member, int j) {
+  const int spans = std::min<int>(member.SpanCount, MaxDetailingSpans);
+  std::move(member.Spans.begin() + j + 1, member.Spans.begin() + spans, member.Spans.begin() + j);
+  member.Spans[static_cast<std::size_t>(spans - 1)] = TDetailingSpan{};
+  member.SpanCount = static_cast<std::uint8_t>(spans - 1);
+  const int supports = std::min<int>(member.SupportCount, MaxDetailingSupports);
+  const int support = j == 0 ? 0 : j + 1;
+  if (support >= supports) return;
+  const auto first = member.Supports.begin();
+  std::move(first + support + 1, first + supports, first + support);
+  member.Supports[static_cast<std::size_t>(supports - 1)] = TDetailingSupport{};
+  member.SupportCount = static_cast<std::uint8_t>(supports - 1);
+}
+
+template <typename DetailingList>
+std::vector<std::string> RemoveDeleted(DetailingList& list, const std::vector<int>& deleted) {
+  std::vector<std::string> lines;
+  const auto isDeleted = [&deleted](std::uint16_t m) {
+    return std::find(deleted.begin(), deleted.end(), m) != deleted.end();
+  };
+  for (int n = list.Count(); n >= 1; --n) {
+    TDetailingMember& member = list[n];
+    const std::string name = Tcvn3ToUtf8(member.Name.view());
+    const int spans = std::min<int>(member.SpanCount, MaxDetailingSpans);
+    std::vector<std::string> memberLines;
+    std::vector<int> emptied;
+    for (int j = 0; j < spans; ++j) {
+      TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j)];
+      std::vector<std::uint16_t> listed = ListedMembers(span);
+      std::vector<std::uint16_t> gone;
+      std::copy_if(listed.begin(), listed.end(), std::back_inserter(gone), isDeleted);
+      if (gone.empty()) continue;
+      listed.erase(std::remove_if(listed.begin(), listed.end(), isDeleted), listed.end());
+      SetListedMembers(span, listed);
+      if (!listed.empty()) continue;
+      emptied.push_back(j);
+      const int text = member.Kind == BeamKind ? TextId::DetailingSpanRemoved : TextId::DetailingSegmentRemoved;
+      memberLines.push_back(FormatText(text, {name, std::to_string(j + 1), NumberList(gone)}));
+    }
+    if (emptied.empty()) continue;
+    // A span the assignment left without members (a gap between the members selected) holds
+    // nothing of the member either.
+    const bool anyLeft = std::any_of(member.Spans.begin(), member.Spans.begin() + spans,
+                                     [](const TDetailingSpan& span) { return span.MemberCount > 0; });
+    if (!anyLeft) {
+      memberLines.push_back(FormatText(TextId::DetailingMemberRemoved, {name}));
+      list.Erase(n);
+    } else {
+      for (auto j = emptied.rbegin(); j != emptied.rend(); ++j) RemoveSpan(member, *j);
+    }
+    // The members are walked from the last, so that erasing one keeps the others' places; the
+    // lines are given in table order.
+    lines.insert(lines.begin(), memberLines.begin(), memberLines.end());
+  }
+  return lines;
 }
 
 }  // namespace
@@ -47,6 +153,79 @@ void CarryCutIntoDetailingSpans(Model& model, int number, int nodeI, int nodeJ, 
   if (pieces.size() < 2) return;
   CarryCut(model.DetailingMembers, model, number, nodeI, nodeJ, pieces);
   CarryCut(model.EditedDetailingMembers, model, number, nodeI, nodeJ, pieces);
+}
+
+void CarryJoinIntoDetailingSpans(Model& model, const std::vector<int>& pieces, int joined) {
+  if (pieces.empty()) return;
+  CarryJoin(model.DetailingMembers, pieces, joined);
+  CarryJoin(model.EditedDetailingMembers, pieces, joined);
+}
+
+std::vector<std::string> RemoveDeletedFromDetailingSpans(Model& model, const std::vector<int>& deleted) {
+  if (deleted.empty()) return {};
+  RemoveDeleted(model.EditedDetailingMembers, deleted);
+  return RemoveDeleted(model.DetailingMembers, deleted);
+}
+
+// The first member of span s that breaks it, where the span's members no longer make the whole span
+// (a member deleted, divided, joined or moved since the assignment): each member listed must exist,
+// and from the span's first support each must continue where the one before ends, the last ending
+// at the span's far support. Arranging from part of a span would lay its bars from part of its
+// results.
+SpanBreak SpanBreakOf(const TDetailingMember& member, int s, const Model& model) {
+  const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s - 1)];
+  std::vector<const TGraphLine*> left;
+  for (int k = 0; k < span.MemberCount && k < MaxSpanMembers; ++k) {
+    const int number = span.SpanMembers[static_cast<std::size_t>(k)];
+    const int index = FindMemberIndex(model, number);
+    if (index < 0) return {SpanBreak::Kind::MissingMember, number};
+    left.push_back(&model.Members[static_cast<std::size_t>(index)]);
+  }
+  const auto supportNode = [&](int k) {
+    return k >= 1 && k <= member.SupportCount ? member.Supports[static_cast<std::size_t>(k - 1)].Node : 0;
+  };
+  int joint = supportNode(s);
+  const int farJoint = supportNode(s + 1);
+  // Without its first support (an older record) the chain starts at either end of a member.
+  if (joint == 0) return {};
+  while (!left.empty()) {
+    const auto next = std::find_if(left.begin(), left.end(),
+                                   [&](const TGraphLine* l) { return l->NodeI == joint || l->NodeJ == joint; });
+    if (next == left.end()) return {SpanBreak::Kind::NotEndToEnd, left.front()->Number};
+    joint = (*next)->NodeI == joint ? (*next)->NodeJ : (*next)->NodeI;
+    if (left.size() == 1 && farJoint != 0 && joint != farJoint) return {SpanBreak::Kind::NotEndToEnd, (*next)->Number};
+    left.erase(next);
+  }
+  return {};
+}
+
+std::vector<std::string> DetailingMembersNotWhole(const Model& model) {
+  std::vector<std::string> lines;
+  for (const TDetailingMember& member : model.DetailingMembers) {
+    const int spans = std::min<int>(member.SpanCount, MaxDetailingSpans);
+    for (int s = 1; s <= spans; ++s) {
+      const SpanBreak gap = SpanBreakOf(member, s, model);
+      if (gap.kind == SpanBreak::Kind::None) continue;
+      const bool beam = member.Kind == BeamKind;
+      const int text = gap.kind == SpanBreak::Kind::MissingMember
+                           ? (beam ? TextId::NotWholeSpanMissing : TextId::NotWholeSegmentMissing)
+                           : (beam ? TextId::NotWholeSpanGap : TextId::NotWholeSegmentGap);
+      lines.push_back(
+          FormatText(text, {Tcvn3ToUtf8(member.Name.view()), std::to_string(s), std::to_string(gap.member)}));
+      break;
+    }
+  }
+  return lines;
+}
+
+std::string NotWholeMessage(const std::vector<std::string>& lines, const std::vector<std::string>& before) {
+  std::string message;
+  for (const std::string& line : lines) {
+    if (std::find(before.begin(), before.end(), line) != before.end()) continue;
+    if (message.empty()) message = GetText(TextId::NotWholeHeading);
+    message += "\n" + line;
+  }
+  return message;
 }
 
 }  // namespace quorvat

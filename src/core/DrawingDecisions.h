@@ -128,6 +128,8 @@ struct TDecidedDemand {
 struct TDecisionInputs {
   struct Span {
     double B = 0.0, H = 0.0, Length = 0.0;
+    // The model members the span listed, in its order; none in decisions kept before they were.
+    std::vector<int> Members;
     bool operator==(const Span&) const = default;
   };
   struct Support {

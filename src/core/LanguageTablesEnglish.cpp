@@ -1805,7 +1805,18 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18459, "%s with more lines than the drawing generator holds"},
     {18460, "   ... and %s more places."},
     {18461, "The selection makes %s detailing members, all named %s: its members do not lie on one straight line (a bend, however small, starts another line), and each straight line becomes a member of its own, beginning at members %s. To give each its own name, select one line at a time."},
-    {18462, "Details list the forces of a load case. The envelope of the combinations, shown now, is listed member by member and station by station by %s."},
+    {18462, "%s: span %s is removed: its members (%s) were deleted."},
+    {18463, "%s: segment %s is removed: its members (%s) were deleted."},
+    {18464, "Detailing member %s is removed: none of its spans has a member left."},
+    {18465, "These detailing members no longer match the members of the model: Arrange leaves each of them out until it is assigned again."},
+    {18466, "%s: span %s lists member %s, which the model no longer has."},
+    {18467, "%s: span %s: its members no longer run end to end from support to support (at member %s)."},
+    {18468, "%s: segment %s lists member %s, which the model no longer has."},
+    {18469, "%s: segment %s: its members no longer run end to end from joint to joint (at member %s)."},
+    {18470, "the members of span %s (%s, were %s)"},
+    {18471, "the members of segment %s (%s, were %s)"},
+    {18472, "a member number, 1 to 65535"},
+    {18473, "Details list the forces of a load case. The envelope of the combinations, shown now, is listed member by member and station by station by %s."},
 };
 // clang-format on
 

@@ -1810,7 +1810,18 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18459, "%s có nhiều dòng hơn sức chứa của chương trình vẽ"},
     {18460, "   ... và %s vị trí khác."},
     {18461, "Các phần tử đã chọn tạo thành %s cấu kiện chi tiết, cùng tên %s: chúng không nằm trên một đường thẳng (một chỗ gãy, dù nhỏ, bắt đầu một đường khác), nên mỗi đường thẳng thành một cấu kiện riêng, bắt đầu từ các phần tử %s. Để đặt tên riêng cho từng cấu kiện, hãy chọn từng đường một."},
-    {18462, "Chi tiết liệt kê nội lực của một phương án tải. Bao nội lực của các tổ hợp, đang hiển thị, được liệt kê theo từng thanh và từng mặt cắt ở %s."},
+    {18462, "%s: nhịp %s bị xóa: các phần tử của nhịp (%s) đã bị xóa."},
+    {18463, "%s: đoạn cột %s bị xóa: các phần tử của đoạn (%s) đã bị xóa."},
+    {18464, "Cấu kiện chi tiết %s bị xóa: không nhịp nào của nó còn phần tử."},
+    {18465, "Các cấu kiện chi tiết sau không còn khớp với các phần tử của mô hình: lệnh bố trí thép bỏ qua từng cấu kiện cho đến khi nó được gán lại."},
+    {18466, "%s: nhịp %s gồm phần tử %s mà mô hình không còn."},
+    {18467, "%s: nhịp %s: các phần tử không còn nối liền từ gối đến gối (tại phần tử %s)."},
+    {18468, "%s: đoạn cột %s gồm phần tử %s mà mô hình không còn."},
+    {18469, "%s: đoạn cột %s: các phần tử không còn nối liền từ nút đến nút (tại phần tử %s)."},
+    {18470, "các phần tử của nhịp %s (%s, trước là %s)"},
+    {18471, "các phần tử của đoạn cột %s (%s, trước là %s)"},
+    {18472, "một số hiệu phần tử, từ 1 đến 65535"},
+    {18473, "Chi tiết liệt kê nội lực của một phương án tải. Bao nội lực của các tổ hợp, đang hiển thị, được liệt kê theo từng thanh và từng mặt cắt ở %s."},
 };
 // clang-format on
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/CoreTexts.h"
+#include "core/DetailingSpanMembers.h"
 #include "core/Language.h"
 #include "core/MemberAxes.h"
 #include "core/MemberFields.h"
@@ -235,9 +236,13 @@ bool JoinMembers(Model& model, const std::string& memberList, Reporter& reporter
   SetEndFields(inherited, false, outerI);
   SetEndFields(inherited, true, outerJ);
 
+  std::vector<int> pieces;
+  for (const std::size_t position : listed) pieces.push_back(model.Members[position].Number);
   const int index = AddMember(model, endI.node, endJ.node);
   assert(index >= 0);  // the number was checked above
-  CopyMemberFields(inherited, model.Members[static_cast<std::size_t>(index)]);
+  TGraphLine& joined = model.Members[static_cast<std::size_t>(index)];
+  CopyMemberFields(inherited, joined);
+  CarryJoinIntoDetailingSpans(model, pieces, joined.Number);
   return true;
 }
 

@@ -19,7 +19,8 @@ namespace quorvat {
 // Returns false with nothing changed (after a message, or on "No" to that question) when the list
 // names fewer than two members, a number twice or one no member has, the first member has zero
 // length, the members do not lie on one line, or no member number is left. The listed members
-// stay: the join command deletes them.
+// stay: the join command deletes them. A detailing member's span that lists them all, one after
+// another, lists the new member in their place (CarryJoinIntoDetailingSpans).
 bool JoinMembers(Model& model, const std::string& memberList, Reporter& reporter);
 
 }  // namespace quorvat

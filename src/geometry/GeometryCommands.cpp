@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/DetailingSpanMembers.h"
 #include "core/MemberJoining.h"
 #include "core/Renumbering.h"
 #include "shell/ElementDeletion.h"
@@ -37,9 +38,14 @@ std::string SelectedMemberList(const Model& model) {
 bool JoinSelectedMembers(Model& model, Reporter& reporter) {
   const std::string list = SelectedMemberList(model);
   if (list.find(',') == std::string::npos) return false;
+  const std::vector<std::string> notWholeBefore = DetailingMembersNotWhole(model);
   if (!JoinMembers(model, list, reporter)) return false;
-  // The joined member is new and not selected, so only the members it replaces go.
-  XoaPTThanh(model);
+  // The joined member is new and not selected, so only the members it replaces go. The spans that
+  // listed them list it already (JoinMembers); a span that could not keeps their numbers, and its
+  // detailing member is named: Arrange leaves it out until it is assigned again.
+  DeleteSelectedMembers(model);
+  if (const std::string message = NotWholeMessage(DetailingMembersNotWhole(model), notWholeBefore); !message.empty())
+    reporter.ShowMessageBox(message);
   return true;
 }
 

@@ -19,9 +19,10 @@ GeometryMenuEnabling GeometryMenuOpening(const Model& model);
 // The numbers of the selected members in table order, each followed by "," but the last.
 std::string SelectedMemberList(const Model& model);
 
-// Joins the selected members into one (JoinMembers) and deletes them (XoaPTThanh). Fewer than two
-// selected members do nothing; members that cannot be joined keep their message and stay. Answers
-// whether the model changed.
+// Joins the selected members into one (JoinMembers) and deletes them (DeleteSelectedMembers).
+// Fewer than two selected members do nothing; members that cannot be joined keep their message
+// and stay. The detailing members whose spans could not take the joined member in their place are
+// named (NotWholeMessage). Answers whether the model changed.
 bool JoinSelectedMembers(Model& model, Reporter& reporter);
 
 // Renumbering joints or members by position; answers whether a number changed.

@@ -258,7 +258,9 @@ void AddDecisionLines(std::vector<std::string>& lines, int n, const TDrawingDeci
                     std::to_string(in->Supports.size()) + " " + std::to_string(in->Materials.size()) + " " +
                     std::to_string(in->Demands.size()));
     for (const TDecisionInputs::Span& sp : in->Spans) {
-      lines.push_back(InputSpanKey + head + " " + Exact(sp.B) + " " + Exact(sp.H) + " " + Exact(sp.Length));
+      std::string line = InputSpanKey + head + " " + Exact(sp.B) + " " + Exact(sp.H) + " " + Exact(sp.Length);
+      for (const int m : sp.Members) line += " " + std::to_string(m);
+      lines.push_back(line);
     }
     for (const TDecisionInputs::Support& su : in->Supports) {
       lines.push_back(InputSupportKey + head + " " + Exact(su.Width) + " " + Exact(su.Axis) + " " + (su.Held ? "1" : "0"));
@@ -498,8 +500,14 @@ DecisionLineFault ReadDecisionLines(const std::vector<std::string>& lines, int c
                                      static_cast<std::size_t>(v[2]), static_cast<std::size_t>(v[3])}});
     } else if (key == InputSpanKey) {
       if (!d->Inputs) return before(InputsKey);
-      if (!numbers(3, 3, "3")) return *misread;
-      d->Inputs->Spans.push_back({v[0], v[1], v[2]});
+      // The span's model members follow its sizes and length (a line without them gives none).
+      if (!numbers(3, Any, AtLeastCount(3))) return *misread;
+      std::vector<int> members;
+      for (std::size_t k = 3; k < v.size(); ++k) {
+        if (!whole(v[k]) || v[k] < 1 || v[k] > MaxElementNumber) return wrongField(k + 3, TextId::ShouldBeMemberNumber);
+        members.push_back(static_cast<int>(v[k]));
+      }
+      d->Inputs->Spans.push_back({v[0], v[1], v[2], std::move(members)});
     } else if (key == InputSupportKey) {
       if (!d->Inputs) return before(InputsKey);
       if (!numbers(3, 3, "3")) return *misread;

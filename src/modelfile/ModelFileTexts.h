@@ -192,6 +192,7 @@ inline constexpr int ShouldBeAboveZero = 18447;
 inline constexpr int ShouldBeNotNegative = 18448;
 inline constexpr int ShouldBeCount = 18449;
 inline constexpr int ShouldBeDigest = 18450;
+inline constexpr int ShouldBeMemberNumber = 18472;
 
 // A save of the model and its side files that was broken off (killed) after its journal stood.
 inline constexpr int BrokenSaveCompleted = 18290;     // base name

@@ -248,10 +248,12 @@ TDecisionInputs ArrangedFrom(const Model& model, const TDetailingMember& member,
   for (int j = 0; j < spans; ++j) {
     const TDetailingSpan& span = now.Spans[static_cast<std::size_t>(j)];
     double length = 0.0;
+    std::vector<int> members;
     for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
-      length += MemberLength(model, span.SpanMembers[static_cast<std::size_t>(m)]);
+      members.push_back(span.SpanMembers[static_cast<std::size_t>(m)]);
+      length += MemberLength(model, members.back());
     }
-    inputs.Spans.push_back({span.SectionB, span.SectionH, length});
+    inputs.Spans.push_back({span.SectionB, span.SectionH, length, std::move(members)});
   }
   const int supports = std::min<int>(now.SupportCount, MaxDetailingSupports);
   for (int k = 0; k < supports; ++k) {
@@ -261,6 +263,31 @@ TDecisionInputs ArrangedFrom(const Model& model, const TDetailingMember& member,
   inputs.Materials = DesignValuesOf(model, member).materials;
   inputs.Demands = DemandsOf(model, member, results);
   return inputs;
+}
+
+std::vector<std::string> SpanMemberChanges(const TDetailingMember& member, const TDecisionInputs& then) {
+  std::vector<std::string> changed;
+  const auto list = [](const std::vector<int>& members) {
+    std::string text;
+    for (const int m : members) text += (text.empty() ? "" : ", ") + std::to_string(m);
+    return text.empty() ? std::string("-") : text;
+  };
+  const std::size_t spans = static_cast<std::size_t>(std::clamp<int>(member.SpanCount, 0, MaxDetailingSpans));
+  for (std::size_t j = 0; j < std::max(spans, then.Spans.size()); ++j) {
+    std::vector<int> now;
+    if (j < spans) {
+      const TDetailingSpan& span = member.Spans[j];
+      for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m)
+        now.push_back(span.SpanMembers[static_cast<std::size_t>(m)]);
+    }
+    // A span whose decision kept no members (an earlier version's) is not compared.
+    const bool kept = j >= then.Spans.size() || !then.Spans[j].Members.empty();
+    const std::vector<int> was = j < then.Spans.size() ? then.Spans[j].Members : std::vector<int>{};
+    if (!kept || now == was) continue;
+    const int text = member.Kind == 1 ? DrawingText::ChangedSpanMembers : DrawingText::ChangedSegmentMembers;
+    changed.push_back(FormatText(text, {std::to_string(j + 1), list(now), list(was)}));
+  }
+  return changed;
 }
 
 std::vector<std::string> SupportsInsideSpans(const Model& model, const TDetailingMember& member) {
@@ -357,7 +384,9 @@ std::vector<SinceArrange> CompareWithModel(const Model& model, double stockLengt
                                         static_cast<int>(model.Members.size()), DetailedModelMembers(model));
     }
     const TDecisionInputs now = ArrangedFrom(model, member, *results);
-    since.changed = Changes(*decided.Inputs, now, tolerance, member.Kind == 1);
+    since.changed = SpanMemberChanges(member, *decided.Inputs);
+    for (std::string& change : Changes(*decided.Inputs, now, tolerance, member.Kind == 1))
+      since.changed.push_back(std::move(change));
     if (std::string line = DrawnApartLine(member, now, tolerance); !line.empty()) since.apart.push_back(std::move(line));
     for (std::string& line : SupportsInsideSpans(model, member)) since.apart.push_back(std::move(line));
     if (member.Kind != 1 && !decided.Stance.joints.empty()) {

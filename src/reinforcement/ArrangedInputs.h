@@ -62,6 +62,11 @@ struct SinceArrange {
 std::string ResultsOfOtherSettingsLine(const Model& model, const TDetailingMember& member,
                                        const std::optional<std::vector<TDecidedMaterials>>& computed);
 
+// The spans (segments) of `member` whose model members differ from those it was arranged from
+// (`then`: a member divided, joined or deleted since Arrange), one phrase each with the members
+// now and then, in the current language; a span the decisions kept no members of is not compared.
+std::vector<std::string> SpanMemberChanges(const TDetailingMember& member, const TDecisionInputs& then);
+
 // The joints inside `member`'s spans (where two model members of a span meet) at which the model
 // holds it (HeldAt: a restraint, or a member other than its own ending there): its spans, which
 // come from the assignment, have no support there. One line each, in the current language.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Bien.h"
+#include "core/DetailingSpanMembers.h"
 #include "core/LengthUnitFactor.h"
 #include "core/ResultFiles.h"
 #include "reinforcement/BarPlacement.h"
@@ -166,18 +167,9 @@ struct ArrangementWork {
 // earlier arrangement or of the editor never survive where no bar is chosen now.
 void StartMemberArrangement(TDetailingMember& member, ArrangementWork& work);
 
-// Where span s (1-based) of the member stops being the span it was assigned as: a member it lists
-// that the model no longer has, or members that no longer run end to end from the span's support
-// to its next one (kind None where they do). `member` is the model member at the break.
-struct SpanBreak {
-  enum class Kind { None, MissingMember, NotEndToEnd };
-  Kind kind = Kind::None;
-  int member = 0;
-};
-SpanBreak SpanBreakOf(const TDetailingMember& member, int s, const Model& model);
-
-// Prepares span s (1-based) of the member: a span that is no longer whole stops it (SpanBreakOf); reads its stations and merged setting, converts the
-// setting's diameters into bar indexes, fills the required areas of its thirds and its stirrups.
+// Prepares span s (1-based) of the member: a span that is no longer whole stops it (SpanBreakOf,
+// core/DetailingSpanMembers.h); reads its stations and merged setting, converts the setting's
+// diameters into bar indexes, fills the required areas of its thirds and its stirrups.
 // Beams also factor the areas by the span's HS value and keep the member-wide maxima and corner
 // indexes. False, with `Arranged` 0 and the reason noted, when the member cannot be arranged.
 bool PrepareSpan(TDetailingMember& member, int s, ArrangementWork& work, bool beam);

@@ -146,7 +146,15 @@ std::vector<std::string> LeftOutLines(const Model& model, const std::vector<Sinc
       continue;
     }
     if (why == LeftOut::ChangedSince) {
-      lines.push_back(FormatText(DrawingText::LeftOutChangedSince, {name, GetText(DrawingText::ChangedBars)}));
+      // A geometry command that changed the members of its spans changed its record: named with
+      // the members now and then; else its bars were edited.
+      std::string what;
+      if (member.Decisions->Inputs) {
+        for (const std::string& change : SpanMemberChanges(member, *member.Decisions->Inputs))
+          what += (what.empty() ? "" : "; ") + change;
+      }
+      if (what.empty()) what = GetText(DrawingText::ChangedBars);
+      lines.push_back(FormatText(DrawingText::LeftOutChangedSince, {name, what}));
       continue;
     }
     lines.push_back(FormatText(LeftOutText(why), {name}));

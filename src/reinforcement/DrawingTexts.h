@@ -67,6 +67,9 @@ inline constexpr int ChangedSettingGone = 18358;   // design setting
 inline constexpr int ChangedStock = 18359;         // metres now, then
 inline constexpr int ChangedSpans = 18360;
 inline constexpr int ChangedBars = 18365;
+// The members a span (a column's segment) lists: span, members now, then.
+inline constexpr int ChangedSpanMembers = 18470;
+inline constexpr int ChangedSegmentMembers = 18471;
 // A member whose design results changed since Arrange: drawn, or left out (the places short follow).
 inline constexpr int ResultsChangedDrawn = 18361;     // the member's name
 inline constexpr int ResultsChangedShort = 18362;     // the member's name

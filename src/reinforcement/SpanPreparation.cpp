@@ -161,36 +161,6 @@ void RaiseMaximum(double area, double& maximum, int& cornerIndex, bool& met, con
 
 }  // namespace
 
-// The first member of span s that breaks it, where the span's members no longer make the whole span
-// (a member deleted, divided, joined or moved since the assignment): each member listed must exist,
-// and from the span's first support each must continue where the one before ends, the last ending
-// at the span's far support. Arranging from part of a span would lay its bars from part of its
-// results.
-SpanBreak SpanBreakOf(const TDetailingMember& member, int s, const Model& model) {
-  const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s - 1)];
-  std::vector<const TGraphLine*> left;
-  for (int k = 0; k < span.MemberCount; ++k) {
-    const int number = span.SpanMembers[static_cast<std::size_t>(k)];
-    const TGraphLine* line = MemberOf(model, number);
-    if (line == nullptr) return {SpanBreak::Kind::MissingMember, number};
-    left.push_back(line);
-  }
-  const auto supportNode = [&](int k) { return k >= 1 && k <= member.SupportCount ? member.Supports[static_cast<std::size_t>(k - 1)].Node : 0; };
-  int joint = supportNode(s);
-  const int farJoint = supportNode(s + 1);
-  // Without its first support (an older record) the chain starts at either end of a member.
-  if (joint == 0) return {};
-  while (!left.empty()) {
-    const auto next = std::find_if(left.begin(), left.end(),
-                                   [&](const TGraphLine* l) { return l->NodeI == joint || l->NodeJ == joint; });
-    if (next == left.end()) return {SpanBreak::Kind::NotEndToEnd, left.front()->Number};
-    joint = (*next)->NodeI == joint ? (*next)->NodeJ : (*next)->NodeI;
-    if (left.size() == 1 && farJoint != 0 && joint != farJoint) return {SpanBreak::Kind::NotEndToEnd, (*next)->Number};
-    left.erase(next);
-  }
-  return {};
-}
-
 int ModelLengthUnit(const Model& model) {
   switch (model.LengthFactor) {
     case 100: return LengthUnitCentimetre;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "core/DetailingSpanMembers.h"
+
 namespace quorvat {
 
 namespace {
@@ -71,7 +73,40 @@ bool DeleteSelected(Model& model, std::vector<Record>& records, int& lastNumber)
 
 }  // namespace
 
-bool XoaPTThanh(Model& model) { return DeleteSelected(model, model.Members, model.LastMemberNo); }
+bool DeleteSelectedMembers(Model& model) { return DeleteSelected(model, model.Members, model.LastMemberNo); }
+
+namespace {
+
+// Deletes the selected members and carries the deletion into the detailing members' spans:
+// what that removes, and the detailing members it leaves no longer whole (a span whose members now
+// stop short of its support), are the message answered (empty when there is nothing to say).
+bool DeleteMembersFromSpans(Model& model, std::string& message) {
+  if (!ModelIsEditable(model)) return false;
+  std::vector<int> deleted;
+  for (const TGraphLine& member : model.Members)
+    if (member.Selected != 0) deleted.push_back(member.Number);
+  const std::vector<std::string> notWholeBefore = DetailingMembersNotWhole(model);
+  if (!DeleteSelectedMembers(model)) return false;
+  std::vector<std::string> lines = RemoveDeletedFromDetailingSpans(model, deleted);
+  lines.push_back(NotWholeMessage(DetailingMembersNotWhole(model), notWholeBefore));
+  for (const std::string& line : lines)
+    if (!line.empty()) message += (message.empty() ? "" : "\n") + line;
+  return true;
+}
+
+}  // namespace
+
+bool DeleteFrameElements(Model& model, Reporter& reporter) {
+  std::string message;
+  const bool deleted = DeleteMembersFromSpans(model, message);
+  if (!message.empty()) reporter.ShowMessageBox(message);
+  return deleted;
+}
+
+bool XoaPTThanh(Model& model) {
+  std::string message;
+  return DeleteMembersFromSpans(model, message);
+}
 
 bool XoaPTTam(Model& model) { return DeleteSelected(model, model.Shells, model.LastShellNo); }
 

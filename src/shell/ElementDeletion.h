@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Bien.h"
+#include "core/Reporter.h"
 
 namespace quorvat {
 
@@ -15,7 +16,17 @@ inline bool ModelIsEditable(const Model& model) { return !model.ResultsLocked; }
 // `LastMemberNo` and `LastNodeNo` become the highest numbers left (0 when none). Does nothing when
 // the model has no member, and nothing while it is locked. Returns true when the model changed;
 // commands call it through the edit door, which marks the change for saving.
+// The deleted members leave the spans of the detailing members that list them
+// (RemoveDeletedFromDetailingSpans): a span left without members is removed, and a detailing member
+// left without spans. XoaPTThanh says nothing of it; DeleteFrameElements, the command's, tells
+// `reporter` each span and detailing member removed, and the detailing members the deletion leaves
+// no longer whole (DetailingMembersNotWhole), which Arrange leaves out until they are assigned again.
 bool XoaPTThanh(Model& model);
+bool DeleteFrameElements(Model& model, Reporter& reporter);
+
+// Deletes the selected members and the joints left unused, as XoaPTThanh does, leaving the
+// detailing members' spans as they are: for the join command, which has carried them itself.
+bool DeleteSelectedMembers(Model& model);
 
 // The same for the selected plates (`XoaPTTam`); `LastShellNo` and `LastNodeNo` are recomputed.
 bool XoaPTTam(Model& model);

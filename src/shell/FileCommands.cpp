@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/CoreTexts.h"
+#include "core/DetailingSpanMembers.h"
 #include "core/FileSet.h"
 #include "core/Language.h"
 #include "core/LanguageMessages.h"
@@ -238,6 +239,13 @@ bool FileCommands::ReadRecordedModel() {
     sideFilesRead = ReadDetailingSideFiles(model, model.ModelBaseName, reporter_);
     model.ModelModified = false;
   });
+  // Detailing members whose spans no longer run whole over the model's members (deleted, joined
+  // or moved by a version that did not carry them, or in a file edited elsewhere) are named once
+  // here; Arrange leaves them out until they are assigned again.
+  if (sideFilesRead) {
+    const std::string notWhole = NotWholeMessage(DetailingMembersNotWhole(model_));
+    if (!notWhole.empty()) reporter_.ShowMessageBox(notWhole);
+  }
   return sideFilesRead;
 }
 

@@ -24,6 +24,7 @@
 #include "core/ResultSetMark.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "geometry/MemberDivision.h"
 #include "modelfile/DetailingSideFiles.h"
 #include "reinforcement/ArrangedInputs.h"
 #include "reinforcement/ArrangementRun.h"
@@ -193,6 +194,37 @@ TEST_F(ArrangedFrame, EachChangeAfterArrangeIsNamedOrCheckedAsItShouldBe) {
     }
     EXPECT_EQ(Joined(remarks), c.remark.empty() ? "" : c.remark + "\n");
   }
+}
+
+// Beam B1's member 2 divided in three after Arrange: its span lists the pieces, so its record no
+// longer is the one its drawing was decided for. Export names it with the span's members now and
+// then and leaves it out, after Save and Open as before, and after the editor's OK decides its bars
+// again (its record then matches, what it was arranged from still does not).
+TEST_F(ArrangedFrame, SpanMembersChangedAfterArrangeAreNamedWithOldAndNew) {
+  Arrange();
+  Model& m = F().model;
+  for (TGraphLine& line : m.Members) line.Selected = line.Number == 2;
+  DivisionRequest request;
+  request.segments = 3;
+  qvtest::RecordingReporter reporter;
+  ASSERT_EQ(DivideMembers(m, request, reporter), GeometryOutcome::Changed);
+  const std::string named = FormatText(DrawingText::LeftOutChangedSince,
+                                       {"B1", FormatText(DrawingText::ChangedSpanMembers, {"1", "2, 4, 5", "2"})});
+  const auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const std::vector<quorvat::SinceArrange> compared = CompareWithModel(m, ReadStockLength(m.WorkFolder));
+    EXPECT_FALSE(DrawnNow(m, 1, compared));
+    EXPECT_TRUE(Holds(LeftOutLines(m, compared), named)) << Joined(LeftOutLines(m, compared));
+    EXPECT_EQ(Job(&compared).find("\r\nB1\r\n"), std::string::npos);
+    EXPECT_TRUE(DrawnNow(m, 2, compared));  // the columns' spans are as they were
+  };
+  check("divided");
+  ASSERT_TRUE(WriteDetailingSideFiles(m, m.ModelBaseName, reporter));
+  m.DetailingMembers.Clear();
+  ASSERT_TRUE(ReadDetailingSideFiles(m, m.ModelBaseName, reporter));
+  check("saved and opened");
+  RedecideEditedMembers(m);
+  check("decided again by the editor's OK");
 }
 
 // A bar edited by hand while the design's covers differ from those Arrange laid the bars at: the

@@ -28,6 +28,7 @@
 #include "core/TextIds.h"
 #include "modelfile/ModelFileTexts.h"
 #include "shell/ShellTexts.h"
+#include "core/CoreTexts.h"
 
 using namespace quorvat;
 using qvtest::ReadBytes;
@@ -125,6 +126,36 @@ TEST_F(FileCommandsTest, OpenNamesTheModelByItsLastComponentAndReadsItsSideFiles
   RecentFileList stored = RecentFileList::InWorkFolder(model.WorkFolder);
   stored.Load();
   EXPECT_EQ(stored.Files(), std::vector<std::string>{path});
+}
+
+// Detailing members saved over members that are gone (a file of an earlier version, or the side
+// files kept beside a model edited elsewhere): Open names each once with its span and the member;
+// the one still whole is not named.
+TEST_F(FileCommandsTest, OpenNamesDetailingMembersWhoseSpansAreNoLongerWhole) {
+  SwitchLanguage(LanguageEnglish);
+  const std::string path = WriteSample("d/m.QVM");
+  Model sample;
+  ResetModel(sample);
+  const auto add = [&sample](const char* name, int member) {
+    TDetailingMember d;
+    d.Name = name;
+    d.Kind = 1;
+    d.SupportCount = 2;
+    d.Supports[0].Node = 1;
+    d.Supports[1].Node = 2;
+    d.SpanCount = 1;
+    d.Spans[0].MemberCount = 1;
+    d.Spans[0].SpanMembers[0] = static_cast<std::uint16_t>(member);
+    sample.DetailingMembers.Add(d);
+  };
+  add("B1", 1);
+  add("B2", 7);
+  qvtest::RecordingReporter quiet;
+  ASSERT_TRUE(WriteDetailingSideFiles(sample, BaseName(path), quiet));
+  ASSERT_TRUE(commands->OpenPath(path));
+  EXPECT_EQ(model.DetailingMembers.Count(), 2);
+  EXPECT_EQ(reporter.messages, std::vector<std::string>{GetText(TextId::NotWholeHeading) + "\n" +
+                                                        FormatText(TextId::NotWholeSpanMissing, {"B2", "1", "7"})});
 }
 
 TEST_F(FileCommandsTest, SavingAReopenedModelKeepsItsTitleAndDetailing) {
