@@ -172,14 +172,23 @@ double RowClearSpacing(double width, const std::vector<RowLine>& lines, const st
 
 bool RowKeepsClearSpacing(const std::vector<RowLine>& lines, const std::vector<std::vector<double>>& centres, bool top,
                           double perCm) {
+  return !RowClearShortfall(lines, centres, top, perCm);
+}
+
+std::optional<ClearShortfall> RowClearShortfall(const std::vector<RowLine>& lines,
+                                                const std::vector<std::vector<double>>& centres, bool top,
+                                                double perCm) {
   const std::vector<StandingBar> bars = StandingBars(lines, centres);
+  std::optional<ClearShortfall> worst;
   for (std::size_t k = 1; k < bars.size(); ++k) {
     if (bars[k].place == bars[k - 1].place) continue;
     const double clear = bars[k].centre - bars[k - 1].centre - (bars[k].diameter + bars[k - 1].diameter) / 2;
     const double larger = std::max(bars[k].diameter, bars[k - 1].diameter);
-    if (clear < LeastClearSpacing(top, larger / perCm) * perCm - 1e-9 * perCm) return false;
+    const double needed = LeastClearSpacing(top, larger / perCm) * perCm;
+    if (clear >= needed - 1e-9 * perCm) continue;
+    if (!worst || clear - needed < worst->clear - worst->needed) worst = ClearShortfall{clear, needed};
   }
-  return true;
+  return worst;
 }
 
 double LeastClearSpacing(bool top, double largestDiameter) {
@@ -402,7 +411,7 @@ std::vector<std::vector<int>> BeamMarkPlaces(const TDetailingMember& beam, const
 }
 
 int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int lengthUnit,
-                const std::vector<TDecidedLapNote>* laps) {
+                const std::vector<TDecidedLapNote>* laps, std::vector<TightPlace>* named) {
   const double toCm = LengthUnitFactor(lengthUnit, LengthUnitCentimetre);
   const std::vector<std::vector<int>> markPlaces = BeamMarkPlaces(beam, coversCm, toCm);
   int tight = 0;
@@ -462,7 +471,10 @@ int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int 
       for (const bool top : {false, true}) {
         // The corner bars of both rows stand at the span's side inset.
         const std::size_t first = top ? 2 : 0;
-        bool closer = false;
+        std::optional<ClearShortfall> closer;  // the row furthest short of its clear distance
+        const auto keep = [&closer](const ClearShortfall& row) {
+          if (!closer || row.clear - row.needed < closer->clear - closer->needed) closer = row;
+        };
         for (std::size_t row = 0; row < 2; ++row) {
           const std::size_t r = first + row;
           const int n = bars[static_cast<std::size_t>(t)][r];
@@ -471,13 +483,17 @@ int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int 
           const std::vector<RowLine>& standing = lines[static_cast<std::size_t>(t)][r];
           if (placed[static_cast<std::size_t>(t)][r]) {
             // Each bar at its place, as the drawings stand them.
-            if (!RowKeepsClearSpacing(standing, RowCentresAtSide(width, side.at, standing), top, 1.0)) closer = true;
+            if (const auto shortfall = RowClearShortfall(standing, RowCentresAtSide(width, side.at, standing), top, 1.0)) {
+              keep(*shortfall);
+            }
             continue;
           }
           const double atCorner = corner[static_cast<std::size_t>(t)][r];
           const double edge = side.at + (atCorner > 0.0 ? atCorner : d) / 2;
-          if (LayerClearSpacing(width, edge, n, d) < LeastClearSpacing(top, d) - 1e-9) closer = true;
+          const double clear = LayerClearSpacing(width, edge, n, d);
+          if (clear < LeastClearSpacing(top, d) - 1e-9) keep({clear, LeastClearSpacing(top, d)});
         }
+        if (closer && named != nullptr) named->push_back({s, t + 1, top ? 2 : 1, closer->clear, closer->needed});
         if (closer || lapped[static_cast<std::size_t>(t)][top ? 1 : 0]) ++tight;
       }
     }

@@ -65,6 +65,17 @@ double RowClearSpacing(double width, const std::vector<RowLine>& lines, const st
 bool RowKeepsClearSpacing(const std::vector<RowLine>& lines, const std::vector<std::vector<double>>& centres, bool top,
                           double perCm);
 
+// The least clear distance (the row's unit) between two neighbouring places of that row, and what
+// the code asks between those two bars, for the pair that falls furthest short of it; nothing
+// where every pair keeps it (RowKeepsClearSpacing).
+struct ClearShortfall {
+  double clear = 0.0;
+  double needed = 0.0;
+};
+std::optional<ClearShortfall> RowClearShortfall(const std::vector<RowLine>& lines,
+                                                const std::vector<std::vector<double>>& centres, bool top,
+                                                double perCm);
+
 // The least clear distance (cm) between the bars of one row of a beam and between its two rows:
 // 30 mm between top bars, 25 mm between bottom bars, never less than the largest bar.
 double LeastClearSpacing(bool top, double largestDiameter);
@@ -190,7 +201,18 @@ std::vector<std::vector<int>> BeamMarkPlaces(const TDetailingMember& beam, const
 // span's side inset (SideInset, of the marks that stand at the outer rows' corners in the span). With the laps as decided (`laps`, their places along the beam
 // in model units), a place also counts where a lap's pair stands too tight in its row (its
 // `TooTight`), so that a lap and the marks' rows at one place count once.
+//
+// With `named`, each place whose rows stand too close is added to it: its span, third (1..3), face
+// (1 bottom, 2 top), and the least clear distance of its rows with what the code asks there (cm);
+// a place tight only for a lap's pair is counted, not named.
+struct TightPlace {
+  int span = 0;
+  int third = 0;
+  int face = 0;
+  double clear = 0.0;
+  double needed = 0.0;
+};
 int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int lengthUnit,
-                const std::vector<TDecidedLapNote>* laps = nullptr);
+                const std::vector<TDecidedLapNote>* laps = nullptr, std::vector<TightPlace>* named = nullptr);
 
 }  // namespace quorvat

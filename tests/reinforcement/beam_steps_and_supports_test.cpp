@@ -1046,8 +1046,10 @@ TEST(HandEdits, AShortEditIsLeftOutWithItsPlacesAndAMendedOneIsDrawnAgain) {
 // (16 mm corners, a 12 mm bar and a second layer of two 16), and the edit leaves that second layer
 // out: by hand, the bars at the support's left are then the corner marks, now 6 of 10 mm (4.71
 // cm2), and the 12 mm bar, now 2 of 10 (1.57): 6.28 cm2, and the beam stays out, named with those
-// figures. Where span 2 asks 5 cm2 at its start, the edit mends it and it is drawn again; given
-// Arrange's bars back, it is left out again for its anchorage.
+// figures. Where span 2 asks 5 cm2 at its start, the edit mends the anchorage and the areas, but
+// its many 10 mm bars stand closer than the code allows (bottom rows 25 mm clear at least): it
+// stays out, each place named, never said to be drawn again; given Arrange's bars back, it is left
+// out again for its anchorage.
 TEST(HandEdits, ABeamEditedByHandAtItsStepIsCheckedAtEveryPlace) {
   const int language = CurrentLanguage();
   SetCurrentLanguage(LanguageEnglish);
@@ -1125,10 +1127,13 @@ TEST(HandEdits, ABeamEditedByHandAtItsStepIsCheckedAtEveryPlace) {
           << message;
       continue;
     }
-    EXPECT_FALSE(edited[0].nowShort) << message;
-    EXPECT_EQ(b1.Arranged, MemberArranged);
-    EXPECT_EQ(WhyLeftOut(b1), LeftOut::No);
-    EXPECT_NE(message.find(FormatText(ReinforcementText::EditedDrawnAgain, {"B1"})), std::string::npos) << message;
+    EXPECT_TRUE(edited[0].tighter) << message;
+    EXPECT_TRUE(edited[0].nowShort) << message;
+    EXPECT_EQ(b1.Arranged, MemberSteelShort);
+    EXPECT_FALSE(NotesLeaveSteelShort(edited[0].notes)) << message;  // the areas and anchorage hold
+    EXPECT_EQ(message.find(FormatText(ReinforcementText::EditedDrawnAgain, {"B1"})), std::string::npos) << message;
+    EXPECT_NE(message.find(FormatText(ReinforcementText::EditedLeftOutTight, {"B1"})), std::string::npos) << message;
+    EXPECT_NE(message.find("B1, span 2, third 1, bottom: the bars stand "), std::string::npos) << message;
     // Arrange's bars given back: left out again, the anchorage named with what to change.
     for (int k = 0; k < b1.MarkCount; ++k) b1.Marks[static_cast<std::size_t>(k)] = arranged.Marks[static_cast<std::size_t>(k)];
     const std::vector<EditedMember> undone = RedecideEditedMembers(m);

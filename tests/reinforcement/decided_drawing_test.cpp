@@ -624,7 +624,8 @@ TEST(DecidedBeamBars, BarsEditedByHandAreDecidedAgainForTheBarsAsTheyStand) {
 // A column's bars edited by hand are checked for the spacing of bars cast upright: a 30 x 30
 // segment with corners and a middle pair on faces 1 and 2 (four bars a face, centres 50 mm inside
 // without a design cover: 200 / 3 = 66.7 mm apart). Of 16 mm they stand 50.7 mm clear; made 25 mm,
-// 41.7 mm, under 50: both faces are named, and faces 3 and 4 (corners alone) are not.
+// 41.7 mm, under 50: both faces are named with those figures, and faces 3 and 4 (corners alone)
+// are not; the column, whose faces Arrange keeps apart, is left out until they are mended.
 TEST(DecidedColumn, BarsEditedByHandCloserThanUprightBarsMayStandAreNamed) {
   SwitchLanguage(LanguageEnglish);
   Model model;
@@ -651,12 +652,23 @@ TEST(DecidedColumn, BarsEditedByHandCloserThanUprightBarsMayStandAreNamed) {
       continue;
     }
     ASSERT_EQ(checked.size(), 1u);
-    EXPECT_FALSE(checked[0].nowShort);
-    ASSERT_EQ(checked[0].notes.size(), 1u);
+    EXPECT_TRUE(checked[0].tighter);
+    EXPECT_TRUE(checked[0].nowShort);
+    EXPECT_EQ(edited.Arranged, MemberSteelShort);
+    ASSERT_EQ(checked[0].notes.size(), 3u);
     EXPECT_EQ(checked[0].notes[0].Problem, ArrangementProblem::LayerTooTight);
     EXPECT_EQ(checked[0].notes[0].Value, 2);
-    EXPECT_NE(EditedMembersMessage(model, checked).find(FormatText(ReinforcementText::LayerTooTight, {"C1", "2"})),
-              std::string::npos);
+    for (std::size_t k = 1; k < 3; ++k) {
+      const ArrangementNote& place = checked[0].notes[k];
+      EXPECT_EQ(place.Problem, ArrangementProblem::PlaceTooTight);
+      EXPECT_EQ(place.Value, 1);
+      EXPECT_EQ(place.Face, static_cast<int>(k));
+      EXPECT_NEAR(place.Provided, 200.0 / 3.0 - 25.0, 1e-9);
+      EXPECT_DOUBLE_EQ(place.Required, 50.0);
+    }
+    const std::string message = EditedMembersMessage(model, checked);
+    EXPECT_NE(message.find(FormatText(ReinforcementText::LayerTooTight, {"C1", "2"})), std::string::npos);
+    EXPECT_NE(message.find("the bars stand 41.7 mm clear where the code asks 50 mm."), std::string::npos) << message;
   }
 }
 
