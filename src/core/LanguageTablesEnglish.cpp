@@ -1816,8 +1816,6 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18470, "the members of span %s (%s, were %s)"},
     {18471, "the members of segment %s (%s, were %s)"},
     {18472, "a member number, 1 to 65535"},
-<<<<<<< HEAD
-=======
     {18473, "%s is left out: member %s, added at joint %s of %s %s, now holds it there, where its spans have no support. Assign the detailing member again (its spans come from the assignment) and arrange the steel again."},
     {18474, "%s is left out: support %s at joint %s, beside %s %s, was removed: the model no longer holds it there. Assign the detailing member again (its spans come from the assignment) and arrange the steel again."},
     {18475, "%s is left out: support %s moved from joint %s to joint %s inside %s %s. Assign the detailing member again (its spans come from the assignment) and arrange the steel again."},
@@ -1827,7 +1825,6 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18479, "%s, segment %s, %s: the bars stand %s mm clear where the code asks %s mm."},
     {18480, "%s is left out of the drawings until its bars keep the code's clear spacing: the bars edited by hand stand too close at more places than Arrange left."},
     {18481, "Details list the forces of a load case. The envelope of the combinations, shown now, is listed member by member and station by station by %s."},
->>>>>>> main
 };
 // clang-format on
 

@@ -1821,8 +1821,6 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18470, "các phần tử của nhịp %s (%s, trước là %s)"},
     {18471, "các phần tử của đoạn cột %s (%s, trước là %s)"},
     {18472, "một số hiệu phần tử, từ 1 đến 65535"},
-<<<<<<< HEAD
-=======
     {18473, "Bỏ qua %s: phần tử %s, thêm vào tại nút %s của %s %s, nay đỡ nó tại đó, nơi các nhịp của nó không có gối. Hãy gán lại cấu kiện chi tiết (các nhịp lấy từ việc gán) rồi bố trí thép lại."},
     {18474, "Bỏ qua %s: gối %s tại nút %s, cạnh %s %s, đã bị bỏ: mô hình không còn đỡ nó tại đó. Hãy gán lại cấu kiện chi tiết (các nhịp lấy từ việc gán) rồi bố trí thép lại."},
     {18475, "Bỏ qua %s: gối %s đã dời từ nút %s đến nút %s bên trong %s %s. Hãy gán lại cấu kiện chi tiết (các nhịp lấy từ việc gán) rồi bố trí thép lại."},
@@ -1832,7 +1830,6 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18479, "%s, đoạn cột %s, %s: khoảng hở giữa các thanh là %s mm, tiêu chuẩn yêu cầu %s mm."},
     {18480, "%s không được vẽ cho đến khi thép giữ đúng khoảng hở tối thiểu của tiêu chuẩn: thép sửa bằng tay đặt quá gần ở nhiều vị trí hơn khi bố trí."},
     {18481, "Chi tiết liệt kê nội lực của một phương án tải. Bao nội lực của các tổ hợp, đang hiển thị, được liệt kê theo từng thanh và từng mặt cắt ở %s."},
->>>>>>> main
 };
 // clang-format on
 
