@@ -324,6 +324,10 @@ std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDeta
   };
   std::vector<Inside> inside;
   for (int j = 1; j <= spans; ++j) {
+    // A span without both its supports in the model has no inside to tell.
+    if (j + 1 > supports || SupportJoint(model, supportNode(j)) == nullptr ||
+        SupportJoint(model, supportNode(j + 1)) == nullptr)
+      continue;
     const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j - 1)];
     std::vector<int> joints;
     std::optional<std::pair<TPoint3, TPoint3>> along;  // the line, through a member of the span
@@ -338,8 +342,7 @@ std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDeta
         along.emplace(SupportJointPoint(*i), SupportJointPoint(*jEnd));
       }
       for (const int node : {line.NodeI, line.NodeJ}) {
-        if (j <= supports && node == supportNode(j)) continue;
-        if (j + 1 <= supports && node == supportNode(j + 1)) continue;
+        if (node == supportNode(j) || node == supportNode(j + 1)) continue;
         if (std::find(joints.begin(), joints.end(), node) == joints.end()) joints.push_back(node);
       }
     }
@@ -351,15 +354,12 @@ std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDeta
       }
     }
   }
-  // Each support against what held it at Arrange (where the record says) and at the assignment
-  // (a free end, SupportKind 0, was held by nothing).
+  // Each support against what held it at Arrange, where the record says.
   std::vector<std::string> lines;
-  for (int k = 1; k <= supports; ++k) {
+  for (int k = 1; k <= supports && then != nullptr && k <= static_cast<int>(then->Supports.size()); ++k) {
     const TDetailingSupport& support = member.Supports[static_cast<std::size_t>(k - 1)];
     const bool held = HeldAt(model, member, support.Node);
-    const bool wasHeld = then != nullptr && k <= static_cast<int>(then->Supports.size())
-                             ? then->Supports[static_cast<std::size_t>(k - 1)].Held
-                             : support.SupportKind != 0;
+    const bool wasHeld = then->Supports[static_cast<std::size_t>(k - 1)].Held;
     const int next = std::clamp(k == 1 ? 1 : k - 1, 1, std::max(spans, 1));
     if (held && !wasHeld) {
       const std::optional<int> holder = HolderAt(model, member, support.Node);
@@ -369,9 +369,7 @@ std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDeta
                                   : FormatText(DrawingText::SupportAddedAt,
                                                {name, std::to_string(support.Node), spanWord, std::to_string(next)}));
     }
-    // Only a record tells a support the model no longer holds: a member assigned on bare joints
-    // is arranged as assigned.
-    if (then == nullptr || held || !wasHeld) continue;
+    if (held || !wasHeld) continue;
     // Where a joint inside a span beside it is now held, the support moved there.
     const auto to = std::find_if(inside.begin(), inside.end(), [k](const Inside& in) {
       return !in.moved && (in.span == k - 1 || in.span == k);

@@ -70,13 +70,11 @@ std::vector<std::string> SpanMemberChanges(const TDetailingMember& member, const
 // How the model holds `member` now against its spans and supports, which come from the assignment:
 // a joint inside a span (a joint of its model members but the span's two supports) now held by a
 // restraint (a support added) or by a model member other than its own that ends there and leaves
-// its line (a member added at that joint, as the assignment finds a support), and a support that
-// was held and no longer is: moved, where a joint inside a span beside it is now held, else removed; a free end (or a support not held at Arrange) now held is a
-// support added. What held a support is taken from `then`, what the member was arranged from,
-// where there is one, else from the assignment (a support or a free end); a support the model no
-// longer holds is told only against `then`. One line each naming the member, the support, the
-// joint and the span (a column's segment), in the current language: each leaves the member out
-// until it is assigned again.
+// its line (a member added at that joint, as the assignment finds a support); and, against `then`
+// (what the member was arranged from; none: not told), a support held then and not now, moved
+// where a joint inside a span beside it is now held, else removed, and one not held then and held
+// now, added. One line each naming the member, the support, the joint and the span (a column's
+// segment), in the current language: each leaves the member out until it is assigned again.
 std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDetailingMember& member,
                                                  const TDecisionInputs* then);
 
