@@ -58,6 +58,12 @@ inline constexpr int EditedHeading = 18340;
 inline constexpr int EditedLeftOut = 18341;    // member
 inline constexpr int EditedDrawnAgain = 18342;  // member
 inline constexpr int EditedOutsideRange = 18425;  // member, mark, diameter, smallest and largest allowed (mm)
+// A place whose bars stand closer than the code allows: member, span, third, face (a column's:
+// member, segment, face), the clear distance and what the code asks (mm).
+inline constexpr int PlaceTooTight = 18478;
+inline constexpr int SegmentFaceTooTight = 18479;
+// An edited member left out for bars that stand too close at more places than Arrange left: member.
+inline constexpr int EditedLeftOutTight = 18480;
 // What to change, after the line of a place or member that falls short.
 inline constexpr int RemedyMoreBars = 18343;         // the setting's smallest and largest bar (mm)
 inline constexpr int RemedyMoreBarsNoRange = 18344;
