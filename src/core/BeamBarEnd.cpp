@@ -1,9 +1,17 @@
 // Where a beam bar ends over a support and what that end and its cranks add to the bar.
 #include "core/BeamBarEnd.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvat {
+
+double BarEndInset(double rowInset, double diameter, double cageInside, double legsInside, double clear) {
+  double inset = rowInset;
+  if (cageInside > 0.0) inset = std::max(inset, cageInside + diameter / 2);
+  if (legsInside > 0.0) inset = std::max(inset, legsInside + clear + diameter / 2);
+  return inset;
+}
 
 BarEndOnSupport EndOnSupport(double supportWidth, double endCover, bool bentDown, double rowFromTop,
                              double bottomFromTop, double up) {

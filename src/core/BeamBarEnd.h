@@ -22,8 +22,19 @@ struct BarEndOnSupport {
   double Allowance() const { return run + leg; }
 };
 
-// The end over a support `supportWidth` wide of a bar whose face's cover is `endCover`: it runs on
-// to that cover inside the support's far face. A top bar (`bentDown`) turns down there into a leg
+// How far in from a support's far face the end of a bar `diameter` across stands (its leg's centre
+// line, or the end of a straight bar), by the rule its row stands by: no nearer the face than its
+// row stands to its own face, `rowInset`, by the least concrete over the bar and over the stirrup or
+// tie it passes; in a column (`cageInside` above 0: how far in from the column's faces the inner
+// faces of its bars stand) inside the column's bars and ties, touching them at the nearest; and a bar
+// that top bars' legs come down past there (`legsInside` above 0: how far in from the face their
+// inner faces stand) that far in and `clear` beyond, so that the legs pass clear of its end. Any one
+// unit.
+double BarEndInset(double rowInset, double diameter, double cageInside, double legsInside, double clear);
+
+// The end over a support `supportWidth` wide of a bar whose end stands `endCover` inside the
+// support's far face (BarEndInset; decisions saved before it kept the face's design cover): it runs
+// on to there. A top bar (`bentDown`) turns down there into a leg
 // from its own row's centre, `rowFromTop` below the top, to the centre of the bottom outer row,
 // `bottomFromTop` below the top; any other bar ends in the leg `up` it was laid with (0: straight).
 BarEndOnSupport EndOnSupport(double supportWidth, double endCover, bool bentDown, double rowFromTop,

@@ -176,6 +176,11 @@ struct TDrawingDecisions {
   // itself), and from a face to the stirrups' inside. 0 in decisions saved before these were kept,
   // whose bars are placed by the design's covers alone.
   double LeastOverBar = 0.0, LeastToStirrupInside = 0.0;
+  // Beams: how far in from the faces of the column at each support (support k at [k - 1], model
+  // units, 0 where no column stands) the inner faces of its bars stand, the bars ending inside
+  // them by their rows' rule; empty in decisions saved before, whose bars end at the design's cover
+  // inside the support's far face.
+  std::vector<double> SupportCages;
   // Beams: the lines drawn (BeamBars lapped where longer than the stock), what the laps could not
   // keep, and the places whose rows stand closer than the code allows at the covers.
   std::vector<TDecidedBeamLine> BeamLines;

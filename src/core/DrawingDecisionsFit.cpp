@@ -119,6 +119,14 @@ class Check {
     // The least concrete, where the line gives it.
     Within(DrawnKey, 0, 8, d_.LeastOverBar, 0.0, depth);
     Within(DrawnKey, 0, 9, d_.LeastToStirrupInside, 0.0, depth);
+    // The column cages, one for each support where the line gives them, each within half its
+    // support (or the member's depth, where the support was taken narrower).
+    if (d_.SupportCages.empty()) return;
+    OneEach(SupportCagesKey, d_.SupportCages.size(), Supports());
+    for (std::size_t k = 0; k < d_.SupportCages.size() && !misfit_; ++k) {
+      const double most = own_ ? std::max(std::fabs(m_.Supports[k].Width) / 2, depth) + Tolerance() : Largest;
+      Within(SupportCagesKey, k, 3, d_.SupportCages[k], 0.0, most);
+    }
   }
 
   // What the member was arranged from: a span line for each span and a support line for each
@@ -262,6 +270,7 @@ class Check {
     if (!d_.ShortAnchorages.empty()) Say(DecisionMisfit::Kind::NotOfColumn, ShortAnchorageKey);
     if (!d_.BeamLines.empty()) Say(DecisionMisfit::Kind::NotOfColumn, BeamLineKey);
     if (!d_.LapNotes.empty()) Say(DecisionMisfit::Kind::NotOfColumn, LapNoteKey);
+    if (!d_.SupportCages.empty()) Say(DecisionMisfit::Kind::NotOfColumn, SupportCagesKey);
     const ColumnStance& st = d_.Stance;
     // The drawing's direction: a unit vector in plan, along +X (+Y where it runs across X).
     const double y = st.along.y;

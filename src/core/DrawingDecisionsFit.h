@@ -25,6 +25,7 @@ inline constexpr char JointKey[] = "BTGOI";
 inline constexpr char AxisLabelKey[] = "BTTRUC";
 inline constexpr char TieLinksKey[] = "BTDAIPHU";
 inline constexpr char DrawnKey[] = "BTVE";
+inline constexpr char SupportCagesKey[] = "BTLONGCOT";
 inline constexpr char BeamLineKey[] = "BTDONG";
 inline constexpr char LapNoteKey[] = "BTNOIRA";
 inline constexpr char ColumnLineKey[] = "BTCOTTHEP";
@@ -37,7 +38,7 @@ inline constexpr char InputBarsKey[] = "BTTHEPTK";
 inline constexpr char InputDemandKey[] = "BTAS";
 inline constexpr const char* DecisionKeys[] = {
     DecisionsKey, BeamBarKey,   ShortAnchorageKey, DirectionKey, SegmentKey,   JointKey,
-    AxisLabelKey, TieLinksKey,  DrawnKey,          BeamLineKey,  LapNoteKey,   ColumnLineKey,
+    AxisLabelKey, TieLinksKey,  DrawnKey,          SupportCagesKey, BeamLineKey,  LapNoteKey,   ColumnLineKey,
     InputsKey,    InputSpanKey, InputSupportKey,   InputMaterialsKey, InputBarsKey, InputDemandKey};
 
 // The first thing the decisions name that the member does not have.

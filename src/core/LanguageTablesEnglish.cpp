@@ -1765,7 +1765,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18419, "%s of design setting %s (%s now, %s in the design results)"},
     {18420, "%s is not drawn: span %s is drawn at %s x %s, but the frame's section there is %s x %s, for which its design was made. Set the span's section back in the detailing editor, or change the frame's section, run the analysis and arrange the steel again."},
     {18421, "%s is not drawn: segment %s is drawn at %s x %s, but the frame's section there is %s x %s, for which its design was made. Set the segment's section back in the detailing editor, or change the frame's section, run the analysis and arrange the steel again."},
-    {18422, "%s is left out: the model holds it at joint %s inside span %s, where its spans have no support. Assign the detailing member again (its spans come from the assignment) and arrange the steel again."},
+    {18422, "%s is left out: a support was added at joint %s of %s %s (the model restrains the joint), where its spans have no support. Assign the detailing member again (its spans come from the assignment) and arrange the steel again."},
     {18423, "the section of segment %s (%s x %s, was %s x %s)"},
     {18424, "the length of segment %s (%s, was %s)"},
     {18425, "%s, mark %s: bars of %s mm, outside the bars its design setting allows (%s to %s mm)."},
@@ -1816,8 +1816,17 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18470, "the members of span %s (%s, were %s)"},
     {18471, "the members of segment %s (%s, were %s)"},
     {18472, "a member number, 1 to 65535"},
-    {18473, "%s is not arranged: the lap of its %s bars of %s mm at %s m in span %s would stand %s mm clear of the bars beside it where %s mm is needed, and no place in the lap zones within the stock holds it, nor do bars stopped at the supports serve: lay fewer or smaller bars there, or a wider section."},
-    {18474, "%s is not arranged: its %s bars of %s mm from span %s are longer than the stock, and neither a lap in the lap zones where the row holds it nor bars stopped and anchored at the supports keep them within it: lay smaller bars, or set a longer stock."},
+    {18473, "%s is left out: member %s, added at joint %s of %s %s, now holds it there, where its spans have no support. Assign the detailing member again (its spans come from the assignment) and arrange the steel again."},
+    {18474, "%s is left out: support %s at joint %s, beside %s %s, was removed: the model no longer holds it there. Assign the detailing member again (its spans come from the assignment) and arrange the steel again."},
+    {18475, "%s is left out: support %s moved from joint %s to joint %s inside %s %s. Assign the detailing member again (its spans come from the assignment) and arrange the steel again."},
+    {18476, "span"},
+    {18477, "segment"},
+    {18478, "%s, span %s, third %s, %s: the bars stand %s mm clear where the code asks %s mm."},
+    {18479, "%s, segment %s, %s: the bars stand %s mm clear where the code asks %s mm."},
+    {18480, "%s is left out of the drawings until its bars keep the code's clear spacing: the bars edited by hand stand too close at more places than Arrange left."},
+    {18481, "Details list the forces of a load case. The envelope of the combinations, shown now, is listed member by member and station by station by %s."},
+    {18482, "%s is not arranged: the lap of its %s bars of %s mm at %s m in span %s would stand %s mm clear of the bars beside it where %s mm is needed, and no place in the lap zones within the stock holds it, nor do bars stopped at the supports serve: lay fewer or smaller bars there, or a wider section."},
+    {18483, "%s is not arranged: its %s bars of %s mm from span %s are longer than the stock, and neither a lap in the lap zones where the row holds it nor bars stopped and anchored at the supports keep them within it: lay smaller bars, or set a longer stock."},
 };
 // clang-format on
 

@@ -1770,7 +1770,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18419, "%s của thiết kế %s (hiện nay %s, trong kết quả thiết kế %s)"},
     {18420, "Không vẽ %s: nhịp %s được vẽ với tiết diện %s x %s, nhưng tiết diện của khung tại đó là %s x %s, tiết diện đã dùng để thiết kế. Hãy đặt lại tiết diện nhịp trong hộp sửa chi tiết, hoặc đổi tiết diện của khung, chạy lại phân tích rồi bố trí thép lại."},
     {18421, "Không vẽ %s: đoạn cột %s được vẽ với tiết diện %s x %s, nhưng tiết diện của khung tại đó là %s x %s, tiết diện đã dùng để thiết kế. Hãy đặt lại tiết diện đoạn cột trong hộp sửa chi tiết, hoặc đổi tiết diện của khung, chạy lại phân tích rồi bố trí thép lại."},
-    {18422, "Bỏ qua %s: mô hình có gối đỡ nó tại nút %s bên trong nhịp %s, nơi các nhịp của nó không có gối. Hãy gán lại cấu kiện chi tiết (các nhịp lấy từ việc gán) rồi bố trí thép lại."},
+    {18422, "Bỏ qua %s: mô hình thêm gối đỡ tại nút %s của %s %s (nút được liên kết), nơi các nhịp của nó không có gối. Hãy gán lại cấu kiện chi tiết (các nhịp lấy từ việc gán) rồi bố trí thép lại."},
     {18423, "tiết diện đoạn cột %s (%s x %s, trước là %s x %s)"},
     {18424, "chiều dài đoạn cột %s (%s, trước là %s)"},
     {18425, "%s, số hiệu %s: thép %s mm, nằm ngoài đường kính thiết kế cho phép (%s đến %s mm)."},
@@ -1821,8 +1821,17 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18470, "các phần tử của nhịp %s (%s, trước là %s)"},
     {18471, "các phần tử của đoạn cột %s (%s, trước là %s)"},
     {18472, "một số hiệu phần tử, từ 1 đến 65535"},
-    {18473, "%s không được bố trí: mối nối chồng của thép %s đường kính %s mm ở %s m trong nhịp %s sẽ cách các thanh bên cạnh %s mm trong khi cần %s mm, không có vị trí nào trong vùng nối trong tầm chiều dài thanh giữ được cặp nối, và thép cắt, neo tại gối cũng không đáp ứng: hãy đặt ít thanh hơn hoặc thanh nhỏ hơn ở đó, hoặc tăng bề rộng tiết diện."},
-    {18474, "%s không được bố trí: thép %s đường kính %s mm từ nhịp %s dài hơn chiều dài thanh thép, và cả mối nối trong vùng nối nơi hàng thép giữ được cặp nối lẫn thép cắt, neo tại gối đều không giữ được trong chiều dài đó: hãy dùng thanh nhỏ hơn, hoặc đặt chiều dài thanh dài hơn."},
+    {18473, "Bỏ qua %s: phần tử %s, thêm vào tại nút %s của %s %s, nay đỡ nó tại đó, nơi các nhịp của nó không có gối. Hãy gán lại cấu kiện chi tiết (các nhịp lấy từ việc gán) rồi bố trí thép lại."},
+    {18474, "Bỏ qua %s: gối %s tại nút %s, cạnh %s %s, đã bị bỏ: mô hình không còn đỡ nó tại đó. Hãy gán lại cấu kiện chi tiết (các nhịp lấy từ việc gán) rồi bố trí thép lại."},
+    {18475, "Bỏ qua %s: gối %s đã dời từ nút %s đến nút %s bên trong %s %s. Hãy gán lại cấu kiện chi tiết (các nhịp lấy từ việc gán) rồi bố trí thép lại."},
+    {18476, "nhịp"},
+    {18477, "đoạn cột"},
+    {18478, "%s, nhịp %s, đoạn %s, %s: khoảng hở giữa các thanh là %s mm, tiêu chuẩn yêu cầu %s mm."},
+    {18479, "%s, đoạn cột %s, %s: khoảng hở giữa các thanh là %s mm, tiêu chuẩn yêu cầu %s mm."},
+    {18480, "%s không được vẽ cho đến khi thép giữ đúng khoảng hở tối thiểu của tiêu chuẩn: thép sửa bằng tay đặt quá gần ở nhiều vị trí hơn khi bố trí."},
+    {18481, "Chi tiết liệt kê nội lực của một phương án tải. Bao nội lực của các tổ hợp, đang hiển thị, được liệt kê theo từng thanh và từng mặt cắt ở %s."},
+    {18482, "%s không được bố trí: mối nối chồng của thép %s đường kính %s mm ở %s m trong nhịp %s sẽ cách các thanh bên cạnh %s mm trong khi cần %s mm, không có vị trí nào trong vùng nối trong tầm chiều dài thanh giữ được cặp nối, và thép cắt, neo tại gối cũng không đáp ứng: hãy đặt ít thanh hơn hoặc thanh nhỏ hơn ở đó, hoặc tăng bề rộng tiết diện."},
+    {18483, "%s không được bố trí: thép %s đường kính %s mm từ nhịp %s dài hơn chiều dài thanh thép, và cả mối nối trong vùng nối nơi hàng thép giữ được cặp nối lẫn thép cắt, neo tại gối đều không giữ được trong chiều dài đó: hãy dùng thanh nhỏ hơn, hoặc đặt chiều dài thanh dài hơn."},
 };
 // clang-format on
 

@@ -28,6 +28,8 @@ double SavedCoordinate(double value) {
   return ParseReal(FixedText(value, SavedCoordinateDecimals), saved) ? saved : value;
 }
 
+std::string SavedLengthText(double value) { return RealText(SavedCoordinate(value)); }
+
 TPoint3 SavedPoint(const TPoint3& p) { return {SavedCoordinate(p.X), SavedCoordinate(p.Y), SavedCoordinate(p.Z)}; }
 
 double DistanceFromLine(const TPoint3& p, const TPoint3& a, const TPoint3& b) {

@@ -7,6 +7,8 @@
 // own exact test (PointOnLine3D).
 #pragma once
 
+#include <string>
+
 #include "core/Bien.h"
 
 namespace quorvat {
@@ -32,6 +34,10 @@ inline constexpr int SavedCoordinateDecimals = 3;
 // model and its saved copy judge alike.
 double SavedCoordinate(double value);
 TPoint3 SavedPoint(const TPoint3& p);
+
+// A length or size in the model's unit as the model file keeps it, for messages: three decimals at
+// most and no trailing zeros ("6303", "0.25", "250 x 400" from two of them).
+std::string SavedLengthText(double value);
 
 // True when P stands within `tolerance` of the infinite line through A and B (beyond the two
 // points included).

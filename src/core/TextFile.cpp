@@ -411,17 +411,30 @@ bool SafeFileStream::Commit(std::string* error) {
     return report();
   }
   GiveTargetPermissions(fd_, path_);
+  // The temporary stays locked until it is in place: closed and unheld before its rename, another
+  // program's clean-up (an Open of the same model, a writer of the same target) would take it for
+  // one a killed writer left and remove it from under the rename. A second descriptor of the same
+  // open file keeps the lock while the first is closed and its close checked.
   const int fd = fd_;
   fd_ = -1;
+  const int held = ::dup(fd);
+  if (held < 0) {
+    ::close(fd);
+    Fail("cannot hold the temporary file");
+    return report();
+  }
   if (::close(fd) != 0) {
     Fail("close failed");
+    ::close(held);
     return report();
   }
   if (::rename(temp_.c_str(), path_.c_str()) != 0) {
     Fail("cannot replace the file");
+    ::close(held);
     return report();
   }
   UnmarkOwnTemporary(path_);
+  ::close(held);
   temp_.clear();
   return true;
 }

@@ -27,6 +27,10 @@ struct BarPlacementLine {
   // (metres); 0 in a job written before they were given, whose bars keep a diameter of concrete.
   double LeastOverBar = 0;
   double LeastToStirrupInside = 0;
+  // A beam's: how far in from the faces of the column at each support (support k at [k - 1],
+  // metres; 0 where none stands) its bars' inner faces stand, the beam's bars ending inside them by
+  // their rows' rule; none in a job written before, whose bars end at the design's cover.
+  std::vector<double> SupportCages{};
 
   bool operator==(const BarPlacementLine&) const = default;
 };

@@ -73,6 +73,8 @@ struct DrawingData {
   // The column section last framed places its bars (its job gives the covers): each bar is drawn
   // as large as it is; otherwise every bar as the one fixed dot.
   bool ColumnSectionBarsAtSize = false;
+  // And its outer bars each at its own inset: the section last framed, for ColumnSectionBarOutward.
+  ColumnCutSection ColumnSectionFramed{};
   FixedTable<double, SectionPointListSize> TableX;
   FixedTable<double, SectionPointListSize> TableY;
   // One entry per member the job can hold, so that a schedule reference exists for every member.

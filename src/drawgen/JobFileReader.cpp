@@ -221,7 +221,7 @@ class JobReader {
     }
 
     if (!ReadStirrups(beam, beam.Stirrups, beam.StirrupCount, beam.BarCount, beam.SpanCount, false)) return false;
-    if (!ReadPlacement(beam.Placement, 2)) return false;
+    if (!ReadPlacement(beam.Placement, 2, beam.SpanCount + 1)) return false;
 
     int32_t axisCount = 0;
     if (!ReadCountLine(axisCount, MaxAxes, "số trục", true)) return false;
@@ -390,7 +390,7 @@ class JobReader {
   // covers to the bars' centres, metres: `covers` of them (a beam's top and bottom, a column's
   // one), then in a job that gives them the least concrete over a main bar and from a face to the
   // stirrups' inside. An older job goes on with its axes, and the member keeps the fixed covers.
-  bool ReadPlacement(BarPlacementLine& placement, int covers) {
+  bool ReadPlacement(BarPlacementLine& placement, int covers, int supports = 0) {
     placement = {};
     if (next_ >= job_.lines.size()) return true;
     std::string keyword, rest;
@@ -401,7 +401,9 @@ class JobReader {
     NumberList numbers;
     if (!NumbersOf(rest, numbers)) return false;
     const auto cover = [&numbers](int k) { return numbers.Size() >= k && std::isfinite(numbers[k]) && numbers[k] > 0; };
-    const bool least = numbers.Size() == covers + 2;
+    // A beam's line may go on with the column cage of each of its supports.
+    const bool cages = supports > 0 && numbers.Size() == covers + 2 + supports;
+    const bool least = numbers.Size() == covers + 2 || cages;
     if ((numbers.Size() != covers && !least) || !cover(1) || !cover(covers)) return OutsideFormat(line);
     if (least && !(cover(covers + 1) && cover(covers + 2))) return OutsideFormat(line);
     placement.Given = true;
@@ -410,6 +412,11 @@ class JobReader {
     if (least) {
       placement.LeastOverBar = numbers[covers + 1];
       placement.LeastToStirrupInside = numbers[covers + 2];
+    }
+    for (int k = 1; cages && k <= supports; ++k) {
+      const double cage = numbers[covers + 2 + k];
+      if (!std::isfinite(cage) || cage < 0) return OutsideFormat(line);
+      placement.SupportCages.push_back(cage);
     }
     return true;
   }

@@ -234,6 +234,7 @@ void AddDecisionLines(std::vector<std::string>& lines, int n, const TDrawingDeci
     lines.push_back(DrawnKey + head + " " + Exact(d.StockLength) + " " + std::to_string(d.TightPlaces) + " " +
                     (d.HasCovers ? "1 " : "0 ") + Exact(d.CoverTop) + " " + Exact(d.CoverBottom) + " " +
                     Exact(d.LeastOverBar) + " " + Exact(d.LeastToStirrupInside));
+    for (const double cage : d.SupportCages) lines.push_back(SupportCagesKey + head + " " + Exact(cage));
     for (const TDecidedBeamLine& l : d.BeamLines) {
       const TDecidedBeamBar& b = l.Piece;
       lines.push_back(BeamLineKey + head + " " + std::to_string(l.Mark) + " " + std::to_string(l.Count) + " " +
@@ -460,6 +461,12 @@ DecisionLineFault ReadDecisionLines(const std::vector<std::string>& lines, int c
       d->HasCovers = v[2] == 1.0;
       d->CoverTop = v[3];
       d->CoverBottom = v[4];
+    } else if (key == SupportCagesKey) {
+      // One line a support, in order: where the column's bars stand that the beam's bars end inside.
+      if (!d->Complete) return before(DrawnKey);
+      if (!numbers(1, 1, "1")) return *misread;
+      if (!(v[0] >= 0.0)) return wrongField(3, TextId::ShouldBeNotNegative);
+      d->SupportCages.push_back(v[0]);
     } else if (key == BeamLineKey) {
       // Nine numbers, then the places of its bars in their row.
       if (!d->Complete) return before(DrawnKey);

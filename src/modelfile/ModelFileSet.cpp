@@ -54,13 +54,22 @@ std::string ReplaceDamagedQuestion(const std::string& base, const std::vector<st
   return question;
 }
 
+// Whether the side files on disk are refused as cut or damaged, read as one set: under the
+// folder's shared hold, as Open reads them, so that another program's save putting its set in
+// place meanwhile is waited for (read between its renames, a new .dam beside the old .dnv would
+// pass for damaged side files). The hold ends before any question is asked.
+bool SideFilesOnDiskAreFaulty(const std::string& base) {
+  const FileSetReading reading(SaveJournalPath(base));
+  return DetailingSideFilesOnDiskAreFaulty(base);
+}
+
 // Writes the set, once what an earlier save left is settled; `modelPath` empty: the side files only.
 bool WriteSet(const Model& model, const std::string& modelPath, const std::string& base, Reporter& reporter,
               const std::vector<std::string>& replacedWithThem = {}) {
   // Side files that were refused as cut or damaged hold detailing the model does not: they are
   // written over only when the engineer says so. The model file alone is then written the same
   // way (never through a link, never half).
-  if (DetailingSideFilesOnDiskAreFaulty(base) && !reporter.AskYesNo(ReplaceDamagedQuestion(base, replacedWithThem))) {
+  if (SideFilesOnDiskAreFaulty(base) && !reporter.AskYesNo(ReplaceDamagedQuestion(base, replacedWithThem))) {
     reporter.SetStatusText(GetText(TextId::DamagedSideFilesKept));
     if (!modelPath.empty()) Replace(modelPath, base, {{modelPath, JoinLinesCrLf(ModelFileLines(model, modelPath))}}, reporter);
     return false;

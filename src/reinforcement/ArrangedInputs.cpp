@@ -52,16 +52,39 @@ bool InSpans(const TDetailingMember& member, int number) {
   return false;
 }
 
-// Whether the model holds the member at the joint of support `node`: a restraint there, or a
-// model member other than the detailing member's own that ends there.
-bool HeldAt(const Model& model, const TDetailingMember& member, int node) {
+// What holds the member at joint `node` in the model: the number of the first model member other
+// than the detailing member's own that ends there, else 0 for a restraint there; nothing where
+// neither does.
+std::optional<int> HolderAt(const Model& model, const TDetailingMember& member, int node) {
   const TGraphNode* joint = SupportJoint(model, node);
-  if (joint == nullptr) return false;
-  if (joint->Restraint != 0) return true;
+  if (joint == nullptr) return std::nullopt;
   for (const TGraphLine& line : model.Members) {
-    if ((line.NodeI == node || line.NodeJ == node) && !InSpans(member, line.Number)) return true;
+    if ((line.NodeI == node || line.NodeJ == node) && !InSpans(member, line.Number)) return line.Number;
   }
-  return false;
+  if (joint->Restraint != 0) return 0;
+  return std::nullopt;
+}
+
+// What holds the member at joint `node` inside a span on the line a-b, as the assignment finds a
+// support: a model member other than its own that ends there and leaves the line (a piece of the
+// line itself continues it), else a restraint there.
+std::optional<int> InnerHolderAt(const Model& model, const TDetailingMember& member, int node, const TPoint3& a,
+                                 const TPoint3& b) {
+  const TGraphNode* joint = SupportJoint(model, node);
+  if (joint == nullptr) return std::nullopt;
+  const double tolerance = StructuralLineTolerance(model.LengthFactor);
+  for (const TGraphLine& line : model.Members) {
+    if ((line.NodeI != node && line.NodeJ != node) || InSpans(member, line.Number)) continue;
+    const TGraphNode* far = SupportJoint(model, line.NodeI == node ? line.NodeJ : line.NodeI);
+    if (far != nullptr && !PointNearLine(SupportJointPoint(*far), a, b, tolerance)) return line.Number;
+  }
+  if (joint->Restraint != 0) return 0;
+  return std::nullopt;
+}
+
+// Whether the model holds the member at joint `node` (HolderAt).
+bool HeldAt(const Model& model, const TDetailingMember& member, int node) {
+  return HolderAt(model, member, node).has_value();
 }
 
 std::vector<TDecidedDemand> DemandsOf(const Model& model, const TDetailingMember& member,
@@ -109,9 +132,6 @@ bool SameDemands(const std::vector<TDecidedDemand>& a, const std::vector<TDecide
   return true;
 }
 
-// A size or length in the model's unit as the model file writes it: no trailing zeros.
-std::string Size(double value) { return RealText(value); }
-
 // What changed between what the member was arranged from and the model as it stands, one phrase
 // each.
 std::vector<std::string> Changes(const TDecisionInputs& then, const TDecisionInputs& now, double tolerance, bool beam) {
@@ -125,11 +145,11 @@ std::vector<std::string> Changes(const TDecisionInputs& then, const TDecisionInp
       const std::string span = std::to_string(j + 1);
       if (!SameLength(a.B, b.B, tolerance) || !SameLength(a.H, b.H, tolerance)) {
         changed.push_back(FormatText(beam ? DrawingText::ChangedSection : DrawingText::ChangedSegmentSection,
-                                     {span, Size(b.B), Size(b.H), Size(a.B), Size(a.H)}));
+                                     {span, SavedLengthText(b.B), SavedLengthText(b.H), SavedLengthText(a.B), SavedLengthText(a.H)}));
       }
       if (!SameLength(a.Length, b.Length, tolerance)) {
         changed.push_back(FormatText(beam ? DrawingText::ChangedLength : DrawingText::ChangedSegmentLength,
-                                     {span, Size(b.Length), Size(a.Length)}));
+                                     {span, SavedLengthText(b.Length), SavedLengthText(a.Length)}));
       }
     }
   }
@@ -140,12 +160,11 @@ std::vector<std::string> Changes(const TDecisionInputs& then, const TDecisionInp
       const TDecisionInputs::Support& a = then.Supports[k];
       const TDecisionInputs::Support& b = now.Supports[k];
       const std::string support = std::to_string(k + 1);
-      if (a.Held != b.Held) {
-        changed.push_back(FormatText(b.Held ? DrawingText::ChangedSupportAdded : DrawingText::ChangedSupportGone,
-                                     {support}));
-      } else if (!SameLength(a.Width, b.Width, tolerance) || !SameLength(a.Axis, b.Axis, tolerance)) {
+      // Whether the model holds it there is named by SupportsSinceAssignment, with its joint.
+      if (a.Held != b.Held) continue;
+      if (!SameLength(a.Width, b.Width, tolerance) || !SameLength(a.Axis, b.Axis, tolerance)) {
         changed.push_back(
-            FormatText(DrawingText::ChangedSupport, {support, Size(b.Width), Size(b.Axis), Size(a.Width), Size(a.Axis)}));
+            FormatText(DrawingText::ChangedSupport, {support, SavedLengthText(b.Width), SavedLengthText(b.Axis), SavedLengthText(a.Width), SavedLengthText(a.Axis)}));
       }
     }
   }
@@ -164,7 +183,7 @@ std::vector<std::string> Changes(const TDecisionInputs& then, const TDecisionInp
     }
     if (!SameLength(a->Cover, b.Cover, tolerance) || !SameLength(a->Cover2, b.Cover2, tolerance)) {
       changed.push_back(FormatText(DrawingText::ChangedCovers,
-                                   {name, Size(b.Cover), Size(b.Cover2), Size(a->Cover), Size(a->Cover2)}));
+                                   {name, SavedLengthText(b.Cover), SavedLengthText(b.Cover2), SavedLengthText(a->Cover), SavedLengthText(a->Cover2)}));
     }
     // The bars the setting allows and its stirrups, where the record kept them.
     const bool kept = a->Stirrup > 0 || a->SmallestBar > 0 || a->LargestBar > 0;
@@ -199,7 +218,7 @@ std::vector<std::string> JointBeamChanges(const ColumnStance& then, const Column
     for (const auto& [was, is] : sides) {
       if (SameLength(was.first, is.first, tolerance) && SameLength(was.second, is.second, tolerance)) continue;
       const auto beam = [](const std::pair<double, double>& side) {
-        return side.first > 0.0 ? Size(side.second) + " x " + Size(side.first) : std::string("-");
+        return side.first > 0.0 ? SavedLengthText(side.second) + " x " + SavedLengthText(side.first) : std::string("-");
       };
       return {FormatText(DrawingText::ChangedJointBeams, {std::to_string(k + 1), beam(is), beam(was)})};
     }
@@ -215,8 +234,8 @@ std::string DrawnApartLine(const TDetailingMember& member, const TDecisionInputs
     const TDecisionInputs::Span& frame = now.Spans[j];
     if (SameLength(drawn.SectionB, frame.B, tolerance) && SameLength(drawn.SectionH, frame.H, tolerance)) continue;
     return FormatText(member.Kind == 1 ? DrawingText::SpanDrawnApart : DrawingText::SegmentDrawnApart,
-                      {Tcvn3ToUtf8(member.Name.view()), std::to_string(j + 1), Size(drawn.SectionB),
-                       Size(drawn.SectionH), Size(frame.B), Size(frame.H)});
+                      {Tcvn3ToUtf8(member.Name.view()), std::to_string(j + 1), SavedLengthText(drawn.SectionB),
+                       SavedLengthText(drawn.SectionH), SavedLengthText(frame.B), SavedLengthText(frame.H)});
   }
   return {};
 }
@@ -290,24 +309,88 @@ std::vector<std::string> SpanMemberChanges(const TDetailingMember& member, const
   return changed;
 }
 
-std::vector<std::string> SupportsInsideSpans(const Model& model, const TDetailingMember& member) {
-  std::vector<std::string> lines;
-  const auto ends = [&model](int number) -> std::pair<int, int> {
-    const int index = FindMemberIndex(model, number);
-    if (index < 0) return {0, 0};
-    const TGraphLine& line = model.Members[static_cast<std::size_t>(index)];
-    return {line.NodeI, line.NodeJ};
+std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDetailingMember& member,
+                                                 const TDecisionInputs* then) {
+  const std::string name = Tcvn3ToUtf8(member.Name.view());
+  const std::string spanWord = GetText(member.Kind == 1 ? DrawingText::SpanWord : DrawingText::SegmentWord);
+  const int spans = std::min<int>(member.SpanCount, MaxDetailingSpans);
+  const int supports = std::min<int>(member.SupportCount, MaxDetailingSupports);
+  const auto supportNode = [&member](int k) { return static_cast<int>(member.Supports[static_cast<std::size_t>(k - 1)].Node); };
+  // Every joint inside each span (its members' joints but its two supports') the model now holds
+  // it at, with what holds it.
+  struct Inside {
+    int span = 0, joint = 0, holder = 0;
+    bool moved = false;  // named as where a support of the span's ends now stands
   };
-  for (int j = 0; j < member.SpanCount && j < MaxDetailingSpans; ++j) {
-    const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j)];
-    for (int m = 1; m < span.MemberCount && m < MaxSpanMembers; ++m) {
-      const auto [a1, a2] = ends(span.SpanMembers[static_cast<std::size_t>(m - 1)]);
-      const auto [b1, b2] = ends(span.SpanMembers[static_cast<std::size_t>(m)]);
-      const int joint = (a1 == b1 || a1 == b2) ? a1 : (a2 == b1 || a2 == b2) ? a2 : 0;
-      if (joint == 0 || !HeldAt(model, member, joint)) continue;
-      lines.push_back(FormatText(DrawingText::SupportInsideSpan,
-                                 {Tcvn3ToUtf8(member.Name.view()), std::to_string(joint), std::to_string(j + 1)}));
+  std::vector<Inside> inside;
+  for (int j = 1; j <= spans; ++j) {
+    // A span without both its supports in the model has no inside to tell.
+    if (j + 1 > supports || SupportJoint(model, supportNode(j)) == nullptr ||
+        SupportJoint(model, supportNode(j + 1)) == nullptr)
+      continue;
+    const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j - 1)];
+    std::vector<int> joints;
+    std::optional<std::pair<TPoint3, TPoint3>> along;  // the line, through a member of the span
+    for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
+      const int index = FindMemberIndex(model, span.SpanMembers[static_cast<std::size_t>(m)]);
+      if (index < 0) continue;
+      const TGraphLine& line = model.Members[static_cast<std::size_t>(index)];
+      const TGraphNode* i = SupportJoint(model, line.NodeI);
+      const TGraphNode* jEnd = SupportJoint(model, line.NodeJ);
+      if (i == nullptr || jEnd == nullptr) continue;
+      if (!along && !SupportPointsCoincide(SupportJointPoint(*i), SupportJointPoint(*jEnd))) {
+        along.emplace(SupportJointPoint(*i), SupportJointPoint(*jEnd));
+      }
+      for (const int node : {line.NodeI, line.NodeJ}) {
+        if (node == supportNode(j) || node == supportNode(j + 1)) continue;
+        if (std::find(joints.begin(), joints.end(), node) == joints.end()) joints.push_back(node);
+      }
     }
+    if (!along) continue;
+    std::sort(joints.begin(), joints.end());
+    for (const int node : joints) {
+      if (const std::optional<int> holder = InnerHolderAt(model, member, node, along->first, along->second)) {
+        inside.push_back({j, node, *holder});
+      }
+    }
+  }
+  // Each support against what held it at Arrange, where the record says.
+  std::vector<std::string> lines;
+  for (int k = 1; k <= supports && then != nullptr && k <= static_cast<int>(then->Supports.size()); ++k) {
+    const TDetailingSupport& support = member.Supports[static_cast<std::size_t>(k - 1)];
+    const bool held = HeldAt(model, member, support.Node);
+    const bool wasHeld = then->Supports[static_cast<std::size_t>(k - 1)].Held;
+    const int next = std::clamp(k == 1 ? 1 : k - 1, 1, std::max(spans, 1));
+    if (held && !wasHeld) {
+      const std::optional<int> holder = HolderAt(model, member, support.Node);
+      lines.push_back(*holder > 0 ? FormatText(DrawingText::HeldByMemberAt,
+                                               {name, std::to_string(*holder), std::to_string(support.Node), spanWord,
+                                                std::to_string(next)})
+                                  : FormatText(DrawingText::SupportAddedAt,
+                                               {name, std::to_string(support.Node), spanWord, std::to_string(next)}));
+    }
+    if (held || !wasHeld) continue;
+    // Where a joint inside a span beside it is now held, the support moved there.
+    const auto to = std::find_if(inside.begin(), inside.end(), [k](const Inside& in) {
+      return !in.moved && (in.span == k - 1 || in.span == k);
+    });
+    if (to != inside.end()) {
+      to->moved = true;
+      lines.push_back(FormatText(DrawingText::SupportMoved, {name, std::to_string(k), std::to_string(support.Node),
+                                                             std::to_string(to->joint), spanWord,
+                                                             std::to_string(to->span)}));
+    } else {
+      lines.push_back(FormatText(DrawingText::SupportRemoved,
+                                 {name, std::to_string(k), std::to_string(support.Node), spanWord, std::to_string(next)}));
+    }
+  }
+  for (const Inside& in : inside) {
+    if (in.moved) continue;
+    lines.push_back(in.holder > 0 ? FormatText(DrawingText::HeldByMemberAt,
+                                               {name, std::to_string(in.holder), std::to_string(in.joint), spanWord,
+                                                std::to_string(in.span)})
+                                  : FormatText(DrawingText::SupportAddedAt,
+                                               {name, std::to_string(in.joint), spanWord, std::to_string(in.span)}));
   }
   return lines;
 }
@@ -343,7 +426,8 @@ std::string ResultsOfOtherSettingsLine(const Model& model, const TDetailingMembe
       if (v.length ? SameLength(v.now, v.then, tolerance) : SameStrengthValue(v.now, v.then)) continue;
       // A strength the libraries as loaded lack (0) cannot be told: the analysis read its own.
       if (!v.length && (v.now == 0.0 || v.then == 0.0)) continue;
-      add(FormatText(DrawingText::SettingValueInResults, {v.value, name, RealText(v.now), RealText(v.then)}));
+      add(FormatText(DrawingText::SettingValueInResults, {v.value, name, v.length ? SavedLengthText(v.now) : RealText(v.now),
+                                                                v.length ? SavedLengthText(v.then) : RealText(v.then)}));
     }
   }
   if (what.empty()) return {};
@@ -388,7 +472,7 @@ std::vector<SinceArrange> CompareWithModel(const Model& model, double stockLengt
     for (std::string& change : Changes(*decided.Inputs, now, tolerance, member.Kind == 1))
       since.changed.push_back(std::move(change));
     if (std::string line = DrawnApartLine(member, now, tolerance); !line.empty()) since.apart.push_back(std::move(line));
-    for (std::string& line : SupportsInsideSpans(model, member)) since.apart.push_back(std::move(line));
+    for (std::string& line : SupportsSinceAssignment(model, member, &*decided.Inputs)) since.apart.push_back(std::move(line));
     if (member.Kind != 1 && !decided.Stance.joints.empty()) {
       if (!stances) stances.emplace(model);
       for (std::string& change : JointBeamChanges(decided.Stance, StanceOf(model, member, *stances), tolerance)) {

@@ -67,10 +67,16 @@ std::string ResultsOfOtherSettingsLine(const Model& model, const TDetailingMembe
 // now and then, in the current language; a span the decisions kept no members of is not compared.
 std::vector<std::string> SpanMemberChanges(const TDetailingMember& member, const TDecisionInputs& then);
 
-// The joints inside `member`'s spans (where two model members of a span meet) at which the model
-// holds it (HeldAt: a restraint, or a member other than its own ending there): its spans, which
-// come from the assignment, have no support there. One line each, in the current language.
-std::vector<std::string> SupportsInsideSpans(const Model& model, const TDetailingMember& member);
+// How the model holds `member` now against its spans and supports, which come from the assignment:
+// a joint inside a span (a joint of its model members but the span's two supports) now held by a
+// restraint (a support added) or by a model member other than its own that ends there and leaves
+// its line (a member added at that joint, as the assignment finds a support); and, against `then`
+// (what the member was arranged from; none: not told), a support held then and not now, moved
+// where a joint inside a span beside it is now held, else removed, and one not held then and held
+// now, added. One line each naming the member, the support, the joint and the span (a column's
+// segment), in the current language: each leaves the member out until it is assigned again.
+std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDetailingMember& member,
+                                                 const TDecisionInputs* then);
 
 // Member n's decisions held to the one rule of a decision that fits its member, the rule Open
 // holds the side files to (DecisionMisfitOf): empty when they fit (or there are none), else the

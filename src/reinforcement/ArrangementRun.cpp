@@ -3,6 +3,7 @@
 #include "reinforcement/ArrangementRun.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/Numbers.h"
 #include "core/ResultFiles.h"
 #include "core/ResultSetMark.h"
+#include "core/StructuralLine.h"
 #include "core/Tcvn3.h"
 #include "reinforcement/ArrangementCheck.h"
 #include "reinforcement/ArrangementWork.h"
@@ -88,7 +90,7 @@ std::string Remedy(const ArrangementNote& note, bool beam, const BarRange& range
       const auto sectionLimit = [&note] {
         return FormatText(ReinforcementText::RemedySectionLimit, {Area(note.Limit)}) +
                FormatText(ReinforcementText::RemedyCompression,
-                          {Area(note.Required), FixedText(note.Width, 3), FixedText(note.Depth, 3)});
+                          {Area(note.Required), SavedLengthText(note.Width), SavedLengthText(note.Depth)});
       };
       // What the range holds there, and the real limit: the section without compression steel,
       // else the range.
@@ -112,7 +114,7 @@ std::string Remedy(const ArrangementNote& note, bool beam, const BarRange& range
     }
     case ArrangementProblem::NeedsCompressionSteel:
       return FormatText(ReinforcementText::RemedyCompression,
-                        {Area(note.Required), RealText(note.Width), RealText(note.Depth)});
+                        {Area(note.Required), SavedLengthText(note.Width), SavedLengthText(note.Depth)});
     case ArrangementProblem::TooManyMarks:
       if (note.Value > 0) {
         return FormatText(beam ? ReinforcementText::RemedyMarksBeam : ReinforcementText::RemedyMarksColumn,
@@ -173,6 +175,17 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
     case ArrangementProblem::SpanNotWhole:
       return FormatText(beam ? ReinforcementText::SpanNotWhole : ReinforcementText::SegmentNotWhole,
                         {name, value, std::to_string(note.Member)});
+    case ArrangementProblem::PlaceTooTight: {
+      // To a tenth of a millimetre, so that a shortfall never reads as none.
+      const auto mm = [](double value) { return RealText(std::round(value * 10.0) / 10.0); };
+      if (beam) {
+        return FormatText(ReinforcementText::PlaceTooTight,
+                          {name, value, std::to_string(note.Third), face, mm(note.Provided), mm(note.Required)});
+      }
+      return FormatText(ReinforcementText::SegmentFaceTooTight,
+                        {name, value, note.Face == 3 ? GetText(ReinforcementText::FaceSides3And4) : face,
+                         mm(note.Provided), mm(note.Required)});
+    }
     case ArrangementProblem::LapNotHeld:
       return FormatText(ReinforcementText::LapNotHeld,
                         {name, face, std::to_string(note.Diameter), FixedText(note.At, 2), value,
@@ -183,7 +196,7 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
       return FormatText(ReinforcementText::ColumnFaceTooSmall,
                         {name, value, note.Face == 3 ? GetText(ReinforcementText::FaceSides3And4) : face,
                          Area(note.Required), std::to_string(note.Smallest), std::to_string(note.Diameter),
-                         RealText(note.Width), RealText(note.Depth), Area(note.Provided)});
+                         SavedLengthText(note.Width), SavedLengthText(note.Depth), Area(note.Provided)});
   }
   return {};
 }
@@ -219,7 +232,9 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
   for (int i = 1; i <= n; ++i) {
     TDetailingMember& member = model.DetailingMembers[i];
     const std::string name = Tcvn3ToUtf8(member.Name.view());
-    // How it is drawn is decided anew below, once its bars are laid.
+    // How it is drawn is decided anew below, once its bars are laid; what it was arranged from
+    // before tells a support the model no longer holds.
+    const std::optional<TDecisionInputs> before = member.Decisions ? member.Decisions->Inputs : std::nullopt;
     member.Decisions.reset();
     // The sections as the model stands now: a section changed since the member was made is
     // arranged and drawn as it is. A span whose members the model gives different sections has
@@ -228,8 +243,9 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
     for (const SectionChange& change : RefreshSections(model, member, notOne)) {
       sectionLines += "\n" + FormatText(member.Kind == 1 ? ReinforcementText::SectionTakenFromModel
                                                           : ReinforcementText::ColumnSectionTakenFromModel,
-                                         {name, std::to_string(change.span), RealText(change.b),
-                                          RealText(change.h), RealText(change.oldB), RealText(change.oldH)});
+                                         {name, std::to_string(change.span), SavedLengthText(change.b),
+                                          SavedLengthText(change.h), SavedLengthText(change.oldB),
+                                          SavedLengthText(change.oldH)});
     }
     // The supports as the model stands now: a section changed since the member was made, or a
     // member file of an earlier version, would leave other widths and axes.
@@ -237,11 +253,11 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       supportLines += "\n" + FormatText(member.Kind == 1 ? ReinforcementText::SupportTakenFromModel
                                                           : ReinforcementText::ColumnSupportTakenFromModel,
                                          {name, std::to_string(change.support),
-                                          RealText(change.width), RealText(change.axisOffset),
-                                          RealText(change.oldWidth), RealText(change.oldAxis)});
+                                          SavedLengthText(change.width), SavedLengthText(change.axisOffset),
+                                          SavedLengthText(change.oldWidth), SavedLengthText(change.oldAxis)});
     }
     const std::string otherSettings = ResultsOfOtherSettingsLine(model, member, computed);
-    const std::vector<std::string> inside = SupportsInsideSpans(model, member);
+    const std::vector<std::string> inside = SupportsSinceAssignment(model, member, before ? &*before : nullptr);
     if (!notOne.empty() || !otherSettings.empty() || !inside.empty()) {
       member.MarkCount = 0;
       member.Arranged = MemberNotArranged;

@@ -41,6 +41,10 @@ enum class ArrangementProblem {
   NeedsCompressionSteel,  // value: span; the third and face the section cannot carry at the laid depth
   SpanMemberMissing,      // value: span; Member: a member of the span the model no longer has
   SpanNotWhole,           // value: span; Member: where its members stop running from support to support
+  // value: span (a column's segment); the Third (0 for a column), the Face (a column's 3 for faces
+  // 3 and 4), the least clear distance between its bars as Provided and what the code asks as
+  // Required (mm). Named beside LayerTooTight, whose count it belongs to.
+  PlaceTooTight,
   // value: span; a beam's lap whose row cannot hold its pair anywhere it may go, or a bar longer
   // than the stock that nothing serves (Diameter): Face, At (metres into the span), Provided the
   // clear distance and Required the least the code asks (mm); LapTooLong the bar's start span.

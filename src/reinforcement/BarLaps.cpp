@@ -249,8 +249,41 @@ std::vector<double> RowDepths(const BeamBar& bar, const BeamBarGeometry& beam, i
   return {top ? centre : depth - centre};
 }
 
-// The end of `bar` over support `support` of span `span` (EndOnSupport): on into the support and its
-// leg, a top bar's from its row down to the bottom outer row.
+// Whether `bar` ends on support k: it starts at position 0 of span k, or ends at the end of span k - 1.
+bool EndsOnSupport(const BeamBar& bar, const BeamBarGeometry& beam, int k) {
+  if (bar.startPos == 0.0 && bar.startSpan == k) return true;
+  return bar.endSpan == k - 1 && InBeam(beam, k - 1) && std::fabs(bar.endPos - Of(beam.spanLengths, k - 1)) < AtSpanEnd;
+}
+
+}  // namespace
+
+double BarEndInsetAt(const BeamBar& bar, const BeamBarGeometry& beam, int support) {
+  const bool top = TopLayer(LayerOf(bar));
+  if (!EndsByRows(beam) || support < 1 || support > static_cast<int>(beam.supportCages.size())) {
+    return FaceCover(beam, top);
+  }
+  const double toCm = CmPerMetre / beam.unitsPerMetre;
+  const double d = bar.diameter / MmPerCm;
+  const double cage = Of(beam.supportCages, support) * toCm;
+  // The top bars that end on the support come down it in legs: every other bar ends inside them.
+  double legs = 0.0, largestLeg = 0.0;
+  if (!top) {
+    for (const BeamBar& other : beam.rows) {
+      if (!TopLayer(LayerOf(other)) || !(other.diameter > 0.0) || !EndsOnSupport(other, beam, support)) continue;
+      const double legDiameter = other.diameter / MmPerCm;
+      const double leg = BarEndInset(OuterRowCentre(RowCover(beam, true), legDiameter), legDiameter, cage, 0.0, 0.0);
+      legs = std::max(legs, leg + legDiameter / 2);
+      largestLeg = std::max(largestLeg, legDiameter);
+    }
+  }
+  const double clear = LeastClearSpacing(false, std::max(d, largestLeg));
+  return BarEndInset(OuterRowCentre(RowCover(beam, top), d), d, cage, legs, clear) / toCm;
+}
+
+namespace {
+
+// The end of `bar` over support `support` of span `span` (EndOnSupport): on into the support to its
+// end's inset (BarEndInsetAt) and its leg, a top bar's from its row down to the bottom outer row.
 BarEndOnSupport EndOf(const BeamBar& bar, const BeamBarGeometry& beam, int support, int span, double up) {
   const double u = beam.unitsPerMetre;
   const int layer = LayerOf(bar);
@@ -265,7 +298,7 @@ BarEndOnSupport EndOf(const BeamBar& bar, const BeamBarGeometry& beam, int suppo
     fromTop = RowDepths(bar, beam, span).front();
     bottomFromTop = RowDepths(bottom, beam, span).front();
   }
-  return EndOnSupport(Of(beam.supportWidths, support), FaceCover(beam, top), top, fromTop, bottomFromTop,
+  return EndOnSupport(Of(beam.supportWidths, support), BarEndInsetAt(bar, beam, support), top, fromTop, bottomFromTop,
                       top ? 0.0 : up);
 }
 

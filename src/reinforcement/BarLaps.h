@@ -61,7 +61,24 @@ struct BeamBarGeometry {
   double leastOverBar = 0.0;
   double leastToStirrupInside = 0.0;
   std::vector<BeamBar> rows;
+  // Support k's column cage at [k - 1] (MemberCovers::supportCages, BarPlacement.h): the bars end
+  // by their rows' rule (BarEndInsetAt) where one is given for every support.
+  std::vector<double> supportCages{};
 };
+
+// Whether the bars end by their rows' rule: the covers, the code's least concrete and the supports'
+// cages given. Decisions saved before keep their bars' ends at the design's cover.
+inline bool EndsByRows(const BeamBarGeometry& beam) {
+  return beam.hasCovers && beam.leastOverBar > 0.0 && !beam.supportCages.empty() &&
+         beam.supportCages.size() == beam.supportWidths.size();
+}
+
+// How far in from the far face of support `support` (model units) the end of `bar` stands, where
+// it ends there: by the rule of its row (BarEndInset, core/BeamBarEnd.h: its own face's rule for a
+// bar of its diameter, inside the column's bars, and a bar other than a top one inside the legs of
+// the top bars that end there by the least clear distance between bottom bars); in decisions saved
+// before (EndsByRows false) its face's design cover, without the covers the fixed one.
+double BarEndInsetAt(const BeamBar& bar, const BeamBarGeometry& beam, int support);
 
 // The cut length of one bar, as the drawings' bar schedule measures it: the straight run; at an
 // end that sits on a support (position 0 of its span, or its span's length) the end by the one

@@ -11,6 +11,7 @@
 #include "core/Language.h"
 #include "core/LengthUnitFactor.h"
 #include "core/Numbers.h"
+#include "core/SectionAlong.h"
 #include "core/Tcvn3.h"
 #include "reinforcement/ArrangementWork.h"
 #include "reinforcement/BarDiameterTable.h"
@@ -292,14 +293,23 @@ double RowClearSpacing(double width, const std::vector<RowLine>& lines, const st
 
 bool RowKeepsClearSpacing(const std::vector<RowLine>& lines, const std::vector<std::vector<double>>& centres, bool top,
                           double perCm) {
+  return !RowClearShortfall(lines, centres, top, perCm);
+}
+
+std::optional<ClearShortfall> RowClearShortfall(const std::vector<RowLine>& lines,
+                                                const std::vector<std::vector<double>>& centres, bool top,
+                                                double perCm) {
   const std::vector<StandingBar> bars = StandingBars(lines, centres);
+  std::optional<ClearShortfall> worst;
   for (std::size_t k = 1; k < bars.size(); ++k) {
     if (bars[k].place == bars[k - 1].place) continue;
     const double clear = bars[k].centre - bars[k - 1].centre - (bars[k].diameter + bars[k - 1].diameter) / 2;
     const double larger = std::max(bars[k].diameter, bars[k - 1].diameter);
-    if (clear < LeastClearSpacing(top, larger / perCm) * perCm - 1e-9 * perCm) return false;
+    const double needed = LeastClearSpacing(top, larger / perCm) * perCm;
+    if (clear >= needed - 1e-9 * perCm) continue;
+    if (!worst || clear - needed < worst->clear - worst->needed) worst = ClearShortfall{clear, needed};
   }
-  return true;
+  return worst;
 }
 
 double LeastClearSpacing(bool top, double largestDiameter) {
@@ -360,10 +370,48 @@ std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember&
   return CoversOf(model, member, MemberDesigns(model, member));
 }
 
+namespace {
+
+// Whether model member `line` stands upright: its joints further apart in height than in plan.
+bool Upright(const Model& model, const TGraphLine& line) {
+  const TGraphNode* i = SupportJoint(model, line.NodeI);
+  const TGraphNode* j = SupportJoint(model, line.NodeJ);
+  if (i == nullptr || j == nullptr) return false;
+  const TPoint3 a = SupportJointPoint(*i), b = SupportJointPoint(*j);
+  return std::fabs(b.Z - a.Z) > std::hypot(b.X - a.X, b.Y - a.Y);
+}
+
+}  // namespace
+
+std::vector<double> SupportCagesOf(const Model& model, const TDetailingMember& member) {
+  const double toCm = LengthUnitFactor(ModelLengthUnit(model), LengthUnitCentimetre);
+  std::vector<double> cages;
+  for (int k = 1; k <= member.SupportCount && k <= MaxDetailingSupports; ++k) {
+    const int node = member.Supports[static_cast<std::size_t>(k - 1)].Node;
+    double cage = 0.0;  // cm
+    for (const TGraphLine& line : model.Members) {
+      if (node == 0 || (line.NodeI != node && line.NodeJ != node)) continue;
+      const auto design = std::find_if(model.ConcreteDesigns.begin(), model.ConcreteDesigns.end(),
+                                       [&](const TTKeBT& d) { return d.Name == line.DesignName; });
+      if (design == model.ConcreteDesigns.end() || !(design->Kind.view() == "COT" || Upright(model, line))) continue;
+      const TTDThanh* section = SectionNamed(model, line.SectionName);
+      const auto [b, h] = SpanSectionSize(section);
+      const double largest = design->MaxBarDiameter / 10.0;
+      const double tie = design->StirrupDiameter / 10.0;
+      const LeastConcrete least = LeastConcreteOf(true, std::max(b, h) * toCm, tie);
+      const BarCover cover(std::max(design->Cover1, design->Cover2) * toCm, least.overBar, least.toStirrupInside);
+      cage = std::max(cage, ColumnBarCentre(cover, largest) + largest / 2);
+    }
+    cages.push_back(cage / toCm);
+  }
+  return cages;
+}
+
 std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member,
                                      const std::vector<const TTKeBT*>& designs) {
   std::optional<MemberCovers> covers = CoversOfDesigns(designs, member.Kind == 1);
   if (!covers) return covers;
+  if (member.Kind == 1) covers->supportCages = SupportCagesOf(model, member);
   // The stirrups of the settings and as laid (the editor may have changed them) and the deepest
   // span, in the model's unit.
   int stirrup = 0;  // mm
@@ -522,7 +570,7 @@ std::vector<std::vector<int>> BeamMarkPlaces(const TDetailingMember& beam, const
 }
 
 int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int lengthUnit,
-                const std::vector<TDecidedLapNote>* laps) {
+                const std::vector<TDecidedLapNote>* laps, std::vector<TightPlace>* named) {
   const double toCm = LengthUnitFactor(lengthUnit, LengthUnitCentimetre);
   const std::vector<std::vector<int>> markPlaces = BeamMarkPlaces(beam, coversCm, toCm);
   int tight = 0;
@@ -582,7 +630,10 @@ int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int 
       for (const bool top : {false, true}) {
         // The corner bars of both rows stand at the span's side inset.
         const std::size_t first = top ? 2 : 0;
-        bool closer = false;
+        std::optional<ClearShortfall> closer;  // the row furthest short of its clear distance
+        const auto keep = [&closer](const ClearShortfall& row) {
+          if (!closer || row.clear - row.needed < closer->clear - closer->needed) closer = row;
+        };
         for (std::size_t row = 0; row < 2; ++row) {
           const std::size_t r = first + row;
           const int n = bars[static_cast<std::size_t>(t)][r];
@@ -591,13 +642,17 @@ int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int 
           const std::vector<RowLine>& standing = lines[static_cast<std::size_t>(t)][r];
           if (placed[static_cast<std::size_t>(t)][r]) {
             // Each bar at its place, as the drawings stand them.
-            if (!RowKeepsClearSpacing(standing, RowCentresAtSide(width, side.at, standing), top, 1.0)) closer = true;
+            if (const auto shortfall = RowClearShortfall(standing, RowCentresAtSide(width, side.at, standing), top, 1.0)) {
+              keep(*shortfall);
+            }
             continue;
           }
           const double atCorner = corner[static_cast<std::size_t>(t)][r];
           const double edge = side.at + (atCorner > 0.0 ? atCorner : d) / 2;
-          if (LayerClearSpacing(width, edge, n, d) < LeastClearSpacing(top, d) - 1e-9) closer = true;
+          const double clear = LayerClearSpacing(width, edge, n, d);
+          if (clear < LeastClearSpacing(top, d) - 1e-9) keep({clear, LeastClearSpacing(top, d)});
         }
+        if (closer && named != nullptr) named->push_back({s, t + 1, top ? 2 : 1, closer->clear, closer->needed});
         if (closer || lapped[static_cast<std::size_t>(t)][top ? 1 : 0]) ++tight;
       }
     }

@@ -102,6 +102,17 @@ double RowClearSpacing(double width, const std::vector<RowLine>& lines, const st
 bool RowKeepsClearSpacing(const std::vector<RowLine>& lines, const std::vector<std::vector<double>>& centres, bool top,
                           double perCm);
 
+// The least clear distance (the row's unit) between two neighbouring places of that row, and what
+// the code asks between those two bars, for the pair that falls furthest short of it; nothing
+// where every pair keeps it (RowKeepsClearSpacing).
+struct ClearShortfall {
+  double clear = 0.0;
+  double needed = 0.0;
+};
+std::optional<ClearShortfall> RowClearShortfall(const std::vector<RowLine>& lines,
+                                                const std::vector<std::vector<double>>& centres, bool top,
+                                                double perCm);
+
 // The least clear distance (cm) between the bars of one row of a beam and between its two rows:
 // 30 mm between top bars, 25 mm between bottom bars, never less than the largest bar.
 double LeastClearSpacing(bool top, double largestDiameter);
@@ -180,18 +191,33 @@ double SecondRowCentre(const BarCover& cover, double firstDiameter, double secon
 // the two for a column (both fields); with them the least concrete the code asks of the member
 // (LeastConcreteOf its deepest span, and its settings' largest stirrup). Nothing when no span
 // names a setting with a cover.
+// A beam's covers carry with them where its bars must end in its supports: at support k ([k - 1])
+// how far in from the faces of the column there the inner faces of the column's bars stand
+// (SupportCagesOf; 0 where no column stands), so that the bars end inside them; empty for a column,
+// and in decisions saved before the bars' ends stood by their rows' rule, whose bars end at the
+// design's cover inside the support's far face.
 struct MemberCovers {
   double top = 0.0;
   double bottom = 0.0;
   double overBar = 0.0;
   double toStirrupInside = 0.0;
+  std::vector<double> supportCages{};
   BarCover Top() const { return {top, overBar, toStirrupInside}; }
   BarCover Bottom() const { return {bottom, overBar, toStirrupInside}; }
   MemberCovers Scaled(double factor) const {
-    return {top * factor, bottom * factor, overBar * factor, toStirrupInside * factor};
+    MemberCovers scaled{top * factor, bottom * factor, overBar * factor, toStirrupInside * factor, supportCages};
+    for (double& cage : scaled.supportCages) cage *= factor;
+    return scaled;
   }
 };
 std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member);
+
+// How far in from the faces of the column at each support of beam `member` (model units, support k
+// at [k - 1]) the inner faces of the column's bars stand at the most: its bars' centres by its cover
+// and the code's least concrete (ColumnBarCentre) for the largest bar its design settings allow,
+// and half that bar; the larger of the columns above and below (a member at the joint upright, or
+// with a column's setting); 0 where no column of concrete design ends at the support's joint.
+std::vector<double> SupportCagesOf(const Model& model, const TDetailingMember& member);
 // The same from the member's design settings `designs`, as MemberDesigns (MemberMaterials.h) finds
 // them.
 std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member,
@@ -227,7 +253,18 @@ std::vector<std::vector<int>> BeamMarkPlaces(const TDetailingMember& beam, const
 // span's side inset (SideInset, of the marks that stand at the outer rows' corners in the span). With the laps as decided (`laps`, their places along the beam
 // in model units), a place also counts where a lap's pair stands too tight in its row (its
 // `TooTight`), so that a lap and the marks' rows at one place count once.
+//
+// With `named`, each place whose rows stand too close is added to it: its span, third (1..3), face
+// (1 bottom, 2 top), and the least clear distance of its rows with what the code asks there (cm);
+// a place tight only for a lap's pair is counted, not named.
+struct TightPlace {
+  int span = 0;
+  int third = 0;
+  int face = 0;
+  double clear = 0.0;
+  double needed = 0.0;
+};
 int TightPlaces(const TDetailingMember& beam, const MemberCovers& coversCm, int lengthUnit,
-                const std::vector<TDecidedLapNote>* laps = nullptr);
+                const std::vector<TDecidedLapNote>* laps = nullptr, std::vector<TightPlace>* named = nullptr);
 
 }  // namespace quorvat

@@ -75,9 +75,11 @@ void AnchorAtStep(BeamBar& bar, bool fromLeft, int k, const BeamBarGeometry& g, 
                   std::vector<ShortAnchorage>& shortOnes) {
   const double u = g.unitsPerMetre;
   const double width = At(g.supportWidths, k);
-  // Held inside the support to the bottom face's cover inside its far face (HeldInSupport,
-  // core/BeamBarEnd.h): as the drawings cut the bar.
-  const double available = HeldInSupport(width, EndCover(g, false));
+  // Held inside the support to where its end stands inside the far face (BarEndInsetAt,
+  // HeldInSupport, core/BeamBarEnd.h): as the drawings cut the bar.
+  BeamBar sized = bar;
+  sized.diameter = diameter;
+  const double available = HeldInSupport(width, BarEndInsetAt(sized, g, k));
   if (available >= anchorage) return;
   const int own = fromLeft ? k - 1 : k, other = fromLeft ? k : k - 1;
   const bool fromShallower = At(g.spanDepths, own) < At(g.spanDepths, other);
@@ -126,6 +128,7 @@ BeamBarGeometry BarGeometry(const TDetailingMember& beam, double unitsPerMetre,
   geometry.bottomCover = covers ? covers->bottom : 0.0;
   geometry.leastOverBar = covers ? covers->overBar : 0.0;
   geometry.leastToStirrupInside = covers ? covers->toStirrupInside : 0.0;
+  if (covers) geometry.supportCages = covers->supportCages;
   for (int m = 0; m < beam.MarkCount && m < MaxBarMarks; ++m) {
     geometry.rows.push_back(MarkBar(beam, beam.Marks[static_cast<std::size_t>(m)], unitsPerMetre));
   }

@@ -84,6 +84,7 @@ void DecideDrawnParts(const Model& model, const TDetailingMember& member, const 
   decided.CoverBottom = values.covers ? values.covers->bottom : 0.0;
   decided.LeastOverBar = values.covers ? values.covers->overBar : 0.0;
   decided.LeastToStirrupInside = values.covers ? values.covers->toStirrupInside : 0.0;
+  decided.SupportCages = values.covers ? values.covers->supportCages : std::vector<double>{};
   decided.BeamLines.clear();
   decided.LapNotes.clear();
   decided.ColumnLines.clear();
@@ -132,7 +133,7 @@ BeamBarGeometry DecidedBarGeometry(const Model& model, const TDetailingMember& m
   if (decided.HasCovers) {
     const bool least = decided.LeastOverBar > 0.0 && decided.LeastToStirrupInside > 0.0;
     covers = MemberCovers{decided.CoverTop, decided.CoverBottom, least ? decided.LeastOverBar : 0.0,
-                          least ? decided.LeastToStirrupInside : 0.0};
+                          least ? decided.LeastToStirrupInside : 0.0, least ? decided.SupportCages : std::vector<double>{}};
   }
   BeamBarGeometry geometry = BarGeometry(member, UnitsPerMetreOf(model), covers);
   geometry.rows = DecidedLineBars(member, decided);
@@ -171,6 +172,7 @@ TDrawingDecisions DrawnAsDecided(const Model& model, const TDetailingMember& mem
 std::vector<EditedMember> RedecideEditedMembers(Model& model) {
   std::optional<StanceIndex> index;
   std::vector<int> edited;
+  std::vector<int> tightBefore;  // the places each stood too close before the edit
   for (int n = 1; n <= model.DetailingMembers.Count(); ++n) {
     TDetailingMember& member = model.DetailingMembers[n];
     if (member.Arranged == MemberNotArranged || !member.Decisions) continue;
@@ -181,13 +183,14 @@ std::vector<EditedMember> RedecideEditedMembers(Model& model) {
     // the bars are decided again at their covers and strengths as they stand, and the record says
     // so, so that Export compares the settings with what the decision was made at.
     const double stock = member.Decisions->Complete ? member.Decisions->StockLength : ReadStockLength(model.WorkFolder);
+    tightBefore.push_back(member.Kind == 1 && member.Decisions->Complete ? member.Decisions->TightPlaces : 0);
     std::optional<TDecisionInputs> inputs = std::move(member.Decisions->Inputs);
     member.Decisions = DecideDrawing(model, member, *index, stock);
     if (inputs) inputs->Materials = DesignValuesOf(model, member).materials;
     member.Decisions->Inputs = std::move(inputs);
     edited.push_back(n);
   }
-  return CheckEditedMembers(model, edited);
+  return CheckEditedMembers(model, edited, tightBefore);
 }
 
 }  // namespace quorvat

@@ -277,6 +277,10 @@ class JobWriter {
     // decided with the covers; none in decisions that kept none.
     if (decided.LeastOverBar > 0.0 && decided.LeastToStirrupInside > 0.0) {
       line += Real(decided.LeastOverBar / unitsPerMetre_, 4) + Real(decided.LeastToStirrupInside / unitsPerMetre_, 4);
+      // A beam's bars end by their rows' rule inside the columns' bars: each support's cage, as decided.
+      if (member.Kind == BeamKind && decided.SupportCages.size() == static_cast<std::size_t>(member.SpanCount) + 1) {
+        for (const double cage : decided.SupportCages) line += Real(cage / unitsPerMetre_, 4);
+      }
     }
     Line(line);
     RaisedCoverNotes(member, decided);

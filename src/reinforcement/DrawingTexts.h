@@ -57,8 +57,16 @@ inline constexpr int SettingValueInResults = 18419;
 // drawn, b, h of the frame.
 inline constexpr int SpanDrawnApart = 18420;
 inline constexpr int SegmentDrawnApart = 18421;
-// A joint inside a span at which the model now holds the member: member, joint, span.
-inline constexpr int SupportInsideSpan = 18422;
+// How the model holds a member against its assignment (SupportsSinceAssignment): a support added
+// (member, joint, "span" or "segment", its number), a member added at a joint holding it (member,
+// the model member, joint, the word, number), a support removed (member, support, joint, the word,
+// number), a support moved (member, support, joint then, joint now, the word, number); the words.
+inline constexpr int SupportAddedAt = 18422;
+inline constexpr int HeldByMemberAt = 18473;
+inline constexpr int SupportRemoved = 18474;
+inline constexpr int SupportMoved = 18475;
+inline constexpr int SpanWord = 18476;
+inline constexpr int SegmentWord = 18477;
 // A column's segment whose section or length changed: segment, sizes now, then.
 inline constexpr int ChangedSegmentSection = 18423;
 inline constexpr int ChangedSegmentLength = 18424;    // joint, the beam (width x depth) now, then

@@ -79,7 +79,8 @@ std::vector<SpanDemand> KeptDemands(const TDetailingMember& member) {
 // larger of 50 mm and the face's largest bar), spread evenly with their centres where the drawings
 // place them at `coverCm` (0: the fixed inset), each gap clear between its own two bars: the
 // corners' and the middle bars' diameters.
-int TightColumnFaces(const TDetailingMember& column, const BarCover& coverCm, int lengthUnit) {
+int TightColumnFaces(const TDetailingMember& column, const BarCover& coverCm, int lengthUnit,
+                     std::vector<TightPlace>& named) {
   const double toCm = LengthUnitFactor(lengthUnit, LengthUnitCentimetre);
   int tight = 0;
   for (int s = 1; s <= column.SpanCount && s <= MaxDetailingSpans; ++s) {
@@ -125,7 +126,10 @@ int TightColumnFaces(const TDetailingMember& column, const BarCover& coverCm, in
       // Corner to corner, or corner to middle bar; between middle bars where there are two or more.
       double clear = face.bars == 2 ? pitch - face.corner : pitch - (face.corner + face.middle) / 2;
       if (face.bars > 3) clear = std::min(clear, pitch - face.middle);
-      if (clear + 1e-9 < std::max({face.corner, face.middle, UprightClearSpacing})) tight += k == 2 ? 2 : 1;
+      const double needed = std::max({face.corner, face.middle, UprightClearSpacing});
+      if (clear + 1e-9 >= needed) continue;
+      tight += k == 2 ? 2 : 1;
+      named.push_back({s, 0, static_cast<int>(k) + 1, clear, needed});
     }
   }
   return tight;
@@ -187,14 +191,23 @@ MemberSteelCheck CheckMemberSteel(const Model& model, const TDetailingMember& me
   check.notes = CheckProvidedSteel(member, demands);
   NoteWhatFits(check.notes, member, lengthUnit, coversCm, MemberBarRange(model, member), TensionLimitRatio(model, member));
   check.notes.insert(check.notes.end(), uncarried.begin(), uncarried.end());
+  // The rows too close, counted as Arrange counts them, then each place named with its figures.
+  std::vector<TightPlace> tight;
+  int tightCount = 0;
   if (beam && coversCm.top > 0.0 && coversCm.bottom > 0.0) {
-    if (const int tight = TightPlaces(member, coversCm, lengthUnit); tight > 0) {
-      check.notes.push_back({ArrangementProblem::LayerTooTight, tight});
-    }
+    tightCount = TightPlaces(member, coversCm, lengthUnit, nullptr, &tight);
   } else if (!beam) {
-    if (const int tight = TightColumnFaces(member, {std::max(coversCm.top, coversCm.bottom), coversCm.overBar, coversCm.toStirrupInside}, lengthUnit); tight > 0) {
-      check.notes.push_back({ArrangementProblem::LayerTooTight, tight});
-    }
+    const BarCover cover{std::max(coversCm.top, coversCm.bottom), coversCm.overBar, coversCm.toStirrupInside};
+    tightCount = TightColumnFaces(member, cover, lengthUnit, tight);
+  }
+  if (tightCount > 0) check.notes.push_back({ArrangementProblem::LayerTooTight, tightCount});
+  for (const TightPlace& place : tight) {
+    ArrangementNote note{ArrangementProblem::PlaceTooTight, place.span};
+    note.Third = place.third;
+    note.Face = place.face;
+    note.Provided = place.clear * 10.0;  // mm
+    note.Required = place.needed * 10.0;
+    check.notes.push_back(note);
   }
   if (member.Decisions) {
     const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
@@ -206,13 +219,15 @@ MemberSteelCheck CheckMemberSteel(const Model& model, const TDetailingMember& me
   return check;
 }
 
-std::vector<EditedMember> CheckEditedMembers(Model& model, const std::vector<int>& numbers) {
+std::vector<EditedMember> CheckEditedMembers(Model& model, const std::vector<int>& numbers,
+                                             const std::vector<int>& tightBefore) {
   std::vector<EditedMember> edited;
   if (numbers.empty()) return edited;
   std::vector<const TDetailingMember*> members;
   for (const int n : numbers) members.push_back(&model.DetailingMembers[n]);
   const DesignResultIndex results = DesignResultsOf(model, members);
-  for (const int n : numbers) {
+  for (std::size_t at = 0; at < numbers.size(); ++at) {
+    const int n = numbers[at];
     TDetailingMember& member = model.DetailingMembers[n];
     EditedMember e;
     e.number = n;
@@ -230,6 +245,20 @@ std::vector<EditedMember> CheckEditedMembers(Model& model, const std::vector<int
       if (member.Decisions) member.Decisions->MemberDigest = DetailingMemberDigest(member);
     }
     e.nowShort = NotesLeaveSteelShort(check.notes);
+    // Bars edited closer than the code allows leave it out, as a place short does: more places
+    // too tight than it had before the edit (a beam's as its decisions count them, laps' pairs
+    // with them; a column, whose faces Arrange keeps apart, had none), or any while it is left
+    // out already, until they are mended.
+    const auto counted = std::find_if(check.notes.begin(), check.notes.end(), [](const ArrangementNote& note) {
+      return note.Problem == ArrangementProblem::LayerTooTight;
+    });
+    int tightNow = counted != check.notes.end() ? counted->Value : 0;
+    if (member.Kind == 1 && member.Decisions && member.Decisions->Complete) {
+      tightNow = std::max(tightNow, member.Decisions->TightPlaces);
+    }
+    const int before = at < tightBefore.size() ? tightBefore[at] : 0;
+    e.tighter = tightNow > 0 && (tightNow > before || e.wasShort);
+    e.nowShort = e.nowShort || e.tighter;
     member.Arranged = e.nowShort ? MemberSteelShort : MemberArranged;
     // A diameter typed outside the range the design settings allow (their side bars aside).
     if (const BarRange range = MemberBarRange(model, member); range.largest > 0) {
@@ -261,7 +290,10 @@ std::string EditedMembersMessage(const Model& model, const std::vector<EditedMem
     if (e.notes.empty() && e.wasShort == e.nowShort && e.leftOutNow.empty() && e.outsideRange.empty()) continue;
     const TDetailingMember& member = model.DetailingMembers[e.number];
     const std::string name = Tcvn3ToUtf8(member.Name.view());
-    if (e.nowShort) lines += "\n" + FormatText(ReinforcementText::EditedLeftOut, {name});
+    if (e.nowShort) {
+      const bool tightOnly = e.tighter && !NotesLeaveSteelShort(e.notes);
+      lines += "\n" + FormatText(tightOnly ? ReinforcementText::EditedLeftOutTight : ReinforcementText::EditedLeftOut, {name});
+    }
     else if (!e.leftOutNow.empty()) {
       for (const std::string& line : e.leftOutNow) lines += "\n" + line;
     } else if (e.wasShort) lines += "\n" + FormatText(ReinforcementText::EditedDrawnAgain, {name});

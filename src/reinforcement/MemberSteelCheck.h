@@ -53,6 +53,9 @@ struct EditedMember {
   std::vector<std::string> leftOutNow;
   // Its marks whose diameter lies outside the bars its design settings allow, one line each.
   std::vector<std::string> outsideRange;
+  // Its bars stand closer than the code allows at more places than before the edit (or at any,
+  // while it was left out): it is left out until they are mended (`nowShort`).
+  bool tighter = false;
 };
 
 // After bars were edited by hand and the members `numbers` decided anew for them: each checked as
@@ -62,11 +65,17 @@ struct EditedMember {
 // nothing does. A beam's thirds then keep what the design asks at the depth of its bars as they
 // stand (as Arrange leaves them), and its decisions the digest of its record so kept. Each is then
 // compared with the model as Export compares it (`leftOutNow`).
-std::vector<EditedMember> CheckEditedMembers(Model& model, const std::vector<int>& numbers);
+// `tightBefore` holds, beside each of `numbers`, the places its bars stood too close before the edit
+// (a beam's decisions' count; none where not given): bars now too close at more places, or at any
+// while it was left out, leave it out as well, each place named with its clear distance and what
+// the code asks (PlaceTooTight notes beside the count).
+std::vector<EditedMember> CheckEditedMembers(Model& model, const std::vector<int>& numbers,
+                                             const std::vector<int>& tightBefore = {});
 
 // What the detailing editor's command says after OK, in the current language: each edited member
 // now left out with every place short (member, place, face, area asked and laid) and what to
-// change, each drawn again, and rows too close in a member drawn; a member Export leaves out all the
+// change, or each place too tight (clear distance and what the code asks), each drawn again, and
+// rows too close in a member drawn; a member Export leaves out all the
 // same with why, and never as drawn again. Empty when there is nothing to say.
 std::string EditedMembersMessage(const Model& model, const std::vector<EditedMember>& edited);
 

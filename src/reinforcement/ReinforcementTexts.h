@@ -19,10 +19,10 @@ inline constexpr int FaceSide2 = 18191;
 inline constexpr int LayerTooTight = 18192;  // member, count of places
 // A beam whose lap cannot stand where its row holds the pair: member, face, diameter, metres into
 // the span, span, mm clear, mm needed.
-inline constexpr int LapNotHeld = 18473;
+inline constexpr int LapNotHeld = 18482;
 // A beam bar longer than the stock that neither laps nor stops at the supports serve: member,
 // face, diameter, span.
-inline constexpr int LapBarTooLong = 18474;
+inline constexpr int LapBarTooLong = 18483;
 // A column's faces about its second axis, and the column segments for which no bars fit.
 inline constexpr int FaceSide3 = 18253;
 inline constexpr int FaceSide4 = 18254;
@@ -64,6 +64,12 @@ inline constexpr int EditedHeading = 18340;
 inline constexpr int EditedLeftOut = 18341;    // member
 inline constexpr int EditedDrawnAgain = 18342;  // member
 inline constexpr int EditedOutsideRange = 18425;  // member, mark, diameter, smallest and largest allowed (mm)
+// A place whose bars stand closer than the code allows: member, span, third, face (a column's:
+// member, segment, face), the clear distance and what the code asks (mm).
+inline constexpr int PlaceTooTight = 18478;
+inline constexpr int SegmentFaceTooTight = 18479;
+// An edited member left out for bars that stand too close at more places than Arrange left: member.
+inline constexpr int EditedLeftOutTight = 18480;
 // What to change, after the line of a place or member that falls short.
 inline constexpr int RemedyMoreBars = 18343;         // the setting's smallest and largest bar (mm)
 inline constexpr int RemedyMoreBarsNoRange = 18344;

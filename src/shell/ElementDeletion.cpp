@@ -96,7 +96,7 @@ bool DeleteMembersFromSpans(Model& model, std::string& message) {
 
 }  // namespace
 
-bool XoaPTThanh(Model& model, Reporter& reporter) {
+bool DeleteFrameElements(Model& model, Reporter& reporter) {
   std::string message;
   const bool deleted = DeleteMembersFromSpans(model, message);
   if (!message.empty()) reporter.ShowMessageBox(message);

@@ -18,11 +18,11 @@ inline bool ModelIsEditable(const Model& model) { return !model.ResultsLocked; }
 // commands call it through the edit door, which marks the change for saving.
 // The deleted members leave the spans of the detailing members that list them
 // (RemoveDeletedFromDetailingSpans): a span left without members is removed, and a detailing member
-// left without spans. `reporter` is told each span and detailing member removed, and the detailing
-// members the deletion leaves no longer whole (DetailingMembersNotWhole), which Arrange leaves out
-// until they are assigned again; without it nothing is said.
-bool XoaPTThanh(Model& model, Reporter& reporter);
+// left without spans. XoaPTThanh says nothing of it; DeleteFrameElements, the command's, tells
+// `reporter` each span and detailing member removed, and the detailing members the deletion leaves
+// no longer whole (DetailingMembersNotWhole), which Arrange leaves out until they are assigned again.
 bool XoaPTThanh(Model& model);
+bool DeleteFrameElements(Model& model, Reporter& reporter);
 
 // Deletes the selected members and the joints left unused, as XoaPTThanh does, leaving the
 // detailing members' spans as they are: for the join command, which has carried them itself.

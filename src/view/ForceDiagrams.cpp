@@ -22,6 +22,8 @@
 #include "view/RenderContext.h"
 #include "view/RenderView.h"
 #include "view/ViewCamera.h"
+#include "view/ViewDxfFile.h"
+#include "view/ViewOutput.h"
 #include "view/ViewTexts.h"
 
 namespace quorvat {
@@ -416,6 +418,15 @@ class SetCurve {
   std::size_t count_;
 };
 
+}  // namespace
+
+int DiagramValueRiseOn(const RenderContext& context) {
+  if (context.OutputTarget != OutputPrinter) return DiagramValueRise;
+  return static_cast<int>(std::lround(DiagramValueRise * context.PixelsPerPoint / ScreenPixelsPerPoint));
+}
+
+namespace {
+
 template <typename Curve>
 void Ordinate(ViewPicture& picture, Canvas& canvas, const Curve& curve, std::size_t i) {
   const ScreenPixel axis = curve.Axis(i), tip = curve.Tip(i);
@@ -451,14 +462,20 @@ void DrawLoadCaseDiagram(ViewPicture& picture, Canvas& canvas, const Curve& curv
   const std::set<int> written{1, n / 2 + 1, n};
   const int angle = MemberAngleInPicture(picture, memberIndex);
   const int textPixels = ViewTextPixels(picture.model, picture.context);
+  const int rise = DiagramValueRiseOn(picture.context);
+  // The screen (and the BMP file, its copy) keeps each value whole inside the control, as the fit
+  // keeps the tips: a value at a tip near an edge moves in. The page and the DXF file are not the
+  // control's size (the page holds the picture at its own scale and place): there every value
+  // stands above its tip, where the screen shows it.
+  const bool keepInside = picture.context.OutputTarget == OutputScreen;
   int station = 0;
   for (std::size_t i = 0; i < curve.size(); ++i) {
     if (!curve.Station(i) || written.count(++station) == 0) continue;
-    // Whole inside the picture, as the fit keeps the tips: a value at a tip near an edge moves in.
     const std::string value = FormatFixed(2, curve.Value(i));
     const ScreenPixel tip = curve.Tip(i);
-    const ScreenPixel at = TextAnchorInside({tip.x, tip.y - DiagramValueRise}, canvas.TextWidth(value), textPixels,
-                                            angle, picture.width, picture.height);
+    ScreenPixel at{tip.x, tip.y - rise};
+    if (keepInside)
+      at = TextAnchorInside(at, canvas.TextWidth(value), textPixels, angle, picture.width, picture.height);
     OutText(picture.context, canvas, at.x, at.y, value, angle);
   }
 }
@@ -724,6 +741,31 @@ void DrawForceDiagrams(ViewPicture& picture, const ForceDiagramSet& set) {
   DrawShown(picture, set.diagrams, [&](const ModelForceDiagram& diagram) {
     return std::pair(curve(diagram, diagram.firstA, diagram.countA), curve(diagram, diagram.firstB, diagram.countB));
   });
+}
+
+void DrawForceDiagramTitle(ViewPicture& picture) {
+  RenderContext& context = picture.context;
+  if (!picture.model.ShowLoadValues || context.OutputTarget == OutputPrinter) return;
+  const std::string title = PrintTitle(picture.model);
+  if (title.empty()) return;
+  Canvas& canvas = picture.Target();
+  if (context.OutputTarget == OutputDxf) {
+    // The drawing has no edges: the title stands two text heights above the model's top left.
+    bool any = false;
+    int left = 0, top = 0;
+    for (std::size_t i = 0; i < picture.model.Nodes.size(); ++i) {
+      const ScreenPixel p = picture.JointPixel(static_cast<int>(i));
+      left = any ? std::min(left, p.x) : p.x;
+      top = any ? std::min(top, p.y) : p.y;
+      any = true;
+    }
+    if (!any) return;
+    OutText(context, canvas, left, top - static_cast<int>(2 * ViewDxfTextHeight), title, 0);
+    return;
+  }
+  canvas.SetPenColour(DiagramColour);
+  const int width = static_cast<int>(std::lround(canvas.TextWidth(title)));
+  OutText(context, canvas, DiagramTitleMargin + width / 2, DiagramTitleMargin, title, 0);
 }
 
 }  // namespace quorvat

@@ -21,6 +21,7 @@ namespace quorvat {
 
 class ViewCamera;
 class ViewPicture;
+struct RenderContext;
 struct Model;
 
 // One point of a diagram: where it stands on the member, the tip of its ordinate, its position
@@ -93,8 +94,11 @@ inline constexpr double LargestOrdinateShare = 3.0;
 inline constexpr int DiagramFitMargin = 4;
 // ...unless that would make the diagram smaller than this share of its unfitted size.
 inline constexpr double SmallestFitShare = 0.2;
-// Values are written this many pixels above the tip of their ordinate.
+// Values are written this many screen pixels above the tip of their ordinate...
 inline constexpr int DiagramValueRise = 10;
+// ...which on paper is as far in typographic points as on a screen of 96 pixels an inch.
+inline constexpr double ScreenPixelsPerPoint = 96.0 / 72.0;
+int DiagramValueRiseOn(const RenderContext& context);
 // Colours: a load case's diagram and the envelope's outlines, and the envelope's largest values.
 inline constexpr std::uint32_t DiagramColour = 0x00FFFF;
 inline constexpr std::uint32_t EnvelopeLargestColour = 0x008000;
@@ -140,5 +144,11 @@ double FitShare(const ViewPicture& picture, const ForceDiagramSet& set);
 void DrawForceDiagrams(ViewPicture& picture, const ForceDiagrams& diagrams);
 // The same from the set, each member's diagram projected as it is drawn.
 void DrawForceDiagrams(ViewPicture& picture, const ForceDiagramSet& set);
+
+// While the values are shown, the picture's title with the unit of the values (PrintTitle): at the
+// top left of the screen's picture (and so of the BMP file), above the model's top left joint in
+// the DXF file. The printed page has it in its header.
+inline constexpr int DiagramTitleMargin = 4;
+void DrawForceDiagramTitle(ViewPicture& picture);
 
 }  // namespace quorvat

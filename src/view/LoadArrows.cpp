@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "core/NumberFormat.h"
 #include "core/Numbers.h"
 #include "core/ResultFiles.h"
 #include "core/ScreenGeometry.h"
+#include "view/AnnotationLayers.h"
 #include "view/Canvas.h"
 #include "view/OutputPrimitives.h"
 #include "view/RenderContext.h"
@@ -134,8 +136,18 @@ void DrawArrowAt(ViewPicture& picture, ScreenPixel a, ScreenPixel b, ArrowKind k
 
   if (!picture.model.ShowLoadValues) return;
   const std::string& label = KeptArrowLabel(value);
+  if (label.empty()) return;
   const double apart = std::hypot(b.x - a.x, b.y - a.y);
-  if (label.empty() || apart <= 0.0) return;
+  if (apart <= 0.0) {
+    // Along the line of sight (a plane frame's moments): the value stands to the upper right of
+    // its X, clear of it.
+    if (kind == ArrowKind::Ordinate) return;
+    canvas.ClearBrush();
+    const int left = a.x + ArrowCrossHalf + ArrowLabelRise;
+    const int top = a.y - ArrowCrossHalf - ViewTextPixels(picture.model, context);
+    OutText(context, canvas, left + static_cast<int>(std::lround(canvas.TextWidth(label) / 2.0)), top, label, 0);
+    return;
+  }
   const double beyond = ArrowHeadLength * f / apart;
   const ScreenPixel at = kind == ArrowKind::Moment ? Along(b, b.x - a.x, b.y - a.y, beyond)
                                                    : Along(a, a.x - b.x, a.y - b.y, beyond);
@@ -191,6 +203,68 @@ void DrawNodalLoads(ViewPicture& picture, int loadCase) {
   }
 }
 
+namespace {
+
+// The reactions' force arrows reach at least this far beyond the support symbol, so that their
+// tails and values stand clear of it.
+constexpr int ReactionClearance = ArrowHeadLength;
+
+// The pixel length of SupportDepth along each model axis at the joint: the support symbol reaches
+// that far below the joint and to each side.
+double SupportReachPixels(const ViewPicture& picture, const TGraphNode& node) {
+  const ScreenPixel joint = picture.camera.WorldToScreen(node.X, node.Y, node.Z);
+  double reach = 0.0;
+  for (const TPoint3 p : {TPoint3{node.X + SupportDepth, node.Y, node.Z}, TPoint3{node.X, node.Y + SupportDepth, node.Z},
+                          TPoint3{node.X, node.Y, node.Z - SupportDepth}}) {
+    const ScreenPixel q = picture.camera.WorldToScreen(p.X, p.Y, p.Z);
+    reach = std::max(reach, std::hypot(q.x - joint.x, q.y - joint.y));
+  }
+  return reach;
+}
+
+// One force arrow of a reaction, its head on the joint.
+struct ReactionArrow {
+  ScreenPixel head;
+  double dx = 0.0, dy = 0.0;  // unit vector from the head to the tail, on the picture
+  double length = 0.0;        // as the scale gives it
+  double shortest = 0.0;      // clear of the support symbol
+  double value = 0.0;
+  bool onScreen = false;      // the projection has a length: an X otherwise
+};
+
+// The share (ReactionSmallestFitShare..1) of their scaled lengths that keeps the reactions' tails and
+// values inside the picture, as the fit keeps the force diagrams' tips: a support at the bottom of
+// the picture (after View > All) has its upward reaction drawn shorter rather than below the window.
+// Arrows whose joint is outside the picture, or that stand at their shortest, do not count.
+double ReactionFitShare(ViewPicture& picture, const std::vector<ReactionArrow>& arrows) {
+  Canvas& canvas = picture.Target();
+  const double textHeight = ViewTextPixels(picture.model, picture.context);
+  const double right = picture.width - 1.0, bottom = picture.height - 1.0;
+  double share = 1.0;
+  for (const ReactionArrow& r : arrows) {
+    if (!r.onScreen || r.length <= r.shortest) continue;
+    if (r.head.x < 0 || r.head.y < 0 || r.head.x > right || r.head.y > bottom) continue;
+    // The value stands a head's length beyond the tail, centred on the arrow's line.
+    const double halfWidth = picture.model.ShowLoadValues ? canvas.TextWidth(ArrowLabel(r.value)) / 2.0 : 0.0;
+    const double beyond = ArrowHeadLength;
+    const double marginX = std::fabs(r.dx) * beyond + halfWidth + ReactionFitMargin;
+    const double marginY = std::fabs(r.dy) * beyond + (picture.model.ShowLoadValues ? textHeight : 0.0) +
+                           ReactionFitMargin;
+    const auto reach = [](double from, double d, double length, double low, double high) {
+      const double to = from + d * length;
+      if (to > high && d != 0.0) return (high - from) / (d * length);
+      if (to < low && d != 0.0) return (low - from) / (d * length);
+      return 1.0;
+    };
+    const double fit = std::min(reach(r.head.x, r.dx, r.length, marginX, right - marginX),
+                                reach(r.head.y, r.dy, r.length, marginY, bottom - marginY));
+    share = std::min(share, std::max(fit, r.shortest / r.length));
+  }
+  return std::max(share, ReactionSmallestFitShare);
+}
+
+}  // namespace
+
 void DrawReactions(ViewPicture& picture, int loadCase) {
   const Model& model = picture.model;
   if (!IsModelLoadCase(model, loadCase)) return;
@@ -204,12 +278,51 @@ void DrawReactions(ViewPicture& picture, int loadCase) {
   if (largest <= DrawnLoadThreshold) return;
   UseLoadPen(picture);
   const std::size_t view = ActiveViewSlot(model);
+  const double scale = picture.context.PointLoadScale;
+  // The forces first as arrows on the picture, to fit them in; the moments as the joint loads'.
+  std::vector<ReactionArrow> arrows;
   for (const TJointResultRecord& record : records) {
     const int index = picture.JointIndex(record.JointNumber);
     // A result file of an older model may name a joint this one lacks.
     if (index < 0) continue;
     const TGraphNode& node = model.Nodes[static_cast<std::size_t>(index)];
-    if (node.Visible[view] == 1) DrawSixAtJoint(picture, node, record.Values);
+    if (node.Visible[view] != 1) continue;
+    const double clear = SupportReachPixels(picture, node) + ReactionClearance;
+    for (int c = 0; c < 3; ++c) {
+      const double v = record.Values[static_cast<std::size_t>(c)];
+      if (std::fabs(v) <= DrawnLoadThreshold) continue;
+      ReactionArrow& r = arrows.emplace_back();
+      r.head = picture.JointPixel(index);
+      r.value = v;
+      // The arrow's direction on the picture from a point far along its axis: a small reaction's
+      // own tail may round to the joint's pixel. Along the line of sight it has no direction: an X.
+      constexpr double Probe = 1e5;
+      TPoint3 far{node.X, node.Y, node.Z};
+      (c == 0 ? far.X : c == 1 ? far.Y : far.Z) -= v > 0.0 ? Probe : -Probe;
+      const ScreenPixel t = picture.camera.WorldToScreen(far.X, far.Y, far.Z);
+      const double probed = std::hypot(t.x - r.head.x, t.y - r.head.y);
+      r.onScreen = probed >= 1.0;
+      if (!r.onScreen) continue;
+      r.dx = (t.x - r.head.x) / probed;
+      r.dy = (t.y - r.head.y) / probed;
+      r.length = std::fabs(v * scale) * probed / Probe;
+      r.shortest = std::max<double>(clear, ArrowHeadLength);
+    }
+    SixValues moments{};
+    for (std::size_t c = 3; c < 6; ++c) moments[c] = record.Values[c];
+    DrawSixAtJoint(picture, node, moments);
+  }
+  // Only the screen's picture is the control's size; the page and the DXF file take the arrows as
+  // the scale gives them.
+  const double share = picture.context.OutputTarget == OutputScreen ? ReactionFitShare(picture, arrows) : 1.0;
+  for (const ReactionArrow& r : arrows) {
+    if (!r.onScreen) {
+      DrawArrowAt(picture, r.head, r.head, ArrowKind::Force, r.value);
+      continue;
+    }
+    const double length = std::max(r.length * share, r.shortest);
+    const ScreenPixel tail{RoundPixel(r.head.x + r.dx * length), RoundPixel(r.head.y + r.dy * length)};
+    DrawArrowAt(picture, tail, r.head, ArrowKind::Force, r.value);
   }
 }
 

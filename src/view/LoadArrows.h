@@ -61,9 +61,17 @@ double JointLoadScale(const Model& model, int loadCase);
 // view; sets the picture's PointLoadScale. Nothing for a case outside 1..LoadCaseCount.
 void DrawNodalLoads(ViewPicture& picture, int loadCase);
 
+// The reactions' arrows keep this many pixels from the picture's edges...
+inline constexpr int ReactionFitMargin = 4;
+// ...unless that would draw them shorter than this share of their scaled length.
+inline constexpr double ReactionSmallestFitShare = 0.2;
+
 // `DrawReactions`: the support reactions of the case from the solver's reaction file; sets the
 // picture's PointLoadScale. Nothing for a case outside 1..LoadCaseCount or a missing file; a
-// record of a joint the model lacks is skipped.
+// record of a joint the model lacks is skipped. A force's arrow reaches beyond the support symbol
+// (SupportDepth from the joint, and ArrowHeadLength more), so that neither it nor its value stands
+// under the symbol; on the screen the forces are drawn shorter where their tails or values would
+// leave the picture (not below their reach beyond the symbol, nor below ReactionSmallestFitShare).
 void DrawReactions(ViewPicture& picture, int loadCase);
 
 }  // namespace quorvat

@@ -13,6 +13,7 @@
 #include "core/Paths.h"
 #include "core/ResultFiles.h"
 #include "view/ForceDiagrams.h"
+#include "view/ViewOutput.h"
 #include "view/ViewTexts.h"
 
 namespace quorvat {
@@ -224,7 +225,8 @@ std::vector<std::string> PopupListLines(const MemberForceData& data) {
                       RightAligned(FormatFixed(3, data.values[i]), 12));
     }
   } else if (IsEnvelope(data) && EnvelopeLargestMagnitude(data) != 0.0) {
-    const auto field = [](const double* v) { return RightAligned(v != nullptr ? FormatFixed(2, *v) : "", 7); };
+    // Nine places a value: "-126.25" and its neighbour stay apart.
+    const auto field = [](const double* v) { return RightAligned(v != nullptr ? FormatFixed(2, *v) : "", 9); };
     for (const double x : data.positions) {
       lines.push_back(RightAligned(FormatFixed(2, x), 6) + field(ValueAt(data.positive, x)) +
                       field(ValueAt(data.negative, x)));
@@ -276,7 +278,8 @@ std::string PopupCaption(const Model& model) {
       model.CurrentLoadCase <= model.LoadCaseCount
           ? GetText(TextId::ForcePopupLoadCaseCaption + component) + std::to_string(model.CurrentLoadCase)
           : GetText(TextId::ForcePopupEnvelopeCaption + component);
-  return caption + GetText(TextId::ForcePopupFrameCaption) + std::to_string(model.QueriedElement);
+  return caption + GetText(TextId::ForcePopupFrameCaption) + std::to_string(model.QueriedElement) +
+         ForceUnitSuffix(model);
 }
 
 PopupPageLayout PrintedPopupLayout(int pageWidth, int pageHeight, double pixelsPerPoint) {

@@ -69,7 +69,7 @@ struct MemberForceData {
 // leaves `recordFound` false (the joint numbers are still shown).
 MemberForceData ReadMemberForceData(const Model& model, Reporter& reporter);
 
-// The list lines of the stations: "%6s%12s" for a load case, "%6s%7s%7s" for the envelope.
+// The list lines of the stations: "%6s%12s" for a load case, "%6s%9s%9s" for the envelope.
 std::vector<std::string> PopupListLines(const MemberForceData& data);
 
 struct PopupStroke {
@@ -110,7 +110,7 @@ struct PopupCursor {
 PopupCursor CursorOf(const PopupPicture& picture, int station);
 
 // The caption: the force and case (texts 11605..11610 and the case, or 11611..11616 for the
-// envelope), then text 11617 and the member's number.
+// envelope), then text 11617, the member's number and the unit of the values (ForceUnitSuffix).
 std::string PopupCaption(const Model& model);
 
 // The printed page: the diagram in the upper left quarter sized by the page, the caption at the

@@ -6,6 +6,7 @@
 #include "core/Language.h"
 #include "core/Tcvn3.h"
 #include "core/Text.h"
+#include "view/ViewOutput.h"
 #include "view/ViewTexts.h"
 
 namespace quorvat {
@@ -78,6 +79,10 @@ DiagramCommandSpec SpecOf(ResultDiagram diagram) {
       return {DetailOptionCaptionText, TextId::ForceResultsTitle, TextId::ForceHint};
   }
   return {};
+}
+
+std::string TitleUnit(const Model& model, ResultDiagram diagram) {
+  return diagram == ResultDiagram::InternalForces ? ForceUnitSuffix(model) : std::string();
 }
 
 ResultLayerFlags BeginDiagramCommand(Model& model, ResultDiagram diagram) {

@@ -63,6 +63,9 @@ struct DiagramCommandSpec {
   int hintText = 0;      // the hint line after OK; 0: cleared
 };
 DiagramCommandSpec SpecOf(ResultDiagram diagram);
+// What the title line adds after its text: the force diagram's " (unit)" of its values in the
+// model's units (ForceUnitSuffix), nothing for the other diagrams.
+std::string TitleUnit(const Model& model, ResultDiagram diagram);
 
 // Before the chooser: the animation stops, the flags are saved and set for the chooser.
 ResultLayerFlags BeginDiagramCommand(Model& model, ResultDiagram diagram);

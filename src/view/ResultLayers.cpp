@@ -159,6 +159,7 @@ ViewLayers WithResultLayers(ViewLayers layers, std::shared_ptr<ResultLayerState>
   layers.ForceDiagrams = [state](ViewPicture& picture) {
     if (!state->diagrams) return;
     DrawForceDiagrams(picture, *state->diagrams);
+    DrawForceDiagramTitle(picture);
     state->lastCamera = picture.camera;
   };
   layers.DesignResults = [](ViewPicture& picture) { DrawDesignResults(picture, picture.model.DesignResultKind); };

@@ -242,6 +242,8 @@ ResultReport DesignLines(const Model& model, int mode, const std::vector<TFrameD
   report.kind = ResultReportKind::MemberDesign;
   report.mode = mode;
   report.caption = GetText(TextId::DesignReportCaption);
+  report.concreteCode = model.ConcreteCode;
+  report.steelCode = model.SteelCode;
   const Units u(model);
   const PositionsByNumber members(model.Members);
   for (const TFrameDesignRecord& r : records) {
@@ -318,6 +320,16 @@ ResultReport InnoilucThanh(const Model& model, Reporter& reporter) {
   return report;
 }
 
+std::optional<ResultReport> MemberForceDetails(const Model& model, Reporter& reporter) {
+  if (model.LoadCaseCount > 0 && model.CurrentLoadCase == model.LoadCaseCount + 1) {
+    const std::string menu = GetText(TextId::ReportMenuText) + " > " + GetText(TextId::ReportFramesMenuText) + " > " +
+                             GetText(TextId::ReportEnvelopeMenuText);
+    reporter.ShowMessageBox(FormatText(TextId::EnvelopeDetailsElsewhere, {menu}));
+    return std::nullopt;
+  }
+  return InnoilucThanh(model, reporter);
+}
+
 ResultReport InTKThanh(const Model& model, int mode, Reporter& reporter) {
   std::vector<TFrameDesignRecord> records;
   if (!ReadFrameDesignFile(DesignResultFileName(model.ModelBaseName), static_cast<int>(model.Members.size()), records)
@@ -371,6 +383,50 @@ std::vector<std::string> ReportHeads(const ResultReport& report) {
   return {};
 }
 
+namespace {
+
+// The codes the fixed banner lines name, and the names of the others.
+constexpr std::string_view FixedConcreteCode = "TCVN 5574-91";
+constexpr std::string_view FixedSteelCode = "TCVN 5575-91";
+constexpr int ConcreteCodeTcvn356 = 3;
+constexpr int ConcreteCodeTcvn5574Bs = 2;
+constexpr int ConcreteCodeTcvn356Bs = 4;
+constexpr int SteelCodeTcvn338 = 4;
+
+// `line` ("<blanks>|<text>|") with `from` in its text replaced by `to`, the text kept as wide as
+// it was: blanks at its end, then at its start (one kept), give way to a longer name; a shorter one
+// leaves blanks at its end.
+std::string RenamedInBanner(const std::string& line, std::string_view from, std::string_view to) {
+  const std::size_t open = line.find('|');
+  const std::size_t close = line.rfind('|');
+  const std::size_t at = line.find(from);
+  if (open == std::string::npos || close <= open || at == std::string::npos || at < open || at > close) return line;
+  const std::size_t width = close - open - 1;
+  std::string text = line.substr(open + 1, width);
+  text.replace(at - open - 1, from.size(), to);
+  while (text.size() > width && text.back() == ' ') text.pop_back();
+  while (text.size() > width && text.size() > 1 && text[0] == ' ' && text[1] == ' ') text.erase(0, 1);
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return line.substr(0, open + 1) + text + line.substr(close);
+}
+
+}  // namespace
+
+std::string DesignCodeBanner(const ResultReport& report) {
+  if (report.mode == DesignReportSteelTruss) {
+    const std::string line = GetText(TextId::TrussCheckPrintCode);
+    return report.steelCode == SteelCodeTcvn338 ? RenamedInBanner(line, FixedSteelCode, "TCVN 338-2005") : line;
+  }
+  const std::string line =
+      GetText(report.mode == DesignReportBeam ? TextId::BeamDesignPrintCode : TextId::ColumnDesignPrintCode);
+  switch (report.concreteCode) {
+    case ConcreteCodeTcvn356: return RenamedInBanner(line, FixedConcreteCode, "TCVN 356-2005");
+    case ConcreteCodeTcvn5574Bs:
+    case ConcreteCodeTcvn356Bs: return RenamedInBanner(line, FixedConcreteCode, "BS 8110");
+    default: return line;
+  }
+}
+
 std::vector<std::string> ComposeReportPrint(const ResultReport& report) {
   const std::string f56 = Run(14, Equals(56));
   const std::string f55 = Run(14, Equals(55));
@@ -388,10 +444,7 @@ std::vector<std::string> ComposeReportPrint(const ResultReport& report) {
       break;
     case ResultReportKind::MemberDesign: {
       out = {f56, GetText(TextId::DesignPrintBanner), Ornament(25, 26), Ornament(25, 26)};
-      const int code = report.mode == DesignReportBeam         ? TextId::BeamDesignPrintCode
-                       : report.mode == DesignReportSteelTruss ? TextId::TrussCheckPrintCode
-                                                               : TextId::ColumnDesignPrintCode;
-      out.push_back(GetText(code));
+      out.push_back(DesignCodeBanner(report));
       out.push_back(f56);
       out.emplace_back();
       break;

@@ -93,6 +93,26 @@ void PlacePrintedPicture(ViewCamera& camera, const ViewExtent& extent, int pageW
   camera.CentreOn((extent.UMin + extent.UMax) / 2.0, (extent.VMin + extent.VMax) / 2.0, centre);
 }
 
+std::string ForceComponentUnit(const Model& model, int component) {
+  if (component < 1 || component > 6) return {};
+  const char* force = "T";
+  switch (model.ForceFactor) {
+    case 10: force = "kN"; break;
+    case 1000: force = "kG"; break;
+    case 10000: force = "N"; break;
+    case 1000000: force = "g"; break;
+    default: break;
+  }
+  if (component <= 3) return force;
+  const char* length = model.LengthFactor == 100 ? "cm" : model.LengthFactor == 1000 ? "mm" : "m";
+  return std::string(force) + "." + length;
+}
+
+std::string ForceUnitSuffix(const Model& model) {
+  const std::string unit = ForceComponentUnit(model, model.ForceComponent);
+  return unit.empty() ? unit : " (" + unit + ")";
+}
+
 std::string PrintTitle(const Model& model) {
   const int k = model.CurrentLoadCase;
   const bool modelCase = IsModelLoadCase(model, k);
@@ -105,8 +125,8 @@ std::string PrintTitle(const Model& model) {
   if (model.ShowForceDiagram) {
     if (component < 1 || component > 6) return {};
     if (model.CurrentLoadCase <= model.LoadCaseCount)
-      return GetText(TextId::AxialForceDiagramTitle + component - 1) + loadCase;
-    return GetText(TextId::AxialForceEnvelopeTitle + component - 1);
+      return GetText(TextId::AxialForceDiagramTitle + component - 1) + loadCase + ForceUnitSuffix(model);
+    return GetText(TextId::AxialForceEnvelopeTitle + component - 1) + ForceUnitSuffix(model);
   }
   if (model.ShowLoadDiagram && modelCase) return GetText(TextId::LoadDiagramTitle) + loadCase;
   if (model.ShowDisplacement && modelCase) return GetText(TextId::DisplacementDiagramTitle) + loadCase;
@@ -147,6 +167,24 @@ std::string PrintPlaneLine(const Model& model, int shownPlane) {
   const std::size_t axis = static_cast<std::size_t>(3 - shownPlane);  // XY: Z, XZ: Y, YZ: X
   if (model.ViewPlane == shownPlane && !model.ViewRange[axis].empty()) return PrintPlaneLine(model);
   return PlaneHeading(shownPlane);
+}
+
+std::string PrintFileBesideModel(const Model& model, const std::string& what) {
+  if (model.ModelBaseName.empty()) return {};
+  return model.ModelBaseName + (what.empty() ? "" : "_" + what) + ".pdf";
+}
+
+std::string PrintedPictureName(const Model& model) {
+  static constexpr const char* components[] = {"N", "Q2", "Q3", "M1", "M2", "M3"};
+  const std::string k = std::to_string(model.CurrentLoadCase);
+  if (model.ShowForceDiagram && model.ForceComponent >= 1 && model.ForceComponent <= 6)
+    return std::string(components[model.ForceComponent - 1]) + "_" +
+           (model.CurrentLoadCase > model.LoadCaseCount ? std::string("env") : k);
+  if (model.ShowLoadDiagram) return "loads_" + k;
+  if (model.ShowDisplacement) return "displacements_" + k;
+  if (model.ShowReactions) return "reactions_" + k;
+  if (model.ShowDesignResults) return "design";
+  return "view";
 }
 
 OutputRestorer::OutputRestorer(ViewCamera& camera, RenderContext& context)

@@ -67,8 +67,16 @@ PrintedPageLayout LayoutPrintedPage(const PrintedPageMeasures& page);
 void PlacePrintedPicture(ViewCamera& camera, const ViewExtent& extent, int pageWidth, int pageHeight,
                          const PrintRect& room, int controlWidth, int controlHeight, double printScale);
 
+// The unit of force component `component` (1 N .. 6 M3) as the result files hold it, in the model's
+// units: the force unit for N, Q2 and Q3 ("T", "kN", "kG", "N", "g"), that times the length unit
+// for M1, M2 and M3 ("T.m", "kN.m", "kG.cm"). Empty for a component outside 1..6.
+std::string ForceComponentUnit(const Model& model, int component);
+// " (unit)" of the force component shown, empty for none.
+std::string ForceUnitSuffix(const Model& model);
+
 // The title of a printed view by the result display state; the load case is appended where the
-// title names one, with its name after " - " when it has one. Loads, displacements and reactions
+// title names one, with its name after " - " when it has one; a force diagram's ends with its
+// unit (ForceUnitSuffix). Loads, displacements and reactions
 // of no case of the model (case 0 in model mode) show nothing of them: the undeformed shape's
 // title then. Empty for a force component outside 1..6.
 std::string PrintTitle(const Model& model);
@@ -78,6 +86,14 @@ std::string PrintPlaneLine(const Model& model);
 // view-region dialog chose last: 3D prints as 3D, and a plane names its level only when that level
 // is the one chosen for it ("Quorvat: Mặt phẳng XZ" without one).
 std::string PrintPlaneLine(const Model& model, int shownPlane);
+
+// The PDF file a print proposes when no printer is set up: beside the model, named after it and
+// what is printed (`what`: "M3", "frame7", ...; none: the model's name alone). Empty for a model
+// never saved, whose print keeps the dialog's own proposal.
+std::string PrintFileBesideModel(const Model& model, const std::string& what = {});
+// What a printed view shows, for its file's name: the force component and the case ("M3_1", "N_env"),
+// "loads_2", "displacements_2", "reactions_2", "design", or "view".
+std::string PrintedPictureName(const Model& model);
 
 // What an output changes of a view and its shared state, saved when it starts and put back when
 // it ends, whether it ended well, failed or was cancelled.

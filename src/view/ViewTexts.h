@@ -115,5 +115,10 @@ inline constexpr int ColumnDesignPrintHeads = 11437;
 inline constexpr int BeamDesignPrintHeads = 11440;
 inline constexpr int TrussCheckPrintHeads = 11443;
 inline constexpr int DesignPrintPage = 11453;  // page number
+// The force details asked while the envelope is shown, and the menu path of its report.
+inline constexpr int EnvelopeDetailsElsewhere = 18481;
+inline constexpr int ReportMenuText = 781;
+inline constexpr int ReportFramesMenuText = 785;
+inline constexpr int ReportEnvelopeMenuText = 787;
 
 }  // namespace quorvat::TextId

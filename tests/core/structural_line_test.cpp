@@ -25,6 +25,18 @@ TEST(StructuralLine, CoordinatesAreKeptAsTheModelFileWritesThem) {
   EXPECT_EQ(p.Z, -0.872);
 }
 
+// Lengths and sizes in messages read as the model file keeps them, in the model's unit: a kN,mm
+// model's 6303 mm span and 250 x 400 section without ".000", a length summed off by round-off
+// as the saved one, metres to the millimetre.
+TEST(StructuralLine, LengthsInMessagesReadAsTheModelFileKeepsThem) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{6303.0, "6303"}, {250.0, "250"}, {6302.9999999997, "6303"}, {5400.0004, "5400"},
+               {0.25, "0.25"}, {6.3035, "6.304"}, {0.0004, "0"}, {-0.0004, "0"}, {-12.5, "-12.5"}};
+  for (const auto& c : cases) EXPECT_EQ(SavedLengthText(c.value), c.text) << c.value;
+}
+
 TEST(StructuralLine, ToleranceFollowsTheLengthUnit) {
   EXPECT_DOUBLE_EQ(StructuralLineTolerance(1), 0.002);
   EXPECT_DOUBLE_EQ(StructuralLineTolerance(100), 0.2);

@@ -88,6 +88,9 @@ TEST(BeamSectionPlacing, CutsLieNearTheEndsAndHalfTheDepthBeyondTheMiddle) {
       {"6 m span, depth 0.6", Span(0, 6, 0.6), {0.3, 3.3, 5.7}},
       {"span shorter than its depth: the middle cut lies beyond the end axis", Span(0, 0.4, 0.6), {0.3, 0.5, 0.1}},
       {"a span that does not start at 0", Span(2, 5, 0.4), {2.2, 3.7, 4.8}},
+      // 0.22 deep on supports 0.30 wide: half the depth from the axes (0.11) lies inside the
+      // supports (their faces 0.15 from the axes); the end cuts stand 0.22 / 4 past the faces
+      {"a beam shallower than its supports are wide", Span(0, 6, 0.22), {0.205, 3.11, 5.795}},
   };
   for (const Case& c : cases) {
     SpanSpec span = c.span;

@@ -84,10 +84,13 @@ TEST(ColumnBarPlaces, LinesAndOutcomes) {
       {"no bars all round, circular", 0, {0, 20, 0, 0, 2, 2}, {}, CountMessage2},
       {"4 bars on two faces", 0.3, {1, 20, 1, 4, 2, 2}, {{0.05, -0.5}, {0.35, 0.5}}, ""},
       {"7 bars on two faces", 0.3, {1, 20, 1, 7, 2, 2}, {}, CountMessage2},
-      {"1 bar on two faces", 0.3, {1, 20, 1, 1, 2, 2}, {}, SpacingMessage},
+      {"1 bar on two faces", 0.3, {1, 20, 1, 1, 2, 2}, {}, SpacingMessage + " Đoạn 2, 1 thanh (0 thanh mỗi mặt): mỗi mặt phải có ít nhất 1 thanh."},
       {"4 bars in the inner rows", 0.3, {1, 20, 2, 4, 2, 2}, {{0.10, -0.5}, {0.30, 0.5}}, ""},
       {"11 per face exactly a diameter apart", 0.3, {1, 20, 1, 22, 2, 2}, {{0.05, -0.5}, {0.35, 0.5}}, ""},
-      {"12 per face closer than a diameter", 0.3, {1, 20, 1, 24, 2, 2}, {}, SpacingMessage},
+      // 200 mm between the covers in 11 gaps: 18.2 mm.
+      {"12 per face closer than a diameter", 0.3, {1, 20, 1, 24, 2, 2}, {},
+       SpacingMessage + " Đoạn 2, 24 thanh (12 thanh mỗi mặt) trên bề rộng 300 mm, trừ 50 mm ở mỗi bên: khoảng cách giữa "
+                        "các thanh 18.2 mm nhỏ hơn đường kính thanh 20 mm."},
       {"2 bars on the centre line", 0.3, {1, 20, 3, 2, 2, 2}, {{0.20, -0.5}}, ""},
       {"3 bars on the centre line", 0.3, {1, 20, 3, 3, 2, 2}, {}, CountMessage2},
       {"form 3 draws nothing", 0.3, {3, 20, 0, 3, 2, 2}, {}, ""},
@@ -96,19 +99,27 @@ TEST(ColumnBarPlaces, LinesAndOutcomes) {
       {"4 middle bars of the outer rows", 0.3, {1, 20, 4, 4, 2, 2}, {}, ""},
       {"3 middle bars of the outer rows", 0.3, {1, 20, 4, 3, 2, 2}, {}, CountMessage2},
       {"18 middle bars of the outer rows, exactly a diameter apart", 0.3, {1, 20, 4, 18, 2, 2}, {}, ""},
-      {"20 middle bars of the outer rows, closer than a diameter", 0.3, {1, 20, 4, 20, 2, 2}, {}, SpacingMessage},
+      {"20 middle bars of the outer rows, closer than a diameter", 0.3, {1, 20, 4, 20, 2, 2}, {},
+       SpacingMessage + " Đoạn 2, 20 thanh (10 thanh mỗi mặt) trên bề rộng 300 mm"},
+      // Across the faces: 300 mm between the covers of the 0.40 m depth in 17 gaps: 17.6 mm.
+      {"16 per face across, closer than a diameter", 0.3, {2, 20, 0, 32, 2, 2}, {},
+       "Không đảm bảo khoảng cách giữa các thanh thép theo chiều cao tiết diện! Đoạn 2, 32 thanh (16 thanh mỗi mặt) trên "
+       "chiều cao tiết diện 400 mm, trừ 50 mm ở mỗi bên: khoảng cách giữa các thanh 17.6 mm nhỏ hơn đường kính thanh 20 mm."},
       {"form 3 as read, with no segment", 0.3, {3, 0, 0, 0, 0, 0}, {}, ""},
   };
   for (const Case& c : cases) {
     ColumnJob job({{0, 3.6}, {3.6, 7.2, c.width}});
+    job.data.JobFileName = "K.dlt";
     job.AddBar(c.bar);
+    job.Column().Bars[1].JobLine = 12;
     std::vector<ColumnBarPlace> places;
     job.Draw([&](DrawContext& context) { places = ColumnBarPlaces(context, job.Column(), 1); });
     EXPECT_EQ(job.stopped, !c.message.empty()) << c.what;
-    // The stop names the job's place before the elevation's words.
+    // The stop names the job file, its line, the column and the bar line before what is wrong.
     ASSERT_EQ(job.reporter.messages.size(), c.message.empty() ? 0u : 1u) << c.what;
     if (!c.message.empty()) {
-      EXPECT_NE(job.reporter.messages[0].find(c.message), std::string::npos) << c.what;
+      EXPECT_EQ(job.reporter.messages[0].rfind("Tệp tin K.dlt, dòng 12, cột C1, dòng thép 1: " + c.message, 0), 0u)
+          << c.what << ": " << job.reporter.messages[0];
     }
     ASSERT_EQ(places.size(), c.places.size()) << c.what;
     for (size_t i = 0; i < places.size(); ++i) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ColumnElevationJob.h"
+#include "drawgen/passes/BarPlacing.h"
 #include "drawgen/passes/ColumnBars.h"
 #include "drawgen/passes/ColumnCrossSections.h"
 #include "drawgen/passes/ColumnCutNumbers.h"
@@ -240,6 +241,56 @@ TEST(ColumnCrossSection, LinksHoldTheBarsTheJobNames) {
   s.SideLinks.Mark = s.AcrossLinks.Mark = 0;
   Sections unscheduled({s});
   EXPECT_EQ(OnLayer(unscheduled.Drawn(), "thep", "LINE").size(), 4u);
+}
+
+// A section turned off the frame's plane is marked by a chain line through its centre. Where a
+// link across the depth runs on that line (the middle bar of five a side held), the chain leaves
+// the link's stretch between the tie's legs (x 41 to 64) to it, a unit clear of its ends; and the
+// stretch of the tie's callout, which runs on it out of the left leg (x 26 to 41).
+TEST(ColumnCrossSection, TheFramePlaneLineKeepsOffALinkOnIt) {
+  ColumnCutSection s = Section(0.3, 0.5);
+  s.SideBarCount = 10;
+  s.SideBarDiameter = 20;
+  s.SideLinks = {5, {3}, 11};
+  s.PlaneMarked = true;
+  Sections column({s});
+  const double y = 3.6 * k - 7.5;
+  int outside = 0;
+  for (const Entity& e : OnLayer(column.Drawn(), "text", "LINE")) {
+    if (std::abs(e.points[0].y - y) > 1e-9 || std::abs(e.points[1].y - y) > 1e-9) continue;
+    const double from = std::min(e.points[0].x, e.points[1].x), to = std::max(e.points[0].x, e.points[1].x);
+    if (to - from > 2 + 1e-9) continue;  // the tie's callout
+    EXPECT_TRUE(from >= 65 - 1e-9) << "a dash from " << from << " to " << to;
+    ++outside;
+  }
+  EXPECT_GT(outside, 4) << "the chain right of the link";
+}
+
+// With the job's placement each outer bar stands at its own inset: a face's middle bars of 32 mm
+// and corners of 14 mm (covers 40 mm, 20 mm over a bar, 23 mm to the tie's inside) have the 32s'
+// centres max(40, 32 + 16, 23 + 16) = 48 mm in, their outer faces 32 mm in, the tie's inside; the
+// corners touch it too, their centres 32 + 7 = 39 mm in: 9 mm (0.45 units at 1:20) nearer each
+// face than the middle bars' line.
+TEST(ColumnCrossSection, SmallerCornersTouchTheTieAtTheirOwnInset) {
+  ColumnCutSection s = Section(0.4, 0.4);
+  s.Placement = {true, 0.04, 0.04, 0.02, 0.023};
+  s.SideBarCount = 4;
+  s.SideBarDiameter = 14;
+  s.AcrossBarCount = 2;
+  s.AcrossBarDiameter = 32;
+  s.SideMiddleBarCount = 2;
+  s.SideMiddleBarDiameter = 32;
+  EXPECT_NEAR(ColumnSectionBarOutward(s, 14), 9.0, 1e-12);
+  EXPECT_NEAR(ColumnSectionBarOutward(s, 32), 0.0, 1e-12);
+  Sections column({s});
+  const auto dots = OnLayer(column.Drawn(), "thep", "POLYLINE");
+  ASSERT_EQ(dots.size(), 8u) << "four corners, a middle bar on each face";
+  auto centre = [](const Entity& dot) -> Point2 { return {(dot.points[1].x + dot.points[2].x) / 2, dot.points[1].y}; };
+  // Drawn first: the corners; then the middle bars across the plane (top, bottom) and at the sides.
+  const Point2 corner = centre(dots[0]);
+  const Point2 top = centre(dots[4]), left = centre(dots[6]);
+  EXPECT_NEAR(top.y - corner.y, -0.45, 0.1) << "the top left corner 9 mm above the top middle bar's line";
+  EXPECT_NEAR(left.x - corner.x, 0.45, 0.1) << "and 9 mm left of the left middle bar's line";
 }
 
 // A section of width 0 is a circle of the depth's diameter about its reference point, which stands

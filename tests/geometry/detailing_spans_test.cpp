@@ -129,28 +129,28 @@ TEST(DetailingSpans, GeometryCommandsKeepTheDetailingMembersWhole) {
       {"member 2 deleted: its span goes with the last support",
        [](Frame& f) {
          f.Select({2});
-         return XoaPTThanh(f.model, f.reporter);
+         return DeleteFrameElements(f.model, f.reporter);
        },
        {"DK1: [1] supports 2", "C1: [12] supports 2"},
        {FormatText(TextId::DetailingSpanRemoved, {"DK1", "2", "2"})}},
       {"member 1 deleted: its span goes with the first support",
        [](Frame& f) {
          f.Select({1});
-         return XoaPTThanh(f.model, f.reporter);
+         return DeleteFrameElements(f.model, f.reporter);
        },
        {"DK1: [2] supports 2", "C1: [12] supports 2"},
        {FormatText(TextId::DetailingSpanRemoved, {"DK1", "1", "1"})}},
       {"column 12 deleted: C1 has nothing left and goes",
        [](Frame& f) {
          f.Select({12});
-         return XoaPTThanh(f.model, f.reporter);
+         return DeleteFrameElements(f.model, f.reporter);
        },
        {"DK1: [1] [2] supports 3"},
        {FormatText(TextId::DetailingSegmentRemoved, {"C1", "1", "12"}), FormatText(TextId::DetailingMemberRemoved, {"C1"})}},
       {"both beam members deleted: DK1 goes",
        [](Frame& f) {
          f.Select({1, 2});
-         return XoaPTThanh(f.model, f.reporter);
+         return DeleteFrameElements(f.model, f.reporter);
        },
        {"C1: [12] supports 2"},
        {FormatText(TextId::DetailingSpanRemoved, {"DK1", "1", "1"}), FormatText(TextId::DetailingSpanRemoved, {"DK1", "2", "2"}),
@@ -159,7 +159,7 @@ TEST(DetailingSpans, GeometryCommandsKeepTheDetailingMembersWhole) {
        [](Frame& f) {
          Divide(f, 1, 2);
          f.Select({14});
-         return XoaPTThanh(f.model, f.reporter);
+         return DeleteFrameElements(f.model, f.reporter);
        },
        {"DK1: [1] [2] supports 3", "C1: [12] supports 2"},
        {GetText(TextId::NotWholeHeading), FormatText(TextId::NotWholeSpanGap, {"DK1", "1", "1"})}},
@@ -195,7 +195,7 @@ TEST(DetailingSpans, DeletingWithoutDetailingMembersSaysNothing) {
   // A member no detailing member lists, and the same through the command without a reporter.
   Frame f;
   f.Select({11});
-  ASSERT_TRUE(XoaPTThanh(f.model, f.reporter));
+  ASSERT_TRUE(DeleteFrameElements(f.model, f.reporter));
   EXPECT_TRUE(f.reporter.messages.empty());
   f.Select({12});
   ASSERT_TRUE(XoaPTThanh(f.model));

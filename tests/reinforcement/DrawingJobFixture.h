@@ -170,11 +170,11 @@ inline std::vector<std::string> JobLines(const quorvat::Model& model) {
   return quorvat::SplitLines(out.str());
 }
 
-// The job of `model` written with `stock` metres of stock and read back by the generator's own
-// reader, with its beams' bar lists built.
-inline quorvat::drawgen::DrawingData ReadJobBack(const quorvat::Model& model, double stock) {
+// The job of `decided` (its drawings decided) written with `stock` metres of stock and read back by
+// the generator's own reader, with its beams' bar lists built.
+inline quorvat::drawgen::DrawingData ReadDecidedJobBack(const quorvat::Model& decided, double stock) {
   std::ostringstream job;
-  quorvat::WriteDrawingJob(Decided(model, stock), job, stock);
+  quorvat::WriteDrawingJob(decided, job, stock);
   const std::filesystem::path path = TestHome() / "readback.dlt";
   WriteBytes(path, job.str());
   RecordingReporter reporter;
@@ -186,6 +186,10 @@ inline quorvat::drawgen::DrawingData ReadJobBack(const quorvat::Model& model, do
   EXPECT_TRUE(reporter.messages.empty()) << reporter.messages[0];
   for (int i = 1; i <= data.BeamCount; ++i) quorvat::drawgen::BuildBeamBarList(data, i);
   return data;
+}
+// The same of `model` with its drawings decided as it stands.
+inline quorvat::drawgen::DrawingData ReadJobBack(const quorvat::Model& model, double stock) {
+  return ReadDecidedJobBack(Decided(model, stock), stock);
 }
 
 }  // namespace qvtest

@@ -338,13 +338,13 @@ TEST(ArrangementNoteLine, EachKindSaysWhereHowMuchAndWhatToChange) {
       {limited(2, 55.0, 39.27, 49.86), true, {16, 25},
        "D2-T1, span 1, third 2, top: 55.00 cm2 required, 39.27 cm2 provided. Bars of 16 to 25 mm hold 39.27 cm2 "
        "there at most. Without compression steel the section carries at most 49.86 cm2 there. It asks 55.00 cm2 "
-       "in the 0.300 x 0.700 section: deepen the section or choose a higher concrete grade, run the analysis and "
+       "in the 0.3 x 0.7 section: deepen the section or choose a higher concrete grade, run the analysis and "
        "arrange again (no compression steel is laid).",
-       {"nhiều nhất 39.27 cm2", "nhiều nhất 49.86 cm2", "Cần 55.00 cm2 trong tiết diện 0.300 x 0.700", "tăng chiều cao tiết diện"}},
+       {"nhiều nhất 39.27 cm2", "nhiều nhất 49.86 cm2", "Cần 55.00 cm2 trong tiết diện 0.3 x 0.7", "tăng chiều cao tiết diện"}},
       {limited(2, 30.0, 9.82, 29.40), true, {16, 25},
        "D2-T1, span 1, third 2, top: 30.00 cm2 required, 9.82 cm2 provided. Bars of 16 to 25 mm hold 39.27 cm2 "
        "there at most. Without compression steel the section carries at most 29.40 cm2 there. It asks 30.00 cm2 "
-       "in the 0.300 x 0.700 section: deepen the section or choose a higher concrete grade, run the analysis and "
+       "in the 0.3 x 0.7 section: deepen the section or choose a higher concrete grade, run the analysis and "
        "arrange again (no compression steel is laid).",
        {"nhiều nhất 29.40 cm2", "tăng chiều cao tiết diện"}},
       {limited(1, 20.0, 15.2, -1.0), true, {16, 25},

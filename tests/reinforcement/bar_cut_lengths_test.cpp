@@ -72,7 +72,9 @@ int LinesOfKind(const std::vector<MeasuredLine>& lines, int kind) {
 // By hand: each end runs 0.25 - 0.04 = 0.21 m past its support's centre line; the top bar turns down
 // from its row, 40 mm below the top, to the bottom row, 40 mm above the soffit: a leg of 0.42 m.
 // Top: 10.5 + 2 x (0.21 + 0.42) = 11.76 m, longer than the stock: lapped, each piece within it.
-// Bottom: 10.5 + 2 x 0.21 = 10.92 m, whole.
+// Bottom: 10.5 + 2 x 0.21 = 10.92 m measured at the cover alone. As decided its ends stand inside
+// the top legs by the clear distance, 40 + 8 + 25 + 8 = 81 mm from the far face: 10.5 + 2 x 0.169 =
+// 10.838 m, whole.
 TEST(BarCutLengths, TheTopBarsOfTwoSpansOverTheStockAreLapped) {
   const Model model =
       Frame({0.0, 5.25, 10.5}, {0.5, 0.5, 0.5}, {{0.22, 0.5}, {0.22, 0.5}}, 0.04,
@@ -94,7 +96,7 @@ TEST(BarCutLengths, TheTopBarsOfTwoSpansOverTheStockAreLapped) {
       EXPECT_NEAR(line.writer, line.scheduled.TotalLength, 1e-6) << "kind " << line.line.Kind;
       EXPECT_LE(line.scheduled.TotalLength, 11.7 + 1e-9) << "kind " << line.line.Kind;
       if (line.line.Kind == 4) {
-        EXPECT_NEAR(line.scheduled.TotalLength, 10.92, 1e-9);
+        EXPECT_NEAR(line.scheduled.TotalLength, 10.838, 1e-9);
       }
       if (line.line.Kind == 1 && line.line.StartPos == 0 && line.line.StartSpan == 1) {
         EXPECT_NEAR(line.scheduled.StartLeg, 0.42, 1e-9);
@@ -109,9 +111,10 @@ TEST(BarCutLengths, TheTopBarsOfTwoSpansOverTheStockAreLapped) {
 // By hand the 18 mm bars need 50 d = 0.90 m; the column holds them 0.65 - 0.06 = 0.59 m from its
 // near face to the cover inside its far face, and they are bent up 0.90 - 0.59 = 0.31 m (more than
 // 10 d, less than the 0.45 - 2 x 0.06 = 0.33 m of room). The schedule cuts them 0.325 - 0.06 =
-// 0.265 m past the column's centre line, 5 m, 0.265 m into the end column and the leg: 5.84 m,
-// and 0.325 + 0.265 + 0.31 = 0.90 m of it held in the stepped column. The 16 mm bars need 0.80 m:
-// 0.59 m and a leg of 0.21 m; 0.265 + 5 + 0.265 + 0.21 = 5.74 m.
+// 0.265 m past the stepped column's centre line, 5 m, into the end column inside the top bars'
+// legs (60 + 7 + 25 + 9 = 101 mm from its far face: 0.224 m) and the leg: 5.799 m, and 0.325 +
+// 0.265 + 0.31 = 0.90 m of it held in the stepped column. The 16 mm bars need 0.80 m: 0.59 m and a
+// leg of 0.21 m; 0.225 + 5 + 0.265 + 0.21 = 5.70 m.
 TEST(BarCutLengths, WhereTheSoffitStepsTheDrawingHoldsTheAnchorageArrangeCounted) {
   const Model model = Frame({0.0, 5.0, 10.0}, {0.65, 0.65, 0.65}, {{0.22, 0.6}, {0.3, 0.45}}, 0.06,
                             {BarRunOf(1, 1, D16, 1, 0.0, 1, 1.0), BarRunOf(1, 1, D18, 2, 0.0, 2, 1.0),
@@ -128,7 +131,7 @@ TEST(BarCutLengths, WhereTheSoffitStepsTheDrawingHoldsTheAnchorageArrangeCounted
     const double leg = span2 ? 0.31 : 0.21;
     EXPECT_NEAR(span2 ? line.scheduled.StartLeg : line.scheduled.EndLeg, leg, 1e-9);
     EXPECT_NEAR(span2 ? line.line.StartUp : line.line.EndUp, leg, 1e-9);
-    EXPECT_NEAR(line.scheduled.TotalLength, 5.0 + 2 * 0.265 + leg, 1e-9);
+    EXPECT_NEAR(line.scheduled.TotalLength, 5.0 + 0.265 + (span2 ? 0.224 : 0.225) + leg, 1e-9);
     // Held in the stepped column from its near face: half its width, the run past its centre line
     // and the leg.
     EXPECT_NEAR(0.325 + 0.265 + leg, span2 ? 0.90 : 0.80, 1e-9);
@@ -146,8 +149,8 @@ TEST(BarCutLengths, WhereTheSoffitStepsTheDrawingHoldsTheAnchorageArrangeCounted
 // schedule's, and no piece is longer than the stock.
 // By hand a corner pair's bars stand at their rows' edge on either side of an inner column, so they
 // move (0.30 - 0.22) / 2 = 0.04 m aside there, at 1 in 6: sqrt(0.24^2 + 0.04^2) - 0.24 = 3.31 mm.
-// A top piece from the end column into span 2 runs 0.2 - 0.025 = 0.175 m past the column's centre
-// line and turns down from its row, 37.5 mm below the top in span 1, to the bottom row of 20 mm
+// A top piece from the end column into span 2 ends where a 16 mm bar's row would stand, 15 + 8 + 8
+// = 31 mm inside the far face, 0.2 - 0.031 = 0.169 m past the column's centre line, and turns down from its row, 37.5 mm below the top in span 1, to the bottom row of 20 mm
 // bars, 15 + 8 + 10 = 33 mm over the soffit: a leg of 0.4295 m; at column 2 it rises 6.5 mm to its
 // row in span 2 over the column's 0.4 m: sqrt(0.4^2 + 0.0065^2) - 0.4 = 0.053 mm; and it is
 // cranked across the plan there.
@@ -173,7 +176,7 @@ TEST(BarCutLengths, EveryLineOfALappedBeamWithCranksIsCutAsTheWriterMeasuredIt) 
       if (line.line.Kind == 1 && line.line.StartSpan == 1 && line.line.StartPos == 0 && line.line.EndSpan == 2) {
         const double cranks = CrankAddition(0.4, 0.0065) + CrankAddition(0.24, 0.04);
         EXPECT_NEAR(line.scheduled.StartLeg, 0.4295, 1e-9);
-        EXPECT_NEAR(line.scheduled.TotalLength, 6.0 + line.line.EndPos + 0.175 + 0.4295 + cranks, 1e-9);
+        EXPECT_NEAR(line.scheduled.TotalLength, 6.0 + line.line.EndPos + 0.169 + 0.4295 + cranks, 1e-9);
         ++handMeasured;
       }
     }
@@ -186,7 +189,8 @@ TEST(BarCutLengths, EveryLineOfALappedBeamWithCranksIsCutAsTheWriterMeasuredIt) 
 // and lapped: every line, the side bars' cranked pieces too, is cut as the writer measured it. By
 // hand the pair of 14 mm side bars stands at half the depth, 400 then 350 mm below the flush top:
 // each piece through the step is cranked 50 mm across the column, sqrt(0.4^2 + 0.05^2) - 0.4 =
-// 3.11 mm longer.
+// 3.11 mm longer. At the end columns the side bars end inside the top bars' legs (40 mm in) by the
+// clear distance: 40 + 8 + 25 + 7 = 80 mm from the far face.
 TEST(BarCutLengths, LappedSideBarsThroughAStepAreCutAsTheWriterMeasuredThem) {
   const Model model = Frame({0.0, 7.0, 14.0}, {0.4, 0.4, 0.4}, {{0.3, 0.8}, {0.3, 0.7}}, 0.04,
                             {BarRunOf(1, 1, D20, 1, 0.0, 1, 1.0), BarRunOf(1, 1, D20, 2, 0.0, 2, 1.0),
@@ -202,12 +206,72 @@ TEST(BarCutLengths, LappedSideBarsThroughAStepAreCutAsTheWriterMeasuredThem) {
     if (line.line.Kind == SideBarLayer && line.line.StartSpan == 1 && line.line.EndSpan == 2) {
       EXPECT_NEAR(std::fabs(line.scheduled.Crank), 0.05, 1e-9);
       EXPECT_NEAR(line.scheduled.TotalLength,
-                  7.0 - line.line.StartPos + line.line.EndPos + (line.line.StartPos == 0 ? 0.2 - 0.04 : 0.0) +
-                      (std::fabs(line.line.EndPos - 7.0) < 1e-9 ? 0.2 - 0.04 : 0.0) + CrankAddition(0.4, 0.05),
+                  7.0 - line.line.StartPos + line.line.EndPos + (line.line.StartPos == 0 ? 0.2 - 0.08 : 0.0) +
+                      (std::fabs(line.line.EndPos - 7.0) < 1e-9 ? 0.2 - 0.08 : 0.0) + CrankAddition(0.4, 0.05),
                   1e-9);
     }
   }
   EXPECT_GE(side, 2);
+}
+
+// One span of 6 m, 30 x 70, covers 25 mm, on 60 x 60 columns whose setting allows bars up to 28 mm
+// at 40 mm cover with 8 mm ties; a top corner pair of 32 mm, a bottom one of 22 mm.
+// By hand the columns' bars stand max(40, 28 + 14, 15 + 8 + 14) = 42 mm in, their inner faces
+// 56 mm. The top row stands max(25, 32 + 16, 23 + 16) = 48 mm below the top, the bottom row 34 mm
+// over the soffit. The top leg stands inside the columns' bars: 56 + 16 = 72 mm from a column's
+// outer face (not at its own 48), 0.3 - 0.072 = 0.228 m past its centre line, down 0.7 - 0.048 -
+// 0.034 = 0.618 m: 6 + 2 x (0.228 + 0.618) = 7.692 m. The bottom bars end inside the legs by the
+// clear distance, max(25, 32) mm: 72 + 16 + 32 + 11 = 131 mm from the face, 0.169 m past the centre
+// line: 6.338 m. A decision saved before the cages were decided keeps the ends at the 25 mm cover:
+// 6 + 2 x (0.275 + 0.618) = 7.786 m and 6.55 m.
+TEST(BarCutLengths, BarEndsAndLegsStandInsideTheColumnsBarsAndTheLegsPassClearOfTheBottomEnds) {
+  Model model = Frame({0.0, 6.0}, {0.6, 0.6}, {{0.3, 0.7}}, 0.025,
+                      {BarRunOf(3, 1, 13, 1, 0.0, 1, 1.0), BarRunOf(1, 1, 9, 1, 0.0, 1, 1.0)});
+  TTKeBT columns;
+  columns.Name = "C1";
+  columns.Kind = "COT";
+  columns.Cover1 = columns.Cover2 = 0.04;
+  columns.MaxBarDiameter = 28;
+  columns.StirrupDiameter = 8;
+  model.ConcreteDesigns.Add(columns);
+  TTDThanh section;
+  section.Name = "C60X60";
+  section.Values[0] = section.Values[1] = 0.6;
+  model.Sections.Add(section);
+  for (int k = 0; k < 2; ++k) {
+    model.DetailingMembers[1].Supports[static_cast<std::size_t>(k)].Node = static_cast<std::uint16_t>(101 + k);
+    TGraphLine column;
+    column.Number = 51 + k;
+    column.NodeI = static_cast<std::uint16_t>(201 + k);
+    column.NodeJ = static_cast<std::uint16_t>(101 + k);
+    column.DesignName = "C1";
+    column.SectionName = "C60X60";
+    model.Members.push_back(column);
+  }
+  const std::vector<double> cages = SupportCagesOf(model, model.DetailingMembers[1]);
+  ASSERT_EQ(cages.size(), 2u);
+  EXPECT_NEAR(cages[0], 0.056, 1e-12);
+  EXPECT_NEAR(cages[1], 0.056, 1e-12);
+
+  const std::vector<MeasuredLine> lines = MeasuredLines(model, 11.7);
+  ASSERT_EQ(lines.size(), 2u);
+  for (const MeasuredLine& line : lines) {
+    const bool top = line.line.Kind == 1;
+    EXPECT_NEAR(line.writer, line.scheduled.TotalLength, 1e-6) << "kind " << line.line.Kind;
+    EXPECT_NEAR(line.scheduled.TotalLength, top ? 7.692 : 6.338, 1e-9) << "kind " << line.line.Kind;
+    EXPECT_NEAR(line.scheduled.StartLeg, top ? 0.618 : 0.0, 1e-9);
+  }
+
+  Model earlier = qvtest::Decided(model, 11.7);
+  earlier.DetailingMembers[1].Decisions->SupportCages.clear();
+  const drawgen::DrawingData data = qvtest::ReadDecidedJobBack(earlier, 11.7);
+  ASSERT_EQ(data.BeamCount, 1);
+  const drawgen::dam_l_t& beam = data.Beams[1];
+  ASSERT_EQ(beam.BarCount, 2);
+  for (int k = 1; k <= beam.BarCount; ++k) {
+    const bool top = beam.Bars[k].Kind == 1;
+    EXPECT_NEAR(drawgen::BeamBarPiece(beam, beam.Bars[k], k).TotalLength, top ? 7.786 : 6.55, 1e-9);
+  }
 }
 
 // A beam whose design gives no covers is measured at the fixed cover: 50 mm inside the far face,

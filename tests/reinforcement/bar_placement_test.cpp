@@ -327,8 +327,10 @@ TEST(BarPlacement, TheJobCarriesTheCoversAndExportNamesABeamTooTightAtThem) {
     CoveredBeam beam(0.04);
     std::vector<std::string> notes;
     const std::vector<std::string> lines = SplitLines(beam.Job(&notes));
-    // The covers, then 20 mm over a bar and 15 + 8 mm to the stirrups' inside (50 cm deep).
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "LOPBV    0.0400    0.0400    0.0200    0.0230"), lines.end());
+    // The covers, then 20 mm over a bar and 15 + 8 mm to the stirrups' inside (50 cm deep), then
+    // no column's bars to end inside at either support.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "LOPBV    0.0400    0.0400    0.0200    0.0230    0.0000    0.0000"),
+              lines.end());
     EXPECT_TRUE(notes.empty()) << notes[0];
     EXPECT_EQ(TightPlaces(beam.f.model.DetailingMembers[1], {4.0, 4.0}, LengthUnitMetre), 0);
   }

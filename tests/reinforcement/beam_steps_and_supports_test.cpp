@@ -138,13 +138,14 @@ Arranged DesignAndArrange(const std::string& text, const std::string& name, int 
 bool Bottom(const drawgen::BarLine& bar) { return bar.Kind == 4 || bar.Kind == 3; }
 
 // Where a bar of the job physically starts and ends along the beam (metres): an end on a support
-// runs on into it to its face's cover short of its far face, as the drawings cut it (4 cm here).
+// runs on into it to where its end stands short of its far face, as the drawings cut it.
 std::pair<double, double> Extent(const drawgen::dam_l_t& b, const drawgen::BarLine& bar) {
   double from = b.StartX[bar.StartSpan] + bar.StartPos;
   double to = b.StartX[bar.EndSpan] + bar.EndPos;
-  const double cover = drawgen::BarEndCover(b, bar);
-  if (std::fabs(bar.StartPos) < 1e-6) from -= b.SupportWidthStart[bar.StartSpan] / 2 - cover;
-  if (std::fabs(to - b.EndX[bar.EndSpan]) < 1e-6) to += b.SupportWidthEnd[bar.EndSpan] / 2 - cover;
+  const double startCover = drawgen::BarEndCover(b, bar, bar.StartSpan);
+  const double endCover = drawgen::BarEndCover(b, bar, bar.EndSpan + 1);
+  if (std::fabs(bar.StartPos) < 1e-6) from -= b.SupportWidthStart[bar.StartSpan] / 2 - startCover;
+  if (std::fabs(to - b.EndX[bar.EndSpan]) < 1e-6) to += b.SupportWidthEnd[bar.EndSpan] / 2 - endCover;
   return {from, to};
 }
 
@@ -1046,8 +1047,10 @@ TEST(HandEdits, AShortEditIsLeftOutWithItsPlacesAndAMendedOneIsDrawnAgain) {
 // (16 mm corners, a 12 mm bar and a second layer of two 16), and the edit leaves that second layer
 // out: by hand, the bars at the support's left are then the corner marks, now 6 of 10 mm (4.71
 // cm2), and the 12 mm bar, now 2 of 10 (1.57): 6.28 cm2, and the beam stays out, named with those
-// figures. Where span 2 asks 5 cm2 at its start, the edit mends it and it is drawn again; given
-// Arrange's bars back, it is left out again for its anchorage.
+// figures. Where span 2 asks 5 cm2 at its start, the edit mends the anchorage and the areas, but
+// its many 10 mm bars stand closer than the code allows (bottom rows 25 mm clear at least): it
+// stays out, each place named, never said to be drawn again; given Arrange's bars back, it is left
+// out again for its anchorage.
 TEST(HandEdits, ABeamEditedByHandAtItsStepIsCheckedAtEveryPlace) {
   const int language = CurrentLanguage();
   SetCurrentLanguage(LanguageEnglish);
@@ -1125,10 +1128,13 @@ TEST(HandEdits, ABeamEditedByHandAtItsStepIsCheckedAtEveryPlace) {
           << message;
       continue;
     }
-    EXPECT_FALSE(edited[0].nowShort) << message;
-    EXPECT_EQ(b1.Arranged, MemberArranged);
-    EXPECT_EQ(WhyLeftOut(b1), LeftOut::No);
-    EXPECT_NE(message.find(FormatText(ReinforcementText::EditedDrawnAgain, {"B1"})), std::string::npos) << message;
+    EXPECT_TRUE(edited[0].tighter) << message;
+    EXPECT_TRUE(edited[0].nowShort) << message;
+    EXPECT_EQ(b1.Arranged, MemberSteelShort);
+    EXPECT_FALSE(NotesLeaveSteelShort(edited[0].notes)) << message;  // the areas and anchorage hold
+    EXPECT_EQ(message.find(FormatText(ReinforcementText::EditedDrawnAgain, {"B1"})), std::string::npos) << message;
+    EXPECT_NE(message.find(FormatText(ReinforcementText::EditedLeftOutTight, {"B1"})), std::string::npos) << message;
+    EXPECT_NE(message.find("B1, span 2, third 1, bottom: the bars stand "), std::string::npos) << message;
     // Arrange's bars given back: left out again, the anchorage named with what to change.
     for (int k = 0; k < b1.MarkCount; ++k) b1.Marks[static_cast<std::size_t>(k)] = arranged.Marks[static_cast<std::size_t>(k)];
     const std::vector<EditedMember> undone = RedecideEditedMembers(m);

@@ -186,8 +186,11 @@ TEST_F(ArrangedPortal, SideFilesKeepTheDecisionsAndAnEarlierVersionsMembersAreNa
 
 // The least concrete the code asks is decided with the covers and kept: the roof beam (22 x 50,
 // 8 mm stirrups, covers 25 mm) keeps 20 mm over a bar and 15 + 8 = 23 mm to the stirrups' inside,
-// in the decisions, the side files and the job's placement line. A decision line written before
-// these were kept (the covers alone) still reads, and its bars are placed by its covers alone.
+// in the decisions, the side files and the job's placement line; with them where its columns' bars
+// stand, which its bars end inside: bars up to 25 mm at max(25, 25 + 12.5, 23 + 12.5) = 37.5 mm,
+// their inner faces 50 mm in. A decision line written before these were kept (the covers alone)
+// still reads, and its bars are placed by its covers alone; without the cages its bars end at the
+// covers.
 TEST_F(ArrangedPortal, TheLeastConcreteIsDecidedWithTheCoversAndKept) {
   for (TTKeBT& design : model().ConcreteDesigns) design.Cover1 = design.Cover2 = 0.025;
   for (TGraphLine& member : model().Members) member.DesignName = "BT1";
@@ -197,9 +200,13 @@ TEST_F(ArrangedPortal, TheLeastConcreteIsDecidedWithTheCoversAndKept) {
   ASSERT_TRUE(decided.HasCovers);
   EXPECT_NEAR(decided.LeastOverBar, 0.020, 1e-12);
   EXPECT_NEAR(decided.LeastToStirrupInside, 0.023, 1e-12);
+  ASSERT_EQ(decided.SupportCages.size(), 2u);
+  EXPECT_NEAR(decided.SupportCages[0], 0.05, 1e-12);
+  EXPECT_NEAR(decided.SupportCages[1], 0.05, 1e-12);
   const std::string job = Job(model());
   EXPECT_NE(job.find("B1\r\n"), std::string::npos) << job;
-  EXPECT_NE(job.find("LOPBV    0.0250    0.0250    0.0200    0.0230\r\n"), std::string::npos) << job;
+  EXPECT_NE(job.find("LOPBV    0.0250    0.0250    0.0200    0.0230    0.0500    0.0500\r\n"), std::string::npos)
+      << job;
 
   const std::string base = (qvtest::TestHome() / "least").string();
   qvtest::WriteBytes(base + ".dam", DetailingMemberFileBytes(model()));
@@ -208,7 +215,18 @@ TEST_F(ArrangedPortal, TheLeastConcreteIsDecidedWithTheCoversAndKept) {
   ASSERT_TRUE(model().DetailingMembers[1].Decisions.has_value());
   EXPECT_EQ(model().DetailingMembers[1].Decisions->LeastOverBar, decided.LeastOverBar);
   EXPECT_EQ(model().DetailingMembers[1].Decisions->LeastToStirrupInside, decided.LeastToStirrupInside);
+  EXPECT_EQ(model().DetailingMembers[1].Decisions->SupportCages, decided.SupportCages);
   EXPECT_EQ(Job(model()), job);
+
+  // Decided before the cages were kept: no BTLONGCOT lines, the bars end at the covers.
+  std::vector<std::string> uncaged;
+  for (const std::string& line : lines) {
+    if (line.rfind("BTLONGCOT ", 0) != 0) uncaged.push_back(line);
+  }
+  ASSERT_EQ(uncaged.size() + 2, lines.size());
+  Reopen(base, uncaged);
+  EXPECT_TRUE(model().DetailingMembers[1].Decisions->SupportCages.empty());
+  EXPECT_NE(Job(model()).find("LOPBV    0.0250    0.0250    0.0200    0.0230\r\n"), std::string::npos);
 
   // The beam's drawing line as first written: the covers end it.
   const auto drawn = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("BTVE 1 ", 0) == 0; });
@@ -365,6 +383,12 @@ TEST_F(ArrangedPortal, ADecisionLineTheMemberCannotCarryIsRefusedAtOpenWithItsLi
        shouldBe("5", "2", TextId::ShouldBeFlag)},
       {"a second BTVE line", drawn + 1, '+', good[drawn], drawn + 1, FormatText(TextId::DecisionLineTwice, {"1", "BTVE"})},
       {"a BTDONG line before BTVE", drawn, '+', good[row], drawn, FormatText(TextId::DecisionLineBefore, {"BTDONG", "1", "BTVE"})},
+      {"a column cage of -0.05", drawn + 1, '+', "BTLONGCOT 1 -0.05", drawn + 1,
+       shouldBe("3", "-0.05", TextId::ShouldBeNotNegative)},
+      {"one column cage for two supports", drawn + 1, '+', "BTLONGCOT 1 0.05", b1,
+       "Member B1 (record 1) needs 2 BTLONGCOT lines; the file gives 1."},
+      {"a column cage in a column", column, '+', "BTLONGCOT 2 0.05", column,
+       "Member C1 (record 2) is a column, whose drawing holds no BTLONGCOT line."},
       {"record 9 of the file's records", bar, '=', with(good[bar], 2, "9"), bar, FormatText(TextId::DecisionRecordOutside, {"9", std::to_string(model().DetailingMembers.Count())})},
       {"a second BTCAUKIEN line", b1 + 1, '+', good[b1], b1 + 1, FormatText(TextId::DecisionLineTwice, {"1", "BTCAUKIEN"})},
       {"a digest that is none", b1, '=', with(good[b1], 3, "xyz"), b1, shouldBe("3", "xyz", TextId::ShouldBeDigest)},
@@ -624,7 +648,8 @@ TEST(DecidedBeamBars, BarsEditedByHandAreDecidedAgainForTheBarsAsTheyStand) {
 // A column's bars edited by hand are checked for the spacing of bars cast upright: a 30 x 30
 // segment with corners and a middle pair on faces 1 and 2 (four bars a face, centres 50 mm inside
 // without a design cover: 200 / 3 = 66.7 mm apart). Of 16 mm they stand 50.7 mm clear; made 25 mm,
-// 41.7 mm, under 50: both faces are named, and faces 3 and 4 (corners alone) are not.
+// 41.7 mm, under 50: both faces are named with those figures, and faces 3 and 4 (corners alone)
+// are not; the column, whose faces Arrange keeps apart, is left out until they are mended.
 TEST(DecidedColumn, BarsEditedByHandCloserThanUprightBarsMayStandAreNamed) {
   SwitchLanguage(LanguageEnglish);
   Model model;
@@ -651,12 +676,23 @@ TEST(DecidedColumn, BarsEditedByHandCloserThanUprightBarsMayStandAreNamed) {
       continue;
     }
     ASSERT_EQ(checked.size(), 1u);
-    EXPECT_FALSE(checked[0].nowShort);
-    ASSERT_EQ(checked[0].notes.size(), 1u);
+    EXPECT_TRUE(checked[0].tighter);
+    EXPECT_TRUE(checked[0].nowShort);
+    EXPECT_EQ(edited.Arranged, MemberSteelShort);
+    ASSERT_EQ(checked[0].notes.size(), 3u);
     EXPECT_EQ(checked[0].notes[0].Problem, ArrangementProblem::LayerTooTight);
     EXPECT_EQ(checked[0].notes[0].Value, 2);
-    EXPECT_NE(EditedMembersMessage(model, checked).find(FormatText(ReinforcementText::LayerTooTight, {"C1", "2"})),
-              std::string::npos);
+    for (std::size_t k = 1; k < 3; ++k) {
+      const ArrangementNote& place = checked[0].notes[k];
+      EXPECT_EQ(place.Problem, ArrangementProblem::PlaceTooTight);
+      EXPECT_EQ(place.Value, 1);
+      EXPECT_EQ(place.Face, static_cast<int>(k));
+      EXPECT_NEAR(place.Provided, 200.0 / 3.0 - 25.0, 1e-9);
+      EXPECT_DOUBLE_EQ(place.Required, 50.0);
+    }
+    const std::string message = EditedMembersMessage(model, checked);
+    EXPECT_NE(message.find(FormatText(ReinforcementText::LayerTooTight, {"C1", "2"})), std::string::npos);
+    EXPECT_NE(message.find("the bars stand 41.7 mm clear where the code asks 50 mm."), std::string::npos) << message;
   }
 }
 

@@ -813,21 +813,25 @@ TEST(BarPlaces, EveryBarStandsWhereArrangeLaidItInEverySectionAndTheElevation) {
       }
       placed::ExpectElevationRowsAsSections(beams, c.h, found);
 
-      // The column's section: its outer bars at the cover from each face.
+      // The column's section: its largest outer bars at the cover from each face, every smaller one
+      // with its outer face where theirs is, against the tie.
       const placed::Drawing columns = placed::Read(frame.model.ModelBaseName + "_cot.dxf");
-      int dots = 0;
+      std::vector<std::pair<double, double>> insets;  // (diameter, inset) mm
       for (const placed::Dot& dot : columns.dots) {
         for (const placed::Horizontal& top : columns.edges) {
           if (std::abs(top.x2 - top.x1 - 20) > 1e-3 || dot.x < top.x1 || dot.x > top.x2 || dot.y > top.y ||
               dot.y < top.y - 20)
             continue;
-          const double d = std::round(dot.diameter * 20);
-          const double inset = std::min({(dot.x - top.x1) * 20, (top.x2 - dot.x) * 20, (top.y - dot.y) * 20,
-                                         (dot.y - top.y + 20) * 20});
-          EXPECT_NEAR(inset, placed::Outer(d), 0.05) << "column bar at " << dot.x << ", " << dot.y;
-          ++dots;
+          insets.push_back({std::round(dot.diameter * 20), std::min({(dot.x - top.x1) * 20, (top.x2 - dot.x) * 20,
+                                                                     (top.y - dot.y) * 20, (dot.y - top.y + 20) * 20})});
         }
       }
+      double largest = 0;
+      for (const auto& [d, inset] : insets) largest = std::max(largest, d);
+      for (const auto& [d, inset] : insets) {
+        EXPECT_NEAR(inset, placed::Outer(largest) - (largest - d) / 2, 0.05) << "column bar of " << d;
+      }
+      const int dots = static_cast<int>(insets.size());
       EXPECT_GE(dots, 4);
       // Its 6 mm tie round them, touching the largest (16 to 25 mm): 40 - d/2 - 3 mm inside the
       // faces, the same on all four.
@@ -881,7 +885,9 @@ TEST(BarPlaces, AThinCoverIsLaidAndDrawnWithTheCodesLeastConcrete) {
   }
   frame.Draw();
   const std::string job = qvtest::ReadBytes(frame.model.ModelBaseName + DrawingJobExtension);
-  EXPECT_NE(job.find("LOPBV    0.0250    0.0250    0.0200    0.0230\r\n"), std::string::npos);
+  // Then where the 40 x 40 columns' bars stand, which the beam's bars end inside: bars up to 25 mm
+  // at max(40, 25 + 12.5, 15 + 6 + 12.5) = 40 mm, their inner faces 52.5 mm in, at each support.
+  EXPECT_NE(job.find("LOPBV    0.0250    0.0250    0.0200    0.0230    0.0525    0.0525    0.0525\r\n"), std::string::npos);
 
   const placed::Drawing d = placed::Read(frame.model.ModelBaseName + "_dam.dxf");
   constexpr double mm = 20.0;  // per drawing unit of the sections

@@ -2,7 +2,8 @@
 // dxf_overlaps.py): nothing written over anything else (a cut label over a lap dimension, a mark
 // circle over a callout at a soffit step's section, a column callout's bar and tie circles over
 // each other, the titles of a row of beam sections over the width dimensions of the deep sections
-// of the row above, an elevation's callouts over one another where a short span holds many).
+// of the row above, an elevation's callouts over one another where a short span holds many, a mark
+// over a stirrup zone's dimension, cut numbers beside end sections cut past a column's face).
 // The frames are typed model files (frames/), analysed, arranged and drawn as an
 // engineer takes them.
 #include <gtest/gtest.h>
@@ -76,6 +77,14 @@ TEST(FrameOverlaps, NothingOnTheSheetsOfOrdinaryFramesIsWrittenOverAnythingElse)
       // cranked in plan are long, and a short span holds several over one support; a middle
       // column line.
       {"FWK", {{"D1", 1, {13, 14, 15}}, {"D2", 1, {16, 17, 18}}, {"D3", 1, {19, 20, 21}}, {"C2", 0, {2, 6, 10}}}},
+      // A 27.5 m beam of five spans 35 and 25 wide by turns, lapped: a bottom callout's mark
+      // comes down to the row of the stirrup zones' dimensions.
+      {"WLK", {{"D1", 1, {7, 8, 9, 10, 11}}, {"C2", 0, {2}}}},
+      // Beams 300 wide and 220 deep on columns 300 and 350 wide: their end sections cut past the
+      // columns' faces, the cut numbers beside them.
+      {"CVK", {{"D1", 1, {13, 14, 15}}, {"D2", 1, {16, 17, 18}}, {"D3", 1, {19, 20, 21}}, {"C2", 0, {2, 6, 10}}}},
+      // A space frame with a column turned 30 degrees: its sections' frame-plane line, its links.
+      {"CBX", {{"D1", 1, {19, 20}}, {"C3", 0, {3, 9, 15}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);

@@ -136,6 +136,9 @@ TEST_F(ArrangedFrame, EachChangeAfterArrangeIsNamedOrCheckedAsItShouldBe) {
        FormatText(DrawingText::ChangedLength, {"1", "6.5", "6"}), ""},
       {"support", [](ArrangedFrame& t) { t.F().model.Members[0].SectionName = "C60X60"; },
        std::string("support 1 (width"), ""},
+      {"the column under support 2 deleted",
+       [](ArrangedFrame& t) { t.F().model.Members.erase(t.F().model.Members.begin() + 2); },
+       FormatText(DrawingText::SupportRemoved, {"B1", "2", "3", GetText(DrawingText::SpanWord), "1"}), ""},
       {"design cover", [](ArrangedFrame& t) { t.F().model.ConcreteDesigns[1].Cover1 = 0.06; },
        FormatText(DrawingText::ChangedCovers, {"BT1", "0.06", "0.04", "0.04", "0.04"}), ""},
       {"bar range",
@@ -313,6 +316,70 @@ TEST_F(ArrangedFrame, ADiameterOutsideTheSettingsRangeIsNamedAtOk) {
   EXPECT_NE(EditedMembersMessage(F().model, edited).find(named), std::string::npos);
 }
 
+// Bars edited by hand far closer than the code allows (four 36 mm bars in the 220 mm web, where
+// 36 mm clear is needed between them and 220 - 4 x 36 = 76 mm is left for the covers and three gaps): the editor's OK names each place with its clear distance and
+// what the code asks, leaves the beam out (as for area) and Export names the places too; mended,
+// it is drawn again. A member edited without making its bars closer stays drawn.
+TEST_F(ArrangedFrame, BarsEditedTooCloseAreNamedAndLeftOutUntilMended) {
+  Arrange();
+  TDetailingMember& b1 = F().model.DetailingMembers[1];
+  const std::vector<TBarRun> arranged(b1.Marks.begin(), b1.Marks.begin() + b1.MarkCount);
+  // An edit that keeps the spacing: one top bar more.
+  const auto top = std::find_if(b1.Marks.begin(), b1.Marks.begin() + b1.MarkCount,
+                                [](const TBarRun& mark) { return mark.Layer == 3; });
+  ASSERT_NE(top, b1.Marks.begin() + b1.MarkCount);
+  top->BarCount = static_cast<std::uint8_t>(MarkBars(*top) + 1);
+  std::vector<EditedMember> edited = RedecideEditedMembers(F().model);
+  ASSERT_EQ(edited.size(), 1u);
+  EXPECT_FALSE(edited[0].tighter);
+  EXPECT_EQ(b1.Arranged, MemberArranged);
+
+  for (int k = 0; k < b1.MarkCount; ++k) {
+    TBarRun& mark = b1.Marks[static_cast<std::size_t>(k)];
+    if (mark.Layer != 1) continue;
+    mark.DiameterIndex = 14;  // four of 36 mm
+    mark.BarCount = 4;
+  }
+  edited = RedecideEditedMembers(F().model);
+  ASSERT_EQ(edited.size(), 1u);
+  EXPECT_TRUE(edited[0].tighter);
+  EXPECT_TRUE(edited[0].nowShort);
+  EXPECT_EQ(b1.Arranged, MemberSteelShort);
+  const std::string message = EditedMembersMessage(F().model, edited);
+  EXPECT_NE(message.find(FormatText(ReinforcementText::EditedLeftOutTight, {"B1"})), std::string::npos) << message;
+  EXPECT_EQ(message.find(FormatText(ReinforcementText::EditedDrawnAgain, {"B1"})), std::string::npos) << message;
+  for (const char* third : {"1", "2", "3"}) {
+    const std::string place = std::string("B1, span 1, third ") + third + ", bottom: the bars stand ";
+    const std::size_t at = message.find(place);
+    ASSERT_NE(at, std::string::npos) << message;
+    // The clear distance named, below the 36 mm the code asks between 36 mm bars.
+    const double clear = std::stod(message.substr(at + place.size()));
+    EXPECT_LT(clear, 36.0);
+    const std::string line = message.substr(at, message.find('\n', at) - at);
+    EXPECT_NE(line.find(" mm clear where the code asks 36 mm."), std::string::npos) << line;
+  }
+  std::vector<quorvat::SinceArrange> compared = CompareWithModel(F().model, ReadStockLength(F().model.WorkFolder));
+  EXPECT_FALSE(DrawnNow(F().model, 1, compared));
+  EXPECT_TRUE(Holds(LeftOutLines(F().model, compared), "B1, span 1, third 2, bottom: the bars stand "))
+      << Joined(LeftOutLines(F().model, compared));
+  // Another edit that leaves the bars as close keeps it out.
+  top->BarCount = static_cast<std::uint8_t>(MarkBars(*top) - 1);
+  edited = RedecideEditedMembers(F().model);
+  ASSERT_EQ(edited.size(), 1u);
+  EXPECT_TRUE(edited[0].tighter);
+  EXPECT_EQ(b1.Arranged, MemberSteelShort);
+  // Mended: the bars as arranged.
+  std::copy(arranged.begin(), arranged.end(), b1.Marks.begin());
+  edited = RedecideEditedMembers(F().model);
+  ASSERT_EQ(edited.size(), 1u);
+  EXPECT_FALSE(edited[0].tighter);
+  EXPECT_EQ(b1.Arranged, MemberArranged);
+  EXPECT_NE(EditedMembersMessage(F().model, edited).find(FormatText(ReinforcementText::EditedDrawnAgain, {"B1"})),
+            std::string::npos);
+  compared = CompareWithModel(F().model, ReadStockLength(F().model.WorkFolder));
+  EXPECT_TRUE(DrawnNow(F().model, 1, compared)) << Joined(LeftOutLines(F().model, compared));
+}
+
 // A span drawn at another section than the frame's (the detailing editor's section fields): the
 // design was made for the frame's, so the editor's OK and Export name it and leave it out until
 // the two agree again.
@@ -335,35 +402,76 @@ TEST_F(ArrangedFrame, ASectionEditedApartFromTheFramesIsNamedAndLeftOut) {
   EXPECT_TRUE(DrawnNow(F().model, 1, compared)) << Joined(LeftOutLines(F().model, compared));
 }
 
-// A support added inside a span (here a restraint at the joint where the span's two members
-// meet; a column standing there holds it the same way): Export names the member and leaves it
-// out, and Arrange lays nothing until it is assigned again.
-TEST(SupportsInsideSpans, ASupportAddedInsideASpanIsNamedByExportAndArrange) {
+// How the model holds a beam against its assignment, changed after Arrange: D2 of two spans over
+// joints 1, 3 and 4 (span 1 of members 1 and 2, which meet at joint 2), every support restrained.
+// A restraint added at joint 2 (a support added), a member added there (a column now holding it), a
+// support's restraint removed, and one moved from joint 3 to joint 2 are each told apart, naming
+// the member, support, joint and span; Export leaves D2 out and Arrange lays nothing until it is
+// assigned again.
+TEST(SupportsSinceAssignment, EachChangeOfWhatHoldsABeamIsToldApartByExportAndArrange) {
   SwitchLanguage(LanguageEnglish);
-  qvtest::ArrangementModel f;
-  f.model.ModelFileName = f.model.ModelBaseName + ".qvm";
-  f.model.WorkFolder = qvtest::TestHome().string();
-  fs::remove(ResultSetMarkFileName(f.model.ModelBaseName));
-  f.Joints({0.0, 3.0, 6.0});
-  f.Member(1, 1, 2);
-  f.Member(2, 2, 3);
-  f.Record(1, 1, qvtest::EvenStations(3.0, 3, 3.0, 5.0));
-  f.Record(2, 1, qvtest::EvenStations(3.0, 3, 3.0, 5.0));
-  f.WriteResults();
-  f.Detailing("D2", 1, {1, 3}, {{1, 2}}, 0.22, 0.5).Supports[1].Position = 6.0;
-  qvtest::RecordingReporter reporter;
-  ASSERT_EQ(ArrangeReinforcement(f.model, reporter), 1) << Joined(reporter.messages);
-  std::vector<quorvat::SinceArrange> compared = CompareWithModel(f.model, 11.7);
-  ASSERT_TRUE(DrawnNow(f.model, 1, compared));
-  f.model.Nodes[1].Restraint = 1;
-  const std::string named = FormatText(DrawingText::SupportInsideSpan, {"D2", "2", "1"});
-  compared = CompareWithModel(f.model, 11.7);
-  EXPECT_FALSE(DrawnNow(f.model, 1, compared));
-  EXPECT_TRUE(Holds(LeftOutLines(f.model, compared), named)) << Joined(LeftOutLines(f.model, compared));
-  qvtest::RecordingReporter again;
-  EXPECT_EQ(ArrangeReinforcement(f.model, again), 0);
-  ASSERT_FALSE(again.messages.empty());
-  EXPECT_NE(again.messages.back().find(named), std::string::npos) << again.messages.back();
+  const std::string span = GetText(DrawingText::SpanWord);
+  struct Case {
+    const char* what;
+    std::function<void(Model&)> change;
+    std::string named;  // empty: drawn
+  };
+  const Case cases[] = {
+      {"nothing", [](Model&) {}, ""},
+      {"a restraint at joint 2", [](Model& m) { m.Nodes[1].Restraint = 1; },
+       FormatText(DrawingText::SupportAddedAt, {"D2", "2", span, "1"})},
+      {"a column standing at joint 2",
+       [](Model& m) {
+         qvtest::ModelBuilder build(m);
+         m.Nodes[static_cast<std::size_t>(build.Joint(5, 3.0, 0.0, -3.0))].Restraint = 1;
+         build.Member(4, 5, 2);
+       },
+       FormatText(DrawingText::HeldByMemberAt, {"D2", "4", "2", span, "1"})},
+      {"support 2's restraint removed", [](Model& m) { m.Nodes[2].Restraint = 0; },
+       FormatText(DrawingText::SupportRemoved, {"D2", "2", "3", span, "1"})},
+      {"support 2 moved to joint 2",
+       [](Model& m) {
+         m.Nodes[2].Restraint = 0;
+         m.Nodes[1].Restraint = 1;
+       },
+       FormatText(DrawingText::SupportMoved, {"D2", "2", "3", "2", span, "1"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qvtest::ArrangementModel f;
+    f.model.ModelFileName = f.model.ModelBaseName + ".qvm";
+    f.model.WorkFolder = qvtest::TestHome().string();
+    fs::remove(ResultSetMarkFileName(f.model.ModelBaseName));
+    f.Joints({0.0, 3.0, 6.0, 9.0});
+    f.Member(1, 1, 2);
+    f.Member(2, 2, 3);
+    f.Member(3, 3, 4);
+    for (const int joint : {0, 2, 3}) f.model.Nodes[static_cast<std::size_t>(joint)].Restraint = 1;
+    f.Record(1, 1, qvtest::EvenStations(3.0, 3, 3.0, 5.0));
+    f.Record(2, 1, qvtest::EvenStations(3.0, 3, 3.0, 5.0));
+    f.Record(3, 1, qvtest::EvenStations(3.0, 3, 3.0, 5.0));
+    f.WriteResults();
+    TDetailingMember& d2 = f.Detailing("D2", 1, {1, 3, 4}, {{1, 2}, {3}}, 0.22, 0.5);
+    d2.Supports[1].Position = 6.0;
+    d2.Supports[2].Position = 9.0;
+    d2.Spans[0].Length = 6.0;
+    d2.Spans[1].Length = 3.0;
+    qvtest::RecordingReporter reporter;
+    ASSERT_EQ(ArrangeReinforcement(f.model, reporter), 1) << Joined(reporter.messages);
+    c.change(f.model);
+    const std::vector<quorvat::SinceArrange> compared = CompareWithModel(f.model, 11.7);
+    const std::vector<std::string> leftOut = LeftOutLines(f.model, compared);
+    EXPECT_EQ(DrawnNow(f.model, 1, compared), c.named.empty()) << Joined(leftOut);
+    if (c.named.empty()) {
+      EXPECT_TRUE(leftOut.empty()) << Joined(leftOut);
+      continue;
+    }
+    EXPECT_EQ(leftOut, std::vector<std::string>{c.named});
+    qvtest::RecordingReporter again;
+    EXPECT_EQ(ArrangeReinforcement(f.model, again), 0);
+    ASSERT_FALSE(again.messages.empty());
+    EXPECT_NE(again.messages.back().find(c.named), std::string::npos) << again.messages.back();
+  }
 }
 
 // What Arrange kept survives File > Save: the side files read back compare equal to the model
@@ -422,7 +530,7 @@ TEST_F(ArrangedFrame, DecisionsSavedBeforeAreDrawnAndNamedOnce) {
   std::vector<std::string> older;
   for (const std::string& line : DrawingElementLines(F().model)) {
     bool added = false;
-    for (const char* key : {"BTVE ", "BTDONG ", "BTNOIRA ", "BTCOTTHEP ", "BTVAO ", "BTNHIP ", "BTGOITUA ",
+    for (const char* key : {"BTVE ", "BTLONGCOT ", "BTDONG ", "BTNOIRA ", "BTCOTTHEP ", "BTVAO ", "BTNHIP ", "BTGOITUA ",
                             "BTVATLIEU ", "BTTHEPTK ", "BTAS "}) {
       added = added || line.rfind(key, 0) == 0;
     }

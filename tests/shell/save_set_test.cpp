@@ -490,12 +490,11 @@ TEST_F(SaveSetTest, AJournalOlderThanItsFilesIsNotCarriedOut) {
 
 // Two programs saving one model at once, through the real writer in two processes: the second
 // waits while the first holds the set, so both say "saved" and the later set stands whole; saves
-// started together any number of times never leave a mix of the two.
-// Disabled for now: about one run in four of the whole binary, the second program's Open still
-// reads the first save's side files half written (it is asked whether to write over damaged side
-// files, and a mixed set is left). The Open's folder lock does not yet cover that path; run it
-// with --gtest_also_run_disabled_tests while mending it.
-TEST_F(SaveSetTest, DISABLED_TwoSavesAtOnceLeaveOneWholeSet) {
+// started together any number of times never leave a mix of the two. Each save reads the side
+// files on disk (whether they are damaged) under the folder's shared hold: read between the other
+// save's renames, a new .dam beside the old .dnv would pass for damaged side files, and the
+// unanswered question would leave the model alone written beside the other's detailing.
+TEST_F(SaveSetTest, TwoSavesAtOnceLeaveOneWholeSet) {
   const auto saveInChild = [this](const std::string& title, int more) {
     const pid_t child = ::fork();
     if (child == 0) _exit(SaveAs(title, more));

@@ -255,6 +255,115 @@ TEST(ForceDiagrams, ValuesAtTipsByTheEdgesStayInsideThePicture) {
   EXPECT_EQ(written, (std::vector<std::string>{"1.50", "123.25", "-7.75"}));
 }
 
+// The values as text calls: the text and its top centre, half its width along its direction from
+// its top left (the recording canvas's characters are 6 pixels wide).
+struct WrittenValue {
+  std::string text;
+  double x = 0, y = 0;
+};
+std::vector<WrittenValue> WrittenValues(const RecordingCanvas& canvas) {
+  std::vector<WrittenValue> values;
+  for (const std::string& call : canvas.CallsOf("text")) {
+    std::istringstream fields(call.substr(5));
+    WrittenValue v;
+    int angle = 0;
+    fields >> v.x >> v.y >> angle >> v.text;
+    const double half = RecordingCanvas::CharacterWidth * static_cast<double>(v.text.size()) / 2.0;
+    const double radians = angle / 10.0 * std::acos(-1.0) / 180.0;
+    v.x += half * std::cos(radians);
+    v.y -= half * std::sin(radians);
+    values.push_back(v);
+  }
+  return values;
+}
+
+// Printing draws the same set on a page far larger than the control, the model at five times the
+// screen's scale and placed well beyond the control's 400 x 400 pixels, at 300 dots an inch: each
+// value stands over the tip of its ordinate on the page as on the screen (7.5 points above it), at
+// the page's image of its place on the screen, not pushed into the control's corner of the page.
+TEST(ForceDiagrams, PrintedValuesStandWhereTheScreenShowsThem) {
+  DiagramScene s;
+  s.model.ShowLoadValues = true;
+  s.build.Joint(4, 0, 6, 4);
+  s.build.Member(3, 3, 4);
+  ASSERT_TRUE(WriteMemberForceFile(MemberForceFileName(s.model.ModelBaseName, 1),
+                                   {ForceRecord(1, 1, M3, {{0, -6}, {3, 4.5}, {6, -7.25}}),
+                                    ForceRecord(2, 2, M3, {{0, 2}, {2, -1}, {4, 3}}),
+                                    ForceRecord(3, 3, M3, {{0, -8}, {3, 9}, {6, -8}})}));
+  ViewPicture screen = s.Picture();
+  const std::optional<ForceDiagramSet> set = ReadForceDiagramSet(screen, 1, M3, s.reporter);
+  ASSERT_TRUE(set.has_value());
+  DrawForceDiagrams(screen, *set);
+  const std::vector<WrittenValue> onScreen = WrittenValues(s.canvas);
+  const ForceDiagrams screenTips = ProjectForceDiagrams(s.camera, *set);
+
+  const double k = 5.0;
+  const ScreenPixel pageOrigin{2100, 3300};
+  s.context.OutputTarget = OutputPrinter;
+  s.context.PrintInProgress = 1;
+  s.context.PixelsPerPoint = 300.0 / 72.0;
+  s.camera.StoreZoom(static_cast<float>(k), static_cast<float>(k));
+  s.camera.SetOrigin({pageOrigin.x - 100 + s.camera.OriginReference().x, pageOrigin.y - 300 + s.camera.OriginReference().y});
+  RecordingCanvas page;
+  ViewPicture printed(s.model, s.context, s.camera, s.colours, 400, 400, 1, s.canvas, &page);
+  s.camera.UpdateScale(400, 400);
+  printed.ProjectJoints();
+  ASSERT_EQ(s.camera.Origin(), pageOrigin);
+  DrawForceDiagrams(printed, *set);
+  const std::vector<WrittenValue> onPage = WrittenValues(page);
+  const ForceDiagrams pageTips = ProjectForceDiagrams(s.camera, *set);
+
+  ASSERT_EQ(onScreen.size(), 9u);
+  ASSERT_EQ(onPage.size(), onScreen.size());
+  const double screenRise = DiagramValueRise, pageRise = std::round(7.5 * 300.0 / 72.0);
+  std::size_t v = 0;
+  for (std::size_t d = 0; d < 3; ++d) {
+    for (std::size_t i = 0; i < 3; ++i, ++v) {
+      const ScreenPixel st = screenTips[d].curveA[i].tip, pt = pageTips[d].curveA[i].tip;
+      EXPECT_EQ(onPage[v].text, onScreen[v].text);
+      // The tips: the page's image of the screen's.
+      EXPECT_NEAR(pt.x - pageOrigin.x, k * (st.x - 100), k);
+      EXPECT_NEAR(pt.y - pageOrigin.y, k * (st.y - 300), k);
+      // Each value over its tip, on the screen (all inside the control here) and on the page.
+      EXPECT_NEAR(onScreen[v].x, st.x, 1) << onScreen[v].text;
+      EXPECT_NEAR(onScreen[v].y, st.y - screenRise, 1) << onScreen[v].text;
+      EXPECT_NEAR(onPage[v].x, pt.x, 1) << onPage[v].text;
+      EXPECT_NEAR(onPage[v].y, pt.y - pageRise, 1) << onPage[v].text;
+    }
+  }
+  EXPECT_EQ(s.canvas.CallsOf("text").size(), 9u) << "nothing of the printed page goes to the back buffer";
+}
+
+// With the values shown, the screen's picture (and the BMP file, its copy) is titled with the unit
+// of the values at its top left; the printed page has the title in its header, not twice.
+TEST(ForceDiagrams, PictureOfValuesIsTitledWithTheirUnit) {
+  const int shown = CurrentLanguage();
+  SetCurrentLanguage(LanguageEnglish);
+  for (const bool values : {true, false}) {
+    for (const int target : {OutputScreen, OutputPrinter}) {
+      DiagramScene s;
+      s.model.ShowLoadValues = values;
+      s.model.ForceComponent = M3;
+      s.model.CurrentLoadCase = 1;
+      s.model.ForceFactor = 10;
+      s.context.OutputTarget = target;
+      RecordingCanvas page;
+      ViewPicture picture(s.model, s.context, s.camera, s.colours, 400, 400, 1, s.canvas, &page);
+      s.camera.UpdateScale(400, 400);
+      picture.ProjectJoints();
+      DrawForceDiagramTitle(picture);
+      const std::vector<std::string> texts = target == OutputScreen ? s.canvas.CallsOf("text") : page.CallsOf("text");
+      if (!values || target == OutputPrinter) {
+        EXPECT_TRUE(texts.empty()) << values << target;
+        continue;
+      }
+      ASSERT_EQ(texts.size(), 1u);
+      EXPECT_EQ(texts[0], "text 4 4 0 M3 Bending Moment Force Diagram - Load case 1 (kN.m)");
+    }
+  }
+  SetCurrentLanguage(shown);
+}
+
 // A uniformly loaded beam (w 10 down along local axis 2, 6 long) with the default three stations:
 // its moment between the stations is the parabola -w x (6 - x) / 2 (-33.75 at x 1.5), not a V;
 // ordinates stand at the stations only, the values are written at them, and the work file keeps

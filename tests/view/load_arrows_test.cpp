@@ -3,6 +3,7 @@
 // layers refuse.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -144,8 +145,9 @@ TEST(LoadArrows, ReactionsFromTheSolverFile) {
   ViewPicture picture = s.Picture();
   DrawReactions(picture, 1);
   EXPECT_DOUBLE_EQ(s.context.PointLoadScale, 6.0 / 3 / 6);
-  // FZ 3 at scale 1/3: one unit (4 pixels) below the joint up to it, drawn 10 long.
-  EXPECT_EQ(s.Lines(), (std::vector<std::string>{"line 100 310 100 300", "line 102 310 100 300",
+  // FZ 3 at scale 1/3: one unit (4 pixels) below the joint up to it, drawn clear of the support
+  // symbol (0.4 units, 1.6 pixels) by a head's length: 11.6 long.
+  EXPECT_EQ(s.Lines(), (std::vector<std::string>{"line 100 312 100 300", "line 102 310 100 300",
                                                  "line 98 310 100 300"}));
 
   ArrowScene zeros;
@@ -154,6 +156,67 @@ TEST(LoadArrows, ReactionsFromTheSolverFile) {
   ViewPicture zeroPicture = zeros.Picture();
   DrawReactions(zeroPicture, 1);
   EXPECT_TRUE(zeros.Lines().empty());
+}
+
+// At 40 pixels a unit the support symbol reaches 16 pixels from the joint. A plane frame's support
+// moment (about the line of sight) is an X with its value beside it; a small vertical reaction
+// reaches 10 pixels beyond the symbol with its value below that; an upward reaction at a support
+// near the picture's bottom edge (as View > All leaves it) is drawn shorter, its value inside the
+// picture, but never back under the symbol.
+TEST(LoadArrows, ReactionsStandClearOfTheSupportAndInsideThePicture) {
+  struct Case {
+    const char* what;
+    double z;  // the support's height: its pixel row is 300 - 40 z
+    SixValues reaction;
+    double tailY, labelTop;  // of the vertical force's arrow; -1: none expected
+  };
+  const Case cases[] = {
+      {"small vertical reaction", 0, {0, 6, 0.1, 0, 0, 0}, 326, 333},
+      {"upward reaction by the bottom edge", -1, {0, 0, 6, 0, 0, 0}, 374, 381},
+      {"only a head beyond the symbol where the edge is nearer", -2.1, {0, 0, 6, 0, 0, 0}, 410, 417},
+  };
+  for (const Case& c : cases) {
+    ArrowScene s;
+    s.model.ShowLoadValues = true;
+    s.camera.StoreZoom(10, 10);
+    s.build.Joint(1, 0, 0, c.z);
+    s.build.Joint(2, 0, 6, c.z);
+    s.build.Member(1, 1, 2);
+    ASSERT_TRUE(WriteJointResultFile(ReactionFileName(s.model.ModelBaseName, 1), {TJointResultRecord{1, c.reaction}}));
+    ViewPicture picture = s.Picture();
+    DrawReactions(picture, 1);
+    const int jointY = static_cast<int>(300 - 40 * c.z);
+    bool found = false;
+    for (const std::string& line : s.Lines()) {
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      ASSERT_EQ(std::sscanf(line.c_str(), "line %d %d %d %d", &x1, &y1, &x2, &y2), 4);
+      if (x1 != 100 || x2 != 100 || y2 != jointY) continue;
+      EXPECT_NEAR(y1, c.tailY, 1) << c.what;
+      EXPECT_GE(y1 - jointY, 16 + ArrowHeadLength - 1) << c.what << ": beyond the symbol";
+      found = true;
+    }
+    EXPECT_TRUE(found) << c.what;
+    const std::string label = ArrowLabel(c.reaction[2]);
+    bool labelled = false;
+    for (const std::string& text : s.Texts()) {
+      if (text.substr(text.rfind(' ') + 1) != label) continue;
+      double x = 0, y = 0;
+      ASSERT_EQ(std::sscanf(text.c_str(), "text %lf %lf", &x, &y), 2);
+      EXPECT_NEAR(y, c.labelTop, 1) << c.what;
+      labelled = true;
+    }
+    EXPECT_TRUE(labelled) << c.what;
+  }
+
+  ArrowScene m;
+  m.model.ShowLoadValues = true;
+  m.build.Joint(1, 0, 0, 0);
+  ASSERT_TRUE(WriteJointResultFile(ReactionFileName(m.model.ModelBaseName, 1), {TJointResultRecord{1, {0, 0, 0, 5, 0, 0}}}));
+  ViewPicture picture = m.Picture();
+  DrawReactions(picture, 1);
+  EXPECT_EQ(m.Lines(), (std::vector<std::string>{"line 96 296 104 304", "line 96 304 104 296"}));
+  // The X reaches 4 pixels from the joint; "5" stands to the right of it, its foot at the X's top.
+  EXPECT_EQ(m.Texts(), (std::vector<std::string>{"text 107 285 0 5"}));
 }
 
 TEST(LoadArrows, MissingFileAndCasesOutsideTheModelDrawNothing) {

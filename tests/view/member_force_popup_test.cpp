@@ -107,12 +107,44 @@ TEST(MemberForcePopup, ListLinesOfLoadCaseAndEnvelope) {
   e.positions = {0, 2.5, 5};
   e.positive = {{0, 3}, {1.2, 0}, {5, 1}};
   e.negative = {{1.2, 0}, {2.5, -4}, {5, -0.5}};
-  EXPECT_EQ(PopupListLines(e), (std::vector<std::string>{"  0.00   3.00       ", "  2.50         -4.00",
-                                                         "  5.00   1.00  -0.50"}));
+  EXPECT_EQ(PopupListLines(e), (std::vector<std::string>{"  0.00     3.00         ", "  2.50             -4.00",
+                                                         "  5.00     1.00    -0.50"}));
+  // Values that fill seven places stay apart.
+  MemberForceData wide = e;
+  wide.positive = {{0, 27}, {5, 27}};
+  wide.negative = {{0, -126.25}, {5, -126.25}};
+  EXPECT_EQ(PopupListLines(wide)[0], "  0.00    27.00  -126.25");
   const PopupPicture p = ComposePopupPicture(e, Box);
   ASSERT_EQ(p.stationPoints.size(), 3u);
   EXPECT_LT(p.stationPoints[0].y, 85);
   EXPECT_GT(p.stationPoints[1].y, 85) << "the negative curve's value where only it has the station";
+}
+
+// The caption names the unit of the values the popup shows: the model's own, not the reports' tonnes.
+TEST(MemberForcePopup, CaptionEndsWithTheUnitOfItsValues) {
+  const int shown = CurrentLanguage();
+  SetCurrentLanguage(LanguageEnglish);
+  Model model;
+  model.LoadCaseCount = 2;
+  model.CurrentLoadCase = 1;
+  model.QueriedElement = 7;
+  const struct {
+    int force, length, component, loadCase;
+    std::string caption;
+  } cases[] = {
+      {10, 1, 6, 1, "M3 Bending Moment Detail - Load Case 1 - Frame 7 (kN.m)"},
+      {10, 1, 2, 1, "Q2 Shear Force Detail - Load Case 1 - Frame 7 (kN)"},
+      {1, 1, 6, 3, "M3 Bending Moment Develop Detail - Load Case  - Frame 7 (T.m)"},
+      {1000, 100, 4, 1, "M1 Torsion Moment Detail - Load Case 1 - Frame 7 (kG.cm)"},
+  };
+  for (const auto& c : cases) {
+    model.ForceFactor = c.force;
+    model.LengthFactor = c.length;
+    model.ForceComponent = c.component;
+    model.CurrentLoadCase = c.loadCase;
+    EXPECT_EQ(PopupCaption(model), c.caption);
+  }
+  SetCurrentLanguage(shown);
 }
 
 TEST(MemberForcePopup, MousePicksTheStationNearIt) {

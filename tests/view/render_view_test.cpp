@@ -326,13 +326,22 @@ TEST(PrintedPage, TitleByTheResultsShown) {
          m.ShowForceDiagram = true;
          m.ForceComponent = 6;
        },
-       "M3 Bending Moment Force Diagram - Load case 2"},
+       "M3 Bending Moment Force Diagram - Load case 2 (T.m)"},
+      {"moment M2 of a kN, cm model: its unit",
+       [](Model& m) {
+         m.ShowForceDiagram = true;
+         m.ForceComponent = 5;
+         m.ForceFactor = 10;
+         m.LengthFactor = 100;
+       },
+       "M2 Bending Moment Force Diagram - Load case  2 (kN.cm)"},
       {"envelope of the axial force",
        [](Model& m) {
          m.ShowForceDiagram = true;
          m.CurrentLoadCase = 4;
+         m.ForceFactor = 10;
        },
-       "Axial Develop Force Diagram - Load case"},
+       "Axial Develop Force Diagram - Load case (kN)"},
       {"a force component out of range", [](Model& m) {
          m.ShowForceDiagram = true;
          m.ForceComponent = 7;
@@ -401,6 +410,24 @@ TEST(PrintedPage, TitleByTheResultsShown) {
       {&plane, 3, "Quorvat: YZ Plane"},
   };
   for (const auto& l : english) EXPECT_EQ(PrintPlaneLine(*l.model, l.shown), l.line) << l.shown;
+}
+
+// A print to a PDF file is proposed beside the model, named by what the picture shows; a model
+// never saved proposes nothing of its own.
+TEST(PrintedPage, FileProposedBesideTheModel) {
+  Model model;
+  model.LoadCaseCount = 3;
+  model.CurrentLoadCase = 2;
+  EXPECT_EQ(PrintFileBesideModel(model, "M3_2"), "");
+  model.ModelBaseName = "/work/models/FRKN";
+  EXPECT_EQ(PrintFileBesideModel(model, PrintedPictureName(model)), "/work/models/FRKN_view.pdf");
+  model.ShowForceDiagram = true;
+  model.ForceComponent = 6;
+  EXPECT_EQ(PrintFileBesideModel(model, PrintedPictureName(model)), "/work/models/FRKN_M3_2.pdf");
+  model.CurrentLoadCase = 4;
+  model.ForceComponent = 1;
+  EXPECT_EQ(PrintedPictureName(model), "N_env");
+  EXPECT_EQ(PrintFileBesideModel(model, "frame7"), "/work/models/FRKN_frame7.pdf");
 }
 
 TEST(PrintedPage, AnOutputGivesBackZoomOriginAndTargetHoweverItEnds) {

@@ -112,7 +112,8 @@ TEST_F(ResultCommandsTest, AcceptingTheForceDiagramChoosesTheEnvelopeAndSetsTitl
   EXPECT_FALSE(model.ShowLoadDiagram);
   EXPECT_EQ(model.CurrentLoadCase, 3);
   EXPECT_EQ(model.ForceComponent, 6);
-  EXPECT_EQ(window.ResultsTitle(), QString::fromUtf8("        QUORVAT - Force Diagram"));
+  // The title names the unit of the diagram's values (the model's tonnes and metres).
+  EXPECT_EQ(window.ResultsTitle(), QString::fromUtf8("        QUORVAT - Force Diagram (T.m)"));
   EXPECT_EQ(window.StatusText(), "Double Click to Display Frame Forces");
 
   // The reaction diagram: shown only once accepted, with the values switch of the chooser.

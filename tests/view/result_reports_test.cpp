@@ -78,6 +78,16 @@ TEST(ResultReports, MemberForcesOfSelectedMembersInTonnesAndMetres) {
   ASSERT_TRUE(WriteMemberEnvelopeFile(EnvelopeFileName(m.model.ModelBaseName, 1), {}));
   m.model.CurrentLoadCase = 2;
   EXPECT_TRUE(InnoilucThanh(m.model, m.reporter).lines.empty());
+  // The details open no empty list for it: they say which report lists it, in the language shown.
+  ASSERT_EQ(m.model.LoadCaseCount, 1);
+  EXPECT_FALSE(MemberForceDetails(m.model, m.reporter).has_value());
+  ASSERT_EQ(m.reporter.messages.size(), 1u);
+  EXPECT_NE(m.reporter.messages[0].find("Báo cáo > Thanh > Nội lực tổ hợp"), std::string::npos) << m.reporter.messages[0];
+  m.model.CurrentLoadCase = 1;
+  const std::optional<ResultReport> details = MemberForceDetails(m.model, m.reporter);
+  ASSERT_TRUE(details.has_value());
+  EXPECT_EQ(details->lines, report.lines) << "a load case's details are its report";
+  EXPECT_EQ(m.reporter.messages.size(), 1u);
 
   // A value too wide for its field widens it rather than losing digits.
   TMemberForceRecord wide = Forces(1, 1);
@@ -309,6 +319,47 @@ TEST(ResultReports, MissingFilesAreReportedAndLeaveTheListEmpty) {
   EXPECT_EQ(m.reporter.messages,
             (std::vector<std::string>{GetText(11004) + "1", GetText(11007) + "1", GetText(11430),
                                       "Không tồn tại tệp tin nội lực phương án tải 1"}));
+}
+
+// The design printout's banner names the code the model was designed to: the fixed lines for TCVN
+// 5574-91 (and a model without a code line) and for TCVN 5575-91 steel, the same line naming TCVN
+// 356-2005, BS 8110 (the codes designed by it) or TCVN 338-2005 otherwise, as wide as before.
+TEST(ResultReports, DesignBannerNamesTheCodeTheModelUsed) {
+  struct Case {
+    int language, mode, concrete, steel;
+    std::string line;  // empty: the fixed line of the mode
+  };
+  const int shown = CurrentLanguage();
+  const std::string in = std::string(14, ' ') + "|";
+  const Case cases[] = {
+      {LanguageEnglish, DesignReportBeam, 1, 1, ""},
+      {LanguageEnglish, DesignReportBeam, 0, 0, ""},
+      {LanguageEnglish, DesignReportBeam, 3, 4, in + "    BEAM CONCRETE DESIGN ACCORDING TO TCVN 356-2005    |"},
+      {LanguageEnglish, DesignReportColumnAxis3, 3, 1, in + "    COLUMN CONCRETE DESIGN ACCORDING TO TCVN 356-2005  |"},
+      {LanguageEnglish, DesignReportColumnAxis2, 4, 1, in + "    COLUMN CONCRETE DESIGN ACCORDING TO BS 8110        |"},
+      {LanguageEnglish, DesignReportBeam, 2, 1, in + "    BEAM CONCRETE DESIGN ACCORDING TO BS 8110          |"},
+      {LanguageEnglish, DesignReportSteelTruss, 3, 1, ""},
+      {LanguageEnglish, DesignReportSteelTruss, 1, 4, in + "    TRUSS STEEL CHECK ACCORDING TO TCVN 338-2005       |"},
+      {LanguageVietnamese, DesignReportBeam, 1, 4, ""},
+      {LanguageVietnamese, DesignReportColumnAxis3, 0, 1, ""},
+      {LanguageVietnamese, DesignReportBeam, 3, 1, in + "   KET QUA THIET KE CAU KIEN DAM BTCT THEO TCVN 356-2005|"},
+      {LanguageVietnamese, DesignReportColumnAxis3, 3, 1, in + "   KET QUA THIET KE CAU KIEN COT BTCT THEO TCVN 356-2005|"},
+      {LanguageVietnamese, DesignReportBeam, 4, 1, in + "    KET QUA THIET KE CAU KIEN DAM BTCT THEO BS 8110     |"},
+      {LanguageVietnamese, DesignReportSteelTruss, 1, 4, in + "   KET QUA KIEM TRA CAU KIEN DAN THEP THEO TCVN 338-2005|"},
+  };
+  for (const Case& c : cases) {
+    SetCurrentLanguage(c.language);
+    ReportModel m;
+    m.model.ConcreteCode = c.concrete;
+    m.model.SteelCode = c.steel;
+    const ResultReport report = DesignLines(m.model, c.mode, {});
+    const std::vector<std::string> print = ComposeReportPrint(report);
+    ASSERT_GT(print.size(), 4u);
+    const int fixed = c.mode == DesignReportBeam ? 11435 : c.mode == DesignReportSteelTruss ? 11436 : 11434;
+    EXPECT_EQ(print[4], c.line.empty() ? GetText(fixed) : c.line) << c.mode << " " << c.concrete << " " << c.steel;
+    EXPECT_EQ(print[4].size(), GetText(fixed).size()) << "the banner's box keeps its width";
+  }
+  SetCurrentLanguage(shown);
 }
 
 TEST(ResultReports, PrintoutBeginsWithTheBannerAndHeadsOfItsReport) {

@@ -186,10 +186,43 @@ std::vector<double> BeamBarLevels(const dam_l_t& b, const BarLine& bar, int j) {
   return {top ? depth : b.Depth[j] - depth};
 }
 
-double BarEndCover(const dam_l_t& b, const BarLine& bar) {
+bool EndsByRows(const BarPlacementLine& placement, int supports) {
+  return CornersAtSideInset(placement) && !placement.SupportCages.empty() &&
+         placement.SupportCages.size() == static_cast<std::size_t>(supports);
+}
+
+namespace {
+
+bool TopKind(int kind) { return kind == TopRow || kind == SecondTopRow; }
+
+// Whether `bar` ends on support k: it starts at position 0 of span k, or ends at the end of span k - 1.
+bool EndsOnSupport(const dam_l_t& b, const BarLine& bar, int k) {
+  if (bar.StartSpan > bar.EndSpan) return false;
+  return (bar.StartPos == 0 && bar.StartSpan == k) || (bar.EndSpan == k - 1 && EndsAtEndSupport(b, bar));
+}
+
+}  // namespace
+
+double BarEndCover(const dam_l_t& b, const BarLine& bar, int support) {
   if (!b.Placement.Given) return FixedBarEndCover;
-  const bool top = bar.Kind == TopRow || bar.Kind == SecondTopRow;
-  return top ? b.Placement.TopCover : b.Placement.BottomCover;
+  const bool top = TopKind(bar.Kind);
+  if (!EndsByRows(b.Placement, b.SpanCount + 1) || support < 1 || support > b.SpanCount + 1) {
+    return top ? b.Placement.TopCover : b.Placement.BottomCover;
+  }
+  const double d = bar.Diameter / MmPerCm;
+  const double cage = b.Placement.SupportCages[static_cast<std::size_t>(support - 1)] * CmPerMetre;
+  // The top bars that end on the support come down it in legs: every other bar ends inside them.
+  double legs = 0, largestLeg = 0;
+  for (int n = 1; n <= b.BarCount && !top; ++n) {
+    const BarLine& other = b.Bars[n];
+    if (!TopKind(other.Kind) || other.Diameter <= 0 || !EndsOnSupport(b, other, support)) continue;
+    const double legDiameter = other.Diameter / MmPerCm;
+    const double leg = BarEndInset(OuterRowCentre(CoverOf(b.Placement, true), legDiameter), legDiameter, cage, 0, 0);
+    legs = std::max(legs, leg + legDiameter / 2);
+    largestLeg = std::max(largestLeg, legDiameter);
+  }
+  const double clear = LeastClearSpacing(false, std::max(d, largestLeg));
+  return BarEndInset(OuterRowCentre(CoverOf(b.Placement, top), d), d, cage, legs, clear) / CmPerMetre;
 }
 
 namespace {
@@ -207,10 +240,10 @@ std::pair<double, double> LegLevels(const dam_l_t& b, const BarLine& bar, int j)
 
 }  // namespace
 
-BarEndOnSupport BeamBarEnd(const dam_l_t& b, const BarLine& bar, int j, double supportWidth, double up) {
+BarEndOnSupport BeamBarEnd(const dam_l_t& b, const BarLine& bar, int j, int support, double supportWidth, double up) {
   const bool bentDown = bar.Kind == TopRow || bar.Kind == SecondTopRow;
   const auto [fromTop, bottomFromTop] = bentDown ? LegLevels(b, bar, j) : std::pair{0.0, 0.0};
-  return EndOnSupport(supportWidth, BarEndCover(b, bar), bentDown, fromTop, bottomFromTop, bentDown ? 0.0 : up);
+  return EndOnSupport(supportWidth, BarEndCover(b, bar, support), bentDown, fromTop, bottomFromTop, bentDown ? 0.0 : up);
 }
 
 double BentLeg(const dam_l_t& b, const BarLine& bar, int j) {
@@ -311,6 +344,11 @@ std::vector<std::vector<double>> PlacedRowCentres(const SectionBarLines& bars, i
 double ColumnSectionBarInset(const ColumnCutSection& section) {
   if (!section.Placement.Given) return ColumnBarRowInset;
   return OuterRowDepth(section.Placement, true, LargestOuterBar(section)) * 1000;
+}
+
+double ColumnSectionBarOutward(const ColumnCutSection& section, double diameter) {
+  if (!section.Placement.Given || !(diameter > 0)) return 0;
+  return std::max(0.0, (LargestOuterBar(section) - diameter) / 2);
 }
 
 double ColumnElevationInset(const cot_l_t& column, int s) {

@@ -43,12 +43,19 @@ SideBarPlaces SideBarsOf(const dam_l_t& b, const BarLine& bar, double depth);
 // (metres, `bar` at a support of span j): with the placement the face's cover and a leg from the
 // bar's row down to the bottom outer row (its bars in span j where it passes them), without it the
 // fixed cover and a leg twice it short of the depth.
-double BarEndCover(const dam_l_t& b, const BarLine& bar);
+// Where the placement gives a column cage for each of the beam's `supports` (a newer job's), the
+// bars end by their rows' rule (EndsByRows): BarEndCover of a bar at support `support` is then
+// where its end stands inside the far face by BarEndInset (core/BeamBarEnd.h): by its own face's
+// rule for a bar of its diameter, inside the column's bars, and a bar other than a top one inside
+// the legs of the top bars that end there by the least clear distance between bottom bars (as
+// Arrange measured it, BarEndInsetAt, reinforcement/BarLaps.h).
+bool EndsByRows(const BarPlacementLine& placement, int supports);
+double BarEndCover(const dam_l_t& b, const BarLine& bar, int support);
 double BentLeg(const dam_l_t& b, const BarLine& bar, int j);
-// The end of `bar` over a support `supportWidth` wide of span j by the one rule the arrangement
-// measures the bar by (EndOnSupport, core/BeamBarEnd.h): on to BarEndCover inside the far face, a
-// top bar's leg down as BentLeg gives it, any other bar's `up` as laid.
-BarEndOnSupport BeamBarEnd(const dam_l_t& b, const BarLine& bar, int j, double supportWidth, double up);
+// The end of `bar` over support `support`, `supportWidth` wide, of span j by the one rule the
+// arrangement measures the bar by (EndOnSupport, core/BeamBarEnd.h): on to BarEndCover inside the
+// far face, a top bar's leg down as BentLeg gives it, any other bar's `up` as laid.
+BarEndOnSupport BeamBarEnd(const dam_l_t& b, const BarLine& bar, int j, int support, double supportWidth, double up);
 
 // Whether a job's placement stands every row's corner bars of a beam span at one side inset, the
 // stirrup's legs against them all: a newer job's, which gives the least concrete. A placement
@@ -97,6 +104,10 @@ std::vector<std::vector<double>> PlacedRowCentres(const SectionBarLines& bars, i
 // than one and a half of the section's largest outer bar; without it the fixed insets.
 double ColumnSectionBarInset(const ColumnCutSection& section);
 double ColumnElevationInset(const cot_l_t& column, int s);
+// With the job's placement each outer bar of a section stands at its own inset, so that the tie
+// touches every corner: a bar `diameter` mm across has its outer face where the largest bar's is,
+// its centre this much (mm) nearer the face than ColumnSectionBarInset; 0 without the placement.
+double ColumnSectionBarOutward(const ColumnCutSection& section, double diameter);
 
 // Where a stirrup's line stands, in from the concrete's face (the unit of `barCentre`): round an
 // outer row whose centres stand `barCentre` in, touching its largest bar, `barDiameter` across,

@@ -38,12 +38,12 @@ BarListRow BeamBarPiece(const dam_l_t& b, const BarLine& bar, int number) {
   double endExtension = 0;
   // An end over a support by the one rule the arrangement measures the bar by (core/BeamBarEnd.h).
   if (bar.StartPos == 0) {
-    const BarEndOnSupport end = BeamBarEnd(b, bar, s, b.SupportWidthStart[s], bar.StartUp);
+    const BarEndOnSupport end = BeamBarEnd(b, bar, s, s, b.SupportWidthStart[s], bar.StartUp);
     startExtension = end.run;
     row.StartLeg = end.leg;
   }
   if (EndsAtEndSupport(b, bar)) {
-    const BarEndOnSupport end = BeamBarEnd(b, bar, e, b.SupportWidthEnd[e], bar.EndUp);
+    const BarEndOnSupport end = BeamBarEnd(b, bar, e, e + 1, b.SupportWidthEnd[e], bar.EndUp);
     endExtension = end.run;
     row.EndLeg = end.leg;
   }

@@ -63,9 +63,7 @@ double SupportAxisX(const dam_l_t& beam, int support) {
   return BeamSupportX(beam, support);
 }
 
-int DrawBeamStirrupDims(DrawContext& context, int beam, int counter, const std::string& lineLayer,
-                        const std::string& textLayer) {
-  const DrawingData& data = context.data;
+std::vector<StirrupZoneDim> BeamStirrupZoneDims(const DrawingData& data, int beam) {
   const dam_l_t& b = data.Beams[beam];
   const double k = ElevationUnits(data);
   const double y = InCombinedDrawing(data) ? BeamMinY(data, beam) * k - CombinedStirrupDimDepths * BeamMaxDepth(data, beam) * k
@@ -91,12 +89,22 @@ int DrawBeamStirrupDims(DrawContext& context, int beam, int counter, const std::
   std::vector<double> shift(static_cast<size_t>(b.StirrupCount) + 1, 0);
   for (size_t n = 0; n < order.size(); ++n) shift[static_cast<size_t>(order[n])] = sorted[n];
 
+  std::vector<StirrupZoneDim> dims;
   for (int j = 1; j <= b.StirrupCount; ++j) {
     const BarLine& zone = b.Stirrups[j];
-    const double length = zone.EndPos - zone.StartPos;
     const double x1 = (b.StartX[zone.StartSpan] + zone.StartPos) * k;
-    WriteDimension(context, ++counter, data.ElevationScale, x1, y, x1 + length * k, y, lineLayer, textLayer,
-                   text(zone), shift[static_cast<size_t>(j)]);
+    const std::string t = text(zone);
+    dims.push_back({x1, x1 + (zone.EndPos - zone.StartPos) * k, y, t, shift[static_cast<size_t>(j)],
+                    DimensionTextWidth(data, t)});
+  }
+  return dims;
+}
+
+int DrawBeamStirrupDims(DrawContext& context, int beam, int counter, const std::string& lineLayer,
+                        const std::string& textLayer) {
+  const DrawingData& data = context.data;
+  for (const StirrupZoneDim& d : BeamStirrupZoneDims(data, beam)) {
+    WriteDimension(context, ++counter, data.ElevationScale, d.x1, d.y, d.x2, d.y, lineLayer, textLayer, d.text, d.shift);
   }
   return counter;
 }

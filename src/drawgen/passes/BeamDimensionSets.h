@@ -29,6 +29,15 @@ inline constexpr double CombinedAxisDimLevel = -15.0;
 // the support, or the support's centre when none does.
 double SupportAxisX(const dam_l_t& beam, int support);
 
+// The dimension of each stirrup zone of a beam in one row under it (drawing units): the line from
+// x1 to x2 at y, its text ("1815-%%c8a200") moved `shift` along where the texts of short zones would
+// meet, `width` wide. The callouts keep clear of the texts.
+struct StirrupZoneDim {
+  double x1 = 0, x2 = 0, y = 0;
+  std::string text;
+  double shift = 0, width = 0;
+};
+std::vector<StirrupZoneDim> BeamStirrupZoneDims(const DrawingData& data, int beam);
 int DrawBeamStirrupDims(DrawContext& context, int beam, int counter, const std::string& lineLayer,
                         const std::string& textLayer);
 // Axis to axis per span; in the beam drawing also each axis to the faces of its support.

@@ -227,7 +227,8 @@ void DrawBeamBars(DrawContext& context, int beam, const std::string& layer) {
     const int s = bar.StartSpan;
     const int e = bar.EndSpan;
     if (s > e) continue;
-    const double a = BarEndCover(b, bar);
+    const double a = BarEndCover(b, bar, s);
+    const double aEnd = BarEndCover(b, bar, e + 1);
 
     // The straight part, span by span, each at the levels of its own depth, or all at the level
     // of the span a bar run on past a soffit step keeps; where the level changes at a support the
@@ -239,7 +240,7 @@ void DrawBeamBars(DrawContext& context, int beam, const std::string& layer) {
       double from = j == s ? bar.StartPos : 0;
       double to = j == e ? bar.EndPos : length;
       if (j == s && b.SupportWidthStart[j] == 0 && from <= SameEnd) from += a;
-      if (j == e && b.SupportWidthEnd[j] == 0 && to >= length - SameEnd) to -= a;
+      if (j == e && b.SupportWidthEnd[j] == 0 && to >= length - SameEnd) to -= aEnd;
       for (const LevelCrank& crank : cranks) {
         if (crank.left == j - 1) from = std::max(from, crank.to - b.StartX[j]);
         if (crank.left == j) to = std::min(to, crank.from - b.StartX[j]);
@@ -271,7 +272,7 @@ void DrawBeamBars(DrawContext& context, int beam, const std::string& layer) {
     if (EndsAtEndSupport(b, bar)) {
       for (const double side : endSides) {
         DrawBarEndShape(context, bar.Kind, bar.EndPos, b.StartX[e], b.StartY[e], b.Angle[e], b.Depth[me],
-                        b.LevelOffset[me], b.SupportWidthEnd[e], a, side, layer, bar.EndUp, ShapeRow(b, bar, me));
+                        b.LevelOffset[me], b.SupportWidthEnd[e], aEnd, side, layer, bar.EndUp, ShapeRow(b, bar, me));
       }
     }
   }

@@ -20,6 +20,7 @@
 #include "drawgen/passes/BarSteps.h"
 #include "drawgen/passes/BeamElevation.h"
 #include "drawgen/passes/BeamLaps.h"
+#include "drawgen/passes/BeamSectionPlacing.h"
 #include "drawgen/passes/ElevationGeometry.h"
 
 namespace quorvat::drawgen {
@@ -125,12 +126,10 @@ std::vector<Box> CutNumberBoxes(const DrawingData& data, const dam_l_t& b) {
   const double k = ElevationUnits(data);
   const double w = CutNumberHeight * data.StyleWidth[4] * 2;
   for (int s = 1; s <= b.SpanCount; ++s) {
-    const double at[] = {b.StartX[s] + b.Depth[s] / 2, (b.StartX[s] + b.EndX[s] + b.Depth[s]) / 2,
-                         b.EndX[s] - b.Depth[s] / 2};
-    for (int n = 0; n < 3; ++n) {
+    for (int n = 0; n < BeamCutsPerSpan; ++n) {
       if (n == 1 && !(b.Length[s] > MiddleCutMinSpan)) continue;
-      const Point2 top = BeamTopPoint(data, at[n] - b.StartX[s], b.StartX[s], b.StartY[s], b.Angle[s], b.Depth[s],
-                                      b.LevelOffset[s]);
+      const Point2 top = BeamTopPoint(data, BeamCutX(b, s, n) - b.StartX[s], b.StartX[s], b.StartY[s], b.Angle[s],
+                                      b.Depth[s], b.LevelOffset[s]);
       const double x = n == 2 ? top.x - b.SupportWidthEnd[s] * k / 2 : top.x + CutNumberShiftOnElevation;
       for (const double y : {top.y + CutNumberRiseOnElevation, top.y - CutNumberRiseOnElevation - b.Depth[s] * k}) {
         boxes.push_back({x - w, y - CutNumberHeight, x + w + w / 2, y + CutNumberHeight});
@@ -232,6 +231,12 @@ void SeparateCallouts(const DrawingData& data, int beam, std::vector<PlannedCall
     const double middle = (dim.x1 + dim.x2) / 2;
     const double half = std::max(dim.x2 - dim.x1, 4 * h) / 2;
     taken.push_back({middle - half, y - h, middle + half, y + 2.5 * h});
+  }
+  // The texts of the stirrup zones' dimensions under the beam, over their line (a callout's
+  // leader may cross the line between them).
+  for (const StirrupZoneDim& dim : BeamStirrupZoneDims(data, beam)) {
+    const double middle = (dim.x1 + dim.x2) / 2 + dim.shift;
+    taken.push_back({middle - dim.width / 2, dim.y, middle + dim.width / 2, dim.y + 2 * h});
   }
   // The beam's row of sections right of the elevation, with the callouts left of its first one.
   taken.push_back({BeamMaxX(data, beam) * k + FirstSectionGap - SectionsReachLeft,

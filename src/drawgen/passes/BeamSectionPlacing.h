@@ -2,6 +2,8 @@
 // section and how the distinct sections are numbered.
 #pragma once
 
+#include <algorithm>
+
 #include "drawgen/CutRecords.h"
 #include "drawgen/DrawingData.h"
 #include "drawgen/DrawingLimits.h"
@@ -31,6 +33,23 @@ bool SameBeamSection(const BeamCutRecord& a, const BeamCutRecord& b);
 // The drawn summary of a distinct section.
 BeamCutSection SummariseBeamCut(const BeamCutRecord& record);
 
+// Where cut n (0 near the start, 1 past the middle, 2 near the end) of span s of `beam` lies
+// (model x, metres): half the depth from the start axis, half the depth beyond the middle of the
+// span's axes, half the depth from the end axis; an end cut that would lie within its support (a
+// support wider than the beam is deep) a quarter of the depth past the support's face instead,
+// never past the span's middle. The cut numbers and the callouts that keep clear of them take the
+// cuts from here.
+inline double BeamCutX(const dam_l_t& beam, int s, int n) {
+  const double middle = (beam.EndX[s] - beam.StartX[s]) / 2;
+  const auto fromAxis = [&](double supportWidth) {
+    const double half = beam.Depth[s] / 2;
+    return half > supportWidth / 2 ? half : std::max(half, std::min(supportWidth / 2 + beam.Depth[s] / 4, middle));
+  };
+  if (n == 0) return beam.StartX[s] + fromAxis(beam.SupportWidthStart[s]);
+  if (n == 1) return (beam.StartX[s] + beam.EndX[s] + beam.Depth[s]) / 2;
+  return beam.EndX[s] - fromAxis(beam.SupportWidthEnd[s]);
+}
+
 // Appends the three cuts of every span of `beam` to `cuts` and `records` from cut `count` + 1 on,
 // numbering them on from there; returns the new count.
 // Cut n of the beam carries n as its number until the merge gives it its section's.
@@ -38,11 +57,8 @@ template <typename CutTable, typename RecordTable>
 int AppendBeamCuts(const dam_l_t& beam, CutTable& cuts, RecordTable& records, int count) {
   records.EnsureSize(count + BeamCutsPerSpan * beam.SpanCount);
   for (int s = 1; s <= beam.SpanCount; ++s) {
-    // Near the start, half the depth beyond the middle of the span's axes, near the end.
-    const double at[BeamCutsPerSpan] = {beam.StartX[s] + beam.Depth[s] / 2,
-                                        (beam.StartX[s] + beam.EndX[s] + beam.Depth[s]) / 2,
-                                        beam.EndX[s] - beam.Depth[s] / 2};
-    for (const double x : at) {
+    for (int n = 0; n < BeamCutsPerSpan; ++n) {
+      const double x = BeamCutX(beam, s, n);
       ++count;
       cuts[count] = {x, beam.StartY[s], count};
       FillBeamCutRecord(beam, s, x, count, records[count]);

@@ -3,6 +3,7 @@
 #include "drawgen/passes/ColumnBars.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "drawgen/DrawingMarks.h"
 #include "drawgen/DxfEntities.h"
 #include "drawgen/JobLineRules.h"
+#include "drawgen/NumberText.h"
 #include "drawgen/passes/BarPlacing.h"
 #include "drawgen/passes/ColumnElevation.h"
 #include "drawgen/passes/ElevationGeometry.h"
@@ -35,13 +37,41 @@ bool IsDrawn(const BarLine& bar) {
   return IsAllRound(bar) || IsFaceRow(bar) || IsCentreLine(bar) || IsAcross(bar) || IsSideMiddles(bar);
 }
 
-// Stops on a bar line whose count its form cannot stand, naming the job file, its line and the column.
+// Stops on a bar line that cannot be drawn, naming the job file, its line, the column and the bar
+// line before what is wrong.
+[[noreturn]] void StopOnBarLine(DrawContext& context, const cot_l_t& column, int line, const std::string& fault) {
+  context.Stop("Tệp tin " + context.data.JobFileName + ", dòng " + std::to_string(column.Bars[line].JobLine) +
+               ", cột " + Tcvn3ToUtf8(column.Name) + ", dòng thép " + std::to_string(line) + ": " + fault +
+               " Không có bản vẽ nào được ghi.");
+}
+
+// Stops on a bar line whose count its form cannot stand.
 [[noreturn]] void StopOnBarCount(DrawContext& context, const cot_l_t& column, int line) {
+  StopOnBarLine(context, column, line,
+                "Số lượng thanh thép trong đoạn " + std::to_string(column.Bars[line].StartSpan) + " không hợp lý !");
+}
+
+// Stops unless `perFace` bars spread over `size` (metres, a cover `inset` at each end) in `gaps`
+// gaps (-1: a face row without a bar) stand at least a bar's diameter apart. `across` names the
+// size ("bề rộng", "chiều cao tiết diện").
+void CheckBarSpacing(DrawContext& context, const cot_l_t& column, int line, const char* across, double size,
+                     double inset, int perFace, int gaps) {
   const BarLine& bar = column.Bars[line];
-  context.Stop("Tệp tin " + context.data.JobFileName + ", dòng " + std::to_string(bar.JobLine) + ", cột " +
-               Tcvn3ToUtf8(column.Name) + ", dòng thép " + std::to_string(line) +
-               ": Số lượng thanh thép trong đoạn " + std::to_string(bar.StartSpan) +
-               " không hợp lý ! Không có bản vẽ nào được ghi.");
+  const double spacing = (size - 2 * inset) / gaps;
+  if (gaps > 0 && spacing >= bar.Diameter / 1000.0 - BarSpacingTolerance) return;
+  std::string what = "Không đảm bảo khoảng cách giữa các thanh thép theo " + std::string(across) + "! Đoạn " +
+                     std::to_string(bar.StartSpan) + ", " + std::to_string(bar.Count) + " thanh (" +
+                     std::to_string(perFace) + " thanh mỗi mặt)";
+  if (gaps < 0) {
+    what += ": mỗi mặt phải có ít nhất 1 thanh.";
+  } else {
+    // Shown to a tenth of a millimetre: what the engineer compares with the diameter.
+    const auto millimetres = [](double metres) { return GeneralNumber(std::round(metres * 10000) / 10); };
+    what += " trên " + std::string(across) + " " + millimetres(size) + " mm, trừ " + millimetres(inset) +
+            " mm ở mỗi bên: khoảng cách giữa các thanh " + millimetres(spacing) + " mm nhỏ hơn đường kính thanh " +
+            std::to_string(bar.Diameter) + " mm.";
+  }
+  StopOnBarLine(context, column, line, what);
 }
 
 }  // namespace
@@ -117,12 +147,7 @@ std::vector<ColumnBarPlace> ColumnBarPlaces(DrawContext& context, const cot_l_t&
   } else if (IsFaceRow(bar)) {
     // Count / 2 bars on each face, at least a bar's diameter apart across the width.
     const int perFace = bar.Count / 2;
-    if (perFace != 1) {
-      const double spacing = (column.Width[s] - 2 * a) / (perFace - 1);
-      if (spacing < bar.Diameter / 1000.0 - BarSpacingTolerance) {
-        context.Stop("Không đảm bảo khoảng cách giữa các thanh thép theo bề rộng!");
-      }
-    }
+    if (perFace != 1) CheckBarSpacing(context, column, line, "bề rộng", column.Width[s], a, perFace, perFace - 1);
     if (!ColumnBarCountFits(column, bar)) StopOnBarCount(context, column, line);
     const double inside = a + (bar.Kind - OuterRow) * InnerRowOffset;
     places.push_back({inside, inside, TickHalfLeft});                        // at the right face
@@ -134,17 +159,13 @@ std::vector<ColumnBarPlace> ColumnBarPlaces(DrawContext& context, const cot_l_t&
     // Count / 2 bars on each face between its two corner bars, at least a bar's diameter apart
     // across the width; behind the corners in the elevation, where nothing more is drawn.
     if (!ColumnBarCountFits(column, bar)) StopOnBarCount(context, column, line);
-    if ((column.Width[s] - 2 * a) / (bar.Count / 2 + 1) < bar.Diameter / 1000.0 - BarSpacingTolerance) {
-      context.Stop("Không đảm bảo khoảng cách giữa các thanh thép theo bề rộng!");
-    }
+    CheckBarSpacing(context, column, line, "bề rộng", column.Width[s], a, bar.Count / 2, bar.Count / 2 + 1);
   } else if (IsAcross(bar)) {
     // Count / 2 bars on each face, spread evenly along the depth between the corner bars; those
     // of the far face stand behind those of the near one.
     if (!ColumnBarCountFits(column, bar)) StopOnBarCount(context, column, line);
     const int perFace = bar.Count / 2;
-    if ((depth - 2 * a) / (perFace + 1) < bar.Diameter / 1000.0 - BarSpacingTolerance) {
-      context.Stop("Không đảm bảo khoảng cách giữa các thanh thép theo chiều cao tiết diện!");
-    }
+    CheckBarSpacing(context, column, line, "chiều cao tiết diện", depth, a, perFace, perFace + 1);
     for (int n = 1; n <= perFace; ++n) {
       const double share = static_cast<double>(n) / (perFace + 1);
       places.push_back({a + share * (depth - 2 * a), a + share * (depthAbove - 2 * a), TickHalfLeft});

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <utility>
@@ -43,6 +44,8 @@ constexpr double CalloutClearance = 1.0;
 constexpr double FramePlaneMarkReach = 9.0;
 constexpr double FramePlaneLabelAt = ColumnSectionDepthDimOffset + 4.0;
 constexpr char FramePlaneText[] = "MP KHUNG";
+// A link within this (drawing units) of the chain line lies on it: the chain keeps this far off its ends.
+constexpr double FramePlaneLinkClearance = 1.0;
 // The callout of the middle bars across the plane stands this far below the width's dimension.
 constexpr double AcrossCalloutDrop = 8.0;
 // The callout of the side faces' middle bars ends this far left of and below the section.
@@ -91,6 +94,22 @@ void Dots(DrawContext& context, const std::vector<Point2>& bars, int diameter) {
       BarDot(context, p);
     }
   }
+}
+
+// `bars` of the outer faces, `diameter` mm, each moved out to its own inset (ColumnSectionBarOutward):
+// a bar on a face of the frame's bar lines away from it, a corner bar both ways.
+std::vector<Point2> AtOwnInset(const DrawingData& data, const ColumnSectionFrame& f, std::vector<Point2> bars,
+                               int diameter) {
+  const double out = ColumnSectionBarOutward(data.ColumnSectionFramed, diameter) / data.SectionScale;
+  if (!(out > 0)) return bars;
+  const double near = 1e-6 * std::max(1.0, std::abs(f.across) + std::abs(f.down));
+  for (Point2& p : bars) {
+    if (std::abs(p.x - f.bars[0].x) <= near) p.x -= out;
+    else if (std::abs(p.x - f.bars[1].x) <= near) p.x += out;
+    if (std::abs(p.y - f.bars[0].y) <= near) p.y += out;
+    else if (std::abs(p.y - f.bars[3].y) <= near) p.y -= out;
+  }
+  return bars;
 }
 
 // A section's title with the scale under it: the scale stands at `at`, the title one line higher.
@@ -206,6 +225,7 @@ void ComputeColumnFrame(DrawingData& data, const Point2& origin, const ColumnCut
   data.ColumnSectionMidX = data.ColumnSectionX[9] + (data.ColumnSectionX[10] - data.ColumnSectionX[9]) / 2;
   data.ColumnSectionMidY = data.ColumnSectionY[12] + (data.ColumnSectionY[9] - data.ColumnSectionY[12]) / 2;
   data.ColumnSectionBarsAtSize = section.Placement.Given;
+  data.ColumnSectionFramed = section;
 }
 
 ColumnSectionFrame CurrentColumnFrame(const DrawingData& data) {
@@ -347,14 +367,14 @@ std::vector<Point2> MiddleBarPoints(const ColumnSectionFrame& f, int count) {
 void DrawPerimeterBars(DrawContext& context, int count, int diameter, int mark, int stirrupMark, int stirrupDiameter,
                        int stirrupSpacing) {
   const ColumnSectionFrame f = CurrentColumnFrame(context.data);
-  Dots(context, PerimeterBarPoints(f, count), diameter);
+  Dots(context, AtOwnInset(context.data, f, PerimeterBarPoints(f, count), diameter), diameter);
   CentreCallout(context, f, GroupText(count, diameter), mark, stirrupMark, stirrupDiameter, stirrupSpacing);
 }
 
 void DrawSideBars(DrawContext& context, int count, int diameter, int mark, int stirrupMark, int stirrupDiameter,
                   int stirrupSpacing) {
   const ColumnSectionFrame f = CurrentColumnFrame(context.data);
-  Dots(context, SideBarPoints(f, count), diameter);
+  Dots(context, AtOwnInset(context.data, f, SideBarPoints(f, count), diameter), diameter);
   CentreCallout(context, f, GroupText(count, diameter), mark, stirrupMark, stirrupDiameter, stirrupSpacing);
 }
 
@@ -426,7 +446,7 @@ std::vector<Point2> AcrossBarPoints(const ColumnSectionFrame& f, int count) {
 
 void DrawAcrossBars(DrawContext& context, int count, int diameter, int mark) {
   const ColumnSectionFrame f = CurrentColumnFrame(context.data);
-  const std::vector<Point2> bars = AcrossBarPoints(f, count);
+  const std::vector<Point2> bars = AtOwnInset(context.data, f, AcrossBarPoints(f, count), diameter);
   // A bracket from the bottom face's first middle bar down past the width's dimension, the group
   // on its line to the left: above the section stand the title and the scale.
   const std::size_t first = bars.size() / 2;
@@ -441,7 +461,7 @@ std::vector<Point2> SideMiddleBarPoints(const ColumnSectionFrame& f, int count) 
 
 void DrawSideMiddleBars(DrawContext& context, int count, int diameter, int mark) {
   const ColumnSectionFrame f = CurrentColumnFrame(context.data);
-  const std::vector<Point2> bars = SideMiddleBarPoints(f, count);
+  const std::vector<Point2> bars = AtOwnInset(context.data, f, SideMiddleBarPoints(f, count), diameter);
   // From the left side's lowest middle bar down past the section's bottom left corner, the group
   // on its line to the left: the stirrup's callout leaves that side at mid-height above it.
   LeftwardCallout(context, bars, bars.empty() ? 0 : bars.size() / 2 - 1,
@@ -541,18 +561,44 @@ void DrawColumnLinks(DrawContext& context, const ColumnCutSection& section) {
   if (!side.empty()) callout(side.front()[1], section.SideLinks);
 }
 
-void DrawFramePlaneMark(DrawContext& context) {
+void DrawFramePlaneMark(DrawContext& context, const ColumnCutSection& section) {
   // The section's faces across the drawing lie in the frame's plane: a chain line through the
   // centre, across the section and out past the depth's dimension on the right, named there (the
-  // stirrup's callout leaves the left side).
+  // stirrup's callout leaves the left side). Where a link runs across the depth on that line (the
+  // middle bar of a side held), the chain leaves the stretch between the tie's legs to the link,
+  // and it leaves the stretch of the stirrup's callout, which runs on it out of the left leg.
   const DrawingData& data = context.data;
   const ColumnSectionFrame f = CurrentColumnFrame(data);
   const std::string& layer = data.LayerName[3];
   const double y = (f.outline[0].y + f.outline[3].y) / 2;
   const double from = f.outline[0].x - FramePlaneMarkReach;
   const double to = f.outline[1].x + FramePlaneLabelAt;
+  std::vector<std::pair<double, double>> gaps;
+  const auto leave = [&](double a, double b) {
+    gaps.push_back({std::min(a, b) - FramePlaneLinkClearance, std::max(a, b) + FramePlaneLinkClearance});
+  };
+  if (section.SideLinks.Mark != 0) {
+    for (const auto& link : SideLinkPoints(f, section.SideLinks)) {
+      if (std::abs(link[0].y - y) <= FramePlaneLinkClearance) leave(link[0].x, link[1].x);
+    }
+  }
+  const double calloutY = (f.stirrup[0].y + f.stirrup[3].y) / 2;
+  if ((section.PerimeterBarCount != 0 || section.SideBarCount != 0) && std::abs(calloutY - y) <= FramePlaneLinkClearance) {
+    const std::string tie = "%%c" + std::to_string(section.StirrupDiameter) + "a" + std::to_string(section.StirrupSpacing);
+    leave(f.stirrup[0].x - CalloutLength(data, tie), f.stirrup[0].x);
+  }
+  // Draws [a, b] of the line less the gaps.
+  const std::function<void(double, double, std::size_t)> piece = [&](double a, double b, std::size_t g) {
+    if (!(b > a + 1e-9)) return;
+    if (g == gaps.size()) {
+      Line(context, layer, {a, y}, {b, y});
+      return;
+    }
+    piece(a, std::min(b, gaps[g].first), g + 1);
+    piece(std::max(a, gaps[g].second), b, g + 1);
+  };
   const double dash = 2.0;
-  for (double x = from; x < to - 1e-9; x += dash * 1.5) Line(context, layer, {x, y}, {std::min(x + dash, to), y});
+  for (double x = from; x < to - 1e-9; x += dash * 1.5) piece(x, std::min(x + dash, to), 0);
   Text(context, layer, FramePlaneText, {to + CalloutLength(data, FramePlaneText) / 2, y + TextRise});
 }
 
@@ -597,7 +643,7 @@ void DrawColumnSection(DrawContext& context, const Point2& origin, const ColumnC
   }
   // Links only where the column's own list scheduled them (it gives their mark).
   if (r.SideLinks.Mark != 0 || r.AcrossLinks.Mark != 0) DrawColumnLinks(context, r);
-  if (r.PlaneMarked) DrawFramePlaneMark(context);
+  if (r.PlaneMarked) DrawFramePlaneMark(context, r);
   TitleWithScale(context, title, {(f.outline[0].x + f.outline[1].x) / 2, f.outline[0].y + TitleRise});
 }
 

@@ -47,13 +47,13 @@ void InstallWindowCommands(ProgramContext& program) {
   add("RabmpClick", output(1));
   add("RadxfClick", output(2));
   add("UnSelectClick", [w] { w->UnSelectClick(); }, ChangeSelection);
-  add("MnXoaPTThanhClick",
-      [p] { p->edit().Apply(ChangeGeometry, [p](Model& model) { return XoaPTThanh(model, p->reporter()); }); },
-      ChangeGeometry);
+  add("MnXoaPTThanhClick", [p] {
+    p->edit().Apply(ChangeGeometry, [p](Model& model) { return DeleteFrameElements(model, p->reporter()); });
+  }, ChangeGeometry);
   add("ViewDeleteKey", [p] {
     // One edit, so that a locked model says so once.
     p->edit().Apply(ChangeGeometry, [p](Model& model) {
-      const bool members = XoaPTThanh(model, p->reporter());
+      const bool members = DeleteFrameElements(model, p->reporter());
       const bool plates = XoaPTTam(model);
       return members || plates;
     });

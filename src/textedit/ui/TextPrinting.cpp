@@ -2,6 +2,7 @@
 #include "textedit/ui/TextPrinting.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -31,7 +32,7 @@ const char kPdfFilter[] = "PDF (*.pdf)|*.pdf";
 
 }  // namespace
 
-std::unique_ptr<QPrinter> DefaultPrinter(QWidget* parent) {
+std::unique_ptr<QPrinter> DefaultPrinter(QWidget* parent, const QString& proposed) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (!info.isNull()) return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
   FileDialogOptions options;
@@ -39,6 +40,11 @@ std::unique_ptr<QPrinter> DefaultPrinter(QWidget* parent) {
   options.OkText = UiText(TextId::SaveButton);
   options.CancelText = UiText(TextId::CancelButton);
   options.Filter = QString::fromLatin1(kPdfFilter);
+  if (!proposed.isEmpty()) {
+    const QFileInfo file(proposed);
+    options.Folder = file.absolutePath();
+    options.FileName = file.fileName();
+  }
   const std::optional<QString> path = ChooseFileNameToWrite(parent, options);
   if (!path) return nullptr;
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -37,8 +37,8 @@ struct TextPageLayout {
 // every page. Answers the number of pages painted (0 when the printer could not be started).
 int PaintTextPages(const QString& text, QPrinter& printer, const TextPageLayout& layout);
 
-// The default printer, or when there is none a PDF file the user names; none when the user
-// cancels.
-std::unique_ptr<QPrinter> DefaultPrinter(QWidget* parent);
+// The default printer, or when there is none a PDF file the user names, the dialog showing
+// `proposed` (a path: its folder and name) when given; none when the user cancels.
+std::unique_ptr<QPrinter> DefaultPrinter(QWidget* parent, const QString& proposed = QString());
 
 }  // namespace quorvat

@@ -18,6 +18,7 @@
 #include "shell/ui/DialogHelpUi.h"
 #include "shell/ui/FileCommandsUi.h"
 #include "textedit/ui/TextPrinting.h"
+#include "view/ViewOutput.h"
 #include "view/ViewTexts.h"
 #include "view/ui/QPainterCanvas.h"
 
@@ -138,6 +139,7 @@ TfrmQueryThanh1::TfrmQueryThanh1(const Model& model, Reporter& reporter, QWidget
   ConnectDialogHelp(this, help, HelpContext);
   PrepareForm(this);
   setWindowTitle(QString::fromStdString(PopupCaption(model)));
+  printFile_ = PrintFileBesideModel(model, "frame" + std::to_string(model.QueriedElement));
 }
 
 void TfrmQueryThanh1::PrintOn(QPrinter& printer) {
@@ -171,7 +173,7 @@ void TfrmQueryThanh1::PrintOn(QPrinter& printer) {
 }
 
 void TfrmQueryThanh1::BtInAnClick() {
-  const std::unique_ptr<QPrinter> printer = DefaultPrinter(this);
+  const std::unique_ptr<QPrinter> printer = DefaultPrinter(this, QString::fromStdString(printFile_));
   if (printer) PrintOn(*printer);
   PaintBox->update();
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 #include "view/MemberForcePopup.h"
 
@@ -65,6 +66,7 @@ class TfrmQueryThanh1 : public QDialog {
   void BtInAnClick();
 
   MemberForceData data_;
+  std::string printFile_;  // the PDF file a print proposes, beside the model
 };
 
 }  // namespace quorvat

@@ -70,7 +70,8 @@ void RunDiagramCommand(ProgramContext& program, ResultDiagram diagram) {
     return;
   }
   CommandWindow& window = program.window();
-  window.SetResultsTitle(UiText(spec.titleText));
+  // The forces' title names the unit their diagram's values are in.
+  window.SetResultsTitle(UiText(spec.titleText) + QString::fromStdString(TitleUnit(program.model(), diagram)));
   window.SetStatusText(spec.hintText != 0 ? UiText(spec.hintText) : QString());
 }
 
@@ -179,7 +180,9 @@ void OpenDetailReport(ProgramContext& program, ResultDetail detail) {
   switch (detail) {
     case ResultDetail::Displacement: return ShowReport(program, InCTNut(model, JointReportDisplacements, reporter));
     case ResultDetail::Reaction: return ShowReport(program, InCTNut(model, JointReportReactions, reporter));
-    case ResultDetail::InternalForces: return ShowReport(program, InnoilucThanh(model, reporter));
+    case ResultDetail::InternalForces:
+      if (std::optional<ResultReport> report = MemberForceDetails(model, reporter)) ShowReport(program, std::move(*report));
+      return;
     case ResultDetail::BeamDesign: return ShowReport(program, InTKThanh(model, DesignReportBeam, reporter));
     case ResultDetail::ColumnM33: return ShowReport(program, InTKThanh(model, DesignReportColumnAxis3, reporter));
     case ResultDetail::ColumnM22: return ShowReport(program, InTKThanh(model, DesignReportColumnAxis2, reporter));

@@ -332,7 +332,12 @@ void TGraph3D::OutputView(int kind) {
   if (kind == 0) {
     QPrinter printer(QPrinter::HighResolution);
     // Without a printer set up the page goes to a PDF file, which the print dialog names.
-    if (QPrinterInfo::availablePrinters().isEmpty()) printer.setOutputFormat(QPrinter::PdfFormat);
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      // Proposed beside the model, named by what the picture shows.
+      const std::string file = PrintFileBesideModel(model(), PrintedPictureName(model()));
+      if (!file.empty()) printer.setOutputFileName(QString::fromStdString(file));
+    }
     printer.setPageOrientation(PrintsLandscape(JointExtent(model(), camera_)) ? QPageLayout::Landscape
                                                                               : QPageLayout::Portrait);
     QPrintPreviewDialog preview(&printer, this);
