@@ -38,7 +38,7 @@ struct BarPlacementLine {
 // Where a beam section's stirrup stands: metres from its top, bottom and side faces to the
 // stirrup's line, round the bars as a newer job lays them, and from the side faces to the outer
 // faces of every row's corner bars, the stirrup's inside (the span's side inset,
-// reinforcement/BarPlacement.h); all 0 in an older job's section, whose stirrup keeps the fixed
+// core/BarRows.h); all 0 in an older job's section, whose stirrup keeps the fixed
 // cover.
 struct StirrupPlacement {
   double Top = 0;
@@ -87,7 +87,7 @@ struct SectionBarLines {
   int32_t Count = 0;
   std::array<RowBarLine, MaxSectionBarLines> Lines{};
   // Where the places of rows 1 to 4 stand, set once along the span where the row holds a lap's
-  // pair there (FixedRowPlaces, reinforcement/BarPlacement.h): each place and its centre, mm from
+  // pair there (FixedRowPlaces, core/BarRows.h): each place and its centre, mm from
   // the section's left face; empty for a row whose places are spread at each section.
   std::array<std::vector<std::pair<int32_t, double>>, 5> FixedPlaces{};
 

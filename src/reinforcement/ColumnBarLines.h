@@ -32,8 +32,8 @@ inline constexpr int ColumnSideMiddles = 4;
 // drawn never falls short of either face; where the middle bars of the elevation's sides are not of
 // the corners' diameter, the corners (kind ColumnOuterRows, 4 bars) and those middle bars (kind
 // ColumnSideMiddles) are two lines, each at its own diameter). Every lap is the tension lap of the
-// larger of the two bars lapped with `materials` (BarLaps.h; 50 d without): the lap above a line
-// with the largest line of its row that starts in the segment above (the corners and the outer
+// larger of the two bars lapped with `materials` (core/BarCodeLengths.h; 50 d without): the lap
+// above a line with the largest line of its row that starts in the segment above (the corners and the outer
 // rows' middle bars one row), the lap below with the largest under it (the starter bars under the
 // first segment: a lap of its own diameter). At the column line's head the bars stop the
 // cover below its top and are anchored as AnchorAtHead finds for the bar of the line farthest from

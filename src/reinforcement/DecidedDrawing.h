@@ -37,7 +37,7 @@ TDrawingDecisions DrawnAsDecided(const Model& model, const TDetailingMember& mem
 // only Arrange gives it them. Answers what each check found.
 std::vector<EditedMember> RedecideEditedMembers(Model& model);
 
-// A decided bar of `member` as its cut length is measured (BarCutLength, BarLaps.h): its ends, legs
+// A decided bar of `member` as its cut length is measured (BarCutLength, core/BeamBarMeasure.h): its ends, legs
 // and level, and its mark's row, bars, diameter and places.
 BeamBar DecidedBar(const TDetailingMember& member, const TDecidedBeamBar& bar);
 // The lines of a beam's decisions as the job writes them (each line's bars and places), in its

@@ -64,8 +64,8 @@ inline constexpr char DrawingJobExtension[] = ".dlt";
 // axes. Its bar lines: bars round a circle (form 0); corner bars with the middle bars of the two
 // faces at the elevation's sides (form 1, outer and inner rows); the middle bars of the two faces
 // across the plane (form 2, new). Each line carries after its ends the lap below, the lap above
-// (the tension lap of the larger bar lapped, BarLaps.h), and at the column line's head the cover
-// below its top where the bars stop, the leg they are bent into and the side it turns to (-1
+// (the tension lap of the larger bar lapped, core/BarCodeLengths.h), and at the column line's head
+// the cover below its top where the bars stop, the leg they are bent into and the side it turns to (-1
 // left, 1 right, 0 each face towards the other, 2 across the drawing's plane): into the beam that
 // holds them, else in the column's head (ColumnPlacement.h). A segment's line gives the depths of
 // the beams in the drawing's plane at its top, left and right. The column is labelled with the

@@ -1,6 +1,7 @@
 // Where a beam bar ends: the lap decision, the anchorage where the soffit steps and the drawings'
-// bar schedule measure every bar by one rule (core/BeamBarEnd.h). Each job is read back by the
-// generator's own reader and cut by its own bar list, independently of the writer.
+// bar schedule measure every bar by one rule (core/BeamBarEnd.h) and one measuring
+// (core/BeamBarMeasure.h). Each job is read back by the generator's own reader into the one bar
+// record, which must be the record Arrange measured, and cut by its own bar list.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "DrawingJobFixture.h"
 #include "core/BeamBarEnd.h"
 #include "drawgen/passes/BeamBarList.h"
+#include "drawgen/passes/BeamBarRecord.h"
 #include "reinforcement/BarLaps.h"
 #include "reinforcement/BarPlacement.h"
 #include "reinforcement/BeamBarEnds.h"
@@ -41,6 +43,43 @@ struct MeasuredLine {
   drawgen::BarListRow scheduled;
   drawgen::BarLine line;
 };
+
+// The generator reads the job into the record Arrange measured (the job's lengths in metres, on
+// its millimetre grid), and the one measuring of each line there gives the length Arrange measured.
+void ExpectSameRecord(const BeamBarGeometry& arranged, const std::vector<BeamBar>& bars,
+                      const BeamBarGeometry& read) {
+  const double u = arranged.unitsPerMetre;
+  const auto same = [u](const std::vector<double>& a, const std::vector<double>& b, const char* what) {
+    ASSERT_EQ(a.size(), b.size()) << what;
+    for (std::size_t k = 0; k < a.size(); ++k) EXPECT_NEAR(a[k] / u, b[k], 1e-6) << what << " " << k;
+  };
+  same(arranged.spanLengths, read.spanLengths, "span lengths");
+  same(arranged.spanDepths, read.spanDepths, "depths");
+  same(arranged.spanWidths, read.spanWidths, "widths");
+  same(arranged.supportWidths, read.supportWidths, "supports");
+  same(arranged.supportCages, read.supportCages, "cages");
+  EXPECT_EQ(arranged.hasCovers, read.hasCovers);
+  EXPECT_NEAR(arranged.topCover / u, read.topCover, 1e-6);
+  EXPECT_NEAR(arranged.bottomCover / u, read.bottomCover, 1e-6);
+  EXPECT_NEAR(arranged.leastOverBar / u, read.leastOverBar, 1e-6);
+  ASSERT_EQ(bars.size(), read.rows.size());
+  for (std::size_t k = 0; k < bars.size(); ++k) {
+    const BeamBar& a = bars[k];
+    const BeamBar& r = read.rows[k];
+    EXPECT_EQ(BarLayer(a), BarLayer(r)) << k;
+    EXPECT_EQ(a.count, r.count) << k;
+    EXPECT_EQ(a.diameter, r.diameter) << k;
+    EXPECT_EQ(a.places, r.places) << k;
+    EXPECT_EQ(a.levelSpan, r.levelSpan) << k;
+    EXPECT_EQ(a.startSpan, r.startSpan) << k;
+    EXPECT_EQ(a.endSpan, r.endSpan) << k;
+    EXPECT_NEAR(a.startPos / u, r.startPos, 1e-6) << k;
+    EXPECT_NEAR(a.endPos / u, r.endPos, 1e-6) << k;
+    EXPECT_NEAR(a.startUp / u, r.startUp, 1e-6) << k;
+    EXPECT_NEAR(a.endUp / u, r.endUp, 1e-6) << k;
+    EXPECT_NEAR(BarCutLength(a, arranged) / u, BarCutLength(r, read), 1e-6) << k;
+  }
+}
 std::vector<MeasuredLine> MeasuredLines(const Model& model, double stock) {
   const Model decided = qvtest::Decided(model, stock);
   const TDetailingMember& member = decided.DetailingMembers[1];
@@ -53,6 +92,7 @@ std::vector<MeasuredLine> MeasuredLines(const Model& model, double stock) {
   if (data.BeamCount != 1) return lines;
   const drawgen::dam_l_t& beam = data.Beams[1];
   EXPECT_EQ(static_cast<std::size_t>(beam.BarCount), bars.size());
+  ExpectSameRecord(geometry, bars, drawgen::BeamRecordOf(beam));
   for (int k = 1; k <= beam.BarCount && k <= static_cast<int>(bars.size()); ++k) {
     lines.push_back({BarCutLength(bars[static_cast<std::size_t>(k - 1)], geometry) / u,
                      drawgen::BeamBarPiece(beam, beam.Bars[k], k), beam.Bars[k]});

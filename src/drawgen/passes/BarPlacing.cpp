@@ -6,15 +6,17 @@
 #include <limits>
 #include <utility>
 
+#include "core/BarRows.h"
+#include "core/BeamBarMeasure.h"
 #include "core/SideBarLevels.h"
 #include "drawgen/NumberText.h"
 #include "drawgen/passes/BarSteps.h"
+#include "drawgen/passes/BeamBarRecord.h"
 #include "drawgen/passes/BeamBarList.h"
 #include "drawgen/passes/ColumnCrossSections.h"
 #include "drawgen/passes/BeamElevation.h"
 #include "drawgen/passes/ColumnBars.h"
 #include "drawgen/passes/ElevationGeometry.h"
-#include "reinforcement/BarPlacement.h"
 
 namespace quorvat::drawgen {
 
@@ -35,21 +37,6 @@ bool WithinSpan(const dam_l_t& b, const BarLine& bar, int j, double& from, doubl
   from = bar.StartSpan == j ? At(b, j, bar.StartPos) : b.StartX[j];
   to = bar.EndSpan == j ? At(b, j, bar.EndPos) : b.EndX[j];
   return true;
-}
-
-// The largest bar (mm) of the lines of `kind` that run beside [from, to] in span j; a stretch of
-// no length (a bar ending at the span's edge) meets the lines that pass its place.
-double LargestBeside(const dam_l_t& b, int kind, int j, double from, double to) {
-  double largest = 0;
-  for (int n = 1; n <= b.BarCount; ++n) {
-    const BarLine& other = b.Bars[n];
-    double a = 0, e = 0;
-    if (other.Kind != kind || !WithinSpan(b, other, j, a, e)) continue;
-    const bool beside = to - from > SamePlace ? a < to - SamePlace && from + SamePlace < e
-                                              : a <= from + SamePlace && to - SamePlace <= e;
-    if (beside) largest = std::max(largest, static_cast<double>(other.Diameter));
-  }
-  return largest;
 }
 
 // The cover of the top (or bottom) face of a member's placement, in the rule's centimetres.
@@ -102,10 +89,6 @@ double NearestBarFace(const dam_l_t& b, bool top, int j) {
   return nearest;
 }
 
-// Where along the beam (model x) a bar line starts and ends.
-double LineStart(const dam_l_t& b, const BarLine& bar) { return At(b, bar.StartSpan, bar.StartPos); }
-double LineEnd(const dam_l_t& b, const BarLine& bar) { return At(b, bar.EndSpan, bar.EndPos); }
-
 }  // namespace
 
 std::vector<double> SideBarPlaces::Levels() const {
@@ -121,21 +104,8 @@ std::vector<double> SideBarPlaces::Levels() const {
 }
 
 SideBarPlaces SideBarsOf(const dam_l_t& b, const BarLine& bar, double depth) {
-  std::vector<SideBarLine> lines;
-  std::size_t own = std::numeric_limits<std::size_t>::max();
-  for (int n = 1; n <= b.BarCount; ++n) {
-    const BarLine& piece = b.Bars[n];
-    if (piece.Kind != SideBars || piece.Count <= 0) continue;
-    const bool sameLine = piece.Diameter == bar.Diameter && piece.Count == bar.Count && piece.StartSpan == bar.StartSpan &&
-                          piece.EndSpan == bar.EndSpan && piece.StartPos == bar.StartPos && piece.EndPos == bar.EndPos;
-    if (&piece == &bar || (own == std::numeric_limits<std::size_t>::max() && sameLine)) own = lines.size();
-    lines.push_back({LineStart(b, piece), LineEnd(b, piece), piece.Count});
-  }
-  if (own == std::numeric_limits<std::size_t>::max()) {
-    own = lines.size();
-    lines.push_back({0, 0, std::max(bar.Count, 0)});
-  }
-  const SideBarStand stand = StandOfSideBars(lines, own, SamePlace);
+  const BarInBeam in = BarInBeamOf(b, bar);
+  const SideBarStand stand = quorvat::SideBarsOf(in.Bar(), in.beam);
   return {depth / (stand.levels + 1), {stand.places.begin(), stand.places.end()}};
 }
 
@@ -169,85 +139,20 @@ double SecondRowDepth(const BarPlacementLine& placement, bool top, double firstD
 }
 
 std::vector<double> BeamBarLevels(const dam_l_t& b, const BarLine& bar, int j) {
-  if (bar.Kind == SideBars) return SideBarsOf(b, bar, b.Depth[j]).Levels();
-  const bool rowKind = bar.Kind >= TopRow && bar.Kind <= BottomRow;
-  double from = 0, to = 0;
-  if (!b.Placement.Given || !rowKind) return BarLevels(bar.Kind, bar.Count, b.Depth[j]);
-  if (!WithinSpan(b, bar, j, from, to)) from = to = b.StartX[j];
-  const bool top = bar.Kind == TopRow || bar.Kind == SecondTopRow;
-  const double first = LargestBeside(b, top ? TopRow : BottomRow, j, from, to);
-  if (bar.Kind == TopRow || bar.Kind == BottomRow) {
-    const double depth = OuterRowDepth(b.Placement, top, std::max(first, static_cast<double>(bar.Diameter)));
-    return {top ? depth : b.Depth[j] - depth};
-  }
-  const double second =
-      std::max(LargestBeside(b, bar.Kind, j, from, to), static_cast<double>(bar.Diameter));
-  const double depth = SecondRowDepth(b.Placement, top, first, second);
-  return {top ? depth : b.Depth[j] - depth};
+  const BarInBeam in = BarInBeamOf(b, bar);
+  return BarRowDepths(in.Bar(), in.beam, j);
 }
 
-bool EndsByRows(const BarPlacementLine& placement, int supports) {
-  return CornersAtSideInset(placement) && !placement.SupportCages.empty() &&
-         placement.SupportCages.size() == static_cast<std::size_t>(supports);
-}
-
-namespace {
-
-bool TopKind(int kind) { return kind == TopRow || kind == SecondTopRow; }
-
-// Whether `bar` ends on support k: it starts at position 0 of span k, or ends at the end of span k - 1.
-bool EndsOnSupport(const dam_l_t& b, const BarLine& bar, int k) {
-  if (bar.StartSpan > bar.EndSpan) return false;
-  return (bar.StartPos == 0 && bar.StartSpan == k) || (bar.EndSpan == k - 1 && EndsAtEndSupport(b, bar));
-}
-
-}  // namespace
 
 double BarEndCover(const dam_l_t& b, const BarLine& bar, int support) {
-  if (!b.Placement.Given) return FixedBarEndCover;
-  const bool top = TopKind(bar.Kind);
-  if (!EndsByRows(b.Placement, b.SpanCount + 1) || support < 1 || support > b.SpanCount + 1) {
-    return top ? b.Placement.TopCover : b.Placement.BottomCover;
-  }
-  const double d = bar.Diameter / MmPerCm;
-  const double cage = b.Placement.SupportCages[static_cast<std::size_t>(support - 1)] * CmPerMetre;
-  // The top bars that end on the support come down it in legs: every other bar ends inside them.
-  double legs = 0, largestLeg = 0;
-  for (int n = 1; n <= b.BarCount && !top; ++n) {
-    const BarLine& other = b.Bars[n];
-    if (!TopKind(other.Kind) || other.Diameter <= 0 || !EndsOnSupport(b, other, support)) continue;
-    const double legDiameter = other.Diameter / MmPerCm;
-    const double leg = BarEndInset(OuterRowCentre(CoverOf(b.Placement, true), legDiameter), legDiameter, cage, 0, 0);
-    legs = std::max(legs, leg + legDiameter / 2);
-    largestLeg = std::max(largestLeg, legDiameter);
-  }
-  const double clear = LeastClearSpacing(false, std::max(d, largestLeg));
-  return BarEndInset(OuterRowCentre(CoverOf(b.Placement, top), d), d, cage, legs, clear) / CmPerMetre;
+  const BarInBeam in = BarInBeamOf(b, bar);
+  return BarEndInsetAt(in.Bar(), in.beam, support);
 }
 
-namespace {
-
-// The levels below span j's top a top bar's leg joins at a support: its own row's and the bottom
-// outer row's (its bars in span j where `bar` passes them); without the placement at the fixed
-// cover from each face.
-std::pair<double, double> LegLevels(const dam_l_t& b, const BarLine& bar, int j) {
-  if (!b.Placement.Given) return {FixedBarEndCover, b.Depth[j] - FixedBarEndCover};
-  BarLine bottom = bar;
-  bottom.Kind = BottomRow;
-  bottom.Diameter = 0;
-  return {BeamBarLevels(b, bar, j).front(), BeamBarLevels(b, bottom, j).front()};
-}
-
-}  // namespace
-
-BarEndOnSupport BeamBarEnd(const dam_l_t& b, const BarLine& bar, int j, int support, double supportWidth, double up) {
-  const bool bentDown = bar.Kind == TopRow || bar.Kind == SecondTopRow;
-  const auto [fromTop, bottomFromTop] = bentDown ? LegLevels(b, bar, j) : std::pair{0.0, 0.0};
-  return EndOnSupport(supportWidth, BarEndCover(b, bar, support), bentDown, fromTop, bottomFromTop, bentDown ? 0.0 : up);
-}
 
 double BentLeg(const dam_l_t& b, const BarLine& bar, int j) {
-  const auto [fromTop, bottomFromTop] = LegLevels(b, bar, j);
+  const BarInBeam in = BarInBeamOf(b, bar);
+  const auto [fromTop, bottomFromTop] = LegLevels(in.Bar(), in.beam, j);
   return bottomFromTop - fromTop;
 }
 
@@ -255,15 +160,7 @@ bool CornersAtSideInset(const BarPlacementLine& placement) { return placement.Gi
 
 double BeamSideInset(const dam_l_t& b, int j) {
   if (!CornersAtSideInset(b.Placement)) return 0;
-  SideInset side;
-  for (int n = 1; n <= b.BarCount; ++n) {
-    const BarLine& bar = b.Bars[n];
-    double from = 0, to = 0;
-    if ((bar.Kind != TopRow && bar.Kind != BottomRow) || bar.Diameter <= 0 || !WithinSpan(b, bar, j, from, to)) continue;
-    if (to - from <= SamePlace || !StandsAtOwnLevel(b, bar, j) || !StandsAtCorner(bar.Places, bar.Count)) continue;
-    side.Take(CoverOf(b.Placement, bar.Kind == TopRow), bar.Diameter / MmPerCm);
-  }
-  return side.at / CmPerMetre;
+  return SpanSideInset(BeamRecordOf(b), j) / 1000;
 }
 
 SectionRows BeamSectionRows(const BeamCutSection& section) {
@@ -294,18 +191,12 @@ SectionRows BeamSectionRows(const BeamCutSection& section) {
 }
 
 std::vector<std::pair<int32_t, double>> BeamRowFixedPlaces(const dam_l_t& b, int j, int kind) {
-  if (!CornersAtSideInset(b.Placement) || j < 1 || j > b.SpanCount) return {};
-  std::vector<RowRun> runs;
-  for (int n = 1; n <= b.BarCount; ++n) {
-    const BarLine& bar = b.Bars[n];
-    double from = 0, to = 0;
-    if (bar.Kind != kind || bar.Count < 1 || !WithinSpan(b, bar, j, from, to) || !StandsAtOwnLevel(b, bar, j)) continue;
-    if (static_cast<int>(bar.Places.size()) != bar.Count) return {};
-    runs.push_back({{{bar.Places.begin(), bar.Places.end()}, static_cast<double>(bar.Diameter)}, from, to});
-  }
-  const double mm = 1000;
+  if (kind < TopRow || kind > BottomRow) return {};
+  BarLine row;
+  row.Kind = kind;
+  const BeamBar layer = BarRecordOf(row);
   std::vector<std::pair<int32_t, double>> fixed;
-  for (const FixedPlace& place : FixedRowPlaces(b.Width[j] * mm, BeamSideInset(b, j) * mm, runs, SamePlace)) {
+  for (const FixedPlace& place : SpanRowFixedPlaces(BeamRecordOf(b), j, BarLayer(layer))) {
     fixed.emplace_back(place.place, place.centre);
   }
   return fixed;

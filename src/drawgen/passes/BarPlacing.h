@@ -1,5 +1,5 @@
 // Where the drawings place a member's bars: by the covers a newer job gives (the rule by which
-// Arrange laid and checked them, reinforcement/BarPlacement.h), else by the fixed covers.
+// Arrange laid and checked them, core/BarRows.h), else by the fixed covers.
 #pragma once
 
 #include <string>
@@ -19,8 +19,9 @@ double OuterRowDepth(const BarPlacementLine& placement, bool top, double firstDi
 double SecondRowDepth(const BarPlacementLine& placement, bool top, double firstDiameter, double secondDiameter);
 
 // The depths below span j's top edge (metres) of the lines of beam bar line `bar` (kinds as
-// BarLevels): with the job's placement each row where Arrange laid it, from the largest bars of
-// the face's two rows that run beside `bar` in span j; without it BarLevels' fixed levels.
+// BarLevels), as the arrangement measured them (BarRowDepths, core/BeamBarMeasure.h): with the
+// job's placement each row where Arrange laid it, from the largest bars of the face's two rows
+// that run beside `bar` in span j; without it BarLevels' fixed levels.
 std::vector<double> BeamBarLevels(const dam_l_t& b, const BarLine& bar, int j);
 
 // Where the bars of side bar line `bar` stand in a span `depth` deep (metres). A lapped side bar
@@ -40,22 +41,13 @@ struct SideBarPlaces {
 SideBarPlaces SideBarsOf(const dam_l_t& b, const BarLine& bar, double depth);
 
 // How far inside a support's far face a beam bar ends, and the leg of a top bar bent down there
-// (metres, `bar` at a support of span j): with the placement the face's cover and a leg from the
-// bar's row down to the bottom outer row (its bars in span j where it passes them), without it the
-// fixed cover and a leg twice it short of the depth.
-// Where the placement gives a column cage for each of the beam's `supports` (a newer job's), the
-// bars end by their rows' rule (EndsByRows): BarEndCover of a bar at support `support` is then
-// where its end stands inside the far face by BarEndInset (core/BeamBarEnd.h): by its own face's
-// rule for a bar of its diameter, inside the column's bars, and a bar other than a top one inside
-// the legs of the top bars that end there by the least clear distance between bottom bars (as
-// Arrange measured it, BarEndInsetAt, reinforcement/BarLaps.h).
-bool EndsByRows(const BarPlacementLine& placement, int supports);
+// (metres, `bar` at a support of span j), as the arrangement measured it (BarEndInsetAt and
+// LegLevels, core/BeamBarMeasure.h, of the beam read into the one bar record): with the placement
+// its row's rule (inside the column's bars where the job gives the supports' cages, else the face's
+// cover) and a leg from the bar's row down to the bottom outer row (its bars in span j where it
+// passes them); without it the fixed cover and a leg twice it short of the depth.
 double BarEndCover(const dam_l_t& b, const BarLine& bar, int support);
 double BentLeg(const dam_l_t& b, const BarLine& bar, int j);
-// The end of `bar` over support `support`, `supportWidth` wide, of span j by the one rule the
-// arrangement measures the bar by (EndOnSupport, core/BeamBarEnd.h): on to BarEndCover inside the
-// far face, a top bar's leg down as BentLeg gives it, any other bar's `up` as laid.
-BarEndOnSupport BeamBarEnd(const dam_l_t& b, const BarLine& bar, int j, int support, double supportWidth, double up);
 
 // Whether a job's placement stands every row's corner bars of a beam span at one side inset, the
 // stirrup's legs against them all: a newer job's, which gives the least concrete. A placement
@@ -64,7 +56,7 @@ BarEndOnSupport BeamBarEnd(const dam_l_t& b, const BarLine& bar, int j, int supp
 bool CornersAtSideInset(const BarPlacementLine& placement);
 
 // How far in from span j's sides (metres) the outer faces of every row's corner bars stand, with
-// the job's placement (CornersAtSideInset): the side inset (SideInset, reinforcement/BarPlacement.h) of the bar lines
+// the job's placement (CornersAtSideInset): the side inset (SideInset, core/BarRows.h) of the bar lines
 // that stand at a corner of the top or bottom outer row anywhere in the span at its own level
 // (a line without places at any), each by its face's cover; 0 without such a placement.
 double BeamSideInset(const dam_l_t& b, int j);
@@ -81,7 +73,7 @@ struct SectionRows {
 SectionRows BeamSectionRows(const BeamCutSection& section);
 
 // Where the places of row `kind` (1 to 4) of span j stand, set once along the span where the row
-// holds a lap's pair in it (FixedRowPlaces, reinforcement/BarPlacement.h, of the lines of the row
+// holds a lap's pair in it (FixedRowPlaces, core/BarRows.h, of the lines of the row
 // that stand at their own level in the span, in the job's order), mm from the section's left
 // face; none for a row spread at each section, or with an older placement.
 std::vector<std::pair<int32_t, double>> BeamRowFixedPlaces(const dam_l_t& b, int j, int kind);
@@ -93,7 +85,7 @@ bool RowPlaced(const SectionBarLines& bars, int row);
 // The centres of the bars of row `row` across a section `width` wide (mm), from its left face: one
 // list per entry of `bars`, in the order of its places, empty for the entries of other rows. With
 // `atSide` the outer faces of the row's corner bars stand `inset` in from its sides
-// (RowCentresAtSide, reinforcement/BarPlacement.h), else the outer bars' centres (an older job's
+// (RowCentresAtSide, core/BarRows.h), else the outer bars' centres (an older job's
 // fixed places, RowCentres). Where `bars` sets the row's places once along its span
 // (FixedPlaces) they stand there (RowCentresAtPlaces).
 std::vector<std::vector<double>> PlacedRowCentres(const SectionBarLines& bars, int row, double width, double inset,

@@ -1,5 +1,6 @@
 // Beam bars where the soffit steps or the width changes: the level a bar run on past a step keeps,
-// and the cranks of a bar that goes on through such a support at another level or in another place.
+// and the cranks of a bar that goes on through such a support at another level or in another place,
+// as the arrangement measured them (core/BeamBarMeasure.h, the beam read into the one bar record).
 #pragma once
 
 #include <vector>
@@ -14,9 +15,9 @@ namespace quorvat::drawgen {
 int LevelSpanOf(const dam_l_t& b, const BarLine& bar, int j);
 
 // Whether `bar` stands in the rows of span j where it lies there: it keeps no other span's level,
-// or the span whose level it keeps (run on past a soffit step) has span j's depth and level, so
-// that the bar stands at span j's own level (a bar run on into a cantilever from the spans before
-// it, all of one depth).
+// or the span whose level it keeps (run on past a soffit step) has span j's depth and level offset
+// (StandsAtOwnLevel, core/BeamBarMeasure.h), so that the bar stands at span j's own level (a bar
+// run on into a cantilever from the spans before it, all of one depth).
 bool StandsAtOwnLevel(const dam_l_t& b, const BarLine& bar, int j);
 
 // The levels (model y, metres) of `bar` at `position` metres into span j, one per line of its kind

@@ -11,6 +11,7 @@
 #include "drawgen/passes/BarListRows.h"
 #include "drawgen/passes/BarPlacing.h"
 #include "drawgen/passes/BarSteps.h"
+#include "drawgen/passes/BeamBarRecord.h"
 #include "drawgen/passes/ElevationGeometry.h"
 
 namespace quorvat::drawgen {
@@ -31,54 +32,49 @@ BarListRow BeamBarPiece(const dam_l_t& b, const BarLine& bar, int number) {
   row.Count = bar.Count;
   if (!BendsAtSupports(row.Shape) && !Straight(row.Shape)) return row;
 
+  // The bar measured as the arrangement measured it (core/BeamBarMeasure.h): its ends over the
+  // supports it sits on, its straight run and what its cranks add.
+  const BarInBeam in = BarInBeamOf(b, bar);
+  const BeamBar& measured = in.Bar();
   const int s = bar.StartSpan;
   const int e = bar.EndSpan;
-  const auto xLength = [&](int j) { return b.EndX[j] - b.StartX[j]; };
-  double startExtension = 0;
-  double endExtension = 0;
-  // An end over a support by the one rule the arrangement measures the bar by (core/BeamBarEnd.h).
-  if (bar.StartPos == 0) {
-    const BarEndOnSupport end = BeamBarEnd(b, bar, s, s, b.SupportWidthStart[s], bar.StartUp);
-    startExtension = end.run;
+  double ends = 0;
+  if (StartsOnSupport(measured) && s >= 1 && s <= b.SpanCount) {
+    const BarEndOnSupport end = BarEndAt(measured, in.beam, s, s, bar.StartUp);
+    ends += end.run;
     row.StartLeg = end.leg;
   }
-  if (EndsAtEndSupport(b, bar)) {
-    const BarEndOnSupport end = BeamBarEnd(b, bar, e, e + 1, b.SupportWidthEnd[e], bar.EndUp);
-    endExtension = end.run;
+  if (FinishesOnSupport(measured, in.beam)) {
+    const BarEndOnSupport end = BarEndAt(measured, in.beam, e + 1, e, bar.EndUp);
+    ends += end.run;
     row.EndLeg = end.leg;
   }
   // A line running backwards is drawn nowhere and has no straight part.
-  double straight = 0;
-  if (e == s) {
-    straight = bar.EndPos - bar.StartPos;
-  } else if (e > s) {
-    // The first and last spans count their horizontal part, the whole spans between their true length.
-    straight = xLength(s) - bar.StartPos + bar.EndPos;
-    for (int j = s + 1; j <= e - 1; ++j) straight += std::hypot(b.EndX[j] - b.StartX[j], b.EndY[j] - b.StartY[j]);
-  }
+  double straight = StraightRun(measured, in.beam);
   // A bar cranked where it goes on through a support at another level or in another place is
-  // that much longer, and its sketch shows the crank.
+  // that much longer, and its sketch shows each crank at its place along the bar.
   if (e > s) {
-    straight += CrankedLength(b, bar);
+    straight += quorvat::CrankedLength(measured, in.beam);
     const std::vector<LevelCrank> cranks = LevelCranks(b, bar);
-    row.Crank = cranks.empty() ? PlanCrankOffset(b, bar) : cranks.front().after.front() - cranks.front().before.front();
-    // Each crank at its place along the bar, for the sketch.
     const double from = b.StartX[s] + bar.StartPos;
     const double run = b.StartX[e] + bar.EndPos - from;
     const auto share = [&](double x) { return run > 0 ? std::clamp((x - from) / run, 0.0, 1.0) : 0.0; };
+    double planOffset = 0;
     for (const LevelCrank& crank : cranks) {
       row.Cranks.push_back({share((crank.from + crank.to) / 2), crank.after.front() - crank.before.front()});
     }
     for (int j = s; j < e; ++j) {
-      const double offset = PlanCrankAt(b, bar, j);
+      const double offset = quorvat::PlanCrankAt(measured, in.beam, j);
       if (offset == 0) continue;
+      planOffset = std::max(planOffset, offset);
       const double widens = b.Width[j + 1] > b.Width[j] ? 1.0 : -1.0;
       row.Cranks.push_back({share(b.EndX[j]), widens * offset});
     }
+    row.Crank = cranks.empty() ? planOffset : cranks.front().after.front() - cranks.front().before.front();
     std::stable_sort(row.Cranks.begin(), row.Cranks.end(),
                      [](const BarListRow::SketchCrank& a, const BarListRow::SketchCrank& c) { return a.at < c.at; });
   }
-  row.RunLength = startExtension + endExtension + straight;
+  row.RunLength = ends + straight;
   row.TotalLength = row.RunLength + row.StartLeg + row.EndLeg;
   return row;
 }

@@ -15,7 +15,7 @@
 #include "drawgen/DxfEntities.h"
 #include "drawgen/Vectors.h"
 #include "drawgen/passes/BarPlacing.h"
-#include "reinforcement/BarPlacement.h"
+#include "core/BarRows.h"
 
 namespace quorvat::drawgen {
 

@@ -17,7 +17,7 @@
 #include "drawgen/passes/BeamCrossSections.h"
 #include "drawgen/passes/BeamBarList.h"
 #include "drawgen/passes/ColumnBars.h"
-#include "reinforcement/BarLaps.h"
+#include "core/BarCodeLengths.h"
 
 namespace quorvat::drawgen {
 
@@ -294,7 +294,7 @@ std::string NamedStrengths(const std::string& name, std::initializer_list<Streng
 }
 
 // The lap rule of the sheet. A job that names its materials gets the laps its bars are drawn
-// with: the tension lap of the larger bar lapped (BarLaps.h), for the materials that ask the
+// with: the tension lap of the larger bar lapped (core/BarCodeLengths.h), for the materials that ask the
 // longest, one length per diameter of the sheet; one that names materials without strengths, the
 // rule without them (50 d). An older job's bars lap by 30 diameters.
 std::string LapNote(const std::vector<int>& diameters, const std::vector<MemberMaterials>& materials) {

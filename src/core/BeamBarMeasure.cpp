@@ -1,0 +1,421 @@
+// One beam bar and the one measuring of it.
+#include "core/BeamBarMeasure.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvat {
+
+namespace {
+
+// An end within this (metres) of its span's length sits on the end support.
+constexpr double AtSpanEnd = 0.0001;
+// The rows rule works in centimetres, the sections in millimetres.
+constexpr double CmPerMetre = 100.0;
+constexpr double MmPerCm = 10.0;
+// Without the covers the rows stand this far from their faces, the second rows twice as far
+// (metres).
+constexpr double FixedRowLevel = 0.05;
+// Where the covers give no edge, the outer bars of a row stand this far inside the sides (mm).
+constexpr double FixedRowInset = 40.0;
+// Levels and widths closer than this (metres) are the same; lines closer than SamePlace along the
+// beam (metres) do not run beside each other.
+constexpr double SameLevel = 0.001;
+constexpr double SamePlace = 1e-6;
+// The side bars' layer.
+constexpr int SideLayer = 5;
+
+double Of(const std::vector<double>& values, int oneBased) { return values[static_cast<std::size_t>(oneBased - 1)]; }
+
+bool TopLayer(int layer) { return layer == 3 || layer == 4; }
+bool RowLayer(int layer) { return layer >= 1 && layer <= 4; }
+bool InBeam(const BeamBarGeometry& beam, int j) { return j >= 1 && j <= static_cast<int>(beam.spanLengths.size()); }
+
+bool Valid(const BeamBar& bar, const BeamBarGeometry& beam) {
+  const int spans = static_cast<int>(beam.spanLengths.size());
+  return spans >= 1 && beam.spanDepths.size() == beam.spanLengths.size() &&
+         beam.supportWidths.size() == beam.spanLengths.size() + 1 && bar.startSpan >= 1 && bar.startSpan <= spans &&
+         bar.endSpan >= bar.startSpan && bar.endSpan <= spans;
+}
+
+// The level offset of span j: as the record gives it, else with the tops flush.
+double LevelOffset(const BeamBarGeometry& beam, int j) {
+  if (beam.levelOffsets.size() == beam.spanLengths.size()) return Of(beam.levelOffsets, j);
+  return (beam.spanDepths.front() - Of(beam.spanDepths, j)) / 2;
+}
+
+// The stretch of `bar` within span j, positions in the span.
+bool WithinSpan(const BeamBar& bar, const BeamBarGeometry& beam, int j, double& from, double& to) {
+  if (bar.startSpan > j || bar.endSpan < j) return false;
+  from = bar.startSpan == j ? bar.startPos : 0.0;
+  to = bar.endSpan == j ? bar.endPos : Of(beam.spanLengths, j);
+  return true;
+}
+
+// The largest bar (mm) of the lines of `layer` that run beside [from, to] in span j; a stretch of
+// no length (a bar ending at the span's edge) meets the lines that pass its place.
+double LargestBeside(const BeamBarGeometry& beam, int layer, int j, double from, double to) {
+  const double same = SamePlace * beam.unitsPerMetre;
+  double largest = 0.0;
+  for (const BeamBar& other : beam.rows) {
+    double a = 0.0, e = 0.0;
+    if (BarLayer(other) != layer || !WithinSpan(other, beam, j, a, e)) continue;
+    const bool beside = to - from > same ? a < to - same && from + same < e : a <= from + same && to - same <= e;
+    if (beside) largest = std::max(largest, other.diameter);
+  }
+  return largest;
+}
+
+// The cover a face's rows are placed by, in the rule's centimetres.
+BarCover RowCover(const BeamBarGeometry& beam, bool top) {
+  return BarCover(FaceCover(beam, top), beam.leastOverBar, beam.leastToStirrupInside)
+      .Scaled(CmPerMetre / beam.unitsPerMetre);
+}
+
+// Whether `bar` ends on support k: it starts at position 0 of span k, or ends at the end of span k - 1.
+bool EndsOnSupport(const BeamBar& bar, const BeamBarGeometry& beam, int k) {
+  if (bar.startPos == 0.0 && bar.startSpan == k) return true;
+  return bar.endSpan == k - 1 && InBeam(beam, k - 1) && FinishesOnSupport(bar, beam);
+}
+
+// The row's lines as they stand in span j's section at `x` along the beam, and which is `bar`'s:
+// the lines of its row that stand at their own level there, `bar` itself where it is one of them
+// (or equal to one), else after them.
+struct RowAtSection {
+  std::vector<RowLine> lines;
+  std::size_t own = 0;
+  double outerLargest = 0.0;  // the largest bar of the face's outer row there (mm)
+};
+RowAtSection RowAt(const BeamBar& bar, const BeamBarGeometry& beam, const BeamLine& line, int j, double x) {
+  const int layer = BarLayer(bar);
+  RowAtSection row;
+  bool found = false;
+  for (const BeamBar& other : beam.rows) {
+    if (other.count < 1 || !RowLayer(BarLayer(other)) || !StandsAtOwnLevel(other, beam, j)) continue;
+    if (!(line.At(other.startSpan, other.startPos) <= x && x <= line.At(other.endSpan, other.endPos))) continue;
+    const int of = BarLayer(other);
+    if (of == (TopLayer(layer) ? 3 : 1)) row.outerLargest = std::max(row.outerLargest, other.diameter);
+    if (of != layer) continue;
+    if (!found && (&other == &bar || other == bar)) {
+      row.own = row.lines.size();
+      found = true;
+    }
+    row.lines.push_back({other.places, other.diameter});
+  }
+  if (!found) {
+    if (BarLayer(bar) == (TopLayer(layer) ? 3 : 1)) row.outerLargest = std::max(row.outerLargest, bar.diameter);
+    row.own = row.lines.size();
+    row.lines.push_back({bar.places, bar.diameter});
+  }
+  return row;
+}
+
+// The centres of the bars of `bar` across span j's section at `x` along the beam, mm from the
+// beam's middle line: each at its place in its row among the lines that stand in the row there;
+// with the covers and the least concrete the corner bars at the span's side inset, at the places
+// set once along the span where the row holds a lap's pair (RowCentresAtPlaces) else spread
+// (RowCentresAtSide); with the covers alone (decisions made before) the outer bars as far in as
+// the face's outer row, without them at the fixed inset (RowCentres).
+std::vector<double> BarsAcross(const BeamBar& bar, const BeamBarGeometry& beam, const BeamLine& line, int j, double x) {
+  const int layer = BarLayer(bar);
+  const RowAtSection row = RowAt(bar, beam, line, j, x);
+  const double width = Of(beam.spanWidths, j) * 1000.0 / beam.unitsPerMetre;
+  std::vector<std::vector<double>> centres;
+  if (CornersAtSideInset(beam)) {
+    const double side = SpanSideInset(beam, j);
+    const std::vector<FixedPlace> fixed = SpanRowFixedPlaces(beam, j, layer);
+    centres = fixed.empty() ? RowCentresAtSide(width, side, row.lines) : RowCentresAtPlaces(width, side, fixed, row.lines);
+  } else {
+    const double inset =
+        beam.hasCovers ? OuterRowCentre(RowCover(beam, TopLayer(layer)), row.outerLargest / MmPerCm) * MmPerCm
+                       : FixedRowInset;
+    centres = RowCentres(width, inset, row.lines);
+  }
+  std::vector<double> across;
+  for (const double centre : centres[row.own]) across.push_back(centre - width / 2);
+  return across;
+}
+
+}  // namespace
+
+BeamLine::BeamLine(const BeamBarGeometry& beam) : beam_(beam) {
+  starts_.push_back(0.0);
+  for (const double length : beam.spanLengths) starts_.push_back(starts_.back() + length);
+}
+
+double BeamLine::SpanStart(int span) const {
+  return starts_[static_cast<std::size_t>(std::clamp(span, 1, Spans() + 1) - 1)];
+}
+
+bool BeamLine::Supported(int support) const {
+  return support >= 1 && support <= static_cast<int>(beam_.supported.size()) &&
+         beam_.supported[static_cast<std::size_t>(support - 1)];
+}
+
+bool BeamLine::InSupport(double x, double tolerance) const {
+  for (int k = 1; k <= Spans() + 1; ++k) {
+    const double width = beam_.supportWidths[static_cast<std::size_t>(k - 1)];
+    if (std::fabs(x - SpanStart(k)) < width / 2 + tolerance) return true;
+  }
+  return false;
+}
+
+std::pair<int, double> BeamLine::StartPlace(double x) const {
+  int span = 1;
+  while (span < Spans() && x >= SpanStart(span + 1)) ++span;
+  return {span, x - SpanStart(span)};
+}
+
+std::pair<int, double> BeamLine::EndPlace(double x) const {
+  int span = 1;
+  while (span < Spans() && x > SpanStart(span + 1)) ++span;
+  return {span, x - SpanStart(span)};
+}
+
+int BarLayer(const BeamBar& bar) { return bar.layer != 0 ? bar.layer : bar.top ? 3 : 1; }
+
+double FaceCover(const BeamBarGeometry& beam, bool top) {
+  if (!beam.hasCovers) return FixedBarEndCover * beam.unitsPerMetre;
+  return top ? beam.topCover : beam.bottomCover;
+}
+
+int LevelSpanOf(const BeamBar& bar, const BeamBarGeometry& beam, int j) {
+  return InBeam(beam, bar.levelSpan) && bar.levelSpan >= bar.startSpan && bar.levelSpan <= bar.endSpan ? bar.levelSpan
+                                                                                                         : j;
+}
+
+bool SameSpanLevel(double depthA, double offsetA, double depthB, double offsetB, double unitsPerMetre) {
+  const double same = SameLevel * unitsPerMetre;
+  return std::fabs(depthA - depthB) <= same && std::fabs(offsetA - offsetB) <= same;
+}
+
+bool StandsAtOwnLevel(const BeamBar& bar, const BeamBarGeometry& beam, int j) {
+  const int m = LevelSpanOf(bar, beam, j);
+  return m == j || !InBeam(beam, j) ||
+         SameSpanLevel(Of(beam.spanDepths, m), LevelOffset(beam, m), Of(beam.spanDepths, j), LevelOffset(beam, j),
+                       beam.unitsPerMetre);
+}
+
+SideBarStand SideBarsOf(const BeamBar& bar, const BeamBarGeometry& beam) {
+  const BeamLine line(beam);
+  std::vector<SideBarLine> lines;
+  std::size_t own = beam.rows.size();
+  for (const BeamBar& piece : beam.rows) {
+    if (BarLayer(piece) != SideLayer || piece.count <= 0) continue;
+    const bool sameLine = piece.diameter == bar.diameter && piece.count == bar.count && piece.startSpan == bar.startSpan &&
+                          piece.endSpan == bar.endSpan && piece.startPos == bar.startPos && piece.endPos == bar.endPos;
+    if (&piece == &bar || (own == beam.rows.size() && sameLine)) own = lines.size();
+    lines.push_back({line.At(piece.startSpan, piece.startPos), line.At(piece.endSpan, piece.endPos), piece.count});
+  }
+  if (own == beam.rows.size()) {
+    own = lines.size();
+    lines.push_back({0.0, 0.0, std::max(bar.count, 0)});
+  }
+  return StandOfSideBars(lines, own, SamePlace * beam.unitsPerMetre);
+}
+
+std::vector<double> BarRowDepths(const BeamBar& bar, const BeamBarGeometry& beam, int j) {
+  const double u = beam.unitsPerMetre;
+  const double depth = Of(beam.spanDepths, j);
+  const int layer = BarLayer(bar);
+  if (layer == SideLayer) return SideBarsOf(bar, beam).Depths(depth);
+  if (!RowLayer(layer)) return {};
+  const bool top = TopLayer(layer);
+  const bool outer = layer == 1 || layer == 3;
+  if (!beam.hasCovers) {
+    const double level = (outer ? 1.0 : 2.0) * FixedRowLevel * u;
+    return {top ? level : depth - level};
+  }
+  double from = 0.0, to = 0.0;
+  if (!WithinSpan(bar, beam, j, from, to)) from = to = 0.0;
+  const BarCover coverCm = RowCover(beam, top);
+  const double first = LargestBeside(beam, top ? 3 : 1, j, from, to);
+  double centreCm = 0.0;
+  if (outer) {
+    centreCm = OuterRowCentre(coverCm, std::max(first, bar.diameter) / MmPerCm);
+  } else {
+    const double second = std::max(LargestBeside(beam, layer, j, from, to), bar.diameter);
+    centreCm = SecondRowCentre(coverCm, first / MmPerCm, second / MmPerCm, top);
+  }
+  const double centre = centreCm / CmPerMetre * u;
+  return {top ? centre : depth - centre};
+}
+
+double BarRowDepth(const BeamBar& bar, const BeamBarGeometry& beam, int j) {
+  if (!InBeam(beam, j) || beam.spanDepths.size() != beam.spanLengths.size()) return -1.0;
+  const std::vector<double> depths = BarRowDepths(bar, beam, j);
+  return depths.empty() ? -1.0 : depths.front();
+}
+
+double SpanSideInset(const BeamBarGeometry& beam, int j) {
+  if (!CornersAtSideInset(beam) || !InBeam(beam, j)) return 0.0;
+  const double same = SamePlace * beam.unitsPerMetre;
+  SideInset side;
+  for (const BeamBar& bar : beam.rows) {
+    const int layer = BarLayer(bar);
+    double from = 0.0, to = 0.0;
+    if ((layer != 1 && layer != 3) || !(bar.diameter > 0.0) || !WithinSpan(bar, beam, j, from, to)) continue;
+    if (to - from <= same || !StandsAtOwnLevel(bar, beam, j) || !StandsAtCorner(bar.places, bar.count)) continue;
+    side.Take(RowCover(beam, layer == 3), bar.diameter / MmPerCm);
+  }
+  return side.at * MmPerCm;
+}
+
+std::vector<FixedPlace> SpanRowFixedPlaces(const BeamBarGeometry& beam, int j, int layer) {
+  if (!CornersAtSideInset(beam) || !InBeam(beam, j) || beam.spanWidths.size() != beam.spanLengths.size()) return {};
+  std::vector<RowRun> runs;
+  for (const BeamBar& bar : beam.rows) {
+    double from = 0.0, to = 0.0;
+    if (BarLayer(bar) != layer || bar.count < 1 || !WithinSpan(bar, beam, j, from, to) || !StandsAtOwnLevel(bar, beam, j)) {
+      continue;
+    }
+    if (static_cast<int>(bar.places.size()) != bar.count) return {};
+    runs.push_back({{bar.places, bar.diameter}, from, to});
+  }
+  const double width = Of(beam.spanWidths, j) * 1000.0 / beam.unitsPerMetre;
+  return FixedRowPlaces(width, SpanSideInset(beam, j), runs, SamePlace * beam.unitsPerMetre);
+}
+
+double BarEndInsetAt(const BeamBar& bar, const BeamBarGeometry& beam, int support) {
+  const bool top = TopLayer(BarLayer(bar));
+  if (!EndsByRows(beam) || support < 1 || support > static_cast<int>(beam.supportCages.size())) {
+    return FaceCover(beam, top);
+  }
+  const double toCm = CmPerMetre / beam.unitsPerMetre;
+  const double d = bar.diameter / MmPerCm;
+  const double cage = Of(beam.supportCages, support) * toCm;
+  // The top bars that end on the support come down it in legs: every other bar ends inside them.
+  double legs = 0.0, largestLeg = 0.0;
+  if (!top) {
+    for (const BeamBar& other : beam.rows) {
+      if (!TopLayer(BarLayer(other)) || !(other.diameter > 0.0) || !EndsOnSupport(other, beam, support)) continue;
+      const double legDiameter = other.diameter / MmPerCm;
+      const double leg = BarEndInset(OuterRowCentre(RowCover(beam, true), legDiameter), legDiameter, cage, 0.0, 0.0);
+      legs = std::max(legs, leg + legDiameter / 2);
+      largestLeg = std::max(largestLeg, legDiameter);
+    }
+  }
+  const double clear = LeastClearSpacing(false, std::max(d, largestLeg));
+  return BarEndInset(OuterRowCentre(RowCover(beam, top), d), d, cage, legs, clear) / toCm;
+}
+
+std::pair<double, double> LegLevels(const BeamBar& bar, const BeamBarGeometry& beam, int j) {
+  const double fixed = FixedBarEndCover * beam.unitsPerMetre;
+  const double depth = Of(beam.spanDepths, j);
+  if (!beam.hasCovers) return {fixed, depth - fixed};
+  BeamBar bottom = bar;
+  bottom.layer = 1;
+  bottom.top = false;
+  bottom.diameter = 0.0;
+  const std::vector<double> own = BarRowDepths(bar, beam, j);
+  return {own.empty() ? fixed : own.front(), BarRowDepths(bottom, beam, j).front()};
+}
+
+BarEndOnSupport BarEndAt(const BeamBar& bar, const BeamBarGeometry& beam, int support, int span, double up) {
+  const bool top = TopLayer(BarLayer(bar));
+  const auto [fromTop, bottomFromTop] = top ? LegLevels(bar, beam, span) : std::pair{0.0, 0.0};
+  return EndOnSupport(Of(beam.supportWidths, support), BarEndInsetAt(bar, beam, support), top, fromTop, bottomFromTop,
+                      top ? 0.0 : up);
+}
+
+bool StartsOnSupport(const BeamBar& bar) { return bar.startPos == 0.0; }
+
+bool FinishesOnSupport(const BeamBar& bar, const BeamBarGeometry& beam) {
+  return InBeam(beam, bar.endSpan) &&
+         std::fabs(bar.endPos - Of(beam.spanLengths, bar.endSpan)) < AtSpanEnd * beam.unitsPerMetre;
+}
+
+std::vector<BarLevelCrank> BarLevelCranks(const BeamBar& bar, const BeamBarGeometry& beam) {
+  std::vector<BarLevelCrank> cranks;
+  if (InBeam(beam, bar.levelSpan) || !Valid(bar, beam)) return cranks;
+  // The levels of its lines above the beam's line in span j.
+  const auto levels = [&](int j) {
+    std::vector<double> at;
+    const double top = LevelOffset(beam, j) + Of(beam.spanDepths, j) / 2;
+    for (const double below : BarRowDepths(bar, beam, j)) at.push_back(top - below);
+    return at;
+  };
+  for (int j = bar.startSpan; j < bar.endSpan; ++j) {
+    BarLevelCrank crank;
+    crank.left = j;
+    crank.before = levels(j);
+    crank.after = levels(j + 1);
+    if (crank.before.empty() || crank.before.size() != crank.after.size()) continue;
+    double rise = 0.0;
+    for (std::size_t l = 0; l < crank.before.size(); ++l) rise = std::max(rise, std::fabs(crank.after[l] - crank.before[l]));
+    if (rise <= SameLevel * beam.unitsPerMetre) continue;
+    crank.run = 2 * std::max(Of(beam.supportWidths, j + 1) / 2, rise / 2);
+    cranks.push_back(crank);
+  }
+  return cranks;
+}
+
+double PlanCrankAt(const BeamBar& bar, const BeamBarGeometry& beam, int j) {
+  const double u = beam.unitsPerMetre;
+  if (!RowLayer(BarLayer(bar)) || !Valid(bar, beam) || beam.spanWidths.size() != beam.spanLengths.size() ||
+      j < bar.startSpan || j >= bar.endSpan) {
+    return 0.0;
+  }
+  // A bar run on past a soffit step keeps its own span's place as it keeps its level.
+  if (!StandsAtOwnLevel(bar, beam, j) || !StandsAtOwnLevel(bar, beam, j + 1)) return 0.0;
+  const double change = std::fabs(Of(beam.spanWidths, j) - Of(beam.spanWidths, j + 1));
+  if (change <= SameLevel * u) return 0.0;
+  double offset = 0.0;
+  if (static_cast<int>(bar.places.size()) != bar.count) {
+    // Bars without places: a line of several keeps its outer bars at each span's faces; a single
+    // bar stands on the beam's line.
+    if (bar.count >= 2) offset = change / 2;
+  } else {
+    // Every bar where its place stands on either side of the support.
+    const BeamLine line(beam);
+    const double x = line.SpanStart(j + 1);
+    const std::vector<double> before = BarsAcross(bar, beam, line, j, x);
+    const std::vector<double> after = BarsAcross(bar, beam, line, j + 1, x);
+    for (std::size_t k = 0; k < before.size() && k < after.size(); ++k) {
+      offset = std::max(offset, std::fabs(after[k] - before[k]) / 1000.0 * u);
+    }
+  }
+  return offset > SameLevel * u ? offset : 0.0;
+}
+
+double StraightRun(const BeamBar& bar, const BeamBarGeometry& beam) {
+  if (!Valid(bar, beam)) return 0.0;
+  if (bar.startSpan == bar.endSpan) return bar.endPos - bar.startPos;
+  // The spans it starts and ends in by their length, the whole spans between by their run.
+  double run = Of(beam.spanLengths, bar.startSpan) - bar.startPos + bar.endPos;
+  for (int j = bar.startSpan + 1; j < bar.endSpan; ++j) {
+    run += beam.spanRuns.size() == beam.spanLengths.size() ? Of(beam.spanRuns, j) : Of(beam.spanLengths, j);
+  }
+  return run;
+}
+
+double CrankedLength(const BeamBar& bar, const BeamBarGeometry& beam) {
+  double added = 0.0;
+  for (const BarLevelCrank& crank : BarLevelCranks(bar, beam)) {
+    added += CrankAddition(crank.run, crank.after.front() - crank.before.front());
+  }
+  for (int j = bar.startSpan; j < bar.endSpan; ++j) {
+    const double offset = PlanCrankAt(bar, beam, j);
+    if (offset > 0.0) added += PlanCrankAddition(offset);
+  }
+  return added;
+}
+
+double BarCutLength(const BeamBar& bar, const BeamBarGeometry& beam) {
+  if (!Valid(bar, beam)) return 0.0;
+  double length = StraightRun(bar, beam) + CrankedLength(bar, beam);
+  if (StartsOnSupport(bar)) length += BarEndAt(bar, beam, bar.startSpan, bar.startSpan, bar.startUp).Allowance();
+  if (FinishesOnSupport(bar, beam)) {
+    length += BarEndAt(bar, beam, bar.endSpan + 1, bar.endSpan, bar.endUp).Allowance();
+  }
+  return length;
+}
+
+double PieceCutLength(const BeamBar& piece, const BeamBar& whole, const BeamBarGeometry& beam) {
+  BeamBarGeometry measured = beam;
+  const auto own = std::find(measured.rows.begin(), measured.rows.end(), whole);
+  if (own != measured.rows.end()) *own = piece;
+  return BarCutLength(piece, measured);
+}
+
+}  // namespace quorvat

@@ -1,0 +1,219 @@
+// One beam bar and the one measuring of it: where its rows stand (levels, side bars, the side
+// inset, places across), its ends over the supports, its cranks where the level or the width
+// changes, and its cut length. Arrange's laid lines and lap split, the drawing job and the drawing
+// generator (reading its job lines into this record) all measure a bar here. Lengths in the unit
+// of the record (the model's in the arrangement, metres in the drawings).
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "core/BarRows.h"
+#include "core/BeamBarEnd.h"
+#include "core/SideBarLevels.h"
+
+namespace quorvat {
+
+// A bar of a beam as the drawing job gives it: from `startPos` into span `startSpan` to `endPos`
+// into span `endSpan` (spans counted from 1, positions in model units from the span's start).
+struct BeamBar {
+  int startSpan = 0;
+  double startPos = 0.0;
+  int endSpan = 0;
+  double endPos = 0.0;
+  bool top = false;  // a top bar, bent down into the supports it starts or ends over
+  // A bottom bar that stops in a support short of its anchorage is bent up there into a leg of
+  // this length (model units; 0 for a straight end).
+  double startUp = 0.0;
+  double endUp = 0.0;
+  // A bottom bar run on past a soffit step into the deeper span stays at the level of the span it
+  // comes from: that span (from 1); 0 for a bar at the level of each span it lies in.
+  int levelSpan = 0;
+  // What places it among the beam's rows: its row (the mark's layer: 1, 2 bottom, 3, 4 top, 5 the
+  // side bars; 0 the outer row of its face), its bars, their diameter (mm) and their places in the
+  // row (MarkPlaces, reinforcement/BarPlacement.h; none where not known).
+  int layer = 0;
+  int count = 0;
+  double diameter = 0.0;
+  std::vector<int> places{};
+
+  bool operator==(const BeamBar&) const = default;
+};
+
+// What the bar lengths of one beam depend on, in model units.
+struct BeamBarGeometry {
+  std::vector<double> spanLengths;    // span j at [j - 1]
+  std::vector<double> spanDepths;     // the depth h of span j at [j - 1]
+  std::vector<double> supportWidths;  // support k at [k - 1]: one more than the spans
+  // How far span j's middle line stands above the beam's line at [j - 1] (its level offset); empty
+  // where the tops are flush, each span's offset half the first span's depth less its own.
+  std::vector<double> levelOffsets{};
+  // The length along span j's middle line where it slopes, at [j - 1]; empty: its length. A bar
+  // counts a whole span it passes by this, the spans it starts and ends in by their length.
+  std::vector<double> spanRuns{};
+  std::vector<bool> supported;        // support k stands on a member or a restraint (not a free end)
+  double unitsPerMetre = 1.0;         // 1 for a model in metres, 100 in centimetres, 1000 in millimetres
+  // Where the soffit steps, what a bar run on into a span must clear: the span's width b, of its
+  // bottom bars the rise of the highest layer's centres above the first layer's and the largest
+  // diameter (model units; none known: 0). Empty where no one asked.
+  std::vector<double> spanWidths;
+  std::vector<double> bottomRise;
+  std::vector<double> bottomLargest;
+  // And the levels of its side bars below its top (model units; none: empty) and their diameter.
+  std::vector<std::vector<double>> sideLevels;
+  std::vector<double> sideDiameter;
+  // Whether the rows stand at the covers of the member's design (`topCover`, `bottomCover`, to the
+  // bars' centres, with the least concrete the code asks over a bar and from a face to the stirrups'
+  // inside; model units; MemberCovers, reinforcement/BarPlacement.h), as the drawing job hands them
+  // to the drawings; without them the bars end and turn at FixedBarEndCover (core/BeamBarEnd.h). And
+  // the lines of the beam's rows in the job's order: a bar's row stands by the largest bars beside
+  // it.
+  bool hasCovers = false;
+  double topCover = 0.0;
+  double bottomCover = 0.0;
+  double leastOverBar = 0.0;
+  double leastToStirrupInside = 0.0;
+  std::vector<BeamBar> rows;
+  // Support k's column cage at [k - 1] (MemberCovers::supportCages, reinforcement/BarPlacement.h):
+  // the bars end by their rows' rule (BarEndInsetAt) where one is given for every support.
+  std::vector<double> supportCages{};
+};
+
+// Whether the bars end by their rows' rule: the covers, the code's least concrete and the supports'
+// cages given. Decisions saved before keep their bars' ends at the design's cover.
+inline bool EndsByRows(const BeamBarGeometry& beam) {
+  return beam.hasCovers && beam.leastOverBar > 0.0 && !beam.supportCages.empty() &&
+         beam.supportCages.size() == beam.supportWidths.size();
+}
+
+// How far in from the far face of support `support` (model units) the end of `bar` stands, where
+// it ends there: by the rule of its row (BarEndInset, core/BeamBarEnd.h: its own face's rule for a
+// bar of its diameter, inside the column's bars, and a bar other than a top one inside the legs of
+// the top bars that end there by the least clear distance between bottom bars); in decisions saved
+// before (EndsByRows false) its face's design cover, without the covers the fixed one.
+double BarEndInsetAt(const BeamBar& bar, const BeamBarGeometry& beam, int support);
+
+// The cut length of one bar, as the drawings' bar schedule measures it: the straight run; at an
+// end that sits on a support (position 0 of its span, or its span's length) the end by the one
+// rule of core/BeamBarEnd.h (EndOnSupport: on to its face's cover inside the support's far face,
+// a top bar's leg down from its row to the bottom outer row, a bottom bar's leg bent up as laid);
+// and the cranks where it goes on through a support with its row at another level (a slope no
+// steeper than 45 degrees across the support) or into a span of another width (each bar from its
+// place in its row on one side to its place on the other, at 1 in 6). Rows stand by BarRowDepth.
+double BarCutLength(const BeamBar& bar, const BeamBarGeometry& beam);
+
+// The cut length of `piece`, a piece of `whole` (one of `beam.rows`, or equal to one), measured
+// standing where the whole bar stood among the rows: with its own ends, legs and cranks.
+double PieceCutLength(const BeamBar& piece, const BeamBar& whole, const BeamBarGeometry& beam);
+
+// How far below the top of span j (model units) the first line of `bar` stands there, as the
+// drawings place it: with the covers its row's centre (OuterRowCentre, SecondRowCentre,
+// core/BarRows.h) by the largest bars of the face's rows (`beam.rows`) beside its stretch in span
+// j, the side bars at the halves or thirds of the depth; without the covers the fixed levels.
+// None (a negative value) for side bars that stand at no level.
+double BarRowDepth(const BeamBar& bar, const BeamBarGeometry& beam, int j);
+
+// How far in from span j's sides (mm) the outer faces of every row's corner bars stand, as the
+// drawings place them: the side inset (SideInset, core/BarRows.h) of the lines of `beam.rows` that
+// stand at a corner of the top or bottom outer row anywhere in span j at its own level, by the
+// covers; 0 without the covers and the least concrete (CornersAtSideInset).
+double SpanSideInset(const BeamBarGeometry& beam, int j);
+
+// Whether the rows stand so: the covers and the code's least concrete given. Decisions made before
+// the least concrete was kept place each row's outer bars as far in as its face's outer row.
+inline bool CornersAtSideInset(const BeamBarGeometry& beam) { return beam.hasCovers && beam.leastOverBar > 0.0; }
+
+
+// Where along the beam a place stands, from the start of span 1 (the spans one after another).
+class BeamLine {
+ public:
+  explicit BeamLine(const BeamBarGeometry& beam);
+  int Spans() const { return static_cast<int>(beam_.spanLengths.size()); }
+  double SpanStart(int span) const;
+  double Length(int span) const { return beam_.spanLengths[static_cast<std::size_t>(span - 1)]; }
+  bool Supported(int support) const;
+  double At(int span, double pos) const { return SpanStart(span) + pos; }
+  // True when x lies on a support's place or inside its width.
+  bool InSupport(double x, double tolerance) const;
+  // A piece's start at x lies in the span that runs on from x; its end in the span that reaches x.
+  std::pair<int, double> StartPlace(double x) const;
+  std::pair<int, double> EndPlace(double x) const;
+
+ private:
+  const BeamBarGeometry& beam_;
+  std::vector<double> starts_;
+};
+
+// The row of a bar: its layer (1, 2 bottom, 3, 4 top, 5 the side bars), the outer row of its face
+// where the record gives none.
+int BarLayer(const BeamBar& bar);
+
+// The cover of a face's bars where they end (the record's unit): the design's, without the covers
+// the fixed one.
+double FaceCover(const BeamBarGeometry& beam, bool top);
+
+// The span whose depth and level place `bar` in span j: the span a bar run on past a soffit step
+// keeps (its levelSpan), else j itself.
+int LevelSpanOf(const BeamBar& bar, const BeamBarGeometry& beam, int j);
+
+// Whether two spans stand at one level for a bar: of one depth and one level offset (their tops
+// and soffits in line; the record's unit, `unitsPerMetre` to the metre).
+bool SameSpanLevel(double depthA, double offsetA, double depthB, double offsetB, double unitsPerMetre);
+
+// Whether `bar` stands in the rows of span j where it lies there: it keeps no other span's level,
+// or the span whose level it keeps stands at span j's (SameSpanLevel), so that the bar stands in
+// span j's own rows (a bar run on into a cantilever from the spans before it, all of one depth).
+bool StandsAtOwnLevel(const BeamBar& bar, const BeamBarGeometry& beam, int j);
+
+// Where the bars of side bar line `bar` stand among the beam's side bars (StandOfSideBars).
+SideBarStand SideBarsOf(const BeamBar& bar, const BeamBarGeometry& beam);
+
+// The depths below span j's top of the lines of `bar` (one for a row, one a level for side bars),
+// as BarRowDepth places the first.
+std::vector<double> BarRowDepths(const BeamBar& bar, const BeamBarGeometry& beam, int j);
+
+// The places of row `layer` (1 to 4) of span j set once along the span where the row holds a lap's
+// pair in it (FixedRowPlaces, of the row's lines that stand at their own level in the span, in the
+// record's order), mm from the section's left face; none where the row spreads its places at each
+// section, where a line gives no places, and without the corners at the side inset.
+std::vector<FixedPlace> SpanRowFixedPlaces(const BeamBarGeometry& beam, int j, int layer);
+
+// The levels below span j's top a top bar's leg joins at a support: its own row's and the bottom
+// outer row's (its bars in span j where `bar` passes them); without the covers at the fixed cover
+// from each face.
+std::pair<double, double> LegLevels(const BeamBar& bar, const BeamBarGeometry& beam, int j);
+
+// The end of `bar` over support `support` of span `span` (EndOnSupport): on into the support to its
+// end's inset (BarEndInsetAt) and its leg, a top bar's from its row down to the bottom outer row,
+// any other bar's `up` as laid.
+BarEndOnSupport BarEndAt(const BeamBar& bar, const BeamBarGeometry& beam, int support, int span, double up);
+
+// Whether `bar` starts on its first span's support (position 0), and ends on its last span's end
+// support (at its length).
+bool StartsOnSupport(const BeamBar& bar);
+bool FinishesOnSupport(const BeamBar& bar, const BeamBarGeometry& beam);
+
+// Where a bar that keeps no span's level goes on through the support after span `left` to a span
+// whose level for it differs: cranked over `run` along the beam across the support (its width, or
+// as much as it rises: no steeper than 45 degrees), from the levels `before` to the levels `after`
+// (above the beam's line, one per line of its kind).
+struct BarLevelCrank {
+  int left = 0;
+  double run = 0.0;
+  std::vector<double> before, after;
+};
+std::vector<BarLevelCrank> BarLevelCranks(const BeamBar& bar, const BeamBarGeometry& beam);
+
+// The offset in plan (the record's unit) by which `bar` is cranked where it goes on through the
+// support after span j into a span of another width: the most any of its bars moves across there,
+// each at its place in its row on either side; a line without places keeps its outer bars at each
+// span's faces (half the difference of the widths), a single bar on the beam's line. 0 where the
+// width does not change, for a line that does not run through that support, for side bars and for
+// a bar run on past a soffit step, which keeps its own span's place.
+double PlanCrankAt(const BeamBar& bar, const BeamBarGeometry& beam, int j);
+
+// The bar's straight run along the beam, and what its cranks (level and plan) add to it.
+double StraightRun(const BeamBar& bar, const BeamBarGeometry& beam);
+double CrankedLength(const BeamBar& bar, const BeamBarGeometry& beam);
+
+}  // namespace quorvat

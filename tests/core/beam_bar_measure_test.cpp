@@ -1,0 +1,112 @@
+// The one measuring of a beam bar: its levels, ends and cranks by hand on small records.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/BeamBarMeasure.h"
+
+using namespace quorvat;
+
+namespace {
+
+// Two spans of 5 m in metres on supports 0.4 m wide, of depths `h1` and `h2` and level offsets
+// `offsets` (none: the tops flush), 0.3 m wide, no covers (the fixed 50 mm ones).
+BeamBarGeometry TwoSpans(double h1, double h2, std::vector<double> offsets = {}) {
+  BeamBarGeometry beam;
+  beam.spanLengths = {5.0, 5.0};
+  beam.spanDepths = {h1, h2};
+  beam.spanWidths = {0.3, 0.3};
+  beam.supportWidths = {0.4, 0.4, 0.4};
+  beam.supported = {true, true, true};
+  beam.levelOffsets = std::move(offsets);
+  return beam;
+}
+
+BeamBar Bar(bool top, int levelSpan = 0) {
+  BeamBar bar;
+  bar.startSpan = 1;
+  bar.startPos = 0.0;
+  bar.endSpan = 2;
+  bar.endPos = 5.0;
+  bar.top = top;
+  bar.levelSpan = levelSpan;
+  bar.count = 2;
+  bar.diameter = 20.0;
+  return bar;
+}
+
+// A bar kept at span 1's level past the support stands in span 2's rows only where span 2 stands
+// at that level: the same depth and the same level offset (the tops and the soffits in line).
+TEST(BeamBarMeasure, ABarRunOnStandsInASpansRowsOnlyWhereTheSpanStandsAtItsLevel) {
+  struct Case {
+    double h2;
+    std::vector<double> offsets;
+    bool own;
+  };
+  const std::vector<Case> cases{
+      {0.5, {}, true},               // flush tops, one depth
+      {0.5, {0.0, 0.0}, true},       // the same given
+      {0.5, {0.0, -0.1}, false},     // one depth, span 2 set 0.1 m lower: the bar is not at its rows
+      {0.6, {}, false},              // flush tops, the soffit steps
+      {0.5, {0.0, 0.0005}, true},    // within a millimetre
+  };
+  for (const Case& c : cases) {
+    const BeamBarGeometry beam = TwoSpans(0.5, c.h2, c.offsets);
+    EXPECT_EQ(StandsAtOwnLevel(Bar(false, 1), beam, 2), c.own) << c.h2 << " " << c.offsets.size();
+    EXPECT_TRUE(StandsAtOwnLevel(Bar(false, 1), beam, 1));
+    EXPECT_TRUE(StandsAtOwnLevel(Bar(false, 0), beam, 2)) << "a bar at each span's own level";
+  }
+}
+
+// By hand, no covers: each end runs 0.2 - 0.05 = 0.15 m past its support's centre line. A top bar
+// turns down at each end into a leg of the span's depth less 2 x 0.05; a bottom bar goes through the
+// middle support with its row 0.05 m over each soffit, cranked across the support's 0.4 m where the
+// soffit steps (or the span stands lower): sqrt(0.4^2 + 0.1^2) - 0.4 = 12.31 mm.
+TEST(BeamBarMeasure, CutLengthsByHand) {
+  const double crank = std::hypot(0.4, 0.1) - 0.4;
+  struct Case {
+    const char* what;
+    BeamBarGeometry beam;
+    bool top;
+    double length;
+  };
+  const std::vector<Case> cases{
+      {"flush, one depth, top", TwoSpans(0.5, 0.5), true, 10.0 + 0.3 + 2 * 0.4},
+      {"flush, one depth, bottom", TwoSpans(0.5, 0.5), false, 10.0 + 0.3},
+      {"flush, soffit steps, top", TwoSpans(0.5, 0.6), true, 10.0 + 0.3 + 0.4 + 0.5},
+      {"flush, soffit steps, bottom", TwoSpans(0.5, 0.6), false, 10.0 + 0.3 + crank},
+      {"span 2 lower, top", TwoSpans(0.5, 0.5, {0.0, -0.1}), true, 10.0 + 0.3 + 2 * 0.4 + crank},
+      {"span 2 lower, bottom", TwoSpans(0.5, 0.5, {0.0, -0.1}), false, 10.0 + 0.3 + crank},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(BarCutLength(Bar(c.top), c.beam), c.length, 1e-12) << c.what;
+  }
+  // The crank is where the level changes, across support 2, rising or falling by 0.1 m.
+  const std::vector<BarLevelCrank> cranks = BarLevelCranks(Bar(false), TwoSpans(0.5, 0.6));
+  ASSERT_EQ(cranks.size(), 1u);
+  EXPECT_EQ(cranks[0].left, 1);
+  EXPECT_NEAR(cranks[0].run, 0.4, 1e-12);
+  EXPECT_NEAR(cranks[0].after.front() - cranks[0].before.front(), -0.1, 1e-12);
+}
+
+// The same beam measured in centimetres gives the same bar, a hundred times as long; a piece of a
+// bar is measured with its own ends (a piece ending inside a span has none there).
+TEST(BeamBarMeasure, TheUnitAndThePieces) {
+  BeamBarGeometry cm = TwoSpans(50.0, 60.0);
+  cm.spanLengths = {500.0, 500.0};
+  cm.spanWidths = {30.0, 30.0};
+  cm.supportWidths = {40.0, 40.0, 40.0};
+  cm.unitsPerMetre = 100.0;
+  BeamBar bottom = Bar(false);
+  bottom.endPos = 500.0;
+  EXPECT_NEAR(BarCutLength(bottom, cm), 100.0 * BarCutLength(Bar(false), TwoSpans(0.5, 0.6)), 1e-9);
+
+  const BeamBarGeometry beam = TwoSpans(0.5, 0.5);
+  BeamBar piece = Bar(true);
+  piece.endSpan = 1;
+  piece.endPos = 3.0;
+  EXPECT_NEAR(PieceCutLength(piece, Bar(true), beam), 3.0 + 0.15 + 0.4, 1e-12);
+}
+
+}  // namespace
