@@ -1827,6 +1827,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18481, "Details list the forces of a load case. The envelope of the combinations, shown now, is listed member by member and station by station by %s."},
     {18482, "%s is not arranged: the lap of its %s bars of %s mm at %s m in span %s would stand %s mm clear of the bars beside it where %s mm is needed, and no place in the lap zones within the stock holds it, nor do bars stopped at the supports serve: lay fewer or smaller bars there, or a wider section."},
     {18483, "%s is not arranged: its %s bars of %s mm from span %s are longer than the stock, and neither a lap in the lap zones where the row holds it nor bars stopped and anchored at the supports keep them within it: lay smaller bars, or set a longer stock."},
+    {18484, "%s is not arranged: no lap in the lap zones serves its %s bars of %s mm, and stopped at support %s from both sides they would pass each other there %s mm clear of the bars beside them where %s mm is needed: lay fewer or smaller bars there, or a wider section."},
 };
 // clang-format on
 
