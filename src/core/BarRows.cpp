@@ -89,8 +89,8 @@ std::vector<std::vector<double>> RowCentresAtSide(double width, double side, con
 
 namespace {
 
-// The room a place of a row takes across the face, left and right of its centre, anywhere along a
-// span; and whether a pair stands at it.
+// The room a place of a row takes across the face, left and right of its centre; and whether a
+// pair stands at it.
 struct PlaceRoom {
   int place = 0;
   double left = 0.0;
@@ -101,79 +101,137 @@ struct PlaceRoom {
 // Towards the row's middle from a place: right from the left end's places and the middle.
 double Inwards(int place) { return place < 0 ? -1.0 : 1.0; }
 
-// The rooms of the places a row's `runs` hold along their stretch, left to right.
-std::vector<PlaceRoom> PlaceRooms(const std::vector<RowRun>& runs, double same) {
+bool RoomLeftOf(const PlaceRoom& a, const PlaceRoom& b) { return PlaceLeftOf(a.place, b.place); }
+
+// The places a row's `runs` hold along each stretch between their ends (over more than `same`),
+// left to right, with the room each takes there: its first bar, and every bar beside it towards
+// the row's middle.
+std::vector<std::vector<PlaceRoom>> StretchRooms(const std::vector<RowRun>& runs, double same) {
   std::vector<double> cuts;
   for (const RowRun& run : runs) cuts.insert(cuts.end(), {run.from, run.to});
   std::sort(cuts.begin(), cuts.end());
-  std::vector<PlaceRoom> rooms;
-  const auto roomOf = [&rooms](int place) -> PlaceRoom& {
-    for (PlaceRoom& room : rooms) {
-      if (room.place == place) return room;
-    }
-    return rooms.emplace_back(PlaceRoom{place});
-  };
+  std::vector<std::vector<PlaceRoom>> stretches;
   for (std::size_t k = 1; k < cuts.size(); ++k) {
     if (cuts[k] - cuts[k - 1] <= same) continue;
     const double at = (cuts[k] + cuts[k - 1]) / 2;
-    // At each place the first bar standing there and how far the bars beside it reach inwards.
-    std::vector<std::pair<int, std::pair<double, double>>> standing;  // place, (half the first, reach)
+    std::vector<PlaceRoom> rooms;
     for (const RowRun& run : runs) {
       if (!(run.from < at && at < run.to)) continue;
       for (const int place : run.line.places) {
-        const auto held = std::find_if(standing.begin(), standing.end(), [place](const auto& s) { return s.first == place; });
-        if (held == standing.end()) {
-          standing.push_back({place, {run.line.diameter / 2, run.line.diameter / 2}});
+        const auto held = std::find_if(rooms.begin(), rooms.end(), [place](const PlaceRoom& r) { return r.place == place; });
+        const double half = run.line.diameter / 2;
+        if (held == rooms.end()) {
+          rooms.push_back({place, half, half, false});
         } else {
-          held->second.second += run.line.diameter;
-          roomOf(place).pair = true;
+          (Inwards(place) > 0 ? held->right : held->left) += run.line.diameter;
+          held->pair = true;
         }
       }
     }
-    for (const auto& [place, extent] : standing) {
-      PlaceRoom& room = roomOf(place);
-      double& outwards = Inwards(place) > 0 ? room.left : room.right;
-      double& inwards = Inwards(place) > 0 ? room.right : room.left;
-      outwards = std::max(outwards, extent.first);
-      inwards = std::max(inwards, extent.second);
+    std::sort(rooms.begin(), rooms.end(), RoomLeftOf);
+    if (!rooms.empty()) stretches.push_back(std::move(rooms));
+  }
+  return stretches;
+}
+
+// The largest room each place takes anywhere along the runs, left to right.
+std::vector<PlaceRoom> LargestRooms(const std::vector<std::vector<PlaceRoom>>& stretches) {
+  std::vector<PlaceRoom> rooms;
+  for (const std::vector<PlaceRoom>& stretch : stretches) {
+    for (const PlaceRoom& room : stretch) {
+      auto held = std::find_if(rooms.begin(), rooms.end(), [&room](const PlaceRoom& r) { return r.place == room.place; });
+      if (held == rooms.end()) {
+        rooms.push_back(room);
+        continue;
+      }
+      held->left = std::max(held->left, room.left);
+      held->right = std::max(held->right, room.right);
+      held->pair = held->pair || room.pair;
     }
   }
-  std::sort(rooms.begin(), rooms.end(), [](const PlaceRoom& a, const PlaceRoom& b) { return PlaceLeftOf(a.place, b.place); });
+  std::sort(rooms.begin(), rooms.end(), RoomLeftOf);
   return rooms;
 }
 
-// The clear gap between the rooms of `rooms` across a face `width` wide, the outer rooms `side`
-// in from its sides.
-double GapBetween(double width, double side, const std::vector<PlaceRoom>& rooms) {
-  if (rooms.size() < 2) return width;
-  double taken = 0.0;
-  for (const PlaceRoom& room : rooms) taken += room.left + room.right;
-  return (width - 2 * side - taken) / static_cast<double>(rooms.size() - 1);
+// The centres of `rooms` (the row's places, left to right) that keep at least `gap` clear between
+// the rooms of neighbouring places along every stretch (places that stand in no stretch together
+// never meet), the outer places against the sides `side` in: packed to the left (`fromLeft`) or to
+// the right. Empty where they cannot keep it.
+std::vector<double> PackedCentres(double width, double side, const std::vector<PlaceRoom>& rooms,
+                                  const std::vector<std::vector<PlaceRoom>>& stretches, double gap, bool fromLeft) {
+  const std::size_t n = rooms.size();
+  const auto index = [&rooms](int place) {
+    return static_cast<std::size_t>(
+        std::find_if(rooms.begin(), rooms.end(), [place](const PlaceRoom& r) { return r.place == place; }) - rooms.begin());
+  };
+  const double first = side + rooms.front().left, last = width - side - rooms.back().right;
+  std::vector<double> at(n);
+  for (std::size_t k = 0; k < n; ++k) at[k] = fromLeft ? side + rooms[k].left : width - side - rooms[k].right;
+  at.front() = first;
+  at.back() = last;
+  // Each neighbour pushes the next one on by the rooms they take there and the gap.
+  for (std::size_t step = 0; step < n; ++step) {
+    const std::size_t k = fromLeft ? step : n - 1 - step;
+    for (const std::vector<PlaceRoom>& stretch : stretches) {
+      for (std::size_t i = 1; i < stretch.size(); ++i) {
+        const std::size_t a = index(stretch[i - 1].place), b = index(stretch[i].place);
+        const double apart = stretch[i - 1].right + gap + stretch[i].left;
+        if (fromLeft && b == k) at[k] = std::max(at[k], at[a] + apart);
+        if (!fromLeft && a == k) at[k] = std::min(at[k], at[b] - apart);
+      }
+    }
+  }
+  const double tolerance = 1e-9 * std::max(1.0, width);
+  for (std::size_t k = 0; k < n; ++k) {
+    if (at[k] < side + rooms[k].left - tolerance || at[k] > width - side - rooms[k].right + tolerance) return {};
+  }
+  if (std::fabs(at.front() - first) > tolerance || std::fabs(at.back() - last) > tolerance) return {};
+  return at;
+}
+
+// The largest clear gap the places of `stretches` keep between neighbours along every stretch, and
+// their centres then: halfway between the places packed to the left and to the right at that gap,
+// which keeps it too (each bound is a difference of two centres).
+std::pair<double, std::vector<double>> SpreadPlaces(double width, double side, const std::vector<PlaceRoom>& rooms,
+                                                    const std::vector<std::vector<PlaceRoom>>& stretches) {
+  double low = -width, high = width;
+  if (PackedCentres(width, side, rooms, stretches, low, true).empty()) return {low, {}};
+  // Halved to the last digit a double holds.
+  for (int k = 0; k < 200; ++k) {
+    const double mid = (low + high) / 2;
+    if (!(low < mid && mid < high)) break;
+    (PackedCentres(width, side, rooms, stretches, mid, true).empty() ? high : low) = mid;
+  }
+  const std::vector<double> left = PackedCentres(width, side, rooms, stretches, low, true);
+  const std::vector<double> right = PackedCentres(width, side, rooms, stretches, low, false);
+  std::vector<double> at(rooms.size());
+  for (std::size_t k = 0; k < at.size(); ++k) at[k] = right.empty() ? left[k] : (left[k] + right[k]) / 2;
+  return {low, at};
 }
 
 }  // namespace
 
 std::vector<FixedPlace> FixedRowPlaces(double width, double side, const std::vector<RowRun>& runs, double same) {
-  const std::vector<PlaceRoom> rooms = PlaceRooms(runs, same);
+  const std::vector<std::vector<PlaceRoom>> stretches = StretchRooms(runs, same);
+  const std::vector<PlaceRoom> rooms = LargestRooms(stretches);
   if (std::none_of(rooms.begin(), rooms.end(), [](const PlaceRoom& room) { return room.pair; })) return {};
-  std::vector<FixedPlace> fixed;
   if (rooms.size() == 1) {
     // One place stands at its side, or in the middle.
     const PlaceRoom& room = rooms.front();
     const double at = room.place > 0 ? side + room.left : room.place < 0 ? width - side - room.right : width / 2;
     return {{room.place, at}};
   }
-  const double gap = GapBetween(width, side, rooms);
-  double at = side + rooms.front().left;
-  for (std::size_t k = 0; k < rooms.size(); ++k) {
-    if (k > 0) at += rooms[k - 1].right + gap + rooms[k].left;
-    fixed.push_back({rooms[k].place, at});
-  }
+  const std::vector<double> centres = SpreadPlaces(width, side, rooms, stretches).second;
+  std::vector<FixedPlace> fixed;
+  for (std::size_t k = 0; k < rooms.size() && k < centres.size(); ++k) fixed.push_back({rooms[k].place, centres[k]});
   return fixed;
 }
 
 double FixedRowGap(double width, double side, const std::vector<RowRun>& runs, double same) {
-  return GapBetween(width, side, PlaceRooms(runs, same));
+  const std::vector<std::vector<PlaceRoom>> stretches = StretchRooms(runs, same);
+  const std::vector<PlaceRoom> rooms = LargestRooms(stretches);
+  if (rooms.size() < 2) return width;
+  return SpreadPlaces(width, side, rooms, stretches).first;
 }
 
 std::vector<std::vector<double>> RowCentresAtPlaces(double width, double side, const std::vector<FixedPlace>& fixed,

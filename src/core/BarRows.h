@@ -49,14 +49,16 @@ struct FixedPlace {
 };
 
 // The places of a row set once along a span (`runs`, the row's lines within it) where anywhere in
-// it a lap's pair stands (two lines holding one place beside each other, over more than `same`):
-// each place takes the room its bars need anywhere along the span (its first bar, and every bar
-// that stands beside it towards the row's middle, to the right at the middle), the row's outer
-// places with their outer faces `side` in from the face's sides (the span's side inset), and the
-// places' rooms stand at equal clear gaps between them. So every bar keeps one place in every
-// section of the span, and at each lap the pair and its neighbours stand at least that gap clear.
-// None where the row holds no pair in the span: such a row spreads its places evenly at each
-// section (RowCentresAtSide).
+// it a lap's pair stands (two lines holding one place beside each other, over more than `same`).
+// Along each stretch between the runs' ends a place takes the room of its first bar and of every
+// bar beside it towards the row's middle (to the right at the middle); the row's outer places
+// stand with their outer faces `side` in from the face's sides (the span's side inset), and the
+// others at the widest clear gap that neighbouring places keep along every stretch where they
+// stand together (halfway between the places packed to either side at that gap). So every bar
+// keeps one place in every section of the span, each lap's pair and its neighbours stand at least
+// that gap clear, and a pair takes no room from bars it never stands beside; with one stretch the
+// rooms stand at equal clear gaps. None where the row holds no pair in the span: such a row
+// spreads its places evenly at each section (RowCentresAtSide).
 std::vector<FixedPlace> FixedRowPlaces(double width, double side, const std::vector<RowRun>& runs, double same);
 
 // The centres of the bars of `lines` (the row's lines standing at one section) as RowCentresAtSide
@@ -66,7 +68,7 @@ std::vector<FixedPlace> FixedRowPlaces(double width, double side, const std::vec
 std::vector<std::vector<double>> RowCentresAtPlaces(double width, double side, const std::vector<FixedPlace>& fixed,
                                                     const std::vector<RowLine>& lines);
 
-// The clear gap FixedRowPlaces leaves between the rooms of neighbouring places (`width` where it
+// The clear gap FixedRowPlaces keeps between the rooms of neighbouring places (`width` where it
 // sets fewer than two places); the unit of its arguments.
 double FixedRowGap(double width, double side, const std::vector<RowRun>& runs, double same);
 

@@ -77,6 +77,9 @@ struct TDecidedLapNote {
   // compared): the least clear distance beside the pair and the least the code asks.
   double Clear = 0.0;
   double Need = 0.0;
+  // Where the bars stop at an inner support from both sides and cannot pass each other there:
+  // that support (from 1; not kept either); 0 for a lap.
+  int Support = 0;
   bool operator==(const TDecidedLapNote& other) const {
     return Mark == other.Mark && Diameter == other.Diameter && Place == other.Place && TooLong == other.TooLong &&
            TooTight == other.TooTight;

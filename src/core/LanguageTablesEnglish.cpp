@@ -1823,10 +1823,11 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18477, "segment"},
     {18478, "%s, span %s, third %s, %s: the bars stand %s mm clear where the code asks %s mm."},
     {18479, "%s, segment %s, %s: the bars stand %s mm clear where the code asks %s mm."},
-    {18480, "%s is left out of the drawings until its bars keep the code's clear spacing: the bars edited by hand stand too close at more places than Arrange left."},
+    {18480, "%s is left out of the drawings until its bars keep the code's clear spacing: the bars edited by hand stand too close where they did not before the edit, or closer than they did."},
     {18481, "Details list the forces of a load case. The envelope of the combinations, shown now, is listed member by member and station by station by %s."},
     {18482, "%s is not arranged: the lap of its %s bars of %s mm at %s m in span %s would stand %s mm clear of the bars beside it where %s mm is needed, and no place in the lap zones within the stock holds it, nor do bars stopped at the supports serve: lay fewer or smaller bars there, or a wider section."},
     {18483, "%s is not arranged: its %s bars of %s mm from span %s are longer than the stock, and neither a lap in the lap zones where the row holds it nor bars stopped and anchored at the supports keep them within it: lay smaller bars, or set a longer stock."},
+    {18484, "%s is not arranged: no lap in the lap zones serves its %s bars of %s mm, and stopped at support %s from both sides they would pass each other there %s mm clear of the bars beside them where %s mm is needed: lay fewer or smaller bars there, or a wider section."},
 };
 // clang-format on
 

@@ -51,6 +51,14 @@ std::vector<ArrangementNote> LapNotesHeldBy(const TDetailingMember& member, cons
       notes.push_back(note);
       continue;
     }
+    note.Provided = lap.Clear;
+    note.Required = lap.Need;
+    if (lap.Support > 0) {
+      note.Problem = ArrangementProblem::PassNotHeld;
+      note.Value = lap.Support;
+      notes.push_back(note);
+      continue;
+    }
     note.Problem = ArrangementProblem::LapNotHeld;
     // The span and how far into it.
     double x = lap.Place;
@@ -61,8 +69,6 @@ std::vector<ArrangementNote> LapNotesHeldBy(const TDetailingMember& member, cons
     }
     note.Value = span;
     note.At = x / unitsPerMetre;
-    note.Provided = lap.Clear;
-    note.Required = lap.Need;
     notes.push_back(note);
   }
   return notes;
@@ -192,6 +198,9 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
                          FixedText(note.Provided, 1), FixedText(note.Required, 1)});
     case ArrangementProblem::LapTooLong:
       return FormatText(ReinforcementText::LapBarTooLong, {name, face, std::to_string(note.Diameter), value});
+    case ArrangementProblem::PassNotHeld:
+      return FormatText(ReinforcementText::PassNotHeld, {name, face, std::to_string(note.Diameter), value,
+                                                         FixedText(note.Provided, 1), FixedText(note.Required, 1)});
     case ArrangementProblem::ColumnFaceTooSmall:
       return FormatText(ReinforcementText::ColumnFaceTooSmall,
                         {name, value, note.Face == 3 ? GetText(ReinforcementText::FaceSides3And4) : face,
@@ -268,6 +277,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
                                                    : ReinforcementText::ColumnSectionNotOne,
                                    {name, std::to_string(span)});
       }
+      KeepArrangedFrom(member, before);
       reporter.SetProgress(i * (100 / n));
       if (betweenMembers) betweenMembers();
       continue;
@@ -334,6 +344,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       // Where the bars could not stand at the setting's cover and keep the code's least concrete.
       for (const std::string& raised : RaisedCoverLines(member, work.Covers())) coverLines += "\n" + raised;
     }
+    KeepArrangedFrom(member, before);
     if (member.Arranged == MemberArranged) ++arranged;
     const BarRange range = MemberBarRange(model, member);
     // Each line once: two notes may come to the same words.

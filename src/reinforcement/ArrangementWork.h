@@ -50,6 +50,9 @@ enum class ArrangementProblem {
   // clear distance and Required the least the code asks (mm); LapTooLong the bar's start span.
   LapNotHeld,
   LapTooLong,
+  // value: the inner support where a beam's bars (Face, Diameter) stop from both sides and cannot
+  // pass each other: Provided the clear distance beside them and Required the least the code asks.
+  PassNotHeld,
 };
 
 struct ArrangementNote {

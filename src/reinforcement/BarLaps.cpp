@@ -69,12 +69,12 @@ double LeastPieceLength(double lapLength, double unitsPerMetre) {
 namespace {
 
 // A bottom bar's end over support k of span `span` held `anchorage` (model units): on into the
-// support to its far face less the cover, and bent up there into a leg that makes up the rest
+// support to where its end stands inside the far face (BarEndInsetAt), and bent up there into a leg that makes up the rest
 // (BentAnchorage, at least 10 d), no higher than the span's depth less both covers. The leg, and
 // whether the end is held so.
 std::pair<double, bool> BottomLegAt(const BeamBar& bar, const BeamBarGeometry& beam, int k, int span, double anchorage) {
   const double u = beam.unitsPerMetre;
-  const double held = HeldInSupport(Of(beam.supportWidths, k), FaceCover(beam, false));
+  const double held = HeldInSupport(Of(beam.supportWidths, k), BarEndInsetAt(bar, beam, k));
   if (held >= anchorage - 1e-9 * u) return {0.0, true};
   const double room = Of(beam.spanDepths, span) - FaceCover(beam, true) - FaceCover(beam, false);
   const double leg = BentAnchorage(held / u, 0.0, anchorage / u, bar.diameter).leg * u;
@@ -106,7 +106,20 @@ LapSplit AnchoredAtSupports(const BeamBar& bar, const BeamBarGeometry& beam, con
     return piece;
   };
   const auto anchor = [&](BeamBar& piece, bool count) {
-    if (piece.top || BarLayer(piece) == 5 || rules.anchorage <= 0.0) return;
+    // A top bar's legs at a support where the soffit steps would come down where the bottom bars
+    // there were anchored without them: it does not stop there.
+    if (piece.top) {
+      const auto steps = [&](int k) {
+        return k > 1 && k <= static_cast<int>(beam.spanDepths.size()) &&
+               std::fabs(Of(beam.spanDepths, k - 1) - Of(beam.spanDepths, k)) > tolerance;
+      };
+      if (count && ((piece.startSpan != bar.startSpan && steps(piece.startSpan)) ||
+                    (piece.endSpan != bar.endSpan && steps(piece.endSpan + 1)))) {
+        held = false;
+      }
+      return;
+    }
+    if (BarLayer(piece) == 5 || rules.anchorage <= 0.0) return;
     if (piece.startSpan != bar.startSpan || piece.startPos != bar.startPos) {
       const auto [leg, ok] = BottomLegAt(piece, beam, piece.startSpan, piece.startSpan, rules.anchorage);
       piece.startUp = leg;

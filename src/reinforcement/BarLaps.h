@@ -47,10 +47,12 @@ LapSplit SplitBarAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, const L
 
 // The bar laid as bars that stop at the supports and anchor there, no laps: each piece as many
 // whole spans as the stock holds (cut as BarCutLength measures it), each end on an inner support
-// run on to its face's cover inside the support's far face, a top bar's turned down there (its
-// leg), a bottom bar's bent up where that holds less than `rules.anchorage` into a leg that makes
-// up the rest (no higher than the span's depth less both covers). `tooLong` (the bar whole) where
-// a piece is still longer than the stock or an end cannot be held so.
+// run on to where its row's rule ends it inside the support's far face (BarEndInsetAt), a top
+// bar's turned down there (its leg), a bottom bar's bent up where that holds less than
+// `rules.anchorage` into a leg that makes up the rest (no higher than the span's depth less both
+// covers). A top bar does not stop where the soffit steps (the bottom bars there are anchored
+// without its legs). `tooLong` (the bar whole) where a piece is still longer than the stock or an
+// end cannot be held so.
 LapSplit AnchoredAtSupports(const BeamBar& bar, const BeamBarGeometry& beam, const LapRules& rules);
 
 // The least length of a lapped piece: the larger of 1 m and two laps (model units).

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "reinforcement/BarPlacement.h"
+#include "reinforcement/BarSelection.h"
 
 namespace quorvat {
 
@@ -104,6 +105,49 @@ RowStand SpanHolds(const std::vector<FaceMark>& marks, const std::vector<FaceLin
   return stand;
 }
 
+// Whether the row of mark `m` holds, inside inner support k, the bars of `lines` that stand there:
+// the lines that run through it and those that stop in it (each on to its end inside the far face),
+// so that where a bar stops at the support from both sides its two pieces stand side by side there.
+// As the beam's rows are checked at a support: every bar spread evenly across the narrower of the
+// two spans, its outer bars at the side inset (LayerClearSpacing); the bottom rows of spans of
+// different depths stand at their own soffits and are not compared.
+RowStand SupportHolds(const std::vector<FaceMark>& marks, const std::vector<FaceLine>& lines, std::size_t m, int k,
+                      const BeamBarGeometry& beam, const BarCover& coverMm) {
+  RowStand stand;
+  const int spans = static_cast<int>(beam.spanLengths.size());
+  if (k < 2 || k > spans || static_cast<int>(beam.spanWidths.size()) < spans) return stand;
+  const bool top = marks[m].bar.top;
+  if (!top && std::fabs(beam.spanDepths[static_cast<std::size_t>(k - 2)] - beam.spanDepths[static_cast<std::size_t>(k - 1)]) >
+                  1e-6 * beam.unitsPerMetre) {
+    return stand;
+  }
+  const double x = Along(beam, k, 0.0);
+  const double same = 1e-6 * beam.unitsPerMetre;
+  int bars = 0;
+  double largest = 0.0;
+  for (const FaceLine& line : lines) {
+    const FaceMark* mark = nullptr;
+    for (const FaceMark& candidate : marks) {
+      if (candidate.mark == line.mark) mark = &candidate;
+    }
+    if (mark == nullptr || mark->secondRow != marks[m].secondRow) continue;
+    const double from = Along(beam, line.piece.startSpan, line.piece.startPos);
+    const double to = Along(beam, line.piece.endSpan, line.piece.endPos);
+    if (!(from < x + same && x - same < to)) continue;
+    bars += line.count;
+    largest = std::max(largest, mark->diameter);
+  }
+  // Across the narrower span, at its side inset.
+  const int narrower = beam.spanWidths[static_cast<std::size_t>(k - 2)] <= beam.spanWidths[static_cast<std::size_t>(k - 1)] ? k - 1 : k;
+  const SpanRow span = RowInSpan(marks, lines, m, narrower, beam, coverMm);
+  stand.span = narrower;
+  stand.clear = bars < 2 ? span.width
+                         : LayerClearSpacing(span.width / 10.0, (span.side + largest / 2) / 10.0, bars, largest / 10.0) * 10.0;
+  stand.need = LeastClearSpacing(top, largest / 10.0) * 10.0;
+  stand.holds = stand.clear >= stand.need - 1e-9;
+  return stand;
+}
+
 // The spans (from 1) that [from, to] along the beam reaches into.
 std::pair<int, int> SpansOf(const BeamBarGeometry& beam, double from, double to) {
   const double same = 1e-6 * beam.unitsPerMetre;
@@ -112,8 +156,9 @@ std::pair<int, int> SpansOf(const BeamBarGeometry& beam, double from, double to)
 
 // The stretches along the beam where the row of mark `m`, its marks' bars whole with the pairs of
 // the laps decided before (`pairs`), cannot hold a pair at each of `places` (a group's laps of
-// the mark) as well. As the row's places are set once along a span, each pair taking its room
-// along it, a span that cannot hold the pair beside the others is crowded along its length.
+// the mark) as well. As the row's places are set once along a span, a pair is tried over each
+// stretch between the ends of the lines in the span (where the bars beside it stay the same): a
+// stretch where the span cannot hold it is crowded.
 std::vector<std::pair<double, double>> Crowded(const std::vector<FaceMark>& marks, std::size_t m,
                                                const std::vector<int>& places, const std::vector<FaceLine>& pairs,
                                                const BeamBarGeometry& beam, const BarCover& coverMm) {
@@ -122,16 +167,31 @@ std::vector<std::pair<double, double>> Crowded(const std::vector<FaceMark>& mark
   std::vector<FaceLine> lines;
   for (const FaceMark& mark : marks) lines.push_back({mark.mark, mark.count, mark.bar, mark.places});
   lines.insert(lines.end(), pairs.begin(), pairs.end());
-  lines.push_back({marks[m].mark, static_cast<int>(places.size()), marks[m].bar, places});
   const auto [first, last] = SpansOf(beam, Along(beam, marks[m].bar.startSpan, marks[m].bar.startPos),
                                      Along(beam, marks[m].bar.endSpan, marks[m].bar.endPos));
+  const double same = 1e-6 * beam.unitsPerMetre;
   for (int j = first; j <= last; ++j) {
-    if (SpanHolds(marks, lines, m, j, beam, coverMm).holds) continue;
-    const double from = Along(beam, j, 0.0), to = Along(beam, j + 1, 0.0);
-    if (!crowded.empty() && crowded.back().second >= from) {
-      crowded.back().second = to;
-    } else {
-      crowded.emplace_back(from, to);
+    const double spanFrom = Along(beam, j, 0.0), spanTo = Along(beam, j + 1, 0.0);
+    std::vector<double> cuts{spanFrom, spanTo};
+    for (const FaceLine& line : lines) {
+      for (const double x : {Along(beam, line.piece.startSpan, line.piece.startPos), Along(beam, line.piece.endSpan, line.piece.endPos)}) {
+        if (x > spanFrom + same && x < spanTo - same) cuts.push_back(x);
+      }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    for (std::size_t k = 1; k < cuts.size(); ++k) {
+      if (cuts[k] - cuts[k - 1] <= same) continue;
+      std::vector<FaceLine> tried = lines;
+      BeamBar piece = marks[m].bar;
+      std::tie(piece.startSpan, piece.startPos) = std::pair{j, cuts[k - 1] - spanFrom};
+      std::tie(piece.endSpan, piece.endPos) = std::pair{j, cuts[k] - spanFrom};
+      tried.push_back({marks[m].mark, static_cast<int>(places.size()), piece, places});
+      if (SpanHolds(marks, tried, m, j, beam, coverMm).holds) continue;
+      if (!crowded.empty() && crowded.back().second >= cuts[k - 1] - same) {
+        crowded.back().second = cuts[k];
+      } else {
+        crowded.emplace_back(cuts[k - 1], cuts[k]);
+      }
     }
   }
   return crowded;
@@ -152,6 +212,8 @@ struct LapLayout {
   std::vector<FaceLine> lines;
   std::vector<std::pair<double, std::size_t>> laps;
   std::vector<LapProblem> problems;
+  // Inner supports (k) where a mark's bars stop from both sides, laid so where no lap could go.
+  std::vector<std::pair<int, std::size_t>> passes;
 };
 
 LapLayout LayLaps(const std::vector<FaceMark>& marks, const std::vector<bool>& needs, int groups, double longestLap,
@@ -202,6 +264,9 @@ LapLayout LayLaps(const std::vector<FaceMark>& marks, const std::vector<bool>& n
         pairs.push_back(PairLine(mark, places, at, beam));
       }
       centres.insert(centres.end(), split.centres.begin(), split.centres.end());
+      for (std::size_t p = 1; split.anchored && p < split.pieces.size(); ++p) {
+        layout.passes.emplace_back(split.pieces[p].startSpan, m);
+      }
       if (split.tooLong) {
         LapProblem problem{mark.mark, mark.diameter, Along(beam, mark.bar.startSpan, mark.bar.startPos), true};
         problem.span = mark.bar.startSpan;
@@ -251,6 +316,20 @@ std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const Be
     if (tight.empty() || groups >= lapped) break;
   }
   problems.insert(problems.end(), layout.problems.begin(), layout.problems.end());
+  // Bars stopped at a support from both sides pass each other inside it: once for each mark there.
+  std::sort(layout.passes.begin(), layout.passes.end());
+  layout.passes.erase(std::unique(layout.passes.begin(), layout.passes.end()), layout.passes.end());
+  for (const auto& [k, m] : layout.passes) {
+    const RowStand stand = SupportHolds(marks, layout.lines, m, k, beam, coverMm);
+    if (stand.holds) continue;
+    LapProblem problem{marks[m].mark, marks[m].diameter, Along(beam, k, 0.0), false};
+    problem.tooTight = true;
+    problem.span = stand.span;
+    problem.support = k;
+    problem.clear = stand.clear;
+    problem.need = stand.need;
+    problems.push_back(problem);
+  }
   for (const auto& [at, m] : tight) {
     LapProblem problem{marks[m].mark, marks[m].diameter, at, false};
     problem.tooTight = true;

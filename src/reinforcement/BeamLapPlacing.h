@@ -49,14 +49,18 @@ struct LapProblem {
   int span = 0;
   double clear = 0.0;
   double need = 0.0;
+  // Where the bars stop at inner support `support` from both sides (no lap could go) and their two
+  // pieces cannot pass each other there (`tooTight`): that support; 0 for a lap.
+  int support = 0;
 };
 
 // The lines of one face (all the marks of one row group: the bottom's, the top's or the side
 // bars'). Marks within the stock stay whole. A lap goes only inside the lap zones and where its
 // row holds its pair beside the pairs of the laps decided before (SplitBarAtLaps' `crowded`); a
-// bar that no lap can serve so is laid as bars that stop and anchor at the supports. The bars of the marks that need laps are dealt in
-// turn into two groups (three when their number is odd), so that no group holds more than half of
-// them (a mark's bars in the order of their places); each group's laps stand at least LapStagger lap lengths from the laps of the groups before.
+// bar that no lap can serve so is laid as bars that stop and anchor at the supports. The bars of
+// the marks that need laps are dealt in turn into two groups (three when their number is odd), so
+// that no group holds more than half of them (a mark's bars in the order of their places); each
+// group's laps stand at least LapStagger lap lengths from the laps of the groups before.
 // With the face's cover its outer row is placed by (`coverMm`, mm, with the code's least concrete:
 // OuterRowCentre, BarPlacement.h; none without a design cover) each lap's row is checked as the
 // sections stand it: in a span where the row holds a pair its places are set once at equal clear
@@ -65,7 +69,10 @@ struct LapProblem {
 // the pairs of the laps placed before; where the laps as laid still leave a span that cannot, they
 // are staggered into more groups, up to one for every bar; a lap whose row still cannot is a
 // problem (`tooTight`, with its span, that gap and what the code asks), as is a bar that neither
-// laps nor stops at the supports keep within the stock (`tooLong`).
+// laps nor stops at the supports keep within the stock (`tooLong`). Where a bar stops at an inner
+// support from both sides its pieces pass each other inside it, a pair at their place: the row
+// there (each line that runs through or stops in the support, across the narrower span) keeps the
+// clear spacing beside the pair, or the pass is a problem (`tooTight` at that `support`).
 std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const BeamBarGeometry& beam,
                                     double stockLength, std::vector<LapProblem>& problems, const BarCover& coverMm = {});
 

@@ -57,8 +57,15 @@ std::vector<TDecidedBeamLine> LappedBeamLines(const TDetailingMember& member, co
   // code's least concrete place them.
   const std::optional<MemberCovers> mm = covers ? std::optional(covers->Scaled(1000.0 / unitsPerMetre)) : std::nullopt;
   const BarCover coverMm[3] = {mm ? mm->Bottom() : BarCover{}, mm ? mm->Top() : BarCover{}, BarCover{}};
-  for (std::size_t f = 0; f < faces.size(); ++f) {
-    for (const FaceLine& line : PlaceFaceLaps(faces[f], geometry, stockLength, problems, coverMm[f])) {
+  // The top first: where its bars stop at a support they come down it in legs, and the bottom's
+  // bars that end there end inside them (BarEndInsetAt), so the bottom is measured with them.
+  for (const std::size_t f : {std::size_t{1}, std::size_t{0}, std::size_t{2}}) {
+    const std::vector<FaceLine> laidOut = PlaceFaceLaps(faces[f], geometry, stockLength, problems, coverMm[f]);
+    if (f == 1) {
+      std::erase_if(geometry.rows, [](const BeamBar& row) { return row.top; });
+      for (const FaceLine& line : laidOut) geometry.rows.push_back(line.piece);
+    }
+    for (const FaceLine& line : laidOut) {
       const BeamBar& p = line.piece;
       lines.push_back({line.mark, line.count,
                        {line.mark, p.startSpan, p.startPos, p.endSpan, p.endPos, p.startUp, p.endUp, p.levelSpan},
@@ -68,7 +75,7 @@ std::vector<TDecidedBeamLine> LappedBeamLines(const TDetailingMember& member, co
   // In mark order, the pieces of a mark in the order they were laid.
   std::stable_sort(lines.begin(), lines.end(),
                    [](const TDecidedBeamLine& a, const TDecidedBeamLine& b) { return a.Mark < b.Mark; });
-  for (const LapProblem& p : problems) notes.push_back({p.mark, p.diameter, p.place, p.tooLong, p.tooTight, p.clear, p.need});
+  for (const LapProblem& p : problems) notes.push_back({p.mark, p.diameter, p.place, p.tooLong, p.tooTight, p.clear, p.need, p.support});
   return lines;
 }
 
@@ -169,10 +176,11 @@ TDrawingDecisions DrawnAsDecided(const Model& model, const TDetailingMember& mem
   return decided;
 }
 
-std::vector<EditedMember> RedecideEditedMembers(Model& model) {
+std::vector<EditedMember> RedecideEditedMembers(Model& model,
+                                                const CountedTable<TDetailingMember, MaxDetailingMembers>* before) {
   std::optional<StanceIndex> index;
   std::vector<int> edited;
-  std::vector<int> tightBefore;  // the places each stood too close before the edit
+  std::vector<TightBefore> tightBefore;  // the places each stood too close before the edit
   for (int n = 1; n <= model.DetailingMembers.Count(); ++n) {
     TDetailingMember& member = model.DetailingMembers[n];
     if (member.Arranged == MemberNotArranged || !member.Decisions) continue;
@@ -183,7 +191,10 @@ std::vector<EditedMember> RedecideEditedMembers(Model& model) {
     // the bars are decided again at their covers and strengths as they stand, and the record says
     // so, so that Export compares the settings with what the decision was made at.
     const double stock = member.Decisions->Complete ? member.Decisions->StockLength : ReadStockLength(model.WorkFolder);
-    tightBefore.push_back(member.Kind == 1 && member.Decisions->Complete ? member.Decisions->TightPlaces : 0);
+    TightBefore tight;
+    tight.count = member.Kind == 1 && member.Decisions->Complete ? member.Decisions->TightPlaces : 0;
+    if (before != nullptr && n <= before->Count()) tight.places = TightPlacesOf(model, (*before)[n]);
+    tightBefore.push_back(std::move(tight));
     std::optional<TDecisionInputs> inputs = std::move(member.Decisions->Inputs);
     member.Decisions = DecideDrawing(model, member, *index, stock);
     if (inputs) inputs->Materials = DesignValuesOf(model, member).materials;

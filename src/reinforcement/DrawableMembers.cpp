@@ -30,6 +30,7 @@ bool NotesLeaveSteelShort(const std::vector<ArrangementNote>& notes) {
       case ArrangementProblem::NeedsCompressionSteel:
       case ArrangementProblem::LapNotHeld:
       case ArrangementProblem::LapTooLong:
+      case ArrangementProblem::PassNotHeld:
         return true;
       default:
         return false;

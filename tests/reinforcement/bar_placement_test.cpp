@@ -128,6 +128,12 @@ TEST(BarPlacement, ARowsPlacesSpreadEvenlyWithALapsTwoPiecesAsOnePlace) {
 // touching it at 65, then 65 + 11 + 27 + 11 = 114, 114 + 11 + 27 + 9 = 161, 208 and 257
 // (= 300 - 32 - 11). Away from the lap every bar keeps that place. A lap at the right corner (or
 // a top row lapped there) mirrors it; a row without a pair spreads evenly (none set).
+// Each line's centres against the hand values, to a millionth of a millimetre.
+void ExpectCentres(const std::vector<double>& centres, const std::vector<double>& byHand) {
+  ASSERT_EQ(centres.size(), byHand.size());
+  for (std::size_t k = 0; k < centres.size(); ++k) EXPECT_NEAR(centres[k], byHand[k], 1e-6) << k;
+}
+
 TEST(BarPlacement, ARowHoldingALapsPairSetsItsPlacesOnceAtEqualClearGaps) {
   const std::vector<RowRun> span = {{{{1, -1}, 22}, 0, 10}, {{{2, -2}, 22}, 0, 10}, {{{0}, 18}, 0, 10},
                                     {{{1}, 22}, 4, 5}};
@@ -136,42 +142,52 @@ TEST(BarPlacement, ARowHoldingALapsPairSetsItsPlacesOnceAtEqualClearGaps) {
   const std::vector<std::pair<int, double>> byHand = {{1, 43}, {2, 114}, {0, 161}, {-2, 208}, {-1, 257}};
   for (std::size_t k = 0; k < byHand.size(); ++k) {
     EXPECT_EQ(fixed[k].place, byHand[k].first);
-    EXPECT_NEAR(fixed[k].centre, byHand[k].second, 1e-9) << "place " << byHand[k].first;
+    EXPECT_NEAR(fixed[k].centre, byHand[k].second, 1e-6) << "place " << byHand[k].first;
   }
-  EXPECT_NEAR(FixedRowGap(300, 32, span, 1e-6), 27.0, 1e-9);
+  EXPECT_NEAR(FixedRowGap(300, 32, span, 1e-6), 27.0, 1e-6);
 
   // At the lap: the pair touching, every neighbour 27.0 clear (25 needed at the bottom).
   const std::vector<RowLine> atLap = {{{1, -1}, 22}, {{2, -2}, 22}, {{0}, 18}, {{1}, 22}};
   const std::vector<std::vector<double>> lapped = RowCentresAtPlaces(300, 32, fixed, atLap);
-  EXPECT_EQ(lapped[0], (std::vector<double>{43, 257}));
-  EXPECT_EQ(lapped[1], (std::vector<double>{114, 208}));
-  EXPECT_EQ(lapped[2], std::vector<double>{161});
-  EXPECT_EQ(lapped[3], std::vector<double>{65});
-  EXPECT_NEAR(RowClearSpacing(300, atLap, lapped), 27.0, 1e-9);
+  ExpectCentres(lapped[0], {43, 257});
+  ExpectCentres(lapped[1], {114, 208});
+  ExpectCentres(lapped[2], {161});
+  ExpectCentres(lapped[3], {65});
+  EXPECT_NEAR(RowClearSpacing(300, atLap, lapped), 27.0, 1e-6);
   EXPECT_TRUE(RowKeepsClearSpacing(atLap, lapped, false, 1.0));
   // The same row spread evenly, as sections stood it before: 9.5 mm beside the pair.
-  EXPECT_NEAR(RowClearSpacing(300, atLap, RowCentresAtSide(300, 32, atLap)), 9.5, 1e-9);
+  EXPECT_NEAR(RowClearSpacing(300, atLap, RowCentresAtSide(300, 32, atLap)), 9.5, 1e-6);
 
   // Away from the lap each bar at its place.
   const std::vector<RowLine> away = {{{1, -1}, 22}, {{2, -2}, 22}, {{0}, 18}};
   const std::vector<std::vector<double>> there = RowCentresAtPlaces(300, 32, fixed, away);
-  EXPECT_EQ(there[0], (std::vector<double>{43, 257}));
-  EXPECT_EQ(there[1], (std::vector<double>{114, 208}));
-  EXPECT_EQ(there[2], std::vector<double>{161});
+  ExpectCentres(there[0], {43, 257});
+  ExpectCentres(there[1], {114, 208});
+  ExpectCentres(there[2], {161});
 
   // Lapped at the right corner the row mirrors: the pair's second piece at 257 - 22 = 235.
   std::vector<RowRun> right = span;
   right.back().line.places = {-1};
   const std::vector<FixedPlace> mirrored = FixedRowPlaces(300, 32, right, 1e-6);
   ASSERT_EQ(mirrored.size(), 5u);
-  for (std::size_t k = 0; k < mirrored.size(); ++k) EXPECT_NEAR(mirrored[k].centre, 300 - fixed[4 - k].centre, 1e-9);
-  EXPECT_EQ(RowCentresAtPlaces(300, 32, mirrored, {{{1, -1}, 22}, {{-1}, 22}})[1], std::vector<double>{235});
+  for (std::size_t k = 0; k < mirrored.size(); ++k) EXPECT_NEAR(mirrored[k].centre, 300 - fixed[4 - k].centre, 1e-6);
+  ExpectCentres(RowCentresAtPlaces(300, 32, mirrored, {{{1, -1}, 22}, {{-1}, 22}})[1], {235});
 
   // Both corners lapped in the span (staggered): each keeps room for its pair,
   // (300 - 64 - (6 x 22 + 18)) / 4 = 21.5 mm, which the lap decision finds too close.
   std::vector<RowRun> both = span;
   both.push_back({{{-1}, 22}, 6, 7});
-  EXPECT_NEAR(FixedRowGap(300, 32, both, 1e-6), 21.5, 1e-9);
+  EXPECT_NEAR(FixedRowGap(300, 32, both, 1e-6), 21.5, 1e-6);
+
+  // A pair takes no room from bars it never stands beside: a Ø22 in the middle over 2 m at each
+  // end and the left corner lapped at 4-5 m. Near the ends 43 + 11 + g + 11 = 150 and
+  // 150 + 11 + g + 11 = 257 give g = 85 (the pair and the right corner then 170 clear); rooms
+  // taken along the whole span would leave (300 - 64 - (44 + 22 + 22)) / 2 = 74.
+  const std::vector<RowRun> ends = {{{{1, -1}, 22}, 0, 10}, {{{0}, 22}, 0, 2}, {{{0}, 22}, 8, 10}, {{{1}, 22}, 4, 5}};
+  EXPECT_NEAR(FixedRowGap(300, 32, ends, 1e-6), 85.0, 1e-6);
+  const std::vector<FixedPlace> spread = FixedRowPlaces(300, 32, ends, 1e-6);
+  ASSERT_EQ(spread.size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(spread[k].centre, (std::array<double, 3>{43, 150, 257}[k]), 1e-6) << k;
 
   // No pair: nothing set, the row spreads evenly at each section.
   EXPECT_TRUE(FixedRowPlaces(300, 32, {{{{1, -1}, 22}, 0, 10}, {{{0}, 18}, 2, 8}}, 1e-6).empty());

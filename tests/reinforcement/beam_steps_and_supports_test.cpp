@@ -33,6 +33,7 @@
 #include "reinforcement/DecidedDrawing.h"
 #include "reinforcement/MemberSteelCheck.h"
 #include "reinforcement/ReinforcementTexts.h"
+#include "reinforcement/StockLengthSetting.h"
 #include "ArrangementFixture.h"
 #include "common/ModelBuilder.h"
 #include "core/Numbers.h"
@@ -358,24 +359,43 @@ TEST(LaidDepth, TheAreaForTheDesignsMomentAtTheDepthOfTheBarsAsLaid) {
   EXPECT_EQ(AreaAtLaidDepth(30.0, 30, 75, 4.0, 6.0, LapMaterials{}), 30.0);
 }
 
-// Four bays of 7.5 m, 30 x 75 on 40 x 40 columns, heavily loaded: each span's bottom bars run into
+// Bays of 7.5 m, 30 x 75 on 40 x 40 columns, heavily loaded: each span's bottom bars run into
 // the inner supports, where those of both spans stand side by side with the corner bars, and the
-// tops over the supports need two layers. Checked from the job: every row at twenty places of every
-// span and at the centre of every support keeps its clear spacing (4 cm to the outer bars' centres,
-// 25 mm at the bottom, 30 mm on top, never less than the bar); and at every third and support the
-// bars provide what the design asks once taken at the depth of the bars as laid (the design takes
-// their centroid at 4 cm; a second layer lies deeper).
+// tops over the supports need two layers. Two bays (15 m) from a stock of 18 m, no bar lapped,
+// are checked from the job: every row at twenty places of every span and at the centre of
+// every support keeps its clear spacing (4 cm to the outer bars' centres, 25 mm at the bottom, 30 mm
+// on top, never less than the bar); and at every third and support the bars provide what the design
+// asks once taken at the depth of the bars as laid (the design takes their centroid at 4 cm; a
+// second layer lies deeper). Four bays (30 m) from the 11.7 m stock take one bottom corner lap a
+// span: a row whose places stand once along the span holds one corner pair beside its own bars,
+// not both. The other corner stops at the supports, where its pieces would pass each other beside
+// both spans' bars (nine across 300 with their outer centres 40 in: (300 - 80) / 8 - 25 = 2.5 mm
+// clear where 25 is needed): the beam is left out and each such support named.
 TEST(HeavyFrameBeam, BarsSideBySideKeepTheirSpacingInsideTheSupportsToo) {
-  for (const bool kilonewtons : {false, true}) {
-    SCOPED_TRACE(kilonewtons ? "kN,m" : "T,m");
-    const Arranged a = DesignAndArrange(
-        FrameText({7.5, 7.5, 7.5, 7.5}, {{0.3, 0.75}, {0.3, 0.75}, {0.3, 0.75}, {0.3, 0.75}}, 6.0, 3.0, kilonewtons),
-        "heavy4", 4);
-    ASSERT_EQ(a.model.DetailingMembers[1].Arranged, MemberArranged) << a.messages;
-    const drawgen::DrawingData data = qvtest::ReadJobBack(a.model, 11.7);
-    ASSERT_EQ(data.BeamCount, 1);
-    ExpectSpacedEverywhere(data.Beams[1]);
-    ExpectCoveredAtLaidDepth(a.model.DetailingMembers[1], a.records, 4);
+  for (const int bays : {2, 4}) {
+    ASSERT_TRUE(SaveStockLength(qvtest::TestHome().string(), bays == 2 ? 18.0 : DefaultStockLength));
+    for (const bool kilonewtons : {false, true}) {
+      SCOPED_TRACE(std::to_string(bays) + (kilonewtons ? " bays, kN,m" : " bays, T,m"));
+      const Arranged a = DesignAndArrange(FrameText(std::vector<double>(static_cast<std::size_t>(bays), 7.5),
+                                                    std::vector<std::pair<double, double>>(static_cast<std::size_t>(bays), {0.3, 0.75}),
+                                                    6.0, 3.0, kilonewtons),
+                                          "heavy" + std::to_string(bays), bays);
+      if (bays == 4) {
+        EXPECT_NE(a.model.DetailingMembers[1].Arranged, MemberArranged);
+        for (const int support : {2, 3, 4}) {
+          EXPECT_NE(a.messages.find("stopped at support " + std::to_string(support) +
+                                    " from both sides they would pass each other there 2.5 mm clear"),
+                    std::string::npos)
+              << a.messages;
+        }
+        continue;
+      }
+      ASSERT_EQ(a.model.DetailingMembers[1].Arranged, MemberArranged) << a.messages;
+      const drawgen::DrawingData data = qvtest::ReadJobBack(a.model, 18.0);
+      ASSERT_EQ(data.BeamCount, 1);
+      ExpectSpacedEverywhere(data.Beams[1]);
+      ExpectCoveredAtLaidDepth(a.model.DetailingMembers[1], a.records, bays);
+    }
   }
 }
 

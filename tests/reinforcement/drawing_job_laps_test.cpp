@@ -389,8 +389,9 @@ FaceLaps LapsOf(const std::vector<FaceLine>& lines, const std::vector<LapProblem
 //    (300 - 60 - 120) / 2 = 60 mm clear: every bar laps.
 //  - 250 wide, a corner pair and a middle pair of 20: one pair in a span (250 - 60 - 100) / 3 = 30
 //    mm clear, two 23.3 (25 needed): no span takes two laps; a bar for which no span within its
-//    stock's reach is left stops at the supports, anchored there (held 0.3 - 0.05 = 0.25, bent up
-//    0.35 within 0.5 - 0.1): nothing named.
+//    stock's reach is left stops at the supports, anchored there. Inside supports 2 and 3 its two
+//    pieces then pass each other beside the lapped bars: six bars across 250, their outer centres
+//    40 in, (250 - 80) / 5 - 20 = 14 mm clear where 25 is needed, named once for each mark there.
 TEST(DrawingJobLaps, ARowsLapsAreCheckedAsPairsWhereTheyStandAndTheRestAnchoredAtTheSupports) {
   BeamBarGeometry geometry = ThreeSpansOfSix();
   const BeamBar whole{1, 0.0, 3, 6.0, false};
@@ -398,7 +399,8 @@ TEST(DrawingJobLaps, ARowsLapsAreCheckedAsPairsWhereTheyStandAndTheRestAnchoredA
     double width;
     std::vector<std::vector<int>> places;  // of each mark
     int mostPerSpan;
-  } const cases[] = {{0.3, {{1, -1}, {0}}, 3}, {0.25, {{1, -1}, {2, -2}}, 1}};
+    int passes;  // named where bars stopped at a support pass each other
+  } const cases[] = {{0.3, {{1, -1}, {0}}, 3, 0}, {0.25, {{1, -1}, {2, -2}}, 1, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE("width " + std::to_string(c.width));
     geometry.spanWidths = {c.width, c.width, c.width};
@@ -411,7 +413,12 @@ TEST(DrawingJobLaps, ARowsLapsAreCheckedAsPairsWhereTheyStandAndTheRestAnchoredA
     }
     std::vector<LapProblem> problems;
     const FaceLaps laps = LapsOf(PlaceFaceLaps(marks, geometry, 11.7, problems, BarCover(40.0)), problems, 0.8, 0);
-    EXPECT_EQ(laps.tight, 0);
+    EXPECT_EQ(laps.tight, c.passes);
+    for (const LapProblem& p : problems) {
+      EXPECT_TRUE(p.support == 2 || p.support == 3) << p.place;
+      EXPECT_NEAR(p.clear, 14.0, 1e-6);
+      EXPECT_NEAR(p.need, 25.0, 1e-9);
+    }
     EXPECT_EQ(laps.tooLong, 0);
     int lapped = 0;
     for (const int n : laps.perSpan) {
@@ -433,9 +440,13 @@ TEST(DrawingJobLaps, ARowsLapsAreCheckedAsPairsWhereTheyStandAndTheRestAnchoredA
 // 11.0 m. By hand, the row's places set once along span 2 at equal clear gaps: 300 wide, 5 Ø22
 // (extras {2,0,-2}, corners' faces 29 in) with one pair (300 - 58 - 6 x 22) / 4 = 27.5 mm clear,
 // with two 22 (25 needed); 250 wide, 4 Ø20 (extras {2,-2}, faces 30 in) with one pair 30 mm, with
-// two 16.7. So span 2 takes one corner lap, not two; spans 1 and 3 hold only the corners and take
-// both. Where all five Ø22 run through the whole beam every span takes one lap (27.5 mm), not two:
-// the bars no span is left for stop at the supports. Nothing is left too tight.
+// two 16.7, where the two pairs stand beside the extras. A pair takes no room from bars it never
+// stands beside: the laps by the supports, clear of the extras, leave span 2 room for two; spans
+// 1 and 3 hold only the corners and take both. Where all five Ø22 run through the whole beam every
+// span takes one lap (27.5 mm), not two: the bars no span is left for stop at the supports, where
+// their pieces pass each other beside the two lapped bars, eight across 300 with their outer
+// centres 29 + 11 = 40 in: (300 - 80) / 7 - 22 = 9.4 mm clear where 25 is needed, named once for
+// each mark at each inner support. No lap is left too tight.
 TEST(DrawingJobLaps, ALapGoesAlongItsBarToWhereItsRowHoldsThePairOrTheBarStopsAtTheSupports) {
   BeamBarGeometry geometry = ThreeSpansOfSix();
   const BeamBar whole{1, 0.0, 3, 6.0, false};
@@ -447,10 +458,11 @@ TEST(DrawingJobLaps, ALapGoesAlongItsBarToWhereItsRowHoldsThePairOrTheBarStopsAt
     std::vector<int> extras;   // places of the extra bars in span 2
     std::vector<int> through;  // places of more bars running through with the corners
     std::vector<int> most;     // laps each span may take
+    int passes;                // named where bars stopped at a support pass each other
   } const cases[] = {
-      {0.3, 22.0, {2, 0, -2}, {}, {2, 1, 2}},
-      {0.25, 20.0, {2, -2}, {}, {2, 1, 2}},
-      {0.3, 22.0, {}, {2, 0, -2}, {1, 1, 1}},
+      {0.3, 22.0, {2, 0, -2}, {}, {2, 2, 2}, 0},
+      {0.25, 20.0, {2, -2}, {}, {2, 2, 2}, 0},
+      {0.3, 22.0, {}, {2, 0, -2}, {1, 1, 1}, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("width " + std::to_string(c.width) + " Ø" + std::to_string(c.diameter));
@@ -462,7 +474,11 @@ TEST(DrawingJobLaps, ALapGoesAlongItsBarToWhereItsRowHoldsThePairOrTheBarStopsAt
     if (!c.extras.empty()) marks.push_back({3, extra, static_cast<int>(c.extras.size()), c.diameter, lap, c.extras});
     std::vector<LapProblem> problems;
     const FaceLaps laps = LapsOf(PlaceFaceLaps(marks, geometry, 11.7, problems, 40.0), problems, lap, 3);
-    EXPECT_EQ(laps.tight, 0);
+    EXPECT_EQ(laps.tight, c.passes);
+    for (const LapProblem& p : problems) {
+      EXPECT_TRUE(p.support == 2 || p.support == 3) << p.place;
+      EXPECT_NEAR(p.clear, 220.0 / 7 - 22, 1e-6);
+    }
     EXPECT_EQ(laps.tooLong, 0);
     int lapped = 0;
     for (std::size_t j = 0; j < 3; ++j) {
@@ -481,8 +497,11 @@ TEST(DrawingJobLaps, ALapGoesAlongItsBarToWhereItsRowHoldsThePairOrTheBarStopsAt
 // gaps, the pair taking its room: one pair (b - 46 - 80) / 3, two (b - 46 - 96) / 3, at least 25.
 // 240 and 225 wide: 38 / 33 mm and 32.7 / 27.7, every lap holds (225 stood 22.3 mm at the even
 // pitch). 200 wide: 24.7 with one pair, no lap anywhere: each bar stops at the supports, anchored
-// there (B20 / AII, Ø16: (0.7 x 2800 / 115 + 11) x 16 = 449, 450 mm; the 300 support holds 275,
-// bent up 180 = 10 d at least), one span a piece, and nothing is named.
+// there (B20 / AII, Ø16: (0.7 x 2800 / 115 + 11) x 16 = 449, 450 mm; the 300 support holds 260
+// to the bar's end 40 in from its far face, bent up 190), one span a piece. Inside each inner
+// support the two pieces of every bar then pass each other: eight bars across 200, their outer
+// centres 31 in, (200 - 62) / 7 - 16 = 3.7 mm clear where 25 is needed, named for each mark at
+// supports 2 and 3 (and the beam is not arranged).
 TEST(DrawingJobLaps, AThinCoversLapsAreCheckedWhereTheCodesLeastConcretePlacesTheRow) {
   for (const double width : {0.24, 0.225, 0.2}) {
     SCOPED_TRACE("width " + std::to_string(width));
@@ -494,14 +513,22 @@ TEST(DrawingJobLaps, AThinCoversLapsAreCheckedWhereTheCodesLeastConcretePlacesTh
     ASSERT_TRUE(decided.HasCovers);
     EXPECT_NEAR(decided.LeastOverBar, 0.020, 1e-9);
     EXPECT_NEAR(decided.LeastToStirrupInside, 0.023, 1e-9);
-    EXPECT_TRUE(decided.LapNotes.empty());
-    EXPECT_EQ(decided.TightPlaces, 0);
+    EXPECT_EQ(decided.LapNotes.size(), width > 0.21 ? 0u : 4u);
+    for (const TDecidedLapNote& note : decided.LapNotes) {
+      EXPECT_TRUE(note.TooTight);
+      EXPECT_TRUE(note.Support == 2 || note.Support == 3);
+      EXPECT_NEAR(note.Clear, 138.0 / 7 - 16, 1e-6);
+      EXPECT_NEAR(note.Need, 25.0, 1e-9);
+    }
+    if (width > 0.21) {
+      EXPECT_EQ(decided.TightPlaces, 0);
+    }
     int laps = 0, stops = 0;
     for (const TDecidedBeamLine& line : decided.BeamLines) {
       laps += line.Piece.StartPos > 0.0;
       if (line.Piece.StartPos == 0.0 && line.Piece.StartSpan > 1) {
         ++stops;
-        EXPECT_NEAR(line.Piece.StartUp, 0.18, 1e-9);
+        EXPECT_NEAR(line.Piece.StartUp, 0.19, 1e-9);
       }
     }
     if (width > 0.21) {
