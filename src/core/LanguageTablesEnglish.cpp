@@ -1823,7 +1823,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18477, "segment"},
     {18478, "%s, span %s, third %s, %s: the bars stand %s mm clear where the code asks %s mm."},
     {18479, "%s, segment %s, %s: the bars stand %s mm clear where the code asks %s mm."},
-    {18480, "%s is left out of the drawings until its bars keep the code's clear spacing: the bars edited by hand stand too close at more places than Arrange left."},
+    {18480, "%s is left out of the drawings until its bars keep the code's clear spacing: the bars edited by hand stand too close where they did not before the edit, or closer than they did."},
     {18481, "Details list the forces of a load case. The envelope of the combinations, shown now, is listed member by member and station by station by %s."},
 };
 // clang-format on

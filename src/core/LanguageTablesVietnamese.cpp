@@ -1828,7 +1828,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18477, "đoạn cột"},
     {18478, "%s, nhịp %s, đoạn %s, %s: khoảng hở giữa các thanh là %s mm, tiêu chuẩn yêu cầu %s mm."},
     {18479, "%s, đoạn cột %s, %s: khoảng hở giữa các thanh là %s mm, tiêu chuẩn yêu cầu %s mm."},
-    {18480, "%s không được vẽ cho đến khi thép giữ đúng khoảng hở tối thiểu của tiêu chuẩn: thép sửa bằng tay đặt quá gần ở nhiều vị trí hơn khi bố trí."},
+    {18480, "%s không được vẽ cho đến khi thép giữ đúng khoảng hở tối thiểu của tiêu chuẩn: thép sửa bằng tay đặt quá gần ở vị trí trước khi sửa không quá gần, hoặc gần hơn trước khi sửa."},
     {18481, "Chi tiết liệt kê nội lực của một phương án tải. Bao nội lực của các tổ hợp, đang hiển thị, được liệt kê theo từng thanh và từng mặt cắt ở %s."},
 };
 // clang-format on

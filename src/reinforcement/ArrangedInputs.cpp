@@ -354,14 +354,22 @@ std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDeta
       }
     }
   }
-  // Each support against what held it at Arrange, where the record says.
+  // Each support against what held it at Arrange, where the record says; else against what the
+  // assignment found there: a member crossing it gave it its width, which stays with it until a
+  // member crosses it again (RefreshSupports), so a support the model no longer holds is told
+  // on the first Arrange as on any later one. A support the assignment gave no width (a
+  // restraint at a free end, or one made by hand) is told only against the record.
   std::vector<std::string> lines;
-  for (int k = 1; k <= supports && then != nullptr && k <= static_cast<int>(then->Supports.size()); ++k) {
+  for (int k = 1; k <= supports; ++k) {
     const TDetailingSupport& support = member.Supports[static_cast<std::size_t>(k - 1)];
+    // A joint the model no longer has took the span's members with it: named as such elsewhere.
+    if (SupportJoint(model, support.Node) == nullptr) continue;
     const bool held = HeldAt(model, member, support.Node);
-    const bool wasHeld = then->Supports[static_cast<std::size_t>(k - 1)].Held;
+    const bool recorded = then != nullptr && k <= static_cast<int>(then->Supports.size());
+    const bool wasHeld = recorded ? then->Supports[static_cast<std::size_t>(k - 1)].Held
+                                  : support.SupportKind != 0 && support.Width > 0.0;
     const int next = std::clamp(k == 1 ? 1 : k - 1, 1, std::max(spans, 1));
-    if (held && !wasHeld) {
+    if (held && !wasHeld && recorded) {
       const std::optional<int> holder = HolderAt(model, member, support.Node);
       lines.push_back(*holder > 0 ? FormatText(DrawingText::HeldByMemberAt,
                                                {name, std::to_string(*holder), std::to_string(support.Node), spanWord,
@@ -432,6 +440,14 @@ std::string ResultsOfOtherSettingsLine(const Model& model, const TDetailingMembe
   }
   if (what.empty()) return {};
   return FormatText(DrawingText::ResultsOfOtherSettings, {Tcvn3ToUtf8(member.Name.view()), what});
+}
+
+void KeepArrangedFrom(TDetailingMember& member, const std::optional<TDecisionInputs>& before) {
+  if (member.Decisions || !before || member.Arranged != MemberNotArranged) return;
+  TDrawingDecisions kept;
+  kept.MemberDigest = 0;
+  kept.Inputs = before;
+  member.Decisions = std::move(kept);
 }
 
 std::string DecisionsMisfitLine(const Model& model, int n) {

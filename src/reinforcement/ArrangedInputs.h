@@ -70,13 +70,22 @@ std::vector<std::string> SpanMemberChanges(const TDetailingMember& member, const
 // How the model holds `member` now against its spans and supports, which come from the assignment:
 // a joint inside a span (a joint of its model members but the span's two supports) now held by a
 // restraint (a support added) or by a model member other than its own that ends there and leaves
-// its line (a member added at that joint, as the assignment finds a support); and, against `then`
-// (what the member was arranged from; none: not told), a support held then and not now, moved
-// where a joint inside a span beside it is now held, else removed, and one not held then and held
-// now, added. One line each naming the member, the support, the joint and the span (a column's
-// segment), in the current language: each leaves the member out until it is assigned again.
+// its line (a member added at that joint, as the assignment finds a support); a support held
+// then and not now, moved where a joint inside a span beside it is now held, else removed: held
+// then as `then` (what the member was arranged from) says, else where the assignment found a
+// member crossing it (a support of kind 1 with its width); and, against `then` alone, one not
+// held then and held now, added. One line each naming the member, the support, the joint and the
+// span (a column's segment), in the current language: each leaves the member out until it is
+// assigned again.
 std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDetailingMember& member,
                                                  const TDecisionInputs* then);
+
+// A member Arrange leaves out without decisions (`Arranged` MemberNotArranged) keeps what it was
+// arranged from before (`before`, where it was), so that the next Arrange and a Save and Open
+// between still compare what holds it with that: decisions of no record (a digest of 0, never
+// drawn, DecisionMisfitOf holds them to the record's capacities alone) with that record and nothing
+// else. A member with decisions, or none before, is left as it is.
+void KeepArrangedFrom(TDetailingMember& member, const std::optional<TDecisionInputs>& before);
 
 // Member n's decisions held to the one rule of a decision that fits its member, the rule Open
 // holds the side files to (DecisionMisfitOf): empty when they fit (or there are none), else the

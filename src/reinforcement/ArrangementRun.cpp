@@ -228,6 +228,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
                                                    : ReinforcementText::ColumnSectionNotOne,
                                    {name, std::to_string(span)});
       }
+      KeepArrangedFrom(member, before);
       reporter.SetProgress(i * (100 / n));
       if (betweenMembers) betweenMembers();
       continue;
@@ -287,6 +288,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       // Where the bars could not stand at the setting's cover and keep the code's least concrete.
       for (const std::string& raised : RaisedCoverLines(member, work.Covers())) coverLines += "\n" + raised;
     }
+    KeepArrangedFrom(member, before);
     if (member.Arranged == MemberArranged) ++arranged;
     const BarRange range = MemberBarRange(model, member);
     // Each line once: two notes may come to the same words.

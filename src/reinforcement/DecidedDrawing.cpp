@@ -168,10 +168,11 @@ TDrawingDecisions DrawnAsDecided(const Model& model, const TDetailingMember& mem
   return decided;
 }
 
-std::vector<EditedMember> RedecideEditedMembers(Model& model) {
+std::vector<EditedMember> RedecideEditedMembers(Model& model,
+                                                const CountedTable<TDetailingMember, MaxDetailingMembers>* before) {
   std::optional<StanceIndex> index;
   std::vector<int> edited;
-  std::vector<int> tightBefore;  // the places each stood too close before the edit
+  std::vector<TightBefore> tightBefore;  // the places each stood too close before the edit
   for (int n = 1; n <= model.DetailingMembers.Count(); ++n) {
     TDetailingMember& member = model.DetailingMembers[n];
     if (member.Arranged == MemberNotArranged || !member.Decisions) continue;
@@ -182,7 +183,10 @@ std::vector<EditedMember> RedecideEditedMembers(Model& model) {
     // the bars are decided again at their covers and strengths as they stand, and the record says
     // so, so that Export compares the settings with what the decision was made at.
     const double stock = member.Decisions->Complete ? member.Decisions->StockLength : ReadStockLength(model.WorkFolder);
-    tightBefore.push_back(member.Kind == 1 && member.Decisions->Complete ? member.Decisions->TightPlaces : 0);
+    TightBefore tight;
+    tight.count = member.Kind == 1 && member.Decisions->Complete ? member.Decisions->TightPlaces : 0;
+    if (before != nullptr && n <= before->Count()) tight.places = TightPlacesOf(model, (*before)[n]);
+    tightBefore.push_back(std::move(tight));
     std::optional<TDecisionInputs> inputs = std::move(member.Decisions->Inputs);
     member.Decisions = DecideDrawing(model, member, *index, stock);
     if (inputs) inputs->Materials = DesignValuesOf(model, member).materials;

@@ -34,8 +34,12 @@ TDrawingDecisions DrawnAsDecided(const Model& model, const TDetailingMember& mem
 // was decided for; what it was arranged from kept), then checked as Arrange checks its bars and its
 // state set from what it holds, both ways (CheckEditedMembers, MemberSteelCheck.h); its bars are
 // never arranged again. A member without decisions (arranged by an earlier version) stays without:
-// only Arrange gives it them. Answers what each check found.
-std::vector<EditedMember> RedecideEditedMembers(Model& model);
+// only Arrange gives it them. `before`, where given, is the table of members as they stood before
+// the edit: the places each edited member's bars stood too close then (TightPlacesOf) are what
+// its places now are compared with, place by place (CheckEditedMembers); without it, their count.
+// Answers what each check found.
+std::vector<EditedMember> RedecideEditedMembers(
+    Model& model, const CountedTable<TDetailingMember, MaxDetailingMembers>* before = nullptr);
 
 // A decided bar of `member` as its cut length is measured (BarCutLength, BarLaps.h): its ends, legs
 // and level, and its mark's row, bars, diameter and places.

@@ -135,7 +135,49 @@ int TightColumnFaces(const TDetailingMember& column, const BarCover& coverCm, in
   return tight;
 }
 
+// The covers a member's bars stand at (cm): those its decisions place them by, the least
+// concrete with them where they keep it, else `designCm` (its design's).
+MemberCovers PlacedCoversCm(const TDetailingMember& member, int lengthUnit, const MemberCovers& designCm) {
+  const std::optional<MemberCovers> decided = DecidedCoversCm(member, lengthUnit);
+  if (!decided) return designCm;
+  const bool least = decided->overBar > 0.0 && decided->toStirrupInside > 0.0;
+  return {decided->top, decided->bottom, least ? decided->overBar : designCm.overBar,
+          least ? decided->toStirrupInside : designCm.toStirrupInside};
+}
+
+// The rows too close at `coversCm`, counted as Arrange counts them, each place named in `named`.
+int TightAt(const TDetailingMember& member, const MemberCovers& coversCm, int lengthUnit, std::vector<TightPlace>& named) {
+  if (member.Kind == 1) {
+    return coversCm.top > 0.0 && coversCm.bottom > 0.0 ? TightPlaces(member, coversCm, lengthUnit, nullptr, &named) : 0;
+  }
+  const BarCover cover{std::max(coversCm.top, coversCm.bottom), coversCm.overBar, coversCm.toStirrupInside};
+  return TightColumnFaces(member, cover, lengthUnit, named);
+}
+
+// Whether `now` holds a place too tight that `before` did not, or one tighter than it was there
+// (by more than a hundredth of a millimetre).
+bool TighterAtAPlace(const std::vector<TightPlace>& now, const std::vector<TightPlace>& before) {
+  constexpr double SameClearCm = 1e-3;
+  return std::any_of(now.begin(), now.end(), [&before](const TightPlace& p) {
+    const auto was = std::find_if(before.begin(), before.end(), [&p](const TightPlace& q) {
+      return q.span == p.span && q.third == p.third && q.face == p.face;
+    });
+    return was == before.end() || p.clear < was->clear - SameClearCm;
+  });
+}
+
 }  // namespace
+
+std::vector<TightPlace> TightPlacesOf(const Model& model, const TDetailingMember& member) {
+  const int lengthUnit = ModelLengthUnit(model);
+  MemberCovers designCm;
+  if (const std::optional<MemberCovers> covers = CoversOf(model, member)) {
+    designCm = covers->Scaled(LengthUnitFactor(lengthUnit, LengthUnitCentimetre));
+  }
+  std::vector<TightPlace> named;
+  TightAt(member, PlacedCoversCm(member, lengthUnit, designCm), lengthUnit, named);
+  return named;
+}
 
 DesignResultIndex DesignResultsOf(const Model& model, const std::vector<const TDetailingMember*>& members) {
   std::vector<bool> wanted(static_cast<std::size_t>(ResultNumberLimit) + 1, false);
@@ -177,11 +219,7 @@ MemberSteelCheck CheckMemberSteel(const Model& model, const TDetailingMember& me
     }
   }
   // The bars stand where the member's decisions place them: at the covers decided with them.
-  if (const std::optional<MemberCovers> decided = DecidedCoversCm(member, lengthUnit)) {
-    const bool least = decided->overBar > 0.0 && decided->toStirrupInside > 0.0;
-    coversCm = {decided->top, decided->bottom, least ? decided->overBar : coversCm.overBar,
-                least ? decided->toStirrupInside : coversCm.toStirrupInside};
-  }
+  coversCm = PlacedCoversCm(member, lengthUnit, coversCm);
   if (designed && beam && coversCm.top > 0.0 && coversCm.bottom > 0.0) {
     // The design's areas at the depth of the bars as they stand, as Arrange takes them.
     if (const std::optional<LapMaterials> materials = MemberLapMaterials(model, member)) {
@@ -193,13 +231,7 @@ MemberSteelCheck CheckMemberSteel(const Model& model, const TDetailingMember& me
   check.notes.insert(check.notes.end(), uncarried.begin(), uncarried.end());
   // The rows too close, counted as Arrange counts them, then each place named with its figures.
   std::vector<TightPlace> tight;
-  int tightCount = 0;
-  if (beam && coversCm.top > 0.0 && coversCm.bottom > 0.0) {
-    tightCount = TightPlaces(member, coversCm, lengthUnit, nullptr, &tight);
-  } else if (!beam) {
-    const BarCover cover{std::max(coversCm.top, coversCm.bottom), coversCm.overBar, coversCm.toStirrupInside};
-    tightCount = TightColumnFaces(member, cover, lengthUnit, tight);
-  }
+  const int tightCount = TightAt(member, coversCm, lengthUnit, tight);
   if (tightCount > 0) check.notes.push_back({ArrangementProblem::LayerTooTight, tightCount});
   for (const TightPlace& place : tight) {
     ArrangementNote note{ArrangementProblem::PlaceTooTight, place.span};
@@ -220,7 +252,7 @@ MemberSteelCheck CheckMemberSteel(const Model& model, const TDetailingMember& me
 }
 
 std::vector<EditedMember> CheckEditedMembers(Model& model, const std::vector<int>& numbers,
-                                             const std::vector<int>& tightBefore) {
+                                             const std::vector<TightBefore>& tightBefore) {
   std::vector<EditedMember> edited;
   if (numbers.empty()) return edited;
   std::vector<const TDetailingMember*> members;
@@ -245,10 +277,11 @@ std::vector<EditedMember> CheckEditedMembers(Model& model, const std::vector<int
       if (member.Decisions) member.Decisions->MemberDigest = DetailingMemberDigest(member);
     }
     e.nowShort = NotesLeaveSteelShort(check.notes);
-    // Bars edited closer than the code allows leave it out, as a place short does: more places
-    // too tight than it had before the edit (a beam's as its decisions count them, laps' pairs
-    // with them; a column, whose faces Arrange keeps apart, had none), or any while it is left
-    // out already, until they are mended.
+    // Bars edited closer than the code allows leave it out, as a place short does: a place too
+    // tight where it was not before the edit, or tighter than it was, more places too tight than
+    // counted before (a beam's as its decisions count them, laps' pairs with them; a column,
+    // whose faces Arrange keeps apart, where its places are not known, had none), or any while it
+    // is left out already, until they are mended.
     const auto counted = std::find_if(check.notes.begin(), check.notes.end(), [](const ArrangementNote& note) {
       return note.Problem == ArrangementProblem::LayerTooTight;
     });
@@ -256,8 +289,11 @@ std::vector<EditedMember> CheckEditedMembers(Model& model, const std::vector<int
     if (member.Kind == 1 && member.Decisions && member.Decisions->Complete) {
       tightNow = std::max(tightNow, member.Decisions->TightPlaces);
     }
-    const int before = at < tightBefore.size() ? tightBefore[at] : 0;
-    e.tighter = tightNow > 0 && (tightNow > before || e.wasShort);
+    const TightBefore before = at < tightBefore.size() ? tightBefore[at] : TightBefore{};
+    const bool byPlace = before.places && TighterAtAPlace(TightPlacesOf(model, member), *before.places);
+    // A column's faces are told by place where they are known: its count is of faces alone.
+    const bool byCount = (member.Kind == 1 || !before.places) && tightNow > before.count;
+    e.tighter = tightNow > 0 && (byPlace || byCount || e.wasShort);
     e.nowShort = e.nowShort || e.tighter;
     member.Arranged = e.nowShort ? MemberSteelShort : MemberArranged;
     // A diameter typed outside the range the design settings allow (their side bars aside).

@@ -2,11 +2,13 @@
 // checks the bars it lays, from the design results as they stand.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Bien.h"
 #include "reinforcement/ArrangementWork.h"
+#include "reinforcement/BarPlacement.h"
 #include "reinforcement/DesignResultIndex.h"
 
 namespace quorvat {
@@ -58,6 +60,19 @@ struct EditedMember {
   bool tighter = false;
 };
 
+// The places `member`'s bars stand closer than the code allows, as its check names them
+// (CheckMemberSteel's PlaceTooTight notes): a beam's thirds and faces (its rows as the marks lay
+// them), a column's faces; at the covers its decisions place the bars by, else at its design's.
+std::vector<TightPlace> TightPlacesOf(const Model& model, const TDetailingMember& member);
+
+// The places a member's bars stood too close before an edit: as its decisions count them (a
+// beam's, laps' pairs with them; a column's none) and, where known, each place (TightPlacesOf of
+// the member as it stood).
+struct TightBefore {
+  int count = 0;
+  std::optional<std::vector<TightPlace>> places;
+};
+
 // After bars were edited by hand and the members `numbers` decided anew for them: each checked as
 // Arrange checks (CheckMemberSteel) and its state set from what it now holds, both ways: left out
 // (`Arranged` MemberSteelShort) where a place falls short, a section cannot carry its moment at
@@ -66,11 +81,13 @@ struct EditedMember {
 // stand (as Arrange leaves them), and its decisions the digest of its record so kept. Each is then
 // compared with the model as Export compares it (`leftOutNow`).
 // `tightBefore` holds, beside each of `numbers`, the places its bars stood too close before the edit
-// (a beam's decisions' count; none where not given): bars now too close at more places, or at any
-// while it was left out, leave it out as well, each place named with its clear distance and what
-// the code asks (PlaceTooTight notes beside the count).
+// (none where not given): bars now too close at a place where they were not, or closer there than
+// they were (a place by its span, third and face; a column's by its segment and face), at more
+// places than counted before, or at any while it was left out, leave it out as well, each place
+// named with its clear distance and what the code asks (PlaceTooTight notes beside the count).
+// Where the places before are not known, the count alone is compared (a column's taken as none).
 std::vector<EditedMember> CheckEditedMembers(Model& model, const std::vector<int>& numbers,
-                                             const std::vector<int>& tightBefore = {});
+                                             const std::vector<TightBefore>& tightBefore = {});
 
 // What the detailing editor's command says after OK, in the current language: each edited member
 // now left out with every place short (member, place, face, area asked and laid) and what to

@@ -380,6 +380,65 @@ TEST_F(ArrangedFrame, BarsEditedTooCloseAreNamedAndLeftOutUntilMended) {
   EXPECT_TRUE(DrawnNow(F().model, 1, compared)) << Joined(LeftOutLines(F().model, compared));
 }
 
+// The editor's OK compares the places where the bars stand too close after the edit with those
+// before it, place by place (span, third, face; a column's segment and face), not by their count:
+// B1's bottom bars made four of 36 mm (three places, each tighter than the code allows) against
+// the bars before the edit with the same count of tight places at the top (the decisions counting
+// three) is caught; against the bars before with the bottom as close, it is not. C1's face bars
+// made five of 36 mm against its bars as arranged (no place too tight) is caught and named with its
+// segment, face, clear distance and the 50 mm bars cast upright ask; against the same bars
+// before, it is not.
+TEST_F(ArrangedFrame, BarsEditedTooCloseAreComparedPlaceByPlace) {
+  // Every mark of the given rows (a beam's 1 bottom, 3 top; a column's faces 1 and 3) made `count`
+  // bars of 36 mm.
+  const auto bars36 = [](std::vector<int> layers, int count) {
+    return [layers, count](TDetailingMember& m) {
+      for (int k = 0; k < m.MarkCount; ++k) {
+        TBarRun& mark = m.Marks[static_cast<std::size_t>(k)];
+        if (std::find(layers.begin(), layers.end(), mark.Layer) == layers.end()) continue;
+        mark.DiameterIndex = 14;
+        mark.BarCount = static_cast<std::uint8_t>(count);
+      }
+    };
+  };
+  const auto bottom36 = bars36({1}, 4), top36 = bars36({3}, 4), faces36 = bars36({1, 3}, 5);
+  struct Case {
+    const char* what;
+    int member;
+    std::function<void(TDetailingMember&)> before, edit;
+    bool tighter;
+    std::string named;  // a place named at OK
+    std::string asks;   // what the code asks there
+  };
+  const Case cases[] = {
+      {"beam: the bottom made tight where the top was", 1, top36, bottom36, true,
+       "B1, span 1, third 2, bottom: the bars stand ", "36"},
+      {"beam: the bottom as tight as before", 1, bottom36, bottom36, false, "", ""},
+      {"column: a face made tight", 2, [](TDetailingMember&) {}, faces36, true, "C1, segment 1, side 1: the bars stand ",
+       "50"},
+      {"column: its faces as tight as before", 2, faces36, faces36, false, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Arrange();
+    CountedTable<TDetailingMember, MaxDetailingMembers> before = F().model.DetailingMembers;
+    c.before(before[c.member]);
+    TDetailingMember& member = F().model.DetailingMembers[c.member];
+    if (c.member == 1) member.Decisions->TightPlaces = 3;  // as the decisions counted the top's places
+    c.edit(member);
+    const std::vector<EditedMember> edited = RedecideEditedMembers(F().model, &before);
+    ASSERT_EQ(edited.size(), 1u);
+    EXPECT_EQ(edited[0].tighter, c.tighter);
+    EXPECT_EQ(member.Arranged, c.tighter ? MemberSteelShort : MemberArranged);
+    const std::string message = EditedMembersMessage(F().model, edited);
+    if (c.tighter) {
+      EXPECT_NE(message.find(c.named), std::string::npos) << message;
+      EXPECT_NE(message.find(" mm clear where the code asks " + c.asks + " mm."), std::string::npos) << message;
+    }
+  }
+}
+
 // A span drawn at another section than the frame's (the detailing editor's section fields): the
 // design was made for the frame's, so the editor's OK and Export name it and leave it out until
 // the two agree again.
@@ -400,6 +459,41 @@ TEST_F(ArrangedFrame, ASectionEditedApartFromTheFramesIsNamedAndLeftOut) {
   RedecideEditedMembers(F().model);
   compared = CompareWithModel(F().model, ReadStockLength(F().model.WorkFolder));
   EXPECT_TRUE(DrawnNow(F().model, 1, compared)) << Joined(LeftOutLines(F().model, compared));
+}
+
+// D2 of two spans over joints 1, 3 and 4 of a line at x 0, 3, 6, 9 (span 1 of members 1 and 2,
+// which meet at joint 2), joints 1 and 4 restrained, designed 3 cm² below and 5 above; support 2
+// (joint 3) held by a restraint, or by column 4 (30 x 30, standing on joint 5 under joint 3), which
+// gives the support its width as the assignment takes it.
+void TwoSpanBeamD2(qvtest::ArrangementModel& f, bool column) {
+  f.model.ModelFileName = f.model.ModelBaseName + ".qvm";
+  f.model.WorkFolder = qvtest::TestHome().string();
+  fs::remove(ResultSetMarkFileName(f.model.ModelBaseName));
+  f.Joints({0.0, 3.0, 6.0, 9.0});
+  f.Member(1, 1, 2);
+  f.Member(2, 2, 3);
+  f.Member(3, 3, 4);
+  for (const int joint : {0, 3}) f.model.Nodes[static_cast<std::size_t>(joint)].Restraint = 1;
+  if (column) {
+    qvtest::ModelBuilder build(f.model);
+    f.model.Nodes[static_cast<std::size_t>(build.Joint(5, 6.0, 0.0, -3.0))].Restraint = 1;
+    build.Member(4, 5, 3);
+    TTDThanh section;
+    section.Name = "C30X30";
+    section.Values[0] = section.Values[1] = 0.3;
+    f.model.Sections.Add(section);
+    f.model.Members[3].SectionName = "C30X30";
+  } else {
+    f.model.Nodes[2].Restraint = 1;
+  }
+  for (int number = 1; number <= 3; ++number) f.Record(number, 1, qvtest::EvenStations(3.0, 3, 3.0, 5.0));
+  f.WriteResults();
+  TDetailingMember& d2 = f.Detailing("D2", 1, {1, 3, 4}, {{1, 2}, {3}}, 0.22, 0.5);
+  d2.Supports[1].Position = 6.0;
+  d2.Supports[2].Position = 9.0;
+  if (column) d2.Supports[1].Width = 0.3;
+  d2.Spans[0].Length = 6.0;
+  d2.Spans[1].Length = 3.0;
 }
 
 // How the model holds a beam against its assignment, changed after Arrange: D2 of two spans over
@@ -439,23 +533,7 @@ TEST(SupportsSinceAssignment, EachChangeOfWhatHoldsABeamIsToldApartByExportAndAr
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     qvtest::ArrangementModel f;
-    f.model.ModelFileName = f.model.ModelBaseName + ".qvm";
-    f.model.WorkFolder = qvtest::TestHome().string();
-    fs::remove(ResultSetMarkFileName(f.model.ModelBaseName));
-    f.Joints({0.0, 3.0, 6.0, 9.0});
-    f.Member(1, 1, 2);
-    f.Member(2, 2, 3);
-    f.Member(3, 3, 4);
-    for (const int joint : {0, 2, 3}) f.model.Nodes[static_cast<std::size_t>(joint)].Restraint = 1;
-    f.Record(1, 1, qvtest::EvenStations(3.0, 3, 3.0, 5.0));
-    f.Record(2, 1, qvtest::EvenStations(3.0, 3, 3.0, 5.0));
-    f.Record(3, 1, qvtest::EvenStations(3.0, 3, 3.0, 5.0));
-    f.WriteResults();
-    TDetailingMember& d2 = f.Detailing("D2", 1, {1, 3, 4}, {{1, 2}, {3}}, 0.22, 0.5);
-    d2.Supports[1].Position = 6.0;
-    d2.Supports[2].Position = 9.0;
-    d2.Spans[0].Length = 6.0;
-    d2.Spans[1].Length = 3.0;
+    TwoSpanBeamD2(f, false);
     qvtest::RecordingReporter reporter;
     ASSERT_EQ(ArrangeReinforcement(f.model, reporter), 1) << Joined(reporter.messages);
     c.change(f.model);
@@ -471,6 +549,101 @@ TEST(SupportsSinceAssignment, EachChangeOfWhatHoldsABeamIsToldApartByExportAndAr
     EXPECT_EQ(ArrangeReinforcement(f.model, again), 0);
     ASSERT_FALSE(again.messages.empty());
     EXPECT_NE(again.messages.back().find(c.named), std::string::npos) << again.messages.back();
+  }
+}
+
+// A support the model no longer holds is never laid as if it stood: D2 (TwoSpanBeamD2) with
+// support 2 held by a restraint or by column 4, which gave it its width at the assignment. Each
+// change is named by the first Arrange after it (a column deleted or moved
+// before any Arrange included), by a second one (the member left out keeps what it was arranged
+// from) and by one after Save and Open, and by Export; D2 is laid again once assigned again.
+TEST(SupportsSinceAssignment, ASupportNoLongerHeldIsNeverLaidAsIfItStood) {
+  SwitchLanguage(LanguageEnglish);
+  const std::string span = GetText(DrawingText::SpanWord);
+  const auto deleteColumn = [](Model& m) {
+    std::erase_if(m.Members, [](const TGraphLine& line) { return line.Number == 4; });
+  };
+  const auto moveColumn = [](Model& m) {
+    m.Nodes[4].X = 3.0;  // joint 5, under joint 2
+    m.Members[3].NodeJ = 2;
+  };
+  struct Case {
+    const char* what;
+    bool column;          // support 2 held by column 4 (else by a restraint)
+    bool arrangedBefore;  // arranged once before the change
+    std::function<void(Model&)> change;
+    std::string named;
+  };
+  const Case cases[] = {
+      {"support 2's restraint removed after Arrange", false, true, [](Model& m) { m.Nodes[2].Restraint = 0; },
+       FormatText(DrawingText::SupportRemoved, {"D2", "2", "3", span, "1"})},
+      {"the column under support 2 deleted after Arrange", true, true, deleteColumn,
+       FormatText(DrawingText::SupportRemoved, {"D2", "2", "3", span, "1"})},
+      {"the column under support 2 deleted before the first Arrange", true, false, deleteColumn,
+       FormatText(DrawingText::SupportRemoved, {"D2", "2", "3", span, "1"})},
+      {"the column moved under joint 2 before the first Arrange", true, false, moveColumn,
+       FormatText(DrawingText::SupportMoved, {"D2", "2", "3", "2", span, "1"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qvtest::ArrangementModel f;
+    TwoSpanBeamD2(f, c.column);
+    if (c.arrangedBefore) {
+      qvtest::RecordingReporter reporter;
+      ASSERT_EQ(ArrangeReinforcement(f.model, reporter), 1) << Joined(reporter.messages);
+    }
+    c.change(f.model);
+    for (const char* round : {"first", "second", "after Save and Open"}) {
+      SCOPED_TRACE(round);
+      if (std::string(round) == "after Save and Open") {
+        const std::string base = (qvtest::TestHome() / "heldsaved").string();
+        qvtest::WriteBytes(base + ".dam", DetailingMemberFileBytes(f.model));
+        ASSERT_TRUE(WriteTextLines(base + ".dnv", DrawingElementLines(f.model)));
+        f.model.DetailingMembers[1].Decisions.reset();
+        qvtest::RecordingReporter opened;
+        ASSERT_TRUE(ReadDetailingSideFiles(f.model, base, opened)) << Joined(opened.messages);
+        EXPECT_TRUE(opened.messages.empty()) << Joined(opened.messages);
+      }
+      qvtest::RecordingReporter reporter;
+      EXPECT_EQ(ArrangeReinforcement(f.model, reporter), 0);
+      ASSERT_FALSE(reporter.messages.empty());
+      EXPECT_NE(reporter.messages.back().find(c.named), std::string::npos) << reporter.messages.back();
+      const TDetailingMember& left = f.model.DetailingMembers[1];
+      EXPECT_EQ(left.MarkCount, 0);
+      EXPECT_EQ(WhyLeftOut(left), LeftOut::NotArranged);
+      EXPECT_EQ(DecisionsMisfitLine(f.model, 1), "");
+      const std::vector<quorvat::SinceArrange> compared = CompareWithModel(f.model, 11.7);
+      EXPECT_FALSE(DrawnNow(f.model, 1, compared));
+    }
+    // Assigned again as the model now stands: its spans and supports come from the assignment.
+    if (!c.column) continue;
+    TDetailingMember again = f.model.DetailingMembers[1];
+    again.Decisions.reset();
+    if (std::string(c.what).find("deleted") != std::string::npos) {
+      again.SupportCount = 2;
+      again.Supports[1] = again.Supports[2];
+      again.Supports[2] = {};
+      again.SpanCount = 1;
+      again.Spans[0].MemberCount = 3;
+      again.Spans[0].SpanMembers[2] = 3;
+      again.Spans[0].Length = 9.0;
+      again.Spans[1] = {};
+    } else {
+      const TDetailingSupport last = again.Supports[2];
+      again.Supports[1].Node = 2;
+      again.Supports[1].Position = 3.0;
+      again.Spans[1] = again.Spans[0];
+      again.Spans[0].MemberCount = 1;
+      again.Spans[0].Length = 3.0;
+      again.Spans[1].SpanMembers[0] = 2;
+      again.Spans[1].SpanMembers[1] = 3;
+      again.Spans[1].Length = 6.0;
+      again.Supports[2] = last;
+    }
+    f.model.DetailingMembers[1] = again;
+    qvtest::RecordingReporter reporter;
+    EXPECT_EQ(ArrangeReinforcement(f.model, reporter), 1) << Joined(reporter.messages);
+    EXPECT_FALSE(Holds(reporter.messages, "D2 is left out")) << Joined(reporter.messages);
   }
 }
 

@@ -38,10 +38,12 @@ void MnSuaBVClick(ProgramContext& program) {
     // What the editor changed reaches the saved side files, so a change marks the model.
     return [edited = dialog.Members(), checked](Model& model) {
       if (SameMembers(model.DetailingMembers, edited)) return false;
+      // The members as they stood: where the edit made their bars closer is told place by place.
+      const auto before = std::make_unique<DetailingEditor::Members>(model.DetailingMembers);
       model.DetailingMembers = edited;
       // Bars edited by hand are drawn as they now stand: how, is decided for them here, and they
       // are checked as Arrange checks its own, which leaves a member out or draws it again.
-      *checked = RedecideEditedMembers(model);
+      *checked = RedecideEditedMembers(model, before.get());
       return true;
     };
   });
