@@ -83,7 +83,7 @@ SpanRow RowInSpan(const std::vector<FaceMark>& marks, const std::vector<FaceLine
 
 // Whether the row of mark `m` in span j holds the lap pairs `lines` set there (none: it holds as
 // it stands), and the clear gap its places keep and the least the code asks (mm): the places set
-// once along the span (FixedRowPlaces) at equal clear gaps, at least LeastClearSpacing of the row's
+// once along the span (FixedRowPlaces, FixedRowGap), at least LeastClearSpacing of the row's
 // largest bar.
 struct RowStand {
   bool holds = true;

@@ -63,16 +63,16 @@ struct LapProblem {
 // group's laps stand at least LapStagger lap lengths from the laps of the groups before.
 // With the face's cover its outer row is placed by (`coverMm`, mm, with the code's least concrete:
 // OuterRowCentre, BarPlacement.h; none without a design cover) each lap's row is checked as the
-// sections stand it: in a span where the row holds a pair its places are set once at equal clear
-// gaps, every pair of the span taking its room (FixedRowPlaces), and the gap is at least
-// LeastClearSpacing of the row's largest bar. A lap goes only to a span that holds its pair beside
-// the pairs of the laps placed before; where the laps as laid still leave a span that cannot, they
+// sections stand it: in a span where the row holds a pair its places are set once along it
+// (FixedRowPlaces), and the gap they keep is at least LeastClearSpacing of the row's largest bar. A
+// lap goes only to a stretch of a span that holds its pair beside the pairs of the laps placed
+// before; where the laps as laid still leave a span that cannot, they
 // are staggered into more groups, up to one for every bar; a lap whose row still cannot is a
 // problem (`tooTight`, with its span, that gap and what the code asks), as is a bar that neither
 // laps nor stops at the supports keep within the stock (`tooLong`). Where a bar stops at an inner
-// support from both sides its pieces pass each other inside it, a pair at their place: the row
-// there (each line that runs through or stops in the support, across the narrower span) keeps the
-// clear spacing beside the pair, or the pass is a problem (`tooTight` at that `support`).
+// support from both sides its pieces pass each other inside it: the row there (every bar of each
+// line that runs through or stops in the support, spread evenly across the narrower span) keeps
+// the clear spacing, or the pass is a problem (`tooTight` at that `support`).
 std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const BeamBarGeometry& beam,
                                     double stockLength, std::vector<LapProblem>& problems, const BarCover& coverMm = {});
 

@@ -23,7 +23,8 @@ inline constexpr int LapNotHeld = 18482;
 // A beam bar longer than the stock that neither laps nor stops at the supports serve: member,
 // face, diameter, span.
 inline constexpr int LapBarTooLong = 18483;
-// A beam's bars stopped at a support from both sides that cannot pass each other there.
+// A beam's bars stopped at a support from both sides that cannot pass each other there: member,
+// face, diameter, support, mm clear, mm needed.
 inline constexpr int PassNotHeld = 18484;
 // A column's faces about its second axis, and the column segments for which no bars fit.
 inline constexpr int FaceSide3 = 18253;
