@@ -226,13 +226,18 @@ std::vector<std::string> JointBeamChanges(const ColumnStance& then, const Column
   return {};
 }
 
-// The first span (segment) of `member` drawn at another section than the frame gives it now: the
-// line naming it; empty when none is.
-std::string DrawnApartLine(const TDetailingMember& member, const TDecisionInputs& now, double tolerance) {
+// The first span (segment) of `member` drawn at another section than the frame gives it now, and
+// than it was arranged at (`then`; an edit in the detailing editor): the line naming it; empty when
+// none is. A span drawn as arranged whose frame section changed since is named as a change.
+std::string DrawnApartLine(const TDetailingMember& member, const TDecisionInputs& then, const TDecisionInputs& now,
+                           double tolerance) {
   for (std::size_t j = 0; j < now.Spans.size() && j < static_cast<std::size_t>(MaxDetailingSpans); ++j) {
     const TDetailingSpan& drawn = member.Spans[j];
     const TDecisionInputs::Span& frame = now.Spans[j];
     if (SameLength(drawn.SectionB, frame.B, tolerance) && SameLength(drawn.SectionH, frame.H, tolerance)) continue;
+    if (j < then.Spans.size() && SameLength(drawn.SectionB, then.Spans[j].B, tolerance) &&
+        SameLength(drawn.SectionH, then.Spans[j].H, tolerance))
+      continue;
     return FormatText(member.Kind == 1 ? DrawingText::SpanDrawnApart : DrawingText::SegmentDrawnApart,
                       {Tcvn3ToUtf8(member.Name.view()), std::to_string(j + 1), SavedLengthText(drawn.SectionB),
                        SavedLengthText(drawn.SectionH), SavedLengthText(frame.B), SavedLengthText(frame.H)});
@@ -487,7 +492,7 @@ std::vector<SinceArrange> CompareWithModel(const Model& model, double stockLengt
     since.changed = SpanMemberChanges(member, *decided.Inputs);
     for (std::string& change : Changes(*decided.Inputs, now, tolerance, member.Kind == 1))
       since.changed.push_back(std::move(change));
-    if (std::string line = DrawnApartLine(member, now, tolerance); !line.empty()) since.apart.push_back(std::move(line));
+    if (std::string line = DrawnApartLine(member, *decided.Inputs, now, tolerance); !line.empty()) since.apart.push_back(std::move(line));
     for (std::string& line : SupportsSinceAssignment(model, member, &*decided.Inputs)) since.apart.push_back(std::move(line));
     if (member.Kind != 1 && !decided.Stance.joints.empty()) {
       if (!stances) stances.emplace(model);

@@ -184,6 +184,10 @@ TEST_F(ArrangedFrame, EachChangeAfterArrangeIsNamedOrCheckedAsItShouldBe) {
       EXPECT_TRUE(Holds(leftOut, c.named)) << c.named << "\nin\n" << Joined(leftOut);
       EXPECT_EQ(Job(&compared).find("\r\nB1\r\n"), std::string::npos);
     }
+    if (std::string(c.what) == "section") {
+      // Drawn as arranged: the frame's change is named once, not as a section edited apart.
+      EXPECT_FALSE(Holds(leftOut, "is drawn at")) << Joined(leftOut);
+    }
     if (std::string(c.what) == "a beam at a column's joint") {
       // The columns' heads were decided from the beam's depth at their joint.
       EXPECT_TRUE(Holds(leftOut, FormatText(DrawingText::ChangedJointBeams, {"2", "0.22 x 0.7", "0.22 x 0.5"})))
