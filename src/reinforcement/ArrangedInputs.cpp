@@ -369,10 +369,16 @@ std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDeta
     const TDetailingSupport& support = member.Supports[static_cast<std::size_t>(k - 1)];
     // A joint the model no longer has took the span's members with it: named as such elsewhere.
     if (SupportJoint(model, support.Node) == nullptr) continue;
-    const bool held = HeldAt(model, member, support.Node);
     const bool recorded = then != nullptr && k <= static_cast<int>(then->Supports.size());
     const bool wasHeld = recorded ? then->Supports[static_cast<std::size_t>(k - 1)].Held
                                   : support.SupportKind != 0 && support.Width > 0.0;
+    // Against the assignment, held as it finds a support: a member leaving the line there, its
+    // own next span's where the line bends (a gable's ridge) as well.
+    const auto crossed = [&] {
+      const std::optional<SupportAcross> across = SupportAcrossNow(model, member, k);
+      return across && across->crossed;
+    };
+    const bool held = HeldAt(model, member, support.Node) || (!recorded && wasHeld && crossed());
     const int next = std::clamp(k == 1 ? 1 : k - 1, 1, std::max(spans, 1));
     if (held && !wasHeld && recorded) {
       const std::optional<int> holder = HolderAt(model, member, support.Node);
@@ -474,7 +480,13 @@ std::vector<SinceArrange> CompareWithModel(const Model& model, double stockLengt
   const std::optional<std::vector<TDecidedMaterials>> computed = ResultSetDesigns(model.ModelBaseName);
   for (int n = 1; n <= members.Count(); ++n) {
     const TDetailingMember& member = members[n];
-    if (WhyLeftOut(member) != LeftOut::No) continue;
+    const LeftOut why = WhyLeftOut(member);
+    if (why == LeftOut::NotArranged) {
+      // Left out by Arrange for what holds it: named again, as Arrange named it.
+      const TDecisionInputs* kept = member.Decisions && member.Decisions->Inputs ? &*member.Decisions->Inputs : nullptr;
+      compared[static_cast<std::size_t>(n - 1)].apart = SupportsSinceAssignment(model, member, kept);
+    }
+    if (why != LeftOut::No) continue;
     SinceArrange& since = compared[static_cast<std::size_t>(n - 1)];
     const TDrawingDecisions& decided = *member.Decisions;
     since.misfit = DecisionsMisfitLine(model, n);
